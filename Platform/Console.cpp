@@ -1,0 +1,30 @@
+#include "Platform/Console.h"
+
+#include "Common/Babel.h"
+
+#include <cstdio>
+
+namespace Platform {
+namespace {
+
+void writeLine(std::FILE* stream, const std::string& cp932Line)
+{
+    std::string line = babel::sjis_cp932_to_utf8(cp932Line);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+void ConsoleWriteLine(const std::string& cp932Line)
+{
+    writeLine(stdout, cp932Line);
+}
+
+void ConsoleWriteErrorLine(const std::string& cp932Line)
+{
+    writeLine(stderr, cp932Line);
+}
+
+} // namespace Platform

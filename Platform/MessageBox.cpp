@@ -1,0 +1,102 @@
+#include "Platform/MessageBox.h"
+
+#include "Platform/Console.h"
+
+namespace Platform {
+namespace {
+
+MessageBoxHandler& currentHandler()
+{
+    static MessageBoxHandler handler = HeadlessMessageBox;
+    return handler;
+}
+
+std::string& applicationTitle()
+{
+    static std::string title;
+    return title;
+}
+
+} // namespace
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
+{
+    MessageBoxHandler previous = std::move(currentHandler());
+    currentHandler() = handler ? std::move(handler) : MessageBoxHandler(HeadlessMessageBox);
+    return previous;
+}
+
+int DefaultMessageBoxAnswer(UINT type)
+{
+    static const int buttons[][3] = {
+        {IDOK, IDOK, IDOK},            // MB_OK
+        {IDOK, IDCANCEL, IDCANCEL},    // MB_OKCANCEL
+        {IDABORT, IDRETRY, IDIGNORE},  // MB_ABORTRETRYIGNORE
+        {IDYES, IDNO, IDCANCEL},       // MB_YESNOCANCEL
+        {IDYES, IDNO, IDNO},           // MB_YESNO
+        {IDRETRY, IDCANCEL, IDCANCEL}, // MB_RETRYCANCEL
+    };
+    const UINT kind = type & MB_TYPEMASK;
+    const UINT def = (type & MB_DEFMASK) >> 8;
+    if (kind >= sizeof(buttons) / sizeof(buttons[0]) || def > 2)
+        return IDOK;
+    return buttons[kind][def];
+}
+
+int HeadlessMessageBox(const MessageBoxRequest& request)
+{
+    std::string line = request.caption.empty() ? std::string() : request.caption + ": ";
+    for (char c : request.text) {
+        if (c == '\r')
+            continue;
+        line += c == '\n' ? ' ' : c;
+    }
+    ConsoleWriteErrorLine(line);
+    return DefaultMessageBoxAnswer(request.type);
+}
+
+void SetApplicationTitle(const std::string& title)
+{
+    applicationTitle() = title;
+}
+
+const std::string& ApplicationTitle()
+{
+    return applicationTitle();
+}
+
+CMessageBoxRecorder::CMessageBoxRecorder()
+{
+    m_previous = SetMessageBoxHandler([this](const MessageBoxRequest& request) {
+        requests.push_back(request);
+        if (answers.empty())
+            return DefaultMessageBoxAnswer(request.type);
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    });
+}
+
+CMessageBoxRecorder::~CMessageBoxRecorder()
+{
+    SetMessageBoxHandler(std::move(m_previous));
+}
+
+} // namespace Platform
+
+int MessageBox(HWND owner, const char* text, const char* caption, UINT type)
+{
+    Platform::MessageBoxRequest request;
+    request.owner = owner;
+    request.text = text ? text : "";
+    request.caption = caption ? caption : "Error";
+    request.type = type;
+    // Copy the handler: a handler may replace itself while it runs.
+    Platform::MessageBoxHandler handler = Platform::currentHandler();
+    return handler(request);
+}
+
+int AfxMessageBox(const std::string& text, UINT type)
+{
+    return MessageBox(nullptr, text.c_str(), Platform::ApplicationTitle().c_str(), type);
+}

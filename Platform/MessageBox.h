@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Platform/PlatformApi.h"
+#include "Platform/Types.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Buttons, icons and answers keep their Win32 values.
+constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_OKCANCEL = 0x0001;
+constexpr UINT MB_ABORTRETRYIGNORE = 0x0002;
+constexpr UINT MB_YESNOCANCEL = 0x0003;
+constexpr UINT MB_YESNO = 0x0004;
+constexpr UINT MB_RETRYCANCEL = 0x0005;
+constexpr UINT MB_TYPEMASK = 0x000F;
+constexpr UINT MB_ICONERROR = 0x0010;
+constexpr UINT MB_ICONSTOP = MB_ICONERROR;
+constexpr UINT MB_ICONHAND = MB_ICONERROR;
+constexpr UINT MB_ICONQUESTION = 0x0020;
+constexpr UINT MB_ICONWARNING = 0x0030;
+constexpr UINT MB_ICONEXCLAMATION = MB_ICONWARNING;
+constexpr UINT MB_ICONINFORMATION = 0x0040;
+constexpr UINT MB_ICONASTERISK = MB_ICONINFORMATION;
+constexpr UINT MB_ICONMASK = 0x00F0;
+constexpr UINT MB_DEFBUTTON1 = 0x0000;
+constexpr UINT MB_DEFBUTTON2 = 0x0100;
+constexpr UINT MB_DEFBUTTON3 = 0x0200;
+constexpr UINT MB_DEFMASK = 0x0F00;
+
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDABORT = 3;
+constexpr int IDRETRY = 4;
+constexpr int IDIGNORE = 5;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+namespace Platform {
+
+// One message box as asked for: texts in code page 932.
+struct MessageBoxRequest {
+    HWND owner = nullptr;
+    std::string text;
+    std::string caption;
+    UINT type = MB_OK;
+};
+
+using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
+
+// Installs the service that answers message boxes and returns the previous
+// one. The initial service is the headless one.
+PLATFORM_API MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+// The answer of the default button of a box of this type.
+PLATFORM_API int DefaultMessageBoxAnswer(UINT type);
+
+// Headless service: the caption and text as one UTF-8 line on standard
+// error; answers the default button and never waits.
+PLATFORM_API int HeadlessMessageBox(const MessageBoxRequest& request);
+
+// Caption of boxes that give none (the application's title, code page 932).
+PLATFORM_API void SetApplicationTitle(const std::string& title);
+PLATFORM_API const std::string& ApplicationTitle();
+
+// For tests: records every box while it lives and answers from a queue of
+// scripted answers, then with the default button.
+class PLATFORM_API CMessageBoxRecorder {
+public:
+    CMessageBoxRecorder();
+    ~CMessageBoxRecorder();
+    CMessageBoxRecorder(const CMessageBoxRecorder&) = delete;
+    CMessageBoxRecorder& operator=(const CMessageBoxRecorder&) = delete;
+
+    std::vector<MessageBoxRequest> requests;
+    std::deque<int> answers;
+
+private:
+    MessageBoxHandler m_previous;
+};
+
+} // namespace Platform
+
+// The message box; a null caption takes the system's default caption ("Error").
+PLATFORM_API int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
+// The framework's box: owned by the main window, captioned with the application title.
+PLATFORM_API int AfxMessageBox(const std::string& text, UINT type = MB_OK);

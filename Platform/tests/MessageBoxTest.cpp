@@ -1,0 +1,52 @@
+#include "Platform/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+TEST(MessageBox, DefaultAnswerFollowsTheDefaultButton)
+{
+    struct Case {
+        UINT type;
+        int answer;
+    };
+    const Case cases[] = {
+        {MB_OK, IDOK},
+        {MB_OK | MB_ICONERROR, IDOK},
+        {MB_OKCANCEL, IDOK},
+        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_YESNO, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION, IDNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+        {MB_RETRYCANCEL, IDRETRY},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, IDIGNORE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Platform::DefaultMessageBoxAnswer(c.type), c.answer) << std::hex << c.type;
+}
+
+TEST(MessageBox, HeadlessWritesOneLineToStandardErrorAndAnswersTheDefault)
+{
+    testing::internal::CaptureStderr();
+    const int answer = MessageBox(nullptr, "line one\r\nline two", "Caption", MB_YESNO | MB_DEFBUTTON2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_EQ(err, "Caption: line one line two\n");
+}
+
+TEST(MessageBox, RecorderRecordsAndAnswersFromItsQueueThenRestores)
+{
+    Platform::SetApplicationTitle("KuvoConfigurator");
+    {
+        Platform::CMessageBoxRecorder recorder;
+        recorder.answers = {IDNO};
+        EXPECT_EQ(AfxMessageBox("first", MB_YESNO), IDNO);
+        EXPECT_EQ(MessageBox(nullptr, "second", nullptr, MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL);
+        ASSERT_EQ(recorder.requests.size(), 2u);
+        EXPECT_EQ(recorder.requests[0].text, "first");
+        EXPECT_EQ(recorder.requests[0].caption, "KuvoConfigurator");
+        EXPECT_EQ(recorder.requests[0].type, MB_YESNO);
+        EXPECT_EQ(recorder.requests[1].caption, "Error");
+    }
+    testing::internal::CaptureStderr();
+    MessageBox(nullptr, "after", "", MB_OK);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "after\n");
+}

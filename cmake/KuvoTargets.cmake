@@ -1,0 +1,54 @@
+# Helpers shared by every component's CMakeLists.
+
+# Sources of one folder (not recursive); new files are picked up on the next build.
+function(kuvo_glob_sources out_var dir)
+  file(GLOB _sources CONFIGURE_DEPENDS
+       ${dir}/*.cpp ${dir}/*.c ${dir}/*.h)
+  set(${out_var} ${_sources} PARENT_SCOPE)
+endfunction()
+
+# One GoogleTest program per component, from the .cpp files of its tests/ folder.
+#   kuvo_add_test(<name> [DIR <dir>] [SOURCES ...] LIBS ... [ENVIRONMENT ...])
+function(kuvo_add_test name)
+  cmake_parse_arguments(T "" "DIR" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  if(NOT T_DIR)
+    set(T_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endif()
+  kuvo_glob_sources(_sources ${T_DIR})
+  add_executable(${name} ${_sources} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${T_DIR})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KUVO_TEST_BIN_DIR})
+  target_compile_definitions(${name} PRIVATE
+    KUVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    KUVO_BIN_DIR="${KUVO_BIN_DIR}"
+    KUVO_TEST_DATA_DIR="${T_DIR}/data"
+    KUVO_TEST_WORK_DIR="${CMAKE_CURRENT_BINARY_DIR}/${name}.work")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${T_ENVIRONMENT}")
+endfunction()
+
+# A plug-in library: <name>.so (no "lib" prefix) built straight into its
+# folder under the program folder, with the files of its data/ folder beside it.
+#   kuvo_add_plugin(<name> FOLDER <path under bin> SOURCES ... LIBS ...)
+function(kuvo_add_plugin name)
+  cmake_parse_arguments(P "" "FOLDER" "SOURCES;LIBS" ${ARGN})
+  set(_out ${KUVO_BIN_DIR}/${P_FOLDER})
+  add_library(${name} MODULE ${P_SOURCES})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".so"
+    LIBRARY_OUTPUT_DIRECTORY ${_out})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data)
+    add_custom_target(${name}_data ALL
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/data ${_out}
+      COMMENT "Staging ${name} data")
+    install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/data/ DESTINATION bin/${P_FOLDER})
+  endif()
+  file(RELATIVE_PATH _to_bin ${_out} ${KUVO_BIN_DIR})
+  set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/${_to_bin}")
+  install(TARGETS ${name} LIBRARY DESTINATION bin/${P_FOLDER})
+endfunction()
