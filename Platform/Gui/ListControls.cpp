@@ -524,6 +524,11 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override {
         QItemSelectionModel::SelectionFlags command = QTreeWidget::selectionCommand(index, event);
+        const bool release = event && event->type() == QEvent::MouseButtonRelease;
+        if (release && index.isValid() && index == m_refused)
+            return QItemSelectionModel::NoUpdate; // the press was refused already
+        if (!release)
+            m_refused = QPersistentModelIndex();
         if (!index.isValid() || !(command & QItemSelectionModel::Select) || m_owner->programmatic)
             return command;
         QTreeWidgetItem* to = itemFromIndex(index);
@@ -536,14 +541,17 @@ protected:
             : event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
                 ? TVC_BYMOUSE
                 : TVC_UNKNOWN;
-        if (!m_owner->AllowSelection(from, to, action))
+        if (!m_owner->AllowSelection(from, to, action)) {
+            m_refused = index;
             return QItemSelectionModel::NoUpdate;
+        }
         m_owner->pendingAction = action;
         return command;
     }
 
 private:
     TreeImpl* m_owner;
+    mutable QPersistentModelIndex m_refused;
 };
 
 HTREEITEM ToHandle(QTreeWidgetItem* item) {

@@ -522,7 +522,7 @@ namespace {
 QString CjkFamily() {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
-        for (const char* name : {"IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "Noto Sans JP"}) {
+        for (const char* name : {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "Noto Sans JP"}) {
             const QString candidate = QString::fromLatin1(name);
             if (installed.contains(candidate))
                 return candidate;
