@@ -2,6 +2,7 @@
 
 #include "Platform/Gui/ControlImpls.h"
 #include "Platform/Gui/Controls.h"
+#include "Platform/Gui/Frame.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -585,6 +587,19 @@ void TreeImpl::Build(QWidget* parentWidget) {
                      });
 }
 
+void TreeImpl::ApplyImages(QTreeWidgetItem* node) const {
+    if (!images)
+        return;
+    QIcon icon;
+    const QPixmap normal = ImageListPixmap(images, node->data(0, kImageRole).toInt());
+    const QPixmap selected = ImageListPixmap(images, node->data(0, kSelectedImageRole).toInt());
+    if (!normal.isNull())
+        icon.addPixmap(normal, QIcon::Normal);
+    if (!selected.isNull())
+        icon.addPixmap(selected, QIcon::Selected);
+    node->setIcon(0, icon);
+}
+
 QTreeWidgetItem* TreeImpl::SelectedNode() const {
     const QList<QTreeWidgetItem*> items = tree->selectedItems();
     return items.isEmpty() ? nullptr : items.front();
@@ -1142,6 +1157,7 @@ HTREEITEM CTreeCtrl::InsertItem(const char* text, int image, int selectedImage, 
         owner->insertChild(at, node);
     else
         t->tree->insertTopLevelItem(at, node);
+    t->ApplyImages(node);
     --t->programmatic;
     return reinterpret_cast<HTREEITEM>(node);
 }
@@ -1307,6 +1323,8 @@ BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {
         return FALSE;
     NodeOf(item)->setData(0, Qt::UserRole + 2, image);
     NodeOf(item)->setData(0, Qt::UserRole + 3, selectedImage);
+    if (TreeImpl* t = TreeOf(this))
+        t->ApplyImages(NodeOf(item));
     return TRUE;
 }
 
@@ -1337,6 +1355,13 @@ HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
     return reinterpret_cast<HTREEITEM>(node);
 }
 
-CImageList* CTreeCtrl::SetImageList(CImageList*, int) {
+CImageList* CTreeCtrl::SetImageList(CImageList* list, int) {
+    TreeImpl* t = TreeOf(this);
+    if (!t)
+        return nullptr;
+    t->images = list ? list->GetSafeHandle() : nullptr;
+    QTreeWidgetItemIterator it(t->tree);
+    for (; *it; ++it)
+        t->ApplyImages(*it);
     return nullptr;
 }

@@ -412,7 +412,22 @@ bool WndImpl::KillTimer(UINT_PTR timerId) {
     return true;
 }
 
+Qt::KeyboardModifiers& currentModifiers() {
+    static Qt::KeyboardModifiers modifiers;
+    return modifiers;
+}
+
+Qt::KeyboardModifiers KeyModifiersNow() {
+    return currentModifiers();
+}
+
 bool WndImpl::RouteKey(QKeyEvent* e) {
+    // Restores the modifiers of an outer key message on the way out.
+    struct ModifierScope {
+        Qt::KeyboardModifiers saved = currentModifiers();
+        ~ModifierScope() { currentModifiers() = saved; }
+    } scope;
+    currentModifiers() = e->modifiers();
     const UINT vk = VirtualKey(e);
     QPointer<QObject> guard(this);
     const HWND self = hwnd;
