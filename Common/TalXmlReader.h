@@ -17,7 +17,7 @@ public:
     // True on success. On failure the error text is set to
     //   XMLException Error at file "<file>", line <n>\n  Message: <message>
     // and, when asked, shown in an error message box without owner or caption.
-    bool Read(std::string& errorText, bool showMessage);
+    bool Read(std::string& errorText, bool showMessage = true);
 
     const std::string& GetFileName() const { return m_fileName; }
 

@@ -85,6 +85,8 @@ TEST(TalXmlReader, ShowsTheErrorInAnErrorBoxWithoutOwnerOrCaption) {
     EXPECT_EQ(boxes.requests[0].owner, nullptr);
     EXPECT_EQ(boxes.requests[0].type, MB_ICONERROR);
     EXPECT_EQ(boxes.requests[0].caption, "Error"); // the system's default caption
+    EXPECT_FALSE(reader.Read(error));              // shown unless asked otherwise
+    EXPECT_EQ(boxes.requests.size(), 2u);
 }
 
 TEST(TalXmlReader, OpensCodePage932PathsAndKeepsBytes) {
