@@ -246,7 +246,7 @@ TEST(Babel, NarrowToNarrowGoesThroughUnicode) {
     EXPECT_EQ(babel::utf8_to_sjis_cp932(Bytes({0xC2, 0xA5, 0xE3, 0x81})), "???");
 }
 
-// ---- Engines used piece by piece ---------------------------------------
+// ---- Engines fed in steps ---------------------------------------------
 
 TEST(Babel, Cp932EngineKeepsLeadBytePending) {
     babel::sjis_cp932_to_unicode_engine engine;
