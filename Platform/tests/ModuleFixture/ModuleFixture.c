@@ -1,0 +1,4 @@
+__attribute__((visibility("default"))) int KuvoFixtureAnswer(void)
+{
+    return 42;
+}

@@ -1,0 +1,6 @@
+int KuvoFixtureMissing(void);
+
+__attribute__((visibility("default"))) int KuvoFixtureCallsMissing(void)
+{
+    return KuvoFixtureMissing();
+}
