@@ -8,8 +8,7 @@ namespace {
 
 thread_local std::string lastError;
 
-void takeLoaderError(const char* fallback)
-{
+void takeLoaderError(const char* fallback) {
     const char* text = dlerror();
     // The loader names files in UTF-8; callers hold code page 932.
     lastError = babel::utf8_to_sjis_cp932(text ? text : fallback);
@@ -17,8 +16,7 @@ void takeLoaderError(const char* fallback)
 
 } // namespace
 
-HMODULE LoadLibrary(const std::string& cp932Path)
-{
+HMODULE LoadLibrary(const std::string& cp932Path) {
     // dlopen of an empty name would hand back the program itself.
     if (cp932Path.empty()) {
         lastError = "no library path given";
@@ -36,8 +34,7 @@ HMODULE LoadLibrary(const std::string& cp932Path)
     return reinterpret_cast<HMODULE>(handle);
 }
 
-void* GetProcAddress(HMODULE module, const char* name)
-{
+void* GetProcAddress(HMODULE module, const char* name) {
     // A null handle means the global scope to dlsym; here it means no library.
     if (!module || !name) {
         lastError = "no library or no symbol name given";
@@ -53,8 +50,7 @@ void* GetProcAddress(HMODULE module, const char* name)
     return address;
 }
 
-BOOL FreeLibrary(HMODULE module)
-{
+BOOL FreeLibrary(HMODULE module) {
     if (!module) {
         lastError = "no library given";
         return 0;
@@ -69,8 +65,7 @@ BOOL FreeLibrary(HMODULE module)
 
 namespace Platform {
 
-std::string GetLastModuleError()
-{
+std::string GetLastModuleError() {
     return lastError;
 }
 

@@ -17,14 +17,12 @@ namespace {
 // Owns the spawn attributes and file actions for one start.
 class SpawnSetup {
 public:
-    SpawnSetup()
-    {
+    SpawnSetup() {
         m_actionsReady = posix_spawn_file_actions_init(&m_actions) == 0;
         m_attrReady = posix_spawnattr_init(&m_attr) == 0;
         m_ok = m_actionsReady && m_attrReady;
     }
-    ~SpawnSetup()
-    {
+    ~SpawnSetup() {
         if (m_actionsReady)
             posix_spawn_file_actions_destroy(&m_actions);
         if (m_attrReady)
@@ -33,8 +31,7 @@ public:
     SpawnSetup(const SpawnSetup&) = delete;
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 
-    void check(int result)
-    {
+    void check(int result) {
         if (result != 0)
             m_ok = false;
     }
@@ -52,8 +49,7 @@ private:
 
 } // namespace
 
-int RunShellCommand(const std::string& cp932Folder, const std::string& cp932Command, DWORD creationFlags)
-{
+int RunShellCommand(const std::string& cp932Folder, const std::string& cp932Command, DWORD creationFlags) {
     const std::string folder = babel::sjis_cp932_to_utf8(cp932Folder);
     const std::string command = babel::sjis_cp932_to_utf8(cp932Command);
 
@@ -63,8 +59,10 @@ int RunShellCommand(const std::string& cp932Folder, const std::string& cp932Comm
     if (!folder.empty())
         setup.check(posix_spawn_file_actions_addchdir_np(setup.actions(), folder.c_str()));
     if (creationFlags & CREATE_NO_WINDOW) {
-        setup.check(posix_spawn_file_actions_addopen(setup.actions(), STDIN_FILENO, "/dev/null", O_RDONLY, 0));
-        setup.check(posix_spawn_file_actions_addopen(setup.actions(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0));
+        setup.check(
+            posix_spawn_file_actions_addopen(setup.actions(), STDIN_FILENO, "/dev/null", O_RDONLY, 0));
+        setup.check(
+            posix_spawn_file_actions_addopen(setup.actions(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0));
         setup.check(posix_spawn_file_actions_adddup2(setup.actions(), STDOUT_FILENO, STDERR_FILENO));
     }
     // Only the console is handed down, as with uninherited handles.

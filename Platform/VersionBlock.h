@@ -36,8 +36,7 @@ struct VersionStringTable {
 };
 
 // "%04X04b0": the table of a language in the Unicode code page.
-inline std::string VersionTableName(LANGID language)
-{
+inline std::string VersionTableName(LANGID language) {
     char name[16];
     std::snprintf(name, sizeof name, "%04X04b0", unsigned(language));
     return name;
@@ -45,8 +44,7 @@ inline std::string VersionTableName(LANGID language)
 
 namespace VersionBlockDetail {
 
-inline void put(std::string& out, uint64_t value, int bytes)
-{
+inline void put(std::string& out, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
         out += char((value >> (8 * i)) & 0xff);
 }
@@ -55,8 +53,7 @@ class Cursor {
 public:
     Cursor(const std::string& data, std::size_t end) : m_data(data), m_end(end) {}
 
-    bool number(int bytes, uint64_t& value)
-    {
+    bool number(int bytes, uint64_t& value) {
         if (m_end - m_pos < std::size_t(bytes))
             return false;
         value = 0;
@@ -65,8 +62,7 @@ public:
         m_pos += bytes;
         return true;
     }
-    bool text(uint64_t length, std::string& value)
-    {
+    bool text(uint64_t length, std::string& value) {
         if (m_end - m_pos < length)
             return false;
         value.assign(m_data, m_pos, length);
@@ -84,8 +80,7 @@ private:
 } // namespace VersionBlockDetail
 
 // Empty when a name, key or value is too long for its length field.
-inline std::string EncodeVersionBlock(const std::vector<VersionStringTable>& tables)
-{
+inline std::string EncodeVersionBlock(const std::vector<VersionStringTable>& tables) {
     using VersionBlockDetail::put;
     std::string body;
     for (const VersionStringTable& table : tables) {
@@ -114,8 +109,7 @@ inline std::string EncodeVersionBlock(const std::vector<VersionStringTable>& tab
 
 // Reads a block from the start of the data (what follows it is ignored).
 // False, with nothing trusted, when the data is not a whole block.
-inline bool DecodeVersionBlock(const std::string& data, std::vector<VersionStringTable>& tables)
-{
+inline bool DecodeVersionBlock(const std::string& data, std::vector<VersionStringTable>& tables) {
     tables.clear();
     if (data.size() < kVersionBlockMagicSize + 8 ||
         data.compare(0, kVersionBlockMagicSize, kVersionBlockMagic) != 0)

@@ -14,23 +14,20 @@ namespace {
 
 using AnswerFunction = int (*)();
 
-fs::path workFolder(const std::string& name)
-{
+fs::path workFolder(const std::string& name) {
     const fs::path folder = fs::path(KUVO_TEST_WORK_DIR) / "Module" / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
 }
 
-bool realEncodingEngines()
-{
+bool realEncodingEngines() {
     return babel::sjis_cp932_to_utf8("\x93\xfa") == "\xe6\x97\xa5";
 }
 
 } // namespace
 
-TEST(Module, BindsResolvesAndFrees)
-{
+TEST(Module, BindsResolvesAndFrees) {
     HMODULE module = LoadLibrary(KUVO_MODULE_FIXTURE);
     ASSERT_NE(module, nullptr) << Platform::GetLastModuleError();
     EXPECT_EQ(Platform::GetLastModuleError(), "");
@@ -48,8 +45,7 @@ TEST(Module, BindsResolvesAndFrees)
     EXPECT_EQ(Platform::GetLastModuleError(), "");
 }
 
-TEST(Module, ExportsStayLocalToTheLibrary)
-{
+TEST(Module, ExportsStayLocalToTheLibrary) {
     HMODULE module = LoadLibrary(KUVO_MODULE_FIXTURE);
     ASSERT_NE(module, nullptr) << Platform::GetLastModuleError();
     // Bound without RTLD_GLOBAL: another plug-in's lookups never find it.
@@ -57,15 +53,13 @@ TEST(Module, ExportsStayLocalToTheLibrary)
     FreeLibrary(module);
 }
 
-TEST(Module, UnresolvedSymbolsFailTheBindAtOnce)
-{
+TEST(Module, UnresolvedSymbolsFailTheBindAtOnce) {
     EXPECT_EQ(LoadLibrary(KUVO_MODULE_FIXTURE_UNRESOLVED), nullptr);
     EXPECT_NE(Platform::GetLastModuleError().find("KuvoFixtureMissing"), std::string::npos)
         << Platform::GetLastModuleError();
 }
 
-TEST(Module, FailuresCarryTheLoaderText)
-{
+TEST(Module, FailuresCarryTheLoaderText) {
     const fs::path folder = workFolder("failures");
     const std::string missing = (folder / "NoSuchPlugin.so").string();
     const std::string notALibrary = (folder / "Text.so").string();
@@ -79,8 +73,7 @@ TEST(Module, FailuresCarryTheLoaderText)
     }
 }
 
-TEST(Module, NullAndEmptyArgumentsReachNothing)
-{
+TEST(Module, NullAndEmptyArgumentsReachNothing) {
     // dlopen("") and dlsym(NULL) would both reach the program itself.
     EXPECT_EQ(LoadLibrary(""), nullptr);
     EXPECT_NE(Platform::GetLastModuleError(), "");
@@ -94,15 +87,13 @@ TEST(Module, NullAndEmptyArgumentsReachNothing)
     FreeLibrary(module);
 }
 
-TEST(Module, PathsAreCodePage932)
-{
+TEST(Module, PathsAreCodePage932) {
     if (!realEncodingEngines())
         GTEST_SKIP() << "needs the code page 932 engines";
     // "モジュール" in UTF-8 on disk, in code page 932 in memory.
     const fs::path folder = workFolder("\xe3\x83\xa2\xe3\x82\xb8\xe3\x83\xa5\xe3\x83\xbc\xe3\x83\xab");
     fs::copy_file(KUVO_MODULE_FIXTURE, folder / "Fixture.so");
-    const std::string cp932Path =
-        babel::utf8_to_sjis_cp932(folder.string()) + "/Fixture.so";
+    const std::string cp932Path = babel::utf8_to_sjis_cp932(folder.string()) + "/Fixture.so";
     ASSERT_EQ(babel::sjis_cp932_to_utf8(cp932Path), (folder / "Fixture.so").string());
 
     HMODULE module = LoadLibrary(cp932Path);

@@ -15,16 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path workFolder(const std::string& name)
-{
+fs::path workFolder(const std::string& name) {
     const fs::path folder = fs::path(KUVO_TEST_WORK_DIR) / "Process" / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
 }
 
-std::string readFile(const fs::path& path)
-{
+std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -34,14 +32,12 @@ std::string readFile(const fs::path& path)
 // Points one of this process's standard streams at a file while it lives.
 class StreamRedirect {
 public:
-    StreamRedirect(int fd, const fs::path& file, int flags) : m_fd(fd), m_saved(dup(fd))
-    {
+    StreamRedirect(int fd, const fs::path& file, int flags) : m_fd(fd), m_saved(dup(fd)) {
         const int target = open(file.c_str(), flags, 0644);
         dup2(target, fd);
         close(target);
     }
-    ~StreamRedirect()
-    {
+    ~StreamRedirect() {
         dup2(m_saved, m_fd);
         close(m_saved);
     }
@@ -53,8 +49,7 @@ private:
 
 } // namespace
 
-TEST(RunShellCommand, GivesTheExitStatus)
-{
+TEST(RunShellCommand, GivesTheExitStatus) {
     const std::string folder = workFolder("status").string();
     const struct {
         const char* command;
@@ -74,15 +69,13 @@ TEST(RunShellCommand, GivesTheExitStatus)
     }
 }
 
-TEST(RunShellCommand, RunsInTheGivenFolder)
-{
+TEST(RunShellCommand, RunsInTheGivenFolder) {
     const fs::path folder = workFolder("folder");
     EXPECT_EQ(Platform::RunShellCommand(folder.string(), "pwd -P > here.txt", CREATE_NO_WINDOW), 0);
     EXPECT_EQ(readFile(folder / "here.txt"), fs::canonical(folder).string() + "\n");
 }
 
-TEST(RunShellCommand, CannotStartWithoutItsFolder)
-{
+TEST(RunShellCommand, CannotStartWithoutItsFolder) {
     const fs::path folder = workFolder("missing");
     std::ofstream(folder / "file.txt") << "x";
     // Nothing may run elsewhere: the marker would show it.
@@ -92,8 +85,7 @@ TEST(RunShellCommand, CannotStartWithoutItsFolder)
     EXPECT_FALSE(fs::exists(folder / "ran"));
 }
 
-TEST(RunShellCommand, EmptyFolderMeansTheCurrentOne)
-{
+TEST(RunShellCommand, EmptyFolderMeansTheCurrentOne) {
     const fs::path folder = workFolder("current");
     const fs::path saved = fs::current_path();
     fs::current_path(folder);
@@ -103,8 +95,7 @@ TEST(RunShellCommand, EmptyFolderMeansTheCurrentOne)
     EXPECT_TRUE(fs::exists(folder / "marker"));
 }
 
-TEST(RunShellCommand, SharesTheConsoleOnlyWhenAsked)
-{
+TEST(RunShellCommand, SharesTheConsoleOnlyWhenAsked) {
     const fs::path folder = workFolder("console");
     std::ofstream(folder / "input.txt") << "typed\n";
     const std::string command = "read line; echo \"out:$line\"; echo \"err:$line\" >&2";
@@ -125,27 +116,26 @@ TEST(RunShellCommand, SharesTheConsoleOnlyWhenAsked)
     EXPECT_EQ(readFile(folder / "stderr.txt"), "err:typed\n");
 }
 
-TEST(RunShellCommand, HandsDownTheEnvironmentButNoOtherOpenFile)
-{
+TEST(RunShellCommand, HandsDownTheEnvironmentButNoOtherOpenFile) {
     const fs::path folder = workFolder("inherit");
     const int open = ::open((folder / "held.txt").c_str(), O_WRONLY | O_CREAT, 0644);
     ASSERT_GE(open, 3);
     setenv("KUVO_PROCESS_TEST", "seen", 1);
-    const std::string command =
-        "test \"$KUVO_PROCESS_TEST\" = seen || exit 10; test -e /proc/$$/fd/" + std::to_string(open) + " && exit 11; exit 0";
+    const std::string command = "test \"$KUVO_PROCESS_TEST\" = seen || exit 10; test -e /proc/$$/fd/" +
+                                std::to_string(open) + " && exit 11; exit 0";
     EXPECT_EQ(Platform::RunShellCommand(folder.string(), command, CREATE_NO_WINDOW), 0);
     unsetenv("KUVO_PROCESS_TEST");
     close(open);
 }
 
-TEST(RunShellCommand, TextsAreCodePage932)
-{
+TEST(RunShellCommand, TextsAreCodePage932) {
     if (babel::sjis_cp932_to_utf8("\x93\xfa") != "\xe6\x97\xa5")
         GTEST_SKIP() << "needs the code page 932 engines";
     // "出力" as a folder name: UTF-8 on disk, code page 932 in memory.
     const fs::path folder = workFolder("\xe5\x87\xba\xe5\x8a\x9b");
     const std::string cp932Folder = babel::utf8_to_sjis_cp932(folder.string());
     // "日本" written by the command reaches the file as UTF-8.
-    EXPECT_EQ(Platform::RunShellCommand(cp932Folder, "printf '\x93\xfa\x96\x7b' > name.txt", CREATE_NO_WINDOW), 0);
+    EXPECT_EQ(
+        Platform::RunShellCommand(cp932Folder, "printf '\x93\xfa\x96\x7b' > name.txt", CREATE_NO_WINDOW), 0);
     EXPECT_EQ(readFile(folder / "name.txt"), "\xe6\x97\xa5\xe6\x9c\xac");
 }
