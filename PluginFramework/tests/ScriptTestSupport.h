@@ -2,6 +2,7 @@
 
 #include "PluginFramework/ZoltScriptEngine.h"
 
+#include <gtest/gtest.h>
 #include <lua.hpp>
 
 #include <filesystem>
@@ -33,9 +34,13 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 }
 
 // Writes text as the script "<folder>/<name>" and runs it; "" when it ran, else the error text.
+// Each test has a folder of its own: ctest runs tests in parallel processes.
 inline std::string Run(CZoltScriptEngine& engine, const std::string& text, const std::string& name = "snippet.lua",
                        const std::string& outputFile = "") {
-    static const std::filesystem::path folder = WorkFolder("snippets");
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path folder = std::filesystem::path(KUVO_TEST_WORK_DIR) / "Script" / "snippets" /
+                                         (std::string(test->test_suite_name()) + "." + test->name());
+    std::filesystem::create_directories(folder);
     const std::filesystem::path script = folder / name;
     WriteFile(script, text);
     std::string error;
