@@ -155,8 +155,13 @@ void PushClassName(lua_State* L, const void* key) {
     lua_remove(L, -2);
 }
 
-// Pushes what the value at idx is, for an error: its class or its Lua type.
-void PushTypeName(lua_State* L, int idx) {
+// Pushes what the argument at idx is, for an error: its class or its Lua
+// type; "no value" beyond the arguments (top).
+void PushTypeName(lua_State* L, int idx, int top) {
+    if (idx > top) {
+        lua_pushliteral(L, "no value");
+        return;
+    }
     if (PushObjectClass(L, idx)) {
         lua_pushstring(L, ClassNameOf(L, lua_gettop(L)));
         lua_remove(L, -2);
@@ -206,6 +211,7 @@ void SetException(CallStatus& status, const char* what) {
 }
 
 int RaiseCallError(lua_State* L, const CallStatus& status) {
+    const int top = lua_gettop(L);
     const char* name = lua_tostring(L, lua_upvalueindex(2));
     const bool method = lua_toboolean(L, lua_upvalueindex(3)) != 0;
     if (!name)
@@ -220,7 +226,7 @@ int RaiseCallError(lua_State* L, const CallStatus& status) {
                 lua_pushstring(L, status.expected);
             else
                 PushClassName(L, status.classKey);
-            PushTypeName(L, status.argument);
+            PushTypeName(L, status.argument, top);
             lua_pushfstring(L, "%s expected, got %s", lua_tostring(L, -2), lua_tostring(L, -1));
             lua_replace(L, -3);
             lua_pop(L, 1);
