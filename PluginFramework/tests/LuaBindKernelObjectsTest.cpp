@@ -39,8 +39,11 @@ public:
         module.Class<CZoltEventFlag, CZoltKernelObjBase>("CZoltEventFlag")
             .Method("iflgptn", &CZoltEventFlag::iflgptn)
             .Method("iflgptn_by_str", &CZoltEventFlag::iflgptn_by_str);
-        module.Function("GetTask", [project](int index) -> const CZoltTask& { return project->tasks.at(index); })
-            .Function("GetFlag", [project](int index) -> const CZoltEventFlag& { return project->flags.at(index); });
+        module
+            .Function("GetTask",
+                      [project](int index) -> const CZoltTask& { return project->tasks.at(index); })
+            .Function("GetFlag",
+                      [project](int index) -> const CZoltEventFlag& { return project->flags.at(index); });
     }
 
 private:
@@ -58,18 +61,21 @@ TEST(LuaBindKernelObjectsTest, KindObjectsAnswerTheirOwnAndTheCommonMethods) {
     CKernelObjectsBinder binder(project);
     CZoltScriptEngine engine;
     ASSERT_TRUE(engine.Initialize(&binder)) << engine.GetInitializeError();
-    ASSERT_EQ(scripttest::Run(engine, "local t = GetTask(0)\n"
-                                      "text = t:tskid() .. '|' .. t:name() .. '|' .. t:stksz() .. '|' ..\n"
-                                      "    tostring(t:usesysmem()) .. '|' .. tostring(t:output())\n"
-                                      "local f = GetFlag(0)\n"
-                                      "pattern = f:iflgptn_by_str(true) .. ' ' .. f:iflgptn_by_str(false) .. ' ' ..\n"
-                                      "    f:iflgptn() .. ' ' .. GetFlag(1):iflgptn_by_str(true)"),
+    ASSERT_EQ(scripttest::Run(engine,
+                              "local t = GetTask(0)\n"
+                              "text = t:tskid() .. '|' .. t:name() .. '|' .. t:stksz() .. '|' ..\n"
+                              "    tostring(t:usesysmem()) .. '|' .. tostring(t:output())\n"
+                              "local f = GetFlag(0)\n"
+                              "pattern = f:iflgptn_by_str(true) .. ' ' .. f:iflgptn_by_str(false) .. ' ' ..\n"
+                              "    f:iflgptn() .. ' ' .. GetFlag(1):iflgptn_by_str(true)"),
               "");
     EXPECT_EQ(scripttest::GlobalString(engine.GetLuaState(), "text"), "ID_MAIN|main task|2048|false|true");
     EXPECT_EQ(scripttest::GlobalString(engine.GetLuaState(), "pattern"), "0xff ff 255 0x0");
 
-    const std::string error = scripttest::Run(engine, "\nx = GetFlag(0):iflgptn_by_str()", "kernel_cfg.c.lua");
-    EXPECT_NE(error.find("kernel_cfg.c.lua:2: bad argument #1 to 'iflgptn_by_str' (boolean expected, got no value)"),
+    const std::string error =
+        scripttest::Run(engine, "\nx = GetFlag(0):iflgptn_by_str()", "kernel_cfg.c.lua");
+    EXPECT_NE(error.find(
+                  "kernel_cfg.c.lua:2: bad argument #1 to 'iflgptn_by_str' (boolean expected, got no value)"),
               std::string::npos)
         << error;
     EXPECT_NE(scripttest::Run(engine, "x = GetTask(0):iflgptn()").find("attempt to call method 'iflgptn'"),
