@@ -21,8 +21,7 @@ struct TinyKind {
     const char* cls;
 };
 
-void PrintTo(const TinyKind& kind, std::ostream* os)
-{
+void PrintTo(const TinyKind& kind, std::ostream* os) {
     *os << kind.name;
 }
 
