@@ -3,7 +3,9 @@
 
 #include "FakePlugin.h"
 
+#include "TestFolders.h"
 #include <boost/property_tree/ptree.hpp>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,13 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string workFolder(const std::string& name) {
-    const fs::path folder = fs::path(KUVO_TEST_WORK_DIR) / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder.string();
-}
 
 void write(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -36,7 +31,7 @@ std::string read(const std::string& path) {
 class DocumentTest : public ::testing::Test {
 protected:
     void Start(uint32_t lang, const std::string& styleSheet) {
-        folder = workFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = TestWorkFolder("project");
         const std::string pluginFile = folder + "/fake.plugin";
         write(pluginFile, "<P class=\"cfgMiddlePlugin\"><StyleSheet>" + styleSheet + "</StyleSheet></P>");
         const ZoltpHostInfo host{nullptr, lang, "", ""};
@@ -104,7 +99,7 @@ TEST_F(DocumentTest, AFailedSectionWriteFailsTheSave) {
 }
 
 TEST_F(DocumentTest, ExportCopiesTheStyleSheetOfJapaneseWithItsTimes) {
-    const std::string sheets = workFolder("sheets_ja");
+    const std::string sheets = TestWorkFolder("sheets");
     write(sheets + "/Sheet.xsl", "japanese");
     write(sheets + "/Sheet.1033.xsl", "english");
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(48);
@@ -117,7 +112,7 @@ TEST_F(DocumentTest, ExportCopiesTheStyleSheetOfJapaneseWithItsTimes) {
 }
 
 TEST_F(DocumentTest, ExportCopiesTheLanguagesStyleSheetUnderThePlainName) {
-    const std::string sheets = workFolder("sheets_en");
+    const std::string sheets = TestWorkFolder("sheets");
     write(sheets + "/Sheet.xsl", "japanese");
     write(sheets + "/Sheet.1033.xsl", "english");
     Start(1033, sheets + "/Sheet.xsl");
@@ -127,8 +122,7 @@ TEST_F(DocumentTest, ExportCopiesTheLanguagesStyleSheetUnderThePlainName) {
 }
 
 TEST_F(DocumentTest, ExportBesideTheStyleSheetLeavesItIntact) {
-    const std::string own =
-        (fs::path(KUVO_TEST_WORK_DIR) / "ExportBesideTheStyleSheetLeavesItIntact").string();
+    const std::string own = TestWorkPath("project");
     Start(ZOLTP_LANG_JAPANESE, own + "/Sheet.xsl");
     write(folder + "/Sheet.xsl", "the sheet itself");
     EXPECT_TRUE(plugin->SaveProject((folder + "/KuvoProject.xml").c_str()));

@@ -4,6 +4,8 @@
 
 #include "PluginFramework/ZoltpPluginFile.h"
 
+#include "TestFolders.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,13 +53,6 @@ const MacroCase kMacroCases[] = {
     {"/", "", "", "/"},
     {"\\\\", "", "", ""},
 };
-
-std::string workFolder(const std::string& name) {
-    const fs::path folder = fs::path(KUVO_TEST_WORK_DIR) / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder.string();
-}
 
 void write(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -131,7 +126,7 @@ protected:
 
 TEST_P(PluginFileTest, Reads) {
     const PluginFileCase& c = GetParam();
-    const std::string path = workFolder("pluginfile") + "/" + c.name + ".plugin";
+    const std::string path = TestWorkFolder() + "/" + c.name + ".plugin";
     write(path, c.content);
     CZoltpPluginFile file;
     std::string error;
@@ -175,7 +170,7 @@ class BrokenPluginFileTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenPluginFileTest, FailsWithTheXmlErrorTextAndKeepsTheFields) {
     const BrokenCase& c = GetParam();
-    const std::string folder = workFolder(std::string("broken_") + c.name);
+    const std::string folder = TestWorkFolder();
     write(folder + "/good.plugin", "<P class=\"good\"><DllFile>kept.so</DllFile></P>");
     const std::string path = folder + "/bad.plugin";
     if (c.content)

@@ -4,6 +4,8 @@
 
 #include "Platform/MessageBox.h"
 
+#include "TestFolders.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -30,13 +32,6 @@ const TinyKind kKinds[] = {
     {"TinyCpu", ZOLTP_KIND_CPU, "cfgCpuPlugin"},
     {"TinyMiddle", ZOLTP_KIND_MIDDLE, "cfgMiddlePlugin"},
 };
-
-std::string workFolder(const std::string& name) {
-    const fs::path folder = fs::path(KUVO_TEST_WORK_DIR) / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder.string();
-}
 
 std::set<std::string> definedDynamicSymbols(const std::string& library) {
     std::set<std::string> names;
@@ -104,7 +99,7 @@ TEST_P(TinyPluginTest, TableWithoutAnObjectAnswersTheDefaultsAndTouchesNothing) 
 
 TEST_P(TinyPluginTest, DrivesEveryEntryAndRequestThenFinishesTwice) {
     const TinyKind& kind = GetParam();
-    const std::string folder = workFolder(std::string("drive_") + kind.name);
+    const std::string folder = TestWorkFolder();
     const std::string log = folder + "/calls.log";
     const std::string guid = "{11111111-2222-3333-4444-" + std::to_string(100000000000 + kind.kind) + "}";
     const std::string pluginFile = folder + "/" + kind.name + ".plugin";
@@ -298,7 +293,7 @@ TEST(TinyPlugins, UnreadablePluginFileWarnsOnceAndStillStarts) {
     Platform::CMessageBoxRecorder boxes;
     TinyLibraryBinding lib;
     ASSERT_TRUE(lib.Bind(TinyLibrary("TinyMiddle"))) << lib.error;
-    const std::string folder = workFolder("unreadable");
+    const std::string folder = TestWorkFolder();
     const std::string broken = folder + "/Broken.plugin";
     WriteWholeFile(broken, "<Plugin class=\"cfgMiddlePlugin\"><DllFile>x</Plugin>");
     const ZoltpHostInfo hostInfo{nullptr, ZOLTP_LANG_JAPANESE, "", ""};
@@ -320,7 +315,7 @@ TEST(TinyPlugins, UnreadablePluginFileWarnsOnceAndStillStarts) {
 
 TEST(TinyPlugins, LanguageLibraryOnlyForALanguageOtherThanJapanese) {
     // A copy of the kernel plug-in with language libraries for 1033 and 1041 beside it.
-    const std::string folder = workFolder("language");
+    const std::string folder = TestWorkFolder();
     const std::string source = TinyPluginDir() + "/TinyKernel/";
     fs::copy_file(source + "TinyKernel.so", folder + "/TinyLang.so");
     fs::copy_file(source + "TinyKernel.1033.so", folder + "/TinyLang.1033.so");
@@ -344,7 +339,7 @@ TEST(TinyPlugins, LanguageLibraryOnlyForALanguageOtherThanJapanese) {
 }
 
 TEST(TinyPlugins, QueriesRelayedThroughTheHostStopAtAKindUnderWay) {
-    const std::string folder = workFolder("relay");
+    const std::string folder = TestWorkFolder();
     const std::string log = folder + "/calls.log";
     // The CPU plug-in passes unknown keys to the kernel, the kernel passes them back.
     WriteWholeFile(folder + "/k.plugin",
