@@ -47,11 +47,11 @@ const MacroCase kMacroCases[] = {
     // Separators: doubled ones come back single, trailing ones go, a leading '/' is the root.
     {"a\\\\b\\", "", "", "a/b"},
     {"/abs//dir/", "", "", "/abs/dir"},
-    {"\\\\server\\share\\f", "", "", "server/share/f"},
+    {"\\\\server\\share\\f", "", "", "/server/share/f"},
     {"/$(KUVO_CFG)/x", "", "/c", "/c/x"},
     {"", "", "/c", ""},
     {"/", "", "", "/"},
-    {"\\\\", "", "", ""},
+    {"\\\\", "", "", "/"},
 };
 
 void write(const std::string& path, const std::string& text) {

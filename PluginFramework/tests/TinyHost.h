@@ -5,7 +5,7 @@
 
 #include "PluginFramework/ZoltpPluginApi.h"
 
-#include "Platform/ModuleShim.h"
+#include "Platform/Module.h"
 #include "Platform/Window.h"
 
 #include <algorithm>
@@ -63,21 +63,21 @@ struct TinyLibraryBinding {
     std::string error;
 
     bool Bind(const std::string& path) {
-        module = Platform::Shim::LoadModule(path, error);
-        if (!module)
+        module = LoadLibrary(path);
+        if (!module) {
+            error = Platform::GetLastModuleError();
             return false;
-        getApi =
-            reinterpret_cast<ZoltpGetPluginApiFn>(Platform::Shim::ModuleSymbol(module, ZOLTP_EXPORT_GET_API));
-        start =
-            reinterpret_cast<ZoltpStartPluginFn>(Platform::Shim::ModuleSymbol(module, ZOLTP_EXPORT_START));
-        finish =
-            reinterpret_cast<ZoltpFinishPluginFn>(Platform::Shim::ModuleSymbol(module, ZOLTP_EXPORT_FINISH));
+        }
+        getApi = reinterpret_cast<ZoltpGetPluginApiFn>(GetProcAddress(module, ZOLTP_EXPORT_GET_API));
+        start = reinterpret_cast<ZoltpStartPluginFn>(GetProcAddress(module, ZOLTP_EXPORT_START));
+        finish = reinterpret_cast<ZoltpFinishPluginFn>(GetProcAddress(module, ZOLTP_EXPORT_FINISH));
         table = getApi ? getApi() : nullptr;
         return getApi && start && finish && table;
     }
 
     void Unbind() {
-        Platform::Shim::FreeModule(module);
+        if (module)
+            FreeLibrary(module);
         module = nullptr;
         table = nullptr;
     }

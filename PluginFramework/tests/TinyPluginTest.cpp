@@ -126,6 +126,10 @@ TEST_P(TinyPluginTest, DrivesEveryEntryAndRequestThenFinishesTwice) {
     EXPECT_EQ(table->GetPluginInfo(&info), &info);
     EXPECT_EQ(info.guid, guid);
     EXPECT_STREQ(info.displayName, kind.name);
+    EXPECT_STREQ(info.productName, "Tiny plug-in") << "from the library's version block";
+    EXPECT_EQ(std::string(info.fileVersion), "1.0." + std::to_string(kind.kind) + ".0");
+    EXPECT_EQ(std::string(info.fileDescription), std::string(kind.name) + ": a plug-in for tests");
+    EXPECT_STREQ(info.legalCopyright, "\x83\x65\x83\x58\x83\x67\x97\x70") << "code page 932";
     EXPECT_EQ(table->GetApiLevel(), 110);
     EXPECT_EQ(table->GetIconResourceId(), 9000 + kind.kind);
     EXPECT_EQ(table->GetBitmapResourceId(), 9100 + kind.kind);

@@ -11,6 +11,7 @@
 #include "PluginFramework/ZoltpRequests.h"
 
 #include "Common/NativePath.h"
+#include "Common/TalFileVersion.h"
 #include "Platform/Window.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -416,6 +417,7 @@ public:
             m_target = chip->target ? chip->target : "";
         }
         const bool language = LoadLanguageLibrary();
+        m_version = CTalFileVersion::FromFile(GetPluginModulePath());
         LoadPluginFile(pluginFile, "Error: File %s\nMessage: %s");
         m_settings.Read(GetPluginFile()->GetPath());
         logCall("Start " + std::to_string(GetLangId()) + " " + m_vendor + "|" + m_chip + "|" + m_target +
@@ -440,10 +442,10 @@ public:
         if (!info)
             return info;
         info->displayName = m_settings.name.c_str();
-        info->productName = "Tiny plug-in";
-        info->fileVersion = "1.0.0.0";
-        info->fileDescription = "Tiny " TINY_KIND_NAME " plug-in for tests";
-        info->legalCopyright = "";
+        info->productName = m_version.GetProductName().c_str();
+        info->fileVersion = m_version.GetFileVersion().c_str();
+        info->fileDescription = m_version.GetFileDescription().c_str();
+        info->legalCopyright = m_version.GetLegalCopyright().c_str();
         info->guid = m_settings.guid.c_str();
         return info;
     }
@@ -554,6 +556,7 @@ private:
     }
 
     TinySettings m_settings;
+    CTalFileVersion m_version;
     CTinyForms m_forms;
     std::string m_vendor;
     std::string m_chip;
