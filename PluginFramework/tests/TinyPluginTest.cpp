@@ -380,3 +380,29 @@ TEST(TinyPlugins, QueriesRelayedThroughTheHostStopAtAKindUnderWay) {
     kernel.finish();
     cpu.finish();
 }
+
+TEST(TinyPlugins, BrokenLibrariesLackTheirExports) {
+    EXPECT_EQ(definedDynamicSymbols(TinyLibrary("TinyApiOnly")), std::set<std::string>{"GetPluginApi"});
+    EXPECT_EQ(definedDynamicSymbols(TinyLibrary("TinyNoApi")),
+              (std::set<std::string>{"ZoltpStartPlugin", "ZoltpFinishPlugin"}));
+    TinyLibraryBinding apiOnly;
+    EXPECT_FALSE(apiOnly.Bind(TinyLibrary("TinyApiOnly")));
+    ASSERT_NE(apiOnly.table, nullptr);
+    EXPECT_EQ(apiOnly.table->GetApiLevel(), 0) << "a table without an object";
+}
+
+TEST(TinyPlugins, StartResultAndANullGuidOnDemand) {
+    const std::string folder = TestWorkFolder();
+    const std::string pluginFile = folder + "/odd.plugin";
+    WriteWholeFile(pluginFile,
+                   TinyPluginFileText("cfgMiddlePlugin", "", "", "", "startResult=\"-3\" nullGuid=\"true\""));
+    TinyLibraryBinding lib;
+    ASSERT_TRUE(lib.Bind(TinyLibrary("TinyMiddle"))) << lib.error;
+    const ZoltpHostInfo hostInfo{nullptr, ZOLTP_LANG_JAPANESE, "", ""};
+    const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};
+    EXPECT_EQ(lib.start(&hostInfo, &chip, pluginFile.c_str()), -3);
+    ZoltpPluginInfo info{"x", "x", "x", "x", "x", "x"};
+    lib.table->GetPluginInfo(&info);
+    EXPECT_EQ(info.guid, nullptr);
+    lib.finish();
+}

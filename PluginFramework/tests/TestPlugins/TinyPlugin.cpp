@@ -1,6 +1,27 @@
 // A tiny real plug-in for the tests of the host and the framework: one source,
-// built once per kind. It takes its settings from a <Tiny> element of its
-// *.plugin file and writes every call it receives as a line to a log file.
+// built once per kind (TinyKernel, TinyCpu, TinyMiddle). It reads its settings
+// from a <Tiny> element of the *.plugin file it is started with, and appends
+// one line per call it receives to a log file:
+//
+//   <Tiny guid="{...}"          GUID in GetPluginInfo (default: built in)
+//         nullGuid="true"       GetPluginInfo leaves the GUID null
+//         name="..."            display name (default: the library's name)
+//         section="..."         element of its project section (default Tiny<Kind>)
+//         pages="n"             pages built by New/Open/MigrateProject (default 0)
+//         validate="false"      Validate answers false (a project section may say so too)
+//         relay="k"             unknown REQ_GET_PARAM keys go to kind k through UM_GET_PLUGIN_VALUE
+//         startResult="n"       what ZoltpStartPlugin answers (default 0)
+//         initProject="a/b.tvc" CPU: REQ_GET_INIT_PROJECT answers <library folder>/a/b.tvc
+//         log="path">           the call log (macros expanded); none without it
+//     <Param key="CFG_A" int="42"/>      integer answer of REQ_GET_PARAM (mode 1 sets it)
+//     <Param key="CFG_T" text="hello"/>  text answer
+//     <Mem name="stack" size="512"/>     memory-usage item
+//   </Tiny>
+//
+// A project section <Tiny<Kind> validate="..."> holds the same Param and Mem
+// children; SaveProject writes it into a "tvc" project or "xml" export whose
+// KuvoProject root the host wrote, OpenProject reads it, GenerateSource writes
+// <output folder>/<section>.txt.
 
 #include "PluginFramework/IZoltpFormManager.h"
 #include "PluginFramework/ZoltMemUsageList.h"
@@ -134,6 +155,8 @@ struct TinySettings {
     std::string section = "Tiny" TINY_KIND_NAME;
     int pages = 0;
     int relayKind = 0;
+    int startResult = 0;
+    bool nullGuid = false;
     std::string initProject;
     TinyModel defaults;
 
@@ -157,6 +180,9 @@ struct TinySettings {
             initProject = v;
         tiny->QueryIntAttribute("pages", &pages);
         tiny->QueryIntAttribute("relay", &relayKind);
+        tiny->QueryIntAttribute("startResult", &startResult);
+        if (const char* v = tiny->Attribute("nullGuid"))
+            nullGuid = std::strcmp(v, "true") == 0;
         defaults.ReadFrom(tiny);
     }
 };
@@ -422,7 +448,7 @@ public:
         m_settings.Read(GetPluginFile()->GetPath());
         logCall("Start " + std::to_string(GetLangId()) + " " + m_vendor + "|" + m_chip + "|" + m_target +
                 " language=" + (language ? "yes" : "no"));
-        return 0;
+        return m_settings.startResult;
     }
 
     void Finish() override {
@@ -446,7 +472,7 @@ public:
         info->fileVersion = m_version.GetFileVersion().c_str();
         info->fileDescription = m_version.GetFileDescription().c_str();
         info->legalCopyright = m_version.GetLegalCopyright().c_str();
-        info->guid = m_settings.guid.c_str();
+        info->guid = m_settings.nullGuid ? nullptr : m_settings.guid.c_str();
         return info;
     }
 
