@@ -44,7 +44,8 @@ std::string ExpandPathMacros(const std::string& path, const std::string& rootDir
         const std::string base = macro.fromRoot ? rootDir : cfgDir;
         // A macro whose folder is unknown stays as written rather than becoming a root path.
         if (!base.empty()) {
-            result = withoutTrailingSeparators(base) + macro.suffix;
+            const std::string folder = withoutTrailingSeparators(base);
+            result = folder == "/" && *macro.suffix ? macro.suffix : folder + macro.suffix;
             replaced = true;
         }
         break;

@@ -34,6 +34,8 @@ const MacroCase kMacroCases[] = {
     {"$(KUVO_ROOT)/Document/Help", "/r", "/c", "/r/Document/Help"},
     {"$(KUVO_CFG)", "", "/c/", "/c"},
     {"$(KUVO_CFG_STD)", "", "/c", "/c/Standard"},
+    {"$(KUVO_CFG_STD)/x", "", "/", "/Standard/x"},
+    {"$(KUVO_CFG)/x", "", "/", "/x"},
     // Only a whole first part is a macro.
     {"a/$(KUVO_CFG)/b", "", "/c", "a/$(KUVO_CFG)/b"},
     {"$(KUVO_CFG)x/b", "", "/c", "$(KUVO_CFG)x/b"},
