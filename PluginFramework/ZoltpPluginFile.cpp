@@ -1,0 +1,108 @@
+#include "PluginFramework/ZoltpPluginFile.h"
+
+#include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpPaths.h"
+
+#include "Common/NativePath.h"
+
+#include <tinyxml.h>
+
+#include <cstring>
+
+namespace {
+
+struct Macro {
+    const char* name;
+    const char* suffix; // appended to the base folder
+    bool fromRoot;
+};
+
+const Macro kMacros[] = {
+    {"$(KUVO_ROOT)", "", true},
+    {"$(KUVO_CFG)", "", false},
+    {"$(KUVO_CFG_CMP)", "/Compact", false},
+    {"$(KUVO_CFG_STD)", "/Standard", false},
+};
+
+std::string withoutTrailingSeparators(std::string folder) {
+    while (folder.size() > 1 && ZoltpPaths::IsSeparator(folder.back()))
+        folder.pop_back();
+    return folder;
+}
+
+} // namespace
+
+std::string ExpandPathMacros(const std::string& path, const std::string& rootDir, const std::string& cfgDir) {
+    const std::vector<std::string> parts = ZoltpPaths::Split(path);
+    if (parts.empty())
+        return !path.empty() && path[0] == '/' ? "/" : "";
+
+    std::string result;
+    bool replaced = false;
+    for (const Macro& macro : kMacros) {
+        if (parts[0] != macro.name)
+            continue;
+        const std::string base = macro.fromRoot ? rootDir : cfgDir;
+        // A macro whose folder is unknown stays as written rather than becoming a root path.
+        if (!base.empty()) {
+            result = withoutTrailingSeparators(base) + macro.suffix;
+            replaced = true;
+        }
+        break;
+    }
+    if (!replaced)
+        result = (path[0] == '/' ? "/" : "") + parts[0];
+    for (size_t i = 1; i < parts.size(); ++i) {
+        if (result.empty() || result.back() != '/')
+            result += '/';
+        result += parts[i];
+    }
+    return result;
+}
+
+std::string ExpandPathMacros(const std::string& path) {
+    const CZoltpApp* app = GetPluginApp();
+    if (!app)
+        return ExpandPathMacros(path, std::string(), std::string());
+    return ExpandPathMacros(path, app->GetRootFolder(), app->GetConfigFolder());
+}
+
+std::string XmlErrorText(const std::string& path, int row, int column, const std::string& message) {
+    return "XMLException Error at file \"" + path + "\", line " + std::to_string(row) + ", column " +
+           std::to_string(column) + "\n   Message: " + message;
+}
+
+bool CZoltpPluginFile::Load(const char* path, std::string& errorText) {
+    const std::string expanded = ExpandPathMacros(path ? path : "");
+    TiXmlDocument document;
+    if (!document.LoadFile(ToNativePath(expanded).c_str(), TIXML_ENCODING_LEGACY)) {
+        errorText = XmlErrorText(expanded, document.ErrorRow(), document.ErrorCol(), document.ErrorDesc());
+        return false;
+    }
+    const TiXmlElement* root = document.RootElement();
+    if (!root) {
+        errorText = XmlErrorText(expanded, 0, 0, "The file holds no element.");
+        return false;
+    }
+    if (const char* cls = root->Attribute("class"))
+        m_class = cls;
+    m_path = expanded;
+
+    struct Entry {
+        const char* name;
+        std::string* field;
+    };
+    const Entry entries[] = {
+        {"DllFile", &m_dllFile},           {"DexmlFile", &m_dexmlFile},   {"CompilerDir", &m_compilerDir},
+        {"KernelPlugin", &m_kernelPlugin}, {"StyleSheet", &m_styleSheet},
+    };
+    for (const TiXmlElement* child = root->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        for (const Entry& entry : entries) {
+            if (std::strcmp(child->Value(), entry.name) != 0)
+                continue;
+            const char* text = child->GetText();
+            *entry.field = ExpandPathMacros(text ? text : "");
+        }
+    }
+    return true;
+}
