@@ -3,6 +3,7 @@
 #include "ParseRadioData.h"
 
 #include "Platform/MessageBox.h"
+#include "PluginFramework/ZoltpApp.h"
 
 #include <optional>
 #include <vector>
@@ -650,4 +651,47 @@ KernelStdIdRange CKernelStdSettings::GetKernelRange(const std::string& key) {
     if (!range)
         return {};
     return {uint32_t(range->GetLower()), uint32_t(range->GetUpper())};
+}
+
+namespace {
+
+// Asks the CPU plug-in through the host for an integer; a value nobody
+// answers keeps its preset.
+void AskCpu(const char* key, int& value) {
+    CZoltpApp* app = GetPluginApp();
+    if (!app)
+        return;
+    ZoltpParamRequest request{key, ZOLTP_VALUE_INT, 0, ZOLTP_MODE_QUERY, &value, nullptr};
+    app->SendHostMessage(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
+}
+
+CZoltDexmlSpinBox* CpuSpinBox(const char* name, const char* minKey, const char* maxKey, const char* incKey,
+                              bool atMaximum) {
+    int min = 0;
+    int max = 0;
+    int inc = 1;
+    AskCpu(minKey, min);
+    AskCpu(maxKey, max);
+    AskCpu(incKey, inc);
+    auto* spin = new CZoltDexmlSpinBox;
+    spin->SetName(name);
+    spin->SetEnabled(true);
+    spin->SetRange(min, max);
+    spin->SetPos(atMaximum ? max : min);
+    spin->SetBase(10);
+    CZoltDexmlSpinBox::Accel accel;
+    accel.sec = 1000;
+    accel.inc = uint32_t(inc);
+    spin->SetAccels({accel});
+    return spin;
+}
+
+} // namespace
+
+DEXML::CZoltDexmlSpinBox* CKernelStdSettings::CreateIntNoSpinBox() {
+    return CpuSpinBox("IDC_ED_INTNO", "CFG_INTNOMIN", "CFG_INTNOMAX", "CFG_INTNOINC", false);
+}
+
+DEXML::CZoltDexmlSpinBox* CKernelStdSettings::CreateImaskSpinBox() {
+    return CpuSpinBox("IDC_ED_IMASK", "CFG_IMASK_MIN", "CFG_IMASK_MAX", "CFG_IMASK_INC", true);
 }
