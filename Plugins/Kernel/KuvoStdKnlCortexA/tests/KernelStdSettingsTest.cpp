@@ -135,6 +135,10 @@ TEST_F(KernelSettings, ControlMapsHoldEveryRowFound) {
         EXPECT_TRUE(map->Find(c.sample)) << c.which << " " << c.sample;
     }
     EXPECT_EQ(settings.GetTaskControls(), settings.GetControls(kControlsTask));
+    // Item texts are UTF-8 in the file and code page 932 in memory.
+    DEXML::CZoltDexmlComboBox* inistk = settings.GetGeneralControls()->Find("IDC_CB_INISTK")->ToComboBox();
+    ASSERT_TRUE(inistk);
+    EXPECT_EQ(inistk->GetItems()[0].text, "\x83\x5b\x83\x8d\x82\xc5\x8f\x89\x8a\xfa\x89\xbb"); // ゼロで初期化
     EXPECT_EQ(settings.GetControls(kControlsCount), nullptr);
     // The element a map gives is the description's own.
     EXPECT_EQ(settings.GetSemaphoreControls()->Find("IDC_ED_MAXSEM"),

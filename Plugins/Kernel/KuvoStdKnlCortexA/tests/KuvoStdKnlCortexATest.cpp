@@ -95,11 +95,15 @@ TEST_F(KernelPlugin, AProjectThatCannotBeReadIsReported) {
     const struct {
         std::string file;
         const char* content; // nullptr: no file
+        const char* detail;  // a line of the configs, when they say more
     } cases[] = {
-        {dir + "/missing.tvc", nullptr},
-        {dir + "/noversion.tvc", "<KuvoProject><Kernel><Task/></Kernel></KuvoProject>"},
-        {dir + "/nokernel.tvc", R"(<KuvoProject fileversion="300"><Plugins/></KuvoProject>)"},
-        {dir + "/broken.tvc", R"(<KuvoProject fileversion="300"><Kernel>)"},
+        {dir + "/missing.tvc", nullptr, nullptr},
+        {dir + "/noversion.tvc", "<KuvoProject><Kernel><Task/></Kernel></KuvoProject>", nullptr},
+        {dir + "/nokernel.tvc", R"(<KuvoProject fileversion="300"><Plugins/></KuvoProject>)",
+         "no KuvoProject.Kernel element"},
+        {dir + "/noroot.tvc", R"(<Project fileversion="300"><Kernel><Task/></Kernel></Project>)",
+         "no KuvoProject element"},
+        {dir + "/broken.tvc", R"(<KuvoProject fileversion="300"><Kernel>)", nullptr},
     };
     for (const auto& c : cases) {
         if (c.content)
@@ -107,9 +111,15 @@ TEST_F(KernelPlugin, AProjectThatCannotBeReadIsReported) {
         messages.clear();
         EXPECT_EQ(plugin->OpenProject(c.file.c_str()), -1) << c.file;
         bool named = false;
-        for (const auto& m : messages)
-            named = named || (m.message == UM_OUTPUT_TEXT && m.text.find(c.file) != std::string::npos);
+        bool detailed = !c.detail;
+        for (const auto& m : messages) {
+            if (m.message != UM_OUTPUT_TEXT || m.text.find(c.file) == std::string::npos)
+                continue;
+            named = named || m.text.find("could not be read") != std::string::npos;
+            detailed = detailed || m.text.find(c.detail) != std::string::npos;
+        }
         EXPECT_TRUE(named) << c.file;
+        EXPECT_TRUE(detailed) << c.file;
         EXPECT_EQ(plugin->MigrateProject(c.file.c_str()), -1) << c.file;
     }
 }
