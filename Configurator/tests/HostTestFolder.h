@@ -116,6 +116,7 @@ inline Folder MakeFolder(const std::string& path) {
     Folder folder;
     folder.root = FreshFolder(path + "/prog");
     folder.log = path + "/calls.log";
+    fs::remove(folder.log);
     return folder;
 }
 
