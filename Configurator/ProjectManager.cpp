@@ -65,8 +65,11 @@ int CProjectManager::ReadFileVersion(const std::string& projectFile) const {
 }
 
 void CProjectManager::CloseProject() {
-    if (!m_project)
+    // Plug-ins left loaded by a failed open would refuse the next project.
+    if (!m_project) {
+        CPluginManager::GetInstance()->UnloadAll();
         return;
+    }
     IMainFrame* frame = MainFrame();
     if (frame) {
         frame->DestroyNavigationPanes();
@@ -103,6 +106,7 @@ CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& proj
         project = OpenProjectFile(setup, projectFile);
     }
     if (!project) {
+        CPluginManager::GetInstance()->UnloadAll();
         ShowHostMessage(IDS_PROJECT_BROKEN, MB_OK);
         return OpenResult::NotOpened;
     }
@@ -134,8 +138,10 @@ bool CProjectManager::OnFileNew() {
     if (!RunNewProjectWizard(setup))
         return false;
     CloseProject();
-    if (!CreateNewProject(setup))
+    if (!CreateNewProject(setup)) {
+        CPluginManager::GetInstance()->UnloadAll();
         return false;
+    }
     if (IMainFrame* frame = MainFrame()) {
         frame->CreateNavigationPanes();
         frame->CreateOutputPane();
