@@ -9,28 +9,6 @@
 
 namespace pt = boost::property_tree;
 
-namespace {
-
-bool isBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
-// The reader keeps the indentation between elements as the parent's text; written back
-// it would add blank lines at every save. Only such layout is dropped, never a value.
-void dropLayoutText(pt::ptree& node) {
-    bool hasElements = false;
-    for (auto& child : node) {
-        if (child.first == "<xmlattr>" || child.first == "<xmlcomment>")
-            continue;
-        hasElements = true;
-        dropLayoutText(child.second);
-    }
-    if (hasElements && isBlank(node.data()))
-        node.data().clear();
-}
-
-} // namespace
-
 bool CCortexARConfigs::Load(const char* projectFile, ConfigsVersionInfo*) {
     CTalXmlReader reader(projectFile ? projectFile : "");
     std::string errorText;
@@ -100,7 +78,6 @@ bool CCortexARConfigs::Write(const char* file, const ConfigsVersionInfo* in, con
                 std::string(in->extraAttrValue ? in->extraAttrValue : ""));
     WriteChip(cpu, fileKind);
     WriteChipSections(cpu, fileKind);
-    dropLayoutText(tree);
     if (!ZoltWriteXmlFile(path, tree, errorText)) {
         ZoltShowXmlError(errorText);
         return false;

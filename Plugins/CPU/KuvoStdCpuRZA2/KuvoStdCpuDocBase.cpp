@@ -4,7 +4,6 @@
 
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
-#include "PluginFramework/ZoltpPaths.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
 #include "Common/NativePath.h"
@@ -23,6 +22,12 @@ std::string joinPath(const std::string& folder, const std::string& name) {
     if (folder.back() == '/' || folder.back() == '\\')
         return folder + name;
     return folder + "/" + name;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const bool same = fs::equivalent(ToNativePath(a), ToNativePath(b), ec);
+    return !ec && same;
 }
 
 // Authored paths may use '\'; on this system only '/' separates.
@@ -48,9 +53,9 @@ bool copyFileIfNewer(const std::string& source, const std::string& target, std::
     const auto targetTime = fs::last_write_time(to, ec);
     if (!ec && !(targetTime < sourceTime))
         return true;
-    if (!ZoltpPaths::CopyFileContents(source, target, errorText))
+    if (!CopyFileContents(source, target, errorText))
         return false;
-    if (!ZoltpPaths::CopyFileTime(target, source)) {
+    if (!CopyFileTime(target, source)) {
         errorText = "cannot set the file times of " + target;
         return false;
     }
@@ -138,11 +143,10 @@ bool CKuvoStdCpuDocBase::ExportFile(const char* file) {
     const std::string source = StyleSheetForLanguage(styleSheet, app->GetLangId());
     const std::string target = joinPath(GetDirectoryName(file), GetFileName(styleSheet));
     // An export beside the sheet itself: the copy would be the file itself.
-    if (ZoltpPaths::SameFile(source, target))
+    if (sameFile(source, target))
         return true;
     std::string errorText;
-    return ZoltpPaths::CopyFileContents(source, target, errorText) &&
-           ZoltpPaths::CopyFileTime(target, source);
+    return CopyFileContents(source, target, errorText) && CopyFileTime(target, source);
 }
 
 std::string CKuvoStdCpuDocBase::ScriptOutputFile(const std::string& outDir, const std::string& script) {

@@ -3,7 +3,7 @@
 
 #include "CpuTestSupport.h"
 
-#include "Platform/ModuleShim.h"
+#include "Platform/Module.h"
 
 #include <elf.h>
 
@@ -59,20 +59,19 @@ struct BoundLibrary {
     std::string error;
 
     BoundLibrary() {
-        module = Platform::Shim::LoadModule(kLibrary, error);
-        if (!module)
+        module = LoadLibrary(kLibrary);
+        if (!module) {
+            error = Platform::GetLastModuleError();
             return;
-        auto getApi =
-            reinterpret_cast<ZoltpGetPluginApiFn>(Platform::Shim::ModuleSymbol(module, "GetPluginApi"));
-        start =
-            reinterpret_cast<ZoltpStartPluginFn>(Platform::Shim::ModuleSymbol(module, "ZoltpStartPlugin"));
-        finish =
-            reinterpret_cast<ZoltpFinishPluginFn>(Platform::Shim::ModuleSymbol(module, "ZoltpFinishPlugin"));
+        }
+        auto getApi = reinterpret_cast<ZoltpGetPluginApiFn>(GetProcAddress(module, "GetPluginApi"));
+        start = reinterpret_cast<ZoltpStartPluginFn>(GetProcAddress(module, "ZoltpStartPlugin"));
+        finish = reinterpret_cast<ZoltpFinishPluginFn>(GetProcAddress(module, "ZoltpFinishPlugin"));
         table = getApi ? getApi() : nullptr;
     }
     ~BoundLibrary() {
         if (module)
-            Platform::Shim::FreeModule(module);
+            FreeLibrary(module);
     }
 };
 
