@@ -34,10 +34,8 @@ bool CCortexARConfigs::Export(const char* exportFile, const ConfigsVersionInfo* 
     return Write(exportFile, in, "xml");
 }
 
-bool CCortexARConfigs::ReadVersion(const pt::ptree& cpuNode) {
-    // Read for the record only: no version of the section changes how it is read.
-    cpuNode.get("<xmlattr>.fileversion", std::string());
-    cpuNode.get("<xmlattr>.pluginversion", std::string());
+bool CCortexARConfigs::ReadVersion(const pt::ptree&) {
+    // No version of the section reads differently yet: the versions are not kept.
     return true;
 }
 
