@@ -1,0 +1,350 @@
+#include "Common/PathUtils.h"
+
+#include "Common/NativePath.h"
+#include "Platform/ModulePath.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsSeparator(char c) {
+    return c == '/' || c == '\\';
+}
+
+// Code page 932 lead byte: the byte after it belongs to the same character.
+bool IsLeadByte(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// Position just after the last separator, or 0 when there is none.
+std::size_t AfterLastSeparator(const std::string& path) {
+    std::size_t after = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (IsLeadByte(path[i]) && i + 1 < path.size())
+            ++i;
+        else if (IsSeparator(path[i]))
+            after = i + 1;
+    }
+    return after;
+}
+
+std::string SystemErrorText(int error) {
+    return FromNativePath(std::strerror(error));
+}
+
+std::string WithoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return WithoutTrailingSlash(home);
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
+        return WithoutTrailingSlash(pw->pw_dir);
+    return {};
+}
+
+std::string ConfigHome(const std::string& home) {
+    // Only an absolute value counts, as the XDG base directories say.
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
+        return WithoutTrailingSlash(config);
+    return home.empty() ? std::string() : home + "/.config";
+}
+
+// A folder of user-dirs.dirs ("XDG_<NAME>_DIR="$HOME/..."" or an absolute
+// path, in double quotes with backslash escapes); the last assignment wins.
+std::string UserDir(const std::string& name, const std::string& home) {
+    const std::string config = ConfigHome(home);
+    if (config.empty())
+        return {};
+    std::ifstream in(config + "/user-dirs.dirs");
+    const std::string key = "XDG_" + name + "_DIR=";
+    std::string line;
+    std::string result;
+    while (std::getline(in, line)) {
+        std::size_t pos = line.find_first_not_of(" \t");
+        if (pos == std::string::npos || line.compare(pos, key.size(), key) != 0)
+            continue;
+        pos += key.size();
+        std::string value;
+        if (pos < line.size() && line[pos] == '"') {
+            for (++pos; pos < line.size() && line[pos] != '"'; ++pos) {
+                if (line[pos] == '\\' && pos + 1 < line.size())
+                    ++pos;
+                value += line[pos];
+            }
+        } else {
+            const std::size_t end = line.find_first_of(" \t\r", pos);
+            value = line.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        }
+        if (value.compare(0, 5, "$HOME") == 0 && (value.size() == 5 || value[5] == '/'))
+            result = home + value.substr(5);
+        else if (!value.empty() && value[0] == '/')
+            result = value;
+    }
+    return result;
+}
+
+// Copies a regular file to a path where nothing may exist yet (for moves
+// across file systems): the new file is created exclusively and removed again
+// when the copy fails.
+bool CopyToNewFile(const std::string& from, const std::string& to) {
+    const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat st {};
+    if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(in);
+        return false;
+    }
+    const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+    if (out < 0) {
+        close(in);
+        return false;
+    }
+    bool ok = true;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(in, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        for (ssize_t done = 0; done < n && ok;) {
+            const ssize_t w = write(out, buffer + done, n - done);
+            if (w < 0 && errno != EINTR)
+                ok = false;
+            else if (w > 0)
+                done += w;
+        }
+        if (!ok)
+            break;
+    }
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    if (ok)
+        futimens(out, times);
+    if (close(out) != 0)
+        ok = false;
+    close(in);
+    if (!ok)
+        unlink(to.c_str());
+    return ok;
+}
+
+} // namespace
+
+void SplitPath(const std::string& path, std::vector<std::string>& parts) {
+    parts.clear();
+    std::string part;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (IsLeadByte(path[i]) && i + 1 < path.size()) {
+            part += path[i];
+            part += path[++i];
+        } else if (IsSeparator(path[i])) {
+            if (!part.empty())
+                parts.push_back(std::move(part));
+            part.clear();
+        } else {
+            part += path[i];
+        }
+    }
+    if (!part.empty())
+        parts.push_back(std::move(part));
+}
+
+std::string GetDirectoryName(const std::string& path) {
+    std::vector<std::string> parts;
+    SplitPath(path, parts);
+    const bool rooted = !path.empty() && IsSeparator(path[0]);
+    std::string result = rooted ? "/" : "";
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        if (i > 0)
+            result += '/';
+        result += parts[i];
+    }
+    return result;
+}
+
+std::string GetFileName(const std::string& path) {
+    return path.substr(AfterLastSeparator(path));
+}
+
+std::string GetFileExtension(const std::string& path) {
+    const std::string name = GetFileName(path);
+    const std::size_t dot = name.rfind('.'); // never the second byte of a character
+    if (dot == std::string::npos || dot == 0)
+        return {};
+    return name.substr(dot + 1);
+}
+
+std::string RemoveFileExtension(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == path.size())
+        return path;
+    return path.substr(0, dot);
+}
+
+std::string GetModulePath(const void* addressInModule) {
+    return addressInModule ? Platform::ModulePathOfAddress(addressInModule) : Platform::ProgramPath();
+}
+
+std::string GetModuleDirectory(const void* addressInModule) {
+    const std::string path = GetModulePath(addressInModule);
+    const std::size_t slash = path.rfind('/'); // never the second byte of a character
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string GetSpecialFolderPath(int csidl) {
+    const std::string home = HomeFolder();
+    if (home.empty())
+        return {};
+    std::string folder;
+    switch (csidl) {
+    case CSIDL_PERSONAL:
+        folder = UserDir("DOCUMENTS", home);
+        if (folder.empty()) {
+            std::error_code ec;
+            folder = fs::is_directory(home + "/Documents", ec) ? home + "/Documents" : home;
+        }
+        break;
+    case CSIDL_APPDATA:
+        folder = ConfigHome(home);
+        break;
+    case CSIDL_PROFILE:
+        folder = home;
+        break;
+    default:
+        return {};
+    }
+    return FromNativePath(WithoutTrailingSlash(folder));
+}
+
+std::string GetMyDocumentsPath() {
+    return GetSpecialFolderPath(CSIDL_PERSONAL);
+}
+
+bool FileExists(const std::string& path) {
+    if (path.empty())
+        return false;
+    std::error_code ec;
+    return fs::exists(ToNativePath(path), ec);
+}
+
+int RemoveFile(const std::string& path) {
+    if (path.empty())
+        return 0;
+    const std::string native = ToNativePath(path);
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(native, ec);
+    if (status.type() == fs::file_type::not_found)
+        return -1;
+    if (status.type() == fs::file_type::directory)
+        return 1; // folders are never removed here
+    return unlink(native.c_str()) == 0 ? 1 : 0;
+}
+
+int RenameFile(const std::string& newPath, const std::string& existingPath) {
+    if (newPath.empty() || existingPath.empty())
+        return 0;
+    const std::string from = ToNativePath(existingPath);
+    const std::string to = ToNativePath(newPath);
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 1;
+    int error = errno;
+    if (error == EINVAL || error == ENOSYS || error == ENOTSUP) {
+        // A file system without the no-replace flag: a hard link is never
+        // made over an existing name either.
+        if (link(from.c_str(), to.c_str()) == 0) {
+            if (unlink(from.c_str()) == 0)
+                return 1;
+            unlink(to.c_str());
+            return 0;
+        }
+        error = errno;
+        if (error == EEXIST || error == ENOENT)
+            return 0;
+        error = EXDEV; // no hard links here: copy instead
+    }
+    if (error != EXDEV)
+        return 0;
+    // Another file system: copy the file, then remove the original.
+    if (!CopyToNewFile(from, to))
+        return 0;
+    if (unlink(from.c_str()) != 0) {
+        unlink(to.c_str());
+        return 0;
+    }
+    return 1;
+}
+
+bool CopyFileContents(const std::string& source, const std::string& target, std::string& errorText) {
+    const std::string from = ToNativePath(source);
+    const std::string to = ToNativePath(target);
+    std::error_code ec;
+    if (fs::equivalent(from, to, ec))
+        return true; // opening the target would empty the source
+
+    std::ifstream in;
+    if (fs::is_directory(from, ec))
+        errno = EISDIR;
+    else
+        in.open(from, std::ios::binary);
+    if (!in.is_open()) {
+        errorText = "Cannot open file \"" + source + "\" for reading: " + SystemErrorText(errno);
+        return false;
+    }
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) {
+        errorText = "Cannot open file \"" + target + "\" for writing: " + SystemErrorText(errno);
+        return false;
+    }
+    char buffer[65536];
+    try {
+        for (;;) {
+            const std::streamsize n = in.rdbuf()->sgetn(buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            if (out.rdbuf()->sputn(buffer, n) != n) {
+                errorText = "Cannot write file \"" + target + "\": " + SystemErrorText(errno);
+                return false;
+            }
+        }
+    } catch (const std::ios_base::failure&) {
+        // The file buffer throws on a failed read.
+        errorText = "Cannot read file \"" + source + "\": " + SystemErrorText(errno);
+        return false;
+    }
+    out.close();
+    if (out.fail()) {
+        errorText = "Cannot write file \"" + target + "\": " + SystemErrorText(errno);
+        return false;
+    }
+    return true;
+}
+
+bool CopyFileTime(const std::string& target, const std::string& source) {
+    struct stat st {};
+    if (stat(ToNativePath(source).c_str(), &st) != 0)
+        return false;
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    return utimensat(AT_FDCWD, ToNativePath(target).c_str(), times, 0) == 0;
+}

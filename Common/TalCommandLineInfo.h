@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Common/CommandLineInfo.h"
+
+#include <string>
+#include <unordered_map>
+
+// Collects the switches of the command line with their values: "-name value"
+// maps name to value; a switch without a value (followed by another switch
+// or last) maps to "TRUE". Names are case-sensitive; a repeated switch keeps
+// its last value.
+class CTalCommandLineInfo : public CCommandLineInfo {
+public:
+    using SwitchMap = std::unordered_map<std::string, std::string>;
+
+    CTalCommandLineInfo();
+    ~CTalCommandLineInfo() override;
+
+    void ParseParam(const char* param, BOOL flag, BOOL last) override;
+
+    // True and the value when the switch was given.
+    bool Lookup(const std::string& name, std::string& value) const;
+    const SwitchMap& GetSwitches() const { return m_switches; }
+
+private:
+    SwitchMap m_switches;
+    std::string m_pendingSwitch; // the last switch still waiting for its value
+};

@@ -1,0 +1,100 @@
+#include "Common/TalCommandLineInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using Switches = std::map<std::string, std::string>;
+
+struct Parsed {
+    Switches switches;
+    std::string fileName;
+    CCommandLineInfo::ShellCommand shellCommand;
+};
+
+Parsed Parse(const std::vector<std::string>& args) {
+    std::vector<const char*> argv{"Configurator"};
+    for (const auto& a : args)
+        argv.push_back(a.c_str());
+    CTalCommandLineInfo info;
+    info.ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    const auto& map = info.GetSwitches();
+    return {Switches(map.begin(), map.end()), info.m_strFileName, info.m_nShellCommand};
+}
+
+} // namespace
+
+TEST(TalCommandLineInfo, Switches) {
+    struct Case {
+        std::vector<std::string> args;
+        Switches switches;
+        std::string fileName; // the framework's first plain argument
+    };
+    const Case cases[] = {
+        {{"-f", "a.tvc", "-o", "out"}, {{"f", "a.tvc"}, {"o", "out"}}, "a.tvc"},
+        {{"-nologo"}, {{"nologo", "TRUE"}}, ""},
+        {{"-o"}, {{"o", "TRUE"}}, ""},
+        {{"-f", "-o", "out"}, {{"f", "TRUE"}, {"o", "out"}}, "out"},
+        {{"a.tvc", "-f"}, {{"f", "TRUE"}}, "a.tvc"},
+        {{"-F", "x"}, {{"F", "x"}}, "x"},
+        {{"-f", "a", "-f", "b"}, {{"f", "b"}}, "a"},
+        {{"-f", "a", "b"}, {{"f", "a"}}, "a"},
+        {{"/home/u/p.tvc"}, {}, "/home/u/p.tvc"}, // a leading '/' is a path, not a switch
+        {{"-f", "/home/u/p.tvc", "-o", "/tmp/out", "-nologo"},
+         {{"f", "/home/u/p.tvc"}, {"o", "/tmp/out"}, {"nologo", "TRUE"}},
+         "/home/u/p.tvc"},
+        {{}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        const Parsed p = Parse(c.args);
+        std::string line;
+        for (const auto& a : c.args)
+            line += a + " ";
+        EXPECT_EQ(p.switches, c.switches) << line;
+        EXPECT_EQ(p.fileName, c.fileName) << line;
+        EXPECT_EQ(p.shellCommand, c.fileName.empty() ? CCommandLineInfo::FileNew : CCommandLineInfo::FileOpen)
+            << line;
+    }
+}
+
+TEST(TalCommandLineInfo, LookupIsCaseSensitive) {
+    const char* argv[] = {"Configurator", "-F", "x"};
+    CTalCommandLineInfo info;
+    info.ParseCommandLine(3, argv);
+    std::string value = "unchanged";
+    EXPECT_FALSE(info.Lookup("f", value));
+    EXPECT_EQ(value, "unchanged");
+    EXPECT_TRUE(info.Lookup("F", value));
+    EXPECT_EQ(value, "x");
+    EXPECT_TRUE(info.m_bShowSplash);
+}
+
+TEST(TalCommandLineInfo, ArgumentsBecomeCodePage932) {
+    // "表.tvc" as the system passes it (UTF-8) and as it is held in memory.
+    const char* argv[] = {"Configurator", "-f", "/p/\xE8\xA1\xA8.tvc"};
+    CTalCommandLineInfo info;
+    info.ParseCommandLine(3, argv);
+    std::string value;
+    ASSERT_TRUE(info.Lookup("f", value));
+    EXPECT_EQ(value, "/p/\x95\x5C.tvc");
+    EXPECT_EQ(info.m_strFileName, "/p/\x95\x5C.tvc");
+}
+
+TEST(TalCommandLineInfo, DerivedParsersSeeEveryArgument) {
+    struct Recorder : CCommandLineInfo {
+        std::vector<std::string> seen;
+        void ParseParam(const char* param, BOOL flag, BOOL last) override {
+            seen.push_back(std::string(flag ? "switch " : "plain ") + param + (last ? " last" : ""));
+            CCommandLineInfo::ParseParam(param, flag, last);
+        }
+    };
+    const char* argv[] = {"prog", "-a", "/b", "c", "-"};
+    Recorder r;
+    r.ParseCommandLine(5, argv);
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"switch a", "plain /b", "plain c", "switch  last"}));
+    EXPECT_EQ(r.m_strFileName, "/b");
+    EXPECT_EQ(r.m_nShellCommand, CCommandLineInfo::FileOpen);
+}

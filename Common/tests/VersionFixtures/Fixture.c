@@ -1,0 +1,3 @@
+__attribute__((visibility("default"))) int KuvoVersionFixture(void) {
+    return 1;
+}

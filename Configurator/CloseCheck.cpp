@@ -1,0 +1,123 @@
+#include "Configurator/CloseCheck.h"
+
+#include "Common/NativePath.h"
+#include "Common/PathUtils.h"
+#include "Configurator/HostStrings.h"
+#include "Configurator/ProjectManager.h"
+#include "Configurator/SafeFile.h"
+#include "Platform/MessageBox.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr UINT MB_TOPMOST = 0x00040000;
+
+bool ReadWhole(const std::string& path, std::string& content) {
+    std::ifstream in(ToNativePath(path), std::ios::binary);
+    if (!in.is_open()) {
+        MessageBox(nullptr, ("Cannot open " + path).c_str(), nullptr, MB_ICONERROR | MB_TOPMOST);
+        return false;
+    }
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        MessageBox(nullptr, ("Cannot read " + path).c_str(), nullptr, MB_ICONERROR | MB_TOPMOST);
+        return false;
+    }
+    return true;
+}
+
+// An empty file of a new name "qzt..." in the folder; empty on failure.
+std::string MakeTempFile(const std::string& folder) {
+    std::string pattern = ToNativePath(folder) + "/qztXXXXXX";
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0)
+        return std::string();
+    close(fd);
+    return FromNativePath(pattern);
+}
+
+} // namespace
+
+std::string GetTempFolder() {
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::error_code ec;
+    if (tmpdir && *tmpdir && fs::is_directory(tmpdir, ec))
+        return FromNativePath(tmpdir);
+    return fs::is_directory("/tmp", ec) ? std::string("/tmp") : std::string();
+}
+
+bool RunCloseCheck(const std::function<bool(std::string& path)>& chooseSaveFile) {
+    bool cancelled = false;
+    CProject* project = CProjectManager::GetInstance()->GetCurrentProject();
+    const std::string projectFile = project ? project->projectFile : std::string();
+    if (!project || projectFile.empty() || !FileExists(projectFile))
+        return true;
+
+    const std::string folder = GetTempFolder();
+    if (folder.empty()) {
+        MessageBox(nullptr, LoadHostString(IDS_NO_TEMP_FOLDER).c_str(), nullptr, MB_ICONERROR | MB_TOPMOST);
+        return true;
+    }
+    std::string tempName;
+    std::string comparison;
+    for (int attempt = 0; attempt < 100 && comparison.empty(); ++attempt) {
+        tempName = MakeTempFile(folder);
+        if (tempName.empty())
+            break;
+        // Plug-ins write their sections only into a file with the project extension.
+        const std::string candidate = tempName + ".tvc";
+        if (FileExists(candidate) || !RenameFile(candidate, tempName)) {
+            RemoveFile(tempName);
+            continue;
+        }
+        comparison = candidate;
+    }
+    if (comparison.empty()) {
+        if (!tempName.empty())
+            RemoveFile(tempName);
+        MessageBox(nullptr, LoadHostString(IDS_NO_TEMP_FILE).c_str(), nullptr, MB_ICONERROR | MB_TOPMOST);
+        return true;
+    }
+
+    bool keepComparison = false;
+    std::string original;
+    std::string saved;
+    bool differs = false;
+    if (ReadWhole(projectFile, original)) {
+        const bool savedOk = project->Save(comparison);
+        project->projectFile = projectFile;
+        // A project that could not be saved (reported) is never offered as the new file.
+        if (savedOk && ReadWhole(comparison, saved))
+            differs = original.size() != saved.size() || original != saved;
+    }
+    if (differs) {
+        const int answer = MessageBox(nullptr, LoadHostString(IDS_SAVE_CHANGES).c_str(), nullptr,
+                                      MB_ICONINFORMATION | MB_YESNOCANCEL | MB_TOPMOST);
+        if (answer == IDCANCEL) {
+            cancelled = true;
+        } else if (answer == IDYES) {
+            std::string chosen = projectFile.empty() ? std::string(CProject::kDefaultFileName) : projectFile;
+            if (chooseSaveFile && chooseSaveFile(chosen)) {
+                // The chosen file is replaced only by a complete copy.
+                std::string errorText;
+                if (ReplaceFileWith(chosen, comparison, errorText)) {
+                    project->Export(RemoveFileExtension(chosen) + ".xml");
+                } else {
+                    keepComparison = true;
+                    const std::string text = FormatHostString(IDS_SAVED_COPY_KEPT, {chosen, errorText, comparison});
+                    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR | MB_TOPMOST);
+                }
+            }
+        }
+    }
+    if (!keepComparison)
+        RemoveFile(comparison);
+    return !cancelled;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The unsaved-change check of the main frame's close: the open project is
+// saved into a temporary file and compared byte for byte with its file; only
+// when they differ is the user asked whether to save.
+//
+// chooseSaveFile shows the save dialog, pre-filled with the path; true with
+// the chosen path when the user confirmed. Gives false when the user
+// cancelled the close.
+bool RunCloseCheck(const std::function<bool(std::string& path)>& chooseSaveFile);
+
+// The folder for temporary files: $TMPDIR when it names a folder, else /tmp.
+std::string GetTempFolder();

@@ -1,0 +1,246 @@
+#include "Configurator/Configuration.h"
+
+#include "Common/Babel.h"
+#include "Common/TalXmlReader.h"
+#include "Configurator/SafeFile.h"
+#include "Platform/MessageBox.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <strings.h>
+#include <vector>
+
+namespace pt = boost::property_tree;
+
+namespace {
+
+CConfigurationManager* g_instance = nullptr;
+std::mutex g_instanceLock;
+
+bool SameNameNoCase(const std::string& a, const char* b) {
+    return strcasecmp(a.c_str(), b) == 0;
+}
+
+std::unique_ptr<CConfigurationElement> CreateElement(const std::string& name) {
+    if (SameNameNoCase(name, "ToolsOptionsCategory") || SameNameNoCase(name, "ToolsOptionsSubCategory"))
+        return std::make_unique<CConfigurationCategory>();
+    if (SameNameNoCase(name, "PropertyValue"))
+        return std::make_unique<CConfigurationProperty>();
+    return nullptr;
+}
+
+} // namespace
+
+CConfigurationElement::~CConfigurationElement() = default;
+
+void CConfigurationElement::Clear() {
+    children.clear();
+}
+
+bool CConfigurationElement::AddChild(const std::string& childName, std::unique_ptr<CConfigurationElement>& element) {
+    if (children.count(childName))
+        return false;
+    children[childName] = std::move(element);
+    return true;
+}
+
+void CConfigurationElement::ReadChildren(const pt::ptree& node) {
+    for (const auto& child : node) {
+        std::unique_ptr<CConfigurationElement> element = CreateElement(child.first);
+        if (!element)
+            continue;
+        element->Read(child.second, this);
+        const std::string childName = element->name;
+        AddChild(childName, element); // the first of a name wins
+    }
+}
+
+void CConfigurationCategory::Read(const pt::ptree& node, CConfigurationElement* parent) {
+    owner = parent;
+    name = node.get<std::string>("<xmlattr>.name", "");
+    RegisteredName = node.get<std::string>("<xmlattr>.RegisteredName", "");
+    ReadChildren(node);
+}
+
+void CConfigurationCategory::Write(pt::ptree& parent) const {
+    pt::ptree& node = parent.add("ToolsOptionsCategory", "");
+    node.put("<xmlattr>.name", name);
+    node.put("<xmlattr>.RegisteredName", RegisteredName);
+    for (const auto& child : children)
+        child.second->Write(node);
+}
+
+void CConfigurationProperty::Read(const pt::ptree& node, CConfigurationElement* parent) {
+    owner = parent;
+    name = node.get<std::string>("<xmlattr>.name", "");
+    bool onlyAttributes = true;
+    for (const auto& child : node) {
+        if (child.first != "<xmlattr>")
+            onlyAttributes = false;
+    }
+    value = onlyAttributes ? babel::utf8_to_sjis_cp932(node.data()) : std::string();
+}
+
+void CConfigurationProperty::Write(pt::ptree& parent) const {
+    pt::ptree& node = parent.add("PropertyValue", babel::sjis_cp932_to_utf8(value));
+    node.put("<xmlattr>.name", name);
+}
+
+void CConfiguration::Read(const pt::ptree& node, CConfigurationElement* parent) {
+    owner = parent;
+    ReadChildren(node);
+}
+
+void CConfiguration::Write(pt::ptree& parent) const {
+    pt::ptree& node = parent.add("ToolsOptions", "");
+    for (const auto& child : children)
+        child.second->Write(node);
+}
+
+bool CConfiguration::SaveFile(const std::string& path) const {
+    pt::ptree tree;
+    Write(tree);
+    std::string errorText;
+    if (WriteXmlTreeSafely(path, tree, errorText))
+        return true;
+    MessageBox(nullptr, errorText.c_str(), nullptr, MB_ICONERROR);
+    return false;
+}
+
+void CConfiguration::SetDefaults() {
+    Clear();
+    auto category = [](CConfigurationElement* parent, const std::string& categoryName) {
+        std::unique_ptr<CConfigurationElement> element = std::make_unique<CConfigurationCategory>();
+        auto* made = static_cast<CConfigurationCategory*>(element.get());
+        made->owner = parent;
+        made->name = categoryName;
+        made->RegisteredName = categoryName;
+        parent->AddChild(categoryName, element);
+        return static_cast<CConfigurationElement*>(made);
+    };
+    auto property = [](CConfigurationElement* parent, const std::string& propertyName, const std::string& value) {
+        std::unique_ptr<CConfigurationElement> element = std::make_unique<CConfigurationProperty>();
+        element->owner = parent;
+        element->name = propertyName;
+        element->value = value;
+        parent->AddChild(propertyName, element);
+    };
+    CConfigurationElement* i18n = category(category(this, "Environment"), "Internationalization");
+    property(i18n, "Language", std::to_string(GetUserDefaultUILanguage()));
+    CConfigurationElement* general = category(category(this, "SourceGen"), "General");
+    property(general, "Backup", "true");
+    property(general, "BackupExtension", "bak");
+    property(general, "OpenOutputFolder", "false");
+    property(general, "OutputFolder", "");
+    property(general, "SaveOutputFolder", "true");
+}
+
+CConfigurationManager* CConfigurationManager::GetInstance() {
+    if (!g_instance) {
+        std::lock_guard<std::mutex> lock(g_instanceLock);
+        if (!g_instance)
+            g_instance = new CConfigurationManager;
+    }
+    return g_instance;
+}
+
+void CConfigurationManager::DeleteInstance() {
+    std::lock_guard<std::mutex> lock(g_instanceLock);
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+CConfiguration* CConfigurationManager::Load(const std::string& path) {
+    if (m_root)
+        return m_root.get();
+    m_root = std::make_unique<CConfiguration>();
+    CTalXmlReader reader(path);
+    std::string errorText;
+    const pt::ptree* options = nullptr;
+    if (reader.Read(errorText, false)) {
+        for (const auto& child : reader.m_tree) {
+            if (SameNameNoCase(child.first, "ToolsOptions")) {
+                options = &child.second;
+                break;
+            }
+        }
+    }
+    if (options) {
+        m_root->Read(*options, nullptr);
+    } else {
+        // Missing, unreadable or not an options file: the defaults, written at once.
+        m_root->SetDefaults();
+        m_root->SaveFile(path);
+    }
+    return m_root.get();
+}
+
+CConfigurationElement* CConfigurationManager::FindProperty(CConfigurationElement* start, const std::string& path) {
+    if (!start)
+        return nullptr;
+    std::vector<std::string> parts;
+    std::size_t begin = 0;
+    while (begin <= path.size()) {
+        const std::size_t dot = path.find('.', begin);
+        const std::string part = path.substr(begin, dot == std::string::npos ? std::string::npos : dot - begin);
+        if (!part.empty())
+            parts.push_back(part);
+        if (dot == std::string::npos)
+            break;
+        begin = dot + 1;
+    }
+    if (parts.empty())
+        return nullptr;
+    CConfigurationElement* current = start;
+    for (const std::string& part : parts) {
+        const auto it = current->children.find(part);
+        if (it == current->children.end())
+            return nullptr;
+        current = it->second.get();
+    }
+    return current;
+}
+
+bool ParseBoolText(const std::string& text) {
+    return text == "true" || text == "1";
+}
+
+bool ParseBoolOption(const CConfigurationElement* option) {
+    return option && ParseBoolText(option->value);
+}
+
+bool IsHexString(const char* text) {
+    if (!text || !*text)
+        return false;
+    std::string rest = text;
+    if (rest.size() > 2 && rest.compare(0, 2, "0x") == 0)
+        rest = rest.substr(2);
+    for (char c : rest) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}
+
+LANGID ParseLanguageIdText(const std::string& text) {
+    if (text.compare(0, 2, "0x") == 0 && IsHexString(text.c_str()))
+        return static_cast<LANGID>(std::strtoul(text.c_str() + 2, nullptr, 16));
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])))
+        return 0;
+    return static_cast<LANGID>(std::strtoul(text.c_str(), nullptr, 10));
+}
+
+LANGID ParseLanguageId(const CConfigurationElement* option) {
+    return option ? ParseLanguageIdText(option->value) : 0;
+}
+
+LANGID GetUserDefaultUILanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return std::strncmp(value, "ja", 2) == 0 ? 1041 : 1033;
+    }
+    return 1033;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Platform/Types.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+
+// The host's options tree, mirroring the options file. Values are code page
+// 932 in memory and UTF-8 in the file.
+class CConfigurationElement {
+public:
+    using Children = std::map<std::string, std::unique_ptr<CConfigurationElement>>;
+
+    CConfigurationElement() = default;
+    virtual ~CConfigurationElement();
+    CConfigurationElement(const CConfigurationElement&) = delete;
+    CConfigurationElement& operator=(const CConfigurationElement&) = delete;
+
+    virtual void Clear();
+    virtual void Read(const boost::property_tree::ptree& node, CConfigurationElement* owner) = 0;
+    virtual void Write(boost::property_tree::ptree& parent) const = 0;
+    // False when a child of that name exists; the caller keeps the element then.
+    virtual bool AddChild(const std::string& name, std::unique_ptr<CConfigurationElement>& element);
+
+    CConfigurationElement* owner = nullptr;
+    std::string name;
+    Children children; // byte-wise name order, the order they are written in
+    std::string value;
+
+protected:
+    void ReadChildren(const boost::property_tree::ptree& node);
+};
+
+class CConfigurationCategory : public CConfigurationElement {
+public:
+    void Read(const boost::property_tree::ptree& node, CConfigurationElement* owner) override;
+    void Write(boost::property_tree::ptree& parent) const override;
+
+    std::string RegisteredName;
+};
+
+class CConfigurationProperty : public CConfigurationElement {
+public:
+    void Read(const boost::property_tree::ptree& node, CConfigurationElement* owner) override;
+    void Write(boost::property_tree::ptree& parent) const override;
+};
+
+// The root, the ToolsOptions element.
+class CConfiguration : public CConfigurationCategory {
+public:
+    void Read(const boost::property_tree::ptree& node, CConfigurationElement* owner) override;
+    void Write(boost::property_tree::ptree& parent) const override;
+    // Replaces the file only when it is completely written; a message box
+    // with the writer's error otherwise.
+    virtual bool SaveFile(const std::string& path) const;
+    virtual void SetDefaults();
+};
+
+class CConfigurationManager {
+public:
+    static CConfigurationManager* GetInstance();
+    static void DeleteInstance();
+
+    // Only the first call reads (defaults written when the file is missing
+    // or unreadable); later calls return the same root.
+    CConfiguration* Load(const std::string& path);
+    CConfiguration* GetRoot() const { return m_root.get(); }
+
+    // The element at the dotted path below start; null when a part is missing or the path is empty.
+    static CConfigurationElement* FindProperty(CConfigurationElement* start, const std::string& path);
+
+private:
+    std::unique_ptr<CConfiguration> m_root;
+};
+
+// True only for the value texts "true" and "1".
+bool ParseBoolOption(const CConfigurationElement* option);
+bool ParseBoolText(const std::string& text);
+// "0x" and hexadecimal digits, else unsigned decimal; 0 when unreadable.
+LANGID ParseLanguageId(const CConfigurationElement* option);
+LANGID ParseLanguageIdText(const std::string& text);
+bool IsHexString(const char* text);
+
+// The user's UI language from LC_ALL, LC_MESSAGES or LANG: 1041 for "ja...",
+// else 1033.
+LANGID GetUserDefaultUILanguage();

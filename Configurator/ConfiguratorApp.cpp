@@ -1,0 +1,261 @@
+#include "Configurator/ConfiguratorApp.h"
+
+#include "Common/Babel.h"
+#include "Common/NativePath.h"
+#include "Common/PathUtils.h"
+#include "Common/TalCommandLineInfo.h"
+#include "Configurator/Compiler.h"
+#include "Configurator/Configuration.h"
+#include "Configurator/GenerationDriver.h"
+#include "Configurator/HeadlessFrame.h"
+#include "Configurator/HostStrings.h"
+#include "Configurator/OSProfileManager.h"
+#include "Configurator/PluginManager.h"
+#include "Configurator/ProjectManager.h"
+#include "Platform/Console.h"
+#include "Platform/MessageBox.h"
+#include "Platform/Module.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <strings.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+CConfiguratorApp* g_app = nullptr;
+
+std::string Trim(const std::string& text) {
+    const std::size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos)
+        return std::string();
+    const std::size_t end = text.find_last_not_of(" \t\r\n");
+    return text.substr(begin, end - begin + 1);
+}
+
+} // namespace
+
+CConfiguratorApp* GetConfiguratorApp() {
+    return g_app;
+}
+
+std::string ExpandFolderMacros(const std::string& path) {
+    return g_app ? g_app->FolderMacros().Expand(path) : CFolderMacros().Expand(path);
+}
+
+CConfiguratorApp::CConfiguratorApp(const std::string& programFolder)
+    : m_programFolder(programFolder.empty() ? GetModuleDirectory() : programFolder), m_macros(m_programFolder) {
+    g_app = this;
+}
+
+CConfiguratorApp::~CConfiguratorApp() {
+    ExitInstance();
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+std::string CConfiguratorApp::GetSettingsFilePath() const {
+    return m_programFolder + "/" + LoadHostString(IDS_APP_TITLE) + ".settings";
+}
+
+std::string CConfiguratorApp::ReadDefaultOutputFolder() const {
+    // A small INI file as written on this system: UTF-8, section and key
+    // names without regard to case.
+    const std::string title = LoadHostString(IDS_APP_TITLE);
+    std::ifstream in(ToNativePath(m_programFolder + "/" + title + ".ini"), std::ios::binary);
+    std::string line;
+    bool inSection = false;
+    while (std::getline(in, line)) {
+        line = Trim(line);
+        if (line.empty() || line[0] == ';' || line[0] == '#')
+            continue;
+        if (line[0] == '[') {
+            const std::size_t close = line.find(']');
+            inSection = close != std::string::npos && strcasecmp(line.substr(1, close - 1).c_str(), title.c_str()) == 0;
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!inSection || equals == std::string::npos)
+            continue;
+        if (strcasecmp(Trim(line.substr(0, equals)).c_str(), "SRC_DIR") != 0)
+            continue;
+        std::string value = babel::utf8_to_sjis_cp932(Trim(line.substr(equals + 1)));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        return value.substr(0, 1023);
+    }
+    return std::string();
+}
+
+std::string CConfiguratorApp::FindCompilerDefinitionFile() const {
+    const std::string folder = ToNativePath(m_programFolder + "/Compiler");
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code statError;
+        const std::string name = it->path().filename().string();
+        if (fs::is_directory(it->path(), statError) || name.size() <= 9 ||
+            name.compare(name.size() - 9, 9, ".compiler") != 0)
+            continue;
+        names.push_back(name);
+    }
+    if (names.empty())
+        return std::string();
+    // "The first" is the same on every machine: byte-wise name order.
+    std::sort(names.begin(), names.end());
+    return FromNativePath(names.front());
+}
+
+bool CConfiguratorApp::LoadCompilerDefinitions() {
+    const std::string file = FindCompilerDefinitionFile();
+    if (file.empty()) {
+        MessageBox(nullptr, LoadHostString(IDS_NO_COMPILER_DEFINITION).c_str(), nullptr, MB_OK);
+        return false;
+    }
+    m_compilers.Assign(CCompilerManager::GetInstance()->Load(m_programFolder + "/Compiler/" + file));
+    return true;
+}
+
+void CConfiguratorApp::LoadOptions() {
+    const std::string settings = GetSettingsFilePath();
+    m_options = CConfigurationManager::GetInstance()->Load(settings);
+    CConfigurationElement* folder = CConfigurationManager::FindProperty(m_options, "SourceGen.General.OutputFolder");
+    if (folder && folder->value.empty()) {
+        const std::string defaultFolder = ReadDefaultOutputFolder();
+        if (!defaultFolder.empty()) {
+            folder->value = defaultFolder;
+            m_options->SaveFile(settings);
+        }
+    }
+}
+
+HMODULE CConfiguratorApp::LoadLanguageLibrary(LANGID language) const {
+    const std::string program = GetModulePath();
+    const std::string stem = program.empty() ? std::string("Configurator") : RemoveFileExtension(GetFileName(program));
+    const std::string path = m_programFolder + "/" + stem + "." + std::to_string(language) + ".so";
+    if (!FileExists(path))
+        return nullptr;
+    return LoadLibrary(path);
+}
+
+LANGID CConfiguratorApp::ChooseLanguage() {
+    LANGID language = ZOLTP_LANG_JAPANESE;
+    if (CConfigurationElement* option =
+            CConfigurationManager::FindProperty(m_options, "Environment.Internationalization.Language"))
+        language = ParseLanguageId(option);
+    if (language != ZOLTP_LANG_JAPANESE)
+        m_languageLibrary = LoadLanguageLibrary(language);
+    return language;
+}
+
+void CConfiguratorApp::DiscoverPlugins(IMainFrame* frame, LANGID language) {
+    m_frame = frame;
+    m_hostInfo.mainFrame = frame ? frame->GetSafeHwnd() : nullptr;
+    m_hostInfo.langId = language;
+    m_hostInfo.rootDir = m_macros.GetText("$(KUVO_ROOT)");
+    m_hostInfo.cfgDir = m_macros.GetText("$(KUVO_CFG)");
+    CPluginManager* plugins = CPluginManager::GetInstance();
+    CProjectManager::GetInstance();
+    COSProfileManager* profiles = COSProfileManager::GetInstance();
+    plugins->hostInfo = m_hostInfo;
+    profiles->Scan();
+    profiles->BuildChipCatalogue();
+    profiles->ScanMiddleware();
+}
+
+void CConfiguratorApp::OutputLine(const std::string& text) {
+    if (m_frame) {
+        IOutputPane* pane = m_frame->GetOutputPane();
+        if (pane && pane->HasWindow())
+            pane->AppendLine(text);
+    }
+    if (m_console)
+        Platform::ConsoleWriteLine(text);
+}
+
+void CConfiguratorApp::SaveOutputFolderOption(const std::string& folder) {
+    CConfigurationElement* save = CConfigurationManager::FindProperty(m_options, "SourceGen.General.SaveOutputFolder");
+    CConfigurationElement* output = CConfigurationManager::FindProperty(m_options, "SourceGen.General.OutputFolder");
+    if (!save || !output || !ParseBoolOption(save))
+        return;
+    output->value = folder;
+    m_options->SaveFile(GetSettingsFilePath());
+}
+
+bool CConfiguratorApp::SaveProjectAs(const std::string& path) {
+    CProject* project = CProjectManager::GetInstance()->GetCurrentProject();
+    if (!project || !project->Save(path))
+        return false;
+    return project->Export(RemoveFileExtension(path) + ".xml");
+}
+
+int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::string& outputFolder) {
+    const CProjectManager::OpenResult opened = CProjectManager::GetInstance()->OpenProject(projectFile);
+    CProject* project = CProjectManager::GetInstance()->GetCurrentProject();
+    // A project a plug-in could not read would be generated without its part.
+    if (opened != CProjectManager::OpenResult::Opened || !project)
+        return kExitProjectNotOpened;
+    if (!ValidateAllPlugins()) {
+        OutputLine("\n");
+        OutputLine(LoadHostString(IDS_GENERATION_ABORTED));
+        return kExitValidationFailed;
+    }
+    const CMProjectPropGeneral properties = project->properties;
+    OutputLine(LoadHostString(IDS_GENERATION_START));
+    OutputLine("\n");
+    if (m_headlessFrame)
+        m_headlessFrame->Handler().ResetErrorLineCount();
+    int failures = GenerateAllSources(outputFolder, GetCompilerName());
+    if (properties.outputResource)
+        failures += OutputAllResources(outputFolder);
+    OutputLine("\n");
+    OutputLine(LoadHostString(IDS_GENERATION_END));
+    if (m_headlessFrame)
+        failures += m_headlessFrame->Handler().ErrorLineCount();
+    return failures ? kExitGenerationFailed : kExitDone;
+}
+
+int CConfiguratorApp::Run(int argc, const char* const* argv) {
+    Platform::SetApplicationTitle(LoadHostString(IDS_APP_TITLE));
+    CTalCommandLineInfo commandLine;
+    commandLine.ParseCommandLine(argc, argv);
+    if (!LoadCompilerDefinitions()) {
+        ExitInstance();
+        return kExitStartFailed;
+    }
+    LoadOptions();
+    std::string projectFile;
+    std::string outputFolder;
+    const bool headless = commandLine.Lookup("f", projectFile) && commandLine.Lookup("o", outputFolder);
+    if (!headless) {
+        Platform::ConsoleWriteErrorLine(LoadHostString(IDS_WINDOW_MODE_UNAVAILABLE));
+        ExitInstance();
+        return kExitStartFailed;
+    }
+    const LANGID language = ChooseLanguage();
+    m_headlessFrame = std::make_unique<CHeadlessFrame>(*CPluginManager::GetInstance());
+    CProjectManager::GetInstance()->SetInteractive(false);
+    DiscoverPlugins(m_headlessFrame.get(), language);
+    const int status = RunHeadless(projectFile, outputFolder);
+    ExitInstance();
+    return status;
+}
+
+void CConfiguratorApp::ExitInstance() {
+    CProjectManager::DeleteInstance();
+    CPluginManager::DeleteInstance();
+    COSProfileManager::DeleteInstance();
+    CConfigurationManager::DeleteInstance();
+    CCompilerManager::DeleteInstance();
+    m_options = nullptr;
+    m_compilers = CCompilerSelection();
+    m_frame = nullptr;
+    m_headlessFrame.reset();
+    if (m_languageLibrary) {
+        FreeLibrary(m_languageLibrary);
+        m_languageLibrary = nullptr;
+    }
+}

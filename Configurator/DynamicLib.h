@@ -1,0 +1,58 @@
+#pragma once
+
+#include "PluginFramework/ZoltpPluginApi.h"
+
+#include <memory>
+#include <string>
+
+// Binds a library on demand and resolves the plug-in entry points and the
+// export that gives its function table.
+class CDynamicLibBase {
+public:
+    struct Binding {
+        HMODULE handle = nullptr;
+        std::string dllPath;
+        ZoltpStartPluginFn start = nullptr;
+        ZoltpFinishPluginFn finish = nullptr;
+        void* (*tableEntry)() = nullptr;
+        void* table = nullptr;
+    };
+
+    CDynamicLibBase();
+    virtual ~CDynamicLibBase();
+    CDynamicLibBase(const CDynamicLibBase&) = delete;
+    CDynamicLibBase& operator=(const CDynamicLibBase&) = delete;
+
+    virtual const char* GetApiName() const = 0;
+    // False for an empty path or a library that cannot be bound (a message box
+    // says why); true at once when already bound, whatever the path.
+    virtual bool Load(const std::string& path);
+    // Finish entry, then the library is freed; nothing when unbound.
+    virtual void Unload();
+    // The start entry's result; -1 when the library has none.
+    virtual int CallStart(const void* first, const void* second, const void* third);
+    virtual void CallFinish();
+
+    bool IsBound() const { return m_binding->handle != nullptr; }
+    const Binding& GetBinding() const { return *m_binding; }
+
+protected:
+    // The destructor of a kind runs this before its own members go.
+    void Release();
+
+private:
+    std::unique_ptr<Binding> m_binding;
+};
+
+template <class Table> class CDynamicLib;
+
+template <> class CDynamicLib<CZoltpPluginFunctions> : public CDynamicLibBase {
+public:
+    bool Load(const std::string& path) override;
+
+    // The table of the last successful bind; null before.
+    CZoltpPluginFunctions* GetTable() const { return m_table; }
+
+protected:
+    CZoltpPluginFunctions* m_table = nullptr;
+};

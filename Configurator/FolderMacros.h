@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// The folder macros every host path may start with, filled once from the
+// program folder.
+class CFolderMacros {
+public:
+    CFolderMacros() = default;
+    explicit CFolderMacros(const std::string& programFolder) { Fill(programFolder); }
+
+    void Fill(const std::string& programFolder);
+
+    // The macro's folder; empty for a macro that is not in the map.
+    std::string Get(const std::string& macro) const;
+    // Points into the map, which never changes after Fill: null for an unknown macro.
+    const char* GetText(const std::string& macro) const;
+
+    // Replaces the first part of the path when, as a whole and case-sensitively,
+    // it is a macro with a non-empty folder; parts are joined with single '/',
+    // and a leading '/' of a path that starts with no macro is kept.
+    std::string Expand(const std::string& path) const;
+
+    const std::map<std::string, std::string>& Map() const { return m_macros; }
+
+private:
+    std::map<std::string, std::string> m_macros;
+};

@@ -1,0 +1,80 @@
+#include "Configurator/HostStrings.h"
+
+#include "Common/Babel.h"
+
+#include <initializer_list>
+#include <map>
+
+namespace {
+
+const std::map<int, const char*>& Table() {
+    static const std::map<int, const char*> table = {
+        {IDS_OLE_INIT_FAILED,
+         "OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。"},
+        {IDS_SOCKETS_INIT_FAILED, "Windows ソケットの初期化に失敗しました。"},
+        {IDS_GENERATION_START, "------ ソース生成開始 ------"},
+        {IDS_GENERATION_ABORTED, "コンフィグレーション内容にエラーがあるためソース生成を中断します"},
+        {IDS_GENERATION_END, "------ ソース生成終了 ------"},
+        {IDS_OLD_PROJECT_QUESTION,
+         "これは古いバージョン(version 2.x)のコンフィグレータで作成されたプロジェクトファイルです。\n"
+         "カーネル設定は引き継ぐことができますが、CPUデバイス設定は引き継ぐことは出来ません。読込みを継続しますか？"},
+        {IDS_RAM_USAGE, "RAM使用量"},
+        {IDS_TOTAL, "合計"},
+        {IDS_PROJECT_BROKEN, "このプロジェクトファイルは壊れているため開くことはできません。"},
+        {IDS_CHOOSE_CPU, "対応するCPU型番が見つかりませんでした。使用するCPU型番を選択してください。"},
+        {IDS_MAIN_TITLE, "KuvoConfigurator"},
+        {IDS_SAVE_CHANGES, "設定変更があります。保存しますか？"},
+        {IDS_BATCH_START, "------ バッチ処理開始 ------"},
+        {IDS_BATCH_END, "------ バッチ処理終了 ------"},
+        {IDS_BATCH_RESULT, "%s : 処理結果=%d"},
+        {IDS_NO_COMPILER_DEFINITION, "コンパイラ定義情報の取得に失敗しました。"},
+        {IDS_OUTPUT_CAPTION, "出力"},
+        {IDS_OUTPUT_TAB, "ソース生成"},
+        {IDS_NO_TEMP_FOLDER, "一時ファイル用のディレクトリパス取得に失敗しました。"},
+        {IDS_NO_TEMP_FILE, "一時ファイルの生成に失敗しました。"},
+        {IDS_PLUGIN_SAVE_FAILED,
+         "プラグイン %s がプロジェクトを保存できませんでした。ファイル %s は変更していません。"},
+        {IDS_PROJECT_REPLACE_FAILED, "ファイル %s を書き換えられませんでした: %s"},
+        {IDS_UNKNOWN_MIDDLEWARE,
+         "プロジェクトのミドルウェア %s はインストールされていません。このプラグインの設定は次の保存で失われます。"},
+        {IDS_PLUGIN_OPEN_FAILED, "プラグイン %s がプロジェクトファイル %s を読み込めませんでした。"},
+        {IDS_SAVED_COPY_KEPT, "保存した内容を %s に移せませんでした: %s\n保存した内容は %s に残してあります。"},
+        {IDS_WINDOW_MODE_UNAVAILABLE,
+         "ウィンドウモードはまだ使用できません。-f <プロジェクトファイル> -o <出力フォルダ> で実行してください。"},
+        {IDS_PROJECT_WRITE_FAILED, "ファイル %s を書き込めませんでした。"},
+        {IDS_APP_TITLE, "KuvoConfigurator"},
+    };
+    return table;
+}
+
+} // namespace
+
+std::string LoadHostString(int id) {
+    const auto& table = Table();
+    const auto it = table.find(id);
+    return it == table.end() ? std::string() : babel::utf8_to_sjis_cp932(it->second);
+}
+
+std::string FormatHostString(int id, std::initializer_list<std::string> args) {
+    const std::string format = LoadHostString(id);
+    std::string result;
+    auto arg = args.begin();
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size()) {
+            const char directive = format[i + 1];
+            if (directive == '%') {
+                result += '%';
+                ++i;
+                continue;
+            }
+            if (directive == 's' || directive == 'd') {
+                if (arg != args.end())
+                    result += *arg++;
+                ++i;
+                continue;
+            }
+        }
+        result += format[i];
+    }
+    return result;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+// The host's string table. Texts are kept as UTF-8 in the source and handed
+// out in code page 932, like every text in memory.
+enum HostStringId : int {
+    IDS_OLE_INIT_FAILED = 100,
+    IDS_SOCKETS_INIT_FAILED = 104,
+    IDS_GENERATION_START = 109,
+    IDS_GENERATION_ABORTED = 110,
+    IDS_GENERATION_END = 111,
+    IDS_OLD_PROJECT_QUESTION = 113,
+    IDS_RAM_USAGE = 114,
+    IDS_TOTAL = 115,
+    IDS_PROJECT_BROKEN = 121,
+    IDS_CHOOSE_CPU = 126,
+    IDS_MAIN_TITLE = 128,
+    IDS_SAVE_CHANGES = 133,
+    IDS_BATCH_START = 134,
+    IDS_BATCH_END = 135,
+    IDS_BATCH_RESULT = 136,
+    IDS_NO_COMPILER_DEFINITION = 140,
+    IDS_OUTPUT_CAPTION = 157,
+    IDS_OUTPUT_TAB = 300,
+    IDS_NO_TEMP_FOLDER = 307,
+    IDS_NO_TEMP_FILE = 308,
+    IDS_PLUGIN_SAVE_FAILED = 400,
+    IDS_PROJECT_REPLACE_FAILED = 401,
+    IDS_UNKNOWN_MIDDLEWARE = 402,
+    IDS_PLUGIN_OPEN_FAILED = 403,
+    IDS_SAVED_COPY_KEPT = 404,
+    IDS_WINDOW_MODE_UNAVAILABLE = 405,
+    IDS_PROJECT_WRITE_FAILED = 406,
+    IDS_APP_TITLE = 57344,
+};
+
+// The text of the id in code page 932; empty for an id the table lacks.
+std::string LoadHostString(int id);
+
+// Fills "%s" and "%d" of a table text in order (nothing else is a directive;
+// "%%" gives "%").
+std::string FormatHostString(int id, std::initializer_list<std::string> args);

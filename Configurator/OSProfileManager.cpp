@@ -1,0 +1,133 @@
+#include "Configurator/OSProfileManager.h"
+
+#include "Common/NativePath.h"
+#include "Configurator/ConfiguratorApp.h"
+#include "Configurator/PluginManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+COSProfileManager* g_instance = nullptr;
+std::mutex g_instanceLock;
+
+std::string Text(const char* text) {
+    return text ? text : "";
+}
+
+} // namespace
+
+COSProfileManager* COSProfileManager::GetInstance() {
+    if (!g_instance) {
+        std::lock_guard<std::mutex> lock(g_instanceLock);
+        if (!g_instance)
+            g_instance = new COSProfileManager;
+    }
+    return g_instance;
+}
+
+void COSProfileManager::DeleteInstance() {
+    std::lock_guard<std::mutex> lock(g_instanceLock);
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+void COSProfileManager::ScanProfiles(std::vector<std::string>& names) const {
+    const std::string native = ToNativePath(ExpandFolderMacros("$(KUVO_CFG)"));
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(native, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code statError;
+        if (name.empty() || name[0] == '.' || !fs::is_directory(it->path(), statError))
+            continue;
+        found.push_back(name);
+    }
+    std::sort(found.begin(), found.end());
+    for (const std::string& name : found)
+        names.push_back(FromNativePath(name));
+}
+
+void COSProfileManager::Scan() {
+    std::vector<std::string> names;
+    ScanProfiles(names);
+    const std::string cfg = ExpandFolderMacros("$(KUVO_CFG)");
+    profiles.clear();
+    CPluginManager* plugins = CPluginManager::GetInstance();
+    for (const std::string& name : names) {
+        OSProfile profile;
+        if (!plugins->ScanFolder(cfg + "/" + name + "/CPU", profile.cpuPlugins))
+            continue;
+        profile.id = name == "Compact" ? 0 : name == "Standard" ? 1 : -1;
+        profiles[name] = profile;
+    }
+}
+
+void COSProfileManager::BuildChipCatalogue() {
+    for (auto& entry : profiles) {
+        OSProfile& profile = entry.second;
+        profile.chipCatalogue.clear();
+        for (CPluginBase* record : profile.cpuPlugins) {
+            CCpuPlugin* cpu = record->ToCpuPlugin();
+            if (!cpu)
+                continue;
+            if (cpu->chipFile.chips.empty())
+                cpu->LoadChipFile();
+            auto& chips = profile.chipCatalogue[cpu->chipFile.vendor];
+            chips.insert(chips.end(), cpu->chipFile.chips.begin(), cpu->chipFile.chips.end());
+        }
+        for (auto& vendor : profile.chipCatalogue) {
+            std::stable_sort(vendor.second.begin(), vendor.second.end(),
+                             [](const CChipData& a, const CChipData& b) { return a.name < b.name; });
+        }
+    }
+}
+
+void COSProfileManager::ScanMiddleware() {
+    const std::string cfg = ExpandFolderMacros("$(KUVO_CFG)");
+    CPluginManager* plugins = CPluginManager::GetInstance();
+    for (auto& entry : profiles) {
+        OSProfile& profile = entry.second;
+        profile.middlePlugins.clear();
+        if (!plugins->ScanFolder(cfg + "/" + entry.first + "/Middle", profile.middlePlugins))
+            continue;
+        profile.addOns.entries.clear();
+        for (CPluginBase* record : profile.middlePlugins) {
+            if (!record->ToMiddlePlugin() || profile.addOns.entries.count(record))
+                continue;
+            if (!plugins->LoadPlugin(record)) {
+                // Nothing of a record that could not be bound may stay loaded.
+                auto& loaded = plugins->loadedPlugins;
+                loaded.erase(std::remove(loaded.begin(), loaded.end(), record), loaded.end());
+                continue;
+            }
+            const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};
+            record->Start(&plugins->hostInfo, &chip);
+            ZoltpPluginInfo info{};
+            if (record->GetTable() && record->GetTable()->GetPluginInfo)
+                record->GetTable()->GetPluginInfo(&info);
+            // Texts a plug-in leaves null are kept as empty ones.
+            CAddOnData data;
+            data.displayName = Text(info.displayName);
+            data.productName = Text(info.productName);
+            data.fileVersion = Text(info.fileVersion);
+            data.fileDescription = Text(info.fileDescription);
+            data.legalCopyright = Text(info.legalCopyright);
+            data.guid = Text(info.guid);
+            profile.addOns.entries[record] = data;
+            plugins->UnloadPlugin(record);
+        }
+    }
+}
+
+COSProfileManager::ProfileMap::iterator COSProfileManager::FindProfile(int id) {
+    if (id == 0)
+        return profiles.find("Compact");
+    if (id == 1)
+        return profiles.find("Standard");
+    return profiles.end();
+}

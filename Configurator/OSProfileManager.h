@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Configurator/ChipFile.h"
+#include "Configurator/PluginBase.h"
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// What a middleware plug-in tells about itself, for the add-on lists.
+class CAddOnData {
+public:
+    std::string displayName;
+    std::string productName;
+    std::string fileVersion;
+    std::string fileDescription;
+    std::string legalCopyright;
+    std::string guid;
+};
+
+class CAddOnList {
+public:
+    virtual ~CAddOnList() = default;
+    std::map<CPluginBase*, CAddOnData> entries;
+};
+
+// One RTOS profile: a folder of the configuration folder with CPU plug-ins.
+struct OSProfile {
+    int id = -1;
+    std::unordered_map<std::string, std::vector<CChipData>> chipCatalogue;
+    CAddOnList addOns;
+    std::vector<CPluginBase*> cpuPlugins;    // not owning
+    std::vector<CPluginBase*> middlePlugins; // not owning
+};
+
+// Finds the profiles, their plug-ins, chips and add-ons at start-up.
+class COSProfileManager {
+public:
+    using ProfileMap = std::map<std::string, OSProfile>;
+
+    static COSProfileManager* GetInstance();
+    static void DeleteInstance();
+
+    COSProfileManager() = default;
+    virtual ~COSProfileManager() = default;
+
+    // The folders of the configuration folder, byte-wise name order, hidden
+    // ones (a leading ".") passed over.
+    void ScanProfiles(std::vector<std::string>& names) const;
+    void Scan();
+    void BuildChipCatalogue();
+    void ScanMiddleware();
+
+    // "Compact" for 0, "Standard" for 1, when that folder is a profile; else end().
+    ProfileMap::iterator FindProfile(int id);
+
+    ProfileMap profiles;
+};

@@ -1,0 +1,104 @@
+#include "Configurator/PluginBase.h"
+
+#include "Common/TinyXmlFile.h"
+#include "Configurator/ConfiguratorApp.h"
+
+#include <tinyxml.h>
+
+#include <new>
+
+namespace {
+
+// ASCII letters folded to small ones; the trail byte of a two-byte
+// character is never taken for a letter.
+std::string FoldCase(const std::string& text) {
+    std::string folded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+        if (lead && i + 1 < text.size()) {
+            folded += text[i];
+            folded += text[++i];
+        } else {
+            folded += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
+    }
+    return folded;
+}
+
+// The text of the first child element of that name of the plug-in file's first element.
+std::string PluginFileEntry(const std::string& pluginFile, const char* name) {
+    TiXmlDocument document;
+    if (!LoadTinyXmlFile(document, pluginFile))
+        return std::string();
+    const TiXmlElement* root = document.FirstChildElement();
+    const TiXmlElement* entry = root ? root->FirstChildElement(name) : nullptr;
+    const TiXmlNode* first = entry ? entry->FirstChild() : nullptr;
+    if (!first || !first->ToText() || !first->Value())
+        return std::string();
+    return first->Value();
+}
+
+} // namespace
+
+CPluginBase::~CPluginBase() = default;
+
+int CPluginBase::Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip) {
+    return CallStart(host, chip, pluginFile.c_str());
+}
+
+unsigned CPluginBase::GetPluginApiLevel() const {
+    if (!IsBound() || !m_table || !m_table->GetApiLevel)
+        return 0;
+    return static_cast<unsigned>(m_table->GetApiLevel());
+}
+
+CKernelPlugin::~CKernelPlugin() = default;
+CDevicePlugin::~CDevicePlugin() = default;
+CIOPlugin::~CIOPlugin() = default;
+CIDEPlugin::~CIDEPlugin() = default;
+CCpuPlugin::~CCpuPlugin() = default;
+CMiddlePlugin::~CMiddlePlugin() = default;
+
+std::string CCpuPlugin::GetChipFilePath() const {
+    return PluginFileEntry(pluginFile, "ChipFile");
+}
+
+void CCpuPlugin::LoadChipFile() {
+    chipFile.Load(ExpandFolderMacros(GetChipFilePath()));
+}
+
+std::string CMiddlePlugin::GetSupportChipFilePath() const {
+    return PluginFileEntry(pluginFile, "SupportChip");
+}
+
+void CMiddlePlugin::LoadSupportChips() {
+    TiXmlDocument document;
+    if (!LoadTinyXmlFile(document, ExpandFolderMacros(GetSupportChipFilePath())))
+        return;
+    supportChips.clear();
+    const TiXmlElement* root = document.FirstChildElement();
+    if (!root)
+        return;
+    for (const TiXmlElement* chip = root->FirstChildElement("chip"); chip; chip = chip->NextSiblingElement()) {
+        const char* name = chip->Attribute("name");
+        supportChips.push_back(name ? name : "");
+    }
+}
+
+CPluginBase* CreatePluginProxy(const std::string& classWord) {
+    const std::string word = FoldCase(classWord);
+    if (word == "cfgkernelplugin")
+        return new (std::nothrow) CKernelPlugin;
+    if (word == "cfgcpuplugin")
+        return new (std::nothrow) CCpuPlugin;
+    if (word == "cfgdeviceplugin")
+        return new (std::nothrow) CDevicePlugin;
+    if (word == "cfgmiddleplugin")
+        return new (std::nothrow) CMiddlePlugin;
+    if (word == "cfgioplugin")
+        return new (std::nothrow) CIOPlugin;
+    if (word == "cfgideplugin")
+        return new (std::nothrow) CIDEPlugin;
+    return nullptr;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Configurator/ChipFile.h"
+#include "Configurator/DynamicLib.h"
+
+#include <string>
+#include <vector>
+
+class CKernelPlugin;
+class CCpuPlugin;
+class CDevicePlugin;
+class CMiddlePlugin;
+class CIOPlugin;
+class CIDEPlugin;
+
+// The host's proxy of one plug-in: the paths of its *.plugin file, the
+// binding of its library and its GUID, the plug-in's identity.
+class CPluginBase : public CDynamicLib<CZoltpPluginFunctions> {
+public:
+    ~CPluginBase() override;
+
+    const char* GetApiName() const override { return ZOLTP_EXPORT_GET_API; }
+
+    // Kind queries: the object itself for its own kind, else null.
+    virtual CKernelPlugin* ToKernelPlugin() { return nullptr; }
+    virtual CCpuPlugin* ToCpuPlugin() { return nullptr; }
+    virtual CDevicePlugin* ToDevicePlugin() { return nullptr; }
+    virtual CMiddlePlugin* ToMiddlePlugin() { return nullptr; }
+    virtual CIOPlugin* ToIOPlugin() { return nullptr; }
+    virtual CIDEPlugin* ToIDEPlugin() { return nullptr; }
+
+    // The start entry with the host record, the chip record and pluginFile.
+    virtual int Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip);
+    virtual unsigned GetHostApiLevel() const { return ZOLTP_API_LEVEL; }
+    // The plug-in's GetApiLevel; 0 while unbound.
+    virtual unsigned GetPluginApiLevel() const;
+
+    std::string pluginFile;
+    std::string dllFile;
+    std::string dexmlFile;
+    std::string compilerDir;
+    std::string kernelPluginFile;
+    std::string styleSheet;
+    std::string guid;
+};
+
+class CKernelPlugin : public CPluginBase {
+public:
+    ~CKernelPlugin() override;
+    CKernelPlugin* ToKernelPlugin() override { return this; }
+};
+
+class CCpuPlugin : public CPluginBase {
+public:
+    ~CCpuPlugin() override;
+    CCpuPlugin* ToCpuPlugin() override { return this; }
+
+    // The text of ChipFile in pluginFile; empty when there is none or the file cannot be parsed.
+    std::string GetChipFilePath() const;
+    // Reads the chip catalogue named by ChipFile (folder macros expanded) into chipFile.
+    void LoadChipFile();
+
+    CChipFile chipFile;
+};
+
+class CDevicePlugin : public CPluginBase {
+public:
+    ~CDevicePlugin() override;
+    CDevicePlugin* ToDevicePlugin() override { return this; }
+};
+
+class CMiddlePlugin : public CPluginBase {
+public:
+    ~CMiddlePlugin() override;
+    CMiddlePlugin* ToMiddlePlugin() override { return this; }
+
+    std::string GetSupportChipFilePath() const;
+    // The chip names of the support-chip file; unchanged when it cannot be parsed.
+    void LoadSupportChips();
+
+    std::vector<std::string> supportChips;
+};
+
+class CIOPlugin : public CPluginBase {
+public:
+    ~CIOPlugin() override;
+    CIOPlugin* ToIOPlugin() override { return this; }
+};
+
+class CIDEPlugin : public CPluginBase {
+public:
+    ~CIDEPlugin() override;
+    CIDEPlugin* ToIDEPlugin() override { return this; }
+};
+
+// A new record of the kind whose class word matches (letter case free); null
+// for any other word. The caller owns it.
+CPluginBase* CreatePluginProxy(const std::string& classWord);

@@ -1,0 +1,287 @@
+#include "Configurator/PluginManager.h"
+
+#include "Common/NativePath.h"
+#include "Common/PathUtils.h"
+#include "Common/TinyXmlFile.h"
+#include "Configurator/ConfiguratorApp.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+CPluginManager* g_instance = nullptr;
+std::mutex g_instanceLock;
+
+std::string ElementText(const TiXmlElement* element) {
+    const TiXmlNode* first = element->FirstChild();
+    if (!first || !first->ToText() || !first->Value())
+        return std::string();
+    return first->Value();
+}
+
+// Steps 1 to 3 of reading a plug-in file: the record with its paths.
+CPluginBase* ReadPluginPaths(const std::string& path) {
+    const std::string expanded = ExpandFolderMacros(path);
+    TiXmlDocument document;
+    if (!LoadTinyXmlFile(document, expanded))
+        return nullptr;
+    const TiXmlElement* root = document.FirstChildElement();
+    if (!root)
+        return nullptr;
+    const char* classWord = root->Attribute("class");
+    if (!classWord)
+        return nullptr;
+    CPluginBase* record = CreatePluginProxy(classWord);
+    if (!record)
+        return nullptr;
+    record->pluginFile = expanded;
+    for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const std::string name = e->Value();
+        if (name == "DllFile")
+            record->dllFile = ExpandFolderMacros(ElementText(e));
+        else if (name == "DexmlFile")
+            record->dexmlFile = ExpandFolderMacros(ElementText(e));
+        else if (name == "CompilerDir")
+            record->compilerDir = ExpandFolderMacros(ElementText(e));
+        else if (name == "KernelPlugin")
+            record->kernelPluginFile = ExpandFolderMacros(ElementText(e));
+        else if (name == "StyleSheet")
+            record->styleSheet = ExpandFolderMacros(ElementText(e));
+    }
+    return record;
+}
+
+} // namespace
+
+CPluginBase* ReadPluginFileInfo(const std::string& path) {
+    return ReadPluginPaths(path);
+}
+
+CPluginBase* ReadPluginFile(const ZoltpHostInfo* host, const std::string& path) {
+    CPluginBase* record = ReadPluginPaths(path);
+    if (!record)
+        return nullptr;
+    if (!record->Load(record->dllFile)) {
+        delete record;
+        return nullptr;
+    }
+    const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};
+    record->Start(host, &chip);
+    ZoltpPluginInfo info{};
+    CZoltpPluginFunctions* table = record->GetTable();
+    if (table && table->GetPluginInfo)
+        table->GetPluginInfo(&info);
+    // A plug-in without a GUID has no identity: it cannot be told apart from
+    // another, so its file is skipped.
+    const bool hasGuid = info.guid && *info.guid;
+    if (hasGuid)
+        record->guid = info.guid;
+    record->Unload();
+    if (!hasGuid) {
+        delete record;
+        return nullptr;
+    }
+    return record;
+}
+
+CPluginManager* CPluginManager::GetInstance() {
+    if (!g_instance) {
+        std::lock_guard<std::mutex> lock(g_instanceLock);
+        if (!g_instance)
+            g_instance = new CPluginManager;
+    }
+    return g_instance;
+}
+
+void CPluginManager::DeleteInstance() {
+    std::lock_guard<std::mutex> lock(g_instanceLock);
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+CPluginManager::CPluginManager() = default;
+
+CPluginManager::~CPluginManager() {
+    DeleteAll();
+}
+
+CPluginBase* CPluginManager::FindDiscovered(const std::string& guid) const {
+    for (CPluginBase* record : discoveredPlugins) {
+        if (record->guid == guid)
+            return record;
+    }
+    return nullptr;
+}
+
+bool CPluginManager::ScanFolder(const std::string& folder, std::vector<CPluginBase*>& found) {
+    std::set<std::string> visited;
+    ScanFolder(folder, found, visited);
+    return !found.empty();
+}
+
+void CPluginManager::ScanFolder(const std::string& folder, std::vector<CPluginBase*>& found,
+                                std::set<std::string>& visited) {
+    const std::string native = ToNativePath(folder);
+    std::error_code ec;
+    // A folder reached again through a link is not entered twice.
+    const fs::path canonical = fs::canonical(native, ec);
+    if (ec || !visited.insert(canonical.string()).second)
+        return;
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(native, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& nativeName : names) {
+        if (nativeName.empty() || nativeName[0] == '.')
+            continue;
+        const std::string name = FromNativePath(nativeName);
+        const std::string path = folder + "/" + name;
+        std::error_code statError;
+        const fs::file_status status = fs::status(native + "/" + nativeName, statError);
+        if (statError)
+            continue;
+        if (fs::is_directory(status)) {
+            ScanFolder(path, found, visited);
+            continue;
+        }
+        if (!fs::is_regular_file(status) || GetFileExtension(name) != "plugin")
+            continue;
+        CPluginBase* record = ReadPluginFile(&hostInfo, path);
+        if (!record)
+            continue;
+        if (FindDiscovered(record->guid)) {
+            delete record;
+            continue;
+        }
+        found.push_back(record);
+        discoveredPlugins.push_back(record);
+    }
+}
+
+CPluginBase* CPluginManager::FindKernelPluginOf(CPluginBase* cpu) {
+    if (!cpu || !cpu->ToCpuPlugin())
+        return nullptr;
+    CPluginBase* record = ReadPluginFile(&hostInfo, cpu->kernelPluginFile);
+    if (!record)
+        return nullptr;
+    if (CPluginBase* known = FindDiscovered(record->guid)) {
+        delete record;
+        return known;
+    }
+    discoveredPlugins.push_back(record);
+    return record;
+}
+
+bool CPluginManager::LoadPlugin(CPluginBase* record) {
+    if (!record)
+        return false;
+    for (CPluginBase* loaded : loadedPlugins) {
+        if (loaded->guid == record->guid)
+            return false;
+    }
+    loadedPlugins.push_back(record);
+    return record->Load(record->dllFile);
+}
+
+void CPluginManager::UnloadPlugin(CPluginBase* record) {
+    if (!record)
+        return;
+    for (auto it = loadedPlugins.begin(); it != loadedPlugins.end(); ++it) {
+        if ((*it)->guid != record->guid)
+            continue;
+        if ((*it)->IsBound()) {
+            (*it)->Unload();
+            loadedPlugins.erase(it);
+        }
+        return;
+    }
+}
+
+void CPluginManager::UnloadAll() {
+    for (CPluginBase* record : loadedPlugins)
+        record->Unload();
+    loadedPlugins.clear();
+}
+
+std::vector<CPluginBase*> CPluginManager::BoundPlugins() const {
+    std::vector<CPluginBase*> bound;
+    for (CPluginBase* record : loadedPlugins) {
+        if (record->IsBound() && record->GetTable())
+            bound.push_back(record);
+    }
+    return bound;
+}
+
+void CPluginManager::StartAll(const ZoltpChipInfo* chip) {
+    for (CPluginBase* record : BoundPlugins())
+        record->Start(&hostInfo, chip);
+}
+
+void CPluginManager::NewProjectAll(const char* initialProjectFile) {
+    for (CPluginBase* record : BoundPlugins()) {
+        if (record->GetTable()->NewProject)
+            record->GetTable()->NewProject(initialProjectFile);
+    }
+}
+
+void CPluginManager::BroadcastRequest(unsigned code, WPARAM wParam, LPARAM lParam) {
+    for (CPluginBase* record : BoundPlugins()) {
+        if (record->GetTable()->HandleRequest)
+            record->GetTable()->HandleRequest(code, wParam, lParam);
+    }
+}
+
+int CPluginManager::BackupSourceAll(const char* outputDir, const char* backupExtension) {
+    for (CPluginBase* record : BoundPlugins()) {
+        CZoltpPluginFunctions* table = record->GetTable();
+        if (!table->GetApiLevel || static_cast<unsigned>(table->GetApiLevel()) < 110u)
+            continue;
+        if (table->BackupSource)
+            table->BackupSource(outputDir, backupExtension);
+    }
+    return 0;
+}
+
+void CPluginManager::DeleteAll() {
+    // A loaded record is about to go: nothing may point at it afterwards.
+    loadedPlugins.clear();
+    for (CPluginBase* record : discoveredPlugins)
+        delete record;
+    discoveredPlugins.clear();
+}
+
+std::unique_ptr<std::vector<CZoltMemUsageList::Item>> CPluginManager::GetMemoryUsage() {
+    auto list = std::make_unique<std::vector<CZoltMemUsageList::Item>>();
+    for (CPluginBase* record : BoundPlugins()) {
+        CZoltpPluginFunctions* table = record->GetTable();
+        if (!table->HandleRequest)
+            continue;
+        int count = 0;
+        if (table->HandleRequest(REQ_GET_MEM_USAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count)) == 0)
+            continue;
+        for (unsigned index = 0; index < static_cast<unsigned>(count); ++index) {
+            ZoltpMemUsageInfo info{nullptr, 0};
+            if (table->HandleRequest(REQ_GET_MEM_USAGE_ITEM, index, reinterpret_cast<LPARAM>(&info)) == 0)
+                continue;
+            // An item answered without a name names nothing.
+            if (!info.name)
+                continue;
+            const std::string name = info.name;
+            const bool known = std::any_of(list->begin(), list->end(),
+                                           [&name](const CZoltMemUsageList::Item& item) { return item.name == name; });
+            if (!known)
+                list->emplace_back(name, static_cast<uint32_t>(info.size));
+        }
+    }
+    return list;
+}
+
+std::unique_ptr<std::vector<CZoltMemUsageList::Item>> GetMemoryUsageList() {
+    return CPluginManager::GetInstance()->GetMemoryUsage();
+}

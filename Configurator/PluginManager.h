@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Configurator/PluginBase.h"
+#include "PluginFramework/ZoltMemUsageList.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+// Reads a *.plugin file into a new, unbound record with its GUID, binding the
+// library once to ask for it; null when the file is skipped. The caller owns it.
+CPluginBase* ReadPluginFile(const ZoltpHostInfo* host, const std::string& path);
+// The same without binding: the paths only, an empty GUID.
+CPluginBase* ReadPluginFileInfo(const std::string& path);
+
+// The host's single owner of plug-in records: every record discovered since
+// start-up and the records loaded for the current project, in load order.
+class CPluginManager {
+public:
+    static CPluginManager* GetInstance();
+    // Deletes the instance (at exit, and between tests).
+    static void DeleteInstance();
+
+    CPluginManager();
+    virtual ~CPluginManager();
+    CPluginManager(const CPluginManager&) = delete;
+    CPluginManager& operator=(const CPluginManager&) = delete;
+
+    // Depth first, entries in byte-wise name order; hidden entries (a leading
+    // ".") are passed over and a linked folder is entered once. Appends the
+    // records of new GUIDs to found and to the discovered list; true when
+    // found is non-empty at the end.
+    bool ScanFolder(const std::string& folder, std::vector<CPluginBase*>& found);
+    // The kernel record named by a CPU record's KernelPlugin entry; null when
+    // the record is no CPU record or the file is skipped.
+    CPluginBase* FindKernelPluginOf(CPluginBase* cpu);
+
+    bool LoadPlugin(CPluginBase* record);
+    void UnloadPlugin(CPluginBase* record);
+    void UnloadAll();
+    void StartAll(const ZoltpChipInfo* chip);
+    void NewProjectAll(const char* initialProjectFile);
+    void BroadcastRequest(unsigned code, WPARAM wParam, LPARAM lParam);
+    int BackupSourceAll(const char* outputDir, const char* backupExtension);
+    void DeleteAll();
+
+    // Merged by name; the first plug-in to report a name wins.
+    std::unique_ptr<std::vector<CZoltMemUsageList::Item>> GetMemoryUsage();
+
+    // The bound records of loadedPlugins, in load order.
+    std::vector<CPluginBase*> BoundPlugins() const;
+    // A discovered record with this GUID, or null.
+    CPluginBase* FindDiscovered(const std::string& guid) const;
+
+    ZoltpHostInfo hostInfo{};
+    std::vector<CPluginBase*> discoveredPlugins; // owning
+    std::vector<CPluginBase*> loadedPlugins;     // not owning
+
+private:
+    void ScanFolder(const std::string& folder, std::vector<CPluginBase*>& found, std::set<std::string>& visited);
+};
+
+// The memory usage of the plug-in manager's instance.
+std::unique_ptr<std::vector<CZoltMemUsageList::Item>> GetMemoryUsageList();

@@ -1,0 +1,223 @@
+#include "Configurator/Project.h"
+
+#include "Common/NativePath.h"
+#include "Common/PathUtils.h"
+#include "Common/TalXmlReader.h"
+#include "Configurator/Configuration.h"
+#include "Configurator/ConfiguratorApp.h"
+#include "Configurator/HostStrings.h"
+#include "Configurator/PluginManager.h"
+#include "Configurator/SafeFile.h"
+#include "Platform/MessageBox.h"
+
+#include <fstream>
+#include <vector>
+
+namespace pt = boost::property_tree;
+
+namespace {
+
+const char* kStyleSheetName = "KuvoProject.xsl";
+
+void ShowError(const std::string& text) {
+    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+}
+
+bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
+    std::ifstream in(ToNativePath(path), std::ios::binary);
+    if (!in.is_open())
+        return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return !in.bad();
+}
+
+// Writes the lines with an insertion before the given line (0-based) into a
+// "_" sibling and moves it over the file.
+bool InsertLines(const std::string& path, std::size_t before, const std::vector<std::string>& inserted) {
+    std::vector<std::string> lines;
+    if (!ReadLines(path, lines))
+        return false;
+    const std::string temp = path + "_";
+    {
+        std::ofstream out(ToNativePath(temp), std::ios::binary | std::ios::trunc);
+        if (!out.is_open())
+            return false;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i == before) {
+                for (const std::string& line : inserted)
+                    out << line << '\n';
+            }
+            out << lines[i] << '\n';
+        }
+        out.flush();
+        if (!out) {
+            RemoveFile(temp);
+            return false;
+        }
+    }
+    std::string errorText;
+    if (!ReplaceFileWith(path, temp, errorText)) {
+        ShowError(errorText);
+        RemoveFile(temp);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string PluginDisplayName(CPluginBase* record) {
+    if (record && record->IsBound() && record->GetTable() && record->GetTable()->GetPluginInfo) {
+        ZoltpPluginInfo info{};
+        record->GetTable()->GetPluginInfo(&info);
+        if (info.displayName && *info.displayName)
+            return info.displayName;
+    }
+    return record ? record->guid : std::string();
+}
+
+CProject::CProject(const ProjectSetup& projectSetup) : setup(projectSetup), projectFile(kDefaultFileName) {}
+
+CProject::CProject(const ProjectSetup& projectSetup, const std::string& file) : setup(projectSetup), projectFile(file) {}
+
+pt::ptree CProject::BuildDocument(bool exportForm) const {
+    pt::ptree tree;
+    pt::ptree& root = tree.add("KuvoProject", "");
+    root.put("<xmlattr>.fileversion", "300");
+    root.put("<xmlattr>.appversion", exportForm ? "301" : "300");
+    if (setup.profile == 0)
+        root.put("<xmlattr>.profile", "Compact");
+    else if (setup.profile == 1)
+        root.put("<xmlattr>.profile", "Standard");
+    CConfiguratorApp* app = GetConfiguratorApp();
+    root.put("<xmlattr>.compiler", app ? app->GetCompilerName() : std::string());
+    const auto& loaded = CPluginManager::GetInstance()->loadedPlugins;
+    if (!loaded.empty()) {
+        pt::ptree& plugins = root.add("Plugins", "");
+        for (CPluginBase* record : loaded) {
+            if (exportForm)
+                plugins.add("plugin", record->pluginFile);
+            else
+                plugins.add("guid", record->guid);
+        }
+    }
+    if (!exportForm) {
+        pt::ptree& properties_ = root.add("Propertys", "");
+        properties_.add("RunModule", properties.runModule ? "true" : "false");
+        properties_.add("RunCommand", properties.runCommand);
+        properties_.add("ConsoleMode", properties.consoleMode ? "true" : "false");
+        properties_.add("OutputResource", properties.outputResource ? "true" : "false");
+    }
+    return tree;
+}
+
+bool CProject::SaveAllPlugins(const std::string& path, const std::string& reportedPath) {
+    for (CPluginBase* record : CPluginManager::GetInstance()->BoundPlugins()) {
+        CZoltpPluginFunctions* table = record->GetTable();
+        if (!table->SaveProject || !table->SaveProject(path.c_str())) {
+            ShowError(FormatHostString(IDS_PLUGIN_SAVE_FAILED, {PluginDisplayName(record), reportedPath}));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CProject::Save(const std::string& path) {
+    projectFile = path;
+    CPluginManager* plugins = CPluginManager::GetInstance();
+    plugins->BroadcastRequest(REQ_COMMIT_PAGE, 0, 0);
+    // Plug-ins tell a project from its export by the extension: the file
+    // written first keeps it.
+    const std::string extension = GetFileExtension(path).empty() ? "tvc" : GetFileExtension(path);
+    const std::string temp = MakeSiblingTempPath(path, extension);
+    std::string errorText;
+    if (!WriteXmlTree(temp, BuildDocument(false), errorText)) {
+        RemoveFile(temp);
+        ShowError(FormatHostString(IDS_PROJECT_WRITE_FAILED, {path}) + "\n" + errorText);
+        return false;
+    }
+    if (!SaveAllPlugins(temp, path)) {
+        RemoveFile(temp);
+        return false;
+    }
+    if (!ReplaceFileWith(path, temp, errorText)) {
+        RemoveFile(temp);
+        ShowError(FormatHostString(IDS_PROJECT_REPLACE_FAILED, {path, errorText}));
+        return false;
+    }
+    return true;
+}
+
+bool CProject::Export(const std::string& path) {
+    CPluginManager* plugins = CPluginManager::GetInstance();
+    plugins->BroadcastRequest(REQ_COMMIT_PAGE, 0, 0);
+    const std::string temp = MakeSiblingTempPath(path, GetFileExtension(path).empty() ? "xml" : GetFileExtension(path));
+    std::string errorText;
+    if (!WriteXmlTree(temp, BuildDocument(true), errorText)) {
+        RemoveFile(temp);
+        ShowError(FormatHostString(IDS_PROJECT_WRITE_FAILED, {path}) + "\n" + errorText);
+        return false;
+    }
+    CConfiguratorApp* app = GetConfiguratorApp();
+    LANGID language = 1041;
+    if (CConfigurationElement* option = CConfigurationManager::FindProperty(
+            CConfigurationManager::GetInstance()->GetRoot(), "Environment.Internationalization.Language"))
+        language = ParseLanguageId(option);
+    const std::string cfg = app ? app->GetFolderMacro("$(KUVO_CFG)") : std::string();
+    const std::string templateName = language == 1041
+                                         ? cfg + "/KuvoProject.xsl"
+                                         : cfg + "/KuvoProject." + std::to_string(language) + ".xsl";
+    const std::string folder = GetDirectoryName(path);
+    const std::string styleSheet = (folder.empty() ? std::string() : folder + "/") + kStyleSheetName;
+    std::string copyError;
+    CopyFileContents(templateName, styleSheet, copyError); // a missing template only loses the includes
+    if (!SaveAllPlugins(temp, path)) {
+        RemoveFile(temp);
+        return false;
+    }
+    WriteStyleSheetLink(temp);
+    if (!ReplaceFileWith(path, temp, errorText)) {
+        RemoveFile(temp);
+        ShowError(FormatHostString(IDS_PROJECT_REPLACE_FAILED, {path, errorText}));
+        return false;
+    }
+    return true;
+}
+
+bool CProject::WriteStyleSheetLink(const std::string& exportPath) {
+    if (!InsertLines(exportPath, 1,
+                     {std::string("<?xml-stylesheet type=\"text/xsl\" href=\"file:") + kStyleSheetName + "\"?>", ""}))
+        return false;
+    const std::string folder = GetDirectoryName(exportPath);
+    const std::string styleSheet = (folder.empty() ? std::string() : folder + "/") + kStyleSheetName;
+    std::vector<std::string> includes;
+    for (CPluginBase* record : CPluginManager::GetInstance()->loadedPlugins)
+        includes.push_back("<xsl:include href=\"file:" + GetFileName(record->styleSheet) + "\"/>");
+    return InsertLines(styleSheet, 2, includes);
+}
+
+bool CProject::Load(const std::string& path) {
+    CTalXmlReader reader(path);
+    std::string errorText;
+    if (!reader.Read(errorText, true))
+        return false;
+    const auto propertys = reader.m_tree.get_child_optional("KuvoProject.Propertys");
+    if (!propertys)
+        return true;
+    for (const auto& child : *propertys) {
+        if (child.first == "RunModule")
+            properties.runModule = ParseBoolText(child.second.data());
+        else if (child.first == "ConsoleMode")
+            properties.consoleMode = ParseBoolText(child.second.data());
+        else if (child.first == "OutputResource")
+            properties.outputResource = ParseBoolText(child.second.data());
+        else if (child.first == "RunCommand")
+            properties.runCommand = child.second.data();
+    }
+    return true;
+}

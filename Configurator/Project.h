@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Configurator/ProjectSetup.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <string>
+
+class CProjectManager;
+
+// The project's run properties, kept in the host part of the project file.
+class CMProjectPropGeneral {
+public:
+    virtual ~CMProjectPropGeneral() = default;
+
+    bool runModule = false;
+    std::string runCommand;
+    bool consoleMode = false;
+    bool outputResource = false;
+};
+
+// The open project as the host sees it; the configuration itself lives in
+// the plug-ins, which add their sections to the file the host writes.
+class CProject {
+public:
+    static constexpr const char* kDefaultFileName = "KuvoProject.tvc";
+
+    explicit CProject(const ProjectSetup& setup);
+    CProject(const ProjectSetup& setup, const std::string& projectFile);
+    virtual ~CProject() = default;
+
+    // Writes the host part into a file beside the path, has every loaded
+    // plug-in add its section there and only then moves it over the path;
+    // on any failure a message box says why and the old file stays.
+    bool Save(const std::string& path);
+    // The XML export with its style-sheet links, written the same way.
+    bool Export(const std::string& path);
+    bool WriteStyleSheetLink(const std::string& exportPath);
+    // Reads the run properties; false only when the file cannot be read.
+    bool Load(const std::string& path);
+
+    // The host part of the project file (export: the form of the XML export).
+    boost::property_tree::ptree BuildDocument(bool exportForm) const;
+
+    CProjectManager* owner = nullptr;
+    ProjectSetup setup;
+    std::string projectFile;
+    CMProjectPropGeneral properties;
+
+private:
+    // Every loaded plug-in saves into path; false (reported) at the first refusal.
+    bool SaveAllPlugins(const std::string& path, const std::string& reportedPath);
+};
+
+// The plug-in's display name for messages; its GUID when it gives none.
+class CPluginBase;
+std::string PluginDisplayName(CPluginBase* record);

@@ -1,0 +1,300 @@
+#include "Configurator/ProjectManager.h"
+
+#include "Common/TalXmlReader.h"
+#include "Common/TinyXmlFile.h"
+#include "Configurator/ConfiguratorApp.h"
+#include "Configurator/HostStrings.h"
+#include "Configurator/IMainFrame.h"
+#include "Configurator/OSProfileManager.h"
+#include "Configurator/PluginManager.h"
+#include "Platform/MessageBox.h"
+
+#include <tinyxml.h>
+
+#include <cstdlib>
+#include <mutex>
+
+namespace {
+
+CProjectManager* g_instance = nullptr;
+std::mutex g_instanceLock;
+
+IMainFrame* MainFrame() {
+    CConfiguratorApp* app = GetConfiguratorApp();
+    return app ? app->GetMainFrame() : nullptr;
+}
+
+void ShowHostMessage(int id, UINT type) {
+    MessageBox(nullptr, LoadHostString(id).c_str(), nullptr, type);
+}
+
+} // namespace
+
+CProjectManager* CProjectManager::GetInstance() {
+    if (!g_instance) {
+        std::lock_guard<std::mutex> lock(g_instanceLock);
+        if (!g_instance)
+            g_instance = new CProjectManager;
+    }
+    return g_instance;
+}
+
+void CProjectManager::DeleteInstance() {
+    std::lock_guard<std::mutex> lock(g_instanceLock);
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+CProjectManager::~CProjectManager() {
+    CPluginManager::GetInstance()->UnloadAll();
+    m_project.reset();
+}
+
+int CProjectManager::ReadFileVersion(const std::string& projectFile) const {
+    TiXmlDocument document;
+    if (!LoadTinyXmlFile(document, projectFile))
+        return -1;
+    const TiXmlElement* root = document.FirstChildElement();
+    if (!root)
+        return -1;
+    if (const char* version = root->Attribute("version"))
+        return std::atoi(std::string(version).substr(0, 3).c_str());
+    if (const char* fileversion = root->Attribute("fileversion"))
+        return std::atoi(fileversion);
+    return -1;
+}
+
+void CProjectManager::CloseProject() {
+    // Plug-ins left loaded by a failed open would refuse the next project.
+    if (!m_project) {
+        CPluginManager::GetInstance()->UnloadAll();
+        return;
+    }
+    IMainFrame* frame = MainFrame();
+    if (frame) {
+        frame->DestroyNavigationPanes();
+        frame->DestroyOutputPane();
+    }
+    CPluginManager::GetInstance()->UnloadAll();
+    m_project.reset();
+    if (frame)
+        frame->ResetActiveView();
+}
+
+CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& projectFile) {
+    const int version = ReadFileVersion(projectFile);
+    if (version < 0) {
+        ShowHostMessage(IDS_PROJECT_BROKEN, MB_OK);
+        return OpenResult::NotOpened;
+    }
+    if (version < 300) {
+        const int answer = MessageBox(nullptr, LoadHostString(IDS_OLD_PROJECT_QUESTION).c_str(), nullptr,
+                                      MB_ICONWARNING | MB_YESNO);
+        if (!m_interactive || answer == IDNO)
+            return OpenResult::NotOpened;
+    }
+    CloseProject();
+    m_pluginOpenFailed = false;
+    m_unmatchedGuids.clear();
+    ProjectSetup setup;
+    CProject* project = nullptr;
+    if (version < 300) {
+        ShowHostMessage(IDS_CHOOSE_CPU, MB_OK);
+        if (RunNewProjectWizard(setup))
+            project = MigrateProjectFile(projectFile, setup);
+    } else if (ReadProjectHeader(projectFile, setup)) {
+        project = OpenProjectFile(setup, projectFile);
+    }
+    if (!project) {
+        CPluginManager::GetInstance()->UnloadAll();
+        ShowHostMessage(IDS_PROJECT_BROKEN, MB_OK);
+        return OpenResult::NotOpened;
+    }
+    ReportUnknownGuids();
+    if (IMainFrame* frame = MainFrame()) {
+        frame->CreateNavigationPanes();
+        frame->CreateOutputPane();
+    }
+    return m_pluginOpenFailed ? OpenResult::OpenedWithPluginFailures : OpenResult::Opened;
+}
+
+void CProjectManager::ReportUnknownGuids() {
+    // The kernel's GUID is listed too, without being a profile's plug-in.
+    const auto& loaded = CPluginManager::GetInstance()->loadedPlugins;
+    for (const std::string& guid : m_unmatchedGuids) {
+        bool known = false;
+        for (CPluginBase* record : loaded)
+            known = known || record->guid == guid;
+        if (!known) {
+            const std::string text = FormatHostString(IDS_UNKNOWN_MIDDLEWARE, {guid});
+            MessageBox(nullptr, text.c_str(), nullptr, MB_ICONWARNING);
+        }
+    }
+    m_unmatchedGuids.clear();
+}
+
+bool CProjectManager::OnFileNew() {
+    ProjectSetup setup;
+    if (!RunNewProjectWizard(setup))
+        return false;
+    CloseProject();
+    if (!CreateNewProject(setup)) {
+        CPluginManager::GetInstance()->UnloadAll();
+        return false;
+    }
+    if (IMainFrame* frame = MainFrame()) {
+        frame->CreateNavigationPanes();
+        frame->CreateOutputPane();
+    }
+    return true;
+}
+
+bool CProjectManager::ReadProjectHeader(const std::string& projectFile, ProjectSetup& setup) {
+    CTalXmlReader reader(projectFile);
+    std::string errorText;
+    if (!reader.Read(errorText, true))
+        return false;
+    const auto root = reader.m_tree.get_child_optional("KuvoProject");
+    if (!root)
+        return false;
+    const std::string profile = root->get<std::string>("<xmlattr>.profile", "");
+    if (profile == "Compact")
+        setup.profile = 0;
+    else if (profile == "Standard")
+        setup.profile = 1;
+    if (CConfiguratorApp* app = GetConfiguratorApp()) {
+        const std::string compiler = root->get<std::string>("<xmlattr>.compiler", app->GetCompilerName());
+        if (compiler != app->GetCompilerName())
+            app->SelectCompilerByName(compiler);
+    }
+    COSProfileManager* profiles = COSProfileManager::GetInstance();
+    const auto found = profiles->FindProfile(setup.profile);
+    if (found == profiles->profiles.end())
+        return false;
+    const auto plugins = root->get_child_optional("Plugins");
+    if (!plugins)
+        return false;
+    const OSProfile& os = found->second;
+    for (const auto& child : *plugins) {
+        if (child.first != "guid")
+            continue;
+        const std::string& guid = child.second.data();
+        bool matched = false;
+        for (CPluginBase* record : os.cpuPlugins) {
+            if (record->ToCpuPlugin() && record->guid == guid) {
+                setup.cpuPlugin = record;
+                matched = true;
+            }
+        }
+        if (matched)
+            continue;
+        for (CPluginBase* record : os.middlePlugins) {
+            if (record->ToMiddlePlugin() && record->guid == guid) {
+                setup.addOns.push_back(record);
+                matched = true;
+                break;
+            }
+        }
+        if (!matched)
+            m_unmatchedGuids.push_back(guid);
+    }
+    return true;
+}
+
+CPluginBase* CProjectManager::FindCpuPlugin(int profile, const std::string& vendor, const std::string& chipName) {
+    COSProfileManager* profiles = COSProfileManager::GetInstance();
+    const auto found = profiles->FindProfile(profile);
+    if (found == profiles->profiles.end())
+        return nullptr;
+    for (CPluginBase* record : found->second.cpuPlugins) {
+        CCpuPlugin* cpu = record->ToCpuPlugin();
+        if (!cpu)
+            continue;
+        if (cpu->chipFile.chips.empty())
+            cpu->LoadChipFile();
+        if (cpu->chipFile.vendor != vendor)
+            continue;
+        for (const CChipData& chip : cpu->chipFile.chips) {
+            if (chip.name == chipName)
+                return record;
+        }
+    }
+    return nullptr;
+}
+
+bool CProjectManager::LoadProjectPlugins(CPluginBase* cpu, const ProjectSetup& setup) {
+    CPluginManager* plugins = CPluginManager::GetInstance();
+    CPluginBase* kernel = plugins->FindKernelPluginOf(cpu);
+    if (!kernel)
+        return false;
+    if (!plugins->LoadPlugin(kernel) || !plugins->LoadPlugin(cpu))
+        return false;
+    for (CPluginBase* addOn : setup.addOns) {
+        if (addOn && addOn->ToMiddlePlugin() && !plugins->LoadPlugin(addOn))
+            return false;
+    }
+    const ZoltpChipInfo chip{setup.vendor.c_str(), setup.chipName.c_str(), setup.target.c_str(), {0, 0, 0, 0}};
+    plugins->StartAll(&chip);
+    return true;
+}
+
+CProject* CProjectManager::CreateNewProject(const ProjectSetup& setup) {
+    COSProfileManager* profiles = COSProfileManager::GetInstance();
+    if (profiles->FindProfile(setup.profile) == profiles->profiles.end())
+        return nullptr;
+    CPluginBase* cpu = FindCpuPlugin(setup.profile, setup.vendor, setup.chipName);
+    if (!cpu || !LoadProjectPlugins(cpu, setup))
+        return nullptr;
+    char initialProject[256] = {};
+    bool haveInitial = false;
+    if (!setup.target.empty() && setup.target != "-" && cpu->IsBound() && cpu->GetTable()->HandleRequest)
+        haveInitial = cpu->GetTable()->HandleRequest(REQ_GET_INIT_PROJECT, sizeof(initialProject),
+                                                     reinterpret_cast<LPARAM>(initialProject)) == 1;
+    initialProject[sizeof(initialProject) - 1] = '\0';
+    CPluginManager::GetInstance()->NewProjectAll(haveInitial ? initialProject : nullptr);
+    m_project = std::make_unique<CProject>(setup);
+    m_project->owner = this;
+    return m_project.get();
+}
+
+CProject* CProjectManager::OpenProjectFile(const ProjectSetup& setup, const std::string& projectFile) {
+    if (!setup.cpuPlugin || projectFile.empty() || !setup.cpuPlugin->ToCpuPlugin())
+        return nullptr;
+    if (!LoadProjectPlugins(setup.cpuPlugin, setup))
+        return nullptr;
+    for (CPluginBase* record : CPluginManager::GetInstance()->BoundPlugins()) {
+        CZoltpPluginFunctions* table = record->GetTable();
+        const int result = table->OpenProject ? table->OpenProject(projectFile.c_str()) : -1;
+        if (result != 0) {
+            // Its part of the project would be lost at the next save.
+            m_pluginOpenFailed = true;
+            const std::string text = FormatHostString(IDS_PLUGIN_OPEN_FAILED, {PluginDisplayName(record), projectFile});
+            MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+        }
+    }
+    m_project = std::make_unique<CProject>(setup, projectFile);
+    m_project->owner = this;
+    m_project->Load(projectFile);
+    return m_project.get();
+}
+
+CProject* CProjectManager::MigrateProjectFile(const std::string& projectFile, const ProjectSetup& setup) {
+    COSProfileManager* profiles = COSProfileManager::GetInstance();
+    if (profiles->FindProfile(setup.profile) == profiles->profiles.end())
+        return nullptr;
+    CPluginBase* cpu = FindCpuPlugin(setup.profile, setup.vendor, setup.chipName);
+    if (!cpu || !LoadProjectPlugins(cpu, setup))
+        return nullptr;
+    for (CPluginBase* record : CPluginManager::GetInstance()->BoundPlugins()) {
+        if (record->GetTable()->MigrateProject)
+            record->GetTable()->MigrateProject(projectFile.c_str());
+    }
+    m_project = std::make_unique<CProject>(setup, projectFile);
+    m_project->owner = this;
+    m_project->Load(projectFile);
+    return m_project.get();
+}
+
+bool CProjectManager::RunNewProjectWizard(ProjectSetup& setup) {
+    return m_wizard ? m_wizard(setup) : false;
+}

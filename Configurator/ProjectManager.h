@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Configurator/Project.h"
+#include "Configurator/ProjectSetup.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Owns the one open project: creates, opens, migrates and closes it, and
+// has the plug-in manager load, start and unload the plug-ins it needs.
+class CProjectManager {
+public:
+    enum class OpenResult {
+        Opened,
+        OpenedWithPluginFailures, // a plug-in could not read its part (reported)
+        NotOpened,
+    };
+    using Wizard = std::function<bool(ProjectSetup&)>;
+
+    static CProjectManager* GetInstance();
+    static void DeleteInstance();
+
+    CProjectManager() = default;
+    virtual ~CProjectManager();
+    CProjectManager(const CProjectManager&) = delete;
+    CProjectManager& operator=(const CProjectManager&) = delete;
+
+    // Any project file; the current project is closed once the file is known to be one.
+    OpenResult OpenProject(const std::string& projectFile);
+    // The new-project flow (wizard, close, create); false when no project was made.
+    bool OnFileNew();
+    void CloseProject();
+
+    int ReadFileVersion(const std::string& projectFile) const;
+    bool ReadProjectHeader(const std::string& projectFile, ProjectSetup& setup);
+    CProject* CreateNewProject(const ProjectSetup& setup);
+    CProject* OpenProjectFile(const ProjectSetup& setup, const std::string& projectFile);
+    CProject* MigrateProjectFile(const std::string& projectFile, const ProjectSetup& setup);
+    bool RunNewProjectWizard(ProjectSetup& setup);
+    CPluginBase* FindCpuPlugin(int profile, const std::string& vendor, const std::string& chipName);
+
+    CProject* GetCurrentProject() const { return m_project.get(); }
+
+    // The window system gives the wizard; without one every wizard is cancelled.
+    void SetWizard(Wizard wizard) { m_wizard = std::move(wizard); }
+    // Without a user to ask, the migration question of a 2.x file is answered No.
+    void SetInteractive(bool interactive) { m_interactive = interactive; }
+
+private:
+    bool LoadProjectPlugins(CPluginBase* cpu, const ProjectSetup& setup);
+    void ReportUnknownGuids();
+
+    std::unique_ptr<CProject> m_project;
+    Wizard m_wizard;
+    bool m_interactive = true;
+    bool m_pluginOpenFailed = false;
+    std::vector<std::string> m_unmatchedGuids; // of the last header read
+};

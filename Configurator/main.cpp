@@ -1,0 +1,6 @@
+#include "Configurator/ConfiguratorApp.h"
+
+int main(int argc, char** argv) {
+    CConfiguratorApp app;
+    return app.Run(argc, argv);
+}

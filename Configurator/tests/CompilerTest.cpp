@@ -1,0 +1,95 @@
+#include "Common/Babel.h"
+#include "Configurator/Compiler.h"
+#include "Configurator/ConfiguratorApp.h"
+#include "HostTestFolder.h"
+#include "Platform/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+using namespace HostTest;
+
+namespace {
+
+const std::string kWork = std::string(KUVO_TEST_WORK_DIR) + "/Compiler";
+
+class Compilers : public ::testing::Test {
+protected:
+    void TearDown() override { CCompilerManager::DeleteInstance(); }
+
+    CCompilerSelection Read(const std::string& text) {
+        FreshFolder(kWork);
+        WriteFile(kWork + "/x.compiler", text);
+        CCompilerManager::DeleteInstance();
+        CCompilerSelection selection;
+        selection.Assign(CCompilerManager::GetInstance()->Load(kWork + "/x.compiler"));
+        return selection;
+    }
+
+    static int IdOf(const CCompilerSelection& selection, const std::string& name) {
+        const auto it = selection.root->children.find(name);
+        return it == selection.root->children.end() ? -2
+                                                    : static_cast<CCompilerCategory*>(it->second.get())->commandId;
+    }
+};
+
+TEST_F(Compilers, EnabledCompilersAreNumberedInNameOrderAndTheLastDefaultIsSelected) {
+    CCompilerSelection s = Read("<compilers>\n"
+                                "  <compiler name=\"B\" enable=\"true\" default=\"true\"/>\n"
+                                "  <Compiler name=\"A\" enable=\"1\"/>\n"
+                                "  <compiler name=\"C\" enable=\"false\" default=\"true\"/>\n"
+                                "  <compiler name=\"A\" enable=\"true\" default=\"true\"/>\n"
+                                "  <compiler name=\"D\" enable=\"yes\"/>\n"
+                                "  <other name=\"E\" enable=\"true\"/>\n"
+                                "</compilers>\n");
+    EXPECT_EQ(IdOf(s, "A"), 10000);
+    EXPECT_EQ(IdOf(s, "B"), 10001);
+    EXPECT_EQ(IdOf(s, "C"), -1); // disabled: never default
+    EXPECT_EQ(IdOf(s, "D"), -1); // "yes" is no boolean
+    EXPECT_EQ(IdOf(s, "E"), -2);
+    EXPECT_EQ(s.selected, 10001); // the first "A" (not default) stays; B is the default
+    EXPECT_EQ(s.GetCompilerName(), "B");
+}
+
+TEST_F(Compilers, SelectionByName) {
+    CCompilerSelection s = Read("<compilers><compiler name=\"A\" enable=\"true\"/>"
+                                "<compiler name=\"Z\" enable=\"false\"/><compiler name=\"Y\" enable=\"false\"/>"
+                                "</compilers>");
+    EXPECT_EQ(s.selected, 0);
+    EXPECT_EQ(s.GetCompilerName(), "");
+    s.SelectCompilerByName("A");
+    EXPECT_EQ(s.GetCompilerName(), "A");
+    s.SelectCompilerByName("missing");
+    EXPECT_EQ(s.GetCompilerName(), "A");
+    // A disabled compiler selects -1, which names the first disabled one.
+    s.SelectCompilerByName("Z");
+    EXPECT_EQ(s.selected, -1);
+    EXPECT_EQ(s.GetCompilerName(), "Y");
+}
+
+TEST_F(Compilers, AFileOfAnotherRootOrNoXmlHoldsNoCompilers) {
+    for (const char* text : {"<other><compiler name=\"A\" enable=\"true\"/></other>", "not xml <"}) {
+        CCompilerSelection s = Read(text);
+        EXPECT_TRUE(s.root->children.empty()) << text;
+        EXPECT_EQ(s.GetCompilerName(), "");
+    }
+}
+
+TEST_F(Compilers, TheFirstDefinitionFileInNameOrderIsTaken) {
+    FreshFolder(kWork + "/prog");
+    CConfiguratorApp app(kWork + "/prog");
+    EXPECT_EQ(app.FindCompilerDefinitionFile(), "");
+    Platform::CMessageBoxRecorder boxes;
+    EXPECT_FALSE(app.LoadCompilerDefinitions());
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(babel::sjis_cp932_to_utf8(boxes.requests[0].text), "コンパイラ定義情報の取得に失敗しました。");
+    fs::create_directories(kWork + "/prog/Compiler/a.compiler"); // a folder does not count
+    WriteFile(kWork + "/prog/Compiler/c.compiler", "<compilers><compiler name=\"C\" enable=\"true\" default=\"true\"/></compilers>");
+    WriteFile(kWork + "/prog/Compiler/b.compiler", "<compilers><compiler name=\"B\" enable=\"true\" default=\"true\"/></compilers>");
+    WriteFile(kWork + "/prog/Compiler/b.compiler.txt", "");
+    EXPECT_EQ(app.FindCompilerDefinitionFile(), "b.compiler");
+    EXPECT_TRUE(app.LoadCompilerDefinitions());
+    EXPECT_EQ(app.GetCompilerName(), "B");
+    app.ExitInstance();
+}
+
+} // namespace

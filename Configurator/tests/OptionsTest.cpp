@@ -1,0 +1,187 @@
+#include "Configurator/Configuration.h"
+#include "Configurator/ConfiguratorApp.h"
+#include "HostTestFolder.h"
+#include "Platform/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace HostTest;
+
+namespace {
+
+const std::string kWork = std::string(KUVO_TEST_WORK_DIR) + "/Options";
+
+const char* kDefaults1033 =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<ToolsOptions>\n"
+    "  <ToolsOptionsCategory name=\"Environment\" RegisteredName=\"Environment\">\n"
+    "    <ToolsOptionsCategory name=\"Internationalization\" RegisteredName=\"Internationalization\">\n"
+    "      <PropertyValue name=\"Language\">1033</PropertyValue>\n"
+    "    </ToolsOptionsCategory>\n"
+    "  </ToolsOptionsCategory>\n"
+    "  <ToolsOptionsCategory name=\"SourceGen\" RegisteredName=\"SourceGen\">\n"
+    "    <ToolsOptionsCategory name=\"General\" RegisteredName=\"General\">\n"
+    "      <PropertyValue name=\"Backup\">true</PropertyValue>\n"
+    "      <PropertyValue name=\"BackupExtension\">bak</PropertyValue>\n"
+    "      <PropertyValue name=\"OpenOutputFolder\">false</PropertyValue>\n"
+    "      <PropertyValue name=\"OutputFolder\"/>\n"
+    "      <PropertyValue name=\"SaveOutputFolder\">true</PropertyValue>\n"
+    "    </ToolsOptionsCategory>\n"
+    "  </ToolsOptionsCategory>\n"
+    "</ToolsOptions>\n";
+
+class Options : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("LC_ALL", "C", 1);
+        FreshFolder(kWork);
+    }
+    void TearDown() override { CConfigurationManager::DeleteInstance(); }
+
+    CConfiguration* Load(const std::string& path) {
+        CConfigurationManager::DeleteInstance();
+        return CConfigurationManager::GetInstance()->Load(path);
+    }
+
+    Platform::CMessageBoxRecorder boxes;
+};
+
+TEST_F(Options, DefaultsAreWrittenAtFirstLoadAndReadBackByteExactly) {
+    const std::string path = kWork + "/KuvoConfigurator.settings";
+    Load(path);
+    EXPECT_EQ(ReadFile(path), kDefaults1033);
+    CConfiguration* root = Load(path);
+    ASSERT_TRUE(root->SaveFile(kWork + "/again.settings"));
+    EXPECT_EQ(ReadFile(kWork + "/again.settings"), kDefaults1033);
+    EXPECT_TRUE(boxes.requests.empty());
+}
+
+TEST_F(Options, UserLanguageComesFromTheLocale) {
+    const struct {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        LANGID expected;
+    } cases[] = {
+        {"ja_JP.UTF-8", "", "", 1041}, {"", "ja", "en_US", 1041}, {"", "", "ja_JP", 1041},
+        {"C", "", "ja_JP", 1033},      {"", "", "", 1033},        {"de_DE", "", "", 1033},
+    };
+    for (const auto& c : cases) {
+        setenv("LC_ALL", c.lcAll, 1);
+        setenv("LC_MESSAGES", c.lcMessages, 1);
+        setenv("LANG", c.lang, 1);
+        EXPECT_EQ(GetUserDefaultUILanguage(), c.expected) << c.lcAll << "|" << c.lcMessages << "|" << c.lang;
+    }
+    unsetenv("LC_MESSAGES");
+    unsetenv("LANG");
+}
+
+TEST_F(Options, ValueTexts) {
+    const struct {
+        const char* text;
+        LANGID language;
+        bool flag;
+    } cases[] = {
+        {"1041", 1041, false}, {"0x411", 1041, false}, {"0x0411", 1041, false}, {"0x", 0, false},
+        {"0X411", 0, false},   {"abc", 0, false},      {"1033", 1033, false},   {"0x409", 1033, false},
+        {"true", 0, true},     {"1", 1, true},         {"TRUE", 0, false},      {"yes", 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseLanguageIdText(c.text), c.language) << c.text;
+        EXPECT_EQ(ParseBoolText(c.text), c.flag) << c.text;
+    }
+    EXPECT_FALSE(IsHexString(nullptr));
+    EXPECT_FALSE(IsHexString(""));
+    EXPECT_TRUE(IsHexString("0x1f"));
+}
+
+TEST_F(Options, ReadingKeepsTheFirstOfANameAndWritesSubCategoriesAsCategories) {
+    const std::string path = kWork + "/read.settings";
+    WriteFile(path, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<toolsoptions>\n"
+                    "  <ToolsOptionsSubCategory name=\"SourceGen\" RegisteredName=\"SG\">\n"
+                    "    <ToolsOptionsSubCategory name=\"General\" RegisteredName=\"General\">\n"
+                    "      <PropertyValue name=\"OutputFolder\">/出力/先</PropertyValue>\n"
+                    "      <PropertyValue name=\"OutputFolder\">second</PropertyValue>\n"
+                    "      <PropertyValue name=\"Nested\">x<b/></PropertyValue>\n"
+                    "      <Other name=\"Ignored\"/>\n"
+                    "    </ToolsOptionsSubCategory>\n"
+                    "  </ToolsOptionsSubCategory>\n</toolsoptions>\n");
+    CConfiguration* root = Load(path);
+    CConfigurationElement* folder = CConfigurationManager::FindProperty(root, "SourceGen.General.OutputFolder");
+    ASSERT_NE(folder, nullptr);
+    // Code page 932 in memory: the bytes of 出 are 0x8F 0x6F.
+    EXPECT_EQ(folder->value.substr(0, 3), "/\x8F\x6F");
+    EXPECT_EQ(CConfigurationManager::FindProperty(root, "SourceGen.General.Nested")->value, "");
+    EXPECT_EQ(CConfigurationManager::FindProperty(root, "SourceGen.General.Ignored"), nullptr);
+    EXPECT_EQ(CConfigurationManager::FindProperty(root, "SourceGen..General"),
+              CConfigurationManager::FindProperty(root, "SourceGen.General"));
+    EXPECT_EQ(CConfigurationManager::FindProperty(root, ""), nullptr);
+    EXPECT_EQ(CConfigurationManager::FindProperty(root, "sourcegen"), nullptr);
+    ASSERT_TRUE(root->SaveFile(kWork + "/written.settings"));
+    const std::string written = ReadFile(kWork + "/written.settings");
+    EXPECT_NE(written.find("<ToolsOptionsCategory name=\"SourceGen\" RegisteredName=\"SG\">"), std::string::npos);
+    EXPECT_EQ(written.find("SubCategory"), std::string::npos);
+    EXPECT_NE(written.find("/出力/先"), std::string::npos);
+    EXPECT_EQ(written.find("second"), std::string::npos);
+}
+
+TEST_F(Options, AFileOfAnotherRootGetsTheDefaults) {
+    const std::string path = kWork + "/other.settings";
+    WriteFile(path, "<Other/>\n");
+    CConfiguration* root = Load(path);
+    EXPECT_NE(CConfigurationManager::FindProperty(root, "SourceGen.General.Backup"), nullptr);
+    EXPECT_EQ(ReadFile(path), kDefaults1033);
+}
+
+TEST_F(Options, AFailedSaveIsReportedAndKeepsTheOldFile) {
+    const std::string path = kWork + "/missing-folder/x.settings";
+    CConfiguration* root = Load(kWork + "/ok.settings");
+    EXPECT_FALSE(root->SaveFile(path));
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text.rfind("XMLException Error at file \"" + path + "\", line 0\n  Message: ", 0), 0u)
+        << boxes.requests[0].text;
+    EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
+}
+
+TEST_F(Options, EmptyOutputFolderTakesSrcDirOfTheIni) {
+    const struct {
+        const char* ini;
+        const char* expected;
+    } cases[] = {
+        {"[KuvoConfigurator]\nSRC_DIR=/home/u/src\n", "/home/u/src"},
+        {"[other]\nSRC_DIR=/no\n[kuvoconfigurator]\r\n src_dir = /spaced \r\n", "/spaced"},
+        {"[KuvoConfigurator]\nOTHER=/no\n", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        FreshFolder(kWork + "/prog");
+        WriteFile(kWork + "/prog/KuvoConfigurator.ini", c.ini);
+        CConfiguratorApp app(kWork + "/prog");
+        EXPECT_EQ(app.ReadDefaultOutputFolder(), c.expected);
+        app.LoadOptions();
+        EXPECT_EQ(CConfigurationManager::FindProperty(app.GetOptions(), "SourceGen.General.OutputFolder")->value,
+                  c.expected);
+        // Stored at once.
+        if (*c.expected) {
+            EXPECT_NE(ReadFile(app.GetSettingsFilePath()).find(std::string(">") + c.expected + "<"),
+                      std::string::npos);
+        }
+        app.ExitInstance();
+    }
+}
+
+TEST_F(Options, SrcDirDoesNotReplaceAFolderAlreadyStored) {
+    FreshFolder(kWork + "/prog");
+    WriteFile(kWork + "/prog/KuvoConfigurator.ini", "[KuvoConfigurator]\nSRC_DIR=/from/ini\n");
+    CConfiguratorApp app(kWork + "/prog");
+    app.LoadOptions();
+    CConfigurationManager::FindProperty(app.GetOptions(), "SourceGen.General.OutputFolder")->value = "/kept";
+    app.GetOptions()->SaveFile(app.GetSettingsFilePath());
+    app.ExitInstance();
+    app.LoadOptions();
+    EXPECT_EQ(CConfigurationManager::FindProperty(app.GetOptions(), "SourceGen.General.OutputFolder")->value, "/kept");
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "Configurator/ConfiguratorApp.h"
+#include "Configurator/PluginManager.h"
+#include "HostTestFolder.h"
+#include "Platform/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace HostTest;
+
+namespace {
+
+const std::string kWork = std::string(KUVO_TEST_WORK_DIR) + "/PluginRecord";
+
+TEST(PluginRecord, ClassWordsMakeTheirKindWhateverTheLetterCase) {
+    const struct {
+        const char* word;
+        int kind; // 0 none, 1 kernel, 2 CPU, 3 device, 4 middleware, 5 I/O, 6 IDE
+    } cases[] = {
+        {"cfgKernelPlugin", 1}, {"CFGKERNELPLUGIN", 1}, {"cfgkernelplugin", 1}, {"cfgCpuPlugin", 2},
+        {"cfgDevicePlugin", 3}, {"cfgMiddlePlugin", 4}, {"cfgIOPlugin", 5},     {"cfgIDEPlugin", 6},
+        {"cfgKernel", 0},       {"", 0},                {"cfgKernelPlugin ", 0},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<CPluginBase> record(CreatePluginProxy(c.word));
+        int kind = 0;
+        if (record) {
+            const int kinds[] = {record->ToKernelPlugin() != nullptr, record->ToCpuPlugin() != nullptr,
+                                 record->ToDevicePlugin() != nullptr, record->ToMiddlePlugin() != nullptr,
+                                 record->ToIOPlugin() != nullptr,     record->ToIDEPlugin() != nullptr};
+            int answered = 0;
+            for (int i = 0; i < 6; ++i) {
+                if (kinds[i]) {
+                    kind = i + 1;
+                    ++answered;
+                }
+            }
+            EXPECT_EQ(answered, 1) << c.word;
+            EXPECT_STREQ(record->GetApiName(), "GetPluginApi");
+            EXPECT_EQ(record->GetHostApiLevel(), 110u);
+        }
+        EXPECT_EQ(kind, c.kind) << c.word;
+    }
+}
+
+TEST(PluginRecord, BindingFailures) {
+    Platform::CMessageBoxRecorder boxes;
+    CKernelPlugin record;
+    EXPECT_FALSE(record.Load(""));
+    EXPECT_TRUE(boxes.requests.empty());
+    EXPECT_EQ(record.GetBinding().dllPath, "");
+
+    EXPECT_FALSE(record.Load("/no/such/library.so"));
+    EXPECT_FALSE(record.IsBound());
+    EXPECT_EQ(record.GetBinding().dllPath, "/no/such/library.so");
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text.rfind("\"/no/such/library.so\": ", 0), 0u) << boxes.requests[0].text;
+    EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
+
+    // A library without the table export.
+    const std::string platform = std::string(KUVO_BIN_DIR) + "/libKuvoPlatform.so";
+    EXPECT_FALSE(record.Load(platform));
+    EXPECT_FALSE(record.IsBound());
+    ASSERT_EQ(boxes.requests.size(), 2u);
+    EXPECT_EQ(boxes.requests[1].text, "GetPluginApi is not found : " + platform);
+    EXPECT_EQ(record.Start(nullptr, nullptr), -1);
+    EXPECT_EQ(record.GetPluginApiLevel(), 0u);
+}
+
+TEST(PluginRecord, PluginFileInfoReadsPathsWithoutBinding) {
+    FreshFolder(kWork);
+    CConfiguratorApp app(kWork);
+    WriteFile(kWork + "/x.plugin", "<?xml version=\"1.0\"?>\n<Anything class=\"cfgCpuPlugin\">\n"
+                                   "  <DllFile>first.so</DllFile><DllFile>$(KUVO_CFG)/second.so</DllFile>\n"
+                                   "  <DexmlFile>$(KUVO_CFG)\\d.dexml</DexmlFile><dexmlfile>ignored</dexmlfile>\n"
+                                   "  <CompilerDir>$(KUVO_ROOT)/cmp</CompilerDir><KernelPlugin>k.plugin</KernelPlugin>\n"
+                                   "  <StyleSheet>s.xsl</StyleSheet><Nested><DllFile>no</DllFile></Nested>\n"
+                                   "  <ChipFile>c1.xml</ChipFile><ChipFile>c2.xml</ChipFile>\n"
+                                   "</Anything>\n");
+    std::unique_ptr<CPluginBase> record(ReadPluginFileInfo("$(KUVO_CFG)/x.plugin"));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->pluginFile, kWork + "/x.plugin");
+    EXPECT_EQ(record->dllFile, kWork + "/second.so");
+    EXPECT_EQ(record->dexmlFile, kWork + "/d.dexml");
+    EXPECT_EQ(record->compilerDir, fs::path(kWork).parent_path().string() + "/cmp");
+    EXPECT_EQ(record->kernelPluginFile, "k.plugin");
+    EXPECT_EQ(record->styleSheet, "s.xsl");
+    EXPECT_EQ(record->guid, "");
+    EXPECT_FALSE(record->IsBound());
+    ASSERT_NE(record->ToCpuPlugin(), nullptr);
+    EXPECT_EQ(record->ToCpuPlugin()->GetChipFilePath(), "c1.xml");
+
+    const struct {
+        const char* text;
+    } skipped[] = {
+        {"<Plugin><DllFile>a.so</DllFile></Plugin>"},   // no class
+        {"<Plugin class=\"cfgNothing\"/>"},             // unknown class
+        {"<Plugin class=\"cfgCpuPlugin\">"},            // unparsable
+        {"<?xml version=\"1.0\"?>\n<!-- only -->\n"},   // no element
+    };
+    for (const auto& c : skipped) {
+        WriteFile(kWork + "/bad.plugin", c.text);
+        EXPECT_EQ(std::unique_ptr<CPluginBase>(ReadPluginFileInfo(kWork + "/bad.plugin")), nullptr) << c.text;
+    }
+}
+
+TEST(PluginRecord, SupportChipsFromTheFirstChipOn) {
+    FreshFolder(kWork);
+    CConfiguratorApp app(kWork);
+    WriteFile(kWork + "/m.plugin", "<Plugin class=\"cfgMiddlePlugin\"><SupportChip>$(KUVO_CFG)/chips.xml</SupportChip>"
+                                   "<SupportChip>other.xml</SupportChip></Plugin>");
+    WriteFile(kWork + "/chips.xml", "<root><vendor name=\"V\"/><chip name=\"A\"/><board/><chip name=\"B\"/></root>");
+    std::unique_ptr<CPluginBase> record(ReadPluginFileInfo(kWork + "/m.plugin"));
+    ASSERT_NE(record, nullptr);
+    CMiddlePlugin* middle = record->ToMiddlePlugin();
+    ASSERT_NE(middle, nullptr);
+    middle->LoadSupportChips();
+    EXPECT_EQ(middle->supportChips, (std::vector<std::string>{"A", "", "B"}));
+    WriteFile(kWork + "/chips.xml", "<root><chip name=\"A\">");
+    middle->LoadSupportChips();
+    EXPECT_EQ(middle->supportChips.size(), 3u); // unchanged when unparsable
+}
+
+} // namespace

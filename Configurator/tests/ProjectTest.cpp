@@ -1,0 +1,285 @@
+#include "Common/Babel.h"
+#include "Configurator/Configuration.h"
+#include "Configurator/HostStrings.h"
+#include "HostFixture.h"
+
+#ifdef KUVO_TINY_PLUGIN_DIR
+
+using namespace HostTest;
+
+namespace {
+
+std::string Sections(bool kernel = true, bool cpu = true, bool middle = true, const std::string& kernelAttributes = "") {
+    std::string text;
+    if (kernel)
+        text += "  <TinyKernel validate=\"true\" " + kernelAttributes + "/>\n";
+    if (cpu)
+        text += "  <TinyCpu validate=\"true\"/>\n";
+    if (middle)
+        text += "  <TinyMiddle validate=\"true\"/>\n";
+    return text;
+}
+
+std::string Utf8(const std::string& cp932) {
+    return babel::sjis_cp932_to_utf8(cp932);
+}
+
+class Projects_ : public HostFixture {};
+using ProjectFile = Projects_;
+
+TEST_F(ProjectFile, CreatedSavedOpenedAndSavedAgainGiveTheSameBytes) {
+    Start("", "", "", "<Param key=\"CFG_TASK\" text=\"main_task\"/><Param key=\"CFG_PRI\" int=\"3\"/>");
+    CProject* project = CreateProject();
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->projectFile, "KuvoProject.tvc");
+    project->properties.runModule = true;
+    project->properties.runCommand = babel::utf8_to_sjis_cp932("post.sh $OutputDir 日本");
+    const std::string first = Work("first/KuvoProject.tvc");
+    const std::string second = Work("second/KuvoProject.tvc");
+    FreshFolder(Work("first"));
+    FreshFolder(Work("second"));
+    ASSERT_TRUE(project->Save(first));
+    EXPECT_EQ(project->projectFile, first);
+    const std::string saved = ReadFile(first);
+    EXPECT_EQ(saved.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\" "
+                          "appversion=\"300\" profile=\"Standard\" compiler=\"GCC\">\n  <Plugins>\n    <guid>" +
+                              std::string(kKernelGuid) + "</guid>\n    <guid>" + kCpuGuid + "</guid>\n    <guid>" +
+                              kMiddleGuid + "</guid>\n  </Plugins>\n  <Propertys>\n    <RunModule>true</RunModule>\n",
+                          0),
+              0u)
+        << saved;
+    for (const char* section : {"<TinyKernel", "<TinyCpu", "<TinyMiddle", "main_task"})
+        EXPECT_NE(saved.find(section), std::string::npos) << section;
+
+    Projects().CloseProject();
+    ASSERT_EQ(Projects().OpenProject(first), CProjectManager::OpenResult::Opened);
+    project = Projects().GetCurrentProject();
+    EXPECT_EQ(project->projectFile, first);
+    EXPECT_TRUE(project->properties.runModule);
+    EXPECT_EQ(Utf8(project->properties.runCommand), "post.sh $OutputDir 日本");
+    ASSERT_TRUE(project->Save(second));
+    EXPECT_EQ(ReadFile(second), saved);
+    ASSERT_TRUE(project->Save(first));
+    EXPECT_EQ(ReadFile(first), saved);
+    // Nothing is left beside the project.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Work("first")), fs::directory_iterator()), 1);
+    EXPECT_TRUE(boxes.requests.empty());
+}
+
+TEST_F(ProjectFile, AFailedPluginSaveKeepsTheOldFile) {
+    Start();
+    ASSERT_NE(CreateProject(), nullptr);
+    // A library whose table has no plug-in object behind it refuses every save.
+    CMiddlePlugin refusing;
+    refusing.guid = "{REFUSING}";
+    refusing.dllFile = TinyLibrary("TinyApiOnly");
+    ASSERT_TRUE(Plugins().LoadPlugin(&refusing));
+    const std::string path = Work("KuvoProject.tvc");
+    WriteFile(path, "old content");
+    EXPECT_FALSE(Projects().GetCurrentProject()->Save(path));
+    EXPECT_EQ(ReadFile(path), "old content");
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_NE(Utf8(boxes.requests[0].text).find("プロジェクトを保存できませんでした"), std::string::npos);
+    EXPECT_NE(boxes.requests[0].text.find("{REFUSING}"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Work("")), fs::directory_iterator()), 3); // prog, log, file
+    // The export is written only after a good save.
+    EXPECT_FALSE(app->SaveProjectAs(path));
+    EXPECT_FALSE(fs::exists(Work("KuvoProject.xml")));
+    Plugins().UnloadAll();
+}
+
+TEST_F(ProjectFile, AnUnwritableFolderIsReported) {
+    Start();
+    ASSERT_NE(CreateProject(), nullptr);
+    EXPECT_FALSE(Projects().GetCurrentProject()->Save(Work("missing/KuvoProject.tvc")));
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_NE(boxes.requests[0].text.find("missing/KuvoProject.tvc"), std::string::npos);
+}
+
+TEST_F(ProjectFile, ExportCarriesTheStyleSheetLinks) {
+    Start();
+    ASSERT_NE(CreateProject(), nullptr);
+    CConfigurationManager::FindProperty(app->GetOptions(), "Environment.Internationalization.Language")->value = "1041";
+    FreshFolder(Work("out"));
+    ASSERT_TRUE(app->SaveProjectAs(Work("out/Demo.tvc")));
+    const auto lines = ReadLines(Work("out/Demo.xml"));
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+    EXPECT_EQ(lines[1], "<?xml-stylesheet type=\"text/xsl\" href=\"file:KuvoProject.xsl\"?>");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "<KuvoProject fileversion=\"300\" appversion=\"301\" profile=\"Standard\" compiler=\"GCC\">");
+    EXPECT_EQ(lines[5], "    <plugin>" + folder.Path("Standard/Kernel/TinyKernel/TinyKernel.plugin") + "</plugin>");
+    const std::string exported = ReadFile(Work("out/Demo.xml"));
+    EXPECT_EQ(exported.find("Propertys"), std::string::npos);
+    EXPECT_NE(exported.find("<TinyMiddle"), std::string::npos);
+    EXPECT_EQ(ReadLines(Work("out/KuvoProject.xsl")),
+              (std::vector<std::string>{"<?xml version=\"1.0\"?>", "<xsl:stylesheet version=\"1.0\">",
+                                        "<xsl:include href=\"file:TinyKernel.xsl\"/>",
+                                        "<xsl:include href=\"file:TinyCpu.xsl\"/>",
+                                        "<xsl:include href=\"file:TinyMiddle.xsl\"/>", "<xsl:template match=\"/\"/>",
+                                        "</xsl:stylesheet>"}));
+    // Another UI language takes its own template.
+    WriteFile(folder.Path("KuvoProject.1033.xsl"), "<?xml version=\"1.0\"?>\n<xsl:stylesheet lang=\"1033\">\n</x>\n");
+    CConfigurationManager::FindProperty(app->GetOptions(), "Environment.Internationalization.Language")->value = "0x409";
+    ASSERT_TRUE(Projects().GetCurrentProject()->Export(Work("out/Demo.xml")));
+    EXPECT_EQ(ReadLines(Work("out/KuvoProject.xsl"))[1], "<xsl:stylesheet lang=\"1033\">");
+}
+
+TEST_F(ProjectFile, HostPartWithoutPlugins) {
+    Start();
+    const struct {
+        int profile;
+        const char* attribute;
+    } cases[] = {{0, " profile=\"Compact\""}, {1, " profile=\"Standard\""}, {2, ""}};
+    for (const auto& c : cases) {
+        ProjectSetup setup;
+        setup.profile = c.profile;
+        CProject project(setup);
+        const std::string path = Work("host.tvc");
+        ASSERT_TRUE(project.Save(path));
+        const std::string text = ReadFile(path);
+        EXPECT_NE(text.find(std::string("appversion=\"300\"") + c.attribute + " compiler=\"GCC\">"), std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("<Plugins"), std::string::npos);
+        EXPECT_NE(text.find("<Propertys>"), std::string::npos);
+    }
+}
+
+TEST_F(ProjectFile, RunPropertiesReadAsFlags) {
+    Start();
+    const struct {
+        const char* value;
+        bool flag;
+    } cases[] = {{"true", true}, {"1", true}, {"yes", false}, {"0", false}, {"TRUE", false}};
+    for (const auto& c : cases) {
+        WriteFile(Work("p.tvc"), std::string("<KuvoProject><Propertys><RunModule>") + c.value +
+                                     "</RunModule><ConsoleMode>" + c.value + "</ConsoleMode><RunCommand>a b</RunCommand>"
+                                     "<OutputResource>" + c.value + "</OutputResource></Propertys></KuvoProject>");
+        CProject project(ProjectSetup{}, Work("p.tvc"));
+        EXPECT_TRUE(project.Load(Work("p.tvc")));
+        EXPECT_EQ(project.properties.runModule, c.flag) << c.value;
+        EXPECT_EQ(project.properties.consoleMode, c.flag) << c.value;
+        EXPECT_EQ(project.properties.outputResource, c.flag) << c.value;
+        EXPECT_EQ(project.properties.runCommand, "a b");
+    }
+}
+
+TEST_F(ProjectFile, VersionProbe) {
+    Start();
+    const struct {
+        const char* text;
+        int version;
+    } cases[] = {
+        {"<P version=\"2.1.0\"/>", 2},
+        {"<P version=\"abc\"/>", 0},
+        {"<P fileversion=\"300\"/>", 300},
+        {"<P fileversion=\"-1\"/>", -1},
+        {"<P version=\"2.1.0\" fileversion=\"300\"/>", 2},
+        {"<?xml version=\"1.0\"?><!-- c --><P fileversion=\"301x\"/>", 301},
+        {"<P/>", -1},
+        {"<P fileversion=\"300\">", -1},
+        {"", -1},
+    };
+    for (const auto& c : cases) {
+        WriteFile(Work("v.tvc"), c.text);
+        EXPECT_EQ(Projects().ReadFileVersion(Work("v.tvc")), c.version) << c.text;
+    }
+    EXPECT_EQ(Projects().ReadFileVersion(Work("none.tvc")), -1);
+}
+
+TEST_F(ProjectFile, OpenFailures) {
+    Start();
+    const struct {
+        const char* name;
+        std::string text;
+        bool closesCurrent;
+        int message = IDS_PROJECT_BROKEN;
+    } cases[] = {
+        {"broken", "<KuvoProject fileversion=\"300\">", false},
+        {"negative", "<KuvoProject fileversion=\"-1\"/>", false},
+        {"old", "<Project version=\"2.1.0\"/>", false, IDS_OLD_PROJECT_QUESTION}, // answered No without a user
+        {"noCpu", ProjectText({kKernelGuid, kMiddleGuid}, "Standard", Sections()), true},
+        {"lowerProfile", ProjectText({kKernelGuid, kCpuGuid}, "standard", Sections()), true},
+        {"twice", ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid, kMiddleGuid}, "Standard", Sections()), true},
+        {"otherRoot", "<Other fileversion=\"300\"><Plugins/></Other>", true},
+        {"noPlugins", "<KuvoProject fileversion=\"300\" profile=\"Standard\"/>", true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(CreateProject(), nullptr);
+        CProject* before = Projects().GetCurrentProject();
+        boxes.requests.clear();
+        WriteFile(Work(std::string(c.name) + ".tvc"), c.text);
+        EXPECT_EQ(Projects().OpenProject(Work(std::string(c.name) + ".tvc")), CProjectManager::OpenResult::NotOpened)
+            << c.name;
+        EXPECT_EQ(Projects().GetCurrentProject(), c.closesCurrent ? nullptr : before) << c.name;
+        ASSERT_FALSE(boxes.requests.empty()) << c.name;
+        EXPECT_EQ(boxes.requests.back().text, LoadHostString(c.message)) << c.name;
+        Projects().CloseProject();
+        // Nothing stays loaded after a failed open.
+        EXPECT_TRUE(Plugins().loadedPlugins.empty()) << c.name;
+    }
+}
+
+TEST_F(ProjectFile, OldProjectsAreNotMigratedWithoutAUser) {
+    Start();
+    WriteFile(Work("old.tvc"), "<Project version=\"2.1.0\"/>");
+    EXPECT_EQ(Projects().OpenProject(Work("old.tvc")), CProjectManager::OpenResult::NotOpened);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].type, MB_ICONWARNING | MB_YESNO);
+    EXPECT_EQ(CountLog("MigrateProject"), 0);
+    // With a user who answers Yes, the wizard's choice migrates it.
+    Projects().SetInteractive(true);
+    Projects().SetWizard([this](ProjectSetup& setup) {
+        setup = StandardSetup(false);
+        return true;
+    });
+    boxes.answers = {IDYES};
+    EXPECT_EQ(Projects().OpenProject(Work("old.tvc")), CProjectManager::OpenResult::Opened);
+    EXPECT_EQ(CountLog("MigrateProject"), 2);
+    EXPECT_EQ(Projects().GetCurrentProject()->projectFile, Work("old.tvc"));
+    // A cancelled wizard leaves no project.
+    Projects().SetWizard(nullptr);
+    boxes.answers = {IDYES};
+    EXPECT_EQ(Projects().OpenProject(Work("old.tvc")), CProjectManager::OpenResult::NotOpened);
+    EXPECT_EQ(Projects().GetCurrentProject(), nullptr);
+}
+
+TEST_F(ProjectFile, UnknownMiddlewareAndUnreadableSectionsAreReported) {
+    Start();
+    const std::string path = Work("p.tvc");
+    WriteFile(path, ProjectText({kKernelGuid, kCpuGuid, "{DEAD-BEEF}", kMiddleGuid}, "Standard", Sections(true, true, false)));
+    EXPECT_EQ(Projects().OpenProject(path), CProjectManager::OpenResult::OpenedWithPluginFailures);
+    ASSERT_NE(Projects().GetCurrentProject(), nullptr);
+    std::vector<std::string> texts;
+    for (const auto& box : boxes.requests)
+        texts.push_back(Utf8(box.text));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "プラグイン TCP/IP がプロジェクトファイル " + path + " を読み込めませんでした。");
+    EXPECT_EQ(texts[1], "プロジェクトのミドルウェア {DEAD-BEEF} はインストールされていません。"
+                        "このプラグインの設定は次の保存で失われます。");
+    boxes.requests.clear();
+    WriteFile(path, ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections()));
+    EXPECT_EQ(Projects().OpenProject(path), CProjectManager::OpenResult::Opened);
+    EXPECT_TRUE(boxes.requests.empty());
+}
+
+TEST_F(ProjectFile, HeaderSelectsTheCompiler) {
+    folder.WriteCompilers("<compilers><compiler name=\"GCC\" enable=\"true\" default=\"true\"/>"
+                          "<compiler name=\"IAR\" enable=\"true\"/></compilers>");
+    Start();
+    const struct {
+        const char* compiler;
+        const char* selected;
+    } cases[] = {{"IAR", "IAR"}, {"Unknown", "IAR"}, {"GCC", "GCC"}};
+    for (const auto& c : cases) {
+        std::string text = ProjectText({kKernelGuid, kCpuGuid}, "Standard", Sections());
+        text.replace(text.find("compiler=\"GCC\""), 14, std::string("compiler=\"") + c.compiler + "\"");
+        WriteFile(Work("c.tvc"), text);
+        EXPECT_EQ(Projects().OpenProject(Work("c.tvc")), CProjectManager::OpenResult::Opened);
+        EXPECT_EQ(app->GetCompilerName(), c.selected) << c.compiler;
+    }
+}
+
+} // namespace
+
+#endif

@@ -1,0 +1,107 @@
+#include "Platform/Process.h"
+
+#include "Common/Babel.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace Platform {
+namespace {
+
+// Owns the spawn attributes and file actions for one start.
+class SpawnSetup {
+public:
+    SpawnSetup() {
+        m_actionsReady = posix_spawn_file_actions_init(&m_actions) == 0;
+        m_attrReady = posix_spawnattr_init(&m_attr) == 0;
+        m_ok = m_actionsReady && m_attrReady;
+    }
+    ~SpawnSetup() {
+        if (m_actionsReady)
+            posix_spawn_file_actions_destroy(&m_actions);
+        if (m_attrReady)
+            posix_spawnattr_destroy(&m_attr);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+    void check(int result) {
+        if (result != 0)
+            m_ok = false;
+    }
+    bool ok() const { return m_ok; }
+    posix_spawn_file_actions_t* actions() { return &m_actions; }
+    posix_spawnattr_t* attr() { return &m_attr; }
+
+private:
+    posix_spawn_file_actions_t m_actions;
+    posix_spawnattr_t m_attr;
+    bool m_actionsReady;
+    bool m_attrReady;
+    bool m_ok;
+};
+
+} // namespace
+
+int RunShellCommand(const std::string& cp932Folder, const std::string& cp932Command, DWORD creationFlags) {
+    const std::string folder = babel::sjis_cp932_to_utf8(cp932Folder);
+    const std::string command = babel::sjis_cp932_to_utf8(cp932Command);
+
+    SpawnSetup setup;
+    if (!setup.ok())
+        return -1;
+    if (!folder.empty())
+        setup.check(posix_spawn_file_actions_addchdir_np(setup.actions(), folder.c_str()));
+    if (creationFlags & CREATE_NO_WINDOW) {
+        setup.check(
+            posix_spawn_file_actions_addopen(setup.actions(), STDIN_FILENO, "/dev/null", O_RDONLY, 0));
+        setup.check(
+            posix_spawn_file_actions_addopen(setup.actions(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0));
+        setup.check(posix_spawn_file_actions_adddup2(setup.actions(), STDOUT_FILENO, STDERR_FILENO));
+    }
+    // Only the console is handed down, as with uninherited handles.
+    setup.check(posix_spawn_file_actions_addclosefrom_np(setup.actions(), STDERR_FILENO + 1));
+
+    // The command starts with no blocked and no ignored signals, whatever
+    // the host did to its own.
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t all;
+    sigfillset(&all);
+    sigdelset(&all, SIGKILL);
+    sigdelset(&all, SIGSTOP);
+    setup.check(posix_spawnattr_setsigmask(setup.attr(), &none));
+    setup.check(posix_spawnattr_setsigdefault(setup.attr(), &all));
+    setup.check(posix_spawnattr_setflags(setup.attr(), POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF));
+    if (!setup.ok())
+        return -1;
+
+    char shell[] = "/bin/sh";
+    char option[] = "-c";
+    char* argv[] = {shell, option, const_cast<char*>(command.c_str()), nullptr};
+    pid_t child = 0;
+    // Fails, without running anything, when the folder or the shell is missing.
+    if (posix_spawn(&child, shell, setup.actions(), setup.attr(), argv, environ) != 0)
+        return -1;
+
+    int status = 0;
+    pid_t waited;
+    do {
+        waited = waitpid(child, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    if (waited != child)
+        return -1;
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        return 128 + WTERMSIG(status);
+    return -1;
+}
+
+} // namespace Platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Platform/PlatformApi.h"
+#include "Platform/Types.h"
+
+#include <string>
+
+// Creation flag: run without the caller's console (no input, output discarded).
+constexpr DWORD CREATE_NO_WINDOW = 0x08000000;
+
+namespace Platform {
+
+// Runs "/bin/sh -c <command>" in the folder (the current folder when empty)
+// with the caller's environment and no other open files than the console's,
+// and waits for it to end. Texts are code page 932. Gives the exit code,
+// 128 + the signal number when a signal ended it, and -1 when it could not
+// be started (missing folder, no shell).
+// Without CREATE_NO_WINDOW the command shares the caller's standard input,
+// output and error.
+PLATFORM_API int RunShellCommand(const std::string& cp932Folder, const std::string& cp932Command,
+                                 DWORD creationFlags);
+
+} // namespace Platform

@@ -1,0 +1,3 @@
+__attribute__((visibility("default"))) int KuvoFixtureAnswer(void) {
+    return 42;
+}

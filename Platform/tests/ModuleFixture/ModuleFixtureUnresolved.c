@@ -1,0 +1,5 @@
+int KuvoFixtureMissing(void);
+
+__attribute__((visibility("default"))) int KuvoFixtureCallsMissing(void) {
+    return KuvoFixtureMissing();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace DEXML {
+class CZoltDexmlSettings;
+}
+
+// The versions written on and read from a plug-in's project section.
+struct ConfigsVersionInfo {
+    int fileversion = 0;                 // section format: 300 = 3.0.0
+    int pluginversion = 0;               // version of the plug-in writing the section
+    const char* extraAttrName = nullptr; // one further attribute on the section element, or null
+    const char* extraAttrValue = nullptr;
+    int libversion = 0; // version of the description the section was made for
+};
+
+// A plug-in's own section of the project file and its model in memory.
+class CZoltConfigs {
+public:
+    // settings: the description the defaults come from; not owned.
+    explicit CZoltConfigs(DEXML::CZoltDexmlSettings* settings) : m_settings(settings) {}
+    CZoltConfigs(const CZoltConfigs&) = delete;
+    CZoltConfigs& operator=(const CZoltConfigs&) = delete;
+    virtual ~CZoltConfigs() = default;
+
+    // Reads the section; fills out with the versions found.
+    virtual bool Load(const char* projectFile, ConfigsVersionInfo* out) = 0;
+    // Reads the whole project file, replaces the section, writes the file back.
+    virtual bool Save(const char* projectFile, const ConfigsVersionInfo* in) = 0;
+    // The same for the XML export.
+    virtual bool Export(const char* exportFile, const ConfigsVersionInfo* in) = 0;
+    // Every setting to its default, every list emptied.
+    virtual void Reset() = 0;
+
+    DEXML::CZoltDexmlSettings* GetSettings() const { return m_settings; }
+
+protected:
+    DEXML::CZoltDexmlSettings* m_settings;
+};

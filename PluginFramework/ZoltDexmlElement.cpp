@@ -1,0 +1,311 @@
+#include "PluginFramework/ZoltDexmlElement.h"
+
+#include "Common/Babel.h"
+#include "Common/TalXmlReader.h"
+#include "PluginFramework/PtreeValue.h"
+
+#include <boost/algorithm/string/predicate.hpp>
+
+#include <new>
+
+namespace DEXML {
+
+namespace {
+
+const boost::property_tree::ptree& Attributes(const PtreeNode& node) {
+    static const boost::property_tree::ptree none;
+    auto it = node.second.find("<xmlattr>");
+    return it == node.second.not_found() ? none : it->second;
+}
+
+std::string AttrText(const PtreeNode& node, const char* name, const std::string& defaultValue) {
+    return ReadPtreeText(Attributes(node), name, defaultValue);
+}
+
+// A boolean attribute is true only for the exact text "true".
+bool AttrBool(const PtreeNode& node, const char* name, bool defaultValue) {
+    auto value = Attributes(node).get_optional<std::string>(name);
+    return value ? *value == "true" : defaultValue;
+}
+
+template <class T> T AttrNumber(const PtreeNode& node, const char* name, T defaultValue) {
+    return ReadPtreeNumber<T>(Attributes(node), name, defaultValue);
+}
+
+bool IsMarkup(const std::string& tag) {
+    return tag == "<xmlattr>" || tag == "<xmlcomment>";
+}
+
+// Tags are plain ASCII words: comparing bytes without regard to ASCII
+// letter case never matches a two-byte character.
+bool TagIs(const char* tag, const char* word) {
+    return boost::algorithm::iequals(tag, word, std::locale::classic());
+}
+
+} // namespace
+
+CZoltDexmlElement::~CZoltDexmlElement() {
+    CZoltDexmlElement::Clear();
+}
+
+void CZoltDexmlElement::Clear() {
+    for (auto& child : m_children)
+        child.second->Clear();
+    m_children.clear();
+}
+
+void CZoltDexmlElement::Read(const PtreeNode&, CZoltDexmlElement* owner) {
+    m_owner = owner;
+}
+
+bool CZoltDexmlElement::AddChild(const std::pair<std::string, CZoltDexmlElement*>& child) {
+    if (!child.second || m_children.count(child.first))
+        return false;
+    m_children.emplace(child.first, std::unique_ptr<CZoltDexmlElement>(child.second));
+    return true;
+}
+
+CZoltDexmlElement* CZoltDexmlElement::FindChild(const std::string& name) const {
+    auto it = m_children.find(name);
+    return it == m_children.end() ? nullptr : it->second.get();
+}
+
+CZoltDexmlElement* CZoltDexmlElement::FindParameterControl(const std::string& symbol,
+                                                           const std::string& control) const {
+    CZoltDexmlElement* parameter = FindChild(symbol);
+    return parameter ? parameter->FindChild(control) : nullptr;
+}
+
+void CZoltDexmlElement::ReadChildren(const boost::property_tree::ptree& node) {
+    for (const auto& child : node) {
+        CZoltDexmlElement* element = CreateElement(child.first.c_str());
+        if (!element)
+            continue;
+        element->Read(child, this);
+        if (!AddChild({element->GetName(), element}))
+            delete element;
+    }
+}
+
+CZoltDexmlElement* CreateElement(const char* tag) {
+    if (!tag)
+        return nullptr;
+    if (TagIs(tag, "Category") || TagIs(tag, "SubCategory"))
+        return new (std::nothrow) CZoltDexmlCategory;
+    if (TagIs(tag, "Parameter"))
+        return new (std::nothrow) CZoltDexmlParameter;
+    if (TagIs(tag, "SpinBox"))
+        return new (std::nothrow) CZoltDexmlSpinBox;
+    if (TagIs(tag, "TextBox"))
+        return new (std::nothrow) CZoltDexmlTextBox;
+    if (TagIs(tag, "RadioButton"))
+        return new (std::nothrow) CZoltDexmlRadioButton;
+    if (TagIs(tag, "CheckBox"))
+        return new (std::nothrow) CZoltDexmlCheckBox;
+    if (TagIs(tag, "ComboBox"))
+        return new (std::nothrow) CZoltDexmlComboBox;
+    if (TagIs(tag, "Other"))
+        return new (std::nothrow) CZoltDexmlOther;
+    if (TagIs(tag, "Range"))
+        return new (std::nothrow) CZoltDexmlRange;
+    if (TagIs(tag, "FixedMemPool"))
+        return new (std::nothrow) CZoltDexmlFixedMemPool;
+    return nullptr;
+}
+
+void ReadDeviceDriver(const PtreeNode& node, CPU::CZoltDeviceDriver& driver) {
+    driver.Read(node);
+}
+
+void CZoltDexmlCategory::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    CZoltDexmlElement::Read(node, owner);
+    m_name = AttrText(node, "name", "");
+    ReadChildren(node.second);
+}
+
+void CZoltDexmlParameter::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    CZoltDexmlElement::Read(node, owner);
+    m_symbol = AttrText(node, "symbol", "");
+    m_alias = AttrText(node, "alias", "");
+    // Comments do not turn plain text into a control list.
+    bool hasElements = false;
+    for (const auto& child : node.second)
+        hasElements = hasElements || !IsMarkup(child.first);
+    if (hasElements)
+        ReadChildren(node.second);
+    else
+        m_value = node.second.data();
+}
+
+void CZoltDexmlSpinBox::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    CZoltDexmlElement::Read(node, owner);
+    m_name = AttrText(node, "name", "SpinBox1");
+    m_enable = AttrBool(node, "enable", true);
+    m_lower = AttrNumber<int32_t>(node, "lower", 0);
+    m_upper = AttrNumber<int32_t>(node, "upper", 100);
+    m_pos = AttrNumber<int32_t>(node, "pos", 0);
+    m_base = AttrNumber<int32_t>(node, "base", 10);
+    m_accels.clear();
+    for (const auto& child : node.second) {
+        if (child.first != "Accel")
+            continue;
+        Accel accel;
+        accel.sec = AttrNumber<uint32_t>(child, "sec", 1000);
+        accel.inc = AttrNumber<uint32_t>(child, "inc", 1);
+        m_accels.push_back(accel);
+    }
+    if (m_accels.empty())
+        m_accels.push_back(Accel{});
+}
+
+void CZoltDexmlTextBox::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    CZoltDexmlElement::Read(node, owner);
+    m_name = AttrText(node, "name", "TextBox1");
+    m_enable = AttrBool(node, "enable", true);
+    m_text = AttrText(node, "text", "");
+}
+
+void CZoltDexmlRadioButton::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    CZoltDexmlElement::Read(node, owner);
+    m_name = AttrText(node, "name", "Radio1");
+    m_enable = AttrBool(node, "enable", true);
+    m_text = AttrText(node, "text", "");
+    m_checked = AttrBool(node, "checked", false);
+    m_value = AttrText(node, "data", "0");
+}
+
+void CZoltDexmlCheckBox::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    CZoltDexmlElement::Read(node, owner);
+    m_name = AttrText(node, "name", "CheckBox1");
+    m_enable = AttrBool(node, "enable", true);
+    m_text = AttrText(node, "text", "");
+    m_checked = AttrBool(node, "checked", false);
+    m_value = AttrText(node, "data", "0");
+}
+
+void CZoltDexmlComboBox::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    CZoltDexmlElement::Read(node, owner);
+    m_name = AttrText(node, "name", "ComboBox1");
+    m_enable = AttrBool(node, "enable", true);
+    m_selectedIndex = AttrNumber<int32_t>(node, "selectedindex", 0);
+    m_items.clear();
+    for (const auto& child : node.second) {
+        if (child.first != "Item")
+            continue;
+        Item item;
+        item.text = babel::utf8_to_sjis_cp932(AttrText(child, "text", ""));
+        item.data = AttrText(child, "data", "0");
+        m_items.push_back(item);
+    }
+    if (m_items.empty())
+        m_items.push_back(Item{});
+}
+
+const CZoltDexmlComboBox::Item* CZoltDexmlComboBox::GetSelectedItem() const {
+    if (m_selectedIndex < 0 || size_t(m_selectedIndex) >= m_items.size())
+        return nullptr;
+    return &m_items[size_t(m_selectedIndex)];
+}
+
+void CZoltDexmlRange::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    CZoltDexmlElement::Read(node, owner);
+    m_name = AttrText(node, "name", "");
+    m_lower = AttrNumber<int32_t>(node, "lower", 0);
+    m_upper = AttrNumber<int32_t>(node, "upper", 0);
+}
+
+void CZoltDexmlFixedMemPool::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    CZoltDexmlElement::Read(node, owner);
+    m_name = AttrText(node, "name", "");
+    Kernel::Standard::CZoltFixedMemPool pool;
+    pool.Load(node.second, false);
+    for (const auto& held : m_pools)
+        if (held.mpfid() == pool.mpfid())
+            return;
+    m_pools.push_back(pool);
+}
+
+void CZoltDexmlSettings::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    CZoltDexmlElement::Read(node, owner);
+}
+
+bool CZoltDexmlSettings::Load(const char* path) {
+    CTalXmlReader reader(path ? path : "");
+    std::string error;
+    if (!reader.Read(error, true))
+        return false;
+    const boost::property_tree::ptree& tree = reader.m_tree;
+    Clear();
+    m_name = ReadFileVersion(tree, "");
+    for (const auto& top : tree) {
+        if (IsMarkup(top.first))
+            continue;
+        Read(top, this);
+        break;
+    }
+    return true;
+}
+
+std::string CZoltDexmlSettings::ReadFileVersion(const boost::property_tree::ptree& tree,
+                                                const std::string& defaultValue) {
+    return ReadPtreeText(tree, "Settings.Identity.<xmlattr>.fileversion", defaultValue);
+}
+
+void CZoltDexmlSourceGen::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    CZoltDexmlElement::Read(node, owner);
+    m_name = AttrText(node, "name", "");
+    m_core = AttrText(node, "core", "");
+    m_scriptFiles.clear();
+    m_copyFiles.clear();
+    for (const auto& child : node.second) {
+        if (child.first == "ScriptFiles")
+            ReadFileList(m_scriptFiles, child.second);
+        else if (child.first == "CopyFiles")
+            ReadFileList(m_copyFiles, child.second);
+    }
+}
+
+CZoltDexmlSourceGenList::~CZoltDexmlSourceGenList() {
+    CZoltDexmlSourceGenList::Clear();
+}
+
+void CZoltDexmlSourceGenList::Clear() {
+    for (auto& entry : m_entries)
+        entry.second->Clear();
+    m_entries.clear();
+    CZoltDexmlElement::Clear();
+}
+
+void CZoltDexmlSourceGenList::ReadList(const PtreeNode& node, CZoltDexmlElement* owner) {
+    m_owner = owner;
+    for (const auto& child : node.second) {
+        if (child.first != "SourceGeneration")
+            continue;
+        auto entry = std::make_unique<CZoltDexmlSourceGen>();
+        entry->Read(child, this);
+        const std::string key = entry->GetKey();
+        m_entries.emplace(key, std::move(entry)); // a taken key keeps the first entry
+    }
+}
+
+CZoltDexmlSourceGen* CZoltDexmlSourceGenList::FindEntry(const std::string& key) const {
+    auto it = m_entries.find(key);
+    return it == m_entries.end() ? nullptr : it->second.get();
+}
+
+bool CZoltDexmlUIContainer::Add(const std::string& name, CZoltDexmlElement* element) {
+    if (!element)
+        return false;
+    return m_elements.emplace(name, element).second;
+}
+
+bool CZoltDexmlUIContainer::AddChild(const std::pair<std::string, CZoltDexmlElement*>& child) {
+    return Add(child.first, child.second);
+}
+
+CZoltDexmlElement* CZoltDexmlUIContainer::Find(const std::string& name) const {
+    auto it = m_elements.find(name);
+    return it == m_elements.end() ? nullptr : it->second;
+}
+
+} // namespace DEXML

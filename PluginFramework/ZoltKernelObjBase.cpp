@@ -1,0 +1,107 @@
+#include "PluginFramework/ZoltKernelObjBase.h"
+
+#include "PluginFramework/PtreeValue.h"
+
+namespace Kernel {
+
+namespace {
+
+// Joins words with " | ", the separator of the export's attribute texts.
+void AppendWord(std::string& text, const char* word) {
+    if (!text.empty())
+        text += " | ";
+    text += word;
+}
+
+} // namespace
+
+std::string ZoltAttrWords(ZoltAttrFamily family, uint32_t value) {
+    std::string text;
+    switch (family) {
+    case ZoltAttrFamily::kQueueOrder:
+        return (value & 0x01) ? "TA_TPRI" : "TA_TFIFO";
+    case ZoltAttrFamily::kEventFlag:
+        // The blanks are part of the stored export texts.
+        text = (value & 0x01) ? "TA_TPRI " : "TA_TFIFO ";
+        text += (value & 0x02) ? "| TA_WMUL " : "| TA_WSGL ";
+        if (value & 0x04)
+            text += "| TA_CLR";
+        return text;
+    case ZoltAttrFamily::kMailbox:
+        text = (value & 0x01) ? "TA_TPRI " : "TA_TFIFO ";
+        text += (value & 0x02) ? "| TA_MPRI" : "| TA_MFIFO";
+        return text;
+    case ZoltAttrFamily::kMutex: {
+        static const char* const kWords[] = {"TA_TFIFO", "TA_TPRI", "TA_INHERIT", "TA_CEILING"};
+        return value < 4 ? kWords[value] : "";
+    }
+    case ZoltAttrFamily::kTask:
+        if (value & 0x02)
+            AppendWord(text, "TA_ACT");
+        AppendWord(text, (value & 0x01) ? "TA_ASM" : "TA_HLNG");
+        if (value & 0x10)
+            AppendWord(text, "TA_USR");
+        if (value & 0x20)
+            AppendWord(text, "TA_DSP");
+        if (value & 0x40)
+            AppendWord(text, "TA_FPU");
+        if (value & 0x80)
+            AppendWord(text, "TA_VPU");
+        return text;
+    case ZoltAttrFamily::kCyclic:
+        AppendWord(text, (value & 0x01) ? "TA_ASM" : "TA_HLNG");
+        if (value & 0x02)
+            AppendWord(text, "TA_STA");
+        if (value & 0x04)
+            AppendWord(text, "TA_PHS");
+        if (value & 0x40)
+            AppendWord(text, "TA_FPU");
+        if (value & 0x80)
+            AppendWord(text, "TA_VPU");
+        return text;
+    case ZoltAttrFamily::kHandler:
+        AppendWord(text, (value & 0x01) ? "TA_ASM" : "TA_HLNG");
+        if (value & 0x40)
+            AppendWord(text, "TA_FPU");
+        if (value & 0x80)
+            AppendWord(text, "TA_VPU");
+        return text;
+    case ZoltAttrFamily::kNumber:
+        break;
+    }
+    return std::to_string(value);
+}
+
+void CZoltKernelObjBase::Reset() {
+    ZOLT_KOBJ_BASE_FIELDS(ZOLT_KOBJ_RESET)
+}
+
+void CZoltKernelObjBase::Save(boost::property_tree::ptree& node, bool) const {
+    // The field userinf is stored as "name" and name as "objname".
+    node.put("<xmlattr>.name", m_userinf);
+    node.put("<xmlattr>.externaluse", FormatPtreeBool(m_externaluse));
+    node.put("<xmlattr>.objname", m_name);
+}
+
+bool CZoltKernelObjBase::Load(const boost::property_tree::ptree& node, bool checkOnly) {
+    if (checkOnly)
+        return true;
+    // output and editable live in memory only and keep their values.
+    m_userinf = ReadPtreeText(node, "<xmlattr>.name", "");
+    m_externaluse = ReadPtreeBool(node, "<xmlattr>.externaluse", false);
+    m_name = ReadPtreeText(node, "<xmlattr>.objname", "");
+    return true;
+}
+
+bool CZoltKernelObjBase::IsUserObject(const boost::property_tree::ptree& node) const {
+    for (const char* marker : {"net_use", "devuse", "system_use"})
+        if (node.find(marker) != node.not_found())
+            return false;
+    return true;
+}
+
+void CZoltKernelObjBase::CopyBase(const CZoltKernelObjBase& other) {
+    ZOLT_KOBJ_BASE_FIELDS(ZOLT_KOBJ_COPY)
+}
+
+} // namespace Kernel

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace Kernel {
+
+// Kind numbers of the kernel objects: the tag an object carries when it is
+// handed from one plug-in to another. 15 and 17 are no kind.
+enum ZoltKernelObjKind : int {
+    kKindTask = 0,
+    kKindSemaphore = 1,
+    kKindEventFlag = 2,
+    kKindDataQueue = 3,
+    kKindMailbox = 4,
+    kKindMutex = 5,
+    kKindMessageBuffer = 6,
+    kKindRendezvous = 7,
+    kKindFixedMemPool = 8,
+    kKindVariableMemPool = 9,
+    kKindCyclicHandler = 10,
+    kKindAlarmHandler = 11,
+    kKindOverrunHandler = 12,
+    kKindIntHandler = 13,
+    kKindIsr = 14,
+    kKindExc = 16,
+    kKindDev = 18,
+};
+
+// How an attribute field is written as words in the XML export.
+enum class ZoltAttrFamily {
+    kQueueOrder, // TA_TFIFO / TA_TPRI
+    kEventFlag,
+    kMailbox,
+    kMutex, // a value, not bits
+    kTask,
+    kCyclic,
+    kHandler, // alarm, overrun and interrupt handlers, ISR
+    kNumber,  // always the decimal number
+};
+
+// The attribute words of a value, as the export writes them.
+std::string ZoltAttrWords(ZoltAttrFamily family, uint32_t value);
+
+// Fields of a kernel object: (type, field, new-object value). The type is
+// TEXT, UINT (unsigned 32-bit) or BOOL. Every field has a read accessor under
+// its own name and a setter set_<field>.
+#define ZOLT_KOBJ_TYPE_TEXT std::string
+#define ZOLT_KOBJ_TYPE_UINT uint32_t
+#define ZOLT_KOBJ_TYPE_BOOL bool
+#define ZOLT_KOBJ_ARG_TEXT const std::string&
+#define ZOLT_KOBJ_ARG_UINT uint32_t
+#define ZOLT_KOBJ_ARG_BOOL bool
+#define ZOLT_KOBJ_ACCESSORS(type, field, init)                                                               \
+    ZOLT_KOBJ_ARG_##type field() const {                                                                     \
+        return m_##field;                                                                                    \
+    }                                                                                                        \
+    void set_##field(ZOLT_KOBJ_ARG_##type value) {                                                           \
+        m_##field = value;                                                                                   \
+    }
+#define ZOLT_KOBJ_MEMBER(type, field, init) ZOLT_KOBJ_TYPE_##type m_##field = init;
+#define ZOLT_KOBJ_RESET(type, field, init) m_##field = init;
+#define ZOLT_KOBJ_COPY(type, field, init) m_##field = other.m_##field;
+
+#define ZOLT_KOBJ_BASE_FIELDS(F)                                                                             \
+    F(BOOL, output, true)                                                                                    \
+    F(BOOL, editable, true)                                                                                  \
+    F(BOOL, externaluse, false)                                                                              \
+    F(TEXT, userinf, "")                                                                                     \
+    F(TEXT, name, "")
+
+// One configured object of the kernel. Objects are plain values: lists own
+// their copies, and an object handed to another plug-in stays the sender's.
+class CZoltKernelObjBase {
+public:
+    CZoltKernelObjBase() = default;
+    CZoltKernelObjBase(const CZoltKernelObjBase&) = default;
+    CZoltKernelObjBase& operator=(const CZoltKernelObjBase&) = default;
+    virtual ~CZoltKernelObjBase() = default;
+
+    // Every field to the value of a new object.
+    virtual void Reset();
+    // Writes the object into its element; symbolic writes the attribute field
+    // as words (the XML export), otherwise as a number.
+    virtual void Save(boost::property_tree::ptree& node, bool symbolic) const;
+    // Reads the object from its element, every absent or unreadable key as
+    // its default; with checkOnly nothing is read and the answer is
+    // IsUserObject.
+    virtual bool Load(const boost::property_tree::ptree& node, bool checkOnly);
+    // False when the element is marked as used by the network stack, a
+    // device or the system.
+    virtual bool IsUserObject(const boost::property_tree::ptree& node) const;
+    virtual void CopyBase(const CZoltKernelObjBase& other);
+    // The kind number of the object's class: an object that arrives by
+    // address with a kind number is checked against it before it is taken
+    // as that kind's class.
+    virtual int GetKind() const = 0;
+
+    ZOLT_KOBJ_BASE_FIELDS(ZOLT_KOBJ_ACCESSORS)
+
+private:
+    ZOLT_KOBJ_BASE_FIELDS(ZOLT_KOBJ_MEMBER)
+};
+
+} // namespace Kernel

@@ -1,0 +1,438 @@
+#include "PluginFramework/ZoltKernelObjects.h"
+
+#include "PluginFramework/PtreeValue.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace Kernel {
+
+namespace {
+
+enum class KeyCodec {
+    kText,
+    kNumber,
+    kFlag,
+    kAttr,     // a number, or words when written symbolically
+    kTaskAttr, // tskatr2 | tskatr1 in one key
+    kPattern,  // the event flag's pattern: "0x" and hexadecimal digits
+};
+
+// One stored key of a kind: where it lives in the element and which field
+// it holds.
+template <class T> struct Key {
+    const char* path;
+    KeyCodec codec;
+    std::string T::*text = nullptr;
+    uint32_t T::*number = nullptr;
+    bool T::*flag = nullptr;
+    uint32_t T::*number2 = nullptr;
+    ZoltAttrFamily family = ZoltAttrFamily::kNumber;
+    bool ownLoadDefault = false; // the load default differs from the new-object value
+    uint32_t loadDefault = 0;
+};
+
+template <class T> Key<T> TextKey(const char* path, std::string T::*field) {
+    Key<T> k{path, KeyCodec::kText};
+    k.text = field;
+    return k;
+}
+
+template <class T> Key<T> NumberKey(const char* path, uint32_t T::*field) {
+    Key<T> k{path, KeyCodec::kNumber};
+    k.number = field;
+    return k;
+}
+
+template <class T> Key<T> NumberKey(const char* path, uint32_t T::*field, uint32_t loadDefault) {
+    Key<T> k = NumberKey(path, field);
+    k.ownLoadDefault = true;
+    k.loadDefault = loadDefault;
+    return k;
+}
+
+template <class T> Key<T> FlagKey(const char* path, bool T::*field) {
+    Key<T> k{path, KeyCodec::kFlag};
+    k.flag = field;
+    return k;
+}
+
+template <class T> Key<T> AttrKey(const char* path, uint32_t T::*field, ZoltAttrFamily family) {
+    Key<T> k{path, KeyCodec::kAttr};
+    k.number = field;
+    k.family = family;
+    return k;
+}
+
+// The event flag's pattern as written: "0x" and lower-case digits.
+std::string FormatPattern(uint32_t value, bool prefix) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, prefix ? "0x%x" : "%x", value);
+    return buffer;
+}
+
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// "0x" followed only by hexadecimal digits reads as hexadecimal; otherwise
+// the decimal digits at the start (0 when there are none). A value beyond 32
+// bits reads as 0.
+uint32_t ParsePattern(const std::string& text) {
+    uint64_t value = 0;
+    if (text.size() > 2 && text[0] == '0' && text[1] == 'x') {
+        bool allHex = true;
+        for (size_t i = 2; i < text.size() && allHex; ++i)
+            allHex = IsHexDigit(text[i]);
+        if (allHex) {
+            for (size_t i = 2; i < text.size(); ++i) {
+                const char c = text[i];
+                const int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+                value = value * 16 + digit;
+                if (value > 0xFFFFFFFFu)
+                    return 0;
+            }
+            return uint32_t(value);
+        }
+    }
+    for (size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > 0xFFFFFFFFu)
+            return 0;
+    }
+    return uint32_t(value);
+}
+
+template <class T>
+void SaveKeys(const T& obj, const std::vector<Key<T>>& keys, boost::property_tree::ptree& node,
+              bool symbolic) {
+    for (const Key<T>& k : keys) {
+        switch (k.codec) {
+        case KeyCodec::kText:
+            node.put(k.path, obj.*k.text);
+            break;
+        case KeyCodec::kNumber:
+            node.put(k.path, std::to_string(obj.*k.number));
+            break;
+        case KeyCodec::kFlag:
+            node.put(k.path, FormatPtreeBool(obj.*k.flag));
+            break;
+        case KeyCodec::kAttr:
+            node.put(k.path,
+                     symbolic ? ZoltAttrWords(k.family, obj.*k.number) : std::to_string(obj.*k.number));
+            break;
+        case KeyCodec::kTaskAttr: {
+            const uint32_t value = obj.*k.number | obj.*k.number2;
+            node.put(k.path, symbolic ? ZoltAttrWords(ZoltAttrFamily::kTask, value) : std::to_string(value));
+            break;
+        }
+        case KeyCodec::kPattern:
+            node.put(k.path, FormatPattern(obj.*k.number, true));
+            break;
+        }
+    }
+}
+
+template <class T>
+void LoadKeys(T& obj, const std::vector<Key<T>>& keys, const boost::property_tree::ptree& node) {
+    static const T fresh{};
+    for (const Key<T>& k : keys) {
+        switch (k.codec) {
+        case KeyCodec::kText:
+            obj.*k.text = ReadPtreeText(node, k.path, fresh.*k.text);
+            break;
+        case KeyCodec::kNumber:
+        case KeyCodec::kAttr:
+            obj.*k.number =
+                ReadPtreeNumber<uint32_t>(node, k.path, k.ownLoadDefault ? k.loadDefault : fresh.*k.number);
+            break;
+        case KeyCodec::kFlag:
+            obj.*k.flag = ReadPtreeBool(node, k.path, fresh.*k.flag);
+            break;
+        case KeyCodec::kTaskAttr: {
+            // The language bit goes to tskatr1; bits 0x04, 0x08 and above 0x80 are dropped.
+            const uint32_t value =
+                ReadPtreeNumber<uint32_t>(node, k.path, fresh.*k.number | fresh.*k.number2);
+            obj.*k.number2 = value & 0x01;
+            obj.*k.number = value & 0xF2;
+            break;
+        }
+        case KeyCodec::kPattern:
+            obj.*k.number = ParsePattern(ReadPtreeText(node, k.path, "0"));
+            break;
+        }
+    }
+}
+
+} // namespace
+
+// Keys of every kind, in the order Save writes them, and the identity.
+template <> struct ZoltKernelObjKeys<Standard::CZoltTask> {
+    using T = Standard::CZoltTask;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys = [] {
+            Key<T> attr{"CFG_TSKATR", KeyCodec::kTaskAttr};
+            attr.number = &T::m_tskatr2;
+            attr.number2 = &T::m_tskatr1;
+            return std::vector<Key<T>>{TextKey("<xmlattr>.CFG_TSKID", &T::m_tskid),
+                                       TextKey("CFG_TASK", &T::m_task),
+                                       NumberKey("CFG_ITSKPRI", &T::m_itskpri),
+                                       TextKey("CFG_TSKEXINF", &T::m_exinf),
+                                       attr,
+                                       NumberKey("CFG_STKSZ", &T::m_stksz)};
+        }();
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_tskid == b.m_tskid; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltSemaphore> {
+    using T = Standard::CZoltSemaphore;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys{
+            TextKey("<xmlattr>.CFG_SEMID", &T::m_semid), NumberKey("CFG_ISEMCNT", &T::m_isemcnt),
+            NumberKey("CFG_MAXSEM", &T::m_maxsem),
+            AttrKey("CFG_SEMATR", &T::m_sematr, ZoltAttrFamily::kQueueOrder)};
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_semid == b.m_semid; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltEventFlag> {
+    using T = Standard::CZoltEventFlag;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys = [] {
+            Key<T> pattern{"CFG_IFLGPTN", KeyCodec::kPattern};
+            pattern.number = &T::m_iflgptn;
+            return std::vector<Key<T>>{TextKey("<xmlattr>.CFG_FLGID", &T::m_flgid),
+                                       AttrKey("CFG_FLGATR", &T::m_flgatr, ZoltAttrFamily::kEventFlag),
+                                       pattern};
+        }();
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_flgid == b.m_flgid; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltDataQueue> {
+    using T = Standard::CZoltDataQueue;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys{
+            TextKey("<xmlattr>.CFG_DTQID", &T::m_dtqid),
+            AttrKey("CFG_DTQATR", &T::m_dtqatr, ZoltAttrFamily::kQueueOrder),
+            NumberKey("CFG_DTQCNT", &T::m_dtqcnt)};
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_dtqid == b.m_dtqid; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltMailbox> {
+    using T = Standard::CZoltMailbox;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys{TextKey("<xmlattr>.CFG_MBXID", &T::m_mbxid),
+                                              AttrKey("CFG_MBXATR", &T::m_mbxatr, ZoltAttrFamily::kMailbox),
+                                              NumberKey("CFG_MAXMPRI", &T::m_mbxmpri)};
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_mbxid == b.m_mbxid; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltMutex> {
+    using T = Standard::CZoltMutex;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys{TextKey("<xmlattr>.CFG_MTXID", &T::m_mtxid),
+                                              AttrKey("CFG_MTXATR", &T::m_mtxatr, ZoltAttrFamily::kMutex),
+                                              NumberKey("CFG_CEILPRI", &T::m_ceilpri)};
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_mtxid == b.m_mtxid; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltMessageBuffer> {
+    using T = Standard::CZoltMessageBuffer;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys{
+            TextKey("<xmlattr>.CFG_MBFID", &T::m_mbfid),
+            AttrKey("CFG_MBFATR", &T::m_mbfatr, ZoltAttrFamily::kQueueOrder),
+            NumberKey("CFG_MAXMSZ", &T::m_maxmsz), NumberKey("CFG_MBFSZ", &T::m_mbfsz)};
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_mbfid == b.m_mbfid; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltRendezvous> {
+    using T = Standard::CZoltRendezvous;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys{
+            TextKey("<xmlattr>.CFG_PORID", &T::m_porid),
+            AttrKey("CFG_PORATR", &T::m_poratr, ZoltAttrFamily::kQueueOrder),
+            NumberKey("CFG_MAXCMSZ", &T::m_maxcmsz), NumberKey("CFG_MAXRMSZ", &T::m_maxrmsz)};
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_porid == b.m_porid; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltFixedMemPool> {
+    using T = Standard::CZoltFixedMemPool;
+    static const std::vector<Key<T>>& Get() {
+        // A stored pool without a block size reads 512, a new one has 256.
+        static const std::vector<Key<T>> keys{
+            TextKey("<xmlattr>.CFG_MPFID", &T::m_mpfid),
+            AttrKey("CFG_MPFATR", &T::m_mpfatr, ZoltAttrFamily::kQueueOrder),
+            NumberKey("CFG_BLKCNT", &T::m_blkcnt),
+            NumberKey("CFG_BLKSZ", &T::m_blksz, 512),
+            FlagKey("CFG_MPFDIRECT", &T::m_direct),
+            TextKey("CFG_MPFEXP", &T::m_expression)};
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_mpfid == b.m_mpfid; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltVariableMemPool> {
+    using T = Standard::CZoltVariableMemPool;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys{
+            TextKey("<xmlattr>.CFG_MPLID", &T::m_mplid),
+            AttrKey("CFG_MPLATR", &T::m_mplatr, ZoltAttrFamily::kQueueOrder),
+            NumberKey("CFG_MPLSZ", &T::m_mplsz, 512)};
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_mplid == b.m_mplid; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltCyclicHandler> {
+    using T = Standard::CZoltCyclicHandler;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys{TextKey("<xmlattr>.CFG_CYCID", &T::m_cycid),
+                                              TextKey("CFG_CYCHDR", &T::m_cychdr),
+                                              TextKey("CFG_CYCEXINF", &T::m_exinf),
+                                              NumberKey("CFG_CYCTIM", &T::m_cyctim),
+                                              NumberKey("CFG_CYCPHS", &T::m_cycphs),
+                                              AttrKey("CFG_CYCATR", &T::m_cycatr, ZoltAttrFamily::kCyclic)};
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_cycid == b.m_cycid; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltAlarmHandler> {
+    using T = Standard::CZoltAlarmHandler;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys{TextKey("<xmlattr>.CFG_ALMID", &T::m_almid),
+                                              TextKey("CFG_ALMHDR", &T::m_almhdr),
+                                              TextKey("CFG_ALMEXINF", &T::m_exinf),
+                                              AttrKey("CFG_ALMATR", &T::m_almatr, ZoltAttrFamily::kHandler)};
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_almid == b.m_almid; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltOverrunHandler> {
+    using T = Standard::CZoltOverrunHandler;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys{TextKey("CFG_OVRHDR", &T::m_ovrhdr),
+                                              AttrKey("CFG_OVRATR", &T::m_ovratr, ZoltAttrFamily::kHandler)};
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_ovrhdr == b.m_ovrhdr; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltIntHandler> {
+    using T = Standard::CZoltIntHandler;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys{NumberKey("CFG_INHNO", &T::m_inhno),
+                                              TextKey("CFG_INTHDR", &T::m_inthdr),
+                                              NumberKey("CFG_INHIMASK", &T::m_imask),
+                                              AttrKey("CFG_INHATR", &T::m_inhatr, ZoltAttrFamily::kHandler)};
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_inhno == b.m_inhno; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltIsr> {
+    using T = Standard::CZoltIsr;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys{TextKey("<xmlattr>.CFG_ISRID", &T::m_isrid),
+                                              NumberKey("CFG_ISRINTNO", &T::m_intno),
+                                              TextKey("CFG_ISR", &T::m_isr),
+                                              TextKey("CFG_ISREXINF", &T::m_exinf),
+                                              NumberKey("CFG_ISRIMASK", &T::m_imask),
+                                              AttrKey("CFG_ISRATR", &T::m_isratr, ZoltAttrFamily::kHandler)};
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_isrid == b.m_isrid; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltExc> {
+    using T = Standard::CZoltExc;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys{NumberKey("<xmlattr>.no", &T::m_excno),
+                                              AttrKey("<xmlattr>.atr", &T::m_excatr, ZoltAttrFamily::kNumber),
+                                              TextKey("<xmlattr>.type", &T::m_exctype),
+                                              TextKey("<xmlattr>.hdr", &T::m_exchdr)};
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_excno == b.m_excno; }
+};
+
+template <> struct ZoltKernelObjKeys<Standard::CZoltDev> {
+    using T = Standard::CZoltDev;
+    static const std::vector<Key<T>>& Get() {
+        static const std::vector<Key<T>> keys{TextKey("<xmlattr>.CFG_DEVID", &T::m_devid),
+                                              TextKey("CFG_CTRBLK", &T::m_ctrblk),
+                                              TextKey("CFG_DEVHDR", &T::m_devhdr)};
+        return keys;
+    }
+    static bool Same(const T& a, const T& b) { return a.m_devid == b.m_devid; }
+};
+
+// The operations every kind shares, over its field list and key table.
+#define ZOLT_KOBJ_DEFINE(Class, FIELDS)                                                                      \
+    void Class::Reset() {                                                                                    \
+        CZoltKernelObjBase::Reset();                                                                         \
+        FIELDS(ZOLT_KOBJ_RESET)                                                                              \
+    }                                                                                                        \
+    void Class::Save(boost::property_tree::ptree& node, bool symbolic) const {                               \
+        CZoltKernelObjBase::Save(node, symbolic);                                                            \
+        SaveKeys(*this, ZoltKernelObjKeys<Class>::Get(), node, symbolic);                                    \
+    }                                                                                                        \
+    bool Class::Load(const boost::property_tree::ptree& node, bool checkOnly) {                              \
+        CZoltKernelObjBase::Load(node, checkOnly);                                                           \
+        if (checkOnly)                                                                                       \
+            return IsUserObject(node);                                                                       \
+        LoadKeys(*this, ZoltKernelObjKeys<Class>::Get(), node);                                              \
+        return true;                                                                                         \
+    }                                                                                                        \
+    void Class::Copy(const Class& other) {                                                                   \
+        CopyBase(other);                                                                                     \
+        FIELDS(ZOLT_KOBJ_COPY)                                                                               \
+    }                                                                                                        \
+    bool Class::HasSameIdentity(const Class& other) const {                                                  \
+        return ZoltKernelObjKeys<Class>::Same(*this, other);                                                 \
+    }
+
+namespace Standard {
+
+ZOLT_KOBJ_DEFINE(CZoltTask, ZOLT_TASK_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltSemaphore, ZOLT_SEMAPHORE_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltEventFlag, ZOLT_EVENTFLAG_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltDataQueue, ZOLT_DATAQUEUE_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltMailbox, ZOLT_MAILBOX_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltMutex, ZOLT_MUTEX_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltMessageBuffer, ZOLT_MESSAGEBUFFER_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltRendezvous, ZOLT_RENDEZVOUS_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltFixedMemPool, ZOLT_FIXEDMEMPOOL_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltVariableMemPool, ZOLT_VARIABLEMEMPOOL_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltCyclicHandler, ZOLT_CYCLICHANDLER_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltAlarmHandler, ZOLT_ALARMHANDLER_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltOverrunHandler, ZOLT_OVERRUNHANDLER_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltIntHandler, ZOLT_INTHANDLER_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltIsr, ZOLT_ISR_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltExc, ZOLT_EXC_FIELDS)
+ZOLT_KOBJ_DEFINE(CZoltDev, ZOLT_DEV_FIELDS)
+
+std::string CZoltEventFlag::iflgptn_by_str(bool prefix) const {
+    return FormatPattern(m_iflgptn, prefix);
+}
+
+} // namespace Standard
+
+} // namespace Kernel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <string>
+
+// Writing whole XML files from property trees, with the XML reader's
+// positioned error text ("XMLException Error at file \"<file>\", line <n>\n
+// Message: <message>"). Paths are code page 932.
+
+// Writes the tree with two-blank indentation under the declared encoding
+// "utf-8", texts as held; blank text beside child elements (the layout a
+// reader kept) is left out, so reading and writing a file again gives the
+// same bytes. The file is replaced only once the new content is
+// completely written, so a failed write leaves the old file as it was.
+bool ZoltWriteXmlFile(const std::string& path, const boost::property_tree::ptree& tree,
+                      std::string& errorText);
+
+// The reader's error text for a file, a line and a message.
+std::string ZoltXmlErrorText(const std::string& path, unsigned long line, const std::string& message);
+
+// Shows an error text as the readers do: error icon, no owner, no caption.
+void ZoltShowXmlError(const std::string& errorText);

@@ -1,0 +1,150 @@
+#include "PluginFramework/ZoltpApp.h"
+
+#include "PluginFramework/ZoltpDocument.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+#include "PluginFramework/ZoltpPluginExports.h"
+#include "PluginFramework/ZoltpPluginFile.h"
+
+#include "Common/PathUtils.h"
+#include "Platform/MessageBox.h"
+#include "Platform/Module.h"
+#include "Platform/Window.h"
+
+ZoltpConsole::~ZoltpConsole() {
+    Close();
+}
+
+void ZoltpConsole::Attach(std::FILE* stream) {
+    Close();
+    m_stream = stream;
+    m_opened = stream != nullptr;
+}
+
+void ZoltpConsole::Close() {
+    if (m_opened && m_stream)
+        std::fclose(m_stream);
+    m_stream = nullptr;
+    m_opened = false;
+}
+
+CZoltpApp::CZoltpApp() = default;
+
+CZoltpApp::~CZoltpApp() {
+    // The document may reach the application part while it goes.
+    m_document.reset();
+    m_pluginFile.reset();
+    FreeLanguageLibrary();
+}
+
+LRESULT CZoltpApp::SendHostMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    return m_hostFrame ? ::SendMessage(m_hostFrame, msg, wParam, lParam) : 0;
+}
+
+void CZoltpApp::SetDocument(CZoltpDocument* document) {
+    if (document != m_document.get())
+        m_document.reset(document);
+}
+
+void CZoltpApp::SetPluginFile(CZoltpPluginFile* pluginFile) {
+    if (pluginFile != m_pluginFile.get())
+        m_pluginFile.reset(pluginFile);
+}
+
+void CZoltpApp::KeepHostInfo(const ZoltpHostInfo* host) {
+    if (!host)
+        return;
+    m_hostFrame = host->mainFrame;
+    m_langId = static_cast<LANGID>(host->langId & 0xFFFFu);
+    m_rootDir = host->rootDir ? host->rootDir : "";
+    m_cfgDir = host->cfgDir ? host->cfgDir : "";
+}
+
+bool CZoltpApp::LoadLanguageLibrary() {
+    if (m_languageLibrary)
+        return true;
+    if (m_langId == ZOLTP_LANG_JAPANESE || m_langId == 0)
+        return false;
+    m_languageLibrary = LoadResourceDll(m_langId);
+    if (!m_languageLibrary)
+        return false;
+    ZoltpModuleRecord& record = ZoltpGetModuleRecord();
+    record.module = m_languageLibrary;
+    record.resource = m_languageLibrary;
+    return true;
+}
+
+void CZoltpApp::FreeLanguageLibrary() {
+    if (!m_languageLibrary)
+        return;
+    ZoltpModuleRecord& record = ZoltpGetModuleRecord();
+    if (record.module == m_languageLibrary)
+        record = ZoltpModuleRecord();
+    if (ZoltpGetResourceHandle() == m_languageLibrary)
+        ZoltpSetResourceHandle(nullptr);
+    FreeLibrary(m_languageLibrary);
+    m_languageLibrary = nullptr;
+}
+
+bool CZoltpApp::LoadPluginFile(const char* pluginFile, const std::string& errorFormat) {
+    if (!m_pluginFile)
+        m_pluginFile = std::make_unique<CZoltpPluginFile>();
+    std::string errorText;
+    if (m_pluginFile->Load(pluginFile, errorText))
+        return true;
+    const std::string path = pluginFile ? ExpandPathMacros(pluginFile) : std::string();
+    AfxMessageBox(FormatTwoTexts(errorFormat, path, errorText), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+CZoltpApp* GetPluginApp() {
+    return dynamic_cast<CZoltpApp*>(ZoltpEntry::Instance());
+}
+
+CZoltpDocument* GetPluginDocument() {
+    CZoltpApp* app = GetPluginApp();
+    return app ? app->GetDocument() : nullptr;
+}
+
+const char* GetConfigFolder() {
+    CZoltpApp* app = GetPluginApp();
+    return app ? app->GetConfigFolder().c_str() : "";
+}
+
+std::string GetPluginModulePath() {
+    // This code is linked into each plug-in library: its address names the library.
+    return GetModulePath(reinterpret_cast<const void*>(&GetPluginModulePath));
+}
+
+std::string GetPluginFolder() {
+    return GetDirectoryName(GetPluginModulePath());
+}
+
+std::string LanguageLibraryPath(const std::string& modulePath, LANGID lang) {
+    const std::string name = GetFileName(modulePath);
+    const std::string stem = GetFileExtension(name).empty() ? name : RemoveFileExtension(name);
+    const std::string folder = GetDirectoryName(modulePath);
+    const std::string file = stem + "." + std::to_string(lang) + ".so";
+    return folder.empty() ? file : folder == "/" ? "/" + file : folder + "/" + file;
+}
+
+HMODULE LoadResourceDll(LANGID lang) {
+    const std::string modulePath = GetPluginModulePath();
+    if (modulePath.empty())
+        return nullptr;
+    return LoadLibrary(LanguageLibraryPath(modulePath, lang));
+}
+
+std::string FormatTwoTexts(const std::string& format, const std::string& first, const std::string& second) {
+    std::string result;
+    int filled = 0;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (filled < 2 && format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's') {
+            result += filled == 0 ? first : second;
+            ++filled;
+            ++i;
+        } else {
+            result += format[i];
+        }
+    }
+    return result;
+}

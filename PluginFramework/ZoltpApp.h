@@ -1,0 +1,95 @@
+#pragma once
+
+#include "PluginFramework/ZoltpPluginApi.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+class CZoltpDocument;
+class CZoltpPluginFile;
+
+// A console stream of the plug-in's own. Plug-ins write their lines to the
+// process's standard output instead, so it is normally never opened.
+class ZoltpConsole {
+public:
+    ZoltpConsole() = default;
+    ZoltpConsole(const ZoltpConsole&) = delete;
+    ZoltpConsole& operator=(const ZoltpConsole&) = delete;
+    ~ZoltpConsole();
+
+    // Takes a stream to close with the console.
+    void Attach(std::FILE* stream);
+    void Close();
+    bool IsOpen() const { return m_opened; }
+
+private:
+    std::FILE* m_stream = nullptr;
+    bool m_opened = false;
+};
+
+// The application part of a plug-in object: what the host told it at start,
+// its document and plug-in file, and the one way back to the host.
+class CZoltpApp {
+public:
+    CZoltpApp();
+    CZoltpApp(const CZoltpApp&) = delete;
+    CZoltpApp& operator=(const CZoltpApp&) = delete;
+    virtual ~CZoltpApp();
+
+    // Synchronous message to the host frame; the host's answer, 0 when there is no frame.
+    virtual LRESULT SendHostMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+
+    HWND GetHostFrame() const { return m_hostFrame; }
+    CZoltpDocument* GetDocument() const { return m_document.get(); }
+    CZoltpPluginFile* GetPluginFile() const { return m_pluginFile.get(); }
+    const std::string& GetRootFolder() const { return m_rootDir; }
+    const std::string& GetConfigFolder() const { return m_cfgDir; }
+    LANGID GetLangId() const { return m_langId; }
+    // The UI-language library in use, null while the built-in (Japanese) resources are used.
+    HMODULE GetLanguageLibrary() const { return m_languageLibrary; }
+
+    // The application part owns both; setting another (or null) deletes the one held.
+    void SetDocument(CZoltpDocument* document);
+    void SetPluginFile(CZoltpPluginFile* pluginFile);
+
+protected:
+    // Start, with the host record: keeps the frame, the LANGID and the two folders.
+    void KeepHostInfo(const ZoltpHostInfo* host);
+    // For a language other than Japanese, loads "<plug-in folder>/<library stem>.<LANGID>.so"
+    // once and makes it the module's resources; true when a language library is in use.
+    bool LoadLanguageLibrary();
+    void FreeLanguageLibrary();
+    // Reads the plug-in file (a new reader when there is none). When it cannot be read,
+    // shows errorFormat with its first %s filled with the file's path and the second with
+    // the reader's reason in a warning box; the plug-in goes on with empty entries.
+    bool LoadPluginFile(const char* pluginFile, const std::string& errorFormat);
+
+    HWND m_hostFrame = nullptr;
+    std::unique_ptr<CZoltpDocument> m_document;
+    std::unique_ptr<CZoltpPluginFile> m_pluginFile;
+    std::string m_rootDir;
+    std::string m_cfgDir;
+    LANGID m_langId = 0;
+    ZoltpConsole m_console;
+    HMODULE m_languageLibrary = nullptr;
+};
+
+// The application part of the library's plug-in object; null before ZoltpStartPlugin
+// and after ZoltpFinishPlugin.
+CZoltpApp* GetPluginApp();
+// Its document, or null.
+CZoltpDocument* GetPluginDocument();
+// The configuration folder kept at start; "" without a plug-in object.
+const char* GetConfigFolder();
+// The full path of the plug-in library holding this code; "" when it cannot be read.
+std::string GetPluginModulePath();
+// Its folder, without a trailing separator.
+std::string GetPluginFolder();
+// Loads the language library of the plug-in library for lang; null when there is none.
+HMODULE LoadResourceDll(LANGID lang);
+// "<folder of modulePath>/<file name without its extension>.<lang>.so".
+std::string LanguageLibraryPath(const std::string& modulePath, LANGID lang);
+
+// Fills the first two "%s" of format with first and second; other text is kept as written.
+std::string FormatTwoTexts(const std::string& format, const std::string& first, const std::string& second);

@@ -1,0 +1,120 @@
+#include "PluginFramework/ZoltpDocument.h"
+
+#include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpPluginFile.h"
+
+#include "Common/NativePath.h"
+#include "Common/PathUtils.h"
+#include "Platform/Console.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <cstring>
+#include <filesystem>
+
+void LogOutput(const ZoltpLogMessage* message) {
+    if (!message || !message->text)
+        return;
+    if (CZoltpApp* app = GetPluginApp())
+        app->SendHostMessage(UM_OUTPUT_TEXT, 0, reinterpret_cast<LPARAM>(message));
+    Platform::ConsoleWriteLine(message->text);
+}
+
+void LogLine(LogCallback cb, const std::string& text, int type) {
+    if (!cb)
+        return;
+    ZoltpLogMessage message{type, 0, static_cast<int>(text.size()), text.c_str()};
+    cb(&message);
+}
+
+bool IsSelfRequest(const CZoltpApp* requester, const CZoltpApp* self) {
+    return requester && self && requester == self;
+}
+
+std::string GetPtreeString(const std::string& path, const boost::property_tree::ptree& tree) {
+    const auto node = tree.get_child_optional(boost::property_tree::ptree::path_type(path, '.'));
+    return node ? node->data() : std::string();
+}
+
+namespace {
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const bool same = std::filesystem::equivalent(ToNativePath(a), ToNativePath(b), ec);
+    return !ec && same;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty())
+        return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+bool isLeadByte(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+} // namespace
+
+void ZoltpCopyText(char* buffer, size_t capacity, const std::string& text) {
+    if (!buffer || capacity == 0)
+        return;
+    const size_t limit = capacity - 1;
+    size_t length = 0;
+    while (length < text.size()) {
+        const size_t width =
+            isLeadByte(static_cast<unsigned char>(text[length])) && length + 1 < text.size() ? 2 : 1;
+        if (length + width > limit)
+            break;
+        length += width;
+    }
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+}
+
+bool CZoltpDocument::SaveByExtension(const char* path, const ConfigsVersionInfo& version,
+                                     bool copyStyleSheet) {
+    if (!path)
+        return false;
+    CZoltConfigs* configs = GetConfigs();
+    if (!configs)
+        return false;
+    const std::string extension = GetFileExtension(path);
+    if (extension == "tvc")
+        return configs->Save(path, &version);
+    if (extension != "xml")
+        return false;
+    const bool exported = configs->Export(path, &version);
+    const CZoltpApp* app = GetPluginApp();
+    const CZoltpPluginFile* pluginFile = app ? app->GetPluginFile() : nullptr;
+    if (exported && copyStyleSheet && pluginFile && !pluginFile->GetStyleSheet().empty()) {
+        // The export stands without its style sheet; a failed copy does not fail the save.
+        std::string ignored;
+        CopyStyleSheetBeside(pluginFile->GetStyleSheet(), app->GetLangId(), path, ignored);
+    }
+    return exported;
+}
+
+std::string StyleSheetForLanguage(const std::string& styleSheet, LANGID lang) {
+    if (lang == ZOLTP_LANG_JAPANESE)
+        return styleSheet;
+    const std::string name = GetFileName(styleSheet);
+    const std::string extension = GetFileExtension(name);
+    std::string file = (extension.empty() ? name : RemoveFileExtension(name)) + "." + std::to_string(lang);
+    if (!extension.empty())
+        file += "." + extension;
+    return JoinPath(GetDirectoryName(styleSheet), file);
+}
+
+bool CopyStyleSheetBeside(const std::string& styleSheet, LANGID lang, const std::string& exportFile,
+                          std::string& errorText) {
+    const std::string source = StyleSheetForLanguage(styleSheet, lang);
+    const std::string target = JoinPath(GetDirectoryName(exportFile), GetFileName(styleSheet));
+    // An export beside the sheet itself would copy the file onto itself.
+    if (SameFile(source, target))
+        return true;
+    if (!CopyFileContents(source, target, errorText))
+        return false;
+    CopyFileTime(target, source);
+    return true;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "PluginFramework/ZoltConfigs.h"
+#include "PluginFramework/ZoltpPluginApi.h"
+
+#include <boost/property_tree/ptree_fwd.hpp>
+
+#include <string>
+
+class CZoltpApp;
+
+// Where a document reports its lines.
+typedef void (*LogCallback)(const ZoltpLogMessage* message);
+
+// Every plug-in's log callback: the line goes to the host's output pane
+// (UM_OUTPUT_TEXT) and to standard output.
+void LogOutput(const ZoltpLogMessage* message);
+// Builds the record for one line and logs it through cb.
+void LogLine(LogCallback cb, const std::string& text, int type = ZOLTP_LOG_NORMAL);
+
+// True only when both are set and the same: a plug-in does not answer its own relayed query.
+bool IsSelfRequest(const CZoltpApp* requester, const CZoltpApp* self);
+
+// The text at the dotted path, "" when there is none.
+std::string GetPtreeString(const std::string& path, const boost::property_tree::ptree& tree);
+
+// Copies text into a caller's buffer of capacity bytes: at most capacity - 1
+// bytes and a NUL, never splitting a double-byte character of code page 932.
+void ZoltpCopyText(char* buffer, size_t capacity, const std::string& text);
+
+// A plug-in's project data: its description and its configs.
+class CZoltpDocument {
+public:
+    CZoltpDocument() = default;
+    CZoltpDocument(const CZoltpDocument&) = delete;
+    CZoltpDocument& operator=(const CZoltpDocument&) = delete;
+    virtual ~CZoltpDocument() = default;
+
+    virtual CZoltConfigs* GetConfigs() = 0;
+    virtual DEXML::CZoltDexmlSettings* GetSettings() = 0;
+    // Creates the description and configs; called once by the plug-in object's constructor.
+    virtual void Initialize() = 0;
+    // Clears the description and the project data; not modified, no path.
+    virtual void Reset() = 0;
+    virtual bool Open(const char* projectFile) = 0;
+    // By extension: "tvc" the project file, "xml" the export; anything else is refused.
+    virtual bool SaveAs(const char* path) = 0;
+    virtual bool LoadDescription(const char* descriptionFile) = 0;
+    virtual int Generate(const char* outputDir, const char* compilerName, LogCallback cb) = 0;
+    virtual int OutputResource(const char* outputDir, LogCallback cb) = 0;
+    virtual bool Check(int arg, LogCallback cb) = 0;
+    virtual bool Validate(LogCallback cb) = 0;
+    // Nonzero when answered. A request from the plug-in itself is answered 0.
+    virtual int GetParam(const char* key, int valueType, int index, int mode, void* value,
+                         CZoltpApp* requester) = 0;
+    virtual int HandleRequest(ZoltpControlRequest* request) = 0;
+
+    bool IsModified() const { return m_modified; }
+    void SetModified(bool modified = true) { m_modified = modified; }
+    const std::string& GetProjectPath() const { return m_projectPath; }
+    void SetProjectPath(const std::string& path) { m_projectPath = path; }
+
+protected:
+    // The save every document does: by the extension of path (exactly "tvc" or "xml"),
+    // the configs' Save or Export with version; an export also gets the plug-in's style
+    // sheet copied beside it when copyStyleSheet is set. Another extension: false,
+    // nothing written.
+    bool SaveByExtension(const char* path, const ConfigsVersionInfo& version, bool copyStyleSheet);
+
+    bool m_modified = false;
+    std::string m_projectPath;
+};
+
+// The file a style sheet is copied from for a language: the sheet itself for
+// Japanese, else "<folder>/<name>.<lang>.<extension>".
+std::string StyleSheetForLanguage(const std::string& styleSheet, LANGID lang);
+// Copies the plug-in's style sheet for lang into the folder of exportFile under the
+// sheet's own file name, with the source's file times. Skips a copy onto itself.
+bool CopyStyleSheetBeside(const std::string& styleSheet, LANGID lang, const std::string& exportFile,
+                          std::string& errorText);
