@@ -4,6 +4,8 @@
 
 #include "Recorder.h"
 
+#include "Common/Babel.h"
+
 #include <gtest/gtest.h>
 
 using Platform::Ctl;
@@ -306,4 +308,24 @@ TEST_F(Dialogs, ReturnAndEscapeFollowTheDialogsRules) {
         EXPECT_EQ(dialog->okCalls, c.ok);
         EXPECT_EQ(dialog->cancelCalls, c.cancel);
     }
+}
+
+TEST_F(Dialogs, TextsAreCodePage932OnEveryCall) {
+    CRecordingDialog dialog(&kEditDialog);
+    ASSERT_TRUE(dialog.CreateIndirect(&kEditDialog, nullptr));
+    const std::string task = babel::utf8_to_sjis_cp932("メインタスク");
+    ASSERT_EQ(task.size(), 12u) << "two bytes per character in code page 932";
+    dialog.SetDlgItemText(IDC_NOTE, task);
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_NOTE), task);
+    EXPECT_EQ(dialog.GetDlgItem(IDC_NOTE)->GetWindowTextLength(), 12);
+    // The template's UTF-8 caption comes back as code page 932.
+    EXPECT_EQ(dialog.GetWindowText(), babel::utf8_to_sjis_cp932("タスク"));
+    auto* kind = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_KIND));
+    kind->AddString(babel::utf8_to_sjis_cp932("高級言語"));
+    EXPECT_EQ(kind->GetLBText(0), babel::utf8_to_sjis_cp932("高級言語"));
+    EXPECT_EQ(kind->FindStringExact(-1, babel::utf8_to_sjis_cp932("高級言語").c_str()), 0);
+    // A person types Japanese (an input method commits whole characters).
+    dialog.SetDlgItemText(IDC_NOTE, "");
+    Platform::Test::TypeUtf8(dialog.GetDlgItem(IDC_NOTE)->GetSafeHwnd(), "優先度");
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_NOTE), babel::utf8_to_sjis_cp932("優先度"));
 }
