@@ -362,6 +362,62 @@ LRESULT EditImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         else
             multi->document()->setModified(wParam != 0);
         return 0;
+    case EM_LINESCROLL:
+        if (multi)
+            multi->verticalScrollBar()->setValue(multi->verticalScrollBar()->value() + int(lParam));
+        return TRUE;
+    case EM_LINEINDEX: {
+        if (line)
+            return 0;
+        const int lineNo = int(wParam) < 0 ? multi->textCursor().blockNumber() : int(wParam);
+        const QTextBlock block = multi->document()->findBlockByNumber(lineNo);
+        // Offsets count the CR LF of the lines before.
+        return block.isValid() ? block.position() + lineNo : -1;
+    }
+    case EM_LINELENGTH: {
+        if (line)
+            return line->text().size();
+        // The index counts a CR LF between lines.
+        const int index = int(wParam) < 0 ? int(DefProc(EM_LINEINDEX, WPARAM(-1), 0)) : int(wParam);
+        int start = 0;
+        for (QTextBlock b = multi->document()->begin(); b.isValid(); b = b.next()) {
+            const int length = b.length() - 1;
+            if (index <= start + length || !b.next().isValid())
+                return length;
+            start += length + 2;
+        }
+        return 0;
+    }
+    case WM_KEYDOWN:
+        if (!inKeyEvent && multi) {
+            // Keys sent by code move the caret as typed ones do.
+            QTextCursor cursor = multi->textCursor();
+            switch (wParam) {
+            case VK_DOWN:
+                cursor.movePosition(QTextCursor::Down);
+                break;
+            case VK_UP:
+                cursor.movePosition(QTextCursor::Up);
+                break;
+            case VK_LEFT:
+                cursor.movePosition(QTextCursor::Left);
+                break;
+            case VK_RIGHT:
+                cursor.movePosition(QTextCursor::Right);
+                break;
+            case VK_HOME:
+                cursor.movePosition(QTextCursor::StartOfLine);
+                break;
+            case VK_END:
+                cursor.movePosition(QTextCursor::EndOfLine);
+                break;
+            default:
+                break;
+            }
+            multi->setTextCursor(cursor);
+            return 0;
+        }
+        return WndImpl::DefProc(message, wParam, lParam);
     case EM_SCROLLCARET:
         if (multi)
             multi->ensureCursorVisible();

@@ -83,6 +83,7 @@ public:
     // Base units of the dialog font (for dialogs and their children).
     QSize baseUnits{6, 12};
     HMENU menu = nullptr; // a frame's menu bar
+    CFont font;           // what GetFont answers
 
     CWnd* Object() const { return object; }
     void Attach(CWnd* user);
