@@ -317,6 +317,10 @@ private:
 
 PLATFORM_API void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 
+// The state of a key while a key message is handled (high bit: down), for
+// VK_SHIFT, VK_CONTROL and VK_MENU.
+PLATFORM_API short GetKeyState(int virtualKey);
+
 // Handle-level calls, for code and tests that hold only a handle.
 PLATFORM_API HWND GetDlgItem(HWND dialog, int id);
 PLATFORM_API int GetDlgCtrlID(HWND window);

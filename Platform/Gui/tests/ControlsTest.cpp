@@ -449,3 +449,90 @@ TEST_F(Controls, ListBoxNotifiesTheUsersSelectionOnly) {
     EXPECT_EQ(box.GetText(1), "b");
     EXPECT_EQ(dialog.Count(IDC_BOX, LBN_SELCHANGE), 1);
 }
+
+namespace {
+
+// An edit that takes only some characters, as the masked edit built on it.
+class CFilteredEdit : public CEdit {
+public:
+    void OnChar(UINT ch, UINT repeat, UINT flags) override {
+        const bool control = ch < 0x20 || ch >= 0x80 || GetKeyState(VK_CONTROL) < 0;
+        if (!control && m_allowed.find(char(ch)) == std::string::npos) {
+            MessageBeep(0xFFFFFFFF);
+            return; // dropped
+        }
+        CEdit::OnChar(ch, repeat, flags);
+    }
+    std::string m_allowed = "abcdefghijklmnopqrstuvwxyz0123456789-_ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+};
+
+} // namespace
+
+TEST_F(Controls, AHandlerOfTypedCharactersDecidesWhatTheEditTakes) {
+    CFilteredEdit masked;
+    ASSERT_TRUE(masked.SubclassDlgItem(IDC_HEX, &dialog));
+    Platform::CBeepRecorder beeps;
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    dialog.SetDlgItemText(IDC_HEX, "");
+    Platform::Test::TypeUtf8(masked.GetSafeHwnd(), "ab.c d");
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_HEX), "abcd");
+    EXPECT_EQ(beeps.beeps.size(), 2u);
+    Platform::Test::PressKey(masked.GetSafeHwnd(), VK_BACK);
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_HEX), "abc") << "control keys are not filtered";
+    masked.UnsubclassWindow();
+}
+
+TEST_F(Controls, KeysReachTheListsParentAsListKeyDown) {
+    CListCtrl& list = List();
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    list.InsertItem(0, "a");
+    std::vector<WORD> keys;
+    dialog.MapNotify(LVN_KEYDOWN, IDC_LIST,
+                     [&](NMHDR* h, LRESULT*) { keys.push_back(reinterpret_cast<NMLVKEYDOWN*>(h)->wVKey); });
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    Platform::Test::PressKey(list.GetSafeHwnd(), VK_DELETE);
+    Platform::Test::PressKey(list.GetSafeHwnd(), VK_F2);
+    EXPECT_EQ(keys, (std::vector<WORD>{WORD(VK_DELETE), WORD(VK_F2)}));
+}
+
+TEST_F(Controls, AnEditOverAListCellEndsThroughTheListsOwnHandlers) {
+    // The in-place editing a list control builds for itself: a child edit over
+    // a cell whose focus loss the list handles (and destroys the edit there).
+    class CEditingList : public CListCtrl {
+    public:
+        CEditingList() {
+            MapControl(EN_KILLFOCUS, 0x6000, [this] {
+                const std::string text = m_edit.GetWindowText();
+                m_edit.DestroyWindow();
+                SetItemText(m_row, 1, text.c_str());
+                ++ended;
+            });
+        }
+        void Begin(int row) {
+            m_row = row;
+            CRect cell;
+            GetSubItemRect(row, 1, LVIR_LABEL, &cell);
+            m_edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, cell, this, 0x6000);
+            m_edit.SetWindowText(GetItemText(row, 1));
+            m_edit.SetFocus();
+        }
+        CEdit m_edit;
+        int m_row = 0;
+        int ended = 0;
+    } list;
+    ASSERT_TRUE(list.SubclassDlgItem(IDC_LIST, &dialog));
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 80);
+    list.InsertColumn(1, "Value", LVCFMT_LEFT, 80);
+    list.InsertItem(0, "user");
+    list.SetItemText(0, 1, "old");
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    list.Begin(0);
+    EXPECT_EQ(CWnd::GetFocus(), &list.m_edit);
+    Platform::Test::Type(list.m_edit.GetSafeHwnd(), "x");
+    Platform::Test::Focus(Item(IDC_VALUE));
+    EXPECT_EQ(list.ended, 1);
+    EXPECT_EQ(list.m_edit.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(list.GetItemText(0, 1), "oldx");
+    Platform::Test::Pump();
+    list.UnsubclassWindow();
+}
