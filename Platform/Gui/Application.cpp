@@ -92,7 +92,9 @@ int RunApplication(CWinApp& app, int& argc, char** argv, WindowMode mode) {
     return code != 0 ? code : exitCode;
 }
 
-bool IsMessageLoopRunning() { return loopRunning(); }
+bool IsMessageLoopRunning() {
+    return loopRunning();
+}
 
 void ProcessPendingEvents() {
     if (!QCoreApplication::instance())

@@ -145,7 +145,6 @@ BOOL CWnd::SubclassWindow(HWND window) {
     WndImpl* impl = WndImpl::FromHandle(window);
     if (!impl || m_hWnd)
         return FALSE;
-    PreSubclassWindow();
     impl->Attach(this);
     return TRUE;
 }
@@ -665,7 +664,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                           CPoint(int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))));
             break;
         case WM_RBUTTONUP:
-            OnRButtonUp(UINT(wParam), CPoint(int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))));
+            OnRButtonUp(UINT(wParam),
+                        CPoint(int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))));
             break;
         case WM_SHOWWINDOW:
             OnShowWindow(BOOL(wParam), UINT(lParam));
@@ -770,7 +770,9 @@ void CWnd::OnDestroy() {
 void CWnd::OnContextMenu(CWnd*, CPoint) {
     Default();
 }
-void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonUp(UINT, CPoint) {
+    Default();
+}
 
 void CWnd::OnShowWindow(BOOL, UINT) {
     Default();

@@ -258,6 +258,7 @@ public:
     // A control's chance to handle its own notification before its parent
     // (reflection). TRUE: handled, the parent sees nothing.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // Called once this object stands for its window (created or subclassed).
     virtual void PreSubclassWindow();
     virtual void PostNcDestroy();
 

@@ -5,11 +5,11 @@
 #include "Common/Babel.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -193,8 +193,11 @@ void WndImpl::Attach(CWnd* user) {
     if (object && object != defaultObject.get())
         object->m_hWnd = nullptr;
     object = user;
-    if (user)
+    if (user) {
         user->m_hWnd = hwnd;
+        // The object's chance to adjust the window it now stands for.
+        user->PreSubclassWindow();
+    }
 }
 
 void WndImpl::Detach(CWnd* user) {
@@ -517,7 +520,8 @@ bool WndImpl::eventFilter(QObject* watched, QEvent* event) {
         QPointer<QObject> guard(this);
         defaultCalled = false;
         const QPoint at = e->globalPos();
-        ::SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(WORD(at.x()), WORD(at.y())));
+        ::SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+                      MAKELPARAM(WORD(at.x()), WORD(at.y())));
         return !guard || !defaultCalled;
     }
     case QEvent::MouseButtonRelease: {

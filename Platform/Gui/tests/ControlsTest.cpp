@@ -536,3 +536,27 @@ TEST_F(Controls, AnEditOverAListCellEndsThroughTheListsOwnHandlers) {
     Platform::Test::Pump();
     list.UnsubclassWindow();
 }
+
+TEST_F(Controls, AutoLaidOutDialogRendersReadably) {
+    CListCtrl& list = List();
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 120);
+    list.InsertColumn(1, "Size", LVCFMT_RIGHT, 60);
+    list.InsertItem(0, "MainTask");
+    list.SetItemText(0, 1, "1024");
+    list.SetCheck(0, TRUE);
+    list.SetCellColors(0, 1, RGB(0x80, 0x25, 0x00), RGB(0xFD, 0xF1, 0xF9));
+    list.SetCellCheckBox(0, 1, 1);
+    const HTREEITEM root = Tree().InsertItem("Kernel");
+    Tree().InsertItem("Task", root);
+    Tree().Expand(root, TVE_EXPAND);
+    auto& tabs = *static_cast<CTabCtrl*>(dialog.GetDlgItem(IDC_TABS));
+    tabs.InsertItem(0, "General");
+    tabs.InsertItem(1, "Detail");
+    static_cast<CIPAddressCtrl*>(dialog.GetDlgItem(IDC_ADDRESS))->SetAddress(192, 168, 1, 100);
+    Spin().SetRange32(0, 100);
+    Spin().SetPos32(42);
+    const Platform::Test::RenderReport report =
+        Platform::Test::RenderToPng(dialog.GetSafeHwnd(), KUVO_TEST_WORK_DIR "/Controls.png");
+    EXPECT_TRUE(report.written);
+    EXPECT_TRUE(report.missingGlyphs.empty()) << testing::PrintToString(report.missingGlyphs);
+}

@@ -329,3 +329,55 @@ TEST_F(Dialogs, TextsAreCodePage932OnEveryCall) {
     Platform::Test::TypeUtf8(dialog.GetDlgItem(IDC_NOTE)->GetSafeHwnd(), "優先度");
     EXPECT_EQ(dialog.GetDlgItemText(IDC_NOTE), babel::utf8_to_sjis_cp932("優先度"));
 }
+
+TEST_F(Dialogs, ClickingOkCorrectsTheFieldBeingLeftBeforeOkRuns) {
+    // As the system's number fields: the correction on leaving the field runs
+    // before the OK button reports its click.
+    class CNumberDialog : public CRecordingDialog {
+    public:
+        using CRecordingDialog::CRecordingDialog;
+        BOOL OnInitDialog() override {
+            MapControl(EN_KILLFOCUS, IDC_PRIORITY, [this] {
+                BOOL ok = FALSE;
+                const UINT value = GetDlgItemInt(IDC_PRIORITY, &ok, FALSE);
+                SetDlgItemInt(IDC_PRIORITY, ok && value <= 255 ? value : 255, FALSE);
+            });
+            return CRecordingDialog::OnInitDialog();
+        }
+        void OnOK() override {
+            saved = GetDlgItemText(IDC_PRIORITY);
+            CRecordingDialog::OnOK();
+        }
+        std::string saved;
+    } dialog(&kEditDialog);
+    Platform::CModalDialogDriver driver;
+    driver.handlers.push_back([](HWND d) {
+        SetWindowText(GetDlgItem(d, IDC_PRIORITY), "");
+        Platform::Test::Type(GetDlgItem(d, IDC_PRIORITY), "999");
+        Platform::Test::Click(GetDlgItem(d, IDOK));
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.saved, "255");
+}
+
+TEST_F(Dialogs, PreSubclassWindowRunsOnceTheObjectHasItsWindow) {
+    class CStyled : public CEdit {
+    public:
+        void PreSubclassWindow() override {
+            hadWindow = GetSafeHwnd() != nullptr;
+            ModifyStyle(0, WS_TABSTOP);
+            ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+        }
+        bool hadWindow = false;
+    };
+    CRecordingDialog dialog(&kEditDialog);
+    ASSERT_TRUE(dialog.CreateIndirect(&kEditDialog, nullptr));
+    CStyled bound;
+    ASSERT_TRUE(bound.SubclassDlgItem(IDC_NOTE, &dialog));
+    EXPECT_TRUE(bound.hadWindow);
+    EXPECT_TRUE(bound.GetExStyle() & WS_EX_CONTROLPARENT);
+    CStyled created;
+    ASSERT_TRUE(created.Create(WS_CHILD, CRect(0, 0, 10, 10), &dialog, 77));
+    EXPECT_TRUE(created.hadWindow);
+    EXPECT_EQ(dialog.GetDlgItem(77), &created);
+}
