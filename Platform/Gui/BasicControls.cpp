@@ -508,6 +508,24 @@ int ComboImpl::Find(int startAfter, const QString& value, bool exact) const {
     return CB_ERR;
 }
 
+void ComboImpl::ShowSelection(const QString& typed) {
+    // The toolkit selects on its own when items come and go; the selection is
+    // ours, and an editable box keeps the text typed into it.
+    if (combo->currentIndex() == curSel)
+        return;
+    combo->setCurrentIndex(curSel);
+    if (curSel < 0 && Editable())
+        combo->setEditText(typed);
+}
+
+void ComboImpl::InsertKeepingSelection(int index, const QString& value) {
+    const QString typed = combo->currentText();
+    combo->insertItem(index, value);
+    if (curSel >= index)
+        ++curSel;
+    ShowSelection(typed);
+}
+
 void ComboImpl::Select(int index) {
     curSel = index >= 0 && index < combo->count() ? index : -1;
     combo->setCurrentIndex(curSel);
@@ -542,32 +560,27 @@ LRESULT ComboImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
             while (index < combo->count() && CompareNoCase(combo->itemText(index), value) <= 0)
                 ++index;
         }
-        combo->insertItem(index, value);
-        if (curSel >= index)
-            ++curSel;
-        combo->setCurrentIndex(curSel);
+        InsertKeepingSelection(index, value);
         return index;
     }
     case CB_INSERTSTRING: {
         int index = int(wParam);
         if (index < 0 || index > combo->count())
             index = combo->count();
-        combo->insertItem(index, textArg());
-        if (curSel >= index)
-            ++curSel;
-        combo->setCurrentIndex(curSel);
+        InsertKeepingSelection(index, textArg());
         return index;
     }
     case CB_DELETESTRING: {
         const int index = int(wParam);
         if (index < 0 || index >= combo->count())
             return CB_ERR;
+        const QString typed = combo->currentText();
         combo->removeItem(index);
         if (curSel == index)
             curSel = -1;
         else if (curSel > index)
             --curSel;
-        combo->setCurrentIndex(curSel);
+        ShowSelection(typed);
         return combo->count();
     }
     case CB_RESETCONTENT:

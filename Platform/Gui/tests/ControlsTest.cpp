@@ -560,3 +560,55 @@ TEST_F(Controls, AutoLaidOutDialogRendersReadably) {
     EXPECT_TRUE(report.written);
     EXPECT_TRUE(report.missingGlyphs.empty()) << testing::PrintToString(report.missingGlyphs);
 }
+
+TEST_F(Controls, RowsComingAndGoingAreNoStateChanges) {
+    CListCtrl& list = List();
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    for (int i = 0; i < 3; ++i)
+        list.InsertItem(i, "row");
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetCheck(2, TRUE);
+    int changes = 0;
+    dialog.MapNotify(LVN_ITEMCHANGED, IDC_LIST, [&](NMHDR*, LRESULT*) { ++changes; });
+    list.InsertItem(0, "first");
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2) << "the selection moved with its row";
+    list.DeleteItem(2);
+    list.SortItems([](uintptr_t, uintptr_t) { return 0; });
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(list.GetCheck(2));
+    list.SetCheck(2, FALSE);
+    EXPECT_EQ(changes, 1) << "a real change is still reported";
+}
+
+TEST_F(Controls, AddingItemsKeepsWhatWasTypedAndSelectsNothing) {
+    const Platform::DialogTemplate t = {
+        61,
+        "combo",
+        150,
+        60,
+        WS_POPUP,
+        "MS UI Gothic",
+        9,
+        {{1, Ctl::ComboBox, "", 5, 5, 140, 60, CBS_DROPDOWN}, {2, Ctl::ComboBox, "", 5, 25, 140, 60}}};
+    CDialog combos;
+    ASSERT_TRUE(combos.CreateIndirect(&t, nullptr));
+    auto* editable = static_cast<CComboBox*>(combos.GetDlgItem(1));
+    auto* fixed = static_cast<CComboBox*>(combos.GetDlgItem(2));
+    editable->SetWindowText("typed");
+    editable->AddString("a");
+    editable->InsertString(0, "b");
+    EXPECT_EQ(editable->GetWindowText(), "typed");
+    EXPECT_EQ(editable->GetCurSel(), CB_ERR);
+    editable->SetCurSel(1);
+    EXPECT_EQ(editable->GetWindowText(), "a");
+    editable->DeleteString(0);
+    EXPECT_EQ(editable->GetCurSel(), 0);
+    EXPECT_EQ(editable->GetWindowText(), "a");
+    fixed->AddString("only");
+    EXPECT_EQ(fixed->GetCurSel(), CB_ERR);
+    EXPECT_EQ(fixed->GetWindowText(), "");
+    const Platform::Test::RenderReport shown =
+        Platform::Test::RenderToPng(combos.GetSafeHwnd(), KUVO_TEST_WORK_DIR "/Combos.png");
+    EXPECT_TRUE(shown.written);
+    combos.DestroyWindow();
+}
