@@ -1025,6 +1025,9 @@ WndImpl* CreateControl(Ctl kind, const QString& value, DWORD style, DWORD exStyl
     ++impl->quiet;
     QWidget* w = impl->widget;
     w->setGeometry(rect);
+    // A combo box's height includes its list; the box itself is one line.
+    if (kind == Ctl::ComboBox)
+        w->resize(rect.width(), std::min(rect.height(), w->sizeHint().height()));
     FitText(impl, kind, rect);
     if (s & WS_DISABLED)
         impl->SetEnabled(false);

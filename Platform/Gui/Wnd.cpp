@@ -263,8 +263,14 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
         impl->SetEnabled(!(after & WS_DISABLED));
     if ((before ^ after) & WS_VISIBLE)
         impl->Show(after & WS_VISIBLE);
-    if (impl->widget && ((before ^ after) & WS_TABSTOP))
-        impl->widget->setFocusPolicy(after & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
+    // A window that holds controls (a dialog, a sheet) is no tab stop itself:
+    // the tab order goes through its controls.
+    const bool container =
+        impl->kind == Platform::Gui::Kind::Dialog || impl->kind == Platform::Gui::Kind::Sheet ||
+        impl->kind == Platform::Gui::Kind::Window || impl->kind == Platform::Gui::Kind::Frame ||
+        impl->kind == Platform::Gui::Kind::Pane;
+    if (impl->widget && !container && ((before ^ after) & WS_TABSTOP))
+        impl->FocusWidget()->setFocusPolicy(after & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
     return before != after;
 }
 
