@@ -381,3 +381,38 @@ TEST_F(Dialogs, PreSubclassWindowRunsOnceTheObjectHasItsWindow) {
     EXPECT_TRUE(created.hadWindow);
     EXPECT_EQ(dialog.GetDlgItem(77), &created);
 }
+
+TEST_F(Dialogs, TabFollowsTheTemplateOrderThroughTabStopsOnly) {
+    const Platform::DialogTemplate t = {80,
+                                        "order",
+                                        200,
+                                        100,
+                                        WS_POPUP | WS_CAPTION,
+                                        "MS UI Gothic",
+                                        9,
+                                        {
+                                            {1, Ctl::Edit, "", 5, 5, 50, 14, WS_TABSTOP},
+                                            {IDC_STATIC, Ctl::Static, "label", 60, 5, 40, 8},
+                                            {2, Ctl::Edit, "", 5, 25, 50, 14, ES_UPPERCASE},
+                                            {3, Ctl::AutoCheckBox, "box", 5, 45, 50, 10},
+                                            {4, Ctl::Edit, "", 5, 60, 50, 14, WS_DISABLED},
+                                            {5, Ctl::PushButton, "go", 5, 80, 50, 14},
+                                        }};
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr));
+    // Edits are tab stops unless the style says otherwise; take 2 out.
+    dialog.GetDlgItem(2)->ModifyStyle(WS_TABSTOP, 0);
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    Platform::Test::Focus(dialog.GetDlgItem(1)->GetSafeHwnd());
+    Platform::Test::Tab();
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(3)) << "the label, a non-tab-stop and nothing else skipped";
+    Platform::Test::Tab();
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(5)) << "a disabled field is skipped";
+    Platform::Test::Tab(true);
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(3));
+
+    // A click still reaches a field that is no tab stop; it takes capitals.
+    Platform::Test::Type(dialog.GetDlgItem(2)->GetSafeHwnd(), "ab1");
+    EXPECT_EQ(dialog.GetDlgItemText(2), "AB1");
+    dialog.DestroyWindow();
+}
