@@ -224,5 +224,10 @@ TEST_F(Services, TimersDeliverWmTimerToTheirWindow) {
     EXPECT_FALSE(dialog.KillTimer(1));
     ::SendMessage(dialog.GetSafeHwnd(), WM_TIMER, 5, 0);
     EXPECT_EQ(dialog.ticks, (std::vector<UINT_PTR>{5}));
+    // A posted message arrives once the event loop runs, after the caller.
+    dialog.PostMessage(WM_TIMER, 6, 0);
+    EXPECT_EQ(dialog.ticks.size(), 1u);
+    Platform::Test::Pump();
+    EXPECT_EQ(dialog.ticks, (std::vector<UINT_PTR>{5, 6}));
     dialog.DestroyWindow();
 }
