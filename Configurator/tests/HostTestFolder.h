@@ -4,6 +4,8 @@
 // tiny test plug-ins and a style-sheet template, laid out as the program
 // expects its installation.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,6 +39,12 @@ inline std::vector<std::string> ReadLines(const std::string& path) {
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+// A work folder of the running test's own (tests run in parallel).
+inline std::string TestWorkFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(KUVO_TEST_WORK_DIR) + "/" + info->test_suite_name() + "." + info->name();
 }
 
 // A fresh, empty folder.

@@ -11,7 +11,6 @@ using namespace HostTest;
 
 namespace {
 
-const std::string kWork = std::string(KUVO_TEST_WORK_DIR) + "/PluginRecord";
 
 TEST(PluginRecord, ClassWordsMakeTheirKindWhateverTheLetterCase) {
     const struct {
@@ -69,9 +68,9 @@ TEST(PluginRecord, BindingFailures) {
 }
 
 TEST(PluginRecord, PluginFileInfoReadsPathsWithoutBinding) {
-    FreshFolder(kWork);
-    CConfiguratorApp app(kWork);
-    WriteFile(kWork + "/x.plugin", "<?xml version=\"1.0\"?>\n<Anything class=\"cfgCpuPlugin\">\n"
+    FreshFolder(TestWorkFolder());
+    CConfiguratorApp app(TestWorkFolder());
+    WriteFile(TestWorkFolder() + "/x.plugin", "<?xml version=\"1.0\"?>\n<Anything class=\"cfgCpuPlugin\">\n"
                                    "  <DllFile>first.so</DllFile><DllFile>$(KUVO_CFG)/second.so</DllFile>\n"
                                    "  <DexmlFile>$(KUVO_CFG)\\d.dexml</DexmlFile><dexmlfile>ignored</dexmlfile>\n"
                                    "  <CompilerDir>$(KUVO_ROOT)/cmp</CompilerDir><KernelPlugin>k.plugin</KernelPlugin>\n"
@@ -80,10 +79,10 @@ TEST(PluginRecord, PluginFileInfoReadsPathsWithoutBinding) {
                                    "</Anything>\n");
     std::unique_ptr<CPluginBase> record(ReadPluginFileInfo("$(KUVO_CFG)/x.plugin"));
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->pluginFile, kWork + "/x.plugin");
-    EXPECT_EQ(record->dllFile, kWork + "/second.so");
-    EXPECT_EQ(record->dexmlFile, kWork + "/d.dexml");
-    EXPECT_EQ(record->compilerDir, fs::path(kWork).parent_path().string() + "/cmp");
+    EXPECT_EQ(record->pluginFile, TestWorkFolder() + "/x.plugin");
+    EXPECT_EQ(record->dllFile, TestWorkFolder() + "/second.so");
+    EXPECT_EQ(record->dexmlFile, TestWorkFolder() + "/d.dexml");
+    EXPECT_EQ(record->compilerDir, fs::path(TestWorkFolder()).parent_path().string() + "/cmp");
     EXPECT_EQ(record->kernelPluginFile, "k.plugin");
     EXPECT_EQ(record->styleSheet, "s.xsl");
     EXPECT_EQ(record->guid, "");
@@ -100,24 +99,24 @@ TEST(PluginRecord, PluginFileInfoReadsPathsWithoutBinding) {
         {"<?xml version=\"1.0\"?>\n<!-- only -->\n"},   // no element
     };
     for (const auto& c : skipped) {
-        WriteFile(kWork + "/bad.plugin", c.text);
-        EXPECT_EQ(std::unique_ptr<CPluginBase>(ReadPluginFileInfo(kWork + "/bad.plugin")), nullptr) << c.text;
+        WriteFile(TestWorkFolder() + "/bad.plugin", c.text);
+        EXPECT_EQ(std::unique_ptr<CPluginBase>(ReadPluginFileInfo(TestWorkFolder() + "/bad.plugin")), nullptr) << c.text;
     }
 }
 
 TEST(PluginRecord, SupportChipsFromTheFirstChipOn) {
-    FreshFolder(kWork);
-    CConfiguratorApp app(kWork);
-    WriteFile(kWork + "/m.plugin", "<Plugin class=\"cfgMiddlePlugin\"><SupportChip>$(KUVO_CFG)/chips.xml</SupportChip>"
+    FreshFolder(TestWorkFolder());
+    CConfiguratorApp app(TestWorkFolder());
+    WriteFile(TestWorkFolder() + "/m.plugin", "<Plugin class=\"cfgMiddlePlugin\"><SupportChip>$(KUVO_CFG)/chips.xml</SupportChip>"
                                    "<SupportChip>other.xml</SupportChip></Plugin>");
-    WriteFile(kWork + "/chips.xml", "<root><vendor name=\"V\"/><chip name=\"A\"/><board/><chip name=\"B\"/></root>");
-    std::unique_ptr<CPluginBase> record(ReadPluginFileInfo(kWork + "/m.plugin"));
+    WriteFile(TestWorkFolder() + "/chips.xml", "<root><vendor name=\"V\"/><chip name=\"A\"/><board/><chip name=\"B\"/></root>");
+    std::unique_ptr<CPluginBase> record(ReadPluginFileInfo(TestWorkFolder() + "/m.plugin"));
     ASSERT_NE(record, nullptr);
     CMiddlePlugin* middle = record->ToMiddlePlugin();
     ASSERT_NE(middle, nullptr);
     middle->LoadSupportChips();
     EXPECT_EQ(middle->supportChips, (std::vector<std::string>{"A", "", "B"}));
-    WriteFile(kWork + "/chips.xml", "<root><chip name=\"A\">");
+    WriteFile(TestWorkFolder() + "/chips.xml", "<root><chip name=\"A\">");
     middle->LoadSupportChips();
     EXPECT_EQ(middle->supportChips.size(), 3u); // unchanged when unparsable
 }
