@@ -1,8 +1,8 @@
 #include "PluginFramework/ZoltDexmlElement.h"
 
 #include "Common/Babel.h"
+#include "Common/TalXmlReader.h"
 #include "PluginFramework/PtreeValue.h"
-#include "PluginFramework/ZoltXmlFile.h"
 
 #include <boost/algorithm/string/predicate.hpp>
 
@@ -230,10 +230,11 @@ void CZoltDexmlSettings::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
 }
 
 bool CZoltDexmlSettings::Load(const char* path) {
-    boost::property_tree::ptree tree;
+    CTalXmlReader reader(path ? path : "");
     std::string error;
-    if (!ZoltReadXmlFile(path ? path : "", tree, error, true))
+    if (!reader.Read(error, true))
         return false;
+    const boost::property_tree::ptree& tree = reader.m_tree;
     Clear();
     m_name = ReadFileVersion(tree, "");
     for (const auto& top : tree) {

@@ -18,32 +18,37 @@ void ZoltShowXmlError(const std::string& errorText) {
     MessageBox(nullptr, errorText.c_str(), nullptr, MB_OK | MB_ICONERROR);
 }
 
-bool ZoltReadXmlFile(const std::string& path, boost::property_tree::ptree& tree, std::string& errorText,
-                     bool showMessage) {
-    namespace xml = boost::property_tree::xml_parser;
-    std::ifstream stream(ToNativePath(path), std::ios::binary);
-    try {
-        if (!stream)
-            throw xml::xml_parser_error("cannot open file", path, 0);
-        boost::property_tree::ptree read;
-        xml::read_xml(stream, read);
-        tree.swap(read);
-        return true;
-    } catch (const xml::xml_parser_error& e) {
-        // The stream's parser names no file: put the path in.
-        errorText = ZoltXmlErrorText(path, e.line(), e.message());
-    }
-    if (showMessage)
-        ZoltShowXmlError(errorText);
-    return false;
+namespace {
+
+bool IsBlankText(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
+
+// The reader keeps the line breaks and indentation between elements as the
+// text of their parent; written back under new indentation they would pile
+// up with every save. Blank text beside child elements is layout, not data.
+void DropLayoutText(boost::property_tree::ptree& node) {
+    bool hasElements = false;
+    for (auto& child : node) {
+        if (child.first == "<xmlattr>")
+            continue;
+        hasElements = true;
+        DropLayoutText(child.second);
+    }
+    if (hasElements && IsBlankText(node.data()))
+        node.data().clear();
+}
+
+} // namespace
 
 bool ZoltWriteXmlFile(const std::string& path, const boost::property_tree::ptree& tree,
                       std::string& errorText) {
     namespace xml = boost::property_tree::xml_parser;
     std::ostringstream text;
     try {
-        xml::write_xml(text, tree, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
+        boost::property_tree::ptree tidy = tree;
+        DropLayoutText(tidy);
+        xml::write_xml(text, tidy, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
     } catch (const xml::xml_parser_error& e) {
         errorText = ZoltXmlErrorText(path, e.line(), e.message());
         return false;

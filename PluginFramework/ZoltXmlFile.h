@@ -4,17 +4,14 @@
 
 #include <string>
 
-// Reading and writing whole XML files as property trees, with the reader's
+// Writing whole XML files from property trees, with the XML reader's
 // positioned error text ("XMLException Error at file \"<file>\", line <n>\n
 // Message: <message>"). Paths are code page 932.
 
-// Reads the file; on failure fills errorText and, when asked, shows it in an
-// error message box without owner or caption.
-bool ZoltReadXmlFile(const std::string& path, boost::property_tree::ptree& tree, std::string& errorText,
-                     bool showMessage);
-
 // Writes the tree with two-blank indentation under the declared encoding
-// "utf-8", texts as held. The file is replaced only once the new content is
+// "utf-8", texts as held; blank text beside child elements (the layout a
+// reader kept) is left out, so reading and writing a file again gives the
+// same bytes. The file is replaced only once the new content is
 // completely written, so a failed write leaves the old file as it was.
 bool ZoltWriteXmlFile(const std::string& path, const boost::property_tree::ptree& tree,
                       std::string& errorText);

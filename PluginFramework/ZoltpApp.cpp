@@ -2,12 +2,12 @@
 
 #include "PluginFramework/ZoltpDocument.h"
 #include "PluginFramework/ZoltpModuleResource.h"
-#include "PluginFramework/ZoltpPaths.h"
 #include "PluginFramework/ZoltpPluginExports.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
+#include "Common/PathUtils.h"
 #include "Platform/MessageBox.h"
-#include "Platform/ModuleShim.h"
+#include "Platform/Module.h"
 #include "Platform/Window.h"
 
 ZoltpConsole::~ZoltpConsole() {
@@ -81,7 +81,7 @@ void CZoltpApp::FreeLanguageLibrary() {
         record = ZoltpModuleRecord();
     if (ZoltpGetResourceHandle() == m_languageLibrary)
         ZoltpSetResourceHandle(nullptr);
-    Platform::Shim::FreeModule(m_languageLibrary);
+    FreeLibrary(m_languageLibrary);
     m_languageLibrary = nullptr;
 }
 
@@ -112,24 +112,26 @@ const char* GetConfigFolder() {
 
 std::string GetPluginModulePath() {
     // This code is linked into each plug-in library: its address names the library.
-    return Platform::Shim::ModulePathOfAddress(reinterpret_cast<const void*>(&GetPluginModulePath));
+    return GetModulePath(reinterpret_cast<const void*>(&GetPluginModulePath));
 }
 
 std::string GetPluginFolder() {
-    return ZoltpPaths::DirectoryName(GetPluginModulePath());
+    return GetDirectoryName(GetPluginModulePath());
 }
 
 std::string LanguageLibraryPath(const std::string& modulePath, LANGID lang) {
-    return ZoltpPaths::Join(ZoltpPaths::DirectoryName(modulePath),
-                            ZoltpPaths::FileStem(modulePath) + "." + std::to_string(lang) + ".so");
+    const std::string name = GetFileName(modulePath);
+    const std::string stem = GetFileExtension(name).empty() ? name : RemoveFileExtension(name);
+    const std::string folder = GetDirectoryName(modulePath);
+    const std::string file = stem + "." + std::to_string(lang) + ".so";
+    return folder.empty() ? file : folder == "/" ? "/" + file : folder + "/" + file;
 }
 
 HMODULE LoadResourceDll(LANGID lang) {
     const std::string modulePath = GetPluginModulePath();
     if (modulePath.empty())
         return nullptr;
-    std::string error;
-    return Platform::Shim::LoadModule(LanguageLibraryPath(modulePath, lang), error);
+    return LoadLibrary(LanguageLibraryPath(modulePath, lang));
 }
 
 std::string FormatTwoTexts(const std::string& format, const std::string& first, const std::string& second) {

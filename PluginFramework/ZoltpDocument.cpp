@@ -1,14 +1,16 @@
 #include "PluginFramework/ZoltpDocument.h"
 
 #include "PluginFramework/ZoltpApp.h"
-#include "PluginFramework/ZoltpPaths.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
+#include "Common/NativePath.h"
+#include "Common/PathUtils.h"
 #include "Platform/Console.h"
 
 #include <boost/property_tree/ptree.hpp>
 
 #include <cstring>
+#include <filesystem>
 
 void LogOutput(const ZoltpLogMessage* message) {
     if (!message || !message->text)
@@ -35,6 +37,18 @@ std::string GetPtreeString(const std::string& path, const boost::property_tree::
 }
 
 namespace {
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const bool same = std::filesystem::equivalent(ToNativePath(a), ToNativePath(b), ec);
+    return !ec && same;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty())
+        return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
 
 bool isLeadByte(unsigned char c) {
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
@@ -65,7 +79,7 @@ bool CZoltpDocument::SaveByExtension(const char* path, const ConfigsVersionInfo&
     CZoltConfigs* configs = GetConfigs();
     if (!configs)
         return false;
-    const std::string extension = ZoltpPaths::FileExtension(path);
+    const std::string extension = GetFileExtension(path);
     if (extension == "tvc")
         return configs->Save(path, &version);
     if (extension != "xml")
@@ -84,24 +98,23 @@ bool CZoltpDocument::SaveByExtension(const char* path, const ConfigsVersionInfo&
 std::string StyleSheetForLanguage(const std::string& styleSheet, LANGID lang) {
     if (lang == ZOLTP_LANG_JAPANESE)
         return styleSheet;
-    const std::string folder = ZoltpPaths::DirectoryName(styleSheet);
-    const std::string extension = ZoltpPaths::FileExtension(styleSheet);
-    std::string name = ZoltpPaths::FileStem(styleSheet) + "." + std::to_string(lang);
+    const std::string name = GetFileName(styleSheet);
+    const std::string extension = GetFileExtension(name);
+    std::string file = (extension.empty() ? name : RemoveFileExtension(name)) + "." + std::to_string(lang);
     if (!extension.empty())
-        name += "." + extension;
-    return ZoltpPaths::Join(folder, name);
+        file += "." + extension;
+    return JoinPath(GetDirectoryName(styleSheet), file);
 }
 
 bool CopyStyleSheetBeside(const std::string& styleSheet, LANGID lang, const std::string& exportFile,
                           std::string& errorText) {
     const std::string source = StyleSheetForLanguage(styleSheet, lang);
-    const std::string target =
-        ZoltpPaths::Join(ZoltpPaths::DirectoryName(exportFile), ZoltpPaths::FileName(styleSheet));
+    const std::string target = JoinPath(GetDirectoryName(exportFile), GetFileName(styleSheet));
     // An export beside the sheet itself would copy the file onto itself.
-    if (ZoltpPaths::SameFile(source, target))
+    if (SameFile(source, target))
         return true;
-    if (!ZoltpPaths::CopyFileContents(source, target, errorText))
+    if (!CopyFileContents(source, target, errorText))
         return false;
-    ZoltpPaths::CopyFileTime(target, source);
+    CopyFileTime(target, source);
     return true;
 }

@@ -11,14 +11,21 @@
  * except the texts of ZoltpPluginInfo, which the plug-in owns until it finishes.
  */
 
+#ifdef __cplusplus
 #include "Platform/Types.h"
 
-#ifdef __cplusplus
 #include <cstddef>
 class CZoltpApp;
 #else
+/* The same types as Platform/Types.h gives C++. */
 #include <stdbool.h>
 #include <stddef.h>
+#include <stdint.h>
+typedef struct HWND__* HWND;
+typedef struct HICON__* HICON;
+typedef struct HBITMAP__* HBITMAP;
+typedef uintptr_t WPARAM;
+typedef intptr_t LPARAM;
 typedef struct CZoltpApp CZoltpApp;
 #endif
 

@@ -1,11 +1,8 @@
 #include "PluginFramework/ZoltpPluginFile.h"
 
+#include "Common/PathUtils.h"
+#include "Common/TinyXmlFile.h"
 #include "PluginFramework/ZoltpApp.h"
-#include "PluginFramework/ZoltpPaths.h"
-
-#include "Common/NativePath.h"
-
-#include <tinyxml.h>
 
 #include <cstring>
 
@@ -25,7 +22,7 @@ const Macro kMacros[] = {
 };
 
 std::string withoutTrailingSeparators(std::string folder) {
-    while (folder.size() > 1 && ZoltpPaths::IsSeparator(folder.back()))
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
         folder.pop_back();
     return folder;
 }
@@ -33,9 +30,11 @@ std::string withoutTrailingSeparators(std::string folder) {
 } // namespace
 
 std::string ExpandPathMacros(const std::string& path, const std::string& rootDir, const std::string& cfgDir) {
-    const std::vector<std::string> parts = ZoltpPaths::Split(path);
+    std::vector<std::string> parts;
+    SplitPath(path, parts);
+    const bool rooted = !path.empty() && (path[0] == '/' || path[0] == '\\');
     if (parts.empty())
-        return !path.empty() && path[0] == '/' ? "/" : "";
+        return rooted ? "/" : "";
 
     std::string result;
     bool replaced = false;
@@ -45,13 +44,14 @@ std::string ExpandPathMacros(const std::string& path, const std::string& rootDir
         const std::string base = macro.fromRoot ? rootDir : cfgDir;
         // A macro whose folder is unknown stays as written rather than becoming a root path.
         if (!base.empty()) {
-            result = withoutTrailingSeparators(base) + macro.suffix;
+            const std::string folder = withoutTrailingSeparators(base);
+            result = folder == "/" && *macro.suffix ? macro.suffix : folder + macro.suffix;
             replaced = true;
         }
         break;
     }
     if (!replaced)
-        result = (path[0] == '/' ? "/" : "") + parts[0];
+        result = (rooted ? "/" : "") + parts[0];
     for (size_t i = 1; i < parts.size(); ++i) {
         if (result.empty() || result.back() != '/')
             result += '/';
@@ -67,21 +67,17 @@ std::string ExpandPathMacros(const std::string& path) {
     return ExpandPathMacros(path, app->GetRootFolder(), app->GetConfigFolder());
 }
 
-std::string XmlErrorText(const std::string& path, int row, int column, const std::string& message) {
-    return "XMLException Error at file \"" + path + "\", line " + std::to_string(row) + ", column " +
-           std::to_string(column) + "\n   Message: " + message;
-}
-
 bool CZoltpPluginFile::Load(const char* path, std::string& errorText) {
     const std::string expanded = ExpandPathMacros(path ? path : "");
     TiXmlDocument document;
-    if (!document.LoadFile(ToNativePath(expanded).c_str(), TIXML_ENCODING_LEGACY)) {
-        errorText = XmlErrorText(expanded, document.ErrorRow(), document.ErrorCol(), document.ErrorDesc());
+    if (!LoadTinyXmlFile(document, expanded)) {
+        errorText = TinyXmlErrorText(document);
         return false;
     }
     const TiXmlElement* root = document.RootElement();
     if (!root) {
-        errorText = XmlErrorText(expanded, 0, 0, "The file holds no element.");
+        errorText = "XMLException Error at file \"" + expanded +
+                    "\", line 0, column 0\n   Message: The file holds no element.";
         return false;
     }
     if (const char* cls = root->Attribute("class"))

@@ -34,10 +34,7 @@ protected:
 
 // The path with a leading folder macro ($(KUVO_ROOT), $(KUVO_CFG),
 // $(KUVO_CFG_CMP), $(KUVO_CFG_STD)) replaced by the folders the host gave at
-// start. Parts are split at '/' and '\' and joined with '/'; a leading '/'
-// is kept as the root.
+// start. Parts are split at '/' and '\' and joined with '/'; a leading
+// separator is kept as the root. A macro whose folder is empty stays as written.
 std::string ExpandPathMacros(const std::string& path);
 std::string ExpandPathMacros(const std::string& path, const std::string& rootDir, const std::string& cfgDir);
-
-// The XML reader's error text for a file.
-std::string XmlErrorText(const std::string& path, int row, int column, const std::string& message);

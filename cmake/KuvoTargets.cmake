@@ -35,16 +35,27 @@ endfunction()
 
 # A plug-in library: <name>.so (no "lib" prefix) built straight into its
 # folder under the program folder, with the files of its data/ folder beside it.
-#   kuvo_add_plugin(<name> FOLDER <path under bin> SOURCES ... LIBS ...)
+# It exports GetPluginApi, ZoltpStartPlugin and ZoltpFinishPlugin only.
+# OUTPUT_DIR (an absolute folder) builds it elsewhere, not installed: test plug-ins.
+#   kuvo_add_plugin(<name> FOLDER <path under bin> | OUTPUT_DIR <folder> SOURCES ... LIBS ...)
 function(kuvo_add_plugin name)
-  cmake_parse_arguments(P "" "FOLDER" "SOURCES;LIBS" ${ARGN})
-  set(_out ${KUVO_BIN_DIR}/${P_FOLDER})
+  cmake_parse_arguments(P "" "FOLDER;OUTPUT_DIR" "SOURCES;LIBS" ${ARGN})
+  if(P_OUTPUT_DIR)
+    set(_out ${P_OUTPUT_DIR})
+  else()
+    set(_out ${KUVO_BIN_DIR}/${P_FOLDER})
+  endif()
   add_library(${name} MODULE ${P_SOURCES})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   set_target_properties(${name} PROPERTIES
     PREFIX "" SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY ${_out})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  set(_exports ${CMAKE_SOURCE_DIR}/PluginFramework/ZoltpPluginExports.map)
+  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--version-script=${_exports})
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${_exports})
+  if(P_OUTPUT_DIR)
+    return()
+  endif()
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data)
     add_custom_target(${name}_data ALL
       COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/data ${_out}

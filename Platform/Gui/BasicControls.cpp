@@ -1,0 +1,956 @@
+// Statics, buttons, edits, combo boxes and list boxes, and the factory of all
+// control kinds.
+
+#include "Platform/Gui/ControlImpls.h"
+#include "Platform/Gui/Controls.h"
+#include "Platform/Gui/Menu.h"
+#include "Platform/Gui/Services.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace Platform {
+namespace Gui {
+
+namespace {
+
+// ---- statics
+
+class StaticImpl : public WndImpl {
+public:
+    StaticImpl(Kind k, WndImpl* p, int i, DWORD s) : WndImpl(k, p, i, s, 0) {}
+    QLabel* label = nullptr;
+    QGroupBox* group = nullptr;
+
+    void SetText(const QString& value) override {
+        text = value;
+        if (label)
+            label->setText(StripMnemonic(value));
+        if (group)
+            group->setTitle(value);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && (style & SS_NOTIFY) && watched == widget)
+            Command(STN_CLICKED);
+        return WndImpl::eventFilter(watched, event);
+    }
+};
+
+// ---- buttons
+
+template <class Base> class ButtonWidget : public Base {
+public:
+    ButtonWidget(QWidget* parent, ButtonImpl* owner) : Base(parent), m_owner(owner) {}
+
+protected:
+    void nextCheckState() override { m_owner->NextState(); }
+
+private:
+    ButtonImpl* m_owner;
+};
+
+} // namespace
+
+ButtonImpl::ButtonImpl(Ctl k, WndImpl* p, int i, DWORD s) : WndImpl(Kind::Button, p, i, s, 0) {
+    isMenuButton = k == Ctl::MenuButton;
+}
+
+void ButtonImpl::Build(QWidget* parentWidget, const QString& value) {
+    const DWORD type = Type();
+    if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE) {
+        auto* box = new ButtonWidget<QCheckBox>(parentWidget, this);
+        box->setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
+        button = box;
+    } else if (IsRadio()) {
+        auto* radio = new ButtonWidget<QRadioButton>(parentWidget, this);
+        // Groups follow the dialog's WS_GROUP marks, and a group may have
+        // nothing checked.
+        radio->setAutoExclusive(false);
+        button = radio;
+    } else {
+        auto* push = new QPushButton(parentWidget);
+        // Return is the dialog's business, never the focused button's.
+        push->setAutoDefault(false);
+        push->setDefault(false);
+        button = push;
+    }
+    text = value;
+    button->setText(value);
+    Init(button);
+    QObject::connect(button, &QAbstractButton::clicked, this, [this] {
+        QPointer<QObject> guard(this);
+        if (isMenuButton) {
+            if (auto* menuButton = dynamic_cast<CMenuButton*>(object)) {
+                menuButton->m_nMenuResult = 0;
+                if (menuButton->m_hMenu) {
+                    const QPoint below = widget->mapToGlobal(QPoint(0, widget->height()));
+                    menuButton->m_nMenuResult = int(Platform::TrackPopupMenu(
+                        menuButton->m_hMenu, TPM_RETURNCMD | TPM_NONOTIFY, below.x(), below.y(), hwnd));
+                }
+            }
+        }
+        if (guard)
+            Command(BN_CLICKED);
+    });
+}
+
+int ButtonImpl::Check() const {
+    if (auto* box = qobject_cast<QCheckBox*>(button)) {
+        switch (box->checkState()) {
+        case Qt::Checked:
+            return BST_CHECKED;
+        case Qt::PartiallyChecked:
+            return BST_INDETERMINATE;
+        default:
+            return BST_UNCHECKED;
+        }
+    }
+    if (qobject_cast<QRadioButton*>(button))
+        return button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+    return check;
+}
+
+void ButtonImpl::SetCheck(int value) {
+    if (auto* box = qobject_cast<QCheckBox*>(button)) {
+        box->setCheckState(value == BST_CHECKED         ? Qt::Checked
+                           : value == BST_INDETERMINATE ? Qt::PartiallyChecked
+                                                        : Qt::Unchecked);
+    } else if (qobject_cast<QRadioButton*>(button)) {
+        button->setChecked(value == BST_CHECKED);
+    } else {
+        check = value;
+    }
+}
+
+void ButtonImpl::NextState() {
+    switch (Type()) {
+    case BS_AUTOCHECKBOX:
+        SetCheck(Check() == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+        break;
+    case BS_AUTO3STATE:
+        SetCheck(Check() == BST_UNCHECKED ? BST_CHECKED
+                 : Check() == BST_CHECKED ? BST_INDETERMINATE
+                                          : BST_UNCHECKED);
+        break;
+    case BS_AUTORADIOBUTTON:
+        SetCheck(BST_CHECKED);
+        CheckRadioInGroup(this);
+        break;
+    default:
+        break; // the owner decides
+    }
+}
+
+void ButtonImpl::SetText(const QString& value) {
+    text = value;
+    button->setText(value);
+}
+
+LRESULT ButtonImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case BM_GETCHECK:
+        return Check();
+    case BM_SETCHECK:
+        SetCheck(int(wParam));
+        return 0;
+    case BM_CLICK:
+        button->click();
+        return 0;
+    case BM_SETSTYLE:
+        style = (style & ~BS_TYPEMASK) | (DWORD(wParam) & BS_TYPEMASK);
+        return 0;
+    default:
+        return WndImpl::DefProc(message, wParam, lParam);
+    }
+}
+
+void CheckRadioInGroup(WndImpl* radio) {
+    if (!radio->parent)
+        return;
+    const auto& siblings = radio->parent->children;
+    const int index = radio->IndexInParent();
+    int first = index;
+    while (first > 0 && !(siblings[size_t(first)]->style & WS_GROUP))
+        --first;
+    int last = index + 1;
+    while (last < int(siblings.size()) && !(siblings[size_t(last)]->style & WS_GROUP))
+        ++last;
+    for (int i = first; i < last; ++i) {
+        auto* other = dynamic_cast<ButtonImpl*>(siblings[size_t(i)]);
+        if (other && other != radio && other->IsRadio())
+            other->SetCheck(BST_UNCHECKED);
+    }
+}
+
+// ---- edit
+
+EditImpl::EditImpl(WndImpl* p, int i, DWORD s) : WndImpl(Kind::Edit, p, i, s, 0) {}
+
+void EditImpl::Build(QWidget* parentWidget, const QString& value) {
+    if (style & ES_MULTILINE) {
+        multi = new QPlainTextEdit(parentWidget);
+        multi->setLineWrapMode(style & (ES_AUTOHSCROLL | WS_HSCROLL) ? QPlainTextEdit::NoWrap
+                                                                     : QPlainTextEdit::WidgetWidth);
+        multi->setVerticalScrollBarPolicy(style & WS_VSCROLL ? Qt::ScrollBarAsNeeded
+                                                             : Qt::ScrollBarAlwaysOff);
+        multi->setHorizontalScrollBarPolicy(style & WS_HSCROLL ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+        multi->setReadOnly(style & ES_READONLY);
+        multi->setPlainText(QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        multi->setTabChangesFocus(true);
+        Init(multi);
+        Watch(multi->viewport());
+        QObject::connect(multi, &QPlainTextEdit::textChanged, this, [this] { Command(EN_CHANGE); });
+    } else {
+        line = new QLineEdit(parentWidget);
+        line->setFrame(style & WS_BORDER || !(style & ES_READONLY) || true);
+        if (style & ES_PASSWORD)
+            line->setEchoMode(QLineEdit::Password);
+        line->setReadOnly(style & ES_READONLY);
+        line->setAlignment(style & ES_RIGHT    ? Qt::AlignRight | Qt::AlignVCenter
+                           : style & ES_CENTER ? Qt::AlignHCenter | Qt::AlignVCenter
+                                               : Qt::AlignLeft | Qt::AlignVCenter);
+        line->setText(value);
+        Init(line);
+        QObject::connect(line, &QLineEdit::textChanged, this, [this] { Command(EN_CHANGE); });
+    }
+}
+
+QString EditImpl::Text() const {
+    if (line)
+        return line->text();
+    // The multi-line edit holds its lines with CR LF.
+    return multi->toPlainText().replace(QChar(u'\n'), QStringLiteral("\r\n"));
+}
+
+void EditImpl::SetText(const QString& value) {
+    // A text set by code notifies EN_CHANGE as typing does, also when it
+    // equals the old one.
+    if (line) {
+        const bool same = line->text() == value;
+        line->setText(value);
+        line->setModified(false);
+        if (same)
+            Command(EN_CHANGE);
+    } else {
+        QString plain = value;
+        plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        multi->setPlainText(plain);
+    }
+}
+
+void EditImpl::Insert(const QString& value) {
+    if (line) {
+        line->insert(value);
+        line->setModified(true);
+    } else {
+        multi->insertPlainText(value);
+    }
+}
+
+bool EditImpl::ReplaceTypedChar(UINT ch) {
+    if (ch < 0x20)
+        return false;
+    QChar c{char16_t(ch)};
+    if (style & ES_UPPERCASE)
+        c = c.toUpper();
+    else if (style & ES_LOWERCASE)
+        c = c.toLower();
+    else
+        return false;
+    Insert(QString(c));
+    return true;
+}
+
+LRESULT EditImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CHAR: {
+        const UINT ch = UINT(wParam);
+        if (ch >= 0x20 && (style & ES_NUMBER) && !(ch >= '0' && ch <= '9'))
+            return 0; // dropped: the field takes digits only
+        if (ch >= 0x20 && UINT(Text().size()) >= limit)
+            return 0;
+        if (!inKeyEvent) {
+            // A character sent by code is inserted here; a typed one by the
+            // toolkit once the message returns.
+            if (ch >= 0x20 && !ReplaceTypedChar(ch))
+                Insert(QString(QChar(char16_t(ch))));
+            return 0;
+        }
+        return WndImpl::DefProc(message, wParam, lParam);
+    }
+    case EM_LIMITTEXT:
+        limit = wParam ? UINT(wParam) : 0x7FFFFFFE;
+        if (line)
+            line->setMaxLength(int(std::min<UINT>(limit, 32767)));
+        return 0;
+    case EM_GETLIMITTEXT:
+        return LRESULT(limit);
+    case EM_SETSEL: {
+        const int start = int(wParam);
+        const int end = int(lParam);
+        const int size = int(Text().size());
+        if (line) {
+            if (start < 0) {
+                line->deselect();
+            } else {
+                const int e = end < 0 || end > size ? size : end;
+                const int s = std::min(start, size);
+                line->setSelection(s, e - s);
+            }
+        } else {
+            QTextCursor cursor = multi->textCursor();
+            if (start < 0) {
+                cursor.clearSelection();
+            } else {
+                const int plainSize = int(multi->toPlainText().size());
+                cursor.setPosition(std::min(start, plainSize));
+                cursor.setPosition(end < 0 || end > plainSize ? plainSize : end, QTextCursor::KeepAnchor);
+            }
+            multi->setTextCursor(cursor);
+        }
+        return 0;
+    }
+    case EM_GETSEL: {
+        int start = 0;
+        int end = 0;
+        if (line) {
+            start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+            end = line->hasSelectedText() ? line->selectionEnd() : start;
+        } else {
+            const QTextCursor cursor = multi->textCursor();
+            start = cursor.selectionStart();
+            end = cursor.selectionEnd();
+        }
+        if (wParam)
+            *reinterpret_cast<DWORD*>(wParam) = DWORD(start);
+        if (lParam)
+            *reinterpret_cast<DWORD*>(lParam) = DWORD(end);
+        return MAKELPARAM(WORD(start), WORD(end));
+    }
+    case EM_REPLACESEL:
+        Insert(FromCp932(reinterpret_cast<const char*>(lParam)));
+        return 0;
+    case EM_SETREADONLY:
+        if (line)
+            line->setReadOnly(wParam != 0);
+        else
+            multi->setReadOnly(wParam != 0);
+        style = wParam ? style | ES_READONLY : style & ~ES_READONLY;
+        return TRUE;
+    case EM_GETLINECOUNT:
+        return line ? 1 : multi->document()->blockCount();
+    case EM_GETMODIFY:
+        return line ? line->isModified() : multi->document()->isModified();
+    case EM_SETMODIFY:
+        if (line)
+            line->setModified(wParam != 0);
+        else
+            multi->document()->setModified(wParam != 0);
+        return 0;
+    case EM_SCROLLCARET:
+        if (multi)
+            multi->ensureCursorVisible();
+        return TRUE;
+    case 0x0300: // WM_CUT
+        line ? line->cut() : multi->cut();
+        return 0;
+    case 0x0301: // WM_COPY
+        line ? line->copy() : multi->copy();
+        return 0;
+    case 0x0302: // WM_PASTE
+        line ? line->paste() : multi->paste();
+        return 0;
+    case 0x0303: // WM_CLEAR
+        if (line)
+            line->del();
+        else
+            multi->textCursor().removeSelectedText();
+        return 0;
+    default:
+        return WndImpl::DefProc(message, wParam, lParam);
+    }
+}
+
+// ---- combo box
+
+namespace {
+
+class ComboWidget : public QComboBox {
+public:
+    ComboWidget(QWidget* parent, ComboImpl* owner) : QComboBox(parent), m_owner(owner) {}
+    void showPopup() override {
+        m_owner->Command(CBN_DROPDOWN);
+        QComboBox::showPopup();
+    }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        m_owner->Command(CBN_CLOSEUP);
+    }
+
+private:
+    ComboImpl* m_owner;
+};
+
+int CompareNoCase(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+ComboImpl::ComboImpl(WndImpl* p, int i, DWORD s) : WndImpl(Kind::ComboBox, p, i, s, 0) {}
+
+void ComboImpl::Build(QWidget* parentWidget) {
+    combo = new ComboWidget(parentWidget, this);
+    if (Editable()) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+    }
+    combo->setMaxVisibleItems(20);
+    Init(combo);
+    if (QLineEdit* edit = combo->lineEdit()) {
+        Watch(edit);
+        QObject::connect(edit, &QLineEdit::textEdited, this, [this] {
+            curSel = -1;
+            Command(CBN_EDITUPDATE);
+            Command(CBN_EDITCHANGE);
+        });
+    }
+    // Only the user's choice notifies.
+    QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        curSel = index;
+        Command(CBN_SELCHANGE);
+    });
+}
+
+int ComboImpl::Find(int startAfter, const QString& value, bool exact) const {
+    const int count = combo->count();
+    if (count == 0)
+        return CB_ERR;
+    const int start = startAfter < 0 || startAfter >= count ? 0 : startAfter + 1;
+    for (int n = 0; n < count; ++n) {
+        const int i = (start + n) % count;
+        const QString item = combo->itemText(i);
+        if (exact ? CompareNoCase(item, value) == 0 : item.startsWith(value, Qt::CaseInsensitive))
+            return i;
+    }
+    return CB_ERR;
+}
+
+void ComboImpl::Select(int index) {
+    curSel = index >= 0 && index < combo->count() ? index : -1;
+    combo->setCurrentIndex(curSel);
+    if (curSel < 0 && combo->lineEdit())
+        combo->lineEdit()->clear();
+}
+
+QString ComboImpl::Text() const {
+    if (Editable())
+        return combo->currentText();
+    return curSel >= 0 ? combo->itemText(curSel) : QString();
+}
+
+void ComboImpl::SetText(const QString& value) {
+    if (Editable()) {
+        combo->setEditText(value);
+        return;
+    }
+    const int i = Find(-1, value, true);
+    if (i >= 0)
+        Select(i);
+}
+
+LRESULT ComboImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto textArg = [&] { return FromCp932(reinterpret_cast<const char*>(lParam)); };
+    switch (message) {
+    case CB_ADDSTRING: {
+        const QString value = textArg();
+        int index = combo->count();
+        if (style & CBS_SORT) {
+            index = 0;
+            while (index < combo->count() && CompareNoCase(combo->itemText(index), value) <= 0)
+                ++index;
+        }
+        combo->insertItem(index, value);
+        if (curSel >= index)
+            ++curSel;
+        combo->setCurrentIndex(curSel);
+        return index;
+    }
+    case CB_INSERTSTRING: {
+        int index = int(wParam);
+        if (index < 0 || index > combo->count())
+            index = combo->count();
+        combo->insertItem(index, textArg());
+        if (curSel >= index)
+            ++curSel;
+        combo->setCurrentIndex(curSel);
+        return index;
+    }
+    case CB_DELETESTRING: {
+        const int index = int(wParam);
+        if (index < 0 || index >= combo->count())
+            return CB_ERR;
+        combo->removeItem(index);
+        if (curSel == index)
+            curSel = -1;
+        else if (curSel > index)
+            --curSel;
+        combo->setCurrentIndex(curSel);
+        return combo->count();
+    }
+    case CB_RESETCONTENT:
+        combo->clear();
+        curSel = -1;
+        return 0;
+    case CB_GETCOUNT:
+        return combo->count();
+    case CB_GETCURSEL:
+        return curSel;
+    case CB_SETCURSEL:
+        Select(int(wParam));
+        return curSel >= 0 ? curSel : CB_ERR;
+    case CB_GETITEMDATA: {
+        const int index = int(wParam);
+        if (index < 0 || index >= combo->count())
+            return CB_ERR;
+        return LRESULT(combo->itemData(index).toULongLong());
+    }
+    case CB_SETITEMDATA: {
+        const int index = int(wParam);
+        if (index < 0 || index >= combo->count())
+            return CB_ERR;
+        combo->setItemData(index, QVariant::fromValue<qulonglong>(qulonglong(lParam)));
+        return 0;
+    }
+    case CB_GETLBTEXT: {
+        const int index = int(wParam);
+        if (index < 0 || index >= combo->count())
+            return CB_ERR;
+        const std::string t = ToCp932(combo->itemText(index));
+        if (char* out = reinterpret_cast<char*>(lParam)) {
+            std::copy(t.begin(), t.end(), out);
+            out[t.size()] = 0;
+        }
+        return LRESULT(t.size());
+    }
+    case CB_GETLBTEXTLEN: {
+        const int index = int(wParam);
+        if (index < 0 || index >= combo->count())
+            return CB_ERR;
+        return LRESULT(ToCp932(combo->itemText(index)).size());
+    }
+    case CB_FINDSTRING:
+        return Find(int(wParam), textArg(), false);
+    case CB_FINDSTRINGEXACT:
+        return Find(int(wParam), textArg(), true);
+    case CB_SELECTSTRING: {
+        const int i = Find(int(wParam), textArg(), false);
+        if (i >= 0)
+            Select(i);
+        return i;
+    }
+    case CB_LIMITTEXT:
+        if (combo->lineEdit())
+            combo->lineEdit()->setMaxLength(wParam ? int(std::min<WPARAM>(wParam, 32767)) : 32767);
+        return TRUE;
+    case CB_GETDROPPEDSTATE:
+        return combo->view() && combo->view()->isVisible();
+    case CB_SHOWDROPDOWN:
+        if (wParam)
+            combo->showPopup();
+        else
+            combo->hidePopup();
+        return TRUE;
+    default:
+        return WndImpl::DefProc(message, wParam, lParam);
+    }
+}
+
+// ---- list box
+
+ListBoxImpl::ListBoxImpl(WndImpl* p, int i, DWORD s) : WndImpl(Kind::ListBox, p, i, s, 0) {}
+
+void ListBoxImpl::Build(QWidget* parentWidget) {
+    list = new QListWidget(parentWidget);
+    list->setSelectionMode(style & LBS_EXTENDEDSEL   ? QAbstractItemView::ExtendedSelection
+                           : style & LBS_MULTIPLESEL ? QAbstractItemView::MultiSelection
+                                                     : QAbstractItemView::SingleSelection);
+    Init(list);
+    Watch(list->viewport());
+    QObject::connect(list, &QListWidget::itemSelectionChanged, this, [this] {
+        if (programmatic == 0)
+            Command(LBN_SELCHANGE);
+    });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, this, [this] { Command(LBN_DBLCLK); });
+}
+
+int ListBoxImpl::Find(int startAfter, const QString& value, bool exact) const {
+    const int count = list->count();
+    if (count == 0)
+        return LB_ERR;
+    const int start = startAfter < 0 || startAfter >= count ? 0 : startAfter + 1;
+    for (int n = 0; n < count; ++n) {
+        const int i = (start + n) % count;
+        const QString item = list->item(i)->text();
+        if (exact ? CompareNoCase(item, value) == 0 : item.startsWith(value, Qt::CaseInsensitive))
+            return i;
+    }
+    return LB_ERR;
+}
+
+LRESULT ListBoxImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto textArg = [&] { return FromCp932(reinterpret_cast<const char*>(lParam)); };
+    const int index = int(wParam);
+    const bool valid = index >= 0 && index < list->count();
+    ++programmatic;
+    struct Done {
+        int& n;
+        ~Done() { --n; }
+    } done{programmatic};
+    switch (message) {
+    case LB_ADDSTRING: {
+        const QString value = textArg();
+        int at = list->count();
+        if (style & LBS_SORT) {
+            at = 0;
+            while (at < list->count() && CompareNoCase(list->item(at)->text(), value) <= 0)
+                ++at;
+        }
+        list->insertItem(at, value);
+        return at;
+    }
+    case LB_INSERTSTRING: {
+        const int at = index < 0 || index > list->count() ? list->count() : index;
+        list->insertItem(at, textArg());
+        return at;
+    }
+    case LB_DELETESTRING:
+        if (!valid)
+            return LB_ERR;
+        delete list->takeItem(index);
+        return list->count();
+    case LB_RESETCONTENT:
+        list->clear();
+        return 0;
+    case LB_GETCOUNT:
+        return list->count();
+    case LB_GETCURSEL: {
+        const int row = list->currentRow();
+        return row >= 0 && list->item(row)->isSelected() ? row : LB_ERR;
+    }
+    case LB_SETCURSEL:
+        if (!valid) {
+            list->clearSelection();
+            list->setCurrentRow(-1);
+            return index == -1 ? 0 : LB_ERR;
+        }
+        list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        return index;
+    case LB_GETSEL:
+        return valid ? list->item(index)->isSelected() : LB_ERR;
+    case LB_SETSEL: {
+        const int at = int(lParam);
+        if (at == -1) {
+            for (int i = 0; i < list->count(); ++i)
+                list->item(i)->setSelected(wParam != 0);
+            return 0;
+        }
+        if (at < 0 || at >= list->count())
+            return LB_ERR;
+        list->item(at)->setSelected(wParam != 0);
+        return 0;
+    }
+    case LB_GETSELCOUNT:
+        return list->selectedItems().size();
+    case LB_GETITEMDATA:
+        return valid ? LRESULT(list->item(index)->data(Qt::UserRole).toULongLong()) : LB_ERR;
+    case LB_SETITEMDATA:
+        if (!valid)
+            return LB_ERR;
+        list->item(index)->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(qulonglong(lParam)));
+        return 0;
+    case LB_GETTEXT: {
+        if (!valid)
+            return LB_ERR;
+        const std::string t = ToCp932(list->item(index)->text());
+        if (char* out = reinterpret_cast<char*>(lParam)) {
+            std::copy(t.begin(), t.end(), out);
+            out[t.size()] = 0;
+        }
+        return LRESULT(t.size());
+    }
+    case LB_GETTEXTLEN:
+        return valid ? LRESULT(ToCp932(list->item(index)->text()).size()) : LB_ERR;
+    case LB_FINDSTRING:
+        return Find(index, textArg(), false);
+    case LB_FINDSTRINGEXACT:
+        return Find(index, textArg(), true);
+    default:
+        return WndImpl::DefProc(message, wParam, lParam);
+    }
+}
+
+// ---- factory
+
+namespace {
+
+class PlainWindowImpl : public WndImpl {
+public:
+    PlainWindowImpl(WndImpl* p, int i, DWORD s) : WndImpl(Kind::Window, p, i, s, 0) {}
+};
+
+} // namespace
+
+std::unique_ptr<CWnd> MakeDefaultObject(Ctl kind) {
+    switch (kind) {
+    case Ctl::Static:
+    case Ctl::Frame:
+        return std::make_unique<CStatic>();
+    case Ctl::GroupBox:
+    case Ctl::PushButton:
+    case Ctl::DefPushButton:
+    case Ctl::CheckBox:
+    case Ctl::AutoCheckBox:
+    case Ctl::Auto3State:
+    case Ctl::RadioButton:
+    case Ctl::AutoRadioButton:
+        return std::make_unique<CButton>();
+    case Ctl::MenuButton:
+        return std::make_unique<CMenuButton>();
+    case Ctl::Edit:
+    case Ctl::MaskedEdit:
+        return std::make_unique<CEdit>();
+    case Ctl::ComboBox:
+        return std::make_unique<CComboBox>();
+    case Ctl::ListBox:
+        return std::make_unique<CListBox>();
+    case Ctl::ListView:
+        return std::make_unique<CListCtrl>();
+    case Ctl::TreeView:
+        return std::make_unique<CTreeCtrl>();
+    case Ctl::TabControl:
+        return std::make_unique<CTabCtrl>();
+    case Ctl::UpDown:
+        return std::make_unique<CSpinButtonCtrl>();
+    case Ctl::IPAddress:
+        return std::make_unique<CIPAddressCtrl>();
+    case Ctl::Custom:
+    default:
+        return std::make_unique<CWnd>();
+    }
+}
+
+namespace {
+
+DWORD KindStyle(Ctl kind) {
+    switch (kind) {
+    case Ctl::PushButton:
+    case Ctl::MenuButton:
+        return BS_PUSHBUTTON | WS_TABSTOP;
+    case Ctl::DefPushButton:
+        return BS_DEFPUSHBUTTON | WS_TABSTOP;
+    case Ctl::CheckBox:
+        return BS_CHECKBOX | WS_TABSTOP;
+    case Ctl::AutoCheckBox:
+        return BS_AUTOCHECKBOX | WS_TABSTOP;
+    case Ctl::Auto3State:
+        return BS_AUTO3STATE | WS_TABSTOP;
+    case Ctl::RadioButton:
+        return BS_RADIOBUTTON | WS_TABSTOP;
+    case Ctl::AutoRadioButton:
+        return BS_AUTORADIOBUTTON | WS_TABSTOP;
+    case Ctl::GroupBox:
+        return BS_GROUPBOX;
+    case Ctl::Frame:
+        return SS_BLACKFRAME;
+    case Ctl::Edit:
+    case Ctl::MaskedEdit:
+    case Ctl::ComboBox:
+    case Ctl::ListBox:
+    case Ctl::ListView:
+    case Ctl::TreeView:
+    case Ctl::TabControl:
+    case Ctl::IPAddress:
+        return WS_TABSTOP;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+WndImpl* CreateControl(Ctl kind, const QString& value, DWORD style, DWORD exStyle, const QRect& rect,
+                       WndImpl* parent, int id, CWnd* user) {
+    if (!parent)
+        return nullptr;
+    QWidget* pw = parent->client;
+    // The kind's own bits, unless the given style already chose a button type.
+    DWORD s = style | WS_CHILD;
+    const DWORD own = KindStyle(kind);
+    if (kind >= Ctl::PushButton && kind <= Ctl::AutoRadioButton && (style & BS_TYPEMASK))
+        s |= own & ~BS_TYPEMASK;
+    else
+        s |= own;
+    WndImpl* impl = nullptr;
+    switch (kind) {
+    case Ctl::Static:
+    case Ctl::Frame: {
+        auto* st = new StaticImpl(Kind::Static, parent, id, s);
+        const DWORD type = s & 0x1F;
+        if (kind == Ctl::Frame || type == SS_BLACKFRAME || type == SS_ETCHEDHORZ) {
+            auto* frame = new QFrame(pw);
+            if (type == SS_ETCHEDHORZ) {
+                frame->setFrameShape(QFrame::HLine);
+                frame->setFrameShadow(QFrame::Sunken);
+            } else {
+                frame->setFrameShape(QFrame::Box);
+                frame->setFrameShadow(QFrame::Plain);
+                frame->setLineWidth(1);
+                QPalette pal = frame->palette();
+                pal.setColor(QPalette::WindowText, Qt::black);
+                frame->setPalette(pal);
+            }
+            st->text = value;
+            st->Init(frame);
+        } else {
+            auto* label = new QLabel(pw);
+            label->setAlignment((type == SS_CENTER  ? Qt::AlignHCenter
+                                 : type == SS_RIGHT ? Qt::AlignRight
+                                                    : Qt::AlignLeft) |
+                                Qt::AlignTop);
+            label->setWordWrap(type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
+            if (s & SS_SUNKEN)
+                label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            st->label = label;
+            st->Init(label);
+            st->SetText(value);
+        }
+        impl = st;
+        break;
+    }
+    case Ctl::GroupBox: {
+        auto* st = new StaticImpl(Kind::GroupBox, parent, id, s);
+        auto* group = new QGroupBox(pw);
+        group->setFocusPolicy(Qt::NoFocus);
+        st->group = group;
+        st->Init(group);
+        st->SetText(value);
+        // Controls drawn inside a group box are its siblings; let clicks pass.
+        group->setAttribute(Qt::WA_TransparentForMouseEvents);
+        impl = st;
+        break;
+    }
+    case Ctl::PushButton:
+    case Ctl::DefPushButton:
+    case Ctl::MenuButton:
+    case Ctl::CheckBox:
+    case Ctl::AutoCheckBox:
+    case Ctl::Auto3State:
+    case Ctl::RadioButton:
+    case Ctl::AutoRadioButton: {
+        auto* b = new ButtonImpl(kind, parent, id, s);
+        b->Build(pw, value);
+        impl = b;
+        break;
+    }
+    case Ctl::Edit:
+    case Ctl::MaskedEdit: {
+        auto* e = new EditImpl(parent, id, s);
+        e->Build(pw, value);
+        impl = e;
+        break;
+    }
+    case Ctl::ComboBox: {
+        if (!(s & 0x3))
+            s |= CBS_DROPDOWNLIST;
+        auto* c = new ComboImpl(parent, id, s);
+        c->Build(pw);
+        impl = c;
+        break;
+    }
+    case Ctl::ListBox: {
+        auto* l = new ListBoxImpl(parent, id, s);
+        l->Build(pw);
+        impl = l;
+        break;
+    }
+    case Ctl::ListView: {
+        auto* l = new ListViewImpl(parent, id, s, exStyle);
+        l->Build(pw);
+        impl = l;
+        break;
+    }
+    case Ctl::TreeView: {
+        auto* t = new TreeImpl(parent, id, s);
+        t->Build(pw);
+        impl = t;
+        break;
+    }
+    case Ctl::TabControl: {
+        auto* t = new TabImpl(parent, id, s);
+        t->Build(pw);
+        impl = t;
+        break;
+    }
+    case Ctl::UpDown: {
+        auto* u = new UpDownImpl(parent, id, s);
+        u->Build(pw);
+        impl = u;
+        break;
+    }
+    case Ctl::IPAddress: {
+        auto* ip = new IPAddressImpl(parent, id, s);
+        ip->Build(pw);
+        impl = ip;
+        break;
+    }
+    case Ctl::Custom:
+    default: {
+        auto* w = new PlainWindowImpl(parent, id, s);
+        auto* plain = new QWidget(pw);
+        w->Init(plain);
+        w->text = value;
+        impl = w;
+        break;
+    }
+    }
+    if (kind != Ctl::ListView && exStyle)
+        impl->exStyle = exStyle;
+    ++impl->quiet;
+    QWidget* w = impl->widget;
+    w->setGeometry(rect);
+    if (s & WS_DISABLED)
+        impl->SetEnabled(false);
+    if (kind == Ctl::Static || kind == Ctl::Frame || kind == Ctl::GroupBox)
+        w->setFocusPolicy(Qt::NoFocus);
+    else if (!(s & WS_TABSTOP))
+        w->setFocusPolicy(Qt::ClickFocus);
+    else if (w->focusPolicy() != Qt::NoFocus)
+        w->setFocusPolicy(Qt::StrongFocus);
+    impl->SetDefaultObject(MakeDefaultObject(kind));
+    if (user)
+        impl->Attach(user);
+    impl->AfterCreate();
+    impl->Show(s & WS_VISIBLE);
+    --impl->quiet;
+    return impl;
+}
+
+} // namespace Gui
+} // namespace Platform

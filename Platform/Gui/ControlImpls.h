@@ -1,0 +1,216 @@
+#pragma once
+
+// Private: the toolkit side of each control kind.
+
+#include "Platform/Gui/WndImpl.h"
+
+#include <QElapsedTimer>
+
+#include <vector>
+
+class QCheckBox;
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QTabBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace Platform {
+namespace Gui {
+
+class PLATFORM_API ButtonImpl : public WndImpl {
+public:
+    ButtonImpl(Ctl kind, WndImpl* parent, int id, DWORD style);
+    void Build(QWidget* parentWidget, const QString& text);
+    LRESULT DefProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void SetText(const QString& value) override;
+    DWORD Type() const { return style & BS_TYPEMASK; }
+    bool IsRadio() const { return Type() == BS_RADIOBUTTON || Type() == BS_AUTORADIOBUTTON; }
+    int Check() const;
+    void SetCheck(int check);
+    // What a click does to the state, before BN_CLICKED.
+    void NextState();
+    bool isMenuButton = false;
+    QAbstractButton* button = nullptr;
+    int check = BST_UNCHECKED; // kept for push buttons too
+};
+
+class PLATFORM_API EditImpl : public WndImpl {
+public:
+    EditImpl(WndImpl* parent, int id, DWORD style);
+    void Build(QWidget* parentWidget, const QString& text);
+    LRESULT DefProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    QString Text() const override;
+    void SetText(const QString& value) override;
+    UINT SetFocusCode() const override { return EN_SETFOCUS; }
+    UINT KillFocusCode() const override { return EN_KILLFOCUS; }
+    bool ReplaceTypedChar(UINT ch) override;
+    void Insert(const QString& value);
+    QLineEdit* line = nullptr;
+    QPlainTextEdit* multi = nullptr;
+    UINT limit = 0x7FFFFFFE;
+};
+
+class PLATFORM_API ComboImpl : public WndImpl {
+public:
+    ComboImpl(WndImpl* parent, int id, DWORD style);
+    void Build(QWidget* parentWidget);
+    LRESULT DefProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    QString Text() const override;
+    void SetText(const QString& value) override;
+    UINT SetFocusCode() const override { return CBN_SETFOCUS; }
+    UINT KillFocusCode() const override { return CBN_KILLFOCUS; }
+    bool Editable() const { return (style & 0x3) == CBS_DROPDOWN || (style & 0x3) == CBS_SIMPLE; }
+    int Find(int startAfter, const QString& value, bool exact) const;
+    void Select(int index);
+    QComboBox* combo = nullptr;
+    int curSel = -1;
+};
+
+class PLATFORM_API ListBoxImpl : public WndImpl {
+public:
+    ListBoxImpl(WndImpl* parent, int id, DWORD style);
+    void Build(QWidget* parentWidget);
+    LRESULT DefProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    UINT SetFocusCode() const override { return LBN_SETFOCUS; }
+    UINT KillFocusCode() const override { return LBN_KILLFOCUS; }
+    int Find(int startAfter, const QString& value, bool exact) const;
+    QListWidget* list = nullptr;
+    int programmatic = 0;
+};
+
+class PLATFORM_API ListViewImpl : public WndImpl {
+public:
+    ListViewImpl(WndImpl* parent, int id, DWORD style, DWORD exStyle);
+    void Build(QWidget* parentWidget);
+    LRESULT DefProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void FocusGained() override;
+    void FocusLost() override;
+    bool ExtraKeyFilter(QObject* watched, QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void SetExtendedStyle(DWORD ex);
+    int InsertColumn(int column, const QString& heading, int format, int width);
+    bool DeleteColumn(int column);
+    int ColumnCount() const;
+    int InsertItem(int index, const QString& value);
+    bool DeleteItem(int index);
+    void DeleteAll();
+    int Count() const;
+    QTreeWidgetItem* Item(int index) const;
+    void SetCheck(int index, bool on);
+    bool GetCheck(int index) const;
+    UINT GetState(int index, UINT mask) const;
+    void SetState(int index, UINT state, UINT mask);
+    int NextItem(int start, int flags) const;
+    // Client coordinates of the control.
+    QRect CellRect(int index, int subItem, int area) const;
+    void HitTest(LVHITTESTINFO* info) const;
+    void StartLabelEdit(int index);
+    void EndLabelEdit(bool cancel);
+    void NotifyClick(UINT code, const QPoint& viewportPos);
+
+    QTreeWidget* tree = nullptr;
+    WndImpl* labelEdit = nullptr;
+    int labelItem = -1;
+    int programmatic = 0;
+    bool clickAfterDouble = false;
+    COLORREF textColour = CLR_DEFAULT;
+    COLORREF textBkColour = CLR_DEFAULT;
+    COLORREF bkColour = CLR_DEFAULT;
+    // Selection and check states last reported, to give old and new states.
+    std::vector<UINT> reported;
+};
+
+class PLATFORM_API TreeImpl : public WndImpl {
+public:
+    TreeImpl(WndImpl* parent, int id, DWORD style);
+    void Build(QWidget* parentWidget);
+    LRESULT DefProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void FocusGained() override;
+    void FocusLost() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // TVN_SELCHANGING: true when the parent lets the selection move.
+    bool AllowSelection(QTreeWidgetItem* from, QTreeWidgetItem* to, UINT action);
+    void Selected(QTreeWidgetItem* from, QTreeWidgetItem* to, UINT action);
+    void FillItem(TVITEM& item, QTreeWidgetItem* node) const;
+    bool Select(QTreeWidgetItem* node, UINT action);
+    QTreeWidgetItem* SelectedNode() const;
+
+    QTreeWidget* tree = nullptr;
+    UINT pendingAction = TVC_UNKNOWN;
+    QTreeWidgetItem* lastSelected = nullptr;
+    int programmatic = 0;
+};
+
+class PLATFORM_API TabImpl : public WndImpl {
+public:
+    TabImpl(WndImpl* parent, int id, DWORD style);
+    void Build(QWidget* parentWidget);
+    LRESULT DefProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Resized();
+    // The page area in the control's client coordinates.
+    QRect DisplayRect() const;
+    bool ChangeByUser(int index);
+    QTabBar* bar = nullptr;
+    QWidget* panel = nullptr;
+    int programmatic = 0;
+};
+
+class PLATFORM_API UpDownImpl : public WndImpl {
+public:
+    UpDownImpl(WndImpl* parent, int id, DWORD style);
+    void Build(QWidget* parentWidget);
+    void AfterCreate() override;
+    LRESULT DefProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void SetBuddy(WndImpl* buddy);
+    void Align();
+    void Step(int direction, double heldSeconds);
+    void WriteBuddy();
+    bool ReadBuddy(qint64& value) const;
+    QString Format(qint64 value) const;
+    UINT IncrementFor(double heldSeconds) const;
+    qint64 Clamp(qint64 value) const;
+
+    QToolButton* up = nullptr;
+    QToolButton* down = nullptr;
+    QPointer<QWidget> buddyWidget;
+    HWND buddy = nullptr;
+    qint64 lower = 0;
+    qint64 upper = 100;
+    qint64 pos = 0;
+    int base = 10;
+    std::vector<UDACCEL> accel{{0, 1}, {2, 5}, {5, 20}};
+    QElapsedTimer held;
+    bool keyHeld = false;
+};
+
+class PLATFORM_API IPAddressImpl : public WndImpl {
+public:
+    IPAddressImpl(WndImpl* parent, int id, DWORD style);
+    void Build(QWidget* parentWidget);
+    LRESULT DefProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool ExtraKeyFilter(QObject* watched, QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QString Text() const override;
+    void SetText(const QString& value) override;
+    UINT SetFocusCode() const override { return EN_SETFOCUS; }
+    UINT KillFocusCode() const override { return EN_KILLFOCUS; }
+    QWidget* FocusWidget() const override;
+    int FieldOf(QObject* watched) const;
+    void FieldLeft(int field);
+    QLineEdit* fields[4] = {};
+    BYTE lowerBound[4] = {0, 0, 0, 0};
+    BYTE upperBound[4] = {255, 255, 255, 255};
+    QString fieldBefore[4];
+};
+
+} // namespace Gui
+} // namespace Platform

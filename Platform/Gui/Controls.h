@@ -1,0 +1,256 @@
+#pragma once
+
+// The controls. Each class only gives typed access to one kind of window;
+// the state lives with the window, so a control object can be bound to a
+// window made from a template (SubclassDlgItem / DDX_Control) or create one.
+// All texts are code page 932.
+
+#include "Platform/Gui/Wnd.h"
+
+#include <string>
+#include <vector>
+
+class CImageList;
+
+class PLATFORM_API CStatic : public CWnd {
+public:
+    BOOL Create(const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
+};
+
+class PLATFORM_API CButton : public CWnd {
+public:
+    // The kind comes from the BS_ type bits of style.
+    BOOL Create(const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    int GetCheck() const;
+    void SetCheck(int check); // BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE; no notification
+    UINT GetButtonStyle() const;
+    void SetButtonStyle(UINT style, BOOL redraw = TRUE);
+    // As if the user clicked: auto buttons change state, then BN_CLICKED.
+    void Click();
+};
+
+class PLATFORM_API CEdit : public CWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    void SetLimitText(UINT max); // 0: no limit of ours
+    void LimitText(UINT max) { SetLimitText(max); }
+    UINT GetLimitText() const;
+    void SetSel(int start, int end, BOOL noScroll = FALSE); // (0, -1): all
+    void GetSel(int& start, int& end) const;
+    void ReplaceSel(const char* text, BOOL canUndo = FALSE);
+    void SetReadOnly(BOOL readOnly = TRUE);
+    int GetLineCount() const;
+    BOOL GetModify() const;
+    void SetModify(BOOL modified = TRUE);
+    void Clear();
+    void Copy();
+    void Cut();
+    void Paste();
+};
+
+class PLATFORM_API CComboBox : public CWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    int AddString(const char* text); // sorted position with CBS_SORT
+    int AddString(const std::string& text) { return AddString(text.c_str()); }
+    int InsertString(int index, const char* text); // -1: at the end
+    int DeleteString(UINT index);
+    void ResetContent();
+    int GetCount() const;
+    int GetCurSel() const;
+    int SetCurSel(int index); // no CBN_SELCHANGE, as designed
+    uintptr_t GetItemData(int index) const;
+    int SetItemData(int index, uintptr_t data);
+    int GetLBText(int index, std::string& text) const;
+    std::string GetLBText(int index) const;
+    int GetLBTextLen(int index) const;
+    // Prefix match, case-insensitive, searching after startAfter (-1: all).
+    int FindString(int startAfter, const char* text) const;
+    // Whole-text match, case-insensitive.
+    int FindStringExact(int startAfter, const char* text) const;
+    int SelectString(int startAfter, const char* text);
+    void LimitText(int max);
+    BOOL GetDroppedState() const;
+    void ShowDropDown(BOOL show = TRUE);
+};
+
+class PLATFORM_API CListBox : public CWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    int AddString(const char* text);
+    int InsertString(int index, const char* text);
+    int DeleteString(UINT index);
+    void ResetContent();
+    int GetCount() const;
+    int GetCurSel() const;
+    int SetCurSel(int index);
+    int GetSel(int index) const;
+    int SetSel(int index, BOOL select = TRUE);
+    int GetSelCount() const;
+    std::vector<int> GetSelItems() const;
+    uintptr_t GetItemData(int index) const;
+    int SetItemData(int index, uintptr_t data);
+    int GetText(int index, std::string& text) const;
+    std::string GetText(int index) const;
+    int FindString(int startAfter, const char* text) const;
+    int FindStringExact(int startAfter, const char* text) const;
+};
+
+// The up-down control. Its range and position are 64-bit inside, so both the
+// signed and the unsigned 32-bit ranges fit; the signed messages and calls
+// read and write the same values as two's-complement 32-bit numbers.
+class PLATFORM_API CSpinButtonCtrl : public CWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    void SetRange32(int lower, int upper);
+    void GetRange32(int& lower, int& upper) const;
+    void SetRangeUnsigned(UINT lower, UINT upper);
+    void GetRangeUnsigned(UINT& lower, UINT& upper) const;
+    int SetPos32(int pos);
+    int GetPos32(BOOL* error = nullptr) const;
+    UINT SetPosUnsigned(UINT pos);
+    UINT GetPosUnsigned(BOOL* error = nullptr) const;
+    BOOL SetAccel(int count, const UDACCEL* accel);
+    UINT GetAccel(int count, UDACCEL* accel) const;
+    int SetBase(int base); // 10 or 16
+    UINT GetBase() const;
+    CWnd* SetBuddy(CWnd* buddy);
+    CWnd* GetBuddy() const;
+};
+
+class PLATFORM_API CIPAddressCtrl : public CWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    // Number of fields that are not blank.
+    int GetAddress(BYTE& f0, BYTE& f1, BYTE& f2, BYTE& f3) const;
+    int GetAddress(DWORD& address) const;
+    void SetAddress(BYTE f0, BYTE f1, BYTE f2, BYTE f3);
+    void SetAddress(DWORD address);
+    void ClearAddress();
+    BOOL IsBlank() const;
+    void SetFieldRange(int field, BYTE lower, BYTE upper);
+    void SetFieldFocus(WORD field);
+};
+
+class PLATFORM_API CTabCtrl : public CWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    int InsertItem(int index, const char* text);
+    BOOL DeleteItem(int index);
+    BOOL DeleteAllItems();
+    int GetItemCount() const;
+    int GetCurSel() const;
+    int SetCurSel(int index); // no notification
+    std::string GetItemText(int index) const;
+    BOOL GetItemRect(int index, RECT* rect) const;
+    // Display area of the tab control from a window rectangle (larger: the
+    // reverse).
+    void AdjustRect(BOOL larger, RECT* rect) const;
+};
+
+class PLATFORM_API CListCtrl : public CWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    DWORD GetExtendedStyle() const;
+    DWORD SetExtendedStyle(DWORD exStyle);
+
+    int InsertColumn(int column, const char* heading, int format = LVCFMT_LEFT, int width = -1,
+                     int subItem = -1);
+    int InsertColumn(int column, const LVCOLUMN* column_);
+    BOOL DeleteColumn(int column);
+    int GetColumnCount() const;
+    int GetColumnWidth(int column) const;
+    BOOL SetColumnWidth(int column, int width);
+    std::string GetColumnText(int column) const;
+
+    int InsertItem(int index, const char* text);
+    int InsertItem(const LVITEM* item);
+    BOOL DeleteItem(int index);
+    BOOL DeleteAllItems();
+    int GetItemCount() const;
+    BOOL SetItemText(int index, int subItem, const char* text);
+    std::string GetItemText(int index, int subItem) const;
+    int GetItemText(int index, int subItem, char* buffer, int length) const;
+    BOOL SetItemData(int index, uintptr_t data);
+    uintptr_t GetItemData(int index) const;
+    BOOL SetItemState(int index, UINT state, UINT mask);
+    UINT GetItemState(int index, UINT mask) const;
+    BOOL GetItem(LVITEM* item) const;
+    BOOL SetItem(const LVITEM* item);
+    int GetNextItem(int start, int flags) const;
+    int GetSelectedCount() const;
+    int GetSelectionMark() const;
+    int SetSelectionMark(int index);
+    BOOL GetCheck(int index) const;
+    BOOL SetCheck(int index, BOOL check = TRUE);
+    BOOL EnsureVisible(int index, BOOL partialOk);
+    int HitTest(LVHITTESTINFO* info) const;
+    int HitTest(CPoint point, UINT* flags = nullptr) const;
+    int SubItemHitTest(LVHITTESTINFO* info) const;
+    BOOL GetItemRect(int index, RECT* rect, UINT code) const;
+    BOOL GetSubItemRect(int index, int subItem, int area, RECT* rect) const;
+    int GetTopIndex() const;
+    // Colours of the whole control and of one cell (CLR_DEFAULT: the control's).
+    BOOL SetTextColor(COLORREF colour);
+    COLORREF GetTextColor() const;
+    BOOL SetTextBkColor(COLORREF colour);
+    COLORREF GetTextBkColor() const;
+    BOOL SetBkColor(COLORREF colour);
+    COLORREF GetBkColor() const;
+    void SetCellColors(int index, int subItem, COLORREF text, COLORREF background);
+    void SetCellBold(int index, int subItem, BOOL bold);
+    // A check box drawn in a cell of any column (display only; the owner
+    // keeps the state).
+    void SetCellCheckBox(int index, int subItem, int check); // -1: no box
+    // In-place editing of the first column's text, as LVS_EDITLABELS does:
+    // LVN_BEGINLABELEDIT, then LVN_ENDLABELEDIT with the text (null when
+    // cancelled); the parent's non-zero answer keeps the text.
+    CEdit* EditLabel(int index);
+    CEdit* GetEditControl() const;
+    BOOL SortItems(std::function<int(uintptr_t, uintptr_t)> compare);
+    CImageList* SetImageList(CImageList* list, int kind);
+};
+
+class PLATFORM_API CTreeCtrl : public CWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    HTREEITEM InsertItem(const char* text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
+    HTREEITEM InsertItem(const char* text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
+                         HTREEITEM after = TVI_LAST);
+    BOOL DeleteItem(HTREEITEM item);
+    BOOL DeleteAllItems();
+    UINT GetCount() const;
+    HTREEITEM GetRootItem() const;
+    HTREEITEM GetChildItem(HTREEITEM item) const;
+    HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
+    HTREEITEM GetPrevSiblingItem(HTREEITEM item) const;
+    HTREEITEM GetParentItem(HTREEITEM item) const;
+    HTREEITEM GetNextItem(HTREEITEM item, UINT code) const;
+    BOOL ItemHasChildren(HTREEITEM item) const;
+    HTREEITEM GetSelectedItem() const;
+    // Sends TVN_SELCHANGING/TVN_SELCHANGED (action TVC_UNKNOWN).
+    BOOL SelectItem(HTREEITEM item);
+    BOOL Expand(HTREEITEM item, UINT code);
+    UINT GetItemState(HTREEITEM item, UINT mask) const;
+    std::string GetItemText(HTREEITEM item) const;
+    BOOL SetItemText(HTREEITEM item, const char* text);
+    uintptr_t GetItemData(HTREEITEM item) const;
+    BOOL SetItemData(HTREEITEM item, uintptr_t data);
+    BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
+    BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
+    BOOL EnsureVisible(HTREEITEM item);
+    BOOL GetItemRect(HTREEITEM item, RECT* rect, BOOL textOnly) const;
+    HTREEITEM HitTest(CPoint point, UINT* flags = nullptr) const;
+    CImageList* SetImageList(CImageList* list, int kind);
+};
+
+// A push button that opens a menu; the chosen command is m_nMenuResult when
+// BN_CLICKED reaches the parent (0 when the menu was closed without a choice).
+class PLATFORM_API CMenuButton : public CButton {
+public:
+    CMenuButton();
+    ~CMenuButton() override;
+    HMENU m_hMenu = nullptr;
+    int m_nMenuResult = 0;
+    BOOL m_bOSMenu = FALSE;
+};

@@ -1,0 +1,944 @@
+// Dialogs from templates, property pages and sheets, and the modal loop.
+
+#include "Platform/Gui/Dialog.h"
+
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/ControlImpls.h"
+#include "Platform/Gui/DialogBuilder.h"
+#include "Platform/Gui/Services.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+
+namespace Platform {
+namespace Gui {
+
+namespace {
+
+// A pop-up dialog. Keys reach the dialog manager through the handles'
+// PreTranslateMessage walk only; the close box asks the dialog (WM_CLOSE).
+class DialogWidget : public QDialog {
+public:
+    DialogWidget(QWidget* parent, WndImpl* owner) : QDialog(parent), m_owner(owner) {}
+    void DetachOwner() { m_owner = nullptr; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (m_owner && !m_owner->destroyed &&
+            (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+            // The dialog itself had the focus: same rules as for its controls.
+            MSG msg{m_owner->hwnd, WM_KEYDOWN, e->key() == Qt::Key_Escape ? VK_ESCAPE : VK_RETURN, 0};
+            if (CWnd* o = m_owner->Object())
+                o->PreTranslateMessage(&msg);
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (m_owner && !m_owner->destroyed)
+            ::SendMessage(m_owner->hwnd, WM_CLOSE, 0, 0);
+    }
+
+private:
+    WndImpl* m_owner;
+};
+
+class ResizingWidget : public QWidget {
+public:
+    ResizingWidget(QWidget* parent, std::function<void()> onResize)
+        : QWidget(parent), m_onResize(std::move(onResize)) {}
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (m_onResize)
+            m_onResize();
+    }
+
+private:
+    std::function<void()> m_onResize;
+};
+
+class DialogImpl : public WndImpl {
+public:
+    DialogImpl(Kind k, WndImpl* p, DWORD s) : WndImpl(k, p, 0, s, 0) {}
+    LRESULT DefProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_CLOSE) {
+            // As the dialog manager does: the close box is Cancel.
+            WndImpl* cancel = DialogItem(IDCANCEL);
+            ::SendMessage(hwnd, WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), WORD(BN_CLICKED)),
+                          reinterpret_cast<LPARAM>(cancel ? cancel->hwnd : nullptr));
+            return 0;
+        }
+        return WndImpl::DefProc(message, wParam, lParam);
+    }
+    std::function<void()> onResize;
+};
+
+QWidget* OwnerWidget(WndImpl* owner) {
+    if (owner && owner->widget)
+        return owner->widget->window();
+    return nullptr;
+}
+
+DialogImpl* MakeWindow(Kind kind, WndImpl* parent, DWORD style, const QFont& font, const QString& caption) {
+    const bool child = style & WS_CHILD;
+    auto* impl = new DialogImpl(kind, parent, style);
+    QWidget* w = nullptr;
+    if (child)
+        w = new ResizingWidget(parent ? parent->client : nullptr, [impl] {
+            if (impl->onResize)
+                impl->onResize();
+        });
+    else
+        w = new DialogWidget(OwnerWidget(parent), impl);
+    w->setFont(font);
+    impl->baseUnits = FontBaseUnits(font);
+    impl->Init(w);
+    impl->text = caption;
+    if (!child)
+        w->setWindowTitle(StripMnemonic(caption));
+    w->setFocusPolicy(Qt::NoFocus);
+    return impl;
+}
+
+// First enabled, visible tab stop in creation order.
+WndImpl* FirstTabStop(WndImpl* dialog) {
+    for (WndImpl* c : dialog->children) {
+        if (c->destroyed || !c->ownEnabled || !c->IsVisibleSelf())
+            continue;
+        if (c->CurrentStyle() & WS_TABSTOP)
+            return c;
+    }
+    return nullptr;
+}
+
+int& ModalDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+} // namespace
+
+WndImpl* BuildDialog(const DialogTemplate& t, WndImpl* parent, bool forceChild, CWnd* object) {
+    DWORD style = t.style;
+    if (forceChild)
+        style = (style & ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME)) | WS_CHILD;
+    const QFont font = DialogFont(t.fontFace, t.pointSize);
+    DialogImpl* d = MakeWindow(Kind::Dialog, parent, style, font, FromUtf8(t.caption));
+    d->Attach(object);
+    d->SetDefaultObject(nullptr);
+    ++d->quiet;
+    const DialogLayout layout = LayOutTemplate(t);
+    for (size_t i = 0; i < t.controls.size(); ++i) {
+        const ControlTemplate& c = t.controls[i];
+        QRect units = layout.controls[i];
+        if (c.kind == Ctl::ComboBox)
+            units.setHeight(std::min(units.height(), 14)); // the rest is the list's drop height
+        const QRect px = DialogUnitsToPixels(units, d->baseUnits);
+        DWORD s = c.style | WS_CHILD;
+        if (!(c.flags & CTF_HIDDEN))
+            s |= WS_VISIBLE;
+        WndImpl* control = CreateControl(c.kind, FromUtf8(c.text), s, c.exStyle, px, d, c.id);
+        control->baseUnits = d->baseUnits;
+    }
+    const QRect size =
+        DialogUnitsToPixels(QRect(0, 0, layout.size.width(), layout.size.height()), d->baseUnits);
+    d->widget->resize(size.size());
+    if (style & WS_CHILD)
+        d->Show(style & WS_VISIBLE);
+    --d->quiet;
+    return d;
+}
+
+void FocusFirstControl(WndImpl* dialog) {
+    if (WndImpl* first = FirstTabStop(dialog))
+        if (QWidget* w = first->FocusWidget())
+            w->setFocus(Qt::TabFocusReason);
+}
+
+// Runs a modal dialog: the window system's loop, a test's driver, or (headless,
+// no driver) nothing at all.
+int RunModal(WndImpl* impl, UINT templateId, const bool& ended, const int& result,
+             std::function<void(int)> end) {
+    auto* dialog = dynamic_cast<QDialog*>(impl->widget);
+    if (!dialog || ended)
+        return result;
+    CModalDialogDriver* driver = CModalDialogDriver::Current();
+    if (!driver && !IsWindowMode())
+        return IDCANCEL;
+    const HWND hwnd = impl->hwnd;
+    dialog->setWindowModality(Qt::ApplicationModal);
+    if (driver) {
+        ModalDialogInfo info;
+        info.window = hwnd;
+        info.templateId = templateId;
+        info.caption = ToCp932(impl->Text());
+        driver->opened.push_back(info);
+        CModalDialogDriver::Handler handler;
+        if (!driver->handlers.empty()) {
+            handler = std::move(driver->handlers.front());
+            driver->handlers.pop_front();
+        }
+        QTimer::singleShot(0, dialog, [dialog, hwnd, handler, &ended, end] {
+            if (QApplication::activeWindow() != dialog) {
+                dialog->activateWindow();
+                QApplication::processEvents();
+            }
+            if (handler)
+                handler(hwnd);
+            if (::IsWindow(hwnd) && !ended)
+                end(IDCANCEL);
+        });
+    }
+    ++ModalDepth();
+    dialog->exec();
+    --ModalDepth();
+    return result;
+}
+
+} // namespace Gui
+} // namespace Platform
+
+using namespace Platform::Gui;
+
+// ---- CDialog
+
+CDialog::CDialog() = default;
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
+
+CDialog::CDialog(const Platform::DialogTemplate* dialogTemplate, CWnd* parent)
+    : m_nIDTemplate(dialogTemplate ? dialogTemplate->id : 0), m_lpDialogTemplate(dialogTemplate),
+      m_pParentWnd(parent) {}
+
+CDialog::~CDialog() {
+    if (m_hWnd) {
+        if (WndImpl* impl = Impl())
+            if (impl->Object() == this)
+                impl->Destroy();
+    }
+}
+
+BOOL CDialog::CreateFromTemplate(const Platform::DialogTemplate* t, CWnd* parent, bool modal) {
+    if (!t || m_hWnd)
+        return FALSE;
+    WndImpl* parentImpl = parent ? WndImpl::FromHandle(parent->GetSafeHwnd()) : nullptr;
+    const bool child = !modal && (t->style & WS_CHILD);
+    if (child && !parentImpl)
+        return FALSE;
+    m_lpDialogTemplate = t;
+    m_nIDTemplate = t->id;
+    m_modal = modal;
+    m_ended = false;
+    m_result = IDCANCEL;
+    WndImpl* impl = BuildDialog(*t, parentImpl, child, this);
+    if (modal)
+        impl->style &= ~WS_CHILD;
+    if (OnInitDialog() && m_hWnd)
+        FocusFirstControl(impl);
+    if (m_hWnd && !modal && !child && (t->style & WS_VISIBLE))
+        impl->Show(true);
+    return m_hWnd != nullptr;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+    m_nIDTemplate = templateId;
+    m_pParentWnd = parent;
+    return CreateFromTemplate(Platform::FindDialogTemplate(templateId), parent, false);
+}
+
+BOOL CDialog::CreateIndirect(const Platform::DialogTemplate* dialogTemplate, CWnd* parent) {
+    m_pParentWnd = parent;
+    return CreateFromTemplate(dialogTemplate, parent, false);
+}
+
+INT_PTR CDialog::DoModal() {
+    const Platform::DialogTemplate* t =
+        m_lpDialogTemplate ? m_lpDialogTemplate : Platform::FindDialogTemplate(m_nIDTemplate);
+    if (!t)
+        return -1;
+    CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+    if (!CreateFromTemplate(t, owner, true))
+        return -1;
+    const int result = RunModal(Impl(), t->id, m_ended, m_result, [this](int r) { EndDialog(r); });
+    m_result = result;
+    if (WndImpl* impl = Impl())
+        impl->Destroy();
+    m_modal = false;
+    return m_result;
+}
+
+void CDialog::EndDialog(int result) {
+    m_result = result;
+    m_ended = true;
+    WndImpl* impl = Impl();
+    if (!impl)
+        return;
+    if (auto* dialog = dynamic_cast<QDialog*>(impl->widget); dialog && m_modal)
+        dialog->done(result);
+    else
+        impl->Show(false);
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message != WM_KEYDOWN || (GetStyle() & WS_CHILD))
+        return FALSE;
+    if (pMsg->wParam == VK_ESCAPE) {
+        CWnd* cancel = GetDlgItem(IDCANCEL);
+        if (cancel && !cancel->IsWindowEnabled()) {
+            MessageBeep(0);
+            return TRUE;
+        }
+        SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), WORD(BN_CLICKED)),
+                    reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
+        return TRUE;
+    }
+    if (pMsg->wParam == VK_RETURN) {
+        WndImpl* focus = WndImpl::FromHandle(pMsg->hwnd);
+        if (focus && focus->kind == Kind::Edit && (focus->style & ES_MULTILINE) &&
+            (focus->style & ES_WANTRETURN))
+            return FALSE;
+        auto* button = dynamic_cast<ButtonImpl*>(focus);
+        if (button && !button->IsRadio() &&
+            (button->Type() == BS_PUSHBUTTON || button->Type() == BS_DEFPUSHBUTTON)) {
+            SendMessage(WM_COMMAND, MAKEWPARAM(WORD(button->id), WORD(BN_CLICKED)),
+                        reinterpret_cast<LPARAM>(button->hwnd));
+            return TRUE;
+        }
+        const UINT def = GetDefID();
+        CWnd* b = GetDlgItem(int(def));
+        if (b && !b->IsWindowEnabled()) {
+            MessageBeep(0);
+            return TRUE;
+        }
+        SendMessage(WM_COMMAND, MAKEWPARAM(WORD(def), WORD(BN_CLICKED)),
+                    reinterpret_cast<LPARAM>(b ? b->m_hWnd : nullptr));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (CWnd::OnCommand(wParam, lParam))
+        return TRUE;
+    const UINT code = HIWORD(wParam);
+    if (code != BN_CLICKED && code != 1)
+        return FALSE;
+    switch (LOWORD(wParam)) {
+    case IDOK:
+        OnOK();
+        return TRUE;
+    case IDCANCEL:
+        OnCancel();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CDialog::MapDialogRect(RECT* rect) const {
+    WndImpl* impl = Impl();
+    if (!impl || !rect)
+        return;
+    const QRect px = DialogUnitsToPixels(
+        QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top), impl->baseUnits);
+    *rect = CRect(px.left(), px.top(), px.left() + px.width(), px.top() + px.height());
+}
+
+CSize CDialog::GetDialogBaseUnits() const {
+    WndImpl* impl = Impl();
+    const QSize base = impl ? impl->baseUnits : DefaultBaseUnits();
+    return CSize(base.width(), base.height());
+}
+
+void CDialog::GotoDlgCtrl(CWnd* control) {
+    if (control)
+        control->SetFocus();
+}
+
+void CDialog::NextDlgCtrl() {
+    WndImpl* impl = Impl();
+    if (!impl)
+        return;
+    std::vector<WndImpl*> stops;
+    for (WndImpl* c : impl->children)
+        if (c->ownEnabled && c->IsVisibleSelf() && (c->CurrentStyle() & WS_TABSTOP))
+            stops.push_back(c);
+    if (stops.empty())
+        return;
+    WndImpl* focus = WndImpl::Focused();
+    auto it = std::find(stops.begin(), stops.end(), focus);
+    WndImpl* next = it == stops.end() || it + 1 == stops.end() ? stops.front() : *(it + 1);
+    next->FocusWidget()->setFocus(Qt::TabFocusReason);
+}
+
+void CDialog::PrevDlgCtrl() {
+    WndImpl* impl = Impl();
+    if (!impl)
+        return;
+    std::vector<WndImpl*> stops;
+    for (WndImpl* c : impl->children)
+        if (c->ownEnabled && c->IsVisibleSelf() && (c->CurrentStyle() & WS_TABSTOP))
+            stops.push_back(c);
+    if (stops.empty())
+        return;
+    WndImpl* focus = WndImpl::Focused();
+    auto it = std::find(stops.begin(), stops.end(), focus);
+    WndImpl* prev = it == stops.end() || it == stops.begin() ? stops.back() : *(it - 1);
+    prev->FocusWidget()->setFocus(Qt::BacktabFocusReason);
+}
+
+void CDialog::SetDefID(UINT id) {
+    m_defId = id;
+}
+
+UINT CDialog::GetDefID() const {
+    if (m_defId)
+        return m_defId;
+    if (WndImpl* impl = Impl())
+        for (WndImpl* c : impl->children)
+            if (auto* b = dynamic_cast<ButtonImpl*>(c); b && b->Type() == BS_DEFPUSHBUTTON)
+                return UINT(b->id);
+    return IDOK;
+}
+
+// ---- CPropertyPage
+
+CPropertyPage::CPropertyPage(UINT templateId, UINT captionId)
+    : CDialog(templateId, nullptr), m_captionId(captionId) {
+    // The page belongs to the resource module current when it is made, as its
+    // window may be created much later.
+    m_lpDialogTemplate = Platform::FindDialogTemplate(templateId);
+    if (captionId)
+        m_hasTabText = AfxLoadString(captionId, m_tabText) != FALSE;
+}
+
+CPropertyPage::CPropertyPage(const Platform::DialogTemplate* dialogTemplate)
+    : CDialog(dialogTemplate, nullptr) {}
+
+std::string CPropertyPage::GetTabText() const {
+    if (m_hasTabText)
+        return m_tabText;
+    const Platform::DialogTemplate* t =
+        m_lpDialogTemplate ? m_lpDialogTemplate : Platform::FindDialogTemplate(m_nIDTemplate);
+    return t ? ToCp932(FromUtf8(t->caption)) : std::string();
+}
+
+BOOL CPropertyPage::OnSetActive() {
+    return TRUE;
+}
+
+BOOL CPropertyPage::OnKillActive() {
+    return UpdateData(TRUE);
+}
+
+void CPropertyPage::OnOK() {
+    m_modified = false;
+}
+
+void CPropertyPage::OnCancel() {}
+
+BOOL CPropertyPage::OnApply() {
+    OnOK();
+    return TRUE;
+}
+
+void CPropertyPage::OnReset() {
+    OnCancel();
+}
+
+BOOL CPropertyPage::OnQueryCancel() {
+    return TRUE;
+}
+
+LRESULT CPropertyPage::OnWizardBack() {
+    return 0;
+}
+
+LRESULT CPropertyPage::OnWizardNext() {
+    return 0;
+}
+
+BOOL CPropertyPage::OnWizardFinish() {
+    return TRUE;
+}
+
+BOOL CPropertyPage::PreTranslateMessage(MSG*) {
+    return FALSE;
+}
+
+void CPropertyPage::SetModified(BOOL changed) {
+    m_modified = changed != FALSE;
+    if (m_sheet)
+        m_sheet->OnPageModified();
+}
+
+// ---- CPropertySheet
+
+CPropertySheet::CPropertySheet(const char* caption, CWnd* parent, UINT selectPage)
+    : m_caption(caption ? caption : ""), m_pParentWnd(parent), m_selectPage(selectPage) {}
+
+CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent, UINT selectPage)
+    : m_pParentWnd(parent), m_selectPage(selectPage) {
+    AfxLoadString(captionId, m_caption);
+}
+
+CPropertySheet::~CPropertySheet() {
+    if (m_hWnd)
+        if (WndImpl* impl = Impl())
+            if (impl->Object() == this)
+                impl->Destroy();
+}
+
+void CPropertySheet::AddPage(CPropertyPage* page) {
+    if (!page)
+        return;
+    m_pages.push_back(page);
+    page->m_sheet = this;
+    if (WndImpl* impl = Impl()) {
+        m_tabs.InsertItem(int(m_pages.size()) - 1, page->GetTabText().c_str());
+        if (m_active < 0)
+            ActivatePage(0, false);
+        (void)impl;
+    }
+}
+
+void CPropertySheet::RemovePage(int index) {
+    if (index < 0 || index >= GetPageCount())
+        return;
+    CPropertyPage* page = m_pages[size_t(index)];
+    const bool wasActive = index == m_active;
+    if (page->m_hWnd)
+        page->DestroyWindow();
+    page->m_sheet = nullptr;
+    m_pages.erase(m_pages.begin() + index);
+    if (m_hWnd)
+        m_tabs.DeleteItem(index);
+    if (wasActive) {
+        m_active = -1;
+        if (!m_pages.empty())
+            ActivatePage(std::min(index, GetPageCount() - 1), false);
+    } else if (index < m_active) {
+        --m_active;
+    }
+}
+
+CPropertyPage* CPropertySheet::GetPage(int index) const {
+    return index >= 0 && index < GetPageCount() ? m_pages[size_t(index)] : nullptr;
+}
+
+int CPropertySheet::GetPageIndex(CPropertyPage* page) const {
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        if (m_pages[i] == page)
+            return int(i);
+    return -1;
+}
+
+CPropertyPage* CPropertySheet::GetActivePage() const {
+    return GetPage(m_active);
+}
+
+BOOL CPropertySheet::SetActivePage(int index) {
+    if (!m_hWnd) {
+        if (index >= 0)
+            m_selectPage = UINT(index);
+        return index >= 0 && index < GetPageCount();
+    }
+    return ActivatePage(index, true);
+}
+
+void CPropertySheet::SetTitle(const char* title) {
+    m_caption = title ? title : "";
+    if (m_hWnd)
+        SetWindowText(m_caption.c_str());
+}
+
+namespace {
+
+constexpr int kTabControlId = 0x3020;
+constexpr int kMargin = 7; // dialog units around the tab control
+
+} // namespace
+
+BOOL CPropertySheet::Build(CWnd* parent, bool modal, DWORD style) {
+    WndImpl* parentImpl = parent ? WndImpl::FromHandle(parent->GetSafeHwnd()) : nullptr;
+    const bool child = !modal;
+    if (m_hWnd || (child && !parentImpl))
+        return FALSE;
+    m_modal = modal;
+    m_ended = false;
+    m_result = IDCANCEL;
+    const QFont font = DefaultGuiFont();
+    DWORD s = child ? (style | WS_CHILD) : (WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
+    DialogImpl* impl = MakeWindow(Kind::Sheet, parentImpl, s | WS_TABSTOP, font, FromCp932(m_caption));
+    impl->exStyle |= WS_EX_CONTROLPARENT;
+    impl->Attach(this);
+    ++impl->quiet;
+
+    // Room for the largest page.
+    QSize page(0, 0);
+    for (CPropertyPage* p : m_pages) {
+        const Platform::DialogTemplate* t =
+            p->m_lpDialogTemplate ? p->m_lpDialogTemplate : Platform::FindDialogTemplate(p->m_nIDTemplate);
+        if (!t)
+            continue;
+        const DialogLayout layout = LayOutTemplate(*t);
+        const QRect px = DialogUnitsToPixels(QRect(0, 0, layout.size.width(), layout.size.height()),
+                                             FontBaseUnits(DialogFont(t->fontFace, t->pointSize)));
+        page = page.expandedTo(px.size());
+    }
+    const QSize base = impl->baseUnits;
+    const int margin = child ? 0 : DialogUnitsToPixels(QRect(0, 0, kMargin, kMargin), base).width();
+    CRect tabRect(margin, margin, margin + page.width() + 8, margin + page.height() + 40);
+    m_tabs.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, tabRect, this, kTabControlId);
+    auto* tabs = dynamic_cast<TabImpl*>(WndImpl::FromHandle(m_tabs.m_hWnd));
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        m_tabs.InsertItem(int(i), m_pages[i]->GetTabText().c_str());
+    // The tab strip's real height is known now.
+    const QRect display = tabs->DisplayRect();
+    tabRect.bottom = tabRect.top + page.height() + (tabs->widget->height() - display.height());
+    m_tabs.MoveWindow(tabRect);
+    if (m_wizard)
+        tabs->bar->hide();
+
+    int width = tabRect.right + margin;
+    int height = tabRect.bottom + margin;
+    if (modal) {
+        const QRect button = DialogUnitsToPixels(QRect(0, 0, 50, 14), base);
+        const int gap = DialogUnitsToPixels(QRect(0, 0, 4, 4), base).width();
+        std::vector<std::pair<int, const char*>> buttons;
+        if (m_wizard)
+            buttons = {{ID_WIZBACK, "< 戻る(&B)"},
+                       {ID_WIZNEXT, "次へ(&N) >"},
+                       {ID_WIZFINISH, "完了"},
+                       {IDCANCEL, "キャンセル"}};
+        else {
+            buttons = {{IDOK, "OK"}, {IDCANCEL, "キャンセル"}};
+            if (!(m_dwFlags & PSH_NOAPPLYNOW))
+                buttons.push_back({ID_APPLY_NOW, "適用(&A)"});
+        }
+        const int y = height;
+        int x = width - margin - int(buttons.size()) * (button.width() + gap) + gap;
+        for (const auto& b : buttons) {
+            const bool isDefault = b.first == IDOK || b.first == ID_WIZNEXT;
+            CreateControl(isDefault ? Platform::Ctl::DefPushButton : Platform::Ctl::PushButton,
+                          FromUtf8(b.second), WS_VISIBLE | WS_TABSTOP, 0,
+                          QRect(x, y, button.width(), button.height()), impl, b.first);
+            x += button.width() + gap;
+        }
+        height += button.height() + margin;
+        if (WndImpl* apply = impl->DialogItem(ID_APPLY_NOW))
+            apply->SetEnabled(false);
+    }
+    impl->widget->resize(width, height);
+    impl->onResize = [this] {
+        CRect client;
+        GetClientRect(&client);
+        if (!m_modal && m_tabs.m_hWnd) {
+            m_tabs.MoveWindow(0, 0, client.Width(), client.Height());
+            auto* t = dynamic_cast<TabImpl*>(WndImpl::FromHandle(m_tabs.m_hWnd));
+            const QRect area = t->DisplayRect().translated(t->widget->pos());
+            for (CPropertyPage* p : m_pages)
+                if (p->m_hWnd)
+                    p->MoveWindow(area.x(), area.y(), area.width(), area.height());
+        }
+    };
+    if (child)
+        impl->Show(style & WS_VISIBLE);
+    --impl->quiet;
+    OnInitDialog();
+    const int count = GetPageCount();
+    if (count > 0)
+        ActivatePage(int(m_selectPage) < count ? int(m_selectPage) : 0, false);
+    UpdateButtons();
+    return TRUE;
+}
+
+BOOL CPropertySheet::OnInitDialog() {
+    return TRUE;
+}
+
+BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD) {
+    m_pParentWnd = parent;
+    return Build(parent, false, style);
+}
+
+INT_PTR CPropertySheet::DoModal() {
+    CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+    if (!Build(owner, true, 0))
+        return -1;
+    const int result = RunModal(Impl(), 0, m_ended, m_result, [this](int r) { EndDialog(r); });
+    m_result = result;
+    if (WndImpl* impl = Impl())
+        impl->Destroy();
+    m_active = -1;
+    m_modal = false;
+    return m_result;
+}
+
+void CPropertySheet::EndDialog(int result) {
+    m_result = result;
+    m_ended = true;
+    WndImpl* impl = Impl();
+    if (!impl)
+        return;
+    if (auto* dialog = dynamic_cast<QDialog*>(impl->widget); dialog && m_modal)
+        dialog->done(result);
+    else
+        impl->Show(false);
+}
+
+bool CPropertySheet::ActivatePage(int index, bool checkOld) {
+    if (index < 0 || index >= GetPageCount() || !m_hWnd)
+        return false;
+    if (index == m_active)
+        return true;
+    CPropertyPage* old = GetActivePage();
+    if (old && checkOld && old->m_hWnd && !old->OnKillActive())
+        return false;
+    CPropertyPage* page = m_pages[size_t(index)];
+    auto* tabs = dynamic_cast<TabImpl*>(WndImpl::FromHandle(m_tabs.m_hWnd));
+    const QRect area = tabs->DisplayRect().translated(tabs->widget->pos());
+    if (!page->m_hWnd) {
+        const Platform::DialogTemplate* t = page->m_lpDialogTemplate
+                                                ? page->m_lpDialogTemplate
+                                                : Platform::FindDialogTemplate(page->m_nIDTemplate);
+        if (!t)
+            return false;
+        page->m_sheet = this;
+        page->m_lpDialogTemplate = t;
+        WndImpl* sheetImpl = Impl();
+        WndImpl* pageImpl = BuildDialog(*t, sheetImpl, true, page);
+        pageImpl->widget->setGeometry(area);
+        pageImpl->Show(false);
+        if (page->OnInitDialog() && page->m_hWnd && m_active < 0)
+            FocusFirstControl(pageImpl);
+    }
+    if (old && old->m_hWnd)
+        old->ShowWindow(SW_HIDE);
+    m_active = index;
+    if (m_tabs.GetCurSel() != index)
+        m_tabs.SetCurSel(index);
+    if (WndImpl* pageImpl = WndImpl::FromHandle(page->m_hWnd)) {
+        pageImpl->widget->setGeometry(area);
+        pageImpl->widget->raise();
+        pageImpl->Show(true);
+    }
+    page->OnSetActive();
+    UpdateButtons();
+    return true;
+}
+
+bool CPropertySheet::ApplyAll() {
+    CPropertyPage* active = GetActivePage();
+    if (active && active->m_hWnd && !active->OnKillActive())
+        return false;
+    for (int i = 0; i < GetPageCount(); ++i) {
+        CPropertyPage* p = m_pages[size_t(i)];
+        if (!p->m_hWnd)
+            continue; // a page never shown is never applied
+        if (!p->OnApply()) {
+            ActivatePage(i, false);
+            return false;
+        }
+        p->m_modified = false;
+    }
+    UpdateButtons();
+    return true;
+}
+
+void CPropertySheet::OnPageModified() {
+    UpdateButtons();
+}
+
+void CPropertySheet::UpdateButtons() {
+    WndImpl* impl = Impl();
+    if (!impl || !m_modal)
+        return;
+    if (WndImpl* apply = impl->DialogItem(ID_APPLY_NOW)) {
+        bool modified = false;
+        for (CPropertyPage* p : m_pages)
+            modified = modified || p->m_modified;
+        apply->SetEnabled(modified);
+    }
+    if (m_wizard) {
+        if (WndImpl* back = impl->DialogItem(ID_WIZBACK))
+            back->SetEnabled(m_wizardButtons & PSWIZB_BACK);
+        WndImpl* next = impl->DialogItem(ID_WIZNEXT);
+        WndImpl* finish = impl->DialogItem(ID_WIZFINISH);
+        const bool showFinish = m_wizardButtons & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH);
+        if (next) {
+            next->Show(!showFinish);
+            next->SetEnabled(m_wizardButtons & PSWIZB_NEXT);
+        }
+        if (finish) {
+            finish->Show(showFinish);
+            finish->SetEnabled(m_wizardButtons & PSWIZB_FINISH);
+        }
+    }
+}
+
+void CPropertySheet::SetWizardButtons(DWORD flags) {
+    m_wizardButtons = flags;
+    UpdateButtons();
+}
+
+BOOL CPropertySheet::PressButton(int button) {
+    UINT id = 0;
+    switch (button) {
+    case PSBTN_BACK:
+        id = ID_WIZBACK;
+        break;
+    case PSBTN_NEXT:
+        id = ID_WIZNEXT;
+        break;
+    case PSBTN_FINISH:
+        id = ID_WIZFINISH;
+        break;
+    case PSBTN_OK:
+        id = IDOK;
+        break;
+    case PSBTN_APPLYNOW:
+        id = ID_APPLY_NOW;
+        break;
+    case PSBTN_CANCEL:
+        id = IDCANCEL;
+        break;
+    default:
+        return FALSE;
+    }
+    SendMessage(WM_COMMAND, MAKEWPARAM(WORD(id), WORD(BN_CLICKED)), 0);
+    return TRUE;
+}
+
+CTabCtrl* CPropertySheet::GetTabControl() const {
+    return m_tabs.m_hWnd ? const_cast<CTabCtrl*>(&m_tabs) : nullptr;
+}
+
+BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message != WM_KEYDOWN || !m_modal)
+        return FALSE;
+    if (pMsg->wParam == VK_ESCAPE) {
+        SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), WORD(BN_CLICKED)), 0);
+        return TRUE;
+    }
+    if (pMsg->wParam == VK_RETURN) {
+        WndImpl* focus = WndImpl::FromHandle(pMsg->hwnd);
+        if (focus && focus->kind == Kind::Edit && (focus->style & ES_MULTILINE) &&
+            (focus->style & ES_WANTRETURN))
+            return FALSE;
+        auto* button = dynamic_cast<ButtonImpl*>(focus);
+        if (button && !button->IsRadio() &&
+            (button->Type() == BS_PUSHBUTTON || button->Type() == BS_DEFPUSHBUTTON)) {
+            if (WndImpl::FromHandle(m_hWnd) == button->parent || button->parent->Object() == this) {
+                button->button->click();
+                return TRUE;
+            }
+        }
+        UINT id = IDOK;
+        if (m_wizard)
+            id = m_wizardButtons & PSWIZB_FINISH ? ID_WIZFINISH : ID_WIZNEXT;
+        SendMessage(WM_COMMAND, MAKEWPARAM(WORD(id), WORD(BN_CLICKED)), 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (CWnd::OnCommand(wParam, lParam))
+        return TRUE;
+    if (HIWORD(wParam) != BN_CLICKED)
+        return FALSE;
+    switch (LOWORD(wParam)) {
+    case IDOK:
+        if (ApplyAll())
+            EndDialog(IDOK);
+        return TRUE;
+    case IDCANCEL: {
+        CPropertyPage* active = GetActivePage();
+        if (active && active->m_hWnd && !active->OnQueryCancel())
+            return TRUE;
+        for (CPropertyPage* p : m_pages)
+            if (p->m_hWnd)
+                p->OnReset();
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    case ID_APPLY_NOW:
+        ApplyAll();
+        return TRUE;
+    case ID_WIZBACK:
+    case ID_WIZNEXT: {
+        CPropertyPage* active = GetActivePage();
+        if (!active)
+            return TRUE;
+        const bool back = LOWORD(wParam) == ID_WIZBACK;
+        const LRESULT target = back ? active->OnWizardBack() : active->OnWizardNext();
+        if (target == -1)
+            return TRUE;
+        int index = m_active + (back ? -1 : 1);
+        if (target != 0)
+            for (int i = 0; i < GetPageCount(); ++i)
+                if (m_pages[size_t(i)]->GetTemplateId() == UINT(target))
+                    index = i;
+        ActivatePage(index, !back);
+        return TRUE;
+    }
+    case ID_WIZFINISH: {
+        CPropertyPage* active = GetActivePage();
+        if (active && !active->OnWizardFinish())
+            return TRUE;
+        EndDialog(ID_WIZFINISH);
+        return TRUE;
+    }
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
+    if (header && header->hwndFrom == m_tabs.m_hWnd) {
+        if (header->code == TCN_SELCHANGING) {
+            CPropertyPage* active = GetActivePage();
+            // The page being left may keep the focus (a field it refuses).
+            *pResult = active && active->m_hWnd && !active->OnKillActive() ? TRUE : FALSE;
+            return TRUE;
+        }
+        if (header->code == TCN_SELCHANGE) {
+            ActivatePage(m_tabs.GetCurSel(), false);
+            *pResult = 0;
+            return TRUE;
+        }
+    }
+    return CWnd::OnNotify(wParam, lParam, pResult);
+}
+
+LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == PSM_SETWIZBUTTONS) {
+        SetWizardButtons(DWORD(lParam));
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,176 @@
+#pragma once
+
+// Dialogs built from templates (modal, or modeless children such as pages and
+// form views), property pages and property sheets.
+
+#include "Platform/Gui/Controls.h"
+#include "Platform/Gui/Resources.h"
+
+#include <string>
+#include <vector>
+
+using INT_PTR = intptr_t;
+
+class PLATFORM_API CDialog : public CWnd {
+public:
+    CDialog();
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+    explicit CDialog(const Platform::DialogTemplate* dialogTemplate, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Modeless: a child window when the template has WS_CHILD (a page, a form
+    // view), a pop-up otherwise. The template is looked up in the current
+    // resource module.
+    virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
+    BOOL CreateIndirect(const Platform::DialogTemplate* dialogTemplate, CWnd* parent = nullptr);
+
+    // IDOK, IDCANCEL or the EndDialog value; -1 when the template is missing.
+    // Headless without a test driver (CModalDialogDriver), the dialog is built
+    // and initialised but never waits: it ends with IDCANCEL.
+    virtual INT_PTR DoModal();
+    void EndDialog(int result);
+
+    // Focus goes to the first tab stop when TRUE is returned.
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    // Return and Escape of a pop-up dialog: Return presses the focused push
+    // button or the default button (IDOK when there is none), Escape sends
+    // IDCANCEL. A multi-line edit with ES_WANTRETURN keeps its Return.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    // Dialog units of this dialog's font to pixels.
+    void MapDialogRect(RECT* rect) const;
+    CSize GetDialogBaseUnits() const;
+    void GotoDlgCtrl(CWnd* control);
+    void NextDlgCtrl();
+    void PrevDlgCtrl();
+    void SetDefID(UINT id);
+    UINT GetDefID() const;
+    UINT GetTemplateId() const { return m_nIDTemplate; }
+    BOOL IsModal() const { return m_modal; }
+
+protected:
+    UINT m_nIDTemplate = 0;
+    const Platform::DialogTemplate* m_lpDialogTemplate = nullptr;
+    CWnd* m_pParentWnd = nullptr;
+    BOOL CreateFromTemplate(const Platform::DialogTemplate* dialogTemplate, CWnd* parent, bool modal);
+
+private:
+    friend class CPropertySheet;
+    bool m_modal = false;
+    bool m_ended = false;
+    int m_result = 0;
+    UINT m_defId = 0;
+};
+
+class CPropertySheet;
+
+class PLATFORM_API CPropertyPage : public CDialog {
+public:
+    explicit CPropertyPage(UINT templateId, UINT captionId = 0);
+    explicit CPropertyPage(const Platform::DialogTemplate* dialogTemplate);
+
+    // The tab text: the caption string when one was given, else the template's.
+    std::string GetTabText() const;
+    void SetTabText(const std::string& text) { m_tabText = text, m_hasTabText = true; }
+
+    virtual BOOL OnSetActive();
+    // FALSE keeps the page active (the switch or OK is refused).
+    virtual BOOL OnKillActive();
+    void OnOK() override;
+    void OnCancel() override;
+    virtual BOOL OnApply(); // calls OnOK
+    virtual void OnReset(); // calls OnCancel
+    virtual BOOL OnQueryCancel();
+    virtual LRESULT OnWizardBack(); // 0: previous page; -1: stay
+    virtual LRESULT OnWizardNext(); // 0: next page; -1: stay
+    virtual BOOL OnWizardFinish();  // FALSE: stay
+    // Pages never close anything with Return or Escape themselves; the sheet
+    // that holds them decides.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    void SetModified(BOOL changed = TRUE);
+    BOOL IsModified() const { return m_modified; }
+    CPropertySheet* GetParentSheet() const { return m_sheet; }
+
+private:
+    friend class CPropertySheet;
+    UINT m_captionId = 0;
+    std::string m_tabText;
+    bool m_hasTabText = false;
+    bool m_modified = false;
+    CPropertySheet* m_sheet = nullptr;
+};
+
+// A tab bar over a page area, with OK, Cancel and Apply (or the wizard's Back,
+// Next, Finish and Cancel) when modal. A page's window is created the first
+// time it is shown: OnInitDialog, then OnSetActive. Switching calls the old
+// page's OnKillActive (FALSE keeps it), then the new page's OnSetActive.
+class PLATFORM_API CPropertySheet : public CWnd {
+public:
+    explicit CPropertySheet(const char* caption = "", CWnd* parent = nullptr, UINT selectPage = 0);
+    CPropertySheet(UINT captionId, CWnd* parent, UINT selectPage = 0);
+    ~CPropertySheet() override;
+
+    void AddPage(CPropertyPage* page);
+    void RemovePage(int index);
+    int GetPageCount() const { return int(m_pages.size()); }
+    CPropertyPage* GetPage(int index) const;
+    int GetPageIndex(CPropertyPage* page) const;
+    int GetActiveIndex() const { return m_active; }
+    CPropertyPage* GetActivePage() const;
+    BOOL SetActivePage(int index);
+    BOOL SetActivePage(CPropertyPage* page) { return SetActivePage(GetPageIndex(page)); }
+    void SetTitle(const char* title);
+
+    virtual INT_PTR DoModal();
+    // Embedded in a window: no buttons; pages switch by their tabs.
+    virtual BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE, DWORD exStyle = 0);
+    virtual BOOL OnInitDialog();
+    void EndDialog(int result);
+
+    void SetWizardMode() { m_wizard = true; }
+    BOOL IsWizard() const { return m_wizard; }
+    void SetWizardButtons(DWORD flags);
+    DWORD GetWizardButtons() const { return m_wizardButtons; }
+    // PSBTN_ values: what a click on that button does.
+    BOOL PressButton(int button);
+    CTabCtrl* GetTabControl() const;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    DWORD m_dwFlags = 0; // PSH_NOAPPLYNOW, PSH_WIZARD
+
+private:
+    BOOL Build(CWnd* parent, bool modal, DWORD style);
+    bool ActivatePage(int index, bool checkOld);
+    bool ApplyAll();
+    void UpdateButtons();
+    void OnPageModified();
+    friend class CPropertyPage;
+
+    std::vector<CPropertyPage*> m_pages;
+    std::string m_caption;
+    CWnd* m_pParentWnd = nullptr;
+    UINT m_selectPage = 0;
+    int m_active = -1;
+    bool m_modal = false;
+    bool m_wizard = false;
+    bool m_ended = false;
+    DWORD m_wizardButtons = PSWIZB_NEXT;
+    int m_result = 0;
+    CTabCtrl m_tabs;
+};
+
+constexpr int PSBTN_BACK = 0;
+constexpr int PSBTN_NEXT = 1;
+constexpr int PSBTN_FINISH = 2;
+constexpr int PSBTN_OK = 3;
+constexpr int PSBTN_APPLYNOW = 4;
+constexpr int PSBTN_CANCEL = 5;

@@ -1,0 +1,1334 @@
+// The list view (report mode) and the tree.
+
+#include "Platform/Gui/ControlImpls.h"
+#include "Platform/Gui/Controls.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTreeWidget>
+
+namespace Platform {
+namespace Gui {
+
+namespace {
+
+constexpr int kDataRole = Qt::UserRole;
+constexpr int kCellCheckRole = Qt::UserRole + 1; // display-only check box of a cell
+constexpr int kImageRole = Qt::UserRole + 2;
+constexpr int kSelectedImageRole = Qt::UserRole + 3;
+
+QColor ToColour(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+COLORREF FromColour(const QColor& c) {
+    return RGB(BYTE(c.red()), BYTE(c.green()), BYTE(c.blue()));
+}
+
+// Draws the display-only check boxes of cells.
+class ListView : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    QModelIndex IndexOf(QTreeWidgetItem* item, int column) const { return indexFromItem(item, column); }
+    QTreeWidgetItem* ItemOf(const QModelIndex& index) const { return itemFromIndex(index); }
+
+protected:
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override {
+        QTreeWidget::drawRow(painter, option, index);
+        QTreeWidgetItem* row = itemFromIndex(index);
+        if (!row)
+            return;
+        for (int c = 0; c < columnCount(); ++c) {
+            const QVariant v = row->data(c, kCellCheckRole);
+            if (!v.isValid() || v.toInt() < 0)
+                continue;
+            QStyleOptionButton box;
+            const QRect cell = visualRect(indexFromItem(row, c));
+            const int size = style()->pixelMetric(QStyle::PM_IndicatorWidth);
+            box.rect = QRect(cell.left() + 3, cell.top() + (cell.height() - size) / 2, size, size);
+            box.state = QStyle::State_Enabled | (v.toInt() ? QStyle::State_On : QStyle::State_Off);
+            style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, this);
+        }
+    }
+};
+
+} // namespace
+
+// ---- list view
+
+ListViewImpl::ListViewImpl(WndImpl* p, int i, DWORD s, DWORD ex) : WndImpl(Kind::ListView, p, i, s, ex) {}
+
+void ListViewImpl::Build(QWidget* parentWidget) {
+    tree = new ListView(parentWidget);
+    tree->setRootIsDecorated(false);
+    tree->setItemsExpandable(false);
+    tree->setUniformRowHeights(true);
+    tree->setAllColumnsShowFocus(true);
+    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tree->setSelectionMode(style & LVS_SINGLESEL ? QAbstractItemView::SingleSelection
+                                                 : QAbstractItemView::ExtendedSelection);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setColumnCount(0);
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionsMovable(false);
+    tree->setHeaderHidden(style & LVS_NOCOLUMNHEADER);
+    tree->header()->setSectionsClickable(!(style & LVS_NOSORTHEADER));
+    Init(tree);
+    Watch(tree->viewport());
+    SetExtendedStyle(exStyle);
+
+    QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                     [this](const QItemSelection&, const QItemSelection&) {
+                         // Report every row whose selection changed, old and new state.
+                         for (int i = 0; i < Count(); ++i) {
+                             const UINT now = GetState(i, LVIS_SELECTED);
+                             UINT& before = reported[size_t(i)];
+                             if ((before & LVIS_SELECTED) == now)
+                                 continue;
+                             NMLISTVIEW nm;
+                             nm.iItem = i;
+                             nm.uChanged = LVIF_STATE;
+                             nm.uOldState = before & LVIS_SELECTED;
+                             nm.uNewState = now;
+                             nm.lParam = LPARAM(Item(i)->data(0, kDataRole).toULongLong());
+                             before = (before & ~LVIS_SELECTED) | now;
+                             Notify(LVN_ITEMCHANGED, &nm.hdr);
+                         }
+                     });
+    QObject::connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (column != 0 || !(exStyle & LVS_EX_CHECKBOXES))
+            return;
+        const int i = tree->indexOfTopLevelItem(item);
+        if (i < 0 || size_t(i) >= reported.size())
+            return;
+        const UINT now = INDEXTOSTATEIMAGEMASK(item->checkState(0) == Qt::Checked ? 2 : 1);
+        UINT& before = reported[size_t(i)];
+        if ((before & LVIS_STATEIMAGEMASK) == now)
+            return;
+        NMLISTVIEW nm;
+        nm.iItem = i;
+        nm.uChanged = LVIF_STATE;
+        nm.uOldState = before & LVIS_STATEIMAGEMASK;
+        nm.uNewState = now;
+        nm.lParam = LPARAM(item->data(0, kDataRole).toULongLong());
+        before = (before & ~LVIS_STATEIMAGEMASK) | now;
+        Notify(LVN_ITEMCHANGED, &nm.hdr);
+    });
+    QObject::connect(tree->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        NMLISTVIEW nm;
+        nm.iItem = -1;
+        nm.iSubItem = column;
+        Notify(LVN_COLUMNCLICK, &nm.hdr);
+    });
+}
+
+void ListViewImpl::SetExtendedStyle(DWORD ex) {
+    const bool hadChecks = exStyle & LVS_EX_CHECKBOXES;
+    exStyle = ex;
+    if (tree && bool(ex & LVS_EX_CHECKBOXES) != hadChecks) {
+        ++programmatic;
+        for (int i = 0; i < Count(); ++i) {
+            QTreeWidgetItem* item = Item(i);
+            if (ex & LVS_EX_CHECKBOXES) {
+                reported[size_t(i)] = (reported[size_t(i)] & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(1);
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(0, Qt::Unchecked);
+            } else {
+                reported[size_t(i)] &= ~LVIS_STATEIMAGEMASK;
+                item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+                item->setData(0, Qt::CheckStateRole, QVariant());
+            }
+        }
+        --programmatic;
+    }
+    if (tree)
+        tree->setStyleSheet(ex & LVS_EX_GRIDLINES
+                                ? QStringLiteral("QTreeView::item { border: 0.5px solid #d0d0d0; }")
+                                : QString());
+}
+
+int ListViewImpl::ColumnCount() const {
+    return tree->columnCount();
+}
+
+int ListViewImpl::InsertColumn(int column, const QString& heading, int format, int width) {
+    const int count = tree->columnCount();
+    const int at = column < 0 || column > count ? count : column;
+    QTreeWidgetItem* header = tree->headerItem();
+    // Shift the headings and the cells right of the new column.
+    tree->setColumnCount(count + 1);
+    QList<int> widths;
+    for (int c = 0; c < count; ++c)
+        widths.append(tree->columnWidth(c));
+    for (int c = count; c > at; --c) {
+        header->setText(c, header->text(c - 1));
+        header->setData(c, Qt::TextAlignmentRole, header->data(c - 1, Qt::TextAlignmentRole));
+        for (int i = 0; i < Count(); ++i) {
+            QTreeWidgetItem* item = Item(i);
+            for (int role : {int(Qt::DisplayRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole),
+                             int(Qt::FontRole), int(Qt::TextAlignmentRole), kCellCheckRole})
+                item->setData(c, role, item->data(c - 1, role));
+        }
+    }
+    header->setText(at, heading);
+    const Qt::Alignment align = format & LVCFMT_RIGHT    ? Qt::AlignRight
+                                : format & LVCFMT_CENTER ? Qt::AlignHCenter
+                                                         : Qt::AlignLeft;
+    header->setData(at, Qt::TextAlignmentRole, int(align | Qt::AlignVCenter));
+    for (int i = 0; i < Count(); ++i) {
+        QTreeWidgetItem* item = Item(i);
+        if (at != 0 || count == 0)
+            item->setText(at, QString());
+        item->setData(at, kCellCheckRole, QVariant());
+        item->setData(at, Qt::TextAlignmentRole, int(align | Qt::AlignVCenter));
+    }
+    for (int c = 0, w = 0; c <= count; ++c) {
+        if (c == at)
+            continue;
+        tree->setColumnWidth(c, widths.value(w++));
+    }
+    tree->setColumnWidth(at, width >= 0 ? width : 100);
+    return at;
+}
+
+bool ListViewImpl::DeleteColumn(int column) {
+    const int count = tree->columnCount();
+    if (column < 0 || column >= count)
+        return false;
+    QTreeWidgetItem* header = tree->headerItem();
+    for (int c = column; c + 1 < count; ++c) {
+        header->setText(c, header->text(c + 1));
+        tree->setColumnWidth(c, tree->columnWidth(c + 1));
+        for (int i = 0; i < Count(); ++i) {
+            QTreeWidgetItem* item = Item(i);
+            for (int role : {int(Qt::DisplayRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole),
+                             int(Qt::FontRole), int(Qt::TextAlignmentRole), kCellCheckRole})
+                item->setData(c, role, item->data(c + 1, role));
+        }
+    }
+    tree->setColumnCount(count - 1);
+    return true;
+}
+
+int ListViewImpl::Count() const {
+    return tree->topLevelItemCount();
+}
+
+QTreeWidgetItem* ListViewImpl::Item(int index) const {
+    return index >= 0 && index < Count() ? tree->topLevelItem(index) : nullptr;
+}
+
+int ListViewImpl::InsertItem(int index, const QString& value) {
+    const int at = index < 0 || index > Count() ? Count() : index;
+    auto* item = new QTreeWidgetItem();
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setText(0, value);
+    item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(0));
+    UINT state = 0;
+    ++programmatic;
+    if (exStyle & LVS_EX_CHECKBOXES) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+        state = INDEXTOSTATEIMAGEMASK(1);
+    }
+    for (int c = 0; c < tree->columnCount(); ++c)
+        item->setData(c, Qt::TextAlignmentRole, tree->headerItem()->data(c, Qt::TextAlignmentRole));
+    reported.insert(reported.begin() + at, state);
+    tree->insertTopLevelItem(at, item);
+    --programmatic;
+    NMLISTVIEW nm;
+    nm.iItem = at;
+    Notify(LVN_INSERTITEM, &nm.hdr);
+    return at;
+}
+
+bool ListViewImpl::DeleteItem(int index) {
+    QTreeWidgetItem* item = Item(index);
+    if (!item)
+        return false;
+    NMLISTVIEW nm;
+    nm.iItem = index;
+    nm.lParam = LPARAM(item->data(0, kDataRole).toULongLong());
+    Notify(LVN_DELETEITEM, &nm.hdr);
+    ++programmatic;
+    reported.erase(reported.begin() + index);
+    delete tree->takeTopLevelItem(index);
+    --programmatic;
+    return true;
+}
+
+void ListViewImpl::DeleteAll() {
+    NMLISTVIEW nm;
+    nm.iItem = -1;
+    Notify(LVN_DELETEALLITEMS, &nm.hdr);
+    ++programmatic;
+    reported.clear();
+    tree->clear();
+    --programmatic;
+}
+
+void ListViewImpl::SetCheck(int index, bool on) {
+    if (QTreeWidgetItem* item = Item(index))
+        item->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+}
+
+bool ListViewImpl::GetCheck(int index) const {
+    QTreeWidgetItem* item = Item(index);
+    return item && item->data(0, Qt::CheckStateRole).isValid() && item->checkState(0) == Qt::Checked;
+}
+
+UINT ListViewImpl::GetState(int index, UINT mask) const {
+    QTreeWidgetItem* item = Item(index);
+    if (!item)
+        return 0;
+    UINT state = 0;
+    if (item->isSelected())
+        state |= LVIS_SELECTED;
+    if (tree->currentItem() == item)
+        state |= LVIS_FOCUSED;
+    if (exStyle & LVS_EX_CHECKBOXES)
+        state |= INDEXTOSTATEIMAGEMASK(item->checkState(0) == Qt::Checked ? 2 : 1);
+    return state & mask;
+}
+
+void ListViewImpl::SetState(int index, UINT state, UINT mask) {
+    const int first = index < 0 ? 0 : index;
+    const int last = index < 0 ? Count() - 1 : index;
+    for (int i = first; i <= last; ++i) {
+        QTreeWidgetItem* item = Item(i);
+        if (!item)
+            return;
+        if (mask & LVIS_FOCUSED) {
+            if (state & LVIS_FOCUSED)
+                tree->selectionModel()->setCurrentIndex(static_cast<ListView*>(tree)->IndexOf(item, 0),
+                                                        QItemSelectionModel::NoUpdate);
+        }
+        if (mask & LVIS_SELECTED)
+            item->setSelected(state & LVIS_SELECTED);
+        if (mask & LVIS_STATEIMAGEMASK && (exStyle & LVS_EX_CHECKBOXES))
+            item->setCheckState(0, ((state & LVIS_STATEIMAGEMASK) >> 12) == 2 ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+int ListViewImpl::NextItem(int start, int flags) const {
+    for (int i = start + 1; i < Count(); ++i) {
+        const UINT state = GetState(i, LVIS_SELECTED | LVIS_FOCUSED);
+        if ((flags & LVNI_SELECTED) && !(state & LVIS_SELECTED))
+            continue;
+        if ((flags & LVNI_FOCUSED) && !(state & LVIS_FOCUSED))
+            continue;
+        return i;
+    }
+    return -1;
+}
+
+QRect ListViewImpl::CellRect(int index, int subItem, int area) const {
+    QTreeWidgetItem* item = Item(index);
+    if (!item)
+        return QRect();
+    const auto* view = static_cast<ListView*>(tree);
+    QRect r;
+    if (area == LVIR_BOUNDS && subItem == 0) {
+        r = tree->visualItemRect(item);
+        r.setLeft(0);
+    } else {
+        r = tree->visualRect(view->IndexOf(item, subItem));
+    }
+    if (area == LVIR_LABEL && subItem == 0 && (exStyle & LVS_EX_CHECKBOXES))
+        r.setLeft(r.left() + tree->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4);
+    return r.translated(tree->viewport()->pos());
+}
+
+void ListViewImpl::HitTest(LVHITTESTINFO* info) const {
+    const QPoint inViewport = QPoint(info->pt.x, info->pt.y) - tree->viewport()->pos();
+    const QModelIndex index = tree->indexAt(inViewport);
+    info->iItem = -1;
+    info->iSubItem = 0;
+    if (!index.isValid()) {
+        info->flags = LVHT_NOWHERE;
+        return;
+    }
+    const auto* view = static_cast<const ListView*>(tree);
+    info->iItem = tree->indexOfTopLevelItem(view->ItemOf(index));
+    info->iSubItem = index.column();
+    info->flags = LVHT_ONITEMLABEL;
+    if (index.column() == 0 && (exStyle & LVS_EX_CHECKBOXES)) {
+        const QRect cell = tree->visualRect(index);
+        if (inViewport.x() < cell.left() + tree->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4)
+            info->flags = LVHT_ONITEMSTATEICON;
+    }
+}
+
+void ListViewImpl::NotifyClick(UINT code, const QPoint& viewportPos) {
+    LVHITTESTINFO hit;
+    const QPoint client = viewportPos + tree->viewport()->pos();
+    hit.pt = POINT{client.x(), client.y()};
+    HitTest(&hit);
+    NMITEMACTIVATE nm;
+    nm.iItem = hit.iItem;
+    nm.iSubItem = hit.iSubItem;
+    nm.ptAction = hit.pt;
+    Notify(code, &nm.hdr);
+}
+
+void ListViewImpl::StartLabelEdit(int index) {
+    if (labelEdit)
+        EndLabelEdit(false);
+    QTreeWidgetItem* item = Item(index);
+    if (!item)
+        return;
+    NMLVDISPINFO begin;
+    begin.item.iItem = index;
+    begin.item.mask = LVIF_TEXT | LVIF_PARAM;
+    std::string current = ToCp932(item->text(0));
+    begin.item.pszText = current.data();
+    begin.item.lParam = LPARAM(item->data(0, kDataRole).toULongLong());
+    if (Notify(LVN_BEGINLABELEDIT, &begin.hdr))
+        return; // the parent refused
+    tree->scrollToItem(item);
+    const QRect cell = CellRect(index, 0, LVIR_LABEL);
+    labelEdit = CreateControl(Ctl::Edit, item->text(0), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 0,
+                              cell, this, 1);
+    labelItem = index;
+    labelEdit->widget->installEventFilter(this);
+    auto* edit = static_cast<EditImpl*>(labelEdit);
+    edit->line->selectAll();
+    edit->line->setFocus(Qt::OtherFocusReason);
+}
+
+void ListViewImpl::EndLabelEdit(bool cancel) {
+    if (!labelEdit)
+        return;
+    WndImpl* edit = labelEdit;
+    labelEdit = nullptr;
+    const int index = labelItem;
+    labelItem = -1;
+    const QString typed = edit->Text();
+    edit->widget->removeEventFilter(this);
+    edit->Destroy();
+    QTreeWidgetItem* item = Item(index);
+    if (!item)
+        return;
+    NMLVDISPINFO end;
+    end.item.iItem = index;
+    end.item.mask = LVIF_TEXT | LVIF_PARAM;
+    std::string value = ToCp932(typed);
+    end.item.pszText = cancel ? nullptr : value.data();
+    end.item.lParam = LPARAM(item->data(0, kDataRole).toULongLong());
+    const LRESULT keep = Notify(LVN_ENDLABELEDIT, &end.hdr);
+    if (!cancel && keep)
+        item->setText(0, typed);
+    tree->setFocus(Qt::OtherFocusReason);
+}
+
+void ListViewImpl::FocusGained() {
+    NMHDR nm;
+    Notify(NM_SETFOCUS, &nm);
+}
+
+void ListViewImpl::FocusLost() {
+    NMHDR nm;
+    Notify(NM_KILLFOCUS, &nm);
+}
+
+bool ListViewImpl::ExtraKeyFilter(QObject*, QKeyEvent*) {
+    return false;
+}
+
+bool ListViewImpl::eventFilter(QObject* watched, QEvent* event) {
+    if (labelEdit && watched == labelEdit->widget) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+                EndLabelEdit(key == Qt::Key_Escape);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            EndLabelEdit(false);
+        }
+        return false;
+    }
+    if (!destroyed && watched == tree->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (clickAfterDouble) {
+                clickAfterDouble = false;
+                break;
+            }
+            NotifyClick(e->button() == Qt::RightButton ? NM_RCLICK : NM_CLICK, e->position().toPoint());
+            break;
+        }
+        case QEvent::MouseButtonDblClick: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            clickAfterDouble = true;
+            if (e->button() == Qt::LeftButton) {
+                NotifyClick(NM_DBLCLK, e->position().toPoint());
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return WndImpl::eventFilter(watched, event);
+}
+
+LRESULT ListViewImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_KEYDOWN: {
+        NMLVKEYDOWN nm;
+        nm.wVKey = WORD(wParam);
+        Notify(LVN_KEYDOWN, &nm.hdr);
+        if (wParam == VK_F2 && (style & LVS_EDITLABELS)) {
+            const int focused = NextItem(-1, LVNI_FOCUSED);
+            if (focused >= 0) {
+                StartLabelEdit(focused);
+                return 0;
+            }
+        }
+        return WndImpl::DefProc(message, wParam, lParam);
+    }
+    case LVM_GETITEMCOUNT:
+        return Count();
+    case LVM_DELETEALLITEMS:
+        DeleteAll();
+        return TRUE;
+    case LVM_GETNEXTITEM:
+        return NextItem(int(wParam), int(lParam));
+    default:
+        return WndImpl::DefProc(message, wParam, lParam);
+    }
+}
+
+// ---- tree
+
+namespace {
+
+class TreeWidget : public QTreeWidget {
+public:
+    TreeWidget(QWidget* parent, TreeImpl* owner) : QTreeWidget(parent), m_owner(owner) {}
+    QTreeWidgetItem* ItemOf(const QModelIndex& index) const { return itemFromIndex(index); }
+
+protected:
+    // The parent may refuse a selection the user asks for (TVN_SELCHANGING).
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override {
+        QItemSelectionModel::SelectionFlags command = QTreeWidget::selectionCommand(index, event);
+        if (!index.isValid() || !(command & QItemSelectionModel::Select) || m_owner->programmatic)
+            return command;
+        QTreeWidgetItem* to = itemFromIndex(index);
+        QTreeWidgetItem* from = m_owner->SelectedNode();
+        if (to == from)
+            return command;
+        const UINT action =
+            !event                              ? TVC_UNKNOWN
+            : event->type() == QEvent::KeyPress ? TVC_BYKEYBOARD
+            : event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
+                ? TVC_BYMOUSE
+                : TVC_UNKNOWN;
+        if (!m_owner->AllowSelection(from, to, action))
+            return QItemSelectionModel::NoUpdate;
+        m_owner->pendingAction = action;
+        return command;
+    }
+
+private:
+    TreeImpl* m_owner;
+};
+
+HTREEITEM ToHandle(QTreeWidgetItem* item) {
+    return reinterpret_cast<HTREEITEM>(item);
+}
+
+} // namespace
+
+TreeImpl::TreeImpl(WndImpl* p, int i, DWORD s) : WndImpl(Kind::TreeView, p, i, s, 0) {}
+
+void TreeImpl::Build(QWidget* parentWidget) {
+    tree = new TreeWidget(parentWidget, this);
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(1);
+    tree->setRootIsDecorated(style & TVS_LINESATROOT);
+    tree->setExpandsOnDoubleClick(false);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Init(tree);
+    Watch(tree->viewport());
+    QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                     [this](const QItemSelection&, const QItemSelection&) {
+                         QTreeWidgetItem* now = SelectedNode();
+                         if (now == lastSelected)
+                             return;
+                         QTreeWidgetItem* before = lastSelected;
+                         lastSelected = now;
+                         const UINT action = pendingAction;
+                         pendingAction = TVC_UNKNOWN;
+                         Selected(before, now, action);
+                     });
+}
+
+QTreeWidgetItem* TreeImpl::SelectedNode() const {
+    const QList<QTreeWidgetItem*> items = tree->selectedItems();
+    return items.isEmpty() ? nullptr : items.front();
+}
+
+void TreeImpl::FillItem(TVITEM& item, QTreeWidgetItem* node) const {
+    item.hItem = ToHandle(node);
+    if (!node)
+        return;
+    item.mask = TVIF_PARAM | TVIF_STATE;
+    item.lParam = LPARAM(node->data(0, kDataRole).toULongLong());
+    item.state = (node->isSelected() ? TVIS_SELECTED : 0) | (node->isExpanded() ? TVIS_EXPANDED : 0);
+}
+
+bool TreeImpl::AllowSelection(QTreeWidgetItem* from, QTreeWidgetItem* to, UINT action) {
+    NMTREEVIEW nm;
+    nm.action = action;
+    FillItem(nm.itemOld, from);
+    FillItem(nm.itemNew, to);
+    return Notify(TVN_SELCHANGING, &nm.hdr) == 0;
+}
+
+void TreeImpl::Selected(QTreeWidgetItem* from, QTreeWidgetItem* to, UINT action) {
+    NMTREEVIEW nm;
+    nm.action = action;
+    FillItem(nm.itemOld, from);
+    FillItem(nm.itemNew, to);
+    Notify(TVN_SELCHANGED, &nm.hdr);
+}
+
+bool TreeImpl::Select(QTreeWidgetItem* node, UINT action) {
+    QTreeWidgetItem* from = SelectedNode();
+    if (node == from)
+        return true;
+    if (!AllowSelection(from, node, action))
+        return false;
+    ++programmatic;
+    pendingAction = action;
+    if (node) {
+        tree->setCurrentItem(node);
+        node->setSelected(true);
+    } else {
+        tree->clearSelection();
+    }
+    --programmatic;
+    return true;
+}
+
+void TreeImpl::FocusGained() {
+    NMHDR nm;
+    Notify(NM_SETFOCUS, &nm);
+}
+
+void TreeImpl::FocusLost() {
+    NMHDR nm;
+    Notify(NM_KILLFOCUS, &nm);
+}
+
+bool TreeImpl::eventFilter(QObject* watched, QEvent* event) {
+    if (!destroyed && watched == tree->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            QTreeWidgetItem* item = tree->itemAt(e->position().toPoint());
+            NMHDR nm;
+            QPointer<QObject> guard(this);
+            const LRESULT handled = Notify(NM_DBLCLK, &nm);
+            // A non-zero answer keeps the item from expanding or collapsing.
+            if (guard && !handled && item && item->childCount() > 0)
+                item->setExpanded(!item->isExpanded());
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            NMHDR nm;
+            Notify(e->button() == Qt::RightButton ? NM_RCLICK : NM_CLICK, &nm);
+        }
+    }
+    return WndImpl::eventFilter(watched, event);
+}
+
+LRESULT TreeImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_KEYDOWN: {
+        NMTVKEYDOWN nm;
+        nm.wVKey = WORD(wParam);
+        Notify(TVN_KEYDOWN, &nm.hdr);
+        return WndImpl::DefProc(message, wParam, lParam);
+    }
+    case TVM_GETCOUNT: {
+        int count = 0;
+        QTreeWidgetItemIterator it(tree);
+        while (*it) {
+            ++count;
+            ++it;
+        }
+        return count;
+    }
+    default:
+        return WndImpl::DefProc(message, wParam, lParam);
+    }
+}
+
+// ---- CListCtrl
+
+namespace {
+
+ListViewImpl* ListOf(const CWnd* w) {
+    return dynamic_cast<ListViewImpl*>(WndImpl::FromHandle(w->GetSafeHwnd()));
+}
+
+TreeImpl* TreeOf(const CWnd* w) {
+    return dynamic_cast<TreeImpl*>(WndImpl::FromHandle(w->GetSafeHwnd()));
+}
+
+QTreeWidgetItem* NodeOf(HTREEITEM item) {
+    return reinterpret_cast<QTreeWidgetItem*>(item);
+}
+
+} // namespace
+} // namespace Gui
+} // namespace Platform
+
+using namespace Platform::Gui;
+
+BOOL CListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    WndImpl* parentImpl = parent ? WndImpl::FromHandle(parent->GetSafeHwnd()) : nullptr;
+    if (!parentImpl || m_hWnd)
+        return FALSE;
+    const QRect r(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    if (!CreateControl(Platform::Ctl::ListView, QString(), style, 0, r, parentImpl, int(id), this))
+        return FALSE;
+    m_ownsWindow = true;
+    return TRUE;
+}
+
+DWORD CListCtrl::GetExtendedStyle() const {
+    ListViewImpl* l = ListOf(this);
+    return l ? l->exStyle : 0;
+}
+
+DWORD CListCtrl::SetExtendedStyle(DWORD exStyle) {
+    ListViewImpl* l = ListOf(this);
+    if (!l)
+        return 0;
+    const DWORD old = l->exStyle;
+    l->SetExtendedStyle(exStyle);
+    return old;
+}
+
+int CListCtrl::InsertColumn(int column, const char* heading, int format, int width, int) {
+    ListViewImpl* l = ListOf(this);
+    return l ? l->InsertColumn(column, FromCp932(heading), format, width) : -1;
+}
+
+int CListCtrl::InsertColumn(int column, const LVCOLUMN* info) {
+    if (!info)
+        return -1;
+    return InsertColumn(column, info->mask & LVCF_TEXT ? info->pszText : "",
+                        info->mask & LVCF_FMT ? info->fmt : 0, info->mask & LVCF_WIDTH ? info->cx : -1,
+                        info->iSubItem);
+}
+
+BOOL CListCtrl::DeleteColumn(int column) {
+    ListViewImpl* l = ListOf(this);
+    return l && l->DeleteColumn(column);
+}
+
+int CListCtrl::GetColumnCount() const {
+    ListViewImpl* l = ListOf(this);
+    return l ? l->ColumnCount() : 0;
+}
+
+int CListCtrl::GetColumnWidth(int column) const {
+    ListViewImpl* l = ListOf(this);
+    return l ? l->tree->columnWidth(column) : 0;
+}
+
+BOOL CListCtrl::SetColumnWidth(int column, int width) {
+    ListViewImpl* l = ListOf(this);
+    if (!l || column < 0 || column >= l->ColumnCount())
+        return FALSE;
+    if (width < 0)
+        l->tree->resizeColumnToContents(column);
+    else
+        l->tree->setColumnWidth(column, width);
+    return TRUE;
+}
+
+std::string CListCtrl::GetColumnText(int column) const {
+    ListViewImpl* l = ListOf(this);
+    return l ? ToCp932(l->tree->headerItem()->text(column)) : std::string();
+}
+
+int CListCtrl::InsertItem(int index, const char* text) {
+    ListViewImpl* l = ListOf(this);
+    return l ? l->InsertItem(index, FromCp932(text)) : -1;
+}
+
+int CListCtrl::InsertItem(const LVITEM* item) {
+    if (!item)
+        return -1;
+    const int at = InsertItem(item->iItem, item->mask & LVIF_TEXT ? item->pszText : "");
+    if (at >= 0 && (item->mask & LVIF_PARAM))
+        SetItemData(at, uintptr_t(item->lParam));
+    if (at >= 0 && (item->mask & LVIF_STATE))
+        SetItemState(at, item->state, item->stateMask);
+    return at;
+}
+
+BOOL CListCtrl::DeleteItem(int index) {
+    ListViewImpl* l = ListOf(this);
+    return l && l->DeleteItem(index);
+}
+
+BOOL CListCtrl::DeleteAllItems() {
+    ListViewImpl* l = ListOf(this);
+    if (!l)
+        return FALSE;
+    l->DeleteAll();
+    return TRUE;
+}
+
+int CListCtrl::GetItemCount() const {
+    ListViewImpl* l = ListOf(this);
+    return l ? l->Count() : 0;
+}
+
+BOOL CListCtrl::SetItemText(int index, int subItem, const char* text) {
+    ListViewImpl* l = ListOf(this);
+    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
+    if (!item || subItem < 0 || subItem >= std::max(1, l->ColumnCount()))
+        return FALSE;
+    item->setText(subItem, FromCp932(text));
+    return TRUE;
+}
+
+std::string CListCtrl::GetItemText(int index, int subItem) const {
+    ListViewImpl* l = ListOf(this);
+    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
+    return item ? ToCp932(item->text(subItem)) : std::string();
+}
+
+int CListCtrl::GetItemText(int index, int subItem, char* buffer, int length) const {
+    if (!buffer || length <= 0)
+        return 0;
+    const std::string t = GetItemText(index, subItem);
+    const size_t n = std::min(t.size(), size_t(length - 1));
+    std::copy(t.begin(), t.begin() + n, buffer);
+    buffer[n] = 0;
+    return int(n);
+}
+
+BOOL CListCtrl::SetItemData(int index, uintptr_t data) {
+    ListViewImpl* l = ListOf(this);
+    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
+    if (!item)
+        return FALSE;
+    ++l->programmatic;
+    item->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(data));
+    --l->programmatic;
+    return TRUE;
+}
+
+uintptr_t CListCtrl::GetItemData(int index) const {
+    ListViewImpl* l = ListOf(this);
+    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
+    return item ? uintptr_t(item->data(0, Qt::UserRole).toULongLong()) : 0;
+}
+
+BOOL CListCtrl::SetItemState(int index, UINT state, UINT mask) {
+    ListViewImpl* l = ListOf(this);
+    if (!l || (index >= 0 && !l->Item(index)))
+        return FALSE;
+    l->SetState(index, state, mask);
+    return TRUE;
+}
+
+UINT CListCtrl::GetItemState(int index, UINT mask) const {
+    ListViewImpl* l = ListOf(this);
+    return l ? l->GetState(index, mask) : 0;
+}
+
+BOOL CListCtrl::GetItem(LVITEM* item) const {
+    ListViewImpl* l = ListOf(this);
+    if (!l || !item || !l->Item(item->iItem))
+        return FALSE;
+    if (item->mask & LVIF_TEXT)
+        GetItemText(item->iItem, item->iSubItem, item->pszText, item->cchTextMax);
+    if (item->mask & LVIF_PARAM)
+        item->lParam = LPARAM(GetItemData(item->iItem));
+    if (item->mask & LVIF_STATE)
+        item->state = GetItemState(item->iItem, item->stateMask);
+    return TRUE;
+}
+
+BOOL CListCtrl::SetItem(const LVITEM* item) {
+    if (!item || !ListOf(this) || !ListOf(this)->Item(item->iItem))
+        return FALSE;
+    if (item->mask & LVIF_TEXT)
+        SetItemText(item->iItem, item->iSubItem, item->pszText);
+    if (item->mask & LVIF_PARAM)
+        SetItemData(item->iItem, uintptr_t(item->lParam));
+    if (item->mask & LVIF_STATE)
+        SetItemState(item->iItem, item->state, item->stateMask);
+    return TRUE;
+}
+
+int CListCtrl::GetNextItem(int start, int flags) const {
+    ListViewImpl* l = ListOf(this);
+    return l ? l->NextItem(start, flags) : -1;
+}
+
+int CListCtrl::GetSelectedCount() const {
+    ListViewImpl* l = ListOf(this);
+    return l ? int(l->tree->selectedItems().size()) : 0;
+}
+
+int CListCtrl::GetSelectionMark() const {
+    ListViewImpl* l = ListOf(this);
+    return l && l->tree->currentItem() ? l->tree->indexOfTopLevelItem(l->tree->currentItem()) : -1;
+}
+
+int CListCtrl::SetSelectionMark(int index) {
+    const int old = GetSelectionMark();
+    SetItemState(index, LVIS_FOCUSED, LVIS_FOCUSED);
+    return old;
+}
+
+BOOL CListCtrl::GetCheck(int index) const {
+    ListViewImpl* l = ListOf(this);
+    return l && l->GetCheck(index);
+}
+
+BOOL CListCtrl::SetCheck(int index, BOOL check) {
+    ListViewImpl* l = ListOf(this);
+    if (!l || !l->Item(index) || !(l->exStyle & LVS_EX_CHECKBOXES))
+        return FALSE;
+    l->SetCheck(index, check != FALSE);
+    return TRUE;
+}
+
+BOOL CListCtrl::EnsureVisible(int index, BOOL) {
+    ListViewImpl* l = ListOf(this);
+    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
+    if (!item)
+        return FALSE;
+    l->tree->scrollToItem(item);
+    return TRUE;
+}
+
+int CListCtrl::HitTest(LVHITTESTINFO* info) const {
+    ListViewImpl* l = ListOf(this);
+    if (!l || !info)
+        return -1;
+    l->HitTest(info);
+    return info->iItem;
+}
+
+int CListCtrl::HitTest(CPoint point, UINT* flags) const {
+    LVHITTESTINFO info;
+    info.pt = point;
+    const int index = HitTest(&info);
+    if (flags)
+        *flags = info.flags;
+    return index;
+}
+
+int CListCtrl::SubItemHitTest(LVHITTESTINFO* info) const {
+    return HitTest(info);
+}
+
+BOOL CListCtrl::GetItemRect(int index, RECT* rect, UINT code) const {
+    return GetSubItemRect(index, 0, int(code), rect);
+}
+
+BOOL CListCtrl::GetSubItemRect(int index, int subItem, int area, RECT* rect) const {
+    ListViewImpl* l = ListOf(this);
+    if (!l || !rect || !l->Item(index))
+        return FALSE;
+    const QRect r = l->CellRect(index, subItem, area);
+    *rect = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+    return TRUE;
+}
+
+int CListCtrl::GetTopIndex() const {
+    ListViewImpl* l = ListOf(this);
+    if (!l)
+        return 0;
+    QTreeWidgetItem* top = l->tree->itemAt(QPoint(1, 1));
+    return top ? l->tree->indexOfTopLevelItem(top) : 0;
+}
+
+BOOL CListCtrl::SetTextColor(COLORREF colour) {
+    ListViewImpl* l = ListOf(this);
+    if (!l)
+        return FALSE;
+    l->textColour = colour;
+    QPalette pal = l->tree->palette();
+    pal.setColor(QPalette::Text,
+                 colour == CLR_DEFAULT ? QApplication::palette().color(QPalette::Text) : ToColour(colour));
+    l->tree->setPalette(pal);
+    return TRUE;
+}
+
+COLORREF CListCtrl::GetTextColor() const {
+    ListViewImpl* l = ListOf(this);
+    return l ? (l->textColour == CLR_DEFAULT ? FromColour(l->tree->palette().color(QPalette::Text))
+                                             : l->textColour)
+             : 0;
+}
+
+BOOL CListCtrl::SetTextBkColor(COLORREF colour) {
+    ListViewImpl* l = ListOf(this);
+    if (!l)
+        return FALSE;
+    l->textBkColour = colour;
+    return TRUE;
+}
+
+COLORREF CListCtrl::GetTextBkColor() const {
+    ListViewImpl* l = ListOf(this);
+    return l ? l->textBkColour : CLR_DEFAULT;
+}
+
+BOOL CListCtrl::SetBkColor(COLORREF colour) {
+    ListViewImpl* l = ListOf(this);
+    if (!l)
+        return FALSE;
+    l->bkColour = colour;
+    QPalette pal = l->tree->palette();
+    pal.setColor(QPalette::Base, colour == CLR_DEFAULT || colour == CLR_NONE
+                                     ? QApplication::palette().color(QPalette::Base)
+                                     : ToColour(colour));
+    l->tree->setPalette(pal);
+    return TRUE;
+}
+
+COLORREF CListCtrl::GetBkColor() const {
+    ListViewImpl* l = ListOf(this);
+    return l ? (l->bkColour == CLR_DEFAULT ? FromColour(l->tree->palette().color(QPalette::Base))
+                                           : l->bkColour)
+             : 0;
+}
+
+void CListCtrl::SetCellColors(int index, int subItem, COLORREF text, COLORREF background) {
+    ListViewImpl* l = ListOf(this);
+    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
+    if (!item)
+        return;
+    if (text == CLR_DEFAULT)
+        item->setData(subItem, Qt::ForegroundRole, QVariant());
+    else
+        item->setForeground(subItem, ToColour(text));
+    if (background == CLR_DEFAULT)
+        item->setData(subItem, Qt::BackgroundRole, QVariant());
+    else
+        item->setBackground(subItem, ToColour(background));
+}
+
+void CListCtrl::SetCellBold(int index, int subItem, BOOL bold) {
+    ListViewImpl* l = ListOf(this);
+    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
+    if (!item)
+        return;
+    QFont f = l->tree->font();
+    f.setBold(bold != FALSE);
+    item->setFont(subItem, f);
+}
+
+void CListCtrl::SetCellCheckBox(int index, int subItem, int check) {
+    ListViewImpl* l = ListOf(this);
+    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
+    if (!item)
+        return;
+    item->setData(subItem, Qt::UserRole + 1, check < 0 ? QVariant() : QVariant(check ? 1 : 0));
+    l->tree->viewport()->update();
+}
+
+CEdit* CListCtrl::EditLabel(int index) {
+    ListViewImpl* l = ListOf(this);
+    if (!l)
+        return nullptr;
+    l->StartLabelEdit(index);
+    return GetEditControl();
+}
+
+CEdit* CListCtrl::GetEditControl() const {
+    ListViewImpl* l = ListOf(this);
+    return l && l->labelEdit ? dynamic_cast<CEdit*>(l->labelEdit->Object()) : nullptr;
+}
+
+BOOL CListCtrl::SortItems(std::function<int(uintptr_t, uintptr_t)> compare) {
+    ListViewImpl* l = ListOf(this);
+    if (!l || !compare)
+        return FALSE;
+    ++l->programmatic;
+    QList<QTreeWidgetItem*> items;
+    std::vector<UINT> states;
+    while (l->tree->topLevelItemCount() > 0)
+        items.append(l->tree->takeTopLevelItem(0));
+    std::stable_sort(items.begin(), items.end(), [&](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        return compare(uintptr_t(a->data(0, Qt::UserRole).toULongLong()),
+                       uintptr_t(b->data(0, Qt::UserRole).toULongLong())) < 0;
+    });
+    l->tree->addTopLevelItems(items);
+    for (int i = 0; i < l->Count(); ++i)
+        l->reported[size_t(i)] = l->GetState(i, LVIS_SELECTED | LVIS_STATEIMAGEMASK);
+    --l->programmatic;
+    return TRUE;
+}
+
+CImageList* CListCtrl::SetImageList(CImageList*, int) {
+    return nullptr;
+}
+
+// ---- CTreeCtrl
+
+BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    WndImpl* parentImpl = parent ? WndImpl::FromHandle(parent->GetSafeHwnd()) : nullptr;
+    if (!parentImpl || m_hWnd)
+        return FALSE;
+    const QRect r(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    if (!CreateControl(Platform::Ctl::TreeView, QString(), style, 0, r, parentImpl, int(id), this))
+        return FALSE;
+    m_ownsWindow = true;
+    return TRUE;
+}
+
+HTREEITEM CTreeCtrl::InsertItem(const char* text, HTREEITEM parent, HTREEITEM after) {
+    return InsertItem(text, 0, 0, parent, after);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(const char* text, int image, int selectedImage, HTREEITEM parent,
+                                HTREEITEM after) {
+    TreeImpl* t = TreeOf(this);
+    if (!t)
+        return nullptr;
+    auto* node = new QTreeWidgetItem();
+    node->setText(0, FromCp932(text));
+    node->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(0));
+    node->setData(0, Qt::UserRole + 2, image);
+    node->setData(0, Qt::UserRole + 3, selectedImage);
+    QTreeWidgetItem* owner = parent == TVI_ROOT || !parent ? nullptr : NodeOf(parent);
+    const int count = owner ? owner->childCount() : t->tree->topLevelItemCount();
+    int at = count;
+    if (after == TVI_FIRST)
+        at = 0;
+    else if (after != TVI_LAST && after) {
+        const int i =
+            owner ? owner->indexOfChild(NodeOf(after)) : t->tree->indexOfTopLevelItem(NodeOf(after));
+        at = i >= 0 ? i + 1 : count;
+    }
+    ++t->programmatic;
+    if (owner)
+        owner->insertChild(at, node);
+    else
+        t->tree->insertTopLevelItem(at, node);
+    --t->programmatic;
+    return reinterpret_cast<HTREEITEM>(node);
+}
+
+BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
+    TreeImpl* t = TreeOf(this);
+    if (!t || !item)
+        return FALSE;
+    if (item == TVI_ROOT)
+        return DeleteAllItems();
+    QTreeWidgetItem* node = NodeOf(item);
+    for (QTreeWidgetItem* p = t->lastSelected; p; p = p->parent())
+        if (p == node)
+            t->lastSelected = nullptr;
+    ++t->programmatic;
+    delete node;
+    --t->programmatic;
+    return TRUE;
+}
+
+BOOL CTreeCtrl::DeleteAllItems() {
+    TreeImpl* t = TreeOf(this);
+    if (!t)
+        return FALSE;
+    ++t->programmatic;
+    t->lastSelected = nullptr;
+    t->tree->clear();
+    --t->programmatic;
+    return TRUE;
+}
+
+UINT CTreeCtrl::GetCount() const {
+    return UINT(::SendMessage(m_hWnd, TVM_GETCOUNT, 0, 0));
+}
+
+HTREEITEM CTreeCtrl::GetRootItem() const {
+    TreeImpl* t = TreeOf(this);
+    return t && t->tree->topLevelItemCount() ? reinterpret_cast<HTREEITEM>(t->tree->topLevelItem(0))
+                                             : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const {
+    TreeImpl* t = TreeOf(this);
+    if (!t)
+        return nullptr;
+    if (!item || item == TVI_ROOT)
+        return GetRootItem();
+    QTreeWidgetItem* node = NodeOf(item);
+    return node->childCount() ? reinterpret_cast<HTREEITEM>(node->child(0)) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
+    TreeImpl* t = TreeOf(this);
+    if (!t || !item)
+        return nullptr;
+    QTreeWidgetItem* node = NodeOf(item);
+    QTreeWidgetItem* owner = node->parent();
+    const int i = owner ? owner->indexOfChild(node) : t->tree->indexOfTopLevelItem(node);
+    const int count = owner ? owner->childCount() : t->tree->topLevelItemCount();
+    if (i < 0 || i + 1 >= count)
+        return nullptr;
+    return reinterpret_cast<HTREEITEM>(owner ? owner->child(i + 1) : t->tree->topLevelItem(i + 1));
+}
+
+HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const {
+    TreeImpl* t = TreeOf(this);
+    if (!t || !item)
+        return nullptr;
+    QTreeWidgetItem* node = NodeOf(item);
+    QTreeWidgetItem* owner = node->parent();
+    const int i = owner ? owner->indexOfChild(node) : t->tree->indexOfTopLevelItem(node);
+    if (i <= 0)
+        return nullptr;
+    return reinterpret_cast<HTREEITEM>(owner ? owner->child(i - 1) : t->tree->topLevelItem(i - 1));
+}
+
+HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const {
+    return item ? reinterpret_cast<HTREEITEM>(NodeOf(item)->parent()) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
+    switch (code) {
+    case TVGN_ROOT:
+        return GetRootItem();
+    case TVGN_NEXT:
+        return GetNextSiblingItem(item);
+    case TVGN_PREVIOUS:
+        return GetPrevSiblingItem(item);
+    case TVGN_PARENT:
+        return GetParentItem(item);
+    case TVGN_CHILD:
+        return GetChildItem(item);
+    case TVGN_CARET:
+        return GetSelectedItem();
+    default:
+        return nullptr;
+    }
+}
+
+BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const {
+    return item && NodeOf(item)->childCount() > 0;
+}
+
+HTREEITEM CTreeCtrl::GetSelectedItem() const {
+    TreeImpl* t = TreeOf(this);
+    return t ? reinterpret_cast<HTREEITEM>(t->SelectedNode()) : nullptr;
+}
+
+BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
+    TreeImpl* t = TreeOf(this);
+    return t && t->Select(NodeOf(item), TVC_UNKNOWN);
+}
+
+BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
+    if (!item || !TreeOf(this))
+        return FALSE;
+    QTreeWidgetItem* node = NodeOf(item);
+    const bool expand = code == TVE_EXPAND || (code == TVE_TOGGLE && !node->isExpanded());
+    node->setExpanded(expand);
+    return TRUE;
+}
+
+UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const {
+    if (!item)
+        return 0;
+    QTreeWidgetItem* node = NodeOf(item);
+    const UINT state = (node->isSelected() ? TVIS_SELECTED : 0) | (node->isExpanded() ? TVIS_EXPANDED : 0);
+    return state & mask;
+}
+
+std::string CTreeCtrl::GetItemText(HTREEITEM item) const {
+    return item ? ToCp932(NodeOf(item)->text(0)) : std::string();
+}
+
+BOOL CTreeCtrl::SetItemText(HTREEITEM item, const char* text) {
+    if (!item)
+        return FALSE;
+    NodeOf(item)->setText(0, FromCp932(text));
+    return TRUE;
+}
+
+uintptr_t CTreeCtrl::GetItemData(HTREEITEM item) const {
+    return item ? uintptr_t(NodeOf(item)->data(0, Qt::UserRole).toULongLong()) : 0;
+}
+
+BOOL CTreeCtrl::SetItemData(HTREEITEM item, uintptr_t data) {
+    if (!item)
+        return FALSE;
+    NodeOf(item)->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(data));
+    return TRUE;
+}
+
+BOOL CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) const {
+    if (!item)
+        return FALSE;
+    image = NodeOf(item)->data(0, Qt::UserRole + 2).toInt();
+    selectedImage = NodeOf(item)->data(0, Qt::UserRole + 3).toInt();
+    return TRUE;
+}
+
+BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {
+    if (!item)
+        return FALSE;
+    NodeOf(item)->setData(0, Qt::UserRole + 2, image);
+    NodeOf(item)->setData(0, Qt::UserRole + 3, selectedImage);
+    return TRUE;
+}
+
+BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) {
+    TreeImpl* t = TreeOf(this);
+    if (!t || !item)
+        return FALSE;
+    t->tree->scrollToItem(NodeOf(item));
+    return TRUE;
+}
+
+BOOL CTreeCtrl::GetItemRect(HTREEITEM item, RECT* rect, BOOL) const {
+    TreeImpl* t = TreeOf(this);
+    if (!t || !item || !rect)
+        return FALSE;
+    const QRect r = t->tree->visualItemRect(NodeOf(item)).translated(t->tree->viewport()->pos());
+    *rect = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+    return TRUE;
+}
+
+HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
+    TreeImpl* t = TreeOf(this);
+    if (!t)
+        return nullptr;
+    QTreeWidgetItem* node = t->tree->itemAt(QPoint(point.x, point.y) - t->tree->viewport()->pos());
+    if (flags)
+        *flags = node ? 0x4 /* TVHT_ONITEMLABEL */ : 0x1 /* TVHT_NOWHERE */;
+    return reinterpret_cast<HTREEITEM>(node);
+}
+
+CImageList* CTreeCtrl::SetImageList(CImageList*, int) {
+    return nullptr;
+}

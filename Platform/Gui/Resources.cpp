@@ -1,0 +1,226 @@
+#include "Platform/Gui/Resources.h"
+
+#include "Common/Babel.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstring>
+#include <list>
+#include <unordered_map>
+
+namespace Platform {
+namespace {
+
+struct Module {
+    const ResourceTable* table = nullptr;
+    std::string name;
+    void* library = nullptr; // dlopen handle of a language library
+    std::unordered_map<UINT, const char*> strings;
+};
+
+struct Registry {
+    std::list<Module> modules; // stable addresses: a handle is a Module*
+    HINSTANCE current = nullptr;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+Module* ModuleOf(HINSTANCE handle) {
+    for (Module& m : registry().modules)
+        if (reinterpret_cast<HINSTANCE>(&m) == handle)
+            return &m;
+    return nullptr;
+}
+
+HINSTANCE Add(const ResourceTable* table, const std::string& name, void* library) {
+    Module m;
+    m.table = table;
+    m.name = name;
+    m.library = library;
+    for (const StringResource& s : table->strings)
+        m.strings.emplace(s.id, s.text);
+    registry().modules.push_back(std::move(m));
+    return reinterpret_cast<HINSTANCE>(&registry().modules.back());
+}
+
+// The current module first, then the chain in registration order.
+template <class Find> auto Search(Find find) -> decltype(find(std::declval<Module&>())) {
+    if (Module* current = ModuleOf(registry().current))
+        if (auto found = find(*current))
+            return found;
+    for (Module& m : registry().modules)
+        if (reinterpret_cast<HINSTANCE>(&m) != registry().current)
+            if (auto found = find(m))
+                return found;
+    return nullptr;
+}
+
+} // namespace
+
+HINSTANCE RegisterResourceModule(const ResourceTable* table, const char* name) {
+    if (!table)
+        return nullptr;
+    return Add(table, name ? name : "", nullptr);
+}
+
+void UnregisterResourceModule(HINSTANCE module) {
+    Registry& r = registry();
+    if (r.current == module)
+        r.current = nullptr;
+    r.modules.remove_if([module](Module& m) { return reinterpret_cast<HINSTANCE>(&m) == module; });
+}
+
+std::string LanguageLibraryPath(const std::string& modulePath, LANGID language) {
+    const size_t slash = modulePath.find_last_of("/\\");
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = modulePath.find_last_of('.');
+    const std::string stem =
+        dot != std::string::npos && dot > nameStart ? modulePath.substr(0, dot) : modulePath;
+    return stem + "." + std::to_string(language) + ".so";
+}
+
+HINSTANCE LoadResourceLibrary(const std::string& path, std::string* error) {
+    const std::string native = babel::sjis_cp932_to_utf8(path);
+    void* library = dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        if (error) {
+            const char* reason = dlerror();
+            *error = reason ? reason : "cannot load " + path;
+        }
+        return nullptr;
+    }
+    auto function = reinterpret_cast<ResourceTableFunction>(dlsym(library, kResourceTableSymbol));
+    const ResourceTable* table = function ? function() : nullptr;
+    if (!table) {
+        if (error)
+            *error = path + ": no " + kResourceTableSymbol;
+        dlclose(library);
+        return nullptr;
+    }
+    return Add(table, path, library);
+}
+
+void FreeResourceLibrary(HINSTANCE module) {
+    Module* m = ModuleOf(module);
+    if (!m)
+        return;
+    void* library = m->library;
+    UnregisterResourceModule(module);
+    if (library)
+        dlclose(library);
+}
+
+const ResourceTable* GetResourceTable(HINSTANCE module) {
+    Module* m = ModuleOf(module);
+    return m ? m->table : nullptr;
+}
+
+std::string GetResourceModuleName(HINSTANCE module) {
+    Module* m = ModuleOf(module);
+    return m ? m->name : std::string();
+}
+
+const DialogTemplate* FindDialogTemplate(UINT id) {
+    return Search([id](Module& m) -> const DialogTemplate* {
+        for (const DialogTemplate* d : m.table->dialogs)
+            if (d && d->id == id)
+                return d;
+        return nullptr;
+    });
+}
+
+const MenuTemplate* FindMenuTemplate(UINT id) {
+    return Search([id](Module& m) -> const MenuTemplate* {
+        for (const MenuTemplate& t : m.table->menus)
+            if (t.id == id)
+                return &t;
+        return nullptr;
+    });
+}
+
+const AcceleratorTable* FindAcceleratorTable(UINT id) {
+    return Search([id](Module& m) -> const AcceleratorTable* {
+        for (const AcceleratorTable& t : m.table->accelerators)
+            if (t.id == id)
+                return &t;
+        return nullptr;
+    });
+}
+
+const ToolBarTemplate* FindToolBarTemplate(UINT id) {
+    return Search([id](Module& m) -> const ToolBarTemplate* {
+        for (const ToolBarTemplate& t : m.table->toolbars)
+            if (t.id == id)
+                return &t;
+        return nullptr;
+    });
+}
+
+const ImageResource* FindImageResource(UINT id) {
+    return Search([id](Module& m) -> const ImageResource* {
+        for (const ImageResource& t : m.table->images)
+            if (t.id == id)
+                return &t;
+        return nullptr;
+    });
+}
+
+CResourceScope::CResourceScope(HINSTANCE module) : m_saved(registry().current), m_active(true) {
+    registry().current = module;
+}
+
+CResourceScope::~CResourceScope() {
+    Restore();
+}
+
+void CResourceScope::Restore() {
+    if (!m_active)
+        return;
+    registry().current = m_saved;
+    m_active = false;
+}
+
+} // namespace Platform
+
+HINSTANCE AfxGetResourceHandle() {
+    return Platform::registry().current;
+}
+
+void AfxSetResourceHandle(HINSTANCE module) {
+    Platform::registry().current = module;
+}
+
+BOOL AfxLoadString(UINT id, std::string& text) {
+    const char* found = Platform::Search([id](Platform::Module& m) -> const char* {
+        const auto it = m.strings.find(id);
+        return it == m.strings.end() ? nullptr : it->second;
+    });
+    text = found ? babel::utf8_to_sjis_cp932(found) : std::string();
+    return found != nullptr;
+}
+
+std::string AfxLoadString(UINT id) {
+    std::string text;
+    AfxLoadString(id, text);
+    return text;
+}
+
+int LoadString(HINSTANCE module, UINT id, char* buffer, int bufferMax) {
+    Platform::Module* m = Platform::ModuleOf(module);
+    if (!m || !buffer || bufferMax <= 0)
+        return 0;
+    const auto it = m->strings.find(id);
+    if (it == m->strings.end()) {
+        buffer[0] = 0;
+        return 0;
+    }
+    const std::string text = babel::utf8_to_sjis_cp932(it->second);
+    const size_t n = std::min(text.size(), size_t(bufferMax - 1));
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = 0;
+    return int(n);
+}

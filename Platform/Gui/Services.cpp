@@ -1,0 +1,520 @@
+#include "Platform/Gui/Services.h"
+
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/WndImpl.h"
+
+#include "Common/Babel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+
+#include <map>
+
+// ---- beep
+
+namespace Platform {
+namespace {
+
+BeepHandler& beepHandler() {
+    static BeepHandler handler;
+    return handler;
+}
+
+} // namespace
+
+BeepHandler SetBeepHandler(BeepHandler handler) {
+    BeepHandler previous = std::move(beepHandler());
+    beepHandler() = std::move(handler);
+    return previous;
+}
+
+CBeepRecorder::CBeepRecorder() {
+    m_previous = SetBeepHandler([this](UINT type) { beeps.push_back(type); });
+}
+
+CBeepRecorder::~CBeepRecorder() {
+    SetBeepHandler(std::move(m_previous));
+}
+
+} // namespace Platform
+
+BOOL MessageBeep(UINT type) {
+    if (Platform::beepHandler()) {
+        Platform::BeepHandler(Platform::beepHandler())(type);
+        return TRUE;
+    }
+    if (Platform::IsWindowMode())
+        QApplication::beep();
+    return TRUE;
+}
+
+// ---- clipboard
+
+namespace {
+
+struct FormatNames {
+    std::map<UINT, std::string> names;
+    UINT next = 0xC000; // registered formats start here, as on the system designed for
+};
+
+FormatNames& formats() {
+    static FormatNames f;
+    return f;
+}
+
+// The toolkit's name of a format: a registered name keeps its name, in the
+// form the toolkit maps to a native clipboard format of the same name.
+QString MimeOf(UINT format) {
+    if (format == CF_TEXT || format == CF_UNICODETEXT)
+        return QStringLiteral("text/plain");
+    const auto it = formats().names.find(format);
+    if (it == formats().names.end())
+        return QString();
+    return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"")
+        .arg(QString::fromUtf8(it->second.c_str()));
+}
+
+class SystemClipboard : public Platform::IClipboard {
+public:
+    bool Set(const std::vector<Platform::ClipboardItem>& items) override {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard)
+            return false;
+        auto* data = new QMimeData;
+        for (const Platform::ClipboardItem& item : items) {
+            if (item.format == CF_TEXT)
+                data->setText(Platform::Gui::FromCp932(item.data));
+            else if (item.format == CF_UNICODETEXT)
+                data->setText(QString::fromUtf16(reinterpret_cast<const char16_t*>(item.data.data()),
+                                                 qsizetype(item.data.size() / 2)));
+            else if (const QString mime = MimeOf(item.format); !mime.isEmpty())
+                data->setData(mime, QByteArray(item.data.data(), qsizetype(item.data.size())));
+        }
+        clipboard->setMimeData(data);
+        return true;
+    }
+    bool Get(UINT format, std::string& out) override {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+        if (!data)
+            return false;
+        if (format == CF_TEXT || format == CF_UNICODETEXT) {
+            if (!data->hasText())
+                return false;
+            const QString text = data->text();
+            if (format == CF_TEXT)
+                out = Platform::Gui::ToCp932(text);
+            else
+                out.assign(reinterpret_cast<const char*>(text.utf16()), size_t(text.size()) * 2);
+            return true;
+        }
+        const QString mime = MimeOf(format);
+        if (mime.isEmpty() || !data->hasFormat(mime))
+            return false;
+        const QByteArray bytes = data->data(mime);
+        out.assign(bytes.constData(), size_t(bytes.size()));
+        return true;
+    }
+    bool Has(UINT format) override {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+        if (!data)
+            return false;
+        if (format == CF_TEXT || format == CF_UNICODETEXT)
+            return data->hasText();
+        const QString mime = MimeOf(format);
+        return !mime.isEmpty() && data->hasFormat(mime);
+    }
+};
+
+Platform::IClipboard*& currentClipboard() {
+    static Platform::IClipboard* clipboard = nullptr;
+    return clipboard;
+}
+
+Platform::IClipboard& clipboard() {
+    static SystemClipboard system;
+    return currentClipboard() ? *currentClipboard() : system;
+}
+
+} // namespace
+
+UINT RegisterClipboardFormat(const char* name) {
+    if (!name || !*name)
+        return 0;
+    FormatNames& f = formats();
+    for (const auto& entry : f.names)
+        if (entry.second == name)
+            return entry.first;
+    const UINT id = f.next++;
+    f.names[id] = name;
+    return id;
+}
+
+std::string GetClipboardFormatName(UINT format) {
+    const auto it = formats().names.find(format);
+    return it == formats().names.end() ? std::string() : it->second;
+}
+
+namespace Platform {
+
+IClipboard::~IClipboard() = default;
+
+IClipboard* SetClipboard(IClipboard* replacement) {
+    IClipboard* previous = currentClipboard();
+    currentClipboard() = replacement;
+    return previous;
+}
+
+bool SetClipboardData(const std::vector<ClipboardItem>& items) {
+    return clipboard().Set(items);
+}
+
+bool GetClipboardData(UINT format, std::string& data) {
+    data.clear();
+    return clipboard().Get(format, data);
+}
+
+bool IsClipboardFormatAvailable(UINT format) {
+    return clipboard().Has(format);
+}
+
+CClipboardRecorder::CClipboardRecorder() : m_previous(SetClipboard(this)) {}
+
+CClipboardRecorder::~CClipboardRecorder() {
+    SetClipboard(m_previous);
+}
+
+bool CClipboardRecorder::Set(const std::vector<ClipboardItem>& items) {
+    content = items;
+    history.push_back(items);
+    return true;
+}
+
+bool CClipboardRecorder::Get(UINT format, std::string& data) {
+    for (const ClipboardItem& item : content)
+        if (item.format == format) {
+            data = item.data;
+            return true;
+        }
+    return false;
+}
+
+bool CClipboardRecorder::Has(UINT format) {
+    std::string ignored;
+    return Get(format, ignored);
+}
+
+// ---- file dialogs
+
+namespace {
+
+FileDialogHandler& fileHandler() {
+    static FileDialogHandler handler;
+    return handler;
+}
+
+// "Text (*.txt)|*.txt|All (*.*)|*.*||" as the toolkit's filter list.
+QString ToQtFilter(const std::string& filter) {
+    const QStringList parts = Gui::FromCp932(filter).split(u'|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty())
+            break;
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        out.append(QStringLiteral("%1 (%2)").arg(parts[i].section(u'(', 0, 0).trimmed(), patterns));
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+FileDialogResult WindowFileDialog(const FileDialogRequest& r) {
+    Gui::WndImpl* owner = Gui::WndImpl::FromHandle(r.owner);
+    QWidget* parent = owner ? owner->widget->window() : nullptr;
+    const QString title = Gui::FromCp932(r.title);
+    const QString start = QString::fromUtf8(babel::sjis_cp932_to_utf8(r.fileName).c_str());
+    QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
+    if (!(r.flags & OFN_OVERWRITEPROMPT))
+        options |= QFileDialog::DontConfirmOverwrite;
+    FileDialogResult result;
+    QStringList chosen;
+    if (r.folder) {
+        const QString dir = QFileDialog::getExistingDirectory(parent, title, start, options);
+        if (!dir.isEmpty())
+            chosen.append(dir);
+    } else if (r.open && (r.flags & OFN_ALLOWMULTISELECT)) {
+        chosen = QFileDialog::getOpenFileNames(parent, title, start, ToQtFilter(r.filter), nullptr, options);
+    } else if (r.open) {
+        const QString file =
+            QFileDialog::getOpenFileName(parent, title, start, ToQtFilter(r.filter), nullptr, options);
+        if (!file.isEmpty())
+            chosen.append(file);
+    } else {
+        QString file =
+            QFileDialog::getSaveFileName(parent, title, start, ToQtFilter(r.filter), nullptr, options);
+        if (!file.isEmpty() && !r.defaultExt.empty() && !file.section(u'/', -1).contains(u'.'))
+            file += QStringLiteral(".") + Gui::FromCp932(r.defaultExt);
+        if (!file.isEmpty())
+            chosen.append(file);
+    }
+    for (const QString& path : chosen)
+        result.paths.push_back(babel::utf8_to_sjis_cp932(path.toUtf8().toStdString()));
+    result.answer = result.paths.empty() ? IDCANCEL : IDOK;
+    return result;
+}
+
+} // namespace
+
+FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {
+    FileDialogHandler previous = std::move(fileHandler());
+    fileHandler() = std::move(handler);
+    return previous;
+}
+
+FileDialogResult RunFileDialog(const FileDialogRequest& request) {
+    if (fileHandler())
+        return FileDialogHandler(fileHandler())(request);
+    if (IsWindowMode())
+        return WindowFileDialog(request);
+    return FileDialogResult(); // headless: nobody to ask
+}
+
+CFileDialogRecorder::CFileDialogRecorder() {
+    m_previous = SetFileDialogHandler([this](const FileDialogRequest& request) {
+        requests.push_back(request);
+        if (results.empty())
+            return FileDialogResult();
+        FileDialogResult r = results.front();
+        results.pop_front();
+        return r;
+    });
+}
+
+CFileDialogRecorder::~CFileDialogRecorder() {
+    SetFileDialogHandler(std::move(m_previous));
+}
+
+// ---- modal driver, pop-up recorder
+
+namespace {
+
+CModalDialogDriver*& currentDriver() {
+    static CModalDialogDriver* driver = nullptr;
+    return driver;
+}
+
+} // namespace
+
+CModalDialogDriver::CModalDialogDriver() : m_previous(currentDriver()) {
+    currentDriver() = this;
+}
+
+CModalDialogDriver::~CModalDialogDriver() {
+    currentDriver() = m_previous;
+}
+
+CModalDialogDriver* CModalDialogDriver::Current() {
+    return currentDriver();
+}
+
+CPopupMenuRecorder::CPopupMenuRecorder() {
+    m_previous = SetPopupMenuHandler([this](HMENU menu, HWND) -> UINT {
+        shown.push_back(GetMenuItems(menu));
+        if (choices.empty())
+            return 0;
+        const UINT c = choices.front();
+        choices.pop_front();
+        return c;
+    });
+}
+
+CPopupMenuRecorder::~CPopupMenuRecorder() {
+    SetPopupMenuHandler(std::move(m_previous));
+}
+
+// ---- wait cursor
+
+namespace {
+
+int& waitDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+} // namespace
+
+int WaitCursorDepth() {
+    return waitDepth();
+}
+
+// ---- message boxes in window mode
+
+int WindowMessageBox(const MessageBoxRequest& request) {
+    Gui::WndImpl* owner = Gui::WndImpl::FromHandle(request.owner);
+    QWidget* parent = owner ? owner->widget->window() : QApplication::activeWindow();
+    QMessageBox box(parent);
+    box.setWindowTitle(Gui::FromCp932(request.caption.empty() ? ApplicationTitle() : request.caption));
+    box.setText(Gui::FromCp932(request.text));
+    switch (request.type & MB_ICONMASK) {
+    case MB_ICONERROR:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MB_ICONWARNING:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MB_ICONINFORMATION:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
+    }
+    struct Button {
+        int answer;
+        const char* text;
+        QMessageBox::ButtonRole role;
+    };
+    static const Button ok[] = {{IDOK, "OK", QMessageBox::AcceptRole}};
+    static const Button okCancel[] = {{IDOK, "OK", QMessageBox::AcceptRole},
+                                      {IDCANCEL, "キャンセル", QMessageBox::RejectRole}};
+    static const Button abortRetryIgnore[] = {{IDABORT, "中止(&A)", QMessageBox::RejectRole},
+                                              {IDRETRY, "再試行(&R)", QMessageBox::AcceptRole},
+                                              {IDIGNORE, "無視(&I)", QMessageBox::AcceptRole}};
+    static const Button yesNoCancel[] = {{IDYES, "はい(&Y)", QMessageBox::YesRole},
+                                         {IDNO, "いいえ(&N)", QMessageBox::NoRole},
+                                         {IDCANCEL, "キャンセル", QMessageBox::RejectRole}};
+    static const Button yesNo[] = {{IDYES, "はい(&Y)", QMessageBox::YesRole},
+                                   {IDNO, "いいえ(&N)", QMessageBox::NoRole}};
+    static const Button retryCancel[] = {{IDRETRY, "再試行(&R)", QMessageBox::AcceptRole},
+                                         {IDCANCEL, "キャンセル", QMessageBox::RejectRole}};
+    struct Set {
+        const Button* begin;
+        size_t size;
+    };
+    Set set{ok, 1};
+    switch (request.type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        set = {okCancel, 2};
+        break;
+    case MB_ABORTRETRYIGNORE:
+        set = {abortRetryIgnore, 3};
+        break;
+    case MB_YESNOCANCEL:
+        set = {yesNoCancel, 3};
+        break;
+    case MB_YESNO:
+        set = {yesNo, 2};
+        break;
+    case MB_RETRYCANCEL:
+        set = {retryCancel, 2};
+        break;
+    default:
+        break;
+    }
+    const std::vector<Button> buttons(set.begin, set.begin + set.size);
+    std::vector<std::pair<QAbstractButton*, int>> answers;
+    const size_t def = (request.type & MB_DEFMASK) >> 8;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        QPushButton* b = box.addButton(QString::fromUtf8(buttons[i].text), buttons[i].role);
+        answers.emplace_back(b, buttons[i].answer);
+        if (i == def)
+            box.setDefaultButton(b);
+    }
+    box.exec();
+    for (const auto& a : answers)
+        if (box.clickedButton() == a.first)
+            return a.second;
+    // Closed by Escape or the close box: Cancel where there is one.
+    for (const Button& b : buttons)
+        if (b.answer == IDCANCEL)
+            return IDCANCEL;
+    return buttons.size() == 1 ? buttons.front().answer : DefaultMessageBoxAnswer(request.type);
+}
+
+} // namespace Platform
+
+// ---- CFileDialog
+
+CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName, DWORD flags,
+                         const char* filter, CWnd* parent) {
+    m_request.open = openFileDialog != FALSE;
+    m_request.defaultExt = defaultExt ? defaultExt : "";
+    m_request.fileName = fileName ? fileName : "";
+    m_request.flags = flags;
+    m_request.filter = filter ? filter : "";
+    m_request.owner = parent ? parent->GetSafeHwnd() : nullptr;
+}
+
+CFileDialog::~CFileDialog() = default;
+
+INT_PTR CFileDialog::DoModal() {
+    if (!m_request.owner)
+        if (CWnd* main = AfxGetMainWnd())
+            m_request.owner = main->GetSafeHwnd();
+    m_result = Platform::RunFileDialog(m_request);
+    if (m_result.answer == IDOK && m_result.paths.empty())
+        m_result.answer = IDCANCEL;
+    return m_result.answer;
+}
+
+std::string CFileDialog::GetPathName() const {
+    return m_result.paths.empty() ? std::string() : m_result.paths.front();
+}
+
+std::string CFileDialog::GetFileName() const {
+    const std::string path = GetPathName();
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string CFileDialog::GetFileExt() const {
+    const std::string name = GetFileName();
+    const size_t dot = name.find_last_of('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+std::string CFileDialog::GetFileTitle() const {
+    const std::string name = GetFileName();
+    const size_t dot = name.find_last_of('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string CFileDialog::GetFolderPath() const {
+    const std::string path = GetPathName();
+    if (m_request.folder)
+        return path;
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+CFolderPickerDialog::CFolderPickerDialog(const char* folder, DWORD flags, CWnd* parent)
+    : CFileDialog(TRUE, nullptr, folder, flags, nullptr, parent) {
+    m_request.folder = true;
+}
+
+// ---- CWaitCursor
+
+CWaitCursor::CWaitCursor() {
+    ++Platform::waitDepth();
+    if (qApp)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+CWaitCursor::~CWaitCursor() {
+    Restore();
+}
+
+void CWaitCursor::Restore() {
+    if (!m_active)
+        return;
+    m_active = false;
+    --Platform::waitDepth();
+    if (qApp)
+        QApplication::restoreOverrideCursor();
+}

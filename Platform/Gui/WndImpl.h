@@ -1,0 +1,163 @@
+#pragma once
+
+// Private to the platform layer: the toolkit object behind a window handle.
+
+#include "Platform/Gui/Resources.h"
+#include "Platform/Gui/Wnd.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QKeyEvent;
+class QTimer;
+
+namespace Platform {
+namespace Gui {
+
+PLATFORM_API QString FromCp932(const char* text);
+PLATFORM_API QString FromCp932(const std::string& text);
+PLATFORM_API std::string ToCp932(const QString& text);
+PLATFORM_API QString FromUtf8(const char* text);
+// A label's text as shown: "&x" underlines nothing here, "&&" is one "&".
+PLATFORM_API QString StripMnemonic(const QString& text);
+
+enum class Kind {
+    Window, // plain child or top-level window
+    Dialog, // built from a template
+    Sheet,  // property sheet
+    Frame,  // host frame
+    Pane,   // docking pane
+    Static,
+    GroupBox,
+    Button,
+    Edit,
+    ComboBox,
+    ListBox,
+    ListView,
+    TreeView,
+    TabControl,
+    UpDown,
+    IPAddress,
+};
+
+class PLATFORM_API WndImpl : public QObject, public IMessageTarget {
+public:
+    WndImpl(Kind kind, WndImpl* parent, int id, DWORD style, DWORD exStyle);
+    ~WndImpl() override;
+
+    static WndImpl* FromHandle(HWND window);
+    // The window a toolkit widget belongs to (walking up its parents).
+    static WndImpl* FromWidget(const QObject* widget);
+    // The window of the widget that has the keyboard focus.
+    static WndImpl* Focused();
+
+    // Second phase of construction: the widget exists (its parent widget is
+    // the parent window's client). Registers the handle.
+    void Init(QWidget* widget, QWidget* client = nullptr);
+    // Makes a helper widget (inner edit, viewport ...) report to this window.
+    void Watch(QObject* inner);
+
+    HWND hwnd = nullptr;
+    Kind kind;
+    int id;
+    DWORD style;
+    DWORD exStyle;
+    WndImpl* parent = nullptr;
+    std::vector<WndImpl*> children; // creation order (the z-order of templates)
+    QWidget* widget = nullptr;
+    QWidget* client = nullptr;
+    bool ownEnabled = true;
+    bool destroyed = false;
+    int quiet = 0;              // > 0: no notifications to the parent
+    bool defaultCalled = false; // DefProc ran for the key message under way
+    bool inKeyEvent = false;
+    QString text; // kept for kinds whose widget shows it changed (mnemonics)
+    // Base units of the dialog font (for dialogs and their children).
+    QSize baseUnits{6, 12};
+
+    CWnd* Object() const { return object; }
+    void Attach(CWnd* user);
+    void Detach(CWnd* user);
+    void SetDefaultObject(std::unique_ptr<CWnd> defaultObject);
+
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The control's own behaviour (the window class procedure).
+    virtual LRESULT DefProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    virtual QString Text() const;
+    virtual void SetText(const QString& value);
+    virtual void AfterCreate() {}
+    bool IsTopLevel() const { return !(style & WS_CHILD); }
+    bool IsVisibleSelf() const;
+    bool IsVisible() const;
+    DWORD CurrentStyle() const;
+    void SetEnabled(bool enable);
+    void Show(bool show);
+    // Notification codes sent on focus changes (0: none).
+    virtual UINT SetFocusCode() const { return 0; }
+    virtual UINT KillFocusCode() const { return 0; }
+    virtual void FocusGained() {}
+    virtual void FocusLost() {}
+    // The widget that takes the focus for this window.
+    virtual QWidget* FocusWidget() const { return widget; }
+
+    void Command(UINT code);
+    LRESULT Notify(UINT code, NMHDR* header);
+    WndImpl* DialogItem(int itemId) const;
+    WndImpl* TopLevel();
+    int IndexInParent() const;
+
+    // DestroyWindow: WM_DESTROY (parent first), the children, then the handle
+    // is gone and the widget is deleted once the event loop is back.
+    void Destroy();
+
+    UINT_PTR SetTimer(UINT_PTR timerId, UINT ms);
+    bool KillTimer(UINT_PTR timerId);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    // Key presses: the walk of PreTranslateMessage, WM_KEYDOWN and WM_CHAR;
+    // true eats the toolkit's event.
+    bool RouteKey(QKeyEvent* event);
+    virtual bool ExtraKeyFilter(QObject*, QKeyEvent*) { return false; }
+    // A typed character the control accepts as it is (after WM_CHAR's
+    // default); may insert something else instead and return true.
+    virtual bool ReplaceTypedChar(UINT) { return false; }
+    void Finish();
+
+    CWnd* object = nullptr;
+    std::unique_ptr<CWnd> defaultObject;
+    std::map<UINT_PTR, QTimer*> timers;
+};
+
+// Converts between dialog units and pixels with a dialog's base units.
+PLATFORM_API QRect DialogUnitsToPixels(const QRect& units, QSize base);
+PLATFORM_API QSize FontBaseUnits(const QFont& font);
+// The font that shows Japanese: the face of a template mapped to an installed
+// CJK family.
+PLATFORM_API QFont DialogFont(const char* face, int pointSize);
+PLATFORM_API QFont DefaultGuiFont();
+
+// Creates a control as a child of parent (pixels of the parent's client).
+WndImpl* CreateControl(Ctl kind, const QString& text, DWORD style, DWORD exStyle, const QRect& rect,
+                       WndImpl* parent, int id, CWnd* object = nullptr);
+// The default object of a control kind.
+std::unique_ptr<CWnd> MakeDefaultObject(Ctl kind);
+
+// Auto buttons: Win32 group logic for radio buttons.
+void CheckRadioInGroup(WndImpl* radio);
+
+// The up-down control's step, for tests: one step in direction (+1 up, -1
+// down) as if the arrow had been held for heldSeconds.
+PLATFORM_API void UpDownStep(WndImpl* upDown, int direction, double heldSeconds);
+
+} // namespace Gui
+} // namespace Platform

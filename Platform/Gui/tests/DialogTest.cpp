@@ -1,0 +1,309 @@
+#include "Platform/Gui/Dialog.h"
+#include "Platform/Gui/Services.h"
+#include "Platform/testsupport/GuiTest.h"
+
+#include "Recorder.h"
+
+#include <gtest/gtest.h>
+
+using Platform::Ctl;
+using Platform::Test::CGuiTest;
+
+namespace {
+
+enum : int {
+    IDC_NAME = 1001,
+    IDC_PRIORITY = 1002,
+    IDC_SPIN = 1003,
+    IDC_ACT = 1004,
+    IDC_HLNG = 1005,
+    IDC_ASM = 1006,
+    IDC_KIND = 1007,
+    IDC_NOTE = 1008,
+    IDC_OTHER = 1009,
+    IDC_EDITABLE = 1010,
+};
+
+// A dialog laid out like the system's edit dialogs, with dialog-unit geometry.
+const Platform::DialogTemplate kEditDialog = {
+    51,
+    "タスク",
+    250,
+    170,
+    DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+    "MS UI Gothic",
+    9,
+    {
+        {IDC_STATIC, Ctl::Static, "IDの定義名", 7, 10, 80, 8},
+        {IDC_NAME, Ctl::MaskedEdit, "", 94, 7, 132, 14, ES_AUTOHSCROLL | WS_BORDER},
+        {IDC_STATIC, Ctl::Static, "起動時優先度", 7, 30, 80, 8},
+        {IDC_PRIORITY, Ctl::Edit, "", 94, 27, 132, 14, ES_NUMBER | ES_AUTOHSCROLL},
+        {IDC_SPIN, Ctl::UpDown, "", 226, 27, 10, 14,
+         UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS},
+        {IDC_STATIC, Ctl::GroupBox, "タスク属性", 7, 46, 219, 30},
+        {IDC_ACT, Ctl::AutoCheckBox, "実行可能状態(TA_ACT)", 13, 58, 119, 10},
+        {IDC_STATIC, Ctl::GroupBox, "記述言語", 7, 80, 219, 30},
+        {IDC_HLNG, Ctl::AutoRadioButton, "高級言語(TA_HLNG)", 13, 92, 90, 10, WS_GROUP},
+        {IDC_ASM, Ctl::AutoRadioButton, "アセンブリ言語(TA_ASM)", 110, 92, 100, 10},
+        {IDC_OTHER, Ctl::AutoRadioButton, "別グループ", 13, 112, 90, 10, WS_GROUP},
+        {IDC_KIND, Ctl::ComboBox, "", 94, 126, 132, 60, CBS_DROPDOWNLIST},
+        {IDC_NOTE, Ctl::Edit, "", 7, 126, 80, 14},
+        {IDC_EDITABLE, Ctl::ComboBox, "", 94, 130, 132, 60, CBS_DROPDOWN | CBS_SORT, 0, Platform::CTF_HIDDEN},
+        {IDOK, Ctl::DefPushButton, "OK", 136, 150, 50, 14},
+        {IDCANCEL, Ctl::PushButton, "キャンセル", 193, 150, 50, 14},
+    }};
+
+class Dialogs : public CGuiTest {};
+
+} // namespace
+
+TEST_F(Dialogs, TemplateControlsAreFoundByIdWithTheirKindAndState) {
+    CRecordingDialog dialog(&kEditDialog);
+    ASSERT_TRUE(dialog.CreateIndirect(&kEditDialog, nullptr));
+    EXPECT_EQ(dialog.initCalls, 1);
+    EXPECT_NE(dynamic_cast<CEdit*>(dialog.GetDlgItem(IDC_NAME)), nullptr);
+    EXPECT_NE(dynamic_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(IDC_SPIN)), nullptr);
+    EXPECT_NE(dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_KIND)), nullptr);
+    EXPECT_EQ(dialog.GetDlgItem(4242), nullptr);
+    EXPECT_EQ(dialog.GetDlgItem(IDC_NAME)->GetDlgCtrlID(), IDC_NAME);
+    EXPECT_EQ(GetParent(dialog.GetDlgItem(IDC_NAME)->GetSafeHwnd()), dialog.GetSafeHwnd());
+    EXPECT_FALSE(dialog.GetDlgItem(IDC_EDITABLE)->GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(dialog.GetDlgItem(IDC_NAME)->GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(dialog.GetDlgItem(IDC_HLNG)->GetStyle() & WS_GROUP);
+
+    dialog.SetDlgItemText(IDC_NAME, "TASK1");
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_NAME), "TASK1");
+    dialog.SetDlgItemInt(IDC_PRIORITY, 12);
+    BOOL ok = FALSE;
+    EXPECT_EQ(dialog.GetDlgItemInt(IDC_PRIORITY, &ok), 12u);
+    EXPECT_TRUE(ok);
+    dialog.CheckDlgButton(IDC_ACT, BST_CHECKED);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_ACT), BST_CHECKED);
+    // Setting a check by code is no click.
+    EXPECT_EQ(dialog.Count(IDC_ACT, BN_CLICKED), 0);
+
+    // Dialog units follow the dialog font's base units.
+    CRect r(0, 0, 4, 8);
+    dialog.MapDialogRect(&r);
+    const CSize base = dialog.GetDialogBaseUnits();
+    EXPECT_EQ(r.Width(), base.cx);
+    EXPECT_EQ(r.Height(), base.cy);
+    dialog.DestroyWindow();
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+}
+
+TEST_F(Dialogs, EnableKeepsTheControlsOwnFlagApartFromItsParent) {
+    CRecordingDialog dialog(&kEditDialog);
+    ASSERT_TRUE(dialog.CreateIndirect(&kEditDialog, nullptr));
+    CWnd* name = dialog.GetDlgItem(IDC_NAME);
+    EXPECT_FALSE(dialog.EnableWindow(FALSE)); // was enabled
+    EXPECT_FALSE(dialog.IsWindowEnabled());
+    EXPECT_TRUE(name->IsWindowEnabled());
+    EXPECT_FALSE(name->EnableWindow(FALSE));
+    EXPECT_TRUE(name->EnableWindow(TRUE)); // was disabled
+    dialog.EnableWindow(TRUE);
+    EXPECT_TRUE(name->IsWindowEnabled());
+    EXPECT_FALSE(name->GetStyle() & WS_DISABLED);
+}
+
+TEST_F(Dialogs, TypingAndSettingTextBothNotifyChange) {
+    CRecordingDialog dialog(&kEditDialog);
+    ASSERT_TRUE(dialog.CreateIndirect(&kEditDialog, nullptr));
+    EXPECT_TRUE(dialog.seen.empty()) << "building the dialog notifies nothing: "
+                                     << testing::PrintToString(dialog.seen);
+    const HWND name = dialog.GetDlgItem(IDC_NAME)->GetSafeHwnd();
+    Platform::Test::Type(name, "ab");
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_NAME), "ab");
+    EXPECT_EQ(dialog.Count(IDC_NAME, EN_CHANGE), 2);
+    dialog.SetDlgItemText(IDC_NAME, "xyz");
+    EXPECT_EQ(dialog.Count(IDC_NAME, EN_CHANGE), 3);
+    // The same text again still notifies, as the system's edit does.
+    dialog.SetDlgItemText(IDC_NAME, "xyz");
+    EXPECT_EQ(dialog.Count(IDC_NAME, EN_CHANGE), 4);
+}
+
+TEST_F(Dialogs, NumberEditDropsWhatIsNoDigit) {
+    CRecordingDialog dialog(&kEditDialog);
+    ASSERT_TRUE(dialog.CreateIndirect(&kEditDialog, nullptr));
+    const HWND priority = dialog.GetDlgItem(IDC_PRIORITY)->GetSafeHwnd();
+    dialog.SetDlgItemText(IDC_PRIORITY, "");
+    Platform::Test::Type(priority, "1a2-3");
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_PRIORITY), "123");
+    static_cast<CEdit*>(dialog.GetDlgItem(IDC_PRIORITY))->SetLimitText(4);
+    Platform::Test::Type(priority, "456");
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_PRIORITY), "1234");
+}
+
+TEST_F(Dialogs, FocusChangesNotifyKillBeforeSet) {
+    CRecordingDialog dialog(&kEditDialog);
+    ASSERT_TRUE(dialog.CreateIndirect(&kEditDialog, nullptr));
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    Platform::Test::Focus(dialog.GetDlgItem(IDC_NAME)->GetSafeHwnd());
+    dialog.seen.clear();
+    Platform::Test::Focus(dialog.GetDlgItem(IDC_PRIORITY)->GetSafeHwnd());
+    const std::vector<SeenNotification> expected = {
+        {WM_COMMAND, IDC_NAME, EN_KILLFOCUS},
+        {WM_COMMAND, IDC_PRIORITY, EN_SETFOCUS},
+    };
+    EXPECT_EQ(dialog.seen, expected);
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_PRIORITY));
+
+    // Tab moves on in template order; the kill-focus handler may rewrite the
+    // text it leaves (as the number fields do).
+    dialog.MapControl(EN_KILLFOCUS, IDC_PRIORITY, [&] { dialog.SetDlgItemText(IDC_PRIORITY, "7"); });
+    dialog.SetDlgItemText(IDC_PRIORITY, "007");
+    dialog.seen.clear();
+    Platform::Test::Tab();
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_PRIORITY), "7");
+    ASSERT_FALSE(dialog.seen.empty());
+    EXPECT_EQ(dialog.seen.front(), (SeenNotification{WM_COMMAND, IDC_PRIORITY, EN_KILLFOCUS}));
+    dialog.DestroyWindow();
+}
+
+TEST_F(Dialogs, AutoRadioButtonsFollowTheirGroupAndAGroupMayHaveNothingChecked) {
+    CRecordingDialog dialog(&kEditDialog);
+    ASSERT_TRUE(dialog.CreateIndirect(&kEditDialog, nullptr));
+    EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_HLNG, IDC_ASM), 0);
+    dialog.CheckDlgButton(IDC_OTHER, BST_CHECKED);
+
+    Platform::Test::Click(dialog.GetDlgItem(IDC_HLNG)->GetSafeHwnd());
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_HLNG), BST_CHECKED);
+    Platform::Test::Click(dialog.GetDlgItem(IDC_ASM)->GetSafeHwnd());
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_HLNG), BST_UNCHECKED);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_ASM), BST_CHECKED);
+    // Clicking the checked one keeps it checked.
+    Platform::Test::Click(dialog.GetDlgItem(IDC_ASM)->GetSafeHwnd());
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_ASM), BST_CHECKED);
+    // Another group (WS_GROUP) is left alone.
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_OTHER), BST_CHECKED);
+    EXPECT_EQ(dialog.Count(IDC_HLNG, BN_CLICKED), 1);
+    EXPECT_EQ(dialog.Count(IDC_ASM, BN_CLICKED), 2);
+
+    // Code may uncheck every button of a group.
+    dialog.CheckDlgButton(IDC_ASM, BST_UNCHECKED);
+    EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_HLNG, IDC_ASM), 0);
+    dialog.CheckRadioButton(IDC_HLNG, IDC_ASM, IDC_HLNG);
+    EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_HLNG, IDC_ASM), IDC_HLNG);
+
+    // The check box toggles on each click and reports it.
+    Platform::Test::Click(dialog.GetDlgItem(IDC_ACT)->GetSafeHwnd());
+    Platform::Test::Click(dialog.GetDlgItem(IDC_ACT)->GetSafeHwnd());
+    Platform::Test::Click(dialog.GetDlgItem(IDC_ACT)->GetSafeHwnd());
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_ACT), BST_CHECKED);
+    EXPECT_EQ(dialog.Count(IDC_ACT, BN_CLICKED), 3);
+}
+
+TEST_F(Dialogs, ComboSelectionNotifiesOnlyTheUsersChoice) {
+    CRecordingDialog dialog(&kEditDialog);
+    ASSERT_TRUE(dialog.CreateIndirect(&kEditDialog, nullptr));
+    auto* kind = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_KIND));
+    EXPECT_EQ(kind->AddString("EXTAL1"), 0);
+    EXPECT_EQ(kind->AddString("EXTAL2"), 1);
+    kind->SetItemData(0, 0x10);
+    kind->SetItemData(1, 0xFFFFFFFFu);
+    EXPECT_EQ(kind->GetCurSel(), CB_ERR);
+    kind->SetCurSel(1);
+    EXPECT_EQ(kind->GetCurSel(), 1);
+    EXPECT_EQ(dialog.Count(IDC_KIND, CBN_SELCHANGE), 0);
+    EXPECT_EQ(kind->GetItemData(1), 0xFFFFFFFFu);
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_KIND), "EXTAL2");
+
+    Platform::Test::ChooseComboItem(kind->GetSafeHwnd(), 0);
+    EXPECT_EQ(dialog.Count(IDC_KIND, CBN_SELCHANGE), 1);
+    EXPECT_EQ(kind->GetCurSel(), 0);
+    EXPECT_EQ(kind->FindStringExact(-1, "extal2"), 1);
+    EXPECT_EQ(kind->FindString(-1, "EXT"), 0);
+    EXPECT_EQ(kind->SelectString(0, "EXTAL"), 1);
+    EXPECT_EQ(dialog.Count(IDC_KIND, CBN_SELCHANGE), 1);
+
+    // A sorted, editable combo: items in order; typing leaves no selection.
+    auto* editable = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_EDITABLE));
+    editable->ShowWindow(SW_SHOW);
+    EXPECT_EQ(editable->AddString("b"), 0);
+    EXPECT_EQ(editable->AddString("a"), 0);
+    EXPECT_EQ(editable->AddString("c"), 2);
+    EXPECT_EQ(editable->GetLBText(1), "b");
+    editable->SetCurSel(1);
+    Platform::Test::Type(editable->GetSafeHwnd(), "x");
+    EXPECT_EQ(editable->GetCurSel(), CB_ERR);
+    EXPECT_EQ(dialog.Count(IDC_EDITABLE, CBN_EDITCHANGE), 1);
+}
+
+TEST_F(Dialogs, ModalDialogIsDrivenByTheTestAndOkRunsOnOk) {
+    Platform::CModalDialogDriver driver;
+    driver.handlers.push_back([](HWND dialog) {
+        EXPECT_TRUE(IsWindowVisible(dialog));
+        SetWindowText(GetDlgItem(dialog, IDC_NAME), "T1");
+        Platform::Test::Click(GetDlgItem(dialog, IDOK));
+    });
+    CRecordingDialog dialog(&kEditDialog);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.okCalls, 1);
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr) << "the window is gone after DoModal";
+    ASSERT_EQ(driver.opened.size(), 1u);
+    EXPECT_EQ(driver.opened[0].templateId, 51u);
+
+    // A dialog the handler leaves open, or one without a handler, ends with Cancel.
+    driver.handlers.push_back([](HWND) {});
+    CRecordingDialog second(&kEditDialog);
+    EXPECT_EQ(second.DoModal(), IDCANCEL);
+    CRecordingDialog third(&kEditDialog);
+    EXPECT_EQ(third.DoModal(), IDCANCEL);
+    EXPECT_EQ(driver.opened.size(), 3u);
+}
+
+TEST_F(Dialogs, HeadlessModalWithoutDriverNeverWaits) {
+    CRecordingDialog dialog(&kEditDialog);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.initCalls, 1);
+}
+
+namespace {
+
+// The plug-ins' dialogs: Return and Escape never close them.
+class CKeepOpenDialog : public CRecordingDialog {
+public:
+    using CRecordingDialog::CRecordingDialog;
+    BOOL PreTranslateMessage(MSG* msg) override {
+        if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
+            return FALSE;
+        return CRecordingDialog::PreTranslateMessage(msg);
+    }
+};
+
+} // namespace
+
+TEST_F(Dialogs, ReturnAndEscapeFollowTheDialogsRules) {
+    struct Case {
+        const char* name;
+        bool keepOpen;
+        UINT key;
+        int control;
+        int expected;
+        int ok;
+        int cancel;
+    };
+    const Case cases[] = {
+        {"Return in an edit: default button", false, VK_RETURN, IDC_NAME, IDOK, 1, 0},
+        {"Escape: Cancel", false, VK_ESCAPE, IDC_NAME, IDCANCEL, 0, 1},
+        {"Return on the Cancel button presses it", false, VK_RETURN, IDCANCEL, IDCANCEL, 0, 1},
+        {"plug-in dialog: Return does nothing", true, VK_RETURN, IDC_NAME, -7, 0, 0},
+        {"plug-in dialog: Escape does nothing", true, VK_ESCAPE, IDC_NAME, -7, 0, 0},
+        {"plug-in dialog: Return on OK does nothing", true, VK_RETURN, IDOK, -7, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Platform::CModalDialogDriver driver;
+        driver.handlers.push_back([&](HWND dialog) {
+            Platform::Test::PressKey(GetDlgItem(dialog, c.control), c.key);
+            if (IsWindowVisible(dialog))
+                static_cast<CDialog*>(CWnd::FromHandle(dialog))->EndDialog(-7);
+        });
+        std::unique_ptr<CRecordingDialog> dialog = c.keepOpen
+                                                       ? std::make_unique<CKeepOpenDialog>(&kEditDialog)
+                                                       : std::make_unique<CRecordingDialog>(&kEditDialog);
+        EXPECT_EQ(dialog->DoModal(), c.expected);
+        EXPECT_EQ(dialog->okCalls, c.ok);
+        EXPECT_EQ(dialog->cancelCalls, c.cancel);
+    }
+}

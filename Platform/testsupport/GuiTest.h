@@ -1,0 +1,75 @@
+#pragma once
+
+// GUI tests of any component: the window system on the offscreen platform,
+// input given as a person gives it (real key and mouse events reach the
+// controls), and pictures of windows. Free of the toolkit's headers.
+
+#include "Platform/Gui/WinDefs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Platform {
+namespace Test {
+
+// Starts the window system headless (offscreen unless QT_QPA_PLATFORM is
+// set), once per process.
+void EnsureWindowSystem();
+
+// A test of windows: the window system is up; pending events (deferred
+// deletions) are delivered after each test.
+class CGuiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// Shows a top-level window (or the one holding a control) and makes it the
+// active window, so that focus changes send their notifications.
+void ShowAndActivate(HWND window);
+// Delivers what the event loop has pending.
+void Pump();
+
+// -- input
+void Focus(HWND control);
+// Moves the focus by Tab (Shift+Tab when backwards) from the focused control.
+void Tab(bool backwards = false);
+// Types a code-page-932 text into a control (it gets the focus first).
+void Type(HWND control, const std::string& text);
+void TypeUtf8(HWND control, const std::string& utf8Text);
+void PressKey(HWND control, UINT virtualKey, bool shift = false, bool control_ = false);
+void Click(HWND control);
+void RightClick(HWND control);
+// As the user chooses: the drop-down's item (CBN_SELCHANGE follows).
+void ChooseComboItem(HWND combo, int index);
+void ClickListItem(HWND listView, int item, int subItem = 0);
+void DoubleClickListItem(HWND listView, int item, int subItem = 0);
+void ClickListCheckBox(HWND listView, int item);
+void ClickListBoxItem(HWND listBox, int item);
+void ClickTreeItem(HWND tree, HTREEITEM item);
+void DoubleClickTreeItem(HWND tree, HTREEITEM item);
+void ClickTab(HWND tabControl, int index);
+// One step of an up-down control as if the arrow was held for heldSeconds.
+void SpinStep(HWND upDown, int direction, double heldSeconds = 0.0);
+void ClickSpinArrow(HWND upDown, bool up);
+
+// -- pictures
+struct RenderReport {
+    bool written = false;
+    int width = 0;
+    int height = 0;
+    // "<text>: U+XXXX" for every character the font of its widget cannot draw.
+    std::vector<std::string> missingGlyphs;
+};
+// Renders a window (and its children) into a PNG file; also checks its texts.
+RenderReport RenderToPng(HWND window, const std::string& path);
+// The texts shown by a window and its children that have characters their
+// font lacks.
+std::vector<std::string> MissingGlyphs(HWND window);
+// The family of the font a control draws with.
+std::string FontFamily(HWND window);
+
+} // namespace Test
+} // namespace Platform

@@ -1,0 +1,336 @@
+#include "PluginFramework/ZoltScriptEngine.h"
+
+#include "PluginFramework/BitModule.h"
+#include "PluginFramework/LuaBind.h"
+#include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpDocument.h"
+#include "PluginFramework/ZoltpLuaBinder.h"
+
+#include "Common/NativePath.h"
+#include "Common/PathUtils.h"
+
+#include <lua.hpp>
+
+#include <lua5.1/lfs.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+// The C functions handed to Lua keep no C++ object alive where a Lua error can
+// be raised (the error jumps over their frames); C++ work happens in noexcept
+// helpers that report failure as a value.
+
+namespace {
+
+CZoltScriptEngine* EngineOf(lua_State* L) {
+    return static_cast<CZoltScriptEngine*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
+
+void CopyText(char* buffer, size_t size, const char* text) {
+    std::strncpy(buffer, text ? text : "", size - 1);
+    buffer[size - 1] = '\0';
+}
+
+// Keys of object pointers: a script must never make a document write one
+// where it expects a number or a text.
+bool IsObjectKey(const char* key) {
+    static const char kSuffix[] = "_OBJECT";
+    const size_t length = std::strlen(key);
+    const size_t suffix = sizeof kSuffix - 1;
+    if (length < suffix)
+        return false;
+    for (size_t i = 0; i < suffix; ++i) {
+        char c = key[length - suffix + i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if (c != kSuffix[i])
+            return false;
+    }
+    return true;
+}
+
+// GetParam of the engine's document: nonzero when answered, -1 with failure
+// filled when the document threw.
+int AskDocument(CZoltScriptEngine* engine, const char* key, int valueType, int index, void* value, char* failure,
+                size_t failureSize) noexcept {
+    try {
+        CZoltpDocument* document = engine->GetDocument();
+        if (!document)
+            return 0;
+        return document->GetParam(key, valueType, index, ZOLTP_MODE_QUERY, value, nullptr) ? 1 : 0;
+    } catch (const std::exception& e) {
+        CopyText(failure, failureSize, e.what());
+    } catch (...) {
+        CopyText(failure, failureSize, "unknown exception");
+    }
+    return -1;
+}
+
+// The object index argument; false for a number no int can hold.
+bool CheckIndex(lua_State* L, int idx, int* index) {
+    const lua_Number cut = std::trunc(luaL_checknumber(L, idx));
+    if (!(cut >= -2147483648.0 && cut <= 2147483647.0))
+        return false;
+    *index = static_cast<int>(cut);
+    return true;
+}
+
+int ZoltGetOutputFile(lua_State* L) {
+    const std::string& outputFile = EngineOf(L)->GetOutputFile();
+    lua_pushlstring(L, outputFile.data(), outputFile.size());
+    return 1;
+}
+
+int ZoltGetParamString(lua_State* L) {
+    const char* key = luaL_checkstring(L, 1);
+    int index = 0;
+    if (!CheckIndex(L, 2, &index) || IsObjectKey(key)) {
+        lua_pushnil(L);
+        return 1;
+    }
+    char answer[ZOLTP_PARAM_TEXT_SIZE];
+    char failure[256];
+    answer[0] = '\0';
+    const int answered =
+        AskDocument(EngineOf(L), key, ZOLTP_VALUE_TEXT, index, answer, failure, sizeof failure);
+    if (answered < 0)
+        return luaL_error(L, "ZoltGetParamString: %s", failure);
+    if (!answered) {
+        lua_pushnil(L);
+        return 1;
+    }
+    answer[sizeof answer - 1] = '\0';
+    lua_pushstring(L, answer);
+    return 1;
+}
+
+int ZoltGetParamInteger(lua_State* L) {
+    const char* key = luaL_checkstring(L, 1);
+    int index = 0;
+    if (!CheckIndex(L, 2, &index) || IsObjectKey(key)) {
+        lua_pushinteger(L, 0);
+        return 1;
+    }
+    int value = 0;
+    char failure[256];
+    const int answered = AskDocument(EngineOf(L), key, ZOLTP_VALUE_INT, index, &value, failure, sizeof failure);
+    if (answered < 0)
+        return luaL_error(L, "ZoltGetParamInteger: %s", failure);
+    lua_pushinteger(L, answered ? value : 0);
+    return 1;
+}
+
+struct InitContext {
+    CZoltScriptEngine* engine;
+    CZoltpLuaBinder* binder;
+    char failure[512];
+};
+
+bool RegisterBinder(lua_State* L, InitContext* context) noexcept {
+    try {
+        context->binder->Register(L);
+        std::string message;
+        if (!LuaBind::TakeRegistrationError(L, message))
+            return true;
+        CopyText(context->failure, sizeof context->failure, message.c_str());
+    } catch (const std::exception& e) {
+        CopyText(context->failure, sizeof context->failure, e.what());
+    } catch (...) {
+        CopyText(context->failure, sizeof context->failure, "unknown exception");
+    }
+    return false;
+}
+
+void RegisterEngineFunction(lua_State* L, CZoltScriptEngine* engine, const char* name, lua_CFunction function) {
+    lua_pushlightuserdata(L, engine);
+    lua_pushcclosure(L, function, 1);
+    lua_setglobal(L, name);
+}
+
+int OpenState(lua_State* L) {
+    InitContext* context = static_cast<InitContext*>(lua_touserdata(L, 1));
+    luaL_openlibs(L);
+
+    lua_pushcfunction(L, &ZoltOpenBitModule);
+    lua_call(L, 0, 0);
+
+    lua_pushcfunction(L, &luaopen_lfs);
+    lua_pushliteral(L, "lfs");
+    lua_call(L, 1, 1);
+    lua_pushvalue(L, -1);
+    lua_setglobal(L, "lfs");
+    lua_getglobal(L, "package");
+    lua_getfield(L, -1, "loaded");
+    lua_pushvalue(L, -3);
+    lua_setfield(L, -2, "lfs");
+    lua_pop(L, 3);
+
+    RegisterEngineFunction(L, context->engine, "ZoltGetOutputFile", &ZoltGetOutputFile);
+    RegisterEngineFunction(L, context->engine, "ZoltGetParamString", &ZoltGetParamString);
+    RegisterEngineFunction(L, context->engine, "ZoltGetParamInteger", &ZoltGetParamInteger);
+
+    if (context->binder && !RegisterBinder(L, context)) {
+        lua_pushstring(L, context->failure);
+        return lua_error(L);
+    }
+    return 0;
+}
+
+struct RunContext {
+    const char* chunk;
+    size_t size;
+    const char* chunkName;
+    std::string* errorText;
+    bool failed;
+};
+
+void KeepMessage(std::string* errorText, const char* message, size_t length) noexcept {
+    try {
+        errorText->assign(message, length);
+    } catch (...) {
+        // Out of memory: the failure itself is still reported.
+    }
+}
+
+int RunChunk(lua_State* L) {
+    RunContext* context = static_cast<RunContext*>(lua_touserdata(L, 1));
+    int status = luaL_loadbuffer(L, context->chunk, context->size, context->chunkName);
+    if (status == 0)
+        status = lua_pcall(L, 0, LUA_MULTRET, 0);
+    if (status == 0)
+        return 0;
+    context->failed = true;
+    if (!lua_isstring(L, -1))
+        lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, -1));
+    size_t length = 0;
+    const char* message = lua_tolstring(L, -1, &length);
+    KeepMessage(context->errorText, message, length);
+    return 0;
+}
+
+// The script's bytes, as lauxlib's loader reads a file; false with Lua's
+// wording when it cannot be read.
+bool ReadScript(const std::string& path, std::string& chunk, std::string& errorText) {
+    std::FILE* file = std::fopen(ToNativePath(path).c_str(), "rb");
+    if (!file) {
+        errorText = "cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    char buffer[65536];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        chunk.append(buffer, n);
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+    if (failed) {
+        errorText = "cannot read " + path + ": " + std::strerror(error);
+        return false;
+    }
+    // A first line starting with '#' (an interpreter line) is skipped; its
+    // line end stays so that line numbers hold.
+    if (!chunk.empty() && chunk[0] == '#') {
+        const size_t end = chunk.find('\n');
+        chunk.erase(0, end == std::string::npos ? chunk.size() : end);
+    }
+    return true;
+}
+
+} // namespace
+
+CZoltScriptEngine::CZoltScriptEngine(CZoltpDocument* document) : m_document(document) {}
+
+CZoltScriptEngine::~CZoltScriptEngine() {
+    if (m_L)
+        lua_close(m_L);
+}
+
+CZoltpDocument* CZoltScriptEngine::GetDocument() const {
+    return m_document ? m_document : GetPluginDocument();
+}
+
+bool CZoltScriptEngine::Initialize(CZoltpLuaBinder* binder) {
+    if (m_L)
+        return true;
+    m_initializeError.clear();
+    lua_State* L = luaL_newstate();
+    if (!L) {
+        m_initializeError = "cannot create the Lua state: not enough memory";
+        return false;
+    }
+    InitContext context{this, binder, {}};
+    if (lua_cpcall(L, &OpenState, &context) != 0) {
+        const char* message = lua_tostring(L, -1);
+        m_initializeError = message ? message : "the Lua state could not be prepared";
+        lua_close(L);
+        return false;
+    }
+    m_L = L;
+    return true;
+}
+
+bool CZoltScriptEngine::RunScript(const char* scriptFile, const char* outputFile, std::string& errorText) {
+    m_scriptFile = scriptFile ? scriptFile : "";
+    m_outputFile = outputFile ? outputFile : "";
+    if (!m_L) {
+        errorText = m_initializeError.empty() ? "the script engine is not initialised"
+                                               : "the script engine is not initialised: " + m_initializeError;
+        return false;
+    }
+    std::string chunk;
+    if (!ReadScript(m_scriptFile, chunk, errorText))
+        return false;
+    const std::string chunkName = "@" + m_scriptFile;
+    std::string message;
+    RunContext context{chunk.data(), chunk.size(), chunkName.c_str(), &message, false};
+    const int top = lua_gettop(m_L);
+    // The script's own failure comes back in context; an error of RunChunk
+    // itself (out of memory) is left on the stack.
+    if (lua_cpcall(m_L, &RunChunk, &context) != 0) {
+        context.failed = true;
+        const char* text = lua_tostring(m_L, -1);
+        message = text ? text : "not enough memory";
+    }
+    lua_settop(m_L, top);
+    if (context.failed)
+        errorText = message;
+    return !context.failed;
+}
+
+bool CopyFileIfNewer(const char* source, const char* target, std::string& errorText, bool force) {
+    const std::string from = source ? source : "";
+    const std::string to = target ? target : "";
+    if (!force) {
+        if (!FileExists(from)) {
+            errorText = from;
+            return false;
+        }
+        std::error_code sourceError;
+        std::error_code targetError;
+        const auto sourceTime = std::filesystem::last_write_time(ToNativePath(from), sourceError);
+        const auto targetTime = std::filesystem::last_write_time(ToNativePath(to), targetError);
+        if (!sourceError && !targetError && !(targetTime < sourceTime))
+            return true;
+    }
+    if (!CopyFileContents(from, to, errorText))
+        return false;
+    if (CopyFileTime(to, from))
+        return true;
+    errorText = "Cannot set the file times of \"" + to + "\"";
+    return false;
+}
+
+std::string ZoltScriptOutputFile(const std::string& outputDir, const std::string& scriptFile) {
+    std::string name = GetFileName(scriptFile);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    if (outputDir.empty())
+        return name;
+    if (outputDir.back() == '/')
+        return outputDir + name;
+    return outputDir + "/" + name;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+struct lua_State;
+class CZoltpDocument;
+class CZoltpLuaBinder;
+
+// Runs a plug-in's generator scripts: one Lua 5.1 state with the standard
+// libraries, lfs, the "bit" module, the functions every plug-in offers its
+// scripts and whatever the plug-in's binder registers.
+//
+// Functions in the scripts' global table:
+//   ZoltGetOutputFile()            -> the output file given to the running script
+//   ZoltGetParamString(key, index) -> the document's text answer, or nil
+//   ZoltGetParamInteger(key, index)-> the document's integer answer, or 0
+// The two queries ask the document's GetParam with mode 0 and no requester,
+// so a document may pass keys it does not know on to the other plug-ins.
+// Keys ending in "_OBJECT" name objects, not values: they are never asked.
+class CZoltScriptEngine {
+public:
+    // document: the one the scripts' queries ask; null asks the library's
+    // plug-in document (GetPluginDocument) at the time of each query.
+    explicit CZoltScriptEngine(CZoltpDocument* document = nullptr);
+    CZoltScriptEngine(const CZoltScriptEngine&) = delete;
+    CZoltScriptEngine& operator=(const CZoltScriptEngine&) = delete;
+    // Closes the state.
+    virtual ~CZoltScriptEngine();
+
+    // Creates the state once (a later call does nothing) and lets binder, when
+    // given, register into it. False, with the reason in GetInitializeError,
+    // when the state could not be made or the binder failed; the engine then
+    // has no state and every script fails.
+    bool Initialize(CZoltpLuaBinder* binder);
+
+    // Runs the script in the engine's state; outputFile is only what
+    // ZoltGetOutputFile answers. False when the script cannot be read or
+    // loaded or raises an error; errorText is then the interpreter's message,
+    // which names the script and the line. Globals a script leaves stay for
+    // the next.
+    bool RunScript(const char* scriptFile, const char* outputFile, std::string& errorText);
+
+    lua_State* GetLuaState() const { return m_L; }
+    const std::string& GetScriptFile() const { return m_scriptFile; }
+    const std::string& GetOutputFile() const { return m_outputFile; }
+    const std::string& GetInitializeError() const { return m_initializeError; }
+    // The document the queries ask (the library's when none was given).
+    CZoltpDocument* GetDocument() const;
+
+private:
+    std::string m_scriptFile;
+    lua_State* m_L = nullptr;
+    CZoltpDocument* m_document;
+    std::string m_outputFile;
+    std::string m_initializeError;
+};
+
+// Copies source to target unless, without force, the target exists and is not
+// older than the source (modification time), which counts as done. Without
+// force a missing source fails with its path as errorText; a failed copy with
+// the copy's error text. A copied target takes the source's access and
+// modification times; the answer is whether that succeeded.
+bool CopyFileIfNewer(const char* source, const char* target, std::string& errorText, bool force);
+
+// Where a generator script's output goes: outputDir joined with the script's
+// file name without its extension ("kernel_cfg.c.lua" writes "kernel_cfg.c").
+// Only the file name is cut, never a folder with a '.' in its name.
+std::string ZoltScriptOutputFile(const std::string& outputDir, const std::string& scriptFile);

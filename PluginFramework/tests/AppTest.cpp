@@ -1,0 +1,106 @@
+// The application part: host messages, the plug-in's own module, its language
+// library's name and the resource guards.
+
+#include "FakePlugin.h"
+
+#include "PluginFramework/ZoltpModuleResource.h"
+
+#include "Platform/MessageBox.h"
+#include "Platform/Window.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LanguagePathCase {
+    const char* module;
+    LANGID lang;
+    const char* expected;
+};
+
+void PrintTo(const LanguagePathCase& c, std::ostream* os) {
+    *os << c.module << " " << c.lang;
+}
+
+const LanguagePathCase kLanguagePathCases[] = {
+    {"/opt/kuvo/Standard/Middle/LirraStd/LirraStd.so", 1033,
+     "/opt/kuvo/Standard/Middle/LirraStd/LirraStd.1033.so"},
+    {"/a/Plugin", 1033, "/a/Plugin.1033.so"},
+    {"/a.b/Plugin", 2052, "/a.b/Plugin.2052.so"},
+    {"/a/Plugin.x.so", 1041, "/a/Plugin.x.1041.so"},
+};
+
+} // namespace
+
+class LanguageLibraryPathTest : public ::testing::TestWithParam<LanguagePathCase> {};
+
+TEST_P(LanguageLibraryPathTest, BesideThePluginLibrary) {
+    EXPECT_EQ(LanguageLibraryPath(GetParam().module, GetParam().lang), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LanguageLibraryPathTest, ::testing::ValuesIn(kLanguagePathCases));
+
+TEST(PluginModule, PathAndFolderOfTheModuleHoldingTheFramework) {
+    // Here the framework is linked into the test program itself.
+    const std::string path = GetPluginModulePath();
+    EXPECT_EQ(path.substr(path.rfind('/') + 1), "PluginFrameworkTests");
+    EXPECT_EQ(GetPluginFolder(), path.substr(0, path.rfind('/')));
+}
+
+TEST(SendHostMessage, ReachesTheHostFrameSynchronously) {
+    std::vector<UINT> seen;
+    Platform::CMessageWindow frame([&](UINT message, WPARAM wParam, LPARAM lParam) {
+        seen.push_back(message);
+        return static_cast<LRESULT>(wParam) + lParam;
+    });
+    const ZoltpHostInfo host{frame.GetSafeHwnd(), 0x04110411u, "", ""};
+    CFakePlugin* plugin = StartFake(&host);
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(plugin->GetLangId(), 1041) << "the low 16 bits";
+    EXPECT_EQ(GetPluginApp()->SendHostMessage(UM_OUTPUT_CLEAR, 40, 2), 42);
+    EXPECT_EQ(seen, std::vector<UINT>{UM_OUTPUT_CLEAR});
+    ZoltpEntry::Finish();
+
+    CZoltpApp withoutFrame;
+    EXPECT_EQ(withoutFrame.SendHostMessage(UM_OUTPUT_CLEAR, 0, 0), 0);
+}
+
+TEST(PluginFileAtStart, AMissingFileWarnsWithThePathAndTheReason) {
+    Platform::CMessageBoxRecorder boxes;
+    const ZoltpHostInfo host{nullptr, ZOLTP_LANG_JAPANESE, "/r", "/r/cfg"};
+    CFakePlugin* plugin = StartFake(&host, "$(KUVO_CFG)/Middle/none.plugin");
+    ASSERT_NE(plugin, nullptr);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text,
+              "Error: File /r/cfg/Middle/none.plugin\nMessage: XMLException Error at file "
+              "\"/r/cfg/Middle/none.plugin\", line 0, column 0\n   Message: Failed to open file");
+    EXPECT_EQ(plugin->GetPluginFile()->GetDexmlFile(), "");
+    ZoltpEntry::Finish();
+}
+
+TEST(ResourceGuards, NestAndRestoreWhatTheyFound) {
+    HMODULE const host = reinterpret_cast<HMODULE>(0x10);
+    HMODULE const language = reinterpret_cast<HMODULE>(0x20);
+    ZoltpSetResourceHandle(host);
+    ZoltpGetModuleRecord().module = language;
+    {
+        CZoltpStaticModuleResource outer;
+        EXPECT_EQ(ZoltpGetResourceHandle(), language);
+        {
+            CZoltpModuleResource inner;
+            EXPECT_EQ(ZoltpGetResourceHandle(), language);
+            inner.Restore();
+            EXPECT_EQ(ZoltpGetResourceHandle(), language) << "restores what it found: the outer guard's";
+            ZoltpSetResourceHandle(host);
+        }
+        EXPECT_EQ(ZoltpGetResourceHandle(), host) << "an early restore is not repeated";
+    }
+    EXPECT_EQ(ZoltpGetResourceHandle(), host);
+    {
+        CZoltpModuleResource guard;
+        guard.Restore();
+        EXPECT_EQ(ZoltpGetResourceHandle(), host);
+    }
+    ZoltpGetModuleRecord() = ZoltpModuleRecord();
+    ZoltpSetResourceHandle(nullptr);
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+// A host for the tiny test plug-ins: binds a library, resolves its three
+// exports, and plays the host frame (output lines, relayed queries).
+
+#include "PluginFramework/ZoltpPluginApi.h"
+
+#include "Platform/Module.h"
+#include "Platform/Window.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+inline std::string TinyPluginDir() {
+    return KUVO_TINY_PLUGIN_DIR;
+}
+
+inline std::string TinyLibrary(const std::string& name) {
+    return TinyPluginDir() + "/" + name + "/" + name + ".so";
+}
+
+inline std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::vector<std::string> ReadLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+inline void WriteWholeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// A *.plugin file for a tiny plug-in; tinyAttributes go on its <Tiny> element.
+inline std::string TinyPluginFileText(const std::string& cls, const std::string& library,
+                                      const std::string& dexml, const std::string& styleSheet,
+                                      const std::string& tinyAttributes,
+                                      const std::string& tinyChildren = "") {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Plugin class=\"" + cls + "\">\n  <DllFile>" +
+           library + "</DllFile>\n  <DexmlFile>" + dexml + "</DexmlFile>\n  <StyleSheet>" + styleSheet +
+           "</StyleSheet>\n  <Tiny " + tinyAttributes + ">" + tinyChildren + "</Tiny>\n</Plugin>\n";
+}
+
+struct TinyLibraryBinding {
+    HMODULE module = nullptr;
+    ZoltpGetPluginApiFn getApi = nullptr;
+    ZoltpStartPluginFn start = nullptr;
+    ZoltpFinishPluginFn finish = nullptr;
+    CZoltpPluginFunctions* table = nullptr;
+    std::string error;
+
+    bool Bind(const std::string& path) {
+        module = LoadLibrary(path);
+        if (!module) {
+            error = Platform::GetLastModuleError();
+            return false;
+        }
+        getApi = reinterpret_cast<ZoltpGetPluginApiFn>(GetProcAddress(module, ZOLTP_EXPORT_GET_API));
+        start = reinterpret_cast<ZoltpStartPluginFn>(GetProcAddress(module, ZOLTP_EXPORT_START));
+        finish = reinterpret_cast<ZoltpFinishPluginFn>(GetProcAddress(module, ZOLTP_EXPORT_FINISH));
+        table = getApi ? getApi() : nullptr;
+        return getApi && start && finish && table;
+    }
+
+    void Unbind() {
+        if (module)
+            FreeLibrary(module);
+        module = nullptr;
+        table = nullptr;
+    }
+
+    ~TinyLibraryBinding() { Unbind(); }
+};
+
+// The host frame: keeps output lines and relays queries between loaded
+// plug-ins by kind, refusing a kind already under way.
+class CTinyHostFrame {
+public:
+    CTinyHostFrame()
+        : m_window([this](UINT message, WPARAM wParam, LPARAM lParam) {
+              return OnMessage(message, wParam, lParam);
+          }) {}
+
+    HWND Handle() const { return m_window.GetSafeHwnd(); }
+    void AddPlugin(int kind, CZoltpPluginFunctions* table) { m_plugins.push_back({kind, table}); }
+
+    std::vector<std::string> lines;
+    std::vector<int> underWay;
+    int relayed = 0;
+
+private:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == UM_OUTPUT_TEXT) {
+            const auto* log = reinterpret_cast<const ZoltpLogMessage*>(lParam);
+            lines.push_back(log && log->text ? log->text : "(null)");
+            return 1;
+        }
+        if (message != UM_GET_PLUGIN_VALUE)
+            return 0;
+        ++relayed;
+        const int kind = static_cast<int>(wParam);
+        if (std::find(underWay.begin(), underWay.end(), kind) != underWay.end()) {
+            underWay.clear();
+            return 0;
+        }
+        underWay.push_back(kind);
+        LRESULT answer = 0;
+        for (const auto& plugin : m_plugins) {
+            if (plugin.first != kind)
+                continue;
+            answer = plugin.second->HandleRequest(REQ_GET_PARAM, wParam, lParam);
+            if (answer)
+                break;
+        }
+        underWay.clear();
+        return answer;
+    }
+
+    Platform::CMessageWindow m_window;
+    std::vector<std::pair<int, CZoltpPluginFunctions*>> m_plugins;
+};

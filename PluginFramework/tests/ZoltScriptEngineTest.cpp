@@ -1,0 +1,414 @@
+#include "PluginFramework/ZoltScriptEngine.h"
+#include "PluginFramework/ZoltpDocument.h"
+#include "PluginFramework/ZoltpLuaBinder.h"
+
+#include "Common/Babel.h"
+#include "Common/NativePath.h"
+
+#include "ScriptTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A document that answers from two maps and records every query.
+class CFakeDocument : public CZoltpDocument {
+public:
+    struct Query {
+        std::string key;
+        int valueType;
+        int index;
+        int mode;
+        bool requesterNull;
+    };
+
+    std::map<std::string, int> integers;
+    std::map<std::string, std::string> texts;
+    std::vector<Query> queries;
+    bool throwOnQuery = false;
+
+    CZoltConfigs* GetConfigs() override { return nullptr; }
+    DEXML::CZoltDexmlSettings* GetSettings() override { return nullptr; }
+    void Initialize() override {}
+    void Reset() override {}
+    bool Open(const char*) override { return false; }
+    bool SaveAs(const char*) override { return false; }
+    bool LoadDescription(const char*) override { return false; }
+    int Generate(const char*, const char*, LogCallback) override { return 0; }
+    int OutputResource(const char*, LogCallback) override { return 0; }
+    bool Check(int, LogCallback) override { return false; }
+    bool Validate(LogCallback) override { return true; }
+    int HandleRequest(ZoltpControlRequest*) override { return 0; }
+
+    int GetParam(const char* key, int valueType, int index, int mode, void* value, CZoltpApp* requester) override {
+        queries.push_back({key, valueType, index, mode, requester == nullptr});
+        if (throwOnQuery)
+            throw std::runtime_error("configs not loaded");
+        if (valueType == ZOLTP_VALUE_INT) {
+            const auto found = integers.find(key);
+            if (found == integers.end())
+                return 0;
+            *static_cast<int*>(value) = found->second + index;
+            return 1;
+        }
+        const auto found = texts.find(key);
+        if (found == texts.end())
+            return 0;
+        ZoltpCopyText(static_cast<char*>(value), ZOLTP_PARAM_TEXT_SIZE, found->second);
+        return 1;
+    }
+};
+
+class ScriptEngineQueryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_document.integers = {{"CFG_TICK", 10}, {"CFG_TSK_COUNT", 3}, {"CFG_TSK_OBJECT", 1234}};
+        m_document.texts = {{"CFG_NAME", "kernel"}, {"CFG_TSK_OBJECT", "pointer"}, {"CFG_LONG", std::string(255, 'x')}};
+        ASSERT_TRUE(m_engine.Initialize(nullptr));
+    }
+
+    std::string Run(const std::string& text) { return scripttest::Run(m_engine, text, "query.lua"); }
+    lua_State* L() { return m_engine.GetLuaState(); }
+
+    CFakeDocument m_document;
+    CZoltScriptEngine m_engine{&m_document};
+};
+
+TEST_F(ScriptEngineQueryTest, IntegerQueriesAskTheDocumentForAnInteger) {
+    ASSERT_EQ(Run("tick = ZoltGetParamInteger('CFG_TICK', 0)\n"
+                  "third = ZoltGetParamInteger('CFG_TICK', 2)\n"
+                  "unknown = ZoltGetParamInteger('CFG_NONE', 0)\n"
+                  "text_key = ZoltGetParamInteger('CFG_NAME', 0)"),
+              "");
+    EXPECT_EQ(scripttest::GlobalNumber(L(), "tick"), 10);
+    EXPECT_EQ(scripttest::GlobalNumber(L(), "third"), 12);
+    EXPECT_EQ(scripttest::GlobalType(L(), "unknown"), "number");
+    EXPECT_EQ(scripttest::GlobalNumber(L(), "unknown"), 0);
+    EXPECT_EQ(scripttest::GlobalNumber(L(), "text_key"), 0);
+    ASSERT_EQ(m_document.queries.size(), 4u);
+    for (const auto& query : m_document.queries) {
+        EXPECT_EQ(query.valueType, ZOLTP_VALUE_INT);
+        EXPECT_EQ(query.mode, ZOLTP_MODE_QUERY);
+        EXPECT_TRUE(query.requesterNull);
+    }
+    EXPECT_EQ(m_document.queries[1].index, 2);
+}
+
+TEST_F(ScriptEngineQueryTest, TextQueriesAskTheDocumentForAText) {
+    ASSERT_EQ(Run("name = ZoltGetParamString('CFG_NAME', 1)\n"
+                  "long = ZoltGetParamString('CFG_LONG', 0)\n"
+                  "unknown = ZoltGetParamString('CFG_TICK', 0)"),
+              "");
+    EXPECT_EQ(scripttest::GlobalString(L(), "name"), "kernel");
+    EXPECT_EQ(scripttest::GlobalString(L(), "long"), std::string(255, 'x'));
+    EXPECT_EQ(scripttest::GlobalType(L(), "unknown"), "nil");
+    ASSERT_EQ(m_document.queries.size(), 3u);
+    EXPECT_EQ(m_document.queries[0].key, "CFG_NAME");
+    EXPECT_EQ(m_document.queries[0].valueType, ZOLTP_VALUE_TEXT);
+    EXPECT_EQ(m_document.queries[0].index, 1);
+    EXPECT_EQ(m_document.queries[0].mode, ZOLTP_MODE_QUERY);
+    EXPECT_TRUE(m_document.queries[0].requesterNull);
+}
+
+TEST_F(ScriptEngineQueryTest, ObjectKeysAreNeverAsked) {
+    ASSERT_EQ(Run("as_integer = ZoltGetParamInteger('CFG_TSK_OBJECT', 0)\n"
+                  "as_text = ZoltGetParamString('CFG_TSK_OBJECT', 0)\n"
+                  "lower = ZoltGetParamInteger('CFG_TSK_object', 0)\n"
+                  "inner = ZoltGetParamInteger('CFG_OBJECT_COUNT', 0)"),
+              "");
+    EXPECT_EQ(scripttest::GlobalNumber(L(), "as_integer"), 0);
+    EXPECT_EQ(scripttest::GlobalType(L(), "as_text"), "nil");
+    EXPECT_EQ(scripttest::GlobalNumber(L(), "lower"), 0);
+    // Only the key that merely contains the word reaches the document.
+    ASSERT_EQ(m_document.queries.size(), 1u);
+    EXPECT_EQ(m_document.queries[0].key, "CFG_OBJECT_COUNT");
+}
+
+TEST_F(ScriptEngineQueryTest, BadQueryArgumentsAndDocumentFailuresAreScriptErrors) {
+    EXPECT_NE(Run("x = ZoltGetParamInteger()").find("bad argument #1 to 'ZoltGetParamInteger'"), std::string::npos);
+    EXPECT_NE(Run("x = ZoltGetParamString('CFG_NAME')").find("bad argument #2 to 'ZoltGetParamString'"),
+              std::string::npos);
+    EXPECT_TRUE(m_document.queries.empty());
+
+    m_document.throwOnQuery = true;
+    const std::string error = Run("\nx = ZoltGetParamInteger('CFG_TICK', 0)");
+    EXPECT_NE(error.find("query.lua:2: ZoltGetParamInteger: configs not loaded"), std::string::npos) << error;
+    EXPECT_NE(Run("x = ZoltGetParamString('CFG_NAME', 0)").find("ZoltGetParamString: configs not loaded"),
+              std::string::npos);
+}
+
+TEST_F(ScriptEngineQueryTest, IndexBeyondAnIntIsNotAsked) {
+    ASSERT_EQ(Run("big = ZoltGetParamInteger('CFG_TICK', 2^40)\nname = ZoltGetParamString('CFG_NAME', -2^40)"), "");
+    EXPECT_EQ(scripttest::GlobalNumber(L(), "big"), 0);
+    EXPECT_EQ(scripttest::GlobalType(L(), "name"), "nil");
+    EXPECT_TRUE(m_document.queries.empty());
+}
+
+TEST(ScriptEngineTest, WithoutADocumentQueriesAreNotAnswered) {
+    CZoltScriptEngine engine;
+    ASSERT_TRUE(engine.Initialize(nullptr));
+    ASSERT_EQ(engine.GetDocument(), nullptr); // no plug-in object in this program
+    ASSERT_EQ(scripttest::Run(engine, "n = ZoltGetParamInteger('CFG_TICK', 0)\ns = ZoltGetParamString('CFG_NAME', 0)"),
+              "");
+    EXPECT_EQ(scripttest::GlobalNumber(engine.GetLuaState(), "n"), 0);
+    EXPECT_EQ(scripttest::GlobalType(engine.GetLuaState(), "s"), "nil");
+}
+
+TEST(ScriptEngineTest, ScriptWritesTheOutputFileItIsGiven) {
+    const fs::path folder = scripttest::WorkFolder("output");
+    CFakeDocument document;
+    document.integers = {{"CFG_TICK", 10}};
+    document.texts = {{"CFG_NAME", "kernel"}};
+    CZoltScriptEngine engine(&document);
+    ASSERT_TRUE(engine.Initialize(nullptr));
+    const std::string output = (folder / "kernel_cfg.h").string();
+    std::string error;
+    ASSERT_TRUE(engine.RunScript(scripttest::FixtureScript("write_output.lua").c_str(), output.c_str(), error))
+        << error;
+    EXPECT_EQ(scripttest::ReadFile(output), "/* kernel */\n#define TICK 10\n");
+    EXPECT_EQ(engine.GetScriptFile(), scripttest::FixtureScript("write_output.lua"));
+    EXPECT_EQ(engine.GetOutputFile(), output);
+}
+
+TEST(ScriptEngineTest, OutputFileAnswerFollowsEachScript) {
+    CZoltScriptEngine engine;
+    ASSERT_TRUE(engine.Initialize(nullptr));
+    ASSERT_EQ(scripttest::Run(engine, "first = ZoltGetOutputFile()", "a.lua", "out/a.c"), "");
+    ASSERT_EQ(scripttest::Run(engine, "second = ZoltGetOutputFile()", "b.lua", "out/b.h"), "");
+    EXPECT_EQ(scripttest::GlobalString(engine.GetLuaState(), "first"), "out/a.c");
+    EXPECT_EQ(scripttest::GlobalString(engine.GetLuaState(), "second"), "out/b.h");
+}
+
+TEST(ScriptEngineTest, GlobalsStayForTheNextScriptOfTheEngine) {
+    CZoltScriptEngine engine;
+    ASSERT_TRUE(engine.Initialize(nullptr));
+    ASSERT_EQ(scripttest::Run(engine, "shared = { count = 1 }", "first.lua"), "");
+    ASSERT_EQ(scripttest::Run(engine, "shared.count = shared.count + 1", "second.lua"), "");
+    ASSERT_EQ(scripttest::Run(engine, "count = shared.count", "third.lua"), "");
+    EXPECT_EQ(scripttest::GlobalNumber(engine.GetLuaState(), "count"), 2);
+
+    CZoltScriptEngine other;
+    ASSERT_TRUE(other.Initialize(nullptr));
+    ASSERT_EQ(scripttest::Run(other, "kind = type(shared)", "other.lua"), "");
+    EXPECT_EQ(scripttest::GlobalString(other.GetLuaState(), "kind"), "nil");
+}
+
+TEST(ScriptEngineTest, FailuresGiveTheInterpretersMessageNamingScriptAndLine) {
+    CZoltScriptEngine engine;
+    ASSERT_TRUE(engine.Initialize(nullptr));
+    const std::string missing = scripttest::FixtureScript("no_such_script.lua");
+    const struct {
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {scripttest::FixtureScript("syntax_error.lua"), "syntax_error.lua:3: 'then' expected near 'them'"},
+        {scripttest::FixtureScript("runtime_error.lua"), "runtime_error.lua:4: cannot write kernel_cfg.c"},
+        {missing, "cannot open " + missing + ": No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(engine.RunScript(c.script.c_str(), "out.c", error)) << c.script;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(error.find("stack traceback"), std::string::npos) << error;
+    }
+    // The state is still usable.
+    EXPECT_EQ(scripttest::Run(engine, "after = 1"), "");
+    EXPECT_EQ(scripttest::GlobalNumber(engine.GetLuaState(), "after"), 1);
+    EXPECT_EQ(lua_gettop(engine.GetLuaState()), 0);
+}
+
+TEST(ScriptEngineTest, RunTimeErrorsOfEveryKind) {
+    CZoltScriptEngine engine;
+    ASSERT_TRUE(engine.Initialize(nullptr));
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"local a = 1\nMissingFunction()", "errors.lua:2: attempt to call global 'MissingFunction' (a nil value)"},
+        {"error({})", "(error object is a table value)"},
+        {"error('plain', 0)", "plain"},
+        {"#!/usr/bin/env lua\nlocal t = nil\nprint(t.x)", "errors.lua:3: attempt to index local 't' (a nil value)"},
+        {"return", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string error = scripttest::Run(engine, c.text, "errors.lua");
+        if (*c.message == '\0') {
+            EXPECT_EQ(error, "") << c.text;
+        } else {
+            EXPECT_NE(error.find(c.message), std::string::npos) << c.text << ": " << error;
+        }
+    }
+}
+
+TEST(ScriptEngineTest, ScriptUnderAJapaneseFolderIsFoundThroughItsCodePage932Path) {
+    const std::string folderName = babel::unicode_to_sjis_cp932(babel::utf8_to_unicode("スクリプト表"));
+    const std::string root = scripttest::WorkFolder("cp932").string();
+    const std::string folder = root + "/" + folderName;
+    fs::create_directories(ToNativePath(folder));
+    const std::string script = folder + "/bad.lua";
+    scripttest::WriteFile(ToNativePath(script), "x = 1\nerror('stop')");
+    CZoltScriptEngine engine;
+    ASSERT_TRUE(engine.Initialize(nullptr));
+    std::string error;
+    EXPECT_FALSE(engine.RunScript(script.c_str(), "", error));
+    EXPECT_NE(error.find("bad.lua:2: stop"), std::string::npos) << error;
+    EXPECT_NE(error.find(folderName), std::string::npos) << "the message names the path as held in memory";
+}
+
+TEST(ScriptEngineTest, StandardLibrariesAndLfsAreOpen) {
+    const fs::path folder = scripttest::WorkFolder("libraries");
+    CZoltScriptEngine engine;
+    ASSERT_TRUE(engine.Initialize(nullptr));
+    const std::string text = "local dir = [[" + folder.string() +
+                             "]]\n"
+                             "same = require('lfs') == lfs\n"
+                             "mode = lfs.attributes(dir).mode\n"
+                             "assert(lfs.mkdir(dir .. '/made'))\n"
+                             "for name in lfs.dir(dir) do if name == 'made' then found = name end end\n"
+                             "libs = type(string.format) .. type(table.concat) .. type(math.floor) .. type(io.open) ..\n"
+                             "    type(os.time) .. type(debug.traceback) .. type(package.loaded) .. type(bit)";
+    ASSERT_EQ(scripttest::Run(engine, text), "");
+    lua_State* L = engine.GetLuaState();
+    lua_getglobal(L, "same");
+    EXPECT_TRUE(lua_toboolean(L, -1));
+    lua_pop(L, 1);
+    EXPECT_EQ(scripttest::GlobalString(L, "mode"), "directory");
+    EXPECT_EQ(scripttest::GlobalString(L, "found"), "made");
+    EXPECT_EQ(scripttest::GlobalString(L, "libs"), "functionfunctionfunctionfunctionfunctionfunctiontabletable");
+    EXPECT_TRUE(fs::is_directory(folder / "made"));
+}
+
+TEST(ScriptEngineTest, WithoutInitializeEveryScriptFails) {
+    CZoltScriptEngine engine;
+    std::string error;
+    EXPECT_FALSE(engine.RunScript(scripttest::FixtureScript("write_output.lua").c_str(), "x", error));
+    EXPECT_NE(error.find("not initialised"), std::string::npos);
+}
+
+// Binders that go wrong while registering.
+class CThrowingBinder : public CZoltpLuaBinder {
+public:
+    void Register(lua_State*) override { throw std::runtime_error("description missing"); }
+};
+
+class CCountingBinder : public CZoltpLuaBinder {
+public:
+    int calls = 0;
+    void Register(lua_State* L) override {
+        ++calls;
+        lua_pushnumber(L, 42);
+        lua_setglobal(L, "registered");
+    }
+};
+
+TEST(ScriptEngineTest, BinderRegistersOncePerState) {
+    CCountingBinder binder;
+    CZoltScriptEngine engine;
+    EXPECT_TRUE(engine.Initialize(&binder));
+    EXPECT_TRUE(engine.Initialize(&binder));
+    EXPECT_EQ(binder.calls, 1);
+    ASSERT_EQ(scripttest::Run(engine, "seen = registered"), "");
+    EXPECT_EQ(scripttest::GlobalNumber(engine.GetLuaState(), "seen"), 42);
+}
+
+TEST(ScriptEngineTest, BinderFailureFailsInitializeAndEveryScript) {
+    CThrowingBinder binder;
+    CZoltScriptEngine engine;
+    EXPECT_FALSE(engine.Initialize(&binder));
+    EXPECT_EQ(engine.GetInitializeError(), "description missing");
+    EXPECT_EQ(engine.GetLuaState(), nullptr);
+    std::string error;
+    EXPECT_FALSE(engine.RunScript(scripttest::FixtureScript("write_output.lua").c_str(), "x", error));
+    EXPECT_NE(error.find("description missing"), std::string::npos) << error;
+}
+
+// CopyFileIfNewer against a target that is absent, older, as old or newer.
+enum class Target { kAbsent, kOlder, kSameTime, kNewer };
+
+TEST(CopyFileIfNewerTest, CopiesOnlyWhatIsOutOfDateUnlessForced) {
+    const struct {
+        const char* name;
+        bool sourceExists;
+        Target target;
+        bool force;
+        bool result;
+        bool copied;
+    } cases[] = {
+        {"absent target", true, Target::kAbsent, false, true, true},
+        {"older target", true, Target::kOlder, false, true, true},
+        {"target as old", true, Target::kSameTime, false, true, false},
+        {"newer target", true, Target::kNewer, false, true, false},
+        {"newer target, forced", true, Target::kNewer, true, true, true},
+        {"absent target, forced", true, Target::kAbsent, true, true, true},
+        {"missing source", false, Target::kOlder, false, false, false},
+        {"missing source, forced", false, Target::kOlder, true, false, false},
+    };
+    const auto base = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const auto& c : cases) {
+        const fs::path folder = scripttest::WorkFolder("copy");
+        const fs::path source = folder / "source.h";
+        const fs::path target = folder / "target.h";
+        if (c.sourceExists) {
+            scripttest::WriteFile(source, "new contents");
+            fs::last_write_time(source, base);
+        }
+        if (c.target != Target::kAbsent) {
+            scripttest::WriteFile(target, "old");
+            const auto offset = c.target == Target::kOlder   ? -std::chrono::seconds(5)
+                                : c.target == Target::kNewer ? std::chrono::seconds(5)
+                                                             : std::chrono::seconds(0);
+            fs::last_write_time(target, base + offset);
+        }
+        std::string error;
+        EXPECT_EQ(CopyFileIfNewer(source.c_str(), target.c_str(), error, c.force), c.result) << c.name;
+        if (c.copied) {
+            EXPECT_EQ(scripttest::ReadFile(target), "new contents") << c.name;
+            EXPECT_EQ(fs::last_write_time(target), base) << c.name << ": the source's time goes with it";
+        } else if (c.target != Target::kAbsent) {
+            EXPECT_EQ(scripttest::ReadFile(target), "old") << c.name;
+        }
+        if (!c.sourceExists && !c.force) {
+            EXPECT_EQ(error, source.string()) << c.name;
+        } else if (!c.result) {
+            EXPECT_NE(error.find("source.h"), std::string::npos) << c.name << ": " << error;
+        }
+    }
+}
+
+TEST(CopyFileIfNewerTest, UnwritableTargetFailsWithTheCopysText) {
+    const fs::path folder = scripttest::WorkFolder("copy-fail");
+    const fs::path source = folder / "source.h";
+    scripttest::WriteFile(source, "x");
+    const fs::path target = folder / "no-such-folder" / "target.h";
+    std::string error;
+    EXPECT_FALSE(CopyFileIfNewer(source.c_str(), target.c_str(), error, false));
+    EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+}
+
+TEST(ScriptOutputFileTest, CutsTheExtensionWithinTheFileNameOnly) {
+    const struct {
+        const char* outputDir;
+        const char* script;
+        const char* output;
+    } cases[] = {
+        {"out", "/plugin/scripts/kernel_cfg.c.lua", "out/kernel_cfg.c"},
+        {"out", "scripts\\kernel_id.h.lua", "out/kernel_id.h"},
+        {"build.out/src", "scripts/Makefile", "build.out/src/Makefile"},
+        {"/a.b/out", "/x.y/noext", "/a.b/out/noext"},
+        {"out/", "a.lua", "out/a"},
+        {"out", ".lua", "out/.lua"},
+        {"", "gen.lua", "gen"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZoltScriptOutputFile(c.outputDir, c.script), c.output) << c.script;
+}
+
+} // namespace

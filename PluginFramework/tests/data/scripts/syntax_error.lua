@@ -1,0 +1,5 @@
+-- a generator script with a mistake on line 3
+local count = 1
+if count == 1 them
+    print("never")
+end

@@ -1,0 +1,84 @@
+#include "Plugins/CPU/KuvoStdCpuRZA2/CortexARConfigs.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuBase.h"
+
+#include "PluginFramework/ZoltXmlFile.h"
+#include "PluginFramework/ZoltpApp.h"
+
+#include "Common/TalXmlReader.h"
+
+namespace pt = boost::property_tree;
+
+bool CCortexARConfigs::Load(const char* projectFile, ConfigsVersionInfo*) {
+    CTalXmlReader reader(projectFile ? projectFile : "");
+    std::string errorText;
+    if (!reader.Read(errorText))
+        return false;
+    const auto project = reader.m_tree.get_child_optional("KuvoProject");
+    if (!project || project->empty())
+        return false;
+    const auto cpu = project->get_child_optional("CPU");
+    if (!cpu || cpu->empty())
+        return false;
+    Reset();
+    ReadVersion(*cpu);
+    ReadChipSections(*cpu);
+    return true;
+}
+
+bool CCortexARConfigs::Save(const char* projectFile, const ConfigsVersionInfo* in) {
+    return Write(projectFile, in, "tvc");
+}
+
+bool CCortexARConfigs::Export(const char* exportFile, const ConfigsVersionInfo* in) {
+    return Write(exportFile, in, "xml");
+}
+
+bool CCortexARConfigs::ReadVersion(const pt::ptree&) {
+    // No version of the section reads differently yet: the versions are not kept.
+    return true;
+}
+
+bool CCortexARConfigs::ReadChipSections(const pt::ptree&) {
+    return true;
+}
+
+bool CCortexARConfigs::WriteChip(pt::ptree& cpuNode, const char*) {
+    const CKuvoStdCpuBase* plugin = dynamic_cast<const CKuvoStdCpuBase*>(GetPluginApp());
+    pt::ptree& chip = cpuNode.add("chip", "");
+    chip.put("<xmlattr>.vendor", plugin ? plugin->GetVendor() : std::string());
+    chip.put("<xmlattr>.name", plugin ? plugin->GetChipName() : std::string());
+    chip.put("<xmlattr>.target", plugin ? plugin->GetTarget() : std::string());
+    return true;
+}
+
+bool CCortexARConfigs::WriteChipSections(pt::ptree&, const char*) {
+    return true;
+}
+
+bool CCortexARConfigs::Write(const char* file, const ConfigsVersionInfo* in, const char* fileKind) {
+    const std::string path = file ? file : "";
+    CTalXmlReader reader(path);
+    std::string errorText;
+    if (!reader.Read(errorText))
+        return false;
+    pt::ptree& tree = reader.m_tree;
+    const auto project = tree.get_child_optional("KuvoProject");
+    if (!project)
+        return false;
+    // The host writes the file anew before every save; a section left from elsewhere is replaced.
+    project->erase("CPU");
+    pt::ptree& cpu = project->add_child("CPU", pt::ptree());
+    cpu.put("<xmlattr>.fileversion", in ? in->fileversion : kFileVersion);
+    cpu.put("<xmlattr>.pluginversion", in ? in->pluginversion : kPluginVersion);
+    if (in && in->extraAttrName && *in->extraAttrName)
+        cpu.put(pt::ptree::path_type(std::string("<xmlattr>/") + in->extraAttrName, '/'),
+                std::string(in->extraAttrValue ? in->extraAttrValue : ""));
+    WriteChip(cpu, fileKind);
+    WriteChipSections(cpu, fileKind);
+    if (!ZoltWriteXmlFile(path, tree, errorText)) {
+        ZoltShowXmlError(errorText);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,261 @@
+#include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuBase.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuDocBase.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/PluginStrings.h"
+
+#include "PluginFramework/ZoltpDocument.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+#include "PluginFramework/ZoltpRequests.h"
+
+#include "Common/PathUtils.h"
+#include "Common/TalXmlReader.h"
+
+#include <vector>
+
+namespace {
+
+const char kEmpty[] = "";
+
+std::string text(const char* s) {
+    return s ? s : "";
+}
+
+// A path under a folder from a text that may separate with '\'.
+std::string underFolder(const std::string& folder, const std::string& relativePath) {
+    std::vector<std::string> parts;
+    SplitPath(relativePath, parts);
+    std::string path = folder;
+    for (const std::string& part : parts)
+        path += (path.empty() || path.back() == '/' ? "" : "/") + part;
+    return path;
+}
+
+} // namespace
+
+CKuvoStdCpuBase::CKuvoStdCpuBase() {
+    for (const char*& info : m_infoTexts)
+        info = kEmpty;
+    SetPluginFile(new CZoltpPluginFileCpu);
+}
+
+CKuvoStdCpuBase::~CKuvoStdCpuBase() = default;
+
+std::string CKuvoStdCpuBase::MakeDisplayName(const std::string& chipName, const std::string& target) {
+    if (target == "-")
+        return chipName;
+    return chipName + "(" + target + ")";
+}
+
+const CZoltpPluginFileCpu* CKuvoStdCpuBase::GetCpuPluginFile() const {
+    return dynamic_cast<const CZoltpPluginFileCpu*>(GetPluginFile());
+}
+
+CKuvoStdCpuDocBase* CKuvoStdCpuBase::GetCpuDocument() const {
+    return dynamic_cast<CKuvoStdCpuDocBase*>(GetDocument());
+}
+
+int CKuvoStdCpuBase::Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip, const char* pluginFile) {
+    KeepHostInfo(host);
+    m_vendor = chip ? text(chip->vendor) : "";
+    m_chipName = chip ? text(chip->chipName) : "";
+    m_target = chip ? text(chip->target) : "";
+    m_displayName = MakeDisplayName(m_chipName, m_target);
+
+    LoadLanguageLibrary();
+
+    m_version = CTalFileVersion::FromFile(GetPluginModulePath());
+    m_infoTexts[0] = GetPluginName();
+    m_infoTexts[1] = m_version.GetProductName().c_str();
+    m_infoTexts[2] = m_version.GetFileVersion().c_str();
+    m_infoTexts[3] = m_version.GetFileDescription().c_str();
+    m_infoTexts[4] = m_version.GetLegalCopyright().c_str();
+
+    std::string errorFormat;
+    {
+        CZoltpModuleResource resources;
+        errorFormat = LoadPluginString(IDS_RZA_PLUGIN_FILE_ERROR);
+    }
+    LoadPluginFile(pluginFile, errorFormat);
+
+    // A catalogue that cannot be read leaves the plug-in without chips; nothing is shown.
+    const CZoltpPluginFileCpu* file = GetCpuPluginFile();
+    std::string ignored;
+    m_chips.Load(ignored, file ? file->GetChipFile().c_str() : "");
+    return 0;
+}
+
+void CKuvoStdCpuBase::Finish() {
+    if (m_forms)
+        m_forms->DestroyAllForms();
+    FreeLanguageLibrary();
+    delete this;
+}
+
+ZoltpPluginInfo* CKuvoStdCpuBase::GetPluginInfo(ZoltpPluginInfo* info) {
+    if (!info)
+        return nullptr;
+    info->displayName = m_infoTexts[0];
+    info->productName = m_infoTexts[1];
+    info->fileVersion = m_infoTexts[2];
+    info->fileDescription = m_infoTexts[3];
+    info->legalCopyright = m_infoTexts[4];
+    info->guid = m_guid.c_str();
+    return info;
+}
+
+HICON CKuvoStdCpuBase::GetIcon() {
+    return nullptr; // the platform layer has no image resources to load from yet
+}
+
+HBITMAP CKuvoStdCpuBase::GetBitmap() {
+    return nullptr;
+}
+
+int CKuvoStdCpuBase::HandleRequest(unsigned code, WPARAM wParam, LPARAM lParam) {
+    int result = 0;
+    if (ZoltpHandleRelayedRequest(GetDocument(), ZOLTP_KIND_CPU, true, code, wParam, lParam, result))
+        return result;
+    if (ZoltpHandlePageRequest(m_forms.get(), code, wParam, lParam, result))
+        return result;
+    switch (code) {
+    case REQ_GET_INIT_PROJECT:
+        return HandleInitProjectRequest(wParam, reinterpret_cast<char*>(lParam));
+    case REQ_GET_MEM_USAGE_COUNT: {
+        int* count = reinterpret_cast<int*>(lParam);
+        if (!count)
+            return 0;
+        const CKuvoStdCpuDocBase* document = GetCpuDocument();
+        *count = document ? static_cast<int>(document->GetMemUsageList().items.size()) : 0;
+        return 1;
+    }
+    case REQ_GET_MEM_USAGE_ITEM:
+        return 1; // the list is always empty: nothing to fill
+    default:
+        return 0;
+    }
+}
+
+int CKuvoStdCpuBase::HandleInitProjectRequest(WPARAM bufferSize, char* buffer) {
+    std::string name;
+    GetInitProjectFile(&name);
+    if (name.empty())
+        return 0;
+    // A buffer of fewer than two bytes has no room for a path: it is left alone.
+    if (buffer && bufferSize >= 2)
+        ZoltpCopyText(buffer, bufferSize - 1, underFolder(GetPluginFolder(), name));
+    return 1;
+}
+
+int CKuvoStdCpuBase::NewProject(const char* initialProjectFile) {
+    CZoltpDocument* document = GetDocument();
+    if (document)
+        document->Reset();
+    LoadChipDescription();
+    if (document && initialProjectFile)
+        document->Open(initialProjectFile);
+    CreateForms();
+    return 0;
+}
+
+int CKuvoStdCpuBase::OpenProject(const char* projectFile) {
+    CZoltpDocument* document = GetDocument();
+    if (document)
+        document->Reset();
+    ReadProjectChip(projectFile, &m_vendor, &m_chipName, &m_target);
+    m_displayName = MakeDisplayName(m_chipName, m_target);
+    m_infoTexts[0] = m_displayName.c_str();
+    LoadChipDescription();
+    if (document)
+        document->Open(projectFile);
+    CreateForms();
+    return 0;
+}
+
+int CKuvoStdCpuBase::MigrateProject(const char*) {
+    // The CPU settings of an old project are not taken over.
+    if (CZoltpDocument* document = GetDocument())
+        document->Reset();
+    LoadChipDescription();
+    CreateForms();
+    return 0;
+}
+
+bool CKuvoStdCpuBase::SaveProject(const char* file) {
+    CZoltpDocument* document = GetDocument();
+    return document && document->SaveAs(file);
+}
+
+int CKuvoStdCpuBase::GenerateSource(const char* outDir, const char* compilerName) {
+    CZoltpDocument* document = GetDocument();
+    if (!document)
+        return -1;
+    // A failed file is passed on, so that a headless run can end with a failure.
+    return document->Generate(outDir, compilerName, &CKuvoStdCpuBase::LogOutput) == 0 ? 0 : -1;
+}
+
+int CKuvoStdCpuBase::OutputResource(const char* outDir) {
+    if (CZoltpDocument* document = GetDocument())
+        document->OutputResource(outDir, &CKuvoStdCpuBase::LogOutput);
+    return 0;
+}
+
+bool CKuvoStdCpuBase::Validate() {
+    CZoltpDocument* document = GetDocument();
+    return document && document->Validate(&CKuvoStdCpuBase::LogOutput);
+}
+
+bool CKuvoStdCpuBase::Reserved15(int arg) {
+    CZoltpDocument* document = GetDocument();
+    return document && document->Check(arg, &CKuvoStdCpuBase::LogOutput);
+}
+
+const char* CKuvoStdCpuBase::GetPluginName() {
+    return m_displayName.c_str();
+}
+
+bool CKuvoStdCpuBase::CreateForms() {
+    // The pages are made by the product's object; the host frame is kept by the application part.
+    return true;
+}
+
+bool CKuvoStdCpuBase::LoadChipDescription() {
+    const CChipData* chip = m_chips.FindChip(m_chipName);
+    CZoltpDocument* document = GetDocument();
+    if (!chip || !document)
+        return false;
+    // The chip description lies relative to the catalogue's folder.
+    const CZoltpPluginFileCpu* file = GetCpuPluginFile();
+    const std::string folder = GetDirectoryName(file ? file->GetChipFile() : std::string());
+    return document->LoadDescription(underFolder(folder, chip->dexmlFile).c_str());
+}
+
+void CKuvoStdCpuBase::ReadProjectChip(const char* projectFile, std::string* vendor, std::string* name,
+                                      std::string* target) {
+    CTalXmlReader reader(text(projectFile));
+    std::string errorText;
+    if (!reader.Read(errorText))
+        return;
+    if (vendor)
+        *vendor = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.vendor", reader.m_tree);
+    if (name)
+        *name = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.name", reader.m_tree);
+    if (target)
+        *target = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.target", reader.m_tree);
+}
+
+bool CKuvoStdCpuBase::GetInitProjectFile(std::string* out) {
+    const CChipData* chip = m_chips.FindChip(m_chipName);
+    const CChipData::Target* target = chip ? chip->FindTarget(m_target) : nullptr;
+    if (target && out)
+        *out = target->initProject;
+    return true;
+}
+
+std::string CKuvoStdCpuBase::GetCoreName() const {
+    const CChipData* chip = m_chips.FindChip(m_chipName);
+    return chip && chip->owner ? chip->owner->core : std::string();
+}
+
+void CKuvoStdCpuBase::LogOutput(const ZoltpLogMessage* message) {
+    ::LogOutput(message);
+}

@@ -1,0 +1,202 @@
+#include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuDocBase.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/PluginStrings.h"
+
+#include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+#include "PluginFramework/ZoltpPluginFile.h"
+
+#include "Common/NativePath.h"
+#include "Common/PathUtils.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty())
+        return name;
+    if (folder.back() == '/' || folder.back() == '\\')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const bool same = fs::equivalent(ToNativePath(a), ToNativePath(b), ec);
+    return !ec && same;
+}
+
+// Authored paths may use '\'; on this system only '/' separates.
+std::string withSlashes(const std::string& relativePath) {
+    std::vector<std::string> parts;
+    SplitPath(relativePath, parts);
+    std::string result;
+    for (const std::string& part : parts)
+        result = result.empty() ? part : result + "/" + part;
+    return result;
+}
+
+// Copies unless the target is at least as new as the source; the target gets the source's times.
+bool copyFileIfNewer(const std::string& source, const std::string& target, std::string& errorText) {
+    std::error_code ec;
+    const fs::path from = ToNativePath(source);
+    const fs::path to = ToNativePath(target);
+    const auto sourceTime = fs::last_write_time(from, ec);
+    if (ec || !fs::is_regular_file(from, ec)) {
+        errorText = source;
+        return false;
+    }
+    const auto targetTime = fs::last_write_time(to, ec);
+    if (!ec && !(targetTime < sourceTime))
+        return true;
+    if (!CopyFileContents(source, target, errorText))
+        return false;
+    if (!CopyFileTime(target, source)) {
+        errorText = "cannot set the file times of " + target;
+        return false;
+    }
+    return true;
+}
+
+bool isForCompiler(const std::string& entryCompiler, const char* compilerName) {
+    return entryCompiler.empty() || entryCompiler == (compilerName ? compilerName : "");
+}
+
+struct ResultTexts {
+    std::string success;
+    std::string failure;
+};
+
+ResultTexts loadResultTexts() {
+    CZoltpModuleResource resources;
+    return {LoadPluginString(IDS_RZA_SUCCESS), LoadPluginString(IDS_RZA_FAILURE)};
+}
+
+void logResult(LogCallback cb, const ResultTexts& texts, const std::string& file, bool ok,
+               const std::string& errorText) {
+    LogLine(cb, file + " :" + (ok ? texts.success : texts.failure), ZOLTP_LOG_NORMAL);
+    if (!ok)
+        LogLine(cb, "\t" + errorText, ZOLTP_LOG_ERROR);
+}
+
+} // namespace
+
+CKuvoStdCpuDocBase::CKuvoStdCpuDocBase() : m_scriptRunnerFactory(&CreateCpuScriptRunner) {}
+
+CKuvoStdCpuDocBase::~CKuvoStdCpuDocBase() = default;
+
+void CKuvoStdCpuDocBase::Reset() {
+    if (m_description)
+        m_description->Clear();
+    if (m_configs)
+        m_configs->Reset();
+    m_projectPath.clear();
+    m_modified = false;
+}
+
+bool CKuvoStdCpuDocBase::Open(const char* projectFile) {
+    if (!m_configs || !m_configs->Load(projectFile, nullptr))
+        return false;
+    m_modified = false;
+    return true;
+}
+
+bool CKuvoStdCpuDocBase::SaveAs(const char* file) {
+    if (!file)
+        return false;
+    const std::string extension = GetFileExtension(file);
+    if (extension == "tvc")
+        return SaveProjectFile(file);
+    if (extension == "xml")
+        return ExportFile(file);
+    return false;
+}
+
+bool CKuvoStdCpuDocBase::LoadDescription(const char* descriptionFile) {
+    if (!m_description || !m_description->Load(descriptionFile))
+        return false;
+    if (m_configs)
+        m_configs->ApplyDescription(m_description.get());
+    m_modified = false;
+    return true;
+}
+
+bool CKuvoStdCpuDocBase::SaveProjectFile(const char* file) {
+    if (!m_configs || !m_configs->Save(file, nullptr))
+        return false;
+    m_modified = false;
+    return true;
+}
+
+bool CKuvoStdCpuDocBase::ExportFile(const char* file) {
+    if (!file || !m_configs || !m_configs->Export(file, nullptr))
+        return false;
+    const CZoltpApp* app = GetPluginApp();
+    const CZoltpPluginFile* pluginFile = app ? app->GetPluginFile() : nullptr;
+    const std::string styleSheet = pluginFile ? pluginFile->GetStyleSheet() : std::string();
+    if (styleSheet.empty())
+        return false;
+    const std::string source = StyleSheetForLanguage(styleSheet, app->GetLangId());
+    const std::string target = joinPath(GetDirectoryName(file), GetFileName(styleSheet));
+    // An export beside the sheet itself: the copy would be the file itself.
+    if (sameFile(source, target))
+        return true;
+    std::string errorText;
+    return CopyFileContents(source, target, errorText) && CopyFileTime(target, source);
+}
+
+std::string CKuvoStdCpuDocBase::ScriptOutputFile(const std::string& outDir, const std::string& script) {
+    // Only the file name loses its extension: a dot in a folder name is part of the folder.
+    std::string name = GetFileName(script);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot != 0 && dot + 1 != name.size())
+        name.erase(dot);
+    return joinPath(outDir, name);
+}
+
+bool CKuvoStdCpuDocBase::RunScripts(const char* compilerName, LogCallback cb, const char* outDir,
+                                    const DEXML::ZoltFileList& scripts) {
+    const ResultTexts texts = loadResultTexts();
+    const std::string folder = outDir ? outDir : "";
+    std::unique_ptr<CCpuScriptRunner> runner;
+    bool allDone = true;
+    for (const auto& entry : scripts) {
+        if (!isForCompiler(entry.first, compilerName) || entry.second.empty())
+            continue;
+        const std::string script = joinPath(GetPluginFolder(), withSlashes(entry.second));
+        const std::string output = ScriptOutputFile(folder, script);
+        if (!runner && m_scriptRunnerFactory)
+            runner = m_scriptRunnerFactory();
+        std::string errorText;
+        bool ok = false;
+        if (runner)
+            ok = runner->RunScript(script, output, errorText);
+        else
+            errorText = script + ": no script engine";
+        logResult(cb, texts, output, ok, errorText);
+        allDone = allDone && ok;
+    }
+    return allDone;
+}
+
+bool CKuvoStdCpuDocBase::CopyFiles(const char* compilerName, LogCallback cb, const char* outDir,
+                                   const DEXML::ZoltFileList& files) {
+    const ResultTexts texts = loadResultTexts();
+    const std::string folder = outDir ? outDir : "";
+    bool allDone = true;
+    for (const auto& entry : files) {
+        if (!isForCompiler(entry.first, compilerName) || entry.second.empty())
+            continue;
+        const std::string source = ExpandPathMacros(entry.second);
+        const std::string target = joinPath(folder, GetFileName(source));
+        std::string errorText;
+        const bool ok = copyFileIfNewer(source, target, errorText);
+        logResult(cb, texts, target, ok, errorText);
+        allDone = allDone && ok;
+    }
+    return allDone;
+}

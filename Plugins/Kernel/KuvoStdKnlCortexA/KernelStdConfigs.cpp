@@ -1,0 +1,266 @@
+#include "KernelStdConfigs.h"
+
+#include "KernelStdMemSize.h"
+
+#include "Common/TalXmlReader.h"
+#include "Common/TinyXmlFile.h"
+#include "Platform/MessageBox.h"
+#include "PluginFramework/ZoltXmlFile.h"
+#include "PluginFramework/ZoltpDocument.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <climits>
+#include <cstdlib>
+
+using boost::property_tree::ptree;
+using namespace Kernel::Standard;
+
+namespace {
+
+// Calls f with a prototype of every kind the kernel section holds, in the
+// order the section lists them.
+template <class F> void ForEachSectionKind(F&& f) {
+    f(CZoltOverrunHandler{});
+    f(CZoltTask{});
+    f(CZoltSemaphore{});
+    f(CZoltEventFlag{});
+    f(CZoltDataQueue{});
+    f(CZoltMailbox{});
+    f(CZoltMutex{});
+    f(CZoltMessageBuffer{});
+    f(CZoltRendezvous{});
+    f(CZoltFixedMemPool{});
+    f(CZoltVariableMemPool{});
+    f(CZoltCyclicHandler{});
+    f(CZoltAlarmHandler{});
+    f(CZoltIntHandler{});
+    f(CZoltIsr{});
+    f(CZoltDev{});
+}
+
+// A project file the configs cannot use: one line in the output, no exception.
+void LogMissing(const char* path, const char* what) {
+    LogLine(LogOutput, std::string("Error: File \"") + (path ? path : "") + "\": no " + what + " element",
+            ZOLTP_LOG_ERROR);
+}
+
+std::string AttributeOf(const ptree& element, const std::string& name) {
+    return element.get("<xmlattr>." + name, std::string());
+}
+
+// atoi: leading blanks and a sign, then the digits up to the first other
+// character; 0 without digits.
+int ReadLeadingInteger(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        if (value <= INT_MAX)
+            value = value * 10 + (text[i] - '0');
+    if (value > INT_MAX)
+        value = INT_MAX;
+    return int(negative ? -value : value);
+}
+
+} // namespace
+
+CKernelStdConfigs::CKernelStdConfigs(CKernelStdSettings* description) : CZoltConfigs(description) {}
+
+CKernelStdConfigs::~CKernelStdConfigs() = default;
+
+void CKernelStdConfigs::Reset() {
+    general.Reset();
+    ForEachSectionKind([&](auto prototype) { List<decltype(prototype)>().clear(); });
+    excs.clear();
+}
+
+void CKernelStdConfigs::ApplyDescription(CKernelStdSettings* description) {
+    if (description)
+        m_settings = description;
+    if (CKernelStdSettings* settings = GetDescription())
+        general.Copy(settings->GetDefaultGeneral());
+}
+
+void CKernelStdConfigs::ReadObjects(const ptree& kernel, bool withOverrunHandlers) {
+    for (const auto& child : kernel) {
+        ForEachSectionKind([&](auto prototype) {
+            using T = decltype(prototype);
+            if (child.first != T::kElement)
+                return;
+            if (!withOverrunHandlers && std::is_same<T, CZoltOverrunHandler>::value)
+                return;
+            T obj;
+            obj.Load(child.second, false);
+            InsertIfAbsent(List<T>(), obj);
+        });
+    }
+}
+
+bool CKernelStdConfigs::Load(const char* projectFile, ConfigsVersionInfo* record) {
+    CTalXmlReader reader(projectFile ? projectFile : "");
+    std::string error;
+    if (!reader.Read(error, true) || reader.m_tree.empty())
+        return false;
+    const auto root = reader.m_tree.get_child_optional("KuvoProject");
+    if (!root) {
+        LogMissing(projectFile, "KuvoProject");
+        return false;
+    }
+    if (root->empty())
+        return false;
+    const ptree* kernel = nullptr;
+    if (record) {
+        const std::string processor = record->extraAttrValue ? record->extraAttrValue : "";
+        for (const auto& child : *root) {
+            if (child.first == "Kernel" && AttributeOf(child.second, "processor") == processor) {
+                kernel = &child.second;
+                break;
+            }
+        }
+        if (!kernel)
+            return false;
+    } else {
+        auto it = root->find("Kernel");
+        if (it == root->not_found()) {
+            LogMissing(projectFile, "KuvoProject.Kernel");
+            return false;
+        }
+        kernel = &it->second;
+    }
+    if (kernel->empty())
+        return false;
+    Reset();
+    general.Load(*kernel);
+    ReadObjects(*kernel, true);
+    return true;
+}
+
+void CKernelStdConfigs::FillSection(ptree& kernel, const ConfigsVersionInfo* record, bool exporting) const {
+    kernel.put("<xmlattr>.fileversion", std::to_string(record ? record->fileversion : kFileVersion));
+    kernel.put("<xmlattr>.pluginversion", std::to_string(record ? record->pluginversion : kPluginVersion));
+    if (record && record->extraAttrName)
+        kernel.put(ptree::path_type(std::string("<xmlattr>.") + record->extraAttrName, '.'),
+                   std::string(record->extraAttrValue ? record->extraAttrValue : ""));
+    kernel.put("<xmlattr>.kernelversion", std::to_string(general.version()));
+
+    if (exporting) {
+        const CZoltKernelStdGeneral& g = general;
+        general.SaveWith(kernel,
+                         {
+                             {"CFG_SYSMEM_SIZE", g.sysmem_size_usr() + KernelStdCalcSystemMemSize(*this) -
+                                                     KernelStdCalcMailboxPriorityMemSize(*this)},
+                             {"CFG_STKMEM_SIZE", g.stkmem_size_usr() + KernelStdCalcTaskStackSize(*this)},
+                             {"CFG_MPLMEM_SIZE", g.mplmem_size_usr() + KernelStdCalcMemPoolSize(*this)},
+                             {"CFG_TSKID_MAX", uint32_t(tasks.size()) + g.tskid_max_usr()},
+                             {"CFG_SEMID_MAX", uint32_t(semaphores.size()) + g.semid_max_usr()},
+                             {"CFG_FLGID_MAX", uint32_t(eventFlags.size()) + g.flgid_max_usr()},
+                             {"CFG_DTQID_MAX", uint32_t(dataQueues.size()) + g.dtqid_max_usr()},
+                             {"CFG_MBXID_MAX", uint32_t(mailboxes.size()) + g.mbxid_max_usr()},
+                             {"CFG_MTXID_MAX", uint32_t(mutexes.size()) + g.mtxid_max_usr()},
+                             {"CFG_MBFID_MAX", uint32_t(messageBuffers.size()) + g.mbfid_max_usr()},
+                             {"CFG_PORID_MAX", uint32_t(rendezvousPorts.size()) + g.porid_max_usr()},
+                             {"CFG_MPFID_MAX", uint32_t(fixedMemPools.size()) + g.mpfid_max_usr()},
+                             {"CFG_MPLID_MAX", uint32_t(variableMemPools.size()) + g.mplid_max_usr()},
+                             {"CFG_ALMID_MAX", uint32_t(alarmHandlers.size()) + g.almid_max_usr()},
+                             {"CFG_CYCID_MAX", uint32_t(cyclicHandlers.size()) + g.cycid_max_usr()},
+                             {"CFG_ISRID_MAX", uint32_t(isrs.size()) + g.isrid_max_usr()},
+                             {"CFG_DEVID_MAX", uint32_t(devs.size()) + g.devid_max_usr()},
+                         });
+    } else {
+        general.Save(kernel);
+    }
+
+    ForEachSectionKind([&](auto prototype) {
+        using T = decltype(prototype);
+        // Overrun handlers are part of the section only while they are in use.
+        if (std::is_same<T, CZoltOverrunHandler>::value && !general.enable_ovr())
+            return;
+        for (const T& obj : List<T>())
+            obj.Save(kernel.add_child(T::kElement, ptree()), exporting);
+    });
+}
+
+bool CKernelStdConfigs::WriteSection(const char* path, const ConfigsVersionInfo* record, bool exporting) {
+    CTalXmlReader reader(path ? path : "");
+    std::string error;
+    if (!reader.Read(error, true))
+        return false;
+    ptree& tree = reader.m_tree;
+    auto root = tree.get_child_optional("KuvoProject");
+    if (!root) {
+        LogMissing(path, "KuvoProject");
+        return false;
+    }
+    ptree section;
+    FillSection(section, record, exporting);
+
+    // The section takes the place of the one the file holds: a second save
+    // never adds a second section.
+    const bool byAttribute = record && record->extraAttrName;
+    const std::string attrName = byAttribute ? record->extraAttrName : "";
+    const std::string attrValue = byAttribute && record->extraAttrValue ? record->extraAttrValue : "";
+    bool replaced = false;
+    for (auto& child : *root) {
+        if (child.first == "Kernel" && (!byAttribute || AttributeOf(child.second, attrName) == attrValue)) {
+            child.second.swap(section);
+            replaced = true;
+            break;
+        }
+    }
+    if (!replaced)
+        root->push_back(ptree::value_type("Kernel", section));
+
+    if (!ZoltWriteXmlFile(path, tree, error)) {
+        ZoltShowXmlError(error);
+        return false;
+    }
+    return true;
+}
+
+bool CKernelStdConfigs::Save(const char* projectFile, const ConfigsVersionInfo* record) {
+    return WriteSection(projectFile, record, false);
+}
+
+bool CKernelStdConfigs::Export(const char* exportFile, const ConfigsVersionInfo* record) {
+    return WriteSection(exportFile, record, true);
+}
+
+int CKernelStdConfigs::GetFileVersion(const char* path) {
+    TiXmlDocument document;
+    if (!path || !LoadTinyXmlFile(document, path))
+        return -1;
+    const TiXmlElement* element = document.FirstChildElement();
+    if (!element)
+        return -1;
+    std::string text;
+    if (const char* version = element->Attribute("version"))
+        text = std::string(version).substr(0, 3);
+    else if (const char* fileversion = element->Attribute("fileversion"))
+        text = fileversion;
+    else
+        return -1;
+    return ReadLeadingInteger(text);
+}
+
+bool CKernelStdConfigs::LoadOldFormat(const char* path) {
+    CTalXmlReader reader(path ? path : "");
+    std::string error;
+    if (!reader.Read(error, true) || reader.m_tree.empty())
+        return false;
+    const auto root = reader.m_tree.get_child_optional("config");
+    if (!root || root->empty())
+        return false;
+    const auto kernel = root->get_child_optional("kernel");
+    if (!kernel || kernel->empty())
+        return false;
+    Reset();
+    general.Load(*kernel);
+    // The 2.x layout's overrun handlers are not taken over.
+    ReadObjects(*kernel, false);
+    return true;
+}

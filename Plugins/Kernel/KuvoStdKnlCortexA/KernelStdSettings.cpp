@@ -1,0 +1,697 @@
+#include "KernelStdSettings.h"
+
+#include "ParseRadioData.h"
+
+#include "Platform/MessageBox.h"
+#include "PluginFramework/ZoltpApp.h"
+
+#include <optional>
+#include <vector>
+
+using namespace DEXML;
+using namespace Kernel::Standard;
+
+namespace {
+
+// Where a field's default comes from.
+enum class Source {
+    kText,    // a text box's text
+    kSpin,    // a spin box's position, in the field's width
+    kCombo,   // the data of a combo box's selected item
+    kCheck,   // a check box's checked state
+    kHexText, // a text box's text read as a hexadecimal number
+    kAttr,    // an attribute control: combined by the kind's rule
+};
+
+// One control of a dialog: its name, the parameter (CFG key) that holds it,
+// and the field that takes its default.
+template <class T> struct Row {
+    const char* control;
+    const char* key;
+    Source source;
+    void (T::*setText)(const std::string&) = nullptr;
+    void (T::*setU32)(uint32_t) = nullptr;
+    void (T::*setU16)(uint16_t) = nullptr;
+    void (T::*setBool)(bool) = nullptr;
+};
+
+template <class T> Row<T> Text(const char* control, const char* key, void (T::*set)(const std::string&)) {
+    Row<T> r{control, key, Source::kText};
+    r.setText = set;
+    return r;
+}
+
+template <class T> Row<T> Combo(const char* control, const char* key, void (T::*set)(const std::string&)) {
+    Row<T> r{control, key, Source::kCombo};
+    r.setText = set;
+    return r;
+}
+
+template <class T> Row<T> Spin(const char* control, const char* key, void (T::*set)(uint32_t)) {
+    Row<T> r{control, key, Source::kSpin};
+    r.setU32 = set;
+    return r;
+}
+
+template <class T> Row<T> Spin(const char* control, const char* key, void (T::*set)(uint16_t)) {
+    Row<T> r{control, key, Source::kSpin};
+    r.setU16 = set;
+    return r;
+}
+
+template <class T> Row<T> Check(const char* control, const char* key, void (T::*set)(bool)) {
+    Row<T> r{control, key, Source::kCheck};
+    r.setBool = set;
+    return r;
+}
+
+template <class T> Row<T> HexText(const char* control, const char* key, void (T::*set)(uint32_t)) {
+    Row<T> r{control, key, Source::kHexText};
+    r.setU32 = set;
+    return r;
+}
+
+template <class T> std::vector<Row<T>> Attrs(const char* key, std::initializer_list<const char*> controls) {
+    std::vector<Row<T>> rows;
+    for (const char* control : controls)
+        rows.push_back(Row<T>{control, key, Source::kAttr});
+    return rows;
+}
+
+template <class T> std::vector<Row<T>> Join(std::initializer_list<std::vector<Row<T>>> parts) {
+    std::vector<Row<T>> rows;
+    for (const auto& part : parts)
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
+// The controls of each dialog, in map order, and the category that holds them.
+template <class T> struct Dialog;
+
+using G = CZoltKernelStdGeneral;
+template <> struct Dialog<G> {
+    static constexpr KernelStdControls kMap = kControlsGeneral;
+    static constexpr const char* kCategory = "Kernel";
+    static std::vector<Row<G>> Rows() {
+        return {Spin("IDC_ED_TSKPRI_MAX", "CFG_TSKPRI_MAX", &G::set_tskpri_max),
+                Spin("IDC_ED_TICK", "CFG_TICK", &G::set_tick),
+                Spin("IDC_ED_SSB_NUM", "CFG_SSB_NUM", &G::set_ssb_num),
+                Spin("IDC_ED_SYSMEM_SIZE", "CFG_SYSMEM_SIZE", &G::set_sysmem_size_usr),
+                Spin("IDC_ED_STKMEM_SIZE", "CFG_STKMEM_SIZE", &G::set_stkmem_size_usr),
+                Spin("IDC_ED_MPLMEM_SIZE", "CFG_MPLMEM_SIZE", &G::set_mplmem_size_usr),
+                Text("IDC_ED_IDLEFUNC", "CFG_IDLEFUNC", &G::set_sysidl),
+                Combo("IDC_CB_INISTK", "CFG_INISTK", &G::set_inistk),
+                Text("IDC_ED_ADD_HEADER", "CFG_ADDHEADER", &G::set_addheader),
+                Spin("IDC_ED_TSKID_DYNAMIC", "CFG_TSKID_MAX_USR", &G::set_tskid_max_usr),
+                Spin("IDC_ED_SEMID_DYNAMIC", "CFG_SEMID_MAX_USR", &G::set_semid_max_usr),
+                Spin("IDC_ED_FLGID_DYNAMIC", "CFG_FLGID_MAX_USR", &G::set_flgid_max_usr),
+                Spin("IDC_ED_DTQID_DYNAMIC", "CFG_DTQID_MAX_USR", &G::set_dtqid_max_usr),
+                Spin("IDC_ED_MBXID_DYNAMIC", "CFG_MBXID_MAX_USR", &G::set_mbxid_max_usr),
+                Spin("IDC_ED_MTXID_DYNAMIC", "CFG_MTXID_MAX_USR", &G::set_mtxid_max_usr),
+                Spin("IDC_ED_MBFID_DYNAMIC", "CFG_MBFID_MAX_USR", &G::set_mbfid_max_usr),
+                Spin("IDC_ED_PORID_DYNAMIC", "CFG_PORID_MAX_USR", &G::set_porid_max_usr),
+                Spin("IDC_ED_MPFID_DYNAMIC", "CFG_MPFID_MAX_USR", &G::set_mpfid_max_usr),
+                Spin("IDC_ED_MPLID_DYNAMIC", "CFG_MPLID_MAX_USR", &G::set_mplid_max_usr),
+                Spin("IDC_ED_ALMID_DYNAMIC", "CFG_ALMID_MAX_USR", &G::set_almid_max_usr),
+                Spin("IDC_ED_CYCID_DYNAMIC", "CFG_CYCID_MAX_USR", &G::set_cycid_max_usr),
+                Spin("IDC_ED_ISRID_DYNAMIC", "CFG_ISRID_MAX_USR", &G::set_isrid_max_usr),
+                Spin("IDC_ED_DEVID_DYNAMIC", "CFG_DEVID_MAX_USR", &G::set_devid_max_usr),
+                Check("IDC_CHK_USE", "CFG_ENA_OVR", &G::set_enable_ovr),
+                Combo("IDC_CB_TRACE", "CFG_TRACE", &G::set_trace),
+                Combo("IDC_CB_AGENT", "CFG_AGENT", &G::set_agent)};
+    }
+};
+
+template <> struct Dialog<CZoltTask> {
+    using T = CZoltTask;
+    static constexpr KernelStdControls kMap = kControlsTask;
+    static constexpr const char* kCategory = "Task";
+    static std::vector<Row<T>> Rows() {
+        return Join<T>(
+            {{Text("IDC_ED_TSKID", "CFG_TSKID", &T::set_tskid), Text("IDC_ED_TASK", "CFG_TASK", &T::set_task),
+              Spin("IDC_ED_ITSKPRI", "CFG_ITSKPRI", &T::set_itskpri),
+              Text("IDC_ED_EXINF", "CFG_TSKEXINF", &T::set_exinf),
+              Spin("IDC_ED_STKSZ", "CFG_STKSZ", &T::set_stksz)},
+             Attrs<T>("CFG_TSKATR2", {"TA_ACT", "TA_USR", "TA_FPU"}),
+             Attrs<T>("CFG_TSKATR1", {"TA_HLNG", "TA_ASM"})});
+    }
+};
+
+template <> struct Dialog<CZoltSemaphore> {
+    using T = CZoltSemaphore;
+    static constexpr KernelStdControls kMap = kControlsSemaphore;
+    static constexpr const char* kCategory = "Semaphore";
+    static std::vector<Row<T>> Rows() {
+        return Join<T>({{Text("IDC_ED_SEMID", "CFG_SEMID", &T::set_semid),
+                         Spin("IDC_ED_ISEMCNT", "CFG_ISEMCNT", &T::set_isemcnt),
+                         Spin("IDC_ED_MAXSEM", "CFG_MAXSEM", &T::set_maxsem)},
+                        Attrs<T>("CFG_SEMATR", {"TA_TFIFO", "TA_TPRI"})});
+    }
+};
+
+template <> struct Dialog<CZoltEventFlag> {
+    using T = CZoltEventFlag;
+    static constexpr KernelStdControls kMap = kControlsEventFlag;
+    static constexpr const char* kCategory = "EventFlag";
+    static std::vector<Row<T>> Rows() {
+        return Join<T>({{Text("IDC_ED_FLGID", "CFG_FLGID", &T::set_flgid),
+                         HexText("IDC_ED_IFLGPTN", "CFG_IFLGPTN", &T::set_iflgptn)},
+                        Attrs<T>("CFG_FLGATR", {"TA_TFIFO", "TA_TPRI", "TA_WSGL", "TA_WMUL", "TA_CLR"})});
+    }
+};
+
+template <> struct Dialog<CZoltDataQueue> {
+    using T = CZoltDataQueue;
+    static constexpr KernelStdControls kMap = kControlsDataQueue;
+    static constexpr const char* kCategory = "DataQueue";
+    static std::vector<Row<T>> Rows() {
+        return Join<T>({{Text("IDC_ED_DTQID", "CFG_DTQID", &T::set_dtqid),
+                         Spin("IDC_ED_DTQCNT", "CFG_DTQCNT", &T::set_dtqcnt)},
+                        Attrs<T>("CFG_DTQATR", {"TA_TFIFO", "TA_TPRI"})});
+    }
+};
+
+template <> struct Dialog<CZoltMailbox> {
+    using T = CZoltMailbox;
+    static constexpr KernelStdControls kMap = kControlsMailbox;
+    static constexpr const char* kCategory = "Mailbox";
+    static std::vector<Row<T>> Rows() {
+        return Join<T>({{Text("IDC_ED_MBXID", "CFG_MBXID", &T::set_mbxid),
+                         Spin("IDC_ED_MAXMPRI", "CFG_MAXMPRI", &T::set_mbxmpri)},
+                        Attrs<T>("CFG_MBXATR", {"TA_TFIFO", "TA_TPRI", "TA_MFIFO", "TA_MPRI"})});
+    }
+};
+
+template <> struct Dialog<CZoltMutex> {
+    using T = CZoltMutex;
+    static constexpr KernelStdControls kMap = kControlsMutex;
+    static constexpr const char* kCategory = "Mutex";
+    static std::vector<Row<T>> Rows() {
+        return Join<T>({{Text("IDC_ED_MTXID", "CFG_MTXID", &T::set_mtxid),
+                         Spin("IDC_ED_CEILPRI", "CFG_CEILPRI", &T::set_ceilpri)},
+                        Attrs<T>("CFG_MTXATR", {"TA_TFIFO", "TA_TPRI", "TA_INHERIT", "TA_CEILING"})});
+    }
+};
+
+template <> struct Dialog<CZoltMessageBuffer> {
+    using T = CZoltMessageBuffer;
+    static constexpr KernelStdControls kMap = kControlsMessageBuffer;
+    static constexpr const char* kCategory = "MessageBuffer";
+    static std::vector<Row<T>> Rows() {
+        return Join<T>({{Text("IDC_ED_MBFID", "CFG_MBFID", &T::set_mbfid),
+                         Spin("IDC_ED_MAXMSZ", "CFG_MAXMSZ", &T::set_maxmsz),
+                         Spin("IDC_ED_MBFSZ", "CFG_MBFSZ", &T::set_mbfsz)},
+                        Attrs<T>("CFG_MBFATR", {"TA_TFIFO", "TA_TPRI"})});
+    }
+};
+
+template <> struct Dialog<CZoltRendezvous> {
+    using T = CZoltRendezvous;
+    static constexpr KernelStdControls kMap = kControlsRendezvous;
+    static constexpr const char* kCategory = "Rendezvous";
+    static std::vector<Row<T>> Rows() {
+        return Join<T>({{Text("IDC_ED_PORID", "CFG_PORID", &T::set_porid),
+                         Spin("IDC_ED_MAXCMSZ", "CFG_MAXCMSZ", &T::set_maxcmsz),
+                         Spin("IDC_ED_MAXRMSZ", "CFG_MAXRMSZ", &T::set_maxrmsz)},
+                        Attrs<T>("CFG_PORATR", {"TA_TFIFO", "TA_TPRI"})});
+    }
+};
+
+template <> struct Dialog<CZoltFixedMemPool> {
+    using T = CZoltFixedMemPool;
+    static constexpr KernelStdControls kMap = kControlsFixedMemPool;
+    static constexpr const char* kCategory = "FixedMemPool";
+    static std::vector<Row<T>> Rows() {
+        return Join<T>({{Text("IDC_ED_MPFID", "CFG_MPFID", &T::set_mpfid),
+                         Spin("IDC_ED_BLKCNT", "CFG_BLKCNT", &T::set_blkcnt)},
+                        Attrs<T>("CFG_MPFDIRECT", {"IDC_RD_BLKSZ_DIRECT", "IDC_RD_BLKSZ_EXP"}),
+                        {Spin("IDC_ED_BLKSZ", "CFG_BLKSZ", &T::set_blksz),
+                         Text("IDC_ED_BLKSZ_EXP", "CFG_MPFEXP", &T::set_expression)},
+                        Attrs<T>("CFG_MPFATR", {"TA_TFIFO", "TA_TPRI"})});
+    }
+};
+
+template <> struct Dialog<CZoltVariableMemPool> {
+    using T = CZoltVariableMemPool;
+    static constexpr KernelStdControls kMap = kControlsVariableMemPool;
+    static constexpr const char* kCategory = "VariableMemPool";
+    static std::vector<Row<T>> Rows() {
+        return Join<T>({{Text("IDC_ED_MPLID", "CFG_MPLID", &T::set_mplid),
+                         Spin("IDC_ED_MPLSZ", "CFG_MPLSZ", &T::set_mplsz)},
+                        Attrs<T>("CFG_MPLATR", {"TA_TFIFO", "TA_TPRI"})});
+    }
+};
+
+template <> struct Dialog<CZoltCyclicHandler> {
+    using T = CZoltCyclicHandler;
+    static constexpr KernelStdControls kMap = kControlsCyclicHandler;
+    static constexpr const char* kCategory = "CyclicHandler";
+    static std::vector<Row<T>> Rows() {
+        return Join<T>({{Text("IDC_ED_CYCID", "CFG_CYCID", &T::set_cycid),
+                         Text("IDC_ED_CYCHDR", "CFG_CYCHDR", &T::set_cychdr),
+                         Text("IDC_ED_EXINF", "CFG_CYCEXINF", &T::set_exinf),
+                         Spin("IDC_ED_CYCTIM", "CFG_CYCTIM", &T::set_cyctim),
+                         Spin("IDC_ED_CYCPHS", "CFG_CYCPHS", &T::set_cycphs)},
+                        Attrs<T>("CFG_CYCATR", {"TA_HLNG", "TA_ASM", "TA_STA", "TA_PHS", "TA_FPU"})});
+    }
+};
+
+template <> struct Dialog<CZoltAlarmHandler> {
+    using T = CZoltAlarmHandler;
+    static constexpr KernelStdControls kMap = kControlsAlarmHandler;
+    static constexpr const char* kCategory = "AlarmHandler";
+    static std::vector<Row<T>> Rows() {
+        return Join<T>({{Text("IDC_ED_ALMID", "CFG_ALMID", &T::set_almid),
+                         Text("IDC_ED_ALMHDR", "CFG_ALMHDR", &T::set_almhdr),
+                         Text("IDC_ED_EXINF", "CFG_ALMEXINF", &T::set_exinf)},
+                        Attrs<T>("CFG_ALMATR", {"TA_HLNG", "TA_ASM", "TA_FPU"})});
+    }
+};
+
+template <> struct Dialog<CZoltOverrunHandler> {
+    using T = CZoltOverrunHandler;
+    static constexpr KernelStdControls kMap = kControlsOverrunHandler;
+    static constexpr const char* kCategory = "OverrunHandler";
+    static std::vector<Row<T>> Rows() {
+        return Join<T>({{Text("IDC_ED_OVRHDR", "CFG_OVRHDR", &T::set_ovrhdr)},
+                        Attrs<T>("CFG_OVRATR1", {"TA_HLNG", "TA_ASM"}),
+                        Attrs<T>("CFG_OVRATR2", {"TA_FPU"})});
+    }
+};
+
+template <> struct Dialog<CZoltIntHandler> {
+    using T = CZoltIntHandler;
+    static constexpr KernelStdControls kMap = kControlsIntHandler;
+    static constexpr const char* kCategory = "IntHandler";
+    static std::vector<Row<T>> Rows() {
+        return Join<T>({{Spin("IDC_ED_INHNO", "CFG_INHNO", &T::set_inhno),
+                         Text("IDC_ED_INTHDR", "CFG_INTHDR", &T::set_inthdr),
+                         Spin("IDC_ED_IMASK", "CFG_INHIMASK", &T::set_imask)},
+                        Attrs<T>("CFG_INHATR", {"TA_HLNG", "TA_ASM", "TA_FPU"})});
+    }
+};
+
+template <> struct Dialog<CZoltIsr> {
+    using T = CZoltIsr;
+    static constexpr KernelStdControls kMap = kControlsIsr;
+    static constexpr const char* kCategory = "Isr";
+    static std::vector<Row<T>> Rows() {
+        return Join<T>(
+            {{Text("IDC_ED_ISRID", "CFG_ISRID", &T::set_isrid),
+              Spin("IDC_ED_INTNO", "CFG_ISRINTNO", &T::set_intno), Text("IDC_ED_ISR", "CFG_ISR", &T::set_isr),
+              Text("IDC_ED_EXINF", "CFG_ISREXINF", &T::set_exinf),
+              Spin("IDC_ED_IMASK", "CFG_ISRIMASK", &T::set_imask)},
+             Attrs<T>("CFG_ISRATR", {"TA_HLNG", "TA_ASM", "TA_FPU"})});
+    }
+};
+
+template <> struct Dialog<CZoltDev> {
+    using T = CZoltDev;
+    static constexpr KernelStdControls kMap = kControlsDev;
+    static constexpr const char* kCategory = "Dev";
+    static std::vector<Row<T>> Rows() {
+        return {Text("IDC_ED_DEVID", "CFG_DEVID", &T::set_devid),
+                Text("IDC_ED_CTRBLK", "CFG_CTRBLK", &T::set_ctrblk),
+                Text("IDC_ED_DEVHDR", "CFG_DEVHDR", &T::set_devhdr)};
+    }
+};
+
+template <class T> void BuildMap(CZoltDexmlElement& settings, CZoltDexmlUIContainer& map) {
+    CZoltDexmlElement* category = settings.FindChild(Dialog<T>::kCategory);
+    if (!category || !category->ToCategory())
+        return;
+    for (const Row<T>& row : Dialog<T>::Rows())
+        if (CZoltDexmlElement* element = category->FindParameterControl(row.key, row.control))
+            map.Add(row.control, element);
+}
+
+// A hexadecimal text, "0x" allowed in front: the digits up to the first
+// other character; 0 when there are none.
+uint32_t ParseHexText(const std::string& text) {
+    size_t i = 0;
+    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        i = 2;
+    uint64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            break;
+        value = value * 16 + uint64_t(digit);
+        if (value > 0xFFFFFFFFu)
+            return 0xFFFFFFFFu;
+    }
+    return uint32_t(value);
+}
+
+// The attribute controls that count: present, of the named kind and set.
+class AttrControls {
+public:
+    explicit AttrControls(CZoltDexmlUIContainer& map) : m_map(map) {}
+
+    std::optional<uint32_t> Radio(const char* name) const {
+        CZoltDexmlElement* e = m_map.Find(name);
+        CZoltDexmlRadioButton* radio = e ? e->ToRadioButton() : nullptr;
+        if (!radio || !radio->IsChecked())
+            return std::nullopt;
+        return ParseRadioDataUInt(radio);
+    }
+    std::optional<uint32_t> Check(const char* name) const {
+        CZoltDexmlElement* e = m_map.Find(name);
+        CZoltDexmlCheckBox* check = e ? e->ToCheckBox() : nullptr;
+        if (!check || !check->IsChecked())
+            return std::nullopt;
+        return ParseRadioDataUInt(check);
+    }
+    // The value of the first radio button that counts, else 0.
+    uint32_t FirstRadio(std::initializer_list<const char*> names) const {
+        for (const char* name : names)
+            if (auto v = Radio(name))
+                return *v;
+        return 0;
+    }
+    uint32_t RadioOr0(const char* name) const { return Radio(name).value_or(0); }
+    uint32_t CheckOr0(const char* name) const { return Check(name).value_or(0); }
+    CZoltDexmlElement* Find(const char* name) const { return m_map.Find(name); }
+
+private:
+    CZoltDexmlUIContainer& m_map;
+};
+
+// How each kind combines its attribute controls.
+void ApplyAttributes(G&, const AttrControls&) {}
+
+void ApplyAttributes(CZoltTask& o, const AttrControls& a) {
+    o.set_tskatr2(a.CheckOr0("TA_ACT") | a.CheckOr0("TA_USR") | a.CheckOr0("TA_FPU"));
+    o.set_tskatr1(a.FirstRadio({"TA_ASM", "TA_HLNG"}));
+}
+
+uint32_t QueueOrder(const AttrControls& a) {
+    return a.FirstRadio({"TA_TPRI", "TA_TFIFO"});
+}
+
+void ApplyAttributes(CZoltSemaphore& o, const AttrControls& a) {
+    o.set_sematr(QueueOrder(a));
+}
+
+void ApplyAttributes(CZoltEventFlag& o, const AttrControls& a) {
+    o.set_flgatr(QueueOrder(a) | a.RadioOr0("TA_WSGL") | a.RadioOr0("TA_WMUL") | a.CheckOr0("TA_CLR"));
+}
+
+void ApplyAttributes(CZoltDataQueue& o, const AttrControls& a) {
+    o.set_dtqatr(QueueOrder(a));
+}
+
+void ApplyAttributes(CZoltMailbox& o, const AttrControls& a) {
+    o.set_mbxatr(QueueOrder(a) | a.RadioOr0("TA_MFIFO") | a.RadioOr0("TA_MPRI"));
+}
+
+void ApplyAttributes(CZoltMutex& o, const AttrControls& a) {
+    // A value, not bits: the last control that counts wins.
+    uint32_t value = 0;
+    for (const char* name : {"TA_TFIFO", "TA_TPRI", "TA_INHERIT", "TA_CEILING"})
+        if (auto v = a.Radio(name))
+            value = *v;
+    o.set_mtxatr(value);
+}
+
+void ApplyAttributes(CZoltMessageBuffer& o, const AttrControls& a) {
+    o.set_mbfatr(QueueOrder(a));
+}
+
+void ApplyAttributes(CZoltRendezvous& o, const AttrControls& a) {
+    o.set_poratr(QueueOrder(a));
+}
+
+void ApplyAttributes(CZoltFixedMemPool& o, const AttrControls& a) {
+    o.set_mpfatr(QueueOrder(a));
+    bool direct = true;
+    if (a.Radio("IDC_RD_BLKSZ_DIRECT"))
+        direct = ParseRadioDataBool(a.Find("IDC_RD_BLKSZ_DIRECT"));
+    if (a.Radio("IDC_RD_BLKSZ_EXP"))
+        direct = ParseRadioDataBool(a.Find("IDC_RD_BLKSZ_EXP"));
+    o.set_direct(direct);
+}
+
+void ApplyAttributes(CZoltVariableMemPool& o, const AttrControls& a) {
+    o.set_mplatr(QueueOrder(a));
+}
+
+uint32_t Language(const AttrControls& a) {
+    return a.FirstRadio({"TA_ASM", "TA_HLNG"});
+}
+
+void ApplyAttributes(CZoltCyclicHandler& o, const AttrControls& a) {
+    o.set_cycatr(Language(a) | a.CheckOr0("TA_STA") | a.CheckOr0("TA_PHS") | a.CheckOr0("TA_FPU"));
+}
+
+void ApplyAttributes(CZoltAlarmHandler& o, const AttrControls& a) {
+    o.set_almatr(Language(a) | a.CheckOr0("TA_FPU"));
+}
+
+void ApplyAttributes(CZoltOverrunHandler& o, const AttrControls& a) {
+    o.set_ovratr(Language(a) | a.CheckOr0("TA_FPU"));
+}
+
+void ApplyAttributes(CZoltIntHandler& o, const AttrControls& a) {
+    o.set_inhatr(Language(a) | a.CheckOr0("TA_FPU"));
+}
+
+void ApplyAttributes(CZoltIsr& o, const AttrControls& a) {
+    o.set_isratr(Language(a) | a.CheckOr0("TA_FPU"));
+}
+
+void ApplyAttributes(CZoltDev&, const AttrControls&) {}
+
+template <class T> T BuildDefault(CZoltDexmlUIContainer& map) {
+    T obj;
+    for (const Row<T>& row : Dialog<T>::Rows()) {
+        CZoltDexmlElement* element = map.Find(row.control);
+        if (!element)
+            continue;
+        switch (row.source) {
+        case Source::kText:
+            if (auto* box = element->ToTextBox())
+                (obj.*row.setText)(box->GetText());
+            break;
+        case Source::kHexText:
+            if (auto* box = element->ToTextBox())
+                (obj.*row.setU32)(ParseHexText(box->GetText()));
+            break;
+        case Source::kSpin:
+            // The position is kept in the field's width.
+            if (auto* spin = element->ToSpinBox()) {
+                if (row.setU16)
+                    (obj.*row.setU16)(uint16_t(spin->GetPos()));
+                else
+                    (obj.*row.setU32)(uint32_t(spin->GetPos()));
+            }
+            break;
+        case Source::kCombo:
+            if (auto* combo = element->ToComboBox())
+                if (const auto* item = combo->GetSelectedItem())
+                    (obj.*row.setText)(item->data);
+            break;
+        case Source::kCheck:
+            if (auto* check = element->ToCheckBox())
+                (obj.*row.setBool)(check->IsChecked());
+            break;
+        case Source::kAttr:
+            break;
+        }
+    }
+    ApplyAttributes(obj, AttrControls(map));
+    return obj;
+}
+
+} // namespace
+
+CKernelStdSettings::~CKernelStdSettings() {
+    CKernelStdSettings::Clear();
+}
+
+void CKernelStdSettings::Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) {
+    CZoltDexmlSettings::Read(node, owner);
+    auto configurations = node.second.get_child_optional("Configurations");
+    if (!configurations) {
+        MessageBox(nullptr, "No such node (Configurations)", nullptr, MB_OK | MB_ICONERROR);
+        return;
+    }
+    for (const auto& child : *configurations) {
+        if (child.first != "Category")
+            continue;
+        CZoltDexmlElement* element = CreateElement(child.first.c_str());
+        if (!element)
+            continue;
+        element->Read(child, this);
+        if (!AddChild({element->GetName(), element}))
+            delete element;
+    }
+    m_scriptFiles.clear();
+    m_copyFiles.clear();
+    auto generation = node.second.get_child_optional("SourceGeneration");
+    if (!generation) {
+        MessageBox(nullptr, "No such node (SourceGeneration)", nullptr, MB_OK | MB_ICONERROR);
+        return;
+    }
+    for (const auto& child : *generation) {
+        if (child.first == "ScriptFiles")
+            ReadFileList(m_scriptFiles, child.second);
+        else if (child.first == "CopyFiles")
+            ReadFileList(m_copyFiles, child.second);
+    }
+}
+
+void CKernelStdSettings::Clear() {
+    m_scriptFiles.clear();
+    m_copyFiles.clear();
+    // No map may keep elements of a description that is gone.
+    for (auto& map : m_controls)
+        map.Clear();
+    CZoltDexmlSettings::Clear();
+}
+
+DEXML::CZoltDexmlUIContainer* CKernelStdSettings::GetControls(KernelStdControls which) {
+    if (which < 0 || which >= kControlsCount)
+        return nullptr;
+    CZoltDexmlUIContainer& map = m_controls[size_t(which)];
+    if (!map.IsEmpty())
+        return &map;
+    switch (which) {
+    case kControlsGeneral:
+        BuildMap<G>(*this, map);
+        break;
+    case kControlsTask:
+        BuildMap<CZoltTask>(*this, map);
+        break;
+    case kControlsSemaphore:
+        BuildMap<CZoltSemaphore>(*this, map);
+        break;
+    case kControlsEventFlag:
+        BuildMap<CZoltEventFlag>(*this, map);
+        break;
+    case kControlsDataQueue:
+        BuildMap<CZoltDataQueue>(*this, map);
+        break;
+    case kControlsMailbox:
+        BuildMap<CZoltMailbox>(*this, map);
+        break;
+    case kControlsMutex:
+        BuildMap<CZoltMutex>(*this, map);
+        break;
+    case kControlsMessageBuffer:
+        BuildMap<CZoltMessageBuffer>(*this, map);
+        break;
+    case kControlsRendezvous:
+        BuildMap<CZoltRendezvous>(*this, map);
+        break;
+    case kControlsFixedMemPool:
+        BuildMap<CZoltFixedMemPool>(*this, map);
+        break;
+    case kControlsVariableMemPool:
+        BuildMap<CZoltVariableMemPool>(*this, map);
+        break;
+    case kControlsCyclicHandler:
+        BuildMap<CZoltCyclicHandler>(*this, map);
+        break;
+    case kControlsAlarmHandler:
+        BuildMap<CZoltAlarmHandler>(*this, map);
+        break;
+    case kControlsOverrunHandler:
+        BuildMap<CZoltOverrunHandler>(*this, map);
+        break;
+    case kControlsIntHandler:
+        BuildMap<CZoltIntHandler>(*this, map);
+        break;
+    case kControlsIsr:
+        BuildMap<CZoltIsr>(*this, map);
+        break;
+    case kControlsDev:
+        BuildMap<CZoltDev>(*this, map);
+        break;
+    case kControlsCount:
+        break;
+    }
+    return &map;
+}
+
+#define KERNEL_STD_DEFAULT(Getter, Class)                                                                    \
+    Class CKernelStdSettings::Getter() {                                                                     \
+        return BuildDefault<Class>(*GetControls(Dialog<Class>::kMap));                                       \
+    }
+
+KERNEL_STD_DEFAULT(GetDefaultGeneral, CZoltKernelStdGeneral)
+KERNEL_STD_DEFAULT(GetDefaultTask, CZoltTask)
+KERNEL_STD_DEFAULT(GetDefaultSemaphore, CZoltSemaphore)
+KERNEL_STD_DEFAULT(GetDefaultEventFlag, CZoltEventFlag)
+KERNEL_STD_DEFAULT(GetDefaultDataQueue, CZoltDataQueue)
+KERNEL_STD_DEFAULT(GetDefaultMailbox, CZoltMailbox)
+KERNEL_STD_DEFAULT(GetDefaultMutex, CZoltMutex)
+KERNEL_STD_DEFAULT(GetDefaultMessageBuffer, CZoltMessageBuffer)
+KERNEL_STD_DEFAULT(GetDefaultRendezvous, CZoltRendezvous)
+KERNEL_STD_DEFAULT(GetDefaultFixedMemPool, CZoltFixedMemPool)
+KERNEL_STD_DEFAULT(GetDefaultVariableMemPool, CZoltVariableMemPool)
+KERNEL_STD_DEFAULT(GetDefaultCyclicHandler, CZoltCyclicHandler)
+KERNEL_STD_DEFAULT(GetDefaultAlarmHandler, CZoltAlarmHandler)
+KERNEL_STD_DEFAULT(GetDefaultOverrunHandler, CZoltOverrunHandler)
+KERNEL_STD_DEFAULT(GetDefaultIntHandler, CZoltIntHandler)
+KERNEL_STD_DEFAULT(GetDefaultIsr, CZoltIsr)
+KERNEL_STD_DEFAULT(GetDefaultDev, CZoltDev)
+
+KernelStdIdRange CKernelStdSettings::GetKernelRange(const std::string& key) {
+    CZoltDexmlElement* kernel = FindChild("Kernel");
+    CZoltDexmlElement* element = kernel ? kernel->FindChild(key) : nullptr;
+    CZoltDexmlRange* range = element ? element->ToRange() : nullptr;
+    if (!range)
+        return {};
+    return {uint32_t(range->GetLower()), uint32_t(range->GetUpper())};
+}
+
+namespace {
+
+// Asks the CPU plug-in through the host for an integer; a value nobody
+// answers keeps its preset.
+void AskCpu(const char* key, int& value) {
+    CZoltpApp* app = GetPluginApp();
+    if (!app)
+        return;
+    ZoltpParamRequest request{key, ZOLTP_VALUE_INT, 0, ZOLTP_MODE_QUERY, &value, nullptr};
+    app->SendHostMessage(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
+}
+
+CZoltDexmlSpinBox* CpuSpinBox(const char* name, const char* minKey, const char* maxKey, const char* incKey,
+                              bool atMaximum) {
+    int min = 0;
+    int max = 0;
+    int inc = 1;
+    AskCpu(minKey, min);
+    AskCpu(maxKey, max);
+    AskCpu(incKey, inc);
+    auto* spin = new CZoltDexmlSpinBox;
+    spin->SetName(name);
+    spin->SetEnabled(true);
+    spin->SetRange(min, max);
+    spin->SetPos(atMaximum ? max : min);
+    spin->SetBase(10);
+    CZoltDexmlSpinBox::Accel accel;
+    accel.sec = 1000;
+    accel.inc = uint32_t(inc);
+    spin->SetAccels({accel});
+    return spin;
+}
+
+} // namespace
+
+DEXML::CZoltDexmlSpinBox* CKernelStdSettings::CreateIntNoSpinBox() {
+    return CpuSpinBox("IDC_ED_INTNO", "CFG_INTNOMIN", "CFG_INTNOMAX", "CFG_INTNOINC", false);
+}
+
+DEXML::CZoltDexmlSpinBox* CKernelStdSettings::CreateImaskSpinBox() {
+    return CpuSpinBox("IDC_ED_IMASK", "CFG_IMASK_MIN", "CFG_IMASK_MAX", "CFG_IMASK_INC", true);
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "ZoltKernelStdGeneral.h"
+
+#include "PluginFramework/DexmlFileList.h"
+#include "PluginFramework/ZoltDexmlElement.h"
+#include "PluginFramework/ZoltKernelObjects.h"
+
+#include <array>
+#include <cstdint>
+
+// The dialogs whose controls the description governs, in the order of the
+// settings' control maps.
+enum KernelStdControls : int {
+    kControlsGeneral,
+    kControlsTask,
+    kControlsSemaphore,
+    kControlsEventFlag,
+    kControlsDataQueue,
+    kControlsMailbox,
+    kControlsMutex,
+    kControlsMessageBuffer,
+    kControlsRendezvous,
+    kControlsFixedMemPool,
+    kControlsVariableMemPool,
+    kControlsCyclicHandler,
+    kControlsAlarmHandler,
+    kControlsOverrunHandler,
+    kControlsIntHandler,
+    kControlsIsr,
+    kControlsDev,
+    kControlsCount
+};
+
+// An ID range of a kind, from a `Range` element of the "Kernel" category.
+struct KernelStdIdRange {
+    uint32_t lower = 0;
+    uint32_t upper = 0;
+};
+
+// Root of the kernel plug-in's description: the configuration categories,
+// the source-generation file lists, one control map per dialog, the defaults
+// of new objects and the ID ranges.
+class CKernelStdSettings : public DEXML::CZoltDexmlSettings {
+public:
+    CKernelStdSettings() = default;
+    ~CKernelStdSettings() override;
+
+    // Reads `Configurations` (its `Category` children) and `SourceGeneration`;
+    // a missing section is reported in a message box and reading stops.
+    void Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) override;
+    // Empties the file lists and every control map, then deletes the tree.
+    void Clear() override;
+
+    const DEXML::ZoltFileList& GetScriptFiles() const { return m_scriptFiles; }
+    const DEXML::ZoltFileList& GetCopyFiles() const { return m_copyFiles; }
+
+    // Control name -> description element of a dialog; built on first use.
+    DEXML::CZoltDexmlUIContainer* GetControls(KernelStdControls which);
+    DEXML::CZoltDexmlUIContainer* GetGeneralControls() { return GetControls(kControlsGeneral); }
+    DEXML::CZoltDexmlUIContainer* GetTaskControls() { return GetControls(kControlsTask); }
+    DEXML::CZoltDexmlUIContainer* GetSemaphoreControls() { return GetControls(kControlsSemaphore); }
+    DEXML::CZoltDexmlUIContainer* GetEventFlagControls() { return GetControls(kControlsEventFlag); }
+    DEXML::CZoltDexmlUIContainer* GetDataQueueControls() { return GetControls(kControlsDataQueue); }
+    DEXML::CZoltDexmlUIContainer* GetMailboxControls() { return GetControls(kControlsMailbox); }
+    DEXML::CZoltDexmlUIContainer* GetMutexControls() { return GetControls(kControlsMutex); }
+    DEXML::CZoltDexmlUIContainer* GetMessageBufferControls() { return GetControls(kControlsMessageBuffer); }
+    DEXML::CZoltDexmlUIContainer* GetRendezvousControls() { return GetControls(kControlsRendezvous); }
+    DEXML::CZoltDexmlUIContainer* GetFixedMemPoolControls() { return GetControls(kControlsFixedMemPool); }
+    DEXML::CZoltDexmlUIContainer* GetVariableMemPoolControls() {
+        return GetControls(kControlsVariableMemPool);
+    }
+    DEXML::CZoltDexmlUIContainer* GetCyclicHandlerControls() { return GetControls(kControlsCyclicHandler); }
+    DEXML::CZoltDexmlUIContainer* GetAlarmHandlerControls() { return GetControls(kControlsAlarmHandler); }
+    DEXML::CZoltDexmlUIContainer* GetOverrunHandlerControls() { return GetControls(kControlsOverrunHandler); }
+    DEXML::CZoltDexmlUIContainer* GetIntHandlerControls() { return GetControls(kControlsIntHandler); }
+    DEXML::CZoltDexmlUIContainer* GetIsrControls() { return GetControls(kControlsIsr); }
+    DEXML::CZoltDexmlUIContainer* GetDevControls() { return GetControls(kControlsDev); }
+
+    // The class defaults overlaid with the initial state of the description's
+    // controls.
+    Kernel::Standard::CZoltKernelStdGeneral GetDefaultGeneral();
+    Kernel::Standard::CZoltTask GetDefaultTask();
+    Kernel::Standard::CZoltSemaphore GetDefaultSemaphore();
+    Kernel::Standard::CZoltEventFlag GetDefaultEventFlag();
+    Kernel::Standard::CZoltDataQueue GetDefaultDataQueue();
+    Kernel::Standard::CZoltMailbox GetDefaultMailbox();
+    Kernel::Standard::CZoltMutex GetDefaultMutex();
+    Kernel::Standard::CZoltMessageBuffer GetDefaultMessageBuffer();
+    Kernel::Standard::CZoltRendezvous GetDefaultRendezvous();
+    Kernel::Standard::CZoltFixedMemPool GetDefaultFixedMemPool();
+    Kernel::Standard::CZoltVariableMemPool GetDefaultVariableMemPool();
+    Kernel::Standard::CZoltCyclicHandler GetDefaultCyclicHandler();
+    Kernel::Standard::CZoltAlarmHandler GetDefaultAlarmHandler();
+    Kernel::Standard::CZoltOverrunHandler GetDefaultOverrunHandler();
+    Kernel::Standard::CZoltIntHandler GetDefaultIntHandler();
+    Kernel::Standard::CZoltIsr GetDefaultIsr();
+    Kernel::Standard::CZoltDev GetDefaultDev();
+
+    KernelStdIdRange GetTaskIdRange() { return GetKernelRange("CFG_TSKID_RANGE"); }
+    KernelStdIdRange GetSemaphoreIdRange() { return GetKernelRange("CFG_SEMID_RANGE"); }
+    KernelStdIdRange GetEventFlagIdRange() { return GetKernelRange("CFG_FLGID_RANGE"); }
+    KernelStdIdRange GetDataQueueIdRange() { return GetKernelRange("CFG_DTQID_RANGE"); }
+    KernelStdIdRange GetMailboxIdRange() { return GetKernelRange("CFG_MBXID_RANGE"); }
+    KernelStdIdRange GetMutexIdRange() { return GetKernelRange("CFG_MTXID_RANGE"); }
+    KernelStdIdRange GetMessageBufferIdRange() { return GetKernelRange("CFG_MBFID_RANGE"); }
+    KernelStdIdRange GetRendezvousIdRange() { return GetKernelRange("CFG_PORID_RANGE"); }
+    KernelStdIdRange GetFixedMemPoolIdRange() { return GetKernelRange("CFG_MPFID_RANGE"); }
+    KernelStdIdRange GetVariableMemPoolIdRange() { return GetKernelRange("CFG_MPLID_RANGE"); }
+    KernelStdIdRange GetCyclicHandlerIdRange() { return GetKernelRange("CFG_CYCID_RANGE"); }
+    KernelStdIdRange GetAlarmHandlerIdRange() { return GetKernelRange("CFG_ALMID_RANGE"); }
+    KernelStdIdRange GetIsrIdRange() { return GetKernelRange("CFG_ISRID_RANGE"); }
+    KernelStdIdRange GetDevIdRange() { return GetKernelRange("CFG_DEVID_RANGE"); }
+    // {lower, upper} of the `Range` named by the key in the "Kernel"
+    // category; {0, 0} when there is none.
+    KernelStdIdRange GetKernelRange(const std::string& key);
+
+    // Spin boxes for interrupt numbers and masks, their limits asked of the
+    // CPU plug-in through the host; the caller owns the element.
+    static DEXML::CZoltDexmlSpinBox* CreateIntNoSpinBox();
+    static DEXML::CZoltDexmlSpinBox* CreateImaskSpinBox();
+
+private:
+    DEXML::ZoltFileList m_scriptFiles;
+    DEXML::ZoltFileList m_copyFiles;
+    std::array<DEXML::CZoltDexmlUIContainer, kControlsCount> m_controls;
+};

@@ -1,0 +1,5 @@
+#include "KuvoStdKnlCortexA.h"
+
+#include "PluginFramework/ZoltpPluginExports.h"
+
+ZOLTP_PLUGIN_EXPORTS(CKuvoStdKnlCortexA)

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace Kernel {
+namespace Standard {
+
+enum ZoltKernelStdProfile {
+    kNormal = 0,
+    kCompactCompatible = 1, // the mode compatible with the Compact edition
+};
+
+// (type, field, new-object value); every field has a read accessor under its
+// own name and a setter set_<field>.
+#define ZOLT_GENERAL_FIELDS(F)                                                                               \
+    F(U32, version, 180)                                                                                     \
+    F(U16, tskpri_max, 8)                                                                                    \
+    F(U16, tskid_max_usr, 0)                                                                                 \
+    F(U16, semid_max_usr, 0)                                                                                 \
+    F(U16, flgid_max_usr, 0)                                                                                 \
+    F(U16, dtqid_max_usr, 0)                                                                                 \
+    F(U16, mbxid_max_usr, 0)                                                                                 \
+    F(U16, mtxid_max_usr, 0)                                                                                 \
+    F(U16, mbfid_max_usr, 0)                                                                                 \
+    F(U16, porid_max_usr, 0)                                                                                 \
+    F(U16, mpfid_max_usr, 0)                                                                                 \
+    F(U16, mplid_max_usr, 0)                                                                                 \
+    F(U16, almid_max_usr, 0)                                                                                 \
+    F(U16, cycid_max_usr, 0)                                                                                 \
+    F(U16, isrid_max_usr, 0)                                                                                 \
+    F(U16, devid_max_usr, 0)                                                                                 \
+    F(U16, tick, 1)                                                                                          \
+    F(U16, ssb_num, 10)                                                                                      \
+    F(U32, sysmem_size_usr, 1024)                                                                            \
+    F(U32, stkmem_size_usr, 0)                                                                               \
+    F(U32, mplmem_size_usr, 0)                                                                               \
+    F(TEXT, ctrtim, "")                                                                                      \
+    F(TEXT, sysidl, "")                                                                                      \
+    F(TEXT, inistk, "STACK_ZERO_INIT")                                                                       \
+    F(TEXT, trace, "TRACE_DISABLE")                                                                          \
+    F(TEXT, agent, "AGENT_DISABLE")                                                                          \
+    F(TEXT, addheader, "")                                                                                   \
+    F(PROFILE, CompatibleMode, kNormal)                                                                      \
+    F(BOOL, enable_ovr, false)
+
+#define ZOLT_GENERAL_TYPE_U32 uint32_t
+#define ZOLT_GENERAL_TYPE_U16 uint16_t
+#define ZOLT_GENERAL_TYPE_TEXT std::string
+#define ZOLT_GENERAL_TYPE_PROFILE ZoltKernelStdProfile
+#define ZOLT_GENERAL_TYPE_BOOL bool
+#define ZOLT_GENERAL_ARG_U32 uint32_t
+#define ZOLT_GENERAL_ARG_U16 uint16_t
+#define ZOLT_GENERAL_ARG_TEXT const std::string&
+#define ZOLT_GENERAL_ARG_PROFILE ZoltKernelStdProfile
+#define ZOLT_GENERAL_ARG_BOOL bool
+#define ZOLT_GENERAL_ACCESSORS(type, field, init)                                                            \
+    ZOLT_GENERAL_ARG_##type field() const {                                                                  \
+        return m_##field;                                                                                    \
+    }                                                                                                        \
+    void set_##field(ZOLT_GENERAL_ARG_##type value) {                                                        \
+        m_##field = value;                                                                                   \
+    }
+#define ZOLT_GENERAL_MEMBER(type, field, init) ZOLT_GENERAL_TYPE_##type m_##field = init;
+
+// The kernel-wide settings, stored in the General, IDMAX and Misc elements
+// of the kernel section.
+class CZoltKernelStdGeneral {
+public:
+    CZoltKernelStdGeneral() = default;
+    CZoltKernelStdGeneral(const CZoltKernelStdGeneral&) = default;
+    CZoltKernelStdGeneral& operator=(const CZoltKernelStdGeneral&) = default;
+    virtual ~CZoltKernelStdGeneral() = default;
+
+    virtual void Reset();
+    // Adds General, IDMAX and Misc to the kernel element, the user's values.
+    virtual void Save(boost::property_tree::ptree& kernelNode) const;
+    // Reads every stored key, each with its new-object value as default;
+    // version and ctrtim keep their values.
+    virtual void Load(const boost::property_tree::ptree& kernelNode);
+    virtual void Copy(const CZoltKernelStdGeneral& other);
+
+    // Save with some keys (CFG_SYSMEM_SIZE, CFG_TSKID_MAX, ...) given other
+    // values: the XML export writes totals in place of the user's values.
+    void SaveWith(boost::property_tree::ptree& kernelNode,
+                  const std::map<std::string, uint32_t>& resolved) const;
+
+    ZOLT_GENERAL_FIELDS(ZOLT_GENERAL_ACCESSORS)
+
+private:
+    ZOLT_GENERAL_FIELDS(ZOLT_GENERAL_MEMBER)
+};
+
+} // namespace Standard
+} // namespace Kernel

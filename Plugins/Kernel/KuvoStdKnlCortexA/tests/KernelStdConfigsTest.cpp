@@ -1,0 +1,293 @@
+#include "KernelStdConfigs.h"
+
+#include "Platform/MessageBox.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/property_tree/xml_parser.hpp>
+
+using namespace Kernel::Standard;
+using namespace testfiles;
+
+namespace {
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(KernelConfigs, SectionLoadsAndSavesByteIdentically) {
+    const std::string dir = WorkDir("RoundTrip");
+    const std::string project = Copy("project.tvc", dir, "KuvoProject.tvc");
+    CKernelStdConfigs configs(nullptr);
+    ASSERT_TRUE(configs.Load(project.c_str(), nullptr));
+    EXPECT_EQ(configs.tasks.size(), 3u);
+    EXPECT_EQ(configs.overrunHandlers.size(), 1u);
+    EXPECT_EQ(configs.fixedMemPools.size(), 2u);
+
+    // Into the file it came from: the section is replaced, not added.
+    ASSERT_TRUE(configs.Save(project.c_str(), nullptr));
+    EXPECT_EQ(Read(project), Read(Data("project.tvc")));
+    ASSERT_TRUE(configs.Save(project.c_str(), nullptr));
+    EXPECT_EQ(Read(project), Read(Data("project.tvc")));
+
+    // Into the file the host has just written.
+    const std::string fresh = Copy("host.tvc", dir, "Fresh.tvc");
+    ASSERT_TRUE(configs.Save(fresh.c_str(), nullptr));
+    EXPECT_EQ(Read(fresh), Read(Data("project.tvc")));
+}
+
+TEST(KernelConfigs, ExportWritesWordsAndTotals) {
+    const std::string dir = WorkDir("Export");
+    CKernelStdConfigs configs(nullptr);
+    ASSERT_TRUE(configs.Load(Data("project.tvc").c_str(), nullptr));
+    const std::string exported = Copy("host.xml", dir, "KuvoProject.xml");
+    ASSERT_TRUE(configs.Export(exported.c_str(), nullptr));
+    EXPECT_EQ(Read(exported), Read(Data("project.expected.xml")));
+    // The project file keeps the user's values.
+    const std::string project = Read(Data("project.tvc"));
+    EXPECT_NE(project.find("<CFG_TSKID_MAX>2</CFG_TSKID_MAX>"), std::string::npos);
+    EXPECT_NE(Read(exported).find("<CFG_TSKID_MAX>5</CFG_TSKID_MAX>"), std::string::npos);
+}
+
+TEST(KernelConfigs, ImportsTheOldLayout) {
+    const std::string dir = WorkDir("Import");
+    CKernelStdConfigs configs(nullptr);
+    ASSERT_TRUE(configs.LoadOldFormat(Data("old.tvc").c_str()));
+    EXPECT_TRUE(configs.overrunHandlers.empty());
+    const std::string saved = Copy("host.tvc", dir, "Migrated.tvc");
+    ASSERT_TRUE(configs.Save(saved.c_str(), nullptr));
+    // The same project as the current layout holds, without the overrun handler.
+    std::string expected = Read(Data("project.tvc"));
+    const size_t from = expected.find("    <OverrunHandler");
+    const size_t to = expected.find("</OverrunHandler>\n") + std::string("</OverrunHandler>\n").size();
+    expected.erase(from, to - from);
+    EXPECT_EQ(Read(saved), expected);
+}
+
+struct LoadCase {
+    const char* name;
+    const char* content;
+    size_t tasks, devs, intHandlers, overrunHandlers;
+};
+
+TEST(KernelConfigs, LoadingRules) {
+    const LoadCase cases[] = {
+        {"duplicate task IDs keep the first",
+         R"(<KuvoProject><Kernel><Task CFG_TSKID="ID_A"><CFG_TASK>first</CFG_TASK></Task>)"
+         R"(<Task CFG_TSKID="ID_A"><CFG_TASK>second</CFG_TASK></Task><Task CFG_TSKID="id_a"/></Kernel></KuvoProject>)",
+         2, 0, 0, 0},
+        {"interrupt handlers are told apart by number",
+         R"(<KuvoProject><Kernel><IntHandler><CFG_INHNO>5</CFG_INHNO><CFG_INTHDR>a</CFG_INTHDR></IntHandler>)"
+         R"(<IntHandler><CFG_INHNO>5</CFG_INHNO><CFG_INTHDR>b</CFG_INTHDR></IntHandler>)"
+         R"(<IntHandler><CFG_INHNO>6</CFG_INHNO><CFG_INTHDR>a</CFG_INTHDR></IntHandler></Kernel></KuvoProject>)",
+         0, 0, 2, 0},
+        {"any element order",
+         R"(<KuvoProject><Kernel><Dev CFG_DEVID="D"/><Task CFG_TSKID="T"/><General/><Other/></Kernel></KuvoProject>)",
+         1, 1, 0, 0},
+        {"overrun handlers load whatever CFG_OVR_ENA says",
+         R"(<KuvoProject><Kernel><Misc><CFG_OVR_ENA>false</CFG_OVR_ENA></Misc>)"
+         R"(<OverrunHandler><CFG_OVRHDR>o</CFG_OVRHDR></OverrunHandler></Kernel></KuvoProject>)",
+         0, 0, 0, 1},
+        {"objects used by other plug-ins load as well",
+         R"(<KuvoProject><Kernel><Task CFG_TSKID="N"><net_use/></Task></Kernel></KuvoProject>)", 1, 0, 0, 0},
+        {"only attributes: the section is read with defaults",
+         R"(<KuvoProject><Kernel fileversion="301"/></KuvoProject>)", 0, 0, 0, 0},
+    };
+    const std::string dir = WorkDir("Rules");
+    for (const auto& c : cases) {
+        const std::string path = dir + "/case.tvc";
+        Write(path, c.content);
+        CKernelStdConfigs configs(nullptr);
+        configs.tasks.push_back(CZoltTask());
+        ASSERT_TRUE(configs.Load(path.c_str(), nullptr)) << c.name;
+        EXPECT_EQ(configs.tasks.size(), c.tasks) << c.name;
+        EXPECT_EQ(configs.devs.size(), c.devs) << c.name;
+        EXPECT_EQ(configs.intHandlers.size(), c.intHandlers) << c.name;
+        EXPECT_EQ(configs.overrunHandlers.size(), c.overrunHandlers) << c.name;
+        if (c.tasks == 2) {
+            EXPECT_EQ(configs.tasks[0].task(), "first");
+        }
+    }
+}
+
+TEST(KernelConfigs, FilesThatCannotBeReadLeaveTheConfigsUnchanged) {
+    const struct {
+        const char* name;
+        const char* content; // nullptr: no file
+        size_t boxes;
+    } cases[] = {
+        {"missing file", nullptr, 1},
+        {"not XML", "<KuvoProject><Kernel>", 1},
+        {"no KuvoProject", "<Other><Kernel><Task/></Kernel></Other>", 0},
+        {"KuvoProject without children", R"(<KuvoProject fileversion="300"/>)", 0},
+        {"no Kernel", "<KuvoProject><Plugins/></KuvoProject>", 0},
+        {"empty Kernel", "<KuvoProject><Kernel/></KuvoProject>", 0},
+    };
+    const std::string dir = WorkDir("Unreadable");
+    for (const auto& c : cases) {
+        const std::string path = dir + "/case.tvc";
+        std::filesystem::remove(path);
+        if (c.content)
+            Write(path, c.content);
+        CKernelStdConfigs configs(nullptr);
+        configs.general.set_tick(7);
+        configs.tasks.push_back(CZoltTask());
+        Platform::CMessageBoxRecorder boxes;
+        EXPECT_FALSE(configs.Load(path.c_str(), nullptr)) << c.name;
+        EXPECT_EQ(boxes.requests.size(), c.boxes) << c.name;
+        EXPECT_EQ(configs.general.tick(), 7) << c.name;
+        EXPECT_EQ(configs.tasks.size(), 1u) << c.name;
+        if (c.content) {
+            // Saving needs the root; without it nothing is written.
+            const bool hasRoot = std::string(c.content).rfind("<KuvoProject", 0) == 0 &&
+                                 std::string(c.content).find("<Kernel>") == std::string::npos;
+            const std::string before = Read(path);
+            EXPECT_EQ(configs.Save(path.c_str(), nullptr), hasRoot) << c.name;
+            if (!hasRoot) {
+                EXPECT_EQ(Read(path), before) << c.name;
+            }
+        }
+    }
+}
+
+TEST(KernelConfigs, SectionOfAProcessor) {
+    const std::string dir = WorkDir("Processor");
+    const std::string path = dir + "/multi.tvc";
+    Write(path, R"(<KuvoProject><Kernel processor="0"><Task CFG_TSKID="ZERO"/></Kernel>)"
+                R"(<Kernel processor="1"><Task CFG_TSKID="ONE"/></Kernel></KuvoProject>)");
+    ConfigsVersionInfo record;
+    record.fileversion = 302;
+    record.pluginversion = 101;
+    record.extraAttrName = "processor";
+    record.extraAttrValue = "1";
+    CKernelStdConfigs configs(nullptr);
+    ASSERT_TRUE(configs.Load(path.c_str(), &record));
+    ASSERT_EQ(configs.tasks.size(), 1u);
+    EXPECT_EQ(configs.tasks[0].tskid(), "ONE");
+    configs.tasks[0].set_tskid("ONE_SAVED");
+    ASSERT_TRUE(configs.Save(path.c_str(), &record));
+    const std::string saved = Read(path);
+    EXPECT_EQ(Count(saved, "<Kernel "), 2u);
+    EXPECT_NE(
+        saved.find(R"(<Kernel fileversion="302" pluginversion="101" processor="1" kernelversion="180">)"),
+        std::string::npos);
+    EXPECT_NE(saved.find("ZERO"), std::string::npos);
+    EXPECT_LT(saved.find("ZERO"), saved.find("ONE_SAVED"));
+    record.extraAttrValue = "2";
+    EXPECT_FALSE(configs.Load(path.c_str(), &record));
+}
+
+TEST(KernelConfigs, OverrunHandlersAreSavedOnlyWhileInUse) {
+    const std::string dir = WorkDir("Overrun");
+    const std::string path = Copy("host.tvc", dir, "p.tvc");
+    CKernelStdConfigs configs(nullptr);
+    configs.overrunHandlers.resize(2);
+    configs.overrunHandlers[1].set_ovrhdr("second");
+    ASSERT_TRUE(configs.Save(path.c_str(), nullptr));
+    EXPECT_EQ(Count(Read(path), "<OverrunHandler"), 0u);
+    CKernelStdConfigs loaded(nullptr);
+    ASSERT_TRUE(loaded.Load(path.c_str(), nullptr));
+    EXPECT_TRUE(loaded.overrunHandlers.empty());
+    configs.general.set_enable_ovr(true);
+    ASSERT_TRUE(configs.Save(path.c_str(), nullptr));
+    EXPECT_EQ(Count(Read(path), "<OverrunHandler"), 2u);
+}
+
+TEST(KernelConfigs, ExceptionHandlersStayInMemory) {
+    const std::string dir = WorkDir("Exc");
+    const std::string path = Copy("host.tvc", dir, "p.tvc");
+    CKernelStdConfigs configs(nullptr);
+    configs.excs.resize(1);
+    ASSERT_TRUE(configs.Save(path.c_str(), nullptr));
+    EXPECT_EQ(configs.excs.size(), 1u);
+    EXPECT_EQ(Read(path).find("<Exc"), std::string::npos);
+    const std::string text = Read(path);
+    EXPECT_NE(text.find(R"(<Kernel fileversion="301" pluginversion="100" kernelversion="180">)"),
+              std::string::npos);
+    configs.Reset();
+    EXPECT_TRUE(configs.excs.empty());
+}
+
+TEST(KernelConfigs, FailedWriteKeepsTheOldFile) {
+    const std::string dir = WorkDir("FailedWrite");
+    const std::string path = Copy("project.tvc", dir, "p.tvc");
+    std::filesystem::create_directory(path + ".saving~"); // the temporary cannot be created
+    CKernelStdConfigs configs(nullptr);
+    Platform::CMessageBoxRecorder boxes;
+    EXPECT_FALSE(configs.Save(path.c_str(), nullptr));
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
+    EXPECT_NE(boxes.requests[0].text.find("p.tvc\", line 0\n  Message: "), std::string::npos);
+    EXPECT_EQ(Read(path), Read(Data("project.tvc")));
+}
+
+TEST(KernelConfigs, FileVersions) {
+    const struct {
+        const char* content; // nullptr: no file
+        int version;
+    } cases[] = {
+        {R"(<KuvoProject fileversion="300"/>)", 300},
+        {R"(<?xml version="1.0"?><!-- c --><KuvoProject fileversion="301"><Kernel/></KuvoProject>)", 301},
+        {R"(<config version="2.1.0"/>)", 2},
+        {R"(<config version="2105"/>)", 210},
+        {R"(<config version="210" fileversion="300"/>)", 210},
+        {R"(<config/>)", -1},
+        {R"(<KuvoProject fileversion="abc"/>)", 0},
+        {R"(<KuvoProject fileversion=" -12x"/>)", -12},
+        {"not xml <", -1},
+        {nullptr, -1},
+    };
+    const std::string dir = WorkDir("Versions");
+    CKernelStdConfigs configs(nullptr);
+    for (const auto& c : cases) {
+        const std::string path = dir + "/v.tvc";
+        std::filesystem::remove(path);
+        if (c.content)
+            Write(path, c.content);
+        EXPECT_EQ(configs.GetFileVersion(path.c_str()), c.version) << (c.content ? c.content : "no file");
+    }
+}
+
+TEST(KernelConfigs, OldLayoutsThatCannotBeImported) {
+    const struct {
+        const char* content;
+        bool loaded;
+    } cases[] = {
+        {R"(<KuvoProject fileversion="abc"><Kernel><Task/></Kernel></KuvoProject>)", false},
+        {R"(<config version="2.1"/>)", false},
+        {R"(<config version="2.1"><other/></config>)", false},
+        {R"(<config version="2.1"><kernel/></config>)", false},
+        {R"(<config version="2.1"><kernel><OverrunHandler/><Task/></kernel></config>)", true},
+    };
+    const std::string dir = WorkDir("OldLayouts");
+    for (const auto& c : cases) {
+        const std::string path = dir + "/old.tvc";
+        Write(path, c.content);
+        CKernelStdConfigs configs(nullptr);
+        configs.devs.resize(1);
+        EXPECT_EQ(configs.LoadOldFormat(path.c_str()), c.loaded) << c.content;
+        EXPECT_EQ(configs.devs.size(), c.loaded ? 0u : 1u) << c.content;
+        EXPECT_TRUE(configs.overrunHandlers.empty());
+    }
+}
+
+TEST(KernelConfigs, ApplyDescriptionTakesTheGeneralDefaults) {
+    CKernelStdSettings settings;
+    ASSERT_TRUE(settings.Load(Data("kernel.dexml").c_str()));
+    CKernelStdConfigs configs(nullptr);
+    configs.tasks.resize(2);
+    configs.ApplyDescription(&settings);
+    EXPECT_EQ(configs.GetDescription(), &settings);
+    EXPECT_EQ(configs.general.tskpri_max(), 16);
+    EXPECT_EQ(configs.general.agent(), "AGENT_ENABLE");
+    EXPECT_EQ(configs.tasks.size(), 2u);
+    configs.Reset();
+    EXPECT_EQ(configs.general.tskpri_max(), 8);
+    EXPECT_TRUE(configs.tasks.empty());
+}
+
+} // namespace

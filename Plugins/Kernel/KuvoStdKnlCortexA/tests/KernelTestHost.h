@@ -1,0 +1,80 @@
+#pragma once
+
+// The kernel plug-in object started in the test program, with a host frame
+// that records every message it gets.
+
+#include "KuvoStdKnlCortexA.h"
+#include "TestFiles.h"
+
+#include "Platform/Window.h"
+#include "PluginFramework/ZoltpPluginExports.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct HostMessage {
+    UINT message;
+    WPARAM wParam;
+    std::string text;          // UM_OUTPUT_TEXT: the line
+    ZoltpParamRequest request; // UM_GET_PLUGIN_VALUE: the request as it came
+};
+
+class KernelPluginTest : public ::testing::Test {
+protected:
+    // Starts the plug-in with a *.plugin file naming the fixture description
+    // and a style sheet in the test's work folder.
+    void StartPlugin(const std::string& test, LANGID lang = 1041) {
+        dir = testfiles::WorkDir(test);
+        styleSheet = dir + "/style/KuvoStdKnlCortexA.xsl";
+        std::filesystem::create_directories(dir + "/style");
+        testfiles::Write(styleSheet, "<xsl:stylesheet/>\n");
+        pluginFile = dir + "/KuvoStdKnlCortexA.plugin";
+        testfiles::Write(pluginFile, "<?xml version=\"1.0\"?>\n<Plugin class=\"cfgKernelPlugin\">\n"
+                                     "  <DllFile>KuvoStdKnlCortexA.so</DllFile>\n"
+                                     "  <DexmlFile>" +
+                                         testfiles::Data("kernel.dexml") +
+                                         "</DexmlFile>\n"
+                                         "  <StyleSheet>" +
+                                         styleSheet + "</StyleSheet>\n</Plugin>\n");
+        host = ZoltpHostInfo{frame.GetSafeHwnd(), lang, dir.c_str(), dir.c_str()};
+        ZoltpChipInfo chip{"vendor", "chip", "board", {0, 0, 0, 0}};
+        ASSERT_EQ(
+            ZoltpEntry::Start(&ZoltpEntry::Create<CKuvoStdKnlCortexA>, &host, &chip, pluginFile.c_str()), 0);
+        plugin = dynamic_cast<CKuvoStdKnlCortexA*>(ZoltpEntry::Instance());
+        ASSERT_TRUE(plugin);
+        document = plugin->GetKernelDocument();
+        ASSERT_TRUE(document);
+    }
+
+    void TearDown() override { ZoltpEntry::Finish(); }
+
+    int Request(unsigned code, WPARAM wParam, LPARAM lParam) {
+        return plugin->HandleRequest(code, wParam, lParam);
+    }
+
+    std::vector<HostMessage> messages;
+    // What the host answers to UM_GET_PLUGIN_VALUE; 0 by default.
+    std::function<LRESULT(ZoltpParamRequest&)> answerValue;
+    Platform::CMessageWindow frame{[this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        HostMessage seen{message, wParam, std::string(), ZoltpParamRequest{}};
+        if (message == UM_OUTPUT_TEXT)
+            seen.text = reinterpret_cast<const ZoltpLogMessage*>(lParam)->text;
+        LRESULT answer = 0;
+        if (message == UM_GET_PLUGIN_VALUE) {
+            seen.request = *reinterpret_cast<ZoltpParamRequest*>(lParam);
+            if (answerValue)
+                answer = answerValue(*reinterpret_cast<ZoltpParamRequest*>(lParam));
+        }
+        messages.push_back(seen);
+        return answer;
+    }};
+    ZoltpHostInfo host{};
+    std::string dir;
+    std::string styleSheet;
+    std::string pluginFile;
+    CKuvoStdKnlCortexA* plugin = nullptr;
+    CKernelStdDocument* document = nullptr;
+};

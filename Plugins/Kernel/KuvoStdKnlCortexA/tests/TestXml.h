@@ -1,0 +1,39 @@
+#pragma once
+
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+
+#include <sstream>
+#include <string>
+
+// Small helpers for tests that compare property trees as compact XML.
+namespace testxml {
+
+inline boost::property_tree::ptree Parse(const std::string& xml) {
+    std::istringstream in(xml);
+    boost::property_tree::ptree tree;
+    boost::property_tree::read_xml(in, tree);
+    return tree;
+}
+
+// The element's node of a one-element document.
+inline boost::property_tree::ptree Element(const std::string& xml) {
+    return Parse(xml).front().second;
+}
+
+// The node as one compact element named tag, without the declaration.
+inline std::string Compact(const boost::property_tree::ptree& node, const std::string& tag) {
+    boost::property_tree::ptree doc;
+    doc.add_child(tag, node);
+    std::ostringstream out;
+    boost::property_tree::write_xml(out, doc);
+    std::string text = out.str();
+    text.erase(0, text.find('>') + 1); // the declaration
+    while (!text.empty() && (text.front() == '\n'))
+        text.erase(0, 1);
+    while (!text.empty() && (text.back() == '\n'))
+        text.pop_back();
+    return text;
+}
+
+} // namespace testxml
