@@ -76,13 +76,13 @@ protected:
 TEST_F(Program, GeneratesAndPrintsTheStartAndEndLines) {
     WriteFile(out + "/main.c", "int main;\n");
     ASSERT_EQ(RunHeadless(), 0) << Stderr();
-    EXPECT_EQ(stdoutLines, (std::vector<std::string>{"TinyKernel: valid", "TinyCpu: valid", "TCP/IP: valid", kStart,
-                                                     "", "", "Generated " + out + "/TinyKernel.txt",
+    EXPECT_EQ(stdoutLines, (std::vector<std::string>{"TinyKernel: valid", "TinyCpu: valid", "TCP/IP: valid",
+                                                     kStart, "", "", "Generated " + out + "/TinyKernel.txt",
                                                      "Generated " + out + "/TinyCpu.txt",
                                                      "Generated " + out + "/TinyMiddle.txt", "", "", kEnd}));
     EXPECT_TRUE(stderrLines.empty()) << Stderr();
-    EXPECT_EQ(Generated(), (std::vector<std::string>{"TinyCpu.txt", "TinyKernel.txt", "TinyMiddle.txt", "main.bak",
-                                                     "main.c"}));
+    EXPECT_EQ(Generated(), (std::vector<std::string>{"TinyCpu.txt", "TinyKernel.txt", "TinyMiddle.txt",
+                                                     "main.bak", "main.c"}));
     EXPECT_EQ(ReadFile(out + "/TinyKernel.txt"), "compiler GCC\n");
     // Without a window nothing is remembered and no batch runs.
     EXPECT_EQ(ReadFile(folder.Path("KuvoConfigurator.settings")).find(out), std::string::npos);
@@ -100,7 +100,8 @@ TEST_F(Program, ResourcesWhenTheProjectAsksForThem) {
 TEST_F(Program, FailedValidationPrintsTheAbortLine) {
     WriteFile(project, ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections("false")));
     EXPECT_EQ(RunHeadless(), 1);
-    EXPECT_EQ(stdoutLines, (std::vector<std::string>{"TinyKernel: valid", "TinyCpu: invalid settings", "", "", kAbort}));
+    EXPECT_EQ(stdoutLines,
+              (std::vector<std::string>{"TinyKernel: valid", "TinyCpu: invalid settings", "", "", kAbort}));
     EXPECT_TRUE(Generated().empty());
 }
 
@@ -110,11 +111,14 @@ TEST_F(Program, AProjectThatCannotBeOpenedEndsWithStatus2) {
         std::string text;
         std::string message;
     } cases[] = {
-        {"broken", "<KuvoProject fileversion=\"300\">", "このプロジェクトファイルは壊れているため開くことはできません。"},
+        {"broken", "<KuvoProject fileversion=\"300\">",
+         "このプロジェクトファイルは壊れているため開くことはできません。"},
         {"noCpu", ProjectText({kKernelGuid}, "Standard", Sections()),
          "このプロジェクトファイルは壊れているため開くことはできません。"},
-        {"old", "<Project version=\"2.1.0\"/>", "これは古いバージョン(version 2.x)のコンフィグレータで作成された"},
-        {"unreadableSection", ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", "  <TinyKernel/>\n"),
+        {"old", "<Project version=\"2.1.0\"/>",
+         "これは古いバージョン(version 2.x)のコンフィグレータで作成された"},
+        {"unreadableSection",
+         ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", "  <TinyKernel/>\n"),
          "プラグイン TinyCpu がプロジェクトファイル"},
     };
     for (const auto& c : cases) {
@@ -130,14 +134,16 @@ TEST_F(Program, AProjectThatCannotBeOpenedEndsWithStatus2) {
 TEST_F(Program, AnUnknownMiddlewareIsReported) {
     WriteFile(project, ProjectText({kKernelGuid, kCpuGuid, "{NOT-INSTALLED}"}, "Standard", Sections()));
     EXPECT_EQ(RunHeadless(), 0);
-    EXPECT_NE(Stderr().find("ミドルウェア {NOT-INSTALLED} はインストールされていません"), std::string::npos) << Stderr();
+    EXPECT_NE(Stderr().find("ミドルウェア {NOT-INSTALLED} はインストールされていません"), std::string::npos)
+        << Stderr();
 }
 
 TEST_F(Program, AFileAPluginCouldNotWriteEndsWithStatus3) {
     out = work + "/missing-folder";
     EXPECT_EQ(RunHeadless(), 3);
     EXPECT_EQ(stdoutLines.back(), kEnd);
-    EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), "Cannot write " + out + "/TinyKernel.txt"), 1);
+    EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), "Cannot write " + out + "/TinyKernel.txt"),
+              1);
 }
 
 TEST_F(Program, WithoutCompilerDefinitionsTheProgramDoesNotStart) {
@@ -160,7 +166,8 @@ TEST_F(Program, FirstStartWritesTheDefaultOptions) {
     const std::string settings = folder.Path("KuvoConfigurator.settings");
     ASSERT_EQ(Run("-f " + project + " -o " + out, "ja_JP.UTF-8"), 0);
     const std::string written = ReadFile(settings);
-    EXPECT_NE(written.find("<PropertyValue name=\"Language\">1041</PropertyValue>"), std::string::npos) << written;
+    EXPECT_NE(written.find("<PropertyValue name=\"Language\">1041</PropertyValue>"), std::string::npos)
+        << written;
     EXPECT_NE(written.find("<PropertyValue name=\"OutputFolder\"/>"), std::string::npos);
     // Read back and left as it was, byte for byte.
     ASSERT_EQ(RunHeadless(), 0);

@@ -7,19 +7,20 @@ using namespace HostTest;
 
 namespace {
 
-
 TEST(ChipFile, ReadsChipsTargetsAndDescriptions) {
     FreshFolder(TestWorkFolder());
-    WriteFile(TestWorkFolder() + "/c.xml", "<?xml version=\"1.0\"?>\n<cat vendor=\"V\" family=\"F\">\n"
-                                "  <note/>\n"
-                                "  <chip name=\"A\" dexml_file=\"a.dexml\">\n"
-                                "    <description>first</description><description>second</description>\n"
-                                "    <targets><board/><target name=\"T1\" init-project=\"t1.tvc\"/><target name=\"T2\"/></targets>\n"
-                                "  </chip>\n"
-                                "  <!-- a comment -->\n"
-                                "  <chip name=\"B\"><description><b>x</b></description></chip>\n"
-                                "  <board name=\"C\"/>\n"
-                                "</cat>\n");
+    WriteFile(
+        TestWorkFolder() + "/c.xml",
+        "<?xml version=\"1.0\"?>\n<cat vendor=\"V\" family=\"F\">\n"
+        "  <note/>\n"
+        "  <chip name=\"A\" dexml_file=\"a.dexml\">\n"
+        "    <description>first</description><description>second</description>\n"
+        "    <targets><board/><target name=\"T1\" init-project=\"t1.tvc\"/><target name=\"T2\"/></targets>\n"
+        "  </chip>\n"
+        "  <!-- a comment -->\n"
+        "  <chip name=\"B\"><description><b>x</b></description></chip>\n"
+        "  <board name=\"C\"/>\n"
+        "</cat>\n");
     CChipFile file;
     file.core = "kept";
     ASSERT_TRUE(file.Load(TestWorkFolder() + "/c.xml"));

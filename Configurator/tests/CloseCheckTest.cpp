@@ -1,5 +1,5 @@
-#include "Common/Babel.h"
 #include "Configurator/CloseCheck.h"
+#include "Common/Babel.h"
 #include "HostFixture.h"
 
 #ifdef KUVO_TINY_PLUGIN_DIR

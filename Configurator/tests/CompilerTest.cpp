@@ -1,5 +1,5 @@
-#include "Common/Babel.h"
 #include "Configurator/Compiler.h"
+#include "Common/Babel.h"
 #include "Configurator/ConfiguratorApp.h"
 #include "HostTestFolder.h"
 #include "Platform/MessageBox.h"
@@ -9,7 +9,6 @@
 using namespace HostTest;
 
 namespace {
-
 
 class Compilers : public ::testing::Test {
 protected:
@@ -26,8 +25,9 @@ protected:
 
     static int IdOf(const CCompilerSelection& selection, const std::string& name) {
         const auto it = selection.root->children.find(name);
-        return it == selection.root->children.end() ? -2
-                                                    : static_cast<CCompilerCategory*>(it->second.get())->commandId;
+        return it == selection.root->children.end()
+                   ? -2
+                   : static_cast<CCompilerCategory*>(it->second.get())->commandId;
     }
 };
 
@@ -50,9 +50,10 @@ TEST_F(Compilers, EnabledCompilersAreNumberedInNameOrderAndTheLastDefaultIsSelec
 }
 
 TEST_F(Compilers, SelectionByName) {
-    CCompilerSelection s = Read("<compilers><compiler name=\"A\" enable=\"true\"/>"
-                                "<compiler name=\"Z\" enable=\"false\"/><compiler name=\"Y\" enable=\"false\"/>"
-                                "</compilers>");
+    CCompilerSelection s =
+        Read("<compilers><compiler name=\"A\" enable=\"true\"/>"
+             "<compiler name=\"Z\" enable=\"false\"/><compiler name=\"Y\" enable=\"false\"/>"
+             "</compilers>");
     EXPECT_EQ(s.selected, 0);
     EXPECT_EQ(s.GetCompilerName(), "");
     s.SelectCompilerByName("A");
@@ -82,8 +83,10 @@ TEST_F(Compilers, TheFirstDefinitionFileInNameOrderIsTaken) {
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_EQ(babel::sjis_cp932_to_utf8(boxes.requests[0].text), "コンパイラ定義情報の取得に失敗しました。");
     fs::create_directories(TestWorkFolder() + "/prog/Compiler/a.compiler"); // a folder does not count
-    WriteFile(TestWorkFolder() + "/prog/Compiler/c.compiler", "<compilers><compiler name=\"C\" enable=\"true\" default=\"true\"/></compilers>");
-    WriteFile(TestWorkFolder() + "/prog/Compiler/b.compiler", "<compilers><compiler name=\"B\" enable=\"true\" default=\"true\"/></compilers>");
+    WriteFile(TestWorkFolder() + "/prog/Compiler/c.compiler",
+              "<compilers><compiler name=\"C\" enable=\"true\" default=\"true\"/></compilers>");
+    WriteFile(TestWorkFolder() + "/prog/Compiler/b.compiler",
+              "<compilers><compiler name=\"B\" enable=\"true\" default=\"true\"/></compilers>");
     WriteFile(TestWorkFolder() + "/prog/Compiler/b.compiler.txt", "");
     EXPECT_EQ(app.FindCompilerDefinitionFile(), "b.compiler");
     EXPECT_TRUE(app.LoadCompilerDefinitions());

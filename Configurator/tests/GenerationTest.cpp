@@ -57,12 +57,9 @@ TEST_F(Generation, MainSourceBackupFollowsTheOptions) {
         const char* expectedFile;
         int pluginBackups;
     } cases[] = {
-        {"false", "bak", true, nullptr, 0},
-        {"TRUE", "bak", true, nullptr, 0},
-        {nullptr, "", true, "main.bak", 3},
-        {"1", "old", true, "main.old", 3},
-        {"true", nullptr, true, "main.bak", 3},
-        {"true", "bak", false, nullptr, 3},
+        {"false", "bak", true, nullptr, 0},     {"TRUE", "bak", true, nullptr, 0},
+        {nullptr, "", true, "main.bak", 3},     {"1", "old", true, "main.old", 3},
+        {"true", nullptr, true, "main.bak", 3}, {"true", "bak", false, nullptr, 3},
     };
     for (const auto& c : cases) {
         app->ExitInstance();
@@ -88,7 +85,8 @@ TEST_F(Generation, MainSourceBackupFollowsTheOptions) {
         for (const auto& entry : fs::directory_iterator(out))
             if (entry.path().filename() != "main.c")
                 files.push_back(entry.path().filename().string());
-        EXPECT_EQ(files, c.expectedFile ? std::vector<std::string>{c.expectedFile} : std::vector<std::string>{})
+        EXPECT_EQ(files,
+                  c.expectedFile ? std::vector<std::string>{c.expectedFile} : std::vector<std::string>{})
             << (c.backup ? c.backup : "(missing)");
         EXPECT_EQ(CountLog("BackupSource"), c.pluginBackups) << (c.backup ? c.backup : "(missing)");
     }
@@ -136,7 +134,8 @@ TEST_F(Generation, BatchMacrosAreWholeWordsReplacedOnce) {
         {"$OutputDir", "/remembered"},
         {"a  $CurrentDir  b", "a  " + current + "  b"},
         {"$OutputDirX x$OutputDir", "$OutputDirX x$OutputDir"},
-        {"$tsk[ID_MAIN].stksz $tsk[ID_NONE].stksz $tsk[ID_MAIN].count", "512 $tsk[ID_NONE].stksz $tsk[ID_MAIN].count"},
+        {"$tsk[ID_MAIN].stksz $tsk[ID_NONE].stksz $tsk[ID_MAIN].count",
+         "512 $tsk[ID_NONE].stksz $tsk[ID_MAIN].count"},
         {"$tsk[ID_MAIN].taskid $tsk[ID_MAIN].task", "ID_MAIN $tsk.count"}, // a value is not expanded again
         {"$inh[5].inthdr $inh[6].inthdr $inh.count", "int5_handler $inh[6].inthdr 1"},
         {"$nki.count $mtx.count $TSK.count $tsk.Count", "$nki.count 0 $TSK.count $tsk.Count"},

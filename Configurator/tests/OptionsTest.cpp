@@ -11,7 +11,6 @@ using namespace HostTest;
 
 namespace {
 
-
 const char* kDefaults1033 =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
     "<ToolsOptions>\n"
@@ -108,7 +107,8 @@ TEST_F(Options, ReadingKeepsTheFirstOfANameAndWritesSubCategoriesAsCategories) {
                     "    </ToolsOptionsSubCategory>\n"
                     "  </ToolsOptionsSubCategory>\n</toolsoptions>\n");
     CConfiguration* root = Load(path);
-    CConfigurationElement* folder = CConfigurationManager::FindProperty(root, "SourceGen.General.OutputFolder");
+    CConfigurationElement* folder =
+        CConfigurationManager::FindProperty(root, "SourceGen.General.OutputFolder");
     ASSERT_NE(folder, nullptr);
     // Code page 932 in memory: the bytes of 出 are 0x8F 0x6F.
     EXPECT_EQ(folder->value.substr(0, 3), "/\x8F\x6F");
@@ -120,7 +120,8 @@ TEST_F(Options, ReadingKeepsTheFirstOfANameAndWritesSubCategoriesAsCategories) {
     EXPECT_EQ(CConfigurationManager::FindProperty(root, "sourcegen"), nullptr);
     ASSERT_TRUE(root->SaveFile(TestWorkFolder() + "/written.settings"));
     const std::string written = ReadFile(TestWorkFolder() + "/written.settings");
-    EXPECT_NE(written.find("<ToolsOptionsCategory name=\"SourceGen\" RegisteredName=\"SG\">"), std::string::npos);
+    EXPECT_NE(written.find("<ToolsOptionsCategory name=\"SourceGen\" RegisteredName=\"SG\">"),
+              std::string::npos);
     EXPECT_EQ(written.find("SubCategory"), std::string::npos);
     EXPECT_NE(written.find("/出力/先"), std::string::npos);
     EXPECT_EQ(written.find("second"), std::string::npos);
@@ -139,7 +140,9 @@ TEST_F(Options, AFailedSaveIsReportedAndKeepsTheOldFile) {
     CConfiguration* root = Load(TestWorkFolder() + "/ok.settings");
     EXPECT_FALSE(root->SaveFile(path));
     ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_EQ(boxes.requests[0].text.rfind("XMLException Error at file \"" + path + "\", line 0\n  Message: ", 0), 0u)
+    EXPECT_EQ(
+        boxes.requests[0].text.rfind("XMLException Error at file \"" + path + "\", line 0\n  Message: ", 0),
+        0u)
         << boxes.requests[0].text;
     EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
 }
@@ -160,8 +163,9 @@ TEST_F(Options, EmptyOutputFolderTakesSrcDirOfTheIni) {
         CConfiguratorApp app(TestWorkFolder() + "/prog");
         EXPECT_EQ(app.ReadDefaultOutputFolder(), c.expected);
         app.LoadOptions();
-        EXPECT_EQ(CConfigurationManager::FindProperty(app.GetOptions(), "SourceGen.General.OutputFolder")->value,
-                  c.expected);
+        EXPECT_EQ(
+            CConfigurationManager::FindProperty(app.GetOptions(), "SourceGen.General.OutputFolder")->value,
+            c.expected);
         // Stored at once.
         if (*c.expected) {
             EXPECT_NE(ReadFile(app.GetSettingsFilePath()).find(std::string(">") + c.expected + "<"),
@@ -180,7 +184,8 @@ TEST_F(Options, SrcDirDoesNotReplaceAFolderAlreadyStored) {
     app.GetOptions()->SaveFile(app.GetSettingsFilePath());
     app.ExitInstance();
     app.LoadOptions();
-    EXPECT_EQ(CConfigurationManager::FindProperty(app.GetOptions(), "SourceGen.General.OutputFolder")->value, "/kept");
+    EXPECT_EQ(CConfigurationManager::FindProperty(app.GetOptions(), "SourceGen.General.OutputFolder")->value,
+              "/kept");
 }
 
 } // namespace

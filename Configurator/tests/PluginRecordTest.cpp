@@ -11,15 +11,17 @@ using namespace HostTest;
 
 namespace {
 
-
 TEST(PluginRecord, ClassWordsMakeTheirKindWhateverTheLetterCase) {
     const struct {
         const char* word;
         int kind; // 0 none, 1 kernel, 2 CPU, 3 device, 4 middleware, 5 I/O, 6 IDE
     } cases[] = {
-        {"cfgKernelPlugin", 1}, {"CFGKERNELPLUGIN", 1}, {"cfgkernelplugin", 1}, {"cfgCpuPlugin", 2},
-        {"cfgDevicePlugin", 3}, {"cfgMiddlePlugin", 4}, {"cfgIOPlugin", 5},     {"cfgIDEPlugin", 6},
-        {"cfgKernel", 0},       {"", 0},                {"cfgKernelPlugin ", 0},
+        {"cfgKernelPlugin", 1},  {"CFGKERNELPLUGIN", 1},
+        {"cfgkernelplugin", 1},  {"cfgCpuPlugin", 2},
+        {"cfgDevicePlugin", 3},  {"cfgMiddlePlugin", 4},
+        {"cfgIOPlugin", 5},      {"cfgIDEPlugin", 6},
+        {"cfgKernel", 0},        {"", 0},
+        {"cfgKernelPlugin ", 0},
     };
     for (const auto& c : cases) {
         std::unique_ptr<CPluginBase> record(CreatePluginProxy(c.word));
@@ -70,13 +72,14 @@ TEST(PluginRecord, BindingFailures) {
 TEST(PluginRecord, PluginFileInfoReadsPathsWithoutBinding) {
     FreshFolder(TestWorkFolder());
     CConfiguratorApp app(TestWorkFolder());
-    WriteFile(TestWorkFolder() + "/x.plugin", "<?xml version=\"1.0\"?>\n<Anything class=\"cfgCpuPlugin\">\n"
-                                   "  <DllFile>first.so</DllFile><DllFile>$(KUVO_CFG)/second.so</DllFile>\n"
-                                   "  <DexmlFile>$(KUVO_CFG)\\d.dexml</DexmlFile><dexmlfile>ignored</dexmlfile>\n"
-                                   "  <CompilerDir>$(KUVO_ROOT)/cmp</CompilerDir><KernelPlugin>k.plugin</KernelPlugin>\n"
-                                   "  <StyleSheet>s.xsl</StyleSheet><Nested><DllFile>no</DllFile></Nested>\n"
-                                   "  <ChipFile>c1.xml</ChipFile><ChipFile>c2.xml</ChipFile>\n"
-                                   "</Anything>\n");
+    WriteFile(TestWorkFolder() + "/x.plugin",
+              "<?xml version=\"1.0\"?>\n<Anything class=\"cfgCpuPlugin\">\n"
+              "  <DllFile>first.so</DllFile><DllFile>$(KUVO_CFG)/second.so</DllFile>\n"
+              "  <DexmlFile>$(KUVO_CFG)\\d.dexml</DexmlFile><dexmlfile>ignored</dexmlfile>\n"
+              "  <CompilerDir>$(KUVO_ROOT)/cmp</CompilerDir><KernelPlugin>k.plugin</KernelPlugin>\n"
+              "  <StyleSheet>s.xsl</StyleSheet><Nested><DllFile>no</DllFile></Nested>\n"
+              "  <ChipFile>c1.xml</ChipFile><ChipFile>c2.xml</ChipFile>\n"
+              "</Anything>\n");
     std::unique_ptr<CPluginBase> record(ReadPluginFileInfo("$(KUVO_CFG)/x.plugin"));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->pluginFile, TestWorkFolder() + "/x.plugin");
@@ -93,23 +96,26 @@ TEST(PluginRecord, PluginFileInfoReadsPathsWithoutBinding) {
     const struct {
         const char* text;
     } skipped[] = {
-        {"<Plugin><DllFile>a.so</DllFile></Plugin>"},   // no class
-        {"<Plugin class=\"cfgNothing\"/>"},             // unknown class
-        {"<Plugin class=\"cfgCpuPlugin\">"},            // unparsable
-        {"<?xml version=\"1.0\"?>\n<!-- only -->\n"},   // no element
+        {"<Plugin><DllFile>a.so</DllFile></Plugin>"}, // no class
+        {"<Plugin class=\"cfgNothing\"/>"},           // unknown class
+        {"<Plugin class=\"cfgCpuPlugin\">"},          // unparsable
+        {"<?xml version=\"1.0\"?>\n<!-- only -->\n"}, // no element
     };
     for (const auto& c : skipped) {
         WriteFile(TestWorkFolder() + "/bad.plugin", c.text);
-        EXPECT_EQ(std::unique_ptr<CPluginBase>(ReadPluginFileInfo(TestWorkFolder() + "/bad.plugin")), nullptr) << c.text;
+        EXPECT_EQ(std::unique_ptr<CPluginBase>(ReadPluginFileInfo(TestWorkFolder() + "/bad.plugin")), nullptr)
+            << c.text;
     }
 }
 
 TEST(PluginRecord, SupportChipsFromTheFirstChipOn) {
     FreshFolder(TestWorkFolder());
     CConfiguratorApp app(TestWorkFolder());
-    WriteFile(TestWorkFolder() + "/m.plugin", "<Plugin class=\"cfgMiddlePlugin\"><SupportChip>$(KUVO_CFG)/chips.xml</SupportChip>"
-                                   "<SupportChip>other.xml</SupportChip></Plugin>");
-    WriteFile(TestWorkFolder() + "/chips.xml", "<root><vendor name=\"V\"/><chip name=\"A\"/><board/><chip name=\"B\"/></root>");
+    WriteFile(TestWorkFolder() + "/m.plugin",
+              "<Plugin class=\"cfgMiddlePlugin\"><SupportChip>$(KUVO_CFG)/chips.xml</SupportChip>"
+              "<SupportChip>other.xml</SupportChip></Plugin>");
+    WriteFile(TestWorkFolder() + "/chips.xml",
+              "<root><vendor name=\"V\"/><chip name=\"A\"/><board/><chip name=\"B\"/></root>");
     std::unique_ptr<CPluginBase> record(ReadPluginFileInfo(TestWorkFolder() + "/m.plugin"));
     ASSERT_NE(record, nullptr);
     CMiddlePlugin* middle = record->ToMiddlePlugin();
