@@ -129,7 +129,17 @@ bool CProject::SaveAllPlugins(const std::string& path, const std::string& report
 }
 
 bool CProject::Save(const std::string& path) {
+    // The project stays with the file it has until another one holds it: a
+    // path that was never written would hide its changes from the close check.
+    const std::string previous = projectFile;
     projectFile = path;
+    if (SaveToFile(path))
+        return true;
+    projectFile = previous;
+    return false;
+}
+
+bool CProject::SaveToFile(const std::string& path) {
     CPluginManager* plugins = CPluginManager::GetInstance();
     plugins->BroadcastRequest(REQ_COMMIT_PAGE, 0, 0);
     // Plug-ins tell a project from its export by the extension: the file

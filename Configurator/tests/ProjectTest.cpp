@@ -80,6 +80,7 @@ TEST_F(ProjectFile, AFailedPluginSaveKeepsTheOldFile) {
     WriteFile(path, "old content");
     EXPECT_FALSE(Projects().GetCurrentProject()->Save(path));
     EXPECT_EQ(ReadFile(path), "old content");
+    EXPECT_EQ(Projects().GetCurrentProject()->projectFile, "KuvoProject.tvc");
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_NE(Utf8(boxes.requests[0].text).find("プロジェクトを保存できませんでした"), std::string::npos);
     EXPECT_NE(boxes.requests[0].text.find("{REFUSING}"), std::string::npos);
