@@ -22,6 +22,9 @@ BOOL CZoltpFormView::CreateView(CWnd* parent, DWORD style, UINT id) {
     if (!CreateIndirect(&m_template, parent))
         return FALSE;
     SetDlgCtrlID(int(id));
+    // A child dialog drops its frame bits; a view keeps the border it asked for.
+    if (style & WS_BORDER)
+        ModifyStyle(0, WS_BORDER);
     m_autoDelete = true;
     return TRUE;
 }
