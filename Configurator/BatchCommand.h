@@ -31,5 +31,5 @@ std::string ExpandBatchMacros(const std::string& command, int profile);
 int RunBatchCommand(const std::string& folder, const std::string& command, DWORD creationFlags);
 
 // The post-generation batch with its log lines; gives the exit code.
-int RunPostGenerationBatch(const std::string& outputFolder, const CMProjectPropGeneral& properties, int profile,
-                           const std::function<void(const std::string&)>& outputLine);
+int RunPostGenerationBatch(const std::string& outputFolder, const CMProjectPropGeneral& properties,
+                           int profile, const std::function<void(const std::string&)>& outputLine);

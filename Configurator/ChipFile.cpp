@@ -56,7 +56,8 @@ void CChipFile::Read(const TiXmlElement* element) {
     ReadXmlAttribute("vendor", vendor, element);
     ReadXmlAttribute("family", family, element);
     ReadXmlAttribute("core", core, element);
-    for (const TiXmlElement* chip = element->FirstChildElement("chip"); chip; chip = chip->NextSiblingElement()) {
+    for (const TiXmlElement* chip = element->FirstChildElement("chip"); chip;
+         chip = chip->NextSiblingElement()) {
         CChipData data;
         data.Read(chip);
         chips.push_back(data);

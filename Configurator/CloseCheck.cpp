@@ -111,7 +111,8 @@ bool RunCloseCheck(const std::function<bool(std::string& path)>& chooseSaveFile)
                     project->Export(RemoveFileExtension(chosen) + ".xml");
                 } else {
                     keepComparison = true;
-                    const std::string text = FormatHostString(IDS_SAVED_COPY_KEPT, {chosen, errorText, comparison});
+                    const std::string text =
+                        FormatHostString(IDS_SAVED_COPY_KEPT, {chosen, errorText, comparison});
                     MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR | MB_TOPMOST);
                 }
             }

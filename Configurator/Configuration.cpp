@@ -39,7 +39,8 @@ void CConfigurationElement::Clear() {
     children.clear();
 }
 
-bool CConfigurationElement::AddChild(const std::string& childName, std::unique_ptr<CConfigurationElement>& element) {
+bool CConfigurationElement::AddChild(const std::string& childName,
+                                     std::unique_ptr<CConfigurationElement>& element) {
     if (children.count(childName))
         return false;
     children[childName] = std::move(element);
@@ -120,7 +121,8 @@ void CConfiguration::SetDefaults() {
         parent->AddChild(categoryName, element);
         return static_cast<CConfigurationElement*>(made);
     };
-    auto property = [](CConfigurationElement* parent, const std::string& propertyName, const std::string& value) {
+    auto property = [](CConfigurationElement* parent, const std::string& propertyName,
+                       const std::string& value) {
         std::unique_ptr<CConfigurationElement> element = std::make_unique<CConfigurationProperty>();
         element->owner = parent;
         element->name = propertyName;
@@ -177,14 +179,16 @@ CConfiguration* CConfigurationManager::Load(const std::string& path) {
     return m_root.get();
 }
 
-CConfigurationElement* CConfigurationManager::FindProperty(CConfigurationElement* start, const std::string& path) {
+CConfigurationElement* CConfigurationManager::FindProperty(CConfigurationElement* start,
+                                                           const std::string& path) {
     if (!start)
         return nullptr;
     std::vector<std::string> parts;
     std::size_t begin = 0;
     while (begin <= path.size()) {
         const std::size_t dot = path.find('.', begin);
-        const std::string part = path.substr(begin, dot == std::string::npos ? std::string::npos : dot - begin);
+        const std::string part =
+            path.substr(begin, dot == std::string::npos ? std::string::npos : dot - begin);
         if (!part.empty())
             parts.push_back(part);
         if (dot == std::string::npos)

@@ -47,7 +47,8 @@ std::string ExpandFolderMacros(const std::string& path) {
 }
 
 CConfiguratorApp::CConfiguratorApp(const std::string& programFolder)
-    : m_programFolder(programFolder.empty() ? GetModuleDirectory() : programFolder), m_macros(m_programFolder) {
+    : m_programFolder(programFolder.empty() ? GetModuleDirectory() : programFolder),
+      m_macros(m_programFolder) {
     g_app = this;
 }
 
@@ -74,7 +75,8 @@ std::string CConfiguratorApp::ReadDefaultOutputFolder() const {
             continue;
         if (line[0] == '[') {
             const std::size_t close = line.find(']');
-            inSection = close != std::string::npos && strcasecmp(line.substr(1, close - 1).c_str(), title.c_str()) == 0;
+            inSection = close != std::string::npos &&
+                        strcasecmp(line.substr(1, close - 1).c_str(), title.c_str()) == 0;
             continue;
         }
         const std::size_t equals = line.find('=');
@@ -122,7 +124,8 @@ bool CConfiguratorApp::LoadCompilerDefinitions() {
 void CConfiguratorApp::LoadOptions() {
     const std::string settings = GetSettingsFilePath();
     m_options = CConfigurationManager::GetInstance()->Load(settings);
-    CConfigurationElement* folder = CConfigurationManager::FindProperty(m_options, "SourceGen.General.OutputFolder");
+    CConfigurationElement* folder =
+        CConfigurationManager::FindProperty(m_options, "SourceGen.General.OutputFolder");
     if (folder && folder->value.empty()) {
         const std::string defaultFolder = ReadDefaultOutputFolder();
         if (!defaultFolder.empty()) {
@@ -134,7 +137,8 @@ void CConfiguratorApp::LoadOptions() {
 
 HMODULE CConfiguratorApp::LoadLanguageLibrary(LANGID language) const {
     const std::string program = GetModulePath();
-    const std::string stem = program.empty() ? std::string("Configurator") : RemoveFileExtension(GetFileName(program));
+    const std::string stem =
+        program.empty() ? std::string("Configurator") : RemoveFileExtension(GetFileName(program));
     const std::string path = m_programFolder + "/" + stem + "." + std::to_string(language) + ".so";
     if (!FileExists(path))
         return nullptr;
@@ -177,8 +181,10 @@ void CConfiguratorApp::OutputLine(const std::string& text) {
 }
 
 void CConfiguratorApp::SaveOutputFolderOption(const std::string& folder) {
-    CConfigurationElement* save = CConfigurationManager::FindProperty(m_options, "SourceGen.General.SaveOutputFolder");
-    CConfigurationElement* output = CConfigurationManager::FindProperty(m_options, "SourceGen.General.OutputFolder");
+    CConfigurationElement* save =
+        CConfigurationManager::FindProperty(m_options, "SourceGen.General.SaveOutputFolder");
+    CConfigurationElement* output =
+        CConfigurationManager::FindProperty(m_options, "SourceGen.General.OutputFolder");
     if (!save || !output || !ParseBoolOption(save))
         return;
     output->value = folder;

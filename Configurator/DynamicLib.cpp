@@ -56,8 +56,8 @@ void CDynamicLibBase::Unload() {
 int CDynamicLibBase::CallStart(const void* first, const void* second, const void* third) {
     if (!m_binding->handle || !m_binding->start)
         return -1;
-    return m_binding->start(static_cast<const ZoltpHostInfo*>(first), static_cast<const ZoltpChipInfo*>(second),
-                            static_cast<const char*>(third));
+    return m_binding->start(static_cast<const ZoltpHostInfo*>(first),
+                            static_cast<const ZoltpChipInfo*>(second), static_cast<const char*>(third));
 }
 
 void CDynamicLibBase::CallFinish() {

@@ -9,7 +9,8 @@ void CFolderMacros::Fill(const std::string& programFolder) {
     const std::string cfg = programFolder;
     const std::size_t slash = cfg.find_last_of('/');
     // A program in the root folder has the root as its parent.
-    const std::string root = slash == std::string::npos ? cfg : (slash == 0 ? std::string("/") : cfg.substr(0, slash));
+    const std::string root =
+        slash == std::string::npos ? cfg : (slash == 0 ? std::string("/") : cfg.substr(0, slash));
     const std::string cmp = cfg + "/Compact";
     const std::string std_ = cfg + "/Standard";
     const std::string stdm = cfg + "/Standard+M";

@@ -17,7 +17,8 @@ const std::map<int, const char*>& Table() {
         {IDS_GENERATION_END, "------ ソース生成終了 ------"},
         {IDS_OLD_PROJECT_QUESTION,
          "これは古いバージョン(version 2.x)のコンフィグレータで作成されたプロジェクトファイルです。\n"
-         "カーネル設定は引き継ぐことができますが、CPUデバイス設定は引き継ぐことは出来ません。読込みを継続しますか？"},
+         "カーネル設定は引き継ぐことができますが、CPUデバイス設定は引き継ぐことは出来ません。読込みを継続しま"
+         "すか？"},
         {IDS_RAM_USAGE, "RAM使用量"},
         {IDS_TOTAL, "合計"},
         {IDS_PROJECT_BROKEN, "このプロジェクトファイルは壊れているため開くことはできません。"},
@@ -36,11 +37,13 @@ const std::map<int, const char*>& Table() {
          "プラグイン %s がプロジェクトを保存できませんでした。ファイル %s は変更していません。"},
         {IDS_PROJECT_REPLACE_FAILED, "ファイル %s を書き換えられませんでした: %s"},
         {IDS_UNKNOWN_MIDDLEWARE,
-         "プロジェクトのミドルウェア %s はインストールされていません。このプラグインの設定は次の保存で失われます。"},
+         "プロジェクトのミドルウェア %s "
+         "はインストールされていません。このプラグインの設定は次の保存で失われます。"},
         {IDS_PLUGIN_OPEN_FAILED, "プラグイン %s がプロジェクトファイル %s を読み込めませんでした。"},
-        {IDS_SAVED_COPY_KEPT, "保存した内容を %s に移せませんでした: %s\n保存した内容は %s に残してあります。"},
-        {IDS_WINDOW_MODE_UNAVAILABLE,
-         "ウィンドウモードはまだ使用できません。-f <プロジェクトファイル> -o <出力フォルダ> で実行してください。"},
+        {IDS_SAVED_COPY_KEPT,
+         "保存した内容を %s に移せませんでした: %s\n保存した内容は %s に残してあります。"},
+        {IDS_WINDOW_MODE_UNAVAILABLE, "ウィンドウモードはまだ使用できません。-f <プロジェクトファイル> -o "
+                                      "<出力フォルダ> で実行してください。"},
         {IDS_PROJECT_WRITE_FAILED, "ファイル %s を書き込めませんでした。"},
         {IDS_APP_TITLE, "KuvoConfigurator"},
     };

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-CMainFrameHandler::CMainFrameHandler(CPluginManager& plugins, IOutputPane* pane) : m_plugins(plugins), m_pane(pane) {}
+CMainFrameHandler::CMainFrameHandler(CPluginManager& plugins, IOutputPane* pane)
+    : m_plugins(plugins), m_pane(pane) {}
 
 LRESULT CMainFrameHandler::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
     handled = true;

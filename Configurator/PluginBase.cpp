@@ -80,7 +80,8 @@ void CMiddlePlugin::LoadSupportChips() {
     const TiXmlElement* root = document.FirstChildElement();
     if (!root)
         return;
-    for (const TiXmlElement* chip = root->FirstChildElement("chip"); chip; chip = chip->NextSiblingElement()) {
+    for (const TiXmlElement* chip = root->FirstChildElement("chip"); chip;
+         chip = chip->NextSiblingElement()) {
         const char* name = chip->Attribute("name");
         supportChips.push_back(name ? name : "");
     }

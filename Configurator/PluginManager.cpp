@@ -273,8 +273,9 @@ std::unique_ptr<std::vector<CZoltMemUsageList::Item>> CPluginManager::GetMemoryU
             if (!info.name)
                 continue;
             const std::string name = info.name;
-            const bool known = std::any_of(list->begin(), list->end(),
-                                           [&name](const CZoltMemUsageList::Item& item) { return item.name == name; });
+            const bool known =
+                std::any_of(list->begin(), list->end(),
+                            [&name](const CZoltMemUsageList::Item& item) { return item.name == name; });
             if (!known)
                 list->emplace_back(name, static_cast<uint32_t>(info.size));
         }

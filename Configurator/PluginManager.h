@@ -58,7 +58,8 @@ public:
     std::vector<CPluginBase*> loadedPlugins;     // not owning
 
 private:
-    void ScanFolder(const std::string& folder, std::vector<CPluginBase*>& found, std::set<std::string>& visited);
+    void ScanFolder(const std::string& folder, std::vector<CPluginBase*>& found,
+                    std::set<std::string>& visited);
 };
 
 // The memory usage of the plug-in manager's instance.

@@ -83,7 +83,8 @@ std::string PluginDisplayName(CPluginBase* record) {
 
 CProject::CProject(const ProjectSetup& projectSetup) : setup(projectSetup), projectFile(kDefaultFileName) {}
 
-CProject::CProject(const ProjectSetup& projectSetup, const std::string& file) : setup(projectSetup), projectFile(file) {}
+CProject::CProject(const ProjectSetup& projectSetup, const std::string& file)
+    : setup(projectSetup), projectFile(file) {}
 
 pt::ptree CProject::BuildDocument(bool exportForm) const {
     pt::ptree tree;
@@ -128,7 +129,17 @@ bool CProject::SaveAllPlugins(const std::string& path, const std::string& report
 }
 
 bool CProject::Save(const std::string& path) {
+    // The project stays with the file it has until another one holds it: a
+    // path that was never written would hide its changes from the close check.
+    const std::string previous = projectFile;
     projectFile = path;
+    if (SaveToFile(path))
+        return true;
+    projectFile = previous;
+    return false;
+}
+
+bool CProject::SaveToFile(const std::string& path) {
     CPluginManager* plugins = CPluginManager::GetInstance();
     plugins->BroadcastRequest(REQ_COMMIT_PAGE, 0, 0);
     // Plug-ins tell a project from its export by the extension: the file
@@ -156,7 +167,8 @@ bool CProject::Save(const std::string& path) {
 bool CProject::Export(const std::string& path) {
     CPluginManager* plugins = CPluginManager::GetInstance();
     plugins->BroadcastRequest(REQ_COMMIT_PAGE, 0, 0);
-    const std::string temp = MakeSiblingTempPath(path, GetFileExtension(path).empty() ? "xml" : GetFileExtension(path));
+    const std::string temp =
+        MakeSiblingTempPath(path, GetFileExtension(path).empty() ? "xml" : GetFileExtension(path));
     std::string errorText;
     if (!WriteXmlTree(temp, BuildDocument(true), errorText)) {
         RemoveFile(temp);
@@ -190,8 +202,9 @@ bool CProject::Export(const std::string& path) {
 }
 
 bool CProject::WriteStyleSheetLink(const std::string& exportPath) {
-    if (!InsertLines(exportPath, 1,
-                     {std::string("<?xml-stylesheet type=\"text/xsl\" href=\"file:") + kStyleSheetName + "\"?>", ""}))
+    if (!InsertLines(
+            exportPath, 1,
+            {std::string("<?xml-stylesheet type=\"text/xsl\" href=\"file:") + kStyleSheetName + "\"?>", ""}))
         return false;
     const std::string folder = GetDirectoryName(exportPath);
     const std::string styleSheet = (folder.empty() ? std::string() : folder + "/") + kStyleSheetName;

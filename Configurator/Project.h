@@ -48,6 +48,7 @@ public:
     CMProjectPropGeneral properties;
 
 private:
+    bool SaveToFile(const std::string& path);
     // Every loaded plug-in saves into path; false (reported) at the first refusal.
     bool SaveAllPlugins(const std::string& path, const std::string& reportedPath);
 };

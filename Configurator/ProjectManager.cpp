@@ -201,7 +201,8 @@ bool CProjectManager::ReadProjectHeader(const std::string& projectFile, ProjectS
     return true;
 }
 
-CPluginBase* CProjectManager::FindCpuPlugin(int profile, const std::string& vendor, const std::string& chipName) {
+CPluginBase* CProjectManager::FindCpuPlugin(int profile, const std::string& vendor,
+                                            const std::string& chipName) {
     COSProfileManager* profiles = COSProfileManager::GetInstance();
     const auto found = profiles->FindProfile(profile);
     if (found == profiles->profiles.end())
@@ -233,7 +234,8 @@ bool CProjectManager::LoadProjectPlugins(CPluginBase* cpu, const ProjectSetup& s
         if (addOn && addOn->ToMiddlePlugin() && !plugins->LoadPlugin(addOn))
             return false;
     }
-    const ZoltpChipInfo chip{setup.vendor.c_str(), setup.chipName.c_str(), setup.target.c_str(), {0, 0, 0, 0}};
+    const ZoltpChipInfo chip{
+        setup.vendor.c_str(), setup.chipName.c_str(), setup.target.c_str(), {0, 0, 0, 0}};
     plugins->StartAll(&chip);
     return true;
 }
@@ -268,7 +270,8 @@ CProject* CProjectManager::OpenProjectFile(const ProjectSetup& setup, const std:
         if (result != 0) {
             // Its part of the project would be lost at the next save.
             m_pluginOpenFailed = true;
-            const std::string text = FormatHostString(IDS_PLUGIN_OPEN_FAILED, {PluginDisplayName(record), projectFile});
+            const std::string text =
+                FormatHostString(IDS_PLUGIN_OPEN_FAILED, {PluginDisplayName(record), projectFile});
             MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
         }
     }

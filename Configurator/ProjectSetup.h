@@ -12,6 +12,6 @@ struct ProjectSetup {
     std::string vendor;
     std::string chipName;
     std::string target;
-    CPluginBase* cpuPlugin = nullptr;  // not owned
-    std::vector<CPluginBase*> addOns;  // not owned, in choice order
+    CPluginBase* cpuPlugin = nullptr; // not owned
+    std::vector<CPluginBase*> addOns; // not owned, in choice order
 };

@@ -18,9 +18,11 @@ namespace fs = std::filesystem;
 std::string MakeSiblingTempPath(const std::string& path, const std::string& extension) {
     static std::atomic<unsigned> counter{0};
     const std::string folder = GetDirectoryName(path);
-    const std::string prefix = (folder.empty() ? std::string() : folder + "/") + "." + GetFileName(path) + ".";
+    const std::string prefix =
+        (folder.empty() ? std::string() : folder + "/") + "." + GetFileName(path) + ".";
     for (;;) {
-        const std::string candidate = prefix + std::to_string(getpid()) + "-" + std::to_string(counter++) + "." + extension;
+        const std::string candidate =
+            prefix + std::to_string(getpid()) + "-" + std::to_string(counter++) + "." + extension;
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(ToNativePath(candidate), ec)))
             return candidate;
@@ -69,7 +71,8 @@ bool ReplaceFileWith(const std::string& target, const std::string& source, std::
     return true;
 }
 
-bool WriteXmlTreeSafely(const std::string& path, const boost::property_tree::ptree& tree, std::string& errorText) {
+bool WriteXmlTreeSafely(const std::string& path, const boost::property_tree::ptree& tree,
+                        std::string& errorText) {
     const std::string temp = MakeSiblingTempPath(path, GetFileExtension(path));
     if (!WriteXmlTree(temp, tree, errorText)) {
         RemoveFile(temp);

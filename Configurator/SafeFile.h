@@ -24,4 +24,5 @@ bool WriteXmlTree(const std::string& path, const boost::property_tree::ptree& tr
 bool ReplaceFileWith(const std::string& target, const std::string& source, std::string& errorText);
 
 // WriteXmlTree into a sibling, then ReplaceFileWith.
-bool WriteXmlTreeSafely(const std::string& path, const boost::property_tree::ptree& tree, std::string& errorText);
+bool WriteXmlTreeSafely(const std::string& path, const boost::property_tree::ptree& tree,
+                        std::string& errorText);

@@ -97,9 +97,9 @@ int ArithmeticRightShift(lua_State* L) {
 }
 
 const luaL_Reg kFunctions[] = {
-    {"cast", Cast},         {"bnot", BitNot},        {"band", BitAnd},
-    {"bor", BitOr},         {"bxor", BitXor},        {"lshift", LeftShift},
-    {"rshift", RightShift}, {"arshift", ArithmeticRightShift}, {nullptr, nullptr},
+    {"cast", Cast},     {"bnot", BitNot},      {"band", BitAnd},       {"bor", BitOr},
+    {"bxor", BitXor},   {"lshift", LeftShift}, {"rshift", RightShift}, {"arshift", ArithmeticRightShift},
+    {nullptr, nullptr},
 };
 
 } // namespace

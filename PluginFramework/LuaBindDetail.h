@@ -20,9 +20,7 @@ namespace LuaBind {
 namespace Detail {
 
 // One address per C++ class: the key of its class in the state.
-template <class T> struct TypeTag {
-    static const char id;
-};
+template <class T> struct TypeTag { static const char id; };
 template <class T> const char TypeTag<T>::id = 0;
 
 template <class T> const void* KeyOf() {
@@ -43,9 +41,7 @@ struct Caster {
 template <class D, class B> void* UpCast(void* p) {
     return static_cast<B*>(static_cast<D*>(p));
 }
-template <class D, class B> struct CasterOf {
-    static const Caster value;
-};
+template <class D, class B> struct CasterOf { static const Caster value; };
 template <class D, class B> const Caster CasterOf<D, B>::value = {&UpCast<D, B>};
 
 struct BaseInfo {
@@ -59,11 +55,11 @@ enum CallFailure { kCallOk, kCallBadArgument, kCallException, kCallUnregisteredR
 // every C++ object of the call is gone (lua_error jumps over C++ frames).
 struct CallStatus {
     int failure;
-    int argument;          // stack index of the bad argument
-    const char* expected;  // the type expected, or null for a class
-    const void* classKey;  // the class expected (bad argument) or returned (unregistered result)
-    const char* detail;    // replaces "X expected, got Y" when set
-    char message[256];     // the exception's text
+    int argument;         // stack index of the bad argument
+    const char* expected; // the type expected, or null for a class
+    const void* classKey; // the class expected (bad argument) or returned (unregistered result)
+    const char* detail;   // replaces "X expected, got Y" when set
+    char message[256];    // the exception's text
 };
 
 void SetException(CallStatus& status, const char* what);
@@ -98,7 +94,7 @@ template <class T> constexpr bool kIsString = std::is_same_v<T, std::string>;
 
 template <class T> constexpr bool kIsCString = std::is_same_v<T, const char*> || std::is_same_v<T, char*>;
 
-template <class T> constexpr bool kIsClass = std::is_class_v<T> && !kIsString<T>;
+template <class T> constexpr bool kIsClass = std::is_class_v<T> && !kIsString<std::remove_cv_t<T>>;
 
 template <class T> lua_Number ToLuaNumber(T value) {
     if constexpr (std::is_enum_v<T>)
@@ -119,8 +115,9 @@ inline bool Fail(CallStatus& status, int idx, const char* expected, const void* 
 
 // Reading one parameter of type P from the stack slot idx.
 template <class P, class Enable = void> struct Arg {
-    static_assert(DependentFalse<P>::value, "LuaBind: this parameter type cannot be passed from Lua; objects of "
-                                            "bound classes are passed by reference or pointer");
+    static_assert(DependentFalse<P>::value,
+                  "LuaBind: this parameter type cannot be passed from Lua; objects of "
+                  "bound classes are passed by reference or pointer");
 };
 
 template <class P> struct Arg<P, std::enable_if_t<kIsNumber<Bare<P>>>> {
@@ -187,7 +184,8 @@ template <class P> struct Arg<P, std::enable_if_t<std::is_same_v<Bare<P>, const 
 };
 
 // A pointer to an object of a bound class: nil gives null.
-template <class P> struct Arg<P, std::enable_if_t<std::is_pointer_v<Bare<P>> && kIsClass<std::remove_pointer_t<Bare<P>>>>> {
+template <class P>
+struct Arg<P, std::enable_if_t<std::is_pointer_v<Bare<P>> && kIsClass<std::remove_pointer_t<Bare<P>>>>> {
     using T = std::remove_pointer_t<Bare<P>>;
     using Holder = T*;
     static bool Read(lua_State* L, int idx, Holder& out, CallStatus& status) {
@@ -220,8 +218,9 @@ template <class P> struct Arg<P, std::enable_if_t<std::is_reference_v<P> && kIsC
 
 // Pushing one result of type R.
 template <class R, class Enable = void> struct Result {
-    static_assert(DependentFalse<R>::value, "LuaBind: this result type cannot be handed to Lua; objects of bound "
-                                            "classes are returned by reference or pointer");
+    static_assert(DependentFalse<R>::value,
+                  "LuaBind: this result type cannot be handed to Lua; objects of bound "
+                  "classes are returned by reference or pointer");
 };
 
 template <class R> struct Result<R, std::enable_if_t<kIsNumber<Bare<R>>>> {
@@ -263,7 +262,8 @@ inline int PushResultObject(lua_State* L, const void* object, const void* key, C
     return -1;
 }
 
-template <class R> struct Result<R, std::enable_if_t<std::is_pointer_v<Bare<R>> && kIsClass<std::remove_pointer_t<Bare<R>>>>> {
+template <class R>
+struct Result<R, std::enable_if_t<std::is_pointer_v<Bare<R>> && kIsClass<std::remove_pointer_t<Bare<R>>>>> {
     using T = std::remove_pointer_t<Bare<R>>;
     static int Push(lua_State* L, T* value, CallStatus& status) {
         return PushResultObject(L, value, KeyOf<T>(), status);
@@ -287,19 +287,22 @@ template <class R, class... A> struct SignatureOf {
 
 template <class F> struct FunctorSignature;
 template <class R, class C, class... A> struct FunctorSignature<R (C::*)(A...)> : SignatureOf<R, A...> {};
-template <class R, class C, class... A> struct FunctorSignature<R (C::*)(A...) const> : SignatureOf<R, A...> {};
+template <class R, class C, class... A>
+struct FunctorSignature<R (C::*)(A...) const> : SignatureOf<R, A...> {};
 template <class R, class C, class... A>
 struct FunctorSignature<R (C::*)(A...) noexcept> : SignatureOf<R, A...> {};
 template <class R, class C, class... A>
 struct FunctorSignature<R (C::*)(A...) const noexcept> : SignatureOf<R, A...> {};
 
 template <class F, class Enable = void> struct Signature {
-    static_assert(DependentFalse<F>::value, "LuaBind: not a function, member function, data member or functor");
+    static_assert(DependentFalse<F>::value,
+                  "LuaBind: not a function, member function, data member or functor");
 };
 template <class R, class... A> struct Signature<R (*)(A...)> : SignatureOf<R, A...> {};
 template <class R, class... A> struct Signature<R (*)(A...) noexcept> : SignatureOf<R, A...> {};
 template <class R, class C, class... A> struct Signature<R (C::*)(A...)> : SignatureOf<R, C&, A...> {};
-template <class R, class C, class... A> struct Signature<R (C::*)(A...) const> : SignatureOf<R, const C&, A...> {};
+template <class R, class C, class... A>
+struct Signature<R (C::*)(A...) const> : SignatureOf<R, const C&, A...> {};
 template <class R, class C, class... A>
 struct Signature<R (C::*)(A...) noexcept> : SignatureOf<R, C&, A...> {};
 template <class R, class C, class... A>
@@ -309,13 +312,14 @@ struct Signature<M C::*, std::enable_if_t<!std::is_function_v<M>>> : SignatureOf
 template <class F>
 struct Signature<F, std::void_t<decltype(&F::operator())>> : FunctorSignature<decltype(&F::operator())> {};
 
-template <class F, size_t... I> int CallWith(lua_State* L, F& f, CallStatus& status, std::index_sequence<I...>) {
+template <class F, size_t... I>
+int CallWith(lua_State* L, F& f, CallStatus& status, std::index_sequence<I...>) {
     using Sig = Signature<F>;
     using Params = typename Sig::Params;
     std::tuple<typename Arg<std::tuple_element_t<I, Params>>::Holder...> holders{};
-    const bool read =
-        (true && ... && Arg<std::tuple_element_t<I, Params>>::Read(L, static_cast<int>(I) + 1, std::get<I>(holders),
-                                                                   status));
+    const bool read = (true && ... &&
+                       Arg<std::tuple_element_t<I, Params>>::Read(L, static_cast<int>(I) + 1,
+                                                                  std::get<I>(holders), status));
     if (!read)
         return -1;
     if constexpr (std::is_void_v<typename Sig::ResultType>) {
@@ -378,7 +382,7 @@ template <class T, class F> constexpr bool TakesObjectOf() {
     } else {
         using First = std::tuple_element_t<0, typename Sig::Params>;
         using Self = std::remove_cv_t<std::remove_pointer_t<std::remove_reference_t<First>>>;
-        return (std::is_reference_v<First> || std::is_pointer_v<Bare<First>>) && kIsClass<Self> &&
+        return (std::is_reference_v<First> || std::is_pointer_v<Bare<First>>)&&kIsClass<Self> &&
                (std::is_same_v<Self, T> || std::is_base_of_v<Self, T>);
     }
 }

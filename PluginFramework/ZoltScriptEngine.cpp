@@ -54,8 +54,8 @@ bool IsObjectKey(const char* key) {
 
 // GetParam of the engine's document: nonzero when answered, -1 with failure
 // filled when the document threw.
-int AskDocument(CZoltScriptEngine* engine, const char* key, int valueType, int index, void* value, char* failure,
-                size_t failureSize) noexcept {
+int AskDocument(CZoltScriptEngine* engine, const char* key, int valueType, int index, void* value,
+                char* failure, size_t failureSize) noexcept {
     try {
         CZoltpDocument* document = engine->GetDocument();
         if (!document)
@@ -116,7 +116,8 @@ int ZoltGetParamInteger(lua_State* L) {
     }
     int value = 0;
     char failure[256];
-    const int answered = AskDocument(EngineOf(L), key, ZOLTP_VALUE_INT, index, &value, failure, sizeof failure);
+    const int answered =
+        AskDocument(EngineOf(L), key, ZOLTP_VALUE_INT, index, &value, failure, sizeof failure);
     if (answered < 0)
         return luaL_error(L, "ZoltGetParamInteger: %s", failure);
     lua_pushinteger(L, answered ? value : 0);
@@ -144,7 +145,8 @@ bool RegisterBinder(lua_State* L, InitContext* context) noexcept {
     return false;
 }
 
-void RegisterEngineFunction(lua_State* L, CZoltScriptEngine* engine, const char* name, lua_CFunction function) {
+void RegisterEngineFunction(lua_State* L, CZoltScriptEngine* engine, const char* name,
+                            lua_CFunction function) {
     lua_pushlightuserdata(L, engine);
     lua_pushcclosure(L, function, 1);
     lua_setglobal(L, name);
@@ -277,7 +279,7 @@ bool CZoltScriptEngine::RunScript(const char* scriptFile, const char* outputFile
     m_outputFile = outputFile ? outputFile : "";
     if (!m_L) {
         errorText = m_initializeError.empty() ? "the script engine is not initialised"
-                                               : "the script engine is not initialised: " + m_initializeError;
+                                              : "the script engine is not initialised: " + m_initializeError;
         return false;
     }
     std::string chunk;

@@ -7,23 +7,23 @@ using namespace HostTest;
 
 namespace {
 
-const std::string kWork = std::string(KUVO_TEST_WORK_DIR) + "/ChipFile";
-
 TEST(ChipFile, ReadsChipsTargetsAndDescriptions) {
-    FreshFolder(kWork);
-    WriteFile(kWork + "/c.xml", "<?xml version=\"1.0\"?>\n<cat vendor=\"V\" family=\"F\">\n"
-                                "  <note/>\n"
-                                "  <chip name=\"A\" dexml_file=\"a.dexml\">\n"
-                                "    <description>first</description><description>second</description>\n"
-                                "    <targets><board/><target name=\"T1\" init-project=\"t1.tvc\"/><target name=\"T2\"/></targets>\n"
-                                "  </chip>\n"
-                                "  <!-- a comment -->\n"
-                                "  <chip name=\"B\"><description><b>x</b></description></chip>\n"
-                                "  <board name=\"C\"/>\n"
-                                "</cat>\n");
+    FreshFolder(TestWorkFolder());
+    WriteFile(
+        TestWorkFolder() + "/c.xml",
+        "<?xml version=\"1.0\"?>\n<cat vendor=\"V\" family=\"F\">\n"
+        "  <note/>\n"
+        "  <chip name=\"A\" dexml_file=\"a.dexml\">\n"
+        "    <description>first</description><description>second</description>\n"
+        "    <targets><board/><target name=\"T1\" init-project=\"t1.tvc\"/><target name=\"T2\"/></targets>\n"
+        "  </chip>\n"
+        "  <!-- a comment -->\n"
+        "  <chip name=\"B\"><description><b>x</b></description></chip>\n"
+        "  <board name=\"C\"/>\n"
+        "</cat>\n");
     CChipFile file;
     file.core = "kept";
-    ASSERT_TRUE(file.Load(kWork + "/c.xml"));
+    ASSERT_TRUE(file.Load(TestWorkFolder() + "/c.xml"));
     EXPECT_EQ(file.vendor, "V");
     EXPECT_EQ(file.family, "F");
     EXPECT_EQ(file.core, "kept");
@@ -38,13 +38,13 @@ TEST(ChipFile, ReadsChipsTargetsAndDescriptions) {
     EXPECT_EQ(file.chips[1].description, "");
     EXPECT_TRUE(file.chips[1].targets.empty());
     EXPECT_EQ(file.chips[2].name, "C");
-    ASSERT_TRUE(file.Load(kWork + "/c.xml"));
+    ASSERT_TRUE(file.Load(TestWorkFolder() + "/c.xml"));
     EXPECT_EQ(file.chips.size(), 3u); // emptied before reading
 
-    WriteFile(kWork + "/broken.xml", "<cat><chip></cat>");
-    EXPECT_FALSE(file.Load(kWork + "/broken.xml"));
+    WriteFile(TestWorkFolder() + "/broken.xml", "<cat><chip></cat>");
+    EXPECT_FALSE(file.Load(TestWorkFolder() + "/broken.xml"));
     EXPECT_EQ(file.chips.size(), 3u);
-    EXPECT_FALSE(file.Load(kWork + "/missing.xml"));
+    EXPECT_FALSE(file.Load(TestWorkFolder() + "/missing.xml"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "Common/Babel.h"
 #include "Configurator/Compiler.h"
+#include "Common/Babel.h"
 #include "Configurator/ConfiguratorApp.h"
 #include "HostTestFolder.h"
 #include "Platform/MessageBox.h"
@@ -10,25 +10,24 @@ using namespace HostTest;
 
 namespace {
 
-const std::string kWork = std::string(KUVO_TEST_WORK_DIR) + "/Compiler";
-
 class Compilers : public ::testing::Test {
 protected:
     void TearDown() override { CCompilerManager::DeleteInstance(); }
 
     CCompilerSelection Read(const std::string& text) {
-        FreshFolder(kWork);
-        WriteFile(kWork + "/x.compiler", text);
+        FreshFolder(TestWorkFolder());
+        WriteFile(TestWorkFolder() + "/x.compiler", text);
         CCompilerManager::DeleteInstance();
         CCompilerSelection selection;
-        selection.Assign(CCompilerManager::GetInstance()->Load(kWork + "/x.compiler"));
+        selection.Assign(CCompilerManager::GetInstance()->Load(TestWorkFolder() + "/x.compiler"));
         return selection;
     }
 
     static int IdOf(const CCompilerSelection& selection, const std::string& name) {
         const auto it = selection.root->children.find(name);
-        return it == selection.root->children.end() ? -2
-                                                    : static_cast<CCompilerCategory*>(it->second.get())->commandId;
+        return it == selection.root->children.end()
+                   ? -2
+                   : static_cast<CCompilerCategory*>(it->second.get())->commandId;
     }
 };
 
@@ -51,9 +50,10 @@ TEST_F(Compilers, EnabledCompilersAreNumberedInNameOrderAndTheLastDefaultIsSelec
 }
 
 TEST_F(Compilers, SelectionByName) {
-    CCompilerSelection s = Read("<compilers><compiler name=\"A\" enable=\"true\"/>"
-                                "<compiler name=\"Z\" enable=\"false\"/><compiler name=\"Y\" enable=\"false\"/>"
-                                "</compilers>");
+    CCompilerSelection s =
+        Read("<compilers><compiler name=\"A\" enable=\"true\"/>"
+             "<compiler name=\"Z\" enable=\"false\"/><compiler name=\"Y\" enable=\"false\"/>"
+             "</compilers>");
     EXPECT_EQ(s.selected, 0);
     EXPECT_EQ(s.GetCompilerName(), "");
     s.SelectCompilerByName("A");
@@ -75,17 +75,19 @@ TEST_F(Compilers, AFileOfAnotherRootOrNoXmlHoldsNoCompilers) {
 }
 
 TEST_F(Compilers, TheFirstDefinitionFileInNameOrderIsTaken) {
-    FreshFolder(kWork + "/prog");
-    CConfiguratorApp app(kWork + "/prog");
+    FreshFolder(TestWorkFolder() + "/prog");
+    CConfiguratorApp app(TestWorkFolder() + "/prog");
     EXPECT_EQ(app.FindCompilerDefinitionFile(), "");
     Platform::CMessageBoxRecorder boxes;
     EXPECT_FALSE(app.LoadCompilerDefinitions());
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_EQ(babel::sjis_cp932_to_utf8(boxes.requests[0].text), "コンパイラ定義情報の取得に失敗しました。");
-    fs::create_directories(kWork + "/prog/Compiler/a.compiler"); // a folder does not count
-    WriteFile(kWork + "/prog/Compiler/c.compiler", "<compilers><compiler name=\"C\" enable=\"true\" default=\"true\"/></compilers>");
-    WriteFile(kWork + "/prog/Compiler/b.compiler", "<compilers><compiler name=\"B\" enable=\"true\" default=\"true\"/></compilers>");
-    WriteFile(kWork + "/prog/Compiler/b.compiler.txt", "");
+    fs::create_directories(TestWorkFolder() + "/prog/Compiler/a.compiler"); // a folder does not count
+    WriteFile(TestWorkFolder() + "/prog/Compiler/c.compiler",
+              "<compilers><compiler name=\"C\" enable=\"true\" default=\"true\"/></compilers>");
+    WriteFile(TestWorkFolder() + "/prog/Compiler/b.compiler",
+              "<compilers><compiler name=\"B\" enable=\"true\" default=\"true\"/></compilers>");
+    WriteFile(TestWorkFolder() + "/prog/Compiler/b.compiler.txt", "");
     EXPECT_EQ(app.FindCompilerDefinitionFile(), "b.compiler");
     EXPECT_TRUE(app.LoadCompilerDefinitions());
     EXPECT_EQ(app.GetCompilerName(), "B");

@@ -57,8 +57,8 @@ TEST_F(Discovery, FolderSearchOrderHiddenLinksDuplicatesAndBrokenFiles) {
         std::string text;
     } files[] = {
         {"a/TinyMiddle.plugin", Middle("{MA}")},
-        {"B/TinyMiddle.plugin", Middle("{MB}")},   // capitals sort first
-        {"c/Same.plugin", Middle("{MA}")},         // a GUID already known
+        {"B/TinyMiddle.plugin", Middle("{MB}")}, // capitals sort first
+        {"c/Same.plugin", Middle("{MA}")},       // a GUID already known
         {"d/Broken.plugin", "<Plugin class=\"cfgMiddlePlugin\">"},
         {"e/NoGuid.plugin", Middle("")},
         {"f/NoLibrary.plugin", PluginFileText("cfgMiddlePlugin", "/no/such.so", "")},
@@ -71,7 +71,7 @@ TEST_F(Discovery, FolderSearchOrderHiddenLinksDuplicatesAndBrokenFiles) {
         WriteFile(middle + "/" + f.file, f.text);
     WriteFile(Work("outside/Linked.plugin"), Middle("{LINKED}"));
     fs::create_directory_symlink(Work("outside"), middle + "/h");
-    fs::create_directory_symlink(middle, middle + "/a/loop"); // a cycle is entered once
+    fs::create_directory_symlink(middle, middle + "/a/loop");     // a cycle is entered once
     fs::create_directory_symlink(Work("outside"), middle + "/i"); // the same folder again
     Start();
     const OSProfile& standard = COSProfileManager::GetInstance()->FindProfile(1)->second;

@@ -83,7 +83,8 @@ protected:
     bool SetParam(int kind, const char* key, int value) {
         ZoltpParamRequest request{key, ZOLTP_VALUE_INT, 0, ZOLTP_MODE_SET, &value, nullptr};
         CPluginBase* record = Loaded(kind);
-        return record && record->GetTable()->HandleRequest(REQ_GET_PARAM, kind, reinterpret_cast<LPARAM>(&request));
+        return record &&
+               record->GetTable()->HandleRequest(REQ_GET_PARAM, kind, reinterpret_cast<LPARAM>(&request));
     }
 
     int CountLog(const std::string& prefix) const {
@@ -93,7 +94,9 @@ protected:
         }));
     }
 
-    std::string Work(const std::string& name) const { return HostTest::fs::path(folder.root).parent_path().string() + "/" + name; }
+    std::string Work(const std::string& name) const {
+        return HostTest::fs::path(folder.root).parent_path().string() + "/" + name;
+    }
 
     Platform::CMessageBoxRecorder boxes;
     HostTest::Folder folder;

@@ -4,6 +4,8 @@
 // tiny test plug-ins and a style-sheet template, laid out as the program
 // expects its installation.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,6 +41,12 @@ inline std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
+// A work folder of the running test's own (tests run in parallel).
+inline std::string TestWorkFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(KUVO_TEST_WORK_DIR) + "/" + info->test_suite_name() + "." + info->name();
+}
+
 // A fresh, empty folder.
 inline std::string FreshFolder(const std::string& path) {
     fs::remove_all(path);
@@ -53,9 +61,10 @@ inline std::string TinyLibrary(const std::string& name) {
 #endif
 
 // The text of a *.plugin file; extra goes inside the plug-in element.
-inline std::string PluginFileText(const std::string& cls, const std::string& library, const std::string& extra) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Plugin class=\"" + cls + "\">\n  <DllFile>" + library +
-           "</DllFile>\n" + extra + "</Plugin>\n";
+inline std::string PluginFileText(const std::string& cls, const std::string& library,
+                                  const std::string& extra) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Plugin class=\"" + cls + "\">\n  <DllFile>" +
+           library + "</DllFile>\n" + extra + "</Plugin>\n";
 }
 
 inline std::string TinyElement(const std::string& attributes, const std::string& children = "") {
@@ -68,8 +77,9 @@ struct Folder {
 
     std::string Path(const std::string& relative) const { return root + "/" + relative; }
 
-    void WriteCompilers(const std::string& text =
-                            "<compilers>\n  <compiler name=\"GCC\" enable=\"true\" default=\"true\"/>\n</compilers>\n") {
+    void WriteCompilers(
+        const std::string& text =
+            "<compilers>\n  <compiler name=\"GCC\" enable=\"true\" default=\"true\"/>\n</compilers>\n") {
         WriteFile(Path("Compiler/gcc.compiler"), text);
     }
 
@@ -89,8 +99,11 @@ struct Folder {
                   PluginFileText("cfgCpuPlugin", TinyLibrary("TinyCpu"),
                                  "  <KernelPlugin>$(KUVO_CFG)/" + profile +
                                      "/Kernel/TinyKernel/TinyKernel.plugin</KernelPlugin>\n"
-                                     "  <ChipFile>$(KUVO_CFG)/" + profile + "/CPU/TinyCpu/chips.xml</ChipFile>\n"
-                                     "  <StyleSheet>$(KUVO_CFG)/" + profile + "/CPU/TinyCpu/TinyCpu.xsl</StyleSheet>\n" +
+                                     "  <ChipFile>$(KUVO_CFG)/" +
+                                     profile +
+                                     "/CPU/TinyCpu/chips.xml</ChipFile>\n"
+                                     "  <StyleSheet>$(KUVO_CFG)/" +
+                                     profile + "/CPU/TinyCpu/TinyCpu.xsl</StyleSheet>\n" +
                                      TinyElement(logAttribute + cpuTiny)));
         WriteFile(Path(profile + "/CPU/TinyCpu/chips.xml"),
                   "<chips vendor=\"Morvane\" family=\"RZ\" core=\"Cortex-A9\">\n"
@@ -108,8 +121,12 @@ struct Folder {
     }
 #endif
 
-    std::vector<std::string> LogLines() const { return ReadLines(log); }
-    void ClearLog() const { fs::remove(log); }
+    std::vector<std::string> LogLines() const {
+        return ReadLines(log);
+    }
+    void ClearLog() const {
+        fs::remove(log);
+    }
 };
 
 inline Folder MakeFolder(const std::string& path) {
@@ -123,13 +140,16 @@ inline Folder MakeFolder(const std::string& path) {
 // A project file of the current format naming the plug-ins by GUID.
 inline std::string ProjectText(const std::vector<std::string>& guids, const std::string& profile = "Standard",
                                const std::string& sections = "") {
-    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\" appversion=\"300\" "
-                       "profile=\"" + profile + "\" compiler=\"GCC\">\n  <Plugins>\n";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\" appversion=\"300\" "
+        "profile=\"" +
+        profile + "\" compiler=\"GCC\">\n  <Plugins>\n";
     for (const std::string& guid : guids)
         text += "    <guid>" + guid + "</guid>\n";
-    text += "  </Plugins>\n  <Propertys>\n    <RunModule>false</RunModule>\n    <RunCommand/>\n"
-            "    <ConsoleMode>false</ConsoleMode>\n    <OutputResource>false</OutputResource>\n  </Propertys>\n" +
-            sections + "</KuvoProject>\n";
+    text +=
+        "  </Plugins>\n  <Propertys>\n    <RunModule>false</RunModule>\n    <RunCommand/>\n"
+        "    <ConsoleMode>false</ConsoleMode>\n    <OutputResource>false</OutputResource>\n  </Propertys>\n" +
+        sections + "</KuvoProject>\n";
     return text;
 }
 

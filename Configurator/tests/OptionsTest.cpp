@@ -11,8 +11,6 @@ using namespace HostTest;
 
 namespace {
 
-const std::string kWork = std::string(KUVO_TEST_WORK_DIR) + "/Options";
-
 const char* kDefaults1033 =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
     "<ToolsOptions>\n"
@@ -36,7 +34,7 @@ class Options : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("LC_ALL", "C", 1);
-        FreshFolder(kWork);
+        FreshFolder(TestWorkFolder());
     }
     void TearDown() override { CConfigurationManager::DeleteInstance(); }
 
@@ -49,12 +47,12 @@ protected:
 };
 
 TEST_F(Options, DefaultsAreWrittenAtFirstLoadAndReadBackByteExactly) {
-    const std::string path = kWork + "/KuvoConfigurator.settings";
+    const std::string path = TestWorkFolder() + "/KuvoConfigurator.settings";
     Load(path);
     EXPECT_EQ(ReadFile(path), kDefaults1033);
     CConfiguration* root = Load(path);
-    ASSERT_TRUE(root->SaveFile(kWork + "/again.settings"));
-    EXPECT_EQ(ReadFile(kWork + "/again.settings"), kDefaults1033);
+    ASSERT_TRUE(root->SaveFile(TestWorkFolder() + "/again.settings"));
+    EXPECT_EQ(ReadFile(TestWorkFolder() + "/again.settings"), kDefaults1033);
     EXPECT_TRUE(boxes.requests.empty());
 }
 
@@ -98,7 +96,7 @@ TEST_F(Options, ValueTexts) {
 }
 
 TEST_F(Options, ReadingKeepsTheFirstOfANameAndWritesSubCategoriesAsCategories) {
-    const std::string path = kWork + "/read.settings";
+    const std::string path = TestWorkFolder() + "/read.settings";
     WriteFile(path, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<toolsoptions>\n"
                     "  <ToolsOptionsSubCategory name=\"SourceGen\" RegisteredName=\"SG\">\n"
                     "    <ToolsOptionsSubCategory name=\"General\" RegisteredName=\"General\">\n"
@@ -109,7 +107,8 @@ TEST_F(Options, ReadingKeepsTheFirstOfANameAndWritesSubCategoriesAsCategories) {
                     "    </ToolsOptionsSubCategory>\n"
                     "  </ToolsOptionsSubCategory>\n</toolsoptions>\n");
     CConfiguration* root = Load(path);
-    CConfigurationElement* folder = CConfigurationManager::FindProperty(root, "SourceGen.General.OutputFolder");
+    CConfigurationElement* folder =
+        CConfigurationManager::FindProperty(root, "SourceGen.General.OutputFolder");
     ASSERT_NE(folder, nullptr);
     // Code page 932 in memory: the bytes of 出 are 0x8F 0x6F.
     EXPECT_EQ(folder->value.substr(0, 3), "/\x8F\x6F");
@@ -119,16 +118,17 @@ TEST_F(Options, ReadingKeepsTheFirstOfANameAndWritesSubCategoriesAsCategories) {
               CConfigurationManager::FindProperty(root, "SourceGen.General"));
     EXPECT_EQ(CConfigurationManager::FindProperty(root, ""), nullptr);
     EXPECT_EQ(CConfigurationManager::FindProperty(root, "sourcegen"), nullptr);
-    ASSERT_TRUE(root->SaveFile(kWork + "/written.settings"));
-    const std::string written = ReadFile(kWork + "/written.settings");
-    EXPECT_NE(written.find("<ToolsOptionsCategory name=\"SourceGen\" RegisteredName=\"SG\">"), std::string::npos);
+    ASSERT_TRUE(root->SaveFile(TestWorkFolder() + "/written.settings"));
+    const std::string written = ReadFile(TestWorkFolder() + "/written.settings");
+    EXPECT_NE(written.find("<ToolsOptionsCategory name=\"SourceGen\" RegisteredName=\"SG\">"),
+              std::string::npos);
     EXPECT_EQ(written.find("SubCategory"), std::string::npos);
     EXPECT_NE(written.find("/出力/先"), std::string::npos);
     EXPECT_EQ(written.find("second"), std::string::npos);
 }
 
 TEST_F(Options, AFileOfAnotherRootGetsTheDefaults) {
-    const std::string path = kWork + "/other.settings";
+    const std::string path = TestWorkFolder() + "/other.settings";
     WriteFile(path, "<Other/>\n");
     CConfiguration* root = Load(path);
     EXPECT_NE(CConfigurationManager::FindProperty(root, "SourceGen.General.Backup"), nullptr);
@@ -136,11 +136,13 @@ TEST_F(Options, AFileOfAnotherRootGetsTheDefaults) {
 }
 
 TEST_F(Options, AFailedSaveIsReportedAndKeepsTheOldFile) {
-    const std::string path = kWork + "/missing-folder/x.settings";
-    CConfiguration* root = Load(kWork + "/ok.settings");
+    const std::string path = TestWorkFolder() + "/missing-folder/x.settings";
+    CConfiguration* root = Load(TestWorkFolder() + "/ok.settings");
     EXPECT_FALSE(root->SaveFile(path));
     ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_EQ(boxes.requests[0].text.rfind("XMLException Error at file \"" + path + "\", line 0\n  Message: ", 0), 0u)
+    EXPECT_EQ(
+        boxes.requests[0].text.rfind("XMLException Error at file \"" + path + "\", line 0\n  Message: ", 0),
+        0u)
         << boxes.requests[0].text;
     EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
 }
@@ -156,13 +158,14 @@ TEST_F(Options, EmptyOutputFolderTakesSrcDirOfTheIni) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        FreshFolder(kWork + "/prog");
-        WriteFile(kWork + "/prog/KuvoConfigurator.ini", c.ini);
-        CConfiguratorApp app(kWork + "/prog");
+        FreshFolder(TestWorkFolder() + "/prog");
+        WriteFile(TestWorkFolder() + "/prog/KuvoConfigurator.ini", c.ini);
+        CConfiguratorApp app(TestWorkFolder() + "/prog");
         EXPECT_EQ(app.ReadDefaultOutputFolder(), c.expected);
         app.LoadOptions();
-        EXPECT_EQ(CConfigurationManager::FindProperty(app.GetOptions(), "SourceGen.General.OutputFolder")->value,
-                  c.expected);
+        EXPECT_EQ(
+            CConfigurationManager::FindProperty(app.GetOptions(), "SourceGen.General.OutputFolder")->value,
+            c.expected);
         // Stored at once.
         if (*c.expected) {
             EXPECT_NE(ReadFile(app.GetSettingsFilePath()).find(std::string(">") + c.expected + "<"),
@@ -173,15 +176,16 @@ TEST_F(Options, EmptyOutputFolderTakesSrcDirOfTheIni) {
 }
 
 TEST_F(Options, SrcDirDoesNotReplaceAFolderAlreadyStored) {
-    FreshFolder(kWork + "/prog");
-    WriteFile(kWork + "/prog/KuvoConfigurator.ini", "[KuvoConfigurator]\nSRC_DIR=/from/ini\n");
-    CConfiguratorApp app(kWork + "/prog");
+    FreshFolder(TestWorkFolder() + "/prog");
+    WriteFile(TestWorkFolder() + "/prog/KuvoConfigurator.ini", "[KuvoConfigurator]\nSRC_DIR=/from/ini\n");
+    CConfiguratorApp app(TestWorkFolder() + "/prog");
     app.LoadOptions();
     CConfigurationManager::FindProperty(app.GetOptions(), "SourceGen.General.OutputFolder")->value = "/kept";
     app.GetOptions()->SaveFile(app.GetSettingsFilePath());
     app.ExitInstance();
     app.LoadOptions();
-    EXPECT_EQ(CConfigurationManager::FindProperty(app.GetOptions(), "SourceGen.General.OutputFolder")->value, "/kept");
+    EXPECT_EQ(CConfigurationManager::FindProperty(app.GetOptions(), "SourceGen.General.OutputFolder")->value,
+              "/kept");
 }
 
 } // namespace

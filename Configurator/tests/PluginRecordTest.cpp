@@ -11,16 +11,17 @@ using namespace HostTest;
 
 namespace {
 
-const std::string kWork = std::string(KUVO_TEST_WORK_DIR) + "/PluginRecord";
-
 TEST(PluginRecord, ClassWordsMakeTheirKindWhateverTheLetterCase) {
     const struct {
         const char* word;
         int kind; // 0 none, 1 kernel, 2 CPU, 3 device, 4 middleware, 5 I/O, 6 IDE
     } cases[] = {
-        {"cfgKernelPlugin", 1}, {"CFGKERNELPLUGIN", 1}, {"cfgkernelplugin", 1}, {"cfgCpuPlugin", 2},
-        {"cfgDevicePlugin", 3}, {"cfgMiddlePlugin", 4}, {"cfgIOPlugin", 5},     {"cfgIDEPlugin", 6},
-        {"cfgKernel", 0},       {"", 0},                {"cfgKernelPlugin ", 0},
+        {"cfgKernelPlugin", 1},  {"CFGKERNELPLUGIN", 1},
+        {"cfgkernelplugin", 1},  {"cfgCpuPlugin", 2},
+        {"cfgDevicePlugin", 3},  {"cfgMiddlePlugin", 4},
+        {"cfgIOPlugin", 5},      {"cfgIDEPlugin", 6},
+        {"cfgKernel", 0},        {"", 0},
+        {"cfgKernelPlugin ", 0},
     };
     for (const auto& c : cases) {
         std::unique_ptr<CPluginBase> record(CreatePluginProxy(c.word));
@@ -69,21 +70,22 @@ TEST(PluginRecord, BindingFailures) {
 }
 
 TEST(PluginRecord, PluginFileInfoReadsPathsWithoutBinding) {
-    FreshFolder(kWork);
-    CConfiguratorApp app(kWork);
-    WriteFile(kWork + "/x.plugin", "<?xml version=\"1.0\"?>\n<Anything class=\"cfgCpuPlugin\">\n"
-                                   "  <DllFile>first.so</DllFile><DllFile>$(KUVO_CFG)/second.so</DllFile>\n"
-                                   "  <DexmlFile>$(KUVO_CFG)\\d.dexml</DexmlFile><dexmlfile>ignored</dexmlfile>\n"
-                                   "  <CompilerDir>$(KUVO_ROOT)/cmp</CompilerDir><KernelPlugin>k.plugin</KernelPlugin>\n"
-                                   "  <StyleSheet>s.xsl</StyleSheet><Nested><DllFile>no</DllFile></Nested>\n"
-                                   "  <ChipFile>c1.xml</ChipFile><ChipFile>c2.xml</ChipFile>\n"
-                                   "</Anything>\n");
+    FreshFolder(TestWorkFolder());
+    CConfiguratorApp app(TestWorkFolder());
+    WriteFile(TestWorkFolder() + "/x.plugin",
+              "<?xml version=\"1.0\"?>\n<Anything class=\"cfgCpuPlugin\">\n"
+              "  <DllFile>first.so</DllFile><DllFile>$(KUVO_CFG)/second.so</DllFile>\n"
+              "  <DexmlFile>$(KUVO_CFG)\\d.dexml</DexmlFile><dexmlfile>ignored</dexmlfile>\n"
+              "  <CompilerDir>$(KUVO_ROOT)/cmp</CompilerDir><KernelPlugin>k.plugin</KernelPlugin>\n"
+              "  <StyleSheet>s.xsl</StyleSheet><Nested><DllFile>no</DllFile></Nested>\n"
+              "  <ChipFile>c1.xml</ChipFile><ChipFile>c2.xml</ChipFile>\n"
+              "</Anything>\n");
     std::unique_ptr<CPluginBase> record(ReadPluginFileInfo("$(KUVO_CFG)/x.plugin"));
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->pluginFile, kWork + "/x.plugin");
-    EXPECT_EQ(record->dllFile, kWork + "/second.so");
-    EXPECT_EQ(record->dexmlFile, kWork + "/d.dexml");
-    EXPECT_EQ(record->compilerDir, fs::path(kWork).parent_path().string() + "/cmp");
+    EXPECT_EQ(record->pluginFile, TestWorkFolder() + "/x.plugin");
+    EXPECT_EQ(record->dllFile, TestWorkFolder() + "/second.so");
+    EXPECT_EQ(record->dexmlFile, TestWorkFolder() + "/d.dexml");
+    EXPECT_EQ(record->compilerDir, fs::path(TestWorkFolder()).parent_path().string() + "/cmp");
     EXPECT_EQ(record->kernelPluginFile, "k.plugin");
     EXPECT_EQ(record->styleSheet, "s.xsl");
     EXPECT_EQ(record->guid, "");
@@ -94,30 +96,33 @@ TEST(PluginRecord, PluginFileInfoReadsPathsWithoutBinding) {
     const struct {
         const char* text;
     } skipped[] = {
-        {"<Plugin><DllFile>a.so</DllFile></Plugin>"},   // no class
-        {"<Plugin class=\"cfgNothing\"/>"},             // unknown class
-        {"<Plugin class=\"cfgCpuPlugin\">"},            // unparsable
-        {"<?xml version=\"1.0\"?>\n<!-- only -->\n"},   // no element
+        {"<Plugin><DllFile>a.so</DllFile></Plugin>"}, // no class
+        {"<Plugin class=\"cfgNothing\"/>"},           // unknown class
+        {"<Plugin class=\"cfgCpuPlugin\">"},          // unparsable
+        {"<?xml version=\"1.0\"?>\n<!-- only -->\n"}, // no element
     };
     for (const auto& c : skipped) {
-        WriteFile(kWork + "/bad.plugin", c.text);
-        EXPECT_EQ(std::unique_ptr<CPluginBase>(ReadPluginFileInfo(kWork + "/bad.plugin")), nullptr) << c.text;
+        WriteFile(TestWorkFolder() + "/bad.plugin", c.text);
+        EXPECT_EQ(std::unique_ptr<CPluginBase>(ReadPluginFileInfo(TestWorkFolder() + "/bad.plugin")), nullptr)
+            << c.text;
     }
 }
 
 TEST(PluginRecord, SupportChipsFromTheFirstChipOn) {
-    FreshFolder(kWork);
-    CConfiguratorApp app(kWork);
-    WriteFile(kWork + "/m.plugin", "<Plugin class=\"cfgMiddlePlugin\"><SupportChip>$(KUVO_CFG)/chips.xml</SupportChip>"
-                                   "<SupportChip>other.xml</SupportChip></Plugin>");
-    WriteFile(kWork + "/chips.xml", "<root><vendor name=\"V\"/><chip name=\"A\"/><board/><chip name=\"B\"/></root>");
-    std::unique_ptr<CPluginBase> record(ReadPluginFileInfo(kWork + "/m.plugin"));
+    FreshFolder(TestWorkFolder());
+    CConfiguratorApp app(TestWorkFolder());
+    WriteFile(TestWorkFolder() + "/m.plugin",
+              "<Plugin class=\"cfgMiddlePlugin\"><SupportChip>$(KUVO_CFG)/chips.xml</SupportChip>"
+              "<SupportChip>other.xml</SupportChip></Plugin>");
+    WriteFile(TestWorkFolder() + "/chips.xml",
+              "<root><vendor name=\"V\"/><chip name=\"A\"/><board/><chip name=\"B\"/></root>");
+    std::unique_ptr<CPluginBase> record(ReadPluginFileInfo(TestWorkFolder() + "/m.plugin"));
     ASSERT_NE(record, nullptr);
     CMiddlePlugin* middle = record->ToMiddlePlugin();
     ASSERT_NE(middle, nullptr);
     middle->LoadSupportChips();
     EXPECT_EQ(middle->supportChips, (std::vector<std::string>{"A", "", "B"}));
-    WriteFile(kWork + "/chips.xml", "<root><chip name=\"A\">");
+    WriteFile(TestWorkFolder() + "/chips.xml", "<root><chip name=\"A\">");
     middle->LoadSupportChips();
     EXPECT_EQ(middle->supportChips.size(), 3u); // unchanged when unparsable
 }

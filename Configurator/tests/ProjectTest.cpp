@@ -9,7 +9,8 @@ using namespace HostTest;
 
 namespace {
 
-std::string Sections(bool kernel = true, bool cpu = true, bool middle = true, const std::string& kernelAttributes = "") {
+std::string Sections(bool kernel = true, bool cpu = true, bool middle = true,
+                     const std::string& kernelAttributes = "") {
     std::string text;
     if (kernel)
         text += "  <TinyKernel validate=\"true\" " + kernelAttributes + "/>\n";
@@ -41,11 +42,12 @@ TEST_F(ProjectFile, CreatedSavedOpenedAndSavedAgainGiveTheSameBytes) {
     ASSERT_TRUE(project->Save(first));
     EXPECT_EQ(project->projectFile, first);
     const std::string saved = ReadFile(first);
-    EXPECT_EQ(saved.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\" "
-                          "appversion=\"300\" profile=\"Standard\" compiler=\"GCC\">\n  <Plugins>\n    <guid>" +
-                              std::string(kKernelGuid) + "</guid>\n    <guid>" + kCpuGuid + "</guid>\n    <guid>" +
-                              kMiddleGuid + "</guid>\n  </Plugins>\n  <Propertys>\n    <RunModule>true</RunModule>\n",
-                          0),
+    EXPECT_EQ(saved.rfind(
+                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\" "
+                  "appversion=\"300\" profile=\"Standard\" compiler=\"GCC\">\n  <Plugins>\n    <guid>" +
+                      std::string(kKernelGuid) + "</guid>\n    <guid>" + kCpuGuid + "</guid>\n    <guid>" +
+                      kMiddleGuid + "</guid>\n  </Plugins>\n  <Propertys>\n    <RunModule>true</RunModule>\n",
+                  0),
               0u)
         << saved;
     for (const char* section : {"<TinyKernel", "<TinyCpu", "<TinyMiddle", "main_task"})
@@ -78,10 +80,12 @@ TEST_F(ProjectFile, AFailedPluginSaveKeepsTheOldFile) {
     WriteFile(path, "old content");
     EXPECT_FALSE(Projects().GetCurrentProject()->Save(path));
     EXPECT_EQ(ReadFile(path), "old content");
+    EXPECT_EQ(Projects().GetCurrentProject()->projectFile, "KuvoProject.tvc");
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_NE(Utf8(boxes.requests[0].text).find("プロジェクトを保存できませんでした"), std::string::npos);
     EXPECT_NE(boxes.requests[0].text.find("{REFUSING}"), std::string::npos);
-    EXPECT_EQ(std::distance(fs::directory_iterator(Work("")), fs::directory_iterator()), 3); // prog, log, file
+    EXPECT_EQ(std::distance(fs::directory_iterator(Work("")), fs::directory_iterator()),
+              3); // prog, log, file
     // The export is written only after a good save.
     EXPECT_FALSE(app->SaveProjectAs(path));
     EXPECT_FALSE(fs::exists(Work("KuvoProject.xml")));
@@ -99,7 +103,8 @@ TEST_F(ProjectFile, AnUnwritableFolderIsReported) {
 TEST_F(ProjectFile, ExportCarriesTheStyleSheetLinks) {
     Start();
     ASSERT_NE(CreateProject(), nullptr);
-    CConfigurationManager::FindProperty(app->GetOptions(), "Environment.Internationalization.Language")->value = "1041";
+    CConfigurationManager::FindProperty(app->GetOptions(), "Environment.Internationalization.Language")
+        ->value = "1041";
     FreshFolder(Work("out"));
     ASSERT_TRUE(app->SaveProjectAs(Work("out/Demo.tvc")));
     const auto lines = ReadLines(Work("out/Demo.xml"));
@@ -107,8 +112,10 @@ TEST_F(ProjectFile, ExportCarriesTheStyleSheetLinks) {
     EXPECT_EQ(lines[0], "<?xml version=\"1.0\" encoding=\"utf-8\"?>");
     EXPECT_EQ(lines[1], "<?xml-stylesheet type=\"text/xsl\" href=\"file:KuvoProject.xsl\"?>");
     EXPECT_EQ(lines[2], "");
-    EXPECT_EQ(lines[3], "<KuvoProject fileversion=\"300\" appversion=\"301\" profile=\"Standard\" compiler=\"GCC\">");
-    EXPECT_EQ(lines[5], "    <plugin>" + folder.Path("Standard/Kernel/TinyKernel/TinyKernel.plugin") + "</plugin>");
+    EXPECT_EQ(lines[3],
+              "<KuvoProject fileversion=\"300\" appversion=\"301\" profile=\"Standard\" compiler=\"GCC\">");
+    EXPECT_EQ(lines[5],
+              "    <plugin>" + folder.Path("Standard/Kernel/TinyKernel/TinyKernel.plugin") + "</plugin>");
     const std::string exported = ReadFile(Work("out/Demo.xml"));
     EXPECT_EQ(exported.find("Propertys"), std::string::npos);
     EXPECT_NE(exported.find("<TinyMiddle"), std::string::npos);
@@ -116,11 +123,13 @@ TEST_F(ProjectFile, ExportCarriesTheStyleSheetLinks) {
               (std::vector<std::string>{"<?xml version=\"1.0\"?>", "<xsl:stylesheet version=\"1.0\">",
                                         "<xsl:include href=\"file:TinyKernel.xsl\"/>",
                                         "<xsl:include href=\"file:TinyCpu.xsl\"/>",
-                                        "<xsl:include href=\"file:TinyMiddle.xsl\"/>", "<xsl:template match=\"/\"/>",
-                                        "</xsl:stylesheet>"}));
+                                        "<xsl:include href=\"file:TinyMiddle.xsl\"/>",
+                                        "<xsl:template match=\"/\"/>", "</xsl:stylesheet>"}));
     // Another UI language takes its own template.
-    WriteFile(folder.Path("KuvoProject.1033.xsl"), "<?xml version=\"1.0\"?>\n<xsl:stylesheet lang=\"1033\">\n</x>\n");
-    CConfigurationManager::FindProperty(app->GetOptions(), "Environment.Internationalization.Language")->value = "0x409";
+    WriteFile(folder.Path("KuvoProject.1033.xsl"),
+              "<?xml version=\"1.0\"?>\n<xsl:stylesheet lang=\"1033\">\n</x>\n");
+    CConfigurationManager::FindProperty(app->GetOptions(), "Environment.Internationalization.Language")
+        ->value = "0x409";
     ASSERT_TRUE(Projects().GetCurrentProject()->Export(Work("out/Demo.xml")));
     EXPECT_EQ(ReadLines(Work("out/KuvoProject.xsl"))[1], "<xsl:stylesheet lang=\"1033\">");
 }
@@ -138,7 +147,8 @@ TEST_F(ProjectFile, HostPartWithoutPlugins) {
         const std::string path = Work("host.tvc");
         ASSERT_TRUE(project.Save(path));
         const std::string text = ReadFile(path);
-        EXPECT_NE(text.find(std::string("appversion=\"300\"") + c.attribute + " compiler=\"GCC\">"), std::string::npos)
+        EXPECT_NE(text.find(std::string("appversion=\"300\"") + c.attribute + " compiler=\"GCC\">"),
+                  std::string::npos)
             << text;
         EXPECT_EQ(text.find("<Plugins"), std::string::npos);
         EXPECT_NE(text.find("<Propertys>"), std::string::npos);
@@ -153,8 +163,10 @@ TEST_F(ProjectFile, RunPropertiesReadAsFlags) {
     } cases[] = {{"true", true}, {"1", true}, {"yes", false}, {"0", false}, {"TRUE", false}};
     for (const auto& c : cases) {
         WriteFile(Work("p.tvc"), std::string("<KuvoProject><Propertys><RunModule>") + c.value +
-                                     "</RunModule><ConsoleMode>" + c.value + "</ConsoleMode><RunCommand>a b</RunCommand>"
-                                     "<OutputResource>" + c.value + "</OutputResource></Propertys></KuvoProject>");
+                                     "</RunModule><ConsoleMode>" + c.value +
+                                     "</ConsoleMode><RunCommand>a b</RunCommand>"
+                                     "<OutputResource>" +
+                                     c.value + "</OutputResource></Propertys></KuvoProject>");
         CProject project(ProjectSetup{}, Work("p.tvc"));
         EXPECT_TRUE(project.Load(Work("p.tvc")));
         EXPECT_EQ(project.properties.runModule, c.flag) << c.value;
@@ -197,10 +209,12 @@ TEST_F(ProjectFile, OpenFailures) {
     } cases[] = {
         {"broken", "<KuvoProject fileversion=\"300\">", false},
         {"negative", "<KuvoProject fileversion=\"-1\"/>", false},
-        {"old", "<Project version=\"2.1.0\"/>", false, IDS_OLD_PROJECT_QUESTION}, // answered No without a user
+        {"old", "<Project version=\"2.1.0\"/>", false,
+         IDS_OLD_PROJECT_QUESTION}, // answered No without a user
         {"noCpu", ProjectText({kKernelGuid, kMiddleGuid}, "Standard", Sections()), true},
         {"lowerProfile", ProjectText({kKernelGuid, kCpuGuid}, "standard", Sections()), true},
-        {"twice", ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid, kMiddleGuid}, "Standard", Sections()), true},
+        {"twice", ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid, kMiddleGuid}, "Standard", Sections()),
+         true},
         {"otherRoot", "<Other fileversion=\"300\"><Plugins/></Other>", true},
         {"noPlugins", "<KuvoProject fileversion=\"300\" profile=\"Standard\"/>", true},
     };
@@ -209,7 +223,8 @@ TEST_F(ProjectFile, OpenFailures) {
         CProject* before = Projects().GetCurrentProject();
         boxes.requests.clear();
         WriteFile(Work(std::string(c.name) + ".tvc"), c.text);
-        EXPECT_EQ(Projects().OpenProject(Work(std::string(c.name) + ".tvc")), CProjectManager::OpenResult::NotOpened)
+        EXPECT_EQ(Projects().OpenProject(Work(std::string(c.name) + ".tvc")),
+                  CProjectManager::OpenResult::NotOpened)
             << c.name;
         EXPECT_EQ(Projects().GetCurrentProject(), c.closesCurrent ? nullptr : before) << c.name;
         ASSERT_FALSE(boxes.requests.empty()) << c.name;
@@ -247,7 +262,8 @@ TEST_F(ProjectFile, OldProjectsAreNotMigratedWithoutAUser) {
 TEST_F(ProjectFile, UnknownMiddlewareAndUnreadableSectionsAreReported) {
     Start();
     const std::string path = Work("p.tvc");
-    WriteFile(path, ProjectText({kKernelGuid, kCpuGuid, "{DEAD-BEEF}", kMiddleGuid}, "Standard", Sections(true, true, false)));
+    WriteFile(path, ProjectText({kKernelGuid, kCpuGuid, "{DEAD-BEEF}", kMiddleGuid}, "Standard",
+                                Sections(true, true, false)));
     EXPECT_EQ(Projects().OpenProject(path), CProjectManager::OpenResult::OpenedWithPluginFailures);
     ASSERT_NE(Projects().GetCurrentProject(), nullptr);
     std::vector<std::string> texts;

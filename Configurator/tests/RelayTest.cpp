@@ -116,11 +116,12 @@ TEST_F(Relay, CommitNotificationAndMemoryUsage) {
     // The CPU plug-in reports A again, with another size: the first one counts.
     folder.WriteStandardProfile("", "", "", "<Mem name=\"A\" size=\"10\"/><Mem name=\"B\" size=\"5\"/>");
     WriteFile(folder.Path("Standard/CPU/TinyCpu/TinyCpu.plugin"),
-              PluginFileText("cfgCpuPlugin", TinyLibrary("TinyCpu"),
-                             "  <KernelPlugin>$(KUVO_CFG)/Standard/Kernel/TinyKernel/TinyKernel.plugin</KernelPlugin>\n"
-                             "  <ChipFile>$(KUVO_CFG)/Standard/CPU/TinyCpu/chips.xml</ChipFile>\n" +
-                                 TinyElement("log=\"" + folder.log + "\"",
-                                             "<Mem name=\"A\" size=\"99\"/><Mem name=\"C\" size=\"1\"/>")));
+              PluginFileText(
+                  "cfgCpuPlugin", TinyLibrary("TinyCpu"),
+                  "  <KernelPlugin>$(KUVO_CFG)/Standard/Kernel/TinyKernel/TinyKernel.plugin</KernelPlugin>\n"
+                  "  <ChipFile>$(KUVO_CFG)/Standard/CPU/TinyCpu/chips.xml</ChipFile>\n" +
+                      TinyElement("log=\"" + folder.log + "\"",
+                                  "<Mem name=\"A\" size=\"99\"/><Mem name=\"C\" size=\"1\"/>")));
     Start();
     ASSERT_NE(CreateProject(), nullptr);
     const auto items = GetMemoryUsageList();

@@ -793,6 +793,27 @@ DWORD KindStyle(Ctl kind) {
     }
 }
 
+// A one-line label or check box whose text is wider than its place (our
+// fonts are not the ones the layouts were made with) grows to the right
+// instead of cutting the text; what follows it in the template is drawn
+// above it.
+void FitText(WndImpl* impl, Ctl kind, const QRect& rect) {
+    QWidget* w = impl->widget;
+    const bool label = kind == Ctl::Static && qobject_cast<QLabel*>(w);
+    const bool box = kind == Ctl::CheckBox || kind == Ctl::AutoCheckBox || kind == Ctl::Auto3State ||
+                     kind == Ctl::RadioButton || kind == Ctl::AutoRadioButton;
+    if ((!label && !box) || impl->text.isEmpty())
+        return;
+    const QFontMetrics fm(w->font());
+    if (rect.height() >= 2 * fm.lineSpacing())
+        return;
+    if (label)
+        static_cast<QLabel*>(w)->setWordWrap(false);
+    const int needed = w->sizeHint().width();
+    if (needed > rect.width())
+        w->resize(needed, rect.height());
+}
+
 } // namespace
 
 WndImpl* CreateControl(Ctl kind, const QString& value, DWORD style, DWORD exStyle, const QRect& rect,
@@ -935,6 +956,7 @@ WndImpl* CreateControl(Ctl kind, const QString& value, DWORD style, DWORD exStyl
     ++impl->quiet;
     QWidget* w = impl->widget;
     w->setGeometry(rect);
+    FitText(impl, kind, rect);
     if (s & WS_DISABLED)
         impl->SetEnabled(false);
     if (kind == Ctl::Static || kind == Ctl::Frame || kind == Ctl::GroupBox)

@@ -142,7 +142,9 @@ public:
     bool Select(QTreeWidgetItem* node, UINT action);
     QTreeWidgetItem* SelectedNode() const;
 
+    void ApplyImages(QTreeWidgetItem* node) const;
     QTreeWidget* tree = nullptr;
+    HIMAGELIST images = nullptr;
     UINT pendingAction = TVC_UNKNOWN;
     QTreeWidgetItem* lastSelected = nullptr;
     int programmatic = 0;

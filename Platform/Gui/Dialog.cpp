@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTimer>
 
@@ -86,20 +87,32 @@ QWidget* OwnerWidget(WndImpl* owner) {
     return nullptr;
 }
 
-DialogImpl* MakeWindow(Kind kind, WndImpl* parent, DWORD style, const QFont& font, const QString& caption) {
+DialogImpl* MakeWindow(Kind kind, WndImpl* parent, DWORD style, const QFont& font, const QString& caption,
+                       bool scroll = false) {
     const bool child = style & WS_CHILD;
     auto* impl = new DialogImpl(kind, parent, style);
     QWidget* w = nullptr;
-    if (child)
+    QWidget* client = nullptr;
+    if (child && scroll) {
+        auto* area = new QScrollArea(parent ? parent->client : nullptr);
+        area->setFrameShape(style & WS_BORDER ? QFrame::StyledPanel : QFrame::NoFrame);
+        area->setWidgetResizable(false);
+        client = new QWidget;
+        area->setWidget(client);
+        w = area;
+    } else if (child) {
         w = new ResizingWidget(parent ? parent->client : nullptr, [impl] {
             if (impl->onResize)
                 impl->onResize();
         });
-    else
+    } else {
         w = new DialogWidget(OwnerWidget(parent), impl);
+    }
     w->setFont(font);
+    if (client)
+        client->setFont(font);
     impl->baseUnits = FontBaseUnits(font);
-    impl->Init(w);
+    impl->Init(w, client);
     impl->text = caption;
     if (!child)
         w->setWindowTitle(StripMnemonic(caption));
@@ -125,12 +138,12 @@ int& ModalDepth() {
 
 } // namespace
 
-WndImpl* BuildDialog(const DialogTemplate& t, WndImpl* parent, bool forceChild, CWnd* object) {
+WndImpl* BuildDialog(const DialogTemplate& t, WndImpl* parent, bool forceChild, CWnd* object, bool scroll) {
     DWORD style = t.style;
     if (forceChild)
         style = (style & ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME)) | WS_CHILD;
     const QFont font = DialogFont(t.fontFace, t.pointSize);
-    DialogImpl* d = MakeWindow(Kind::Dialog, parent, style, font, FromUtf8(t.caption));
+    DialogImpl* d = MakeWindow(Kind::Dialog, parent, style, font, FromUtf8(t.caption), scroll);
     d->Attach(object);
     d->SetDefaultObject(nullptr);
     ++d->quiet;
@@ -149,7 +162,9 @@ WndImpl* BuildDialog(const DialogTemplate& t, WndImpl* parent, bool forceChild, 
     }
     const QRect size =
         DialogUnitsToPixels(QRect(0, 0, layout.size.width(), layout.size.height()), d->baseUnits);
-    d->widget->resize(size.size());
+    d->client->resize(size.size());
+    if (d->client != d->widget)
+        d->widget->resize(size.size() + QSize(2, 2));
     if (style & WS_CHILD)
         d->Show(style & WS_VISIBLE);
     --d->quiet;

@@ -27,8 +27,11 @@ struct DialogLayout {
 };
 DialogLayout LayOutTemplate(const DialogTemplate& dialogTemplate);
 
-// Builds the window and its controls (no OnInitDialog).
-WndImpl* BuildDialog(const DialogTemplate& dialogTemplate, WndImpl* parent, bool forceChild, CWnd* object);
+// Builds the window and its controls (no OnInitDialog). A scrolling child
+// (a form view) shows its controls in an area that scrolls when the window is
+// smaller than the template.
+WndImpl* BuildDialog(const DialogTemplate& dialogTemplate, WndImpl* parent, bool forceChild, CWnd* object,
+                     bool scroll = false);
 void FocusFirstControl(WndImpl* dialog);
 int RunModal(WndImpl* dialog, UINT templateId, const bool& ended, const int& result,
              std::function<void(int)> end);

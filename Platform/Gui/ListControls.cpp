@@ -2,6 +2,7 @@
 
 #include "Platform/Gui/ControlImpls.h"
 #include "Platform/Gui/Controls.h"
+#include "Platform/Gui/Frame.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -524,6 +526,11 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override {
         QItemSelectionModel::SelectionFlags command = QTreeWidget::selectionCommand(index, event);
+        const bool release = event && event->type() == QEvent::MouseButtonRelease;
+        if (release && index.isValid() && index == m_refused)
+            return QItemSelectionModel::NoUpdate; // the press was refused already
+        if (!release)
+            m_refused = QPersistentModelIndex();
         if (!index.isValid() || !(command & QItemSelectionModel::Select) || m_owner->programmatic)
             return command;
         QTreeWidgetItem* to = itemFromIndex(index);
@@ -536,14 +543,17 @@ protected:
             : event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
                 ? TVC_BYMOUSE
                 : TVC_UNKNOWN;
-        if (!m_owner->AllowSelection(from, to, action))
+        if (!m_owner->AllowSelection(from, to, action)) {
+            m_refused = index;
             return QItemSelectionModel::NoUpdate;
+        }
         m_owner->pendingAction = action;
         return command;
     }
 
 private:
     TreeImpl* m_owner;
+    mutable QPersistentModelIndex m_refused;
 };
 
 HTREEITEM ToHandle(QTreeWidgetItem* item) {
@@ -575,6 +585,19 @@ void TreeImpl::Build(QWidget* parentWidget) {
                          pendingAction = TVC_UNKNOWN;
                          Selected(before, now, action);
                      });
+}
+
+void TreeImpl::ApplyImages(QTreeWidgetItem* node) const {
+    if (!images)
+        return;
+    QIcon icon;
+    const QPixmap normal = ImageListPixmap(images, node->data(0, kImageRole).toInt());
+    const QPixmap selected = ImageListPixmap(images, node->data(0, kSelectedImageRole).toInt());
+    if (!normal.isNull())
+        icon.addPixmap(normal, QIcon::Normal);
+    if (!selected.isNull())
+        icon.addPixmap(selected, QIcon::Selected);
+    node->setIcon(0, icon);
 }
 
 QTreeWidgetItem* TreeImpl::SelectedNode() const {
@@ -1134,6 +1157,7 @@ HTREEITEM CTreeCtrl::InsertItem(const char* text, int image, int selectedImage, 
         owner->insertChild(at, node);
     else
         t->tree->insertTopLevelItem(at, node);
+    t->ApplyImages(node);
     --t->programmatic;
     return reinterpret_cast<HTREEITEM>(node);
 }
@@ -1299,6 +1323,8 @@ BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {
         return FALSE;
     NodeOf(item)->setData(0, Qt::UserRole + 2, image);
     NodeOf(item)->setData(0, Qt::UserRole + 3, selectedImage);
+    if (TreeImpl* t = TreeOf(this))
+        t->ApplyImages(NodeOf(item));
     return TRUE;
 }
 
@@ -1329,6 +1355,13 @@ HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
     return reinterpret_cast<HTREEITEM>(node);
 }
 
-CImageList* CTreeCtrl::SetImageList(CImageList*, int) {
+CImageList* CTreeCtrl::SetImageList(CImageList* list, int) {
+    TreeImpl* t = TreeOf(this);
+    if (!t)
+        return nullptr;
+    t->images = list ? list->GetSafeHandle() : nullptr;
+    QTreeWidgetItemIterator it(t->tree);
+    for (; *it; ++it)
+        t->ApplyImages(*it);
     return nullptr;
 }

@@ -108,7 +108,7 @@ std::vector<MenuItemInfo> GetMenuItems(HMENU menu) {
     return data ? data->items : std::vector<MenuItemInfo>();
 }
 
-void UpdateMenuItems(HMENU menu, CWnd* owner) {
+void UpdateMenuItems(HMENU menu, CWnd* owner, bool disableIfNoHandler) {
     Gui::MenuData* data = Gui::MenuData::FromHandle(menu);
     if (!data || !owner)
         return;
@@ -120,8 +120,15 @@ void UpdateMenuItems(HMENU menu, CWnd* owner) {
         ui.m_nID = item.id;
         ui.m_nIndex = UINT(i);
         ui.m_pMenu = CMenu::FromHandle(menu);
-        if (!owner->OnCmdMsg(item.id, CN_UPDATE_COMMAND_UI, &ui))
+        if (!owner->OnCmdMsg(item.id, CN_UPDATE_COMMAND_UI, &ui)) {
+            if (disableIfNoHandler) {
+                CCmdUI probe;
+                probe.m_nID = item.id;
+                const bool handled = owner->OnCmdMsg(item.id, CN_COMMAND, &probe);
+                item.flags = handled ? item.flags & ~(MF_GRAYED | MF_DISABLED) : item.flags | MF_GRAYED;
+            }
             continue;
+        }
         if (ui.m_touched) {
             item.flags = ui.m_enabled ? item.flags & ~(MF_GRAYED | MF_DISABLED) : item.flags | MF_GRAYED;
             if (ui.m_check >= 0)

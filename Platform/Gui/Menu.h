@@ -66,7 +66,9 @@ PLATFORM_API std::vector<MenuItemInfo> GetMenuItems(HMENU menu);
 
 // Runs every command-update handler of a menu's items through owner's
 // command routing (OnCmdMsg with CN_UPDATE_COMMAND_UI), as before it opens.
-PLATFORM_API void UpdateMenuItems(HMENU menu, CWnd* owner);
+// With disableIfNoHandler (the frame's menus), an item whose command nobody
+// handles is greyed.
+PLATFORM_API void UpdateMenuItems(HMENU menu, CWnd* owner, bool disableIfNoHandler = false);
 
 // Pop-up menus: the window mode shows the menu; tests replace it. The handler
 // answers the command chosen (0: none).

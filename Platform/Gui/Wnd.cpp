@@ -1,6 +1,7 @@
 #include "Platform/Gui/Wnd.h"
 
 #include "Platform/Gui/Controls.h"
+#include "Platform/Gui/Menu.h"
 #include "Platform/Gui/WndImpl.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
                 return TRUE;
             }
         } else if (e.code == nCode && e.command) {
+            if (nCode == CN_COMMAND && pCmdUI)
+                return TRUE; // asked only whether there is a handler
             e.command(nID);
             return TRUE;
         }
@@ -738,7 +741,8 @@ void CWnd::MapMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> handl
 }
 
 CMenu* CWnd::GetMenu() const {
-    return nullptr;
+    WndImpl* impl = Impl();
+    return impl && impl->menu ? CMenu::FromHandle(impl->menu) : nullptr;
 }
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {

@@ -84,7 +84,8 @@ public:
     CCmdTarget& operator=(const CCmdTarget&) = delete;
 
     // nCode: CN_COMMAND (also BN_CLICKED), CN_UPDATE_COMMAND_UI, or a control
-    // notification code (EN_CHANGE ...). TRUE when a handler ran.
+    // notification code (EN_CHANGE ...). TRUE when a handler ran. CN_COMMAND
+    // with a CCmdUI only asks whether a handler exists (nothing runs).
     virtual BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI);
 
     // ON_COMMAND / ON_BN_CLICKED

@@ -412,7 +412,22 @@ bool WndImpl::KillTimer(UINT_PTR timerId) {
     return true;
 }
 
+Qt::KeyboardModifiers& currentModifiers() {
+    static Qt::KeyboardModifiers modifiers;
+    return modifiers;
+}
+
+Qt::KeyboardModifiers KeyModifiersNow() {
+    return currentModifiers();
+}
+
 bool WndImpl::RouteKey(QKeyEvent* e) {
+    // Restores the modifiers of an outer key message on the way out.
+    struct ModifierScope {
+        Qt::KeyboardModifiers saved = currentModifiers();
+        ~ModifierScope() { currentModifiers() = saved; }
+    } scope;
+    currentModifiers() = e->modifiers();
     const UINT vk = VirtualKey(e);
     QPointer<QObject> guard(this);
     const HWND self = hwnd;
@@ -522,7 +537,7 @@ namespace {
 QString CjkFamily() {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
-        for (const char* name : {"IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "Noto Sans JP"}) {
+        for (const char* name : {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "Noto Sans JP"}) {
             const QString candidate = QString::fromLatin1(name);
             if (installed.contains(candidate))
                 return candidate;

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QPixmap;
 class QTimer;
 
 namespace Platform {
@@ -81,6 +82,7 @@ public:
     QString text; // kept for kinds whose widget shows it changed (mnemonics)
     // Base units of the dialog font (for dialogs and their children).
     QSize baseUnits{6, 12};
+    HMENU menu = nullptr; // a frame's menu bar
 
     CWnd* Object() const { return object; }
     void Attach(CWnd* user);
@@ -137,6 +139,12 @@ protected:
     std::unique_ptr<CWnd> defaultObject;
     std::map<UINT_PTR, QTimer*> timers;
 };
+
+// An image of an image list (a null pixmap when there is none).
+PLATFORM_API QPixmap ImageListPixmap(HIMAGELIST list, int index);
+
+// The modifier keys of the key message being handled.
+PLATFORM_API Qt::KeyboardModifiers KeyModifiersNow();
 
 // Converts between dialog units and pixels with a dialog's base units.
 PLATFORM_API QRect DialogUnitsToPixels(const QRect& units, QSize base);

@@ -9,11 +9,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRawFont>
@@ -22,6 +27,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <cstdlib>
 
@@ -370,6 +376,41 @@ void ClickSpinArrow(HWND upDown, bool up) {
         return;
     QToolButton* arrow = up ? impl->up : impl->down;
     QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
+}
+
+std::vector<MenuItemInfo> OpenMenuBarPopup(HWND frame, int index) {
+    WndImpl* impl = ImplOf(frame);
+    auto* main = impl ? qobject_cast<QMainWindow*>(impl->widget) : nullptr;
+    if (!main) {
+        ADD_FAILURE() << "not a frame";
+        return {};
+    }
+    const QList<QAction*> actions = main->menuBar()->actions();
+    if (index < 0 || index >= actions.size() || !actions[index]->menu()) {
+        ADD_FAILURE() << "no menu " << index;
+        return {};
+    }
+    QMenu* menu = actions[index]->menu();
+    emit menu->aboutToShow();
+    const HMENU handle = reinterpret_cast<HMENU>(uintptr_t(menu->property("kuvoMenu").toULongLong()));
+    return GetMenuItems(handle);
+}
+
+void DropFiles(HWND window, const std::vector<std::string>& paths) {
+    WndImpl* impl = ImplOf(window);
+    if (!impl)
+        return;
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& path : paths)
+        urls.append(QUrl::fromLocalFile(QString::fromUtf8(babel::sjis_cp932_to_utf8(path).c_str())));
+    data.setUrls(urls);
+    QWidget* target = impl->widget->window();
+    const QPointF at = target->rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
 }
 
 RenderReport RenderToPng(HWND window, const std::string& path) {

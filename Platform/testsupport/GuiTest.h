@@ -4,6 +4,7 @@
 // input given as a person gives it (real key and mouse events reach the
 // controls), and pictures of windows. Free of the toolkit's headers.
 
+#include "Platform/Gui/Menu.h"
 #include "Platform/Gui/WinDefs.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 
 namespace Platform {
 namespace Test {
+
+using MenuItemInfoForTest = Platform::MenuItemInfo;
 
 // Starts the window system headless (offscreen unless QT_QPA_PLATFORM is
 // set), once per process.
@@ -54,6 +57,12 @@ void ClickTab(HWND tabControl, int index);
 // One step of an up-down control as if the arrow was held for heldSeconds.
 void SpinStep(HWND upDown, int direction, double heldSeconds = 0.0);
 void ClickSpinArrow(HWND upDown, bool up);
+
+// Opens menu index of a frame's menu bar as the user does (the frame's
+// OnInitMenuPopup and the update handlers run) and returns its items.
+std::vector<MenuItemInfoForTest> OpenMenuBarPopup(HWND frame, int index);
+// Drops files (code page 932 paths) on a window.
+void DropFiles(HWND window, const std::vector<std::string>& paths);
 
 // -- pictures
 struct RenderReport {

@@ -122,7 +122,8 @@ public:
             .Method("barks", &CDog::barks)
             .Method("bark_text", &CDog::bark_text)
             .Method("trained", &CDog::trained)
-            .Method("describe", [](const CDog& dog, const std::string& prefix) { return prefix + dog.name(); })
+            .Method("describe",
+                    [](const CDog& dog, const std::string& prefix) { return prefix + dog.name(); })
             .Property("loud", [](const CDog* dog) { return dog->bark_text(true); })
             .Enumeration({{"kMaxBarks", 10}});
         module.Class<CTagged>("CTagged").Method("tag", &CTagged::tag);
@@ -146,7 +147,8 @@ public:
             .Function("Rename", &Rename)
             .Function("Half", &Half)
             .Function("Narrow", &Narrow)
-            .Function("Label", [counter = DestroyCounter(&farm->destroyed, "label")]() { return counter.label; });
+            .Function("Label",
+                      [counter = DestroyCounter(&farm->destroyed, "label")]() { return counter.label; });
     }
 
 private:
@@ -257,17 +259,20 @@ TEST_F(LuaBindTest, ObjectsAreReferencesToTheProgramsOwnObjects) {
 }
 
 TEST_F(LuaBindTest, PropertiesAreReadOnly) {
-    ASSERT_EQ(Run("local dog = GetDog(0)\nlegcount = dog.legcount\nloud = dog.loud\nnothing = dog.nothing"), "");
+    ASSERT_EQ(Run("local dog = GetDog(0)\nlegcount = dog.legcount\nloud = dog.loud\nnothing = dog.nothing"),
+              "");
     EXPECT_EQ(Number("legcount"), 4);
     EXPECT_EQ(String("loud"), "WOOF");
     EXPECT_EQ(scripttest::GlobalType(L(), "nothing"), "nil");
     const std::string error = Run("local dog = GetDog(0)\ndog.legcount = 3");
-    EXPECT_NE(error.find("farm.lua:2: cannot assign 'legcount' of a CDog object"), std::string::npos) << error;
+    EXPECT_NE(error.find("farm.lua:2: cannot assign 'legcount' of a CDog object"), std::string::npos)
+        << error;
     EXPECT_EQ(m_farm.dogs[0]->legs(), 4u);
 }
 
 TEST_F(LuaBindTest, NumbersCrossAsTheirCppTypes) {
-    ASSERT_EQ(Run("half = Half(5)\nwrapped = Narrow(200)\ncut = GetDog(1.9):name()\nnumeric_text = GetDog('1'):name()"),
+    ASSERT_EQ(Run("half = Half(5)\nwrapped = Narrow(200)\ncut = GetDog(1.9):name()\nnumeric_text = "
+                  "GetDog('1'):name()"),
               "");
     EXPECT_EQ(Number("half"), 2.5);
     EXPECT_EQ(Number("wrapped"), -56);
@@ -317,7 +322,8 @@ TEST_F(LuaBindTest, BaseObjectIsNotTakenForADerivedOne) {
     LuaBind::CModule module(L());
     module.Function("Animal", [&farm]() -> CAnimal& { return farm.puppy; });
     const std::string error = Run("TrainDog(Animal())");
-    EXPECT_NE(error.find("bad argument #1 to 'TrainDog' (CDog expected, got CAnimal)"), std::string::npos) << error;
+    EXPECT_NE(error.find("bad argument #1 to 'TrainDog' (CDog expected, got CAnimal)"), std::string::npos)
+        << error;
 }
 
 TEST_F(LuaBindTest, ObjectsShowTheirClass) {

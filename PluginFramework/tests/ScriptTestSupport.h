@@ -35,8 +35,8 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 
 // Writes text as the script "<folder>/<name>" and runs it; "" when it ran, else the error text.
 // Each test has a folder of its own: ctest runs tests in parallel processes.
-inline std::string Run(CZoltScriptEngine& engine, const std::string& text, const std::string& name = "snippet.lua",
-                       const std::string& outputFile = "") {
+inline std::string Run(CZoltScriptEngine& engine, const std::string& text,
+                       const std::string& name = "snippet.lua", const std::string& outputFile = "") {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::filesystem::path folder = std::filesystem::path(KUVO_TEST_WORK_DIR) / "Script" / "snippets" /
                                          (std::string(test->test_suite_name()) + "." + test->name());

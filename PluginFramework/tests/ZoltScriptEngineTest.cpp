@@ -48,7 +48,8 @@ public:
     bool Validate(LogCallback) override { return true; }
     int HandleRequest(ZoltpControlRequest*) override { return 0; }
 
-    int GetParam(const char* key, int valueType, int index, int mode, void* value, CZoltpApp* requester) override {
+    int GetParam(const char* key, int valueType, int index, int mode, void* value,
+                 CZoltpApp* requester) override {
         queries.push_back({key, valueType, index, mode, requester == nullptr});
         if (throwOnQuery)
             throw std::runtime_error("configs not loaded");
@@ -71,7 +72,8 @@ class ScriptEngineQueryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_document.integers = {{"CFG_TICK", 10}, {"CFG_TSK_COUNT", 3}, {"CFG_TSK_OBJECT", 1234}};
-        m_document.texts = {{"CFG_NAME", "kernel"}, {"CFG_TSK_OBJECT", "pointer"}, {"CFG_LONG", std::string(255, 'x')}};
+        m_document.texts = {
+            {"CFG_NAME", "kernel"}, {"CFG_TSK_OBJECT", "pointer"}, {"CFG_LONG", std::string(255, 'x')}};
         ASSERT_TRUE(m_engine.Initialize(nullptr));
     }
 
@@ -133,7 +135,8 @@ TEST_F(ScriptEngineQueryTest, ObjectKeysAreNeverAsked) {
 }
 
 TEST_F(ScriptEngineQueryTest, BadQueryArgumentsAndDocumentFailuresAreScriptErrors) {
-    EXPECT_NE(Run("x = ZoltGetParamInteger()").find("bad argument #1 to 'ZoltGetParamInteger'"), std::string::npos);
+    EXPECT_NE(Run("x = ZoltGetParamInteger()").find("bad argument #1 to 'ZoltGetParamInteger'"),
+              std::string::npos);
     EXPECT_NE(Run("x = ZoltGetParamString('CFG_NAME')").find("bad argument #2 to 'ZoltGetParamString'"),
               std::string::npos);
     EXPECT_TRUE(m_document.queries.empty());
@@ -146,7 +149,8 @@ TEST_F(ScriptEngineQueryTest, BadQueryArgumentsAndDocumentFailuresAreScriptError
 }
 
 TEST_F(ScriptEngineQueryTest, IndexBeyondAnIntIsNotAsked) {
-    ASSERT_EQ(Run("big = ZoltGetParamInteger('CFG_TICK', 2^40)\nname = ZoltGetParamString('CFG_NAME', -2^40)"), "");
+    ASSERT_EQ(
+        Run("big = ZoltGetParamInteger('CFG_TICK', 2^40)\nname = ZoltGetParamString('CFG_NAME', -2^40)"), "");
     EXPECT_EQ(scripttest::GlobalNumber(L(), "big"), 0);
     EXPECT_EQ(scripttest::GlobalType(L(), "name"), "nil");
     EXPECT_TRUE(m_document.queries.empty());
@@ -156,7 +160,8 @@ TEST(ScriptEngineTest, WithoutADocumentQueriesAreNotAnswered) {
     CZoltScriptEngine engine;
     ASSERT_TRUE(engine.Initialize(nullptr));
     ASSERT_EQ(engine.GetDocument(), nullptr); // no plug-in object in this program
-    ASSERT_EQ(scripttest::Run(engine, "n = ZoltGetParamInteger('CFG_TICK', 0)\ns = ZoltGetParamString('CFG_NAME', 0)"),
+    ASSERT_EQ(scripttest::Run(
+                  engine, "n = ZoltGetParamInteger('CFG_TICK', 0)\ns = ZoltGetParamString('CFG_NAME', 0)"),
               "");
     EXPECT_EQ(scripttest::GlobalNumber(engine.GetLuaState(), "n"), 0);
     EXPECT_EQ(scripttest::GlobalType(engine.GetLuaState(), "s"), "nil");
@@ -171,7 +176,8 @@ TEST(ScriptEngineTest, ScriptWritesTheOutputFileItIsGiven) {
     ASSERT_TRUE(engine.Initialize(nullptr));
     const std::string output = (folder / "kernel_cfg.h").string();
     std::string error;
-    ASSERT_TRUE(engine.RunScript(scripttest::FixtureScript("write_output.lua").c_str(), output.c_str(), error))
+    ASSERT_TRUE(
+        engine.RunScript(scripttest::FixtureScript("write_output.lua").c_str(), output.c_str(), error))
         << error;
     EXPECT_EQ(scripttest::ReadFile(output), "/* kernel */\n#define TICK 10\n");
     EXPECT_EQ(engine.GetScriptFile(), scripttest::FixtureScript("write_output.lua"));
@@ -232,10 +238,12 @@ TEST(ScriptEngineTest, RunTimeErrorsOfEveryKind) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"local a = 1\nMissingFunction()", "errors.lua:2: attempt to call global 'MissingFunction' (a nil value)"},
+        {"local a = 1\nMissingFunction()",
+         "errors.lua:2: attempt to call global 'MissingFunction' (a nil value)"},
         {"error({})", "(error object is a table value)"},
         {"error('plain', 0)", "plain"},
-        {"#!/usr/bin/env lua\nlocal t = nil\nprint(t.x)", "errors.lua:3: attempt to index local 't' (a nil value)"},
+        {"#!/usr/bin/env lua\nlocal t = nil\nprint(t.x)",
+         "errors.lua:3: attempt to index local 't' (a nil value)"},
         {"return", ""},
     };
     for (const auto& c : cases) {
@@ -267,14 +275,15 @@ TEST(ScriptEngineTest, StandardLibrariesAndLfsAreOpen) {
     const fs::path folder = scripttest::WorkFolder("libraries");
     CZoltScriptEngine engine;
     ASSERT_TRUE(engine.Initialize(nullptr));
-    const std::string text = "local dir = [[" + folder.string() +
-                             "]]\n"
-                             "same = require('lfs') == lfs\n"
-                             "mode = lfs.attributes(dir).mode\n"
-                             "assert(lfs.mkdir(dir .. '/made'))\n"
-                             "for name in lfs.dir(dir) do if name == 'made' then found = name end end\n"
-                             "libs = type(string.format) .. type(table.concat) .. type(math.floor) .. type(io.open) ..\n"
-                             "    type(os.time) .. type(debug.traceback) .. type(package.loaded) .. type(bit)";
+    const std::string text =
+        "local dir = [[" + folder.string() +
+        "]]\n"
+        "same = require('lfs') == lfs\n"
+        "mode = lfs.attributes(dir).mode\n"
+        "assert(lfs.mkdir(dir .. '/made'))\n"
+        "for name in lfs.dir(dir) do if name == 'made' then found = name end end\n"
+        "libs = type(string.format) .. type(table.concat) .. type(math.floor) .. type(io.open) ..\n"
+        "    type(os.time) .. type(debug.traceback) .. type(package.loaded) .. type(bit)";
     ASSERT_EQ(scripttest::Run(engine, text), "");
     lua_State* L = engine.GetLuaState();
     lua_getglobal(L, "same");
@@ -282,7 +291,8 @@ TEST(ScriptEngineTest, StandardLibrariesAndLfsAreOpen) {
     lua_pop(L, 1);
     EXPECT_EQ(scripttest::GlobalString(L, "mode"), "directory");
     EXPECT_EQ(scripttest::GlobalString(L, "found"), "made");
-    EXPECT_EQ(scripttest::GlobalString(L, "libs"), "functionfunctionfunctionfunctionfunctionfunctiontabletable");
+    EXPECT_EQ(scripttest::GlobalString(L, "libs"),
+              "functionfunctionfunctionfunctionfunctionfunctiontabletable");
     EXPECT_TRUE(fs::is_directory(folder / "made"));
 }
 

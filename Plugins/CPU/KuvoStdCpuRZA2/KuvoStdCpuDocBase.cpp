@@ -2,6 +2,7 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/PluginStrings.h"
 
+#include "PluginFramework/ZoltScriptEngine.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
@@ -38,28 +39,6 @@ std::string withSlashes(const std::string& relativePath) {
     for (const std::string& part : parts)
         result = result.empty() ? part : result + "/" + part;
     return result;
-}
-
-// Copies unless the target is at least as new as the source; the target gets the source's times.
-bool copyFileIfNewer(const std::string& source, const std::string& target, std::string& errorText) {
-    std::error_code ec;
-    const fs::path from = ToNativePath(source);
-    const fs::path to = ToNativePath(target);
-    const auto sourceTime = fs::last_write_time(from, ec);
-    if (ec || !fs::is_regular_file(from, ec)) {
-        errorText = source;
-        return false;
-    }
-    const auto targetTime = fs::last_write_time(to, ec);
-    if (!ec && !(targetTime < sourceTime))
-        return true;
-    if (!CopyFileContents(source, target, errorText))
-        return false;
-    if (!CopyFileTime(target, source)) {
-        errorText = "cannot set the file times of " + target;
-        return false;
-    }
-    return true;
 }
 
 bool isForCompiler(const std::string& entryCompiler, const char* compilerName) {
@@ -149,15 +128,6 @@ bool CKuvoStdCpuDocBase::ExportFile(const char* file) {
     return CopyFileContents(source, target, errorText) && CopyFileTime(target, source);
 }
 
-std::string CKuvoStdCpuDocBase::ScriptOutputFile(const std::string& outDir, const std::string& script) {
-    // Only the file name loses its extension: a dot in a folder name is part of the folder.
-    std::string name = GetFileName(script);
-    const size_t dot = name.rfind('.');
-    if (dot != std::string::npos && dot != 0 && dot + 1 != name.size())
-        name.erase(dot);
-    return joinPath(outDir, name);
-}
-
 bool CKuvoStdCpuDocBase::RunScripts(const char* compilerName, LogCallback cb, const char* outDir,
                                     const DEXML::ZoltFileList& scripts) {
     const ResultTexts texts = loadResultTexts();
@@ -168,7 +138,8 @@ bool CKuvoStdCpuDocBase::RunScripts(const char* compilerName, LogCallback cb, co
         if (!isForCompiler(entry.first, compilerName) || entry.second.empty())
             continue;
         const std::string script = joinPath(GetPluginFolder(), withSlashes(entry.second));
-        const std::string output = ScriptOutputFile(folder, script);
+        // Only the file name loses its extension: a dot in a folder name is part of the folder.
+        const std::string output = ZoltScriptOutputFile(folder, script);
         if (!runner && m_scriptRunnerFactory)
             runner = m_scriptRunnerFactory();
         std::string errorText;
@@ -194,7 +165,7 @@ bool CKuvoStdCpuDocBase::CopyFiles(const char* compilerName, LogCallback cb, con
         const std::string source = ExpandPathMacros(entry.second);
         const std::string target = joinPath(folder, GetFileName(source));
         std::string errorText;
-        const bool ok = copyFileIfNewer(source, target, errorText);
+        const bool ok = CopyFileIfNewer(source.c_str(), target.c_str(), errorText, false);
         logResult(cb, texts, target, ok, errorText);
         allDone = allDone && ok;
     }

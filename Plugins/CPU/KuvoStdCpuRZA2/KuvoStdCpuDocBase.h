@@ -45,10 +45,6 @@ public:
     bool CopyFiles(const char* compilerName, LogCallback cb, const char* outDir,
                    const DEXML::ZoltFileList& files);
 
-    // The file a script writes: the script's file name in outDir without its
-    // last extension ("name.c.lua" writes "name.c").
-    static std::string ScriptOutputFile(const std::string& outDir, const std::string& script);
-
     const CZoltMemUsageList& GetMemUsageList() const { return m_memUsage; }
     // Where RunScripts gets its interpreter; the framework's engine unless replaced.
     void SetScriptRunnerFactory(CpuScriptRunnerFactory factory) {

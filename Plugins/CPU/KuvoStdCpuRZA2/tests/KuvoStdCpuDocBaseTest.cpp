@@ -165,24 +165,20 @@ TEST_F(CpuDocument, ExportWithoutItsStyleSheetFailsAfterWritingTheSection) {
     EXPECT_FALSE(fs::exists(folder / "sheet.xsl"));
 }
 
-TEST(CpuScriptOutput, IsTheScriptNameWithoutItsLastExtension) {
-    const struct {
-        const char* outDir;
-        const char* script;
-        const char* output;
-    } cases[] = {
-        {"/out", "/plug/Scripts/kernel_cfg.c.lua", "/out/kernel_cfg.c"},
-        {"/out", "/plug/Scripts/kernel_id.h.lua", "/out/kernel_id.h"},
-        {"/out/", "/plug/Scripts/a.lua", "/out/a"},
-        // A dot in a folder name is not an extension.
-        {"/work/out.d", "/plug/Scripts/noext", "/work/out.d/noext"},
-        {"/work/out.d", "/plug.v2/Scripts/noext", "/work/out.d/noext"},
-        {"/out", "/plug/Scripts/.hidden", "/out/.hidden"},
-        {"/out", "/plug/Scripts/trailing.", "/out/trailing."},
-        {"", "Scripts/x.h.lua", "x.h"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CKuvoStdCpuDocBase::ScriptOutputFile(c.outDir, c.script), c.output) << c.script;
+TEST_F(CpuDocument, ScriptOutputsLoseOnlyTheExtensionOfTheFileName) {
+    Start();
+    // A dot in the output folder's name must not cut the path of a script without extension.
+    const fs::path out = folder / "out.d";
+    fs::create_directories(out);
+    const DEXML::ZoltFileList list{
+        {"", "Scripts/kernel_cfg.c.lua"}, {"", "Scripts/noext"}, {"", "Scripts.v2\\a.lua"}};
+    ASSERT_TRUE(document->RunScripts("", &CKuvoStdCpuBase::LogOutput, out.string().c_str(), list));
+    const std::string plug = GetPluginFolder();
+    EXPECT_EQ(scripts.runs, (std::vector<std::pair<std::string, std::string>>{
+                                {plug + "/Scripts/kernel_cfg.c.lua", (out / "kernel_cfg.c").string()},
+                                {plug + "/Scripts/noext", (out / "noext").string()},
+                                {plug + "/Scripts.v2/a.lua", (out / "a").string()},
+                            }));
 }
 
 TEST_F(CpuDocument, RunScriptsTakesTheCompilersEntriesInListOrder) {

@@ -4,6 +4,7 @@
 #include "CpuTestSupport.h"
 
 #include "Platform/Module.h"
+#include "Platform/Process.h"
 
 #include <elf.h>
 
@@ -135,12 +136,27 @@ TEST(CpuPluginLibrary, StartsFromItsInstallationSavesAndGenerates) {
 
     const fs::path out = folder / "out";
     fs::create_directories(out);
-    library.table->GenerateSource(out.string().c_str(), "GCC");
-    const std::vector<std::string> lines = frame.Texts();
-    ASSERT_EQ(lines.size() >= 2, true);
-    EXPECT_EQ(lines[0].rfind((out / "rza2m_chip.h").string() + " :", 0), 0u) << lines[0];
-    EXPECT_EQ(lines.back(), (out / "rza2m_cpu.h").string() + " :" + Cp932("成功"));
+    EXPECT_EQ(library.table->GenerateSource(out.string().c_str(), "GCC"), 0);
+    EXPECT_EQ(frame.Texts(), (std::vector<std::string>{
+                                 (out / "rza2m_chip.h").string() + " :" + Cp932("成功"),
+                                 (out / "rza2m_cpu.h").string() + " :" + Cp932("成功"),
+                             }));
     EXPECT_EQ(ReadText(out / "rza2m_cpu.h"), ReadText(kPluginDir + "/Templates/rza2m_cpu.h"));
+    const std::string chipHeader = ReadText(out / "rza2m_chip.h");
+    EXPECT_NE(chipHeader.find("#define RZA2M_ONCHIP_RAM_END       0x803FFFFFUL"), std::string::npos)
+        << chipHeader;
+
+    // The generated and copied headers are C a compiler takes.
+    WriteText(out / "check.c", "#include \"rza2m_cpu.h\"\nunsigned long ram_end = RZA2M_ONCHIP_RAM_END;\n");
+    EXPECT_EQ(Platform::RunShellCommand(out.string(),
+                                        "gcc -std=c99 -Wall -Wextra -Werror -fsyntax-only check.c", 0),
+              0);
+    if (Platform::RunShellCommand(out.string(), "command -v arm-none-eabi-gcc", CREATE_NO_WINDOW) == 0) {
+        EXPECT_EQ(Platform::RunShellCommand(
+                      out.string(),
+                      "arm-none-eabi-gcc -mcpu=cortex-a9 -std=c99 -Wall -Werror -fsyntax-only check.c", 0),
+                  0);
+    }
     library.finish();
     EXPECT_TRUE(boxes.requests.empty());
 }

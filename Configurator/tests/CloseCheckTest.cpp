@@ -1,0 +1,129 @@
+#include "Configurator/CloseCheck.h"
+#include "Common/Babel.h"
+#include "HostFixture.h"
+
+#ifdef KUVO_TINY_PLUGIN_DIR
+
+#include <cstdlib>
+
+using namespace HostTest;
+
+namespace {
+
+class CloseCheck : public HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        Start("", "", "", "<Param key=\"CFG_PRI\" int=\"3\"/>");
+        temp = FreshFolder(Work("tmp"));
+        setenv("TMPDIR", temp.c_str(), 1);
+        projectFile = Work("KuvoProject.tvc");
+        ASSERT_NE(CreateProject(), nullptr);
+        ASSERT_TRUE(app->SaveProjectAs(projectFile));
+        ASSERT_EQ(Projects().OpenProject(projectFile), CProjectManager::OpenResult::Opened);
+        saved = ReadFile(projectFile);
+        boxes.requests.clear();
+    }
+    void TearDown() override {
+        unsetenv("TMPDIR");
+        HostFixture::TearDown();
+    }
+
+    std::vector<std::string> TempFiles() const {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(temp))
+            files.push_back(entry.path().string());
+        return files;
+    }
+
+    // The dialog: records the offered name and answers with chosen (empty: cancelled).
+    std::function<bool(std::string&)> Dialog(const std::string& chosen) {
+        return [this, chosen](std::string& path) {
+            offered = path;
+            if (chosen.empty())
+                return false;
+            path = chosen;
+            return true;
+        };
+    }
+
+    std::string temp;
+    std::string projectFile;
+    std::string saved;
+    std::string offered;
+};
+
+TEST_F(CloseCheck, AnUnchangedProjectClosesWithoutAQuestion) {
+    EXPECT_TRUE(RunCloseCheck(Dialog("")));
+    EXPECT_TRUE(boxes.requests.empty());
+    EXPECT_TRUE(TempFiles().empty());
+    EXPECT_EQ(ReadFile(projectFile), saved);
+    EXPECT_EQ(Projects().GetCurrentProject()->projectFile, projectFile);
+}
+
+TEST_F(CloseCheck, ANewProjectThatWasNeverSavedAsksNothing) {
+    Projects().CloseProject();
+    ASSERT_NE(CreateProject(), nullptr);
+    EXPECT_TRUE(RunCloseCheck(Dialog("")));
+    EXPECT_TRUE(boxes.requests.empty());
+}
+
+TEST_F(CloseCheck, AChangedProjectAsksAndAnswersAsTheUserSays) {
+    const struct {
+        int answer;
+        const char* chosen; // "" cancels the dialog, "=" takes the offered name
+        bool closes;
+        bool replaced;
+    } cases[] = {
+        {IDCANCEL, "", false, false},
+        {IDNO, "", true, false},
+        {IDYES, "", true, false},
+        {IDYES, "=", true, true},
+    };
+    for (const auto& c : cases) {
+        WriteFile(projectFile, saved);
+        fs::remove(Work("KuvoProject.xml"));
+        ASSERT_TRUE(SetParam(1, "CFG_PRI", 9));
+        boxes.requests.clear();
+        boxes.answers = {c.answer};
+        offered.clear();
+        const std::string chosen = std::string(c.chosen) == "=" ? projectFile : "";
+        EXPECT_EQ(RunCloseCheck(Dialog(chosen)), c.closes) << c.answer;
+        ASSERT_EQ(boxes.requests.size(), 1u);
+        EXPECT_EQ(babel::sjis_cp932_to_utf8(boxes.requests[0].text), "設定変更があります。保存しますか？");
+        EXPECT_EQ(boxes.requests[0].type & MB_TYPEMASK, MB_YESNOCANCEL);
+        EXPECT_EQ(offered, c.answer == IDYES ? projectFile : "");
+        const std::string now = ReadFile(projectFile);
+        EXPECT_EQ(now != saved, c.replaced) << c.answer;
+        if (c.replaced) {
+            EXPECT_NE(now.find("int=\"9\""), std::string::npos);
+            EXPECT_TRUE(fs::exists(Work("KuvoProject.xml")));
+        }
+        EXPECT_TRUE(TempFiles().empty()) << c.answer;
+        EXPECT_EQ(Projects().GetCurrentProject()->projectFile, projectFile);
+    }
+}
+
+TEST_F(CloseCheck, AFailedReplacementNeverLosesAFile) {
+    ASSERT_TRUE(SetParam(1, "CFG_PRI", 9));
+    // The chosen name is a folder: moving the saved project there fails.
+    const std::string chosen = Work("Chosen.tvc");
+    WriteFile(chosen + "/inside.txt", "kept");
+    boxes.answers = {IDYES};
+    EXPECT_TRUE(RunCloseCheck(Dialog(chosen)));
+    EXPECT_EQ(ReadFile(chosen + "/inside.txt"), "kept");
+    EXPECT_EQ(ReadFile(projectFile), saved);
+    // The saved project is kept where the message says.
+    const auto files = TempFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(ReadFile(files[0]).find("int=\"9\""), std::string::npos);
+    ASSERT_EQ(boxes.requests.size(), 2u);
+    const std::string message = babel::sjis_cp932_to_utf8(boxes.requests[1].text);
+    EXPECT_NE(message.find(files[0]), std::string::npos) << message;
+    EXPECT_NE(message.find(chosen), std::string::npos) << message;
+    EXPECT_EQ(boxes.requests[1].type & MB_ICONMASK, MB_ICONERROR);
+}
+
+} // namespace
+
+#endif

@@ -1,0 +1,451 @@
+#include "Platform/Gui/Dialog.h"
+#include "Platform/Gui/Services.h"
+#include "Platform/testsupport/GuiTest.h"
+
+#include "Recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using Platform::Ctl;
+using Platform::Test::CGuiTest;
+
+namespace {
+
+enum : int {
+    IDC_VALUE = 2001,
+    IDC_SPIN = 2002,
+    IDC_HEX = 2003,
+    IDC_HEXSPIN = 2004,
+    IDC_LIST = 2005,
+    IDC_TREE = 2006,
+    IDC_TABS = 2007,
+    IDC_ADDRESS = 2008,
+    IDC_BOX = 2009,
+};
+
+// No geometry: the builder lays the rows out.
+const Platform::DialogTemplate kControls = {
+    60,
+    "Controls",
+    0,
+    0,
+    WS_POPUP | WS_CAPTION,
+    "MS UI Gothic",
+    9,
+    {
+        {IDC_STATIC, Ctl::Static, "Value"},
+        {IDC_VALUE, Ctl::Edit, "", 0, 0, 0, 0, ES_NUMBER},
+        {IDC_SPIN, Ctl::UpDown, "", 0, 0, 0, 0,
+         UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS},
+        {IDC_STATIC, Ctl::Static, "Hex"},
+        {IDC_HEX, Ctl::Edit, ""},
+        {IDC_HEXSPIN, Ctl::UpDown, "", 0, 0, 0, 0, UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY},
+        {IDC_LIST, Ctl::ListView, "", 0, 0, 0, 0, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_EDITLABELS,
+         LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT},
+        {IDC_TREE, Ctl::TreeView, "", 0, 0, 0, 0, TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS},
+        {IDC_TABS, Ctl::TabControl, ""},
+        {IDC_STATIC, Ctl::Static, "Address"},
+        {IDC_ADDRESS, Ctl::IPAddress, ""},
+        {IDC_BOX, Ctl::ListBox, "", 0, 0, 0, 0, LBS_NOTIFY},
+        {IDOK, Ctl::DefPushButton, "OK"},
+        {IDCANCEL, Ctl::PushButton, "Cancel"},
+    }};
+
+class Controls : public CGuiTest {
+protected:
+    void SetUp() override {
+        CGuiTest::SetUp();
+        ASSERT_TRUE(dialog.CreateIndirect(&kControls, nullptr));
+    }
+    void TearDown() override {
+        dialog.DestroyWindow();
+        CGuiTest::TearDown();
+    }
+    HWND Item(int id) { return dialog.GetDlgItem(id)->GetSafeHwnd(); }
+    CSpinButtonCtrl& Spin() { return *static_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(IDC_SPIN)); }
+    CListCtrl& List() { return *static_cast<CListCtrl*>(dialog.GetDlgItem(IDC_LIST)); }
+    CTreeCtrl& Tree() { return *static_cast<CTreeCtrl*>(dialog.GetDlgItem(IDC_TREE)); }
+
+    CRecordingDialog dialog{&kControls};
+};
+
+} // namespace
+
+TEST_F(Controls, AutoLayoutPutsLabelAndFieldOnOneRowAndTheSpinOnTheField) {
+    CRect label, field, spin, hex, ok, cancel;
+    dialog.GetDlgItem(IDC_VALUE)->GetWindowRect(&field);
+    dialog.GetDlgItem(IDC_SPIN)->GetWindowRect(&spin);
+    dialog.GetDlgItem(IDC_HEX)->GetWindowRect(&hex);
+    dialog.GetDlgItem(IDOK)->GetWindowRect(&ok);
+    dialog.GetDlgItem(IDCANCEL)->GetWindowRect(&cancel);
+    CWnd* first = dialog.GetWindow(GW_CHILD);
+    ASSERT_NE(first, nullptr);
+    first->GetWindowRect(&label);
+    EXPECT_LT(label.right, field.left);
+    EXPECT_LT(std::abs(label.top - field.top), field.Height());
+    // The up-down sits on the field's right end; the field gave up that width.
+    EXPECT_EQ(spin.left, field.right);
+    EXPECT_EQ(spin.top, field.top);
+    EXPECT_GT(hex.top, field.bottom);
+    // Closing buttons side by side at the bottom right.
+    EXPECT_EQ(ok.top, cancel.top);
+    EXPECT_LT(ok.right, cancel.left);
+    CRect client;
+    dialog.GetWindowRect(&client);
+    EXPECT_GT(ok.top, hex.bottom);
+    EXPECT_LE(cancel.right, client.right);
+}
+
+TEST_F(Controls, SpinHoldsSignedAndUnsignedRangesAndWritesItsBuddy) {
+    CSpinButtonCtrl& spin = Spin();
+    EXPECT_EQ(spin.GetBuddy(), dialog.GetDlgItem(IDC_VALUE));
+    spin.SetRangeUnsigned(0, 0xFFFFFFFFu);
+    spin.SetPosUnsigned(4294967290u);
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_VALUE), "4294967290");
+    for (int i = 0; i < 10; ++i)
+        Platform::Test::SpinStep(spin.GetSafeHwnd(), +1);
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_VALUE), "4294967295") << "stops at the top";
+    EXPECT_EQ(spin.GetPosUnsigned(), 0xFFFFFFFFu);
+
+    spin.SetRange32(-100, 100);
+    spin.SetPos32(-99);
+    Platform::Test::SpinStep(spin.GetSafeHwnd(), -1);
+    Platform::Test::SpinStep(spin.GetSafeHwnd(), -1);
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_VALUE), "-100");
+    int lower = 0, upper = 0;
+    spin.GetRange32(lower, upper);
+    EXPECT_EQ(lower, -100);
+    EXPECT_EQ(upper, 100);
+
+    // What the user typed is where the next step starts.
+    dialog.SetDlgItemText(IDC_VALUE, "42");
+    Platform::Test::SpinStep(spin.GetSafeHwnd(), +1);
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_VALUE), "43");
+    EXPECT_EQ(spin.GetPos32(), 43);
+
+    // Base 16 on the other field.
+    auto& hex = *static_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(IDC_HEXSPIN));
+    hex.SetBase(16);
+    hex.SetRange32(0, 0x1000);
+    hex.SetPos32(0xFE);
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_HEX), "0xFE");
+    Platform::Test::SpinStep(hex.GetSafeHwnd(), +1);
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_HEX), "0xFF");
+    EXPECT_EQ(hex.GetPos32(), 0xFF);
+}
+
+TEST_F(Controls, SpinAccelerationFollowsTheHoldTimeAndTheParentMayRefuse) {
+    CSpinButtonCtrl& spin = Spin();
+    spin.SetRange32(0, 1000);
+    const UDACCEL accel[] = {{0, 1}, {2, 8}, {5, 64}};
+    spin.SetAccel(3, accel);
+    UDACCEL back[3];
+    EXPECT_EQ(spin.GetAccel(3, back), 3u);
+    EXPECT_EQ(back[1].nInc, 8u);
+    struct Case {
+        double held;
+        int expected;
+    };
+    for (const Case c :
+         {Case{0.0, 1}, Case{1.9, 1}, Case{2.0, 8}, Case{4.9, 8}, Case{5.0, 64}, Case{30.0, 64}}) {
+        spin.SetPos32(100);
+        Platform::Test::SpinStep(spin.GetSafeHwnd(), +1, c.held);
+        EXPECT_EQ(spin.GetPos32(), 100 + c.expected) << c.held << " s";
+    }
+
+    std::vector<NMUPDOWN> seen;
+    bool refuse = true;
+    dialog.MapNotify(UDN_DELTAPOS, IDC_SPIN, [&](NMHDR* h, LRESULT* r) {
+        seen.push_back(*reinterpret_cast<NMUPDOWN*>(h));
+        *r = refuse;
+    });
+    spin.SetPos32(10);
+    dialog.seen.clear();
+    Platform::Test::SpinStep(spin.GetSafeHwnd(), -1, 2.5);
+    EXPECT_EQ(spin.GetPos32(), 10) << "refused";
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].iPos, 10);
+    EXPECT_EQ(seen[0].iDelta, -8);
+    refuse = false;
+    Platform::Test::ClickSpinArrow(spin.GetSafeHwnd(), true);
+    EXPECT_EQ(spin.GetPos32(), 11);
+    EXPECT_EQ(dialog.Count(IDC_VALUE, EN_CHANGE), 1) << "only the accepted step rewrote the buddy";
+}
+
+TEST_F(Controls, SpinArrowKeysInTheBuddyStep) {
+    CSpinButtonCtrl& spin = Spin();
+    spin.SetRange32(0, 10);
+    spin.SetPos32(9);
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    Platform::Test::PressKey(Item(IDC_VALUE), VK_UP);
+    Platform::Test::PressKey(Item(IDC_VALUE), VK_UP);
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_VALUE), "10");
+    Platform::Test::PressKey(Item(IDC_VALUE), VK_DOWN);
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_VALUE), "9");
+}
+
+TEST_F(Controls, ListViewColumnsItemsDataAndChecks) {
+    CListCtrl& list = List();
+    EXPECT_EQ(list.InsertColumn(0, "Name", LVCFMT_LEFT, 80), 0);
+    EXPECT_EQ(list.InsertColumn(1, "Size", LVCFMT_RIGHT, 60), 1);
+    EXPECT_EQ(list.InsertColumn(1, "Kind", LVCFMT_LEFT, 60), 1);
+    EXPECT_EQ(list.GetColumnCount(), 3);
+    EXPECT_EQ(list.GetColumnText(2), "Size");
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "item" + std::to_string(i);
+        EXPECT_EQ(list.InsertItem(i, name.c_str()), i);
+        list.SetItemText(i, 2, std::to_string(i * 10).c_str());
+        list.SetItemData(i, uintptr_t(0x100 + i));
+    }
+    EXPECT_EQ(list.InsertItem(1, "between"), 1);
+    EXPECT_EQ(list.GetItemCount(), 4);
+    EXPECT_EQ(list.GetItemText(2, 0), "item1");
+    EXPECT_EQ(list.GetItemText(2, 2), "10");
+    EXPECT_EQ(list.GetItemData(2), 0x101u);
+    list.DeleteColumn(1);
+    EXPECT_EQ(list.GetItemText(2, 1), "10") << "cells move with their column";
+
+    dialog.seen.clear();
+    EXPECT_FALSE(list.GetCheck(0));
+    list.SetCheck(0, TRUE);
+    EXPECT_TRUE(list.GetCheck(0));
+    EXPECT_EQ(list.GetItemState(0, LVIS_STATEIMAGEMASK), INDEXTOSTATEIMAGEMASK(2));
+    EXPECT_EQ(dialog.Count(IDC_LIST, LVN_ITEMCHANGED), 1) << "a check set by code is reported too";
+    std::vector<NMLISTVIEW> changes;
+    dialog.MapNotify(LVN_ITEMCHANGED, IDC_LIST,
+                     [&](NMHDR* h, LRESULT*) { changes.push_back(*reinterpret_cast<NMLISTVIEW*>(h)); });
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    Platform::Test::ClickListCheckBox(list.GetSafeHwnd(), 2);
+    EXPECT_TRUE(list.GetCheck(2));
+    const auto checked = std::find_if(changes.begin(), changes.end(), [](const NMLISTVIEW& n) {
+        return n.iItem == 2 && (n.uNewState & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2) &&
+               (n.uOldState & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(1);
+    });
+    EXPECT_NE(checked, changes.end()) << "the user's check is reported with old and new state";
+    EXPECT_EQ(checked->lParam, LPARAM(0x101));
+}
+
+TEST_F(Controls, ListViewSelectionAndClickNotifications) {
+    CListCtrl& list = List();
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    list.InsertColumn(1, "Value", LVCFMT_LEFT, 100);
+    for (int i = 0; i < 3; ++i) {
+        list.InsertItem(i, ("row" + std::to_string(i)).c_str());
+        list.SetItemText(i, 1, "v");
+    }
+    std::vector<NMLISTVIEW> changes;
+    std::vector<NMITEMACTIVATE> clicks;
+    std::vector<NMITEMACTIVATE> doubles;
+    dialog.MapNotify(LVN_ITEMCHANGED, IDC_LIST,
+                     [&](NMHDR* h, LRESULT*) { changes.push_back(*reinterpret_cast<NMLISTVIEW*>(h)); });
+    dialog.MapNotify(NM_CLICK, IDC_LIST,
+                     [&](NMHDR* h, LRESULT*) { clicks.push_back(*reinterpret_cast<NMITEMACTIVATE*>(h)); });
+    dialog.MapNotify(NM_DBLCLK, IDC_LIST,
+                     [&](NMHDR* h, LRESULT*) { doubles.push_back(*reinterpret_cast<NMITEMACTIVATE*>(h)); });
+
+    list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].iItem, 1);
+    EXPECT_EQ(changes[0].uChanged, LVIF_STATE);
+    EXPECT_EQ(changes[0].uOldState & LVIS_SELECTED, 0u);
+    EXPECT_EQ(changes[0].uNewState & LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);
+    EXPECT_EQ(list.GetSelectedCount(), 1);
+
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    changes.clear();
+    Platform::Test::ClickListItem(list.GetSafeHwnd(), 2, 1);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].iItem, 2);
+    EXPECT_EQ(clicks[0].iSubItem, 1);
+    // Row 1 lost the selection, row 2 got it.
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2);
+
+    Platform::Test::DoubleClickListItem(list.GetSafeHwnd(), 0, 0);
+    ASSERT_EQ(doubles.size(), 1u);
+    EXPECT_EQ(doubles[0].iItem, 0);
+
+    // Hit-testing the cell rectangles gives the cells back.
+    CRect cell;
+    ASSERT_TRUE(list.GetSubItemRect(1, 1, LVIR_LABEL, &cell));
+    LVHITTESTINFO hit;
+    hit.pt = cell.CenterPoint();
+    EXPECT_EQ(list.SubItemHitTest(&hit), 1);
+    EXPECT_EQ(hit.iSubItem, 1);
+    EXPECT_TRUE(hit.flags & LVHT_ONITEMLABEL);
+    hit.pt = CPoint(5, 2000);
+    EXPECT_EQ(list.SubItemHitTest(&hit), -1);
+    EXPECT_TRUE(hit.flags & LVHT_NOWHERE);
+}
+
+TEST_F(Controls, ListViewLabelEditEndsWithTheParentsAnswer) {
+    CListCtrl& list = List();
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    list.InsertItem(0, "old");
+    LRESULT answer = TRUE;
+    std::vector<std::string> ends;
+    dialog.MapNotify(LVN_ENDLABELEDIT, IDC_LIST, [&](NMHDR* h, LRESULT* r) {
+        auto* info = reinterpret_cast<NMLVDISPINFO*>(h);
+        ends.push_back(info->item.pszText ? info->item.pszText : "<cancelled>");
+        *r = answer;
+    });
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    list.SetItemState(0, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+    Platform::Test::PressKey(list.GetSafeHwnd(), VK_F2);
+    CEdit* edit = list.GetEditControl();
+    ASSERT_NE(edit, nullptr);
+    Platform::Test::Type(edit->GetSafeHwnd(), "new");
+    Platform::Test::PressKey(edit->GetSafeHwnd(), VK_RETURN);
+    EXPECT_EQ(list.GetItemText(0, 0), "new");
+    EXPECT_EQ(list.GetEditControl(), nullptr);
+
+    answer = FALSE;
+    edit = list.EditLabel(0);
+    ASSERT_NE(edit, nullptr);
+    Platform::Test::Type(edit->GetSafeHwnd(), "refused");
+    Platform::Test::PressKey(edit->GetSafeHwnd(), VK_RETURN);
+    EXPECT_EQ(list.GetItemText(0, 0), "new");
+
+    answer = TRUE;
+    edit = list.EditLabel(0);
+    Platform::Test::Type(edit->GetSafeHwnd(), "dropped");
+    Platform::Test::PressKey(edit->GetSafeHwnd(), VK_ESCAPE);
+    EXPECT_EQ(list.GetItemText(0, 0), "new");
+    const std::vector<std::string> expected = {"new", "refused", "<cancelled>"};
+    EXPECT_EQ(ends, expected);
+    EXPECT_TRUE(dialog.IsWindowVisible()) << "Escape ended the edit, not the dialog";
+}
+
+TEST_F(Controls, TreeSelectionNotifiesAndMayBeRefused) {
+    CTreeCtrl& tree = Tree();
+    const HTREEITEM root = tree.InsertItem("root");
+    const HTREEITEM a = tree.InsertItem("a", root);
+    const HTREEITEM b = tree.InsertItem("b", root);
+    tree.SetItemData(a, 7);
+    tree.SetItemData(b, 8);
+    EXPECT_EQ(tree.GetChildItem(root), a);
+    EXPECT_EQ(tree.GetNextSiblingItem(a), b);
+    EXPECT_EQ(tree.GetParentItem(b), root);
+    EXPECT_EQ(tree.GetCount(), 3u);
+    tree.Expand(root, TVE_EXPAND);
+
+    std::vector<NMTREEVIEW> changed;
+    LRESULT refuse = FALSE;
+    int changing = 0;
+    dialog.MapNotify(TVN_SELCHANGING, IDC_TREE, [&](NMHDR*, LRESULT* r) {
+        ++changing;
+        *r = refuse;
+    });
+    dialog.MapNotify(TVN_SELCHANGED, IDC_TREE,
+                     [&](NMHDR* h, LRESULT*) { changed.push_back(*reinterpret_cast<NMTREEVIEW*>(h)); });
+    EXPECT_TRUE(tree.SelectItem(a));
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].itemNew.lParam, 7);
+    EXPECT_EQ(changed[0].action, TVC_UNKNOWN);
+
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    Platform::Test::ClickTreeItem(tree.GetSafeHwnd(), b);
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[1].itemOld.lParam, 7);
+    EXPECT_EQ(changed[1].itemNew.lParam, 8);
+    EXPECT_EQ(changed[1].action, TVC_BYMOUSE);
+
+    refuse = TRUE;
+    Platform::Test::ClickTreeItem(tree.GetSafeHwnd(), a);
+    EXPECT_EQ(tree.GetSelectedItem(), b);
+    EXPECT_EQ(changed.size(), 2u);
+    EXPECT_FALSE(tree.SelectItem(root));
+    EXPECT_EQ(changing, 4);
+}
+
+TEST_F(Controls, TreeDoubleClickExpandsUnlessTheNotificationIsHandled) {
+    CTreeCtrl& tree = Tree();
+    const HTREEITEM root = tree.InsertItem("root");
+    tree.InsertItem("child", root);
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    Platform::Test::DoubleClickTreeItem(tree.GetSafeHwnd(), root);
+    EXPECT_TRUE(tree.GetItemState(root, TVIS_EXPANDED));
+
+    // A tree that keeps its double click (reflected to itself first).
+    class CKeepTree : public CTreeCtrl {
+    public:
+        CKeepTree() {
+            MapNotifyReflect(NM_DBLCLK, [](NMHDR*, LRESULT* r) {
+                *r = 1;
+                return TRUE;
+            });
+        }
+    } keep;
+    int parentHandled = 0;
+    dialog.MapNotify(NM_DBLCLK, IDC_TREE, [&](NMHDR*, LRESULT*) { ++parentHandled; });
+    ASSERT_TRUE(keep.SubclassDlgItem(IDC_TREE, &dialog));
+    Platform::Test::DoubleClickTreeItem(tree.GetSafeHwnd(), root);
+    EXPECT_TRUE(keep.GetItemState(root, TVIS_EXPANDED)) << "still expanded";
+    EXPECT_EQ(parentHandled, 0) << "the parent's handler never ran";
+    keep.UnsubclassWindow();
+    Platform::Test::DoubleClickTreeItem(tree.GetSafeHwnd(), root);
+    EXPECT_FALSE(tree.GetItemState(root, TVIS_EXPANDED));
+    EXPECT_EQ(parentHandled, 1);
+}
+
+TEST_F(Controls, TabControlAsksBeforeItChanges) {
+    auto& tabs = *static_cast<CTabCtrl*>(dialog.GetDlgItem(IDC_TABS));
+    tabs.InsertItem(0, "one");
+    tabs.InsertItem(1, "two");
+    tabs.InsertItem(2, "three");
+    EXPECT_EQ(tabs.GetItemCount(), 3);
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    tabs.SetCurSel(2);
+    EXPECT_EQ(dialog.Count(IDC_TABS, TCN_SELCHANGE), 0);
+    LRESULT refuse = TRUE;
+    dialog.MapNotify(TCN_SELCHANGING, IDC_TABS, [&](NMHDR*, LRESULT* r) { *r = refuse; });
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    Platform::Test::ClickTab(tabs.GetSafeHwnd(), 1);
+    EXPECT_EQ(tabs.GetCurSel(), 2);
+    refuse = FALSE;
+    Platform::Test::ClickTab(tabs.GetSafeHwnd(), 1);
+    EXPECT_EQ(tabs.GetCurSel(), 1);
+    EXPECT_EQ(dialog.Count(IDC_TABS, TCN_SELCHANGE), 1);
+}
+
+TEST_F(Controls, IPAddressFieldsHoldZeroTo255) {
+    auto& address = *static_cast<CIPAddressCtrl*>(dialog.GetDlgItem(IDC_ADDRESS));
+    EXPECT_TRUE(address.IsBlank());
+    address.SetAddress(192, 168, 0, 1);
+    DWORD value = 0;
+    EXPECT_EQ(address.GetAddress(value), 4);
+    EXPECT_EQ(value, MAKEIPADDRESS(192, 168, 0, 1));
+    EXPECT_EQ(address.GetWindowText(), "192.168.0.1");
+    address.ClearAddress();
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    // Three digits move on; a dot moves on; a value above 255 is cut down.
+    Platform::Test::TypeUtf8(address.GetSafeHwnd(), "10.0.999");
+    Platform::Test::Focus(Item(IDC_VALUE));
+    BYTE f0 = 0, f1 = 0, f2 = 0, f3 = 9;
+    EXPECT_EQ(address.GetAddress(f0, f1, f2, f3), 3);
+    EXPECT_EQ(f0, 10);
+    EXPECT_EQ(f1, 0);
+    EXPECT_EQ(f2, 255);
+    EXPECT_EQ(f3, 0);
+    EXPECT_GE(dialog.Count(IDC_ADDRESS, EN_CHANGE), 1);
+    EXPECT_EQ(dialog.Count(IDC_ADDRESS, EN_SETFOCUS), 1) << "one focus for the whole control";
+    EXPECT_EQ(dialog.Count(IDC_ADDRESS, EN_KILLFOCUS), 1);
+}
+
+TEST_F(Controls, ListBoxNotifiesTheUsersSelectionOnly) {
+    auto& box = *static_cast<CListBox*>(dialog.GetDlgItem(IDC_BOX));
+    box.AddString("a");
+    box.AddString("b");
+    box.SetItemData(1, 99);
+    box.SetCurSel(0);
+    EXPECT_EQ(dialog.Count(IDC_BOX, LBN_SELCHANGE), 0);
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    Platform::Test::ClickListBoxItem(box.GetSafeHwnd(), 1);
+    EXPECT_EQ(box.GetCurSel(), 1);
+    EXPECT_EQ(box.GetItemData(1), 99u);
+    EXPECT_EQ(box.GetText(1), "b");
+    EXPECT_EQ(dialog.Count(IDC_BOX, LBN_SELCHANGE), 1);
+}

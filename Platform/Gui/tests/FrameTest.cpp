@@ -1,0 +1,311 @@
+#include "Platform/Gui/Frame.h"
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/Services.h"
+#include "Platform/testsupport/GuiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Platform::Ctl;
+using Platform::Test::CGuiTest;
+
+namespace {
+
+enum : UINT {
+    ID_NEW = 32775,
+    ID_SAVE = 32780,
+    ID_GENERATE = 32782,
+    ID_EXIT = 57665,
+    ID_DUMMY = 32801,
+    ID_RAM = 107,
+};
+
+// Two 16 x 16 images side by side, light grey around them.
+const unsigned char kStrip[] = {
+    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
+    0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x10, 0x08, 0x02, 0x00, 0x00, 0x00, 0xF8, 0x62, 0xEA, 0x0E, 0x00,
+    0x00, 0x00, 0x29, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x38, 0x40, 0x63, 0xC0, 0x30, 0x6A, 0x01,
+    0x49, 0x16, 0xFC, 0x67, 0x60, 0xC0, 0x8A, 0x70, 0x6A, 0xC6, 0xAE, 0xFC, 0xFF, 0xA8, 0x05, 0xA3, 0x16,
+    0x0C, 0x65, 0x0B, 0x68, 0x01, 0x46, 0x2D, 0x20, 0x08, 0x00, 0x32, 0x32, 0xDF, 0xAE, 0xF4, 0xE3, 0x5F,
+    0x02, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+
+const Platform::DialogTemplate kPage = {
+    9003,
+    "",
+    418,
+    270,
+    WS_CHILD,
+    "MS UI Gothic",
+    9,
+    {
+        {IDC_STATIC, Ctl::Static, "EXTAL（モード０）", 65, 7, 61, 8},
+        {9017, Ctl::Edit, "", 65, 18, 74, 14, ES_NUMBER},
+        {9018, Ctl::UpDown, "", 126, 28, 10, 14, UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY},
+        {9021, Ctl::AutoRadioButton, "", 98, 50, 16, 10, WS_GROUP},
+        {IDC_STATIC, Ctl::Static, "内部クロック比(I : B : P1 : P0)", 12, 105, 83, 8},
+        {9023, Ctl::ComboBox, "", 103, 102, 105, 90, CBS_DROPDOWNLIST},
+        {IDC_STATIC, Ctl::Frame, "", 147, 90, 114, 1},
+    }};
+
+const Platform::ResourceTable kHost = {
+    1041,
+    {{128, "KuvoConfigurator"}, {ID_SAVE, "Save the project\nSave"}, {ID_RAM, "RAM"}},
+    {&kPage},
+    {{128,
+      {
+          {0, "ファイル(&F)", MF_POPUP},
+          {ID_NEW, "プロジェクト(&P)...\tCtrl+Shift+N", 0},
+          {ID_SAVE, "プロジェクトを保存する(&S)\tCtrl+S", 0},
+          {0, "", MF_SEPARATOR},
+          {ID_EXIT, "終了(&X)\tAlt+F4", MF_END},
+          {0, "コンパイラ(&C)", MF_POPUP | MF_END},
+          {ID_DUMMY, "DUMMY", MF_END},
+      }}},
+    {{128,
+      {
+          {FVIRTKEY | FCONTROL, 'S', WORD(ID_SAVE)},
+          {FVIRTKEY | FCONTROL | FSHIFT, 'N', WORD(ID_NEW)},
+          {FVIRTKEY, VK_F7, WORD(ID_GENERATE)},
+      }}},
+    {{128, 16, 15, {ID_NEW, ID_SEPARATOR, ID_SAVE}}},
+    {{128, kStrip, sizeof kStrip}},
+};
+
+class CApp : public CWinApp {
+public:
+    CApp() {
+        MapCommand(ID_GENERATE, [this] { log.push_back("app.generate"); });
+    }
+    std::vector<std::string> log;
+};
+
+class CView1 : public CView {
+public:
+    explicit CView1(std::vector<std::string>& log) : m_log(log) {
+        MapCommand(ID_SAVE, [this] { m_log.push_back("view.save"); });
+    }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+class CHostFrame : public CFrameWnd {
+public:
+    CHostFrame() {
+        MapCommand(ID_SAVE, [this] { log.push_back("frame.save"); });
+        MapCommand(ID_NEW, [this] { log.push_back("frame.new"); });
+        MapUpdateUI(ID_SAVE, [this](CCmdUI* ui) { ui->Enable(canSave); });
+        MapUpdateUIRange(10000, 10020, [this](CCmdUI* ui) { ui->SetRadio(ui->m_nID == selected); });
+        MapUpdateUI(ID_RAM, [this](CCmdUI* ui) {
+            ui->Enable(projectOpen);
+            ui->SetText(projectOpen ? "(RAM) total :1024 byte" : "");
+        });
+        MapCommandRange(10000, 10020, [this](UINT id) { selected = id; });
+        MapMessage(AFX_WM_CHANGING_ACTIVE_TAB, [this](WPARAM w, LPARAM) {
+            log.push_back("changing " + std::to_string(w));
+            return LRESULT(0);
+        });
+        MapMessage(AFX_WM_CHANGE_ACTIVE_TAB, [this](WPARAM w, LPARAM) {
+            log.push_back("changed " + std::to_string(w));
+            return LRESULT(0);
+        });
+    }
+    int OnCreate() override {
+        if (!toolBar.Create(this) || !toolBar.LoadToolBar(128))
+            return -1;
+        if (!statusBar.Create(this))
+            return -1;
+        const UINT indicators[] = {ID_RAM};
+        statusBar.SetIndicators(indicators, 1);
+        return 0;
+    }
+    // The compiler menu: the placeholder makes room for the compilers.
+    void OnInitMenuPopup(CMenu* popup, UINT, BOOL) override {
+        const int count = int(popup->GetMenuItemCount());
+        for (int i = 0; i < count; ++i) {
+            if (popup->GetMenuItemID(i) != ID_DUMMY)
+                continue;
+            popup->RemoveMenu(UINT(i), MF_BYPOSITION);
+            popup->InsertMenu(UINT(i), MF_BYPOSITION | MF_STRING, 10000, "gcc");
+            popup->InsertMenu(UINT(i + 1), MF_BYPOSITION | MF_STRING, 10001, "clang");
+        }
+        ++menusOpened;
+    }
+    void OnDropFiles(const std::vector<std::string>& paths) override { dropped = paths; }
+
+    CToolBar toolBar;
+    CStatusBar statusBar;
+    std::vector<std::string> log;
+    std::vector<std::string> dropped;
+    bool canSave = true;
+    bool projectOpen = false;
+    UINT selected = 10001;
+    int menusOpened = 0;
+};
+
+class Frames : public CGuiTest {
+protected:
+    void SetUp() override {
+        CGuiTest::SetUp();
+        module = Platform::RegisterResourceModule(&kHost, "host");
+        scope = std::make_unique<Platform::CResourceScope>(module);
+        ASSERT_TRUE(frame.LoadFrame(128));
+        app.m_pMainWnd = &frame;
+    }
+    void TearDown() override {
+        frame.DestroyWindow();
+        scope.reset();
+        Platform::UnregisterResourceModule(module);
+        CGuiTest::TearDown();
+    }
+    HINSTANCE module = nullptr;
+    std::unique_ptr<Platform::CResourceScope> scope;
+    CApp app;
+    CHostFrame frame;
+};
+
+} // namespace
+
+TEST_F(Frames, FrameTakesTitleMenuToolbarAndStatusBarFromItsResources) {
+    EXPECT_EQ(frame.GetWindowText(), "KuvoConfigurator");
+    ASSERT_NE(frame.GetMenu(), nullptr);
+    EXPECT_EQ(frame.GetMenu()->GetMenuItemCount(), 2u);
+    EXPECT_EQ(frame.toolBar.GetCount(), 3);
+    EXPECT_EQ(frame.toolBar.GetItemID(1), ID_SEPARATOR);
+    EXPECT_EQ(frame.statusBar.CommandToIndex(ID_RAM), 0);
+    EXPECT_EQ(AfxGetMainWnd(), &frame);
+}
+
+TEST_F(Frames, MenuBarPopupRunsInitAndUpdateHandlers) {
+    std::vector<Platform::MenuItemInfo> items = Platform::Test::OpenMenuBarPopup(frame.GetSafeHwnd(), 1);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].id, 10000u);
+    EXPECT_FALSE(items[0].flags & MF_CHECKED);
+    EXPECT_TRUE(items[1].flags & MF_CHECKED) << "radio mark on the selected compiler";
+    EXPECT_EQ(frame.menusOpened, 1);
+
+    frame.canSave = false;
+    items = Platform::Test::OpenMenuBarPopup(frame.GetSafeHwnd(), 0);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_FALSE(items[0].flags & MF_GRAYED) << "has a command handler";
+    EXPECT_TRUE(items[1].flags & MF_GRAYED) << "its update handler disables it";
+    EXPECT_TRUE(items[3].flags & MF_GRAYED) << "nobody handles Exit here";
+}
+
+TEST_F(Frames, CommandsGoToTheActiveViewThenTheFrameThenTheApplication) {
+    frame.SendMessage(WM_COMMAND, ID_SAVE, 0);
+    frame.SendMessage(WM_COMMAND, ID_GENERATE, 0);
+    CView1 view(frame.log);
+    ASSERT_TRUE(view.Create(&frame));
+    frame.SetActiveView(&view);
+    frame.SendMessage(WM_COMMAND, ID_SAVE, 0);
+    EXPECT_EQ(frame.log, (std::vector<std::string>{"frame.save", "view.save"}));
+    EXPECT_EQ(app.log, (std::vector<std::string>{"app.generate"}));
+    frame.SetActiveView(nullptr);
+}
+
+TEST_F(Frames, AcceleratorsSendTheirCommandUnlessDisabled) {
+    Platform::Test::ShowAndActivate(frame.GetSafeHwnd());
+    Platform::Test::PressKey(frame.GetSafeHwnd(), 'S', false, true);
+    Platform::Test::PressKey(frame.GetSafeHwnd(), 'N', true, true);
+    Platform::Test::PressKey(frame.GetSafeHwnd(), 'N', false, true); // no such accelerator
+    frame.canSave = false;
+    Platform::Test::PressKey(frame.GetSafeHwnd(), 'S', false, true);
+    Platform::Test::PressKey(frame.GetSafeHwnd(), VK_F7);
+    EXPECT_EQ(frame.log, (std::vector<std::string>{"frame.save", "frame.new"}));
+    EXPECT_EQ(app.log, (std::vector<std::string>{"app.generate"}));
+}
+
+TEST_F(Frames, IdleUpdatesSetToolbarButtonsAndStatusPanes) {
+    frame.canSave = false;
+    frame.OnIdleUpdateCmdUI();
+    EXPECT_TRUE(frame.toolBar.IsButtonEnabled(ID_NEW));
+    EXPECT_FALSE(frame.toolBar.IsButtonEnabled(ID_SAVE));
+    EXPECT_FALSE(frame.statusBar.IsPaneEnabled(0));
+    frame.canSave = true;
+    frame.projectOpen = true;
+    frame.OnIdleUpdateCmdUI();
+    EXPECT_TRUE(frame.toolBar.IsButtonEnabled(ID_SAVE));
+    EXPECT_TRUE(frame.statusBar.IsPaneEnabled(0));
+    EXPECT_EQ(frame.statusBar.GetPaneText(0), "(RAM) total :1024 byte");
+    frame.toolBar.PressButton(ID_SAVE);
+    EXPECT_EQ(frame.log, (std::vector<std::string>{"frame.save"}));
+}
+
+TEST_F(Frames, TabbedPanesTellTheFrameWhichTabIsLeftAndEntered) {
+    CDockPane panes[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::string caption = "pane" + std::to_string(i);
+        ASSERT_TRUE(panes[i].Create(caption.c_str(), &frame, CRect(0, 0, 200, 200), 59433 + UINT(i),
+                                    CBRS_ALIGN_LEFT));
+    }
+    panes[1].AttachToTabWnd(&panes[0]);
+    panes[2].AttachToTabWnd(&panes[0]);
+    EXPECT_EQ(panes[2].GetTabIndex(), 2);
+    EXPECT_EQ(panes[0].GetTabbedPanes().size(), 3u);
+    EXPECT_EQ(frame.GetDlgItem(59434), &panes[1]);
+    panes[2].ActivateTab();
+    panes[2].ActivateTab(); // already in front: nothing to tell
+    panes[0].ActivateTab();
+    EXPECT_EQ(frame.log, (std::vector<std::string>{"changing 0", "changed 2", "changing 2", "changed 0"}));
+    EXPECT_TRUE(panes[0].IsActiveTab());
+
+    // A pane holds child windows like any window.
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, CRect(1, 1, 100, 100), &panes[0], 4));
+    EXPECT_EQ(panes[0].GetDlgItem(4), &tree);
+}
+
+TEST_F(Frames, FormViewsAreParkedAndShownAndFillTheViewArea) {
+    CFormView first(9003u);
+    CFormView second(&kPage);
+    ASSERT_TRUE(first.Create(&frame, AFX_IDW_PANE_FIRST));
+    ASSERT_TRUE(second.Create(&frame, AFX_IDW_PANE_FIRST + 2, WS_CHILD | WS_BORDER));
+    EXPECT_EQ(first.GetParentFrame(), &frame);
+    EXPECT_NE(first.GetDlgItem(9017), nullptr);
+    EXPECT_EQ(second.GetDlgCtrlID(), int(AFX_IDW_PANE_FIRST + 2));
+    EXPECT_FALSE(second.GetStyle() & WS_VISIBLE);
+    frame.RecalcLayout();
+    CRect area, view;
+    frame.GetDlgItem(AFX_IDW_PANE_FIRST)->GetClientRect(&view);
+    first.GetWindowRect(&view);
+    // Park the first, show the second in its place.
+    first.ShowWindow(SW_HIDE);
+    first.SetDlgCtrlID(AFX_IDW_PANE_FIRST + 1);
+    second.SetDlgCtrlID(AFX_IDW_PANE_FIRST);
+    second.ShowWindow(SW_SHOW);
+    frame.SetActiveView(&second);
+    frame.RecalcLayout();
+    CRect secondRect;
+    second.GetWindowRect(&secondRect);
+    EXPECT_EQ(secondRect.Width(), view.Width());
+    EXPECT_EQ(secondRect.Height(), view.Height());
+    EXPECT_NE(first.GetSafeHwnd(), nullptr) << "parked, not destroyed";
+    EXPECT_EQ(first.GetDlgItemText(9017), "0") << "the up-down wrote its buddy";
+    frame.SetActiveView(nullptr);
+
+    // The host with a page, as a person would see it.
+    frame.ShowWindow(SW_SHOW);
+    const Platform::Test::RenderReport report =
+        Platform::Test::RenderToPng(frame.GetSafeHwnd(), KUVO_TEST_WORK_DIR "/Frame.png");
+    EXPECT_TRUE(report.written);
+    EXPECT_TRUE(report.missingGlyphs.empty()) << testing::PrintToString(report.missingGlyphs);
+}
+
+TEST_F(Frames, DroppedFilesReachTheFrameWhenItAcceptsThem) {
+    Platform::Test::DropFiles(frame.GetSafeHwnd(), {"/tmp/a.tvc"});
+    EXPECT_TRUE(frame.dropped.empty());
+    frame.DragAcceptFiles();
+    Platform::Test::DropFiles(frame.GetSafeHwnd(), {"/tmp/a.tvc", "/tmp/b.tvc"});
+    EXPECT_EQ(frame.dropped, (std::vector<std::string>{"/tmp/a.tvc", "/tmp/b.tvc"}));
+}
+
+TEST_F(Frames, ImageListsCutTheirStrip) {
+    CImageList images;
+    ASSERT_TRUE(images.Create(128, 16, 0, RGB(192, 192, 192)));
+    EXPECT_EQ(images.GetImageCount(), 2);
+    CImageList missing;
+    EXPECT_FALSE(missing.Create(4242, 16, 0, RGB(255, 0, 255)));
+}

@@ -1,0 +1,216 @@
+#include "Platform/Gui/Dialog.h"
+#include "Platform/Gui/Services.h"
+#include "Platform/testsupport/GuiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Platform::Ctl;
+using Platform::Test::CGuiTest;
+
+namespace {
+
+const Platform::DialogTemplate kPageOne = {301,
+                                           "一般",
+                                           200,
+                                           80,
+                                           WS_CHILD,
+                                           "MS UI Gothic",
+                                           9,
+                                           {
+                                               {IDC_STATIC, Ctl::Static, "名前"},
+                                               {3001, Ctl::Edit, ""},
+                                           }};
+const Platform::DialogTemplate kPageTwo = {302,
+                                           "詳細",
+                                           200,
+                                           120,
+                                           WS_CHILD,
+                                           "MS UI Gothic",
+                                           9,
+                                           {
+                                               {3002, Ctl::AutoCheckBox, "使用する"},
+                                           }};
+const Platform::DialogTemplate kPageThree = {303,
+                                             "その他",
+                                             180,
+                                             60,
+                                             WS_CHILD,
+                                             "MS UI Gothic",
+                                             9,
+                                             {
+                                                 {3003, Ctl::Edit, ""},
+                                             }};
+
+// Records every step in one log shared by the pages.
+class CLoggingPage : public CPropertyPage {
+public:
+    CLoggingPage(const Platform::DialogTemplate* t, std::string name, std::vector<std::string>& log)
+        : CPropertyPage(t), m_name(std::move(name)), m_log(log) {}
+    BOOL OnInitDialog() override {
+        m_log.push_back(m_name + ".init");
+        return CPropertyPage::OnInitDialog();
+    }
+    BOOL OnSetActive() override {
+        m_log.push_back(m_name + ".set");
+        return CPropertyPage::OnSetActive();
+    }
+    BOOL OnKillActive() override {
+        m_log.push_back(m_name + ".kill");
+        return keep ? FALSE : CPropertyPage::OnKillActive();
+    }
+    void OnOK() override {
+        m_log.push_back(m_name + ".ok");
+        CPropertyPage::OnOK();
+    }
+    void OnCancel() override {
+        m_log.push_back(m_name + ".cancel");
+        CPropertyPage::OnCancel();
+    }
+    bool keep = false;
+
+private:
+    std::string m_name;
+    std::vector<std::string>& m_log;
+};
+
+class Sheets : public CGuiTest {
+protected:
+    std::vector<std::string> log;
+    CLoggingPage one{&kPageOne, "one", log};
+    CLoggingPage two{&kPageTwo, "two", log};
+    CLoggingPage three{&kPageThree, "three", log};
+};
+
+} // namespace
+
+TEST_F(Sheets, PagesAreCreatedWhenFirstShownAndOnlyShownPagesAreApplied) {
+    Platform::CModalDialogDriver driver;
+    driver.handlers.push_back([&](HWND sheetWindow) {
+        auto* sheet = static_cast<CPropertySheet*>(CWnd::FromHandle(sheetWindow));
+        EXPECT_EQ(two.GetSafeHwnd(), nullptr) << "not shown yet, not created";
+        Platform::Test::ClickTab(sheet->GetTabControl()->GetSafeHwnd(), 1);
+        EXPECT_NE(two.GetSafeHwnd(), nullptr);
+        Platform::Test::Click(GetDlgItem(sheetWindow, IDOK));
+    });
+    CPropertySheet sheet("設定");
+    sheet.AddPage(&one);
+    sheet.AddPage(&two);
+    sheet.AddPage(&three);
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    const std::vector<std::string> expected = {
+        "one.init", "one.set", "one.kill", "two.init", "two.set", "two.kill", "one.ok", "two.ok",
+    };
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(three.GetSafeHwnd(), nullptr) << "page three never loaded";
+}
+
+TEST_F(Sheets, AKillActiveRefusalKeepsThePage) {
+    Platform::CModalDialogDriver driver;
+    driver.handlers.push_back([&](HWND sheetWindow) {
+        auto* sheet = static_cast<CPropertySheet*>(CWnd::FromHandle(sheetWindow));
+        one.keep = true;
+        Platform::Test::ClickTab(sheet->GetTabControl()->GetSafeHwnd(), 2);
+        EXPECT_EQ(sheet->GetActiveIndex(), 0);
+        Platform::Test::Click(GetDlgItem(sheetWindow, IDOK));
+        EXPECT_TRUE(IsWindowVisible(sheetWindow)) << "OK refused as well";
+        one.keep = false;
+        EXPECT_TRUE(sheet->SetActivePage(2));
+        Platform::Test::PressKey(GetDlgItem(three.GetSafeHwnd(), 3003), VK_ESCAPE);
+    });
+    CPropertySheet sheet("設定");
+    sheet.AddPage(&one);
+    sheet.AddPage(&two);
+    sheet.AddPage(&three);
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    const std::vector<std::string> expected = {
+        "one.init",   "one.set",   "one.kill",   "one.kill",     "one.kill",
+        "three.init", "three.set", "one.cancel", "three.cancel",
+    };
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(Sheets, ApplyFollowsTheModifiedPages) {
+    Platform::CModalDialogDriver driver;
+    driver.handlers.push_back([&](HWND sheetWindow) {
+        const HWND apply = GetDlgItem(sheetWindow, ID_APPLY_NOW);
+        ASSERT_NE(apply, nullptr);
+        EXPECT_FALSE(IsWindowEnabled(apply));
+        one.SetModified();
+        EXPECT_TRUE(IsWindowEnabled(apply));
+        Platform::Test::Click(apply);
+        EXPECT_FALSE(IsWindowEnabled(apply));
+        EXPECT_TRUE(IsWindowVisible(sheetWindow)) << "Apply keeps the sheet open";
+        // Return in a page's edit is the sheet's OK.
+        Platform::Test::PressKey(GetDlgItem(one.GetSafeHwnd(), 3001), VK_RETURN);
+    });
+    CPropertySheet sheet("設定");
+    sheet.AddPage(&one);
+    sheet.AddPage(&two);
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    const std::vector<std::string> expected = {"one.init", "one.set",  "one.kill",
+                                               "one.ok",   "one.kill", "one.ok"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(Sheets, EmbeddedSheetSwitchesPagesAndPagesAreChildren) {
+    const Platform::DialogTemplate host = {310,
+                                           "",
+                                           260,
+                                           200,
+                                           WS_CHILD | WS_VISIBLE,
+                                           "MS UI Gothic",
+                                           9,
+                                           {{3100, Ctl::Custom, "", 5, 5, 240, 180}}};
+    CDialog holder;
+    ASSERT_TRUE(holder.CreateIndirect(&host, nullptr) == FALSE) << "a child dialog needs a parent";
+    const Platform::DialogTemplate top = {311, "top", 270, 210, WS_POPUP | WS_CAPTION, "MS UI Gothic", 9, {}};
+    CDialog frame;
+    ASSERT_TRUE(frame.CreateIndirect(&top, nullptr));
+    ASSERT_TRUE(holder.CreateIndirect(&host, &frame));
+    CPropertySheet sheet;
+    sheet.AddPage(&one);
+    sheet.AddPage(&two);
+    ASSERT_TRUE(sheet.Create(&holder, WS_CHILD | WS_VISIBLE));
+    EXPECT_TRUE(sheet.GetStyle() & WS_TABSTOP) << "the sheet takes part in its holder's tab order";
+    EXPECT_TRUE(sheet.GetExStyle() & WS_EX_CONTROLPARENT);
+    EXPECT_EQ(one.GetParent(), &sheet);
+    EXPECT_TRUE(one.GetStyle() & WS_CHILD);
+    EXPECT_EQ(sheet.GetActivePage(), &one);
+    EXPECT_EQ(two.GetSafeHwnd(), nullptr);
+    // Child controls of a page, first child then each next sibling.
+    int children = 0;
+    for (CWnd* c = one.GetWindow(GW_CHILD); c; c = c->GetNextWindow())
+        ++children;
+    EXPECT_EQ(children, 2);
+    EXPECT_TRUE(sheet.SetActivePage(1));
+    EXPECT_FALSE(one.GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(two.GetStyle() & WS_VISIBLE);
+    const std::vector<std::string> expected = {"one.init", "one.set", "one.kill", "two.init", "two.set"};
+    EXPECT_EQ(log, expected);
+    sheet.DestroyWindow();
+    EXPECT_EQ(one.GetSafeHwnd(), nullptr);
+    frame.DestroyWindow();
+}
+
+TEST_F(Sheets, WizardButtonsFollowTheActivePage) {
+    Platform::CModalDialogDriver driver;
+    driver.handlers.push_back([&](HWND sheetWindow) {
+        auto* sheet = static_cast<CPropertySheet*>(CWnd::FromHandle(sheetWindow));
+        sheet->SetWizardButtons(PSWIZB_NEXT);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(sheetWindow, ID_WIZBACK)));
+        Platform::Test::Click(GetDlgItem(sheetWindow, ID_WIZNEXT));
+        EXPECT_EQ(sheet->GetActiveIndex(), 1);
+        ::SendMessage(sheetWindow, PSM_SETWIZBUTTONS, 0, PSWIZB_BACK | PSWIZB_FINISH);
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(sheetWindow, ID_WIZFINISH)));
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(sheetWindow, ID_WIZNEXT)));
+        Platform::Test::Click(GetDlgItem(sheetWindow, ID_WIZFINISH));
+    });
+    CPropertySheet sheet("ウィザード");
+    sheet.AddPage(&one);
+    sheet.AddPage(&two);
+    sheet.SetWizardMode();
+    EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
+}

@@ -1,0 +1,228 @@
+#include "Platform/Gui/Services.h"
+#include "Platform/Gui/Dialog.h"
+#include "Platform/Gui/Menu.h"
+#include "Platform/Gui/Resources.h"
+#include "Platform/testsupport/GuiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using Platform::Ctl;
+using Platform::Test::CGuiTest;
+
+namespace {
+
+class Services : public CGuiTest {};
+
+const Platform::DialogTemplate kGreeting = {200,
+                                            "挨拶",
+                                            120,
+                                            60,
+                                            WS_POPUP | WS_CAPTION,
+                                            "MS UI Gothic",
+                                            9,
+                                            {
+                                                {1001, Ctl::Static, "こんにちは"},
+                                                {IDOK, Ctl::DefPushButton, "OK"},
+                                            }};
+
+const Platform::ResourceTable kBuiltIn = {
+    1041,
+    {{100, "Project"}, {102, "Only built in"}},
+    {&kGreeting},
+    {{300,
+      {
+          {0, "File(&F)", MF_POPUP},
+          {32775, "New", 0},
+          {0, "", MF_SEPARATOR},
+          {57665, "Exit", MF_END},
+          {0, "View(&V)", MF_POPUP | MF_END},
+          {59392, "Toolbar", MF_CHECKED | MF_END},
+      }}},
+    {},
+    {},
+    {},
+};
+
+} // namespace
+
+TEST_F(Services, ClipboardKeepsAPrivateFormatByName) {
+    const UINT format = RegisterClipboardFormat("KuvoTaskList");
+    EXPECT_GE(format, 0xC000u);
+    EXPECT_EQ(RegisterClipboardFormat("KuvoTaskList"), format) << "one name, one format";
+    EXPECT_EQ(GetClipboardFormatName(format), "KuvoTaskList");
+    const std::string bytes("\x01\x00\xFF task", 8);
+    ASSERT_TRUE(Platform::SetClipboardData({{format, bytes}, {CF_TEXT, "TASK1"}}));
+    EXPECT_TRUE(Platform::IsClipboardFormatAvailable(format));
+    std::string back;
+    ASSERT_TRUE(Platform::GetClipboardData(format, back));
+    EXPECT_EQ(back, bytes);
+    ASSERT_TRUE(Platform::GetClipboardData(CF_TEXT, back));
+    EXPECT_EQ(back, "TASK1");
+    EXPECT_FALSE(Platform::IsClipboardFormatAvailable(RegisterClipboardFormat("Other")));
+
+    // Tests of other components use the recorder instead of the system's.
+    {
+        Platform::CClipboardRecorder recorder;
+        Platform::SetClipboardData({{format, "x"}});
+        ASSERT_EQ(recorder.history.size(), 1u);
+        EXPECT_EQ(recorder.content[0].data, "x");
+    }
+    ASSERT_TRUE(Platform::GetClipboardData(format, back));
+    EXPECT_EQ(back, bytes) << "the system's clipboard was never touched by the recorder";
+}
+
+TEST_F(Services, BeepFileDialogAndPopupMenuAreRecorded) {
+    Platform::CBeepRecorder beeps;
+    MessageBeep(MB_SIMPLEBEEP);
+    MessageBeep(MB_ICONWARNING);
+    EXPECT_EQ(beeps.beeps, (std::vector<UINT>{MB_SIMPLEBEEP, MB_ICONWARNING}));
+
+    Platform::CFileDialogRecorder files;
+    Platform::FileDialogResult chosen;
+    chosen.answer = IDOK;
+    chosen.paths = {"/tmp/out/KuvoProject.tvc"};
+    files.results.push_back(chosen);
+    CFileDialog save(FALSE, "tvc", "KuvoProject.tvc", OFN_OVERWRITEPROMPT, "Project (*.tvc)|*.tvc||");
+    ASSERT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.GetPathName(), "/tmp/out/KuvoProject.tvc");
+    EXPECT_EQ(save.GetFileExt(), "tvc");
+    EXPECT_EQ(save.GetFolderPath(), "/tmp/out");
+    CFolderPickerDialog folder("/tmp");
+    EXPECT_EQ(folder.DoModal(), IDCANCEL) << "an empty queue cancels";
+    ASSERT_EQ(files.requests.size(), 2u);
+    EXPECT_FALSE(files.requests[0].open);
+    EXPECT_EQ(files.requests[0].defaultExt, "tvc");
+    EXPECT_TRUE(files.requests[1].folder);
+
+    Platform::CPopupMenuRecorder popups;
+    popups.choices.push_back(57665);
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 57634, "Copy");
+    menu.AppendMenu(MF_STRING, 57665, "Clear");
+    Platform::CMessageWindow owner([](UINT, WPARAM, LPARAM) { return LRESULT(0); });
+    EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 0, 0, nullptr), BOOL(57665));
+    ASSERT_EQ(popups.shown.size(), 1u);
+    EXPECT_EQ(popups.shown[0][1].text, "Clear");
+}
+
+TEST_F(Services, MenusLoadFromTemplatesAndChange) {
+    const HINSTANCE module = Platform::RegisterResourceModule(&kBuiltIn, "menus");
+    Platform::CResourceScope scope(module);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(300));
+    ASSERT_EQ(menu.GetMenuItemCount(), 2u);
+    CMenu* file = menu.GetSubMenu(0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetMenuItemCount(), 3u);
+    EXPECT_EQ(file->GetMenuItemID(0), 32775u);
+    EXPECT_EQ(file->GetMenuItemID(1), 0u);
+    EXPECT_TRUE(menu.GetMenuState(59392, MF_BYCOMMAND) & MF_CHECKED);
+    menu.CheckMenuItem(59392, MF_BYCOMMAND | MF_UNCHECKED);
+    EXPECT_FALSE(menu.GetMenuState(59392, MF_BYCOMMAND) & MF_CHECKED);
+    // A placeholder replaced by entries, as the compiler menu does.
+    file->InsertMenu(1, MF_BYPOSITION | MF_STRING, 10000, "gcc");
+    file->RemoveMenu(32775, MF_BYCOMMAND);
+    EXPECT_EQ(file->GetMenuItemID(0), 10000u);
+    std::string text;
+    menu.GetMenuString(10000, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, "gcc");
+
+    // Update handlers decide the state before a menu opens.
+    class COwner : public CWnd {
+    public:
+        COwner() {
+            MapUpdateUI(10000, [](CCmdUI* ui) { ui->SetRadio(TRUE); });
+            MapUpdateUI(57665, [](CCmdUI* ui) { ui->Enable(FALSE); });
+        }
+    } owner;
+    Platform::UpdateMenuItems(file->GetSafeHmenu(), &owner);
+    EXPECT_TRUE(file->GetMenuState(10000, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_TRUE(file->GetMenuState(57665, MF_BYCOMMAND) & MF_GRAYED);
+    scope.Restore();
+    Platform::UnregisterResourceModule(module);
+}
+
+TEST_F(Services, ResourceScopesSwitchTheModuleAndTheLanguageLibraryReplacesTexts) {
+    const HINSTANCE builtIn = Platform::RegisterResourceModule(&kBuiltIn, "LangTest");
+    const std::string libraryPath = Platform::LanguageLibraryPath(KUVO_TEST_BIN_DIR "/LangTest.so", 1033);
+    EXPECT_EQ(libraryPath, KUVO_TEST_BIN_DIR "/LangTest.1033.so");
+    EXPECT_EQ(Platform::LanguageLibraryPath("dir.d/Plain", 1033), "dir.d/Plain.1033.so");
+    std::string error;
+    const HINSTANCE english = Platform::LoadResourceLibrary(libraryPath, &error);
+    ASSERT_NE(english, nullptr) << error;
+    EXPECT_EQ(Platform::GetResourceTable(english)->language, 1033);
+    EXPECT_EQ(Platform::LoadResourceLibrary(KUVO_TEST_BIN_DIR "/NoSuch.1033.so", &error), nullptr);
+    EXPECT_FALSE(error.empty());
+
+    {
+        Platform::CResourceScope japanese(builtIn);
+        EXPECT_EQ(AfxGetResourceHandle(), builtIn);
+        EXPECT_EQ(AfxLoadString(100), "Project");
+        EXPECT_EQ(Platform::FindDialogTemplate(200), &kGreeting);
+        {
+            Platform::CResourceScope inner(english);
+            EXPECT_EQ(AfxLoadString(101), "Only in English");
+            EXPECT_NE(Platform::FindDialogTemplate(200), &kGreeting);
+            EXPECT_STREQ(Platform::FindDialogTemplate(200)->caption, "Greeting");
+            // What the language library lacks comes from the chain.
+            EXPECT_EQ(AfxLoadString(102), "Only built in");
+        }
+        EXPECT_EQ(AfxGetResourceHandle(), builtIn);
+        char buffer[8];
+        EXPECT_EQ(LoadString(builtIn, 100, buffer, sizeof buffer), 7);
+        EXPECT_EQ(LoadString(builtIn, 100, buffer, 4), 3) << "cut to the buffer";
+        EXPECT_STREQ(buffer, "Pro");
+        EXPECT_EQ(LoadString(english, 102, buffer, sizeof buffer), 0);
+    }
+    std::string missing = "x";
+    EXPECT_FALSE(AfxLoadString(99999, missing));
+    EXPECT_TRUE(missing.empty());
+
+    // A dialog made inside a scope takes that module's template.
+    {
+        Platform::CResourceScope scope(english);
+        Platform::CModalDialogDriver driver;
+        std::string caption;
+        driver.handlers.push_back([&](HWND dialog) { caption = GetWindowTextString(dialog); });
+        CDialog dialog(200);
+        dialog.DoModal();
+        EXPECT_EQ(caption, "Greeting");
+    }
+    Platform::FreeResourceLibrary(english);
+    Platform::UnregisterResourceModule(builtIn);
+}
+
+TEST_F(Services, WaitCursorNests) {
+    EXPECT_EQ(Platform::WaitCursorDepth(), 0);
+    {
+        CWaitCursor outer;
+        {
+            CWaitCursor inner;
+            EXPECT_EQ(Platform::WaitCursorDepth(), 2);
+            inner.Restore();
+            EXPECT_EQ(Platform::WaitCursorDepth(), 1);
+        }
+        EXPECT_EQ(Platform::WaitCursorDepth(), 1);
+    }
+    EXPECT_EQ(Platform::WaitCursorDepth(), 0);
+}
+
+TEST_F(Services, TimersDeliverWmTimerToTheirWindow) {
+    const Platform::DialogTemplate t = {400, "t", 50, 30, WS_POPUP, "MS UI Gothic", 9, {}};
+    class CTimed : public CDialog {
+    public:
+        using CDialog::CDialog;
+        std::vector<UINT_PTR> ticks;
+        void OnTimer(UINT_PTR id) override { ticks.push_back(id); }
+    } dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr));
+    dialog.SetTimer(1, 1);
+    EXPECT_TRUE(dialog.KillTimer(1));
+    EXPECT_FALSE(dialog.KillTimer(1));
+    ::SendMessage(dialog.GetSafeHwnd(), WM_TIMER, 5, 0);
+    EXPECT_EQ(dialog.ticks, (std::vector<UINT_PTR>{5}));
+    dialog.DestroyWindow();
+}

@@ -1,0 +1,185 @@
+// Runs the built program headless (-f, -o) in a program folder laid out by
+// the test, and compares its exit status, console lines and files.
+
+#include "Common/Babel.h"
+#include "Configurator/tests/HostTestFolder.h"
+#include "Platform/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace HostTest;
+
+namespace {
+
+const std::string kStart = "------ ソース生成開始 ------";
+const std::string kEnd = "------ ソース生成終了 ------";
+const std::string kAbort = "コンフィグレーション内容にエラーがあるためソース生成を中断します";
+
+std::string Sections(const std::string& cpuValidate = "true", const std::string& kernelExtra = "") {
+    return "  <TinyKernel validate=\"true\"" + kernelExtra + "/>\n  <TinyCpu validate=\"" + cpuValidate +
+           "\"/>\n  <TinyMiddle validate=\"true\"/>\n";
+}
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        work = TestWorkFolder();
+        FreshFolder(work);
+        folder = MakeFolder(work);
+        folder.WriteCompilers();
+        folder.WriteStandardProfile();
+        for (const char* file : {"Configurator", "libKuvoPlatform.so"})
+            fs::copy_file(std::string(KUVO_BIN_DIR) + "/" + file, folder.Path(file));
+        fs::permissions(folder.Path("Configurator"), fs::perms::owner_all, fs::perm_options::add);
+        out = FreshFolder(work + "/out");
+        project = work + "/KuvoProject.tvc";
+        WriteFile(project, ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections()));
+    }
+
+    // The program's exit status; its console lines in stdoutLines and stderrLines.
+    int Run(const std::string& arguments, const std::string& locale = "C") {
+        const std::string command = "LC_ALL=" + locale + " ./Configurator " + arguments + " > " + work +
+                                    "/stdout.txt 2> " + work + "/stderr.txt";
+        const int status = Platform::RunShellCommand(folder.root, command, 0);
+        stdoutLines = ReadLines(work + "/stdout.txt");
+        stderrLines = ReadLines(work + "/stderr.txt");
+        return status;
+    }
+
+    int RunHeadless() { return Run("-f " + project + " -o " + out); }
+
+    std::vector<std::string> Generated() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(out))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string Stderr() const {
+        std::string text;
+        for (const std::string& line : stderrLines)
+            text += line + "\n";
+        return text;
+    }
+
+    std::string work;
+    Folder folder;
+    std::string out;
+    std::string project;
+    std::vector<std::string> stdoutLines;
+    std::vector<std::string> stderrLines;
+};
+
+TEST_F(Program, GeneratesAndPrintsTheStartAndEndLines) {
+    WriteFile(out + "/main.c", "int main;\n");
+    ASSERT_EQ(RunHeadless(), 0) << Stderr();
+    EXPECT_EQ(stdoutLines, (std::vector<std::string>{"TinyKernel: valid", "TinyCpu: valid", "TCP/IP: valid",
+                                                     kStart, "", "", "Generated " + out + "/TinyKernel.txt",
+                                                     "Generated " + out + "/TinyCpu.txt",
+                                                     "Generated " + out + "/TinyMiddle.txt", "", "", kEnd}));
+    EXPECT_TRUE(stderrLines.empty()) << Stderr();
+    EXPECT_EQ(Generated(), (std::vector<std::string>{"TinyCpu.txt", "TinyKernel.txt", "TinyMiddle.txt",
+                                                     "main.bak", "main.c"}));
+    EXPECT_EQ(ReadFile(out + "/TinyKernel.txt"), "compiler GCC\n");
+    // Without a window nothing is remembered and no batch runs.
+    EXPECT_EQ(ReadFile(folder.Path("KuvoConfigurator.settings")).find(out), std::string::npos);
+}
+
+TEST_F(Program, ResourcesWhenTheProjectAsksForThem) {
+    std::string text = ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections());
+    text.replace(text.find("<OutputResource>false"), 21, "<OutputResource>true");
+    WriteFile(project, text);
+    ASSERT_EQ(RunHeadless(), 0) << Stderr();
+    EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), "Resources " + out), 3);
+    EXPECT_EQ(stdoutLines.back(), kEnd);
+}
+
+TEST_F(Program, FailedValidationPrintsTheAbortLine) {
+    WriteFile(project, ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections("false")));
+    EXPECT_EQ(RunHeadless(), 1);
+    EXPECT_EQ(stdoutLines,
+              (std::vector<std::string>{"TinyKernel: valid", "TinyCpu: invalid settings", "", "", kAbort}));
+    EXPECT_TRUE(Generated().empty());
+}
+
+TEST_F(Program, AProjectThatCannotBeOpenedEndsWithStatus2) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"broken", "<KuvoProject fileversion=\"300\">",
+         "このプロジェクトファイルは壊れているため開くことはできません。"},
+        {"noCpu", ProjectText({kKernelGuid}, "Standard", Sections()),
+         "このプロジェクトファイルは壊れているため開くことはできません。"},
+        {"old", "<Project version=\"2.1.0\"/>",
+         "これは古いバージョン(version 2.x)のコンフィグレータで作成された"},
+        {"unreadableSection",
+         ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", "  <TinyKernel/>\n"),
+         "プラグイン TinyCpu がプロジェクトファイル"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(project, c.text);
+        EXPECT_EQ(RunHeadless(), 2) << c.name;
+        EXPECT_NE(Stderr().find(c.message), std::string::npos) << c.name << "\n" << Stderr();
+        EXPECT_TRUE(Generated().empty()) << c.name;
+    }
+    fs::remove(project);
+    EXPECT_EQ(RunHeadless(), 2);
+}
+
+TEST_F(Program, AnUnknownMiddlewareIsReported) {
+    WriteFile(project, ProjectText({kKernelGuid, kCpuGuid, "{NOT-INSTALLED}"}, "Standard", Sections()));
+    EXPECT_EQ(RunHeadless(), 0);
+    EXPECT_NE(Stderr().find("ミドルウェア {NOT-INSTALLED} はインストールされていません"), std::string::npos)
+        << Stderr();
+}
+
+TEST_F(Program, AFileAPluginCouldNotWriteEndsWithStatus3) {
+    out = work + "/missing-folder";
+    EXPECT_EQ(RunHeadless(), 3);
+    EXPECT_EQ(stdoutLines.back(), kEnd);
+    EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), "Cannot write " + out + "/TinyKernel.txt"),
+              1);
+}
+
+TEST_F(Program, WithoutCompilerDefinitionsTheProgramDoesNotStart) {
+    fs::remove_all(folder.Path("Compiler"));
+    EXPECT_EQ(RunHeadless(), 4);
+    EXPECT_TRUE(stdoutLines.empty());
+    EXPECT_NE(Stderr().find("コンパイラ定義情報の取得に失敗しました。"), std::string::npos) << Stderr();
+    EXPECT_FALSE(fs::exists(folder.Path("KuvoConfigurator.settings")));
+}
+
+TEST_F(Program, WindowModeIsNotAvailableYet) {
+    for (const std::string& arguments : {std::string(), "-f " + project, project, "-o " + out}) {
+        EXPECT_EQ(Run(arguments), 4) << arguments;
+        EXPECT_NE(Stderr().find("ウィンドウモードはまだ使用できません"), std::string::npos) << arguments;
+        EXPECT_TRUE(Generated().empty());
+    }
+}
+
+TEST_F(Program, FirstStartWritesTheDefaultOptions) {
+    const std::string settings = folder.Path("KuvoConfigurator.settings");
+    ASSERT_EQ(Run("-f " + project + " -o " + out, "ja_JP.UTF-8"), 0);
+    const std::string written = ReadFile(settings);
+    EXPECT_NE(written.find("<PropertyValue name=\"Language\">1041</PropertyValue>"), std::string::npos)
+        << written;
+    EXPECT_NE(written.find("<PropertyValue name=\"OutputFolder\"/>"), std::string::npos);
+    // Read back and left as it was, byte for byte.
+    ASSERT_EQ(RunHeadless(), 0);
+    EXPECT_EQ(ReadFile(settings), written);
+}
+
+TEST_F(Program, TheDefaultOutputFolderComesFromTheIni) {
+    WriteFile(folder.Path("KuvoConfigurator.ini"), "[KuvoConfigurator]\nSRC_DIR=/home/u/ソース\n");
+    ASSERT_EQ(RunHeadless(), 0) << Stderr();
+    EXPECT_NE(ReadFile(folder.Path("KuvoConfigurator.settings"))
+                  .find("<PropertyValue name=\"OutputFolder\">/home/u/ソース</PropertyValue>"),
+              std::string::npos);
+}
+
+} // namespace
