@@ -1,13 +1,14 @@
 #include "Common/Gui/TalMaskedEdit.h"
 
+#include "Platform/Gui/Frame.h"
 #include "Platform/Gui/Services.h"
 
 #include <cctype>
 
 void CTalMaskedEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
-    // Control characters (Ctrl+letter arrives as one), and what is no
+    // Control characters, anything typed with Ctrl held, and what is no
     // single-byte character, go through unchanged.
-    if (ch < 0x20 || ch == 0x7F || ch >= 0x80) {
+    if (ch < 0x20 || ch == 0x7F || ch >= 0x80 || GetKeyState(VK_CONTROL) < 0) {
         CEdit::OnChar(ch, repeat, flags);
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "PluginFramework/Gui/ZoltpFormView.h"
 
+#include "Platform/Gui/Frame.h"
+
 #include <memory>
 
 namespace GUI {
@@ -59,9 +61,13 @@ void CZoltpFormManager::ActivateForm(unsigned index) {
     view->ShowWindow(SW_SHOW);
     view->OnInitialUpdate();
     // The frame lays its view area out again, the active view included.
-    CRect client;
-    m_pFrame->GetClientRect(&client);
-    m_pFrame->SendMessage(WM_SIZE, 0, MAKELPARAM(WORD(client.Width()), WORD(client.Height())));
+    if (auto* frame = dynamic_cast<CFrameWnd*>(m_pFrame)) {
+        frame->RecalcLayout();
+    } else {
+        CRect client;
+        m_pFrame->GetClientRect(&client);
+        m_pFrame->SendMessage(WM_SIZE, 0, MAKELPARAM(WORD(client.Width()), WORD(client.Height())));
+    }
     m_current = index;
 }
 
