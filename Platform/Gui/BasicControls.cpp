@@ -58,6 +58,10 @@ public:
 
 protected:
     void nextCheckState() override { m_owner->NextState(); }
+    // The whole control rectangle is the button, as for the window system
+    // designed for; the toolkit's own check box takes clicks on its box and
+    // text only, and a box wider than its text ignored clicks in its middle.
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 
 private:
     ButtonImpl* m_owner;
