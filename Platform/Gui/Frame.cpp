@@ -902,7 +902,9 @@ BOOL CFormView::Create(CWnd* parent, UINT id, DWORD style) {
     m_lpDialogTemplate = t;
     WndImpl* impl = BuildDialog(*t, parentImpl, true, this, true);
     impl->id = int(id);
+    const DWORD fromTemplate = impl->style;
     impl->style = (impl->style & ~(WS_VISIBLE | WS_BORDER)) | (style & ~WS_VISIBLE) | WS_CHILD;
+    impl->StyleChanged(fromTemplate); // the view's own border, not the template's
     if (style & WS_EX_CLIENTEDGE)
         impl->exStyle |= WS_EX_CLIENTEDGE;
     impl->Show(style & WS_VISIBLE);

@@ -263,6 +263,8 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
         impl->SetEnabled(!(after & WS_DISABLED));
     if ((before ^ after) & WS_VISIBLE)
         impl->Show(after & WS_VISIBLE);
+    if (before != after)
+        impl->StyleChanged(before);
     // A window that holds controls (a dialog, a sheet) is no tab stop itself:
     // the tab order goes through its controls.
     const bool container =
@@ -553,7 +555,8 @@ void CWnd::GetClientRect(RECT* rect) const {
     WndImpl* impl = Impl();
     if (!impl || !rect)
         return;
-    *rect = CRect(0, 0, impl->client->width(), impl->client->height());
+    const QSize size = impl->ClientSize();
+    *rect = CRect(0, 0, size.width(), size.height());
 }
 
 void CWnd::ScreenToClient(POINT* point) const {

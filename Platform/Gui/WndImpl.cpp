@@ -280,6 +280,10 @@ void WndImpl::SetText(const QString& value) {
         widget->setWindowTitle(StripMnemonic(value));
 }
 
+QSize WndImpl::ClientSize() const {
+    return client ? client->size() : QSize();
+}
+
 bool WndImpl::IsVisibleSelf() const {
     return widget && !widget->isHidden();
 }

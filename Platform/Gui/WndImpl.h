@@ -110,6 +110,11 @@ public:
     virtual void FocusLost() {}
     // The widget that takes the focus for this window.
     virtual QWidget* FocusWidget() const { return widget; }
+    // The size of the client area (inside a border), also while the window
+    // is hidden and the toolkit has not laid it out yet.
+    virtual QSize ClientSize() const;
+    // After ModifyStyle changed style bits the window shows (a border).
+    virtual void StyleChanged(DWORD) {}
 
     void Command(UINT code);
     LRESULT Notify(UINT code, NMHDR* header);
