@@ -66,3 +66,6 @@ function(kuvo_add_plugin name)
   set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/${_to_bin}")
   install(TARGETS ${name} LIBRARY DESTINATION bin/${P_FOLDER})
 endfunction()
+
+# kuvo_embed_images(): PNG files compiled into a module's resource table.
+include(${CMAKE_CURRENT_LIST_DIR}/KuvoEmbedImages.cmake)

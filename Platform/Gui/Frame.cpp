@@ -2,6 +2,7 @@
 
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/DialogBuilder.h"
+#include "Platform/Gui/ImageImpl.h"
 #include "Platform/Gui/MenuImpl.h"
 #include "Platform/Gui/WndImpl.h"
 
@@ -29,58 +30,7 @@
 namespace Platform {
 namespace Gui {
 
-// ---- image lists
-
-struct ImageListData {
-    QSize size;
-    std::vector<QPixmap> images;
-};
-
-std::map<HIMAGELIST, ImageListData*>& ImageLists() {
-    static std::map<HIMAGELIST, ImageListData*> lists;
-    return lists;
-}
-
-ImageListData* ImageListOf(HIMAGELIST list) {
-    const auto it = ImageLists().find(list);
-    return it == ImageLists().end() ? nullptr : it->second;
-}
-
-PLATFORM_API QPixmap ImageListPixmap(HIMAGELIST list, int index) {
-    ImageListData* data = ImageListOf(list);
-    if (!data || index < 0 || size_t(index) >= data->images.size())
-        return QPixmap();
-    return data->images[size_t(index)];
-}
-
 namespace {
-
-// Cuts an image resource into images cx wide; the mask colour is clear.
-std::vector<QPixmap> CutStrip(UINT imageId, int cx, COLORREF mask, QSize* size) {
-    std::vector<QPixmap> out;
-    const ImageResource* resource = FindImageResource(imageId);
-    if (!resource)
-        return out;
-    QImage strip;
-    if (!strip.loadFromData(resource->data, int(resource->size)))
-        return out;
-    strip = strip.convertToFormat(QImage::Format_ARGB32);
-    if (mask != CLR_NONE) {
-        const QRgb clear = qRgb(GetRValue(mask), GetGValue(mask), GetBValue(mask));
-        for (int y = 0; y < strip.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
-            for (int x = 0; x < strip.width(); ++x)
-                if ((line[x] & 0xFFFFFF) == (clear & 0xFFFFFF))
-                    line[x] = 0;
-        }
-    }
-    const int width = cx > 0 ? cx : strip.height();
-    for (int x = 0; x + width <= strip.width(); x += width)
-        out.push_back(QPixmap::fromImage(strip.copy(x, 0, width, strip.height())));
-    if (size)
-        *size = QSize(width, strip.height());
-    return out;
-}
 
 // ---- frame
 
@@ -227,53 +177,6 @@ short GetKeyState(int virtualKey) {
         break;
     }
     return down ? short(0x8000) : 0;
-}
-
-// ---- CImageList
-
-CImageList::CImageList() = default;
-
-CImageList::~CImageList() {
-    DeleteImageList();
-}
-
-BOOL CImageList::Create(UINT imageId, int cx, int, COLORREF mask) {
-    if (m_hImageList)
-        return FALSE;
-    auto* data = new ImageListData;
-    data->images = CutStrip(imageId, cx, mask, &data->size);
-    if (data->images.empty()) {
-        delete data;
-        return FALSE;
-    }
-    m_hImageList = reinterpret_cast<HIMAGELIST>(data);
-    ImageLists()[m_hImageList] = data;
-    return TRUE;
-}
-
-BOOL CImageList::Create(int cx, int cy, UINT, int, int) {
-    if (m_hImageList)
-        return FALSE;
-    auto* data = new ImageListData;
-    data->size = QSize(cx, cy);
-    m_hImageList = reinterpret_cast<HIMAGELIST>(data);
-    ImageLists()[m_hImageList] = data;
-    return TRUE;
-}
-
-int CImageList::GetImageCount() const {
-    ImageListData* data = ImageListOf(m_hImageList);
-    return data ? int(data->images.size()) : 0;
-}
-
-BOOL CImageList::DeleteImageList() {
-    ImageListData* data = ImageListOf(m_hImageList);
-    if (!data)
-        return FALSE;
-    ImageLists().erase(m_hImageList);
-    delete data;
-    m_hImageList = nullptr;
-    return TRUE;
 }
 
 // ---- CFrameWnd

@@ -813,6 +813,15 @@ CMenu* CWnd::GetMenu() const {
     return impl && impl->menu ? CMenu::FromHandle(impl->menu) : nullptr;
 }
 
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+}
+
+HICON CWnd::GetIcon(BOOL bigIcon) const {
+    return reinterpret_cast<HICON>(::SendMessage(m_hWnd, WM_GETICON, bigIcon ? ICON_BIG : ICON_SMALL, 0));
+}
+
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
     if (!pDX || !pDX->m_pDlgWnd || control.GetSafeHwnd())
         return;

@@ -1,6 +1,7 @@
 #include "Platform/Gui/WndImpl.h"
 
 #include "Platform/Gui/Application.h"
+#include "Platform/Gui/ImageImpl.h"
 
 #include "Common/Babel.h"
 
@@ -10,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -263,6 +265,22 @@ LRESULT WndImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (IsTopLevel())
             Destroy();
         return 0;
+    case WM_SETICON: {
+        if (wParam != ICON_SMALL && wParam != ICON_BIG)
+            return 0;
+        HICON& slot = icons[wParam];
+        const HICON previous = slot;
+        slot = reinterpret_cast<HICON>(lParam);
+        QIcon shown;
+        for (HICON icon : icons)
+            if (const QImage image = ImageOfHandle(icon); !image.isNull())
+                shown.addPixmap(QPixmap::fromImage(image));
+        if (widget)
+            widget->setWindowIcon(shown);
+        return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_GETICON:
+        return wParam == ICON_SMALL || wParam == ICON_BIG ? reinterpret_cast<LRESULT>(icons[wParam]) : 0;
     default:
         return 0;
     }

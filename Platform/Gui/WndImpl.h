@@ -83,6 +83,7 @@ public:
     // Base units of the dialog font (for dialogs and their children).
     QSize baseUnits{6, 12};
     HMENU menu = nullptr; // a frame's menu bar
+    HICON icons[2] = {};  // WM_SETICON: ICON_SMALL, ICON_BIG
     CFont font;           // what GetFont answers
 
     CWnd* Object() const { return object; }
@@ -145,9 +146,6 @@ protected:
     std::unique_ptr<CWnd> defaultObject;
     std::map<UINT_PTR, QTimer*> timers;
 };
-
-// An image of an image list (a null pixmap when there is none).
-PLATFORM_API QPixmap ImageListPixmap(HIMAGELIST list, int index);
 
 // The modifier keys of the key message being handled.
 PLATFORM_API Qt::KeyboardModifiers KeyModifiersNow();
