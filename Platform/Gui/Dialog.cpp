@@ -136,7 +136,11 @@ DialogImpl* MakeWindow(Kind kind, WndImpl* parent, DWORD style, const QFont& fon
         client = frame->client;
         w = frame;
     } else {
-        w = new DialogWidget(OwnerWidget(parent), impl);
+        auto* dialog = new DialogWidget(OwnerWidget(parent), impl);
+        // No title bar, no frame (a start-up picture, a pop-up panel).
+        if ((style & WS_CAPTION) != WS_CAPTION)
+            dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint);
+        w = dialog;
     }
     w->setFont(font);
     if (client)

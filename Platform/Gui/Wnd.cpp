@@ -126,7 +126,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* text, DWORD style, const RECT& re
     WndImpl* owner = parent ? parent->Impl() : nullptr;
     auto* impl = new WndImpl(Platform::Gui::Kind::Window, owner, int(id), style & ~WS_CHILD, exStyle);
     Qt::WindowFlags flags = Qt::Window;
-    if (!(style & WS_CAPTION))
+    if ((style & WS_CAPTION) != WS_CAPTION)
         flags |= Qt::FramelessWindowHint;
     if (exStyle & WS_EX_TOPMOST)
         flags |= Qt::WindowStaysOnTopHint;

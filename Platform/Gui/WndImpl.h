@@ -16,6 +16,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QMouseEvent;
 class QPixmap;
 class QTimer;
 
@@ -136,6 +137,8 @@ protected:
     // Key presses: the walk of PreTranslateMessage, WM_KEYDOWN and WM_CHAR;
     // true eats the toolkit's event.
     bool RouteKey(QKeyEvent* event);
+    // Button presses take the same walk (WM_LBUTTONDOWN ...); true eats them.
+    bool RouteMouse(QMouseEvent* event, QObject* watched);
     virtual bool ExtraKeyFilter(QObject*, QKeyEvent*) { return false; }
     // A typed character the control accepts as it is (after WM_CHAR's
     // default); may insert something else instead and return true.
