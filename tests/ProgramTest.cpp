@@ -154,14 +154,6 @@ TEST_F(Program, WithoutCompilerDefinitionsTheProgramDoesNotStart) {
     EXPECT_FALSE(fs::exists(folder.Path("KuvoConfigurator.settings")));
 }
 
-TEST_F(Program, WindowModeIsNotAvailableYet) {
-    for (const std::string& arguments : {std::string(), "-f " + project, project, "-o " + out}) {
-        EXPECT_EQ(Run(arguments), 4) << arguments;
-        EXPECT_NE(Stderr().find("ウィンドウモードはまだ使用できません"), std::string::npos) << arguments;
-        EXPECT_TRUE(Generated().empty());
-    }
-}
-
 TEST_F(Program, FirstStartWritesTheDefaultOptions) {
     const std::string settings = folder.Path("KuvoConfigurator.settings");
     ASSERT_EQ(Run("-f " + project + " -o " + out, "ja_JP.UTF-8"), 0);

@@ -8,6 +8,8 @@
 //         name="..."            display name (default: the library's name)
 //         section="..."         element of its project section (default Tiny<Kind>)
 //         pages="n"             pages built by New/Open/MigrateProject (default 0)
+//         parents="-1,0,x,1"    page i's parent index (default: -1 for page 0, else 0);
+//                               "x": the plug-in does not answer for that page
 //         validate="false"      Validate answers false (a project section may say so too)
 //         relay="k"             unknown REQ_GET_PARAM keys go to kind k through UM_GET_PLUGIN_VALUE
 //         startResult="n"       what ZoltpStartPlugin answers (default 0)
@@ -39,6 +41,7 @@
 #include <boost/property_tree/xml_parser.hpp>
 #include <tinyxml.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -154,6 +157,7 @@ struct TinySettings {
     std::string name = TINY_NAME;
     std::string section = "Tiny" TINY_KIND_NAME;
     int pages = 0;
+    std::vector<std::string> parents;
     int relayKind = 0;
     int startResult = 0;
     bool nullGuid = false;
@@ -179,6 +183,11 @@ struct TinySettings {
         if (const char* v = tiny->Attribute("initProject"))
             initProject = v;
         tiny->QueryIntAttribute("pages", &pages);
+        if (const char* v = tiny->Attribute("parents")) {
+            std::stringstream list(v);
+            for (std::string parent; std::getline(list, parent, ',');)
+                parents.push_back(parent);
+        }
         tiny->QueryIntAttribute("relay", &relayKind);
         tiny->QueryIntAttribute("startResult", &startResult);
         if (const char* v = tiny->Attribute("nullGuid"))
@@ -191,7 +200,8 @@ struct TinySettings {
 // handles are real and the requests can be followed.
 class CTinyForms : public GUI::IZoltpFormManager {
 public:
-    void Create(int count, const std::string& name) {
+    void Create(int count, const std::string& name, const std::vector<std::string>& parents) {
+        m_parents = parents;
         for (int i = 0; i < count; ++i) {
             const int index = static_cast<int>(m_views.size());
             m_views.push_back(std::make_unique<Platform::CMessageWindow>(nullptr));
@@ -204,11 +214,14 @@ public:
     bool GetPageEntry(unsigned index, GUI::ZoltpPageEntry& entry) const override {
         if (index >= m_views.size())
             return false;
+        const std::string parent = index < m_parents.size() ? m_parents[index] : std::string();
+        if (parent == "x")
+            return false;
         entry.view = m_views[index]->GetSafeHwnd();
         entry.caption = m_captions[index];
         entry.image = static_cast<int>(index);
         entry.selectedImage = static_cast<int>(index);
-        entry.parentIndex = index == 0 ? -1 : 0;
+        entry.parentIndex = !parent.empty() ? std::atoi(parent.c_str()) : index == 0 ? -1 : 0;
         return true;
     }
 
@@ -245,6 +258,7 @@ public:
 private:
     std::vector<std::unique_ptr<Platform::CMessageWindow>> m_views;
     std::vector<std::string> m_captions;
+    std::vector<std::string> m_parents;
     unsigned m_current = 0;
 };
 
@@ -577,7 +591,7 @@ private:
             LogLine(LogOutput, "Cannot read the " + m_settings.section + " section of " + text(projectFile),
                     ZOLTP_LOG_ERROR);
         if (m_forms.GetPageCount() == 0)
-            m_forms.Create(m_settings.pages, m_settings.name);
+            m_forms.Create(m_settings.pages, m_settings.name, m_settings.parents);
         return opened;
     }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Configurator/ZoltNotify.h"
+#include "Platform/Gui/Controls.h"
+#include "Platform/Gui/Frame.h"
+
+class CPluginBase;
+
+// The navigation pane of one loaded plug-in: its pages as a tree. The
+// plug-in owns the pages; the pane asks for the list once and tells the
+// plug-in which page to show. Before the selection moves, its listeners
+// (the frame) have every plug-in commit the page being edited.
+class CNavigationWnd : public CDockPane, public CZoltNotifySubject {
+public:
+    static constexpr UINT kTreeId = 4;
+
+    explicit CNavigationWnd(CPluginBase* plugin);
+    ~CNavigationWnd() override;
+
+    // The pane window, captioned with the plug-in's display name, docked on
+    // the left, with its tree filled.
+    BOOL Create(CFrameWnd* frame, UINT id);
+
+    // Rebuilds the tree from the plug-in's page requests.
+    void FillTree();
+    // REQ_SELECT_PAGE to the pane's plug-in.
+    void SelectPage(unsigned page);
+    void AdjustLayout();
+
+    CPluginBase* GetPlugin() const { return m_plugin; }
+    CTreeCtrl& Tree() { return m_wndTree; }
+    // The page of the tree's selected item; 0 when none is selected.
+    unsigned SelectedPage() const;
+
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnSetFocus(CWnd* oldWnd) override;
+    // The object deletes itself once its window is gone.
+    void PostNcDestroy() override;
+
+private:
+    CPluginBase* m_plugin; // not owned
+    CTreeCtrl m_wndTree;
+};
