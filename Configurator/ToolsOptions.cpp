@@ -101,6 +101,10 @@ void CExtensionEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
         MessageBeep(MB_OK);
         return;
     }
+    int start = 0, end = 0;
+    GetSel(start, end);
+    if (m_limit > 0 && GetWindowTextLength() - (end - start) >= m_limit)
+        return;
     CEdit::OnChar(ch, repeat, flags);
 }
 
@@ -116,7 +120,8 @@ BOOL COptionSourceGenGeneral::OnInitDialog() {
     COptionPage::OnInitDialog();
     m_extension.SubclassDlgItem(IDC_BACKUP_EXTENSION, this);
     m_extension.m_validChars = kExtensionCharacters;
-    m_extension.SetLimitText(3);
+    // The edit's own limit would cut a longer value read from the file.
+    m_extension.m_limit = 3;
     LoadData();
     return TRUE;
 }

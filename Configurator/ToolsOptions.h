@@ -36,11 +36,14 @@ private:
     std::string m_programPath;
 };
 
-// An edit that takes only typed characters of its set; a refused one beeps.
+// An edit that takes only typed characters of its set (a refused one beeps)
+// and at most m_limit of them. The limit holds for typing only: a longer
+// value read from the options file is shown whole.
 class CExtensionEdit : public CEdit {
 public:
     void OnChar(UINT ch, UINT repeat, UINT flags) override;
     std::string m_validChars;
+    int m_limit = 0; // 0: none
 };
 
 class COptionSourceGenGeneral : public COptionPage {
