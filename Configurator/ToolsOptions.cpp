@@ -201,6 +201,7 @@ std::vector<LANGID> FindLanguageLibraries(const std::string& programPath) {
 }
 
 std::string GetLanguageDisplayName(LANGID language) {
+    RegisterDialogResources();
     return AfxLoadString(kLanguageNameBase + language);
 }
 
