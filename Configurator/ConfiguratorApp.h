@@ -25,17 +25,20 @@ enum ConfiguratorExitStatus : int {
     kExitStartFailed = 4,      // no compiler definitions
 };
 
-// The dialogs the window mode's commands show; each is optional (a command
-// whose dialog is missing does nothing).
+// The dialogs the window mode's commands show (tests put their own in); a
+// command whose dialog is missing does nothing.
 struct HostDialogs {
     // The new-project wizard, also for migrating a 2.x project; false when cancelled.
     std::function<bool(ProjectSetup& setup)> newProjectWizard;
-    // The project's properties, modal on parent.
+    // The open project's properties, modal on parent.
     std::function<void(CWnd* parent)> projectProperties;
-    // The options, modal on parent; true when the user pressed OK.
+    // The options, modal on parent, saved to the options file on OK; true then.
     std::function<bool(CWnd* parent)> toolsOptions;
     std::function<void(CWnd* parent)> about;
 };
+
+// The host's own dialogs.
+HostDialogs DefaultHostDialogs();
 
 // The application object: folder macros, start-up and shut-down, the host's
 // log lines, options and compiler selection.

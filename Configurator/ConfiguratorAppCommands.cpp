@@ -5,6 +5,7 @@
 
 #include "Common/PathUtils.h"
 #include "Common/TalCommandLineInfo.h"
+#include "Configurator/AboutDlg.h"
 #include "Configurator/BatchCommand.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/FrameResources.h"
@@ -14,6 +15,9 @@
 #include "Configurator/PluginManager.h"
 #include "Configurator/ProjectFileDialog.h"
 #include "Configurator/ProjectManager.h"
+#include "Configurator/ProjectProperty.h"
+#include "Configurator/ProjectWizard.h"
+#include "Configurator/ToolsOptions.h"
 #include "Platform/Gui/Desktop.h"
 #include "Platform/Gui/Resources.h"
 #include "Platform/Gui/Services.h"
@@ -29,7 +33,23 @@ CProject* CurrentProject() {
 
 } // namespace
 
+HostDialogs DefaultHostDialogs() {
+    HostDialogs dialogs;
+    dialogs.newProjectWizard = [](ProjectSetup& setup) { return RunNewProjectWizard(setup); };
+    dialogs.projectProperties = [](CWnd* parent) {
+        if (CProject* project = CurrentProject())
+            RunProjectProperties(*project, parent);
+    };
+    dialogs.toolsOptions = [](CWnd* parent) {
+        CConfiguratorApp* app = GetConfiguratorApp();
+        return app && RunOptionsDialog(app->GetOptions(), app->GetSettingsFilePath(), parent);
+    };
+    dialogs.about = [](CWnd* parent) { RunAboutBox(parent); };
+    return dialogs;
+}
+
 void CConfiguratorApp::MapCommands() {
+    m_dialogs = DefaultHostDialogs();
     MapCommand(ID_FILE_NEW_PROJECT, [this] { OnNewProject(); });
     MapCommand(ID_FILE_OPEN_PROJECT, [this] { OnOpenProject(); });
     MapCommand(ID_FILE_CLOSE_PROJECT, [this] { OnCloseProject(); });
@@ -117,7 +137,7 @@ void CConfiguratorApp::OnNewProject() {
 
 void CConfiguratorApp::OnOpenProject() {
     std::string path;
-    if (!ShowProjectFileDialog(IDS_OPEN_FILE_TITLE, kProjectExtension, std::string(),
+    if (!ShowProjectFileDialog(AFX_IDS_OPENFILE, kProjectExtension, std::string(),
                                OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, true, path))
         return;
     OpenProjectFrom(path);
@@ -135,7 +155,7 @@ void CConfiguratorApp::OnSaveProject() {
     // The dialog shows on every save, pre-filled with the project's file.
     std::string path =
         project->projectFile.empty() ? std::string(CProject::kDefaultFileName) : project->projectFile;
-    if (!ShowProjectFileDialog(IDS_SAVE_FILE_TITLE, kProjectExtension, std::string(),
+    if (!ShowProjectFileDialog(AFX_IDS_SAVEFILE, kProjectExtension, std::string(),
                                OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, false, path))
         return;
     CWaitCursor wait;
@@ -195,8 +215,8 @@ void CConfiguratorApp::OnProjectProperties() {
 }
 
 void CConfiguratorApp::OnToolsOptions() {
-    if (m_dialogs.toolsOptions && m_dialogs.toolsOptions(m_pMainWnd) && m_options)
-        m_options->SaveFile(GetSettingsFilePath());
+    if (m_dialogs.toolsOptions)
+        m_dialogs.toolsOptions(m_pMainWnd);
 }
 
 void CConfiguratorApp::OnHelp() {

@@ -131,8 +131,8 @@ const Platform::ResourceTable& Table() {
         t.strings = {
             {IDR_MAINFRAME, "KuvoConfigurator"},
             {IDS_TOOLBAR_STANDARD, "標準"},
-            {IDS_OPEN_FILE_TITLE, "開く"},
-            {IDS_SAVE_FILE_TITLE, "名前を付けて保存"},
+            {AFX_IDS_OPENFILE, "開く"},
+            {AFX_IDS_SAVEFILE, "名前を付けて保存"},
             // Prompts: the status text, then the tool tip.
             {ID_FILE_NEW_PROJECT, "新しいプロジェクトを作成します\nプロジェクトの新規作成"},
             {ID_FILE_OPEN_PROJECT, "既存のプロジェクトを開きます\n開く"},

@@ -251,7 +251,7 @@ void CMainFrame::OnNextPane(bool backwards) {
 
 void CMainFrame::OnClose() {
     const bool close = RunCloseCheck([](std::string& path) {
-        return ShowProjectFileDialog(IDS_SAVE_FILE_TITLE, "tvc", std::string(),
+        return ShowProjectFileDialog(AFX_IDS_SAVEFILE, "tvc", std::string(),
                                      OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, false, path);
     });
     if (close)

@@ -269,6 +269,32 @@ TEST_F(WindowRoad, TheCommandLineNamesTheProjectToOpen) {
               Cp932("このプロジェクトファイルは壊れているため開くことはできません。"));
 }
 
+TEST_F(WindowRoad, TheCommandsShowTheHostsDialogs) {
+    StartWithProject();
+    Platform::CModalDialogDriver driver;
+    bool confirmed = false;
+    // The properties are confirmed; every other dialog is cancelled.
+    driver.handlers.push_back([](HWND) {});
+    driver.handlers.push_back([](HWND) {});
+    driver.handlers.push_back([&confirmed](HWND sheet) {
+        confirmed = true;
+        ::SendMessage(sheet, WM_COMMAND, IDOK, 0);
+    });
+    driver.handlers.push_back([](HWND) {});
+    Command(ID_APP_ABOUT);
+    Command(ID_TOOLS_OPTIONS);
+    Command(ID_PROJECT_PROPERTIES);
+    Command(ID_FILE_NEW_PROJECT);
+    std::vector<std::string> captions;
+    for (const Platform::ModalDialogInfo& info : driver.opened)
+        captions.push_back(babel::sjis_cp932_to_utf8(info.caption));
+    EXPECT_EQ(captions, (std::vector<std::string>{"KuvoConfiguratorのバージョン情報", "オプション",
+                                                  "プロジェクトのプロパティページ", "新規プロジェクト"}));
+    EXPECT_TRUE(confirmed);
+    ASSERT_NE(Project(), nullptr) << "a cancelled wizard keeps the project";
+    EXPECT_EQ(Project()->projectFile, work + "/project/KuvoProject.tvc");
+}
+
 TEST_F(WindowRoad, WithoutCompilerDefinitionsNoWindowIsMade) {
     fs::remove_all(folder.Path("Compiler"));
     folder.WriteStandardProfile();

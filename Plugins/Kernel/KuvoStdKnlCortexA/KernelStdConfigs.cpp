@@ -10,8 +10,11 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <array>
 #include <climits>
 #include <cstdlib>
+#include <unordered_map>
+#include <unordered_set>
 
 using boost::property_tree::ptree;
 using namespace Kernel::Standard;
@@ -86,18 +89,96 @@ void CKernelStdConfigs::ApplyDescription(CKernelStdSettings* description) {
         general.Copy(settings->GetDefaultGeneral());
 }
 
+namespace {
+
+// The identity of an object as one text, for the hash sets that keep
+// reading a section linear in its number of objects.
+std::string IdentityKey(const CZoltTask& o) {
+    return o.tskid();
+}
+std::string IdentityKey(const CZoltSemaphore& o) {
+    return o.semid();
+}
+std::string IdentityKey(const CZoltEventFlag& o) {
+    return o.flgid();
+}
+std::string IdentityKey(const CZoltDataQueue& o) {
+    return o.dtqid();
+}
+std::string IdentityKey(const CZoltMailbox& o) {
+    return o.mbxid();
+}
+std::string IdentityKey(const CZoltMutex& o) {
+    return o.mtxid();
+}
+std::string IdentityKey(const CZoltMessageBuffer& o) {
+    return o.mbfid();
+}
+std::string IdentityKey(const CZoltRendezvous& o) {
+    return o.porid();
+}
+std::string IdentityKey(const CZoltFixedMemPool& o) {
+    return o.mpfid();
+}
+std::string IdentityKey(const CZoltVariableMemPool& o) {
+    return o.mplid();
+}
+std::string IdentityKey(const CZoltCyclicHandler& o) {
+    return o.cycid();
+}
+std::string IdentityKey(const CZoltAlarmHandler& o) {
+    return o.almid();
+}
+std::string IdentityKey(const CZoltOverrunHandler& o) {
+    return o.ovrhdr();
+}
+std::string IdentityKey(const CZoltIntHandler& o) {
+    return std::to_string(o.inhno());
+}
+std::string IdentityKey(const CZoltIsr& o) {
+    return o.isrid();
+}
+std::string IdentityKey(const CZoltDev& o) {
+    return o.devid();
+}
+
+// The identities already listed, one set per kind number.
+using SeenKeys = std::array<std::unordered_set<std::string>, Kernel::kKindDev + 1>;
+
+// Reads one element of a kind and appends it unless its identity is listed.
+using ReadElement = void (*)(CKernelStdConfigs&, const ptree&, SeenKeys&);
+
+template <class T> void ReadOne(CKernelStdConfigs& configs, const ptree& element, SeenKeys& seen) {
+    T obj;
+    obj.Load(element, false);
+    if (seen[T::kKind].insert(IdentityKey(obj)).second)
+        configs.List<T>().push_back(obj);
+}
+
+} // namespace
+
 void CKernelStdConfigs::ReadObjects(const ptree& kernel, bool withOverrunHandlers) {
-    for (const auto& child : kernel) {
+    static const std::unordered_map<std::string, ReadElement> readers = [] {
+        std::unordered_map<std::string, ReadElement> table;
         ForEachSectionKind([&](auto prototype) {
             using T = decltype(prototype);
-            if (child.first != T::kElement)
-                return;
-            if (!withOverrunHandlers && std::is_same<T, CZoltOverrunHandler>::value)
-                return;
-            T obj;
-            obj.Load(child.second, false);
-            InsertIfAbsent(List<T>(), obj);
+            table.emplace(T::kElement, &ReadOne<T>);
         });
+        return table;
+    }();
+    SeenKeys seen;
+    ForEachSectionKind([&](auto prototype) {
+        using T = decltype(prototype);
+        for (const T& held : List<T>())
+            seen[T::kKind].insert(IdentityKey(held));
+    });
+    for (const auto& child : kernel) {
+        const auto reader = readers.find(child.first);
+        if (reader == readers.end())
+            continue;
+        if (!withOverrunHandlers && child.first == CZoltOverrunHandler::kElement)
+            continue;
+        reader->second(*this, child.second, seen);
     }
 }
 

@@ -117,22 +117,8 @@ bool CKernelStdDocument::ExportFile(const char* path) {
     return CopyFileContents(source, target, error) && CopyFileTime(target, source);
 }
 
-int CKernelStdDocument::Generate(const char*, const char*, LogCallback) {
-    // Generation runs the description's scripts and copies its files; it
-    // comes with the script binder.
-    return 0;
-}
-
-int CKernelStdDocument::OutputResource(const char*, LogCallback) {
-    return 0;
-}
-
 bool CKernelStdDocument::Check(int, LogCallback) {
     return false;
-}
-
-bool CKernelStdDocument::Validate(LogCallback) {
-    return true;
 }
 
 int CKernelStdDocument::HandleRequest(ZoltpControlRequest* request) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KernelStdConfigs.h"
+#include "KernelStdLuaBinder.h"
 #include "KernelStdSettings.h"
 
 #include "PluginFramework/ZoltMemUsageList.h"
@@ -13,6 +14,9 @@
 // kernel.
 class CKernelStdDocument : public CZoltpDocument {
 public:
+    // What Generate and OutputResource answer when a file failed.
+    static constexpr int kGenerateFailed = -1;
+
     CKernelStdDocument();
     ~CKernelStdDocument() override;
 
@@ -31,9 +35,16 @@ public:
     bool SaveAs(const char* path) override;
     // Loads the description; on success the general settings take its defaults.
     bool LoadDescription(const char* descriptionFile) override;
+    // Runs the description's scripts, then copies its files (those for
+    // every compiler, then the compiler's own), one result line each; 0, or
+    // kGenerateFailed when any script or copy failed.
     int Generate(const char* outputDir, const char* compilerName, LogCallback cb) override;
+    // Writes the fifteen JSON resource files; kGenerateFailed, with an error
+    // line, at the first file that cannot be written (the later ones are not).
     int OutputResource(const char* outputDir, LogCallback cb) override;
     bool Check(int arg, LogCallback cb) override;
+    // Runs every check, reports one error line per failed check in check
+    // order, and answers whether none failed.
     bool Validate(LogCallback cb) override;
     // A configuration value by its CFG_* key: the kernel's own keys, else the
     // CPU plug-in's answer through the host. Integer keys answer only value
@@ -107,6 +118,20 @@ public:
     virtual bool SaveProjectFile(const char* path);
     virtual bool ExportFile(const char* path);
 
+    // The used scripts in one script engine, each writing the output named
+    // after it in outputDir; true when every one ran to its end.
+    bool RunScriptFiles(const std::string& compilerName, const DEXML::ZoltFileList& scripts,
+                        const std::string& outputDir, LogCallback cb);
+    // The used files copied into outputDir unless their copy there is as new;
+    // true when every one was copied or current.
+    bool CopyFiles(const std::string& compilerName, LogCallback cb, const std::string& outputDir,
+                   const DEXML::ZoltFileList& files);
+    // Where the description's script paths start: the plug-in library's
+    // folder unless another one is set (a folder of test scripts).
+    std::string GetScriptFolder() const;
+    void SetScriptFolder(const std::string& folder) { m_scriptFolder = folder; }
+    CKernelStdLuaBinder& GetLuaBinder() { return m_luaBinder; }
+
     // The registry of every kind: add (false when the identity is listed),
     // remove and update (by identity; an unknown identity changes nothing).
     template <class T> bool Add(const T& object);
@@ -163,7 +188,12 @@ private:
     CZoltMemUsageList m_memUsage;
     std::unique_ptr<CKernelStdSettings> m_settings;
     std::unique_ptr<CKernelStdConfigs> m_configs;
+    CKernelStdLuaBinder m_luaBinder{this};
+    std::string m_scriptFolder;
 };
+
+// A folder and a file name with one separator between them.
+std::string KernelStdJoinPath(const std::string& folder, const std::string& name);
 
 template <class T> bool CKernelStdDocument::Add(const T& object) {
     return m_configs && CKernelStdConfigs::InsertIfAbsent(m_configs->List<T>(), object);

@@ -124,15 +124,15 @@ bool CKuvoStdKnlBase::SaveProject(const char* path) {
 }
 
 int CKuvoStdKnlBase::GenerateSource(const char* outputDir, const char* compilerName) {
-    if (CKernelStdDocument* document = GetKernelDocument())
-        document->Generate(outputDir, compilerName, LogOutput);
-    return 0;
+    // A failed script or copy is the host's to know, so that a headless run
+    // does not end as a success.
+    CKernelStdDocument* document = GetKernelDocument();
+    return document && document->Generate(outputDir, compilerName, LogOutput) == 0 ? 0 : -1;
 }
 
 int CKuvoStdKnlBase::OutputResource(const char* outputDir) {
-    if (CKernelStdDocument* document = GetKernelDocument())
-        document->OutputResource(outputDir, LogOutput);
-    return 0;
+    CKernelStdDocument* document = GetKernelDocument();
+    return document && document->OutputResource(outputDir, LogOutput) == 0 ? 0 : -1;
 }
 
 bool CKuvoStdKnlBase::Validate() {

@@ -42,7 +42,9 @@ public:
     // The document reads 2.x projects itself: the same as OpenProject.
     int MigrateProject(const char* projectFile) override;
     bool SaveProject(const char* path) override;
+    // The document's generation; -1 when a script or a copy failed.
     int GenerateSource(const char* outputDir, const char* compilerName) override;
+    // The JSON resource files; -1 when one could not be written.
     int OutputResource(const char* outputDir) override;
     bool Validate() override;
     bool Reserved15(int arg) override;

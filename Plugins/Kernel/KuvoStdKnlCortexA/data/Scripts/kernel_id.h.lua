@@ -1,0 +1,24 @@
+-- Writes kernel_id.h: one ID per configured object, numbered from 1 in the
+-- order of the kind's list. IDs past the configured objects (up to
+-- TMAX_xxxID in kernel_cfg.h) are left for objects made at run time.
+
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local gen = dofile(here .. "KernelGen.lua")
+
+local w = gen.writer()
+gen.banner(w, "kernel_id.h")
+w.line("#ifndef KERNEL_ID_H")
+w.line("#define KERNEL_ID_H")
+for _, kind in ipairs(gen.kinds) do
+  local n = gen.count(kind.key)
+  if n > 0 then
+    w.line("")
+    w.line("/* %s */", kind.title)
+    gen.each(kind.key, kind.get, function(obj, i)
+      w.line("#define %s %d", obj[kind.id](obj), i + 1)
+    end)
+  end
+end
+w.line("")
+w.line("#endif /* KERNEL_ID_H */")
+w.save(ZoltGetOutputFile())

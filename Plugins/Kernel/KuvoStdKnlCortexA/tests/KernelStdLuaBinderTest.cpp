@@ -1,0 +1,120 @@
+#include "KernelStdDocument.h"
+#include "TestFiles.h"
+
+#include "PluginFramework/ZoltScriptEngine.h"
+
+#include <gtest/gtest.h>
+
+using namespace Kernel::Standard;
+
+namespace {
+
+// Runs Lua snippets in a script engine bound to a document of its own; a
+// snippet reports by writing to its output file.
+class KernelLuaBinder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = testfiles::WorkDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        document.Initialize();
+        CKernelStdConfigs& c = *document.GetConfigs();
+        c.general.set_tskpri_max(12);
+        c.general.set_CompatibleMode(kCompactCompatible);
+        c.general.set_enable_ovr(true);
+        c.tasks.resize(2);
+        c.tasks[0].set_tskid("ID_MAIN");
+        c.tasks[0].set_name("main");
+        c.tasks[0].set_tskatr1(1);
+        c.tasks[0].set_tskatr2(0x42);
+        c.tasks[1].set_tskid("ID_SUB");
+        c.eventFlags.resize(2);
+        c.eventFlags[0].set_iflgptn(255);
+        c.eventFlags[1].set_iflgptn(0);
+        ASSERT_TRUE(engine.Initialize(&document.GetLuaBinder())) << engine.GetInitializeError();
+    }
+
+    // The snippet's output, or "error: " and the interpreter's message.
+    std::string Run(const std::string& body) {
+        const std::string script = dir + "/snippet" + std::to_string(++runs) + ".lua";
+        const std::string output = dir + "/snippet" + std::to_string(runs) + ".out";
+        testfiles::Write(script, "local out = assert(io.open(ZoltGetOutputFile(), 'w'))\n"
+                                 "local function put(...) for i = 1, select('#', ...) do "
+                                 "out:write(tostring((select(i, ...))), ' ') end out:write('\\n') end\n" +
+                                     body + "\nout:close()\n");
+        std::string error;
+        if (!engine.RunScript(script.c_str(), output.c_str(), error))
+            return "error: " + error;
+        return testfiles::Read(output);
+    }
+
+    std::string dir;
+    int runs = 0;
+    CKernelStdDocument document;
+    CZoltScriptEngine engine{&document};
+};
+
+TEST_F(KernelLuaBinder, ProfileEnumerationAndGeneralSettings) {
+    EXPECT_EQ(
+        Run("local g = ZoltGetKernelStdCfg()\n"
+            "put(ZoltKernelStdProfile.kNormal, ZoltKernelStdProfile.kCompactCompatible, g:CompatibleMode())\n"
+            "put(g:version(), g:tskpri_max(), g:tick(), g:ssb_num(), g:sysmem_size_usr(), g:enable_ovr())\n"
+            "put(g:inistk(), g:trace(), g:agent(), '[' .. g:sysidl() .. g:addheader() .. g:ctrtim() .. ']')"),
+        "0 1 1 \n180 12 1 10 1024 true \nSTACK_ZERO_INIT TRACE_DISABLE AGENT_DISABLE [] \n");
+}
+
+TEST_F(KernelLuaBinder, EventFlagPatternTexts) {
+    EXPECT_EQ(Run("local f = ZoltGetKernelStdEventFlage(0)\n"
+                  "put(f:iflgptn_by_str(true), f:iflgptn_by_str(false), f:iflgptn())\n"
+                  "f = ZoltGetKernelStdEventFlage(1)\n"
+                  "put(f:iflgptn_by_str(true), f:iflgptn_by_str(false), f:iflgptn())"),
+              "0xff ff 255 \n0x0 0 0 \n");
+}
+
+TEST_F(KernelLuaBinder, KindObjectsAnswerTheBaseMethods) {
+    EXPECT_EQ(
+        Run("local t = ZoltGetKernelStdTask(0)\n"
+            "put(t:tskid(), t:name(), t:output(), t:editable(), t:externaluse(), '[' .. t:userinf() .. ']')\n"
+            "put(t:tskatr1(), t:tskatr2(), ZoltGetKernelStdTask(1):tskid())"),
+        "ID_MAIN main true true false [] \n1 66 ID_SUB \n");
+}
+
+TEST_F(KernelLuaBinder, ObjectsAreTheProjectsOwn) {
+    ASSERT_EQ(Run("kept = ZoltGetKernelStdTask(1)"), "");
+    document.GetConfigs()->tasks[1].set_stksz(4096);
+    EXPECT_EQ(Run("put(kept:stksz())"), "4096 \n");
+}
+
+TEST_F(KernelLuaBinder, MistakesAreLuaErrors) {
+    const struct {
+        const char* snippet;
+        const char* message;
+    } cases[] = {
+        // The registered name ends in "Flage".
+        {"ZoltGetKernelStdEventFlag(0)", "attempt to call global 'ZoltGetKernelStdEventFlag'"},
+        {"ZoltGetKernelStdEventFlage(0):iflgptn_by_str()", "bad argument #1 to 'iflgptn_by_str'"},
+        {"ZoltGetKernelStdTask(2)", "position 2 is outside the list of 2 tasks"},
+        {"ZoltGetKernelStdTask(-1)", "position -1 is outside the list of 2 tasks"},
+        {"ZoltGetKernelStdSemaphore(0)", "position 0 is outside the list of 0 semaphores"},
+        {"ZoltGetKernelStdTask('x')", "bad argument #1 to 'ZoltGetKernelStdTask'"},
+        {"ZoltGetKernelStdTask(0):semid()", "attempt to call method 'semid'"},
+    };
+    for (const auto& c : cases) {
+        const std::string result = Run(c.snippet);
+        EXPECT_EQ(result.rfind("error: ", 0), 0u) << c.snippet;
+        EXPECT_NE(result.find(c.message), std::string::npos) << c.snippet << ": " << result;
+    }
+    // The state stays usable.
+    EXPECT_EQ(Run("put(ZoltGetKernelStdTask(0):tskid())"), "ID_MAIN \n");
+}
+
+TEST_F(KernelLuaBinder, QueriesAnswerOnlyTheTypeOfTheirKey) {
+    // Text keys are not numbers, numbers are not texts and object keys are
+    // never asked: nothing is written where it does not fit.
+    EXPECT_EQ(Run("put(ZoltGetParamInteger('CFG_TSK_COUNT', 0), ZoltGetParamString('CFG_TSKID', 1))\n"
+                  "put(ZoltGetParamString('CFG_TSK_COUNT', 0), ZoltGetParamInteger('CFG_TSKID', 0))\n"
+                  "put(ZoltGetParamInteger('CFG_TSK_OBJECT', 0), ZoltGetParamString('CFG_TSK_OBJECT', 0))\n"
+                  "put(ZoltGetParamInteger('CFG_TSKATR', 0), ZoltGetParamInteger('CFG_OVR_ENA', 7))\n"
+                  "put(ZoltGetParamString('CFG_TSKID', 2), ZoltGetParamInteger('CFG_STKSZ', 5))"),
+              "2 ID_SUB \nnil 0 \n0 nil \n67 1 \nnil 0 \n");
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include "KernelStdDocument.h"
+#include "TestFiles.h"
+
+#include "Common/Babel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Kernel::Standard;
+
+namespace {
+
+std::vector<ZoltpLogMessage> g_lines;
+std::vector<std::string> g_texts;
+
+void Record(const ZoltpLogMessage* message) {
+    g_lines.push_back(*message);
+    g_texts.emplace_back(message->text, size_t(message->length));
+}
+
+// A description with roomy ID ranges, except tasks: at most 5 task IDs.
+std::string Description(const std::string& dir) {
+    std::string text = "<?xml version=\"1.0\"?>\n<Settings><Configurations><Category name=\"Kernel\">\n";
+    for (const char* kind :
+         {"SEM", "FLG", "DTQ", "MBX", "MTX", "MBF", "POR", "MPF", "MPL", "CYC", "ALM", "ISR", "DEV"})
+        text += std::string("<Range name=\"CFG_") + kind + "ID_RANGE\" lower=\"1\" upper=\"100\"/>\n";
+    text += "<Range name=\"CFG_TSKID_RANGE\" lower=\"1\" upper=\"5\"/>\n";
+    text += "</Category></Configurations><SourceGeneration/></Settings>\n";
+    const std::string path = dir + "/ranges.dexml";
+    testfiles::Write(path, text);
+    return path;
+}
+
+std::string Text(const char* utf8) {
+    return babel::utf8_to_sjis_cp932(utf8);
+}
+
+struct ValidateCase {
+    const char* name;
+    std::function<void(CKernelStdConfigs&)> setup;
+    std::vector<std::string> lines; // UTF-8
+};
+
+CZoltTask Task(const std::string& id, const std::string& function, uint32_t priority = 1) {
+    CZoltTask task;
+    task.set_tskid(id);
+    task.set_task(function);
+    task.set_itskpri(priority);
+    return task;
+}
+
+TEST(KernelValidate, ChecksInOrderOneLinePerFailedCheck) {
+    const std::string dir = testfiles::WorkDir("ValidateChecks");
+    const ValidateCase cases[] = {
+        {"nothing configured", [](CKernelStdConfigs&) {}, {}},
+        {"two tasks without ID report once",
+         [](CKernelStdConfigs& c) {
+             c.tasks = {Task("", "a"), Task("", "b")};
+         },
+         {"タスクのIDが空白です。"}},
+        {"a task without ID and function reports the ID",
+         [](CKernelStdConfigs& c) { c.tasks = {Task("", "")}; },
+         {"タスクのIDが空白です。"}},
+        {"a later task without function",
+         [](CKernelStdConfigs& c) {
+             c.tasks = {Task("ID_A", "a"), Task("ID_B", "")};
+         },
+         {"タスクの関数名が空白です。"}},
+        {"a direct pool needs no expression",
+         [](CKernelStdConfigs& c) {
+             c.fixedMemPools.resize(1);
+             c.fixedMemPools[0].set_expression("");
+         },
+         {}},
+        {"a pool by expression needs one",
+         [](CKernelStdConfigs& c) {
+             c.fixedMemPools.resize(1);
+             c.fixedMemPools[0].set_direct(false);
+         },
+         {"固定長メモリプールの式が空白です。"}},
+        {"overrun handlers unused: an empty handler passes",
+         [](CKernelStdConfigs& c) {
+             c.overrunHandlers.resize(1);
+             c.overrunHandlers[0].set_ovrhdr("");
+         },
+         {}},
+        {"overrun handlers used: an empty handler",
+         [](CKernelStdConfigs& c) {
+             c.general.set_enable_ovr(true);
+             c.overrunHandlers.resize(1);
+             c.overrunHandlers[0].set_ovrhdr("");
+         },
+         {"オーバーランハンドラの関数名が空白です。"}},
+        // No handler to look at: reported, never read past the list.
+        {"overrun handlers used and none listed",
+         [](CKernelStdConfigs& c) { c.general.set_enable_ovr(true); },
+         {"オーバーランハンドラの関数名が空白です。"}},
+        {"an ISR is checked by its routine, not its ID",
+         [](CKernelStdConfigs& c) {
+             c.isrs.resize(2);
+             c.isrs[0].set_isrid("");
+             c.isrs[1].set_isr("");
+         },
+         {"割込みサービスルーチンの関数名が空白です。"}},
+        {"initial count over the maximum",
+         [](CKernelStdConfigs& c) {
+             c.semaphores.resize(2);
+             c.semaphores[0].set_semid("ID_SEM0");
+             c.semaphores[0].set_isemcnt(2);
+             c.semaphores[0].set_maxsem(2);
+             c.semaphores[1].set_semid("ID_SEM1");
+             c.semaphores[1].set_isemcnt(3);
+             c.semaphores[1].set_maxsem(2);
+         },
+         {"ID_SEM1 : 資源数の初期値が最大資源数を超えています。"}},
+        {"cycle time below the tick",
+         [](CKernelStdConfigs& c) {
+             c.general.set_tick(10);
+             c.cyclicHandlers.resize(2);
+             c.cyclicHandlers[0].set_cycid("ID_EQUAL");
+             c.cyclicHandlers[0].set_cyctim(10);
+             c.cyclicHandlers[1].set_cycid("ID_BELOW");
+             c.cyclicHandlers[1].set_cyctim(9);
+         },
+         {"ID_BELOW : 起動周期がカーネルのチック時間未満になっています。"}},
+        {"three tasks and two reserved fit five IDs",
+         [](CKernelStdConfigs& c) {
+             c.general.set_tskid_max_usr(2);
+             c.tasks = {Task("A", "a"), Task("B", "b"), Task("C", "c")};
+         },
+         {}},
+        {"four tasks and two reserved do not",
+         [](CKernelStdConfigs& c) {
+             c.general.set_tskid_max_usr(2);
+             c.tasks = {Task("A", "a"), Task("B", "b"), Task("C", "c"), Task("D", "d")};
+         },
+         {"タスクID数が上限値[5]を超えています。"}},
+        {"several checks, in check order",
+         [](CKernelStdConfigs& c) {
+             c.general.set_tskpri_max(4);
+             c.general.set_tskid_max_usr(5);
+             c.tasks = {Task("ID_HIGH", "high", 5)};
+             c.alarmHandlers.resize(1);
+             c.alarmHandlers[0].set_almhdr("");
+             c.semaphores.resize(1);
+             c.semaphores[0].set_semid("");
+             c.devs.resize(1);
+             c.general.set_devid_max_usr(100);
+         },
+         {"セマフォのIDが空白です。", "アラームハンドラの関数名が空白です。",
+          "ID_HIGH : 優先度の初期値がカーネルの優先度数を超えています。",
+          "タスクID数が上限値[5]を超えています。", "デバイスドライバID数が上限値[100]を超えています。"}},
+    };
+    for (const auto& c : cases) {
+        CKernelStdDocument document;
+        document.Initialize();
+        ASSERT_TRUE(document.LoadDescription(Description(dir).c_str()));
+        c.setup(*document.GetConfigs());
+        g_lines.clear();
+        g_texts.clear();
+        EXPECT_EQ(document.Validate(&Record), c.lines.empty()) << c.name;
+        std::vector<std::string> expected;
+        for (const std::string& line : c.lines)
+            expected.push_back(Text(line.c_str()));
+        EXPECT_EQ(g_texts, expected) << c.name;
+        for (const ZoltpLogMessage& line : g_lines)
+            EXPECT_EQ(line.type, ZOLTP_LOG_ERROR) << c.name;
+    }
+}
+
+TEST(KernelValidate, RangesMissingFromTheDescriptionAllowNoObject) {
+    // A description without ID ranges answers {0, 0}: any object is too many.
+    CKernelStdDocument document;
+    document.Initialize();
+    document.GetConfigs()->tasks.resize(1);
+    g_texts.clear();
+    EXPECT_FALSE(document.Validate(&Record));
+    EXPECT_EQ(g_texts, std::vector<std::string>{Text("タスクID数が上限値[0]を超えています。")});
+    // Validation changes nothing and can be repeated.
+    g_texts.clear();
+    EXPECT_FALSE(document.Validate(&Record));
+    EXPECT_EQ(g_texts.size(), 1u);
+}
+
+} // namespace
