@@ -1,6 +1,7 @@
 #include "Configurator/ConfiguratorApp.h"
 
 #include "Common/Babel.h"
+#include "Common/Gui/TalSplashScreen.h"
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "Common/TalCommandLineInfo.h"
@@ -267,6 +268,7 @@ int CConfiguratorApp::ExitInstance() {
     m_compilers = CCompilerSelection();
     m_frame = nullptr;
     m_headlessFrame.reset();
+    m_splash.reset();
     if (m_mainFrame) {
         if (m_pMainWnd == m_mainFrame.get())
             m_pMainWnd = nullptr;

@@ -13,6 +13,7 @@
 class CConfiguration;
 class CHeadlessFrame;
 class CMainFrame;
+class CTalSplashScreen;
 class CTalCommandLineInfo;
 class IMainFrame;
 
@@ -98,6 +99,8 @@ public:
     const ZoltpHostInfo& HostInfo() const { return m_hostInfo; }
     // The window mode's frame; null before InitInstance made it.
     CMainFrame* GetWindowFrame() const { return m_mainFrame.get(); }
+    // The start-up picture's object; null when a project was named with -f.
+    CTalSplashScreen* GetSplash() const { return m_splash.get(); }
 
     void SetHostDialogs(HostDialogs dialogs) { m_dialogs = std::move(dialogs); }
     const HostDialogs& GetHostDialogs() const { return m_dialogs; }
@@ -136,6 +139,7 @@ private:
     IMainFrame* m_frame = nullptr;
     std::unique_ptr<CHeadlessFrame> m_headlessFrame;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    std::unique_ptr<CTalSplashScreen> m_splash;
     HostDialogs m_dialogs;
 };
 

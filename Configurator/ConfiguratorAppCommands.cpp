@@ -3,6 +3,7 @@
 
 #include "Configurator/ConfiguratorApp.h"
 
+#include "Common/Gui/TalSplashScreen.h"
 #include "Common/PathUtils.h"
 #include "Common/TalCommandLineInfo.h"
 #include "Configurator/AboutDlg.h"
@@ -72,9 +73,6 @@ void CConfiguratorApp::MapCommands() {
 }
 
 bool CConfiguratorApp::CreateMainFrame() {
-    const HINSTANCE resources = RegisterFrameResources();
-    if (!m_languageLibrary)
-        AfxSetResourceHandle(resources);
     m_mainFrame = std::make_unique<CMainFrame>();
     if (!m_mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN)) {
         m_mainFrame.reset();
@@ -100,6 +98,15 @@ BOOL CConfiguratorApp::InitInstance() {
     }
     LoadOptions();
     const LANGID language = ChooseLanguage();
+    const HINSTANCE resources = RegisterFrameResources();
+    if (!m_languageLibrary)
+        AfxSetResourceHandle(resources);
+    // The start-up picture, unless a project is named with -f; -nologo keeps it hidden.
+    std::string value;
+    if (!commandLine.Lookup("f", value)) {
+        m_splash = std::make_unique<CTalSplashScreen>();
+        m_splash->InitInstance();
+    }
     if (!CreateMainFrame())
         return FALSE;
     DiscoverPlugins(m_mainFrame.get(), language);
@@ -107,7 +114,6 @@ BOOL CConfiguratorApp::InitInstance() {
     // The project named on the command line: -f, else the first plain
     // argument that is not the value of -o (which alone does nothing here).
     std::string named;
-    std::string value;
     if (commandLine.Lookup("f", value))
         named = value;
     else if (!(commandLine.Lookup("o", value) && value == commandLine.m_strFileName))

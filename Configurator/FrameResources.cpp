@@ -78,12 +78,16 @@ void Put32(std::vector<unsigned char>& out, unsigned value) {
     Put16(out, value >> 16);
 }
 
-// A 24-bit BMP of the pictures side by side.
-std::vector<unsigned char> MakeStrip(const std::vector<const Picture*>& pictures) {
-    const int width = kButton * static_cast<int>(pictures.size());
+struct Rgb {
+    unsigned char red, green, blue;
+};
+
+// A 24-bit BMP of pixels given top row first.
+std::vector<unsigned char> MakeBitmap(const std::vector<Rgb>& pixels, int width, int height) {
     const int stride = (width * 3 + 3) & ~3;
-    const unsigned imageSize = static_cast<unsigned>(stride * kButtonHeight);
+    const unsigned imageSize = static_cast<unsigned>(stride * height);
     std::vector<unsigned char> out;
+    out.reserve(54 + imageSize);
     out.push_back('B');
     out.push_back('M');
     Put32(out, 54 + imageSize);
@@ -91,7 +95,7 @@ std::vector<unsigned char> MakeStrip(const std::vector<const Picture*>& pictures
     Put32(out, 54);
     Put32(out, 40);
     Put32(out, static_cast<unsigned>(width));
-    Put32(out, kButtonHeight); // bottom-up rows
+    Put32(out, static_cast<unsigned>(height)); // bottom-up rows
     Put16(out, 1);
     Put16(out, 24);
     Put32(out, 0);
@@ -100,22 +104,109 @@ std::vector<unsigned char> MakeStrip(const std::vector<const Picture*>& pictures
     Put32(out, 2835);
     Put32(out, 0);
     Put32(out, 0);
-    for (int y = kButtonHeight - 1; y >= 0; --y) {
+    for (int y = height - 1; y >= 0; --y) {
         const std::size_t rowStart = out.size();
-        for (const Picture* picture : pictures) {
-            const char* row = (*picture)[y];
-            const std::size_t length = std::strlen(row);
-            for (int x = 0; x < kButton; ++x) {
-                const PaletteEntry& c = Colour(static_cast<std::size_t>(x) < length ? row[x] : '.');
-                out.push_back(c.blue);
-                out.push_back(c.green);
-                out.push_back(c.red);
-            }
+        for (int x = 0; x < width; ++x) {
+            const Rgb& c = pixels[static_cast<std::size_t>(y * width + x)];
+            out.push_back(c.blue);
+            out.push_back(c.green);
+            out.push_back(c.red);
         }
         while (out.size() - rowStart < static_cast<std::size_t>(stride))
             out.push_back(0);
     }
     return out;
+}
+
+// The pictures side by side.
+std::vector<unsigned char> MakeStrip(const std::vector<const Picture*>& pictures) {
+    const int width = kButton * static_cast<int>(pictures.size());
+    std::vector<Rgb> pixels(static_cast<std::size_t>(width * kButtonHeight));
+    for (int y = 0; y < kButtonHeight; ++y) {
+        for (std::size_t p = 0; p < pictures.size(); ++p) {
+            const char* row = (*pictures[p])[y];
+            const std::size_t length = std::strlen(row);
+            for (int x = 0; x < kButton; ++x) {
+                const PaletteEntry& c = Colour(static_cast<std::size_t>(x) < length ? row[x] : '.');
+                pixels[static_cast<std::size_t>(y * width) + p * kButton + static_cast<std::size_t>(x)] = {
+                    c.red, c.green, c.blue};
+            }
+        }
+    }
+    return MakeBitmap(pixels, width, kButtonHeight);
+}
+
+// Letters of the start-up picture, 5 x 7 cells each.
+struct Glyph {
+    char letter;
+    const char* rows[7];
+};
+
+const Glyph kGlyphs[] = {
+    {'A', {".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"}},
+    {'C', {".XXX.", "X...X", "X....", "X....", "X....", "X...X", ".XXX."}},
+    {'F', {"XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "X...."}},
+    {'G', {".XXX.", "X...X", "X....", "X.XXX", "X...X", "X...X", ".XXXX"}},
+    {'I', {".XXX.", "..X..", "..X..", "..X..", "..X..", "..X..", ".XXX."}},
+    {'K', {"X...X", "X..X.", "X.X..", "XX...", "X.X..", "X..X.", "X...X"}},
+    {'N', {"X...X", "XX..X", "X.X.X", "X..XX", "X...X", "X...X", "X...X"}},
+    {'O', {".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."}},
+    {'R', {"XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"}},
+    {'T', {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "..X.."}},
+    {'U', {"X...X", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."}},
+    {'V', {"X...X", "X...X", "X...X", "X...X", "X...X", ".X.X.", "..X.."}},
+};
+
+// Writes text centred on row top, each cell scale pixels square.
+void DrawText(std::vector<Rgb>& pixels, int width, const char* text, int top, int scale, Rgb colour) {
+    const int advance = 6 * scale;
+    const int textWidth = static_cast<int>(std::strlen(text)) * advance - scale;
+    int left = (width - textWidth) / 2;
+    for (const char* c = text; *c; ++c, left += advance) {
+        const Glyph* glyph = nullptr;
+        for (const Glyph& g : kGlyphs) {
+            if (g.letter == *c)
+                glyph = &g;
+        }
+        if (!glyph)
+            continue;
+        for (int row = 0; row < 7; ++row) {
+            for (int column = 0; column < 5; ++column) {
+                if (glyph->rows[row][column] != 'X')
+                    continue;
+                for (int y = 0; y < scale; ++y) {
+                    for (int x = 0; x < scale; ++x)
+                        pixels[static_cast<std::size_t>((top + row * scale + y) * width + left +
+                                                        column * scale + x)] = colour;
+                }
+            }
+        }
+    }
+}
+
+// The start-up picture: 600 x 360, the product's name on a blue ground.
+std::vector<unsigned char> MakeSplash() {
+    constexpr int width = 600;
+    constexpr int height = 360;
+    std::vector<Rgb> pixels(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y) {
+        const Rgb shade{static_cast<unsigned char>(20 + y / 8), static_cast<unsigned char>(50 + y / 5),
+                        static_cast<unsigned char>(120 + y / 4)};
+        for (int x = 0; x < width; ++x)
+            pixels[static_cast<std::size_t>(y * width + x)] = shade;
+    }
+    for (int y = 236; y < 240; ++y) {
+        for (int x = 60; x < width - 60; ++x)
+            pixels[static_cast<std::size_t>(y * width + x)] = {230, 180, 40};
+    }
+    DrawText(pixels, width, "KUVO", 90, 16, {255, 255, 255});
+    DrawText(pixels, width, "CONFIGURATOR", 262, 5, {220, 230, 255});
+    return MakeBitmap(pixels, width, height);
+}
+
+const std::vector<unsigned char>& SplashPicture() {
+    static const std::vector<unsigned char> picture = MakeSplash();
+    return picture;
 }
 
 const std::vector<unsigned char>& ToolbarStrip() {
@@ -208,7 +299,8 @@ const Platform::ResourceTable& Table() {
              {ID_FILE_NEW_PROJECT, ID_FILE_OPEN_PROJECT, ID_FILE_SAVE_PROJECT, ID_SEPARATOR,
               ID_GENERATE_SOURCE, ID_PROJECT_PROPERTIES, ID_SEPARATOR, ID_HELP_VIEW, ID_APP_ABOUT}},
         };
-        t.images = {{IDB_TOOLBAR, ToolbarStrip().data(), ToolbarStrip().size()}};
+        t.images = {{IDB_TOOLBAR, ToolbarStrip().data(), ToolbarStrip().size()},
+                    {IDB_SPLASH, SplashPicture().data(), SplashPicture().size()}};
         return t;
     }();
     return table;

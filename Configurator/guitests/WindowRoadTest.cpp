@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "Common/Gui/TalSplashScreen.h"
+
 namespace {
 
 const std::string kStart = "------ ソース生成開始 ------";
@@ -293,6 +295,38 @@ TEST_F(WindowRoad, TheCommandsShowTheHostsDialogs) {
     EXPECT_TRUE(confirmed);
     ASSERT_NE(Project(), nullptr) << "a cancelled wizard keeps the project";
     EXPECT_EQ(Project()->projectFile, work + "/project/KuvoProject.tvc");
+}
+
+TEST_F(WindowRoad, TheStartUpPictureShowsUnlessAProjectIsNamedOrNoLogoAsked) {
+    const std::string project = WriteProject("named/KuvoProject.tvc");
+    struct Case {
+        std::vector<std::string> arguments;
+        bool made;
+        bool shown;
+    };
+    const Case cases[] = {
+        {{}, true, true},
+        {{project}, true, true},
+        {{"-nologo"}, true, false},
+        {{"-f", project}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        Start(c.arguments);
+        EXPECT_EQ(app->GetSplash() != nullptr, c.made);
+        EXPECT_EQ(app->GetSplash() && app->GetSplash()->IsShown(), c.shown);
+        if (c.shown) {
+            CTalSplashWnd* splash = app->GetSplash()->GetSplashWnd();
+            EXPECT_EQ(splash->GetPictureSize().cx, 600);
+            EXPECT_EQ(splash->GetPictureSize().cy, 360);
+            // Its time over, the frame being there: it closes.
+            splash->SendMessage(WM_TIMER, 1, 0);
+            EXPECT_FALSE(app->GetSplash()->IsShown());
+        }
+        frame->DestroyWindow();
+        app->ExitInstance();
+        app.reset();
+    }
 }
 
 TEST_F(WindowRoad, WithoutCompilerDefinitionsNoWindowIsMade) {
