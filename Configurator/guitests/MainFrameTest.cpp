@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "Configurator/HostStrings.h"
 #include "Configurator/UserProfile.h"
 #include "Platform/Gui/VisualStyle.h"
 
@@ -43,6 +44,25 @@ TEST_F(MainFrame, ComesUpWithTitleMenusToolbarAndTheRamField) {
     // The frame is the window the plug-ins send their messages to.
     EXPECT_EQ(Plugins().hostInfo.mainFrame, frame->GetSafeHwnd());
     EXPECT_EQ(CWnd::FromHandle(Plugins().hostInfo.mainFrame), frame);
+}
+
+TEST_F(MainFrame, AUiLanguageLibraryGivesTheHostsTextsWhereItHasThem) {
+    fs::copy_file(KUVO_TEST_BIN_DIR "/ConfiguratorGuiTests.1033.so", folder.Path("ConfiguratorGuiTests.1033.so"));
+    setenv("LC_ALL", "C", 1); // the options' language: 1033
+    Start();
+    EXPECT_EQ(Plugins().hostInfo.langId, 1033u);
+    EXPECT_EQ(frame->GetWindowText(), "Kuvo Configurator");
+    const auto menus = Platform::GetMenuItems(frame->GetMenu()->GetSafeHmenu());
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].text, "&File");
+    EXPECT_EQ(frame->ToolBar().GetCount(), 9) << "what the library lacks comes from the program";
+    EXPECT_EQ(LoadHostString(IDS_GENERATION_START), "------ Generation start ------");
+    EXPECT_EQ(LoadHostString(IDS_GENERATION_END), Cp932("------ ソース生成終了 ------"));
+
+    frame->DestroyWindow();
+    app->ExitInstance();
+    EXPECT_EQ(LoadHostString(IDS_GENERATION_START), Cp932("------ ソース生成開始 ------"));
+    EXPECT_EQ(AfxLoadString(IDR_MAINFRAME), "KuvoConfigurator");
 }
 
 TEST_F(MainFrame, CommandsThatNeedAProjectAreDisabledWithoutOne) {
