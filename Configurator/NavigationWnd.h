@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Gui/TalTreeCtrl.h"
 #include "Configurator/ZoltNotify.h"
 #include "Platform/Gui/Controls.h"
 #include "Platform/Gui/Frame.h"
@@ -28,7 +29,7 @@ public:
     void AdjustLayout();
 
     CPluginBase* GetPlugin() const { return m_plugin; }
-    CTreeCtrl& Tree() { return m_wndTree; }
+    CTalTreeCtrl& Tree() { return m_wndTree; }
     // The page of the tree's selected item; 0 when none is selected.
     unsigned SelectedPage() const;
 
@@ -38,6 +39,6 @@ public:
     void PostNcDestroy() override;
 
 private:
-    CPluginBase* m_plugin; // not owned
-    CTreeCtrl m_wndTree;
+    CPluginBase* m_plugin;  // not owned
+    CTalTreeCtrl m_wndTree; // a double click expands and collapses as usual
 };

@@ -54,6 +54,29 @@ TEST_F(Screenshots, FrameWithAProjectOpenAndGenerated) {
     Render("NavigationPane", frame->NavigationPanes()[0]->GetSafeHwnd());
 }
 
+// The installation the build made (its compilers and plug-ins, linked into
+// the test's program folder) with the sample project.
+TEST_F(Screenshots, TheInstalledPluginsWithTheSampleProject) {
+    for (const char* part : {"Compiler", "Standard"}) {
+        fs::remove_all(folder.Path(part));
+        fs::create_directory_symlink(std::string(KUVO_BIN_DIR) + "/" + part, folder.Path(part));
+    }
+    const std::string project = work + "/sample/KuvoProject.tvc";
+    fs::create_directories(work + "/sample");
+    fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", project);
+    Start({project});
+    ASSERT_NE(Project(), nullptr);
+    EXPECT_EQ(frame->NavigationPanes().size(), Plugins().loadedPlugins.size());
+    const std::string out = HostTest::FreshFolder(work + "/out");
+    fileDialogs.results.push_back(Chosen(out));
+    Command(ID_GENERATE_SOURCE);
+    EXPECT_NE(Log().find(Cp932("------ ソース生成終了 ------")), std::string::npos) << Log();
+    EXPECT_EQ(Log().find(Cp932("中断")), std::string::npos) << Log();
+    EXPECT_FALSE(fs::is_empty(out));
+    frame->OnIdleUpdateCmdUI();
+    Render("MainFrameSample", frame->GetSafeHwnd());
+}
+
 TEST_F(Screenshots, FrameWithoutAProject) {
     Start();
     Render("MainFrameEmpty", frame->GetSafeHwnd());
