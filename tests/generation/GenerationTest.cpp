@@ -183,9 +183,9 @@ TEST_F(Generation, SampleProject) {
                        "/Plugins/Kernel/KuvoStdKnlCortexA/data/Templates/kernel_types.h"));
 }
 
-// Compiles every generated source of the sample, and every header on its
+// Compiles every generated source, and every header on its
 // own (in a unit that only includes it), with compiler.
-void ExpectSampleCompiles(const std::string& work, const std::string& out, const std::string& compiler) {
+void ExpectSourcesCompile(const std::string& work, const std::string& out, const std::string& compiler) {
     for (const std::string& file : FileNames(out)) {
         const std::string extension = fs::path(file).extension().string();
         std::string unit = out + "/" + file;
@@ -207,7 +207,7 @@ void ExpectSampleCompiles(const std::string& work, const std::string& out, const
 TEST_F(Generation, SampleSourcesCompileForTheHost) {
     ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 0)
         << console << errors;
-    ExpectSampleCompiles(work, out, "gcc");
+    ExpectSourcesCompile(work, out, "gcc");
 }
 
 TEST_F(Generation, SampleSourcesCompileForTheTarget) {
@@ -215,7 +215,15 @@ TEST_F(Generation, SampleSourcesCompileForTheTarget) {
         GTEST_SKIP() << "arm-none-eabi-gcc is not installed";
     ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 0)
         << console << errors;
-    ExpectSampleCompiles(work, out, "arm-none-eabi-gcc -mcpu=cortex-a9 -ffreestanding");
+    ExpectSourcesCompile(work, out, "arm-none-eabi-gcc -mcpu=cortex-a9 -ffreestanding");
+}
+
+// Without objects there are no tables, and the memory areas keep one unit.
+TEST_F(Generation, AProjectWithoutObjectsCompiles) {
+    QuietCpu();
+    ASSERT_EQ(Run(Project("empty.tvc"), out), 0) << console << errors;
+    ExpectSourcesCompile(work, out, "gcc");
+    ExpectOutputMatches("empty", "kernel_cfg.c");
 }
 
 // What the scripts see: bit results, attribute splits, pattern texts, every
