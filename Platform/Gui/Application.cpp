@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <memory>
 
-namespace Platform {
+#include "Platform/Gui/Services.h"
 
-int WindowMessageBox(const MessageBoxRequest& request);
+namespace Platform {
 
 namespace {
 
@@ -29,6 +29,11 @@ struct WindowSystem {
 WindowSystem& windowSystem() {
     static WindowSystem w;
     return w;
+}
+
+bool& loopRunning() {
+    static bool running = false;
+    return running;
 }
 
 CWinApp*& currentApp() {
@@ -87,6 +92,10 @@ int RunApplication(CWinApp& app, int& argc, char** argv, WindowMode mode) {
     return code != 0 ? code : exitCode;
 }
 
+bool IsMessageLoopRunning() {
+    return loopRunning();
+}
+
 void ProcessPendingEvents() {
     if (!QCoreApplication::instance())
         return;
@@ -115,16 +124,13 @@ int CWinApp::ExitInstance() {
 }
 
 int CWinApp::Run() {
-    if (!QCoreApplication::instance())
+    // Without a main window there is nothing to wait for.
+    if (!QCoreApplication::instance() || !m_pMainWnd || !::IsWindow(m_pMainWnd->GetSafeHwnd()))
         return 0;
-    // The loop ends when the main window is gone.
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [this] {
-        if (!m_pMainWnd || !::IsWindow(m_pMainWnd->GetSafeHwnd()))
-            QCoreApplication::exit(0);
-    });
-    watch.start(100);
-    return QCoreApplication::exec();
+    Platform::loopRunning() = true;
+    const int code = QCoreApplication::exec();
+    Platform::loopRunning() = false;
+    return code;
 }
 
 CWinApp* AfxGetApp() {

@@ -43,6 +43,9 @@ PLATFORM_API void StopWindowSystem();
 // when it returned TRUE, ExitInstance. Returns the exit code.
 PLATFORM_API int RunApplication(CWinApp& app, int& argc, char** argv, WindowMode mode);
 
+// Whether CWinApp::Run's loop is running.
+PLATFORM_API bool IsMessageLoopRunning();
+
 // Lets the event loop deliver what is pending (timers, posted messages,
 // deferred deletions) and returns.
 PLATFORM_API void ProcessPendingEvents();

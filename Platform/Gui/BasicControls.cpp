@@ -362,6 +362,62 @@ LRESULT EditImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         else
             multi->document()->setModified(wParam != 0);
         return 0;
+    case EM_LINESCROLL:
+        if (multi)
+            multi->verticalScrollBar()->setValue(multi->verticalScrollBar()->value() + int(lParam));
+        return TRUE;
+    case EM_LINEINDEX: {
+        if (line)
+            return 0;
+        const int lineNo = int(wParam) < 0 ? multi->textCursor().blockNumber() : int(wParam);
+        const QTextBlock block = multi->document()->findBlockByNumber(lineNo);
+        // Offsets count the CR LF of the lines before.
+        return block.isValid() ? block.position() + lineNo : -1;
+    }
+    case EM_LINELENGTH: {
+        if (line)
+            return line->text().size();
+        // The index counts a CR LF between lines.
+        const int index = int(wParam) < 0 ? int(DefProc(EM_LINEINDEX, WPARAM(-1), 0)) : int(wParam);
+        int start = 0;
+        for (QTextBlock b = multi->document()->begin(); b.isValid(); b = b.next()) {
+            const int length = b.length() - 1;
+            if (index <= start + length || !b.next().isValid())
+                return length;
+            start += length + 2;
+        }
+        return 0;
+    }
+    case WM_KEYDOWN:
+        if (!inKeyEvent && multi) {
+            // Keys sent by code move the caret as typed ones do.
+            QTextCursor cursor = multi->textCursor();
+            switch (wParam) {
+            case VK_DOWN:
+                cursor.movePosition(QTextCursor::Down);
+                break;
+            case VK_UP:
+                cursor.movePosition(QTextCursor::Up);
+                break;
+            case VK_LEFT:
+                cursor.movePosition(QTextCursor::Left);
+                break;
+            case VK_RIGHT:
+                cursor.movePosition(QTextCursor::Right);
+                break;
+            case VK_HOME:
+                cursor.movePosition(QTextCursor::StartOfLine);
+                break;
+            case VK_END:
+                cursor.movePosition(QTextCursor::EndOfLine);
+                break;
+            default:
+                break;
+            }
+            multi->setTextCursor(cursor);
+            return 0;
+        }
+        return WndImpl::DefProc(message, wParam, lParam);
     case EM_SCROLLCARET:
         if (multi)
             multi->ensureCursorVisible();
@@ -452,6 +508,24 @@ int ComboImpl::Find(int startAfter, const QString& value, bool exact) const {
     return CB_ERR;
 }
 
+void ComboImpl::ShowSelection(const QString& typed) {
+    // The toolkit selects on its own when items come and go; the selection is
+    // ours, and an editable box keeps the text typed into it.
+    if (combo->currentIndex() == curSel)
+        return;
+    combo->setCurrentIndex(curSel);
+    if (curSel < 0 && Editable())
+        combo->setEditText(typed);
+}
+
+void ComboImpl::InsertKeepingSelection(int index, const QString& value) {
+    const QString typed = combo->currentText();
+    combo->insertItem(index, value);
+    if (curSel >= index)
+        ++curSel;
+    ShowSelection(typed);
+}
+
 void ComboImpl::Select(int index) {
     curSel = index >= 0 && index < combo->count() ? index : -1;
     combo->setCurrentIndex(curSel);
@@ -486,32 +560,27 @@ LRESULT ComboImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
             while (index < combo->count() && CompareNoCase(combo->itemText(index), value) <= 0)
                 ++index;
         }
-        combo->insertItem(index, value);
-        if (curSel >= index)
-            ++curSel;
-        combo->setCurrentIndex(curSel);
+        InsertKeepingSelection(index, value);
         return index;
     }
     case CB_INSERTSTRING: {
         int index = int(wParam);
         if (index < 0 || index > combo->count())
             index = combo->count();
-        combo->insertItem(index, textArg());
-        if (curSel >= index)
-            ++curSel;
-        combo->setCurrentIndex(curSel);
+        InsertKeepingSelection(index, textArg());
         return index;
     }
     case CB_DELETESTRING: {
         const int index = int(wParam);
         if (index < 0 || index >= combo->count())
             return CB_ERR;
+        const QString typed = combo->currentText();
         combo->removeItem(index);
         if (curSel == index)
             curSel = -1;
         else if (curSel > index)
             --curSel;
-        combo->setCurrentIndex(curSel);
+        ShowSelection(typed);
         return combo->count();
     }
     case CB_RESETCONTENT:
@@ -956,6 +1025,9 @@ WndImpl* CreateControl(Ctl kind, const QString& value, DWORD style, DWORD exStyl
     ++impl->quiet;
     QWidget* w = impl->widget;
     w->setGeometry(rect);
+    // A combo box's height includes its list; the box itself is one line.
+    if (kind == Ctl::ComboBox)
+        w->resize(rect.width(), std::min(rect.height(), w->sizeHint().height()));
     FitText(impl, kind, rect);
     if (s & WS_DISABLED)
         impl->SetEnabled(false);

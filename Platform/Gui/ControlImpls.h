@@ -68,6 +68,8 @@ public:
     bool Editable() const { return (style & 0x3) == CBS_DROPDOWN || (style & 0x3) == CBS_SIMPLE; }
     int Find(int startAfter, const QString& value, bool exact) const;
     void Select(int index);
+    void ShowSelection(const QString& typed);
+    void InsertKeepingSelection(int index, const QString& value);
     QComboBox* combo = nullptr;
     int curSel = -1;
 };
@@ -105,6 +107,8 @@ public:
     QTreeWidgetItem* Item(int index) const;
     void SetCheck(int index, bool on);
     bool GetCheck(int index) const;
+    // The states last reported become the present ones (rows came or went).
+    void Resync();
     UINT GetState(int index, UINT mask) const;
     void SetState(int index, UINT state, UINT mask);
     int NextItem(int start, int flags) const;

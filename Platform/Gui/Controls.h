@@ -15,6 +15,8 @@ class CImageList;
 class PLATFORM_API CStatic : public CWnd {
 public:
     BOOL Create(const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
+    // Shows an image resource of the current resource module at its own size.
+    BOOL SetImage(UINT imageId);
 };
 
 class PLATFORM_API CButton : public CWnd {

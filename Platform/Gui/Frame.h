@@ -201,7 +201,3 @@ protected:
     UINT m_nIDTemplate = 0;
     const Platform::DialogTemplate* m_lpDialogTemplate = nullptr;
 };
-
-// The state of a key while a key message is handled (high bit: down), for
-// VK_SHIFT, VK_CONTROL and VK_MENU.
-PLATFORM_API short GetKeyState(int virtualKey);

@@ -89,6 +89,9 @@ void ListViewImpl::Build(QWidget* parentWidget) {
 
     QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                      [this](const QItemSelection&, const QItemSelection&) {
+                         // Rows coming and going are no state changes.
+                         if (programmatic > 0 || reported.size() != size_t(Count()))
+                             return;
                          // Report every row whose selection changed, old and new state.
                          for (int i = 0; i < Count(); ++i) {
                              const UINT now = GetState(i, LVIS_SELECTED);
@@ -106,7 +109,7 @@ void ListViewImpl::Build(QWidget* parentWidget) {
                          }
                      });
     QObject::connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
-        if (column != 0 || !(exStyle & LVS_EX_CHECKBOXES))
+        if (column != 0 || !(exStyle & LVS_EX_CHECKBOXES) || programmatic > 0)
             return;
         const int i = tree->indexOfTopLevelItem(item);
         if (i < 0 || size_t(i) >= reported.size())
@@ -264,6 +267,7 @@ bool ListViewImpl::DeleteItem(int index) {
     reported.erase(reported.begin() + index);
     delete tree->takeTopLevelItem(index);
     --programmatic;
+    Resync();
     return true;
 }
 
@@ -275,6 +279,13 @@ void ListViewImpl::DeleteAll() {
     reported.clear();
     tree->clear();
     --programmatic;
+    Resync();
+}
+
+void ListViewImpl::Resync() {
+    reported.resize(size_t(Count()));
+    for (int i = 0; i < Count(); ++i)
+        reported[size_t(i)] = GetState(i, LVIS_SELECTED | LVIS_STATEIMAGEMASK);
 }
 
 void ListViewImpl::SetCheck(int index, bool on) {
@@ -1105,9 +1116,8 @@ BOOL CListCtrl::SortItems(std::function<int(uintptr_t, uintptr_t)> compare) {
                        uintptr_t(b->data(0, Qt::UserRole).toULongLong())) < 0;
     });
     l->tree->addTopLevelItems(items);
-    for (int i = 0; i < l->Count(); ++i)
-        l->reported[size_t(i)] = l->GetState(i, LVIS_SELECTED | LVIS_STATEIMAGEMASK);
     --l->programmatic;
+    l->Resync();
     return TRUE;
 }
 

@@ -2,6 +2,8 @@
 
 #include "Common/Babel.h"
 
+#include <QImage>
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -167,6 +169,16 @@ const ImageResource* FindImageResource(UINT id) {
                 return &t;
         return nullptr;
     });
+}
+
+BOOL GetImageSize(UINT imageId, SIZE* size) {
+    const ImageResource* resource = FindImageResource(imageId);
+    QImage image;
+    if (!resource || !size || !image.loadFromData(resource->data, int(resource->size)))
+        return FALSE;
+    size->cx = image.width();
+    size->cy = image.height();
+    return TRUE;
 }
 
 CResourceScope::CResourceScope(HINSTANCE module) : m_saved(registry().current), m_active(true) {

@@ -156,6 +156,9 @@ PLATFORM_API const AcceleratorTable* FindAcceleratorTable(UINT id);
 PLATFORM_API const ToolBarTemplate* FindToolBarTemplate(UINT id);
 PLATFORM_API const ImageResource* FindImageResource(UINT id);
 
+// The pixel size of an image resource; FALSE when it is missing or unreadable.
+PLATFORM_API BOOL GetImageSize(UINT imageId, SIZE* size);
+
 // Makes module the current resource module for the scope's lifetime; scopes
 // nest, each restores what it found. Restore() ends it early.
 class PLATFORM_API CResourceScope {

@@ -155,6 +155,10 @@ private:
     PopupMenuHandler m_previous;
 };
 
+// The message-box service of the window mode (installed by
+// StartWindowSystem in window mode).
+PLATFORM_API int WindowMessageBox(const MessageBoxRequest& request);
+
 // How many wait cursors are up.
 PLATFORM_API int WaitCursorDepth();
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QRegularExpressionValidator>
 #include <QTabBar>
 #include <QToolButton>
@@ -632,6 +633,18 @@ BOOL CStatic::Create(const char* text, DWORD style, const RECT& rect, CWnd* pare
     if (!CreateAs(this, Platform::Ctl::Static, text, style, rect, parent, id))
         return FALSE;
     m_ownsWindow = true;
+    return TRUE;
+}
+
+BOOL CStatic::SetImage(UINT imageId) {
+    WndImpl* impl = Impl();
+    auto* label = impl ? qobject_cast<QLabel*>(impl->widget) : nullptr;
+    const Platform::ImageResource* resource = Platform::FindImageResource(imageId);
+    QPixmap picture;
+    if (!label || !resource || !picture.loadFromData(resource->data, uint(resource->size)))
+        return FALSE;
+    label->setPixmap(picture);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return TRUE;
 }
 

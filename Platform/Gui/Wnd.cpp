@@ -118,11 +118,33 @@ BOOL CWnd::CreateChild(const char* text, DWORD style, const RECT& rect, CWnd* pa
     return TRUE;
 }
 
+BOOL CWnd::CreateEx(DWORD exStyle, const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    if (style & WS_CHILD)
+        return CreateChild(text, style, rect, parent, id);
+    if (m_hWnd)
+        return FALSE;
+    WndImpl* owner = parent ? parent->Impl() : nullptr;
+    auto* impl = new WndImpl(Platform::Gui::Kind::Window, owner, int(id), style & ~WS_CHILD, exStyle);
+    Qt::WindowFlags flags = Qt::Window;
+    if (!(style & WS_CAPTION))
+        flags |= Qt::FramelessWindowHint;
+    if (exStyle & WS_EX_TOPMOST)
+        flags |= Qt::WindowStaysOnTopHint;
+    auto* w = new QWidget(owner && owner->widget ? owner->widget->window() : nullptr, flags);
+    w->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    impl->Init(w);
+    impl->SetDefaultObject(nullptr);
+    impl->Attach(this);
+    impl->SetText(FromCp932(text));
+    m_ownsWindow = true;
+    impl->Show(style & WS_VISIBLE);
+    return TRUE;
+}
+
 BOOL CWnd::SubclassWindow(HWND window) {
     WndImpl* impl = WndImpl::FromHandle(window);
     if (!impl || m_hWnd)
         return FALSE;
-    PreSubclassWindow();
     impl->Attach(this);
     return TRUE;
 }
@@ -241,8 +263,14 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
         impl->SetEnabled(!(after & WS_DISABLED));
     if ((before ^ after) & WS_VISIBLE)
         impl->Show(after & WS_VISIBLE);
-    if (impl->widget && ((before ^ after) & WS_TABSTOP))
-        impl->widget->setFocusPolicy(after & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
+    // A window that holds controls (a dialog, a sheet) is no tab stop itself:
+    // the tab order goes through its controls.
+    const bool container =
+        impl->kind == Platform::Gui::Kind::Dialog || impl->kind == Platform::Gui::Kind::Sheet ||
+        impl->kind == Platform::Gui::Kind::Window || impl->kind == Platform::Gui::Kind::Frame ||
+        impl->kind == Platform::Gui::Kind::Pane;
+    if (impl->widget && !container && ((before ^ after) & WS_TABSTOP))
+        impl->FocusWidget()->setFocusPolicy(after & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
     return before != after;
 }
 
@@ -452,6 +480,35 @@ void CWnd::EnableInputMethod(BOOL enable) {
             w->setAttribute(Qt::WA_InputMethodEnabled, enable != FALSE);
 }
 
+BOOL CFont::CreatePointFont(int pointSizeTenths, const char* face, BOOL bold) {
+    m_pointSizeTenths = pointSizeTenths > 0 ? pointSizeTenths : 90;
+    m_face = face ? face : "";
+    m_bold = bold != FALSE;
+    return TRUE;
+}
+
+void CWnd::SetFont(CFont* font, BOOL) {
+    WndImpl* impl = Impl();
+    if (!impl || !font)
+        return;
+    QFont f = Platform::Gui::DialogFont(font->m_face.c_str(), (font->m_pointSizeTenths + 5) / 10);
+    f.setBold(font->m_bold);
+    impl->widget->setFont(f);
+    if (impl->client != impl->widget)
+        impl->client->setFont(f);
+}
+
+CFont* CWnd::GetFont() const {
+    WndImpl* impl = Impl();
+    if (!impl)
+        return nullptr;
+    const QFont f = impl->widget->font();
+    impl->font.m_face = ToCp932(f.family());
+    impl->font.m_pointSizeTenths = f.pixelSize() > 0 ? f.pixelSize() * 720 / 96 : int(f.pointSizeF() * 10);
+    impl->font.m_bold = f.bold();
+    return &impl->font;
+}
+
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
     WndImpl* impl = Impl();
     if (!impl)
@@ -612,6 +669,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             OnContextMenu(FromHandle(reinterpret_cast<HWND>(wParam)),
                           CPoint(int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))));
             break;
+        case WM_RBUTTONUP:
+            OnRButtonUp(UINT(wParam),
+                        CPoint(int16_t(LOWORD(uintptr_t(lParam))), int16_t(HIWORD(uintptr_t(lParam)))));
+            break;
         case WM_SHOWWINDOW:
             OnShowWindow(BOOL(wParam), UINT(lParam));
             break;
@@ -715,6 +776,10 @@ void CWnd::OnDestroy() {
 void CWnd::OnContextMenu(CWnd*, CPoint) {
     Default();
 }
+void CWnd::OnRButtonUp(UINT, CPoint) {
+    Default();
+}
+
 void CWnd::OnShowWindow(BOOL, UINT) {
     Default();
 }

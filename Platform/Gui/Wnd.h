@@ -15,6 +15,16 @@
 class CWnd;
 class CMenu;
 
+// A font as the design names it: face and size in tenths of a point. Faces of
+// the system designed for map to the installed Japanese family.
+class PLATFORM_API CFont {
+public:
+    BOOL CreatePointFont(int pointSizeTenths, const char* face, BOOL bold = FALSE);
+    std::string m_face = "MS UI Gothic";
+    int m_pointSizeTenths = 90;
+    bool m_bold = false;
+};
+
 class PLATFORM_API CPoint : public POINT {
 public:
     CPoint() = default;
@@ -141,6 +151,9 @@ public:
     // A plain child window (a pane, a view, a placeholder); rect in pixels of
     // the parent's client area.
     BOOL CreateChild(const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    // A child window (WS_CHILD) or a top-level one: WS_POPUP without
+    // WS_CAPTION has no frame; WS_EX_TOPMOST stays above the others.
+    BOOL CreateEx(DWORD exStyle, const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     // Takes over a window created from a template (DDX_Control).
     BOOL SubclassWindow(HWND window);
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
@@ -201,6 +214,9 @@ public:
     void SetForegroundWindow() { BringWindowToTop(); }
     // IME on or off for an edit (input-method hint of the toolkit).
     void EnableInputMethod(BOOL enable);
+    void SetFont(CFont* font, BOOL redraw = TRUE);
+    // The window's font (owned by the window).
+    CFont* GetFont() const;
 
     // -- geometry (pixels)
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
@@ -242,6 +258,7 @@ public:
     // A control's chance to handle its own notification before its parent
     // (reflection). TRUE: handled, the parent sees nothing.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // Called once this object stands for its window (created or subclassed).
     virtual void PreSubclassWindow();
     virtual void PostNcDestroy();
 
@@ -254,6 +271,7 @@ public:
     virtual void OnClose();
     virtual void OnDestroy();
     virtual void OnContextMenu(CWnd* wnd, CPoint point);
+    virtual void OnRButtonUp(UINT flags, CPoint point);
     virtual void OnShowWindow(BOOL show, UINT status);
 
     // ON_NOTIFY(code, id, handler): the handler sets *pResult.
@@ -299,6 +317,10 @@ private:
 };
 
 PLATFORM_API void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+
+// The state of a key while a key message is handled (high bit: down), for
+// VK_SHIFT, VK_CONTROL and VK_MENU.
+PLATFORM_API short GetKeyState(int virtualKey);
 
 // Handle-level calls, for code and tests that hold only a handle.
 PLATFORM_API HWND GetDlgItem(HWND dialog, int id);

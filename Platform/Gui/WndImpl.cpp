@@ -1,13 +1,17 @@
 #include "Platform/Gui/WndImpl.h"
 
+#include "Platform/Gui/Application.h"
+
 #include "Common/Babel.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace Platform {
@@ -189,8 +193,11 @@ void WndImpl::Attach(CWnd* user) {
     if (object && object != defaultObject.get())
         object->m_hWnd = nullptr;
     object = user;
-    if (user)
+    if (user) {
         user->m_hWnd = hwnd;
+        // The object's chance to adjust the window it now stands for.
+        user->PreSubclassWindow();
+    }
 }
 
 void WndImpl::Detach(CWnd* user) {
@@ -238,6 +245,8 @@ LRESULT WndImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return LRESULT(ToCp932(Text()).size());
     case WM_KEYDOWN:
     case WM_CHAR:
+    case WM_CONTEXTMENU:
+    case WM_RBUTTONUP:
         defaultCalled = true;
         return 0;
     case WM_SETFOCUS:
@@ -382,6 +391,12 @@ void WndImpl::Finish() {
     }
     for (WndImpl* child : children)
         child->parent = nullptr;
+    // The main window gone ends the message loop.
+    if (CWinApp* app = AfxGetApp(); app && object && app->m_pMainWnd == object) {
+        app->m_pMainWnd = nullptr;
+        if (Platform::IsMessageLoopRunning())
+            PostQuitMessage(0);
+    }
     CWnd* user = object != defaultObject.get() ? object : nullptr;
     object = nullptr;
     if (defaultObject)
@@ -497,6 +512,27 @@ bool WndImpl::eventFilter(QObject* watched, QEvent* event) {
         focused = this;
         ::SendMessage(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old ? old->hwnd : nullptr), 0);
         return false;
+    }
+    case QEvent::ContextMenu: {
+        // The window's own menu (WM_CONTEXTMENU) replaces the toolkit's
+        // unless its handler lets the default run.
+        auto* e = static_cast<QContextMenuEvent*>(event);
+        QPointer<QObject> guard(this);
+        defaultCalled = false;
+        const QPoint at = e->globalPos();
+        ::SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+                      MAKELPARAM(WORD(at.x()), WORD(at.y())));
+        return !guard || !defaultCalled;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() != Qt::RightButton)
+            return false;
+        QPointer<QObject> guard(this);
+        defaultCalled = false;
+        const QPoint at = client->mapFromGlobal(e->globalPosition().toPoint());
+        ::SendMessage(hwnd, WM_RBUTTONUP, 0, MAKELPARAM(WORD(at.x()), WORD(at.y())));
+        return !guard || !defaultCalled;
     }
     case QEvent::FocusOut: {
         auto* e = static_cast<QFocusEvent*>(event);

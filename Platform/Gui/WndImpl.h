@@ -83,6 +83,7 @@ public:
     // Base units of the dialog font (for dialogs and their children).
     QSize baseUnits{6, 12};
     HMENU menu = nullptr; // a frame's menu bar
+    CFont font;           // what GetFont answers
 
     CWnd* Object() const { return object; }
     void Attach(CWnd* user);
@@ -160,7 +161,8 @@ WndImpl* CreateControl(Ctl kind, const QString& text, DWORD style, DWORD exStyle
 // The default object of a control kind.
 std::unique_ptr<CWnd> MakeDefaultObject(Ctl kind);
 
-// Auto buttons: Win32 group logic for radio buttons.
+// Automatic radio buttons: checking one unchecks the others of its group
+// (from a WS_GROUP control up to the next).
 void CheckRadioInGroup(WndImpl* radio);
 
 // The up-down control's step, for tests: one step in direction (+1 up, -1

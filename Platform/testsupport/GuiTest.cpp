@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -273,8 +274,14 @@ void Click(HWND control) {
 
 void RightClick(HWND control) {
     WndImpl* impl = ImplOf(control);
-    if (impl)
-        QTest::mouseClick(impl->widget, Qt::RightButton, Qt::NoModifier, impl->widget->rect().center());
+    if (!impl)
+        return;
+    QWidget* w = impl->widget;
+    const QPoint at = w->rect().center();
+    QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, at);
+    // The window system follows a right click with a context-menu request.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &menu);
 }
 
 void ChooseComboItem(HWND combo, int index) {

@@ -449,3 +449,166 @@ TEST_F(Controls, ListBoxNotifiesTheUsersSelectionOnly) {
     EXPECT_EQ(box.GetText(1), "b");
     EXPECT_EQ(dialog.Count(IDC_BOX, LBN_SELCHANGE), 1);
 }
+
+namespace {
+
+// An edit that takes only some characters, as the masked edit built on it.
+class CFilteredEdit : public CEdit {
+public:
+    void OnChar(UINT ch, UINT repeat, UINT flags) override {
+        const bool control = ch < 0x20 || ch >= 0x80 || GetKeyState(VK_CONTROL) < 0;
+        if (!control && m_allowed.find(char(ch)) == std::string::npos) {
+            MessageBeep(0xFFFFFFFF);
+            return; // dropped
+        }
+        CEdit::OnChar(ch, repeat, flags);
+    }
+    std::string m_allowed = "abcdefghijklmnopqrstuvwxyz0123456789-_ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+};
+
+} // namespace
+
+TEST_F(Controls, AHandlerOfTypedCharactersDecidesWhatTheEditTakes) {
+    CFilteredEdit masked;
+    ASSERT_TRUE(masked.SubclassDlgItem(IDC_HEX, &dialog));
+    Platform::CBeepRecorder beeps;
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    dialog.SetDlgItemText(IDC_HEX, "");
+    Platform::Test::TypeUtf8(masked.GetSafeHwnd(), "ab.c d");
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_HEX), "abcd");
+    EXPECT_EQ(beeps.beeps.size(), 2u);
+    Platform::Test::PressKey(masked.GetSafeHwnd(), VK_BACK);
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_HEX), "abc") << "control keys are not filtered";
+    masked.UnsubclassWindow();
+}
+
+TEST_F(Controls, KeysReachTheListsParentAsListKeyDown) {
+    CListCtrl& list = List();
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    list.InsertItem(0, "a");
+    std::vector<WORD> keys;
+    dialog.MapNotify(LVN_KEYDOWN, IDC_LIST,
+                     [&](NMHDR* h, LRESULT*) { keys.push_back(reinterpret_cast<NMLVKEYDOWN*>(h)->wVKey); });
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    Platform::Test::PressKey(list.GetSafeHwnd(), VK_DELETE);
+    Platform::Test::PressKey(list.GetSafeHwnd(), VK_F2);
+    EXPECT_EQ(keys, (std::vector<WORD>{WORD(VK_DELETE), WORD(VK_F2)}));
+}
+
+TEST_F(Controls, AnEditOverAListCellEndsThroughTheListsOwnHandlers) {
+    // The in-place editing a list control builds for itself: a child edit over
+    // a cell whose focus loss the list handles (and destroys the edit there).
+    class CEditingList : public CListCtrl {
+    public:
+        CEditingList() {
+            MapControl(EN_KILLFOCUS, 0x6000, [this] {
+                const std::string text = m_edit.GetWindowText();
+                m_edit.DestroyWindow();
+                SetItemText(m_row, 1, text.c_str());
+                ++ended;
+            });
+        }
+        void Begin(int row) {
+            m_row = row;
+            CRect cell;
+            GetSubItemRect(row, 1, LVIR_LABEL, &cell);
+            m_edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, cell, this, 0x6000);
+            m_edit.SetWindowText(GetItemText(row, 1));
+            m_edit.SetFocus();
+        }
+        CEdit m_edit;
+        int m_row = 0;
+        int ended = 0;
+    } list;
+    ASSERT_TRUE(list.SubclassDlgItem(IDC_LIST, &dialog));
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 80);
+    list.InsertColumn(1, "Value", LVCFMT_LEFT, 80);
+    list.InsertItem(0, "user");
+    list.SetItemText(0, 1, "old");
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    list.Begin(0);
+    EXPECT_EQ(CWnd::GetFocus(), &list.m_edit);
+    Platform::Test::Type(list.m_edit.GetSafeHwnd(), "x");
+    Platform::Test::Focus(Item(IDC_VALUE));
+    EXPECT_EQ(list.ended, 1);
+    EXPECT_EQ(list.m_edit.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(list.GetItemText(0, 1), "oldx");
+    Platform::Test::Pump();
+    list.UnsubclassWindow();
+}
+
+TEST_F(Controls, AutoLaidOutDialogRendersReadably) {
+    CListCtrl& list = List();
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 120);
+    list.InsertColumn(1, "Size", LVCFMT_RIGHT, 60);
+    list.InsertItem(0, "MainTask");
+    list.SetItemText(0, 1, "1024");
+    list.SetCheck(0, TRUE);
+    list.SetCellColors(0, 1, RGB(0x80, 0x25, 0x00), RGB(0xFD, 0xF1, 0xF9));
+    list.SetCellCheckBox(0, 1, 1);
+    const HTREEITEM root = Tree().InsertItem("Kernel");
+    Tree().InsertItem("Task", root);
+    Tree().Expand(root, TVE_EXPAND);
+    auto& tabs = *static_cast<CTabCtrl*>(dialog.GetDlgItem(IDC_TABS));
+    tabs.InsertItem(0, "General");
+    tabs.InsertItem(1, "Detail");
+    static_cast<CIPAddressCtrl*>(dialog.GetDlgItem(IDC_ADDRESS))->SetAddress(192, 168, 1, 100);
+    Spin().SetRange32(0, 100);
+    Spin().SetPos32(42);
+    const Platform::Test::RenderReport report =
+        Platform::Test::RenderToPng(dialog.GetSafeHwnd(), KUVO_TEST_WORK_DIR "/Controls.png");
+    EXPECT_TRUE(report.written);
+    EXPECT_TRUE(report.missingGlyphs.empty()) << testing::PrintToString(report.missingGlyphs);
+}
+
+TEST_F(Controls, RowsComingAndGoingAreNoStateChanges) {
+    CListCtrl& list = List();
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    for (int i = 0; i < 3; ++i)
+        list.InsertItem(i, "row");
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetCheck(2, TRUE);
+    int changes = 0;
+    dialog.MapNotify(LVN_ITEMCHANGED, IDC_LIST, [&](NMHDR*, LRESULT*) { ++changes; });
+    list.InsertItem(0, "first");
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2) << "the selection moved with its row";
+    list.DeleteItem(2);
+    list.SortItems([](uintptr_t, uintptr_t) { return 0; });
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(list.GetCheck(2));
+    list.SetCheck(2, FALSE);
+    EXPECT_EQ(changes, 1) << "a real change is still reported";
+}
+
+TEST_F(Controls, AddingItemsKeepsWhatWasTypedAndSelectsNothing) {
+    const Platform::DialogTemplate t = {
+        61,
+        "combo",
+        150,
+        60,
+        WS_POPUP,
+        "MS UI Gothic",
+        9,
+        {{1, Ctl::ComboBox, "", 5, 5, 140, 60, CBS_DROPDOWN}, {2, Ctl::ComboBox, "", 5, 25, 140, 60}}};
+    CDialog combos;
+    ASSERT_TRUE(combos.CreateIndirect(&t, nullptr));
+    auto* editable = static_cast<CComboBox*>(combos.GetDlgItem(1));
+    auto* fixed = static_cast<CComboBox*>(combos.GetDlgItem(2));
+    editable->SetWindowText("typed");
+    editable->AddString("a");
+    editable->InsertString(0, "b");
+    EXPECT_EQ(editable->GetWindowText(), "typed");
+    EXPECT_EQ(editable->GetCurSel(), CB_ERR);
+    editable->SetCurSel(1);
+    EXPECT_EQ(editable->GetWindowText(), "a");
+    editable->DeleteString(0);
+    EXPECT_EQ(editable->GetCurSel(), 0);
+    EXPECT_EQ(editable->GetWindowText(), "a");
+    fixed->AddString("only");
+    EXPECT_EQ(fixed->GetCurSel(), CB_ERR);
+    EXPECT_EQ(fixed->GetWindowText(), "");
+    const Platform::Test::RenderReport shown =
+        Platform::Test::RenderToPng(combos.GetSafeHwnd(), KUVO_TEST_WORK_DIR "/Combos.png");
+    EXPECT_TRUE(shown.written);
+    combos.DestroyWindow();
+}

@@ -4,6 +4,8 @@
 
 #include "Recorder.h"
 
+#include "Common/Babel.h"
+
 #include <gtest/gtest.h>
 
 using Platform::Ctl;
@@ -306,4 +308,111 @@ TEST_F(Dialogs, ReturnAndEscapeFollowTheDialogsRules) {
         EXPECT_EQ(dialog->okCalls, c.ok);
         EXPECT_EQ(dialog->cancelCalls, c.cancel);
     }
+}
+
+TEST_F(Dialogs, TextsAreCodePage932OnEveryCall) {
+    CRecordingDialog dialog(&kEditDialog);
+    ASSERT_TRUE(dialog.CreateIndirect(&kEditDialog, nullptr));
+    const std::string task = babel::utf8_to_sjis_cp932("メインタスク");
+    ASSERT_EQ(task.size(), 12u) << "two bytes per character in code page 932";
+    dialog.SetDlgItemText(IDC_NOTE, task);
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_NOTE), task);
+    EXPECT_EQ(dialog.GetDlgItem(IDC_NOTE)->GetWindowTextLength(), 12);
+    // The template's UTF-8 caption comes back as code page 932.
+    EXPECT_EQ(dialog.GetWindowText(), babel::utf8_to_sjis_cp932("タスク"));
+    auto* kind = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_KIND));
+    kind->AddString(babel::utf8_to_sjis_cp932("高級言語"));
+    EXPECT_EQ(kind->GetLBText(0), babel::utf8_to_sjis_cp932("高級言語"));
+    EXPECT_EQ(kind->FindStringExact(-1, babel::utf8_to_sjis_cp932("高級言語").c_str()), 0);
+    // A person types Japanese (an input method commits whole characters).
+    dialog.SetDlgItemText(IDC_NOTE, "");
+    Platform::Test::TypeUtf8(dialog.GetDlgItem(IDC_NOTE)->GetSafeHwnd(), "優先度");
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_NOTE), babel::utf8_to_sjis_cp932("優先度"));
+}
+
+TEST_F(Dialogs, ClickingOkCorrectsTheFieldBeingLeftBeforeOkRuns) {
+    // As the system's number fields: the correction on leaving the field runs
+    // before the OK button reports its click.
+    class CNumberDialog : public CRecordingDialog {
+    public:
+        using CRecordingDialog::CRecordingDialog;
+        BOOL OnInitDialog() override {
+            MapControl(EN_KILLFOCUS, IDC_PRIORITY, [this] {
+                BOOL ok = FALSE;
+                const UINT value = GetDlgItemInt(IDC_PRIORITY, &ok, FALSE);
+                SetDlgItemInt(IDC_PRIORITY, ok && value <= 255 ? value : 255, FALSE);
+            });
+            return CRecordingDialog::OnInitDialog();
+        }
+        void OnOK() override {
+            saved = GetDlgItemText(IDC_PRIORITY);
+            CRecordingDialog::OnOK();
+        }
+        std::string saved;
+    } dialog(&kEditDialog);
+    Platform::CModalDialogDriver driver;
+    driver.handlers.push_back([](HWND d) {
+        SetWindowText(GetDlgItem(d, IDC_PRIORITY), "");
+        Platform::Test::Type(GetDlgItem(d, IDC_PRIORITY), "999");
+        Platform::Test::Click(GetDlgItem(d, IDOK));
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.saved, "255");
+}
+
+TEST_F(Dialogs, PreSubclassWindowRunsOnceTheObjectHasItsWindow) {
+    class CStyled : public CEdit {
+    public:
+        void PreSubclassWindow() override {
+            hadWindow = GetSafeHwnd() != nullptr;
+            ModifyStyle(0, WS_TABSTOP);
+            ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+        }
+        bool hadWindow = false;
+    };
+    CRecordingDialog dialog(&kEditDialog);
+    ASSERT_TRUE(dialog.CreateIndirect(&kEditDialog, nullptr));
+    CStyled bound;
+    ASSERT_TRUE(bound.SubclassDlgItem(IDC_NOTE, &dialog));
+    EXPECT_TRUE(bound.hadWindow);
+    EXPECT_TRUE(bound.GetExStyle() & WS_EX_CONTROLPARENT);
+    CStyled created;
+    ASSERT_TRUE(created.Create(WS_CHILD, CRect(0, 0, 10, 10), &dialog, 77));
+    EXPECT_TRUE(created.hadWindow);
+    EXPECT_EQ(dialog.GetDlgItem(77), &created);
+}
+
+TEST_F(Dialogs, TabFollowsTheTemplateOrderThroughTabStopsOnly) {
+    const Platform::DialogTemplate t = {80,
+                                        "order",
+                                        200,
+                                        100,
+                                        WS_POPUP | WS_CAPTION,
+                                        "MS UI Gothic",
+                                        9,
+                                        {
+                                            {1, Ctl::Edit, "", 5, 5, 50, 14, WS_TABSTOP},
+                                            {IDC_STATIC, Ctl::Static, "label", 60, 5, 40, 8},
+                                            {2, Ctl::Edit, "", 5, 25, 50, 14, ES_UPPERCASE},
+                                            {3, Ctl::AutoCheckBox, "box", 5, 45, 50, 10},
+                                            {4, Ctl::Edit, "", 5, 60, 50, 14, WS_DISABLED},
+                                            {5, Ctl::PushButton, "go", 5, 80, 50, 14},
+                                        }};
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr));
+    // Edits are tab stops unless the style says otherwise; take 2 out.
+    dialog.GetDlgItem(2)->ModifyStyle(WS_TABSTOP, 0);
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    Platform::Test::Focus(dialog.GetDlgItem(1)->GetSafeHwnd());
+    Platform::Test::Tab();
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(3)) << "the label, a non-tab-stop and nothing else skipped";
+    Platform::Test::Tab();
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(5)) << "a disabled field is skipped";
+    Platform::Test::Tab(true);
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(3));
+
+    // A click still reaches a field that is no tab stop; it takes capitals.
+    Platform::Test::Type(dialog.GetDlgItem(2)->GetSafeHwnd(), "ab1");
+    EXPECT_EQ(dialog.GetDlgItemText(2), "AB1");
+    dialog.DestroyWindow();
 }

@@ -224,5 +224,37 @@ TEST_F(Services, TimersDeliverWmTimerToTheirWindow) {
     EXPECT_FALSE(dialog.KillTimer(1));
     ::SendMessage(dialog.GetSafeHwnd(), WM_TIMER, 5, 0);
     EXPECT_EQ(dialog.ticks, (std::vector<UINT_PTR>{5}));
+    // A posted message arrives once the event loop runs, after the caller.
+    dialog.PostMessage(WM_TIMER, 6, 0);
+    EXPECT_EQ(dialog.ticks.size(), 1u);
+    Platform::Test::Pump();
+    EXPECT_EQ(dialog.ticks, (std::vector<UINT_PTR>{5, 6}));
+    dialog.DestroyWindow();
+}
+
+TEST_F(Services, MenuButtonReportsTheChosenCommandWithItsClick) {
+    const Platform::DialogTemplate t = {
+        410, "m", 120, 40, WS_POPUP, "MS UI Gothic", 9, {{3100, Ctl::MenuButton, "追加", 5, 5, 60, 14}}};
+    class CHolder : public CDialog {
+    public:
+        using CDialog::CDialog;
+        void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, 3100, button); }
+        CMenuButton button;
+    } dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr));
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 501, "TCP");
+    menu.AppendMenu(MF_STRING, 502, "UDP");
+    dialog.button.m_hMenu = menu.GetSafeHmenu();
+    std::vector<int> results;
+    dialog.MapCommand(3100, [&] { results.push_back(dialog.button.m_nMenuResult); });
+    Platform::CPopupMenuRecorder popups;
+    popups.choices = {502, 0};
+    Platform::Test::Click(dialog.button.GetSafeHwnd());
+    Platform::Test::Click(dialog.button.GetSafeHwnd());
+    EXPECT_EQ(results, (std::vector<int>{502, 0})) << "closing the menu without a choice gives 0";
+    ASSERT_EQ(popups.shown.size(), 2u);
+    EXPECT_EQ(popups.shown[0].size(), 2u);
     dialog.DestroyWindow();
 }

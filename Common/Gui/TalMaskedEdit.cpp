@@ -1,0 +1,26 @@
+#include "Common/Gui/TalMaskedEdit.h"
+
+#include "Platform/Gui/Frame.h"
+#include "Platform/Gui/Services.h"
+
+#include <cctype>
+
+void CTalMaskedEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
+    // Control characters, anything typed with Ctrl held, and what is no
+    // single-byte character, go through unchanged.
+    if (ch < 0x20 || ch == 0x7F || ch >= 0x80 || GetKeyState(VK_CONTROL) < 0) {
+        CEdit::OnChar(ch, repeat, flags);
+        return;
+    }
+    char test = char(ch);
+    const DWORD style = GetStyle();
+    if (style & ES_UPPERCASE)
+        test = char(std::toupper(static_cast<unsigned char>(test)));
+    else if (style & ES_LOWERCASE)
+        test = char(std::tolower(static_cast<unsigned char>(test)));
+    if (!m_validChars.empty() && m_validChars.find(test) == std::string::npos) {
+        MessageBeep(MB_SIMPLEBEEP);
+        return;
+    }
+    CEdit::OnChar(ch, repeat, flags);
+}

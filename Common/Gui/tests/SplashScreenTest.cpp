@@ -1,0 +1,156 @@
+// The splash on the main thread: when it shows, how its timer waits for the
+// main window, and what closes it. Timer ticks are sent, not waited for.
+
+#include "Common/Gui/TalSplashScreen.h"
+
+#include "Platform/Gui/Application.h"
+#include "Platform/testsupport/GuiTest.h"
+
+#include "SplashPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Platform::Test::CGuiTest;
+
+namespace {
+
+HINSTANCE SplashResources() {
+    static const Platform::ResourceTable table = [] {
+        Platform::ResourceTable t;
+        t.images.push_back({310, kSplashPng, sizeof kSplashPng});
+        return t;
+    }();
+    static const HINSTANCE module = Platform::RegisterResourceModule(&table, "SplashTest");
+    return module;
+}
+
+class SplashScreen : public CGuiTest {
+protected:
+    void SetUp() override {
+        CGuiTest::SetUp();
+        scope = std::make_unique<Platform::CResourceScope>(SplashResources());
+    }
+    void TearDown() override {
+        scope.reset();
+        CGuiTest::TearDown();
+    }
+    // A splash that examines the given arguments instead of the program's.
+    std::unique_ptr<CTalSplashScreen> Make(std::vector<const char*> args, UINT options = 0) {
+        auto splash = std::make_unique<CTalSplashScreen>();
+        arguments = std::move(args);
+        arguments.insert(arguments.begin(), "Configurator");
+        splash->m_argc = int(arguments.size());
+        splash->m_argv = arguments.data();
+        splash->m_nOptions = options;
+        return splash;
+    }
+    static void Tick(CTalSplashScreen& splash) {
+        ASSERT_NE(splash.GetSplashWnd(), nullptr);
+        splash.GetSplashWnd()->SendMessage(WM_TIMER, 1, 0);
+    }
+    std::unique_ptr<Platform::CResourceScope> scope;
+    std::vector<const char*> arguments;
+};
+
+// An application whose main window appears when the test says so.
+class CTestApp : public CWinApp {
+public:
+    CWnd frame;
+};
+
+} // namespace
+
+TEST(SplashPicture, SizeComesFromThePictureHeader) {
+    int w = 0;
+    int h = 0;
+    EXPECT_TRUE(PictureSize(kSplashPng, sizeof kSplashPng, w, h));
+    EXPECT_EQ(w, 60);
+    EXPECT_EQ(h, 36);
+    unsigned char bmp[26] = {'B', 'M'};
+    bmp[18] = 0x58, bmp[19] = 0x02;                                 // 600
+    bmp[22] = 0x98, bmp[23] = 0xFE, bmp[24] = 0xFF, bmp[25] = 0xFF; // -360: top-down
+    EXPECT_TRUE(PictureSize(bmp, sizeof bmp, w, h));
+    EXPECT_EQ(w, 600);
+    EXPECT_EQ(h, 360);
+    const unsigned char junk[30] = {'G', 'I', 'F'};
+    EXPECT_FALSE(PictureSize(junk, sizeof junk, w, h));
+    EXPECT_FALSE(PictureSize(kSplashPng, 10, w, h));
+}
+
+TEST_F(SplashScreen, NologoShowsNothingOtherSwitchesDoNot) {
+    auto nologo = Make({"-nologo"});
+    EXPECT_FALSE(nologo->InitInstance());
+    EXPECT_EQ(nologo->GetSplashWnd(), nullptr);
+
+    auto other = Make({"-x", "project.tvc"});
+    EXPECT_TRUE(other->InitInstance());
+    EXPECT_TRUE(other->IsShown());
+
+    // With option 0x2 the command line is not looked at.
+    auto ignoring = Make({"-nologo"}, CTalSplashScreen::kIgnoreCommandLine);
+    EXPECT_TRUE(ignoring->InitInstance());
+    EXPECT_TRUE(ignoring->IsShown());
+}
+
+TEST_F(SplashScreen, ShowsThePictureCentredAndWaitsForTheMainWindow) {
+    auto splash = Make({});
+    ASSERT_TRUE(splash->InitInstance());
+    CTalSplashWnd* wnd = splash->GetSplashWnd();
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_TRUE(splash->IsShown());
+    CRect rect;
+    wnd->GetWindowRect(&rect);
+    EXPECT_EQ(rect.Width(), 60);
+    EXPECT_EQ(rect.Height(), 36);
+    EXPECT_EQ(wnd->GetTimerPeriod(), 2000u);
+
+    // Display time over, no main window yet: checks every 100 ms.
+    Tick(*splash);
+    EXPECT_TRUE(splash->IsShown());
+    EXPECT_EQ(wnd->GetTimerPeriod(), 100u);
+    Tick(*splash);
+    EXPECT_TRUE(splash->IsShown());
+
+    CTestApp app;
+    ASSERT_TRUE(app.frame.CreateChild("", WS_VISIBLE, CRect(0, 0, 10, 10), wnd, 5));
+    app.m_pMainWnd = &app.frame;
+    Tick(*splash);
+    EXPECT_FALSE(splash->IsShown());
+    EXPECT_EQ(splash->GetSplashWnd(), nullptr);
+    HideSplashScreen(splash.get()); // a second close does nothing
+    HideSplashScreen(nullptr);
+}
+
+TEST_F(SplashScreen, OptionsDecideWhatClosesIt) {
+    // Time alone closes it with 0x4.
+    auto timed = Make({}, CTalSplashScreen::kCloseOnTime);
+    ASSERT_TRUE(timed->InitInstance());
+    Tick(*timed);
+    EXPECT_FALSE(timed->IsShown());
+
+    // A key press does nothing with the host's options...
+    auto plain = Make({});
+    ASSERT_TRUE(plain->InitInstance());
+    Platform::Test::PressKey(plain->GetSplashWnd()->GetSafeHwnd(), 'A');
+    EXPECT_TRUE(plain->IsShown());
+
+    // ...and closes it with 0x1.
+    auto onInput = Make({}, CTalSplashScreen::kCloseOnInput);
+    ASSERT_TRUE(onInput->InitInstance());
+    Platform::Test::PressKey(onInput->GetSplashWnd()->GetSafeHwnd(), 'A');
+    EXPECT_FALSE(onInput->IsShown());
+}
+
+TEST_F(SplashScreen, WithoutThePictureThereIsNoWindowAndNoTimer) {
+    auto splash = Make({});
+    splash->m_nBitmapId = 311;
+    EXPECT_FALSE(splash->InitInstance());
+    EXPECT_EQ(splash->GetSplashWnd(), nullptr);
+
+    auto forever = Make({});
+    forever->m_nDisplayTime = -1;
+    ASSERT_TRUE(forever->InitInstance());
+    EXPECT_EQ(forever->GetSplashWnd()->GetTimerPeriod(), 0u);
+}

@@ -1,0 +1,204 @@
+#include "PluginFramework/Gui/ZoltDexmlControls.h"
+
+#include "PluginFramework/Gui/ZoltpText.h"
+
+#include "Platform/Gui/Controls.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+namespace DEXML {
+
+namespace {
+
+bool IsHexLiteral(const std::string& text) {
+    if (text.size() <= 2 || text.compare(0, 2, "0x") != 0)
+        return false;
+    for (size_t i = 2; i < text.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    return true;
+}
+
+uint64_t ParseItemData(const std::string& text) {
+    if (IsHexLiteral(text)) {
+        uint64_t value = 0;
+        for (size_t i = 2; i < text.size(); ++i) {
+            const char c = text[i];
+            const unsigned digit = c <= '9' ? unsigned(c - '0') : unsigned((c | 0x20) - 'a' + 10);
+            value = (value << 4) | digit;
+        }
+        return value;
+    }
+    return uint64_t(GUI::ReadLeadingInteger(text));
+}
+
+// The increment of the first acceleration step; 0 when there is none.
+uint32_t FirstIncrement(const CZoltDexmlSpinBox& element) {
+    const auto& accels = element.GetAccels();
+    return accels.empty() ? 0 : accels.front().inc;
+}
+
+// Steps 2-4 of the correction: trimmed, leading zeros dropped, too long -> "0".
+std::string NormalisedDigits(const std::string& text) {
+    std::string t = GUI::Trim(text);
+    size_t zeros = 0;
+    while (zeros < t.size() && t[zeros] == '0')
+        ++zeros;
+    t.erase(0, zeros);
+    if (t.size() > 10)
+        t = "0";
+    return t;
+}
+
+} // namespace
+
+uint32_t ParseItemDataUnsigned(const std::string& text) {
+    return uint32_t(ParseItemData(text));
+}
+
+int32_t ParseItemDataSigned(const std::string& text) {
+    return int32_t(uint32_t(ParseItemData(text)));
+}
+
+void ApplyTo(const CZoltDexmlCheckBox& element, CButton* button) {
+    if (!button || !button->GetSafeHwnd())
+        return;
+    button->EnableWindow(element.IsEnabled());
+    button->SendMessage(BM_SETCHECK, element.IsChecked() ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void ApplyTo(const CZoltDexmlRadioButton& element, CButton* button) {
+    if (!button || !button->GetSafeHwnd())
+        return;
+    button->EnableWindow(element.IsEnabled());
+    button->SendMessage(BM_SETCHECK, element.IsChecked() ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void ApplyTo(const CZoltDexmlComboBox& element, CComboBox* box, bool setItemData) {
+    if (!box || !box->GetSafeHwnd())
+        return;
+    box->EnableWindow(element.IsEnabled());
+    box->ResetContent();
+    for (const CZoltDexmlComboBox::Item& item : element.GetItems()) {
+        const int entry = box->AddString(item.text.c_str());
+        if (setItemData && entry >= 0)
+            box->SetItemData(entry, ParseItemDataUnsigned(item.data));
+    }
+    if (box->GetCount() > 0)
+        box->SetCurSel(element.GetSelectedIndex());
+}
+
+const CZoltDexmlComboBox::Item* FindItemByData(const CZoltDexmlComboBox& element, int value) {
+    for (const CZoltDexmlComboBox::Item& item : element.GetItems())
+        if (ParseItemDataSigned(item.data) == value)
+            return &item;
+    return nullptr;
+}
+
+const CZoltDexmlComboBox::Item* FindItemByUnsignedData(const CZoltDexmlComboBox& element, unsigned value) {
+    for (const CZoltDexmlComboBox::Item& item : element.GetItems())
+        if (ParseItemDataUnsigned(item.data) == value)
+            return &item;
+    return nullptr;
+}
+
+const CZoltDexmlComboBox::Item* FindItemByText(const CZoltDexmlComboBox& element, const std::string& text) {
+    for (const CZoltDexmlComboBox::Item& item : element.GetItems())
+        if (item.text == text)
+            return &item;
+    return nullptr;
+}
+
+void ApplyTo(const CZoltDexmlSpinBox& element, CSpinButtonCtrl* spin, CEdit* buddy) {
+    if (spin && spin->GetSafeHwnd()) {
+        spin->SetRange32(element.GetLower(), element.GetUpper());
+        std::vector<UDACCEL> accel;
+        for (const CZoltDexmlSpinBox::Accel& a : element.GetAccels())
+            accel.push_back(UDACCEL{a.sec, a.inc});
+        if (!accel.empty())
+            spin->SetAccel(int(accel.size()), accel.data());
+        spin->SetBase(element.GetBase());
+        spin->SetPos32(element.GetPos());
+        spin->EnableWindow(element.IsEnabled());
+    }
+    if (buddy && buddy->GetSafeHwnd()) {
+        buddy->SetWindowText(GUI::FormatUnsigned(uint32_t(element.GetPos())));
+        buddy->SetLimitText(10);
+        buddy->EnableWindow(element.IsEnabled());
+    }
+}
+
+uint32_t CorrectedUnsigned(const CZoltDexmlSpinBox& element, const std::string& text) {
+    const std::string digits = NormalisedDigits(text);
+    uint64_t value = 0;
+    // A sign is no part of an unsigned number: the text does not start with one.
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + unsigned(c - '0');
+    }
+    if (value > UINT32_MAX)
+        value = UINT32_MAX;
+    const uint32_t lower = uint32_t(element.GetLower());
+    const uint32_t upper = uint32_t(element.GetUpper());
+    if (value < lower)
+        value = lower;
+    else if (value > upper)
+        value = upper;
+    const uint32_t inc = FirstIncrement(element);
+    if (inc == 0 || value % inc == 0)
+        return uint32_t(value);
+    const uint64_t raised = value + (inc - value % inc);
+    if (raised <= UINT32_MAX)
+        return uint32_t(raised);
+    // Past the 32-bit range the raise would wrap: stay below the upper limit.
+    return upper - upper % inc;
+}
+
+int32_t CorrectedSigned(const CZoltDexmlSpinBox& element, const std::string& text) {
+    const std::string digits = NormalisedDigits(text);
+    int64_t value = GUI::ReadLeadingInteger(digits);
+    if (value > INT32_MAX)
+        value = INT32_MAX;
+    if (value < INT32_MIN)
+        value = INT32_MIN;
+    const int64_t lower = element.GetLower();
+    const int64_t upper = element.GetUpper();
+    if (value < lower)
+        value = lower;
+    else if (value > upper)
+        value = upper;
+    const int64_t inc = FirstIncrement(element);
+    if (inc == 0)
+        return int32_t(value);
+    // The next multiple at or above the value, negative values included.
+    int64_t rem = value % inc;
+    if (rem < 0)
+        rem += inc;
+    if (rem == 0)
+        return int32_t(value);
+    const int64_t raised = value + (inc - rem);
+    if (raised <= INT32_MAX)
+        return int32_t(raised);
+    int64_t below = upper % inc;
+    if (below < 0)
+        below += inc;
+    return int32_t(upper - below);
+}
+
+void ValidateEditText(const CZoltDexmlSpinBox& element, CWnd* edit) {
+    if (!edit || !edit->GetSafeHwnd())
+        return;
+    edit->SetWindowText(GUI::FormatUnsigned(CorrectedUnsigned(element, edit->GetWindowText())));
+}
+
+void ValidateEditTextSigned(const CZoltDexmlSpinBox& element, CWnd* edit) {
+    if (!edit || !edit->GetSafeHwnd())
+        return;
+    edit->SetWindowText(GUI::FormatSigned(CorrectedSigned(element, edit->GetWindowText())));
+}
+
+} // namespace DEXML

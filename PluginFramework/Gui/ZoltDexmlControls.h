@@ -1,0 +1,64 @@
+#pragma once
+
+// What the description's control elements do to real controls: their limits,
+// items and states applied in ApplyDescription, the combo item that matches a
+// stored value, and the correction of a typed number when its field loses the
+// focus.
+
+#include "PluginFramework/ZoltDexmlElement.h"
+
+#include <cstdint>
+#include <string>
+
+class CButton;
+class CComboBox;
+class CEdit;
+class CSpinButtonCtrl;
+class CWnd;
+
+namespace DEXML {
+
+// Item data (and the data of check boxes and radio buttons) is text: a
+// hexadecimal literal ("0x" and one or more hexadecimal digits, nothing else)
+// reads in base 16, anything else in base 10 up to the first character that
+// is no digit; a text that does not parse reads as 0. Values wider than 32
+// bits keep their low 32 bits.
+uint32_t ParseItemDataUnsigned(const std::string& text);
+int32_t ParseItemDataSigned(const std::string& text);
+
+// Enables the button by the element and sets its check.
+void ApplyTo(const CZoltDexmlCheckBox& element, CButton* button);
+void ApplyTo(const CZoltDexmlRadioButton& element, CButton* button);
+
+// Enables the box by the element, refills it with the items in order (each
+// with its data read unsigned when setItemData) and selects the element's
+// selected index when the box holds an entry.
+void ApplyTo(const CZoltDexmlComboBox& element, CComboBox* box, bool setItemData);
+
+// The first item whose data, read signed or unsigned, equals value; null
+// when none does.
+const CZoltDexmlComboBox::Item* FindItemByData(const CZoltDexmlComboBox& element, int value);
+const CZoltDexmlComboBox::Item* FindItemByUnsignedData(const CZoltDexmlComboBox& element, unsigned value);
+// The first item whose text is exactly text (same bytes).
+const CZoltDexmlComboBox::Item* FindItemByText(const CZoltDexmlComboBox& element, const std::string& text);
+
+// Range, acceleration steps, base and position of the spin; the buddy shows
+// the position ("%lu"), takes at most 10 characters, and both follow the
+// element's enable flag. Either control may be null.
+void ApplyTo(const CZoltDexmlSpinBox& element, CSpinButtonCtrl* spin, CEdit* buddy);
+
+// The corrected value of a typed text: trimmed, leading zeros dropped, more
+// than 10 characters read as 0, read as a decimal number (0 when it does not
+// start with one), clamped to [lower, upper] and raised to the next multiple
+// of the first acceleration increment. An increment of 0 rounds nothing; a
+// rounding that would leave the 32-bit range keeps the largest multiple not
+// above upper instead.
+uint32_t CorrectedUnsigned(const CZoltDexmlSpinBox& element, const std::string& text);
+int32_t CorrectedSigned(const CZoltDexmlSpinBox& element, const std::string& text);
+
+// Rewrites the edit's text with the corrected value ("%lu" / "%ld"); nothing
+// when edit is null or has no window.
+void ValidateEditText(const CZoltDexmlSpinBox& element, CWnd* edit);
+void ValidateEditTextSigned(const CZoltDexmlSpinBox& element, CWnd* edit);
+
+} // namespace DEXML

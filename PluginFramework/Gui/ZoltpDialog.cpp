@@ -1,0 +1,82 @@
+#include "PluginFramework/Gui/ZoltpDialog.h"
+
+#include "PluginFramework/Gui/ZoltpResourceGuard.h"
+
+namespace GUI {
+
+CZoltpDialog::CZoltpDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+
+CZoltpDialog::CZoltpDialog(const Platform::DialogTemplate* dialogTemplate, CWnd* parent)
+    : CDialog(dialogTemplate, parent) {}
+
+CZoltpDialog::~CZoltpDialog() = default;
+
+BOOL CZoltpDialog::Create(UINT templateId, CWnd* parent) {
+    CZoltpResourceGuard guard;
+    return CDialog::Create(templateId, parent);
+}
+
+INT_PTR CZoltpDialog::DoModal() {
+    CZoltpResourceGuard guard;
+    return CDialog::DoModal();
+}
+
+BOOL CZoltpDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (CZoltpPageEngine* engine = Engine()) {
+        engine->Setup();
+        InitialSetup();
+        ApplyDescription();
+        LoadData();
+        engine->SetReady(true);
+    }
+    return TRUE;
+}
+
+void CZoltpDialog::OnOK() {
+    SaveData();
+    CDialog::OnOK();
+}
+
+BOOL CZoltpDialog::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE))
+        return FALSE;
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+BOOL CZoltpDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (lParam)
+        if (CZoltpPageEngine* engine = Engine())
+            engine->OnControlNotify(LOWORD(wParam), HIWORD(wParam));
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+void CZoltpDialog::SaveData() {
+    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd())
+        engine->SaveData();
+}
+
+void CZoltpDialog::LoadData() {
+    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd()) {
+        engine->LoadData();
+        UpdateControlStates();
+    }
+}
+
+void CZoltpDialog::ApplyDescription() {
+    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd())
+        engine->ApplyDescription();
+}
+
+void CZoltpDialog::UpdateControlStates() {
+    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd())
+        engine->ApplyEnableStates();
+}
+
+void CZoltpDialog::InitialSetup() {}
+
+void CZoltpDialog::Bind(ZoltpBindingTable rows, std::function<void*()> model, ZoltpElementLookup lookup) {
+    m_binder.Bind(this, std::move(rows), std::move(model), std::move(lookup));
+}
+
+} // namespace GUI

@@ -1,0 +1,46 @@
+#pragma once
+
+// Base of every edit dialog of a plug-in: the four data steps, Return and
+// Escape that never close it, and its template from the plug-in's resources.
+// With a binding table (Bind) the data steps run the table; OnInitDialog
+// then runs InitialSetup, ApplyDescription and LoadData, and OK runs
+// SaveData before the dialog closes.
+
+#include "PluginFramework/Gui/ZoltpPageEngine.h"
+
+#include "Platform/Gui/Dialog.h"
+
+namespace GUI {
+
+class CZoltpDialog : public CDialog {
+public:
+    explicit CZoltpDialog(UINT templateId, CWnd* parent = nullptr);
+    explicit CZoltpDialog(const Platform::DialogTemplate* dialogTemplate, CWnd* parent = nullptr);
+    ~CZoltpDialog() override;
+
+    BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
+    INT_PTR DoModal() override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    // A key-down of Return or Escape is not pre-translated: the dialog
+    // manager never turns it into OK or Cancel.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    virtual void SaveData();
+    // Model -> controls, then UpdateControlStates.
+    virtual void LoadData();
+    virtual void ApplyDescription();
+    virtual void UpdateControlStates();
+    // Once, when the window exists, before the first ApplyDescription
+    // (allowed characters, limits, list columns).
+    virtual void InitialSetup();
+
+    void Bind(ZoltpBindingTable rows, std::function<void*()> model, ZoltpElementLookup lookup);
+    CZoltpPageEngine* Engine() const { return m_binder.Engine(); }
+
+private:
+    CZoltpBinder m_binder;
+};
+
+} // namespace GUI

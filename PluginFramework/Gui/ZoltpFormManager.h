@@ -1,0 +1,75 @@
+#pragma once
+
+// A plug-in's pages in the host frame: created in order from their view
+// classes, one shown at a time in the frame's view area, all destroyed when
+// the plug-in finishes. The page being shown carries the frame's main pane
+// identifier 0xE900; the others are parked under 59649 + their index.
+//
+// The frame's active view is the frame's child carrying 0xE900 (so a view of
+// another plug-in is seen too); the frame lays its view area out again when
+// it receives WM_SIZE.
+
+#include "PluginFramework/IZoltpFormManager.h"
+
+#include <string>
+#include <vector>
+
+class CWnd;
+
+namespace GUI {
+
+class CZoltpFormView;
+struct ZoltpViewClass;
+
+constexpr UINT kZoltpActivePaneId = 0xE900;  // AFX_IDW_PANE_FIRST
+constexpr UINT kZoltpParkedPaneBase = 59649; // + the page's index
+
+class CZoltpFormManager : public IZoltpFormManager {
+public:
+    struct PageEntry {
+        CZoltpFormView* view = nullptr;
+        std::string caption;
+        int image = 0;
+        int selectedImage = 0;
+        int parentIndex = -1;
+    };
+
+    CZoltpFormManager();
+    ~CZoltpFormManager() override;
+    CZoltpFormManager(const CZoltpFormManager&) = delete;
+    CZoltpFormManager& operator=(const CZoltpFormManager&) = delete;
+
+    // The host's main frame; set before the pages are created.
+    void SetFrame(CWnd* frame) { m_pFrame = frame; }
+    void SetFrame(HWND frame);
+    CWnd* GetFrame() const { return m_pFrame; }
+
+    // Creates a view of viewClass in the frame, hands it context ({document,
+    // null}), runs its OnInitialUpdate, hides it and appends its entry;
+    // null when the class or its window cannot be made.
+    CZoltpFormView* AddForm(const ZoltpViewClass* viewClass, const void* context, const char* caption);
+    void ActivateForm(unsigned index) override;
+    // Erases the view's first entry; later entries move up.
+    void RemoveForm(CZoltpFormView* view);
+    void DestroyAllForms() override;
+
+    unsigned GetPageCount() const override { return unsigned(m_pages.size()); }
+    bool GetPageEntry(unsigned index, ZoltpPageEntry& entry) const override;
+    bool CommitCurrentPage() override;
+    void HideActiveView() override;
+    bool RouteCommand(unsigned index, const ZoltpCommandRoute& route, int& result) override;
+
+    // The plug-in object sets images and parents after creating its pages.
+    std::vector<PageEntry>& Pages() { return m_pages; }
+    const std::vector<PageEntry>& Pages() const { return m_pages; }
+    unsigned GetCurrentPage() const { return m_current; }
+    // The frame's active view (its child carrying 0xE900), or null.
+    CWnd* GetActiveView() const;
+
+private:
+    std::vector<PageEntry> m_pages;
+    unsigned m_current = 0;
+    CWnd* m_pFrame = nullptr;
+};
+
+} // namespace GUI

@@ -1,0 +1,101 @@
+#include "PluginFramework/Gui/ZoltpFormView.h"
+
+#include "PluginFramework/Gui/ZoltpFormManager.h"
+#include "PluginFramework/Gui/ZoltpResourceGuard.h"
+
+namespace GUI {
+
+CZoltpFormView::CZoltpFormView(UINT templateId) : CDialog(templateId, nullptr) {}
+
+CZoltpFormView::CZoltpFormView(const Platform::DialogTemplate* dialogTemplate)
+    : CDialog(dialogTemplate, nullptr) {}
+
+CZoltpFormView::~CZoltpFormView() = default;
+
+BOOL CZoltpFormView::CreateView(CWnd* parent, DWORD style, UINT id) {
+    const Platform::DialogTemplate* found =
+        m_lpDialogTemplate ? m_lpDialogTemplate : FindPluginTemplate(m_nIDTemplate);
+    if (!found || !parent || GetSafeHwnd())
+        return FALSE;
+    m_template = *found;
+    m_template.style = style | WS_CHILD;
+    if (!CreateIndirect(&m_template, parent))
+        return FALSE;
+    SetDlgCtrlID(int(id));
+    // A child dialog drops its frame bits; a view keeps the border it asked for.
+    if (style & WS_BORDER)
+        ModifyStyle(0, WS_BORDER);
+    m_autoDelete = true;
+    return TRUE;
+}
+
+BOOL CZoltpFormView::OnInitDialog() {
+    UpdateData(FALSE);
+    return FALSE;
+}
+
+BOOL CZoltpFormView::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (lParam)
+        if (CZoltpPageEngine* engine = Engine())
+            engine->OnControlNotify(LOWORD(wParam), HIWORD(wParam));
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CZoltpFormView::PreTranslateMessage(MSG*) {
+    return FALSE;
+}
+
+void CZoltpFormView::PostNcDestroy() {
+    if (m_pManager)
+        m_pManager->RemoveForm(this);
+    if (m_autoDelete)
+        delete this;
+}
+
+void CZoltpFormView::OnInitialUpdate() {
+    CZoltpPageEngine* engine = Engine();
+    if (!engine || !GetSafeHwnd())
+        return;
+    if (!m_setUp) {
+        engine->Setup();
+        InitialSetup();
+        m_setUp = true;
+    }
+    ApplyDescription();
+    LoadData();
+    engine->SetReady(true);
+}
+
+void CZoltpFormView::SetDocument(const void* context) {
+    m_pDocument = context ? *static_cast<CZoltpDocument* const*>(context) : nullptr;
+}
+
+void CZoltpFormView::SaveData() {
+    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd())
+        engine->SaveData();
+}
+
+void CZoltpFormView::LoadData() {
+    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd()) {
+        engine->LoadData();
+        UpdateControlStates();
+    }
+}
+
+void CZoltpFormView::ApplyDescription() {
+    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd())
+        engine->ApplyDescription();
+}
+
+void CZoltpFormView::UpdateControlStates() {
+    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd())
+        engine->ApplyEnableStates();
+}
+
+void CZoltpFormView::InitialSetup() {}
+
+void CZoltpFormView::Bind(ZoltpBindingTable rows, std::function<void*()> model, ZoltpElementLookup lookup) {
+    m_binder.Bind(this, std::move(rows), std::move(model), std::move(lookup));
+}
+
+} // namespace GUI

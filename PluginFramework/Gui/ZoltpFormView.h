@@ -1,0 +1,80 @@
+#pragma once
+
+// Base of every page view: a dialog-template view that a plug-in creates as a
+// child of the host frame. It knows its document and its form manager, and
+// offers the four data steps. With a binding table (Bind) OnInitialUpdate
+// runs InitialSetup once, then ApplyDescription and LoadData each time, as
+// the form manager calls it whenever the page is shown.
+
+#include "PluginFramework/Gui/ZoltpPageEngine.h"
+
+#include "Platform/Gui/Dialog.h"
+
+#include <typeinfo>
+
+class CZoltpDocument;
+
+namespace GUI {
+
+class CZoltpFormManager;
+class CZoltpFormView;
+
+// What the framework's dynamic creation needs of a view class.
+struct ZoltpViewClass {
+    const char* name;
+    CZoltpFormView* (*create)();
+};
+
+// The class record of a view class T (default-constructible).
+template <class T> const ZoltpViewClass* ViewClassOf() {
+    static const ZoltpViewClass record{typeid(T).name(), []() -> CZoltpFormView* { return new T; }};
+    return &record;
+}
+#define ZOLTP_RUNTIME_VIEW(T) (::GUI::ViewClassOf<T>())
+
+class CZoltpFormView : public CDialog {
+public:
+    // The template is looked up in the plug-in's resources when the window
+    // is created.
+    explicit CZoltpFormView(UINT templateId);
+    explicit CZoltpFormView(const Platform::DialogTemplate* dialogTemplate);
+    ~CZoltpFormView() override;
+
+    // A child of parent with the given style and identifier; the template's
+    // own style gives way to it.
+    virtual BOOL CreateView(CWnd* parent, DWORD style, UINT id);
+    // Controls bound; the focus is left alone.
+    BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Removes the view from its form manager, then deletes the view object.
+    void PostNcDestroy() override;
+    // A view never closes on Return or Escape.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    virtual void OnInitialUpdate();
+    // document := the first pointer of the context {document, ...}.
+    virtual void SetDocument(const void* context);
+    virtual void SaveData();
+    virtual void LoadData();
+    virtual void ApplyDescription();
+    virtual void UpdateControlStates();
+    virtual void InitialSetup();
+
+    CZoltpDocument* GetDocument() const { return m_pDocument; }
+    CZoltpFormManager* GetFormManager() const { return m_pManager; }
+
+    void Bind(ZoltpBindingTable rows, std::function<void*()> model, ZoltpElementLookup lookup);
+    CZoltpPageEngine* Engine() const { return m_binder.Engine(); }
+
+protected:
+    friend class CZoltpFormManager;
+    CZoltpDocument* m_pDocument = nullptr;
+    CZoltpFormManager* m_pManager = nullptr;
+
+private:
+    Platform::DialogTemplate m_template;
+    bool m_setUp = false;
+    CZoltpBinder m_binder;
+};
+
+} // namespace GUI

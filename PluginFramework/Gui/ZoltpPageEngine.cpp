@@ -1,0 +1,554 @@
+#include "PluginFramework/Gui/ZoltpPageEngine.h"
+
+#include "PluginFramework/Gui/ZoltDexmlControls.h"
+#include "PluginFramework/Gui/ZoltpText.h"
+
+#include "Common/Gui/TalMaskedEdit.h"
+
+#include "Platform/Gui/Controls.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+
+namespace GUI {
+
+// ---- rows
+
+ZoltpBinding TextRow(int id, const char* name, const char* key, ZoltpField field) {
+    ZoltpBinding b;
+    b.id = id;
+    b.control = ZoltpControl::Text;
+    b.name = name;
+    b.key = key;
+    b.field = std::move(field);
+    return b;
+}
+
+ZoltpBinding NumberRow(int id, int spinId, const char* name, const char* key, ZoltpField field, UINT flags) {
+    ZoltpBinding b = TextRow(id, name, key, std::move(field));
+    b.control = ZoltpControl::Number;
+    b.spinId = spinId;
+    b.flags = flags;
+    return b;
+}
+
+ZoltpBinding CheckRow(int id, const char* name, const char* key, ZoltpField field, ZoltpChoice choice,
+                      uint32_t bits) {
+    ZoltpBinding b = TextRow(id, name, key, std::move(field));
+    b.control = ZoltpControl::Check;
+    b.choice = choice;
+    b.bits = bits;
+    return b;
+}
+
+ZoltpBinding RadioRow(int id, const char* name, const char* key, ZoltpField field, ZoltpChoice choice,
+                      uint32_t bits) {
+    ZoltpBinding b = CheckRow(id, name, key, std::move(field), choice, bits);
+    b.control = ZoltpControl::Radio;
+    return b;
+}
+
+ZoltpBinding ComboRow(int id, const char* name, const char* key, ZoltpField field, ZoltpComboRule rule,
+                      UINT flags) {
+    ZoltpBinding b = TextRow(id, name, key, std::move(field));
+    b.control = ZoltpControl::Combo;
+    b.comboRule = rule;
+    b.flags = flags;
+    return b;
+}
+
+ZoltpBinding LabelRow(int id, ZoltpField field) {
+    ZoltpBinding b = TextRow(id, nullptr, nullptr, std::move(field));
+    b.control = ZoltpControl::Label;
+    b.flags = ZB_LOAD_ONLY | ZB_NO_ENABLE;
+    return b;
+}
+
+ZoltpBinding CustomRow(int id, std::function<void(CZoltpPageEngine&, const void*)> load,
+                       std::function<void(CZoltpPageEngine&, void*)> save) {
+    ZoltpBinding b;
+    b.id = id;
+    b.control = ZoltpControl::Custom;
+    b.load = std::move(load);
+    b.save = std::move(save);
+    return b;
+}
+
+ZoltpElementLookup LookupByName(std::function<const DEXML::CZoltDexmlUIContainer*()> map) {
+    return [map = std::move(map)](const ZoltpBinding& row) -> DEXML::CZoltDexmlElement* {
+        const DEXML::CZoltDexmlUIContainer* m = map ? map() : nullptr;
+        return m && row.name ? m->Find(row.name) : nullptr;
+    };
+}
+
+ZoltpElementLookup LookupUnder(std::function<const DEXML::CZoltDexmlElement*()> category) {
+    return [category = std::move(category)](const ZoltpBinding& row) -> DEXML::CZoltDexmlElement* {
+        const DEXML::CZoltDexmlElement* c = category ? category() : nullptr;
+        return c && row.name && row.key ? c->FindParameterControl(row.key, row.name) : nullptr;
+    };
+}
+
+// ---- engine
+
+namespace {
+
+std::string FormatNumber(int64_t value, ZoltpNumber kind) {
+    switch (kind) {
+    case ZoltpNumber::Signed:
+        return FormatSigned(int32_t(value));
+    case ZoltpNumber::Unsigned64:
+        return FormatUnsigned(uint64_t(value));
+    case ZoltpNumber::Unsigned:
+    default:
+        return FormatUnsigned(uint32_t(value));
+    }
+}
+
+// As a text stream reads a number of the field's kind: up to the first
+// character that is no digit, 0 when none, limits on overflow.
+int64_t ReadNumber(const std::string& text, ZoltpNumber kind) {
+    switch (kind) {
+    case ZoltpNumber::Signed: {
+        const int64_t v = ReadLeadingInteger(text);
+        return std::clamp<int64_t>(v, INT32_MIN, INT32_MAX);
+    }
+    case ZoltpNumber::Unsigned64:
+        return int64_t(ReadLeadingUnsigned(text));
+    case ZoltpNumber::Unsigned:
+    default:
+        return int64_t(std::min<uint64_t>(ReadLeadingUnsigned(text), UINT32_MAX));
+    }
+}
+
+// The data of a check-box or radio-button element.
+const std::string* ChoiceData(DEXML::CZoltDexmlElement* element) {
+    if (!element)
+        return nullptr;
+    if (DEXML::CZoltDexmlCheckBox* check = element->ToCheckBox())
+        return &check->GetData();
+    if (DEXML::CZoltDexmlRadioButton* radio = element->ToRadioButton())
+        return &radio->GetData();
+    return nullptr;
+}
+
+bool ElementEnabled(const ZoltpBinding& row, DEXML::CZoltDexmlElement* element, bool& enabled) {
+    if (!element)
+        return false;
+    switch (row.control) {
+    case ZoltpControl::Text:
+        if (auto* text = element->ToTextBox())
+            return enabled = text->IsEnabled(), true;
+        return false;
+    case ZoltpControl::Number:
+        if (auto* spin = element->ToSpinBox())
+            return enabled = spin->IsEnabled(), true;
+        return false;
+    case ZoltpControl::Check:
+    case ZoltpControl::Radio:
+        if (auto* check = element->ToCheckBox())
+            return enabled = check->IsEnabled(), true;
+        if (auto* radio = element->ToRadioButton())
+            return enabled = radio->IsEnabled(), true;
+        return false;
+    case ZoltpControl::Combo:
+        if (auto* combo = element->ToComboBox())
+            return enabled = combo->IsEnabled(), true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CZoltpPageEngine::CZoltpPageEngine(CWnd* page, ZoltpBindingTable rows, std::function<void*()> model,
+                                   ZoltpElementLookup lookup)
+    : m_page(page), m_rows(std::move(rows)), m_model(std::move(model)), m_lookup(std::move(lookup)) {}
+
+CZoltpPageEngine::~CZoltpPageEngine() = default;
+
+CWnd* CZoltpPageEngine::Control(int id) const {
+    return m_page && m_page->GetSafeHwnd() && id ? m_page->GetDlgItem(id) : nullptr;
+}
+
+const ZoltpBinding* CZoltpPageEngine::Row(int id) const {
+    for (const ZoltpBinding& row : m_rows)
+        if (row.id == id)
+            return &row;
+    return nullptr;
+}
+
+DEXML::CZoltDexmlElement* CZoltpPageEngine::Element(const ZoltpBinding& row) const {
+    return row.name && m_lookup ? m_lookup(row) : nullptr;
+}
+
+void CZoltpPageEngine::Setup() {
+    for (const ZoltpBinding& row : m_rows) {
+        CWnd* control = Control(row.id);
+        if (!control)
+            continue;
+        if (row.chars) {
+            auto* masked = dynamic_cast<CTalMaskedEdit*>(control);
+            if (!masked) {
+                // The template's plain object gives way to a masked edit.
+                auto own = std::make_unique<CTalMaskedEdit>();
+                if (own->SubclassWindow(control->GetSafeHwnd())) {
+                    masked = own.get();
+                    m_masked.push_back(std::move(own));
+                }
+            }
+            if (masked)
+                masked->SetValidChars(row.chars);
+        }
+        if (row.limit) {
+            if (auto* edit = dynamic_cast<CEdit*>(Control(row.id)))
+                edit->SetLimitText(row.limit);
+            else if (auto* combo = dynamic_cast<CComboBox*>(Control(row.id)))
+                combo->LimitText(int(row.limit));
+        }
+    }
+}
+
+void CZoltpPageEngine::ApplyDescription() {
+    for (const ZoltpBinding& row : m_rows)
+        ApplyRow(row);
+}
+
+void CZoltpPageEngine::ApplyRow(const ZoltpBinding& row) {
+    CWnd* control = Control(row.id);
+    if (!control)
+        return;
+    DEXML::CZoltDexmlElement* element = Element(row);
+    switch (row.control) {
+    case ZoltpControl::Text:
+        if (DEXML::CZoltDexmlTextBox* text = element ? element->ToTextBox() : nullptr) {
+            control->SetWindowText(text->GetText());
+            control->EnableWindow(text->IsEnabled());
+        }
+        break;
+    case ZoltpControl::Number:
+        if (DEXML::CZoltDexmlSpinBox* spin = element ? element->ToSpinBox() : nullptr)
+            DEXML::ApplyTo(*spin, dynamic_cast<CSpinButtonCtrl*>(Control(row.spinId)),
+                           dynamic_cast<CEdit*>(control));
+        break;
+    case ZoltpControl::Check:
+    case ZoltpControl::Radio: {
+        auto* button = dynamic_cast<CButton*>(control);
+        if (DEXML::CZoltDexmlCheckBox* check = element ? element->ToCheckBox() : nullptr)
+            DEXML::ApplyTo(*check, button);
+        else if (DEXML::CZoltDexmlRadioButton* radio = element ? element->ToRadioButton() : nullptr)
+            DEXML::ApplyTo(*radio, button);
+        else if ((row.flags & ZB_UNCHECK_IF_MISSING) && button)
+            button->SetCheck(BST_UNCHECKED);
+        break;
+    }
+    case ZoltpControl::Combo:
+        if (DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr)
+            DEXML::ApplyTo(*combo, dynamic_cast<CComboBox*>(control), (row.flags & ZB_ITEM_DATA) != 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void CZoltpPageEngine::LoadData() {
+    const void* model = Model();
+    std::vector<std::string> matchedKeys;
+    for (const ZoltpBinding& row : m_rows)
+        LoadRow(row, model, matchedKeys);
+}
+
+void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
+                               std::vector<std::string>& matched) {
+    CWnd* control = Control(row.id);
+    if (!control)
+        return;
+    if (row.control == ZoltpControl::Custom) {
+        if (row.load)
+            row.load(*this, model);
+        return;
+    }
+    if (!model || row.field.Empty())
+        return;
+    const ZoltpField& f = row.field;
+    switch (row.control) {
+    case ZoltpControl::Text:
+    case ZoltpControl::Number:
+    case ZoltpControl::Label:
+        control->SetWindowText(f.IsText() ? f.getText(model) : FormatNumber(f.getNumber(model), row.number));
+        break;
+    case ZoltpControl::Check:
+    case ZoltpControl::Radio: {
+        auto* button = dynamic_cast<CButton*>(control);
+        if (!button || !f.IsNumber())
+            break;
+        const uint64_t value = uint64_t(f.getNumber(model));
+        bool checked = false;
+        switch (row.choice) {
+        case ZoltpChoice::Flag:
+            checked = value != 0;
+            break;
+        case ZoltpChoice::BitSet:
+            checked = (value & row.bits) == row.bits;
+            break;
+        case ZoltpChoice::BitClear:
+            checked = (value & row.bits) == 0;
+            break;
+        case ZoltpChoice::DataEquals: {
+            const std::string key = row.key ? row.key : "";
+            const std::string* data = ChoiceData(Element(row));
+            const bool taken = std::find(matched.begin(), matched.end(), key) != matched.end();
+            checked = !taken && data && uint32_t(DEXML::ParseItemDataUnsigned(*data)) == uint32_t(value);
+            if (checked)
+                matched.push_back(key);
+            break;
+        }
+        }
+        button->SetCheck(checked ? BST_CHECKED : BST_UNCHECKED);
+        break;
+    }
+    case ZoltpControl::Combo: {
+        auto* box = dynamic_cast<CComboBox*>(control);
+        if (!box)
+            break;
+        switch (row.comboRule) {
+        case ZoltpComboRule::ItemData: {
+            const uint32_t value = uint32_t(f.getNumber(model));
+            for (int i = 0; i < box->GetCount(); ++i)
+                if (uint32_t(box->GetItemData(i)) == value) {
+                    box->SetCurSel(i);
+                    break;
+                }
+            break;
+        }
+        case ZoltpComboRule::DataText: {
+            DEXML::CZoltDexmlElement* element = Element(row);
+            DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
+            const DEXML::CZoltDexmlComboBox::Item* item =
+                combo ? DEXML::FindItemByData(*combo, int(f.getNumber(model))) : nullptr;
+            if (item)
+                box->SelectString(-1, item->text.c_str());
+            break;
+        }
+        case ZoltpComboRule::Index:
+            box->SetCurSel(int(f.getNumber(model)));
+            break;
+        case ZoltpComboRule::Text: {
+            const std::string text =
+                f.IsText() ? f.getText(model) : FormatNumber(f.getNumber(model), row.number);
+            const int found = box->FindStringExact(-1, text.c_str());
+            int exact = -1;
+            for (int i = found; i >= 0 && exact < 0;) {
+                if (box->GetLBText(i) == text)
+                    exact = i;
+                const int next = box->FindStringExact(i, text.c_str());
+                i = next > i ? next : -1;
+            }
+            if (exact >= 0)
+                box->SetCurSel(exact);
+            else
+                box->SetWindowText(text);
+            break;
+        }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CZoltpPageEngine::SaveData() {
+    void* model = Model();
+    struct Accumulated {
+        const ZoltpField* field;
+        uint64_t value;
+    };
+    std::map<std::string, Accumulated> attributes;
+    std::vector<std::string> order;
+    for (const ZoltpBinding& row : m_rows) {
+        CWnd* control = Control(row.id);
+        if (!control || (row.flags & ZB_LOAD_ONLY))
+            continue;
+        if (row.control == ZoltpControl::Custom) {
+            if (row.save)
+                row.save(*this, model);
+            continue;
+        }
+        if (!model || row.field.Empty())
+            continue;
+        const ZoltpField& f = row.field;
+        switch (row.control) {
+        case ZoltpControl::Text:
+        case ZoltpControl::Number: {
+            const std::string typed = control->GetWindowText();
+            const std::string text = row.flags & ZB_NO_TRIM ? typed : Trim(typed);
+            if (f.IsText())
+                f.setText(model, text);
+            else
+                f.setNumber(model, ReadNumber(text, row.number));
+            break;
+        }
+        case ZoltpControl::Check:
+        case ZoltpControl::Radio: {
+            auto* button = dynamic_cast<CButton*>(control);
+            if (!button || !f.IsNumber())
+                break;
+            const bool checked = button->GetCheck() == BST_CHECKED;
+            if (row.choice == ZoltpChoice::Flag) {
+                f.setNumber(model, checked ? 1 : 0);
+                break;
+            }
+            const std::string key = row.key ? row.key : "";
+            auto it = attributes.find(key);
+            if (it == attributes.end()) {
+                it = attributes.emplace(key, Accumulated{&f, 0}).first;
+                order.push_back(key);
+            }
+            const std::string* data = checked ? ChoiceData(Element(row)) : nullptr;
+            if (data)
+                it->second.value |= DEXML::ParseItemDataUnsigned(*data);
+            break;
+        }
+        case ZoltpControl::Combo: {
+            auto* box = dynamic_cast<CComboBox*>(control);
+            if (!box)
+                break;
+            const int sel = box->GetCurSel();
+            switch (row.comboRule) {
+            case ZoltpComboRule::ItemData:
+            case ZoltpComboRule::DataText:
+                if (sel >= 0)
+                    f.setNumber(model, row.number == ZoltpNumber::Signed
+                                           ? int64_t(int32_t(box->GetItemData(sel)))
+                                           : int64_t(uint32_t(box->GetItemData(sel))));
+                break;
+            case ZoltpComboRule::Index:
+                if (sel >= 0)
+                    f.setNumber(model, sel);
+                break;
+            case ZoltpComboRule::Text:
+                if (f.IsText())
+                    f.setText(model, box->GetWindowText());
+                else
+                    f.setNumber(model, ReadNumber(Trim(box->GetWindowText()), row.number));
+                break;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    for (const std::string& key : order) {
+        const Accumulated& a = attributes[key];
+        a.field->setNumber(model, int64_t(a.value));
+    }
+}
+
+void CZoltpPageEngine::EnableRow(const ZoltpBinding& row, bool enable) {
+    if (CWnd* control = Control(row.id))
+        control->EnableWindow(enable);
+    if (CWnd* spin = Control(row.spinId))
+        spin->EnableWindow(enable);
+}
+
+void CZoltpPageEngine::ApplyEnableStates(UINT groups, bool on) {
+    for (const ZoltpBinding& row : m_rows) {
+        if (!(row.groups & groups) || (row.flags & ZB_NO_ENABLE))
+            continue;
+        if (!on) {
+            EnableRow(row, false);
+            continue;
+        }
+        if (!row.name) {
+            EnableRow(row, true);
+            continue;
+        }
+        bool enabled = true;
+        if (ElementEnabled(row, Element(row), enabled))
+            EnableRow(row, enabled);
+    }
+}
+
+void CZoltpPageEngine::EnableRows(UINT groups, bool enable) {
+    for (const ZoltpBinding& row : m_rows)
+        if (row.groups & groups)
+            EnableRow(row, enable);
+}
+
+void CZoltpPageEngine::LiveRange(const ZoltpBinding& row) {
+    CWnd* edit = Control(row.id);
+    DEXML::CZoltDexmlElement* element = Element(row);
+    DEXML::CZoltDexmlSpinBox* spin = element ? element->ToSpinBox() : nullptr;
+    if (!edit || !spin)
+        return;
+    const std::string text = edit->GetWindowText();
+    std::string replacement;
+    if (text.empty()) {
+        replacement = FormatSigned(spin->GetLower());
+    } else {
+        // Compared as unsigned 32-bit numbers: a negative value is above any limit.
+        const uint32_t value =
+            uint32_t(int32_t(std::clamp<int64_t>(ReadLeadingInteger(text), INT32_MIN, INT32_MAX)));
+        if (value > uint32_t(spin->GetUpper()))
+            replacement = FormatSigned(spin->GetUpper());
+    }
+    if (replacement.empty())
+        return;
+    edit->SetWindowText(replacement);
+    if (auto* e = dynamic_cast<CEdit*>(edit)) {
+        e->SetSel(0, -1);
+        e->SendMessage(EM_SCROLLCARET, 0, 0);
+    }
+}
+
+void CZoltpPageEngine::OnControlNotify(UINT id, UINT code) {
+    if (!m_ready || m_correcting)
+        return;
+    const ZoltpBinding* row = Row(int(id));
+    if (!row || (row->control != ZoltpControl::Number && row->control != ZoltpControl::Text))
+        return;
+    CWnd* edit = Control(row->id);
+    if (!edit)
+        return;
+    m_correcting = true;
+    switch (code) {
+    case EN_KILLFOCUS:
+        if ((row->flags & ZB_KILLFOCUS) && row->control == ZoltpControl::Number) {
+            DEXML::CZoltDexmlElement* element = Element(*row);
+            if (DEXML::CZoltDexmlSpinBox* spin = element ? element->ToSpinBox() : nullptr) {
+                if (row->number == ZoltpNumber::Signed)
+                    DEXML::ValidateEditTextSigned(*spin, edit);
+                else
+                    DEXML::ValidateEditText(*spin, edit);
+            }
+        }
+        if (row->flags & ZB_IME_RESTORE)
+            edit->EnableInputMethod(TRUE);
+        break;
+    case EN_SETFOCUS:
+        if (row->flags & ZB_IME_OFF)
+            edit->EnableInputMethod(FALSE);
+        if (row->flags & ZB_SELECT_ON_FOCUS)
+            edit->PostMessage(EM_SETSEL, 0, -1);
+        break;
+    case EN_CHANGE:
+        if (row->flags & ZB_LIVE_RANGE)
+            LiveRange(*row);
+        break;
+    default:
+        break;
+    }
+    m_correcting = false;
+}
+
+// ---- binder
+
+void CZoltpBinder::Bind(CWnd* page, ZoltpBindingTable rows, std::function<void*()> model,
+                        ZoltpElementLookup lookup) {
+    m_engine = std::make_unique<CZoltpPageEngine>(page, std::move(rows), std::move(model), std::move(lookup));
+}
+
+} // namespace GUI

@@ -1,0 +1,252 @@
+#pragma once
+
+// One mechanism for every page, view and dialog: the window is its dialog
+// template (Platform::DialogTemplate) plus a binding table, one row per
+// control that shows a model value or a description element. The engine runs
+// the data steps from the table:
+//   ApplyDescription  description element -> control (limits, items, states)
+//   LoadData          model -> controls
+//   SaveData          controls -> model
+//   ApplyEnableStates the enable flags of the elements (the default
+//                     UpdateControlStates)
+// and the corrections while the user types (kill focus, live range, input
+// method, allowed characters). What differs between pages is a row
+// attribute; what is irregular (enable rules between controls, handlers that
+// call the document) stays in the page's own code.
+
+#include "PluginFramework/ZoltDexmlElement.h"
+
+#include "Platform/Gui/Wnd.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+class CTalMaskedEdit;
+
+namespace GUI {
+
+// ---- model accessors
+
+// A model value as the engine moves it: a number (signed values sign-
+// extended to 64 bits, bool as 0/1) or a text. The model is handed over as
+// void*; the accessor knows its type.
+struct ZoltpField {
+    std::function<int64_t(const void*)> getNumber;
+    std::function<void(void*, int64_t)> setNumber;
+    std::function<std::string(const void*)> getText;
+    std::function<void(void*, const std::string&)> setText;
+
+    bool IsText() const { return bool(getText); }
+    bool IsNumber() const { return bool(getNumber); }
+    bool Empty() const { return !IsText() && !IsNumber(); }
+};
+
+// A data member of model class M: std::string, bool or an integer type.
+template <class M, class T> ZoltpField Member(T M::*member) {
+    ZoltpField f;
+    if constexpr (std::is_same_v<T, std::string>) {
+        f.getText = [member](const void* m) { return static_cast<const M*>(m)->*member; };
+        f.setText = [member](void* m, const std::string& v) { static_cast<M*>(m)->*member = v; };
+    } else {
+        static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "a text, a flag or a number");
+        f.getNumber = [member](const void* m) { return int64_t(static_cast<const M*>(m)->*member); };
+        if constexpr (std::is_same_v<T, bool>)
+            f.setNumber = [member](void* m, int64_t v) { static_cast<M*>(m)->*member = v != 0; };
+        else
+            f.setNumber = [member](void* m, int64_t v) { static_cast<M*>(m)->*member = T(v); };
+    }
+    return f;
+}
+
+// A value reached through functions: get(const M&) -> T, set(M&, T).
+template <class M, class Get, class Set> ZoltpField Field(Get get, Set set) {
+    using T = std::decay_t<decltype(get(std::declval<const M&>()))>;
+    ZoltpField f;
+    if constexpr (std::is_same_v<T, std::string>) {
+        f.getText = [get](const void* m) { return get(*static_cast<const M*>(m)); };
+        f.setText = [set](void* m, const std::string& v) { set(*static_cast<M*>(m), v); };
+    } else {
+        f.getNumber = [get](const void* m) { return int64_t(get(*static_cast<const M*>(m))); };
+        f.setNumber = [set](void* m, int64_t v) { set(*static_cast<M*>(m), T(v)); };
+    }
+    return f;
+}
+
+// ---- rows
+
+enum class ZoltpControl : uint8_t {
+    Text,   // edit or masked edit; text box element: its text and enable flag
+    Number, // edit, with its spin control when spinId is set; spin box element
+    Check,  // check box; check box element (a radio-button element serves too)
+    Radio,  // radio button; radio-button element (a check-box element serves too)
+    Combo,  // combo box; combo box element
+    Label,  // static or read-only edit showing the field; nothing is saved
+    Custom, // loaded and saved by the row's own functions
+};
+
+// How a number field is written and read.
+enum class ZoltpNumber : uint8_t {
+    Unsigned,   // "%u", kill-focus correction ValidateEditText
+    Signed,     // "%d", kill-focus correction ValidateEditTextSigned
+    Unsigned64, // digits of an unsigned 64-bit value
+};
+
+// How a check box or radio button stands for its field.
+enum class ZoltpChoice : uint8_t {
+    Flag,       // checked <-> field != 0
+    BitSet,     // checked when every bit of `bits` is set in the field
+    BitClear,   // checked when no bit of `bits` is set in the field
+    DataEquals, // checked when the field equals the element's data (first such row of the key)
+    // For the last three, SaveData builds the field from 0 and ORs in the
+    // element data of every checked row with the same key, in table order; a
+    // checked row without element adds nothing.
+};
+
+// How a combo box's selection stands for its field.
+enum class ZoltpComboRule : uint8_t {
+    ItemData, // the entry whose item data equals the field; saved: the selection's item data
+    DataText, // the element's first item whose data equals the field, selected by its text
+              // (the first entry that begins with it); saved: the selection's item data
+    Index,    // the entry at the field's index; saved: the selected index
+    Text,     // the entry with exactly the field's text (an editable box shows it anyway);
+              // saved: the box's text
+};
+
+// Row flags.
+constexpr UINT ZB_KILLFOCUS = 0x0001;       // correct the number when its edit loses the focus
+constexpr UINT ZB_LIVE_RANGE = 0x0002;      // correct it on every change (empty: lower, above upper: upper)
+constexpr UINT ZB_IME_OFF = 0x0004;         // input method off while the edit has the focus
+constexpr UINT ZB_IME_RESTORE = 0x0008;     // and back on when it loses it
+constexpr UINT ZB_SELECT_ON_FOCUS = 0x0010; // whole text selected when the edit gets the focus
+constexpr UINT ZB_NO_TRIM = 0x0020;         // a text is saved as typed
+constexpr UINT ZB_ITEM_DATA = 0x0040;       // combo: filled with item data
+constexpr UINT ZB_LOAD_ONLY = 0x0080;       // never saved
+constexpr UINT ZB_NO_ENABLE = 0x0100;       // enable states never touched by the engine
+constexpr UINT ZB_UNCHECK_IF_MISSING = 0x0200; // check box: unchecked by ApplyDescription without element
+
+// Row groups: bits the page chooses, to enable or disable rows together
+// (controls a flag locks, controls a "use" box governs ...).
+constexpr UINT ZG_DEFAULT = 0x1;
+
+class CZoltpPageEngine;
+
+struct ZoltpBinding {
+    int id = 0;     // control id
+    int spinId = 0; // Number: its spin control (0: none)
+    ZoltpControl control = ZoltpControl::Text;
+    const char* name = nullptr; // description control name ("IDC_..."); null: no element
+    const char* key = nullptr;  // parameter symbol ("CFG_..."); also groups attribute rows
+    ZoltpField field;
+    ZoltpNumber number = ZoltpNumber::Unsigned;
+    ZoltpChoice choice = ZoltpChoice::Flag;
+    ZoltpComboRule comboRule = ZoltpComboRule::ItemData;
+    uint32_t bits = 0; // BitSet / BitClear
+    UINT flags = 0;
+    UINT groups = ZG_DEFAULT;
+    const char* chars = nullptr; // masked edit: the allowed characters (code page 932)
+    UINT limit = 0;              // text limit (0: the control's own)
+    // Custom rows; the model may be null.
+    std::function<void(CZoltpPageEngine&, const void* model)> load;
+    std::function<void(CZoltpPageEngine&, void* model)> save;
+
+    // Modifiers, so that a table reads as one line per control.
+    ZoltpBinding& Flags(UINT f) { return flags |= f, *this; }
+    ZoltpBinding& Groups(UINT g) { return groups = g, *this; }
+    ZoltpBinding& Chars(const char* allowed) { return chars = allowed, *this; }
+    ZoltpBinding& Limit(UINT max) { return limit = max, *this; }
+    ZoltpBinding& Signed() { return number = ZoltpNumber::Signed, *this; }
+    ZoltpBinding& Wide() { return number = ZoltpNumber::Unsigned64, *this; }
+};
+
+ZoltpBinding TextRow(int id, const char* name, const char* key, ZoltpField field);
+ZoltpBinding NumberRow(int id, int spinId, const char* name, const char* key, ZoltpField field,
+                       UINT flags = ZB_KILLFOCUS);
+ZoltpBinding CheckRow(int id, const char* name, const char* key, ZoltpField field,
+                      ZoltpChoice choice = ZoltpChoice::Flag, uint32_t bits = 0);
+ZoltpBinding RadioRow(int id, const char* name, const char* key, ZoltpField field, ZoltpChoice choice,
+                      uint32_t bits = 0);
+ZoltpBinding ComboRow(int id, const char* name, const char* key, ZoltpField field,
+                      ZoltpComboRule rule = ZoltpComboRule::ItemData, UINT flags = ZB_ITEM_DATA);
+ZoltpBinding LabelRow(int id, ZoltpField field);
+ZoltpBinding CustomRow(int id, std::function<void(CZoltpPageEngine&, const void*)> load,
+                       std::function<void(CZoltpPageEngine&, void*)> save);
+
+using ZoltpBindingTable = std::vector<ZoltpBinding>;
+
+// Where a row's description element is found. Asked anew in every step:
+// nothing is cached.
+using ZoltpElementLookup = std::function<DEXML::CZoltDexmlElement*(const ZoltpBinding&)>;
+// By control name in a control map (the kernel's way).
+ZoltpElementLookup LookupByName(std::function<const DEXML::CZoltDexmlUIContainer*()> map);
+// By (key, control name) under a category element (FindParameterControl).
+ZoltpElementLookup LookupUnder(std::function<const DEXML::CZoltDexmlElement*()> category);
+
+class CZoltpPageEngine {
+public:
+    // page: the window holding the controls; model: fetched anew for each
+    // step (null: the model rows are skipped).
+    CZoltpPageEngine(CWnd* page, ZoltpBindingTable rows, std::function<void*()> model,
+                     ZoltpElementLookup lookup);
+    ~CZoltpPageEngine();
+    CZoltpPageEngine(const CZoltpPageEngine&) = delete;
+    CZoltpPageEngine& operator=(const CZoltpPageEngine&) = delete;
+
+    // Once the window exists: allowed characters (masked edits) and limits.
+    void Setup();
+    void ApplyDescription();
+    void LoadData();
+    void SaveData();
+    // Rows of groups: disabled when on is false; otherwise a row with an
+    // element takes its enable flag (an edit and its spin together), a row
+    // without description name is enabled, a row whose element is missing
+    // keeps its state.
+    void ApplyEnableStates(UINT groups = ~0u, bool on = true);
+    // Every control of the rows of groups (spins included).
+    void EnableRows(UINT groups, bool enable);
+
+    // The corrections; the bases pass every control notification here
+    // before the page's own handlers run.
+    void OnControlNotify(UINT id, UINT code);
+    // The corrections act only once the page has filled itself.
+    bool IsReady() const { return m_ready; }
+    void SetReady(bool ready) { m_ready = ready; }
+
+    CWnd* Page() const { return m_page; }
+    const ZoltpBindingTable& Rows() const { return m_rows; }
+    const ZoltpBinding* Row(int id) const;
+    DEXML::CZoltDexmlElement* Element(const ZoltpBinding& row) const;
+    void* Model() const { return m_model ? m_model() : nullptr; }
+
+private:
+    CWnd* Control(int id) const;
+    void ApplyRow(const ZoltpBinding& row);
+    void LoadRow(const ZoltpBinding& row, const void* model, std::vector<std::string>& matchedKeys);
+    void EnableRow(const ZoltpBinding& row, bool enable);
+    void LiveRange(const ZoltpBinding& row);
+
+    CWnd* m_page;
+    ZoltpBindingTable m_rows;
+    std::function<void*()> m_model;
+    ZoltpElementLookup m_lookup;
+    std::vector<std::unique_ptr<CTalMaskedEdit>> m_masked;
+    bool m_ready = false;
+    bool m_correcting = false;
+};
+
+// What every base class of a page does with a table: owns the engine and
+// runs its steps.
+class CZoltpBinder {
+public:
+    void Bind(CWnd* page, ZoltpBindingTable rows, std::function<void*()> model, ZoltpElementLookup lookup);
+    CZoltpPageEngine* Engine() const { return m_engine.get(); }
+    explicit operator bool() const { return bool(m_engine); }
+
+private:
+    std::unique_ptr<CZoltpPageEngine> m_engine;
+};
+
+} // namespace GUI

@@ -1,0 +1,133 @@
+#include "PluginFramework/Gui/ZoltpPropertyPage.h"
+
+#include "PluginFramework/Gui/ZoltpResourceGuard.h"
+
+namespace GUI {
+
+CZoltpPropertyPage::CZoltpPropertyPage(UINT templateId) : CPropertyPage(FindPluginTemplate(templateId)) {
+    m_nIDTemplate = templateId;
+}
+
+CZoltpPropertyPage::CZoltpPropertyPage(const Platform::DialogTemplate* dialogTemplate)
+    : CPropertyPage(dialogTemplate) {}
+
+CZoltpPropertyPage::~CZoltpPropertyPage() = default;
+
+BOOL CZoltpPropertyPage::Create(UINT templateId, CWnd* parent) {
+    CZoltpResourceGuard guard;
+    return CPropertyPage::Create(templateId, parent);
+}
+
+BOOL CZoltpPropertyPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    m_bInitialised = TRUE;
+    if (CZoltpPageEngine* engine = Engine()) {
+        engine->Setup();
+        InitialSetup();
+        ApplyDescription();
+        LoadData();
+        engine->SetReady(true);
+    }
+    return TRUE;
+}
+
+BOOL CZoltpPropertyPage::OnSetActive() {
+    EnableChildControls(m_bEnabled);
+    if (m_bEnabled)
+        UpdateControlStates();
+    return CPropertyPage::OnSetActive();
+}
+
+BOOL CZoltpPropertyPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (lParam)
+        if (CZoltpPageEngine* engine = Engine())
+            engine->OnControlNotify(LOWORD(wParam), HIWORD(wParam));
+    return CPropertyPage::OnCommand(wParam, lParam);
+}
+
+void CZoltpPropertyPage::SaveData() {
+    if (CZoltpPageEngine* engine = Engine(); engine && m_bInitialised && GetSafeHwnd())
+        engine->SaveData();
+}
+
+void CZoltpPropertyPage::LoadData() {
+    if (CZoltpPageEngine* engine = Engine(); engine && m_bInitialised && GetSafeHwnd()) {
+        engine->LoadData();
+        UpdateControlStates();
+    }
+}
+
+void CZoltpPropertyPage::ApplyDescription() {
+    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd())
+        engine->ApplyDescription();
+}
+
+void CZoltpPropertyPage::UpdateControlStates() {
+    if (CZoltpPageEngine* engine = Engine(); engine && m_bInitialised && GetSafeHwnd())
+        engine->ApplyEnableStates();
+}
+
+void CZoltpPropertyPage::SetEnable(BOOL enable) {
+    m_bEnabled = enable;
+    EnableChildControls(enable);
+    if (enable)
+        UpdateControlStates();
+}
+
+void CZoltpPropertyPage::InitialSetup() {}
+
+void CZoltpPropertyPage::EnableChildControls(BOOL enable) {
+    if (!GetSafeHwnd())
+        return;
+    for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetNextWindow(GW_HWNDNEXT))
+        child->EnableWindow(enable);
+}
+
+void CZoltpPropertyPage::Bind(ZoltpBindingTable rows, std::function<void*()> model,
+                              ZoltpElementLookup lookup) {
+    m_binder.Bind(this, std::move(rows), std::move(model), std::move(lookup));
+}
+
+// ---- sheet
+
+CZoltpPropertySheet::~CZoltpPropertySheet() = default;
+
+BOOL CZoltpPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle) {
+    if (!CPropertySheet::Create(parent, style, exStyle))
+        return FALSE;
+    PreSubclassWindow();
+    return TRUE;
+}
+
+void CZoltpPropertySheet::PreSubclassWindow() {
+    // The embedded sheet is one stop of its view's tab order.
+    if (GetSafeHwnd()) {
+        ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+        ModifyStyle(0, WS_TABSTOP);
+    }
+    CPropertySheet::PreSubclassWindow();
+}
+
+CZoltpPropertyPage* CZoltpPropertySheet::GetZoltpPage(int index) const {
+    return dynamic_cast<CZoltpPropertyPage*>(GetPage(index));
+}
+
+void CZoltpPropertySheet::SaveData() {
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (CZoltpPropertyPage* page = GetZoltpPage(i))
+            page->SaveData();
+}
+
+void CZoltpPropertySheet::LoadData() {
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (CZoltpPropertyPage* page = GetZoltpPage(i))
+            page->LoadData();
+}
+
+void CZoltpPropertySheet::SetEnable(BOOL enable) {
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (CZoltpPropertyPage* page = GetZoltpPage(i))
+            page->SetEnable(enable);
+}
+
+} // namespace GUI

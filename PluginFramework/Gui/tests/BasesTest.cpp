@@ -1,0 +1,301 @@
+// The dialog, property page, property sheet, form view and form manager
+// bases on the offscreen platform.
+
+#include "PluginFramework/Gui/ZoltpDialog.h"
+#include "PluginFramework/Gui/ZoltpFormManager.h"
+#include "PluginFramework/Gui/ZoltpFormView.h"
+#include "PluginFramework/Gui/ZoltpPropertyPage.h"
+
+#include "Platform/Gui/Services.h"
+#include "Platform/testsupport/GuiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Platform::Ctl;
+using Platform::Test::CGuiTest;
+
+namespace {
+
+constexpr int IDC_FIELD = 1200;
+constexpr int IDC_BOX = 1201;
+
+const Platform::DialogTemplate kEditDialog = {
+    820,
+    "編集",
+    200,
+    80,
+    DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+    "MS UI Gothic",
+    9,
+    {
+        {IDC_FIELD, Ctl::Edit, "", 7, 7, 100, 14, WS_TABSTOP},
+        {IDOK, Ctl::DefPushButton, "OK", 90, 60, 50, 14, WS_TABSTOP},
+        {IDCANCEL, Ctl::PushButton, "キャンセル", 143, 60, 50, 14, WS_TABSTOP},
+    }};
+
+class Bases : public CGuiTest {};
+
+} // namespace
+
+TEST_F(Bases, ReturnAndEscapeNeverCloseAPlugInDialog) {
+    for (UINT key : {VK_RETURN, VK_ESCAPE}) {
+        for (int control : {IDC_FIELD, int(IDOK)}) {
+            Platform::CModalDialogDriver driver;
+            bool openAfterKey = false;
+            driver.handlers.push_back([&](HWND dialog) {
+                Platform::Test::PressKey(GetDlgItem(dialog, control), key);
+                openAfterKey = IsWindowVisible(dialog);
+                Platform::Test::Click(GetDlgItem(dialog, IDOK));
+            });
+            GUI::CZoltpDialog dialog(&kEditDialog);
+            EXPECT_EQ(dialog.DoModal(), IDOK);
+            EXPECT_TRUE(openAfterKey) << "key " << key << " in control " << control;
+        }
+    }
+}
+
+namespace {
+
+const Platform::DialogTemplate kPage = {
+    830,
+    "ページ",
+    150,
+    60,
+    WS_CHILD,
+    "MS UI Gothic",
+    9,
+    {
+        {IDC_FIELD, Ctl::Edit, "", 7, 7, 100, 14, WS_TABSTOP},
+        {IDC_BOX, Ctl::AutoCheckBox, "使用する", 7, 27, 100, 10, WS_TABSTOP},
+    }};
+
+// A page that records its steps; its box stays disabled by its own rule.
+class CRecordingPage : public GUI::CZoltpPropertyPage {
+public:
+    CRecordingPage(std::vector<std::string>& log, std::string name)
+        : CZoltpPropertyPage(&kPage), m_log(log), m_name(std::move(name)) {}
+    void SaveData() override { m_log.push_back(m_name + " save"); }
+    void LoadData() override { m_log.push_back(m_name + " load"); }
+    void UpdateControlStates() override {
+        m_log.push_back(m_name + " update");
+        if (GetSafeHwnd())
+            GetDlgItem(IDC_BOX)->EnableWindow(FALSE);
+    }
+    bool FieldEnabled() { return GetDlgItem(IDC_FIELD)->IsWindowEnabled(); }
+
+private:
+    std::vector<std::string>& m_log;
+    std::string m_name;
+};
+
+class CHost : public CDialog {
+public:
+    CHost() : CDialog(&kEditDialog) {}
+};
+
+} // namespace
+
+TEST_F(Bases, SheetEnableStateReachesPagesShownLater) {
+    CHost host;
+    ASSERT_TRUE(host.CreateIndirect(&kEditDialog, nullptr));
+    std::vector<std::string> log;
+    CRecordingPage first(log, "p1");
+    CRecordingPage second(log, "p2");
+    CRecordingPage third(log, "p3");
+    GUI::CZoltpPropertySheet sheet;
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    sheet.AddPage(&third);
+    ASSERT_TRUE(sheet.Create(&host));
+    EXPECT_TRUE(sheet.GetStyle() & WS_TABSTOP);
+    EXPECT_TRUE(sheet.GetExStyle() & WS_EX_CONTROLPARENT);
+    EXPECT_TRUE(first.IsInitialised());
+    EXPECT_FALSE(second.IsInitialised()) << "a page is made when first shown";
+
+    log.clear();
+    sheet.SetEnable(FALSE);
+    EXPECT_FALSE(first.FieldEnabled());
+    EXPECT_TRUE(log.empty()) << "disabling runs no page rule";
+
+    sheet.SetActivePage(1);
+    EXPECT_TRUE(second.IsInitialised());
+    EXPECT_FALSE(second.FieldEnabled()) << "comes up disabled";
+    EXPECT_FALSE(second.GetDlgItem(IDC_BOX)->IsWindowEnabled());
+
+    log.clear();
+    sheet.SetEnable(TRUE);
+    // In page order: children enabled (when there is a window), then the page's rule.
+    const std::vector<std::string> expected = {"p1 update", "p2 update", "p3 update"};
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(first.FieldEnabled());
+    EXPECT_TRUE(second.FieldEnabled());
+    EXPECT_FALSE(second.GetDlgItem(IDC_BOX)->IsWindowEnabled()) << "narrowed again by the page's rule";
+
+    log.clear();
+    sheet.SaveData();
+    sheet.LoadData();
+    const std::vector<std::string> steps = {"p1 save", "p2 save", "p3 save", "p1 load", "p2 load", "p3 load"};
+    EXPECT_EQ(log, steps);
+    sheet.DestroyWindow();
+    host.DestroyWindow();
+}
+
+namespace {
+
+const Platform::DialogTemplate kViewTemplate = {
+    840, "", 200, 100, WS_CHILD, "MS UI Gothic", 9, {{IDC_FIELD, Ctl::Edit, "", 7, 7, 100, 14, WS_TABSTOP}}};
+
+struct ViewLog {
+    std::vector<std::string> calls;
+    int saves = 0;
+    int commands = 0;
+};
+ViewLog* g_log = nullptr;
+
+class CTestView : public GUI::CZoltpFormView {
+public:
+    CTestView() : CZoltpFormView(&kViewTemplate) {
+        MapCommand(500, [] { ++g_log->commands; });
+        MapUpdateUI(500, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    }
+    void OnInitialUpdate() override {
+        g_log->calls.push_back("init " + std::to_string(GetDlgCtrlID()));
+        CZoltpFormView::OnInitialUpdate();
+    }
+    void SaveData() override { ++g_log->saves; }
+};
+
+// A view class whose window cannot be made.
+class CBrokenView : public GUI::CZoltpFormView {
+public:
+    CBrokenView() : CZoltpFormView(nullptr) {}
+};
+
+// The frame fits its main pane into its client area when it is resized.
+class CTestFrame : public CWnd {
+public:
+    void OnSize(UINT, int cx, int cy) override {
+        if (CWnd* view = GetDlgItem(int(GUI::kZoltpActivePaneId)))
+            view->MoveWindow(0, 0, cx, cy);
+    }
+};
+
+class FormManager : public CGuiTest {
+protected:
+    void SetUp() override {
+        CGuiTest::SetUp();
+        g_log = &log;
+        ASSERT_TRUE(host.CreateIndirect(&kEditDialog, nullptr));
+        ASSERT_TRUE(frame.CreateChild("", WS_VISIBLE, CRect(0, 0, 300, 200), &host, 77));
+        forms.SetFrame(frame.GetSafeHwnd());
+    }
+    void TearDown() override {
+        forms.DestroyAllForms();
+        host.DestroyWindow();
+        g_log = nullptr;
+        CGuiTest::TearDown();
+    }
+    int IdOf(unsigned index) { return forms.Pages()[index].view->GetDlgCtrlID(); }
+    ViewLog log;
+    CHost host;
+    CTestFrame frame;
+    GUI::CZoltpFormManager forms;
+};
+
+} // namespace
+
+TEST_F(FormManager, PagesAreParkedUnderTheirIndexAndTheShownOneIsTheMainPane) {
+    CZoltpDocument* document = reinterpret_cast<CZoltpDocument*>(0x1234);
+    const void* context[2] = {document, nullptr};
+    for (const char* caption : {"システム", "タスク", "セマフォ"})
+        ASSERT_NE(forms.AddForm(ZOLTP_RUNTIME_VIEW(CTestView), context, caption), nullptr);
+    EXPECT_EQ(forms.AddForm(ZOLTP_RUNTIME_VIEW(CBrokenView), context, "x"), nullptr);
+    ASSERT_EQ(forms.GetPageCount(), 3u);
+    EXPECT_EQ(IdOf(0), 59649);
+    EXPECT_EQ(IdOf(1), 59650);
+    EXPECT_EQ(IdOf(2), 59651);
+    for (const auto& page : forms.Pages()) {
+        EXPECT_FALSE(page.view->GetStyle() & WS_VISIBLE);
+        EXPECT_EQ(page.view->GetDocument(), document);
+        EXPECT_EQ(page.view->GetFormManager(), &forms);
+        EXPECT_EQ(page.view->GetParent(), &frame);
+        EXPECT_TRUE(page.view->GetStyle() & WS_BORDER);
+    }
+    // Each view was initialised once, while it still carried the main pane id.
+    EXPECT_EQ(log.calls, std::vector<std::string>(3, "init 59648"));
+
+    GUI::ZoltpPageEntry entry;
+    ASSERT_TRUE(forms.GetPageEntry(1, entry));
+    EXPECT_EQ(entry.caption, "タスク");
+    EXPECT_EQ(entry.parentIndex, -1);
+    EXPECT_EQ(entry.view, forms.Pages()[1].view->GetSafeHwnd());
+    EXPECT_FALSE(forms.GetPageEntry(3, entry));
+
+    log.calls.clear();
+    forms.ActivateForm(1);
+    EXPECT_EQ(IdOf(0), 59649);
+    EXPECT_EQ(IdOf(1), 59648);
+    EXPECT_EQ(IdOf(2), 59651);
+    EXPECT_TRUE(forms.Pages()[1].view->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(log.calls, std::vector<std::string>{"init 59648"}) << "a page re-reads its model when shown";
+    CRect rect;
+    forms.Pages()[1].view->GetClientRect(&rect);
+    EXPECT_EQ(rect.Width(), 300) << "the frame laid the view out";
+
+    forms.ActivateForm(2);
+    EXPECT_EQ(IdOf(1), 59650);
+    EXPECT_FALSE(forms.Pages()[1].view->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(IdOf(2), 59648);
+    EXPECT_EQ(forms.GetCurrentPage(), 2u);
+
+    forms.ActivateForm(7); // outside: nothing changes
+    EXPECT_EQ(IdOf(2), 59648);
+    EXPECT_EQ(forms.GetCurrentPage(), 2u);
+
+    forms.HideActiveView();
+    EXPECT_EQ(IdOf(2), 59651);
+    EXPECT_FALSE(forms.Pages()[2].view->GetStyle() & WS_VISIBLE);
+}
+
+TEST_F(FormManager, CommitAndCommandsGoToTheCurrentPage) {
+    const void* context[2] = {nullptr, nullptr};
+    forms.AddForm(ZOLTP_RUNTIME_VIEW(CTestView), context, "a");
+    forms.AddForm(ZOLTP_RUNTIME_VIEW(CTestView), context, "b");
+    forms.ActivateForm(1);
+    EXPECT_TRUE(forms.CommitCurrentPage());
+    EXPECT_EQ(log.saves, 1);
+    forms.Pages()[1].view->EnableWindow(FALSE);
+    EXPECT_FALSE(forms.CommitCurrentPage()) << "a disabled page is not committed";
+    EXPECT_EQ(log.saves, 1);
+
+    int result = -1;
+    ZoltpCommandRoute command{500, CN_COMMAND, nullptr, nullptr};
+    ASSERT_TRUE(forms.RouteCommand(0, command, result));
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(log.commands, 1);
+    CCmdUI ui;
+    ZoltpCommandRoute update{500, CN_UPDATE_COMMAND_UI, &ui, nullptr};
+    ASSERT_TRUE(forms.RouteCommand(1, update, result));
+    EXPECT_TRUE(ui.m_touched);
+    EXPECT_FALSE(ui.m_enabled);
+    ZoltpCommandRoute unknown{501, CN_COMMAND, nullptr, nullptr};
+    ASSERT_TRUE(forms.RouteCommand(1, unknown, result));
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(forms.RouteCommand(2, command, result));
+}
+
+TEST_F(FormManager, DestroyingAViewRemovesItsEntry) {
+    forms.DestroyAllForms(); // empty: nothing
+    const void* context[2] = {nullptr, nullptr};
+    for (int i = 0; i < 3; ++i)
+        forms.AddForm(ZOLTP_RUNTIME_VIEW(CTestView), context, "p");
+    GUI::CZoltpFormView* last = forms.Pages()[2].view;
+    forms.Pages()[1].view->DestroyWindow();
+    ASSERT_EQ(forms.GetPageCount(), 2u);
+    EXPECT_EQ(forms.Pages()[1].view, last) << "later pages move down";
+    forms.DestroyAllForms();
+    EXPECT_EQ(forms.GetPageCount(), 0u);
+    EXPECT_EQ(frame.GetWindow(GW_CHILD), nullptr);
+}
