@@ -194,6 +194,20 @@ TEST_F(MainFrame, AcceleratorsReachTheirCommands) {
     EXPECT_EQ(desktop.requests.size(), 1u);
 }
 
+TEST_F(MainFrame, F6MovesTheFocusBetweenThePanes) {
+    Start({WriteProject("KuvoProject.tvc")});
+    Platform::Test::ShowAndActivate(frame->GetSafeHwnd());
+    CWnd* tree = &frame->NavigationPanes()[0]->Tree();
+    CWnd* log = &frame->OutputWnd().List();
+    Platform::Test::Focus(log->GetSafeHwnd());
+    std::vector<CWnd*> focused;
+    for (bool backwards : {false, false, true, true}) {
+        Platform::Test::PressKey(frame->GetSafeHwnd(), VK_F6, backwards);
+        focused.push_back(CWnd::GetFocus());
+    }
+    EXPECT_EQ(focused, (std::vector<CWnd*>{tree, log, tree, log}));
+}
+
 TEST_F(MainFrame, TheHelpViewerStartsInTheRootsDocumentFolder) {
     Start();
     Command(ID_HELP_VIEW);
