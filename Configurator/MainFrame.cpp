@@ -21,6 +21,15 @@ constexpr UINT kDefaultLook = ID_VIEW_APPLOOK_VS_2008;
 constexpr const char* kLookSection = "Settings";
 constexpr const char* kLookKey = "ApplicationLook";
 
+// The page shown in the view area: the active view, else the window the
+// plug-ins' form managers put there.
+CWnd* ShownPage(CFrameWnd* frame) {
+    if (CView* view = frame->GetActiveView(); view && view->GetSafeHwnd())
+        return view;
+    CWnd* page = frame->GetDlgItem(static_cast<int>(AFX_IDW_PANE_FIRST));
+    return page && page->IsWindowVisible() ? page : nullptr;
+}
+
 bool ProjectIsOpen() {
     return CProjectManager::GetInstance()->GetCurrentProject() != nullptr;
 }
@@ -225,8 +234,8 @@ void CMainFrame::OnNextPane(bool backwards) {
     // The places the focus goes round: the page, the navigation pane in
     // front, the log.
     std::vector<CWnd*> places;
-    if (CView* view = GetActiveView(); view && view->GetSafeHwnd())
-        places.push_back(view);
+    if (CWnd* page = ShownPage(this))
+        places.push_back(page);
     for (CNavigationWnd* pane : m_navigationPanes) {
         if (pane->GetSafeHwnd() && pane->IsActiveTab() && pane->Tree().GetSafeHwnd())
             places.push_back(&pane->Tree());
@@ -266,8 +275,8 @@ void CMainFrame::OnDestroy() {
 
 void CMainFrame::OnSetFocus(CWnd* oldWnd) {
     CFrameWnd::OnSetFocus(oldWnd);
-    if (CView* view = GetActiveView(); view && view->GetSafeHwnd())
-        view->SetFocus();
+    if (CWnd* page = ShownPage(this))
+        page->SetFocus();
 }
 
 void CMainFrame::OnDropFiles(const std::vector<std::string>& paths) {
