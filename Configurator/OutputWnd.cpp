@@ -32,13 +32,19 @@ void COutputList::OnChar(UINT ch, UINT, UINT) {
     Default();
 }
 
-void COutputList::OnContextMenu(CWnd*, CPoint point) {
-    SetFocus();
+void COutputList::OnRButtonUp(UINT, CPoint point) {
+    ClientToScreen(&point);
     CMenu menu;
-    if (!menu.LoadMenu(IDR_OUTPUT_POPUP))
-        return;
-    if (CMenu* popup = menu.GetSubMenu(0))
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    if (menu.LoadMenu(IDR_OUTPUT_POPUP)) {
+        if (CMenu* popup = menu.GetSubMenu(0))
+            popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+        menu.DestroyMenu();
+    }
+    Default();
+}
+
+void COutputList::OnContextMenu(CWnd*, CPoint) {
+    SetFocus();
 }
 
 void COutputList::OnSetFocus(CWnd* oldWnd) {

@@ -12,6 +12,9 @@ public:
     ~COutputList() override;
 
     void OnChar(UINT ch, UINT repeat, UINT flags) override;
+    // The right button opens the pop-up; the context-menu message only
+    // gives the focus (no menu of the edit's own).
+    void OnRButtonUp(UINT flags, CPoint point) override;
     void OnContextMenu(CWnd* wnd, CPoint point) override;
     void OnSetFocus(CWnd* oldWnd) override;
 

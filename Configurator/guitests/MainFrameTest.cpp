@@ -47,7 +47,8 @@ TEST_F(MainFrame, ComesUpWithTitleMenusToolbarAndTheRamField) {
 }
 
 TEST_F(MainFrame, AUiLanguageLibraryGivesTheHostsTextsWhereItHasThem) {
-    fs::copy_file(KUVO_TEST_BIN_DIR "/ConfiguratorGuiTests.1033.so", folder.Path("ConfiguratorGuiTests.1033.so"));
+    fs::copy_file(KUVO_TEST_BIN_DIR "/ConfiguratorGuiTests.1033.so",
+                  folder.Path("ConfiguratorGuiTests.1033.so"));
     setenv("LC_ALL", "C", 1); // the options' language: 1033
     Start();
     EXPECT_EQ(Plugins().hostInfo.langId, 1033u);

@@ -74,12 +74,17 @@ TEST_F(OutputPane, IsClearedByThePluginsAndByItsPopupMenu) {
     list.SetSel(0, 2);
     Platform::CPopupMenuRecorder popups;
     popups.choices.push_back(ID_EDIT_CLEAR);
-    list.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list.GetSafeHwnd()), MAKELPARAM(10, 10));
+    Platform::Test::RightClick(list.GetSafeHwnd());
     ASSERT_EQ(popups.shown.size(), 1u);
     ASSERT_EQ(popups.shown[0].size(), 2u);
     EXPECT_EQ(popups.shown[0][0].id, UINT(ID_EDIT_COPY));
     EXPECT_EQ(popups.shown[0][1].text, Cp932("クリア(&D)\tDel"));
     EXPECT_EQ(Log(), "") << "the whole log, not only the selection";
+    // The context-menu key opens nothing; the log takes the focus.
+    Platform::Test::ShowAndActivate(frame->GetSafeHwnd());
+    list.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list.GetSafeHwnd()), MAKELPARAM(10, 10));
+    EXPECT_EQ(popups.shown.size(), 1u);
+    EXPECT_EQ(CWnd::GetFocus(), &list);
 }
 
 } // namespace
