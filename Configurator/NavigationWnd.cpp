@@ -33,9 +33,17 @@ BOOL CNavigationWnd::Create(CFrameWnd* frame, UINT id) {
     // A tree that cannot be made leaves the pane empty.
     const DWORD style = WS_CHILD | WS_VISIBLE | TVS_FULLROWSELECT | TVS_SHOWSELALWAYS | TVS_LINESATROOT;
     if (m_wndTree.Create(style, CRect(0, 0, 0, 0), this, kTreeId)) {
-        // The pictures of the pages come from the plug-in's bitmap; this
-        // window system has no way yet to take a bitmap handle over, so
-        // every tree is without images.
+        // The pages' pictures: the plug-in's bitmap cut into 16-pixel images,
+        // magenta clear. Without one the tree has no images.
+        m_images.reset();
+        const HBITMAP bitmap = table->GetBitmap ? table->GetBitmap() : nullptr;
+        SIZE size{};
+        if (bitmap && GetBitmapSize(bitmap, &size)) {
+            m_images = std::make_unique<CImageList>();
+            m_images->Create(16, size.cy, 0, 0, 0);
+            m_images->Add(bitmap, RGB(255, 0, 255));
+            m_wndTree.SetImageList(m_images.get(), 0);
+        }
         FillTree();
     }
     AdjustLayout();

@@ -5,6 +5,8 @@
 #include "Platform/Gui/Controls.h"
 #include "Platform/Gui/Frame.h"
 
+#include <memory>
+
 class CPluginBase;
 
 // The navigation pane of one loaded plug-in: its pages as a tree. The
@@ -30,6 +32,8 @@ public:
 
     CPluginBase* GetPlugin() const { return m_plugin; }
     CTalTreeCtrl& Tree() { return m_wndTree; }
+    // The tree's images; null when the plug-in gives no bitmap.
+    CImageList* Images() const { return m_images.get(); }
     // The page of the tree's selected item; 0 when none is selected.
     unsigned SelectedPage() const;
 
@@ -41,4 +45,5 @@ public:
 private:
     CPluginBase* m_plugin;  // not owned
     CTalTreeCtrl m_wndTree; // a double click expands and collapses as usual
+    std::unique_ptr<CImageList> m_images;
 };

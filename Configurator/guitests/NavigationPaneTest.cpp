@@ -71,6 +71,20 @@ TEST_F(NavigationPanes, OnePanePerLoadedPluginTabbedWithTheFirstPageShown) {
     EXPECT_EQ(panes[2]->Tree().GetCount(), 0u);
 }
 
+TEST_F(NavigationPanes, ThePagesPicturesComeFromThePluginsBitmap) {
+    OpenProject("pages=\"2\" bitmap=\"true\"");
+    const auto& panes = frame->NavigationPanes();
+    ASSERT_NE(panes[0]->Images(), nullptr);
+    EXPECT_EQ(panes[0]->Images()->GetImageCount(), 2) << "16 pixels each";
+    EXPECT_EQ(panes[1]->Images(), nullptr) << "no bitmap, no images";
+    int image = -1;
+    int selected = -1;
+    CTreeCtrl& tree = panes[0]->Tree();
+    ASSERT_TRUE(tree.GetItemImage(tree.GetChildItem(tree.GetRootItem()), image, selected));
+    EXPECT_EQ(image, 1);
+    EXPECT_EQ(selected, 1);
+}
+
 TEST_F(NavigationPanes, TheTreeFollowsThePageParents) {
     struct Case {
         const char* parents;

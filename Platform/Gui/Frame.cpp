@@ -57,9 +57,8 @@ PLATFORM_API QPixmap ImageListPixmap(HIMAGELIST list, int index) {
 namespace {
 
 // Cuts an image resource into images cx wide; the mask colour is clear.
-std::vector<QPixmap> CutStrip(UINT imageId, int cx, COLORREF mask, QSize* size) {
+std::vector<QPixmap> CutStrip(const ImageResource* resource, int cx, COLORREF mask, QSize* size) {
     std::vector<QPixmap> out;
-    const ImageResource* resource = FindImageResource(imageId);
     if (!resource)
         return out;
     QImage strip;
@@ -247,6 +246,32 @@ short GetKeyState(int virtualKey) {
     return down ? short(0x8000) : 0;
 }
 
+// ---- bitmaps
+
+HBITMAP LoadBitmap(HINSTANCE module, UINT id) {
+    // A bitmap stands for its image resource, which lives as long as its module.
+    const Platform::ResourceTable* table = module ? Platform::GetResourceTable(module) : nullptr;
+    if (!module)
+        return reinterpret_cast<HBITMAP>(const_cast<Platform::ImageResource*>(Platform::FindImageResource(id)));
+    if (!table)
+        return nullptr;
+    for (const Platform::ImageResource& image : table->images) {
+        if (image.id == id)
+            return reinterpret_cast<HBITMAP>(const_cast<Platform::ImageResource*>(&image));
+    }
+    return nullptr;
+}
+
+BOOL GetBitmapSize(HBITMAP bitmap, SIZE* size) {
+    const auto* resource = reinterpret_cast<const Platform::ImageResource*>(bitmap);
+    QImage image;
+    if (!resource || !size || !image.loadFromData(resource->data, int(resource->size)))
+        return FALSE;
+    size->cx = image.width();
+    size->cy = image.height();
+    return TRUE;
+}
+
 // ---- CImageList
 
 CImageList::CImageList() = default;
@@ -259,7 +284,7 @@ BOOL CImageList::Create(UINT imageId, int cx, int, COLORREF mask) {
     if (m_hImageList)
         return FALSE;
     auto* data = new ImageListData;
-    data->images = CutStrip(imageId, cx, mask, &data->size);
+    data->images = CutStrip(Platform::FindImageResource(imageId), cx, mask, &data->size);
     if (data->images.empty()) {
         delete data;
         return FALSE;
@@ -277,6 +302,19 @@ BOOL CImageList::Create(int cx, int cy, UINT, int, int) {
     m_hImageList = reinterpret_cast<HIMAGELIST>(data);
     ImageLists()[m_hImageList] = data;
     return TRUE;
+}
+
+int CImageList::Add(HBITMAP bitmap, COLORREF mask) {
+    ImageListData* data = ImageListOf(m_hImageList);
+    const auto* resource = reinterpret_cast<const Platform::ImageResource*>(bitmap);
+    if (!data || !resource)
+        return -1;
+    const std::vector<QPixmap> images = CutStrip(resource, data->size.width(), mask, nullptr);
+    if (images.empty())
+        return -1;
+    const int first = int(data->images.size());
+    data->images.insert(data->images.end(), images.begin(), images.end());
+    return first;
 }
 
 int CImageList::GetImageCount() const {
@@ -541,7 +579,7 @@ BOOL CToolBar::LoadToolBar(UINT id, UINT imageId) {
     if (!impl || !t)
         return FALSE;
     const std::vector<QPixmap> images =
-        CutStrip(imageId ? imageId : id, t->buttonWidth, RGB(192, 192, 192), nullptr);
+        CutStrip(Platform::FindImageResource(imageId ? imageId : id), t->buttonWidth, RGB(192, 192, 192), nullptr);
     auto* bar = static_cast<QToolBar*>(impl->widget);
     bar->clear();
     m_ids.clear();

@@ -12,6 +12,12 @@
 class CView;
 class CDockPane;
 
+// A bitmap of a module's image resources (with a null module: the current
+// module, then the chain); null when it has none of that id. It stays valid
+// as long as the module.
+PLATFORM_API HBITMAP LoadBitmap(HINSTANCE module, UINT id);
+PLATFORM_API BOOL GetBitmapSize(HBITMAP bitmap, SIZE* size);
+
 // Images cut from one image resource (a strip), with a mask colour.
 class PLATFORM_API CImageList {
 public:
@@ -23,6 +29,9 @@ public:
     // resource; pixels of the mask colour become transparent.
     BOOL Create(UINT imageId, int cx, int grow, COLORREF mask);
     BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
+    // Appends the images of a bitmap cut at the list's width; the index of
+    // the first, -1 when nothing was added.
+    int Add(HBITMAP bitmap, COLORREF mask);
     int GetImageCount() const;
     BOOL DeleteImageList();
     HIMAGELIST GetSafeHandle() const { return m_hImageList; }

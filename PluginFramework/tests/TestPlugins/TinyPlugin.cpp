@@ -10,6 +10,7 @@
 //         pages="n"             pages built by New/Open/MigrateProject (default 0)
 //         parents="-1,0,x,1"    page i's parent index (default: -1 for page 0, else 0);
 //                               "x": the plug-in does not answer for that page
+//         bitmap="true"         GetBitmap gives two 16 x 16 images (red, blue on magenta)
 //         validate="false"      Validate answers false (a project section may say so too)
 //         relay="k"             unknown REQ_GET_PARAM keys go to kind k through UM_GET_PLUGIN_VALUE
 //         startResult="n"       what ZoltpStartPlugin answers (default 0)
@@ -35,6 +36,8 @@
 
 #include "Common/NativePath.h"
 #include "Common/TalFileVersion.h"
+#include "Platform/Gui/Frame.h"
+#include "Platform/Gui/Resources.h"
 #include "Platform/Window.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -158,6 +161,7 @@ struct TinySettings {
     std::string section = "Tiny" TINY_KIND_NAME;
     int pages = 0;
     std::vector<std::string> parents;
+    bool bitmap = false;
     int relayKind = 0;
     int startResult = 0;
     bool nullGuid = false;
@@ -190,11 +194,52 @@ struct TinySettings {
         }
         tiny->QueryIntAttribute("relay", &relayKind);
         tiny->QueryIntAttribute("startResult", &startResult);
+        if (const char* v = tiny->Attribute("bitmap"))
+            bitmap = std::strcmp(v, "true") == 0;
         if (const char* v = tiny->Attribute("nullGuid"))
             nullGuid = std::strcmp(v, "true") == 0;
         defaults.ReadFrom(tiny);
     }
 };
+
+// The strip of the page pictures, a 32 x 16 BMP: a red and a blue square on magenta.
+const std::vector<unsigned char>& PageStrip() {
+    static const std::vector<unsigned char> strip = [] {
+        std::vector<unsigned char> out = {'B', 'M'};
+        auto put32 = [&out](uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                out.push_back(static_cast<unsigned char>(v >> (8 * i)));
+        };
+        put32(54 + 32 * 16 * 3);
+        put32(0);
+        put32(54);
+        put32(40);
+        put32(32);
+        put32(16);
+        out.insert(out.end(), {1, 0, 24, 0});
+        for (int i = 0; i < 6; ++i)
+            put32(0);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const bool inside = x % 16 >= 3 && x % 16 < 13 && y >= 3 && y < 13;
+                const unsigned char blue = inside ? (x < 16 ? 0 : 255) : 255;
+                const unsigned char red = inside ? (x < 16 ? 255 : 0) : 255;
+                out.insert(out.end(), {blue, 0, red});
+            }
+        }
+        return out;
+    }();
+    return strip;
+}
+
+const Platform::ResourceTable& PageImages() {
+    static const Platform::ResourceTable table = [] {
+        Platform::ResourceTable t;
+        t.images = {{9100 + TINY_KIND, PageStrip().data(), PageStrip().size()}};
+        return t;
+    }();
+    return table;
+}
 
 // Pages without windows of the screen: each view is a message window, so
 // handles are real and the requests can be followed.
@@ -467,6 +512,9 @@ public:
 
     void Finish() override {
         logCall("Finish");
+        // The table goes with the library.
+        if (m_images)
+            Platform::UnregisterResourceModule(m_images);
         m_forms.DestroyAllForms();
         FreeLanguageLibrary();
         delete this;
@@ -493,7 +541,13 @@ public:
     int GetIconResourceId() override { return 9000 + TINY_KIND; }
     int GetBitmapResourceId() override { return 9100 + TINY_KIND; }
     HICON GetIcon() override { return nullptr; }
-    HBITMAP GetBitmap() override { return nullptr; }
+    HBITMAP GetBitmap() override {
+        if (!m_settings.bitmap)
+            return nullptr;
+        if (!m_images)
+            m_images = Platform::RegisterResourceModule(&PageImages(), TINY_NAME);
+        return LoadBitmap(m_images, 9100 + TINY_KIND);
+    }
 
     int HandleRequest(unsigned code, WPARAM wParam, LPARAM lParam) override {
         logCall("HandleRequest " + std::to_string(code) + " " + std::to_string(wParam));
@@ -596,6 +650,7 @@ private:
     }
 
     TinySettings m_settings;
+    HINSTANCE m_images = nullptr;
     CTalFileVersion m_version;
     CTinyForms m_forms;
     std::string m_vendor;
