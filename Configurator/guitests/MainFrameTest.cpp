@@ -66,6 +66,23 @@ TEST_F(MainFrame, AUiLanguageLibraryGivesTheHostsTextsWhereItHasThem) {
     EXPECT_EQ(AfxLoadString(IDR_MAINFRAME), "KuvoConfigurator");
 }
 
+TEST_F(MainFrame, ThePluginsMessagesReachTheRelay) {
+    Start({WriteProject("KuvoProject.tvc")});
+    const HWND window = Plugins().hostInfo.mainFrame;
+    for (int kind : {ZOLTP_KIND_KERNEL, ZOLTP_KIND_CPU, ZOLTP_KIND_MIDDLE}) {
+        int answer = 0;
+        ZoltpParamRequest request{"CFG_TINY_KIND", ZOLTP_VALUE_INT, 0, 0, &answer, nullptr};
+        EXPECT_EQ(
+            ::SendMessage(window, UM_GET_PLUGIN_VALUE, WPARAM(kind), reinterpret_cast<LPARAM>(&request)), 1);
+        EXPECT_EQ(answer, kind);
+    }
+    EXPECT_EQ(::SendMessage(window, UM_GET_PLUGIN_VALUE, 3, 0), 0) << "no device plug-in";
+    int object = 0;
+    EXPECT_EQ(::SendMessage(window, UM_ADD_KERNEL_OBJECT, 0, reinterpret_cast<LPARAM>(&object)), 1);
+    EXPECT_EQ(::SendMessage(window, UM_ADD_KERNEL_OBJECT, 0, 0), 0) << "the kernel's refusal goes back";
+    EXPECT_EQ(::SendMessage(window, WM_APP + 7, 0, 0), 0);
+}
+
 TEST_F(MainFrame, CommandsThatNeedAProjectAreDisabledWithoutOne) {
     Start();
     struct Case {
