@@ -4,6 +4,7 @@
 #include "Configurator/ConfiguratorApp.h"
 
 #include "Common/Gui/TalSplashScreen.h"
+#include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "Common/TalCommandLineInfo.h"
 #include "Configurator/AboutDlg.h"
@@ -23,6 +24,10 @@
 #include "Platform/Gui/Resources.h"
 #include "Platform/Gui/Services.h"
 #include "Platform/MessageBox.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -120,7 +125,11 @@ BOOL CConfiguratorApp::InitInstance() {
         named = commandLine.m_strFileName;
     if (!named.empty()) {
         CProjectManager::GetInstance()->OpenProject(named);
-        SaveOutputFolderOption(GetDirectoryName(named));
+        // A name relative to the current folder still remembers a real folder.
+        std::error_code error;
+        const std::string absolute =
+            FromNativePath(fs::absolute(ToNativePath(named), error).lexically_normal().string());
+        SaveOutputFolderOption(GetDirectoryName(error ? named : absolute));
     }
 
     m_mainFrame->CenterWindow();

@@ -245,6 +245,7 @@ TEST_F(WindowRoad, TheCommandLineNamesTheProjectToOpen) {
         {{project}, true, work + "/named"},
         {{"-f", project}, true, work + "/named"},
         {{"-nologo", project}, true, work + "/named"},
+        {{fs::relative(project).string()}, true, work + "/named"},
         {{"-o", out}, false, ""},
         {{}, false, ""},
     };
