@@ -298,6 +298,36 @@ TEST_F(WindowRoad, TheCommandsShowTheHostsDialogs) {
     EXPECT_EQ(Project()->projectFile, work + "/project/KuvoProject.tvc");
 }
 
+TEST_F(WindowRoad, AnOldProjectIsMigratedThroughTheWizardWhenTheUserAgrees) {
+    Start();
+    HostDialogs dialogs;
+    int wizards = 0;
+    dialogs.newProjectWizard = [&wizards](ProjectSetup& setup) {
+        ++wizards;
+        setup = StandardSetup();
+        return true;
+    };
+    app->SetHostDialogs(dialogs);
+    const std::string old = work + "/old/KuvoProject.tvc";
+    HostTest::WriteFile(old, "<?xml version=\"1.0\"?>\n<KuvoProject version=\"2.1.0\"/>\n");
+
+    boxes.answers = {IDNO};
+    app->OpenProjectFrom(old);
+    EXPECT_EQ(Project(), nullptr);
+    EXPECT_EQ(wizards, 0);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].type & MB_TYPEMASK, MB_YESNO);
+
+    boxes.answers = {IDYES, IDOK};
+    app->OpenProjectFrom(old);
+    ASSERT_NE(Project(), nullptr);
+    EXPECT_EQ(wizards, 1);
+    EXPECT_EQ(Project()->projectFile, old);
+    EXPECT_EQ(Calls("MigrateProject").size(), 3u);
+    EXPECT_EQ(frame->NavigationPanes().size(), 3u);
+    EXPECT_EQ(Option("SourceGen.General.OutputFolder"), work + "/old");
+}
+
 TEST_F(WindowRoad, TheStartUpPictureShowsUnlessAProjectIsNamedOrNoLogoAsked) {
     const std::string project = WriteProject("named/KuvoProject.tvc");
     struct Case {
