@@ -23,9 +23,8 @@ protected:
 
 TEST_F(Screenshots, FrameWithAProjectOpenAndGenerated) {
     const std::string kernelName = Cp932("μITRONカーネル");
-    const std::string middleTiny = "";
-    Start({}, "name=\"" + kernelName + "\" pages=\"4\" parents=\"-1,0,0,-1\"", "pages=\"2\"", middleTiny,
-          "<Mem name=\"" + Cp932("タスクスタック") + "\" size=\"2048\"/>");
+    Start({}, "name=\"" + kernelName + "\" pages=\"4\" parents=\"-1,0,0,-1\" bitmap=\"true\"", "pages=\"2\"",
+          "", "<Mem name=\"" + Cp932("タスクスタック") + "\" size=\"2048\"/>");
     const std::string project =
         WriteProject("project/KuvoProject.tvc",
                      "  <TinyKernel validate=\"true\">\n    <Mem name=\"" + Cp932("タスクスタック") +
