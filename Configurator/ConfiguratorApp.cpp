@@ -219,6 +219,12 @@ int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::str
         OutputLine(LoadHostString(IDS_GENERATION_ABORTED));
         return kExitValidationFailed;
     }
+    // A command-line run names a folder that need not exist yet.
+    std::string folderError;
+    if (!MakeSureDirectoryPathExists(outputFolder, folderError)) {
+        OutputLine(FormatHostString(IDS_OUTPUT_FOLDER_FAILED, {folderError}));
+        return kExitGenerationFailed;
+    }
     const CMProjectPropGeneral properties = project->properties;
     OutputLine(LoadHostString(IDS_GENERATION_START));
     OutputLine("\n");

@@ -139,11 +139,28 @@ TEST_F(Program, AnUnknownMiddlewareIsReported) {
 }
 
 TEST_F(Program, AFileAPluginCouldNotWriteEndsWithStatus3) {
-    out = work + "/missing-folder";
+    // A folder where the plug-in's file should go: the write fails, even for root.
+    fs::create_directories(out + "/TinyKernel.txt");
     EXPECT_EQ(RunHeadless(), 3);
     EXPECT_EQ(stdoutLines.back(), kEnd);
     EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), "Cannot write " + out + "/TinyKernel.txt"),
               1);
+}
+
+TEST_F(Program, AMissingOutputFolderIsCreated) {
+    out = work + "/new/nested/out";
+    ASSERT_EQ(RunHeadless(), 0) << Stderr();
+    EXPECT_EQ(Generated(), (std::vector<std::string>{"TinyCpu.txt", "TinyKernel.txt", "TinyMiddle.txt"}));
+}
+
+TEST_F(Program, AnOutputFolderThatCannotBeMadeEndsWithStatus3BeforeGenerating) {
+    WriteFile(work + "/plain-file", "");
+    out = work + "/plain-file/out";
+    EXPECT_EQ(RunHeadless(), 3);
+    ASSERT_FALSE(stdoutLines.empty());
+    EXPECT_EQ(stdoutLines.back().rfind("出力フォルダを作成できませんでした: " + out + ": ", 0), 0u)
+        << stdoutLines.back();
+    EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), kStart), 0);
 }
 
 TEST_F(Program, WithoutCompilerDefinitionsTheProgramDoesNotStart) {
