@@ -47,11 +47,11 @@ const Platform::DialogTemplate kProjectGeneral = {
     {
         {IDC_STATIC, Ctl::Static, "ソース生成の動作", 7, 7, 80, 8},
         {IDC_STATIC, Ctl::Frame, "", 90, 11, 193, 1, SS_ETCHEDHORZ},
-        {1022, Ctl::AutoCheckBox, "ソース生成後、バッチまたはEXEファイルを実行", 14, 22, 260, 10, WS_TABSTOP},
+        {1022, Ctl::AutoCheckBox, "ソース生成後、バッチまたはEXEファイルを実行", 14, 22, 190, 10, WS_TABSTOP},
         {1023, Ctl::Edit, "", 24, 36, 236, 14, kField},
         {1026, Ctl::PushButton, "...", 263, 36, 20, 14, WS_TABSTOP},
-        {1025, Ctl::AutoCheckBox, "コンソールウィンドウを表示する", 24, 56, 240, 10, WS_TABSTOP},
-        {1024, Ctl::AutoCheckBox, "登録したリソース情報をJSONファイル出力", 14, 74, 260, 10, WS_TABSTOP},
+        {1025, Ctl::AutoCheckBox, "コンソールウィンドウを表示する", 24, 56, 140, 10, WS_TABSTOP},
+        {1024, Ctl::AutoCheckBox, "登録したリソース情報をJSONファイル出力", 14, 74, 165, 10, WS_TABSTOP},
     }};
 
 const Platform::DialogTemplate kWizardRtos = {
@@ -113,11 +113,11 @@ const Platform::DialogTemplate kOptionSourceGen = {
     {
         {IDC_STATIC, Ctl::Static, "ソース生成の動作", 7, 7, 80, 8},
         {IDC_STATIC, Ctl::Frame, "", 90, 11, 193, 1, SS_ETCHEDHORZ},
-        {1017, Ctl::AutoCheckBox, "既存のmain.cをバックアップする", 14, 22, 260, 10, WS_TABSTOP},
+        {1017, Ctl::AutoCheckBox, "既存のmain.cをバックアップする", 14, 22, 140, 10, WS_TABSTOP},
         {IDC_STATIC, Ctl::Static, "バックアップファイルの拡張子(3文字):", 24, 38, 150, 8},
         {1019, Ctl::MaskedEdit, "", 176, 35, 40, 14, kField},
-        {1020, Ctl::AutoCheckBox, "ソース生成した先のフォルダを記憶する", 14, 56, 260, 10, WS_TABSTOP},
-        {1018, Ctl::AutoCheckBox, "ソース生成後、出力先フォルダを開く", 14, 72, 260, 10, WS_TABSTOP},
+        {1020, Ctl::AutoCheckBox, "ソース生成した先のフォルダを記憶する", 14, 56, 165, 10, WS_TABSTOP},
+        {1018, Ctl::AutoCheckBox, "ソース生成後、出力先フォルダを開く", 14, 72, 155, 10, WS_TABSTOP},
         {IDC_STATIC, Ctl::Static, "現在のフォルダ:", 14, 90, 80, 8},
         {1021, Ctl::Edit, "", 14, 101, 269, 14, kField | ES_READONLY},
     }};

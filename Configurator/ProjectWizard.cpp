@@ -18,30 +18,10 @@ constexpr DWORD kListStyle = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
 
 } // namespace
 
-// ---- wizard page base
-
-CWizardPage::CWizardPage(UINT templateId, UINT captionId)
-    : CPropertyPage((RegisterDialogResources(), templateId), captionId) {}
-
-DWORD CWizardPage::WizardButtonsFor(int pageCount, int activeIndex) {
-    if (pageCount <= 1)
-        return PSWIZB_FINISH;
-    if (activeIndex == 0)
-        return PSWIZB_NEXT;
-    if (activeIndex == pageCount - 1)
-        return PSWIZB_BACK | PSWIZB_FINISH;
-    return PSWIZB_BACK | PSWIZB_NEXT;
-}
-
-void CWizardPage::PostWizardButtons(DWORD buttons) {
+void CPropertyCPUPage::PostWizardButtons(DWORD buttons) {
+    // Posted, as the page's position buttons are: the last word wins.
     if (CPropertySheet* sheet = GetParentSheet())
         sheet->PostMessage(PSM_SETWIZBUTTONS, 0, LPARAM(buttons));
-}
-
-BOOL CWizardPage::OnSetActive() {
-    if (CPropertySheet* sheet = GetParentSheet())
-        PostWizardButtons(WizardButtonsFor(sheet->GetPageCount(), sheet->GetPageIndex(this)));
-    return CPropertyPage::OnSetActive();
 }
 
 CProjectWizard::CProjectWizard(UINT captionId, CWnd* parent)
@@ -52,10 +32,11 @@ CProjectWizard::CProjectWizard(UINT captionId, CWnd* parent)
 // ---- OS page
 
 CPropertyRtosPage::CPropertyRtosPage(ProjectSetup& setup, COSProfileManager::ProfileMap& profiles)
-    : CWizardPage(IDD_WIZARD_RTOS, IDS_WIZARD_RTOS), m_setup(setup), m_profiles(profiles) {}
+    : CTalWizardPage((RegisterDialogResources(), IDD_WIZARD_RTOS), IDS_WIZARD_RTOS), m_setup(setup),
+      m_profiles(profiles) {}
 
 BOOL CPropertyRtosPage::OnInitDialog() {
-    CWizardPage::OnInitDialog();
+    CTalWizardPage::OnInitDialog();
     auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_PROFILE));
     list->ResetContent();
     for (const auto& profile : m_profiles)
@@ -73,18 +54,19 @@ void CPropertyRtosPage::StoreProfile() {
 
 LRESULT CPropertyRtosPage::OnWizardNext() {
     StoreProfile();
-    return CWizardPage::OnWizardNext();
+    return CTalWizardPage::OnWizardNext();
 }
 
 BOOL CPropertyRtosPage::OnWizardFinish() {
     StoreProfile();
-    return CWizardPage::OnWizardFinish();
+    return CTalWizardPage::OnWizardFinish();
 }
 
 // ---- CPU page
 
 CPropertyCPUPage::CPropertyCPUPage(ProjectSetup& setup, COSProfileManager::ProfileMap& profiles)
-    : CWizardPage(IDD_WIZARD_CPU, IDS_WIZARD_CPU), m_setup(setup), m_profiles(profiles) {
+    : CTalWizardPage((RegisterDialogResources(), IDD_WIZARD_CPU), IDS_WIZARD_CPU), m_setup(setup),
+      m_profiles(profiles) {
     MapNotify(TVN_SELCHANGED, IDC_CHIP_TREE, [this](NMHDR*, LRESULT* result) {
         if (!m_filling)
             OnTreeSelChanged();
@@ -93,7 +75,7 @@ CPropertyCPUPage::CPropertyCPUPage(ProjectSetup& setup, COSProfileManager::Profi
 }
 
 BOOL CPropertyCPUPage::OnInitDialog() {
-    CWizardPage::OnInitDialog();
+    CTalWizardPage::OnInitDialog();
     m_tree.SubclassDlgItem(IDC_CHIP_TREE, this);
     m_boards.SubclassDlgItem(IDC_BOARDS, this);
     m_middleware.SubclassDlgItem(IDC_MIDDLEWARE, this);
@@ -155,7 +137,7 @@ BOOL CPropertyCPUPage::OnSetActive() {
         m_tree.SelectItem(chip);
     RefreshDescriptionAndBoards();
     RefreshMiddleware();
-    return CWizardPage::OnSetActive();
+    return CTalWizardPage::OnSetActive();
 }
 
 void CPropertyCPUPage::OnTreeSelChanged() {
@@ -236,12 +218,12 @@ void CPropertyCPUPage::StoreChoice() {
 
 LRESULT CPropertyCPUPage::OnWizardNext() {
     StoreChoice();
-    return CWizardPage::OnWizardNext();
+    return CTalWizardPage::OnWizardNext();
 }
 
 BOOL CPropertyCPUPage::OnWizardFinish() {
     StoreChoice();
-    return CWizardPage::OnWizardFinish();
+    return CTalWizardPage::OnWizardFinish();
 }
 
 // ---- the command

@@ -4,32 +4,19 @@
 // board and the add-on middleware. It fills a ProjectSetup and creates
 // nothing itself.
 
+#include "Common/Gui/TalWizardPage.h"
 #include "Configurator/OSProfileManager.h"
 #include "Configurator/ProjectSetup.h"
 #include "Platform/Gui/Controls.h"
 #include "Platform/Gui/Dialog.h"
 #include "Platform/Gui/Frame.h"
 
-// A wizard page that sets Back, Next and Finish from its position whenever it
-// becomes active.
-class CWizardPage : public CPropertyPage {
-public:
-    CWizardPage(UINT templateId, UINT captionId);
-
-    BOOL OnSetActive() override;
-    // The buttons of the active page of pageCount pages.
-    static DWORD WizardButtonsFor(int pageCount, int activeIndex);
-
-protected:
-    void PostWizardButtons(DWORD buttons);
-};
-
 class CProjectWizard : public CPropertySheet {
 public:
     CProjectWizard(UINT captionId, CWnd* parent);
 };
 
-class CPropertyRtosPage : public CWizardPage {
+class CPropertyRtosPage : public CTalWizardPage {
 public:
     CPropertyRtosPage(ProjectSetup& setup, COSProfileManager::ProfileMap& profiles);
 
@@ -43,7 +30,7 @@ private:
     COSProfileManager::ProfileMap& m_profiles;
 };
 
-class CPropertyCPUPage : public CWizardPage {
+class CPropertyCPUPage : public CTalWizardPage {
 public:
     CPropertyCPUPage(ProjectSetup& setup, COSProfileManager::ProfileMap& profiles);
 
@@ -64,6 +51,7 @@ private:
     void RefreshDescriptionAndBoards();
     void RefreshMiddleware();
     void StoreChoice();
+    void PostWizardButtons(DWORD buttons);
 
     ProjectSetup& m_setup;
     COSProfileManager::ProfileMap& m_profiles;

@@ -86,22 +86,16 @@ void COptionI18N::SaveData() {
 }
 
 void CExtensionEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
-    // Control characters and two-byte text pass; so does what Ctrl gives.
-    if (ch < 0x20 || ch == 0x7F || ch >= 0x80) {
-        CEdit::OnChar(ch, repeat, flags);
-        return;
+    // A character of the set is dropped, as by a full edit, once the box holds
+    // m_limit; what the set refuses still beeps.
+    const bool typed = ch >= 0x20 && ch < 0x7F && GetKeyState(VK_CONTROL) >= 0;
+    if (typed && m_limit > 0 && m_validChars.find(char(ch)) != std::string::npos) {
+        int start = 0, end = 0;
+        GetSel(start, end);
+        if (GetWindowTextLength() - (end - start) >= m_limit)
+            return;
     }
-    char test = char(ch);
-    const DWORD style = GetStyle();
-    if (style & ES_UPPERCASE)
-        test = char(std::toupper(static_cast<unsigned char>(test)));
-    else if (style & ES_LOWERCASE)
-        test = char(std::tolower(static_cast<unsigned char>(test)));
-    if (!m_validChars.empty() && m_validChars.find(test) == std::string::npos) {
-        MessageBeep(MB_OK);
-        return;
-    }
-    CEdit::OnChar(ch, repeat, flags);
+    CTalMaskedEdit::OnChar(ch, repeat, flags);
 }
 
 COptionSourceGenGeneral::COptionSourceGenGeneral(CConfiguration* options)
@@ -115,8 +109,8 @@ COptionSourceGenGeneral::COptionSourceGenGeneral(CConfiguration* options)
 BOOL COptionSourceGenGeneral::OnInitDialog() {
     COptionPage::OnInitDialog();
     m_extension.SubclassDlgItem(IDC_BACKUP_EXTENSION, this);
-    m_extension.m_validChars = kExtensionCharacters;
-    m_extension.SetLimitText(3);
+    m_extension.SetValidChars(kExtensionCharacters);
+    m_extension.m_limit = 3;
     LoadData();
     return TRUE;
 }
@@ -196,6 +190,7 @@ std::vector<LANGID> FindLanguageLibraries(const std::string& programPath) {
 }
 
 std::string GetLanguageDisplayName(LANGID language) {
+    RegisterDialogResources();
     return AfxLoadString(kLanguageNameBase + language);
 }
 

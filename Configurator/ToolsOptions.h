@@ -3,6 +3,7 @@
 // The options dialog: the user-interface language and the source-generation
 // behaviour, edited in the options tree when the user presses OK.
 
+#include "Common/Gui/TalMaskedEdit.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/DialogBinding.h"
 #include "Configurator/TreePropertySheet.h"
@@ -36,11 +37,13 @@ private:
     std::string m_programPath;
 };
 
-// An edit that takes only typed characters of its set; a refused one beeps.
-class CExtensionEdit : public CEdit {
+// The masked edit of the backup extension, taking at most m_limit typed
+// characters. The edit's own limit would cut a longer value read from the
+// options file, which is shown whole and kept unless edited.
+class CExtensionEdit : public CTalMaskedEdit {
 public:
     void OnChar(UINT ch, UINT repeat, UINT flags) override;
-    std::string m_validChars;
+    int m_limit = 0; // 0: none
 };
 
 class COptionSourceGenGeneral : public COptionPage {

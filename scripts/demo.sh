@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and runs the main job: headless generation of the
-# bundled sample project into ./out.
+# bundled sample project (an RZ/A2M board with objects of every kernel kind)
+# into ./out, then prints what was generated.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,19 +11,18 @@ cmake --build build --parallel "$(nproc)"
 
 sample=samples/RZA2M/KuvoProject.tvc
 program=build/bin/Configurator
-if [ ! -x "$program" ]; then
-  echo "demo: the program ($program) is not built yet: only the libraries and their tests exist so far."
-  exit 0
-fi
-if [ ! -f "$sample" ]; then
-  echo "demo: the sample project ($sample) is not there yet."
-  exit 0
-fi
 
 rm -rf out
 mkdir -p out
 status=0
 "$program" -f "$sample" -o out || status=$?
+echo
 echo "demo: Configurator exited with status $status; generated files:"
-(cd out && find . -type f | sort)
+(cd out && find . -type f | sort | sed 's|^\./|  |')
+for file in out/*.h out/*.c; do
+  [ -f "$file" ] || continue
+  echo
+  echo "==> $file <=="
+  cat "$file"
+done
 exit "$status"

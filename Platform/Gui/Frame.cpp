@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -74,6 +75,23 @@ protected:
         if (!m_owner->destroyed)
             if (auto* frame = dynamic_cast<CFrameWnd*>(m_owner->Object()))
                 frame->RecalcLayout();
+    }
+
+private:
+    WndImpl* m_owner;
+};
+
+// The client area of a docking pane: its size changes reach the pane as
+// WM_SIZE, so that the pane lays out its children.
+class PaneClient : public QWidget {
+public:
+    explicit PaneClient(WndImpl* owner) : m_owner(owner) {}
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        if (!m_owner->destroyed)
+            ::SendMessage(m_owner->hwnd, WM_SIZE, 0,
+                          MAKELPARAM(WORD(e->size().width()), WORD(e->size().height())));
     }
 
 private:
@@ -674,7 +692,7 @@ BOOL CDockPane::Create(const char* caption, CFrameWnd* frame, const RECT& rect, 
     auto* impl = new WndImpl(Kind::Pane, frameImpl, int(id), WS_CHILD | WS_VISIBLE, 0);
     auto* dock = new QDockWidget(FromCp932(caption), frameImpl->main);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    auto* client = new QWidget;
+    auto* client = new PaneClient(impl);
     dock->setWidget(client);
     dock->setObjectName(QStringLiteral("pane%1").arg(id));
     impl->Init(dock, client);

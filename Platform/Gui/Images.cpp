@@ -305,6 +305,15 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
     return int(sizeof(BITMAP));
 }
 
+BOOL GetBitmapSize(HBITMAP bitmap, SIZE* size) {
+    BITMAP info{};
+    if (!size || !GetObject(bitmap, int(sizeof info), &info))
+        return FALSE;
+    size->cx = info.bmWidth;
+    size->cy = info.bmHeight;
+    return TRUE;
+}
+
 // ---- CBitmap
 
 CBitmap::~CBitmap() {
@@ -374,8 +383,12 @@ BOOL CImageList::Create(int cx, int cy, UINT, int, int) {
 }
 
 int CImageList::Add(CBitmap* bitmap, COLORREF mask) {
+    return bitmap ? Add(bitmap->GetSafeHandle(), mask) : -1;
+}
+
+int CImageList::Add(HBITMAP bitmap, COLORREF mask) {
     ImageListData* data = ImageListOf(m_hImageList);
-    const QImage strip = bitmap ? ImageOfHandle(bitmap->GetSafeHandle()) : QImage();
+    const QImage strip = IsBitmapHandle(bitmap) ? ImageOfHandle(bitmap) : QImage();
     if (!data || strip.isNull())
         return -1;
     const std::vector<QPixmap> images = CutImages(strip, data->size.width(), data->size.height(), mask);

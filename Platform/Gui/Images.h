@@ -71,6 +71,8 @@ PLATFORM_API BOOL DeleteObject(HGDIOBJ object);
 // A bitmap's BITMAP record: bytes copied (sizeof(BITMAP)), or the size
 // needed when buffer is null; 0 for what is no bitmap or a short buffer.
 PLATFORM_API int GetObject(HGDIOBJ object, int size, void* buffer);
+// A bitmap's size in pixels; FALSE for what is no bitmap.
+PLATFORM_API BOOL GetBitmapSize(HBITMAP bitmap, SIZE* size);
 
 // A bitmap handle owned by an object.
 class PLATFORM_API CBitmap {
@@ -110,6 +112,7 @@ public:
     // colour of the top-left pixel, CLR_NONE: none). The index of the first
     // image added, -1 when nothing was.
     int Add(CBitmap* bitmap, COLORREF mask);
+    int Add(HBITMAP bitmap, COLORREF mask);
     // The icon scaled to the list's size; its index, or -1.
     int Add(HICON icon);
     // A new icon of image index (the caller destroys it); null when there is none.

@@ -69,9 +69,9 @@ function M.each(key, getter, f)
   end
 end
 
--- An unsigned C literal.
+-- An unsigned 32-bit C literal (the queries answer signed integers).
 function M.u(value)
-  return string.format("%.0fU", value)
+  return string.format("%.0fU", value % 4294967296)
 end
 
 function M.hex(value)
@@ -136,7 +136,7 @@ end
 
 -- Size of a memory area in units of KUVO_MEM_T (8 bytes), at least one.
 function M.units(size)
-  local units = math.ceil(size / 8)
+  local units = math.ceil((size % 4294967296) / 8)
   if units < 1 then
     units = 1
   end

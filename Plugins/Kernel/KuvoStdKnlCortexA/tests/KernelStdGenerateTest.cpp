@@ -1,0 +1,104 @@
+#include "KernelStdDocument.h"
+#include "TestFiles.h"
+
+#include "Common/Babel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+struct Line {
+    int type;
+    std::string text;
+};
+std::vector<Line> g_lines;
+
+void Record(const ZoltpLogMessage* message) {
+    g_lines.push_back({message->type, std::string(message->text, size_t(message->length))});
+}
+
+// A document whose description lists the given groups, its scripts in the
+// test's folder.
+class KernelGenerate : public ::testing::Test {
+protected:
+    void Prepare(const std::string& groups) {
+        dir = testfiles::WorkDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        out = dir + "/out";
+        std::filesystem::create_directories(out);
+        testfiles::Write(dir + "/kernel.dexml", "<?xml version=\"1.0\"?>\n<Settings><Configurations/>"
+                                                "<SourceGeneration>" +
+                                                    groups + "</SourceGeneration></Settings>\n");
+        document.Initialize();
+        ASSERT_TRUE(document.LoadDescription((dir + "/kernel.dexml").c_str()));
+        document.SetScriptFolder(dir);
+        g_lines.clear();
+    }
+
+    std::string dir;
+    std::string out;
+    CKernelStdDocument document;
+};
+
+const std::string kSuccess = babel::utf8_to_sjis_cp932("成功");
+const std::string kFailure = babel::utf8_to_sjis_cp932("失敗");
+
+TEST_F(KernelGenerate, AllDoneAnswersZero) {
+    Prepare("<ScriptFiles><file>ok.txt.lua</file></ScriptFiles>"
+            "<CopyFiles><file>" +
+            std::string(KUVO_TEST_DATA_DIR) + "/kernel.dexml</file></CopyFiles>");
+    testfiles::Write(dir + "/ok.txt.lua",
+                     "local f = assert(io.open(ZoltGetOutputFile(), 'w')) f:write('ok') f:close()");
+    EXPECT_EQ(document.Generate(out.c_str(), "GCC", &Record), 0);
+    ASSERT_EQ(g_lines.size(), 2u);
+    EXPECT_EQ(g_lines[0].text, out + "/ok.txt :" + kSuccess);
+    EXPECT_EQ(g_lines[1].text, out + "/kernel.dexml :" + kSuccess);
+    EXPECT_EQ(g_lines[0].type, ZOLTP_LOG_NORMAL);
+    EXPECT_EQ(testfiles::Read(out + "/ok.txt"), "ok");
+}
+
+// Any failed script or copy is the host's to know: the headless run must
+// not end as a success.
+TEST_F(KernelGenerate, AFailedScriptOrCopyAnswersAFailure) {
+    const struct {
+        const char* name;
+        std::string groups;
+        std::vector<Line> lines;
+    } cases[] = {
+        {"missing script",
+         "<ScriptFiles><file>missing.txt.lua</file></ScriptFiles>",
+         {{ZOLTP_LOG_NORMAL, "$OUT/missing.txt :" + kFailure},
+          {ZOLTP_LOG_ERROR, "\tcannot open $DIR/missing.txt.lua: No such file or directory"}}},
+        {"script error",
+         "<ScriptFiles><file>error.txt.lua</file></ScriptFiles>",
+         {{ZOLTP_LOG_NORMAL, "$OUT/error.txt :" + kFailure},
+          {ZOLTP_LOG_ERROR, "error.txt.lua:1: stopped here"}}},
+        {"missing copy source",
+         "<CopyFiles><file>/no/such/file.h</file></CopyFiles>",
+         {{ZOLTP_LOG_NORMAL, "$OUT/file.h :" + kFailure}, {ZOLTP_LOG_ERROR, "\t/no/such/file.h"}}},
+    };
+    for (const auto& c : cases) {
+        Prepare(c.groups);
+        testfiles::Write(dir + "/error.txt.lua", "error('stopped here')");
+        EXPECT_EQ(document.Generate(out.c_str(), "", &Record), CKernelStdDocument::kGenerateFailed) << c.name;
+        ASSERT_EQ(g_lines.size(), c.lines.size()) << c.name;
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            std::string expected = c.lines[i].text;
+            for (const auto& [from, to] : {std::pair<std::string, std::string>{"$OUT", out}, {"$DIR", dir}})
+                if (expected.find(from) != std::string::npos)
+                    expected.replace(expected.find(from), from.size(), to);
+            EXPECT_EQ(g_lines[i].type, c.lines[i].type) << c.name;
+            // The interpreter shortens a long script path from the front.
+            const std::string& text = g_lines[i].text;
+            if (expected[0] == '\t' || expected[0] == '$' || expected[0] == '/')
+                EXPECT_EQ(text, expected) << c.name;
+            else
+                EXPECT_TRUE(text[0] == '\t' && text.size() >= expected.size() &&
+                            text.compare(text.size() - expected.size(), expected.size(), expected) == 0)
+                    << c.name << ": " << text;
+        }
+    }
+}
+
+} // namespace

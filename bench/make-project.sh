@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Writes a project with COUNT kernel objects spread evenly over fifteen kinds
+# (tasks, semaphores, event flags, data queues, mailboxes, mutexes, message
+# buffers, rendezvous ports, both memory pools, cyclic and alarm handlers,
+# interrupt handlers, ISRs, device drivers) for the RZ/A2M sample board.
+#   make-project.sh COUNT > project.tvc
+set -euo pipefail
+count=${1:?usage: make-project.sh COUNT}
+
+cat <<'HEAD'
+<?xml version="1.0" encoding="utf-8"?>
+<KuvoProject fileversion="300" appversion="300" profile="Standard" compiler="GCC">
+  <Plugins>
+    <guid>{1666791D-4A75-4ECE-B6DB-53F6169B21CE}</guid>
+    <guid>{FFADF68A-AD71-4F83-8F45-82C97B8FB624}</guid>
+  </Plugins>
+  <Propertys>
+    <RunModule>false</RunModule>
+    <RunCommand/>
+    <ConsoleMode>false</ConsoleMode>
+    <OutputResource>true</OutputResource>
+  </Propertys>
+  <Kernel fileversion="301" pluginversion="100" kernelversion="180">
+    <General>
+      <CFG_PROFILE>0</CFG_PROFILE>
+      <CFG_MAXTSKPRI>32</CFG_MAXTSKPRI>
+      <CFG_TICK>1</CFG_TICK>
+      <CFG_SSB_NUM>10</CFG_SSB_NUM>
+      <CFG_SYSMEM_SIZE>1024</CFG_SYSMEM_SIZE>
+      <CFG_STKMEM_SIZE>0</CFG_STKMEM_SIZE>
+      <CFG_MPLMEM_SIZE>0</CFG_MPLMEM_SIZE>
+      <CFG_IDLEFUNC/>
+      <CFG_INISTK>STACK_ZERO_INIT</CFG_INISTK>
+      <CFG_ADDHEADER/>
+    </General>
+HEAD
+awk -v count="$count" 'BEGIN {
+  for (i = 0; i < count; i++) {
+    n = int(i / 15) + 1
+    k = i % 15
+    a = "    <%s name=\"\" externaluse=\"false\" objname=\"obj%d\""
+    if (k == 0)
+      printf a " CFG_TSKID=\"ID_TASK%d\">\n      <CFG_TASK>task%d</CFG_TASK>\n      <CFG_ITSKPRI>%d</CFG_ITSKPRI>\n      <CFG_TSKEXINF>%d</CFG_TSKEXINF>\n      <CFG_TSKATR>2</CFG_TSKATR>\n      <CFG_STKSZ>512</CFG_STKSZ>\n    </Task>\n", "Task", i, n, n, n % 32 + 1, n
+    else if (k == 1)
+      printf a " CFG_SEMID=\"ID_SEM%d\">\n      <CFG_ISEMCNT>0</CFG_ISEMCNT>\n      <CFG_MAXSEM>4</CFG_MAXSEM>\n      <CFG_SEMATR>%d</CFG_SEMATR>\n    </Semaphore>\n", "Semaphore", i, n, n % 2
+    else if (k == 2)
+      printf a " CFG_FLGID=\"ID_FLG%d\">\n      <CFG_FLGATR>2</CFG_FLGATR>\n      <CFG_IFLGPTN>0x%x</CFG_IFLGPTN>\n    </EventFlag>\n", "EventFlag", i, n, n
+    else if (k == 3)
+      printf a " CFG_DTQID=\"ID_DTQ%d\">\n      <CFG_DTQATR>0</CFG_DTQATR>\n      <CFG_DTQCNT>8</CFG_DTQCNT>\n    </DataQueue>\n", "DataQueue", i, n
+    else if (k == 4)
+      printf a " CFG_MBXID=\"ID_MBX%d\">\n      <CFG_MBXATR>3</CFG_MBXATR>\n      <CFG_MAXMPRI>4</CFG_MAXMPRI>\n    </Mailbox>\n", "Mailbox", i, n
+    else if (k == 5)
+      printf a " CFG_MTXID=\"ID_MTX%d\">\n      <CFG_MTXATR>2</CFG_MTXATR>\n      <CFG_CEILPRI>1</CFG_CEILPRI>\n    </Mutex>\n", "Mutex", i, n
+    else if (k == 6)
+      printf a " CFG_MBFID=\"ID_MBF%d\">\n      <CFG_MBFATR>0</CFG_MBFATR>\n      <CFG_MAXMSZ>16</CFG_MAXMSZ>\n      <CFG_MBFSZ>128</CFG_MBFSZ>\n    </MessageBuffer>\n", "MessageBuffer", i, n
+    else if (k == 7)
+      printf a " CFG_PORID=\"ID_POR%d\">\n      <CFG_PORATR>0</CFG_PORATR>\n      <CFG_MAXCMSZ>8</CFG_MAXCMSZ>\n      <CFG_MAXRMSZ>8</CFG_MAXRMSZ>\n    </Rendezvous>\n", "Rendezvous", i, n
+    else if (k == 8)
+      printf a " CFG_MPFID=\"ID_MPF%d\">\n      <CFG_MPFATR>0</CFG_MPFATR>\n      <CFG_BLKCNT>4</CFG_BLKCNT>\n      <CFG_BLKSZ>32</CFG_BLKSZ>\n      <CFG_MPFDIRECT>true</CFG_MPFDIRECT>\n      <CFG_MPFEXP/>\n    </FixedMemPool>\n", "FixedMemPool", i, n
+    else if (k == 9)
+      printf a " CFG_MPLID=\"ID_MPL%d\">\n      <CFG_MPLATR>0</CFG_MPLATR>\n      <CFG_MPLSZ>256</CFG_MPLSZ>\n    </VariableMemPool>\n", "VariableMemPool", i, n
+    else if (k == 10)
+      printf a " CFG_CYCID=\"ID_CYC%d\">\n      <CFG_CYCHDR>cyc%d</CFG_CYCHDR>\n      <CFG_CYCEXINF>0</CFG_CYCEXINF>\n      <CFG_CYCTIM>100</CFG_CYCTIM>\n      <CFG_CYCPHS>0</CFG_CYCPHS>\n      <CFG_CYCATR>2</CFG_CYCATR>\n    </CyclicHandler>\n", "CyclicHandler", i, n, n
+    else if (k == 11)
+      printf a " CFG_ALMID=\"ID_ALM%d\">\n      <CFG_ALMHDR>alm%d</CFG_ALMHDR>\n      <CFG_ALMEXINF/>\n      <CFG_ALMATR>0</CFG_ALMATR>\n    </AlarmHandler>\n", "AlarmHandler", i, n, n
+    else if (k == 12)
+      printf a ">\n      <CFG_INHNO>%d</CFG_INHNO>\n      <CFG_INTHDR>inh%d</CFG_INTHDR>\n      <CFG_INHIMASK>10</CFG_INHIMASK>\n      <CFG_INHATR>0</CFG_INHATR>\n    </IntHandler>\n", "IntHandler", i, n, n
+    else if (k == 13)
+      printf a " CFG_ISRID=\"ID_ISR%d\">\n      <CFG_ISRINTNO>%d</CFG_ISRINTNO>\n      <CFG_ISR>isr%d</CFG_ISR>\n      <CFG_ISREXINF>%d</CFG_ISREXINF>\n      <CFG_ISRIMASK>10</CFG_ISRIMASK>\n      <CFG_ISRATR>0</CFG_ISRATR>\n    </Isr>\n", "Isr", i, n, n % 512, n, n
+    else
+      printf a " CFG_DEVID=\"ID_DEV%d\">\n      <CFG_CTRBLK/>\n      <CFG_DEVHDR>dev%d</CFG_DEVHDR>\n    </Dev>\n", "Dev", i, n, n
+  }
+}'
+cat <<'TAIL'
+  </Kernel>
+  <CPU fileversion="300" pluginversion="100">
+    <chip vendor="Kuvo" name="RZ/A2M" target="RZ/A2M Evaluation Board"/>
+  </CPU>
+</KuvoProject>
+TAIL

@@ -1,0 +1,314 @@
+// Runs the built program headless (-f, -o) with the real kernel and CPU
+// plug-ins, in a program folder of the test's own, and compares the
+// generated files and the console lines with the expected files byte for
+// byte. With KUVO_UPDATE_EXPECTED set, the expected files are rewritten from
+// what the run gave instead (tests/update-expected.sh).
+
+#include "Common/Babel.h"
+#include "Platform/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kKernelFolder = "Standard/Kernel/KuvoStdKnlCortexA";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+bool Updating() {
+    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
+    return update && *update;
+}
+
+// The text compared with an expected file, or written into it when updating.
+void ExpectMatches(const std::string& actual, const std::string& expectedFile) {
+    const std::string path = std::string(KUVO_EXPECTED_DIR) + "/" + expectedFile;
+    if (Updating()) {
+        WriteFile(path, actual);
+        return;
+    }
+    ASSERT_TRUE(fs::exists(path)) << path << " is missing: run tests/update-expected.sh";
+    EXPECT_EQ(actual, ReadFile(path)) << "differs from " << path;
+}
+
+// The files of a folder, by name.
+std::vector<std::string> FileNames(const std::string& folder) {
+    std::vector<std::string> names;
+    if (fs::exists(folder))
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The program folder of the build, laid out again for one test: programs and
+// libraries linked (they are never written), data copied (tests replace it).
+void LayProgramFolder(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = to / fs::relative(entry.path(), from);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+            continue;
+        }
+        const std::string name = entry.path().filename().string();
+        // Options of the build's own runs stay there.
+        if (name.size() > 9 && name.substr(name.size() - 9) == ".settings")
+            continue;
+        const bool binary = name == "Configurator" || entry.path().extension() == ".so";
+        std::error_code linked;
+        if (binary)
+            fs::create_hard_link(entry.path(), target, linked);
+        if (!binary || linked)
+            fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+    }
+}
+
+class Generation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        work = std::string(KUVO_TEST_WORK_DIR) + "/" + info->name();
+        fs::remove_all(work);
+        bin = work + "/bin";
+        LayProgramFolder(KUVO_BIN_DIR, bin);
+        out = work + "/out";
+    }
+
+    // The CPU plug-in generates nothing: the fixtures look at the kernel alone.
+    void QuietCpu() {
+        WriteFile(
+            bin + "/Standard/CPU/RZA2/RZA2M.dexml",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Settings>\n  <Identity fileversion=\"100\"/>\n"
+            "  <SourceGeneration>\n    <Common/>\n  </SourceGeneration>\n</Settings>\n");
+    }
+
+    // A fixture description in place of the kernel's, and fixture scripts beside it.
+    void UseKernelFixtures(const std::string& description, const std::vector<std::string>& scripts) {
+        QuietCpu();
+        WriteFile(bin + "/" + kKernelFolder + "/KuvoStdKnlCortexA.dexml",
+                  ReadFile(std::string(KUVO_TEST_DATA_DIR) + "/descriptions/" + description));
+        for (const std::string& script : scripts)
+            WriteFile(bin + "/" + kKernelFolder + "/Scripts/" + script,
+                      ReadFile(std::string(KUVO_TEST_DATA_DIR) + "/scripts/" + script));
+    }
+
+    // A fixture project (UTF-8 in the sources) saved in code page 932, as
+    // the program writes project files.
+    std::string Project(const std::string& fixture, bool outputResource = false) {
+        std::string text = ReadFile(std::string(KUVO_TEST_DATA_DIR) + "/projects/" + fixture);
+        if (outputResource)
+            ReplaceAll(text, "<OutputResource>false", "<OutputResource>true");
+        const std::string path = work + "/" + fixture;
+        WriteFile(path, babel::utf8_to_sjis_cp932(text));
+        return path;
+    }
+
+    // Runs the program headless; its exit status, and the console lines in
+    // console with the work folder written as $WORK.
+    int Run(const std::string& project, const std::string& output) {
+        fs::create_directories(output);
+        const std::string command = "LC_ALL=C ./Configurator -f '" + project + "' -o '" + output + "' > '" +
+                                    work + "/stdout.txt' 2> '" + work + "/stderr.txt'";
+        const int status = Platform::RunShellCommand(bin, command, 0);
+        console = ReadFile(work + "/stdout.txt");
+        ReplaceAll(console, work, "$WORK");
+        errors = ReadFile(work + "/stderr.txt");
+        return status;
+    }
+
+    void ExpectOutputMatches(const std::string& expectedFolder, const std::string& file) {
+        ExpectMatches(ReadFile(out + "/" + file), expectedFolder + "/" + file);
+    }
+
+    std::string work;
+    std::string bin;
+    std::string out;
+    std::string console;
+    std::string errors;
+};
+
+const std::vector<std::string> kJsonFiles = {
+    "tasksinfo.json", "semsinfo.json", "flgsinfo.json", "dtqsinfo.json", "mbxsinfo.json",
+    "mtxsinfo.json",  "mbfsinfo.json", "porsinfo.json", "mpfsinfo.json", "mplsinfo.json",
+    "cycsinfo.json",  "almsinfo.json", "inhsinfo.json", "isrsinfo.json", "devsinfo.json",
+};
+
+// The bundled sample, as scripts/demo.sh generates it: the kernel's and the
+// CPU's files and the fifteen resource files.
+TEST_F(Generation, SampleProject) {
+    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc";
+    ASSERT_EQ(Run(sample, out), 0) << console << errors;
+    EXPECT_EQ(errors, "");
+    ExpectMatches(console, "sample/console.txt");
+    std::vector<std::string> expected = {"kernel_cfg.c",   "kernel_cfg.h", "kernel_id.h",
+                                         "kernel_types.h", "rza2m_chip.h", "rza2m_cpu.h"};
+    expected.insert(expected.end(), kJsonFiles.begin(), kJsonFiles.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FileNames(out), expected);
+    for (const char* file : {"kernel_id.h", "kernel_cfg.h", "kernel_cfg.c"})
+        ExpectOutputMatches("sample", file);
+    // Texts of code page 932 come out escaped, one byte at a time.
+    for (const std::string& file : kJsonFiles)
+        ExpectOutputMatches("sample", file);
+    EXPECT_EQ(ReadFile(out + "/kernel_types.h"),
+              ReadFile(std::string(KUVO_SOURCE_DIR) +
+                       "/Plugins/Kernel/KuvoStdKnlCortexA/data/Templates/kernel_types.h"));
+}
+
+// Compiles every generated source, and every header on its
+// own (in a unit that only includes it), with compiler.
+void ExpectSourcesCompile(const std::string& work, const std::string& out, const std::string& compiler) {
+    for (const std::string& file : FileNames(out)) {
+        const std::string extension = fs::path(file).extension().string();
+        std::string unit = out + "/" + file;
+        if (extension == ".h") {
+            unit = work + "/include_" + file + ".c";
+            WriteFile(unit, "#include \"" + file + "\"\ntypedef int header_compiles;\n");
+        } else if (extension != ".c") {
+            continue;
+        }
+        const std::string log = work + "/" + file + ".log";
+        const std::string command = compiler +
+                                    " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. '" + unit +
+                                    "' > '" + log + "' 2>&1";
+        EXPECT_EQ(Platform::RunShellCommand(out, command, 0), 0) << compiler << " " << file << "\n"
+                                                                 << ReadFile(log);
+    }
+}
+
+TEST_F(Generation, SampleSourcesCompileForTheHost) {
+    ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 0)
+        << console << errors;
+    ExpectSourcesCompile(work, out, "gcc");
+}
+
+TEST_F(Generation, SampleSourcesCompileForTheTarget) {
+    if (Platform::RunShellCommand(work, "command -v arm-none-eabi-gcc > /dev/null 2>&1", 0) != 0)
+        GTEST_SKIP() << "arm-none-eabi-gcc is not installed";
+    ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 0)
+        << console << errors;
+    ExpectSourcesCompile(work, out, "arm-none-eabi-gcc -mcpu=cortex-a9 -ffreestanding");
+}
+
+// Without objects there are no tables, and the memory areas keep one unit.
+TEST_F(Generation, AProjectWithoutObjectsCompiles) {
+    QuietCpu();
+    ASSERT_EQ(Run(Project("empty.tvc"), out), 0) << console << errors;
+    ExpectSourcesCompile(work, out, "gcc");
+    ExpectOutputMatches("empty", "kernel_cfg.c");
+}
+
+// What the scripts see: bit results, attribute splits, pattern texts, every
+// method of every kind, computed keys.
+TEST_F(Generation, ScriptsSeeTheProject) {
+    UseKernelFixtures("probe.dexml", {"probe_bit.txt.lua", "probe_objects.txt.lua"});
+    ASSERT_EQ(Run(Project("objects.tvc"), out), 0) << console << errors;
+    EXPECT_EQ(FileNames(out), (std::vector<std::string>{"probe_bit.txt", "probe_objects.txt"}));
+    ExpectOutputMatches("objects", "probe_bit.txt");
+    ExpectOutputMatches("objects", "probe_objects.txt");
+    ExpectMatches(console, "objects/console.txt");
+}
+
+// A kernel section without general settings reads the class defaults, not
+// the description's; kinds without objects still get their resource files.
+TEST_F(Generation, DefaultGeneralSettings) {
+    UseKernelFixtures("probe.dexml", {"probe_bit.txt.lua", "probe_objects.txt.lua"});
+    ASSERT_EQ(Run(Project("nogeneral.tvc", true), out), 0) << console << errors;
+    ExpectOutputMatches("nogeneral", "probe_objects.txt");
+    for (const std::string& file : kJsonFiles)
+        ExpectOutputMatches("nogeneral", file);
+}
+
+TEST_F(Generation, MemorySizes) {
+    UseKernelFixtures("probe.dexml", {"probe_bit.txt.lua", "probe_objects.txt.lua"});
+    ASSERT_EQ(Run(Project("memory.tvc"), out), 0) << console << errors;
+    const std::string probe = ReadFile(out + "/probe_objects.txt");
+    // ID tables 12 + 12, queue headers 72, SSBs 400; tasks 240, the mailbox
+    // 24 + 72 + 32, the pools 80; less the mailbox's 32 of priority queues.
+    EXPECT_NE(probe.find("CFG_SYSMEM_SIZE = 1912\n"), std::string::npos) << probe;
+    // Stacks 100 + 200 rounded up once; the direct pool 30 rounded up.
+    EXPECT_NE(probe.find("CFG_STKMEM_SIZE = 320\n"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("CFG_MPLMEM_SIZE = 40\n"), std::string::npos) << probe;
+    ExpectOutputMatches("memory", "probe_objects.txt");
+}
+
+// Every failed check is one line, in check order; nothing is generated.
+TEST_F(Generation, ValidationLinesInCheckOrder) {
+    UseKernelFixtures("probe.dexml", {"probe_bit.txt.lua", "probe_objects.txt.lua"});
+    EXPECT_EQ(Run(Project("invalid.tvc"), out), 1) << console << errors;
+    ExpectMatches(console, "invalid/console.txt");
+    EXPECT_EQ(FileNames(out), std::vector<std::string>{});
+}
+
+// Scripts and copies for every compiler first, then the compiler's own, in
+// description order; a failing script or copy is reported and the next one
+// still runs; the output is named within the file name only, also in a
+// folder with a '.' in its name.
+TEST_F(Generation, ScriptOrderByCompilerAndResultLines) {
+    UseKernelFixtures("compilers.dexml", {"order_a.txt.lua", "order_b.txt.lua", "order_d.txt.lua",
+                                          "order_x.txt.lua", "broken.txt.lua", "noext"});
+    out = work + "/out.d";
+    EXPECT_EQ(Run(Project("plain.tvc"), out), 3) << console << errors;
+    ExpectMatches(console, "compilers/console.txt");
+    EXPECT_EQ(FileNames(out), (std::vector<std::string>{"kernel_types.h", "noext", "order_a.txt",
+                                                        "order_b.txt", "order_d.txt"}));
+    EXPECT_EQ(ReadFile(out + "/order_a.txt"), "order_a.txt 1\n");
+    EXPECT_EQ(ReadFile(out + "/noext"), "noext 2\n");
+    EXPECT_EQ(ReadFile(out + "/order_b.txt"), "order_b.txt 3\n");
+    EXPECT_EQ(ReadFile(out + "/order_d.txt"), "order_d.txt 4\n");
+    EXPECT_FALSE(fs::exists(work + "/out"));
+}
+
+TEST_F(Generation, ASecondGenerationCopiesNothing) {
+    UseKernelFixtures("compilers.dexml", {"order_a.txt.lua", "order_b.txt.lua", "order_d.txt.lua",
+                                          "order_x.txt.lua", "broken.txt.lua", "noext"});
+    const std::string project = Project("plain.tvc");
+    const std::string copied = out + "/kernel_types.h";
+    const std::string source = bin + "/" + kKernelFolder + "/Templates/kernel_types.h";
+    ASSERT_EQ(Run(project, out), 3);
+    ASSERT_EQ(ReadFile(copied), ReadFile(source));
+    const std::string first = console;
+
+    // A target as new as its source stays as it is, and counts as done.
+    WriteFile(copied, "edited\n");
+    fs::last_write_time(copied, fs::last_write_time(source) + std::chrono::seconds(1));
+    ASSERT_EQ(Run(project, out), 3);
+    EXPECT_EQ(ReadFile(copied), "edited\n");
+    EXPECT_EQ(console, first);
+
+    // An older one is copied again.
+    fs::last_write_time(copied, fs::last_write_time(source) - std::chrono::hours(1));
+    ASSERT_EQ(Run(project, out), 3);
+    EXPECT_EQ(ReadFile(copied), ReadFile(source));
+    EXPECT_EQ(fs::last_write_time(copied), fs::last_write_time(source));
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+/* kernel_cfg.c: made by the configurator from the project's kernel settings;
+ * changes are lost at the next generation. */
+
+#include "kernel_cfg.h"
+#include "kernel_id.h"
+
+/* Tasks and handlers of the configuration */
+extern void main_task(VP_INT exinf);
+extern void shell_task(VP_INT exinf);
+extern void led_task(VP_INT exinf);
+extern void led_cyclic(VP_INT exinf);
+extern void timeout_alarm(VP_INT exinf);
+extern void scif_rx_isr(VP_INT exinf);
+extern ER uart_driver(ID devid, VP ctrblk);
+extern KUVO_DEVCTL uart_ctrblk;
+extern void ostm0_handler(void);
+extern void overrun_handler(ID tskid, VP_INT exinf);
+extern void idle_hook(void);
+
+/* Memory areas: kernel work area, task stacks (configured tasks first, in
+ * list order), memory for queues, buffers and pools. */
+KUVO_MEM_T _kernel_sysmem[549];
+KUVO_MEM_T _kernel_stkmem[1408];
+KUVO_MEM_T _kernel_mplmem[1288];
+const SIZE _kernel_sysmem_size = TSZ_SYSMEM;
+const SIZE _kernel_stkmem_size = TSZ_STKMEM;
+const SIZE _kernel_mplmem_size = TSZ_MPLMEM;
+
+#define KUVO_STK(offset) ((VP)((UB *)_kernel_stkmem + (offset)))
+
+const T_CTSK _kernel_ctsk_table[TNUM_TSKID] = {
+    [ID_MAIN_TASK - 1] = { TA_HLNG | TA_ACT, (VP_INT)(0), main_task, 1, 2048U, KUVO_STK(0) },
+    [ID_SHELL_TASK - 1] = { TA_HLNG | TA_ACT | TA_FPU, (VP_INT)(4), shell_task, 4, 4096U, KUVO_STK(2048) },
+    [ID_LED_TASK - 1] = { TA_HLNG, (VP_INT)(0), led_task, 8, 1024U, KUVO_STK(6144) },
+};
+
+const T_CSEM _kernel_csem_table[TNUM_SEMID] = {
+    [ID_SEM_UART_TX - 1] = { TA_TPRI, 1U, 1U },
+    [ID_SEM_I2C - 1] = { TA_TFIFO, 0U, 4U },
+};
+
+const T_CFLG _kernel_cflg_table[TNUM_FLGID] = {
+    [ID_FLG_BUTTONS - 1] = { TA_TPRI | TA_WMUL | TA_CLR, 0x0U },
+    [ID_FLG_NET - 1] = { TA_TFIFO | TA_WSGL, 0x8000ff01U },
+};
+
+const T_CDTQ _kernel_cdtq_table[TNUM_DTQID] = {
+    [ID_DTQ_UART_RX - 1] = { TA_TFIFO, 16U, NULL },
+};
+
+const T_CMBX _kernel_cmbx_table[TNUM_MBXID] = {
+    [ID_MBX_LOG - 1] = { TA_TPRI | TA_MPRI, 4, NULL },
+};
+
+const T_CMTX _kernel_cmtx_table[TNUM_MTXID] = {
+    [ID_MTX_SD - 1] = { TA_INHERIT, 1 },
+    [ID_MTX_DISPLAY - 1] = { TA_CEILING, 3 },
+};
+
+const T_CMBF _kernel_cmbf_table[TNUM_MBFID] = {
+    [ID_MBF_CMD - 1] = { TA_TFIFO, 64U, 512U, NULL },
+};
+
+const T_CPOR _kernel_cpor_table[TNUM_PORID] = {
+    [ID_POR_RPC - 1] = { TA_TPRI, 16U, 32U },
+};
+
+const T_CMPF _kernel_cmpf_table[TNUM_MPFID] = {
+    [ID_MPF_MSG - 1] = { TA_TFIFO, 8U, 64U, NULL },
+    [ID_MPF_LOG - 1] = { TA_TPRI, 4U, (UINT)(sizeof(T_MSG_PRI) + 120), NULL },
+};
+
+const T_CMPL _kernel_cmpl_table[TNUM_MPLID] = {
+    [ID_MPL_HEAP - 1] = { TA_TFIFO, 8192U, NULL },
+};
+
+const T_CCYC _kernel_ccyc_table[TNUM_CYCID] = {
+    [ID_CYC_LED - 1] = { TA_HLNG | TA_STA, (VP_INT)(0), led_cyclic, 500U, 0U },
+};
+
+const T_CALM _kernel_calm_table[TNUM_ALMID] = {
+    [ID_ALM_TIMEOUT - 1] = { TA_HLNG, (VP_INT)0, timeout_alarm },
+};
+
+const KUVO_ISRINIB _kernel_isrinib_table[TNUM_ISRID] = {
+    [ID_ISR_SCIF4_RX - 1] = { { TA_HLNG, (VP_INT)(4), 302, scif_rx_isr }, 12 },
+};
+
+const KUVO_DEVINIB _kernel_devinib_table[TNUM_DEVID] = {
+    [ID_DEV_UART - 1] = { uart_driver, &uart_ctrblk },
+};
+
+const KUVO_INHINIB _kernel_inhinib_table[TNUM_INHNO] = {
+    { 88, { TA_HLNG, ostm0_handler }, 10 },
+};
+
+const T_DOVR _kernel_dovr = { TA_HLNG, overrun_handler };
+
+const IDLE_FP _kernel_idle = idle_hook;

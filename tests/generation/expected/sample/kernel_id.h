@@ -1,0 +1,54 @@
+/* kernel_id.h: made by the configurator from the project's kernel settings;
+ * changes are lost at the next generation. */
+#ifndef KERNEL_ID_H
+#define KERNEL_ID_H
+
+/* Tasks */
+#define ID_MAIN_TASK 1
+#define ID_SHELL_TASK 2
+#define ID_LED_TASK 3
+
+/* Semaphores */
+#define ID_SEM_UART_TX 1
+#define ID_SEM_I2C 2
+
+/* Event flags */
+#define ID_FLG_BUTTONS 1
+#define ID_FLG_NET 2
+
+/* Data queues */
+#define ID_DTQ_UART_RX 1
+
+/* Mailboxes */
+#define ID_MBX_LOG 1
+
+/* Mutexes */
+#define ID_MTX_SD 1
+#define ID_MTX_DISPLAY 2
+
+/* Message buffers */
+#define ID_MBF_CMD 1
+
+/* Rendezvous ports */
+#define ID_POR_RPC 1
+
+/* Fixed-size memory pools */
+#define ID_MPF_MSG 1
+#define ID_MPF_LOG 2
+
+/* Variable-size memory pools */
+#define ID_MPL_HEAP 1
+
+/* Cyclic handlers */
+#define ID_CYC_LED 1
+
+/* Alarm handlers */
+#define ID_ALM_TIMEOUT 1
+
+/* Interrupt service routines */
+#define ID_ISR_SCIF4_RX 1
+
+/* Device drivers */
+#define ID_DEV_UART 1
+
+#endif /* KERNEL_ID_H */
