@@ -17,6 +17,7 @@ namespace {
 struct Picture {
     UINT type = IMAGE_BITMAP;
     QImage image;
+    WORD bitsPerPixel = 32; // of the picture as loaded: 24 without alpha
     bool shared = false;
     HINSTANCE module = nullptr; // of a shared picture
 };
@@ -43,6 +44,7 @@ HANDLE Add(UINT type, const QImage& image, bool shared = false, HINSTANCE module
     p.next += 0x10;
     Picture& picture = p.byHandle[handle];
     picture.type = type;
+    picture.bitsPerPixel = image.hasAlphaChannel() ? 32 : 24;
     picture.image = image.convertToFormat(QImage::Format_ARGB32);
     picture.shared = shared;
     picture.module = module;
@@ -299,7 +301,7 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
     info.bmWidth = image.width();
     info.bmHeight = image.height();
     info.bmPlanes = 1;
-    info.bmBitsPixel = image.hasAlphaChannel() ? 32 : 24;
+    info.bmBitsPixel = picture->bitsPerPixel;
     info.bmWidthBytes = ((image.width() * info.bmBitsPixel + 15) / 16) * 2;
     *static_cast<BITMAP*>(buffer) = info;
     return int(sizeof(BITMAP));

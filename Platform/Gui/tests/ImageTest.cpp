@@ -107,6 +107,7 @@ TEST_F(Images, BitmapsComeFromTheModuleAskedOrFromTheCurrentOneThenTheChain) {
         EXPECT_EQ(GetObject(bitmap, sizeof info, &info), bitmap ? int(sizeof info) : 0) << c.name;
         EXPECT_EQ(info.bmWidth, c.size.width()) << c.name;
         EXPECT_EQ(info.bmHeight, c.size.height()) << c.name;
+        EXPECT_EQ(info.bmBitsPixel, bitmap ? 24 : 0) << c.name << ": the pictures have no alpha";
         if (bitmap) {
             EXPECT_TRUE(DeleteObject(bitmap)) << c.name;
         }
