@@ -67,5 +67,37 @@ function(kuvo_add_plugin name)
   install(TARGETS ${name} LIBRARY DESTINATION bin/${P_FOLDER})
 endfunction()
 
+# A UI-language library <stem>.<language>.so beside a module (the program or a
+# plug-in): only a resource table, exported as KuvoResourceTable. Built into
+# the module's folder and installed beside it.
+#   kuvo_add_language_library(<module target> <language id> SOURCES ...)
+function(kuvo_add_language_library module language)
+  cmake_parse_arguments(L "" "" "SOURCES" ${ARGN})
+  get_target_property(_type ${module} TYPE)
+  if(_type STREQUAL "EXECUTABLE")
+    get_target_property(_dir ${module} RUNTIME_OUTPUT_DIRECTORY)
+  else()
+    get_target_property(_dir ${module} LIBRARY_OUTPUT_DIRECTORY)
+  endif()
+  if(NOT _dir)
+    set(_dir ${KUVO_BIN_DIR})
+  endif()
+  get_target_property(_stem ${module} OUTPUT_NAME)
+  if(NOT _stem)
+    set(_stem ${module})
+  endif()
+  set(_target ${module}Language${language})
+  add_library(${_target} MODULE ${L_SOURCES})
+  target_include_directories(${_target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_options(${_target} PRIVATE -Wl,--no-undefined)
+  set_target_properties(${_target} PROPERTIES
+    PREFIX "" OUTPUT_NAME "${_stem}.${language}" SUFFIX ".so"
+    LIBRARY_OUTPUT_DIRECTORY ${_dir})
+  file(RELATIVE_PATH _folder ${KUVO_BIN_DIR} ${_dir})
+  if(NOT _folder MATCHES "^\\.\\.")
+    install(TARGETS ${_target} LIBRARY DESTINATION bin/${_folder})
+  endif()
+endfunction()
+
 # kuvo_embed_images(): PNG files compiled into a module's resource table.
 include(${CMAKE_CURRENT_LIST_DIR}/KuvoEmbedImages.cmake)
