@@ -1,6 +1,6 @@
 #include "PluginFramework/Gui/ZoltpDialog.h"
 
-#include "PluginFramework/Gui/ZoltpResourceGuard.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 
 namespace GUI {
 
@@ -12,12 +12,12 @@ CZoltpDialog::CZoltpDialog(const Platform::DialogTemplate* dialogTemplate, CWnd*
 CZoltpDialog::~CZoltpDialog() = default;
 
 BOOL CZoltpDialog::Create(UINT templateId, CWnd* parent) {
-    CZoltpResourceGuard guard;
+    CZoltpStaticModuleResource guard;
     return CDialog::Create(templateId, parent);
 }
 
 INT_PTR CZoltpDialog::DoModal() {
-    CZoltpResourceGuard guard;
+    CZoltpStaticModuleResource guard;
     return CDialog::DoModal();
 }
 

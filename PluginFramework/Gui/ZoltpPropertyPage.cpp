@@ -1,10 +1,19 @@
 #include "PluginFramework/Gui/ZoltpPropertyPage.h"
 
-#include "PluginFramework/Gui/ZoltpResourceGuard.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 
 namespace GUI {
 
-CZoltpPropertyPage::CZoltpPropertyPage(UINT templateId) : CPropertyPage(FindPluginTemplate(templateId)) {
+namespace {
+
+const Platform::DialogTemplate* PluginTemplate(UINT templateId) {
+    CZoltpStaticModuleResource guard;
+    return ZoltpFindDialogTemplate(templateId);
+}
+
+} // namespace
+
+CZoltpPropertyPage::CZoltpPropertyPage(UINT templateId) : CPropertyPage(PluginTemplate(templateId)) {
     m_nIDTemplate = templateId;
 }
 
@@ -14,7 +23,7 @@ CZoltpPropertyPage::CZoltpPropertyPage(const Platform::DialogTemplate* dialogTem
 CZoltpPropertyPage::~CZoltpPropertyPage() = default;
 
 BOOL CZoltpPropertyPage::Create(UINT templateId, CWnd* parent) {
-    CZoltpResourceGuard guard;
+    CZoltpStaticModuleResource guard;
     return CPropertyPage::Create(templateId, parent);
 }
 

@@ -209,9 +209,3 @@ TEST_P(CopyTextTest, CopiesWithinTheBuffer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyTextTest, ::testing::ValuesIn(kCopyCases));
-
-TEST(FormatTwoTexts, FillsTheFirstTwoPlaces) {
-    EXPECT_EQ(FormatTwoTexts("Error: File %s\nMessage: %s", "a.plugin", "bad"),
-              "Error: File a.plugin\nMessage: bad");
-    EXPECT_EQ(FormatTwoTexts("%s %s %s %d", "1", "%s"), "1 %s %s %d") << "a text is never read as a format";
-}

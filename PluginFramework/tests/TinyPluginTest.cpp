@@ -2,6 +2,7 @@
 
 #include "TinyHost.h"
 
+#include "Platform/Gui/Resources.h"
 #include "Platform/MessageBox.h"
 
 #include "TestFolders.h"
@@ -337,9 +338,61 @@ TEST(TinyPlugins, LanguageLibraryOnlyForALanguageOtherThanJapanese) {
         lib.finish();
     }
     const std::vector<std::string> calls = ReadLines(log);
-    EXPECT_TRUE(contains(calls, "Start 1041 || language=no"));
-    EXPECT_TRUE(contains(calls, "Start 1033 || language=yes"));
-    EXPECT_TRUE(contains(calls, "Start 1031 || language=no"));
+    const std::vector<std::string> expected = {
+        "Start 1041 || language=no",  "Texts built-in TinyKernel|only built-in",
+        "Start 1033 || language=yes", "Texts English|only built-in",
+        "Start 1031 || language=no",  "Texts built-in TinyKernel|only built-in",
+    };
+    std::vector<std::string> seen;
+    for (const std::string& line : calls)
+        if (line.rfind("Start ", 0) == 0 || line.rfind("Texts ", 0) == 0)
+            seen.push_back(line);
+    EXPECT_EQ(seen, expected) << "1041 looks for no library, 1031 has none: the built-in texts";
+}
+
+TEST(TinyPlugins, EachPluginTakesItsOwnTextsWhileOthersWithTheSameIdsAreLoaded) {
+    const std::string folder = TestWorkFolder();
+    const std::string log = folder + "/calls.log";
+    WriteWholeFile(folder + "/k.plugin",
+                   TinyPluginFileText("cfgKernelPlugin", "", "", "", "log=\"" + log + "\""));
+    WriteWholeFile(folder + "/c.plugin",
+                   TinyPluginFileText("cfgCpuPlugin", "", "", "", "log=\"" + log + "\""));
+    TinyLibraryBinding kernel;
+    TinyLibraryBinding cpu;
+    ASSERT_TRUE(kernel.Bind(TinyLibrary("TinyKernel"))) << kernel.error;
+    ASSERT_TRUE(cpu.Bind(TinyLibrary("TinyCpu"))) << cpu.error;
+    const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};
+    // Both in English: only the kernel has a language library.
+    const ZoltpHostInfo hostInfo{nullptr, 1033, "", ""};
+    ASSERT_EQ(kernel.start(&hostInfo, &chip, (folder + "/k.plugin").c_str()), 0);
+    ASSERT_EQ(cpu.start(&hostInfo, &chip, (folder + "/c.plugin").c_str()), 0);
+    ASSERT_EQ(kernel.start(&hostInfo, &chip, (folder + "/k.plugin").c_str()), 0);
+    cpu.finish();
+    kernel.finish();
+    std::vector<std::string> texts;
+    for (const std::string& line : ReadLines(log))
+        if (line.rfind("Texts ", 0) == 0)
+            texts.push_back(line);
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Texts English|only built-in", "Texts built-in TinyCpu|only built-in",
+                                        "Texts English|only built-in"}));
+}
+
+TEST(TinyPlugins, AnUnloadedPluginLeavesNoResourcesBehind) {
+    const std::string folder = TestWorkFolder();
+    WriteWholeFile(folder + "/k.plugin", TinyPluginFileText("cfgKernelPlugin", "", "", "", ""));
+    const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};
+    const ZoltpHostInfo hostInfo{nullptr, 1033, "", ""};
+    {
+        TinyLibraryBinding kernel;
+        ASSERT_TRUE(kernel.Bind(TinyLibrary("TinyKernel"))) << kernel.error;
+        ASSERT_EQ(kernel.start(&hostInfo, &chip, (folder + "/k.plugin").c_str()), 0);
+        kernel.finish();
+    }
+    // A table of the unloaded library left registered would be read here.
+    EXPECT_EQ(Platform::FindDialogTemplate(4242), nullptr);
+    std::string text;
+    EXPECT_FALSE(AfxLoadString(9000, text)) << text;
 }
 
 TEST(TinyPlugins, QueriesRelayedThroughTheHostStopAtAKindUnderWay) {

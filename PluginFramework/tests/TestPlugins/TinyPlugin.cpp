@@ -22,17 +22,22 @@
 // children; SaveProject writes it into a "tvc" project or "xml" export whose
 // KuvoProject root the host wrote, OpenProject reads it, GenerateSource writes
 // <output folder>/<section>.txt.
+//
+// Its texts 9000 and 9001 come from its own resource table (or 9000 from its
+// language library); Start logs both as "Texts <9000>|<9001>".
 
 #include "PluginFramework/IZoltpFormManager.h"
 #include "PluginFramework/ZoltMemUsageList.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpDocument.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginExports.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 #include "PluginFramework/ZoltpRequests.h"
 
 #include "Common/NativePath.h"
 #include "Common/TalFileVersion.h"
+#include "Platform/Gui/Resources.h"
 #include "Platform/Window.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -60,6 +65,13 @@ using TinyKindBase = CZoltpMiddlePlugin;
 namespace {
 
 namespace pt = boost::property_tree;
+
+// Every tiny plug-in uses the same ids with texts of its own.
+const Platform::ResourceTable kTinyResources = [] {
+    Platform::ResourceTable table;
+    table.strings = {{9000, "built-in " TINY_NAME}, {9001, "only built-in"}};
+    return table;
+}();
 
 std::string g_logPath;
 
@@ -442,12 +454,17 @@ public:
             m_chip = chip->chipName ? chip->chipName : "";
             m_target = chip->target ? chip->target : "";
         }
+        ZoltpRegisterModuleResources(&kTinyResources, TINY_NAME);
         const bool language = LoadLanguageLibrary();
         m_version = CTalFileVersion::FromFile(GetPluginModulePath());
         LoadPluginFile(pluginFile, "Error: File %s\nMessage: %s");
         m_settings.Read(GetPluginFile()->GetPath());
         logCall("Start " + std::to_string(GetLangId()) + " " + m_vendor + "|" + m_chip + "|" + m_target +
                 " language=" + (language ? "yes" : "no"));
+        {
+            CZoltpStaticModuleResource resources;
+            logCall("Texts " + ZoltpLoadString(9000) + "|" + ZoltpLoadString(9001));
+        }
         return m_settings.startResult;
     }
 
