@@ -100,6 +100,15 @@ protected:
         bin = work + "/bin";
         LayProgramFolder(KUVO_BIN_DIR, bin);
         out = work + "/out";
+        // The expected files hold the Japanese texts: the plug-ins' language
+        // libraries would answer in the language of the environment.
+        WriteFile(bin + "/KuvoConfigurator.settings",
+                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ToolsOptions>\n"
+                  "  <ToolsOptionsCategory name=\"Environment\" RegisteredName=\"Environment\">\n"
+                  "    <ToolsOptionsCategory name=\"Internationalization\" "
+                  "RegisteredName=\"Internationalization\">\n"
+                  "      <PropertyValue name=\"Language\">1041</PropertyValue>\n"
+                  "    </ToolsOptionsCategory>\n  </ToolsOptionsCategory>\n</ToolsOptions>\n");
     }
 
     // The CPU plug-in generates nothing: the fixtures look at the kernel alone.

@@ -1,6 +1,14 @@
 #pragma once
 
-#include <string>
+// The kernel plug-in's resources: a table of its own (Japanese) built into the
+// library, replaced by a language library "KuvoStdKnlCortexA.<LANGID>.so"
+// beside it. Texts are loaded by id inside a module-resource guard.
+
+#include "Platform/Types.h"
+
+namespace Platform {
+struct ResourceTable;
+} // namespace Platform
 
 // String ids of the kernel plug-in's own texts.
 enum KernelStdStringId : unsigned {
@@ -66,5 +74,7 @@ enum KernelStdStringId : unsigned {
     IDS_CHECK_DEVID_COUNT = 1173,
 };
 
-// The text of a string id in code page 932; empty for an id the table lacks.
-std::string KernelStdLoadString(unsigned id);
+// The built-in table.
+const Platform::ResourceTable& KernelStdResourceTable();
+// Makes it the library's module resources (once): the first step of a start.
+HMODULE KernelStdRegisterResources();
