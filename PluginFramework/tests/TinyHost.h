@@ -4,6 +4,7 @@
 // exports, and plays the host frame (output lines, relayed queries).
 
 #include "PluginFramework/ZoltpPluginApi.h"
+#include "PluginFramework/testsupport/PluginBinding.h"
 
 #include "Platform/Module.h"
 #include "Platform/Window.h"
@@ -53,37 +54,6 @@ inline std::string TinyPluginFileText(const std::string& cls, const std::string&
            library + "</DllFile>\n  <DexmlFile>" + dexml + "</DexmlFile>\n  <StyleSheet>" + styleSheet +
            "</StyleSheet>\n  <Tiny " + tinyAttributes + ">" + tinyChildren + "</Tiny>\n</Plugin>\n";
 }
-
-struct TinyLibraryBinding {
-    HMODULE module = nullptr;
-    ZoltpGetPluginApiFn getApi = nullptr;
-    ZoltpStartPluginFn start = nullptr;
-    ZoltpFinishPluginFn finish = nullptr;
-    CZoltpPluginFunctions* table = nullptr;
-    std::string error;
-
-    bool Bind(const std::string& path) {
-        module = LoadLibrary(path);
-        if (!module) {
-            error = Platform::GetLastModuleError();
-            return false;
-        }
-        getApi = reinterpret_cast<ZoltpGetPluginApiFn>(GetProcAddress(module, ZOLTP_EXPORT_GET_API));
-        start = reinterpret_cast<ZoltpStartPluginFn>(GetProcAddress(module, ZOLTP_EXPORT_START));
-        finish = reinterpret_cast<ZoltpFinishPluginFn>(GetProcAddress(module, ZOLTP_EXPORT_FINISH));
-        table = getApi ? getApi() : nullptr;
-        return getApi && start && finish && table;
-    }
-
-    void Unbind() {
-        if (module)
-            FreeLibrary(module);
-        module = nullptr;
-        table = nullptr;
-    }
-
-    ~TinyLibraryBinding() { Unbind(); }
-};
 
 // The host frame: keeps output lines and relays queries between loaded
 // plug-ins by kind, refusing a kind already under way.

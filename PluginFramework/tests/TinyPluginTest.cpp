@@ -69,7 +69,7 @@ TEST_P(TinyPluginTest, ExportsExactlyTheThreeEntryPoints) {
 }
 
 TEST_P(TinyPluginTest, TableWithoutAnObjectAnswersTheDefaultsAndTouchesNothing) {
-    TinyLibraryBinding lib;
+    CPluginBinding lib;
     ASSERT_TRUE(lib.Bind(TinyLibrary(GetParam().name))) << lib.error;
     CZoltpPluginFunctions* table = lib.table;
     EXPECT_EQ(lib.getApi(), table) << "the same table every time";
@@ -113,7 +113,7 @@ TEST_P(TinyPluginTest, DrivesEveryEntryAndRequestThenFinishesTwice) {
                                       "<Param key=\"CFG_A\" int=\"42\"/><Param key=\"CFG_T\" text=\"hello\"/>"
                                       "<Mem name=\"stack\" size=\"512\"/><Mem name=\"heap\" size=\"64\"/>"));
 
-    TinyLibraryBinding lib;
+    CPluginBinding lib;
     ASSERT_TRUE(lib.Bind(TinyLibrary(kind.name))) << lib.error;
     CZoltpPluginFunctions* table = lib.table;
     CTinyHostFrame host;
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TinyPluginTest, ::testing::ValuesIn(kKinds),
 
 TEST(TinyPlugins, UnreadablePluginFileWarnsOnceAndStillStarts) {
     Platform::CMessageBoxRecorder boxes;
-    TinyLibraryBinding lib;
+    CPluginBinding lib;
     ASSERT_TRUE(lib.Bind(TinyLibrary("TinyMiddle"))) << lib.error;
     const std::string folder = TestWorkFolder();
     const std::string broken = folder + "/Broken.plugin";
@@ -329,7 +329,7 @@ TEST(TinyPlugins, LanguageLibraryOnlyForALanguageOtherThanJapanese) {
     const std::string pluginFile = folder + "/TinyLang.plugin";
     WriteWholeFile(pluginFile, TinyPluginFileText("cfgKernelPlugin", folder + "/TinyLang.so", "", "",
                                                   "log=\"" + log + "\""));
-    TinyLibraryBinding lib;
+    CPluginBinding lib;
     ASSERT_TRUE(lib.Bind(folder + "/TinyLang.so")) << lib.error;
     const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};
     for (uint32_t lang : {1041u, 1033u, 1031u}) {
@@ -357,8 +357,8 @@ TEST(TinyPlugins, EachPluginTakesItsOwnTextsWhileOthersWithTheSameIdsAreLoaded) 
                    TinyPluginFileText("cfgKernelPlugin", "", "", "", "log=\"" + log + "\""));
     WriteWholeFile(folder + "/c.plugin",
                    TinyPluginFileText("cfgCpuPlugin", "", "", "", "log=\"" + log + "\""));
-    TinyLibraryBinding kernel;
-    TinyLibraryBinding cpu;
+    CPluginBinding kernel;
+    CPluginBinding cpu;
     ASSERT_TRUE(kernel.Bind(TinyLibrary("TinyKernel"))) << kernel.error;
     ASSERT_TRUE(cpu.Bind(TinyLibrary("TinyCpu"))) << cpu.error;
     const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};
@@ -384,7 +384,7 @@ TEST(TinyPlugins, AnUnloadedPluginLeavesNoResourcesBehind) {
     const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};
     const ZoltpHostInfo hostInfo{nullptr, 1033, "", ""};
     {
-        TinyLibraryBinding kernel;
+        CPluginBinding kernel;
         ASSERT_TRUE(kernel.Bind(TinyLibrary("TinyKernel"))) << kernel.error;
         ASSERT_EQ(kernel.start(&hostInfo, &chip, (folder + "/k.plugin").c_str()), 0);
         kernel.finish();
@@ -404,8 +404,8 @@ TEST(TinyPlugins, QueriesRelayedThroughTheHostStopAtAKindUnderWay) {
                                       "<Param key=\"CFG_KERNEL_ONLY\" int=\"5\"/>"));
     WriteWholeFile(folder + "/c.plugin",
                    TinyPluginFileText("cfgCpuPlugin", "", "", "", "relay=\"1\" log=\"" + log + "\""));
-    TinyLibraryBinding kernel;
-    TinyLibraryBinding cpu;
+    CPluginBinding kernel;
+    CPluginBinding cpu;
     ASSERT_TRUE(kernel.Bind(TinyLibrary("TinyKernel"))) << kernel.error;
     ASSERT_TRUE(cpu.Bind(TinyLibrary("TinyCpu"))) << cpu.error;
     CTinyHostFrame host;
@@ -438,7 +438,7 @@ TEST(TinyPlugins, BrokenLibrariesLackTheirExports) {
     EXPECT_EQ(definedDynamicSymbols(TinyLibrary("TinyApiOnly")), std::set<std::string>{"GetPluginApi"});
     EXPECT_EQ(definedDynamicSymbols(TinyLibrary("TinyNoApi")),
               (std::set<std::string>{"ZoltpStartPlugin", "ZoltpFinishPlugin"}));
-    TinyLibraryBinding apiOnly;
+    CPluginBinding apiOnly;
     EXPECT_FALSE(apiOnly.Bind(TinyLibrary("TinyApiOnly")));
     ASSERT_NE(apiOnly.table, nullptr);
     EXPECT_EQ(apiOnly.table->GetApiLevel(), 0) << "a table without an object";
@@ -449,7 +449,7 @@ TEST(TinyPlugins, StartResultAndANullGuidOnDemand) {
     const std::string pluginFile = folder + "/odd.plugin";
     WriteWholeFile(pluginFile,
                    TinyPluginFileText("cfgMiddlePlugin", "", "", "", "startResult=\"-3\" nullGuid=\"true\""));
-    TinyLibraryBinding lib;
+    CPluginBinding lib;
     ASSERT_TRUE(lib.Bind(TinyLibrary("TinyMiddle"))) << lib.error;
     const ZoltpHostInfo hostInfo{nullptr, ZOLTP_LANG_JAPANESE, "", ""};
     const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};

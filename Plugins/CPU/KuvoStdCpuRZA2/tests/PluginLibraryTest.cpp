@@ -3,6 +3,8 @@
 
 #include "CpuTestSupport.h"
 
+#include "PluginFramework/testsupport/PluginBinding.h"
+
 #include "Platform/Module.h"
 #include "Platform/Process.h"
 
@@ -51,31 +53,6 @@ std::vector<std::string> ExportedSymbols(const std::string& path) {
     return names;
 }
 
-// The library bound as the host binds it.
-struct BoundLibrary {
-    HMODULE module = nullptr;
-    CZoltpPluginFunctions* table = nullptr;
-    ZoltpStartPluginFn start = nullptr;
-    ZoltpFinishPluginFn finish = nullptr;
-    std::string error;
-
-    BoundLibrary() {
-        module = LoadLibrary(kLibrary);
-        if (!module) {
-            error = Platform::GetLastModuleError();
-            return;
-        }
-        auto getApi = reinterpret_cast<ZoltpGetPluginApiFn>(GetProcAddress(module, "GetPluginApi"));
-        start = reinterpret_cast<ZoltpStartPluginFn>(GetProcAddress(module, "ZoltpStartPlugin"));
-        finish = reinterpret_cast<ZoltpFinishPluginFn>(GetProcAddress(module, "ZoltpFinishPlugin"));
-        table = getApi ? getApi() : nullptr;
-    }
-    ~BoundLibrary() {
-        if (module)
-            FreeLibrary(module);
-    }
-};
-
 } // namespace
 
 TEST(CpuPluginLibrary, ExportsExactlyItsThreeEntryPoints) {
@@ -85,7 +62,7 @@ TEST(CpuPluginLibrary, ExportsExactlyItsThreeEntryPoints) {
 
 TEST(CpuPluginLibrary, StartsFromItsInstallationSavesAndGenerates) {
     Platform::CMessageBoxRecorder boxes;
-    BoundLibrary library;
+    CPluginBinding library(kLibrary);
     ASSERT_NE(library.module, nullptr) << library.error;
     ASSERT_TRUE(library.table && library.start && library.finish);
 

@@ -2,7 +2,7 @@
 #include "ParseRadioData.h"
 
 #include "Platform/MessageBox.h"
-#include "TestXml.h"
+#include "PluginFramework/testsupport/TestXml.h"
 
 #include <gtest/gtest.h>
 
