@@ -5,6 +5,7 @@
 
 #include "PluginFramework/ZoltpPluginApi.h"
 #include "PluginFramework/testsupport/PluginBinding.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 
 #include "Platform/Module.h"
 #include "Platform/Window.h"
@@ -22,27 +23,6 @@ inline std::string TinyPluginDir() {
 
 inline std::string TinyLibrary(const std::string& name) {
     return TinyPluginDir() + "/" + name + "/" + name + ".so";
-}
-
-inline std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline std::vector<std::string> ReadLines(const std::string& path) {
-    std::vector<std::string> lines;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
-}
-
-inline void WriteWholeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
 }
 
 // A *.plugin file for a tiny plug-in; tinyAttributes go on its <Tiny> element.

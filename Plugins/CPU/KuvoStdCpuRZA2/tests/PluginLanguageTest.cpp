@@ -25,7 +25,7 @@ class CpuLanguage : public ::testing::TestWithParam<testsupport::LanguageCase> {
 // the result lines of a generation.
 TEST_P(CpuLanguage, ResultLinesOfThePluginLibrary) {
     const testsupport::LanguageCase& c = GetParam();
-    const fs::path folder = TestFolder();
+    const fs::path folder = testsupport::TestWorkFolder();
     const std::string library = testsupport::LinkPluginFolder(
         kPluginDir, "KuvoStdCpuRZA2", (folder / "plugin").string(), kEnglishLibrary, c.libraries);
     CFakeHostFrame frame;

@@ -2,7 +2,7 @@
 // beside it, its built-in Japanese table otherwise.
 
 #include "KernelStdResourceTable.h"
-#include "TestFiles.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 
 #include "Common/Babel.h"
 #include "Platform/Window.h"
@@ -32,9 +32,8 @@ class KernelLanguage : public ::testing::TestWithParam<testsupport::LanguageCase
 // its validation message and its memory-usage names.
 TEST_P(KernelLanguage, TextsOfThePluginLibrary) {
     const testsupport::LanguageCase& c = GetParam();
-    const std::string library =
-        testsupport::LinkPluginFolder(kPluginDir, "KuvoStdKnlCortexA", testfiles::WorkDir(c.name) + "/plugin",
-                                      kEnglishLibrary, c.libraries);
+    const std::string library = testsupport::LinkPluginFolder(
+        kPluginDir, "KuvoStdKnlCortexA", testsupport::TestWorkPath("plugin"), kEnglishLibrary, c.libraries);
     std::vector<std::string> lines;
     Platform::CMessageWindow frame([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
         if (message == UM_OUTPUT_TEXT)
