@@ -348,3 +348,13 @@ bool CopyFileTime(const std::string& target, const std::string& source) {
     const timespec times[2] = {st.st_atim, st.st_mtim};
     return utimensat(AT_FDCWD, ToNativePath(target).c_str(), times, 0) == 0;
 }
+
+bool MakeSureDirectoryPathExists(const std::string& folder, std::string& errorText) {
+    std::error_code error;
+    const fs::path native = ToNativePath(folder);
+    fs::create_directories(native, error);
+    if (fs::is_directory(native))
+        return true;
+    errorText = folder + ": " + (error ? FromNativePath(error.message()) : std::string("not a folder"));
+    return false;
+}

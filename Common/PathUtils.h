@@ -66,3 +66,7 @@ bool CopyFileContents(const std::string& source, const std::string& target, std:
 // Gives the target the last-access and last-modification times of the
 // source; false when the source cannot be examined or the times not set.
 bool CopyFileTime(const std::string& target, const std::string& source);
+
+// Creates the folder and every missing folder above it; true when the folder
+// exists afterwards. On failure the error text names the folder.
+bool MakeSureDirectoryPathExists(const std::string& folder, std::string& errorText);

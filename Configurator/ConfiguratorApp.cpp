@@ -1,6 +1,7 @@
 #include "Configurator/ConfiguratorApp.h"
 
 #include "Common/Babel.h"
+#include "Common/Gui/TalSplashScreen.h"
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "Common/TalCommandLineInfo.h"
@@ -9,12 +10,13 @@
 #include "Configurator/GenerationDriver.h"
 #include "Configurator/HeadlessFrame.h"
 #include "Configurator/HostStrings.h"
+#include "Configurator/MainFrame.h"
 #include "Configurator/OSProfileManager.h"
 #include "Configurator/PluginManager.h"
 #include "Configurator/ProjectManager.h"
 #include "Platform/Console.h"
+#include "Platform/Gui/Resources.h"
 #include "Platform/MessageBox.h"
-#include "Platform/Module.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -50,6 +52,7 @@ CConfiguratorApp::CConfiguratorApp(const std::string& programFolder)
     : m_programFolder(programFolder.empty() ? GetModuleDirectory() : programFolder),
       m_macros(m_programFolder) {
     g_app = this;
+    MapCommands();
 }
 
 CConfiguratorApp::~CConfiguratorApp() {
@@ -135,14 +138,14 @@ void CConfiguratorApp::LoadOptions() {
     }
 }
 
-HMODULE CConfiguratorApp::LoadLanguageLibrary(LANGID language) const {
+HINSTANCE CConfiguratorApp::LoadLanguageLibrary(LANGID language) const {
     const std::string program = GetModulePath();
     const std::string stem =
         program.empty() ? std::string("Configurator") : RemoveFileExtension(GetFileName(program));
     const std::string path = m_programFolder + "/" + stem + "." + std::to_string(language) + ".so";
     if (!FileExists(path))
         return nullptr;
-    return LoadLibrary(path);
+    return Platform::LoadResourceLibrary(path);
 }
 
 LANGID CConfiguratorApp::ChooseLanguage() {
@@ -150,8 +153,15 @@ LANGID CConfiguratorApp::ChooseLanguage() {
     if (CConfigurationElement* option =
             CConfigurationManager::FindProperty(m_options, "Environment.Internationalization.Language"))
         language = ParseLanguageId(option);
-    if (language != ZOLTP_LANG_JAPANESE)
+    if (language != ZOLTP_LANG_JAPANESE && !m_languageLibrary) {
+        // The host's dialogs, menus and strings come from it from now on.
         m_languageLibrary = LoadLanguageLibrary(language);
+        if (m_languageLibrary) {
+            m_savedResourceHandle = AfxGetResourceHandle();
+            AfxSetResourceHandle(m_languageLibrary);
+            SetHostStringModule(m_languageLibrary);
+        }
+    }
     return language;
 }
 
@@ -209,6 +219,12 @@ int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::str
         OutputLine(LoadHostString(IDS_GENERATION_ABORTED));
         return kExitValidationFailed;
     }
+    // A command-line run names a folder that need not exist yet.
+    std::string folderError;
+    if (!MakeSureDirectoryPathExists(outputFolder, folderError)) {
+        OutputLine(FormatHostString(IDS_OUTPUT_FOLDER_FAILED, {folderError}));
+        return kExitGenerationFailed;
+    }
     const CMProjectPropGeneral properties = project->properties;
     OutputLine(LoadHostString(IDS_GENERATION_START));
     OutputLine("\n");
@@ -224,23 +240,21 @@ int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::str
     return failures ? kExitGenerationFailed : kExitDone;
 }
 
-int CConfiguratorApp::Run(int argc, const char* const* argv) {
+int CConfiguratorApp::RunProgram(int argc, char** argv) {
     Platform::SetApplicationTitle(LoadHostString(IDS_APP_TITLE));
     CTalCommandLineInfo commandLine;
     commandLine.ParseCommandLine(argc, argv);
+    std::string projectFile;
+    std::string outputFolder;
+    const bool headless = commandLine.Lookup("f", projectFile) && commandLine.Lookup("o", outputFolder);
+    if (!headless)
+        return Platform::RunApplication(*this, argc, argv, Platform::WindowMode::Window);
+    // No window is ever made without a screen: the frame is a message window.
     if (!LoadCompilerDefinitions()) {
         ExitInstance();
         return kExitStartFailed;
     }
     LoadOptions();
-    std::string projectFile;
-    std::string outputFolder;
-    const bool headless = commandLine.Lookup("f", projectFile) && commandLine.Lookup("o", outputFolder);
-    if (!headless) {
-        Platform::ConsoleWriteErrorLine(LoadHostString(IDS_WINDOW_MODE_UNAVAILABLE));
-        ExitInstance();
-        return kExitStartFailed;
-    }
     const LANGID language = ChooseLanguage();
     m_headlessFrame = std::make_unique<CHeadlessFrame>(*CPluginManager::GetInstance());
     CProjectManager::GetInstance()->SetInteractive(false);
@@ -250,7 +264,7 @@ int CConfiguratorApp::Run(int argc, const char* const* argv) {
     return status;
 }
 
-void CConfiguratorApp::ExitInstance() {
+int CConfiguratorApp::ExitInstance() {
     CProjectManager::DeleteInstance();
     CPluginManager::DeleteInstance();
     COSProfileManager::DeleteInstance();
@@ -260,8 +274,20 @@ void CConfiguratorApp::ExitInstance() {
     m_compilers = CCompilerSelection();
     m_frame = nullptr;
     m_headlessFrame.reset();
-    if (m_languageLibrary) {
-        FreeLibrary(m_languageLibrary);
-        m_languageLibrary = nullptr;
+    m_splash.reset();
+    if (m_mainFrame) {
+        if (m_pMainWnd == m_mainFrame.get())
+            m_pMainWnd = nullptr;
+        m_mainFrame.reset();
     }
+    if (m_languageLibrary) {
+        SetHostStringModule(nullptr);
+        AfxSetResourceHandle(m_savedResourceHandle);
+        Platform::FreeResourceLibrary(m_languageLibrary);
+        m_languageLibrary = nullptr;
+        m_savedResourceHandle = nullptr;
+    }
+    const int status = m_exitStatus;
+    m_exitStatus = kExitDone;
+    return status;
 }

@@ -2,13 +2,18 @@
 
 #include "Configurator/Compiler.h"
 #include "Configurator/FolderMacros.h"
+#include "Configurator/ProjectSetup.h"
+#include "Platform/Gui/Application.h"
 #include "PluginFramework/ZoltpPluginApi.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 class CConfiguration;
 class CHeadlessFrame;
+class CMainFrame;
+class CTalSplashScreen;
 class CTalCommandLineInfo;
 class IMainFrame;
 
@@ -18,21 +23,44 @@ enum ConfiguratorExitStatus : int {
     kExitValidationFailed = 1,
     kExitProjectNotOpened = 2,
     kExitGenerationFailed = 3, // a plug-in reported a file it could not generate
-    kExitStartFailed = 4,      // no compiler definitions, or no window system
+    kExitStartFailed = 4,      // no compiler definitions
 };
+
+// The dialogs the window mode's commands show (tests put their own in); a
+// command whose dialog is missing does nothing.
+struct HostDialogs {
+    // The new-project wizard, also for migrating a 2.x project; false when cancelled.
+    std::function<bool(ProjectSetup& setup)> newProjectWizard;
+    // The open project's properties, modal on parent.
+    std::function<void(CWnd* parent)> projectProperties;
+    // The options, modal on parent, saved to the options file on OK; true then.
+    std::function<bool(CWnd* parent)> toolsOptions;
+    std::function<void(CWnd* parent)> about;
+};
+
+// The host's own dialogs.
+HostDialogs DefaultHostDialogs();
 
 // The application object: folder macros, start-up and shut-down, the host's
 // log lines, options and compiler selection.
-class CConfiguratorApp {
+class CConfiguratorApp : public CWinApp {
 public:
+    // The help viewer's file in the root's Document folder.
+    static constexpr const char* kHelpViewerName = "KuvoHelp";
+
     // The program folder is the running program's own folder unless given.
     explicit CConfiguratorApp(const std::string& programFolder = std::string());
     virtual ~CConfiguratorApp();
     CConfiguratorApp(const CConfiguratorApp&) = delete;
     CConfiguratorApp& operator=(const CConfiguratorApp&) = delete;
 
-    // The whole run: start-up, the headless road, shut-down; gives the exit status.
-    int Run(int argc, const char* const* argv);
+    // The whole run: start-up, the headless road (-f and -o) or the window
+    // and its message loop, shut-down; gives the exit status.
+    int RunProgram(int argc, char** argv);
+
+    // Window mode: the start-up up to the shown frame (m_argc and m_argv
+    // hold the command line). FALSE ends the program without a message loop.
+    BOOL InitInstance() override;
 
     // Start-up pieces, in the order Run calls them.
     bool LoadCompilerDefinitions();
@@ -42,7 +70,9 @@ public:
     void DiscoverPlugins(IMainFrame* frame, LANGID language);
     // Opens, validates and generates without a window; the exit status.
     int RunHeadless(const std::string& projectFile, const std::string& outputFolder);
-    void ExitInstance();
+    // Shut-down: the singletons, the frame, the language library; gives the
+    // exit status.
+    int ExitInstance() override;
 
     std::string GetFolderMacro(const std::string& macro) const { return m_macros.Get(macro); }
     const CFolderMacros& FolderMacros() const { return m_macros; }
@@ -67,19 +97,50 @@ public:
     IMainFrame* GetMainFrame() const { return m_frame; }
     void SetMainFrame(IMainFrame* frame) { m_frame = frame; }
     const ZoltpHostInfo& HostInfo() const { return m_hostInfo; }
+    // The window mode's frame; null before InitInstance made it.
+    CMainFrame* GetWindowFrame() const { return m_mainFrame.get(); }
+    // The start-up picture's object; null when a project was named with -f.
+    CTalSplashScreen* GetSplash() const { return m_splash.get(); }
+
+    void SetHostDialogs(HostDialogs dialogs) { m_dialogs = std::move(dialogs); }
+    const HostDialogs& GetHostDialogs() const { return m_dialogs; }
+
+    // The application's commands (window mode).
+    void OnNewProject();
+    void OnOpenProject();
+    void OnCloseProject();
+    void OnSaveProject();
+    void OnGenerateSource();
+    void OnProjectProperties();
+    void OnToolsOptions();
+    void OnHelp();
+    void OnAppAbout();
+    // Opens a project file named by the user (open command, a dropped file);
+    // after a successful open its folder becomes the remembered output
+    // folder when the options say so.
+    void OpenProjectFrom(const std::string& path);
 
 private:
-    HMODULE LoadLanguageLibrary(LANGID language) const;
+    HINSTANCE LoadLanguageLibrary(LANGID language) const;
+    void MapCommands();
+    // The frame, panes and wizard of the window mode; false when the frame
+    // cannot be made.
+    bool CreateMainFrame();
 
     std::string m_programFolder;
     CFolderMacros m_macros;
     bool m_console = true;
-    HMODULE m_languageLibrary = nullptr;
+    HINSTANCE m_languageLibrary = nullptr;
+    HINSTANCE m_savedResourceHandle = nullptr;
+    int m_exitStatus = kExitDone;
     CConfiguration* m_options = nullptr;
     CCompilerSelection m_compilers;
     ZoltpHostInfo m_hostInfo{};
     IMainFrame* m_frame = nullptr;
     std::unique_ptr<CHeadlessFrame> m_headlessFrame;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+    std::unique_ptr<CTalSplashScreen> m_splash;
+    HostDialogs m_dialogs;
 };
 
 // The application object now running; null before one exists.

@@ -1,9 +1,11 @@
 #include "Configurator/HostStrings.h"
 
 #include "Common/Babel.h"
+#include "Platform/Gui/Resources.h"
 
 #include <initializer_list>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -42,17 +44,30 @@ const std::map<int, const char*>& Table() {
         {IDS_PLUGIN_OPEN_FAILED, "プラグイン %s がプロジェクトファイル %s を読み込めませんでした。"},
         {IDS_SAVED_COPY_KEPT,
          "保存した内容を %s に移せませんでした: %s\n保存した内容は %s に残してあります。"},
-        {IDS_WINDOW_MODE_UNAVAILABLE, "ウィンドウモードはまだ使用できません。-f <プロジェクトファイル> -o "
-                                      "<出力フォルダ> で実行してください。"},
         {IDS_PROJECT_WRITE_FAILED, "ファイル %s を書き込めませんでした。"},
+        {IDS_OUTPUT_FOLDER_FAILED, "出力フォルダを作成できませんでした: %s"},
         {IDS_APP_TITLE, "KuvoConfigurator"},
     };
     return table;
 }
 
+HINSTANCE& HostStringModule() {
+    static HINSTANCE module = nullptr;
+    return module;
+}
+
 } // namespace
 
+void SetHostStringModule(HINSTANCE module) {
+    HostStringModule() = module;
+}
+
 std::string LoadHostString(int id) {
+    if (HINSTANCE module = HostStringModule()) {
+        std::vector<char> buffer(4096);
+        if (LoadString(module, static_cast<UINT>(id), buffer.data(), static_cast<int>(buffer.size())) > 0)
+            return std::string(buffer.data());
+    }
     const auto& table = Table();
     const auto it = table.find(id);
     return it == table.end() ? std::string() : babel::utf8_to_sjis_cp932(it->second);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Types.h"
+
 #include <string>
 
 // The host's string table. Texts are kept as UTF-8 in the source and handed
@@ -30,13 +32,17 @@ enum HostStringId : int {
     IDS_UNKNOWN_MIDDLEWARE = 402,
     IDS_PLUGIN_OPEN_FAILED = 403,
     IDS_SAVED_COPY_KEPT = 404,
-    IDS_WINDOW_MODE_UNAVAILABLE = 405,
     IDS_PROJECT_WRITE_FAILED = 406,
+    IDS_OUTPUT_FOLDER_FAILED = 407,
     IDS_APP_TITLE = 57344,
 };
 
-// The text of the id in code page 932; empty for an id the table lacks.
+// The text of the id in code page 932: from the UI-language library when one
+// was set and has it, else from the built-in table; empty for an id the table
+// lacks.
 std::string LoadHostString(int id);
+// The UI-language library of the host (null: none).
+void SetHostStringModule(HINSTANCE module);
 
 // Fills "%s" and "%d" of a table text in order (nothing else is a directive;
 // "%%" gives "%").

@@ -2,5 +2,5 @@
 
 int main(int argc, char** argv) {
     CConfiguratorApp app;
-    return app.Run(argc, argv);
+    return app.RunProgram(argc, argv);
 }

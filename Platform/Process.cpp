@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -102,6 +103,53 @@ int RunShellCommand(const std::string& cp932Folder, const std::string& cp932Comm
     if (WIFSIGNALED(status))
         return 128 + WTERMSIG(status);
     return -1;
+}
+
+bool StartProcess(const std::string& cp932Folder, const std::string& cp932Program,
+                  const std::vector<std::string>& cp932Arguments) {
+    const std::string folder = babel::sjis_cp932_to_utf8(cp932Folder);
+    std::vector<std::string> texts{babel::sjis_cp932_to_utf8(cp932Program)};
+    for (const std::string& argument : cp932Arguments)
+        texts.push_back(babel::sjis_cp932_to_utf8(argument));
+    if (texts.front().empty())
+        return false;
+
+    SpawnSetup setup;
+    if (!setup.ok())
+        return false;
+    if (!folder.empty())
+        setup.check(posix_spawn_file_actions_addchdir_np(setup.actions(), folder.c_str()));
+    setup.check(posix_spawn_file_actions_addclosefrom_np(setup.actions(), STDERR_FILENO + 1));
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t all;
+    sigfillset(&all);
+    sigdelset(&all, SIGKILL);
+    sigdelset(&all, SIGSTOP);
+    setup.check(posix_spawnattr_setsigmask(setup.attr(), &none));
+    setup.check(posix_spawnattr_setsigdefault(setup.attr(), &all));
+    // Its own process group: a terminal's Ctrl+C for the host leaves it alone.
+    setup.check(posix_spawnattr_setpgroup(setup.attr(), 0));
+    setup.check(posix_spawnattr_setflags(setup.attr(), POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF |
+                                                           POSIX_SPAWN_SETPGROUP));
+    if (!setup.ok())
+        return false;
+
+    std::vector<char*> argv;
+    for (std::string& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    // The loader reports a program or folder it cannot use before returning.
+    if (posix_spawnp(&child, argv.front(), setup.actions(), setup.attr(), argv.data(), environ) != 0)
+        return false;
+    // Nobody waits for it on the UI thread; it is reaped when it ends.
+    std::thread([child] {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
 }
 
 } // namespace Platform

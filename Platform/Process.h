@@ -4,6 +4,7 @@
 #include "Platform/Types.h"
 
 #include <string>
+#include <vector>
 
 // Creation flag: run without the caller's console (no input, output discarded).
 constexpr DWORD CREATE_NO_WINDOW = 0x08000000;
@@ -19,5 +20,13 @@ namespace Platform {
 // output and error.
 PLATFORM_API int RunShellCommand(const std::string& cp932Folder, const std::string& cp932Command,
                                  DWORD creationFlags);
+
+// Starts a program without waiting for it (a viewer, a file manager): in the
+// folder (the current folder when empty), with the caller's environment and
+// no open files but the console's. A program name without "/" is looked for
+// on PATH. False when it could not be started (missing program or folder).
+// Texts are code page 932.
+PLATFORM_API bool StartProcess(const std::string& cp932Folder, const std::string& cp932Program,
+                               const std::vector<std::string>& cp932Arguments);
 
 } // namespace Platform

@@ -98,3 +98,6 @@ function(kuvo_add_language_library module language)
     install(TARGETS ${_target} LIBRARY DESTINATION bin/${_folder})
   endif()
 endfunction()
+
+# kuvo_embed_images(): PNG files compiled into a module's resource table.
+include(${CMAKE_CURRENT_LIST_DIR}/KuvoEmbedImages.cmake)

@@ -139,11 +139,28 @@ TEST_F(Program, AnUnknownMiddlewareIsReported) {
 }
 
 TEST_F(Program, AFileAPluginCouldNotWriteEndsWithStatus3) {
-    out = work + "/missing-folder";
+    // A folder where the plug-in's file should go: the write fails, even for root.
+    fs::create_directories(out + "/TinyKernel.txt");
     EXPECT_EQ(RunHeadless(), 3);
     EXPECT_EQ(stdoutLines.back(), kEnd);
     EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), "Cannot write " + out + "/TinyKernel.txt"),
               1);
+}
+
+TEST_F(Program, AMissingOutputFolderIsCreated) {
+    out = work + "/new/nested/out";
+    ASSERT_EQ(RunHeadless(), 0) << Stderr();
+    EXPECT_EQ(Generated(), (std::vector<std::string>{"TinyCpu.txt", "TinyKernel.txt", "TinyMiddle.txt"}));
+}
+
+TEST_F(Program, AnOutputFolderThatCannotBeMadeEndsWithStatus3BeforeGenerating) {
+    WriteFile(work + "/plain-file", "");
+    out = work + "/plain-file/out";
+    EXPECT_EQ(RunHeadless(), 3);
+    ASSERT_FALSE(stdoutLines.empty());
+    EXPECT_EQ(stdoutLines.back().rfind("出力フォルダを作成できませんでした: " + out + ": ", 0), 0u)
+        << stdoutLines.back();
+    EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), kStart), 0);
 }
 
 TEST_F(Program, WithoutCompilerDefinitionsTheProgramDoesNotStart) {
@@ -152,14 +169,6 @@ TEST_F(Program, WithoutCompilerDefinitionsTheProgramDoesNotStart) {
     EXPECT_TRUE(stdoutLines.empty());
     EXPECT_NE(Stderr().find("コンパイラ定義情報の取得に失敗しました。"), std::string::npos) << Stderr();
     EXPECT_FALSE(fs::exists(folder.Path("KuvoConfigurator.settings")));
-}
-
-TEST_F(Program, WindowModeIsNotAvailableYet) {
-    for (const std::string& arguments : {std::string(), "-f " + project, project, "-o " + out}) {
-        EXPECT_EQ(Run(arguments), 4) << arguments;
-        EXPECT_NE(Stderr().find("ウィンドウモードはまだ使用できません"), std::string::npos) << arguments;
-        EXPECT_TRUE(Generated().empty());
-    }
 }
 
 TEST_F(Program, FirstStartWritesTheDefaultOptions) {

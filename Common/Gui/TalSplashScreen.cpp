@@ -4,25 +4,13 @@
 
 #include "Platform/Gui/Application.h"
 
-#include <cstdlib>
 #include <mutex>
 
 namespace {
 
-// A borderless pop-up without controls; the picture gives its size.
-const Platform::DialogTemplate kSplashTemplate = {0, "", 0, 0, WS_POPUP | WS_VISIBLE, "MS UI Gothic", 9, {}};
-
 std::mutex& SplashLock() {
     static std::mutex lock;
     return lock;
-}
-
-uint32_t BigEndian32(const unsigned char* p) {
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
-
-int32_t LittleEndian32(const unsigned char* p) {
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
 }
 
 bool MainWindowExists() {
@@ -31,21 +19,6 @@ bool MainWindowExists() {
 }
 
 } // namespace
-
-bool PictureSize(const unsigned char* data, size_t size, int& width, int& height) {
-    static const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (data && size >= 24 && std::equal(png, png + 8, data)) {
-        width = int(BigEndian32(data + 16));
-        height = int(BigEndian32(data + 20));
-        return width > 0 && height > 0;
-    }
-    if (data && size >= 26 && data[0] == 'B' && data[1] == 'M') {
-        width = LittleEndian32(data + 18);
-        height = std::abs(LittleEndian32(data + 22));
-        return width > 0 && height > 0;
-    }
-    return false;
-}
 
 // ---- CTalSplashScreen
 
@@ -105,20 +78,21 @@ CTalSplashWnd::CTalSplashWnd(CTalSplashScreen* owner) : m_pOwner(owner) {}
 CTalSplashWnd::~CTalSplashWnd() = default;
 
 BOOL CTalSplashWnd::Create(UINT bitmapId, int displayTime, UINT options) {
+    m_bitmap.DeleteObject();
     m_picture = CSize();
-    int width = 0;
-    int height = 0;
-    const Platform::ImageResource* image = Platform::FindImageResource(bitmapId);
-    if (!image || !PictureSize(image->data, image->size, width, height))
+    BITMAP info{};
+    if (!m_bitmap.LoadBitmap(bitmapId) || !m_bitmap.GetBitmap(&info))
         return FALSE;
-    m_picture = CSize(width, height);
+    m_picture = CSize(info.bmWidth, info.bmHeight);
     m_bitmapId = bitmapId;
     m_displayTime = displayTime;
     m_options = options;
-    if (!CreateIndirect(&kSplashTemplate, nullptr))
+    const CRect rect(0, 0, info.bmWidth, info.bmHeight);
+    if (!CreateEx(0, "", WS_POPUP | WS_VISIBLE, rect, nullptr, 0))
         return FALSE;
     m_autoDelete = true;
-    MoveWindow(0, 0, width, height);
+    if (m_pictureCtrl.Create("", WS_CHILD | WS_VISIBLE | SS_BITMAP, rect, this))
+        m_pictureCtrl.SetBitmap(m_bitmap);
     CenterWindow();
     UpdateWindow();
     SetForegroundWindow();
@@ -158,7 +132,7 @@ BOOL CTalSplashWnd::PreTranslateMessage(MSG* pMsg) {
             break;
         }
     }
-    return CDialog::PreTranslateMessage(pMsg);
+    return CWnd::PreTranslateMessage(pMsg);
 }
 
 void CTalSplashWnd::OnClose() {

@@ -6,7 +6,7 @@
 // the splash lives there too and times itself with timers; the event loop the
 // host runs while it starts keeps it painted.
 
-#include "Platform/Gui/Dialog.h"
+#include "Platform/Gui/Controls.h"
 
 class CTalSplashWnd;
 
@@ -45,13 +45,15 @@ private:
     HWND m_splash = nullptr;
 };
 
-class CTalSplashWnd : public CDialog {
+// A pop-up without title bar or frame, as large as its picture, which a
+// picture static child shows.
+class CTalSplashWnd : public CWnd {
 public:
     explicit CTalSplashWnd(CTalSplashScreen* owner);
     ~CTalSplashWnd() override;
 
-    // False (and no window) when the picture cannot be loaded from the
-    // current resource module.
+    // False (and no window) when the bitmap cannot be loaded from the
+    // current resource module (the language library's, then the program's).
     virtual BOOL Create(UINT bitmapId, int displayTime, UINT options);
 
     // The picture's size in pixels.
@@ -70,6 +72,8 @@ public:
 
 private:
     void StartTimer(UINT period);
+    CBitmap m_bitmap;
+    CStatic m_pictureCtrl;
     CSize m_picture;
     UINT m_bitmapId = 0;
     int m_displayTime = 2000;
@@ -80,6 +84,3 @@ private:
 // Closes the splash of owner (none: nothing); a second call finds no owner
 // link and does nothing.
 void HideSplashScreen(CTalSplashScreen* owner);
-
-// Width and height of a PNG or BMP picture; false when the bytes are neither.
-bool PictureSize(const unsigned char* data, size_t size, int& width, int& height);

@@ -123,6 +123,10 @@ int CWinApp::ExitInstance() {
     return 0;
 }
 
+HICON CWinApp::LoadIcon(UINT id) const {
+    return ::LoadIcon(nullptr, id);
+}
+
 int CWinApp::Run() {
     // Without a main window there is nothing to wait for.
     if (!QCoreApplication::instance() || !m_pMainWnd || !::IsWindow(m_pMainWnd->GetSafeHwnd()))

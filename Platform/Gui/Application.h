@@ -4,6 +4,7 @@
 // the toolkit's offscreen platform (unless QT_QPA_PLATFORM says otherwise):
 // nothing is ever shown and message boxes go to standard error.
 
+#include "Platform/Gui/Images.h"
 #include "Platform/Gui/Wnd.h"
 
 class PLATFORM_API CWinApp : public CCmdTarget {
@@ -17,6 +18,9 @@ public:
     // The message loop; returns when the main window is gone or on
     // PostQuitMessage.
     virtual int Run();
+    // An icon of the current resource module (then the chain) at the
+    // system's icon size; shared, never destroyed by the caller.
+    HICON LoadIcon(UINT id) const;
 
     CWnd* m_pMainWnd = nullptr;
     int m_argc = 0;

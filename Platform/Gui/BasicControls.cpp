@@ -3,6 +3,7 @@
 
 #include "Platform/Gui/ControlImpls.h"
 #include "Platform/Gui/Controls.h"
+#include "Platform/Gui/ImageImpl.h"
 #include "Platform/Gui/Menu.h"
 #include "Platform/Gui/Services.h"
 
@@ -33,15 +34,92 @@ namespace {
 class StaticImpl : public WndImpl {
 public:
     StaticImpl(Kind k, WndImpl* p, int i, DWORD s) : WndImpl(k, p, i, s, 0) {}
+    ~StaticImpl() override { ReleaseOwnImage(); }
     QLabel* label = nullptr;
     QGroupBox* group = nullptr;
+    // The picture shown: the handle as given (the caller keeps it), or one
+    // this control loaded itself and deletes.
+    HANDLE image = nullptr;
+    UINT imageType = IMAGE_BITMAP;
+    bool ownsImage = false;
 
+    bool IsPicture() const {
+        const DWORD type = style & SS_TYPEMASK;
+        return type == SS_BITMAP || type == SS_ICON;
+    }
     void SetText(const QString& value) override {
         text = value;
-        if (label)
+        if (label && !IsPicture())
             label->setText(StripMnemonic(value));
         if (group)
             group->setTitle(value);
+    }
+    // A picture static made from a template: its text names the resource.
+    void AfterCreate() override {
+        if (IsPicture())
+            LoadNamedPicture();
+    }
+    void LoadNamedPicture() {
+        QString name = text.trimmed();
+        if (name.startsWith(u'#'))
+            name.remove(0, 1);
+        bool ok = false;
+        const UINT resourceId = name.toUInt(&ok);
+        if (!ok)
+            return;
+        const bool icon = (style & SS_TYPEMASK) == SS_ICON;
+        const HANDLE loaded =
+            icon ? HANDLE(::LoadIcon(nullptr, resourceId)) : HANDLE(::LoadBitmap(nullptr, resourceId));
+        if (!loaded)
+            return;
+        SetPicture(icon ? IMAGE_ICON : IMAGE_BITMAP, loaded);
+        ownsImage = !icon; // icons are shared
+    }
+    // STM_SETIMAGE: returns the picture shown before, which the caller now keeps.
+    HANDLE SetPicture(UINT type, HANDLE handle) {
+        if (!label || (type != IMAGE_BITMAP && type != IMAGE_ICON))
+            return nullptr;
+        const HANDLE previous = image;
+        ownsImage = false;
+        image = handle;
+        imageType = type;
+        const QImage picture = ImageOfHandle(handle);
+        if (picture.isNull()) {
+            label->setPixmap(QPixmap());
+            return previous;
+        }
+        label->setWordWrap(false);
+        label->setPixmap(QPixmap::fromImage(picture));
+        if (style & SS_REALSIZECONTROL) {
+            label->setScaledContents(true);
+        } else if (style & SS_CENTERIMAGE) {
+            label->setAlignment(Qt::AlignCenter);
+        } else {
+            // The control takes the picture's size, as the window system does.
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->resize(picture.size());
+        }
+        return previous;
+    }
+    void ReleaseOwnImage() {
+        if (ownsImage && image)
+            imageType == IMAGE_ICON ? ::DestroyIcon(static_cast<HICON>(image)) : ::DeleteObject(image);
+        ownsImage = false;
+        image = nullptr;
+    }
+    LRESULT DefProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        switch (message) {
+        case STM_SETIMAGE:
+            return reinterpret_cast<LRESULT>(SetPicture(UINT(wParam), reinterpret_cast<HANDLE>(lParam)));
+        case STM_GETIMAGE:
+            return wParam == imageType ? reinterpret_cast<LRESULT>(image) : 0;
+        case STM_SETICON:
+            return reinterpret_cast<LRESULT>(SetPicture(IMAGE_ICON, reinterpret_cast<HANDLE>(wParam)));
+        case STM_GETICON:
+            return imageType == IMAGE_ICON ? reinterpret_cast<LRESULT>(image) : 0;
+        default:
+            return WndImpl::DefProc(message, wParam, lParam);
+        }
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonRelease && (style & SS_NOTIFY) && watched == widget)
@@ -58,12 +136,33 @@ public:
 
 protected:
     void nextCheckState() override { m_owner->NextState(); }
+    // The whole control rectangle is the button, as for the window system
+    // designed for; the toolkit's own check box takes clicks on its box and
+    // text only, and a box wider than its text ignored clicks in its middle.
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 
 private:
     ButtonImpl* m_owner;
 };
 
 } // namespace
+
+} // namespace Gui
+} // namespace Platform
+
+BOOL CStatic::SetImage(UINT imageId) {
+    auto* impl = dynamic_cast<Platform::Gui::StaticImpl*>(Impl());
+    const HBITMAP bitmap = impl && impl->label ? ::LoadBitmap(nullptr, imageId) : nullptr;
+    if (!bitmap)
+        return FALSE;
+    impl->ReleaseOwnImage();
+    impl->SetPicture(IMAGE_BITMAP, bitmap);
+    impl->ownsImage = true;
+    return TRUE;
+}
+
+namespace Platform {
+namespace Gui {
 
 ButtonImpl::ButtonImpl(Ctl k, WndImpl* p, int i, DWORD s) : WndImpl(Kind::Button, p, i, s, 0) {
     isMenuButton = k == Ctl::MenuButton;
@@ -868,7 +967,9 @@ DWORD KindStyle(Ctl kind) {
 // above it.
 void FitText(WndImpl* impl, Ctl kind, const QRect& rect) {
     QWidget* w = impl->widget;
-    const bool label = kind == Ctl::Static && qobject_cast<QLabel*>(w);
+    const DWORD type = impl->style & SS_TYPEMASK;
+    const bool label =
+        kind == Ctl::Static && qobject_cast<QLabel*>(w) && type != SS_BITMAP && type != SS_ICON;
     const bool box = kind == Ctl::CheckBox || kind == Ctl::AutoCheckBox || kind == Ctl::Auto3State ||
                      kind == Ctl::RadioButton || kind == Ctl::AutoRadioButton;
     if ((!label && !box) || impl->text.isEmpty())

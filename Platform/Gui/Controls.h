@@ -5,17 +5,26 @@
 // window made from a template (SubclassDlgItem / DDX_Control) or create one.
 // All texts are code page 932.
 
+#include "Platform/Gui/Images.h"
 #include "Platform/Gui/Wnd.h"
 
 #include <string>
 #include <vector>
 
-class CImageList;
-
+// A label, a frame or a picture. A picture static (SS_BITMAP, SS_ICON) takes
+// the picture's size unless SS_CENTERIMAGE centres it or SS_REALSIZECONTROL
+// stretches it; made from a template, its text names the resource ("#310").
 class PLATFORM_API CStatic : public CWnd {
 public:
     BOOL Create(const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
-    // Shows an image resource of the current resource module at its own size.
+    // Show the picture of the handle; the caller keeps the handle, and gets
+    // the one shown before back (STM_SETIMAGE, STM_SETICON). Null clears it.
+    HBITMAP SetBitmap(HBITMAP bitmap);
+    HBITMAP GetBitmap() const;
+    HICON SetIcon(HICON icon);
+    HICON GetIcon() const;
+    // Shows a bitmap resource of the current resource module (then the
+    // chain) at its own size; the control keeps the bitmap.
     BOOL SetImage(UINT imageId);
 };
 

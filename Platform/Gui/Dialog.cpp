@@ -50,18 +50,30 @@ private:
     WndImpl* m_owner;
 };
 
-class ResizingWidget : public QWidget {
+// A child dialog (a page, a form): a frame that draws the border when the
+// dialog has WS_BORDER and holds the client area inside it.
+class ChildDialogWidget : public QFrame {
 public:
-    ResizingWidget(QWidget* parent, std::function<void()> onResize)
-        : QWidget(parent), m_onResize(std::move(onResize)) {}
+    ChildDialogWidget(QWidget* parent, std::function<void()> onResize)
+        : QFrame(parent), m_onResize(std::move(onResize)) {
+        client = new QWidget(this);
+    }
+    void SetBorder(bool border) {
+        setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        setLineWidth(1);
+        PlaceClient();
+    }
+    QWidget* client;
 
 protected:
     void resizeEvent(QResizeEvent*) override {
+        PlaceClient();
         if (m_onResize)
             m_onResize();
     }
 
 private:
+    void PlaceClient() { client->setGeometry(contentsRect()); }
     std::function<void()> m_onResize;
 };
 
@@ -77,6 +89,23 @@ public:
             return 0;
         }
         return WndImpl::DefProc(message, wParam, lParam);
+    }
+    QSize ClientSize() const override {
+        // Hidden widgets are laid out only when shown; the frame knows now.
+        if (auto* frame = dynamic_cast<ChildDialogWidget*>(widget))
+            return frame->contentsRect().size();
+        return WndImpl::ClientSize();
+    }
+    void StyleChanged(DWORD before) override {
+        if ((before ^ style) & WS_BORDER)
+            ApplyBorder();
+    }
+    void ApplyBorder() {
+        const bool border = style & WS_BORDER;
+        if (auto* frame = dynamic_cast<ChildDialogWidget*>(widget))
+            frame->SetBorder(border);
+        else if (auto* area = dynamic_cast<QScrollArea*>(widget))
+            area->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
     }
     std::function<void()> onResize;
 };
@@ -95,24 +124,30 @@ DialogImpl* MakeWindow(Kind kind, WndImpl* parent, DWORD style, const QFont& fon
     QWidget* client = nullptr;
     if (child && scroll) {
         auto* area = new QScrollArea(parent ? parent->client : nullptr);
-        area->setFrameShape(style & WS_BORDER ? QFrame::StyledPanel : QFrame::NoFrame);
         area->setWidgetResizable(false);
         client = new QWidget;
         area->setWidget(client);
         w = area;
     } else if (child) {
-        w = new ResizingWidget(parent ? parent->client : nullptr, [impl] {
+        auto* frame = new ChildDialogWidget(parent ? parent->client : nullptr, [impl] {
             if (impl->onResize)
                 impl->onResize();
         });
+        client = frame->client;
+        w = frame;
     } else {
-        w = new DialogWidget(OwnerWidget(parent), impl);
+        auto* dialog = new DialogWidget(OwnerWidget(parent), impl);
+        // No title bar, no frame (a start-up picture, a pop-up panel).
+        if ((style & WS_CAPTION) != WS_CAPTION)
+            dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint);
+        w = dialog;
     }
     w->setFont(font);
     if (client)
         client->setFont(font);
     impl->baseUnits = FontBaseUnits(font);
     impl->Init(w, client);
+    impl->ApplyBorder();
     impl->text = caption;
     if (!child)
         w->setWindowTitle(StripMnemonic(caption));
@@ -140,8 +175,14 @@ int& ModalDepth() {
 
 WndImpl* BuildDialog(const DialogTemplate& t, WndImpl* parent, bool forceChild, CWnd* object, bool scroll) {
     DWORD style = t.style;
-    if (forceChild)
-        style = (style & ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME)) | WS_CHILD;
+    if (forceChild) {
+        // The title bar goes; a border alone stays. WS_CAPTION holds the
+        // WS_BORDER bit too, so only the whole caption takes it away.
+        DWORD strip = WS_POPUP | WS_DLGFRAME | WS_SYSMENU | DS_MODALFRAME;
+        if ((style & WS_CAPTION) == WS_CAPTION)
+            strip |= WS_BORDER;
+        style = (style & ~strip) | WS_CHILD;
+    }
     const QFont font = DialogFont(t.fontFace, t.pointSize);
     DialogImpl* d = MakeWindow(Kind::Dialog, parent, style, font, FromUtf8(t.caption), scroll);
     d->Attach(object);
@@ -163,8 +204,10 @@ WndImpl* BuildDialog(const DialogTemplate& t, WndImpl* parent, bool forceChild, 
     const QRect size =
         DialogUnitsToPixels(QRect(0, 0, layout.size.width(), layout.size.height()), d->baseUnits);
     d->client->resize(size.size());
-    if (d->client != d->widget)
-        d->widget->resize(size.size() + QSize(2, 2));
+    if (auto* frame = qobject_cast<QFrame*>(d->widget); frame && d->client != d->widget) {
+        const int border = qobject_cast<QScrollArea*>(frame) ? 1 : frame->frameWidth();
+        d->widget->resize(size.size() + QSize(2 * border, 2 * border));
+    }
     if (style & WS_CHILD)
         d->Show(style & WS_VISIBLE);
     --d->quiet;

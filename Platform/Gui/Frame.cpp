@@ -2,6 +2,7 @@
 
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/DialogBuilder.h"
+#include "Platform/Gui/ImageImpl.h"
 #include "Platform/Gui/MenuImpl.h"
 #include "Platform/Gui/WndImpl.h"
 
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -29,58 +31,7 @@
 namespace Platform {
 namespace Gui {
 
-// ---- image lists
-
-struct ImageListData {
-    QSize size;
-    std::vector<QPixmap> images;
-};
-
-std::map<HIMAGELIST, ImageListData*>& ImageLists() {
-    static std::map<HIMAGELIST, ImageListData*> lists;
-    return lists;
-}
-
-ImageListData* ImageListOf(HIMAGELIST list) {
-    const auto it = ImageLists().find(list);
-    return it == ImageLists().end() ? nullptr : it->second;
-}
-
-PLATFORM_API QPixmap ImageListPixmap(HIMAGELIST list, int index) {
-    ImageListData* data = ImageListOf(list);
-    if (!data || index < 0 || size_t(index) >= data->images.size())
-        return QPixmap();
-    return data->images[size_t(index)];
-}
-
 namespace {
-
-// Cuts an image resource into images cx wide; the mask colour is clear.
-std::vector<QPixmap> CutStrip(UINT imageId, int cx, COLORREF mask, QSize* size) {
-    std::vector<QPixmap> out;
-    const ImageResource* resource = FindImageResource(imageId);
-    if (!resource)
-        return out;
-    QImage strip;
-    if (!strip.loadFromData(resource->data, int(resource->size)))
-        return out;
-    strip = strip.convertToFormat(QImage::Format_ARGB32);
-    if (mask != CLR_NONE) {
-        const QRgb clear = qRgb(GetRValue(mask), GetGValue(mask), GetBValue(mask));
-        for (int y = 0; y < strip.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
-            for (int x = 0; x < strip.width(); ++x)
-                if ((line[x] & 0xFFFFFF) == (clear & 0xFFFFFF))
-                    line[x] = 0;
-        }
-    }
-    const int width = cx > 0 ? cx : strip.height();
-    for (int x = 0; x + width <= strip.width(); x += width)
-        out.push_back(QPixmap::fromImage(strip.copy(x, 0, width, strip.height())));
-    if (size)
-        *size = QSize(width, strip.height());
-    return out;
-}
 
 // ---- frame
 
@@ -124,6 +75,23 @@ protected:
         if (!m_owner->destroyed)
             if (auto* frame = dynamic_cast<CFrameWnd*>(m_owner->Object()))
                 frame->RecalcLayout();
+    }
+
+private:
+    WndImpl* m_owner;
+};
+
+// The client area of a docking pane: its size changes reach the pane as
+// WM_SIZE, so that the pane lays out its children.
+class PaneClient : public QWidget {
+public:
+    explicit PaneClient(WndImpl* owner) : m_owner(owner) {}
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        if (!m_owner->destroyed)
+            ::SendMessage(m_owner->hwnd, WM_SIZE, 0,
+                          MAKELPARAM(WORD(e->size().width()), WORD(e->size().height())));
     }
 
 private:
@@ -227,53 +195,6 @@ short GetKeyState(int virtualKey) {
         break;
     }
     return down ? short(0x8000) : 0;
-}
-
-// ---- CImageList
-
-CImageList::CImageList() = default;
-
-CImageList::~CImageList() {
-    DeleteImageList();
-}
-
-BOOL CImageList::Create(UINT imageId, int cx, int, COLORREF mask) {
-    if (m_hImageList)
-        return FALSE;
-    auto* data = new ImageListData;
-    data->images = CutStrip(imageId, cx, mask, &data->size);
-    if (data->images.empty()) {
-        delete data;
-        return FALSE;
-    }
-    m_hImageList = reinterpret_cast<HIMAGELIST>(data);
-    ImageLists()[m_hImageList] = data;
-    return TRUE;
-}
-
-BOOL CImageList::Create(int cx, int cy, UINT, int, int) {
-    if (m_hImageList)
-        return FALSE;
-    auto* data = new ImageListData;
-    data->size = QSize(cx, cy);
-    m_hImageList = reinterpret_cast<HIMAGELIST>(data);
-    ImageLists()[m_hImageList] = data;
-    return TRUE;
-}
-
-int CImageList::GetImageCount() const {
-    ImageListData* data = ImageListOf(m_hImageList);
-    return data ? int(data->images.size()) : 0;
-}
-
-BOOL CImageList::DeleteImageList() {
-    ImageListData* data = ImageListOf(m_hImageList);
-    if (!data)
-        return FALSE;
-    ImageLists().erase(m_hImageList);
-    delete data;
-    m_hImageList = nullptr;
-    return TRUE;
 }
 
 // ---- CFrameWnd
@@ -771,7 +692,7 @@ BOOL CDockPane::Create(const char* caption, CFrameWnd* frame, const RECT& rect, 
     auto* impl = new WndImpl(Kind::Pane, frameImpl, int(id), WS_CHILD | WS_VISIBLE, 0);
     auto* dock = new QDockWidget(FromCp932(caption), frameImpl->main);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    auto* client = new QWidget;
+    auto* client = new PaneClient(impl);
     dock->setWidget(client);
     dock->setObjectName(QStringLiteral("pane%1").arg(id));
     impl->Init(dock, client);
@@ -902,7 +823,9 @@ BOOL CFormView::Create(CWnd* parent, UINT id, DWORD style) {
     m_lpDialogTemplate = t;
     WndImpl* impl = BuildDialog(*t, parentImpl, true, this, true);
     impl->id = int(id);
+    const DWORD fromTemplate = impl->style;
     impl->style = (impl->style & ~(WS_VISIBLE | WS_BORDER)) | (style & ~WS_VISIBLE) | WS_CHILD;
+    impl->StyleChanged(fromTemplate); // the view's own border, not the template's
     if (style & WS_EX_CLIENTEDGE)
         impl->exStyle |= WS_EX_CLIENTEDGE;
     impl->Show(style & WS_VISIBLE);

@@ -4,6 +4,7 @@
 // and a view area; and the views shown in it.
 
 #include "Platform/Gui/Dialog.h"
+#include "Platform/Gui/Images.h"
 #include "Platform/Gui/Menu.h"
 
 #include <string>
@@ -11,23 +12,6 @@
 
 class CView;
 class CDockPane;
-
-// Images cut from one image resource (a strip), with a mask colour.
-class PLATFORM_API CImageList {
-public:
-    CImageList();
-    ~CImageList();
-    CImageList(const CImageList&) = delete;
-    CImageList& operator=(const CImageList&) = delete;
-    // Images cx pixels wide from the current resource module's image
-    // resource; pixels of the mask colour become transparent.
-    BOOL Create(UINT imageId, int cx, int grow, COLORREF mask);
-    BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
-    int GetImageCount() const;
-    BOOL DeleteImageList();
-    HIMAGELIST GetSafeHandle() const { return m_hImageList; }
-    HIMAGELIST m_hImageList = nullptr;
-};
 
 // Sent to the frame when the user moves between the tabs of tabbed panes:
 // wParam the tab index, lParam the pane (HWND). "Changing" comes first with

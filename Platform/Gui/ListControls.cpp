@@ -3,6 +3,7 @@
 #include "Platform/Gui/ControlImpls.h"
 #include "Platform/Gui/Controls.h"
 #include "Platform/Gui/Frame.h"
+#include "Platform/Gui/ImageImpl.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,5 +1,7 @@
 #include "Platform/Gui/Resources.h"
 
+#include "Platform/Gui/ImageImpl.h"
+
 #include "Common/Babel.h"
 
 #include <QImage>
@@ -70,6 +72,7 @@ HINSTANCE RegisterResourceModule(const ResourceTable* table, const char* name) {
 }
 
 void UnregisterResourceModule(HINSTANCE module) {
+    Gui::ForgetSharedImages(module);
     Registry& r = registry();
     if (r.current == module)
         r.current = nullptr;
@@ -169,6 +172,26 @@ const ImageResource* FindImageResource(UINT id) {
                 return &t;
         return nullptr;
     });
+}
+
+std::vector<const ImageResource*> FindImageResources(HINSTANCE module, UINT id, bool icons,
+                                                     HINSTANCE* foundIn) {
+    std::vector<const ImageResource*> found;
+    const auto collect = [&](Module& m) {
+        for (const ImageResource& r : icons ? m.table->icons : m.table->images)
+            if (r.id == id)
+                found.push_back(&r);
+        if (!found.empty() && foundIn)
+            *foundIn = reinterpret_cast<HINSTANCE>(&m);
+        return !found.empty();
+    };
+    if (module) {
+        if (Module* m = ModuleOf(module))
+            collect(*m);
+        return found;
+    }
+    Search([&](Module& m) -> const Module* { return collect(m) ? &m : nullptr; });
+    return found;
 }
 
 BOOL GetImageSize(UINT imageId, SIZE* size) {

@@ -125,8 +125,17 @@ struct ResourceTable {
     std::vector<MenuTemplate> menus;
     std::vector<AcceleratorTable> accelerators;
     std::vector<ToolBarTemplate> toolbars;
-    std::vector<ImageResource> images;
+    std::vector<ImageResource> images; // bitmaps (toolbar strips, tree images, pictures)
+    // Icons: a number of their own, apart from the bitmaps'. An icon with
+    // several sizes has one entry per size under the same id.
+    std::vector<ImageResource> icons = {};
 };
+
+// What kuvo_embed_images() (cmake/KuvoEmbedImages.cmake) compiles into a
+// module, for its table's images and icons. Each module that calls it has
+// its own; they are not exported.
+std::vector<ImageResource> KuvoEmbeddedBitmaps();
+std::vector<ImageResource> KuvoEmbeddedIcons();
 
 // The symbol a language library exports.
 using ResourceTableFunction = const ResourceTable* (*)();
@@ -155,6 +164,12 @@ PLATFORM_API const MenuTemplate* FindMenuTemplate(UINT id);
 PLATFORM_API const AcceleratorTable* FindAcceleratorTable(UINT id);
 PLATFORM_API const ToolBarTemplate* FindToolBarTemplate(UINT id);
 PLATFORM_API const ImageResource* FindImageResource(UINT id);
+
+// Every entry with that id among the bitmaps or the icons of one module:
+// module itself, or (null) the first of the current module and the chain
+// that has the id. *foundIn tells which module it was.
+PLATFORM_API std::vector<const ImageResource*> FindImageResources(HINSTANCE module, UINT id, bool icons,
+                                                                  HINSTANCE* foundIn = nullptr);
 
 // The pixel size of an image resource; FALSE when it is missing or unreadable.
 PLATFORM_API BOOL GetImageSize(UINT imageId, SIZE* size);

@@ -636,16 +636,21 @@ BOOL CStatic::Create(const char* text, DWORD style, const RECT& rect, CWnd* pare
     return TRUE;
 }
 
-BOOL CStatic::SetImage(UINT imageId) {
-    WndImpl* impl = Impl();
-    auto* label = impl ? qobject_cast<QLabel*>(impl->widget) : nullptr;
-    const Platform::ImageResource* resource = Platform::FindImageResource(imageId);
-    QPixmap picture;
-    if (!label || !resource || !picture.loadFromData(resource->data, uint(resource->size)))
-        return FALSE;
-    label->setPixmap(picture);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return TRUE;
+HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
+    return reinterpret_cast<HBITMAP>(
+        Send(this, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+}
+
+HBITMAP CStatic::GetBitmap() const {
+    return reinterpret_cast<HBITMAP>(Send(this, STM_GETIMAGE, IMAGE_BITMAP));
+}
+
+HICON CStatic::SetIcon(HICON icon) {
+    return reinterpret_cast<HICON>(Send(this, STM_SETICON, reinterpret_cast<WPARAM>(icon)));
+}
+
+HICON CStatic::GetIcon() const {
+    return reinterpret_cast<HICON>(Send(this, STM_GETICON));
 }
 
 BOOL CButton::Create(const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {

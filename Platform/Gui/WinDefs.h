@@ -70,6 +70,8 @@ constexpr UINT WM_SETTINGCHANGE = 0x001A;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_CONTEXTMENU = 0x007B;
+constexpr UINT WM_GETICON = 0x007F;
+constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_NCDESTROY = 0x0082;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
@@ -88,6 +90,7 @@ constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_MBUTTONDOWN = 0x0207;
+constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT WM_REFLECT_BASE = 0x2000; // reflected notifications: OCM_COMMAND, OCM_NOTIFY
 constexpr UINT OCM_COMMAND = WM_REFLECT_BASE + WM_COMMAND;
@@ -135,6 +138,7 @@ constexpr DWORD WS_CLIPSIBLINGS = 0x04000000;
 constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
 constexpr DWORD WS_CAPTION = 0x00C00000;
 constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_DLGFRAME = 0x00400000;
 constexpr DWORD WS_VSCROLL = 0x00200000;
 constexpr DWORD WS_HSCROLL = 0x00100000;
 constexpr DWORD WS_SYSMENU = 0x00080000;
@@ -182,9 +186,14 @@ constexpr DWORD BS_NOTIFY = 0x4000;
 constexpr DWORD SS_LEFT = 0x0;
 constexpr DWORD SS_CENTER = 0x1;
 constexpr DWORD SS_RIGHT = 0x2;
+constexpr DWORD SS_ICON = 0x3; // a picture: the text names the icon resource ("#128")
 constexpr DWORD SS_BLACKFRAME = 0x7;
+constexpr DWORD SS_BITMAP = 0xE; // a picture: the text names the bitmap resource ("#310")
 constexpr DWORD SS_ETCHEDHORZ = 0x10;
+constexpr DWORD SS_TYPEMASK = 0x1F;
+constexpr DWORD SS_REALSIZECONTROL = 0x40; // the picture is stretched to the control
 constexpr DWORD SS_NOTIFY = 0x100;
+constexpr DWORD SS_CENTERIMAGE = 0x200; // the picture is centred in the control
 constexpr DWORD SS_SUNKEN = 0x1000;
 // combo box
 constexpr DWORD CBS_SIMPLE = 0x1;
@@ -250,6 +259,14 @@ constexpr UINT LBN_DBLCLK = 2;
 constexpr UINT LBN_SETFOCUS = 4;
 constexpr UINT LBN_KILLFOCUS = 5;
 constexpr UINT STN_CLICKED = 0;
+// static messages
+constexpr UINT STM_SETICON = 0x0170;
+constexpr UINT STM_GETICON = 0x0171;
+constexpr UINT STM_SETIMAGE = 0x0172; // wParam IMAGE_BITMAP or IMAGE_ICON, lParam the handle
+constexpr UINT STM_GETIMAGE = 0x0173;
+// WM_SETICON
+constexpr WPARAM ICON_SMALL = 0;
+constexpr WPARAM ICON_BIG = 1;
 
 // ---- notifications through WM_NOTIFY (NMHDR::code)
 constexpr UINT NM_CLICK = 0u - 2u;
@@ -582,6 +599,12 @@ struct LVHITTESTINFO {
 };
 
 // tree view
+// image lists of tree and list views (SetImageList)
+constexpr int TVSIL_NORMAL = 0;
+constexpr int TVSIL_STATE = 2;
+constexpr int LVSIL_NORMAL = 0;
+constexpr int LVSIL_SMALL = 1;
+constexpr int LVSIL_STATE = 2;
 #define TVI_ROOT (reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x10000)))
 #define TVI_FIRST (reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0xFFFF)))
 #define TVI_LAST (reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0xFFFE)))

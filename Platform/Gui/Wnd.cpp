@@ -126,7 +126,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* text, DWORD style, const RECT& re
     WndImpl* owner = parent ? parent->Impl() : nullptr;
     auto* impl = new WndImpl(Platform::Gui::Kind::Window, owner, int(id), style & ~WS_CHILD, exStyle);
     Qt::WindowFlags flags = Qt::Window;
-    if (!(style & WS_CAPTION))
+    if ((style & WS_CAPTION) != WS_CAPTION)
         flags |= Qt::FramelessWindowHint;
     if (exStyle & WS_EX_TOPMOST)
         flags |= Qt::WindowStaysOnTopHint;
@@ -263,6 +263,8 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
         impl->SetEnabled(!(after & WS_DISABLED));
     if ((before ^ after) & WS_VISIBLE)
         impl->Show(after & WS_VISIBLE);
+    if (before != after)
+        impl->StyleChanged(before);
     // A window that holds controls (a dialog, a sheet) is no tab stop itself:
     // the tab order goes through its controls.
     const bool container =
@@ -553,7 +555,8 @@ void CWnd::GetClientRect(RECT* rect) const {
     WndImpl* impl = Impl();
     if (!impl || !rect)
         return;
-    *rect = CRect(0, 0, impl->client->width(), impl->client->height());
+    const QSize size = impl->ClientSize();
+    *rect = CRect(0, 0, size.width(), size.height());
 }
 
 void CWnd::ScreenToClient(POINT* point) const {
@@ -808,6 +811,15 @@ void CWnd::MapMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> handl
 CMenu* CWnd::GetMenu() const {
     WndImpl* impl = Impl();
     return impl && impl->menu ? CMenu::FromHandle(impl->menu) : nullptr;
+}
+
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+}
+
+HICON CWnd::GetIcon(BOOL bigIcon) const {
+    return reinterpret_cast<HICON>(::SendMessage(m_hWnd, WM_GETICON, bigIcon ? ICON_BIG : ICON_SMALL, 0));
 }
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {

@@ -243,6 +243,11 @@ public:
     // -- menus of top-level windows
     CMenu* GetMenu() const;
 
+    // -- the window's icons (title bar, task list, a pane's tab); the caller
+    // keeps the handle. Returns the icon set before (WM_SETICON).
+    HICON SetIcon(HICON icon, BOOL bigIcon);
+    HICON GetIcon(BOOL bigIcon) const;
+
     // -- message handling. WindowProc receives every message; its default
     // dispatches to the handlers below and then to DefWindowProc, the
     // control's own behaviour. A handler that does not call Default() keeps

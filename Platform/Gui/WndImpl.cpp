@@ -1,6 +1,7 @@
 #include "Platform/Gui/WndImpl.h"
 
 #include "Platform/Gui/Application.h"
+#include "Platform/Gui/ImageImpl.h"
 
 #include "Common/Babel.h"
 
@@ -10,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -90,6 +92,27 @@ bool AlreadyRouted(const QKeyEvent* e, QObject* watched) {
     }
     last.event = e;
     last.receiver = watched;
+    return false;
+}
+
+// A button press nobody took goes to the parents as a copy of the event (same
+// time, same place); it too is routed once, where it was delivered first.
+struct RoutedPress {
+    ulong timestamp = 0;
+    QPointF at;
+    Qt::MouseButton button = Qt::NoButton;
+    QPointer<QObject> receiver;
+};
+
+bool AlreadyRouted(const QMouseEvent* e, QObject* watched) {
+    static RoutedPress last;
+    if (last.receiver && last.timestamp == e->timestamp() && last.at == e->globalPosition() &&
+        last.button == e->button()) {
+        for (QObject* o = last.receiver->parent(); o; o = o->parent())
+            if (o == watched)
+                return true;
+    }
+    last = RoutedPress{e->timestamp(), e->globalPosition(), e->button(), watched};
     return false;
 }
 
@@ -263,6 +286,22 @@ LRESULT WndImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (IsTopLevel())
             Destroy();
         return 0;
+    case WM_SETICON: {
+        if (wParam != ICON_SMALL && wParam != ICON_BIG)
+            return 0;
+        HICON& slot = icons[wParam];
+        const HICON previous = slot;
+        slot = reinterpret_cast<HICON>(lParam);
+        QIcon shown;
+        for (HICON icon : icons)
+            if (const QImage image = ImageOfHandle(icon); !image.isNull())
+                shown.addPixmap(QPixmap::fromImage(image));
+        if (widget)
+            widget->setWindowIcon(shown);
+        return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_GETICON:
+        return wParam == ICON_SMALL || wParam == ICON_BIG ? reinterpret_cast<LRESULT>(icons[wParam]) : 0;
     default:
         return 0;
     }
@@ -278,6 +317,10 @@ void WndImpl::SetText(const QString& value) {
     text = value;
     if (IsTopLevel() && widget)
         widget->setWindowTitle(StripMnemonic(value));
+}
+
+QSize WndImpl::ClientSize() const {
+    return client ? client->size() : QSize();
 }
 
 bool WndImpl::IsVisibleSelf() const {
@@ -489,6 +532,36 @@ bool WndImpl::RouteKey(QKeyEvent* e) {
     return eat;
 }
 
+bool WndImpl::RouteMouse(QMouseEvent* e, QObject* watched) {
+    UINT message = 0;
+    switch (e->button()) {
+    case Qt::LeftButton:
+        message = WM_LBUTTONDOWN;
+        break;
+    case Qt::RightButton:
+        message = WM_RBUTTONDOWN;
+        break;
+    case Qt::MiddleButton:
+        message = WM_MBUTTONDOWN;
+        break;
+    default:
+        return false;
+    }
+    if (AlreadyRouted(e, watched))
+        return false;
+    const QPoint at = client->mapFromGlobal(e->globalPosition().toPoint());
+    MSG msg{hwnd, message, 0, MAKELPARAM(WORD(at.x()), WORD(at.y()))};
+    QPointer<QObject> guard(this);
+    for (WndImpl* w = this; w; w = w->parent) {
+        CWnd* o = w->object;
+        if (o && o->PreTranslateMessage(&msg))
+            return true;
+        if (!guard || w->IsTopLevel())
+            break;
+    }
+    return !guard;
+}
+
 bool WndImpl::eventFilter(QObject* watched, QEvent* event) {
     if (destroyed)
         return false;
@@ -513,6 +586,8 @@ bool WndImpl::eventFilter(QObject* watched, QEvent* event) {
         ::SendMessage(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old ? old->hwnd : nullptr), 0);
         return false;
     }
+    case QEvent::MouseButtonPress:
+        return RouteMouse(static_cast<QMouseEvent*>(event), watched);
     case QEvent::ContextMenu: {
         // The window's own menu (WM_CONTEXTMENU) replaces the toolkit's
         // unless its handler lets the default run.

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QMouseEvent;
 class QPixmap;
 class QTimer;
 
@@ -83,6 +84,7 @@ public:
     // Base units of the dialog font (for dialogs and their children).
     QSize baseUnits{6, 12};
     HMENU menu = nullptr; // a frame's menu bar
+    HICON icons[2] = {};  // WM_SETICON: ICON_SMALL, ICON_BIG
     CFont font;           // what GetFont answers
 
     CWnd* Object() const { return object; }
@@ -110,6 +112,11 @@ public:
     virtual void FocusLost() {}
     // The widget that takes the focus for this window.
     virtual QWidget* FocusWidget() const { return widget; }
+    // The size of the client area (inside a border), also while the window
+    // is hidden and the toolkit has not laid it out yet.
+    virtual QSize ClientSize() const;
+    // After ModifyStyle changed style bits the window shows (a border).
+    virtual void StyleChanged(DWORD) {}
 
     void Command(UINT code);
     LRESULT Notify(UINT code, NMHDR* header);
@@ -130,6 +137,8 @@ protected:
     // Key presses: the walk of PreTranslateMessage, WM_KEYDOWN and WM_CHAR;
     // true eats the toolkit's event.
     bool RouteKey(QKeyEvent* event);
+    // Button presses take the same walk (WM_LBUTTONDOWN ...); true eats them.
+    bool RouteMouse(QMouseEvent* event, QObject* watched);
     virtual bool ExtraKeyFilter(QObject*, QKeyEvent*) { return false; }
     // A typed character the control accepts as it is (after WM_CHAR's
     // default); may insert something else instead and return true.
@@ -140,9 +149,6 @@ protected:
     std::unique_ptr<CWnd> defaultObject;
     std::map<UINT_PTR, QTimer*> timers;
 };
-
-// An image of an image list (a null pixmap when there is none).
-PLATFORM_API QPixmap ImageListPixmap(HIMAGELIST list, int index);
 
 // The modifier keys of the key message being handled.
 PLATFORM_API Qt::KeyboardModifiers KeyModifiersNow();

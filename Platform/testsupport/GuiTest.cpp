@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRawFont>
+#include <QSet>
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
@@ -434,7 +435,21 @@ RenderReport RenderToPng(HWND window, const std::string& path) {
     QDir().mkpath(QFileInfo(file).absolutePath());
     report.written = picture.save(file, "PNG");
     report.missingGlyphs = Missing(w);
+    const QImage image = picture.toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height() && colours.size() < 4096; ++y)
+        for (int x = 0; x < image.width() && colours.size() < 4096; ++x)
+            colours.insert(image.pixel(x, y));
+    report.colours = int(colours.size());
     return report;
+}
+
+COLORREF PngPixel(const std::string& path, int x, int y) {
+    QImage image;
+    if (!image.load(QString::fromUtf8(path.c_str()), "PNG") || !image.valid(x, y))
+        return CLR_NONE;
+    const QRgb pixel = image.pixel(x, y);
+    return RGB(BYTE(qRed(pixel)), BYTE(qGreen(pixel)), BYTE(qBlue(pixel)));
 }
 
 std::vector<std::string> MissingGlyphs(HWND window) {

@@ -71,6 +71,8 @@ struct RenderReport {
     int height = 0;
     // "<text>: U+XXXX" for every character the font of its widget cannot draw.
     std::vector<std::string> missingGlyphs;
+    // Distinct colours in the picture (counted up to 4096): 1 is a blank window.
+    int colours = 0;
 };
 // Renders a window (and its children) into a PNG file; also checks its texts.
 RenderReport RenderToPng(HWND window, const std::string& path);
@@ -79,6 +81,9 @@ RenderReport RenderToPng(HWND window, const std::string& path);
 std::vector<std::string> MissingGlyphs(HWND window);
 // The family of the font a control draws with.
 std::string FontFamily(HWND window);
+// The colour of a pixel of a PNG file; CLR_NONE when the file cannot be read
+// or the pixel is outside.
+COLORREF PngPixel(const std::string& path, int x, int y);
 
 } // namespace Test
 } // namespace Platform

@@ -62,23 +62,6 @@ public:
 
 } // namespace
 
-TEST(SplashPicture, SizeComesFromThePictureHeader) {
-    int w = 0;
-    int h = 0;
-    EXPECT_TRUE(PictureSize(kSplashPng, sizeof kSplashPng, w, h));
-    EXPECT_EQ(w, 60);
-    EXPECT_EQ(h, 36);
-    unsigned char bmp[26] = {'B', 'M'};
-    bmp[18] = 0x58, bmp[19] = 0x02;                                 // 600
-    bmp[22] = 0x98, bmp[23] = 0xFE, bmp[24] = 0xFF, bmp[25] = 0xFF; // -360: top-down
-    EXPECT_TRUE(PictureSize(bmp, sizeof bmp, w, h));
-    EXPECT_EQ(w, 600);
-    EXPECT_EQ(h, 360);
-    const unsigned char junk[30] = {'G', 'I', 'F'};
-    EXPECT_FALSE(PictureSize(junk, sizeof junk, w, h));
-    EXPECT_FALSE(PictureSize(kSplashPng, 10, w, h));
-}
-
 TEST_F(SplashScreen, NologoShowsNothingOtherSwitchesDoNot) {
     auto nologo = Make({"-nologo"});
     EXPECT_FALSE(nologo->InitInstance());
@@ -130,17 +113,33 @@ TEST_F(SplashScreen, OptionsDecideWhatClosesIt) {
     Tick(*timed);
     EXPECT_FALSE(timed->IsShown());
 
-    // A key press does nothing with the host's options...
+    // Keys and clicks do nothing with the host's options (Escape and Return
+    // included: no dialog manager closes it)...
     auto plain = Make({});
     ASSERT_TRUE(plain->InitInstance());
-    Platform::Test::PressKey(plain->GetSplashWnd()->GetSafeHwnd(), 'A');
+    const HWND window = plain->GetSplashWnd()->GetSafeHwnd();
+    for (UINT key : {UINT('A'), VK_ESCAPE, VK_RETURN}) {
+        Platform::Test::PressKey(window, key);
+        EXPECT_TRUE(plain->IsShown()) << key;
+    }
+    Platform::Test::Click(window);
+    Platform::Test::RightClick(window);
     EXPECT_TRUE(plain->IsShown());
 
-    // ...and closes it with 0x1.
-    auto onInput = Make({}, CTalSplashScreen::kCloseOnInput);
-    ASSERT_TRUE(onInput->InitInstance());
-    Platform::Test::PressKey(onInput->GetSplashWnd()->GetSafeHwnd(), 'A');
-    EXPECT_FALSE(onInput->IsShown());
+    // ...and close it with 0x1: a key, or a press of any button on the picture.
+    for (int input = 0; input < 3; ++input) {
+        auto onInput = Make({}, CTalSplashScreen::kCloseOnInput);
+        ASSERT_TRUE(onInput->InitInstance());
+        const HWND shown = onInput->GetSplashWnd()->GetSafeHwnd();
+        if (input == 0)
+            Platform::Test::PressKey(shown, 'A');
+        else if (input == 1)
+            Platform::Test::Click(shown);
+        else
+            Platform::Test::RightClick(shown);
+        EXPECT_FALSE(onInput->IsShown()) << input;
+        EXPECT_EQ(onInput->GetSplashWnd(), nullptr) << input;
+    }
 }
 
 TEST_F(SplashScreen, WithoutThePictureThereIsNoWindowAndNoTimer) {
@@ -153,4 +152,37 @@ TEST_F(SplashScreen, WithoutThePictureThereIsNoWindowAndNoTimer) {
     forever->m_nDisplayTime = -1;
     ASSERT_TRUE(forever->InitInstance());
     EXPECT_EQ(forever->GetSplashWnd()->GetTimerPeriod(), 0u);
+}
+
+TEST_F(SplashScreen, ShowsTheProgramsPictureWithoutFrame) {
+    // The program's own picture (Common/Gui/TalSplash.png, embedded in this
+    // test program), drawn as it is, at its size.
+    static const Platform::ResourceTable table = [] {
+        Platform::ResourceTable t;
+        t.images = Platform::KuvoEmbeddedBitmaps();
+        return t;
+    }();
+    const HINSTANCE program = Platform::RegisterResourceModule(&table, "Configurator");
+    {
+        Platform::CResourceScope programScope(program);
+        auto splash = Make({});
+        ASSERT_TRUE(splash->InitInstance());
+        CTalSplashWnd* wnd = splash->GetSplashWnd();
+        ASSERT_NE(wnd, nullptr);
+        EXPECT_EQ(wnd->GetPictureSize().cx, 600);
+        EXPECT_EQ(wnd->GetPictureSize().cy, 360);
+        const std::string rendered = std::string(KUVO_TEST_WORK_DIR) + "/splash.png";
+        const Platform::Test::RenderReport report = Platform::Test::RenderToPng(wnd->GetSafeHwnd(), rendered);
+        ASSERT_TRUE(report.written);
+        EXPECT_EQ(report.width, 600);
+        EXPECT_EQ(report.height, 360);
+        EXPECT_GT(report.colours, 100) << "not a blank window";
+        // Pixel for pixel the picture: no frame, no margin, no scaling.
+        const std::string source = std::string(KUVO_SOURCE_DIR) + "/Common/Gui/TalSplash.png";
+        for (const auto& [x, y] : {std::pair<int, int>{0, 0}, {599, 359}, {60, 150}, {300, 180}, {478, 62}})
+            EXPECT_EQ(Platform::Test::PngPixel(rendered, x, y), Platform::Test::PngPixel(source, x, y))
+                << x << "," << y;
+        HideSplashScreen(splash.get());
+    }
+    Platform::UnregisterResourceModule(program);
 }

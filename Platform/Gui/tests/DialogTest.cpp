@@ -1,5 +1,6 @@
 #include "Platform/Gui/Dialog.h"
 #include "Platform/Gui/Services.h"
+#include "Platform/Gui/WndImpl.h"
 #include "Platform/testsupport/GuiTest.h"
 
 #include "Recorder.h"
@@ -7,6 +8,9 @@
 #include "Common/Babel.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
 
 using Platform::Ctl;
 using Platform::Test::CGuiTest;
@@ -415,4 +419,63 @@ TEST_F(Dialogs, TabFollowsTheTemplateOrderThroughTabStopsOnly) {
     Platform::Test::Type(dialog.GetDlgItem(2)->GetSafeHwnd(), "ab1");
     EXPECT_EQ(dialog.GetDlgItemText(2), "AB1");
     dialog.DestroyWindow();
+}
+
+namespace {
+
+// The colour of a window's pixel as drawn.
+QRgb PixelOf(CWnd& window, int x, int y) {
+    return Platform::Gui::WndImpl::FromHandle(window.GetSafeHwnd())->widget->grab().toImage().pixel(x, y);
+}
+
+} // namespace
+
+TEST_F(Dialogs, ChildDialogsLoseTheTitleBarButKeepTheBorderTheTemplateAsksFor) {
+    const Platform::DialogTemplate top = {70, "top", 200, 150, WS_POPUP | WS_CAPTION, "MS UI Gothic", 9, {}};
+    CDialog parent;
+    ASSERT_TRUE(parent.CreateIndirect(&top, nullptr));
+    struct Case {
+        const char* name;
+        DWORD style;
+        bool border;
+    };
+    const Case cases[] = {
+        {"border", WS_CHILD | WS_VISIBLE | WS_BORDER, true},
+        {"border and pop-up bits", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_SYSMENU | DS_MODALFRAME, true},
+        {"caption", WS_CHILD | WS_VISIBLE | WS_CAPTION, false},
+        {"caption and system menu", WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, false},
+        {"nothing", WS_CHILD | WS_VISIBLE, false},
+    };
+    for (const Case& c : cases) {
+        const Platform::DialogTemplate form = {71, "", 100, 60, c.style, "MS UI Gothic", 9, {}};
+        CDialog child;
+        ASSERT_TRUE(child.CreateIndirect(&form, &parent)) << c.name;
+        const DWORD style = child.GetStyle();
+        EXPECT_EQ(bool(style & WS_BORDER), c.border) << c.name;
+        EXPECT_FALSE(style & (WS_DLGFRAME | WS_SYSMENU | DS_MODALFRAME | WS_POPUP)) << c.name;
+        CRect window, client;
+        child.GetWindowRect(&window);
+        child.GetClientRect(&client);
+        const int edge = c.border ? 2 : 0;
+        EXPECT_EQ(client.Width(), window.Width() - edge) << c.name;
+        EXPECT_EQ(client.Height(), window.Height() - edge) << c.name;
+        // The border is drawn: the corner differs from the inside.
+        EXPECT_EQ(PixelOf(child, 0, 0) != PixelOf(child, 20, 20), c.border) << c.name;
+        child.DestroyWindow();
+    }
+
+    // A border given or taken later changes the client area at once, also
+    // while the window is hidden.
+    const Platform::DialogTemplate plain = {72, "", 100, 60, WS_CHILD, "MS UI Gothic", 9, {}};
+    CDialog later;
+    ASSERT_TRUE(later.CreateIndirect(&plain, &parent));
+    CRect before, after;
+    later.GetClientRect(&before);
+    later.ModifyStyle(0, WS_BORDER);
+    later.GetClientRect(&after);
+    EXPECT_EQ(after.Width(), before.Width() - 2);
+    later.ModifyStyle(WS_BORDER, 0);
+    later.GetClientRect(&after);
+    EXPECT_EQ(after.Width(), before.Width());
+    parent.DestroyWindow();
 }

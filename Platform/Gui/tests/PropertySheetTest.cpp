@@ -195,6 +195,57 @@ TEST_F(Sheets, EmbeddedSheetSwitchesPagesAndPagesAreChildren) {
     frame.DestroyWindow();
 }
 
+TEST_F(Sheets, ClicksReachTheControlsOfAnEmbeddedSheetsPage) {
+    // A pop-up holding a form that holds the sheet, as the plug-ins' views do.
+    // The boxes are much wider than their texts: a click in the middle of the
+    // control's rectangle is a click on the button.
+    const Platform::DialogTemplate top = {320, "top", 300, 220, WS_POPUP | WS_CAPTION, "MS UI Gothic", 9, {}};
+    const Platform::DialogTemplate form = {321, "", 290, 210, WS_CHILD | WS_VISIBLE, "MS UI Gothic", 9, {}};
+    const Platform::DialogTemplate boxes = {322,
+                                            "boxes",
+                                            250,
+                                            100,
+                                            WS_CHILD,
+                                            "MS UI Gothic",
+                                            9,
+                                            {
+                                                {3200, Ctl::AutoCheckBox, "使用する", 7, 7, 200, 10},
+                                                {3201, Ctl::AutoRadioButton, "A", 7, 22, 200, 10, WS_GROUP},
+                                                {3202, Ctl::AutoRadioButton, "B", 7, 37, 200, 10},
+                                                {3203, Ctl::CheckBox, "手動", 7, 52, 200, 10},
+                                            }};
+    CDialog frame;
+    ASSERT_TRUE(frame.CreateIndirect(&top, nullptr));
+    Platform::Test::ShowAndActivate(frame.GetSafeHwnd());
+    CDialog holder;
+    ASSERT_TRUE(holder.CreateIndirect(&form, &frame));
+    CPropertyPage page(&boxes);
+    std::vector<UINT> clicked;
+    page.MapControlRange(BN_CLICKED, 3200, 3203, [&](UINT id) { clicked.push_back(id); });
+    CPropertySheet sheet;
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create(&holder, WS_CHILD | WS_VISIBLE));
+
+    struct Case {
+        int id;
+        UINT checkAfter;
+    };
+    const Case cases[] = {
+        {3200, BST_CHECKED}, {3200, BST_UNCHECKED}, {3202, BST_CHECKED},
+        {3201, BST_CHECKED}, {3203, BST_UNCHECKED}, // a plain check box changes only by code, but still
+                                                    // notifies
+    };
+    for (const Case& c : cases) {
+        clicked.clear();
+        Platform::Test::Click(page.GetDlgItem(c.id)->GetSafeHwnd());
+        EXPECT_EQ(page.IsDlgButtonChecked(c.id), c.checkAfter) << c.id;
+        EXPECT_EQ(clicked, std::vector<UINT>{UINT(c.id)}) << c.id;
+    }
+    EXPECT_EQ(page.IsDlgButtonChecked(3202), BST_UNCHECKED) << "A took B's place in the group";
+    sheet.DestroyWindow();
+    frame.DestroyWindow();
+}
+
 TEST_F(Sheets, WizardButtonsFollowTheActivePage) {
     Platform::CModalDialogDriver driver;
     driver.handlers.push_back([&](HWND sheetWindow) {

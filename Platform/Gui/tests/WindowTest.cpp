@@ -4,6 +4,7 @@
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Frame.h"
 #include "Platform/Gui/Services.h"
+#include "Platform/Gui/WndImpl.h"
 #include "Platform/testsupport/GuiTest.h"
 
 #include <QAbstractButton>
@@ -173,4 +174,82 @@ TEST_F(Windows, WindowModeMessageBoxMapsItsButtons) {
         request.type = c.type;
         EXPECT_EQ(Platform::WindowMessageBox(request), c.expected) << c.type;
     }
+}
+
+TEST_F(Windows, PopupsWithoutTitleBarHaveNoFrame) {
+    struct Case {
+        const char* name;
+        DWORD style;
+        bool frameless;
+    };
+    const Case cases[] = {
+        {"pop-up", WS_POPUP, true},
+        {"pop-up with a border", WS_POPUP | WS_BORDER, true},
+        {"pop-up with a caption", WS_POPUP | WS_CAPTION, false},
+        {"dialog frame and caption", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, false},
+    };
+    for (const Case& c : cases) {
+        const Platform::DialogTemplate t = {75, "", 60, 40, c.style, "MS UI Gothic", 9, {}};
+        CDialog dialog;
+        ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr)) << c.name;
+        QWidget* w = Platform::Gui::WndImpl::FromHandle(dialog.GetSafeHwnd())->widget;
+        EXPECT_EQ(bool(w->windowFlags() & Qt::FramelessWindowHint), c.frameless) << c.name << ", template";
+        dialog.DestroyWindow();
+
+        CWnd window;
+        ASSERT_TRUE(window.CreateEx(0, "", c.style, CRect(0, 0, 60, 40), nullptr, 0)) << c.name;
+        w = Platform::Gui::WndImpl::FromHandle(window.GetSafeHwnd())->widget;
+        EXPECT_EQ(bool(w->windowFlags() & Qt::FramelessWindowHint), c.frameless) << c.name << ", window";
+        window.DestroyWindow();
+    }
+}
+
+namespace {
+
+// Records the button presses that pass by; eats them when asked.
+class CPressLog : public CDialog {
+public:
+    BOOL PreTranslateMessage(MSG* msg) override {
+        if (msg->message == WM_LBUTTONDOWN || msg->message == WM_RBUTTONDOWN)
+            presses.push_back({msg->message, ::GetDlgCtrlID(msg->hwnd)});
+        if (eat && msg->message == WM_LBUTTONDOWN)
+            return TRUE;
+        return CDialog::PreTranslateMessage(msg);
+    }
+    std::vector<std::pair<UINT, int>> presses;
+    bool eat = false;
+};
+
+} // namespace
+
+TEST_F(Windows, ButtonPressesWalkPreTranslateMessageOnceFromTheWindowUnderTheMouse) {
+    const Platform::DialogTemplate t = {76,
+                                        "presses",
+                                        120,
+                                        60,
+                                        WS_POPUP | WS_CAPTION,
+                                        "MS UI Gothic",
+                                        9,
+                                        {
+                                            {5, Ctl::AutoCheckBox, "box", 7, 7, 80, 10},
+                                            {6, Ctl::Static, "label", 7, 25, 80, 10},
+                                        }};
+    CPressLog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr));
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    const HWND box = GetDlgItem(dialog.GetSafeHwnd(), 5);
+
+    Platform::Test::Click(box);
+    Platform::Test::Click(GetDlgItem(dialog.GetSafeHwnd(), 6)); // a label passes the press to its dialog
+    Platform::Test::RightClick(box);
+    const std::vector<std::pair<UINT, int>> expected = {
+        {WM_LBUTTONDOWN, 5}, {WM_LBUTTONDOWN, 6}, {WM_RBUTTONDOWN, 5}};
+    EXPECT_EQ(dialog.presses, expected);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(5), BST_CHECKED);
+
+    // Eaten, the press never reaches the box.
+    dialog.eat = true;
+    Platform::Test::Click(box);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(5), BST_CHECKED);
+    dialog.DestroyWindow();
 }

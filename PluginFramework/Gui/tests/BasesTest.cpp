@@ -241,7 +241,7 @@ TEST_F(FormManager, PagesAreParkedUnderTheirIndexAndTheShownOneIsTheMainPane) {
     EXPECT_TRUE(forms.Pages()[1].view->GetStyle() & WS_VISIBLE);
     EXPECT_EQ(log.calls, std::vector<std::string>{"init 59648"}) << "a page re-reads its model when shown";
     CRect rect;
-    forms.Pages()[1].view->GetClientRect(&rect);
+    forms.Pages()[1].view->GetWindowRect(&rect);
     EXPECT_EQ(rect.Width(), 300) << "the frame laid the view out";
 
     forms.ActivateForm(2);

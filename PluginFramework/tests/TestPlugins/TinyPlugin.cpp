@@ -8,6 +8,9 @@
 //         name="..."            display name (default: the library's name)
 //         section="..."         element of its project section (default Tiny<Kind>)
 //         pages="n"             pages built by New/Open/MigrateProject (default 0)
+//         parents="-1,0,x,1"    page i's parent index (default: -1 for page 0, else 0);
+//                               "x": the plug-in does not answer for that page
+//         bitmap="true"         GetBitmap gives two 16 x 16 images (red, blue on magenta)
 //         validate="false"      Validate answers false (a project section may say so too)
 //         relay="k"             unknown REQ_GET_PARAM keys go to kind k through UM_GET_PLUGIN_VALUE
 //         startResult="n"       what ZoltpStartPlugin answers (default 0)
@@ -37,6 +40,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/TalFileVersion.h"
+#include "Platform/Gui/Frame.h"
 #include "Platform/Gui/Resources.h"
 #include "Platform/Window.h"
 
@@ -44,6 +48,7 @@
 #include <boost/property_tree/xml_parser.hpp>
 #include <tinyxml.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -166,6 +171,8 @@ struct TinySettings {
     std::string name = TINY_NAME;
     std::string section = "Tiny" TINY_KIND_NAME;
     int pages = 0;
+    std::vector<std::string> parents;
+    bool bitmap = false;
     int relayKind = 0;
     int startResult = 0;
     bool nullGuid = false;
@@ -191,19 +198,66 @@ struct TinySettings {
         if (const char* v = tiny->Attribute("initProject"))
             initProject = v;
         tiny->QueryIntAttribute("pages", &pages);
+        if (const char* v = tiny->Attribute("parents")) {
+            std::stringstream list(v);
+            for (std::string parent; std::getline(list, parent, ',');)
+                parents.push_back(parent);
+        }
         tiny->QueryIntAttribute("relay", &relayKind);
         tiny->QueryIntAttribute("startResult", &startResult);
+        if (const char* v = tiny->Attribute("bitmap"))
+            bitmap = std::strcmp(v, "true") == 0;
         if (const char* v = tiny->Attribute("nullGuid"))
             nullGuid = std::strcmp(v, "true") == 0;
         defaults.ReadFrom(tiny);
     }
 };
 
+// The strip of the page pictures, a 32 x 16 BMP: a red and a blue square on magenta.
+const std::vector<unsigned char>& PageStrip() {
+    static const std::vector<unsigned char> strip = [] {
+        std::vector<unsigned char> out = {'B', 'M'};
+        auto put32 = [&out](uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                out.push_back(static_cast<unsigned char>(v >> (8 * i)));
+        };
+        put32(54 + 32 * 16 * 3);
+        put32(0);
+        put32(54);
+        put32(40);
+        put32(32);
+        put32(16);
+        out.insert(out.end(), {1, 0, 24, 0});
+        for (int i = 0; i < 6; ++i)
+            put32(0);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const bool inside = x % 16 >= 3 && x % 16 < 13 && y >= 3 && y < 13;
+                const unsigned char blue = inside ? (x < 16 ? 0 : 255) : 255;
+                const unsigned char red = inside ? (x < 16 ? 255 : 0) : 255;
+                out.insert(out.end(), {blue, 0, red});
+            }
+        }
+        return out;
+    }();
+    return strip;
+}
+
+const Platform::ResourceTable& PageImages() {
+    static const Platform::ResourceTable table = [] {
+        Platform::ResourceTable t;
+        t.images = {{9100 + TINY_KIND, PageStrip().data(), PageStrip().size()}};
+        return t;
+    }();
+    return table;
+}
+
 // Pages without windows of the screen: each view is a message window, so
 // handles are real and the requests can be followed.
 class CTinyForms : public GUI::IZoltpFormManager {
 public:
-    void Create(int count, const std::string& name) {
+    void Create(int count, const std::string& name, const std::vector<std::string>& parents) {
+        m_parents = parents;
         for (int i = 0; i < count; ++i) {
             const int index = static_cast<int>(m_views.size());
             m_views.push_back(std::make_unique<Platform::CMessageWindow>(nullptr));
@@ -216,11 +270,14 @@ public:
     bool GetPageEntry(unsigned index, GUI::ZoltpPageEntry& entry) const override {
         if (index >= m_views.size())
             return false;
+        const std::string parent = index < m_parents.size() ? m_parents[index] : std::string();
+        if (parent == "x")
+            return false;
         entry.view = m_views[index]->GetSafeHwnd();
         entry.caption = m_captions[index];
         entry.image = static_cast<int>(index);
         entry.selectedImage = static_cast<int>(index);
-        entry.parentIndex = index == 0 ? -1 : 0;
+        entry.parentIndex = !parent.empty() ? std::atoi(parent.c_str()) : index == 0 ? -1 : 0;
         return true;
     }
 
@@ -257,6 +314,7 @@ public:
 private:
     std::vector<std::unique_ptr<Platform::CMessageWindow>> m_views;
     std::vector<std::string> m_captions;
+    std::vector<std::string> m_parents;
     unsigned m_current = 0;
 };
 
@@ -470,6 +528,9 @@ public:
 
     void Finish() override {
         logCall("Finish");
+        // The table goes with the library.
+        if (m_images)
+            Platform::UnregisterResourceModule(m_images);
         m_forms.DestroyAllForms();
         FreeLanguageLibrary();
         delete this;
@@ -496,7 +557,13 @@ public:
     int GetIconResourceId() override { return 9000 + TINY_KIND; }
     int GetBitmapResourceId() override { return 9100 + TINY_KIND; }
     HICON GetIcon() override { return nullptr; }
-    HBITMAP GetBitmap() override { return nullptr; }
+    HBITMAP GetBitmap() override {
+        if (!m_settings.bitmap)
+            return nullptr;
+        if (!m_images)
+            m_images = Platform::RegisterResourceModule(&PageImages(), TINY_NAME);
+        return LoadBitmap(m_images, 9100 + TINY_KIND);
+    }
 
     int HandleRequest(unsigned code, WPARAM wParam, LPARAM lParam) override {
         logCall("HandleRequest " + std::to_string(code) + " " + std::to_string(wParam));
@@ -594,11 +661,12 @@ private:
             LogLine(LogOutput, "Cannot read the " + m_settings.section + " section of " + text(projectFile),
                     ZOLTP_LOG_ERROR);
         if (m_forms.GetPageCount() == 0)
-            m_forms.Create(m_settings.pages, m_settings.name);
+            m_forms.Create(m_settings.pages, m_settings.name, m_settings.parents);
         return opened;
     }
 
     TinySettings m_settings;
+    HINSTANCE m_images = nullptr;
     CTalFileVersion m_version;
     CTinyForms m_forms;
     std::string m_vendor;

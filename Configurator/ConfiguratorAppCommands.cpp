@@ -1,0 +1,248 @@
+// The window mode of the application: its start-up up to the shown frame and
+// the application's menu commands.
+
+#include "Configurator/ConfiguratorApp.h"
+
+#include "Common/Gui/TalSplashScreen.h"
+#include "Common/NativePath.h"
+#include "Common/PathUtils.h"
+#include "Common/TalCommandLineInfo.h"
+#include "Configurator/AboutDlg.h"
+#include "Configurator/BatchCommand.h"
+#include "Configurator/Configuration.h"
+#include "Configurator/FrameResources.h"
+#include "Configurator/GenerationDriver.h"
+#include "Configurator/HostStrings.h"
+#include "Configurator/MainFrame.h"
+#include "Configurator/PluginManager.h"
+#include "Configurator/ProjectFileDialog.h"
+#include "Configurator/ProjectManager.h"
+#include "Configurator/ProjectProperty.h"
+#include "Configurator/ProjectWizard.h"
+#include "Configurator/ToolsOptions.h"
+#include "Platform/Gui/Desktop.h"
+#include "Platform/Gui/Resources.h"
+#include "Platform/Gui/Services.h"
+#include "Platform/MessageBox.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kProjectExtension = "tvc";
+
+CProject* CurrentProject() {
+    return CProjectManager::GetInstance()->GetCurrentProject();
+}
+
+} // namespace
+
+HostDialogs DefaultHostDialogs() {
+    HostDialogs dialogs;
+    dialogs.newProjectWizard = [](ProjectSetup& setup) { return RunNewProjectWizard(setup); };
+    dialogs.projectProperties = [](CWnd* parent) {
+        if (CProject* project = CurrentProject())
+            RunProjectProperties(*project, parent);
+    };
+    dialogs.toolsOptions = [](CWnd* parent) {
+        CConfiguratorApp* app = GetConfiguratorApp();
+        return app && RunOptionsDialog(app->GetOptions(), app->GetSettingsFilePath(), parent);
+    };
+    dialogs.about = [](CWnd* parent) { RunAboutBox(parent); };
+    return dialogs;
+}
+
+void CConfiguratorApp::MapCommands() {
+    m_dialogs = DefaultHostDialogs();
+    MapCommand(ID_FILE_NEW_PROJECT, [this] { OnNewProject(); });
+    MapCommand(ID_FILE_OPEN_PROJECT, [this] { OnOpenProject(); });
+    MapCommand(ID_FILE_CLOSE_PROJECT, [this] { OnCloseProject(); });
+    MapCommand(ID_FILE_SAVE_PROJECT, [this] { OnSaveProject(); });
+    MapCommand(ID_GENERATE_SOURCE, [this] { OnGenerateSource(); });
+    MapCommand(ID_PROJECT_PROPERTIES, [this] { OnProjectProperties(); });
+    MapCommand(ID_TOOLS_OPTIONS, [this] { OnToolsOptions(); });
+    MapCommand(ID_HELP_VIEW, [this] { OnHelp(); });
+    MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    MapCommand(ID_APP_EXIT, [this] {
+        // Closing the frame runs its unsaved-change check.
+        if (m_pMainWnd && m_pMainWnd->GetSafeHwnd())
+            m_pMainWnd->SendMessage(WM_CLOSE);
+    });
+    for (UINT id : {ID_FILE_CLOSE_PROJECT, ID_FILE_SAVE_PROJECT, ID_GENERATE_SOURCE, ID_PROJECT_PROPERTIES})
+        MapUpdateUI(id, [](CCmdUI* ui) { ui->Enable(CurrentProject() != nullptr); });
+    for (UINT id : {ID_FILE_NEW_PROJECT, ID_FILE_OPEN_PROJECT, ID_TOOLS_OPTIONS, ID_HELP_VIEW, ID_APP_ABOUT,
+                    ID_APP_EXIT})
+        MapUpdateUI(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
+}
+
+bool CConfiguratorApp::CreateMainFrame() {
+    m_mainFrame = std::make_unique<CMainFrame>();
+    if (!m_mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN)) {
+        m_mainFrame.reset();
+        return false;
+    }
+    m_pMainWnd = m_mainFrame.get();
+    m_mainFrame->DragAcceptFiles();
+    CProjectManager* projects = CProjectManager::GetInstance();
+    projects->SetInteractive(true);
+    projects->SetWizard([this](ProjectSetup& setup) {
+        return m_dialogs.newProjectWizard ? m_dialogs.newProjectWizard(setup) : false;
+    });
+    return true;
+}
+
+BOOL CConfiguratorApp::InitInstance() {
+    Platform::SetApplicationTitle(LoadHostString(IDS_APP_TITLE));
+    CTalCommandLineInfo commandLine;
+    commandLine.ParseCommandLine(m_argc, m_argv);
+    if (!LoadCompilerDefinitions()) {
+        m_exitStatus = kExitStartFailed;
+        return FALSE;
+    }
+    LoadOptions();
+    const LANGID language = ChooseLanguage();
+    const HINSTANCE resources = RegisterFrameResources();
+    if (!m_languageLibrary)
+        AfxSetResourceHandle(resources);
+    // The start-up picture, unless a project is named with -f; -nologo keeps it hidden.
+    std::string value;
+    if (!commandLine.Lookup("f", value)) {
+        m_splash = std::make_unique<CTalSplashScreen>();
+        m_splash->InitInstance();
+    }
+    if (!CreateMainFrame())
+        return FALSE;
+    DiscoverPlugins(m_mainFrame.get(), language);
+
+    // The project named on the command line: -f, else the first plain
+    // argument that is not the value of -o (which alone does nothing here).
+    std::string named;
+    if (commandLine.Lookup("f", value))
+        named = value;
+    else if (!(commandLine.Lookup("o", value) && value == commandLine.m_strFileName))
+        named = commandLine.m_strFileName;
+    if (!named.empty()) {
+        CProjectManager::GetInstance()->OpenProject(named);
+        // A name relative to the current folder still remembers a real folder.
+        std::error_code error;
+        const std::string absolute =
+            FromNativePath(fs::absolute(ToNativePath(named), error).lexically_normal().string());
+        SaveOutputFolderOption(GetDirectoryName(error ? named : absolute));
+    }
+
+    m_mainFrame->CenterWindow();
+    m_mainFrame->ShowWindow(SW_SHOW);
+    m_mainFrame->UpdateWindow();
+    return TRUE;
+}
+
+void CConfiguratorApp::OpenProjectFrom(const std::string& path) {
+    CWaitCursor wait;
+    if (CProjectManager::GetInstance()->OpenProject(path) != CProjectManager::OpenResult::NotOpened &&
+        CurrentProject())
+        SaveOutputFolderOption(GetDirectoryName(path));
+}
+
+void CConfiguratorApp::OnNewProject() {
+    CWaitCursor wait;
+    CProjectManager::GetInstance()->OnFileNew();
+}
+
+void CConfiguratorApp::OnOpenProject() {
+    std::string path;
+    if (!ShowProjectFileDialog(AFX_IDS_OPENFILE, kProjectExtension, std::string(),
+                               OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, true, path))
+        return;
+    OpenProjectFrom(path);
+}
+
+void CConfiguratorApp::OnCloseProject() {
+    if (CurrentProject())
+        CProjectManager::GetInstance()->CloseProject();
+}
+
+void CConfiguratorApp::OnSaveProject() {
+    CProject* project = CurrentProject();
+    if (!project)
+        return;
+    // The dialog shows on every save, pre-filled with the project's file.
+    std::string path =
+        project->projectFile.empty() ? std::string(CProject::kDefaultFileName) : project->projectFile;
+    if (!ShowProjectFileDialog(AFX_IDS_SAVEFILE, kProjectExtension, std::string(),
+                               OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, false, path))
+        return;
+    CWaitCursor wait;
+    SaveProjectAs(path);
+}
+
+void CConfiguratorApp::OnGenerateSource() {
+    if (m_mainFrame)
+        m_mainFrame->ClearOutput();
+    CProject* project = CurrentProject();
+    if (!project)
+        return;
+    if (!ValidateAllPlugins()) {
+        OutputLine("\n");
+        OutputLine(LoadHostString(IDS_GENERATION_ABORTED));
+        return;
+    }
+    std::string folder;
+    CConfigurationElement* saved =
+        CConfigurationManager::FindProperty(m_options, "SourceGen.General.OutputFolder");
+    if (saved)
+        folder = saved->value;
+    if (folder.empty())
+        folder = GetMyDocumentsPath();
+    CFolderPickerDialog browser(folder.c_str(), 0x51, m_pMainWnd);
+    browser.m_request.title = "Generate source to the folder:";
+    if (browser.DoModal() != IDOK)
+        return;
+    folder = browser.GetFolderPath();
+
+    const CMProjectPropGeneral properties = project->properties;
+    OutputLine(LoadHostString(IDS_GENERATION_START));
+    OutputLine("\n");
+    CWaitCursor wait;
+    GenerateAllSources(folder, GetCompilerName());
+    if (properties.outputResource)
+        OutputAllResources(folder);
+    OutputLine("\n");
+    OutputLine(LoadHostString(IDS_GENERATION_END));
+
+    if (CConfigurationManager::FindProperty(m_options, "SourceGen.General")) {
+        if (CConfigurationManager::FindProperty(m_options, "SourceGen.General.SaveOutputFolder"))
+            SaveOutputFolderOption(folder);
+        CConfigurationElement* open =
+            CConfigurationManager::FindProperty(m_options, "SourceGen.General.OpenOutputFolder");
+        if (open && ParseBoolOption(open))
+            Platform::OpenFolder(folder);
+    }
+    if (properties.runModule)
+        RunPostGenerationBatch(folder, properties, project->setup.profile,
+                               [this](const std::string& line) { OutputLine(line); });
+}
+
+void CConfiguratorApp::OnProjectProperties() {
+    if (CurrentProject() && m_dialogs.projectProperties)
+        m_dialogs.projectProperties(m_pMainWnd);
+}
+
+void CConfiguratorApp::OnToolsOptions() {
+    if (m_dialogs.toolsOptions)
+        m_dialogs.toolsOptions(m_pMainWnd);
+}
+
+void CConfiguratorApp::OnHelp() {
+    // The viewer is a program of its own in the root's Document folder.
+    const std::string folder = GetFolderMacro("$(KUVO_ROOT)") + "/Document";
+    if (!Platform::StartProgram(folder + "/" + kHelpViewerName, folder))
+        MessageBox(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr, "Error : cannot open help", nullptr,
+                   MB_ICONWARNING);
+}
+
+void CConfiguratorApp::OnAppAbout() {
+    if (m_dialogs.about)
+        m_dialogs.about(m_pMainWnd);
+}

@@ -1,0 +1,119 @@
+#include "Configurator/NavigationWnd.h"
+
+#include "Configurator/PluginBase.h"
+
+#include <map>
+
+CNavigationWnd::CNavigationWnd(CPluginBase* plugin) : m_plugin(plugin) {
+    MapNotify(TVN_SELCHANGING, kTreeId, [this](NMHDR*, LRESULT* result) {
+        // Every plug-in commits the page being left; the move is allowed.
+        Notify(0);
+        *result = 0;
+    });
+    MapNotify(TVN_SELCHANGED, kTreeId, [this](NMHDR* header, LRESULT* result) {
+        const auto* tree = reinterpret_cast<const NMTREEVIEW*>(header);
+        if (tree->itemNew.hItem)
+            SelectPage(static_cast<unsigned>(tree->itemNew.lParam));
+        *result = 0;
+    });
+}
+
+CNavigationWnd::~CNavigationWnd() = default;
+
+BOOL CNavigationWnd::Create(CFrameWnd* frame, UINT id) {
+    CZoltpPluginFunctions* table = m_plugin ? m_plugin->GetTable() : nullptr;
+    if (!table)
+        return FALSE;
+    ZoltpPluginInfo info{};
+    if (table->GetPluginInfo)
+        table->GetPluginInfo(&info);
+    const char* caption = info.displayName ? info.displayName : "";
+    if (!CDockPane::Create(caption, frame, CRect(0, 0, 200, 200), id, CBRS_ALIGN_LEFT))
+        return FALSE;
+    // A tree that cannot be made leaves the pane empty.
+    const DWORD style = WS_CHILD | WS_VISIBLE | TVS_FULLROWSELECT | TVS_SHOWSELALWAYS | TVS_LINESATROOT;
+    if (m_wndTree.Create(style, CRect(0, 0, 0, 0), this, kTreeId)) {
+        // The pages' pictures: the plug-in's bitmap cut into 16-pixel images,
+        // magenta clear. Without one the tree has no images.
+        m_images.reset();
+        const HBITMAP bitmap = table->GetBitmap ? table->GetBitmap() : nullptr;
+        SIZE size{};
+        if (bitmap && GetBitmapSize(bitmap, &size)) {
+            m_images = std::make_unique<CImageList>();
+            m_images->Create(16, size.cy, 0, 0, 0);
+            m_images->Add(bitmap, RGB(255, 0, 255));
+            m_wndTree.SetImageList(m_images.get(), 0);
+        }
+        FillTree();
+    }
+    AdjustLayout();
+    return TRUE;
+}
+
+void CNavigationWnd::FillTree() {
+    if (!m_wndTree.GetSafeHwnd())
+        return;
+    m_wndTree.DeleteAllItems();
+    CZoltpPluginFunctions* table = m_plugin->GetTable();
+    if (!table || !table->HandleRequest)
+        return;
+    int count = 0;
+    table->HandleRequest(REQ_GET_PAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count));
+    std::map<int, HTREEITEM> items;
+    for (int i = 0; i < count; ++i) {
+        char caption[256] = {};
+        ZoltpPageInfo page{nullptr, caption, 0, 0, 0};
+        if (!table->HandleRequest(REQ_GET_PAGE_INFO, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&page)))
+            continue;
+        caption[sizeof(caption) - 1] = '\0';
+        // A parent not inserted before (or -1) puts the page at the root.
+        const auto parent = items.find(page.parentIndex);
+        const HTREEITEM item = m_wndTree.InsertItem(caption, page.image, page.selectedImage,
+                                                    parent == items.end() ? TVI_ROOT : parent->second);
+        m_wndTree.SetItemData(item, static_cast<uintptr_t>(i));
+        items[i] = item;
+    }
+    for (const auto& entry : items) {
+        if (m_wndTree.ItemHasChildren(entry.second))
+            m_wndTree.Expand(entry.second, TVE_EXPAND);
+    }
+}
+
+void CNavigationWnd::SelectPage(unsigned page) {
+    CZoltpPluginFunctions* table = m_plugin ? m_plugin->GetTable() : nullptr;
+    if (table && table->HandleRequest)
+        table->HandleRequest(REQ_SELECT_PAGE, page, 0);
+}
+
+unsigned CNavigationWnd::SelectedPage() const {
+    if (!m_wndTree.GetSafeHwnd())
+        return 0;
+    const HTREEITEM item = m_wndTree.GetSelectedItem();
+    return item ? static_cast<unsigned>(m_wndTree.GetItemData(item)) : 0;
+}
+
+void CNavigationWnd::AdjustLayout() {
+    if (!GetSafeHwnd() || !m_wndTree.GetSafeHwnd())
+        return;
+    CRect client;
+    GetClientRect(&client);
+    client.DeflateRect(1, 1);
+    m_wndTree.SetWindowPos(nullptr, client.left, client.top, client.Width(), client.Height(),
+                           SWP_NOACTIVATE | SWP_NOZORDER);
+}
+
+void CNavigationWnd::OnSize(UINT type, int cx, int cy) {
+    CDockPane::OnSize(type, cx, cy);
+    AdjustLayout();
+}
+
+void CNavigationWnd::OnSetFocus(CWnd* oldWnd) {
+    CDockPane::OnSetFocus(oldWnd);
+    if (m_wndTree.GetSafeHwnd())
+        m_wndTree.SetFocus();
+}
+
+void CNavigationWnd::PostNcDestroy() {
+    CDockPane::PostNcDestroy();
+    delete this;
+}

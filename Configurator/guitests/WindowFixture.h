@@ -1,0 +1,157 @@
+#pragma once
+
+// The window mode on a test program folder with the tiny test plug-ins: the
+// application started as the program starts it (InitInstance), its real
+// frame offscreen, message boxes, file dialogs and the desktop recorded.
+
+#include "Common/Babel.h"
+#include "Configurator/Configuration.h"
+#include "Configurator/ConfiguratorApp.h"
+#include "Configurator/FrameResources.h"
+#include "Configurator/MainFrame.h"
+#include "Configurator/NavigationWnd.h"
+#include "Configurator/OSProfileManager.h"
+#include "Configurator/PluginManager.h"
+#include "Configurator/ProjectManager.h"
+#include "Configurator/tests/HostTestFolder.h"
+#include "Platform/Gui/Desktop.h"
+#include "Platform/Gui/Services.h"
+#include "Platform/MessageBox.h"
+#include "Platform/testsupport/GuiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+class WindowFixture : public Platform::Test::CGuiTest {
+protected:
+    void SetUp() override {
+        CGuiTest::SetUp();
+        work = HostTest::FreshFolder(HostTest::TestWorkFolder());
+        // What the program keeps per user goes into the test's own folder.
+        setenv("XDG_CONFIG_HOME", (work + "/config").c_str(), 1);
+        setenv("LC_ALL", "ja_JP.UTF-8", 1);
+        // The close check's temporary files, to see that none is left.
+        fs::create_directories(work + "/tmp");
+        setenv("TMPDIR", (work + "/tmp").c_str(), 1);
+        folder = HostTest::MakeFolder(work);
+        folder.WriteCompilers();
+    }
+
+    void TearDown() override {
+        if (app) {
+            if (CMainFrame* frame = app->GetWindowFrame(); frame && frame->CWnd::GetSafeHwnd())
+                frame->DestroyWindow();
+            app->ExitInstance();
+            app.reset();
+        }
+        CGuiTest::TearDown();
+    }
+
+    // Lays out the Standard profile (unless already written) and starts the
+    // window mode with the arguments.
+    void Start(const std::vector<std::string>& arguments = {}, const std::string& kernelTiny = "",
+               const std::string& cpuTiny = "", const std::string& middleTiny = "",
+               const std::string& kernelChildren = "") {
+        if (!fs::exists(folder.Path("Standard")))
+            folder.WriteStandardProfile(kernelTiny, cpuTiny, middleTiny, kernelChildren);
+        args = {"Configurator"};
+        args.insert(args.end(), arguments.begin(), arguments.end());
+        argv.clear();
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        app = std::make_unique<CConfiguratorApp>(folder.root);
+        app->m_argc = static_cast<int>(args.size());
+        app->m_argv = argv.data();
+        ASSERT_TRUE(app->InitInstance());
+        frame = app->GetWindowFrame();
+        ASSERT_NE(frame, nullptr);
+    }
+
+    // A project file of the three tiny plug-ins; sections as the plug-ins write them.
+    std::string WriteProject(const std::string& name, const std::string& sections = DefaultSections()) {
+        const std::string path = work + "/" + name;
+        HostTest::WriteFile(
+            path, HostTest::ProjectText({HostTest::kKernelGuid, HostTest::kCpuGuid, HostTest::kMiddleGuid},
+                                        "Standard", sections));
+        return path;
+    }
+
+    static std::string DefaultSections() {
+        return "  <TinyKernel validate=\"true\"/>\n  <TinyCpu validate=\"true\"/>\n"
+               "  <TinyMiddle validate=\"true\"/>\n";
+    }
+
+    // Sends a menu command to the frame as a menu click does.
+    void Command(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
+
+    CProject* Project() const { return CProjectManager::GetInstance()->GetCurrentProject(); }
+    CPluginManager& Plugins() const { return *CPluginManager::GetInstance(); }
+
+    CPluginBase* Loaded(int kind) const {
+        for (CPluginBase* record : Plugins().loadedPlugins) {
+            if ((kind == 1 && record->ToKernelPlugin()) || (kind == 2 && record->ToCpuPlugin()) ||
+                (kind == 4 && record->ToMiddlePlugin()))
+                return record;
+        }
+        return nullptr;
+    }
+
+    // Sets an integer parameter of a loaded tiny plug-in, as a page would.
+    bool SetParam(int kind, const char* key, int value) {
+        ZoltpParamRequest request{key, ZOLTP_VALUE_INT, 0, ZOLTP_MODE_SET, &value, nullptr};
+        CPluginBase* record = Loaded(kind);
+        return record &&
+               record->GetTable()->HandleRequest(REQ_GET_PARAM, kind, reinterpret_cast<LPARAM>(&request));
+    }
+
+    // The calls the tiny plug-ins logged since the last ClearLog, those that
+    // start with prefix.
+    std::vector<std::string> Calls(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const std::string& line : folder.LogLines()) {
+            if (line.compare(0, prefix.size(), prefix) == 0)
+                found.push_back(line);
+        }
+        return found;
+    }
+
+    std::string Log() const {
+        std::string text;
+        if (frame->OutputWnd().HasWindow())
+            frame->OutputWnd().List().GetWindowText(text);
+        return text;
+    }
+
+    // An option's value; "(missing)" when there is no such option.
+    std::string Option(const std::string& path) const {
+        CConfigurationElement* option = CConfigurationManager::FindProperty(app->GetOptions(), path);
+        return option ? option->value : "(missing)";
+    }
+
+    static std::string Cp932(const std::string& utf8) { return babel::utf8_to_sjis_cp932(utf8); }
+
+    Platform::CMessageBoxRecorder boxes;
+    Platform::CFileDialogRecorder fileDialogs;
+    Platform::CDesktopRecorder desktop;
+    std::string work;
+    HostTest::Folder folder;
+    std::vector<std::string> args;
+    std::vector<char*> argv;
+    std::unique_ptr<CConfiguratorApp> app;
+    CMainFrame* frame = nullptr;
+};
+
+inline Platform::FileDialogResult Chosen(const std::string& path) {
+    Platform::FileDialogResult result;
+    result.answer = IDOK;
+    result.paths = {path};
+    return result;
+}

@@ -1,0 +1,379 @@
+#include "WindowFixture.h"
+
+#include "Common/Gui/TalSplashScreen.h"
+
+namespace {
+
+const std::string kStart = "------ ソース生成開始 ------";
+const std::string kEnd = "------ ソース生成終了 ------";
+const std::string kAbort = "コンフィグレーション内容にエラーがあるためソース生成を中断します";
+const std::string kSaveQuestion = "設定変更があります。保存しますか？";
+
+class WindowRoad : public WindowFixture {
+protected:
+    void SetOption(const std::string& path, const std::string& value) {
+        CConfigurationElement* option = CConfigurationManager::FindProperty(app->GetOptions(), path);
+        ASSERT_NE(option, nullptr) << path;
+        option->value = value;
+    }
+
+    std::vector<std::string> LogLines() const {
+        std::vector<std::string> lines;
+        const std::string log = Log();
+        std::size_t begin = 0;
+        while (begin <= log.size()) {
+            const std::size_t end = log.find("\r\n", begin);
+            lines.push_back(babel::sjis_cp932_to_utf8(log.substr(begin, end - begin)));
+            if (end == std::string::npos)
+                break;
+            begin = end + 2;
+        }
+        return lines;
+    }
+
+    bool Closed() const { return !IsWindow(frameWindow); }
+
+    void StartWithProject(const std::string& sections = DefaultSections()) {
+        Start({WriteProject("project/KuvoProject.tvc", sections)});
+        ASSERT_NE(Project(), nullptr);
+        frameWindow = frame->GetSafeHwnd();
+    }
+
+    HWND frameWindow = nullptr;
+};
+
+ProjectSetup StandardSetup() {
+    ProjectSetup setup;
+    setup.profile = 1;
+    setup.vendor = "Morvane";
+    setup.chipName = "RZA2M";
+    setup.target = "-";
+    for (CPluginBase* record : COSProfileManager::GetInstance()->FindProfile(1)->second.middlePlugins)
+        setup.addOns.push_back(record);
+    return setup;
+}
+
+TEST_F(WindowRoad, NewSaveCloseOpenGenerateWithTheBatchAndCloseCheck) {
+    Start({}, "pages=\"2\"", "", "",
+          "<Param key=\"CFG_TSK_COUNT\" int=\"3\"/><Param key=\"CFG_TSKID\" text=\"ID_MAIN\"/>"
+          "<Param key=\"CFG_A\" int=\"1\"/>");
+    frameWindow = frame->GetSafeHwnd();
+    HostDialogs dialogs;
+    dialogs.newProjectWizard = [](ProjectSetup& setup) {
+        setup = StandardSetup();
+        return true;
+    };
+    app->SetHostDialogs(dialogs);
+
+    // New project.
+    Command(ID_FILE_NEW_PROJECT);
+    ASSERT_NE(Project(), nullptr);
+    EXPECT_EQ(frame->NavigationPanes().size(), 3u);
+    EXPECT_TRUE(frame->OutputWnd().HasWindow());
+
+    // Save: the dialog offers the default name.
+    const std::string path = work + "/project/KuvoProject.tvc";
+    fs::create_directories(work + "/project");
+    fileDialogs.results.push_back(Chosen(path));
+    Command(ID_FILE_SAVE_PROJECT);
+    ASSERT_EQ(fileDialogs.requests.size(), 1u);
+    EXPECT_EQ(fileDialogs.requests[0].fileName, "KuvoProject.tvc");
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_TRUE(fs::exists(work + "/project/KuvoProject.xml"));
+    EXPECT_EQ(Project()->projectFile, path);
+    const std::string saved = HostTest::ReadFile(path);
+
+    // Close, then open from the menu: its folder is remembered.
+    Command(ID_FILE_CLOSE_PROJECT);
+    EXPECT_EQ(Project(), nullptr);
+    fileDialogs.results.push_back(Chosen(path));
+    Command(ID_FILE_OPEN_PROJECT);
+    ASSERT_NE(Project(), nullptr);
+    EXPECT_EQ(Project()->projectFile, path);
+    EXPECT_EQ(Option("SourceGen.General.OutputFolder"), work + "/project");
+
+    // F7 with the batch: the folder browser starts at the remembered folder.
+    Project()->properties.runModule = true;
+    Project()->properties.runCommand = "echo $OutputDir $tsk.count $tsk[ID_MAIN].taskid > batch.txt";
+    const std::string out = HostTest::FreshFolder(work + "/out");
+    fileDialogs.results.push_back(Chosen(out));
+    Platform::Test::ShowAndActivate(frame->GetSafeHwnd());
+    Platform::Test::PressKey(frame->GetSafeHwnd(), VK_F7);
+    ASSERT_EQ(fileDialogs.requests.size(), 3u);
+    const Platform::FileDialogRequest& browser = fileDialogs.requests[2];
+    EXPECT_TRUE(browser.folder);
+    EXPECT_EQ(browser.fileName, work + "/project");
+    EXPECT_EQ(browser.title, "Generate source to the folder:");
+    for (const char* file : {"TinyKernel.txt", "TinyCpu.txt", "TinyMiddle.txt"})
+        EXPECT_TRUE(fs::exists(out + "/" + file)) << file;
+    EXPECT_EQ(HostTest::ReadFile(out + "/batch.txt"), out + " 3 ID_MAIN\n");
+    const std::string command = "echo " + out + " 3 ID_MAIN > batch.txt";
+    EXPECT_EQ(LogLines(),
+              (std::vector<std::string>{
+                  "TinyKernel: valid", "TinyCpu: valid", "TCP/IP: valid", kStart, "",
+                  "Generated " + out + "/TinyKernel.txt", "Generated " + out + "/TinyCpu.txt",
+                  "Generated " + out + "/TinyMiddle.txt", "", kEnd, "", "------ バッチ処理開始 ------", "",
+                  command + " : 処理結果=0", "", "------ バッチ処理終了 ------"}));
+    EXPECT_EQ(Option("SourceGen.General.OutputFolder"), out);
+    EXPECT_TRUE(desktop.requests.empty()) << "the folder is opened only when the options say so";
+
+    // A changed project, closed with Exit: saved on Yes into the chosen file.
+    ASSERT_TRUE(SetParam(1, "CFG_A", 2));
+    boxes.answers.push_back(IDYES);
+    fileDialogs.results.push_back(Chosen(path));
+    Command(ID_APP_EXIT);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text, Cp932(kSaveQuestion));
+    EXPECT_TRUE(Closed());
+    const std::string after = HostTest::ReadFile(path);
+    EXPECT_NE(after, saved);
+    EXPECT_NE(after.find("key=\"CFG_A\" int=\"2\""), std::string::npos) << after;
+}
+
+TEST_F(WindowRoad, TheCloseCheckAsksOnlyWhenTheProjectChanged) {
+    enum Change { None, Setting, NewProject };
+    struct Case {
+        const char* name;
+        Change change;
+        std::vector<int> answers;
+        bool chooseFile;
+        bool staysOpen;
+        bool fileSaved;
+    };
+    const Case cases[] = {
+        {"unchanged", None, {}, false, false, false},
+        {"cancelled", Setting, {IDCANCEL}, false, true, false},
+        {"not saved", Setting, {IDNO}, false, false, false},
+        {"saved", Setting, {IDYES}, true, false, true},
+        {"save dialog cancelled", Setting, {IDYES}, false, false, false},
+        {"never saved", NewProject, {}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.Path("Standard"));
+        Start({WriteProject("project/KuvoProject.tvc",
+                            "  <TinyKernel><Param key=\"CFG_A\" int=\"1\"/></TinyKernel>\n  <TinyCpu/>\n"
+                            "  <TinyMiddle/>\n")});
+        frameWindow = frame->GetSafeHwnd();
+        const std::string path = Project()->projectFile;
+        // The file as the program writes it.
+        ASSERT_TRUE(app->SaveProjectAs(path));
+        const std::string before = HostTest::ReadFile(path);
+        boxes.requests.clear();
+        if (c.change == Setting) {
+            ASSERT_TRUE(SetParam(1, "CFG_A", 5));
+        }
+        if (c.change == NewProject) {
+            HostDialogs dialogs;
+            dialogs.newProjectWizard = [](ProjectSetup& setup) {
+                setup = StandardSetup();
+                return true;
+            };
+            app->SetHostDialogs(dialogs);
+            Command(ID_FILE_NEW_PROJECT);
+        }
+        boxes.answers.assign(c.answers.begin(), c.answers.end());
+        if (c.chooseFile)
+            fileDialogs.results.push_back(Chosen(path));
+        frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(boxes.requests.size(), c.answers.size());
+        EXPECT_EQ(Closed(), !c.staysOpen);
+        if (c.staysOpen) {
+            ASSERT_NE(Project(), nullptr);
+            EXPECT_EQ(Project()->projectFile, path);
+        }
+        EXPECT_EQ(HostTest::ReadFile(path) != before, c.fileSaved);
+        // No temporary file is left behind.
+        for (const auto& entry : fs::directory_iterator(work + "/tmp"))
+            ADD_FAILURE() << entry.path();
+        if (!Closed())
+            frame->DestroyWindow();
+        app->ExitInstance();
+        app.reset();
+        fileDialogs.results.clear();
+    }
+}
+
+TEST_F(WindowRoad, GenerationStopsAtAFailedValidation) {
+    StartWithProject("  <TinyKernel validate=\"true\"/>\n  <TinyCpu validate=\"false\"/>\n  <TinyMiddle/>\n");
+    app->OutputLine("old line");
+    Command(ID_GENERATE_SOURCE);
+    EXPECT_TRUE(fileDialogs.requests.empty()) << "no folder is asked for";
+    EXPECT_EQ(LogLines(),
+              (std::vector<std::string>{"TinyKernel: valid", "TinyCpu: invalid settings", "", kAbort}));
+}
+
+TEST_F(WindowRoad, ACancelledFolderBrowserGeneratesNothing) {
+    StartWithProject();
+    Project()->properties.runModule = true;
+    Project()->properties.runCommand = "touch ran";
+    Command(ID_GENERATE_SOURCE);
+    ASSERT_EQ(fileDialogs.requests.size(), 1u);
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"TinyKernel: valid", "TinyCpu: valid", "TCP/IP: valid"}));
+    EXPECT_TRUE(Calls("GenerateSource").empty());
+}
+
+TEST_F(WindowRoad, TheOptionsDecideWhetherTheFolderIsRememberedAndOpened) {
+    StartWithProject("  <TinyKernel/>\n  <TinyCpu/>\n  <TinyMiddle/>\n");
+    SetOption("SourceGen.General.SaveOutputFolder", "false");
+    SetOption("SourceGen.General.OpenOutputFolder", "true");
+    SetOption("SourceGen.General.OutputFolder", work + "/earlier");
+    Project()->properties.outputResource = true;
+    Project()->properties.runModule = true;
+    Project()->properties.runCommand = "echo $OutputDir > dir.txt";
+    const std::string out = HostTest::FreshFolder(work + "/out");
+    fileDialogs.results.push_back(Chosen(out));
+    Command(ID_GENERATE_SOURCE);
+    EXPECT_EQ(Option("SourceGen.General.OutputFolder"), work + "/earlier");
+    // The macro gives the remembered folder, not the one just chosen.
+    EXPECT_EQ(HostTest::ReadFile(out + "/dir.txt"), work + "/earlier\n");
+    ASSERT_EQ(desktop.requests.size(), 1u);
+    EXPECT_EQ(desktop.requests[0].kind, Platform::DesktopRequest::OpenFolder);
+    EXPECT_EQ(desktop.requests[0].path, out);
+    EXPECT_EQ(Calls("OutputResource").size(), 3u);
+}
+
+TEST_F(WindowRoad, TheCommandLineNamesTheProjectToOpen) {
+    const std::string project = WriteProject("named/KuvoProject.tvc");
+    const std::string out = HostTest::FreshFolder(work + "/out");
+    struct Case {
+        std::vector<std::string> arguments;
+        bool opened;
+        std::string remembered;
+    };
+    const Case cases[] = {
+        {{project}, true, work + "/named"},
+        {{"-f", project}, true, work + "/named"},
+        {{"-nologo", project}, true, work + "/named"},
+        {{fs::relative(project).string()}, true, work + "/named"},
+        {{"-o", out}, false, ""},
+        {{}, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        fs::remove(folder.Path("KuvoConfigurator.settings"));
+        Start(c.arguments);
+        EXPECT_EQ(Project() != nullptr, c.opened);
+        EXPECT_TRUE(frame->IsWindowVisible());
+        EXPECT_EQ(Option("SourceGen.General.OutputFolder"), c.remembered);
+        EXPECT_TRUE(boxes.requests.empty());
+        EXPECT_TRUE(Calls("GenerateSource").empty()) << "only -f with -o generates, without a window";
+        frame->DestroyWindow();
+        app->ExitInstance();
+        app.reset();
+    }
+    // A file that cannot be opened: its message, and the window without a project.
+    HostTest::WriteFile(work + "/broken.tvc", "<KuvoProject/>");
+    Start({"-f", work + "/broken.tvc"});
+    EXPECT_EQ(Project(), nullptr);
+    EXPECT_TRUE(frame->IsWindowVisible());
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text,
+              Cp932("このプロジェクトファイルは壊れているため開くことはできません。"));
+}
+
+TEST_F(WindowRoad, TheCommandsShowTheHostsDialogs) {
+    StartWithProject();
+    Platform::CModalDialogDriver driver;
+    bool confirmed = false;
+    // The properties are confirmed; every other dialog is cancelled.
+    driver.handlers.push_back([](HWND) {});
+    driver.handlers.push_back([](HWND) {});
+    driver.handlers.push_back([&confirmed](HWND sheet) {
+        confirmed = true;
+        ::SendMessage(sheet, WM_COMMAND, IDOK, 0);
+    });
+    driver.handlers.push_back([](HWND) {});
+    Command(ID_APP_ABOUT);
+    Command(ID_TOOLS_OPTIONS);
+    Command(ID_PROJECT_PROPERTIES);
+    Command(ID_FILE_NEW_PROJECT);
+    std::vector<std::string> captions;
+    for (const Platform::ModalDialogInfo& info : driver.opened)
+        captions.push_back(babel::sjis_cp932_to_utf8(info.caption));
+    EXPECT_EQ(captions, (std::vector<std::string>{"KuvoConfiguratorのバージョン情報", "オプション",
+                                                  "プロジェクトのプロパティページ", "新規プロジェクト"}));
+    EXPECT_TRUE(confirmed);
+    ASSERT_NE(Project(), nullptr) << "a cancelled wizard keeps the project";
+    EXPECT_EQ(Project()->projectFile, work + "/project/KuvoProject.tvc");
+}
+
+TEST_F(WindowRoad, AnOldProjectIsMigratedThroughTheWizardWhenTheUserAgrees) {
+    Start();
+    HostDialogs dialogs;
+    int wizards = 0;
+    dialogs.newProjectWizard = [&wizards](ProjectSetup& setup) {
+        ++wizards;
+        setup = StandardSetup();
+        return true;
+    };
+    app->SetHostDialogs(dialogs);
+    const std::string old = work + "/old/KuvoProject.tvc";
+    HostTest::WriteFile(old, "<?xml version=\"1.0\"?>\n<KuvoProject version=\"2.1.0\"/>\n");
+
+    boxes.answers = {IDNO};
+    app->OpenProjectFrom(old);
+    EXPECT_EQ(Project(), nullptr);
+    EXPECT_EQ(wizards, 0);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].type & MB_TYPEMASK, MB_YESNO);
+
+    boxes.answers = {IDYES, IDOK};
+    app->OpenProjectFrom(old);
+    ASSERT_NE(Project(), nullptr);
+    EXPECT_EQ(wizards, 1);
+    EXPECT_EQ(Project()->projectFile, old);
+    EXPECT_EQ(Calls("MigrateProject").size(), 3u);
+    EXPECT_EQ(frame->NavigationPanes().size(), 3u);
+    EXPECT_EQ(Option("SourceGen.General.OutputFolder"), work + "/old");
+}
+
+TEST_F(WindowRoad, TheStartUpPictureShowsUnlessAProjectIsNamedOrNoLogoAsked) {
+    const std::string project = WriteProject("named/KuvoProject.tvc");
+    struct Case {
+        std::vector<std::string> arguments;
+        bool made;
+        bool shown;
+    };
+    const Case cases[] = {
+        {{}, true, true},
+        {{project}, true, true},
+        {{"-nologo"}, true, false},
+        {{"-f", project}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        Start(c.arguments);
+        EXPECT_EQ(app->GetSplash() != nullptr, c.made);
+        EXPECT_EQ(app->GetSplash() && app->GetSplash()->IsShown(), c.shown);
+        if (c.shown) {
+            CTalSplashWnd* splash = app->GetSplash()->GetSplashWnd();
+            EXPECT_EQ(splash->GetPictureSize().cx, 600);
+            EXPECT_EQ(splash->GetPictureSize().cy, 360);
+            // Its time over, the frame being there: it closes.
+            splash->SendMessage(WM_TIMER, 1, 0);
+            EXPECT_FALSE(app->GetSplash()->IsShown());
+        }
+        frame->DestroyWindow();
+        app->ExitInstance();
+        app.reset();
+    }
+}
+
+TEST_F(WindowRoad, WithoutCompilerDefinitionsNoWindowIsMade) {
+    fs::remove_all(folder.Path("Compiler"));
+    folder.WriteStandardProfile();
+    app = std::make_unique<CConfiguratorApp>(folder.root);
+    args = {"Configurator"};
+    argv = {args[0].data(), nullptr};
+    app->m_argc = 1;
+    app->m_argv = argv.data();
+    EXPECT_FALSE(app->InitInstance());
+    EXPECT_EQ(app->GetWindowFrame(), nullptr);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text, Cp932("コンパイラ定義情報の取得に失敗しました。"));
+    EXPECT_EQ(app->ExitInstance(), int(kExitStartFailed));
+    app.reset();
+}
+
+} // namespace
