@@ -1,6 +1,7 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Common/Babel.h"
+#include "Platform/Gui/Images.h"
 #include "Platform/Gui/Resources.h"
 
 #include <utility>
@@ -15,8 +16,10 @@ ZoltpModuleRecord g_record;
 class CBuiltInRegistration {
 public:
     CBuiltInRegistration() {
-        // The window system's registry is made first, so that it outlives this.
+        // The window system's registries (modules, pictures) are made first,
+        // so that they outlive this at the process's exit.
         AfxGetResourceHandle();
+        DeleteObject(nullptr);
     }
     ~CBuiltInRegistration() {
         if (!handle)
@@ -111,4 +114,15 @@ const Platform::DialogTemplate* ZoltpFindDialogTemplate(UINT id) {
                 return d;
         return nullptr;
     });
+}
+
+HICON ZoltpLoadSmallIcon(UINT id) {
+    if (!g_record.builtIn)
+        return nullptr;
+    return static_cast<HICON>(LoadImage(g_record.builtIn, id, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+HBITMAP ZoltpLoadBitmap(UINT id) {
+    return g_record.builtIn ? LoadBitmap(g_record.builtIn, id) : nullptr;
 }

@@ -65,3 +65,10 @@ private:
 bool ZoltpLoadString(UINT id, std::string& text);
 std::string ZoltpLoadString(UINT id);
 const Platform::DialogTemplate* ZoltpFindDialogTemplate(UINT id);
+
+// The library's own pictures, never its language library's; null before its
+// resources are registered or when it has no such picture. The icon at the
+// system's small-icon size, shared (never destroyed); the bitmap a new handle
+// its receiver deletes.
+HICON ZoltpLoadSmallIcon(UINT id);
+HBITMAP ZoltpLoadBitmap(UINT id);

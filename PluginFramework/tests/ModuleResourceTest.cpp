@@ -6,6 +6,7 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Common/Babel.h"
+#include "Platform/Gui/Images.h"
 #include "Platform/Gui/Resources.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,41 @@ Platform::DialogTemplate Dialog(const char* caption) {
     return dialog;
 }
 
+// A BMP of width x 1 pixels, 24 bits.
+std::vector<unsigned char> Bmp(int width) {
+    const uint32_t row = uint32_t(width * 3 + 3) / 4 * 4;
+    std::vector<unsigned char> out = {'B', 'M'};
+    auto put32 = [&out](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    };
+    for (uint32_t v : {54 + row, 0u, 54u, 40u, uint32_t(width), 1u})
+        put32(v);
+    out.insert(out.end(), {1, 0, 24, 0});
+    for (int i = 0; i < 6; ++i)
+        put32(0);
+    out.resize(out.size() + row, 0x80);
+    return out;
+}
+
+const std::vector<unsigned char> kPluginPicture = Bmp(2);
+const std::vector<unsigned char> kEnglishPicture = Bmp(3);
+const std::vector<unsigned char> kHostPicture = Bmp(4);
+
+// Bitmap and icon 7 of each module, a picture of its own width; 8 only the host's.
 Platform::ResourceTable Table(LANGID language, std::vector<Platform::StringResource> strings,
+                              const std::vector<unsigned char>& picture,
                               std::vector<const Platform::DialogTemplate*> dialogs = {}) {
     Platform::ResourceTable table;
     table.language = language;
     table.strings = std::move(strings);
     table.dialogs = std::move(dialogs);
+    table.images = {{7, picture.data(), picture.size()}};
+    table.icons = table.images;
+    if (&picture == &kHostPicture) {
+        table.images.push_back({8, picture.data(), picture.size()});
+        table.icons.push_back({8, picture.data(), picture.size()});
+    }
     return table;
 }
 
@@ -33,9 +63,10 @@ const Platform::DialogTemplate kHostDialog = Dialog("Host");
 
 // The plug-in's built-in table, and another module that uses the same ids.
 const Platform::ResourceTable kPlugin =
-    Table(1041, {{1, "成功"}, {2, "失敗"}, {3, "プラグインだけ"}}, {&kPluginDialog});
-const Platform::ResourceTable kEnglish = Table(1033, {{1, "Success"}, {2, "Failure"}});
-const Platform::ResourceTable kHost = Table(1041, {{1, "host 1"}, {4, "host only"}}, {&kHostDialog});
+    Table(1041, {{1, "成功"}, {2, "失敗"}, {3, "プラグインだけ"}}, kPluginPicture, {&kPluginDialog});
+const Platform::ResourceTable kEnglish = Table(1033, {{1, "Success"}, {2, "Failure"}}, kEnglishPicture);
+const Platform::ResourceTable kHost =
+    Table(1041, {{1, "host 1"}, {4, "host only"}}, kHostPicture, {&kHostDialog});
 
 std::string Cp932(const char* utf8) {
     return babel::utf8_to_sjis_cp932(utf8);
@@ -156,6 +187,20 @@ TEST_F(ModuleResources, DialogTemplatesComeFromThePluginsModule) {
     CZoltpStaticModuleResource guard;
     EXPECT_EQ(ZoltpFindDialogTemplate(100), &kPluginDialog) << "the language library lacks it";
     EXPECT_EQ(ZoltpFindDialogTemplate(101), nullptr);
+}
+
+TEST_F(ModuleResources, PicturesComeFromTheLibrarysOwnTableOnly) {
+    UseEnglish();
+    CZoltpStaticModuleResource guard;
+    const HBITMAP bitmap = ZoltpLoadBitmap(7);
+    SIZE size{};
+    ASSERT_TRUE(GetBitmapSize(bitmap, &size));
+    EXPECT_EQ(size.cx, 2) << "not the language library's, not the host's";
+    DeleteObject(bitmap);
+    EXPECT_NE(ZoltpLoadSmallIcon(7), nullptr);
+    EXPECT_EQ(ZoltpLoadSmallIcon(7), ZoltpLoadSmallIcon(7)) << "shared";
+    EXPECT_EQ(ZoltpLoadBitmap(8), nullptr) << "only the host has it";
+    EXPECT_EQ(ZoltpLoadSmallIcon(8), nullptr);
 }
 
 TEST(FormatText, FillsThePlaceholdersInTurnByTextSubstitution) {

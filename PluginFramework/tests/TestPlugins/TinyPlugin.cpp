@@ -71,13 +71,6 @@ namespace {
 
 namespace pt = boost::property_tree;
 
-// Every tiny plug-in uses the same ids with texts of its own.
-const Platform::ResourceTable kTinyResources = [] {
-    Platform::ResourceTable table;
-    table.strings = {{9000, "built-in " TINY_NAME}, {9001, "only built-in"}};
-    return table;
-}();
-
 std::string g_logPath;
 
 void logCall(const std::string& line) {
@@ -243,9 +236,12 @@ const std::vector<unsigned char>& PageStrip() {
     return strip;
 }
 
-const Platform::ResourceTable& PageImages() {
+// Every tiny plug-in uses the same ids with texts of its own; its bitmap
+// holds the page images.
+const Platform::ResourceTable& TinyResources() {
     static const Platform::ResourceTable table = [] {
         Platform::ResourceTable t;
+        t.strings = {{9000, "built-in " TINY_NAME}, {9001, "only built-in"}};
         t.images = {{9100 + TINY_KIND, PageStrip().data(), PageStrip().size()}};
         return t;
     }();
@@ -512,7 +508,7 @@ public:
             m_chip = chip->chipName ? chip->chipName : "";
             m_target = chip->target ? chip->target : "";
         }
-        ZoltpRegisterModuleResources(&kTinyResources, TINY_NAME);
+        ZoltpRegisterModuleResources(&TinyResources(), TINY_NAME);
         const bool language = LoadLanguageLibrary();
         m_version = CTalFileVersion::FromFile(GetPluginModulePath());
         LoadPluginFile(pluginFile, "Error: File %s\nMessage: %s");
@@ -528,9 +524,6 @@ public:
 
     void Finish() override {
         logCall("Finish");
-        // The table goes with the library.
-        if (m_images)
-            Platform::UnregisterResourceModule(m_images);
         m_forms.DestroyAllForms();
         FreeLanguageLibrary();
         delete this;
@@ -560,9 +553,7 @@ public:
     HBITMAP GetBitmap() override {
         if (!m_settings.bitmap)
             return nullptr;
-        if (!m_images)
-            m_images = Platform::RegisterResourceModule(&PageImages(), TINY_NAME);
-        return LoadBitmap(m_images, 9100 + TINY_KIND);
+        return ZoltpLoadBitmap(9100 + TINY_KIND);
     }
 
     int HandleRequest(unsigned code, WPARAM wParam, LPARAM lParam) override {
@@ -666,7 +657,6 @@ private:
     }
 
     TinySettings m_settings;
-    HINSTANCE m_images = nullptr;
     CTalFileVersion m_version;
     CTinyForms m_forms;
     std::string m_vendor;

@@ -105,11 +105,11 @@ ZoltpPluginInfo* CKuvoStdCpuBase::GetPluginInfo(ZoltpPluginInfo* info) {
 }
 
 HICON CKuvoStdCpuBase::GetIcon() {
-    return nullptr; // the platform layer has no image resources to load from yet
+    return ZoltpLoadSmallIcon(kIconResourceId);
 }
 
 HBITMAP CKuvoStdCpuBase::GetBitmap() {
-    return nullptr;
+    return ZoltpLoadBitmap(kBitmapResourceId);
 }
 
 int CKuvoStdCpuBase::HandleRequest(unsigned code, WPARAM wParam, LPARAM lParam) {

@@ -14,6 +14,8 @@ const Platform::ResourceTable kTable = [] {
         {IDS_RZA_SUCCESS, "成功"},
         {IDS_RZA_FAILURE, "失敗"},
     };
+    table.images = Platform::KuvoEmbeddedBitmaps();
+    table.icons = Platform::KuvoEmbeddedIcons();
     return table;
 }();
 

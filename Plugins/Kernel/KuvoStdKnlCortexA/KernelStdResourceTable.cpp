@@ -70,6 +70,8 @@ const Platform::ResourceTable kTable = [] {
         {IDS_CHECK_ISRID_COUNT, "割込みサービスルーチンID数が上限値[%ld]を超えています。"},
         {IDS_CHECK_DEVID_COUNT, "デバイスドライバID数が上限値[%ld]を超えています。"},
     };
+    table.images = Platform::KuvoEmbeddedBitmaps();
+    table.icons = Platform::KuvoEmbeddedIcons();
     return table;
 }();
 

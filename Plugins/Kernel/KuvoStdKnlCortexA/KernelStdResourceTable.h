@@ -10,6 +10,9 @@ namespace Platform {
 struct ResourceTable;
 } // namespace Platform
 
+// The plug-in's icon and the page tree's images (17 of 16 x 16 pixels) are
+// CKuvoStdKnlBase::kIconResourceId and kBitmapResourceId.
+
 // String ids of the kernel plug-in's own texts.
 enum KernelStdStringId : unsigned {
     IDS_KERNEL_PLUGIN_NAME = 1004,

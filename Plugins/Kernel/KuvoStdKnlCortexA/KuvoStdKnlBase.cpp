@@ -59,12 +59,11 @@ ZoltpPluginInfo* CKuvoStdKnlBase::GetPluginInfo(ZoltpPluginInfo* info) {
 }
 
 HICON CKuvoStdKnlBase::GetIcon() {
-    // The pictures come with the window system's resource modules.
-    return nullptr;
+    return ZoltpLoadSmallIcon(kIconResourceId);
 }
 
 HBITMAP CKuvoStdKnlBase::GetBitmap() {
-    return nullptr;
+    return ZoltpLoadBitmap(kBitmapResourceId);
 }
 
 const char* CKuvoStdKnlBase::GetPluginName() {

@@ -5,6 +5,7 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
 
+#include "Platform/Gui/Images.h"
 #include "PluginFramework/testsupport/LanguageTest.h"
 #include "PluginFramework/testsupport/PluginBinding.h"
 
@@ -41,6 +42,15 @@ TEST_P(CpuLanguage, ResultLinesOfThePluginLibrary) {
     const fs::path out = folder / "out";
     fs::create_directories(out);
     EXPECT_EQ(plugin.table->GenerateSource(out.string().c_str(), "GCC"), 0);
+    // The pictures are the library's own, whatever the language.
+    EXPECT_NE(plugin.table->GetIcon(), nullptr);
+    const HBITMAP bitmap = plugin.table->GetBitmap();
+    BITMAP info{};
+    ASSERT_EQ(GetObject(bitmap, sizeof info, &info), int(sizeof info));
+    EXPECT_EQ(info.bmWidth, 288) << "a strip of 16-pixel images";
+    EXPECT_EQ(info.bmHeight, 16);
+    EXPECT_EQ(info.bmBitsPixel, 24);
+    DeleteObject(bitmap);
     plugin.finish();
 
     const std::string success = c.fromLibrary ? "Success" : Cp932("成功");

@@ -5,6 +5,7 @@
 #include "PluginFramework/testsupport/TestFiles.h"
 
 #include "Common/Babel.h"
+#include "Platform/Gui/Images.h"
 #include "Platform/Window.h"
 #include "PluginFramework/ZoltKernelObjects.h"
 #include "PluginFramework/ZoltpRequests.h"
@@ -62,6 +63,15 @@ TEST_P(KernelLanguage, TextsOfThePluginLibrary) {
     ZoltpMemUsageInfo item{};
     ASSERT_EQ(plugin.table->HandleRequest(REQ_GET_MEM_USAGE_ITEM, 0, reinterpret_cast<LPARAM>(&item)), 1);
     const std::string memoryName = item.name ? item.name : "";
+    // The pictures are the library's own, whatever the language.
+    EXPECT_NE(plugin.table->GetIcon(), nullptr);
+    const HBITMAP bitmap = plugin.table->GetBitmap();
+    BITMAP info{};
+    ASSERT_EQ(GetObject(bitmap, sizeof info, &info), int(sizeof info));
+    EXPECT_EQ(info.bmWidth, 272) << "a strip of 16-pixel images";
+    EXPECT_EQ(info.bmHeight, 16);
+    EXPECT_EQ(info.bmBitsPixel, 24);
+    DeleteObject(bitmap);
     plugin.finish();
 
     const std::string expected =
