@@ -59,7 +59,8 @@ private:
 
 // Lookups in the current resource module (inside a guard: the plug-in's
 // language library or its own table), then in the library's built-in table.
-// Another module's resource with the same id is never taken.
+// Unlike the window system's own lookups they never go on along the chain of
+// other modules: ids are reused from module to module.
 //
 // The string in code page 932; false and "" when there is none.
 bool ZoltpLoadString(UINT id, std::string& text);
