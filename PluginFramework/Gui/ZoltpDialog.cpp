@@ -11,14 +11,19 @@ CZoltpDialog::CZoltpDialog(const Platform::DialogTemplate* dialogTemplate, CWnd*
 
 CZoltpDialog::~CZoltpDialog() = default;
 
+// The template comes from the plug-in's own resources, never from another
+// module further along the chain that uses the same id.
 BOOL CZoltpDialog::Create(UINT templateId, CWnd* parent) {
     CZoltpStaticModuleResource guard;
-    return CDialog::Create(templateId, parent);
+    m_nIDTemplate = templateId;
+    return CreateIndirect(ZoltpFindDialogTemplate(templateId), parent);
 }
 
 INT_PTR CZoltpDialog::DoModal() {
     CZoltpStaticModuleResource guard;
-    return CDialog::DoModal();
+    if (!m_lpDialogTemplate)
+        m_lpDialogTemplate = ZoltpFindDialogTemplate(m_nIDTemplate);
+    return m_lpDialogTemplate ? CDialog::DoModal() : -1;
 }
 
 BOOL CZoltpDialog::OnInitDialog() {

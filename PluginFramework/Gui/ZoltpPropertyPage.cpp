@@ -23,8 +23,8 @@ CZoltpPropertyPage::CZoltpPropertyPage(const Platform::DialogTemplate* dialogTem
 CZoltpPropertyPage::~CZoltpPropertyPage() = default;
 
 BOOL CZoltpPropertyPage::Create(UINT templateId, CWnd* parent) {
-    CZoltpStaticModuleResource guard;
-    return CPropertyPage::Create(templateId, parent);
+    m_nIDTemplate = templateId;
+    return CreateIndirect(PluginTemplate(templateId), parent);
 }
 
 BOOL CZoltpPropertyPage::OnInitDialog() {

@@ -38,22 +38,35 @@ const Platform::DialogTemplate kPluginTemplate = Template("プラグイン", "pl
 const Platform::DialogTemplate kHostTemplate = Template("ホスト", "host");
 const Platform::ResourceTable kPlugin = Table(&kPluginTemplate);
 const Platform::ResourceTable kHost = Table(&kHostTemplate);
+// A language library without the template.
+const Platform::ResourceTable kEnglish = [] {
+    Platform::ResourceTable table;
+    table.language = 1033;
+    table.strings = {{1, "English"}};
+    return table;
+}();
 
 class ModuleTemplates : public Platform::Test::CGuiTest {
 protected:
     void SetUp() override {
         Platform::Test::CGuiTest::SetUp();
-        ZoltpRegisterModuleResources(&kPlugin, "Plugin");
+        // The host's module first in the chain, as in the program.
         host = Platform::RegisterResourceModule(&kHost, "Host");
+        ZoltpRegisterModuleResources(&kPlugin, "Plugin");
+        english = Platform::RegisterResourceModule(&kEnglish, "Plugin.1033");
         AfxSetResourceHandle(host);
     }
     void TearDown() override {
+        ZoltpModuleRecord& record = ZoltpGetModuleRecord();
+        record.module = record.resource = record.builtIn;
         AfxSetResourceHandle(nullptr);
+        Platform::UnregisterResourceModule(english);
         Platform::UnregisterResourceModule(host);
         Platform::Test::CGuiTest::TearDown();
     }
 
     HMODULE host = nullptr;
+    HMODULE english = nullptr;
 };
 
 std::string Label(HWND window) {
@@ -62,7 +75,13 @@ std::string Label(HWND window) {
 
 } // namespace
 
-TEST_F(ModuleTemplates, DialogPageAndViewTakeThePluginsTemplate) {
+class LanguageTemplates : public ModuleTemplates, public ::testing::WithParamInterface<bool> {};
+
+// Also with a language library that lacks the template: the plug-in's own
+// template, never the host's further along the chain.
+TEST_P(LanguageTemplates, DialogPageAndViewTakeThePluginsTemplate) {
+    if (GetParam())
+        ZoltpGetModuleRecord().module = english;
     Platform::CModalDialogDriver driver;
     std::string dialogLabel;
     driver.handlers.push_back([&](HWND dialog) { dialogLabel = Label(dialog); });
@@ -70,6 +89,10 @@ TEST_F(ModuleTemplates, DialogPageAndViewTakeThePluginsTemplate) {
     dialog.DoModal();
     EXPECT_EQ(dialogLabel, "plug-in");
     EXPECT_EQ(AfxGetResourceHandle(), host);
+    GUI::CZoltpDialog modeless(kTemplateId);
+    ASSERT_TRUE(modeless.Create(kTemplateId, nullptr));
+    EXPECT_EQ(Label(modeless.GetSafeHwnd()), "plug-in");
+    modeless.DestroyWindow();
 
     // A host window for the sheet and the view.
     const Platform::DialogTemplate hostWindow = Template("host window", "");
@@ -91,3 +114,5 @@ TEST_F(ModuleTemplates, DialogPageAndViewTakeThePluginsTemplate) {
     sheet.DestroyWindow();
     parent.DestroyWindow();
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutLanguageLibrary, LanguageTemplates, ::testing::Bool());
