@@ -6,6 +6,8 @@
 #include "PluginFramework/ZoltpPluginFile.h"
 
 #include "Common/PathUtils.h"
+#include "Platform/Console.h"
+#include "Platform/Gui/Resources.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Module.h"
 #include "Platform/Window.h"
@@ -78,10 +80,8 @@ void CZoltpApp::FreeLanguageLibrary() {
         return;
     ZoltpModuleRecord& record = ZoltpGetModuleRecord();
     if (record.module == m_languageLibrary)
-        record = ZoltpModuleRecord();
-    if (ZoltpGetResourceHandle() == m_languageLibrary)
-        ZoltpSetResourceHandle(nullptr);
-    FreeLibrary(m_languageLibrary);
+        record.module = record.resource = record.builtIn;
+    Platform::FreeResourceLibrary(m_languageLibrary);
     m_languageLibrary = nullptr;
 }
 
@@ -92,7 +92,7 @@ bool CZoltpApp::LoadPluginFile(const char* pluginFile, const std::string& errorF
     if (m_pluginFile->Load(pluginFile, errorText))
         return true;
     const std::string path = pluginFile ? ExpandPathMacros(pluginFile) : std::string();
-    AfxMessageBox(FormatTwoTexts(errorFormat, path, errorText), MB_OK | MB_ICONWARNING);
+    AfxMessageBox(ZoltpFormatText(errorFormat, {path, errorText}), MB_OK | MB_ICONWARNING);
     return false;
 }
 
@@ -119,32 +119,45 @@ std::string GetPluginFolder() {
     return GetDirectoryName(GetPluginModulePath());
 }
 
-std::string LanguageLibraryPath(const std::string& modulePath, LANGID lang) {
-    const std::string name = GetFileName(modulePath);
-    const std::string stem = GetFileExtension(name).empty() ? name : RemoveFileExtension(name);
-    const std::string folder = GetDirectoryName(modulePath);
-    const std::string file = stem + "." + std::to_string(lang) + ".so";
-    return folder.empty() ? file : folder == "/" ? "/" + file : folder + "/" + file;
-}
-
 HMODULE LoadResourceDll(LANGID lang) {
     const std::string modulePath = GetPluginModulePath();
     if (modulePath.empty())
         return nullptr;
-    return LoadLibrary(LanguageLibraryPath(modulePath, lang));
+    const std::string path = Platform::LanguageLibraryPath(modulePath, lang);
+    // A missing library is no error; one that is there but cannot serve is worth a line.
+    if (!FileExists(path))
+        return nullptr;
+    std::string error;
+    HMODULE library = Platform::LoadResourceLibrary(path, &error);
+    if (!library)
+        Platform::ConsoleWriteErrorLine("Language library " + path + ": " + error);
+    return library;
 }
 
-std::string FormatTwoTexts(const std::string& format, const std::string& first, const std::string& second) {
+std::string ZoltpFormatText(const std::string& format, const std::vector<std::string>& values) {
+    static const char* const kPlaceholders[] = {"%s", "%d", "%u", "%ld", "%lu"};
     std::string result;
-    int filled = 0;
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (filled < 2 && format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's') {
-            result += filled == 0 ? first : second;
-            ++filled;
-            ++i;
-        } else {
-            result += format[i];
+    auto next = values.begin();
+    for (size_t i = 0; i < format.size();) {
+        if (format.compare(i, 2, "%%") == 0) {
+            result += '%';
+            i += 2;
+            continue;
         }
+        bool filled = false;
+        if (format[i] == '%' && next != values.end()) {
+            for (const char* placeholder : kPlaceholders) {
+                const size_t length = std::char_traits<char>::length(placeholder);
+                if (format.compare(i, length, placeholder) == 0) {
+                    result += *next++;
+                    i += length;
+                    filled = true;
+                    break;
+                }
+            }
+        }
+        if (!filled)
+            result += format[i++];
     }
     return result;
 }

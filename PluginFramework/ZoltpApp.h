@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CZoltpDocument;
 class CZoltpPluginFile;
@@ -57,8 +58,10 @@ protected:
     // Start, with the host record: keeps the frame, the LANGID and the two folders.
     void KeepHostInfo(const ZoltpHostInfo* host);
     // For a language other than Japanese, loads "<plug-in folder>/<library stem>.<LANGID>.so"
-    // once and makes it the module's resources; true when a language library is in use.
+    // once and makes it the module record's module: the guards switch to it. True when a
+    // language library is in use; a missing one is no error (the built-in texts are used).
     bool LoadLanguageLibrary();
+    // Gives the module record back to the built-in resources.
     void FreeLanguageLibrary();
     // Reads the plug-in file (a new reader when there is none). When it cannot be read,
     // shows errorFormat with its first %s filled with the file's path and the second with
@@ -86,10 +89,11 @@ const char* GetConfigFolder();
 std::string GetPluginModulePath();
 // Its folder, without a trailing separator.
 std::string GetPluginFolder();
-// Loads the language library of the plug-in library for lang; null when there is none.
+// Loads and registers the language library of the plug-in library for lang (see
+// Platform::LanguageLibraryPath); null when there is none.
 HMODULE LoadResourceDll(LANGID lang);
-// "<folder of modulePath>/<file name without its extension>.<lang>.so".
-std::string LanguageLibraryPath(const std::string& modulePath, LANGID lang);
 
-// Fills the first two "%s" of format with first and second; other text is kept as written.
-std::string FormatTwoTexts(const std::string& format, const std::string& first, const std::string& second);
+// A message text with its placeholders filled: each "%s", "%d", "%u", "%ld" or "%lu" in turn
+// takes the next of values, "%%" gives "%". Placeholders beyond the values and other text are
+// kept as written; the values are never read as a format.
+std::string ZoltpFormatText(const std::string& format, const std::vector<std::string>& values);

@@ -1,10 +1,51 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
+#include "Common/Babel.h"
+#include "Platform/Gui/Images.h"
+#include "Platform/Gui/Resources.h"
+
+#include <utility>
+
 namespace {
 
 // Each plug-in library holds its own copy of these (hidden symbols).
 ZoltpModuleRecord g_record;
-HMODULE g_currentResource = nullptr;
+
+// The built-in table's registration. It goes with the library: the window
+// system must never keep a table of a library that was unloaded.
+class CBuiltInRegistration {
+public:
+    CBuiltInRegistration() {
+        // The window system's registries (modules, pictures) are made first,
+        // so that they outlive this at the process's exit.
+        AfxGetResourceHandle();
+        DeleteObject(nullptr);
+    }
+    ~CBuiltInRegistration() {
+        if (!handle)
+            return;
+        Platform::UnregisterResourceModule(handle);
+        if (g_record.builtIn == handle)
+            g_record = ZoltpModuleRecord();
+    }
+
+    HMODULE handle = nullptr;
+};
+
+CBuiltInRegistration& Registration() {
+    static CBuiltInRegistration registration;
+    return registration;
+}
+
+// find over the current module's table, then over the built-in table.
+template <class Find>
+auto Lookup(Find find) -> decltype(find(std::declval<const Platform::ResourceTable&>())) {
+    for (HMODULE module : {AfxGetResourceHandle(), g_record.builtIn})
+        if (const Platform::ResourceTable* table = module ? Platform::GetResourceTable(module) : nullptr)
+            if (auto found = find(*table))
+                return found;
+    return nullptr;
+}
 
 } // namespace
 
@@ -12,24 +53,29 @@ ZoltpModuleRecord& ZoltpGetModuleRecord() {
     return g_record;
 }
 
-HMODULE ZoltpGetResourceHandle() {
-    return g_currentResource;
+HMODULE ZoltpRegisterModuleResources(const Platform::ResourceTable* table, const char* name) {
+    CBuiltInRegistration& registration = Registration();
+    if (!registration.handle && table)
+        registration.handle = Platform::RegisterResourceModule(table, name);
+    if (!g_record.builtIn)
+        g_record.builtIn = registration.handle;
+    if (!g_record.module)
+        g_record.module = g_record.resource = g_record.builtIn;
+    return registration.handle;
 }
 
-void ZoltpSetResourceHandle(HMODULE handle) {
-    g_currentResource = handle;
-}
-
-CZoltpStaticModuleResource::CZoltpStaticModuleResource() : m_saved(ZoltpGetResourceHandle()) {
-    ZoltpSetResourceHandle(ZoltpGetModuleRecord().module);
+CZoltpStaticModuleResource::CZoltpStaticModuleResource() : m_saved(AfxGetResourceHandle()) {
+    if (g_record.module)
+        AfxSetResourceHandle(g_record.module);
 }
 
 CZoltpStaticModuleResource::~CZoltpStaticModuleResource() {
-    ZoltpSetResourceHandle(m_saved);
+    AfxSetResourceHandle(m_saved);
 }
 
-CZoltpModuleResource::CZoltpModuleResource() : m_saved(ZoltpGetResourceHandle()), m_holding(true) {
-    ZoltpSetResourceHandle(ZoltpGetModuleRecord().module);
+CZoltpModuleResource::CZoltpModuleResource() : m_saved(AfxGetResourceHandle()), m_holding(true) {
+    if (g_record.module)
+        AfxSetResourceHandle(g_record.module);
 }
 
 CZoltpModuleResource::~CZoltpModuleResource() {
@@ -39,7 +85,44 @@ CZoltpModuleResource::~CZoltpModuleResource() {
 void CZoltpModuleResource::Restore() {
     if (!m_holding)
         return;
-    ZoltpSetResourceHandle(m_saved);
+    AfxSetResourceHandle(m_saved);
     m_saved = nullptr;
     m_holding = false;
+}
+
+bool ZoltpLoadString(UINT id, std::string& text) {
+    const char* found = Lookup([id](const Platform::ResourceTable& table) -> const char* {
+        for (const Platform::StringResource& s : table.strings)
+            if (s.id == id)
+                return s.text;
+        return nullptr;
+    });
+    text = found ? babel::utf8_to_sjis_cp932(found) : std::string();
+    return found != nullptr;
+}
+
+std::string ZoltpLoadString(UINT id) {
+    std::string text;
+    ZoltpLoadString(id, text);
+    return text;
+}
+
+const Platform::DialogTemplate* ZoltpFindDialogTemplate(UINT id) {
+    return Lookup([id](const Platform::ResourceTable& table) -> const Platform::DialogTemplate* {
+        for (const Platform::DialogTemplate* d : table.dialogs)
+            if (d && d->id == id)
+                return d;
+        return nullptr;
+    });
+}
+
+HICON ZoltpLoadSmallIcon(UINT id) {
+    if (!g_record.builtIn)
+        return nullptr;
+    return static_cast<HICON>(LoadImage(g_record.builtIn, id, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+HBITMAP ZoltpLoadBitmap(UINT id) {
+    return g_record.builtIn ? LoadBitmap(g_record.builtIn, id) : nullptr;
 }

@@ -1,6 +1,6 @@
 #include "PluginFramework/Gui/ZoltpDialog.h"
 
-#include "PluginFramework/Gui/ZoltpResourceGuard.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 
 namespace GUI {
 
@@ -11,14 +11,19 @@ CZoltpDialog::CZoltpDialog(const Platform::DialogTemplate* dialogTemplate, CWnd*
 
 CZoltpDialog::~CZoltpDialog() = default;
 
+// The template comes from the plug-in's own resources, never from another
+// module further along the chain that uses the same id.
 BOOL CZoltpDialog::Create(UINT templateId, CWnd* parent) {
-    CZoltpResourceGuard guard;
-    return CDialog::Create(templateId, parent);
+    CZoltpStaticModuleResource guard;
+    m_nIDTemplate = templateId;
+    return CreateIndirect(ZoltpFindDialogTemplate(templateId), parent);
 }
 
 INT_PTR CZoltpDialog::DoModal() {
-    CZoltpResourceGuard guard;
-    return CDialog::DoModal();
+    CZoltpStaticModuleResource guard;
+    if (!m_lpDialogTemplate)
+        m_lpDialogTemplate = ZoltpFindDialogTemplate(m_nIDTemplate);
+    return m_lpDialogTemplate ? CDialog::DoModal() : -1;
 }
 
 BOOL CZoltpDialog::OnInitDialog() {

@@ -1,7 +1,7 @@
 #include "PluginFramework/Gui/ZoltpFormView.h"
 
 #include "PluginFramework/Gui/ZoltpFormManager.h"
-#include "PluginFramework/Gui/ZoltpResourceGuard.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 
 namespace GUI {
 
@@ -13,8 +13,11 @@ CZoltpFormView::CZoltpFormView(const Platform::DialogTemplate* dialogTemplate)
 CZoltpFormView::~CZoltpFormView() = default;
 
 BOOL CZoltpFormView::CreateView(CWnd* parent, DWORD style, UINT id) {
-    const Platform::DialogTemplate* found =
-        m_lpDialogTemplate ? m_lpDialogTemplate : FindPluginTemplate(m_nIDTemplate);
+    const Platform::DialogTemplate* found = m_lpDialogTemplate;
+    if (!found) {
+        CZoltpStaticModuleResource guard;
+        found = ZoltpFindDialogTemplate(m_nIDTemplate);
+    }
     if (!found || !parent || GetSafeHwnd())
         return FALSE;
     m_template = *found;

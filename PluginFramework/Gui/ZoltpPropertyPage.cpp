@@ -1,10 +1,19 @@
 #include "PluginFramework/Gui/ZoltpPropertyPage.h"
 
-#include "PluginFramework/Gui/ZoltpResourceGuard.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 
 namespace GUI {
 
-CZoltpPropertyPage::CZoltpPropertyPage(UINT templateId) : CPropertyPage(FindPluginTemplate(templateId)) {
+namespace {
+
+const Platform::DialogTemplate* PluginTemplate(UINT templateId) {
+    CZoltpStaticModuleResource guard;
+    return ZoltpFindDialogTemplate(templateId);
+}
+
+} // namespace
+
+CZoltpPropertyPage::CZoltpPropertyPage(UINT templateId) : CPropertyPage(PluginTemplate(templateId)) {
     m_nIDTemplate = templateId;
 }
 
@@ -14,8 +23,8 @@ CZoltpPropertyPage::CZoltpPropertyPage(const Platform::DialogTemplate* dialogTem
 CZoltpPropertyPage::~CZoltpPropertyPage() = default;
 
 BOOL CZoltpPropertyPage::Create(UINT templateId, CWnd* parent) {
-    CZoltpResourceGuard guard;
-    return CPropertyPage::Create(templateId, parent);
+    m_nIDTemplate = templateId;
+    return CreateIndirect(PluginTemplate(templateId), parent);
 }
 
 BOOL CZoltpPropertyPage::OnInitDialog() {

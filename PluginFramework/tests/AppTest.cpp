@@ -1,10 +1,9 @@
-// The application part: host messages, the plug-in's own module, its language
-// library's name and the resource guards.
+// The application part: host messages, the plug-in's own module and its
+// language library's name.
 
 #include "FakePlugin.h"
 
-#include "PluginFramework/ZoltpModuleResource.h"
-
+#include "Platform/Gui/Resources.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Window.h"
 
@@ -35,7 +34,7 @@ const LanguagePathCase kLanguagePathCases[] = {
 class LanguageLibraryPathTest : public ::testing::TestWithParam<LanguagePathCase> {};
 
 TEST_P(LanguageLibraryPathTest, BesideThePluginLibrary) {
-    EXPECT_EQ(LanguageLibraryPath(GetParam().module, GetParam().lang), GetParam().expected);
+    EXPECT_EQ(Platform::LanguageLibraryPath(GetParam().module, GetParam().lang), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LanguageLibraryPathTest, ::testing::ValuesIn(kLanguagePathCases));
@@ -76,31 +75,4 @@ TEST(PluginFileAtStart, AMissingFileWarnsWithThePathAndTheReason) {
               "\"/r/cfg/Middle/none.plugin\", line 0, column 0\n   Message: Failed to open file");
     EXPECT_EQ(plugin->GetPluginFile()->GetDexmlFile(), "");
     ZoltpEntry::Finish();
-}
-
-TEST(ResourceGuards, NestAndRestoreWhatTheyFound) {
-    HMODULE const host = reinterpret_cast<HMODULE>(0x10);
-    HMODULE const language = reinterpret_cast<HMODULE>(0x20);
-    ZoltpSetResourceHandle(host);
-    ZoltpGetModuleRecord().module = language;
-    {
-        CZoltpStaticModuleResource outer;
-        EXPECT_EQ(ZoltpGetResourceHandle(), language);
-        {
-            CZoltpModuleResource inner;
-            EXPECT_EQ(ZoltpGetResourceHandle(), language);
-            inner.Restore();
-            EXPECT_EQ(ZoltpGetResourceHandle(), language) << "restores what it found: the outer guard's";
-            ZoltpSetResourceHandle(host);
-        }
-        EXPECT_EQ(ZoltpGetResourceHandle(), host) << "an early restore is not repeated";
-    }
-    EXPECT_EQ(ZoltpGetResourceHandle(), host);
-    {
-        CZoltpModuleResource guard;
-        guard.Restore();
-        EXPECT_EQ(ZoltpGetResourceHandle(), host);
-    }
-    ZoltpGetModuleRecord() = ZoltpModuleRecord();
-    ZoltpSetResourceHandle(nullptr);
 }

@@ -3,7 +3,7 @@
 
 #include "FakePlugin.h"
 
-#include "TestFolders.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 #include <boost/property_tree/ptree.hpp>
 
 #include <gtest/gtest.h>
@@ -16,24 +16,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void write(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A started fake plug-in whose plug-in file names a style sheet.
 class DocumentTest : public ::testing::Test {
 protected:
     void Start(uint32_t lang, const std::string& styleSheet) {
-        folder = TestWorkFolder("project");
+        folder = testsupport::TestWorkFolder("project");
         const std::string pluginFile = folder + "/fake.plugin";
-        write(pluginFile, "<P class=\"cfgMiddlePlugin\"><StyleSheet>" + styleSheet + "</StyleSheet></P>");
+        testsupport::WriteFile(pluginFile, "<P class=\"cfgMiddlePlugin\"><StyleSheet>" + styleSheet +
+                                               "</StyleSheet></P>");
         const ZoltpHostInfo host{nullptr, lang, "", ""};
         plugin = StartFake(&host, pluginFile.c_str());
         ASSERT_NE(plugin, nullptr);
@@ -99,34 +89,34 @@ TEST_F(DocumentTest, AFailedSectionWriteFailsTheSave) {
 }
 
 TEST_F(DocumentTest, ExportCopiesTheStyleSheetOfJapaneseWithItsTimes) {
-    const std::string sheets = TestWorkFolder("sheets");
-    write(sheets + "/Sheet.xsl", "japanese");
-    write(sheets + "/Sheet.1033.xsl", "english");
+    const std::string sheets = testsupport::TestWorkFolder("sheets");
+    testsupport::WriteFile(sheets + "/Sheet.xsl", "japanese");
+    testsupport::WriteFile(sheets + "/Sheet.1033.xsl", "english");
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(48);
     fs::last_write_time(sheets + "/Sheet.xsl", old);
     Start(ZOLTP_LANG_JAPANESE, sheets + "/Sheet.xsl");
     EXPECT_TRUE(plugin->SaveProject((folder + "/KuvoProject.xml").c_str()));
-    EXPECT_EQ(read(folder + "/Sheet.xsl"), "japanese");
+    EXPECT_EQ(testsupport::ReadFile(folder + "/Sheet.xsl"), "japanese");
     EXPECT_EQ(fs::last_write_time(folder + "/Sheet.xsl"), old);
     EXPECT_FALSE(fs::exists(folder + "/Sheet.xsl.part"));
 }
 
 TEST_F(DocumentTest, ExportCopiesTheLanguagesStyleSheetUnderThePlainName) {
-    const std::string sheets = TestWorkFolder("sheets");
-    write(sheets + "/Sheet.xsl", "japanese");
-    write(sheets + "/Sheet.1033.xsl", "english");
+    const std::string sheets = testsupport::TestWorkFolder("sheets");
+    testsupport::WriteFile(sheets + "/Sheet.xsl", "japanese");
+    testsupport::WriteFile(sheets + "/Sheet.1033.xsl", "english");
     Start(1033, sheets + "/Sheet.xsl");
-    write(folder + "/Sheet.xsl", "an older copy");
+    testsupport::WriteFile(folder + "/Sheet.xsl", "an older copy");
     EXPECT_TRUE(plugin->SaveProject((folder + "/KuvoProject.xml").c_str()));
-    EXPECT_EQ(read(folder + "/Sheet.xsl"), "english");
+    EXPECT_EQ(testsupport::ReadFile(folder + "/Sheet.xsl"), "english");
 }
 
 TEST_F(DocumentTest, ExportBesideTheStyleSheetLeavesItIntact) {
-    const std::string own = TestWorkPath("project");
+    const std::string own = testsupport::TestWorkPath("project");
     Start(ZOLTP_LANG_JAPANESE, own + "/Sheet.xsl");
-    write(folder + "/Sheet.xsl", "the sheet itself");
+    testsupport::WriteFile(folder + "/Sheet.xsl", "the sheet itself");
     EXPECT_TRUE(plugin->SaveProject((folder + "/KuvoProject.xml").c_str()));
-    EXPECT_EQ(read(folder + "/Sheet.xsl"), "the sheet itself");
+    EXPECT_EQ(testsupport::ReadFile(folder + "/Sheet.xsl"), "the sheet itself");
 }
 
 TEST_F(DocumentTest, AMissingStyleSheetDoesNotFailTheExport) {
@@ -209,9 +199,3 @@ TEST_P(CopyTextTest, CopiesWithinTheBuffer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyTextTest, ::testing::ValuesIn(kCopyCases));
-
-TEST(FormatTwoTexts, FillsTheFirstTwoPlaces) {
-    EXPECT_EQ(FormatTwoTexts("Error: File %s\nMessage: %s", "a.plugin", "bad"),
-              "Error: File a.plugin\nMessage: bad");
-    EXPECT_EQ(FormatTwoTexts("%s %s %s %d", "1", "%s"), "1 %s %s %d") << "a text is never read as a format";
-}

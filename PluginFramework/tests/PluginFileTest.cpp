@@ -4,7 +4,7 @@
 
 #include "PluginFramework/ZoltpPluginFile.h"
 
-#include "TestFolders.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +55,6 @@ const MacroCase kMacroCases[] = {
     {"/", "", "", "/"},
     {"\\\\", "", "", "/"},
 };
-
-void write(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 } // namespace
 
@@ -128,8 +124,8 @@ protected:
 
 TEST_P(PluginFileTest, Reads) {
     const PluginFileCase& c = GetParam();
-    const std::string path = TestWorkFolder() + "/" + c.name + ".plugin";
-    write(path, c.content);
+    const std::string path = testsupport::TestWorkFolder() + "/" + c.name + ".plugin";
+    testsupport::WriteFile(path, c.content);
     CZoltpPluginFile file;
     std::string error;
     ASSERT_TRUE(file.Load(path.c_str(), error)) << error;
@@ -172,11 +168,11 @@ class BrokenPluginFileTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenPluginFileTest, FailsWithTheXmlErrorTextAndKeepsTheFields) {
     const BrokenCase& c = GetParam();
-    const std::string folder = TestWorkFolder();
-    write(folder + "/good.plugin", "<P class=\"good\"><DllFile>kept.so</DllFile></P>");
+    const std::string folder = testsupport::TestWorkFolder();
+    testsupport::WriteFile(folder + "/good.plugin", "<P class=\"good\"><DllFile>kept.so</DllFile></P>");
     const std::string path = folder + "/bad.plugin";
     if (c.content)
-        write(path, c.content);
+        testsupport::WriteFile(path, c.content);
     CZoltpPluginFile file;
     std::string error;
     ASSERT_TRUE(file.Load((folder + "/good.plugin").c_str(), error));

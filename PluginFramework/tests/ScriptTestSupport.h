@@ -1,48 +1,31 @@
 #pragma once
 
 #include "PluginFramework/ZoltScriptEngine.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 // Running short scripts in an engine and reading what they leave behind.
 namespace scripttest {
 
 inline std::filesystem::path WorkFolder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(KUVO_TEST_WORK_DIR) / "Script" / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
+    return testsupport::FreshFolder(std::filesystem::path(KUVO_TEST_WORK_DIR) / "Script" / name);
 }
 
 inline std::string FixtureScript(const std::string& name) {
     return std::string(KUVO_TEST_DATA_DIR) + "/scripts/" + name;
 }
 
-inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Writes text as the script "<folder>/<name>" and runs it; "" when it ran, else the error text.
 // Each test has a folder of its own: ctest runs tests in parallel processes.
 inline std::string Run(CZoltScriptEngine& engine, const std::string& text,
                        const std::string& name = "snippet.lua", const std::string& outputFile = "") {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path folder = std::filesystem::path(KUVO_TEST_WORK_DIR) / "Script" / "snippets" /
-                                         (std::string(test->test_suite_name()) + "." + test->name());
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path script = folder / name;
-    WriteFile(script, text);
+    const std::filesystem::path script = std::filesystem::path(testsupport::TestWorkPath("snippets")) / name;
+    testsupport::WriteFile(script, text);
     std::string error;
     if (engine.RunScript(script.string().c_str(), outputFile.c_str(), error))
         return "";

@@ -4,6 +4,8 @@
 // exports, and plays the host frame (output lines, relayed queries).
 
 #include "PluginFramework/ZoltpPluginApi.h"
+#include "PluginFramework/testsupport/PluginBinding.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 
 #include "Platform/Module.h"
 #include "Platform/Window.h"
@@ -23,27 +25,6 @@ inline std::string TinyLibrary(const std::string& name) {
     return TinyPluginDir() + "/" + name + "/" + name + ".so";
 }
 
-inline std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline std::vector<std::string> ReadLines(const std::string& path) {
-    std::vector<std::string> lines;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
-}
-
-inline void WriteWholeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
 // A *.plugin file for a tiny plug-in; tinyAttributes go on its <Tiny> element.
 inline std::string TinyPluginFileText(const std::string& cls, const std::string& library,
                                       const std::string& dexml, const std::string& styleSheet,
@@ -53,37 +34,6 @@ inline std::string TinyPluginFileText(const std::string& cls, const std::string&
            library + "</DllFile>\n  <DexmlFile>" + dexml + "</DexmlFile>\n  <StyleSheet>" + styleSheet +
            "</StyleSheet>\n  <Tiny " + tinyAttributes + ">" + tinyChildren + "</Tiny>\n</Plugin>\n";
 }
-
-struct TinyLibraryBinding {
-    HMODULE module = nullptr;
-    ZoltpGetPluginApiFn getApi = nullptr;
-    ZoltpStartPluginFn start = nullptr;
-    ZoltpFinishPluginFn finish = nullptr;
-    CZoltpPluginFunctions* table = nullptr;
-    std::string error;
-
-    bool Bind(const std::string& path) {
-        module = LoadLibrary(path);
-        if (!module) {
-            error = Platform::GetLastModuleError();
-            return false;
-        }
-        getApi = reinterpret_cast<ZoltpGetPluginApiFn>(GetProcAddress(module, ZOLTP_EXPORT_GET_API));
-        start = reinterpret_cast<ZoltpStartPluginFn>(GetProcAddress(module, ZOLTP_EXPORT_START));
-        finish = reinterpret_cast<ZoltpFinishPluginFn>(GetProcAddress(module, ZOLTP_EXPORT_FINISH));
-        table = getApi ? getApi() : nullptr;
-        return getApi && start && finish && table;
-    }
-
-    void Unbind() {
-        if (module)
-            FreeLibrary(module);
-        module = nullptr;
-        table = nullptr;
-    }
-
-    ~TinyLibraryBinding() { Unbind(); }
-};
 
 // The host frame: keeps output lines and relays queries between loaded
 // plug-ins by kind, refusing a kind already under way.

@@ -2,9 +2,10 @@
 
 #include "TinyHost.h"
 
+#include "Platform/Gui/Resources.h"
 #include "Platform/MessageBox.h"
 
-#include "TestFolders.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_P(TinyPluginTest, ExportsExactlyTheThreeEntryPoints) {
 }
 
 TEST_P(TinyPluginTest, TableWithoutAnObjectAnswersTheDefaultsAndTouchesNothing) {
-    TinyLibraryBinding lib;
+    CPluginBinding lib;
     ASSERT_TRUE(lib.Bind(TinyLibrary(GetParam().name))) << lib.error;
     CZoltpPluginFunctions* table = lib.table;
     EXPECT_EQ(lib.getApi(), table) << "the same table every time";
@@ -99,20 +100,20 @@ TEST_P(TinyPluginTest, TableWithoutAnObjectAnswersTheDefaultsAndTouchesNothing) 
 
 TEST_P(TinyPluginTest, DrivesEveryEntryAndRequestThenFinishesTwice) {
     const TinyKind& kind = GetParam();
-    const std::string folder = TestWorkFolder();
+    const std::string folder = testsupport::TestWorkFolder();
     const std::string log = folder + "/calls.log";
     const std::string guid = "{11111111-2222-3333-4444-" + std::to_string(100000000000 + kind.kind) + "}";
     const std::string pluginFile = folder + "/" + kind.name + ".plugin";
     const std::string home = TinyPluginDir() + "/" + kind.name;
-    WriteWholeFile(pluginFile,
-                   TinyPluginFileText(kind.cls, TinyLibrary(kind.name), home + "/" + kind.name + ".dexml",
-                                      home + "/" + kind.name + ".xsl",
-                                      "guid=\"" + guid + "\" pages=\"3\" log=\"" + log +
-                                          "\" initProject=\"init/Init.tvc\"",
-                                      "<Param key=\"CFG_A\" int=\"42\"/><Param key=\"CFG_T\" text=\"hello\"/>"
-                                      "<Mem name=\"stack\" size=\"512\"/><Mem name=\"heap\" size=\"64\"/>"));
+    testsupport::WriteFile(
+        pluginFile, TinyPluginFileText(
+                        kind.cls, TinyLibrary(kind.name), home + "/" + kind.name + ".dexml",
+                        home + "/" + kind.name + ".xsl",
+                        "guid=\"" + guid + "\" pages=\"3\" log=\"" + log + "\" initProject=\"init/Init.tvc\"",
+                        "<Param key=\"CFG_A\" int=\"42\"/><Param key=\"CFG_T\" text=\"hello\"/>"
+                        "<Mem name=\"stack\" size=\"512\"/><Mem name=\"heap\" size=\"64\"/>"));
 
-    TinyLibraryBinding lib;
+    CPluginBinding lib;
     ASSERT_TRUE(lib.Bind(TinyLibrary(kind.name))) << lib.error;
     CZoltpPluginFunctions* table = lib.table;
     CTinyHostFrame host;
@@ -219,29 +220,29 @@ TEST_P(TinyPluginTest, DrivesEveryEntryAndRequestThenFinishesTwice) {
 
     // Project road: the host writes its part, the plug-in adds its section.
     const std::string project = folder + "/KuvoProject.tvc";
-    WriteWholeFile(project, kProjectSkeleton);
+    testsupport::WriteFile(project, kProjectSkeleton);
     EXPECT_TRUE(table->SaveProject(project.c_str()));
-    const std::string saved = ReadWholeFile(project);
+    const std::string saved = testsupport::ReadFile(project);
     EXPECT_NE(saved.find("<Param key=\"CFG_A\" int=\"42\"/>"), std::string::npos) << saved;
     EXPECT_TRUE(table->SaveProject(project.c_str()));
-    EXPECT_EQ(ReadWholeFile(project), saved) << "saving twice gives the same bytes";
+    EXPECT_EQ(testsupport::ReadFile(project), saved) << "saving twice gives the same bytes";
     const std::string exportFile = folder + "/KuvoProject.xml";
-    WriteWholeFile(exportFile, kProjectSkeleton);
+    testsupport::WriteFile(exportFile, kProjectSkeleton);
     EXPECT_TRUE(table->SaveProject(exportFile.c_str()));
-    EXPECT_EQ(ReadWholeFile(folder + "/" + kind.name + ".xsl"), "<xsl:stylesheet/>\n");
+    EXPECT_EQ(testsupport::ReadFile(folder + "/" + kind.name + ".xsl"), "<xsl:stylesheet/>\n");
     EXPECT_FALSE(table->SaveProject((folder + "/KuvoProject.TVC").c_str()));
 
     // Open a project whose section says the settings are invalid.
     const std::string other = folder + "/Other.tvc";
-    WriteWholeFile(other, std::string("<KuvoProject><Tiny") +
-                              (kind.kind == 1   ? "Kernel"
-                               : kind.kind == 2 ? "Cpu"
-                                                : "Middle") +
-                              " validate=\"false\"><Param key=\"CFG_A\" int=\"7\"/></Tiny" +
-                              (kind.kind == 1   ? "Kernel"
-                               : kind.kind == 2 ? "Cpu"
-                                                : "Middle") +
-                              "></KuvoProject>");
+    testsupport::WriteFile(other, std::string("<KuvoProject><Tiny") +
+                                      (kind.kind == 1   ? "Kernel"
+                                       : kind.kind == 2 ? "Cpu"
+                                                        : "Middle") +
+                                      " validate=\"false\"><Param key=\"CFG_A\" int=\"7\"/></Tiny" +
+                                      (kind.kind == 1   ? "Kernel"
+                                       : kind.kind == 2 ? "Cpu"
+                                                        : "Middle") +
+                                      "></KuvoProject>");
     EXPECT_EQ(table->OpenProject(other.c_str()), 0);
     EXPECT_EQ(table->HandleRequest(REQ_GET_PAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count)), 1);
     EXPECT_EQ(count, 3) << "pages are built once";
@@ -276,7 +277,7 @@ TEST_P(TinyPluginTest, DrivesEveryEntryAndRequestThenFinishesTwice) {
     EXPECT_EQ(table->GetApiLevel(), 110);
     lib.finish();
 
-    const std::vector<std::string> calls = ReadLines(log);
+    const std::vector<std::string> calls = testsupport::ReadLines(log);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Destroyed"), 2) << "each object deleted exactly once";
     EXPECT_TRUE(contains(calls, "Start 1041 Vendor|Chip|Board language=no"));
     EXPECT_TRUE(contains(calls, "NewProject (null)"));
@@ -295,11 +296,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TinyPluginTest, ::testing::ValuesIn(kKinds),
 
 TEST(TinyPlugins, UnreadablePluginFileWarnsOnceAndStillStarts) {
     Platform::CMessageBoxRecorder boxes;
-    TinyLibraryBinding lib;
+    CPluginBinding lib;
     ASSERT_TRUE(lib.Bind(TinyLibrary("TinyMiddle"))) << lib.error;
-    const std::string folder = TestWorkFolder();
+    const std::string folder = testsupport::TestWorkFolder();
     const std::string broken = folder + "/Broken.plugin";
-    WriteWholeFile(broken, "<Plugin class=\"cfgMiddlePlugin\"><DllFile>x</Plugin>");
+    testsupport::WriteFile(broken, "<Plugin class=\"cfgMiddlePlugin\"><DllFile>x</Plugin>");
     const ZoltpHostInfo hostInfo{nullptr, ZOLTP_LANG_JAPANESE, "", ""};
     const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};
     EXPECT_EQ(lib.start(&hostInfo, &chip, broken.c_str()), 0);
@@ -319,16 +320,16 @@ TEST(TinyPlugins, UnreadablePluginFileWarnsOnceAndStillStarts) {
 
 TEST(TinyPlugins, LanguageLibraryOnlyForALanguageOtherThanJapanese) {
     // A copy of the kernel plug-in with language libraries for 1033 and 1041 beside it.
-    const std::string folder = TestWorkFolder();
+    const std::string folder = testsupport::TestWorkFolder();
     const std::string source = TinyPluginDir() + "/TinyKernel/";
     fs::copy_file(source + "TinyKernel.so", folder + "/TinyLang.so");
     fs::copy_file(source + "TinyKernel.1033.so", folder + "/TinyLang.1033.so");
     fs::copy_file(source + "TinyKernel.1033.so", folder + "/TinyLang.1041.so");
     const std::string log = folder + "/calls.log";
     const std::string pluginFile = folder + "/TinyLang.plugin";
-    WriteWholeFile(pluginFile, TinyPluginFileText("cfgKernelPlugin", folder + "/TinyLang.so", "", "",
-                                                  "log=\"" + log + "\""));
-    TinyLibraryBinding lib;
+    testsupport::WriteFile(pluginFile, TinyPluginFileText("cfgKernelPlugin", folder + "/TinyLang.so", "", "",
+                                                          "log=\"" + log + "\""));
+    CPluginBinding lib;
     ASSERT_TRUE(lib.Bind(folder + "/TinyLang.so")) << lib.error;
     const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};
     for (uint32_t lang : {1041u, 1033u, 1031u}) {
@@ -336,23 +337,76 @@ TEST(TinyPlugins, LanguageLibraryOnlyForALanguageOtherThanJapanese) {
         ASSERT_EQ(lib.start(&hostInfo, &chip, pluginFile.c_str()), 0);
         lib.finish();
     }
-    const std::vector<std::string> calls = ReadLines(log);
-    EXPECT_TRUE(contains(calls, "Start 1041 || language=no"));
-    EXPECT_TRUE(contains(calls, "Start 1033 || language=yes"));
-    EXPECT_TRUE(contains(calls, "Start 1031 || language=no"));
+    const std::vector<std::string> calls = testsupport::ReadLines(log);
+    const std::vector<std::string> expected = {
+        "Start 1041 || language=no",  "Texts built-in TinyKernel|only built-in",
+        "Start 1033 || language=yes", "Texts English|only built-in",
+        "Start 1031 || language=no",  "Texts built-in TinyKernel|only built-in",
+    };
+    std::vector<std::string> seen;
+    for (const std::string& line : calls)
+        if (line.rfind("Start ", 0) == 0 || line.rfind("Texts ", 0) == 0)
+            seen.push_back(line);
+    EXPECT_EQ(seen, expected) << "1041 looks for no library, 1031 has none: the built-in texts";
+}
+
+TEST(TinyPlugins, EachPluginTakesItsOwnTextsWhileOthersWithTheSameIdsAreLoaded) {
+    const std::string folder = testsupport::TestWorkFolder();
+    const std::string log = folder + "/calls.log";
+    testsupport::WriteFile(folder + "/k.plugin",
+                           TinyPluginFileText("cfgKernelPlugin", "", "", "", "log=\"" + log + "\""));
+    testsupport::WriteFile(folder + "/c.plugin",
+                           TinyPluginFileText("cfgCpuPlugin", "", "", "", "log=\"" + log + "\""));
+    CPluginBinding kernel;
+    CPluginBinding cpu;
+    ASSERT_TRUE(kernel.Bind(TinyLibrary("TinyKernel"))) << kernel.error;
+    ASSERT_TRUE(cpu.Bind(TinyLibrary("TinyCpu"))) << cpu.error;
+    const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};
+    // Both in English: only the kernel has a language library.
+    const ZoltpHostInfo hostInfo{nullptr, 1033, "", ""};
+    ASSERT_EQ(kernel.start(&hostInfo, &chip, (folder + "/k.plugin").c_str()), 0);
+    ASSERT_EQ(cpu.start(&hostInfo, &chip, (folder + "/c.plugin").c_str()), 0);
+    ASSERT_EQ(kernel.start(&hostInfo, &chip, (folder + "/k.plugin").c_str()), 0);
+    cpu.finish();
+    kernel.finish();
+    std::vector<std::string> texts;
+    for (const std::string& line : testsupport::ReadLines(log))
+        if (line.rfind("Texts ", 0) == 0)
+            texts.push_back(line);
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Texts English|only built-in", "Texts built-in TinyCpu|only built-in",
+                                        "Texts English|only built-in"}));
+}
+
+TEST(TinyPlugins, AnUnloadedPluginLeavesNoResourcesBehind) {
+    const std::string folder = testsupport::TestWorkFolder();
+    testsupport::WriteFile(folder + "/k.plugin", TinyPluginFileText("cfgKernelPlugin", "", "", "", ""));
+    const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};
+    const ZoltpHostInfo hostInfo{nullptr, 1033, "", ""};
+    {
+        CPluginBinding kernel;
+        ASSERT_TRUE(kernel.Bind(TinyLibrary("TinyKernel"))) << kernel.error;
+        ASSERT_EQ(kernel.start(&hostInfo, &chip, (folder + "/k.plugin").c_str()), 0);
+        kernel.finish();
+    }
+    // A table of the unloaded library left registered would be read here.
+    EXPECT_EQ(Platform::FindDialogTemplate(4242), nullptr);
+    std::string text;
+    EXPECT_FALSE(AfxLoadString(9000, text)) << text;
 }
 
 TEST(TinyPlugins, QueriesRelayedThroughTheHostStopAtAKindUnderWay) {
-    const std::string folder = TestWorkFolder();
+    const std::string folder = testsupport::TestWorkFolder();
     const std::string log = folder + "/calls.log";
     // The CPU plug-in passes unknown keys to the kernel, the kernel passes them back.
-    WriteWholeFile(folder + "/k.plugin",
-                   TinyPluginFileText("cfgKernelPlugin", "", "", "", "relay=\"2\" log=\"" + log + "\"",
-                                      "<Param key=\"CFG_KERNEL_ONLY\" int=\"5\"/>"));
-    WriteWholeFile(folder + "/c.plugin",
-                   TinyPluginFileText("cfgCpuPlugin", "", "", "", "relay=\"1\" log=\"" + log + "\""));
-    TinyLibraryBinding kernel;
-    TinyLibraryBinding cpu;
+    testsupport::WriteFile(folder + "/k.plugin",
+                           TinyPluginFileText("cfgKernelPlugin", "", "", "",
+                                              "relay=\"2\" log=\"" + log + "\"",
+                                              "<Param key=\"CFG_KERNEL_ONLY\" int=\"5\"/>"));
+    testsupport::WriteFile(folder + "/c.plugin",
+                           TinyPluginFileText("cfgCpuPlugin", "", "", "", "relay=\"1\" log=\"" + log + "\""));
+    CPluginBinding kernel;
+    CPluginBinding cpu;
     ASSERT_TRUE(kernel.Bind(TinyLibrary("TinyKernel"))) << kernel.error;
     ASSERT_TRUE(cpu.Bind(TinyLibrary("TinyCpu"))) << cpu.error;
     CTinyHostFrame host;
@@ -385,18 +439,18 @@ TEST(TinyPlugins, BrokenLibrariesLackTheirExports) {
     EXPECT_EQ(definedDynamicSymbols(TinyLibrary("TinyApiOnly")), std::set<std::string>{"GetPluginApi"});
     EXPECT_EQ(definedDynamicSymbols(TinyLibrary("TinyNoApi")),
               (std::set<std::string>{"ZoltpStartPlugin", "ZoltpFinishPlugin"}));
-    TinyLibraryBinding apiOnly;
+    CPluginBinding apiOnly;
     EXPECT_FALSE(apiOnly.Bind(TinyLibrary("TinyApiOnly")));
     ASSERT_NE(apiOnly.table, nullptr);
     EXPECT_EQ(apiOnly.table->GetApiLevel(), 0) << "a table without an object";
 }
 
 TEST(TinyPlugins, StartResultAndANullGuidOnDemand) {
-    const std::string folder = TestWorkFolder();
+    const std::string folder = testsupport::TestWorkFolder();
     const std::string pluginFile = folder + "/odd.plugin";
-    WriteWholeFile(pluginFile,
-                   TinyPluginFileText("cfgMiddlePlugin", "", "", "", "startResult=\"-3\" nullGuid=\"true\""));
-    TinyLibraryBinding lib;
+    testsupport::WriteFile(pluginFile, TinyPluginFileText("cfgMiddlePlugin", "", "", "",
+                                                          "startResult=\"-3\" nullGuid=\"true\""));
+    CPluginBinding lib;
     ASSERT_TRUE(lib.Bind(TinyLibrary("TinyMiddle"))) << lib.error;
     const ZoltpHostInfo hostInfo{nullptr, ZOLTP_LANG_JAPANESE, "", ""};
     const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};

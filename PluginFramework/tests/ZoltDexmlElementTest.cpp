@@ -1,7 +1,7 @@
 #include "PluginFramework/ZoltDexmlElement.h"
 
 #include "Platform/MessageBox.h"
-#include "TestXml.h"
+#include "PluginFramework/testsupport/TestXml.h"
 
 #include <gtest/gtest.h>
 

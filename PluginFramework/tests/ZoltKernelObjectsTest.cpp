@@ -1,6 +1,6 @@
 #include "PluginFramework/ZoltKernelObjects.h"
 
-#include "TestXml.h"
+#include "PluginFramework/testsupport/TestXml.h"
 
 #include <gtest/gtest.h>
 

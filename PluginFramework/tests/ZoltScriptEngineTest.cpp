@@ -179,7 +179,7 @@ TEST(ScriptEngineTest, ScriptWritesTheOutputFileItIsGiven) {
     ASSERT_TRUE(
         engine.RunScript(scripttest::FixtureScript("write_output.lua").c_str(), output.c_str(), error))
         << error;
-    EXPECT_EQ(scripttest::ReadFile(output), "/* kernel */\n#define TICK 10\n");
+    EXPECT_EQ(testsupport::ReadFile(output), "/* kernel */\n#define TICK 10\n");
     EXPECT_EQ(engine.GetScriptFile(), scripttest::FixtureScript("write_output.lua"));
     EXPECT_EQ(engine.GetOutputFile(), output);
 }
@@ -262,7 +262,7 @@ TEST(ScriptEngineTest, ScriptUnderAJapaneseFolderIsFoundThroughItsCodePage932Pat
     const std::string folder = root + "/" + folderName;
     fs::create_directories(ToNativePath(folder));
     const std::string script = folder + "/bad.lua";
-    scripttest::WriteFile(ToNativePath(script), "x = 1\nerror('stop')");
+    testsupport::WriteFile(ToNativePath(script), "x = 1\nerror('stop')");
     CZoltScriptEngine engine;
     ASSERT_TRUE(engine.Initialize(nullptr));
     std::string error;
@@ -367,11 +367,11 @@ TEST(CopyFileIfNewerTest, CopiesOnlyWhatIsOutOfDateUnlessForced) {
         const fs::path source = folder / "source.h";
         const fs::path target = folder / "target.h";
         if (c.sourceExists) {
-            scripttest::WriteFile(source, "new contents");
+            testsupport::WriteFile(source, "new contents");
             fs::last_write_time(source, base);
         }
         if (c.target != Target::kAbsent) {
-            scripttest::WriteFile(target, "old");
+            testsupport::WriteFile(target, "old");
             const auto offset = c.target == Target::kOlder   ? -std::chrono::seconds(5)
                                 : c.target == Target::kNewer ? std::chrono::seconds(5)
                                                              : std::chrono::seconds(0);
@@ -380,10 +380,10 @@ TEST(CopyFileIfNewerTest, CopiesOnlyWhatIsOutOfDateUnlessForced) {
         std::string error;
         EXPECT_EQ(CopyFileIfNewer(source.c_str(), target.c_str(), error, c.force), c.result) << c.name;
         if (c.copied) {
-            EXPECT_EQ(scripttest::ReadFile(target), "new contents") << c.name;
+            EXPECT_EQ(testsupport::ReadFile(target), "new contents") << c.name;
             EXPECT_EQ(fs::last_write_time(target), base) << c.name << ": the source's time goes with it";
         } else if (c.target != Target::kAbsent) {
-            EXPECT_EQ(scripttest::ReadFile(target), "old") << c.name;
+            EXPECT_EQ(testsupport::ReadFile(target), "old") << c.name;
         }
         if (!c.sourceExists && !c.force) {
             EXPECT_EQ(error, source.string()) << c.name;
@@ -396,7 +396,7 @@ TEST(CopyFileIfNewerTest, CopiesOnlyWhatIsOutOfDateUnlessForced) {
 TEST(CopyFileIfNewerTest, UnwritableTargetFailsWithTheCopysText) {
     const fs::path folder = scripttest::WorkFolder("copy-fail");
     const fs::path source = folder / "source.h";
-    scripttest::WriteFile(source, "x");
+    testsupport::WriteFile(source, "x");
     const fs::path target = folder / "no-such-folder" / "target.h";
     std::string error;
     EXPECT_FALSE(CopyFileIfNewer(source.c_str(), target.c_str(), error, false));

@@ -1,4 +1,5 @@
 #include "PluginFramework/ZoltXmlFile.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,6 @@
 #include <sstream>
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 boost::property_tree::ptree ReadTree(const std::string& path) {
     boost::property_tree::ptree tree;
@@ -32,12 +26,12 @@ TEST(ZoltXmlFile, RewritingAFileGivesTheSameBytesAndKeepsTexts) {
                            "  <Empty/>\n  <!-- note -->\n  <Inner>\n    <B/>\n  </Inner>\n</Root>\n";
     std::string error;
     ASSERT_TRUE(ZoltWriteXmlFile(path, ReadTree(path), error));
-    const std::string first = ReadAll(path);
+    const std::string first = testsupport::ReadFile(path);
     EXPECT_EQ(first,
               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Root a=\"1\">\n  <Leaf> x </Leaf>\n  <Empty/>\n"
               "  <!-- note -->\n  <Inner>\n    <B/>\n  </Inner>\n</Root>\n");
     ASSERT_TRUE(ZoltWriteXmlFile(path, ReadTree(path), error));
-    EXPECT_EQ(ReadAll(path), first);
+    EXPECT_EQ(testsupport::ReadFile(path), first);
 }
 
 TEST(ZoltXmlFile, FailedWriteLeavesTheFile) {
@@ -49,7 +43,7 @@ TEST(ZoltXmlFile, FailedWriteLeavesTheFile) {
     std::string error;
     EXPECT_FALSE(ZoltWriteXmlFile(path, boost::property_tree::ptree(), error));
     EXPECT_EQ(error, "XMLException Error at file \"" + path + "\", line 0\n  Message: cannot open file");
-    EXPECT_EQ(ReadAll(path), "old");
+    EXPECT_EQ(testsupport::ReadFile(path), "old");
     EXPECT_FALSE(ZoltWriteXmlFile(dir + "/missing/c.xml", boost::property_tree::ptree(), error));
 }
 

@@ -25,11 +25,15 @@
 // children; SaveProject writes it into a "tvc" project or "xml" export whose
 // KuvoProject root the host wrote, OpenProject reads it, GenerateSource writes
 // <output folder>/<section>.txt.
+//
+// Its texts 9000 and 9001 come from its own resource table (or 9000 from its
+// language library); Start logs both as "Texts <9000>|<9001>".
 
 #include "PluginFramework/IZoltpFormManager.h"
 #include "PluginFramework/ZoltMemUsageList.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpDocument.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginExports.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 #include "PluginFramework/ZoltpRequests.h"
@@ -232,9 +236,12 @@ const std::vector<unsigned char>& PageStrip() {
     return strip;
 }
 
-const Platform::ResourceTable& PageImages() {
+// Every tiny plug-in uses the same ids with texts of its own; its bitmap
+// holds the page images.
+const Platform::ResourceTable& TinyResources() {
     static const Platform::ResourceTable table = [] {
         Platform::ResourceTable t;
+        t.strings = {{9000, "built-in " TINY_NAME}, {9001, "only built-in"}};
         t.images = {{9100 + TINY_KIND, PageStrip().data(), PageStrip().size()}};
         return t;
     }();
@@ -501,20 +508,22 @@ public:
             m_chip = chip->chipName ? chip->chipName : "";
             m_target = chip->target ? chip->target : "";
         }
+        ZoltpRegisterModuleResources(&TinyResources(), TINY_NAME);
         const bool language = LoadLanguageLibrary();
         m_version = CTalFileVersion::FromFile(GetPluginModulePath());
         LoadPluginFile(pluginFile, "Error: File %s\nMessage: %s");
         m_settings.Read(GetPluginFile()->GetPath());
         logCall("Start " + std::to_string(GetLangId()) + " " + m_vendor + "|" + m_chip + "|" + m_target +
                 " language=" + (language ? "yes" : "no"));
+        {
+            CZoltpStaticModuleResource resources;
+            logCall("Texts " + ZoltpLoadString(9000) + "|" + ZoltpLoadString(9001));
+        }
         return m_settings.startResult;
     }
 
     void Finish() override {
         logCall("Finish");
-        // The table goes with the library.
-        if (m_images)
-            Platform::UnregisterResourceModule(m_images);
         m_forms.DestroyAllForms();
         FreeLanguageLibrary();
         delete this;
@@ -544,9 +553,7 @@ public:
     HBITMAP GetBitmap() override {
         if (!m_settings.bitmap)
             return nullptr;
-        if (!m_images)
-            m_images = Platform::RegisterResourceModule(&PageImages(), TINY_NAME);
-        return LoadBitmap(m_images, 9100 + TINY_KIND);
+        return ZoltpLoadBitmap(9100 + TINY_KIND);
     }
 
     int HandleRequest(unsigned code, WPARAM wParam, LPARAM lParam) override {
@@ -650,7 +657,6 @@ private:
     }
 
     TinySettings m_settings;
-    HINSTANCE m_images = nullptr;
     CTalFileVersion m_version;
     CTinyForms m_forms;
     std::string m_vendor;

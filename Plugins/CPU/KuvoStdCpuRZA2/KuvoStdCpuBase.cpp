@@ -1,7 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuBase.h"
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuDocBase.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/PluginStrings.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
 
 #include "PluginFramework/ZoltpDocument.h"
 #include "PluginFramework/ZoltpModuleResource.h"
@@ -61,6 +61,7 @@ int CKuvoStdCpuBase::Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip,
     m_target = chip ? text(chip->target) : "";
     m_displayName = MakeDisplayName(m_chipName, m_target);
 
+    RegisterPluginResources();
     LoadLanguageLibrary();
 
     m_version = CTalFileVersion::FromFile(GetPluginModulePath());
@@ -73,7 +74,7 @@ int CKuvoStdCpuBase::Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip,
     std::string errorFormat;
     {
         CZoltpModuleResource resources;
-        errorFormat = LoadPluginString(IDS_RZA_PLUGIN_FILE_ERROR);
+        errorFormat = ZoltpLoadString(IDS_RZA_PLUGIN_FILE_ERROR);
     }
     LoadPluginFile(pluginFile, errorFormat);
 
@@ -104,11 +105,11 @@ ZoltpPluginInfo* CKuvoStdCpuBase::GetPluginInfo(ZoltpPluginInfo* info) {
 }
 
 HICON CKuvoStdCpuBase::GetIcon() {
-    return nullptr; // the platform layer has no image resources to load from yet
+    return ZoltpLoadSmallIcon(kIconResourceId);
 }
 
 HBITMAP CKuvoStdCpuBase::GetBitmap() {
-    return nullptr;
+    return ZoltpLoadBitmap(kBitmapResourceId);
 }
 
 int CKuvoStdCpuBase::HandleRequest(unsigned code, WPARAM wParam, LPARAM lParam) {

@@ -1,6 +1,6 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuDocBase.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/PluginStrings.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
 
 #include "PluginFramework/ZoltScriptEngine.h"
 #include "PluginFramework/ZoltpApp.h"
@@ -52,7 +52,7 @@ struct ResultTexts {
 
 ResultTexts loadResultTexts() {
     CZoltpModuleResource resources;
-    return {LoadPluginString(IDS_RZA_SUCCESS), LoadPluginString(IDS_RZA_FAILURE)};
+    return {ZoltpLoadString(IDS_RZA_SUCCESS), ZoltpLoadString(IDS_RZA_FAILURE)};
 }
 
 void logResult(LogCallback cb, const ResultTexts& texts, const std::string& file, bool ok,

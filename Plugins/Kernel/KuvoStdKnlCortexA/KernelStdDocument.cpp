@@ -1,7 +1,7 @@
 #include "KernelStdDocument.h"
 
 #include "KernelStdMemSize.h"
-#include "KernelStdStrings.h"
+#include "KernelStdResourceTable.h"
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
@@ -155,7 +155,7 @@ void CKernelStdDocument::UpdateMemUsageList() {
         {IDS_MEM_MEMPOOL, g.mplmem_size_usr() + CalcMemPoolSize()},
     };
     for (const auto& row : rows) {
-        const std::string name = KernelStdLoadString(row.first);
+        const std::string name = ZoltpLoadString(row.first);
         bool found = false;
         for (auto& item : m_memUsage.items) {
             if (item.name == name) {

@@ -1,5 +1,5 @@
 #include "KernelStdDocument.h"
-#include "KernelStdStrings.h"
+#include "KernelStdResourceTable.h"
 
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltScriptEngine.h"
@@ -28,8 +28,8 @@ void ReportResult(LogCallback cb, const std::string& file, bool done, const std:
 
 void LoadResultTexts(std::string& success, std::string& failure) {
     CZoltpModuleResource resources;
-    success = KernelStdLoadString(IDS_GENERATE_SUCCESS);
-    failure = KernelStdLoadString(IDS_GENERATE_FAILURE);
+    success = ZoltpLoadString(IDS_GENERATE_SUCCESS);
+    failure = ZoltpLoadString(IDS_GENERATE_FAILURE);
 }
 
 } // namespace

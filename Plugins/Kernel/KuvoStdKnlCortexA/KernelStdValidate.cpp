@@ -1,6 +1,7 @@
 #include "KernelStdDocument.h"
-#include "KernelStdStrings.h"
+#include "KernelStdResourceTable.h"
 
+#include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include <string>
@@ -13,18 +14,12 @@ namespace {
 // Collects at most one message per check, in check order.
 class CMessages {
 public:
-    void Add(unsigned id) { m_texts.push_back(KernelStdLoadString(id)); }
+    void Add(unsigned id) { m_texts.push_back(ZoltpLoadString(id)); }
     // The failing object's ID in front of the text.
-    void Add(const std::string& id, unsigned text) {
-        m_texts.push_back(id + " : " + KernelStdLoadString(text));
-    }
+    void Add(const std::string& id, unsigned text) { m_texts.push_back(id + " : " + ZoltpLoadString(text)); }
     // The text with the range's upper bound in place of its %ld.
     void AddLimit(unsigned id, uint32_t upper) {
-        std::string text = KernelStdLoadString(id);
-        const size_t at = text.find("%ld");
-        if (at != std::string::npos)
-            text.replace(at, 3, std::to_string(upper));
-        m_texts.push_back(text);
+        m_texts.push_back(ZoltpFormatText(ZoltpLoadString(id), {std::to_string(upper)}));
     }
     const std::vector<std::string>& Texts() const { return m_texts; }
 

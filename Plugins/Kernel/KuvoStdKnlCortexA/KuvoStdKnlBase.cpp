@@ -1,6 +1,6 @@
 #include "KuvoStdKnlBase.h"
 
-#include "KernelStdStrings.h"
+#include "KernelStdResourceTable.h"
 
 #include "PluginFramework/ZoltpDocument.h"
 #include "PluginFramework/ZoltpModuleResource.h"
@@ -20,6 +20,7 @@ int CKuvoStdKnlBase::Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip,
         m_chipName = chip->chipName ? chip->chipName : "";
         m_target = chip->target ? chip->target : "";
     }
+    KernelStdRegisterResources();
     // A second start keeps the library the first one loaded.
     LoadLanguageLibrary();
     m_version = CTalFileVersion::FromFile(GetPluginModulePath());
@@ -31,7 +32,7 @@ int CKuvoStdKnlBase::Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip,
     std::string format;
     {
         CZoltpModuleResource resources;
-        format = KernelStdLoadString(IDS_PLUGIN_FILE_ERROR);
+        format = ZoltpLoadString(IDS_PLUGIN_FILE_ERROR);
     }
     LoadPluginFile(pluginFile, format);
     m_started = 1;
@@ -58,17 +59,16 @@ ZoltpPluginInfo* CKuvoStdKnlBase::GetPluginInfo(ZoltpPluginInfo* info) {
 }
 
 HICON CKuvoStdKnlBase::GetIcon() {
-    // The pictures come with the window system's resource modules.
-    return nullptr;
+    return ZoltpLoadSmallIcon(kIconResourceId);
 }
 
 HBITMAP CKuvoStdKnlBase::GetBitmap() {
-    return nullptr;
+    return ZoltpLoadBitmap(kBitmapResourceId);
 }
 
 const char* CKuvoStdKnlBase::GetPluginName() {
     CZoltpStaticModuleResource resources;
-    m_displayName = KernelStdLoadString(IDS_KERNEL_PLUGIN_NAME);
+    m_displayName = ZoltpLoadString(IDS_KERNEL_PLUGIN_NAME);
     return m_displayName.empty() ? nullptr : m_displayName.c_str();
 }
 

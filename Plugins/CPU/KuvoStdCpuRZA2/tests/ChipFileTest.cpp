@@ -7,8 +7,8 @@
 namespace {
 
 bool LoadCatalogue(CChipFile& catalogue, const std::string& text, std::string* errorText = nullptr) {
-    const fs::path file = TestFolder() / "chips.xml";
-    WriteText(file, text);
+    const fs::path file = fs::path(testsupport::TestWorkFolder()) / "chips.xml";
+    testsupport::WriteFile(file, text);
     std::string error;
     const bool loaded = catalogue.Load(error, file.string().c_str());
     if (errorText)
@@ -88,7 +88,7 @@ TEST(ChipCatalogue, AFileThatDoesNotParseLeavesTheCatalogueAsItWas) {
     EXPECT_FALSE(LoadCatalogue(catalogue, "<Chips vendor=\"W\">\n<chip name=\"B\">\n</Chips>", &errorText));
     EXPECT_EQ(catalogue.vendor, "V");
     EXPECT_EQ(ChipNames(catalogue), (std::vector<std::string>{"A"}));
-    const std::string file = (TestFolder() / "chips.xml").string();
+    const std::string file = (fs::path(testsupport::TestWorkFolder()) / "chips.xml").string();
     EXPECT_EQ(errorText.rfind("XMLException Error at file \"" + file + "\", line ", 0), 0u) << errorText;
     EXPECT_NE(errorText.find(", column "), std::string::npos);
     EXPECT_NE(errorText.find("\n   Message: "), std::string::npos);
@@ -108,13 +108,13 @@ TEST(ChipCatalogue, MissingAttributesKeepTheCatalogueTexts) {
 }
 
 TEST(CpuPluginFile, ReadsTheFirstChipFileWithItsMacroExpanded) {
-    const fs::path file = TestFolder() / "cpu.plugin";
-    WriteText(file, "<Plugin class=\"cfgCpuPlugin\">\n"
-                    "  <chipfile>lower/case.xml</chipfile>\n"
-                    "  <ChipFile>$(KUVO_CFG_STD)\\CPU\\chips.xml</ChipFile>\n"
-                    "  <ChipFile>second.xml</ChipFile>\n"
-                    "  <StyleSheet>$(KUVO_CFG)/a.xsl</StyleSheet>\n"
-                    "</Plugin>\n");
+    const fs::path file = fs::path(testsupport::TestWorkFolder()) / "cpu.plugin";
+    testsupport::WriteFile(file, "<Plugin class=\"cfgCpuPlugin\">\n"
+                                 "  <chipfile>lower/case.xml</chipfile>\n"
+                                 "  <ChipFile>$(KUVO_CFG_STD)\\CPU\\chips.xml</ChipFile>\n"
+                                 "  <ChipFile>second.xml</ChipFile>\n"
+                                 "  <StyleSheet>$(KUVO_CFG)/a.xsl</StyleSheet>\n"
+                                 "</Plugin>\n");
     CStartedCpuPlugin started("/opt/kuvo/bin", file.string(), "", "", "");
     const CZoltpPluginFileCpu* pluginFile = started.Plugin()->GetCpuPluginFile();
     EXPECT_EQ(pluginFile->GetChipFile(), "/opt/kuvo/bin/Standard/CPU/chips.xml");

@@ -1,12 +1,13 @@
 #pragma once
 
-// What the CPU plug-in's tests share: a folder per test, a host frame that
-// keeps the output lines, and the plug-in object started as the host starts it.
+// What the CPU plug-in's tests share: a host frame that keeps the output
+// lines, and the plug-in object started as the host starts it.
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuRZA.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
 
 #include "PluginFramework/ZoltpPluginExports.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 
 #include "Common/Babel.h"
 #include "Platform/MessageBox.h"
@@ -15,44 +16,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
-// A fresh folder for the running test (tests run as separate processes, side by side).
-inline fs::path TestFolder() {
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
-    const fs::path dir = fs::path(KUVO_TEST_WORK_DIR) / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-inline void WriteText(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-inline std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // A text of this source (UTF-8) as the plug-in holds it (code page 932).
 inline std::string Cp932(const std::string& utf8) {
     return babel::utf8_to_sjis_cp932(utf8);
-}
-
-inline std::string FixturePath(const std::string& name) {
-    return std::string(KUVO_TEST_DATA_DIR) + "/" + name;
 }
 
 // One output line as the host's pane receives it.

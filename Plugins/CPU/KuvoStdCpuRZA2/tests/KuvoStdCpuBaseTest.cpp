@@ -16,9 +16,9 @@ struct PluginStart {
 
 // A plug-in file in the test's folder naming the fixture catalogue.
 PluginStart WriteFixturePluginFile(const std::string& chipFile = "chips.xml") {
-    PluginStart start{TestFolder(), {}};
+    PluginStart start{testsupport::TestWorkFolder(), {}};
     start.pluginFile = (start.folder / "KuvoStdCpuRZA2.plugin").string();
-    WriteText(start.pluginFile, CpuPluginFileText(chipFile));
+    testsupport::WriteFile(start.pluginFile, CpuPluginFileText(chipFile));
     return start;
 }
 
@@ -101,9 +101,9 @@ TEST(CpuPluginObject, ChipOutsideTheCatalogueHasNoCoreNorDescription) {
 
 TEST(CpuPluginObject, UnreadablePluginFileWarnsAndStartsEmpty) {
     Platform::CMessageBoxRecorder boxes;
-    const fs::path folder = TestFolder();
+    const fs::path folder = testsupport::TestWorkFolder();
     const std::string pluginFile = (folder / "broken.plugin").string();
-    WriteText(pluginFile, "<KuvoPlugin class=\"cfgCpuPlugin\"><ChipFile>x</KuvoPlugin>");
+    testsupport::WriteFile(pluginFile, "<KuvoPlugin class=\"cfgCpuPlugin\"><ChipFile>x</KuvoPlugin>");
 
     CStartedCpuPlugin started(KUVO_TEST_DATA_DIR, pluginFile, "TestVendor", "CHIP-A", "-");
     EXPECT_EQ(started.startResult, 0);
@@ -223,10 +223,11 @@ TEST(CpuPluginObject, OpenProjectTakesTheChipOfTheFile) {
     const PluginStart start = WriteFixturePluginFile();
     CStartedCpuPlugin started(KUVO_TEST_DATA_DIR, start.pluginFile, "", "", "");
     const fs::path project = start.folder / "KuvoProject.tvc";
-    WriteText(project, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\">\n"
-                       "  <CPU fileversion=\"300\" pluginversion=\"100\">\n"
-                       "    <chip vendor=\"TestVendor\" name=\"CHIP-A\" target=\"BoardX\"/>\n"
-                       "  </CPU>\n</KuvoProject>\n");
+    testsupport::WriteFile(project,
+                           "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\">\n"
+                           "  <CPU fileversion=\"300\" pluginversion=\"100\">\n"
+                           "    <chip vendor=\"TestVendor\" name=\"CHIP-A\" target=\"BoardX\"/>\n"
+                           "  </CPU>\n</KuvoProject>\n");
 
     EXPECT_EQ(ZoltpEntry::GetApi()->OpenProject(project.string().c_str()), 0);
     CKuvoStdCpuRZA* plugin = started.Plugin();
@@ -244,7 +245,7 @@ TEST(CpuPluginObject, OpenProjectOfAnUnreadableFileKeepsTheStartedChip) {
     const PluginStart start = WriteFixturePluginFile();
     CStartedCpuPlugin started(KUVO_TEST_DATA_DIR, start.pluginFile, "TestVendor", "CHIP-A", "BoardY");
     const fs::path project = start.folder / "broken.tvc";
-    WriteText(project, "<KuvoProject><CPU>");
+    testsupport::WriteFile(project, "<KuvoProject><CPU>");
 
     EXPECT_EQ(ZoltpEntry::GetApi()->OpenProject(project.string().c_str()), 0);
     EXPECT_EQ(started.Plugin()->GetChipName(), "CHIP-A");

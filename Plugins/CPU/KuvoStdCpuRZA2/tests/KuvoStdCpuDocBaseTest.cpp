@@ -19,9 +19,9 @@ const char kHostPart[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
 class CpuDocument : public ::testing::Test {
 protected:
     void Start(const std::string& target = "BoardX", LANGID lang = 1041) {
-        folder = TestFolder();
+        folder = testsupport::TestWorkFolder();
         const std::string pluginFile = (folder / "KuvoStdCpuRZA2.plugin").string();
-        WriteText(pluginFile, CpuPluginFileText("chips.xml"));
+        testsupport::WriteFile(pluginFile, CpuPluginFileText("chips.xml"));
         started = std::make_unique<CStartedCpuPlugin>(KUVO_TEST_DATA_DIR, pluginFile, "TestVendor", "CHIP-A",
                                                       target, lang);
         ASSERT_EQ(ZoltpEntry::GetApi()->NewProject(nullptr), 0);
@@ -63,9 +63,9 @@ TEST_F(CpuDocument, SavesByExactExtension) {
     };
     for (const auto& c : cases) {
         const fs::path file = folder / c.name;
-        WriteText(file, kHostPart);
+        testsupport::WriteFile(file, kHostPart);
         EXPECT_EQ(ZoltpEntry::GetApi()->SaveProject(file.string().c_str()), c.saved) << c.name;
-        const std::string text = ReadText(file);
+        const std::string text = testsupport::ReadFile(file);
         EXPECT_EQ(text.find("<CPU") != std::string::npos, c.saved) << c.name;
         if (!c.saved) {
             EXPECT_EQ(text, kHostPart) << c.name;
@@ -76,11 +76,11 @@ TEST_F(CpuDocument, SavesByExactExtension) {
 TEST_F(CpuDocument, ProjectSectionCarriesVersionsAndChipAndIsStable) {
     Start();
     const fs::path file = folder / "KuvoProject.tvc";
-    WriteText(file, kHostPart);
+    testsupport::WriteFile(file, kHostPart);
     document->SetModified();
     ASSERT_TRUE(document->SaveAs(file.string().c_str()));
     EXPECT_FALSE(document->IsModified());
-    const std::string first = ReadText(file);
+    const std::string first = testsupport::ReadFile(file);
     // The host's part as it was (no blank lines from its layout), the section after it.
     EXPECT_EQ(first, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                      "<KuvoProject fileversion=\"300\" appversion=\"300\">\n"
@@ -91,7 +91,7 @@ TEST_F(CpuDocument, ProjectSectionCarriesVersionsAndChipAndIsStable) {
 
     // Saved again into the file just written: the section is replaced, the bytes are the same.
     ASSERT_TRUE(document->SaveAs(file.string().c_str()));
-    EXPECT_EQ(ReadText(file), first);
+    EXPECT_EQ(testsupport::ReadFile(file), first);
 
     // Opened again: the section is read back.
     document->SetModified();
@@ -104,9 +104,9 @@ TEST_F(CpuDocument, SaveOfAFileWithoutProjectFails) {
     Platform::CMessageBoxRecorder boxes;
     Start();
     const fs::path noRoot = folder / "other.tvc";
-    WriteText(noRoot, "<?xml version=\"1.0\"?>\n<Other/>\n");
+    testsupport::WriteFile(noRoot, "<?xml version=\"1.0\"?>\n<Other/>\n");
     EXPECT_FALSE(document->SaveAs(noRoot.string().c_str()));
-    EXPECT_EQ(ReadText(noRoot), "<?xml version=\"1.0\"?>\n<Other/>\n");
+    EXPECT_EQ(testsupport::ReadFile(noRoot), "<?xml version=\"1.0\"?>\n<Other/>\n");
 
     const fs::path missing = folder / "missing.tvc";
     EXPECT_FALSE(document->SaveAs(missing.string().c_str()));
@@ -119,7 +119,7 @@ TEST_F(CpuDocument, OpenNeedsTheCpuSection) {
     Platform::CMessageBoxRecorder boxes;
     Start();
     const fs::path file = folder / "KuvoProject.tvc";
-    WriteText(file, kHostPart);
+    testsupport::WriteFile(file, kHostPart);
     document->SetModified();
     EXPECT_FALSE(document->Open(file.string().c_str()));
     EXPECT_TRUE(document->IsModified());
@@ -145,12 +145,13 @@ TEST_F(CpuDocument, ExportCopiesTheStyleSheetOfTheLanguage) {
     for (const auto& c : cases) {
         Start("BoardX", c.lang);
         const fs::path exportFile = folder / "KuvoProject.xml";
-        WriteText(exportFile, kHostPart);
+        testsupport::WriteFile(exportFile, kHostPart);
         ASSERT_TRUE(ZoltpEntry::GetApi()->SaveProject(exportFile.string().c_str())) << c.lang;
-        EXPECT_NE(ReadText(exportFile).find("<chip vendor=\"TestVendor\""), std::string::npos);
+        EXPECT_NE(testsupport::ReadFile(exportFile).find("<chip vendor=\"TestVendor\""), std::string::npos);
         const fs::path copied = folder / "sheet.xsl";
-        EXPECT_EQ(ReadText(copied), ReadText(FixturePath(c.source))) << c.lang;
-        EXPECT_EQ(fs::last_write_time(copied), fs::last_write_time(FixturePath(c.source)));
+        EXPECT_EQ(testsupport::ReadFile(copied), testsupport::ReadFile(testsupport::TestDataFile(c.source)))
+            << c.lang;
+        EXPECT_EQ(fs::last_write_time(copied), fs::last_write_time(testsupport::TestDataFile(c.source)));
         EXPECT_FALSE(fs::exists(folder / "sheet.1033.xsl"));
         started.reset();
     }
@@ -159,9 +160,9 @@ TEST_F(CpuDocument, ExportCopiesTheStyleSheetOfTheLanguage) {
 TEST_F(CpuDocument, ExportWithoutItsStyleSheetFailsAfterWritingTheSection) {
     Start("BoardX", 1036); // no sheet.1036.xsl
     const fs::path exportFile = folder / "KuvoProject.xml";
-    WriteText(exportFile, kHostPart);
+    testsupport::WriteFile(exportFile, kHostPart);
     EXPECT_FALSE(document->SaveAs(exportFile.string().c_str()));
-    EXPECT_NE(ReadText(exportFile).find("<CPU "), std::string::npos);
+    EXPECT_NE(testsupport::ReadFile(exportFile).find("<CPU "), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "sheet.xsl"));
 }
 
@@ -214,7 +215,7 @@ TEST_F(CpuDocument, RunScriptsTakesTheCompilersEntriesInListOrder) {
             const std::string output = (out / fs::path(name).stem()).string();
             expectedOutputs.push_back(output);
             lines.push_back("1 " + output + " :" + success);
-            EXPECT_EQ(ReadText(output), "made by " + name + "\n");
+            EXPECT_EQ(testsupport::ReadFile(output), "made by " + name + "\n");
         }
         EXPECT_EQ(ran, expected) << c.compiler;
         EXPECT_EQ(outputs, expectedOutputs) << c.compiler;
@@ -254,7 +255,7 @@ TEST_F(CpuDocument, EmptyListsReportNothing) {
 TEST_F(CpuDocument, CopyFilesCopiesOnlyWhatIsNotUpToDate) {
     Start();
     const fs::path sources = folder / "templates";
-    WriteText(sources / "a.h", "a v1\n");
+    testsupport::WriteFile(sources / "a.h", "a v1\n");
     const DEXML::ZoltFileList list{{"", (sources / "a.h").string()}};
     const fs::path out = folder / "out";
     fs::create_directories(out);
@@ -262,20 +263,20 @@ TEST_F(CpuDocument, CopyFilesCopiesOnlyWhatIsNotUpToDate) {
     const std::string line = "1 " + target.string() + " :" + success;
 
     ASSERT_TRUE(document->CopyFiles("", &CKuvoStdCpuBase::LogOutput, out.string().c_str(), list));
-    EXPECT_EQ(ReadText(target), "a v1\n");
+    EXPECT_EQ(testsupport::ReadFile(target), "a v1\n");
     EXPECT_EQ(fs::last_write_time(target), fs::last_write_time(sources / "a.h"));
 
     // The target is as new as its source: not copied, still a success.
-    WriteText(target, "edited\n");
+    testsupport::WriteFile(target, "edited\n");
     SetFileTime(target, fs::last_write_time(sources / "a.h"));
     ASSERT_TRUE(document->CopyFiles("", &CKuvoStdCpuBase::LogOutput, out.string().c_str(), list));
-    EXPECT_EQ(ReadText(target), "edited\n");
+    EXPECT_EQ(testsupport::ReadFile(target), "edited\n");
 
     // The source is newer: copied again.
-    WriteText(sources / "a.h", "a v2\n");
+    testsupport::WriteFile(sources / "a.h", "a v2\n");
     SetFileTime(sources / "a.h", fs::last_write_time(target) + std::chrono::seconds(5));
     ASSERT_TRUE(document->CopyFiles("", &CKuvoStdCpuBase::LogOutput, out.string().c_str(), list));
-    EXPECT_EQ(ReadText(target), "a v2\n");
+    EXPECT_EQ(testsupport::ReadFile(target), "a v2\n");
     EXPECT_EQ(Logged(), (std::vector<std::string>{line, line, line}));
 }
 
@@ -291,7 +292,7 @@ TEST_F(CpuDocument, AMissingSourceIsReportedWithItsPath) {
                             "3 \t" + missing,
                             "1 " + out + "/common.h :" + success,
                         }));
-    EXPECT_EQ(ReadText(folder / "common.h"), "/* common.h */\n");
+    EXPECT_EQ(testsupport::ReadFile(folder / "common.h"), "/* common.h */\n");
 }
 
 TEST_F(CpuDocument, GenerateRunsTheCommonThenTheExtraListIntoItsFolder) {
@@ -309,17 +310,17 @@ TEST_F(CpuDocument, GenerateRunsTheCommonThenTheExtraListIntoItsFolder) {
                             "1 " + extra + "/extra.c :" + success,
                             "1 " + extra + "/extra.txt :" + success,
                         }));
-    EXPECT_EQ(ReadText(out / "gcc.ld"), "/* gcc.ld */\n");
-    EXPECT_EQ(ReadText(extra + "/extra.txt"), "extra\n");
+    EXPECT_EQ(testsupport::ReadFile(out / "gcc.ld"), "/* gcc.ld */\n");
+    EXPECT_EQ(testsupport::ReadFile(extra + "/extra.txt"), "extra\n");
     // One interpreter per list.
     EXPECT_EQ(scripts.enginesMade, 2);
 
     // A second generation copies nothing anew and still answers success.
     const auto copiedAt = fs::last_write_time(out / "common.h");
-    WriteText(out / "common.h", "kept\n");
+    testsupport::WriteFile(out / "common.h", "kept\n");
     fs::last_write_time(out / "common.h", copiedAt);
     EXPECT_EQ(document->Generate(out.string().c_str(), "GCC", &CKuvoStdCpuBase::LogOutput), 0);
-    EXPECT_EQ(ReadText(out / "common.h"), "kept\n");
+    EXPECT_EQ(testsupport::ReadFile(out / "common.h"), "kept\n");
 }
 
 TEST_F(CpuDocument, GenerateAnswersAFailureWhenAnyFileFailed) {
@@ -330,6 +331,6 @@ TEST_F(CpuDocument, GenerateAnswersAFailureWhenAnyFileFailed) {
     EXPECT_EQ(document->Generate(out.string().c_str(), "", &CKuvoStdCpuBase::LogOutput),
               CRZADocument::kGenerateFailed);
     // Every list still ran: the copies were made.
-    EXPECT_EQ(ReadText(out / "common.h"), "/* common.h */\n");
-    EXPECT_EQ(ReadText(out / "extra" / "sub" / "extra.txt"), "extra\n");
+    EXPECT_EQ(testsupport::ReadFile(out / "common.h"), "/* common.h */\n");
+    EXPECT_EQ(testsupport::ReadFile(out / "extra" / "sub" / "extra.txt"), "extra\n");
 }

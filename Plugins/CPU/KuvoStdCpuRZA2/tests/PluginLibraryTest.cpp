@@ -3,6 +3,8 @@
 
 #include "CpuTestSupport.h"
 
+#include "PluginFramework/testsupport/PluginBinding.h"
+
 #include "Platform/Module.h"
 #include "Platform/Process.h"
 
@@ -18,7 +20,7 @@ const std::string kLibrary = kPluginDir + "/KuvoStdCpuRZA2.so";
 
 // The names the library's dynamic symbol table defines for others to bind.
 std::vector<std::string> ExportedSymbols(const std::string& path) {
-    const std::string image = ReadText(path);
+    const std::string image = testsupport::ReadFile(path);
     std::vector<std::string> names;
     if (image.size() < sizeof(Elf64_Ehdr))
         return names;
@@ -51,31 +53,6 @@ std::vector<std::string> ExportedSymbols(const std::string& path) {
     return names;
 }
 
-// The library bound as the host binds it.
-struct BoundLibrary {
-    HMODULE module = nullptr;
-    CZoltpPluginFunctions* table = nullptr;
-    ZoltpStartPluginFn start = nullptr;
-    ZoltpFinishPluginFn finish = nullptr;
-    std::string error;
-
-    BoundLibrary() {
-        module = LoadLibrary(kLibrary);
-        if (!module) {
-            error = Platform::GetLastModuleError();
-            return;
-        }
-        auto getApi = reinterpret_cast<ZoltpGetPluginApiFn>(GetProcAddress(module, "GetPluginApi"));
-        start = reinterpret_cast<ZoltpStartPluginFn>(GetProcAddress(module, "ZoltpStartPlugin"));
-        finish = reinterpret_cast<ZoltpFinishPluginFn>(GetProcAddress(module, "ZoltpFinishPlugin"));
-        table = getApi ? getApi() : nullptr;
-    }
-    ~BoundLibrary() {
-        if (module)
-            FreeLibrary(module);
-    }
-};
-
 } // namespace
 
 TEST(CpuPluginLibrary, ExportsExactlyItsThreeEntryPoints) {
@@ -85,7 +62,7 @@ TEST(CpuPluginLibrary, ExportsExactlyItsThreeEntryPoints) {
 
 TEST(CpuPluginLibrary, StartsFromItsInstallationSavesAndGenerates) {
     Platform::CMessageBoxRecorder boxes;
-    BoundLibrary library;
+    CPluginBinding library(kLibrary);
     ASSERT_NE(library.module, nullptr) << library.error;
     ASSERT_TRUE(library.table && library.start && library.finish);
 
@@ -120,19 +97,20 @@ TEST(CpuPluginLibrary, StartsFromItsInstallationSavesAndGenerates) {
     ASSERT_EQ(library.table->NewProject(nullptr), 0);
     EXPECT_TRUE(library.table->Validate());
 
-    const fs::path folder = TestFolder();
+    const fs::path folder = testsupport::TestWorkFolder();
     const std::string hostPart =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\"/>\n";
     const fs::path project = folder / "KuvoProject.tvc";
-    WriteText(project, hostPart);
+    testsupport::WriteFile(project, hostPart);
     ASSERT_TRUE(library.table->SaveProject(project.string().c_str()));
-    EXPECT_NE(
-        ReadText(project).find("<chip vendor=\"Kuvo\" name=\"RZ/A2M\" target=\"RZ/A2M Evaluation Board\"/>"),
-        std::string::npos);
+    EXPECT_NE(testsupport::ReadFile(project).find(
+                  "<chip vendor=\"Kuvo\" name=\"RZ/A2M\" target=\"RZ/A2M Evaluation Board\"/>"),
+              std::string::npos);
     const fs::path exportFile = folder / "KuvoProject.xml";
-    WriteText(exportFile, hostPart);
+    testsupport::WriteFile(exportFile, hostPart);
     ASSERT_TRUE(library.table->SaveProject(exportFile.string().c_str()));
-    EXPECT_EQ(ReadText(folder / "KuvoStdCpuRZA2.xsl"), ReadText(kPluginDir + "/KuvoStdCpuRZA2.xsl"));
+    EXPECT_EQ(testsupport::ReadFile(folder / "KuvoStdCpuRZA2.xsl"),
+              testsupport::ReadFile(kPluginDir + "/KuvoStdCpuRZA2.xsl"));
 
     const fs::path out = folder / "out";
     fs::create_directories(out);
@@ -141,13 +119,15 @@ TEST(CpuPluginLibrary, StartsFromItsInstallationSavesAndGenerates) {
                                  (out / "rza2m_chip.h").string() + " :" + Cp932("成功"),
                                  (out / "rza2m_cpu.h").string() + " :" + Cp932("成功"),
                              }));
-    EXPECT_EQ(ReadText(out / "rza2m_cpu.h"), ReadText(kPluginDir + "/Templates/rza2m_cpu.h"));
-    const std::string chipHeader = ReadText(out / "rza2m_chip.h");
+    EXPECT_EQ(testsupport::ReadFile(out / "rza2m_cpu.h"),
+              testsupport::ReadFile(kPluginDir + "/Templates/rza2m_cpu.h"));
+    const std::string chipHeader = testsupport::ReadFile(out / "rza2m_chip.h");
     EXPECT_NE(chipHeader.find("#define RZA2M_ONCHIP_RAM_END       0x803FFFFFUL"), std::string::npos)
         << chipHeader;
 
     // The generated and copied headers are C a compiler takes.
-    WriteText(out / "check.c", "#include \"rza2m_cpu.h\"\nunsigned long ram_end = RZA2M_ONCHIP_RAM_END;\n");
+    testsupport::WriteFile(out / "check.c",
+                           "#include \"rza2m_cpu.h\"\nunsigned long ram_end = RZA2M_ONCHIP_RAM_END;\n");
     EXPECT_EQ(Platform::RunShellCommand(out.string(),
                                         "gcc -std=c99 -Wall -Wextra -Werror -fsyntax-only check.c", 0),
               0);

@@ -1,14 +1,14 @@
 #include "KernelStdConfigs.h"
 
 #include "Platform/MessageBox.h"
-#include "TestFiles.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/property_tree/xml_parser.hpp>
 
 using namespace Kernel::Standard;
-using namespace testfiles;
+using namespace testsupport;
 
 namespace {
 
@@ -20,8 +20,8 @@ size_t Count(const std::string& text, const std::string& what) {
 }
 
 TEST(KernelConfigs, SectionLoadsAndSavesByteIdentically) {
-    const std::string dir = WorkDir("RoundTrip");
-    const std::string project = Copy("project.tvc", dir, "KuvoProject.tvc");
+    const std::string dir = TestWorkFolder();
+    const std::string project = CopyTestData("project.tvc", dir, "KuvoProject.tvc");
     CKernelStdConfigs configs(nullptr);
     ASSERT_TRUE(configs.Load(project.c_str(), nullptr));
     EXPECT_EQ(configs.tasks.size(), 3u);
@@ -30,42 +30,42 @@ TEST(KernelConfigs, SectionLoadsAndSavesByteIdentically) {
 
     // Into the file it came from: the section is replaced, not added.
     ASSERT_TRUE(configs.Save(project.c_str(), nullptr));
-    EXPECT_EQ(Read(project), Read(Data("project.tvc")));
+    EXPECT_EQ(ReadFile(project), ReadFile(TestDataFile("project.tvc")));
     ASSERT_TRUE(configs.Save(project.c_str(), nullptr));
-    EXPECT_EQ(Read(project), Read(Data("project.tvc")));
+    EXPECT_EQ(ReadFile(project), ReadFile(TestDataFile("project.tvc")));
 
     // Into the file the host has just written.
-    const std::string fresh = Copy("host.tvc", dir, "Fresh.tvc");
+    const std::string fresh = CopyTestData("host.tvc", dir, "Fresh.tvc");
     ASSERT_TRUE(configs.Save(fresh.c_str(), nullptr));
-    EXPECT_EQ(Read(fresh), Read(Data("project.tvc")));
+    EXPECT_EQ(ReadFile(fresh), ReadFile(TestDataFile("project.tvc")));
 }
 
 TEST(KernelConfigs, ExportWritesWordsAndTotals) {
-    const std::string dir = WorkDir("Export");
+    const std::string dir = TestWorkFolder();
     CKernelStdConfigs configs(nullptr);
-    ASSERT_TRUE(configs.Load(Data("project.tvc").c_str(), nullptr));
-    const std::string exported = Copy("host.xml", dir, "KuvoProject.xml");
+    ASSERT_TRUE(configs.Load(TestDataFile("project.tvc").c_str(), nullptr));
+    const std::string exported = CopyTestData("host.xml", dir, "KuvoProject.xml");
     ASSERT_TRUE(configs.Export(exported.c_str(), nullptr));
-    EXPECT_EQ(Read(exported), Read(Data("project.expected.xml")));
+    EXPECT_EQ(ReadFile(exported), ReadFile(TestDataFile("project.expected.xml")));
     // The project file keeps the user's values.
-    const std::string project = Read(Data("project.tvc"));
+    const std::string project = ReadFile(TestDataFile("project.tvc"));
     EXPECT_NE(project.find("<CFG_TSKID_MAX>2</CFG_TSKID_MAX>"), std::string::npos);
-    EXPECT_NE(Read(exported).find("<CFG_TSKID_MAX>5</CFG_TSKID_MAX>"), std::string::npos);
+    EXPECT_NE(ReadFile(exported).find("<CFG_TSKID_MAX>5</CFG_TSKID_MAX>"), std::string::npos);
 }
 
 TEST(KernelConfigs, ImportsTheOldLayout) {
-    const std::string dir = WorkDir("Import");
+    const std::string dir = TestWorkFolder();
     CKernelStdConfigs configs(nullptr);
-    ASSERT_TRUE(configs.LoadOldFormat(Data("old.tvc").c_str()));
+    ASSERT_TRUE(configs.LoadOldFormat(TestDataFile("old.tvc").c_str()));
     EXPECT_TRUE(configs.overrunHandlers.empty());
-    const std::string saved = Copy("host.tvc", dir, "Migrated.tvc");
+    const std::string saved = CopyTestData("host.tvc", dir, "Migrated.tvc");
     ASSERT_TRUE(configs.Save(saved.c_str(), nullptr));
     // The same project as the current layout holds, without the overrun handler.
-    std::string expected = Read(Data("project.tvc"));
+    std::string expected = ReadFile(TestDataFile("project.tvc"));
     const size_t from = expected.find("    <OverrunHandler");
     const size_t to = expected.find("</OverrunHandler>\n") + std::string("</OverrunHandler>\n").size();
     expected.erase(from, to - from);
-    EXPECT_EQ(Read(saved), expected);
+    EXPECT_EQ(ReadFile(saved), expected);
 }
 
 struct LoadCase {
@@ -97,10 +97,10 @@ TEST(KernelConfigs, LoadingRules) {
         {"only attributes: the section is read with defaults",
          R"(<KuvoProject><Kernel fileversion="301"/></KuvoProject>)", 0, 0, 0, 0},
     };
-    const std::string dir = WorkDir("Rules");
+    const std::string dir = TestWorkFolder();
     for (const auto& c : cases) {
         const std::string path = dir + "/case.tvc";
-        Write(path, c.content);
+        WriteFile(path, c.content);
         CKernelStdConfigs configs(nullptr);
         configs.tasks.push_back(CZoltTask());
         ASSERT_TRUE(configs.Load(path.c_str(), nullptr)) << c.name;
@@ -127,12 +127,12 @@ TEST(KernelConfigs, FilesThatCannotBeReadLeaveTheConfigsUnchanged) {
         {"no Kernel", "<KuvoProject><Plugins/></KuvoProject>", 0},
         {"empty Kernel", "<KuvoProject><Kernel/></KuvoProject>", 0},
     };
-    const std::string dir = WorkDir("Unreadable");
+    const std::string dir = TestWorkFolder();
     for (const auto& c : cases) {
         const std::string path = dir + "/case.tvc";
         std::filesystem::remove(path);
         if (c.content)
-            Write(path, c.content);
+            WriteFile(path, c.content);
         CKernelStdConfigs configs(nullptr);
         configs.general.set_tick(7);
         configs.tasks.push_back(CZoltTask());
@@ -145,20 +145,20 @@ TEST(KernelConfigs, FilesThatCannotBeReadLeaveTheConfigsUnchanged) {
             // Saving needs the root; without it nothing is written.
             const bool hasRoot = std::string(c.content).rfind("<KuvoProject", 0) == 0 &&
                                  std::string(c.content).find("<Kernel>") == std::string::npos;
-            const std::string before = Read(path);
+            const std::string before = ReadFile(path);
             EXPECT_EQ(configs.Save(path.c_str(), nullptr), hasRoot) << c.name;
             if (!hasRoot) {
-                EXPECT_EQ(Read(path), before) << c.name;
+                EXPECT_EQ(ReadFile(path), before) << c.name;
             }
         }
     }
 }
 
 TEST(KernelConfigs, SectionOfAProcessor) {
-    const std::string dir = WorkDir("Processor");
+    const std::string dir = TestWorkFolder();
     const std::string path = dir + "/multi.tvc";
-    Write(path, R"(<KuvoProject><Kernel processor="0"><Task CFG_TSKID="ZERO"/></Kernel>)"
-                R"(<Kernel processor="1"><Task CFG_TSKID="ONE"/></Kernel></KuvoProject>)");
+    WriteFile(path, R"(<KuvoProject><Kernel processor="0"><Task CFG_TSKID="ZERO"/></Kernel>)"
+                    R"(<Kernel processor="1"><Task CFG_TSKID="ONE"/></Kernel></KuvoProject>)");
     ConfigsVersionInfo record;
     record.fileversion = 302;
     record.pluginversion = 101;
@@ -170,7 +170,7 @@ TEST(KernelConfigs, SectionOfAProcessor) {
     EXPECT_EQ(configs.tasks[0].tskid(), "ONE");
     configs.tasks[0].set_tskid("ONE_SAVED");
     ASSERT_TRUE(configs.Save(path.c_str(), &record));
-    const std::string saved = Read(path);
+    const std::string saved = ReadFile(path);
     EXPECT_EQ(Count(saved, "<Kernel "), 2u);
     EXPECT_NE(
         saved.find(R"(<Kernel fileversion="302" pluginversion="101" processor="1" kernelversion="180">)"),
@@ -182,30 +182,30 @@ TEST(KernelConfigs, SectionOfAProcessor) {
 }
 
 TEST(KernelConfigs, OverrunHandlersAreSavedOnlyWhileInUse) {
-    const std::string dir = WorkDir("Overrun");
-    const std::string path = Copy("host.tvc", dir, "p.tvc");
+    const std::string dir = TestWorkFolder();
+    const std::string path = CopyTestData("host.tvc", dir, "p.tvc");
     CKernelStdConfigs configs(nullptr);
     configs.overrunHandlers.resize(2);
     configs.overrunHandlers[1].set_ovrhdr("second");
     ASSERT_TRUE(configs.Save(path.c_str(), nullptr));
-    EXPECT_EQ(Count(Read(path), "<OverrunHandler"), 0u);
+    EXPECT_EQ(Count(ReadFile(path), "<OverrunHandler"), 0u);
     CKernelStdConfigs loaded(nullptr);
     ASSERT_TRUE(loaded.Load(path.c_str(), nullptr));
     EXPECT_TRUE(loaded.overrunHandlers.empty());
     configs.general.set_enable_ovr(true);
     ASSERT_TRUE(configs.Save(path.c_str(), nullptr));
-    EXPECT_EQ(Count(Read(path), "<OverrunHandler"), 2u);
+    EXPECT_EQ(Count(ReadFile(path), "<OverrunHandler"), 2u);
 }
 
 TEST(KernelConfigs, ExceptionHandlersStayInMemory) {
-    const std::string dir = WorkDir("Exc");
-    const std::string path = Copy("host.tvc", dir, "p.tvc");
+    const std::string dir = TestWorkFolder();
+    const std::string path = CopyTestData("host.tvc", dir, "p.tvc");
     CKernelStdConfigs configs(nullptr);
     configs.excs.resize(1);
     ASSERT_TRUE(configs.Save(path.c_str(), nullptr));
     EXPECT_EQ(configs.excs.size(), 1u);
-    EXPECT_EQ(Read(path).find("<Exc"), std::string::npos);
-    const std::string text = Read(path);
+    EXPECT_EQ(ReadFile(path).find("<Exc"), std::string::npos);
+    const std::string text = ReadFile(path);
     EXPECT_NE(text.find(R"(<Kernel fileversion="301" pluginversion="100" kernelversion="180">)"),
               std::string::npos);
     configs.Reset();
@@ -213,8 +213,8 @@ TEST(KernelConfigs, ExceptionHandlersStayInMemory) {
 }
 
 TEST(KernelConfigs, FailedWriteKeepsTheOldFile) {
-    const std::string dir = WorkDir("FailedWrite");
-    const std::string path = Copy("project.tvc", dir, "p.tvc");
+    const std::string dir = TestWorkFolder();
+    const std::string path = CopyTestData("project.tvc", dir, "p.tvc");
     std::filesystem::create_directory(path + ".saving~"); // the temporary cannot be created
     CKernelStdConfigs configs(nullptr);
     Platform::CMessageBoxRecorder boxes;
@@ -222,7 +222,7 @@ TEST(KernelConfigs, FailedWriteKeepsTheOldFile) {
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
     EXPECT_NE(boxes.requests[0].text.find("p.tvc\", line 0\n  Message: "), std::string::npos);
-    EXPECT_EQ(Read(path), Read(Data("project.tvc")));
+    EXPECT_EQ(ReadFile(path), ReadFile(TestDataFile("project.tvc")));
 }
 
 TEST(KernelConfigs, FileVersions) {
@@ -241,13 +241,13 @@ TEST(KernelConfigs, FileVersions) {
         {"not xml <", -1},
         {nullptr, -1},
     };
-    const std::string dir = WorkDir("Versions");
+    const std::string dir = TestWorkFolder();
     CKernelStdConfigs configs(nullptr);
     for (const auto& c : cases) {
         const std::string path = dir + "/v.tvc";
         std::filesystem::remove(path);
         if (c.content)
-            Write(path, c.content);
+            WriteFile(path, c.content);
         EXPECT_EQ(configs.GetFileVersion(path.c_str()), c.version) << (c.content ? c.content : "no file");
     }
 }
@@ -263,10 +263,10 @@ TEST(KernelConfigs, OldLayoutsThatCannotBeImported) {
         {R"(<config version="2.1"><kernel/></config>)", false},
         {R"(<config version="2.1"><kernel><OverrunHandler/><Task/></kernel></config>)", true},
     };
-    const std::string dir = WorkDir("OldLayouts");
+    const std::string dir = TestWorkFolder();
     for (const auto& c : cases) {
         const std::string path = dir + "/old.tvc";
-        Write(path, c.content);
+        WriteFile(path, c.content);
         CKernelStdConfigs configs(nullptr);
         configs.devs.resize(1);
         EXPECT_EQ(configs.LoadOldFormat(path.c_str()), c.loaded) << c.content;
@@ -277,7 +277,7 @@ TEST(KernelConfigs, OldLayoutsThatCannotBeImported) {
 
 TEST(KernelConfigs, ApplyDescriptionTakesTheGeneralDefaults) {
     CKernelStdSettings settings;
-    ASSERT_TRUE(settings.Load(Data("kernel.dexml").c_str()));
+    ASSERT_TRUE(settings.Load(TestDataFile("kernel.dexml").c_str()));
     CKernelStdConfigs configs(nullptr);
     configs.tasks.resize(2);
     configs.ApplyDescription(&settings);

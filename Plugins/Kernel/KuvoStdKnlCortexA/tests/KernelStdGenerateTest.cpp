@@ -1,5 +1,5 @@
 #include "KernelStdDocument.h"
-#include "TestFiles.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 
 #include "Common/Babel.h"
 
@@ -24,12 +24,12 @@ void Record(const ZoltpLogMessage* message) {
 class KernelGenerate : public ::testing::Test {
 protected:
     void Prepare(const std::string& groups) {
-        dir = testfiles::WorkDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = testsupport::TestWorkFolder();
         out = dir + "/out";
         std::filesystem::create_directories(out);
-        testfiles::Write(dir + "/kernel.dexml", "<?xml version=\"1.0\"?>\n<Settings><Configurations/>"
-                                                "<SourceGeneration>" +
-                                                    groups + "</SourceGeneration></Settings>\n");
+        testsupport::WriteFile(dir + "/kernel.dexml", "<?xml version=\"1.0\"?>\n<Settings><Configurations/>"
+                                                      "<SourceGeneration>" +
+                                                          groups + "</SourceGeneration></Settings>\n");
         document.Initialize();
         ASSERT_TRUE(document.LoadDescription((dir + "/kernel.dexml").c_str()));
         document.SetScriptFolder(dir);
@@ -48,14 +48,14 @@ TEST_F(KernelGenerate, AllDoneAnswersZero) {
     Prepare("<ScriptFiles><file>ok.txt.lua</file></ScriptFiles>"
             "<CopyFiles><file>" +
             std::string(KUVO_TEST_DATA_DIR) + "/kernel.dexml</file></CopyFiles>");
-    testfiles::Write(dir + "/ok.txt.lua",
-                     "local f = assert(io.open(ZoltGetOutputFile(), 'w')) f:write('ok') f:close()");
+    testsupport::WriteFile(dir + "/ok.txt.lua",
+                           "local f = assert(io.open(ZoltGetOutputFile(), 'w')) f:write('ok') f:close()");
     EXPECT_EQ(document.Generate(out.c_str(), "GCC", &Record), 0);
     ASSERT_EQ(g_lines.size(), 2u);
     EXPECT_EQ(g_lines[0].text, out + "/ok.txt :" + kSuccess);
     EXPECT_EQ(g_lines[1].text, out + "/kernel.dexml :" + kSuccess);
     EXPECT_EQ(g_lines[0].type, ZOLTP_LOG_NORMAL);
-    EXPECT_EQ(testfiles::Read(out + "/ok.txt"), "ok");
+    EXPECT_EQ(testsupport::ReadFile(out + "/ok.txt"), "ok");
 }
 
 // Any failed script or copy is the host's to know: the headless run must
@@ -80,7 +80,7 @@ TEST_F(KernelGenerate, AFailedScriptOrCopyAnswersAFailure) {
     };
     for (const auto& c : cases) {
         Prepare(c.groups);
-        testfiles::Write(dir + "/error.txt.lua", "error('stopped here')");
+        testsupport::WriteFile(dir + "/error.txt.lua", "error('stopped here')");
         EXPECT_EQ(document.Generate(out.c_str(), "", &Record), CKernelStdDocument::kGenerateFailed) << c.name;
         ASSERT_EQ(g_lines.size(), c.lines.size()) << c.name;
         for (size_t i = 0; i < c.lines.size(); ++i) {

@@ -1,5 +1,5 @@
 #include "KernelStdDocument.h"
-#include "TestFiles.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 
 #include "PluginFramework/ZoltScriptEngine.h"
 
@@ -14,7 +14,7 @@ namespace {
 class KernelLuaBinder : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = testfiles::WorkDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = testsupport::TestWorkFolder();
         document.Initialize();
         CKernelStdConfigs& c = *document.GetConfigs();
         c.general.set_tskpri_max(12);
@@ -36,14 +36,15 @@ protected:
     std::string Run(const std::string& body) {
         const std::string script = dir + "/snippet" + std::to_string(++runs) + ".lua";
         const std::string output = dir + "/snippet" + std::to_string(runs) + ".out";
-        testfiles::Write(script, "local out = assert(io.open(ZoltGetOutputFile(), 'w'))\n"
-                                 "local function put(...) for i = 1, select('#', ...) do "
-                                 "out:write(tostring((select(i, ...))), ' ') end out:write('\\n') end\n" +
-                                     body + "\nout:close()\n");
+        testsupport::WriteFile(script,
+                               "local out = assert(io.open(ZoltGetOutputFile(), 'w'))\n"
+                               "local function put(...) for i = 1, select('#', ...) do "
+                               "out:write(tostring((select(i, ...))), ' ') end out:write('\\n') end\n" +
+                                   body + "\nout:close()\n");
         std::string error;
         if (!engine.RunScript(script.c_str(), output.c_str(), error))
             return "error: " + error;
-        return testfiles::Read(output);
+        return testsupport::ReadFile(output);
     }
 
     std::string dir;

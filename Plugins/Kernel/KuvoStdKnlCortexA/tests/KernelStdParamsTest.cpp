@@ -11,8 +11,8 @@ namespace {
 class KernelParams : public KernelPluginTest {
 protected:
     void SetUp() override {
-        StartPlugin(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_EQ(plugin->OpenProject(testfiles::Data("project.tvc").c_str()), 0);
+        StartPlugin();
+        ASSERT_EQ(plugin->OpenProject(testsupport::TestDataFile("project.tvc").c_str()), 0);
         CZoltExc exc;
         exc.set_excno(6);
         exc.set_excatr(1);

@@ -9,7 +9,7 @@ class KernelPluginGenerate : public KernelPluginTest {};
 // The table entries pass a failure on, so that a headless run ends with the
 // status of a failed generation; every line still reaches the host.
 TEST_F(KernelPluginGenerate, FailuresReachTheHost) {
-    StartPlugin("PluginGenerate");
+    StartPlugin();
     ASSERT_EQ(plugin->NewProject(nullptr), 0);
     const std::string out = dir + "/out";
     std::filesystem::create_directories(out);
@@ -22,9 +22,9 @@ TEST_F(KernelPluginGenerate, FailuresReachTheHost) {
     EXPECT_EQ(lines, 6u); // x.lua, y.lua and the copy: a result and a reason each
 
     std::filesystem::create_directories(dir + "/scripts");
-    testfiles::Write(dir + "/scripts/x.lua", "");
-    testfiles::Write(dir + "/scripts/y.lua", "");
-    testfiles::Write(dir + "/kernel_id.h", "");
+    testsupport::WriteFile(dir + "/scripts/x.lua", "");
+    testsupport::WriteFile(dir + "/scripts/y.lua", "");
+    testsupport::WriteFile(dir + "/kernel_id.h", "");
     document->SetScriptFolder(dir + "/scripts");
     // Copy sources without a folder macro are taken as they are written.
     const auto previous = std::filesystem::current_path();

@@ -1,5 +1,5 @@
 #include "KernelStdDocument.h"
-#include "TestFiles.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ class KernelRegistry : public ::testing::Test {
 protected:
     void SetUp() override {
         document.Initialize();
-        ASSERT_TRUE(document.LoadDescription(testfiles::Data("kernel.dexml").c_str()));
+        ASSERT_TRUE(document.LoadDescription(testsupport::TestDataFile("kernel.dexml").c_str()));
     }
 
     static CZoltTask Task(const std::string& id, const std::string& function = "f") {

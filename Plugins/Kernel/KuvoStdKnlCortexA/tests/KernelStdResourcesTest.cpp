@@ -1,6 +1,6 @@
 #include "KernelStdDocument.h"
 #include "KernelStdJsonWriter.h"
-#include "TestFiles.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
@@ -67,7 +67,7 @@ TEST(KernelJson, LayoutOfThePropertyTreeWriter) {
 }
 
 TEST(KernelJson, FifteenFilesAndAnUnwritableFolder) {
-    const std::string dir = testfiles::WorkDir("JsonFiles");
+    const std::string dir = testsupport::TestWorkFolder();
     CKernelStdDocument document;
     document.Initialize();
     CKernelStdConfigs& c = *document.GetConfigs();

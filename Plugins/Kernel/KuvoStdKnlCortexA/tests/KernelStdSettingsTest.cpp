@@ -2,7 +2,8 @@
 #include "ParseRadioData.h"
 
 #include "Platform/MessageBox.h"
-#include "TestXml.h"
+#include "PluginFramework/testsupport/TestFiles.h"
+#include "PluginFramework/testsupport/TestXml.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,6 @@ using namespace Kernel::Standard;
 using boost::property_tree::ptree;
 
 namespace {
-
-std::string Data(const char* name) {
-    return std::string(KUVO_TEST_DATA_DIR) + "/" + name;
-}
 
 template <class T> std::string Saved(const T& obj) {
     ptree node;
@@ -29,7 +26,7 @@ std::string SavedGeneral(const CZoltKernelStdGeneral& general) {
 
 class KernelSettings : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(settings.Load(Data("kernel.dexml").c_str())); }
+    void SetUp() override { ASSERT_TRUE(settings.Load(testsupport::TestDataFile("kernel.dexml").c_str())); }
     CKernelStdSettings settings;
 };
 
@@ -176,7 +173,7 @@ TEST_F(KernelSettings, SourceGenerationFileLists) {
 TEST_F(KernelSettings, MapsAreRebuiltFromTheNextDescription) {
     ASSERT_EQ(settings.GetDevControls()->Size(), 3u);
     Platform::CMessageBoxRecorder boxes; // the edge fixture has no SourceGeneration
-    ASSERT_TRUE(settings.Load(Data("edge.dexml").c_str()));
+    ASSERT_TRUE(settings.Load(testsupport::TestDataFile("edge.dexml").c_str()));
     DEXML::CZoltDexmlUIContainer* dev = settings.GetDevControls();
     ASSERT_EQ(dev->Size(), 1u);
     EXPECT_EQ(dev->Find("IDC_ED_DEVID")->ToTextBox()->GetText(), "ID_EDGE");
@@ -189,7 +186,7 @@ TEST_F(KernelSettings, MapsAreRebuiltFromTheNextDescription) {
 TEST(KernelSettingsEdges, DescriptionEdgeCases) {
     Platform::CMessageBoxRecorder boxes;
     CKernelStdSettings settings;
-    ASSERT_TRUE(settings.Load(Data("edge.dexml").c_str()));
+    ASSERT_TRUE(settings.Load(testsupport::TestDataFile("edge.dexml").c_str()));
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_NE(boxes.requests[0].text.find("SourceGeneration"), std::string::npos);
     EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
@@ -223,7 +220,7 @@ TEST(KernelSettingsEdges, DescriptionEdgeCases) {
 TEST(KernelSettingsEdges, MissingConfigurationsStopsReading) {
     Platform::CMessageBoxRecorder boxes;
     CKernelStdSettings settings;
-    EXPECT_TRUE(settings.Load(Data("noconfig.dexml").c_str()));
+    EXPECT_TRUE(settings.Load(testsupport::TestDataFile("noconfig.dexml").c_str()));
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_NE(boxes.requests[0].text.find("Configurations"), std::string::npos);
     EXPECT_TRUE(settings.GetScriptFiles().empty()); // reading stopped before the lists
@@ -235,7 +232,7 @@ TEST(KernelSettingsEdges, MissingConfigurationsStopsReading) {
 TEST(KernelSettingsEdges, UnreadableDescriptionFails) {
     Platform::CMessageBoxRecorder boxes;
     CKernelStdSettings settings;
-    EXPECT_FALSE(settings.Load(Data("absent.dexml").c_str()));
+    EXPECT_FALSE(settings.Load(testsupport::TestDataFile("absent.dexml").c_str()));
     EXPECT_FALSE(settings.Load(""));
     EXPECT_EQ(boxes.requests.size(), 2u);
 }

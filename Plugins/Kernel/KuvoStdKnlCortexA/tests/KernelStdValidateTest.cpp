@@ -1,5 +1,5 @@
 #include "KernelStdDocument.h"
-#include "TestFiles.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 
 #include "Common/Babel.h"
 
@@ -28,7 +28,7 @@ std::string Description(const std::string& dir) {
     text += "<Range name=\"CFG_TSKID_RANGE\" lower=\"1\" upper=\"5\"/>\n";
     text += "</Category></Configurations><SourceGeneration/></Settings>\n";
     const std::string path = dir + "/ranges.dexml";
-    testfiles::Write(path, text);
+    testsupport::WriteFile(path, text);
     return path;
 }
 
@@ -51,7 +51,7 @@ CZoltTask Task(const std::string& id, const std::string& function, uint32_t prio
 }
 
 TEST(KernelValidate, ChecksInOrderOneLinePerFailedCheck) {
-    const std::string dir = testfiles::WorkDir("ValidateChecks");
+    const std::string dir = testsupport::TestWorkFolder();
     const ValidateCase cases[] = {
         {"nothing configured", [](CKernelStdConfigs&) {}, {}},
         {"two tasks without ID report once",

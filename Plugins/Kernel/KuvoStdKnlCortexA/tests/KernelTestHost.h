@@ -4,7 +4,7 @@
 // that records every message it gets.
 
 #include "KuvoStdKnlCortexA.h"
-#include "TestFiles.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 
 #include "Platform/Window.h"
 #include "PluginFramework/ZoltpPluginExports.h"
@@ -26,19 +26,19 @@ class KernelPluginTest : public ::testing::Test {
 protected:
     // Starts the plug-in with a *.plugin file naming the fixture description
     // and a style sheet in the test's work folder.
-    void StartPlugin(const std::string& test, LANGID lang = 1041) {
-        dir = testfiles::WorkDir(test);
+    void StartPlugin(LANGID lang = 1041) {
+        dir = testsupport::TestWorkFolder();
         styleSheet = dir + "/style/KuvoStdKnlCortexA.xsl";
         std::filesystem::create_directories(dir + "/style");
-        testfiles::Write(styleSheet, "<xsl:stylesheet/>\n");
+        testsupport::WriteFile(styleSheet, "<xsl:stylesheet/>\n");
         pluginFile = dir + "/KuvoStdKnlCortexA.plugin";
-        testfiles::Write(pluginFile, "<?xml version=\"1.0\"?>\n<Plugin class=\"cfgKernelPlugin\">\n"
-                                     "  <DllFile>KuvoStdKnlCortexA.so</DllFile>\n"
-                                     "  <DexmlFile>" +
-                                         testfiles::Data("kernel.dexml") +
-                                         "</DexmlFile>\n"
-                                         "  <StyleSheet>" +
-                                         styleSheet + "</StyleSheet>\n</Plugin>\n");
+        testsupport::WriteFile(pluginFile, "<?xml version=\"1.0\"?>\n<Plugin class=\"cfgKernelPlugin\">\n"
+                                           "  <DllFile>KuvoStdKnlCortexA.so</DllFile>\n"
+                                           "  <DexmlFile>" +
+                                               testsupport::TestDataFile("kernel.dexml") +
+                                               "</DexmlFile>\n"
+                                               "  <StyleSheet>" +
+                                               styleSheet + "</StyleSheet>\n</Plugin>\n");
         host = ZoltpHostInfo{frame.GetSafeHwnd(), lang, dir.c_str(), dir.c_str()};
         ZoltpChipInfo chip{"vendor", "chip", "board", {0, 0, 0, 0}};
         ASSERT_EQ(

@@ -11,18 +11,14 @@
 #include <memory>
 
 using namespace Kernel::Standard;
-using namespace testfiles;
+using namespace testsupport;
 
 namespace {
-
-std::string TestName() {
-    return ::testing::UnitTest::GetInstance()->current_test_info()->name();
-}
 
 class KernelPlugin : public KernelPluginTest {};
 
 TEST_F(KernelPlugin, FixedAnswers) {
-    StartPlugin(TestName());
+    StartPlugin();
     EXPECT_EQ(plugin->GetApiLevel(), 110);
     EXPECT_EQ(plugin->GetIconResourceId(), 1002);
     EXPECT_EQ(plugin->GetBitmapResourceId(), 1003);
@@ -43,7 +39,7 @@ TEST_F(KernelPlugin, FixedAnswers) {
 }
 
 TEST_F(KernelPlugin, PagesBeforeAndAfterAProject) {
-    StartPlugin(TestName());
+    StartPlugin();
     int count = -1;
     EXPECT_EQ(Request(REQ_COMMIT_PAGE, 0, 0), 0);
     EXPECT_EQ(Request(REQ_GET_PAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count)), 1);
@@ -57,7 +53,7 @@ TEST_F(KernelPlugin, PagesBeforeAndAfterAProject) {
 }
 
 TEST_F(KernelPlugin, NewProjectLoadsTheDescriptionWithoutAFile) {
-    StartPlugin(TestName());
+    StartPlugin();
     document->GetConfigs()->tasks.resize(1);
     EXPECT_EQ(plugin->NewProject(nullptr), 0);
     EXPECT_TRUE(document->GetConfigs()->tasks.empty());
@@ -66,31 +62,31 @@ TEST_F(KernelPlugin, NewProjectLoadsTheDescriptionWithoutAFile) {
     EXPECT_FALSE(document->IsModified());
 
     // A target's initial project gives the new project its start.
-    EXPECT_EQ(plugin->NewProject(Data("project.tvc").c_str()), 0);
+    EXPECT_EQ(plugin->NewProject(TestDataFile("project.tvc").c_str()), 0);
     EXPECT_EQ(document->GetConfigs()->tasks.size(), 3u);
 }
 
 TEST_F(KernelPlugin, OpenAndMigrateLeaveTheSameState) {
-    StartPlugin(TestName());
-    ASSERT_EQ(plugin->OpenProject(Data("project.tvc").c_str()), 0);
+    StartPlugin();
+    ASSERT_EQ(plugin->OpenProject(TestDataFile("project.tvc").c_str()), 0);
     const std::string opened = dir + "/opened.tvc";
-    Write(opened, Read(Data("host.tvc")));
+    WriteFile(opened, ReadFile(TestDataFile("host.tvc")));
     ASSERT_TRUE(plugin->SaveProject(opened.c_str()));
-    ASSERT_EQ(plugin->MigrateProject(Data("project.tvc").c_str()), 0);
+    ASSERT_EQ(plugin->MigrateProject(TestDataFile("project.tvc").c_str()), 0);
     const std::string migrated = dir + "/migrated.tvc";
-    Write(migrated, Read(Data("host.tvc")));
+    WriteFile(migrated, ReadFile(TestDataFile("host.tvc")));
     ASSERT_TRUE(plugin->SaveProject(migrated.c_str()));
-    EXPECT_EQ(Read(opened), Read(migrated));
-    EXPECT_EQ(Read(opened), Read(Data("project.tvc")));
+    EXPECT_EQ(ReadFile(opened), ReadFile(migrated));
+    EXPECT_EQ(ReadFile(opened), ReadFile(TestDataFile("project.tvc")));
 
     // A 2.x project is read through the old layout.
-    ASSERT_EQ(plugin->OpenProject(Data("old.tvc").c_str()), 0);
+    ASSERT_EQ(plugin->OpenProject(TestDataFile("old.tvc").c_str()), 0);
     EXPECT_EQ(document->GetConfigs()->tasks.size(), 3u);
     EXPECT_TRUE(document->GetConfigs()->overrunHandlers.empty());
 }
 
 TEST_F(KernelPlugin, AProjectThatCannotBeReadIsReported) {
-    StartPlugin(TestName());
+    StartPlugin();
     Platform::CMessageBoxRecorder boxes;
     const struct {
         std::string file;
@@ -107,7 +103,7 @@ TEST_F(KernelPlugin, AProjectThatCannotBeReadIsReported) {
     };
     for (const auto& c : cases) {
         if (c.content)
-            Write(c.file, c.content);
+            WriteFile(c.file, c.content);
         messages.clear();
         EXPECT_EQ(plugin->OpenProject(c.file.c_str()), -1) << c.file;
         bool named = false;
@@ -125,8 +121,8 @@ TEST_F(KernelPlugin, AProjectThatCannotBeReadIsReported) {
 }
 
 TEST_F(KernelPlugin, SavingByExtension) {
-    StartPlugin(TestName());
-    ASSERT_EQ(plugin->OpenProject(Data("project.tvc").c_str()), 0);
+    StartPlugin();
+    ASSERT_EQ(plugin->OpenProject(TestDataFile("project.tvc").c_str()), 0);
     const struct {
         std::string path;
         bool saved;
@@ -138,10 +134,10 @@ TEST_F(KernelPlugin, SavingByExtension) {
     };
     for (const auto& c : cases) {
         std::filesystem::create_directories(std::filesystem::path(c.path).parent_path());
-        Write(c.path, Read(Data("host.tvc")));
+        WriteFile(c.path, ReadFile(TestDataFile("host.tvc")));
         document->SetModified(true);
         EXPECT_EQ(document->SaveAs(c.path.c_str()), c.saved) << c.path;
-        EXPECT_EQ(Read(c.path), Read(Data("host.tvc"))) << c.path;
+        EXPECT_EQ(ReadFile(c.path), ReadFile(TestDataFile("host.tvc"))) << c.path;
         EXPECT_TRUE(document->IsModified());
     }
     // A failed project-file save still clears the modified flag.
@@ -151,50 +147,50 @@ TEST_F(KernelPlugin, SavingByExtension) {
 }
 
 TEST_F(KernelPlugin, ExportCopiesTheStyleSheetBesideIt) {
-    StartPlugin(TestName());
-    ASSERT_EQ(plugin->OpenProject(Data("project.tvc").c_str()), 0);
+    StartPlugin();
+    ASSERT_EQ(plugin->OpenProject(TestDataFile("project.tvc").c_str()), 0);
     const std::string project = dir + "/out/KuvoProject.tvc";
     const std::string exported = dir + "/out/KuvoProject.xml";
     std::filesystem::create_directories(dir + "/out");
-    Write(project, Read(Data("host.tvc")));
-    Write(exported, Read(Data("host.xml")));
+    WriteFile(project, ReadFile(TestDataFile("host.tvc")));
+    WriteFile(exported, ReadFile(TestDataFile("host.xml")));
     // The host saves twice: the project file, then the export beside it.
     ASSERT_TRUE(plugin->SaveProject(project.c_str()));
     ASSERT_TRUE(plugin->SaveProject(exported.c_str()));
-    EXPECT_EQ(Read(project), Read(Data("project.tvc")));
-    EXPECT_EQ(Read(exported), Read(Data("project.expected.xml")));
-    EXPECT_EQ(Read(dir + "/out/KuvoStdKnlCortexA.xsl"), "<xsl:stylesheet/>\n");
+    EXPECT_EQ(ReadFile(project), ReadFile(TestDataFile("project.tvc")));
+    EXPECT_EQ(ReadFile(exported), ReadFile(TestDataFile("project.expected.xml")));
+    EXPECT_EQ(ReadFile(dir + "/out/KuvoStdKnlCortexA.xsl"), "<xsl:stylesheet/>\n");
     EXPECT_EQ(std::filesystem::last_write_time(dir + "/out/KuvoStdKnlCortexA.xsl"),
               std::filesystem::last_write_time(styleSheet));
 }
 
 TEST_F(KernelPlugin, ExportIntoTheStyleSheetsFolderKeepsTheSheet) {
-    StartPlugin(TestName());
-    ASSERT_EQ(plugin->OpenProject(Data("project.tvc").c_str()), 0);
+    StartPlugin();
+    ASSERT_EQ(plugin->OpenProject(TestDataFile("project.tvc").c_str()), 0);
     const std::string exported = dir + "/style/KuvoProject.xml";
-    Write(exported, Read(Data("host.xml")));
+    WriteFile(exported, ReadFile(TestDataFile("host.xml")));
     EXPECT_TRUE(plugin->SaveProject(exported.c_str()));
-    EXPECT_EQ(Read(styleSheet), "<xsl:stylesheet/>\n");
+    EXPECT_EQ(ReadFile(styleSheet), "<xsl:stylesheet/>\n");
 }
 
 TEST_F(KernelPlugin, ExportInAnotherLanguageTakesTheLocalizedSheet) {
-    StartPlugin(TestName(), 1033);
-    ASSERT_EQ(plugin->OpenProject(Data("project.tvc").c_str()), 0);
+    StartPlugin(1033);
+    ASSERT_EQ(plugin->OpenProject(TestDataFile("project.tvc").c_str()), 0);
     std::filesystem::create_directories(dir + "/out");
     const std::string exported = dir + "/out/KuvoProject.xml";
-    Write(exported, Read(Data("host.xml")));
+    WriteFile(exported, ReadFile(TestDataFile("host.xml")));
     // Without the localized sheet the export is written but the save fails.
     EXPECT_FALSE(plugin->SaveProject(exported.c_str()));
-    EXPECT_EQ(Read(exported), Read(Data("project.expected.xml")));
+    EXPECT_EQ(ReadFile(exported), ReadFile(TestDataFile("project.expected.xml")));
     EXPECT_FALSE(std::filesystem::exists(dir + "/out/KuvoStdKnlCortexA.xsl"));
-    Write(dir + "/style/KuvoStdKnlCortexA.1033.xsl", "<xsl:stylesheet lang=\"1033\"/>\n");
-    Write(exported, Read(Data("host.xml")));
+    WriteFile(dir + "/style/KuvoStdKnlCortexA.1033.xsl", "<xsl:stylesheet lang=\"1033\"/>\n");
+    WriteFile(exported, ReadFile(TestDataFile("host.xml")));
     EXPECT_TRUE(plugin->SaveProject(exported.c_str()));
-    EXPECT_EQ(Read(dir + "/out/KuvoStdKnlCortexA.xsl"), "<xsl:stylesheet lang=\"1033\"/>\n");
+    EXPECT_EQ(ReadFile(dir + "/out/KuvoStdKnlCortexA.xsl"), "<xsl:stylesheet lang=\"1033\"/>\n");
 }
 
 TEST_F(KernelPlugin, KernelObjectRequests) {
-    StartPlugin(TestName());
+    StartPlugin();
     ASSERT_EQ(plugin->NewProject(nullptr), 0);
     CZoltTask task;
     task.set_tskid("ID_NET");
@@ -214,7 +210,7 @@ TEST_F(KernelPlugin, KernelObjectRequests) {
 }
 
 TEST_F(KernelPlugin, MemoryUsageItems) {
-    StartPlugin(TestName());
+    StartPlugin();
     // A project of class defaults: tskpri_max 8, ssb_num 10, no objects.
     int count = 0;
     EXPECT_EQ(Request(REQ_GET_MEM_USAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count)), 1);
@@ -239,9 +235,9 @@ TEST_F(KernelPlugin, MemoryUsageItems) {
 
 TEST_F(KernelPlugin, AnUnreadablePluginFileIsShownAndStartGoesOn) {
     Platform::CMessageBoxRecorder boxes;
-    dir = WorkDir(TestName());
+    dir = TestWorkFolder();
     const std::string broken = dir + "/broken.plugin";
-    Write(broken, "<Plugin><DexmlFile>");
+    WriteFile(broken, "<Plugin><DexmlFile>");
     host = ZoltpHostInfo{frame.GetSafeHwnd(), 1041, dir.c_str(), dir.c_str()};
     ASSERT_EQ(ZoltpEntry::Start(&ZoltpEntry::Create<CKuvoStdKnlCortexA>, &host, nullptr, broken.c_str()), 0);
     plugin = dynamic_cast<CKuvoStdKnlCortexA*>(ZoltpEntry::Instance());
@@ -326,7 +322,7 @@ TEST(KernelMemory, Estimates) {
 namespace {
 
 TEST_F(KernelPlugin, InterruptSpinBoxesTakeTheCpuLimits) {
-    StartPlugin(TestName());
+    StartPlugin();
     const std::map<std::string, int> cpu = {{"CFG_INTNOMIN", 32},  {"CFG_INTNOMAX", 511},
                                             {"CFG_INTNOINC", 1},   {"CFG_IMASK_MIN", 1},
                                             {"CFG_IMASK_MAX", 15}, {"CFG_IMASK_INC", 2}};

@@ -1,6 +1,6 @@
 #include "ZoltKernelStdGeneral.h"
 
-#include "TestXml.h"
+#include "PluginFramework/testsupport/TestXml.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,17 @@
 #pragma once
 
-#include <string>
+// The kernel plug-in's resources: a table of its own (Japanese) built into the
+// library, replaced by a language library "KuvoStdKnlCortexA.<LANGID>.so"
+// beside it. Texts are loaded by id inside a module-resource guard.
+
+#include "Platform/Types.h"
+
+namespace Platform {
+struct ResourceTable;
+} // namespace Platform
+
+// The plug-in's icon and the page tree's images (17 of 16 x 16 pixels) are
+// CKuvoStdKnlBase::kIconResourceId and kBitmapResourceId.
 
 // String ids of the kernel plug-in's own texts.
 enum KernelStdStringId : unsigned {
@@ -66,5 +77,7 @@ enum KernelStdStringId : unsigned {
     IDS_CHECK_DEVID_COUNT = 1173,
 };
 
-// The text of a string id in code page 932; empty for an id the table lacks.
-std::string KernelStdLoadString(unsigned id);
+// The built-in table.
+const Platform::ResourceTable& KernelStdResourceTable();
+// Makes it the library's module resources (once): the first step of a start.
+HMODULE KernelStdRegisterResources();

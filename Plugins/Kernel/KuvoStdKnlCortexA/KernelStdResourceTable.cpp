@@ -1,14 +1,15 @@
-#include "KernelStdStrings.h"
+#include "KernelStdResourceTable.h"
 
-#include "Common/Babel.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 
-#include <map>
+#include "Platform/Gui/Resources.h"
 
 namespace {
 
-// Texts in UTF-8, converted once when first asked for.
-const std::map<unsigned, const char*>& Utf8Table() {
-    static const std::map<unsigned, const char*> table = {
+const Platform::ResourceTable kTable = [] {
+    Platform::ResourceTable table;
+    table.language = 1041;
+    table.strings = {
         {IDS_KERNEL_PLUGIN_NAME, "Kernel"},
         {IDS_PAGE_KERNEL, "カーネル"},
         {IDS_PAGE_TASK, "タスク"},
@@ -69,19 +70,17 @@ const std::map<unsigned, const char*>& Utf8Table() {
         {IDS_CHECK_ISRID_COUNT, "割込みサービスルーチンID数が上限値[%ld]を超えています。"},
         {IDS_CHECK_DEVID_COUNT, "デバイスドライバID数が上限値[%ld]を超えています。"},
     };
+    table.images = Platform::KuvoEmbeddedBitmaps();
+    table.icons = Platform::KuvoEmbeddedIcons();
     return table;
-}
+}();
 
 } // namespace
 
-std::string KernelStdLoadString(unsigned id) {
-    static std::map<unsigned, std::string> converted;
-    auto done = converted.find(id);
-    if (done != converted.end())
-        return done->second;
-    const auto& table = Utf8Table();
-    auto it = table.find(id);
-    if (it == table.end())
-        return std::string();
-    return converted[id] = babel::utf8_to_sjis_cp932(it->second);
+const Platform::ResourceTable& KernelStdResourceTable() {
+    return kTable;
+}
+
+HMODULE KernelStdRegisterResources() {
+    return ZoltpRegisterModuleResources(&kTable, "KuvoStdKnlCortexA");
 }
