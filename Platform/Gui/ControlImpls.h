@@ -168,9 +168,12 @@ public:
     // The page area in the control's client coordinates.
     QRect DisplayRect() const;
     bool ChangeByUser(int index);
+    // Shows tab index's image of the image list (none for -1).
+    void ApplyImage(int index);
     QTabBar* bar = nullptr;
     QWidget* panel = nullptr;
     int programmatic = 0;
+    HIMAGELIST images = nullptr; // the caller's list, as with trees
 };
 
 class PLATFORM_API UpDownImpl : public WndImpl {

@@ -147,9 +147,17 @@ class PLATFORM_API CTabCtrl : public CWnd {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int InsertItem(int index, const char* text);
+    // A tab showing image of the control's image list.
+    int InsertItem(int index, const char* text, int image);
     BOOL DeleteItem(int index);
     BOOL DeleteAllItems();
     int GetItemCount() const;
+    // The tabs' images; the list stays the caller's and must outlive its use.
+    CImageList* SetImageList(CImageList* list);
+    CImageList* GetImageList() const { return m_imageList; }
+    // The image index of a tab; -1 for none (or no such tab).
+    int GetItemImage(int index) const;
+    BOOL SetItemImage(int index, int image);
     int GetCurSel() const;
     int SetCurSel(int index); // no notification
     std::string GetItemText(int index) const;
@@ -157,6 +165,9 @@ public:
     // Display area of the tab control from a window rectangle (larger: the
     // reverse).
     void AdjustRect(BOOL larger, RECT* rect) const;
+
+private:
+    CImageList* m_imageList = nullptr;
 };
 
 class PLATFORM_API CListCtrl : public CWnd {

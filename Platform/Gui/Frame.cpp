@@ -22,6 +22,7 @@
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -35,12 +36,22 @@ namespace {
 
 // ---- frame
 
+void ShowPaneIcons(WndImpl* frame);
+
 class FrameWidget : public QMainWindow {
 public:
     explicit FrameWidget(WndImpl* owner) : m_owner(owner) {}
     bool acceptFiles = false;
 
 protected:
+    bool event(QEvent* e) override {
+        const bool result = QMainWindow::event(e);
+        // The layout (already run) may have made or refilled the tab bars
+        // of tabbed panes.
+        if (e->type() == QEvent::LayoutRequest && !m_owner->destroyed)
+            ShowPaneIcons(m_owner);
+        return result;
+    }
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         if (!m_owner->destroyed)
@@ -81,6 +92,24 @@ private:
     WndImpl* m_owner;
 };
 
+// A docking pane's window: a new icon shows on its tab.
+class PaneDock : public QDockWidget {
+public:
+    PaneDock(const QString& title, QWidget* parent, WndImpl* frame)
+        : QDockWidget(title, parent), m_frame(frame) {}
+
+protected:
+    bool event(QEvent* e) override {
+        const bool result = QDockWidget::event(e);
+        if (e->type() == QEvent::WindowIconChange && !m_frame->destroyed)
+            ShowPaneIcons(m_frame);
+        return result;
+    }
+
+private:
+    WndImpl* m_frame;
+};
+
 // The client area of a docking pane: its size changes reach the pane as
 // WM_SIZE, so that the pane lays out its children.
 class PaneClient : public QWidget {
@@ -108,6 +137,26 @@ public:
 
 FrameImpl* FrameOf(const CWnd* w) {
     return dynamic_cast<FrameImpl*>(WndImpl::FromHandle(w->GetSafeHwnd()));
+}
+
+// Panes tabbed together show their icons on their tabs. The main window
+// keeps the tabs' dock widgets in the tab data of its own tab bars.
+void ShowPaneIcons(WndImpl* frame) {
+    auto* impl = dynamic_cast<FrameImpl*>(frame);
+    if (!impl || !impl->main)
+        return;
+    for (QTabBar* bar : impl->main->findChildren<QTabBar*>()) {
+        for (int i = 0; i < bar->count(); ++i) {
+            auto* dock = reinterpret_cast<QDockWidget*>(qvariant_cast<quintptr>(bar->tabData(i)));
+            if (!impl->docks.count(dock))
+                continue;
+            // A pane without an icon of its own shows none (not the frame's).
+            const QIcon icon = dock->testAttribute(Qt::WA_SetWindowIcon) ? dock->windowIcon() : QIcon();
+            // Only a changed icon: a new one lays the bar out again.
+            if (bar->tabIcon(i).cacheKey() != icon.cacheKey())
+                bar->setTabIcon(i, icon);
+        }
+    }
 }
 
 void FillMenu(QMenu* menu, MenuData* data, CFrameWnd* frame, int index);
@@ -690,7 +739,7 @@ BOOL CDockPane::Create(const char* caption, CFrameWnd* frame, const RECT& rect, 
     if (!frameImpl || m_hWnd)
         return FALSE;
     auto* impl = new WndImpl(Kind::Pane, frameImpl, int(id), WS_CHILD | WS_VISIBLE, 0);
-    auto* dock = new QDockWidget(FromCp932(caption), frameImpl->main);
+    auto* dock = new PaneDock(FromCp932(caption), frameImpl->main, frameImpl);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     auto* client = new PaneClient(impl);
     dock->setWidget(client);

@@ -3,6 +3,7 @@
 
 #include "Platform/Gui/ControlImpls.h"
 #include "Platform/Gui/Controls.h"
+#include "Platform/Gui/ImageImpl.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -87,6 +88,14 @@ bool TabImpl::ChangeByUser(int index) {
         return false; // refused
     bar->setCurrentIndex(index);
     return true;
+}
+
+void TabImpl::ApplyImage(int index) {
+    const int image = bar->tabData(index).isValid() ? bar->tabData(index).toInt() : -1;
+    const QPixmap pixmap = images && image >= 0 ? ImageListPixmap(images, image) : QPixmap();
+    bar->setTabIcon(index, pixmap.isNull() ? QIcon() : QIcon(pixmap));
+    if (!pixmap.isNull())
+        bar->setIconSize(pixmap.size());
 }
 
 bool TabImpl::eventFilter(QObject* watched, QEvent* event) {
@@ -1037,13 +1046,47 @@ BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
 }
 
 int CTabCtrl::InsertItem(int index, const char* text) {
+    return InsertItem(index, text, -1);
+}
+
+int CTabCtrl::InsertItem(int index, const char* text, int image) {
     auto* t = dynamic_cast<TabImpl*>(Impl());
     if (!t)
         return -1;
     ++t->programmatic;
     const int at = t->bar->insertTab(index, StripMnemonic(FromCp932(text)));
+    t->bar->setTabData(at, image);
+    t->ApplyImage(at);
     --t->programmatic;
     return at;
+}
+
+CImageList* CTabCtrl::SetImageList(CImageList* list) {
+    auto* t = dynamic_cast<TabImpl*>(Impl());
+    if (!t)
+        return nullptr;
+    CImageList* previous = m_imageList;
+    m_imageList = list;
+    t->images = list ? list->GetSafeHandle() : nullptr;
+    for (int i = 0; i < t->bar->count(); ++i)
+        t->ApplyImage(i);
+    return previous;
+}
+
+int CTabCtrl::GetItemImage(int index) const {
+    auto* t = dynamic_cast<TabImpl*>(Impl());
+    if (!t || index < 0 || index >= t->bar->count() || !t->bar->tabData(index).isValid())
+        return -1;
+    return t->bar->tabData(index).toInt();
+}
+
+BOOL CTabCtrl::SetItemImage(int index, int image) {
+    auto* t = dynamic_cast<TabImpl*>(Impl());
+    if (!t || index < 0 || index >= t->bar->count())
+        return FALSE;
+    t->bar->setTabData(index, image);
+    t->ApplyImage(index);
+    return TRUE;
 }
 
 BOOL CTabCtrl::DeleteItem(int index) {

@@ -15,6 +15,7 @@
 #include <QDockWidget>
 #include <QIcon>
 #include <QImage>
+#include <QTabBar>
 #include <QTreeWidget>
 
 using Platform::Ctl;
@@ -385,7 +386,71 @@ TEST_F(Images, WindowsAndPanesCarryTheirIcons) {
     auto* dock = qobject_cast<QDockWidget*>(Platform::Gui::WndImpl::FromHandle(pane.GetSafeHwnd())->widget);
     ASSERT_NE(dock, nullptr);
     EXPECT_FALSE(dock->windowIcon().isNull()) << "kept after the handle is gone";
+
+    // Tabbed together, each pane's own icon shows on its tab; a pane without
+    // one shows none, though the frame has one.
+    frame.SetIcon(big, TRUE);
+    CDockPane second;
+    ASSERT_TRUE(second.Create("CPU", &frame, CRect(0, 0, 200, 200), 59434, CBRS_ALIGN_LEFT));
+    ASSERT_TRUE(second.AttachToTabWnd(&pane));
+    Platform::Test::Pump();
+    QTabBar* tabs = nullptr;
+    for (QTabBar* bar :
+         Platform::Gui::WndImpl::FromHandle(frame.GetSafeHwnd())->widget->findChildren<QTabBar*>())
+        if (bar->count() == 2)
+            tabs = bar;
+    ASSERT_NE(tabs, nullptr);
+    const auto iconOf = [tabs](const char* text) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QString::fromUtf8(text))
+                return tabs->tabIcon(i);
+        return QIcon();
+    };
+    // The icons are patterns on white: green (16) or blue (32).
+    const auto isBlue = [](const QIcon& icon) {
+        const QRgb pixel = icon.pixmap(16, 16).toImage().pixel(9, 8);
+        return qBlue(pixel) > qGreen(pixel);
+    };
+    ASSERT_FALSE(iconOf("Kernel").isNull());
+    EXPECT_FALSE(isBlue(iconOf("Kernel")));
+    EXPECT_TRUE(iconOf("CPU").isNull());
+    // An icon given later shows as well.
+    second.SetIcon(LoadIcon(program, kIcon), FALSE);
+    Platform::Test::Pump();
+    ASSERT_FALSE(iconOf("CPU").isNull());
+    EXPECT_TRUE(isBlue(iconOf("CPU")));
     frame.DestroyWindow();
+}
+
+TEST_F(Images, TabsShowTheImagesOfTheirImageList) {
+    const Platform::DialogTemplate t = {
+        82, "", 160, 60, WS_POPUP, "MS UI Gothic", 9, {{1, Ctl::TabControl, "", 0, 0, 160, 60}}};
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr));
+    auto* tabs = static_cast<CTabCtrl*>(dialog.GetDlgItem(1));
+    CImageList list;
+    ASSERT_TRUE(list.Create(16, 16, ILC_COLOR24 | ILC_MASK, 0, 0));
+    CBitmap strip;
+    ASSERT_TRUE(strip.Attach(LoadBitmap(program, kStrip)));
+    ASSERT_EQ(list.Add(&strip, RGB(255, 0, 255)), 0);
+    EXPECT_EQ(tabs->InsertItem(0, "Output", 2), 0);
+    EXPECT_EQ(tabs->InsertItem(1, "Plain"), 1);
+    EXPECT_EQ(tabs->GetItemImage(0), 2);
+    EXPECT_EQ(tabs->GetItemImage(1), -1);
+    EXPECT_EQ(tabs->GetItemImage(7), -1);
+    EXPECT_EQ(tabs->SetImageList(&list), nullptr);
+    EXPECT_EQ(tabs->GetImageList(), &list);
+    auto* bar = Platform::Gui::WndImpl::FromHandle(tabs->GetSafeHwnd())->widget->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->tabIcon(0).pixmap(16, 16).toImage().pixel(8, 8), qRgb(0, 0, 220))
+        << "image 2, the list's third";
+    EXPECT_TRUE(bar->tabIcon(1).isNull());
+    EXPECT_TRUE(tabs->SetItemImage(1, 0));
+    EXPECT_EQ(bar->tabIcon(1).pixmap(16, 16).toImage().pixel(8, 8), qRgb(200, 0, 0));
+    EXPECT_FALSE(tabs->SetItemImage(5, 0));
+    EXPECT_EQ(tabs->SetImageList(nullptr), &list);
+    EXPECT_TRUE(bar->tabIcon(0).isNull()) << "no list, no images";
+    dialog.DestroyWindow();
 }
 
 TEST_F(Images, SystemMetricsGiveIconAndScreenSizes) {
