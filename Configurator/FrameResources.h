@@ -7,8 +7,10 @@
 #include "Platform/Gui/WinDefs.h"
 
 enum FrameResourceId : UINT {
-    IDR_MAINFRAME = 128, // menu, accelerators, toolbar and title
+    IDR_MAINFRAME = 128, // menu, accelerators, toolbar, title and the program's icon
     IDR_OUTPUT_POPUP = 182,
+    IDI_OUTPUT_WND = 166,
+    IDB_OUTPUT_TABS = 180, // 16-pixel images, light grey clear
     IDB_SPLASH = 310,
     IDB_TOOLBAR = 313,
 

@@ -7,6 +7,8 @@ const Platform::ResourceTable& HostResourceTable() {
         t.strings = HostMessageStrings();
         AddFrameResources(t);
         AddDialogResources(t);
+        t.images = Platform::KuvoEmbeddedBitmaps();
+        t.icons = Platform::KuvoEmbeddedIcons();
         return t;
     }();
     return table;

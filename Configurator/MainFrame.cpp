@@ -105,6 +105,11 @@ int CMainFrame::OnCreate() {
     if (CFrameWnd::OnCreate() == -1)
         return -1;
     OnApplicationLook(m_applicationLook);
+    // The program's icon, shared: the window keeps its own copy.
+    SetIcon(LoadIcon(nullptr, IDR_MAINFRAME), TRUE);
+    SetIcon(HICON(LoadImage(nullptr, IDR_MAINFRAME, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                            GetSystemMetrics(SM_CYSMICON), LR_SHARED)),
+            FALSE);
     EnableDocking(CBRS_ALIGN_ANY);
     if (!m_wndToolBar.Create(this) || !m_wndToolBar.LoadToolBar(IDR_MAINFRAME, IDB_TOOLBAR))
         return -1;

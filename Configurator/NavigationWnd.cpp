@@ -33,17 +33,24 @@ BOOL CNavigationWnd::Create(CFrameWnd* frame, UINT id) {
     // A tree that cannot be made leaves the pane empty.
     const DWORD style = WS_CHILD | WS_VISIBLE | TVS_FULLROWSELECT | TVS_SHOWSELALWAYS | TVS_LINESATROOT;
     if (m_wndTree.Create(style, CRect(0, 0, 0, 0), this, kTreeId)) {
+        // The plug-in's icon, kept by the pane as a copy; the plug-in owns
+        // the handle it answers.
+        if (table->GetIcon)
+            SetIcon(table->GetIcon(), FALSE);
         // The pages' pictures: the plug-in's bitmap cut into 16-pixel images,
-        // magenta clear. Without one the tree has no images.
+        // magenta clear. Without one the tree has no images. The bitmap is a
+        // new handle per call: the list keeps a copy and the handle goes.
         m_images.reset();
         const HBITMAP bitmap = table->GetBitmap ? table->GetBitmap() : nullptr;
         SIZE size{};
         if (bitmap && GetBitmapSize(bitmap, &size)) {
             m_images = std::make_unique<CImageList>();
-            m_images->Create(16, size.cy, 0, 0, 0);
+            m_images->Create(16, size.cy, ILC_COLOR24 | ILC_MASK, 0, 0);
             m_images->Add(bitmap, RGB(255, 0, 255));
-            m_wndTree.SetImageList(m_images.get(), 0);
+            m_wndTree.SetImageList(m_images.get(), TVSIL_NORMAL);
         }
+        if (bitmap)
+            DeleteObject(bitmap);
         FillTree();
     }
     AdjustLayout();

@@ -8,6 +8,8 @@ namespace {
 
 constexpr UINT kTabsId = 1;
 constexpr UINT kListId = 2;
+// The log's picture in the tab images.
+constexpr int kLogImage = 21;
 // A position past every text: the edit puts the caret at its end.
 constexpr int kEnd = 0x7FFFFFFF;
 
@@ -85,7 +87,21 @@ BOOL COutputWnd::Create(CFrameWnd* frame) {
         DestroyWindow();
         return FALSE;
     }
-    m_wndTabs.InsertItem(0, LoadHostString(IDS_OUTPUT_TAB).c_str());
+    SetIcon(HICON(LoadImage(nullptr, IDI_OUTPUT_WND, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                            GetSystemMetrics(SM_CYSMICON), LR_SHARED)),
+            FALSE);
+    // The tab's images, light grey clear; the pane is not made without them.
+    CBitmap bitmap;
+    BITMAP info{};
+    m_images.DeleteImageList();
+    if (!bitmap.LoadBitmap(IDB_OUTPUT_TABS) || !bitmap.GetBitmap(&info) ||
+        !m_images.Create(16, info.bmHeight, ILC_COLOR24 | ILC_MASK, 0, 0) ||
+        m_images.Add(&bitmap, RGB(192, 192, 192)) < 0) {
+        DestroyWindow();
+        return FALSE;
+    }
+    m_wndTabs.SetImageList(&m_images);
+    m_wndTabs.InsertItem(0, LoadHostString(IDS_OUTPUT_TAB).c_str(), kLogImage);
     m_wndTabs.SetCurSel(0);
     OnSize(0, client.Width(), client.Height());
     frame->DockPane(this, CBRS_ALIGN_BOTTOM);
@@ -125,6 +141,11 @@ void COutputWnd::AppendLine(const std::string& text) {
 void COutputWnd::Clear() {
     if (HasWindow())
         m_wndOutputList.OnEditClear();
+}
+
+void COutputWnd::PostNcDestroy() {
+    CDockPane::PostNcDestroy();
+    m_images.DeleteImageList();
 }
 
 void COutputWnd::OnSize(UINT, int cx, int cy) {

@@ -44,8 +44,11 @@ public:
     CTabCtrl& Tabs() { return m_wndTabs; }
 
     void OnSize(UINT type, int cx, int cy) override;
+    // The tab images go with the window.
+    void PostNcDestroy() override;
 
 private:
     CTabCtrl m_wndTabs;
     COutputList m_wndOutputList;
+    CImageList m_images;
 };

@@ -1,6 +1,7 @@
 #include "Configurator/ProjectWizard.h"
 
 #include "Configurator/DialogResources.h"
+#include "Configurator/FrameResources.h"
 #include "Configurator/HostResources.h"
 #include "Platform/Gui/Resources.h"
 
@@ -26,8 +27,15 @@ void CPropertyCPUPage::PostWizardButtons(DWORD buttons) {
 }
 
 CProjectWizard::CProjectWizard(UINT captionId, CWnd* parent)
-    : CPropertySheet((RegisterHostResources(), captionId), parent) {
+    : CPropertySheet((RegisterHostResources(), captionId), parent), m_icon(LoadIcon(nullptr, IDR_MAINFRAME)) {
     SetWizardMode();
+}
+
+BOOL CProjectWizard::OnInitDialog() {
+    const BOOL result = CPropertySheet::OnInitDialog();
+    SetIcon(m_icon, TRUE);
+    SetIcon(m_icon, FALSE);
+    return result;
 }
 
 // ---- OS page

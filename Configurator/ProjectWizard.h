@@ -14,6 +14,11 @@
 class CProjectWizard : public CPropertySheet {
 public:
     CProjectWizard(UINT captionId, CWnd* parent);
+    // The program's icon as the sheet's big and small icon.
+    BOOL OnInitDialog() override;
+
+private:
+    HICON m_icon; // shared
 };
 
 class CPropertyRtosPage : public CTalWizardPage {

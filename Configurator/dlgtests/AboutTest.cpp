@@ -5,6 +5,8 @@
 #ifdef KUVO_TINY_PLUGIN_DIR
 
 #include "Configurator/DialogResources.h"
+#include "Configurator/FrameResources.h"
+#include "Platform/Gui/Images.h"
 
 namespace {
 
@@ -65,6 +67,14 @@ TEST_F(About, TheProgramAndEveryPluginLibraryWithTheirVersions) {
         EXPECT_EQ(Column(about.m_list, 1),
                   (std::vector<std::string>{"1.0.2.0", "1.0.1.0", "1.0.2.0", "1.0.1.0", "1.0.2.0", "1.0.1.0",
                                             "1.0.2.0", "1.0.4.0", "1.0.4.0"}));
+        // The program's icon stands at the top left.
+        HICON icon = nullptr;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child && !icon; child = GetWindow(child, GW_HWNDNEXT))
+            icon = reinterpret_cast<HICON>(::SendMessage(child, STM_GETICON, 0, 0));
+        ASSERT_NE(icon, nullptr);
+        SIZE size{};
+        EXPECT_FALSE(GetBitmapSize(reinterpret_cast<HBITMAP>(icon), &size)) << "an icon, no bitmap";
+        EXPECT_EQ(icon, LoadIcon(nullptr, IDR_MAINFRAME)) << "the program's, shared";
         ExpectShot(dialog, "AboutBox");
         Click(GetDlgItem(dialog, IDOK));
     });

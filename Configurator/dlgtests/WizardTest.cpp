@@ -2,6 +2,7 @@
 
 #ifdef KUVO_TINY_PLUGIN_DIR
 
+#include "Configurator/FrameResources.h"
 #include "Configurator/HostStrings.h"
 #include "Configurator/ProjectWizard.h"
 
@@ -56,6 +57,11 @@ TEST_F(Wizard, OneProfileShowsTheCpuPageAndItsRules) {
     Platform::CModalDialogDriver driver;
     driver.handlers.push_back([&](HWND sheet) {
         ASSERT_EQ(SheetOf(sheet)->GetPageCount(), 1);
+        // The program's icon, big and small.
+        const HICON program = LoadIcon(nullptr, IDR_MAINFRAME);
+        ASSERT_NE(program, nullptr);
+        EXPECT_EQ(SheetOf(sheet)->GetIcon(TRUE), program);
+        EXPECT_EQ(SheetOf(sheet)->GetIcon(FALSE), program);
         CPropertyCPUPage* page = CpuPageOf(sheet);
         ASSERT_NE(page, nullptr);
         // One vendor item for the chips of both Morvane plug-ins, sorted by name; Zeta has none.
