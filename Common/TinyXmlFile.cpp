@@ -2,11 +2,20 @@
 
 #include "Common/NativePath.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& cp932Path) {
     document.SetValue(cp932Path);
     std::FILE* file = std::fopen(ToNativePath(cp932Path).c_str(), "rb");
+    // A folder opens too, and its "size" can be huge: the parser would try to
+    // allocate that much. Only a plain file is read.
+    struct stat info;
+    if (file && (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode))) {
+        std::fclose(file);
+        file = nullptr;
+    }
     if (!file) {
         document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
         return false;

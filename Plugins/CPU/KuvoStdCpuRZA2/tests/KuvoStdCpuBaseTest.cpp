@@ -119,6 +119,28 @@ TEST(CpuPluginObject, UnreadablePluginFileWarnsAndStartsEmpty) {
     EXPECT_EQ(started.Plugin()->GetCpuPluginFile()->GetChipFile(), "");
 }
 
+// Inputs that name a folder instead of a file are unreadable like broken ones, not a crash.
+TEST(CpuPluginObject, FoldersInPlaceOfItsFilesStartItEmpty) {
+    Platform::CMessageBoxRecorder boxes;
+    const fs::path folder = testsupport::TestWorkFolder();
+    const std::string pluginFile = (folder / "folder.plugin").string();
+    testsupport::WriteFile(pluginFile, CpuPluginFileText("Templates"));
+    {
+        CStartedCpuPlugin started(KUVO_TEST_DATA_DIR, pluginFile, "TestVendor", "CHIP-A", "-");
+        EXPECT_EQ(started.startResult, 0);
+        EXPECT_TRUE(started.Plugin()->GetChipCatalogue().chips.empty());
+        EXPECT_TRUE(boxes.requests.empty()) << "an unreadable catalogue is not reported";
+    }
+    {
+        CStartedCpuPlugin started(KUVO_TEST_DATA_DIR, folder.string(), "TestVendor", "CHIP-A", "-");
+        EXPECT_EQ(started.startResult, 0);
+        ASSERT_EQ(boxes.requests.size(), 1u);
+        EXPECT_EQ(boxes.requests[0].text.rfind("Error: File " + folder.string() + "\nMessage: ", 0), 0u)
+            << boxes.requests[0].text;
+        EXPECT_EQ(started.Plugin()->GetCpuPluginFile()->GetChipFile(), "");
+    }
+}
+
 TEST(CpuPluginObject, InitialProjectRequest) {
     const std::string folder = GetPluginFolder();
     const std::string longName = "Projects/" + std::string(300, 'L') + ".tvc";
