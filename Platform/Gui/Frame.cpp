@@ -217,7 +217,7 @@ Qt::DockWidgetArea AreaOf(DWORD side) {
 
 // Keeps which tab of a group was active, to tell the frame what is left.
 std::map<CDockPane*, int>& ActiveTabs() {
-    static std::map<CDockPane*, int> tabs;
+    static auto& tabs = *new std::map<CDockPane*, int>; // panes of statics go at exit
     return tabs;
 }
 

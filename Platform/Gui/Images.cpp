@@ -31,8 +31,10 @@ struct Pictures {
     std::map<std::tuple<HINSTANCE, UINT, UINT, int, int, bool>, uintptr_t> shared;
 };
 
+// Never destroyed (nor are the image lists): modules and their statics give
+// their pictures back at the process's exit, in whatever order those go.
 Pictures& pictures() {
-    static Pictures p;
+    static Pictures& p = *new Pictures;
     return p;
 }
 
@@ -202,7 +204,7 @@ struct ImageListData {
 };
 
 std::map<HIMAGELIST, ImageListData*>& ImageLists() {
-    static std::map<HIMAGELIST, ImageListData*> lists;
+    static auto& lists = *new std::map<HIMAGELIST, ImageListData*>;
     return lists;
 }
 

@@ -24,7 +24,8 @@ MenuData* MenuData::FromHandle(HMENU menu) {
 }
 
 std::map<HMENU, MenuData*>& MenuData::AllMenus() {
-    static std::map<HMENU, MenuData*> menus;
+    // Never destroyed: menus of statics go at the process's exit.
+    static auto& menus = *new std::map<HMENU, MenuData*>;
     return menus;
 }
 

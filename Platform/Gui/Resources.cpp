@@ -28,8 +28,10 @@ struct Registry {
     HINSTANCE current = nullptr;
 };
 
+// Never destroyed: modules unregister from their statics at the process's
+// exit, in whatever order those are undone.
 Registry& registry() {
-    static Registry r;
+    static Registry& r = *new Registry;
     return r;
 }
 

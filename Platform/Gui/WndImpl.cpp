@@ -60,7 +60,8 @@ QString StripMnemonic(const QString& value) {
 namespace {
 
 QHash<const QObject*, WndImpl*>& widgetMap() {
-    static QHash<const QObject*, WndImpl*> map;
+    // Never destroyed: windows of statics go at the process's exit.
+    static auto& map = *new QHash<const QObject*, WndImpl*>;
     return map;
 }
 
