@@ -651,6 +651,11 @@ LRESULT EditImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_KEYDOWN:
+        if (inKeyEvent && multi && wParam == VK_RETURN && !IsReadOnly() &&
+            Fit(QStringLiteral("\n")).isEmpty()) {
+            Command(EN_MAXTEXT);
+            return 0; // no room for a line end
+        }
         if (!inKeyEvent && multi) {
             // Keys sent by code move the caret as typed ones do.
             QTextCursor cursor = multi->textCursor();

@@ -349,6 +349,36 @@ TEST_F(Dialogs, AnEditTellsWhenTheLimitCutsInput) {
     }
 }
 
+// A line end takes two characters of a multi-line edit's limit (CR LF).
+TEST_F(Dialogs, ReturnInAMultiLineEditKeepsToTheLimit) {
+    const Platform::DialogTemplate t = {
+        55,
+        "Limit",
+        200,
+        80,
+        DS_MODALFRAME | WS_POPUP | WS_CAPTION,
+        "MS UI Gothic",
+        9,
+        {{IDC_NOTE, Ctl::Edit, "", 7, 7, 120, 40, ES_MULTILINE | ES_WANTRETURN | WS_BORDER}}};
+    CRecordingDialog dialog(&t);
+    ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr));
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    auto* edit = static_cast<CEdit*>(dialog.GetDlgItem(IDC_NOTE));
+    edit->SetLimitText(4);
+    for (const char* before : {"ab", "abc"}) {
+        SCOPED_TRACE(before);
+        edit->SetWindowText(before);
+        Platform::Test::Focus(edit->GetSafeHwnd());
+        edit->SetSel(int(std::strlen(before)), int(std::strlen(before)));
+        dialog.seen.clear();
+        Platform::Test::PressKey(edit->GetSafeHwnd(), VK_RETURN);
+        const bool fits = std::strlen(before) == 2;
+        EXPECT_EQ(edit->GetWindowText(), fits ? "ab\r\n" : "abc");
+        EXPECT_EQ(dialog.Count(IDC_NOTE, EN_MAXTEXT), fits ? 0 : 1);
+    }
+    dialog.DestroyWindow();
+}
+
 TEST_F(Dialogs, FocusChangesNotifyKillBeforeSet) {
     CRecordingDialog dialog(&kEditDialog);
     ASSERT_TRUE(dialog.CreateIndirect(&kEditDialog, nullptr));
