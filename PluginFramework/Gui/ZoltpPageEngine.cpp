@@ -8,7 +8,9 @@
 #include "Platform/Gui/Controls.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <cstdio>
 #include <map>
 
 namespace GUI {
@@ -99,10 +101,34 @@ std::string FormatNumber(int64_t value, ZoltpNumber kind) {
         return FormatSigned(int32_t(value));
     case ZoltpNumber::Unsigned64:
         return FormatUnsigned(uint64_t(value));
+    case ZoltpNumber::Hex: {
+        char digits[9];
+        std::snprintf(digits, sizeof digits, "%X", unsigned(uint32_t(value)));
+        return digits;
+    }
     case ZoltpNumber::Unsigned:
     default:
         return FormatUnsigned(uint32_t(value));
     }
+}
+
+// Leading blanks, an optional "0x", then hexadecimal digits up to the first
+// character that is none; 0 when there are none, the 32-bit maximum when
+// they pass it.
+uint32_t ReadHex(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X'))
+        i += 2;
+    uint64_t value = 0;
+    for (; i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i])); ++i) {
+        const char c = text[i];
+        value = value * 16 + unsigned(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+        if (value > UINT32_MAX)
+            return UINT32_MAX;
+    }
+    return uint32_t(value);
 }
 
 // As a text stream reads a number of the field's kind: up to the first
@@ -115,10 +141,16 @@ int64_t ReadNumber(const std::string& text, ZoltpNumber kind) {
     }
     case ZoltpNumber::Unsigned64:
         return int64_t(ReadLeadingUnsigned(text));
+    case ZoltpNumber::Hex:
+        return int64_t(ReadHex(text));
     case ZoltpNumber::Unsigned:
     default:
         return int64_t(std::min<uint64_t>(ReadLeadingUnsigned(text), UINT32_MAX));
     }
+}
+
+bool SameKey(const ZoltpBinding& a, const ZoltpBinding& b) {
+    return std::string(a.key ? a.key : "") == (b.key ? b.key : "");
 }
 
 // The data of a check-box or radio-button element.
@@ -304,6 +336,15 @@ void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
                 matched.push_back(key);
             break;
         }
+        case ZoltpChoice::ValueIs:
+            checked = uint32_t(value) == row.bits;
+            break;
+        case ZoltpChoice::Otherwise:
+            checked = std::none_of(m_rows.begin(), m_rows.end(), [&](const ZoltpBinding& other) {
+                return other.choice == ZoltpChoice::ValueIs && SameKey(other, row) &&
+                       other.bits == uint32_t(value);
+            });
+            break;
         }
         button->SetCheck(checked ? BST_CHECKED : BST_UNCHECKED);
         break;

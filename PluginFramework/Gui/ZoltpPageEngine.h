@@ -93,6 +93,7 @@ enum class ZoltpNumber : uint8_t {
     Unsigned,   // "%u", kill-focus correction ValidateEditText
     Signed,     // "%d", kill-focus correction ValidateEditTextSigned
     Unsigned64, // digits of an unsigned 64-bit value
+    Hex,        // "%X" of an unsigned 32-bit value; read in base 16 (a "0x" may lead)
 };
 
 // How a check box or radio button stands for its field.
@@ -101,7 +102,9 @@ enum class ZoltpChoice : uint8_t {
     BitSet,     // checked when every bit of `bits` is set in the field
     BitClear,   // checked when no bit of `bits` is set in the field
     DataEquals, // checked when the field equals the element's data (first such row of the key)
-    // For the last three, SaveData builds the field from 0 and ORs in the
+    ValueIs,    // checked when the field equals `bits`, a fixed value
+    Otherwise,  // checked when no ValueIs row of the same key is
+    // For all but Flag, SaveData builds the field from 0 and ORs in the
     // element data of every checked row with the same key, in table order; a
     // checked row without element adds nothing.
 };
@@ -144,7 +147,7 @@ struct ZoltpBinding {
     ZoltpNumber number = ZoltpNumber::Unsigned;
     ZoltpChoice choice = ZoltpChoice::Flag;
     ZoltpComboRule comboRule = ZoltpComboRule::ItemData;
-    uint32_t bits = 0; // BitSet / BitClear
+    uint32_t bits = 0; // BitSet / BitClear: the bits; ValueIs: the value
     UINT flags = 0;
     UINT groups = ZG_DEFAULT;
     const char* chars = nullptr; // masked edit: the allowed characters (code page 932)
@@ -160,6 +163,7 @@ struct ZoltpBinding {
     ZoltpBinding& Limit(UINT max) { return limit = max, *this; }
     ZoltpBinding& Signed() { return number = ZoltpNumber::Signed, *this; }
     ZoltpBinding& Wide() { return number = ZoltpNumber::Unsigned64, *this; }
+    ZoltpBinding& Hex() { return number = ZoltpNumber::Hex, *this; }
 };
 
 ZoltpBinding TextRow(int id, const char* name, const char* key, ZoltpField field);
