@@ -259,11 +259,13 @@ void CZoltpPageEngine::ApplyRow(const ZoltpBinding& row) {
             control->EnableWindow(text->IsEnabled());
         }
         break;
-    case ZoltpControl::Number:
-        if (DEXML::CZoltDexmlSpinBox* spin = element ? element->ToSpinBox() : nullptr)
+    case ZoltpControl::Number: {
+        std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
+        if (DEXML::CZoltDexmlSpinBox* spin = RangeOf(row, made))
             DEXML::ApplyTo(*spin, dynamic_cast<CSpinButtonCtrl*>(Control(row.spinId)),
                            dynamic_cast<CEdit*>(control));
         break;
+    }
     case ZoltpControl::Check:
     case ZoltpControl::Radio: {
         auto* button = dynamic_cast<CButton*>(control);
@@ -320,6 +322,9 @@ void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
         switch (row.choice) {
         case ZoltpChoice::Flag:
             checked = value != 0;
+            break;
+        case ZoltpChoice::FlagClear:
+            checked = value == 0;
             break;
         case ZoltpChoice::BitSet:
             checked = (value & row.bits) == row.bits;
@@ -437,8 +442,8 @@ void CZoltpPageEngine::SaveData() {
             if (!button || !f.IsNumber())
                 break;
             const bool checked = button->GetCheck() == BST_CHECKED;
-            if (row.choice == ZoltpChoice::Flag) {
-                f.setNumber(model, checked ? 1 : 0);
+            if (row.choice == ZoltpChoice::Flag || row.choice == ZoltpChoice::FlagClear) {
+                f.setNumber(model, checked == (row.choice == ZoltpChoice::Flag) ? 1 : 0);
                 break;
             }
             const std::string key = row.key ? row.key : "";
@@ -519,10 +524,20 @@ void CZoltpPageEngine::EnableRows(UINT groups, bool enable) {
             EnableRow(row, enable);
 }
 
+DEXML::CZoltDexmlSpinBox* CZoltpPageEngine::RangeOf(const ZoltpBinding& row,
+                                                    std::unique_ptr<DEXML::CZoltDexmlSpinBox>& made) const {
+    if (row.range) {
+        made = row.range();
+        return made.get();
+    }
+    DEXML::CZoltDexmlElement* element = Element(row);
+    return element ? element->ToSpinBox() : nullptr;
+}
+
 void CZoltpPageEngine::LiveRange(const ZoltpBinding& row) {
     CWnd* edit = Control(row.id);
-    DEXML::CZoltDexmlElement* element = Element(row);
-    DEXML::CZoltDexmlSpinBox* spin = element ? element->ToSpinBox() : nullptr;
+    std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
+    DEXML::CZoltDexmlSpinBox* spin = RangeOf(row, made);
     if (!edit || !spin)
         return;
     const std::string text = edit->GetWindowText();
@@ -558,8 +573,8 @@ void CZoltpPageEngine::OnControlNotify(UINT id, UINT code) {
     switch (code) {
     case EN_KILLFOCUS:
         if ((row->flags & ZB_KILLFOCUS) && row->control == ZoltpControl::Number) {
-            DEXML::CZoltDexmlElement* element = Element(*row);
-            if (DEXML::CZoltDexmlSpinBox* spin = element ? element->ToSpinBox() : nullptr) {
+            std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
+            if (DEXML::CZoltDexmlSpinBox* spin = RangeOf(*row, made)) {
                 if (row->number == ZoltpNumber::Signed)
                     DEXML::ValidateEditTextSigned(*spin, edit);
                 else

@@ -99,12 +99,13 @@ enum class ZoltpNumber : uint8_t {
 // How a check box or radio button stands for its field.
 enum class ZoltpChoice : uint8_t {
     Flag,       // checked <-> field != 0
+    FlagClear,  // checked <-> field == 0 (the "no" button of a yes/no pair)
     BitSet,     // checked when every bit of `bits` is set in the field
     BitClear,   // checked when no bit of `bits` is set in the field
     DataEquals, // checked when the field equals the element's data (first such row of the key)
     ValueIs,    // checked when the field equals `bits`, a fixed value
     Otherwise,  // checked when no ValueIs row of the same key is
-    // For all but Flag, SaveData builds the field from 0 and ORs in the
+    // For all but the two flags, SaveData builds the field from 0 and ORs in the
     // element data of every checked row with the same key, in table order; a
     // checked row without element adds nothing.
 };
@@ -152,6 +153,10 @@ struct ZoltpBinding {
     UINT groups = ZG_DEFAULT;
     const char* chars = nullptr; // masked edit: the allowed characters (code page 932)
     UINT limit = 0;              // text limit (0: the control's own)
+    // Number: where range, steps and the corrections come from instead of
+    // the row's element, made anew for each use (the element then only gives
+    // the enable state).
+    std::function<std::unique_ptr<DEXML::CZoltDexmlSpinBox>()> range;
     // Custom rows; the model may be null.
     std::function<void(CZoltpPageEngine&, const void* model)> load;
     std::function<void(CZoltpPageEngine&, void* model)> save;
@@ -164,6 +169,9 @@ struct ZoltpBinding {
     ZoltpBinding& Signed() { return number = ZoltpNumber::Signed, *this; }
     ZoltpBinding& Wide() { return number = ZoltpNumber::Unsigned64, *this; }
     ZoltpBinding& Hex() { return number = ZoltpNumber::Hex, *this; }
+    ZoltpBinding& Range(std::function<std::unique_ptr<DEXML::CZoltDexmlSpinBox>()> source) {
+        return range = std::move(source), *this;
+    }
 };
 
 ZoltpBinding TextRow(int id, const char* name, const char* key, ZoltpField field);
@@ -230,6 +238,10 @@ private:
     void ApplyRow(const ZoltpBinding& row);
     void LoadRow(const ZoltpBinding& row, const void* model, std::vector<std::string>& matchedKeys);
     void EnableRow(const ZoltpBinding& row, bool enable);
+    // The spin box giving a number row its range: the row's own source (made
+    // into made) or its element; null when there is none.
+    DEXML::CZoltDexmlSpinBox* RangeOf(const ZoltpBinding& row,
+                                      std::unique_ptr<DEXML::CZoltDexmlSpinBox>& made) const;
     void LiveRange(const ZoltpBinding& row);
 
     CWnd* m_page;

@@ -1,7 +1,9 @@
-// Rows of the engine that the object dialogs of the kernel's synchronisation
-// objects need: a choice loaded from fixed values (with one button for every
-// other value) and saved from the elements' data, and a number shown and read
-// in hexadecimal.
+// Rows of the engine that the kernel's object dialogs need beyond the task
+// dialog's: a choice loaded from fixed values (with one button for every
+// other value) and saved from the elements' data, a number shown and read in
+// hexadecimal, a flag shown as a yes/no pair of radio buttons, and a number
+// whose range comes from elsewhere than its element (which then only enables
+// it).
 
 #include "PluginFramework/Gui/ZoltpDialog.h"
 
@@ -19,12 +21,24 @@ namespace T = Platform::Test;
 
 namespace {
 
-struct FakeMutexAndFlag {
+struct FakeObject {
     uint32_t mtxatr = 0;
     uint32_t iflgptn = 0;
+    bool direct = true;
+    uint32_t inhno = 0;
 };
 
-enum : int { IDC_TFIFO = 1045, IDC_TPRI, IDC_INHERIT, IDC_CEILING, IDC_PATTERN = 1050 };
+enum : int {
+    IDC_TFIFO = 1045,
+    IDC_TPRI,
+    IDC_INHERIT,
+    IDC_CEILING,
+    IDC_PATTERN = 1050,
+    IDC_DIRECT = 1074,
+    IDC_EXPRESSION = 1077,
+    IDC_INHNO = 1093,
+    IDC_INHNO_SPIN,
+};
 
 const Platform::DialogTemplate kDialog = {
     1061,
@@ -41,22 +55,41 @@ const Platform::DialogTemplate kDialog = {
         {IDC_CEILING, Ctl::AutoRadioButton, "TA_CEILING", 7, 43, 80, 10},
         {IDC_STATIC, Ctl::Static, "初期パターン", 7, 62, 60, 8, WS_GROUP},
         {IDC_PATTERN, Ctl::Edit, "", 70, 60, 80, 14, WS_TABSTOP | ES_AUTOHSCROLL},
+        {IDC_DIRECT, Ctl::AutoRadioButton, "サイズ指定(バイト数)", 100, 7, 90, 10, WS_GROUP | WS_TABSTOP},
+        {IDC_EXPRESSION, Ctl::AutoRadioButton, "その他", 100, 19, 90, 10},
+        {IDC_STATIC, Ctl::Static, "割込み番号", 7, 80, 60, 8, WS_GROUP},
+        {IDC_INHNO, Ctl::Edit, "", 70, 78, 80, 14, WS_TABSTOP | ES_NUMBER},
+        {IDC_INHNO_SPIN, Ctl::UpDown, "", 150, 78, 10, 14, UDS_SETBUDDYINT | UDS_ALIGNRIGHT},
     }};
+
+// The interrupt numbers a CPU offers: 10 to 40 in steps of 5.
+std::unique_ptr<DEXML::CZoltDexmlSpinBox> InterruptNumbers() {
+    auto spin = std::make_unique<DEXML::CZoltDexmlSpinBox>();
+    spin->SetRange(10, 40);
+    spin->SetPos(10);
+    spin->SetAccels({{1000, 5}});
+    return spin;
+}
 
 class CAttributeDialog : public GUI::CZoltpDialog {
 public:
-    CAttributeDialog(FakeMutexAndFlag& model, const DEXML::CZoltDexmlUIContainer& map)
-        : CZoltpDialog(&kDialog) {
+    CAttributeDialog(FakeObject& model, const DEXML::CZoltDexmlUIContainer& map) : CZoltpDialog(&kDialog) {
         using namespace GUI;
-        const ZoltpField atr = Member(&FakeMutexAndFlag::mtxatr);
+        const ZoltpField atr = Member(&FakeObject::mtxatr);
         Bind(
             {
                 RadioRow(IDC_TFIFO, "TA_TFIFO", "CFG_MTXATR", atr, ZoltpChoice::Otherwise),
                 RadioRow(IDC_TPRI, "TA_TPRI", "CFG_MTXATR", atr, ZoltpChoice::ValueIs, 1),
                 RadioRow(IDC_INHERIT, "TA_INHERIT", "CFG_MTXATR", atr, ZoltpChoice::ValueIs, 2),
                 RadioRow(IDC_CEILING, "TA_CEILING", "CFG_MTXATR", atr, ZoltpChoice::ValueIs, 3),
-                TextRow(IDC_PATTERN, "IDC_ED_IFLGPTN", "CFG_IFLGPTN", Member(&FakeMutexAndFlag::iflgptn))
-                    .Hex(),
+                TextRow(IDC_PATTERN, "IDC_ED_IFLGPTN", "CFG_IFLGPTN", Member(&FakeObject::iflgptn)).Hex(),
+                RadioRow(IDC_DIRECT, "IDC_RD_BLKSZ_DIRECT", "CFG_MPFDIRECT", Member(&FakeObject::direct),
+                         ZoltpChoice::Flag)
+                    .Flags(ZB_LOAD_ONLY),
+                RadioRow(IDC_EXPRESSION, "IDC_RD_BLKSZ_EXP", "CFG_MPFDIRECT", Member(&FakeObject::direct),
+                         ZoltpChoice::FlagClear),
+                NumberRow(IDC_INHNO, IDC_INHNO_SPIN, "IDC_ED_INHNO", "CFG_INHNO", Member(&FakeObject::inhno))
+                    .Range(InterruptNumbers),
             },
             [&model] { return &model; }, LookupByName([&map] { return &map; }));
     }
@@ -68,16 +101,25 @@ protected:
         CGuiTest::SetUp();
         const std::pair<const char*, const char*> words[] = {
             {"TA_TFIFO", "0"}, {"TA_TPRI", "1"}, {"TA_INHERIT", "2"}, {"TA_CEILING", "0x3"}};
-        for (const auto& [name, data] : words) {
-            std::istringstream in("<RadioButton name=\"" + std::string(name) + "\" data=\"" + data + "\"/>");
-            boost::property_tree::ptree tree;
-            boost::property_tree::read_xml(in, tree);
-            auto element = std::make_unique<DEXML::CZoltDexmlRadioButton>();
-            element->Read(tree.front(), nullptr);
-            map.Add(name, element.get());
-            keep.push_back(std::move(element));
-        }
+        for (const auto& [name, data] : words)
+            Add<DEXML::CZoltDexmlRadioButton>(name, "<RadioButton name=\"" + std::string(name) +
+                                                        "\" data=\"" + data + "\"/>");
+        // Only the enable state of the interrupt number: its range would be 0 to 5.
+        inhno = Add<DEXML::CZoltDexmlSpinBox>("IDC_ED_INHNO",
+                                              R"(<SpinBox name="IDC_ED_INHNO" lower="0" upper="5"/>)");
     }
+    template <class Element> Element* Add(const char* name, const std::string& xml) {
+        std::istringstream in(xml);
+        boost::property_tree::ptree tree;
+        boost::property_tree::read_xml(in, tree);
+        auto element = std::make_unique<Element>();
+        element->Read(tree.front(), nullptr);
+        Element* raw = element.get();
+        map.Add(name, raw);
+        keep.push_back(std::move(element));
+        return raw;
+    }
+    DEXML::CZoltDexmlSpinBox* inhno = nullptr;
     std::vector<std::unique_ptr<DEXML::CZoltDexmlElement>> keep;
     DEXML::CZoltDexmlUIContainer map;
 };
@@ -102,7 +144,7 @@ TEST_F(AttributeRows, AChoiceLoadsFromFixedValuesAndSavesTheElementsData) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
-        FakeMutexAndFlag model;
+        FakeObject model;
         model.mtxatr = c.in;
         CAttributeDialog dialog(model, map);
         ASSERT_TRUE(dialog.CreateIndirect(&kDialog, nullptr));
@@ -136,7 +178,7 @@ TEST_F(AttributeRows, AHexadecimalNumberIsShownInCapitalsAndReadInBase16) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown + std::string(" / ") + (c.typed ? c.typed : "-"));
-        FakeMutexAndFlag model;
+        FakeObject model;
         model.iflgptn = c.in;
         CAttributeDialog dialog(model, map);
         ASSERT_TRUE(dialog.CreateIndirect(&kDialog, nullptr));
@@ -147,4 +189,76 @@ TEST_F(AttributeRows, AHexadecimalNumberIsShownInCapitalsAndReadInBase16) {
         EXPECT_EQ(model.iflgptn, c.out);
         dialog.DestroyWindow();
     }
+}
+
+TEST_F(AttributeRows, AFlagShownAsAYesNoPairIsTrueUnlessNoIsChecked) {
+    struct Case {
+        bool in;
+        int checked;
+        int click; // 0: none, -1: uncheck both
+        bool out;
+    };
+    const Case cases[] = {
+        {true, IDC_DIRECT, 0, true},
+        {false, IDC_EXPRESSION, 0, false},
+        {true, IDC_DIRECT, IDC_EXPRESSION, false},
+        {false, IDC_EXPRESSION, IDC_DIRECT, true},
+        {false, IDC_EXPRESSION, -1, true}, // neither checked
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.in) + " " + std::to_string(c.click));
+        FakeObject model;
+        model.direct = c.in;
+        CAttributeDialog dialog(model, map);
+        ASSERT_TRUE(dialog.CreateIndirect(&kDialog, nullptr));
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_DIRECT),
+                  c.checked == IDC_DIRECT ? BST_CHECKED : BST_UNCHECKED);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_EXPRESSION),
+                  c.checked == IDC_EXPRESSION ? BST_CHECKED : BST_UNCHECKED);
+        if (c.click > 0) {
+            T::Click(dialog.GetDlgItem(c.click)->GetSafeHwnd());
+        } else if (c.click < 0) {
+            dialog.CheckDlgButton(IDC_DIRECT, BST_UNCHECKED);
+            dialog.CheckDlgButton(IDC_EXPRESSION, BST_UNCHECKED);
+        }
+        dialog.SaveData();
+        EXPECT_EQ(model.direct, c.out);
+        dialog.DestroyWindow();
+    }
+}
+
+TEST_F(AttributeRows, ANumberMayTakeItsRangeFromElsewhereAndOnlyItsEnableFromItsElement) {
+    FakeObject model;
+    model.inhno = 25;
+    inhno->SetEnabled(false);
+    CAttributeDialog dialog(model, map);
+    ASSERT_TRUE(dialog.CreateIndirect(&kDialog, nullptr));
+    T::ShowAndActivate(dialog.GetSafeHwnd());
+    auto* spin = static_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(IDC_INHNO_SPIN));
+    int lower = 0;
+    int upper = 0;
+    spin->GetRange32(lower, upper);
+    EXPECT_EQ(lower, 10);
+    EXPECT_EQ(upper, 40);
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_INHNO), "25");
+    EXPECT_FALSE(dialog.GetDlgItem(IDC_INHNO)->IsWindowEnabled()) << "the element disables the pair";
+    EXPECT_FALSE(spin->IsWindowEnabled());
+
+    inhno->SetEnabled(true);
+    dialog.UpdateControlStates();
+    ASSERT_TRUE(dialog.GetDlgItem(IDC_INHNO)->IsWindowEnabled());
+    struct Case {
+        const char* typed;
+        const char* corrected;
+    };
+    for (const Case& c : {Case{"3", "10"}, Case{"99", "40"}, Case{"21", "25"}}) {
+        SCOPED_TRACE(c.typed);
+        dialog.SetDlgItemText(IDC_INHNO, "");
+        T::Type(dialog.GetDlgItem(IDC_INHNO)->GetSafeHwnd(), c.typed);
+        T::Focus(dialog.GetDlgItem(IDC_PATTERN)->GetSafeHwnd());
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_INHNO), c.corrected);
+    }
+    dialog.SaveData();
+    EXPECT_EQ(model.inhno, 25u);
+    dialog.DestroyWindow();
 }
