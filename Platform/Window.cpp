@@ -10,8 +10,9 @@ struct Registry {
     uintptr_t next = 0x10000;
 };
 
+// Never destroyed: windows of statics go at the process's exit.
 Registry& registry() {
-    static Registry r;
+    static Registry& r = *new Registry;
     return r;
 }
 

@@ -1,10 +1,11 @@
 // The window system's registries (resource modules, pictures, image lists,
-// menus) last as long as the process: statics of a module that go at the
+// menus, windows) last as long as the process: statics of a module that go at the
 // process's exit still find them, whichever was made first.
 
 #include "Platform/Gui/Images.h"
 #include "Platform/Gui/Menu.h"
 #include "Platform/Gui/Resources.h"
+#include "Platform/Gui/Wnd.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ struct CExitUnregistration {
     HBITMAP bitmap = nullptr;
     CImageList list;
     CMenu menu;
+    CWnd window;
 
     ~CExitUnregistration() {
         if (!module)
@@ -50,6 +52,9 @@ struct CExitUnregistration {
             faults |= 4;
         if (!menu.DestroyMenu())
             faults |= 8;
+        const HWND handle = window.GetSafeHwnd();
+        if (!IsWindow(handle) || !window.DestroyWindow() || IsWindow(handle))
+            faults |= 32;
         Platform::UnregisterResourceModule(module); // also forgets its shared icon
         if (Platform::GetResourceTable(module) != nullptr)
             faults |= 16;
@@ -71,7 +76,9 @@ TEST(ProcessExit, StaticsUndoneAtExitStillFindTheRegistries) {
             g_atExit.bitmap = LoadBitmap(g_atExit.module, kBitmap);
             g_atExit.list.Create(16, 16, ILC_COLOR24, 0, 0);
             g_atExit.menu.CreatePopupMenu();
-            if (!g_atExit.icon || !g_atExit.bitmap || !g_atExit.menu.GetSafeHmenu())
+            g_atExit.window.CreateEx(0, "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+            if (!g_atExit.icon || !g_atExit.bitmap || !g_atExit.menu.GetSafeHmenu() ||
+                !g_atExit.window.GetSafeHwnd())
                 _exit(99);
             std::exit(0);
         },
