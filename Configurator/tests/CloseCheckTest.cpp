@@ -104,6 +104,19 @@ TEST_F(CloseCheck, AChangedProjectAsksAndAnswersAsTheUserSays) {
     }
 }
 
+TEST_F(CloseCheck, AFileThatDiffersOnlyInItsLengthCountsAsChanged) {
+    for (const std::string& changed : {saved + " ", saved.substr(0, saved.size() - 1)}) {
+        WriteFile(projectFile, changed);
+        boxes.requests.clear();
+        boxes.answers = {IDNO};
+        EXPECT_TRUE(RunCloseCheck(Dialog("")));
+        ASSERT_EQ(boxes.requests.size(), 1u);
+        EXPECT_EQ(babel::sjis_cp932_to_utf8(boxes.requests[0].text), "設定変更があります。保存しますか？");
+        EXPECT_EQ(ReadFile(projectFile), changed) << "No leaves the file as it is";
+        EXPECT_TRUE(TempFiles().empty());
+    }
+}
+
 TEST_F(CloseCheck, AFailedReplacementNeverLosesAFile) {
     ASSERT_TRUE(SetParam(1, "CFG_PRI", 9));
     // The chosen name is a folder: moving the saved project there fails.
