@@ -2,11 +2,22 @@
 
 #include "Common/NativePath.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& cp932Path) {
+    document.Clear();
+    document.ClearError(); // a reused document must not keep an old error
     document.SetValue(cp932Path);
     std::FILE* file = std::fopen(ToNativePath(cp932Path).c_str(), "rb");
+    // Only a regular file has a size to read: the loader takes a folder's
+    // seek position for its length and would ask for an impossible buffer.
+    struct stat st {};
+    if (file && (fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode))) {
+        std::fclose(file);
+        file = nullptr;
+    }
     if (!file) {
         document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
         return false;

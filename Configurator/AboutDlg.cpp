@@ -3,6 +3,7 @@
 #include "Common/PathUtils.h"
 #include "Common/TalFileVersion.h"
 #include "Configurator/DialogResources.h"
+#include "Configurator/HostResources.h"
 #include "Configurator/OSProfileManager.h"
 #include "Configurator/PluginManager.h"
 #include "Platform/Gui/Resources.h"
@@ -45,7 +46,7 @@ LinkOpener SetLinkOpener(LinkOpener opener) {
 }
 
 CAboutDlg::CAboutDlg(CWnd* parent, std::string programPath)
-    : CDialog((RegisterDialogResources(), IDD_ABOUTBOX), parent), m_programPath(std::move(programPath)) {
+    : CDialog((RegisterHostResources(), IDD_ABOUTBOX), parent), m_programPath(std::move(programPath)) {
     MapCommand(IDC_COPY, [this] { OnCopy(); });
     MapCommand(IDC_LINK, [] { Opener()(kMakerWebSite); });
 }

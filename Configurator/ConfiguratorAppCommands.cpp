@@ -12,6 +12,7 @@
 #include "Configurator/Configuration.h"
 #include "Configurator/FrameResources.h"
 #include "Configurator/GenerationDriver.h"
+#include "Configurator/HostResources.h"
 #include "Configurator/HostStrings.h"
 #include "Configurator/MainFrame.h"
 #include "Configurator/PluginManager.h"
@@ -103,7 +104,7 @@ BOOL CConfiguratorApp::InitInstance() {
     }
     LoadOptions();
     const LANGID language = ChooseLanguage();
-    const HINSTANCE resources = RegisterFrameResources();
+    const HINSTANCE resources = RegisterHostResources();
     if (!m_languageLibrary)
         AfxSetResourceHandle(resources);
     // The start-up picture, unless a project is named with -f; -nologo keeps it hidden.

@@ -1,8 +1,7 @@
 #include "Configurator/DialogResources.h"
 
+#include "Configurator/HostResources.h"
 #include "Platform/Gui/Resources.h"
-
-#include <mutex>
 
 using Platform::Ctl;
 
@@ -151,52 +150,44 @@ const unsigned char kChipTreePng[] = {
     0x7c, 0xf5, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82,
 };
 
-const Platform::ResourceTable kTable = {
-    1041,
-    {
-        {IDS_WIZARD_CAPTION, "新規プロジェクト"},
-        {IDS_WIZARD_RTOS, "OSの選択"},
-        {IDS_WIZARD_CPU, "CPUの選択"},
-        {IDS_ABOUT_LINK_TIP, "Morvane ホームページ"},
-        {IDS_OPTIONS_CAPTION, "オプション"},
-        {IDS_OPTIONS_ENVIRONMENT, "環境"},
-        {IDS_OPTIONS_I18N, "国際対応の設定"},
-        {IDS_OPTIONS_SOURCEGEN, "ソース生成"},
-        {IDS_OPTIONS_SOURCEGEN_GENERAL, "全般"},
-        {IDS_CLIPBOARD_SET_FAILED, "クリップボードへの登録に失敗しました： %ld"},
-        {IDS_ABOUT_PLUGIN_FILE, "プラグインファイル"},
-        {IDS_ABOUT_VERSION, "バージョン"},
-        {IDS_PROPERTIES_CAPTION, "プロジェクトのプロパティページ"},
-        {IDS_PROPERTIES_PROJECT, "プロジェクト"},
-        {IDS_PROPERTIES_GENERAL, "全般"},
-        {IDS_OPEN_FILE_TITLE, "開く"},
-        // Language names, shown where the user picks a UI language.
-        {kLanguageNameBase + 1028, "中国語 (繁体字、台湾)"},
-        {kLanguageNameBase + 1031, "ドイツ語 (ドイツ)"},
-        {kLanguageNameBase + 1033, "英語 (米国)"},
-        {kLanguageNameBase + 1036, "フランス語 (フランス)"},
-        {kLanguageNameBase + 1040, "イタリア語 (イタリア)"},
-        {kLanguageNameBase + 1041, "日本語 (日本)"},
-        {kLanguageNameBase + 1042, "韓国語 (韓国)"},
-        {kLanguageNameBase + 1046, "ポルトガル語 (ブラジル)"},
-        {kLanguageNameBase + 1049, "ロシア語 (ロシア)"},
-        {kLanguageNameBase + 1054, "タイ語 (タイ)"},
-        {kLanguageNameBase + 1057, "インドネシア語 (インドネシア)"},
-        {kLanguageNameBase + 1066, "ベトナム語 (ベトナム)"},
-        {kLanguageNameBase + 2052, "中国語 (簡体字、中国)"},
-        {kLanguageNameBase + 2057, "英語 (英国)"},
-        {kLanguageNameBase + 3082, "スペイン語 (スペイン)"},
-    },
-    {&kAboutBox, &kProjectGeneral, &kWizardRtos, &kWizardCpu, &kOptionI18N, &kOptionSourceGen, &kTreeSheet},
-    {},
-    {},
-    {},
-    {{IDB_CHIP_TREE, kChipTreePng, sizeof kChipTreePng}},
-};
-
 } // namespace
 
-void RegisterDialogResources() {
-    static std::once_flag once;
-    std::call_once(once, [] { Platform::RegisterResourceModule(&kTable, "ConfiguratorDialogs"); });
+void AddDialogResources(Platform::ResourceTable& t) {
+    t.strings.insert(t.strings.end(),
+                     {
+                         {IDS_WIZARD_CAPTION, "新規プロジェクト"},
+                         {IDS_WIZARD_RTOS, "OSの選択"},
+                         {IDS_WIZARD_CPU, "CPUの選択"},
+                         {IDS_ABOUT_LINK_TIP, "Morvane ホームページ"},
+                         {IDS_OPTIONS_CAPTION, "オプション"},
+                         {IDS_OPTIONS_ENVIRONMENT, "環境"},
+                         {IDS_OPTIONS_I18N, "国際対応の設定"},
+                         {IDS_OPTIONS_SOURCEGEN, "ソース生成"},
+                         {IDS_OPTIONS_SOURCEGEN_GENERAL, "全般"},
+                         {IDS_CLIPBOARD_SET_FAILED, "クリップボードへの登録に失敗しました： %ld"},
+                         {IDS_ABOUT_PLUGIN_FILE, "プラグインファイル"},
+                         {IDS_ABOUT_VERSION, "バージョン"},
+                         {IDS_PROPERTIES_CAPTION, "プロジェクトのプロパティページ"},
+                         {IDS_PROPERTIES_PROJECT, "プロジェクト"},
+                         {IDS_PROPERTIES_GENERAL, "全般"},
+                         // Language names, shown where the user picks a UI language.
+                         {kLanguageNameBase + 1028, "中国語 (繁体字、台湾)"},
+                         {kLanguageNameBase + 1031, "ドイツ語 (ドイツ)"},
+                         {kLanguageNameBase + 1033, "英語 (米国)"},
+                         {kLanguageNameBase + 1036, "フランス語 (フランス)"},
+                         {kLanguageNameBase + 1040, "イタリア語 (イタリア)"},
+                         {kLanguageNameBase + 1041, "日本語 (日本)"},
+                         {kLanguageNameBase + 1042, "韓国語 (韓国)"},
+                         {kLanguageNameBase + 1046, "ポルトガル語 (ブラジル)"},
+                         {kLanguageNameBase + 1049, "ロシア語 (ロシア)"},
+                         {kLanguageNameBase + 1054, "タイ語 (タイ)"},
+                         {kLanguageNameBase + 1057, "インドネシア語 (インドネシア)"},
+                         {kLanguageNameBase + 1066, "ベトナム語 (ベトナム)"},
+                         {kLanguageNameBase + 2052, "中国語 (簡体字、中国)"},
+                         {kLanguageNameBase + 2057, "英語 (英国)"},
+                         {kLanguageNameBase + 3082, "スペイン語 (スペイン)"},
+                     });
+    t.dialogs.insert(t.dialogs.end(), {&kAboutBox, &kProjectGeneral, &kWizardRtos, &kWizardCpu, &kOptionI18N,
+                                       &kOptionSourceGen, &kTreeSheet});
+    t.images.push_back({IDB_CHIP_TREE, kChipTreePng, sizeof kChipTreePng});
 }

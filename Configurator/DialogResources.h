@@ -1,9 +1,8 @@
 #pragma once
 
-// Resources of the host's dialogs: the new-project wizard, the project
-// properties, the options and the about box (dialog templates, strings and the
-// wizard's tree images). A UI-language library of the program may carry
-// translations under the same ids; it is searched first.
+// Ids of the host's dialogs: the new-project wizard, the project properties,
+// the options and the about box (dialog templates, strings and the wizard's
+// tree images, all in the host's table, HostResources.h).
 
 #include "Platform/Types.h"
 
@@ -49,6 +48,3 @@ constexpr unsigned IDB_CHIP_TREE = 317;
 
 // The maker's web site, shown and opened by the about box.
 constexpr const char* kMakerWebSite = "https://www.morvane.example/kuvo/";
-
-// Registers the tables once per process; later calls do nothing.
-void RegisterDialogResources();

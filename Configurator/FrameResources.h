@@ -1,8 +1,8 @@
 #pragma once
 
-// The window mode's resources of the host: the frame's menu, accelerators,
-// toolbar, status-bar indicator, the output pane's pop-up menu and their
-// texts and pictures, with their ids.
+// Ids of the window mode's resources of the host: the frame's menu,
+// accelerators, toolbar, status-bar indicator, the output pane's pop-up menu
+// and their texts and pictures (all in the host's table, HostResources.h).
 
 #include "Platform/Gui/WinDefs.h"
 
@@ -54,6 +54,3 @@ enum FrameResourceId : UINT {
     ID_OUTPUT_PANE = 59432,
     ID_NAVIGATION_PANE_FIRST = 59433,
 };
-
-// Registers the host's resource module once; the handle that stands for it.
-HINSTANCE RegisterFrameResources();

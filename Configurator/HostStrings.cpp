@@ -1,16 +1,22 @@
 #include "Configurator/HostStrings.h"
 
-#include "Common/Babel.h"
+#include "Configurator/HostResources.h"
 #include "Platform/Gui/Resources.h"
 
 #include <initializer_list>
-#include <map>
 #include <vector>
 
 namespace {
 
-const std::map<int, const char*>& Table() {
-    static const std::map<int, const char*> table = {
+HINSTANCE& HostStringModule() {
+    static HINSTANCE module = nullptr;
+    return module;
+}
+
+} // namespace
+
+std::vector<Platform::StringResource> HostMessageStrings() {
+    return {
         {IDS_OLE_INIT_FAILED,
          "OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。"},
         {IDS_SOCKETS_INIT_FAILED, "Windows ソケットの初期化に失敗しました。"},
@@ -48,29 +54,22 @@ const std::map<int, const char*>& Table() {
         {IDS_OUTPUT_FOLDER_FAILED, "出力フォルダを作成できませんでした: %s"},
         {IDS_APP_TITLE, "KuvoConfigurator"},
     };
-    return table;
 }
-
-HINSTANCE& HostStringModule() {
-    static HINSTANCE module = nullptr;
-    return module;
-}
-
-} // namespace
 
 void SetHostStringModule(HINSTANCE module) {
     HostStringModule() = module;
 }
 
 std::string LoadHostString(int id) {
-    if (HINSTANCE module = HostStringModule()) {
-        std::vector<char> buffer(4096);
-        if (LoadString(module, static_cast<UINT>(id), buffer.data(), static_cast<int>(buffer.size())) > 0)
+    // The host's own modules by handle: while a plug-in runs, its module is
+    // the current one, and its strings may share the ids.
+    std::vector<char> buffer(4096);
+    for (HINSTANCE module : {HostStringModule(), RegisterHostResources()}) {
+        if (module &&
+            LoadString(module, static_cast<UINT>(id), buffer.data(), static_cast<int>(buffer.size())) > 0)
             return std::string(buffer.data());
     }
-    const auto& table = Table();
-    const auto it = table.find(id);
-    return it == table.end() ? std::string() : babel::utf8_to_sjis_cp932(it->second);
+    return std::string();
 }
 
 std::string FormatHostString(int id, std::initializer_list<std::string> args) {

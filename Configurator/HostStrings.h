@@ -4,8 +4,9 @@
 
 #include <string>
 
-// The host's string table. Texts are kept as UTF-8 in the source and handed
-// out in code page 932, like every text in memory.
+// Ids of the host's own messages and log lines. Their texts are strings of
+// the host module's resource table (HostResources.h), kept as UTF-8 in the
+// source and handed out in code page 932, like every text in memory.
 enum HostStringId : int {
     IDS_OLE_INIT_FAILED = 100,
     IDS_SOCKETS_INIT_FAILED = 104,
@@ -37,9 +38,9 @@ enum HostStringId : int {
     IDS_APP_TITLE = 57344,
 };
 
-// The text of the id in code page 932: from the UI-language library when one
-// was set and has it, else from the built-in table; empty for an id the table
-// lacks.
+// The text of a host string id (any of the host's tables) in code page 932:
+// from the UI-language library when one was set and has it, else the built-in
+// one; empty for an id the host lacks.
 std::string LoadHostString(int id);
 // The UI-language library of the host (null: none).
 void SetHostStringModule(HINSTANCE module);

@@ -1,6 +1,7 @@
 #include "Configurator/ProjectProperty.h"
 
 #include "Configurator/DialogResources.h"
+#include "Configurator/HostResources.h"
 #include "Platform/Gui/Resources.h"
 #include "Platform/Gui/Services.h"
 
@@ -24,7 +25,7 @@ DialogBinding BoolRow(int id, bool& field) {
 } // namespace
 
 CProjectPage::CProjectPage(UINT templateId, UINT captionId)
-    : CPropertyPage((RegisterDialogResources(), templateId), captionId) {}
+    : CPropertyPage((RegisterHostResources(), templateId), captionId) {}
 
 void CProjectPage::OnOK() {
     SaveData();

@@ -1,6 +1,7 @@
 #include "Configurator/ProjectWizard.h"
 
 #include "Configurator/DialogResources.h"
+#include "Configurator/HostResources.h"
 #include "Platform/Gui/Resources.h"
 
 #include <algorithm>
@@ -25,14 +26,14 @@ void CPropertyCPUPage::PostWizardButtons(DWORD buttons) {
 }
 
 CProjectWizard::CProjectWizard(UINT captionId, CWnd* parent)
-    : CPropertySheet((RegisterDialogResources(), captionId), parent) {
+    : CPropertySheet((RegisterHostResources(), captionId), parent) {
     SetWizardMode();
 }
 
 // ---- OS page
 
 CPropertyRtosPage::CPropertyRtosPage(ProjectSetup& setup, COSProfileManager::ProfileMap& profiles)
-    : CTalWizardPage((RegisterDialogResources(), IDD_WIZARD_RTOS), IDS_WIZARD_RTOS), m_setup(setup),
+    : CTalWizardPage((RegisterHostResources(), IDD_WIZARD_RTOS), IDS_WIZARD_RTOS), m_setup(setup),
       m_profiles(profiles) {}
 
 BOOL CPropertyRtosPage::OnInitDialog() {
@@ -65,7 +66,7 @@ BOOL CPropertyRtosPage::OnWizardFinish() {
 // ---- CPU page
 
 CPropertyCPUPage::CPropertyCPUPage(ProjectSetup& setup, COSProfileManager::ProfileMap& profiles)
-    : CTalWizardPage((RegisterDialogResources(), IDD_WIZARD_CPU), IDS_WIZARD_CPU), m_setup(setup),
+    : CTalWizardPage((RegisterHostResources(), IDD_WIZARD_CPU), IDS_WIZARD_CPU), m_setup(setup),
       m_profiles(profiles) {
     MapNotify(TVN_SELCHANGED, IDC_CHIP_TREE, [this](NMHDR*, LRESULT* result) {
         if (!m_filling)

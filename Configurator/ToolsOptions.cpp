@@ -3,6 +3,7 @@
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "Configurator/DialogResources.h"
+#include "Configurator/HostResources.h"
 #include "Platform/Gui/Resources.h"
 #include "Platform/Gui/Services.h"
 
@@ -34,7 +35,7 @@ CConfigurationElement* FindOption(CConfiguration* options, const std::string& pa
 // ---- pages
 
 COptionPage::COptionPage(UINT templateId, UINT captionId, CConfiguration* options)
-    : CPropertyPage((RegisterDialogResources(), templateId), captionId), m_options(options) {}
+    : CPropertyPage((RegisterHostResources(), templateId), captionId), m_options(options) {}
 
 void COptionPage::OnOK() {
     SaveData();
@@ -190,7 +191,7 @@ std::vector<LANGID> FindLanguageLibraries(const std::string& programPath) {
 }
 
 std::string GetLanguageDisplayName(LANGID language) {
-    RegisterDialogResources();
+    RegisterHostResources();
     return AfxLoadString(kLanguageNameBase + language);
 }
 

@@ -1,6 +1,7 @@
 #include "Configurator/TreePropertySheet.h"
 
 #include "Configurator/DialogResources.h"
+#include "Configurator/HostResources.h"
 #include "Platform/Gui/Resources.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ constexpr uintptr_t kCategoryMark = 0x10000;
 } // namespace
 
 CTreePropertySheet::CTreePropertySheet(UINT captionId, CWnd* parent)
-    : CDialog((RegisterDialogResources(), IDD_TREE_SHEET), parent) {
+    : CDialog((RegisterHostResources(), IDD_TREE_SHEET), parent) {
     AfxLoadString(captionId, m_caption);
 }
 

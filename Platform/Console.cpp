@@ -7,8 +7,7 @@
 namespace Platform {
 namespace {
 
-void writeLine(std::FILE* stream, const std::string& cp932Line)
-{
+void writeLine(std::FILE* stream, const std::string& cp932Line) {
     std::string line = babel::sjis_cp932_to_utf8(cp932Line);
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stream);
@@ -17,13 +16,11 @@ void writeLine(std::FILE* stream, const std::string& cp932Line)
 
 } // namespace
 
-void ConsoleWriteLine(const std::string& cp932Line)
-{
+void ConsoleWriteLine(const std::string& cp932Line) {
     writeLine(stdout, cp932Line);
 }
 
-void ConsoleWriteErrorLine(const std::string& cp932Line)
-{
+void ConsoleWriteErrorLine(const std::string& cp932Line) {
     writeLine(stderr, cp932Line);
 }
 

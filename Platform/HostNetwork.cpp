@@ -185,12 +185,13 @@ std::vector<std::pair<std::string, std::string>> ParseDefaultGateways(const std:
     std::getline(lines, line); // column titles
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
-        std::string name, destination, gateway, flags;
-        if (!(fields >> name >> destination >> gateway >> flags))
+        std::string name, destination, gateway, flags, refCount, use, metric, mask;
+        if (!(fields >> name >> destination >> gateway >> flags >> refCount >> use >> metric >> mask))
             continue;
         char* end = nullptr;
         const unsigned long flagBits = std::strtoul(flags.c_str(), &end, 16);
-        if (*end || destination != "00000000" || !(flagBits & 0x2)) // RTF_GATEWAY
+        // Only 0.0.0.0/0 is the default route: a VPN's 0.0.0.0/1 half is not.
+        if (*end || destination != "00000000" || mask != "00000000" || !(flagBits & 0x2)) // RTF_GATEWAY
             continue;
         const unsigned long value = std::strtoul(gateway.c_str(), &end, 16);
         if (*end || gateway.size() != 8)

@@ -5,29 +5,25 @@
 namespace Platform {
 namespace {
 
-MessageBoxHandler& currentHandler()
-{
+MessageBoxHandler& currentHandler() {
     static MessageBoxHandler handler = HeadlessMessageBox;
     return handler;
 }
 
-std::string& applicationTitle()
-{
+std::string& applicationTitle() {
     static std::string title;
     return title;
 }
 
 } // namespace
 
-MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
-{
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
     MessageBoxHandler previous = std::move(currentHandler());
     currentHandler() = handler ? std::move(handler) : MessageBoxHandler(HeadlessMessageBox);
     return previous;
 }
 
-int DefaultMessageBoxAnswer(UINT type)
-{
+int DefaultMessageBoxAnswer(UINT type) {
     static const int buttons[][3] = {
         {IDOK, IDOK, IDOK},            // MB_OK
         {IDOK, IDCANCEL, IDCANCEL},    // MB_OKCANCEL
@@ -43,8 +39,7 @@ int DefaultMessageBoxAnswer(UINT type)
     return buttons[kind][def];
 }
 
-int HeadlessMessageBox(const MessageBoxRequest& request)
-{
+int HeadlessMessageBox(const MessageBoxRequest& request) {
     std::string line = request.caption.empty() ? std::string() : request.caption + ": ";
     for (char c : request.text) {
         if (c == '\r')
@@ -55,18 +50,15 @@ int HeadlessMessageBox(const MessageBoxRequest& request)
     return DefaultMessageBoxAnswer(request.type);
 }
 
-void SetApplicationTitle(const std::string& title)
-{
+void SetApplicationTitle(const std::string& title) {
     applicationTitle() = title;
 }
 
-const std::string& ApplicationTitle()
-{
+const std::string& ApplicationTitle() {
     return applicationTitle();
 }
 
-CMessageBoxRecorder::CMessageBoxRecorder()
-{
+CMessageBoxRecorder::CMessageBoxRecorder() {
     m_previous = SetMessageBoxHandler([this](const MessageBoxRequest& request) {
         requests.push_back(request);
         if (answers.empty())
@@ -77,15 +69,13 @@ CMessageBoxRecorder::CMessageBoxRecorder()
     });
 }
 
-CMessageBoxRecorder::~CMessageBoxRecorder()
-{
+CMessageBoxRecorder::~CMessageBoxRecorder() {
     SetMessageBoxHandler(std::move(m_previous));
 }
 
 } // namespace Platform
 
-int MessageBox(HWND owner, const char* text, const char* caption, UINT type)
-{
+int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     Platform::MessageBoxRequest request;
     request.owner = owner;
     request.text = text ? text : "";
@@ -96,7 +86,6 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type)
     return handler(request);
 }
 
-int AfxMessageBox(const std::string& text, UINT type)
-{
+int AfxMessageBox(const std::string& text, UINT type) {
     return MessageBox(nullptr, text.c_str(), Platform::ApplicationTitle().c_str(), type);
 }

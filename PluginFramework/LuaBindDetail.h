@@ -347,9 +347,24 @@ template <class F> int Call(lua_State* L, CallStatus& status) noexcept {
 
 // The Lua C function of a bound callable. Upvalues: the callable, its name,
 // whether it is a method (argument numbers then leave out the object).
+// The class a method's callable takes its object as.
+template <class F> const void* SelfKeyOf() {
+    if constexpr (Signature<F>::kArity == 0) {
+        return nullptr;
+    } else {
+        using First = std::tuple_element_t<0, typename Signature<F>::Params>;
+        return KeyOf<std::remove_pointer_t<Bare<First>>>();
+    }
+}
+
 template <class F> int Thunk(lua_State* L) {
     CallStatus status;
     status.failure = kCallOk;
+    // A method is never called on nil, also when its callable takes the object by pointer.
+    if (lua_toboolean(L, lua_upvalueindex(3)) && lua_isnil(L, 1)) {
+        Fail(status, 1, nullptr, SelfKeyOf<F>());
+        return RaiseCallError(L, status);
+    }
     const int results = Call<F>(L, status);
     if (results < 0)
         return RaiseCallError(L, status);

@@ -1,5 +1,7 @@
 #include "PluginFramework/TalAddressText.h"
 
+#include "Common/HexDigit.h"
+
 namespace Net {
 namespace Text {
 
@@ -18,16 +20,6 @@ std::vector<std::string> Fields(const char* text, char separator) {
     if (!field.empty())
         result.push_back(field);
     return result;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool HexByte(std::string field, uint8_t& byte) {

@@ -10,8 +10,6 @@ namespace Text {
 
 // The non-empty fields between separators (a run of separators counts as one).
 std::vector<std::string> Fields(const char* text, char separator);
-// The value of a hexadecimal digit, -1 for another character.
-int HexDigit(char c);
 // The low eight bits of a hexadecimal field ("0x" allowed before a longer field); false when not hexadecimal.
 bool HexByte(std::string field, uint8_t& byte);
 // The low eight bits of a decimal field; false when not decimal.

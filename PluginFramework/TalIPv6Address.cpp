@@ -1,6 +1,7 @@
 #include "PluginFramework/TalIPv6Address.h"
 
 #include "PluginFramework/TalAddressText.h"
+#include "Common/HexDigit.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +15,7 @@ CTalIPv6Address::CTalIPv6Address(const char* text) : m_groups(8, 0) {
     unsigned value = 0;
     bool digits = false;
     for (const char* p = text; p && *p && *p != '%'; ++p) {
-        const int digit = Text::HexDigit(*p);
+        const int digit = HexDigit(*p);
         if (digit >= 0) {
             value = ((value << 4) | static_cast<unsigned>(digit)) & 0xFFFFu;
             digits = true;

@@ -1,5 +1,6 @@
 #include "PluginFramework/ZoltKernelObjects.h"
 
+#include "Common/HexDigit.h"
 #include "PluginFramework/PtreeValue.h"
 
 #include <cstdio>
@@ -71,10 +72,6 @@ std::string FormatPattern(uint32_t value, bool prefix) {
     return buffer;
 }
 
-bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 // "0x" followed only by hexadecimal digits reads as hexadecimal; otherwise
 // the decimal digits at the start (0 when there are none). A value beyond 32
 // bits reads as 0.
@@ -83,12 +80,10 @@ uint32_t ParsePattern(const std::string& text) {
     if (text.size() > 2 && text[0] == '0' && text[1] == 'x') {
         bool allHex = true;
         for (size_t i = 2; i < text.size() && allHex; ++i)
-            allHex = IsHexDigit(text[i]);
+            allHex = HexDigit(text[i]) >= 0;
         if (allHex) {
             for (size_t i = 2; i < text.size(); ++i) {
-                const char c = text[i];
-                const int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-                value = value * 16 + digit;
+                value = value * 16 + HexDigit(text[i]);
                 if (value > 0xFFFFFFFFu)
                     return 0;
             }

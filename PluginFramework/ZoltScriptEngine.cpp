@@ -114,13 +114,18 @@ int ZoltGetParamInteger(lua_State* L) {
         lua_pushinteger(L, 0);
         return 1;
     }
-    int value = 0;
+    // Room for a text answer as well: a query relayed to another plug-in may
+    // be answered by one that does not heed the value type.
+    union {
+        int number;
+        char text[ZOLTP_PARAM_TEXT_SIZE];
+    } value{};
     char failure[256];
     const int answered =
         AskDocument(EngineOf(L), key, ZOLTP_VALUE_INT, index, &value, failure, sizeof failure);
     if (answered < 0)
         return luaL_error(L, "ZoltGetParamInteger: %s", failure);
-    lua_pushinteger(L, answered ? value : 0);
+    lua_pushinteger(L, answered ? value.number : 0);
     return 1;
 }
 

@@ -25,4 +25,13 @@ for file in out/*.h out/*.c; do
   echo "==> $file <=="
   cat "$file"
 done
+
+# Say plainly what the program folder does not hold yet.
+echo
+for plugin in Standard/Kernel/KuvoStdKnlCortexA/KuvoStdKnlCortexA.so \
+              Standard/CPU/RZA2/KuvoStdCpuRZA2.so \
+              Standard/Middle/LirraStd/LirraStd.so; do
+  [ -f "build/bin/$plugin" ] || echo "demo: not there yet: build/bin/$plugin"
+done
+echo "demo: what else is not there yet: README.md, \"What it does not do (yet)\""
 exit "$status"

@@ -3,6 +3,7 @@
 # (quickly and quietly) when all of them are already there.
 set -euo pipefail
 
+# "a|b": either package will do; the first is installed when neither is there.
 packages=(
   cmake ninja-build g++ pkg-config
   libboost-dev libboost-regex-dev
@@ -11,23 +12,38 @@ packages=(
   qt6-base-dev
   libssl-dev
   libgtest-dev
-  fonts-ipafont-gothic
+  "fonts-ipafont-gothic|fonts-noto-cjk"
 )
 
+installed() {
+  dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
 missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+for entry in "${packages[@]}"; do
+  found=0
+  IFS='|' read -r -a choices <<<"$entry"
+  for p in "${choices[@]}"; do
+    if installed "$p"; then
+      found=1
+      break
+    fi
+  done
+  [ "$found" -eq 1 ] || missing+=("${choices[0]}")
 done
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "deps: installing ${missing[*]}"
-sudo_cmd=()
+as_root=()
 if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
+  if ! command -v sudo >/dev/null; then
+    echo "deps: not root and no sudo; install as root: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# sudo drops the caller's environment, so the setting goes on the command itself.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

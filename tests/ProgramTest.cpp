@@ -97,6 +97,33 @@ TEST_F(Program, ResourcesWhenTheProjectAsksForThem) {
     EXPECT_EQ(stdoutLines.back(), kEnd);
 }
 
+// The language of the options (from the locale here) picks the program's
+// language library beside it; Japanese is built in and stays when there is
+// no library of the language.
+TEST_F(Program, TheHostsLinesComeInTheLanguageOfItsLibrary) {
+    const struct {
+        const char* locale;
+        bool library;
+        std::string start;
+        std::string end;
+    } cases[] = {
+        {"ja_JP.UTF-8", true, kStart, kEnd},
+        {"C", true, "------ Source generation start ------", "------ Source generation end ------"},
+        {"C", false, kStart, kEnd},
+    };
+    for (const auto& c : cases) {
+        fs::remove(folder.Path("KuvoConfigurator.settings"));
+        fs::remove(folder.Path("Configurator.1033.so"));
+        if (c.library)
+            fs::copy_file(std::string(KUVO_BIN_DIR) + "/Configurator.1033.so",
+                          folder.Path("Configurator.1033.so"));
+        ASSERT_EQ(Run("-f " + project + " -o " + out, c.locale), 0) << Stderr();
+        ASSERT_GE(stdoutLines.size(), 4u);
+        EXPECT_EQ(stdoutLines[3], c.start) << c.locale << " " << c.library;
+        EXPECT_EQ(stdoutLines.back(), c.end) << c.locale << " " << c.library;
+    }
+}
+
 TEST_F(Program, FailedValidationPrintsTheAbortLine) {
     WriteFile(project, ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections("false")));
     EXPECT_EQ(RunHeadless(), 1);

@@ -124,6 +124,8 @@ TEST(TinyXmlFile, LoadsCodePage932UnderUtf8Declaration) {
 TEST(TinyXmlFile, ErrorTexts) {
     const auto dir = FreshTestFolder("tinyxml-bad");
     WriteBytes(dir / "bad.xml", "<a>\n  <b>\n</a>\n");
+    WriteBytes(dir / "empty.xml", "");
+    std::filesystem::create_directories(dir / "folder.plugin");
     const std::string base = dir.string() + "/";
     struct Case {
         std::string file;
@@ -134,10 +136,31 @@ TEST(TinyXmlFile, ErrorTexts) {
                                "bad.xml\", line 3, column 1\n   Message: Error reading end tag."},
         {base + "missing.xml", "XMLException Error at file \"" + base +
                                    "missing.xml\", line 0, column 0\n   Message: Failed to open file"},
+        {base + "empty.xml", "XMLException Error at file \"" + base +
+                                 "empty.xml\", line 0, column 0\n   Message: Error document empty."},
+        // A folder named like a plug-in file is no file to read (and must not
+        // make the loader ask for an impossible buffer).
+        {base + "folder.plugin", "XMLException Error at file \"" + base +
+                                     "folder.plugin\", line 0, column 0\n   Message: Failed to open file"},
     };
     for (const Case& c : cases) {
         TiXmlDocument doc;
         EXPECT_FALSE(LoadTinyXmlFile(doc, c.file));
         EXPECT_EQ(TinyXmlErrorText(doc), c.expected);
     }
+}
+
+TEST(TinyXmlFile, AReusedDocumentTellsOnlyItsLastLoad) {
+    const auto dir = FreshTestFolder("tinyxml-reuse");
+    WriteBytes(dir / "bad.xml", "<a>\n  <b>\n</a>\n");
+    WriteBytes(dir / "good.xml", "<root><x/></root>");
+    const std::string base = dir.string() + "/";
+    TiXmlDocument doc;
+    ASSERT_FALSE(LoadTinyXmlFile(doc, base + "bad.xml"));
+    ASSERT_TRUE(LoadTinyXmlFile(doc, base + "good.xml")) << TinyXmlErrorText(doc);
+    EXPECT_FALSE(doc.Error());
+    EXPECT_FALSE(LoadTinyXmlFile(doc, base + "missing.xml"));
+    EXPECT_EQ(TinyXmlErrorText(doc), "XMLException Error at file \"" + base +
+                                         "missing.xml\", line 0, column 0\n   Message: Failed to open file");
+    EXPECT_EQ(doc.RootElement(), nullptr) << "nothing of the earlier file is left";
 }

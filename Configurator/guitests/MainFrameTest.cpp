@@ -66,6 +66,22 @@ TEST_F(MainFrame, AUiLanguageLibraryGivesTheHostsTextsWhereItHasThem) {
     EXPECT_EQ(AfxLoadString(IDR_MAINFRAME), "KuvoConfigurator");
 }
 
+TEST_F(MainFrame, TheProgramsEnglishLibraryGivesAnEnglishWindow) {
+    fs::copy_file(KUVO_BIN_DIR "/Configurator.1033.so", folder.Path("ConfiguratorGuiTests.1033.so"));
+    setenv("LC_ALL", "C", 1);
+    Start({WriteProject("KuvoProject.tvc")});
+    std::vector<std::string> menus;
+    for (const MenuItemInfo& item : Platform::GetMenuItems(frame->GetMenu()->GetSafeHmenu()))
+        menus.push_back(item.text);
+    EXPECT_EQ(menus,
+              (std::vector<std::string>{"&File", "&View", "&Project", "&Compiler", "&Tools", "&Help"}));
+    EXPECT_EQ(frame->ToolBar().GetWindowText(), "Standard");
+    EXPECT_EQ(frame->ToolBar().GetCount(), 9);
+    ASSERT_TRUE(frame->OutputWnd().HasWindow());
+    EXPECT_EQ(frame->OutputWnd().GetWindowText(), "Output");
+    EXPECT_EQ(frame->OutputWnd().Tabs().GetItemText(0), "Source generation");
+}
+
 TEST_F(MainFrame, ThePluginsMessagesReachTheRelay) {
     Start({WriteProject("KuvoProject.tvc")});
     const HWND window = Plugins().hostInfo.mainFrame;

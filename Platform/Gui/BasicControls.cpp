@@ -17,12 +17,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QValidator>
+
+#include <limits>
 
 namespace Platform {
 namespace Gui {
@@ -297,11 +301,83 @@ void CheckRadioInGroup(WndImpl* radio) {
 
 // ---- edit
 
+namespace {
+
+// The text limit of a single-line edit holds for what the user types, pastes
+// or drops and for replacements by code; a text set as a whole is kept whole.
+// What would pass the limit is cut from the end of what was put in.
+class EditLimit : public QValidator {
+public:
+    explicit EditLimit(EditImpl* owner) : QValidator(owner), m_owner(owner) {}
+    State validate(QString& input, int& pos) const override {
+        if (m_owner->settingText > 0 || UINT(input.size()) <= m_owner->limit)
+            return Acceptable;
+        const int excess = int(UINT(input.size()) - m_owner->limit);
+        const int cut = std::min(excess, pos);
+        input.remove(pos - cut, cut);
+        pos -= cut;
+        if (UINT(input.size()) > m_owner->limit)
+            input.truncate(int(m_owner->limit));
+        return Acceptable;
+    }
+
+private:
+    EditImpl* m_owner;
+};
+
+// A multi-line edit whose pasted and dropped texts keep to the limit.
+class MultiLineEdit : public QPlainTextEdit {
+public:
+    MultiLineEdit(QWidget* parent, EditImpl* owner) : QPlainTextEdit(parent), m_owner(owner) {}
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!source || !source->hasText())
+            return QPlainTextEdit::insertFromMimeData(source);
+        const QString fitting = m_owner->Fit(source->text());
+        if (!fitting.isEmpty())
+            insertPlainText(fitting);
+    }
+
+private:
+    EditImpl* m_owner;
+};
+
+} // namespace
+
 EditImpl::EditImpl(WndImpl* p, int i, DWORD s) : WndImpl(Kind::Edit, p, i, s, 0) {}
+
+QString EditImpl::Fit(const QString& inserted) const {
+    // Lines count with their CR LF, as the text is read back.
+    const auto length = [this](const QString& value) {
+        return qsizetype(value.size()) + (multi ? value.count(QChar(u'\n')) : 0);
+    };
+    qsizetype selected = 0;
+    if (line)
+        selected = line->selectedText().size();
+    else
+        selected =
+            length(multi->textCursor().selectedText().replace(QChar::ParagraphSeparator, QChar(u'\n')));
+    const qsizetype room = qsizetype(limit) - (qsizetype(Text().size()) - selected);
+    if (room <= 0)
+        return QString();
+    if (length(inserted) <= room)
+        return inserted;
+    QString fitting;
+    qsizetype used = 0;
+    for (QChar c : inserted) {
+        const qsizetype size = multi && c == u'\n' ? 2 : 1;
+        if (used + size > room)
+            break;
+        fitting += c;
+        used += size;
+    }
+    return fitting;
+}
 
 void EditImpl::Build(QWidget* parentWidget, const QString& value) {
     if (style & ES_MULTILINE) {
-        multi = new QPlainTextEdit(parentWidget);
+        multi = new MultiLineEdit(parentWidget, this);
         multi->setLineWrapMode(style & (ES_AUTOHSCROLL | WS_HSCROLL) ? QPlainTextEdit::NoWrap
                                                                      : QPlainTextEdit::WidgetWidth);
         multi->setVerticalScrollBarPolicy(style & WS_VSCROLL ? Qt::ScrollBarAsNeeded
@@ -323,7 +399,12 @@ void EditImpl::Build(QWidget* parentWidget, const QString& value) {
         line->setAlignment(style & ES_RIGHT    ? Qt::AlignRight | Qt::AlignVCenter
                            : style & ES_CENTER ? Qt::AlignHCenter | Qt::AlignVCenter
                                                : Qt::AlignLeft | Qt::AlignVCenter);
+        // No length of the toolkit's own: the limit is ours (EditLimit).
+        line->setMaxLength(std::numeric_limits<int>::max());
+        line->setValidator(new EditLimit(this));
+        ++settingText;
         line->setText(value);
+        --settingText;
         Init(line);
         QObject::connect(line, &QLineEdit::textChanged, this, [this] { Command(EN_CHANGE); });
     }
@@ -341,7 +422,9 @@ void EditImpl::SetText(const QString& value) {
     // equals the old one.
     if (line) {
         const bool same = line->text() == value;
+        ++settingText;
         line->setText(value);
+        --settingText;
         line->setModified(false);
         if (same)
             Command(EN_CHANGE);
@@ -354,10 +437,10 @@ void EditImpl::SetText(const QString& value) {
 
 void EditImpl::Insert(const QString& value) {
     if (line) {
-        line->insert(value);
+        line->insert(value); // EditLimit cuts it
         line->setModified(true);
     } else {
-        multi->insertPlainText(value);
+        multi->insertPlainText(Fit(value));
     }
 }
 
@@ -381,8 +464,8 @@ LRESULT EditImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         const UINT ch = UINT(wParam);
         if (ch >= 0x20 && (style & ES_NUMBER) && !(ch >= '0' && ch <= '9'))
             return 0; // dropped: the field takes digits only
-        if (ch >= 0x20 && UINT(Text().size()) >= limit)
-            return 0;
+        if (ch >= 0x20 && Fit(QString(QChar(char16_t(ch)))).isEmpty())
+            return 0; // no room: the character is dropped
         if (!inKeyEvent) {
             // A character sent by code is inserted here; a typed one by the
             // toolkit once the message returns.
@@ -393,9 +476,8 @@ LRESULT EditImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return WndImpl::DefProc(message, wParam, lParam);
     }
     case EM_LIMITTEXT:
+        // The text already there stays, also when it is longer.
         limit = wParam ? UINT(wParam) : 0x7FFFFFFE;
-        if (line)
-            line->setMaxLength(int(std::min<UINT>(limit, 32767)));
         return 0;
     case EM_GETLIMITTEXT:
         return LRESULT(limit);

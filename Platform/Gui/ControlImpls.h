@@ -51,9 +51,13 @@ public:
     UINT KillFocusCode() const override { return EN_KILLFOCUS; }
     bool ReplaceTypedChar(UINT ch) override;
     void Insert(const QString& value);
+    // The part of an inserted text that the limit leaves room for, in place
+    // of the selection.
+    QString Fit(const QString& inserted) const;
     QLineEdit* line = nullptr;
     QPlainTextEdit* multi = nullptr;
     UINT limit = 0x7FFFFFFE;
+    int settingText = 0; // a whole text set by code: the limit does not cut it
 };
 
 class PLATFORM_API ComboImpl : public WndImpl {

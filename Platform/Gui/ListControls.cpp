@@ -11,11 +11,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace Platform {
 namespace Gui {
@@ -35,12 +38,15 @@ COLORREF FromColour(const QColor& c) {
     return RGB(BYTE(c.red()), BYTE(c.green()), BYTE(c.blue()));
 }
 
-// Draws the display-only check boxes of cells.
+// Draws the grid lines and the display-only check boxes of cells. The grid is
+// painted over the rows rather than given as a style sheet: a style sheet for
+// items takes the selection's ground away and leaves its light text on white.
 class ListView : public QTreeWidget {
 public:
     using QTreeWidget::QTreeWidget;
     QModelIndex IndexOf(QTreeWidgetItem* item, int column) const { return indexFromItem(item, column); }
     QTreeWidgetItem* ItemOf(const QModelIndex& index) const { return itemFromIndex(index); }
+    bool gridLines = false;
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
@@ -49,6 +55,18 @@ protected:
         QTreeWidgetItem* row = itemFromIndex(index);
         if (!row)
             return;
+        if (gridLines) {
+            painter->save();
+            painter->setPen(QColor(0xd0, 0xd0, 0xd0));
+            const QRect r = option.rect;
+            int right = -header()->offset();
+            for (int c = 0; c < columnCount(); ++c) {
+                right += header()->sectionSize(c);
+                painter->drawLine(right - 1, r.top(), right - 1, r.bottom());
+            }
+            painter->drawLine(r.left(), r.bottom(), std::min(r.right(), right - 1), r.bottom());
+            painter->restore();
+        }
         for (int c = 0; c < columnCount(); ++c) {
             const QVariant v = row->data(c, kCellCheckRole);
             if (!v.isValid() || v.toInt() < 0)
@@ -155,10 +173,10 @@ void ListViewImpl::SetExtendedStyle(DWORD ex) {
         }
         --programmatic;
     }
-    if (tree)
-        tree->setStyleSheet(ex & LVS_EX_GRIDLINES
-                                ? QStringLiteral("QTreeView::item { border: 0.5px solid #d0d0d0; }")
-                                : QString());
+    if (tree) {
+        static_cast<ListView*>(tree)->gridLines = ex & LVS_EX_GRIDLINES;
+        tree->viewport()->update();
+    }
 }
 
 int ListViewImpl::ColumnCount() const {

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(MessageBox, DefaultAnswerFollowsTheDefaultButton)
-{
+TEST(MessageBox, DefaultAnswerFollowsTheDefaultButton) {
     struct Case {
         UINT type;
         int answer;
@@ -23,8 +22,7 @@ TEST(MessageBox, DefaultAnswerFollowsTheDefaultButton)
         EXPECT_EQ(Platform::DefaultMessageBoxAnswer(c.type), c.answer) << std::hex << c.type;
 }
 
-TEST(MessageBox, HeadlessWritesOneLineToStandardErrorAndAnswersTheDefault)
-{
+TEST(MessageBox, HeadlessWritesOneLineToStandardErrorAndAnswersTheDefault) {
     testing::internal::CaptureStderr();
     const int answer = MessageBox(nullptr, "line one\r\nline two", "Caption", MB_YESNO | MB_DEFBUTTON2);
     const std::string err = testing::internal::GetCapturedStderr();
@@ -32,8 +30,7 @@ TEST(MessageBox, HeadlessWritesOneLineToStandardErrorAndAnswersTheDefault)
     EXPECT_EQ(err, "Caption: line one line two\n");
 }
 
-TEST(MessageBox, RecorderRecordsAndAnswersFromItsQueueThenRestores)
-{
+TEST(MessageBox, RecorderRecordsAndAnswersFromItsQueueThenRestores) {
     Platform::SetApplicationTitle("KuvoConfigurator");
     {
         Platform::CMessageBoxRecorder recorder;

@@ -15,8 +15,7 @@ struct Seen {
 
 } // namespace
 
-TEST(SendMessage, ReachesTheRegisteredWindowAndReturnsItsAnswer)
-{
+TEST(SendMessage, ReachesTheRegisteredWindowAndReturnsItsAnswer) {
     std::vector<Seen> seen;
     Platform::CMessageWindow window([&](UINT m, WPARAM w, LPARAM l) {
         seen.push_back({m, w, l});
@@ -31,8 +30,7 @@ TEST(SendMessage, ReachesTheRegisteredWindowAndReturnsItsAnswer)
     EXPECT_EQ(seen[0].lParam, negativeL);
 }
 
-TEST(SendMessage, StaleOrNullHandlesReachNothing)
-{
+TEST(SendMessage, StaleOrNullHandlesReachNothing) {
     HWND stale;
     {
         Platform::CMessageWindow window([](UINT, WPARAM, LPARAM) { return LRESULT(1); });
@@ -49,8 +47,7 @@ TEST(SendMessage, StaleOrNullHandlesReachNothing)
     EXPECT_EQ(SendMessage(stale, WM_APP, 0, 0), 0);
 }
 
-TEST(SendMessage, NestedSendsAreSynchronous)
-{
+TEST(SendMessage, NestedSendsAreSynchronous) {
     std::unique_ptr<Platform::CMessageWindow> inner;
     inner = std::make_unique<Platform::CMessageWindow>([](UINT, WPARAM w, LPARAM) { return LRESULT(w * 2); });
     Platform::CMessageWindow outer(

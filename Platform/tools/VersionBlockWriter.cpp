@@ -10,6 +10,7 @@
 // Values are stored in code page 932, as every text is held in memory.
 
 #include "Common/Babel.h"
+#include "Common/HexDigit.h"
 #include "Platform/VersionBlock.h"
 
 #include <cstdio>
@@ -25,23 +26,13 @@ namespace {
 const std::set<std::string> knownKeys = {"ProductName", "FileVersion", "FileDescription", "LegalCopyright",
                                          "SpecialBuild"};
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool fromHex(const std::string& hex, std::string& bytes) {
     if (hex.size() % 2 != 0)
         return false;
     bytes.clear();
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int high = hexDigit(hex[i]);
-        const int low = hexDigit(hex[i + 1]);
+        const int high = HexDigit(hex[i]);
+        const int low = HexDigit(hex[i + 1]);
         if (high < 0 || low < 0)
             return false;
         bytes += char(high * 16 + low);

@@ -124,6 +124,7 @@ public:
             .Method("trained", &CDog::trained)
             .Method("describe",
                     [](const CDog& dog, const std::string& prefix) { return prefix + dog.name(); })
+            .Method("loud_name", [](const CDog* dog) { return dog->bark_text(true) + " " + dog->name(); })
             .Property("loud", [](const CDog* dog) { return dog->bark_text(true); })
             .Enumeration({{"kMaxBarks", 10}});
         module.Class<CTagged>("CTagged").Method("tag", &CTagged::tag);
@@ -300,6 +301,12 @@ TEST_F(LuaBindTest, BadCallsAreLuaErrorsNamingScriptAndLine) {
         {"TrainDog(GetPuppy())", ""}, // a derived object is accepted
         {"CDog.barks(GetRock())", "calling 'barks' on bad self (CDog expected, got CRock)"},
         {"CDog.barks(5)", "calling 'barks' on bad self (CDog expected, got number)"},
+        {"assert(GetDog(0):loud_name() == 'WOOF Rex')", ""},
+        // An object taken by pointer is still never nil.
+        {"CDog.loud_name(nil)", "calling 'loud_name' on bad self (CDog expected, got nil)"},
+        {"for _, t in pairs(getmetatable(GetDog(0))) do if type(t) == 'table' and t.loud then t.loud(nil) "
+         "end end",
+         "calling 'loud' on bad self (CDog expected, got nil)"},
         {"GetDog(0):wag()", "attempt to call method 'wag' (a nil value)"},
         {"GetDog(5)", "error in 'GetDog': "},
         {"GetUnbound()", "'GetUnbound' returned an object of a class that is not registered"},

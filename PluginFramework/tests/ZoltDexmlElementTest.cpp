@@ -213,6 +213,31 @@ TEST(DexmlElement, UIContainerNeverOwns) {
     EXPECT_EQ(box.GetText(), ""); // still alive
 }
 
+TEST(DexmlElement, OnlyComboItemTextsAreConvertedFromUtf8) {
+    // "優先度表" in UTF-8; the last character's second byte in code page 932 is a backslash.
+    const std::string utf8 = "\xE5\x84\xAA\xE5\x85\x88\xE5\xBA\xA6\xE8\xA1\xA8";
+    const auto doc = testxml::Parse("<Parameter symbol=\"CFG_PRI\"><ComboBox name=\"IDC_PRI\"><Item text=\"" +
+                                    utf8 + "\" data=\"0x2\"/></ComboBox><CheckBox name=\"IDC_CHK\" text=\"" +
+                                    utf8 + "\"/></Parameter>");
+    CZoltDexmlParameter parameter;
+    parameter.Read(doc.front(), nullptr);
+    CZoltDexmlComboBox* combo = parameter.FindChild("IDC_PRI")->ToComboBox();
+    ASSERT_TRUE(combo);
+    ASSERT_EQ(combo->GetItems().size(), 1u);
+    EXPECT_EQ(combo->GetItems()[0].text, "\x97\x44\x90\xE6\x93\x78\x95\x5C");
+    EXPECT_EQ(combo->GetItems()[0].data, "0x2");
+    EXPECT_EQ(parameter.FindChild("IDC_CHK")->ToCheckBox()->GetText(), utf8) << "taken as it stands";
+}
+
+TEST(DexmlElement, FileNamesInDocumentOrder) {
+    const auto doc =
+        testxml::Parse("<Files><file>b.c</file><Compiler name=\"GCC\"><file>g.c</file></Compiler>"
+                       "<file>a.c</file><other>x</other></Files>");
+    std::vector<std::string> names{"kept"};
+    ReadFileNames(names, doc.front().second);
+    EXPECT_EQ(names, (std::vector<std::string>{"kept", "b.c", "a.c"}));
+}
+
 TEST(DeviceDriver, ReadResetsAndCollectsOperationsAndFiles) {
     const auto doc = testxml::Parse(R"(<Driver>
         <init>first_init</init><operation>open</operation><Task CFG_TSKID="ID_X"/>

@@ -34,6 +34,7 @@ public:
     std::map<std::string, std::string> texts;
     std::vector<Query> queries;
     bool throwOnQuery = false;
+    bool textForEveryQuery = false; // answers a text even where an integer is asked
 
     CZoltConfigs* GetConfigs() override { return nullptr; }
     DEXML::CZoltDexmlSettings* GetSettings() override { return nullptr; }
@@ -53,7 +54,7 @@ public:
         queries.push_back({key, valueType, index, mode, requester == nullptr});
         if (throwOnQuery)
             throw std::runtime_error("configs not loaded");
-        if (valueType == ZOLTP_VALUE_INT) {
+        if (valueType == ZOLTP_VALUE_INT && !textForEveryQuery) {
             const auto found = integers.find(key);
             if (found == integers.end())
                 return 0;
@@ -146,6 +147,13 @@ TEST_F(ScriptEngineQueryTest, BadQueryArgumentsAndDocumentFailuresAreScriptError
     EXPECT_NE(error.find("query.lua:2: ZoltGetParamInteger: configs not loaded"), std::string::npos) << error;
     EXPECT_NE(Run("x = ZoltGetParamString('CFG_NAME', 0)").find("ZoltGetParamString: configs not loaded"),
               std::string::npos);
+}
+
+TEST_F(ScriptEngineQueryTest, AWholeTextAnswerToAnIntegerQueryStaysInItsBuffer) {
+    m_document.textForEveryQuery = true;
+    ASSERT_EQ(Run("n = ZoltGetParamInteger('CFG_LONG', 0)\nafter = ZoltGetParamString('CFG_NAME', 0)"), "");
+    EXPECT_EQ(scripttest::GlobalType(L(), "n"), "number");
+    EXPECT_EQ(scripttest::GlobalString(L(), "after"), "kernel");
 }
 
 TEST_F(ScriptEngineQueryTest, IndexBeyondAnIntIsNotAsked) {

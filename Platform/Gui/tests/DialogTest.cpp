@@ -140,6 +140,66 @@ TEST_F(Dialogs, NumberEditDropsWhatIsNoDigit) {
     EXPECT_EQ(dialog.GetDlgItemText(IDC_PRIORITY), "1234");
 }
 
+// The text limit holds for what the user puts in (typing, pasting) and for
+// replacements by code, never for a text set as a whole.
+TEST_F(Dialogs, TheTextLimitHoldsForInputNotForSetTexts) {
+    const Platform::DialogTemplate t = {
+        52,
+        "Limit",
+        200,
+        80,
+        DS_MODALFRAME | WS_POPUP | WS_CAPTION,
+        "MS UI Gothic",
+        9,
+        {{IDC_NAME, Ctl::Edit, "", 7, 7, 120, 14, ES_AUTOHSCROLL | WS_BORDER},
+         {IDC_NOTE, Ctl::Edit, "", 7, 25, 120, 40, ES_MULTILINE | ES_AUTOVSCROLL | WS_BORDER}}};
+    for (int id : {IDC_NAME, IDC_NOTE}) {
+        SCOPED_TRACE(id == IDC_NAME ? "single line" : "multi-line");
+        CRecordingDialog dialog(&t);
+        ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr));
+        Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+        auto* edit = static_cast<CEdit*>(dialog.GetDlgItem(id));
+        const HWND field = edit->GetSafeHwnd();
+        edit->SetLimitText(4);
+        EXPECT_EQ(edit->GetLimitText(), 4u);
+
+        dialog.SetDlgItemText(id, "123456789");
+        EXPECT_EQ(dialog.GetDlgItemText(id), "123456789") << "set as a whole: kept whole";
+        edit->SetSel(9, 9);
+        Platform::Test::Type(field, "x");
+        EXPECT_EQ(dialog.GetDlgItemText(id), "123456789") << "no room for typing";
+        edit->SetLimitText(2);
+        EXPECT_EQ(dialog.GetDlgItemText(id), "123456789") << "a smaller limit cuts nothing";
+
+        edit->SetLimitText(4);
+        dialog.SetDlgItemText(id, "ab");
+        edit->SetSel(2, 2);
+        Platform::Test::Type(field, "cdef");
+        EXPECT_EQ(dialog.GetDlgItemText(id), "abcd");
+        // Typing over a selection needs room for the result only.
+        edit->SetSel(0, -1);
+        Platform::Test::Type(field, "z");
+        EXPECT_EQ(dialog.GetDlgItemText(id), "z");
+
+        // A paste keeps what fits, from its start.
+        ASSERT_TRUE(Platform::SetClipboardData({{CF_TEXT, "XYZ123"}}));
+        edit->SetSel(1, 1);
+        Platform::Test::PressKey(field, 'V', false, true);
+        EXPECT_EQ(dialog.GetDlgItemText(id), "zXYZ");
+
+        // A replacement by code keeps to the limit as well.
+        dialog.SetDlgItemText(id, "ab");
+        edit->SetSel(1, 1);
+        edit->ReplaceSel("1234");
+        EXPECT_EQ(dialog.GetDlgItemText(id), "a12b");
+
+        edit->SetLimitText(0);
+        Platform::Test::Type(field, "56789");
+        EXPECT_EQ(dialog.GetDlgItemText(id).size(), 9u) << "0: no limit";
+        dialog.DestroyWindow();
+    }
+}
+
 TEST_F(Dialogs, FocusChangesNotifyKillBeforeSet) {
     CRecordingDialog dialog(&kEditDialog);
     ASSERT_TRUE(dialog.CreateIndirect(&kEditDialog, nullptr));

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 using Platform::Ctl;
 using Platform::Test::CGuiTest;
 
@@ -80,4 +83,75 @@ TEST_F(Rendering, TheGlyphCheckFindsCharactersTheFontLacks) {
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_NE(missing[0].find("U+1F6F8"), std::string::npos) << missing[0];
     dialog.DestroyWindow();
+}
+
+namespace {
+
+// The luminance of a colour, 0..255.
+int Luminance(COLORREF c) {
+    return (GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114) / 1000;
+}
+
+// How far the text of a row's label stands out from the row's ground: the
+// ground is the colour right of the text, the text the pixel that differs
+// most from it.
+int RowContrast(const std::string& png, const CRect& label, COLORREF* ground) {
+    *ground = Platform::Test::PngPixel(png, label.left + 150, label.top + label.Height() / 2);
+    int contrast = 0;
+    for (int y = label.top + 2; y < label.bottom - 2; ++y)
+        for (int x = label.left + 2; x < label.left + 100; ++x)
+            contrast = std::max(
+                contrast, std::abs(Luminance(Platform::Test::PngPixel(png, x, y)) - Luminance(*ground)));
+    return contrast;
+}
+
+} // namespace
+
+// A selected row keeps its text readable on the selection's ground, with and
+// without grid lines, focused or not.
+TEST_F(Rendering, SelectedListRowsShowTheirText) {
+    struct Case {
+        DWORD exStyle;
+        bool focused;
+    };
+    const Case cases[] = {
+        {LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES, false},
+        {LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES, true},
+        {LVS_EX_FULLROWSELECT, false},
+        {LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES, false},
+    };
+    for (const Case& c : cases) {
+        const Platform::DialogTemplate t = {
+            70,
+            "Boards",
+            200,
+            90,
+            DS_MODALFRAME | WS_POPUP | WS_CAPTION,
+            "MS UI Gothic",
+            9,
+            {{1013, Ctl::ListView, "", 7, 7, 186, 60,
+              LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER, c.exStyle},
+             {IDOK, Ctl::DefPushButton, "OK", 143, 72, 50, 14}}};
+        CDialog dialog;
+        ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr));
+        dialog.ShowWindow(SW_SHOW);
+        auto* list = static_cast<CListCtrl*>(dialog.GetDlgItem(1013));
+        list->InsertColumn(0, "Board", LVCFMT_LEFT, 200);
+        list->InsertItem(0, "RZA1H-EVK");
+        list->InsertItem(1, "RZA1H-BOARD");
+        list->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        (c.focused ? static_cast<CWnd*>(list) : dialog.GetDlgItem(IDOK))->SetFocus();
+        Platform::Test::Pump();
+        const std::string png = KUVO_TEST_WORK_DIR "/SelectedRow-" + std::to_string(c.exStyle) +
+                                (c.focused ? "-focus" : "") + ".png";
+        ASSERT_TRUE(Platform::Test::RenderToPng(list->GetSafeHwnd(), png).written);
+        CRect selected, plain;
+        ASSERT_TRUE(list->GetItemRect(0, &selected, LVIR_LABEL));
+        ASSERT_TRUE(list->GetItemRect(1, &plain, LVIR_LABEL));
+        COLORREF selectedGround = 0, plainGround = 0;
+        EXPECT_GE(RowContrast(png, selected, &selectedGround), 100) << png;
+        EXPECT_GE(RowContrast(png, plain, &plainGround), 100) << png;
+        EXPECT_NE(selectedGround, plainGround) << png << ": the selection shows";
+        dialog.DestroyWindow();
+    }
 }

@@ -107,6 +107,28 @@ TEST(ChipCatalogue, MissingAttributesKeepTheCatalogueTexts) {
     EXPECT_TRUE(catalogue.chips.empty());
 }
 
+TEST(ChipCatalogue, AFileWithoutElementsEmptiesTheChipsAndKeepsTheTexts) {
+    CChipFile catalogue;
+    ASSERT_TRUE(LoadCatalogue(catalogue, "<Chips vendor=\"V\"><chip name=\"A\"/></Chips>"));
+    ASSERT_TRUE(LoadCatalogue(catalogue, "<?xml version=\"1.0\"?>\n<!-- no chips yet -->\n"));
+    EXPECT_TRUE(catalogue.chips.empty());
+    EXPECT_EQ(catalogue.vendor, "V");
+}
+
+// Paths that name no readable file: no catalogue, and no crash on a folder.
+TEST(ChipCatalogue, AFolderOrAMissingFileIsNoCatalogue) {
+    const fs::path folder = testsupport::TestWorkFolder();
+    const std::string paths[] = {folder.string(), (folder / "none.xml").string(), ""};
+    for (const std::string& path : paths) {
+        CChipFile catalogue;
+        ASSERT_TRUE(LoadCatalogue(catalogue, "<Chips vendor=\"V\"><chip name=\"A\"/></Chips>"));
+        std::string errorText;
+        EXPECT_FALSE(catalogue.Load(errorText, path.c_str())) << path;
+        EXPECT_EQ(ChipNames(catalogue), (std::vector<std::string>{"A"})) << path;
+        EXPECT_EQ(errorText.rfind("XMLException Error at file \"" + path + "\", line ", 0), 0u) << errorText;
+    }
+}
+
 TEST(CpuPluginFile, ReadsTheFirstChipFileWithItsMacroExpanded) {
     const fs::path file = fs::path(testsupport::TestWorkFolder()) / "cpu.plugin";
     testsupport::WriteFile(file, "<Plugin class=\"cfgCpuPlugin\">\n"

@@ -119,6 +119,28 @@ TEST(CpuPluginObject, UnreadablePluginFileWarnsAndStartsEmpty) {
     EXPECT_EQ(started.Plugin()->GetCpuPluginFile()->GetChipFile(), "");
 }
 
+// Inputs that name a folder instead of a file are unreadable like broken ones, not a crash.
+TEST(CpuPluginObject, FoldersInPlaceOfItsFilesStartItEmpty) {
+    Platform::CMessageBoxRecorder boxes;
+    const fs::path folder = testsupport::TestWorkFolder();
+    const std::string pluginFile = (folder / "folder.plugin").string();
+    testsupport::WriteFile(pluginFile, CpuPluginFileText("Templates"));
+    {
+        CStartedCpuPlugin started(KUVO_TEST_DATA_DIR, pluginFile, "TestVendor", "CHIP-A", "-");
+        EXPECT_EQ(started.startResult, 0);
+        EXPECT_TRUE(started.Plugin()->GetChipCatalogue().chips.empty());
+        EXPECT_TRUE(boxes.requests.empty()) << "an unreadable catalogue is not reported";
+    }
+    {
+        CStartedCpuPlugin started(KUVO_TEST_DATA_DIR, folder.string(), "TestVendor", "CHIP-A", "-");
+        EXPECT_EQ(started.startResult, 0);
+        ASSERT_EQ(boxes.requests.size(), 1u);
+        EXPECT_EQ(boxes.requests[0].text.rfind("Error: File " + folder.string() + "\nMessage: ", 0), 0u)
+            << boxes.requests[0].text;
+        EXPECT_EQ(started.Plugin()->GetCpuPluginFile()->GetChipFile(), "");
+    }
+}
+
 TEST(CpuPluginObject, InitialProjectRequest) {
     const std::string folder = GetPluginFolder();
     const std::string longName = "Projects/" + std::string(300, 'L') + ".tvc";
@@ -219,6 +241,48 @@ TEST(CpuPluginObject, NewProjectForAChipWithoutDescriptionStaysEmpty) {
     EXPECT_TRUE(started.Document()->GetRZASettings()->GetCommonSources().scriptFiles.empty());
 }
 
+// A new or migrated project is for the chip the plug-in was started with;
+// only a new project reads the file it is given (its CPU section, not its chip).
+TEST(CpuPluginObject, NewAndMigratedProjectsKeepTheStartedChip) {
+    const PluginStart start = WriteFixturePluginFile();
+    const fs::path otherChip = start.folder / "other.tvc";
+    testsupport::WriteFile(otherChip,
+                           "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\">\n"
+                           "  <CPU fileversion=\"300\" pluginversion=\"100\">\n"
+                           "    <chip vendor=\"Other\" name=\"CHIP-B\" target=\"-\"/>\n"
+                           "  </CPU>\n</KuvoProject>\n");
+    const fs::path broken = start.folder / "broken.tvc";
+    testsupport::WriteFile(broken, "<KuvoProject><CPU>");
+    const std::string other = otherChip.string();
+    const std::string unreadable = broken.string();
+    const struct {
+        const char* call;
+        const char* file;
+        size_t boxes; // the reader's parse error shows that the file was read
+    } cases[] = {
+        {"NewProject", nullptr, 0},
+        {"NewProject", other.c_str(), 0},
+        {"NewProject", unreadable.c_str(), 1},
+        {"MigrateProject", unreadable.c_str(), 0},
+    };
+    for (const auto& c : cases) {
+        Platform::CMessageBoxRecorder boxes;
+        CStartedCpuPlugin started(KUVO_TEST_DATA_DIR, start.pluginFile, "TestVendor", "CHIP-A", "BoardX");
+        started.Document()->SetModified();
+        CZoltpPluginFunctions* table = ZoltpEntry::GetApi();
+        const int result =
+            std::string(c.call) == "NewProject" ? table->NewProject(c.file) : table->MigrateProject(c.file);
+        const std::string label = std::string(c.call) + " " + (c.file ? c.file : "null");
+        EXPECT_EQ(result, 0) << label;
+        EXPECT_EQ(boxes.requests.size(), c.boxes) << label;
+        EXPECT_FALSE(started.Document()->IsModified()) << label;
+        EXPECT_EQ(started.Plugin()->GetChipName(), "CHIP-A") << label;
+        EXPECT_EQ(started.Plugin()->GetTarget(), "BoardX") << label;
+        EXPECT_EQ(started.Plugin()->GetDisplayName(), "CHIP-A(BoardX)") << label;
+        EXPECT_EQ(started.Document()->GetRZASettings()->GetCommonSources().scriptFiles.size(), 5u) << label;
+    }
+}
+
 TEST(CpuPluginObject, OpenProjectTakesTheChipOfTheFile) {
     const PluginStart start = WriteFixturePluginFile();
     CStartedCpuPlugin started(KUVO_TEST_DATA_DIR, start.pluginFile, "", "", "");
@@ -253,6 +317,36 @@ TEST(CpuPluginObject, OpenProjectOfAnUnreadableFileKeepsTheStartedChip) {
     EXPECT_EQ(started.Plugin()->GetDisplayName(), "CHIP-A(BoardY)");
     // The reader's parse error, once for the chip and once for the section.
     EXPECT_EQ(boxes.requests.size(), 2u);
+}
+
+// A project file without a chip gives empty texts; one that cannot be read (a
+// folder here) keeps the started chip.
+TEST(CpuPluginObject, OpenProjectReadsTheChipOnlyFromAReadableFile) {
+    const PluginStart start = WriteFixturePluginFile();
+    const fs::path noChip = start.folder / "nochip.tvc";
+    testsupport::WriteFile(
+        noChip, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\"/>\n");
+    const fs::path folder = start.folder / "folder.tvc";
+    fs::create_directories(folder);
+    const struct {
+        fs::path file;
+        const char* chip;
+        const char* displayName;
+        size_t boxes;
+    } cases[] = {
+        {noChip, "", "()", 0},
+        {folder, "CHIP-A", "CHIP-A(BoardY)", 2},
+    };
+    for (const auto& c : cases) {
+        Platform::CMessageBoxRecorder boxes;
+        CStartedCpuPlugin started(KUVO_TEST_DATA_DIR, start.pluginFile, "TestVendor", "CHIP-A", "BoardY");
+        EXPECT_EQ(ZoltpEntry::GetApi()->OpenProject(c.file.string().c_str()), 0) << c.file;
+        EXPECT_EQ(started.Plugin()->GetChipName(), c.chip) << c.file;
+        ZoltpPluginInfo info{};
+        started.Plugin()->GetPluginInfo(&info);
+        EXPECT_STREQ(info.displayName, c.displayName) << c.file;
+        EXPECT_EQ(boxes.requests.size(), c.boxes) << c.file;
+    }
 }
 
 TEST(CpuPluginObject, GenerateSourceReportsAFailedFile) {

@@ -146,7 +146,9 @@ TEST_F(CpuDocument, ExportCopiesTheStyleSheetOfTheLanguage) {
         Start("BoardX", c.lang);
         const fs::path exportFile = folder / "KuvoProject.xml";
         testsupport::WriteFile(exportFile, kHostPart);
+        document->SetModified();
         ASSERT_TRUE(ZoltpEntry::GetApi()->SaveProject(exportFile.string().c_str())) << c.lang;
+        EXPECT_TRUE(document->IsModified()) << "an export is no save";
         EXPECT_NE(testsupport::ReadFile(exportFile).find("<chip vendor=\"TestVendor\""), std::string::npos);
         const fs::path copied = folder / "sheet.xsl";
         EXPECT_EQ(testsupport::ReadFile(copied), testsupport::ReadFile(testsupport::TestDataFile(c.source)))

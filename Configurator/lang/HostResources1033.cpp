@@ -1,0 +1,225 @@
+// The program's English UI-language library, Configurator.1033.so beside the
+// program: every string, menu and dialog of the host in English. The dialogs
+// are the built-in templates with their texts translated, so their layout
+// never drifts from the program's; pictures, accelerators and the toolbar
+// come from the program itself.
+
+#include "Configurator/DialogResources.h"
+#include "Configurator/FrameResources.h"
+#include "Configurator/HostResources.h"
+#include "Configurator/HostStrings.h"
+#include "Platform/Gui/Resources.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const std::vector<Platform::StringResource> kStrings = {
+    // Messages and log lines.
+    {IDS_OLE_INIT_FAILED,
+     "OLE initialization failed. Make sure that the OLE libraries are the correct version."},
+    {IDS_SOCKETS_INIT_FAILED, "Windows sockets initialization failed."},
+    {IDS_GENERATION_START, "------ Source generation start ------"},
+    {IDS_GENERATION_ABORTED, "Source generation is aborted because the configuration contains errors"},
+    {IDS_GENERATION_END, "------ Source generation end ------"},
+    {IDS_OLD_PROJECT_QUESTION,
+     "This project file was created by an old version (version 2.x) of the configurator.\n"
+     "The kernel settings can be taken over, but the CPU device settings cannot. Continue loading?"},
+    {IDS_RAM_USAGE, "RAM usage"},
+    {IDS_TOTAL, "Total"},
+    {IDS_PROJECT_BROKEN, "This project file is damaged and cannot be opened."},
+    {IDS_CHOOSE_CPU, "No matching CPU model was found. Choose the CPU model to use."},
+    {IDS_MAIN_TITLE, "KuvoConfigurator"},
+    {IDS_SAVE_CHANGES, "The settings have changed. Do you want to save them?"},
+    {IDS_BATCH_START, "------ Batch start ------"},
+    {IDS_BATCH_END, "------ Batch end ------"},
+    {IDS_BATCH_RESULT, "%s : result=%d"},
+    {IDS_NO_COMPILER_DEFINITION, "Obtaining the compiler definition information failed."},
+    {IDS_OUTPUT_CAPTION, "Output"},
+    {IDS_OUTPUT_TAB, "Source generation"},
+    {IDS_NO_TEMP_FOLDER, "Getting the folder path for temporary files failed."},
+    {IDS_NO_TEMP_FILE, "Creating the temporary file failed."},
+    {IDS_PLUGIN_SAVE_FAILED, "Plug-in %s could not save the project. File %s has not been changed."},
+    {IDS_PROJECT_REPLACE_FAILED, "File %s could not be replaced: %s"},
+    {IDS_UNKNOWN_MIDDLEWARE, "The project's middleware %s is not installed. The settings of this plug-in "
+                             "will be lost on the next save."},
+    {IDS_PLUGIN_OPEN_FAILED, "Plug-in %s could not read project file %s."},
+    {IDS_SAVED_COPY_KEPT, "The saved content could not be moved to %s: %s\nThe saved content is kept in %s."},
+    {IDS_PROJECT_WRITE_FAILED, "File %s could not be written."},
+    {IDS_OUTPUT_FOLDER_FAILED, "The output folder could not be created: %s"},
+    {IDS_APP_TITLE, "KuvoConfigurator"},
+
+    // The frame: the toolbar's name, the file dialogs' titles and the
+    // commands' prompts (status text, then tool tip).
+    {IDS_TOOLBAR_STANDARD, "Standard"},
+    {AFX_IDS_OPENFILE, "Open"},
+    {AFX_IDS_SAVEFILE, "Save As"},
+    {ID_FILE_NEW_PROJECT, "Create a new project\nNew Project"},
+    {ID_FILE_OPEN_PROJECT, "Open an existing project\nOpen"},
+    {ID_FILE_SAVE_PROJECT, "Save the project\nSave"},
+    {ID_GENERATE_SOURCE, "Generate the sources\nGenerate Source"},
+    {ID_PROJECT_PROPERTIES, "Set the project's properties\nProperties"},
+    {ID_HELP_VIEW, "Show the help\nView Help"},
+    {ID_APP_ABOUT, "Show the version information\nAbout"},
+
+    // The dialogs.
+    {IDS_WIZARD_CAPTION, "New Project"},
+    {IDS_WIZARD_RTOS, "Choose the OS"},
+    {IDS_WIZARD_CPU, "Choose the CPU"},
+    {IDS_ABOUT_LINK_TIP, "Morvane home page"},
+    {IDS_OPTIONS_CAPTION, "Options"},
+    {IDS_OPTIONS_ENVIRONMENT, "Environment"},
+    {IDS_OPTIONS_I18N, "International Settings"},
+    {IDS_OPTIONS_SOURCEGEN, "Source Generation"},
+    {IDS_OPTIONS_SOURCEGEN_GENERAL, "General"},
+    {IDS_CLIPBOARD_SET_FAILED, "Putting the data on the clipboard failed: %ld"},
+    {IDS_ABOUT_PLUGIN_FILE, "Plug-in file"},
+    {IDS_ABOUT_VERSION, "Version"},
+    {IDS_PROPERTIES_CAPTION, "Project Property Pages"},
+    {IDS_PROPERTIES_PROJECT, "Project"},
+    {IDS_PROPERTIES_GENERAL, "General"},
+    {kLanguageNameBase + 1028, "Chinese (Traditional, Taiwan)"},
+    {kLanguageNameBase + 1031, "German (Germany)"},
+    {kLanguageNameBase + 1033, "English (United States)"},
+    {kLanguageNameBase + 1036, "French (France)"},
+    {kLanguageNameBase + 1040, "Italian (Italy)"},
+    {kLanguageNameBase + 1041, "Japanese (Japan)"},
+    {kLanguageNameBase + 1042, "Korean (Korea)"},
+    {kLanguageNameBase + 1046, "Portuguese (Brazil)"},
+    {kLanguageNameBase + 1049, "Russian (Russia)"},
+    {kLanguageNameBase + 1054, "Thai (Thailand)"},
+    {kLanguageNameBase + 1057, "Indonesian (Indonesia)"},
+    {kLanguageNameBase + 1066, "Vietnamese (Vietnam)"},
+    {kLanguageNameBase + 2052, "Chinese (Simplified, China)"},
+    {kLanguageNameBase + 2057, "English (United Kingdom)"},
+    {kLanguageNameBase + 3082, "Spanish (Spain)"},
+};
+
+const std::vector<Platform::MenuTemplate> kMenus = {
+    {IDR_MAINFRAME,
+     {
+         {0, "&File", MF_POPUP},
+         {0, "&New", MF_POPUP},
+         {ID_FILE_NEW_PROJECT, "&Project...\tCtrl+Shift+N", MF_END},
+         {ID_FILE_OPEN_PROJECT, "&Open...\tCtrl+Shift+O", 0},
+         {ID_FILE_CLOSE_PROJECT, "Close Projec&t", 0},
+         {0, "", MF_SEPARATOR},
+         {ID_FILE_SAVE_PROJECT, "&Save Project\tCtrl+S", 0},
+         {0, "", MF_SEPARATOR},
+         {ID_APP_EXIT, "E&xit\tAlt+F4", MF_END},
+         {0, "&View", MF_POPUP},
+         {ID_VIEW_TOOLBAR, "&Toolbar", 0},
+         {ID_VIEW_STATUS_BAR, "&Status Bar", 0},
+         {0, "", MF_SEPARATOR},
+         {ID_VIEW_APPLOOK_WIN_2000, "Windows 2000(&2)", 0},
+         {ID_VIEW_APPLOOK_OFF_XP, "Office XP(&X)", 0},
+         {ID_VIEW_APPLOOK_WIN_XP, "Windows XP(&W)", 0},
+         {ID_VIEW_APPLOOK_OFF_2003, "Office 2003(&3)", 0},
+         {ID_VIEW_APPLOOK_VS_2005, "Visual Studio 200&5", 0},
+         {ID_VIEW_APPLOOK_VS_2008, "Visual Studio 200&8", 0},
+         {0, "Office 2007(&7)", MF_POPUP | MF_END},
+         {ID_VIEW_APPLOOK_OFF_2007_BLUE, "&Blue Style", 0},
+         {ID_VIEW_APPLOOK_OFF_2007_BLACK, "B&lack Style", 0},
+         {ID_VIEW_APPLOOK_OFF_2007_SILVER, "&Silver Style", 0},
+         {ID_VIEW_APPLOOK_OFF_2007_AQUA, "&Aqua Style", MF_END},
+         {0, "&Project", MF_POPUP},
+         {ID_GENERATE_SOURCE, "&Generate Source\tF7", 0},
+         {ID_PROJECT_PROPERTIES, "&Properties...\tAlt+F7", MF_END},
+         {0, "&Compiler", MF_POPUP},
+         {ID_COMPILER_PLACEHOLDER, "DUMMY", MF_END},
+         {0, "&Tools", MF_POPUP},
+         {ID_TOOLS_OPTIONS, "&Options...", MF_END},
+         {0, "&Help", MF_POPUP | MF_END},
+         {ID_HELP_VIEW, "&View Help\tCtrl+F1", 0},
+         {ID_APP_ABOUT, "&About...", MF_END},
+     }},
+    {IDR_OUTPUT_POPUP,
+     {
+         {0, "Popup", MF_POPUP | MF_END},
+         {ID_EDIT_COPY, "&Copy\t\tCtrl+C", 0},
+         {ID_EDIT_CLEAR, "C&lear\tDel", MF_END},
+     }},
+};
+
+// The texts of the dialog templates: the program's text, then the English one.
+struct Translation {
+    const char* japanese;
+    const char* english;
+};
+
+const Translation kDialogTexts[] = {
+    // About box.
+    {"KuvoConfiguratorのバージョン情報", "About KuvoConfigurator"},
+    {"インストールされているプラグイン：", "Installed plug-ins:"},
+    {"情報のコピー", "Copy Info"},
+    // Project properties and options.
+    {"全般", "General"},
+    {"ソース生成の動作", "Source generation"},
+    {"ソース生成後、バッチまたはEXEファイルを実行", "Run a batch or EXE file after source generation"},
+    {"コンソールウィンドウを表示する", "Show the console window"},
+    {"登録したリソース情報をJSONファイル出力", "Write the registered resources as JSON files"},
+    {"国際対応の設定", "International Settings"},
+    {"ユーザーインターフェイス用の言語を選択してください:", "Choose the language of the user interface:"},
+    {"この設定の変更は、アプリケーションを再起動したときに有効になります",
+     "A change of this setting takes effect when the application is restarted"},
+    {"既存のmain.cをバックアップする", "Back up an existing main.c"},
+    {"バックアップファイルの拡張子(3文字):", "Backup file extension (3 characters):"},
+    {"ソース生成した先のフォルダを記憶する", "Remember the folder the sources were generated into"},
+    {"ソース生成後、出力先フォルダを開く", "Open the output folder after source generation"},
+    {"現在のフォルダ:", "Current folder:"},
+    {"キャンセル", "Cancel"},
+    // New-project wizard.
+    {"OSの選択", "Choose the OS"},
+    {"使用するRTOSを選択します", "Choose the RTOS to use"},
+    {"CPUの選択", "Choose the CPU"},
+    {"CPUを選択します", "Choose the CPU"},
+    {"説明", "Description"},
+    {"ターゲットを選択します", "Choose the target"},
+    {"追加アドオンまたはミドルウェアを選択します", "Choose additional add-ons or middleware"},
+};
+
+// The text in English; ASCII texts (ids, "OK", picture names) stay.
+const char* English(const char* text) {
+    for (const Translation& t : kDialogTexts) {
+        if (std::strcmp(t.japanese, text) == 0)
+            return t.english;
+    }
+    return text;
+}
+
+struct Dialogs {
+    std::vector<std::unique_ptr<Platform::DialogTemplate>> owned;
+    std::vector<const Platform::DialogTemplate*> list;
+};
+
+Dialogs TranslatedDialogs() {
+    Platform::ResourceTable program;
+    AddDialogResources(program);
+    Dialogs dialogs;
+    for (const Platform::DialogTemplate* source : program.dialogs) {
+        auto copy = std::make_unique<Platform::DialogTemplate>(*source);
+        copy->caption = English(copy->caption);
+        for (Platform::ControlTemplate& control : copy->controls)
+            control.text = English(control.text);
+        dialogs.list.push_back(copy.get());
+        dialogs.owned.push_back(std::move(copy));
+    }
+    return dialogs;
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const Platform::ResourceTable* KuvoResourceTable() {
+    static const Dialogs dialogs = TranslatedDialogs();
+    static const Platform::ResourceTable table = [] {
+        Platform::ResourceTable t;
+        t.language = 1033;
+        t.strings = kStrings;
+        t.dialogs = dialogs.list;
+        t.menus = kMenus;
+        return t;
+    }();
+    return &table;
+}
