@@ -12,11 +12,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -26,6 +29,7 @@
 #include <QTextBlock>
 #include <QValidator>
 
+#include <functional>
 #include <limits>
 
 namespace Platform {
@@ -303,26 +307,91 @@ void CheckRadioInGroup(WndImpl* radio) {
 
 namespace {
 
-// The text limit of a single-line edit holds for what the user types, pastes
-// or drops and for replacements by code; a text set as a whole is kept whole.
-// What would pass the limit is cut from the end of what was put in.
-class EditLimit : public QValidator {
+// The text limit of a line edit holds for what the user types, pastes or
+// drops (and, in an edit, for replacements by code); a text set as a whole,
+// or an item a combo box shows, is kept whole. What would pass the limit is
+// cut from the end of what was put in.
+class LimitValidator : public QValidator {
 public:
-    explicit EditLimit(EditImpl* owner) : QValidator(owner), m_owner(owner) {}
+    LimitValidator(QObject* parent, const LineLimit* state) : QValidator(parent), m_state(state) {}
     State validate(QString& input, int& pos) const override {
-        if (m_owner->settingText > 0 || UINT(input.size()) <= m_owner->limit)
+        const UINT limit = m_state->limit;
+        if (!m_state->Cuts() || UINT(input.size()) <= limit)
             return Acceptable;
-        const int excess = int(UINT(input.size()) - m_owner->limit);
+        const int excess = int(UINT(input.size()) - limit);
         const int cut = std::min(excess, pos);
         input.remove(pos - cut, cut);
         pos -= cut;
-        if (UINT(input.size()) > m_owner->limit)
-            input.truncate(int(m_owner->limit));
+        if (UINT(input.size()) > limit)
+            input.truncate(int(limit));
         return Acceptable;
     }
 
 private:
-    EditImpl* m_owner;
+    const LineLimit* m_state;
+};
+
+// A line edit that knows when the user puts text in, and what: the text is
+// announced before it goes in (so that EN_MAXTEXT comes before the change).
+class LimitedLineEdit : public QLineEdit {
+public:
+    LimitedLineEdit(QWidget* parent, LineLimit* state, std::function<void(const QString&)> announce)
+        : QLineEdit(parent), m_state(state), m_announce(std::move(announce)) {
+        // No length of the toolkit's own: the limit is ours.
+        setMaxLength(std::numeric_limits<int>::max());
+        setValidator(new LimitValidator(this, state));
+    }
+
+    void PasteAsInput() {
+        Announce(QGuiApplication::clipboard()->text());
+        Input scope(m_state);
+        paste();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->matches(QKeySequence::Paste))
+            Announce(QGuiApplication::clipboard()->text());
+        Input scope(m_state);
+        QLineEdit::keyPressEvent(e);
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        Announce(e->commitString());
+        Input scope(m_state);
+        QLineEdit::inputMethodEvent(e);
+    }
+    void dropEvent(QDropEvent* e) override {
+        if (e->mimeData() && e->mimeData()->hasText())
+            Announce(e->mimeData()->text());
+        Input scope(m_state);
+        QLineEdit::dropEvent(e);
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        // The toolkit's menu, whose Paste is input like Ctrl+V.
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* action : menu->actions()) {
+            if (keys.isEmpty() || !action->text().endsWith(QLatin1Char('\t') + keys))
+                continue;
+            disconnect(action, &QAction::triggered, this, nullptr);
+            connect(action, &QAction::triggered, this, [this] { PasteAsInput(); });
+        }
+        menu->popup(e->globalPos());
+    }
+
+private:
+    struct Input {
+        explicit Input(LineLimit* s) : state(s) { ++state->input; }
+        ~Input() { --state->input; }
+        LineLimit* state;
+    };
+    void Announce(const QString& value) {
+        if (!isReadOnly() && !value.isEmpty() && m_announce)
+            m_announce(value);
+    }
+    LineLimit* m_state;
+    std::function<void(const QString&)> m_announce;
 };
 
 // A multi-line edit whose pasted and dropped texts keep to the limit.
@@ -334,6 +403,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override {
         if (!source || !source->hasText())
             return QPlainTextEdit::insertFromMimeData(source);
+        m_owner->BeforeInsert(source->text());
         const QString fitting = m_owner->Fit(source->text());
         if (!fitting.isEmpty())
             insertPlainText(fitting);
@@ -358,7 +428,7 @@ QString EditImpl::Fit(const QString& inserted) const {
     else
         selected =
             length(multi->textCursor().selectedText().replace(QChar::ParagraphSeparator, QChar(u'\n')));
-    const qsizetype room = qsizetype(limit) - (qsizetype(Text().size()) - selected);
+    const qsizetype room = qsizetype(limits.limit) - (qsizetype(Text().size()) - selected);
     if (room <= 0)
         return QString();
     if (length(inserted) <= room)
@@ -391,7 +461,8 @@ void EditImpl::Build(QWidget* parentWidget, const QString& value) {
         Watch(multi->viewport());
         QObject::connect(multi, &QPlainTextEdit::textChanged, this, [this] { Command(EN_CHANGE); });
     } else {
-        line = new QLineEdit(parentWidget);
+        line =
+            new LimitedLineEdit(parentWidget, &limits, [this](const QString& value) { BeforeInsert(value); });
         line->setFrame(style & WS_BORDER || !(style & ES_READONLY) || true);
         if (style & ES_PASSWORD)
             line->setEchoMode(QLineEdit::Password);
@@ -399,12 +470,9 @@ void EditImpl::Build(QWidget* parentWidget, const QString& value) {
         line->setAlignment(style & ES_RIGHT    ? Qt::AlignRight | Qt::AlignVCenter
                            : style & ES_CENTER ? Qt::AlignHCenter | Qt::AlignVCenter
                                                : Qt::AlignLeft | Qt::AlignVCenter);
-        // No length of the toolkit's own: the limit is ours (EditLimit).
-        line->setMaxLength(std::numeric_limits<int>::max());
-        line->setValidator(new EditLimit(this));
-        ++settingText;
+        ++limits.settingText;
         line->setText(value);
-        --settingText;
+        --limits.settingText;
         Init(line);
         QObject::connect(line, &QLineEdit::textChanged, this, [this] { Command(EN_CHANGE); });
     }
@@ -422,9 +490,9 @@ void EditImpl::SetText(const QString& value) {
     // equals the old one.
     if (line) {
         const bool same = line->text() == value;
-        ++settingText;
+        ++limits.settingText;
         line->setText(value);
-        --settingText;
+        --limits.settingText;
         line->setModified(false);
         if (same)
             Command(EN_CHANGE);
@@ -435,9 +503,19 @@ void EditImpl::SetText(const QString& value) {
     }
 }
 
+bool EditImpl::IsReadOnly() const {
+    return line ? line->isReadOnly() : multi->isReadOnly();
+}
+
+void EditImpl::BeforeInsert(const QString& value) {
+    if (!value.isEmpty() && Fit(value).size() < value.size())
+        Command(EN_MAXTEXT);
+}
+
 void EditImpl::Insert(const QString& value) {
+    BeforeInsert(value);
     if (line) {
-        line->insert(value); // EditLimit cuts it
+        line->insert(value); // the validator cuts it
         line->setModified(true);
     } else {
         multi->insertPlainText(Fit(value));
@@ -464,8 +542,11 @@ LRESULT EditImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         const UINT ch = UINT(wParam);
         if (ch >= 0x20 && (style & ES_NUMBER) && !(ch >= '0' && ch <= '9'))
             return 0; // dropped: the field takes digits only
-        if (ch >= 0x20 && Fit(QString(QChar(char16_t(ch)))).isEmpty())
+        if (ch >= 0x20 && Fit(QString(QChar(char16_t(ch)))).isEmpty()) {
+            if (!IsReadOnly())
+                Command(EN_MAXTEXT);
             return 0; // no room: the character is dropped
+        }
         if (!inKeyEvent) {
             // A character sent by code is inserted here; a typed one by the
             // toolkit once the message returns.
@@ -477,10 +558,10 @@ LRESULT EditImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case EM_LIMITTEXT:
         // The text already there stays, also when it is longer.
-        limit = wParam ? UINT(wParam) : 0x7FFFFFFE;
+        limits.limit = wParam ? UINT(wParam) : 0x7FFFFFFE;
         return 0;
     case EM_GETLIMITTEXT:
-        return LRESULT(limit);
+        return LRESULT(limits.limit);
     case EM_SETSEL: {
         const int start = int(wParam);
         const int end = int(lParam);
@@ -610,7 +691,10 @@ LRESULT EditImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         line ? line->copy() : multi->copy();
         return 0;
     case 0x0302: // WM_PASTE
-        line ? line->paste() : multi->paste();
+        if (line)
+            static_cast<LimitedLineEdit*>(line)->PasteAsInput();
+        else
+            multi->paste();
         return 0;
     case 0x0303: // WM_CLEAR
         if (line)
@@ -655,6 +739,9 @@ void ComboImpl::Build(QWidget* parentWidget) {
     combo = new ComboWidget(parentWidget, this);
     if (Editable()) {
         combo->setEditable(true);
+        // The edit part keeps the limit as an edit does; a cut tells nobody
+        // (the box passes no EN_MAXTEXT on).
+        combo->setLineEdit(new LimitedLineEdit(combo, &limits, nullptr));
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
     }
@@ -705,6 +792,13 @@ void ComboImpl::InsertKeepingSelection(int index, const QString& value) {
     if (curSel >= index)
         ++curSel;
     ShowSelection(typed);
+}
+
+qsizetype ComboImpl::Room() const {
+    const QLineEdit* edit = combo->lineEdit();
+    if (!edit)
+        return 0;
+    return qsizetype(limits.limit) - (edit->text().size() - edit->selectedText().size());
 }
 
 void ComboImpl::Select(int index) {
@@ -816,9 +910,19 @@ LRESULT ComboImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return i;
     }
     case CB_LIMITTEXT:
-        if (combo->lineEdit())
-            combo->lineEdit()->setMaxLength(wParam ? int(std::min<WPARAM>(wParam, 32767)) : 32767);
+        // The text already there stays, also when it is longer.
+        if (!Editable())
+            return CB_ERR;
+        limits.limit = wParam ? UINT(std::min<WPARAM>(wParam, 0x7FFFFFFE)) : 0x7FFFFFFE;
         return TRUE;
+    case WM_CHAR:
+        if (Editable() && UINT(wParam) >= 0x20 && Room() < 1)
+            return 0; // no room: the character is dropped
+        return WndImpl::DefProc(message, wParam, lParam);
+    case 0x0302: // WM_PASTE
+        if (auto* edit = dynamic_cast<LimitedLineEdit*>(combo->lineEdit()))
+            edit->PasteAsInput();
+        return 0;
     case CB_GETDROPPEDSTATE:
         return combo->view() && combo->view()->isVisible();
     case CB_SHOWDROPDOWN:

@@ -40,6 +40,16 @@ public:
     int check = BST_UNCHECKED; // kept for push buttons too
 };
 
+// The text limit of a line edit (an edit's, or an editable combo box's edit
+// part): ours, not the toolkit's, which would cut texts set by code as well.
+struct LineLimit {
+    UINT limit = 0x7FFFFFFE;
+    int settingText = 0;    // > 0: a whole text set by code, never cut
+    int input = 0;          // > 0: the user is putting text in
+    bool inputOnly = false; // cut only while input > 0 (else all but whole texts)
+    bool Cuts() const { return settingText == 0 && (!inputOnly || input > 0); }
+};
+
 class PLATFORM_API EditImpl : public WndImpl {
 public:
     EditImpl(WndImpl* parent, int id, DWORD style);
@@ -54,10 +64,12 @@ public:
     // The part of an inserted text that the limit leaves room for, in place
     // of the selection.
     QString Fit(const QString& inserted) const;
+    // Before value is put in: EN_MAXTEXT when the limit will cut it.
+    void BeforeInsert(const QString& value);
+    bool IsReadOnly() const;
     QLineEdit* line = nullptr;
     QPlainTextEdit* multi = nullptr;
-    UINT limit = 0x7FFFFFFE;
-    int settingText = 0; // a whole text set by code: the limit does not cut it
+    LineLimit limits;
 };
 
 class PLATFORM_API ComboImpl : public WndImpl {
@@ -74,8 +86,11 @@ public:
     void Select(int index);
     void ShowSelection(const QString& typed);
     void InsertKeepingSelection(int index, const QString& value);
+    // What the limit leaves room for in the edit part (the selection replaced).
+    qsizetype Room() const;
     QComboBox* combo = nullptr;
     int curSel = -1;
+    LineLimit limits{0x7FFFFFFE, 0, 0, true};
 };
 
 class PLATFORM_API ListBoxImpl : public WndImpl {

@@ -1,4 +1,5 @@
 #include "Platform/Gui/Dialog.h"
+#include "Platform/Gui/ControlImpls.h"
 #include "Platform/Gui/Services.h"
 #include "Platform/Gui/WndImpl.h"
 #include "Platform/testsupport/GuiTest.h"
@@ -9,8 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
+
+#include <cstring>
+#include <functional>
 
 using Platform::Ctl;
 using Platform::Test::CGuiTest;
@@ -197,6 +206,146 @@ TEST_F(Dialogs, TheTextLimitHoldsForInputNotForSetTexts) {
         Platform::Test::Type(field, "56789");
         EXPECT_EQ(dialog.GetDlgItemText(id).size(), 9u) << "0: no limit";
         dialog.DestroyWindow();
+    }
+}
+
+// An editable combo box's limit is the edit's rule: what the user types or
+// pastes is cut, texts set by code and items chosen are shown whole.
+TEST_F(Dialogs, TheComboTextLimitHoldsForInputNotForSetTextsOrItems) {
+    const Platform::DialogTemplate t = {
+        53,
+        "Limit",
+        200,
+        80,
+        DS_MODALFRAME | WS_POPUP | WS_CAPTION,
+        "MS UI Gothic",
+        9,
+        {{IDC_EDITABLE, Ctl::ComboBox, "", 7, 7, 120, 60, CBS_DROPDOWN | WS_TABSTOP}}};
+    CRecordingDialog dialog(&t);
+    ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr));
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_EDITABLE));
+    const HWND box = combo->GetSafeHwnd();
+    combo->AddString("short");
+    combo->AddString("a rather long item");
+    combo->LimitText(4);
+
+    combo->SetWindowText("123456789");
+    EXPECT_EQ(combo->GetWindowText(), "123456789") << "set as a whole: kept whole";
+    combo->SetCurSel(1);
+    EXPECT_EQ(combo->GetWindowText(), "a rather long item") << "an item selected by code";
+    Platform::Test::ChooseComboItem(box, 0);
+    Platform::Test::ChooseComboItem(box, 1);
+    EXPECT_EQ(combo->GetWindowText(), "a rather long item") << "an item chosen by the user";
+    combo->SetCurSel(0);
+    Platform::Test::PressKey(box, VK_DOWN);
+    EXPECT_EQ(combo->GetWindowText(), "a rather long item") << "an item chosen with the arrow key";
+    EXPECT_EQ(combo->SelectString(-1, "a rather"), 1);
+    EXPECT_EQ(combo->GetWindowText(), "a rather long item");
+
+    Platform::Test::PressKey(box, VK_END);
+    Platform::Test::Type(box, "x");
+    EXPECT_EQ(combo->GetWindowText(), "a rather long item") << "no room for typing";
+
+    combo->SetWindowText("ab");
+    Platform::Test::PressKey(box, VK_END);
+    Platform::Test::Type(box, "cdef");
+    EXPECT_EQ(combo->GetWindowText(), "abcd");
+    ASSERT_TRUE(Platform::SetClipboardData({{CF_TEXT, "XYZ123"}}));
+    combo->SetWindowText("z");
+    Platform::Test::PressKey(box, VK_END);
+    Platform::Test::PressKey(box, 'V', false, true);
+    EXPECT_EQ(combo->GetWindowText(), "zXYZ") << "a paste keeps what fits";
+    // The Paste of the edit part's own menu is input too.
+    QLineEdit* line =
+        dynamic_cast<Platform::Gui::ComboImpl*>(Platform::Gui::WndImpl::FromHandle(box))->combo->lineEdit();
+    combo->SetWindowText("q");
+    line->end(false);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, line->rect().center(),
+                                line->mapToGlobal(line->rect().center()));
+    QApplication::sendEvent(line, &menuEvent);
+    QMenu* menu = line->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith("&Paste"))
+            action->trigger();
+    menu->close();
+    EXPECT_EQ(combo->GetWindowText(), "qXYZ");
+
+    combo->LimitText(0);
+    Platform::Test::Type(box, "56789");
+    EXPECT_EQ(combo->GetWindowText(), "qXYZ56789") << "0: no limit";
+    dialog.DestroyWindow();
+}
+
+// An edit tells its parent (EN_MAXTEXT) when what is put in was cut by its
+// limit, before the change it made; texts set whole and input that fits
+// tell nothing.
+TEST_F(Dialogs, AnEditTellsWhenTheLimitCutsInput) {
+    const Platform::DialogTemplate t = {
+        54,
+        "Limit",
+        200,
+        80,
+        DS_MODALFRAME | WS_POPUP | WS_CAPTION,
+        "MS UI Gothic",
+        9,
+        {{IDC_NAME, Ctl::Edit, "", 7, 7, 120, 14, ES_AUTOHSCROLL | WS_BORDER},
+         {IDC_NOTE, Ctl::Edit, "", 7, 25, 120, 40, ES_MULTILINE | ES_AUTOVSCROLL | WS_BORDER}}};
+    struct Case {
+        const char* name;
+        const char* before; // the text, caret at its end
+        std::function<void(CEdit*)> act;
+        const char* after;
+        std::vector<UINT> codes; // EN_MAXTEXT and EN_CHANGE, in order
+    };
+    const auto type = [](const char* text) {
+        return [text](CEdit* edit) { Platform::Test::Type(edit->GetSafeHwnd(), text); };
+    };
+    const auto paste = [](const char* text) {
+        return [text](CEdit* edit) {
+            ASSERT_TRUE(Platform::SetClipboardData({{CF_TEXT, text}}));
+            Platform::Test::PressKey(edit->GetSafeHwnd(), 'V', false, true);
+        };
+    };
+    const Case cases[] = {
+        {"typing with room", "ab", type("c"), "abc", {EN_CHANGE}},
+        {"typing when full", "abcd", type("e"), "abcd", {EN_MAXTEXT}},
+        {"typing past the limit", "ab", type("cde"), "abcd", {EN_CHANGE, EN_CHANGE, EN_MAXTEXT}},
+        {"paste that fits", "a", paste("bc"), "abc", {EN_CHANGE}},
+        {"paste that is cut", "a", paste("bcdef"), "abcd", {EN_MAXTEXT, EN_CHANGE}},
+        {"replacement by code that is cut",
+         "ab",
+         [](CEdit* edit) { edit->ReplaceSel("123"); },
+         "ab12",
+         {EN_MAXTEXT, EN_CHANGE}},
+        {"text set whole",
+         "",
+         [](CEdit* edit) { edit->SetWindowText("123456789"); },
+         "123456789",
+         {EN_CHANGE}},
+    };
+    for (int id : {IDC_NAME, IDC_NOTE}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(id == IDC_NAME ? "single line: " : "multi-line: ") + c.name);
+            CRecordingDialog dialog(&t);
+            ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr));
+            Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+            auto* edit = static_cast<CEdit*>(dialog.GetDlgItem(id));
+            edit->SetLimitText(4);
+            edit->SetWindowText(c.before);
+            Platform::Test::Focus(edit->GetSafeHwnd());
+            edit->SetSel(int(std::strlen(c.before)), int(std::strlen(c.before)));
+            dialog.seen.clear();
+            c.act(edit);
+            EXPECT_EQ(edit->GetWindowText(), c.after);
+            std::vector<UINT> codes;
+            for (const SeenNotification& n : dialog.seen)
+                if (n.id == id && (n.code == EN_MAXTEXT || n.code == EN_CHANGE))
+                    codes.push_back(n.code);
+            EXPECT_EQ(codes, c.codes);
+            dialog.DestroyWindow();
+        }
     }
 }
 
