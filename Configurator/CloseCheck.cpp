@@ -90,12 +90,17 @@ bool RunCloseCheck(const std::function<bool(std::string& path)>& chooseSaveFile)
     std::string original;
     std::string saved;
     bool differs = false;
+    bool comparisonSaved = false;
     if (ReadWhole(projectFile, original)) {
-        const bool savedOk = project->Save(comparison);
+        comparisonSaved = project->Save(comparison);
         project->projectFile = projectFile;
-        // A project that could not be saved (reported) is never offered as the new file.
-        if (savedOk && ReadWhole(comparison, saved))
+        if (!comparisonSaved) {
+            // A plug-in could not save (reported): whether anything changed is
+            // unknown, and closing without asking could lose the changes.
+            differs = true;
+        } else if (ReadWhole(comparison, saved)) {
             differs = original.size() != saved.size() || original != saved;
+        }
     }
     if (differs) {
         const int answer = MessageBox(nullptr, LoadHostString(IDS_SAVE_CHANGES).c_str(), nullptr,
@@ -107,7 +112,15 @@ bool RunCloseCheck(const std::function<bool(std::string& path)>& chooseSaveFile)
             if (chooseSaveFile && chooseSaveFile(chosen)) {
                 // The chosen file is replaced only by a complete copy.
                 std::string errorText;
-                if (ReplaceFileWith(chosen, comparison, errorText)) {
+                if (!comparisonSaved) {
+                    // The incomplete copy is never offered: a real save keeps
+                    // the old file when it fails too, and the program stays open.
+                    if (project->Save(chosen))
+                        project->Export(RemoveFileExtension(chosen) + ".xml");
+                    else
+                        cancelled = true;
+                    project->projectFile = projectFile;
+                } else if (ReplaceFileWith(chosen, comparison, errorText)) {
                     project->Export(RemoveFileExtension(chosen) + ".xml");
                 } else {
                     keepComparison = true;

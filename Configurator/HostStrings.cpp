@@ -50,7 +50,6 @@ std::vector<Platform::StringResource> HostMessageStrings() {
         {IDS_PLUGIN_OPEN_FAILED, "プラグイン %s がプロジェクトファイル %s を読み込めませんでした。"},
         {IDS_SAVED_COPY_KEPT,
          "保存した内容を %s に移せませんでした: %s\n保存した内容は %s に残してあります。"},
-        {IDS_PROJECT_WRITE_FAILED, "ファイル %s を書き込めませんでした。"},
         {IDS_OUTPUT_FOLDER_FAILED, "出力フォルダを作成できませんでした: %s"},
         {IDS_APP_TITLE, "KuvoConfigurator"},
     };

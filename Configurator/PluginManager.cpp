@@ -263,7 +263,9 @@ std::unique_ptr<std::vector<CZoltMemUsageList::Item>> CPluginManager::GetMemoryU
         if (!table->HandleRequest)
             continue;
         int count = 0;
-        if (table->HandleRequest(REQ_GET_MEM_USAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count)) == 0)
+        // A negative count read as unsigned would ask billions of items on every status-bar update.
+        if (table->HandleRequest(REQ_GET_MEM_USAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count)) == 0 ||
+            count <= 0)
             continue;
         for (unsigned index = 0; index < static_cast<unsigned>(count); ++index) {
             ZoltpMemUsageInfo info{nullptr, 0};

@@ -23,6 +23,15 @@ void ShowError(const std::string& text) {
     MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
 }
 
+// The writer's error names the file the user chose, not the sibling the
+// host wrote first.
+void ShowWriteError(std::string errorText, const std::string& written, const std::string& path) {
+    const std::size_t at = errorText.find(written);
+    if (at != std::string::npos)
+        errorText.replace(at, written.size(), path);
+    ShowError(errorText);
+}
+
 bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
     std::ifstream in(ToNativePath(path), std::ios::binary);
     if (!in.is_open())
@@ -149,7 +158,7 @@ bool CProject::SaveToFile(const std::string& path) {
     std::string errorText;
     if (!WriteXmlTree(temp, BuildDocument(false), errorText)) {
         RemoveFile(temp);
-        ShowError(FormatHostString(IDS_PROJECT_WRITE_FAILED, {path}) + "\n" + errorText);
+        ShowWriteError(errorText, temp, path);
         return false;
     }
     if (!SaveAllPlugins(temp, path)) {
@@ -172,7 +181,7 @@ bool CProject::Export(const std::string& path) {
     std::string errorText;
     if (!WriteXmlTree(temp, BuildDocument(true), errorText)) {
         RemoveFile(temp);
-        ShowError(FormatHostString(IDS_PROJECT_WRITE_FAILED, {path}) + "\n" + errorText);
+        ShowWriteError(errorText, temp, path);
         return false;
     }
     CConfiguratorApp* app = GetConfiguratorApp();

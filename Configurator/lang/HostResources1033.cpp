@@ -47,7 +47,6 @@ const std::vector<Platform::StringResource> kStrings = {
                              "will be lost on the next save."},
     {IDS_PLUGIN_OPEN_FAILED, "Plug-in %s could not read project file %s."},
     {IDS_SAVED_COPY_KEPT, "The saved content could not be moved to %s: %s\nThe saved content is kept in %s."},
-    {IDS_PROJECT_WRITE_FAILED, "File %s could not be written."},
     {IDS_OUTPUT_FOLDER_FAILED, "The output folder could not be created: %s"},
     {IDS_APP_TITLE, "KuvoConfigurator"},
 

@@ -104,6 +104,54 @@ TEST_F(CloseCheck, AChangedProjectAsksAndAnswersAsTheUserSays) {
     }
 }
 
+TEST_F(CloseCheck, AFileThatDiffersOnlyInItsLengthCountsAsChanged) {
+    for (const std::string& changed : {saved + " ", saved.substr(0, saved.size() - 1)}) {
+        WriteFile(projectFile, changed);
+        boxes.requests.clear();
+        boxes.answers = {IDNO};
+        EXPECT_TRUE(RunCloseCheck(Dialog("")));
+        ASSERT_EQ(boxes.requests.size(), 1u);
+        EXPECT_EQ(babel::sjis_cp932_to_utf8(boxes.requests[0].text), "設定変更があります。保存しますか？");
+        EXPECT_EQ(ReadFile(projectFile), changed) << "No leaves the file as it is";
+        EXPECT_TRUE(TempFiles().empty());
+    }
+}
+
+// A plug-in that cannot save: the user is still asked, the incomplete copy
+// is never offered, and a Yes whose save fails keeps the program open.
+TEST_F(CloseCheck, WhenAPluginCannotSaveTheUserDecidesAndNothingIsLost) {
+    CMiddlePlugin refusing;
+    struct Unload {
+        ~Unload() { CPluginManager::GetInstance()->UnloadPlugin(refusing); }
+        CMiddlePlugin* refusing;
+    } unload{&refusing};
+    refusing.guid = "{REFUSING}";
+    refusing.dllFile = TinyLibrary("TinyApiOnly");
+    ASSERT_TRUE(Plugins().LoadPlugin(&refusing));
+    const struct {
+        std::vector<int> answers; // the plug-in's error, the question, the error of a real save
+        const char* chosen;       // "" cancels the dialog
+        bool closes;
+        std::size_t boxes;
+    } cases[] = {
+        {{IDOK, IDCANCEL}, "", false, 2},
+        {{IDOK, IDNO}, "", true, 2},
+        {{IDOK, IDYES}, "", true, 2},
+        {{IDOK, IDYES, IDOK}, "=", false, 3},
+    };
+    for (const auto& c : cases) {
+        boxes.requests.clear();
+        boxes.answers.assign(c.answers.begin(), c.answers.end());
+        EXPECT_EQ(RunCloseCheck(Dialog(*c.chosen ? projectFile : "")), c.closes) << c.answers.size();
+        ASSERT_EQ(boxes.requests.size(), c.boxes);
+        EXPECT_NE(babel::sjis_cp932_to_utf8(boxes.requests[0].text).find("{REFUSING}"), std::string::npos);
+        EXPECT_EQ(babel::sjis_cp932_to_utf8(boxes.requests[1].text), "設定変更があります。保存しますか？");
+        EXPECT_EQ(ReadFile(projectFile), saved);
+        EXPECT_TRUE(TempFiles().empty());
+        EXPECT_EQ(Projects().GetCurrentProject()->projectFile, projectFile);
+    }
+}
+
 TEST_F(CloseCheck, AFailedReplacementNeverLosesAFile) {
     ASSERT_TRUE(SetParam(1, "CFG_PRI", 9));
     // The chosen name is a folder: moving the saved project there fails.

@@ -61,6 +61,8 @@ TEST_F(Discovery, FolderSearchOrderHiddenLinksDuplicatesAndBrokenFiles) {
         {"c/Same.plugin", Middle("{MA}")},       // a GUID already known
         {"d/Broken.plugin", "<Plugin class=\"cfgMiddlePlugin\">"},
         {"e/NoGuid.plugin", Middle("")},
+        {"e/NullGuid.plugin", PluginFileText("cfgMiddlePlugin", TinyLibrary("TinyMiddle"),
+                                             TinyElement("guid=\"{NULL}\" nullGuid=\"true\""))},
         {"f/NoLibrary.plugin", PluginFileText("cfgMiddlePlugin", "/no/such.so", "")},
         {".hidden/Hidden.plugin", Middle("{HIDDEN}")},
         {"g/Upper.PLUGIN", Middle("{UPPER}")},

@@ -95,9 +95,20 @@ TEST_F(ProjectFile, AFailedPluginSaveKeepsTheOldFile) {
 TEST_F(ProjectFile, AnUnwritableFolderIsReported) {
     Start();
     ASSERT_NE(CreateProject(), nullptr);
-    EXPECT_FALSE(Projects().GetCurrentProject()->Save(Work("missing/KuvoProject.tvc")));
-    ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_NE(boxes.requests[0].text.find("missing/KuvoProject.tvc"), std::string::npos);
+    const std::string path = Work("missing/KuvoProject.tvc");
+    const std::string exportPath = Work("missing/KuvoProject.xml");
+    EXPECT_FALSE(Projects().GetCurrentProject()->Save(path));
+    EXPECT_FALSE(Projects().GetCurrentProject()->Export(exportPath));
+    // The writer's message, naming the file asked for; no plug-in was asked to save.
+    ASSERT_EQ(boxes.requests.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string prefix =
+            "XMLException Error at file \"" + (i == 0 ? path : exportPath) + "\", line ";
+        EXPECT_EQ(boxes.requests[i].text.rfind(prefix, 0), 0u) << boxes.requests[i].text;
+        EXPECT_NE(boxes.requests[i].text.find("\n  Message: "), std::string::npos);
+        EXPECT_EQ(boxes.requests[i].type & MB_ICONMASK, MB_ICONERROR);
+    }
+    EXPECT_EQ(CountLog("SaveProject"), 0);
 }
 
 TEST_F(ProjectFile, ExportCarriesTheStyleSheetLinks) {
@@ -132,6 +143,36 @@ TEST_F(ProjectFile, ExportCarriesTheStyleSheetLinks) {
         ->value = "0x409";
     ASSERT_TRUE(Projects().GetCurrentProject()->Export(Work("out/Demo.xml")));
     EXPECT_EQ(ReadLines(Work("out/KuvoProject.xsl"))[1], "<xsl:stylesheet lang=\"1033\">");
+}
+
+TEST_F(ProjectFile, ALoadedRecordWhoseBindFailedIsStillListed) {
+    Start();
+    ASSERT_NE(CreateProject(), nullptr);
+    CConfigurationManager::FindProperty(app->GetOptions(), "Environment.Internationalization.Language")
+        ->value = "1041";
+    CMiddlePlugin broken;
+    // The record goes before the managers do, also when an assertion fails.
+    struct Unload {
+        ~Unload() { CPluginManager::GetInstance()->UnloadAll(); }
+    } unload;
+    broken.guid = "{BROKEN}";
+    broken.dllFile = "/no/such.so";
+    broken.pluginFile = "/no/Broken.plugin";
+    broken.styleSheet = "/no/Broken.xsl";
+    EXPECT_FALSE(Plugins().LoadPlugin(&broken));
+    FreshFolder(Work("out"));
+    ASSERT_TRUE(app->SaveProjectAs(Work("out/KuvoProject.tvc")));
+    const std::string saved = ReadFile(Work("out/KuvoProject.tvc"));
+    EXPECT_NE(saved.find("    <guid>" + std::string(kMiddleGuid) +
+                         "</guid>\n    <guid>{BROKEN}</guid>\n  </Plugins>"),
+              std::string::npos)
+        << saved;
+    const std::string exported = ReadFile(Work("out/KuvoProject.xml"));
+    EXPECT_NE(exported.find("    <plugin>/no/Broken.plugin</plugin>\n  </Plugins>"), std::string::npos)
+        << exported;
+    const auto sheet = ReadLines(Work("out/KuvoProject.xsl"));
+    ASSERT_EQ(sheet.size(), 8u);
+    EXPECT_EQ(sheet[5], "<xsl:include href=\"file:Broken.xsl\"/>");
 }
 
 TEST_F(ProjectFile, HostPartWithoutPlugins) {

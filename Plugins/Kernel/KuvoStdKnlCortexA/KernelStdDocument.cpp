@@ -104,12 +104,15 @@ bool CKernelStdDocument::ExportFile(const char* path) {
     const std::string name = GetFileName(style);
     const std::string stem = RemoveFileExtension(name);
     const std::string extension = GetFileExtension(name);
+    if (name.empty())
+        return false; // no style sheet to copy
     // The localized sheet carries the language id before its extension; it
-    // always lands beside the export under the plain name.
-    const std::string source = lang == ZOLTP_LANG_JAPANESE
-                                   ? folder + "/" + stem + "." + extension
-                                   : folder + "/" + stem + "." + std::to_string(lang) + "." + extension;
-    const std::string target = GetDirectoryName(path) + "/" + name;
+    // always lands beside the export under the plain name (an export named
+    // without a folder is in the current one, not at the root).
+    const std::string source = KernelStdJoinPath(
+        folder, lang == ZOLTP_LANG_JAPANESE ? stem + "." + extension
+                                            : stem + "." + std::to_string(lang) + "." + extension);
+    const std::string target = KernelStdJoinPath(GetDirectoryName(path), name);
     // An export into the sheet's own folder would copy the file onto itself.
     if (SameFile(source, target))
         return true;

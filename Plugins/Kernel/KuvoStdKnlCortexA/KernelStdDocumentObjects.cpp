@@ -1,6 +1,7 @@
 #include "KernelStdDocument.h"
 
 #include <functional>
+#include <unordered_set>
 
 using namespace Kernel;
 using namespace Kernel::Standard;
@@ -43,11 +44,15 @@ T MakeUnique(T obj, const std::vector<T>& list,
     }
 }
 
-template <class T> bool NoneWith(const std::vector<T>& list, const std::function<bool(const T&)>& same) {
+// The values one field takes in a list: the stop tests look names up here
+// instead of walking the list for every number tried.
+template <class T>
+std::unordered_set<std::string> Taken(const std::vector<T>& list, const std::string& (T::*field)() const) {
+    std::unordered_set<std::string> taken;
+    taken.reserve(list.size());
     for (const T& held : list)
-        if (same(held))
-            return false;
-    return true;
+        taken.insert((held.*field)());
+    return taken;
 }
 
 } // namespace
@@ -86,9 +91,9 @@ bool CKernelStdDocument::UpdateObject(int kind, const CZoltKernelObjBase* object
     CZolt##Kind CKernelStdDocument::MakeNew##Kind() {                                                        \
         using T = CZolt##Kind;                                                                               \
         const auto& list = m_configs->List<T>();                                                             \
-        return MakeUnique<T>(KERNEL_STD_DEFAULT_OF(Kind), list, {__VA_ARGS__}, [&](const T& candidate) {     \
-            return NoneWith<T>(list, [&](const T& held) { return held.idField() == candidate.idField(); });  \
-        });                                                                                                  \
+        const auto taken = Taken(list, &T::idField);                                                         \
+        return MakeUnique<T>(KERNEL_STD_DEFAULT_OF(Kind), list, {__VA_ARGS__},                               \
+                             [&](const T& candidate) { return taken.count(candidate.idField()) == 0; });     \
     }
 
 CZoltOverrunHandler CKernelStdDocument::MakeNewOverrunHandler() {
@@ -112,21 +117,22 @@ KERNEL_STD_MAKE_NEW(Dev, devid, KERNEL_STD_FIELD(T, devid), KERNEL_STD_FIELD(T, 
 CZoltIntHandler CKernelStdDocument::MakeNewIntHandler() {
     using T = CZoltIntHandler;
     const auto& list = m_configs->List<T>();
-    return MakeUnique<T>(
-        KERNEL_STD_DEFAULT_OF(IntHandler), list, {KERNEL_STD_FIELD(T, inthdr)},
-        [&](const T& candidate) { return FindIntHandlerByHandler(candidate) == list.size(); });
+    const auto handlers = Taken(list, &T::inthdr);
+    return MakeUnique<T>(KERNEL_STD_DEFAULT_OF(IntHandler), list, {KERNEL_STD_FIELD(T, inthdr)},
+                         [&](const T& candidate) { return handlers.count(candidate.inthdr()) == 0; });
 }
 
 CZoltIsr CKernelStdDocument::MakeNewIsr() {
     using T = CZoltIsr;
     const auto& list = m_configs->List<T>();
+    const auto ids = Taken(list, &T::isrid);
+    const auto functions = Taken(list, &T::isr);
     // Either name being free ends the search.
-    return MakeUnique<T>(
-        KERNEL_STD_DEFAULT_OF(Isr), list, {KERNEL_STD_FIELD(T, isrid), KERNEL_STD_FIELD(T, isr)},
-        [&](const T& candidate) {
-            return NoneWith<T>(list, [&](const T& held) { return held.isrid() == candidate.isrid(); }) ||
-                   FindIsrByFunction(candidate) == list.size();
-        });
+    return MakeUnique<T>(KERNEL_STD_DEFAULT_OF(Isr), list,
+                         {KERNEL_STD_FIELD(T, isrid), KERNEL_STD_FIELD(T, isr)}, [&](const T& candidate) {
+                             return ids.count(candidate.isrid()) == 0 ||
+                                    functions.count(candidate.isr()) == 0;
+                         });
 }
 
 template <class T> bool CKernelStdDocument::Swap(int i, int j) {

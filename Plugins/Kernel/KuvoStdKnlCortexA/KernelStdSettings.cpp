@@ -2,6 +2,7 @@
 
 #include "ParseRadioData.h"
 
+#include "Common/HexDigit.h"
 #include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltpApp.h"
 
@@ -333,14 +334,7 @@ uint32_t ParseHexText(const std::string& text) {
         i = 2;
     uint64_t value = 0;
     for (; i < text.size(); ++i) {
-        const char c = text[i];
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
+        const int digit = HexDigit(text[i]);
         if (digit < 0)
             break;
         value = value * 16 + uint64_t(digit);

@@ -1,21 +1,12 @@
 #include "ParseRadioData.h"
 
+#include "Common/HexDigit.h"
 #include "PluginFramework/ZoltDexmlElement.h"
 
 #include <cstdint>
 #include <string>
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Numbers beyond 32 bits stay at the largest value.
 unsigned int ParseData(const std::string& text) {

@@ -79,6 +79,17 @@ TEST_F(InstalledDescription, EveryControlOfEveryPage) {
     for (const auto& page : pages)
         EXPECT_EQ(settings.GetControls(page.first)->Size(), page.second) << page.first;
 
+    // A default the page's own limits would correct is no default.
+    for (int page = 0; page < kControlsCount; ++page) {
+        for (const auto& control : settings.GetControls(KernelStdControls(page))->GetElements()) {
+            const DEXML::CZoltDexmlSpinBox* spin = control.second->ToSpinBox();
+            if (!spin)
+                continue;
+            EXPECT_LE(spin->GetLower(), spin->GetPos()) << page << " " << control.first;
+            EXPECT_LE(spin->GetPos(), spin->GetUpper()) << page << " " << control.first;
+        }
+    }
+
     const std::map<std::string, unsigned> values = {
         {"TA_HLNG", 0x00}, {"TA_ASM", 0x01}, {"TA_TFIFO", 0x00}, {"TA_TPRI", 0x01}, {"TA_MFIFO", 0x00},
         {"TA_MPRI", 0x02}, {"TA_ACT", 0x02}, {"TA_USR", 0x10},   {"TA_FPU", 0x40},  {"TA_WSGL", 0x00},

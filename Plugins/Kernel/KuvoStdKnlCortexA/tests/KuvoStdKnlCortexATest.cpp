@@ -162,6 +162,17 @@ TEST_F(KernelPlugin, ExportCopiesTheStyleSheetBesideIt) {
     EXPECT_EQ(ReadFile(dir + "/out/KuvoStdKnlCortexA.xsl"), "<xsl:stylesheet/>\n");
     EXPECT_EQ(std::filesystem::last_write_time(dir + "/out/KuvoStdKnlCortexA.xsl"),
               std::filesystem::last_write_time(styleSheet));
+
+    // An export named without a folder: the sheet goes beside it, in the
+    // current folder.
+    std::filesystem::create_directories(dir + "/here");
+    WriteFile(dir + "/here/KuvoProject.xml", ReadFile(TestDataFile("host.xml")));
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir + "/here");
+    const bool saved = plugin->SaveProject("KuvoProject.xml");
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(ReadFile(dir + "/here/KuvoStdKnlCortexA.xsl"), "<xsl:stylesheet/>\n");
 }
 
 TEST_F(KernelPlugin, ExportIntoTheStyleSheetsFolderKeepsTheSheet) {

@@ -1,0 +1,72 @@
+// The shipped sample project with the real kernel and CPU plug-ins of the
+// build: what the close check relies on, that saving the same project
+// gives the same bytes, holds for their sections too.
+
+#include "Configurator/CloseCheck.h"
+#include "HostFixture.h"
+
+#if defined(KUVO_TINY_PLUGIN_DIR) && defined(KUVO_REAL_PLUGINS)
+
+#include <cstdlib>
+
+using namespace HostTest;
+
+namespace {
+
+class SampleProject : public ::testing::Test {
+protected:
+    void SetUp() override {
+        work = FreshFolder(TestWorkFolder());
+        // The build's program folder, without the options of its own runs.
+        fs::copy(KUVO_BIN_DIR, work + "/bin", fs::copy_options::recursive);
+        fs::remove(work + "/bin/KuvoConfigurator.settings");
+        app = std::make_unique<CConfiguratorApp>(work + "/bin");
+        ASSERT_TRUE(app->LoadCompilerDefinitions());
+        app->LoadOptions();
+        frame = std::make_unique<CHeadlessFrame>(*CPluginManager::GetInstance());
+        CProjectManager::GetInstance()->SetInteractive(false);
+        app->DiscoverPlugins(frame.get(), 1041);
+        setenv("TMPDIR", FreshFolder(work + "/tmp").c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("TMPDIR");
+        if (app)
+            app->ExitInstance();
+        app.reset();
+        frame.reset();
+    }
+
+    CProjectManager& Projects() { return *CProjectManager::GetInstance(); }
+
+    Platform::CMessageBoxRecorder boxes;
+    std::string work;
+    std::unique_ptr<CConfiguratorApp> app;
+    std::unique_ptr<CHeadlessFrame> frame;
+};
+
+TEST_F(SampleProject, SavedTwiceAndAfterReopeningGivesTheSameBytes) {
+    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc";
+    ASSERT_EQ(Projects().OpenProject(sample), CProjectManager::OpenResult::Opened);
+    for (const char* sub : {"/a", "/b", "/c"})
+        fs::create_directories(work + sub);
+    ASSERT_TRUE(app->SaveProjectAs(work + "/a/KuvoProject.tvc"));
+    ASSERT_TRUE(app->SaveProjectAs(work + "/b/KuvoProject.tvc"));
+    const std::string saved = ReadFile(work + "/a/KuvoProject.tvc");
+    EXPECT_EQ(ReadFile(work + "/b/KuvoProject.tvc"), saved);
+    EXPECT_EQ(ReadFile(work + "/b/KuvoProject.xml"), ReadFile(work + "/a/KuvoProject.xml"));
+    // The shipped sample is a file as the program writes it.
+    EXPECT_EQ(saved, ReadFile(sample));
+
+    ASSERT_EQ(Projects().OpenProject(work + "/a/KuvoProject.tvc"), CProjectManager::OpenResult::Opened);
+    ASSERT_TRUE(app->SaveProjectAs(work + "/c/KuvoProject.tvc"));
+    EXPECT_EQ(ReadFile(work + "/c/KuvoProject.tvc"), saved);
+
+    // Nothing changed: the close check asks nothing and leaves nothing behind.
+    EXPECT_TRUE(RunCloseCheck([](std::string&) { return false; }));
+    EXPECT_TRUE(boxes.requests.empty());
+    EXPECT_TRUE(fs::is_empty(work + "/tmp"));
+}
+
+} // namespace
+
+#endif
