@@ -15,12 +15,6 @@ ZoltpModuleRecord g_record;
 // system must never keep a table of a library that was unloaded.
 class CBuiltInRegistration {
 public:
-    CBuiltInRegistration() {
-        // The window system's registries (modules, pictures) are made first,
-        // so that they outlive this at the process's exit.
-        AfxGetResourceHandle();
-        DeleteObject(nullptr);
-    }
     ~CBuiltInRegistration() {
         if (!handle)
             return;
