@@ -128,6 +128,7 @@ void CPropertyCPUPage::FillTree() {
                   [](const std::string* a, const std::string* b) { return *a < *b; });
         for (const std::string* vendor : vendors) {
             const HTREEITEM vendorItem = m_tree.InsertItem(vendor->c_str(), 0, 0);
+            m_tree.SetItemState(vendorItem, TVIS_BOLD, TVIS_BOLD);
             for (const CChipData& chip : profile->chipCatalogue[*vendor]) {
                 const HTREEITEM chipItem = m_tree.InsertItem(chip.name.c_str(), 1, 1, vendorItem);
                 m_tree.SetItemData(chipItem, reinterpret_cast<uintptr_t>(&chip));

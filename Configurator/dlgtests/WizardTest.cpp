@@ -68,6 +68,10 @@ TEST_F(Wizard, OneProfileShowsTheCpuPageAndItsRules) {
         EXPECT_EQ(
             TreeTexts(page->m_tree),
             (std::vector<std::string>{"Morvane", "Morvane/RZA1H", "Morvane/RZA2L", "Morvane/RZA2M", "Zeta"}));
+        // Vendors are bold, chips are not.
+        const HTREEITEM vendor = page->m_tree.GetRootItem();
+        EXPECT_EQ(page->m_tree.GetItemState(vendor, TVIS_BOLD), TVIS_BOLD);
+        EXPECT_EQ(page->m_tree.GetItemState(page->m_tree.GetChildItem(vendor), TVIS_BOLD), 0u);
         // The first chip is chosen: its description, boards (the first selected) and middleware.
         EXPECT_EQ(page->m_tree.GetItemText(page->m_tree.GetSelectedItem()), "RZA1H");
         EXPECT_EQ(Utf8(page->GetDlgItemText(1021)), "RZ/A1H 評価用");

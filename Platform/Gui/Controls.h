@@ -254,6 +254,8 @@ public:
     BOOL SelectItem(HTREEITEM item);
     BOOL Expand(HTREEITEM item, UINT code);
     UINT GetItemState(HTREEITEM item, UINT mask) const;
+    // Sets the states of mask (TVIS_SELECTED, TVIS_EXPANDED, TVIS_BOLD) to those in state.
+    BOOL SetItemState(HTREEITEM item, UINT state, UINT mask);
     std::string GetItemText(HTREEITEM item) const;
     BOOL SetItemText(HTREEITEM item, const char* text);
     uintptr_t GetItemData(HTREEITEM item) const;

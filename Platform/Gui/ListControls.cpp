@@ -1313,8 +1313,25 @@ UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const {
     if (!item)
         return 0;
     QTreeWidgetItem* node = NodeOf(item);
-    const UINT state = (node->isSelected() ? TVIS_SELECTED : 0) | (node->isExpanded() ? TVIS_EXPANDED : 0);
+    const UINT state = (node->isSelected() ? TVIS_SELECTED : 0) | (node->isExpanded() ? TVIS_EXPANDED : 0) |
+                       (node->font(0).bold() ? TVIS_BOLD : 0);
     return state & mask;
+}
+
+BOOL CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT mask) {
+    if (!item)
+        return FALSE;
+    QTreeWidgetItem* node = NodeOf(item);
+    if (mask & TVIS_BOLD) {
+        QFont font = node->font(0);
+        font.setBold(state & TVIS_BOLD);
+        node->setFont(0, font);
+    }
+    if (mask & TVIS_EXPANDED)
+        Expand(item, (state & TVIS_EXPANDED) ? TVE_EXPAND : TVE_COLLAPSE);
+    if ((mask & TVIS_SELECTED) && (state & TVIS_SELECTED))
+        SelectItem(item);
+    return TRUE;
 }
 
 std::string CTreeCtrl::GetItemText(HTREEITEM item) const {

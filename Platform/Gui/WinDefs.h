@@ -626,6 +626,7 @@ constexpr UINT TVC_UNKNOWN = 0x0;
 constexpr UINT TVC_BYMOUSE = 0x1;
 constexpr UINT TVC_BYKEYBOARD = 0x2;
 constexpr UINT TVIS_SELECTED = 0x2;
+constexpr UINT TVIS_BOLD = 0x10;
 constexpr UINT TVIS_EXPANDED = 0x20;
 
 struct TVITEM {

@@ -361,6 +361,22 @@ TEST_F(Controls, TreeSelectionNotifiesAndMayBeRefused) {
     EXPECT_EQ(changing, 4);
 }
 
+TEST_F(Controls, TreeItemStatesSetAndReadBack) {
+    CTreeCtrl& tree = Tree();
+    const HTREEITEM root = tree.InsertItem("vendor");
+    const HTREEITEM chip = tree.InsertItem("chip", root);
+    EXPECT_EQ(tree.GetItemState(root, TVIS_BOLD | TVIS_EXPANDED), 0u);
+    EXPECT_TRUE(tree.SetItemState(root, TVIS_BOLD | TVIS_EXPANDED, TVIS_BOLD | TVIS_EXPANDED));
+    EXPECT_EQ(tree.GetItemState(root, TVIS_BOLD | TVIS_EXPANDED), TVIS_BOLD | TVIS_EXPANDED);
+    EXPECT_EQ(tree.GetItemState(chip, TVIS_BOLD), 0u) << "a child keeps its own font";
+    // Only the states in the mask change.
+    EXPECT_TRUE(tree.SetItemState(root, 0, TVIS_BOLD));
+    EXPECT_EQ(tree.GetItemState(root, TVIS_BOLD | TVIS_EXPANDED), TVIS_EXPANDED);
+    EXPECT_TRUE(tree.SetItemState(chip, TVIS_SELECTED, TVIS_SELECTED));
+    EXPECT_EQ(tree.GetSelectedItem(), chip);
+    EXPECT_FALSE(tree.SetItemState(nullptr, TVIS_BOLD, TVIS_BOLD));
+}
+
 TEST_F(Controls, TreeDoubleClickExpandsUnlessTheNotificationIsHandled) {
     CTreeCtrl& tree = Tree();
     const HTREEITEM root = tree.InsertItem("root");
