@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Configurator/testsupport/LoadedPlugins.h"
+
 // The window mode on a test program folder with the tiny test plug-ins: the
 // application started as the program starts it (InitInstance), its real
 // frame offscreen, message boxes, file dialogs and the desktop recorded.
@@ -95,22 +97,9 @@ protected:
     CProject* Project() const { return CProjectManager::GetInstance()->GetCurrentProject(); }
     CPluginManager& Plugins() const { return *CPluginManager::GetInstance(); }
 
-    CPluginBase* Loaded(int kind) const {
-        for (CPluginBase* record : Plugins().loadedPlugins) {
-            if ((kind == 1 && record->ToKernelPlugin()) || (kind == 2 && record->ToCpuPlugin()) ||
-                (kind == 4 && record->ToMiddlePlugin()))
-                return record;
-        }
-        return nullptr;
-    }
+    CPluginBase* Loaded(int kind) const { return LoadedPlugin(kind); }
 
-    // Sets an integer parameter of a loaded tiny plug-in, as a page would.
-    bool SetParam(int kind, const char* key, int value) {
-        ZoltpParamRequest request{key, ZOLTP_VALUE_INT, 0, ZOLTP_MODE_SET, &value, nullptr};
-        CPluginBase* record = Loaded(kind);
-        return record &&
-               record->GetTable()->HandleRequest(REQ_GET_PARAM, kind, reinterpret_cast<LPARAM>(&request));
-    }
+    bool SetParam(int kind, const char* key, int value) { return SetLoadedPluginParam(kind, key, value); }
 
     // The calls the tiny plug-ins logged since the last ClearLog, those that
     // start with prefix.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Configurator/testsupport/LoadedPlugins.h"
+
 #ifdef KUVO_TINY_PLUGIN_DIR
 
 #include "Configurator/ConfiguratorApp.h"
@@ -70,22 +72,9 @@ protected:
         return project;
     }
 
-    CPluginBase* Loaded(int kind) {
-        for (CPluginBase* record : Plugins().loadedPlugins) {
-            if ((kind == 1 && record->ToKernelPlugin()) || (kind == 2 && record->ToCpuPlugin()) ||
-                (kind == 4 && record->ToMiddlePlugin()))
-                return record;
-        }
-        return nullptr;
-    }
+    CPluginBase* Loaded(int kind) { return LoadedPlugin(kind); }
 
-    // Sets an integer parameter of a loaded tiny plug-in, as a page would.
-    bool SetParam(int kind, const char* key, int value) {
-        ZoltpParamRequest request{key, ZOLTP_VALUE_INT, 0, ZOLTP_MODE_SET, &value, nullptr};
-        CPluginBase* record = Loaded(kind);
-        return record &&
-               record->GetTable()->HandleRequest(REQ_GET_PARAM, kind, reinterpret_cast<LPARAM>(&request));
-    }
+    bool SetParam(int kind, const char* key, int value) { return SetLoadedPluginParam(kind, key, value); }
 
     int CountLog(const std::string& prefix) const {
         const auto lines = folder.LogLines();

@@ -332,16 +332,20 @@ INT_PTR CDialog::DoModal() {
     return m_result;
 }
 
-void CDialog::EndDialog(int result) {
-    m_result = result;
-    m_ended = true;
-    WndImpl* impl = Impl();
+// Ends a modal run with the result, or hides a modeless window.
+static void EndModalWindow(WndImpl* impl, bool modal, int result) {
     if (!impl)
         return;
-    if (auto* dialog = dynamic_cast<QDialog*>(impl->widget); dialog && m_modal)
+    if (auto* dialog = dynamic_cast<QDialog*>(impl->widget); dialog && modal)
         dialog->done(result);
     else
         impl->Show(false);
+}
+
+void CDialog::EndDialog(int result) {
+    m_result = result;
+    m_ended = true;
+    EndModalWindow(Impl(), m_modal, result);
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -758,13 +762,7 @@ INT_PTR CPropertySheet::DoModal() {
 void CPropertySheet::EndDialog(int result) {
     m_result = result;
     m_ended = true;
-    WndImpl* impl = Impl();
-    if (!impl)
-        return;
-    if (auto* dialog = dynamic_cast<QDialog*>(impl->widget); dialog && m_modal)
-        dialog->done(result);
-    else
-        impl->Show(false);
+    EndModalWindow(Impl(), m_modal, result);
 }
 
 bool CPropertySheet::ActivatePage(int index, bool checkOld) {
