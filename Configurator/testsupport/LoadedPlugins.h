@@ -19,5 +19,6 @@ inline CPluginBase* LoadedPlugin(int kind) {
 inline bool SetLoadedPluginParam(int kind, const char* key, int value) {
     ZoltpParamRequest request{key, ZOLTP_VALUE_INT, 0, ZOLTP_MODE_SET, &value, nullptr};
     CPluginBase* record = LoadedPlugin(kind);
-    return record && record->GetTable()->HandleRequest(REQ_GET_PARAM, kind, reinterpret_cast<LPARAM>(&request));
+    return record &&
+           record->GetTable()->HandleRequest(REQ_GET_PARAM, kind, reinterpret_cast<LPARAM>(&request));
 }
