@@ -37,6 +37,24 @@ public:
             m_ok = false;
     }
     bool ok() const { return m_ok; }
+
+    // The child starts in the folder (none: the caller's), with only the
+    // console handed down (as with uninherited handles) and no blocked or
+    // ignored signals, whatever the host did to its own.
+    void prepare(const std::string& folder, short extraFlags) {
+        if (!folder.empty())
+            check(posix_spawn_file_actions_addchdir_np(&m_actions, folder.c_str()));
+        check(posix_spawn_file_actions_addclosefrom_np(&m_actions, STDERR_FILENO + 1));
+        sigset_t none;
+        sigemptyset(&none);
+        sigset_t all;
+        sigfillset(&all);
+        sigdelset(&all, SIGKILL);
+        sigdelset(&all, SIGSTOP);
+        check(posix_spawnattr_setsigmask(&m_attr, &none));
+        check(posix_spawnattr_setsigdefault(&m_attr, &all));
+        check(posix_spawnattr_setflags(&m_attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | extraFlags));
+    }
     posix_spawn_file_actions_t* actions() { return &m_actions; }
     posix_spawnattr_t* attr() { return &m_attr; }
 
@@ -57,8 +75,7 @@ int RunShellCommand(const std::string& cp932Folder, const std::string& cp932Comm
     SpawnSetup setup;
     if (!setup.ok())
         return -1;
-    if (!folder.empty())
-        setup.check(posix_spawn_file_actions_addchdir_np(setup.actions(), folder.c_str()));
+    setup.prepare(folder, 0);
     if (creationFlags & CREATE_NO_WINDOW) {
         setup.check(
             posix_spawn_file_actions_addopen(setup.actions(), STDIN_FILENO, "/dev/null", O_RDONLY, 0));
@@ -66,20 +83,6 @@ int RunShellCommand(const std::string& cp932Folder, const std::string& cp932Comm
             posix_spawn_file_actions_addopen(setup.actions(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0));
         setup.check(posix_spawn_file_actions_adddup2(setup.actions(), STDOUT_FILENO, STDERR_FILENO));
     }
-    // Only the console is handed down, as with uninherited handles.
-    setup.check(posix_spawn_file_actions_addclosefrom_np(setup.actions(), STDERR_FILENO + 1));
-
-    // The command starts with no blocked and no ignored signals, whatever
-    // the host did to its own.
-    sigset_t none;
-    sigemptyset(&none);
-    sigset_t all;
-    sigfillset(&all);
-    sigdelset(&all, SIGKILL);
-    sigdelset(&all, SIGSTOP);
-    setup.check(posix_spawnattr_setsigmask(setup.attr(), &none));
-    setup.check(posix_spawnattr_setsigdefault(setup.attr(), &all));
-    setup.check(posix_spawnattr_setflags(setup.attr(), POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF));
     if (!setup.ok())
         return -1;
 
@@ -117,21 +120,9 @@ bool StartProcess(const std::string& cp932Folder, const std::string& cp932Progra
     SpawnSetup setup;
     if (!setup.ok())
         return false;
-    if (!folder.empty())
-        setup.check(posix_spawn_file_actions_addchdir_np(setup.actions(), folder.c_str()));
-    setup.check(posix_spawn_file_actions_addclosefrom_np(setup.actions(), STDERR_FILENO + 1));
-    sigset_t none;
-    sigemptyset(&none);
-    sigset_t all;
-    sigfillset(&all);
-    sigdelset(&all, SIGKILL);
-    sigdelset(&all, SIGSTOP);
-    setup.check(posix_spawnattr_setsigmask(setup.attr(), &none));
-    setup.check(posix_spawnattr_setsigdefault(setup.attr(), &all));
     // Its own process group: a terminal's Ctrl+C for the host leaves it alone.
     setup.check(posix_spawnattr_setpgroup(setup.attr(), 0));
-    setup.check(posix_spawnattr_setflags(setup.attr(), POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF |
-                                                           POSIX_SPAWN_SETPGROUP));
+    setup.prepare(folder, POSIX_SPAWN_SETPGROUP);
     if (!setup.ok())
         return false;
 
