@@ -620,6 +620,7 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate) {
 void CWnd::DoDataExchange(CDataExchange*) {}
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const std::weak_ptr<char> life = m_life;
     const MSG saved = m_current;
     m_current = MSG{m_hWnd, message, wParam, lParam};
     LRESULT result = 0;
@@ -684,7 +685,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         }
     }
-    m_current = saved;
+    if (!life.expired())
+        m_current = saved;
     return result;
 }
 

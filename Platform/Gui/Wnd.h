@@ -9,6 +9,7 @@
 #include "Platform/Window.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -318,7 +319,9 @@ private:
     std::vector<ReflectEntry> m_reflects;
     std::vector<std::pair<UINT, std::function<LRESULT(WPARAM, LPARAM)>>> m_messages;
     MSG m_current{};
-    bool m_inWindowProc = false;
+    // Expires with the object: a handler may delete its own window object
+    // (PostNcDestroy), and WindowProc must not touch it afterwards.
+    std::shared_ptr<char> m_life = std::make_shared<char>();
 };
 
 PLATFORM_API void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
