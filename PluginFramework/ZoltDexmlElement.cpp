@@ -165,18 +165,10 @@ void CZoltDexmlTextBox::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
     m_text = AttrText(node, "text", "");
 }
 
-void CZoltDexmlRadioButton::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+// The attribute `data` becomes the element's value.
+void CZoltDexmlCheckControl::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
     CZoltDexmlElement::Read(node, owner);
-    m_name = AttrText(node, "name", "Radio1");
-    m_enable = AttrBool(node, "enable", true);
-    m_text = AttrText(node, "text", "");
-    m_checked = AttrBool(node, "checked", false);
-    m_value = AttrText(node, "data", "0");
-}
-
-void CZoltDexmlCheckBox::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
-    CZoltDexmlElement::Read(node, owner);
-    m_name = AttrText(node, "name", "CheckBox1");
+    m_name = AttrText(node, "name", m_defaultName);
     m_enable = AttrBool(node, "enable", true);
     m_text = AttrText(node, "text", "");
     m_checked = AttrBool(node, "checked", false);

@@ -167,10 +167,10 @@ private:
     std::string m_text;
 };
 
-class CZoltDexmlRadioButton : public CZoltDexmlElement {
+// A radio button or a check box: a name, a caption, an initial check and
+// the data it stands for (the element's value, from the attribute `data`).
+class CZoltDexmlCheckControl : public CZoltDexmlElement {
 public:
-    CZoltDexmlRadioButton* ToRadioButton() override { return this; }
-    // The attribute `data` becomes the element's value.
     void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
     const std::string& GetName() const override { return m_name; }
     bool IsEnabled() const { return m_enable; }
@@ -178,28 +178,28 @@ public:
     bool IsChecked() const { return m_checked; }
     const std::string& GetData() const { return m_value; }
 
+protected:
+    explicit CZoltDexmlCheckControl(const char* defaultName)
+        : m_defaultName(defaultName), m_name(defaultName) {}
+
 private:
-    std::string m_name = "Radio1";
+    const char* m_defaultName;
+    std::string m_name;
     bool m_enable = true;
     std::string m_text;
     bool m_checked = false;
 };
 
-class CZoltDexmlCheckBox : public CZoltDexmlElement {
+class CZoltDexmlRadioButton : public CZoltDexmlCheckControl {
 public:
-    CZoltDexmlCheckBox* ToCheckBox() override { return this; }
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
-    const std::string& GetName() const override { return m_name; }
-    bool IsEnabled() const { return m_enable; }
-    const std::string& GetText() const { return m_text; }
-    bool IsChecked() const { return m_checked; }
-    const std::string& GetData() const { return m_value; }
+    CZoltDexmlRadioButton() : CZoltDexmlCheckControl("Radio1") {}
+    CZoltDexmlRadioButton* ToRadioButton() override { return this; }
+};
 
-private:
-    std::string m_name = "CheckBox1";
-    bool m_enable = true;
-    std::string m_text;
-    bool m_checked = false;
+class CZoltDexmlCheckBox : public CZoltDexmlCheckControl {
+public:
+    CZoltDexmlCheckBox() : CZoltDexmlCheckControl("CheckBox1") {}
+    CZoltDexmlCheckBox* ToCheckBox() override { return this; }
 };
 
 class CZoltDexmlComboBox : public CZoltDexmlElement {
