@@ -1,6 +1,6 @@
 #include "Common/NativePath.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 
 std::string ToNativePath(const std::string& cp932Path) {
     return babel::sjis_cp932_to_utf8(cp932Path);

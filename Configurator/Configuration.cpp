@@ -1,6 +1,6 @@
 #include "Configurator/Configuration.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Common/TalXmlReader.h"
 #include "Configurator/SafeFile.h"
 #include "Platform/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "Configurator/ConfiguratorApp.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Common/Gui/TalSplashScreen.h"
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"

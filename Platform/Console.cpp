@@ -1,6 +1,6 @@
 #include "Platform/Console.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 
 #include <cstdio>
 

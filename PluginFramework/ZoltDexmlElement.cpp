@@ -1,6 +1,6 @@
 #include "PluginFramework/ZoltDexmlElement.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Common/TalXmlReader.h"
 #include "PluginFramework/PtreeValue.h"
 

@@ -1,6 +1,6 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Platform/Gui/Images.h"
 #include "Platform/Gui/Resources.h"
 

@@ -1,7 +1,7 @@
 // Runs the built program headless (-f, -o) in a program folder laid out by
 // the test, and compares its exit status, console lines and files.
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Configurator/tests/HostTestFolder.h"
 #include "Platform/Process.h"
 

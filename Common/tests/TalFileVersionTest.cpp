@@ -1,6 +1,6 @@
 #include "Common/TalFileVersion.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Platform/VersionBlock.h"
 
 #include <gtest/gtest.h>

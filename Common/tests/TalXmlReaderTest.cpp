@@ -1,6 +1,6 @@
 #include "Common/TalXmlReader.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Common/NativePath.h"
 #include "Common/TinyXmlFile.h"
 #include "Platform/MessageBox.h"

@@ -9,7 +9,7 @@
 
 #ifdef KUVO_TINY_PLUGIN_DIR
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Platform/Gui/Controls.h"
 #include "Platform/Gui/Dialog.h"
 #include "Platform/Gui/Services.h"

@@ -6,7 +6,7 @@
 // application started as the program starts it (InitInstance), its real
 // frame offscreen, message boxes, file dialogs and the desktop recorded.
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/ConfiguratorApp.h"
 #include "Configurator/FrameResources.h"

@@ -1,5 +1,5 @@
 #include "Configurator/CloseCheck.h"
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "HostFixture.h"
 
 #ifdef KUVO_TINY_PLUGIN_DIR

@@ -1,5 +1,5 @@
 #include "Configurator/Compiler.h"
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Configurator/ConfiguratorApp.h"
 #include "HostTestFolder.h"
 #include "Platform/MessageBox.h"

@@ -1,4 +1,4 @@
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Configurator/BatchCommand.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/GenerationDriver.h"

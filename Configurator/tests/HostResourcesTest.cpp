@@ -1,7 +1,7 @@
 // The host module's resource table and its English language library.
 
 #include "Configurator/HostResources.h"
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Configurator/DialogResources.h"
 #include "Configurator/FrameResources.h"
 #include "Configurator/HostStrings.h"

@@ -1,4 +1,4 @@
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/HostStrings.h"
 #include "HostFixture.h"

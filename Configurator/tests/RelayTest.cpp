@@ -1,4 +1,4 @@
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "HostFixture.h"
 
 #ifdef KUVO_TINY_PLUGIN_DIR

@@ -2,7 +2,7 @@
 // tiny plug-ins never give (a refused item, an item without a name, an old
 // API level, a device plug-in).
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "HostFixture.h"
 
 #ifdef KUVO_TINY_PLUGIN_DIR

@@ -6,7 +6,7 @@
 #include "Platform/Gui/MenuImpl.h"
 #include "Platform/Gui/WndImpl.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "Platform/Gui/Resources.h"
 #include "Platform/Gui/WndImpl.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 
 #include <QAction>
 #include <QActionGroup>

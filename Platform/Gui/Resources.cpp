@@ -2,7 +2,7 @@
 
 #include "Platform/Gui/ImageImpl.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 
 #include <QImage>
 

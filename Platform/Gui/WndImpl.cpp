@@ -3,7 +3,7 @@
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/ImageImpl.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

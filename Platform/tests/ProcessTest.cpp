@@ -1,6 +1,6 @@
 #include "Platform/Process.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/ControlImpls.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

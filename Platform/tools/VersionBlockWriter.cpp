@@ -9,7 +9,7 @@
 // semicolons and line breaks of the texts out of the way of CMake.
 // Values are stored in code page 932, as every text is held in memory.
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Common/HexDigit.h"
 #include "Platform/VersionBlock.h"
 

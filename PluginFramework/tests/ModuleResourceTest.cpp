@@ -5,7 +5,7 @@
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Platform/Gui/Images.h"
 #include "Platform/Gui/Resources.h"
 

@@ -2,7 +2,7 @@
 #include "PluginFramework/ZoltpDocument.h"
 #include "PluginFramework/ZoltpLuaBinder.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Common/NativePath.h"
 
 #include "ScriptTestSupport.h"

@@ -4,7 +4,7 @@
 // byte. With KUVO_UPDATE_EXPECTED set, the expected files are rewritten from
 // what the run gave instead (tests/update-expected.sh).
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Platform/Process.h"
 
 #include <gtest/gtest.h>

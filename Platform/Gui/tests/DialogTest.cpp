@@ -6,7 +6,7 @@
 
 #include "Recorder.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "PluginFramework/ZoltpPluginExports.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Window.h"
 

@@ -4,7 +4,7 @@
 #include "KernelStdResourceTable.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Platform/Gui/Images.h"
 #include "Platform/Window.h"
 #include "PluginFramework/ZoltKernelObjects.h"

@@ -1,7 +1,7 @@
 #include "KernelStdDocument.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 
 #include <gtest/gtest.h>
 

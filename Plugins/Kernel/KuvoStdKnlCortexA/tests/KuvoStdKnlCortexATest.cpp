@@ -1,7 +1,7 @@
 #include "KernelStdMemSize.h"
 #include "KernelTestHost.h"
 
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 #include "Platform/MessageBox.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

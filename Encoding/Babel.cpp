@@ -1,6 +1,6 @@
-#include "Common/Babel.h"
+#include "Encoding/Babel.h"
 
-#include "Common/Cp932Tables.h"
+#include "Encoding/Cp932Tables.h"
 
 #include <cstddef>
 #include <cstdint>
