@@ -1,15 +1,13 @@
 #include "Configurator/ProjectManager.h"
 
+#include "Common/TalXmlFile.h"
 #include "Common/TalXmlReader.h"
-#include "Common/TinyXmlFile.h"
 #include "Configurator/ConfiguratorApp.h"
 #include "Configurator/HostStrings.h"
 #include "Configurator/IMainFrame.h"
 #include "Configurator/OSProfileManager.h"
 #include "Configurator/PluginManager.h"
 #include "Platform/MessageBox.h"
-
-#include <tinyxml.h>
 
 #include <cstdlib>
 #include <mutex>
@@ -51,17 +49,7 @@ CProjectManager::~CProjectManager() {
 }
 
 int CProjectManager::ReadFileVersion(const std::string& projectFile) const {
-    TiXmlDocument document;
-    if (!LoadTinyXmlFile(document, projectFile))
-        return -1;
-    const TiXmlElement* root = document.FirstChildElement();
-    if (!root)
-        return -1;
-    if (const char* version = root->Attribute("version"))
-        return std::atoi(std::string(version).substr(0, 3).c_str());
-    if (const char* fileversion = root->Attribute("fileversion"))
-        return std::atoi(fileversion);
-    return -1;
+    return ReadXmlFileVersion(projectFile);
 }
 
 void CProjectManager::CloseProject() {
@@ -83,7 +71,10 @@ void CProjectManager::CloseProject() {
 
 CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& projectFile) {
     const int version = ReadFileVersion(projectFile);
-    if (version < 0) {
+    // The version is read from the root's start tag alone: a file malformed
+    // further on must not close the open project either.
+    std::string errorText;
+    if (version < 0 || (m_project && !CTalXmlReader(projectFile).Check(errorText, true))) {
         ShowHostMessage(IDS_PROJECT_BROKEN, MB_OK);
         return OpenResult::NotOpened;
     }
@@ -152,7 +143,8 @@ bool CProjectManager::OnFileNew() {
 bool CProjectManager::ReadProjectHeader(const std::string& projectFile, ProjectSetup& setup) {
     CTalXmlReader reader(projectFile);
     std::string errorText;
-    if (!reader.Read(errorText, true))
+    // The header is the root's attributes and the plug-in list; the plug-ins read their own sections.
+    if (!reader.ReadSections({"Plugins"}, errorText, true))
         return false;
     const auto root = reader.m_tree.get_child_optional("KuvoProject");
     if (!root)
