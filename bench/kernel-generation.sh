@@ -13,21 +13,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${1:-5}
-shift || true
-sizes=("$@")
-[ ${#sizes[@]} -gt 0 ] || sizes=(1000 10000 100000)
-
-if [ ! -x build/bin/Configurator ] || [ ! -x build/bench/ReferenceBench ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build --parallel "$(nproc)" --target Configurator KuvoStdKnlCortexA KuvoStdCpuRZA2 \
-    Configurator_data KuvoStdKnlCortexA_data KuvoStdCpuRZA2_data ReferenceBench >/dev/null
-fi
+source bench/common.sh
+bench_build Configurator KuvoStdKnlCortexA KuvoStdCpuRZA2 Configurator_data KuvoStdKnlCortexA_data \
+  KuvoStdCpuRZA2_data ReferenceBench
 program=build/bin/Configurator
 reference=build/bench/ReferenceBench
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 median() {
   sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'

@@ -6,18 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${1:-5}
-shift || true
-sizes=("$@")
-[ ${#sizes[@]} -gt 0 ] || sizes=(1000 10000 100000)
+source bench/common.sh
+bench_build ReaderBench
 
-if [ ! -x build/bench/ReaderBench ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build --parallel "$(nproc)" --target ReaderBench >/dev/null
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 for size in "${sizes[@]}"; do
   bench/make-project.sh "$size" > "$work/project.tvc"
   echo "== $size objects ($(stat -c %s "$work/project.tvc") bytes), median of $runs runs"
