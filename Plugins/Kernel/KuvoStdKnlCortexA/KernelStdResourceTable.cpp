@@ -1,4 +1,5 @@
 #include "KernelStdResourceTable.h"
+#include "UI/KernelStdSysTemplates.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
 
@@ -70,6 +71,8 @@ const Platform::ResourceTable kTable = [] {
         {IDS_CHECK_ISRID_COUNT, "割込みサービスルーチンID数が上限値[%ld]を超えています。"},
         {IDS_CHECK_DEVID_COUNT, "デバイスドライバID数が上限値[%ld]を超えています。"},
     };
+    // The system view: its dialog, pages, profile menu and tool tips.
+    KernelStdAddSysResources(table);
     table.images = Platform::KuvoEmbeddedBitmaps();
     table.icons = Platform::KuvoEmbeddedIcons();
     return table;

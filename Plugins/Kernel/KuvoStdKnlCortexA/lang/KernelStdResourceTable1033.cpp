@@ -1,6 +1,7 @@
 // The kernel plug-in's English language library: KuvoStdKnlCortexA.1033.so.
 
 #include "Plugins/Kernel/KuvoStdKnlCortexA/KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysTemplates.h"
 
 #include "Platform/Gui/Resources.h"
 
@@ -70,6 +71,8 @@ const Platform::ResourceTable kEnglish = [] {
         {IDS_CHECK_ISRID_COUNT, "There are more interrupt service routine IDs than the limit [%ld]."},
         {IDS_CHECK_DEVID_COUNT, "There are more device driver IDs than the limit [%ld]."},
     };
+    // The system view: its dialog, pages, profile menu and tool tips.
+    KernelStdAddSysResources(table);
     return table;
 }();
 
