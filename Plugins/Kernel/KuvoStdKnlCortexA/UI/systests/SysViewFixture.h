@@ -52,6 +52,45 @@ const std::string kSampleProject = KUVO_SOURCE_DIR "/samples/RZA2M/KuvoProject.t
 
 enum SysTab { kGeneralTab, kIdMaxTab, kOverrunTab, kMiscTab };
 
+inline HWND Item(HWND page, int id) {
+    return GetDlgItem(page, id);
+}
+
+inline std::string Text(HWND page, int id) {
+    CWnd* control = CWnd::FromHandle(GetDlgItem(page, id));
+    return control ? Utf8(control->GetWindowText()) : "<no control>";
+}
+
+inline bool Checked(HWND page, int id) {
+    return SendDlgItemMessage(page, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+inline bool Enabled(HWND page, int id) {
+    return IsWindowEnabled(GetDlgItem(page, id));
+}
+
+// Empties an edit as the user does (all selected, then Backspace) and
+// types a text (UTF-8); the focus stays there. An editable combo box is
+// emptied whole first.
+inline void Enter(HWND page, int id, const std::string& text) {
+    HWND edit = GetDlgItem(page, id);
+    T::Focus(edit);
+    if (dynamic_cast<CComboBox*>(CWnd::FromHandle(edit))) {
+        SetWindowText(edit, "");
+    } else {
+        SendMessage(edit, EM_SETSEL, 0, -1);
+        T::PressKey(edit, VK_BACK);
+    }
+    if (!text.empty())
+        T::TypeUtf8(edit, text);
+}
+
+// The text put in whole, as a paste or code sets it.
+inline void Put(HWND page, int id, const std::string& text) {
+    T::Focus(GetDlgItem(page, id));
+    SetWindowText(GetDlgItem(page, id), Cp932(text).c_str());
+}
+
 class SysViewTest : public T::CGuiTest {
 protected:
     void SetUp() override {
@@ -155,41 +194,6 @@ protected:
 
     CKernelStdConfigs& Configs() { return *document->GetConfigs(); }
     Kernel::Standard::CZoltKernelStdGeneral& General() { return Configs().general; }
-
-    static HWND Item(HWND page, int id) { return GetDlgItem(page, id); }
-
-    static std::string Text(HWND page, int id) {
-        CWnd* control = CWnd::FromHandle(GetDlgItem(page, id));
-        return control ? Utf8(control->GetWindowText()) : "<no control>";
-    }
-
-    static bool Checked(HWND page, int id) {
-        return SendDlgItemMessage(page, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    }
-
-    static bool Enabled(HWND page, int id) { return IsWindowEnabled(GetDlgItem(page, id)); }
-
-    // Empties an edit as the user does (all selected, then Backspace) and
-    // types a text (UTF-8); the focus stays there. An editable combo box is
-    // emptied whole first.
-    static void Enter(HWND page, int id, const std::string& text) {
-        HWND edit = GetDlgItem(page, id);
-        T::Focus(edit);
-        if (dynamic_cast<CComboBox*>(CWnd::FromHandle(edit))) {
-            SetWindowText(edit, "");
-        } else {
-            SendMessage(edit, EM_SETSEL, 0, -1);
-            T::PressKey(edit, VK_BACK);
-        }
-        if (!text.empty())
-            T::TypeUtf8(edit, text);
-    }
-
-    // The text put in whole, as a paste or code sets it.
-    static void Put(HWND page, int id, const std::string& text) {
-        T::Focus(GetDlgItem(page, id));
-        SetWindowText(GetDlgItem(page, id), Cp932(text).c_str());
-    }
 
     // Saves the project as the host does: the page commit, then the file.
     bool SaveProject() {
