@@ -79,6 +79,15 @@ TEST_F(TaskEdit, LoadsSavesAndCorrects) {
                 EXPECT_EQ(t.tskatr2(), 0x52u);
                 EXPECT_EQ(t.tskatr1(), 1u);
             }),
+        Case("the arrows step by the description's increment, and write no separators")
+            .Given([](CZoltTask& t) { t.set_stksz(992); })
+            .Act([](HWND d) {
+                T::ClickSpinArrow(GetDlgItem(d, IDC_STKSZ_SPIN), true);
+                EXPECT_EQ(ControlText(d, IDC_STKSZ), "1000");
+                T::ClickSpinArrow(GetDlgItem(d, IDC_STKSZ_SPIN), true);
+            })
+            .Then({{IDC_STKSZ, "1008"}})
+            .Expect([](const CZoltTask& t) { EXPECT_EQ(t.stksz(), 1008u); }),
         Case("texts are trimmed; blanks inside the extended information stay")
             .Act([](HWND d) {
                 Enter(d, IDC_EXINF, "  a b  ");
