@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace GUI;
 using namespace KernelStdRows;
@@ -33,8 +34,10 @@ void WarnNumberTaken(CWnd& dialog, UINT textId, uint32_t number) {
                MB_OK | MB_ICONWARNING);
 }
 
-const CKernelStdConfigs* Configs(CKernelStdDocument* document) {
-    return document ? document->GetConfigs() : nullptr;
+// Whether an object of the list has the number in the field.
+template <class Object, class Field>
+bool Holds(const std::vector<Object>& list, uint32_t number, Field field) {
+    return std::any_of(list.begin(), list.end(), [&](const Object& o) { return (o.*field)() == number; });
 }
 
 } // namespace
@@ -84,10 +87,8 @@ CKernelStdInhEdit::CKernelStdInhEdit(CKernelStdDocument* document, bool isNew, C
 void CKernelStdInhEdit::OnOK() {
     SaveData();
     const uint32_t number = m_object.inhno();
-    const CKernelStdConfigs* configs = Configs(GetDocument());
-    if (configs &&
-        std::any_of(configs->isrs.begin(), configs->isrs.end(),
-                    [number](const Kernel::Standard::CZoltIsr& isr) { return isr.intno() == number; })) {
+    const CKernelStdConfigs* configs = GetDocument() ? GetDocument()->GetConfigs() : nullptr;
+    if (configs && Holds(configs->isrs, number, &Kernel::Standard::CZoltIsr::intno)) {
         WarnNumberTaken(*this, IDS_INTNO_USED_BY_ISR, number);
         return;
     }
@@ -118,11 +119,8 @@ CKernelStdIsrEdit::CKernelStdIsrEdit(CKernelStdDocument* document, bool isNew, C
 void CKernelStdIsrEdit::OnOK() {
     SaveData();
     const uint32_t number = m_object.intno();
-    const CKernelStdConfigs* configs = Configs(GetDocument());
-    if (configs && std::any_of(configs->intHandlers.begin(), configs->intHandlers.end(),
-                               [number](const Kernel::Standard::CZoltIntHandler& inh) {
-                                   return inh.inhno() == number;
-                               })) {
+    const CKernelStdConfigs* configs = GetDocument() ? GetDocument()->GetConfigs() : nullptr;
+    if (configs && Holds(configs->intHandlers, number, &Kernel::Standard::CZoltIntHandler::inhno)) {
         WarnNumberTaken(*this, IDS_INTNO_USED_BY_INH, number);
         return;
     }
