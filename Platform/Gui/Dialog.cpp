@@ -276,11 +276,7 @@ CDialog::CDialog(const Platform::DialogTemplate* dialogTemplate, CWnd* parent)
       m_pParentWnd(parent) {}
 
 CDialog::~CDialog() {
-    if (m_hWnd) {
-        if (WndImpl* impl = Impl())
-            if (impl->Object() == this)
-                impl->Destroy();
-    }
+    DestroyOwnWindow();
 }
 
 BOOL CDialog::CreateFromTemplate(const Platform::DialogTemplate* t, CWnd* parent, bool modal) {
@@ -567,10 +563,7 @@ CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent, UINT selectPage)
 }
 
 CPropertySheet::~CPropertySheet() {
-    if (m_hWnd)
-        if (WndImpl* impl = Impl())
-            if (impl->Object() == this)
-                impl->Destroy();
+    DestroyOwnWindow();
 }
 
 void CPropertySheet::AddPage(CPropertyPage* page) {
