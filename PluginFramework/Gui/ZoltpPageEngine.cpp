@@ -220,6 +220,11 @@ void CZoltpPageEngine::Setup() {
         CWnd* control = Control(row.id);
         if (!control)
             continue;
+        // A spin writing "1,000" into its edit would have it read back and
+        // saved as 1: a bound number is plain digits whatever the template.
+        if (row.control == ZoltpControl::Number)
+            if (CWnd* spin = Control(row.spinId))
+                spin->ModifyStyle(0, UDS_NOTHOUSANDS);
         if (row.chars) {
             auto* masked = dynamic_cast<CTalMaskedEdit*>(control);
             if (!masked) {
