@@ -275,6 +275,10 @@ LRESULT ButtonImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         SetCheck(int(wParam));
         return 0;
     case BM_CLICK:
+        // As the mouse does: the button takes the focus before it reports its
+        // click, so the field being left is corrected first.
+        if (button->isEnabled() && button->isVisible() && (button->focusPolicy() & Qt::ClickFocus))
+            button->setFocus(Qt::MouseFocusReason);
         button->click();
         return 0;
     case BM_SETSTYLE:

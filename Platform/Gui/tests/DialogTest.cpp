@@ -592,15 +592,28 @@ TEST_F(Dialogs, ClickingOkCorrectsTheFieldBeingLeftBeforeOkRuns) {
             CRecordingDialog::OnOK();
         }
         std::string saved;
-    } dialog(&kEditDialog);
-    Platform::CModalDialogDriver driver;
-    driver.handlers.push_back([](HWND d) {
-        SetWindowText(GetDlgItem(d, IDC_PRIORITY), "");
-        Platform::Test::Type(GetDlgItem(d, IDC_PRIORITY), "999");
-        Platform::Test::Click(GetDlgItem(d, IDOK));
-    });
-    EXPECT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(dialog.saved, "255");
+    };
+    // However OK is pressed, it takes the focus first; so does any button.
+    struct Case {
+        const char* name;
+        std::function<void(HWND button)> press;
+    };
+    const Case cases[] = {
+        {"mouse", [](HWND b) { Platform::Test::Click(b); }},
+        {"BM_CLICK", [](HWND b) { static_cast<CButton*>(CWnd::FromHandle(b))->Click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNumberDialog dialog(&kEditDialog);
+        Platform::CModalDialogDriver driver;
+        driver.handlers.push_back([&](HWND d) {
+            SetWindowText(GetDlgItem(d, IDC_PRIORITY), "");
+            Platform::Test::Type(GetDlgItem(d, IDC_PRIORITY), "999");
+            c.press(GetDlgItem(d, IDOK));
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.saved, "255");
+    }
 }
 
 TEST_F(Dialogs, PreSubclassWindowRunsOnceTheObjectHasItsWindow) {
