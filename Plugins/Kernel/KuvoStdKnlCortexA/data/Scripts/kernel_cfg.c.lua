@@ -1,9 +1,11 @@
 -- Writes kernel_cfg.c: the prototypes of the configured tasks and handlers,
 -- the creation packets of every kind indexed by ID, the interrupt handler
 -- and ISR tables, the overrun handler, the idle function and the three
--- memory areas. Task stacks lie in the stack area in list order; buffers of
--- queues and pools are left to the kernel (NULL), which takes them from the
--- memory-pool area.
+-- memory areas. Task stacks lie in the stack area in list order, each on an
+-- 8-byte boundary; buffers of queues and pools are left to the kernel
+-- (NULL), which takes them from the memory-pool area. What the areas leave
+-- out (the queue headers of mailboxes with message priority, the blocks of
+-- pools sized by an expression) gets static storage of its own.
 
 local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
 local gen = dofile(here .. "KernelGen.lua")
@@ -12,10 +14,11 @@ local cfg = ZoltGetKernelStdCfg()
 local u, attr, exinf = gen.u, gen.attr, gen.exinf
 local w = gen.writer()
 local protos = gen.prototypes()
+local store = gen.writer()
 local body = gen.writer()
 local b = body.line
 
--- One packet table: rows(obj) gives the initialiser of one object.
+-- One packet table: row(obj, position) gives the initialiser of one object.
 local function table_of(key, getter, idmethod, ctype, name, row)
   local n = gen.count(key)
   if n == 0 then
@@ -23,20 +26,34 @@ local function table_of(key, getter, idmethod, ctype, name, row)
   end
   b("")
   b("const %s %s[TNUM_%sID] = {", ctype, name, key)
-  gen.each(key, getter, function(obj)
-    b("    [%s - 1] = %s,", obj[idmethod](obj), row(obj))
+  gen.each(key, getter, function(obj, i)
+    b("    [%s - 1] = %s,", obj[idmethod](obj), row(obj, i))
   end)
   b("};")
 end
 
--- Tasks: their stacks are consecutive in the stack area.
+-- Storage of its own for one object, named after its kind and position.
+local stored = false
+local function storage(stem, i, bytes)
+  if not stored then
+    stored = true
+    store.line("")
+    store.line("/* Memory the areas leave out, each object's own: queue headers of")
+    store.line(" * mailboxes with message priority, blocks of pools sized by an expression. */")
+  end
+  local name = string.format("_kernel_%s_%d", stem, i + 1)
+  store.line("static KUVO_MEM_T %s[KUVO_MEM_COUNT(%s)];", name, bytes)
+  return name
+end
+
+-- Tasks: their stacks follow one another in the stack area.
 local offset = 0
 table_of("TSK", "ZoltGetKernelStdTask", "tskid", "T_CTSK", "_kernel_ctsk_table", function(t)
-  protos.add(t:task(), string.format("extern void %s(VP_INT exinf);", t:task()))
+  protos.add(t:task(), "extern void %s(VP_INT exinf);")
   local stk = "NULL"
   if not t:usesysmem() then
     stk = string.format("KUVO_STK(%.0f)", offset)
-    offset = offset + t:stksz()
+    offset = offset + gen.stack_span(t)
   end
   return string.format("{ %s, %s, %s, %d, %s, %s }",
     attr.task(bit.bor(t:tskatr1(), t:tskatr2())), exinf(t:exinf()), t:task(), t:itskpri(), u(t:stksz()), stk)
@@ -54,8 +71,13 @@ table_of("DTQ", "ZoltGetKernelStdDataQueue", "dtqid", "T_CDTQ", "_kernel_cdtq_ta
   return string.format("{ %s, %s, NULL }", attr.order(d:dtqatr()), u(d:dtqcnt()))
 end)
 
-table_of("MBX", "ZoltGetKernelStdMailbox", "mbxid", "T_CMBX", "_kernel_cmbx_table", function(m)
-  return string.format("{ %s, %d, NULL }", attr.mailbox(m:mbxatr()), m:mbxmpri())
+-- A mailbox with message priority (TA_MPRI) brings its queue headers along.
+table_of("MBX", "ZoltGetKernelStdMailbox", "mbxid", "T_CMBX", "_kernel_cmbx_table", function(m, i)
+  local mprihd = "NULL"
+  if bit.band(m:mbxatr(), 0x02) ~= 0 and m:mbxmpri() > 0 then
+    mprihd = storage("mprihd", i, string.format("TSZ_MPRIHD(%d)", m:mbxmpri()))
+  end
+  return string.format("{ %s, %d, %s }", attr.mailbox(m:mbxatr()), m:mbxmpri(), mprihd)
 end)
 
 table_of("MTX", "ZoltGetKernelStdMutex", "mtxid", "T_CMTX", "_kernel_cmtx_table", function(m)
@@ -70,10 +92,18 @@ table_of("POR", "ZoltGetKernelStdRendezvous", "porid", "T_CPOR", "_kernel_cpor_t
   return string.format("{ %s, %s, %s }", attr.order(p:poratr()), u(p:maxcmsz()), u(p:maxrmsz()))
 end)
 
-table_of("MPF", "ZoltGetKernelStdFixedMemPool", "mpfid", "T_CMPF", "_kernel_cmpf_table", function(m)
-  -- A block size given by an expression is the expression itself.
-  local blksz = m:direct() and u(m:blksz()) or "(UINT)(" .. m:expression() .. ")"
-  return string.format("{ %s, %s, %s, NULL }", attr.order(m:mpfatr()), u(m:blkcnt()), blksz)
+-- A block size given by an expression is the expression itself; the memory
+-- area does not count such a pool, so it brings its blocks along.
+table_of("MPF", "ZoltGetKernelStdFixedMemPool", "mpfid", "T_CMPF", "_kernel_cmpf_table", function(m, i)
+  if m:direct() then
+    return string.format("{ %s, %s, %s, NULL }", attr.order(m:mpfatr()), u(m:blkcnt()), u(m:blksz()))
+  end
+  local blksz = "(" .. m:expression() .. ")"
+  local mpf = "NULL"
+  if gen.unsigned(m:blkcnt()) > 0 then
+    mpf = storage("mpf", i, string.format("TSZ_MPF(%s, %s)", u(m:blkcnt()), blksz))
+  end
+  return string.format("{ %s, %s, (UINT)%s, %s }", attr.order(m:mpfatr()), u(m:blkcnt()), blksz, mpf)
 end)
 
 table_of("MPL", "ZoltGetKernelStdVariableMemPool", "mplid", "T_CMPL", "_kernel_cmpl_table", function(m)
@@ -81,30 +111,46 @@ table_of("MPL", "ZoltGetKernelStdVariableMemPool", "mplid", "T_CMPL", "_kernel_c
 end)
 
 table_of("CYC", "ZoltGetKernelStdCyclicHandler", "cycid", "T_CCYC", "_kernel_ccyc_table", function(c)
-  protos.add(c:cychdr(), string.format("extern void %s(VP_INT exinf);", c:cychdr()))
+  protos.add(c:cychdr(), "extern void %s(VP_INT exinf);")
   return string.format("{ %s, %s, %s, %s, %s }",
     attr.cyclic(c:cycatr()), exinf(c:exinf()), c:cychdr(), u(c:cyctim()), u(c:cycphs()))
 end)
 
 table_of("ALM", "ZoltGetKernelStdAlarmHandler", "almid", "T_CALM", "_kernel_calm_table", function(a)
-  protos.add(a:almhdr(), string.format("extern void %s(VP_INT exinf);", a:almhdr()))
+  protos.add(a:almhdr(), "extern void %s(VP_INT exinf);")
   return string.format("{ %s, %s, %s }", attr.handler(a:almatr()), exinf(a:exinf()), a:almhdr())
 end)
 
 table_of("ISR", "ZoltGetKernelStdIsr", "isrid", "KUVO_ISRINIB", "_kernel_isrinib_table", function(i)
-  protos.add(i:isr(), string.format("extern void %s(VP_INT exinf);", i:isr()))
+  protos.add(i:isr(), "extern void %s(VP_INT exinf);")
   return string.format("{ { %s, %s, %d, %s }, %d }",
     attr.handler(i:isratr()), exinf(i:exinf()), i:intno(), i:isr(), i:imask())
 end)
 
-table_of("DEV", "ZoltGetKernelStdDev", "devid", "KUVO_DEVINIB", "_kernel_devinib_table", function(d)
-  protos.add(d:devhdr(), string.format("extern ER %s(ID devid, VP ctrblk);", d:devhdr()))
-  local ctrblk = "NULL"
-  if d:ctrblk() ~= "" then
-    protos.add(d:ctrblk(), string.format("extern KUVO_DEVCTL %s;", d:ctrblk()))
-    ctrblk = "&" .. d:ctrblk()
+-- A device's control block is the address expression the project gives
+-- ("&sci_ctrblk"). A name after '&', or a name alone (the control block
+-- itself, whose address is taken, as projects have it), is declared as
+-- the driver's control block; other expressions name what CFG_ADDHEADER
+-- declares. Nothing, or NULL, gives none.
+local function ctrblk(text)
+  text = text:match("^%s*(.-)%s*$")
+  if text == "" or text == "NULL" then
+    return "NULL"
   end
-  return string.format("{ %s, %s }", d:devhdr(), ctrblk)
+  local name = text:match("^&%s*([A-Za-z_][A-Za-z0-9_]*)$")
+  if not name and gen.is_identifier(text) then
+    name = text
+  end
+  if name then
+    protos.add(name, "extern KUVO_DEVCTL %s;")
+    return "&" .. name
+  end
+  return "(VP)(" .. text .. ")"
+end
+
+table_of("DEV", "ZoltGetKernelStdDev", "devid", "KUVO_DEVINIB", "_kernel_devinib_table", function(d)
+  protos.add(d:devhdr(), "extern ER %s(ID devid, VP ctrblk);")
+  return string.format("{ %s, %s }", d:devhdr(), ctrblk(d:ctrblk()))
 end)
 
 -- Interrupt handlers have no ID: the table lists them in order.
@@ -113,7 +159,7 @@ if inh > 0 then
   b("")
   b("const KUVO_INHINIB _kernel_inhinib_table[TNUM_INHNO] = {")
   gen.each("INH", "ZoltGetKernelStdInh", function(h)
-    protos.add(h:inthdr(), string.format("extern void %s(void);", h:inthdr()))
+    protos.add(h:inthdr(), "extern void %s(void);")
     b("    { %d, { %s, %s }, %d },", h:inhno(), attr.handler(h:inhatr()), h:inthdr(), h:imask())
   end)
   b("};")
@@ -122,14 +168,14 @@ end
 -- The overrun handler: the first of its list, while overrun handlers are used.
 if cfg:enable_ovr() and gen.count("OVR") > 0 then
   local o = ZoltGetKernelStdOverrunHandler(0)
-  protos.add(o:ovrhdr(), string.format("extern void %s(ID tskid, VP_INT exinf);", o:ovrhdr()))
+  protos.add(o:ovrhdr(), "extern void %s(ID tskid, VP_INT exinf);")
   b("")
   b("const T_DOVR _kernel_dovr = { %s, %s };", attr.handler(o:ovratr()), o:ovrhdr())
 end
 
 local idle = cfg:sysidl()
 if idle ~= "" then
-  protos.add(idle, string.format("extern void %s(void);", idle))
+  protos.add(idle, "extern void %s(void);")
   b("")
   b("const IDLE_FP _kernel_idle = %s;", idle)
 else
@@ -152,14 +198,13 @@ w.line("")
 w.line("/* Memory areas: kernel work area, task stacks (configured tasks first, in")
 w.line(" * list order), memory for queues, buffers and pools. */")
 local sysmem = ZoltGetParamInteger("CFG_SYSMEM_SIZE", 0)
-local stkmem = ZoltGetParamInteger("CFG_STKMEM_SIZE", 0)
 local mplmem = ZoltGetParamInteger("CFG_MPLMEM_SIZE", 0)
 w.line("KUVO_MEM_T _kernel_sysmem[%s];", gen.units(sysmem))
-w.line("KUVO_MEM_T _kernel_stkmem[%s];", gen.units(stkmem))
+w.line("KUVO_MEM_T _kernel_stkmem[%s];", gen.units(gen.stack_area(offset)))
 w.line("KUVO_MEM_T _kernel_mplmem[%s];", gen.units(mplmem))
 w.line("const SIZE _kernel_sysmem_size = TSZ_SYSMEM;")
 w.line("const SIZE _kernel_stkmem_size = TSZ_STKMEM;")
 w.line("const SIZE _kernel_mplmem_size = TSZ_MPLMEM;")
 w.line("")
 w.line("#define KUVO_STK(offset) ((VP)((UB *)_kernel_stkmem + (offset)))")
-w.save(ZoltGetOutputFile(), body)
+w.save(ZoltGetOutputFile(), store, body)

@@ -5,6 +5,15 @@
 local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
 local gen = dofile(here .. "KernelGen.lua")
 
+-- Names that are no C identifiers, or one name for two objects, would give
+-- a file that does not compile or a table slot written twice: the file
+-- fails with a line naming the objects, and no older one is left behind.
+local problems = gen.id_name_problems()
+if problems then
+  os.remove(ZoltGetOutputFile())
+  error(problems, 0)
+end
+
 local w = gen.writer()
 gen.banner(w, "kernel_id.h")
 w.line("#ifndef KERNEL_ID_H")
