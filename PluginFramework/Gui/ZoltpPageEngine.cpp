@@ -378,8 +378,18 @@ void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
             DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
             const DEXML::CZoltDexmlComboBox::Item* item =
                 combo ? DEXML::FindItemByData(*combo, int(f.getNumber(model))) : nullptr;
-            if (item)
-                box->SelectString(-1, item->text.c_str());
+            if (!item)
+                break;
+            // The entry at the item's position, never the first entry that
+            // merely begins with its text (its data would be saved); a box
+            // filled in another order shows the item's exact text elsewhere.
+            const int position = int(item - combo->GetItems().data());
+            int entry = position < box->GetCount() && box->GetLBText(position) == item->text ? position : -1;
+            for (int i = 0; entry < 0 && i < box->GetCount(); ++i)
+                if (box->GetLBText(i) == item->text)
+                    entry = i;
+            if (entry >= 0)
+                box->SetCurSel(entry);
             break;
         }
         case ZoltpComboRule::Index:
