@@ -1,9 +1,9 @@
 #include "Configurator/ConfiguratorApp.h"
 
-#include "Encoding/Babel.h"
 #include "Common/Gui/TalSplashScreen.h"
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "Common/StringUtils.h"
 #include "Common/TalCommandLineInfo.h"
 #include "Configurator/Compiler.h"
 #include "Configurator/Configuration.h"
@@ -14,6 +14,7 @@
 #include "Configurator/OSProfileManager.h"
 #include "Configurator/PluginManager.h"
 #include "Configurator/ProjectManager.h"
+#include "Encoding/Babel.h"
 #include "Platform/Console.h"
 #include "Platform/Gui/Resources.h"
 #include "Platform/MessageBox.h"
@@ -29,14 +30,6 @@ namespace fs = std::filesystem;
 namespace {
 
 CConfiguratorApp* g_app = nullptr;
-
-std::string Trim(const std::string& text) {
-    const std::size_t begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos)
-        return std::string();
-    const std::size_t end = text.find_last_not_of(" \t\r\n");
-    return text.substr(begin, end - begin + 1);
-}
 
 } // namespace
 

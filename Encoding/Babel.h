@@ -11,6 +11,12 @@ namespace babel {
 constexpr char narrow_replacement = '?';
 constexpr char16_t wide_replacement = u'?';
 
+// A code page 932 lead byte: the byte after it belongs to the same character
+// (and may look like '\\' or any other single-byte character).
+constexpr bool is_cp932_lead_byte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
 class bbl_smart_base {
 public:
     virtual ~bbl_smart_base() = default;

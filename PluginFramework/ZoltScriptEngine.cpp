@@ -335,9 +335,5 @@ std::string ZoltScriptOutputFile(const std::string& outputDir, const std::string
     const size_t dot = name.rfind('.');
     if (dot != std::string::npos && dot > 0)
         name.erase(dot);
-    if (outputDir.empty())
-        return name;
-    if (outputDir.back() == '/')
-        return outputDir + name;
-    return outputDir + "/" + name;
+    return JoinPath(outputDir, name);
 }
