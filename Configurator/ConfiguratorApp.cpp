@@ -18,6 +18,7 @@
 #include "Platform/Console.h"
 #include "Platform/Gui/Resources.h"
 #include "Platform/MessageBox.h"
+#include "Platform/ModulePath.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -43,7 +44,7 @@ std::string ExpandFolderMacros(const std::string& path) {
 
 CConfiguratorApp::CConfiguratorApp(const std::string& programFolder)
     : m_programFolder(programFolder.empty() ? GetModuleDirectory() : programFolder),
-      m_macros(m_programFolder) {
+      m_ownProgramFolder(programFolder.empty()), m_macros(m_programFolder) {
     g_app = this;
     MapCommands();
 }
@@ -105,6 +106,39 @@ std::string CConfiguratorApp::FindCompilerDefinitionFile() const {
     // "The first" is the same on every machine: byte-wise name order.
     std::sort(names.begin(), names.end());
     return FromNativePath(names.front());
+}
+
+bool CConfiguratorApp::CheckProgramPath() const {
+    if (!m_ownProgramFolder)
+        return true;
+    const std::string native = Platform::NativeProgramPath();
+    std::string held;
+    if (FromNativePathExact(native, held))
+        return true;
+    // Nothing of the program's can be read yet: the built-in language.
+    const std::string text = FormatHostString(IDS_UNUSABLE_PROGRAM_PATH, {DescribeNativePath(native)});
+    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+    return false;
+}
+
+bool CConfiguratorApp::CheckCommandLine(const CTalCommandLineInfo& commandLine) const {
+    std::string text;
+    if (!commandLine.m_unusableArguments.empty()) {
+        text = FormatHostString(IDS_UNUSABLE_PATH,
+                                {DescribeNativePath(commandLine.m_unusableArguments.front())});
+    } else {
+        std::string value;
+        for (const char* name : {"f", "o"}) {
+            if (commandLine.Lookup(name, value) && !commandLine.HasValue(name)) {
+                text = FormatHostString(IDS_SWITCH_WITHOUT_VALUE, {name});
+                break;
+            }
+        }
+    }
+    if (text.empty())
+        return true;
+    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+    return false;
 }
 
 bool CConfiguratorApp::LoadCompilerDefinitions() {
@@ -243,12 +277,16 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
     if (!headless)
         return Platform::RunApplication(*this, argc, argv, Platform::WindowMode::Window);
     // No window is ever made without a screen: the frame is a message window.
-    if (!LoadCompilerDefinitions()) {
+    if (!CheckProgramPath() || !LoadCompilerDefinitions()) {
         ExitInstance();
         return kExitStartFailed;
     }
     LoadOptions();
     const LANGID language = ChooseLanguage();
+    if (!CheckCommandLine(commandLine)) {
+        ExitInstance();
+        return kExitStartFailed;
+    }
     m_headlessFrame = std::make_unique<CHeadlessFrame>(*CPluginManager::GetInstance());
     CProjectManager::GetInstance()->SetInteractive(false);
     DiscoverPlugins(m_headlessFrame.get(), language);

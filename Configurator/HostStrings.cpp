@@ -51,6 +51,10 @@ std::vector<Platform::StringResource> HostMessageStrings() {
         {IDS_SAVED_COPY_KEPT,
          "保存した内容を %s に移せませんでした: %s\n保存した内容は %s に残してあります。"},
         {IDS_OUTPUT_FOLDER_FAILED, "出力フォルダを作成できませんでした: %s"},
+        {IDS_SWITCH_WITHOUT_VALUE, "スイッチ -%s に値がありません。"},
+        {IDS_UNUSABLE_PATH, "パス %s にはコードページ 932 で表せない文字があるため使えません。"},
+        {IDS_UNUSABLE_PROGRAM_PATH,
+         "プログラムのパス %s にはコードページ 932 で表せない文字があるため起動できません。"},
         {IDS_APP_TITLE, "KuvoConfigurator"},
     };
 }

@@ -230,4 +230,9 @@ std::string utf8_to_sjis_cp932(const std::string& text) {
     return unicode_to_sjis_cp932(utf8_to_unicode(text));
 }
 
+bool utf8_to_sjis_cp932_exact(const std::string& text, std::string& out) {
+    out = utf8_to_sjis_cp932(text);
+    return sjis_cp932_to_utf8(out) == text;
+}
+
 } // namespace babel

@@ -87,4 +87,9 @@ std::string unicode_to_utf8(const std::u16string& text);
 std::string sjis_cp932_to_utf8(const std::string& text);
 std::string utf8_to_sjis_cp932(const std::string& text);
 
+// utf8_to_sjis_cp932, true only when code page 932 holds the text exactly:
+// it converts back to the same bytes (no replacement, nothing dropped, no
+// second form of a character, no invalid UTF-8).
+bool utf8_to_sjis_cp932_exact(const std::string& text, std::string& out);
+
 } // namespace babel

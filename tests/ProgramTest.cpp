@@ -1,13 +1,15 @@
 // Runs the built program headless (-f, -o) in a program folder laid out by
 // the test, and compares its exit status, console lines and files.
 
-#include "Encoding/Babel.h"
 #include "Configurator/tests/HostTestFolder.h"
-#include "Platform/Process.h"
+#include "Encoding/Babel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <sys/wait.h>
 
 using namespace HostTest;
 
@@ -38,14 +40,20 @@ protected:
         WriteFile(project, ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections()));
     }
 
-    // The program's exit status; its console lines in stdoutLines and stderrLines.
+    // The program's exit status; its console lines in stdoutLines and
+    // stderrLines. Arguments are UTF-8, as a shell gives them.
     int Run(const std::string& arguments, const std::string& locale = "C") {
-        const std::string command = "LC_ALL=" + locale + " ./Configurator " + arguments + " > " + work +
-                                    "/stdout.txt 2> " + work + "/stderr.txt";
-        const int status = Platform::RunShellCommand(folder.root, command, 0);
+        return RunProgramIn(folder.root, arguments, locale);
+    }
+
+    int RunProgramIn(const std::string& programFolder, const std::string& arguments,
+                     const std::string& locale = "C") {
+        const std::string command = "cd '" + programFolder + "' && LC_ALL=" + locale + " ./Configurator " +
+                                    arguments + " > " + work + "/stdout.txt 2> " + work + "/stderr.txt";
+        const int status = std::system(command.c_str());
         stdoutLines = ReadLines(work + "/stdout.txt");
         stderrLines = ReadLines(work + "/stderr.txt");
-        return status;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     int RunHeadless() { return Run("-f " + project + " -o " + out); }
@@ -196,6 +204,48 @@ TEST_F(Program, WithoutCompilerDefinitionsTheProgramDoesNotStart) {
     EXPECT_TRUE(stdoutLines.empty());
     EXPECT_NE(Stderr().find("コンパイラ定義情報の取得に失敗しました。"), std::string::npos) << Stderr();
     EXPECT_FALSE(fs::exists(folder.Path("KuvoConfigurator.settings")));
+}
+
+// A switch that needs a value and has none, or a path code page 932 cannot
+// hold, ends the program before anything is read or written: one line
+// naming it, status 4. Nothing is generated anywhere ("TRUE", "out?").
+TEST_F(Program, ACommandLineThatCannotBeUsedEndsWithStatus4) {
+    const std::string outE = work + "/out\xC3\xA9"; // "outé"
+    const std::string projectE = work + "/proj\xC3\xA9/KuvoProject.tvc";
+    WriteFile(projectE, ReadFile(project));
+    const struct {
+        std::string arguments;
+        std::string line;
+    } cases[] = {
+        {"-f " + project + " -o", "スイッチ -o に値がありません。"},
+        {"-o " + out + " -f", "スイッチ -f に値がありません。"},
+        {"-f -o " + out, "スイッチ -f に値がありません。"},
+        {"-f " + project + " -o " + outE,
+         "パス " + work + "/out<U+00E9> にはコードページ 932 で表せない文字があるため使えません。"},
+        {"-f " + projectE + " -o " + out,
+         "パス " + work +
+             "/proj<U+00E9>/KuvoProject.tvc にはコードページ 932 で表せない文字があるため使えません。"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.arguments), 4) << c.arguments;
+        EXPECT_EQ(stderrLines, std::vector<std::string>{"Error: " + c.line}) << c.arguments;
+        EXPECT_TRUE(stdoutLines.empty()) << c.arguments;
+        EXPECT_TRUE(Generated().empty()) << c.arguments;
+        EXPECT_FALSE(fs::exists(folder.Path("TRUE"))) << c.arguments;
+        EXPECT_FALSE(fs::exists(work + "/out?")) << c.arguments;
+        EXPECT_FALSE(fs::exists(outE)) << c.arguments;
+    }
+}
+
+TEST_F(Program, AProgramFolderCodePage932CannotHoldIsRefused) {
+    const std::string installed = work + "/instal\xC3\xA9"; // "instalé"
+    fs::copy(folder.root, installed, fs::copy_options::recursive);
+    EXPECT_EQ(RunProgramIn(installed, "-f " + project + " -o " + out), 4);
+    EXPECT_EQ(stderrLines, std::vector<std::string>{"Error: プログラムのパス " + work +
+                                                    "/instal<U+00E9>/Configurator にはコードページ 932 "
+                                                    "で表せない文字があるため起動できません。"});
+    EXPECT_TRUE(Generated().empty());
+    EXPECT_FALSE(fs::exists(installed + "/KuvoConfigurator.settings"));
 }
 
 TEST_F(Program, FirstStartWritesTheDefaultOptions) {

@@ -48,6 +48,11 @@ const std::vector<Platform::StringResource> kStrings = {
     {IDS_PLUGIN_OPEN_FAILED, "Plug-in %s could not read project file %s."},
     {IDS_SAVED_COPY_KEPT, "The saved content could not be moved to %s: %s\nThe saved content is kept in %s."},
     {IDS_OUTPUT_FOLDER_FAILED, "The output folder could not be created: %s"},
+    {IDS_SWITCH_WITHOUT_VALUE, "The switch -%s has no value."},
+    {IDS_UNUSABLE_PATH,
+     "The path %s holds characters that code page 932 cannot represent; it cannot be used."},
+    {IDS_UNUSABLE_PROGRAM_PATH,
+     "The program's path %s holds characters that code page 932 cannot represent; the program cannot start."},
     {IDS_APP_TITLE, "KuvoConfigurator"},
 
     // The frame: the toolbar's name, the file dialogs' titles and the
