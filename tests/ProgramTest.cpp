@@ -24,11 +24,42 @@ std::string Sections(const std::string& cpuValidate = "true", const std::string&
            "\"/>\n  <TinyMiddle validate=\"true\"/>\n";
 }
 
-class Program : public ::testing::Test {
+// A work folder of the test's own and runs of a program in it.
+class ProgramRun : public ::testing::Test {
 protected:
     void SetUp() override {
         work = TestWorkFolder();
         FreshFolder(work);
+    }
+
+    // The program's exit status; its console lines in stdoutLines and
+    // stderrLines. Arguments are UTF-8, as a shell gives them.
+    int RunProgramIn(const std::string& programFolder, const std::string& arguments,
+                     const std::string& locale = "C") {
+        const std::string command = "cd '" + programFolder + "' && LC_ALL=" + locale + " ./Configurator " +
+                                    arguments + " > " + work + "/stdout.txt 2> " + work + "/stderr.txt";
+        const int status = std::system(command.c_str());
+        stdoutLines = ReadLines(work + "/stdout.txt");
+        stderrLines = ReadLines(work + "/stderr.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Stderr() const {
+        std::string text;
+        for (const std::string& line : stderrLines)
+            text += line + "\n";
+        return text;
+    }
+
+    std::string work;
+    std::vector<std::string> stdoutLines;
+    std::vector<std::string> stderrLines;
+};
+
+class Program : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
         folder = MakeFolder(work);
         folder.WriteCompilers();
         folder.WriteStandardProfile();
@@ -40,20 +71,8 @@ protected:
         WriteFile(project, ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections()));
     }
 
-    // The program's exit status; its console lines in stdoutLines and
-    // stderrLines. Arguments are UTF-8, as a shell gives them.
     int Run(const std::string& arguments, const std::string& locale = "C") {
         return RunProgramIn(folder.root, arguments, locale);
-    }
-
-    int RunProgramIn(const std::string& programFolder, const std::string& arguments,
-                     const std::string& locale = "C") {
-        const std::string command = "cd '" + programFolder + "' && LC_ALL=" + locale + " ./Configurator " +
-                                    arguments + " > " + work + "/stdout.txt 2> " + work + "/stderr.txt";
-        const int status = std::system(command.c_str());
-        stdoutLines = ReadLines(work + "/stdout.txt");
-        stderrLines = ReadLines(work + "/stderr.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     int RunHeadless() { return Run("-f " + project + " -o " + out); }
@@ -66,19 +85,9 @@ protected:
         return names;
     }
 
-    std::string Stderr() const {
-        std::string text;
-        for (const std::string& line : stderrLines)
-            text += line + "\n";
-        return text;
-    }
-
-    std::string work;
     Folder folder;
     std::string out;
     std::string project;
-    std::vector<std::string> stdoutLines;
-    std::vector<std::string> stderrLines;
 };
 
 TEST_F(Program, GeneratesAndPrintsTheStartAndEndLines) {
@@ -237,17 +246,6 @@ TEST_F(Program, ACommandLineThatCannotBeUsedEndsWithStatus4) {
     }
 }
 
-TEST_F(Program, AProgramFolderCodePage932CannotHoldIsRefused) {
-    const std::string installed = work + "/instal\xC3\xA9"; // "instalé"
-    fs::copy(folder.root, installed, fs::copy_options::recursive);
-    EXPECT_EQ(RunProgramIn(installed, "-f " + project + " -o " + out), 4);
-    EXPECT_EQ(stderrLines, std::vector<std::string>{"Error: プログラムのパス " + work +
-                                                    "/instal<U+00E9>/Configurator にはコードページ 932 "
-                                                    "で表せない文字があるため起動できません。"});
-    EXPECT_TRUE(Generated().empty());
-    EXPECT_FALSE(fs::exists(installed + "/KuvoConfigurator.settings"));
-}
-
 TEST_F(Program, FirstStartWritesTheDefaultOptions) {
     const std::string settings = folder.Path("KuvoConfigurator.settings");
     ASSERT_EQ(Run("-f " + project + " -o " + out, "ja_JP.UTF-8"), 0);
@@ -267,5 +265,48 @@ TEST_F(Program, TheDefaultOutputFolderComesFromTheIni) {
                   .find("<PropertyValue name=\"OutputFolder\">/home/u/ソース</PropertyValue>"),
               std::string::npos);
 }
+
+#ifdef KUVO_REAL_PLUGINS
+
+// The build's program folder with the real plug-ins, installed again where the
+// test says: every path a script or the system gets is then the test's.
+class RealProgram : public ProgramRun {
+protected:
+    std::string Install(const std::string& programFolder) {
+        fs::create_directories(fs::path(programFolder).parent_path());
+        // Linked, not copied: nothing of it is written in place.
+        fs::copy(KUVO_BIN_DIR, programFolder,
+                 fs::copy_options::recursive | fs::copy_options::create_hard_links);
+        fs::remove(programFolder + "/KuvoConfigurator.settings"); // the build's own options stay there
+        return programFolder;
+    }
+
+    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc";
+};
+
+TEST_F(RealProgram, JapaneseProgramAndOutputFoldersWork) {
+    const std::string installed = Install(work + "/導入 先/bin");
+    const std::string out = work + "/出力 先";
+    ASSERT_EQ(RunProgramIn(installed, "-f " + sample + " -o '" + out + "'", "ja_JP.UTF-8"), 0) << Stderr();
+    EXPECT_TRUE(stderrLines.empty()) << Stderr();
+    const std::vector<std::string> files = {"kernel_id.h",    "kernel_cfg.h", "kernel_cfg.c",
+                                            "kernel_types.h", "rza2m_chip.h", "rza2m_cpu.h"};
+    for (const std::string& file : files) {
+        EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), out + "/" + file + " :成功"), 1) << file;
+        EXPECT_GT(fs::file_size(out + "/" + file), 0u) << file;
+    }
+}
+
+TEST_F(RealProgram, AProgramFolderCodePage932CannotHoldIsRefused) {
+    const std::string installed = Install(work + "/instal\xC3\xA9/bin");
+    EXPECT_EQ(RunProgramIn(installed, "-f " + sample + " -o " + work + "/out", "ja_JP.UTF-8"), 4);
+    EXPECT_EQ(stderrLines,
+              std::vector<std::string>{"Error: プログラムのパス " + installed.substr(0, work.size()) +
+                                       "/instal<U+00E9>/bin/Configurator にはコードページ 932 "
+                                       "で表せない文字があるため起動できません。"});
+    EXPECT_FALSE(fs::exists(work + "/out"));
+}
+
+#endif
 
 } // namespace
