@@ -21,6 +21,7 @@
 #include "Platform/ModulePath.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <strings.h>
@@ -276,6 +277,9 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
     const bool headless = commandLine.Lookup("f", projectFile) && commandLine.Lookup("o", outputFolder);
     if (!headless)
         return Platform::RunApplication(*this, argc, argv, Platform::WindowMode::Window);
+    // A reader of the console lines that stops early (| head) must not stop
+    // the generation: a line that cannot be written is only lost.
+    std::signal(SIGPIPE, SIG_IGN);
     // No window is ever made without a screen: the frame is a message window.
     if (!CheckProgramPath() || !LoadCompilerDefinitions()) {
         ExitInstance();

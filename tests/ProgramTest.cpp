@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <csignal>
+
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace HostTest;
 
@@ -244,6 +247,31 @@ TEST_F(Program, ACommandLineThatCannotBeUsedEndsWithStatus4) {
         EXPECT_FALSE(fs::exists(work + "/out?")) << c.arguments;
         EXPECT_FALSE(fs::exists(outE)) << c.arguments;
     }
+}
+
+// "Configurator -f … -o … | head -1": once the reader is gone, every line
+// written fails; the run still generates every file.
+TEST_F(Program, AClosedStandardOutputDoesNotStopGeneration) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    close(pipeEnds[0]); // nobody reads: the first write raises SIGPIPE
+    const std::string command = "cd '" + folder.root + "' && LC_ALL=C exec ./Configurator -f " + project +
+                                " -o " + out + " 2> " + work + "/stderr.txt";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGPIPE, SIG_DFL); // as from a shell, whatever the test runner ignores
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[1]);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Generated(), (std::vector<std::string>{"TinyCpu.txt", "TinyKernel.txt", "TinyMiddle.txt"}));
 }
 
 TEST_F(Program, FirstStartWritesTheDefaultOptions) {
