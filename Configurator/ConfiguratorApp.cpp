@@ -240,8 +240,13 @@ int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::str
     const CProjectManager::OpenResult opened = CProjectManager::GetInstance()->OpenProject(projectFile);
     CProject* project = CProjectManager::GetInstance()->GetCurrentProject();
     // A project a plug-in could not read would be generated without its part.
-    if (opened != CProjectManager::OpenResult::Opened || !project)
+    if (opened != CProjectManager::OpenResult::Opened || !project) {
+        // After the message of the failed open, which file and why.
+        const std::string& cause = CProjectManager::GetInstance()->GetOpenFailure();
+        if (!cause.empty())
+            MessageBox(nullptr, (projectFile + ": " + cause).c_str(), nullptr, MB_ICONERROR);
         return kExitProjectNotOpened;
+    }
     if (!ValidateAllPlugins()) {
         OutputLine("\n");
         OutputLine(LoadHostString(IDS_GENERATION_ABORTED));

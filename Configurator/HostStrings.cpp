@@ -55,6 +55,17 @@ std::vector<Platform::StringResource> HostMessageStrings() {
         {IDS_UNUSABLE_PATH, "パス %s にはコードページ 932 で表せない文字があるため使えません。"},
         {IDS_UNUSABLE_PROGRAM_PATH,
          "プログラムのパス %s にはコードページ 932 で表せない文字があるため起動できません。"},
+        {IDS_CAUSE_NOT_FOUND, "ファイルが見つかりません"},
+        {IDS_CAUSE_NOT_READABLE, "ファイルを読めません (%s)"},
+        {IDS_CAUSE_XML_ERROR, "XML の誤り (%s 行目): %s"},
+        {IDS_CAUSE_NO_VERSION, "最初の要素に版数 (fileversion) がありません"},
+        {IDS_CAUSE_OLD_FORMAT, "版 2.x のプロジェクトは、ウィンドウで開いて移行してください"},
+        {IDS_CAUSE_NOT_A_PROJECT, "KuvoProject 要素か、その Plugins 要素がありません"},
+        {IDS_CAUSE_NO_PROFILE, "プロファイル %s がインストールされていません"},
+        {IDS_CAUSE_NO_CPU_PLUGIN, "プロファイル %s の CPU プラグインの GUID がありません"},
+        {IDS_CAUSE_NO_KERNEL_PLUGIN, "CPU プラグイン %s のカーネルプラグイン %s を読めません"},
+        {IDS_CAUSE_PLUGIN_NOT_LOADED, "プラグイン %s をロードできません"},
+        {IDS_CAUSE_PLUGIN_REFUSED, "プラグイン %s が自分の部分を読み込めませんでした"},
         {IDS_APP_TITLE, "KuvoConfigurator"},
     };
 }

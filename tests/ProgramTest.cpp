@@ -152,30 +152,51 @@ TEST_F(Program, FailedValidationPrintsTheAbortLine) {
     EXPECT_TRUE(Generated().empty());
 }
 
+// The message of the failed open, then one line: the file and the cause.
 TEST_F(Program, AProjectThatCannotBeOpenedEndsWithStatus2) {
+    const std::string broken = "このプロジェクトファイルは壊れているため開くことはできません。";
+    std::string noPlugins = ProjectText({kKernelGuid, kCpuGuid});
+    noPlugins.erase(noPlugins.find("  <Plugins>"),
+                    noPlugins.find("  <Propertys>") - noPlugins.find("  <Plugins>"));
     const struct {
         const char* name;
-        std::string text;
+        std::string text; // "" removes the file, "/" makes a folder of it
         std::string message;
+        std::string cause;
     } cases[] = {
-        {"broken", "<KuvoProject fileversion=\"300\">",
-         "このプロジェクトファイルは壊れているため開くことはできません。"},
-        {"noCpu", ProjectText({kKernelGuid}, "Standard", Sections()),
-         "このプロジェクトファイルは壊れているため開くことはできません。"},
+        {"missing", "", broken, "ファイルが見つかりません"},
+        {"folder", "/", broken, "ファイルを読めません (Is a directory)"},
+        {"broken", "<?xml version=\"1.0\"?>\n<KuvoProject fileversion=\"300\">\n  <Plugins>\n  </Plugin>\n",
+         broken, "XML の誤り (4 行目): Error reading end tag."},
+        {"noVersion", "<KuvoProject profile=\"Standard\"/>", broken,
+         "最初の要素に版数 (fileversion) がありません"},
+        {"otherRoot", "<Other fileversion=\"300\"/>", broken,
+         "KuvoProject 要素か、その Plugins 要素がありません"},
+        {"noPlugins", noPlugins, broken, "KuvoProject 要素か、その Plugins 要素がありません"},
+        {"noProfile", ProjectText({kKernelGuid, kCpuGuid}, "Compact", Sections()), broken,
+         "プロファイル Compact がインストールされていません"},
+        {"noCpu", ProjectText({kKernelGuid}, "Standard", Sections()), broken,
+         "プロファイル Standard の CPU プラグインの GUID がありません"},
         {"old", "<Project version=\"2.1.0\"/>",
-         "これは古いバージョン(version 2.x)のコンフィグレータで作成された"},
+         "これは古いバージョン(version 2.x)のコンフィグレータで作成された",
+         "版 2.x のプロジェクトは、ウィンドウで開いて移行してください"},
         {"unreadableSection",
          ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", "  <TinyKernel/>\n"),
-         "プラグイン TinyCpu がプロジェクトファイル"},
+         "プラグイン TinyCpu がプロジェクトファイル",
+         "プラグイン TinyCpu が自分の部分を読み込めませんでした"},
     };
     for (const auto& c : cases) {
-        WriteFile(project, c.text);
+        fs::remove_all(project);
+        if (c.text == "/")
+            fs::create_directories(project);
+        else if (!c.text.empty())
+            WriteFile(project, c.text);
         EXPECT_EQ(RunHeadless(), 2) << c.name;
         EXPECT_NE(Stderr().find(c.message), std::string::npos) << c.name << "\n" << Stderr();
+        ASSERT_FALSE(stderrLines.empty()) << c.name;
+        EXPECT_EQ(stderrLines.back(), "Error: " + project + ": " + c.cause) << c.name;
         EXPECT_TRUE(Generated().empty()) << c.name;
     }
-    fs::remove(project);
-    EXPECT_EQ(RunHeadless(), 2);
 }
 
 TEST_F(Program, AnUnknownMiddlewareIsReported) {
@@ -323,6 +344,25 @@ TEST_F(RealProgram, JapaneseProgramAndOutputFoldersWork) {
         EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), out + "/" + file + " :成功"), 1) << file;
         EXPECT_GT(fs::file_size(out + "/" + file), 0u) << file;
     }
+}
+
+// Without its description the kernel knows no limits; the run says what is
+// missing instead of failing every object kind as one too many.
+TEST_F(RealProgram, AMissingKernelDescriptionIsReportedAsSuch) {
+    const std::string installed = Install(work + "/bin");
+    const std::string description = installed + "/Standard/Kernel/KuvoStdKnlCortexA/KuvoStdKnlCortexA.dexml";
+    fs::remove(description);
+    EXPECT_EQ(RunProgramIn(installed, "-f " + sample + " -o " + work + "/out", "ja_JP.UTF-8"), 2);
+    EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(),
+                         "Error: the kernel description \"" + description + "\" could not be read."),
+              1)
+        << Stderr();
+    for (const std::string& line : stdoutLines)
+        EXPECT_EQ(line.find("ID"), std::string::npos) << line;
+    ASSERT_FALSE(stderrLines.empty());
+    EXPECT_EQ(stderrLines.back(),
+              "Error: " + sample + ": プラグイン Kernel が自分の部分を読み込めませんでした");
+    EXPECT_FALSE(fs::exists(work + "/out"));
 }
 
 TEST_F(RealProgram, AProgramFolderCodePage932CannotHoldIsRefused) {
