@@ -17,3 +17,17 @@ std::string Trim(const std::string& text) {
         --end;
     return text.substr(begin, end - begin);
 }
+
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') {
+            line += text[i];
+            continue;
+        }
+        line += ' ';
+        while (i + 1 < text.size() && (text[i + 1] == ' ' || text[i + 1] == '\n' || text[i + 1] == '\r'))
+            ++i;
+    }
+    return line;
+}

@@ -66,6 +66,13 @@ std::vector<Platform::StringResource> HostMessageStrings() {
         {IDS_CAUSE_NO_KERNEL_PLUGIN, "CPU プラグイン %s のカーネルプラグイン %s を読めません"},
         {IDS_CAUSE_PLUGIN_NOT_LOADED, "プラグイン %s をロードできません"},
         {IDS_CAUSE_PLUGIN_REFUSED, "プラグイン %s が自分の部分を読み込めませんでした"},
+        {IDS_OPTIONS_KEPT_AS_BAD,
+         "オプションファイル %s を読めないため %s として残し、既定のオプションで続けます: %s"},
+        {IDS_OPTIONS_NOT_KEPT,
+         "オプションファイル %s "
+         "を読めず、別の名前で残すこともできないため、書き換えずに既定のオプションで続けます: "
+         "%s"},
+        {IDS_NOT_AN_OPTIONS_FILE, "ToolsOptions 要素がありません"},
         {IDS_APP_TITLE, "KuvoConfigurator"},
     };
 }

@@ -1,6 +1,7 @@
 #include "Configurator/ProjectManager.h"
 
 #include "Common/NativePath.h"
+#include "Common/StringUtils.h"
 #include "Common/TalXmlReader.h"
 #include "Common/TinyXmlFile.h"
 #include "Configurator/ConfiguratorApp.h"
@@ -32,21 +33,6 @@ IMainFrame* MainFrame() {
 
 void ShowHostMessage(int id, UINT type) {
     MessageBox(nullptr, LoadHostString(id).c_str(), nullptr, type);
-}
-
-// A reader's message of several lines as one.
-std::string OneLine(const std::string& text) {
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') {
-            line += text[i];
-            continue;
-        }
-        line += ' ';
-        while (i + 1 < text.size() && text[i + 1] == ' ')
-            ++i;
-    }
-    return line;
 }
 
 std::string ProfileName(int profile) {

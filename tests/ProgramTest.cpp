@@ -307,6 +307,25 @@ TEST_F(Program, FirstStartWritesTheDefaultOptions) {
     EXPECT_EQ(ReadFile(settings), written);
 }
 
+TEST_F(Program, AnOptionsFileThatCannotBeReadIsKeptAndTheRunGoesOn) {
+    const std::string settings = folder.Path("KuvoConfigurator.settings");
+    ASSERT_EQ(RunHeadless(), 0);
+    const std::string good = ReadFile(settings);
+    const std::string truncated = good.substr(0, good.size() - 10);
+    WriteFile(settings, truncated);
+    ASSERT_EQ(RunHeadless(), 0) << Stderr();
+    EXPECT_EQ(ReadFile(settings + ".bad"), truncated);
+    EXPECT_EQ(ReadFile(settings), good);
+    ASSERT_EQ(stderrLines.size(), 1u) << Stderr();
+    EXPECT_EQ(
+        stderrLines[0].rfind("Error: オプションファイル " + settings + " を読めないため " + settings +
+                                 ".bad として残し、既定のオプションで続けます: XMLException Error at file",
+                             0),
+        0u)
+        << stderrLines[0];
+    EXPECT_EQ(stdoutLines.back(), kEnd);
+}
+
 TEST_F(Program, TheDefaultOutputFolderComesFromTheIni) {
     WriteFile(folder.Path("KuvoConfigurator.ini"), "[KuvoConfigurator]\nSRC_DIR=/home/u/ソース\n");
     ASSERT_EQ(RunHeadless(), 0) << Stderr();

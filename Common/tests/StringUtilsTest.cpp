@@ -14,3 +14,14 @@ TEST(StringUtils, TrimTakesWhiteSpaceFromBothEndsOnly) {
     for (const auto& [in, out] : cases)
         EXPECT_EQ(Trim(in), out) << in;
 }
+
+TEST(StringUtils, OneLineJoinsTheLinesOfAMessage) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"XMLException Error at file \"a\", line 3\n  Message: bad",
+         "XMLException Error at file \"a\", line 3 Message: bad"},
+        {"a\r\nb", "a b"},
+        {"one", "one"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(OneLine(in), out) << in;
+}

@@ -64,6 +64,12 @@ const std::vector<Platform::StringResource> kStrings = {
     {IDS_CAUSE_NO_KERNEL_PLUGIN, "CPU plug-in %s: its kernel plug-in %s cannot be read"},
     {IDS_CAUSE_PLUGIN_NOT_LOADED, "plug-in %s cannot be loaded"},
     {IDS_CAUSE_PLUGIN_REFUSED, "plug-in %s could not read its part"},
+    {IDS_OPTIONS_KEPT_AS_BAD,
+     "The options file %s cannot be read; it is kept as %s and the default options are used: %s"},
+    {IDS_OPTIONS_NOT_KEPT, "The options file %s cannot be read nor kept under another name; it is left as it "
+                           "is and the default options "
+                           "are used: %s"},
+    {IDS_NOT_AN_OPTIONS_FILE, "no ToolsOptions element"},
     {IDS_APP_TITLE, "KuvoConfigurator"},
 
     // The frame: the toolbar's name, the file dialogs' titles and the
