@@ -188,6 +188,15 @@ void CZoltNetIf::Save(ptree& node, bool exporting) const {
     m_device->Save(node, exporting);
 }
 
+bool HasNetIfId(const std::vector<CZoltNetIf>* interfaces, const std::string& id) {
+    if (!interfaces)
+        return false;
+    for (const CZoltNetIf& netIf : *interfaces)
+        if (netIf.id() == id)
+            return true;
+    return false;
+}
+
 void CopyPppNetworkingToPage(const CZoltNetIf* netIf, const PppNetworkingRecord& values,
                              PppNetworkingPageFields& page) {
     page.netIf = netIf;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Lirra {
 namespace Standard {
@@ -185,6 +186,9 @@ private:
     std::string m_callback;
     std::unique_ptr<CZoltNetDeviceType> m_device;
 };
+
+// Whether the list holds an interface of that ID (exact comparison); false without a list.
+bool HasNetIfId(const std::vector<CZoltNetIf>* interfaces, const std::string& id);
 
 // The working fields of the PPP networking page of the interface dialog.
 struct PppNetworkingPageFields {
