@@ -24,7 +24,8 @@ DEXML::CZoltDexmlElement* GeneralControl(const DEXML::CZoltDexmlSettings& descri
 }
 
 const DEXML::CZoltDexmlComboBox* EasyModeCombo(const DEXML::CZoltDexmlSettings& description) {
-    DEXML::CZoltDexmlElement* element = GeneralControl(description, "CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE");
+    DEXML::CZoltDexmlElement* element =
+        GeneralControl(description, "CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE");
     return element ? element->ToComboBox() : nullptr;
 }
 

@@ -74,7 +74,8 @@ public:
 
 private:
     bool WriteSection(const char* path, const ConfigsVersionInfo* in, bool exporting);
-    void FillSection(boost::property_tree::ptree& section, const ConfigsVersionInfo* in, bool exporting) const;
+    void FillSection(boost::property_tree::ptree& section, const ConfigsVersionInfo* in,
+                     bool exporting) const;
     // The apps of the description's `NetApplication`; none, reported, without one.
     void BuildApps();
     // The preset of the easy-setting item whose data is the mode, if any.

@@ -119,5 +119,6 @@ void CLirraForwarding::Validate(unsigned, std::vector<std::string>& errors) cons
         errors.push_back(ZoltpFormatText(ZoltpLoadString(IDS_LIRRA_FWD_GLOBAL_IF_MISSING), {globalDevice}));
     for (const ForwardingRoute& route : routes)
         if (!Lirra::Standard::HasNetIfId(m_interfaces, route.device))
-            errors.push_back(ZoltpFormatText(ZoltpLoadString(IDS_LIRRA_FWD_ROUTE_IF_MISSING), {route.device}));
+            errors.push_back(
+                ZoltpFormatText(ZoltpLoadString(IDS_LIRRA_FWD_ROUTE_IF_MISSING), {route.device}));
 }

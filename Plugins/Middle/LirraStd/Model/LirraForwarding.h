@@ -34,8 +34,8 @@ struct ForwardingFilter {
     std::string fwport;
 
     bool operator==(const ForwardingFilter& other) const {
-        return proto == other.proto && unset == other.unset && icmp == other.icmp && dstport == other.dstport &&
-               type == other.type && fwip == other.fwip && fwport == other.fwport;
+        return proto == other.proto && unset == other.unset && icmp == other.icmp &&
+               dstport == other.dstport && type == other.type && fwip == other.fwip && fwport == other.fwport;
     }
 };
 
@@ -61,7 +61,9 @@ public:
     static void LoadFilter(const boost::property_tree::ptree& node, ForwardingFilter& filter);
     static void SaveFilter(boost::property_tree::ptree& node, const ForwardingFilter& filter);
 
-    void SetInterfaces(const std::vector<Lirra::Standard::CZoltNetIf>* interfaces) { m_interfaces = interfaces; }
+    void SetInterfaces(const std::vector<Lirra::Standard::CZoltNetIf>* interfaces) {
+        m_interfaces = interfaces;
+    }
 
     bool enable = false;
     std::vector<ForwardingRoute> routes;

@@ -11,10 +11,11 @@ struct NetAppMaker {
 };
 
 const NetAppMaker kMakers[] = {
-    {"DHCPClient", nullptr}, {"HTTPd", nullptr},  {"HTTPc", nullptr},   {"FTPd", nullptr},   {"FTPc", nullptr},
-    {"TFTPd", nullptr},      {"TFTPc", nullptr},  {"Ping", nullptr},    {"FFSYS", nullptr},  {"DHCPd", nullptr},
-    {"DNSc", nullptr},       {"SMTPua", nullptr}, {"POP3c", nullptr},   {"SNTPd", nullptr},  {"SNTPc", nullptr},
-    {"Telnetd", nullptr},    {"SNMP", nullptr},   {"BOOTPc", nullptr},  {"BSDwrp", nullptr}, {"MQTTc", nullptr},
+    {"DHCPClient", nullptr}, {"HTTPd", nullptr},  {"HTTPc", nullptr},  {"FTPd", nullptr},
+    {"FTPc", nullptr},       {"TFTPd", nullptr},  {"TFTPc", nullptr},  {"Ping", nullptr},
+    {"FFSYS", nullptr},      {"DHCPd", nullptr},  {"DNSc", nullptr},   {"SMTPua", nullptr},
+    {"POP3c", nullptr},      {"SNTPd", nullptr},  {"SNTPc", nullptr},  {"Telnetd", nullptr},
+    {"SNMP", nullptr},       {"BOOTPc", nullptr}, {"BSDwrp", nullptr}, {"MQTTc", nullptr},
     {"RSTP", nullptr},
 };
 

@@ -35,7 +35,9 @@ public:
     virtual bool NeedsCopyFiles(unsigned, const DEXML::CZoltDexmlNetApp*) const { return m_enable; }
     virtual bool NeedsScriptFiles(unsigned, const DEXML::CZoltDexmlNetApp*) const { return m_enable; }
     virtual bool NeedsSampleFiles(unsigned, const DEXML::CZoltDexmlNetApp*) const { return false; }
-    virtual bool IsSameName(const CLirraNetApp* const& other) const { return other && m_name == other->m_name; }
+    virtual bool IsSameName(const CLirraNetApp* const& other) const {
+        return other && m_name == other->m_name;
+    }
     virtual bool IsSameName(const CLirraNetApp& other) const { return m_name == other.m_name; }
     // The enable flag only; the name stays.
     virtual void CopyEnable(const CLirraNetApp& other) { m_enable = other.m_enable; }
@@ -78,7 +80,9 @@ public:
     // The factory Build uses (CreateNetApp unless set).
     void SetFactory(Factory factory) { m_factory = factory; }
     // The project's interfaces, for the checks of models bound to one; may be null.
-    void SetInterfaces(const std::vector<Lirra::Standard::CZoltNetIf>* interfaces) { m_interfaces = interfaces; }
+    void SetInterfaces(const std::vector<Lirra::Standard::CZoltNetIf>* interfaces) {
+        m_interfaces = interfaces;
+    }
     const std::vector<Lirra::Standard::CZoltNetIf>* GetInterfaces() const { return m_interfaces; }
     // Whether an interface of that ID exists.
     bool HasInterface(const std::string& id) const;

@@ -73,14 +73,14 @@ inline std::string Unquoted(std::string text) {
     return text;
 }
 
-inline void ReadValue(const boost::property_tree::ptree& node, const char* key, unsigned flags, bool whenMissing,
-                      bool& field) {
+inline void ReadValue(const boost::property_tree::ptree& node, const char* key, unsigned flags,
+                      bool whenMissing, bool& field) {
     field = ReadPtreeBool(node, key, whenMissing);
     (void)flags;
 }
 template <class T>
-std::enable_if_t<std::is_integral<T>::value> ReadValue(const boost::property_tree::ptree& node, const char* key,
-                                                       unsigned, T whenMissing, T& field) {
+std::enable_if_t<std::is_integral<T>::value> ReadValue(const boost::property_tree::ptree& node,
+                                                       const char* key, unsigned, T whenMissing, T& field) {
     field = ReadPtreeNumber<T>(node, key, whenMissing);
 }
 inline void ReadValue(const boost::property_tree::ptree& node, const char* key, unsigned flags,
@@ -145,7 +145,8 @@ inline void ApplyControl(DEXML::CZoltDexmlElement& control, unsigned flags, std:
 } // namespace NetAppKeyDetail
 
 template <class M>
-void LoadNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys, const boost::property_tree::ptree& node) {
+void LoadNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys,
+                    const boost::property_tree::ptree& node) {
     for (const NetAppKey<M>& row : keys) {
         if (row.loadList) {
             (model.*row.loadList)(node);
@@ -156,7 +157,8 @@ void LoadNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys, const boost
         std::visit(
             [&](auto member) {
                 using T = std::decay_t<decltype(model.*member)>;
-                NetAppKeyDetail::ReadValue(node, row.key, row.flags, std::get<T>(row.whenMissing), model.*member);
+                NetAppKeyDetail::ReadValue(node, row.key, row.flags, std::get<T>(row.whenMissing),
+                                           model.*member);
             },
             row.field);
     }
@@ -185,11 +187,13 @@ void SaveNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys, boost
 }
 
 template <class M>
-void ApplyNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys, const DEXML::CZoltDexmlNetApp& element) {
+void ApplyNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys,
+                     const DEXML::CZoltDexmlNetApp& element) {
     for (const NetAppKey<M>& row : keys) {
         if (!row.control.parameter || !row.control.control)
             continue;
-        DEXML::CZoltDexmlElement* control = element.FindParameterControl(row.control.parameter, row.control.control);
+        DEXML::CZoltDexmlElement* control =
+            element.FindParameterControl(row.control.parameter, row.control.control);
         if (!control)
             continue;
         std::visit([&](auto member) { NetAppKeyDetail::ApplyControl(*control, row.flags, model.*member); },

@@ -168,7 +168,8 @@ int ParsePppDeviceNumber(const std::string& deviceName) {
     if (deviceName.compare(0, 3, "PPP") != 0)
         return -1;
     size_t i = 3;
-    while (i < deviceName.size() && (deviceName[i] == ' ' || (deviceName[i] >= '\t' && deviceName[i] <= '\r')))
+    while (i < deviceName.size() &&
+           (deviceName[i] == ' ' || (deviceName[i] >= '\t' && deviceName[i] <= '\r')))
         ++i;
     bool negative = false;
     if (i < deviceName.size() && (deviceName[i] == '-' || deviceName[i] == '+'))
@@ -184,7 +185,8 @@ int ParsePppDeviceNumber(const std::string& deviceName) {
     return int(negative ? -n : n);
 }
 
-std::string ReplaceFirst(const std::string& pattern, const std::string& text, const std::string& replacement) {
+std::string ReplaceFirst(const std::string& pattern, const std::string& text,
+                         const std::string& replacement) {
     std::string result = text;
     const size_t at = pattern.empty() ? std::string::npos : result.find(pattern);
     if (at != std::string::npos)

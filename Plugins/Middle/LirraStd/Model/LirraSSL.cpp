@@ -126,7 +126,8 @@ void CLirraSSL::ClearLists() {
 
 void CLirraSSL::Load(const ptree& node) {
     enable = ReadPtreeBool(node, "<xmlattr>.enable", false);
-#define LIRRA_SSL_LOAD(field, key, control, init, whenMissing) field = ReadPtreeNumber<int32_t>(node, #key, whenMissing);
+#define LIRRA_SSL_LOAD(field, key, control, init, whenMissing)                                               \
+    field = ReadPtreeNumber<int32_t>(node, #key, whenMissing);
     LIRRA_SSL_NUMBERS(LIRRA_SSL_LOAD)
 #undef LIRRA_SSL_LOAD
     for (int n = 0; n < kCipherCount; ++n)

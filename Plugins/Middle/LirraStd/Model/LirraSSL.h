@@ -44,7 +44,7 @@ template <class It, class Record> It FindPrivateKeyInfo(It first, It last, const
     F(caCertMax, CFG_LIRRA_SSL_CA_CERT_MAX, IDC_ED_CA_CERT_MAX, 1, 1)                                        \
     F(maxSession, CFG_LIRRA_SSL_MAX_SESSION, IDC_ED_MAX_SESSION, 3, 1)                                       \
     F(maxConnection, CFG_LIRRA_SSL_MAX_CONNECTION, IDC_ED_MAX_CONNECTION, 1, 3)                              \
-    F(netBufMpfSize, CFG_LIRRA_SSL_NET_BUF_MPF_SZ, IDC_ED_NET_BUF_MPF_SZ, 1576, 1576)                         \
+    F(netBufMpfSize, CFG_LIRRA_SSL_NET_BUF_MPF_SZ, IDC_ED_NET_BUF_MPF_SZ, 1576, 1576)                        \
     F(netBufMpfBlocks, CFG_LIRRA_SSL_NET_BUF_MPF_BLK, IDC_ED_NET_BUF_MPF_BLK, 12, 12)
 
 // The SSL settings of the project (node `SSL`). Numbers: (field, key,

@@ -60,9 +60,9 @@ void CLirraSettings::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
     if (configurations == node.second.not_found())
         return;
     for (const PtreeNode& child : configurations->second) {
-        CZoltDexmlElement* element = child.first == "Category"
-                                         ? CreateStackCategory(ReadPtreeText(child.second, "<xmlattr>.name", ""))
-                                         : CreateElement(child.first.c_str());
+        CZoltDexmlElement* element =
+            child.first == "Category" ? CreateStackCategory(ReadPtreeText(child.second, "<xmlattr>.name", ""))
+                                      : CreateElement(child.first.c_str());
         if (!element)
             continue;
         element->Read(child, this);
@@ -203,7 +203,8 @@ StackOptions CLirraSettings::GetDefaultParameters() const {
     static const CheckRow checks[] = {
         {"IP", "CFG_LIRRA_IP4_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
          &StackOptions::CFG_LIRRA_IP4_IGNORE_CHECKSUM},
-        {"IP", "CFG_LIRRA_IP4_AUTORESET_TCP", "IDC_CHK_AUTORESET_TCP", &StackOptions::CFG_LIRRA_IP4_AUTORESET_TCP},
+        {"IP", "CFG_LIRRA_IP4_AUTORESET_TCP", "IDC_CHK_AUTORESET_TCP",
+         &StackOptions::CFG_LIRRA_IP4_AUTORESET_TCP},
         {"TCP", "CFG_LIRRA_TCP_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
          &StackOptions::CFG_LIRRA_TCP_IGNORE_CHECKSUM},
         {"UDP", "CFG_LIRRA_UDP_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
@@ -234,7 +235,8 @@ Lirra::Standard::CZoltSocket CLirraSettings::GetHttpdSocket() const {
 Kernel::Standard::CZoltTask CLirraSettings::GetHttpdTask() const {
     const CZoltDexmlNetAppList* list = GetNetAppList();
     const CZoltDexmlNetApp* app = list ? list->FindNetApp("", "HTTPd") : nullptr;
-    return app ? FirstOr(app->GetTemplates().Get<Kernel::Standard::CZoltTask>()) : Kernel::Standard::CZoltTask();
+    return app ? FirstOr(app->GetTemplates().Get<Kernel::Standard::CZoltTask>())
+               : Kernel::Standard::CZoltTask();
 }
 
 Kernel::Standard::CZoltFixedMemPool CLirraSettings::GetHttpcMemPool() const {

@@ -23,7 +23,7 @@ std::string FormatOption(bool value) {
 } // namespace
 
 bool StackOptions::operator==(const StackOptions& other) const {
-#define LIRRA_STACK_OPTION_EQUAL(type, group, key, builtIn, whenMissing)                                   \
+#define LIRRA_STACK_OPTION_EQUAL(type, group, key, builtIn, whenMissing)                                     \
     if (key != other.key)                                                                                    \
         return false;
     LIRRA_STACK_OPTIONS(LIRRA_STACK_OPTION_EQUAL)
@@ -32,7 +32,7 @@ bool StackOptions::operator==(const StackOptions& other) const {
 }
 
 void ReadStackParams(const ptree& node, StackOptions& options) {
-#define LIRRA_STACK_OPTION_READ(type, group, key, builtIn, whenMissing)                                    \
+#define LIRRA_STACK_OPTION_READ(type, group, key, builtIn, whenMissing)                                      \
     options.key = ReadOption(node, #group "." #key, LIRRA_STACK_OPTION_TYPE_##type(whenMissing));
     LIRRA_STACK_OPTIONS(LIRRA_STACK_OPTION_READ)
 #undef LIRRA_STACK_OPTION_READ
@@ -41,7 +41,7 @@ void ReadStackParams(const ptree& node, StackOptions& options) {
 void WriteStackParams(ptree& node, const StackOptions& options) {
     ptree* group = nullptr;
     std::string groupName;
-#define LIRRA_STACK_OPTION_WRITE(type, groupTag, key, builtIn, whenMissing)                                \
+#define LIRRA_STACK_OPTION_WRITE(type, groupTag, key, builtIn, whenMissing)                                  \
     if (groupName != #groupTag) {                                                                            \
         groupName = #groupTag;                                                                               \
         group = &node.add_child(#groupTag, ptree());                                                         \

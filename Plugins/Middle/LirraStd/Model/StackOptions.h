@@ -41,7 +41,7 @@
 
 #define LIRRA_STACK_OPTION_TYPE_INT int32_t
 #define LIRRA_STACK_OPTION_TYPE_BOOL bool
-#define LIRRA_STACK_OPTION_MEMBER(type, group, key, builtIn, whenMissing)                                  \
+#define LIRRA_STACK_OPTION_MEMBER(type, group, key, builtIn, whenMissing)                                    \
     LIRRA_STACK_OPTION_TYPE_##type key = builtIn;
 
 // Fields named by their keys, with the built-in defaults. A plain value.

@@ -156,10 +156,10 @@ private:
 class CZoltDexmlNetApp : public CZoltDexmlNetCategory {
 public:
     using Templates =
-        CZoltTemplateLists<CZoltTask, CZoltMailbox, CZoltFixedMemPool, CZoltEventFlag, CZoltIsr, CZoltSemaphore,
-                           CZoltDataQueue, CZoltMutex, CZoltMessageBuffer, CZoltRendezvous, CZoltVariableMemPool,
-                           CZoltCyclicHandler, CZoltAlarmHandler, CZoltOverrunHandler, CZoltIntHandler, CZoltDev,
-                           CZoltExc>;
+        CZoltTemplateLists<CZoltTask, CZoltMailbox, CZoltFixedMemPool, CZoltEventFlag, CZoltIsr,
+                           CZoltSemaphore, CZoltDataQueue, CZoltMutex, CZoltMessageBuffer, CZoltRendezvous,
+                           CZoltVariableMemPool, CZoltCyclicHandler, CZoltAlarmHandler, CZoltOverrunHandler,
+                           CZoltIntHandler, CZoltDev, CZoltExc>;
 
     ~CZoltDexmlNetApp() override;
 

@@ -18,8 +18,9 @@ int GetNetDeviceType(const std::string& deviceName) {
         int kind;
     };
     static const Prefix prefixes[] = {
-        {"Ethernet", kNetDeviceEthernet}, {"template", kNetDeviceTemplate}, {"Loopback", kNetDeviceLoopback},
-        {"PPP", kNetDevicePPP},           {"WirelessLAN", kNetDeviceWirelessLan},
+        {"Ethernet", kNetDeviceEthernet},       {"template", kNetDeviceTemplate},
+        {"Loopback", kNetDeviceLoopback},       {"PPP", kNetDevicePPP},
+        {"WirelessLAN", kNetDeviceWirelessLan},
     };
     for (const Prefix& prefix : prefixes)
         if (deviceName.compare(0, std::strlen(prefix.text), prefix.text) == 0)
@@ -95,7 +96,8 @@ void CZoltNetDevicePPP::Load(const ptree& netIf) {
                    auto child = netIf.get_child_optional(key);
                    const int64_t upper = writtenUnsigned ? int64_t(std::numeric_limits<uint32_t>::max())
                                                          : int64_t(std::numeric_limits<int32_t>::max());
-                   if (child && ParseStrictInteger(child->data(), std::numeric_limits<int32_t>::min(), upper, value))
+                   if (child &&
+                       ParseStrictInteger(child->data(), std::numeric_limits<int32_t>::min(), upper, value))
                        field = int32_t(uint32_t(value));
                });
 }
@@ -116,7 +118,8 @@ void CZoltNetDevicePPP::Save(ptree& netIf, bool exporting) const {
         values.m_connection.password.clear();
     values.ForEachKey([&](const char* key, std::string& field) { netIf.add(key, field); },
                       [&](const char* key, int32_t& field, bool writtenUnsigned) {
-                          netIf.add(key, writtenUnsigned ? std::to_string(uint32_t(field)) : std::to_string(field));
+                          netIf.add(key, writtenUnsigned ? std::to_string(uint32_t(field))
+                                                         : std::to_string(field));
                       });
 }
 

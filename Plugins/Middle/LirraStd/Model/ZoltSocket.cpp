@@ -106,9 +106,11 @@ void CZoltSocket::Save(ptree& node) const {
     node.put("<xmlattr>.externaluse", FormatPtreeBool(m_externaluse));
     node.add("CFG_LIRRA_SOC_BINDIF", m_bindif);
     const std::pair<const char*, int32_t> values[] = {
-        {"CFG_LIRRA_SOC_IPVER", m_ipver},   {"CFG_LIRRA_SOCPROTO", m_proto},     {"CFG_LIRRA_SOCPORT", m_port},
-        {"CFG_LIRRA_SOC_SNDBUF", m_sndbuf}, {"CFG_LIRRA_SOC_RCVBUF", m_rcvbuf}, {"CFG_LIRRA_SOC_SNDTMO", m_sndtmo},
-        {"CFG_LIRRA_SOC_RCVTMO", m_rcvtmo}, {"CFG_LIRRA_SOC_CONTMO", m_contmo}, {"CFG_LIRRA_SOC_CLSTMO", m_clstmo},
+        {"CFG_LIRRA_SOC_IPVER", m_ipver},   {"CFG_LIRRA_SOCPROTO", m_proto},
+        {"CFG_LIRRA_SOCPORT", m_port},      {"CFG_LIRRA_SOC_SNDBUF", m_sndbuf},
+        {"CFG_LIRRA_SOC_RCVBUF", m_rcvbuf}, {"CFG_LIRRA_SOC_SNDTMO", m_sndtmo},
+        {"CFG_LIRRA_SOC_RCVTMO", m_rcvtmo}, {"CFG_LIRRA_SOC_CONTMO", m_contmo},
+        {"CFG_LIRRA_SOC_CLSTMO", m_clstmo},
     };
     for (const auto& value : values)
         node.add(value.first, std::to_string(value.second));

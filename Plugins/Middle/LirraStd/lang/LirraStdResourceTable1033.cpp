@@ -10,8 +10,8 @@ const Platform::ResourceTable kEnglish = [] {
     Platform::ResourceTable table;
     table.language = 1033;
     table.strings = {
-        {IDS_LIRRA_FWD_GLOBAL_IF_MISSING,
-         "The global interface selected for forwarding no longer exists: a network interface was deleted. (%s)"},
+        {IDS_LIRRA_FWD_GLOBAL_IF_MISSING, "The global interface selected for forwarding no longer exists: a "
+                                          "network interface was deleted. (%s)"},
         {IDS_LIRRA_FWD_ROUTE_IF_MISSING,
          "The interface of a forwarding route no longer exists: a network interface was deleted. (%s)"},
         {IDS_LIRRA_SSL_VERSION_RANGE, "The SSL version in use is below the lowest SSL version accepted."},

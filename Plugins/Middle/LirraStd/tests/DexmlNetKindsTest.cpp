@@ -20,8 +20,9 @@ template <class Kind> std::unique_ptr<Kind> ReadKind(const std::string& xml) {
 }
 
 TEST(NetKinds, SocketDuplicatesDropInAnIpVersionButNotInAnApplication) {
-    const std::string sockets = "<Socket CFG_LIRRA_SOCID=\"ID_SOC_A\"><CFG_LIRRA_SOCPORT>1</CFG_LIRRA_SOCPORT></Socket>"
-                                "<Socket CFG_LIRRA_SOCID=\"ID_SOC_A\"><CFG_LIRRA_SOCPORT>2</CFG_LIRRA_SOCPORT></Socket>";
+    const std::string sockets =
+        "<Socket CFG_LIRRA_SOCID=\"ID_SOC_A\"><CFG_LIRRA_SOCPORT>1</CFG_LIRRA_SOCPORT></Socket>"
+        "<Socket CFG_LIRRA_SOCID=\"ID_SOC_A\"><CFG_LIRRA_SOCPORT>2</CFG_LIRRA_SOCPORT></Socket>";
     auto ipv4 = ReadKind<CZoltDexmlIPVer>("<Category name=\"IPv4\">" + sockets + "</Category>");
     ASSERT_EQ(ipv4->GetSockets().size(), 1u);
     EXPECT_EQ(ipv4->GetSockets()[0].port(), 1);
@@ -40,12 +41,13 @@ TEST(NetKinds, SemaphoreDuplicatesDropInSslButNotInGeneral) {
 }
 
 TEST(NetKinds, ApplicationListKeepsTheFirstOfANameInBothViews) {
-    auto list = ReadKind<CZoltDexmlNetAppList>("<Category name=\"NetApplication\">"
-                                               "<Category name=\"HTTPd\"><Install><file>a</file></Install></Category>"
-                                               "<Category name=\"FTPd\"/>"
-                                               "<Category name=\"HTTPd\"><Install><file>b</file></Install></Category>"
-                                               "<Parameter symbol=\"CFG_X\">1</Parameter>"
-                                               "</Category>");
+    auto list =
+        ReadKind<CZoltDexmlNetAppList>("<Category name=\"NetApplication\">"
+                                       "<Category name=\"HTTPd\"><Install><file>a</file></Install></Category>"
+                                       "<Category name=\"FTPd\"/>"
+                                       "<Category name=\"HTTPd\"><Install><file>b</file></Install></Category>"
+                                       "<Parameter symbol=\"CFG_X\">1</Parameter>"
+                                       "</Category>");
     ASSERT_EQ(list->GetItems().size(), 2u);
     EXPECT_EQ(list->GetItems()[0]->GetName(), "HTTPd");
     EXPECT_EQ(list->GetItems()[1]->GetName(), "FTPd");
@@ -63,9 +65,11 @@ TEST(NetKinds, ApplicationReadsItsListsTemplatesAndCores) {
         "<Install><file>i1</file><file>i2</file></Install><CopyFiles><file>c</file></CopyFiles>"
         "<ExtCopyFiles><file>e</file></ExtCopyFiles><ScriptFiles><file>s.lua</file></ScriptFiles>"
         "<SampleFiles><file>sample.c</file></SampleFiles>"
-        "<SourceGenerationList><SourceGeneration name=\"Generic\" core=\"CA9\"><ScriptFiles><file>g.lua</file>"
+        "<SourceGenerationList><SourceGeneration name=\"Generic\" "
+        "core=\"CA9\"><ScriptFiles><file>g.lua</file>"
         "</ScriptFiles></SourceGeneration></SourceGenerationList>"
-        "<Parameter symbol=\"CFG_LIRRA_SNTPC_USE\"><CheckBox name=\"IDC_CHK_USE\" checked=\"true\"/></Parameter>"
+        "<Parameter symbol=\"CFG_LIRRA_SNTPC_USE\"><CheckBox name=\"IDC_CHK_USE\" "
+        "checked=\"true\"/></Parameter>"
         "<Core name=\"CA9\"><Task CFG_TSKID=\"ID_SNTPC_TSK_CA9\"/></Core>"
         "</Category></Category>");
     const CZoltDexmlNetApp* app = list->FindNetApp("", "SNTPc");
@@ -111,20 +115,26 @@ TEST(NetKinds, InstalledWhenEveryListedFileExists) {
     };
     for (const Case& c : cases) {
         const std::string install = "<Install>" + c.list + "</Install>";
-        EXPECT_EQ(ReadKind<CZoltDexmlNetApp>("<Category name=\"A\">" + install + "</Category>")->IsAvailable(), c.app)
+        EXPECT_EQ(
+            ReadKind<CZoltDexmlNetApp>("<Category name=\"A\">" + install + "</Category>")->IsAvailable(),
+            c.app)
             << c.files;
-        EXPECT_EQ(ReadKind<CZoltDexmlVersion>("<Category name=\"300\">" + install + "</Category>")->IsAvailable(),
-                  c.app)
+        EXPECT_EQ(
+            ReadKind<CZoltDexmlVersion>("<Category name=\"300\">" + install + "</Category>")->IsAvailable(),
+            c.app)
             << c.files;
-        EXPECT_EQ(ReadKind<CZoltDexmlSocket>("<Category name=\"RAW\">" + install + "</Category>")->IsAvailable(),
-                  c.app)
+        EXPECT_EQ(
+            ReadKind<CZoltDexmlSocket>("<Category name=\"RAW\">" + install + "</Category>")->IsAvailable(),
+            c.app)
             << c.files;
-        EXPECT_EQ(ReadKind<CZoltDexmlPPP>("<Category name=\"PPP_v1\">" + install + "</Category>")->IsAvailable(),
-                  c.ppp)
+        EXPECT_EQ(
+            ReadKind<CZoltDexmlPPP>("<Category name=\"PPP_v1\">" + install + "</Category>")->IsAvailable(),
+            c.ppp)
             << c.files;
         const std::string samples = "<SampleFiles>" + c.list + "</SampleFiles>";
-        EXPECT_EQ(ReadKind<CZoltDexmlNetApp>("<Category name=\"A\">" + samples + "</Category>")->HasSampleFiles(),
-                  c.app)
+        EXPECT_EQ(
+            ReadKind<CZoltDexmlNetApp>("<Category name=\"A\">" + samples + "</Category>")->HasSampleFiles(),
+            c.app)
             << c.files;
     }
 }
@@ -134,7 +144,8 @@ TEST(NetKinds, VersionNumbers) {
         {"0x12C", 300}, {"300", 300}, {"3.0.0", 3}, {"v3", 0}, {"", 0}, {"0x", 0}, {"0X12C", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ReadKind<CZoltDexmlVersion>(std::string("<Category name=\"") + c.first + "\"/>")->GetVersionNumber(),
+        EXPECT_EQ(ReadKind<CZoltDexmlVersion>(std::string("<Category name=\"") + c.first + "\"/>")
+                      ->GetVersionNumber(),
                   c.second)
             << c.first;
 }
@@ -143,7 +154,8 @@ TEST(NetKinds, PppTargetsFallBackToTheCommonEntry) {
     auto targets = ReadKind<CZoltDexmlPPP_Target>(
         "<Category name=\"PPP_DRIVER\"><Driver>"
         "<target name=\"RZA2M_EVK\"><init-project>evk.tvc</init-project>"
-        "<CopyFiles><file>all.c</file><Compiler name=\"GCC\"><file>gcc.c</file></Compiler></CopyFiles></target>"
+        "<CopyFiles><file>all.c</file><Compiler "
+        "name=\"GCC\"><file>gcc.c</file></Compiler></CopyFiles></target>"
         "<target name=\"-\"><init-project>any.tvc</init-project></target>"
         "<target name=\"RZA2M_EVK\"><init-project>second.tvc</init-project></target>"
         "</Driver><target name=\"outside\"/></Category>");

@@ -47,14 +47,17 @@ TEST(InstalledData, StackDescriptionPresetsAndDevices) {
     const CLirraSettings& d = i.description;
     EXPECT_EQ(d.GetName(), "310");
     ASSERT_EQ(d.GetParameterPresets().size(), 3u);
-    EXPECT_LT(d.GetParameterPresets()[0].CFG_LIRRA_NETBUF_CNT, d.GetParameterPresets()[1].CFG_LIRRA_NETBUF_CNT);
-    EXPECT_LT(d.GetParameterPresets()[1].CFG_LIRRA_NETBUF_CNT, d.GetParameterPresets()[2].CFG_LIRRA_NETBUF_CNT);
+    EXPECT_LT(d.GetParameterPresets()[0].CFG_LIRRA_NETBUF_CNT,
+              d.GetParameterPresets()[1].CFG_LIRRA_NETBUF_CNT);
+    EXPECT_LT(d.GetParameterPresets()[1].CFG_LIRRA_NETBUF_CNT,
+              d.GetParameterPresets()[2].CFG_LIRRA_NETBUF_CNT);
     std::vector<std::string> devices;
     for (const auto& device : d.GetNetDevices())
         devices.push_back(device.GetName());
     EXPECT_EQ(devices, (std::vector<std::string>{"Ethernet0", "Ethernet1", "Loopback", "PPP0"}));
     EXPECT_EQ(d.GetNetDevices()[0].GetTemplates().Get<CZoltTask>().size(), 1u);
-    EXPECT_EQ(d.GetDefaultParameters(), d.GetParameterPresets()[1]) << "the standard mode is the custom start";
+    EXPECT_EQ(d.GetDefaultParameters(), d.GetParameterPresets()[1])
+        << "the standard mode is the custom start";
     EXPECT_TRUE(i.boxes.texts.empty()) << i.boxes.texts.front();
 }
 
@@ -160,7 +163,8 @@ TEST(InstalledData, ConfigsTakeTheDescriptionAndNoSecretHasADefault) {
             continue;
         const std::string text = testsupport::ReadFile(entry.path());
         const std::regex box("<Parameter symbol=\"([A-Z0-9_]+)\">\\s*<TextBox[^>]*text=\"([^\"]*)\"");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), box); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), box); it != std::sregex_iterator();
+             ++it)
             if (std::regex_match((*it)[1].str(), secret))
                 EXPECT_EQ((*it)[2].str(), "") << (*it)[1].str();
     }

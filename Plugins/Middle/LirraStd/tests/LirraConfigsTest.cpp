@@ -41,18 +41,22 @@ struct Project {
         configs.SetLogCallback(&RecordLine);
         WriteFile(folder + "/Params/small.xml",
                   "<LirraParams><Basic><CFG_LIRRA_NETBUF_CNT>6</CFG_LIRRA_NETBUF_CNT></Basic></LirraParams>");
-        WriteFile(folder + "/Params/large.xml",
-                  "<LirraParams><Basic><CFG_LIRRA_NETBUF_CNT>64</CFG_LIRRA_NETBUF_CNT></Basic></LirraParams>");
+        WriteFile(
+            folder + "/Params/large.xml",
+            "<LirraParams><Basic><CFG_LIRRA_NETBUF_CNT>64</CFG_LIRRA_NETBUF_CNT></Basic></LirraParams>");
         WriteFile(folder + "/Lirra.dexml",
                   "<Settings><Configurations><Category name=\"General\">"
-                  "<Parameter symbol=\"CFG_LIRRA_USE\"><CheckBox name=\"IDC_CHK_USE\" checked=\"true\"/></Parameter>"
-                  "<Parameter symbol=\"CFG_LIRRA_PARAM_MODE\"><ComboBox name=\"IDC_CMB_EASYMODE\" selectedindex=\"" +
+                  "<Parameter symbol=\"CFG_LIRRA_USE\"><CheckBox name=\"IDC_CHK_USE\" "
+                  "checked=\"true\"/></Parameter>"
+                  "<Parameter symbol=\"CFG_LIRRA_PARAM_MODE\"><ComboBox name=\"IDC_CMB_EASYMODE\" "
+                  "selectedindex=\"" +
                       std::to_string(selected) +
                       "\"><Item text=\"small\" data=\"Params/small.xml\"/><Item text=\"large\" "
                       "data=\"Params/large.xml\"/></ComboBox></Parameter>"
                       "<Category name=\"Basic\"><Parameter symbol=\"CFG_LIRRA_NETBUF_CNT\">"
                       "<SpinBox name=\"IDC_ED_NETBUF_CNT\" pos=\"12\"/></Parameter></Category></Category>" +
-                      (withApps ? "<Category name=\"NetApplication\"/>" : "") + "</Configurations></Settings>");
+                      (withApps ? "<Category name=\"NetApplication\"/>" : "") +
+                      "</Configurations></Settings>");
         description.SetPluginFolder(folder);
         description.Load((folder + "/Lirra.dexml").c_str());
         configs.ApplyDescription(&description);
@@ -138,7 +142,8 @@ TEST(LirraSection, SavesLoadsAndSavesTheSameBytes) {
     EXPECT_NE(ReadFile(first).find("<Middle-Lirra name=\"Lirra\" fileversion=\"300\" pluginversion=\"133\" "
                                    "libversion=\"310\">"),
               std::string::npos);
-    EXPECT_NE(ReadFile(first).find("<CFG_LIRRA_SSL_PATH>/証明書/ca.pem</CFG_LIRRA_SSL_PATH>"), std::string::npos);
+    EXPECT_NE(ReadFile(first).find("<CFG_LIRRA_SSL_PATH>/証明書/ca.pem</CFG_LIRRA_SSL_PATH>"),
+              std::string::npos);
     EXPECT_EQ(loaded.ssl.rootCertificates[0].path, p.configs.ssl.rootCertificates[0].path);
     // Saving into a file that already holds the section replaces it.
     ASSERT_TRUE(loaded.Save(second.c_str(), &p.version));
@@ -270,8 +275,9 @@ TEST(LirraSection, ResetForgetsTheCertificatesOfTheProjectBefore) {
     EXPECT_TRUE(p.configs.ssl.rootCertificates.empty());
     EXPECT_TRUE(p.configs.ssl.clientPrivateKeys.empty());
     // So opening a project after another never carries keys over.
-    const std::string path = p.WithSection("<Middle-Lirra><General/><NetApplication/><SSL enable=\"false\">"
-                                           "<CFG_LIRRA_SSL_VERSION>1</CFG_LIRRA_SSL_VERSION></SSL></Middle-Lirra>");
+    const std::string path =
+        p.WithSection("<Middle-Lirra><General/><NetApplication/><SSL enable=\"false\">"
+                      "<CFG_LIRRA_SSL_VERSION>1</CFG_LIRRA_SSL_VERSION></SSL></Middle-Lirra>");
     Fill(p.configs);
     ASSERT_TRUE(p.configs.Load(path.c_str(), nullptr));
     EXPECT_TRUE(p.configs.ssl.rootCertificates.empty());
@@ -285,10 +291,12 @@ TEST(LirraSection, DescriptionDefaultsAndThePresetOfTheLoadedMode) {
     EXPECT_EQ(p.configs.customOptions.CFG_LIRRA_NETBUF_CNT, 12);
     EXPECT_EQ(p.configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT, 64) << "customize off: the preset";
 
-    const std::string path = p.WithSection("<Middle-Lirra><General><CFG_LIRRA_PARAM_MODE>Params/small.xml"
-                                           "</CFG_LIRRA_PARAM_MODE></General><NetApplication/></Middle-Lirra>");
+    const std::string path =
+        p.WithSection("<Middle-Lirra><General><CFG_LIRRA_PARAM_MODE>Params/small.xml"
+                      "</CFG_LIRRA_PARAM_MODE></General><NetApplication/></Middle-Lirra>");
     ASSERT_TRUE(p.configs.Load(path.c_str(), nullptr));
-    EXPECT_EQ(p.configs.presetOptions.CFG_LIRRA_NETBUF_CNT, 6) << "the loaded mode's preset, not the built-in one";
+    EXPECT_EQ(p.configs.presetOptions.CFG_LIRRA_NETBUF_CNT, 6)
+        << "the loaded mode's preset, not the built-in one";
 
     // An easy-setting index past the items changes neither mode nor preset.
     Project outside(true, 5);
@@ -308,16 +316,17 @@ TEST(LirraSection, ADescriptionWithoutApplicationsGivesAnEmptyListAndALine) {
 
 TEST(LirraForwardingModel, LoadDropsRepeatsAndCountsNothingStored) {
     CLirraForwarding forwarding;
-    forwarding.Load(lirratest::Node(
-                        "<FORWARDING enable=\"true\"><CFG_LIRRA_FORWARDING_RTE_COUNT>9</CFG_LIRRA_FORWARDING_RTE_COUNT>"
-                        "<RTE><CFG_LIRRA_FORWARDING_RTE_GDEVICE>true</CFG_LIRRA_FORWARDING_RTE_GDEVICE>"
-                        "<CFG_LIRRA_FORWARDING_RTE_DEVICE>A</CFG_LIRRA_FORWARDING_RTE_DEVICE></RTE>"
-                        "<RTE><CFG_LIRRA_FORWARDING_RTE_DEVICE>A</CFG_LIRRA_FORWARDING_RTE_DEVICE></RTE>"
-                        "<FLT><CFG_LIRRA_FORWARDING_FLT_PROTO>UDP</CFG_LIRRA_FORWARDING_FLT_PROTO></FLT>"
-                        "<FLT><CFG_LIRRA_FORWARDING_FLT_PROTO>UDP</CFG_LIRRA_FORWARDING_FLT_PROTO></FLT>"
-                        "<FLT><CFG_LIRRA_FORWARDING_FLT_PROTO>UDP</CFG_LIRRA_FORWARDING_FLT_PROTO>"
-                        "<CFG_LIRRA_FORWARDING_FLT_ICMP>true</CFG_LIRRA_FORWARDING_FLT_ICMP></FLT></FORWARDING>")
-                        .second);
+    forwarding.Load(
+        lirratest::Node(
+            "<FORWARDING enable=\"true\"><CFG_LIRRA_FORWARDING_RTE_COUNT>9</CFG_LIRRA_FORWARDING_RTE_COUNT>"
+            "<RTE><CFG_LIRRA_FORWARDING_RTE_GDEVICE>true</CFG_LIRRA_FORWARDING_RTE_GDEVICE>"
+            "<CFG_LIRRA_FORWARDING_RTE_DEVICE>A</CFG_LIRRA_FORWARDING_RTE_DEVICE></RTE>"
+            "<RTE><CFG_LIRRA_FORWARDING_RTE_DEVICE>A</CFG_LIRRA_FORWARDING_RTE_DEVICE></RTE>"
+            "<FLT><CFG_LIRRA_FORWARDING_FLT_PROTO>UDP</CFG_LIRRA_FORWARDING_FLT_PROTO></FLT>"
+            "<FLT><CFG_LIRRA_FORWARDING_FLT_PROTO>UDP</CFG_LIRRA_FORWARDING_FLT_PROTO></FLT>"
+            "<FLT><CFG_LIRRA_FORWARDING_FLT_PROTO>UDP</CFG_LIRRA_FORWARDING_FLT_PROTO>"
+            "<CFG_LIRRA_FORWARDING_FLT_ICMP>true</CFG_LIRRA_FORWARDING_FLT_ICMP></FLT></FORWARDING>")
+            .second);
     ASSERT_EQ(forwarding.routes.size(), 1u) << "routes differing only in the flag are one";
     EXPECT_TRUE(forwarding.routes[0].globalDevice);
     EXPECT_EQ(forwarding.filters.size(), 2u);
@@ -331,13 +340,16 @@ TEST(LirraForwardingModel, ReportsInterfacesThatAreGone) {
     std::vector<CZoltNetIf> interfaces(1);
     interfaces[0].set_id("ID_LAN");
     CLirraForwarding forwarding(&interfaces);
-    forwarding.routes = {{true, "a", "", "", "ID_WAN"}, {false, "b", "", "", "ID_LAN"}, {false, "c", "", "", "ID_X"}};
+    forwarding.routes = {
+        {true, "a", "", "", "ID_WAN"}, {false, "b", "", "", "ID_LAN"}, {false, "c", "", "", "ID_X"}};
     std::vector<std::string> errors;
     forwarding.Validate(300, errors);
-    const std::string global = babel::utf8_to_sjis_cp932(
-        "ネットワークインタフェース削除によって転送機能で選択しているグローバルインタフェースのデータが存在しません。（）");
-    const std::string route = babel::utf8_to_sjis_cp932("ネットワークインタフェース削除によって転送機能で登録して"
-                                                        "いるルーティングテーブルのインタフェースのデータが存在しません。（");
+    const std::string global =
+        babel::utf8_to_sjis_cp932("ネットワークインタフェース削除によって転送機能で選択しているグローバルイン"
+                                  "タフェースのデータが存在しません。（）");
+    const std::string route =
+        babel::utf8_to_sjis_cp932("ネットワークインタフェース削除によって転送機能で登録して"
+                                  "いるルーティングテーブルのインタフェースのデータが存在しません。（");
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0], global) << "no global device chosen";
     EXPECT_EQ(errors[1], route + "ID_WAN" + babel::utf8_to_sjis_cp932("）"));
@@ -362,10 +374,11 @@ TEST(LirraSslModel, VersionRangeCheck) {
 
 TEST(LirraSslModel, NodeLayoutRecordsAndDescriptionDefaults) {
     CLirraSSL ssl;
-    ssl.Load(lirratest::Node("<SSL><RootCertificateInfo><CFG_LIRRA_SSL_VARIABLE_NAME>ca</CFG_LIRRA_SSL_VARIABLE_NAME>"
-                             "<CFG_LIRRA_SSL_SUBJECT>first</CFG_LIRRA_SSL_SUBJECT></RootCertificateInfo>"
-                             "<RootCertificateInfo><CFG_LIRRA_SSL_VARIABLE_NAME>ca</CFG_LIRRA_SSL_VARIABLE_NAME>"
-                             "<CFG_LIRRA_SSL_SUBJECT>second</CFG_LIRRA_SSL_SUBJECT></RootCertificateInfo></SSL>")
+    ssl.Load(lirratest::Node(
+                 "<SSL><RootCertificateInfo><CFG_LIRRA_SSL_VARIABLE_NAME>ca</CFG_LIRRA_SSL_VARIABLE_NAME>"
+                 "<CFG_LIRRA_SSL_SUBJECT>first</CFG_LIRRA_SSL_SUBJECT></RootCertificateInfo>"
+                 "<RootCertificateInfo><CFG_LIRRA_SSL_VARIABLE_NAME>ca</CFG_LIRRA_SSL_VARIABLE_NAME>"
+                 "<CFG_LIRRA_SSL_SUBJECT>second</CFG_LIRRA_SSL_SUBJECT></RootCertificateInfo></SSL>")
                  .second);
     ASSERT_EQ(ssl.rootCertificates.size(), 1u);
     EXPECT_EQ(ssl.rootCertificates[0].subject, "first");
@@ -375,17 +388,18 @@ TEST(LirraSslModel, NodeLayoutRecordsAndDescriptionDefaults) {
     EXPECT_EQ(node.get<std::string>("CFG_LIRRA_SSL_CIPHER_SPEC3"), "true");
 
     auto element = std::make_unique<DEXML::CZoltDexmlSSL>();
-    element->Read(lirratest::Node(
-                      "<Category name=\"SSL\">"
-                      "<Parameter symbol=\"CFG_LIRRA_SSL_USE\"><CheckBox name=\"IDC_CHK_USE\" checked=\"true\"/>"
-                      "</Parameter><Parameter symbol=\"CFG_LIRRA_SSL_VERSION\"><ComboBox name=\"IDC_CMB_VERSION\" "
-                      "selectedindex=\"1\"><Item data=\"0\"/><Item data=\"0x3\"/></ComboBox></Parameter>"
-                      "<Parameter symbol=\"CFG_LIRRA_SSL_VERSION_MIN\"><ComboBox name=\"IDC_CMB_VERSION_MIN\" "
-                      "selectedindex=\"4\"><Item data=\"2\"/></ComboBox></Parameter>"
-                      "<Parameter symbol=\"CFG_LIRRA_SSL_CIPHER_SPEC6\"><CheckBox name=\"IDC_CHK_CIPHER_SPEC6\"/>"
-                      "</Parameter><Parameter symbol=\"CFG_LIRRA_SSL_MAX_SESSION\">"
-                      "<SpinBox name=\"IDC_ED_MAX_SESSION\" pos=\"5\"/></Parameter></Category>"),
-                  nullptr);
+    element->Read(
+        lirratest::Node(
+            "<Category name=\"SSL\">"
+            "<Parameter symbol=\"CFG_LIRRA_SSL_USE\"><CheckBox name=\"IDC_CHK_USE\" checked=\"true\"/>"
+            "</Parameter><Parameter symbol=\"CFG_LIRRA_SSL_VERSION\"><ComboBox name=\"IDC_CMB_VERSION\" "
+            "selectedindex=\"1\"><Item data=\"0\"/><Item data=\"0x3\"/></ComboBox></Parameter>"
+            "<Parameter symbol=\"CFG_LIRRA_SSL_VERSION_MIN\"><ComboBox name=\"IDC_CMB_VERSION_MIN\" "
+            "selectedindex=\"4\"><Item data=\"2\"/></ComboBox></Parameter>"
+            "<Parameter symbol=\"CFG_LIRRA_SSL_CIPHER_SPEC6\"><CheckBox name=\"IDC_CHK_CIPHER_SPEC6\"/>"
+            "</Parameter><Parameter symbol=\"CFG_LIRRA_SSL_MAX_SESSION\">"
+            "<SpinBox name=\"IDC_ED_MAX_SESSION\" pos=\"5\"/></Parameter></Category>"),
+        nullptr);
     CLirraSSL described;
     described.versionMin = 1;
     described.ApplyDescription(element.get());

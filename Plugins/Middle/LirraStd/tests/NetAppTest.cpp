@@ -24,7 +24,11 @@ public:
             {"CFG_TEST_USE", &CTestServer::m_enable, false, {}, kKeyWriteOnly},
             {"CFG_TEST_SESSION", &CTestServer::session, 1, {"CFG_TEST_SESSION", "IDC_ED_SESSION"}},
             {"CFG_TEST_PORT", &CTestServer::port, 21u, {"CFG_TEST_PORT", "IDC_CMB_PORT"}, kKeyComboData},
-            {"CFG_TEST_BANNER", &CTestServer::banner, "Ready", {"CFG_TEST_BANNER", "IDC_ED_BANNER"}, kKeyQuoted},
+            {"CFG_TEST_BANNER",
+             &CTestServer::banner,
+             "Ready",
+             {"CFG_TEST_BANNER", "IDC_ED_BANNER"},
+             kKeyQuoted},
             {NetAppKey<CTestServer>(&CTestServer::LoadUsers, &CTestServer::SaveUsers)},
             {"CFG_TEST_PASSWORD", &CTestServer::password, "", {}, kKeySecret},
             {"CFG_TEST_ROOT", &CTestServer::root, "", {}, kKeyUtf8},
@@ -44,7 +48,8 @@ public:
         mode = 0;
         users.clear();
     }
-    void Validate(unsigned version, std::vector<std::string>& errors, const CLirraNetAppList& list) const override {
+    void Validate(unsigned version, std::vector<std::string>& errors,
+                  const CLirraNetAppList& list) const override {
         if (version >= 300 && m_enable && !list.HasInterface("ID_NETIF_ETH0"))
             errors.push_back("no interface");
     }
@@ -95,11 +100,12 @@ TEST(NetAppTable, LoadAndSaveFollowTheTable) {
 
     ptree saved;
     app.Save(saved, false, true);
-    EXPECT_EQ(Compact(saved), "<NetApplication><TestServer enable=\"true\"><CFG_TEST_USE>true</CFG_TEST_USE>"
-                              "<CFG_TEST_SESSION>4</CFG_TEST_SESSION><CFG_TEST_PORT>21</CFG_TEST_PORT>"
-                              "<CFG_TEST_BANNER>&quot; Hello &quot;</CFG_TEST_BANNER><User>a</User><User>b</User>"
-                              "<CFG_TEST_PASSWORD>pw</CFG_TEST_PASSWORD><CFG_TEST_ROOT/>"
-                              "<CFG_TEST_MODE>0</CFG_TEST_MODE></TestServer></NetApplication>");
+    EXPECT_EQ(Compact(saved),
+              "<NetApplication><TestServer enable=\"true\"><CFG_TEST_USE>true</CFG_TEST_USE>"
+              "<CFG_TEST_SESSION>4</CFG_TEST_SESSION><CFG_TEST_PORT>21</CFG_TEST_PORT>"
+              "<CFG_TEST_BANNER>&quot; Hello &quot;</CFG_TEST_BANNER><User>a</User><User>b</User>"
+              "<CFG_TEST_PASSWORD>pw</CFG_TEST_PASSWORD><CFG_TEST_ROOT/>"
+              "<CFG_TEST_MODE>0</CFG_TEST_MODE></TestServer></NetApplication>");
     ptree exported;
     app.Save(exported, true, false);
     EXPECT_EQ(exported.get<std::string>("CFG_TEST_PASSWORD"), "") << "secrets stay out of the export";
@@ -120,14 +126,18 @@ TEST(NetAppTable, Utf8TextsRoundTripInCodePage932) {
 TEST(NetAppTable, DescriptionDefaultsTakeOnlyControlsOfTheRightKind) {
     auto element = std::make_unique<DEXML::CZoltDexmlNetApp>();
     element->Read(
-        Node("<Category name=\"TestServer\">"
-             "<Parameter symbol=\"CFG_TEST_USE\"><CheckBox name=\"IDC_CHK_USE\" checked=\"true\"/></Parameter>"
-             "<Parameter symbol=\"CFG_TEST_SESSION\"><CheckBox name=\"IDC_ED_SESSION\" checked=\"true\"/></Parameter>"
-             "<Parameter symbol=\"CFG_TEST_PORT\"><ComboBox name=\"IDC_CMB_PORT\" selectedindex=\"5\">"
-             "<Item data=\"0x15\"/></ComboBox></Parameter>"
-             "<Parameter symbol=\"CFG_TEST_BANNER\"><TextBox name=\"IDC_ED_BANNER\" text=\"Welcome\"/></Parameter>"
-             "<Parameter symbol=\"CFG_TEST_MODE\"><RadioButton name=\"IDC_RD_A\" checked=\"true\" data=\"0x2\"/>"
-             "<RadioButton name=\"IDC_RD_B\" data=\"3\"/></Parameter></Category>"),
+        Node(
+            "<Category name=\"TestServer\">"
+            "<Parameter symbol=\"CFG_TEST_USE\"><CheckBox name=\"IDC_CHK_USE\" checked=\"true\"/></Parameter>"
+            "<Parameter symbol=\"CFG_TEST_SESSION\"><CheckBox name=\"IDC_ED_SESSION\" "
+            "checked=\"true\"/></Parameter>"
+            "<Parameter symbol=\"CFG_TEST_PORT\"><ComboBox name=\"IDC_CMB_PORT\" selectedindex=\"5\">"
+            "<Item data=\"0x15\"/></ComboBox></Parameter>"
+            "<Parameter symbol=\"CFG_TEST_BANNER\"><TextBox name=\"IDC_ED_BANNER\" "
+            "text=\"Welcome\"/></Parameter>"
+            "<Parameter symbol=\"CFG_TEST_MODE\"><RadioButton name=\"IDC_RD_A\" checked=\"true\" "
+            "data=\"0x2\"/>"
+            "<RadioButton name=\"IDC_RD_B\" data=\"3\"/></Parameter></Category>"),
         nullptr);
     CTestServer app;
     app.session = 7;
@@ -150,8 +160,11 @@ struct AppDescription {
         testsupport::WriteFile(folder + "/server.c", "");
         const std::string installed = "<Install><file>" + folder + "/server.c</file></Install>";
         list->Read(Node("<Category name=\"NetApplication\">"
-                        "<Category name=\"Unknown\">" + installed + "</Category>"
-                        "<Category name=\"TestServer\">" + installed +
+                        "<Category name=\"Unknown\">" +
+                        installed +
+                        "</Category>"
+                        "<Category name=\"TestServer\">" +
+                        installed +
                         "<Parameter symbol=\"CFG_TEST_SESSION\"><SpinBox name=\"IDC_ED_SESSION\" pos=\"3\"/>"
                         "</Parameter></Category>"
                         "<Category name=\"Twice\"><Install/></Category>"
@@ -210,9 +223,10 @@ TEST(NetAppList, ValidatesEveryModelAgainstTheInterfaces) {
 }
 
 TEST(NetAppFactory, KnowsTheTwentyOneNamesAndMakesNoModelYet) {
-    const std::vector<std::string> expected = {
-        "DHCPClient", "HTTPd", "HTTPc", "FTPd", "FTPc", "TFTPd",   "TFTPc", "Ping",   "FFSYS",  "DHCPd", "DNSc",
-        "SMTPua",     "POP3c", "SNTPd", "SNTPc", "Telnetd", "SNMP", "BOOTPc", "BSDwrp", "MQTTc", "RSTP"};
+    const std::vector<std::string> expected = {"DHCPClient", "HTTPd", "HTTPc", "FTPd",    "FTPc", "TFTPd",
+                                               "TFTPc",      "Ping",  "FFSYS", "DHCPd",   "DNSc", "SMTPua",
+                                               "POP3c",      "SNTPd", "SNTPc", "Telnetd", "SNMP", "BOOTPc",
+                                               "BSDwrp",     "MQTTc", "RSTP"};
     EXPECT_EQ(NetAppNames(), expected);
     for (const std::string& name : expected)
         EXPECT_EQ(CreateNetApp(name), nullptr) << name;

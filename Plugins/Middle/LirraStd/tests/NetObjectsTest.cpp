@@ -81,8 +81,9 @@ TEST_P(InterfaceRoundTrip, SavesWhatItLoads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceKinds, InterfaceRoundTrip,
-                         ::testing::Values(InterfaceCase{"Ethernet0", false}, InterfaceCase{"Loopback", false},
-                                           InterfaceCase{"PPP0", true}, InterfaceCase{"WirelessLAN1", false},
+                         ::testing::Values(InterfaceCase{"Ethernet0", false},
+                                           InterfaceCase{"Loopback", false}, InterfaceCase{"PPP0", true},
+                                           InterfaceCase{"WirelessLAN1", false},
                                            InterfaceCase{"template", false}, InterfaceCase{"Serial", false}));
 
 TEST(NetInterface, EmptyNodeLoadsTheDefaults) {
@@ -172,9 +173,10 @@ TEST(NetInterface, CopyingAnEthernetInterfaceOverAPppOneGivesAnEthernetDevice) {
 
 TEST(NetInterface, DeviceKindByNamePrefix) {
     const std::pair<const char*, int> cases[] = {
-        {"Ethernet", 0},      {"Ethernet0", 0}, {"template", 3},     {"Loopback", 1}, {"PPP", 2},
-        {"PPP3", 2},          {"WirelessLAN", 4}, {"WirelessLAN0", 4}, {"ethernet0", -1}, {"ppp0", -1},
-        {"Ether", -1},        {"PP", -1},       {"", -1},            {"Wireless", -1},
+        {"Ethernet", 0},   {"Ethernet0", 0}, {"template", 3},    {"Loopback", 1},
+        {"PPP", 2},        {"PPP3", 2},      {"WirelessLAN", 4}, {"WirelessLAN0", 4},
+        {"ethernet0", -1}, {"ppp0", -1},     {"Ether", -1},      {"PP", -1},
+        {"", -1},          {"Wireless", -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetNetDeviceType(c.first), c.second) << c.first;
@@ -192,31 +194,40 @@ class SocketEtherTypes : public ::testing::TestWithParam<SocketCase> {};
 TEST_P(SocketEtherTypes, LoadKeepsNumbersOneToCount) {
     CZoltSocket socket;
     socket.set_ethertypes(GetParam().before);
-    socket.Load(Node(std::string("<Socket CFG_LIRRA_SOCID=\"ID_SOC_RAW\">") + GetParam().children + "</Socket>")
-                    .second);
+    socket.Load(
+        Node(std::string("<Socket CFG_LIRRA_SOCID=\"ID_SOC_RAW\">") + GetParam().children + "</Socket>")
+            .second);
     EXPECT_EQ(socket.ethertypes(), GetParam().types);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SocketEtherTypes,
     ::testing::Values(
-        SocketCase{"RepeatsDropped",
-                   "<CFG_LIRRA_ETYPE_NUM>3</CFG_LIRRA_ETYPE_NUM><CFG_LIRRA_ETYPE_NO1>2048</CFG_LIRRA_ETYPE_NO1>"
-                   "<CFG_LIRRA_ETYPE_NO2>2054</CFG_LIRRA_ETYPE_NO2><CFG_LIRRA_ETYPE_NO3>2048</CFG_LIRRA_ETYPE_NO3>",
-                   {}, {2048, 2054}},
-        SocketCase{"NumberZeroAndPastTheCountIgnored",
-                   "<CFG_LIRRA_ETYPE_NUM>2</CFG_LIRRA_ETYPE_NUM><CFG_LIRRA_ETYPE_NO0>1</CFG_LIRRA_ETYPE_NO0>"
-                   "<CFG_LIRRA_ETYPE_NO2>34525</CFG_LIRRA_ETYPE_NO2><CFG_LIRRA_ETYPE_NO3>9</CFG_LIRRA_ETYPE_NO3>"
-                   "<CFG_LIRRA_ETYPE_NO99999999999999999999>7</CFG_LIRRA_ETYPE_NO99999999999999999999>",
-                   {}, {0, 34525}},
-        SocketCase{"NumberedBeforeTheCountIgnored",
-                   "<CFG_LIRRA_ETYPE_NO1>2048</CFG_LIRRA_ETYPE_NO1><CFG_LIRRA_ETYPE_NUM>1</CFG_LIRRA_ETYPE_NUM>",
-                   {}, {0}},
+        SocketCase{
+            "RepeatsDropped",
+            "<CFG_LIRRA_ETYPE_NUM>3</CFG_LIRRA_ETYPE_NUM><CFG_LIRRA_ETYPE_NO1>2048</CFG_LIRRA_ETYPE_NO1>"
+            "<CFG_LIRRA_ETYPE_NO2>2054</CFG_LIRRA_ETYPE_NO2><CFG_LIRRA_ETYPE_NO3>2048</CFG_LIRRA_ETYPE_NO3>",
+            {},
+            {2048, 2054}},
+        SocketCase{
+            "NumberZeroAndPastTheCountIgnored",
+            "<CFG_LIRRA_ETYPE_NUM>2</CFG_LIRRA_ETYPE_NUM><CFG_LIRRA_ETYPE_NO0>1</CFG_LIRRA_ETYPE_NO0>"
+            "<CFG_LIRRA_ETYPE_NO2>34525</CFG_LIRRA_ETYPE_NO2><CFG_LIRRA_ETYPE_NO3>9</CFG_LIRRA_ETYPE_NO3>"
+            "<CFG_LIRRA_ETYPE_NO99999999999999999999>7</CFG_LIRRA_ETYPE_NO99999999999999999999>",
+            {},
+            {0, 34525}},
+        SocketCase{
+            "NumberedBeforeTheCountIgnored",
+            "<CFG_LIRRA_ETYPE_NO1>2048</CFG_LIRRA_ETYPE_NO1><CFG_LIRRA_ETYPE_NUM>1</CFG_LIRRA_ETYPE_NUM>",
+            {},
+            {0}},
         SocketCase{"NoCountKeepsTheTypes", "<CFG_LIRRA_ETYPE_NO1>2048</CFG_LIRRA_ETYPE_NO1>", {5, 6}, {5, 6}},
         SocketCase{"CountZeroKeepsTheTypes", "<CFG_LIRRA_ETYPE_NUM>0</CFG_LIRRA_ETYPE_NUM>", {5}, {5}},
-        SocketCase{"BadValueReadsMinusOne",
-                   "<CFG_LIRRA_ETYPE_NUM>1</CFG_LIRRA_ETYPE_NUM><CFG_LIRRA_ETYPE_NO1>IPv4</CFG_LIRRA_ETYPE_NO1>",
-                   {}, {-1}},
+        SocketCase{
+            "BadValueReadsMinusOne",
+            "<CFG_LIRRA_ETYPE_NUM>1</CFG_LIRRA_ETYPE_NUM><CFG_LIRRA_ETYPE_NO1>IPv4</CFG_LIRRA_ETYPE_NO1>",
+            {},
+            {-1}},
         SocketCase{"BadCountReadsOne", "<CFG_LIRRA_ETYPE_NUM>many</CFG_LIRRA_ETYPE_NUM>", {}, {0}}),
     [](const ::testing::TestParamInfo<SocketCase>& info) { return info.param.name; });
 
@@ -288,8 +299,8 @@ TEST(NetNumbers, UIntToString) {
 
 TEST(NetNumbers, NumericDataOfComboItems) {
     const std::pair<const char*, int> cases[] = {
-        {"0x1F", 31}, {"0x", 0},  {"0X1F", 0}, {"12ab", 12}, {"", 0},     {"abc", 0},
-        {"-3", -3},   {"0x1G", 0}, {"7", 7},   {"0xff", 255}, {" 42", 42},
+        {"0x1F", 31}, {"0x", 0},   {"0X1F", 0}, {"12ab", 12},  {"", 0},     {"abc", 0},
+        {"-3", -3},   {"0x1G", 0}, {"7", 7},    {"0xff", 255}, {" 42", 42},
     };
     for (const auto& c : cases) {
         DEXML::CZoltDexmlComboBox::Item item;

@@ -19,8 +19,8 @@ const char kPresetSmall[] = "<LirraParams><Basic><CFG_LIRRA_NETBUF_CNT>6</CFG_LI
                             "<TCP><CFG_LIRRA_TCP_KPA_TMO>30</CFG_LIRRA_TCP_KPA_TMO></TCP></LirraParams>";
 
 std::string Description(const std::string& configurations, const std::string& rest = "") {
-    return "<Settings><Identity fileversion=\"310\"/><Configurations>" + configurations + "</Configurations>" +
-           rest + "</Settings>";
+    return "<Settings><Identity fileversion=\"310\"/><Configurations>" + configurations +
+           "</Configurations>" + rest + "</Settings>";
 }
 
 const char kGeneral[] =
@@ -40,8 +40,10 @@ const char kGeneral[] =
 
 const char kInterface[] =
     "<Category name=\"Interface\"><Parameter symbol=\"CFG_LIRRA_IFDEV\"><ComboBox name=\"IDC_CMB_IFDEV\">"
-    "<Item text=\"Ethernet0\" data=\"NetDevice/Ether0.xml\"/><Item text=\"again\" data=\"NetDevice/Ether0b.xml\"/>"
-    "<Item text=\"Loopback\" data=\"NetDevice\\Loopback.xml\"/><Item text=\"gone\" data=\"NetDevice/none.xml\"/>"
+    "<Item text=\"Ethernet0\" data=\"NetDevice/Ether0.xml\"/><Item text=\"again\" "
+    "data=\"NetDevice/Ether0b.xml\"/>"
+    "<Item text=\"Loopback\" data=\"NetDevice\\Loopback.xml\"/><Item text=\"gone\" "
+    "data=\"NetDevice/none.xml\"/>"
     "</ComboBox></Parameter></Category>";
 
 // A plug-in folder with the description's preset and net-device files.
@@ -51,11 +53,12 @@ std::string PluginFolder() {
     WriteFile(folder + "/Params/broken.xml", "<LirraParams><Basic>");
     WriteFile(folder + "/Params/large.xml",
               "<LirraParams><Basic><CFG_LIRRA_NETBUF_CNT>64</CFG_LIRRA_NETBUF_CNT></Basic></LirraParams>");
-    WriteFile(folder + "/NetDevice/Ether0.xml",
-              "<NetDevice name=\"Ethernet0\"><Driver><init>ether0_ini</init><operation>ether0_open</operation>"
-              "</Driver><Task CFG_TSKID=\"ID_ETH0_RCV\"><CFG_TASK>eth0_rcv</CFG_TASK></Task>"
-              "<Task CFG_TSKID=\"ID_ETH0_RCV\"><CFG_TASK>second</CFG_TASK></Task><Task/>"
-              "<EventFlag CFG_FLGID=\"ID_ETH0_FLG\"><CFG_FLGATR>2</CFG_FLGATR></EventFlag></NetDevice>");
+    WriteFile(
+        folder + "/NetDevice/Ether0.xml",
+        "<NetDevice name=\"Ethernet0\"><Driver><init>ether0_ini</init><operation>ether0_open</operation>"
+        "</Driver><Task CFG_TSKID=\"ID_ETH0_RCV\"><CFG_TASK>eth0_rcv</CFG_TASK></Task>"
+        "<Task CFG_TSKID=\"ID_ETH0_RCV\"><CFG_TASK>second</CFG_TASK></Task><Task/>"
+        "<EventFlag CFG_FLGID=\"ID_ETH0_FLG\"><CFG_FLGATR>2</CFG_FLGATR></EventFlag></NetDevice>");
     WriteFile(folder + "/NetDevice/Ether0b.xml", "<NetDevice name=\"Ethernet0\"/>");
     WriteFile(folder + "/NetDevice/Loopback.xml", "<NetDevice name=\"Loopback\"><Driver><init>lo_ini</init>"
                                                   "</Driver></NetDevice>");
@@ -76,11 +79,12 @@ void LoadDescription(LoadedDescription& d, const std::string& text) {
 
 TEST(StackDescription, CategoriesByNameAndTheFirstOfANameKept) {
     LoadedDescription d;
-    LoadDescription(d, Description("<Category name=\"IPv4\"/><Category name=\"IPv6\"/><Category name=\"General\"/>"
-                                   "<Category name=\"NetApplication\"/><Category name=\"Versions\"/>"
-                                   "<Category name=\"ExSocket\"/><Category name=\"Forwarding\"/>"
-                                   "<Category name=\"IGMPv3\"/><Category name=\"Interface\"/>"
-                                   "<Category name=\"Forwarding\"><Install><file>x</file></Install></Category>"));
+    LoadDescription(
+        d, Description("<Category name=\"IPv4\"/><Category name=\"IPv6\"/><Category name=\"General\"/>"
+                       "<Category name=\"NetApplication\"/><Category name=\"Versions\"/>"
+                       "<Category name=\"ExSocket\"/><Category name=\"Forwarding\"/>"
+                       "<Category name=\"IGMPv3\"/><Category name=\"Interface\"/>"
+                       "<Category name=\"Forwarding\"><Install><file>x</file></Install></Category>"));
     const CLirraSettings& s = d.settings;
     EXPECT_EQ(s.GetName(), "310");
     EXPECT_NE(s.GetIPVer(false), nullptr);
@@ -151,11 +155,12 @@ TEST(StackDescription, NetDevicesUniqueByNameFromReadableFiles) {
 
 TEST(StackDescription, SourceGenerationListsAndTheirAbsence) {
     LoadedDescription with;
-    LoadDescription(with, Description(kInterface,
-                                      "<SourceGeneration><ScriptFiles><file>a.lua</file><Compiler name=\"GCC\">"
-                                      "<file>g.lua</file></Compiler></ScriptFiles><CopyFiles><file>c.h</file>"
-                                      "</CopyFiles></SourceGeneration><SourceGenerationList>"
-                                      "<SourceGeneration name=\"Generic\" core=\"CA9\"/></SourceGenerationList>"));
+    LoadDescription(with,
+                    Description(kInterface,
+                                "<SourceGeneration><ScriptFiles><file>a.lua</file><Compiler name=\"GCC\">"
+                                "<file>g.lua</file></Compiler></ScriptFiles><CopyFiles><file>c.h</file>"
+                                "</CopyFiles></SourceGeneration><SourceGenerationList>"
+                                "<SourceGeneration name=\"Generic\" core=\"CA9\"/></SourceGenerationList>"));
     EXPECT_EQ(with.settings.GetScriptFiles().size(), 2u);
     EXPECT_EQ(with.settings.GetCopyFiles().size(), 1u);
     EXPECT_NE(with.settings.GetSourceGenList().FindEntry("GenericCA9"), nullptr);
@@ -169,9 +174,10 @@ TEST(StackDescription, SourceGenerationListsAndTheirAbsence) {
 
 TEST(StackDescription, HttpTemplatesOrNewObjects) {
     LoadedDescription d;
-    LoadDescription(d, Description("<Category name=\"NetApplication\"><Category name=\"HTTPd\">"
-                                   "<Socket CFG_LIRRA_SOCID=\"ID_SOC_HTTPD\"><CFG_LIRRA_SOCPORT>80</CFG_LIRRA_SOCPORT>"
-                                   "</Socket></Category><Category name=\"HTTPc\"/></Category>"));
+    LoadDescription(
+        d, Description("<Category name=\"NetApplication\"><Category name=\"HTTPd\">"
+                       "<Socket CFG_LIRRA_SOCID=\"ID_SOC_HTTPD\"><CFG_LIRRA_SOCPORT>80</CFG_LIRRA_SOCPORT>"
+                       "</Socket></Category><Category name=\"HTTPc\"/></Category>"));
     EXPECT_EQ(d.settings.GetHttpdSocket().socid(), "ID_SOC_HTTPD");
     EXPECT_EQ(d.settings.GetHttpdSocket().port(), 80);
     // Empty template lists give new objects.
@@ -196,14 +202,16 @@ TEST(StackParameters, FilesAndTheirDefaults) {
     };
     const Case cases[] = {
         {"empty root", "<LirraParams/>", true, 8, 7200, false},
-        {"values", "<LirraParams><TCP><CFG_LIRRA_TCP_KPA_TMO>30</CFG_LIRRA_TCP_KPA_TMO></TCP>"
-                   "<UDP><CFG_LIRRA_UDP_IGNORE_CHECKSUM>1</CFG_LIRRA_UDP_IGNORE_CHECKSUM></UDP></LirraParams>",
+        {"values",
+         "<LirraParams><TCP><CFG_LIRRA_TCP_KPA_TMO>30</CFG_LIRRA_TCP_KPA_TMO></TCP>"
+         "<UDP><CFG_LIRRA_UDP_IGNORE_CHECKSUM>1</CFG_LIRRA_UDP_IGNORE_CHECKSUM></UDP></LirraParams>",
          true, 8, 30, true},
-        {"digits and letters", "<LirraParams><Basic><CFG_LIRRA_NETBUF_CNT>12ab</CFG_LIRRA_NETBUF_CNT></Basic>"
-                               "</LirraParams>",
+        {"digits and letters",
+         "<LirraParams><Basic><CFG_LIRRA_NETBUF_CNT>12ab</CFG_LIRRA_NETBUF_CNT></Basic>"
+         "</LirraParams>",
          true, 8, 7200, false},
-        {"other root", "<Params><Basic><CFG_LIRRA_NETBUF_CNT>12</CFG_LIRRA_NETBUF_CNT></Basic></Params>", false, 99,
-         99, false},
+        {"other root", "<Params><Basic><CFG_LIRRA_NETBUF_CNT>12</CFG_LIRRA_NETBUF_CNT></Basic></Params>",
+         false, 99, 99, false},
         {"not XML", "<LirraParams>", false, 99, 99, false},
     };
     for (const Case& c : cases) {
@@ -290,13 +298,13 @@ TEST(PppDescription, DriverDefinitionTargetsAndNumberedCopies) {
     WriteFile(f.folder + "/ppp/driver.dexml",
               Description("<Category name=\"PPP_DRIVER\"><Driver><target name=\"-\"><init-project>p.tvc"
                           "</init-project></target></Driver></Category>"));
-    ASSERT_TRUE(f.Load(Description(
-        "<Category name=\"PPP_v1\">" + f.Installed() +
-        "<Parameter symbol=\"CFG_LIRRA_PPP_DRIVER_DEF\">ppp\\driver.dexml</Parameter>"
-        "<Driver><init>ppp_ini</init><operation>ppp{n}_open{n}</operation></Driver>"
-        "<Task CFG_TSKID=\"ID_PPP{n}_{n}_TSK\"><CFG_TASK>ppp{n}_task</CFG_TASK></Task>"
-        "<Semaphore CFG_SEMID=\"ID_PPP{n}_SEM\"/><EventFlag CFG_FLGID=\"ID_PPP{n}_FLG\"/>"
-        "<Mailbox CFG_MBXID=\"ID_PPP{n}_MBX\"/></Category>")));
+    ASSERT_TRUE(
+        f.Load(Description("<Category name=\"PPP_v1\">" + f.Installed() +
+                           "<Parameter symbol=\"CFG_LIRRA_PPP_DRIVER_DEF\">ppp\\driver.dexml</Parameter>"
+                           "<Driver><init>ppp_ini</init><operation>ppp{n}_open{n}</operation></Driver>"
+                           "<Task CFG_TSKID=\"ID_PPP{n}_{n}_TSK\"><CFG_TASK>ppp{n}_task</CFG_TASK></Task>"
+                           "<Semaphore CFG_SEMID=\"ID_PPP{n}_SEM\"/><EventFlag CFG_FLGID=\"ID_PPP{n}_FLG\"/>"
+                           "<Mailbox CFG_MBXID=\"ID_PPP{n}_MBX\"/></Category>")));
     EXPECT_EQ(f.ppp.GetTarget("ANY").initProject, "p.tvc");
     EXPECT_EQ(f.ppp.GetDeviceDriver(0).GetOperations(), (std::vector<std::string>{"ppp0_open{n}"}));
     EXPECT_EQ(f.ppp.GetDeviceDriver(0).GetInitName(), "ppp_ini");
@@ -312,9 +320,10 @@ TEST(PppDescription, DriverDefinitionTargetsAndNumberedCopies) {
 TEST(PppDescription, ADefinitionWithoutTheDriverCategoryIsReadOnce) {
     PppFolder f;
     // The definition names itself: read once, no further version choice.
-    WriteFile(f.folder + "/ppp/self.dexml",
-              Description("<Category name=\"PPP_v1\"><Parameter symbol=\"CFG_LIRRA_PPP_DRIVER_DEF\">ppp/self.dexml"
-                          "</Parameter></Category><Category name=\"Extra\"/>"));
+    WriteFile(
+        f.folder + "/ppp/self.dexml",
+        Description("<Category name=\"PPP_v1\"><Parameter symbol=\"CFG_LIRRA_PPP_DRIVER_DEF\">ppp/self.dexml"
+                    "</Parameter></Category><Category name=\"Extra\"/>"));
     ASSERT_TRUE(f.Load(Description("<Category name=\"PPP_v1\">" + f.Installed() +
                                    "<Parameter symbol=\"CFG_LIRRA_PPP_DRIVER_DEF\">ppp/self.dexml</Parameter>"
                                    "</Category>")));
