@@ -117,6 +117,17 @@ void CZoltDexmlIPVer::ClearOwn() {
     m_copyFiles.clear();
 }
 
+bool CZoltDexmlFilesCategory::ReadOwnChild(const PtreeNode& child) {
+    return ReadFileNamesOf(
+        child, {{"Install", &m_install}, {"CopyFiles", &m_copyFiles}, {"ScriptFiles", &m_scriptFiles}});
+}
+
+void CZoltDexmlFilesCategory::ClearOwn() {
+    m_install.clear();
+    m_copyFiles.clear();
+    m_scriptFiles.clear();
+}
+
 CZoltDexmlNetApp::~CZoltDexmlNetApp() {
     m_sourceGen.Clear();
 }
@@ -135,11 +146,8 @@ bool CZoltDexmlNetApp::ReadOwnChild(const PtreeNode& child) {
     }
     if (m_templates.Read(child, false))
         return true;
-    if (ReadFileNamesOf(child, {{"Install", &m_install},
-                                {"CopyFiles", &m_copyFiles},
-                                {"ExtCopyFiles", &m_extCopyFiles},
-                                {"ScriptFiles", &m_scriptFiles},
-                                {"SampleFiles", &m_sampleFiles}}))
+    if (CZoltDexmlFilesCategory::ReadOwnChild(child) ||
+        ReadFileNamesOf(child, {{"ExtCopyFiles", &m_extCopyFiles}, {"SampleFiles", &m_sampleFiles}}))
         return true;
     if (child.first == "SourceGenerationList") {
         m_sourceGen.ReadList(child, this);
@@ -152,10 +160,8 @@ void CZoltDexmlNetApp::ClearOwn() {
     m_sockets.clear();
     m_templates.Clear();
     m_extCopyFiles.clear();
-    m_install.clear();
-    m_copyFiles.clear();
-    m_scriptFiles.clear();
     m_sampleFiles.clear();
+    CZoltDexmlFilesCategory::ClearOwn();
     m_sourceGen.Clear();
 }
 
@@ -170,26 +176,12 @@ bool CZoltDexmlVersion::ReadOwnChild(const PtreeNode& child) {
         m_semaphores.push_back(semaphore);
         return true;
     }
-    return ReadFileNamesOf(
-        child, {{"Install", &m_install}, {"CopyFiles", &m_copyFiles}, {"ScriptFiles", &m_scriptFiles}});
+    return CZoltDexmlFilesCategory::ReadOwnChild(child);
 }
 
 void CZoltDexmlVersion::ClearOwn() {
-    m_install.clear();
-    m_copyFiles.clear();
-    m_scriptFiles.clear();
     m_semaphores.clear();
-}
-
-bool CZoltDexmlSocket::ReadOwnChild(const PtreeNode& child) {
-    return ReadFileNamesOf(
-        child, {{"Install", &m_install}, {"CopyFiles", &m_copyFiles}, {"ScriptFiles", &m_scriptFiles}});
-}
-
-void CZoltDexmlSocket::ClearOwn() {
-    m_install.clear();
-    m_copyFiles.clear();
-    m_scriptFiles.clear();
+    CZoltDexmlFilesCategory::ClearOwn();
 }
 
 bool CZoltDexmlInstallCategory::ReadOwnChild(const PtreeNode& child) {

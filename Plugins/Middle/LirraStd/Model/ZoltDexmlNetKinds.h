@@ -66,6 +66,26 @@ protected:
     void AddFactoryChild(const PtreeNode& child);
 };
 
+// A category with the three file lists of a feature: the files that must be
+// installed, the files generation copies and the scripts it runs.
+class CZoltDexmlFilesCategory : public CZoltDexmlNetCategory {
+public:
+    // Installed: the Install list is not empty and every file in it exists.
+    bool IsAvailable() const { return AllFilesExist(m_install, false); }
+    const FileNames& GetInstall() const { return m_install; }
+    const FileNames& GetCopyFiles() const { return m_copyFiles; }
+    const FileNames& GetScriptFiles() const { return m_scriptFiles; }
+
+protected:
+    bool ReadOwnChild(const PtreeNode& child) override;
+    void ClearOwn() override;
+
+private:
+    FileNames m_install;
+    FileNames m_copyFiles;
+    FileNames m_scriptFiles;
+};
+
 using Kernel::Standard::CZoltAlarmHandler;
 using Kernel::Standard::CZoltCyclicHandler;
 using Kernel::Standard::CZoltDataQueue;
@@ -153,7 +173,7 @@ private:
 };
 
 // One network application (or one core of it).
-class CZoltDexmlNetApp : public CZoltDexmlNetCategory {
+class CZoltDexmlNetApp : public CZoltDexmlFilesCategory {
 public:
     using Templates =
         CZoltTemplateLists<CZoltTask, CZoltMailbox, CZoltFixedMemPool, CZoltEventFlag, CZoltIsr,
@@ -163,17 +183,12 @@ public:
 
     ~CZoltDexmlNetApp() override;
 
-    // Installed: the Install list is not empty and every file in it exists.
-    bool IsAvailable() const { return AllFilesExist(m_install, false); }
     // The SampleFiles list is not empty and every file in it exists.
     bool HasSampleFiles() const { return AllFilesExist(m_sampleFiles, false); }
 
     const std::vector<CZoltSocket>& GetSockets() const { return m_sockets; }
     const Templates& GetTemplates() const { return m_templates; }
     const FileNames& GetExtCopyFiles() const { return m_extCopyFiles; }
-    const FileNames& GetInstall() const { return m_install; }
-    const FileNames& GetCopyFiles() const { return m_copyFiles; }
-    const FileNames& GetScriptFiles() const { return m_scriptFiles; }
     const FileNames& GetSampleFiles() const { return m_sampleFiles; }
     const CZoltDexmlSourceGenList& GetSourceGenList() const { return m_sourceGen; }
 
@@ -185,23 +200,15 @@ private:
     std::vector<CZoltSocket> m_sockets;
     Templates m_templates;
     FileNames m_extCopyFiles;
-    FileNames m_install;
-    FileNames m_copyFiles;
-    FileNames m_scriptFiles;
     FileNames m_sampleFiles;
     CZoltDexmlSourceGenList m_sourceGen;
 };
 
 // One stack version, named by its number.
-class CZoltDexmlVersion : public CZoltDexmlNetCategory {
+class CZoltDexmlVersion : public CZoltDexmlFilesCategory {
 public:
     // The name as a number: hexadecimal after "0x", else its leading decimal digits.
     unsigned GetVersionNumber() const;
-    bool IsAvailable() const { return AllFilesExist(m_install, false); }
-
-    const FileNames& GetInstall() const { return m_install; }
-    const FileNames& GetCopyFiles() const { return m_copyFiles; }
-    const FileNames& GetScriptFiles() const { return m_scriptFiles; }
     const std::vector<CZoltSemaphore>& GetSemaphores() const { return m_semaphores; }
 
 protected:
@@ -209,31 +216,13 @@ protected:
     void ClearOwn() override;
 
 private:
-    FileNames m_install;
-    FileNames m_copyFiles;
-    FileNames m_scriptFiles;
     std::vector<CZoltSemaphore> m_semaphores;
 };
 
 class CZoltDexmlVersionList : public CZoltDexmlNetList<CZoltDexmlVersion> {};
 
 // One extra socket kind (such as "RAW").
-class CZoltDexmlSocket : public CZoltDexmlNetCategory {
-public:
-    bool IsAvailable() const { return AllFilesExist(m_install, false); }
-    const FileNames& GetInstall() const { return m_install; }
-    const FileNames& GetCopyFiles() const { return m_copyFiles; }
-    const FileNames& GetScriptFiles() const { return m_scriptFiles; }
-
-protected:
-    bool ReadOwnChild(const PtreeNode& child) override;
-    void ClearOwn() override;
-
-private:
-    FileNames m_install;
-    FileNames m_copyFiles;
-    FileNames m_scriptFiles;
-};
+class CZoltDexmlSocket : public CZoltDexmlFilesCategory {};
 
 class CZoltDexmlSocketList : public CZoltDexmlNetList<CZoltDexmlSocket> {};
 
