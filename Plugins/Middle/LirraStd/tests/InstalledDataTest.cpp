@@ -164,9 +164,11 @@ TEST(InstalledData, ConfigsTakeTheDescriptionAndNoSecretHasADefault) {
         const std::string text = testsupport::ReadFile(entry.path());
         const std::regex box("<Parameter symbol=\"([A-Z0-9_]+)\">\\s*<TextBox[^>]*text=\"([^\"]*)\"");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), box); it != std::sregex_iterator();
-             ++it)
-            if (std::regex_match((*it)[1].str(), secret))
+             ++it) {
+            if (std::regex_match((*it)[1].str(), secret)) {
                 EXPECT_EQ((*it)[2].str(), "") << (*it)[1].str();
+            }
+        }
     }
 }
 
