@@ -60,7 +60,7 @@ std::function<void*()> TheConfigs() {
 // ---- General
 
 ZoltpBindingTable GeneralRows(std::function<uint32_t()> neededSystemMemory) {
-    constexpr UINT flags = ZB_KILLFOCUS | ZB_IME_OFF;
+    constexpr UINT flags = ZB_KILLFOCUS;
     return {
         NumberRow(IDC_TSKPRI_MAX, IDC_TSKPRI_MAX_SPIN, "IDC_ED_TSKPRI_MAX", "CFG_TSKPRI_MAX",
                   GeneralNumber(&G::tskpri_max, &G::set_tskpri_max), flags)
@@ -148,7 +148,7 @@ ZoltpBindingTable IdMaxRows() {
     for (int k = 0; k < kIdMaxRows; ++k) {
         const IdMaxRow& r = kIdMaxTable[k];
         rows.push_back(NumberRow(UserEdit(k), IDC_IDMAX_USER_SPIN + 4 * k, r.name, r.key,
-                                 GeneralNumber(r.get, r.set), ZB_KILLFOCUS | ZB_IME_OFF)
+                                 GeneralNumber(r.get, r.set), ZB_KILLFOCUS)
                            .Wide());
         rows.push_back(
             LabelRow(IDC_IDMAX_CONFIGURATOR + 4 * k,

@@ -55,6 +55,7 @@ TEST_F(SysViewTest, ProfileButtonOffersTheStandardProfileOnly) {
     General().set_CompatibleMode(Kernel::Standard::kCompactCompatible);
     Platform::CPopupMenuRecorder popups;
     popups.choices = {ID_PROFILE_STANDARD};
+    button.SetWindowText("Button1");
     T::Click(button.GetSafeHwnd());
     EXPECT_EQ(popups.shown.size(), 1u);
     EXPECT_EQ(button.GetWindowText(), "Kuvo/Standard");
