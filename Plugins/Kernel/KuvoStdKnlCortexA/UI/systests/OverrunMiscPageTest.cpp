@@ -47,15 +47,6 @@ protected:
         page = Tab(kOverrunTab);
         ASSERT_NE(page, nullptr);
     }
-    // The installed description with a change to its text.
-    std::string Description(const std::string& pattern, const std::string& with) {
-        std::string text = ReadText(kInstalledDescription);
-        Replace(text, pattern, with);
-        const std::string path = dir + "/KuvoStdKnlCortexA.dexml";
-        testsupport::WriteFile(path, text);
-        return path;
-    }
-
     HWND page = nullptr;
 };
 
@@ -208,8 +199,9 @@ namespace {
 
 class MiscPage : public SysViewTest {
 protected:
-    void Show(std::function<void(std::string&)> editProject = nullptr) {
-        Open(std::move(editProject));
+    void Show(std::function<void(std::string&)> editProject = nullptr,
+              const std::string& description = kInstalledDescription) {
+        Open(std::move(editProject), description);
         page = Tab(kMiscTab);
         ASSERT_NE(page, nullptr);
     }
@@ -248,4 +240,13 @@ TEST_F(MiscPage, LeavingWritesBothChoicesAndShowingAgainReloads) {
     EXPECT_EQ(Text(page, IDC_TRACE), "TRACE_DISABLE");
     EXPECT_EQ(Selection(IDC_TRACE), 0);
     EXPECT_EQ(Text(page, IDC_AGENT), "AGENT_ON_UART");
+}
+
+TEST_F(MiscPage, BoxesFollowTheirElementsEnableFlags) {
+    Show(nullptr, Description("name=\"IDC_CB_AGENT\"", "name=\"IDC_CB_AGENT\" enable=\"false\""));
+    EXPECT_TRUE(Enabled(page, IDC_TRACE));
+    EXPECT_FALSE(Enabled(page, IDC_AGENT));
+    Tab(kGeneralTab);
+    Tab(kMiscTab);
+    EXPECT_FALSE(Enabled(page, IDC_AGENT)) << "after the page enabled all its controls again";
 }

@@ -52,6 +52,14 @@ const std::string kSampleProject = KUVO_SOURCE_DIR "/samples/RZA2M/KuvoProject.t
 
 enum SysTab { kGeneralTab, kIdMaxTab, kOverrunTab, kMiscTab };
 
+// Replaces the first match of a pattern in a text; fails the test when there
+// is none.
+inline void Replace(std::string& text, const std::string& pattern, const std::string& with) {
+    const std::regex re(pattern);
+    ASSERT_TRUE(std::regex_search(text, re)) << pattern;
+    text = std::regex_replace(text, re, with, std::regex_constants::format_first_only);
+}
+
 inline HWND Item(HWND page, int id) {
     return GetDlgItem(page, id);
 }
@@ -195,6 +203,15 @@ protected:
     CKernelStdConfigs& Configs() { return *document->GetConfigs(); }
     Kernel::Standard::CZoltKernelStdGeneral& General() { return Configs().general; }
 
+    // The installed description with a change to its text.
+    std::string Description(const std::string& pattern, const std::string& with) {
+        std::string text = ReadText(kInstalledDescription);
+        Replace(text, pattern, with);
+        const std::string path = dir + "/KuvoStdKnlCortexA.dexml";
+        testsupport::WriteFile(path, text);
+        return path;
+    }
+
     // Saves the project as the host does: the page commit, then the file.
     bool SaveProject() {
         Request(REQ_COMMIT_PAGE, 0, 0);
@@ -211,11 +228,3 @@ protected:
     CKuvoStdKnlCortexA* plugin = nullptr;
     CKernelStdDocument* document = nullptr;
 };
-
-// Replaces the first match of a pattern in a text; fails the test when there
-// is none.
-inline void Replace(std::string& text, const std::string& pattern, const std::string& with) {
-    const std::regex re(pattern);
-    ASSERT_TRUE(std::regex_search(text, re)) << pattern;
-    text = std::regex_replace(text, re, with, std::regex_constants::format_first_only);
-}

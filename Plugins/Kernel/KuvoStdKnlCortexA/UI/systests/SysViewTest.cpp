@@ -191,6 +191,8 @@ TEST_P(SysViewScreenshots, EveryTab) {
     if (language == 1033) {
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(View().Sheet().GetTabControl()->GetItemText(i), english[i]);
+        EXPECT_EQ(CWnd::FromHandle(Item(Page(kGeneralTab), IDC_SYSMEM_SIZE))->GetToolTipText(),
+                  "Memory needed when objects are created outside the configurator.");
     }
 }
 
