@@ -108,6 +108,19 @@ TEST_F(Program, GeneratesAndPrintsTheStartAndEndLines) {
     EXPECT_EQ(ReadFile(folder.Path("KuvoConfigurator.settings")).find(out), std::string::npos);
 }
 
+// A project naming a compiler the definitions switch off generates with the
+// default one, not with the first disabled compiler.
+TEST_F(Program, ADisabledCompilerNamedByTheProjectGivesTheDefault) {
+    folder.WriteCompilers("<compilers><compiler name=\"A\" enable=\"false\"/>"
+                          "<compiler name=\"B\" enable=\"true\" default=\"true\"/>"
+                          "<compiler name=\"C\" enable=\"false\"/></compilers>");
+    std::string text = ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections());
+    text.replace(text.find("compiler=\"GCC\""), 14, "compiler=\"C\"");
+    WriteFile(project, text);
+    ASSERT_EQ(RunHeadless(), 0) << Stderr();
+    EXPECT_EQ(ReadFile(out + "/TinyKernel.txt"), "compiler B\n");
+}
+
 TEST_F(Program, ResourcesWhenTheProjectAsksForThem) {
     std::string text = ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections());
     text.replace(text.find("<OutputResource>false"), 21, "<OutputResource>true");

@@ -1,6 +1,6 @@
-#include "Encoding/Babel.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/HostStrings.h"
+#include "Encoding/Babel.h"
 #include "HostFixture.h"
 
 #ifdef KUVO_TINY_PLUGIN_DIR
@@ -320,20 +320,28 @@ TEST_F(ProjectFile, UnknownMiddlewareAndUnreadableSectionsAreReported) {
     EXPECT_TRUE(boxes.requests.empty());
 }
 
+// The compiler a project names when it is enabled, else the default; a save
+// writes the one in use, never the name of some disabled compiler.
 TEST_F(ProjectFile, HeaderSelectsTheCompiler) {
-    folder.WriteCompilers("<compilers><compiler name=\"GCC\" enable=\"true\" default=\"true\"/>"
-                          "<compiler name=\"IAR\" enable=\"true\"/></compilers>");
+    folder.WriteCompilers("<compilers><compiler name=\"A\" enable=\"false\"/>"
+                          "<compiler name=\"GCC\" enable=\"true\" default=\"true\"/>"
+                          "<compiler name=\"IAR\" enable=\"true\"/>"
+                          "<compiler name=\"Off\" enable=\"false\"/></compilers>");
     Start();
     const struct {
         const char* compiler;
         const char* selected;
-    } cases[] = {{"IAR", "IAR"}, {"Unknown", "IAR"}, {"GCC", "GCC"}};
+    } cases[] = {{"IAR", "IAR"}, {"Unknown", "GCC"}, {"IAR", "IAR"}, {"Off", "GCC"}, {"GCC", "GCC"}};
     for (const auto& c : cases) {
         std::string text = ProjectText({kKernelGuid, kCpuGuid}, "Standard", Sections());
         text.replace(text.find("compiler=\"GCC\""), 14, std::string("compiler=\"") + c.compiler + "\"");
         WriteFile(Work("c.tvc"), text);
         EXPECT_EQ(Projects().OpenProject(Work("c.tvc")), CProjectManager::OpenResult::Opened);
         EXPECT_EQ(app->GetCompilerName(), c.selected) << c.compiler;
+        ASSERT_TRUE(app->SaveProjectAs(Work("c.tvc")));
+        EXPECT_NE(ReadFile(Work("c.tvc")).find(std::string("compiler=\"") + c.selected + "\""),
+                  std::string::npos)
+            << c.compiler;
     }
 }
 
