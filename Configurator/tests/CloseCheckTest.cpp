@@ -56,6 +56,15 @@ protected:
     std::string offered;
 };
 
+TEST_F(CloseCheck, TheTemporaryFolderIsOneCodePage932CanHold) {
+    EXPECT_EQ(GetTempFolder(), temp);
+    const std::string unusable = Work("tmp\xC3\xA9");
+    fs::create_directories(unusable);
+    setenv("TMPDIR", unusable.c_str(), 1);
+    EXPECT_EQ(GetTempFolder(), "/tmp");
+    setenv("TMPDIR", temp.c_str(), 1);
+}
+
 TEST_F(CloseCheck, AnUnchangedProjectClosesWithoutAQuestion) {
     EXPECT_TRUE(RunCloseCheck(Dialog("")));
     EXPECT_TRUE(boxes.requests.empty());
