@@ -180,7 +180,7 @@ TEST_F(Program, AProjectThatCannotBeOpenedEndsWithStatus2) {
         {"missing", "", broken, "ファイルが見つかりません"},
         {"folder", "/", broken, "ファイルを読めません (Is a directory)"},
         {"broken", "<?xml version=\"1.0\"?>\n<KuvoProject fileversion=\"300\">\n  <Plugins>\n  </Plugin>\n",
-         broken, "XML の誤り (4 行目): Error reading end tag."},
+         broken, "XMLException Error at file \"" + project + "\", line 4 Message: invalid closing tag name"},
         {"noVersion", "<KuvoProject profile=\"Standard\"/>", broken,
          "最初の要素に版数 (fileversion) がありません"},
         {"otherRoot", "<Other fileversion=\"300\"/>", broken,

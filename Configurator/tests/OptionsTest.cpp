@@ -142,7 +142,8 @@ TEST_F(Options, AFileThatCannotBeReadIsKeptAsBadAndTheDefaultsAreUsed) {
         std::string text;
         std::string reason;
     } cases[] = {
-        {"misspelt root tag", misspelt, "ToolsOptions 要素がありません"},
+        // The form check finds the end tag that does not match before any parser runs.
+        {"misspelt root tag", misspelt, "XMLException Error at file \"" + path + "\", line "},
         {"truncated last line", truncated, "XMLException Error at file \"" + path + "\", line 17 Message: "},
         {"another root", "<Other/>\n", "ToolsOptions 要素がありません"},
     };
