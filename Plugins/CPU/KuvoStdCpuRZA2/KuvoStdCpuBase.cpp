@@ -24,7 +24,7 @@ std::string underFolder(const std::string& folder, const std::string& relativePa
     SplitPath(relativePath, parts);
     std::string path = folder;
     for (const std::string& part : parts)
-        path += (path.empty() || path.back() == '/' ? "" : "/") + part;
+        path = JoinPath(path, part);
     return path;
 }
 

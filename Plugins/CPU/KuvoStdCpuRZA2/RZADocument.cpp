@@ -34,7 +34,7 @@ int CRZADocument::Generate(const char* outputDir, const char* compilerName, LogC
         std::vector<std::string> parts;
         SplitPath(extra.dir, parts);
         for (const std::string& part : parts)
-            extraFolder += (extraFolder.empty() || extraFolder.back() == '/' ? "" : "/") + part;
+            extraFolder = JoinPath(extraFolder, part);
         // A folder that cannot be made shows as the failure lines of its files.
         std::error_code ignored;
         std::filesystem::create_directories(ToNativePath(extraFolder), ignored);
