@@ -1,0 +1,285 @@
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZADexml.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/CpuDexmlSupport.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/CpuNumbers.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/ZoltDexmlChipDual.h"
+
+#include <memory>
+
+namespace DEXML {
+
+namespace {
+
+template <class T> T LoadedObject(const PtreeNode& node) {
+    T object;
+    object.Load(node.second, false);
+    return object;
+}
+
+} // namespace
+
+CZoltDexmlStdINTC::~CZoltDexmlStdINTC() {
+    CZoltDexmlStdINTC::Clear();
+}
+
+void CZoltDexmlStdINTC::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    m_owner = owner;
+    m_name = CpuAttribute(node, "name");
+    for (const auto& child : node.second) {
+        if (child.first == "Driver")
+            ReadDeviceDriver(child, driver);
+        else
+            AddFactoryElement(*this, child.first, child);
+    }
+}
+
+void CZoltDexmlStdINTC::Clear() {
+    driver.Reset();
+    controls.Clear();
+    CZoltDexmlCategory::Clear();
+}
+
+CZoltDexmlStdTimer::~CZoltDexmlStdTimer() {
+    CZoltDexmlStdTimer::Clear();
+}
+
+void CZoltDexmlStdTimer::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    m_owner = owner;
+    m_name = CpuAttribute(node, "name");
+    for (const auto& child : node.second) {
+        if (child.first == "Driver")
+            ReadDeviceDriver(child, driver);
+        else if (child.first == "Isr")
+            isrs.push_back(LoadedObject<Kernel::Standard::CZoltIsr>(child));
+        else
+            AddFactoryElement(*this, child.first, child);
+    }
+}
+
+void CZoltDexmlStdTimer::Clear() {
+    isrs.clear();
+    driver.Reset();
+    controls.Clear();
+    CZoltDexmlCategory::Clear();
+}
+
+CZoltDexmlUIContainer& CZoltDexmlStdTimer::GetControls() {
+    FillControls(controls, *this,
+                 {{"CFG_TIM_USE", "IDC_CHK_USE"},
+                  {"CFG_TIM_CH", "IDC_CB_CH"},
+                  {"CFG_TIM_IPL", "IDC_ED_IMASK"},
+                  {"CFG_TIM_CLKIN", "IDC_ED_CLKIN"}});
+    return controls;
+}
+
+const Kernel::Standard::CZoltIsr* CZoltDexmlStdTimer::FindIsr(int index) const {
+    const std::string id = "ID_ISR_TIM" + std::to_string(index);
+    for (const auto& isr : isrs)
+        if (isr.isrid() == id)
+            return &isr;
+    return nullptr;
+}
+
+Kernel::Standard::CZoltIsr CZoltDexmlStdTimer::GetIsr(int index) const {
+    const Kernel::Standard::CZoltIsr* isr = FindIsr(index);
+    return isr ? *isr : Kernel::Standard::CZoltIsr();
+}
+
+CZoltDexmlStdUart::Channel::~Channel() {
+    Channel::Clear();
+}
+
+void CZoltDexmlStdUart::Channel::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    m_owner = owner;
+    m_name = CpuAttribute(node, "name");
+    for (const auto& child : node.second) {
+        if (child.first == "Dev")
+            dev = LoadedObject<Kernel::Standard::CZoltDev>(child);
+        else if (child.first == "EventFlag")
+            eventFlag = LoadedObject<Kernel::Standard::CZoltEventFlag>(child);
+        else if (child.first == "Semaphore")
+            semaphores.push_back(LoadedObject<Kernel::Standard::CZoltSemaphore>(child));
+        else if (child.first == "Isr")
+            isrs.push_back(LoadedObject<Kernel::Standard::CZoltIsr>(child));
+        else
+            AddFactoryElement(*this, child.first, child);
+    }
+}
+
+void CZoltDexmlStdUart::Channel::Clear() {
+    isrs.clear();
+    semaphores.clear();
+    controls.Clear();
+    CZoltDexmlCategory::Clear();
+}
+
+std::string CZoltDexmlStdUart::Channel::GetDeviceId() const {
+    if (const CZoltDexmlElement* id = FindChild("CFG_UARTID"))
+        return id->GetValue();
+    return "DID_UART" + std::to_string(number);
+}
+
+std::string CZoltDexmlStdUart::Channel::GetRegister() const {
+    const CZoltDexmlElement* reg = FindChild("CFG_UART_REG");
+    return reg ? reg->GetValue() : std::string();
+}
+
+CZoltDexmlStdUart::~CZoltDexmlStdUart() {
+    CZoltDexmlStdUart::Clear();
+}
+
+void CZoltDexmlStdUart::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    m_owner = owner;
+    m_name = CpuAttribute(node, "name");
+    for (const auto& child : node.second) {
+        if (child.first == "Driver") {
+            ReadDeviceDriver(child, driver);
+            continue;
+        }
+        if (child.first != "Category")
+            continue; // parameters belong to the channels
+        std::string number;
+        if (MatchNumberedName(RequiredCategoryName(child), "UART", false, &number)) {
+            auto channel = std::make_unique<Channel>();
+            channel->number = ParseStrictDecimal(number);
+            if (CZoltDexmlElement* added = AddReadElement(*this, std::move(channel), child))
+                channels.push_back(static_cast<Channel*>(added));
+        } else {
+            AddFactoryElement(*this, "Category", child);
+        }
+    }
+}
+
+void CZoltDexmlStdUart::Clear() {
+    channels.clear();
+    driver.Reset();
+    CZoltDexmlCategory::Clear();
+}
+
+CZoltDexmlStdUart::Channel* CZoltDexmlStdUart::GetChannel(int index) const {
+    if (index < 0 || size_t(index) >= channels.size())
+        return nullptr;
+    return channels[size_t(index)];
+}
+
+CZoltDexmlEther::~CZoltDexmlEther() {
+    CZoltDexmlEther::Clear();
+}
+
+void CZoltDexmlEther::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    m_owner = owner;
+    m_name = CpuAttribute(node, "name");
+    for (const auto& child : node.second) {
+        const std::string& tag = child.first;
+        if (tag == "Driver")
+            ReadDeviceDriver(child, driver);
+        else if (tag == "Isr")
+            isrs.push_back(LoadedObject<Kernel::Standard::CZoltIsr>(child));
+        else if (tag == "Task")
+            tasks.push_back(LoadedObject<Kernel::Standard::CZoltTask>(child));
+        else if (tag == "EventFlag")
+            eventFlags.push_back(LoadedObject<Kernel::Standard::CZoltEventFlag>(child));
+        else if (tag == "Mailbox")
+            mailboxes.push_back(LoadedObject<Kernel::Standard::CZoltMailbox>(child));
+        else if (tag == "Semaphore")
+            semaphores.push_back(LoadedObject<Kernel::Standard::CZoltSemaphore>(child));
+        else
+            AddFactoryElement(*this, tag, child);
+    }
+}
+
+void CZoltDexmlEther::Clear() {
+    isrs.clear();
+    tasks.clear();
+    eventFlags.clear();
+    mailboxes.clear();
+    semaphores.clear();
+    driver.Reset();
+    CZoltDexmlCategory::Clear();
+}
+
+CZoltDexmlElement* CDexmlPort::MakePinParamName(int pin) const {
+    return FindChild("CFG_P_" + std::to_string(pin));
+}
+
+} // namespace DEXML
+
+void CEtherSettings::Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) {
+    m_owner = owner;
+    try {
+        const auto configurations = node.second.find("Configurations");
+        if (configurations == node.second.not_found())
+            return;
+        for (const auto& child : configurations->second) {
+            if (child.first != "Category") {
+                DEXML::AddFactoryElement(*this, child.first, child);
+                continue;
+            }
+            const std::string name = DEXML::CpuAttribute(child, "name");
+            if (name.compare(0, 8, "Ethernet") == 0)
+                DEXML::AddReadElement(*this, std::make_unique<DEXML::CZoltDexmlEther>(), child);
+            else
+                DEXML::AddFactoryElement(*this, "Category", child);
+        }
+    } catch (...) {
+        // What was read before stays.
+    }
+}
+
+DEXML::CZoltDexmlEther* CEtherSettings::GetChannel(int i) const {
+    return dynamic_cast<DEXML::CZoltDexmlEther*>(FindChild("Ethernet" + std::to_string(i)));
+}
+
+CPU::CZoltDeviceDriver CEtherSettings::GetDriver(int i) const {
+    const DEXML::CZoltDexmlEther* channel = GetChannel(i);
+    return channel ? channel->driver : CPU::CZoltDeviceDriver();
+}
+
+std::vector<Kernel::Standard::CZoltIsr> CEtherSettings::GetIsrs(int i) const {
+    const DEXML::CZoltDexmlEther* channel = GetChannel(i);
+    return channel ? channel->isrs : std::vector<Kernel::Standard::CZoltIsr>();
+}
+
+std::vector<Kernel::Standard::CZoltTask> CEtherSettings::GetTasks(int i) const {
+    const DEXML::CZoltDexmlEther* channel = GetChannel(i);
+    return channel ? channel->tasks : std::vector<Kernel::Standard::CZoltTask>();
+}
+
+std::vector<Kernel::Standard::CZoltEventFlag> CEtherSettings::GetEventFlags(int i) const {
+    const DEXML::CZoltDexmlEther* channel = GetChannel(i);
+    return channel ? channel->eventFlags : std::vector<Kernel::Standard::CZoltEventFlag>();
+}
+
+std::vector<Kernel::Standard::CZoltMailbox> CEtherSettings::GetMailboxes(int i) const {
+    const DEXML::CZoltDexmlEther* channel = GetChannel(i);
+    return channel ? channel->mailboxes : std::vector<Kernel::Standard::CZoltMailbox>();
+}
+
+constexpr const char CGPIOSettings::kPortCharacters[];
+
+void CGPIOSettings::Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) {
+    m_owner = owner;
+    try {
+        const auto configurations = node.second.find("Configurations");
+        if (configurations == node.second.not_found())
+            return;
+        for (const auto& child : configurations->second) {
+            if (child.first != "Category") {
+                DEXML::AddFactoryElement(*this, child.first, child);
+                continue;
+            }
+            if (MatchNumberedName(DEXML::RequiredCategoryName(child), "PORT", true, nullptr))
+                DEXML::AddReadElement(*this, std::make_unique<DEXML::CDexmlPort>(), child);
+            else
+                DEXML::AddFactoryElement(*this, "Category", child);
+        }
+    } catch (...) {
+        // A category without name ends the list; what was read before stays.
+    }
+}
+
+DEXML::CDexmlPort* CGPIOSettings::GetPort(int i) const {
+    if (i < 0 || i >= kPortCount)
+        return nullptr;
+    return dynamic_cast<DEXML::CDexmlPort*>(FindChild(std::string("PORT") + kPortCharacters[i]));
+}
