@@ -4,15 +4,21 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/CpuNumbers.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/ZoltDexmlChipDual.h"
 
+#include "Encoding/Babel.h"
+
 #include <memory>
 
 namespace DEXML {
 
 namespace {
 
+// A kernel object of a description. Descriptions are UTF-8; the texts shown
+// to the user are held in code page 932 like every other text.
 template <class T> T LoadedObject(const PtreeNode& node) {
     T object;
     object.Load(node.second, false);
+    object.set_userinf(babel::utf8_to_sjis_cp932(object.userinf()));
+    object.set_name(babel::utf8_to_sjis_cp932(object.name()));
     return object;
 }
 

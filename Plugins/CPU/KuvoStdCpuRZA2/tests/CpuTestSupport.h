@@ -27,6 +27,25 @@ inline std::string Cp932(const std::string& utf8) {
     return babel::utf8_to_sjis_cp932(utf8);
 }
 
+// What a generation of a new project on the shipped description makes, in
+// the order of its result lines: the core's list, the interrupt controller's
+// and the OS timer's drivers (on by default), the common list, the board's
+// copies.
+inline const std::vector<std::string>& NewProjectCpuFiles() {
+    static const std::vector<std::string> files = {
+        "rza2m_core.h", "rza2m_gcc.ld", "rza2m_intc_cfg.c", "rza2m_ostm_cfg.c", "rza2m_cpu_cfg.h",
+        "rza2m_pins.c", "rza2m_cpu.h",  "rza2m_drivers.h",  "rza2m_evb.h"};
+    return files;
+}
+
+// The result lines of those files in a folder.
+inline std::vector<std::string> ResultLines(const fs::path& folder, const std::string& result) {
+    std::vector<std::string> lines;
+    for (const std::string& file : NewProjectCpuFiles())
+        lines.push_back((folder / file).string() + " :" + result);
+    return lines;
+}
+
 // One output line as the host's pane receives it.
 struct LoggedLine {
     int type;
