@@ -4,22 +4,25 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/CpuNumbers.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/ZoltDexmlChipDual.h"
 
-#include "Encoding/Babel.h"
-
 #include <memory>
 
 namespace DEXML {
 
 namespace {
 
-// A kernel object of a description. Descriptions are UTF-8; the texts shown
-// to the user are held in code page 932 like every other text.
-template <class T> T LoadedObject(const PtreeNode& node) {
-    T object;
-    object.Load(node.second, false);
-    object.set_userinf(babel::utf8_to_sjis_cp932(object.userinf()));
-    object.set_name(babel::utf8_to_sjis_cp932(object.name()));
-    return object;
+// A child that is a kernel object of the given tag, appended to the list.
+template <class T> bool TakeObject(const PtreeNode& child, const char* tag, std::vector<T>& list) {
+    if (child.first != tag)
+        return false;
+    list.push_back(LoadKernelObject<T>(child));
+    return true;
+}
+
+bool TakeDriver(const PtreeNode& child, CPU::CZoltDeviceDriver& driver) {
+    if (child.first != "Driver")
+        return false;
+    ReadDeviceDriver(child, driver);
+    return true;
 }
 
 } // namespace
@@ -28,15 +31,8 @@ CZoltDexmlStdINTC::~CZoltDexmlStdINTC() {
     CZoltDexmlStdINTC::Clear();
 }
 
-void CZoltDexmlStdINTC::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
-    m_owner = owner;
-    m_name = CpuAttribute(node, "name");
-    for (const auto& child : node.second) {
-        if (child.first == "Driver")
-            ReadDeviceDriver(child, driver);
-        else
-            AddFactoryElement(*this, child.first, child);
-    }
+bool CZoltDexmlStdINTC::TreatChild(const PtreeNode& child) {
+    return TakeDriver(child, driver);
 }
 
 void CZoltDexmlStdINTC::Clear() {
@@ -49,17 +45,8 @@ CZoltDexmlStdTimer::~CZoltDexmlStdTimer() {
     CZoltDexmlStdTimer::Clear();
 }
 
-void CZoltDexmlStdTimer::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
-    m_owner = owner;
-    m_name = CpuAttribute(node, "name");
-    for (const auto& child : node.second) {
-        if (child.first == "Driver")
-            ReadDeviceDriver(child, driver);
-        else if (child.first == "Isr")
-            isrs.push_back(LoadedObject<Kernel::Standard::CZoltIsr>(child));
-        else
-            AddFactoryElement(*this, child.first, child);
-    }
+bool CZoltDexmlStdTimer::TreatChild(const PtreeNode& child) {
+    return TakeDriver(child, driver) || TakeObject(child, "Isr", isrs);
 }
 
 void CZoltDexmlStdTimer::Clear() {
@@ -95,21 +82,14 @@ CZoltDexmlStdUart::Channel::~Channel() {
     Channel::Clear();
 }
 
-void CZoltDexmlStdUart::Channel::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
-    m_owner = owner;
-    m_name = CpuAttribute(node, "name");
-    for (const auto& child : node.second) {
-        if (child.first == "Dev")
-            dev = LoadedObject<Kernel::Standard::CZoltDev>(child);
-        else if (child.first == "EventFlag")
-            eventFlag = LoadedObject<Kernel::Standard::CZoltEventFlag>(child);
-        else if (child.first == "Semaphore")
-            semaphores.push_back(LoadedObject<Kernel::Standard::CZoltSemaphore>(child));
-        else if (child.first == "Isr")
-            isrs.push_back(LoadedObject<Kernel::Standard::CZoltIsr>(child));
-        else
-            AddFactoryElement(*this, child.first, child);
-    }
+bool CZoltDexmlStdUart::Channel::TreatChild(const PtreeNode& child) {
+    if (child.first == "Dev")
+        dev = LoadKernelObject<Kernel::Standard::CZoltDev>(child);
+    else if (child.first == "EventFlag")
+        eventFlag = LoadKernelObject<Kernel::Standard::CZoltEventFlag>(child);
+    else
+        return TakeObject(child, "Semaphore", semaphores) || TakeObject(child, "Isr", isrs);
+    return true;
 }
 
 void CZoltDexmlStdUart::Channel::Clear() {
@@ -172,26 +152,10 @@ CZoltDexmlEther::~CZoltDexmlEther() {
     CZoltDexmlEther::Clear();
 }
 
-void CZoltDexmlEther::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
-    m_owner = owner;
-    m_name = CpuAttribute(node, "name");
-    for (const auto& child : node.second) {
-        const std::string& tag = child.first;
-        if (tag == "Driver")
-            ReadDeviceDriver(child, driver);
-        else if (tag == "Isr")
-            isrs.push_back(LoadedObject<Kernel::Standard::CZoltIsr>(child));
-        else if (tag == "Task")
-            tasks.push_back(LoadedObject<Kernel::Standard::CZoltTask>(child));
-        else if (tag == "EventFlag")
-            eventFlags.push_back(LoadedObject<Kernel::Standard::CZoltEventFlag>(child));
-        else if (tag == "Mailbox")
-            mailboxes.push_back(LoadedObject<Kernel::Standard::CZoltMailbox>(child));
-        else if (tag == "Semaphore")
-            semaphores.push_back(LoadedObject<Kernel::Standard::CZoltSemaphore>(child));
-        else
-            AddFactoryElement(*this, tag, child);
-    }
+bool CZoltDexmlEther::TreatChild(const PtreeNode& child) {
+    return TakeDriver(child, driver) || TakeObject(child, "Isr", isrs) || TakeObject(child, "Task", tasks) ||
+           TakeObject(child, "EventFlag", eventFlags) || TakeObject(child, "Mailbox", mailboxes) ||
+           TakeObject(child, "Semaphore", semaphores);
 }
 
 void CZoltDexmlEther::Clear() {
@@ -212,24 +176,15 @@ CZoltDexmlElement* CDexmlPort::MakePinParamName(int pin) const {
 
 void CEtherSettings::Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) {
     m_owner = owner;
-    try {
-        const auto configurations = node.second.find("Configurations");
-        if (configurations == node.second.not_found())
-            return;
-        for (const auto& child : configurations->second) {
-            if (child.first != "Category") {
-                DEXML::AddFactoryElement(*this, child.first, child);
-                continue;
-            }
-            const std::string name = DEXML::CpuAttribute(child, "name");
-            if (name.compare(0, 8, "Ethernet") == 0)
-                DEXML::AddReadElement(*this, std::make_unique<DEXML::CZoltDexmlEther>(), child);
-            else
-                DEXML::AddFactoryElement(*this, "Category", child);
-        }
-    } catch (...) {
-        // What was read before stays.
-    }
+    const auto configurations = node.second.find("Configurations");
+    if (configurations == node.second.not_found())
+        return;
+    // A category without name is allowed here: it is no channel.
+    DEXML::ReadCategoryList(*this, configurations->second, [](const DEXML::PtreeNode& child) {
+        return DEXML::CpuAttribute(child, "name").compare(0, 8, "Ethernet") == 0
+                   ? std::make_unique<DEXML::CZoltDexmlEther>()
+                   : std::unique_ptr<DEXML::CZoltDexmlElement>(DEXML::CreateElement("Category"));
+    });
 }
 
 DEXML::CZoltDexmlEther* CEtherSettings::GetChannel(int i) const {
@@ -265,23 +220,14 @@ constexpr const char CGPIOSettings::kPortCharacters[];
 
 void CGPIOSettings::Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) {
     m_owner = owner;
-    try {
-        const auto configurations = node.second.find("Configurations");
-        if (configurations == node.second.not_found())
-            return;
-        for (const auto& child : configurations->second) {
-            if (child.first != "Category") {
-                DEXML::AddFactoryElement(*this, child.first, child);
-                continue;
-            }
-            if (MatchNumberedName(DEXML::RequiredCategoryName(child), "PORT", true, nullptr))
-                DEXML::AddReadElement(*this, std::make_unique<DEXML::CDexmlPort>(), child);
-            else
-                DEXML::AddFactoryElement(*this, "Category", child);
-        }
-    } catch (...) {
-        // A category without name ends the list; what was read before stays.
-    }
+    const auto configurations = node.second.find("Configurations");
+    if (configurations == node.second.not_found())
+        return;
+    DEXML::ReadCategoryList(*this, configurations->second, [](const DEXML::PtreeNode& child) {
+        return MatchNumberedName(DEXML::RequiredCategoryName(child), "PORT", true, nullptr)
+                   ? std::make_unique<DEXML::CDexmlPort>()
+                   : std::unique_ptr<DEXML::CZoltDexmlElement>(DEXML::CreateElement("Category"));
+    });
 }
 
 DEXML::CDexmlPort* CGPIOSettings::GetPort(int i) const {

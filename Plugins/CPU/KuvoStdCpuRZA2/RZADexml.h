@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/CpuDexmlSupport.h"
+
 #include "PluginFramework/ZoltDeviceDriver.h"
 #include "PluginFramework/ZoltDexmlElement.h"
 #include "PluginFramework/ZoltKernelObjects.h"
@@ -14,22 +16,23 @@
 namespace DEXML {
 
 // The category "INTC": the interrupt controller's driver.
-class CZoltDexmlStdINTC : public CZoltDexmlCategory {
+class CZoltDexmlStdINTC : public CCpuDexmlCategory {
 public:
     ~CZoltDexmlStdINTC() override;
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
     void Clear() override;
 
     CPU::CZoltDeviceDriver driver;
     CZoltDexmlUIContainer controls;
+
+protected:
+    bool TreatChild(const PtreeNode& child) override;
 };
 
 // The category "Timer": the OS timer's driver and its routines, one
 // "ID_ISR_TIM<channel>" per timer channel.
-class CZoltDexmlStdTimer : public CZoltDexmlCategory {
+class CZoltDexmlStdTimer : public CCpuDexmlCategory {
 public:
     ~CZoltDexmlStdTimer() override;
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
     void Clear() override;
 
     // "IDC_CHK_USE", "IDC_CB_CH", "IDC_ED_IMASK", "IDC_ED_CLKIN": those found.
@@ -42,6 +45,9 @@ public:
     std::vector<Kernel::Standard::CZoltIsr> isrs;
     CPU::CZoltDeviceDriver driver;
     CZoltDexmlUIContainer controls;
+
+protected:
+    bool TreatChild(const PtreeNode& child) override;
 };
 
 // The category "UART": its driver and its channels UART0, UART1, ...
@@ -49,10 +55,9 @@ class CZoltDexmlStdUart : public CZoltDexmlCategory {
 public:
     // One channel: its device, event flag, semaphores and routines, and the
     // parameters of its page.
-    class Channel : public CZoltDexmlCategory {
+    class Channel : public CCpuDexmlCategory {
     public:
         ~Channel() override;
-        void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
         void Clear() override;
 
         // The text of "CFG_UARTID" (also an empty one), else "DID_UART<number>".
@@ -66,6 +71,9 @@ public:
         std::vector<Kernel::Standard::CZoltIsr> isrs;
         int32_t number = 0;
         CZoltDexmlUIContainer controls;
+
+    protected:
+        bool TreatChild(const PtreeNode& child) override;
     };
 
     ~CZoltDexmlStdUart() override;
@@ -81,10 +89,9 @@ public:
 };
 
 // One Ethernet channel of the Ethernet description.
-class CZoltDexmlEther : public CZoltDexmlCategory {
+class CZoltDexmlEther : public CCpuDexmlCategory {
 public:
     ~CZoltDexmlEther() override;
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
     void Clear() override;
 
     std::vector<Kernel::Standard::CZoltIsr> isrs;
@@ -93,6 +100,9 @@ public:
     std::vector<Kernel::Standard::CZoltMailbox> mailboxes;
     std::vector<Kernel::Standard::CZoltSemaphore> semaphores;
     CPU::CZoltDeviceDriver driver;
+
+protected:
+    bool TreatChild(const PtreeNode& child) override;
 };
 
 // The category "Clock": its parameters are children.

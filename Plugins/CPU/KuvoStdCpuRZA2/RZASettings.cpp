@@ -101,14 +101,11 @@ void CRZASettings::ReadChipCategories(const pt::ptree& root) {
         const auto configurations = root.find("Configurations");
         if (configurations == root.not_found())
             return;
-        for (const auto& child : configurations->second) {
-            if (child.first == "Category")
-                DEXML::AddReadElement(*this, MakeCategory(DEXML::RequiredCategoryName(child)), child);
-            else
-                DEXML::AddFactoryElement(*this, child.first, child);
-        }
+        DEXML::ReadCategoryList(*this, configurations->second, [](const DEXML::PtreeNode& child) {
+            return MakeCategory(DEXML::RequiredCategoryName(child));
+        });
     } catch (...) {
-        // The categories read so far stay; the rest of the list is dropped.
+        // A chip element the reader gives up on leaves what it read.
     }
 }
 

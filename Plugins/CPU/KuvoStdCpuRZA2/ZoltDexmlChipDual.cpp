@@ -145,18 +145,15 @@ CZoltDexmlCortexA::~CZoltDexmlCortexA() {
 }
 
 void CZoltDexmlCortexA::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
-    m_owner = owner;
-    m_name = CpuAttribute(node, "name");
+    CCpuDexmlCategory::Read(node, owner);
     coreName = CpuAttribute(node, "CoreName");
     coreId = ParseStrictDecimal(CpuAttribute(node, "CoreID", "0"));
     dir = CpuAttribute(node, "Dir");
-    for (const auto& child : node.second)
-        AddFactoryElement(*this, child.first, child);
 }
 
 void CZoltDexmlCortexA::Clear() {
     controls.Clear();
-    CZoltDexmlCategory::Clear();
+    CCpuDexmlCategory::Clear();
 }
 
 CZoltDexmlUIContainer& CZoltDexmlCortexA::GetControls() {

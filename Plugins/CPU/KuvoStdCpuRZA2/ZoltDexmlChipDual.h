@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/CpuDexmlSupport.h"
+
 #include "PluginFramework/DexmlFileList.h"
 #include "PluginFramework/ZoltDexmlElement.h"
 
@@ -93,7 +95,7 @@ public:
 
 // One core: its name in captions and generation, its id, its output folder,
 // and the parameters of its interrupt ranges and low-power setting.
-class CZoltDexmlCortexA : public CZoltDexmlCategory {
+class CZoltDexmlCortexA : public CCpuDexmlCategory {
 public:
     ~CZoltDexmlCortexA() override;
 

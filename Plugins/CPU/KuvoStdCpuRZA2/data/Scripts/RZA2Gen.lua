@@ -31,6 +31,38 @@ function M.banner(w, name, what)
   w.line(" * changes are lost at the next generation. */")
 end
 
+-- A writer for a C file of tables: its banner and the header declaring them.
+function M.c_file(name, what)
+  local w = M.writer()
+  M.banner(w, name, what)
+  w.line("")
+  w.line('#include "rza2m_cpu.h"')
+  w.line("")
+  return w
+end
+
+-- A constant table "<name>_table" of the initialisers in rows (each with its
+-- comment, or none), and "<name>_count" with their number. C has no empty
+-- arrays: without rows the table holds empty_row, which the count leaves out.
+function M.table(w, ctype, name, rows, empty_row)
+  if #rows == 0 then
+    w.line("const %s %s_table[1] = {", ctype, name)
+    w.line("    %s,", empty_row)
+  else
+    w.line("const %s %s_table[%d] = {", ctype, name, #rows)
+    for _, row in ipairs(rows) do
+      if row.comment then
+        w.line("    %s, /* %s */", row.init, row.comment)
+      else
+        w.line("    %s,", row.init)
+      end
+    end
+  end
+  w.line("};")
+  w.line("")
+  w.line("const unsigned int %s_count = %dU;", name, #rows)
+end
+
 function M.int(key, index)
   return ZoltGetParamInteger(key, index or 0)
 end

@@ -25,23 +25,11 @@ for intid in pairs(levels) do
 end
 table.sort(ids)
 
-local w = gen.writer()
-gen.banner(w, "rza2m_intc_cfg.c", "interrupt settings")
-w.line("")
-w.line('#include "rza2m_cpu.h"')
-w.line("")
+local w = gen.c_file("rza2m_intc_cfg.c", "interrupt settings")
 w.line("/* interrupt ID, priority level */")
-if #ids == 0 then
-  -- C has no empty arrays: one entry that the count leaves out.
-  w.line("const rza2m_irq_level_t rza2m_irq_level_table[1] = {")
-  w.line("    { 0U, 0U },")
-else
-  w.line("const rza2m_irq_level_t rza2m_irq_level_table[%d] = {", #ids)
-  for _, intid in ipairs(ids) do
-    w.line("    { %dU, %dU },", intid, levels[intid])
-  end
+local rows = {}
+for _, intid in ipairs(ids) do
+  rows[#rows + 1] = { init = string.format("{ %dU, %dU }", intid, levels[intid]) }
 end
-w.line("};")
-w.line("")
-w.line("const unsigned int rza2m_irq_level_count = %dU;", #ids)
+gen.table(w, "rza2m_irq_level_t", "rza2m_irq_level", rows, "{ 0U, 0U }")
 w.save(ZoltGetOutputFile())

@@ -10,11 +10,7 @@ local bases = { [0] = 0xE803B000, 0xE803C000, 0xE803D000 }
 local clock = int("CFG_RZ_P1_CLK")
 local tick_ms = int("CFG_TICK")
 
-local w = gen.writer()
-gen.banner(w, "rza2m_ostm_cfg.c", "OS timer settings")
-w.line("")
-w.line('#include "rza2m_cpu.h"')
-w.line("")
+local w = gen.c_file("rza2m_ostm_cfg.c", "OS timer settings")
 w.line("const rza2m_ostm_cfg_t rza2m_ostm_cfg = {")
 w.line("    %dU, /* channel */", channel)
 w.line("    0x%08XUL, /* registers */", bases[channel] or 0)

@@ -29,25 +29,15 @@ for port = 0, ports - 1 do
   end
 end
 
-local w = gen.writer()
-gen.banner(w, "rza2m_pins.c", "GPIO settings")
-w.line("")
-w.line('#include "rza2m_cpu.h"')
-w.line("")
+local w = gen.c_file("rza2m_pins.c", "GPIO settings")
 w.line("/* port, pin, function (PSEL), mode (PMR), direction (PDR), output (PODR),")
 w.line(" * interrupt input (ISEL) */")
-if #rows == 0 then
-  -- C has no empty arrays: one row that the count leaves out.
-  w.line("const rza2m_pin_cfg_t rza2m_pin_cfg_table[1] = {")
-  w.line("    { 0U, 0U, 0U, 0U, 0U, 0U, 0U },")
-else
-  w.line("const rza2m_pin_cfg_t rza2m_pin_cfg_table[%d] = {", #rows)
-  for _, r in ipairs(rows) do
-    w.line("    { %dU, %dU, %dU, %dU, %dU, %dU, %dU }, /* P%s_%d */",
-      r.port, r.pin, r.func, r.mode, r.dir, r.out, r.isel, gen.port_name(r.port), r.pin)
-  end
+local inits = {}
+for _, r in ipairs(rows) do
+  inits[#inits + 1] = {
+    init = string.format("{ %dU, %dU, %dU, %dU, %dU, %dU, %dU }", r.port, r.pin, r.func, r.mode, r.dir, r.out, r.isel),
+    comment = string.format("P%s_%d", gen.port_name(r.port), r.pin),
+  }
 end
-w.line("};")
-w.line("")
-w.line("const unsigned int rza2m_pin_cfg_count = %dU;", #rows)
+gen.table(w, "rza2m_pin_cfg_t", "rza2m_pin_cfg", inits, "{ 0U, 0U, 0U, 0U, 0U, 0U, 0U }")
 w.save(ZoltGetOutputFile())
