@@ -226,7 +226,7 @@ bool CProject::WriteStyleSheetLink(const std::string& exportPath) {
 bool CProject::Load(const std::string& path) {
     CTalXmlReader reader(path);
     std::string errorText;
-    if (!reader.Read(errorText, true))
+    if (!reader.ReadSections({"Propertys"}, errorText, true))
         return false;
     const auto propertys = reader.m_tree.get_child_optional("KuvoProject.Propertys");
     if (!propertys)

@@ -1,6 +1,6 @@
-#include "Encoding/Babel.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/HostStrings.h"
+#include "Encoding/Babel.h"
 #include "HostFixture.h"
 
 #ifdef KUVO_TINY_PLUGIN_DIR
@@ -230,7 +230,10 @@ TEST_F(ProjectFile, VersionProbe) {
         {"<P version=\"2.1.0\" fileversion=\"300\"/>", 2},
         {"<?xml version=\"1.0\"?><!-- c --><P fileversion=\"301x\"/>", 301},
         {"<P/>", -1},
-        {"<P fileversion=\"300\">", -1},
+        // Only the start tag is read: what follows it is the readers' to check.
+        {"<P fileversion=\"300\">", 300},
+        {"<P fileversion=\"300\"", -1},
+        {"<P fileversion=\"300\" fileversion=\"301\"/>", -1},
         {"", -1},
     };
     for (const auto& c : cases) {

@@ -14,7 +14,7 @@ namespace pt = boost::property_tree;
 bool CCortexARConfigs::Load(const char* projectFile, ConfigsVersionInfo*) {
     CTalXmlReader reader(projectFile ? projectFile : "");
     std::string errorText;
-    if (!reader.Read(errorText))
+    if (!reader.ReadSections({"CPU"}, errorText))
         return false;
     const auto project = reader.m_tree.get_child_optional("KuvoProject");
     if (!project || project->empty())

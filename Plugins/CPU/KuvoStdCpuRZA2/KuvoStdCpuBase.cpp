@@ -192,7 +192,7 @@ void CKuvoStdCpuBase::ReadProjectChip(const char* projectFile, std::string* vend
                                       std::string* target) {
     CTalXmlReader reader(text(projectFile));
     std::string errorText;
-    if (!reader.Read(errorText))
+    if (!reader.ReadSections({"CPU"}, errorText))
         return;
     if (vendor)
         *vendor = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.vendor", reader.m_tree);
