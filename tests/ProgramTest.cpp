@@ -370,8 +370,8 @@ TEST_F(RealProgram, JapaneseProgramAndOutputFoldersWork) {
     const std::string out = work + "/出力 先";
     ASSERT_EQ(RunProgramIn(installed, "-f " + sample + " -o '" + out + "'", "ja_JP.UTF-8"), 0) << Stderr();
     EXPECT_TRUE(stderrLines.empty()) << Stderr();
-    const std::vector<std::string> files = {"kernel_id.h",    "kernel_cfg.h", "kernel_cfg.c",
-                                            "kernel_types.h", "rza2m_chip.h", "rza2m_cpu.h"};
+    const std::vector<std::string> files = {"kernel_id.h",    "kernel_cfg.h",    "kernel_cfg.c",
+                                            "kernel_types.h", "rza2m_cpu_cfg.h", "rza2m_cpu.h"};
     for (const std::string& file : files) {
         EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), out + "/" + file + " :成功"), 1) << file;
         EXPECT_GT(fs::file_size(out + "/" + file), 0u) << file;
