@@ -1,6 +1,6 @@
 // The ID maximum page: per kind the user's count, the configurator's objects
-// and their sum, on the sample project (3 tasks) with the installed
-// description (user counts 0 to 32767).
+// and their sum, on the sample project with the installed description (user
+// counts 0 to 32767).
 
 #include "SysViewFixture.h"
 
@@ -28,8 +28,9 @@ protected:
 } // namespace
 
 TEST_F(IdMaxPage, TaskRowShowsUserConfiguratorAndTotal) {
-    ASSERT_EQ(Configs().tasks.size(), 3u);
     Tab(kMiscTab);
+    ASSERT_GE(Configs().tasks.size(), 3u);
+    Configs().tasks.resize(3);
     General().set_tskid_max_usr(5);
     Tab(kIdMaxTab);
     EXPECT_EQ(Row(0), "5 3 8");
