@@ -77,12 +77,16 @@ CWnd::~CWnd() {
         m_hWnd = nullptr;
         return;
     }
-    if (impl->Object() == this && m_ownsWindow) {
-        impl->Destroy();
-    } else {
+    if (impl->Object() == this && m_ownsWindow)
+        impl->DestroyForGoneObject(this);
+    else
         impl->Detach(this);
-    }
     m_hWnd = nullptr;
+}
+
+void CWnd::DestroyOwnWindow() {
+    if (WndImpl* impl = Impl())
+        impl->DestroyForGoneObject(this);
 }
 
 WndImpl* CWnd::Impl() const {
@@ -480,6 +484,16 @@ void CWnd::EnableInputMethod(BOOL enable) {
     if (WndImpl* impl = Impl())
         if (QWidget* w = impl->FocusWidget())
             w->setAttribute(Qt::WA_InputMethodEnabled, enable != FALSE);
+}
+
+void CWnd::SetToolTipText(const std::string& text) {
+    if (WndImpl* impl = Impl())
+        impl->widget->setToolTip(Platform::Gui::FromCp932(text));
+}
+
+std::string CWnd::GetToolTipText() const {
+    WndImpl* impl = Impl();
+    return impl ? Platform::Gui::ToCp932(impl->widget->toolTip()) : std::string();
 }
 
 BOOL CFont::CreatePointFont(int pointSizeTenths, const char* face, BOOL bold) {

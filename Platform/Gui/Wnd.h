@@ -215,6 +215,10 @@ public:
     void SetForegroundWindow() { BringWindowToTop(); }
     // IME on or off for an edit (input-method hint of the toolkit).
     void EnableInputMethod(BOOL enable);
+    // The tip shown while the mouse rests on the window (code page 932);
+    // an empty text shows none.
+    void SetToolTipText(const std::string& text);
+    std::string GetToolTipText() const;
     void SetFont(CFont* font, BOOL redraw = TRUE);
     // The window's font (owned by the window).
     CFont* GetFont() const;
@@ -296,6 +300,10 @@ protected:
     // The implementation behind a handle (null when there is none).
     Platform::Gui::WndImpl* Impl() const;
     friend class Platform::Gui::WndImpl;
+
+    // For destructors: the window this object stands for goes, and no
+    // message reaches the object on the way (its derived part is gone).
+    void DestroyOwnWindow();
 
     // This object destroys its window when it is destroyed.
     bool m_ownsWindow = false;
