@@ -278,7 +278,8 @@ TEST(InstalledData, TheTemplatesTheDocumentLooksForByName) {
               std::vector<std::string>{"ID_MQTTC_LOC_SEM"});
     EXPECT_EQ(Ids(mqtt->GetTemplates().Get<CZoltEventFlag>(), &CZoltEventFlag::flgid),
               std::vector<std::string>{"ID_MQTTC_FLG"});
-    EXPECT_EQ(Ids(mqtt->GetSockets(), &Lirra::Standard::CZoltSocket::socid), std::vector<std::string>{"ID_MQTTC_SOC"});
+    EXPECT_EQ(Ids(mqtt->GetSockets(), &Lirra::Standard::CZoltSocket::socid),
+              std::vector<std::string>{"ID_MQTTC_SOC"});
     const CZoltDexmlNetApp* snmp = list.FindNetApp("", "SNMP");
     EXPECT_EQ(tasks("SNMP"), (std::vector<std::string>{"ID_SNMP_TSK", "ID_SNMP_TSK_TRP"}));
     EXPECT_EQ(Ids(snmp->GetTemplates().Get<CZoltSemaphore>(), &CZoltSemaphore::semid),
@@ -294,7 +295,8 @@ TEST(InstalledData, TheTemplatesTheDocumentLooksForByName) {
     ASSERT_NE(core, sntpd);
     EXPECT_EQ(tasks("SNTPd", "CortexA9"), tasks("SNTPd"));
     ASSERT_EQ(core->GetTemplates().Get<CZoltIsr>().size(), 1u);
-    EXPECT_NE(core->GetTemplates().Get<CZoltIsr>()[0].intno(), sntpd->GetTemplates().Get<CZoltIsr>().at(0).intno());
+    EXPECT_NE(core->GetTemplates().Get<CZoltIsr>()[0].intno(),
+              sntpd->GetTemplates().Get<CZoltIsr>().at(0).intno());
     EXPECT_EQ(list.FindNetApp("NoSuchCore", "SNTPd"), sntpd);
 
     // The HTTP client's pool of custom headers.
@@ -302,7 +304,8 @@ TEST(InstalledData, TheTemplatesTheDocumentLooksForByName) {
     ASSERT_NE(headers, nullptr);
     const CZoltDexmlElement* pool = headers->FindChild("HTTPカスタムヘッダー");
     ASSERT_TRUE(pool && const_cast<CZoltDexmlElement*>(pool)->ToFixedMemPool());
-    EXPECT_EQ(const_cast<CZoltDexmlElement*>(pool)->ToFixedMemPool()->GetPools().at(0).mpfid(), "ID_HTTPC_CHDR_MPF");
+    EXPECT_EQ(const_cast<CZoltDexmlElement*>(pool)->ToFixedMemPool()->GetPools().at(0).mpfid(),
+              "ID_HTTPC_CHDR_MPF");
 
     // The DHCP client's stack socket and the numbers records keep as IP versions.
     EXPECT_EQ(i.description.GetIPVer(false)->GetSockets().at(0).socid(), "ID_SOC_DHCPC");
