@@ -41,16 +41,22 @@ public:
 
     std::size_t Size() const { return m_size; }
 
-    // Appends up to `count` bytes; 0 at the end of the file, -1 on an error.
+    // Reads up to `count` bytes; 0 at the end of the file, -1 on an error.
+    long Read(char* buffer, std::size_t count) {
+        ssize_t n;
+        do
+            n = ::read(m_fd, buffer, count);
+        while (n < 0 && errno == EINTR);
+        return long(n);
+    }
+
+    // Appends up to `count` bytes, as Read.
     long Append(std::string& bytes, std::size_t count) {
         const std::size_t old = bytes.size();
         bytes.resize(old + count);
-        ssize_t n;
-        do
-            n = ::read(m_fd, &bytes[old], count);
-        while (n < 0 && errno == EINTR);
+        const long n = Read(&bytes[old], count);
         bytes.resize(old + (n > 0 ? std::size_t(n) : 0));
-        return long(n);
+        return n;
     }
 
 private:
@@ -82,17 +88,30 @@ bool ReadRegularFile(const std::string& cp932Path, std::string& bytes, std::stri
     if (!file.Open(cp932Path, message))
         return false;
     // The size is a hint only: the file may change while it is read.
-    std::size_t part = file.Size() + 1;
+    bytes.resize(file.Size());
+    std::size_t filled = 0;
     for (;;) {
-        const long n = file.Append(bytes, part);
-        if (n == 0)
+        long n;
+        if (filled < bytes.size()) {
+            n = file.Read(&bytes[filled], bytes.size() - filled);
+            filled += n > 0 ? std::size_t(n) : 0;
+        } else {
+            char more[1 << 16];
+            n = file.Read(more, sizeof more);
+            if (n > 0) {
+                bytes.append(more, std::size_t(n));
+                filled = bytes.size();
+            }
+        }
+        if (n == 0) {
+            bytes.resize(filled);
             return true;
+        }
         if (n < 0) {
             bytes.clear();
             message = "read error";
             return false;
         }
-        part = std::max<std::size_t>(bytes.size(), std::size_t(1) << 16);
     }
 }
 

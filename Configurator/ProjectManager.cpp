@@ -207,7 +207,7 @@ bool CProjectManager::ReadProjectHeader(const std::string& projectFile, ProjectS
     if (CConfiguratorApp* app = GetConfiguratorApp()) {
         const std::string compiler = root->get<std::string>("<xmlattr>.compiler", app->GetCompilerName());
         if (compiler != app->GetCompilerName())
-            app->SelectCompilerByName(compiler);
+            app->SelectProjectCompiler(compiler);
     }
     COSProfileManager* profiles = COSProfileManager::GetInstance();
     const auto found = profiles->FindProfile(setup.profile);

@@ -134,7 +134,7 @@ template <class T> void ReadOne(CKernelStdConfigs& configs, const ptree& element
     T obj;
     obj.Load(element, false);
     if (seen[T::kKind].insert(IdentityKey(obj)).second)
-        configs.List<T>().push_back(obj);
+        configs.List<T>().push_back(std::move(obj));
 }
 
 // Reads object elements into the lists one at a time, each after those read
