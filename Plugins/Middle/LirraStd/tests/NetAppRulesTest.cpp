@@ -91,38 +91,45 @@ std::string TftpServer(const std::string& bindIf) {
     return "<Server>" + K("CFG_LIRRA_TFTPD_BINDIF", bindIf) + "</Server>";
 }
 
+// The DHCP client's extension with its sample task and the callback given.
+std::string DhcpSample(const std::string& callbackKey) {
+    return "<DHCPClient>" + K("CFG_LIRRA_DHCPCLI_EXT_USE", "true") + K("CFG_LIRRA_DHCPC_SAMPLE_OUT", "true") +
+           callbackKey + "</DHCPClient>";
+}
+// The SNTP client with its sample task, asking the server given.
+std::string SntpSample(const std::string& server, const std::string& callback = "sntp_done") {
+    return On("SNTPc", K("CFG_LIRRA_SNTPC_SAMPLE_OUT", "true") + K("CFG_LIRRA_SNTPC_ST_SVRIPA", server) +
+                           (callback.empty() ? "" : K("CFG_LIRRA_SNTPC_ST_USRCBK", callback)));
+}
+
 const char kSslLine[] = "]SSL対応プロトコルを使用する場合、SSLを有効にしてください。";
 
 const std::vector<CheckCase>& CheckCases() {
     static const std::vector<CheckCase> cases = {
         {"DHCP client: sample task without callback",
          {"DHCPClient"},
-         "<DHCPClient>" + K("CFG_LIRRA_DHCPCLI_EXT_USE", "true") + K("CFG_LIRRA_DHCPC_SAMPLE_OUT", "true") +
-             "</DHCPClient>",
+         DhcpSample(""),
          {},
          false,
          false,
          {"[DHCPc] サンプルタスクの設定が正しくありません。"}},
         {"DHCP client: callback beginning with a digit",
          {"DHCPClient"},
-         "<DHCPClient>" + K("CFG_LIRRA_DHCPCLI_EXT_USE", "true") + K("CFG_LIRRA_DHCPC_SAMPLE_OUT", "true") +
-             K("CFG_LIRRA_DHCPC_ST_USRCBK", "9result") + "</DHCPClient>",
+         DhcpSample(K("CFG_LIRRA_DHCPC_ST_USRCBK", "9result")),
          {},
          false,
          false,
          {"[DHCPc] サンプルタスクの設定が正しくありません。"}},
         {"DHCP client: callback with a blank",
          {"DHCPClient"},
-         "<DHCPClient>" + K("CFG_LIRRA_DHCPCLI_EXT_USE", "true") + K("CFG_LIRRA_DHCPC_SAMPLE_OUT", "true") +
-             K("CFG_LIRRA_DHCPC_ST_USRCBK", "dhcp result") + "</DHCPClient>",
+         DhcpSample(K("CFG_LIRRA_DHCPC_ST_USRCBK", "dhcp result")),
          {},
          false,
          false,
          {"[DHCPc] サンプルタスクの設定が正しくありません。"}},
         {"DHCP client: a C identifier",
          {"DHCPClient"},
-         "<DHCPClient>" + K("CFG_LIRRA_DHCPCLI_EXT_USE", "true") + K("CFG_LIRRA_DHCPC_SAMPLE_OUT", "true") +
-             K("CFG_LIRRA_DHCPC_ST_USRCBK", "_dhcp_result2") + "</DHCPClient>",
+         DhcpSample(K("CFG_LIRRA_DHCPC_ST_USRCBK", "_dhcp_result2")),
          {},
          false,
          false,
@@ -275,54 +282,33 @@ const std::vector<CheckCase>& CheckCases() {
          {"[SNMP] MIBシステム設定のsysDescrが空白です。", "[SNMP] MIBシステム設定のsysObjectIDが空白です。",
           "[SNMP] MIBシステム設定のsysContactが空白です。", "[SNMP] MIBシステム設定のsysNameが空白です。",
           "[SNMP] MIBシステム設定のsysLocation文字列長はMIBオブジェクトのデータサイズ以下にしてください。"}},
-        {"SNTP client: dotted address",
-         {"SNTPc"},
-         On("SNTPc", K("CFG_LIRRA_SNTPC_SAMPLE_OUT", "true") +
-                         K("CFG_LIRRA_SNTPC_ST_SVRIPA", "192.168.1.10") +
-                         K("CFG_LIRRA_SNTPC_ST_USRCBK", "sntp_done")),
-         {},
-         false,
-         false,
-         {}},
-        {"SNTP client: a word of three letters",
-         {"SNTPc"},
-         On("SNTPc", K("CFG_LIRRA_SNTPC_SAMPLE_OUT", "true") + K("CFG_LIRRA_SNTPC_ST_SVRIPA", "abc") +
-                         K("CFG_LIRRA_SNTPC_ST_USRCBK", "sntp_done")),
-         {},
-         false,
-         false,
-         {}},
+        {"SNTP client: dotted address", {"SNTPc"}, SntpSample("192.168.1.10"), {}, false, false, {}},
+        {"SNTP client: a word of three letters", {"SNTPc"}, SntpSample("abc"), {}, false, false, {}},
         {"SNTP client: two letters",
          {"SNTPc"},
-         On("SNTPc", K("CFG_LIRRA_SNTPC_SAMPLE_OUT", "true") + K("CFG_LIRRA_SNTPC_ST_SVRIPA", "ab") +
-                         K("CFG_LIRRA_SNTPC_ST_USRCBK", "sntp_done")),
+         SntpSample("ab"),
          {},
          false,
          false,
          {"[SNTPc] サンプルタスクの設定が正しくありません。"}},
         {"SNTP client: two dots in a row",
          {"SNTPc"},
-         On("SNTPc", K("CFG_LIRRA_SNTPC_SAMPLE_OUT", "true") + K("CFG_LIRRA_SNTPC_ST_SVRIPA", "a..b") +
-                         K("CFG_LIRRA_SNTPC_ST_USRCBK", "sntp_done")),
+         SntpSample("a..b"),
          {},
          false,
          false,
          {"[SNTPc] サンプルタスクの設定が正しくありません。"}},
         {"SNTP client: 256 bytes",
          {"SNTPc"},
-         On("SNTPc",
-            K("CFG_LIRRA_SNTPC_SAMPLE_OUT", "true") +
-                K("CFG_LIRRA_SNTPC_ST_SVRIPA", std::string(60, 'a') + "." + std::string(60, 'b') + "." +
-                                                   std::string(60, 'c') + "." + std::string(73, 'd')) +
-                K("CFG_LIRRA_SNTPC_ST_USRCBK", "sntp_done")),
+         SntpSample(std::string(60, 'a') + "." + std::string(60, 'b') + "." + std::string(60, 'c') + "." +
+                    std::string(73, 'd')),
          {},
          false,
          false,
          {"[SNTPc] サンプルタスクの設定が正しくありません。"}},
         {"SNTP client: no callback",
          {"SNTPc"},
-         On("SNTPc",
-            K("CFG_LIRRA_SNTPC_SAMPLE_OUT", "true") + K("CFG_LIRRA_SNTPC_ST_SVRIPA", "ntp.example.com")),
+         SntpSample("ntp.example.com", ""),
          {},
          false,
          false,
@@ -806,18 +792,9 @@ TEST(NetAppFiles, WhichListsGenerationTakes) {
         {"SNTPc", 300, On("SNTPc", K("CFG_LIRRA_SNTPC_SAMPLE_OUT", "true")), true, true, true, true},
         {"SNTPc", 300, On("SNTPc", K("CFG_LIRRA_SNTPC_SAMPLE_OUT", "true")), false, true, true, false},
         {"SNTPc", 300, On("SNTPc"), true, true, true, false},
-        {"DHCPClient", 300,
-         "<DHCPClient>" + K("CFG_LIRRA_DHCPCLI_EXT_USE", "true") + K("CFG_LIRRA_DHCPC_SAMPLE_OUT", "true") +
-             "</DHCPClient>",
-         true, true, true, true},
-        {"DHCPClient", 300,
-         "<DHCPClient>" + K("CFG_LIRRA_DHCPCLI_EXT_USE", "true") + K("CFG_LIRRA_DHCPC_SAMPLE_OUT", "true") +
-             "</DHCPClient>",
-         false, true, true, false},
-        {"DHCPClient", 299,
-         "<DHCPClient>" + K("CFG_LIRRA_DHCPCLI_EXT_USE", "true") + K("CFG_LIRRA_DHCPC_SAMPLE_OUT", "true") +
-             "</DHCPClient>",
-         true, true, true, false},
+        {"DHCPClient", 300, DhcpSample(""), true, true, true, true},
+        {"DHCPClient", 300, DhcpSample(""), false, true, true, false},
+        {"DHCPClient", 299, DhcpSample(""), true, true, true, false},
     };
     const std::string folder = testsupport::TestWorkFolder();
     testsupport::WriteFile(folder + "/sample.c", "int sample;\n");
