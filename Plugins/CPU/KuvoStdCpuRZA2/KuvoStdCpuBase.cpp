@@ -1,5 +1,6 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuBase.h"
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/CpuPaths.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuDocBase.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
 
@@ -16,16 +17,6 @@ namespace {
 
 std::string text(const char* s) {
     return s ? s : "";
-}
-
-// A path under a folder from a text that may separate with '\'.
-std::string underFolder(const std::string& folder, const std::string& relativePath) {
-    std::vector<std::string> parts;
-    SplitPath(relativePath, parts);
-    std::string path = folder;
-    for (const std::string& part : parts)
-        path += (path.empty() || path.back() == '/' ? "" : "/") + part;
-    return path;
 }
 
 } // namespace
@@ -99,7 +90,7 @@ int CKuvoStdCpuBase::HandleInitProjectRequest(WPARAM bufferSize, char* buffer) {
         return 0;
     // A buffer of fewer than two bytes has no room for a path: it is left alone.
     if (buffer && bufferSize >= 2)
-        ZoltpCopyText(buffer, bufferSize - 1, underFolder(GetPluginFolder(), name));
+        ZoltpCopyText(buffer, bufferSize - 1, UnderFolder(GetPluginFolder(), name));
     return 1;
 }
 
@@ -141,6 +132,19 @@ int CKuvoStdCpuBase::GenerateSource(const char* outDir, const char* compilerName
     CZoltpDocument* document = GetDocument();
     if (!document)
         return -1;
+    if (!m_descriptionLoaded) {
+        // Without the chip's description every chip file would be skipped without a word.
+        std::string line;
+        {
+            CZoltpModuleResource resources;
+            line = m_descriptionFile.empty()
+                       ? ZoltpFormatText(ZoltpLoadString(IDS_RZA_CHIP_NOT_LISTED), {m_chipName})
+                       : ZoltpFormatText(ZoltpLoadString(IDS_RZA_CHIP_DESCRIPTION_UNREADABLE),
+                                         {m_chipName, m_descriptionFile});
+        }
+        LogLine(&LogOutput, line, ZOLTP_LOG_ERROR);
+        return -1;
+    }
     // A failed file is passed on, so that a headless run can end with a failure.
     return document->Generate(outDir, compilerName, &LogOutput) == 0 ? 0 : -1;
 }
@@ -161,6 +165,8 @@ bool CKuvoStdCpuBase::CreateForms() {
 }
 
 bool CKuvoStdCpuBase::LoadChipDescription() {
+    m_descriptionFile.clear();
+    m_descriptionLoaded = false;
     const CChipData* chip = m_chips.FindChip(m_chipName);
     CZoltpDocument* document = GetDocument();
     if (!chip || !document)
@@ -168,14 +174,16 @@ bool CKuvoStdCpuBase::LoadChipDescription() {
     // The chip description lies relative to the catalogue's folder.
     const CZoltpPluginFileCpu* file = GetCpuPluginFile();
     const std::string folder = GetDirectoryName(file ? file->GetChipFile() : std::string());
-    return document->LoadDescription(underFolder(folder, chip->dexmlFile).c_str());
+    m_descriptionFile = UnderFolder(folder, chip->dexmlFile);
+    m_descriptionLoaded = document->LoadDescription(m_descriptionFile.c_str());
+    return m_descriptionLoaded;
 }
 
 void CKuvoStdCpuBase::ReadProjectChip(const char* projectFile, std::string* vendor, std::string* name,
                                       std::string* target) {
     CTalXmlReader reader(text(projectFile));
     std::string errorText;
-    if (!reader.Read(errorText))
+    if (!reader.ReadSections({"CPU"}, errorText))
         return;
     if (vendor)
         *vendor = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.vendor", reader.m_tree);

@@ -1,4 +1,6 @@
 #include "KernelStdResourceTable.h"
+#include "UI/KernelStdDialogTemplates.h"
+#include "UI/KernelStdSysTemplates.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
 
@@ -27,9 +29,12 @@ const Platform::ResourceTable kTable = [] {
         {IDS_PAGE_INTHANDLER, "割込みハンドラ"},
         {IDS_PAGE_ISR, "割込みサービスルーチン"},
         {IDS_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
+        {IDS_INTNO_USED_BY_INH, "割込み番号 %d は、割込みハンドラで登録済みです。"},
+        {IDS_INTNO_USED_BY_ISR, "割込み番号 %d は、割込みサービスルーチンで登録済みです。"},
         {IDS_GENERATE_SUCCESS, "成功"},
         {IDS_GENERATE_FAILURE, "失敗"},
         {IDS_CHECK_CYCTIM_BELOW_TICK, "起動周期がカーネルのチック時間未満になっています。"},
+        {IDS_INTNO_USED, "割込み番号 %d は既に登録済みです。"},
         {IDS_PAGE_DEV, "デバイスドライバ"},
         {IDS_MEM_SYSTEM, "システム"},
         {IDS_MEM_STACK, "スタック"},
@@ -70,6 +75,9 @@ const Platform::ResourceTable kTable = [] {
         {IDS_CHECK_ISRID_COUNT, "割込みサービスルーチンID数が上限値[%ld]を超えています。"},
         {IDS_CHECK_DEVID_COUNT, "デバイスドライバID数が上限値[%ld]を超えています。"},
     };
+    table.dialogs = KernelStdDialogTemplates();
+    // The system view: its dialog, pages, profile menu and tool tips.
+    KernelStdAddSysResources(table);
     table.images = Platform::KuvoEmbeddedBitmaps();
     table.icons = Platform::KuvoEmbeddedIcons();
     return table;

@@ -128,7 +128,7 @@ static void check_devices(void) {
         VP ctrblk;
     } expected[] = {
         {ID_DEV_SCI, &sci_ctrblk}, {ID_DEV_SCI2, &sci_ctrblk}, {ID_DEV_UART, &uart_ctrblk},
-        {ID_DEV_NONE, NULL},       {ID_DEV_NULL, NULL},
+        {ID_DEV_NONE, NULL},       {ID_DEV_NULL, NULL},        {ID_DEV_ZERO, NULL},
     };
     size_t i;
     for (i = 0; i < sizeof expected / sizeof expected[0]; ++i)

@@ -23,7 +23,7 @@ extern void ovr_handler(ID tskid, VP_INT exinf);
 
 /* Memory areas: kernel work area, task stacks (configured tasks first, in
  * list order), memory for queues, buffers and pools. */
-KUVO_MEM_T _kernel_sysmem[201];
+KUVO_MEM_T _kernel_sysmem[204];
 KUVO_MEM_T _kernel_stkmem[50];
 KUVO_MEM_T _kernel_mplmem[4];
 const SIZE _kernel_sysmem_size = TSZ_SYSMEM;
@@ -77,6 +77,7 @@ const KUVO_DEVINIB _kernel_devinib_table[TNUM_DEVID] = {
     [ID_DEV_UART - 1] = { uart_driver, &uart_ctrblk },
     [ID_DEV_NONE - 1] = { null_driver, NULL },
     [ID_DEV_NULL - 1] = { null_driver, NULL },
+    [ID_DEV_ZERO - 1] = { null_driver, (VP)(0) },
 };
 
 const KUVO_INHINIB _kernel_inhinib_table[TNUM_INHNO] = {

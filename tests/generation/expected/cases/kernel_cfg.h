@@ -20,7 +20,7 @@
 
 /* Memory areas in bytes: what the configured objects need and what the
  * settings add for objects made at run time. */
-#define TSZ_SYSMEM 1608U
+#define TSZ_SYSMEM 1632U
 #define TSZ_STKMEM 400U
 #define TSZ_MPLMEM 32U
 
@@ -51,8 +51,8 @@
 #define TMAX_ALMID 1
 #define TNUM_ISRID 1
 #define TMAX_ISRID 1
-#define TNUM_DEVID 5
-#define TMAX_DEVID 5
+#define TNUM_DEVID 6
+#define TMAX_DEVID 6
 #define TNUM_INHNO 1
 
 /* Tables of kernel_cfg.c (present when there is something to list) */

@@ -35,5 +35,6 @@
 #define ID_DEV_UART 3
 #define ID_DEV_NONE 4
 #define ID_DEV_NULL 5
+#define ID_DEV_ZERO 6
 
 #endif /* KERNEL_ID_H */

@@ -6,29 +6,38 @@
 
 local M = {}
 
+-- Formats with the line's end added, made once per format.
+local lines = setmetatable({}, {
+  __index = function(t, format)
+    local line = format .. "\n"
+    t[format] = line
+    return line
+  end,
+})
+
 -- Collects the text of one output file and writes it in one go.
 function M.writer()
   local parts = {}
   local n = 0
   local w = {}
+  -- One line: the format applied to the values (a line without values is
+  -- a format too: "%" is written "%%").
   function w.line(fmt, ...)
-    if select("#", ...) > 0 then
-      parts[n + 1] = string.format(fmt, ...)
-    else
-      parts[n + 1] = fmt or ""
+    n = n + 1
+    parts[n] = string.format(lines[fmt], ...)
+  end
+  -- Writes the lines to an open file, some thousand at a time.
+  function w.write(file)
+    for first = 1, n, 4096 do
+      file:write(table.concat(parts, "", first, math.min(first + 4095, n)))
     end
-    parts[n + 2] = "\n"
-    n = n + 2
   end
-  function w.text()
-    return table.concat(parts, "", 1, n)
-  end
-  -- Writes the collected text, then that of the other writers given.
+  -- Writes the lines, then those of the other writers given.
   function w.save(path, ...)
     local file = assert(io.open(path, "wb"))
-    file:write(w.text())
+    w.write(file)
     for i = 1, select("#", ...) do
-      file:write((select(i, ...)).text())
+      (select(i, ...)).write(file)
     end
     file:close()
   end
@@ -179,7 +188,12 @@ function M.stack_span(t)
   if t:usesysmem() then
     return 0
   end
-  return math.max(8, M.round8(M.unsigned(t:stksz())))
+  return M.stack_bytes(M.unsigned(t:stksz()))
+end
+
+-- The bytes a stack of the given size takes in the stack area.
+function M.stack_bytes(stksz)
+  return math.max(8, M.round8(stksz))
 end
 
 -- The size of the stack area whose configured stacks take used bytes: the
@@ -210,10 +224,11 @@ function M.is_identifier(name)
   return name:find("^[A-Za-z_][A-Za-z0-9_]*$") ~= nil and not keywords[name]
 end
 
--- The ID names kernel_id.h cannot define, as one line naming the objects:
--- names that are no C identifiers, and names two objects share (of one kind
--- or of two). nil when every name will do.
-function M.id_name_problems()
+-- Collects the ID names of the objects, kind by kind (kinds numbered as in
+-- M.kinds, positions from 0), and tells which of them kernel_id.h cannot
+-- define: names that are no C identifiers, and names two objects share (of
+-- one kind or of two).
+function M.id_names()
   local bad = {}
   local first = {} -- name -> the first object that has it, as kind * 2^32 + position
   local shared = {} -- name -> every object that has it, when more than one
@@ -221,50 +236,47 @@ function M.id_name_problems()
   local function who(k, i)
     return string.format("%s %d", M.kinds[k].noun, i + 1)
   end
-  for k, kind in ipairs(M.kinds) do
-    local method = kind.id
-    M.each(kind.key, kind.get, function(obj, i)
-      local name = obj[method](obj)
-      if not M.is_identifier(name) then
-        bad[#bad + 1] = string.format('%s "%s" is not a C identifier', who(k, i), (name:gsub("%c", "?")))
-      elseif first[name] then
-        local list = shared[name]
-        if not list then
-          local at = first[name]
-          list = { who(math.floor(at / 4294967296), at % 4294967296) }
-          shared[name] = list
-          order[#order + 1] = name
-        end
-        list[#list + 1] = who(k, i)
-      else
-        first[name] = k * 4294967296 + i
+  local names = {}
+  function names.add(k, i, name)
+    if not M.is_identifier(name) then
+      bad[#bad + 1] = string.format('%s "%s" is not a C identifier', who(k, i), (name:gsub("%c", "?")))
+    elseif first[name] then
+      local list = shared[name]
+      if not list then
+        local at = first[name]
+        list = { who(math.floor(at / 4294967296), at % 4294967296) }
+        shared[name] = list
+        order[#order + 1] = name
       end
-    end)
+      list[#list + 1] = who(k, i)
+    else
+      first[name] = k * 4294967296 + i
+    end
   end
-  for _, name in ipairs(order) do
-    bad[#bad + 1] = string.format('"%s" names %s', name, table.concat(shared[name], ", "))
+  -- One line naming the objects whose names will not do; nil when all will.
+  -- Asked once, after the last name.
+  function names.problems()
+    for _, name in ipairs(order) do
+      bad[#bad + 1] = string.format('"%s" names %s', name, table.concat(shared[name], ", "))
+    end
+    if #bad == 0 then
+      return nil
+    end
+    return "ID names kernel_id.h cannot define: " .. table.concat(bad, "; ")
   end
-  if #bad == 0 then
-    return nil
-  end
-  return "ID names kernel_id.h cannot define: " .. table.concat(bad, "; ")
+  return names
 end
 
 -- Declares each function or variable once, in the order first met; the
--- declaration is the format applied to the name.
+-- declaration is the format applied to the name. Written like a writer.
 function M.prototypes()
   local seen = {}
-  local list = {}
-  local p = {}
+  local out = M.writer()
+  local p = { write = out.write }
   function p.add(name, format)
     if name ~= "" and not seen[name] then
       seen[name] = true
-      list[#list + 1] = string.format(format, name)
-    end
-  end
-  function p.write(w)
-    for _, declaration in ipairs(list) do
-      w.line("%s", declaration)
+      out.line(format, name)
     end
   end
   return p
