@@ -49,8 +49,18 @@ public:
         return target.back().second;
     }
 
+    // The element of a piece, parsed; it lives until the next piece is parsed.
+    const rx::xml_node<char>* Parse(std::size_t begin, std::size_t end, std::size_t line) {
+        m_buffer.assign(m_text, begin, end - begin);
+        ParseBuffer(line);
+        for (const rx::xml_node<char>* node = m_document->first_node(); node; node = node->next_sibling())
+            if (node->type() == rx::node_element)
+                return node;
+        return nullptr;
+    }
+
 private:
-    void Convert(std::size_t line, ptree& target) {
+    void ParseBuffer(std::size_t line) {
         m_buffer.push_back('\0');
         // Clearing also gives back what the last piece took from the pool.
         m_document->clear();
@@ -61,6 +71,10 @@ private:
             throw xml::xml_parser_error(e.what(), m_fileName,
                                         line + std::size_t(std::count(m_buffer.c_str(), where, '\n')));
         }
+    }
+
+    void Convert(std::size_t line, ptree& target) {
+        ParseBuffer(line);
         for (rx::xml_node<char>* node = m_document->first_node(); node; node = node->next_sibling())
             xml::read_xml_node(node, target, 0);
     }
@@ -75,7 +89,63 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+std::string_view ViewOf(const char* text, std::size_t size) {
+    return std::string_view(text, size);
+}
+
+// The element as the tree reader would see it (read_xml_node): attribute
+// values as they stand, and a child's text joined from its text and CDATA
+// nodes, nothing else.
+void Flatten(const rx::xml_node<char>& node, TalXmlFlatElement& flat) {
+    flat.name = ViewOf(node.name(), node.name_size());
+    flat.attributes.clear();
+    flat.children.clear();
+    flat.joined.clear();
+    for (const rx::xml_attribute<char>* a = node.first_attribute(); a; a = a->next_attribute())
+        flat.attributes.emplace_back(ViewOf(a->name(), a->name_size()), ViewOf(a->value(), a->value_size()));
+    for (const rx::xml_node<char>* child = node.first_node(); child; child = child->next_sibling()) {
+        if (child->type() != rx::node_element)
+            continue;
+        std::string_view text;
+        std::string* joined = nullptr;
+        for (const rx::xml_node<char>* part = child->first_node(); part; part = part->next_sibling()) {
+            if (part->type() != rx::node_data && part->type() != rx::node_cdata)
+                continue;
+            const std::string_view piece = ViewOf(part->value(), part->value_size());
+            if (joined) {
+                joined->append(piece);
+            } else if (text.data() == nullptr) {
+                text = piece;
+            } else {
+                joined = &flat.joined.emplace_back(text);
+                joined->append(piece);
+            }
+        }
+        flat.children.emplace_back(ViewOf(child->name(), child->name_size()),
+                                   joined ? std::string_view(*joined) : text);
+    }
+}
+
+bool FindEntry(const std::vector<TalXmlFlatElement::Entry>& entries, std::string_view name,
+               std::string_view& value) {
+    for (const auto& entry : entries) {
+        if (entry.first == name) {
+            value = entry.second;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+bool TalXmlFlatElement::Attribute(std::string_view attributeName, std::string_view& value) const {
+    return FindEntry(attributes, attributeName, value);
+}
+
+bool TalXmlFlatElement::Child(std::string_view childName, std::string_view& value) const {
+    return FindEntry(children, childName, value);
+}
 
 CTalXmlReader::CTalXmlReader(const std::string& fileName) : m_fileName(fileName) {}
 
@@ -186,6 +256,29 @@ bool CTalXmlReader::ForEachDeferred(const ptree& section,
                 holder.clear();
                 parser.Append(piece.begin, piece.end, piece.line, holder);
                 visit(holder.front());
+            }
+        } catch (const xml::xml_parser_error& e) {
+            return Fail(e.line(), e.message(), errorText, showMessage);
+        }
+    }
+    return true;
+}
+
+bool CTalXmlReader::ForEachDeferredFlat(const ptree& section,
+                                        const std::function<void(const TalXmlFlatElement&)>& visit,
+                                        std::string& errorText, bool showMessage) {
+    for (const DeferredChildren& entry : m_deferred) {
+        if (entry.section != &section)
+            continue;
+        try {
+            PieceParser parser(m_fileName, m_text);
+            TalXmlFlatElement flat;
+            for (const Piece& piece : entry.children) {
+                const rx::xml_node<char>* node = parser.Parse(piece.begin, piece.end, piece.line);
+                if (!node)
+                    continue;
+                Flatten(*node, flat);
+                visit(flat);
             }
         } catch (const xml::xml_parser_error& e) {
             return Fail(e.line(), e.message(), errorText, showMessage);

@@ -3,9 +3,32 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+// An element handed over without a tree: its name, its attributes and, of
+// each of its child elements, the name and the text (the text and CDATA
+// directly inside it, joined), each in document order and holding what a
+// tree of the element would hold there. The views live for the call only.
+struct TalXmlFlatElement {
+    using Entry = std::pair<std::string_view, std::string_view>; // name, value
+
+    std::string_view name;
+    std::vector<Entry> attributes;
+    std::vector<Entry> children;
+
+    // The value of the first attribute or child element of that name, as the
+    // tree's "<xmlattr>.name" and "name" paths find it; false when there is none.
+    bool Attribute(std::string_view attributeName, std::string_view& value) const;
+    bool Child(std::string_view childName, std::string_view& value) const;
+
+    // Texts of child elements made of more than one piece.
+    std::deque<std::string> joined;
+};
 
 // Reads one XML file into a property tree: elements in document order,
 // attributes under "<xmlattr>", comments as "<xmlcomment>", element text as
@@ -49,6 +72,11 @@ public:
     // Fails as Read fails.
     bool ForEachDeferred(const ptree& section, const std::function<void(const ptree::value_type&)>& visit,
                          std::string& errorText, bool showMessage = true);
+
+    // The same children, each as a flat element: for readers that take a
+    // few values of each of many elements, with no tree built for any.
+    bool ForEachDeferredFlat(const ptree& section, const std::function<void(const TalXmlFlatElement&)>& visit,
+                             std::string& errorText, bool showMessage = true);
 
     const std::string& GetFileName() const { return m_fileName; }
 

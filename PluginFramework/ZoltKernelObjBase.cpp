@@ -83,14 +83,28 @@ void CZoltKernelObjBase::Save(boost::property_tree::ptree& node, bool) const {
     node.put("<xmlattr>.objname", m_name);
 }
 
-bool CZoltKernelObjBase::Load(const boost::property_tree::ptree& node, bool checkOnly) {
-    if (checkOnly)
-        return true;
-    // output and editable live in memory only and keep their values.
-    m_userinf = ReadPtreeText(node, "<xmlattr>.name", "");
-    m_externaluse = ReadPtreeBool(node, "<xmlattr>.externaluse", false);
-    m_name = ReadPtreeText(node, "<xmlattr>.objname", "");
+bool CZoltKernelObjTreeSource::Find(const char* path, std::string_view& value) const {
+    const auto child = m_node.get_child_optional(boost::property_tree::ptree::path_type(path, '.'));
+    if (!child)
+        return false;
+    value = child->data();
     return true;
+}
+
+bool CZoltKernelObjBase::Load(const boost::property_tree::ptree& node, bool checkOnly) {
+    if (!checkOnly)
+        CZoltKernelObjBase::LoadFrom(CZoltKernelObjTreeSource(node));
+    return true;
+}
+
+void CZoltKernelObjBase::LoadFrom(const CZoltKernelObjSource& source) {
+    // output and editable live in memory only and keep their values.
+    std::string_view value;
+    m_userinf = source.Find("<xmlattr>.name", value) ? std::string(value) : std::string();
+    bool flag = false;
+    m_externaluse =
+        source.Find("<xmlattr>.externaluse", value) && ParseStrictBool(std::string(value), flag) && flag;
+    m_name = source.Find("<xmlattr>.objname", value) ? std::string(value) : std::string();
 }
 
 bool CZoltKernelObjBase::IsUserObject(const boost::property_tree::ptree& node) const {

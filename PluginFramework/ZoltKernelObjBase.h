@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Kernel {
 
@@ -71,6 +72,27 @@ std::string ZoltAttrWords(ZoltAttrFamily family, uint32_t value);
     F(TEXT, userinf, "")                                                                                     \
     F(TEXT, name, "")
 
+// What an object is read from: the text at a key path of its element, as a
+// property tree of the element has it ("<xmlattr>.CFG_TSKID" for an
+// attribute, "CFG_TASK" for a child element's text). A tree is one source;
+// an element read without a tree is another.
+class CZoltKernelObjSource {
+public:
+    virtual ~CZoltKernelObjSource() = default;
+    // False when the element has nothing at the path.
+    virtual bool Find(const char* path, std::string_view& value) const = 0;
+};
+
+// A property tree as a source.
+class CZoltKernelObjTreeSource : public CZoltKernelObjSource {
+public:
+    explicit CZoltKernelObjTreeSource(const boost::property_tree::ptree& node) : m_node(node) {}
+    bool Find(const char* path, std::string_view& value) const override;
+
+private:
+    const boost::property_tree::ptree& m_node;
+};
+
 // One configured object of the kernel. Objects are plain values: lists own
 // their copies, and an object handed to another plug-in stays the sender's.
 class CZoltKernelObjBase {
@@ -89,6 +111,8 @@ public:
     // its default; with checkOnly nothing is read and the answer is
     // IsUserObject.
     virtual bool Load(const boost::property_tree::ptree& node, bool checkOnly);
+    // Reads the object from its element as Load does (checkOnly false).
+    virtual void LoadFrom(const CZoltKernelObjSource& source);
     // False when the element is marked as used by the network stack, a
     // device or the system.
     virtual bool IsUserObject(const boost::property_tree::ptree& node) const;

@@ -129,31 +129,44 @@ void SaveKeys(const T& obj, const std::vector<Key<T>>& keys, boost::property_tre
 }
 
 template <class T>
-void LoadKeys(T& obj, const std::vector<Key<T>>& keys, const boost::property_tree::ptree& node) {
+void LoadKeys(T& obj, const std::vector<Key<T>>& keys, const CZoltKernelObjSource& source) {
     static const T fresh{};
+    std::string_view value;
+    // A number or flag read strictly; absent or unreadable gives the default.
+    const auto number = [&](const char* path, uint32_t defaultValue) {
+        uint32_t n = defaultValue;
+        if (!source.Find(path, value) || !ParseStrictNumber(std::string(value), n))
+            return defaultValue;
+        return n;
+    };
     for (const Key<T>& k : keys) {
         switch (k.codec) {
         case KeyCodec::kText:
-            obj.*k.text = ReadPtreeText(node, k.path, fresh.*k.text);
+            if (source.Find(k.path, value))
+                (obj.*k.text).assign(value.data(), value.size());
+            else
+                obj.*k.text = fresh.*k.text;
             break;
         case KeyCodec::kNumber:
         case KeyCodec::kAttr:
-            obj.*k.number =
-                ReadPtreeNumber<uint32_t>(node, k.path, k.ownLoadDefault ? k.loadDefault : fresh.*k.number);
+            obj.*k.number = number(k.path, k.ownLoadDefault ? k.loadDefault : fresh.*k.number);
             break;
-        case KeyCodec::kFlag:
-            obj.*k.flag = ReadPtreeBool(node, k.path, fresh.*k.flag);
+        case KeyCodec::kFlag: {
+            bool flag = fresh.*k.flag;
+            if (!source.Find(k.path, value) || !ParseStrictBool(std::string(value), flag))
+                flag = fresh.*k.flag;
+            obj.*k.flag = flag;
             break;
+        }
         case KeyCodec::kTaskAttr: {
             // The language bit goes to tskatr1; bits 0x04, 0x08 and above 0x80 are dropped.
-            const uint32_t value =
-                ReadPtreeNumber<uint32_t>(node, k.path, fresh.*k.number | fresh.*k.number2);
-            obj.*k.number2 = value & 0x01;
-            obj.*k.number = value & 0xF2;
+            const uint32_t v = number(k.path, fresh.*k.number | fresh.*k.number2);
+            obj.*k.number2 = v & 0x01;
+            obj.*k.number = v & 0xF2;
             break;
         }
         case KeyCodec::kPattern:
-            obj.*k.number = ParsePattern(ReadPtreeText(node, k.path, "0"));
+            obj.*k.number = ParsePattern(source.Find(k.path, value) ? std::string(value) : std::string("0"));
             break;
         }
     }
@@ -390,11 +403,14 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltDev> {
         SaveKeys(*this, ZoltKernelObjKeys<Class>::Get(), node, symbolic);                                    \
     }                                                                                                        \
     bool Class::Load(const boost::property_tree::ptree& node, bool checkOnly) {                              \
-        CZoltKernelObjBase::Load(node, checkOnly);                                                           \
         if (checkOnly)                                                                                       \
             return IsUserObject(node);                                                                       \
-        LoadKeys(*this, ZoltKernelObjKeys<Class>::Get(), node);                                              \
+        LoadFrom(CZoltKernelObjTreeSource(node));                                                            \
         return true;                                                                                         \
+    }                                                                                                        \
+    void Class::LoadFrom(const CZoltKernelObjSource& source) {                                               \
+        CZoltKernelObjBase::LoadFrom(source);                                                                \
+        LoadKeys(*this, ZoltKernelObjKeys<Class>::Get(), source);                                            \
     }                                                                                                        \
     void Class::Copy(const Class& other) {                                                                   \
         CopyBase(other);                                                                                     \

@@ -21,6 +21,7 @@ public:                                                                         
     void Reset() override;                                                                                   \
     void Save(boost::property_tree::ptree& node, bool symbolic) const override;                              \
     bool Load(const boost::property_tree::ptree& node, bool checkOnly) override;                             \
+    void LoadFrom(const CZoltKernelObjSource& source) override;                                              \
     int GetKind() const override {                                                                           \
         return kKind;                                                                                        \
     }                                                                                                        \

@@ -101,6 +101,30 @@ int LeadingInteger(const std::string& text) {
     return int(negative ? -value : value);
 }
 
+// A flat element holds what the tree of the same element holds: its
+// attributes, and of each child element the name and text, in order; the
+// first of a name is the one a path finds.
+void ExpectFlatIsTree(const TalXmlFlatElement& flat, const ptree& tree) {
+    std::vector<TalXmlFlatElement::Entry> attributes;
+    std::vector<TalXmlFlatElement::Entry> children;
+    for (const auto& child : tree) {
+        if (child.first == "<xmlattr>") {
+            for (const auto& attribute : child.second)
+                attributes.emplace_back(attribute.first, attribute.second.data());
+        } else if (child.first != "<xmlcomment>") {
+            children.emplace_back(child.first, child.second.data());
+        }
+    }
+    Expect(flat.attributes == attributes, "the flat attributes differ from the tree's");
+    Expect(flat.children == children, "the flat children differ from the tree's");
+    std::string_view value;
+    for (const auto& child : children) {
+        Expect(flat.Child(child.first, value), "a flat child is not found by its name");
+        Expect(value == tree.get_child(ptree::path_type(std::string(child.first), '\0')).data(),
+               "a flat child by name is not the tree's first of that name");
+    }
+}
+
 void CheckTreeReaders(const std::string& text) {
     TalXml::ScanError fault;
     const bool wellFormed = TalXml::ScanXml(text, fault);
@@ -134,6 +158,19 @@ void CheckTreeReaders(const std::string& text) {
                            false),
                        "reading deferred children failed");
     Expect(got == expectedDeferred, "the deferred children differ");
+    std::size_t flatCount = 0;
+    for (const auto& top : partial.m_tree)
+        for (const auto& child : top.second)
+            if (partial.HasDeferred(child.second))
+                Expect(partial.ForEachDeferredFlat(
+                           child.second,
+                           [&](const TalXmlFlatElement& flat) {
+                               Expect(flatCount < got.size(), "more flat elements than deferred children");
+                               ExpectFlatIsTree(flat, got[flatCount++]);
+                           },
+                           error, false),
+                       "reading deferred children flat failed");
+    Expect(flatCount == got.size(), "fewer flat elements than deferred children");
 
     // The version of the first element, from its start tag alone.
     for (const auto& top : library) {

@@ -11,6 +11,7 @@
 #include <boost/property_tree/xml_parser.hpp>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <sstream>
 
@@ -290,6 +291,67 @@ TEST(TalXmlReader, HandsDeferredChildrenOverOneAtATime) {
     auto expected = whole.equal_range("Task");
     EXPECT_TRUE(tasks[0] == expected.first->second);
     EXPECT_TRUE(tasks[1] == (++expected.first)->second);
+}
+
+// A child handed over flat holds what the library's tree holds: attribute
+// values with their references replaced, a child's text joined from text and
+// CDATA around comments and elements, the first of two children of a name.
+TEST(TalXmlReader, HandsDeferredChildrenOverFlatAsTheTreeHasThem) {
+    const auto dir = FreshTestFolder("xml-flat");
+    const std::string text = "<KuvoProject>\n"
+                             "  <Kernel>\n"
+                             "    <Task CFG_TSKID=\"ID_&amp;A\" name=\"&#x41;\">\n"
+                             "      <CFG_TASK>a<!-- c -->b<![CDATA[<c>]]><x>inner</x>d</CFG_TASK>\n"
+                             "      <CFG_STKSZ>1</CFG_STKSZ><CFG_STKSZ>2</CFG_STKSZ>\n"
+                             "      <CFG_EMPTY/><CFG_SPACE> </CFG_SPACE>\n"
+                             "    </Task>\n"
+                             "    <Task/>\n"
+                             "  </Kernel>\n"
+                             "</KuvoProject>\n";
+    WriteBytes(dir / "p.tvc", text);
+    const auto whole = LibraryTree(text).get_child("KuvoProject.Kernel");
+
+    CTalXmlReader reader(dir.string() + "/p.tvc");
+    std::string error;
+    ASSERT_TRUE(reader.ReadSections({"Kernel"}, error, false, {"Task"})) << error;
+    using Entries = std::vector<TalXmlFlatElement::Entry>;
+    std::vector<std::pair<Entries, Entries>> seen;
+    std::vector<std::string> found;
+    std::deque<std::string> kept; // views live for the call only
+    const auto keep = [&](std::string_view v) { return std::string_view(kept.emplace_back(v)); };
+    ASSERT_TRUE(reader.ForEachDeferredFlat(
+        reader.m_tree.get_child("KuvoProject.Kernel"),
+        [&](const TalXmlFlatElement& task) {
+            EXPECT_EQ(task.name, "Task");
+            Entries attributes, children;
+            for (const auto& a : task.attributes)
+                attributes.emplace_back(keep(a.first), keep(a.second));
+            for (const auto& c : task.children)
+                children.emplace_back(keep(c.first), keep(c.second));
+            seen.emplace_back(attributes, children);
+            std::string_view value;
+            for (const char* name : {"CFG_TASK", "CFG_STKSZ", "CFG_EMPTY", "CFG_NONE"})
+                found.push_back(task.Child(name, value) ? std::string(value) : "(none)");
+            found.push_back(task.Attribute("CFG_TSKID", value) ? std::string(value) : "(none)");
+        },
+        error, false));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, (Entries{{"CFG_TSKID", "ID_&A"}, {"name", "A"}}));
+    EXPECT_EQ(seen[0].second, (Entries{{"CFG_TASK", "ab<c>d"},
+                                       {"CFG_STKSZ", "1"},
+                                       {"CFG_STKSZ", "2"},
+                                       {"CFG_EMPTY", ""},
+                                       {"CFG_SPACE", " "}}));
+    EXPECT_TRUE(seen[1].first.empty());
+    EXPECT_TRUE(seen[1].second.empty());
+    EXPECT_EQ(found, (std::vector<std::string>{"ab<c>d", "1", "", "(none)", "ID_&A", "(none)", "(none)",
+                                               "(none)", "(none)", "(none)"}));
+    // The same values the library's tree has at those paths.
+    const auto& task = whole.get_child("Task");
+    EXPECT_EQ(task.get<std::string>("CFG_TASK"), "ab<c>d");
+    EXPECT_EQ(task.get<std::string>("CFG_STKSZ"), "1");
+    EXPECT_EQ(task.get<std::string>("<xmlattr>.CFG_TSKID"), "ID_&A");
+    EXPECT_EQ(task.get<std::string>("<xmlattr>.name"), "A");
 }
 
 TEST(TalXmlReader, ASectionReadFailsOnAFaultAnywhereInTheFile) {

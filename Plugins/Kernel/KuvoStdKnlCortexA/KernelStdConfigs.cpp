@@ -13,7 +13,8 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
-#include <unordered_map>
+#include <cstring>
+#include <string_view>
 #include <unordered_set>
 
 using boost::property_tree::ptree;
@@ -127,12 +128,28 @@ std::string IdentityKey(const CZoltDev& o) {
 // The identities already listed, one set per kind number.
 using SeenKeys = std::array<std::unordered_set<std::string>, Kernel::kKindDev + 1>;
 
-// Reads one element of a kind and appends it unless its identity is listed.
-using ReadElement = void (*)(CKernelStdConfigs&, const ptree&, SeenKeys&);
+// An element read without a tree as the source of an object.
+class CFlatSource : public Kernel::CZoltKernelObjSource {
+public:
+    explicit CFlatSource(const TalXmlFlatElement& element) : m_element(element) {}
+    bool Find(const char* path, std::string_view& value) const override {
+        static const char kAttribute[] = "<xmlattr>.";
+        if (std::strncmp(path, kAttribute, sizeof kAttribute - 1) == 0)
+            return m_element.Attribute(path + sizeof kAttribute - 1, value);
+        return m_element.Child(path, value);
+    }
 
-template <class T> void ReadOne(CKernelStdConfigs& configs, const ptree& element, SeenKeys& seen) {
+private:
+    const TalXmlFlatElement& m_element;
+};
+
+// Reads one element of a kind and appends it unless its identity is listed.
+using ReadElement = void (*)(CKernelStdConfigs&, const Kernel::CZoltKernelObjSource&, SeenKeys&);
+
+template <class T>
+void ReadOne(CKernelStdConfigs& configs, const Kernel::CZoltKernelObjSource& element, SeenKeys& seen) {
     T obj;
-    obj.Load(element, false);
+    obj.LoadFrom(element);
     if (seen[T::kKind].insert(IdentityKey(obj)).second)
         configs.List<T>().push_back(std::move(obj));
 }
@@ -154,27 +171,34 @@ public:
     static std::vector<std::string> Elements() {
         std::vector<std::string> names;
         for (const auto& entry : Readers())
-            names.push_back(entry.first);
+            names.emplace_back(entry.first);
         return names;
     }
 
     // Elements of other tags are passed over.
     void Read(const ptree::value_type& child) {
-        const auto reader = Readers().find(child.first);
-        if (reader == Readers().end())
-            return;
-        if (!m_withOverrunHandlers && child.first == CZoltOverrunHandler::kElement)
-            return;
-        reader->second(m_configs, child.second, m_seen);
+        Read(child.first, Kernel::CZoltKernelObjTreeSource(child.second));
     }
+    void Read(const TalXmlFlatElement& element) { Read(element.name, CFlatSource(element)); }
 
 private:
-    static const std::unordered_map<std::string, ReadElement>& Readers() {
-        static const std::unordered_map<std::string, ReadElement> readers = [] {
-            std::unordered_map<std::string, ReadElement> table;
+    void Read(std::string_view tag, const Kernel::CZoltKernelObjSource& element) {
+        for (const auto& reader : Readers()) {
+            if (reader.first != tag)
+                continue;
+            if (m_withOverrunHandlers || tag != CZoltOverrunHandler::kElement)
+                reader.second(m_configs, element, m_seen);
+            return;
+        }
+    }
+
+    // By tag; sixteen of them, looked up once per element.
+    static const std::vector<std::pair<std::string_view, ReadElement>>& Readers() {
+        static const std::vector<std::pair<std::string_view, ReadElement>> readers = [] {
+            std::vector<std::pair<std::string_view, ReadElement>> table;
             ForEachSectionKind([&](auto prototype) {
                 using T = decltype(prototype);
-                table.emplace(T::kElement, &ReadOne<T>);
+                table.emplace_back(T::kElement, &ReadOne<T>);
             });
             return table;
         }();
@@ -235,8 +259,8 @@ bool CKernelStdConfigs::Load(const char* projectFile, ConfigsVersionInfo* record
     ObjectReader objects(*this, true);
     // The whole file was checked before anything changed; only the parser
     // disagreeing with that check could fail here.
-    if (!reader.ForEachDeferred(
-            *kernel, [&](const ptree::value_type& child) { objects.Read(child); }, error, true)) {
+    if (!reader.ForEachDeferredFlat(
+            *kernel, [&](const TalXmlFlatElement& child) { objects.Read(child); }, error, true)) {
         Reset();
         return false;
     }

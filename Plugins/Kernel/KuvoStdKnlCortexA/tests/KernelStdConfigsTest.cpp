@@ -7,6 +7,8 @@
 
 #include <boost/property_tree/xml_parser.hpp>
 
+#include <sstream>
+
 using namespace Kernel::Standard;
 using namespace testsupport;
 
@@ -112,6 +114,73 @@ TEST(KernelConfigs, LoadingRules) {
             EXPECT_EQ(configs.tasks[0].task(), "first");
         }
     }
+}
+
+// The section's objects are read without a tree; each must be the object
+// its element's tree gives: references, CDATA, blanks around numbers,
+// unreadable and absent values, a key given twice, flags as words or digits.
+TEST(KernelConfigs, ObjectsReadWithoutATreeAreTheObjectsOfTheirTrees) {
+    const std::string content =
+        R"(<KuvoProject><Kernel>)"
+        R"(<OverrunHandler name="u&amp;1"><CFG_OVRHDR><![CDATA[ovr]]>_h</CFG_OVRHDR><CFG_OVRATR> 1 </CFG_OVRATR></OverrunHandler>)"
+        R"(<Task CFG_TSKID="ID_&#x41;" externaluse="1" objname="t"><CFG_TASK>ta<!-- x -->sk</CFG_TASK>)"
+        R"(<CFG_ITSKPRI>-1</CFG_ITSKPRI><CFG_TSKATR>255</CFG_TSKATR><CFG_STKSZ>4294967295</CFG_STKSZ></Task>)"
+        R"(<Task CFG_TSKID="ID_B" externaluse="yes"><CFG_STKSZ>4294967296</CFG_STKSZ><CFG_STKSZ>8</CFG_STKSZ></Task>)"
+        R"(<Semaphore CFG_SEMID="S"><CFG_ISEMCNT>2</CFG_ISEMCNT><CFG_SEMATR>x</CFG_SEMATR></Semaphore>)"
+        R"(<EventFlag CFG_FLGID="F"><CFG_IFLGPTN>0x1F</CFG_IFLGPTN></EventFlag><EventFlag CFG_FLGID="G"/>)"
+        R"(<DataQueue CFG_DTQID="D"><CFG_DTQCNT/></DataQueue>)"
+        R"(<Mailbox CFG_MBXID="M"><CFG_MBXATR>3</CFG_MBXATR><CFG_MAXMPRI>4</CFG_MAXMPRI></Mailbox>)"
+        R"(<Mutex CFG_MTXID="X"><CFG_MTXATR>3</CFG_MTXATR></Mutex>)"
+        R"(<MessageBuffer CFG_MBFID="B"><CFG_MBFSZ>64</CFG_MBFSZ></MessageBuffer>)"
+        R"(<Rendezvous CFG_PORID="P"><CFG_MAXRMSZ>9</CFG_MAXRMSZ></Rendezvous>)"
+        R"(<FixedMemPool CFG_MPFID="F1"><CFG_MPFDIRECT> false </CFG_MPFDIRECT><CFG_MPFEXP>sizeof(x) &lt; 8</CFG_MPFEXP></FixedMemPool>)"
+        R"(<FixedMemPool CFG_MPFID="F2"><CFG_MPFDIRECT>0</CFG_MPFDIRECT><CFG_BLKSZ>16</CFG_BLKSZ></FixedMemPool>)"
+        R"(<VariableMemPool CFG_MPLID="V"/>)"
+        R"(<CyclicHandler CFG_CYCID="C"><CFG_CYCHDR>c</CFG_CYCHDR><CFG_CYCEXINF>&quot;e&quot;</CFG_CYCEXINF></CyclicHandler>)"
+        R"(<AlarmHandler CFG_ALMID="A"><CFG_ALMHDR>a<b>x</b>b</CFG_ALMHDR></AlarmHandler>)"
+        R"(<IntHandler><CFG_INHNO>7</CFG_INHNO><CFG_INHIMASK>3</CFG_INHIMASK></IntHandler>)"
+        R"(<Isr CFG_ISRID="I"><CFG_ISRINTNO>12</CFG_ISRINTNO><CFG_ISR>isr</CFG_ISR></Isr>)"
+        R"(<Dev CFG_DEVID="V1"><CFG_CTRBLK>&amp;blk</CFG_CTRBLK><CFG_DEVHDR>dev</CFG_DEVHDR></Dev>)"
+        R"(</Kernel></KuvoProject>)";
+    const std::string path = TestWorkFolder() + "/objects.tvc";
+    WriteFile(path, content);
+    CKernelStdConfigs configs(nullptr);
+    ASSERT_TRUE(configs.Load(path.c_str(), nullptr));
+
+    std::istringstream in(content);
+    boost::property_tree::ptree tree;
+    boost::property_tree::read_xml(in, tree);
+    const auto& kernel = tree.get_child("KuvoProject.Kernel");
+    size_t objects = 0;
+    Kernel::ForEachKernelObjKind([&](auto prototype) {
+        using T = decltype(prototype);
+        if (T::kKind == Kernel::kKindExc)
+            return;
+        const auto& list = configs.List<T>();
+        size_t i = 0;
+        for (const auto& element : kernel) {
+            if (element.first != T::kElement)
+                continue;
+            T expected;
+            expected.Load(element.second, false);
+            ASSERT_LT(i, list.size()) << T::kElement;
+            boost::property_tree::ptree want, got;
+            expected.Save(want, false);
+            list[i].Save(got, false);
+            EXPECT_TRUE(want == got) << T::kElement << " " << i;
+            EXPECT_EQ(list[i].name(), expected.name()) << T::kElement << " " << i;
+            ++i;
+            ++objects;
+        }
+        EXPECT_EQ(i, list.size()) << T::kElement;
+    });
+    EXPECT_EQ(objects, 19u);
+    EXPECT_EQ(configs.tasks[0].tskid(), "ID_A");
+    EXPECT_TRUE(configs.tasks[0].externaluse());
+    EXPECT_EQ(configs.tasks[0].task(), "task");
+    EXPECT_EQ(configs.tasks[1].stksz(), 1024u) << "the first of two keys, unreadable: the default";
+    EXPECT_EQ(configs.fixedMemPools[0].expression(), "sizeof(x) < 8");
+    EXPECT_EQ(configs.alarmHandlers[0].almhdr(), "ab");
 }
 
 TEST(KernelConfigs, FilesThatCannotBeReadLeaveTheConfigsUnchanged) {

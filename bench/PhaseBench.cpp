@@ -1,0 +1,77 @@
+// Times the kernel plug-in's part of a headless run phase by phase, in this
+// process, with the installed description and scripts: the kernel section
+// read into the model, the validation, the generator scripts and the JSON
+// resource files. Prints the median of the runs (after one warm-up) in
+// milliseconds. With ONLY, only the phases whose names hold that text run
+// after the project is read (for a profiler).
+//   PhaseBench PROJECT PLUGIN-FOLDER OUTPUT-FOLDER [RUNS [ONLY]]
+
+#include "KernelStdDocument.h"
+
+#include "Common/PathUtils.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+double MedianMilliseconds(int runs, const std::function<bool()>& work) {
+    if (!work()) {
+        std::fprintf(stderr, "bench: a phase failed\n");
+        std::exit(1);
+    }
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: PhaseBench PROJECT PLUGIN-FOLDER OUTPUT-FOLDER [RUNS [ONLY]]\n");
+        return 2;
+    }
+    const std::string project = argv[1];
+    const std::string folder = argv[2];
+    const std::string output = argv[3];
+    const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 5;
+    const std::string only = argc > 5 ? argv[5] : "";
+
+    CKernelStdDocument document;
+    document.Initialize();
+    if (!document.LoadDescription(JoinPath(folder, "KuvoStdKnlCortexA.dexml").c_str())) {
+        std::fprintf(stderr, "bench: no kernel description in %s\n", folder.c_str());
+        return 1;
+    }
+    document.SetScriptFolder(folder);
+    if (!document.Open(project.c_str())) {
+        std::fprintf(stderr, "bench: %s cannot be read\n", project.c_str());
+        return 1;
+    }
+
+    const std::pair<const char*, std::function<bool()>> phases[] = {
+        {"kernel section into the model", [&] { return document.Open(project.c_str()); }},
+        {"validation", [&] { return document.Validate(nullptr); }},
+        {"generator scripts",
+         [&] {
+             return document.RunScriptFiles("GCC", document.GetSettings()->GetScriptFiles(), output, nullptr);
+         }},
+        {"resource files", [&] { return document.OutputResource(output.c_str(), nullptr) == 0; }},
+    };
+    for (const auto& phase : phases)
+        if (std::string(phase.first).find(only) != std::string::npos)
+            std::printf("%-32s %9.1f ms\n", phase.first, MedianMilliseconds(runs, phase.second));
+    return 0;
+}
