@@ -9,109 +9,124 @@
 
 using namespace Kernel;
 using namespace Kernel::Standard;
-using KernelStdJson::Item;
+using KernelStdJson::CKindWriter;
 
 namespace {
 
-std::string Number(uint32_t value) {
-    return std::to_string(value);
-}
-
-std::string Bool(bool value) {
-    return value ? "true" : "false";
-}
-
 // The members every item ends with.
-void Common(Item& item, const CZoltKernelObjBase& o) {
-    item.emplace_back("output", Bool(o.output()));
-    item.emplace_back("editable", Bool(o.editable()));
-    item.emplace_back("externaluse", Bool(o.externaluse()));
-    item.emplace_back("userinf", o.userinf());
-    item.emplace_back("name", o.name());
+void Common(CKindWriter& w, const CZoltKernelObjBase& o) {
+    w.Flag("output", o.output());
+    w.Flag("editable", o.editable());
+    w.Flag("externaluse", o.externaluse());
+    w.Text("userinf", o.userinf());
+    w.Text("name", o.name());
 }
 
-Item Members(const CZoltTask& o) {
-    return {{"taskid", o.tskid()},
-            {"task", o.task()},
-            {"itaskpri", Number(o.itskpri())},
-            {"exinf", o.exinf()},
-            {"tskatr1", Number(o.tskatr1())},
-            {"tskatr2", Number(o.tskatr2())},
-            {"stksz", Number(o.stksz())},
-            {"stksysmem", Bool(o.usesysmem())}};
+void Members(CKindWriter& w, const CZoltTask& o) {
+    w.Text("taskid", o.tskid());
+    w.Text("task", o.task());
+    w.Number("itaskpri", o.itskpri());
+    w.Text("exinf", o.exinf());
+    w.Number("tskatr1", o.tskatr1());
+    w.Number("tskatr2", o.tskatr2());
+    w.Number("stksz", o.stksz());
+    w.Flag("stksysmem", o.usesysmem());
 }
-Item Members(const CZoltSemaphore& o) {
-    return {{"semid", o.semid()},
-            {"isemcnt", Number(o.isemcnt())},
-            {"maxsem", Number(o.maxsem())},
-            {"sematr", Number(o.sematr())}};
+void Members(CKindWriter& w, const CZoltSemaphore& o) {
+    w.Text("semid", o.semid());
+    w.Number("isemcnt", o.isemcnt());
+    w.Number("maxsem", o.maxsem());
+    w.Number("sematr", o.sematr());
 }
-Item Members(const CZoltEventFlag& o) {
-    return {{"flgid", o.flgid()}, {"flgatr", Number(o.flgatr())}, {"iflgptn", Number(o.iflgptn())}};
+void Members(CKindWriter& w, const CZoltEventFlag& o) {
+    w.Text("flgid", o.flgid());
+    w.Number("flgatr", o.flgatr());
+    w.Number("iflgptn", o.iflgptn());
 }
-Item Members(const CZoltDataQueue& o) {
-    return {{"dtqid", o.dtqid()}, {"dtqatr", Number(o.dtqatr())}, {"dtqcnt", Number(o.dtqcnt())}};
+void Members(CKindWriter& w, const CZoltDataQueue& o) {
+    w.Text("dtqid", o.dtqid());
+    w.Number("dtqatr", o.dtqatr());
+    w.Number("dtqcnt", o.dtqcnt());
 }
-Item Members(const CZoltMailbox& o) {
-    return {{"mbxid", o.mbxid()},
-            {"mbxatr", Number(o.mbxatr())},
-            {"mbxmpri", Number(o.mbxmpri())},
-            {"mprihd", Number(o.mprihd())}};
+void Members(CKindWriter& w, const CZoltMailbox& o) {
+    w.Text("mbxid", o.mbxid());
+    w.Number("mbxatr", o.mbxatr());
+    w.Number("mbxmpri", o.mbxmpri());
+    w.Number("mprihd", o.mprihd());
 }
-Item Members(const CZoltMutex& o) {
-    return {{"mtxid", o.mtxid()}, {"mtxatr", Number(o.mtxatr())}, {"ceilpri", Number(o.ceilpri())}};
+void Members(CKindWriter& w, const CZoltMutex& o) {
+    w.Text("mtxid", o.mtxid());
+    w.Number("mtxatr", o.mtxatr());
+    w.Number("ceilpri", o.ceilpri());
 }
-Item Members(const CZoltMessageBuffer& o) {
-    return {{"mbfid", o.mbfid()},
-            {"mbfatr", Number(o.mbfatr())},
-            {"maxmsz", Number(o.maxmsz())},
-            {"mbfsz", Number(o.mbfsz())}};
+void Members(CKindWriter& w, const CZoltMessageBuffer& o) {
+    w.Text("mbfid", o.mbfid());
+    w.Number("mbfatr", o.mbfatr());
+    w.Number("maxmsz", o.maxmsz());
+    w.Number("mbfsz", o.mbfsz());
 }
-Item Members(const CZoltRendezvous& o) {
-    return {{"porid", o.porid()},
-            {"poratr", Number(o.poratr())},
-            {"maxcmsz", Number(o.maxcmsz())},
-            {"maxrmsz", Number(o.maxrmsz())}};
+void Members(CKindWriter& w, const CZoltRendezvous& o) {
+    w.Text("porid", o.porid());
+    w.Number("poratr", o.poratr());
+    w.Number("maxcmsz", o.maxcmsz());
+    w.Number("maxrmsz", o.maxrmsz());
 }
-Item Members(const CZoltFixedMemPool& o) {
-    return {{"mpfid", o.mpfid()},          {"mpfatr", Number(o.mpfatr())}, {"blkcnt", Number(o.blkcnt())},
-            {"blksz", Number(o.blksz())},  {"mpf", Number(o.mpf())},       {"direct", Bool(o.direct())},
-            {"expression", o.expression()}};
+void Members(CKindWriter& w, const CZoltFixedMemPool& o) {
+    w.Text("mpfid", o.mpfid());
+    w.Number("mpfatr", o.mpfatr());
+    w.Number("blkcnt", o.blkcnt());
+    w.Number("blksz", o.blksz());
+    w.Number("mpf", o.mpf());
+    w.Flag("direct", o.direct());
+    w.Text("expression", o.expression());
 }
-Item Members(const CZoltVariableMemPool& o) {
-    return {{"mplid", o.mplid()}, {"mplatr", Number(o.mplatr())}, {"mplsz", Number(o.mplsz())}};
+void Members(CKindWriter& w, const CZoltVariableMemPool& o) {
+    w.Text("mplid", o.mplid());
+    w.Number("mplatr", o.mplatr());
+    w.Number("mplsz", o.mplsz());
 }
-Item Members(const CZoltCyclicHandler& o) {
-    return {{"cycid", o.cycid()},   {"cycatr", Number(o.cycatr())}, {"exinf", o.exinf()},
-            {"cychdr", o.cychdr()}, {"cyctim", Number(o.cyctim())}, {"cycphs", Number(o.cycphs())}};
+void Members(CKindWriter& w, const CZoltCyclicHandler& o) {
+    w.Text("cycid", o.cycid());
+    w.Number("cycatr", o.cycatr());
+    w.Text("exinf", o.exinf());
+    w.Text("cychdr", o.cychdr());
+    w.Number("cyctim", o.cyctim());
+    w.Number("cycphs", o.cycphs());
 }
-Item Members(const CZoltAlarmHandler& o) {
-    return {
-        {"almid", o.almid()}, {"almatr", Number(o.almatr())}, {"exinf", o.exinf()}, {"almhdr", o.almhdr()}};
+void Members(CKindWriter& w, const CZoltAlarmHandler& o) {
+    w.Text("almid", o.almid());
+    w.Number("almatr", o.almatr());
+    w.Text("exinf", o.exinf());
+    w.Text("almhdr", o.almhdr());
 }
-Item Members(const CZoltIntHandler& o) {
-    return {{"inthdr", o.inthdr()},
-            {"inhatr", Number(o.inhatr())},
-            {"inhno", Number(o.inhno())},
-            {"imask", Number(o.imask())}};
+void Members(CKindWriter& w, const CZoltIntHandler& o) {
+    w.Text("inthdr", o.inthdr());
+    w.Number("inhatr", o.inhatr());
+    w.Number("inhno", o.inhno());
+    w.Number("imask", o.imask());
 }
-Item Members(const CZoltIsr& o) {
-    return {{"isrid", o.isrid()}, {"isratr", Number(o.isratr())},
-            {"exinf", o.exinf()}, {"intno", Number(o.intno())},
-            {"isr", o.isr()},     {"imask", Number(o.imask())}};
+void Members(CKindWriter& w, const CZoltIsr& o) {
+    w.Text("isrid", o.isrid());
+    w.Number("isratr", o.isratr());
+    w.Text("exinf", o.exinf());
+    w.Number("intno", o.intno());
+    w.Text("isr", o.isr());
+    w.Number("imask", o.imask());
 }
-Item Members(const CZoltDev& o) {
-    return {{"devid", o.devid()}, {"devhdr", o.devhdr()}, {"ctrblk", o.ctrblk()}};
+void Members(CKindWriter& w, const CZoltDev& o) {
+    w.Text("devid", o.devid());
+    w.Text("devhdr", o.devhdr());
+    w.Text("ctrblk", o.ctrblk());
 }
 
 template <class T> std::string FormatKind(const char* prefix, const std::vector<T>& list) {
-    std::vector<Item> items;
-    items.reserve(list.size());
+    CKindWriter writer(prefix, list.size());
     for (const T& obj : list) {
-        items.push_back(Members(obj));
-        Common(items.back(), obj);
+        writer.BeginItem();
+        Members(writer, obj);
+        Common(writer, obj);
     }
-    return KernelStdJson::Format(prefix, items);
+    return writer.Finish();
 }
 
 // A new file with the text; false with the reason when it cannot be written.
