@@ -101,4 +101,54 @@ TEST_F(KernelGenerate, AFailedScriptOrCopyAnswersAFailure) {
     }
 }
 
+// The writer the kernel's scripts share keeps no line as one Lua string; what
+// it writes must still be what string.format writes, line by line, past the
+// thousands of pieces it joins at a time.
+TEST_F(KernelGenerate, TheScriptsWriterWritesWhatStringFormatWrites) {
+    Prepare("<ScriptFiles><file>lines.txt.lua</file><file>bad.txt.lua</file></ScriptFiles>");
+    std::filesystem::copy_file(std::string(KUVO_SOURCE_DIR) +
+                                   "/Plugins/Kernel/KuvoStdKnlCortexA/data/Scripts/KernelGen.lua",
+                               dir + "/KernelGen.lua");
+    testsupport::WriteFile(dir + "/lines.txt.lua", R"lua(
+local gen = dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "KernelGen.lua")
+local cases = {
+  { "" }, { "100%%" }, { "plain text" }, { "%s", "" }, { "%s", "ID_A" }, { "%s", 12 }, { "%s", 2.5 },
+  { "%d", 0 }, { "%d", -7 }, { "%d", 3.9 }, { "%d", "42" }, { "%.0fU", 4294967295 }, { "%.0fU", 0.5 },
+  { "0x%XU", 255 }, { "%x", 4096 }, { "%5d|%-5d|%05d", 1, 2, 3 }, { "%3s|%-4s|", "a", "b" },
+  { "%.2f", 1 / 3 }, { "%.0f", 0 / 0 }, { "%g", 1 / 0 },
+  { "    [%s - 1] = { %s, %.0fU, %d },", "ID_SEM1", "TA_TPRI", 4, 1 },
+  { "%s%s%s", "a", "b", "c" }, { "%%d %s %%", "x" }, { "\t%s\\%d", "tab", 9 },
+}
+local w = gen.writer()
+local expected = {}
+local function line(...)
+  w.line(...)
+  expected[#expected + 1] = string.format(...) .. "\n"
+end
+for round = 1, 600 do
+  for _, c in ipairs(cases) do
+    line(unpack(c))
+  end
+  line("#define ID_TASK%d %d", round * 1000, round)
+end
+w.save(ZoltGetOutputFile())
+local f = assert(io.open(ZoltGetOutputFile() .. ".expected", "wb"))
+f:write(table.concat(expected))
+f:close()
+)lua");
+    // A value missing is the script's error, as with string.format.
+    testsupport::WriteFile(dir + "/bad.txt.lua", R"lua(
+local gen = dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "KernelGen.lua")
+gen.writer().line("%s = %d", "ID_A")
+)lua");
+    EXPECT_EQ(document.Generate(out.c_str(), "", &Record), CKernelStdDocument::kGenerateFailed);
+    const std::string written = testsupport::ReadFile(out + "/lines.txt");
+    EXPECT_GT(written.size(), 40000u);
+    EXPECT_TRUE(written == testsupport::ReadFile(out + "/lines.txt.expected"));
+    ASSERT_EQ(g_lines.size(), 3u);
+    EXPECT_EQ(g_lines[0].text, out + "/lines.txt :" + kSuccess);
+    EXPECT_EQ(g_lines[1].text, out + "/bad.txt :" + kFailure);
+    EXPECT_NE(g_lines[2].text.find("bad argument"), std::string::npos) << g_lines[2].text;
+}
+
 } // namespace

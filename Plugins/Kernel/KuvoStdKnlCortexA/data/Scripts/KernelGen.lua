@@ -6,10 +6,85 @@
 
 local M = {}
 
--- Formats with the line's end added, made once per format.
+-- The texts of numbers by conversion ("%d", "%.0f", ...), each made once:
+-- projects repeat numbers (sizes, priorities, the IDs of every kind).
+local numbers = setmetatable({}, {
+  __index = function(byspec, spec)
+    local texts = setmetatable({}, {
+      __index = function(texts, value)
+        local text = string.format(spec, value)
+        if value == value then -- not NaN
+          texts[value] = text
+        end
+        return text
+      end,
+    })
+    byspec[spec] = texts
+    return texts
+  end,
+})
+
+-- A line's format (its end added) made into a function that stores the
+-- line's pieces at parts[n + 1], parts[n + 2], ... and answers the new n:
+-- the texts between the conversions as they are, a "%s" of a string as that
+-- string, every other conversion as string.format writes it. A line is never
+-- one Lua string: the interpreter hashes a long string from a sample of its
+-- characters, and thousands of table rows that differ only between the
+-- samples would share one hash chain.
+local function compile(format)
+  local text = format .. "\n"
+  local literals, code, pending = {}, {}, {}
+  local args = 0
+  local function piece(expression)
+    code[#code + 1] = string.format("p[n + %d] = %s", #code + 1, expression)
+  end
+  local function literal()
+    if #pending > 0 then
+      literals[#literals + 1] = table.concat(pending)
+      pending = {}
+      piece("L" .. #literals)
+    end
+  end
+  local pos = 1
+  while pos <= #text do
+    local at = text:find("%", pos, true)
+    if not at then
+      pending[#pending + 1] = text:sub(pos)
+      break
+    end
+    pending[#pending + 1] = text:sub(pos, at - 1)
+    if text:sub(at + 1, at + 1) == "%" then
+      pending[#pending + 1] = "%"
+      pos = at + 2
+    else
+      local spec = assert(text:match("^%%[%-+ #0]*%d*%.?%d*%a", at), "bad format: " .. format)
+      literal()
+      args = args + 1
+      local a = "a" .. args
+      if spec == "%s" then
+        piece(string.format('type(%s) == "string" and %s or format("%%s", %s)', a, a, a))
+      else
+        piece(string.format("numbers[%q][%s]", spec, a))
+      end
+      pos = at + #spec
+    end
+  end
+  literal()
+  local params, names = { "p", "n" }, { "format", "type", "numbers" }
+  for i = 1, args do
+    params[#params + 1] = "a" .. i
+  end
+  for i = 1, #literals do
+    names[#names + 1] = "L" .. i
+  end
+  local source = string.format("local %s = ...\nreturn function(%s)\n%s\nreturn n + %d\nend\n",
+    table.concat(names, ", "), table.concat(params, ", "), table.concat(code, "\n"), #code)
+  return assert(loadstring(source, "=" .. format))(string.format, type, numbers, unpack(literals))
+end
+
 local lines = setmetatable({}, {
   __index = function(t, format)
-    local line = format .. "\n"
+    local line = compile(format)
     t[format] = line
     return line
   end,
@@ -19,18 +94,23 @@ local lines = setmetatable({}, {
 function M.writer()
   local parts = {}
   local n = 0
+  local chunks = {} -- the pieces joined, some thousand at a time
   local w = {}
   -- One line: the format applied to the values (a line without values is
   -- a format too: "%" is written "%%").
   function w.line(fmt, ...)
-    n = n + 1
-    parts[n] = string.format(lines[fmt], ...)
-  end
-  -- Writes the lines to an open file, some thousand at a time.
-  function w.write(file)
-    for first = 1, n, 4096 do
-      file:write(table.concat(parts, "", first, math.min(first + 4095, n)))
+    n = lines[fmt](parts, n, ...)
+    if n >= 4096 then
+      chunks[#chunks + 1] = table.concat(parts, "", 1, n)
+      n = 0
     end
+  end
+  -- Writes the lines to an open file.
+  function w.write(file)
+    for i = 1, #chunks do
+      file:write(chunks[i])
+    end
+    file:write(table.concat(parts, "", 1, n))
   end
   -- Writes the lines, then those of the other writers given.
   function w.save(path, ...)
