@@ -4,7 +4,8 @@
 
 #include <cstring>
 #include <functional>
-#include <set>
+#include <string_view>
+#include <unordered_map>
 
 using namespace Kernel::Standard;
 
@@ -339,9 +340,41 @@ int AnswerListKey(const std::vector<T>& list, const char* key, int valueType, in
     return 0;
 }
 
-template <class T> void CollectKeys(std::set<std::string>& keys) {
+using Provider = int (CKernelStdDocument::*)(const char*, int, int, int, void*);
+
+template <class T> void AddKeys(std::unordered_map<std::string_view, Provider>& owners, Provider provider) {
     for (const Row<T>& row : Keys<T>::Get())
-        keys.insert(row.key);
+        owners.emplace(row.key, provider);
+}
+
+// The provider that answers each kernel key: one lookup per query, where a
+// script asks thousands.
+const std::unordered_map<std::string_view, Provider>& KeyOwners() {
+    static const std::unordered_map<std::string_view, Provider> owners = [] {
+        std::unordered_map<std::string_view, Provider> all;
+        // Answered among the overrun handler's keys, though listed with the general ones.
+        all.emplace("CFG_OVR_ENA", &CKernelStdDocument::GetOverrunHandlerParam);
+        AddKeys<D>(all, &CKernelStdDocument::GetGeneralParam);
+        AddKeys<CZoltOverrunHandler>(all, &CKernelStdDocument::GetOverrunHandlerParam);
+        AddKeys<CZoltTask>(all, &CKernelStdDocument::GetTaskParam);
+        AddKeys<CZoltSemaphore>(all, &CKernelStdDocument::GetSemaphoreParam);
+        AddKeys<CZoltEventFlag>(all, &CKernelStdDocument::GetEventFlagParam);
+        AddKeys<CZoltDataQueue>(all, &CKernelStdDocument::GetDataQueueParam);
+        AddKeys<CZoltMailbox>(all, &CKernelStdDocument::GetMailboxParam);
+        AddKeys<CZoltMutex>(all, &CKernelStdDocument::GetMutexParam);
+        AddKeys<CZoltMessageBuffer>(all, &CKernelStdDocument::GetMessageBufferParam);
+        AddKeys<CZoltRendezvous>(all, &CKernelStdDocument::GetRendezvousParam);
+        AddKeys<CZoltFixedMemPool>(all, &CKernelStdDocument::GetFixedMemPoolParam);
+        AddKeys<CZoltVariableMemPool>(all, &CKernelStdDocument::GetVariableMemPoolParam);
+        AddKeys<CZoltCyclicHandler>(all, &CKernelStdDocument::GetCyclicHandlerParam);
+        AddKeys<CZoltAlarmHandler>(all, &CKernelStdDocument::GetAlarmHandlerParam);
+        AddKeys<CZoltIntHandler>(all, &CKernelStdDocument::GetIntHandlerParam);
+        AddKeys<CZoltIsr>(all, &CKernelStdDocument::GetIsrParam);
+        AddKeys<CZoltDev>(all, &CKernelStdDocument::GetDevParam);
+        AddKeys<CZoltExc>(all, &CKernelStdDocument::GetExcParam);
+        return all;
+    }();
+    return owners;
 }
 
 } // namespace
@@ -353,25 +386,11 @@ int CKernelStdDocument::GetParam(const char* key, int valueType, int index, int 
         return 0;
     if (!key || !m_configs)
         return 0;
-    using Provider = int (CKernelStdDocument::*)(const char*, int, int, int, void*);
-    static const Provider providers[] = {
-        &CKernelStdDocument::GetGeneralParam,       &CKernelStdDocument::GetOverrunHandlerParam,
-        &CKernelStdDocument::GetTaskParam,          &CKernelStdDocument::GetSemaphoreParam,
-        &CKernelStdDocument::GetEventFlagParam,     &CKernelStdDocument::GetDataQueueParam,
-        &CKernelStdDocument::GetMailboxParam,       &CKernelStdDocument::GetMutexParam,
-        &CKernelStdDocument::GetMessageBufferParam, &CKernelStdDocument::GetRendezvousParam,
-        &CKernelStdDocument::GetFixedMemPoolParam,  &CKernelStdDocument::GetVariableMemPoolParam,
-        &CKernelStdDocument::GetCyclicHandlerParam, &CKernelStdDocument::GetAlarmHandlerParam,
-        &CKernelStdDocument::GetIntHandlerParam,    &CKernelStdDocument::GetIsrParam,
-        &CKernelStdDocument::GetDevParam,           &CKernelStdDocument::GetExcParam,
-    };
-    for (Provider provider : providers)
-        if (int answer = (this->*provider)(key, valueType, index, mode, value))
-            return answer;
     // A kernel key asked in the wrong form or for a missing object is not the
     // CPU plug-in's to answer.
-    if (IsKernelParamKey(key))
-        return 0;
+    const auto owner = KeyOwners().find(key);
+    if (owner != KeyOwners().end())
+        return (this->*owner->second)(key, valueType, index, mode, value);
     CZoltpApp* app = GetPluginApp();
     if (!app)
         return 0;
@@ -423,11 +442,5 @@ KERNEL_STD_PROVIDER(Dev, CZoltDev)
 KERNEL_STD_PROVIDER(Exc, CZoltExc)
 
 bool CKernelStdDocument::IsKernelParamKey(const char* key) {
-    static const std::set<std::string> keys = [] {
-        std::set<std::string> all;
-        CollectKeys<D>(all);
-        Kernel::ForEachKernelObjKind([&](auto prototype) { CollectKeys<decltype(prototype)>(all); });
-        return all;
-    }();
-    return key && keys.count(key) != 0;
+    return key && KeyOwners().count(key) != 0;
 }
