@@ -14,9 +14,11 @@ namespace pt = boost::property_tree;
 bool CCortexARConfigs::Load(const char* projectFile, ConfigsVersionInfo*) {
     CTalXmlReader reader(projectFile ? projectFile : "");
     std::string errorText;
-    if (!reader.ReadSections({"CPU"}, errorText))
-        return false;
-    const auto project = reader.m_tree.get_child_optional("KuvoProject");
+    return reader.ReadSections({"CPU"}, errorText) && LoadSection(reader.m_tree);
+}
+
+bool CCortexARConfigs::LoadSection(const pt::ptree& tree) {
+    const auto project = tree.get_child_optional("KuvoProject");
     if (!project || project->empty())
         return false;
     const auto cpu = project->get_child_optional("CPU");

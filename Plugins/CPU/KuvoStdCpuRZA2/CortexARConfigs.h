@@ -18,6 +18,7 @@ public:
     // False when the file cannot be read (the reader shows why) or has no
     // `KuvoProject` with a `CPU` section; out is not filled.
     bool Load(const char* projectFile, ConfigsVersionInfo* out) override;
+    bool LoadSection(const boost::property_tree::ptree& project) override;
     // Replaces the CPU section of the file the host has just written; without a
     // version record the section says 300 and 100. False, writing nothing, for
     // a file without `KuvoProject`.

@@ -109,12 +109,21 @@ int CKuvoStdCpuBase::OpenProject(const char* projectFile) {
     CZoltpDocument* document = GetDocument();
     if (document)
         document->Reset();
-    ReadProjectChip(projectFile, &m_vendor, &m_chipName, &m_target);
+    // The file is read once: the chip and then the section come from one tree.
+    CTalXmlReader reader(text(projectFile));
+    std::string errorText;
+    const bool read = reader.ReadSections({"CPU"}, errorText);
+    if (read)
+        ReadProjectChip(reader.m_tree, &m_vendor, &m_chipName, &m_target);
     m_displayName = MakeDisplayName(m_chipName, m_target);
     m_info[0] = m_displayName.c_str();
     LoadChipDescription();
-    if (document)
+    if (CKuvoStdCpuDocBase* cpuDocument = GetCpuDocument()) {
+        if (read)
+            cpuDocument->OpenSection(reader.m_tree);
+    } else if (document) {
         document->Open(projectFile);
+    }
     CreateForms();
     return 0;
 }
@@ -183,14 +192,18 @@ void CKuvoStdCpuBase::ReadProjectChip(const char* projectFile, std::string* vend
                                       std::string* target) {
     CTalXmlReader reader(text(projectFile));
     std::string errorText;
-    if (!reader.ReadSections({"CPU"}, errorText))
-        return;
+    if (reader.ReadSections({"CPU"}, errorText))
+        ReadProjectChip(reader.m_tree, vendor, name, target);
+}
+
+void CKuvoStdCpuBase::ReadProjectChip(const boost::property_tree::ptree& project, std::string* vendor,
+                                      std::string* name, std::string* target) {
     if (vendor)
-        *vendor = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.vendor", reader.m_tree);
+        *vendor = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.vendor", project);
     if (name)
-        *name = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.name", reader.m_tree);
+        *name = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.name", project);
     if (target)
-        *target = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.target", reader.m_tree);
+        *target = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.target", project);
 }
 
 bool CKuvoStdCpuBase::GetInitProjectFile(std::string* out) {

@@ -5,6 +5,8 @@
 
 #include "PluginFramework/ZoltpProductPlugin.h"
 
+#include <boost/property_tree/ptree_fwd.hpp>
+
 #include <string>
 
 class CKuvoStdCpuDocBase;
@@ -40,6 +42,9 @@ public:
     // The chip of a project file; the three texts stay as they were when it cannot be read.
     virtual void ReadProjectChip(const char* projectFile, std::string* vendor, std::string* name,
                                  std::string* target);
+    // The same from the tree of a project file read already.
+    static void ReadProjectChip(const boost::property_tree::ptree& project, std::string* vendor,
+                                std::string* name, std::string* target);
 
     // The init-project text of the project's chip and target, when both are in the
     // catalogue; out is left alone otherwise. Always true.

@@ -4,6 +4,8 @@
 
 #include "PluginFramework/ZoltConfigs.h"
 
+#include <boost/property_tree/ptree_fwd.hpp>
+
 // The CPU plug-in's layer of project data: the CPU section of the project file.
 class CKuvoStdCpuConfigsBase : public CZoltConfigs {
 public:
@@ -14,4 +16,7 @@ public:
         if (description)
             m_settings = description;
     }
+    // Load on the tree of a project file read already (at least its `CPU`
+    // section), so that an open reads the file once.
+    virtual bool LoadSection(const boost::property_tree::ptree& project) = 0;
 };

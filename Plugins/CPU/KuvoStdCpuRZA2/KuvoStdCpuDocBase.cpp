@@ -68,6 +68,13 @@ bool CKuvoStdCpuDocBase::Open(const char* projectFile) {
     return true;
 }
 
+bool CKuvoStdCpuDocBase::OpenSection(const boost::property_tree::ptree& project) {
+    if (!m_configs || !m_configs->LoadSection(project))
+        return false;
+    m_modified = false;
+    return true;
+}
+
 bool CKuvoStdCpuDocBase::SaveAs(const char* file) {
     if (!file)
         return false;

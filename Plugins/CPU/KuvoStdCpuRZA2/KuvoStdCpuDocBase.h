@@ -23,6 +23,8 @@ public:
     void Reset() override;
     // Reads the CPU section; the remembered path stays as it is.
     bool Open(const char* projectFile) override;
+    // The same on the tree of the project file read already.
+    bool OpenSection(const boost::property_tree::ptree& project);
     // "tvc": the project file; "xml": its export; any other extension (letter case
     // included) writes nothing and answers false.
     bool SaveAs(const char* file) override;

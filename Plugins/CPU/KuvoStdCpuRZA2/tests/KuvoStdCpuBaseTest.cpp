@@ -291,9 +291,12 @@ TEST(CpuPluginObject, OpenProjectTakesTheChipOfTheFile) {
                            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\">\n"
                            "  <CPU fileversion=\"300\" pluginversion=\"100\">\n"
                            "    <chip vendor=\"TestVendor\" name=\"CHIP-A\" target=\"BoardX\"/>\n"
+                           "    <UART/><UART/><UART/>\n"
                            "  </CPU>\n</KuvoProject>\n");
 
     EXPECT_EQ(ZoltpEntry::GetApi()->OpenProject(project.string().c_str()), 0);
+    // The section is read from the same reading of the file, after the chip's description.
+    EXPECT_EQ(started.Document()->GetRZAConfigs()->uarts.size(), 3u);
     CKuvoStdCpuRZA* plugin = started.Plugin();
     EXPECT_EQ(plugin->GetVendor(), "TestVendor");
     EXPECT_EQ(plugin->GetChipName(), "CHIP-A");
@@ -315,8 +318,8 @@ TEST(CpuPluginObject, OpenProjectOfAnUnreadableFileKeepsTheStartedChip) {
     EXPECT_EQ(started.Plugin()->GetChipName(), "CHIP-A");
     EXPECT_EQ(started.Plugin()->GetTarget(), "BoardY");
     EXPECT_EQ(started.Plugin()->GetDisplayName(), "CHIP-A(BoardY)");
-    // The reader's parse error, once for the chip and once for the section.
-    EXPECT_EQ(boxes.requests.size(), 2u);
+    // The reader's parse error, once: the file is read once for the chip and the section.
+    EXPECT_EQ(boxes.requests.size(), 1u);
 }
 
 // A project file without a chip gives empty texts; one that cannot be read (a
@@ -335,7 +338,7 @@ TEST(CpuPluginObject, OpenProjectReadsTheChipOnlyFromAReadableFile) {
         size_t boxes;
     } cases[] = {
         {noChip, "", "()", 0},
-        {folder, "CHIP-A", "CHIP-A(BoardY)", 2},
+        {folder, "CHIP-A", "CHIP-A(BoardY)", 1},
     };
     for (const auto& c : cases) {
         Platform::CMessageBoxRecorder boxes;
