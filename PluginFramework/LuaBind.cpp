@@ -15,6 +15,8 @@ char g_classKeyField;
 char g_methodsField;
 char g_propertiesField;
 char g_basesField;
+char g_derivedField;
+char g_lookupField; // true when the class's lookups need IndexObject
 char g_errorKey;
 
 const int kMaxBaseDepth = 32;
@@ -202,6 +204,52 @@ int ObjectToString(lua_State* L) {
     return 1;
 }
 
+// Method lookups of a class without properties and with one base at most
+// (and bases alike) go through tables only: the metatable's __index is the
+// class table, whose own metatable leads to the base's class table. Any other
+// class looks up through IndexObject, which also finds properties and several
+// bases. The class tables stay what a script sees and may add methods to.
+bool NeedsIndexFunction(lua_State* L, int mt) {
+    PushPrivate(L, mt, &g_lookupField);
+    const bool needs = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 1);
+    return needs;
+}
+
+// baseMt is 0 for a class without a base.
+void UseTableLookup(lua_State* L, int mt, int baseMt) {
+    mt = AbsIndex(L, mt);
+    baseMt = baseMt == 0 ? 0 : AbsIndex(L, baseMt);
+    PushPrivate(L, mt, &g_methodsField);
+    if (baseMt != 0) {
+        lua_newtable(L);
+        PushPrivate(L, baseMt, &g_methodsField);
+        lua_setfield(L, -2, "__index");
+        lua_setmetatable(L, -2);
+    }
+    lua_setfield(L, mt, "__index");
+}
+
+// Switches the class of mt, and every class derived from it, to IndexObject.
+void UseIndexFunction(lua_State* L, int mt, int depth) {
+    mt = AbsIndex(L, mt);
+    if (depth > kMaxBaseDepth || !lua_checkstack(L, 4))
+        return;
+    lua_pushboolean(L, 1);
+    SetPrivate(L, mt, &g_lookupField);
+    lua_pushcfunction(L, &IndexObject);
+    lua_setfield(L, mt, "__index");
+    PushPrivate(L, mt, &g_derivedField);
+    const int derived = lua_gettop(L);
+    const int count = static_cast<int>(lua_objlen(L, derived));
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(L, derived, i);
+        UseIndexFunction(L, -1, depth + 1);
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+}
+
 } // namespace
 
 void SetException(CallStatus& status, const char* what) {
@@ -274,7 +322,8 @@ bool ToObject(lua_State* L, int idx, const void* key, void** out) {
     if (!ref)
         return false;
     void* object = ref->object;
-    const bool found = UpCastTo(L, -1, &object, key, 0);
+    // An object of the class asked for (most calls) needs no walk through the bases.
+    const bool found = ref->key == key || UpCastTo(L, -1, &object, key, 0);
     lua_pop(L, 1);
     if (found)
         *out = object;
@@ -314,7 +363,12 @@ void RegisterClass(lua_State* L, const char* name, const void* key, const BaseIn
     SetPrivate(L, mt, &g_propertiesField);
 
     lua_newtable(L);
+    SetPrivate(L, mt, &g_derivedField);
+
+    lua_newtable(L);
+    const int baseList = lua_gettop(L);
     int slot = 0;
+    bool indexFunction = false;
     for (size_t i = 0; i < count; ++i) {
         PushClassMetatable(L, bases[i].key);
         if (!lua_istable(L, -1)) {
@@ -324,6 +378,13 @@ void RegisterClass(lua_State* L, const char* name, const void* key, const BaseIn
             lua_pop(L, 1);
             continue;
         }
+        const int baseMt = lua_gettop(L);
+        indexFunction = indexFunction || NeedsIndexFunction(L, baseMt);
+        // The base learns of this class: a property it is given later changes both.
+        PushPrivate(L, baseMt, &g_derivedField);
+        lua_pushvalue(L, mt);
+        lua_rawseti(L, -2, static_cast<int>(lua_objlen(L, -2)) + 1);
+        lua_pop(L, 1);
         lua_newtable(L);
         lua_insert(L, -2);
         lua_rawseti(L, -2, 1);
@@ -331,10 +392,18 @@ void RegisterClass(lua_State* L, const char* name, const void* key, const BaseIn
         lua_rawseti(L, -2, 2);
         lua_rawseti(L, -2, ++slot);
     }
+    if (indexFunction || slot > 1) {
+        UseIndexFunction(L, mt, 0);
+    } else if (slot == 1) {
+        lua_rawgeti(L, baseList, 1);
+        lua_rawgeti(L, -1, 1);
+        UseTableLookup(L, mt, -1);
+        lua_pop(L, 2);
+    } else {
+        UseTableLookup(L, mt, 0);
+    }
     SetPrivate(L, mt, &g_basesField);
 
-    lua_pushcfunction(L, &IndexObject);
-    lua_setfield(L, mt, "__index");
     lua_pushcfunction(L, &NewIndexObject);
     lua_setfield(L, mt, "__newindex");
     lua_pushcfunction(L, &ObjectToString);
@@ -355,7 +424,10 @@ void SetMember(lua_State* L, const void* key, const char* name, bool property) {
     PushPrivate(L, -1, property ? &g_propertiesField : &g_methodsField);
     lua_pushvalue(L, -3);
     lua_setfield(L, -2, name);
-    lua_pop(L, 3);
+    lua_pop(L, 1);
+    if (property)
+        UseIndexFunction(L, -1, 0);
+    lua_pop(L, 2);
 }
 
 void PushClassTable(lua_State* L, const void* key) {

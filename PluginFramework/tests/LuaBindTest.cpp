@@ -351,6 +351,52 @@ TEST(LuaBindStateTest, CallablesLiveAsLongAsTheState) {
     EXPECT_EQ(farm.destroyed, 1);
 }
 
+// Methods are found through the bases whatever was registered when: a
+// method or property a base gets after a class derived from it, a method a
+// script adds to a class table, a derived method over a base's of one name.
+class CLateMembersBinder : public CZoltpLuaBinder {
+public:
+    explicit CLateMembersBinder(Farm& farm) : m_farm(farm) {}
+    void Register(lua_State* L) override {
+        Farm* farm = &m_farm;
+        LuaBind::CModule module(L);
+        module.Class<CAnimal>("CAnimal").Method("name", &CAnimal::name);
+        module.Class<CDog, CAnimal>("CDog").Method("legs", [](const CDog& dog) { return dog.barks(); });
+        module.Class<CPuppy, CDog>("CPuppy").Method("age", &CPuppy::age);
+        module.Class<CAnimal>("CAnimal").Method("legs", &CAnimal::legs).Enumeration({{"kEyes", 2}});
+        if (withProperty)
+            module.Class<CAnimal>("CAnimal").Property("legcount", &CAnimal::legs);
+        module.Function("GetDog", [farm]() -> CDog& { return *farm->dogs.at(0); })
+            .Function("GetPuppy", [farm]() -> CPuppy& { return farm->puppy; });
+    }
+    bool withProperty = false;
+
+private:
+    Farm& m_farm;
+};
+
+TEST(LuaBindStateTest, LookupsFollowTheBasesWhateverWasRegisteredWhen) {
+    for (const bool withProperty : {false, true}) {
+        Farm farm;
+        farm.dogs.push_back(std::make_unique<CDog>("Rex", 3));
+        CLateMembersBinder binder(farm);
+        binder.withProperty = withProperty;
+        CZoltScriptEngine engine;
+        ASSERT_TRUE(engine.Initialize(&binder)) << engine.GetInitializeError();
+        ASSERT_EQ(scripttest::Run(engine,
+                                  "function CAnimal:greeting() return 'hi ' .. self:name() end\n"
+                                  "local dog, puppy = GetDog(), GetPuppy()\n"
+                                  "text = table.concat({dog:name(), dog:legs(), puppy:legs(), puppy:age(),\n"
+                                  "  dog:greeting(), puppy:greeting(), dog.kEyes, tostring(dog.none),\n"
+                                  "  tostring(dog.legcount), tostring(puppy.legcount)}, ' ')"),
+                  "")
+            << withProperty;
+        EXPECT_EQ(scripttest::GlobalString(engine.GetLuaState(), "text"),
+                  withProperty ? "Rex 3 1 1 hi Rex hi Pip 2 nil 4 4"
+                               : "Rex 3 1 1 hi Rex hi Pip 2 nil nil nil");
+    }
+}
+
 // A derived class registered before its base is a mistake of the binder.
 class CMisorderedBinder : public CZoltpLuaBinder {
 public:
