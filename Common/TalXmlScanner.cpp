@@ -6,24 +6,62 @@ namespace TalXml {
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+// The classes of a byte, one table for the loops over every byte of a file.
+enum : unsigned char {
+    kSpace = 1,
+    kNameStart = 2,
+    kNameChar = 4,
+    kEndTagNameChar = 8,
+    kTextStop = 16,  // '<', '&' and NUL end a run of text
+    kValueStop = 32, // quotes, '&' and NUL end a run of an attribute value
+};
+
+struct ByteClasses {
+    unsigned char of[256] = {};
+    constexpr ByteClasses() {
+        for (int c = 0; c < 256; ++c) {
+            // Names as both parsers read them: TinyXML takes no other characters, and
+            // takes every byte from 0x80 on (code page 932 and UTF-8 text) as a letter.
+            const bool nameStart = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
+            const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+            unsigned char k = 0;
+            if (space)
+                k |= kSpace;
+            if (nameStart)
+                k |= kNameStart;
+            if (nameStart || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ':')
+                k |= kNameChar;
+            // What the property-tree reader takes into the name of an end tag.
+            if (c != '\0' && !space && c != '/' && c != '>' && c != '?')
+                k |= kEndTagNameChar;
+            if (c == '<' || c == '&' || c == '\0')
+                k |= kTextStop;
+            if (c == '"' || c == '\'' || c == '&' || c == '\0')
+                k |= kValueStop;
+            of[c] = k;
+        }
+    }
+};
+constexpr ByteClasses kBytes;
+
+bool Is(char c, unsigned char classes) {
+    return (kBytes.of[static_cast<unsigned char>(c)] & classes) != 0;
 }
 
-// Names as both parsers read them: TinyXML takes no other characters, and
-// takes every byte from 0x80 on (code page 932 and UTF-8 text) as a letter.
+bool IsSpace(char c) {
+    return Is(c, kSpace);
+}
+
 bool IsNameStart(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' || u >= 0x80;
+    return Is(c, kNameStart);
 }
 
 bool IsNameChar(char c) {
-    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ':';
+    return Is(c, kNameChar);
 }
 
-// What the property-tree reader takes into the name of an end tag.
 bool IsEndTagNameChar(char c) {
-    return c != '\0' && !IsSpace(c) && c != '/' && c != '>' && c != '?';
+    return Is(c, kEndTagNameChar);
 }
 
 // The property-tree reader reads the digits of decimal character references
@@ -264,7 +302,7 @@ private:
     // Element text, up to the next '<'.
     bool Text() {
         for (;;) {
-            while (*m_p != '<' && *m_p != '&' && *m_p != '\0')
+            while (!Is(*m_p, kTextStop))
                 ++m_p;
             if (*m_p != '&')
                 return true;
@@ -277,7 +315,7 @@ private:
     bool Value(char quote, std::string* decoded) {
         for (;;) {
             const char* run = m_p;
-            while (*m_p != quote && *m_p != '&' && *m_p != '\0')
+            while (!Is(*m_p, kValueStop) || (*m_p != quote && *m_p != '&' && *m_p != '\0'))
                 ++m_p;
             if (decoded)
                 decoded->append(run, m_p);
