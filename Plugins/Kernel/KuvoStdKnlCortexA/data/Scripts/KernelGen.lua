@@ -1,7 +1,7 @@
--- Helpers the kernel's generator scripts share (loaded with dofile; not a
--- generator itself). Everything reads the project through the functions the
--- kernel plug-in registers: ZoltGetKernelStd*, ZoltGetParamInteger and
--- ZoltGetParamString. The helpers called once per object make no tables:
+-- Helpers the kernel's generator scripts share (loaded with dofile, once per
+-- generation; not a generator itself). Everything reads the project through
+-- the functions the kernel plug-in registers: ZoltGetKernelStd*,
+-- ZoltGetParamInteger and ZoltGetParamString. The helpers called once per object make no tables:
 -- projects have tens of thousands of objects.
 
 local M = {}

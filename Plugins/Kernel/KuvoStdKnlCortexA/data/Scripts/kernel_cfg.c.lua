@@ -7,8 +7,11 @@
 -- out (the queue headers of mailboxes with message priority, the blocks of
 -- pools sized by an expression) gets static storage of its own.
 
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local gen = dofile(here .. "KernelGen.lua")
+-- The shared helpers, loaded once for all scripts of a generation (they run
+-- in one interpreter).
+local helpers = (debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "KernelGen.lua"
+local gen = package.loaded[helpers] or dofile(helpers)
+package.loaded[helpers] = gen
 
 local cfg = ZoltGetKernelStdCfg()
 local attr, exinf, unsigned = gen.attr, gen.exinf, gen.unsigned

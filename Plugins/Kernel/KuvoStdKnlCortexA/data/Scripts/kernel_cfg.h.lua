@@ -3,8 +3,11 @@
 -- sizes of the three memory areas (the stack area as kernel_cfg.c lays it
 -- out) and the tables kernel_cfg.c defines.
 
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local gen = dofile(here .. "KernelGen.lua")
+-- The shared helpers, loaded once for all scripts of a generation (they run
+-- in one interpreter).
+local helpers = (debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "KernelGen.lua"
+local gen = package.loaded[helpers] or dofile(helpers)
+package.loaded[helpers] = gen
 
 local cfg = ZoltGetKernelStdCfg()
 local w = gen.writer()

@@ -2,8 +2,11 @@
 -- order of the kind's list. IDs past the configured objects (up to
 -- TMAX_xxxID in kernel_cfg.h) are left for objects made at run time.
 
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local gen = dofile(here .. "KernelGen.lua")
+-- The shared helpers, loaded once for all scripts of a generation (they run
+-- in one interpreter).
+local helpers = (debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "KernelGen.lua"
+local gen = package.loaded[helpers] or dofile(helpers)
+package.loaded[helpers] = gen
 
 local names = gen.id_names()
 local w = gen.writer()
