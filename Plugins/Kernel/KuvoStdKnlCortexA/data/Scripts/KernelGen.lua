@@ -1,8 +1,8 @@
 -- Helpers the kernel's generator scripts share (loaded with dofile, once per
 -- generation; not a generator itself). Everything reads the project through
 -- the functions the kernel plug-in registers: ZoltGetKernelStd*,
--- ZoltGetParamInteger and ZoltGetParamString. The helpers called once per object make no tables:
--- projects have tens of thousands of objects.
+-- ZoltGetParamInteger and ZoltGetParamString. The helpers called once per
+-- object make no tables: projects have tens of thousands of objects.
 
 local M = {}
 
