@@ -52,10 +52,8 @@ ObjectRef* PushObjectClass(lua_State* L, int idx) {
     if (!lua_getmetatable(L, idx))
         return nullptr;
     ObjectRef* ref = static_cast<ObjectRef*>(lua_touserdata(L, idx));
-    PushPrivate(L, -1, &g_classKeyField);
-    const bool ours = lua_islightuserdata(L, -1) && lua_touserdata(L, -1) == ref->key;
-    lua_pop(L, 1);
-    if (!ours) {
+    // Only a reference pushed by PushObject holds the address of the metatable it carries.
+    if (lua_topointer(L, -1) != ref->metatable) {
         lua_pop(L, 1);
         return nullptr;
     }
@@ -312,6 +310,7 @@ bool PushObject(lua_State* L, void* object, const void* key) {
     ObjectRef* ref = static_cast<ObjectRef*>(lua_newuserdata(L, sizeof(ObjectRef)));
     ref->object = object;
     ref->key = key;
+    ref->metatable = lua_topointer(L, -2);
     lua_insert(L, -2);
     lua_setmetatable(L, -2);
     return true;

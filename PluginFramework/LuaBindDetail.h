@@ -32,6 +32,7 @@ template <class T> const void* KeyOf() {
 struct ObjectRef {
     void* object;
     const void* key;
+    const void* metatable; // its class's metatable, which tells a reference of ours
 };
 
 // Turns a pointer to a derived object into a pointer to one of its bases.
