@@ -327,6 +327,19 @@ int RenameFile(const std::string& newPath, const std::string& existingPath) {
     return 1;
 }
 
+namespace {
+
+// An open file descriptor, closed with its owner.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
 bool CopyFileContents(const std::string& source, const std::string& target, std::string& errorText) {
     const std::string from = ToNativePath(source);
     const std::string to = ToNativePath(target);
@@ -334,13 +347,20 @@ bool CopyFileContents(const std::string& source, const std::string& target, std:
     if (fs::equivalent(from, to, ec))
         return true; // opening the target would empty the source
 
-    std::ifstream in;
-    if (fs::is_directory(from, ec))
-        errno = EISDIR;
-    else
-        in.open(from, std::ios::binary);
-    if (!in.is_open()) {
-        errorText = "Cannot open file \"" + source + "\" for reading: " + SystemErrorText(errno);
+    // Regular files only: a device may never end, a pipe may never answer
+    // (hence not blocking on the open).
+    Descriptor in;
+    in.fd = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
+    std::string why;
+    if (in.fd < 0 || ::fstat(in.fd, &st) != 0)
+        why = SystemErrorText(errno);
+    else if (S_ISDIR(st.st_mode))
+        why = SystemErrorText(EISDIR);
+    else if (!S_ISREG(st.st_mode))
+        why = "not a regular file";
+    if (!why.empty()) {
+        errorText = "Cannot open file \"" + source + "\" for reading: " + why;
         return false;
     }
     std::ofstream out(to, std::ios::binary | std::ios::trunc);
@@ -349,20 +369,21 @@ bool CopyFileContents(const std::string& source, const std::string& target, std:
         return false;
     }
     char buffer[65536];
-    try {
-        for (;;) {
-            const std::streamsize n = in.rdbuf()->sgetn(buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            if (out.rdbuf()->sputn(buffer, n) != n) {
-                errorText = "Cannot write file \"" + target + "\": " + SystemErrorText(errno);
-                return false;
-            }
+    for (;;) {
+        ssize_t n;
+        do
+            n = ::read(in.fd, buffer, sizeof buffer);
+        while (n < 0 && errno == EINTR);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            errorText = "Cannot read file \"" + source + "\": " + SystemErrorText(errno);
+            return false;
         }
-    } catch (const std::ios_base::failure&) {
-        // The file buffer throws on a failed read.
-        errorText = "Cannot read file \"" + source + "\": " + SystemErrorText(errno);
-        return false;
+        if (out.rdbuf()->sputn(buffer, n) != n) {
+            errorText = "Cannot write file \"" + target + "\": " + SystemErrorText(errno);
+            return false;
+        }
     }
     out.close();
     if (out.fail()) {

@@ -65,9 +65,10 @@ int RemoveFile(const std::string& path);
 // success.
 int RenameFile(const std::string& newPath, const std::string& existingPath);
 // Copies the source's bytes into the target (created, or emptied when it
-// exists). False with an error text naming the file when the source cannot be
-// opened or read or the target cannot be opened or written; the target is not
-// touched when the source cannot be opened.
+// exists). Only a regular file is copied. False with an error text naming the
+// file when the source cannot be opened or read or is no regular file (a
+// folder, a device, a pipe), or the target cannot be opened or written; the
+// target is not touched when the source cannot be opened or is no regular file.
 bool CopyFileContents(const std::string& source, const std::string& target, std::string& errorText);
 // Gives the target the last-access and last-modification times of the
 // source; false when the source cannot be examined or the times not set.

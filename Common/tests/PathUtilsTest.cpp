@@ -1,6 +1,7 @@
 #include "Common/PathUtils.h"
 
 #include "Common/NativePath.h"
+#include "Common/testsupport/HostileXml.h"
 #include "Platform/ModulePath.h"
 #include "TestFiles.h"
 
@@ -413,6 +414,22 @@ TEST(PathUtils, CopyFileContents) {
                 EXPECT_EQ(ReadBytes(target), c.after) << c.what;
             }
         }
+    }
+}
+
+// A copy takes regular files only: a device never ends, a pipe without a
+// writer never answers; either is a failed copy and leaves the target alone.
+TEST(PathUtils, CopyFileContentsCopiesRegularFilesOnly) {
+    const auto dir = FreshTestFolder("copy-special");
+    const std::string base = Cp932(dir) + "/";
+    ASSERT_TRUE(HostileXml::MakePipe((dir / "pipe").string()));
+    const struct { std::string source; } cases[] = {{HostileXml::kEndlessDevice}, {base + "pipe"}};
+    for (const auto& c : cases) {
+        WriteBytes(dir / "target", "old");
+        std::string error;
+        EXPECT_FALSE(CopyFileContents(c.source, base + "target", error)) << c.source;
+        EXPECT_EQ(error, "Cannot open file \"" + c.source + "\" for reading: not a regular file");
+        EXPECT_EQ(ReadBytes(dir / "target"), "old") << c.source;
     }
 }
 
