@@ -77,6 +77,10 @@ TEST_F(KernelGenerate, AFailedScriptOrCopyAnswersAFailure) {
         {"missing copy source",
          "<CopyFiles><file>/no/such/file.h</file></CopyFiles>",
          {{ZOLTP_LOG_NORMAL, "$OUT/file.h :" + kFailure}, {ZOLTP_LOG_ERROR, "\t/no/such/file.h"}}},
+        {"a device as copy source",
+         "<CopyFiles><file>/dev/zero</file></CopyFiles>",
+         {{ZOLTP_LOG_NORMAL, "$OUT/zero :" + kFailure},
+          {ZOLTP_LOG_ERROR, "\tCannot open file \"/dev/zero\" for reading: not a regular file"}}},
     };
     for (const auto& c : cases) {
         Prepare(c.groups);
