@@ -577,6 +577,9 @@ void CZoltpPageEngine::PutCorrection(const ZoltpBinding& row, const std::string&
     if (auto* e = dynamic_cast<CEdit*>(edit)) {
         e->SetSel(0, -1);
         e->SendMessage(EM_SCROLLCARET, 0, 0);
+        // Once more after the key being handled (a Backspace that emptied the
+        // edit) has moved the caret.
+        e->PostMessage(EM_SETSEL, 0, -1);
     }
 }
 
