@@ -389,7 +389,8 @@ DialogTemplate Ether(const Texts& t) {
                                 {IDC_CHANNEL_GROUP, Ctl::GroupBox, "Ethernet", 7, 13, 404, 250},
                                 Label(t.interruptNumber, 25, 34, 61),
                                 Number(IDC_ETH_INTNO, 93, 32, 96, ES_READONLY),
-                                {IDC_ETH_INTNO_SPIN, Ctl::UpDown, "", 189, 32, 10, 14, kSpin, WS_DISABLED},
+                                // Shown beside the number as the others are, but never usable.
+                 {IDC_ETH_INTNO_SPIN, Ctl::UpDown, "", 189, 32, 10, 14, UDS_ARROWKEYS | WS_DISABLED},
                             });
     for (const Row& row : numbers) {
         d.controls.push_back(Label(row.label, 25, short(row.y + 2), 61));

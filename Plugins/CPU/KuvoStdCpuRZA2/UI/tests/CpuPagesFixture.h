@@ -126,6 +126,23 @@ protected:
         }
     }
 
+    // The installed chip descriptions copied into the test's folder, one of
+    // them changed by edit; the path of a plug-in file naming their catalogue.
+    std::string ChangedDescriptions(const std::string& file, std::function<void(std::string&)> edit) {
+        const std::string folder = dir + "/descriptions";
+        fs::create_directories(folder);
+        for (const char* name : {"RZA2Chips.xml", "RZA2M.dexml", "RZA2M_GPIO.dexml", "Ethernet.dexml"}) {
+            std::string text = testsupport::ReadFile(fs::path(KUVO_RZA2_PLUGIN_DIR) / name);
+            if (file == name)
+                edit(text);
+            testsupport::WriteFile(folder + "/" + name, text);
+        }
+        std::string plugin = testsupport::ReadFile(KUVO_RZA2_PLUGIN_DIR "/KuvoStdCpuRZA2.plugin");
+        Replace(plugin, "<ChipFile>.*</ChipFile>", "<ChipFile>" + folder + "/RZA2Chips.xml</ChipFile>");
+        testsupport::WriteFile(folder + "/KuvoStdCpuRZA2.plugin", plugin);
+        return folder + "/KuvoStdCpuRZA2.plugin";
+    }
+
     // A copy of the sample project (edit applied to its text) opened by both.
     void Open(std::function<void(std::string&)> edit = nullptr) {
         std::string text = testsupport::ReadFile(kSampleProject);
