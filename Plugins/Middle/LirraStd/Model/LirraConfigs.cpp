@@ -41,6 +41,7 @@ void TakeCheck(const DEXML::CZoltDexmlSettings& description, const char* paramet
 CLirraConfigs::CLirraConfigs(CLirraSettings* description)
     : CZoltConfigs(description), forwarding(&interfaces), m_log(&LogOutput) {
     apps.SetInterfaces(&interfaces);
+    apps.SetSsl(&ssl);
     Reset();
 }
 
