@@ -26,6 +26,7 @@
 #include "Platform/testsupport/GuiTest.h"
 
 #include <regex>
+#include <stdexcept>
 
 namespace T = Platform::Test;
 
@@ -193,7 +194,8 @@ protected:
         T::ShowAndActivate(frame.GetSafeHwnd());
         T::Pump();
         auto* view = dynamic_cast<View*>(frame.GetDlgItem(int(GUI::kZoltpActivePaneId)));
-        EXPECT_NE(view, nullptr) << page;
+        if (!view)
+            throw std::runtime_error("page " + std::to_string(page) + " is not the view asked for");
         return *view;
     }
 
