@@ -21,6 +21,18 @@ TEST_P(Pictures, EveryPage) {
         ASSERT_NE(view, nullptr);
         Render("CpuPage" + std::to_string(page) + suffix, frame.GetSafeHwnd());
     }
+    // The core's second tab and its handler dialog; a port whose pins are set.
+    CCortexARView& core = Show<CCortexARView>(0);
+    T::ClickTab(core.Sheet().GetTabControl()->GetSafeHwnd(), 1);
+    Render("CpuPage0LowPower" + suffix, frame.GetSafeHwnd());
+    T::ClickTab(core.Sheet().GetTabControl()->GetSafeHwnd(), 0);
+    Platform::CModalDialogDriver driver;
+    driver.handlers.push_back([&](HWND dialog) { Render("CpuExceptionEdit" + suffix, dialog); });
+    T::DoubleClickListItem(core.ExceptionPage().List().GetSafeHwnd(), 2);
+    EXPECT_EQ(driver.opened.size(), 1u);
+    CGPIOView& gpio = Show<CGPIOView>(3);
+    T::ClickTab(gpio.Sheet().GetTabControl()->GetSafeHwnd(), 6);
+    Render("CpuPage3Port6" + suffix, frame.GetSafeHwnd());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values(LANGID(1041), LANGID(1033)),
