@@ -118,6 +118,17 @@ TEST_F(CpuPages, AUartPageSavesWhatItShowsAsTyped) {
     EXPECT_EQ(uart.rstrg, 1);
 }
 
+// The RTS trigger's items are "15", "1", "4" ...: a stored 1 is the item of
+// data 1, not the first whose text begins with "1".
+TEST_F(CpuPages, AStoredTriggerShowsTheItemOfItsValue) {
+    Start();
+    Open([](std::string& text) { Replace(text, "<CFG_UART_RSTRG>15<", "<CFG_UART_RSTRG>1<"); });
+    CUartView& page = Show<CUartView>(kScif0Page);
+    EXPECT_EQ(Combo(page, IDC_UART_RSTRG).GetCurSel(), 1);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Configs().uarts[0].rstrg, 1);
+}
+
 TEST_F(CpuPages, TheDeviceIdRefusesCharactersOutsideItsSet) {
     Start();
     Open();
