@@ -3,6 +3,7 @@
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -19,6 +20,14 @@ inline boost::property_tree::ptree Parse(const std::string& xml) {
 // The element's node of a one-element document.
 inline boost::property_tree::ptree Element(const std::string& xml) {
     return Parse(xml).front().second;
+}
+
+// An element of the description model read from a one-element document,
+// as the description reader reads it.
+template <class Element> std::unique_ptr<Element> ReadElement(const std::string& xml) {
+    auto element = std::make_unique<Element>();
+    element->Read(Parse(xml).front(), nullptr);
+    return element;
 }
 
 // The node as one compact element named tag, without the declaration.

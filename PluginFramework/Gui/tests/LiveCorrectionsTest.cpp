@@ -4,13 +4,11 @@
 
 #include "PluginFramework/Gui/ZoltpDialog.h"
 
+#include "PluginFramework/testsupport/TestXml.h"
+
 #include "Platform/testsupport/GuiTest.h"
 
-#include <boost/property_tree/xml_parser.hpp>
-
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 using Platform::Ctl;
 namespace T = Platform::Test;
@@ -41,11 +39,7 @@ const Platform::DialogTemplate kChannel = {7210,
 
 template <class Element>
 Element* Make(const std::string& xml, std::vector<std::unique_ptr<DEXML::CZoltDexmlElement>>& keep) {
-    std::istringstream in(xml);
-    boost::property_tree::ptree tree;
-    boost::property_tree::read_xml(in, tree);
-    auto element = std::make_unique<Element>();
-    element->Read(tree.front(), nullptr);
+    std::unique_ptr<Element> element = testxml::ReadElement<Element>(xml);
     Element* raw = element.get();
     keep.push_back(std::move(element));
     return raw;

@@ -2,6 +2,8 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
+#include <initializer_list>
+
 // Geometry in dialog units, as the pages were drawn: labels left of their
 // fields, a spin control on a number's right. Labels start a control
 // group, so the radio buttons of one choice form one group.
@@ -328,21 +330,25 @@ DialogTemplate Timer(const Texts& t) {
         });
 }
 
+// A column of numbers: each a label (left at x 25, lowered by labelDrop
+// against its edit), the edit at x 93 and its spin at spinX, raised by spinRise.
+struct NumberField {
+    const char* label;
+    int edit;
+    int spin;
+    short y;
+};
+
+void AddNumbers(DialogTemplate& d, std::initializer_list<NumberField> fields, short labelDrop, short width,
+                short spinRise) {
+    for (const NumberField& field : fields) {
+        d.controls.push_back(Label(field.label, 25, short(field.y + labelDrop), 61));
+        d.controls.push_back(Number(field.edit, 93, field.y, width));
+        d.controls.push_back(Spin(field.spin, short(93 + width), short(field.y - spinRise)));
+    }
+}
+
 DialogTemplate Uart(const Texts& t) {
-    // Numbers of the left column: label, edit, spin, top.
-    struct Row {
-        const char* label;
-        int edit;
-        int spin;
-        short y;
-    };
-    const Row rows[] = {
-        {t.interruptLevel, IDC_IPL, IDC_IPL_SPIN, 61},
-        {t.txBufferSize, IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, 83},
-        {t.rxBufferSize, IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, 106},
-        {t.xoffLevel, IDC_UART_XOFF, IDC_UART_XOFF_SPIN, 129},
-        {t.xonLevel, IDC_UART_XON, IDC_UART_XON_SPIN, 153},
-    };
     DialogTemplate d = View(IDD_UART_VIEW, 418, 270,
                             {
                                 {IDC_CHANNEL_GROUP, Ctl::GroupBox, "SCIF", 7, 7, 404, 256},
@@ -350,11 +356,13 @@ DialogTemplate Uart(const Texts& t) {
                                 Label(t.deviceId, 25, 42, 61),
                                 {IDC_UART_DEVID, Ctl::MaskedEdit, "", 93, 39, 74, 14, kEdit},
                             });
-    for (const Row& row : rows) {
-        d.controls.push_back(Label(row.label, 25, short(row.y + 3), 61));
-        d.controls.push_back(Number(row.edit, 93, row.y, 74));
-        d.controls.push_back(Spin(row.spin, 167, short(row.y - 2)));
-    }
+    AddNumbers(d,
+               {{t.interruptLevel, IDC_IPL, IDC_IPL_SPIN, 61},
+                {t.txBufferSize, IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, 83},
+                {t.rxBufferSize, IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, 106},
+                {t.xoffLevel, IDC_UART_XOFF, IDC_UART_XOFF_SPIN, 129},
+                {t.xonLevel, IDC_UART_XON, IDC_UART_XON_SPIN, 153}},
+               3, 74, 2);
     d.controls.insert(d.controls.end(), {
                                             {IDC_STATIC, Ctl::GroupBox, t.fifoControl, 189, 39, 170, 128},
                                             Label(t.rxTrigger, 195, 63, 77),
@@ -368,35 +376,19 @@ DialogTemplate Uart(const Texts& t) {
 }
 
 DialogTemplate Ether(const Texts& t) {
-    struct Row {
-        const char* label;
-        int edit;
-        int spin;
-        short y;
-    };
-    const Row numbers[] = {
-        {t.interruptLevel, IDC_ETH_INTLVL, IDC_ETH_INTLVL_SPIN, 49},
-        {t.phyAddress, IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, 67},
-    };
-    const Row buffers[] = {
-        {t.mdioClock, IDC_ETH_MDIOCLK, IDC_ETH_MDIOCLK_SPIN, 143},
-        {t.txBuffers, IDC_ETH_TXBUF, IDC_ETH_TXBUF_SPIN, 162},
-        {t.rxBuffers, IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, 182},
-        {t.bufferSize, IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, 202},
-    };
-    DialogTemplate d = View(IDD_ETHER_VIEW, 418, 270,
-                            {
-                                {IDC_CHANNEL_GROUP, Ctl::GroupBox, "Ethernet", 7, 13, 404, 250},
-                                Label(t.interruptNumber, 25, 34, 61),
-                                Number(IDC_ETH_INTNO, 93, 32, 96, ES_READONLY),
-                                // Shown beside the number as the others are, but never usable.
+    DialogTemplate d =
+        View(IDD_ETHER_VIEW, 418, 270,
+             {
+                 {IDC_CHANNEL_GROUP, Ctl::GroupBox, "Ethernet", 7, 13, 404, 250},
+                 Label(t.interruptNumber, 25, 34, 61),
+                 Number(IDC_ETH_INTNO, 93, 32, 96, ES_READONLY),
+                 // Shown beside the number as the others are, but never usable.
                  {IDC_ETH_INTNO_SPIN, Ctl::UpDown, "", 189, 32, 10, 14, UDS_ARROWKEYS | WS_DISABLED},
-                            });
-    for (const Row& row : numbers) {
-        d.controls.push_back(Label(row.label, 25, short(row.y + 2), 61));
-        d.controls.push_back(Number(row.edit, 93, row.y, 96));
-        d.controls.push_back(Spin(row.spin, 189, row.y));
-    }
+             });
+    AddNumbers(d,
+               {{t.interruptLevel, IDC_ETH_INTLVL, IDC_ETH_INTLVL_SPIN, 49},
+                {t.phyAddress, IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, 67}},
+               2, 96, 0);
     d.controls.insert(d.controls.end(), {
                                             Label(t.phyMode, 25, 90, 61),
                                             DropList(IDC_ETH_PHYMODE, 93, 86, 96, 113),
@@ -405,13 +397,13 @@ DialogTemplate Ether(const Texts& t) {
                                             Label(t.miiMode, 25, 126, 61),
                                             DropList(IDC_ETH_MIIMODE, 93, 124, 96, 113),
                                         });
-    for (const Row& row : buffers) {
-        d.controls.push_back(Label(row.label, 25, short(row.y + 4), 61));
-        d.controls.push_back(Number(row.edit, 93, row.y, 96));
-        d.controls.push_back(Spin(row.spin, 189, row.y));
-        if (row.edit == IDC_ETH_MDIOCLK)
-            d.controls.push_back(Label("(Hz)", 203, 147, 16));
-    }
+    AddNumbers(d,
+               {{t.mdioClock, IDC_ETH_MDIOCLK, IDC_ETH_MDIOCLK_SPIN, 143},
+                {t.txBuffers, IDC_ETH_TXBUF, IDC_ETH_TXBUF_SPIN, 162},
+                {t.rxBuffers, IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, 182},
+                {t.bufferSize, IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, 202}},
+               4, 96, 0);
+    d.controls.push_back(Label("(Hz)", 203, 147, 16));
     d.controls.push_back({IDC_ETH_DEFAULTS, Ctl::PushButton, t.restoreDefaults, 214, 30, 78, 18});
     return d;
 }

@@ -249,6 +249,14 @@ inline bool Visible(CWnd& page, int id) {
     CWnd* control = page.GetDlgItem(id);
     return control && control->IsWindowVisible();
 }
+// The ids of those controls that are enabled, in the order given.
+inline std::vector<int> EnabledOf(CWnd& page, const std::vector<int>& ids) {
+    std::vector<int> enabled;
+    for (int id : ids)
+        if (Enabled(page, id))
+            enabled.push_back(id);
+    return enabled;
+}
 inline CComboBox& Combo(CWnd& page, int id) {
     return *dynamic_cast<CComboBox*>(page.GetDlgItem(id));
 }

@@ -38,14 +38,6 @@ const std::vector<int> kUartControls = {
 const std::vector<int> kTimerControls = {IDC_USE,      IDC_TIM_CHANNEL, IDC_IPL,
                                          IDC_IPL_SPIN, IDC_TIM_CLKIN,   IDC_TIM_CLKIN_SPIN};
 
-std::vector<int> EnabledOf(CWnd& page, const std::vector<int>& ids) {
-    std::vector<int> enabled;
-    for (int id : ids)
-        if (Enabled(page, id))
-            enabled.push_back(id);
-    return enabled;
-}
-
 // ---- UART
 
 TEST_F(CpuPages, AUartChannelSwitchedOnRelevelledAndOffSendsItsObjectsAtOnce) {
