@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // Small helpers for tests that compare property trees as compact XML.
 namespace testxml {
@@ -28,6 +29,15 @@ template <class Element> std::unique_ptr<Element> ReadElement(const std::string&
     auto element = std::make_unique<Element>();
     element->Read(Parse(xml).front(), nullptr);
     return element;
+}
+
+// The same, kept with the test's other elements; answers it.
+template <class Element, class Base>
+Element* ReadElementInto(std::vector<std::unique_ptr<Base>>& kept, const std::string& xml) {
+    std::unique_ptr<Element> element = ReadElement<Element>(xml);
+    Element* raw = element.get();
+    kept.push_back(std::move(element));
+    return raw;
 }
 
 // The node as one compact element named tag, without the declaration.

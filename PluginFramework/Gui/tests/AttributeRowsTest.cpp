@@ -118,10 +118,8 @@ protected:
             <Item text="Low" data="2"/><Item text="low" data="3"/></ComboBox>)");
     }
     template <class Element> Element* Add(const char* name, const std::string& xml) {
-        std::unique_ptr<Element> element = testxml::ReadElement<Element>(xml);
-        Element* raw = element.get();
+        Element* raw = testxml::ReadElementInto<Element>(keep, xml);
         map.Add(name, raw);
-        keep.push_back(std::move(element));
         return raw;
     }
     DEXML::CZoltDexmlSpinBox* inhno = nullptr;

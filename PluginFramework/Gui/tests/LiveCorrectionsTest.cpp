@@ -37,14 +37,6 @@ const Platform::DialogTemplate kChannel = {7210,
                                                {IDC_OTHER, Ctl::Edit, "", 7, 67, 80, 14, WS_TABSTOP},
                                            }};
 
-template <class Element>
-Element* Make(const std::string& xml, std::vector<std::unique_ptr<DEXML::CZoltDexmlElement>>& keep) {
-    std::unique_ptr<Element> element = testxml::ReadElement<Element>(xml);
-    Element* raw = element.get();
-    keep.push_back(std::move(element));
-    return raw;
-}
-
 class CChannelDialog : public GUI::CZoltpDialog {
 public:
     CChannelDialog(FakeChannel& model, const DEXML::CZoltDexmlUIContainer& map) : CZoltpDialog(&kChannel) {
@@ -67,14 +59,13 @@ class LiveCorrections : public T::CGuiTest {
 protected:
     void SetUp() override {
         CGuiTest::SetUp();
-        map.Add("IDC_ED_LEVEL", Make<DEXML::CZoltDexmlSpinBox>(
-                                    R"(<SpinBox name="IDC_ED_LEVEL" lower="-20" upper="40"/>)", keep));
-        map.Add("IDC_ED_CLOCK", Make<DEXML::CZoltDexmlSpinBox>(
-                                    R"(<SpinBox name="IDC_ED_CLOCK" lower="100" upper="900"/>)", keep));
-        map.Add("IDC_CB_MODE",
-                Make<DEXML::CZoltDexmlComboBox>(R"(<ComboBox name="IDC_CB_MODE" selectedindex="1">
-              <Item text="A" data="1"/><Item text="B" data="2"/><Item text="C" data="3"/></ComboBox>)",
-                                                keep));
+        map.Add("IDC_ED_LEVEL", testxml::ReadElementInto<DEXML::CZoltDexmlSpinBox>(
+                                    keep, R"(<SpinBox name="IDC_ED_LEVEL" lower="-20" upper="40"/>)"));
+        map.Add("IDC_ED_CLOCK", testxml::ReadElementInto<DEXML::CZoltDexmlSpinBox>(
+                                    keep, R"(<SpinBox name="IDC_ED_CLOCK" lower="100" upper="900"/>)"));
+        map.Add("IDC_CB_MODE", testxml::ReadElementInto<DEXML::CZoltDexmlComboBox>(
+                                   keep, R"(<ComboBox name="IDC_CB_MODE" selectedindex="1">
+              <Item text="A" data="1"/><Item text="B" data="2"/><Item text="C" data="3"/></ComboBox>)"));
         ASSERT_TRUE(dialog.CreateIndirect(&kChannel, nullptr));
         T::ShowAndActivate(dialog.GetSafeHwnd());
     }
