@@ -20,6 +20,7 @@
 
 #include "PluginFramework/Gui/ZoltpFormManager.h"
 #include "PluginFramework/ZoltpModuleResource.h"
+#include "PluginFramework/testsupport/LanguageLibraryScope.h"
 
 #include "Platform/Gui/Frame.h"
 #include "Platform/Gui/Services.h"
@@ -88,12 +89,7 @@ protected:
         if (kernelStarted)
             kernelLibrary.finish();
         frame.DestroyWindow();
-        if (english) {
-            ZoltpModuleRecord& record = ZoltpGetModuleRecord();
-            record.module = record.resource = record.builtIn;
-            Platform::FreeResourceLibrary(english);
-            english = nullptr;
-        }
+        english.Release();
         CGuiTest::TearDown();
     }
 
@@ -119,11 +115,7 @@ protected:
             ZoltpEntry::Start(&ZoltpEntry::Create<CKuvoStdCpuRZA>, &host, &chip, cpuPluginFile.c_str()) == 0;
         ASSERT_TRUE(cpuStarted);
         if (language == 1033) {
-            std::string error;
-            english = Platform::LoadResourceLibrary(KUVO_RZA2_PLUGIN_DIR "/KuvoStdCpuRZA2.1033.so", &error);
-            ASSERT_NE(english, nullptr) << error;
-            ZoltpModuleRecord& record = ZoltpGetModuleRecord();
-            record.module = record.resource = english;
+            ASSERT_TRUE(english.Load(KUVO_RZA2_PLUGIN_DIR "/KuvoStdCpuRZA2.1033.so")) << english.error;
         }
     }
 
@@ -221,7 +213,7 @@ protected:
     CPluginBinding kernelLibrary;
     bool kernelStarted = false;
     bool cpuStarted = false;
-    HINSTANCE english = nullptr;
+    CLanguageLibraryScope english;
     ZoltpHostInfo host{};
     ZoltpChipInfo chip{};
     std::string chipText;
