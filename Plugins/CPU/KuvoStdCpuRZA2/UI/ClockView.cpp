@@ -60,7 +60,7 @@ CClockView::CClockView() : CRZAFormView(IDD_CLOCK_VIEW) {
     for (int id : {IDC_CLK_EXTAL1, IDC_CLK_EXTAL2})
         MapControl(EN_CHANGE, UINT(id), [this, id] {
             CWnd* edit = GetDlgItem(id);
-            if (IsLoaded() && !m_loading && edit && !edit->GetWindowText().empty())
+            if (IsLoaded() && !m_filling && edit && !edit->GetWindowText().empty())
                 RecomputeClocks();
         });
     MapControlRange(BN_CLICKED, IDC_CLK_RD_EXTAL1, IDC_CLK_RD_EXTAL2, [this](UINT) {
@@ -83,7 +83,9 @@ CClock* CClockView::Clock() const {
 void CClockView::ApplyDescription() {
     if (!GetSafeHwnd())
         return;
+    m_filling = true;
     CRZAFormView::ApplyDescription();
+    m_filling = false;
     UpdateControlStates();
     MarkLoaded();
 }
@@ -91,12 +93,10 @@ void CClockView::ApplyDescription() {
 void CClockView::LoadData() {
     if (!GetSafeHwnd())
         return;
-    // The inputs are computed once all controls show the model: the mode the
-    // description checked is not the model's.
-    m_loading = true;
+    m_filling = true;
     if (GUI::CZoltpPageEngine* engine = Engine())
         engine->LoadData();
-    m_loading = false;
+    m_filling = false;
     UpdateControlStates();
     RecomputeClocks();
 }

@@ -30,5 +30,8 @@ public:
 private:
     CClock* Clock() const;
 
-    bool m_loading = false;
+    // While the page fills its controls the inputs are not computed: the
+    // mode checked may be the description's, not the model's, until all
+    // controls show the model.
+    bool m_filling = false;
 };
