@@ -31,6 +31,8 @@ const Platform::ResourceTable kTable = [] {
         {IDS_LIRRA_PROJECT_UNREADABLE,
          "エラー: プロジェクトファイル \"%s\" のTCP/IPの設定を読み込めません。"},
     };
+    table.images = Platform::KuvoEmbeddedBitmaps();
+    table.icons = Platform::KuvoEmbeddedIcons();
     return table;
 }();
 
