@@ -4,10 +4,10 @@
 #include "LirraHost.h"
 #include "LirraStdDocument.h"
 
+#include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
 #include "Plugins/Middle/LirraStd/Model/NetNumbers.h"
 
 #include "PluginFramework/AdapterInfo.h"
-#include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/TalIPv4Address.h"
 
 #include <algorithm>
@@ -160,15 +160,11 @@ CZoltNetDevicePPP* CLirraStdDocument::MakeDefaultPPPDevice(CZoltNetDevicePPP* ou
 }
 
 bool CLirraStdDocument::RunsSampleTask(const CLirraNetApp& app) const {
-    // Read from what the model stores: any model class of the application answers alike.
-    const char* key = app.name() == "DHCPClient" ? "CFG_LIRRA_DHCPC_SAMPLE_OUT"
-                      : app.name() == "SNTPc"    ? "CFG_LIRRA_SNTPC_SAMPLE_OUT"
-                                                 : nullptr;
-    if (!key)
-        return false;
-    boost::property_tree::ptree node;
-    app.Save(node, false, false);
-    return ReadPtreeBool(node, key, false);
+    if (const auto* dhcp = dynamic_cast<const CLirraDhcpCli*>(&app))
+        return dhcp->sampleOutput;
+    if (const auto* sntp = dynamic_cast<const CLirraSntpc*>(&app))
+        return sntp->sampleOutput;
+    return false;
 }
 
 void CLirraStdDocument::AfterInterfaceChange(const CZoltNetIf& netIf) {

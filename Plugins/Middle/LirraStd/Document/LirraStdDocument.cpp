@@ -8,7 +8,10 @@
 
 using Kernel::Standard::CZoltSemaphore;
 
-CLirraStdDocument::CLirraStdDocument() : m_configs(&m_settings) {}
+CLirraStdDocument::CLirraStdDocument() : m_configs(&m_settings) {
+    // The applications that can run over SSL ask whether it is installed.
+    m_configs.apps.SetSslInstalled([this] { return IsSSLAvailable(); });
+}
 
 CLirraStdDocument::~CLirraStdDocument() = default;
 
