@@ -29,10 +29,7 @@ Canvas Network(Colour host) {
 }
 
 Canvas Labelled(const char* letters, Colour colour) {
-    Canvas c(16, 16);
-    c.Tile(1, 1, 14, 14, colour);
-    c.Text(2, 6, letters, kWhite);
-    return c;
+    return LabelledTile(letters, colour, 2);
 }
 
 } // namespace
@@ -47,7 +44,7 @@ int main(int argc, char** argv) {
     // In the order of the stack's pages: general, interface, socket,
     // applications, SSL, address query, forwarding.
     const Canvas stack = Network({40, 110, 190});
-    const Canvas images[] = {
+    const Canvas strip = Strip({
         stack,
         Labelled("IF", {40, 130, 90}),
         Labelled("SO", {190, 110, 30}),
@@ -56,13 +53,7 @@ int main(int argc, char** argv) {
         Labelled("IP", {30, 120, 140}),
         Labelled("RT", {100, 100, 100}),
         stack,
-    };
-    Canvas strip(16 * int(sizeof images / sizeof images[0]), 16);
-    int x = 0;
-    for (const Canvas& image : images) {
-        strip.Put(x, 0, image);
-        x += 16;
-    }
+    });
 
     const bool written =
         strip.SavePng(folder + "/PageImages.png", false) && stack.SavePng(folder + "/Lirra16.png", true);
