@@ -166,3 +166,48 @@ TEST(Lua, BadArgumentsEndTheScript) {
     const std::string out = RunScript(lirra.Document(), lirra.folder, "put(ZoltGetNetStdTaskCount({}))");
     EXPECT_EQ(out.rfind("error: ", 0), 0u) << out;
 }
+
+TEST(Lua, EveryFunctionAndClassIsThere) {
+    CLirraPlugin lirra;
+    lirra.New();
+    std::string names = "ZoltGetEtherDirver ZoltGetNetStdSoc";
+    const char* const kinds[] = {"Task",
+                                 "Semaphore",
+                                 "EventFlag",
+                                 "DataQueue",
+                                 "Mailbox",
+                                 "Mutex",
+                                 "MessageBuffer",
+                                 "Rendezvous",
+                                 "FixedMemPool",
+                                 "VariableMemPool",
+                                 "CyclicHandler",
+                                 "AlarmHandler",
+                                 "OverrunHandler",
+                                 "Inh",
+                                 "Isr",
+                                 "Dev",
+                                 "Exc"};
+    for (const char* kind : kinds)
+        names +=
+            std::string(" ZoltGetNetStd") + kind + "Count ZoltGetNetStd" + kind + " ZoltGetKnlStd" + kind;
+    const std::string classes =
+        "CZoltDriverOps ZoltKernelStdProfile CZoltNetObjBase CZoltSocket CZoltKernelObjBase "
+        "CZoltTask CZoltSemaphore CZoltEventFlag CZoltDataQueue CZoltMailbox CZoltMutex "
+        "CZoltMessageBuffer CZoltRendezvous CZoltFixedMemPool CZoltVariableMemPool "
+        "CZoltCyclicHandler CZoltAlarmHandler CZoltOverrunHandler CZoltIntHandler CZoltIsr "
+        "CZoltExc CZoltDev";
+    EXPECT_EQ(
+        RunScript(lirra.Document(), lirra.folder,
+                  "local n, c = 0, 0\n"
+                  "for name in ('" +
+                      names +
+                      "'):gmatch('%S+') do "
+                      "if type(_G[name]) == 'function' then n = n + 1 else put('missing', name) end end\n"
+                      "for name in ('" +
+                      classes +
+                      "'):gmatch('%S+') do "
+                      "if type(_G[name]) == 'table' then c = c + 1 else put('missing', name) end end\n"
+                      "put(n, c)"),
+        "53 22 \n");
+}
