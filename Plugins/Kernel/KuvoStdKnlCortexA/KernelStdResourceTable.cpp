@@ -1,4 +1,5 @@
 #include "KernelStdResourceTable.h"
+#include "UI/KernelStdListPageTemplates.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
 
@@ -188,6 +189,11 @@ const Platform::ResourceTable kTable = [] {
     };
     table.images = Platform::KuvoEmbeddedBitmaps();
     table.icons = Platform::KuvoEmbeddedIcons();
+    // The object list pages.
+    static const std::vector<Platform::DialogTemplate> listPages =
+        KernelStdMakeListPageTemplates(KernelStdListPageJapanese());
+    for (const Platform::DialogTemplate& page : listPages)
+        table.dialogs.push_back(&page);
     return table;
 }();
 

@@ -1,11 +1,15 @@
 #include "KuvoStdKnlBase.h"
 
 #include "KernelStdResourceTable.h"
+#include "UI/KernelStdPageTree.h"
 
+#include "PluginFramework/Gui/ZoltpFormManager.h"
 #include "PluginFramework/ZoltpDocument.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 #include "PluginFramework/ZoltpRequests.h"
+
+#include "Platform/Gui/Wnd.h"
 
 CKuvoStdKnlBase::CKuvoStdKnlBase() {
     SetPluginFile(new CZoltpPluginFile);
@@ -73,13 +77,18 @@ const char* CKuvoStdKnlBase::GetPluginName() {
 }
 
 bool CKuvoStdKnlBase::CreateForms() {
-    // The pages are built once; a project opened again reuses them. The
-    // kernel's page views come with its user interface: until then the
-    // page list stays empty.
+    // The pages are built once; a project opened again reuses them, as they
+    // read the configuration each time they are shown.
     if (m_formsCreated)
         return true;
+    CWnd* frame = CWnd::FromHandle(m_hostFrame);
+    if (!frame)
+        return true;
     m_formsCreated = true;
-    return true;
+    m_formManager = std::make_unique<GUI::CZoltpFormManager>();
+    m_formManager->SetFrame(frame);
+    m_forms = m_formManager.get();
+    return KernelStdCreatePages(*m_formManager, GetDocument());
 }
 
 int CKuvoStdKnlBase::NewProject(const char* initialProjectFile) {

@@ -7,7 +7,12 @@
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginBase.h"
 
+#include <memory>
 #include <string>
+
+namespace GUI {
+class CZoltpFormManager;
+}
 
 // The kernel plug-in object: the function table's entries reach its
 // operations; projects, saving, validation and generation go to the kernel
@@ -54,7 +59,8 @@ public:
     virtual void DeleteDocument() = 0;
     // String 1004 ("Kernel"), kept in the object; null when missing.
     virtual const char* GetPluginName();
-    // Registers the kernel's pages with the form manager, once.
+    // Makes the kernel's pages in the host frame, once; none without a frame
+    // window (headless). False when a page could not be made.
     virtual bool CreateForms();
 
     CKernelStdDocument* GetKernelDocument() const { return static_cast<CKernelStdDocument*>(GetDocument()); }
@@ -71,6 +77,8 @@ protected:
     std::string m_guid;
     int m_started = 0;
     GUI::IZoltpFormManager* m_forms = nullptr;
+    // The pages' manager CreateForms makes.
+    std::unique_ptr<GUI::CZoltpFormManager> m_formManager;
     bool m_formsCreated = false;
     std::string m_displayName;
     const char* m_info[5] = {}; // display name, product name, file version, description, copyright

@@ -3,8 +3,34 @@
 #include "Plugins/Kernel/KuvoStdKnlCortexA/KernelStdResourceTable.h"
 
 #include "Platform/Gui/Resources.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListPageTemplates.h"
 
 namespace {
+
+// The object list pages' label and buttons.
+const KernelStdListPageTexts kListPages = {
+    {
+        {"Tasks", 46, 59},
+        {"Semaphores", 52, 67},
+        {"Event flags", 56, 75},
+        {"Data queues", 55, 74},
+        {"Mailboxes", 69, 84},
+        {"Mutexes", 67, 81},
+        {"Message buffers", 74, 95},
+        {"Rendezvous ports", 70, 88},
+        {"Fixed-size memory pools", 100, 114},
+        {"Variable-size memory pools", 110, 124},
+        {"Cyclic handlers", 71, 87},
+        {"Alarm handlers", 71, 87},
+        {"Interrupt handlers", 71, 87},
+        {"Interrupt service routines", 110, 124},
+        {"Device drivers", 94, 114},
+    },
+    "Add",
+    "Up",
+    "Down",
+    "Delete",
+};
 
 const Platform::ResourceTable kEnglish = [] {
     Platform::ResourceTable table;
@@ -186,6 +212,10 @@ const Platform::ResourceTable kEnglish = [] {
         {IDS_CHECK_ISRID_COUNT, "There are more interrupt service routine IDs than the limit [%ld]."},
         {IDS_CHECK_DEVID_COUNT, "There are more device driver IDs than the limit [%ld]."},
     };
+    // The object list pages.
+    static const std::vector<Platform::DialogTemplate> listPages = KernelStdMakeListPageTemplates(kListPages);
+    for (const Platform::DialogTemplate& page : listPages)
+        table.dialogs.push_back(&page);
     return table;
 }();
 
