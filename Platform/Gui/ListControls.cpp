@@ -49,6 +49,15 @@ public:
     bool gridLines = false;
 
 protected:
+    // The list copies nothing itself: what Ctrl+C does is its owner's (an
+    // owner's LVN_KEYDOWN may just have put its own data on the clipboard).
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            event->accept();
+            return;
+        }
+        QTreeWidget::keyPressEvent(event);
+    }
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override {
         QTreeWidget::drawRow(painter, option, index);
