@@ -217,7 +217,7 @@ TEST(CellTextsInEnglish, ComeFromTheLanguageLibrary) {
     CZoltCyclicHandler cyclic;
     cyclic.set_cycatr(0x06);
     EXPECT_EQ(KernelStdCellText(task, 1), "Ready");
-    EXPECT_EQ(KernelStdCellText(task, 5), "Assembly language");
+    EXPECT_EQ(KernelStdCellText(task, 5), "Assembly");
     EXPECT_EQ(KernelStdCellText(cyclic, 5), "TA_STA | TA_PHS");
     record = saved;
     Platform::FreeResourceLibrary(english);
