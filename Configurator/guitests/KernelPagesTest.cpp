@@ -8,6 +8,44 @@
 
 namespace {
 
+// A project file in three parts: what comes before the kernel section, the
+// kernel section's elements one by one, and what follows it.
+struct ProjectParts {
+    std::string before;
+    std::vector<std::string> kernel;
+    std::string after;
+};
+
+ProjectParts SplitProject(const std::string& text) {
+    ProjectParts parts;
+    const size_t begin = text.find("  <Kernel ");
+    const size_t end = text.find("  </Kernel>");
+    if (begin == std::string::npos || end == std::string::npos)
+        return parts;
+    const size_t first = text.find('\n', begin) + 1;
+    parts.before = text.substr(0, first);
+    parts.after = text.substr(end);
+    // An element starts on a line of four blanks and its tag.
+    for (size_t line = first; line < end;) {
+        const size_t next = text.find('\n', line) + 1;
+        if (text.compare(line, 5, "    <") == 0 && text.compare(line, 6, "    </") != 0)
+            parts.kernel.emplace_back();
+        if (!parts.kernel.empty())
+            parts.kernel.back() += text.substr(line, next - line);
+        line = next;
+    }
+    return parts;
+}
+
+// The kernel elements whose text holds what.
+std::vector<std::string> Holding(const std::vector<std::string>& elements, const std::string& what) {
+    std::vector<std::string> found;
+    for (const std::string& element : elements)
+        if (element.find(what) != std::string::npos)
+            found.push_back(element);
+    return found;
+}
+
 class KernelPages : public WindowFixture {
 protected:
     // The build's installation (its compilers and plug-ins) in the test's
@@ -74,6 +112,100 @@ protected:
 
     std::string sample;
 };
+
+// Through the list pages of two projects, as a person works: move a task
+// up, delete a data queue, copy both semaphores and paste them into another
+// project. Each saved project differs from its original exactly there, and
+// a headless generation of the first shows it in kernel_id.h.
+TEST_F(KernelPages, EditingTwoProjectsThroughTheirListPages) {
+    const std::string original = HostTest::ReadFile(sample);
+    const ProjectParts sampleParts = SplitProject(original);
+    ASSERT_EQ(Holding(sampleParts.kernel, "<Semaphore ").size(), 2u);
+    // The second project: the sample without its semaphores.
+    ProjectParts secondParts = sampleParts;
+    secondParts.kernel.clear();
+    for (const std::string& element : sampleParts.kernel)
+        if (element.find("<Semaphore ") == std::string::npos)
+            secondParts.kernel.push_back(element);
+    std::string secondText = secondParts.before;
+    for (const std::string& element : secondParts.kernel)
+        secondText += element;
+    secondText += secondParts.after;
+    const std::string second = work + "/second/KuvoProject.tvc";
+    fs::create_directories(work + "/second");
+    HostTest::WriteFile(second, secondText);
+
+    Start({sample});
+    ASSERT_NE(Project(), nullptr);
+    frame->MoveWindow(0, 0, 1280, 800);
+
+    // The LED task (the last of three) up one place.
+    HWND page = ShowPage(1);
+    ASSERT_EQ(List(page).GetItemCount(), 3);
+    Platform::Test::ClickListItem(List(page).GetSafeHwnd(), 2);
+    Platform::Test::Click(GetDlgItem(page, 1025));
+    EXPECT_EQ(List(page).GetItemText(1, 0), "ID_LED_TASK");
+
+    // The data queue deleted.
+    page = ShowPage(4);
+    ASSERT_EQ(List(page).GetItemCount(), 1);
+    Platform::Test::ClickListItem(List(page).GetSafeHwnd(), 0);
+    Platform::Test::Click(GetDlgItem(page, 1027));
+    EXPECT_EQ(List(page).GetItemCount(), 0);
+
+    // Both semaphores copied.
+    page = ShowPage(2);
+    Platform::Test::PressKey(List(page).GetSafeHwnd(), 'A', false, true);
+    Platform::Test::PressKey(List(page).GetSafeHwnd(), 'C', false, true);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text, Cp932("セマフォ情報を2件コピーしました。"));
+
+    fileDialogs.results.push_back(Chosen(sample));
+    Command(ID_FILE_SAVE_PROJECT);
+
+    // Pasted into the second project.
+    fileDialogs.results.push_back(Chosen(second));
+    Command(ID_FILE_OPEN_PROJECT);
+    ASSERT_NE(Project(), nullptr);
+    ASSERT_EQ(Project()->projectFile, second);
+    page = ShowPage(2);
+    EXPECT_EQ(List(page).GetItemCount(), 0);
+    Platform::Test::PressKey(List(page).GetSafeHwnd(), 'V', false, true);
+    EXPECT_EQ(List(page).GetItemCount(), 2);
+    fileDialogs.results.push_back(Chosen(second));
+    Command(ID_FILE_SAVE_PROJECT);
+    EXPECT_EQ(boxes.requests.size(), 1u) << "nothing asked or reported but the copy";
+
+    // The first project: the LED task before the shell task, no data queue.
+    const ProjectParts saved = SplitProject(HostTest::ReadFile(sample));
+    EXPECT_EQ(saved.before, sampleParts.before);
+    EXPECT_EQ(saved.after, sampleParts.after);
+    std::vector<std::string> expected;
+    for (const std::string& element : sampleParts.kernel) {
+        if (element.find("<DataQueue ") != std::string::npos)
+            continue;
+        if (element.find("\"ID_SHELL_TASK\"") != std::string::npos)
+            continue;
+        expected.push_back(element);
+        if (element.find("\"ID_LED_TASK\"") != std::string::npos)
+            expected.push_back(Holding(sampleParts.kernel, "\"ID_SHELL_TASK\"").at(0));
+    }
+    EXPECT_EQ(saved.kernel, expected);
+    // The second: its semaphores back where the sample has them.
+    EXPECT_EQ(HostTest::ReadFile(second), original);
+
+    // The headless generation of the first project.
+    const std::string out = HostTest::FreshFolder(work + "/out");
+    const std::string command = std::string(KUVO_BIN_DIR) + "/Configurator -f '" + sample + "' -o '" + out +
+                                "' > '" + work + "/headless.log' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << HostTest::ReadFile(work + "/headless.log");
+    const std::string ids = HostTest::ReadFile(out + "/kernel_id.h");
+    EXPECT_NE(ids.find("#define ID_MAIN_TASK 1\n#define ID_LED_TASK 2\n#define ID_SHELL_TASK 3\n"),
+              std::string::npos)
+        << ids;
+    EXPECT_EQ(ids.find("ID_DTQ_UART_RX"), std::string::npos) << ids;
+    EXPECT_NE(ids.find("#define ID_SEM_UART_TX 1\n#define ID_SEM_I2C 2\n"), std::string::npos) << ids;
+}
 
 // The frame with each list page of the sample shown.
 void KernelPages::PictureEveryListPage(bool english) {
