@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+# The program and its plug-ins with their data, not the test programs.
+mapfile -t targets < <(bash scripts/program-targets.sh build)
+cmake --build build --parallel "$(nproc)" --target "${targets[@]}"
 
 sample=samples/RZA2M/KuvoProject.tvc
 program=build/bin/Configurator

@@ -13,6 +13,9 @@ packages=(
   libssl-dev
   libgtest-dev
   "fonts-ipafont-gothic|fonts-noto-cjk"
+  # The generation tests build the generated C for the Cortex-A9 as well:
+  # with the target's own GCC where it is installed, else with clang.
+  "clang|gcc-arm-none-eabi"
 )
 
 installed() {

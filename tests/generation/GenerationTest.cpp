@@ -213,26 +213,92 @@ void ExpectSourcesCompile(const std::string& work, const std::string& out, const
     }
 }
 
-TEST_F(Generation, SampleSourcesCompileForTheHost) {
-    ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 0)
-        << console << errors;
-    ExpectSourcesCompile(work, out, "gcc");
+bool Installed(const std::string& program) {
+    return Platform::RunShellCommand(".", "command -v " + program + " > /dev/null 2>&1", 0) == 0;
 }
 
-TEST_F(Generation, SampleSourcesCompileForTheTarget) {
-    if (Platform::RunShellCommand(work, "command -v arm-none-eabi-gcc > /dev/null 2>&1", 0) != 0)
-        GTEST_SKIP() << "arm-none-eabi-gcc is not installed";
+// The compilers the generated sources must build with: the host's, and one
+// for the Cortex-A9 (the target's own GCC, else clang, which
+// scripts/deps.sh installs, so that the target build is never skipped).
+std::vector<std::string> Compilers() {
+    std::vector<std::string> compilers = {"gcc"};
+    if (Installed("arm-none-eabi-gcc"))
+        compilers.push_back("arm-none-eabi-gcc -mcpu=cortex-a9 -ffreestanding");
+    else if (Installed("clang"))
+        compilers.push_back("clang --target=armv7a-none-eabi -mcpu=cortex-a9 -ffreestanding");
+    else
+        ADD_FAILURE()
+            << "no compiler for the Cortex-A9: neither arm-none-eabi-gcc nor clang (scripts/deps.sh)";
+    return compilers;
+}
+
+void ExpectSourcesCompileEverywhere(const std::string& work, const std::string& out) {
+    for (const std::string& compiler : Compilers())
+        ExpectSourcesCompile(work, out, compiler);
+}
+
+TEST_F(Generation, SampleSourcesCompileForTheHostAndTheTarget) {
     ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 0)
         << console << errors;
-    ExpectSourcesCompile(work, out, "arm-none-eabi-gcc -mcpu=cortex-a9 -ffreestanding");
+    ExpectSourcesCompileEverywhere(work, out);
 }
 
 // Without objects there are no tables, and the memory areas keep one unit.
 TEST_F(Generation, AProjectWithoutObjectsCompiles) {
     QuietCpu();
     ASSERT_EQ(Run(Project("empty.tvc"), out), 0) << console << errors;
-    ExpectSourcesCompile(work, out, "gcc");
+    ExpectSourcesCompileEverywhere(work, out);
     ExpectOutputMatches("empty", "kernel_cfg.c");
+}
+
+// The kernel's C where it once went wrong: stacks of odd and zero sizes,
+// mailboxes with message priority and pools sized by expressions (memory
+// the areas leave out), control blocks as addresses and names, attribute
+// bits with words of their own. It compiles for host and target, and the
+// application side (data/checks/cases.c) finds every stack, queue header
+// and pool where the kernel can use it.
+TEST_F(Generation, KernelCasesCompileAndHandOutSoundMemory) {
+    QuietCpu();
+    ASSERT_EQ(Run(Project("cases.tvc"), out), 0) << console << errors;
+    for (const char* file : {"kernel_id.h", "kernel_cfg.h", "kernel_cfg.c"})
+        ExpectOutputMatches("cases", file);
+    ExpectSourcesCompileEverywhere(work, out);
+
+    const std::string program = work + "/cases";
+    const std::string log = work + "/cases.log";
+    const std::string build = "gcc -std=c99 -pedantic -Wall -Wextra -Werror -I. -o '" + program + "' '" +
+                              KUVO_TEST_DATA_DIR + "/checks/cases.c' > '" + log + "' 2>&1";
+    ASSERT_EQ(Platform::RunShellCommand(out, build, 0), 0) << ReadFile(log);
+    EXPECT_EQ(Platform::RunShellCommand(out, "'" + program + "' > '" + log + "' 2>&1", 0), 0)
+        << ReadFile(log);
+}
+
+TEST_F(Generation, AttributeBitsAreWrittenAsWords) {
+    QuietCpu();
+    ASSERT_EQ(Run(Project("cases.tvc"), out), 0) << console << errors;
+    const std::string cfg = ReadFile(out + "/kernel_cfg.c");
+    for (const char* row : {
+             "[ID_T200 - 1] = { TA_ASM | TA_ACT | TA_DSP,",
+             "[ID_T13 - 1] = { TA_HLNG | TA_ACT | TA_USR | TA_DSP | TA_FPU | TA_VPU,",
+             "[ID_CYC_VPU - 1] = { TA_HLNG | TA_STA | TA_VPU,",
+             "[ID_ALM_VPU - 1] = { TA_HLNG | TA_VPU,",
+             "[ID_ISR_VPU - 1] = { { TA_ASM | TA_FPU | TA_VPU,",
+             "{ 32, { TA_HLNG | TA_VPU, inh_vpu }, 10 },",
+             "_kernel_dovr = { TA_HLNG | TA_VPU, ovr_handler };",
+         })
+        EXPECT_NE(cfg.find(row), std::string::npos) << row << "\n" << cfg;
+}
+
+// ID names that cannot be macro names of kernel_id.h, or that two objects
+// share, fail that file with one line naming them; the project passes
+// validation, the other files are still written, and no old kernel_id.h is
+// left to be compiled with them.
+TEST_F(Generation, IdNamesThatDoNotCompileFailKernelIdH) {
+    QuietCpu();
+    WriteFile(out + "/kernel_id.h", "#define ID_OLD 1\n");
+    EXPECT_EQ(Run(Project("idnames.tvc"), out), 3) << console << errors;
+    ExpectMatches(console, "idnames/console.txt");
+    EXPECT_EQ(FileNames(out), (std::vector<std::string>{"kernel_cfg.c", "kernel_cfg.h", "kernel_types.h"}));
 }
 
 // What the scripts see: bit results, attribute splits, pattern texts, every

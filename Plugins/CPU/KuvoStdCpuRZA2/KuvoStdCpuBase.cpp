@@ -14,8 +14,6 @@
 
 namespace {
 
-const char kEmpty[] = "";
-
 std::string text(const char* s) {
     return s ? s : "";
 }
@@ -32,9 +30,9 @@ std::string underFolder(const std::string& folder, const std::string& relativePa
 
 } // namespace
 
-CKuvoStdCpuBase::CKuvoStdCpuBase() {
-    for (const char*& info : m_infoTexts)
-        info = kEmpty;
+CKuvoStdCpuBase::CKuvoStdCpuBase()
+    : CZoltpProductPlugin(
+          {kIconResourceId, kBitmapResourceId, IDS_RZA_PLUGIN_FILE_ERROR, &RegisterPluginResources}) {
     SetPluginFile(new CZoltpPluginFileCpu);
 }
 
@@ -54,62 +52,20 @@ CKuvoStdCpuDocBase* CKuvoStdCpuBase::GetCpuDocument() const {
     return dynamic_cast<CKuvoStdCpuDocBase*>(GetDocument());
 }
 
-int CKuvoStdCpuBase::Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip, const char* pluginFile) {
-    KeepHostInfo(host);
+void CKuvoStdCpuBase::KeepChipInfo(const ZoltpChipInfo* chip) {
     m_vendor = chip ? text(chip->vendor) : "";
     m_chipName = chip ? text(chip->chipName) : "";
     m_target = chip ? text(chip->target) : "";
     m_displayName = MakeDisplayName(m_chipName, m_target);
+}
 
-    RegisterPluginResources();
-    LoadLanguageLibrary();
-
-    m_version = CTalFileVersion::FromFile(GetPluginModulePath());
-    m_infoTexts[0] = GetPluginName();
-    m_infoTexts[1] = m_version.GetProductName().c_str();
-    m_infoTexts[2] = m_version.GetFileVersion().c_str();
-    m_infoTexts[3] = m_version.GetFileDescription().c_str();
-    m_infoTexts[4] = m_version.GetLegalCopyright().c_str();
-
-    std::string errorFormat;
-    {
-        CZoltpModuleResource resources;
-        errorFormat = ZoltpLoadString(IDS_RZA_PLUGIN_FILE_ERROR);
-    }
-    LoadPluginFile(pluginFile, errorFormat);
-
+int CKuvoStdCpuBase::Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip, const char* pluginFile) {
+    CZoltpProductPlugin::Start(host, chip, pluginFile);
     // A catalogue that cannot be read leaves the plug-in without chips; nothing is shown.
     const CZoltpPluginFileCpu* file = GetCpuPluginFile();
     std::string ignored;
     m_chips.Load(ignored, file ? file->GetChipFile().c_str() : "");
     return 0;
-}
-
-void CKuvoStdCpuBase::Finish() {
-    if (m_forms)
-        m_forms->DestroyAllForms();
-    FreeLanguageLibrary();
-    delete this;
-}
-
-ZoltpPluginInfo* CKuvoStdCpuBase::GetPluginInfo(ZoltpPluginInfo* info) {
-    if (!info)
-        return nullptr;
-    info->displayName = m_infoTexts[0];
-    info->productName = m_infoTexts[1];
-    info->fileVersion = m_infoTexts[2];
-    info->fileDescription = m_infoTexts[3];
-    info->legalCopyright = m_infoTexts[4];
-    info->guid = m_guid.c_str();
-    return info;
-}
-
-HICON CKuvoStdCpuBase::GetIcon() {
-    return ZoltpLoadSmallIcon(kIconResourceId);
-}
-
-HBITMAP CKuvoStdCpuBase::GetBitmap() {
-    return ZoltpLoadBitmap(kBitmapResourceId);
 }
 
 int CKuvoStdCpuBase::HandleRequest(unsigned code, WPARAM wParam, LPARAM lParam) {
@@ -164,7 +120,7 @@ int CKuvoStdCpuBase::OpenProject(const char* projectFile) {
         document->Reset();
     ReadProjectChip(projectFile, &m_vendor, &m_chipName, &m_target);
     m_displayName = MakeDisplayName(m_chipName, m_target);
-    m_infoTexts[0] = m_displayName.c_str();
+    m_info[0] = m_displayName.c_str();
     LoadChipDescription();
     if (document)
         document->Open(projectFile);
@@ -181,33 +137,18 @@ int CKuvoStdCpuBase::MigrateProject(const char*) {
     return 0;
 }
 
-bool CKuvoStdCpuBase::SaveProject(const char* file) {
-    CZoltpDocument* document = GetDocument();
-    return document && document->SaveAs(file);
-}
-
 int CKuvoStdCpuBase::GenerateSource(const char* outDir, const char* compilerName) {
     CZoltpDocument* document = GetDocument();
     if (!document)
         return -1;
     // A failed file is passed on, so that a headless run can end with a failure.
-    return document->Generate(outDir, compilerName, &CKuvoStdCpuBase::LogOutput) == 0 ? 0 : -1;
+    return document->Generate(outDir, compilerName, &LogOutput) == 0 ? 0 : -1;
 }
 
 int CKuvoStdCpuBase::OutputResource(const char* outDir) {
     if (CZoltpDocument* document = GetDocument())
-        document->OutputResource(outDir, &CKuvoStdCpuBase::LogOutput);
+        document->OutputResource(outDir, &LogOutput);
     return 0;
-}
-
-bool CKuvoStdCpuBase::Validate() {
-    CZoltpDocument* document = GetDocument();
-    return document && document->Validate(&CKuvoStdCpuBase::LogOutput);
-}
-
-bool CKuvoStdCpuBase::Reserved15(int arg) {
-    CZoltpDocument* document = GetDocument();
-    return document && document->Check(arg, &CKuvoStdCpuBase::LogOutput);
 }
 
 const char* CKuvoStdCpuBase::GetPluginName() {
@@ -255,8 +196,4 @@ bool CKuvoStdCpuBase::GetInitProjectFile(std::string* out) {
 std::string CKuvoStdCpuBase::GetCoreName() const {
     const CChipData* chip = m_chips.FindChip(m_chipName);
     return chip && chip->owner ? chip->owner->core : std::string();
-}
-
-void CKuvoStdCpuBase::LogOutput(const ZoltpLogMessage* message) {
-    ::LogOutput(message);
 }

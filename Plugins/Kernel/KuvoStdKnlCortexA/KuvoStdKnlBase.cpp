@@ -11,63 +11,20 @@
 
 #include "Platform/Gui/Wnd.h"
 
-CKuvoStdKnlBase::CKuvoStdKnlBase() {
+#include <memory>
+
+CKuvoStdKnlBase::CKuvoStdKnlBase()
+    : CZoltpProductPlugin(
+          {kIconResourceId, kBitmapResourceId, IDS_PLUGIN_FILE_ERROR, &KernelStdRegisterResources}) {
     SetPluginFile(new CZoltpPluginFile);
 }
 
 CKuvoStdKnlBase::~CKuvoStdKnlBase() = default;
 
 int CKuvoStdKnlBase::Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip, const char* pluginFile) {
-    KeepHostInfo(host);
-    if (chip) {
-        m_vendor = chip->vendor ? chip->vendor : "";
-        m_chipName = chip->chipName ? chip->chipName : "";
-        m_target = chip->target ? chip->target : "";
-    }
-    KernelStdRegisterResources();
-    // A second start keeps the library the first one loaded.
-    LoadLanguageLibrary();
-    m_version = CTalFileVersion::FromFile(GetPluginModulePath());
-    m_info[0] = GetPluginName();
-    m_info[1] = m_version.GetProductName().c_str();
-    m_info[2] = m_version.GetFileVersion().c_str();
-    m_info[3] = m_version.GetFileDescription().c_str();
-    m_info[4] = m_version.GetLegalCopyright().c_str();
-    std::string format;
-    {
-        CZoltpModuleResource resources;
-        format = ZoltpLoadString(IDS_PLUGIN_FILE_ERROR);
-    }
-    LoadPluginFile(pluginFile, format);
+    const int result = CZoltpProductPlugin::Start(host, chip, pluginFile);
     m_started = 1;
-    return 0;
-}
-
-void CKuvoStdKnlBase::Finish() {
-    if (m_forms)
-        m_forms->DestroyAllForms();
-    FreeLanguageLibrary();
-    delete this;
-}
-
-ZoltpPluginInfo* CKuvoStdKnlBase::GetPluginInfo(ZoltpPluginInfo* info) {
-    if (!info)
-        return info;
-    info->displayName = m_info[0];
-    info->productName = m_info[1];
-    info->fileVersion = m_info[2];
-    info->fileDescription = m_info[3];
-    info->legalCopyright = m_info[4];
-    info->guid = m_guid.c_str();
-    return info;
-}
-
-HICON CKuvoStdKnlBase::GetIcon() {
-    return ZoltpLoadSmallIcon(kIconResourceId);
-}
-
-HBITMAP CKuvoStdKnlBase::GetBitmap() {
-    return ZoltpLoadBitmap(kBitmapResourceId);
+    return result;
 }
 
 const char* CKuvoStdKnlBase::GetPluginName() {
@@ -85,10 +42,11 @@ bool CKuvoStdKnlBase::CreateForms() {
     if (!frame)
         return true;
     m_formsCreated = true;
-    m_formManager = std::make_unique<GUI::CZoltpFormManager>();
-    m_formManager->SetFrame(frame);
-    m_forms = m_formManager.get();
-    return KernelStdCreatePages(*m_formManager, GetDocument());
+    auto forms = std::make_unique<GUI::CZoltpFormManager>();
+    forms->SetFrame(frame);
+    GUI::CZoltpFormManager& pages = *forms;
+    SetFormManager(std::move(forms));
+    return KernelStdCreatePages(pages, GetDocument());
 }
 
 int CKuvoStdKnlBase::NewProject(const char* initialProjectFile) {
@@ -127,11 +85,6 @@ int CKuvoStdKnlBase::MigrateProject(const char* projectFile) {
     return OpenProject(projectFile);
 }
 
-bool CKuvoStdKnlBase::SaveProject(const char* path) {
-    CKernelStdDocument* document = GetKernelDocument();
-    return document && document->SaveAs(path);
-}
-
 int CKuvoStdKnlBase::GenerateSource(const char* outputDir, const char* compilerName) {
     // A failed script or copy is the host's to know, so that a headless run
     // does not end as a success.
@@ -142,16 +95,6 @@ int CKuvoStdKnlBase::GenerateSource(const char* outputDir, const char* compilerN
 int CKuvoStdKnlBase::OutputResource(const char* outputDir) {
     CKernelStdDocument* document = GetKernelDocument();
     return document && document->OutputResource(outputDir, LogOutput) == 0 ? 0 : -1;
-}
-
-bool CKuvoStdKnlBase::Validate() {
-    CKernelStdDocument* document = GetKernelDocument();
-    return document && document->Validate(LogOutput);
-}
-
-bool CKuvoStdKnlBase::Reserved15(int arg) {
-    CKernelStdDocument* document = GetKernelDocument();
-    return document && document->Check(arg, LogOutput);
 }
 
 int CKuvoStdKnlBase::HandleRequest(unsigned code, WPARAM wParam, LPARAM lParam) {
@@ -186,7 +129,7 @@ int CKuvoStdKnlBase::HandleRequest(unsigned code, WPARAM wParam, LPARAM lParam) 
                                    result);
         return result;
     default:
-        if (ZoltpHandlePageRequest(m_forms, code, wParam, lParam, result))
+        if (ZoltpHandlePageRequest(m_forms.get(), code, wParam, lParam, result))
             return result;
         return 0;
     }

@@ -28,6 +28,11 @@ const SIZE _kernel_mplmem_size = TSZ_MPLMEM;
 
 #define KUVO_STK(offset) ((VP)((UB *)_kernel_stkmem + (offset)))
 
+/* Memory the areas leave out, each object's own: queue headers of
+ * mailboxes with message priority, blocks of pools sized by an expression. */
+static KUVO_MEM_T _kernel_mprihd_1[KUVO_MEM_COUNT(TSZ_MPRIHD(4))];
+static KUVO_MEM_T _kernel_mpf_2[KUVO_MEM_COUNT(TSZ_MPF(4U, (sizeof(T_MSG_PRI) + 120)))];
+
 const T_CTSK _kernel_ctsk_table[TNUM_TSKID] = {
     [ID_MAIN_TASK - 1] = { TA_HLNG | TA_ACT, (VP_INT)(0), main_task, 1, 2048U, KUVO_STK(0) },
     [ID_SHELL_TASK - 1] = { TA_HLNG | TA_ACT | TA_FPU, (VP_INT)(4), shell_task, 4, 4096U, KUVO_STK(2048) },
@@ -49,7 +54,7 @@ const T_CDTQ _kernel_cdtq_table[TNUM_DTQID] = {
 };
 
 const T_CMBX _kernel_cmbx_table[TNUM_MBXID] = {
-    [ID_MBX_LOG - 1] = { TA_TPRI | TA_MPRI, 4, NULL },
+    [ID_MBX_LOG - 1] = { TA_TPRI | TA_MPRI, 4, _kernel_mprihd_1 },
 };
 
 const T_CMTX _kernel_cmtx_table[TNUM_MTXID] = {
@@ -67,7 +72,7 @@ const T_CPOR _kernel_cpor_table[TNUM_PORID] = {
 
 const T_CMPF _kernel_cmpf_table[TNUM_MPFID] = {
     [ID_MPF_MSG - 1] = { TA_TFIFO, 8U, 64U, NULL },
-    [ID_MPF_LOG - 1] = { TA_TPRI, 4U, (UINT)(sizeof(T_MSG_PRI) + 120), NULL },
+    [ID_MPF_LOG - 1] = { TA_TPRI, 4U, (UINT)(sizeof(T_MSG_PRI) + 120), _kernel_mpf_2 },
 };
 
 const T_CMPL _kernel_cmpl_table[TNUM_MPLID] = {

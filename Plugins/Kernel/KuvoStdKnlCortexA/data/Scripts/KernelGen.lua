@@ -1,31 +1,43 @@
 -- Helpers the kernel's generator scripts share (loaded with dofile; not a
 -- generator itself). Everything reads the project through the functions the
 -- kernel plug-in registers: ZoltGetKernelStd*, ZoltGetParamInteger and
--- ZoltGetParamString.
+-- ZoltGetParamString. The helpers called once per object make no tables:
+-- projects have tens of thousands of objects.
 
 local M = {}
+
+-- Formats with the line's end added, made once per format.
+local lines = setmetatable({}, {
+  __index = function(t, format)
+    local line = format .. "\n"
+    t[format] = line
+    return line
+  end,
+})
 
 -- Collects the text of one output file and writes it in one go.
 function M.writer()
   local parts = {}
+  local n = 0
   local w = {}
+  -- One line: the format applied to the values (a line without values is
+  -- a format too: "%" is written "%%").
   function w.line(fmt, ...)
-    if select("#", ...) > 0 then
-      parts[#parts + 1] = string.format(fmt, ...)
-    else
-      parts[#parts + 1] = fmt or ""
+    n = n + 1
+    parts[n] = string.format(lines[fmt], ...)
+  end
+  -- Writes the lines to an open file, some thousand at a time.
+  function w.write(file)
+    for first = 1, n, 4096 do
+      file:write(table.concat(parts, "", first, math.min(first + 4095, n)))
     end
-    parts[#parts + 1] = "\n"
   end
-  function w.text()
-    return table.concat(parts)
-  end
-  -- Writes the collected text, then that of the other writers given.
+  -- Writes the lines, then those of the other writers given.
   function w.save(path, ...)
     local file = assert(io.open(path, "wb"))
-    file:write(table.concat(parts))
-    for _, more in ipairs({ ... }) do
-      file:write(more.text())
+    w.write(file)
+    for i = 1, select("#", ...) do
+      (select(i, ...)).write(file)
     end
     file:close()
   end
@@ -38,22 +50,23 @@ function M.banner(w, name)
 end
 
 -- The kinds with IDs, in the order of the files: the key stem of their
--- CFG_* keys, the getter, the method giving the ID name, the C names.
+-- CFG_* keys, the getter, the method giving the ID name, the C names, and
+-- what an object of the kind is called in messages.
 M.kinds = {
-  { key = "TSK", id = "tskid", get = "ZoltGetKernelStdTask", title = "Tasks", num = "TSKID" },
-  { key = "SEM", id = "semid", get = "ZoltGetKernelStdSemaphore", title = "Semaphores", num = "SEMID" },
-  { key = "FLG", id = "flgid", get = "ZoltGetKernelStdEventFlage", title = "Event flags", num = "FLGID" },
-  { key = "DTQ", id = "dtqid", get = "ZoltGetKernelStdDataQueue", title = "Data queues", num = "DTQID" },
-  { key = "MBX", id = "mbxid", get = "ZoltGetKernelStdMailbox", title = "Mailboxes", num = "MBXID" },
-  { key = "MTX", id = "mtxid", get = "ZoltGetKernelStdMutex", title = "Mutexes", num = "MTXID" },
-  { key = "MBF", id = "mbfid", get = "ZoltGetKernelStdMessageBuffer", title = "Message buffers", num = "MBFID" },
-  { key = "POR", id = "porid", get = "ZoltGetKernelStdRendezvous", title = "Rendezvous ports", num = "PORID" },
-  { key = "MPF", id = "mpfid", get = "ZoltGetKernelStdFixedMemPool", title = "Fixed-size memory pools", num = "MPFID" },
-  { key = "MPL", id = "mplid", get = "ZoltGetKernelStdVariableMemPool", title = "Variable-size memory pools", num = "MPLID" },
-  { key = "CYC", id = "cycid", get = "ZoltGetKernelStdCyclicHandler", title = "Cyclic handlers", num = "CYCID" },
-  { key = "ALM", id = "almid", get = "ZoltGetKernelStdAlarmHandler", title = "Alarm handlers", num = "ALMID" },
-  { key = "ISR", id = "isrid", get = "ZoltGetKernelStdIsr", title = "Interrupt service routines", num = "ISRID" },
-  { key = "DEV", id = "devid", get = "ZoltGetKernelStdDev", title = "Device drivers", num = "DEVID" },
+  { key = "TSK", id = "tskid", get = "ZoltGetKernelStdTask", title = "Tasks", num = "TSKID", noun = "task" },
+  { key = "SEM", id = "semid", get = "ZoltGetKernelStdSemaphore", title = "Semaphores", num = "SEMID", noun = "semaphore" },
+  { key = "FLG", id = "flgid", get = "ZoltGetKernelStdEventFlage", title = "Event flags", num = "FLGID", noun = "event flag" },
+  { key = "DTQ", id = "dtqid", get = "ZoltGetKernelStdDataQueue", title = "Data queues", num = "DTQID", noun = "data queue" },
+  { key = "MBX", id = "mbxid", get = "ZoltGetKernelStdMailbox", title = "Mailboxes", num = "MBXID", noun = "mailbox" },
+  { key = "MTX", id = "mtxid", get = "ZoltGetKernelStdMutex", title = "Mutexes", num = "MTXID", noun = "mutex" },
+  { key = "MBF", id = "mbfid", get = "ZoltGetKernelStdMessageBuffer", title = "Message buffers", num = "MBFID", noun = "message buffer" },
+  { key = "POR", id = "porid", get = "ZoltGetKernelStdRendezvous", title = "Rendezvous ports", num = "PORID", noun = "rendezvous port" },
+  { key = "MPF", id = "mpfid", get = "ZoltGetKernelStdFixedMemPool", title = "Fixed-size memory pools", num = "MPFID", noun = "fixed-size memory pool" },
+  { key = "MPL", id = "mplid", get = "ZoltGetKernelStdVariableMemPool", title = "Variable-size memory pools", num = "MPLID", noun = "variable-size memory pool" },
+  { key = "CYC", id = "cycid", get = "ZoltGetKernelStdCyclicHandler", title = "Cyclic handlers", num = "CYCID", noun = "cyclic handler" },
+  { key = "ALM", id = "almid", get = "ZoltGetKernelStdAlarmHandler", title = "Alarm handlers", num = "ALMID", noun = "alarm handler" },
+  { key = "ISR", id = "isrid", get = "ZoltGetKernelStdIsr", title = "Interrupt service routines", num = "ISRID", noun = "interrupt service routine" },
+  { key = "DEV", id = "devid", get = "ZoltGetKernelStdDev", title = "Device drivers", num = "DEVID", noun = "device driver" },
 }
 
 -- The number of objects of a kind ("TSK", "INH", "OVR", ...).
@@ -69,7 +82,13 @@ function M.each(key, getter, f)
   end
 end
 
--- An unsigned 32-bit C literal (the queries answer signed integers).
+-- A query's answer as the unsigned 32-bit value it stands for (the queries
+-- answer signed integers).
+function M.unsigned(value)
+  return value % 4294967296
+end
+
+-- An unsigned 32-bit C literal.
 function M.u(value)
   return string.format("%.0fU", value % 4294967296)
 end
@@ -78,52 +97,71 @@ function M.hex(value)
   return string.format("0x%XU", value)
 end
 
--- The attribute as its words joined with " | ": each rule is
--- {mask, value, word}, tried in order; bits no rule names stay as a number.
-local function words(value, rules)
-  local list = {}
+-- Rounds a byte count up to the 8 bytes the target's stacks and memory
+-- units are aligned to.
+function M.round8(size)
+  return math.ceil(size / 8) * 8
+end
+
+-- An attribute family: its rules ({mask, value, word}, tried in order) and
+-- the texts already made, by value (projects repeat a few values).
+local function family(rules)
   local named = 0
   for _, rule in ipairs(rules) do
-    local mask, match, word = rule[1], rule[2], rule[3]
-    if bit.band(value, mask) == match then
-      list[#list + 1] = word
-    end
-    named = bit.bor(named, mask)
+    named = bit.bor(named, rule[1])
   end
-  local rest = bit.band(value, bit.bnot(named))
-  if rest ~= 0 then
-    list[#list + 1] = M.hex(rest % 4294967296)
-  end
-  return table.concat(list, " | ")
+  return { rules = rules, named = named, texts = {} }
 end
 
-local order = { { 0x01, 0x00, "TA_TFIFO" }, { 0x01, 0x01, "TA_TPRI" } }
-local language = { { 0x01, 0x00, "TA_HLNG" }, { 0x01, 0x01, "TA_ASM" } }
-local fpu = { 0x40, 0x40, "TA_FPU" }
+local scratch = {}
+
+-- The attribute as its words joined with " | "; bits no rule names stay
+-- as a number.
+local function words(value, f)
+  local text = f.texts[value]
+  if text then
+    return text
+  end
+  local n = 0
+  for _, rule in ipairs(f.rules) do
+    if bit.band(value, rule[1]) == rule[2] then
+      n = n + 1
+      scratch[n] = rule[3]
+    end
+  end
+  local rest = bit.band(value, bit.bnot(f.named))
+  if rest ~= 0 then
+    n = n + 1
+    scratch[n] = M.hex(rest % 4294967296)
+  end
+  text = table.concat(scratch, " | ", 1, n)
+  f.texts[value] = text
+  return text
+end
+
+local tfifo, tpri = { 0x01, 0x00, "TA_TFIFO" }, { 0x01, 0x01, "TA_TPRI" }
+local hlng, asm = { 0x01, 0x00, "TA_HLNG" }, { 0x01, 0x01, "TA_ASM" }
+local fpu, vpu = { 0x40, 0x40, "TA_FPU" }, { 0x80, 0x80, "TA_VPU" }
+
+local families = {
+  order = family({ tfifo, tpri }),
+  flag = family({ tfifo, tpri, { 0x02, 0x00, "TA_WSGL" }, { 0x02, 0x02, "TA_WMUL" }, { 0x04, 0x04, "TA_CLR" } }),
+  mailbox = family({ tfifo, tpri, { 0x02, 0x00, "TA_MFIFO" }, { 0x02, 0x02, "TA_MPRI" } }),
+  task = family({ hlng, asm, { 0x02, 0x02, "TA_ACT" }, { 0x10, 0x10, "TA_USR" }, { 0x20, 0x20, "TA_DSP" }, fpu, vpu }),
+  cyclic = family({ hlng, asm, { 0x02, 0x02, "TA_STA" }, { 0x04, 0x04, "TA_PHS" }, fpu, vpu }),
+  handler = family({ hlng, asm, fpu, vpu }),
+}
 
 M.attr = {}
-function M.attr.order(v)
-  return words(v, order)
-end
-function M.attr.flag(v)
-  return words(v, { order[1], order[2], { 0x02, 0x00, "TA_WSGL" }, { 0x02, 0x02, "TA_WMUL" }, { 0x04, 0x04, "TA_CLR" } })
-end
-function M.attr.mailbox(v)
-  return words(v, { order[1], order[2], { 0x02, 0x00, "TA_MFIFO" }, { 0x02, 0x02, "TA_MPRI" } })
+for name, f in pairs(families) do
+  M.attr[name] = function(v)
+    return words(v, f)
+  end
 end
 -- A mutex's attribute is one value, not bits.
+local mutex = { [0] = "TA_TFIFO", "TA_TPRI", "TA_INHERIT", "TA_CEILING" }
 function M.attr.mutex(v)
-  local names = { [0] = "TA_TFIFO", "TA_TPRI", "TA_INHERIT", "TA_CEILING" }
-  return names[v] or M.hex(v)
-end
-function M.attr.task(v)
-  return words(v, { language[1], language[2], { 0x02, 0x02, "TA_ACT" }, { 0x10, 0x10, "TA_USR" }, fpu })
-end
-function M.attr.cyclic(v)
-  return words(v, { language[1], language[2], { 0x02, 0x02, "TA_STA" }, { 0x04, 0x04, "TA_PHS" }, fpu })
-end
-function M.attr.handler(v)
-  return words(v, { language[1], language[2], fpu })
+  return mutex[v] or M.hex(v)
 end
 
 -- Extended information as a C expression.
@@ -143,20 +181,102 @@ function M.units(size)
   return string.format("%.0f", units)
 end
 
--- Declares each function once, in the order first met.
-function M.prototypes()
-  local seen = {}
-  local list = {}
-  local p = {}
-  function p.add(name, declaration)
-    if name ~= "" and not seen[name] then
-      seen[name] = true
-      list[#list + 1] = declaration
+-- The bytes a task's stack takes in the stack area (none for one in system
+-- memory): stacks start on 8-byte boundaries, and each takes at least 8
+-- bytes, so that no two tasks share a stack address.
+function M.stack_span(t)
+  if t:usesysmem() then
+    return 0
+  end
+  return M.stack_bytes(M.unsigned(t:stksz()))
+end
+
+-- The bytes a stack of the given size takes in the stack area.
+function M.stack_bytes(stksz)
+  return math.max(8, M.round8(stksz))
+end
+
+-- The size of the stack area whose configured stacks take used bytes: the
+-- tasks made at run time get CFG_STKMEM_SIZE_USR after them, and the area is
+-- never smaller than CFG_STKMEM_SIZE, the size the memory estimate gives.
+-- Without used, that of the project's tasks.
+function M.stack_area(used)
+  if not used then
+    used = 0
+    M.each("TSK", "ZoltGetKernelStdTask", function(t)
+      used = used + M.stack_span(t)
+    end)
+  end
+  local needed = used + M.unsigned(ZoltGetParamInteger("CFG_STKMEM_SIZE_USR", 0))
+  return math.max(needed, M.unsigned(ZoltGetParamInteger("CFG_STKMEM_SIZE", 0)))
+end
+
+-- C99's keywords: spelt like identifiers, usable as none.
+local keywords = {}
+for word in ([[auto break case char const continue default do double else enum
+  extern float for goto if inline int long register restrict return short signed
+  sizeof static struct switch typedef union unsigned void volatile while _Bool
+  _Complex _Imaginary]]):gmatch("%S+") do
+  keywords[word] = true
+end
+
+function M.is_identifier(name)
+  return name:find("^[A-Za-z_][A-Za-z0-9_]*$") ~= nil and not keywords[name]
+end
+
+-- Collects the ID names of the objects, kind by kind (kinds numbered as in
+-- M.kinds, positions from 0), and tells which of them kernel_id.h cannot
+-- define: names that are no C identifiers, and names two objects share (of
+-- one kind or of two).
+function M.id_names()
+  local bad = {}
+  local first = {} -- name -> the first object that has it, as kind * 2^32 + position
+  local shared = {} -- name -> every object that has it, when more than one
+  local order = {} -- shared names in the order they were met
+  local function who(k, i)
+    return string.format("%s %d", M.kinds[k].noun, i + 1)
+  end
+  local names = {}
+  function names.add(k, i, name)
+    if not M.is_identifier(name) then
+      bad[#bad + 1] = string.format('%s "%s" is not a C identifier', who(k, i), (name:gsub("%c", "?")))
+    elseif first[name] then
+      local list = shared[name]
+      if not list then
+        local at = first[name]
+        list = { who(math.floor(at / 4294967296), at % 4294967296) }
+        shared[name] = list
+        order[#order + 1] = name
+      end
+      list[#list + 1] = who(k, i)
+    else
+      first[name] = k * 4294967296 + i
     end
   end
-  function p.write(w)
-    for _, declaration in ipairs(list) do
-      w.line("%s", declaration)
+  -- One line naming the objects whose names will not do; nil when all will.
+  -- Asked once, after the last name.
+  function names.problems()
+    for _, name in ipairs(order) do
+      bad[#bad + 1] = string.format('"%s" names %s', name, table.concat(shared[name], ", "))
+    end
+    if #bad == 0 then
+      return nil
+    end
+    return "ID names kernel_id.h cannot define: " .. table.concat(bad, "; ")
+  end
+  return names
+end
+
+-- Declares each function or variable once, in the order first met; the
+-- declaration is the format applied to the name. Written like a writer.
+function M.prototypes()
+  local seen = {}
+  local out = M.writer()
+  local p = { write = out.write }
+  function p.add(name, format)
+    if name ~= "" and not seen[name] then
+      seen[name] = true
+      out.line(format, name)
     end
   end
   return p

@@ -1,21 +1,25 @@
 -- Writes kernel_cfg.c: the prototypes of the configured tasks and handlers,
 -- the creation packets of every kind indexed by ID, the interrupt handler
 -- and ISR tables, the overrun handler, the idle function and the three
--- memory areas. Task stacks lie in the stack area in list order; buffers of
--- queues and pools are left to the kernel (NULL), which takes them from the
--- memory-pool area.
+-- memory areas. Task stacks lie in the stack area in list order, each on an
+-- 8-byte boundary; buffers of queues and pools are left to the kernel
+-- (NULL), which takes them from the memory-pool area. What the areas leave
+-- out (the queue headers of mailboxes with message priority, the blocks of
+-- pools sized by an expression) gets static storage of its own.
 
 local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
 local gen = dofile(here .. "KernelGen.lua")
 
 local cfg = ZoltGetKernelStdCfg()
-local u, attr, exinf = gen.u, gen.attr, gen.exinf
+local attr, exinf, unsigned = gen.attr, gen.exinf, gen.unsigned
 local w = gen.writer()
 local protos = gen.prototypes()
+local store = gen.writer()
 local body = gen.writer()
 local b = body.line
 
--- One packet table: rows(obj) gives the initialiser of one object.
+-- One packet table: row(obj, id, position) writes the line of one object,
+-- "    [<id> - 1] = <packet>,", with one format (rows are many).
 local function table_of(key, getter, idmethod, ctype, name, row)
   local n = gen.count(key)
   if n == 0 then
@@ -23,88 +27,140 @@ local function table_of(key, getter, idmethod, ctype, name, row)
   end
   b("")
   b("const %s %s[TNUM_%sID] = {", ctype, name, key)
-  gen.each(key, getter, function(obj)
-    b("    [%s - 1] = %s,", obj[idmethod](obj), row(obj))
+  gen.each(key, getter, function(obj, i)
+    row(obj, obj[idmethod](obj), i)
   end)
   b("};")
 end
 
--- Tasks: their stacks are consecutive in the stack area.
+-- Storage of its own for one object, named after its kind and position.
+local stored = false
+local function storage(stem, i, bytes)
+  if not stored then
+    stored = true
+    store.line("")
+    store.line("/* Memory the areas leave out, each object's own: queue headers of")
+    store.line(" * mailboxes with message priority, blocks of pools sized by an expression. */")
+  end
+  local name = string.format("_kernel_%s_%d", stem, i + 1)
+  store.line("static KUVO_MEM_T %s[KUVO_MEM_COUNT(%s)];", name, bytes)
+  return name
+end
+
+-- Tasks: their stacks follow one another in the stack area.
 local offset = 0
-table_of("TSK", "ZoltGetKernelStdTask", "tskid", "T_CTSK", "_kernel_ctsk_table", function(t)
-  protos.add(t:task(), string.format("extern void %s(VP_INT exinf);", t:task()))
-  local stk = "NULL"
-  if not t:usesysmem() then
-    stk = string.format("KUVO_STK(%.0f)", offset)
-    offset = offset + t:stksz()
+table_of("TSK", "ZoltGetKernelStdTask", "tskid", "T_CTSK", "_kernel_ctsk_table", function(t, id)
+  local task, stksz = t:task(), unsigned(t:stksz())
+  protos.add(task, "extern void %s(VP_INT exinf);")
+  local atr, ext, pri = attr.task(bit.bor(t:tskatr1(), t:tskatr2())), exinf(t:exinf()), t:itskpri()
+  if t:usesysmem() then
+    b("    [%s - 1] = { %s, %s, %s, %d, %.0fU, NULL },", id, atr, ext, task, pri, stksz)
+  else
+    b("    [%s - 1] = { %s, %s, %s, %d, %.0fU, KUVO_STK(%.0f) },", id, atr, ext, task, pri, stksz, offset)
+    offset = offset + gen.stack_bytes(stksz)
   end
-  return string.format("{ %s, %s, %s, %d, %s, %s }",
-    attr.task(bit.bor(t:tskatr1(), t:tskatr2())), exinf(t:exinf()), t:task(), t:itskpri(), u(t:stksz()), stk)
 end)
 
-table_of("SEM", "ZoltGetKernelStdSemaphore", "semid", "T_CSEM", "_kernel_csem_table", function(s)
-  return string.format("{ %s, %s, %s }", attr.order(s:sematr()), u(s:isemcnt()), u(s:maxsem()))
+table_of("SEM", "ZoltGetKernelStdSemaphore", "semid", "T_CSEM", "_kernel_csem_table", function(s, id)
+  b("    [%s - 1] = { %s, %.0fU, %.0fU },", id, attr.order(s:sematr()), unsigned(s:isemcnt()), unsigned(s:maxsem()))
 end)
 
-table_of("FLG", "ZoltGetKernelStdEventFlage", "flgid", "T_CFLG", "_kernel_cflg_table", function(f)
-  return string.format("{ %s, %sU }", attr.flag(f:flgatr()), f:iflgptn_by_str(true))
+table_of("FLG", "ZoltGetKernelStdEventFlage", "flgid", "T_CFLG", "_kernel_cflg_table", function(f, id)
+  b("    [%s - 1] = { %s, %sU },", id, attr.flag(f:flgatr()), f:iflgptn_by_str(true))
 end)
 
-table_of("DTQ", "ZoltGetKernelStdDataQueue", "dtqid", "T_CDTQ", "_kernel_cdtq_table", function(d)
-  return string.format("{ %s, %s, NULL }", attr.order(d:dtqatr()), u(d:dtqcnt()))
+table_of("DTQ", "ZoltGetKernelStdDataQueue", "dtqid", "T_CDTQ", "_kernel_cdtq_table", function(d, id)
+  b("    [%s - 1] = { %s, %.0fU, NULL },", id, attr.order(d:dtqatr()), unsigned(d:dtqcnt()))
 end)
 
-table_of("MBX", "ZoltGetKernelStdMailbox", "mbxid", "T_CMBX", "_kernel_cmbx_table", function(m)
-  return string.format("{ %s, %d, NULL }", attr.mailbox(m:mbxatr()), m:mbxmpri())
-end)
-
-table_of("MTX", "ZoltGetKernelStdMutex", "mtxid", "T_CMTX", "_kernel_cmtx_table", function(m)
-  return string.format("{ %s, %d }", attr.mutex(m:mtxatr()), m:ceilpri())
-end)
-
-table_of("MBF", "ZoltGetKernelStdMessageBuffer", "mbfid", "T_CMBF", "_kernel_cmbf_table", function(m)
-  return string.format("{ %s, %s, %s, NULL }", attr.order(m:mbfatr()), u(m:maxmsz()), u(m:mbfsz()))
-end)
-
-table_of("POR", "ZoltGetKernelStdRendezvous", "porid", "T_CPOR", "_kernel_cpor_table", function(p)
-  return string.format("{ %s, %s, %s }", attr.order(p:poratr()), u(p:maxcmsz()), u(p:maxrmsz()))
-end)
-
-table_of("MPF", "ZoltGetKernelStdFixedMemPool", "mpfid", "T_CMPF", "_kernel_cmpf_table", function(m)
-  -- A block size given by an expression is the expression itself.
-  local blksz = m:direct() and u(m:blksz()) or "(UINT)(" .. m:expression() .. ")"
-  return string.format("{ %s, %s, %s, NULL }", attr.order(m:mpfatr()), u(m:blkcnt()), blksz)
-end)
-
-table_of("MPL", "ZoltGetKernelStdVariableMemPool", "mplid", "T_CMPL", "_kernel_cmpl_table", function(m)
-  return string.format("{ %s, %s, NULL }", attr.order(m:mplatr()), u(m:mplsz()))
-end)
-
-table_of("CYC", "ZoltGetKernelStdCyclicHandler", "cycid", "T_CCYC", "_kernel_ccyc_table", function(c)
-  protos.add(c:cychdr(), string.format("extern void %s(VP_INT exinf);", c:cychdr()))
-  return string.format("{ %s, %s, %s, %s, %s }",
-    attr.cyclic(c:cycatr()), exinf(c:exinf()), c:cychdr(), u(c:cyctim()), u(c:cycphs()))
-end)
-
-table_of("ALM", "ZoltGetKernelStdAlarmHandler", "almid", "T_CALM", "_kernel_calm_table", function(a)
-  protos.add(a:almhdr(), string.format("extern void %s(VP_INT exinf);", a:almhdr()))
-  return string.format("{ %s, %s, %s }", attr.handler(a:almatr()), exinf(a:exinf()), a:almhdr())
-end)
-
-table_of("ISR", "ZoltGetKernelStdIsr", "isrid", "KUVO_ISRINIB", "_kernel_isrinib_table", function(i)
-  protos.add(i:isr(), string.format("extern void %s(VP_INT exinf);", i:isr()))
-  return string.format("{ { %s, %s, %d, %s }, %d }",
-    attr.handler(i:isratr()), exinf(i:exinf()), i:intno(), i:isr(), i:imask())
-end)
-
-table_of("DEV", "ZoltGetKernelStdDev", "devid", "KUVO_DEVINIB", "_kernel_devinib_table", function(d)
-  protos.add(d:devhdr(), string.format("extern ER %s(ID devid, VP ctrblk);", d:devhdr()))
-  local ctrblk = "NULL"
-  if d:ctrblk() ~= "" then
-    protos.add(d:ctrblk(), string.format("extern KUVO_DEVCTL %s;", d:ctrblk()))
-    ctrblk = "&" .. d:ctrblk()
+-- A mailbox with message priority (TA_MPRI) brings its queue headers along.
+table_of("MBX", "ZoltGetKernelStdMailbox", "mbxid", "T_CMBX", "_kernel_cmbx_table", function(m, id, i)
+  local atr, maxmpri = m:mbxatr(), m:mbxmpri()
+  if bit.band(atr, 0x02) ~= 0 and maxmpri > 0 then
+    local mprihd = storage("mprihd", i, string.format("TSZ_MPRIHD(%d)", maxmpri))
+    b("    [%s - 1] = { %s, %d, %s },", id, attr.mailbox(atr), maxmpri, mprihd)
+  else
+    b("    [%s - 1] = { %s, %d, NULL },", id, attr.mailbox(atr), maxmpri)
   end
-  return string.format("{ %s, %s }", d:devhdr(), ctrblk)
+end)
+
+table_of("MTX", "ZoltGetKernelStdMutex", "mtxid", "T_CMTX", "_kernel_cmtx_table", function(m, id)
+  b("    [%s - 1] = { %s, %d },", id, attr.mutex(m:mtxatr()), m:ceilpri())
+end)
+
+table_of("MBF", "ZoltGetKernelStdMessageBuffer", "mbfid", "T_CMBF", "_kernel_cmbf_table", function(m, id)
+  b("    [%s - 1] = { %s, %.0fU, %.0fU, NULL },", id, attr.order(m:mbfatr()), unsigned(m:maxmsz()), unsigned(m:mbfsz()))
+end)
+
+table_of("POR", "ZoltGetKernelStdRendezvous", "porid", "T_CPOR", "_kernel_cpor_table", function(p, id)
+  b("    [%s - 1] = { %s, %.0fU, %.0fU },", id, attr.order(p:poratr()), unsigned(p:maxcmsz()), unsigned(p:maxrmsz()))
+end)
+
+-- A block size given by an expression is the expression itself; the memory
+-- area does not count such a pool, so it brings its blocks along.
+table_of("MPF", "ZoltGetKernelStdFixedMemPool", "mpfid", "T_CMPF", "_kernel_cmpf_table", function(m, id, i)
+  local atr, blkcnt = attr.order(m:mpfatr()), unsigned(m:blkcnt())
+  if m:direct() then
+    b("    [%s - 1] = { %s, %.0fU, %.0fU, NULL },", id, atr, blkcnt, unsigned(m:blksz()))
+    return
+  end
+  local blksz = m:expression()
+  local mpf = "NULL"
+  if blkcnt > 0 then
+    mpf = storage("mpf", i, string.format("TSZ_MPF(%.0fU, (%s))", blkcnt, blksz))
+  end
+  b("    [%s - 1] = { %s, %.0fU, (UINT)(%s), %s },", id, atr, blkcnt, blksz, mpf)
+end)
+
+table_of("MPL", "ZoltGetKernelStdVariableMemPool", "mplid", "T_CMPL", "_kernel_cmpl_table", function(m, id)
+  b("    [%s - 1] = { %s, %.0fU, NULL },", id, attr.order(m:mplatr()), unsigned(m:mplsz()))
+end)
+
+table_of("CYC", "ZoltGetKernelStdCyclicHandler", "cycid", "T_CCYC", "_kernel_ccyc_table", function(c, id)
+  local cychdr = c:cychdr()
+  protos.add(cychdr, "extern void %s(VP_INT exinf);")
+  b("    [%s - 1] = { %s, %s, %s, %.0fU, %.0fU },", id, attr.cyclic(c:cycatr()), exinf(c:exinf()), cychdr,
+    unsigned(c:cyctim()), unsigned(c:cycphs()))
+end)
+
+table_of("ALM", "ZoltGetKernelStdAlarmHandler", "almid", "T_CALM", "_kernel_calm_table", function(a, id)
+  local almhdr = a:almhdr()
+  protos.add(almhdr, "extern void %s(VP_INT exinf);")
+  b("    [%s - 1] = { %s, %s, %s },", id, attr.handler(a:almatr()), exinf(a:exinf()), almhdr)
+end)
+
+table_of("ISR", "ZoltGetKernelStdIsr", "isrid", "KUVO_ISRINIB", "_kernel_isrinib_table", function(r, id)
+  local isr = r:isr()
+  protos.add(isr, "extern void %s(VP_INT exinf);")
+  b("    [%s - 1] = { { %s, %s, %d, %s }, %d },", id, attr.handler(r:isratr()), exinf(r:exinf()), r:intno(), isr,
+    r:imask())
+end)
+
+-- A device's control block is the address expression the project gives
+-- ("&sci_ctrblk"). A name after '&', or a name alone (the control block
+-- itself, whose address is taken, as projects have it), is declared as
+-- the driver's control block; other expressions name what CFG_ADDHEADER
+-- declares. Nothing, or NULL, gives none.
+local function ctrblk(text)
+  text = text:match("^%s*(.-)%s*$")
+  if text == "" or text == "NULL" then
+    return "NULL"
+  end
+  local name = text:match("^&%s*([A-Za-z_][A-Za-z0-9_]*)$")
+  if not name and gen.is_identifier(text) then
+    name = text
+  end
+  if name then
+    protos.add(name, "extern KUVO_DEVCTL %s;")
+    return "&" .. name
+  end
+  return "(VP)(" .. text .. ")"
+end
+
+table_of("DEV", "ZoltGetKernelStdDev", "devid", "KUVO_DEVINIB", "_kernel_devinib_table", function(d, id)
+  local devhdr = d:devhdr()
+  protos.add(devhdr, "extern ER %s(ID devid, VP ctrblk);")
+  b("    [%s - 1] = { %s, %s },", id, devhdr, ctrblk(d:ctrblk()))
 end)
 
 -- Interrupt handlers have no ID: the table lists them in order.
@@ -113,8 +169,9 @@ if inh > 0 then
   b("")
   b("const KUVO_INHINIB _kernel_inhinib_table[TNUM_INHNO] = {")
   gen.each("INH", "ZoltGetKernelStdInh", function(h)
-    protos.add(h:inthdr(), string.format("extern void %s(void);", h:inthdr()))
-    b("    { %d, { %s, %s }, %d },", h:inhno(), attr.handler(h:inhatr()), h:inthdr(), h:imask())
+    local inthdr = h:inthdr()
+    protos.add(inthdr, "extern void %s(void);")
+    b("    { %d, { %s, %s }, %d },", h:inhno(), attr.handler(h:inhatr()), inthdr, h:imask())
   end)
   b("};")
 end
@@ -122,14 +179,14 @@ end
 -- The overrun handler: the first of its list, while overrun handlers are used.
 if cfg:enable_ovr() and gen.count("OVR") > 0 then
   local o = ZoltGetKernelStdOverrunHandler(0)
-  protos.add(o:ovrhdr(), string.format("extern void %s(ID tskid, VP_INT exinf);", o:ovrhdr()))
+  protos.add(o:ovrhdr(), "extern void %s(ID tskid, VP_INT exinf);")
   b("")
   b("const T_DOVR _kernel_dovr = { %s, %s };", attr.handler(o:ovratr()), o:ovrhdr())
 end
 
 local idle = cfg:sysidl()
 if idle ~= "" then
-  protos.add(idle, string.format("extern void %s(void);", idle))
+  protos.add(idle, "extern void %s(void);")
   b("")
   b("const IDLE_FP _kernel_idle = %s;", idle)
 else
@@ -147,19 +204,18 @@ if cfg:addheader() ~= "" then
 end
 w.line("")
 w.line("/* Tasks and handlers of the configuration */")
-protos.write(w)
-w.line("")
-w.line("/* Memory areas: kernel work area, task stacks (configured tasks first, in")
-w.line(" * list order), memory for queues, buffers and pools. */")
+local areas = gen.writer()
+areas.line("")
+areas.line("/* Memory areas: kernel work area, task stacks (configured tasks first, in")
+areas.line(" * list order), memory for queues, buffers and pools. */")
 local sysmem = ZoltGetParamInteger("CFG_SYSMEM_SIZE", 0)
-local stkmem = ZoltGetParamInteger("CFG_STKMEM_SIZE", 0)
 local mplmem = ZoltGetParamInteger("CFG_MPLMEM_SIZE", 0)
-w.line("KUVO_MEM_T _kernel_sysmem[%s];", gen.units(sysmem))
-w.line("KUVO_MEM_T _kernel_stkmem[%s];", gen.units(stkmem))
-w.line("KUVO_MEM_T _kernel_mplmem[%s];", gen.units(mplmem))
-w.line("const SIZE _kernel_sysmem_size = TSZ_SYSMEM;")
-w.line("const SIZE _kernel_stkmem_size = TSZ_STKMEM;")
-w.line("const SIZE _kernel_mplmem_size = TSZ_MPLMEM;")
-w.line("")
-w.line("#define KUVO_STK(offset) ((VP)((UB *)_kernel_stkmem + (offset)))")
-w.save(ZoltGetOutputFile(), body)
+areas.line("KUVO_MEM_T _kernel_sysmem[%s];", gen.units(sysmem))
+areas.line("KUVO_MEM_T _kernel_stkmem[%s];", gen.units(gen.stack_area(offset)))
+areas.line("KUVO_MEM_T _kernel_mplmem[%s];", gen.units(mplmem))
+areas.line("const SIZE _kernel_sysmem_size = TSZ_SYSMEM;")
+areas.line("const SIZE _kernel_stkmem_size = TSZ_STKMEM;")
+areas.line("const SIZE _kernel_mplmem_size = TSZ_MPLMEM;")
+areas.line("")
+areas.line("#define KUVO_STK(offset) ((VP)((UB *)_kernel_stkmem + (offset)))")
+w.save(ZoltGetOutputFile(), protos, areas, store, body)

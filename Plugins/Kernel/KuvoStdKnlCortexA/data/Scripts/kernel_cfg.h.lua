@@ -1,6 +1,7 @@
 -- Writes kernel_cfg.h: the kernel-wide settings, the numbers of configured
 -- objects (TNUM_) and of IDs (TMAX_, with those reserved for run time), the
--- sizes of the three memory areas and the tables kernel_cfg.c defines.
+-- sizes of the three memory areas (the stack area as kernel_cfg.c lays it
+-- out) and the tables kernel_cfg.c defines.
 
 local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
 local gen = dofile(here .. "KernelGen.lua")
@@ -30,7 +31,7 @@ w.line("")
 w.line("/* Memory areas in bytes: what the configured objects need and what the")
 w.line(" * settings add for objects made at run time. */")
 w.line("#define TSZ_SYSMEM %s", gen.u(ZoltGetParamInteger("CFG_SYSMEM_SIZE", 0)))
-w.line("#define TSZ_STKMEM %s", gen.u(ZoltGetParamInteger("CFG_STKMEM_SIZE", 0)))
+w.line("#define TSZ_STKMEM %s", gen.u(gen.stack_area()))
 w.line("#define TSZ_MPLMEM %s", gen.u(ZoltGetParamInteger("CFG_MPLMEM_SIZE", 0)))
 w.line("")
 w.line("/* Configured objects and IDs */")

@@ -51,9 +51,9 @@ typedef intptr_t VP_INT;
 #define TA_STA 0x02U     /* cyclic handler started at creation */
 #define TA_PHS 0x04U     /* cyclic handler keeps its phase */
 #define TA_USR 0x10U     /* task runs in user mode */
-#define TA_DSP 0x20U
+#define TA_DSP 0x20U     /* uses the DSP extension */
 #define TA_FPU 0x40U     /* uses the floating-point unit */
-#define TA_VPU 0x80U
+#define TA_VPU 0x80U     /* uses the vector unit */
 
 /* Choices of the kernel-wide settings */
 #define STACK_ZERO_INIT 0 /* stacks filled with zeros at start */
@@ -199,6 +199,14 @@ typedef struct kuvo_devinib {
 
 /* The unit of the kernel's memory areas: 8-byte aligned. */
 typedef uint64_t KUVO_MEM_T;
+
+/* Memory a creation packet brings along, in bytes: the queue headers (a
+ * head and a tail per priority) of a mailbox with message priority, the
+ * blocks of a fixed-size pool (each on an 8-byte boundary). */
+#define TSZ_MPRIHD(maxmpri) ((SIZE)(maxmpri) * 2U * sizeof(T_MSG *))
+#define TSZ_MPF(blkcnt, blksz) ((SIZE)(blkcnt) * (((SIZE)(blksz) + 7U) & ~(SIZE)7U))
+/* The number of KUVO_MEM_T that hold size bytes. */
+#define KUVO_MEM_COUNT(size) (((size) + sizeof(KUVO_MEM_T) - 1U) / sizeof(KUVO_MEM_T))
 
 #ifdef __cplusplus
 }

@@ -1,0 +1,99 @@
+#include "PluginFramework/ZoltpProductPlugin.h"
+
+#include "PluginFramework/ZoltpDocument.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+
+namespace {
+
+const char kEmpty[] = "";
+
+} // namespace
+
+template <class Kind> CZoltpProductPlugin<Kind>::CZoltpProductPlugin(const ResourceIds& ids) : m_ids(ids) {
+    for (const char*& info : m_info)
+        info = kEmpty;
+}
+
+template <class Kind> CZoltpProductPlugin<Kind>::~CZoltpProductPlugin() = default;
+
+template <class Kind> void CZoltpProductPlugin<Kind>::KeepChipInfo(const ZoltpChipInfo* chip) {
+    if (!chip)
+        return;
+    m_vendor = chip->vendor ? chip->vendor : "";
+    m_chipName = chip->chipName ? chip->chipName : "";
+    m_target = chip->target ? chip->target : "";
+}
+
+template <class Kind>
+int CZoltpProductPlugin<Kind>::Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip,
+                                     const char* pluginFile) {
+    KeepHostInfo(host);
+    KeepChipInfo(chip);
+    if (m_ids.registerResources)
+        m_ids.registerResources();
+    // A second start keeps the library the first one loaded.
+    LoadLanguageLibrary();
+    m_version = CTalFileVersion::FromFile(GetPluginModulePath());
+    m_info[0] = GetPluginName();
+    m_info[1] = m_version.GetProductName().c_str();
+    m_info[2] = m_version.GetFileVersion().c_str();
+    m_info[3] = m_version.GetFileDescription().c_str();
+    m_info[4] = m_version.GetLegalCopyright().c_str();
+    std::string errorFormat;
+    {
+        CZoltpModuleResource resources;
+        errorFormat = ZoltpLoadString(m_ids.pluginFileError);
+    }
+    LoadPluginFile(pluginFile, errorFormat);
+    return 0;
+}
+
+template <class Kind> void CZoltpProductPlugin<Kind>::Finish() {
+    if (m_forms)
+        m_forms->DestroyAllForms();
+    FreeLanguageLibrary();
+    delete this;
+}
+
+template <class Kind> ZoltpPluginInfo* CZoltpProductPlugin<Kind>::GetPluginInfo(ZoltpPluginInfo* info) {
+    if (!info)
+        return info;
+    info->displayName = m_info[0];
+    info->productName = m_info[1];
+    info->fileVersion = m_info[2];
+    info->fileDescription = m_info[3];
+    info->legalCopyright = m_info[4];
+    info->guid = m_guid.c_str();
+    return info;
+}
+
+template <class Kind> HICON CZoltpProductPlugin<Kind>::GetIcon() {
+    return ZoltpLoadSmallIcon(m_ids.icon);
+}
+
+template <class Kind> HBITMAP CZoltpProductPlugin<Kind>::GetBitmap() {
+    return ZoltpLoadBitmap(m_ids.bitmap);
+}
+
+template <class Kind> bool CZoltpProductPlugin<Kind>::SaveProject(const char* path) {
+    CZoltpDocument* document = GetDocument();
+    return document && document->SaveAs(path);
+}
+
+template <class Kind> bool CZoltpProductPlugin<Kind>::Validate() {
+    CZoltpDocument* document = GetDocument();
+    return document && document->Validate(&LogOutput);
+}
+
+template <class Kind> bool CZoltpProductPlugin<Kind>::Reserved15(int arg) {
+    CZoltpDocument* document = GetDocument();
+    return document && document->Check(arg, &LogOutput);
+}
+
+template <class Kind> void CZoltpProductPlugin<Kind>::LogOutput(const ZoltpLogMessage* message) {
+    ::LogOutput(message);
+}
+
+template class CZoltpProductPlugin<CZoltpKernelPlugin>;
+template class CZoltpProductPlugin<CZoltpCpuPlugin>;
+template class CZoltpProductPlugin<CZoltpMiddlePlugin>;

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "PluginFramework/IZoltpFormManager.h"
+#include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpPluginBase.h"
+
+#include "Common/TalFileVersion.h"
+
+#include <memory>
+#include <string>
+
+// What the plug-in object of every product shares, whatever its kind: the
+// host's start record and the project's chip, the language library, the
+// version texts, the plug-in file, the pages, and the table operations that
+// every product answers alike. Kind is CZoltpKernelPlugin, CZoltpCpuPlugin
+// or CZoltpMiddlePlugin.
+template <class Kind> class CZoltpProductPlugin : public Kind, public CZoltpApp {
+public:
+    // The module's own pictures and texts a product names.
+    struct ResourceIds {
+        int icon;
+        int bitmap;
+        UINT pluginFileError; // "Error: File %s\nMessage: %s"
+        HMODULE (*registerResources)();
+    };
+
+    ~CZoltpProductPlugin() override;
+
+    // Keeps the host and chip records, registers the module's resources,
+    // loads the language library (once), reads the version block and the
+    // plug-in file (shown in a warning box when it cannot be read); 0.
+    int Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip, const char* pluginFile) override;
+    // Destroys the pages, frees the language library and deletes the object.
+    void Finish() override;
+
+    int GetApiLevel() override { return ZOLTP_API_LEVEL; }
+    ZoltpPluginInfo* GetPluginInfo(ZoltpPluginInfo* info) override;
+    int GetIconResourceId() override { return m_ids.icon; }
+    int GetBitmapResourceId() override { return m_ids.bitmap; }
+    HICON GetIcon() override;
+    HBITMAP GetBitmap() override;
+    void Reserved7(int) override {}
+    bool SaveProject(const char* path) override;
+    bool Validate() override;
+    bool Reserved15(int arg) override;
+    // Nothing of a product's own is backed up.
+    int BackupSource(const char*, const char*) override { return 0; }
+
+    virtual void CreateDocument() = 0;
+    virtual void DeleteDocument() = 0;
+    // The caption of the plug-in in the host.
+    virtual const char* GetPluginName() = 0;
+    virtual bool CreateForms() = 0;
+
+    // The log callback handed to the document: the host's output pane and standard output.
+    static void LogOutput(const ZoltpLogMessage* message);
+
+    const std::string& GetGuid() const { return m_guid; }
+    const std::string& GetVendor() const { return m_vendor; }
+    const std::string& GetChipName() const { return m_chipName; }
+    const std::string& GetTarget() const { return m_target; }
+
+    // The navigation pane's pages, owned by the object; none until given.
+    void SetFormManager(std::unique_ptr<GUI::IZoltpFormManager> forms) { m_forms = std::move(forms); }
+    GUI::IZoltpFormManager* GetFormManager() const { return m_forms.get(); }
+
+protected:
+    explicit CZoltpProductPlugin(const ResourceIds& ids);
+
+    // Start's step for the chip record: its three texts (null ones empty);
+    // without a record the texts stay as they are.
+    virtual void KeepChipInfo(const ZoltpChipInfo* chip);
+
+    const ResourceIds m_ids;
+    std::string m_guid;
+    std::unique_ptr<GUI::IZoltpFormManager> m_forms;
+    // Display name, product name, file version, file description, legal text:
+    // what GetPluginInfo hands out, pointing into strings of this object.
+    const char* m_info[5];
+    CTalFileVersion m_version;
+    std::string m_vendor;
+    std::string m_chipName;
+    std::string m_target;
+};
+
+extern template class CZoltpProductPlugin<CZoltpKernelPlugin>;
+extern template class CZoltpProductPlugin<CZoltpCpuPlugin>;
+extern template class CZoltpProductPlugin<CZoltpMiddlePlugin>;
