@@ -3,6 +3,7 @@
 #include "Platform/Types.h"
 
 #include <string>
+#include <vector>
 
 // The framework's view of the command line: the file to open and whether to
 // show the splash screen. ParseCommandLine hands every argument to
@@ -25,4 +26,7 @@ public:
     BOOL m_bShowSplash = 1;
     ShellCommand m_nShellCommand = FileNew;
     std::string m_strFileName;
+    // The arguments (as given, UTF-8) that code page 932 cannot hold: they
+    // reach ParseParam with '?' in place and must not be used.
+    std::vector<std::string> m_unusableArguments;
 };

@@ -1,6 +1,7 @@
 #include "Common/PathUtils.h"
 
 #include "Common/NativePath.h"
+#include "Encoding/Babel.h"
 #include "Platform/ModulePath.h"
 
 #include <fcntl.h>
@@ -23,10 +24,8 @@ bool IsSeparator(char c) {
     return c == '/' || c == '\\';
 }
 
-// Code page 932 lead byte: the byte after it belongs to the same character.
 bool IsLeadByte(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    return babel::is_cp932_lead_byte(static_cast<unsigned char>(c));
 }
 
 // Position just after the last separator, or 0 when there is none.
@@ -41,29 +40,37 @@ std::size_t AfterLastSeparator(const std::string& path) {
     return after;
 }
 
+// Position just after the last character that is not a separator; 0 when
+// there is none.
+std::size_t AfterLastNonSeparator(const std::string& path) {
+    std::size_t after = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (IsLeadByte(path[i]) && i + 1 < path.size())
+            after = ++i + 1;
+        else if (!IsSeparator(path[i]))
+            after = i + 1;
+    }
+    return after;
+}
+
 std::string SystemErrorText(int error) {
     return FromNativePath(std::strerror(error));
 }
 
-std::string WithoutTrailingSlash(std::string path) {
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
+// The folders below are code page 932, like every path in memory.
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home)
-        return WithoutTrailingSlash(home);
+        return StripTrailingSeparators(FromNativePath(home));
     if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
-        return WithoutTrailingSlash(pw->pw_dir);
+        return StripTrailingSeparators(FromNativePath(pw->pw_dir));
     return {};
 }
 
 std::string ConfigHome(const std::string& home) {
     // Only an absolute value counts, as the XDG base directories say.
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
-        return WithoutTrailingSlash(config);
-    return home.empty() ? std::string() : home + "/.config";
+        return StripTrailingSeparators(FromNativePath(config));
+    return home.empty() ? std::string() : JoinPath(home, ".config");
 }
 
 // A folder of user-dirs.dirs ("XDG_<NAME>_DIR="$HOME/..."" or an absolute
@@ -72,7 +79,7 @@ std::string UserDir(const std::string& name, const std::string& home) {
     const std::string config = ConfigHome(home);
     if (config.empty())
         return {};
-    std::ifstream in(config + "/user-dirs.dirs");
+    std::ifstream in(ToNativePath(JoinPath(config, "user-dirs.dirs")));
     const std::string key = "XDG_" + name + "_DIR=";
     std::string line;
     std::string result;
@@ -92,6 +99,8 @@ std::string UserDir(const std::string& name, const std::string& home) {
             const std::size_t end = line.find_first_of(" \t\r", pos);
             value = line.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
         }
+        // Unescaped as written (UTF-8), then taken into code page 932.
+        value = FromNativePath(value);
         if (value.compare(0, 5, "$HOME") == 0 && (value.size() == 5 || value[5] == '/'))
             result = home + value.substr(5);
         else if (!value.empty() && value[0] == '/')
@@ -203,6 +212,21 @@ std::string RemoveFileExtension(const std::string& path) {
     return path.substr(0, dot);
 }
 
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty())
+        return name;
+    if (AfterLastNonSeparator(folder) < folder.size())
+        return folder + name;
+    return folder + "/" + name;
+}
+
+std::string StripTrailingSeparators(const std::string& path) {
+    const std::size_t after = AfterLastNonSeparator(path);
+    if (after == 0)
+        return path.substr(0, 1);
+    return path.substr(0, after);
+}
+
 std::string GetModulePath(const void* addressInModule) {
     return addressInModule ? Platform::ModulePathOfAddress(addressInModule) : Platform::ProgramPath();
 }
@@ -223,7 +247,8 @@ std::string GetSpecialFolderPath(int csidl) {
         folder = UserDir("DOCUMENTS", home);
         if (folder.empty()) {
             std::error_code ec;
-            folder = fs::is_directory(home + "/Documents", ec) ? home + "/Documents" : home;
+            const std::string documents = JoinPath(home, "Documents");
+            folder = fs::is_directory(ToNativePath(documents), ec) ? documents : home;
         }
         break;
     case CSIDL_APPDATA:
@@ -235,7 +260,7 @@ std::string GetSpecialFolderPath(int csidl) {
     default:
         return {};
     }
-    return FromNativePath(WithoutTrailingSlash(folder));
+    return StripTrailingSeparators(folder);
 }
 
 std::string GetMyDocumentsPath() {

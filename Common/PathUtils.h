@@ -25,6 +25,12 @@ std::string GetFileExtension(const std::string& path);
 // name counts); unchanged when there is none or it is the first or last
 // character.
 std::string RemoveFileExtension(const std::string& path);
+// The folder and the name with one '/' between them: the name alone for an
+// empty folder, no '/' added after a folder that ends in a separator.
+std::string JoinPath(const std::string& folder, const std::string& name);
+// The path without the separators at its end; one of separators only keeps
+// its first (the root).
+std::string StripTrailingSeparators(const std::string& path);
 
 // Full file name of the module holding the address (any function or object
 // of the program or of a plug-in library), or of the program for null; empty

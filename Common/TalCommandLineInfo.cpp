@@ -9,9 +9,11 @@ CTalCommandLineInfo::~CTalCommandLineInfo() = default;
 void CTalCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last) {
     if (flag) {
         m_switches[param] = "TRUE";
+        m_valued.erase(param);
         m_pendingSwitch = param;
     } else if (!m_pendingSwitch.empty()) {
         m_switches[m_pendingSwitch] = param;
+        m_valued.insert(m_pendingSwitch);
         m_pendingSwitch.clear();
     }
     CCommandLineInfo::ParseParam(param, flag, last);

@@ -2,6 +2,7 @@
 
 #include "Common/CommandLineInfo.h"
 
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -21,8 +22,12 @@ public:
     // True and the value when the switch was given.
     bool Lookup(const std::string& name, std::string& value) const;
     const SwitchMap& GetSwitches() const { return m_switches; }
+    // Whether the switch was given and its last occurrence took the next
+    // argument as its value (rather than standing last or before a switch).
+    bool HasValue(const std::string& name) const { return m_valued.count(name) != 0; }
 
 private:
     SwitchMap m_switches;
+    std::set<std::string> m_valued;
     std::string m_pendingSwitch; // the last switch still waiting for its value
 };

@@ -1,17 +1,23 @@
 #include "Configurator/Configuration.h"
 
-#include "Encoding/Babel.h"
+#include "Common/NativePath.h"
+#include "Common/StringUtils.h"
 #include "Common/TalXmlReader.h"
+#include "Configurator/HostStrings.h"
 #include "Configurator/SafeFile.h"
+#include "Encoding/Babel.h"
 #include "Platform/MessageBox.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <strings.h>
 #include <vector>
 
+namespace fs = std::filesystem;
 namespace pt = boost::property_tree;
 
 namespace {
@@ -171,10 +177,28 @@ CConfiguration* CConfigurationManager::Load(const std::string& path) {
     }
     if (options) {
         m_root->Read(*options, nullptr);
-    } else {
-        // Missing, unreadable or not an options file: the defaults, written at once.
-        m_root->SetDefaults();
+        return m_root.get();
+    }
+    // Missing, unreadable or not an options file: the defaults, written at
+    // once. A file that is there but cannot be used is the user's settings
+    // all the same: it is kept under a name that says so, never overwritten.
+    m_root->SetDefaults();
+    const std::string native = ToNativePath(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(native, ec)) {
         m_root->SaveFile(path);
+        return m_root.get();
+    }
+    const std::string reason =
+        errorText.empty() ? LoadHostString(IDS_NOT_AN_OPTIONS_FILE) : OneLine(errorText);
+    const std::string bad = path + ".bad";
+    if (std::rename(native.c_str(), ToNativePath(bad).c_str()) == 0) {
+        MessageBox(nullptr, FormatHostString(IDS_OPTIONS_KEPT_AS_BAD, {path, bad, reason}).c_str(), nullptr,
+                   MB_ICONWARNING);
+        m_root->SaveFile(path);
+    } else {
+        MessageBox(nullptr, FormatHostString(IDS_OPTIONS_NOT_KEPT, {path, reason}).c_str(), nullptr,
+                   MB_ICONWARNING);
     }
     return m_root.get();
 }

@@ -1,9 +1,9 @@
 #include "Configurator/ConfiguratorApp.h"
 
-#include "Encoding/Babel.h"
 #include "Common/Gui/TalSplashScreen.h"
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "Common/StringUtils.h"
 #include "Common/TalCommandLineInfo.h"
 #include "Configurator/Compiler.h"
 #include "Configurator/Configuration.h"
@@ -14,11 +14,14 @@
 #include "Configurator/OSProfileManager.h"
 #include "Configurator/PluginManager.h"
 #include "Configurator/ProjectManager.h"
+#include "Encoding/Babel.h"
 #include "Platform/Console.h"
 #include "Platform/Gui/Resources.h"
 #include "Platform/MessageBox.h"
+#include "Platform/ModulePath.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <strings.h>
@@ -29,14 +32,6 @@ namespace fs = std::filesystem;
 namespace {
 
 CConfiguratorApp* g_app = nullptr;
-
-std::string Trim(const std::string& text) {
-    const std::size_t begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos)
-        return std::string();
-    const std::size_t end = text.find_last_not_of(" \t\r\n");
-    return text.substr(begin, end - begin + 1);
-}
 
 } // namespace
 
@@ -50,7 +45,7 @@ std::string ExpandFolderMacros(const std::string& path) {
 
 CConfiguratorApp::CConfiguratorApp(const std::string& programFolder)
     : m_programFolder(programFolder.empty() ? GetModuleDirectory() : programFolder),
-      m_macros(m_programFolder) {
+      m_ownProgramFolder(programFolder.empty()), m_macros(m_programFolder) {
     g_app = this;
     MapCommands();
 }
@@ -112,6 +107,39 @@ std::string CConfiguratorApp::FindCompilerDefinitionFile() const {
     // "The first" is the same on every machine: byte-wise name order.
     std::sort(names.begin(), names.end());
     return FromNativePath(names.front());
+}
+
+bool CConfiguratorApp::CheckProgramPath() const {
+    if (!m_ownProgramFolder)
+        return true;
+    const std::string native = Platform::NativeProgramPath();
+    std::string held;
+    if (FromNativePathExact(native, held))
+        return true;
+    // Nothing of the program's can be read yet: the built-in language.
+    const std::string text = FormatHostString(IDS_UNUSABLE_PROGRAM_PATH, {DescribeNativePath(native)});
+    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+    return false;
+}
+
+bool CConfiguratorApp::CheckCommandLine(const CTalCommandLineInfo& commandLine) const {
+    std::string text;
+    if (!commandLine.m_unusableArguments.empty()) {
+        text = FormatHostString(IDS_UNUSABLE_PATH,
+                                {DescribeNativePath(commandLine.m_unusableArguments.front())});
+    } else {
+        std::string value;
+        for (const char* name : {"f", "o"}) {
+            if (commandLine.Lookup(name, value) && !commandLine.HasValue(name)) {
+                text = FormatHostString(IDS_SWITCH_WITHOUT_VALUE, {name});
+                break;
+            }
+        }
+    }
+    if (text.empty())
+        return true;
+    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+    return false;
 }
 
 bool CConfiguratorApp::LoadCompilerDefinitions() {
@@ -212,8 +240,13 @@ int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::str
     const CProjectManager::OpenResult opened = CProjectManager::GetInstance()->OpenProject(projectFile);
     CProject* project = CProjectManager::GetInstance()->GetCurrentProject();
     // A project a plug-in could not read would be generated without its part.
-    if (opened != CProjectManager::OpenResult::Opened || !project)
+    if (opened != CProjectManager::OpenResult::Opened || !project) {
+        // After the message of the failed open, which file and why.
+        const std::string& cause = CProjectManager::GetInstance()->GetOpenFailure();
+        if (!cause.empty())
+            MessageBox(nullptr, (projectFile + ": " + cause).c_str(), nullptr, MB_ICONERROR);
         return kExitProjectNotOpened;
+    }
     if (!ValidateAllPlugins()) {
         OutputLine("\n");
         OutputLine(LoadHostString(IDS_GENERATION_ABORTED));
@@ -249,13 +282,20 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
     const bool headless = commandLine.Lookup("f", projectFile) && commandLine.Lookup("o", outputFolder);
     if (!headless)
         return Platform::RunApplication(*this, argc, argv, Platform::WindowMode::Window);
+    // A reader of the console lines that stops early (| head) must not stop
+    // the generation: a line that cannot be written is only lost.
+    std::signal(SIGPIPE, SIG_IGN);
     // No window is ever made without a screen: the frame is a message window.
-    if (!LoadCompilerDefinitions()) {
+    if (!CheckProgramPath() || !LoadCompilerDefinitions()) {
         ExitInstance();
         return kExitStartFailed;
     }
     LoadOptions();
     const LANGID language = ChooseLanguage();
+    if (!CheckCommandLine(commandLine)) {
+        ExitInstance();
+        return kExitStartFailed;
+    }
     m_headlessFrame = std::make_unique<CHeadlessFrame>(*CPluginManager::GetInstance());
     CProjectManager::GetInstance()->SetInteractive(false);
     DiscoverPlugins(m_headlessFrame.get(), language);

@@ -23,7 +23,9 @@ enum ConfiguratorExitStatus : int {
     kExitValidationFailed = 1,
     kExitProjectNotOpened = 2,
     kExitGenerationFailed = 3, // a plug-in reported a file it could not generate
-    kExitStartFailed = 4,      // no compiler definitions
+    // The program cannot start: no compiler definitions, a switch without its
+    // value, a path code page 932 cannot hold (argument or program's own).
+    kExitStartFailed = 4,
 };
 
 // The dialogs the window mode's commands show (tests put their own in); a
@@ -63,9 +65,16 @@ public:
     BOOL InitInstance() override;
 
     // Start-up pieces, in the order Run calls them.
+    // Whether code page 932 holds the running program's path (always, for a
+    // program folder given to the constructor); one line saying so otherwise.
+    bool CheckProgramPath() const;
     bool LoadCompilerDefinitions();
     void LoadOptions();
     LANGID ChooseLanguage();
+    // The command line's own faults, in the UI language: an argument code
+    // page 932 cannot hold, or -f or -o without a value. One line naming it,
+    // and false.
+    bool CheckCommandLine(const CTalCommandLineInfo& commandLine) const;
     // Host record (with the frame given) and discovery of every plug-in.
     void DiscoverPlugins(IMainFrame* frame, LANGID language);
     // Opens, validates and generates without a window; the exit status.
@@ -128,6 +137,7 @@ private:
     bool CreateMainFrame();
 
     std::string m_programFolder;
+    bool m_ownProgramFolder; // the running program's folder, not one given
     CFolderMacros m_macros;
     bool m_console = true;
     HINSTANCE m_languageLibrary = nullptr;

@@ -98,7 +98,7 @@ BOOL CConfiguratorApp::InitInstance() {
     Platform::SetApplicationTitle(LoadHostString(IDS_APP_TITLE));
     CTalCommandLineInfo commandLine;
     commandLine.ParseCommandLine(m_argc, m_argv);
-    if (!LoadCompilerDefinitions()) {
+    if (!CheckProgramPath() || !LoadCompilerDefinitions()) {
         m_exitStatus = kExitStartFailed;
         return FALSE;
     }
@@ -107,6 +107,10 @@ BOOL CConfiguratorApp::InitInstance() {
     const HINSTANCE resources = RegisterHostResources();
     if (!m_languageLibrary)
         AfxSetResourceHandle(resources);
+    if (!CheckCommandLine(commandLine)) {
+        m_exitStatus = kExitStartFailed;
+        return FALSE;
+    }
     // The start-up picture, unless a project is named with -f; -nologo keeps it hidden.
     std::string value;
     if (!commandLine.Lookup("f", value)) {
@@ -126,11 +130,15 @@ BOOL CConfiguratorApp::InitInstance() {
         named = commandLine.m_strFileName;
     if (!named.empty()) {
         CProjectManager::GetInstance()->OpenProject(named);
-        // A name relative to the current folder still remembers a real folder.
+        // A name relative to the current folder still remembers a real
+        // folder; one code page 932 cannot hold is not remembered at all.
         std::error_code error;
-        const std::string absolute =
-            FromNativePath(fs::absolute(ToNativePath(named), error).lexically_normal().string());
-        SaveOutputFolderOption(GetDirectoryName(error ? named : absolute));
+        const std::string native = fs::absolute(ToNativePath(named), error).lexically_normal().string();
+        std::string absolute;
+        if (error)
+            SaveOutputFolderOption(GetDirectoryName(named));
+        else if (FromNativePathExact(native, absolute))
+            SaveOutputFolderOption(GetDirectoryName(absolute));
     }
 
     m_mainFrame->CenterWindow();

@@ -51,6 +51,28 @@ std::vector<Platform::StringResource> HostMessageStrings() {
         {IDS_SAVED_COPY_KEPT,
          "保存した内容を %s に移せませんでした: %s\n保存した内容は %s に残してあります。"},
         {IDS_OUTPUT_FOLDER_FAILED, "出力フォルダを作成できませんでした: %s"},
+        {IDS_SWITCH_WITHOUT_VALUE, "スイッチ -%s に値がありません。"},
+        {IDS_UNUSABLE_PATH, "パス %s にはコードページ 932 で表せない文字があるため使えません。"},
+        {IDS_UNUSABLE_PROGRAM_PATH,
+         "プログラムのパス %s にはコードページ 932 で表せない文字があるため起動できません。"},
+        {IDS_CAUSE_NOT_FOUND, "ファイルが見つかりません"},
+        {IDS_CAUSE_NOT_READABLE, "ファイルを読めません (%s)"},
+        {IDS_CAUSE_XML_ERROR, "XML の誤り (%s 行目): %s"},
+        {IDS_CAUSE_NO_VERSION, "最初の要素に版数 (fileversion) がありません"},
+        {IDS_CAUSE_OLD_FORMAT, "版 2.x のプロジェクトは、ウィンドウで開いて移行してください"},
+        {IDS_CAUSE_NOT_A_PROJECT, "KuvoProject 要素か、その Plugins 要素がありません"},
+        {IDS_CAUSE_NO_PROFILE, "プロファイル %s がインストールされていません"},
+        {IDS_CAUSE_NO_CPU_PLUGIN, "プロファイル %s の CPU プラグインの GUID がありません"},
+        {IDS_CAUSE_NO_KERNEL_PLUGIN, "CPU プラグイン %s のカーネルプラグイン %s を読めません"},
+        {IDS_CAUSE_PLUGIN_NOT_LOADED, "プラグイン %s をロードできません"},
+        {IDS_CAUSE_PLUGIN_REFUSED, "プラグイン %s が自分の部分を読み込めませんでした"},
+        {IDS_OPTIONS_KEPT_AS_BAD,
+         "オプションファイル %s を読めないため %s として残し、既定のオプションで続けます: %s"},
+        {IDS_OPTIONS_NOT_KEPT,
+         "オプションファイル %s "
+         "を読めず、別の名前で残すこともできないため、書き換えずに既定のオプションで続けます: "
+         "%s"},
+        {IDS_NOT_AN_OPTIONS_FILE, "ToolsOptions 要素がありません"},
         {IDS_APP_TITLE, "KuvoConfigurator"},
     };
 }

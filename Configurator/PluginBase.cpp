@@ -2,6 +2,7 @@
 
 #include "Common/TinyXmlFile.h"
 #include "Configurator/ConfiguratorApp.h"
+#include "Encoding/Babel.h"
 
 #include <tinyxml.h>
 
@@ -15,8 +16,7 @@ std::string FoldCase(const std::string& text) {
     std::string folded;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-        if (lead && i + 1 < text.size()) {
+        if (babel::is_cp932_lead_byte(c) && i + 1 < text.size()) {
             folded += text[i];
             folded += text[++i];
         } else {

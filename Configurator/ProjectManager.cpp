@@ -1,5 +1,7 @@
 #include "Configurator/ProjectManager.h"
 
+#include "Common/NativePath.h"
+#include "Common/StringUtils.h"
 #include "Common/TalXmlReader.h"
 #include "Common/TinyXmlFile.h"
 #include "Configurator/ConfiguratorApp.h"
@@ -11,7 +13,12 @@
 
 #include <tinyxml.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -26,6 +33,32 @@ IMainFrame* MainFrame() {
 
 void ShowHostMessage(int id, UINT type) {
     MessageBox(nullptr, LoadHostString(id).c_str(), nullptr, type);
+}
+
+std::string ProfileName(int profile) {
+    return profile == 0 ? "Compact" : profile == 1 ? "Standard" : std::to_string(profile);
+}
+
+// Why the version probe found no version: the file, its XML or its root.
+std::string DescribeUnprobedFile(const std::string& projectFile) {
+    const std::string native = ToNativePath(projectFile);
+    struct stat st {};
+    if (stat(native.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return LoadHostString(IDS_CAUSE_NOT_FOUND);
+        return FormatHostString(IDS_CAUSE_NOT_READABLE, {FromNativePath(std::strerror(errno))});
+    }
+    if (!S_ISREG(st.st_mode))
+        return FormatHostString(IDS_CAUSE_NOT_READABLE, {FromNativePath(std::strerror(EISDIR))});
+    if (std::FILE* file = std::fopen(native.c_str(), "rb"))
+        std::fclose(file);
+    else
+        return FormatHostString(IDS_CAUSE_NOT_READABLE, {FromNativePath(std::strerror(errno))});
+    TiXmlDocument document;
+    if (!LoadTinyXmlFile(document, projectFile))
+        return FormatHostString(IDS_CAUSE_XML_ERROR,
+                                {std::to_string(document.ErrorRow()), document.ErrorDesc()});
+    return LoadHostString(IDS_CAUSE_NO_VERSION);
 }
 
 } // namespace
@@ -82,16 +115,21 @@ void CProjectManager::CloseProject() {
 }
 
 CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& projectFile) {
+    m_openFailure.clear();
     const int version = ReadFileVersion(projectFile);
     if (version < 0) {
+        m_openFailure = DescribeUnprobedFile(projectFile);
         ShowHostMessage(IDS_PROJECT_BROKEN, MB_OK);
         return OpenResult::NotOpened;
     }
     if (version < 300) {
         const int answer = MessageBox(nullptr, LoadHostString(IDS_OLD_PROJECT_QUESTION).c_str(), nullptr,
                                       MB_ICONWARNING | MB_YESNO);
-        if (!m_interactive || answer == IDNO)
+        if (!m_interactive || answer == IDNO) {
+            if (!m_interactive)
+                m_openFailure = LoadHostString(IDS_CAUSE_OLD_FORMAT);
             return OpenResult::NotOpened;
+        }
     }
     CloseProject();
     m_pluginOpenFailed = false;
@@ -152,11 +190,15 @@ bool CProjectManager::OnFileNew() {
 bool CProjectManager::ReadProjectHeader(const std::string& projectFile, ProjectSetup& setup) {
     CTalXmlReader reader(projectFile);
     std::string errorText;
-    if (!reader.Read(errorText, true))
+    if (!reader.Read(errorText, true)) {
+        m_openFailure = OneLine(errorText);
         return false;
+    }
     const auto root = reader.m_tree.get_child_optional("KuvoProject");
-    if (!root)
+    if (!root) {
+        m_openFailure = LoadHostString(IDS_CAUSE_NOT_A_PROJECT);
         return false;
+    }
     const std::string profile = root->get<std::string>("<xmlattr>.profile", "");
     if (profile == "Compact")
         setup.profile = 0;
@@ -169,11 +211,15 @@ bool CProjectManager::ReadProjectHeader(const std::string& projectFile, ProjectS
     }
     COSProfileManager* profiles = COSProfileManager::GetInstance();
     const auto found = profiles->FindProfile(setup.profile);
-    if (found == profiles->profiles.end())
+    if (found == profiles->profiles.end()) {
+        m_openFailure = FormatHostString(IDS_CAUSE_NO_PROFILE, {ProfileName(setup.profile)});
         return false;
+    }
     const auto plugins = root->get_child_optional("Plugins");
-    if (!plugins)
+    if (!plugins) {
+        m_openFailure = LoadHostString(IDS_CAUSE_NOT_A_PROJECT);
         return false;
+    }
     const OSProfile& os = found->second;
     for (const auto& child : *plugins) {
         if (child.first != "guid")
@@ -226,13 +272,21 @@ CPluginBase* CProjectManager::FindCpuPlugin(int profile, const std::string& vend
 bool CProjectManager::LoadProjectPlugins(CPluginBase* cpu, const ProjectSetup& setup) {
     CPluginManager* plugins = CPluginManager::GetInstance();
     CPluginBase* kernel = plugins->FindKernelPluginOf(cpu);
-    if (!kernel)
+    if (!kernel) {
+        m_openFailure =
+            FormatHostString(IDS_CAUSE_NO_KERNEL_PLUGIN, {cpu->pluginFile, cpu->kernelPluginFile});
         return false;
-    if (!plugins->LoadPlugin(kernel) || !plugins->LoadPlugin(cpu))
-        return false;
+    }
+    std::vector<CPluginBase*> needed{kernel, cpu};
     for (CPluginBase* addOn : setup.addOns) {
-        if (addOn && addOn->ToMiddlePlugin() && !plugins->LoadPlugin(addOn))
+        if (addOn && addOn->ToMiddlePlugin())
+            needed.push_back(addOn);
+    }
+    for (CPluginBase* record : needed) {
+        if (!plugins->LoadPlugin(record)) {
+            m_openFailure = FormatHostString(IDS_CAUSE_PLUGIN_NOT_LOADED, {record->pluginFile});
             return false;
+        }
     }
     const ZoltpChipInfo chip{
         setup.vendor.c_str(), setup.chipName.c_str(), setup.target.c_str(), {0, 0, 0, 0}};
@@ -260,8 +314,10 @@ CProject* CProjectManager::CreateNewProject(const ProjectSetup& setup) {
 }
 
 CProject* CProjectManager::OpenProjectFile(const ProjectSetup& setup, const std::string& projectFile) {
-    if (!setup.cpuPlugin || projectFile.empty() || !setup.cpuPlugin->ToCpuPlugin())
+    if (!setup.cpuPlugin || projectFile.empty() || !setup.cpuPlugin->ToCpuPlugin()) {
+        m_openFailure = FormatHostString(IDS_CAUSE_NO_CPU_PLUGIN, {ProfileName(setup.profile)});
         return nullptr;
+    }
     if (!LoadProjectPlugins(setup.cpuPlugin, setup))
         return nullptr;
     for (CPluginBase* record : CPluginManager::GetInstance()->BoundPlugins()) {
@@ -270,6 +326,8 @@ CProject* CProjectManager::OpenProjectFile(const ProjectSetup& setup, const std:
         if (result != 0) {
             // Its part of the project would be lost at the next save.
             m_pluginOpenFailed = true;
+            if (m_openFailure.empty())
+                m_openFailure = FormatHostString(IDS_CAUSE_PLUGIN_REFUSED, {PluginDisplayName(record)});
             const std::string text =
                 FormatHostString(IDS_PLUGIN_OPEN_FAILED, {PluginDisplayName(record), projectFile});
             MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);

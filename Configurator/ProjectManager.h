@@ -42,6 +42,9 @@ public:
     CPluginBase* FindCpuPlugin(int profile, const std::string& vendor, const std::string& chipName);
 
     CProject* GetCurrentProject() const { return m_project.get(); }
+    // Why the last OpenProject opened nothing, or the first plug-in that
+    // could not read its part; one line, empty after a good open.
+    const std::string& GetOpenFailure() const { return m_openFailure; }
 
     // The window system gives the wizard; without one every wizard is cancelled.
     void SetWizard(Wizard wizard) { m_wizard = std::move(wizard); }
@@ -56,5 +59,6 @@ private:
     Wizard m_wizard;
     bool m_interactive = true;
     bool m_pluginOpenFailed = false;
+    std::string m_openFailure;
     std::vector<std::string> m_unmatchedGuids; // of the last header read
 };

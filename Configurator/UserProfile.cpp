@@ -2,6 +2,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "Common/StringUtils.h"
 #include "Configurator/SafeFile.h"
 
 #include <cstdlib>
@@ -10,13 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::string Trim(const std::string& text) {
-    const std::size_t begin = text.find_first_not_of(" \t\r");
-    if (begin == std::string::npos)
-        return std::string();
-    return text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1);
-}
 
 std::vector<std::string> ReadLines(const std::string& path) {
     std::vector<std::string> lines;

@@ -39,10 +39,6 @@ private:
     std::size_t m_size = 0;
 };
 
-bool IsLeadByte(unsigned char b) {
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
 bool IsTrailByte(unsigned char b) {
     return b >= 0x40 && b <= 0xFC && b != 0x7F;
 }
@@ -86,7 +82,7 @@ void sjis_cp932_to_unicode_engine::translate() {
         ChunkWriter<std::u16string> out(m_output);
         while (i < n) {
             const auto b = static_cast<unsigned char>(in[i]);
-            if (!IsLeadByte(b)) {
+            if (!is_cp932_lead_byte(b)) {
                 if (b >= 0xA1 && b <= 0xDF)
                     out.Put(static_cast<char16_t>(detail::cp932_lookup(detail::cp932_decode_table, b)));
                 else
@@ -232,6 +228,11 @@ std::string sjis_cp932_to_utf8(const std::string& text) {
 
 std::string utf8_to_sjis_cp932(const std::string& text) {
     return unicode_to_sjis_cp932(utf8_to_unicode(text));
+}
+
+bool utf8_to_sjis_cp932_exact(const std::string& text, std::string& out) {
+    out = utf8_to_sjis_cp932(text);
+    return sjis_cp932_to_utf8(out) == text;
 }
 
 } // namespace babel

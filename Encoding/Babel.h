@@ -11,6 +11,12 @@ namespace babel {
 constexpr char narrow_replacement = '?';
 constexpr char16_t wide_replacement = u'?';
 
+// A code page 932 lead byte: the byte after it belongs to the same character
+// (and may look like '\\' or any other single-byte character).
+constexpr bool is_cp932_lead_byte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
 class bbl_smart_base {
 public:
     virtual ~bbl_smart_base() = default;
@@ -80,5 +86,10 @@ std::u16string utf8_to_unicode(const std::string& text);
 std::string unicode_to_utf8(const std::u16string& text);
 std::string sjis_cp932_to_utf8(const std::string& text);
 std::string utf8_to_sjis_cp932(const std::string& text);
+
+// utf8_to_sjis_cp932, true only when code page 932 holds the text exactly:
+// it converts back to the same bytes (no replacement, nothing dropped, no
+// second form of a character, no invalid UTF-8).
+bool utf8_to_sjis_cp932_exact(const std::string& text, std::string& out);
 
 } // namespace babel

@@ -37,13 +37,17 @@ std::string ModulePathOfAddress(const void* address) {
 }
 
 std::string ProgramPath() {
+    return babel::utf8_to_sjis_cp932(NativeProgramPath());
+}
+
+std::string NativeProgramPath() {
     std::vector<char> buffer(PATH_MAX);
     for (;;) {
         const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
         if (n < 0)
             return {};
         if (static_cast<std::size_t>(n) < buffer.size())
-            return babel::utf8_to_sjis_cp932(std::string(buffer.data(), n));
+            return std::string(buffer.data(), n);
         buffer.resize(buffer.size() * 2); // cut short: try again with more room
     }
 }

@@ -14,5 +14,8 @@ PLATFORM_API std::string ModulePathOfAddress(const void* address);
 // Full file name (code page 932) of the running program; empty when the
 // system cannot tell.
 PLATFORM_API std::string ProgramPath();
+// The same as the system gives it (UTF-8), for telling whether code page 932
+// can hold it.
+PLATFORM_API std::string NativeProgramPath();
 
 } // namespace Platform

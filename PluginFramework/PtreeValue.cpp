@@ -1,26 +1,9 @@
 #include "PluginFramework/PtreeValue.h"
 
-namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-// The text without the blanks around it.
-std::string Trimmed(const std::string& text) {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && IsBlank(text[begin]))
-        ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
-} // namespace
+#include "Common/StringUtils.h"
 
 bool ParseStrictInteger(const std::string& text, int64_t minValue, int64_t maxValue, int64_t& value) {
-    const std::string t = Trimmed(text);
+    const std::string t = Trim(text);
     size_t i = 0;
     bool negative = false;
     if (minValue < 0 && i < t.size() && (t[i] == '-' || t[i] == '+')) {
@@ -46,7 +29,7 @@ bool ParseStrictInteger(const std::string& text, int64_t minValue, int64_t maxVa
 }
 
 bool ParseStrictBool(const std::string& text, bool& value) {
-    const std::string t = Trimmed(text);
+    const std::string t = Trim(text);
     if (t == "true" || t == "1") {
         value = true;
         return true;

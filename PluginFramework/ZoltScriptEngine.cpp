@@ -13,6 +13,7 @@
 
 #include <lua5.1/lfs.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -78,8 +79,9 @@ bool CheckIndex(lua_State* L, int idx, int* index) {
     return true;
 }
 
+// A script hands the path to io.open and lfs: the native form.
 int ZoltGetOutputFile(lua_State* L) {
-    const std::string& outputFile = EngineOf(L)->GetOutputFile();
+    const std::string& outputFile = EngineOf(L)->GetNativeOutputFile();
     lua_pushlstring(L, outputFile.data(), outputFile.size());
     return 1;
 }
@@ -218,6 +220,23 @@ int RunChunk(lua_State* L) {
     return 0;
 }
 
+// The interpreter's message names files in their native form: taken into code
+// page 932 when it holds the whole message, else left as it is (a message
+// that also carries code page 932 text of the project). The name of a long
+// script is cut to "..." and its tail, which may begin inside a character.
+std::string MessageInCp932(const std::string& message) {
+    std::size_t start = 0;
+    if (message.compare(0, 3, "...") == 0) {
+        start = 3;
+        while (start < message.size() && (static_cast<unsigned char>(message[start]) & 0xC0) == 0x80)
+            ++start;
+    }
+    std::string held;
+    if (!FromNativePathExact(message.substr(start), held))
+        return message;
+    return message.substr(0, std::min<std::size_t>(start, 3)) + held;
+}
+
 // The script's bytes, as lauxlib's loader reads a file; false with Lua's
 // wording when it cannot be read.
 bool ReadScript(const std::string& path, std::string& chunk, std::string& errorText) {
@@ -282,6 +301,7 @@ bool CZoltScriptEngine::Initialize(CZoltpLuaBinder* binder) {
 bool CZoltScriptEngine::RunScript(const char* scriptFile, const char* outputFile, std::string& errorText) {
     m_scriptFile = scriptFile ? scriptFile : "";
     m_outputFile = outputFile ? outputFile : "";
+    m_nativeOutputFile = ToNativePath(m_outputFile);
     if (!m_L) {
         errorText = m_initializeError.empty() ? "the script engine is not initialised"
                                               : "the script engine is not initialised: " + m_initializeError;
@@ -290,7 +310,9 @@ bool CZoltScriptEngine::RunScript(const char* scriptFile, const char* outputFile
     std::string chunk;
     if (!ReadScript(m_scriptFile, chunk, errorText))
         return false;
-    const std::string chunkName = "@" + m_scriptFile;
+    // The script finds its own folder (dofile of its helpers) in its chunk
+    // name: the native form too.
+    const std::string chunkName = "@" + ToNativePath(m_scriptFile);
     std::string message;
     RunContext context{chunk.data(), chunk.size(), chunkName.c_str(), &message, false};
     const int top = lua_gettop(m_L);
@@ -303,7 +325,7 @@ bool CZoltScriptEngine::RunScript(const char* scriptFile, const char* outputFile
     }
     lua_settop(m_L, top);
     if (context.failed)
-        errorText = message;
+        errorText = MessageInCp932(message);
     return !context.failed;
 }
 
@@ -335,9 +357,5 @@ std::string ZoltScriptOutputFile(const std::string& outputDir, const std::string
     const size_t dot = name.rfind('.');
     if (dot != std::string::npos && dot > 0)
         name.erase(dot);
-    if (outputDir.empty())
-        return name;
-    if (outputDir.back() == '/')
-        return outputDir + name;
-    return outputDir + "/" + name;
+    return JoinPath(outputDir, name);
 }

@@ -11,7 +11,8 @@ class CZoltpLuaBinder;
 // scripts and whatever the plug-in's binder registers.
 //
 // Functions in the scripts' global table:
-//   ZoltGetOutputFile()            -> the output file given to the running script
+//   ZoltGetOutputFile()            -> the output file given to the running script,
+//                                     in its native (UTF-8) form
 //   ZoltGetParamString(key, index) -> the document's text answer, or nil
 //   ZoltGetParamInteger(key, index)-> the document's integer answer, or 0
 // The two queries ask the document's GetParam with mode 0 and no requester,
@@ -43,6 +44,8 @@ public:
     lua_State* GetLuaState() const { return m_L; }
     const std::string& GetScriptFile() const { return m_scriptFile; }
     const std::string& GetOutputFile() const { return m_outputFile; }
+    // What ZoltGetOutputFile answers: the output file in its native form.
+    const std::string& GetNativeOutputFile() const { return m_nativeOutputFile; }
     const std::string& GetInitializeError() const { return m_initializeError; }
     // The document the queries ask (the library's when none was given).
     CZoltpDocument* GetDocument() const;
@@ -52,6 +55,7 @@ private:
     lua_State* m_L = nullptr;
     CZoltpDocument* m_document;
     std::string m_outputFile;
+    std::string m_nativeOutputFile;
     std::string m_initializeError;
 };
 

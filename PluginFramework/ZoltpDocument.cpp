@@ -5,6 +5,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "Encoding/Babel.h"
 #include "Platform/Console.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -44,16 +45,6 @@ bool SameFile(const std::string& a, const std::string& b) {
     return !ec && same;
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty())
-        return name;
-    return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
-bool isLeadByte(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 } // namespace
 
 void ZoltpCopyText(char* buffer, size_t capacity, const std::string& text) {
@@ -63,7 +54,9 @@ void ZoltpCopyText(char* buffer, size_t capacity, const std::string& text) {
     size_t length = 0;
     while (length < text.size()) {
         const size_t width =
-            isLeadByte(static_cast<unsigned char>(text[length])) && length + 1 < text.size() ? 2 : 1;
+            babel::is_cp932_lead_byte(static_cast<unsigned char>(text[length])) && length + 1 < text.size()
+                ? 2
+                : 1;
         if (length + width > limit)
             break;
         length += width;

@@ -21,12 +21,6 @@ const Macro kMacros[] = {
     {"$(KUVO_CFG_STD)", "/Standard", false},
 };
 
-std::string withoutTrailingSeparators(std::string folder) {
-    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
-        folder.pop_back();
-    return folder;
-}
-
 } // namespace
 
 std::string ExpandPathMacros(const std::string& path, const std::string& rootDir, const std::string& cfgDir) {
@@ -44,7 +38,7 @@ std::string ExpandPathMacros(const std::string& path, const std::string& rootDir
         const std::string base = macro.fromRoot ? rootDir : cfgDir;
         // A macro whose folder is unknown stays as written rather than becoming a root path.
         if (!base.empty()) {
-            const std::string folder = withoutTrailingSeparators(base);
+            const std::string folder = StripTrailingSeparators(base);
             result = folder == "/" && *macro.suffix ? macro.suffix : folder + macro.suffix;
             replaced = true;
         }

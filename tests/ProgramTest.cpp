@@ -1,13 +1,18 @@
 // Runs the built program headless (-f, -o) in a program folder laid out by
 // the test, and compares its exit status, console lines and files.
 
-#include "Encoding/Babel.h"
 #include "Configurator/tests/HostTestFolder.h"
-#include "Platform/Process.h"
+#include "Encoding/Babel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace HostTest;
 
@@ -22,11 +27,42 @@ std::string Sections(const std::string& cpuValidate = "true", const std::string&
            "\"/>\n  <TinyMiddle validate=\"true\"/>\n";
 }
 
-class Program : public ::testing::Test {
+// A work folder of the test's own and runs of a program in it.
+class ProgramRun : public ::testing::Test {
 protected:
     void SetUp() override {
         work = TestWorkFolder();
         FreshFolder(work);
+    }
+
+    // The program's exit status; its console lines in stdoutLines and
+    // stderrLines. Arguments are UTF-8, as a shell gives them.
+    int RunProgramIn(const std::string& programFolder, const std::string& arguments,
+                     const std::string& locale = "C") {
+        const std::string command = "cd '" + programFolder + "' && LC_ALL=" + locale + " ./Configurator " +
+                                    arguments + " > " + work + "/stdout.txt 2> " + work + "/stderr.txt";
+        const int status = std::system(command.c_str());
+        stdoutLines = ReadLines(work + "/stdout.txt");
+        stderrLines = ReadLines(work + "/stderr.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Stderr() const {
+        std::string text;
+        for (const std::string& line : stderrLines)
+            text += line + "\n";
+        return text;
+    }
+
+    std::string work;
+    std::vector<std::string> stdoutLines;
+    std::vector<std::string> stderrLines;
+};
+
+class Program : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
         folder = MakeFolder(work);
         folder.WriteCompilers();
         folder.WriteStandardProfile();
@@ -38,14 +74,8 @@ protected:
         WriteFile(project, ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections()));
     }
 
-    // The program's exit status; its console lines in stdoutLines and stderrLines.
     int Run(const std::string& arguments, const std::string& locale = "C") {
-        const std::string command = "LC_ALL=" + locale + " ./Configurator " + arguments + " > " + work +
-                                    "/stdout.txt 2> " + work + "/stderr.txt";
-        const int status = Platform::RunShellCommand(folder.root, command, 0);
-        stdoutLines = ReadLines(work + "/stdout.txt");
-        stderrLines = ReadLines(work + "/stderr.txt");
-        return status;
+        return RunProgramIn(folder.root, arguments, locale);
     }
 
     int RunHeadless() { return Run("-f " + project + " -o " + out); }
@@ -58,19 +88,9 @@ protected:
         return names;
     }
 
-    std::string Stderr() const {
-        std::string text;
-        for (const std::string& line : stderrLines)
-            text += line + "\n";
-        return text;
-    }
-
-    std::string work;
     Folder folder;
     std::string out;
     std::string project;
-    std::vector<std::string> stdoutLines;
-    std::vector<std::string> stderrLines;
 };
 
 TEST_F(Program, GeneratesAndPrintsTheStartAndEndLines) {
@@ -132,30 +152,51 @@ TEST_F(Program, FailedValidationPrintsTheAbortLine) {
     EXPECT_TRUE(Generated().empty());
 }
 
+// The message of the failed open, then one line: the file and the cause.
 TEST_F(Program, AProjectThatCannotBeOpenedEndsWithStatus2) {
+    const std::string broken = "このプロジェクトファイルは壊れているため開くことはできません。";
+    std::string noPlugins = ProjectText({kKernelGuid, kCpuGuid});
+    noPlugins.erase(noPlugins.find("  <Plugins>"),
+                    noPlugins.find("  <Propertys>") - noPlugins.find("  <Plugins>"));
     const struct {
         const char* name;
-        std::string text;
+        std::string text; // "" removes the file, "/" makes a folder of it
         std::string message;
+        std::string cause;
     } cases[] = {
-        {"broken", "<KuvoProject fileversion=\"300\">",
-         "このプロジェクトファイルは壊れているため開くことはできません。"},
-        {"noCpu", ProjectText({kKernelGuid}, "Standard", Sections()),
-         "このプロジェクトファイルは壊れているため開くことはできません。"},
+        {"missing", "", broken, "ファイルが見つかりません"},
+        {"folder", "/", broken, "ファイルを読めません (Is a directory)"},
+        {"broken", "<?xml version=\"1.0\"?>\n<KuvoProject fileversion=\"300\">\n  <Plugins>\n  </Plugin>\n",
+         broken, "XML の誤り (4 行目): Error reading end tag."},
+        {"noVersion", "<KuvoProject profile=\"Standard\"/>", broken,
+         "最初の要素に版数 (fileversion) がありません"},
+        {"otherRoot", "<Other fileversion=\"300\"/>", broken,
+         "KuvoProject 要素か、その Plugins 要素がありません"},
+        {"noPlugins", noPlugins, broken, "KuvoProject 要素か、その Plugins 要素がありません"},
+        {"noProfile", ProjectText({kKernelGuid, kCpuGuid}, "Compact", Sections()), broken,
+         "プロファイル Compact がインストールされていません"},
+        {"noCpu", ProjectText({kKernelGuid}, "Standard", Sections()), broken,
+         "プロファイル Standard の CPU プラグインの GUID がありません"},
         {"old", "<Project version=\"2.1.0\"/>",
-         "これは古いバージョン(version 2.x)のコンフィグレータで作成された"},
+         "これは古いバージョン(version 2.x)のコンフィグレータで作成された",
+         "版 2.x のプロジェクトは、ウィンドウで開いて移行してください"},
         {"unreadableSection",
          ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", "  <TinyKernel/>\n"),
-         "プラグイン TinyCpu がプロジェクトファイル"},
+         "プラグイン TinyCpu がプロジェクトファイル",
+         "プラグイン TinyCpu が自分の部分を読み込めませんでした"},
     };
     for (const auto& c : cases) {
-        WriteFile(project, c.text);
+        fs::remove_all(project);
+        if (c.text == "/")
+            fs::create_directories(project);
+        else if (!c.text.empty())
+            WriteFile(project, c.text);
         EXPECT_EQ(RunHeadless(), 2) << c.name;
         EXPECT_NE(Stderr().find(c.message), std::string::npos) << c.name << "\n" << Stderr();
+        ASSERT_FALSE(stderrLines.empty()) << c.name;
+        EXPECT_EQ(stderrLines.back(), "Error: " + project + ": " + c.cause) << c.name;
         EXPECT_TRUE(Generated().empty()) << c.name;
     }
-    fs::remove(project);
-    EXPECT_EQ(RunHeadless(), 2);
 }
 
 TEST_F(Program, AnUnknownMiddlewareIsReported) {
@@ -198,6 +239,62 @@ TEST_F(Program, WithoutCompilerDefinitionsTheProgramDoesNotStart) {
     EXPECT_FALSE(fs::exists(folder.Path("KuvoConfigurator.settings")));
 }
 
+// A switch that needs a value and has none, or a path code page 932 cannot
+// hold, ends the program before anything is read or written: one line
+// naming it, status 4. Nothing is generated anywhere ("TRUE", "out?").
+TEST_F(Program, ACommandLineThatCannotBeUsedEndsWithStatus4) {
+    const std::string outE = work + "/out\xC3\xA9"; // "outé"
+    const std::string projectE = work + "/proj\xC3\xA9/KuvoProject.tvc";
+    WriteFile(projectE, ReadFile(project));
+    const struct {
+        std::string arguments;
+        std::string line;
+    } cases[] = {
+        {"-f " + project + " -o", "スイッチ -o に値がありません。"},
+        {"-o " + out + " -f", "スイッチ -f に値がありません。"},
+        {"-f -o " + out, "スイッチ -f に値がありません。"},
+        {"-f " + project + " -o " + outE,
+         "パス " + work + "/out<U+00E9> にはコードページ 932 で表せない文字があるため使えません。"},
+        {"-f " + projectE + " -o " + out,
+         "パス " + work +
+             "/proj<U+00E9>/KuvoProject.tvc にはコードページ 932 で表せない文字があるため使えません。"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.arguments), 4) << c.arguments;
+        EXPECT_EQ(stderrLines, std::vector<std::string>{"Error: " + c.line}) << c.arguments;
+        EXPECT_TRUE(stdoutLines.empty()) << c.arguments;
+        EXPECT_TRUE(Generated().empty()) << c.arguments;
+        EXPECT_FALSE(fs::exists(folder.Path("TRUE"))) << c.arguments;
+        EXPECT_FALSE(fs::exists(work + "/out?")) << c.arguments;
+        EXPECT_FALSE(fs::exists(outE)) << c.arguments;
+    }
+}
+
+// "Configurator -f … -o … | head -1": once the reader is gone, every line
+// written fails; the run still generates every file.
+TEST_F(Program, AClosedStandardOutputDoesNotStopGeneration) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    close(pipeEnds[0]); // nobody reads: the first write raises SIGPIPE
+    const std::string command = "cd '" + folder.root + "' && LC_ALL=C exec ./Configurator -f " + project +
+                                " -o " + out + " 2> " + work + "/stderr.txt";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGPIPE, SIG_DFL); // as from a shell, whatever the test runner ignores
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[1]);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Generated(), (std::vector<std::string>{"TinyCpu.txt", "TinyKernel.txt", "TinyMiddle.txt"}));
+}
+
 TEST_F(Program, FirstStartWritesTheDefaultOptions) {
     const std::string settings = folder.Path("KuvoConfigurator.settings");
     ASSERT_EQ(Run("-f " + project + " -o " + out, "ja_JP.UTF-8"), 0);
@@ -210,6 +307,25 @@ TEST_F(Program, FirstStartWritesTheDefaultOptions) {
     EXPECT_EQ(ReadFile(settings), written);
 }
 
+TEST_F(Program, AnOptionsFileThatCannotBeReadIsKeptAndTheRunGoesOn) {
+    const std::string settings = folder.Path("KuvoConfigurator.settings");
+    ASSERT_EQ(RunHeadless(), 0);
+    const std::string good = ReadFile(settings);
+    const std::string truncated = good.substr(0, good.size() - 10);
+    WriteFile(settings, truncated);
+    ASSERT_EQ(RunHeadless(), 0) << Stderr();
+    EXPECT_EQ(ReadFile(settings + ".bad"), truncated);
+    EXPECT_EQ(ReadFile(settings), good);
+    ASSERT_EQ(stderrLines.size(), 1u) << Stderr();
+    EXPECT_EQ(
+        stderrLines[0].rfind("Error: オプションファイル " + settings + " を読めないため " + settings +
+                                 ".bad として残し、既定のオプションで続けます: XMLException Error at file",
+                             0),
+        0u)
+        << stderrLines[0];
+    EXPECT_EQ(stdoutLines.back(), kEnd);
+}
+
 TEST_F(Program, TheDefaultOutputFolderComesFromTheIni) {
     WriteFile(folder.Path("KuvoConfigurator.ini"), "[KuvoConfigurator]\nSRC_DIR=/home/u/ソース\n");
     ASSERT_EQ(RunHeadless(), 0) << Stderr();
@@ -217,5 +333,67 @@ TEST_F(Program, TheDefaultOutputFolderComesFromTheIni) {
                   .find("<PropertyValue name=\"OutputFolder\">/home/u/ソース</PropertyValue>"),
               std::string::npos);
 }
+
+#ifdef KUVO_REAL_PLUGINS
+
+// The build's program folder with the real plug-ins, installed again where the
+// test says: every path a script or the system gets is then the test's.
+class RealProgram : public ProgramRun {
+protected:
+    std::string Install(const std::string& programFolder) {
+        fs::create_directories(fs::path(programFolder).parent_path());
+        // Linked, not copied: nothing of it is written in place.
+        fs::copy(KUVO_BIN_DIR, programFolder,
+                 fs::copy_options::recursive | fs::copy_options::create_hard_links);
+        fs::remove(programFolder + "/KuvoConfigurator.settings"); // the build's own options stay there
+        return programFolder;
+    }
+
+    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc";
+};
+
+TEST_F(RealProgram, JapaneseProgramAndOutputFoldersWork) {
+    const std::string installed = Install(work + "/導入 先/bin");
+    const std::string out = work + "/出力 先";
+    ASSERT_EQ(RunProgramIn(installed, "-f " + sample + " -o '" + out + "'", "ja_JP.UTF-8"), 0) << Stderr();
+    EXPECT_TRUE(stderrLines.empty()) << Stderr();
+    const std::vector<std::string> files = {"kernel_id.h",    "kernel_cfg.h", "kernel_cfg.c",
+                                            "kernel_types.h", "rza2m_chip.h", "rza2m_cpu.h"};
+    for (const std::string& file : files) {
+        EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), out + "/" + file + " :成功"), 1) << file;
+        EXPECT_GT(fs::file_size(out + "/" + file), 0u) << file;
+    }
+}
+
+// Without its description the kernel knows no limits; the run says what is
+// missing instead of failing every object kind as one too many.
+TEST_F(RealProgram, AMissingKernelDescriptionIsReportedAsSuch) {
+    const std::string installed = Install(work + "/bin");
+    const std::string description = installed + "/Standard/Kernel/KuvoStdKnlCortexA/KuvoStdKnlCortexA.dexml";
+    fs::remove(description);
+    EXPECT_EQ(RunProgramIn(installed, "-f " + sample + " -o " + work + "/out", "ja_JP.UTF-8"), 2);
+    EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(),
+                         "Error: the kernel description \"" + description + "\" could not be read."),
+              1)
+        << Stderr();
+    for (const std::string& line : stdoutLines)
+        EXPECT_EQ(line.find("ID"), std::string::npos) << line;
+    ASSERT_FALSE(stderrLines.empty());
+    EXPECT_EQ(stderrLines.back(),
+              "Error: " + sample + ": プラグイン Kernel が自分の部分を読み込めませんでした");
+    EXPECT_FALSE(fs::exists(work + "/out"));
+}
+
+TEST_F(RealProgram, AProgramFolderCodePage932CannotHoldIsRefused) {
+    const std::string installed = Install(work + "/instal\xC3\xA9/bin");
+    EXPECT_EQ(RunProgramIn(installed, "-f " + sample + " -o " + work + "/out", "ja_JP.UTF-8"), 4);
+    EXPECT_EQ(stderrLines,
+              std::vector<std::string>{"Error: プログラムのパス " + installed.substr(0, work.size()) +
+                                       "/instal<U+00E9>/bin/Configurator にはコードページ 932 "
+                                       "で表せない文字があるため起動できません。"});
+    EXPECT_FALSE(fs::exists(work + "/out"));
+}
+
+#endif
 
 } // namespace

@@ -139,6 +139,36 @@ TEST(PathUtils, RemoveFileExtension) {
         EXPECT_EQ(RemoveFileExtension(c.in), c.out) << c.in;
 }
 
+// A folder whose name ends in a character with the backslash byte is no
+// folder ending in a separator.
+TEST(PathUtils, JoinPath) {
+    const struct {
+        std::string folder;
+        std::string name;
+        std::string joined;
+    } cases[] = {
+        {"/a/b", "c.txt", "/a/b/c.txt"},
+        {"/a/b/", "c.txt", "/a/b/c.txt"},
+        {"C:\\a\\", "c.txt", "C:\\a\\c.txt"},
+        {"", "c.txt", "c.txt"},
+        {"/", "c.txt", "/c.txt"},
+        {"/a/" + kHyo, "c.txt", "/a/" + kHyo + "/c.txt"},
+        {kSofuto, kHyo, kSofuto + "/" + kHyo},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JoinPath(c.folder, c.name), c.joined) << c.folder;
+}
+
+TEST(PathUtils, StripTrailingSeparators) {
+    const PathCase cases[] = {
+        {"/a/b/", "/a/b"},  {"/a/b//\\", "/a/b"}, {"/a/b", "/a/b"}, {"/", "/"},
+        {"///", "/"},       {"\\\\", "\\"},       {"", ""},         {"/a/" + kHyo, "/a/" + kHyo},
+        {kHyo + "/", kHyo},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StripTrailingSeparators(c.in), c.out) << c.in;
+}
+
 // ---- Folders ----------------------------------------------------------
 
 TEST(PathUtils, ModulePathAndDirectory) {

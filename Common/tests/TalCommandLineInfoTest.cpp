@@ -27,6 +27,44 @@ Parsed Parse(const std::vector<std::string>& args) {
 
 } // namespace
 
+// Whether a switch took a value: a switch that needs one and stands last or
+// before another switch has none, whatever "TRUE" the map holds for it.
+TEST(TalCommandLineInfo, HasValue) {
+    const struct {
+        std::vector<std::string> args;
+        bool f;
+        bool o;
+    } cases[] = {
+        {{"-f", "a.tvc", "-o", "out"}, true, true},
+        {{"-f", "a.tvc", "-o"}, true, false},
+        {{"-f", "-o", "out"}, false, true},
+        {{"-o", "out", "-o"}, false, false}, // the last occurrence counts
+        {{"-f", "TRUE"}, true, false},       // a value that reads TRUE is a value
+        {{}, false, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"Configurator"};
+        for (const auto& a : c.args)
+            argv.push_back(a.c_str());
+        CTalCommandLineInfo info;
+        info.ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(info.HasValue("f"), c.f) << c.args.size();
+        EXPECT_EQ(info.HasValue("o"), c.o) << c.args.size();
+    }
+}
+
+// Arguments are the system's UTF-8: what code page 932 cannot hold is kept
+// aside as given, so that the caller refuses it instead of using a '?' name.
+TEST(TalCommandLineInfo, ArgumentsCodePage932CannotHoldAreKeptAside) {
+    const char* argv[] = {"Configurator", "-f", "/p/\xE5\x87\xBA.tvc", "-o", "/tmp/out\xC3\xA9"};
+    CTalCommandLineInfo info;
+    info.ParseCommandLine(5, argv);
+    std::string value;
+    ASSERT_TRUE(info.Lookup("f", value));
+    EXPECT_EQ(value, "/p/\x8F\x6F.tvc");
+    EXPECT_EQ(info.m_unusableArguments, std::vector<std::string>{"/tmp/out\xC3\xA9"});
+}
+
 TEST(TalCommandLineInfo, Switches) {
     struct Case {
         std::vector<std::string> args;

@@ -48,6 +48,28 @@ const std::vector<Platform::StringResource> kStrings = {
     {IDS_PLUGIN_OPEN_FAILED, "Plug-in %s could not read project file %s."},
     {IDS_SAVED_COPY_KEPT, "The saved content could not be moved to %s: %s\nThe saved content is kept in %s."},
     {IDS_OUTPUT_FOLDER_FAILED, "The output folder could not be created: %s"},
+    {IDS_SWITCH_WITHOUT_VALUE, "The switch -%s has no value."},
+    {IDS_UNUSABLE_PATH,
+     "The path %s holds characters that code page 932 cannot represent; it cannot be used."},
+    {IDS_UNUSABLE_PROGRAM_PATH,
+     "The program's path %s holds characters that code page 932 cannot represent; the program cannot start."},
+    {IDS_CAUSE_NOT_FOUND, "file not found"},
+    {IDS_CAUSE_NOT_READABLE, "file not readable (%s)"},
+    {IDS_CAUSE_XML_ERROR, "XML error at line %s: %s"},
+    {IDS_CAUSE_NO_VERSION, "the first element has no version (fileversion)"},
+    {IDS_CAUSE_OLD_FORMAT, "a version 2.x project is migrated only when opened with the window"},
+    {IDS_CAUSE_NOT_A_PROJECT, "no KuvoProject element or no Plugins element in it"},
+    {IDS_CAUSE_NO_PROFILE, "profile %s is not installed"},
+    {IDS_CAUSE_NO_CPU_PLUGIN, "no GUID of a CPU plug-in of profile %s"},
+    {IDS_CAUSE_NO_KERNEL_PLUGIN, "CPU plug-in %s: its kernel plug-in %s cannot be read"},
+    {IDS_CAUSE_PLUGIN_NOT_LOADED, "plug-in %s cannot be loaded"},
+    {IDS_CAUSE_PLUGIN_REFUSED, "plug-in %s could not read its part"},
+    {IDS_OPTIONS_KEPT_AS_BAD,
+     "The options file %s cannot be read; it is kept as %s and the default options are used: %s"},
+    {IDS_OPTIONS_NOT_KEPT, "The options file %s cannot be read nor kept under another name; it is left as it "
+                           "is and the default options "
+                           "are used: %s"},
+    {IDS_NOT_AN_OPTIONS_FILE, "no ToolsOptions element"},
     {IDS_APP_TITLE, "KuvoConfigurator"},
 
     // The frame: the toolbar's name, the file dialogs' titles and the

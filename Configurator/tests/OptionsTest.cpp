@@ -1,5 +1,6 @@
 #include "Configurator/Configuration.h"
 #include "Configurator/ConfiguratorApp.h"
+#include "Encoding/Babel.h"
 #include "HostTestFolder.h"
 #include "Platform/MessageBox.h"
 
@@ -127,12 +128,51 @@ TEST_F(Options, ReadingKeepsTheFirstOfANameAndWritesSubCategoriesAsCategories) {
     EXPECT_EQ(written.find("second"), std::string::npos);
 }
 
-TEST_F(Options, AFileOfAnotherRootGetsTheDefaults) {
-    const std::string path = TestWorkFolder() + "/other.settings";
-    WriteFile(path, "<Other/>\n");
-    CConfiguration* root = Load(path);
-    EXPECT_NE(CConfigurationManager::FindProperty(root, "SourceGen.General.Backup"), nullptr);
+// An options file that cannot be used is still the user's output folder and
+// backup settings: kept beside it as ".bad" (a newer one replaces an older),
+// one line says so, and the defaults go on.
+TEST_F(Options, AFileThatCannotBeReadIsKeptAsBadAndTheDefaultsAreUsed) {
+    const std::string path = TestWorkFolder() + "/KuvoConfigurator.settings";
+    std::string misspelt = kDefaults1033;
+    misspelt.replace(misspelt.find("<ToolsOptions>"), 14, "<ToolOptions>");
+    const std::string truncated = std::string(kDefaults1033).substr(0, std::string(kDefaults1033).size() - 8);
+    const struct {
+        const char* name;
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {"misspelt root tag", misspelt, "ToolsOptions 要素がありません"},
+        {"truncated last line", truncated, "XMLException Error at file \"" + path + "\", line 17 Message: "},
+        {"another root", "<Other/>\n", "ToolsOptions 要素がありません"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(path, c.text);
+        boxes.requests.clear();
+        CConfiguration* root = Load(path);
+        EXPECT_NE(CConfigurationManager::FindProperty(root, "SourceGen.General.Backup"), nullptr) << c.name;
+        EXPECT_EQ(ReadFile(path), kDefaults1033) << c.name;
+        EXPECT_EQ(ReadFile(path + ".bad"), c.text) << c.name;
+        ASSERT_EQ(boxes.requests.size(), 1u) << c.name;
+        const std::string text = babel::sjis_cp932_to_utf8(boxes.requests[0].text);
+        const std::string expected = "オプションファイル " + path + " を読めないため " + path +
+                                     ".bad として残し、既定のオプションで続けます: " + c.reason;
+        EXPECT_EQ(text.substr(0, expected.size()), expected) << c.name;
+        EXPECT_EQ(text.find('\n'), std::string::npos) << "one line";
+    }
+    // Read back as it was written: nothing more to say.
+    boxes.requests.clear();
+    Load(path);
+    EXPECT_TRUE(boxes.requests.empty());
+    EXPECT_EQ(ReadFile(path + ".bad"), "<Other/>\n");
+}
+
+// A missing file is a first start: defaults, no ".bad", nothing to say.
+TEST_F(Options, AMissingFileIsNoBadFile) {
+    const std::string path = TestWorkFolder() + "/KuvoConfigurator.settings";
+    Load(path);
     EXPECT_EQ(ReadFile(path), kDefaults1033);
+    EXPECT_FALSE(fs::exists(path + ".bad"));
+    EXPECT_TRUE(boxes.requests.empty());
 }
 
 TEST_F(Options, AFailedSaveIsReportedAndKeepsTheOldFile) {

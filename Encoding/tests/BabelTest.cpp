@@ -248,6 +248,34 @@ TEST(Babel, NarrowToNarrowGoesThroughUnicode) {
 
 // ---- Engines fed in steps ---------------------------------------------
 
+// Paths are refused when code page 932 cannot hold them: every form of loss
+// counts, not only the "?" of an unmappable character.
+TEST(Babel, ExactConversionToCp932) {
+    const struct {
+        const char* what;
+        std::string utf8;
+        bool exact;
+        std::string cp932;
+    } cases[] = {
+        {"ASCII", "/tmp/out", true, "/tmp/out"},
+        {"Japanese", "/tmp/\xE5\x87\xBA\xE5\x8A\x9B", true, "/tmp/\x8F\x6F\x97\xCD"}, // 出力
+        {"backslash byte as trail", "\xE8\xA1\xA8", true, "\x95\x5C"},                // 表
+        {"half-width katakana", "\xEF\xBD\xB1", true, "\xB1"},
+        {"e acute", "out\xC3\xA9", false, "out?"},
+        {"a literal ? stays exact", "a?b", true, "a?b"},
+        {"one-way wave dash", "\xE3\x80\x9C", false, "\x81\x60"},
+        {"user-defined area is dropped", "a\xEE\x80\x80", false, "a"},
+        {"byte that is no UTF-8", "a\xFF", false, "a?"},
+        {"overlong slash", "\xC0\xAF", false, "/"},
+        {"empty", "", true, ""},
+    };
+    for (const auto& c : cases) {
+        std::string out = "left over";
+        EXPECT_EQ(babel::utf8_to_sjis_cp932_exact(c.utf8, out), c.exact) << c.what;
+        EXPECT_EQ(Hex(out), Hex(c.cp932)) << c.what;
+    }
+}
+
 TEST(Babel, Cp932EngineKeepsLeadBytePending) {
     babel::sjis_cp932_to_unicode_engine engine;
     engine.pending() = Bytes({'A', 0x82});

@@ -172,6 +172,45 @@ BOOL CStatic::SetImage(UINT imageId) {
 namespace Platform {
 namespace Gui {
 
+namespace {
+
+// The dialog group of a control: from the WS_GROUP control at or before it up
+// to the next WS_GROUP control, as [first, last) in its parent's children.
+std::pair<int, int> GroupOf(const WndImpl* control) {
+    const auto& siblings = control->parent->children;
+    const int index = control->IndexInParent();
+    int first = index;
+    while (first > 0 && !(siblings[size_t(first)]->style & WS_GROUP))
+        --first;
+    int last = index + 1;
+    while (last < int(siblings.size()) && !(siblings[size_t(last)]->style & WS_GROUP))
+        ++last;
+    return {first, last};
+}
+
+// Tab enters a group of radio buttons at its checked one (the arrow keys move
+// on from there); a group with none checked keeps the template's tab stops.
+void FollowCheckedRadio(const WndImpl* radio) {
+    if (!radio->parent || radio->IndexInParent() < 0)
+        return;
+    const auto [first, last] = GroupOf(radio);
+    const auto& siblings = radio->parent->children;
+    std::vector<ButtonImpl*> radios;
+    const ButtonImpl* checked = nullptr;
+    for (int i = first; i < last; ++i)
+        if (auto* b = dynamic_cast<ButtonImpl*>(siblings[size_t(i)]); b && b->IsRadio()) {
+            radios.push_back(b);
+            if (!checked && b->Check() == BST_CHECKED)
+                checked = b;
+        }
+    for (ButtonImpl* b : radios) {
+        const bool stop = checked ? b == checked : (b->style & WS_TABSTOP) != 0;
+        b->button->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+} // namespace
+
 ButtonImpl::ButtonImpl(Ctl k, WndImpl* p, int i, DWORD s) : WndImpl(Kind::Button, p, i, s, 0) {
     isMenuButton = k == Ctl::MenuButton;
 }
@@ -238,6 +277,7 @@ void ButtonImpl::SetCheck(int value) {
                                                         : Qt::Unchecked);
     } else if (qobject_cast<QRadioButton*>(button)) {
         button->setChecked(value == BST_CHECKED);
+        FollowCheckedRadio(this);
     } else {
         check = value;
     }
@@ -269,12 +309,24 @@ void ButtonImpl::SetText(const QString& value) {
 
 LRESULT ButtonImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_KEYDOWN:
+        // The arrow keys move through the button's dialog group (the
+        // toolkit's own would go through every button of the window).
+        if (wParam == VK_UP || wParam == VK_DOWN || wParam == VK_LEFT || wParam == VK_RIGHT) {
+            MoveInGroup(wParam == VK_UP || wParam == VK_LEFT);
+            return 0;
+        }
+        return WndImpl::DefProc(message, wParam, lParam);
     case BM_GETCHECK:
         return Check();
     case BM_SETCHECK:
         SetCheck(int(wParam));
         return 0;
     case BM_CLICK:
+        // As the mouse does: the button takes the focus before it reports its
+        // click, so the field being left is corrected first.
+        if (button->isEnabled() && button->isVisible() && (button->focusPolicy() & Qt::ClickFocus))
+            button->setFocus(Qt::MouseFocusReason);
         button->click();
         return 0;
     case BM_SETSTYLE:
@@ -288,19 +340,36 @@ LRESULT ButtonImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CheckRadioInGroup(WndImpl* radio) {
     if (!radio->parent)
         return;
+    const auto [first, last] = GroupOf(radio);
     const auto& siblings = radio->parent->children;
-    const int index = radio->IndexInParent();
-    int first = index;
-    while (first > 0 && !(siblings[size_t(first)]->style & WS_GROUP))
-        --first;
-    int last = index + 1;
-    while (last < int(siblings.size()) && !(siblings[size_t(last)]->style & WS_GROUP))
-        ++last;
     for (int i = first; i < last; ++i) {
         auto* other = dynamic_cast<ButtonImpl*>(siblings[size_t(i)]);
         if (other && other != radio && other->IsRadio())
             other->SetCheck(BST_UNCHECKED);
     }
+}
+
+bool ButtonImpl::MoveInGroup(bool backwards) {
+    if (!parent)
+        return false;
+    const auto [first, last] = GroupOf(this);
+    const int count = last - first;
+    int i = IndexInParent();
+    for (int step = 1; step < count; ++step) {
+        i = backwards ? (i == first ? last - 1 : i - 1) : (i + 1 == last ? first : i + 1);
+        WndImpl* next = parent->children[size_t(i)];
+        QWidget* focus = next->FocusWidget();
+        if (next->destroyed || !next->ownEnabled || !next->IsVisibleSelf() || !focus ||
+            focus->focusPolicy() == Qt::NoFocus)
+            continue;
+        focus->setFocus(Qt::OtherFocusReason);
+        // An automatic radio button reached by the arrows is chosen.
+        if (auto* b = dynamic_cast<ButtonImpl*>(next);
+            b && b->Type() == BS_AUTORADIOBUTTON && b->Check() != BST_CHECKED)
+            b->button->click();
+        return true;
+    }
+    return false;
 }
 
 // ---- edit

@@ -35,6 +35,10 @@ public:
     void SetCheck(int check);
     // What a click does to the state, before BN_CLICKED.
     void NextState();
+    // The arrow keys: the focus to the next control of the dialog group that
+    // takes it, round at the group's end; an automatic radio button reached
+    // is clicked.
+    bool MoveInGroup(bool backwards);
     bool isMenuButton = false;
     QAbstractButton* button = nullptr;
     int check = BST_UNCHECKED; // kept for push buttons too

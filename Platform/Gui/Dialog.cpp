@@ -265,6 +265,43 @@ int RunModal(WndImpl* impl, UINT templateId, const bool& ended, const int& resul
 
 using namespace Platform::Gui;
 
+// The dialog manager's keys, for pop-up dialogs and modal sheets alike:
+// Escape is Cancel; Return presses the focused push button, else the default
+// one; a disabled button beeps instead; a multi-line edit that wants Return
+// keeps it.
+static BOOL DialogManagerKey(CWnd& dialog, const MSG& msg, UINT defaultId) {
+    if (msg.message != WM_KEYDOWN || (msg.wParam != VK_ESCAPE && msg.wParam != VK_RETURN))
+        return FALSE;
+    // The button pressed, and the window its click goes to: the focused push
+    // button tells its own parent (a page of a sheet, say), as a click would.
+    WndImpl* button = nullptr;
+    UINT id = IDCANCEL;
+    HWND target = dialog.GetSafeHwnd();
+    if (msg.wParam == VK_RETURN) {
+        WndImpl* focus = WndImpl::FromHandle(msg.hwnd);
+        if (focus && focus->kind == Kind::Edit && (focus->style & ES_MULTILINE) &&
+            (focus->style & ES_WANTRETURN))
+            return FALSE;
+        auto* focused = dynamic_cast<ButtonImpl*>(focus);
+        if (focused && focused->parent && !focused->IsRadio() &&
+            (focused->Type() == BS_PUSHBUTTON || focused->Type() == BS_DEFPUSHBUTTON)) {
+            button = focused;
+            target = focused->parent->hwnd;
+        }
+        id = button ? UINT(button->id) : defaultId;
+    }
+    if (!button)
+        if (CWnd* item = dialog.GetDlgItem(int(id)))
+            button = WndImpl::FromHandle(item->GetSafeHwnd());
+    if (button && !button->ownEnabled) {
+        MessageBeep(0);
+        return TRUE;
+    }
+    ::SendMessage(target, WM_COMMAND, MAKEWPARAM(WORD(id), WORD(BN_CLICKED)),
+                  reinterpret_cast<LPARAM>(button ? button->hwnd : nullptr));
+    return TRUE;
+}
+
 // ---- CDialog
 
 CDialog::CDialog() = default;
@@ -276,11 +313,7 @@ CDialog::CDialog(const Platform::DialogTemplate* dialogTemplate, CWnd* parent)
       m_pParentWnd(parent) {}
 
 CDialog::~CDialog() {
-    if (m_hWnd) {
-        if (WndImpl* impl = Impl())
-            if (impl->Object() == this)
-                impl->Destroy();
-    }
+    DestroyOwnWindow();
 }
 
 BOOL CDialog::CreateFromTemplate(const Platform::DialogTemplate* t, CWnd* parent, bool modal) {
@@ -364,41 +397,9 @@ void CDialog::OnCancel() {
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message != WM_KEYDOWN || (GetStyle() & WS_CHILD))
+    if (GetStyle() & WS_CHILD)
         return FALSE;
-    if (pMsg->wParam == VK_ESCAPE) {
-        CWnd* cancel = GetDlgItem(IDCANCEL);
-        if (cancel && !cancel->IsWindowEnabled()) {
-            MessageBeep(0);
-            return TRUE;
-        }
-        SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), WORD(BN_CLICKED)),
-                    reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
-        return TRUE;
-    }
-    if (pMsg->wParam == VK_RETURN) {
-        WndImpl* focus = WndImpl::FromHandle(pMsg->hwnd);
-        if (focus && focus->kind == Kind::Edit && (focus->style & ES_MULTILINE) &&
-            (focus->style & ES_WANTRETURN))
-            return FALSE;
-        auto* button = dynamic_cast<ButtonImpl*>(focus);
-        if (button && !button->IsRadio() &&
-            (button->Type() == BS_PUSHBUTTON || button->Type() == BS_DEFPUSHBUTTON)) {
-            SendMessage(WM_COMMAND, MAKEWPARAM(WORD(button->id), WORD(BN_CLICKED)),
-                        reinterpret_cast<LPARAM>(button->hwnd));
-            return TRUE;
-        }
-        const UINT def = GetDefID();
-        CWnd* b = GetDlgItem(int(def));
-        if (b && !b->IsWindowEnabled()) {
-            MessageBeep(0);
-            return TRUE;
-        }
-        SendMessage(WM_COMMAND, MAKEWPARAM(WORD(def), WORD(BN_CLICKED)),
-                    reinterpret_cast<LPARAM>(b ? b->m_hWnd : nullptr));
-        return TRUE;
-    }
-    return FALSE;
+    return DialogManagerKey(*this, *pMsg, GetDefID());
 }
 
 BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -567,10 +568,7 @@ CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent, UINT selectPage)
 }
 
 CPropertySheet::~CPropertySheet() {
-    if (m_hWnd)
-        if (WndImpl* impl = Impl())
-            if (impl->Object() == this)
-                impl->Destroy();
+    DestroyOwnWindow();
 }
 
 void CPropertySheet::AddPage(CPropertyPage* page) {
@@ -893,32 +891,12 @@ CTabCtrl* CPropertySheet::GetTabControl() const {
 }
 
 BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message != WM_KEYDOWN || !m_modal)
+    if (!m_modal)
         return FALSE;
-    if (pMsg->wParam == VK_ESCAPE) {
-        SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), WORD(BN_CLICKED)), 0);
-        return TRUE;
-    }
-    if (pMsg->wParam == VK_RETURN) {
-        WndImpl* focus = WndImpl::FromHandle(pMsg->hwnd);
-        if (focus && focus->kind == Kind::Edit && (focus->style & ES_MULTILINE) &&
-            (focus->style & ES_WANTRETURN))
-            return FALSE;
-        auto* button = dynamic_cast<ButtonImpl*>(focus);
-        if (button && !button->IsRadio() &&
-            (button->Type() == BS_PUSHBUTTON || button->Type() == BS_DEFPUSHBUTTON)) {
-            if (WndImpl::FromHandle(m_hWnd) == button->parent || button->parent->Object() == this) {
-                button->button->click();
-                return TRUE;
-            }
-        }
-        UINT id = IDOK;
-        if (m_wizard)
-            id = m_wizardButtons & PSWIZB_FINISH ? ID_WIZFINISH : ID_WIZNEXT;
-        SendMessage(WM_COMMAND, MAKEWPARAM(WORD(id), WORD(BN_CLICKED)), 0);
-        return TRUE;
-    }
-    return FALSE;
+    UINT id = IDOK;
+    if (m_wizard)
+        id = m_wizardButtons & PSWIZB_FINISH ? ID_WIZFINISH : ID_WIZNEXT;
+    return DialogManagerKey(*this, *pMsg, id);
 }
 
 BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -251,10 +251,7 @@ short GetKeyState(int virtualKey) {
 CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() {
-    if (m_hWnd)
-        if (WndImpl* impl = Impl())
-            if (impl->Object() == this)
-                impl->Destroy();
+    DestroyOwnWindow();
 }
 
 BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd*) {
@@ -844,10 +841,7 @@ void CDockPane::SetCaption(const char* caption) {
 CView::CView() = default;
 
 CView::~CView() {
-    if (m_hWnd)
-        if (WndImpl* impl = Impl())
-            if (impl->Object() == this)
-                impl->Destroy();
+    DestroyOwnWindow();
 }
 
 BOOL CView::Create(CWnd* parent, UINT id, DWORD style) {

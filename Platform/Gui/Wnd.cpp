@@ -77,12 +77,16 @@ CWnd::~CWnd() {
         m_hWnd = nullptr;
         return;
     }
-    if (impl->Object() == this && m_ownsWindow) {
-        impl->Destroy();
-    } else {
+    if (impl->Object() == this && m_ownsWindow)
+        impl->DestroyForGoneObject(this);
+    else
         impl->Detach(this);
-    }
     m_hWnd = nullptr;
+}
+
+void CWnd::DestroyOwnWindow() {
+    if (WndImpl* impl = Impl())
+        impl->DestroyForGoneObject(this);
 }
 
 WndImpl* CWnd::Impl() const {

@@ -297,6 +297,10 @@ protected:
     Platform::Gui::WndImpl* Impl() const;
     friend class Platform::Gui::WndImpl;
 
+    // For destructors: the window this object stands for goes, and no
+    // message reaches the object on the way (its derived part is gone).
+    void DestroyOwnWindow();
+
     // This object destroys its window when it is destroyed.
     bool m_ownsWindow = false;
     // This object deletes itself once its window is gone (PostNcDestroy).

@@ -171,6 +171,19 @@ UINT VirtualKey(const QKeyEvent* e) {
 
 } // namespace
 
+namespace {
+
+// The main window gone ends the message loop.
+void ForgetMainWindow(CWnd* window) {
+    if (CWinApp* app = AfxGetApp(); app && window && app->m_pMainWnd == window) {
+        app->m_pMainWnd = nullptr;
+        if (Platform::IsMessageLoopRunning())
+            PostQuitMessage(0);
+    }
+}
+
+} // namespace
+
 WndImpl::WndImpl(Kind k, WndImpl* p, int i, DWORD s, DWORD ex)
     : kind(k), id(i), style(s), exStyle(ex), parent(p) {}
 
@@ -397,9 +410,26 @@ int WndImpl::IndexInParent() const {
     return -1;
 }
 
+void WndImpl::MarkGoing() {
+    going = true;
+    for (WndImpl* child : children)
+        child->MarkGoing();
+}
+
 void WndImpl::Destroy() {
-    if (destroyed)
+    if (destroyed || destroying)
         return;
+    destroying = true;
+    if (!going) {
+        MarkGoing();
+        // Hiding a focused widget would hand the focus to a neighbour (or a
+        // field of the parent); the focus simply leaves the subtree.
+        for (WndImpl* f = Focused(); f; f = f->parent)
+            if (f == this) {
+                QApplication::focusWidget()->clearFocus();
+                break;
+            }
+    }
     QPointer<QWidget> w = widget;
     ::SendMessage(hwnd, WM_DESTROY, 0, 0);
     const std::vector<WndImpl*> kids = children;
@@ -410,6 +440,15 @@ void WndImpl::Destroy() {
         w->hide();
         w->deleteLater();
     }
+}
+
+void WndImpl::DestroyForGoneObject(CWnd* gone) {
+    if (!gone || object != gone)
+        return;
+    ForgetMainWindow(gone);
+    object = defaultObject.get();
+    gone->m_hWnd = nullptr;
+    Destroy();
 }
 
 void WndImpl::Finish() {
@@ -435,12 +474,7 @@ void WndImpl::Finish() {
     }
     for (WndImpl* child : children)
         child->parent = nullptr;
-    // The main window gone ends the message loop.
-    if (CWinApp* app = AfxGetApp(); app && object && app->m_pMainWnd == object) {
-        app->m_pMainWnd = nullptr;
-        if (Platform::IsMessageLoopRunning())
-            PostQuitMessage(0);
-    }
+    ForgetMainWindow(object);
     CWnd* user = object != defaultObject.get() ? object : nullptr;
     object = nullptr;
     if (defaultObject)
@@ -564,7 +598,7 @@ bool WndImpl::RouteMouse(QMouseEvent* e, QObject* watched) {
 }
 
 bool WndImpl::eventFilter(QObject* watched, QEvent* event) {
-    if (destroyed)
+    if (destroyed || going)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: {

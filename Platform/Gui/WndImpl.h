@@ -77,6 +77,9 @@ public:
     QWidget* client = nullptr;
     bool ownEnabled = true;
     bool destroyed = false;
+    // Set on the whole subtree before a teardown hides anything: the
+    // toolkit's events (the focus leaving hidden widgets) reach no handler.
+    bool going = false;
     int quiet = 0;              // > 0: no notifications to the parent
     bool defaultCalled = false; // DefProc ran for the key message under way
     bool inKeyEvent = false;
@@ -125,8 +128,13 @@ public:
     int IndexInParent() const;
 
     // DestroyWindow: WM_DESTROY (parent first), the children, then the handle
-    // is gone and the widget is deleted once the event loop is back.
+    // is gone and the widget is deleted once the event loop is back. Quiet:
+    // the focus leaves the subtree without a notification and goes nowhere
+    // else inside its window.
     void Destroy();
+    // Destroy for the destructor of the object standing for the window: from
+    // here on no message reaches that object (its derived part is gone).
+    void DestroyForGoneObject(CWnd* gone);
 
     UINT_PTR SetTimer(UINT_PTR timerId, UINT ms);
     bool KillTimer(UINT_PTR timerId);
@@ -144,8 +152,10 @@ protected:
     // default); may insert something else instead and return true.
     virtual bool ReplaceTypedChar(UINT) { return false; }
     void Finish();
+    void MarkGoing();
 
     CWnd* object = nullptr;
+    bool destroying = false;
     std::unique_ptr<CWnd> defaultObject;
     std::map<UINT_PTR, QTimer*> timers;
 };

@@ -220,6 +220,11 @@ void CZoltpPageEngine::Setup() {
         CWnd* control = Control(row.id);
         if (!control)
             continue;
+        // A spin writing "1,000" into its edit would have it read back and
+        // saved as 1: a bound number is plain digits whatever the template.
+        if (row.control == ZoltpControl::Number)
+            if (CWnd* spin = Control(row.spinId))
+                spin->ModifyStyle(0, UDS_NOTHOUSANDS);
         if (row.chars) {
             auto* masked = dynamic_cast<CTalMaskedEdit*>(control);
             if (!masked) {
@@ -373,8 +378,18 @@ void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
             DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
             const DEXML::CZoltDexmlComboBox::Item* item =
                 combo ? DEXML::FindItemByData(*combo, int(f.getNumber(model))) : nullptr;
-            if (item)
-                box->SelectString(-1, item->text.c_str());
+            if (!item)
+                break;
+            // The entry at the item's position, never the first entry that
+            // merely begins with its text (its data would be saved); a box
+            // filled in another order shows the item's exact text elsewhere.
+            const int position = int(item - combo->GetItems().data());
+            int entry = position < box->GetCount() && box->GetLBText(position) == item->text ? position : -1;
+            for (int i = 0; entry < 0 && i < box->GetCount(); ++i)
+                if (box->GetLBText(i) == item->text)
+                    entry = i;
+            if (entry >= 0)
+                box->SetCurSel(entry);
             break;
         }
         case ZoltpComboRule::Index:

@@ -113,8 +113,9 @@ enum class ZoltpChoice : uint8_t {
 // How a combo box's selection stands for its field.
 enum class ZoltpComboRule : uint8_t {
     ItemData, // the entry whose item data equals the field; saved: the selection's item data
-    DataText, // the element's first item whose data equals the field, selected by its text
-              // (the first entry that begins with it); saved: the selection's item data
+    DataText, // the element's first item whose data equals the field, selected at its position
+              // (the entry with exactly its text when the box is filled otherwise); no such
+              // item: the selection stays; saved: the selection's item data
     Index,    // the entry at the field's index; saved: the selected index
     Text,     // the entry with exactly the field's text (an editable box shows it anyway);
               // saved: the box's text

@@ -12,16 +12,6 @@ bool IsSpace(char c) {
 
 } // namespace
 
-std::string Trim(const std::string& text) {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && IsSpace(text[begin]))
-        ++begin;
-    while (end > begin && IsSpace(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 int64_t ReadLeadingInteger(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && IsSpace(text[i]))

@@ -3,13 +3,14 @@
 // Number and text rules the pages share: what a field holds is read as a
 // text stream reads it, and written in plain decimal.
 
+#include "Common/StringUtils.h"
+
 #include <cstdint>
 #include <string>
 
 namespace GUI {
 
-// Without white space (blank, tab, line ends) at both ends.
-std::string Trim(const std::string& text);
+using ::Trim;
 
 // Leading blanks, an optional sign, then decimal digits up to the first
 // character that is no digit; 0 when there are none. Saturates at the 64-bit

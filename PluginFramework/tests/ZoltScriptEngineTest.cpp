@@ -2,8 +2,8 @@
 #include "PluginFramework/ZoltpDocument.h"
 #include "PluginFramework/ZoltpLuaBinder.h"
 
-#include "Encoding/Babel.h"
 #include "Common/NativePath.h"
+#include "Encoding/Babel.h"
 
 #include "ScriptTestSupport.h"
 
@@ -277,6 +277,37 @@ TEST(ScriptEngineTest, ScriptUnderAJapaneseFolderIsFoundThroughItsCodePage932Pat
     EXPECT_FALSE(engine.RunScript(script.c_str(), "", error));
     EXPECT_NE(error.find("bad.lua:2: stop"), std::string::npos) << error;
     EXPECT_NE(error.find(folderName), std::string::npos) << "the message names the path as held in memory";
+}
+
+// Paths are code page 932 in memory; what a script hands to io.open, lfs or
+// dofile must be the system's own form, or a Japanese folder is never found.
+TEST(ScriptEngineTest, ScriptsGetNativePathsForTheirOutputAndTheirOwnFolder) {
+    const std::string root = scripttest::WorkFolder("native").string();
+    const std::string scripts = root + "/" + babel::utf8_to_sjis_cp932("スクリプト表");
+    const std::string output = root + "/" + babel::utf8_to_sjis_cp932("出力 先");
+    fs::create_directories(ToNativePath(scripts));
+    fs::create_directories(ToNativePath(output));
+    testsupport::WriteFile(ToNativePath(scripts + "/helper.lua"), "return { text = 'from the helper' }\n");
+    testsupport::WriteFile(ToNativePath(scripts + "/gen.c.lua"),
+                           "local here = debug.getinfo(1, 'S').source:match('^@(.*[/\\\\])')\n"
+                           "local helper = dofile(here .. 'helper.lua')\n"
+                           "assert(lfs.attributes(here, 'mode') == 'directory')\n"
+                           "local out = assert(io.open(ZoltGetOutputFile(), 'w'))\n"
+                           "out:write(helper.text)\n"
+                           "out:close()\n");
+    CZoltScriptEngine engine;
+    ASSERT_TRUE(engine.Initialize(nullptr));
+    std::string error;
+    ASSERT_TRUE(engine.RunScript((scripts + "/gen.c.lua").c_str(), (output + "/gen.c").c_str(), error))
+        << error;
+    EXPECT_EQ(testsupport::ReadFile(ToNativePath(output + "/gen.c")), "from the helper");
+    EXPECT_EQ(engine.GetOutputFile(), output + "/gen.c");
+
+    // The interpreter's message about a native path comes back in code page 932.
+    const std::string missing = root + "/" + babel::utf8_to_sjis_cp932("無い") + "/gen.c";
+    EXPECT_FALSE(engine.RunScript((scripts + "/gen.c.lua").c_str(), missing.c_str(), error));
+    EXPECT_NE(error.find(missing + ": No such file or directory"), std::string::npos)
+        << babel::sjis_cp932_to_utf8(error);
 }
 
 TEST(ScriptEngineTest, StandardLibrariesAndLfsAreOpen) {

@@ -592,15 +592,28 @@ TEST_F(Dialogs, ClickingOkCorrectsTheFieldBeingLeftBeforeOkRuns) {
             CRecordingDialog::OnOK();
         }
         std::string saved;
-    } dialog(&kEditDialog);
-    Platform::CModalDialogDriver driver;
-    driver.handlers.push_back([](HWND d) {
-        SetWindowText(GetDlgItem(d, IDC_PRIORITY), "");
-        Platform::Test::Type(GetDlgItem(d, IDC_PRIORITY), "999");
-        Platform::Test::Click(GetDlgItem(d, IDOK));
-    });
-    EXPECT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(dialog.saved, "255");
+    };
+    // However OK is pressed, it takes the focus first; so does any button.
+    struct Case {
+        const char* name;
+        std::function<void(HWND button)> press;
+    };
+    const Case cases[] = {
+        {"mouse", [](HWND b) { Platform::Test::Click(b); }},
+        {"BM_CLICK", [](HWND b) { static_cast<CButton*>(CWnd::FromHandle(b))->Click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNumberDialog dialog(&kEditDialog);
+        Platform::CModalDialogDriver driver;
+        driver.handlers.push_back([&](HWND d) {
+            SetWindowText(GetDlgItem(d, IDC_PRIORITY), "");
+            Platform::Test::Type(GetDlgItem(d, IDC_PRIORITY), "999");
+            c.press(GetDlgItem(d, IDOK));
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.saved, "255");
+    }
 }
 
 TEST_F(Dialogs, PreSubclassWindowRunsOnceTheObjectHasItsWindow) {
@@ -717,4 +730,72 @@ TEST_F(Dialogs, ChildDialogsLoseTheTitleBarButKeepTheBorderTheTemplateAsksFor) {
     later.GetClientRect(&after);
     EXPECT_EQ(after.Width(), before.Width());
     parent.DestroyWindow();
+}
+
+TEST_F(Dialogs, ArrowKeysMoveWithinARadioGroupAndTabEntersItAtTheCheckedButton) {
+    enum : int { ID_NAME = 1058, ID_A = 1045, ID_B, ID_C, ID_D, ID_CEILING = 1059, ID_NOTE = 1035 };
+    // As the mutex dialog: a label starts the group of four buttons; the
+    // ceiling field starts the next group.
+    const Platform::DialogTemplate t = {
+        90,
+        "ミューテックス",
+        250,
+        200,
+        DS_MODALFRAME | WS_POPUP | WS_CAPTION,
+        "MS UI Gothic",
+        9,
+        {
+            {ID_NAME, Ctl::Edit, "", 94, 7, 132, 14, WS_TABSTOP},
+            {IDC_STATIC, Ctl::GroupBox, "属性", 7, 27, 219, 107},
+            {IDC_STATIC, Ctl::Static, "タスクの待ち行列を", 13, 42, 168, 8, WS_GROUP},
+            {ID_A, Ctl::AutoRadioButton, "A", 13, 57, 76, 10, WS_TABSTOP},
+            {ID_B, Ctl::AutoRadioButton, "B", 13, 75, 98, 10},
+            {ID_C, Ctl::AutoRadioButton, "C", 13, 93, 190, 10},
+            {ID_D, Ctl::AutoRadioButton, "D", 13, 113, 190, 10},
+            {ID_CEILING, Ctl::Edit, "", 94, 144, 132, 14, WS_GROUP | WS_TABSTOP},
+            {ID_NOTE, Ctl::Edit, "", 94, 166, 132, 14, WS_TABSTOP},
+        }};
+    struct Case {
+        const char* name;
+        int checked;  // before the key (0: none)
+        int disabled; // a button of the group disabled (0: none)
+        int from;
+        UINT key; // VK_TAB: Tab
+        int focus;
+        int checkedAfter;
+    };
+    const Case cases[] = {
+        {"Tab enters at the checked button", ID_B, 0, ID_NAME, VK_TAB, ID_B, ID_B},
+        {"Tab enters at the template's stop when none is checked", 0, 0, ID_NAME, VK_TAB, ID_A, 0},
+        {"Tab leaves the group", ID_C, 0, ID_C, VK_TAB, ID_CEILING, ID_C},
+        {"Down checks the next button", ID_B, 0, ID_B, VK_DOWN, ID_C, ID_C},
+        {"Right as Down", ID_B, 0, ID_B, VK_RIGHT, ID_C, ID_C},
+        {"Up checks the previous button", ID_B, 0, ID_B, VK_UP, ID_A, ID_A},
+        {"Down wraps at the group's end, past the label", ID_D, 0, ID_D, VK_DOWN, ID_A, ID_A},
+        {"Up wraps at the group's start", ID_A, 0, ID_A, VK_UP, ID_D, ID_D},
+        {"a disabled button is skipped", ID_B, ID_C, ID_B, VK_DOWN, ID_D, ID_D},
+        {"from a group with nothing checked", 0, 0, ID_A, VK_DOWN, ID_B, ID_B},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRecordingDialog dialog(&t);
+        ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr));
+        if (c.checked)
+            dialog.CheckDlgButton(c.checked, BST_CHECKED);
+        if (c.disabled)
+            dialog.GetDlgItem(c.disabled)->EnableWindow(FALSE);
+        Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+        Platform::Test::Focus(dialog.GetDlgItem(c.from)->GetSafeHwnd());
+        dialog.seen.clear();
+        if (c.key == VK_TAB)
+            Platform::Test::Tab();
+        else
+            Platform::Test::PressKey(dialog.GetDlgItem(c.from)->GetSafeHwnd(), c.key);
+        EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(c.focus));
+        EXPECT_EQ(dialog.GetCheckedRadioButton(ID_A, ID_D), c.checkedAfter);
+        const std::vector<int> clicked = dialog.IdsOf(BN_CLICKED);
+        EXPECT_EQ(clicked,
+                  c.checkedAfter != c.checked ? std::vector<int>{c.checkedAfter} : std::vector<int>{});
+        dialog.DestroyWindow();
+    }
 }

@@ -265,3 +265,49 @@ TEST_F(Sheets, WizardButtonsFollowTheActivePage) {
     sheet.SetWizardMode();
     EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
 }
+
+TEST_F(Sheets, ReturnAndEscapeFollowTheDialogManagersRules) {
+    struct Case {
+        const char* name;
+        bool wizard;
+        DWORD wizardButtons;
+        UINT key;
+        int control; // on the sheet (IDCANCEL) or, when 0, the first page's edit
+        int expected;
+        int activeAfter;
+        size_t beeps;
+    };
+    const Case cases[] = {
+        {"Return in a page's edit: OK", false, 0, VK_RETURN, 0, IDOK, 0, 0},
+        {"Escape: Cancel", false, 0, VK_ESCAPE, 0, IDCANCEL, 0, 0},
+        {"Return on the Cancel button presses it", false, 0, VK_RETURN, IDCANCEL, IDCANCEL, 0, 0},
+        {"wizard: Return is Next", true, PSWIZB_NEXT, VK_RETURN, 0, -7, 1, 0},
+        {"wizard: Return with Next disabled beeps", true, 0, VK_RETURN, 0, -7, 0, 1},
+        {"wizard: Return is Finish once shown", true, PSWIZB_FINISH, VK_RETURN, 0, ID_WIZFINISH, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Platform::CBeepRecorder beeps;
+        int activeAfter = -1;
+        Platform::CModalDialogDriver driver;
+        driver.handlers.push_back([&](HWND sheetWindow) {
+            auto* sheet = static_cast<CPropertySheet*>(CWnd::FromHandle(sheetWindow));
+            if (c.wizard)
+                sheet->SetWizardButtons(c.wizardButtons);
+            const HWND target =
+                c.control ? GetDlgItem(sheetWindow, c.control) : GetDlgItem(one.GetSafeHwnd(), 3001);
+            Platform::Test::PressKey(target, c.key);
+            activeAfter = sheet->GetActiveIndex();
+            if (IsWindowVisible(sheetWindow))
+                sheet->EndDialog(-7);
+        });
+        CPropertySheet sheet("設定");
+        sheet.AddPage(&one);
+        sheet.AddPage(&two);
+        if (c.wizard)
+            sheet.SetWizardMode();
+        EXPECT_EQ(sheet.DoModal(), c.expected);
+        EXPECT_EQ(activeAfter, c.activeAfter);
+        EXPECT_EQ(beeps.beeps.size(), c.beeps);
+    }
+}

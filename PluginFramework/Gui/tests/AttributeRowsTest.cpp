@@ -26,6 +26,7 @@ struct FakeObject {
     uint32_t iflgptn = 0;
     bool direct = true;
     uint32_t inhno = 0;
+    uint32_t ratio = 0;
 };
 
 enum : int {
@@ -38,6 +39,7 @@ enum : int {
     IDC_EXPRESSION = 1077,
     IDC_INHNO = 1093,
     IDC_INHNO_SPIN,
+    IDC_RATIO,
 };
 
 const Platform::DialogTemplate kDialog = {
@@ -60,6 +62,7 @@ const Platform::DialogTemplate kDialog = {
         {IDC_STATIC, Ctl::Static, "割込み番号", 7, 80, 60, 8, WS_GROUP},
         {IDC_INHNO, Ctl::Edit, "", 70, 78, 80, 14, WS_TABSTOP | ES_NUMBER},
         {IDC_INHNO_SPIN, Ctl::UpDown, "", 150, 78, 10, 14, UDS_SETBUDDYINT | UDS_ALIGNRIGHT},
+        {IDC_RATIO, Ctl::ComboBox, "", 100, 40, 90, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
     }};
 
 // The interrupt numbers a CPU offers: 10 to 40 in steps of 5.
@@ -90,6 +93,8 @@ public:
                          ZoltpChoice::FlagClear),
                 NumberRow(IDC_INHNO, IDC_INHNO_SPIN, "IDC_ED_INHNO", "CFG_INHNO", Member(&FakeObject::inhno))
                     .Range(InterruptNumbers),
+                ComboRow(IDC_RATIO, "IDC_CB_RATIO", "CFG_RATIO", Member(&FakeObject::ratio),
+                         ZoltpComboRule::DataText),
             },
             [&model] { return &model; }, LookupByName([&map] { return &map; }));
     }
@@ -107,6 +112,11 @@ protected:
         // Only the enable state of the interrupt number: its range would be 0 to 5.
         inhno = Add<DEXML::CZoltDexmlSpinBox>("IDC_ED_INHNO",
                                               R"(<SpinBox name="IDC_ED_INHNO" lower="0" upper="5"/>)");
+        // Texts that begin with another item's text, or differ from it only in
+        // letter case.
+        Add<DEXML::CZoltDexmlComboBox>("IDC_CB_RATIO", R"(<ComboBox name="IDC_CB_RATIO" selectedindex="2">
+            <Item text="1:2:4" data="0x0"/><Item text="1:2" data="0x1"/>
+            <Item text="Low" data="2"/><Item text="low" data="3"/></ComboBox>)");
     }
     template <class Element> Element* Add(const char* name, const std::string& xml) {
         std::istringstream in(xml);
@@ -261,4 +271,29 @@ TEST_F(AttributeRows, ANumberMayTakeItsRangeFromElsewhereAndOnlyItsEnableFromIts
     dialog.SaveData();
     EXPECT_EQ(model.inhno, 25u);
     dialog.DestroyWindow();
+}
+
+TEST_F(AttributeRows, AValueIsShownInADropDownAtThePositionOfTheItemWithItsData) {
+    struct Case {
+        uint32_t in;
+        int selected;
+        uint32_t out;
+    };
+    const Case cases[] = {
+        {0, 0, 0}, {1, 1, 1}, // not "1:2:4", the first entry that begins with "1:2"
+        {3, 3, 3},            // not "Low"
+        {2, 2, 2}, {9, 2, 2}, // no item has it: the description's selection stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        FakeObject model;
+        model.ratio = c.in;
+        CAttributeDialog dialog(model, map);
+        ASSERT_TRUE(dialog.CreateIndirect(&kDialog, nullptr));
+        auto* box = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_RATIO));
+        EXPECT_EQ(box->GetCurSel(), c.selected);
+        dialog.SaveData();
+        EXPECT_EQ(model.ratio, c.out);
+        dialog.DestroyWindow();
+    }
 }

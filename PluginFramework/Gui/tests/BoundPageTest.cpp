@@ -42,7 +42,7 @@ const Platform::DialogTemplate kAppPage = {
         {IDC_USE, Ctl::AutoCheckBox, "使用する", 7, 7, 100, 10, WS_TABSTOP},
         {IDC_STATIC, Ctl::Static, "ポート番号", 7, 22, 60, 8},
         {IDC_PORT, Ctl::Edit, "", 70, 20, 80, 14, WS_TABSTOP | ES_NUMBER},
-        {IDC_PORT_SPIN, Ctl::UpDown, "", 150, 20, 10, 14, UDS_SETBUDDYINT | UDS_ALIGNRIGHT},
+        {IDC_PORT_SPIN, Ctl::UpDown, "", 150, 20, 10, 14, UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY},
         {IDC_STATIC, Ctl::Static, "補正", 7, 40, 60, 8},
         {IDC_OFFSET, Ctl::Edit, "", 70, 38, 80, 14, WS_TABSTOP},
         {IDC_RD_A, Ctl::AutoRadioButton, "方式A", 7, 56, 60, 10, WS_GROUP | WS_TABSTOP},
@@ -208,6 +208,36 @@ TEST_F(BoundPages, FieldsAreCorrectedWhenLeftAndSavedOnlyFromPagesShown) {
     sheet.SetActivePage(1);
     EXPECT_EQ(hidden.GetDlgItemText(IDC_PORT), "80");
     EXPECT_EQ(second.customLoads, 1);
+}
+
+TEST_F(BoundPages, ANumberSetByItsSpinIsSavedAsShown) {
+    // The template's spin writes its buddy without UDS_NOTHOUSANDS: "1,000"
+    // would be read back and saved as 1.
+    struct Case {
+        uint32_t loaded;
+        int direction;
+        bool leaveField; // the correction on leaving runs too
+        const char* shown;
+        uint32_t saved;
+    };
+    const Case cases[] = {
+        {999, +1, false, "1000", 1000},
+        {1001, -1, true, "1000", 1000},
+        {65534, +1, true, "65535", 65535},
+        {12344, +1, false, "12345", 12345},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        first.port = c.loaded;
+        shown.LoadData();
+        T::Focus(Item(IDC_PORT));
+        T::SpinStep(Item(IDC_PORT_SPIN), c.direction);
+        if (c.leaveField)
+            T::Focus(Item(IDC_HOST));
+        EXPECT_EQ(shown.GetDlgItemText(IDC_PORT), c.shown);
+        sheet.SaveData();
+        EXPECT_EQ(first.port, c.saved);
+    }
 }
 
 TEST_F(BoundPages, CorrectionsWaitUntilThePageHasFilledItself) {

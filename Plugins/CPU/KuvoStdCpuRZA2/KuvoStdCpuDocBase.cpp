@@ -17,14 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string joinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty())
-        return name;
-    if (folder.back() == '/' || folder.back() == '\\')
-        return folder + name;
-    return folder + "/" + name;
-}
-
 bool sameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
     const bool same = fs::equivalent(ToNativePath(a), ToNativePath(b), ec);
@@ -120,7 +112,7 @@ bool CKuvoStdCpuDocBase::ExportFile(const char* file) {
     if (styleSheet.empty())
         return false;
     const std::string source = StyleSheetForLanguage(styleSheet, app->GetLangId());
-    const std::string target = joinPath(GetDirectoryName(file), GetFileName(styleSheet));
+    const std::string target = JoinPath(GetDirectoryName(file), GetFileName(styleSheet));
     // An export beside the sheet itself: the copy would be the file itself.
     if (sameFile(source, target))
         return true;
@@ -137,7 +129,7 @@ bool CKuvoStdCpuDocBase::RunScripts(const char* compilerName, LogCallback cb, co
     for (const auto& entry : scripts) {
         if (!isForCompiler(entry.first, compilerName) || entry.second.empty())
             continue;
-        const std::string script = joinPath(GetPluginFolder(), withSlashes(entry.second));
+        const std::string script = JoinPath(GetPluginFolder(), withSlashes(entry.second));
         // Only the file name loses its extension: a dot in a folder name is part of the folder.
         const std::string output = ZoltScriptOutputFile(folder, script);
         if (!runner && m_scriptRunnerFactory)
@@ -163,7 +155,7 @@ bool CKuvoStdCpuDocBase::CopyFiles(const char* compilerName, LogCallback cb, con
         if (!isForCompiler(entry.first, compilerName) || entry.second.empty())
             continue;
         const std::string source = ExpandPathMacros(entry.second);
-        const std::string target = joinPath(folder, GetFileName(source));
+        const std::string target = JoinPath(folder, GetFileName(source));
         std::string errorText;
         const bool ok = CopyFileIfNewer(source.c_str(), target.c_str(), errorText, false);
         logResult(cb, texts, target, ok, errorText);

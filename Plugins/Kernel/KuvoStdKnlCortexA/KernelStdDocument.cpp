@@ -109,10 +109,10 @@ bool CKernelStdDocument::ExportFile(const char* path) {
     // The localized sheet carries the language id before its extension; it
     // always lands beside the export under the plain name (an export named
     // without a folder is in the current one, not at the root).
-    const std::string source = KernelStdJoinPath(
-        folder, lang == ZOLTP_LANG_JAPANESE ? stem + "." + extension
-                                            : stem + "." + std::to_string(lang) + "." + extension);
-    const std::string target = KernelStdJoinPath(GetDirectoryName(path), name);
+    const std::string source =
+        JoinPath(folder, lang == ZOLTP_LANG_JAPANESE ? stem + "." + extension
+                                                     : stem + "." + std::to_string(lang) + "." + extension);
+    const std::string target = JoinPath(GetDirectoryName(path), name);
     // An export into the sheet's own folder would copy the file onto itself.
     if (SameFile(source, target))
         return true;

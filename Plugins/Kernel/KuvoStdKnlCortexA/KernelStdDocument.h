@@ -192,9 +192,6 @@ private:
     std::string m_scriptFolder;
 };
 
-// A folder and a file name with one separator between them.
-std::string KernelStdJoinPath(const std::string& folder, const std::string& name);
-
 template <class T> bool CKernelStdDocument::Add(const T& object) {
     return m_configs && CKernelStdConfigs::InsertIfAbsent(m_configs->List<T>(), object);
 }

@@ -34,14 +34,6 @@ void LoadResultTexts(std::string& success, std::string& failure) {
 
 } // namespace
 
-std::string KernelStdJoinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty())
-        return name;
-    if (folder.back() == '/' || folder.back() == '\\')
-        return folder + name;
-    return folder + "/" + name;
-}
-
 std::string CKernelStdDocument::GetScriptFolder() const {
     return m_scriptFolder.empty() ? GetPluginFolder() : m_scriptFolder;
 }
@@ -69,7 +61,7 @@ bool CKernelStdDocument::RunScriptFiles(const std::string& compilerName, const D
     const std::string folder = GetScriptFolder();
     int failed = 0;
     ForEachUsed(scripts, compilerName, [&](const std::string& file) {
-        const std::string script = KernelStdJoinPath(folder, file);
+        const std::string script = JoinPath(folder, file);
         // Cut within the file name only: a folder may have a '.' in its name.
         const std::string output = ZoltScriptOutputFile(outputDir, script);
         std::string errorText;
@@ -88,7 +80,7 @@ bool CKernelStdDocument::CopyFiles(const std::string& compilerName, LogCallback 
     int failed = 0;
     ForEachUsed(files, compilerName, [&](const std::string& file) {
         const std::string source = ExpandPathMacros(file);
-        const std::string target = KernelStdJoinPath(outputDir, GetFileName(source));
+        const std::string target = JoinPath(outputDir, GetFileName(source));
         std::string errorText;
         const bool done = CopyFileIfNewer(source.c_str(), target.c_str(), errorText, false);
         ReportResult(cb, target, done, success, failure, errorText);

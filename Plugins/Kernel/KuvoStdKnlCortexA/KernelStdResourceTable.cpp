@@ -1,4 +1,5 @@
 #include "KernelStdResourceTable.h"
+#include "UI/KernelStdDialogTemplates.h"
 #include "UI/KernelStdListPageTemplates.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
@@ -28,6 +29,8 @@ const Platform::ResourceTable kTable = [] {
         {IDS_PAGE_INTHANDLER, "割込みハンドラ"},
         {IDS_PAGE_ISR, "割込みサービスルーチン"},
         {IDS_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
+        {IDS_INTNO_USED_BY_INH, "割込み番号 %d は、割込みハンドラで登録済みです。"},
+        {IDS_INTNO_USED_BY_ISR, "割込み番号 %d は、割込みサービスルーチンで登録済みです。"},
         {IDS_GENERATE_SUCCESS, "成功"},
         {IDS_GENERATE_FAILURE, "失敗"},
         {IDS_CHECK_CYCTIM_BELOW_TICK, "起動周期がカーネルのチック時間未満になっています。"},
@@ -147,6 +150,7 @@ const Platform::ResourceTable kTable = [] {
         {IDS_COPIED_INTHANDLERS, "割込みハンドラ情報を%d件コピーしました。"},
         {IDS_COPIED_ISRS, "割込みサービスルーチン情報を%d件コピーしました。"},
         {IDS_COPIED_DEVS, "デバイス情報を%d件コピーしました。"},
+        {IDS_INTNO_USED, "割込み番号 %d は既に登録済みです。"},
         {IDS_PAGE_DEV, "デバイスドライバ"},
         {IDS_MEM_SYSTEM, "システム"},
         {IDS_MEM_STACK, "スタック"},
@@ -187,6 +191,7 @@ const Platform::ResourceTable kTable = [] {
         {IDS_CHECK_ISRID_COUNT, "割込みサービスルーチンID数が上限値[%ld]を超えています。"},
         {IDS_CHECK_DEVID_COUNT, "デバイスドライバID数が上限値[%ld]を超えています。"},
     };
+    table.dialogs = KernelStdDialogTemplates();
     table.images = Platform::KuvoEmbeddedBitmaps();
     table.icons = Platform::KuvoEmbeddedIcons();
     // The object list pages.

@@ -32,9 +32,13 @@ enum KernelStdStringId : unsigned {
     IDS_PAGE_INTHANDLER = 1019,
     IDS_PAGE_ISR = 1020,
     IDS_PLUGIN_FILE_ERROR = 1021,
+    // The interrupt-number checks of the interrupt handler and ISR dialogs.
+    IDS_INTNO_USED_BY_INH = 1023,
+    IDS_INTNO_USED_BY_ISR = 1025,
     IDS_GENERATE_SUCCESS = 1027,
     IDS_GENERATE_FAILURE = 1028,
     IDS_CHECK_CYCTIM_BELOW_TICK = 1047,
+    IDS_INTNO_USED = 1126,
     IDS_PAGE_DEV = 1132,
     IDS_MEM_SYSTEM = 1136,
     IDS_MEM_STACK = 1137,

@@ -2,6 +2,7 @@
 #include "KernelStdJsonWriter.h"
 
 #include "Common/NativePath.h"
+#include "Common/PathUtils.h"
 
 #include <fstream>
 #include <functional>
@@ -159,7 +160,7 @@ int CKernelStdDocument::OutputResource(const char* outputDir, LogCallback cb) {
     };
     for (const auto& file : files) {
         std::string error;
-        if (!WriteFileText(KernelStdJoinPath(dir, file.file), file.text(), error)) {
+        if (!WriteFileText(JoinPath(dir, file.file), file.text(), error)) {
             // The files after it are not written; the program goes on.
             if (cb)
                 LogLine(cb, error, ZOLTP_LOG_ERROR);

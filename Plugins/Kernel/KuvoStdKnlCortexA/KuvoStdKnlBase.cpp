@@ -63,15 +63,25 @@ int CKuvoStdKnlBase::NewProject(const char* initialProjectFile) {
 
 int CKuvoStdKnlBase::OpenProject(const char* projectFile) {
     CKernelStdDocument* document = GetKernelDocument();
+    bool described = false;
     bool opened = false;
     if (document) {
         document->Reset();
-        document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str());
-        opened = document->Open(projectFile);
+        described = document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str());
+        opened = described && document->Open(projectFile);
     }
     CreateForms();
     if (opened)
         return 0;
+    // Without its description the kernel knows no limits: every object
+    // would fail validation as one too many.
+    if (document && !described) {
+        LogLine(LogOutput,
+                "Error: the kernel description \"" + GetPluginFile()->GetDexmlFile() +
+                    "\" could not be read.",
+                ZOLTP_LOG_ERROR);
+        return -1;
+    }
     // Saving now would replace the user's kernel data with defaults: the host
     // must know.
     LogLine(LogOutput,

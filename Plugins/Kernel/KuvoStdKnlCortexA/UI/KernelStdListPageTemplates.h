@@ -38,16 +38,11 @@ enum KernelStdListControlId : int {
 
 constexpr int kKernelStdListPageCount = 15;
 
-// What a language changes on a page: the label (its width and where the line
-// behind it starts, in dialog units) and the buttons' captions. UTF-8.
-struct KernelStdListPageLabel {
-    const char* text;
-    short width;
-    short separatorX;
-};
-
+// What a language changes on a page: the label above the list (UTF-8, in
+// page order) and the buttons' captions. The layout is the same in every
+// language.
 struct KernelStdListPageTexts {
-    KernelStdListPageLabel labels[kKernelStdListPageCount]; // in page order
+    const char* labels[kKernelStdListPageCount];
     const char* add;
     const char* up;
     const char* down;

@@ -3,7 +3,7 @@
 #include "KernelStdDocument.h"
 #include "KernelStdResourceTable.h"
 #include "UI/KernelStdClipboard.h"
-#include "UI/KernelStdListEditPending.h"
+#include "UI/KernelStdEditDialogs.h"
 #include "UI/KernelStdListPageTemplates.h"
 #include "UI/KernelStdListTexts.h"
 

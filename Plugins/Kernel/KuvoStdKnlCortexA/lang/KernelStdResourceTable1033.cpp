@@ -1,36 +1,171 @@
 // The kernel plug-in's English language library: KuvoStdKnlCortexA.1033.so.
+// Its dialogs are the built-in templates with their texts translated, so
+// their layout never drifts from the plug-in's.
 
 #include "Plugins/Kernel/KuvoStdKnlCortexA/KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogTemplates.h"
 
 #include "Platform/Gui/Resources.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListPageTemplates.h"
 
+#include <cstring>
+#include <memory>
+
 namespace {
 
-// The object list pages' label and buttons.
+// The object list pages' label and buttons; each label fits the place the
+// Japanese one has.
 const KernelStdListPageTexts kListPages = {
-    {
-        {"Tasks", 46, 59},
-        {"Semaphores", 52, 67},
-        {"Event flags", 56, 75},
-        {"Data queues", 55, 74},
-        {"Mailboxes", 69, 84},
-        {"Mutexes", 67, 81},
-        {"Message buffers", 74, 95},
-        {"Rendezvous ports", 70, 88},
-        {"Fixed-size memory pools", 100, 114},
-        {"Variable-size memory pools", 110, 124},
-        {"Cyclic handlers", 71, 87},
-        {"Alarm handlers", 71, 87},
-        {"Interrupt handlers", 71, 87},
-        {"Interrupt service routines", 110, 124},
-        {"Device drivers", 94, 114},
-    },
+    {"Tasks", "Semaphores", "Event flags", "Data queues", "Mailboxes", "Mutexes", "Message buffers",
+     "Rendezvous", "Fixed-size pools", "Variable-size pools", "Cyclic handlers", "Alarm handlers",
+     "Interrupt handlers", "ISRs", "Device drivers"},
     "Add",
     "Up",
     "Down",
     "Delete",
 };
+
+// The texts of the dialog templates: the plug-in's text, then the English one.
+struct Translation {
+    const char* japanese;
+    const char* english;
+};
+
+const Translation kDialogTexts[] = {
+    // Captions.
+    {"タスク", "Task"},
+    {"セマフォ", "Semaphore"},
+    {"イベントフラグ", "Event Flag"},
+    {"データキュー", "Data Queue"},
+    {"メールボックス", "Mailbox"},
+    {"ミューテックス", "Mutex"},
+    {"メッセージバッファ", "Message Buffer"},
+    {"ランデブポート", "Rendezvous Port"},
+    {"固定長メモリプール", "Fixed-Size Memory Pool"},
+    {"可変長メモリプール", "Variable-Size Memory Pool"},
+    {"周期ハンドラ", "Cyclic Handler"},
+    {"アラームハンドラ", "Alarm Handler"},
+    {"割込みハンドラ", "Interrupt Handler"},
+    {"割込みサービスルーチン", "Interrupt Service Routine"},
+    {"デバイスドライバ", "Device Driver"},
+    {"キャンセル", "Cancel"},
+    // Shared fields.
+    {"IDの定義名", "ID name"},
+    {"拡張情報", "Extended info"},
+    {"FPU許可(TA_FPU)", "Use the FPU (TA_FPU)"},
+    {"記述言語", "Language"},
+    {"高級言語(TA_HLNG)", "High-level language (TA_HLNG)"},
+    {"アセンブリ言語(TA_ASM)", "Assembly language (TA_ASM)"},
+    {"タスクの待ち行列を", "Queue waiting tasks"},
+    {"FIFO順に(TA_TFIFO)", "in FIFO order (TA_TFIFO)"},
+    {"タスクの優先度順に(TA_TPRI)", "by task priority (TA_TPRI)"},
+    {"ハンドラの関数名", "Handler function"},
+    {"関数名", "Function"},
+    {"割込み番号", "Interrupt number"},
+    {"割込みレベル", "Interrupt level"},
+    // Task.
+    {"タスク属性", "Task attributes"},
+    {"実行可能状態(TA_ACT)", "Activate at start (TA_ACT)"},
+    {"ユーザモードで動作(TA_USR)", "Run in user mode (TA_USR)"},
+    {"タスクの関数名", "Task function"},
+    {"起動時優先度", "Initial priority"},
+    {"スタックサイズ", "Stack size"},
+    {"タスクの名称", "Task name"},
+    // Semaphore.
+    {"セマフォ属性", "Semaphore attributes"},
+    {"資源数の初期値", "Initial count"},
+    {"最大資源数", "Maximum count"},
+    {"セマフォの名称", "Semaphore name"},
+    // Event flag.
+    {"イベントフラグ属性", "Event flag attributes"},
+    {"イベントフラグを複数のタスクが待つことを", "Waiting by several tasks is"},
+    {"許可しない(TA_WSGL)", "not allowed (TA_WSGL)"},
+    {"許可する(TA_WMUL)", "allowed (TA_WMUL)"},
+    {"待ち解除時にイベントフラグをクリアする(TA_CLR)", "Clear the flag when a wait ends (TA_CLR)"},
+    {"ビットパターン初期値(Hex)", "Initial pattern (hex)"},
+    {"イベントフラグの名称", "Event flag name"},
+    // Data queue.
+    {"データキュー属性", "Data queue attributes"},
+    {"データの個数", "Data count"},
+    {"データキューの名称", "Data queue name"},
+    // Mailbox.
+    {"メールボックス属性", "Mailbox attributes"},
+    {"メッセージキューを", "Queue messages"},
+    {"FIFO順に(TA_MFIFO)", "in FIFO order (TA_MFIFO)"},
+    {"メッセージの優先度順に(TA_MPRI)", "by message priority (TA_MPRI)"},
+    {"メッセージ優先度の最大値", "Max. priority"},
+    {"メールボックス名称", "Mailbox name"},
+    // Mutex.
+    {"ミューテックス属性", "Mutex attributes"},
+    {"優先度継承プロトコルに従ったタスクの優先度順に(TA_INHERIT)",
+     "by task priority, priority inheritance (TA_INHERIT)"},
+    {"優先度上限プロトコルに従ったタスクの優先度順に(TA_CEILING)",
+     "by task priority, priority ceiling (TA_CEILING)"},
+    {"上限優先度", "Ceiling priority"},
+    {"ミューテックスの名称", "Mutex name"},
+    // Message buffer.
+    {"メッセージバッファ属性", "Message buffer attributes"},
+    {"メッセージの最大サイズ", "Max. message size"},
+    {"メッセージバッファ必要サイズ", "Buffer size"},
+    {"メッセージバッファの名称", "Buffer name"},
+    // Rendezvous port.
+    {"ランデブポート属性", "Rendezvous port attributes"},
+    {"呼出しメッセージの最大サイズ", "Max. call message size"},
+    {"返答メッセージの最大サイズ", "Max. reply message size"},
+    {"ランデブポートの名称", "Port name"},
+    // Memory pools.
+    {"固定長メモリプール属性", "Fixed-size pool attributes"},
+    {"メモリブロック数", "Block count"},
+    {"固定長メモリプールの名称", "Pool name"},
+    {"メモリブロックサイズ", "Block size"},
+    {"サイズ指定(バイト数)", "Size in bytes"},
+    {"その他", "Other"},
+    {"式を使ったサイズ指定が可能です\n  例) sizeof(T_DATA)+16\n"
+     "任意の構造体を指定する場合、その構造体が定義されているヘッダーファイルを"
+     "カーネル共通画面で入力してください",
+     "The size may be an expression\n  e.g. sizeof(T_DATA)+16\n"
+     "For a structure of your own, enter the header file that defines it on the kernel's General page."},
+    {"式", "Expression"},
+    {"可変長メモリプール属性", "Variable-size pool attributes"},
+    {"メモリサイズ", "Memory size"},
+    {"可変長メモリプールの名称", "Pool name"},
+    // Handlers and devices.
+    {"周期ハンドラ属性", "Cyclic handler attributes"},
+    {"実行状態(TA_STA)", "Start running (TA_STA)"},
+    {"位相を保存(TA_PHS)", "Keep the phase (TA_PHS)"},
+    {"起動周期", "Cycle time"},
+    {"起動位相", "Cycle phase"},
+    {"周期ハンドラの名称", "Handler name"},
+    {"アラームハンドラ属性", "Alarm handler attributes"},
+    {"アラームハンドラの名称", "Handler name"},
+    {"割込みハンドラ属性", "Interrupt handler attributes"},
+    {"割込みサービスルーチン属性", "ISR attributes"},
+    {"制御情報パケットのアドレス", "Control block"},
+    {"デバイスドライバの名称", "Driver name"},
+};
+
+// The text in English; ASCII texts ("OK", an empty label) stay.
+const char* English(const char* text) {
+    for (const Translation& t : kDialogTexts) {
+        if (std::strcmp(t.japanese, text) == 0)
+            return t.english;
+    }
+    return text;
+}
+
+std::vector<const Platform::DialogTemplate*> TranslatedDialogs() {
+    static std::vector<std::unique_ptr<Platform::DialogTemplate>> owned;
+    std::vector<const Platform::DialogTemplate*> list;
+    for (const Platform::DialogTemplate* source : KernelStdDialogTemplates()) {
+        auto copy = std::make_unique<Platform::DialogTemplate>(*source);
+        copy->caption = English(copy->caption);
+        for (Platform::ControlTemplate& control : copy->controls)
+            control.text = English(control.text);
+        list.push_back(copy.get());
+        owned.push_back(std::move(copy));
+    }
+    return list;
+}
 
 const Platform::ResourceTable kEnglish = [] {
     Platform::ResourceTable table;
@@ -53,6 +188,8 @@ const Platform::ResourceTable kEnglish = [] {
         {IDS_PAGE_INTHANDLER, "Interrupt handlers"},
         {IDS_PAGE_ISR, "ISRs"},
         {IDS_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
+        {IDS_INTNO_USED_BY_INH, "Interrupt number %d is already used by an interrupt handler."},
+        {IDS_INTNO_USED_BY_ISR, "Interrupt number %d is already used by an interrupt service routine."},
         {IDS_GENERATE_SUCCESS, "Success"},
         {IDS_GENERATE_FAILURE, "Failure"},
         {IDS_CHECK_CYCTIM_BELOW_TICK, "The cycle time is below the kernel's tick."},
@@ -172,6 +309,7 @@ const Platform::ResourceTable kEnglish = [] {
         {IDS_COPIED_INTHANDLERS, "%d interrupt handler(s) copied."},
         {IDS_COPIED_ISRS, "%d interrupt service routine(s) copied."},
         {IDS_COPIED_DEVS, "%d device(s) copied."},
+        {IDS_INTNO_USED, "Interrupt number %d is already registered."},
         {IDS_PAGE_DEV, "Device drivers"},
         {IDS_MEM_SYSTEM, "System"},
         {IDS_MEM_STACK, "Stack"},
@@ -212,6 +350,7 @@ const Platform::ResourceTable kEnglish = [] {
         {IDS_CHECK_ISRID_COUNT, "There are more interrupt service routine IDs than the limit [%ld]."},
         {IDS_CHECK_DEVID_COUNT, "There are more device driver IDs than the limit [%ld]."},
     };
+    table.dialogs = TranslatedDialogs();
     // The object list pages.
     static const std::vector<Platform::DialogTemplate> listPages = KernelStdMakeListPageTemplates(kListPages);
     for (const Platform::DialogTemplate& page : listPages)

@@ -1,0 +1,210 @@
+#include "KernelStdEditDialogs.h"
+
+#include "KernelStdDialogIds.h"
+
+using namespace GUI;
+using namespace KernelStdRows;
+
+CKernelStdTaskEdit::CKernelStdTaskEdit(CKernelStdDocument* document, CWnd* parent)
+    : CKernelStdObjectEdit(IDD_TASK_EDIT, document, parent) {
+    const ZoltpField atr2 = KERNEL_FIELD(tskatr2);
+    const ZoltpField atr1 = KERNEL_FIELD(tskatr1);
+    // Priority and stack size stay editable on another plug-in's task.
+    BindRows(
+        {
+            Identifier(IDC_TSKID, "IDC_ED_TSKID", "CFG_TSKID", KERNEL_FIELD(tskid)),
+            CheckRow(IDC_TA_ACT, "TA_ACT", "CFG_TSKATR2", atr2, ZoltpChoice::BitSet, 0x02),
+            CheckRow(IDC_TA_USR, "TA_USR", "CFG_TSKATR2", atr2, ZoltpChoice::BitSet, 0x10),
+            CheckRow(IDC_TA_FPU, "TA_FPU", "CFG_TSKATR2", atr2, ZoltpChoice::BitSet, 0x40),
+            RadioRow(IDC_TA_HLNG, "TA_HLNG", "CFG_TSKATR1", atr1, ZoltpChoice::BitClear, 0x01),
+            RadioRow(IDC_TA_ASM, "TA_ASM", "CFG_TSKATR1", atr1, ZoltpChoice::BitSet, 0x01),
+            Identifier(IDC_TASK, "IDC_ED_TASK", "CFG_TASK", KERNEL_FIELD(task)),
+            NumberRow(IDC_ITSKPRI, IDC_ITSKPRI_SPIN, "IDC_ED_ITSKPRI", "CFG_ITSKPRI", KERNEL_FIELD(itskpri)),
+            TextRow(IDC_EXINF, "IDC_ED_EXINF", "CFG_TSKEXINF", KERNEL_FIELD(exinf)),
+            NumberRow(IDC_STKSZ, IDC_STKSZ_SPIN, "IDC_ED_STKSZ", "CFG_STKSZ", KERNEL_FIELD(stksz)),
+            Name(KERNEL_FIELD(name)),
+        },
+        kControlsTask, {IDC_ITSKPRI, IDC_STKSZ});
+}
+
+CKernelStdSemEdit::CKernelStdSemEdit(CKernelStdDocument* document, CWnd* parent)
+    : CKernelStdObjectEdit(IDD_SEM_EDIT, document, parent) {
+    BindRows(
+        Join(Identifier(IDC_SEMID, "IDC_ED_SEMID", "CFG_SEMID", KERNEL_FIELD(semid)),
+             WaitQueue("CFG_SEMATR", KERNEL_FIELD(sematr)),
+             NumberRow(IDC_ISEMCNT, IDC_ISEMCNT_SPIN, "IDC_ED_ISEMCNT", "CFG_ISEMCNT", KERNEL_FIELD(isemcnt)),
+             NumberRow(IDC_MAXSEM, IDC_MAXSEM_SPIN, "IDC_ED_MAXSEM", "CFG_MAXSEM", KERNEL_FIELD(maxsem)),
+             Name(KERNEL_FIELD(name))),
+        kControlsSemaphore);
+}
+
+CKernelStdFlgEdit::CKernelStdFlgEdit(CKernelStdDocument* document, CWnd* parent)
+    : CKernelStdObjectEdit(IDD_FLG_EDIT, document, parent) {
+    const ZoltpField atr = KERNEL_FIELD(flgatr);
+    BindRows(Join(Identifier(IDC_FLGID, "IDC_ED_FLGID", "CFG_FLGID", KERNEL_FIELD(flgid)),
+                  // Eight hexadecimal digits at most: every pattern typed fits in 32 bits.
+                  TextRow(IDC_IFLGPTN, "IDC_ED_IFLGPTN", "CFG_IFLGPTN", KERNEL_FIELD(iflgptn))
+                      .Hex()
+                      .Chars(kKernelHexChars)
+                      .Limit(8),
+                  WaitQueue("CFG_FLGATR", atr),
+                  RadioRow(IDC_TA_WSGL, "TA_WSGL", "CFG_FLGATR", atr, ZoltpChoice::BitClear, 0x02),
+                  RadioRow(IDC_TA_WMUL, "TA_WMUL", "CFG_FLGATR", atr, ZoltpChoice::BitSet, 0x02),
+                  CheckRow(IDC_TA_CLR, "TA_CLR", "CFG_FLGATR", atr, ZoltpChoice::BitSet, 0x04),
+                  Name(KERNEL_FIELD(name))),
+             kControlsEventFlag);
+}
+
+CKernelStdDtqEdit::CKernelStdDtqEdit(CKernelStdDocument* document, CWnd* parent)
+    : CKernelStdObjectEdit(IDD_DTQ_EDIT, document, parent) {
+    BindRows(Join(Identifier(IDC_DTQID, "IDC_ED_DTQID", "CFG_DTQID", KERNEL_FIELD(dtqid)),
+                  WaitQueue("CFG_DTQATR", KERNEL_FIELD(dtqatr)),
+                  NumberRow(IDC_DTQCNT, IDC_DTQCNT_SPIN, "IDC_ED_DTQCNT", "CFG_DTQCNT", KERNEL_FIELD(dtqcnt)),
+                  Name(KERNEL_FIELD(name))),
+             kControlsDataQueue);
+}
+
+CKernelStdMbxEdit::CKernelStdMbxEdit(CKernelStdDocument* document, CWnd* parent)
+    : CKernelStdObjectEdit(IDD_MBX_EDIT, document, parent) {
+    const ZoltpField atr = KERNEL_FIELD(mbxatr);
+    BindRows(
+        Join(Identifier(IDC_MBXID, "IDC_ED_MBXID", "CFG_MBXID", KERNEL_FIELD(mbxid)),
+             WaitQueue("CFG_MBXATR", atr),
+             RadioRow(IDC_TA_MFIFO, "TA_MFIFO", "CFG_MBXATR", atr, ZoltpChoice::BitClear, 0x02),
+             RadioRow(IDC_TA_MPRI, "TA_MPRI", "CFG_MBXATR", atr, ZoltpChoice::BitSet, 0x02),
+             NumberRow(IDC_MAXMPRI, IDC_MAXMPRI_SPIN, "IDC_ED_MAXMPRI", "CFG_MAXMPRI", KERNEL_FIELD(mbxmpri)),
+             Name(KERNEL_FIELD(name))),
+        kControlsMailbox);
+    MapControlRange(BN_CLICKED, IDC_TA_MFIFO, IDC_TA_MPRI, [this](UINT) { UpdateControlStates(); });
+}
+
+void CKernelStdMbxEdit::UpdateGovernedControls() {
+    Govern(IDC_MAXMPRI, IsChecked(IDC_TA_MPRI));
+}
+
+CKernelStdMtxEdit::CKernelStdMtxEdit(CKernelStdDocument* document, CWnd* parent)
+    : CKernelStdObjectEdit(IDD_MTX_EDIT, document, parent) {
+    // The attribute is one of four values, not bits; any other value shows
+    // (and saves) TA_TFIFO.
+    const ZoltpField atr = KERNEL_FIELD(mtxatr);
+    BindRows(
+        Join(Identifier(IDC_MTXID, "IDC_ED_MTXID", "CFG_MTXID", KERNEL_FIELD(mtxid)),
+             RadioRow(IDC_TA_TFIFO, "TA_TFIFO", "CFG_MTXATR", atr, ZoltpChoice::Otherwise),
+             RadioRow(IDC_TA_TPRI, "TA_TPRI", "CFG_MTXATR", atr, ZoltpChoice::ValueIs, 1),
+             RadioRow(IDC_TA_INHERIT, "TA_INHERIT", "CFG_MTXATR", atr, ZoltpChoice::ValueIs, 2),
+             RadioRow(IDC_TA_CEILING, "TA_CEILING", "CFG_MTXATR", atr, ZoltpChoice::ValueIs, 3),
+             NumberRow(IDC_CEILPRI, IDC_CEILPRI_SPIN, "IDC_ED_CEILPRI", "CFG_CEILPRI", KERNEL_FIELD(ceilpri)),
+             Name(KERNEL_FIELD(name))),
+        kControlsMutex);
+    MapControlRange(BN_CLICKED, IDC_TA_TFIFO, IDC_TA_CEILING, [this](UINT) { UpdateControlStates(); });
+}
+
+void CKernelStdMtxEdit::UpdateGovernedControls() {
+    Govern(IDC_CEILPRI, IsChecked(IDC_TA_CEILING));
+}
+
+CKernelStdMbfEdit::CKernelStdMbfEdit(CKernelStdDocument* document, CWnd* parent)
+    : CKernelStdObjectEdit(IDD_MBF_EDIT, document, parent) {
+    BindRows(Join(Identifier(IDC_MBFID, "IDC_ED_MBFID", "CFG_MBFID", KERNEL_FIELD(mbfid)),
+                  WaitQueue("CFG_MBFATR", KERNEL_FIELD(mbfatr)),
+                  NumberRow(IDC_MAXMSZ, IDC_MAXMSZ_SPIN, "IDC_ED_MAXMSZ", "CFG_MAXMSZ", KERNEL_FIELD(maxmsz)),
+                  NumberRow(IDC_MBFSZ, IDC_MBFSZ_SPIN, "IDC_ED_MBFSZ", "CFG_MBFSZ", KERNEL_FIELD(mbfsz)),
+                  Name(KERNEL_FIELD(name))),
+             kControlsMessageBuffer);
+}
+
+CKernelStdPorEdit::CKernelStdPorEdit(CKernelStdDocument* document, CWnd* parent)
+    : CKernelStdObjectEdit(IDD_POR_EDIT, document, parent) {
+    BindRows(
+        Join(Identifier(IDC_PORID, "IDC_ED_PORID", "CFG_PORID", KERNEL_FIELD(porid)),
+             WaitQueue("CFG_PORATR", KERNEL_FIELD(poratr)),
+             NumberRow(IDC_MAXCMSZ, IDC_MAXCMSZ_SPIN, "IDC_ED_MAXCMSZ", "CFG_MAXCMSZ", KERNEL_FIELD(maxcmsz)),
+             NumberRow(IDC_MAXRMSZ, IDC_MAXRMSZ_SPIN, "IDC_ED_MAXRMSZ", "CFG_MAXRMSZ", KERNEL_FIELD(maxrmsz)),
+             Name(KERNEL_FIELD(name))),
+        kControlsRendezvous);
+}
+
+CKernelStdMpfEdit::CKernelStdMpfEdit(CKernelStdDocument* document, CWnd* parent)
+    : CKernelStdObjectEdit(IDD_MPF_EDIT, document, parent) {
+    // The size in bytes and the expression are both saved, whichever is
+    // chosen; `direct` is false only while "other" is checked.
+    const ZoltpField direct = KERNEL_FIELD(direct);
+    BindRows(
+        Join(Identifier(IDC_MPFID, "IDC_ED_MPFID", "CFG_MPFID", KERNEL_FIELD(mpfid)),
+             WaitQueue("CFG_MPFATR", KERNEL_FIELD(mpfatr)),
+             NumberRow(IDC_BLKCNT, IDC_BLKCNT_SPIN, "IDC_ED_BLKCNT", "CFG_BLKCNT", KERNEL_FIELD(blkcnt)),
+             RadioRow(IDC_BLKSZ_DIRECT, "IDC_RD_BLKSZ_DIRECT", "CFG_MPFDIRECT", direct, ZoltpChoice::Flag)
+                 .Flags(ZB_LOAD_ONLY),
+             RadioRow(IDC_BLKSZ_OTHER, "IDC_RD_BLKSZ_EXP", "CFG_MPFDIRECT", direct, ZoltpChoice::FlagClear),
+             NumberRow(IDC_BLKSZ, IDC_BLKSZ_SPIN, "IDC_ED_BLKSZ", "CFG_BLKSZ", KERNEL_FIELD(blksz)),
+             TextRow(IDC_BLKSZ_EXP, "IDC_ED_BLKSZ_EXP", "CFG_MPFEXP", KERNEL_FIELD(expression))
+                 .Chars(kKernelExpressionChars),
+             Name(KERNEL_FIELD(name))),
+        kControlsFixedMemPool);
+    for (UINT id : {IDC_BLKSZ_DIRECT, IDC_BLKSZ_OTHER})
+        MapControl(BN_CLICKED, id, [this] { UpdateControlStates(); });
+}
+
+void CKernelStdMpfEdit::UpdateGovernedControls() {
+    const bool direct = IsChecked(IDC_BLKSZ_DIRECT);
+    Govern(IDC_BLKSZ, direct);
+    Govern(IDC_BLKSZ_EXP, !direct);
+}
+
+CKernelStdMplEdit::CKernelStdMplEdit(CKernelStdDocument* document, CWnd* parent)
+    : CKernelStdObjectEdit(IDD_MPL_EDIT, document, parent) {
+    BindRows(Join(Identifier(IDC_MPLID, "IDC_ED_MPLID", "CFG_MPLID", KERNEL_FIELD(mplid)),
+                  WaitQueue("CFG_MPLATR", KERNEL_FIELD(mplatr)),
+                  NumberRow(IDC_MPLSZ, IDC_MPLSZ_SPIN, "IDC_ED_MPLSZ", "CFG_MPLSZ", KERNEL_FIELD(mplsz)),
+                  Name(KERNEL_FIELD(name))),
+             kControlsVariableMemPool);
+}
+
+// ---- what a list page calls
+
+namespace {
+
+template <class Dialog, class T> bool Run(Dialog& dialog, T& object) {
+    dialog.Object().Copy(object);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    object.Copy(dialog.Object());
+    return true;
+}
+
+} // namespace
+
+#define KERNEL_STD_EDIT_OBJECT(Dialog, Object)                                                               \
+    bool KernelStdEditObject(CKernelStdDocument* document, CWnd* parent, Kernel::Standard::Object& object,   \
+                             bool) {                                                                         \
+        Dialog dialog(document, parent);                                                                     \
+        return Run(dialog, object);                                                                          \
+    }
+KERNEL_STD_EDIT_OBJECT(CKernelStdTaskEdit, CZoltTask)
+KERNEL_STD_EDIT_OBJECT(CKernelStdSemEdit, CZoltSemaphore)
+KERNEL_STD_EDIT_OBJECT(CKernelStdFlgEdit, CZoltEventFlag)
+KERNEL_STD_EDIT_OBJECT(CKernelStdDtqEdit, CZoltDataQueue)
+KERNEL_STD_EDIT_OBJECT(CKernelStdMbxEdit, CZoltMailbox)
+KERNEL_STD_EDIT_OBJECT(CKernelStdMtxEdit, CZoltMutex)
+KERNEL_STD_EDIT_OBJECT(CKernelStdMbfEdit, CZoltMessageBuffer)
+KERNEL_STD_EDIT_OBJECT(CKernelStdPorEdit, CZoltRendezvous)
+KERNEL_STD_EDIT_OBJECT(CKernelStdMpfEdit, CZoltFixedMemPool)
+KERNEL_STD_EDIT_OBJECT(CKernelStdMplEdit, CZoltVariableMemPool)
+KERNEL_STD_EDIT_OBJECT(CKernelStdCycEdit, CZoltCyclicHandler)
+KERNEL_STD_EDIT_OBJECT(CKernelStdAlmEdit, CZoltAlarmHandler)
+KERNEL_STD_EDIT_OBJECT(CKernelStdDevEdit, CZoltDev)
+#undef KERNEL_STD_EDIT_OBJECT
+
+bool KernelStdEditObject(CKernelStdDocument* document, CWnd* parent,
+                         Kernel::Standard::CZoltIntHandler& object, bool isNew) {
+    CKernelStdInhEdit dialog(document, isNew, parent);
+    dialog.Initial().Copy(object);
+    return Run(dialog, object);
+}
+
+bool KernelStdEditObject(CKernelStdDocument* document, CWnd* parent, Kernel::Standard::CZoltIsr& object,
+                         bool isNew) {
+    CKernelStdIsrEdit dialog(document, isNew, parent);
+    dialog.Initial().Copy(object);
+    return Run(dialog, object);
+}

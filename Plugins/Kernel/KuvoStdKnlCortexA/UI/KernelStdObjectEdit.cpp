@@ -1,0 +1,94 @@
+#include "KernelStdObjectEdit.h"
+
+#include "KernelStdDialogIds.h"
+
+#include "Platform/Gui/Controls.h"
+
+#include <algorithm>
+
+const char* const kKernelIdentChars = "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const char* const kKernelExtendedChars = "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ&*";
+const char* const kKernelExpressionChars =
+    "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ/-+*()&";
+const char* const kKernelHexChars = "1234567890ABCDEFabcdef";
+
+CKernelStdEditDialog::CKernelStdEditDialog(UINT templateId, CKernelStdDocument* document, CWnd* parent)
+    : CZoltpDialog(templateId, parent), m_document(document) {}
+
+DEXML::CZoltDexmlUIContainer* CKernelStdEditDialog::GetControls() const {
+    CKernelStdSettings* settings = m_document ? m_document->GetSettings() : nullptr;
+    return settings ? settings->GetControls(m_controls) : nullptr;
+}
+
+void CKernelStdEditDialog::BindRows(GUI::ZoltpBindingTable rows, KernelStdControls controls,
+                                    std::initializer_list<int> unlocked) {
+    m_controls = controls;
+    for (GUI::ZoltpBinding& row : rows) {
+        if (std::find(unlocked.begin(), unlocked.end(), row.id) == unlocked.end())
+            row.groups |= ZG_LOCKED;
+    }
+    Bind(
+        std::move(rows), [this] { return WorkingCopy(); },
+        GUI::LookupByName([this] { return GetControls(); }));
+}
+
+void CKernelStdEditDialog::UpdateControlStates() {
+    GUI::CZoltpPageEngine* engine = Engine();
+    if (!engine || !GetSafeHwnd())
+        return;
+    if (IsExternal()) {
+        engine->EnableRows(ZG_LOCKED, false);
+        return;
+    }
+    engine->ApplyEnableStates(GUI::ZG_DEFAULT);
+    UpdateGovernedControls();
+}
+
+void CKernelStdEditDialog::Govern(int fieldId, bool chosen) {
+    GUI::CZoltpPageEngine* engine = Engine();
+    const GUI::ZoltpBinding* row = engine ? engine->Row(fieldId) : nullptr;
+    if (!row)
+        return;
+    bool enable = chosen;
+    if (DEXML::CZoltDexmlElement* element = engine->Element(*row)) {
+        if (DEXML::CZoltDexmlSpinBox* spin = element->ToSpinBox();
+            spin && row->control == GUI::ZoltpControl::Number)
+            enable = enable && spin->IsEnabled();
+        if (DEXML::CZoltDexmlTextBox* text = element->ToTextBox();
+            text && row->control == GUI::ZoltpControl::Text)
+            enable = enable && text->IsEnabled();
+    }
+    for (int id : {row->id, row->spinId}) {
+        if (CWnd* control = id ? GetDlgItem(id) : nullptr)
+            control->EnableWindow(enable);
+    }
+}
+
+namespace KernelStdRows {
+
+using namespace GUI;
+
+ZoltpBinding Identifier(int id, const char* name, const char* key, ZoltpField field) {
+    return TextRow(id, name, key, std::move(field)).Chars(kKernelIdentChars);
+}
+
+ZoltpBinding Name(ZoltpField field) {
+    return TextRow(IDC_OBJNAME, nullptr, nullptr, std::move(field)).Chars(kKernelIdentChars);
+}
+
+ZoltpBindingTable WaitQueue(const char* key, const ZoltpField& attribute) {
+    return {
+        RadioRow(IDC_TA_TFIFO, "TA_TFIFO", key, attribute, ZoltpChoice::BitClear, 0x01),
+        RadioRow(IDC_TA_TPRI, "TA_TPRI", key, attribute, ZoltpChoice::BitSet, 0x01),
+    };
+}
+
+ZoltpBindingTable HandlerAttribute(const char* key, const ZoltpField& attribute) {
+    return {
+        CheckRow(IDC_TA_FPU, "TA_FPU", key, attribute, ZoltpChoice::BitSet, 0x40),
+        RadioRow(IDC_TA_HLNG, "TA_HLNG", key, attribute, ZoltpChoice::BitClear, 0x01),
+        RadioRow(IDC_TA_ASM, "TA_ASM", key, attribute, ZoltpChoice::BitSet, 0x01),
+    };
+}
+
+} // namespace KernelStdRows

@@ -1,0 +1,106 @@
+#pragma once
+
+// What the kernel's fifteen object edit dialogs share. Each dialog edits a
+// working copy of one object: the list page copies the object in, runs the
+// dialog and takes the copy back after OK. Its controls are a binding table
+// of the page engine, their elements found by control name in the kind's
+// control map of the description; the dialog adds only its enable rules (and
+// the interrupt dialogs their checks on OK).
+
+#include "KernelStdDocument.h"
+#include "KernelStdSettings.h"
+
+#include "PluginFramework/Gui/ZoltpDialog.h"
+
+#include <initializer_list>
+
+// Row groups of the dialogs' tables.
+constexpr UINT ZG_LOCKED = 0x2; // disabled while the object is another plug-in's (externaluse)
+
+// Allowed characters of the masked edits.
+extern const char* const kKernelIdentChars;      // identifiers and names
+extern const char* const kKernelExtendedChars;   // identifiers, '&' and '*' (addresses)
+extern const char* const kKernelExpressionChars; // identifiers and "/-+*()&" (size expressions)
+extern const char* const kKernelHexChars;        // hexadecimal digits
+
+class CKernelStdEditDialog : public GUI::CZoltpDialog {
+public:
+    CKernelStdEditDialog(UINT templateId, CKernelStdDocument* document, CWnd* parent);
+
+    CKernelStdDocument* GetDocument() const { return m_document; }
+    // The kind's control map of the document's description; null without one.
+    DEXML::CZoltDexmlUIContainer* GetControls() const;
+
+    // With the object another plug-in's: every control of the lock group
+    // disabled. Otherwise every row follows its element, then the dialog's
+    // own rules.
+    void UpdateControlStates() override;
+
+protected:
+    // The table, its elements looked up in the control map `controls`;
+    // every row but those of `unlocked` belongs to the lock group.
+    void BindRows(GUI::ZoltpBindingTable rows, KernelStdControls controls,
+                  std::initializer_list<int> unlocked = {});
+    virtual void* WorkingCopy() = 0;
+    virtual bool IsExternal() const = 0;
+    // The dialog's enable rules beyond its elements'.
+    virtual void UpdateGovernedControls() {}
+    // A field (with its spin control) that a choice governs: enabled while
+    // chosen, unless its element is there and disabled.
+    void Govern(int fieldId, bool chosen);
+    bool IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
+
+private:
+    CKernelStdDocument* m_document;
+    KernelStdControls m_controls = kControlsTask;
+};
+
+template <class T> class CKernelStdObjectEdit : public CKernelStdEditDialog {
+public:
+    using Model = T;
+    CKernelStdObjectEdit(UINT templateId, CKernelStdDocument* document, CWnd* parent)
+        : CKernelStdEditDialog(templateId, document, parent) {}
+
+    // The working copy: the caller fills it before DoModal and takes it
+    // back after IDOK.
+    T& Object() { return m_object; }
+    const T& Object() const { return m_object; }
+
+protected:
+    void* WorkingCopy() override { return &m_object; }
+    bool IsExternal() const override { return m_object.externaluse(); }
+
+    T m_object;
+};
+
+// A field of the dialog's object as the engine moves it: its getter and setter.
+#define KERNEL_FIELD(field)                                                                                  \
+    GUI::Field<Model>([](const Model& o) { return o.field(); }, [](Model& o, auto v) { o.set_##field(v); })
+
+// Rows several dialogs share.
+namespace KernelStdRows {
+
+// A table from rows and tables, in order.
+inline void Append(GUI::ZoltpBindingTable& table, GUI::ZoltpBinding row) {
+    table.push_back(std::move(row));
+}
+inline void Append(GUI::ZoltpBindingTable& table, GUI::ZoltpBindingTable rows) {
+    for (GUI::ZoltpBinding& row : rows)
+        table.push_back(std::move(row));
+}
+template <class... Parts> GUI::ZoltpBindingTable Join(Parts... parts) {
+    GUI::ZoltpBindingTable table;
+    (Append(table, std::move(parts)), ...);
+    return table;
+}
+
+// An identifier: typed characters limited to the identifier set.
+GUI::ZoltpBinding Identifier(int id, const char* name, const char* key, GUI::ZoltpField field);
+// The object's own name (no description element).
+GUI::ZoltpBinding Name(GUI::ZoltpField field);
+// TA_TFIFO and TA_TPRI: bit 0 of the attribute.
+GUI::ZoltpBindingTable WaitQueue(const char* key, const GUI::ZoltpField& attribute);
+// The FPU check box, then TA_HLNG and TA_ASM (bit 0) of a handler.
+GUI::ZoltpBindingTable HandlerAttribute(const char* key, const GUI::ZoltpField& attribute);
+
+} // namespace KernelStdRows
