@@ -3,6 +3,8 @@
 
 #include "ListPageFixture.h"
 
+#include "EditDialogTest.h"
+
 #include "UI/KernelStdListTexts.h"
 #include "UI/KernelStdSysView.h"
 
@@ -142,6 +144,124 @@ TEST_F(ListPage, RowsAreRebuiltFromTheConfigurationEachTimeThePageIsShown) {
     EXPECT_EQ(view.List().GetItemCount(), 4);
     EXPECT_EQ(view.List().GetItemText(3, 0), "ID_NET_TASK");
     EXPECT_TRUE(Selected(view.List()).empty()) << "a selection lives until the rows are rebuilt";
+}
+
+// ---- add and edit, through the kind's edit dialog
+
+class AddAndEdit : public ListPageTest {
+protected:
+    // The dialog the next modal window is: its template and what it shows.
+    void Expect(UINT templateId, int field, const std::string& shown, std::function<void(HWND)> then) {
+        driver.handlers.push_back([=](HWND dialog) {
+            EXPECT_EQ(GetWindowTextString(GetDlgItem(dialog, field)), Cp932(shown));
+            then(dialog);
+        });
+        expectedTemplates.push_back(templateId);
+    }
+
+    void TearDown() override {
+        std::vector<UINT> opened;
+        for (const Platform::ModalDialogInfo& info : driver.opened)
+            opened.push_back(info.templateId);
+        EXPECT_EQ(opened, expectedTemplates);
+        ListPageTest::TearDown();
+    }
+
+    static void Ok(HWND dialog) { Platform::Test::Click(GetDlgItem(dialog, IDOK)); }
+
+    Platform::CModalDialogDriver driver;
+    std::vector<UINT> expectedTemplates;
+};
+
+TEST_F(AddAndEdit, AddAppendsTheNewObjectTheDialogGaveBack) {
+    CKernelStdTaskView& view = Show<CKernelStdTaskView>(1);
+    // The description's default name with the first free number.
+    Expect(IDD_TASK_EDIT, IDC_TSKID, "ID_TASK1", [](HWND dialog) {
+        Enter(dialog, IDC_TSKID, "ID_NET_TASK");
+        Ok(dialog);
+    });
+    Platform::Test::Click(Item(view, IDC_LIST_ADD));
+    ASSERT_EQ(Configs().tasks.size(), 4u);
+    EXPECT_EQ(Configs().tasks[3].tskid(), "ID_NET_TASK");
+    EXPECT_EQ(view.List().GetItemCount(), 4);
+    EXPECT_EQ(view.List().GetItemText(3, 0), "ID_NET_TASK");
+}
+
+TEST_F(AddAndEdit, CancelledAddChangesNothingAndKeepsTheSelection) {
+    CKernelStdTaskView& view = Show<CKernelStdTaskView>(1);
+    Platform::Test::ClickListItem(view.List().GetSafeHwnd(), 1);
+    Expect(IDD_TASK_EDIT, IDC_TSKID, "ID_TASK1",
+           [](HWND dialog) { Platform::Test::Click(GetDlgItem(dialog, IDCANCEL)); });
+    Platform::Test::Click(Item(view, IDC_LIST_ADD));
+    EXPECT_EQ(Configs().tasks.size(), 3u);
+    EXPECT_EQ(Selected(view.List()), std::vector<int>{1});
+}
+
+TEST_F(AddAndEdit, AnAddedIdentityThatIsTakenIsDroppedWithoutAWord) {
+    CKernelStdSemView& view = Show<CKernelStdSemView>(2);
+    const std::string before = Rows(view.List());
+    Expect(IDD_SEM_EDIT, IDC_SEMID, "ID_SEM1", [](HWND dialog) {
+        Enter(dialog, IDC_SEMID, "ID_SEM_I2C");
+        Ok(dialog);
+    });
+    Platform::Test::Click(Item(view, IDC_LIST_ADD));
+    EXPECT_EQ(Configs().semaphores.size(), 2u);
+    EXPECT_EQ(Rows(view.List()), before);
+    EXPECT_TRUE(boxes.requests.empty());
+}
+
+TEST_F(AddAndEdit, DoubleClickEditsTheOneSelectedObjectInPlace) {
+    CKernelStdTaskView& view = Show<CKernelStdTaskView>(1);
+    const HWND list = view.List().GetSafeHwnd();
+    // Two rows selected when the list reports a double click: nothing opens.
+    view.List().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    view.List().SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    NMHDR doubleClick{list, UINT_PTR(IDC_LIST_OBJECTS), NM_DBLCLK};
+    view.SendMessage(WM_NOTIFY, IDC_LIST_OBJECTS, reinterpret_cast<LPARAM>(&doubleClick));
+    EXPECT_TRUE(driver.opened.empty());
+
+    Platform::Test::ClickListItem(list, 1);
+    Expect(IDD_TASK_EDIT, IDC_TSKID, "ID_SHELL_TASK", [](HWND dialog) {
+        Enter(dialog, IDC_TSKID, "ID_CONSOLE_TASK");
+        Ok(dialog);
+    });
+    Platform::Test::DoubleClickListItem(list, 1);
+    ASSERT_EQ(Configs().tasks.size(), 3u);
+    EXPECT_EQ(Configs().tasks[1].tskid(), "ID_CONSOLE_TASK");
+    EXPECT_EQ(Configs().tasks[1].task(), "shell_task") << "every other field as it was";
+    EXPECT_EQ(view.List().GetItemText(1, 0), "ID_CONSOLE_TASK");
+
+    // Cancelled: nothing changes.
+    Expect(IDD_TASK_EDIT, IDC_TSKID, "ID_MAIN_TASK", [](HWND dialog) {
+        Enter(dialog, IDC_TSKID, "ID_X");
+        Platform::Test::Click(GetDlgItem(dialog, IDCANCEL));
+    });
+    Platform::Test::ClickListItem(list, 0);
+    Platform::Test::DoubleClickListItem(list, 0);
+    EXPECT_EQ(Configs().tasks[0].tskid(), "ID_MAIN_TASK");
+}
+
+// A new ISR or interrupt handler starts at the lowest interrupt number and
+// the highest level the CPU plug-in gives.
+TEST_F(AddAndEdit, NewInterruptObjectsStartFromTheCpusRanges) {
+    frame.cpuValues = {{"CFG_INTNOMIN", 32}, {"CFG_INTNOMAX", 511}, {"CFG_INTNOINC", 1},
+                       {"CFG_IMASK_MIN", 1}, {"CFG_IMASK_MAX", 31}, {"CFG_IMASK_INC", 1}};
+    CKernelStdIsrView& isrs = Show<CKernelStdIsrView>(14);
+    Expect(IDD_ISR_EDIT, IDC_INTNO, "32", Ok);
+    Platform::Test::Click(Item(isrs, IDC_LIST_ADD));
+    ASSERT_EQ(Configs().isrs.size(), 2u);
+    EXPECT_EQ(Configs().isrs[1].intno(), 32u);
+    EXPECT_EQ(Configs().isrs[1].imask(), 31u);
+
+    CKernelStdInhView& handlers = Show<CKernelStdInhView>(13);
+    Expect(IDD_INH_EDIT, IDC_IMASK, "31", [](HWND dialog) {
+        Enter(dialog, IDC_INHNO, "33");
+        Ok(dialog);
+    });
+    Platform::Test::Click(Item(handlers, IDC_LIST_ADD));
+    ASSERT_EQ(Configs().intHandlers.size(), 2u);
+    EXPECT_EQ(Configs().intHandlers[1].inhno(), 33u);
+    EXPECT_EQ(Configs().intHandlers[1].imask(), 31u);
 }
 
 // ---- delete
