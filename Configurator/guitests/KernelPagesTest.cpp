@@ -113,9 +113,9 @@ protected:
     std::string sample;
 };
 
-// Through the list pages of two projects, as a person works: move a task
-// up, delete a data queue, copy both semaphores and paste them into another
-// project. Each saved project differs from its original exactly there, and
+// Through the list pages of two projects, as a person works: add a task
+// and move it up, delete a data queue, copy both semaphores and paste them
+// into another project. Each saved project differs from its original exactly there, and
 // a headless generation of the first shows it in kernel_id.h.
 TEST_F(KernelPages, EditingTwoProjectsThroughTheirListPages) {
     const std::string original = HostTest::ReadFile(sample);
@@ -139,12 +139,25 @@ TEST_F(KernelPages, EditingTwoProjectsThroughTheirListPages) {
     ASSERT_NE(Project(), nullptr);
     frame->MoveWindow(0, 0, 1280, 800);
 
-    // The LED task (the last of three) up one place.
+    // A task added through its dialog, then moved up above the LED task.
     HWND page = ShowPage(1);
     ASSERT_EQ(List(page).GetItemCount(), 3);
-    Platform::Test::ClickListItem(List(page).GetSafeHwnd(), 2);
+    Platform::CModalDialogDriver driver;
+    driver.handlers.push_back([](HWND dialog) {
+        for (const auto& field : {std::make_pair(1028, "ID_NET_TASK"), std::make_pair(1029, "net_task")}) {
+            const HWND edit = GetDlgItem(dialog, field.first);
+            Platform::Test::Focus(edit);
+            SetWindowText(edit, "");
+            Platform::Test::Type(edit, field.second);
+        }
+        Platform::Test::Click(GetDlgItem(dialog, IDOK));
+    });
+    Platform::Test::Click(GetDlgItem(page, 1024));
+    ASSERT_EQ(driver.opened.size(), 1u);
+    ASSERT_EQ(List(page).GetItemCount(), 4);
+    Platform::Test::ClickListItem(List(page).GetSafeHwnd(), 3);
     Platform::Test::Click(GetDlgItem(page, 1025));
-    EXPECT_EQ(List(page).GetItemText(1, 0), "ID_LED_TASK");
+    EXPECT_EQ(List(page).GetItemText(2, 0), "ID_NET_TASK");
 
     // The data queue deleted.
     page = ShowPage(4);
@@ -176,19 +189,21 @@ TEST_F(KernelPages, EditingTwoProjectsThroughTheirListPages) {
     Command(ID_FILE_SAVE_PROJECT);
     EXPECT_EQ(boxes.requests.size(), 1u) << "nothing asked or reported but the copy";
 
-    // The first project: the LED task before the shell task, no data queue.
+    // The first project: the new task between the shell and the LED task,
+    // no data queue, nothing else changed.
     const ProjectParts saved = SplitProject(HostTest::ReadFile(sample));
     EXPECT_EQ(saved.before, sampleParts.before);
     EXPECT_EQ(saved.after, sampleParts.after);
+    const std::vector<std::string> added = Holding(saved.kernel, "CFG_TSKID=\"ID_NET_TASK\"");
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_NE(added[0].find("<CFG_TASK>net_task</CFG_TASK>"), std::string::npos) << added[0];
     std::vector<std::string> expected;
     for (const std::string& element : sampleParts.kernel) {
         if (element.find("<DataQueue ") != std::string::npos)
             continue;
-        if (element.find("\"ID_SHELL_TASK\"") != std::string::npos)
-            continue;
-        expected.push_back(element);
         if (element.find("\"ID_LED_TASK\"") != std::string::npos)
-            expected.push_back(Holding(sampleParts.kernel, "\"ID_SHELL_TASK\"").at(0));
+            expected.push_back(added[0]);
+        expected.push_back(element);
     }
     EXPECT_EQ(saved.kernel, expected);
     // The second: its semaphores back where the sample has them.
@@ -200,7 +215,8 @@ TEST_F(KernelPages, EditingTwoProjectsThroughTheirListPages) {
                                 "' > '" + work + "/headless.log' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << HostTest::ReadFile(work + "/headless.log");
     const std::string ids = HostTest::ReadFile(out + "/kernel_id.h");
-    EXPECT_NE(ids.find("#define ID_MAIN_TASK 1\n#define ID_LED_TASK 2\n#define ID_SHELL_TASK 3\n"),
+    EXPECT_NE(ids.find("#define ID_MAIN_TASK 1\n#define ID_SHELL_TASK 2\n#define ID_NET_TASK 3\n#define "
+                       "ID_LED_TASK 4\n"),
               std::string::npos)
         << ids;
     EXPECT_EQ(ids.find("ID_DTQ_UART_RX"), std::string::npos) << ids;
