@@ -96,18 +96,6 @@ protected:
         return *dynamic_cast<CListCtrl*>(CWnd::FromHandle(GetDlgItem(page, 1023)));
     }
 
-    std::string Picture(const std::string& name) const {
-        return std::string(KUVO_TEST_WORK_DIR) + "/Screenshots/" + name + ".png";
-    }
-
-    void Render(const std::string& name, HWND window) {
-        Platform::Test::Pump();
-        const Platform::Test::RenderReport report = Platform::Test::RenderToPng(window, Picture(name));
-        EXPECT_TRUE(report.written) << Picture(name);
-        EXPECT_GT(report.colours, 1) << name;
-        EXPECT_TRUE(report.missingGlyphs.empty()) << name << testing::PrintToString(report.missingGlyphs);
-    }
-
     void PictureEveryListPage(bool english);
 
     std::string sample;

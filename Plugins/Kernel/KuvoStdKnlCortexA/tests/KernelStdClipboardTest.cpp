@@ -3,6 +3,7 @@
 // what a paste reads from a block it cannot trust, and the paste rules.
 
 #include "UI/KernelStdClipboard.h"
+#include "KernelObjectForms.h"
 #include "KernelStdDocument.h"
 
 #include "Encoding/Babel.h"
@@ -10,23 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/property_tree/xml_parser.hpp>
-
 #include <algorithm>
 #include <cstdint>
-#include <sstream>
 
 using namespace Kernel;
 using namespace Kernel::Standard;
 
 namespace {
-
-uint32_t NumberAt(const std::string& block, size_t at) {
-    uint32_t value = 0;
-    for (int i = 0; i < 4; ++i)
-        value |= uint32_t(static_cast<unsigned char>(block.at(at + size_t(i)))) << (8 * i);
-    return value;
-}
 
 // The text at a place, up to its terminator.
 std::string TextAt(const std::string& block, size_t at) {
@@ -38,15 +29,6 @@ std::string Count(uint32_t count) {
     for (int i = 0; i < 4; ++i)
         bytes[size_t(i)] = char(count >> (8 * i));
     return bytes;
-}
-
-// The stored form of an object: every field the project file keeps.
-template <class T> std::string Stored(const T& object) {
-    boost::property_tree::ptree node;
-    object.Save(node, false);
-    std::ostringstream out;
-    boost::property_tree::write_xml(out, node);
-    return out.str();
 }
 
 // ---- layout

@@ -3,6 +3,8 @@
 
 #include "ListPageFixture.h"
 
+#include "Plugins/Kernel/KuvoStdKnlCortexA/tests/KernelObjectForms.h"
+
 #include "UI/KernelStdClipboard.h"
 
 #include <cerrno>
@@ -11,13 +13,6 @@ using namespace Kernel;
 using namespace Kernel::Standard;
 
 namespace {
-
-uint32_t NumberAt(const std::string& block, size_t at) {
-    uint32_t value = 0;
-    for (int i = 0; i < 4; ++i)
-        value |= uint32_t(static_cast<unsigned char>(block.at(at + size_t(i)))) << (8 * i);
-    return value;
-}
 
 class ClipboardKeys : public ListPageTest {
 protected:
