@@ -15,7 +15,8 @@
 
 class CKernelStdDocument;
 
-// The classes of the fifteen kinds that have a list page, in page order.
+// The classes (of Kernel::Standard) of the fifteen kinds that have a list
+// page, in page order.
 #define KERNEL_STD_LIST_CLASSES(X)                                                                           \
     X(CZoltTask)                                                                                             \
     X(CZoltSemaphore)                                                                                        \
