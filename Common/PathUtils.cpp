@@ -57,19 +57,25 @@ std::string SystemErrorText(int error) {
     return FromNativePath(std::strerror(error));
 }
 
-// The folders below are code page 932, like every path in memory.
+// The folders below are code page 932, like every path in memory; one that
+// code page 932 cannot hold is not known (empty).
+std::string HeldFolder(const std::string& native) {
+    std::string held;
+    return FromNativePathExact(native, held) ? StripTrailingSeparators(held) : std::string();
+}
+
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home)
-        return StripTrailingSeparators(FromNativePath(home));
+        return HeldFolder(home);
     if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
-        return StripTrailingSeparators(FromNativePath(pw->pw_dir));
+        return HeldFolder(pw->pw_dir);
     return {};
 }
 
 std::string ConfigHome(const std::string& home) {
     // Only an absolute value counts, as the XDG base directories say.
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
-        return StripTrailingSeparators(FromNativePath(config));
+        return HeldFolder(config);
     return home.empty() ? std::string() : JoinPath(home, ".config");
 }
 
@@ -100,7 +106,7 @@ std::string UserDir(const std::string& name, const std::string& home) {
             value = line.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
         }
         // Unescaped as written (UTF-8), then taken into code page 932.
-        value = FromNativePath(value);
+        value = HeldFolder(value);
         if (value.compare(0, 5, "$HOME") == 0 && (value.size() == 5 || value[5] == '/'))
             result = home + value.substr(5);
         else if (!value.empty() && value[0] == '/')

@@ -1,44 +1,195 @@
 #include "Common/TalXmlReader.h"
 
-#include "Common/NativePath.h"
+#include "Common/TalXmlFile.h"
+#include "Common/TalXmlScanner.h"
 #include "Platform/MessageBox.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <locale>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+namespace xml = boost::property_tree::xml_parser;
+namespace rx = boost::property_tree::detail::rapidxml;
+using boost::property_tree::ptree;
+
+// Parses pieces of a file with the property-tree library's own parser and
+// turns them into trees as its reader does, so that a tree built piece by
+// piece is the tree that reader builds of the same elements.
+class PieceParser {
+public:
+    PieceParser(const std::string& fileName, const std::string& text)
+        : m_fileName(fileName), m_text(text), m_document(std::make_unique<rx::xml_document<char>>()) {}
+
+    // Appends the nodes of a piece (an element, from its '<' to the end of
+    // its end tag) to the target.
+    void Append(std::size_t begin, std::size_t end, std::size_t line, ptree& target) {
+        m_buffer.assign(m_text, begin, end - begin);
+        Convert(line, target);
+    }
+
+    // Appends the nodes of a whole text, taken over to be parsed in place.
+    void AppendAll(std::string& text, ptree& target) {
+        m_buffer.swap(text);
+        text.clear();
+        Convert(1, target);
+    }
+
+    // Appends an element made of the start tag of the piece alone (its
+    // attributes without its children) and returns it.
+    ptree& AppendStartTag(std::size_t begin, std::size_t startEnd, std::size_t line, ptree& target) {
+        m_buffer.assign(m_text, begin, startEnd - begin);
+        if (m_buffer.size() < 2 || m_buffer[m_buffer.size() - 2] != '/') {
+            m_buffer.back() = '/';
+            m_buffer.push_back('>');
+        }
+        Convert(line, target);
+        return target.back().second;
+    }
+
+private:
+    void Convert(std::size_t line, ptree& target) {
+        m_buffer.push_back('\0');
+        // Clearing also gives back what the last piece took from the pool.
+        m_document->clear();
+        try {
+            m_document->parse<rx::parse_comment_nodes>(&m_buffer[0]);
+        } catch (const rx::parse_error& e) {
+            const char* where = e.where<char>();
+            throw xml::xml_parser_error(e.what(), m_fileName,
+                                        line + std::size_t(std::count(m_buffer.c_str(), where, '\n')));
+        }
+        for (rx::xml_node<char>* node = m_document->first_node(); node; node = node->next_sibling())
+            xml::read_xml_node(node, target, 0);
+    }
+
+    const std::string& m_fileName;
+    const std::string& m_text;
+    std::unique_ptr<rx::xml_document<char>> m_document; // large: it holds its first memory block
+    std::string m_buffer;
+};
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+} // namespace
 
 CTalXmlReader::CTalXmlReader(const std::string& fileName) : m_fileName(fileName) {}
 
 CTalXmlReader::~CTalXmlReader() = default;
 
-bool CTalXmlReader::Read(std::string& errorText, bool showMessage) {
-    namespace xml = boost::property_tree::xml_parser;
-    try {
-        // Opened here rather than by the library: the name is code page 932
-        // in memory and UTF-8 on disk.
-        const std::string nativeName = ToNativePath(m_fileName);
-        std::error_code ec;
-        std::ifstream stream;
-        if (!std::filesystem::is_directory(nativeName, ec))
-            stream.open(nativeName);
-        if (!stream.is_open())
-            throw xml::xml_parser_error("cannot open file", m_fileName, 0);
-        stream.imbue(std::locale());
-        try {
-            xml::read_xml(stream, m_tree);
-        } catch (const std::ios_base::failure&) {
-            // The stream buffer throws on a failed read instead of setting a
-            // state bit; report it as the library reports a failed read.
-            throw xml::xml_parser_error("read error", m_fileName, 0);
-        }
-        return true;
-    } catch (const xml::xml_parser_error& e) {
-        errorText = "XMLException Error at file \"" + m_fileName + "\", line " + std::to_string(e.line()) +
-                    "\n  Message: " + e.message();
-    }
+bool CTalXmlReader::Fail(std::size_t line, const std::string& message, std::string& errorText,
+                         bool showMessage) {
+    errorText = "XMLException Error at file \"" + m_fileName + "\", line " + std::to_string(line) +
+                "\n  Message: " + message;
     if (showMessage)
         MessageBox(nullptr, errorText.c_str(), nullptr, MB_ICONERROR);
     return false;
+}
+
+bool CTalXmlReader::Read(std::string& errorText, bool showMessage) {
+    m_deferred.clear();
+    std::string message;
+    if (!ReadRegularFile(m_fileName, m_text, message))
+        return Fail(0, message, errorText, showMessage);
+    TalXml::ScanError error;
+    if (!TalXml::ScanXml(m_text, error))
+        return Fail(error.line, error.message, errorText, showMessage);
+    try {
+        ptree tree;
+        PieceParser(m_fileName, m_text).AppendAll(m_text, tree);
+        m_tree.swap(tree);
+    } catch (const xml::xml_parser_error& e) {
+        return Fail(e.line(), e.message(), errorText, showMessage);
+    }
+    return true;
+}
+
+bool CTalXmlReader::Check(std::string& errorText, bool showMessage) {
+    std::string text;
+    std::string message;
+    if (!ReadRegularFile(m_fileName, text, message))
+        return Fail(0, message, errorText, showMessage);
+    TalXml::ScanError error;
+    if (!TalXml::ScanXml(text, error))
+        return Fail(error.line, error.message, errorText, showMessage);
+    return true;
+}
+
+bool CTalXmlReader::ReadSections(const std::vector<std::string>& sections, std::string& errorText,
+                                 bool showMessage, const std::vector<std::string>& deferred) {
+    m_deferred.clear();
+    std::string message;
+    if (!ReadRegularFile(m_fileName, m_text, message))
+        return Fail(0, message, errorText, showMessage);
+    TalXml::ScanError error;
+    std::vector<TalXml::ElementSpan> spans;
+    if (!TalXml::ScanXml(m_text, error, &spans, deferred.empty() ? 2 : 3))
+        return Fail(error.line, error.message, errorText, showMessage);
+    try {
+        ptree tree;
+        PieceParser parser(m_fileName, m_text);
+        ptree* top = nullptr;
+        ptree* section = nullptr; // a kept section whose children are taken one by one
+        for (const TalXml::ElementSpan& span : spans) {
+            const std::string name = m_text.substr(span.nameBegin, span.nameLength);
+            if (span.depth == 1) {
+                top = &parser.AppendStartTag(span.begin, span.startEnd, span.line, tree);
+                section = nullptr;
+            } else if (span.depth == 2) {
+                section = nullptr;
+                if (!Contains(sections, name))
+                    top->push_back(ptree::value_type(name, ptree()));
+                else if (deferred.empty() || span.end == span.startEnd)
+                    parser.Append(span.begin, span.end, span.line, *top);
+                else
+                    section = &parser.AppendStartTag(span.begin, span.startEnd, span.line, *top);
+                if (section)
+                    m_deferred.push_back({section, {}});
+            } else if (section) {
+                if (Contains(deferred, name))
+                    m_deferred.back().children.push_back({span.begin, span.end, span.line});
+                else
+                    parser.Append(span.begin, span.end, span.line, *section);
+            }
+        }
+        m_tree.swap(tree);
+    } catch (const xml::xml_parser_error& e) {
+        m_deferred.clear();
+        return Fail(e.line(), e.message(), errorText, showMessage);
+    }
+    if (m_deferred.empty())
+        std::string().swap(m_text);
+    return true;
+}
+
+bool CTalXmlReader::HasDeferred(const ptree& section) const {
+    for (const DeferredChildren& entry : m_deferred)
+        if (entry.section == &section)
+            return !entry.children.empty();
+    return false;
+}
+
+bool CTalXmlReader::ForEachDeferred(const ptree& section,
+                                    const std::function<void(const ptree::value_type&)>& visit,
+                                    std::string& errorText, bool showMessage) {
+    for (const DeferredChildren& entry : m_deferred) {
+        if (entry.section != &section)
+            continue;
+        try {
+            PieceParser parser(m_fileName, m_text);
+            ptree holder;
+            for (const Piece& piece : entry.children) {
+                holder.clear();
+                parser.Append(piece.begin, piece.end, piece.line, holder);
+                visit(holder.front());
+            }
+        } catch (const xml::xml_parser_error& e) {
+            return Fail(e.line(), e.message(), errorText, showMessage);
+        }
+    }
+    return true;
 }

@@ -2,14 +2,22 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 // Reads one XML file into a property tree: elements in document order,
 // attributes under "<xmlattr>", comments as "<xmlcomment>", element text as
 // the value with its whitespace. Bytes are taken as they are (no encoding
-// conversion).
+// conversion). Only regular files are read, and the whole file is checked in
+// one linear pass before it is parsed: a file nested too deeply, with too
+// many attributes on one element or malformed anywhere is refused like any
+// other XML error.
 class CTalXmlReader {
 public:
+    using ptree = boost::property_tree::ptree;
+
     // The file name is code page 932; nothing is read yet.
     explicit CTalXmlReader(const std::string& fileName);
     virtual ~CTalXmlReader();
@@ -19,11 +27,49 @@ public:
     // and, when asked, shown in an error message box without owner or caption.
     bool Read(std::string& errorText, bool showMessage = true);
 
+    // Checks the whole file as Read does, without building a tree.
+    bool Check(std::string& errorText, bool showMessage = true);
+
+    // Reads a part of the file, for readers that need one section of a large
+    // file: every top-level element with its attributes and, of its child
+    // elements, those named in `sections`, whole. The other children are in
+    // the tree by name only, empty, so their order and number stay visible.
+    // The file is checked whole all the same, and fails as Read fails.
+    // Children of a kept section whose names are in `deferred` are left out
+    // of the tree (and so are the text and comments of such a section);
+    // ForEachDeferred hands them over one at a time.
+    bool ReadSections(const std::vector<std::string>& sections, std::string& errorText,
+                      bool showMessage = true, const std::vector<std::string>& deferred = {});
+
+    // Whether ReadSections left children of this section of m_tree out.
+    bool HasDeferred(const ptree& section) const;
+
+    // Calls visit with each child of the section that ReadSections left out,
+    // in document order, each a tree of its own that lives for the call.
+    // Fails as Read fails.
+    bool ForEachDeferred(const ptree& section, const std::function<void(const ptree::value_type&)>& visit,
+                         std::string& errorText, bool showMessage = true);
+
     const std::string& GetFileName() const { return m_fileName; }
 
     // Filled by a successful Read; read it directly.
-    boost::property_tree::ptree m_tree;
+    ptree m_tree;
 
 private:
+    bool Fail(std::size_t line, const std::string& message, std::string& errorText, bool showMessage);
+
+    // A part of m_text: an element, from its '<' to the end of its end tag.
+    struct Piece {
+        std::size_t begin;
+        std::size_t end;
+        std::size_t line;
+    };
+    struct DeferredChildren {
+        const ptree* section;
+        std::vector<Piece> children;
+    };
+
     std::string m_fileName;
+    std::string m_text; // kept after ReadSections for ForEachDeferred
+    std::vector<DeferredChildren> m_deferred;
 };

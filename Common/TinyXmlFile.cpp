@@ -1,35 +1,85 @@
 #include "Common/TinyXmlFile.h"
 
-#include "Common/NativePath.h"
+#include "Common/TalXmlFile.h"
+#include "Common/TalXmlScanner.h"
 
-#include <sys/stat.h>
+#include <algorithm>
 
-#include <cstdio>
+namespace {
 
-bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& cp932Path) {
+std::string ErrorText(const std::string& path, std::size_t row, std::size_t column,
+                      const std::string& message) {
+    return "XMLException Error at file \"" + path + "\", line " + std::to_string(row) + ", column " +
+           std::to_string(column) + "\n   Message: " + message;
+}
+
+// Line ends as TinyXML's own file loading leaves them: CR LF and a lone CR
+// become LF, and the text ends at a NUL.
+void NormalizeLineEnds(std::string& text) {
+    std::size_t out = 0;
+    for (std::size_t in = 0; in < text.size() && text[in] != '\0'; ++in) {
+        if (text[in] == '\r') {
+            text[out++] = '\n';
+            if (in + 1 < text.size() && text[in + 1] == '\n')
+                ++in;
+        } else {
+            text[out++] = text[in];
+        }
+    }
+    text.resize(out);
+}
+
+// A text too small for TinyXML to recurse deeply or to spend long in (its
+// depth is at most its number of '<'), which it may parse unchecked to word
+// a fault of form itself.
+bool SmallEnoughToParseUnchecked(const std::string& text) {
+    return text.size() <= 16 * 1024 && std::count(text.begin(), text.end(), '<') <= TalXml::kMaxDepth;
+}
+
+} // namespace
+
+bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& cp932Path, std::string& errorText) {
     document.Clear();
     document.ClearError(); // a reused document must not keep an old error
     document.SetValue(cp932Path);
-    std::FILE* file = std::fopen(ToNativePath(cp932Path).c_str(), "rb");
-    // Only a regular file has a size to read: the loader takes a folder's
-    // seek position for its length and would ask for an impossible buffer.
-    struct stat st {};
-    if (file && (fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode))) {
-        std::fclose(file);
-        file = nullptr;
-    }
-    if (!file) {
+    std::string text;
+    std::string message;
+    if (!ReadRegularFile(cp932Path, text, message)) {
         document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        errorText = message == kNotRegularFileMessage ? ErrorText(cp932Path, 0, 0, message)
+                                                      : TinyXmlErrorText(document);
         return false;
     }
-    const bool loaded = document.LoadFile(file, TIXML_ENCODING_LEGACY);
-    std::fclose(file);
-    return loaded;
+    NormalizeLineEnds(text);
+    TalXml::ScanError fault;
+    const bool wellFormed = TalXml::ScanXml(text, fault);
+    if (!wellFormed && (fault.limit || !SmallEnoughToParseUnchecked(text))) {
+        document.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        errorText = ErrorText(cp932Path, fault.line, fault.column, fault.message);
+        return false;
+    }
+    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    if (document.Error()) {
+        errorText = TinyXmlErrorText(document);
+        return false;
+    }
+    if (!wellFormed) {
+        // TinyXML takes what the check refuses (an unquoted attribute value, say).
+        document.Clear();
+        document.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        errorText = ErrorText(cp932Path, fault.line, fault.column, fault.message);
+        return false;
+    }
+    return true;
+}
+
+bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& cp932Path) {
+    std::string errorText;
+    return LoadTinyXmlFile(document, cp932Path, errorText);
 }
 
 std::string TinyXmlErrorText(const TiXmlDocument& document) {
     // ErrorRow and ErrorCol already count from 1.
-    return "XMLException Error at file \"" + std::string(document.Value()) + "\", line " +
-           std::to_string(document.ErrorRow()) + ", column " + std::to_string(document.ErrorCol()) +
-           "\n   Message: " + document.ErrorDesc();
+    return ErrorText(document.Value(), std::size_t(document.ErrorRow()), std::size_t(document.ErrorCol()),
+                     document.ErrorDesc());
 }

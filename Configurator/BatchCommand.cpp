@@ -205,7 +205,9 @@ std::string ExpandDirectoryMacro(const std::string& word) {
     if (word == "$CurrentDir") {
         std::error_code ec;
         const std::string current = std::filesystem::current_path(ec).string();
-        return ec ? word : FromNativePath(current);
+        // A folder code page 932 cannot hold would reach the command as another.
+        std::string held;
+        return !ec && FromNativePathExact(current, held) ? held : word;
     }
     return word;
 }

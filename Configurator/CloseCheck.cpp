@@ -48,8 +48,10 @@ std::string MakeTempFile(const std::string& folder) {
 std::string GetTempFolder() {
     const char* tmpdir = std::getenv("TMPDIR");
     std::error_code ec;
-    if (tmpdir && *tmpdir && fs::is_directory(tmpdir, ec))
-        return FromNativePath(tmpdir);
+    std::string held;
+    // One code page 932 cannot hold would name another folder.
+    if (tmpdir && *tmpdir && fs::is_directory(tmpdir, ec) && FromNativePathExact(tmpdir, held))
+        return held;
     return fs::is_directory("/tmp", ec) ? std::string("/tmp") : std::string();
 }
 

@@ -95,6 +95,7 @@ CCompiler* CCompilerManager::Load(const std::string& path) {
 void CCompilerSelection::Assign(CCompiler* compilerRoot) {
     root = compilerRoot;
     selected = 0;
+    defaultId = 0;
     if (!root)
         return;
     int id = 10000;
@@ -106,6 +107,7 @@ void CCompilerSelection::Assign(CCompiler* compilerRoot) {
         if (category->isDefault)
             SelectCompilerByName(category->name);
     }
+    defaultId = selected;
 }
 
 std::string CCompilerSelection::GetCompilerName() const {
@@ -118,10 +120,20 @@ std::string CCompilerSelection::GetCompilerName() const {
     return std::string();
 }
 
-void CCompilerSelection::SelectCompilerByName(const std::string& compilerName) {
+bool CCompilerSelection::SelectCompilerByName(const std::string& compilerName) {
     if (!root)
-        return;
+        return false;
     const auto it = root->children.find(compilerName);
-    if (it != root->children.end())
-        selected = static_cast<const CCompilerCategory*>(it->second.get())->commandId;
+    if (it == root->children.end())
+        return false;
+    const auto* category = static_cast<const CCompilerCategory*>(it->second.get());
+    if (!category->enable)
+        return false;
+    selected = category->commandId;
+    return true;
+}
+
+void CCompilerSelection::SelectProjectCompiler(const std::string& compilerName) {
+    if (!SelectCompilerByName(compilerName))
+        selected = defaultId;
 }

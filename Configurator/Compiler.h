@@ -69,9 +69,17 @@ public:
     void Assign(CCompiler* root);
 
     std::string GetCompilerName() const;
-    void SelectCompilerByName(const std::string& name);
+    // Selects the enabled compiler of that name; false, the selection left as
+    // it is, for a name no enabled compiler carries (a disabled one is not
+    // there to use).
+    bool SelectCompilerByName(const std::string& name);
+    // The compiler a project names: that one when it is enabled, else the
+    // default, so that nothing is generated with a compiler the definitions
+    // switch off.
+    void SelectProjectCompiler(const std::string& name);
     void Select(int commandId) { selected = commandId; }
 
     CCompiler* root = nullptr;
     int selected = 0;
+    int defaultId = 0; // the selection Assign made: 0 when there is no enabled default
 };

@@ -102,11 +102,15 @@ std::string CConfiguratorApp::FindCompilerDefinitionFile() const {
             continue;
         names.push_back(name);
     }
-    if (names.empty())
-        return std::string();
-    // "The first" is the same on every machine: byte-wise name order.
+    // "The first" is the same on every machine: byte-wise name order. A name
+    // code page 932 cannot hold could not be opened again: passed over.
     std::sort(names.begin(), names.end());
-    return FromNativePath(names.front());
+    for (const std::string& name : names) {
+        std::string held;
+        if (FromNativePathExact(name, held))
+            return held;
+    }
+    return std::string();
 }
 
 bool CConfiguratorApp::CheckProgramPath() const {

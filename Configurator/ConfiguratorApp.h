@@ -97,6 +97,7 @@ public:
     std::string FindCompilerDefinitionFile() const;
     std::string GetCompilerName() const { return m_compilers.GetCompilerName(); }
     void SelectCompilerByName(const std::string& name) { m_compilers.SelectCompilerByName(name); }
+    void SelectProjectCompiler(const std::string& name) { m_compilers.SelectProjectCompiler(name); }
     CCompilerSelection& Compilers() { return m_compilers; }
     CConfiguration* GetOptions() const { return m_options; }
 

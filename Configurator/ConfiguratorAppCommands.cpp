@@ -206,8 +206,10 @@ void CConfiguratorApp::OnGenerateSource() {
         folder = GetMyDocumentsPath();
     CFolderPickerDialog browser(folder.c_str(), 0x51, m_pMainWnd);
     browser.m_request.title = "Generate source to the folder:";
-    if (browser.DoModal() != IDOK)
+    if (browser.DoModal() != IDOK) {
+        ReportUnusableChoice(browser);
         return;
+    }
     folder = browser.GetFolderPath();
 
     const CMProjectPropGeneral properties = project->properties;

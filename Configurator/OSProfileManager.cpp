@@ -48,8 +48,11 @@ void COSProfileManager::ScanProfiles(std::vector<std::string>& names) const {
         found.push_back(name);
     }
     std::sort(found.begin(), found.end());
-    for (const std::string& name : found)
-        names.push_back(FromNativePath(name));
+    for (const std::string& name : found) {
+        std::string held;
+        if (FromNativePathExact(name, held)) // else it could not be reached again
+            names.push_back(held);
+    }
 }
 
 void COSProfileManager::Scan() {

@@ -138,9 +138,10 @@ void CPluginManager::ScanFolder(const std::string& folder, std::vector<CPluginBa
         names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
     for (const std::string& nativeName : names) {
-        if (nativeName.empty() || nativeName[0] == '.')
+        std::string name;
+        // A name code page 932 cannot hold could not be reached again.
+        if (nativeName.empty() || nativeName[0] == '.' || !FromNativePathExact(nativeName, name))
             continue;
-        const std::string name = FromNativePath(nativeName);
         const std::string path = folder + "/" + name;
         std::error_code statError;
         const fs::file_status status = fs::status(native + "/" + nativeName, statError);

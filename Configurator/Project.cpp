@@ -32,6 +32,16 @@ void ShowWriteError(std::string errorText, const std::string& written, const std
     ShowError(errorText);
 }
 
+// Where a save of path writes (through its links), when it may: else the
+// writer's message, as for a file that cannot be opened.
+bool PrepareSave(const std::string& path, std::string& target) {
+    std::string errorText;
+    if (ResolveSaveTarget(path, target, errorText) && CheckWritable(target, errorText))
+        return true;
+    ShowError(XmlWriteErrorText(path, 0, errorText));
+    return false;
+}
+
 bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
     std::ifstream in(ToNativePath(path), std::ios::binary);
     if (!in.is_open())
@@ -151,11 +161,14 @@ bool CProject::Save(const std::string& path) {
 bool CProject::SaveToFile(const std::string& path) {
     CPluginManager* plugins = CPluginManager::GetInstance();
     plugins->BroadcastRequest(REQ_COMMIT_PAGE, 0, 0);
-    // Plug-ins tell a project from its export by the extension: the file
-    // written first keeps it.
-    const std::string extension = GetFileExtension(path).empty() ? "tvc" : GetFileExtension(path);
-    const std::string temp = MakeSiblingTempPath(path, extension);
+    std::string target;
     std::string errorText;
+    if (!PrepareSave(path, target))
+        return false;
+    // Plug-ins tell a project from its export by the extension: the file
+    // written first keeps the one asked for.
+    const std::string extension = GetFileExtension(path).empty() ? "tvc" : GetFileExtension(path);
+    const std::string temp = MakeSiblingTempPath(target, extension);
     if (!WriteXmlTree(temp, BuildDocument(false), errorText)) {
         RemoveFile(temp);
         ShowWriteError(errorText, temp, path);
@@ -165,7 +178,7 @@ bool CProject::SaveToFile(const std::string& path) {
         RemoveFile(temp);
         return false;
     }
-    if (!ReplaceFileWith(path, temp, errorText)) {
+    if (!ReplaceFileWith(target, temp, errorText)) {
         RemoveFile(temp);
         ShowError(FormatHostString(IDS_PROJECT_REPLACE_FAILED, {path, errorText}));
         return false;
@@ -176,8 +189,11 @@ bool CProject::SaveToFile(const std::string& path) {
 bool CProject::Export(const std::string& path) {
     CPluginManager* plugins = CPluginManager::GetInstance();
     plugins->BroadcastRequest(REQ_COMMIT_PAGE, 0, 0);
+    std::string target;
+    if (!PrepareSave(path, target))
+        return false;
     const std::string temp =
-        MakeSiblingTempPath(path, GetFileExtension(path).empty() ? "xml" : GetFileExtension(path));
+        MakeSiblingTempPath(target, GetFileExtension(path).empty() ? "xml" : GetFileExtension(path));
     std::string errorText;
     if (!WriteXmlTree(temp, BuildDocument(true), errorText)) {
         RemoveFile(temp);
@@ -193,8 +209,8 @@ bool CProject::Export(const std::string& path) {
     const std::string templateName = language == 1041
                                          ? cfg + "/KuvoProject.xsl"
                                          : cfg + "/KuvoProject." + std::to_string(language) + ".xsl";
-    const std::string folder = GetDirectoryName(path);
-    const std::string styleSheet = (folder.empty() ? std::string() : folder + "/") + kStyleSheetName;
+    // Beside the export the link leads to, where its relative link points.
+    const std::string styleSheet = JoinPath(GetDirectoryName(target), kStyleSheetName);
     std::string copyError;
     CopyFileContents(templateName, styleSheet, copyError); // a missing template only loses the includes
     if (!SaveAllPlugins(temp, path)) {
@@ -202,7 +218,7 @@ bool CProject::Export(const std::string& path) {
         return false;
     }
     WriteStyleSheetLink(temp);
-    if (!ReplaceFileWith(path, temp, errorText)) {
+    if (!ReplaceFileWith(target, temp, errorText)) {
         RemoveFile(temp);
         ShowError(FormatHostString(IDS_PROJECT_REPLACE_FAILED, {path, errorText}));
         return false;
@@ -215,8 +231,7 @@ bool CProject::WriteStyleSheetLink(const std::string& exportPath) {
             exportPath, 1,
             {std::string("<?xml-stylesheet type=\"text/xsl\" href=\"file:") + kStyleSheetName + "\"?>", ""}))
         return false;
-    const std::string folder = GetDirectoryName(exportPath);
-    const std::string styleSheet = (folder.empty() ? std::string() : folder + "/") + kStyleSheetName;
+    const std::string styleSheet = JoinPath(GetDirectoryName(exportPath), kStyleSheetName);
     std::vector<std::string> includes;
     for (CPluginBase* record : CPluginManager::GetInstance()->loadedPlugins)
         includes.push_back("<xsl:include href=\"file:" + GetFileName(record->styleSheet) + "\"/>");
@@ -226,7 +241,7 @@ bool CProject::WriteStyleSheetLink(const std::string& exportPath) {
 bool CProject::Load(const std::string& path) {
     CTalXmlReader reader(path);
     std::string errorText;
-    if (!reader.Read(errorText, true))
+    if (!reader.ReadSections({"Propertys"}, errorText, true))
         return false;
     const auto propertys = reader.m_tree.get_child_optional("KuvoProject.Propertys");
     if (!propertys)

@@ -1,7 +1,10 @@
 #include "Configurator/ProjectFileDialog.h"
 
+#include "Common/NativePath.h"
+#include "Configurator/HostStrings.h"
 #include "Platform/Gui/Resources.h"
 #include "Platform/Gui/Services.h"
+#include "Platform/MessageBox.h"
 
 bool ShowProjectFileDialog(UINT titleId, const std::string& extension, const std::string& filter, DWORD flags,
                            bool open, std::string& path) {
@@ -9,8 +12,19 @@ bool ShowProjectFileDialog(UINT titleId, const std::string& extension, const std
         filter.empty() ? "KuvoProject Files (*." + extension + ")|*." + extension + "||" : filter;
     CFileDialog dialog(open ? TRUE : FALSE, extension.c_str(), path.c_str(), flags, filters.c_str());
     dialog.m_request.title = AfxLoadString(titleId);
-    if (dialog.DoModal() != IDOK)
+    if (dialog.DoModal() != IDOK) {
+        ReportUnusableChoice(dialog);
         return false;
+    }
     path = dialog.GetPathName();
+    return true;
+}
+
+bool ReportUnusableChoice(const CFileDialog& dialog) {
+    if (dialog.GetUnusablePath().empty())
+        return false;
+    const std::string text =
+        FormatHostString(IDS_UNUSABLE_PATH, {DescribeNativePath(dialog.GetUnusablePath())});
+    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
     return true;
 }

@@ -10,3 +10,8 @@
 // name and takes the chosen one. True when the user pressed OK.
 bool ShowProjectFileDialog(UINT titleId, const std::string& extension, const std::string& filter, DWORD flags,
                            bool open, std::string& path);
+
+class CFileDialog;
+// After a file or folder dialog that gave no path: when the user chose one
+// that code page 932 cannot hold, one line naming it. True when it said so.
+bool ReportUnusableChoice(const CFileDialog& dialog);

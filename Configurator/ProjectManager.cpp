@@ -2,6 +2,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/StringUtils.h"
+#include "Common/TalXmlFile.h"
 #include "Common/TalXmlReader.h"
 #include "Common/TinyXmlFile.h"
 #include "Configurator/ConfiguratorApp.h"
@@ -84,17 +85,7 @@ CProjectManager::~CProjectManager() {
 }
 
 int CProjectManager::ReadFileVersion(const std::string& projectFile) const {
-    TiXmlDocument document;
-    if (!LoadTinyXmlFile(document, projectFile))
-        return -1;
-    const TiXmlElement* root = document.FirstChildElement();
-    if (!root)
-        return -1;
-    if (const char* version = root->Attribute("version"))
-        return std::atoi(std::string(version).substr(0, 3).c_str());
-    if (const char* fileversion = root->Attribute("fileversion"))
-        return std::atoi(fileversion);
-    return -1;
+    return ReadXmlFileVersion(projectFile);
 }
 
 void CProjectManager::CloseProject() {
@@ -119,6 +110,14 @@ CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& proj
     const int version = ReadFileVersion(projectFile);
     if (version < 0) {
         m_openFailure = DescribeUnprobedFile(projectFile);
+        ShowHostMessage(IDS_PROJECT_BROKEN, MB_OK);
+        return OpenResult::NotOpened;
+    }
+    // The version is read from the root's start tag alone: a file malformed
+    // further on must not close the open project either.
+    std::string errorText;
+    if (m_project && !CTalXmlReader(projectFile).Check(errorText, true)) {
+        m_openFailure = OneLine(errorText);
         ShowHostMessage(IDS_PROJECT_BROKEN, MB_OK);
         return OpenResult::NotOpened;
     }
@@ -190,7 +189,8 @@ bool CProjectManager::OnFileNew() {
 bool CProjectManager::ReadProjectHeader(const std::string& projectFile, ProjectSetup& setup) {
     CTalXmlReader reader(projectFile);
     std::string errorText;
-    if (!reader.Read(errorText, true)) {
+    // The header is the root's attributes and the plug-in list; the plug-ins read their own sections.
+    if (!reader.ReadSections({"Plugins"}, errorText, true)) {
         m_openFailure = OneLine(errorText);
         return false;
     }
@@ -207,7 +207,7 @@ bool CProjectManager::ReadProjectHeader(const std::string& projectFile, ProjectS
     if (CConfiguratorApp* app = GetConfiguratorApp()) {
         const std::string compiler = root->get<std::string>("<xmlattr>.compiler", app->GetCompilerName());
         if (compiler != app->GetCompilerName())
-            app->SelectCompilerByName(compiler);
+            app->SelectProjectCompiler(compiler);
     }
     COSProfileManager* profiles = COSProfileManager::GetInstance();
     const auto found = profiles->FindProfile(setup.profile);

@@ -2,6 +2,7 @@
 
 #include "Configurator/DialogResources.h"
 #include "Configurator/HostResources.h"
+#include "Configurator/ProjectFileDialog.h"
 #include "Platform/Gui/Resources.h"
 #include "Platform/Gui/Services.h"
 
@@ -83,6 +84,8 @@ void CProjectPropGeneral::OnBrowse() {
     dialog.m_request.title = AfxLoadString(IDS_OPEN_FILE_TITLE);
     if (dialog.DoModal() == IDOK)
         SetDlgItemText(IDC_RUN_COMMAND, dialog.GetPathName());
+    else
+        ReportUnusableChoice(dialog);
 }
 
 CProjectProperty::CProjectProperty(CMProjectPropGeneral& record, CWnd* parent)

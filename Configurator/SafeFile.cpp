@@ -5,21 +5,75 @@
 
 #include <boost/property_tree/xml_parser.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
+namespace {
+
+RenameFunction g_rename = &std::rename;
+
+std::string ErrorText(int error) {
+    return FromNativePath(std::strerror(error));
+}
+
+// The folder part of a native path ("" for a name without one).
+std::string NativeFolder(const std::string& native) {
+    const std::size_t slash = native.rfind('/');
+    return slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
+}
+
+bool ReadLink(const std::string& native, std::string& linked) {
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t n = readlink(native.c_str(), buffer.data(), buffer.size());
+        if (n < 0)
+            return false;
+        if (static_cast<std::size_t>(n) < buffer.size()) {
+            linked.assign(buffer.data(), static_cast<std::size_t>(n));
+            return true;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// Gives the file about to replace another that one's owner and mode, or
+// for a new name the mode a newly created file gets. Owner first: a change
+// of owner may clear mode bits.
+void TakeAttributes(const std::string& native, const struct stat* old) {
+    if (old) {
+        if (chown(native.c_str(), old->st_uid, old->st_gid) != 0) {
+            // Not allowed to give it away: it stays the user's.
+        }
+        chmod(native.c_str(), old->st_mode & 07777);
+        return;
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    chmod(native.c_str(), 0666 & ~mask);
+}
+
+} // namespace
+
+RenameFunction SetRenameFunction(RenameFunction rename) {
+    const RenameFunction previous = g_rename;
+    g_rename = rename ? rename : &std::rename;
+    return previous;
+}
+
 std::string MakeSiblingTempPath(const std::string& path, const std::string& extension) {
     static std::atomic<unsigned> counter{0};
-    const std::string folder = GetDirectoryName(path);
-    const std::string prefix =
-        (folder.empty() ? std::string() : folder + "/") + "." + GetFileName(path) + ".";
+    const std::string prefix = JoinPath(GetDirectoryName(path), "." + GetFileName(path) + ".");
     for (;;) {
         const std::string candidate =
             prefix + std::to_string(getpid()) + "-" + std::to_string(counter++) + "." + extension;
@@ -27,6 +81,46 @@ std::string MakeSiblingTempPath(const std::string& path, const std::string& exte
         if (!fs::exists(fs::symlink_status(ToNativePath(candidate), ec)))
             return candidate;
     }
+}
+
+bool ResolveSaveTarget(const std::string& path, std::string& target, std::string& errorText) {
+    std::string native = ToNativePath(path);
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (lstat(native.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            break;
+        std::string linked;
+        if (links == 40 || !ReadLink(native, linked)) {
+            errorText = ErrorText(links == 40 ? ELOOP : errno);
+            return false;
+        }
+        native = !linked.empty() && linked[0] == '/' ? linked : NativeFolder(native) + linked;
+    }
+    if (FromNativePathExact(native, target))
+        return true;
+    errorText = DescribeNativePath(native) + ": " + ErrorText(EILSEQ);
+    return false;
+}
+
+bool CheckWritable(const std::string& path, std::string& errorText) {
+    const std::string native = ToNativePath(path);
+    struct stat st {};
+    if (stat(native.c_str(), &st) != 0)
+        return true; // a new file: the folder decides
+    if (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) {
+        errorText = ErrorText(EACCES);
+        return false;
+    }
+    if (faccessat(AT_FDCWD, native.c_str(), W_OK, AT_EACCESS) != 0) {
+        errorText = ErrorText(errno);
+        return false;
+    }
+    return true;
+}
+
+std::string XmlWriteErrorText(const std::string& path, int line, const std::string& message) {
+    return "XMLException Error at file \"" + path + "\", line " + std::to_string(line) +
+           "\n  Message: " + message;
 }
 
 bool WriteXmlTree(const std::string& path, const boost::property_tree::ptree& tree, std::string& errorText) {
@@ -39,31 +133,40 @@ bool WriteXmlTree(const std::string& path, const boost::property_tree::ptree& tr
         stream.flush();
         if (!stream)
             throw xml::xml_parser_error("write error", path, 0);
+        stream.close();
+        if (stream.fail())
+            throw xml::xml_parser_error("write error", path, 0);
         return true;
     } catch (const xml::xml_parser_error& e) {
-        errorText = "XMLException Error at file \"" + path + "\", line " + std::to_string(e.line()) +
-                    "\n  Message: " + e.message();
+        errorText = XmlWriteErrorText(path, static_cast<int>(e.line()), e.message());
     }
     return false;
 }
 
 bool ReplaceFileWith(const std::string& target, const std::string& source, std::string& errorText) {
+    std::string real;
+    if (!ResolveSaveTarget(target, real, errorText) || !CheckWritable(real, errorText))
+        return false;
     const std::string from = ToNativePath(source);
-    const std::string to = ToNativePath(target);
-    if (std::rename(from.c_str(), to.c_str()) == 0)
+    const std::string to = ToNativePath(real);
+    struct stat old {};
+    const bool replacing = stat(to.c_str(), &old) == 0;
+    TakeAttributes(from, replacing ? &old : nullptr);
+    if (g_rename(from.c_str(), to.c_str()) == 0)
         return true;
     if (errno != EXDEV) {
-        errorText = std::strerror(errno);
+        errorText = ErrorText(errno);
         return false;
     }
     // Another file system: a complete copy beside the target moves over it.
-    const std::string sibling = MakeSiblingTempPath(target, GetFileExtension(target));
+    const std::string sibling = MakeSiblingTempPath(real, GetFileExtension(real));
     if (!CopyFileContents(source, sibling, errorText)) {
         RemoveFile(sibling);
         return false;
     }
-    if (std::rename(ToNativePath(sibling).c_str(), to.c_str()) != 0) {
-        errorText = std::strerror(errno);
+    TakeAttributes(ToNativePath(sibling), replacing ? &old : nullptr);
+    if (g_rename(ToNativePath(sibling).c_str(), to.c_str()) != 0) {
+        errorText = ErrorText(errno);
         RemoveFile(sibling);
         return false;
     }
@@ -73,7 +176,12 @@ bool ReplaceFileWith(const std::string& target, const std::string& source, std::
 
 bool WriteXmlTreeSafely(const std::string& path, const boost::property_tree::ptree& tree,
                         std::string& errorText) {
-    const std::string temp = MakeSiblingTempPath(path, GetFileExtension(path));
+    std::string target;
+    if (!ResolveSaveTarget(path, target, errorText) || !CheckWritable(target, errorText)) {
+        errorText = XmlWriteErrorText(path, 0, errorText);
+        return false;
+    }
+    const std::string temp = MakeSiblingTempPath(target, GetFileExtension(target));
     if (!WriteXmlTree(temp, tree, errorText)) {
         RemoveFile(temp);
         // The message names the file the caller asked for.
@@ -82,8 +190,8 @@ bool WriteXmlTreeSafely(const std::string& path, const boost::property_tree::ptr
             errorText.replace(at, temp.size(), path);
         return false;
     }
-    if (!ReplaceFileWith(path, temp, errorText)) {
-        errorText = "XMLException Error at file \"" + path + "\", line 0\n  Message: " + errorText;
+    if (!ReplaceFileWith(target, temp, errorText)) {
+        errorText = XmlWriteErrorText(path, 0, errorText);
         RemoveFile(temp);
         return false;
     }

@@ -112,5 +112,8 @@ bool CUserProfile::WriteInt(const std::string& section, const std::string& key, 
         }
     }
     std::string errorText;
-    return ReplaceFileWith(m_path, temp, errorText);
+    if (ReplaceFileWith(m_path, temp, errorText))
+        return true;
+    RemoveFile(temp);
+    return false;
 }

@@ -28,6 +28,8 @@ public:
     const DEXML::ZoltFileList& GetScriptFiles() const { return m_scriptFiles; }
     const DEXML::ZoltFileList& GetCopyFiles() const { return m_copyFiles; }
     const std::vector<std::string>& GetOperations() const { return m_operations; }
+    // Per-device copies of a driver rename its operations.
+    void SetOperations(const std::vector<std::string>& operations) { m_operations = operations; }
 
 private:
     std::string m_initName;

@@ -64,10 +64,8 @@ std::string ExpandPathMacros(const std::string& path) {
 bool CZoltpPluginFile::Load(const char* path, std::string& errorText) {
     const std::string expanded = ExpandPathMacros(path ? path : "");
     TiXmlDocument document;
-    if (!LoadTinyXmlFile(document, expanded)) {
-        errorText = TinyXmlErrorText(document);
+    if (!LoadTinyXmlFile(document, expanded, errorText))
         return false;
-    }
     const TiXmlElement* root = document.RootElement();
     if (!root) {
         errorText = "XMLException Error at file \"" + expanded +

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need; does nothing
-# (quickly and quietly) when all of them are already there.
+# Installs the Debian packages the build and the tests need, and those given
+# as arguments; does nothing (quickly and quietly) when all of them are
+# already there.
 set -euo pipefail
 
 # "a|b": either package will do; the first is installed when neither is there.
@@ -16,6 +17,7 @@ packages=(
   # The generation tests build the generated C for the Cortex-A9 as well:
   # with the target's own GCC where it is installed, else with clang.
   "clang|gcc-arm-none-eabi"
+  "$@"
 )
 
 installed() {

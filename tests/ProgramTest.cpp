@@ -108,6 +108,19 @@ TEST_F(Program, GeneratesAndPrintsTheStartAndEndLines) {
     EXPECT_EQ(ReadFile(folder.Path("KuvoConfigurator.settings")).find(out), std::string::npos);
 }
 
+// A project naming a compiler the definitions switch off generates with the
+// default one, not with the first disabled compiler.
+TEST_F(Program, ADisabledCompilerNamedByTheProjectGivesTheDefault) {
+    folder.WriteCompilers("<compilers><compiler name=\"A\" enable=\"false\"/>"
+                          "<compiler name=\"B\" enable=\"true\" default=\"true\"/>"
+                          "<compiler name=\"C\" enable=\"false\"/></compilers>");
+    std::string text = ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections());
+    text.replace(text.find("compiler=\"GCC\""), 14, "compiler=\"C\"");
+    WriteFile(project, text);
+    ASSERT_EQ(RunHeadless(), 0) << Stderr();
+    EXPECT_EQ(ReadFile(out + "/TinyKernel.txt"), "compiler B\n");
+}
+
 TEST_F(Program, ResourcesWhenTheProjectAsksForThem) {
     std::string text = ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections());
     text.replace(text.find("<OutputResource>false"), 21, "<OutputResource>true");
@@ -167,7 +180,7 @@ TEST_F(Program, AProjectThatCannotBeOpenedEndsWithStatus2) {
         {"missing", "", broken, "ファイルが見つかりません"},
         {"folder", "/", broken, "ファイルを読めません (Is a directory)"},
         {"broken", "<?xml version=\"1.0\"?>\n<KuvoProject fileversion=\"300\">\n  <Plugins>\n  </Plugin>\n",
-         broken, "XML の誤り (4 行目): Error reading end tag."},
+         broken, "XMLException Error at file \"" + project + "\", line 4 Message: invalid closing tag name"},
         {"noVersion", "<KuvoProject profile=\"Standard\"/>", broken,
          "最初の要素に版数 (fileversion) がありません"},
         {"otherRoot", "<Other fileversion=\"300\"/>", broken,
@@ -357,8 +370,8 @@ TEST_F(RealProgram, JapaneseProgramAndOutputFoldersWork) {
     const std::string out = work + "/出力 先";
     ASSERT_EQ(RunProgramIn(installed, "-f " + sample + " -o '" + out + "'", "ja_JP.UTF-8"), 0) << Stderr();
     EXPECT_TRUE(stderrLines.empty()) << Stderr();
-    const std::vector<std::string> files = {"kernel_id.h",    "kernel_cfg.h", "kernel_cfg.c",
-                                            "kernel_types.h", "rza2m_chip.h", "rza2m_cpu.h"};
+    const std::vector<std::string> files = {"kernel_id.h",    "kernel_cfg.h",    "kernel_cfg.c",
+                                            "kernel_types.h", "rza2m_cpu_cfg.h", "rza2m_cpu.h"};
     for (const std::string& file : files) {
         EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), out + "/" + file + " :成功"), 1) << file;
         EXPECT_GT(fs::file_size(out + "/" + file), 0u) << file;

@@ -261,6 +261,12 @@ TEST(PathUtils, SpecialFolders) {
         ScopedEnv config("XDG_CONFIG_HOME", "/etc/cfg");
         EXPECT_EQ(GetSpecialFolderPath(CSIDL_APPDATA), "/etc/cfg");
     }
+    // A home code page 932 cannot hold is not known, rather than a '?' folder.
+    {
+        ScopedEnv home("HOME", "/home/ren\xC3\xA9");
+        for (int csidl : {CSIDL_PROFILE, CSIDL_APPDATA, CSIDL_PERSONAL})
+            EXPECT_EQ(GetSpecialFolderPath(csidl), "") << csidl;
+    }
 }
 
 // ---- Files ------------------------------------------------------------

@@ -1,12 +1,18 @@
 #include "Common/TalXmlReader.h"
 
-#include "Encoding/Babel.h"
 #include "Common/NativePath.h"
+#include "Common/TalXmlFile.h"
 #include "Common/TinyXmlFile.h"
+#include "Common/testsupport/HostileXml.h"
+#include "Encoding/Babel.h"
 #include "Platform/MessageBox.h"
 #include "TestFiles.h"
 
+#include <boost/property_tree/xml_parser.hpp>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
 
 namespace {
 
@@ -163,4 +169,173 @@ TEST(TinyXmlFile, AReusedDocumentTellsOnlyItsLastLoad) {
     EXPECT_EQ(TinyXmlErrorText(doc), "XMLException Error at file \"" + base +
                                          "missing.xml\", line 0, column 0\n   Message: Failed to open file");
     EXPECT_EQ(doc.RootElement(), nullptr) << "nothing of the earlier file is left";
+}
+
+namespace {
+
+// Documents with what the property-tree reader keeps: attributes, comments,
+// text with and around elements, references, sections of data.
+const char* const kLikeTheLibrary[] = {
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- top -->\n<KuvoProject fileversion=\"300\" "
+    "a='&lt;&#x41;'>\n"
+    "  <Plugins>\n    <guid>{1}</guid>\n    <guid>{2}</guid>\n  </Plugins>\n"
+    "  <Propertys><RunModule>true</RunModule><RunCommand> a &amp; b </RunCommand></Propertys>\n"
+    "  text <!-- inside --> more <![CDATA[<raw>]]>\n"
+    "  <Kernel fileversion=\"301\"><General><CFG_TICK>1</CFG_TICK></General>\n"
+    "    <Task objname=\"t\"><CFG_TASK>task1</CFG_TASK></Task><!-- c --><Task objname=\"u\"/>\n"
+    "  </Kernel>\n  <CPU><chip name=\"RZ/A2M\"/></CPU>\n</KuvoProject>\n",
+    "\xEF\xBB\xBF<a><b/>x<c>y</c>z</a><second/>",
+    "<empty/>",
+};
+
+boost::property_tree::ptree LibraryTree(const std::string& text) {
+    std::istringstream in(text);
+    boost::property_tree::ptree tree;
+    boost::property_tree::read_xml(in, tree);
+    return tree;
+}
+
+} // namespace
+
+TEST(TalXmlReader, BuildsTheTreeTheLibraryBuilds) {
+    const auto dir = FreshTestFolder("xml-same");
+    for (const char* text : kLikeTheLibrary) {
+        WriteBytes(dir / "a.xml", text);
+        CTalXmlReader reader(dir.string() + "/a.xml");
+        std::string error;
+        ASSERT_TRUE(reader.Read(error, false)) << error;
+        EXPECT_TRUE(reader.m_tree == LibraryTree(text)) << text;
+    }
+}
+
+TEST(TalXmlReader, ReadsOnlyTheSectionsAskedFor) {
+    const auto dir = FreshTestFolder("xml-sections");
+    const std::string text = kLikeTheLibrary[0];
+    WriteBytes(dir / "p.tvc", text);
+    const auto whole = LibraryTree(text).get_child("KuvoProject");
+
+    CTalXmlReader reader(dir.string() + "/p.tvc");
+    std::string error;
+    ASSERT_TRUE(reader.ReadSections({"Propertys", "CPU"}, error, false)) << error;
+    const auto& root = reader.m_tree.get_child("KuvoProject");
+    std::vector<std::string> order;
+    for (const auto& child : root)
+        order.push_back(child.first);
+    // Every child element in its place; text and comments of the root are not kept.
+    EXPECT_EQ(order, (std::vector<std::string>{"<xmlattr>", "Plugins", "Propertys", "Kernel", "CPU"}));
+    EXPECT_TRUE(root.get_child("<xmlattr>") == whole.get_child("<xmlattr>"));
+    EXPECT_TRUE(root.get_child("Propertys") == whole.get_child("Propertys"));
+    EXPECT_TRUE(root.get_child("CPU") == whole.get_child("CPU"));
+    EXPECT_TRUE(root.get_child("Plugins").empty()) << "a section not asked for is there by name only";
+    EXPECT_TRUE(root.get_child("Kernel").empty());
+}
+
+TEST(TalXmlReader, HandsDeferredChildrenOverOneAtATime) {
+    const auto dir = FreshTestFolder("xml-deferred");
+    const std::string text = kLikeTheLibrary[0];
+    WriteBytes(dir / "p.tvc", text);
+    const auto whole = LibraryTree(text).get_child("KuvoProject.Kernel");
+
+    CTalXmlReader reader(dir.string() + "/p.tvc");
+    std::string error;
+    ASSERT_TRUE(reader.ReadSections({"Kernel"}, error, false, {"Task"})) << error;
+    const auto& kernel = reader.m_tree.get_child("KuvoProject.Kernel");
+    EXPECT_TRUE(kernel.get_child("<xmlattr>") == whole.get_child("<xmlattr>"));
+    EXPECT_TRUE(kernel.get_child("General") == whole.get_child("General"));
+    EXPECT_EQ(kernel.count("Task"), 0u);
+    EXPECT_TRUE(reader.HasDeferred(kernel));
+    EXPECT_FALSE(reader.HasDeferred(reader.m_tree.get_child("KuvoProject.CPU")));
+
+    std::vector<boost::property_tree::ptree> tasks;
+    ASSERT_TRUE(reader.ForEachDeferred(
+        kernel,
+        [&](const boost::property_tree::ptree::value_type& child) {
+            EXPECT_EQ(child.first, "Task");
+            tasks.push_back(child.second);
+        },
+        error, false));
+    ASSERT_EQ(tasks.size(), 2u);
+    auto expected = whole.equal_range("Task");
+    EXPECT_TRUE(tasks[0] == expected.first->second);
+    EXPECT_TRUE(tasks[1] == (++expected.first)->second);
+}
+
+TEST(TalXmlReader, ASectionReadFailsOnAFaultAnywhereInTheFile) {
+    const auto dir = FreshTestFolder("xml-sections-bad");
+    WriteBytes(dir / "p.tvc", "<KuvoProject>\n  <Propertys/>\n  <Kernel><Task></Kernel>\n</KuvoProject>\n");
+    CTalXmlReader reader(dir.string() + "/p.tvc");
+    std::string error;
+    Platform::CMessageBoxRecorder boxes;
+    EXPECT_FALSE(reader.ReadSections({"Propertys"}, error, true));
+    EXPECT_EQ(error, "XMLException Error at file \"" + dir.string() +
+                         "/p.tvc\", line 3\n  Message: invalid closing tag name");
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_FALSE(reader.Check(error, false));
+}
+
+// Each way of reading, on the inputs that used to crash or hang a reader.
+TEST(TalXmlReader, RefusesDeepWideAndEndlessInputsQuickly) {
+    const auto dir = FreshTestFolder("xml-hostile");
+    const std::string base = dir.string() + "/";
+    WriteBytes(dir / "deep.xml", HostileXml::Deep("<r>\n", "</r>"));
+    WriteBytes(dir / "wide.xml", "<?xml version=\"1.0\"?>\n" + HostileXml::Wide("r", "/>"));
+    ASSERT_TRUE(HostileXml::MakePipe(base + "pipe.xml"));
+    const struct {
+        std::string file;
+        std::string expected;
+    } cases[] = {
+        {base + "deep.xml", "line 2\n  Message: elements nested more than 256 levels deep"},
+        {base + "wide.xml", "line 2\n  Message: more than 256 attributes in one element"},
+        {HostileXml::kEndlessDevice, "line 0\n  Message: not a regular file"},
+        {base + "pipe.xml", "line 0\n  Message: not a regular file"},
+    };
+    using Way = std::function<bool(CTalXmlReader&, std::string&)>;
+    const std::pair<const char*, Way> ways[] = {
+        {"Read", [](CTalXmlReader& r, std::string& e) { return r.Read(e, false); }},
+        {"ReadSections", [](CTalXmlReader& r, std::string& e) { return r.ReadSections({"s"}, e, false); }},
+        {"Check", [](CTalXmlReader& r, std::string& e) { return r.Check(e, false); }},
+    };
+    for (const auto& c : cases) {
+        for (const auto& way : ways) {
+            CTalXmlReader reader(c.file);
+            std::string error;
+            EXPECT_FALSE(way.second(reader, error)) << way.first << " " << c.file;
+            EXPECT_EQ(error, "XMLException Error at file \"" + c.file + "\", " + c.expected)
+                << way.first << " " << c.file;
+        }
+        EXPECT_EQ(ReadXmlFileVersion(c.file), -1) << c.file;
+        TiXmlDocument doc;
+        std::string error;
+        EXPECT_FALSE(LoadTinyXmlFile(doc, c.file, error)) << c.file;
+        EXPECT_NE(error.find(c.expected.substr(c.expected.find("Message:"))), std::string::npos) << error;
+        EXPECT_TRUE(doc.Error());
+    }
+}
+
+TEST(TalXmlFile, VersionFromTheStartTagAlone) {
+    const auto dir = FreshTestFolder("xml-version");
+    const std::string path = dir.string() + "/v.tvc";
+    // The tag lies across the parts the probe reads; the rest of the file is
+    // never looked at, malformed or deep as it may be.
+    const std::string longValue(10000, 'x');
+    const struct {
+        std::string text;
+        int version;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?>\n<!--" + longValue + "-->\n<P note='" + longValue + "' fileversion='301'>",
+         301},
+        {HostileXml::Deep("<P version=\"2.1.0\">", "</P>"), 2},
+        {"<P fileversion=' 42x'/><garbage", 42},
+        {"<P fileversion=\"-7\"/>", -7},
+        {"<P fileversion=\"99999999999\"/>", 2147483647},
+        {"<P/>", -1},
+        {"<P fileversion='300'", -1},
+        {std::string("<!-- \0 --><P fileversion='300'/>", 33), -1},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(path, c.text);
+        EXPECT_EQ(ReadXmlFileVersion(path), c.version) << c.text.substr(0, 60);
+    }
+    EXPECT_EQ(ReadXmlFileVersion(dir.string()), -1);
+    EXPECT_EQ(ReadXmlFileVersion(dir.string() + "/none.tvc"), -1);
 }

@@ -127,9 +127,11 @@ TEST_F(KernelPages, EditingTwoProjectsThroughTheirListPages) {
     ASSERT_NE(Project(), nullptr);
     frame->MoveWindow(0, 0, 1280, 800);
 
-    // A task added through its dialog, then moved up above the LED task.
+    // A task added through its dialog at the end of the list, then moved up
+    // one place.
     HWND page = ShowPage(1);
-    ASSERT_EQ(List(page).GetItemCount(), 3);
+    const int tasks = List(page).GetItemCount();
+    ASSERT_GE(tasks, 3);
     Platform::CModalDialogDriver driver;
     driver.handlers.push_back([](HWND dialog) {
         for (const auto& field : {std::make_pair(1028, "ID_NET_TASK"), std::make_pair(1029, "net_task")}) {
@@ -142,10 +144,13 @@ TEST_F(KernelPages, EditingTwoProjectsThroughTheirListPages) {
     });
     Platform::Test::Click(GetDlgItem(page, 1024));
     ASSERT_EQ(driver.opened.size(), 1u);
-    ASSERT_EQ(List(page).GetItemCount(), 4);
-    Platform::Test::ClickListItem(List(page).GetSafeHwnd(), 3);
+    ASSERT_EQ(List(page).GetItemCount(), tasks + 1);
+    Platform::Test::ClickListItem(List(page).GetSafeHwnd(), tasks);
     Platform::Test::Click(GetDlgItem(page, 1025));
-    EXPECT_EQ(List(page).GetItemText(2, 0), "ID_NET_TASK");
+    EXPECT_EQ(List(page).GetItemText(tasks - 1, 0), "ID_NET_TASK");
+    std::vector<std::string> taskOrder;
+    for (int row = 0; row <= tasks; ++row)
+        taskOrder.push_back(List(page).GetItemText(row, 0));
 
     // The data queue deleted.
     page = ShowPage(4);
@@ -177,19 +182,20 @@ TEST_F(KernelPages, EditingTwoProjectsThroughTheirListPages) {
     Command(ID_FILE_SAVE_PROJECT);
     EXPECT_EQ(boxes.requests.size(), 1u) << "nothing asked or reported but the copy";
 
-    // The first project: the new task between the shell and the LED task,
-    // no data queue, nothing else changed.
+    // The first project: the new task one place before the end of the task
+    // list, no data queue, nothing else changed.
     const ProjectParts saved = SplitProject(HostTest::ReadFile(sample));
     EXPECT_EQ(saved.before, sampleParts.before);
     EXPECT_EQ(saved.after, sampleParts.after);
     const std::vector<std::string> added = Holding(saved.kernel, "CFG_TSKID=\"ID_NET_TASK\"");
     ASSERT_EQ(added.size(), 1u);
     EXPECT_NE(added[0].find("<CFG_TASK>net_task</CFG_TASK>"), std::string::npos) << added[0];
+    const std::string lastTask = "CFG_TSKID=\"" + taskOrder.back() + "\"";
     std::vector<std::string> expected;
     for (const std::string& element : sampleParts.kernel) {
         if (element.find("<DataQueue ") != std::string::npos)
             continue;
-        if (element.find("\"ID_LED_TASK\"") != std::string::npos)
+        if (element.find(lastTask) != std::string::npos)
             expected.push_back(added[0]);
         expected.push_back(element);
     }
@@ -203,10 +209,10 @@ TEST_F(KernelPages, EditingTwoProjectsThroughTheirListPages) {
                                 "' > '" + work + "/headless.log' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << HostTest::ReadFile(work + "/headless.log");
     const std::string ids = HostTest::ReadFile(out + "/kernel_id.h");
-    EXPECT_NE(ids.find("#define ID_MAIN_TASK 1\n#define ID_SHELL_TASK 2\n#define ID_NET_TASK 3\n#define "
-                       "ID_LED_TASK 4\n"),
-              std::string::npos)
-        << ids;
+    std::string taskIds;
+    for (size_t i = 0; i < taskOrder.size(); ++i)
+        taskIds += "#define " + taskOrder[i] + " " + std::to_string(i + 1) + "\n";
+    EXPECT_NE(ids.find(taskIds), std::string::npos) << taskIds << ids;
     EXPECT_EQ(ids.find("ID_DTQ_UART_RX"), std::string::npos) << ids;
     EXPECT_NE(ids.find("#define ID_SEM_UART_TX 1\n#define ID_SEM_I2C 2\n"), std::string::npos) << ids;
 }

@@ -360,6 +360,69 @@ TEST_F(WindowRoad, TheStartUpPictureShowsUnlessAProjectIsNamedOrNoLogoAsked) {
     }
 }
 
+// A path the user picks in a dialog that code page 932 cannot hold is
+// refused with one line naming it: nothing is opened, saved or generated in
+// a '?' folder.
+TEST_F(WindowRoad, AChosenPathCodePage932CannotHoldIsRefused) {
+    StartWithProject();
+    const std::string unusable = work + "/out\xC3\xA9"; // "outé"
+    const std::string line =
+        Cp932("パス " + work + "/out<U+00E9> にはコードページ 932 で表せない文字があるため使えません。");
+    Platform::FileDialogResult refused;
+    refused.unusablePath = unusable;
+    const std::string before = HostTest::ReadFile(Project()->projectFile);
+    for (UINT command : {ID_FILE_SAVE_PROJECT, ID_GENERATE_SOURCE, ID_FILE_OPEN_PROJECT}) {
+        boxes.requests.clear();
+        folder.ClearLog();
+        fileDialogs.results.push_back(refused);
+        Command(command);
+        ASSERT_EQ(boxes.requests.size(), 1u) << command;
+        EXPECT_EQ(boxes.requests[0].text, line) << command;
+        EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
+        EXPECT_TRUE(Calls("SaveProject").empty()) << command;
+        EXPECT_TRUE(Calls("GenerateSource").empty()) << command;
+        ASSERT_NE(Project(), nullptr) << "the open project stays";
+    }
+    EXPECT_EQ(HostTest::ReadFile(Project()->projectFile), before);
+    EXPECT_FALSE(fs::exists(work + "/out?"));
+    EXPECT_EQ(Option("SourceGen.General.OutputFolder"), work + "/project");
+}
+
+// The command line's faults end the program before a window is made: one
+// line naming the switch or the path, status 4.
+TEST_F(WindowRoad, ACommandLineThatCannotBeUsedMakesNoWindow) {
+    folder.WriteStandardProfile();
+    const struct {
+        std::vector<std::string> arguments;
+        std::string line;
+    } cases[] = {
+        {{"-o"}, "スイッチ -o に値がありません。"},
+        {{"-f"}, "スイッチ -f に値がありません。"},
+        {{"-f", "-nologo"}, "スイッチ -f に値がありません。"},
+        {{work + "/p\xC3\xA9.tvc"},
+         "パス " + work + "/p<U+00E9>.tvc にはコードページ 932 で表せない文字があるため使えません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        boxes.requests.clear();
+        args = {"Configurator"};
+        args.insert(args.end(), c.arguments.begin(), c.arguments.end());
+        argv.clear();
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        app = std::make_unique<CConfiguratorApp>(folder.root);
+        app->m_argc = static_cast<int>(args.size());
+        app->m_argv = argv.data();
+        EXPECT_FALSE(app->InitInstance());
+        EXPECT_EQ(app->GetWindowFrame(), nullptr);
+        ASSERT_EQ(boxes.requests.size(), 1u);
+        EXPECT_EQ(boxes.requests[0].text, Cp932(c.line));
+        EXPECT_EQ(app->ExitInstance(), int(kExitStartFailed));
+        app.reset();
+    }
+}
+
 TEST_F(WindowRoad, WithoutCompilerDefinitionsNoWindowIsMade) {
     fs::remove_all(folder.Path("Compiler"));
     folder.WriteStandardProfile();

@@ -1,10 +1,13 @@
 #include "Configurator/CloseCheck.h"
 #include "Encoding/Babel.h"
 #include "HostFixture.h"
+#include "SaveFaults.h"
 
 #ifdef KUVO_TINY_PLUGIN_DIR
 
 #include <cstdlib>
+
+#include <sys/stat.h>
 
 using namespace HostTest;
 
@@ -52,6 +55,15 @@ protected:
     std::string saved;
     std::string offered;
 };
+
+TEST_F(CloseCheck, TheTemporaryFolderIsOneCodePage932CanHold) {
+    EXPECT_EQ(GetTempFolder(), temp);
+    const std::string unusable = Work("tmp\xC3\xA9");
+    fs::create_directories(unusable);
+    setenv("TMPDIR", unusable.c_str(), 1);
+    EXPECT_EQ(GetTempFolder(), "/tmp");
+    setenv("TMPDIR", temp.c_str(), 1);
+}
 
 TEST_F(CloseCheck, AnUnchangedProjectClosesWithoutAQuestion) {
     EXPECT_TRUE(RunCloseCheck(Dialog("")));
@@ -170,6 +182,46 @@ TEST_F(CloseCheck, AFailedReplacementNeverLosesAFile) {
     EXPECT_NE(message.find(files[0]), std::string::npos) << message;
     EXPECT_NE(message.find(chosen), std::string::npos) << message;
     EXPECT_EQ(boxes.requests[1].type & MB_ICONMASK, MB_ICONERROR);
+}
+
+// The chosen file is only ever replaced by the move: when the move fails it
+// is still there as it was, and the saved project is kept where the message
+// says.
+TEST_F(CloseCheck, AFailedMoveLeavesTheChosenFileAsItWas) {
+    ASSERT_TRUE(SetParam(1, "CFG_PRI", 9));
+    boxes.answers = {IDYES};
+    {
+        SaveFaults::RenameFailures failing(1, EIO, projectFile);
+        EXPECT_TRUE(RunCloseCheck(Dialog(projectFile)));
+        EXPECT_EQ(failing.Left(), 0);
+    }
+    EXPECT_EQ(ReadFile(projectFile), saved);
+    const auto files = TempFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(ReadFile(files[0]).find("int=\"9\""), std::string::npos);
+    ASSERT_EQ(boxes.requests.size(), 2u);
+    EXPECT_NE(babel::sjis_cp932_to_utf8(boxes.requests[1].text).find(files[0]), std::string::npos);
+}
+
+// The comparison file lies in the temporary folder, often another file
+// system: the save is copied beside the chosen file and moved over it, which
+// keeps its mode, and nothing is left in either folder.
+TEST_F(CloseCheck, AMoveFromAnotherFileSystemCopiesBesideTheChosenFile) {
+    ASSERT_TRUE(SetParam(1, "CFG_PRI", 9));
+    chmod(projectFile.c_str(), 0600);
+    boxes.answers = {IDYES};
+    {
+        SaveFaults::RenameFailures exdev(1, EXDEV, projectFile);
+        EXPECT_TRUE(RunCloseCheck(Dialog(projectFile)));
+        EXPECT_EQ(exdev.Left(), 0);
+    }
+    EXPECT_NE(ReadFile(projectFile).find("int=\"9\""), std::string::npos);
+    EXPECT_EQ(fs::status(projectFile).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(TempFiles().empty());
+    for (const auto& entry : fs::directory_iterator(fs::path(projectFile).parent_path()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+    EXPECT_EQ(boxes.requests.size(), 1u);
 }
 
 } // namespace

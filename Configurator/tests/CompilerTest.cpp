@@ -1,6 +1,6 @@
 #include "Configurator/Compiler.h"
-#include "Encoding/Babel.h"
 #include "Configurator/ConfiguratorApp.h"
+#include "Encoding/Babel.h"
 #include "HostTestFolder.h"
 #include "Platform/MessageBox.h"
 
@@ -58,12 +58,29 @@ TEST_F(Compilers, SelectionByName) {
     EXPECT_EQ(s.GetCompilerName(), "");
     s.SelectCompilerByName("A");
     EXPECT_EQ(s.GetCompilerName(), "A");
-    s.SelectCompilerByName("missing");
+    EXPECT_FALSE(s.SelectCompilerByName("missing"));
     EXPECT_EQ(s.GetCompilerName(), "A");
-    // A disabled compiler selects -1, which names the first disabled one.
-    s.SelectCompilerByName("Z");
-    EXPECT_EQ(s.selected, -1);
-    EXPECT_EQ(s.GetCompilerName(), "Y");
+    // A disabled compiler is none to select: never the -1 that would name
+    // the first disabled one.
+    EXPECT_FALSE(s.SelectCompilerByName("Z"));
+    EXPECT_EQ(s.selected, 10000);
+    EXPECT_EQ(s.GetCompilerName(), "A");
+}
+
+// A and C disabled, B the default: a project naming C, or a compiler the
+// definitions lack, generates with B, whatever was selected before.
+TEST_F(Compilers, AProjectNamingADisabledOrUnknownCompilerGetsTheDefault) {
+    CCompilerSelection s = Read("<compilers><compiler name=\"A\" enable=\"false\"/>"
+                                "<compiler name=\"B\" enable=\"true\" default=\"true\"/>"
+                                "<compiler name=\"C\" enable=\"false\"/>"
+                                "<compiler name=\"D\" enable=\"true\"/></compilers>");
+    const std::pair<const char*, const char*> cases[] = {
+        {"C", "B"}, {"D", "D"}, {"Unknown", "B"}, {"A", "B"}, {"", "B"}, {"D", "D"}, {"B", "B"},
+    };
+    for (const auto& [named, used] : cases) {
+        s.SelectProjectCompiler(named);
+        EXPECT_EQ(s.GetCompilerName(), used) << named;
+    }
 }
 
 TEST_F(Compilers, AFileOfAnotherRootOrNoXmlHoldsNoCompilers) {

@@ -3,6 +3,7 @@
 #include "Encoding/Babel.h"
 #include "HostTestFolder.h"
 #include "Platform/MessageBox.h"
+#include "SaveFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +142,8 @@ TEST_F(Options, AFileThatCannotBeReadIsKeptAsBadAndTheDefaultsAreUsed) {
         std::string text;
         std::string reason;
     } cases[] = {
-        {"misspelt root tag", misspelt, "ToolsOptions 要素がありません"},
+        // The form check finds the end tag that does not match before any parser runs.
+        {"misspelt root tag", misspelt, "XMLException Error at file \"" + path + "\", line "},
         {"truncated last line", truncated, "XMLException Error at file \"" + path + "\", line 17 Message: "},
         {"another root", "<Other/>\n", "ToolsOptions 要素がありません"},
     };
@@ -185,6 +187,26 @@ TEST_F(Options, AFailedSaveIsReportedAndKeepsTheOldFile) {
         0u)
         << boxes.requests[0].text;
     EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
+}
+
+// Options are written beside the file and moved over it: a write that fails
+// part way (a full disk) leaves the user's options as they were.
+TEST_F(Options, AWriteThatFailsPartWayKeepsTheOldOptions) {
+    const std::string path = TestWorkFolder() + "/KuvoConfigurator.settings";
+    CConfiguration* root = Load(path);
+    const std::string old = ReadFile(path);
+    CConfigurationManager::FindProperty(root, "SourceGen.General.OutputFolder")->value =
+        std::string(2000, 'o');
+    {
+        SaveFaults::FileSizeLimit full(old.size() + 100);
+        EXPECT_FALSE(root->SaveFile(path));
+    }
+    EXPECT_EQ(ReadFile(path), old);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text.rfind("XMLException Error at file \"" + path + "\", line 0", 0), 0u)
+        << boxes.requests[0].text;
+    EXPECT_EQ(std::distance(fs::directory_iterator(TestWorkFolder()), fs::directory_iterator()), 1)
+        << "nothing is left beside it";
 }
 
 TEST_F(Options, EmptyOutputFolderTakesSrcDirOfTheIni) {

@@ -1,7 +1,10 @@
-#include "Encoding/Babel.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/HostStrings.h"
+#include "Encoding/Babel.h"
 #include "HostFixture.h"
+#include "SaveFaults.h"
+
+#include <sys/stat.h>
 
 #ifdef KUVO_TINY_PLUGIN_DIR
 
@@ -109,6 +112,68 @@ TEST_F(ProjectFile, AnUnwritableFolderIsReported) {
         EXPECT_EQ(boxes.requests[i].type & MB_ICONMASK, MB_ICONERROR);
     }
     EXPECT_EQ(CountLog("SaveProject"), 0);
+}
+
+// A project opened through a link is saved into the file the link leads to,
+// the link and the file's mode as they were.
+TEST_F(ProjectFile, ASaveThroughALinkKeepsTheLinkAndTheMode) {
+    Start("", "", "", "<Param key=\"CFG_PRI\" int=\"3\"/>");
+    ASSERT_NE(CreateProject(), nullptr);
+    FreshFolder(Work("data"));
+    ASSERT_TRUE(Projects().GetCurrentProject()->Save(Work("data/real.tvc")));
+    chmod(Work("data/real.tvc").c_str(), 0600);
+    fs::remove(Work("link.tvc"));
+    fs::create_symlink("data/real.tvc", Work("link.tvc"));
+    ASSERT_EQ(Projects().OpenProject(Work("link.tvc")), CProjectManager::OpenResult::Opened);
+    ASSERT_TRUE(SetParam(1, "CFG_PRI", 9));
+    ASSERT_TRUE(app->SaveProjectAs(Work("link.tvc")));
+    EXPECT_TRUE(fs::is_symlink(Work("link.tvc")));
+    EXPECT_NE(ReadFile(Work("data/real.tvc")).find("int=\"9\""), std::string::npos);
+    EXPECT_EQ(fs::status(Work("data/real.tvc")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Projects().GetCurrentProject()->projectFile, Work("link.tvc"));
+    // No copy is left beside the file; the export goes beside the name chosen.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Work("data")), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::is_regular_file(Work("link.xml")));
+    EXPECT_TRUE(boxes.requests.empty());
+}
+
+// A file the user marked read-only is a failed save with the writer's
+// message, before any plug-in is asked; the file stays as it was.
+TEST_F(ProjectFile, AReadOnlyFileIsAFailedSave) {
+    Start();
+    ASSERT_NE(CreateProject(), nullptr);
+    const std::string path = Work("KuvoProject.tvc");
+    fs::remove(path);
+    WriteFile(path, "old content");
+    chmod(path.c_str(), 0444);
+    folder.ClearLog();
+    EXPECT_FALSE(Projects().GetCurrentProject()->Save(path));
+    EXPECT_EQ(ReadFile(path), "old content");
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text,
+              "XMLException Error at file \"" + path + "\", line 0\n  Message: Permission denied");
+    EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
+    EXPECT_EQ(CountLog("SaveProject"), 0);
+    EXPECT_EQ(Projects().GetCurrentProject()->projectFile, "KuvoProject.tvc");
+}
+
+// The host's part is written beside the file: a write that fails part way
+// (a full disk) leaves the old project whole.
+TEST_F(ProjectFile, AWriteThatFailsPartWayKeepsTheOldFile) {
+    Start("", "", "", "<Param key=\"CFG_TASK\" text=\"" + std::string(3000, 't') + "\"/>");
+    ASSERT_NE(CreateProject(), nullptr);
+    const std::string path = Work("KuvoProject.tvc");
+    const std::string old = "<KuvoProject fileversion=\"300\"/>\n";
+    WriteFile(path, old);
+    {
+        SaveFaults::FileSizeLimit full(1000);
+        EXPECT_FALSE(Projects().GetCurrentProject()->Save(path));
+    }
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Work("")), fs::directory_iterator()),
+              3); // prog, log, file
+    ASSERT_FALSE(boxes.requests.empty());
 }
 
 TEST_F(ProjectFile, ExportCarriesTheStyleSheetLinks) {
@@ -230,7 +295,10 @@ TEST_F(ProjectFile, VersionProbe) {
         {"<P version=\"2.1.0\" fileversion=\"300\"/>", 2},
         {"<?xml version=\"1.0\"?><!-- c --><P fileversion=\"301x\"/>", 301},
         {"<P/>", -1},
-        {"<P fileversion=\"300\">", -1},
+        // Only the start tag is read: what follows it is the readers' to check.
+        {"<P fileversion=\"300\">", 300},
+        {"<P fileversion=\"300\"", -1},
+        {"<P fileversion=\"300\" fileversion=\"301\"/>", -1},
         {"", -1},
     };
     for (const auto& c : cases) {
@@ -320,20 +388,28 @@ TEST_F(ProjectFile, UnknownMiddlewareAndUnreadableSectionsAreReported) {
     EXPECT_TRUE(boxes.requests.empty());
 }
 
+// The compiler a project names when it is enabled, else the default; a save
+// writes the one in use, never the name of some disabled compiler.
 TEST_F(ProjectFile, HeaderSelectsTheCompiler) {
-    folder.WriteCompilers("<compilers><compiler name=\"GCC\" enable=\"true\" default=\"true\"/>"
-                          "<compiler name=\"IAR\" enable=\"true\"/></compilers>");
+    folder.WriteCompilers("<compilers><compiler name=\"A\" enable=\"false\"/>"
+                          "<compiler name=\"GCC\" enable=\"true\" default=\"true\"/>"
+                          "<compiler name=\"IAR\" enable=\"true\"/>"
+                          "<compiler name=\"Off\" enable=\"false\"/></compilers>");
     Start();
     const struct {
         const char* compiler;
         const char* selected;
-    } cases[] = {{"IAR", "IAR"}, {"Unknown", "IAR"}, {"GCC", "GCC"}};
+    } cases[] = {{"IAR", "IAR"}, {"Unknown", "GCC"}, {"IAR", "IAR"}, {"Off", "GCC"}, {"GCC", "GCC"}};
     for (const auto& c : cases) {
         std::string text = ProjectText({kKernelGuid, kCpuGuid}, "Standard", Sections());
         text.replace(text.find("compiler=\"GCC\""), 14, std::string("compiler=\"") + c.compiler + "\"");
         WriteFile(Work("c.tvc"), text);
         EXPECT_EQ(Projects().OpenProject(Work("c.tvc")), CProjectManager::OpenResult::Opened);
         EXPECT_EQ(app->GetCompilerName(), c.selected) << c.compiler;
+        ASSERT_TRUE(app->SaveProjectAs(Work("c.tvc")));
+        EXPECT_NE(ReadFile(Work("c.tvc")).find(std::string("compiler=\"") + c.selected + "\""),
+                  std::string::npos)
+            << c.compiler;
     }
 }
 

@@ -261,8 +261,16 @@ FileDialogResult WindowFileDialog(const FileDialogRequest& r) {
         if (!file.isEmpty())
             chosen.append(file);
     }
-    for (const QString& path : chosen)
-        result.paths.push_back(babel::utf8_to_sjis_cp932(path.toUtf8().toStdString()));
+    for (const QString& path : chosen) {
+        const std::string native = path.toUtf8().toStdString();
+        std::string cp932;
+        if (!babel::utf8_to_sjis_cp932_exact(native, cp932)) {
+            result.paths.clear();
+            result.unusablePath = native;
+            break;
+        }
+        result.paths.push_back(cp932);
+    }
     result.answer = result.paths.empty() ? IDCANCEL : IDOK;
     return result;
 }

@@ -91,6 +91,9 @@ struct FileDialogRequest {
 struct FileDialogResult {
     int answer = IDCANCEL;
     std::vector<std::string> paths; // code page 932
+    // A chosen path code page 932 cannot hold, as the system gives it
+    // (UTF-8): never handed out with '?' in its place; the answer is Cancel.
+    std::string unusablePath;
 };
 
 using FileDialogHandler = std::function<FileDialogResult(const FileDialogRequest&)>;
@@ -180,6 +183,9 @@ public:
     std::string GetFileTitle() const;
     std::string GetFolderPath() const;
     std::vector<std::string> GetPathNames() const { return m_result.paths; }
+    // After a Cancel: the chosen path code page 932 cannot hold (UTF-8), if
+    // that was why; the caller says so.
+    const std::string& GetUnusablePath() const { return m_result.unusablePath; }
     Platform::FileDialogRequest m_request;
 
 protected:

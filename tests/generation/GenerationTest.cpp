@@ -170,6 +170,13 @@ const std::vector<std::string> kJsonFiles = {
     "cycsinfo.json",  "almsinfo.json", "inhsinfo.json", "isrsinfo.json", "devsinfo.json",
 };
 
+// What the CPU plug-in generates for the sample (see the CPU section below).
+const std::vector<std::string> kCpuFiles = {
+    "rza2m_core.h",      "rza2m_cpu.h",  "rza2m_cpu_cfg.h",  "rza2m_drivers.h",
+    "rza2m_ether_cfg.c", "rza2m_evb.h",  "rza2m_gcc.ld",     "rza2m_intc_cfg.c",
+    "rza2m_ostm_cfg.c",  "rza2m_pins.c", "rza2m_scif_cfg.c",
+};
+
 // The bundled sample, as scripts/demo.sh generates it: the kernel's and the
 // CPU's files and the fifteen resource files.
 TEST_F(Generation, SampleProject) {
@@ -177,8 +184,8 @@ TEST_F(Generation, SampleProject) {
     ASSERT_EQ(Run(sample, out), 0) << console << errors;
     EXPECT_EQ(errors, "");
     ExpectMatches(console, "sample/console.txt");
-    std::vector<std::string> expected = {"kernel_cfg.c",   "kernel_cfg.h", "kernel_id.h",
-                                         "kernel_types.h", "rza2m_chip.h", "rza2m_cpu.h"};
+    std::vector<std::string> expected = {"kernel_cfg.c", "kernel_cfg.h", "kernel_id.h", "kernel_types.h"};
+    expected.insert(expected.end(), kCpuFiles.begin(), kCpuFiles.end());
     expected.insert(expected.end(), kJsonFiles.begin(), kJsonFiles.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(FileNames(out), expected);
@@ -384,6 +391,118 @@ TEST_F(Generation, ASecondGenerationCopiesNothing) {
     ASSERT_EQ(Run(project, out), 3);
     EXPECT_EQ(ReadFile(copied), ReadFile(source));
     EXPECT_EQ(fs::last_write_time(copied), fs::last_write_time(source));
+}
+
+// ---------------------------------------------------------------------------
+// The CPU plug-in's generation: its sources of the sample, what the driver
+// lists add, what its validation reports, a chip it does not know.
+
+const std::string kCpuFolder = "Standard/CPU/RZA2";
+
+// The sample with some texts replaced, saved where the test works.
+std::string SampleVariant(const std::string& work, const std::string& name,
+                          const std::vector<std::pair<std::string, std::string>>& replacements) {
+    std::string text = ReadFile(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc");
+    for (const auto& replacement : replacements) {
+        EXPECT_NE(text.find(replacement.first), std::string::npos) << replacement.first;
+        ReplaceAll(text, replacement.first, replacement.second);
+    }
+    const std::string path = work + "/" + name;
+    WriteFile(path, text);
+    return path;
+}
+
+TEST_F(Generation, CpuSourcesOfTheSample) {
+    ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 0)
+        << console << errors;
+    for (const char* file : {"rza2m_cpu_cfg.h", "rza2m_core.h", "rza2m_pins.c", "rza2m_intc_cfg.c",
+                             "rza2m_ostm_cfg.c", "rza2m_scif_cfg.c", "rza2m_ether_cfg.c"})
+        ExpectOutputMatches("sample", file);
+    for (const char* copied : {"rza2m_cpu.h", "rza2m_drivers.h", "rza2m_evb.h", "rza2m_gcc.ld"})
+        EXPECT_EQ(
+            ReadFile(out + "/" + copied),
+            ReadFile(std::string(KUVO_SOURCE_DIR) + "/Plugins/CPU/KuvoStdCpuRZA2/data/Templates/" + copied))
+            << copied;
+}
+
+// The drivers' entry points as the kernel's tables declare them and as the
+// CPU's header does: one unit holding both compiles.
+TEST_F(Generation, KernelTablesAndCpuDriversCompileTogether) {
+    ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 0)
+        << console << errors;
+    const std::string together = work + "/together";
+    fs::create_directories(together);
+    for (const std::string& file : FileNames(out))
+        fs::copy_file(out + "/" + file, together + "/" + file);
+    WriteFile(together + "/together.c",
+              "#include \"kernel_cfg.c\"\n#include \"rza2m_drivers.h\"\n#include \"rza2m_cpu.h\"\n"
+              "#include \"rza2m_evb.h\"\n#include \"rza2m_core.h\"\n");
+    for (const std::string& compiler : Compilers()) {
+        const std::string command =
+            compiler +
+            " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. together.c > log.txt 2>&1";
+        EXPECT_EQ(Platform::RunShellCommand(together, command, 0), 0) << compiler << "\n"
+                                                                      << ReadFile(together + "/log.txt");
+    }
+}
+
+// Only the drivers in use run their lists: without timer, UART or Ethernet the
+// chip gets its common files, its core's and its board's, and the interrupt
+// levels; what it writes still compiles.
+TEST_F(Generation, DriversNotInUseGenerateNothing) {
+    const std::string project =
+        SampleVariant(work, "nodrivers.tvc",
+                      {{"<Timer enable=\"true\">", "<Timer enable=\"false\">"},
+                       {"<UART name=\"UART1\" enable=\"true\">", "<UART name=\"UART1\" enable=\"false\">"},
+                       {"<UART name=\"UART2\" enable=\"true\">", "<UART name=\"UART2\" enable=\"false\">"},
+                       {"<Ethernet name=\"Ethernet0\" enable=\"true\">",
+                        "<Ethernet name=\"Ethernet0\" enable=\"false\">"}});
+    ASSERT_EQ(Run(project, out), 0) << console << errors;
+    std::vector<std::string> cpu;
+    for (const std::string& file : FileNames(out))
+        if (file.compare(0, 6, "rza2m_") == 0)
+            cpu.push_back(file);
+    EXPECT_EQ(cpu,
+              (std::vector<std::string>{"rza2m_core.h", "rza2m_cpu.h", "rza2m_cpu_cfg.h", "rza2m_drivers.h",
+                                        "rza2m_evb.h", "rza2m_gcc.ld", "rza2m_intc_cfg.c", "rza2m_pins.c"}));
+    ExpectSourcesCompileEverywhere(work, out);
+}
+
+// Every finding is one line, in check order; nothing is generated.
+TEST_F(Generation, CpuValidationLines) {
+    const std::string project =
+        SampleVariant(work, "cpuinvalid.tvc",
+                      {{"<CFG_TIM_IPL>120</CFG_TIM_IPL>", "<CFG_TIM_IPL>4</CFG_TIM_IPL>"},
+                       {"<CFG_UARTID>DID_UART2</CFG_UARTID>", "<CFG_UARTID/>"},
+                       {"<CFG_UART_XOFF>1536</CFG_UART_XOFF>", "<CFG_UART_XOFF>2048</CFG_UART_XOFF>"}});
+    EXPECT_EQ(Run(project, out), 1) << console << errors;
+    ExpectMatches(console, "cpu-invalid/console.txt");
+    EXPECT_EQ(FileNames(out), std::vector<std::string>{});
+}
+
+// A chip the catalogue does not list (also the right name with a blank after
+// it) is named in a line, and the run ends as a failed generation; the
+// kernel's files are still made.
+TEST_F(Generation, AChipNotInTheCatalogueFailsTheRun) {
+    for (const char* chip : {"RZ/A9", "RZ/A2M "}) {
+        SCOPED_TRACE(chip);
+        const std::string project = SampleVariant(
+            work, "nochip.tvc", {{"name=\"RZ/A2M\" target=", std::string("name=\"") + chip + "\" target="}});
+        fs::remove_all(out);
+        EXPECT_EQ(Run(project, out), 3) << console << errors;
+        const std::string line = std::string("チップ \"") + chip + "\" がチップカタログにありません。";
+        EXPECT_NE(console.find(line), std::string::npos) << console;
+        EXPECT_TRUE(fs::exists(out + "/kernel_cfg.c"));
+        EXPECT_FALSE(fs::exists(out + "/rza2m_cpu_cfg.h"));
+    }
+}
+
+// A chip whose description cannot be read: the same, naming the file.
+TEST_F(Generation, AnUnreadableChipDescriptionFailsTheRun) {
+    WriteFile(bin + "/" + kCpuFolder + "/RZA2M.dexml", "<Settings><chips>");
+    EXPECT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 3) << console;
+    EXPECT_NE(console.find("RZA2M.dexml"), std::string::npos) << console;
+    EXPECT_FALSE(fs::exists(out + "/rza2m_cpu_cfg.h"));
 }
 
 } // namespace

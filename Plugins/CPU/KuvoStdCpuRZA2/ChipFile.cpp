@@ -51,10 +51,8 @@ const CChipData::Target* CChipData::FindTarget(const std::string& targetName) co
 
 bool CChipFile::Load(std::string& errorText, const char* path) {
     TiXmlDocument document;
-    if (!LoadTinyXmlFile(document, path ? path : "")) {
-        errorText = TinyXmlErrorText(document);
+    if (!LoadTinyXmlFile(document, path ? path : "", errorText))
         return false;
-    }
     chips.clear();
     if (const TiXmlElement* root = document.RootElement())
         Read(root);

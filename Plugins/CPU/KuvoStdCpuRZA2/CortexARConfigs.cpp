@@ -7,12 +7,14 @@
 
 #include "Common/TalXmlReader.h"
 
+#include <boost/algorithm/string/predicate.hpp>
+
 namespace pt = boost::property_tree;
 
 bool CCortexARConfigs::Load(const char* projectFile, ConfigsVersionInfo*) {
     CTalXmlReader reader(projectFile ? projectFile : "");
     std::string errorText;
-    if (!reader.Read(errorText))
+    if (!reader.ReadSections({"CPU"}, errorText))
         return false;
     const auto project = reader.m_tree.get_child_optional("KuvoProject");
     if (!project || project->empty())
@@ -22,6 +24,7 @@ bool CCortexARConfigs::Load(const char* projectFile, ConfigsVersionInfo*) {
         return false;
     Reset();
     ReadVersion(*cpu);
+    ReadCores(*cpu);
     ReadChipSections(*cpu);
     return true;
 }
@@ -32,6 +35,51 @@ bool CCortexARConfigs::Save(const char* projectFile, const ConfigsVersionInfo* i
 
 bool CCortexARConfigs::Export(const char* exportFile, const ConfigsVersionInfo* in) {
     return Write(exportFile, in, "xml");
+}
+
+void CCortexARConfigs::Reset() {
+    cores.clear();
+}
+
+void CCortexARConfigs::ApplyDescription(CKuvoStdCpuSettingsBase* description) {
+    CKuvoStdCpuConfigsBase::ApplyDescription(description);
+    BuildCores();
+}
+
+void CCortexARConfigs::BuildCores() {
+    cores.clear();
+    const CCortexARSettings* settings = GetCortexARSettings();
+    const int count = settings ? settings->GetCoreCount() : 0;
+    for (int i = 0; i < count; ++i)
+        cores.push_back(settings->CreateCoreModel(i));
+}
+
+bool CCortexARConfigs::IsExport(const char* fileKind) {
+    return fileKind && boost::algorithm::iequals(fileKind, "xml", std::locale::classic());
+}
+
+bool CCortexARConfigs::ReadCores(const pt::ptree& cpuNode) {
+    BuildCores();
+    // A section without cores leaves each core its defaults.
+    const auto mpcore = cpuNode.get_child_optional("MPCore");
+    if (!mpcore)
+        return true;
+    size_t next = 0;
+    for (const auto& child : *mpcore) {
+        if (child.first != "Core")
+            continue;
+        if (next == cores.size())
+            break;
+        cores[next++].Load(child.second);
+    }
+    return true;
+}
+
+bool CCortexARConfigs::WriteCores(pt::ptree& cpuNode, const char* fileKind) {
+    pt::ptree& mpcore = cpuNode.add_child("MPCore", pt::ptree());
+    for (const auto& core : cores)
+        core.Save(mpcore.add_child("Core", pt::ptree()), IsExport(fileKind));
+    return true;
 }
 
 bool CCortexARConfigs::ReadVersion(const pt::ptree&) {
@@ -75,6 +123,7 @@ bool CCortexARConfigs::Write(const char* file, const ConfigsVersionInfo* in, con
         cpu.put(pt::ptree::path_type(std::string("<xmlattr>/") + in->extraAttrName, '/'),
                 std::string(in->extraAttrValue ? in->extraAttrValue : ""));
     WriteChip(cpu, fileKind);
+    WriteCores(cpu, fileKind);
     WriteChipSections(cpu, fileKind);
     if (!ZoltWriteXmlFile(path, tree, errorText)) {
         ZoltShowXmlError(errorText);

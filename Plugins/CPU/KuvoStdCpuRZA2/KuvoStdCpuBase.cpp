@@ -141,6 +141,19 @@ int CKuvoStdCpuBase::GenerateSource(const char* outDir, const char* compilerName
     CZoltpDocument* document = GetDocument();
     if (!document)
         return -1;
+    if (!m_descriptionLoaded) {
+        // Without the chip's description every chip file would be skipped without a word.
+        std::string line;
+        {
+            CZoltpModuleResource resources;
+            line = m_descriptionFile.empty()
+                       ? ZoltpFormatText(ZoltpLoadString(IDS_RZA_CHIP_NOT_LISTED), {m_chipName})
+                       : ZoltpFormatText(ZoltpLoadString(IDS_RZA_CHIP_DESCRIPTION_UNREADABLE),
+                                         {m_chipName, m_descriptionFile});
+        }
+        LogLine(&LogOutput, line, ZOLTP_LOG_ERROR);
+        return -1;
+    }
     // A failed file is passed on, so that a headless run can end with a failure.
     return document->Generate(outDir, compilerName, &LogOutput) == 0 ? 0 : -1;
 }
@@ -161,6 +174,8 @@ bool CKuvoStdCpuBase::CreateForms() {
 }
 
 bool CKuvoStdCpuBase::LoadChipDescription() {
+    m_descriptionFile.clear();
+    m_descriptionLoaded = false;
     const CChipData* chip = m_chips.FindChip(m_chipName);
     CZoltpDocument* document = GetDocument();
     if (!chip || !document)
@@ -168,14 +183,16 @@ bool CKuvoStdCpuBase::LoadChipDescription() {
     // The chip description lies relative to the catalogue's folder.
     const CZoltpPluginFileCpu* file = GetCpuPluginFile();
     const std::string folder = GetDirectoryName(file ? file->GetChipFile() : std::string());
-    return document->LoadDescription(underFolder(folder, chip->dexmlFile).c_str());
+    m_descriptionFile = underFolder(folder, chip->dexmlFile);
+    m_descriptionLoaded = document->LoadDescription(m_descriptionFile.c_str());
+    return m_descriptionLoaded;
 }
 
 void CKuvoStdCpuBase::ReadProjectChip(const char* projectFile, std::string* vendor, std::string* name,
                                       std::string* target) {
     CTalXmlReader reader(text(projectFile));
     std::string errorText;
-    if (!reader.Read(errorText))
+    if (!reader.ReadSections({"CPU"}, errorText))
         return;
     if (vendor)
         *vendor = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.vendor", reader.m_tree);

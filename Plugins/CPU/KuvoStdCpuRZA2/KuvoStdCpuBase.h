@@ -28,7 +28,8 @@ public:
     int NewProject(const char* initialProjectFile) override;
     int OpenProject(const char* projectFile) override;
     int MigrateProject(const char* projectFile) override;
-    // 0 when every file was made, -1 when one failed (the lines say which).
+    // 0 when every file was made, -1 when one failed (the lines say which),
+    // also when the project's chip has no description to generate from.
     int GenerateSource(const char* outDir, const char* compilerName) override;
     int OutputResource(const char* outDir) override;
 
@@ -62,4 +63,8 @@ protected:
 
     std::string m_displayName;
     CChipFile m_chips;
+    // What the last LoadChipDescription found: the chip's description file,
+    // empty when the catalogue does not list the chip; and whether it was read.
+    std::string m_descriptionFile;
+    bool m_descriptionLoaded = false;
 };

@@ -13,6 +13,13 @@ const Platform::ResourceTable kTable = [] {
         {IDS_RZA_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
         {IDS_RZA_SUCCESS, "成功"},
         {IDS_RZA_FAILURE, "失敗"},
+        {IDS_RZA_DEVICE_ID_EMPTY, "デバイスIDが空白です。"},
+        {IDS_RZA_FLOW_LEVELS, "受信バッファサイズ > XOFF送信レベル > XON送信レベル になっていません。"},
+        {IDS_RZA_IPL_RANGE, "割込みレベルは%d - %dの範囲内でかつ%d刻みで設定してください。"},
+        {IDS_RZA_CHIP_NOT_LISTED,
+         "チップ \"%s\" がチップカタログにありません。チップのファイルは生成されません。"},
+        {IDS_RZA_CHIP_DESCRIPTION_UNREADABLE,
+         "チップ \"%s\" の定義ファイル \"%s\" を読み込めません。チップのファイルは生成されません。"},
     };
     table.images = Platform::KuvoEmbeddedBitmaps();
     table.icons = Platform::KuvoEmbeddedIcons();

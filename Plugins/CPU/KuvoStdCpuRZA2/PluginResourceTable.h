@@ -14,6 +14,12 @@ struct ResourceTable;
 constexpr UINT IDS_RZA_PLUGIN_FILE_ERROR = 1008; // "Error: File %s\nMessage: %s"
 constexpr UINT IDS_RZA_SUCCESS = 1009;
 constexpr UINT IDS_RZA_FAILURE = 1010;
+constexpr UINT IDS_RZA_DEVICE_ID_EMPTY = 1014;
+constexpr UINT IDS_RZA_FLOW_LEVELS = 1015;
+constexpr UINT IDS_RZA_IPL_RANGE = 1018; // minimum, maximum, step
+// Generation without the chip's description: the chip, and the file.
+constexpr UINT IDS_RZA_CHIP_NOT_LISTED = 1030;
+constexpr UINT IDS_RZA_CHIP_DESCRIPTION_UNREADABLE = 1031;
 
 // The built-in table.
 const Platform::ResourceTable& PluginResourceTable();

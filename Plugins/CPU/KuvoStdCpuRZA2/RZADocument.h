@@ -1,29 +1,75 @@
 #pragma once
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuDocBase.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/CortexARDocument.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZAConfigs.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZASettings.h"
 
+#include <string>
+#include <vector>
+
 // The document of the RZ/A2 plug-in: the chip description, the CPU section
-// of the project and the generation of the chip's file lists.
-class CRZADocument : public CKuvoStdCpuDocBase {
+// of the project, the configuration values, the validation, the generation
+// of the chip's file lists and the kernel objects of the CPU's drivers.
+class CRZADocument : public CCortexARDocument {
 public:
     // Generate's answer when a script or a copy failed.
     static constexpr int kGenerateFailed = -1;
+    // The chip id answered for CFG_CPUID.
+    static constexpr int kCpuId = 9210;
+
+    ~CRZADocument() override;
 
     // Creates the description and the project data bound to it; once.
     void Initialize() override;
-    // The common list, then the extra list (into its own sub-folder when it names
-    // one), each its scripts first and its copies next; every entry is tried.
-    // 0 when all worked, kGenerateFailed when any failed.
+    // The chip description, the GPIO and Ethernet descriptions beside it,
+    // then the project data's defaults; false (nothing changed) when the chip
+    // description cannot be read.
+    bool LoadDescription(const char* chipDescriptionPath) override;
+    // The cores' lists into their folders, the drivers of the interrupt
+    // controller and of the timer, UART and Ethernet channels in use, the
+    // common and extra lists and the target's copies; every list runs. 0 when
+    // all worked, kGenerateFailed when any failed.
     int Generate(const char* outputDir, const char* compilerName, LogCallback cb) override;
     int OutputResource(const char* outputDir, LogCallback cb) override;
     bool Check(int arg, LogCallback cb) override;
+    // The interrupt levels, device ids and flow-control levels in use; one
+    // detail line per finding. The Ethernet channels take their driver tasks'
+    // priorities and stack sizes from the kernel plug-in.
     bool Validate(LogCallback cb) override;
+
+    // Own keys first, every other key asked of the kernel plug-in; a request
+    // of this plug-in itself is refused.
     int GetParam(const char* key, int valueType, int index, int mode, void* value,
                  CZoltpApp* requester) override;
+    // "CFG_PERIPH" here, every other control key passed to the kernel plug-in.
     int HandleRequest(ZoltpControlRequest* request) override;
+    // Mode 0: the chip's count of the name; mode 1 with "ether" (any letter
+    // case): every Ethernet channel switched on (a value) or off.
+    virtual int GetPeripheral(ZoltpControlRequest* request, const char* name);
 
-    CRZASettings* GetRZASettings() const { return static_cast<CRZASettings*>(m_description.get()); }
-    CRZAConfigs* GetRZAConfigs() const { return static_cast<CRZAConfigs*>(m_configs.get()); }
+    int GetCpuParam(const char* key, int valueType, int index, int mode, void* value) override;
+    int GetEtherParam(const char* key, int valueType, int index, int mode, void* value) override;
+    virtual int GetIntcParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetClockParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetTimerParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetPortParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetUartParam(const char* key, int valueType, int index, int mode, void* value);
+
+    // The kernel objects of the drivers, added (use) or removed, or updated,
+    // in the kernel plug-in; each marked as used by another plug-in. Nothing
+    // is sent for a channel or routine the description does not have.
+    void SyncTimerIsr(int channel, int ipl, bool use);
+    void UpdateTimerIsr(int channel, int ipl);
+    void SyncUartObjects(int channel, int ipl, bool use);
+    void UpdateUartObjects(int channel, int ipl);
+    void SyncEtherObjects(int channel, bool use);
+    void UpdateEtherIsrs(int channel, const CEther& ether);
+
+    CRZASettings* GetRZASettings() const { return dynamic_cast<CRZASettings*>(m_description.get()); }
+    CRZAConfigs* GetRZAConfigs() const { return dynamic_cast<CRZAConfigs*>(m_configs.get()); }
+
+private:
+    void CopyEtherTasksFromKernel();
+    bool RunList(const char* compilerName, LogCallback cb, const std::string& folder,
+                 const DEXML::ZoltFileList& scripts, const DEXML::ZoltFileList& copies);
 };

@@ -2,8 +2,8 @@
 
 #include "KernelStdMemSize.h"
 
+#include "Common/TalXmlFile.h"
 #include "Common/TalXmlReader.h"
-#include "Common/TinyXmlFile.h"
 #include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltXmlFile.h"
 #include "PluginFramework/ZoltpDocument.h"
@@ -50,24 +50,6 @@ void LogMissing(const char* path, const char* what) {
 
 std::string AttributeOf(const ptree& element, const std::string& name) {
     return element.get("<xmlattr>." + name, std::string());
-}
-
-// atoi: leading blanks and a sign, then the digits up to the first other
-// character; 0 without digits.
-int ReadLeadingInteger(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        if (value <= INT_MAX)
-            value = value * 10 + (text[i] - '0');
-    if (value > INT_MAX)
-        value = INT_MAX;
-    return int(negative ? -value : value);
 }
 
 } // namespace
@@ -152,40 +134,73 @@ template <class T> void ReadOne(CKernelStdConfigs& configs, const ptree& element
     T obj;
     obj.Load(element, false);
     if (seen[T::kKind].insert(IdentityKey(obj)).second)
-        configs.List<T>().push_back(obj);
+        configs.List<T>().push_back(std::move(obj));
 }
+
+// Reads object elements into the lists one at a time, each after those read
+// before it; an element whose identity is listed already is dropped.
+class ObjectReader {
+public:
+    ObjectReader(CKernelStdConfigs& configs, bool withOverrunHandlers)
+        : m_configs(configs), m_withOverrunHandlers(withOverrunHandlers) {
+        ForEachSectionKind([&](auto prototype) {
+            using T = decltype(prototype);
+            for (const T& held : configs.List<T>())
+                m_seen[T::kKind].insert(IdentityKey(held));
+        });
+    }
+
+    // The tags of the object elements.
+    static std::vector<std::string> Elements() {
+        std::vector<std::string> names;
+        for (const auto& entry : Readers())
+            names.push_back(entry.first);
+        return names;
+    }
+
+    // Elements of other tags are passed over.
+    void Read(const ptree::value_type& child) {
+        const auto reader = Readers().find(child.first);
+        if (reader == Readers().end())
+            return;
+        if (!m_withOverrunHandlers && child.first == CZoltOverrunHandler::kElement)
+            return;
+        reader->second(m_configs, child.second, m_seen);
+    }
+
+private:
+    static const std::unordered_map<std::string, ReadElement>& Readers() {
+        static const std::unordered_map<std::string, ReadElement> readers = [] {
+            std::unordered_map<std::string, ReadElement> table;
+            ForEachSectionKind([&](auto prototype) {
+                using T = decltype(prototype);
+                table.emplace(T::kElement, &ReadOne<T>);
+            });
+            return table;
+        }();
+        return readers;
+    }
+
+    CKernelStdConfigs& m_configs;
+    bool m_withOverrunHandlers;
+    SeenKeys m_seen;
+};
 
 } // namespace
 
 void CKernelStdConfigs::ReadObjects(const ptree& kernel, bool withOverrunHandlers) {
-    static const std::unordered_map<std::string, ReadElement> readers = [] {
-        std::unordered_map<std::string, ReadElement> table;
-        ForEachSectionKind([&](auto prototype) {
-            using T = decltype(prototype);
-            table.emplace(T::kElement, &ReadOne<T>);
-        });
-        return table;
-    }();
-    SeenKeys seen;
-    ForEachSectionKind([&](auto prototype) {
-        using T = decltype(prototype);
-        for (const T& held : List<T>())
-            seen[T::kKind].insert(IdentityKey(held));
-    });
-    for (const auto& child : kernel) {
-        const auto reader = readers.find(child.first);
-        if (reader == readers.end())
-            continue;
-        if (!withOverrunHandlers && child.first == CZoltOverrunHandler::kElement)
-            continue;
-        reader->second(*this, child.second, seen);
-    }
+    ObjectReader objects(*this, withOverrunHandlers);
+    for (const auto& child : kernel)
+        objects.Read(child);
 }
 
 bool CKernelStdConfigs::Load(const char* projectFile, ConfigsVersionInfo* record) {
     CTalXmlReader reader(projectFile ? projectFile : "");
     std::string error;
-    if (!reader.Read(error, true) || reader.m_tree.empty())
+    // Only the kernel's sections become trees, and their objects one at a
+    // time: a large project is never held whole as a tree.
+    static const std::vector<std::string> objectElements = ObjectReader::Elements();
+    if (!reader.ReadSections({"Kernel"}, error, true, objectElements) || reader.m_tree.empty())
         return false;
     const auto root = reader.m_tree.get_child_optional("KuvoProject");
     if (!root) {
@@ -213,11 +228,18 @@ bool CKernelStdConfigs::Load(const char* projectFile, ConfigsVersionInfo* record
         }
         kernel = &it->second;
     }
-    if (kernel->empty())
+    if (kernel->empty() && !reader.HasDeferred(*kernel))
         return false;
     Reset();
     general.Load(*kernel);
-    ReadObjects(*kernel, true);
+    ObjectReader objects(*this, true);
+    // The whole file was checked before anything changed; only the parser
+    // disagreeing with that check could fail here.
+    if (!reader.ForEachDeferred(
+            *kernel, [&](const ptree::value_type& child) { objects.Read(child); }, error, true)) {
+        Reset();
+        return false;
+    }
     return true;
 }
 
@@ -312,20 +334,7 @@ bool CKernelStdConfigs::Export(const char* exportFile, const ConfigsVersionInfo*
 }
 
 int CKernelStdConfigs::GetFileVersion(const char* path) {
-    TiXmlDocument document;
-    if (!path || !LoadTinyXmlFile(document, path))
-        return -1;
-    const TiXmlElement* element = document.FirstChildElement();
-    if (!element)
-        return -1;
-    std::string text;
-    if (const char* version = element->Attribute("version"))
-        text = std::string(version).substr(0, 3);
-    else if (const char* fileversion = element->Attribute("fileversion"))
-        text = fileversion;
-    else
-        return -1;
-    return ReadLeadingInteger(text);
+    return path ? ReadXmlFileVersion(path) : -1;
 }
 
 bool CKernelStdConfigs::LoadOldFormat(const char* path) {

@@ -13,6 +13,13 @@ const Platform::ResourceTable kEnglish = [] {
         {IDS_RZA_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
         {IDS_RZA_SUCCESS, "Success"},
         {IDS_RZA_FAILURE, "Failure"},
+        {IDS_RZA_DEVICE_ID_EMPTY, "The device ID is empty."},
+        {IDS_RZA_FLOW_LEVELS, "Receive buffer size > XOFF level > XON level does not hold."},
+        {IDS_RZA_IPL_RANGE, "Set the interrupt level between %d and %d in steps of %d."},
+        {IDS_RZA_CHIP_NOT_LISTED,
+         "The chip \"%s\" is not in the chip catalogue. No chip files are generated."},
+        {IDS_RZA_CHIP_DESCRIPTION_UNREADABLE,
+         "The chip \"%s\": its description \"%s\" cannot be read. No chip files are generated."},
     };
     return table;
 }();

@@ -6,6 +6,8 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuRZA.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
 
+#include "PluginFramework/ZoltKernelObjects.h"
+
 #include "PluginFramework/ZoltpPluginExports.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,15 +31,73 @@ inline std::string Cp932(const std::string& utf8) {
     return babel::utf8_to_sjis_cp932(utf8);
 }
 
+// What a generation of a new project on the shipped description makes, in
+// the order of its result lines: the core's list, the interrupt controller's
+// and the OS timer's drivers (on by default), the common list, the board's
+// copies.
+inline const std::vector<std::string>& NewProjectCpuFiles() {
+    static const std::vector<std::string> files = {"rza2m_core.h",     "rza2m_gcc.ld",    "rza2m_intc_cfg.c",
+                                                   "rza2m_ostm_cfg.c", "rza2m_cpu_cfg.h", "rza2m_pins.c",
+                                                   "rza2m_cpu.h",      "rza2m_drivers.h", "rza2m_evb.h"};
+    return files;
+}
+
+// The result lines of those files in a folder.
+inline std::vector<std::string> ResultLines(const fs::path& folder, const std::string& result) {
+    std::vector<std::string> lines;
+    for (const std::string& file : NewProjectCpuFiles())
+        lines.push_back((folder / file).string() + " :" + result);
+    return lines;
+}
+
 // One output line as the host's pane receives it.
 struct LoggedLine {
     int type;
     std::string text;
 };
 
-// The host frame: keeps every UM_OUTPUT_TEXT line and every other message.
+// A message the frame received besides the output lines; a kernel object as
+// "<kind> <identity> ext=<0|1>", with " imask=<n>" for a routine.
+struct HostMessage {
+    UINT message;
+    WPARAM wParam;
+    std::string object;
+};
+
+inline std::string DescribeKernelObject(WPARAM kind, LPARAM lParam) {
+    using namespace Kernel::Standard;
+    const auto* object = reinterpret_cast<const Kernel::CZoltKernelObjBase*>(lParam);
+    if (!object)
+        return "";
+    const std::string ext = std::string(" ext=") + (object->externaluse() ? "1" : "0");
+    switch (kind & 0xFFFF) {
+    case Kernel::kKindTask:
+        return "TSK " + static_cast<const CZoltTask*>(object)->tskid() + ext;
+    case Kernel::kKindEventFlag:
+        return "FLG " + static_cast<const CZoltEventFlag*>(object)->flgid() + ext;
+    case Kernel::kKindMailbox:
+        return "MBX " + static_cast<const CZoltMailbox*>(object)->mbxid() + ext;
+    case Kernel::kKindIsr: {
+        const auto* isr = static_cast<const CZoltIsr*>(object);
+        return "ISR " + isr->isrid() + ext + " imask=" + std::to_string(isr->imask());
+    }
+    case Kernel::kKindDev:
+        return "DEV " + static_cast<const CZoltDev*>(object)->devid() + ext;
+    case Kernel::kKindExc: {
+        const auto* exc = static_cast<const CZoltExc*>(object);
+        return "EXC " + std::to_string(exc->excno()) + " " + exc->exchdr();
+    }
+    default:
+        return "kind " + std::to_string(kind);
+    }
+}
+
+// The host frame: keeps every UM_OUTPUT_TEXT line and every other message;
+// value and control requests are answered by answer when one is set (0 otherwise).
 class CFakeHostFrame {
 public:
+    using Answer = std::function<LRESULT(UINT message, WPARAM wParam, LPARAM lParam)>;
+
     CFakeHostFrame()
         : m_window([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
               if (message == UM_OUTPUT_TEXT) {
@@ -44,8 +106,10 @@ public:
                   return 1;
               }
               others.push_back(message);
-              (void)wParam;
-              return 0;
+              const bool object = message == UM_ADD_KERNEL_OBJECT || message == UM_REMOVE_KERNEL_OBJECT ||
+                                  message == UM_UPDATE_KERNEL_OBJECT;
+              messages.push_back({message, wParam, object ? DescribeKernelObject(wParam, lParam) : ""});
+              return answer ? answer(message, wParam, lParam) : 0;
           }) {}
 
     HWND Handle() const { return m_window.GetSafeHwnd(); }
@@ -55,9 +119,24 @@ public:
             texts.push_back(line.text);
         return texts;
     }
+    // The kernel objects sent, as "add|remove|update <object>".
+    std::vector<std::string> ObjectMessages() const {
+        std::vector<std::string> sent;
+        for (const HostMessage& m : messages) {
+            if (m.message == UM_ADD_KERNEL_OBJECT)
+                sent.push_back("add " + m.object);
+            else if (m.message == UM_REMOVE_KERNEL_OBJECT)
+                sent.push_back("remove " + m.object);
+            else if (m.message == UM_UPDATE_KERNEL_OBJECT)
+                sent.push_back("update " + m.object);
+        }
+        return sent;
+    }
 
     std::vector<LoggedLine> lines;
     std::vector<UINT> others;
+    std::vector<HostMessage> messages;
+    Answer answer;
 
 private:
     Platform::CMessageWindow m_window;
@@ -103,4 +182,51 @@ public:
 private:
     std::string m_cfgDir;
     std::string m_rootDir;
+};
+
+// A started plug-in whose catalogue lists one chip with the given description
+// (and further files beside it), a new project made for it.
+class CCpuProject {
+public:
+    // files: name -> text, written into the test's folder with the
+    // description "chip.dexml" and the catalogue.
+    CCpuProject(const std::string& description, const std::map<std::string, std::string>& files = {},
+                const std::string& target = "-", const std::string& chipName = "CHIP")
+        : folder(testsupport::TestWorkFolder()) {
+        testsupport::WriteFile(folder / "chip.dexml", description);
+        for (const auto& file : files)
+            testsupport::WriteFile(folder / file.first, file.second);
+        testsupport::WriteFile(
+            folder / "chips.xml",
+            "<?xml version=\"1.0\"?>\n<Catalogue vendor=\"V\" family=\"F\" core=\"Cortex-A9\">\n"
+            "  <chip name=\"" +
+                chipName + "\" dexml_file=\"chip.dexml\"/>\n</Catalogue>\n");
+        const std::string pluginFile = (folder / "KuvoStdCpuRZA2.plugin").string();
+        testsupport::WriteFile(pluginFile, CpuPluginFileText("chips.xml"));
+        started = std::make_unique<CStartedCpuPlugin>(folder.string(), pluginFile, "V", chipName, target);
+        ZoltpEntry::GetApi()->NewProject(nullptr);
+    }
+
+    CRZADocument* Document() const { return started->Document(); }
+    CRZAConfigs& Configs() const { return *Document()->GetRZAConfigs(); }
+    CRZASettings& Settings() const { return *Document()->GetRZASettings(); }
+    CFakeHostFrame& Frame() const { return started->frame; }
+
+    fs::path folder;
+    std::unique_ptr<CStartedCpuPlugin> started;
+};
+
+// The shipped descriptions of the build's program folder, as files of a CCpuProject.
+inline std::string ShippedFile(const std::string& name) {
+    return testsupport::ReadFile(fs::path(KUVO_RZA2_PLUGIN_DIR) / name);
+}
+
+// A started plug-in on the shipped RZ/A2M descriptions, a new project made.
+class CShippedProject : public CCpuProject {
+public:
+    explicit CShippedProject(const std::string& target = "RZ/A2M Evaluation Board")
+        : CCpuProject(ShippedFile("RZA2M.dexml"),
+                      {{"RZA2M_GPIO.dexml", ShippedFile("RZA2M_GPIO.dexml")},
+                       {"Ethernet.dexml", ShippedFile("Ethernet.dexml")}},
+                      target, "RZ/A2M") {}
 };

@@ -81,12 +81,26 @@ TEST_F(CpuDocument, ProjectSectionCarriesVersionsAndChipAndIsStable) {
     ASSERT_TRUE(document->SaveAs(file.string().c_str()));
     EXPECT_FALSE(document->IsModified());
     const std::string first = testsupport::ReadFile(file);
-    // The host's part as it was (no blank lines from its layout), the section after it.
+    // The host's part as it was (no blank lines from its layout), the section after it: a
+    // description without cores or peripherals gives the models' defaults.
     EXPECT_EQ(first, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                      "<KuvoProject fileversion=\"300\" appversion=\"300\">\n"
                      "  <Propertys>\n    <RunModule>false</RunModule>\n  </Propertys>\n"
                      "  <CPU fileversion=\"300\" pluginversion=\"100\">\n"
                      "    <chip vendor=\"TestVendor\" name=\"CHIP-A\" target=\"BoardX\"/>\n"
+                     "    <MPCore/>\n"
+                     "    <Clock>\n"
+                     "      <CFG_RZ_EXTAL1>10000000</CFG_RZ_EXTAL1>\n"
+                     "      <CFG_RZ_EXTAL2>20000000</CFG_RZ_EXTAL2>\n"
+                     "      <CFG_RZ_MD_CLK>0</CFG_RZ_MD_CLK>\n"
+                     "      <CFG_RZ_CLK_RATIO0>4</CFG_RZ_CLK_RATIO0>\n"
+                     "      <CFG_RZ_CLK_RATIO1>4</CFG_RZ_CLK_RATIO1>\n"
+                     "    </Clock>\n"
+                     "    <Timer enable=\"true\">\n"
+                     "      <CFG_TIM_CH>0</CFG_TIM_CH>\n"
+                     "      <CFG_TIM_IPL>248</CFG_TIM_IPL>\n"
+                     "    </Timer>\n"
+                     "    <GPIO/>\n"
                      "  </CPU>\n</KuvoProject>\n");
 
     // Saved again into the file just written: the section is replaced, the bytes are the same.

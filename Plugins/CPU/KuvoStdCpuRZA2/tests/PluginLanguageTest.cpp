@@ -54,8 +54,7 @@ TEST_P(CpuLanguage, ResultLinesOfThePluginLibrary) {
     plugin.finish();
 
     const std::string success = c.fromLibrary ? "Success" : Cp932("成功");
-    EXPECT_EQ(frame.Texts(), (std::vector<std::string>{(out / "rza2m_chip.h").string() + " :" + success,
-                                                       (out / "rza2m_cpu.h").string() + " :" + success}));
+    EXPECT_EQ(frame.Texts(), ResultLines(out, success));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CpuLanguage, ::testing::ValuesIn(testsupport::EnglishLanguageCases()));

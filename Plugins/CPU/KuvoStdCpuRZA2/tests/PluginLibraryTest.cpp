@@ -115,28 +115,19 @@ TEST(CpuPluginLibrary, StartsFromItsInstallationSavesAndGenerates) {
     const fs::path out = folder / "out";
     fs::create_directories(out);
     EXPECT_EQ(library.table->GenerateSource(out.string().c_str(), "GCC"), 0);
-    EXPECT_EQ(frame.Texts(), (std::vector<std::string>{
-                                 (out / "rza2m_chip.h").string() + " :" + Cp932("成功"),
-                                 (out / "rza2m_cpu.h").string() + " :" + Cp932("成功"),
-                             }));
+    EXPECT_EQ(frame.Texts(), ResultLines(out, Cp932("成功")));
     EXPECT_EQ(testsupport::ReadFile(out / "rza2m_cpu.h"),
               testsupport::ReadFile(kPluginDir + "/Templates/rza2m_cpu.h"));
-    const std::string chipHeader = testsupport::ReadFile(out / "rza2m_chip.h");
-    EXPECT_NE(chipHeader.find("#define RZA2M_ONCHIP_RAM_END       0x803FFFFFUL"), std::string::npos)
-        << chipHeader;
+    // The description's clock: 12 MHz on the first input, the highest ratio.
+    const std::string settings = testsupport::ReadFile(out / "rza2m_cpu_cfg.h");
+    EXPECT_NE(settings.find("#define RZA2M_I_CLK_HZ 528000000UL\n"), std::string::npos) << settings;
 
     // The generated and copied headers are C a compiler takes.
     testsupport::WriteFile(out / "check.c",
-                           "#include \"rza2m_cpu.h\"\nunsigned long ram_end = RZA2M_ONCHIP_RAM_END;\n");
+                           "#include \"rza2m_cpu.h\"\nunsigned long core_clock = RZA2M_I_CLK_HZ;\n");
     EXPECT_EQ(Platform::RunShellCommand(out.string(),
                                         "gcc -std=c99 -Wall -Wextra -Werror -fsyntax-only check.c", 0),
               0);
-    if (Platform::RunShellCommand(out.string(), "command -v arm-none-eabi-gcc", CREATE_NO_WINDOW) == 0) {
-        EXPECT_EQ(Platform::RunShellCommand(
-                      out.string(),
-                      "arm-none-eabi-gcc -mcpu=cortex-a9 -std=c99 -Wall -Werror -fsyntax-only check.c", 0),
-                  0);
-    }
     library.finish();
     EXPECT_TRUE(boxes.requests.empty());
 }

@@ -8,19 +8,29 @@
 extern void main_task(VP_INT exinf);
 extern void shell_task(VP_INT exinf);
 extern void led_task(VP_INT exinf);
+extern void ether_ctl_task(VP_INT exinf);
+extern void ether_snd_task(VP_INT exinf);
+extern void ether_rcv_task(VP_INT exinf);
 extern void led_cyclic(VP_INT exinf);
 extern void timeout_alarm(VP_INT exinf);
 extern void scif_rx_isr(VP_INT exinf);
+extern void ostm_isr(VP_INT exinf);
+extern void scif_eri_isr(VP_INT exinf);
+extern void scif_rxi_isr(VP_INT exinf);
+extern void scif_txi_isr(VP_INT exinf);
+extern void scif_tei_isr(VP_INT exinf);
+extern void ether_isr(VP_INT exinf);
 extern ER uart_driver(ID devid, VP ctrblk);
 extern KUVO_DEVCTL uart_ctrblk;
-extern void ostm0_handler(void);
+extern ER scif_dev(ID devid, VP ctrblk);
+extern void irq0_handler(void);
 extern void overrun_handler(ID tskid, VP_INT exinf);
 extern void idle_hook(void);
 
 /* Memory areas: kernel work area, task stacks (configured tasks first, in
  * list order), memory for queues, buffers and pools. */
-KUVO_MEM_T _kernel_sysmem[549];
-KUVO_MEM_T _kernel_stkmem[1408];
+KUVO_MEM_T _kernel_sysmem[656];
+KUVO_MEM_T _kernel_stkmem[1792];
 KUVO_MEM_T _kernel_mplmem[1288];
 const SIZE _kernel_sysmem_size = TSZ_SYSMEM;
 const SIZE _kernel_stkmem_size = TSZ_STKMEM;
@@ -37,6 +47,9 @@ const T_CTSK _kernel_ctsk_table[TNUM_TSKID] = {
     [ID_MAIN_TASK - 1] = { TA_HLNG | TA_ACT, (VP_INT)(0), main_task, 1, 2048U, KUVO_STK(0) },
     [ID_SHELL_TASK - 1] = { TA_HLNG | TA_ACT | TA_FPU, (VP_INT)(4), shell_task, 4, 4096U, KUVO_STK(2048) },
     [ID_LED_TASK - 1] = { TA_HLNG, (VP_INT)(0), led_task, 8, 1024U, KUVO_STK(6144) },
+    [ID_ETH_CTL_TSK1 - 1] = { TA_HLNG | TA_ACT, (VP_INT)(0), ether_ctl_task, 4, 1024U, KUVO_STK(7168) },
+    [ID_ETH_SND_TSK1 - 1] = { TA_HLNG, (VP_INT)(0), ether_snd_task, 4, 1024U, KUVO_STK(8192) },
+    [ID_ETH_RCV_TSK1 - 1] = { TA_HLNG, (VP_INT)(0), ether_rcv_task, 4, 1024U, KUVO_STK(9216) },
 };
 
 const T_CSEM _kernel_csem_table[TNUM_SEMID] = {
@@ -47,6 +60,9 @@ const T_CSEM _kernel_csem_table[TNUM_SEMID] = {
 const T_CFLG _kernel_cflg_table[TNUM_FLGID] = {
     [ID_FLG_BUTTONS - 1] = { TA_TPRI | TA_WMUL | TA_CLR, 0x0U },
     [ID_FLG_NET - 1] = { TA_TFIFO | TA_WSGL, 0x8000ff01U },
+    [ID_FLG_SCIF1 - 1] = { TA_TFIFO | TA_WMUL, 0x0U },
+    [ID_FLG_SCIF2 - 1] = { TA_TFIFO | TA_WMUL, 0x0U },
+    [ID_ETH_FLG1 - 1] = { TA_TFIFO | TA_WMUL, 0x0U },
 };
 
 const T_CDTQ _kernel_cdtq_table[TNUM_DTQID] = {
@@ -55,6 +71,8 @@ const T_CDTQ _kernel_cdtq_table[TNUM_DTQID] = {
 
 const T_CMBX _kernel_cmbx_table[TNUM_MBXID] = {
     [ID_MBX_LOG - 1] = { TA_TPRI | TA_MPRI, 4, _kernel_mprihd_1 },
+    [ID_ETH_SND_MBX1 - 1] = { TA_TFIFO | TA_MFIFO, 1, NULL },
+    [ID_ETH_RCV_MBX1 - 1] = { TA_TFIFO | TA_MFIFO, 1, NULL },
 };
 
 const T_CMTX _kernel_cmtx_table[TNUM_MTXID] = {
@@ -88,15 +106,27 @@ const T_CALM _kernel_calm_table[TNUM_ALMID] = {
 };
 
 const KUVO_ISRINIB _kernel_isrinib_table[TNUM_ISRID] = {
-    [ID_ISR_SCIF4_RX - 1] = { { TA_HLNG, (VP_INT)(4), 302, scif_rx_isr }, 12 },
+    [ID_ISR_SCIF4_RX - 1] = { { TA_HLNG, (VP_INT)(4), 325, scif_rx_isr }, 12 },
+    [ID_ISR_TIM0 - 1] = { { TA_HLNG, (VP_INT)(0), 88, ostm_isr }, 120 },
+    [ID_ISR_SCIF1_ERI - 1] = { { TA_HLNG, (VP_INT)(1), 308, scif_eri_isr }, 160 },
+    [ID_ISR_SCIF1_RXI - 1] = { { TA_HLNG, (VP_INT)(1), 310, scif_rxi_isr }, 160 },
+    [ID_ISR_SCIF1_TXI - 1] = { { TA_HLNG, (VP_INT)(1), 311, scif_txi_isr }, 160 },
+    [ID_ISR_SCIF1_TEI - 1] = { { TA_HLNG, (VP_INT)(1), 312, scif_tei_isr }, 160 },
+    [ID_ISR_SCIF2_ERI - 1] = { { TA_HLNG, (VP_INT)(2), 313, scif_eri_isr }, 160 },
+    [ID_ISR_SCIF2_RXI - 1] = { { TA_HLNG, (VP_INT)(2), 315, scif_rxi_isr }, 160 },
+    [ID_ISR_SCIF2_TXI - 1] = { { TA_HLNG, (VP_INT)(2), 316, scif_txi_isr }, 160 },
+    [ID_ISR_SCIF2_TEI - 1] = { { TA_HLNG, (VP_INT)(2), 317, scif_tei_isr }, 160 },
+    [ID_ISR_ETH0 - 1] = { { TA_HLNG, (VP_INT)(0), 359, ether_isr }, 160 },
 };
 
 const KUVO_DEVINIB _kernel_devinib_table[TNUM_DEVID] = {
     [ID_DEV_UART - 1] = { uart_driver, &uart_ctrblk },
+    [DID_UART1 - 1] = { scif_dev, NULL },
+    [DID_UART2 - 1] = { scif_dev, NULL },
 };
 
 const KUVO_INHINIB _kernel_inhinib_table[TNUM_INHNO] = {
-    { 88, { TA_HLNG, ostm0_handler }, 10 },
+    { 36, { TA_HLNG, irq0_handler }, 10 },
 };
 
 const T_DOVR _kernel_dovr = { TA_HLNG, overrun_handler };

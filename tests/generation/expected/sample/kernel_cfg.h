@@ -20,21 +20,21 @@
 
 /* Memory areas in bytes: what the configured objects need and what the
  * settings add for objects made at run time. */
-#define TSZ_SYSMEM 4392U
-#define TSZ_STKMEM 11264U
+#define TSZ_SYSMEM 5248U
+#define TSZ_STKMEM 14336U
 #define TSZ_MPLMEM 10304U
 
 /* Configured objects and IDs */
-#define TNUM_TSKID 3
-#define TMAX_TSKID 5
+#define TNUM_TSKID 6
+#define TMAX_TSKID 8
 #define TNUM_SEMID 2
 #define TMAX_SEMID 4
-#define TNUM_FLGID 2
-#define TMAX_FLGID 2
+#define TNUM_FLGID 5
+#define TMAX_FLGID 5
 #define TNUM_DTQID 1
 #define TMAX_DTQID 1
-#define TNUM_MBXID 1
-#define TMAX_MBXID 1
+#define TNUM_MBXID 3
+#define TMAX_MBXID 3
 #define TNUM_MTXID 2
 #define TMAX_MTXID 2
 #define TNUM_MBFID 1
@@ -49,10 +49,10 @@
 #define TMAX_CYCID 1
 #define TNUM_ALMID 1
 #define TMAX_ALMID 2
-#define TNUM_ISRID 1
-#define TMAX_ISRID 1
-#define TNUM_DEVID 1
-#define TMAX_DEVID 1
+#define TNUM_ISRID 11
+#define TMAX_ISRID 11
+#define TNUM_DEVID 3
+#define TMAX_DEVID 3
 #define TNUM_INHNO 1
 
 /* Tables of kernel_cfg.c (present when there is something to list) */

@@ -64,7 +64,8 @@ protected:
         ASSERT_TRUE(plugin);
         document = plugin->GetKernelDocument();
         project = dir + "/KuvoProject.tvc";
-        std::filesystem::copy_file(KUVO_SOURCE_DIR "/samples/RZA2M/KuvoProject.tvc", project);
+        // A project with objects of every kind, none of another plug-in.
+        std::filesystem::copy_file(testsupport::TestDataFile("ListPages.tvc"), project);
         ASSERT_EQ(plugin->OpenProject(project.c_str()), 0);
         ASSERT_NE(plugin->GetFormManager(), nullptr);
     }

@@ -1,0 +1,148 @@
+#include "Common/TalXmlFile.h"
+
+#include "Common/NativePath.h"
+#include "Common/TalXmlScanner.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+
+const char* const kNotRegularFileMessage = "not a regular file";
+
+namespace {
+
+// An open regular file, read in parts.
+class RegularFile {
+public:
+    ~RegularFile() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    bool Open(const std::string& cp932Path, std::string& message) {
+        // Not blocking: opening a pipe without a writer would wait for one.
+        m_fd = ::open(ToNativePath(cp932Path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat st {};
+        if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+            message = "cannot open file";
+            return false;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            message = kNotRegularFileMessage;
+            return false;
+        }
+        m_size = st.st_size > 0 ? std::size_t(st.st_size) : 0;
+        return true;
+    }
+
+    std::size_t Size() const { return m_size; }
+
+    // Reads up to `count` bytes; 0 at the end of the file, -1 on an error.
+    long Read(char* buffer, std::size_t count) {
+        ssize_t n;
+        do
+            n = ::read(m_fd, buffer, count);
+        while (n < 0 && errno == EINTR);
+        return long(n);
+    }
+
+    // Appends up to `count` bytes, as Read.
+    long Append(std::string& bytes, std::size_t count) {
+        const std::size_t old = bytes.size();
+        bytes.resize(old + count);
+        const long n = Read(&bytes[old], count);
+        bytes.resize(old + (n > 0 ? std::size_t(n) : 0));
+        return n;
+    }
+
+private:
+    int m_fd = -1;
+    std::size_t m_size = 0;
+};
+
+int LeadingInteger(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        if (value <= INT_MAX)
+            value = value * 10 + (text[i] - '0');
+    if (value > INT_MAX)
+        value = INT_MAX;
+    return int(negative ? -value : value);
+}
+
+} // namespace
+
+bool ReadRegularFile(const std::string& cp932Path, std::string& bytes, std::string& message) {
+    bytes.clear();
+    RegularFile file;
+    if (!file.Open(cp932Path, message))
+        return false;
+    // The size is a hint only: the file may change while it is read.
+    bytes.resize(file.Size());
+    std::size_t filled = 0;
+    for (;;) {
+        long n;
+        if (filled < bytes.size()) {
+            n = file.Read(&bytes[filled], bytes.size() - filled);
+            filled += n > 0 ? std::size_t(n) : 0;
+        } else {
+            char more[1 << 16];
+            n = file.Read(more, sizeof more);
+            if (n > 0) {
+                bytes.append(more, std::size_t(n));
+                filled = bytes.size();
+            }
+        }
+        if (n == 0) {
+            bytes.resize(filled);
+            return true;
+        }
+        if (n < 0) {
+            bytes.clear();
+            message = "read error";
+            return false;
+        }
+    }
+}
+
+int ReadXmlFileVersion(const std::string& cp932Path) {
+    RegularFile file;
+    std::string message;
+    if (!file.Open(cp932Path, message))
+        return -1;
+    std::string head;
+    std::string name;
+    std::vector<TalXml::Attribute> attributes;
+    // The start tag is near the front; read more only while it has not ended.
+    for (std::size_t part = 4096;; part *= 2) {
+        const long n = file.Append(head, part);
+        if (n < 0)
+            return -1;
+        const int found = TalXml::ReadFirstStartTag(head, name, attributes);
+        if (found < 0)
+            return -1;
+        // A NUL ends the text for every reader.
+        if (found > 0 || n == 0 || head.find('\0') != std::string::npos) {
+            if (found == 0)
+                return -1;
+            break;
+        }
+    }
+    for (const TalXml::Attribute& attribute : attributes)
+        if (attribute.name == "version")
+            return LeadingInteger(attribute.value.substr(0, 3));
+    for (const TalXml::Attribute& attribute : attributes)
+        if (attribute.name == "fileversion")
+            return LeadingInteger(attribute.value);
+    return -1;
+}

@@ -1,0 +1,443 @@
+#include "Common/TalXmlScanner.h"
+
+#include <cstring>
+
+namespace TalXml {
+
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Names as both parsers read them: TinyXML takes no other characters, and
+// takes every byte from 0x80 on (code page 932 and UTF-8 text) as a letter.
+bool IsNameStart(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' || u >= 0x80;
+}
+
+bool IsNameChar(char c) {
+    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ':';
+}
+
+// What the property-tree reader takes into the name of an end tag.
+bool IsEndTagNameChar(char c) {
+    return c != '\0' && !IsSpace(c) && c != '/' && c != '>' && c != '?';
+}
+
+// The property-tree reader reads the digits of decimal character references
+// with the hexadecimal table too.
+int DigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+void AppendUtf8(std::string& out, unsigned long code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+class Scanner {
+public:
+    Scanner(const std::string& text, ScanError& error, std::vector<ElementSpan>* spans, int reportDepth)
+        : m_text(text.c_str()), m_end(m_text + std::strlen(m_text)), m_error(error), m_spans(spans),
+          m_reportDepth(spans ? reportDepth : 0), m_lineCursor(m_text) {}
+
+    // Scans the whole text.
+    bool Run() {
+        m_p = m_text;
+        SkipByteOrderMark();
+        for (;;) {
+            if (m_open.empty()) {
+                SkipSpace();
+                if (m_p == m_end)
+                    return true;
+                if (*m_p != '<')
+                    return Fail(m_p, "expected <");
+                if (!Markup())
+                    return false;
+            } else if (*m_p == '<') {
+                if (!Markup())
+                    return false;
+            } else if (m_p == m_end) {
+                return Fail(m_p, "unexpected end of data");
+            } else if (!Text()) {
+                return false;
+            }
+            if (m_stopped)
+                return true;
+        }
+    }
+
+    // Scans up to the end of the first start tag and keeps its name and attributes.
+    bool RunToFirstStartTag(std::string& name, std::vector<Attribute>& attributes) {
+        m_firstName = &name;
+        m_firstAttributes = &attributes;
+        return Run() && m_stopped;
+    }
+
+    bool FailedAtEnd() const { return m_failedAt == m_end; }
+
+private:
+    void SkipByteOrderMark() {
+        if (m_end - m_p >= 3 && m_p[0] == '\xEF' && m_p[1] == '\xBB' && m_p[2] == '\xBF')
+            m_p += 3;
+    }
+
+    void SkipSpace() {
+        while (IsSpace(*m_p))
+            ++m_p;
+    }
+
+    std::size_t LineAt(const char* where) {
+        while (m_lineCursor < where) {
+            const void* newline = std::memchr(m_lineCursor, '\n', std::size_t(where - m_lineCursor));
+            if (!newline) {
+                m_lineCursor = where;
+                break;
+            }
+            ++m_line;
+            m_lineCursor = static_cast<const char*>(newline) + 1;
+        }
+        return m_line;
+    }
+
+    bool Fail(const char* where, const char* message, bool limit = false) {
+        m_failedAt = where;
+        m_error.offset = std::size_t(where - m_text);
+        m_error.line = LineAt(where);
+        const char* lineStart = where;
+        while (lineStart > m_text && lineStart[-1] != '\n')
+            --lineStart;
+        m_error.column = std::size_t(where - lineStart) + 1;
+        m_error.message = message;
+        m_error.limit = limit;
+        return false;
+    }
+
+    // Past the first occurrence of the terminator, or fails at the end.
+    bool SkipPast(const char* terminator) {
+        const char* found = std::strstr(m_p, terminator);
+        if (!found)
+            return Fail(m_end, "unexpected end of data");
+        m_p = found + std::strlen(terminator);
+        return true;
+    }
+
+    // At a '<'.
+    bool Markup() {
+        const char* lt = m_p;
+        if (m_p[1] == '/') {
+            if (m_open.empty())
+                return Fail(m_p + 1, "expected element name");
+            return EndTag();
+        }
+        ++m_p;
+        if (*m_p == '?')
+            return Instruction();
+        if (*m_p != '!')
+            return StartTag(lt);
+        if (m_p[1] == '-' && m_p[2] == '-') {
+            m_p += 3;
+            return SkipPast("-->");
+        }
+        if (std::strncmp(m_p, "![CDATA[", 8) == 0) {
+            m_p += 8;
+            return SkipPast("]]>");
+        }
+        if (std::strncmp(m_p, "!DOCTYPE", 8) == 0 && IsSpace(m_p[8])) {
+            m_p += 9;
+            return Doctype();
+        }
+        const void* close = std::memchr(m_p, '>', std::size_t(m_end - m_p));
+        if (!close)
+            return Fail(m_end, "unexpected end of data");
+        m_p = static_cast<const char*>(close) + 1;
+        return true;
+    }
+
+    // At the '?' of "<?": a declaration or processing instruction, up to "?>".
+    bool Instruction() {
+        ++m_p;
+        const bool declaration = (m_p[0] == 'x' || m_p[0] == 'X') && (m_p[1] == 'm' || m_p[1] == 'M') &&
+                                 (m_p[2] == 'l' || m_p[2] == 'L') && IsSpace(m_p[3]);
+        if (declaration)
+            m_p += 4;
+        for (;; ++m_p) {
+            if (m_p == m_end)
+                return Fail(m_p, "unexpected end of data");
+            if (m_p[0] == '?' && m_p[1] == '>') {
+                m_p += 2;
+                return true;
+            }
+            // TinyXML ends an instruction at its first '>'.
+            if (*m_p == '>')
+                return Fail(m_p, "expected ?>");
+        }
+    }
+
+    // After "<!DOCTYPE ": up to its '>', past a bracketed internal subset.
+    bool Doctype() {
+        for (;;) {
+            switch (*m_p) {
+            case '>':
+                ++m_p;
+                return true;
+            case '\0':
+                return Fail(m_p, "unexpected end of data");
+            case '[': {
+                ++m_p;
+                for (int depth = 1; depth > 0; ++m_p) {
+                    if (*m_p == '[')
+                        ++depth;
+                    else if (*m_p == ']')
+                        --depth;
+                    else if (*m_p == '\0')
+                        return Fail(m_p, "unexpected end of data");
+                    else if (*m_p == '>') // TinyXML ends the declaration at its first '>'
+                        return Fail(m_p, "expected ]");
+                }
+                break;
+            }
+            default:
+                ++m_p;
+            }
+        }
+    }
+
+    // At a '&' in text or an attribute value. Only a numeric reference can be
+    // malformed; a name the reader does not know is taken as text. The
+    // replacement is appended when asked for.
+    bool Reference(std::string* decoded) {
+        if (m_p[1] != '#') {
+            static const std::pair<const char*, char> named[] = {
+                {"&amp;", '&'}, {"&apos;", '\''}, {"&quot;", '"'}, {"&gt;", '>'}, {"&lt;", '<'}};
+            std::size_t length = 1;
+            char replacement = '&';
+            for (const auto& entity : named) {
+                const std::size_t n = std::strlen(entity.first);
+                if (std::strncmp(m_p, entity.first, n) == 0) {
+                    length = n;
+                    replacement = entity.second;
+                    break;
+                }
+            }
+            if (decoded)
+                *decoded += replacement;
+            m_p += length;
+            return true;
+        }
+        const bool hex = m_p[2] == 'x';
+        const char* digits = m_p + (hex ? 3 : 2);
+        unsigned long code = 0;
+        for (; DigitValue(*digits) >= 0; ++digits)
+            code = code * (hex ? 16 : 10) + static_cast<unsigned long>(DigitValue(*digits));
+        if (code >= 0x110000)
+            return Fail(m_p, "invalid numeric character entity");
+        if (*digits != ';')
+            return Fail(digits, "expected ;");
+        if (decoded)
+            AppendUtf8(*decoded, code);
+        m_p = digits + 1;
+        return true;
+    }
+
+    // Element text, up to the next '<'.
+    bool Text() {
+        for (;;) {
+            while (*m_p != '<' && *m_p != '&' && *m_p != '\0')
+                ++m_p;
+            if (*m_p != '&')
+                return true;
+            if (!Reference(nullptr))
+                return false;
+        }
+    }
+
+    // After the opening quote of an attribute value, past the closing one.
+    bool Value(char quote, std::string* decoded) {
+        for (;;) {
+            const char* run = m_p;
+            while (*m_p != quote && *m_p != '&' && *m_p != '\0')
+                ++m_p;
+            if (decoded)
+                decoded->append(run, m_p);
+            if (*m_p != '&')
+                break;
+            if (!Reference(decoded))
+                return false;
+        }
+        if (*m_p != quote)
+            return Fail(m_p, "expected ' or \"");
+        ++m_p;
+        return true;
+    }
+
+    // After the '<' of a start tag (lt).
+    bool StartTag(const char* lt) {
+        const char* name = m_p;
+        if (!IsNameStart(*m_p))
+            return Fail(m_p, "expected element name");
+        while (IsNameChar(*m_p))
+            ++m_p;
+        const std::size_t nameLength = std::size_t(m_p - name);
+        const int depth = int(m_open.size()) + 1;
+        if (depth > kMaxDepth)
+            return Fail(lt, "elements nested more than 256 levels deep", true);
+        SkipSpace();
+        m_attributeNames.clear();
+        if (m_firstAttributes)
+            m_firstAttributes->clear();
+        while (IsNameStart(*m_p)) {
+            const char* attribute = m_p;
+            while (IsNameChar(*m_p))
+                ++m_p;
+            const std::size_t attributeLength = std::size_t(m_p - attribute);
+            if (m_attributeNames.size() == std::size_t(kMaxAttributes))
+                return Fail(attribute, "more than 256 attributes in one element", true);
+            // TinyXML refuses an attribute given twice; the other reader would keep both.
+            for (const auto& seen : m_attributeNames)
+                if (seen.second == attributeLength &&
+                    std::memcmp(seen.first, attribute, attributeLength) == 0)
+                    return Fail(attribute, "attribute given twice");
+            m_attributeNames.emplace_back(attribute, attributeLength);
+            SkipSpace();
+            if (*m_p != '=')
+                return Fail(m_p, "expected =");
+            ++m_p;
+            SkipSpace();
+            const char quote = *m_p;
+            if (quote != '\'' && quote != '"')
+                return Fail(m_p, "expected ' or \"");
+            ++m_p;
+            std::string* decoded = nullptr;
+            if (m_firstAttributes) {
+                m_firstAttributes->push_back({std::string(attribute, attributeLength), std::string()});
+                decoded = &m_firstAttributes->back().value;
+            }
+            if (!Value(quote, decoded))
+                return false;
+            SkipSpace();
+        }
+        bool empty = false;
+        if (*m_p == '/') {
+            ++m_p;
+            if (*m_p != '>')
+                return Fail(m_p, "expected >");
+            empty = true;
+        } else if (*m_p != '>') {
+            return Fail(m_p, "expected >");
+        }
+        ++m_p;
+
+        if (m_firstName) {
+            m_firstName->assign(name, nameLength);
+            m_stopped = true;
+            return true;
+        }
+        std::size_t span = kNoSpan;
+        if (depth <= m_reportDepth) {
+            ElementSpan s;
+            s.begin = std::size_t(lt - m_text);
+            s.startEnd = std::size_t(m_p - m_text);
+            s.end = empty ? s.startEnd : 0;
+            s.line = LineAt(lt);
+            s.nameBegin = std::size_t(name - m_text);
+            s.nameLength = nameLength;
+            s.depth = depth;
+            span = m_spans->size();
+            m_spans->push_back(s);
+        }
+        if (!empty)
+            m_open.push_back({std::size_t(name - m_text), nameLength, span});
+        return true;
+    }
+
+    // At the '<' of "</".
+    bool EndTag() {
+        m_p += 2;
+        const char* name = m_p;
+        while (IsEndTagNameChar(*m_p))
+            ++m_p;
+        const Open& open = m_open.back();
+        if (std::size_t(m_p - name) != open.nameLength ||
+            std::memcmp(name, m_text + open.nameBegin, open.nameLength) != 0)
+            return Fail(name, "invalid closing tag name");
+        SkipSpace();
+        if (*m_p != '>')
+            return Fail(m_p, "expected >");
+        ++m_p;
+        if (open.span != kNoSpan)
+            (*m_spans)[open.span].end = std::size_t(m_p - m_text);
+        m_open.pop_back();
+        return true;
+    }
+
+    static constexpr std::size_t kNoSpan = std::size_t(-1);
+
+    struct Open {
+        std::size_t nameBegin;
+        std::size_t nameLength;
+        std::size_t span;
+    };
+
+    const char* m_text;
+    const char* m_end; // the first NUL
+    const char* m_p = nullptr;
+    ScanError& m_error;
+    std::vector<ElementSpan>* m_spans;
+    int m_reportDepth;
+    std::vector<Open> m_open;
+    std::vector<std::pair<const char*, std::size_t>> m_attributeNames;
+    const char* m_lineCursor;
+    std::size_t m_line = 1;
+    const char* m_failedAt = nullptr;
+    std::string* m_firstName = nullptr;
+    std::vector<Attribute>* m_firstAttributes = nullptr;
+    bool m_stopped = false;
+};
+
+} // namespace
+
+bool ScanXml(const std::string& text, ScanError& error, std::vector<ElementSpan>* spans, int reportDepth) {
+    return Scanner(text, error, spans, reportDepth).Run();
+}
+
+std::size_t LineOf(const std::string& text, std::size_t offset) {
+    const std::size_t end = offset < text.size() ? offset : text.size();
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < end; ++i)
+        line += text[i] == '\n';
+    return line;
+}
+
+int ReadFirstStartTag(const std::string& text, std::string& name, std::vector<Attribute>& attributes) {
+    ScanError error;
+    Scanner scanner(text, error, nullptr, 0);
+    if (scanner.RunToFirstStartTag(name, attributes))
+        return 1;
+    // No element yet, or a fault where the text ends: that may be only where
+    // this part of the file ends.
+    return error.message.empty() || scanner.FailedAtEnd() ? 0 : -1;
+}
+
+} // namespace TalXml

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// One linear pass over an XML text before either parser (the property-tree
+// reader or TinyXML) sees it. Both parsers recurse once per element level,
+// and TinyXML slows down with the square of the depth and of the attributes
+// of one element, so the pass bounds those first. It also checks the form of
+// the whole text (names, quoted attributes, comments, character references,
+// matching end tags) in the dialect both parsers read alike, so that a reader
+// may build trees of only the parts it needs and still refuse a file that is
+// malformed anywhere. Messages for faults the property-tree reader also
+// finds are worded as that reader words them.
+namespace TalXml {
+
+// Far above real files, which nest about six levels and give an element at
+// most a handful of attributes.
+constexpr int kMaxDepth = 256;
+constexpr int kMaxAttributes = 256;
+
+struct ScanError {
+    std::size_t offset = 0; // where reading stopped
+    std::size_t line = 0;   // from 1
+    std::size_t column = 0; // from 1, in bytes
+    std::string message;
+    bool limit = false; // too deep or too many attributes, as opposed to a fault of form
+};
+
+// An element seen by the scan. Offsets are into the scanned text.
+struct ElementSpan {
+    std::size_t begin = 0;    // its '<'
+    std::size_t startEnd = 0; // just after the '>' of its start tag
+    std::size_t end = 0;      // just after its end tag (startEnd for an empty-element tag)
+    std::size_t line = 0;     // the line of its '<', from 1
+    std::size_t nameBegin = 0;
+    std::size_t nameLength = 0;
+    int depth = 0; // 1 for a top-level element
+};
+
+// Scans the text up to its first NUL (where both parsers stop). True when it
+// is well-formed within the limits; otherwise the first fault in document
+// order is described. With spans given, every element whose depth is at most
+// reportDepth is appended to them in the order of their starts.
+bool ScanXml(const std::string& text, ScanError& error, std::vector<ElementSpan>* spans = nullptr,
+             int reportDepth = 0);
+
+// The line (from 1) of an offset of the text.
+std::size_t LineOf(const std::string& text, std::size_t offset);
+
+struct Attribute {
+    std::string name;
+    std::string value; // character references replaced
+};
+
+// The name and attributes of the first element of the text, read from its
+// start tag alone (what comes before it is checked as the scan does).
+// Returns 1 when read, 0 when the text ends before the start tag does, -1
+// when the text is malformed before that point or has no element.
+int ReadFirstStartTag(const std::string& text, std::string& name, std::vector<Attribute>& attributes);
+
+} // namespace TalXml

@@ -1,0 +1,164 @@
+#include "Common/TalXmlScanner.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Nested(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i)
+        text += "<d>\n";
+    for (int i = 0; i < levels; ++i)
+        text += "</d>";
+    return text;
+}
+
+std::string WithAttributes(int count) {
+    std::string text = "<a";
+    for (int i = 0; i < count; ++i)
+        text += " n" + std::to_string(i) + "='v'";
+    return text + "/>";
+}
+
+TEST(TalXmlScanner, AcceptsWhatBothParsersReadAlike) {
+    const std::string texts[] = {
+        "",
+        "\xEF\xBB\xBF<a/>",
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- note --><!DOCTYPE a>\n"
+        "<a b='1' c=\"&amp;&lt;&#x41;&#65;&unknown; &\"><![CDATA[<x>]]>t&gt;<?pi x?><!other></a>\n",
+        "<a b='1'c='2'><b/>\t<c></c ></a>", // no blank needed between attributes
+        "<\x90\xDD\x92\xE8 \x96\xBC='x'/>", // code page 932 names
+        std::string("<a/>\0<b", 7),         // a NUL ends the text
+        "<a/><b/>",                         // more than one top-level element
+        Nested(256),
+        WithAttributes(256),
+    };
+    for (const std::string& text : texts) {
+        TalXml::ScanError error;
+        EXPECT_TRUE(TalXml::ScanXml(text, error)) << text.substr(0, 80) << ": " << error.message;
+    }
+}
+
+TEST(TalXmlScanner, ReportsTheFirstFaultWithItsPlace) {
+    const struct {
+        std::string text;
+        std::size_t line;
+        std::size_t column;
+        const char* message;
+        bool limit = false;
+    } cases[] = {
+        // As the property-tree reader words them.
+        {"text", 1, 1, "expected <"},
+        {"<a/>\n text", 2, 2, "expected <"},
+        {"<a>\r\n  <b>x</b>\r\n", 3, 1, "unexpected end of data"},
+        {"<root>\n\n  <a v=1/>\n</root>", 3, 8, "expected ' or \""},
+        {"<a v='1/>", 1, 10, "expected ' or \""},
+        {"<a v/>", 1, 5, "expected ="},
+        {"<a/ >", 1, 4, "expected >"},
+        {"<a b>", 1, 5, "expected ="},
+        {"</a>", 1, 2, "expected element name"},
+        {"<a>< b/></a>", 1, 5, "expected element name"},
+        {"<a>&#x4G;</a>", 1, 8, "expected ;"},
+        {"<a x='&#65'/>", 1, 11, "expected ;"},
+        {"<a>&#1114112;</a>", 1, 4, "invalid numeric character entity"},
+        {"<!-- open", 1, 10, "unexpected end of data"},
+        {"<a><![CDATA[x</a>", 1, 18, "unexpected end of data"},
+        {"<?xml version='1.0'", 1, 20, "unexpected end of data"},
+        {"<!DOCTYPE a [", 1, 14, "unexpected end of data"},
+        // Stricter than that reader, as TinyXML is (its structure must be
+        // the checked one): end tags match, names are names, one attribute
+        // name once, an instruction or declaration ends at its first '>'.
+        {"<a>\n  <b>\n</a>", 3, 3, "invalid closing tag name"},
+        {"<a></b>", 1, 6, "invalid closing tag name"},
+        {"<1a/>", 1, 2, "expected element name"},
+        {"<a*b/>", 1, 3, "expected >"},
+        {"<a x='1' y='2' x='3'/>", 1, 16, "attribute given twice"},
+        {"<?pi a>b?><a/>", 1, 7, "expected ?>"},
+        {"<!DOCTYPE a [<!ENTITY e 'x'>]><a/>", 1, 28, "expected ]"},
+        // The limits.
+        {Nested(257), 257, 1, "elements nested more than 256 levels deep", true},
+        {"<r>\n" + WithAttributes(257) + "</r>", 2, WithAttributes(257).find("n256") + 1,
+         "more than 256 attributes in one element", true},
+    };
+    for (const auto& c : cases) {
+        TalXml::ScanError error;
+        EXPECT_FALSE(TalXml::ScanXml(c.text, error)) << c.text.substr(0, 80);
+        EXPECT_EQ(error.message, c.message) << c.text.substr(0, 80);
+        EXPECT_EQ(error.line, c.line) << c.text.substr(0, 80);
+        EXPECT_EQ(error.column, c.column) << c.text.substr(0, 80);
+        EXPECT_EQ(error.limit, c.limit) << c.text.substr(0, 80);
+    }
+}
+
+TEST(TalXmlScanner, StopsAtTheLimitWithoutGoingDeeper) {
+    // A hundred thousand levels: refused at the first level too many.
+    TalXml::ScanError error;
+    EXPECT_FALSE(TalXml::ScanXml(Nested(100000), error));
+    EXPECT_EQ(error.offset, 256u * 4);
+}
+
+TEST(TalXmlScanner, SpansOfTheElementsAskedFor) {
+    const std::string text = "<?xml version='1.0'?>\n<r a='1'>\n <s>x<i/></s><t/>\n</r>\n<u></u>";
+    TalXml::ScanError error;
+    std::vector<TalXml::ElementSpan> spans;
+    ASSERT_TRUE(TalXml::ScanXml(text, error, &spans, 2));
+    struct Expected {
+        std::string whole;
+        std::string name;
+        int depth;
+        std::size_t line;
+    };
+    const Expected expected[] = {
+        {"<r a='1'>\n <s>x<i/></s><t/>\n</r>", "r", 1, 2},
+        {"<s>x<i/></s>", "s", 2, 3},
+        {"<t/>", "t", 2, 3},
+        {"<u></u>", "u", 1, 5},
+    };
+    ASSERT_EQ(spans.size(), std::size(expected));
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const TalXml::ElementSpan& s = spans[i];
+        EXPECT_EQ(text.substr(s.begin, s.end - s.begin), expected[i].whole);
+        EXPECT_EQ(text.substr(s.nameBegin, s.nameLength), expected[i].name);
+        EXPECT_EQ(s.depth, expected[i].depth);
+        EXPECT_EQ(s.line, expected[i].line);
+    }
+    EXPECT_EQ(text.substr(spans[0].begin, spans[0].startEnd - spans[0].begin), "<r a='1'>");
+    EXPECT_EQ(spans[2].startEnd, spans[2].end) << "an empty-element tag has no content";
+}
+
+TEST(TalXmlScanner, FirstStartTag) {
+    const struct {
+        std::string text;
+        int result;
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> attributes;
+    } cases[] = {
+        {"<?xml version='1.0'?><!-- c --><P version=\"2.1.0\" x='&lt;&#x41;'><bad",
+         1,
+         "P",
+         {{"version", "2.1.0"}, {"x", "<A"}}},
+        {"\xEF\xBB\xBF<P/>", 1, "P", {}},
+        // Cut short: more of the file may follow.
+        {"<?xml version='1.0'", 0, "", {}},
+        {"<P fileversion=\"30", 0, "", {}},
+        {"<!-- only a comment -->", 0, "", {}},
+        // Malformed before the tag ends.
+        {"text<P/>", -1, "", {}},
+        {"<P a='1' a='2'/>", -1, "", {}},
+        {"<P a=1/>", -1, "", {}},
+    };
+    for (const auto& c : cases) {
+        std::string name;
+        std::vector<TalXml::Attribute> attributes;
+        EXPECT_EQ(TalXml::ReadFirstStartTag(c.text, name, attributes), c.result) << c.text;
+        if (c.result != 1)
+            continue;
+        EXPECT_EQ(name, c.name);
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const auto& a : attributes)
+            got.emplace_back(a.name, a.value);
+        EXPECT_EQ(got, c.attributes) << c.text;
+    }
+}
+
+} // namespace

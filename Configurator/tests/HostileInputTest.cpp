@@ -1,0 +1,79 @@
+// The host's readers (project file, options, compiler definitions, plug-in
+// files, chip catalogue) on inputs that used to crash the program (deep
+// nesting), keep it busy for many seconds (thousands of attributes on one
+// element) or never end (a device, a pipe).
+
+#include "Common/testsupport/HostileXml.h"
+#include "Configurator/ChipFile.h"
+#include "Configurator/Compiler.h"
+#include "Configurator/Configuration.h"
+#include "Configurator/HostStrings.h"
+#include "HostFixture.h"
+
+#ifdef KUVO_TINY_PLUGIN_DIR
+
+namespace {
+
+class HostileInput : public HostFixture {
+protected:
+    std::vector<HostileXml::File> Files(const std::string& root, const std::string& inside,
+                                        bool withDevice = true) {
+        HostTest::FreshFolder(Work("hostile"));
+        return HostileXml::Files(Work("hostile"), root, inside, withDevice);
+    }
+};
+
+TEST_F(HostileInput, AProjectFileIsRefusedAndTheOpenProjectStays) {
+    Start();
+    const std::string root = "KuvoProject fileversion=\"300\" profile=\"Standard\"";
+    const std::string inside = "<Plugins><guid>" + std::string(HostTest::kCpuGuid) + "</guid></Plugins>";
+    for (const bool withProject : {true, false}) {
+        for (const HostileXml::File& file : Files(root, inside)) {
+            if (withProject) {
+                ASSERT_NE(CreateProject(), nullptr);
+            }
+            CProject* before = Projects().GetCurrentProject();
+            boxes.requests.clear();
+            EXPECT_EQ(Projects().OpenProject(file.path), CProjectManager::OpenResult::NotOpened) << file.name;
+            EXPECT_EQ(Projects().GetCurrentProject(), before) << file.name;
+            ASSERT_FALSE(boxes.requests.empty()) << file.name;
+            EXPECT_EQ(boxes.requests.back().text, LoadHostString(IDS_PROJECT_BROKEN)) << file.name;
+            Projects().CloseProject();
+        }
+    }
+}
+
+TEST_F(HostileInput, OptionsCompilersPluginFilesAndCataloguesAreRefused) {
+    Start();
+    // The options file is written anew when it cannot be read: no device here.
+    for (const HostileXml::File& file :
+         Files("ToolsOptions", "<PropertyValue name=\"x\">1</PropertyValue>", false)) {
+        CConfigurationManager::DeleteInstance();
+        CConfiguration* options = CConfigurationManager::GetInstance()->Load(file.path);
+        ASSERT_NE(options, nullptr) << file.name;
+        EXPECT_NE(CConfigurationManager::FindProperty(options, "SourceGen.General.Backup"), nullptr)
+            << "the defaults, " << file.name;
+    }
+    CConfigurationManager::DeleteInstance();
+
+    for (const HostileXml::File& file : Files("compilers", "<compiler name=\"GCC\" enable=\"true\"/>")) {
+        CCompilerManager compilers;
+        ASSERT_NE(compilers.Load(file.path), nullptr) << file.name;
+        EXPECT_TRUE(compilers.GetRoot()->children.empty()) << file.name;
+    }
+
+    for (const HostileXml::File& file : Files("plugin class=\"cfgCpuPlugin\"", "<DllFile>x.so</DllFile>"))
+        EXPECT_EQ(ReadPluginFileInfo(file.path), nullptr) << file.name;
+
+    for (const HostileXml::File& file : Files("Chips vendor=\"V\"", "<chip name=\"A\"/>")) {
+        CChipFile catalogue;
+        catalogue.vendor = "kept";
+        EXPECT_FALSE(catalogue.Load(file.path)) << file.name;
+        EXPECT_EQ(catalogue.vendor, "kept") << file.name;
+        EXPECT_TRUE(catalogue.chips.empty()) << file.name;
+    }
+}
+
+} // namespace
+
+#endif

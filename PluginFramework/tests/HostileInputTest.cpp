@@ -1,0 +1,52 @@
+// The framework's readers (plug-in files, descriptions) on inputs that used to
+// crash a reader (deep nesting), keep it busy for many seconds (thousands of
+// attributes on one element) or never end (a device, a pipe).
+
+#include "Common/testsupport/HostileXml.h"
+#include "Platform/MessageBox.h"
+#include "PluginFramework/ZoltDexmlElement.h"
+#include "PluginFramework/ZoltpPluginFile.h"
+#include "PluginFramework/testsupport/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CSettingsRoot : public DEXML::CZoltDexmlSettings {
+public:
+    void Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) override {
+        CZoltDexmlSettings::Read(node, owner);
+        if (auto configurations = node.second.get_child_optional("Configurations"))
+            ReadChildren(*configurations);
+    }
+};
+
+TEST(HostileInput, PluginFilesAreRefusedWithTheReason) {
+    const std::string folder = testsupport::TestWorkFolder();
+    for (const HostileXml::File& file : HostileXml::Files(folder, "plugin", "<DllFile>x.so</DllFile>")) {
+        CZoltpPluginFile plugin;
+        std::string error;
+        EXPECT_FALSE(plugin.Load(file.path.c_str(), error)) << file.name;
+        EXPECT_EQ(error.rfind("XMLException Error at file \"" + file.path + "\", line ", 0), 0u) << error;
+        EXPECT_NE(error.find("\n   Message: " + file.message), std::string::npos) << error;
+        EXPECT_EQ(plugin.GetDllFile(), "") << file.name;
+    }
+}
+
+TEST(HostileInput, DescriptionsAreRefusedWithTheReason) {
+    const std::string folder = testsupport::TestWorkFolder();
+    for (const HostileXml::File& file :
+         HostileXml::Files(folder, "Settings", "<Configurations><Category name=\"c\"/></Configurations>")) {
+        CSettingsRoot settings;
+        Platform::CMessageBoxRecorder boxes;
+        EXPECT_FALSE(settings.Load(file.path.c_str())) << file.name;
+        ASSERT_EQ(boxes.requests.size(), 1u) << file.name;
+        EXPECT_EQ(boxes.requests[0].text.rfind("XMLException Error at file \"" + file.path + "\", line ", 0),
+                  0u);
+        EXPECT_NE(boxes.requests[0].text.find("\n  Message: " + file.message), std::string::npos)
+            << boxes.requests[0].text;
+        EXPECT_TRUE(settings.GetChildren().empty()) << file.name;
+    }
+}
+
+} // namespace

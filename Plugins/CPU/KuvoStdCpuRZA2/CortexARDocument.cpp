@@ -1,0 +1,108 @@
+#include "Plugins/CPU/KuvoStdCpuRZA2/CortexARDocument.h"
+
+#include "PluginFramework/ZoltpApp.h"
+
+#include <cstring>
+
+int AnswerInteger(void* value, int answer) {
+    if (value)
+        *static_cast<int*>(value) = answer;
+    return 1;
+}
+
+int AnswerText(void* value, const std::string& answer) {
+    // A limit of 255 bytes with the terminator: the caller's buffer is 256.
+    if (value)
+        ZoltpCopyText(static_cast<char*>(value), ZOLTP_PARAM_TEXT_SIZE - 1, answer);
+    return 1;
+}
+
+void CCortexARDocument::DeleteModels() {
+    m_configs.reset();
+    m_description.reset();
+}
+
+LRESULT CCortexARDocument::SendToHost(UINT message, WPARAM wParam, LPARAM lParam) {
+    CZoltpApp* app = GetPluginApp();
+    return app ? app->SendHostMessage(message, wParam, lParam) : 0;
+}
+
+CPU::Standard::CZoltCpuCortexA* CCortexARDocument::GetCore(int index) const {
+    CCortexARConfigs* configs = GetCortexARConfigs();
+    if (!configs || index < 0 || size_t(index) >= configs->cores.size())
+        return nullptr;
+    return &configs->cores[size_t(index)];
+}
+
+int CCortexARDocument::GetCpuParam(const char* key, int, int index, int, void* value) {
+    if (!key)
+        return 0;
+    const struct {
+        const char* key;
+        int CPU::Standard::CZoltCpuCortexA::*field;
+    } ranges[] = {
+        {"CFG_INTNOMIN", &CPU::Standard::CZoltCpuCortexA::intnoMin},
+        {"CFG_INTNOMAX", &CPU::Standard::CZoltCpuCortexA::intnoMax},
+        {"CFG_INTNOINC", &CPU::Standard::CZoltCpuCortexA::intnoInc},
+        {"CFG_IMASK_MIN", &CPU::Standard::CZoltCpuCortexA::imaskMin},
+        {"CFG_IMASK_MAX", &CPU::Standard::CZoltCpuCortexA::imaskMax},
+        {"CFG_IMASK_INC", &CPU::Standard::CZoltCpuCortexA::imaskInc},
+    };
+    for (const auto& range : ranges) {
+        if (std::strcmp(key, range.key) != 0)
+            continue;
+        const CPU::Standard::CZoltCpuCortexA* core = GetCore(index);
+        return core ? AnswerInteger(value, core->*range.field) : 0;
+    }
+    if (std::strcmp(key, "CFG_LOWPOWER_SLEEP") == 0) {
+        const CPU::Standard::CZoltCpuCortexA* core = GetCore(index);
+        return core ? AnswerInteger(value, core->lowPowerSleep ? 1 : 0) : 0;
+    }
+    return 0;
+}
+
+int CCortexARDocument::GetEtherParam(const char* key, int, int, int, void*) {
+    return key && std::strcmp(key, "CFG_PERIPH_NETBUF_SIZE") == 0 ? 1 : 0;
+}
+
+void CCortexARDocument::SyncExceptionObjects(int core) {
+    const CPU::Standard::CZoltCpuCortexA* model = GetCore(core);
+    if (!model)
+        return;
+    const WPARAM kind = (WPARAM(uint16_t(core)) << 16) | WPARAM(Kernel::kKindExc);
+    for (const auto& exception : model->exceptions) {
+        const auto object =
+            reinterpret_cast<LPARAM>(static_cast<const Kernel::CZoltKernelObjBase*>(&exception));
+        SendToHost(UM_REMOVE_KERNEL_OBJECT, kind, object);
+        if (!exception.exchdr().empty())
+            SendToHost(UM_ADD_KERNEL_OBJECT, kind, object);
+    }
+}
+
+void CCortexARDocument::ReadKernelExceptions(int core) {
+    CPU::Standard::CZoltCpuCortexA* model = GetCore(core);
+    if (!model)
+        return;
+    const int coreIndex = int(uint32_t(uint16_t(core)) << 16);
+    int count = 0;
+    ZoltpParamRequest countRequest{"CFG_EXC_COUNT", ZOLTP_VALUE_INT, coreIndex, 0, &count, nullptr};
+    SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&countRequest));
+    for (int i = 0; i < count; ++i) {
+        int number = 0;
+        ZoltpParamRequest numberRequest{"CFG_EXCNO", ZOLTP_VALUE_INT, coreIndex | i, 0, &number, nullptr};
+        if (SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&numberRequest)) != 1)
+            continue;
+        char handler[ZOLTP_PARAM_TEXT_SIZE] = {};
+        ZoltpParamRequest handlerRequest{"CFG_EXCHDR", ZOLTP_VALUE_TEXT, coreIndex | i, 0, handler, nullptr};
+        if (SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&handlerRequest)) !=
+            1)
+            continue;
+        handler[ZOLTP_PARAM_TEXT_SIZE - 1] = '\0';
+        for (auto& exception : model->exceptions) {
+            if (exception.excno() == uint32_t(number)) {
+                exception.set_exchdr(handler);
+                break;
+            }
+        }
+    }
+}

@@ -1,0 +1,317 @@
+// The configuration values of the RZ/A2 document, by key.
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuBase.h"
+
+#include "PluginFramework/ZoltpApp.h"
+
+#include <boost/algorithm/string/predicate.hpp>
+
+#include <cstring>
+
+namespace {
+
+bool Is(const char* key, const char* known) {
+    return std::strcmp(key, known) == 0;
+}
+
+// 64-bit model values are answered by their low 32 bits.
+int Low32(uint64_t value) {
+    return int(uint32_t(value));
+}
+
+const CKuvoStdCpuBase* CpuPlugin() {
+    return dynamic_cast<const CKuvoStdCpuBase*>(GetPluginApp());
+}
+
+} // namespace
+
+int CRZADocument::GetParam(const char* key, int valueType, int index, int mode, void* value,
+                           CZoltpApp* requester) {
+    CZoltpApp* self = GetPluginApp();
+    if (requester && IsSelfRequest(requester, self))
+        return 0;
+    if (!key)
+        return 0;
+    using Provider = int (CRZADocument::*)(const char*, int, int, int, void*);
+    static const Provider providers[] = {
+        &CRZADocument::GetCpuParam,   &CRZADocument::GetIntcParam, &CRZADocument::GetClockParam,
+        &CRZADocument::GetTimerParam, &CRZADocument::GetPortParam, &CRZADocument::GetUartParam,
+        &CRZADocument::GetEtherParam,
+    };
+    for (Provider provider : providers)
+        if (const int answer = (this->*provider)(key, valueType, index, mode, value))
+            return answer;
+    // Not a key of the CPU: the kernel plug-in's answer lands in the caller's value.
+    ZoltpParamRequest forwarded{key, valueType, index, 0, value, self};
+    return int(SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&forwarded)));
+}
+
+int CRZADocument::HandleRequest(ZoltpControlRequest* request) {
+    CZoltpApp* self = GetPluginApp();
+    if (!request || (request->requester && IsSelfRequest(request->requester, self)))
+        return 0;
+    if (request->key && Is(request->key, "CFG_PERIPH"))
+        return GetPeripheral(request, request->name);
+    ZoltpControlRequest forwarded = *request;
+    forwarded.requester = self;
+    return int(SendToHost(UM_PLUGIN_REQUEST, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&forwarded)));
+}
+
+int CRZADocument::GetPeripheral(ZoltpControlRequest* request, const char* name) {
+    const CRZASettings* settings = GetRZASettings();
+    const std::string peripheral = name ? name : "";
+    if (request->mode == ZOLTP_MODE_QUERY)
+        return AnswerInteger(request->value, settings ? settings->GetPeripheralCount(peripheral) : 0);
+    if (request->mode != ZOLTP_MODE_SET ||
+        !boost::algorithm::iequals(peripheral, "ether", std::locale::classic()))
+        return 0;
+    CRZAConfigs* configs = GetRZAConfigs();
+    if (!settings || !configs || settings->GetPeripheralCount("ether") < 1)
+        return 0;
+    for (size_t i = 0; i < configs->ethers.size(); ++i) {
+        configs->ethers[i].enable = request->value != nullptr;
+        SyncEtherObjects(int(i), configs->ethers[i].enable);
+    }
+    return 1;
+}
+
+int CRZADocument::GetCpuParam(const char* key, int valueType, int index, int mode, void* value) {
+    if (const int answer = CCortexARDocument::GetCpuParam(key, valueType, index, mode, value))
+        return answer;
+    const CRZASettings* settings = GetRZASettings();
+    const DEXML::CZoltDexmlMPCore* mpcore = settings ? settings->GetMPCore() : nullptr;
+    const DEXML::CZoltDexmlCortexA* core = mpcore ? mpcore->GetCore(index) : nullptr;
+    if (Is(key, "CFG_CPUID"))
+        return AnswerInteger(value, kCpuId);
+    if (Is(key, "CFG_CPU_TARGET"))
+        return AnswerText(value, CpuPlugin() ? CpuPlugin()->GetTarget() : std::string());
+    if (Is(key, "CFG_CPU_CORE_COUNT"))
+        return AnswerInteger(value, mpcore ? mpcore->coreCount : 0);
+    if (Is(key, "CFG_CPU_COREID"))
+        return AnswerInteger(value, core ? core->coreId : 0);
+    if (Is(key, "CFG_CPU_CORE_NAME"))
+        return AnswerText(value, CpuPlugin() ? CpuPlugin()->GetCoreName() : std::string());
+    if (Is(key, "CFG_CPU_CORE"))
+        return AnswerText(value, core ? core->coreName : std::string());
+    if (Is(key, "CFG_CPU_CORE_DIR"))
+        return AnswerText(value, core ? core->dir : std::string());
+    return 0;
+}
+
+int CRZADocument::GetIntcParam(const char* key, int, int, int, void* value) {
+    if (!Is(key, "CFG_INTC_INIT"))
+        return 0;
+    const CRZASettings* settings = GetRZASettings();
+    const DEXML::CZoltDexmlStdINTC* intc = settings ? settings->GetINTC() : nullptr;
+    return AnswerText(value, intc ? intc->driver.GetInitName() : std::string());
+}
+
+int CRZADocument::GetClockParam(const char* key, int, int, int, void* value) {
+    const CRZAConfigs* configs = GetRZAConfigs();
+    if (!configs)
+        return 0;
+    const CClock& clock = configs->clock;
+    const struct {
+        const char* key;
+        uint64_t value;
+    } values[] = {
+        {"CFG_RZ_EXTAL1", clock.extal1}, {"CFG_RZ_EXTAL2", clock.extal2}, {"CFG_RZ_CKIO", clock.ckio},
+        {"CFG_RZ_I_CLK", clock.iclk},    {"CFG_RZ_G_CLK", clock.gclk},    {"CFG_RZ_B_CLK", clock.bclk},
+        {"CFG_RZ_P1_CLK", clock.p1clk},  {"CFG_RZ_P0_CLK", clock.p0clk},
+    };
+    for (const auto& entry : values)
+        if (Is(key, entry.key))
+            return AnswerInteger(value, Low32(entry.value));
+    if (Is(key, "CFG_RZ_MD_CLK"))
+        return AnswerInteger(value, clock.mode);
+    if (Is(key, "CFG_RZ_CLK_RATIO")) {
+        // Another mode has no ratio: answered, nothing written.
+        if (clock.mode == 0)
+            return AnswerInteger(value, clock.ratio0);
+        if (clock.mode == 1)
+            return AnswerInteger(value, clock.ratio1);
+        return 1;
+    }
+    return 0;
+}
+
+int CRZADocument::GetTimerParam(const char* key, int, int, int, void* value) {
+    const CRZAConfigs* configs = GetRZAConfigs();
+    if (!configs)
+        return 0;
+    if (Is(key, "CFG_TIM_USE"))
+        return AnswerInteger(value, configs->timer.enable ? 1 : 0);
+    if (Is(key, "CFG_TIM_CH"))
+        return AnswerInteger(value, configs->timer.channel);
+    if (Is(key, "CFG_TIM_IPL"))
+        return AnswerInteger(value, configs->timer.ipl);
+    if (Is(key, "CFG_TIM_INIT")) {
+        const CRZASettings* settings = GetRZASettings();
+        const DEXML::CZoltDexmlStdTimer* timer = settings ? settings->GetTimer() : nullptr;
+        return AnswerText(value, timer ? timer->driver.GetInitName() : std::string());
+    }
+    return 0;
+}
+
+int CRZADocument::GetPortParam(const char* key, int, int index, int, void* value) {
+    const CRZAConfigs* configs = GetRZAConfigs();
+    const CRZASettings* settings = GetRZASettings();
+    if (!configs || !settings)
+        return 0;
+    if (Is(key, "CFG_RZ_PORT_COUNT"))
+        return AnswerInteger(value, settings->GetPeripheralCount("port"));
+    if (Is(key, "CFG_RZ_FUNC_COUNT"))
+        return AnswerInteger(value, settings->GetPeripheralCount("func"));
+    const struct {
+        const char* key;
+        int CPort::Pin::*field;
+    } registers[] = {
+        {"CFG_RZ_PORT_PDR", &CPort::Pin::pdr},
+        {"CFG_RZ_PORT_PODR", &CPort::Pin::podr},
+        {"CFG_RZ_PORT_PIDR", &CPort::Pin::pidr},
+        {"CFG_RZ_PORT_PMR", &CPort::Pin::pmr},
+    };
+    const bool psel = Is(key, "CFG_RZ_PORT_PSEL");
+    const bool isel = Is(key, "CFG_RZ_PORT_ISEL");
+    int CPort::Pin::*field = nullptr;
+    for (const auto& entry : registers)
+        if (Is(key, entry.key))
+            field = entry.field;
+    if (!psel && !isel && !field)
+        return 0;
+    // The port in the low 16 bits, the pin in the high 16 bits; a pin the model lacks is no answer.
+    const uint32_t port = uint32_t(index) & 0xFFFF;
+    const uint32_t pin = uint32_t(index) >> 16;
+    if (port >= uint32_t(CGpio::kPortCount) || pin >= uint32_t(CPort::kPinCount))
+        return 0;
+    const CPort::Pin& record = configs->gpio.ports[port].pins[pin];
+    if (psel)
+        return AnswerInteger(value, record.func & 0x07);
+    if (isel)
+        return AnswerInteger(value, (record.func >> 6) & 1);
+    return AnswerInteger(value, record.*field & 0xFF);
+}
+
+int CRZADocument::GetUartParam(const char* key, int, int index, int, void* value) {
+    CRZAConfigs* configs = GetRZAConfigs();
+    if (!configs)
+        return 0;
+    if (Is(key, "CFG_PERIPH_UART") || Is(key, "CFG_UART_COUNT"))
+        return AnswerInteger(value, int(configs->uarts.size()));
+    if (Is(key, "CFG_UART_INIT")) {
+        const CRZASettings* settings = GetRZASettings();
+        const DEXML::CZoltDexmlStdUart* uart = settings ? settings->GetUART() : nullptr;
+        return AnswerText(value, uart ? uart->driver.GetInitName() : std::string());
+    }
+    const struct {
+        const char* key;
+        int CUart::*field;
+    } numbers[] = {
+        {"CFG_UART_IPL", &CUart::ipl},         {"CFG_UART_TXBUFSZ", &CUart::txbufsz},
+        {"CFG_UART_RXBUFSZ", &CUart::rxbufsz}, {"CFG_UART_XOFF", &CUart::xoff},
+        {"CFG_UART_XON", &CUart::xon},         {"CFG_UART_RTRG", &CUart::rtrg},
+        {"CFG_UART_TTRG", &CUart::ttrg},       {"CFG_UART_RSTRG", &CUart::rstrg},
+    };
+    const bool use = Is(key, "CFG_PERIPH_UART_USE") || Is(key, "CFG_UART_USE");
+    const bool id = Is(key, "CFG_PERIPH_UARTID") || Is(key, "CFG_UARTID");
+    const bool reg = Is(key, "CFG_UART_REG");
+    int CUart::*field = nullptr;
+    for (const auto& entry : numbers)
+        if (Is(key, entry.key))
+            field = entry.field;
+    if (!use && !id && !reg && !field)
+        return 0;
+    // A file may hold fewer channels than the chip has: a channel it lacks is no answer.
+    const CUart* uart = configs->GetUart(index);
+    if (!uart)
+        return 0;
+    if (use)
+        return AnswerInteger(value, uart->enable ? 1 : 0);
+    if (id)
+        return AnswerText(value, uart->devid);
+    if (reg) {
+        const CRZASettings* settings = GetRZASettings();
+        const DEXML::CZoltDexmlStdUart* category = settings ? settings->GetUART() : nullptr;
+        const DEXML::CZoltDexmlStdUart::Channel* channel = category ? category->GetChannel(index) : nullptr;
+        return AnswerText(value, channel ? channel->GetRegister() : std::string());
+    }
+    return AnswerInteger(value, uart->*field);
+}
+
+int CRZADocument::GetEtherParam(const char* key, int valueType, int index, int mode, void* value) {
+    CRZAConfigs* configs = GetRZAConfigs();
+    const CRZASettings* settings = GetRZASettings();
+    if (!configs || !settings)
+        return CCortexARDocument::GetEtherParam(key, valueType, index, mode, value);
+    if (Is(key, "CFG_PERIPH_ETHER"))
+        return AnswerInteger(value, int(configs->ethers.size()));
+    if (Is(key, "CFG_PERIPH_ETHER_OPS_COUNT")) {
+        const DEXML::CZoltDexmlEther* channel = settings->ether.GetChannel(index);
+        return AnswerInteger(value, channel ? int(channel->driver.GetOperations().size()) : 0);
+    }
+    if (Is(key, "CFG_PERIPH_ETHER_OPS_FUNC")) {
+        const DEXML::CZoltDexmlEther* channel = settings->ether.GetChannel(int(uint32_t(index) >> 16));
+        const size_t operation = uint32_t(index) & 0xFFFF;
+        if (!channel || operation >= channel->driver.GetOperations().size())
+            return 0;
+        return AnswerText(value, channel->driver.GetOperations()[operation]);
+    }
+    if (Is(key, "CFG_PERIPH_ETHER_VLAN"))
+        return AnswerInteger(value, configs->vlan ? 1 : 0);
+    if (Is(key, "CFG_PERIPH_ETHER_NET_HW_OS"))
+        return AnswerInteger(value, 0);
+    if (Is(key, "CFG_PERIPH_ETHER_SET_USE")) {
+        const uint32_t channel = uint32_t(index) >> 16;
+        if (channel == 0xFFFF)
+            return 1;
+        CEther* ether = configs->GetEther(int(channel));
+        if (!ether)
+            return 0;
+        ether->enable = value != nullptr;
+        SyncEtherObjects(int(channel), ether->enable);
+        return 1;
+    }
+
+    const struct {
+        const char* key;
+        int CEther::*field;
+    } numbers[] = {
+        {"CFG_PERIPH_ETHER_RXBUFFER", &CEther::rxbuffercnt},
+        {"CFG_ETHER_INTLVL", &CEther::intlvl},
+        {"CFG_ETHER_PHYID", &CEther::phyid},
+        {"CFG_ETHER_PHYMODE", &CEther::phymode},
+        {"CFG_ETHER_FILTERMODE", &CEther::filtermode},
+        {"CFG_ETHER_MIIMODE", &CEther::miimode},
+        {"CFG_ETHER_TXBUFFERCNT", &CEther::txbuffercnt},
+        {"CFG_ETHER_RXBUFFERCNT", &CEther::rxbuffercnt},
+        {"CFG_ETHER_BUFFERSIZE", &CEther::buffersize},
+        {"CFG_ETHER_CTLTASKPRI", &CEther::ctltaskpri},
+        {"CFG_ETHER_SNDTASKPRI", &CEther::sndtaskpri},
+        {"CFG_ETHER_RCVTASKPRI", &CEther::rcvtaskpri},
+        {"CFG_ETHER_CTLTASKSTK", &CEther::ctltaskstk},
+        {"CFG_ETHER_SNDTASKSTK", &CEther::sndtaskstk},
+        {"CFG_ETHER_RCVTASKSTK", &CEther::rcvtaskstk},
+    };
+    const bool use = Is(key, "CFG_PERIPH_ETHER_USE");
+    const bool name = Is(key, "CFG_PERIPH_ETHER_NAME");
+    const bool mdio = Is(key, "CFG_ETHER_MDIOCLK");
+    int CEther::*field = nullptr;
+    for (const auto& entry : numbers)
+        if (Is(key, entry.key))
+            field = entry.field;
+    if (use || name || mdio || field) {
+        // A channel beyond the list answers the values of a reset channel.
+        const CEther* held = configs->GetEther(index);
+        const CEther ether = held ? *held : CEther();
+        if (use)
+            return AnswerInteger(value, ether.enable ? 1 : 0);
+        if (name)
+            return AnswerText(value, ether.name);
+        if (mdio)
+            return AnswerInteger(value, Low32(ether.mdioclk));
+        return AnswerInteger(value, ether.*field);
+    }
+    return CCortexARDocument::GetEtherParam(key, valueType, index, mode, value);
+}

@@ -1,0 +1,354 @@
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZAModels.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/CpuNumbers.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZADexml.h"
+
+#include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltDexmlElement.h"
+
+#include <cstdio>
+#include <limits>
+
+namespace pt = boost::property_tree;
+
+namespace {
+
+uint64_t ReadU64(const pt::ptree& node, const std::string& path, uint64_t defaultValue) {
+    const auto child = node.get_child_optional(pt::ptree::path_type(path, '.'));
+    int64_t value = 0;
+    if (!child || !ParseStrictInteger(child->data(), 0, std::numeric_limits<int64_t>::max(), value))
+        return defaultValue;
+    return uint64_t(value);
+}
+
+int ReadInt(const pt::ptree& node, const std::string& path, int defaultValue) {
+    return ReadPtreeNumber<int32_t>(node, path, defaultValue);
+}
+
+void PutNumber(pt::ptree& node, const std::string& path, uint64_t value) {
+    node.put(path, std::to_string(value));
+}
+
+void PutNumber(pt::ptree& node, const std::string& path, int value) {
+    node.put(path, std::to_string(value));
+}
+
+// The pair of a parameter and its control in a category, or null.
+const DEXML::CZoltDexmlElement* Control(const DEXML::CZoltDexmlElement* category, const char* symbol,
+                                        const char* control) {
+    return category ? category->FindParameterControl(symbol, control) : nullptr;
+}
+
+uint64_t ExactProduct(float input, float multiplier) {
+    // The product of two floats is exact in double precision; it is truncated toward zero.
+    const double product = double(input) * double(multiplier);
+    return product <= 0 ? 0 : uint64_t(product);
+}
+
+} // namespace
+
+bool FindComboItemText(const DEXML::CZoltDexmlElement* element, int value, std::string& text) {
+    const auto* combo = dynamic_cast<const DEXML::CZoltDexmlComboBox*>(element);
+    if (!combo)
+        return false;
+    for (const auto& item : combo->GetItems()) {
+        if (ParseNumber(item.data) == value) {
+            text = item.text;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SelectedComboData(const DEXML::CZoltDexmlElement* element, int& value) {
+    const auto* combo = dynamic_cast<const DEXML::CZoltDexmlComboBox*>(element);
+    const DEXML::CZoltDexmlComboBox::Item* item = combo ? combo->GetSelectedItem() : nullptr;
+    if (!item)
+        return false;
+    value = ParseNumber(item->data);
+    return true;
+}
+
+CClock::CClock() {
+    Reset();
+}
+
+CClock::CClock(const DEXML::CDexmlClock& description) {
+    Reset();
+    const DEXML::CZoltDexmlElement* clock = &description;
+    auto spinPos = [&](const char* symbol, const char* control, uint64_t& field) {
+        const DEXML::CZoltDexmlElement* element = Control(clock, symbol, control);
+        if (const auto* spin = dynamic_cast<const DEXML::CZoltDexmlSpinBox*>(element))
+            field = uint64_t(int64_t(spin->GetPos())); // widened with its sign
+    };
+    spinPos("CFG_EXTAL1", "IDC_ED_EXTAL1", extal1);
+    spinPos("CFG_EXTAL2", "IDC_ED_EXTAL2", extal2);
+    for (const char* button : {"IDC_RD_EXTAL1", "IDC_RD_EXTAL2"}) {
+        const DEXML::CZoltDexmlElement* element = Control(clock, "CFG_MD_CLK", button);
+        const auto* radio = dynamic_cast<const DEXML::CZoltDexmlRadioButton*>(element);
+        if (radio && radio->IsChecked())
+            mode = ParseNumber(radio->GetData());
+    }
+    SelectedComboData(Control(clock, "CFG_CLK_RATIO0", "IDC_CB_CLK_RATIO0"), ratio0);
+    SelectedComboData(Control(clock, "CFG_CLK_RATIO1", "IDC_CB_CLK_RATIO1"), ratio1);
+}
+
+void CClock::Reset() {
+    extal1 = 10000000;
+    extal2 = 20000000;
+    mode = 0;
+    ratio0 = 4;
+    ratio1 = 4;
+    ckio = iclk = gclk = bclk = p1clk = p0clk = 0;
+    multipliers0 = {Row{44, 22, 11, 5.5f, 2.75f}, Row{22, 22, 11, 5.5f, 2.75f}, Row{11, 22, 11, 5.5f, 2.75f},
+                    Row{5.5f, 11, 5.5f, 5.5f, 2.75f}, Row{5.5f, 5.5f, 2.75f, 2.75f, 2.75f}};
+    multipliers1.clear();
+    for (const Row& row : multipliers0) {
+        Row half;
+        for (size_t i = 0; i < row.size(); ++i)
+            half[i] = row[i] / 2;
+        multipliers1.push_back(half);
+    }
+}
+
+void CClock::Compute() {
+    const std::vector<Row>* table = nullptr;
+    int ratio = 0;
+    if (mode == 0) {
+        table = &multipliers0;
+        ratio = ratio0;
+    } else if (mode == 1) {
+        table = &multipliers1;
+        ratio = ratio1;
+    } else {
+        return;
+    }
+    if (ratio < 0 || size_t(ratio) >= table->size())
+        return;
+    const float input = float(mode == 0 ? extal1 : extal2);
+    ckio = mode == 0 ? extal1 : ExactProduct(input, 0.5f);
+    const Row& row = (*table)[size_t(ratio)];
+    iclk = ExactProduct(input, row[0]);
+    gclk = ExactProduct(input, row[1]);
+    bclk = ExactProduct(input, row[2]);
+    p1clk = ExactProduct(input, row[3]);
+    p0clk = ExactProduct(input, row[4]);
+}
+
+void CClock::Load(const pt::ptree& clockNode) {
+    extal1 = ReadU64(clockNode, "CFG_RZ_EXTAL1", 10000000);
+    extal2 = ReadU64(clockNode, "CFG_RZ_EXTAL2", 20000000);
+    mode = ReadInt(clockNode, "CFG_RZ_MD_CLK", 0);
+    ratio0 = ReadInt(clockNode, "CFG_RZ_CLK_RATIO0", 4);
+    ratio1 = ReadInt(clockNode, "CFG_RZ_CLK_RATIO1", 4);
+}
+
+void CClock::Save(pt::ptree& clockNode, bool exportMode,
+                  const DEXML::CZoltDexmlElement* clockCategory) const {
+    PutNumber(clockNode, "CFG_RZ_EXTAL1", extal1);
+    PutNumber(clockNode, "CFG_RZ_EXTAL2", extal2);
+    PutNumber(clockNode, "CFG_RZ_MD_CLK", mode);
+    if (!exportMode) {
+        PutNumber(clockNode, "CFG_RZ_CLK_RATIO0", ratio0);
+        PutNumber(clockNode, "CFG_RZ_CLK_RATIO1", ratio1);
+        return;
+    }
+    std::string text;
+    bool found = false;
+    if (mode == 0)
+        found =
+            FindComboItemText(Control(clockCategory, "CFG_CLK_RATIO0", "IDC_CB_CLK_RATIO0"), ratio0, text);
+    else if (mode == 1)
+        found =
+            FindComboItemText(Control(clockCategory, "CFG_CLK_RATIO1", "IDC_CB_CLK_RATIO1"), ratio1, text);
+    if (found)
+        clockNode.put("CFG_RZ_CLK_RATIO", text);
+}
+
+void CTimer::Reset() {
+    *this = CTimer();
+}
+
+void CTimer::Load(const pt::ptree& timerNode) {
+    name = ReadPtreeText(timerNode, "<xmlattr>.name", "");
+    enable = ReadPtreeBool(timerNode, "<xmlattr>.enable", true);
+    channel = ReadInt(timerNode, "CFG_TIM_CH", 0);
+    ipl = ReadInt(timerNode, "CFG_TIM_IPL", 248);
+}
+
+void CTimer::Save(pt::ptree& timerNode) const {
+    timerNode.put("<xmlattr>.enable", FormatPtreeBool(enable));
+    PutNumber(timerNode, "CFG_TIM_CH", channel);
+    PutNumber(timerNode, "CFG_TIM_IPL", ipl);
+}
+
+void CPort::Clear() {
+    pins = {};
+}
+
+void CPort::Read(const pt::ptree& portNode) {
+    int read = 0;
+    for (const auto& child : portNode) {
+        if (child.first != "Pin" || child.second.empty())
+            continue;
+        if (read++ == kPinCount)
+            break;
+        const int m = ReadInt(child.second, "<xmlattr>.m", 0);
+        if (m < 0 || m >= kPinCount)
+            continue;
+        Pin& pin = pins[size_t(m)];
+        pin.func = ReadPtreeNumber<uint8_t>(child.second, "CFG_FUNC", 0);
+        pin.pdr = ReadInt(child.second, "CFG_PDR", 0);
+        pin.pmr = ReadInt(child.second, "CFG_PMR", 0);
+        pin.podr = ReadInt(child.second, "CFG_PODR", 0);
+        pin.pidr = ReadInt(child.second, "CFG_PIDR", 0);
+    }
+}
+
+void CGpio::Clear() {
+    for (CPort& port : ports)
+        port.Clear();
+}
+
+void CGpio::Read(const pt::ptree& gpioNode) {
+    int read = 0;
+    for (const auto& child : gpioNode) {
+        if (child.first != "PORT" || child.second.empty())
+            continue;
+        if (read++ == kPortCount)
+            break;
+        const int n = ReadInt(child.second, "<xmlattr>.n", 0);
+        if (n >= 0 && n < kPortCount)
+            ports[size_t(n)].Read(child.second);
+    }
+}
+
+void CGpio::Write(pt::ptree& gpioNode, bool exportMode, int portCount,
+                  const CGPIOSettings* description) const {
+    const int count = portCount < kPortCount ? portCount : kPortCount;
+    for (int i = 0; i < count; ++i) {
+        pt::ptree& portNode = gpioNode.add_child("PORT", pt::ptree());
+        PutNumber(portNode, "<xmlattr>.n", i);
+        const DEXML::CDexmlPort* portDescription = description ? description->GetPort(i) : nullptr;
+        for (int m = 0; m < CPort::kPinCount; ++m) {
+            const CPort::Pin& pin = ports[size_t(i)].pins[size_t(m)];
+            pt::ptree& pinNode = portNode.add_child("Pin", pt::ptree());
+            PutNumber(pinNode, "<xmlattr>.m", m);
+            char name[32];
+            std::snprintf(name, sizeof name, "P%d_%d", i, m);
+            pinNode.put("<xmlattr>.name", name);
+            if (!exportMode) {
+                PutNumber(pinNode, "CFG_FUNC", int(pin.func));
+                PutNumber(pinNode, "CFG_PDR", pin.pdr);
+                PutNumber(pinNode, "CFG_PMR", pin.pmr);
+                PutNumber(pinNode, "CFG_PODR", pin.podr);
+                PutNumber(pinNode, "CFG_PIDR", pin.pidr);
+                continue;
+            }
+            // The export names each value by the text of its item; a value without one is left out.
+            const DEXML::CZoltDexmlElement* pinParameter =
+                portDescription ? portDescription->MakePinParamName(m) : nullptr;
+            const struct {
+                const char* key;
+                const DEXML::CZoltDexmlElement* combo;
+                int value;
+            } fields[] = {
+                {"CFG_FUNC",
+                 pinParameter ? pinParameter->FindChild("IDC_CB_FUNC" + std::to_string(m)) : nullptr,
+                 int(pin.func)},
+                {"CFG_PDR",
+                 Control(description ? description->GetPortDir() : nullptr, "CFG_PDR", "IDC_CB_DIR"),
+                 pin.pdr},
+                {"CFG_PMR",
+                 Control(description ? description->GetPortMode() : nullptr, "CFG_PMR", "IDC_CB_PMR"),
+                 pin.pmr},
+                {"CFG_PODR",
+                 Control(description ? description->GetOutput() : nullptr, "CFG_PODR", "IDC_CB_OUTPUT"),
+                 pin.podr},
+                {"CFG_PIDR",
+                 Control(description ? description->GetInput() : nullptr, "CFG_PIDR", "IDC_CB_INPUT"),
+                 pin.pidr},
+            };
+            for (const auto& field : fields) {
+                std::string text;
+                if (FindComboItemText(field.combo, field.value, text))
+                    pinNode.put(field.key, text);
+            }
+        }
+    }
+}
+
+void CUart::Reset() {
+    *this = CUart();
+}
+
+void CUart::Load(const pt::ptree& uartNode) {
+    name = ReadPtreeText(uartNode, "<xmlattr>.name", "");
+    enable = ReadPtreeBool(uartNode, "<xmlattr>.enable", false);
+    devid = ReadPtreeText(uartNode, "CFG_UARTID", "DID_UART");
+    ipl = ReadInt(uartNode, "CFG_UART_IPL", 248);
+    txbufsz = ReadInt(uartNode, "CFG_UART_TXBUFSZ", 1024);
+    rxbufsz = ReadInt(uartNode, "CFG_UART_RXBUFSZ", 1024);
+    xoff = ReadInt(uartNode, "CFG_UART_XOFF", 768);
+    xon = ReadInt(uartNode, "CFG_UART_XON", 128);
+    rtrg = ReadInt(uartNode, "CFG_UART_RTRG", 1);
+    ttrg = ReadInt(uartNode, "CFG_UART_TTRG", 8);
+    rstrg = ReadInt(uartNode, "CFG_UART_RSTRG", 15);
+}
+
+void CUart::Save(pt::ptree& uartNode) const {
+    uartNode.put("<xmlattr>.enable", FormatPtreeBool(enable));
+    uartNode.put("CFG_UARTID", devid);
+    PutNumber(uartNode, "CFG_UART_IPL", ipl);
+    PutNumber(uartNode, "CFG_UART_TXBUFSZ", txbufsz);
+    PutNumber(uartNode, "CFG_UART_RXBUFSZ", rxbufsz);
+    PutNumber(uartNode, "CFG_UART_XOFF", xoff);
+    PutNumber(uartNode, "CFG_UART_XON", xon);
+    PutNumber(uartNode, "CFG_UART_RTRG", rtrg);
+    PutNumber(uartNode, "CFG_UART_TTRG", ttrg);
+    PutNumber(uartNode, "CFG_UART_RSTRG", rstrg);
+}
+
+void CEther::Reset() {
+    *this = CEther();
+}
+
+void CEther::Load(const pt::ptree& etherNode) {
+    const CEther defaults;
+    name = ReadPtreeText(etherNode, "<xmlattr>.name", "Ethernet0");
+    enable = ReadPtreeBool(etherNode, "<xmlattr>.enable", defaults.enable);
+    intlvl = ReadInt(etherNode, "CFG_ETHER_INTILVL", defaults.intlvl);
+    phyid = ReadInt(etherNode, "CFG_ETHER_PHYID", defaults.phyid);
+    phymode = ReadInt(etherNode, "CFG_ETHER_PHYMODE", defaults.phymode);
+    filtermode = ReadInt(etherNode, "CFG_ETHER_FILTERMODE", defaults.filtermode);
+    miimode = ReadInt(etherNode, "CFG_ETHER_MIIMODE", defaults.miimode);
+    mdioclk = ReadU64(etherNode, "CFG_ETHER_MDIOCLK", defaults.mdioclk);
+    txbuffercnt = ReadInt(etherNode, "CFG_ETHER_TXBUFFERCNT", defaults.txbuffercnt);
+    rxbuffercnt = ReadInt(etherNode, "CFG_ETHER_RXBUFFERCNT", defaults.rxbuffercnt);
+    buffersize = ReadInt(etherNode, "CFG_ETHER_BUFFERSIZE", defaults.buffersize);
+    ctltaskpri = ReadInt(etherNode, "CFG_ETHER_CTLTASKPRI", defaults.ctltaskpri);
+    sndtaskpri = ReadInt(etherNode, "CFG_ETHER_SNDTASKPRI", defaults.sndtaskpri);
+    rcvtaskpri = ReadInt(etherNode, "CFG_ETHER_RCVTASKPRI", defaults.rcvtaskpri);
+    ctltaskstk = ReadInt(etherNode, "CFG_ETHER_CTLTASKSTK", defaults.ctltaskstk);
+    sndtaskstk = ReadInt(etherNode, "CFG_ETHER_SNDTASKSTK", defaults.sndtaskstk);
+    rcvtaskstk = ReadInt(etherNode, "CFG_ETHER_RCVTASKSTK", defaults.rcvtaskstk);
+}
+
+void CEther::Save(pt::ptree& etherNode) const {
+    etherNode.put("<xmlattr>.enable", FormatPtreeBool(enable));
+    PutNumber(etherNode, "CFG_ETHER_INTILVL", intlvl);
+    PutNumber(etherNode, "CFG_ETHER_PHYID", phyid);
+    PutNumber(etherNode, "CFG_ETHER_PHYMODE", phymode);
+    PutNumber(etherNode, "CFG_ETHER_FILTERMODE", filtermode);
+    PutNumber(etherNode, "CFG_ETHER_MIIMODE", miimode);
+    PutNumber(etherNode, "CFG_ETHER_MDIOCLK", mdioclk);
+    PutNumber(etherNode, "CFG_ETHER_TXBUFFERCNT", txbuffercnt);
+    PutNumber(etherNode, "CFG_ETHER_RXBUFFERCNT", rxbuffercnt);
+    PutNumber(etherNode, "CFG_ETHER_BUFFERSIZE", buffersize);
+    PutNumber(etherNode, "CFG_ETHER_CTLTASKPRI", ctltaskpri);
+    PutNumber(etherNode, "CFG_ETHER_SNDTASKPRI", sndtaskpri);
+    PutNumber(etherNode, "CFG_ETHER_RCVTASKPRI", rcvtaskpri);
+    PutNumber(etherNode, "CFG_ETHER_CTLTASKSTK", ctltaskstk);
+    PutNumber(etherNode, "CFG_ETHER_SNDTASKSTK", sndtaskstk);
+    PutNumber(etherNode, "CFG_ETHER_RCVTASKSTK", rcvtaskstk);
+}

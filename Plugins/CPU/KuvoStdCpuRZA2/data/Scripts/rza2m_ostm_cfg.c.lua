@@ -1,0 +1,22 @@
+-- Writes rza2m_ostm_cfg.c: the OS timer channel that gives the kernel its
+-- tick, its interrupt and the count of one tick at the timer's clock (P1).
+
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local gen = dofile(here .. "RZA2Gen.lua")
+local int, ul = gen.int, gen.ul
+
+local channel = int("CFG_TIM_CH")
+local bases = { [0] = 0xE803B000, 0xE803C000, 0xE803D000 }
+local clock = int("CFG_RZ_P1_CLK")
+local tick_ms = int("CFG_TICK")
+
+local w = gen.c_file("rza2m_ostm_cfg.c", "OS timer settings")
+w.line("const rza2m_ostm_cfg_t rza2m_ostm_cfg = {")
+w.line("    %dU, /* channel */", channel)
+w.line("    0x%08XUL, /* registers */", bases[channel] or 0)
+w.line("    %dU, /* interrupt ID */", gen.ostm_intid(channel))
+w.line("    %dU, /* priority level */", int("CFG_TIM_IPL"))
+w.line("    %s, /* timer clock (P1) in Hz */", ul(clock))
+w.line("    %s, /* one tick (%d ms) in timer counts */", ul(clock / 1000 * tick_ms), tick_ms)
+w.line("};")
+w.save(ZoltGetOutputFile())

@@ -1,0 +1,43 @@
+-- Writes rza2m_pins.c: one row (port, pin, function, mode, direction, output
+-- level, interrupt input) for every pin the project configures, that is every
+-- pin whose settings are not all those of a reset pin (GPIO, Hi-Z).
+
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local gen = dofile(here .. "RZA2Gen.lua")
+local int = gen.int
+
+local rows = {}
+local ports = int("CFG_RZ_PORT_COUNT")
+if ports > #gen.port_names then
+  ports = #gen.port_names
+end
+for port = 0, ports - 1 do
+  for pin = 0, 7 do
+    local index = port + pin * 65536
+    local row = {
+      port = port,
+      pin = pin,
+      func = int("CFG_RZ_PORT_PSEL", index),
+      mode = int("CFG_RZ_PORT_PMR", index),
+      dir = int("CFG_RZ_PORT_PDR", index),
+      out = int("CFG_RZ_PORT_PODR", index),
+      isel = int("CFG_RZ_PORT_ISEL", index),
+    }
+    if row.func ~= 0 or row.mode ~= 0 or row.dir ~= 0 or row.out ~= 0 or row.isel ~= 0 then
+      rows[#rows + 1] = row
+    end
+  end
+end
+
+local w = gen.c_file("rza2m_pins.c", "GPIO settings")
+w.line("/* port, pin, function (PSEL), mode (PMR), direction (PDR), output (PODR),")
+w.line(" * interrupt input (ISEL) */")
+local inits = {}
+for _, r in ipairs(rows) do
+  inits[#inits + 1] = {
+    init = string.format("{ %dU, %dU, %dU, %dU, %dU, %dU, %dU }", r.port, r.pin, r.func, r.mode, r.dir, r.out, r.isel),
+    comment = string.format("P%s_%d", gen.port_name(r.port), r.pin),
+  }
+end
+gen.table(w, "rza2m_pin_cfg_t", "rza2m_pin_cfg", inits, "{ 0U, 0U, 0U, 0U, 0U, 0U, 0U }")
+w.save(ZoltGetOutputFile())

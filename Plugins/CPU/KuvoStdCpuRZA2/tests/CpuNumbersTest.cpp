@@ -1,0 +1,106 @@
+// The number rules of the CPU descriptions and the name patterns of their
+// categories.
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/CpuNumbers.h"
+
+#include <gtest/gtest.h>
+
+TEST(CpuNumbers, ParseNumberReadsHexadecimalOnlyAfterAWholeHexPrefix) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"0x1f", 31},
+        {"0x1F", 31},
+        {"0x", 0},
+        {"12abc", 12},
+        {"0x1G", 0},
+        {" 7", 7},
+        {"-3", -3},
+        {"", 0},
+        {"abc", 0},
+        {"0X1f", 0},
+        {"0x7fffffff", INT32_MAX},
+        {"99999999999", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
+}
+
+TEST(CpuNumbers, IntToDecimalString) {
+    EXPECT_EQ(IntToDecimalString(0), "0");
+    EXPECT_EQ(IntToDecimalString(-42), "-42");
+    EXPECT_EQ(IntToDecimalString(INT32_MIN), "-2147483648");
+}
+
+TEST(CpuNumbers, AddressRule) {
+    const struct {
+        const char* text;
+        uint32_t value;
+    } cases[] = {
+        {"0x100", 256},
+        {"0x80", 128},
+        {"128", 128},
+        {"0X80", 0},
+        {"0x80 ", 0},
+        {"0x", 0},
+        {"0xFFFFFFFF", 0xFFFFFFFFu},
+        {"4294967295", 0xFFFFFFFFu},
+        {"0x100000000", 0},
+        {"-1", 0},
+        {"  64", 64},
+        {"64kB", 64},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseAddress(c.text), c.value) << c.text;
+}
+
+TEST(CpuNumbers, StrictDecimalRule) {
+    const struct {
+        const char* text;
+        int32_t value;
+    } cases[] = {
+        {"4", 4},
+        {" 4 ", 4},
+        {"+4", 4},
+        {"-4", -4},
+        {"0x4", 0},
+        {"x", 0},
+        {"4x", 0},
+        {"", 0},
+        {"-", 0},
+        {"4 4", 0},
+        {"2147483647", INT32_MAX},
+        {"2147483648", 0},
+        {"-2147483648", INT32_MIN},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseStrictDecimal(c.text), c.value) << c.text;
+}
+
+TEST(CpuNumbers, NumberedNamesMatchTheWholeName) {
+    const struct {
+        const char* name;
+        const char* word;
+        bool letters;
+        bool match;
+        const char* number;
+    } cases[] = {
+        {"Core0", "Core", false, true, "0"},  {" Core12 ", "Core", false, true, "12"},
+        {"Core", "Core", false, true, ""},    {"Cache", "Core", false, false, ""},
+        {"Core0x", "Core", false, false, ""}, {"core0", "Core", false, false, ""},
+        {"UART3", "UART", false, true, "3"},  {"UARTA", "UART", false, false, ""},
+        {"PORTA", "PORT", true, true, "A"},   {"PORT10", "PORT", true, true, "10"},
+        {"PORTa", "PORT", true, false, ""},   {"PORTA1", "PORT", true, false, ""},
+        {"PortDir", "PORT", true, false, ""}, {"PORT\x82\xa0", "PORT", true, false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string number = "unchanged";
+        EXPECT_EQ(MatchNumberedName(c.name, c.word, c.letters, &number), c.match) << c.name;
+        if (c.match) {
+            EXPECT_EQ(number, c.number) << c.name;
+        }
+    }
+    // Names the pattern engine may give up on never throw.
+    EXPECT_FALSE(MatchNumberedName(std::string(100000, ' ') + "x", "Core", false, nullptr));
+}

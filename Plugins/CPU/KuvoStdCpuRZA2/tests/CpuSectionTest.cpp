@@ -1,0 +1,133 @@
+// The CPU section of the project file as the RZ/A2 plug-in reads and writes
+// it: cores, peripheral sections, and sections that are not as they should be.
+
+#include "CpuTestSupport.h"
+
+namespace {
+
+const char kHost[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\">\n";
+
+// A project file whose CPU section holds the given elements after the chip.
+std::string ProjectWith(const std::string& elements) {
+    return std::string(kHost) + "  <CPU fileversion=\"300\" pluginversion=\"100\">\n" +
+           "    <chip vendor=\"Kuvo\" name=\"RZ/A2M\" target=\"RZ/A2M Evaluation Board\"/>\n" + elements +
+           "  </CPU>\n</KuvoProject>\n";
+}
+
+class CpuSection : public ::testing::Test {
+protected:
+    bool Open(const std::string& text) {
+        testsupport::WriteFile(file, text);
+        return project.Document()->Open(file.string().c_str());
+    }
+    std::string Save() {
+        testsupport::WriteFile(file, std::string(kHost) + "</KuvoProject>\n");
+        EXPECT_TRUE(project.Document()->SaveAs(file.string().c_str()));
+        return testsupport::ReadFile(file);
+    }
+
+    Platform::CMessageBoxRecorder boxes;
+    CShippedProject project;
+    fs::path file = project.folder / "KuvoProject.tvc";
+};
+
+} // namespace
+
+TEST_F(CpuSection, ANewProjectSavesAndReadsBackTheSameBytes) {
+    const std::string first = Save();
+    EXPECT_NE(first.find("<CFG_LOWPOWER_SLEEP>false</CFG_LOWPOWER_SLEEP>"), std::string::npos);
+    EXPECT_NE(
+        first.find("<Exception name=\"\" externaluse=\"false\" objname=\"\" no=\"2\" atr=\"0\" type=\"SVC\" "
+                   "hdr=\"\"/>"),
+        std::string::npos);
+    ASSERT_TRUE(project.Document()->Open(file.string().c_str()));
+    EXPECT_EQ(Save(), first);
+}
+
+TEST_F(CpuSection, TheFileDecidesHandlersAndChannelsTheDescriptionTheCores) {
+    ASSERT_TRUE(Open(ProjectWith(R"(
+    <MPCore>
+      <Core id="First"><CFG_LOWPOWER_SLEEP>true</CFG_LOWPOWER_SLEEP>
+        <Exception no="3" hdr="prefetch"/><Other/><Exception no="9" type="Own" hdr="h"/></Core>
+      <Core id="Beyond the description"/>
+    </MPCore>
+    <UART/>
+    <UART enable="true"/>
+    <Ethernet enable="true"/>)")));
+    const CRZAConfigs& configs = project.Configs();
+    ASSERT_EQ(configs.cores.size(), 1u);
+    EXPECT_EQ(configs.cores[0].name, "First");
+    EXPECT_TRUE(configs.cores[0].lowPowerSleep);
+    EXPECT_EQ(configs.cores[0].imaskMax, 248) << "the ranges are the description's";
+    ASSERT_EQ(configs.cores[0].exceptions.size(), 2u);
+    EXPECT_EQ(configs.cores[0].exceptions[1].excno(), 9u);
+    EXPECT_EQ(configs.cores[0].exceptions[1].exctype(), "Own");
+    ASSERT_EQ(configs.uarts.size(), 2u) << "an opened project holds the channels of its file";
+    EXPECT_EQ(configs.uarts[0].devid, "") << "an element without content keeps the reset values";
+    EXPECT_EQ(configs.uarts[1].devid, "DID_UART");
+    ASSERT_EQ(configs.ethers.size(), 1u);
+    EXPECT_EQ(configs.ethers[0].name, "Ethernet0");
+    EXPECT_EQ(configs.clock.extal1, 10000000u) << "no Clock: the read defaults";
+    EXPECT_TRUE(configs.timer.enable);
+
+    // Written back with just those channels: nothing is padded to the chip's counts.
+    const std::string saved = Save();
+    EXPECT_EQ(saved.find("name=\"UART2\""), std::string::npos);
+    EXPECT_NE(saved.find("<UART name=\"UART1\" enable=\"true\">"), std::string::npos);
+    EXPECT_EQ(saved.find("name=\"Ethernet1\""), std::string::npos);
+}
+
+// Sections the program never writes open without a crash: what is missing
+// keeps its defaults, what is unreadable reads as its default.
+TEST_F(CpuSection, MalformedSectionsOpen) {
+    const struct {
+        const char* what;
+        std::string elements;
+    } cases[] = {
+        {"no MPCore", ""},
+        {"MPCore with text", "<MPCore>text</MPCore>"},
+        {"numbers that are not",
+         "<Clock><CFG_RZ_EXTAL1>x</CFG_RZ_EXTAL1><CFG_RZ_MD_CLK>1e3</CFG_RZ_MD_CLK></Clock>"
+         "<Timer enable=\"maybe\"><CFG_TIM_CH>-1</CFG_TIM_CH></Timer>"
+         "<UART><CFG_UART_IPL>99999999999</CFG_UART_IPL></UART>"},
+        {"ports and pins out of range",
+         "<GPIO><PORT n=\"99\"/><PORT n=\"0\"><Pin m=\"99\"><CFG_FUNC>1</CFG_FUNC></Pin>"
+         "</PORT></GPIO>"},
+        {"a core's handlers of every kind", "<MPCore><Core><Exception no=\"-1\" atr=\"x\"/></Core></MPCore>"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Open(ProjectWith(c.elements))) << c.what;
+        const CRZAConfigs& configs = project.Configs();
+        EXPECT_EQ(configs.cores.size(), 1u) << c.what;
+        EXPECT_EQ(configs.clock.extal1, 10000000u) << c.what;
+        EXPECT_EQ(configs.clock.mode, 0) << c.what;
+        for (const CUart& uart : configs.uarts)
+            EXPECT_EQ(uart.ipl, 248) << c.what;
+        int value = -1;
+        EXPECT_EQ(project.Document()->GetParam("CFG_RZ_PORT_PSEL", 0, 0, 0, &value, nullptr), 1) << c.what;
+        EXPECT_EQ(value, 0) << c.what;
+        Save();
+    }
+    EXPECT_TRUE(boxes.requests.empty());
+}
+
+// Files that hold no project: the document keeps its state; nothing is written.
+TEST_F(CpuSection, FilesWithoutAProject) {
+    project.Configs().timer.ipl = 64;
+    const struct {
+        const char* what;
+        const char* text;
+    } cases[] = {
+        {"another root", "<?xml version=\"1.0\"?>\n<Other><CPU><Timer/></CPU></Other>\n"},
+        {"an empty project", "<?xml version=\"1.0\"?>\n<KuvoProject/>\n"},
+        {"an empty CPU section", "<?xml version=\"1.0\"?>\n<KuvoProject><CPU/></KuvoProject>\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(Open(c.text)) << c.what;
+        EXPECT_EQ(project.Configs().timer.ipl, 64) << c.what;
+    }
+    testsupport::WriteFile(file, cases[0].text);
+    EXPECT_FALSE(project.Document()->SaveAs(file.string().c_str()));
+    EXPECT_EQ(testsupport::ReadFile(file), cases[0].text);
+    EXPECT_TRUE(boxes.requests.empty());
+}

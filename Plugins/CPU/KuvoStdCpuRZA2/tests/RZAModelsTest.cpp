@@ -1,0 +1,271 @@
+// The RZ/A2 models: the derived clocks, and the project file's sections of
+// the clock, timer, GPIO, UART and Ethernet channels.
+
+#include "CpuTestSupport.h"
+
+#include "Common/TalXmlReader.h"
+
+#include <boost/property_tree/xml_parser.hpp>
+
+#include <sstream>
+
+namespace pt = boost::property_tree;
+
+namespace {
+
+pt::ptree Xml(const std::string& text) {
+    std::istringstream in(text);
+    pt::ptree tree;
+    pt::read_xml(in, tree);
+    return tree;
+}
+
+std::string XmlText(const pt::ptree& tree) {
+    std::ostringstream out;
+    pt::write_xml(out, tree);
+    return out.str();
+}
+
+// The `Pin` element m of the `PORT` element n of a written CPU section.
+const pt::ptree& PinNode(const pt::ptree& cpu, int n, int m) {
+    static const pt::ptree none;
+    for (const auto& port : cpu.get_child("GPIO"))
+        if (port.first == "PORT" && port.second.get<int>("<xmlattr>.n") == n)
+            for (const auto& pin : port.second)
+                if (pin.first == "Pin" && pin.second.get<int>("<xmlattr>.m") == m)
+                    return pin.second;
+    return none;
+}
+
+} // namespace
+
+TEST(RZAClock, ComputeTakesTheInputThroughAFloat) {
+    const struct {
+        const char* what;
+        int mode;
+        uint64_t input;
+        int ratio;
+        std::vector<uint64_t> clocks; // CKIO, I, G, B, P1, P0
+    } cases[] = {
+        {"mode 0, 12 MHz, row 0",
+         0,
+         12000000,
+         0,
+         {12000000, 528000000, 264000000, 132000000, 66000000, 33000000}},
+        {"the reset values", 0, 10000000, 4, {10000000, 55000000, 55000000, 27500000, 27500000, 27500000}},
+        {"mode 1, 20 MHz, row 4",
+         1,
+         20000000,
+         4,
+         {10000000, 55000000, 55000000, 27500000, 27500000, 27500000}},
+        {"2^24 + 1 Hz does not fit a float",
+         0,
+         16777217,
+         0,
+         {16777217, 44ull * 16777216, 22ull * 16777216, 11ull * 16777216, 92274688, 46137344}},
+        {"mode 1, an odd 20 MHz + 3 Hz",
+         1,
+         20000003,
+         4,
+         {10000002, 55000011, 55000011, 27500005, 27500005, 27500005}},
+        {"mode 1, 24 MHz, row 0",
+         1,
+         24000000,
+         0,
+         {12000000, 528000000, 264000000, 132000000, 66000000, 33000000}},
+    };
+    for (const auto& c : cases) {
+        CClock clock;
+        clock.mode = c.mode;
+        (c.mode == 0 ? clock.extal1 : clock.extal2) = c.input;
+        (c.mode == 0 ? clock.ratio0 : clock.ratio1) = c.ratio;
+        clock.Compute();
+        EXPECT_EQ(
+            std::vector<uint64_t>({clock.ckio, clock.iclk, clock.gclk, clock.bclk, clock.p1clk, clock.p0clk}),
+            c.clocks)
+            << c.what;
+    }
+}
+
+// A ratio that names no row, and a mode of neither input, leave the derived clocks as they were.
+TEST(RZAClock, AnInvalidRatioOrModeChangesNothing) {
+    const struct {
+        int mode;
+        int ratio0;
+        int ratio1;
+    } cases[] = {{0, 5, 0}, {0, -1, 0}, {1, 0, 5}, {1, 0, -2147483647 - 1}, {2, 0, 0}, {-1, 0, 0}};
+    for (const auto& c : cases) {
+        CClock clock;
+        clock.ckio = clock.iclk = clock.p0clk = 7;
+        clock.mode = c.mode;
+        clock.ratio0 = c.ratio0;
+        clock.ratio1 = c.ratio1;
+        clock.Compute();
+        EXPECT_EQ(std::vector<uint64_t>({clock.ckio, clock.iclk, clock.p0clk}),
+                  std::vector<uint64_t>({7, 7, 7}))
+            << c.mode << " " << c.ratio0 << " " << c.ratio1;
+    }
+}
+
+TEST(RZAClock, MultiplierTablesAreRebuiltByReset) {
+    CClock clock;
+    clock.multipliers0.clear();
+    clock.multipliers1[0][0] = 1;
+    clock.Reset();
+    ASSERT_EQ(clock.multipliers0.size(), 5u);
+    EXPECT_EQ(clock.multipliers0[3], (CClock::Row{5.5f, 11, 5.5f, 5.5f, 2.75f}));
+    EXPECT_EQ(clock.multipliers1[0], (CClock::Row{22, 11, 5.5f, 2.75f, 1.375f}));
+    EXPECT_EQ(clock.multipliers1[4], (CClock::Row{2.75f, 2.75f, 1.375f, 1.375f, 1.375f}));
+}
+
+TEST(RZASections, MissingSectionsReadTheirDefaults) {
+    const pt::ptree none;
+    CClock clock;
+    clock.extal1 = 1;
+    clock.Load(none);
+    EXPECT_EQ(std::vector<uint64_t>({clock.extal1, clock.extal2, uint64_t(clock.mode), uint64_t(clock.ratio0),
+                                     uint64_t(clock.ratio1)}),
+              std::vector<uint64_t>({10000000, 20000000, 0, 4, 4}));
+    CTimer timer;
+    timer.enable = false;
+    timer.Load(none);
+    EXPECT_TRUE(timer.enable);
+    EXPECT_EQ(timer.channel, 0);
+    EXPECT_EQ(timer.ipl, 248);
+
+    // Values that are no numbers of the field take the defaults too.
+    clock.Load(
+        Xml("<Clock><CFG_RZ_EXTAL1>12 MHz</CFG_RZ_EXTAL1><CFG_RZ_MD_CLK>-1</CFG_RZ_MD_CLK>"
+            "<CFG_RZ_EXTAL2>4294967297</CFG_RZ_EXTAL2><CFG_RZ_CLK_RATIO0>0x1</CFG_RZ_CLK_RATIO0></Clock>")
+            .get_child("Clock"));
+    EXPECT_EQ(clock.extal1, 10000000u);
+    EXPECT_EQ(clock.extal2, 4294967297u);
+    EXPECT_EQ(clock.mode, -1);
+    EXPECT_EQ(clock.ratio0, 4);
+}
+
+TEST(RZASections, UartAndEthernetChannels) {
+    CUart uart;
+    uart.Load(Xml("<UART enable=\"true\"/>").get_child("UART"));
+    EXPECT_EQ(uart.devid, "DID_UART") << "the read default";
+    EXPECT_TRUE(uart.enable);
+    CUart reset;
+    EXPECT_EQ(reset.devid, "");
+    EXPECT_EQ(std::vector<int>({reset.ipl, reset.txbufsz, reset.rxbufsz, reset.xoff, reset.xon, reset.rtrg,
+                                reset.ttrg, reset.rstrg}),
+              std::vector<int>({248, 1024, 1024, 768, 128, 1, 8, 15}));
+
+    CEther ether;
+    ether.Load(Xml("<Ethernet><CFG_ETHER_INTILVL>96</CFG_ETHER_INTILVL><CFG_ETHER_INTLVL>8</CFG_ETHER_INTLVL>"
+                   "</Ethernet>")
+                   .get_child("Ethernet"));
+    EXPECT_EQ(ether.name, "Ethernet0");
+    EXPECT_EQ(ether.intlvl, 96) << "the file's key is CFG_ETHER_INTILVL";
+    EXPECT_EQ(ether.rcvtaskstk, 1024);
+    EXPECT_EQ(CEther().name, "");
+}
+
+// Port and pin numbers outside the model, and more elements than it has,
+// touch no other port or pin.
+TEST(RZASections, GpioElementsOutsideTheModelAreIgnored) {
+    std::string text = "<GPIO>";
+    text += "<PORT n=\"22\"><Pin m=\"0\"><CFG_FUNC>5</CFG_FUNC></Pin></PORT>";
+    text += "<PORT n=\"-1\"><Pin m=\"0\"><CFG_FUNC>5</CFG_FUNC></Pin></PORT>";
+    text +=
+        "<PORT n=\"1\"><Pin m=\"8\"><CFG_FUNC>5</CFG_FUNC></Pin><Pin m=\"-1\"><CFG_FUNC>5</CFG_FUNC></Pin>"
+        "<Pin m=\"2\"><CFG_FUNC>300</CFG_FUNC><CFG_PDR>3</CFG_PDR></Pin><Pin/><Pin "
+        "m=\"3\"><CFG_FUNC>65</CFG_FUNC></Pin></PORT>";
+    text += "<PORT/>";
+    for (int i = 0; i < 20; ++i)
+        text += "<PORT n=\"0\"><Pin m=\"0\"><CFG_PMR>1</CFG_PMR></Pin></PORT>";
+    text += "<PORT n=\"5\"><Pin m=\"0\"><CFG_PMR>1</CFG_PMR></Pin></PORT>"; // the 25th with content
+    text += "</GPIO>";
+    CGpio gpio;
+    gpio.Read(Xml(text).get_child("GPIO"));
+    int touched = 0;
+    for (const CPort& port : gpio.ports)
+        for (const CPort::Pin& pin : port.pins)
+            touched += pin.func != 0 || pin.pdr != 0 || pin.pmr != 0;
+    EXPECT_EQ(touched, 3);
+    EXPECT_EQ(gpio.ports[1].pins[2].func, 0) << "300 is no 8-bit function code";
+    EXPECT_EQ(gpio.ports[1].pins[2].pdr, 3);
+    EXPECT_EQ(gpio.ports[1].pins[3].func, 65);
+    EXPECT_EQ(gpio.ports[0].pins[0].pmr, 1);
+    EXPECT_EQ(gpio.ports[5].pins[0].pmr, 0) << "beyond 22 ports";
+
+    // Nine pins with content: the ninth is not read.
+    std::string pins = "<PORT n=\"2\">";
+    for (int m = 0; m < 8; ++m)
+        pins += "<Pin m=\"0\"><CFG_PDR>" + std::to_string(m + 1) + "</CFG_PDR></Pin>";
+    pins += "<Pin m=\"1\"><CFG_PDR>9</CFG_PDR></Pin></PORT>";
+    CPort port;
+    port.Read(Xml(pins).get_child("PORT"));
+    EXPECT_EQ(port.pins[0].pdr, 8);
+    EXPECT_EQ(port.pins[1].pdr, 0);
+
+    // A chip that claims more than 22 ports writes the 22 the model has.
+    pt::ptree written;
+    gpio.Write(written, false, 40, nullptr);
+    EXPECT_EQ(written.count("PORT"), 22u);
+    EXPECT_EQ(written.back().second.get<std::string>("Pin.<xmlattr>.name"), "P21_0");
+}
+
+TEST(RZASections, WrittenWithPositionalNames) {
+    CShippedProject project;
+    CRZAConfigs& configs = project.Configs();
+    configs.uarts[0].name = "renamed";
+    pt::ptree cpu;
+    configs.WriteChipSections(cpu, "tvc");
+    std::vector<std::string> names;
+    for (const auto& child : cpu)
+        names.push_back(child.first + (child.second.get_optional<std::string>("<xmlattr>.name")
+                                           ? " " + child.second.get<std::string>("<xmlattr>.name")
+                                           : ""));
+    EXPECT_EQ(names, (std::vector<std::string>{"Clock", "Timer", "GPIO", "UART UART0", "UART UART1",
+                                               "UART UART2", "UART UART3", "UART UART4", "Ethernet Ethernet0",
+                                               "Ethernet Ethernet1"}));
+    EXPECT_EQ(cpu.get<std::string>("Timer.<xmlattr>.enable"), "true");
+    EXPECT_FALSE(cpu.get_child("Timer").get_child_optional("<xmlattr>.name"));
+
+    // A section read again gives the same section.
+    CRZAConfigs again(&project.Settings());
+    again.ReadChipSections(cpu);
+    pt::ptree second;
+    again.WriteChipSections(second, "tvc");
+    EXPECT_EQ(XmlText(second), XmlText(cpu));
+}
+
+// The export names values by the texts of the description's items and
+// leaves out what no item names.
+TEST(RZASections, TheExportCarriesItemTexts) {
+    CShippedProject project;
+    CRZAConfigs& configs = project.Configs();
+    configs.clock.mode = 1;
+    configs.clock.ratio1 = 2;
+    configs.gpio.ports[6].pins[0] = {0, 3, 0, 1, 0};
+    configs.gpio.ports[6].pins[1].func = 0x41; // with the interrupt input no item names it
+    for (const char* kind : {"xml", "XML"}) {
+        pt::ptree cpu;
+        configs.WriteChipSections(cpu, kind);
+        EXPECT_EQ(babel::sjis_cp932_to_utf8(cpu.get<std::string>("Clock.CFG_RZ_CLK_RATIO")),
+                  "132 MHz (I:G:B:P1:P0 = 5.5:11:5.5:2.75:1.375)")
+            << kind;
+        EXPECT_FALSE(cpu.get_child("Clock").get_child_optional("CFG_RZ_CLK_RATIO0"));
+        const pt::ptree& pin0 = PinNode(cpu, 6, 0);
+        EXPECT_EQ(babel::sjis_cp932_to_utf8(pin0.get<std::string>("CFG_FUNC")), "P6_0 汎用入出力");
+        EXPECT_EQ(babel::sjis_cp932_to_utf8(pin0.get<std::string>("CFG_PDR")), "出力");
+        EXPECT_EQ(babel::sjis_cp932_to_utf8(pin0.get<std::string>("CFG_PODR")), "High");
+        const pt::ptree& pin1 = PinNode(cpu, 6, 1);
+        EXPECT_FALSE(pin1.get_child_optional("CFG_FUNC"));
+        EXPECT_EQ(babel::sjis_cp932_to_utf8(pin1.get<std::string>("CFG_PDR")), "Hi-Z");
+    }
+    // A mode of neither input has no ratio text; a project file has both ratios.
+    configs.clock.mode = 3;
+    pt::ptree cpu;
+    configs.WriteChipSections(cpu, "xml");
+    EXPECT_FALSE(cpu.get_child("Clock").get_child_optional("CFG_RZ_CLK_RATIO"));
+    pt::ptree file;
+    configs.WriteChipSections(file, "tvc");
+    EXPECT_EQ(file.get<int>("Clock.CFG_RZ_CLK_RATIO1"), 2);
+    EXPECT_EQ(file.get<int>("GPIO.PORT.Pin.CFG_FUNC"), 0);
+}

@@ -1,0 +1,314 @@
+// The configuration values the RZ/A2 document answers, the keys it passes to
+// the kernel plug-in, and its control request CFG_PERIPH.
+
+#include "CpuTestSupport.h"
+
+#include "PluginFramework/ZoltpApp.h"
+
+#include <cstring>
+
+namespace {
+
+// A request as the host hands it over (REQ_GET_PARAM, kind 2).
+int Ask(const char* key, int index, void* value, int valueType = ZOLTP_VALUE_INT,
+        CZoltpApp* requester = nullptr) {
+    ZoltpParamRequest request{key, valueType, index, ZOLTP_MODE_QUERY, value, requester};
+    return ZoltpEntry::GetApi()->HandleRequest(REQ_GET_PARAM, ZOLTP_KIND_CPU,
+                                               reinterpret_cast<LPARAM>(&request));
+}
+
+int Control(const char* key, const char* name, int mode, void* value, CZoltpApp* requester = nullptr) {
+    ZoltpControlRequest request{key, ZOLTP_VALUE_INT, 0, mode, value, requester, name};
+    return ZoltpEntry::GetApi()->HandleRequest(REQ_CONTROL, ZOLTP_KIND_CPU,
+                                               reinterpret_cast<LPARAM>(&request));
+}
+
+// The shipped RZ/A2M; what the host forwards to the kernel is recorded and
+// answered "not known".
+class RZAQueries : public ::testing::Test {
+protected:
+    void SetUp() override {
+        project = std::make_unique<CShippedProject>();
+        project->Frame().answer = [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message == UM_GET_PLUGIN_VALUE) {
+                forwarded.push_back(*reinterpret_cast<ZoltpParamRequest*>(lParam));
+                forwardedKinds.push_back(wParam);
+            }
+            if (message == UM_PLUGIN_REQUEST) {
+                forwardedControls.push_back(*reinterpret_cast<ZoltpControlRequest*>(lParam));
+                forwardedKinds.push_back(wParam);
+            }
+            return kernelAnswer;
+        };
+    }
+
+    CRZAConfigs& Configs() { return project->Configs(); }
+
+    std::unique_ptr<CShippedProject> project;
+    std::vector<ZoltpParamRequest> forwarded;
+    std::vector<ZoltpControlRequest> forwardedControls;
+    std::vector<WPARAM> forwardedKinds;
+    LRESULT kernelAnswer = 0;
+};
+
+} // namespace
+
+TEST_F(RZAQueries, IntegerKeys) {
+    Configs().clock.extal1 = (uint64_t(1) << 32) + 1;
+    Configs().gpio.ports[2].pins[3] = {0x45, 0x1FF, 1, 1, 0};
+    Configs().ethers[0].mdioclk = (uint64_t(1) << 32) | 5;
+    const struct {
+        const char* key;
+        int index;
+        int answer;
+    } cases[] = {
+        {"CFG_INTNOMIN", 0, 32},
+        {"CFG_INTNOMAX", 0, 511},
+        {"CFG_INTNOINC", 0, 1},
+        {"CFG_IMASK_MIN", 0, 8},
+        {"CFG_IMASK_MAX", 0, 248},
+        {"CFG_IMASK_INC", 0, 8},
+        {"CFG_LOWPOWER_SLEEP", 0, 0},
+        {"CFG_CPUID", 0, 9210},
+        {"CFG_CPUID", 12, 9210},
+        {"CFG_CPU_CORE_COUNT", 0, 1},
+        {"CFG_CPU_COREID", 0, 0},
+        {"CFG_RZ_EXTAL1", 0, 1},
+        {"CFG_RZ_EXTAL2", 0, 24000000},
+        {"CFG_RZ_CKIO", 0, 12000000},
+        {"CFG_RZ_I_CLK", 0, 528000000},
+        {"CFG_RZ_G_CLK", 0, 264000000},
+        {"CFG_RZ_B_CLK", 0, 132000000},
+        {"CFG_RZ_P1_CLK", 0, 66000000},
+        {"CFG_RZ_P0_CLK", 0, 33000000},
+        {"CFG_RZ_MD_CLK", 0, 0},
+        {"CFG_RZ_CLK_RATIO", 0, 0},
+        {"CFG_TIM_USE", 0, 1},
+        {"CFG_TIM_CH", 0, 0},
+        {"CFG_TIM_IPL", 0, 120},
+        {"CFG_RZ_PORT_COUNT", 0, 22},
+        {"CFG_RZ_FUNC_COUNT", 0, 8},
+        {"CFG_RZ_PORT_PSEL", 2 + (3 << 16), 5},
+        {"CFG_RZ_PORT_ISEL", 2 + (3 << 16), 1},
+        {"CFG_RZ_PORT_PDR", 2 + (3 << 16), 0xFF},
+        {"CFG_RZ_PORT_PMR", 2 + (3 << 16), 1},
+        {"CFG_RZ_PORT_PODR", 2 + (3 << 16), 1},
+        {"CFG_RZ_PORT_PIDR", 2 + (3 << 16), 0},
+        {"CFG_RZ_PORT_ISEL", 3 + (2 << 16), 0},
+        {"CFG_PERIPH_UART", 0, 5},
+        {"CFG_UART_COUNT", 0, 5},
+        {"CFG_UART_USE", 1, 0},
+        {"CFG_PERIPH_UART_USE", 1, 0},
+        {"CFG_UART_IPL", 1, 160},
+        {"CFG_UART_TXBUFSZ", 1, 1024},
+        {"CFG_UART_XOFF", 4, 768},
+        {"CFG_UART_XON", 4, 128},
+        {"CFG_UART_RTRG", 4, 1},
+        {"CFG_UART_TTRG", 4, 8},
+        {"CFG_UART_RSTRG", 4, 15},
+        {"CFG_PERIPH_ETHER", 0, 2},
+        {"CFG_PERIPH_ETHER_USE", 1, 0},
+        {"CFG_PERIPH_ETHER_OPS_COUNT", 0, 6},
+        {"CFG_PERIPH_ETHER_OPS_COUNT", 5, 0},
+        {"CFG_PERIPH_ETHER_VLAN", 0, 0},
+        {"CFG_PERIPH_ETHER_NET_HW_OS", 0, 0},
+        {"CFG_ETHER_MDIOCLK", 0, 5},
+        {"CFG_ETHER_PHYID", 1, 1},
+        {"CFG_ETHER_INTLVL", 1, 160},
+        {"CFG_PERIPH_ETHER_RXBUFFER", 1, 8},
+        {"CFG_ETHER_BUFFERSIZE", 1, 1536},
+        {"CFG_ETHER_RCVTASKSTK", 1, 1024},
+        // A channel beyond the list answers the values of a reset channel.
+        {"CFG_ETHER_INTLVL", 2, 160},
+        {"CFG_ETHER_PHYID", -1, 1},
+        {"CFG_PERIPH_ETHER_USE", 9, 0},
+    };
+    for (const auto& c : cases) {
+        int value = -7;
+        EXPECT_EQ(Ask(c.key, c.index, &value), 1) << c.key << " " << c.index;
+        EXPECT_EQ(value, c.answer) << c.key << " " << c.index;
+    }
+    EXPECT_TRUE(forwarded.empty());
+}
+
+TEST_F(RZAQueries, TextKeys) {
+    const struct {
+        const char* key;
+        int index;
+        const char* answer;
+    } cases[] = {
+        {"CFG_CPU_TARGET", 0, "RZ/A2M Evaluation Board"},
+        {"CFG_CPU_CORE_NAME", 0, "Cortex-A9"},
+        {"CFG_CPU_CORE", 0, "CortexA9"},
+        {"CFG_CPU_CORE_DIR", 0, ""},
+        {"CFG_INTC_INIT", 0, "rza2m_intc_init"},
+        {"CFG_TIM_INIT", 0, "rza2m_ostm_init"},
+        {"CFG_UART_INIT", 0, "rza2m_scif_init"},
+        {"CFG_UARTID", 2, "DID_UART2"},
+        {"CFG_PERIPH_UARTID", 3, "DID_UART3"},
+        {"CFG_UART_REG", 1, "0xE8007800"},
+        {"CFG_PERIPH_ETHER_NAME", 1, "Ethernet1"},
+        {"CFG_PERIPH_ETHER_NAME", 2, ""},
+        {"CFG_PERIPH_ETHER_OPS_FUNC", (1 << 16) + 4, "ether_snd"},
+        {"CFG_PERIPH_ETHER_OPS_FUNC", 0, "ether_ini"},
+    };
+    for (const auto& c : cases) {
+        char text[ZOLTP_PARAM_TEXT_SIZE];
+        std::memset(text, 'x', sizeof text);
+        EXPECT_EQ(Ask(c.key, c.index, text, ZOLTP_VALUE_TEXT), 1) << c.key;
+        EXPECT_STREQ(text, c.answer) << c.key;
+    }
+}
+
+// Answered without a value: the caller's value stays as it was.
+TEST_F(RZAQueries, AnsweredWithoutAValue) {
+    const struct {
+        const char* key;
+        int index;
+        int mode;
+    } cases[] = {
+        {"CFG_PERIPH_NETBUF_SIZE", 0, 0},
+        {"CFG_RZ_CLK_RATIO", 0, 2},
+        {"CFG_PERIPH_ETHER_SET_USE", int(0xFFFFu << 16), 0},
+    };
+    for (const auto& c : cases) {
+        Configs().clock.mode = c.mode;
+        int value = -7;
+        EXPECT_EQ(Ask(c.key, c.index, &value), 1) << c.key;
+        EXPECT_EQ(value, -7) << c.key;
+    }
+    EXPECT_TRUE(project->Frame().ObjectMessages().empty());
+}
+
+// Objects the project does not have are not answered here: the kernel plug-in
+// is asked, and its answer (here none) returned.
+TEST_F(RZAQueries, ObjectsTheProjectLacksAreNotAnswered) {
+    Configs().uarts.resize(2); // a file with fewer channels than the chip
+    const struct {
+        const char* key;
+        int index;
+    } cases[] = {
+        {"CFG_INTNOMIN", 1},
+        {"CFG_LOWPOWER_SLEEP", -1},
+        {"CFG_RZ_PORT_PSEL", 22},
+        {"CFG_RZ_PORT_PDR", 1 << 19},
+        {"CFG_UART_IPL", 2},
+        {"CFG_UARTID", -1},
+        {"CFG_UART_REG", 4},
+        {"CFG_PERIPH_ETHER_OPS_FUNC", 6},
+        {"CFG_PERIPH_ETHER_OPS_FUNC", 2 << 16},
+        {"CFG_PERIPH_ETHER_SET_USE", 2 << 16},
+        {"CFG_ETHER_INTILVL", 0},
+    };
+    for (const auto& c : cases) {
+        char value[ZOLTP_PARAM_TEXT_SIZE] = "unchanged";
+        EXPECT_EQ(Ask(c.key, c.index, value), 0) << c.key << " " << c.index;
+        EXPECT_STREQ(value, "unchanged") << c.key;
+    }
+    EXPECT_EQ(forwarded.size(), std::size(cases));
+    EXPECT_TRUE(project->Frame().ObjectMessages().empty());
+}
+
+TEST_F(RZAQueries, UnknownKeysGoToTheKernel) {
+    kernelAnswer = 1;
+    int value = 0;
+    EXPECT_EQ(Ask("CFG_TSK_COUNT", 3, &value, ZOLTP_VALUE_TEXT), 1);
+    ASSERT_EQ(forwarded.size(), 1u);
+    EXPECT_EQ(forwardedKinds[0], WPARAM(ZOLTP_KIND_KERNEL));
+    EXPECT_STREQ(forwarded[0].key, "CFG_TSK_COUNT");
+    EXPECT_EQ(forwarded[0].valueType, ZOLTP_VALUE_TEXT);
+    EXPECT_EQ(forwarded[0].index, 3);
+    EXPECT_EQ(forwarded[0].mode, ZOLTP_MODE_QUERY);
+    EXPECT_EQ(forwarded[0].value, &value);
+    EXPECT_EQ(forwarded[0].requester, GetPluginApp());
+}
+
+TEST_F(RZAQueries, ItsOwnRequestsAreRefused) {
+    int value = -7;
+    EXPECT_EQ(Ask("CFG_CPUID", 0, &value, ZOLTP_VALUE_INT, GetPluginApp()), 0);
+    EXPECT_EQ(Ask("CFG_TSK_COUNT", 0, &value, ZOLTP_VALUE_INT, GetPluginApp()), 0);
+    EXPECT_EQ(Control("CFG_PERIPH", "uart", ZOLTP_MODE_QUERY, &value, GetPluginApp()), 0);
+    EXPECT_EQ(value, -7);
+    EXPECT_TRUE(forwarded.empty());
+    EXPECT_TRUE(forwardedControls.empty());
+    // Another plug-in's requests are served.
+    CZoltpApp other;
+    EXPECT_EQ(Ask("CFG_CPUID", 0, &value, ZOLTP_VALUE_INT, &other), 1);
+    EXPECT_EQ(value, 9210);
+}
+
+// A text longer than 254 characters is cut there; the caller's 256 bytes are never overrun.
+TEST_F(RZAQueries, TextAnswersStayInTheBuffer) {
+    Configs().uarts[0].devid = std::string(300, 'D');
+    char buffer[ZOLTP_PARAM_TEXT_SIZE + 1];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(Ask("CFG_UARTID", 0, buffer, ZOLTP_VALUE_TEXT), 1);
+    EXPECT_EQ(std::string(buffer), std::string(254, 'D'));
+    EXPECT_EQ(buffer[ZOLTP_PARAM_TEXT_SIZE - 1], '#');
+    EXPECT_EQ(buffer[ZOLTP_PARAM_TEXT_SIZE], '#');
+}
+
+TEST_F(RZAQueries, PeripheralControl) {
+    int count = -7;
+    EXPECT_EQ(Control("CFG_PERIPH", "uart", ZOLTP_MODE_QUERY, &count), 1);
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(Control("CFG_PERIPH", "riic", ZOLTP_MODE_QUERY, &count), 1);
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(Control("CFG_PERIPH", "UART", ZOLTP_MODE_QUERY, &count), 1) << "names compare exactly";
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(Control("CFG_PERIPH", "cryp", ZOLTP_MODE_SET, &count), 0);
+    EXPECT_EQ(Control("CFG_PERIPH", "ether", 2, &count), 0);
+    EXPECT_TRUE(project->Frame().ObjectMessages().empty());
+
+    // The network plug-in switches every Ethernet channel; the name in any letter case.
+    EXPECT_EQ(Control("CFG_PERIPH", "ETHER", ZOLTP_MODE_SET, &count), 1);
+    EXPECT_TRUE(Configs().ethers[0].enable);
+    EXPECT_TRUE(Configs().ethers[1].enable);
+    const auto sent = project->Frame().ObjectMessages();
+    ASSERT_EQ(sent.size(), 14u) << "per channel an ISR, three tasks, an event flag, two mailboxes";
+    EXPECT_EQ(sent.front(), "add ISR ID_ISR_ETH0 ext=1 imask=160");
+    EXPECT_EQ(sent[1], "add TSK ID_ETH_CTL_TSK1 ext=1");
+    EXPECT_EQ(sent[4], "add FLG ID_ETH_FLG1 ext=1");
+    EXPECT_EQ(sent[6], "add MBX ID_ETH_RCV_MBX1 ext=1");
+    EXPECT_EQ(sent.back(), "add MBX ID_ETH_RCV_MBX2 ext=1");
+
+    EXPECT_EQ(Control("CFG_PERIPH", "Ether", ZOLTP_MODE_SET, nullptr), 1);
+    EXPECT_FALSE(Configs().ethers[0].enable);
+    EXPECT_EQ(project->Frame().ObjectMessages().back(), "remove MBX ID_ETH_RCV_MBX2 ext=1");
+
+    // One channel by the query that sets it.
+    project->Frame().messages.clear();
+    EXPECT_EQ(Ask("CFG_PERIPH_ETHER_SET_USE", 1 << 16, &count), 1);
+    EXPECT_FALSE(Configs().ethers[0].enable);
+    EXPECT_TRUE(Configs().ethers[1].enable);
+    EXPECT_EQ(project->Frame().ObjectMessages().front(), "add ISR ID_ISR_ETH1 ext=1 imask=160");
+}
+
+TEST_F(RZAQueries, OtherControlKeysGoToTheKernel) {
+    kernelAnswer = 1;
+    int value = 3;
+    EXPECT_EQ(Control("CFG_SOMETHING", "x", ZOLTP_MODE_SET, &value), 1);
+    ASSERT_EQ(forwardedControls.size(), 1u);
+    EXPECT_EQ(forwardedKinds[0], WPARAM(ZOLTP_KIND_KERNEL));
+    EXPECT_EQ(forwardedControls[0].mode, ZOLTP_MODE_SET) << "the mode stays as given";
+    EXPECT_EQ(forwardedControls[0].requester, GetPluginApp());
+    EXPECT_STREQ(forwardedControls[0].name, "x");
+}
+
+// Right after a project file is read the derived clocks are what the file
+// holds: none; generation computes them.
+TEST_F(RZAQueries, DerivedClocksAreNotComputedWhenAProjectIsOpened) {
+    const fs::path file = project->folder / "KuvoProject.tvc";
+    testsupport::WriteFile(file, "<?xml version=\"1.0\"?>\n<KuvoProject fileversion=\"300\"/>\n");
+    ASSERT_TRUE(ZoltpEntry::GetApi()->SaveProject(file.string().c_str()));
+    ASSERT_EQ(ZoltpEntry::GetApi()->OpenProject(file.string().c_str()), 0);
+    int value = -7;
+    EXPECT_EQ(Ask("CFG_RZ_I_CLK", 0, &value), 1);
+    EXPECT_EQ(value, 0);
+    const fs::path out = project->folder / "out";
+    fs::create_directories(out);
+    project->Document()->SetScriptRunnerFactory(nullptr);
+    project->Document()->Generate(out.string().c_str(), "GCC", &LogOutput);
+    EXPECT_EQ(Ask("CFG_RZ_I_CLK", 0, &value), 1);
+    EXPECT_EQ(value, 528000000);
+}

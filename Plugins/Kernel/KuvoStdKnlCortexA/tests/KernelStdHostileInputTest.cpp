@@ -1,0 +1,36 @@
+// The kernel's readers of a project file on inputs that used to crash a
+// reader (deep nesting), keep it busy for many seconds (thousands of
+// attributes on one element) or never end (a device, a pipe).
+
+#include "KernelStdConfigs.h"
+
+#include "Common/testsupport/HostileXml.h"
+#include "Platform/MessageBox.h"
+#include "PluginFramework/testsupport/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(KernelHostileInput, ProjectFilesAreRefusedAndTheConfigsKept) {
+    const std::string folder = testsupport::TestWorkFolder();
+    const auto files = HostileXml::Files(folder, "KuvoProject fileversion=\"300\"",
+                                         "<Kernel fileversion=\"301\"><Task CFG_TSKID=\"ID_B\"/></Kernel>");
+    for (const HostileXml::File& file : files) {
+        CKernelStdConfigs configs(nullptr);
+        Kernel::Standard::CZoltTask task;
+        task.Load(boost::property_tree::ptree(), false);
+        configs.tasks.push_back(task);
+        Platform::CMessageBoxRecorder boxes;
+        EXPECT_FALSE(configs.Load(file.path.c_str(), nullptr)) << file.name;
+        EXPECT_EQ(configs.tasks.size(), 1u) << file.name;
+        ASSERT_EQ(boxes.requests.size(), 1u) << file.name;
+        EXPECT_NE(boxes.requests[0].text.find("\n  Message: " + file.message), std::string::npos)
+            << boxes.requests[0].text;
+        EXPECT_FALSE(configs.LoadOldFormat(file.path.c_str())) << file.name;
+        // The version lies in the root's start tag, which is sound in the deep file.
+        EXPECT_EQ(configs.GetFileVersion(file.path.c_str()), file.name == "deep" ? 300 : -1) << file.name;
+    }
+}
+
+} // namespace

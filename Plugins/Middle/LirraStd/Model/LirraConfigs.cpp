@@ -1,0 +1,259 @@
+#include "LirraConfigs.h"
+
+#include "LirraStdResourceTable.h"
+
+#include "Common/TalXmlReader.h"
+#include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltXmlFile.h"
+#include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+
+using boost::property_tree::ptree;
+using Lirra::Standard::CZoltNetIf;
+using Lirra::Standard::CZoltSocket;
+
+namespace {
+
+const char kSection[] = "Middle-Lirra";
+
+// The description control of the `General` category, or null.
+DEXML::CZoltDexmlElement* GeneralControl(const DEXML::CZoltDexmlSettings& description, const char* parameter,
+                                         const char* control) {
+    const DEXML::CZoltDexmlElement* general = description.FindChild("General");
+    return general ? general->FindParameterControl(parameter, control) : nullptr;
+}
+
+const DEXML::CZoltDexmlComboBox* EasyModeCombo(const DEXML::CZoltDexmlSettings& description) {
+    DEXML::CZoltDexmlElement* element =
+        GeneralControl(description, "CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE");
+    return element ? element->ToComboBox() : nullptr;
+}
+
+void TakeCheck(const DEXML::CZoltDexmlSettings& description, const char* parameter, const char* control,
+               bool& field) {
+    DEXML::CZoltDexmlElement* element = GeneralControl(description, parameter, control);
+    if (const DEXML::CZoltDexmlCheckBox* check = element ? element->ToCheckBox() : nullptr)
+        field = check->IsChecked();
+}
+
+} // namespace
+
+CLirraConfigs::CLirraConfigs(CLirraSettings* description)
+    : CZoltConfigs(description), forwarding(&interfaces), m_log(&LogOutput) {
+    apps.SetInterfaces(&interfaces);
+    Reset();
+}
+
+CLirraConfigs::~CLirraConfigs() = default;
+
+void CLirraConfigs::Reset() {
+    use = false;
+    initTask.clear();
+    paramMode.clear();
+    customize = false;
+    coreId = 0;
+    presetOptions = StackOptions();
+    customOptions = StackOptions();
+    socketBasic = CLirraSocketBasic();
+    sockets.clear();
+    interfaces.clear();
+    ssl.ResetParameters();
+    // The keys of a project opened before must not go into the next one.
+    ssl.ClearLists();
+    apps.Clear();
+    forwarding.Reset();
+}
+
+void CLirraConfigs::LogMissing(const std::string& file, const std::string& element) const {
+    LogLine(m_log, ZoltpFormatText(ZoltpLoadString(IDS_LIRRA_FILE_NODE_MISSING), {file, element}),
+            ZOLTP_LOG_ERROR);
+}
+
+void CLirraConfigs::BuildApps() {
+    CLirraSettings* description = GetDescription();
+    const DEXML::CZoltDexmlNetAppList* list = description ? description->GetNetAppList() : nullptr;
+    if (list) {
+        apps.Build(*list);
+        return;
+    }
+    apps.Clear();
+    LogMissing(description ? description->GetPath() : std::string(), "NetApplication");
+}
+
+void CLirraConfigs::TakePresetOfMode() {
+    CLirraSettings* description = GetDescription();
+    const DEXML::CZoltDexmlComboBox* modes = description ? EasyModeCombo(*description) : nullptr;
+    if (!modes)
+        return;
+    const auto& items = modes->GetItems();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].data != paramMode)
+            continue;
+        if (const StackOptions* preset = description->GetParameterPreset(int(i)))
+            presetOptions = *preset;
+        return;
+    }
+}
+
+void CLirraConfigs::ApplyDescription(DEXML::CZoltDexmlSettings* description) {
+    if (!description)
+        return;
+    m_settings = description;
+    TakeCheck(*description, "CFG_LIRRA_USE", "IDC_CHK_USE", use);
+    if (const DEXML::CZoltDexmlComboBox* modes = EasyModeCombo(*description)) {
+        // An index that names no item leaves the mode and the preset as they are.
+        if (const DEXML::CZoltDexmlComboBox::Item* item = modes->GetSelectedItem()) {
+            paramMode = item->data;
+            const CLirraSettings* settings = GetDescription();
+            if (const StackOptions* preset =
+                    settings ? settings->GetParameterPreset(modes->GetSelectedIndex()) : nullptr)
+                presetOptions = *preset;
+        }
+    }
+    TakeCheck(*description, "CFG_LIRRA_PARAM_CUSTOMIZE", "IDC_CHK_CUSTOMIZE", customize);
+    if (const CLirraSettings* settings = GetDescription())
+        customOptions = settings->GetDefaultParameters();
+    BuildApps();
+}
+
+bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
+    const std::string path = projectFile ? projectFile : "";
+    CTalXmlReader reader(path);
+    std::string error;
+    if (!reader.Read(error, true) || reader.m_tree.empty())
+        return false;
+    auto root = reader.m_tree.get_child_optional("KuvoProject");
+    if (!root) {
+        LogMissing(path, "KuvoProject");
+        return false;
+    }
+    auto sectionIt = root->find(kSection);
+    if (root->empty() || sectionIt == root->not_found())
+        return false;
+    const ptree& section = sectionIt->second;
+    // Checked before anything changes: a section the stack cannot read leaves the configs as they are.
+    for (const char* required : {"General", "NetApplication"}) {
+        if (section.find(required) == section.not_found()) {
+            LogMissing(path, std::string(kSection) + "." + required);
+            return false;
+        }
+    }
+
+    if (out) {
+        out->fileversion = ReadPtreeNumber<int>(section, "<xmlattr>.fileversion", 300);
+        out->pluginversion = ReadPtreeNumber<int>(section, "<xmlattr>.pluginversion", 100);
+        out->libversion = ReadPtreeNumber<int>(section, "<xmlattr>.libversion", 200);
+    }
+    Reset();
+
+    const ptree& general = section.find("General")->second;
+    use = ReadPtreeBool(general, "CFG_LIRRA_USE", false);
+    initTask = ReadPtreeText(general, "CFG_LIRRA_INITTSK", "");
+    customize = ReadPtreeBool(general, "CFG_LIRRA_PARAM_CUSTOMIZE", false);
+    paramMode = ReadPtreeText(general, "CFG_LIRRA_PARAM_MODE", "");
+    coreId = ReadPtreeNumber<int32_t>(general, "CFG_LIRRA_COREID", 0);
+    pppVersion = ReadPtreeNumber<int32_t>(general, "CFG_LIRRA_PPP_VER", 0);
+    ReadStackParams(general, customOptions);
+    // With customize off the preset of the saved mode is in force.
+    TakePresetOfMode();
+
+    auto basic = section.find("SocketBasicInfo");
+    socketBasic.Load(basic == section.not_found() ? ptree() : basic->second);
+
+    for (const auto& child : section) {
+        if (child.first == "NetIf") {
+            interfaces.emplace_back();
+            interfaces.back().Load(child.second);
+        } else if (child.first == "Socket") {
+            sockets.emplace_back();
+            sockets.back().Load(child.second);
+        }
+    }
+    for (CZoltSocket& socket : sockets)
+        if (!socket.bindif().empty())
+            socket.set_bindif(FindIfDevice(socket.bindif()));
+
+    BuildApps();
+    apps.Load(section.find("NetApplication")->second);
+
+    auto ssl_ = section.find("SSL");
+    if (ssl_ != section.not_found() && !ssl_->second.empty())
+        ssl.Load(ssl_->second);
+    auto forwarding_ = section.find("FORWARDING");
+    if (forwarding_ != section.not_found() && !forwarding_->second.empty())
+        forwarding.Load(forwarding_->second);
+    return true;
+}
+
+void CLirraConfigs::FillSection(ptree& section, const ConfigsVersionInfo* in, bool exporting) const {
+    section.put("<xmlattr>.name", "Lirra");
+    section.put("<xmlattr>.fileversion", std::to_string(in ? in->fileversion : kFileVersion));
+    section.put("<xmlattr>.pluginversion", std::to_string(in ? in->pluginversion : kPluginVersion));
+    section.put("<xmlattr>.libversion", std::to_string(in ? in->libversion : 0));
+
+    ptree& general = section.add_child("General", ptree());
+    general.add("CFG_LIRRA_USE", FormatPtreeBool(use));
+    general.add("CFG_LIRRA_INITTSK", initTask);
+    general.add("CFG_LIRRA_PARAM_CUSTOMIZE", FormatPtreeBool(customize));
+    general.add("CFG_LIRRA_PARAM_MODE", paramMode);
+    general.add("CFG_LIRRA_COREID", std::to_string(coreId));
+    general.add("CFG_LIRRA_PPP_VER", std::to_string(pppVersion));
+    WriteStackParams(general, customOptions);
+
+    for (const CZoltNetIf& netIf : interfaces)
+        netIf.Save(section.add_child("NetIf", ptree()), exporting);
+    socketBasic.Save(section.add_child("SocketBasicInfo", ptree()));
+    for (const CZoltSocket& socket : sockets)
+        socket.Save(section.add_child("Socket", ptree()));
+    apps.Save(section.add_child("NetApplication", ptree()), exporting);
+    ssl.Save(section.add_child("SSL", ptree()));
+    forwarding.Save(section.add_child("FORWARDING", ptree()));
+}
+
+bool CLirraConfigs::WriteSection(const char* path, const ConfigsVersionInfo* in, bool exporting) {
+    const std::string file = path ? path : "";
+    CTalXmlReader reader(file);
+    std::string error;
+    if (!reader.Read(error, true))
+        return false;
+    auto root = reader.m_tree.get_child_optional("KuvoProject");
+    if (!root) {
+        LogMissing(file, "KuvoProject");
+        return false;
+    }
+    ptree section;
+    FillSection(section, in, exporting);
+    // A section already there is replaced, so saving twice never gives two.
+    auto held = root->find(kSection);
+    if (held != root->not_found())
+        held->second.swap(section);
+    else
+        root->push_back(ptree::value_type(kSection, section));
+    if (!ZoltWriteXmlFile(file, reader.m_tree, error)) {
+        ZoltShowXmlError(error);
+        return false;
+    }
+    return true;
+}
+
+bool CLirraConfigs::Save(const char* projectFile, const ConfigsVersionInfo* in) {
+    return WriteSection(projectFile, in, false);
+}
+
+bool CLirraConfigs::Export(const char* exportFile, const ConfigsVersionInfo* in) {
+    return WriteSection(exportFile, in, true);
+}
+
+std::string CLirraConfigs::FindIfDevice(const std::string& text) const {
+    for (const CZoltNetIf& netIf : interfaces)
+        if (netIf.id() == text || netIf.devname() == text)
+            return netIf.devname();
+    return "";
+}
+
+std::string CLirraConfigs::FindIfId(const std::string& text) const {
+    for (const CZoltNetIf& netIf : interfaces)
+        if (netIf.id() == text || netIf.devname() == text)
+            return netIf.id();
+    return "";
+}

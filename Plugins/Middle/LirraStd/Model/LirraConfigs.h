@@ -1,0 +1,86 @@
+#pragma once
+
+#include "LirraForwarding.h"
+#include "LirraNetApp.h"
+#include "LirraSSL.h"
+#include "LirraSettings.h"
+#include "LirraSocketBasic.h"
+#include "StackOptions.h"
+#include "ZoltNetIf.h"
+#include "ZoltSocket.h"
+
+#include "PluginFramework/ZoltConfigs.h"
+#include "PluginFramework/ZoltpDocument.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The stack's project data: the section `Middle-Lirra` of the project file.
+// The views, queries and generation read and write the fields directly.
+class CLirraConfigs : public CZoltConfigs {
+public:
+    static constexpr int kFileVersion = 300;
+    static constexpr int kPluginVersion = 133;
+
+    explicit CLirraConfigs(CLirraSettings* description);
+    ~CLirraConfigs() override;
+
+    // Reads the section; false, with the configs untouched, when the file
+    // cannot be read or holds no usable section (a section without `General`
+    // or `NetApplication` is reported in one line naming the file).
+    bool Load(const char* projectFile, ConfigsVersionInfo* out) override;
+    // Reads the project file, puts the section in (replacing one it holds)
+    // and writes the file back.
+    bool Save(const char* projectFile, const ConfigsVersionInfo* in) override;
+    // The same for the XML export, which leaves secrets out.
+    bool Export(const char* exportFile, const ConfigsVersionInfo* in) override;
+    // Every setting to its built-in default, every list emptied; the header
+    // and PPP versions stay.
+    void Reset() override;
+    // Takes the description's defaults; the description becomes the one kept.
+    virtual void ApplyDescription(DEXML::CZoltDexmlSettings* description);
+
+    // The device name of the first interface whose ID or device name is text; "" when none.
+    std::string FindIfDevice(const std::string& text) const;
+    // The same search, answering the interface's ID.
+    std::string FindIfId(const std::string& text) const;
+
+    // The options in force: the custom set when customize is set, else the preset set.
+    const StackOptions& GetStackOptions() const { return customize ? customOptions : presetOptions; }
+    CLirraSettings* GetDescription() const { return dynamic_cast<CLirraSettings*>(m_settings); }
+    // Where the lines about unusable files go (the plug-in's output unless set).
+    void SetLogCallback(LogCallback log) { m_log = log; }
+
+    bool use = false;
+    std::string initTask;
+    // The data text of the easy-setting mode: the name of its parameter file.
+    std::string paramMode;
+    bool customize = false;
+    int32_t coreId = 0;
+    // Read from the description's version header by the description load.
+    uint32_t headerVersion = 0;
+    int32_t pppVersion = 0;
+    StackOptions presetOptions;
+    StackOptions customOptions;
+    std::vector<Lirra::Standard::CZoltNetIf> interfaces;
+    CLirraSocketBasic socketBasic;
+    std::vector<Lirra::Standard::CZoltSocket> sockets;
+    CLirraSSL ssl;
+    CLirraNetAppList apps;
+    CLirraForwarding forwarding;
+
+private:
+    bool WriteSection(const char* path, const ConfigsVersionInfo* in, bool exporting);
+    void FillSection(boost::property_tree::ptree& section, const ConfigsVersionInfo* in,
+                     bool exporting) const;
+    // The apps of the description's `NetApplication`; none, reported, without one.
+    void BuildApps();
+    // The preset of the easy-setting item whose data is the mode, if any.
+    void TakePresetOfMode();
+    void LogMissing(const std::string& file, const std::string& element) const;
+
+    LogCallback m_log;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ZoltNetIf.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One static route; interface is an interface ID.
+struct ForwardingRoute {
+    bool globalDevice = false;
+    std::string ipaddr;
+    std::string subnet;
+    std::string gateway;
+    std::string device;
+
+    // The flag does not take part.
+    bool operator==(const ForwardingRoute& other) const {
+        return ipaddr == other.ipaddr && subnet == other.subnet && gateway == other.gateway &&
+               device == other.device;
+    }
+};
+
+// One global address filter; the ports are texts.
+struct ForwardingFilter {
+    std::string proto;
+    bool unset = false;
+    bool icmp = false;
+    std::string dstport;
+    std::string type;
+    std::string fwip;
+    std::string fwport;
+
+    bool operator==(const ForwardingFilter& other) const {
+        return proto == other.proto && unset == other.unset && icmp == other.icmp &&
+               dstport == other.dstport && type == other.type && fwip == other.fwip && fwport == other.fwport;
+    }
+};
+
+// IPv4 forwarding with address translation: its routes and its filters
+// (project node `FORWARDING`).
+class CLirraForwarding {
+public:
+    // interfaces: the project's interfaces the checks look in (the configs' own list).
+    explicit CLirraForwarding(const std::vector<Lirra::Standard::CZoltNetIf>* interfaces = nullptr);
+    virtual ~CLirraForwarding() = default;
+
+    // Appends to the lists held; a route or filter equal to one listed is dropped.
+    virtual void Load(const boost::property_tree::ptree& node);
+    virtual void Save(boost::property_tree::ptree& node) const;
+    // Messages 7137 (global interface gone) and 7138 (a route's interface gone).
+    virtual void Validate(unsigned version, std::vector<std::string>& errors) const;
+
+    void Reset();
+    // Overwrites an existing route; an index that names none changes nothing.
+    void ReplaceRoute(size_t index, const ForwardingRoute& route);
+    static void LoadRoute(const boost::property_tree::ptree& node, ForwardingRoute& route);
+    static void SaveRoute(boost::property_tree::ptree& node, const ForwardingRoute& route);
+    static void LoadFilter(const boost::property_tree::ptree& node, ForwardingFilter& filter);
+    static void SaveFilter(boost::property_tree::ptree& node, const ForwardingFilter& filter);
+
+    void SetInterfaces(const std::vector<Lirra::Standard::CZoltNetIf>* interfaces) {
+        m_interfaces = interfaces;
+    }
+
+    bool enable = false;
+    std::vector<ForwardingRoute> routes;
+    bool natConvert = false;
+    bool sessionWatch = false;
+    std::string globalDevice;
+    uint32_t natTableSize = 10;
+    uint32_t lifeTimeTcp = 600;
+    uint32_t lifeTimeUdp = 60;
+    uint32_t lifeTimeIcmp = 60;
+    uint32_t filterTableSize = 0;
+    std::vector<ForwardingFilter> filters;
+
+private:
+    const std::vector<Lirra::Standard::CZoltNetIf>* m_interfaces;
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "ZoltDexmlNetKinds.h"
+#include "ZoltNetIf.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+class CLirraNetAppList;
+
+// The base of the network-application models: the enable flag and the
+// application's name, which names its node in the project file and its
+// element in the description.
+class CLirraNetApp {
+public:
+    explicit CLirraNetApp(const std::string& name) : m_name(name) {}
+    CLirraNetApp(const CLirraNetApp&) = delete;
+    CLirraNetApp& operator=(const CLirraNetApp&) = delete;
+    virtual ~CLirraNetApp() = default;
+
+    virtual void Reset() { m_enable = false; }
+    // Defaults from the element's parameters, each found by its key and control name.
+    virtual void ApplyDescription(const DEXML::CZoltDexmlNetApp* element) = 0;
+    virtual void Load(const boost::property_tree::ptree& node) = 0;
+    // With asChild, into a new child of parent named after the application, else into parent.
+    virtual void Save(boost::property_tree::ptree& parent, bool exporting, bool asChild) const = 0;
+    // Appends one text per problem; version is the stack version.
+    virtual void Validate(unsigned version, std::vector<std::string>& errors,
+                          const CLirraNetAppList& list) const = 0;
+    // Which of the element's file lists generation copies or runs; the
+    // common answer is whether the application is used.
+    virtual bool NeedsCopyFiles(unsigned, const DEXML::CZoltDexmlNetApp*) const { return m_enable; }
+    virtual bool NeedsScriptFiles(unsigned, const DEXML::CZoltDexmlNetApp*) const { return m_enable; }
+    virtual bool NeedsSampleFiles(unsigned, const DEXML::CZoltDexmlNetApp*) const { return false; }
+    virtual bool IsSameName(const CLirraNetApp* const& other) const {
+        return other && m_name == other->m_name;
+    }
+    virtual bool IsSameName(const CLirraNetApp& other) const { return m_name == other.m_name; }
+    // The enable flag only; the name stays.
+    virtual void CopyEnable(const CLirraNetApp& other) { m_enable = other.m_enable; }
+
+    bool enable() const { return m_enable; }
+    void set_enable(bool enable) { m_enable = enable; }
+    const std::string& name() const { return m_name; }
+
+protected:
+    bool m_enable = false;
+    std::string m_name;
+};
+
+// The models in the order of the description, one per known and installed
+// application; owns them.
+class CLirraNetAppList {
+public:
+    using Factory = CLirraNetApp* (*)(const std::string& name);
+
+    CLirraNetAppList() = default;
+    CLirraNetAppList(const CLirraNetAppList&) = delete;
+    CLirraNetAppList& operator=(const CLirraNetAppList&) = delete;
+    virtual ~CLirraNetAppList();
+
+    // Each child of the project's `NetApplication` node goes to the model of its name.
+    virtual void Load(const boost::property_tree::ptree& node);
+    // One child per model, in list order.
+    virtual void Save(boost::property_tree::ptree& node, bool exporting) const;
+    virtual void Validate(unsigned version, std::vector<std::string>& errors) const;
+
+    // A model for every application element the factory knows and that is
+    // installed, each with its description defaults.
+    void Build(const DEXML::CZoltDexmlNetAppList& element);
+    void Clear();
+
+    const std::vector<CLirraNetApp*>& GetApps() const { return m_apps; }
+    // The model of that exact name, or null.
+    CLirraNetApp* Find(const std::string& name) const;
+
+    // The factory Build uses (CreateNetApp unless set).
+    void SetFactory(Factory factory) { m_factory = factory; }
+    // The project's interfaces, for the checks of models bound to one; may be null.
+    void SetInterfaces(const std::vector<Lirra::Standard::CZoltNetIf>* interfaces) {
+        m_interfaces = interfaces;
+    }
+    const std::vector<Lirra::Standard::CZoltNetIf>* GetInterfaces() const { return m_interfaces; }
+    // Whether an interface of that ID exists.
+    bool HasInterface(const std::string& id) const;
+
+private:
+    std::vector<CLirraNetApp*> m_apps;
+    Factory m_factory = nullptr;
+    const std::vector<Lirra::Standard::CZoltNetIf>* m_interfaces = nullptr;
+};
+
+// The application names, in the order the factory tests them.
+const std::vector<std::string>& NetAppNames();
+// A new model for an application name (exact comparison), or null; the caller owns it.
+CLirraNetApp* CreateNetApp(const std::string& name);
+
+// The first position whose model has that exact name; last when none.
+template <class It> It FindNetAppByName(It first, It last, const std::string& name) {
+    return std::find_if(first, last, [&](const CLirraNetApp* app) { return app && app->name() == name; });
+}

@@ -1,0 +1,195 @@
+#include "LirraPPPSettings.h"
+
+#include "Common/PathUtils.h"
+#include "Common/TalXmlReader.h"
+#include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpPluginFile.h"
+
+#include <climits>
+#include <cstdio>
+#include <exception>
+
+using namespace DEXML;
+
+namespace {
+
+const char kPlaceholder[] = "{n}";
+
+std::string Numbered(const std::string& text, int device) {
+    return ReplaceFirst(kPlaceholder, text, std::to_string(device));
+}
+
+} // namespace
+
+CLirraPPPSettings::~CLirraPPPSettings() = default;
+
+void CLirraPPPSettings::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    m_owner = owner;
+    try {
+        bool hasDriverCategory = false;
+        ReadConfigurations(node, hasDriverCategory);
+        if (hasDriverCategory || m_readingDefinition)
+            return;
+        ChooseVersion();
+        ReadDriverDefinition();
+    } catch (const std::exception&) {
+        // What was read stays; the load still counts.
+    }
+}
+
+void CLirraPPPSettings::ReadConfigurations(const PtreeNode& node, bool& hasDriverCategory) {
+    auto configurations = node.second.find("Configurations");
+    if (configurations == node.second.not_found())
+        return;
+    for (const PtreeNode& child : configurations->second) {
+        CZoltDexmlElement* element = nullptr;
+        const std::string name = ReadPtreeText(child.second, "<xmlattr>.name", "");
+        if (child.first == "Category" && name.compare(0, 3, "PPP") == 0) {
+            if (name == "PPP_DRIVER") {
+                element = new CZoltDexmlPPP_Target;
+                hasDriverCategory = true;
+            } else {
+                element = new CZoltDexmlPPP;
+            }
+        } else {
+            element = CreateElement(child.first.c_str());
+        }
+        if (!element)
+            continue;
+        element->Read(child, this);
+        if (!AddChild({element->GetName(), element}))
+            delete element;
+    }
+}
+
+void CLirraPPPSettings::ChooseVersion() {
+    m_selectedName.clear();
+    m_version = 0;
+    for (int n = 1; n < INT_MAX; ++n) {
+        const std::string name = "PPP_v" + std::to_string(n);
+        auto* category = dynamic_cast<CZoltDexmlPPP*>(FindChild(name));
+        if (!category || !category->IsAvailable())
+            break;
+        m_selectedName = name;
+        m_version = n;
+    }
+    if (m_selectedName.empty() && dynamic_cast<CZoltDexmlPPP*>(FindChild("PPP"))) {
+        m_selectedName = "PPP";
+        m_version = 1;
+    }
+}
+
+void CLirraPPPSettings::ReadDriverDefinition() {
+    const CZoltDexmlPPP* selected = GetSelected();
+    if (!selected)
+        return;
+    const CZoltDexmlElement* definition = selected->FindChild("CFG_LIRRA_PPP_DRIVER_DEF");
+    if (!definition || !definition->GetChildren().empty())
+        return;
+    const std::string folder = m_pluginFolder.empty() ? GetPluginFolder() : m_pluginFolder;
+    const std::string path = ExpandPathMacros(folder + "/" + definition->GetValue());
+    if (!FileExists(path))
+        return;
+    CTalXmlReader reader(path);
+    std::string error;
+    if (!reader.Read(error, true))
+        return;
+    for (const PtreeNode& top : reader.m_tree) {
+        if (top.first == "<xmlcomment>")
+            continue;
+        m_readingDefinition = true;
+        Read(top, this);
+        m_readingDefinition = false;
+        break;
+    }
+}
+
+CZoltDexmlPPP* CLirraPPPSettings::GetSelected() const {
+    return m_selectedName.empty() ? nullptr : dynamic_cast<CZoltDexmlPPP*>(FindChild(m_selectedName));
+}
+
+CPU::CZoltDeviceDriver CLirraPPPSettings::GetDeviceDriver(int device) const {
+    CPU::CZoltDeviceDriver driver;
+    if (const CZoltDexmlPPP* selected = GetSelected()) {
+        driver.Copy(selected->GetDriver());
+        std::vector<std::string> operations = driver.GetOperations();
+        for (std::string& operation : operations)
+            operation = Numbered(operation, device);
+        driver.SetOperations(operations);
+    }
+    return driver;
+}
+
+PppTargetRecord CLirraPPPSettings::GetTarget(const std::string& name) const {
+    auto* targets = dynamic_cast<CZoltDexmlPPP_Target*>(FindChild("PPP_DRIVER"));
+    return targets ? targets->FindTarget(name) : PppTargetRecord();
+}
+
+std::vector<Kernel::Standard::CZoltTask> CLirraPPPSettings::GetTasks(int device) const {
+    std::vector<Kernel::Standard::CZoltTask> tasks;
+    if (const CZoltDexmlPPP* selected = GetSelected())
+        tasks = selected->GetTemplates().Get<Kernel::Standard::CZoltTask>();
+    for (auto& task : tasks) {
+        task.set_tskid(Numbered(task.tskid(), device));
+        task.set_task(Numbered(task.task(), device));
+    }
+    return tasks;
+}
+
+std::vector<Kernel::Standard::CZoltSemaphore> CLirraPPPSettings::GetSemaphores(int device) const {
+    std::vector<Kernel::Standard::CZoltSemaphore> list;
+    if (const CZoltDexmlPPP* selected = GetSelected())
+        list = selected->GetTemplates().Get<Kernel::Standard::CZoltSemaphore>();
+    for (auto& object : list)
+        object.set_semid(Numbered(object.semid(), device));
+    return list;
+}
+
+std::vector<Kernel::Standard::CZoltEventFlag> CLirraPPPSettings::GetEventFlags(int device) const {
+    std::vector<Kernel::Standard::CZoltEventFlag> list;
+    if (const CZoltDexmlPPP* selected = GetSelected())
+        list = selected->GetTemplates().Get<Kernel::Standard::CZoltEventFlag>();
+    for (auto& object : list)
+        object.set_flgid(Numbered(object.flgid(), device));
+    return list;
+}
+
+std::vector<Kernel::Standard::CZoltMailbox> CLirraPPPSettings::GetMailboxes(int device) const {
+    std::vector<Kernel::Standard::CZoltMailbox> list;
+    if (const CZoltDexmlPPP* selected = GetSelected())
+        list = selected->GetTemplates().Get<Kernel::Standard::CZoltMailbox>();
+    for (auto& object : list)
+        object.set_mbxid(Numbered(object.mbxid(), device));
+    return list;
+}
+
+int ParsePppDeviceNumber(const std::string& deviceName) {
+    if (deviceName.compare(0, 3, "PPP") != 0)
+        return -1;
+    size_t i = 3;
+    while (i < deviceName.size() &&
+           (deviceName[i] == ' ' || (deviceName[i] >= '\t' && deviceName[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < deviceName.size() && (deviceName[i] == '-' || deviceName[i] == '+'))
+        negative = deviceName[i++] == '-';
+    if (i >= deviceName.size() || deviceName[i] < '0' || deviceName[i] > '9')
+        return -1;
+    long long n = 0;
+    for (; i < deviceName.size() && deviceName[i] >= '0' && deviceName[i] <= '9'; ++i)
+        if (n <= INT_MAX)
+            n = n * 10 + (deviceName[i] - '0');
+    if (n > INT_MAX)
+        n = INT_MAX;
+    return int(negative ? -n : n);
+}
+
+std::string ReplaceFirst(const std::string& pattern, const std::string& text,
+                         const std::string& replacement) {
+    std::string result = text;
+    const size_t at = pattern.empty() ? std::string::npos : result.find(pattern);
+    if (at != std::string::npos)
+        result.replace(at, pattern.size(), replacement);
+    return result;
+}

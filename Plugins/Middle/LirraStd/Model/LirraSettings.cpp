@@ -1,0 +1,247 @@
+#include "LirraSettings.h"
+
+#include "Platform/Gui/Services.h"
+#include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpPluginFile.h"
+
+using namespace DEXML;
+using boost::property_tree::ptree;
+
+namespace {
+
+// The category kind of the stack description's top level, by name.
+CZoltDexmlElement* CreateStackCategory(const std::string& name) {
+    if (name.compare(0, 3, "IPv") == 0)
+        return new CZoltDexmlIPVer;
+    if (name == "General")
+        return new CZoltDexmlNetGeneral;
+    if (name == "NetApplication")
+        return new CZoltDexmlNetAppList;
+    if (name == "Versions")
+        return new CZoltDexmlVersionList;
+    if (name == "ExSocket")
+        return new CZoltDexmlSocketList;
+    if (name == "Forwarding")
+        return new CZoltDexmlForwarding;
+    if (name == "IGMPv3")
+        return new CZoltDexmlIGMPv3;
+    return CreateElement("Category");
+}
+
+// The first template of a list, or a new object.
+template <class T> T FirstOr(const std::vector<T>& list) {
+    return list.empty() ? T() : list.front();
+}
+
+} // namespace
+
+CLirraSettings::CLirraSettings() = default;
+
+CLirraSettings::~CLirraSettings() {
+    CLirraSettings::Clear();
+}
+
+bool CLirraSettings::Load(const char* path) {
+    m_path = path ? path : "";
+    return CZoltDexmlSettings::Load(path);
+}
+
+void CLirraSettings::Clear() {
+    m_sourceGen.Clear();
+    CZoltDexmlSettings::Clear();
+}
+
+void CLirraSettings::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    m_owner = owner;
+    CWaitCursor wait;
+    // Each step stops the reading where a part is missing; what was read stays.
+    auto configurations = node.second.find("Configurations");
+    if (configurations == node.second.not_found())
+        return;
+    for (const PtreeNode& child : configurations->second) {
+        CZoltDexmlElement* element =
+            child.first == "Category" ? CreateStackCategory(ReadPtreeText(child.second, "<xmlattr>.name", ""))
+                                      : CreateElement(child.first.c_str());
+        if (!element)
+            continue;
+        element->Read(child, this);
+        if (!AddChild({element->GetName(), element}))
+            delete element;
+    }
+    LoadParameterPresets();
+    LoadNetDevices();
+
+    m_scriptFiles.clear();
+    m_copyFiles.clear();
+    auto generation = node.second.find("SourceGeneration");
+    if (generation == node.second.not_found())
+        return;
+    for (const PtreeNode& child : generation->second) {
+        if (child.first == "ScriptFiles")
+            ReadFileList(m_scriptFiles, child.second);
+        else if (child.first == "CopyFiles")
+            ReadFileList(m_copyFiles, child.second);
+    }
+    auto list = node.second.find("SourceGenerationList");
+    if (list == node.second.not_found())
+        return;
+    m_sourceGen.ReadList(*list, this);
+}
+
+std::string CLirraSettings::GetPluginFolderPath() const {
+    return m_pluginFolder.empty() ? GetPluginFolder() : m_pluginFolder;
+}
+
+std::string CLirraSettings::PluginFile(const std::string& name) const {
+    return ExpandPathMacros(GetPluginFolderPath() + "/" + name);
+}
+
+const CZoltDexmlComboBox* CLirraSettings::FindCombo(const char* category, const char* parameter,
+                                                    const char* control) const {
+    const CZoltDexmlElement* found = FindChild(category);
+    if (!found)
+        return nullptr;
+    CZoltDexmlElement* element = found->FindParameterControl(parameter, control);
+    return element ? element->ToComboBox() : nullptr;
+}
+
+void CLirraSettings::LoadParameterPresets() {
+    m_presets.clear();
+    const CZoltDexmlComboBox* modes = FindCombo("General", "CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE");
+    if (!modes)
+        return;
+    for (const auto& item : modes->GetItems()) {
+        StackOptions options;
+        LoadStackParamFile(options, PluginFile(item.data)); // unreadable: the built-in defaults
+        m_presets.push_back(options);
+    }
+}
+
+const StackOptions* CLirraSettings::GetParameterPreset(int index) const {
+    if (index < 0 || size_t(index) >= m_presets.size())
+        return nullptr;
+    return &m_presets[size_t(index)];
+}
+
+void CLirraSettings::LoadNetDevices() {
+    m_netDevices.clear();
+    const CZoltDexmlComboBox* devices = FindCombo("Interface", "CFG_LIRRA_IFDEV", "IDC_CMB_IFDEV");
+    if (!devices)
+        return;
+    for (const auto& item : devices->GetItems()) {
+        Lirra::Standard::CZoltNetDevice device;
+        if (!device.LoadFile(PluginFile(item.data)))
+            continue;
+        bool known = false;
+        for (const auto& held : m_netDevices)
+            known = known || held.GetName() == device.GetName();
+        if (!known)
+            m_netDevices.push_back(device);
+    }
+}
+
+CZoltDexmlNetAppList* CLirraSettings::GetNetAppList() const {
+    return dynamic_cast<CZoltDexmlNetAppList*>(FindChild("NetApplication"));
+}
+
+CZoltDexmlVersionList* CLirraSettings::GetVersionList() const {
+    return dynamic_cast<CZoltDexmlVersionList*>(FindChild("Versions"));
+}
+
+CZoltDexmlIPVer* CLirraSettings::GetIPVer(bool ipv6) const {
+    return dynamic_cast<CZoltDexmlIPVer*>(FindChild(ipv6 ? "IPv6" : "IPv4"));
+}
+
+CZoltDexmlSocketList* CLirraSettings::GetExSocketList() const {
+    return dynamic_cast<CZoltDexmlSocketList*>(FindChild("ExSocket"));
+}
+
+StackOptions CLirraSettings::GetDefaultParameters() const {
+    StackOptions options;
+    const CZoltDexmlElement* general = FindChild("General");
+    if (!general)
+        return options;
+    struct SpinRow {
+        const char* group;
+        const char* parameter;
+        const char* control;
+        int32_t StackOptions::*field;
+    };
+    struct CheckRow {
+        const char* group;
+        const char* parameter;
+        const char* control;
+        bool StackOptions::*field;
+    };
+    static const SpinRow spins[] = {
+        {"Basic", "CFG_LIRRA_NETBUF_CNT", "IDC_ED_NETBUF_CNT", &StackOptions::CFG_LIRRA_NETBUF_CNT},
+        {"Basic", "CFG_LIRRA_ARPMAX", "IDC_ED_ARPMAX", &StackOptions::CFG_LIRRA_ARPMAX},
+        {"Basic", "CFG_LIRRA_IPRMAX", "IDC_ED_IPRMAX", &StackOptions::CFG_LIRRA_IPRMAX},
+        {"Basic", "CFG_LIRRA_MGRMAX", "IDC_ED_MGRMAX", &StackOptions::CFG_LIRRA_MGRMAX},
+        {"Basic", "CFG_LIRRA_STS_UPD_RES", "IDC_ED_STS_UPD_RES", &StackOptions::CFG_LIRRA_STS_UPD_RES},
+        {"IP", "CFG_LIRRA_IP4_TTL", "IDC_ED_IP4_TTL", &StackOptions::CFG_LIRRA_IP4_TTL},
+        {"IP", "CFG_LIRRA_IP4_TOS", "IDC_ED_IP4_TOS", &StackOptions::CFG_LIRRA_IP4_TOS},
+        {"IP", "CFG_LIRRA_IP4_IPR_TMO", "IDC_ED_IP4_IPR_TMO", &StackOptions::CFG_LIRRA_IP4_IPR_TMO},
+        {"ARP", "CFG_LIRRA_ARP_RET_CNT", "IDC_ED_ARP_RET_CNT", &StackOptions::CFG_LIRRA_ARP_RET_CNT},
+        {"ARP", "CFG_LIRRA_ARP_RET_TMO", "IDC_ED_ARP_RET_TMO", &StackOptions::CFG_LIRRA_ARP_RET_TMO},
+        {"ARP", "CFG_LIRRA_ARP_CLR_TMO", "IDC_ED_ARP_CLR_TMO", &StackOptions::CFG_LIRRA_ARP_CLR_TMO},
+        {"TCP", "CFG_LIRRA_TCP_CON_TMO", "IDC_ED_TCP_CON_TMO", &StackOptions::CFG_LIRRA_TCP_CON_TMO},
+        {"TCP", "CFG_LIRRA_TCP_SND_TMO", "IDC_ED_TCP_SND_TMO", &StackOptions::CFG_LIRRA_TCP_SND_TMO},
+        {"TCP", "CFG_LIRRA_TCP_CLS_TMO", "IDC_ED_TCP_CLS_TMO", &StackOptions::CFG_LIRRA_TCP_CLS_TMO},
+        {"TCP", "CFG_LIRRA_TCP_KPA_CNT", "IDC_ED_TCP_KPA_CNT", &StackOptions::CFG_LIRRA_TCP_KPA_CNT},
+        {"TCP", "CFG_LIRRA_TCP_KPA_TMO", "IDC_ED_TCP_KPA_TMO", &StackOptions::CFG_LIRRA_TCP_KPA_TMO},
+        {"TCP", "CFG_LIRRA_TCP_KPA_INT", "IDC_ED_TCP_KPA_INT", &StackOptions::CFG_LIRRA_TCP_KPA_INT},
+        {"TCP", "CFG_LIRRA_TCP_ROSQ_MAX", "IDC_ED_TCP_ROSQ_MAX", &StackOptions::CFG_LIRRA_TCP_ROSQ_MAX},
+        {"UDP", "CFG_LIRRA_PKT_RCV_QUE", "IDC_ED_PKT_RCV_QUE", &StackOptions::CFG_LIRRA_PKT_RCV_QUE},
+        {"IPv6", "CFG_LIRRA_DST_CACHE", "IDC_ED_DST_CACHE", &StackOptions::CFG_LIRRA_DST_CACHE},
+        {"IPv6", "CFG_LIRRA_NEIGH_CACHE", "IDC_ED_NEIGH_CACHE", &StackOptions::CFG_LIRRA_NEIGH_CACHE},
+        {"IPv6", "CFG_LIRRA_PRFX_LST", "IDC_ED_PRFX_LST", &StackOptions::CFG_LIRRA_PRFX_LST},
+        {"IPv6", "CFG_LIRRA_RTR_LST", "IDC_ED_RTR_LST", &StackOptions::CFG_LIRRA_RTR_LST},
+        {"IPv6", "CFG_LIRRA_PMTU_CACHE", "IDC_ED_PMTU_CACHE", &StackOptions::CFG_LIRRA_PMTU_CACHE},
+    };
+    static const CheckRow checks[] = {
+        {"IP", "CFG_LIRRA_IP4_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
+         &StackOptions::CFG_LIRRA_IP4_IGNORE_CHECKSUM},
+        {"IP", "CFG_LIRRA_IP4_AUTORESET_TCP", "IDC_CHK_AUTORESET_TCP",
+         &StackOptions::CFG_LIRRA_IP4_AUTORESET_TCP},
+        {"TCP", "CFG_LIRRA_TCP_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
+         &StackOptions::CFG_LIRRA_TCP_IGNORE_CHECKSUM},
+        {"UDP", "CFG_LIRRA_UDP_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
+         &StackOptions::CFG_LIRRA_UDP_IGNORE_CHECKSUM},
+        {"UDP", "CFG_LIRRA_PKT_UNREACH", "IDC_CHK_PKT_UNREACH", &StackOptions::CFG_LIRRA_PKT_UNREACH},
+    };
+    auto control = [&](const char* group, const char* parameter, const char* name) -> CZoltDexmlElement* {
+        const CZoltDexmlElement* sub = general->FindChild(group);
+        return sub ? sub->FindParameterControl(parameter, name) : nullptr;
+    };
+    for (const SpinRow& row : spins)
+        if (CZoltDexmlElement* element = control(row.group, row.parameter, row.control))
+            if (CZoltDexmlSpinBox* spin = element->ToSpinBox())
+                options.*row.field = spin->GetPos();
+    for (const CheckRow& row : checks)
+        if (CZoltDexmlElement* element = control(row.group, row.parameter, row.control))
+            if (CZoltDexmlCheckBox* check = element->ToCheckBox())
+                options.*row.field = check->IsChecked();
+    return options;
+}
+
+Lirra::Standard::CZoltSocket CLirraSettings::GetHttpdSocket() const {
+    const CZoltDexmlNetAppList* list = GetNetAppList();
+    const CZoltDexmlNetApp* app = list ? list->FindNetApp("", "HTTPd") : nullptr;
+    return app ? FirstOr(app->GetSockets()) : Lirra::Standard::CZoltSocket();
+}
+
+Kernel::Standard::CZoltTask CLirraSettings::GetHttpdTask() const {
+    const CZoltDexmlNetAppList* list = GetNetAppList();
+    const CZoltDexmlNetApp* app = list ? list->FindNetApp("", "HTTPd") : nullptr;
+    return app ? FirstOr(app->GetTemplates().Get<Kernel::Standard::CZoltTask>())
+               : Kernel::Standard::CZoltTask();
+}
+
+Kernel::Standard::CZoltFixedMemPool CLirraSettings::GetHttpcMemPool() const {
+    const CZoltDexmlNetAppList* list = GetNetAppList();
+    const CZoltDexmlNetApp* app = list ? list->FindNetApp("", "HTTPc") : nullptr;
+    return app ? FirstOr(app->GetTemplates().Get<Kernel::Standard::CZoltFixedMemPool>())
+               : Kernel::Standard::CZoltFixedMemPool();
+}

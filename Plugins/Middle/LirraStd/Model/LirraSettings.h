@@ -1,0 +1,72 @@
+#pragma once
+
+#include "StackOptions.h"
+#include "ZoltDexmlNetKinds.h"
+#include "ZoltNetDevice.h"
+
+#include "PluginFramework/DexmlFileList.h"
+#include "PluginFramework/ZoltDexmlElement.h"
+
+#include <string>
+#include <vector>
+
+// The stack description: the element tree with the network kinds, the
+// parameter presets of the easy-setting modes, the net devices and the
+// source-generation lists.
+class CLirraSettings : public DEXML::CZoltDexmlSettings {
+public:
+    CLirraSettings();
+    ~CLirraSettings() override;
+
+    // Keeps the path for the messages that name the file.
+    bool Load(const char* path) override;
+    // The source-generation list, then the children; the presets, net devices
+    // and file lists are rebuilt by the next Read.
+    void Clear() override;
+    void Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) override;
+
+    DEXML::CZoltDexmlNetAppList* GetNetAppList() const;
+    DEXML::CZoltDexmlVersionList* GetVersionList() const;
+    DEXML::CZoltDexmlIPVer* GetIPVer(bool ipv6) const;
+    DEXML::CZoltDexmlSocketList* GetExSocketList() const;
+
+    // The initial values of the `General` controls over the built-in defaults.
+    StackOptions GetDefaultParameters() const;
+    // The first template of the application, or a new object when there is none.
+    Lirra::Standard::CZoltSocket GetHttpdSocket() const;
+    Kernel::Standard::CZoltTask GetHttpdTask() const;
+    Kernel::Standard::CZoltFixedMemPool GetHttpcMemPool() const;
+
+    // One set per easy-setting item, in item order; an item whose file cannot
+    // be read has the built-in defaults, so positions always match the items.
+    const std::vector<StackOptions>& GetParameterPresets() const { return m_presets; }
+    // The preset at an item's position; null past the list.
+    const StackOptions* GetParameterPreset(int index) const;
+    const std::vector<Lirra::Standard::CZoltNetDevice>& GetNetDevices() const { return m_netDevices; }
+    const DEXML::ZoltFileList& GetScriptFiles() const { return m_scriptFiles; }
+    const DEXML::ZoltFileList& GetCopyFiles() const { return m_copyFiles; }
+    const DEXML::CZoltDexmlSourceGenList& GetSourceGenList() const { return m_sourceGen; }
+
+    // The folder the preset and net-device files are named from; the plug-in
+    // library's folder unless set.
+    void SetPluginFolder(const std::string& folder) { m_pluginFolder = folder; }
+    std::string GetPluginFolderPath() const;
+    const std::string& GetPath() const { return m_path; }
+
+private:
+    void LoadParameterPresets();
+    void LoadNetDevices();
+    // The easy-setting or device combo box of the `General` or `Interface` category.
+    const DEXML::CZoltDexmlComboBox* FindCombo(const char* category, const char* parameter,
+                                               const char* control) const;
+    // "<plug-in folder>/<name>", read with both separators.
+    std::string PluginFile(const std::string& name) const;
+
+    std::vector<StackOptions> m_presets;
+    std::vector<Lirra::Standard::CZoltNetDevice> m_netDevices;
+    DEXML::ZoltFileList m_scriptFiles;
+    DEXML::ZoltFileList m_copyFiles;
+    DEXML::CZoltDexmlSourceGenList m_sourceGen;
+    std::string m_pluginFolder;
+    std::string m_path;
+};

@@ -1,0 +1,255 @@
+#include "ZoltDexmlNetKinds.h"
+
+#include "NetNumbers.h"
+
+#include "Common/PathUtils.h"
+#include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltpPluginFile.h"
+
+namespace DEXML {
+
+namespace {
+
+std::string NameOf(const PtreeNode& node) {
+    return ReadPtreeText(node.second, "<xmlattr>.name", "");
+}
+
+// Reads the child into the list of the same tag among the named lists.
+bool ReadFileNamesOf(const PtreeNode& child,
+                     std::initializer_list<std::pair<const char*, FileNames*>> lists) {
+    for (const auto& list : lists) {
+        if (child.first == list.first) {
+            ReadFileNames(*list.second, child.second);
+            return true;
+        }
+    }
+    return false;
+}
+
+void AppendSocket(std::vector<CZoltSocket>& sockets, const PtreeNode& child, bool unlessPresent) {
+    CZoltSocket socket;
+    socket.Load(child.second);
+    if (unlessPresent)
+        for (const CZoltSocket& held : sockets)
+            if (held.IsSameSocket(socket))
+                return;
+    sockets.push_back(socket);
+}
+
+} // namespace
+
+bool AllFilesExist(const FileNames& files, bool emptyAnswer) {
+    if (files.empty())
+        return emptyAnswer;
+    for (const std::string& file : files) {
+        const std::string path = ExpandPathMacros(file);
+        if (path.empty() || !FileExists(path))
+            return false;
+    }
+    return true;
+}
+
+CZoltDexmlNetCategory::~CZoltDexmlNetCategory() = default;
+
+void CZoltDexmlNetCategory::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    m_owner = owner;
+    m_name = NameOf(node);
+    for (const PtreeNode& child : node.second)
+        if (!ReadOwnChild(child))
+            AddFactoryChild(child);
+}
+
+void CZoltDexmlNetCategory::Clear() {
+    ClearOwn();
+    CZoltDexmlElement::Clear();
+}
+
+void CZoltDexmlNetCategory::AddFactoryChild(const PtreeNode& child) {
+    CZoltDexmlElement* element = CreateElement(child.first.c_str());
+    if (!element)
+        return;
+    element->Read(child, this);
+    if (!AddChild({element->GetName(), element}))
+        delete element;
+}
+
+bool CZoltDexmlNetGeneral::ReadOwnChild(const PtreeNode& child) {
+    return m_templates.Read(child, false);
+}
+
+void CZoltDexmlNetGeneral::ClearOwn() {
+    m_templates.Clear();
+}
+
+CZoltDexmlNetApp* CZoltDexmlNetAppList::FindNetApp(const std::string& sub, const std::string& name) const {
+    CZoltDexmlElement* child = FindChild(name);
+    if (child && !sub.empty()) {
+        if (CZoltDexmlElement* grandchild = child->FindChild(sub))
+            return dynamic_cast<CZoltDexmlNetApp*>(grandchild);
+    }
+    return dynamic_cast<CZoltDexmlNetApp*>(child);
+}
+
+CZoltDexmlNetAppList* CZoltDexmlIPVer::GetNetAppList() const {
+    return dynamic_cast<CZoltDexmlNetAppList*>(FindChild("NetApplication"));
+}
+
+bool CZoltDexmlIPVer::ReadOwnChild(const PtreeNode& child) {
+    if (child.first == "Socket") {
+        AppendSocket(m_sockets, child, true);
+        return true;
+    }
+    if (ReadFileNamesOf(child, {{"Install", &m_install}, {"CopyFiles", &m_copyFiles}}))
+        return true;
+    if (child.first == "Category" && NameOf(child) == "NetApplication") {
+        auto* list = new CZoltDexmlNetAppList;
+        list->Read(child, this);
+        if (!AddChild({list->GetName(), list}))
+            delete list;
+        return true;
+    }
+    return false;
+}
+
+void CZoltDexmlIPVer::ClearOwn() {
+    m_sockets.clear();
+    m_install.clear();
+    m_copyFiles.clear();
+}
+
+bool CZoltDexmlFilesCategory::ReadOwnChild(const PtreeNode& child) {
+    return ReadFileNamesOf(
+        child, {{"Install", &m_install}, {"CopyFiles", &m_copyFiles}, {"ScriptFiles", &m_scriptFiles}});
+}
+
+void CZoltDexmlFilesCategory::ClearOwn() {
+    m_install.clear();
+    m_copyFiles.clear();
+    m_scriptFiles.clear();
+}
+
+CZoltDexmlNetApp::~CZoltDexmlNetApp() {
+    m_sourceGen.Clear();
+}
+
+bool CZoltDexmlNetApp::ReadOwnChild(const PtreeNode& child) {
+    if (child.first == "Core") {
+        auto* core = new CZoltDexmlNetApp;
+        core->Read(child, this);
+        if (!AddChild({core->GetName(), core}))
+            delete core;
+        return true;
+    }
+    if (child.first == "Socket") {
+        AppendSocket(m_sockets, child, false);
+        return true;
+    }
+    if (m_templates.Read(child, false))
+        return true;
+    if (CZoltDexmlFilesCategory::ReadOwnChild(child) ||
+        ReadFileNamesOf(child, {{"ExtCopyFiles", &m_extCopyFiles}, {"SampleFiles", &m_sampleFiles}}))
+        return true;
+    if (child.first == "SourceGenerationList") {
+        m_sourceGen.ReadList(child, this);
+        return true;
+    }
+    return false;
+}
+
+void CZoltDexmlNetApp::ClearOwn() {
+    m_sockets.clear();
+    m_templates.Clear();
+    m_extCopyFiles.clear();
+    m_sampleFiles.clear();
+    CZoltDexmlFilesCategory::ClearOwn();
+    m_sourceGen.Clear();
+}
+
+unsigned CZoltDexmlVersion::GetVersionNumber() const {
+    return unsigned(ParseNumericText(m_name, false));
+}
+
+bool CZoltDexmlVersion::ReadOwnChild(const PtreeNode& child) {
+    if (child.first == CZoltSemaphore::kElement) {
+        CZoltSemaphore semaphore;
+        semaphore.Load(child.second, false);
+        m_semaphores.push_back(semaphore);
+        return true;
+    }
+    return CZoltDexmlFilesCategory::ReadOwnChild(child);
+}
+
+void CZoltDexmlVersion::ClearOwn() {
+    m_semaphores.clear();
+    CZoltDexmlFilesCategory::ClearOwn();
+}
+
+bool CZoltDexmlInstallCategory::ReadOwnChild(const PtreeNode& child) {
+    return ReadFileNamesOf(child, {{"Install", &m_install}});
+}
+
+bool CZoltDexmlPPP::ReadOwnChild(const PtreeNode& child) {
+    if (child.first == "Driver") {
+        ReadDeviceDriver(child, m_driver);
+        return true;
+    }
+    return ReadFileNamesOf(child, {{"Install", &m_install}}) || m_templates.Read(child, false);
+}
+
+void CZoltDexmlPPP::ClearOwn() {
+    m_templates.Clear();
+    m_driver.Reset();
+    m_install.clear();
+}
+
+void CZoltDexmlPPP_Target::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    m_owner = owner;
+    m_name = NameOf(node);
+    auto driver = node.second.find("Driver");
+    if (driver == node.second.not_found())
+        return;
+    for (const PtreeNode& child : driver->second) {
+        if (child.first == "target") {
+            PppTargetRecord target;
+            ReadTarget(child, target);
+            m_targets.push_back(target);
+        } else {
+            AddFactoryChild(child);
+        }
+    }
+}
+
+void CZoltDexmlPPP_Target::ReadTarget(const PtreeNode& node, PppTargetRecord& target) {
+    target.name = NameOf(node);
+    for (const PtreeNode& child : node.second) {
+        if (child.first == "init-project") {
+            target.initProject = child.second.data();
+        } else if (child.first == "CopyFiles") {
+            target.copyFiles.clear();
+            ReadFileList(target.copyFiles, child.second);
+        }
+    }
+}
+
+PppTargetRecord CZoltDexmlPPP_Target::FindTarget(const std::string& name) const {
+    for (const PppTargetRecord& target : m_targets)
+        if (target.name == name)
+            return target;
+    for (const PppTargetRecord& target : m_targets)
+        if (target.name == "-")
+            return target;
+    PppTargetRecord none;
+    none.name = name;
+    return none;
+}
+
+bool CZoltDexmlSSL::ReadOwnChild(const PtreeNode& child) {
+    return ReadFileNamesOf(child, {{"Install", &m_install}}) || m_templates.Read(child, true);
+}
+
+void CZoltDexmlSSL::ClearOwn() {
+    m_install.clear();
+    m_templates.Clear();
+}
+
+} // namespace DEXML

@@ -1,0 +1,215 @@
+#include "ZoltNetIf.h"
+
+#include "MacAddressGenerator.h"
+
+#include "PluginFramework/PtreeValue.h"
+
+#include <cstring>
+#include <limits>
+
+using boost::property_tree::ptree;
+
+namespace Lirra {
+namespace Standard {
+
+int GetNetDeviceType(const std::string& deviceName) {
+    struct Prefix {
+        const char* text;
+        int kind;
+    };
+    static const Prefix prefixes[] = {
+        {"Ethernet", kNetDeviceEthernet},       {"template", kNetDeviceTemplate},
+        {"Loopback", kNetDeviceLoopback},       {"PPP", kNetDevicePPP},
+        {"WirelessLAN", kNetDeviceWirelessLan},
+    };
+    for (const Prefix& prefix : prefixes)
+        if (deviceName.compare(0, std::strlen(prefix.text), prefix.text) == 0)
+            return prefix.kind;
+    return kNetDeviceNone;
+}
+
+CZoltNetDeviceEther::CZoltNetDeviceEther() {
+    Reset();
+}
+
+void CZoltNetDeviceEther::Reset() {
+    m_mac = GenerateMacAddress();
+    m_ipv4.Reset();
+    m_ipv6.Reset();
+}
+
+void CZoltNetDeviceEther::Load(const ptree& netIf) {
+    m_mac = ReadPtreeText(netIf, "CFG_LIRRA_IFMAC", "12-34-56-78-9A-BC");
+    static const ptree none;
+    auto ipv4 = netIf.get_child_optional("IPv4");
+    m_ipv4.Load(ipv4 ? *ipv4 : none);
+    auto ipv6 = netIf.get_child_optional("IPv6");
+    m_ipv6.Load(ipv6 ? *ipv6 : none);
+}
+
+void CZoltNetDeviceEther::Copy(const CZoltNetDeviceType& other) {
+    const CZoltNetDeviceEther* ether = other.ToEther();
+    if (!ether || ether == this)
+        return;
+    m_mac = ether->m_mac;
+    m_ipv4.Copy(ether->m_ipv4);
+    m_ipv6.Copy(ether->m_ipv6);
+}
+
+void CZoltNetDeviceEther::Save(ptree& netIf, bool) const {
+    netIf.add("CFG_LIRRA_IFMAC", m_mac);
+    m_ipv4.Save(netIf.add_child("IPv4", ptree()));
+    m_ipv6.Save(netIf.add_child("IPv6", ptree()));
+}
+
+template <class Text, class Number> void CZoltNetDevicePPP::ForEachKey(Text&& text, Number&& number) {
+    text("CFG_LIRRA_PPP_USERNAME", m_connection.username);
+    text("CFG_LIRRA_PPP_PASSWORD", m_connection.password);
+    text("CFG_LIRRA_PPP_DIAL", m_connection.dial);
+    text("CFG_LIRRA_PPP_MODEM_DEVID", m_modem_devid);
+    number("CFG_LIRRA_PPP_MODEM_BAUD", m_modem_baud, true);
+    number("CFG_LIRRA_PPP_MODEM_FLOW", m_modem_flow, false);
+    number("CFG_LIRRA_PPP_AUTO_IP", m_networking.autoIp, false);
+    text("CFG_LIRRA_PPP_IP_LOCAL", m_networking.ipLocal);
+    text("CFG_LIRRA_PPP_IP_REMOTE", m_networking.ipRemote);
+    number("CFG_LIRRA_PPP_AUTO_DNS", m_networking.autoDns, false);
+    text("CFG_LIRRA_PPP_DNS_PRIMARY", m_networking.dnsPrimary);
+    text("CFG_LIRRA_PPP_DNS_SECONDARY", m_networking.dnsSecondary);
+    number("CFG_LIRRA_PPP_AUTH_PROTO", m_auth_proto, false);
+    number("CFG_LIRRA_PPP_VJ_COMPRESS", m_vj_compress, false);
+    number("CFG_LIRRA_PPP_VJ_SLOTS", m_vj_slots, false);
+    number("CFG_LIRRA_PPP_RETRY_CNT", m_retry_cnt, false);
+    number("CFG_LIRRA_PPP_RETRY_INTERVAL", m_retry_interval, false);
+}
+
+void CZoltNetDevicePPP::Reset() {
+    LIRRA_PPP_FIELDS(LIRRA_RESET)
+    m_connection = PppConnectionRecord();
+    m_networking = PppNetworkingRecord();
+}
+
+void CZoltNetDevicePPP::Load(const ptree& netIf) {
+    ForEachKey([&](const char* key, std::string& field) { field = ReadPtreeText(netIf, key, ""); },
+               [&](const char* key, int32_t& field, bool writtenUnsigned) {
+                   field = 0;
+                   int64_t value = 0;
+                   auto child = netIf.get_child_optional(key);
+                   const int64_t upper = writtenUnsigned ? int64_t(std::numeric_limits<uint32_t>::max())
+                                                         : int64_t(std::numeric_limits<int32_t>::max());
+                   if (child &&
+                       ParseStrictInteger(child->data(), std::numeric_limits<int32_t>::min(), upper, value))
+                       field = int32_t(uint32_t(value));
+               });
+}
+
+void CZoltNetDevicePPP::Copy(const CZoltNetDeviceType& source) {
+    const CZoltNetDevicePPP* ppp = source.ToPPP();
+    if (!ppp || ppp == this)
+        return;
+    const CZoltNetDevicePPP& other = *ppp;
+    LIRRA_PPP_FIELDS(LIRRA_COPY)
+    m_connection = other.m_connection;
+    SetNetworking(other.m_networking);
+}
+
+void CZoltNetDevicePPP::Save(ptree& netIf, bool exporting) const {
+    CZoltNetDevicePPP values(*this);
+    if (exporting)
+        values.m_connection.password.clear();
+    values.ForEachKey([&](const char* key, std::string& field) { netIf.add(key, field); },
+                      [&](const char* key, int32_t& field, bool writtenUnsigned) {
+                          netIf.add(key, writtenUnsigned ? std::to_string(uint32_t(field))
+                                                         : std::to_string(field));
+                      });
+}
+
+CZoltNetIf::CZoltNetIf() {
+    RecreateDevice();
+}
+
+CZoltNetIf::CZoltNetIf(const CZoltNetIf& other) : CZoltNetObjBase() {
+    Copy(other);
+}
+
+CZoltNetIf& CZoltNetIf::operator=(const CZoltNetIf& other) {
+    if (this != &other)
+        Copy(other);
+    return *this;
+}
+
+void CZoltNetIf::Reset() {
+    CZoltNetObjBase::Reset();
+    m_id = "ID_NETIF_DEV";
+    m_devname = "Ethernet";
+    m_mtu = 1500;
+    m_vlan = 0;
+    RecreateDevice();
+}
+
+void CZoltNetIf::Copy(const CZoltNetIf& other) {
+    if (this == &other)
+        return;
+    CopyBase(other);
+    m_id = other.m_id;
+    m_devname = other.m_devname;
+    m_mtu = other.m_mtu;
+    m_vlan = other.m_vlan;
+    m_devdrvName = other.m_devdrvName;
+    m_callback = other.m_callback;
+    RecreateDevice();
+    m_device->Copy(*other.m_device);
+}
+
+void CZoltNetIf::RecreateDevice() {
+    m_device.reset();
+    if (GetNetDeviceType(m_devname) == kNetDevicePPP)
+        m_device = std::make_unique<CZoltNetDevicePPP>();
+    else
+        m_device = std::make_unique<CZoltNetDeviceEther>();
+}
+
+void CZoltNetIf::Load(const ptree& node) {
+    m_id = ReadPtreeText(node, "<xmlattr>.CFG_LIRRA_IFID", "ID_NETIF_DEV");
+    m_externaluse = ReadPtreeBool(node, "<xmlattr>.externaluse", false);
+    m_devname = ReadPtreeText(node, "CFG_LIRRA_IFDEV", "Ethernet");
+    m_mtu = ReadPtreeNumber<uint32_t>(node, "CFG_LIRRA_IFMTU", 1500);
+    m_vlan = ReadPtreeNumber<uint32_t>(node, "CFG_LIRRA_IFVLAN", 0);
+    m_devdrvName = ReadPtreeText(node, "CFG_LIRRA_IFDEV_NAME", "");
+    m_callback = ReadPtreeText(node, "CFG_LIRRA_IF_CBK", "");
+    RecreateDevice();
+    m_device->Load(node);
+}
+
+void CZoltNetIf::Save(ptree& node, bool exporting) const {
+    node.put("<xmlattr>.CFG_LIRRA_IFID", m_id);
+    node.put("<xmlattr>.externaluse", FormatPtreeBool(m_externaluse));
+    node.add("CFG_LIRRA_IFDEV", m_devname);
+    node.add("CFG_LIRRA_IFMTU", std::to_string(m_mtu));
+    node.add("CFG_LIRRA_IFVLAN", std::to_string(m_vlan));
+    node.add("CFG_LIRRA_IFDEV_NAME", m_devdrvName);
+    node.add("CFG_LIRRA_IF_CBK", m_callback);
+    m_device->Save(node, exporting);
+}
+
+bool HasNetIfId(const std::vector<CZoltNetIf>* interfaces, const std::string& id) {
+    if (!interfaces)
+        return false;
+    for (const CZoltNetIf& netIf : *interfaces)
+        if (netIf.id() == id)
+            return true;
+    return false;
+}
+
+void CopyPppNetworkingToPage(const CZoltNetIf* netIf, const PppNetworkingRecord& values,
+                             PppNetworkingPageFields& page) {
+    page.netIf = netIf;
+    page.ipMode = values.autoIp;
+    page.dnsMode = values.autoDns;
+    page.ipLocal = values.ipLocal;
+    page.ipRemote = values.ipRemote;
+    page.dnsPrimary = values.dnsPrimary;
+    page.dnsSecondary = values.dnsSecondary;
+}
+
+} // namespace Standard
+} // namespace Lirra

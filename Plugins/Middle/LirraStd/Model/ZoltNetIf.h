@@ -1,0 +1,209 @@
+#pragma once
+
+#include "ZoltNetObjBase.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Lirra {
+namespace Standard {
+
+// Device kinds, told by the beginning of a device name.
+enum NetDeviceKind : int {
+    kNetDeviceNone = -1,
+    kNetDeviceEthernet = 0,
+    kNetDeviceLoopback = 1,
+    kNetDevicePPP = 2,
+    kNetDeviceTemplate = 3,
+    kNetDeviceWirelessLan = 4,
+};
+
+// "Ethernet…" 0, "template…" 3, "Loopback…" 1, "PPP…" 2, "WirelessLAN…" 4,
+// anything else -1; prefixes compared case-sensitively.
+int GetNetDeviceType(const std::string& deviceName);
+
+class CZoltNetDeviceEther;
+class CZoltNetDevicePPP;
+
+// The settings of an interface's device: Ethernet-like or PPP.
+class CZoltNetDeviceType {
+public:
+    CZoltNetDeviceType() = default;
+    CZoltNetDeviceType(const CZoltNetDeviceType&) = delete;
+    CZoltNetDeviceType& operator=(const CZoltNetDeviceType&) = delete;
+    virtual ~CZoltNetDeviceType() = default;
+
+    virtual void Reset() = 0;
+    // Reads the device's keys of the interface's node.
+    virtual void Load(const boost::property_tree::ptree& netIf) = 0;
+    // other must be of the same class.
+    virtual void Copy(const CZoltNetDeviceType& other) = 0;
+    // Writes the device's keys into the interface's node; the export leaves
+    // secrets out.
+    virtual void Save(boost::property_tree::ptree& netIf, bool exporting) const = 0;
+
+    virtual CZoltNetDeviceEther* ToEther() { return nullptr; }
+    virtual CZoltNetDevicePPP* ToPPP() { return nullptr; }
+    const CZoltNetDeviceEther* ToEther() const { return const_cast<CZoltNetDeviceType*>(this)->ToEther(); }
+    const CZoltNetDevicePPP* ToPPP() const { return const_cast<CZoltNetDeviceType*>(this)->ToPPP(); }
+};
+
+// Every device kind but PPP: a MAC address and the IP settings.
+class CZoltNetDeviceEther : public CZoltNetDeviceType {
+public:
+    CZoltNetDeviceEther();
+    CZoltNetDeviceEther* ToEther() override { return this; }
+    // A new MAC address (GenerateMacAddress), the IP settings reset.
+    void Reset() override;
+    void Load(const boost::property_tree::ptree& netIf) override;
+    void Copy(const CZoltNetDeviceType& other) override;
+    void Save(boost::property_tree::ptree& netIf, bool exporting) const override;
+
+    // Six bytes as two hexadecimal digits each, joined by '-'.
+    const std::string& mac() const { return m_mac; }
+    void set_mac(const std::string& mac) { m_mac = mac; }
+    CZoltNetIpVer4& ipv4() { return m_ipv4; }
+    const CZoltNetIpVer4& ipv4() const { return m_ipv4; }
+    CZoltNetIpVer6& ipv6() { return m_ipv6; }
+    const CZoltNetIpVer6& ipv6() const { return m_ipv6; }
+
+private:
+    std::string m_mac;
+    CZoltNetIpVer4 m_ipv4;
+    CZoltNetIpVer6 m_ipv6;
+};
+
+// The dial-up account of a PPP link.
+struct PppConnectionRecord {
+    std::string username;
+    std::string password;
+    std::string dial; // the AT command and number, "ATD123456890"
+};
+
+// How a PPP link gets its addresses: mode 0 obtains them automatically, 1
+// uses the addresses given.
+struct PppNetworkingRecord {
+    int32_t autoIp = 0;
+    int32_t autoDns = 0;
+    std::string ipLocal;
+    std::string ipRemote;
+    std::string dnsPrimary;
+    std::string dnsSecondary;
+};
+
+#define LIRRA_PPP_FIELDS(F)                                                                                  \
+    F(TEXT, modem_devid, "")                                                                                 \
+    F(INT, modem_baud, 57600)                                                                                \
+    F(INT, modem_flow, 0)                                                                                    \
+    F(INT, auth_proto, 0)                                                                                    \
+    F(INT, vj_compress, 0)                                                                                   \
+    F(INT, vj_slots, 3)                                                                                      \
+    F(INT, retry_cnt, 5)                                                                                     \
+    F(INT, retry_interval, 2000)
+
+// A PPP link over a serial modem. auth_proto: 0 CHAP, 1 PAP, 2 none;
+// vj_compress: 0 compress, 1 do not.
+class CZoltNetDevicePPP : public CZoltNetDeviceType {
+public:
+    CZoltNetDevicePPP() = default;
+    CZoltNetDevicePPP(const CZoltNetDevicePPP& other) : CZoltNetDeviceType() { Copy(other); }
+    CZoltNetDevicePPP* ToPPP() override { return this; }
+    void Reset() override;
+    // Missing keys read as empty and 0, not as the values of a new device.
+    void Load(const boost::property_tree::ptree& netIf) override;
+    void Copy(const CZoltNetDeviceType& other) override;
+    // The export writes the password empty: the project file keeps it for
+    // the generated sources, the export is only for reading.
+    void Save(boost::property_tree::ptree& netIf, bool exporting) const override;
+
+    void SetNetworking(const PppNetworkingRecord& values) { m_networking = values; }
+    const PppNetworkingRecord& networking() const { return m_networking; }
+    PppConnectionRecord& connection() { return m_connection; }
+    const PppConnectionRecord& connection() const { return m_connection; }
+
+    LIRRA_PPP_FIELDS(LIRRA_ACCESSORS)
+private:
+    // Calls text(key, field) or number(key, field, written unsigned) for
+    // every key, in the order of the node.
+    template <class Text, class Number> void ForEachKey(Text&& text, Number&& number);
+
+    LIRRA_PPP_FIELDS(LIRRA_MEMBER)
+    PppConnectionRecord m_connection;
+    PppNetworkingRecord m_networking;
+};
+
+// One network interface. Its device settings always exist and match the kind
+// of its device name; copies never share them.
+class CZoltNetIf : public CZoltNetObjBase {
+public:
+    CZoltNetIf();
+    CZoltNetIf(const CZoltNetIf& other);
+    CZoltNetIf& operator=(const CZoltNetIf& other);
+
+    // The device driver name and the callback name are kept.
+    void Reset() override;
+    virtual void Copy(const CZoltNetIf& other);
+    // A new device of the kind the device name selects, with its reset values.
+    void RecreateDevice();
+    // Reads a `NetIf` node; missing keys give their defaults.
+    void Load(const boost::property_tree::ptree& node);
+    // Fills a `NetIf` node.
+    void Save(boost::property_tree::ptree& node, bool exporting) const;
+
+    // Interfaces are the same interface when their IDs are equal.
+    bool IsSameInterface(const CZoltNetIf& other) const { return m_id == other.m_id; }
+
+    const std::string& id() const { return m_id; }
+    void set_id(const std::string& id) { m_id = id; }
+    // The device chosen from the description's list; its beginning selects the kind.
+    const std::string& devname() const { return m_devname; }
+    // Keeps the device object: call RecreateDevice when the kind may change.
+    void set_devname(const std::string& name) { m_devname = name; }
+    uint32_t mtu() const { return m_mtu; }
+    void set_mtu(uint32_t mtu) { m_mtu = mtu; }
+    uint32_t vlan() const { return m_vlan; }
+    void set_vlan(uint32_t vlan) { m_vlan = vlan; }
+    const std::string& devdrv_name() const { return m_devdrvName; }
+    void set_devdrv_name(const std::string& name) { m_devdrvName = name; }
+    const std::string& callback() const { return m_callback; }
+    void set_callback(const std::string& name) { m_callback = name; }
+
+    CZoltNetDeviceType& device() { return *m_device; }
+    const CZoltNetDeviceType& device() const { return *m_device; }
+    // The device as its class, or null when it is of the other.
+    CZoltNetDeviceEther* ether() { return m_device->ToEther(); }
+    const CZoltNetDeviceEther* ether() const { return m_device->ToEther(); }
+    CZoltNetDevicePPP* ppp() { return m_device->ToPPP(); }
+    const CZoltNetDevicePPP* ppp() const { return m_device->ToPPP(); }
+
+private:
+    std::string m_id = "ID_NETIF_DEV";
+    std::string m_devname = "Ethernet";
+    uint32_t m_mtu = 1500;
+    uint32_t m_vlan = 0;
+    std::string m_devdrvName;
+    std::string m_callback;
+    std::unique_ptr<CZoltNetDeviceType> m_device;
+};
+
+// Whether the list holds an interface of that ID (exact comparison); false without a list.
+bool HasNetIfId(const std::vector<CZoltNetIf>* interfaces, const std::string& id);
+
+// The working fields of the PPP networking page of the interface dialog.
+struct PppNetworkingPageFields {
+    const CZoltNetIf* netIf = nullptr;
+    int32_t ipMode = 0;
+    int32_t dnsMode = 0;
+    std::string ipLocal;
+    std::string ipRemote;
+    std::string dnsPrimary;
+    std::string dnsSecondary;
+};
+
+// Fills the page's fields; the other direction is CZoltNetDevicePPP::SetNetworking.
+void CopyPppNetworkingToPage(const CZoltNetIf* netIf, const PppNetworkingRecord& values,
+                             PppNetworkingPageFields& page);
+
+} // namespace Standard
+} // namespace Lirra

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ZoltNetObjBase.h"
+
+#include <vector>
+
+namespace Lirra {
+namespace Standard {
+
+#define LIRRA_SOCKET_FIELDS(F)                                                                               \
+    F(TEXT, socid, "ID_SOC")                                                                                 \
+    F(TEXT, bindif, "")                                                                                      \
+    F(INT, ipver, 0)                                                                                         \
+    F(INT, proto, 6)                                                                                         \
+    F(INT, port, 0)                                                                                          \
+    F(INT, sndbuf, 1024)                                                                                     \
+    F(INT, rcvbuf, 1024)                                                                                     \
+    F(INT, sndtmo, -1)                                                                                       \
+    F(INT, rcvtmo, -1)                                                                                       \
+    F(INT, contmo, -1)                                                                                       \
+    F(INT, clstmo, -1)
+
+// One socket: socid names its ID in the generated configuration, bindif the
+// device name of its interface (empty: not bound); protocol 255 carries
+// Ethernet types. Time-outs in milliseconds, -1 waits forever.
+class CZoltSocket : public CZoltNetObjBase {
+public:
+    // Most Ethernet types one socket keeps; a larger stored count is cut.
+    static constexpr uint32_t kMaxEtherTypes = 65536;
+    static constexpr int32_t kProtoEtherTypes = 255;
+
+    CZoltSocket() = default;
+    CZoltSocket(const CZoltSocket& other) : CZoltNetObjBase() { Copy(other); }
+    CZoltSocket& operator=(const CZoltSocket& other) {
+        Copy(other);
+        return *this;
+    }
+
+    // userinf is kept.
+    void Reset() override;
+    virtual void Copy(const CZoltSocket& other);
+    // Reads a `Socket` node over the values held; missing keys give their defaults.
+    void Load(const boost::property_tree::ptree& node);
+    // Fills a `Socket` node.
+    void Save(boost::property_tree::ptree& node) const;
+
+    // Sockets are the same socket when their socid texts are equal.
+    bool IsSameSocket(const CZoltSocket& other) const { return m_socid == other.m_socid; }
+
+    const std::vector<int32_t>& ethertypes() const { return m_ethertypes; }
+    // Takes the types in order, dropping repeats.
+    void set_ethertypes(const std::vector<int32_t>& types);
+
+    LIRRA_SOCKET_FIELDS(LIRRA_ACCESSORS)
+private:
+    LIRRA_SOCKET_FIELDS(LIRRA_MEMBER)
+    std::vector<int32_t> m_ethertypes;
+};
+
+} // namespace Standard
+} // namespace Lirra

@@ -1,0 +1,194 @@
+// Fuzz target of the XML readers: every input is written to a file and read
+// by each reader (the form check, the property-tree reader whole and in
+// sections, TinyXML, the version probe, and the kernel's, the descriptions'
+// and the plug-in files' readers built on them). Besides not crashing,
+// hanging or leaking, the readers must agree: the check accepts exactly what
+// the reader reads, the tree is the property-tree library's own tree of the
+// same bytes, a section read gives the same sections, and the version probe
+// the version of the first element. A disagreement aborts with its reason.
+//
+// Built for libFuzzer (clang, -fsanitize=fuzzer) or with the mutation driver
+// of this folder (any compiler); see scripts/fuzz.sh.
+
+#include "KernelStdConfigs.h"
+#include "KernelStdSettings.h"
+
+#include "Common/TalXmlFile.h"
+#include "Common/TalXmlReader.h"
+#include "Common/TalXmlScanner.h"
+#include "Common/TinyXmlFile.h"
+#include "Platform/MessageBox.h"
+#include "PluginFramework/ZoltpPluginFile.h"
+
+#include <boost/property_tree/xml_parser.hpp>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+using boost::property_tree::ptree;
+
+namespace {
+
+std::string g_path;
+
+void Fail(const char* what) {
+    std::fprintf(stderr, "reader fuzz: %s\n", what);
+    std::abort();
+}
+
+void Expect(bool condition, const char* what) {
+    if (!condition)
+        Fail(what);
+}
+
+// The partial tree ReadSections must give, made from the whole tree: every
+// top-level element with its attributes; of its children the kept sections
+// whole (or, with deferred names, their attributes and other elements), the
+// other elements by name only; no text or comments outside kept sections.
+ptree ExpectedSections(const ptree& whole, const std::vector<std::string>& sections,
+                       const std::vector<std::string>& deferred, std::vector<ptree>& deferredChildren) {
+    const auto contains = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    ptree expected;
+    for (const auto& top : whole) {
+        if (top.first == "<xmlcomment>")
+            continue;
+        ptree& element = expected.push_back(ptree::value_type(top.first, ptree()))->second;
+        for (const auto& child : top.second) {
+            if (child.first == "<xmlcomment>")
+                continue;
+            if (child.first == "<xmlattr>" || !contains(sections, child.first)) {
+                element.push_back(
+                    ptree::value_type(child.first, child.first == "<xmlattr>" ? child.second : ptree()));
+                continue;
+            }
+            if (deferred.empty() || child.second.empty()) {
+                element.push_back(child);
+                continue;
+            }
+            ptree& section = element.push_back(ptree::value_type(child.first, ptree()))->second;
+            for (const auto& grandchild : child.second) {
+                if (grandchild.first == "<xmlcomment>")
+                    continue;
+                if (contains(deferred, grandchild.first))
+                    deferredChildren.push_back(grandchild.second);
+                else
+                    section.push_back(grandchild);
+            }
+        }
+    }
+    return expected;
+}
+
+// As the version probe reads a number: blanks and a sign, then digits.
+int LeadingInteger(const std::string& text) {
+    std::size_t i = text.find_first_not_of(" \t\n\v\f\r");
+    if (i == std::string::npos)
+        return 0;
+    const bool negative = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+')
+        ++i;
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<long long>(value * 10 + (text[i] - '0'), 2147483647);
+    return int(negative ? -value : value);
+}
+
+void CheckTreeReaders(const std::string& text) {
+    TalXml::ScanError fault;
+    const bool wellFormed = TalXml::ScanXml(text, fault);
+    std::string error;
+    CTalXmlReader whole(g_path);
+    const bool read = whole.Read(error, false);
+    Expect(read == wellFormed, "the reader and the check disagree");
+    Expect(CTalXmlReader(g_path).Check(error, false) == read, "Check and Read disagree");
+    if (!read)
+        return;
+
+    // The library itself may only see what the check passed: it recurses per level.
+    ptree library;
+    std::istringstream in(text);
+    boost::property_tree::read_xml(in, library);
+    Expect(whole.m_tree == library, "the tree differs from the library's");
+
+    const std::vector<std::string> sections = {"Kernel", "CPU", "s"};
+    const std::vector<std::string> deferred = {"Task", "Semaphore", "t"};
+    std::vector<ptree> expectedDeferred;
+    const ptree expected = ExpectedSections(library, sections, deferred, expectedDeferred);
+    CTalXmlReader partial(g_path);
+    Expect(partial.ReadSections(sections, error, false, deferred), "a section read failed");
+    Expect(partial.m_tree == expected, "a section read differs from the whole tree");
+    std::vector<ptree> got;
+    for (const auto& top : partial.m_tree)
+        for (const auto& child : top.second)
+            if (partial.HasDeferred(child.second))
+                Expect(partial.ForEachDeferred(
+                           child.second, [&](const ptree::value_type& c) { got.push_back(c.second); }, error,
+                           false),
+                       "reading deferred children failed");
+    Expect(got == expectedDeferred, "the deferred children differ");
+
+    // The version of the first element, from its start tag alone.
+    for (const auto& top : library) {
+        if (top.first == "<xmlcomment>")
+            continue;
+        const auto attributes = top.second.get_child_optional("<xmlattr>");
+        int expectedVersion = -1;
+        if (attributes && attributes->count("version"))
+            expectedVersion = LeadingInteger(attributes->get<std::string>("version").substr(0, 3));
+        else if (attributes && attributes->count("fileversion"))
+            expectedVersion = LeadingInteger(attributes->get<std::string>("fileversion"));
+        Expect(ReadXmlFileVersion(g_path) == expectedVersion, "the version differs from the first element's");
+        break;
+    }
+}
+
+void CheckModelReaders() {
+    CKernelStdConfigs configs(nullptr);
+    if (configs.GetFileVersion(g_path.c_str()) >= 300)
+        configs.Load(g_path.c_str(), nullptr);
+    else
+        configs.LoadOldFormat(g_path.c_str());
+    CKernelStdSettings settings;
+    settings.Load(g_path.c_str());
+    CZoltpPluginFile plugin;
+    std::string error;
+    plugin.Load(g_path.c_str(), error);
+    TiXmlDocument document;
+    LoadTinyXmlFile(document, g_path, error);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const char* folder = std::getenv("TMPDIR");
+    g_path = std::string(folder && *folder ? folder : "/tmp") + "/reader-fuzz." + std::to_string(getpid()) +
+             ".xml";
+    // The readers' boxes and the plug-ins' output lines would only slow the run.
+    Platform::SetMessageBoxHandler([](const Platform::MessageBoxRequest& request) {
+        return Platform::DefaultMessageBoxAnswer(request.type);
+    });
+    if (!std::freopen("/dev/null", "w", stdout))
+        Fail("cannot silence the standard output");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    {
+        std::ofstream out(g_path, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out)
+            Fail("cannot write the input file");
+    }
+    CheckTreeReaders(text);
+    CheckModelReaders();
+    return 0;
+}

@@ -1,0 +1,83 @@
+/* rza2m_cpu_cfg.h: made by the configurator from the project's CPU settings;
+ * changes are lost at the next generation. */
+#ifndef RZA2M_CPU_CFG_H
+#define RZA2M_CPU_CFG_H
+
+/* The chip */
+#define RZA2M_CPU_ID 9210
+#define RZA2M_CORE_COUNT 1
+#define RZA2M_PORT_COUNT 22
+#define RZA2M_PIN_FUNC_COUNT 8
+#define RZA2M_SCIF_COUNT 5
+#define RZA2M_ETHER_COUNT 2
+
+/* Clocks in Hz: the two inputs (10 to 12 MHz for MD_CLK 0, 20 to 24 MHz
+ * for MD_CLK 1) and the clocks the mode's ratio gives */
+#define RZA2M_CLOCK_MODE 1
+#define RZA2M_CLOCK_RATIO 0
+#define RZA2M_EXTAL1_HZ 12000000UL
+#define RZA2M_EXTAL2_HZ 24000000UL
+#define RZA2M_CKIO_HZ 12000000UL
+#define RZA2M_I_CLK_HZ 528000000UL
+#define RZA2M_G_CLK_HZ 264000000UL
+#define RZA2M_B_CLK_HZ 132000000UL
+#define RZA2M_P1_CLK_HZ 66000000UL
+#define RZA2M_P0_CLK_HZ 33000000UL
+
+/* Interrupts: IDs of the interrupt controller and priority levels (0 the
+ * highest) the configuration may use */
+#define RZA2M_INTID_MIN 32
+#define RZA2M_INTID_MAX 511
+#define RZA2M_IPL_MIN 8
+#define RZA2M_IPL_MAX 248
+#define RZA2M_IPL_STEP 8
+#define RZA2M_LOWPOWER_SLEEP 0
+
+/* OS timer: the kernel's tick */
+#define RZA2M_OSTM_USE 1
+#define RZA2M_OSTM_CHANNEL 0
+#define RZA2M_OSTM_INTID 88
+#define RZA2M_OSTM_IPL 120
+#define RZA2M_OSTM_TICK_MS 1
+
+/* UART (SCIF) channels */
+#define RZA2M_SCIF0_USE 0
+#define RZA2M_SCIF1_USE 1
+#define RZA2M_SCIF1_DEVID DID_UART1
+#define RZA2M_SCIF1_BASE 0xE8007800UL
+#define RZA2M_SCIF1_IPL 160
+#define RZA2M_SCIF1_TXBUF_SIZE 1024
+#define RZA2M_SCIF1_RXBUF_SIZE 1024
+#define RZA2M_SCIF1_XOFF_LEVEL 768
+#define RZA2M_SCIF1_XON_LEVEL 128
+#define RZA2M_SCIF1_RX_TRIGGER 1
+#define RZA2M_SCIF1_TX_TRIGGER 8
+#define RZA2M_SCIF1_RTS_TRIGGER 15
+#define RZA2M_SCIF2_USE 1
+#define RZA2M_SCIF2_DEVID DID_UART2
+#define RZA2M_SCIF2_BASE 0xE8008000UL
+#define RZA2M_SCIF2_IPL 160
+#define RZA2M_SCIF2_TXBUF_SIZE 2048
+#define RZA2M_SCIF2_RXBUF_SIZE 2048
+#define RZA2M_SCIF2_XOFF_LEVEL 1536
+#define RZA2M_SCIF2_XON_LEVEL 256
+#define RZA2M_SCIF2_RX_TRIGGER 1
+#define RZA2M_SCIF2_TX_TRIGGER 8
+#define RZA2M_SCIF2_RTS_TRIGGER 15
+#define RZA2M_SCIF3_USE 0
+#define RZA2M_SCIF4_USE 0
+
+/* Ethernet channels */
+#define RZA2M_ETHER0_USE 1
+#define RZA2M_ETHER0_IPL 160
+#define RZA2M_ETHER0_PHY_ADDRESS 0
+#define RZA2M_ETHER0_PHY_MODE 0
+#define RZA2M_ETHER0_FILTER_MODE 0
+#define RZA2M_ETHER0_MII_MODE 0
+#define RZA2M_ETHER0_MDIO_CLOCK_HZ 2500000UL
+#define RZA2M_ETHER0_TX_BUFFERS 8
+#define RZA2M_ETHER0_RX_BUFFERS 8
+#define RZA2M_ETHER0_BUFFER_SIZE 1536
+#define RZA2M_ETHER1_USE 0
+
+#endif /* RZA2M_CPU_CFG_H */
