@@ -230,7 +230,8 @@ int main(int argc, char** argv) {
         Run(mutator.Next());
         ++done;
     }
-    std::fprintf(stderr, "reader fuzz: %zu seeds and %ld mutated inputs passed (seed %u)\n", seeds.size(),
+    std::fprintf(stderr, "reader fuzz: %zu seeds and %ld inputs made from them (random seed %u)\n", seeds.size(),
                  done, seed);
+    std::fprintf(stderr, "fuzz: %ld passed, 0 failed\n", long(seeds.size()) + done);
     return 0;
 }

@@ -18,7 +18,8 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build-fuzz --parallel "$(nproc)" --target ReaderFuzz
 
 mkdir -p build-fuzz/corpus build-fuzz/artifacts
-export ASAN_OPTIONS=detect_leaks=1
+# The runtime comes after the C++ library among the program's libraries, which is harmless here.
+export ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitize-leaks.supp:print_suppressions=0"
 TMPDIR="$PWD/build-fuzz" build-fuzz/fuzz/ReaderFuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \

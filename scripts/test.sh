@@ -3,7 +3,7 @@
 #   scripts/test.sh              the build in build/
 #   scripts/test.sh --sanitize   the whole suite built with AddressSanitizer and
 #                                UndefinedBehaviorSanitizer in build-sanitize/
-#                                (any finding fails it), then a short run of the
+#                                (any finding fails it), with a short run of the
 #                                readers' fuzz target (KUVO_FUZZ_SECONDS, 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,12 +30,9 @@ if [ "$build" = build-sanitize ]; then
   export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitize-leaks.supp:print_suppressions=0"
-fi
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
-
-if [ "$build" = build-sanitize ]; then
   fuzz="$build/fuzz"
   echo "fuzz: the readers for ${KUVO_FUZZ_SECONDS:-60} s"
   TMPDIR="$PWD/$fuzz" "$fuzz/ReaderFuzz" -max_total_time="${KUVO_FUZZ_SECONDS:-60}" \
     -artifact="$fuzz/failure.xml" fuzz/seeds
 fi
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")

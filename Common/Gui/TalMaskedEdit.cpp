@@ -24,3 +24,7 @@ void CTalMaskedEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
     }
     CEdit::OnChar(ch, repeat, flags);
 }
+
+void CTalMaskedEdit::SetToolTip(const char* text) {
+    SetToolTipText(text ? text : "");
+}

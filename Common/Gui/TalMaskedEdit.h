@@ -16,6 +16,9 @@ public:
     void SetValidChars(const std::string& chars) { m_validChars = chars; }
     const std::string& GetValidChars() const { return m_validChars; }
 
+    // The tip shown over the edit (code page 932); null takes it away.
+    void SetToolTip(const char* text);
+
     void OnChar(UINT ch, UINT repeat, UINT flags) override;
 
     std::string m_validChars;

@@ -153,6 +153,38 @@ TEST(TinyXmlFile, ErrorTexts) {
         TiXmlDocument doc;
         EXPECT_FALSE(LoadTinyXmlFile(doc, c.file));
         EXPECT_EQ(TinyXmlErrorText(doc), c.expected);
+        std::string error;
+        EXPECT_FALSE(LoadTinyXmlFile(doc, c.file, error));
+        EXPECT_EQ(error, c.expected) << "the same text through the loader";
+    }
+}
+
+// A fault of form is TinyXML's to word where its parse is safe to run; else,
+// and where TinyXML would take it, the check's words stand.
+TEST(TinyXmlFile, FaultsTheCheckFinds) {
+    const auto dir = FreshTestFolder("tinyxml-checked");
+    const std::string base = dir.string() + "/";
+    std::string large = "<r>\n";
+    for (int i = 0; i < 300; ++i)
+        large += "<e/>\n";
+    WriteBytes(dir / "large.xml", large + "<a></b></r>");
+    WriteBytes(dir / "unquoted.xml", "<plugin class=cfgCpuPlugin/>");
+    WriteBytes(dir / "crlf.xml", "<r>\r\n<a>\r\n</r>");
+    const struct {
+        std::string file;
+        std::string expected;
+    } cases[] = {
+        {"large.xml", "line 302, column 6\n   Message: invalid closing tag name"},
+        {"unquoted.xml", "line 1, column 15\n   Message: expected ' or \""},
+        // Lines counted as TinyXML counts them, over CR LF too.
+        {"crlf.xml", "line 3, column 1\n   Message: Error reading end tag."},
+    };
+    for (const auto& c : cases) {
+        TiXmlDocument doc;
+        std::string error;
+        EXPECT_FALSE(LoadTinyXmlFile(doc, base + c.file, error)) << c.file;
+        EXPECT_EQ(error, "XMLException Error at file \"" + base + c.file + "\", " + c.expected);
+        EXPECT_TRUE(doc.Error()) << c.file;
     }
 }
 

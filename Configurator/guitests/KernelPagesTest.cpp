@@ -234,6 +234,9 @@ void KernelPages::PictureEveryListPage(bool english) {
         EXPECT_EQ(list.GetColumnText(0), Cp932(first)) << page;
         Render("KernelPage" + std::to_string(page) + language, frame->GetSafeHwnd());
     }
+    // The top of the tree: the system view.
+    ASSERT_NE(ShowPage(0), nullptr);
+    Render("KernelPage0" + language, frame->GetSafeHwnd());
 }
 
 TEST_F(KernelPages, PicturesInJapanese) {

@@ -63,6 +63,14 @@ protected:
                const std::string& kernelChildren = "") {
         if (!fs::exists(folder.Path("Standard")))
             folder.WriteStandardProfile(kernelTiny, cpuTiny, middleTiny, kernelChildren);
+        ASSERT_TRUE(InitWith(arguments));
+        frame = app->GetWindowFrame();
+        ASSERT_NE(frame, nullptr);
+    }
+
+    // A new application on the program folder, started with the arguments;
+    // what InitInstance answers.
+    bool InitWith(const std::vector<std::string>& arguments) {
         args = {"Configurator"};
         args.insert(args.end(), arguments.begin(), arguments.end());
         argv.clear();
@@ -72,9 +80,7 @@ protected:
         app = std::make_unique<CConfiguratorApp>(folder.root);
         app->m_argc = static_cast<int>(args.size());
         app->m_argv = argv.data();
-        ASSERT_TRUE(app->InitInstance());
-        frame = app->GetWindowFrame();
-        ASSERT_NE(frame, nullptr);
+        return app->InitInstance();
     }
 
     // A project file of the three tiny plug-ins; sections as the plug-ins write them.

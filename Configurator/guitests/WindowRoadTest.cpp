@@ -405,16 +405,7 @@ TEST_F(WindowRoad, ACommandLineThatCannotBeUsedMakesNoWindow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
         boxes.requests.clear();
-        args = {"Configurator"};
-        args.insert(args.end(), c.arguments.begin(), c.arguments.end());
-        argv.clear();
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        app = std::make_unique<CConfiguratorApp>(folder.root);
-        app->m_argc = static_cast<int>(args.size());
-        app->m_argv = argv.data();
-        EXPECT_FALSE(app->InitInstance());
+        EXPECT_FALSE(InitWith(c.arguments));
         EXPECT_EQ(app->GetWindowFrame(), nullptr);
         ASSERT_EQ(boxes.requests.size(), 1u);
         EXPECT_EQ(boxes.requests[0].text, Cp932(c.line));

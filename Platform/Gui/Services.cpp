@@ -44,7 +44,8 @@ CBeepRecorder::~CBeepRecorder() {
 
 BOOL MessageBeep(UINT type) {
     if (Platform::beepHandler()) {
-        Platform::BeepHandler(Platform::beepHandler())(type);
+        const Platform::BeepHandler handler = Platform::beepHandler(); // a copy: it may replace itself
+        handler(type);
         return TRUE;
     }
     if (Platform::IsWindowMode())

@@ -486,6 +486,16 @@ void CWnd::EnableInputMethod(BOOL enable) {
             w->setAttribute(Qt::WA_InputMethodEnabled, enable != FALSE);
 }
 
+void CWnd::SetToolTipText(const std::string& text) {
+    if (WndImpl* impl = Impl())
+        impl->widget->setToolTip(Platform::Gui::FromCp932(text));
+}
+
+std::string CWnd::GetToolTipText() const {
+    WndImpl* impl = Impl();
+    return impl ? Platform::Gui::ToCp932(impl->widget->toolTip()) : std::string();
+}
+
 BOOL CFont::CreatePointFont(int pointSizeTenths, const char* face, BOOL bold) {
     m_pointSizeTenths = pointSizeTenths > 0 ? pointSizeTenths : 90;
     m_face = face ? face : "";

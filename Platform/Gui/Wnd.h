@@ -215,6 +215,10 @@ public:
     void SetForegroundWindow() { BringWindowToTop(); }
     // IME on or off for an edit (input-method hint of the toolkit).
     void EnableInputMethod(BOOL enable);
+    // The tip shown while the mouse rests on the window (code page 932);
+    // an empty text shows none.
+    void SetToolTipText(const std::string& text);
+    std::string GetToolTipText() const;
     void SetFont(CFont* font, BOOL redraw = TRUE);
     // The window's font (owned by the window).
     CFont* GetFont() const;

@@ -169,10 +169,6 @@ UINT VirtualKey(const QKeyEvent* e) {
     }
 }
 
-} // namespace
-
-namespace {
-
 // The main window gone ends the message loop.
 void ForgetMainWindow(CWnd* window) {
     if (CWinApp* app = AfxGetApp(); app && window && app->m_pMainWnd == window) {

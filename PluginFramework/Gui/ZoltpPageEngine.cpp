@@ -221,10 +221,13 @@ void CZoltpPageEngine::Setup() {
         if (!control)
             continue;
         // A spin writing "1,000" into its edit would have it read back and
-        // saved as 1: a bound number is plain digits whatever the template.
+        // saved as 1: a bound number is plain digits whatever the template,
+        // from its own spin and from any other whose buddy it is.
         if (row.control == ZoltpControl::Number)
-            if (CWnd* spin = Control(row.spinId))
-                spin->ModifyStyle(0, UDS_NOTHOUSANDS);
+            for (CWnd* child = m_page->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+                if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(child))
+                    if (spin->GetDlgCtrlID() == row.spinId || spin->GetBuddy() == control)
+                        spin->ModifyStyle(0, UDS_NOTHOUSANDS);
         if (row.chars) {
             auto* masked = dynamic_cast<CTalMaskedEdit*>(control);
             if (!masked) {

@@ -4,6 +4,7 @@
 #include "Common/Gui/TalMaskedEdit.h"
 #include "Common/Gui/TalTreeCtrl.h"
 #include "Common/Gui/TalWizardPage.h"
+#include "Encoding/Babel.h"
 
 #include "Platform/Gui/Services.h"
 #include "Platform/testsupport/GuiTest.h"
@@ -113,6 +114,18 @@ TEST_F(UtilityWidgets, MaskedEditLeavesControlKeysAndPastedTextAlone) {
     dialog.field.ReplaceSel("x.y");
     EXPECT_EQ(dialog.field.GetWindowText(), "ax.y");
     EXPECT_TRUE(beeps.beeps.empty());
+}
+
+TEST_F(UtilityWidgets, MaskedEditToolTipIsSetReplacedAndTakenAway) {
+    EXPECT_EQ(dialog.field.GetToolTipText(), "");
+    const std::string first = babel::utf8_to_sjis_cp932("スタック領域です。");
+    dialog.field.SetToolTip(first.c_str());
+    EXPECT_EQ(dialog.field.GetToolTipText(), first);
+    dialog.field.SetToolTip("stack area");
+    EXPECT_EQ(dialog.field.GetToolTipText(), "stack area");
+    dialog.field.SetToolTip(nullptr);
+    EXPECT_EQ(dialog.field.GetToolTipText(), "");
+    EXPECT_EQ(dialog.upper.GetToolTipText(), "") << "each edit has a tip of its own";
 }
 
 TEST_F(UtilityWidgets, TreeDoubleClickExpandsOnlyWhileAllowed) {

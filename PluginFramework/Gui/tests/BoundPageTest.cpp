@@ -28,7 +28,17 @@ struct FakeApp {
     std::string custom;
 };
 
-enum : int { IDC_USE = 7000, IDC_PORT, IDC_PORT_SPIN, IDC_OFFSET, IDC_RD_A, IDC_RD_B, IDC_HOST, IDC_NOTE };
+enum : int {
+    IDC_USE = 7000,
+    IDC_PORT,
+    IDC_PORT_SPIN,
+    IDC_OFFSET,
+    IDC_RD_A,
+    IDC_RD_B,
+    IDC_HOST,
+    IDC_NOTE,
+    IDC_OFFSET_SPIN,
+};
 
 const Platform::DialogTemplate kAppPage = {
     7010,
@@ -45,6 +55,8 @@ const Platform::DialogTemplate kAppPage = {
         {IDC_PORT_SPIN, Ctl::UpDown, "", 150, 20, 10, 14, UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY},
         {IDC_STATIC, Ctl::Static, "補正", 7, 40, 60, 8},
         {IDC_OFFSET, Ctl::Edit, "", 70, 38, 80, 14, WS_TABSTOP},
+        // Not bound with its edit's row: the row's field is the edit alone.
+        {IDC_OFFSET_SPIN, Ctl::UpDown, "", 150, 38, 10, 14, UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY},
         {IDC_RD_A, Ctl::AutoRadioButton, "方式A", 7, 56, 60, 10, WS_GROUP | WS_TABSTOP},
         {IDC_RD_B, Ctl::AutoRadioButton, "方式B", 70, 56, 60, 10},
         {IDC_HOST, Ctl::Edit, "", 7, 72, 120, 14, WS_TABSTOP},
@@ -238,6 +250,17 @@ TEST_F(BoundPages, ANumberSetByItsSpinIsSavedAsShown) {
         sheet.SaveData();
         EXPECT_EQ(first.port, c.saved);
     }
+
+    // A spin of the template whose buddy is a bound number writes plain
+    // digits too.
+    auto* spin = static_cast<CSpinButtonCtrl*>(shown.GetDlgItem(IDC_OFFSET_SPIN));
+    ASSERT_EQ(spin->GetBuddy(), shown.GetDlgItem(IDC_OFFSET));
+    spin->SetRange32(0, 5000);
+    shown.SetDlgItemText(IDC_OFFSET, "999");
+    T::SpinStep(spin->GetSafeHwnd(), +1);
+    EXPECT_EQ(shown.GetDlgItemText(IDC_OFFSET), "1000");
+    sheet.SaveData();
+    EXPECT_EQ(first.offset, 1000);
 }
 
 TEST_F(BoundPages, CorrectionsWaitUntilThePageHasFilledItself) {

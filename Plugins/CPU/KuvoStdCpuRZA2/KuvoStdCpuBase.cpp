@@ -1,5 +1,6 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuBase.h"
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/CpuPaths.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuDocBase.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
 
@@ -16,16 +17,6 @@ namespace {
 
 std::string text(const char* s) {
     return s ? s : "";
-}
-
-// A path under a folder from a text that may separate with '\'.
-std::string underFolder(const std::string& folder, const std::string& relativePath) {
-    std::vector<std::string> parts;
-    SplitPath(relativePath, parts);
-    std::string path = folder;
-    for (const std::string& part : parts)
-        path += (path.empty() || path.back() == '/' ? "" : "/") + part;
-    return path;
 }
 
 } // namespace
@@ -99,7 +90,7 @@ int CKuvoStdCpuBase::HandleInitProjectRequest(WPARAM bufferSize, char* buffer) {
         return 0;
     // A buffer of fewer than two bytes has no room for a path: it is left alone.
     if (buffer && bufferSize >= 2)
-        ZoltpCopyText(buffer, bufferSize - 1, underFolder(GetPluginFolder(), name));
+        ZoltpCopyText(buffer, bufferSize - 1, UnderFolder(GetPluginFolder(), name));
     return 1;
 }
 
@@ -183,7 +174,7 @@ bool CKuvoStdCpuBase::LoadChipDescription() {
     // The chip description lies relative to the catalogue's folder.
     const CZoltpPluginFileCpu* file = GetCpuPluginFile();
     const std::string folder = GetDirectoryName(file ? file->GetChipFile() : std::string());
-    m_descriptionFile = underFolder(folder, chip->dexmlFile);
+    m_descriptionFile = UnderFolder(folder, chip->dexmlFile);
     m_descriptionLoaded = document->LoadDescription(m_descriptionFile.c_str());
     return m_descriptionLoaded;
 }

@@ -1,5 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuDocBase.h"
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/CpuPaths.h"
+
 #include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
 
 #include "PluginFramework/ZoltScriptEngine.h"
@@ -21,16 +23,6 @@ bool sameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
     const bool same = fs::equivalent(ToNativePath(a), ToNativePath(b), ec);
     return !ec && same;
-}
-
-// Authored paths may use '\'; on this system only '/' separates.
-std::string withSlashes(const std::string& relativePath) {
-    std::vector<std::string> parts;
-    SplitPath(relativePath, parts);
-    std::string result;
-    for (const std::string& part : parts)
-        result = result.empty() ? part : result + "/" + part;
-    return result;
 }
 
 bool isForCompiler(const std::string& entryCompiler, const char* compilerName) {
@@ -129,7 +121,7 @@ bool CKuvoStdCpuDocBase::RunScripts(const char* compilerName, LogCallback cb, co
     for (const auto& entry : scripts) {
         if (!isForCompiler(entry.first, compilerName) || entry.second.empty())
             continue;
-        const std::string script = JoinPath(GetPluginFolder(), withSlashes(entry.second));
+        const std::string script = UnderFolder(GetPluginFolder(), entry.second);
         // Only the file name loses its extension: a dot in a folder name is part of the folder.
         const std::string output = ZoltScriptOutputFile(folder, script);
         if (!runner && m_scriptRunnerFactory)

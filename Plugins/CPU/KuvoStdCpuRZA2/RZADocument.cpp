@@ -1,5 +1,6 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/CpuPaths.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuBase.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
 
@@ -21,11 +22,7 @@ namespace {
 std::string MakeSubFolder(const std::string& outDir, const std::string& dir) {
     if (dir.empty())
         return outDir;
-    std::vector<std::string> parts;
-    SplitPath(dir, parts);
-    std::string folder = outDir;
-    for (const std::string& part : parts)
-        folder += (folder.empty() || folder.back() == '/' ? "" : "/") + part;
+    const std::string folder = UnderFolder(outDir, dir);
     std::error_code ignored;
     std::filesystem::create_directories(ToNativePath(folder), ignored);
     return folder;

@@ -1,6 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZASettings.h"
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/CpuDexmlSupport.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/CpuPaths.h"
 
 #include "Common/PathUtils.h"
 
@@ -29,16 +30,6 @@ std::unique_ptr<DEXML::CZoltDexmlElement> MakeCategory(const std::string& name) 
     if (name == "UART")
         return std::make_unique<DEXML::CZoltDexmlStdUart>();
     return std::unique_ptr<DEXML::CZoltDexmlElement>(DEXML::CreateElement("Category"));
-}
-
-// A path below a folder; the name may separate with '\'.
-std::string InFolder(const std::string& folder, const std::string& name) {
-    std::vector<std::string> parts;
-    SplitPath(name, parts);
-    std::string path = folder;
-    for (const std::string& part : parts)
-        path += (path.empty() || path.back() == '/' ? "" : "/") + part;
-    return path;
 }
 
 bool CheckedState(const DEXML::CZoltDexmlElement* element, bool& value) {
@@ -71,9 +62,9 @@ bool CRZASettings::LoadPeripheralDescriptions(const char* chipDescriptionPath) {
     bool result = false;
     const std::string folder = GetDirectoryName(chipDescriptionPath ? chipDescriptionPath : "");
     if (GetPeripheralCount("port") > 0)
-        result = gpio.Load(InFolder(folder, m_chip.port).c_str());
+        result = gpio.Load(UnderFolder(folder, m_chip.port).c_str());
     if (GetPeripheralCount("ether") >= 1) {
-        const std::string path = InFolder(folder, "Ethernet.dexml");
+        const std::string path = UnderFolder(folder, "Ethernet.dexml");
         if (FileExists(path))
             result = ether.Load(path.c_str());
     }

@@ -1,5 +1,6 @@
 #include "KernelStdResourceTable.h"
 #include "UI/KernelStdDialogTemplates.h"
+#include "UI/KernelStdSysTemplates.h"
 #include "UI/KernelStdListPageTemplates.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
@@ -192,6 +193,8 @@ const Platform::ResourceTable kTable = [] {
         {IDS_CHECK_DEVID_COUNT, "デバイスドライバID数が上限値[%ld]を超えています。"},
     };
     table.dialogs = KernelStdDialogTemplates();
+    // The system view: its dialog, pages, profile menu and tool tips.
+    KernelStdAddSysResources(table);
     table.images = Platform::KuvoEmbeddedBitmaps();
     table.icons = Platform::KuvoEmbeddedIcons();
     // The object list pages.

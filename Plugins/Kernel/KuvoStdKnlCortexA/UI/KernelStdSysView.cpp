@@ -1,9 +1,103 @@
 #include "UI/KernelStdSysView.h"
 
-namespace {
+#include "KernelStdDocument.h"
 
-const Platform::DialogTemplate kEmptyPage = {0, "", 457, 270, WS_CHILD, "MS UI Gothic", 9, {}};
+#include "PluginFramework/ZoltpModuleResource.h"
 
-} // namespace
+CKernelStdSysView::CKernelStdSysView() : GUI::CZoltpFormView(IDD_SYS_VIEW) {
+    // Also sent after an item was chosen from the button's menu.
+    MapCommand(IDC_PROFILE, [this] { OnProfileButton(); });
+}
 
-CKernelStdSysView::CKernelStdSysView() : GUI::CZoltpFormView(&kEmptyPage) {}
+CKernelStdSysView::~CKernelStdSysView() = default;
+
+void CKernelStdSysView::DoDataExchange(CDataExchange* dx) {
+    GUI::CZoltpFormView::DoDataExchange(dx);
+    DDX_Control(dx, IDC_PROFILE, m_profileButton);
+}
+
+CKernelStdConfigs* CKernelStdSysView::Configs() const {
+    auto* document = dynamic_cast<CKernelStdDocument*>(GetDocument());
+    return document ? document->GetConfigs() : nullptr;
+}
+
+void CKernelStdSysView::OnInitialUpdate() {
+    GUI::CZoltpFormView::OnInitialUpdate();
+    if (!GetSafeHwnd())
+        return;
+    if (!m_initialised)
+        InitControls();
+    ApplyDescription();
+    LoadData();
+}
+
+void CKernelStdSysView::InitControls() {
+    {
+        CZoltpStaticModuleResource resources;
+        m_profileMenu.LoadMenu(IDR_PROFILE_MENU);
+    }
+    // Only the standard profile is offered.
+    if (CMenu* popup = m_profileMenu.GetSubMenu(0)) {
+        popup->DeleteMenu(ID_PROFILE_COMPACT_COMPATIBLE, MF_BYCOMMAND);
+        m_profileButton.m_hMenu = popup->GetSafeHmenu();
+    }
+    m_sheet.AddPage(&m_general);
+    m_sheet.AddPage(&m_idMax);
+    m_sheet.AddPage(&m_overrun);
+    m_sheet.AddPage(&m_misc);
+    m_sheet.Create(this, WS_CHILD | WS_VISIBLE, 0);
+    // The sheet takes the place of the hidden frame, 7 pixels further left.
+    if (CWnd* frame = GetDlgItem(IDC_SHEET_FRAME)) {
+        CRect place;
+        frame->GetWindowRect(&place);
+        ScreenToClient(&place);
+        m_sheet.SetWindowPos(nullptr, place.left - 7, place.top, place.Width(), place.Height(),
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    m_initialised = true;
+}
+
+void CKernelStdSysView::SelectProfile(UINT commandId) {
+    CMenu* popup = m_profileButton.m_hMenu ? m_profileMenu.GetSubMenu(0) : nullptr;
+    std::string text;
+    if (!popup || popup->GetMenuString(commandId, text, MF_BYCOMMAND) <= 0 || text.empty())
+        return;
+    m_profileButton.m_nMenuResult = int(commandId);
+    m_profileButton.SetWindowText(text);
+}
+
+void CKernelStdSysView::OnProfileButton() {
+    if (m_profileButton.m_nMenuResult > 0)
+        SelectProfile(UINT(m_profileButton.m_nMenuResult));
+}
+
+void CKernelStdSysView::ApplyDescription() {
+    SelectProfile(ID_PROFILE_STANDARD);
+}
+
+void CKernelStdSysView::SaveData() {
+    CKernelStdConfigs* configs = Configs();
+    if (!configs)
+        return;
+    const int chosen = m_profileButton.m_hMenu && m_profileButton.m_nMenuResult > 0
+                           ? m_profileButton.m_nMenuResult - int(ID_PROFILE_STANDARD)
+                           : 0;
+    configs->general.set_CompatibleMode(Kernel::Standard::ZoltKernelStdProfile(chosen));
+    m_sheet.SaveData();
+}
+
+void CKernelStdSysView::LoadData() {
+    CKernelStdConfigs* configs = Configs();
+    if (!configs)
+        return;
+    SelectProfile(ID_PROFILE_STANDARD + UINT(configs->general.CompatibleMode()));
+    m_sheet.LoadData();
+    UpdateControlStates();
+}
+
+void CKernelStdSysView::UpdateControlStates() {
+    if (!m_sheet.GetSafeHwnd())
+        return;
+    m_sheet.EnableWindow(TRUE);
+    m_sheet.SetEnable(TRUE);
+}

@@ -1,11 +1,56 @@
 #pragma once
 
-// The kernel's top page in its navigation tree: the system view of the
-// kernel's general settings. It holds nothing yet.
+// The kernel's top page in its navigation tree: the profile, chosen with a
+// menu button, over a sheet of the kernel-wide settings (General, ID maximum,
+// overrun handler, Misc). The view keeps only the profile; the pages edit
+// the rest, and the view's load and save run theirs.
+
+#include "UI/KernelStdSysPages.h"
 
 #include "PluginFramework/Gui/ZoltpFormView.h"
+
+#include "Platform/Gui/Menu.h"
 
 class CKernelStdSysView : public GUI::CZoltpFormView {
 public:
     CKernelStdSysView();
+    ~CKernelStdSysView() override;
+
+    void DoDataExchange(CDataExchange* dx) override;
+    // The set-up once, then the description and the configuration each
+    // time the page is shown.
+    void OnInitialUpdate() override;
+    // The profile, then every page that was shown.
+    void SaveData() override;
+    void LoadData() override;
+    // The profile caption back to "Kuvo/Standard".
+    void ApplyDescription() override;
+    // The sheet and all its pages enabled.
+    void UpdateControlStates() override;
+
+    // Shows the menu item of that command on the button and makes it the
+    // chosen one; nothing when the menu has no such item.
+    void SelectProfile(UINT commandId);
+
+    CMenuButton& ProfileButton() { return m_profileButton; }
+    GUI::CZoltpPropertySheet& Sheet() { return m_sheet; }
+    CKernelStdSysGeneral& GeneralPage() { return m_general; }
+    CKernelStdSysIDMax& IdMaxPage() { return m_idMax; }
+    CKernelStdSysOvr& OverrunPage() { return m_overrun; }
+    CKernelStdSysMisc& MiscPage() { return m_misc; }
+
+private:
+    void InitControls();
+    void OnProfileButton();
+    CKernelStdConfigs* Configs() const;
+
+    bool m_initialised = false;
+    CMenuButton m_profileButton;
+    CMenu m_profileMenu;
+    // The pages outlive the sheet's window, which holds theirs.
+    CKernelStdSysGeneral m_general;
+    CKernelStdSysIDMax m_idMax;
+    CKernelStdSysOvr m_overrun;
+    CKernelStdSysMisc m_misc;
+    GUI::CZoltpPropertySheet m_sheet;
 };

@@ -4,6 +4,7 @@
 
 #include "Plugins/Kernel/KuvoStdKnlCortexA/KernelStdResourceTable.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogTemplates.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysTemplates.h"
 
 #include "Platform/Gui/Resources.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListPageTemplates.h"
@@ -351,6 +352,8 @@ const Platform::ResourceTable kEnglish = [] {
         {IDS_CHECK_DEVID_COUNT, "There are more device driver IDs than the limit [%ld]."},
     };
     table.dialogs = TranslatedDialogs();
+    // The system view: its dialog, pages, profile menu and tool tips.
+    KernelStdAddSysResources(table);
     // The object list pages.
     static const std::vector<Platform::DialogTemplate> listPages = KernelStdMakeListPageTemplates(kListPages);
     for (const Platform::DialogTemplate& page : listPages)

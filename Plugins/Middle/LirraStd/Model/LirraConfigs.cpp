@@ -41,6 +41,7 @@ void TakeCheck(const DEXML::CZoltDexmlSettings& description, const char* paramet
 CLirraConfigs::CLirraConfigs(CLirraSettings* description)
     : CZoltConfigs(description), forwarding(&interfaces), m_log(&LogOutput) {
     apps.SetInterfaces(&interfaces);
+    apps.SetSsl(&ssl);
     Reset();
 }
 
@@ -120,7 +121,8 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     const std::string path = projectFile ? projectFile : "";
     CTalXmlReader reader(path);
     std::string error;
-    if (!reader.Read(error, true) || reader.m_tree.empty())
+    // The stack's own section only: the kernel's may be large.
+    if (!reader.ReadSections({kSection}, error, true) || reader.m_tree.empty())
         return false;
     auto root = reader.m_tree.get_child_optional("KuvoProject");
     if (!root) {

@@ -1,22 +1,30 @@
 #include "LirraNetApp.h"
 
+#include "LirraClientApps.h"
+#include "LirraSSL.h"
+#include "LirraServerApps.h"
+
 using boost::property_tree::ptree;
 
 namespace {
 
-// Each application's model class is added here as it is built.
 struct NetAppMaker {
     const char* name;
     CLirraNetApp* (*make)();
 };
 
+template <class M> CLirraNetApp* Make() {
+    return new M;
+}
+
 const NetAppMaker kMakers[] = {
-    {"DHCPClient", nullptr}, {"HTTPd", nullptr},  {"HTTPc", nullptr},  {"FTPd", nullptr},
-    {"FTPc", nullptr},       {"TFTPd", nullptr},  {"TFTPc", nullptr},  {"Ping", nullptr},
-    {"FFSYS", nullptr},      {"DHCPd", nullptr},  {"DNSc", nullptr},   {"SMTPua", nullptr},
-    {"POP3c", nullptr},      {"SNTPd", nullptr},  {"SNTPc", nullptr},  {"Telnetd", nullptr},
-    {"SNMP", nullptr},       {"BOOTPc", nullptr}, {"BSDwrp", nullptr}, {"MQTTc", nullptr},
-    {"RSTP", nullptr},
+    {"DHCPClient", &Make<CLirraDhcpCli>}, {"HTTPd", &Make<CLirraHttpd>}, {"HTTPc", &Make<CLirraHttpc>},
+    {"FTPd", &Make<CLirraFtpd>},          {"FTPc", &Make<CLirraFtpc>},   {"TFTPd", &Make<CLirraTftpd>},
+    {"TFTPc", &Make<CLirraTftpc>},        {"Ping", &Make<CLirraPing>},   {"FFSYS", &Make<CLirraFfsys>},
+    {"DHCPd", &Make<CLirraDhcpd>},        {"DNSc", &Make<CLirraDnsc>},   {"SMTPua", &Make<CLirraSmtpua>},
+    {"POP3c", &Make<CLirraPop3c>},        {"SNTPd", &Make<CLirraSntpd>}, {"SNTPc", &Make<CLirraSntpc>},
+    {"Telnetd", &Make<CLirraTelnetd>},    {"SNMP", &Make<CLirraSnmp>},   {"BOOTPc", &Make<CLirraBootpc>},
+    {"BSDwrp", &Make<CLirraBSDwrp>},      {"MQTTc", &Make<CLirraMqttc>}, {"RSTP", &Make<CLirraRSTP>},
 };
 
 } // namespace
@@ -34,7 +42,7 @@ const std::vector<std::string>& NetAppNames() {
 CLirraNetApp* CreateNetApp(const std::string& name) {
     for (const NetAppMaker& maker : kMakers)
         if (name == maker.name)
-            return maker.make ? maker.make() : nullptr;
+            return maker.make();
     return nullptr;
 }
 
@@ -87,4 +95,13 @@ void CLirraNetAppList::Validate(unsigned version, std::vector<std::string>& erro
 
 bool CLirraNetAppList::HasInterface(const std::string& id) const {
     return Lirra::Standard::HasNetIfId(m_interfaces, id);
+}
+
+bool CLirraNetAppList::IsSslInstalledButOff() const {
+    return m_sslInstalled && m_sslInstalled() && !(m_ssl && m_ssl->enable);
+}
+
+bool CLirraNetAppList::IsFileSystemUsed() const {
+    const auto* fileSystem = dynamic_cast<const CLirraFfsys*>(Find("FFSYS"));
+    return fileSystem && fileSystem->enable();
 }

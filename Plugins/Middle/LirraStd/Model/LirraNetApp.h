@@ -6,10 +6,12 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 class CLirraNetAppList;
+class CLirraSSL;
 
 // The base of the network-application models: the enable flag and the
 // application's name, which names its node in the project file and its
@@ -47,6 +49,9 @@ public:
     const std::string& name() const { return m_name; }
 
 protected:
+    // Applications are checked from stack version 300 on, and only when used.
+    bool IsChecked(unsigned version) const { return version >= 300 && m_enable; }
+
     bool m_enable = false;
     std::string m_name;
 };
@@ -86,11 +91,22 @@ public:
     const std::vector<Lirra::Standard::CZoltNetIf>* GetInterfaces() const { return m_interfaces; }
     // Whether an interface of that ID exists.
     bool HasInterface(const std::string& id) const;
+    // The stack's SSL settings, for the checks of the applications that can
+    // run over SSL; may be null.
+    void SetSsl(const CLirraSSL* ssl) { m_ssl = ssl; }
+    // Asked whether the SSL extension is installed; none: it is not.
+    void SetSslInstalled(std::function<bool()> installed) { m_sslInstalled = std::move(installed); }
+    // Whether SSL is installed but not switched on in the project.
+    bool IsSslInstalledButOff() const;
+    // Whether the file-system application is there and used.
+    bool IsFileSystemUsed() const;
 
 private:
     std::vector<CLirraNetApp*> m_apps;
     Factory m_factory = nullptr;
     const std::vector<Lirra::Standard::CZoltNetIf>* m_interfaces = nullptr;
+    const CLirraSSL* m_ssl = nullptr;
+    std::function<bool()> m_sslInstalled;
 };
 
 // The application names, in the order the factory tests them.

@@ -8,26 +8,33 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
 // A model's node as a table: one row per stored value (its key, its field,
 // its default when the key is missing, the description control that gives
 // its initial value) and rows for the model's lists in their place. Load,
-// Save and ApplyDescription walk the table, so a model is its fields and its
-// table (see CLirraNetAppModel).
+// Save, Reset, Copy and ApplyDescription walk the table, so a model is its
+// fields and its table (see CLirraNetAppModel). The records of the lists
+// (servers, users, contents) are tables of their own.
 
 // What differs from the plain rule of a row.
 enum NetAppKeyFlags : unsigned {
-    kKeyWriteOnly = 1u << 0, // written, never read (a second copy of another value)
-    kKeyQuoted = 1u << 1,    // written between double quotes, which loading removes
-    kKeyUtf8 = 1u << 2,      // written as UTF-8, held in code page 932
-    kKeySecret = 1u << 3,    // written empty in the XML export
-    kKeyComboData = 1u << 4, // description: the data of the combo box's selected item
-    kKeyRadioData = 1u << 5, // description: the data of the radio button when it is checked
+    kKeyWriteOnly = 1u << 0,  // written, never read (a second copy of another value)
+    kKeyUnquote = 1u << 1,    // loading removes one leading and one trailing double quote
+    kKeyQuoted = 3u << 1,     // also written between double quotes (blanks at the ends survive)
+    kKeyUtf8 = 1u << 3,       // written as UTF-8, held in code page 932
+    kKeySecret = 1u << 4,     // written empty in the XML export
+    kKeyComboData = 1u << 5,  // description: the data of the combo box's selected item
+    kKeyRadioData = 1u << 6,  // description: the data of the radio button when it is checked
+    kKeyPowerOfTwo = 1u << 7, // description: 2 to the power of the spin box's position
+    kListReplace = 1u << 8,   // a list emptied before its records are read
 };
 
 // The description control of a row: parameter symbol and control name. A
@@ -38,30 +45,132 @@ struct NetAppControl {
     const char* control = nullptr;
 };
 
+template <class M> struct NetAppKey;
+
+template <class M>
+void LoadNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys, const boost::property_tree::ptree& node);
+template <class M>
+void SaveNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys, boost::property_tree::ptree& node,
+                    bool exporting);
+
 template <class M> struct NetAppKey {
-    using Field = std::variant<bool M::*, int32_t M::*, uint32_t M::*, std::string M::*>;
-    using Value = std::variant<bool, int32_t, uint32_t, std::string>;
-    using LoadList = void (M::*)(const boost::property_tree::ptree& node);
-    using SaveList = void (M::*)(boost::property_tree::ptree& node, bool exporting) const;
+    using Node = boost::property_tree::ptree;
+    using Field = std::variant<bool M::*, int32_t M::*, uint32_t M::*, uint8_t M::*, std::string M::*>;
+    using Value = std::variant<bool, int32_t, uint32_t, uint8_t, std::string>;
+    using LoadList = void (M::*)(const Node& node);
+    using SaveList = void (M::*)(Node& node, bool exporting) const;
 
     // A value: key (a path below the node; null for a description-only row),
     // field (of M or of a base), default when the key is missing.
     template <class T, class C>
     NetAppKey(const char* key_, T C::*field_, std::common_type_t<T> whenMissing_, NetAppControl control_ = {},
               unsigned flags_ = 0)
-        : key(key_), field(static_cast<T M::*>(field_)), whenMissing(whenMissing_), control(control_),
-          flags(flags_) {}
-    // A list, read and written by the model's own functions at this place.
-    NetAppKey(LoadList load_, SaveList save_) : loadList(load_), saveList(save_) {}
+        : key(key_), field(static_cast<T M::*>(field_)), whenMissing(std::in_place_type<T>, whenMissing_),
+          control(control_), flags(flags_) {}
+
+    // Code of the model's own at this place: load (may be null) and save (may be null).
+    NetAppKey(LoadList load_, SaveList save_) {
+        if (load_)
+            load = [load_](M& model, const Node& node) { (model.*load_)(node); };
+        if (save_)
+            save = [save_](const M& model, Node& node, bool exporting) { (model.*save_)(node, exporting); };
+    }
+
+    // A list of records, one child named `child` each, read and written with
+    // the record's table. A record the list already holds (same) is skipped
+    // on loading, the first one kept; without same every record is kept.
+    template <class R>
+    static NetAppKey Records(const char* child, std::vector<R> M::*list,
+                             const std::vector<NetAppKey<R>>& (*keys)(), bool (*same)(const R&, const R&),
+                             unsigned flags = 0) {
+        NetAppKey row;
+        const std::string name = child;
+        row.load = [=](M& model, const Node& node) {
+            std::vector<R>& items = model.*list;
+            if (flags & kListReplace)
+                items.clear();
+            for (const auto& item : node) {
+                if (item.first != name)
+                    continue;
+                R record{};
+                LoadNetAppKeys(record, keys(), item.second);
+                if (same && std::any_of(items.begin(), items.end(),
+                                        [&](const R& held) { return same(held, record); }))
+                    continue;
+                items.push_back(std::move(record));
+            }
+        };
+        row.save = [=](const M& model, Node& node, bool exporting) {
+            for (const R& record : model.*list) {
+                Node& item = node.push_back(typename Node::value_type(name, Node()))->second;
+                SaveNetAppKeys(record, keys(), item, exporting);
+            }
+        };
+        row.reset = [=](M& model) { (model.*list).clear(); };
+        row.copy = [=](M& model, const M& other) { model.*list = other.*list; };
+        return row;
+    }
+
+    // A list of texts, one child named `child` each; with unique a text
+    // already held is skipped on loading.
+    static NetAppKey Texts(const char* child, std::vector<std::string> M::*list, bool unique) {
+        NetAppKey row;
+        const std::string name = child;
+        row.load = [=](M& model, const Node& node) {
+            std::vector<std::string>& texts = model.*list;
+            for (const auto& item : node)
+                if (item.first == name &&
+                    !(unique && std::find(texts.begin(), texts.end(), item.second.data()) != texts.end()))
+                    texts.push_back(item.second.data());
+        };
+        row.save = [=](const M& model, Node& node, bool) {
+            for (const std::string& text : model.*list)
+                node.push_back(typename Node::value_type(name, Node(text)));
+        };
+        row.reset = [=](M& model) { (model.*list).clear(); };
+        row.copy = [=](M& model, const M& other) { model.*list = other.*list; };
+        return row;
+    }
+
+    // The number of records of a list, written only.
+    template <class R> static NetAppKey Count(const char* key, std::vector<R> M::*list) {
+        NetAppKey row;
+        row.save = [=](const M& model, Node& node, bool) {
+            node.add(typename Node::path_type(key, '.'), std::to_string((model.*list).size()));
+        };
+        return row;
+    }
+
+    // Code run on loading when the rows before it are read.
+    static NetAppKey AfterLoad(void (*after)(M& model)) {
+        NetAppKey row;
+        row.load = [=](M& model, const Node&) { after(model); };
+        return row;
+    }
 
     const char* key = nullptr;
     Field field{};
     Value whenMissing{};
     NetAppControl control;
     unsigned flags = 0;
-    LoadList loadList = nullptr;
-    SaveList saveList = nullptr;
+    // Lists and code of the model's own.
+    std::function<void(M&, const Node&)> load;
+    std::function<void(const M&, Node&, bool)> save;
+    std::function<void(M&)> reset;
+    std::function<void(M&, const M&)> copy;
+
+private:
+    NetAppKey() = default;
 };
+
+// Whether two records are the same by one of their fields (the rule of most lists).
+template <class R, class T, T R::*F> bool SameNetAppRecordBy(const R& a, const R& b) {
+    return a.*F == b.*F;
+}
+// Whether two records are equal in every field.
+template <class R> bool SameNetAppRecord(const R& a, const R& b) {
+    return a == b;
+}
 
 namespace NetAppKeyDetail {
 
@@ -73,10 +182,9 @@ inline std::string Unquoted(std::string text) {
     return text;
 }
 
-inline void ReadValue(const boost::property_tree::ptree& node, const char* key, unsigned flags,
-                      bool whenMissing, bool& field) {
+inline void ReadValue(const boost::property_tree::ptree& node, const char* key, unsigned, bool whenMissing,
+                      bool& field) {
     field = ReadPtreeBool(node, key, whenMissing);
-    (void)flags;
 }
 template <class T>
 std::enable_if_t<std::is_integral<T>::value> ReadValue(const boost::property_tree::ptree& node,
@@ -91,10 +199,13 @@ inline void ReadValue(const boost::property_tree::ptree& node, const char* key, 
         return;
     }
     field = child->data();
-    if (flags & kKeyQuoted)
+    if (flags & kKeyUnquote)
         field = Unquoted(field);
-    if (flags & kKeyUtf8)
-        field = babel::utf8_to_sjis_cp932(field);
+    // Only what is UTF-8 is converted back: a text written by hand in code
+    // page 932 stays as it was read rather than turning into '?'.
+    std::string held;
+    if ((flags & kKeyUtf8) && babel::utf8_to_sjis_cp932_exact(field, held))
+        field = held;
 }
 
 inline std::string Format(bool value, unsigned) {
@@ -105,16 +216,15 @@ template <class T> std::enable_if_t<std::is_integral<T>::value, std::string> For
 }
 inline std::string Format(const std::string& value, unsigned flags) {
     std::string text = flags & kKeyUtf8 ? babel::sjis_cp932_to_utf8(value) : value;
-    return flags & kKeyQuoted ? "\"" + text + "\"" : text;
+    return (flags & kKeyQuoted) == kKeyQuoted ? "\"" + text + "\"" : text;
 }
 
 // The initial value a control gives a field, when it is of the kind the row names.
-inline void ApplyControl(DEXML::CZoltDexmlElement& control, unsigned flags, bool& field) {
+inline void ApplyControl(DEXML::CZoltDexmlElement& control, unsigned, bool& field) {
     if (DEXML::CZoltDexmlCheckBox* check = control.ToCheckBox())
         field = check->IsChecked();
     else if (DEXML::CZoltDexmlRadioButton* radio = control.ToRadioButton())
         field = radio->IsChecked();
-    (void)flags;
 }
 template <class T>
 std::enable_if_t<std::is_integral<T>::value> ApplyControl(DEXML::CZoltDexmlElement& control, unsigned flags,
@@ -129,7 +239,9 @@ std::enable_if_t<std::is_integral<T>::value> ApplyControl(DEXML::CZoltDexmlEleme
         if (radio && radio->IsChecked())
             field = GetNumericValue<T>(*radio);
     } else if (const DEXML::CZoltDexmlSpinBox* spin = control.ToSpinBox()) {
-        field = T(spin->GetPos());
+        // An exponent: the position taken modulo 32, as a shift of a 32-bit number.
+        field =
+            flags & kKeyPowerOfTwo ? T(uint32_t(1) << (uint32_t(spin->GetPos()) % 32)) : T(spin->GetPos());
     }
 }
 inline void ApplyControl(DEXML::CZoltDexmlElement& control, unsigned flags, std::string& field) {
@@ -148,8 +260,8 @@ template <class M>
 void LoadNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys,
                     const boost::property_tree::ptree& node) {
     for (const NetAppKey<M>& row : keys) {
-        if (row.loadList) {
-            (model.*row.loadList)(node);
+        if (row.load) {
+            row.load(model, node);
             continue;
         }
         if (!row.key || (row.flags & kKeyWriteOnly))
@@ -168,8 +280,8 @@ template <class M>
 void SaveNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys, boost::property_tree::ptree& node,
                     bool exporting) {
     for (const NetAppKey<M>& row : keys) {
-        if (row.saveList) {
-            (model.*row.saveList)(node, exporting);
+        if (row.save) {
+            row.save(model, node, exporting);
             continue;
         }
         if (!row.key)
@@ -183,6 +295,31 @@ void SaveNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys, boost
                                                                : NetAppKeyDetail::Format(value, row.flags));
             },
             row.field);
+    }
+}
+
+// Every stored value to its default when missing, every list emptied.
+template <class M> void ResetNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys) {
+    for (const NetAppKey<M>& row : keys) {
+        if (row.reset)
+            row.reset(model);
+        else if (row.key && !(row.flags & kKeyWriteOnly) && !row.load)
+            std::visit(
+                [&](auto member) {
+                    using T = std::decay_t<decltype(model.*member)>;
+                    model.*member = std::get<T>(row.whenMissing);
+                },
+                row.field);
+    }
+}
+
+// Every value and list of the table taken from other.
+template <class M> void CopyNetAppKeys(M& model, const M& other, const std::vector<NetAppKey<M>>& keys) {
+    for (const NetAppKey<M>& row : keys) {
+        if (row.copy)
+            row.copy(model, other);
+        else if (row.key || row.control.parameter)
+            std::visit([&](auto member) { model.*member = other.*member; }, row.field);
     }
 }
 
@@ -203,11 +340,17 @@ void ApplyNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys,
 
 // A model whose node is its table: M provides
 //   static const std::vector<NetAppKey<M>>& Keys();
-// and overrides what its table cannot say (Reset, Validate, extra description steps).
+// and overrides what its table cannot say (irregular reset values,
+// validation, extra description steps, the file-list rules).
 template <class M> class CLirraNetAppModel : public CLirraNetApp {
 public:
     using CLirraNetApp::CLirraNetApp;
 
+    // Disabled, every value to its default when missing, every list emptied.
+    void Reset() override {
+        CLirraNetApp::Reset();
+        ResetNetAppKeys(Self(), M::Keys());
+    }
     void ApplyDescription(const DEXML::CZoltDexmlNetApp* element) override {
         if (element)
             ApplyNetAppKeys(Self(), M::Keys(), *element);
@@ -215,8 +358,14 @@ public:
     void Load(const boost::property_tree::ptree& node) override { LoadNetAppKeys(Self(), M::Keys(), node); }
     void Save(boost::property_tree::ptree& parent, bool exporting, bool asChild) const override {
         boost::property_tree::ptree& node =
-            asChild ? parent.add_child(boost::property_tree::ptree::path_type(m_name, '\0'), {}) : parent;
+            asChild ? parent.push_back({m_name, boost::property_tree::ptree()})->second : parent;
         SaveNetAppKeys(static_cast<const M&>(*this), M::Keys(), node, exporting);
+    }
+    void Validate(unsigned, std::vector<std::string>&, const CLirraNetAppList&) const override {}
+    // The enable flag and every setting of the table; the name stays.
+    virtual void Copy(const M& other) {
+        CopyEnable(other);
+        CopyNetAppKeys(Self(), other, M::Keys());
     }
 
 protected:

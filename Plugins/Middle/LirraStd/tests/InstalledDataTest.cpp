@@ -4,9 +4,11 @@
 
 #include "LirraTestSupport.h"
 
+#include "LirraClientApps.h"
 #include "LirraConfigs.h"
 #include "LirraPPPSettings.h"
 #include "LirraSSL.h"
+#include "LirraServerApps.h"
 #include "LirraSettings.h"
 
 #include "Common/PathUtils.h"
@@ -18,6 +20,7 @@
 #include <regex>
 
 using namespace DEXML;
+using lirratest::ptree;
 
 namespace {
 
@@ -149,15 +152,17 @@ TEST(InstalledData, PppAndSslExtensions) {
     EXPECT_TRUE(boxes.texts.empty());
 }
 
-TEST(InstalledData, ConfigsTakeTheDescriptionAndNoSecretHasADefault) {
+TEST(InstalledData, ConfigsTakeTheDescriptionAndNoPasswordHasADefault) {
     Installation i;
     CLirraConfigs configs(&i.description);
     configs.ApplyDescription(&i.description);
     EXPECT_FALSE(configs.use);
     EXPECT_EQ(configs.paramMode, "Params/LirraParamsStandard.xml");
     EXPECT_EQ(configs.presetOptions, i.description.GetParameterPresets()[1]);
-    // Every text box of a password or community starts empty.
+    // Every text box of a password or community starts empty (the SNMP
+    // communities a new project starts with are a list of their own, below).
     const std::regex secret(".*(PASS|PWD|COMMUNITY|COM_NAME).*");
+    const std::regex prompt(".*_PRMPT"); // the shell's password prompt is no password
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kPluginDir)) {
         if (entry.path().extension() != ".dexml")
             continue;
@@ -165,11 +170,198 @@ TEST(InstalledData, ConfigsTakeTheDescriptionAndNoSecretHasADefault) {
         const std::regex box("<Parameter symbol=\"([A-Z0-9_]+)\">\\s*<TextBox[^>]*text=\"([^\"]*)\"");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), box); it != std::sregex_iterator();
              ++it) {
-            if (std::regex_match((*it)[1].str(), secret)) {
+            if (std::regex_match((*it)[1].str(), secret) && !std::regex_match((*it)[1].str(), prompt)) {
                 EXPECT_EQ((*it)[2].str(), "") << (*it)[1].str();
             }
         }
     }
+}
+
+// Whether every control a model's table names is in the element, of a kind
+// the row takes.
+template <class M> void ExpectControlsOfTable(const CZoltDexmlNetApp& element) {
+    for (const NetAppKey<M>& row : M::Keys()) {
+        if (!row.control.parameter)
+            continue;
+        const std::string where = element.GetName() + " " + row.control.parameter + " " + row.control.control;
+        // The Telnet server's box under the TFTP server's key is for older descriptions.
+        if (std::string(row.control.parameter) == "CFG_LIRRA_TFTPD_MAINOUT" && element.GetName() == "Telnetd")
+            continue;
+        CZoltDexmlElement* control = element.FindParameterControl(row.control.parameter, row.control.control);
+        ASSERT_NE(control, nullptr) << where;
+        const bool bySelection = row.flags & (kKeyComboData | kKeyRadioData);
+        const bool fits = std::visit(
+            [&](auto member) {
+                using T = std::decay_t<decltype(std::declval<M>().*member)>;
+                if (row.flags & kKeyComboData)
+                    return control->ToComboBox() != nullptr;
+                if (row.flags & kKeyRadioData)
+                    return control->ToRadioButton() != nullptr;
+                if (std::is_same<T, bool>::value)
+                    return control->ToCheckBox() != nullptr;
+                if (std::is_same<T, std::string>::value)
+                    return control->ToTextBox() != nullptr;
+                return control->ToSpinBox() != nullptr;
+            },
+            row.field);
+        EXPECT_TRUE(fits) << where << (bySelection ? " (a selection)" : "");
+    }
+}
+
+template <class M> void ExpectControls(const CZoltDexmlNetAppList& list, const char* name) {
+    const CZoltDexmlNetApp* element = list.FindNetApp("", name);
+    ASSERT_NE(element, nullptr) << name;
+    ExpectControlsOfTable<M>(*element);
+}
+
+TEST(InstalledData, EveryApplicationHasTheControlsOfItsDefaults) {
+    Installation i;
+    const CZoltDexmlNetAppList& list = *i.description.GetNetAppList();
+    ExpectControls<CLirraBootpc>(list, "BOOTPc");
+    ExpectControls<CLirraBSDwrp>(list, "BSDwrp");
+    ExpectControls<CLirraDnsc>(list, "DNSc");
+    ExpectControls<CLirraPing>(list, "Ping");
+    ExpectControls<CLirraDhcpCli>(list, "DHCPClient");
+    ExpectControls<CLirraFfsys>(list, "FFSYS");
+    ExpectControls<CLirraFtpc>(list, "FTPc");
+    ExpectControls<CLirraHttpc>(list, "HTTPc");
+    ExpectControls<CLirraMqttc>(list, "MQTTc");
+    ExpectControls<CLirraPop3c>(list, "POP3c");
+    ExpectControls<CLirraRSTP>(list, "RSTP");
+    ExpectControls<CLirraSmtpua>(list, "SMTPua");
+    ExpectControls<CLirraSntpc>(list, "SNTPc");
+    ExpectControls<CLirraTftpc>(list, "TFTPc");
+    ExpectControls<CLirraDhcpd>(list, "DHCPd");
+    ExpectControls<CLirraFtpd>(list, "FTPd");
+    ExpectControls<CLirraHttpd>(list, "HTTPd");
+    ExpectControls<CLirraSnmp>(list, "SNMP");
+    ExpectControls<CLirraSntpd>(list, "SNTPd");
+    ExpectControls<CLirraTelnetd>(list, "Telnetd");
+    ExpectControls<CLirraTftpd>(list, "TFTPd");
+    const CZoltDexmlNetApp* snmp = list.FindNetApp("", "SNMP");
+    for (const char* trap : {"COLD_STA", "WARM_STA", "LINK_DOWN", "LINK_UP", "AUTH_FAIL", "EPG_LOSS"}) {
+        CZoltDexmlElement* box = snmp->FindParameterControl(std::string("CFG_LIRRA_SNMP_GEN_TRP_") + trap,
+                                                            std::string("IDC_CHK_TRP_") + trap);
+        EXPECT_TRUE(box && box->ToCheckBox()) << trap;
+    }
+    for (const auto& combo : {std::make_pair("CFG_LIRRA_SNMP_COM_STS", "IDC_CB_COM_STS"),
+                              std::make_pair("CFG_LIRRA_SNMP_TRAP_VER", "IDC_CB_TRP_VER")}) {
+        CZoltDexmlElement* box = snmp->FindParameterControl(combo.first, combo.second);
+        ASSERT_TRUE(box && box->ToComboBox()) << combo.first;
+        EXPECT_GE(box->ToComboBox()->GetItems().size(), 2u) << combo.first;
+    }
+}
+
+// The ID names of a template list.
+template <class T, class Id> std::vector<std::string> Ids(const std::vector<T>& templates, Id id) {
+    std::vector<std::string> ids;
+    for (const T& t : templates)
+        ids.push_back((t.*id)());
+    return ids;
+}
+
+TEST(InstalledData, TheTemplatesTheDocumentLooksForByName) {
+    Installation i;
+    const CZoltDexmlNetAppList& list = *i.description.GetNetAppList();
+    auto tasks = [&](const char* app, const std::string& sub = "") {
+        return Ids(list.FindNetApp(sub, app)->GetTemplates().Get<CZoltTask>(), &CZoltTask::tskid);
+    };
+    EXPECT_EQ(tasks("DHCPd"), (std::vector<std::string>{"ID_DHCPS_TSK", "ID_DHCPS_RCV_TSK"}));
+    EXPECT_EQ(tasks("TFTPd"), std::vector<std::string>{"ID_TFTPD_TSK"});
+    EXPECT_EQ(tasks("SNTPd"), (std::vector<std::string>{"ID_SNTPD_TSK", "ID_SNTP_MC_TSK"}));
+    EXPECT_EQ(tasks("MQTTc"),
+              (std::vector<std::string>{"ID_MQTTC_SND_TSK", "ID_MQTTC_RCV_TSK", "ID_MQTTC_APPRCV_TSK"}));
+    const CZoltDexmlNetApp* mqtt = list.FindNetApp("", "MQTTc");
+    EXPECT_EQ(Ids(mqtt->GetTemplates().Get<CZoltFixedMemPool>(), &CZoltFixedMemPool::mpfid),
+              (std::vector<std::string>{"ID_MQTTC_SND_MPF", "ID_MQTTC_RCV_MPF"}));
+    EXPECT_EQ(Ids(mqtt->GetTemplates().Get<CZoltSemaphore>(), &CZoltSemaphore::semid),
+              std::vector<std::string>{"ID_MQTTC_LOC_SEM"});
+    EXPECT_EQ(Ids(mqtt->GetTemplates().Get<CZoltEventFlag>(), &CZoltEventFlag::flgid),
+              std::vector<std::string>{"ID_MQTTC_FLG"});
+    EXPECT_EQ(Ids(mqtt->GetSockets(), &Lirra::Standard::CZoltSocket::socid),
+              std::vector<std::string>{"ID_MQTTC_SOC"});
+    const CZoltDexmlNetApp* snmp = list.FindNetApp("", "SNMP");
+    EXPECT_EQ(tasks("SNMP"), (std::vector<std::string>{"ID_SNMP_TSK", "ID_SNMP_TSK_TRP"}));
+    EXPECT_EQ(Ids(snmp->GetTemplates().Get<CZoltSemaphore>(), &CZoltSemaphore::semid),
+              (std::vector<std::string>{"ID_SNMP_SEM", "ID_SNMP_SEM_TRP"}));
+    EXPECT_EQ(Ids(snmp->GetTemplates().Get<CZoltEventFlag>(), &CZoltEventFlag::flgid),
+              (std::vector<std::string>{"ID_SNMP_FLG", "ID_SNMP_FLG_TRP"}));
+    EXPECT_EQ(Ids(snmp->GetTemplates().Get<CZoltMailbox>(), &CZoltMailbox::mbxid),
+              (std::vector<std::string>{"ID_SNMP_MBX", "ID_SNMP_MBX_TRP"}));
+
+    // The SNTP server of a core of a multi-core chip keeps time with the core's timer.
+    const CZoltDexmlNetApp* sntpd = list.FindNetApp("", "SNTPd");
+    const CZoltDexmlNetApp* core = list.FindNetApp("CortexA9", "SNTPd");
+    ASSERT_NE(core, sntpd);
+    EXPECT_EQ(tasks("SNTPd", "CortexA9"), tasks("SNTPd"));
+    ASSERT_EQ(core->GetTemplates().Get<CZoltIsr>().size(), 1u);
+    EXPECT_NE(core->GetTemplates().Get<CZoltIsr>()[0].intno(),
+              sntpd->GetTemplates().Get<CZoltIsr>().at(0).intno());
+    EXPECT_EQ(list.FindNetApp("NoSuchCore", "SNTPd"), sntpd);
+
+    // The HTTP client's pool of custom headers.
+    const CZoltDexmlElement* headers = list.FindNetApp("", "HTTPc")->FindChild("CustomHeader");
+    ASSERT_NE(headers, nullptr);
+    const CZoltDexmlElement* pool = headers->FindChild("HTTPカスタムヘッダー");
+    ASSERT_TRUE(pool && const_cast<CZoltDexmlElement*>(pool)->ToFixedMemPool());
+    EXPECT_EQ(const_cast<CZoltDexmlElement*>(pool)->ToFixedMemPool()->GetPools().at(0).mpfid(),
+              "ID_HTTPC_CHDR_MPF");
+
+    // The DHCP client's stack socket and the numbers records keep as IP versions.
+    EXPECT_EQ(i.description.GetIPVer(false)->GetSockets().at(0).socid(), "ID_SOC_DHCPC");
+    EXPECT_EQ(i.description.GetIPVer(false)->FindChild("CFG_LIRRA_IP_VER")->GetValue(), "0");
+    EXPECT_EQ(i.description.GetIPVer(true)->FindChild("CFG_LIRRA_IP_VER")->GetValue(), "1");
+    for (const char* app : {"DHCPClient", "SNTPc"})
+        EXPECT_TRUE(Installed(list.FindNetApp("", app)->GetSampleFiles())) << app;
+}
+
+// A new project's applications: each model as the installed description makes it.
+TEST(InstalledData, NewApplicationsTakeTheDescriptionsDefaults) {
+    // Without the plug-in the folder macros are unknown: a copy of the
+    // description names its files by their paths in the program folder.
+    lirratest::MessageBoxes boxes;
+    const std::string cfg = KUVO_BIN_DIR;
+    const std::string standard =
+        ExpandPathMacros("$(KUVO_CFG_STD)", std::filesystem::path(cfg).parent_path().string(), cfg);
+    std::string text = testsupport::ReadFile(kPluginDir + "/LirraStd.dexml");
+    for (size_t at = text.find("$(KUVO_CFG_STD)"); at != std::string::npos; at = text.find("$(KUVO_CFG_STD)"))
+        text.replace(at, std::string("$(KUVO_CFG_STD)").size(), standard);
+    const std::string copy = testsupport::TestWorkFolder() + "/LirraStd.dexml";
+    testsupport::WriteFile(copy, text);
+    CLirraSettings description;
+    description.SetPluginFolder(kPluginDir);
+    ASSERT_TRUE(description.Load(copy.c_str()));
+    CLirraNetAppList apps;
+    apps.Build(*description.GetNetAppList());
+    ASSERT_EQ(apps.GetApps().size(), NetAppNames().size());
+    for (const CLirraNetApp* app : apps.GetApps()) {
+        SCOPED_TRACE(app->name());
+        EXPECT_FALSE(app->enable());
+        // What the description gives is what a new model holds, but for the
+        // lists it adds and the trap mask.
+        std::unique_ptr<CLirraNetApp> fresh(CreateNetApp(app->name()));
+        ptree built, made;
+        app->Save(built, false, false);
+        fresh->Save(made, false, false);
+        if (app->name() == "SNMP") {
+            EXPECT_EQ(built.get<std::string>("CFG_LIRRA_SNMP_GEN_TRP_ENA"), "27");
+            built.put("CFG_LIRRA_SNMP_GEN_TRP_ENA", "63");
+        }
+        built.erase("Community");
+        built.erase("Command");
+        EXPECT_EQ(testxml::Compact(built, "a"), testxml::Compact(made, "a"));
+    }
+    const auto& snmp = *dynamic_cast<const CLirraSnmp*>(apps.Find("SNMP"));
+    ASSERT_EQ(snmp.communities.size(), 2u);
+    EXPECT_EQ(snmp.communities[0].name, "gormle");
+    EXPECT_EQ(snmp.communities[0].accessMode, 2u);
+    EXPECT_EQ(snmp.communities[1].name, "wendrat");
+    EXPECT_EQ(snmp.communities[1].accessMode, 6u);
+    const auto& telnet = *dynamic_cast<const CLirraTelnetd*>(apps.Find("Telnetd"));
+    std::vector<std::string> commands;
+    for (const ShellCommand& command : telnet.commands)
+        commands.push_back(command.name);
+    EXPECT_EQ(commands, (std::vector<std::string>{"ip", "quit", "help", "?"}));
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include "LirraTestSupport.h"
 
+#include "LirraClientApps.h"
 #include "LirraConfigs.h"
+#include "LirraServerApps.h"
 #include "LirraStdResourceTable.h"
 
 #include "Encoding/Babel.h"
@@ -36,7 +38,8 @@ struct Project {
     CLirraConfigs configs{&description};
     ConfigsVersionInfo version{300, 133, nullptr, nullptr, 310};
 
-    explicit Project(bool withApps = true, int selected = 1) {
+    // apps: the application elements of the description's NetApplication.
+    explicit Project(bool withApps = true, int selected = 1, const std::string& apps = "") {
         g_lines.clear();
         configs.SetLogCallback(&RecordLine);
         WriteFile(folder + "/Params/small.xml",
@@ -55,7 +58,7 @@ struct Project {
                       "data=\"Params/large.xml\"/></ComboBox></Parameter>"
                       "<Category name=\"Basic\"><Parameter symbol=\"CFG_LIRRA_NETBUF_CNT\">"
                       "<SpinBox name=\"IDC_ED_NETBUF_CNT\" pos=\"12\"/></Parameter></Category></Category>" +
-                      (withApps ? "<Category name=\"NetApplication\"/>" : "") +
+                      (withApps ? "<Category name=\"NetApplication\">" + apps + "</Category>" : "") +
                       "</Configurations></Settings>");
         description.SetPluginFolder(folder);
         description.Load((folder + "/Lirra.dexml").c_str());
@@ -312,6 +315,58 @@ TEST(LirraSection, ADescriptionWithoutApplicationsGivesAnEmptyListAndALine) {
     const std::string path = p.WithSection("<Middle-Lirra><General/><NetApplication><HTTPd enable=\"true\"/>"
                                            "</NetApplication></Middle-Lirra>");
     EXPECT_TRUE(p.configs.Load(path.c_str(), nullptr));
+}
+
+// Applications installed beside the project.
+std::string InstalledApps(const std::vector<std::string>& names) {
+    const std::string folder = testsupport::TestWorkFolder("apps");
+    WriteFile(folder + "/app.c", "int app;\n");
+    std::string xml;
+    for (const std::string& name : names)
+        xml +=
+            "<Category name=\"" + name + "\"><Install><file>" + folder + "/app.c</file></Install></Category>";
+    return xml;
+}
+
+TEST(LirraSection, ApplicationTextsThroughTheProjectFile) {
+    Project p(true, 1, InstalledApps({"Telnetd", "SMTPua", "FTPd", "SNMP"}));
+    ASSERT_EQ(p.configs.apps.GetApps().size(), 4u);
+    auto& telnet = *dynamic_cast<CLirraTelnetd*>(p.configs.apps.Find("Telnetd"));
+    telnet.users.push_back({"root", "t3lnet"});
+    auto& ftp = *dynamic_cast<CLirraFtpd*>(p.configs.apps.Find("FTPd"));
+    ftp.users.push_back({"ftp", "ftp-pass"});
+    auto& snmp = *dynamic_cast<CLirraSnmp*>(p.configs.apps.Find("SNMP"));
+    snmp.communities.push_back({"monitor-ro", 2});
+    snmp.traps.push_back({"monitor-trap", 162, 0, "ID_NETIF_ETH0", "192.168.0.2", 1});
+
+    const std::string first = p.Saved(p.configs, "apps.tvc");
+    const std::string text = ReadFile(first);
+    EXPECT_NE(text.find("<CFG_LIRRA_SH_MSG_USR_PRMPT>&quot;Login: &quot;</CFG_LIRRA_SH_MSG_USR_PRMPT>"),
+              std::string::npos);
+    CLirraConfigs loaded(&p.description);
+    ASSERT_TRUE(loaded.Load(first.c_str(), nullptr));
+    const auto& telnetLoaded = *dynamic_cast<CLirraTelnetd*>(loaded.apps.Find("Telnetd"));
+    EXPECT_EQ(telnetLoaded.userPrompt, "Login: ") << "the trailing blank survives";
+    EXPECT_EQ(telnetLoaded.tooLongMessage, " Too long") << "and the leading one";
+    const auto& smtpLoaded = *dynamic_cast<CLirraSmtpua*>(loaded.apps.Find("SMTPua"));
+    EXPECT_EQ(smtpLoaded.boundaryHead, "---- Kuvo MIME Boundary ");
+    EXPECT_EQ(ReadFile(p.Saved(loaded, "again.tvc")), text);
+
+    // The export leaves out every password and community name, and only those.
+    std::string exported = ReadFile(p.Saved(p.configs, "apps.xml", true));
+    std::string expected = text;
+    for (const char* secret : {"t3lnet", "ftp-pass", "monitor-ro", "monitor-trap"}) {
+        ASSERT_NE(expected.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(exported.find(secret), std::string::npos) << secret;
+    }
+    for (const std::string& tag :
+         {std::string("CFG_LIRRA_LOGINUSER_USER_PASS"), std::string("CFG_LIRRA_SNMP_COM_NAME")})
+        for (size_t at = expected.find("<" + tag + ">"); at != std::string::npos;
+             at = expected.find("<" + tag + ">", at + 1)) {
+            const size_t end = expected.find("</" + tag + ">", at);
+            expected.replace(at, end + tag.size() + 3 - at, "<" + tag + "/>");
+        }
+    EXPECT_EQ(exported, expected);
 }
 
 TEST(LirraForwardingModel, LoadDropsRepeatsAndCountsNothingStored) {

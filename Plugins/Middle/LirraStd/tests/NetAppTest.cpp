@@ -222,14 +222,18 @@ TEST(NetAppList, ValidatesEveryModelAgainstTheInterfaces) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST(NetAppFactory, KnowsTheTwentyOneNamesAndMakesNoModelYet) {
+TEST(NetAppFactory, KnowsTheTwentyOneNamesAndMakesEachModel) {
     const std::vector<std::string> expected = {"DHCPClient", "HTTPd", "HTTPc", "FTPd",    "FTPc", "TFTPd",
                                                "TFTPc",      "Ping",  "FFSYS", "DHCPd",   "DNSc", "SMTPua",
                                                "POP3c",      "SNTPd", "SNTPc", "Telnetd", "SNMP", "BOOTPc",
                                                "BSDwrp",     "MQTTc", "RSTP"};
     EXPECT_EQ(NetAppNames(), expected);
-    for (const std::string& name : expected)
-        EXPECT_EQ(CreateNetApp(name), nullptr) << name;
+    for (const std::string& name : expected) {
+        std::unique_ptr<CLirraNetApp> app(CreateNetApp(name));
+        ASSERT_NE(app, nullptr) << name;
+        EXPECT_EQ(app->name(), name);
+        EXPECT_FALSE(app->enable()) << name;
+    }
     EXPECT_EQ(CreateNetApp("httpd"), nullptr);
 }
 

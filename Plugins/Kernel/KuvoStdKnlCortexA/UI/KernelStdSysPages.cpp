@@ -1,0 +1,408 @@
+#include "UI/KernelStdSysPages.h"
+
+#include "KernelStdDocument.h"
+
+#include "PluginFramework/Gui/ZoltpText.h"
+#include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+
+#include <limits>
+
+using namespace GUI;
+using Kernel::Standard::CZoltKernelStdGeneral;
+using Kernel::Standard::CZoltOverrunHandler;
+
+namespace {
+
+using G = CZoltKernelStdGeneral;
+
+const char* const kIdentifierChars = "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const char* const kFileNameChars = "._0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// A number of the general settings. Saved from the typed text as a text
+// stream reads it: a number too large for the field is 0 (rows read it
+// wide, so that nothing is cut to the field's width first).
+template <class T> ZoltpField GeneralNumber(T (G::*get)() const, void (G::*set)(T)) {
+    return Field<CKernelStdConfigs>(
+        [get](const CKernelStdConfigs& c) { return uint64_t((c.general.*get)()); },
+        [set](CKernelStdConfigs& c, uint64_t v) {
+            (c.general.*set)(v > std::numeric_limits<T>::max() ? T(0) : T(v));
+        });
+}
+
+// A text of the general settings, saved trimmed (a combo box's text too).
+ZoltpField GeneralText(const std::string& (G::*get)() const, void (G::*set)(const std::string&)) {
+    return Field<CKernelStdConfigs>(
+        [get](const CKernelStdConfigs& c) { return (c.general.*get)(); },
+        [set](CKernelStdConfigs& c, const std::string& v) { (c.general.*set)(Trim(v)); });
+}
+
+// A value shown and never saved.
+template <class Get> ZoltpField Display(Get get) {
+    return Field<CKernelStdConfigs>(get, [](CKernelStdConfigs&, uint64_t) {});
+}
+
+ZoltpElementLookup GeneralControls() {
+    return LookupByName([]() -> const DEXML::CZoltDexmlUIContainer* {
+        auto* document = dynamic_cast<CKernelStdDocument*>(GetPluginDocument());
+        CKernelStdSettings* settings = document ? document->GetSettings() : nullptr;
+        return settings ? settings->GetGeneralControls() : nullptr;
+    });
+}
+
+std::function<void*()> TheConfigs() {
+    return []() -> void* {
+        auto* document = dynamic_cast<CKernelStdDocument*>(GetPluginDocument());
+        return document ? document->GetConfigs() : nullptr;
+    };
+}
+
+// ---- General
+
+ZoltpBindingTable GeneralRows(std::function<uint32_t()> neededSystemMemory) {
+    constexpr UINT flags = ZB_KILLFOCUS;
+    return {
+        NumberRow(IDC_TSKPRI_MAX, IDC_TSKPRI_MAX_SPIN, "IDC_ED_TSKPRI_MAX", "CFG_TSKPRI_MAX",
+                  GeneralNumber(&G::tskpri_max, &G::set_tskpri_max), flags)
+            .Wide(),
+        NumberRow(IDC_TICK, IDC_TICK_SPIN, "IDC_ED_TICK", "CFG_TICK", GeneralNumber(&G::tick, &G::set_tick),
+                  flags)
+            .Wide(),
+        NumberRow(IDC_SSB_NUM, IDC_SSB_NUM_SPIN, "IDC_ED_SSB_NUM", "CFG_SSB_NUM",
+                  GeneralNumber(&G::ssb_num, &G::set_ssb_num), flags)
+            .Wide(),
+        NumberRow(IDC_SYSMEM_SIZE, IDC_SYSMEM_SIZE_SPIN, "IDC_ED_SYSMEM_SIZE", "CFG_SYSMEM_SIZE",
+                  GeneralNumber(&G::sysmem_size_usr, &G::set_sysmem_size_usr), flags)
+            .Wide(),
+        LabelRow(IDC_SYSMEM_NEEDED, Display([neededSystemMemory](const CKernelStdConfigs&) {
+                     return uint64_t(neededSystemMemory());
+                 })),
+        NumberRow(IDC_STKMEM_SIZE, IDC_STKMEM_SIZE_SPIN, "IDC_ED_STKMEM_SIZE", "CFG_STKMEM_SIZE",
+                  GeneralNumber(&G::stkmem_size_usr, &G::set_stkmem_size_usr), flags)
+            .Wide(),
+        NumberRow(IDC_MPLMEM_SIZE, IDC_MPLMEM_SIZE_SPIN, "IDC_ED_MPLMEM_SIZE", "CFG_MPLMEM_SIZE",
+                  GeneralNumber(&G::mplmem_size_usr, &G::set_mplmem_size_usr), flags)
+            .Wide(),
+        TextRow(IDC_IDLEFUNC, "IDC_ED_IDLEFUNC", "CFG_IDLEFUNC", GeneralText(&G::sysidl, &G::set_sysidl))
+            .Chars(kIdentifierChars),
+        ComboRow(IDC_INISTK, "IDC_CB_INISTK", "CFG_INISTK", GeneralText(&G::inistk, &G::set_inistk),
+                 ZoltpComboRule::Text, 0),
+        TextRow(IDC_ADD_HEADER, "IDC_ED_ADD_HEADER", "CFG_ADDHEADER",
+                GeneralText(&G::addheader, &G::set_addheader))
+            .Chars(kFileNameChars),
+    };
+}
+
+// ---- ID maximum
+
+struct IdMaxRow {
+    const char* name;
+    const char* key;
+    uint16_t (G::*get)() const;
+    void (G::*set)(uint16_t);
+    size_t (*count)(const CKernelStdConfigs&);
+};
+
+template <class T> size_t CountOf(const CKernelStdConfigs& c) {
+    return c.List<T>().size();
+}
+
+// Alarm handlers come before cyclic handlers, as in the general settings.
+const IdMaxRow kIdMaxTable[kIdMaxRows] = {
+    {"IDC_ED_TSKID_DYNAMIC", "CFG_TSKID_MAX_USR", &G::tskid_max_usr, &G::set_tskid_max_usr,
+     &CountOf<Kernel::Standard::CZoltTask>},
+    {"IDC_ED_SEMID_DYNAMIC", "CFG_SEMID_MAX_USR", &G::semid_max_usr, &G::set_semid_max_usr,
+     &CountOf<Kernel::Standard::CZoltSemaphore>},
+    {"IDC_ED_FLGID_DYNAMIC", "CFG_FLGID_MAX_USR", &G::flgid_max_usr, &G::set_flgid_max_usr,
+     &CountOf<Kernel::Standard::CZoltEventFlag>},
+    {"IDC_ED_DTQID_DYNAMIC", "CFG_DTQID_MAX_USR", &G::dtqid_max_usr, &G::set_dtqid_max_usr,
+     &CountOf<Kernel::Standard::CZoltDataQueue>},
+    {"IDC_ED_MBXID_DYNAMIC", "CFG_MBXID_MAX_USR", &G::mbxid_max_usr, &G::set_mbxid_max_usr,
+     &CountOf<Kernel::Standard::CZoltMailbox>},
+    {"IDC_ED_MTXID_DYNAMIC", "CFG_MTXID_MAX_USR", &G::mtxid_max_usr, &G::set_mtxid_max_usr,
+     &CountOf<Kernel::Standard::CZoltMutex>},
+    {"IDC_ED_MBFID_DYNAMIC", "CFG_MBFID_MAX_USR", &G::mbfid_max_usr, &G::set_mbfid_max_usr,
+     &CountOf<Kernel::Standard::CZoltMessageBuffer>},
+    {"IDC_ED_PORID_DYNAMIC", "CFG_PORID_MAX_USR", &G::porid_max_usr, &G::set_porid_max_usr,
+     &CountOf<Kernel::Standard::CZoltRendezvous>},
+    {"IDC_ED_MPFID_DYNAMIC", "CFG_MPFID_MAX_USR", &G::mpfid_max_usr, &G::set_mpfid_max_usr,
+     &CountOf<Kernel::Standard::CZoltFixedMemPool>},
+    {"IDC_ED_MPLID_DYNAMIC", "CFG_MPLID_MAX_USR", &G::mplid_max_usr, &G::set_mplid_max_usr,
+     &CountOf<Kernel::Standard::CZoltVariableMemPool>},
+    {"IDC_ED_ALMID_DYNAMIC", "CFG_ALMID_MAX_USR", &G::almid_max_usr, &G::set_almid_max_usr,
+     &CountOf<Kernel::Standard::CZoltAlarmHandler>},
+    {"IDC_ED_CYCID_DYNAMIC", "CFG_CYCID_MAX_USR", &G::cycid_max_usr, &G::set_cycid_max_usr,
+     &CountOf<Kernel::Standard::CZoltCyclicHandler>},
+    {"IDC_ED_ISRID_DYNAMIC", "CFG_ISRID_MAX_USR", &G::isrid_max_usr, &G::set_isrid_max_usr,
+     &CountOf<Kernel::Standard::CZoltIsr>},
+    {"IDC_ED_DEVID_DYNAMIC", "CFG_DEVID_MAX_USR", &G::devid_max_usr, &G::set_devid_max_usr,
+     &CountOf<Kernel::Standard::CZoltDev>},
+};
+
+int UserEdit(int row) {
+    return IDC_IDMAX_USER + 4 * row;
+}
+
+ZoltpBindingTable IdMaxRows() {
+    ZoltpBindingTable rows;
+    for (int k = 0; k < kIdMaxRows; ++k) {
+        const IdMaxRow& r = kIdMaxTable[k];
+        rows.push_back(NumberRow(UserEdit(k), IDC_IDMAX_USER_SPIN + 4 * k, r.name, r.key,
+                                 GeneralNumber(r.get, r.set), ZB_KILLFOCUS)
+                           .Wide());
+        rows.push_back(
+            LabelRow(IDC_IDMAX_CONFIGURATOR + 4 * k,
+                     Display([count = r.count](const CKernelStdConfigs& c) { return uint64_t(count(c)); })));
+        rows.push_back(LabelRow(IDC_IDMAX_TOTAL + 4 * k, Display([r](const CKernelStdConfigs& c) {
+                                    return uint64_t((c.general.*r.get)()) + r.count(c);
+                                })));
+    }
+    return rows;
+}
+
+// A user count as the total reads it: 0 when the text is no 16-bit number.
+uint64_t UserCount(const std::string& text) {
+    const uint64_t value = ReadLeadingUnsigned(Trim(text));
+    return value > 0xFFFF ? 0 : value;
+}
+
+// ---- overrun handler
+
+constexpr UINT kUseGoverns = 0x2; // the rows "Use" enables
+
+// ---- Misc
+
+ZoltpBindingTable MiscRows() {
+    return {
+        ComboRow(IDC_TRACE, "IDC_CB_TRACE", "CFG_TRACE", GeneralText(&G::trace, &G::set_trace),
+                 ZoltpComboRule::Text, 0),
+        ComboRow(IDC_AGENT, "IDC_CB_AGENT", "CFG_AGENT", GeneralText(&G::agent, &G::set_agent),
+                 ZoltpComboRule::Text, 0),
+    };
+}
+
+} // namespace
+
+// ---- shared
+
+CKernelStdSysPage::CKernelStdSysPage(UINT templateId) : CZoltpPropertyPage(templateId) {}
+
+BOOL CKernelStdSysPage::OnSetActive() {
+    LoadData();
+    return CZoltpPropertyPage::OnSetActive();
+}
+
+BOOL CKernelStdSysPage::OnKillActive() {
+    SaveData();
+    return CZoltpPropertyPage::OnKillActive();
+}
+
+CKernelStdDocument* CKernelStdSysPage::Document() {
+    return dynamic_cast<CKernelStdDocument*>(GetPluginDocument());
+}
+
+CKernelStdConfigs* CKernelStdSysPage::Configs() {
+    CKernelStdDocument* document = Document();
+    return document ? document->GetConfigs() : nullptr;
+}
+
+CKernelStdSettings* CKernelStdSysPage::Settings() {
+    CKernelStdDocument* document = Document();
+    return document ? document->GetSettings() : nullptr;
+}
+
+// ---- General
+
+CKernelStdSysGeneral::CKernelStdSysGeneral() : CKernelStdSysPage(IDD_SYS_GENERAL) {
+    Bind(GeneralRows([] {
+             CKernelStdDocument* document = Document();
+             return document ? document->CalcSystemMemSize() : 0u;
+         }),
+         TheConfigs(), GeneralControls());
+    MapControl(EN_CHANGE, IDC_TSKPRI_MAX, [this] { OnLiveChange(IDC_TSKPRI_MAX); });
+    MapControl(EN_CHANGE, IDC_SSB_NUM, [this] { OnLiveChange(IDC_SSB_NUM); });
+}
+
+void CKernelStdSysGeneral::DoDataExchange(CDataExchange* dx) {
+    CKernelStdSysPage::DoDataExchange(dx);
+    DDX_Control(dx, IDC_SYSMEM_SIZE, m_sysmemSize);
+    DDX_Control(dx, IDC_STKMEM_SIZE, m_stkmemSize);
+    DDX_Control(dx, IDC_MPLMEM_SIZE, m_mplmemSize);
+}
+
+void CKernelStdSysGeneral::InitialSetup() {
+    CZoltpStaticModuleResource resources;
+    m_sysmemSize.SetToolTip(ZoltpLoadString(IDS_TIP_SYSMEM_SIZE).c_str());
+    m_stkmemSize.SetToolTip(ZoltpLoadString(IDS_TIP_STKMEM_SIZE).c_str());
+    m_mplmemSize.SetToolTip(ZoltpLoadString(IDS_TIP_MPLMEM_SIZE).c_str());
+}
+
+void CKernelStdSysGeneral::ApplyDescription() {
+    ++m_suppressChange;
+    CKernelStdSysPage::ApplyDescription();
+    --m_suppressChange;
+}
+
+void CKernelStdSysGeneral::LoadData() {
+    ++m_suppressChange;
+    CKernelStdSysPage::LoadData();
+    --m_suppressChange;
+}
+
+void CKernelStdSysGeneral::OnLiveChange(int id) {
+    CZoltpPageEngine* engine = Engine();
+    CKernelStdDocument* document = Document();
+    if (!m_bInitialised || !engine || !engine->IsReady() || m_suppressChange || !document)
+        return;
+    const ZoltpBinding* row = engine->Row(id);
+    DEXML::CZoltDexmlElement* element = row ? engine->Element(*row) : nullptr;
+    DEXML::CZoltDexmlSpinBox* spin = element ? element->ToSpinBox() : nullptr;
+    if (!spin)
+        return;
+    const uint64_t value = ReadLeadingUnsigned(Trim(GetDlgItem(id)->GetWindowText()));
+    if (value < uint32_t(spin->GetLower()) || value > uint32_t(spin->GetUpper()))
+        return;
+    row->field.setNumber(document->GetConfigs(), int64_t(value));
+    GetDlgItem(IDC_SYSMEM_NEEDED)->SetWindowText(FormatUnsigned(document->CalcSystemMemSize()));
+}
+
+// ---- ID maximum
+
+CKernelStdSysIDMax::CKernelStdSysIDMax() : CKernelStdSysPage(IDD_SYS_IDMAX) {
+    Bind(IdMaxRows(), TheConfigs(), GeneralControls());
+    for (int k = 0; k < kIdMaxRows; ++k) {
+        MapControl(EN_CHANGE, UserEdit(k), [this, k] { OnRowChange(k); });
+        MapControl(EN_KILLFOCUS, UserEdit(k), [this, k] { OnRowKillFocus(k); });
+    }
+}
+
+void CKernelStdSysIDMax::UpdateTotal(int row) {
+    CKernelStdConfigs* configs = Configs();
+    CWnd* user = GetDlgItem(UserEdit(row));
+    CWnd* total = GetDlgItem(IDC_IDMAX_TOTAL + 4 * row);
+    if (!configs || !user || !total)
+        return;
+    total->SetWindowText(FormatUnsigned(UserCount(user->GetWindowText()) + kIdMaxTable[row].count(*configs)));
+}
+
+void CKernelStdSysIDMax::OnRowChange(int row) {
+    CZoltpPageEngine* engine = Engine();
+    if (m_bInitialised && engine && engine->IsReady() &&
+        !Trim(GetDlgItem(UserEdit(row))->GetWindowText()).empty())
+        UpdateTotal(row);
+}
+
+void CKernelStdSysIDMax::OnRowKillFocus(int row) {
+    // The engine has corrected the text already (its handler runs first).
+    CZoltpPageEngine* engine = Engine();
+    if (!m_bInitialised || !engine || !engine->IsReady())
+        return;
+    const ZoltpBinding* binding = engine->Row(UserEdit(row));
+    DEXML::CZoltDexmlElement* element = binding ? engine->Element(*binding) : nullptr;
+    if (element && element->ToSpinBox())
+        UpdateTotal(row);
+}
+
+// ---- overrun handler
+
+CKernelStdSysOvr::CKernelStdSysOvr() : CKernelStdSysPage(IDD_SYS_OVR) {
+    using S = Shown;
+    const ZoltpField attribute = Field<S>([](const S& s) { return s.handler.ovratr(); },
+                                          [](S& s, uint32_t v) { s.handler.set_ovratr(v); });
+    // One key for the three attribute rows: the engine builds ovratr from
+    // the data of the checked ones.
+    const char* const attributeKey = "CFG_OVRATR";
+    Bind(
+        {
+            CheckRow(IDC_OVR_USE, "IDC_CHK_USE", "CFG_ENA_OVR", Member(&S::enable)),
+            TextRow(IDC_OVRHDR, "IDC_ED_OVRHDR", "CFG_OVRHDR",
+                    Field<S>([](const S& s) { return s.handler.ovrhdr(); },
+                             [](S& s, const std::string& v) { s.handler.set_ovrhdr(v); }))
+                .Chars(kIdentifierChars)
+                .Groups(kUseGoverns),
+            RadioRow(IDC_OVR_TA_HLNG, "TA_HLNG", attributeKey, attribute, ZoltpChoice::BitClear, 0x01)
+                .Groups(kUseGoverns),
+            RadioRow(IDC_OVR_TA_ASM, "TA_ASM", attributeKey, attribute, ZoltpChoice::BitSet, 0x01)
+                .Groups(kUseGoverns),
+            CheckRow(IDC_OVR_TA_FPU, "TA_FPU", attributeKey, attribute, ZoltpChoice::BitSet, 0x40)
+                .Groups(kUseGoverns),
+        },
+        [this]() -> void* { return &m_shown; },
+        [](const ZoltpBinding& row) -> DEXML::CZoltDexmlElement* {
+            CKernelStdSettings* settings = Settings();
+            if (!settings || !row.name)
+                return nullptr;
+            if (DEXML::CZoltDexmlElement* element = settings->GetOverrunHandlerControls()->Find(row.name))
+                return element;
+            return settings->GetGeneralControls()->Find(row.name);
+        });
+    MapControl(BN_CLICKED, IDC_OVR_USE, [this] {
+        if (m_bInitialised && m_described)
+            UpdateControlStates();
+    });
+}
+
+DEXML::CZoltDexmlCheckBox* CKernelStdSysOvr::UseElement() const {
+    CKernelStdSettings* settings = Settings();
+    DEXML::CZoltDexmlElement* element =
+        settings ? settings->GetGeneralControls()->Find("IDC_CHK_USE") : nullptr;
+    return element ? element->ToCheckBox() : nullptr;
+}
+
+void CKernelStdSysOvr::ApplyDescription() {
+    CKernelStdSysPage::ApplyDescription();
+    CKernelStdDocument* document = Document();
+    if (document && document->GetConfigs()->overrunHandlers.empty()) {
+        // The list is empty: nothing can have the new handler's name.
+        document->GetConfigs()->overrunHandlers.push_back(document->MakeNewOverrunHandler());
+    }
+    m_described = true;
+}
+
+void CKernelStdSysOvr::LoadData() {
+    CKernelStdConfigs* configs = Configs();
+    if (!m_bInitialised || !GetSafeHwnd() || !configs)
+        return;
+    m_shown.enable = configs->general.enable_ovr();
+    m_shown.handler =
+        configs->overrunHandlers.empty() ? CZoltOverrunHandler() : configs->overrunHandlers.front();
+    CKernelStdSysPage::LoadData();
+}
+
+void CKernelStdSysOvr::SaveData() {
+    CKernelStdConfigs* configs = Configs();
+    if (!m_bInitialised || !GetSafeHwnd() || !configs)
+        return;
+    // Everything but the page's values goes back to the class defaults.
+    m_shown.handler = CZoltOverrunHandler();
+    CKernelStdSysPage::SaveData();
+    configs->general.set_enable_ovr(m_shown.enable);
+    auto& handlers = configs->overrunHandlers;
+    if (!handlers.empty())
+        handlers.erase(handlers.begin());
+    for (const CZoltOverrunHandler& held : handlers)
+        if (held.ovrhdr() == m_shown.handler.ovrhdr())
+            return;
+    handlers.push_back(m_shown.handler);
+}
+
+void CKernelStdSysOvr::UpdateControlStates() {
+    CZoltpPageEngine* engine = Engine();
+    if (!m_bInitialised || !GetSafeHwnd() || !engine)
+        return;
+    if (DEXML::CZoltDexmlCheckBox* use = UseElement()) {
+        CWnd* box = GetDlgItem(IDC_OVR_USE);
+        box->EnableWindow(use->IsEnabled());
+        if (use->IsEnabled() && IsDlgButtonChecked(IDC_OVR_USE) == BST_CHECKED) {
+            engine->ApplyEnableStates(kUseGoverns);
+            return;
+        }
+    }
+    engine->EnableRows(kUseGoverns, false);
+}
+
+// ---- Misc
+
+CKernelStdSysMisc::CKernelStdSysMisc() : CKernelStdSysPage(IDD_SYS_MISC) {
+    Bind(MiscRows(), TheConfigs(), GeneralControls());
+}

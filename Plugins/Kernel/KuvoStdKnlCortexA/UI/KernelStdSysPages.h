@@ -1,0 +1,107 @@
+#pragma once
+
+// The four pages of the kernel's system view: General, ID maximum, overrun
+// handler and Misc. Each is a template plus a binding table on the kernel
+// configuration; what is left in code are the live updates of the General
+// page, the totals of the ID maximum page and the overrun handler's rules.
+// A page loads when its tab is selected and saves when its tab is left; a
+// page never shown saves nothing.
+
+#include "UI/KernelStdSysIds.h"
+
+#include "PluginFramework/Gui/ZoltpPropertyPage.h"
+#include "PluginFramework/ZoltKernelObjects.h"
+
+#include "Common/Gui/TalMaskedEdit.h"
+
+class CKernelStdConfigs;
+class CKernelStdDocument;
+class CKernelStdSettings;
+
+// What the four pages share: the kernel document, and loading when shown,
+// saving when left.
+class CKernelStdSysPage : public GUI::CZoltpPropertyPage {
+public:
+    explicit CKernelStdSysPage(UINT templateId);
+
+    // Reloads from the configuration, then applies the enable state.
+    BOOL OnSetActive() override;
+    // Saves into the configuration before the sheet switches.
+    BOOL OnKillActive() override;
+
+protected:
+    // The plug-in's kernel document, its configuration and description;
+    // null while the plug-in has none.
+    static CKernelStdDocument* Document();
+    static CKernelStdConfigs* Configs();
+    static CKernelStdSettings* Settings();
+};
+
+class CKernelStdSysGeneral : public CKernelStdSysPage {
+public:
+    CKernelStdSysGeneral();
+
+    void DoDataExchange(CDataExchange* dx) override;
+    // The memory sizes' tool tips.
+    void InitialSetup() override;
+    void ApplyDescription() override;
+    void LoadData() override;
+
+private:
+    // While the user types the priority maximum or the SSB count, a value in
+    // the description's range goes into the configuration at once, and the
+    // system memory it needs is shown anew.
+    void OnLiveChange(int id);
+
+    CTalMaskedEdit m_sysmemSize;
+    CTalMaskedEdit m_stkmemSize;
+    CTalMaskedEdit m_mplmemSize;
+    // Set while the page writes the texts itself.
+    int m_suppressChange = 0;
+};
+
+class CKernelStdSysIDMax : public CKernelStdSysPage {
+public:
+    CKernelStdSysIDMax();
+
+    // The row's user count (0 when it reads as no 16-bit number) plus its
+    // objects, shown as the row's total; the configuration is not touched.
+    void UpdateTotal(int row);
+
+private:
+    void OnRowChange(int row);
+    void OnRowKillFocus(int row);
+};
+
+class CKernelStdSysOvr : public CKernelStdSysPage {
+public:
+    CKernelStdSysOvr();
+
+    // The controls, then (first showing, empty list) one handler made from
+    // the description.
+    void ApplyDescription() override;
+    // The configuration's first handler; the class defaults while the list is
+    // empty, which is left as it is.
+    void LoadData() override;
+    // The page's handler replaces the first one whole, unless a handler of
+    // that function name is still listed.
+    void SaveData() override;
+    // "Use" governs the attribute and the function name.
+    void UpdateControlStates() override;
+
+private:
+    // What the controls stand for, between the configuration and the engine.
+    struct Shown {
+        bool enable = false;
+        Kernel::Standard::CZoltOverrunHandler handler;
+    };
+    DEXML::CZoltDexmlCheckBox* UseElement() const;
+
+    Shown m_shown;
+    bool m_described = false;
+};
+
+class CKernelStdSysMisc : public CKernelStdSysPage {
+public:
+    CKernelStdSysMisc();
+};

@@ -1,0 +1,115 @@
+// The ID maximum page: per kind the user's count, the configurator's objects
+// and their sum, on the sample project with the installed description (user
+// counts 0 to 32767).
+
+#include "SysViewFixture.h"
+
+namespace {
+
+class IdMaxPage : public SysViewTest {
+protected:
+    void SetUp() override {
+        SysViewTest::SetUp();
+        Open();
+        page = Tab(kIdMaxTab);
+        ASSERT_NE(page, nullptr);
+    }
+
+    static int User(int row) { return IDC_IDMAX_USER + 4 * row; }
+    // The row as shown: user count, configurator count, total.
+    std::string Row(int row) const {
+        return Text(page, User(row)) + " " + Text(page, IDC_IDMAX_CONFIGURATOR + 4 * row) + " " +
+               Text(page, IDC_IDMAX_TOTAL + 4 * row);
+    }
+
+    HWND page = nullptr;
+};
+
+} // namespace
+
+TEST_F(IdMaxPage, TaskRowShowsUserConfiguratorAndTotal) {
+    Tab(kMiscTab);
+    ASSERT_GE(Configs().tasks.size(), 3u);
+    Configs().tasks.resize(3);
+    General().set_tskid_max_usr(5);
+    Tab(kIdMaxTab);
+    EXPECT_EQ(Row(0), "5 3 8");
+
+    // Every change of the user count shows its total; an emptied edit
+    // leaves the total as it was.
+    HWND edit = Item(page, User(0));
+    Enter(page, User(0), "1");
+    EXPECT_EQ(Row(0), "1 3 4");
+    T::TypeUtf8(edit, "2");
+    EXPECT_EQ(Row(0), "12 3 15");
+    Enter(page, User(0), "");
+    EXPECT_EQ(Row(0), " 3 15");
+    EXPECT_EQ(General().tskid_max_usr(), 5) << "only saving writes the configuration";
+    Tab(kMiscTab);
+    EXPECT_EQ(General().tskid_max_usr(), 0) << "an empty count is saved as 0";
+}
+
+// The rows in their order, each with its own maximum and list: alarm
+// handlers come before cyclic handlers.
+TEST_F(IdMaxPage, EachRowShowsItsKind) {
+    using G = Kernel::Standard::CZoltKernelStdGeneral;
+    void (G::*const setters[kIdMaxRows])(uint16_t) = {
+        &G::set_tskid_max_usr, &G::set_semid_max_usr, &G::set_flgid_max_usr, &G::set_dtqid_max_usr,
+        &G::set_mbxid_max_usr, &G::set_mtxid_max_usr, &G::set_mbfid_max_usr, &G::set_porid_max_usr,
+        &G::set_mpfid_max_usr, &G::set_mplid_max_usr, &G::set_almid_max_usr, &G::set_cycid_max_usr,
+        &G::set_isrid_max_usr, &G::set_devid_max_usr};
+    CKernelStdConfigs& c = Configs();
+    // One more alarm handler than cyclic handlers tells the two rows apart.
+    c.alarmHandlers.push_back(c.alarmHandlers.front());
+    const size_t counts[kIdMaxRows] = {c.tasks.size(),          c.semaphores.size(),
+                                       c.eventFlags.size(),     c.dataQueues.size(),
+                                       c.mailboxes.size(),      c.mutexes.size(),
+                                       c.messageBuffers.size(), c.rendezvousPorts.size(),
+                                       c.fixedMemPools.size(),  c.variableMemPools.size(),
+                                       c.alarmHandlers.size(),  c.cyclicHandlers.size(),
+                                       c.isrs.size(),           c.devs.size()};
+    ASSERT_NE(counts[10], counts[11]);
+    Tab(kMiscTab);
+    for (int row = 0; row < kIdMaxRows; ++row)
+        (General().*setters[row])(uint16_t(100 + row));
+    Tab(kIdMaxTab);
+    for (int row = 0; row < kIdMaxRows; ++row)
+        EXPECT_EQ(Row(row), std::to_string(100 + row) + " " + std::to_string(counts[row]) + " " +
+                                std::to_string(100 + row + counts[row]))
+            << "row " << row;
+
+    // Saved back each into its own field.
+    for (int row = 0; row < kIdMaxRows; ++row)
+        Put(page, User(row), std::to_string(200 + row));
+    Tab(kMiscTab);
+    const G& g = General();
+    const uint16_t saved[kIdMaxRows] = {
+        g.tskid_max_usr(), g.semid_max_usr(), g.flgid_max_usr(), g.dtqid_max_usr(), g.mbxid_max_usr(),
+        g.mtxid_max_usr(), g.mbfid_max_usr(), g.porid_max_usr(), g.mpfid_max_usr(), g.mplid_max_usr(),
+        g.almid_max_usr(), g.cycid_max_usr(), g.isrid_max_usr(), g.devid_max_usr()};
+    for (int row = 0; row < kIdMaxRows; ++row)
+        EXPECT_EQ(saved[row], 200 + row) << "row " << row;
+}
+
+TEST_F(IdMaxPage, CountsAreSavedAsTypedAndCorrectedWhenLeft) {
+    // Never left: no range check, and what is no 16-bit number is 0.
+    Put(page, User(1), "70000");
+    ASSERT_EQ(Request(REQ_COMMIT_PAGE, 0, 0), 1);
+    EXPECT_EQ(General().semid_max_usr(), 0);
+    Put(page, User(1), "40000");
+    ASSERT_EQ(Request(REQ_COMMIT_PAGE, 0, 0), 1);
+    EXPECT_EQ(General().semid_max_usr(), 40000);
+    // Left: clamped to the description's range, the total follows.
+    Enter(page, User(1), "40000");
+    T::Tab();
+    EXPECT_EQ(Row(1), "32767 2 32769");
+}
+
+TEST_F(IdMaxPage, ObjectsAddedElsewhereShowWhenTheKernelPageIsShownAgain) {
+    const std::string before = Row(1);
+    ASSERT_EQ(before, "2 2 4");
+    // As the semaphore list adds one while another page is shown.
+    ASSERT_TRUE(document->AddSemaphore(document->MakeNewSemaphore()));
+    Select();
+    EXPECT_EQ(Row(1), "2 3 5");
+}

@@ -1,0 +1,230 @@
+#pragma once
+
+// The kernel plug-in object of the test program started in a host frame of
+// the offscreen window system with the installed description (or a variant
+// of it), a copy of the sample project open, and the system view made and
+// shown by the framework's form manager as the host's tree selection shows
+// it. Input is given as a person gives it; message boxes are recorded.
+
+#include "KernelStdResourceTable.h"
+#include "KuvoStdKnlCortexA.h"
+#include "UI/KernelStdSysView.h"
+
+#include "Encoding/Babel.h"
+#include "Platform/Gui/Frame.h"
+#include "Platform/Gui/Services.h"
+#include "Platform/MessageBox.h"
+#include "Platform/testsupport/GuiTest.h"
+#include "PluginFramework/Gui/ZoltpFormManager.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+#include "PluginFramework/ZoltpPluginExports.h"
+#include "PluginFramework/testsupport/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace T = Platform::Test;
+
+inline std::string Cp932(const std::string& utf8) {
+    return babel::utf8_to_sjis_cp932(utf8);
+}
+inline std::string Utf8(const std::string& cp932) {
+    return babel::sjis_cp932_to_utf8(cp932);
+}
+
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The installed files.
+const std::string kInstalledDescription = KUVO_KERNEL_PLUGIN_DIR "/KuvoStdKnlCortexA.dexml";
+const std::string kSampleProject = KUVO_SOURCE_DIR "/samples/RZA2M/KuvoProject.tvc";
+
+enum SysTab { kGeneralTab, kIdMaxTab, kOverrunTab, kMiscTab };
+
+// Replaces the first match of a pattern in a text; fails the test when there
+// is none.
+inline void Replace(std::string& text, const std::string& pattern, const std::string& with) {
+    const std::regex re(pattern);
+    ASSERT_TRUE(std::regex_search(text, re)) << pattern;
+    text = std::regex_replace(text, re, with, std::regex_constants::format_first_only);
+}
+
+inline HWND Item(HWND page, int id) {
+    return GetDlgItem(page, id);
+}
+
+inline std::string Text(HWND page, int id) {
+    CWnd* control = CWnd::FromHandle(GetDlgItem(page, id));
+    return control ? Utf8(control->GetWindowText()) : "<no control>";
+}
+
+inline bool Checked(HWND page, int id) {
+    return SendDlgItemMessage(page, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+inline bool Enabled(HWND page, int id) {
+    return IsWindowEnabled(GetDlgItem(page, id));
+}
+
+// Empties an edit as the user does (all selected, then Backspace) and
+// types a text (UTF-8); the focus stays there. An editable combo box is
+// emptied whole first.
+inline void Enter(HWND page, int id, const std::string& text) {
+    HWND edit = GetDlgItem(page, id);
+    T::Focus(edit);
+    if (dynamic_cast<CComboBox*>(CWnd::FromHandle(edit))) {
+        SetWindowText(edit, "");
+    } else {
+        SendMessage(edit, EM_SETSEL, 0, -1);
+        T::PressKey(edit, VK_BACK);
+    }
+    if (!text.empty())
+        T::TypeUtf8(edit, text);
+}
+
+// The text put in whole, as a paste or code sets it.
+inline void Put(HWND page, int id, const std::string& text) {
+    T::Focus(GetDlgItem(page, id));
+    SetWindowText(GetDlgItem(page, id), Cp932(text).c_str());
+}
+
+class SysViewTest : public T::CGuiTest {
+protected:
+    void SetUp() override {
+        CGuiTest::SetUp();
+        dir = testsupport::TestWorkFolder();
+        project = dir + "/KuvoProject.tvc";
+    }
+
+    void TearDown() override {
+        T::Pump();
+        ZoltpEntry::Finish();
+        frame.DestroyWindow();
+        if (english) {
+            ZoltpModuleRecord& record = ZoltpGetModuleRecord();
+            record.module = record.resource = record.builtIn;
+            Platform::FreeResourceLibrary(english);
+            english = nullptr;
+        }
+        CGuiTest::TearDown();
+    }
+
+    // The plug-in started on a description (the installed one unless
+    // given), the project opened (the sample unless given, with edit applied
+    // to its text), the system view made and shown. language 1033 takes the
+    // texts of the English language library.
+    void Open(std::function<void(std::string&)> editProject = nullptr,
+              std::string description = kInstalledDescription, LANGID language = 1041) {
+        ASSERT_TRUE(frame.LoadFrame(0, WS_OVERLAPPEDWINDOW));
+        frame.MoveWindow(0, 0, 1000, 760);
+        frame.ShowWindow(SW_SHOW);
+        const std::string pluginFile = dir + "/KuvoStdKnlCortexA.plugin";
+        testsupport::WriteFile(pluginFile, "<?xml version=\"1.0\"?>\n<Plugin class=\"cfgKernelPlugin\">\n"
+                                           "  <DllFile>KuvoStdKnlCortexA.so</DllFile>\n  <DexmlFile>" +
+                                               description + "</DexmlFile>\n</Plugin>\n");
+        host = ZoltpHostInfo{frame.GetSafeHwnd(), 1041, dir.c_str(), dir.c_str()};
+        ZoltpChipInfo chip{"Morvane", "RZA2M", "-", {0, 0, 0, 0}};
+        ASSERT_EQ(
+            ZoltpEntry::Start(&ZoltpEntry::Create<CKuvoStdKnlCortexA>, &host, &chip, pluginFile.c_str()), 0);
+        plugin = dynamic_cast<CKuvoStdKnlCortexA*>(ZoltpEntry::Instance());
+        ASSERT_TRUE(plugin);
+        document = plugin->GetKernelDocument();
+        std::string text = ReadText(kSampleProject);
+        if (editProject)
+            editProject(text);
+        testsupport::WriteFile(project, text);
+        original = text;
+        ASSERT_EQ(plugin->OpenProject(project.c_str()), 0);
+        if (language == 1033) {
+            std::string error;
+            english =
+                Platform::LoadResourceLibrary(KUVO_KERNEL_PLUGIN_DIR "/KuvoStdKnlCortexA.1033.so", &error);
+            ASSERT_NE(english, nullptr) << error;
+            ZoltpModuleRecord& record = ZoltpGetModuleRecord();
+            record.module = record.resource = english;
+        }
+        // The pages as the host asks for them: the kernel page first.
+        auto forms = std::make_unique<GUI::CZoltpFormManager>();
+        forms->SetFrame(&frame);
+        struct {
+            CZoltpDocument* document;
+            int index;
+        } context{document, 0};
+        {
+            CZoltpStaticModuleResource resources;
+            ASSERT_NE(forms->AddForm(ZOLTP_RUNTIME_VIEW(CKernelStdSysView), &context,
+                                     ZoltpLoadString(IDS_PAGE_KERNEL).c_str()),
+                      nullptr);
+        }
+        plugin->SetFormManager(std::move(forms));
+        Select();
+    }
+
+    // The kernel page selected in the tree, as the host does.
+    void Select() {
+        ASSERT_EQ(Request(REQ_SELECT_PAGE, 0, 0), 1);
+        T::ShowAndActivate(frame.GetSafeHwnd());
+        T::Pump();
+    }
+
+    int Request(unsigned code, WPARAM wParam, LPARAM lParam) {
+        return plugin->HandleRequest(code, wParam, lParam);
+    }
+
+    CKernelStdSysView& View() {
+        GUI::ZoltpPageEntry entry;
+        EXPECT_TRUE(plugin->GetFormManager()->GetPageEntry(0, entry));
+        return *dynamic_cast<CKernelStdSysView*>(CWnd::FromHandle(entry.view));
+    }
+
+    // Selects a tab as the user does, and answers its page's window.
+    HWND Tab(SysTab tab) {
+        T::ClickTab(View().Sheet().GetTabControl()->GetSafeHwnd(), tab);
+        T::Pump();
+        return Page(tab);
+    }
+
+    HWND Page(SysTab tab) {
+        CPropertyPage* page = View().Sheet().GetPage(tab);
+        return page ? page->GetSafeHwnd() : nullptr;
+    }
+
+    CKernelStdConfigs& Configs() { return *document->GetConfigs(); }
+    Kernel::Standard::CZoltKernelStdGeneral& General() { return Configs().general; }
+
+    // The installed description with a change to its text.
+    std::string Description(const std::string& pattern, const std::string& with) {
+        std::string text = ReadText(kInstalledDescription);
+        Replace(text, pattern, with);
+        const std::string path = dir + "/KuvoStdKnlCortexA.dexml";
+        testsupport::WriteFile(path, text);
+        return path;
+    }
+
+    // Saves the project as the host does: the page commit, then the file.
+    bool SaveProject() {
+        Request(REQ_COMMIT_PAGE, 0, 0);
+        return plugin->SaveProject(project.c_str());
+    }
+
+    Platform::CMessageBoxRecorder boxes;
+    CFrameWnd frame;
+    ZoltpHostInfo host{};
+    std::string dir;
+    std::string project;
+    std::string original;
+    HINSTANCE english = nullptr;
+    CKuvoStdKnlCortexA* plugin = nullptr;
+    CKernelStdDocument* document = nullptr;
+};

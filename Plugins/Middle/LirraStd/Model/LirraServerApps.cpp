@@ -1,0 +1,566 @@
+#include "LirraServerApps.h"
+
+#include "LirraNetAppChecks.h"
+#include "LirraStdResourceTable.h"
+
+namespace {
+
+const std::vector<NetAppKey<LoginUser>>& LoginUserKeys() {
+    using R = LoginUser;
+    static const std::vector<NetAppKey<R>> keys = {
+        {"CFG_LIRRA_LOGINUSER_USER_NAME", &R::name, ""},
+        {"CFG_LIRRA_LOGINUSER_USER_PASS", &R::password, "", {}, kKeySecret},
+    };
+    return keys;
+}
+
+const auto kSameUser = &SameNetAppRecordBy<LoginUser, std::string, &LoginUser::name>;
+
+// The message of every server bound to an interface the project no longer has.
+template <class Server>
+void AddMissingInterfaces(const char* app, const std::vector<Server>& servers, const CLirraNetAppList& list,
+                          std::vector<std::string>& errors) {
+    for (const Server& server : servers)
+        if (!list.HasInterface(server.bindIf))
+            errors.push_back(NetAppText(IDS_LIRRA_APP_IF_MISSING, {app, server.bindIf}));
+}
+
+} // namespace
+
+// DHCP server
+
+namespace {
+
+const std::vector<NetAppKey<DhcpdOption>>& DhcpdOptionKeys() {
+    using R = DhcpdOption;
+    static const std::vector<NetAppKey<R>> keys = {
+        {"CFG_LIRRA_DHCPD_OPT_FORMAT", &R::format, 0},
+        {"CFG_LIRRA_DHCPD_OPT_OCTET", &R::octet, 0},
+        {"CFG_LIRRA_DHCPD_OPT_OPTVALUE", &R::code, 0},
+        {"CFG_LIRRA_DHCPD_OPT_OPTLEN", &R::length, 0u},
+        {"CFG_LIRRA_DHCPD_OPT_ENDIAN", &R::endian, 0},
+        NetAppKey<R>::Texts("CFG_LIRRA_DHCPD_OPT_DATA", &R::data, false),
+        // A character string's length is that of its texts, whatever is stored.
+        NetAppKey<R>::AfterLoad([](R& option) {
+            if (option.format != 2)
+                return;
+            option.length = 0;
+            for (const std::string& text : option.data)
+                option.length += uint32_t(text.size());
+        }),
+    };
+    return keys;
+}
+
+const std::vector<NetAppKey<DhcpdServer>>& DhcpdServerKeys() {
+    using R = DhcpdServer;
+    static const std::vector<NetAppKey<R>> keys = {
+        {"CFG_LIRRA_DHCPD_LEASE_NUM", &R::leaseCount, 1},
+        {"CFG_LIRRA_DHCPD_BINDIF", &R::bindIf, ""},
+        {"CFG_LIRRA_DHCPD_IFDEV", &R::ifDev, ""},
+        {"CFG_LIRRA_DHCPD_IPADDR", &R::ipaddr, ""},
+        {"CFG_LIRRA_DHCPD_SUBNET", &R::subnet, ""},
+        {"CFG_LIRRA_DHCPD_GATEWAY", &R::gateway, ""},
+        {"CFG_LIRRA_DHCPD_ALT_CALLBACK", &R::callback, ""},
+        {"CFG_LIRRA_DHCPD_SOCK_ID", &R::socketId, ""},
+        {"CFG_LIRRA_DHCPD_TASK_ID", &R::taskId, ""},
+        {"CFG_LIRRA_DHCPD_TASK_NAME", &R::taskName, ""},
+        {"CFG_LIRRA_DHCPD_RCVTASK_ID", &R::receiveTaskId, ""},
+        {"CFG_LIRRA_DHCPD_RCVTASK_NAME", &R::receiveTaskName, ""},
+        {"CFG_LIRRA_DHCPD_MBX_ID", &R::mailboxId, ""},
+        {"CFG_LIRRA_DHCPD_MEMPOOL_ID", &R::memPoolId, ""},
+        NetAppKey<R>::Texts("CFG_LIRRA_DHCPD_RESERV_MAC", &R::reservedMacs, true),
+        {"CFG_LIRRA_DHCPD_LEASE_PERIOD", &R::leasePeriod, 86400},
+        {"CFG_LIRRA_DHCPD_OPT_USE", &R::optionsUsed, false},
+        NetAppKey<R>::Count("CFG_LIRRA_DHCPD_OPT_COUNT", &R::options),
+        NetAppKey<R>::Records("DhcpdOptions", &R::options, &DhcpdOptionKeys,
+                              &SameNetAppRecordBy<DhcpdOption, uint8_t, &DhcpdOption::code>),
+    };
+    return keys;
+}
+
+} // namespace
+
+const std::vector<NetAppKey<CLirraDhcpd>>& CLirraDhcpd::Keys() {
+    using M = CLirraDhcpd;
+    static const std::vector<NetAppKey<M>> keys = {
+        {"<xmlattr>.enable", &M::m_enable, false, {"CFG_LIRRA_DHCPD_USE", "IDC_CHK_DHCPD_USE"}},
+        {"CFG_LIRRA_DHCPD_USE", &M::m_enable, false, {}, kKeyWriteOnly},
+        {"CFG_LIRRA_DHCPD_MAINOUT", &M::mainOut, false, {"CFG_LIRRA_DHCPD_MAINOUT", "IDC_CHK_MAINOUT"}},
+        NetAppKey<M>::Records("Server", &M::servers, &DhcpdServerKeys,
+                              &SameNetAppRecordBy<DhcpdServer, std::string, &DhcpdServer::bindIf>),
+    };
+    return keys;
+}
+
+void CLirraDhcpd::Validate(unsigned version, std::vector<std::string>& errors,
+                           const CLirraNetAppList& list) const {
+    if (!IsChecked(version))
+        return;
+    if (servers.empty())
+        errors.push_back(NetAppText(IDS_LIRRA_DHCPD_NO_SERVER));
+    for (const DhcpdServer& server : servers)
+        for (const std::string& mac : server.reservedMacs)
+            if (!IsMacAddressText(mac))
+                errors.push_back(NetAppText(IDS_LIRRA_DHCPD_MAC_FORMAT, {mac}));
+    AddMissingInterfaces("DHCPd", servers, list, errors);
+}
+
+// FTP server
+
+const std::vector<NetAppKey<CLirraFtpd>>& CLirraFtpd::Keys() {
+    using M = CLirraFtpd;
+    static const std::vector<NetAppKey<M>> keys = {
+        {"<xmlattr>.enable", &M::m_enable, false, {"CFG_LIRRA_FTPD_USE", "IDC_CHK_FTPD_USE"}},
+        {"CFG_LIRRA_FTPD_MAINOUT", &M::mainOut, false, {"CFG_LIRRA_FTPD_MAINOUT", "IDC_CHK_MAINOUT"}},
+        {"CFG_LIRRA_FTPD_SESSION", &M::sessions, 1, {"CFG_LIRRA_FTPD_SESSION", "IDC_ED_FTPD_SESSIONMAX"}},
+        {"CFG_LIRRA_FTPD_DRV", &M::drive, "C", {"CFG_LIRRA_FTPD_DRV", "IDC_CMB_FTPD_DRV"}, kKeyComboData},
+        {"CFG_LIRRA_FTPD_CMD_TMO",
+         &M::commandTimeout,
+         5000u,
+         {"CFG_LIRRA_FTPD_CMD_TMO", "IDC_ED_FTPD_CMD_TMO"}},
+        {"CFG_LIRRA_FTPD_DAT_TMO", &M::dataTimeout, 5000u, {"CFG_LIRRA_FTPD_DAT_TMO", "IDC_ED_FTPD_DAT_TMO"}},
+        {"CFG_LIRRA_FTPD_IDLE_TMO",
+         &M::idleTimeout,
+         15u,
+         {"CFG_LIRRA_FTPD_IDLE_TMO", "IDC_ED_FTPD_IDLE_TMO"}},
+        {"CFG_LIRRA_FTPD_NOT_WELLKNOWN",
+         &M::refuseWellKnown,
+         false,
+         {"CFG_LIRRA_FTPD_NOT_WELLKNOWN", "IDC_CHK_FTPD_NOT_WELLKNOWN"}},
+        {"CFG_LIRRA_FTPD_DENY_PORTCMD",
+         &M::denyPortCommand,
+         false,
+         {"CFG_LIRRA_FTPD_DENY_PORTCMD", "IDC_CHK_FTPD_DENY_PORTCMD"}},
+        {"CFG_LIRRA_FTPD_USE_AUTHCBK", &M::useAuthCallback, false},
+        {"CFG_LIRRA_FTPD_AUTHCBK", &M::authCallback, ""},
+        {"CFG_LIRRA_FTPD_USE_SYSTCMD", &M::useSystCommand, false},
+        {"CFG_LIRRA_FTPD_SYSTCMD", &M::systReply, ""},
+        NetAppKey<M>::Records("LoginUser", &M::users, &LoginUserKeys, kSameUser),
+    };
+    return keys;
+}
+
+void CLirraFtpd::Validate(unsigned version, std::vector<std::string>& errors,
+                          const CLirraNetAppList& list) const {
+    if (!IsChecked(version))
+        return;
+    AddFileSystemMessage(IDS_LIRRA_FTPD_NEEDS_FFSYS, list, errors);
+    if (useAuthCallback && !IsCIdentifier(authCallback))
+        errors.push_back(NetAppText(IDS_LIRRA_AUTH_CALLBACK, {m_name}));
+}
+
+bool CLirraFtpd::NeedsCopyFiles(unsigned version, const DEXML::CZoltDexmlNetApp*) const {
+    return CopiesBefore300(version, m_enable);
+}
+
+bool CLirraFtpd::NeedsScriptFiles(unsigned version, const DEXML::CZoltDexmlNetApp*) const {
+    return RunsScriptsFrom300(version, m_enable);
+}
+
+// HTTP server
+
+namespace {
+
+const std::vector<NetAppKey<HttpdContent>>& HttpdContentKeys() {
+    using R = HttpdContent;
+    static const std::vector<NetAppKey<R>> keys = {
+        {"CFG_LIRRA_HTTPD_CONTENT_URL", &R::url, ""},
+        {"CFG_LIRRA_HTTPD_CONTENT_TYPE", &R::contentType, ""},
+        {"CFG_LIRRA_HTTPD_CONTENT_RES", &R::resource, "", {}, kKeyUtf8},
+        {"CFG_LIRRA_HTTPD_CONTENT_EXT", &R::extension, 0},
+    };
+    return keys;
+}
+
+} // namespace
+
+const std::vector<NetAppKey<CLirraHttpd>>& CLirraHttpd::Keys() {
+    using M = CLirraHttpd;
+    static const std::vector<NetAppKey<M>> keys = {
+        {"<xmlattr>.enable", &M::m_enable, false, {"CFG_LIRRA_HTTPD_USE", "IDC_CHK_USE"}},
+        {"CFG_LIRRA_HTTPD_MAINOUT", &M::mainOut, false, {"CFG_LIRRA_HTTPD_MAINOUT", "IDC_CHK_MAINOUT"}},
+        {"CFG_LIRRA_HTTPD_SESSION", &M::sessions, 1, {"CFG_LIRRA_HTTPD_SESSION", "IDC_ED_SESSIONMAX"}},
+        {"CFG_LIRRA_HTTPD_KPA_USE", &M::keepAlive, true, {"CFG_LIRRA_HTTPD_KPA_USE", "IDC_CHK_KPA_USE"}},
+        {"CFG_LIRRA_HTTPD_KPA_MAX", &M::keepAliveMax, 100, {"CFG_LIRRA_HTTPD_KPA_MAX", "IDC_ED_KPA_MAX"}},
+        {"CFG_LIRRA_HTTPD_EXT_USE", &M::useExtension, false, {"CFG_LIRRA_HTTPD_EXT_USE", "IDC_CHK_EXT_USE"}},
+        {"CFG_LIRRA_HTTPD_EXT_CBK", &M::extensionCallback, "", {"CFG_LIRRA_HTTPD_EXT_CBK", "IDC_ED_EXT_USE"}},
+        NetAppKey<M>::Records("Content", &M::contents, &HttpdContentKeys,
+                              &SameNetAppRecordBy<HttpdContent, std::string, &HttpdContent::url>),
+    };
+    return keys;
+}
+
+int CLirraHttpd::GetCgiCount() const {
+    int count = 0;
+    for (const HttpdContent& content : contents)
+        if (HttpdContent::GetTopLevelType(content) == "cgi")
+            ++count;
+    return count;
+}
+
+// SNMP agent
+
+namespace {
+
+const std::vector<NetAppKey<SnmpManager>>& SnmpManagerKeys() {
+    using R = SnmpManager;
+    static const std::vector<NetAppKey<R>> keys = {
+        {"CFG_LIRRA_SNMP_MNGR_PORT", &R::port, 0},
+        {"CFG_LIRRA_SNMP_MNGR_IPVER", &R::ipVersion, 0},
+        {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", &R::bindIf, ""},
+        {"CFG_LIRRA_SNMP_MNGR_IPADDR", &R::ipaddr, ""},
+    };
+    return keys;
+}
+
+// Community names are the agent's passwords.
+const std::vector<NetAppKey<SnmpCommunity>>& SnmpCommunityKeys() {
+    using R = SnmpCommunity;
+    static const std::vector<NetAppKey<R>> keys = {
+        {"CFG_LIRRA_SNMP_COM_NAME", &R::name, "", {}, kKeySecret},
+        {"CFG_LIRRA_SNMP_COM_STS", &R::accessMode, 2u},
+    };
+    return keys;
+}
+
+const std::vector<NetAppKey<SnmpTrap>>& SnmpTrapKeys() {
+    using R = SnmpTrap;
+    static const std::vector<NetAppKey<R>> keys = {
+        {"CFG_LIRRA_SNMP_COM_NAME", &R::community, "", {}, kKeySecret},
+        {"CFG_LIRRA_SNMP_MNGR_PORT", &R::port, 0},
+        {"CFG_LIRRA_SNMP_MNGR_IPVER", &R::ipVersion, 0},
+        {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", &R::bindIf, ""},
+        {"CFG_LIRRA_SNMP_MNGR_IPADDR", &R::ipaddr, ""},
+        {"CFG_LIRRA_SNMP_TRAP_VER", &R::version, 0u},
+    };
+    return keys;
+}
+
+// The six standard traps: parameter and check box, whose data is the trap's bit.
+const NetAppControl kStandardTraps[] = {
+    {"CFG_LIRRA_SNMP_GEN_TRP_COLD_STA", "IDC_CHK_TRP_COLD_STA"},
+    {"CFG_LIRRA_SNMP_GEN_TRP_WARM_STA", "IDC_CHK_TRP_WARM_STA"},
+    {"CFG_LIRRA_SNMP_GEN_TRP_LINK_DOWN", "IDC_CHK_TRP_LINK_DOWN"},
+    {"CFG_LIRRA_SNMP_GEN_TRP_LINK_UP", "IDC_CHK_TRP_LINK_UP"},
+    {"CFG_LIRRA_SNMP_GEN_TRP_AUTH_FAIL", "IDC_CHK_TRP_AUTH_FAIL"},
+    {"CFG_LIRRA_SNMP_GEN_TRP_EPG_LOSS", "IDC_CHK_TRP_EPG_LOSS"},
+};
+
+// The communities a new project starts with: items of this list, the name
+// as the item's text and the access mode as its data. They are the
+// installation's, not the program's.
+const NetAppControl kDefaultCommunities = {"CFG_LIRRA_SNMP_COM_DEFAULT", "IDC_CB_COM_DEFAULT"};
+
+} // namespace
+
+const std::vector<NetAppKey<CLirraSnmp>>& CLirraSnmp::Keys() {
+    using M = CLirraSnmp;
+    using C = NetAppControl;
+    static const std::vector<NetAppKey<M>> keys = {
+        {"<xmlattr>.enable", &M::m_enable, false, C{"CFG_LIRRA_SNMP_USE", "IDC_CHK_SNMP_USE"}},
+        {"CFG_LIRRA_SNMP_NET_DEV_NUM", &M::bindIf, ""},
+        {"CFG_LIRRA_SNMP_NET_IFDEV", &M::ifDev, ""},
+        {"CFG_LIRRA_SNMP_MAX_TRP_CNT", &M::maxTraps, 32u,
+         C{"CFG_LIRRA_SNMP_MAX_TRP_CNT", "IDC_ED_MAX_TRP_CNT"}},
+        {"CFG_LIRRA_SNMP_VEN_TRP_CNT", &M::vendorTraps, 8u,
+         C{"CFG_LIRRA_SNMP_VEN_TRP_CNT", "IDC_ED_VEN_TRP_CNT"}},
+        {"CFG_LIRRA_SNMP_MSG_VAR_CNT", &M::varBindings, 32u,
+         C{"CFG_LIRRA_SNMP_MSG_VAR_CNT", "IDC_ED_MSG_VAR_CNT"}},
+        {"CFG_LIRRA_SNMP_MIB_NOD_CNT", &M::mibNodes, 1000u,
+         C{"CFG_LIRRA_SNMP_MIB_NOD_CNT", "IDC_ED_MIB_NOD_CNT"}},
+        {"CFG_LIRRA_SNMP_MAX_MIB_DEP", &M::mibDepth, 32u,
+         C{"CFG_LIRRA_SNMP_MAX_MIB_DEP", "IDC_ED_MAX_MIB_DEP"}},
+        {"CFG_LIRRA_SNMP_MIB_DAT_LEN", &M::mibDataSize, 64u,
+         C{"CFG_LIRRA_SNMP_MIB_DAT_LEN", "IDC_ED_MIB_DAT_LEN"}},
+        {"CFG_LIRRA_SNMP_RCV_MSG_LEN", &M::messageSize, 2048u,
+         C{"CFG_LIRRA_SNMP_RCV_MSG_LEN", "IDC_ED_RCV_MSG_LEN"}},
+        {"CFG_LIRRA_SNMP_GEN_TRP_ENA", &M::trapMask, 27u},
+        {"CFG_LIRRA_SNMP_MIB2_IF_ENA", &M::mib2Interfaces, true,
+         C{"CFG_LIRRA_SNMP_MIB2_IF_ENA", "IDC_CHK_MIB2_IF_ENA"}},
+        {"CFG_LIRRA_SNMP_MIB2_AT_ENA", &M::mib2AddressTranslation, false,
+         C{"CFG_LIRRA_SNMP_MIB2_AT_ENA", "IDC_CHK_MIB2_AT_ENA"}},
+        {"CFG_LIRRA_SNMP_MIB2_IP_ENA", &M::mib2Ip, false,
+         C{"CFG_LIRRA_SNMP_MIB2_IP_ENA", "IDC_CHK_MIB2_IP_ENA"}},
+        {"CFG_LIRRA_SNMP_MIB2_ICMP_ENA", &M::mib2Icmp, false,
+         C{"CFG_LIRRA_SNMP_MIB2_ICMP_ENA", "IDC_CHK_MIB2_ICMP_ENA"}},
+        {"CFG_LIRRA_SNMP_MIB2_TCP_ENA", &M::mib2Tcp, false,
+         C{"CFG_LIRRA_SNMP_MIB2_TCP_ENA", "IDC_CHK_MIB2_TCP_ENA"}},
+        {"CFG_LIRRA_SNMP_MIB2_UDP_ENA", &M::mib2Udp, false,
+         C{"CFG_LIRRA_SNMP_MIB2_UDP_ENA", "IDC_CHK_MIB2_UDP_ENA"}},
+        {"CFG_LIRRA_SNMP_MIB2_SNMP_ENA", &M::mib2Snmp, false,
+         C{"CFG_LIRRA_SNMP_MIB2_SNMP_ENA", "IDC_CHK_MIB2_SNMP_ENA"}},
+        NetAppKey<M>::Records("Node", &M::managers, &SnmpManagerKeys, &SameNetAppRecord<SnmpManager>,
+                              kListReplace),
+        NetAppKey<M>::Records("Community", &M::communities, &SnmpCommunityKeys,
+                              &SameNetAppRecordBy<SnmpCommunity, std::string, &SnmpCommunity::name>,
+                              kListReplace),
+        NetAppKey<M>::Records("Trap", &M::traps, &SnmpTrapKeys, &SameNetAppRecord<SnmpTrap>, kListReplace),
+        {"CFG_LIRRA_SNMP_CBK", &M::callback, ""},
+        {"CFG_LIRRA_SNMP_MIB_SYS_DESCR", &M::sysDescr, "HW:Ver.1.0.0 SW:Ver.1.0.0",
+         C{"CFG_LIRRA_SNMP_MIB_SYS_DESCR", "IDC_ED_MIB_SYS_DESCR"}},
+        {"CFG_LIRRA_SNMP_MIB_SYS_OBJECTID", &M::sysObjectId, "1.3.6.1.4.1.1234",
+         C{"CFG_LIRRA_SNMP_MIB_SYS_OBJECTID", "IDC_ED_MIB_SYS_OBJECTID"}},
+        {"CFG_LIRRA_SNMP_MIB_SYS_CONTACT", &M::sysContact, "Email address",
+         C{"CFG_LIRRA_SNMP_MIB_SYS_CONTACT", "IDC_ED_MIB_SYS_CONTACT"}},
+        {"CFG_LIRRA_SNMP_MIB_SYS_NAME", &M::sysName, "Evalution board",
+         C{"CFG_LIRRA_SNMP_MIB_SYS_NAME", "IDC_ED_MIB_SYS_NAME"}},
+        {"CFG_LIRRA_SNMP_MIB_SYS_LOCATION", &M::sysLocation, "First floor",
+         C{"CFG_LIRRA_SNMP_MIB_SYS_LOCATION", "IDC_ED_MIB_SYS_LOCATION"}},
+        {"CFG_LIRRA_SNMP_MIB_SYS_SERVICES", &M::sysServices, 64u,
+         C{"CFG_LIRRA_SNMP_MIB_SYS_SERVICES", "IDC_ED_MIB_SYS_SERVICES"}},
+    };
+    return keys;
+}
+
+void CLirraSnmp::Reset() {
+    CLirraNetAppModel::Reset();
+    maxTraps = 12;
+    mibNodes = 150;
+    trapMask = 63;
+}
+
+void CLirraSnmp::ApplyDescription(const DEXML::CZoltDexmlNetApp* element) {
+    if (!element)
+        return;
+    CLirraNetAppModel::ApplyDescription(element);
+    trapMask = 0;
+    for (const NetAppControl& trap : kStandardTraps) {
+        DEXML::CZoltDexmlElement* control = element->FindParameterControl(trap.parameter, trap.control);
+        const DEXML::CZoltDexmlCheckBox* check = control ? control->ToCheckBox() : nullptr;
+        if (check && check->IsChecked())
+            trapMask |= GetNumericValue<uint32_t>(*check);
+    }
+    DEXML::CZoltDexmlElement* control =
+        element->FindParameterControl(kDefaultCommunities.parameter, kDefaultCommunities.control);
+    if (const DEXML::CZoltDexmlComboBox* list = control ? control->ToComboBox() : nullptr) {
+        for (const DEXML::CZoltDexmlComboBox::Item& item : list->GetItems()) {
+            const bool held =
+                std::any_of(communities.begin(), communities.end(),
+                            [&](const SnmpCommunity& community) { return community.name == item.text; });
+            if (!item.text.empty() && !held)
+                communities.push_back({item.text, GetNumericData<uint32_t>(item)});
+        }
+    }
+}
+
+void CLirraSnmp::Validate(unsigned version, std::vector<std::string>& errors, const CLirraNetAppList&) const {
+    if (!IsChecked(version))
+        return;
+    const struct {
+        const std::string& text;
+        const char* name;
+        unsigned emptyMessage;
+    } system[] = {
+        {sysDescr, "sysDescr", IDS_LIRRA_SNMP_SYSDESCR_EMPTY},
+        {sysObjectId, "sysObjectID", IDS_LIRRA_SNMP_SYSOBJECTID_EMPTY},
+        {sysContact, "sysContact", IDS_LIRRA_SNMP_SYSCONTACT_EMPTY},
+        {sysName, "sysName", IDS_LIRRA_SNMP_SYSNAME_EMPTY},
+        {sysLocation, "sysLocation", IDS_LIRRA_SNMP_SYSLOCATION_EMPTY},
+    };
+    for (const auto& value : system)
+        if (value.text.empty())
+            errors.push_back(NetAppText(value.emptyMessage));
+    for (const auto& value : system)
+        if (value.text.size() > mibDataSize)
+            errors.push_back(NetAppText(IDS_LIRRA_SNMP_SYS_TOO_LONG, {value.name}));
+}
+
+// SNTP server
+
+namespace {
+
+const std::vector<NetAppKey<SntpdServer>>& SntpdServerKeys() {
+    using R = SntpdServer;
+    static const std::vector<NetAppKey<R>> keys = {
+        {"CFG_LIRRA_SNTPD_BINDIF", &R::bindIf, ""},
+        {"CFG_LIRRA_SNTPD_IFDEV", &R::ifDev, ""},
+    };
+    return keys;
+}
+
+} // namespace
+
+const std::vector<NetAppKey<CLirraSntpd>>& CLirraSntpd::Keys() {
+    using M = CLirraSntpd;
+    using C = NetAppControl;
+    static const std::vector<NetAppKey<M>> keys = {
+        {"<xmlattr>.enable", &M::m_enable, false, C{"CFG_LIRRA_SNTPD_USE", "IDC_CHK_SNTPD_USE"}},
+        {"CFG_LIRRA_SNTPD_MAINOUT", &M::mainOut, false, C{"CFG_LIRRA_SNTPD_MAINOUT", "IDC_CHK_MAINOUT"}},
+        // Of two checked radio buttons the second wins.
+        {"CFG_LIRRA_SNTPD_DATERANGE", &M::dateRange, 1,
+         C{"CFG_LIRRA_SNTPD_DATERANGE", "IDC_RD_DATERANGE_OLD"}, kKeyRadioData},
+        {nullptr, &M::dateRange, 1, C{"CFG_LIRRA_SNTPD_DATERANGE", "IDC_RD_DATERANGE_NEW"}, kKeyRadioData},
+        {"CFG_LIRRA_SNTPD_USE_MULTICAST", &M::useMulticast, true,
+         C{"CFG_LIRRA_SNTPD_USE_MULTICAST", "IDC_CHK_SNTPD_USE_MULTICAST"}},
+        {"CFG_LIRRA_SNTPD_MULTICAST_FUNC", &M::destination, 1,
+         C{"CFG_LIRRA_SNTPD_MULTICAST_FUNC", "IDC_RD_BROCAST"}, kKeyRadioData},
+        {nullptr, &M::destination, 1, C{"CFG_LIRRA_SNTPD_MULTICAST_FUNC", "IDC_RD_MCAST"}, kKeyRadioData},
+        NetAppKey<M>::Records("Server", &M::servers, &SntpdServerKeys,
+                              &SameNetAppRecordBy<SntpdServer, std::string, &SntpdServer::bindIf>),
+    };
+    return keys;
+}
+
+void CLirraSntpd::Reset() {
+    std::vector<SntpdServer> kept = std::move(servers);
+    CLirraNetAppModel::Reset();
+    servers = std::move(kept);
+}
+
+void CLirraSntpd::Validate(unsigned version, std::vector<std::string>& errors,
+                           const CLirraNetAppList&) const {
+    if (IsChecked(version) && servers.empty())
+        errors.push_back(NetAppText(IDS_LIRRA_SNTPD_NO_SERVER));
+}
+
+// Telnet server
+
+namespace {
+
+const std::vector<NetAppKey<ShellCommand>>& ShellCommandKeys() {
+    using R = ShellCommand;
+    static const std::vector<NetAppKey<R>> keys = {
+        {"CFG_LIRRA_TELNETD_CMD_NAME", &R::name, ""},
+        {"CFG_LIRRA_TELNETD_CMD_FUNC", &R::function, ""},
+        {"CFG_LIRRA_TELNETD_CMD_DESCR", &R::description, ""},
+        {"CFG_LIRRA_TELNETD_CMD_USAGE", &R::usage, ""},
+        {"CFG_LIRRA_TELNETD_CMD_ARGNUM", &R::argumentCount, 0u},
+    };
+    return keys;
+}
+
+// The shell's own commands, which every project starts with.
+const ShellCommand kBuiltInCommands[] = {
+    {"ip", "shell_cmd_ip", "Display IP Address", "", 0},
+    {"quit", "shell_cmd_quit", "Disconnect Telnet server", "", 0},
+    {"help", "shell_cmd_help", "Help", "", 0},
+    {"?", "shell_cmd_help", "Help", "", 0},
+};
+
+} // namespace
+
+const std::vector<NetAppKey<CLirraTelnetd>>& CLirraTelnetd::Keys() {
+    using M = CLirraTelnetd;
+    using C = NetAppControl;
+    static const std::vector<NetAppKey<M>> keys = {
+        {"<xmlattr>.enable", &M::m_enable, false, C{"CFG_LIRRA_TELNETD_USE", "IDC_CHK_TELNETD_USE"}},
+        // The description's main-start box is looked for under the server's
+        // own key, and under the TFTP server's key where older descriptions
+        // put it: the later row wins.
+        {"CFG_LIRRA_TELNETD_MAINOUT", &M::mainOut, false, C{"CFG_LIRRA_TFTPD_MAINOUT", "IDC_CHK_MAINOUT"}},
+        {nullptr, &M::mainOut, false, C{"CFG_LIRRA_TELNETD_MAINOUT", "IDC_CHK_MAINOUT"}},
+        {"CFG_LIRRA_TELNETD_SESSION", &M::sessions, 1,
+         C{"CFG_LIRRA_TELNETD_SESSION", "IDC_ED_TELNETD_SESSIONMAX"}},
+        {"CFG_LIRRA_TELNETD_MSG_TC_AYT", &M::aytReply, "[Kuvo Telnet server: yes]",
+         C{"CFG_LIRRA_TELNETD_MSG_TC_AYT", "IDC_ED_MSG_TC_AYT"}, kKeyUnquote},
+        // Of two checked radio buttons the second wins.
+        {"CFG_LIRRA_TELNETD_SH_SEL", &M::shellSelection, 1, C{"CFG_LIRRA_TELNETD_SH_SEL", "IDC_RD_SH_OTHER"},
+         kKeyRadioData},
+        {nullptr, &M::shellSelection, 1, C{"CFG_LIRRA_TELNETD_SH_SEL", "IDC_RD_SH_SIMPLE"}, kKeyRadioData},
+        {"CFG_LIRRA_SH_MAX_USR_LEN", &M::maxUserLength, 16,
+         C{"CFG_LIRRA_SH_MAX_USR_LEN", "IDC_ED_SH_MAX_USR_LEN"}},
+        {"CFG_LIRRA_SH_MAX_PWD_LEN", &M::maxPasswordLength, 16,
+         C{"CFG_LIRRA_SH_MAX_PWD_LEN", "IDC_ED_SH_MAX_PWD_LEN"}},
+        {"CFG_LIRRA_SH_LOGIN_RETRY", &M::loginRetries, 3,
+         C{"CFG_LIRRA_SH_LOGIN_RETRY", "IDC_ED_SH_LOGIN_RETRY"}},
+        {"CFG_LIRRA_SH_HISTORY_NUM", &M::historySize, 8,
+         C{"CFG_LIRRA_SH_HISTORY_NUM", "IDC_ED_SH_HISTORY_NUM"}},
+        {"CFG_LIRRA_SH_LF", &M::lineEnd, 0, C{"CFG_LIRRA_SH_LF", "IDC_CB_SH_LF"}, kKeyComboData},
+        {"CFG_LIRRA_SH_ENA_ERCD", &M::showErrorCode, true, C{"CFG_LIRRA_SH_ENA_ERCD", "IDC_CHK_SH_ENA_ERCD"}},
+        {"CFG_LIRRA_SH_ENA_WELCOME", &M::showWelcome, true,
+         C{"CFG_LIRRA_SH_ENA_WELCOME", "IDC_CHK_SH_ENA_WELCOME"}},
+        {"CFG_LIRRA_SH_ENA_LOGIN", &M::showLogin, true, C{"CFG_LIRRA_SH_ENA_LOGIN", "IDC_CHK_SH_ENA_LOGIN"}},
+        // The messages keep their blanks at both ends through the file.
+        {"CFG_LIRRA_SH_MSG_WELCOME", &M::welcomeMessage, "Kuvo Shell 1.0",
+         C{"CFG_LIRRA_SH_MSG_WELCOME", "IDC_ED_SH_MSG_WELCOME"}, kKeyQuoted},
+        {"CFG_LIRRA_SH_MSG_USR_PRMPT", &M::userPrompt,
+         "Login: ", C{"CFG_LIRRA_SH_MSG_USR_PRMPT", "IDC_ED_SH_MSG_USR_PRMPT"}, kKeyQuoted},
+        {"CFG_LIRRA_SH_MSG_PWD_PRMPT", &M::passwordPrompt,
+         "Password: ", C{"CFG_LIRRA_SH_MSG_PWD_PRMPT", "IDC_ED_SH_MSG_PWD_PRMPT"}, kKeyQuoted},
+        {"CFG_LIRRA_SH_MSG_LOGIN_OK", &M::loginOkMessage, "Login correct.",
+         C{"CFG_LIRRA_SH_MSG_LOGIN_OK", "IDC_ED_SH_MSG_LOGIN_OK"}, kKeyQuoted},
+        {"CFG_LIRRA_SH_MSG_LOGIN_NG", &M::loginNgMessage, "Login incorrect.",
+         C{"CFG_LIRRA_SH_MSG_LOGIN_NG", "IDC_ED_SH_MSG_LOGIN_NG"}, kKeyQuoted},
+        {"CFG_LIRRA_SH_MSG_CMD_PRMPT", &M::commandPrompt, "Shell> ",
+         C{"CFG_LIRRA_SH_MSG_CMD_PRMPT", "IDC_ED_SH_MSG_CMD_PRMPT"}, kKeyQuoted},
+        {"CFG_LIRRA_SH_MSG_CMD_LONG", &M::tooLongMessage, " Too long",
+         C{"CFG_LIRRA_SH_MSG_CMD_LONG", "IDC_ED_SH_MSG_CMD_LONG"}, kKeyQuoted},
+        NetAppKey<M>::Records("LoginUser", &M::users, &LoginUserKeys, kSameUser, kListReplace),
+        {"CFG_LIRRA_SH_USE_AUTHCBK", &M::useAuthCallback, false},
+        {"CFG_LIRRA_SH_AUTHCBK", &M::authCallback, ""},
+        NetAppKey<M>::Records("Command", &M::commands, &ShellCommandKeys,
+                              &SameNetAppRecordBy<ShellCommand, std::string, &ShellCommand::name>,
+                              kListReplace),
+    };
+    return keys;
+}
+
+void CLirraTelnetd::ApplyDescription(const DEXML::CZoltDexmlNetApp* element) {
+    if (!element)
+        return;
+    CLirraNetAppModel::ApplyDescription(element);
+    for (const ShellCommand& command : kBuiltInCommands)
+        if (std::none_of(commands.begin(), commands.end(),
+                         [&](const ShellCommand& held) { return held.name == command.name; }))
+            commands.push_back(command);
+}
+
+void CLirraTelnetd::Validate(unsigned version, std::vector<std::string>& errors,
+                             const CLirraNetAppList&) const {
+    if (!IsChecked(version))
+        return;
+    if (useAuthCallback) {
+        if (!IsCIdentifier(authCallback))
+            errors.push_back(NetAppText(IDS_LIRRA_AUTH_CALLBACK, {m_name}));
+    } else if (showLogin && users.empty()) {
+        errors.push_back(NetAppText(IDS_LIRRA_TELNETD_NO_LOGIN_USER));
+    }
+}
+
+void CLirraTelnetd::ReplaceCommand(size_t index, const ShellCommand& command) {
+    if (index < commands.size())
+        commands[index] = command;
+}
+
+// TFTP server
+
+namespace {
+
+const std::vector<NetAppKey<TftpdServer>>& TftpdServerKeys() {
+    using R = TftpdServer;
+    static const std::vector<NetAppKey<R>> keys = {
+        {"CFG_LIRRA_TFTPD_BINDIF", &R::bindIf, ""},
+        {"CFG_LIRRA_TFTPD_IFDEV", &R::ifDev, ""},
+    };
+    return keys;
+}
+
+} // namespace
+
+const std::vector<NetAppKey<CLirraTftpd>>& CLirraTftpd::Keys() {
+    using M = CLirraTftpd;
+    using C = NetAppControl;
+    static const std::vector<NetAppKey<M>> keys = {
+        {"<xmlattr>.enable", &M::m_enable, false, C{"CFG_LIRRA_TFTPD_USE", "IDC_CHK_TFTPD_USE"}},
+        {"CFG_LIRRA_TFTPD_MAINOUT", &M::mainOut, false, C{"CFG_LIRRA_TFTPD_MAINOUT", "IDC_CHK_MAINOUT"}},
+        {"CFG_LIRRA_TFTPD_ROOT_DIR", &M::rootDir, "C",
+         C{"CFG_LIRRA_TFTPD_ROOT_DIR", "IDC_CMB_TFTPD_ROOT_DIR"}, kKeyComboData},
+        {"CFG_LIRRA_TFTPD_FILEPATH_MAX", &M::pathMax, 64u,
+         C{"CFG_LIRRA_TFTPD_FILEPATH_MAX", "IDC_ED_FILEPATH_MAX"}},
+        {"CFG_LIRRA_TFTPD_RETRY_CNT", &M::retryCount, 3u, C{"CFG_LIRRA_TFTPD_RETRY_CNT", "IDC_ED_RETRY_CNT"}},
+        NetAppKey<M>::Records("Server", &M::servers, &TftpdServerKeys,
+                              &SameNetAppRecordBy<TftpdServer, std::string, &TftpdServer::bindIf>),
+    };
+    return keys;
+}
+
+void CLirraTftpd::Validate(unsigned version, std::vector<std::string>& errors,
+                           const CLirraNetAppList& list) const {
+    if (!IsChecked(version))
+        return;
+    if (servers.empty())
+        errors.push_back(NetAppText(IDS_LIRRA_TFTPD_NO_SERVER));
+    AddFileSystemMessage(IDS_LIRRA_TFTPD_NEEDS_FFSYS, list, errors);
+    AddMissingInterfaces("TFTPd", servers, list, errors);
+}

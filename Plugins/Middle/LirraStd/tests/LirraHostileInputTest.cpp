@@ -1,0 +1,40 @@
+// The stack's readers of its project section and of its parameter files on
+// inputs that used to crash a reader (deep nesting), keep it busy for many
+// seconds (thousands of attributes on one element) or never end (a device, a
+// pipe).
+
+#include "LirraConfigs.h"
+#include "StackOptions.h"
+
+#include "Common/testsupport/HostileXml.h"
+#include "Platform/MessageBox.h"
+#include "PluginFramework/testsupport/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+using namespace Lirra::Standard;
+
+namespace {
+
+TEST(LirraHostileInput, ProjectSectionsAndParameterFilesAreRefused) {
+    const std::string folder = testsupport::TestWorkFolder();
+    for (const HostileXml::File& file :
+         HostileXml::Files(folder, "KuvoProject fileversion=\"300\"",
+                           "<Middle-Lirra><General/><NetApplication/></Middle-Lirra>")) {
+        CLirraSettings description;
+        CLirraConfigs configs(&description);
+        Platform::CMessageBoxRecorder boxes;
+        EXPECT_FALSE(configs.Load(file.path.c_str(), nullptr)) << file.name;
+        ASSERT_EQ(boxes.requests.size(), 1u) << file.name;
+        EXPECT_NE(boxes.requests[0].text.find("\n  Message: " + file.message), std::string::npos)
+            << boxes.requests[0].text;
+    }
+    for (const HostileXml::File& file : HostileXml::Files(folder, "LirraParams", "<Basic/>")) {
+        StackOptions options;
+        Platform::CMessageBoxRecorder boxes;
+        EXPECT_FALSE(LoadStackParamFile(options, file.path)) << file.name;
+        EXPECT_EQ(boxes.requests.size(), 1u) << file.name;
+    }
+}
+
+} // namespace
