@@ -203,18 +203,22 @@ TEST_F(KernelPages, EditingTwoProjectsThroughTheirListPages) {
     // The second: its semaphores back where the sample has them.
     EXPECT_EQ(HostTest::ReadFile(second), original);
 
-    // The headless generation of the first project.
-    const std::string out = HostTest::FreshFolder(work + "/out");
-    const std::string command = std::string(KUVO_BIN_DIR) + "/Configurator -f '" + sample + "' -o '" + out +
-                                "' > '" + work + "/headless.log' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << HostTest::ReadFile(work + "/headless.log");
-    const std::string ids = HostTest::ReadFile(out + "/kernel_id.h");
+    // The headless generation of both saved projects.
+    auto generate = [&](const std::string& project, const std::string& name) {
+        const std::string out = HostTest::FreshFolder(work + "/" + name);
+        const std::string command = std::string(KUVO_BIN_DIR) + "/Configurator -f '" + project + "' -o '" +
+                                    out + "' > '" + out + ".log' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << HostTest::ReadFile(out + ".log");
+        return HostTest::ReadFile(out + "/kernel_id.h");
+    };
+    const std::string ids = generate(sample, "out");
     std::string taskIds;
     for (size_t i = 0; i < taskOrder.size(); ++i)
         taskIds += "#define " + taskOrder[i] + " " + std::to_string(i + 1) + "\n";
     EXPECT_NE(ids.find(taskIds), std::string::npos) << taskIds << ids;
     EXPECT_EQ(ids.find("ID_DTQ_UART_RX"), std::string::npos) << ids;
-    EXPECT_NE(ids.find("#define ID_SEM_UART_TX 1\n#define ID_SEM_I2C 2\n"), std::string::npos) << ids;
+    const std::string pasted = generate(second, "out2");
+    EXPECT_NE(pasted.find("#define ID_SEM_UART_TX 1\n#define ID_SEM_I2C 2\n"), std::string::npos) << pasted;
 }
 
 // The frame with each list page of the sample shown.
