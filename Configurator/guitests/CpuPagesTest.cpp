@@ -24,45 +24,30 @@ std::string Changed(const std::string& text, const std::string& pattern, const s
     return std::regex_replace(text, re, with, std::regex_constants::format_first_only);
 }
 
-class CpuPagesInFrame : public WindowFixture {
+class CpuPagesInFrame : public InstalledPluginsFixture {
 protected:
-    // The build's installation (its compilers and plug-ins) in the test's
-    // program folder, and a copy of the sample project.
-    void SetUp() override {
-        WindowFixture::SetUp();
-        for (const char* part : {"Compiler", "Standard"}) {
-            fs::remove_all(folder.Path(part));
-            fs::create_directory_symlink(std::string(KUVO_BIN_DIR) + "/" + part, folder.Path(part));
-        }
-        sample = work + "/sample/KuvoProject.tvc";
-        fs::create_directories(work + "/sample");
-        fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", sample);
-    }
-
     CNavigationWnd& CpuPane() {
-        for (CNavigationWnd* pane : frame->NavigationPanes())
-            if (pane->GetPlugin()->ToCpuPlugin())
-                return *pane;
-        ADD_FAILURE() << "no CPU pane";
-        return *frame->NavigationPanes().front();
+        return PaneOf([](CPluginBase* plugin) { return plugin->ToCpuPlugin() != nullptr; });
     }
 
     // Clicks the tree item of a CPU page (all are at the top level) and
     // answers the page shown.
     CWnd& ShowPage(int page) {
-        // The CPU pane's tab in front, as the user brings it.
-        CpuPane().ActivateTab();
         CTreeCtrl& tree = CpuPane().Tree();
         HTREEITEM item = tree.GetRootItem();
         for (int i = 0; i < page && item; ++i)
             item = tree.GetNextSiblingItem(item);
-        EXPECT_NE(item, nullptr) << page;
-        Platform::Test::ClickTreeItem(tree.GetSafeHwnd(), item);
-        Platform::Test::Pump();
-        CWnd* view = frame->GetDlgItem(int(AFX_IDW_PANE_FIRST));
-        if (!view)
-            throw std::runtime_error("no page shown");
-        return *view;
+        return ShowTreeItem(CpuPane(), item);
+    }
+
+    // A kernel list page (1 to 15 in tree order, below the system view).
+    CWnd& ShowKernelList(int page) {
+        CNavigationWnd& kernel =
+            PaneOf([](CPluginBase* plugin) { return plugin->ToKernelPlugin() != nullptr; });
+        HTREEITEM item = kernel.Tree().GetChildItem(kernel.Tree().GetRootItem());
+        for (int i = 1; i < page && item; ++i)
+            item = kernel.Tree().GetNextSiblingItem(item);
+        return ShowTreeItem(kernel, item);
     }
 
     // The sheet of a view holding one (the core and GPIO pages), its tab chosen.
@@ -76,21 +61,6 @@ protected:
         Platform::Test::ClickTab(sheet->GetTabControl()->GetSafeHwnd(), tab);
         Platform::Test::Pump();
         return sheet->GetPage(tab)->GetSafeHwnd();
-    }
-
-    // The program's English library, and English as the options' language.
-    void UseEnglish() {
-        fs::copy_file(KUVO_BIN_DIR "/Configurator.1033.so", folder.Path("ConfiguratorGuiTests.1033.so"));
-        setenv("LC_ALL", "C", 1);
-    }
-
-    void Render(const std::string& name, HWND window) {
-        Platform::Test::Pump();
-        const std::string picture = std::string(KUVO_TEST_WORK_DIR) + "/Screenshots/" + name + ".png";
-        const Platform::Test::RenderReport report = Platform::Test::RenderToPng(window, picture);
-        EXPECT_TRUE(report.written) << picture;
-        EXPECT_GT(report.colours, 1) << picture << " is blank";
-        EXPECT_TRUE(report.missingGlyphs.empty()) << name << testing::PrintToString(report.missingGlyphs);
     }
 
     // The frame with each CPU page of the sample shown.
@@ -117,8 +87,6 @@ protected:
         Platform::Test::PressKey(edit, VK_BACK);
         Platform::Test::Type(edit, text);
     }
-
-    std::string sample;
 };
 
 // The clock from EXTAL1 at 10 MHz, pin P6_2 an output driven high, SCIF0
@@ -193,6 +161,46 @@ TEST_F(CpuPagesInFrame, EditingTheChipThroughItsPagesSavesExactlyThoseChanges) {
         HostTest::ReadFile(out + "/rza2m_scif_cfg.c").find("{ 1U, 0xE8007000UL, 305U, 160U, scif0_txbuf"),
         std::string::npos);
     EXPECT_NE(HostTest::ReadFile(out + "/kernel_id.h").find("DID_UART0"), std::string::npos);
+}
+
+// The kernel objects of the drivers the CPU pages switch on are listed by the
+// kernel's pages, locked: their rows cannot be deleted, while the user's own
+// objects can. A channel switched off takes its objects out of the lists.
+TEST_F(CpuPagesInFrame, TheKernelListsShowTheDriversObjectsLocked) {
+    Start({sample});
+    ASSERT_NE(Project(), nullptr);
+    frame->MoveWindow(0, 0, 1280, 800);
+    Platform::Test::Click(GetDlgItem(ShowPage(4).GetSafeHwnd(), 9001));
+
+    struct Row {
+        int page; // in the kernel's tree
+        const char* id;
+        bool locked;
+    };
+    const Row rows[] = {
+        {1, "ID_ETH_CTL_TSK1", true},   {1, "ID_MAIN_TASK", false},     {3, "ID_FLG_SCIF0", true},
+        {3, "ID_FLG_BUTTONS", false},   {5, "ID_ETH_SND_MBX1", true},   {5, "ID_MBX_LOG", false},
+        {14, "ID_ISR_SCIF0_ERI", true}, {14, "ID_ISR_SCIF0_TEI", true}, {14, "ID_ISR_TIM0", true},
+        {14, "ID_ISR_SCIF4_RX", false}, {15, "DID_UART0", true},        {15, "ID_DEV_UART", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        CWnd& page = ShowKernelList(row.page);
+        auto& list = *dynamic_cast<CListCtrl*>(page.GetDlgItem(1023));
+        int found = -1;
+        for (int i = 0; i < list.GetItemCount() && found < 0; ++i)
+            if (list.GetItemText(i, 0) == row.id)
+                found = i;
+        ASSERT_GE(found, 0);
+        Platform::Test::ClickListItem(list.GetSafeHwnd(), found);
+        EXPECT_EQ(IsWindowEnabled(GetDlgItem(page.GetSafeHwnd(), 1027)), !row.locked);
+    }
+
+    Platform::Test::Click(GetDlgItem(ShowPage(4).GetSafeHwnd(), 9001));
+    auto& isrs = *dynamic_cast<CListCtrl*>(ShowKernelList(14).GetDlgItem(1023));
+    for (int i = 0; i < isrs.GetItemCount(); ++i)
+        EXPECT_EQ(isrs.GetItemText(i, 0).find("ID_ISR_SCIF0_"), std::string::npos) << isrs.GetItemText(i, 0);
+    EXPECT_TRUE(boxes.requests.empty());
 }
 
 TEST_F(CpuPagesInFrame, PicturesInJapanese) {

@@ -46,33 +46,10 @@ std::vector<std::string> Holding(const std::vector<std::string>& elements, const
     return found;
 }
 
-class KernelPages : public WindowFixture {
+class KernelPages : public InstalledPluginsFixture {
 protected:
-    // The build's installation (its compilers and plug-ins) in the test's
-    // program folder, and a copy of the sample project.
-    void SetUp() override {
-        WindowFixture::SetUp();
-        for (const char* part : {"Compiler", "Standard"}) {
-            fs::remove_all(folder.Path(part));
-            fs::create_directory_symlink(std::string(KUVO_BIN_DIR) + "/" + part, folder.Path(part));
-        }
-        sample = work + "/sample/KuvoProject.tvc";
-        fs::create_directories(work + "/sample");
-        fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", sample);
-    }
-
-    // The program's English library, and English as the options' language.
-    void UseEnglish() {
-        fs::copy_file(KUVO_BIN_DIR "/Configurator.1033.so", folder.Path("ConfiguratorGuiTests.1033.so"));
-        setenv("LC_ALL", "C", 1);
-    }
-
     CNavigationWnd& KernelPane() {
-        for (CNavigationWnd* pane : frame->NavigationPanes())
-            if (pane->GetPlugin()->ToKernelPlugin())
-                return *pane;
-        ADD_FAILURE() << "no kernel pane";
-        return *frame->NavigationPanes().front();
+        return PaneOf([](CPluginBase* plugin) { return plugin->ToKernelPlugin() != nullptr; });
     }
 
     // Clicks the tree item of a page (0: the system view; 1 to 15 the list
@@ -85,11 +62,7 @@ protected:
             for (int i = 1; i < page && item; ++i)
                 item = tree.GetNextSiblingItem(item);
         }
-        EXPECT_NE(item, nullptr) << page;
-        Platform::Test::ClickTreeItem(tree.GetSafeHwnd(), item);
-        Platform::Test::Pump();
-        CWnd* view = frame->GetDlgItem(int(AFX_IDW_PANE_FIRST));
-        return view ? view->GetSafeHwnd() : nullptr;
+        return ShowTreeItem(KernelPane(), item).GetSafeHwnd();
     }
 
     static CListCtrl& List(HWND page) {
@@ -97,8 +70,6 @@ protected:
     }
 
     void PictureEveryListPage(bool english);
-
-    std::string sample;
 };
 
 // Through the list pages of two projects, as a person works: add a task
