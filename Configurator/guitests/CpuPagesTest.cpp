@@ -67,9 +67,7 @@ protected:
     void PictureEveryPage(bool english) {
         if (english)
             UseEnglish();
-        Start({sample});
-        ASSERT_NE(Project(), nullptr);
-        frame->MoveWindow(0, 0, 1280, 800);
+        ASSERT_NO_FATAL_FAILURE(StartWithSample());
         const std::string language = english ? "English" : "Japanese";
         EXPECT_EQ(CpuPane().Tree().GetCount(), 11u);
         for (int page = 0; page < 11; ++page) {
@@ -95,9 +93,7 @@ protected:
 // generation of the saved project shows the clock, the pin and the channel.
 TEST_F(CpuPagesInFrame, EditingTheChipThroughItsPagesSavesExactlyThoseChanges) {
     const std::string original = HostTest::ReadFile(sample);
-    Start({sample});
-    ASSERT_NE(Project(), nullptr);
-    frame->MoveWindow(0, 0, 1280, 800);
+    ASSERT_NO_FATAL_FAILURE(StartWithSample());
 
     CWnd* page = &ShowPage(1);
     Platform::Test::Click(GetDlgItem(page->GetSafeHwnd(), 9021));
@@ -167,9 +163,7 @@ TEST_F(CpuPagesInFrame, EditingTheChipThroughItsPagesSavesExactlyThoseChanges) {
 // kernel's pages, locked: their rows cannot be deleted, while the user's own
 // objects can. A channel switched off takes its objects out of the lists.
 TEST_F(CpuPagesInFrame, TheKernelListsShowTheDriversObjectsLocked) {
-    Start({sample});
-    ASSERT_NE(Project(), nullptr);
-    frame->MoveWindow(0, 0, 1280, 800);
+    ASSERT_NO_FATAL_FAILURE(StartWithSample());
     Platform::Test::Click(GetDlgItem(ShowPage(4).GetSafeHwnd(), 9001));
 
     struct Row {

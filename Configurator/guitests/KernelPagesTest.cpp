@@ -94,9 +94,7 @@ TEST_F(KernelPages, EditingTwoProjectsThroughTheirListPages) {
     fs::create_directories(work + "/second");
     HostTest::WriteFile(second, secondText);
 
-    Start({sample});
-    ASSERT_NE(Project(), nullptr);
-    frame->MoveWindow(0, 0, 1280, 800);
+    ASSERT_NO_FATAL_FAILURE(StartWithSample());
 
     // A task added through its dialog at the end of the list, then moved up
     // one place.
@@ -196,9 +194,7 @@ TEST_F(KernelPages, EditingTwoProjectsThroughTheirListPages) {
 void KernelPages::PictureEveryListPage(bool english) {
     if (english)
         UseEnglish();
-    Start({sample});
-    ASSERT_NE(Project(), nullptr);
-    frame->MoveWindow(0, 0, 1280, 800);
+    ASSERT_NO_FATAL_FAILURE(StartWithSample());
     const std::string language = english ? "English" : "Japanese";
     for (int page = 1; page <= 15; ++page) {
         const HWND view = ShowPage(page);

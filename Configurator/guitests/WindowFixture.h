@@ -177,6 +177,14 @@ protected:
         setenv("LC_ALL", "C", 1);
     }
 
+    // The window mode started on the sample project, the frame at a size
+    // that shows every page whole.
+    void StartWithSample() {
+        Start({sample});
+        ASSERT_NE(Project(), nullptr);
+        frame->MoveWindow(0, 0, 1280, 800);
+    }
+
     // The navigation pane of the loaded plug-in that is (isKind) of a kind.
     CNavigationWnd& PaneOf(bool (*isKind)(CPluginBase*)) {
         for (CNavigationWnd* pane : frame->NavigationPanes())
