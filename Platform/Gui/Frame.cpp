@@ -65,11 +65,25 @@ protected:
         if (!acceptFiles || m_owner->destroyed)
             return;
         std::vector<std::string> paths;
-        for (const QUrl& url : e->mimeData()->urls())
-            if (url.isLocalFile())
-                paths.push_back(babel::utf8_to_sjis_cp932(url.toLocalFile().toUtf8().toStdString()));
-        if (auto* frame = dynamic_cast<CFrameWnd*>(m_owner->Object()))
-            frame->OnDropFiles(paths);
+        std::string unusable;
+        for (const QUrl& url : e->mimeData()->urls()) {
+            if (!url.isLocalFile())
+                continue;
+            const std::string native = url.toLocalFile().toUtf8().toStdString();
+            std::string held;
+            // Never a '?' in place of a character: the frame hears of the path.
+            if (!babel::utf8_to_sjis_cp932_exact(native, held)) {
+                unusable = native;
+                break;
+            }
+            paths.push_back(held);
+        }
+        if (auto* frame = dynamic_cast<CFrameWnd*>(m_owner->Object())) {
+            if (unusable.empty())
+                frame->OnDropFiles(paths);
+            else
+                frame->OnDropUnusablePath(unusable);
+        }
         e->acceptProposedAction();
     }
 
@@ -458,6 +472,8 @@ void CFrameWnd::DragAcceptFiles(BOOL accept) {
 }
 
 void CFrameWnd::OnDropFiles(const std::vector<std::string>&) {}
+
+void CFrameWnd::OnDropUnusablePath(const std::string&) {}
 
 LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return CWnd::WindowProc(message, wParam, lParam);

@@ -405,13 +405,20 @@ std::vector<MenuItemInfo> OpenMenuBarPopup(HWND frame, int index) {
 }
 
 void DropFiles(HWND window, const std::vector<std::string>& paths) {
+    std::vector<std::string> native;
+    for (const std::string& path : paths)
+        native.push_back(babel::sjis_cp932_to_utf8(path));
+    DropFilesUtf8(window, native);
+}
+
+void DropFilesUtf8(HWND window, const std::vector<std::string>& utf8Paths) {
     WndImpl* impl = ImplOf(window);
     if (!impl)
         return;
     QMimeData data;
     QList<QUrl> urls;
-    for (const std::string& path : paths)
-        urls.append(QUrl::fromLocalFile(QString::fromUtf8(babel::sjis_cp932_to_utf8(path).c_str())));
+    for (const std::string& path : utf8Paths)
+        urls.append(QUrl::fromLocalFile(QString::fromUtf8(path.c_str())));
     data.setUrls(urls);
     QWidget* target = impl->widget->window();
     const QPointF at = target->rect().center();

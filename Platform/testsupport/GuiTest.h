@@ -63,6 +63,8 @@ void ClickSpinArrow(HWND upDown, bool up);
 std::vector<MenuItemInfoForTest> OpenMenuBarPopup(HWND frame, int index);
 // Drops files (code page 932 paths) on a window.
 void DropFiles(HWND window, const std::vector<std::string>& paths);
+// The same with paths as the system names them (UTF-8), any character.
+void DropFilesUtf8(HWND window, const std::vector<std::string>& utf8Paths);
 
 // -- pictures
 struct RenderReport {

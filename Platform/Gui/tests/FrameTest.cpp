@@ -3,6 +3,8 @@
 #include "Platform/Gui/Services.h"
 #include "Platform/testsupport/GuiTest.h"
 
+#include "Encoding/Babel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -134,11 +136,13 @@ public:
         ++menusOpened;
     }
     void OnDropFiles(const std::vector<std::string>& paths) override { dropped = paths; }
+    void OnDropUnusablePath(const std::string& nativePath) override { unusable.push_back(nativePath); }
 
     CToolBar toolBar;
     CStatusBar statusBar;
     std::vector<std::string> log;
     std::vector<std::string> dropped;
+    std::vector<std::string> unusable;
     bool canSave = true;
     bool projectOpen = false;
     UINT selected = 10001;
@@ -300,6 +304,20 @@ TEST_F(Frames, DroppedFilesReachTheFrameWhenItAcceptsThem) {
     frame.DragAcceptFiles();
     Platform::Test::DropFiles(frame.GetSafeHwnd(), {"/tmp/a.tvc", "/tmp/b.tvc"});
     EXPECT_EQ(frame.dropped, (std::vector<std::string>{"/tmp/a.tvc", "/tmp/b.tvc"}));
+    EXPECT_TRUE(frame.unusable.empty());
+
+    // Japanese names arrive in code page 932; a path it cannot hold stops
+    // the whole drop and is named as the system gives it, never with '?'.
+    const std::string japanese = "/tmp/\xE6\x97\xA5\xE6\x9C\xAC/a.tvc"; // 日本
+    const std::string accented = "/tmp/proj\xC3\xA9/a.tvc";             // é
+    frame.dropped.clear();
+    Platform::Test::DropFilesUtf8(frame.GetSafeHwnd(), {japanese});
+    EXPECT_EQ(frame.dropped, std::vector<std::string>{babel::utf8_to_sjis_cp932(japanese)});
+    EXPECT_TRUE(frame.unusable.empty());
+    frame.dropped.clear();
+    Platform::Test::DropFilesUtf8(frame.GetSafeHwnd(), {japanese, accented});
+    EXPECT_TRUE(frame.dropped.empty());
+    EXPECT_EQ(frame.unusable, std::vector<std::string>{accented});
 }
 
 TEST_F(Frames, ImageListsCutTheirStrip) {
