@@ -238,9 +238,28 @@ void KernelPages::PictureEveryListPage(bool english) {
         EXPECT_EQ(list.GetColumnText(0), Cp932(first)) << page;
         Render("KernelPage" + std::to_string(page) + language, frame->GetSafeHwnd());
     }
-    // The top of the tree: the system view.
-    ASSERT_NE(ShowPage(0), nullptr);
+    // The top of the tree: the system view, taller than the view area. Its
+    // sheet (where the hidden frame 1000 lies) scrolls into view, and the
+    // view starts at the top again when it is shown again.
+    HWND system = ShowPage(0);
+    ASSERT_NE(system, nullptr);
+    CWnd& view = *CWnd::FromHandle(system);
+    EXPECT_TRUE(view.GetStyle() & WS_VSCROLL);
+    EXPECT_FALSE(view.GetStyle() & WS_HSCROLL);
     Render("KernelPage0" + language, frame->GetSafeHwnd());
+    auto sheetShows = [&] {
+        CRect shown, sheet;
+        view.GetWindowRect(&shown);
+        view.GetDlgItem(1000)->GetWindowRect(&sheet);
+        return sheet.bottom <= shown.bottom;
+    };
+    EXPECT_FALSE(sheetShows());
+    Platform::Test::TurnWheel(system, 20);
+    EXPECT_TRUE(sheetShows());
+    Render("KernelPage0Scrolled" + language, frame->GetSafeHwnd());
+    ShowPage(1);
+    EXPECT_EQ(ShowPage(0), system);
+    EXPECT_EQ(view.GetScrollPos(SB_VERT), 0);
 }
 
 TEST_F(KernelPages, PicturesInJapanese) {

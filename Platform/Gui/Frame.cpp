@@ -903,6 +903,9 @@ BOOL CFormView::Create(CWnd* parent, UINT id, DWORD style) {
 
 void CFormView::OnInitialUpdate() {
     UpdateData(FALSE);
+    // Initialised again: from the top-left corner.
+    SetScrollPos(SB_HORZ, 0);
+    SetScrollPos(SB_VERT, 0);
 }
 
 BOOL CFormView::PreTranslateMessage(MSG*) {

@@ -6,6 +6,7 @@
 #include "Encoding/Babel.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -30,6 +31,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <cstdlib>
 
@@ -384,6 +386,22 @@ void ClickSpinArrow(HWND upDown, bool up) {
         return;
     QToolButton* arrow = up ? impl->up : impl->down;
     QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
+}
+
+void TurnWheel(HWND window, int notches) {
+    WndImpl* impl = ImplOf(window);
+    if (!impl)
+        return;
+    QWidget* target = impl->widget;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(target))
+        target = area->viewport();
+    const QPointF at = target->rect().center();
+    // One event a notch, as a wheel sends them.
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+    }
 }
 
 std::vector<MenuItemInfo> OpenMenuBarPopup(HWND frame, int index) {

@@ -57,6 +57,9 @@ void ClickTab(HWND tabControl, int index);
 // One step of an up-down control as if the arrow was held for heldSeconds.
 void SpinStep(HWND upDown, int direction, double heldSeconds = 0.0);
 void ClickSpinArrow(HWND upDown, bool up);
+// Turns the mouse wheel over an empty spot of a window by notches (positive:
+// towards the person, which scrolls down).
+void TurnWheel(HWND window, int notches);
 
 // Opens menu index of a frame's menu bar as the user does (the frame's
 // OnInitMenuPopup and the update handlers run) and returns its items.

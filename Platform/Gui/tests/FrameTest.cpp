@@ -298,6 +298,113 @@ TEST_F(Frames, FormViewsAreParkedAndShownAndFillTheViewArea) {
     EXPECT_TRUE(report.missingGlyphs.empty()) << testing::PrintToString(report.missingGlyphs);
 }
 
+namespace {
+
+// A form taller and wider than the windows below give it: a field at the top,
+// a button at the bottom right.
+const Platform::DialogTemplate kTallForm = {9004,
+                                            "",
+                                            150,
+                                            300,
+                                            WS_CHILD,
+                                            "MS UI Gothic",
+                                            9,
+                                            {
+                                                {9031, Ctl::Edit, "", 7, 7, 100, 14, WS_TABSTOP},
+                                                {9032, Ctl::PushButton, "最後", 93, 279, 50, 14, WS_TABSTOP},
+                                            }};
+
+// Whether the whole of a child shows inside its window's rectangle.
+bool Shows(const CWnd& window, const CWnd& child) {
+    CRect outer, inner;
+    window.GetWindowRect(&outer);
+    child.GetWindowRect(&inner);
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+} // namespace
+
+// A form's window smaller than its template shows scroll bars where it is
+// smaller, and what lies beyond scrolls into view; one as large has none and
+// its client grows with it.
+TEST_F(Frames, FormViewsScrollWhereTheirWindowIsSmallerThanTheTemplate) {
+    frame.MoveWindow(0, 0, 900, 900);
+    Platform::Test::ShowAndActivate(frame.GetSafeHwnd());
+    CFormView view(&kTallForm);
+    // Not the main pane: the frame's layout leaves its size alone.
+    ASSERT_TRUE(view.Create(&frame, AFX_IDW_PANE_FIRST + 1));
+    CRect form(0, 0, kTallForm.cx, kTallForm.cy);
+    view.MapDialogRect(&form);
+    const int w = form.Width() + 2, h = form.Height() + 2; // with the border
+    CWnd* bottom = view.GetDlgItem(9032);
+    ASSERT_NE(bottom, nullptr);
+
+    const struct {
+        int width, height;
+        bool horizontal, vertical;
+    } cases[] = {
+        {w + 40, h + 40, false, false},
+        {w + 40, h / 2, false, true},
+        {w / 2, h + 40, true, false},
+        {w / 2, h / 2, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        view.MoveWindow(0, 0, c.width, c.height);
+        Platform::Test::Pump();
+        EXPECT_EQ(bool(view.GetStyle() & WS_HSCROLL), c.horizontal);
+        EXPECT_EQ(bool(view.GetStyle() & WS_VSCROLL), c.vertical);
+        int low = -1, high = -1;
+        view.GetScrollRange(SB_VERT, &low, &high);
+        EXPECT_EQ(low, 0);
+        EXPECT_EQ(high > 0, c.vertical);
+        CRect client;
+        view.GetClientRect(&client);
+        EXPECT_GE(client.Width(), form.Width());
+        EXPECT_GE(client.Height(), form.Height());
+        if (!c.horizontal && !c.vertical) {
+            EXPECT_EQ(client.Width(), c.width - 2) << "the client grows with the window";
+            EXPECT_TRUE(Shows(view, *bottom));
+            continue;
+        }
+        if (!c.vertical)
+            continue;
+        EXPECT_FALSE(Shows(view, *bottom));
+        Platform::Test::TurnWheel(view.GetSafeHwnd(), 50);
+        EXPECT_EQ(view.GetScrollPos(SB_VERT), high);
+        if (!c.horizontal) {
+            EXPECT_TRUE(Shows(view, *bottom)) << "scrolled into view";
+        }
+        view.SetScrollPos(SB_HORZ, 1 << 20);
+        EXPECT_TRUE(Shows(view, *bottom));
+        view.SetScrollPos(SB_HORZ, 0);
+        view.SetScrollPos(SB_VERT, 0);
+        EXPECT_FALSE(Shows(view, *bottom));
+    }
+
+    // The position stays while the form is shown and resized; initialised
+    // again, it starts at the top-left corner.
+    view.MoveWindow(0, 0, w / 2, h / 2);
+    Platform::Test::Pump();
+    Platform::Test::TurnWheel(view.GetSafeHwnd(), 2);
+    const int position = view.GetScrollPos(SB_VERT);
+    EXPECT_GT(position, 0);
+    view.MoveWindow(0, 0, w / 2, h / 2 + 10);
+    view.ShowWindow(SW_HIDE);
+    view.ShowWindow(SW_SHOW);
+    Platform::Test::Pump();
+    EXPECT_EQ(view.GetScrollPos(SB_VERT), position);
+    view.SetScrollPos(SB_HORZ, 10);
+    view.OnInitialUpdate();
+    EXPECT_EQ(view.GetScrollPos(SB_VERT), 0);
+    EXPECT_EQ(view.GetScrollPos(SB_HORZ), 0);
+    // Other windows have no scroll bars of their own.
+    EXPECT_EQ(frame.GetScrollPos(SB_VERT), 0);
+    EXPECT_EQ(frame.SetScrollPos(SB_VERT, 5), 0);
+    EXPECT_FALSE(bottom->GetStyle() & (WS_HSCROLL | WS_VSCROLL));
+}
+
 TEST_F(Frames, DroppedFilesReachTheFrameWhenItAcceptsThem) {
     Platform::Test::DropFiles(frame.GetSafeHwnd(), {"/tmp/a.tvc"});
     EXPECT_TRUE(frame.dropped.empty());
