@@ -229,6 +229,18 @@ void KernelPages::PictureEveryListPage(bool english) {
     ASSERT_NE(Project(), nullptr);
     frame->MoveWindow(0, 0, 1280, 800);
     const std::string language = english ? "English" : "Japanese";
+    // The tabs under the panes: the kernel's caption whole, the chip's long
+    // one cut to the rest of the pane's width (its chip name still whole).
+    Platform::Test::Pump();
+    ASSERT_EQ(frame->NavigationPanes().size(), 2u);
+    EXPECT_EQ(Platform::Test::PaneTabText(KernelPane().GetSafeHwnd()), KernelPane().GetWindowText());
+    const std::string chip = Platform::Test::PaneTabText(frame->NavigationPanes()[1]->GetSafeHwnd());
+    const std::string cut = "\x81\x63"; // "…"
+    ASSERT_GT(chip.size(), cut.size());
+    EXPECT_EQ(chip.substr(chip.size() - cut.size()), cut);
+    EXPECT_EQ(frame->NavigationPanes()[1]->GetWindowText().find(chip.substr(0, chip.size() - cut.size())),
+              0u);
+    EXPECT_EQ(chip.compare(0, 7, "RZ/A2M("), 0) << chip;
     for (int page = 1; page <= 15; ++page) {
         const HWND view = ShowPage(page);
         ASSERT_NE(view, nullptr) << page;

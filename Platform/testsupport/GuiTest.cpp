@@ -26,6 +26,7 @@
 #include <QRawFont>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -485,6 +486,34 @@ std::vector<std::string> MissingGlyphs(HWND window) {
 std::string FontFamily(HWND window) {
     WndImpl* impl = ImplOf(window);
     return impl ? QFontInfo(impl->widget->font()).family().toStdString() : std::string();
+}
+
+namespace {
+
+// The option a tab bar paints a tab with (its text cut to the tab).
+using TabOption = void (QTabBar::*)(QStyleOptionTab*, int) const;
+struct TabPainting : QTabBar {
+    static TabOption Option() { return &TabPainting::initStyleOption; }
+};
+
+} // namespace
+
+std::string PaneTabText(HWND pane) {
+    WndImpl* impl = ImplOf(pane);
+    if (!impl)
+        return std::string();
+    // The frame keeps a tab's pane in the tab's data.
+    const auto dock = quintptr(impl->widget);
+    for (QTabBar* bar : impl->widget->window()->findChildren<QTabBar*>()) {
+        for (int i = 0; i < bar->count(); ++i) {
+            if (qvariant_cast<quintptr>(bar->tabData(i)) != dock)
+                continue;
+            QStyleOptionTab option;
+            (bar->*TabPainting::Option())(&option, i);
+            return Gui::ToCp932(option.text);
+        }
+    }
+    return std::string();
 }
 
 } // namespace Test

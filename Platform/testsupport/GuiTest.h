@@ -86,6 +86,10 @@ RenderReport RenderToPng(HWND window, const std::string& path);
 std::vector<std::string> MissingGlyphs(HWND window);
 // The family of the font a control draws with.
 std::string FontFamily(HWND window);
+// The caption on a tabbed pane's tab as it is drawn (code page 932): cut
+// short with "…" where the tab is too narrow for it; empty when the pane
+// has no tab.
+std::string PaneTabText(HWND pane);
 // The colour of a pixel of a PNG file; CLR_NONE when the file cannot be read
 // or the pixel is outside.
 COLORREF PngPixel(const std::string& path, int x, int y);

@@ -1,6 +1,7 @@
 #include "Platform/Gui/Frame.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Services.h"
+#include "Platform/Gui/VisualStyle.h"
 #include "Platform/testsupport/GuiTest.h"
 
 #include "Encoding/Babel.h"
@@ -260,6 +261,47 @@ TEST_F(Frames, TabbedPanesTellTheFrameWhichTabIsLeftAndEntered) {
     CTreeCtrl tree;
     ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, CRect(1, 1, 100, 100), &panes[0], 4));
     EXPECT_EQ(panes[0].GetDlgItem(4), &tree);
+}
+
+// Tabs share the width of their panes: each shows its whole caption where
+// the width allows; where it does not, the short captions stay whole and the
+// long one is cut, in either look of the application.
+TEST_F(Frames, TabbedPanesShowWholeCaptionsWhereTheWidthAllows) {
+    frame.MoveWindow(0, 0, 1000, 700);
+    Platform::Test::ShowAndActivate(frame.GetSafeHwnd());
+    const std::string captions[] = {"K", "Kernel", "RZ/A2M(RZ/A2M Evaluation Board)"};
+    const std::string cut = "\x81\x63"; // "…" in code page 932
+    const struct {
+        int width;
+        bool longOneWhole;
+    } cases[] = {{600, true}, {220, false}};
+    for (const Platform::VisualStyle look : {Platform::VisualStyle::Modern, Platform::VisualStyle::Classic}) {
+        Platform::SetVisualStyle(look);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.width) +
+                         (look == Platform::VisualStyle::Classic ? " classic" : ""));
+            CDockPane panes[3];
+            for (int i = 0; i < 3; ++i)
+                ASSERT_TRUE(panes[i].Create(captions[i].c_str(), &frame, CRect(0, 0, c.width, 200),
+                                            59433 + UINT(i), CBRS_ALIGN_LEFT));
+            panes[1].AttachToTabWnd(&panes[0]);
+            panes[2].AttachToTabWnd(&panes[0]);
+            Platform::Test::Pump();
+            EXPECT_EQ(Platform::Test::PaneTabText(panes[0].GetSafeHwnd()), captions[0]);
+            EXPECT_EQ(Platform::Test::PaneTabText(panes[1].GetSafeHwnd()), captions[1]);
+            const std::string last = Platform::Test::PaneTabText(panes[2].GetSafeHwnd());
+            if (c.longOneWhole) {
+                EXPECT_EQ(last, captions[2]);
+            } else {
+                EXPECT_GT(last.size(), cut.size() + 3) << last;
+                EXPECT_EQ(last.compare(last.size() - cut.size(), cut.size(), cut), 0) << last;
+                EXPECT_EQ(captions[2].compare(0, last.size() - cut.size(), last, 0, last.size() - cut.size()),
+                          0)
+                    << last;
+            }
+        }
+    }
+    Platform::SetVisualStyle(Platform::VisualStyle::Modern);
 }
 
 TEST_F(Frames, FormViewsAreParkedAndShownAndFillTheViewArea) {
