@@ -196,6 +196,18 @@ void KernelPages::PictureEveryListPage(bool english) {
         UseEnglish();
     ASSERT_NO_FATAL_FAILURE(StartWithSample());
     const std::string language = english ? "English" : "Japanese";
+    // The tabs under the panes: the kernel's caption whole, the chip's long
+    // one cut to the rest of the pane's width (its chip name still whole).
+    Platform::Test::Pump();
+    ASSERT_EQ(frame->NavigationPanes().size(), 2u);
+    EXPECT_EQ(Platform::Test::PaneTabText(KernelPane().GetSafeHwnd()), KernelPane().GetWindowText());
+    const std::string chip = Platform::Test::PaneTabText(frame->NavigationPanes()[1]->GetSafeHwnd());
+    const std::string cut = "\x81\x63"; // "…"
+    ASSERT_GT(chip.size(), cut.size());
+    EXPECT_EQ(chip.substr(chip.size() - cut.size()), cut);
+    EXPECT_EQ(frame->NavigationPanes()[1]->GetWindowText().find(chip.substr(0, chip.size() - cut.size())),
+              0u);
+    EXPECT_EQ(chip.compare(0, 7, "RZ/A2M("), 0) << chip;
     for (int page = 1; page <= 15; ++page) {
         const HWND view = ShowPage(page);
         ASSERT_NE(view, nullptr) << page;
@@ -205,9 +217,28 @@ void KernelPages::PictureEveryListPage(bool english) {
         EXPECT_EQ(list.GetColumnText(0), Cp932(first)) << page;
         Render("KernelPage" + std::to_string(page) + language, frame->GetSafeHwnd());
     }
-    // The top of the tree: the system view.
-    ASSERT_NE(ShowPage(0), nullptr);
+    // The top of the tree: the system view, taller than the view area. Its
+    // sheet (where the hidden frame 1000 lies) scrolls into view, and the
+    // view starts at the top again when it is shown again.
+    HWND system = ShowPage(0);
+    ASSERT_NE(system, nullptr);
+    CWnd& view = *CWnd::FromHandle(system);
+    EXPECT_TRUE(view.GetStyle() & WS_VSCROLL);
+    EXPECT_FALSE(view.GetStyle() & WS_HSCROLL);
     Render("KernelPage0" + language, frame->GetSafeHwnd());
+    auto sheetShows = [&] {
+        CRect shown, sheet;
+        view.GetWindowRect(&shown);
+        view.GetDlgItem(1000)->GetWindowRect(&sheet);
+        return sheet.bottom <= shown.bottom;
+    };
+    EXPECT_FALSE(sheetShows());
+    Platform::Test::TurnWheel(system, 20);
+    EXPECT_TRUE(sheetShows());
+    Render("KernelPage0Scrolled" + language, frame->GetSafeHwnd());
+    ShowPage(1);
+    EXPECT_EQ(ShowPage(0), system);
+    EXPECT_EQ(view.GetScrollPos(SB_VERT), 0);
 }
 
 TEST_F(KernelPages, PicturesInJapanese) {
