@@ -234,8 +234,9 @@ local families = {
 
 M.attr = {}
 for name, f in pairs(families) do
+  local texts = f.texts
   M.attr[name] = function(v)
-    return words(v, f)
+    return texts[v] or words(v, f)
   end
 end
 -- A mutex's attribute is one value, not bits.

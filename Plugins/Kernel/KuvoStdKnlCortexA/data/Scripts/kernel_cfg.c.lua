@@ -30,9 +30,11 @@ local function table_of(key, getter, idmethod, ctype, name, row)
   end
   b("")
   b("const %s %s[TNUM_%sID] = {", ctype, name, key)
-  gen.each(key, getter, function(obj, i)
+  local get = _G[getter]
+  for i = 0, n - 1 do
+    local obj = get(i)
     row(obj, obj[idmethod](obj), i)
-  end)
+  end
   b("};")
 end
 

@@ -16,14 +16,15 @@ w.line("#define KERNEL_ID_H")
 for k, kind in ipairs(gen.kinds) do
   local n = gen.count(kind.key)
   if n > 0 then
-    local method = kind.id
-    w.line("")
-    w.line("/* %s */", kind.title)
-    gen.each(kind.key, kind.get, function(obj, i)
+    local get, method, add, line = _G[kind.get], kind.id, names.add, w.line
+    line("")
+    line("/* %s */", kind.title)
+    for i = 0, n - 1 do
+      local obj = get(i)
       local name = obj[method](obj)
-      names.add(k, i, name)
-      w.line("#define %s %d", name, i + 1)
-    end)
+      add(k, i, name)
+      line("#define %s %d", name, i + 1)
+    end
   end
 end
 w.line("")
