@@ -10,12 +10,13 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string_view>
-#include <unordered_set>
 
 using boost::property_tree::ptree;
 using namespace Kernel::Standard;
@@ -125,8 +126,57 @@ std::string IdentityKey(const CZoltDev& o) {
     return o.devid();
 }
 
+// The identities of the objects of one list, for the check that keeps a
+// second object of an identity out: positions in the list in an
+// open-addressing table, each with the hash of its identity, so that reading
+// a section stays linear and each check touches little memory.
+class IdentitySet {
+public:
+    // Takes the identity of the object at a position of the list (or about
+    // to be appended there), unless an object of the list has it already (false).
+    template <class T> bool Insert(const std::vector<T>& list, const std::string& key, size_t position) {
+        if ((m_count + 1) * 2 > m_slots.size())
+            Grow();
+        const uint32_t hash = uint32_t(std::hash<std::string>()(key));
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.position == 0) {
+                slot = {hash, uint32_t(position + 1)};
+                ++m_count;
+                return true;
+            }
+            if (slot.hash == hash && IdentityKey(list[slot.position - 1]) == key)
+                return false;
+        }
+    }
+
+private:
+    struct Slot {
+        uint32_t hash;
+        uint32_t position; // in the list, from 1; 0: empty
+    };
+
+    void Grow() {
+        std::vector<Slot> old(std::max<size_t>(16, m_slots.size() * 2));
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.position == 0)
+                continue;
+            size_t i = slot.hash & mask;
+            while (m_slots[i].position != 0)
+                i = (i + 1) & mask;
+            m_slots[i] = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+};
+
 // The identities already listed, one set per kind number.
-using SeenKeys = std::array<std::unordered_set<std::string>, Kernel::kKindDev + 1>;
+using SeenKeys = std::array<IdentitySet, Kernel::kKindDev + 1>;
 
 // An element read without a tree as the source of an object.
 class CFlatSource : public Kernel::CZoltKernelObjSource {
@@ -150,8 +200,9 @@ template <class T>
 void ReadOne(CKernelStdConfigs& configs, const Kernel::CZoltKernelObjSource& element, SeenKeys& seen) {
     T obj;
     obj.LoadFrom(element);
-    if (seen[T::kKind].insert(IdentityKey(obj)).second)
-        configs.List<T>().push_back(std::move(obj));
+    std::vector<T>& list = configs.List<T>();
+    if (seen[T::kKind].Insert(list, IdentityKey(obj), list.size()))
+        list.push_back(std::move(obj));
 }
 
 // Reads object elements into the lists one at a time, each after those read
@@ -162,8 +213,9 @@ public:
         : m_configs(configs), m_withOverrunHandlers(withOverrunHandlers) {
         ForEachSectionKind([&](auto prototype) {
             using T = decltype(prototype);
-            for (const T& held : configs.List<T>())
-                m_seen[T::kKind].insert(IdentityKey(held));
+            const std::vector<T>& list = configs.List<T>();
+            for (size_t i = 0; i < list.size(); ++i)
+                m_seen[T::kKind].Insert(list, IdentityKey(list[i]), i);
         });
     }
 

@@ -183,6 +183,30 @@ TEST(KernelConfigs, ObjectsReadWithoutATreeAreTheObjectsOfTheirTrees) {
     EXPECT_EQ(configs.alarmHandlers[0].almhdr(), "ab");
 }
 
+// Many objects, most of them repeating an identity: the first of each stays,
+// in the order of the file, however full the table of identities grows.
+TEST(KernelConfigs, RepeatedIdentitiesAmongManyObjectsKeepTheFirst) {
+    std::string content = "<KuvoProject><Kernel>";
+    for (int i = 0; i < 3000; ++i) {
+        const std::string n = std::to_string(i % 700);
+        content += "<Task CFG_TSKID=\"ID_" + n + "\"><CFG_TASK>t" + std::to_string(i) + "</CFG_TASK></Task>";
+        content += "<IntHandler><CFG_INHNO>" + std::to_string(i % 90) + "</CFG_INHNO></IntHandler>";
+    }
+    content += "</Kernel></KuvoProject>";
+    const std::string path = TestWorkFolder() + "/repeated.tvc";
+    WriteFile(path, content);
+    CKernelStdConfigs configs(nullptr);
+    ASSERT_TRUE(configs.Load(path.c_str(), nullptr));
+    ASSERT_EQ(configs.tasks.size(), 700u);
+    ASSERT_EQ(configs.intHandlers.size(), 90u);
+    for (size_t i = 0; i < 700; ++i) {
+        EXPECT_EQ(configs.tasks[i].tskid(), "ID_" + std::to_string(i));
+        EXPECT_EQ(configs.tasks[i].task(), "t" + std::to_string(i));
+    }
+    for (size_t i = 0; i < 90; ++i)
+        EXPECT_EQ(configs.intHandlers[i].inhno(), i);
+}
+
 TEST(KernelConfigs, FilesThatCannotBeReadLeaveTheConfigsUnchanged) {
     const struct {
         const char* name;
