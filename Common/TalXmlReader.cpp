@@ -243,20 +243,18 @@ bool CTalXmlReader::HasDeferred(const ptree& section) const {
     return false;
 }
 
-bool CTalXmlReader::ForEachDeferred(const ptree& section,
-                                    const std::function<void(const ptree::value_type&)>& visit,
-                                    std::string& errorText, bool showMessage) {
+// Each child of the section that ReadSections left out, parsed in turn by
+// one parser and handed to each(parser, piece); a parse error fails the read.
+template <class Each>
+bool CTalXmlReader::ForEachDeferredPiece(const ptree& section, Each each, std::string& errorText,
+                                         bool showMessage) {
     for (const DeferredChildren& entry : m_deferred) {
         if (entry.section != &section)
             continue;
         try {
             PieceParser parser(m_fileName, m_text);
-            ptree holder;
-            for (const Piece& piece : entry.children) {
-                holder.clear();
-                parser.Append(piece.begin, piece.end, piece.line, holder);
-                visit(holder.front());
-            }
+            for (const Piece& piece : entry.children)
+                each(parser, piece);
         } catch (const xml::xml_parser_error& e) {
             return Fail(e.line(), e.message(), errorText, showMessage);
         }
@@ -264,25 +262,31 @@ bool CTalXmlReader::ForEachDeferred(const ptree& section,
     return true;
 }
 
+bool CTalXmlReader::ForEachDeferred(const ptree& section,
+                                    const std::function<void(const ptree::value_type&)>& visit,
+                                    std::string& errorText, bool showMessage) {
+    ptree holder;
+    return ForEachDeferredPiece(
+        section,
+        [&](PieceParser& parser, const Piece& piece) {
+            holder.clear();
+            parser.Append(piece.begin, piece.end, piece.line, holder);
+            visit(holder.front());
+        },
+        errorText, showMessage);
+}
+
 bool CTalXmlReader::ForEachDeferredFlat(const ptree& section,
                                         const std::function<void(const TalXmlFlatElement&)>& visit,
                                         std::string& errorText, bool showMessage) {
-    for (const DeferredChildren& entry : m_deferred) {
-        if (entry.section != &section)
-            continue;
-        try {
-            PieceParser parser(m_fileName, m_text);
-            TalXmlFlatElement flat;
-            for (const Piece& piece : entry.children) {
-                const rx::xml_node<char>* node = parser.Parse(piece.begin, piece.end, piece.line);
-                if (!node)
-                    continue;
+    TalXmlFlatElement flat;
+    return ForEachDeferredPiece(
+        section,
+        [&](PieceParser& parser, const Piece& piece) {
+            if (const rx::xml_node<char>* node = parser.Parse(piece.begin, piece.end, piece.line)) {
                 Flatten(*node, flat);
                 visit(flat);
             }
-        } catch (const xml::xml_parser_error& e) {
-            return Fail(e.line(), e.message(), errorText, showMessage);
-        }
-    }
-    return true;
+        },
+        errorText, showMessage);
 }

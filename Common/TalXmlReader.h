@@ -97,6 +97,9 @@ private:
         std::vector<Piece> children;
     };
 
+    template <class Each>
+    bool ForEachDeferredPiece(const ptree& section, Each each, std::string& errorText, bool showMessage);
+
     std::string m_fileName;
     std::string m_text; // kept after ReadSections for ForEachDeferred
     std::vector<DeferredChildren> m_deferred;

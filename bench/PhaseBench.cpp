@@ -6,37 +6,17 @@
 // after the project is read (for a profiler).
 //   PhaseBench PROJECT PLUGIN-FOLDER OUTPUT-FOLDER [RUNS [ONLY]]
 
+#include "BenchTiming.h"
 #include "KernelStdDocument.h"
 
 #include "Common/PathUtils.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace {
-
-double MedianMilliseconds(int runs, const std::function<bool()>& work) {
-    if (!work()) {
-        std::fprintf(stderr, "bench: a phase failed\n");
-        std::exit(1);
-    }
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) {

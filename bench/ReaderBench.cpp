@@ -7,6 +7,7 @@
 // names hold that text run (for a profiler).
 //   ReaderBench PROJECT [RUNS [ONLY]]
 
+#include "BenchTiming.h"
 #include "KernelStdConfigs.h"
 
 #include "Common/TalXmlFile.h"
@@ -15,33 +16,12 @@
 #include <boost/property_tree/xml_parser.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <vector>
-
-namespace {
-
-double MedianMilliseconds(int runs, const std::function<bool()>& work) {
-    if (!work()) {
-        std::fprintf(stderr, "bench: a read failed\n");
-        std::exit(1);
-    }
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
         if (!entry.is_regular_file())
             continue;
         const std::string bytes = ReadAll(entry.path());
-        std::ofstream(fs::path(argv[3]) / entry.path().filename(), std::ios::binary | std::ios::trunc) << bytes;
+        std::ofstream(fs::path(argv[3]) / entry.path().filename(), std::ios::binary | std::ios::trunc)
+            << bytes;
     }
     return 0;
 }
