@@ -380,6 +380,33 @@ void PushConstantTable(lua_State* L, const char* name) {
     lua_setglobal(L, name);
 }
 
+namespace {
+
+// Upvalues: the table of texts and the position of the last text handed out.
+int NextText(lua_State* L) {
+    const lua_Number position = lua_tonumber(L, lua_upvalueindex(2)) + 1;
+    lua_rawgeti(L, lua_upvalueindex(1), int(position));
+    if (lua_isnil(L, -1))
+        return 1;
+    lua_pushnumber(L, position);
+    lua_replace(L, lua_upvalueindex(2));
+    return 1;
+}
+
+} // namespace
+
+int PushTextIterator(lua_State* L, const std::vector<std::string>& texts) {
+    lua_createtable(L, int(texts.size()), 0);
+    int position = 0;
+    for (const std::string& text : texts) {
+        lua_pushlstring(L, text.data(), text.size());
+        lua_rawseti(L, -2, ++position);
+    }
+    lua_pushnumber(L, 0);
+    lua_pushcclosure(L, &NextText, 2);
+    return 1;
+}
+
 void SetDestructor(lua_State* L, lua_CFunction gc) {
     lua_newtable(L);
     lua_pushcfunction(L, gc);

@@ -15,8 +15,17 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace LuaBind {
+
+// A result handed to Lua as an iterator function for the generic for: each
+// call gives the next text, nil after the last. The texts are the ones the
+// result held when it was handed over.
+struct TextSequence {
+    std::vector<std::string> texts;
+};
+
 namespace Detail {
 
 // One address per C++ class: the key of its class in the state.
@@ -251,6 +260,15 @@ template <class R> struct Result<R, std::enable_if_t<kIsCString<Bare<R>>>> {
         else
             lua_pushnil(L);
         return 1;
+    }
+};
+
+// Pushes an iterator function over a copy of texts.
+int PushTextIterator(lua_State* L, const std::vector<std::string>& texts);
+
+template <class R> struct Result<R, std::enable_if_t<std::is_same_v<Bare<R>, TextSequence>>> {
+    static int Push(lua_State* L, const TextSequence& value, CallStatus&) {
+        return PushTextIterator(L, value.texts);
     }
 };
 

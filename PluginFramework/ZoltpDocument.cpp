@@ -65,6 +65,15 @@ void ZoltpCopyText(char* buffer, size_t capacity, const std::string& text) {
     buffer[length] = '\0';
 }
 
+void LogFileResult(LogCallback cb, const std::string& file, bool done, const std::string& success,
+                   const std::string& failure, const std::string& errorText) {
+    if (!cb)
+        return;
+    LogLine(cb, file + " :" + (done ? success : failure), ZOLTP_LOG_NORMAL);
+    if (!done)
+        LogLine(cb, "\t" + errorText, ZOLTP_LOG_ERROR);
+}
+
 bool CZoltpDocument::SaveByExtension(const char* path, const ConfigsVersionInfo& version,
                                      bool copyStyleSheet) {
     if (!path)

@@ -18,6 +18,11 @@ void LogOutput(const ZoltpLogMessage* message);
 // Builds the record for one line and logs it through cb.
 void LogLine(LogCallback cb, const std::string& text, int type = ZOLTP_LOG_NORMAL);
 
+// The result of one generated or copied file: "<file> :<success>", or
+// "<file> :<failure>" and a detail line of a tab and the reason.
+void LogFileResult(LogCallback cb, const std::string& file, bool done, const std::string& success,
+                   const std::string& failure, const std::string& errorText);
+
 // True only when both are set and the same: a plug-in does not answer its own relayed query.
 bool IsSelfRequest(const CZoltpApp* requester, const CZoltpApp* self);
 

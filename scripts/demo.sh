@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the program and runs the main job: headless generation of the
 # bundled sample project (an RZ/A2M board with objects of every kernel kind)
-# into ./out, then prints what was generated.
+# into ./out and of the network sample (the same board with the TCP/IP stack
+# on, one Ethernet interface and two sockets) into ./out-net, then prints
+# what was generated.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,22 +13,29 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 mapfile -t targets < <(bash scripts/program-targets.sh build)
 cmake --build build --parallel "$(nproc)" --target "${targets[@]}"
 
-sample=samples/RZA2M/KuvoProject.tvc
 program=build/bin/Configurator
 
-rm -rf out
-mkdir -p out
+# Generates one sample into a fresh folder and prints what it made.
 status=0
-"$program" -f "$sample" -o out || status=$?
-echo
-echo "demo: Configurator exited with status $status; generated files:"
-(cd out && find . -type f | sort | sed 's|^\./|  |')
-for file in out/*.h out/*.c; do
-  [ -f "$file" ] || continue
+generate() {
+  local sample=$1 out=$2 result=0
+  rm -rf "$out"
+  mkdir -p "$out"
+  "$program" -f "$sample" -o "$out" || result=$?
   echo
-  echo "==> $file <=="
-  cat "$file"
-done
+  echo "demo: Configurator exited with status $result for $sample; generated files:"
+  (cd "$out" && find . -type f | sort | sed 's|^\./|  |')
+  for file in "$out"/*.h "$out"/*.c; do
+    [ -f "$file" ] || continue
+    echo
+    echo "==> $file <=="
+    cat "$file"
+  done
+  [ "$result" -le "$status" ] || status=$result
+}
+
+generate samples/RZA2M/KuvoProject.tvc out
+generate samples/RZA2M-Net/KuvoProject.tvc out-net
 
 # Say plainly what the program folder does not hold yet.
 echo

@@ -210,4 +210,26 @@ private:
     std::vector<Colour> m_pixels;
 };
 
+// A 16 x 16 page image: a coloured tile with letters from x on.
+inline Canvas LabelledTile(const char* letters, Colour colour, int x = 4) {
+    Canvas c(16, 16);
+    c.Tile(1, 1, 14, 14, colour);
+    c.Text(x, 6, letters, kWhite);
+    return c;
+}
+
+// The images side by side, as a page tree's image strip.
+inline Canvas Strip(const std::vector<Canvas>& images) {
+    int width = 0;
+    for (const Canvas& image : images)
+        width += image.Width();
+    Canvas strip(width, images.empty() ? 0 : images.front().Height());
+    int x = 0;
+    for (const Canvas& image : images) {
+        strip.Put(x, 0, image);
+        x += image.Width();
+    }
+    return strip;
+}
+
 } // namespace pixels

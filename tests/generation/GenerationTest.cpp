@@ -505,4 +505,83 @@ TEST_F(Generation, AnUnreadableChipDescriptionFailsTheRun) {
     EXPECT_FALSE(fs::exists(out + "/rza2m_cpu_cfg.h"));
 }
 
+// ---------------------------------------------------------------------------
+// The TCP/IP stack's generation: the second sample (the stack on, one
+// Ethernet interface, two sockets) with the kernel's and the CPU's files.
+
+const std::string kNetSample = "/samples/RZA2M-Net/KuvoProject.tvc";
+const std::string kLirraFolder = "Standard/Middle/LirraStd";
+
+// What the stack generates for the sample: its two scripts' files, its types,
+// the port of the core and the stack's version header.
+const std::vector<std::string> kLirraFiles = {"lirra_cfg.c", "lirra_cfg.h", "lirra_cfg_types.h",
+                                              "lirra_port_cortexa9.h", "lirra_ver.h"};
+
+TEST_F(Generation, NetworkSampleProject) {
+    ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + kNetSample, out), 0) << console << errors;
+    EXPECT_EQ(errors, "");
+    ExpectMatches(console, "sample-net/console.txt");
+    std::vector<std::string> expected = {"kernel_cfg.c", "kernel_cfg.h", "kernel_id.h", "kernel_types.h"};
+    expected.insert(expected.end(), kCpuFiles.begin(), kCpuFiles.end());
+    expected.insert(expected.end(), kJsonFiles.begin(), kJsonFiles.end());
+    expected.insert(expected.end(), kLirraFiles.begin(), kLirraFiles.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FileNames(out), expected);
+    // The stack's tables, and the kernel's with the stack's objects in them.
+    for (const char* file : {"lirra_cfg.h", "lirra_cfg.c", "kernel_id.h", "kernel_cfg.c"})
+        ExpectOutputMatches("sample-net", file);
+    const std::string data = std::string(KUVO_SOURCE_DIR) + "/Plugins/Middle/LirraStd/data/";
+    for (const char* copied : {"lirra_cfg_types.h", "lirra_port_cortexa9.h"})
+        EXPECT_EQ(ReadFile(out + "/" + copied), ReadFile(data + "Templates/" + copied)) << copied;
+    EXPECT_EQ(ReadFile(out + "/lirra_ver.h"), ReadFile(data + "Source/include/lirra_ver.h"));
+}
+
+// Every file compiles on its own, and the stack's tables with the kernel's and
+// the CPU's headers in one unit, for the host and the Cortex-A9.
+TEST_F(Generation, NetworkSampleCompilesWithTheKernelAndTheCpu) {
+    ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + kNetSample, out), 0) << console << errors;
+    ExpectSourcesCompileEverywhere(work, out);
+    const std::string together = work + "/together";
+    fs::create_directories(together);
+    for (const std::string& file : FileNames(out))
+        fs::copy_file(out + "/" + file, together + "/" + file);
+    WriteFile(together + "/together.c",
+              "#include \"kernel_cfg.c\"\n#include \"lirra_cfg.c\"\n#include \"rza2m_drivers.h\"\n"
+              "#include \"rza2m_cpu.h\"\n#include \"lirra_port_cortexa9.h\"\n#include \"lirra_ver.h\"\n");
+    for (const std::string& compiler : Compilers()) {
+        const std::string command =
+            compiler +
+            " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. together.c > log.txt 2>&1";
+        EXPECT_EQ(Platform::RunShellCommand(together, command, 0), 0) << compiler << "\n"
+                                                                      << ReadFile(together + "/log.txt");
+    }
+}
+
+// A socket whose ID is no C identifier fails the stack's files with a line
+// naming it, and the run ends as a failed generation.
+TEST_F(Generation, AStackFileThatFailsFailsTheRun) {
+    std::string text = ReadFile(std::string(KUVO_SOURCE_DIR) + kNetSample);
+    const std::string id = "CFG_LIRRA_SOCID=\"ID_SOC2\"";
+    ASSERT_NE(text.find(id), std::string::npos);
+    text.replace(text.find(id), id.size(), "CFG_LIRRA_SOCID=\"2ND\"");
+    WriteFile(work + "/badsocket.tvc", text);
+    EXPECT_EQ(Run(work + "/badsocket.tvc", out), 3) << console << errors;
+    EXPECT_NE(console.find("lirra_cfg.h :失敗\n\tsocket 2 \"2ND\" is not a C identifier\n"),
+              std::string::npos)
+        << console;
+    EXPECT_TRUE(fs::exists(out + "/kernel_cfg.c"));
+}
+
+// With the stack off, its plug-in generates nothing.
+TEST_F(Generation, AProjectWithTheStackOffGeneratesNoStackFiles) {
+    std::string text = ReadFile(std::string(KUVO_SOURCE_DIR) + kNetSample);
+    const std::string use = "<CFG_LIRRA_USE>true</CFG_LIRRA_USE>";
+    ASSERT_NE(text.find(use), std::string::npos);
+    text.replace(text.find(use), use.size(), "<CFG_LIRRA_USE>false</CFG_LIRRA_USE>");
+    WriteFile(work + "/off.tvc", text);
+    ASSERT_EQ(Run(work + "/off.tvc", out), 0) << console << errors;
+    for (const std::string& file : kLirraFiles)
+        EXPECT_FALSE(fs::exists(out + "/" + file)) << file;
+}
+
 } // namespace

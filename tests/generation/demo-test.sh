@@ -11,7 +11,8 @@ mapfile -t targets < <(bash "$source/scripts/program-targets.sh" "$build")
 failures=0
 for needed in bin/Configurator bin/libKuvoPlatform.so Configurator_data \
               bin/Standard/Kernel/KuvoStdKnlCortexA/KuvoStdKnlCortexA.so KuvoStdKnlCortexA_data \
-              bin/Standard/CPU/RZA2/KuvoStdCpuRZA2.so KuvoStdCpuRZA2_data; do
+              bin/Standard/CPU/RZA2/KuvoStdCpuRZA2.so KuvoStdCpuRZA2_data \
+              bin/Standard/Middle/LirraStd/LirraStd.so LirraStd_data; do
   if ! printf '%s\n' "${targets[@]}" | grep -qxF "$needed"; then
     echo "not built: $needed"
     failures=$((failures + 1))

@@ -39,13 +39,6 @@ ResultTexts loadResultTexts() {
     return {ZoltpLoadString(IDS_RZA_SUCCESS), ZoltpLoadString(IDS_RZA_FAILURE)};
 }
 
-void logResult(LogCallback cb, const ResultTexts& texts, const std::string& file, bool ok,
-               const std::string& errorText) {
-    LogLine(cb, file + " :" + (ok ? texts.success : texts.failure), ZOLTP_LOG_NORMAL);
-    if (!ok)
-        LogLine(cb, "\t" + errorText, ZOLTP_LOG_ERROR);
-}
-
 } // namespace
 
 CKuvoStdCpuDocBase::CKuvoStdCpuDocBase() : m_scriptRunnerFactory(&CreateCpuScriptRunner) {}
@@ -132,7 +125,7 @@ bool CKuvoStdCpuDocBase::RunScripts(const char* compilerName, LogCallback cb, co
             ok = runner->RunScript(script, output, errorText);
         else
             errorText = script + ": no script engine";
-        logResult(cb, texts, output, ok, errorText);
+        LogFileResult(cb, output, ok, texts.success, texts.failure, errorText);
         allDone = allDone && ok;
     }
     return allDone;
@@ -150,7 +143,7 @@ bool CKuvoStdCpuDocBase::CopyFiles(const char* compilerName, LogCallback cb, con
         const std::string target = JoinPath(folder, GetFileName(source));
         std::string errorText;
         const bool ok = CopyFileIfNewer(source.c_str(), target.c_str(), errorText, false);
-        logResult(cb, texts, target, ok, errorText);
+        LogFileResult(cb, target, ok, texts.success, texts.failure, errorText);
         allDone = allDone && ok;
     }
     return allDone;

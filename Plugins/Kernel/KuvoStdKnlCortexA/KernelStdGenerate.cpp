@@ -17,15 +17,6 @@ template <class F> void ForEachUsed(const DEXML::ZoltFileList& list, const std::
             f(entry.second);
 }
 
-void ReportResult(LogCallback cb, const std::string& file, bool done, const std::string& success,
-                  const std::string& failure, const std::string& errorText) {
-    if (!cb)
-        return;
-    LogLine(cb, file + " :" + (done ? success : failure), ZOLTP_LOG_NORMAL);
-    if (!done)
-        LogLine(cb, "\t" + errorText, ZOLTP_LOG_ERROR);
-}
-
 void LoadResultTexts(std::string& success, std::string& failure) {
     CZoltpModuleResource resources;
     success = ZoltpLoadString(IDS_GENERATE_SUCCESS);
@@ -66,7 +57,7 @@ bool CKernelStdDocument::RunScriptFiles(const std::string& compilerName, const D
         const std::string output = ZoltScriptOutputFile(outputDir, script);
         std::string errorText;
         const bool done = engine.RunScript(script.c_str(), output.c_str(), errorText);
-        ReportResult(cb, output, done, success, failure, errorText);
+        LogFileResult(cb, output, done, success, failure, errorText);
         failed += done ? 0 : 1;
     });
     return failed == 0;
@@ -83,7 +74,7 @@ bool CKernelStdDocument::CopyFiles(const std::string& compilerName, LogCallback 
         const std::string target = JoinPath(outputDir, GetFileName(source));
         std::string errorText;
         const bool done = CopyFileIfNewer(source.c_str(), target.c_str(), errorText, false);
-        ReportResult(cb, target, done, success, failure, errorText);
+        LogFileResult(cb, target, done, success, failure, errorText);
         failed += done ? 0 : 1;
     });
     return failed == 0;

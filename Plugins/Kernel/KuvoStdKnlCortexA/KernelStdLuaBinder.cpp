@@ -3,6 +3,7 @@
 #include "KernelStdDocument.h"
 
 #include "PluginFramework/LuaBind.h"
+#include "PluginFramework/ZoltKernelObjectsLua.h"
 
 #include <stdexcept>
 #include <string>
@@ -71,103 +72,7 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
         .Method("CompatibleMode", &G::CompatibleMode)
         .Method("enable_ovr", &G::enable_ovr);
 
-    module.Class<CZoltKernelObjBase>("CZoltKernelObjBase")
-        .Method("output", &CZoltKernelObjBase::output)
-        .Method("editable", &CZoltKernelObjBase::editable)
-        .Method("externaluse", &CZoltKernelObjBase::externaluse)
-        .Method("userinf", &CZoltKernelObjBase::userinf)
-        .Method("name", &CZoltKernelObjBase::name);
-
-    module.Class<CZoltTask, CZoltKernelObjBase>("CZoltTask")
-        .Method("tskid", &CZoltTask::tskid)
-        .Method("task", &CZoltTask::task)
-        .Method("itskpri", &CZoltTask::itskpri)
-        .Method("exinf", &CZoltTask::exinf)
-        .Method("tskatr1", &CZoltTask::tskatr1)
-        .Method("tskatr2", &CZoltTask::tskatr2)
-        .Method("stksz", &CZoltTask::stksz)
-        .Method("usesysmem", &CZoltTask::usesysmem);
-    module.Class<CZoltSemaphore, CZoltKernelObjBase>("CZoltSemaphore")
-        .Method("semid", &CZoltSemaphore::semid)
-        .Method("isemcnt", &CZoltSemaphore::isemcnt)
-        .Method("maxsem", &CZoltSemaphore::maxsem)
-        .Method("sematr", &CZoltSemaphore::sematr);
-    module.Class<CZoltEventFlag, CZoltKernelObjBase>("CZoltEventFlag")
-        .Method("flgid", &CZoltEventFlag::flgid)
-        .Method("flgatr", &CZoltEventFlag::flgatr)
-        .Method("iflgptn", &CZoltEventFlag::iflgptn)
-        .Method("iflgptn_by_str", &CZoltEventFlag::iflgptn_by_str);
-    module.Class<CZoltDataQueue, CZoltKernelObjBase>("CZoltDataQueue")
-        .Method("dtqid", &CZoltDataQueue::dtqid)
-        .Method("dtqatr", &CZoltDataQueue::dtqatr)
-        .Method("dtqcnt", &CZoltDataQueue::dtqcnt);
-    module.Class<CZoltMailbox, CZoltKernelObjBase>("CZoltMailbox")
-        .Method("mbxid", &CZoltMailbox::mbxid)
-        .Method("mbxatr", &CZoltMailbox::mbxatr)
-        .Method("mbxmpri", &CZoltMailbox::mbxmpri)
-        .Method("mprihd", &CZoltMailbox::mprihd);
-    module.Class<CZoltMutex, CZoltKernelObjBase>("CZoltMutex")
-        .Method("mtxid", &CZoltMutex::mtxid)
-        .Method("mtxatr", &CZoltMutex::mtxatr)
-        .Method("ceilpri", &CZoltMutex::ceilpri);
-    module.Class<CZoltMessageBuffer, CZoltKernelObjBase>("CZoltMessageBuffer")
-        .Method("mbfid", &CZoltMessageBuffer::mbfid)
-        .Method("mbfatr", &CZoltMessageBuffer::mbfatr)
-        .Method("maxmsz", &CZoltMessageBuffer::maxmsz)
-        .Method("mbfsz", &CZoltMessageBuffer::mbfsz);
-    module.Class<CZoltRendezvous, CZoltKernelObjBase>("CZoltRendezvous")
-        .Method("porid", &CZoltRendezvous::porid)
-        .Method("poratr", &CZoltRendezvous::poratr)
-        .Method("maxcmsz", &CZoltRendezvous::maxcmsz)
-        .Method("maxrmsz", &CZoltRendezvous::maxrmsz);
-    module.Class<CZoltFixedMemPool, CZoltKernelObjBase>("CZoltFixedMemPool")
-        .Method("mpfid", &CZoltFixedMemPool::mpfid)
-        .Method("mpfatr", &CZoltFixedMemPool::mpfatr)
-        .Method("blkcnt", &CZoltFixedMemPool::blkcnt)
-        .Method("blksz", &CZoltFixedMemPool::blksz)
-        .Method("mpf", &CZoltFixedMemPool::mpf)
-        .Method("direct", &CZoltFixedMemPool::direct)
-        .Method("expression", &CZoltFixedMemPool::expression);
-    module.Class<CZoltVariableMemPool, CZoltKernelObjBase>("CZoltVariableMemPool")
-        .Method("mplid", &CZoltVariableMemPool::mplid)
-        .Method("mplatr", &CZoltVariableMemPool::mplatr)
-        .Method("mplsz", &CZoltVariableMemPool::mplsz);
-    module.Class<CZoltCyclicHandler, CZoltKernelObjBase>("CZoltCyclicHandler")
-        .Method("cycid", &CZoltCyclicHandler::cycid)
-        .Method("cycatr", &CZoltCyclicHandler::cycatr)
-        .Method("exinf", &CZoltCyclicHandler::exinf)
-        .Method("cychdr", &CZoltCyclicHandler::cychdr)
-        .Method("cyctim", &CZoltCyclicHandler::cyctim)
-        .Method("cycphs", &CZoltCyclicHandler::cycphs);
-    module.Class<CZoltAlarmHandler, CZoltKernelObjBase>("CZoltAlarmHandler")
-        .Method("almid", &CZoltAlarmHandler::almid)
-        .Method("almatr", &CZoltAlarmHandler::almatr)
-        .Method("exinf", &CZoltAlarmHandler::exinf)
-        .Method("almhdr", &CZoltAlarmHandler::almhdr);
-    module.Class<CZoltOverrunHandler, CZoltKernelObjBase>("CZoltOverrunHandler")
-        .Method("ovratr", &CZoltOverrunHandler::ovratr)
-        .Method("ovrhdr", &CZoltOverrunHandler::ovrhdr);
-    module.Class<CZoltIntHandler, CZoltKernelObjBase>("CZoltIntHandler")
-        .Method("inthdr", &CZoltIntHandler::inthdr)
-        .Method("inhatr", &CZoltIntHandler::inhatr)
-        .Method("inhno", &CZoltIntHandler::inhno)
-        .Method("imask", &CZoltIntHandler::imask);
-    module.Class<CZoltIsr, CZoltKernelObjBase>("CZoltIsr")
-        .Method("isrid", &CZoltIsr::isrid)
-        .Method("isr", &CZoltIsr::isr)
-        .Method("isratr", &CZoltIsr::isratr)
-        .Method("exinf", &CZoltIsr::exinf)
-        .Method("intno", &CZoltIsr::intno)
-        .Method("imask", &CZoltIsr::imask);
-    module.Class<CZoltExc, CZoltKernelObjBase>("CZoltExc")
-        .Method("excno", &CZoltExc::excno)
-        .Method("excatr", &CZoltExc::excatr)
-        .Method("exchdr", &CZoltExc::exchdr)
-        .Method("exctype", &CZoltExc::exctype);
-    module.Class<CZoltDev, CZoltKernelObjBase>("CZoltDev")
-        .Method("devid", &CZoltDev::devid)
-        .Method("devhdr", &CZoltDev::devhdr)
-        .Method("ctrblk", &CZoltDev::ctrblk);
+    RegisterKernelObjectClasses(module);
 
     CKernelStdDocument* document = m_document;
     module.Function("ZoltGetKernelStdCfg", [document]() -> G& {

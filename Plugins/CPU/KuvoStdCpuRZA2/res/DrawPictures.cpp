@@ -28,13 +28,6 @@ Canvas Chip(Colour body, Colour mark) {
     return c;
 }
 
-Canvas Labelled(const char* letters, Colour colour) {
-    Canvas c(16, 16);
-    c.Tile(1, 1, 14, 14, colour);
-    c.Text(4, 6, letters, kWhite);
-    return c;
-}
-
 Canvas Clock() {
     Canvas c(16, 16);
     c.Circle(16, 16, 14, kWhite);
@@ -57,17 +50,15 @@ int main(int argc, char** argv) {
     // 2 (serial channel), 3 (GPIO port), 5 (Ethernet) and 7 (cyclic timer).
     const Canvas core = Chip({70, 90, 110}, {250, 170, 40});
     const Canvas other = Chip({150, 150, 150}, {210, 210, 210});
-    const Canvas images[] = {
+    const Canvas strip = Strip({
         core,
         Clock(),
-        Labelled("SC", {40, 120, 180}),
-        Labelled("IO", {60, 140, 60}),
+        LabelledTile("SC", {40, 120, 180}),
+        LabelledTile("IO", {60, 140, 60}),
         other,
-        Labelled("ET", {200, 110, 30}),
+        LabelledTile("ET", {200, 110, 30}),
         other,
-        Labelled("TM", {150, 60, 160}),
-        other,
-        other,
+        LabelledTile("TM", {150, 60, 160}),
         other,
         other,
         other,
@@ -76,13 +67,9 @@ int main(int argc, char** argv) {
         other,
         other,
         other,
-    };
-    Canvas strip(16 * int(sizeof images / sizeof images[0]), 16);
-    int x = 0;
-    for (const Canvas& image : images) {
-        strip.Put(x, 0, image);
-        x += 16;
-    }
+        other,
+        other,
+    });
 
     const bool written =
         strip.SavePng(folder + "/PageImages.png", false) && core.SavePng(folder + "/Cpu16.png", true);

@@ -33,10 +33,7 @@ Canvas Chip(int scale) {
 
 // A coloured tile with two letters: one per kind of kernel object.
 Canvas Kind(const char* letters, Colour colour) {
-    Canvas c(16, 16);
-    c.Tile(1, 1, 14, 14, colour);
-    c.Text(4, 6, letters, kWhite);
-    return c;
+    return LabelledTile(letters, colour);
 }
 
 } // namespace
@@ -50,31 +47,24 @@ int main(int argc, char** argv) {
 
     // In the order of the page images: kernel, then the object kinds (13, the
     // overrun handler, has no page of its own).
-    const Canvas images[] = {
-        Chip(1),
-        Kind("TK", {40, 100, 200}),  // tasks
-        Kind("SM", {40, 150, 70}),   // semaphores
-        Kind("FL", {230, 130, 20}),  // event flags
-        Kind("DQ", {20, 140, 140}),  // data queues
-        Kind("MB", {130, 60, 170}),  // mailboxes
-        Kind("MX", {200, 50, 50}),   // mutexes
-        Kind("BF", {150, 100, 50}),  // message buffers
-        Kind("RV", {210, 80, 150}),  // rendezvous ports
-        Kind("PF", {110, 130, 30}),  // fixed-size memory pools
-        Kind("PL", {30, 110, 160}),  // variable-size memory pools
-        Kind("CY", {30, 60, 140}),   // cyclic handlers
-        Kind("AL", {200, 100, 0}),   // alarm handlers
-        Kind("OV", {110, 110, 110}), // overrun handler
-        Kind("IH", {150, 30, 30}),   // interrupt handlers
-        Kind("IS", {180, 40, 90}),   // interrupt service routines
-        Kind("DV", {40, 110, 60}),   // device drivers
-    };
-    Canvas strip(16 * int(sizeof images / sizeof images[0]), 16);
-    int x = 0;
-    for (const Canvas& image : images) {
-        strip.Put(x, 0, image);
-        x += 16;
-    }
+    const Canvas strip = Strip({
+        Chip(1), Kind("TK", {40, 100, 200}), // tasks
+        Kind("SM", {40, 150, 70}),           // semaphores
+        Kind("FL", {230, 130, 20}),          // event flags
+        Kind("DQ", {20, 140, 140}),          // data queues
+        Kind("MB", {130, 60, 170}),          // mailboxes
+        Kind("MX", {200, 50, 50}),           // mutexes
+        Kind("BF", {150, 100, 50}),          // message buffers
+        Kind("RV", {210, 80, 150}),          // rendezvous ports
+        Kind("PF", {110, 130, 30}),          // fixed-size memory pools
+        Kind("PL", {30, 110, 160}),          // variable-size memory pools
+        Kind("CY", {30, 60, 140}),           // cyclic handlers
+        Kind("AL", {200, 100, 0}),           // alarm handlers
+        Kind("OV", {110, 110, 110}),         // overrun handler
+        Kind("IH", {150, 30, 30}),           // interrupt handlers
+        Kind("IS", {180, 40, 90}),           // interrupt service routines
+        Kind("DV", {40, 110, 60}),           // device drivers
+    });
 
     const bool written = strip.SavePng(folder + "/PageImages.png", false) &&
                          Chip(1).SavePng(folder + "/Kernel16.png", true) &&

@@ -9,6 +9,19 @@ const Platform::ResourceTable kTable = [] {
     Platform::ResourceTable table;
     table.language = 1041;
     table.strings = {
+        {IDS_LIRRA_PLUGIN_NAME, "TCP/IP"},
+        {IDS_LIRRA_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
+        {IDS_LIRRA_GENERATE_SUCCESS, "成功"},
+        {IDS_LIRRA_GENERATE_FAILURE, "失敗"},
+        {IDS_LIRRA_PPP_UART_INVALID, "%s に割り当てたUARTデバイスIDが無効です。( UARTデバイスID: %s )"},
+        {IDS_LIRRA_PPP_UART_SHARED,
+         "UARTデバイスIDを複数のPPPデバイスに割り当てることはできません。( UARTデバイスID: %s )"},
+        {IDS_LIRRA_PPP_USER_EMPTY, "%s : ユーザー名が空白です。"},
+        {IDS_LIRRA_PPP_PASSWORD_EMPTY, "%s : パスワードが空白です。"},
+        {IDS_LIRRA_PPP_DIAL_EMPTY, "%s : ダイアルが空白です。"},
+        {IDS_LIRRA_RAW_NEEDS_INTERFACE,
+         "RAWソケットはインタフェース・Ethernetタイプの指定が必須です。( ソケットID: %s )"},
+        {IDS_LIRRA_RAW_ONE_PER_DEVICE, "RAWソケットは1デバイス1ソケットで作成してください。( %s )"},
         {IDS_LIRRA_SNMP_SYSDESCR_EMPTY, "[SNMP] MIBシステム設定のsysDescrが空白です。"},
         {IDS_LIRRA_SNMP_SYSOBJECTID_EMPTY, "[SNMP] MIBシステム設定のsysObjectIDが空白です。"},
         {IDS_LIRRA_SNMP_SYSCONTACT_EMPTY, "[SNMP] MIBシステム設定のsysContactが空白です。"},
@@ -46,7 +59,11 @@ const Platform::ResourceTable kTable = [] {
                                          "ィングテーブルのインタフェースのデータが存在しません。（%s）"},
         {IDS_LIRRA_SSL_VERSION_RANGE, "使用するSSLバージョンと切断対象とするSSLバージョンの範囲が不正です。"},
         {IDS_LIRRA_FILE_NODE_MISSING, "エラー: ファイル \"%s\" に %s 要素がありません。"},
+        {IDS_LIRRA_PROJECT_UNREADABLE,
+         "エラー: プロジェクトファイル \"%s\" のTCP/IPの設定を読み込めません。"},
     };
+    table.images = Platform::KuvoEmbeddedBitmaps();
+    table.icons = Platform::KuvoEmbeddedIcons();
     return table;
 }();
 

@@ -1,0 +1,312 @@
+// Keeping the kernel plug-in's objects in step with the stack: switching the
+// stack on and off, moving it to another core, its general objects and
+// network-buffer pools, the objects of net devices, PPP links and SSL, and
+// the CPU plug-in's Ethernet and crypto controls.
+
+#include "LirraHost.h"
+#include "LirraStdDocument.h"
+
+#include "PluginFramework/ZoltpApp.h"
+
+#include <cstring>
+
+using namespace Lirra::Standard;
+using namespace Kernel::Standard;
+
+namespace {
+
+// A template's copy with the mark of objects another plug-in needs.
+template <class T> T Marked(const T& object) {
+    T copy(object);
+    copy.set_externaluse(true);
+    return copy;
+}
+
+template <class T> void SendEach(UINT message, WPARAM kindWord, const std::vector<T>& objects, bool mark) {
+    for (const T& object : objects)
+        SendKernelObject(message, kindWord, mark ? Marked(object) : object);
+}
+
+UINT AddOrRemove(bool add) {
+    return add ? UM_ADD_KERNEL_OBJECT : UM_REMOVE_KERNEL_OBJECT;
+}
+
+// The order of the applications in the stack-wide steps.
+struct AppStepRow {
+    const char* name;
+    // Run at the core change's addition even when the application is off (its sample task).
+    bool evenWhenOff;
+};
+
+const AppStepRow kStackOffOrder[] = {
+    {"HTTPd", false},   {"HTTPc", false},  {"DHCPClient", false}, {"Ping", false},  {nullptr, false},
+    {"FTPd", false},    {"FTPc", false},   {"TFTPd", false},      {"TFTPc", false}, {"DHCPd", false},
+    {"DNSc", false},    {"SMTPua", false}, {"POP3c", false},      {"SNTPd", false}, {"SNTPc", false},
+    {"Telnetd", false}, {"BOOTPc", false}, {"BSDwrp", false},     {"SNMP", false},  {"MQTTc", false},
+    {"RSTP", false},
+};
+
+const AppStepRow kCoreOrder[] = {
+    {"HTTPd", false},  {"HTTPc", false}, {"FTPd", false},      {"FTPc", false},    {"TFTPd", false},
+    {"TFTPc", false},  {"DHCPd", false}, {"DHCPClient", true}, {"DNSc", false},    {"SMTPua", false},
+    {"POP3c", false},  {"SNTPd", false}, {"SNTPc", true},      {"Telnetd", false}, {"BOOTPc", false},
+    {"BSDwrp", false}, {"SNMP", false},  {"MQTTc", false},     {"RSTP", false},
+};
+
+} // namespace
+
+DEXML::CZoltDexmlNetGeneral* CLirraStdDocument::GetGeneral() const {
+    return dynamic_cast<DEXML::CZoltDexmlNetGeneral*>(m_settings.FindChild("General"));
+}
+
+template <class Send> void CLirraStdDocument::ForEachGeneralPool(int blockCount, Send send) const {
+    const DEXML::CZoltDexmlNetGeneral* general = GetGeneral();
+    if (!general)
+        return;
+    const int blockSize = GetNetBufferSize();
+    for (const CZoltFixedMemPool& pool : general->GetTemplates().Get<CZoltFixedMemPool>()) {
+        CZoltFixedMemPool sized = Marked(pool);
+        sized.set_blkcnt(uint32_t(blockCount));
+        sized.set_blksz(uint32_t(blockSize));
+        send(sized);
+    }
+}
+
+void CLirraStdDocument::SetGeneralKernelObjects(bool add, int core) {
+    const DEXML::CZoltDexmlNetGeneral* general = GetGeneral();
+    if (!general)
+        return;
+    const UINT message = AddOrRemove(add);
+    const auto& templates = general->GetTemplates();
+    SendEach(message, KernelKindWord(core, CZoltTask::kKind), templates.Get<CZoltTask>(), true);
+    SendEach(message, KernelKindWord(core, CZoltSemaphore::kKind), templates.Get<CZoltSemaphore>(), true);
+    ForEachGeneralPool(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT, [&](const CZoltFixedMemPool& pool) {
+        SendKernelObject(message, KernelKindWord(core, CZoltFixedMemPool::kKind), pool);
+    });
+    if (const DEXML::CZoltDexmlVersion* latest = GetLatestVersion())
+        SendEach(message, KernelKindWord(core, CZoltSemaphore::kKind), latest->GetSemaphores(), true);
+}
+
+void CLirraStdDocument::UpdateNetBufferPool() {
+    if (!GetGeneral())
+        return;
+    const int received = GetCpuEtherRxBufferCount();
+    const WPARAM kind = KernelKindWord(m_configs.coreId, CZoltFixedMemPool::kKind);
+    ForEachGeneralPool(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT + received,
+                       [&](const CZoltFixedMemPool& pool) {
+                           SendKernelObject(UM_REMOVE_KERNEL_OBJECT, kind, pool);
+                           SendKernelObject(UM_ADD_KERNEL_OBJECT, kind, pool);
+                       });
+}
+
+void CLirraStdDocument::AddNetBufferCount(int extra) {
+    if (!m_configs.use)
+        return;
+    const WPARAM kind = KernelKindWord(m_configs.coreId, CZoltFixedMemPool::kKind);
+    ForEachGeneralPool(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT + extra,
+                       [&](const CZoltFixedMemPool& pool) {
+                           SendKernelObject(UM_REMOVE_KERNEL_OBJECT, kind, pool);
+                           SendKernelObject(UM_ADD_KERNEL_OBJECT, kind, pool);
+                       });
+}
+
+void CLirraStdDocument::RunAppStep(AppStep, CLirraNetApp&) {
+    // The applications' objects and sockets come with their own operations.
+}
+
+void CLirraStdDocument::RunAppSteps(AppStep step) {
+    if (step == AppStep::StackOff) {
+        for (const AppStepRow& row : kStackOffOrder) {
+            if (!row.name) {
+                // SSL has no model of its own: its settings are part of the configs.
+                m_configs.ssl.enable = false;
+                SetSSLKernelObjects(false);
+                continue;
+            }
+            CLirraNetApp* app = m_configs.apps.Find(row.name);
+            if (!app)
+                continue;
+            app->set_enable(false);
+            RunAppStep(step, *app);
+        }
+        return;
+    }
+    for (const AppStepRow& row : kCoreOrder) {
+        CLirraNetApp* app = m_configs.apps.Find(row.name);
+        if (!app || (step == AppStep::CoreAdd && !app->enable() && !row.evenWhenOff))
+            continue;
+        RunAppStep(step, *app);
+    }
+}
+
+void CLirraStdDocument::SetStackUse(bool use, int core) {
+    if (use) {
+        m_configs.use = true;
+        SetCpuEtherUse(true, core, 0);
+        SetGeneralKernelObjects(true, core);
+        AddDefaultInterface();
+        return;
+    }
+    m_configs.use = false;
+    SetCpuEtherUse(false, core, 0);
+    SetGeneralKernelObjects(false, core);
+    m_configs.sockets.clear();
+    for (const CZoltNetDevice& device : m_settings.GetNetDevices())
+        if (IsNetDeviceUsed(device))
+            SetNetDeviceKernelObjects(device, false, core);
+    // Every PPP device's objects go too, not only those of the devices
+    // interfaces use now: none may stay behind in the kernel.
+    if (m_ppp.IsAvailable()) {
+        const int devices = GetPPPDeviceMax();
+        for (int device = 0; device < devices; ++device)
+            SetPPPDeviceObjects(device, false);
+        for (const CZoltNetIf& netIf : m_configs.interfaces)
+            if (GetNetDeviceType(netIf.devname()) == kNetDevicePPP &&
+                ParsePppDeviceNumber(netIf.devname()) >= devices)
+                SetPPPDeviceObjects(ParsePppDeviceNumber(netIf.devname()), false);
+    }
+    m_configs.interfaces.clear();
+    RunAppSteps(AppStep::StackOff);
+}
+
+void CLirraStdDocument::ChangeCore(int oldCore, int newCore) {
+    if (!m_configs.use)
+        return;
+    for (const CZoltNetDevice& device : m_settings.GetNetDevices())
+        if (IsNetDeviceUsed(device))
+            SetNetDeviceKernelObjects(device, false, oldCore);
+    SetValue(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_SET_USE", int(uint16_t(oldCore)), 0);
+    SetGeneralKernelObjects(false, oldCore);
+    RunAppSteps(AppStep::CoreRemove);
+    m_configs.initTask.clear();
+    m_configs.coreId = newCore;
+    UpdateCpuEtherUse(newCore, -1);
+    SetGeneralKernelObjects(true, newCore);
+    RunAppSteps(AppStep::CoreAdd);
+}
+
+bool CLirraStdDocument::IsNetDeviceUsed(const CZoltNetDevice& device) const {
+    for (const CZoltNetIf& netIf : m_configs.interfaces)
+        if (netIf.devname() == device.GetName())
+            return true;
+    return false;
+}
+
+void CLirraStdDocument::SetNetDeviceKernelObjects(const CZoltNetDevice& device, bool add, int core) {
+    const UINT message = AddOrRemove(add);
+    const auto& templates = device.GetTemplates();
+    SendEach(message, KernelKindWord(core, CZoltTask::kKind), templates.Get<CZoltTask>(), false);
+    SendEach(message, KernelKindWord(core, CZoltMailbox::kKind), templates.Get<CZoltMailbox>(), false);
+    SendEach(message, KernelKindWord(core, CZoltEventFlag::kKind), templates.Get<CZoltEventFlag>(), false);
+}
+
+void CLirraStdDocument::UpdateCpuEtherUse(int core, int etherIndex) {
+    for (const CZoltNetDevice& device : m_settings.GetNetDevices())
+        SetNetDeviceKernelObjects(device, IsNetDeviceUsed(device), core);
+    int etherLike = 0;
+    bool indexUsed = false;
+    for (const CZoltNetIf& netIf : m_configs.interfaces) {
+        const int kind = GetNetDeviceType(netIf.devname());
+        if (kind == kNetDeviceEthernet || kind == kNetDeviceWirelessLan)
+            ++etherLike;
+        indexUsed = indexUsed || FindEtherDeviceIndex(netIf) == etherIndex;
+    }
+    const bool used = (etherIndex == -1 || indexUsed) && etherLike >= 1;
+    const int index = int((uint32_t(uint16_t(etherIndex)) << 16) | uint16_t(core));
+    SetValue(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_SET_USE", index, used ? 1 : 0);
+}
+
+void CLirraStdDocument::UpdatePPPKernelObjects() {
+    if (!m_ppp.IsAvailable())
+        return;
+    const int devices = GetPPPDeviceMax();
+    for (int device = 0; device < devices; ++device)
+        SetPPPDeviceObjects(device, false);
+    for (const CZoltNetIf& netIf : m_configs.interfaces)
+        if (GetNetDeviceType(netIf.devname()) == kNetDevicePPP)
+            SetPPPDeviceObjects(ParsePppDeviceNumber(netIf.devname()), true);
+}
+
+void CLirraStdDocument::SetPPPDeviceObjects(int device, bool add) {
+    // The PPP links' objects carry no core.
+    const UINT message = AddOrRemove(add);
+    SendEach(message, CZoltTask::kKind, m_ppp.GetTasks(device), true);
+    SendEach(message, CZoltSemaphore::kKind, m_ppp.GetSemaphores(device), true);
+    SendEach(message, CZoltEventFlag::kKind, m_ppp.GetEventFlags(device), true);
+    SendEach(message, CZoltMailbox::kKind, m_ppp.GetMailboxes(device), true);
+}
+
+void CLirraStdDocument::UpdatePPPVersion() {
+    if (!m_ppp.IsAvailable() || m_ppp.GetVersion() == m_configs.pppVersion)
+        return;
+    m_configs.pppVersion = m_ppp.GetVersion();
+    std::vector<int> devices;
+    for (const CZoltNetIf& netIf : m_configs.interfaces)
+        if (GetNetDeviceType(netIf.devname()) == kNetDevicePPP)
+            devices.push_back(ParsePppDeviceNumber(netIf.devname()));
+    // The objects as each earlier version named them go, those of the version in force come.
+    const std::string selected = m_ppp.GetSelectedName();
+    for (int version = 1; version <= 3; ++version) {
+        m_ppp.SetSelectedName("PPP_v" + std::to_string(version));
+        for (int device : devices)
+            SetPPPDeviceObjects(device, false);
+    }
+    m_ppp.SetSelectedName(selected);
+    for (int device : devices)
+        SetPPPDeviceObjects(device, true);
+}
+
+void CLirraStdDocument::SetSSLKernelObjects(bool use) {
+    const DEXML::CZoltDexmlSSL* ssl = m_ssl.GetSSL();
+    if (!ssl)
+        return;
+    const UINT message = AddOrRemove(use);
+    SendEach(message, CZoltSemaphore::kKind, ssl->GetTemplates().Get<CZoltSemaphore>(), true);
+    SendEach(message, CZoltFixedMemPool::kKind, ssl->GetTemplates().Get<CZoltFixedMemPool>(), true);
+    if (GetCpuCryptoCount() >= 1)
+        SetCpuCryptoUse(use);
+}
+
+void CLirraStdDocument::UpdateSSLMemPool(int blockSize, int blockCount) {
+    const DEXML::CZoltDexmlSSL* ssl = m_ssl.GetSSL();
+    const auto& pools = ssl ? ssl->GetTemplates().Get<CZoltFixedMemPool>() : std::vector<CZoltFixedMemPool>();
+    // A category without a pool has nothing to size.
+    if (pools.empty())
+        return;
+    CZoltFixedMemPool pool = Marked(pools.front());
+    pool.set_blksz(uint32_t(blockSize));
+    pool.set_blkcnt(uint32_t(blockCount));
+    SendKernelObject(UM_REMOVE_KERNEL_OBJECT, CZoltFixedMemPool::kKind, pool);
+    SendKernelObject(UM_ADD_KERNEL_OBJECT, CZoltFixedMemPool::kKind, pool);
+}
+
+void CLirraStdDocument::SetCpuHashMemPool(int value) {
+    if (GetCpuCryptoCount() < 1)
+        return;
+    struct HashPool {
+        char name[36];
+        int32_t value;
+    } record{};
+    std::strncpy(record.name, "HASH_MPF", sizeof record.name);
+    record.value = value;
+    ZoltpControlRequest request{"CFG_CPU_LIRRA",
+                                ZOLTP_VALUE_INT,
+                                0,
+                                ZOLTP_MODE_SET,
+                                nullptr,
+                                GetPluginApp(),
+                                reinterpret_cast<const char*>(&record)};
+    SendToHost(UM_PLUGIN_REQUEST, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
+}
+
+void CLirraStdDocument::SetDHCPClientSockets(bool use) {
+    const DEXML::CZoltDexmlIPVer* ipv4 = m_settings.GetIPVer(false);
+    if (!ipv4)
+        return;
+    for (const CZoltSocket& socket : ipv4->GetSockets()) {
+        if (use)
+            AddSocket(Marked(socket));
+        else
+            RemoveSocket(socket.socid());
+    }
+}

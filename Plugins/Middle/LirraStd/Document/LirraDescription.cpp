@@ -1,0 +1,178 @@
+// Loading the stack's descriptions, its version, and which optional parts
+// of the stack are installed.
+
+#include "LirraStdDocument.h"
+
+#include "Plugins/Middle/LirraStd/Model/NetNumbers.h"
+
+#include "Common/NativePath.h"
+#include "Common/PathUtils.h"
+#include "PluginFramework/ZoltpPluginFile.h"
+
+#include <boost/regex.hpp>
+
+#include <fstream>
+#include <sstream>
+
+using namespace DEXML;
+
+namespace {
+
+// A plain value of the element: none when it is missing or holds controls.
+const CZoltDexmlElement* PlainChild(const CZoltDexmlElement* element, const char* name) {
+    const CZoltDexmlElement* child = element ? element->FindChild(name) : nullptr;
+    return child && child->GetChildren().empty() ? child : nullptr;
+}
+
+std::string PlainValue(const CZoltDexmlElement* element, const char* name) {
+    const CZoltDexmlElement* child = PlainChild(element, name);
+    return child ? child->GetValue() : std::string();
+}
+
+} // namespace
+
+bool GetDexmlIntegerItem(const char* key, const CZoltDexmlElement& element, int& out) {
+    const CZoltDexmlElement* child = key ? PlainChild(&element, key) : nullptr;
+    if (!child)
+        return false;
+    out = int(ParseNumericText(child->GetValue(), true));
+    return true;
+}
+
+std::string ExtractFirstRegexGroupFromFile(const std::string& pattern, std::string& output,
+                                           const std::string& path) {
+    output.clear();
+    boost::regex expression;
+    try {
+        expression.assign(pattern, boost::regex::perl);
+    } catch (const std::exception&) {
+        // A pattern that does not compile matches no line.
+        return output;
+    }
+    std::ifstream file(ToNativePath(path));
+    if (!file)
+        return output;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        boost::smatch match;
+        bool matched = false;
+        try {
+            matched = boost::regex_match(line, match, expression);
+        } catch (const std::exception&) {
+            // Too complex for this line: it does not match.
+        }
+        if (!matched)
+            continue;
+        if (match.size() > 1 && match[1].matched)
+            output = match[1].str();
+        break;
+    }
+    return output;
+}
+
+std::string ReadStackVersionString(const char* patternKey, const CZoltDexmlVersion* version,
+                                   std::string& output, const char* headerKey) {
+    output.clear();
+    if (!version)
+        return output;
+    const std::string header = ExpandPathMacros(PlainValue(version, headerKey));
+    const std::string pattern = PlainValue(version, patternKey);
+    return ExtractFirstRegexGroupFromFile(pattern, output, header);
+}
+
+uint32_t HeaderVersionOf(const std::string& text) {
+    std::istringstream in(text);
+    uint32_t v = 0;
+    if (!(in >> std::hex >> v))
+        return 0;
+    return ((v >> 8) & 0xFF) + 10 * ((v >> 16) & 0xFF) + 100 * (v >> 24);
+}
+
+CZoltDexmlVersion* CLirraStdDocument::GetLatestVersion() const {
+    const CZoltDexmlVersionList* list = m_settings.GetVersionList();
+    if (!list)
+        return nullptr;
+    CZoltDexmlVersion* latest = nullptr;
+    for (CZoltDexmlVersion* version : list->GetItems()) {
+        if (!version->IsAvailable())
+            continue;
+        if (!latest || version->GetVersionNumber() >= latest->GetVersionNumber())
+            latest = version;
+    }
+    return latest;
+}
+
+unsigned CLirraStdDocument::GetStackVersion() const {
+    const CZoltDexmlVersion* latest = GetLatestVersion();
+    if (!latest)
+        return 200;
+    return std::max(latest->GetVersionNumber(), unsigned(m_configs.headerVersion));
+}
+
+bool CLirraStdDocument::LoadDescription(const char* descriptionFile) {
+    m_configs.Reset();
+    if (!descriptionFile || !m_settings.Load(descriptionFile))
+        return false;
+    m_configs.ApplyDescription(&m_settings);
+    m_modified = false;
+    if (!m_cores.empty())
+        m_configs.coreId = m_cores.front().coreId;
+    m_configs.headerVersion = 0;
+
+    // The version element is looked up by the decimal name of the stack version.
+    const CZoltDexmlVersionList* versions = m_settings.GetVersionList();
+    const CZoltDexmlVersion* version =
+        versions
+            ? dynamic_cast<const CZoltDexmlVersion*>(versions->FindChild(std::to_string(GetStackVersion())))
+            : nullptr;
+    std::string text;
+    ReadStackVersionString("CFG_LIRRA_VERSTR", version, text, "CFG_LIRRA_VERHDR");
+    if (!text.empty())
+        m_configs.headerVersion = HeaderVersionOf(text);
+
+    bool pppLoaded = false;
+    const std::string ppp = PlainValue(m_settings.FindChild("Interface"), "CFG_EXTENSION_PPP");
+    if (PlainChild(m_settings.FindChild("Interface"), "CFG_EXTENSION_PPP")) {
+        const std::string path = ExpandPathMacros(GetPluginFolderPath() + "/" + ppp);
+        if (FileExists(path))
+            pppLoaded = m_ppp.Load(path.c_str());
+    }
+    m_ppp.SetAvailable(pppLoaded);
+    m_configs.pppVersion = pppLoaded ? m_ppp.GetVersion() : 0;
+
+    const std::string ssl = JoinPath(GetDirectoryName(descriptionFile), "ssl/LirraSsl.dexml");
+    m_sslLoaded = FileExists(ssl) && m_ssl.Load(ssl.c_str());
+    m_configs.ssl.ApplyDescription(m_ssl.GetSSL());
+    return true;
+}
+
+bool CLirraStdDocument::IsIPv6Available() const {
+    const CZoltDexmlIPVer* ipv6 = m_settings.GetIPVer(true);
+    return ipv6 && AllFilesExist(ipv6->GetInstall(), true);
+}
+
+bool CLirraStdDocument::IsSSLAvailable() const {
+    const CZoltDexmlSSL* ssl = m_sslLoaded ? m_ssl.GetSSL() : nullptr;
+    return ssl && AllFilesExist(ssl->GetInstall(), true);
+}
+
+bool CLirraStdDocument::IsSocketProtocolAvailable(const std::string& protocol) const {
+    const CZoltDexmlSocketList* list = m_settings.GetExSocketList();
+    const CZoltDexmlElement* element = list ? list->FindChild(protocol) : nullptr;
+    const auto* socket = dynamic_cast<const CZoltDexmlSocket*>(element);
+    if (!socket)
+        return true;
+    return socket->IsAvailable();
+}
+
+bool CLirraStdDocument::IsForwardingAvailable() const {
+    const auto* forwarding = dynamic_cast<const CZoltDexmlForwarding*>(m_settings.FindChild("Forwarding"));
+    return forwarding && AllFilesExist(forwarding->GetInstall(), true);
+}
+
+bool CLirraStdDocument::IsIGMPv3Available() const {
+    const auto* igmp = dynamic_cast<const CZoltDexmlIGMPv3*>(m_settings.FindChild("IGMPv3"));
+    return igmp && AllFilesExist(igmp->GetInstall(), true);
+}

@@ -1,0 +1,282 @@
+// Generation of the stack's sources: the file lists and scripts of the
+// description, the stack version, IPv6, the applications in use, the net
+// devices, PPP and SSL, each file with its result line.
+
+#include "LirraHost.h"
+#include "LirraStd.h"
+#include "LirraStdDocument.h"
+
+#include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
+
+#include "Common/NativePath.h"
+#include "Common/PathUtils.h"
+#include "PluginFramework/ZoltScriptEngine.h"
+#include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+#include "PluginFramework/ZoltpPluginFile.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace DEXML;
+using namespace Lirra::Standard;
+
+namespace {
+
+struct ResultTexts {
+    std::string success;
+    std::string failure;
+};
+
+ResultTexts LoadResultTexts() {
+    CZoltpModuleResource resources;
+    return {ZoltpLoadString(IDS_LIRRA_GENERATE_SUCCESS), ZoltpLoadString(IDS_LIRRA_GENERATE_FAILURE)};
+}
+
+// The entries a generation uses, in order: those for every compiler (the
+// empty name sorts first), then the compiler's own.
+template <class F> void ForEachUsed(const ZoltFileList& list, const std::string& compiler, F f) {
+    for (const auto& entry : list)
+        if (entry.first.empty() || entry.first == compiler)
+            f(entry.second);
+}
+
+// A folder is copied with everything in it, made where it is missing; a file
+// as CopyFileIfNewer copies it.
+bool CopyOne(const std::string& source, const std::string& target, bool force, std::string& errorText) {
+    std::error_code error;
+    if (fs::is_directory(ToNativePath(source), error)) {
+        fs::copy(ToNativePath(source), ToNativePath(target),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+        if (error)
+            errorText = FromNativePath(error.message());
+        return !error;
+    }
+    return CopyFileIfNewer(source.c_str(), target.c_str(), errorText, force);
+}
+
+} // namespace
+
+bool CLirraStdDocument::RunScriptFiles(const std::vector<std::string>& scripts, LogCallback cb,
+                                       const std::string& outputDir) {
+    ZoltFileList list;
+    for (const std::string& script : scripts)
+        list.emplace(std::string(), script);
+    return RunSourceGenerationList(std::string(), list, outputDir, cb);
+}
+
+bool CLirraStdDocument::RunSourceGenerationList(const std::string& compiler, const ZoltFileList& scripts,
+                                                const std::string& outputDir, LogCallback cb) {
+    const ResultTexts texts = LoadResultTexts();
+    // The scripts look the kernel's objects up in the copy fetched for this list.
+    m_kernelResource.FetchFromKernel();
+    bool allDone = true;
+    {
+        CZoltScriptEngine engine(this);
+        engine.Initialize(&m_luaBinder);
+        ForEachUsed(scripts, compiler, [&](const std::string& name) {
+            const std::string script = JoinPath(GetPluginFolderPath(), name);
+            const std::string output = ZoltScriptOutputFile(outputDir, script);
+            std::string errorText;
+            const bool done = engine.RunScript(script.c_str(), output.c_str(), errorText);
+            LogFileResult(cb, output, done, texts.success, texts.failure, errorText);
+            allDone = allDone && done;
+        });
+    }
+    m_kernelResource.Clear();
+    return allDone;
+}
+
+bool CLirraStdDocument::CopyFileList(LogCallback cb, const std::vector<std::string>& files,
+                                     const std::string& outputDir) {
+    ZoltFileList list;
+    for (const std::string& file : files)
+        list.emplace(std::string(), file);
+    return CopySourceGenerationFiles(std::string(), cb, outputDir, list, true);
+}
+
+bool CLirraStdDocument::CopySourceGenerationFiles(const std::string& compiler, LogCallback cb,
+                                                  const std::string& outputDir, const ZoltFileList& files,
+                                                  bool force) {
+    const ResultTexts texts = LoadResultTexts();
+    bool allDone = true;
+    ForEachUsed(files, compiler, [&](const std::string& file) {
+        const std::string source = ExpandPathMacros(file);
+        const std::string target = JoinPath(outputDir, GetFileName(source));
+        std::string errorText;
+        const bool done = CopyOne(source, target, force, errorText);
+        LogFileResult(cb, target, done, texts.success, texts.failure, errorText);
+        allDone = allDone && done;
+    });
+    return allDone;
+}
+
+bool CLirraStdDocument::RunSourceGenEntry(const CZoltDexmlSourceGen* entry, const std::string& compiler,
+                                          const std::string& outputDir, LogCallback cb, bool forceCopies) {
+    if (!entry)
+        return true;
+    const bool scripts = RunSourceGenerationList(compiler, entry->GetScriptFiles(), outputDir, cb);
+    const bool copies =
+        CopySourceGenerationFiles(compiler, cb, outputDir, entry->GetCopyFiles(), forceCopies);
+    return scripts && copies;
+}
+
+bool CLirraStdDocument::GenerateNetDevices(const std::string& compiler, const std::string& outputDir,
+                                           LogCallback cb) {
+    bool allDone = true;
+    for (const CZoltNetDevice& device : m_settings.GetNetDevices())
+        if (IsNetDeviceUsed(device))
+            allDone = CopySourceGenerationFiles(compiler, cb, outputDir, device.GetDriver().GetCopyFiles(),
+                                                false) &&
+                      allDone;
+    return allDone;
+}
+
+bool CLirraStdDocument::GenerateSingleCore(const std::string& compiler, const std::string& outputDir,
+                                           unsigned version, LogCallback cb) {
+    bool allDone = RunSourceGenerationList(compiler, m_settings.GetScriptFiles(), outputDir, cb);
+    allDone = CopySourceGenerationFiles(compiler, cb, outputDir, m_settings.GetCopyFiles(), true) && allDone;
+
+    char coreName[ZOLTP_PARAM_TEXT_SIZE] = {};
+    GetCpuCoreName(coreName);
+    allDone = RunSourceGenEntry(m_settings.GetSourceGenList().FindEntry(std::string("Generic") + coreName),
+                                compiler, outputDir, cb, false) &&
+              allDone;
+
+    if (const CZoltDexmlVersion* latest = GetLatestVersion()) {
+        allDone = RunScriptFiles(latest->GetScriptFiles(), cb, outputDir) && allDone;
+        allDone = CopyFileList(cb, latest->GetCopyFiles(), outputDir) && allDone;
+    }
+    if (IsIPv6Available())
+        allDone = CopyFileList(cb, m_settings.GetIPVer(true)->GetCopyFiles(), outputDir) && allDone;
+    if (const CZoltDexmlNetAppList* apps = m_settings.GetNetAppList()) {
+        for (const CZoltDexmlNetApp* element : apps->GetItems()) {
+            const CLirraNetApp* model = m_configs.apps.Find(element->GetName());
+            if (!model)
+                continue;
+            if (model->NeedsCopyFiles(version, element))
+                allDone = CopyFileList(cb, element->GetCopyFiles(), outputDir) && allDone;
+            if (model->NeedsScriptFiles(version, element))
+                allDone = RunScriptFiles(element->GetScriptFiles(), cb, outputDir) && allDone;
+        }
+    }
+    return GenerateNetDevices(compiler, outputDir, cb) && allDone;
+}
+
+bool CLirraStdDocument::GenerateMultiCore(const std::string& compiler, const std::string& outputDir,
+                                          unsigned version, LogCallback cb) {
+    const CpuCoreInfo* selected = &m_cores.front();
+    std::string coreDir = outputDir;
+    for (const CpuCoreInfo& core : m_cores) {
+        if (core.coreId == m_configs.coreId) {
+            selected = &core;
+            coreDir = core.coreFolder.empty() ? outputDir : JoinPath(outputDir, core.coreFolder);
+            break;
+        }
+    }
+    bool allDone = RunSourceGenerationList(compiler, m_settings.GetScriptFiles(), coreDir, cb);
+    allDone = CopySourceGenerationFiles(compiler, cb, coreDir, m_settings.GetCopyFiles(), true) && allDone;
+
+    std::string coreName;
+    AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE_NAME", 0, coreName);
+    const std::string key = "Generic" + coreName + "_" + selected->coreName;
+    allDone = RunSourceGenEntry(m_settings.GetSourceGenList().FindEntry(key), compiler, coreDir, cb, true) &&
+              allDone;
+
+    if (const CZoltDexmlVersion* latest = GetLatestVersion()) {
+        allDone = RunScriptFiles(latest->GetScriptFiles(), cb, coreDir) && allDone;
+        allDone = CopyFileList(cb, latest->GetCopyFiles(), coreDir) && allDone;
+    }
+    // The applications of an element list, those installed whose model exists.
+    auto applications = [&](const CZoltDexmlNetAppList* list, bool withScripts) {
+        if (!list)
+            return;
+        for (const CZoltDexmlNetApp* element : list->GetItems()) {
+            const CLirraNetApp* model = m_configs.apps.Find(element->GetName());
+            if (!model || !element->IsAvailable())
+                continue;
+            const CZoltDexmlSourceGen* entry = element->GetSourceGenList().FindEntry(key);
+            if (model->NeedsCopyFiles(version, element)) {
+                allDone = CopyFileList(cb, element->GetCopyFiles(), coreDir) && allDone;
+                if (entry)
+                    allDone = CopySourceGenerationFiles(compiler, cb, coreDir, entry->GetCopyFiles(), true) &&
+                              allDone;
+            }
+            if (!withScripts)
+                continue;
+            if (model->NeedsScriptFiles(version, element)) {
+                allDone = RunScriptFiles(element->GetScriptFiles(), cb, coreDir) && allDone;
+                if (entry)
+                    allDone =
+                        RunSourceGenerationList(compiler, entry->GetScriptFiles(), coreDir, cb) && allDone;
+            }
+            if (model->NeedsSampleFiles(version, element))
+                allDone = CopyFileList(cb, element->GetSampleFiles(), coreDir) && allDone;
+        }
+    };
+    if (IsIPv6Available()) {
+        const CZoltDexmlIPVer* ipv6 = m_settings.GetIPVer(true);
+        allDone = CopyFileList(cb, ipv6->GetCopyFiles(), coreDir) && allDone;
+        applications(ipv6->GetNetAppList(), false);
+    }
+    applications(m_settings.GetNetAppList(), true);
+    return GenerateNetDevices(compiler, coreDir, cb) && allDone;
+}
+
+bool CLirraStdDocument::GeneratePPP(const std::string& compiler, const std::string& outputDir,
+                                    LogCallback cb) {
+    if (!m_ppp.IsAvailable())
+        return true;
+    // One driver serves every PPP link.
+    const auto link =
+        std::find_if(m_configs.interfaces.begin(), m_configs.interfaces.end(), [](const CZoltNetIf& netIf) {
+            return GetNetDeviceType(netIf.devname()) == kNetDevicePPP;
+        });
+    if (link == m_configs.interfaces.end())
+        return true;
+    const CPU::CZoltDeviceDriver driver = m_ppp.GetDeviceDriver(0);
+    bool allDone = RunSourceGenerationList(compiler, driver.GetScriptFiles(), outputDir, cb);
+    allDone = CopySourceGenerationFiles(compiler, cb, outputDir, driver.GetCopyFiles(), false) && allDone;
+    const CLirraStd* plugin = dynamic_cast<const CLirraStd*>(GetPluginApp());
+    const PppTargetRecord target = m_ppp.GetTarget(plugin ? plugin->GetTarget() : std::string());
+    return CopySourceGenerationFiles(compiler, cb, outputDir, target.copyFiles, false) && allDone;
+}
+
+bool CLirraStdDocument::GenerateSSL(const std::string& compiler, const std::string& outputDir,
+                                    LogCallback cb) {
+    if (!IsSSLAvailable() || !m_configs.ssl.enable)
+        return true;
+    const CZoltDexmlSourceGenList& entries = m_ssl.GetSourceGenList();
+    const int crypto = GetCpuCryptoCount();
+    std::string core;
+    AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE", 0, core, true);
+    bool allDone = RunSourceGenEntry(entries.FindEntry("Common"), compiler, outputDir, cb, false);
+    if (crypto == 0) {
+        allDone =
+            RunSourceGenEntry(entries.FindEntry("Common_Generic"), compiler, outputDir, cb, false) && allDone;
+        return RunSourceGenEntry(entries.FindEntry("Generic" + core), compiler, outputDir, cb, false) &&
+               allDone;
+    }
+    const std::string count = crypto > 1 ? "_" + std::to_string(crypto) : std::string();
+    std::string family;
+    if (AskText(ZOLTP_KIND_CPU, "CFG_CPU_FAMILY", 0, family, true)) {
+        if (const CZoltDexmlSourceGen* entry = entries.FindEntry(family + count + core))
+            return RunSourceGenEntry(entry, compiler, outputDir, cb, false) && allDone;
+    }
+    return RunSourceGenEntry(entries.FindEntry("Dependent" + count + core), compiler, outputDir, cb, false) &&
+           allDone;
+}
+
+int CLirraStdDocument::Generate(const char* outputDir, const char* compilerName, LogCallback cb) {
+    if (!m_configs.use)
+        return 0;
+    const std::string dir = outputDir ? outputDir : "";
+    const std::string compiler = compilerName ? compilerName : "";
+    const unsigned version = GetStackVersion();
+    bool allDone = m_cores.empty() ? GenerateSingleCore(compiler, dir, version, cb)
+                                   : GenerateMultiCore(compiler, dir, version, cb);
+    allDone = GeneratePPP(compiler, dir, cb) && allDone;
+    allDone = GenerateSSL(compiler, dir, cb) && allDone;
+    // A failed file is the host's to know, so that a headless run ends with a failure.
+    return allDone ? 0 : kGenerateFailed;
+}

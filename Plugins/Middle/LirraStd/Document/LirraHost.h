@@ -1,0 +1,36 @@
+#pragma once
+
+// How the stack's document reaches the host and, through it, the kernel and
+// CPU plug-ins: synchronous messages to the host frame.
+
+#include "PluginFramework/ZoltKernelObjBase.h"
+#include "PluginFramework/ZoltpPluginApi.h"
+
+#include <cstdint>
+#include <string>
+
+// The host's answer; 0 without a plug-in object.
+LRESULT SendToHost(UINT message, WPARAM wParam, LPARAM lParam);
+
+// A value query to the plug-ins of a kind (ZOLTP_KIND_*). asPlugin names this
+// plug-in as the requester (so that it does not answer itself); a query
+// counts as answered when the host returns 1. value keeps what it held when
+// the query is not answered.
+bool AskInteger(int kind, const char* key, int index, int& value, bool asPlugin = false);
+bool AskText(int kind, const char* key, int index, std::string& text, bool asPlugin = false);
+// A set request (mode 1) whose value word carries the value itself; the host's answer.
+LRESULT SetValue(int kind, const char* key, int index, intptr_t value, bool asPlugin = false);
+
+// The kind word of a kernel-object message: the core in the upper 16 bits.
+inline WPARAM KernelKindWord(int core, int kind) {
+    return (WPARAM(uint16_t(core)) << 16) | WPARAM(uint16_t(kind));
+}
+
+// Sends a kernel object (UM_ADD_KERNEL_OBJECT, UM_REMOVE_KERNEL_OBJECT or
+// UM_UPDATE_KERNEL_OBJECT); the answer is not looked at.
+void SendKernelObject(UINT message, WPARAM kindWord, const Kernel::CZoltKernelObjBase& object);
+
+// Copies text into a value query's buffer: at most 254 bytes and a NUL.
+int AnswerTextValue(void* value, const std::string& text);
+// Writes a 32-bit integer answer.
+int AnswerIntValue(void* value, int32_t number);

@@ -1,0 +1,325 @@
+// The document's interfaces and sockets: their defaults, adding, replacing
+// and removing them with what follows, and the counts the queries need.
+
+#include "LirraHost.h"
+#include "LirraStdDocument.h"
+
+#include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
+#include "Plugins/Middle/LirraStd/Model/NetNumbers.h"
+
+#include "PluginFramework/AdapterInfo.h"
+#include "PluginFramework/TalIPv4Address.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace Lirra::Standard;
+using namespace DEXML;
+
+namespace {
+
+// base followed by the smallest number from 1 that no entry's ID has (exact comparison).
+template <class T, class Id>
+std::string FirstFreeName(const std::string& base, const std::vector<T>& list, Id id) {
+    for (unsigned n = 1;; ++n) {
+        const std::string name = base + std::to_string(n);
+        if (std::none_of(list.begin(), list.end(), [&](const T& entry) { return (entry.*id)() == name; }))
+            return name;
+    }
+}
+
+const CZoltDexmlTextBox* TextBoxOf(const CZoltDexmlElement* element) {
+    return element ? const_cast<CZoltDexmlElement*>(element)->ToTextBox() : nullptr;
+}
+
+// The value of a radio group: the data of the last checked button in the order given; 0 when none is.
+int32_t RadioGroupValue(const CZoltDexmlElement& parameter, std::initializer_list<const char*> buttons) {
+    int32_t value = 0;
+    for (const char* name : buttons) {
+        CZoltDexmlElement* element = parameter.FindChild(name);
+        CZoltDexmlRadioButton* button = element ? element->ToRadioButton() : nullptr;
+        if (button && button->IsChecked())
+            value = int32_t(ParseNumericText(button->GetData(), true));
+    }
+    return value;
+}
+
+// One control of a PPP tab's parameter applied to the device.
+void ApplyPppParameter(const CZoltDexmlElement& parameter, CZoltNetDevicePPP& device) {
+    const std::string& key = parameter.GetName();
+    auto text = [&](const char* control, std::string& field) {
+        if (const CZoltDexmlTextBox* box = TextBoxOf(parameter.FindChild(control)))
+            field = box->GetText();
+    };
+    auto spin = [&](const char* control, void (CZoltNetDevicePPP::*set)(int32_t)) {
+        CZoltDexmlElement* element = parameter.FindChild(control);
+        if (CZoltDexmlSpinBox* box = element ? element->ToSpinBox() : nullptr)
+            (device.*set)(box->GetPos());
+    };
+    auto combo = [&](const char* control) -> CZoltDexmlComboBox* {
+        CZoltDexmlElement* element = parameter.FindChild(control);
+        return element ? element->ToComboBox() : nullptr;
+    };
+    PppConnectionRecord& connection = device.connection();
+    PppNetworkingRecord networking = device.networking();
+    if (key == "CFG_LIRRA_PPP_USERNAME")
+        text("IDC_EDT_USER", connection.username);
+    else if (key == "CFG_LIRRA_PPP_PASSWORD")
+        text("IDC_EDT_PASSWORD", connection.password);
+    else if (key == "CFG_LIRRA_PPP_DIAL")
+        text("IDC_EDT_DIAL", connection.dial);
+    else if (key == "CFG_LIRRA_PPP_MODEM_DEVID") {
+        // The UART channel is the user's to choose.
+        if (combo("IDC_CMB_COM"))
+            device.set_modem_devid("");
+    } else if (key == "CFG_LIRRA_PPP_MODEM_BAUD") {
+        if (const CZoltDexmlComboBox* box = combo("IDC_CMB_BAUD_RATE")) {
+            const CZoltDexmlComboBox::Item* item = box->GetSelectedItem();
+            // An index that names no item leaves the rate as it is.
+            if (item)
+                device.set_modem_baud(int32_t(std::strtoul(item->text.c_str(), nullptr, 10)));
+        }
+    } else if (key == "CFG_LIRRA_PPP_MODEM_FLOW") {
+        if (const CZoltDexmlComboBox* box = combo("IDC_CMB_FLOW_CTRL"))
+            device.set_modem_flow(box->GetSelectedIndex());
+    } else if (key == "CFG_LIRRA_PPP_AUTO_IP")
+        networking.autoIp = RadioGroupValue(parameter, {"IDC_IP_AUTO", "IDC_IP_MANUAL"});
+    else if (key == "CFG_LIRRA_PPP_IP_LOCAL")
+        text("IDC_IP_LOCAL", networking.ipLocal);
+    else if (key == "CFG_LIRRA_PPP_IP_REMOTE")
+        text("IDC_IP_REMOTE", networking.ipRemote);
+    else if (key == "CFG_LIRRA_PPP_AUTO_DNS")
+        networking.autoDns = RadioGroupValue(parameter, {"IDC_DNS_AUTO", "IDC_DNS_MANUAL"});
+    else if (key == "CFG_LIRRA_PPP_DNS_PRIMARY")
+        text("IDC_DNS_PRIMARY", networking.dnsPrimary);
+    else if (key == "CFG_LIRRA_PPP_DNS_SECONDARY")
+        text("IDC_DNS_SECOND", networking.dnsSecondary);
+    else if (key == "CFG_LIRRA_PPP_AUTH_PROTO")
+        device.set_auth_proto(
+            RadioGroupValue(parameter, {"IDC_PROTOCOL_CHAP", "IDC_PROTOCOL_PAP", "IDC_PROTOCOL_NONE"}));
+    else if (key == "CFG_LIRRA_PPP_VJ_COMPRESS")
+        device.set_vj_compress(RadioGroupValue(parameter, {"IDC_VJ_USE", "IDC_VJ_NO"}));
+    else if (key == "CFG_LIRRA_PPP_VJ_SLOTS")
+        spin("IDC_EDT_SLOTS", &CZoltNetDevicePPP::set_vj_slots);
+    else if (key == "CFG_LIRRA_PPP_RETRY_CNT")
+        spin("IDC_EDT_RETRY_CNT", &CZoltNetDevicePPP::set_retry_cnt);
+    else if (key == "CFG_LIRRA_PPP_RETRY_INTERVAL")
+        spin("IDC_EDT_RETRY_INTV", &CZoltNetDevicePPP::set_retry_interval);
+    device.SetNetworking(networking);
+}
+
+} // namespace
+
+void CLirraStdDocument::MakeDefaultEtherDevice(CZoltNetDeviceEther& device) const {
+    device.Reset();
+    // A MAC the user may not edit is the stack's fixed default.
+    const CZoltDexmlElement* interfaces = m_settings.FindChild("Interface");
+    const CZoltDexmlTextBox* mac =
+        TextBoxOf(interfaces ? interfaces->FindParameterControl("CFG_LIRRA_IFMAC", "IDC_ED_IFMAC") : nullptr);
+    if (mac && !mac->IsEnabled())
+        device.set_mac("12-34-56-78-9A-BC");
+
+    // The network the host computer is on.
+    const Net::CTalIPv4Address host;
+    const AdapterInfo adapter = GetFirstAdapterInfo();
+    const Net::CTalIPv4Address mask(adapter.subnetMask);
+    const Net::CTalIPv4Address gateway(adapter.gateway);
+    device.ipv4().set_ipaddr((host & mask).ToString());
+    device.ipv4().set_subnet(mask.ToString());
+    device.ipv4().set_gateway(gateway.ToString());
+}
+
+CZoltNetIf* CLirraStdDocument::MakeDefaultInterface(CZoltNetIf* out) const {
+    if (!out)
+        return out;
+    *out = CZoltNetIf();
+    out->set_id(FirstFreeName(out->id(), m_configs.interfaces, &CZoltNetIf::id));
+    CZoltNetDeviceEther device;
+    MakeDefaultEtherDevice(device);
+    out->device().Copy(device);
+    return out;
+}
+
+CZoltNetDevicePPP* CLirraStdDocument::MakeDefaultPPPDevice(CZoltNetDevicePPP* out) const {
+    if (!out)
+        return out;
+    out->Reset();
+    if (!m_ppp.IsAvailable())
+        return out;
+    for (const char* tabName : {"Connection", "Modem", "Networking", "Options"}) {
+        const CZoltDexmlElement* tab = m_ppp.FindParameterControl(m_ppp.GetSelectedName(), tabName);
+        if (!tab)
+            continue;
+        for (const auto& child : tab->GetChildren()) {
+            CZoltDexmlElement* parameter = child.second.get();
+            if (parameter->ToParameter() && !parameter->GetChildren().empty())
+                ApplyPppParameter(*parameter, *out);
+        }
+    }
+    return out;
+}
+
+bool CLirraStdDocument::RunsSampleTask(const CLirraNetApp& app) const {
+    if (const auto* dhcp = dynamic_cast<const CLirraDhcpCli*>(&app))
+        return dhcp->sampleOutput;
+    if (const auto* sntp = dynamic_cast<const CLirraSntpc*>(&app))
+        return sntp->sampleOutput;
+    return false;
+}
+
+void CLirraStdDocument::AfterInterfaceChange(const CZoltNetIf& netIf) {
+    const CLirraNetApp* dhcp = m_configs.apps.Find("DHCPClient");
+    SetDHCPClientSockets(CountDhcpInterfaces() > 0 || (dhcp && RunsSampleTask(*dhcp)));
+    UpdateCpuEtherUse(m_configs.coreId, GetNetDeviceType(netIf.devname()) == kNetDeviceEthernet
+                                            ? FindEtherDeviceIndex(netIf)
+                                            : -1);
+    UpdatePPPKernelObjects();
+    UpdateNetBufferPool();
+}
+
+bool CLirraStdDocument::AddInterface(const CZoltNetIf& netIf) {
+    const bool known = std::any_of(m_configs.interfaces.begin(), m_configs.interfaces.end(),
+                                   [&](const CZoltNetIf& held) { return held.IsSameInterface(netIf); });
+    // Taken as a copy first: netIf may be an interface of the list.
+    const CZoltNetIf added(netIf);
+    if (!known)
+        m_configs.interfaces.push_back(added);
+    AfterInterfaceChange(added);
+    return !known;
+}
+
+void CLirraStdDocument::ReplaceInterface(const CZoltNetIf& netIf, int index) {
+    if (index < 0 || size_t(index) >= m_configs.interfaces.size())
+        return;
+    CZoltNetIf& held = m_configs.interfaces[size_t(index)];
+    if (&held != &netIf)
+        held = netIf;
+    AfterInterfaceChange(held);
+}
+
+void CLirraStdDocument::RemoveInterface(int index) {
+    if (index < 0 || size_t(index) >= m_configs.interfaces.size())
+        return;
+    const CZoltNetIf removed = m_configs.interfaces[size_t(index)];
+    m_configs.interfaces.erase(m_configs.interfaces.begin() + index);
+    for (CZoltSocket& socket : m_configs.sockets)
+        if (socket.bindif() == removed.id() || socket.bindif() == removed.devname())
+            socket.set_bindif("");
+    AfterInterfaceChange(removed);
+}
+
+void CLirraStdDocument::AddDefaultInterface() {
+    CZoltNetIf netIf;
+    MakeDefaultInterface(&netIf);
+    std::vector<std::string> names;
+    GetEtherDeviceNames(names);
+    netIf.set_devname(names.empty() ? "Loopback" : names.front());
+    const bool taken = std::any_of(m_configs.interfaces.begin(), m_configs.interfaces.end(),
+                                   [&](const CZoltNetIf& held) { return held.devname() == netIf.devname(); });
+    if (!taken)
+        AddInterface(netIf);
+}
+
+int CLirraStdDocument::CountDhcpInterfaces() const {
+    int count = 0;
+    for (const CZoltNetIf& netIf : m_configs.interfaces) {
+        const int kind = GetNetDeviceType(netIf.devname());
+        const CZoltNetDeviceEther* ether = netIf.ether();
+        if ((kind == kNetDeviceEthernet || kind == kNetDeviceWirelessLan) && ether && ether->ipv4().dhcp())
+            ++count;
+    }
+    return count;
+}
+
+std::vector<std::string> CLirraStdDocument::GetEtherDriverOps(int index) const {
+    std::vector<std::string> operations;
+    if (index < 0 || size_t(index) >= m_configs.interfaces.size())
+        return operations;
+    const std::string& device = m_configs.interfaces[size_t(index)].devname();
+    auto askCpu = [&](int n) {
+        int count = 0;
+        if (!AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_OPS_COUNT", n, count))
+            return;
+        for (int i = 0; i < count; ++i) {
+            std::string operation;
+            const int key = int((uint32_t(n) << 16) | uint16_t(i));
+            if (AskText(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_OPS_FUNC", key, operation))
+                operations.push_back(operation);
+        }
+    };
+    if (device.compare(0, 8, "Ethernet") == 0) {
+        askCpu(std::atoi(device.c_str() + 8));
+    } else if (device.compare(0, 11, "WirelessLAN") == 0) {
+        askCpu(device.size() > 11 ? std::atoi(device.substr(11, 1).c_str()) : 0);
+    } else if (device.compare(0, 3, "PPP") == 0) {
+        operations = m_ppp.GetDeviceDriver(ParsePppDeviceNumber(device)).GetOperations();
+    } else {
+        for (const CZoltNetDevice& netDevice : m_settings.GetNetDevices()) {
+            if (netDevice.GetName() == device) {
+                operations = netDevice.GetDriver().GetOperations();
+                break;
+            }
+        }
+    }
+    return operations;
+}
+
+bool CLirraStdDocument::IsDeviceUsedByOtherInterface(const std::string& device, const std::string& id) const {
+    return std::any_of(
+        m_configs.interfaces.begin(), m_configs.interfaces.end(),
+        [&](const CZoltNetIf& netIf) { return netIf.id() != id && netIf.devname() == device; });
+}
+
+CZoltSocket CLirraStdDocument::MakeDefaultSocket() const {
+    CZoltSocket socket;
+    socket.Reset();
+    socket.set_socid(FirstFreeName(socket.socid(), m_configs.sockets, &CZoltSocket::socid));
+    return socket;
+}
+
+bool CLirraStdDocument::AddSocket(const CZoltSocket& socket) {
+    for (CZoltSocket& held : m_configs.sockets) {
+        if (!held.IsSameSocket(socket))
+            continue;
+        if (&held != &socket)
+            held.Copy(socket);
+        return false;
+    }
+    m_configs.sockets.push_back(socket);
+    return true;
+}
+
+void CLirraStdDocument::RemoveSocket(const std::string& socid) {
+    auto& sockets = m_configs.sockets;
+    auto it = std::find_if(sockets.begin(), sockets.end(),
+                           [&](const CZoltSocket& socket) { return socket.socid() == socid; });
+    if (it != sockets.end())
+        sockets.erase(it);
+}
+
+int CLirraStdDocument::CountUdpSockets() const {
+    return int(std::count_if(m_configs.sockets.begin(), m_configs.sockets.end(),
+                             [](const CZoltSocket& socket) { return socket.proto() == 17; }));
+}
+
+std::string CLirraStdDocument::GetInitTaskName() const {
+    if (m_configs.initTask.empty())
+        return "";
+    const int coreWord = int(uint32_t(uint16_t(m_configs.coreId)) << 16);
+    int count = 0;
+    if (!AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", coreWord, count))
+        return "";
+    for (int task = 0; task < count; ++task) {
+        const int index = coreWord | int(uint16_t(task));
+        int external = 0;
+        if (!AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSKEXTNL", index, external) || external != 0)
+            continue;
+        std::string id;
+        if (!AskText(ZOLTP_KIND_KERNEL, "CFG_TSKID", index, id) || id != m_configs.initTask)
+            continue;
+        std::string function;
+        if (AskText(ZOLTP_KIND_KERNEL, "CFG_TASK", index, function))
+            return function;
+    }
+    return "";
+}

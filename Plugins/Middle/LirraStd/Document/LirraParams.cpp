@@ -1,0 +1,408 @@
+// The stack's answers to value queries: the dispatch over the providers and
+// the providers of the general settings, interfaces, PPP devices, socket
+// limits and sockets.
+
+#include "LirraHost.h"
+#include "LirraStdDocument.h"
+
+#include "PluginFramework/TalIPv4Address.h"
+#include "PluginFramework/TalIPv6Address.h"
+#include "PluginFramework/TalMACAddress.h"
+#include "PluginFramework/ZoltpApp.h"
+
+#include <boost/regex.hpp>
+
+#include <cstdio>
+#include <cstring>
+
+using namespace Lirra::Standard;
+using namespace Kernel::Standard;
+
+namespace {
+
+bool Is(const char* key, const char* known) {
+    return std::strcmp(key, known) == 0;
+}
+
+// key is prefix followed by one digit below limit: that digit, else -1.
+int DigitSuffix(const char* key, const char* prefix, int limit) {
+    const size_t length = std::strlen(prefix);
+    if (std::strncmp(key, prefix, length) != 0 || std::strlen(key) != length + 1)
+        return -1;
+    const int digit = key[length] - '0';
+    return digit >= 0 && digit < limit ? digit : -1;
+}
+
+std::string Hex32(uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", value);
+    return text;
+}
+
+// An address text as the C literal of its 32-bit value; "0x0" when none is given.
+std::string IPv4Literal(const std::string& address) {
+    if (address.empty())
+        return "0x0";
+    return Hex32(Net::CTalIPv4Address(address.c_str()).ToULong());
+}
+
+// The ID of the n-th template of a list, or null when the list is shorter.
+template <class T, class Id> const std::string* TemplateId(const std::vector<T>& list, size_t n, Id id) {
+    return n < list.size() ? &(list[n].*id)() : nullptr;
+}
+
+int AnswerTemplate(void* value, const std::string* id) {
+    return id ? AnswerTextValue(value, *id) : 0;
+}
+
+} // namespace
+
+int CLirraStdDocument::GetParam(const char* key, int valueType, int index, int mode, void* value,
+                                CZoltpApp* requester) {
+    CZoltpApp* self = GetPluginApp();
+    if (requester && self && IsSelfRequest(requester, self))
+        return 0;
+    if (!key)
+        return 0;
+    using Provider = int (CLirraStdDocument::*)(const char*, int, int, int, void*);
+    static const Provider providers[] = {
+        &CLirraStdDocument::GetGeneralParam,    &CLirraStdDocument::GetInterfaceParam,
+        &CLirraStdDocument::GetPPPParam,        &CLirraStdDocument::GetSocketBasicParam,
+        &CLirraStdDocument::GetSocketParam,     &CLirraStdDocument::GetDHCPClientParam,
+        &CLirraStdDocument::GetFTPdParam,       &CLirraStdDocument::GetFTPcParam,
+        &CLirraStdDocument::GetTFTPdParam,      &CLirraStdDocument::GetTFTPcParam,
+        &CLirraStdDocument::GetHTTPdParam,      &CLirraStdDocument::GetHTTPcParam,
+        &CLirraStdDocument::GetPingParam,       &CLirraStdDocument::GetFFSYSParam,
+        &CLirraStdDocument::GetSSLParam,        &CLirraStdDocument::GetDHCPdParam,
+        &CLirraStdDocument::GetSMTPuaParam,     &CLirraStdDocument::GetPOP3cParam,
+        &CLirraStdDocument::GetSNTPdParam,      &CLirraStdDocument::GetSNTPcParam,
+        &CLirraStdDocument::GetTelnetdParam,    &CLirraStdDocument::GetBOOTPcParam,
+        &CLirraStdDocument::GetBSDwrpParam,     &CLirraStdDocument::GetSNMPParam,
+        &CLirraStdDocument::GetForwardingParam, &CLirraStdDocument::GetMQTTcParam,
+        &CLirraStdDocument::GetRSTPParam,
+    };
+    for (Provider provider : providers)
+        if (const int answer = (this->*provider)(key, valueType, index, mode, value))
+            return answer;
+    return 0;
+}
+
+int CLirraStdDocument::GetGeneralParam(const char* key, int, int, int mode, void* value) {
+    const StackOptions options = m_configs.GetStackOptions();
+    const DEXML::CZoltDexmlNetGeneral* general = GetGeneral();
+
+    if (Is(key, "CFG_LIRRA_AVAILABLE"))
+        return AnswerIntValue(value, 1);
+    if (Is(key, "CFG_LIRRA_USE"))
+        return AnswerIntValue(value, m_configs.use ? 1 : 0);
+    if (Is(key, "CFG_LIRRA_VERSION"))
+        return AnswerIntValue(value, int32_t(GetStackVersion()));
+    if (Is(key, "CFG_LIRRA_PPP_VER"))
+        return AnswerIntValue(value, m_ppp.IsAvailable() ? m_configs.pppVersion : 0);
+    if (Is(key, "CFG_LIRRA_INITTSK"))
+        return AnswerTextValue(value, m_configs.initTask);
+    if (Is(key, "CFG_LIRRA_INITTSK_NAME"))
+        return AnswerTextValue(value, GetInitTaskName());
+    if (Is(key, "CFG_LIRRA_PARAM_CUSTOMIZE"))
+        return AnswerIntValue(value, m_configs.customize ? 1 : 0);
+    if (Is(key, "CFG_LIRRA_COREID"))
+        return AnswerIntValue(value, m_configs.coreId);
+    if (Is(key, "CFG_LIRRA_KNL_TSKID")) {
+        if (!general)
+            return AnswerTextValue(value, "");
+        return AnswerTemplate(value,
+                              TemplateId(general->GetTemplates().Get<CZoltTask>(), 0, &CZoltTask::tskid));
+    }
+    if (Is(key, "CFG_LIRRA_KNL_SEMID")) {
+        if (!general)
+            return AnswerTextValue(value, "");
+        return AnswerTemplate(
+            value, TemplateId(general->GetTemplates().Get<CZoltSemaphore>(), 0, &CZoltSemaphore::semid));
+    }
+    if (Is(key, "CFG_LIRRA_KNL_MPFID")) {
+        if (!general)
+            return AnswerTextValue(value, "");
+        return AnswerTemplate(value, TemplateId(general->GetTemplates().Get<CZoltFixedMemPool>(), 0,
+                                                &CZoltFixedMemPool::mpfid));
+    }
+    if (Is(key, "CFG_LIRRA_KNL_SEMID_STS")) {
+        const DEXML::CZoltDexmlVersion* latest = GetLatestVersion();
+        if (!latest)
+            return AnswerTextValue(value, "");
+        return AnswerTemplate(value, TemplateId(latest->GetSemaphores(), 0, &CZoltSemaphore::semid));
+    }
+    if (Is(key, "CFG_LIRRA_NETBUF_CNT_ADD")) {
+        // A command: the value word is the count. A plain query (a script's)
+        // must not register a pool of the pointer's size.
+        if (mode == ZOLTP_MODE_SET)
+            AddNetBufferCount(int(reinterpret_cast<intptr_t>(value)));
+        return 1;
+    }
+    if (Is(key, "CFG_LIRRA_NETBUF_SIZE"))
+        return AnswerIntValue(value, GetNetBufferSize());
+    if (Is(key, "CFG_LIRRA_IPV6_USE"))
+        return AnswerIntValue(value, IsIPv6Available() ? 1 : 0);
+    if (Is(key, "CFG_LIRRA_RAW_USE"))
+        return AnswerIntValue(value, IsSocketProtocolAvailable("RAW") ? 1 : 0);
+    if (Is(key, "CFG_LIRRA_RXBUFFER_CNT"))
+        return AnswerIntValue(value, GetCpuEtherRxBufferCount());
+    if (Is(key, "CFG_LIRRA_ETHER_NET_HW_OS"))
+        return AnswerIntValue(value, GetCpuEtherNetHwOs());
+    if (Is(key, "CFG_LIRRA_IGMPV3_USE"))
+        return AnswerIntValue(value, IsIGMPv3Available() ? 1 : 0);
+    if (Is(key, "CFG_LIRRA_TCP_ROSQ_MAX")) {
+        // The queue exists from stack 3.2 on.
+        if (!GetLatestVersion() || GetStackVersion() < 320)
+            return 0;
+        return AnswerIntValue(value, options.CFG_LIRRA_TCP_ROSQ_MAX);
+    }
+#define LIRRA_ANSWER_OPTION(type, group, field, builtIn, whenMissing)                                        \
+    if (Is(key, #field))                                                                                     \
+        return AnswerIntValue(value, int32_t(options.field));
+    LIRRA_STACK_OPTIONS(LIRRA_ANSWER_OPTION)
+#undef LIRRA_ANSWER_OPTION
+    return 0;
+}
+
+int CLirraStdDocument::GetInterfaceParam(const char* key, int, int index, int, void* value) {
+    if (Is(key, "CFG_LIRRA_IF_COUNT"))
+        return AnswerIntValue(value, int32_t(m_configs.interfaces.size()));
+    if (Is(key, "CFG_LIRRA_IFMTU_MAX"))
+        return AnswerIntValue(value, int32_t(GetMaxInterfaceMtu()));
+    if (Is(key, "CFG_LIRRA_IF_DHCP_USE_COUNT"))
+        return AnswerIntValue(value, CountDhcpInterfaces());
+    if (Is(key, "CFG_LIRRA_IF_DHCP_SOCID")) {
+        const DEXML::CZoltDexmlIPVer* ipv4 = m_settings.GetIPVer(false);
+        if (!ipv4)
+            return AnswerTextValue(value, "");
+        return AnswerTemplate(value, TemplateId(ipv4->GetSockets(), 0, &CZoltSocket::socid));
+    }
+
+    // The keys of one interface: a position outside the list is not answered.
+    if (std::strncmp(key, "CFG_LIRRA_IF", 12) != 0 || index < 0 ||
+        size_t(index) >= m_configs.interfaces.size())
+        return 0;
+    const CZoltNetIf& netIf = m_configs.interfaces[size_t(index)];
+    if (Is(key, "CFG_LIRRA_IFID"))
+        return AnswerTextValue(value, netIf.id());
+    if (Is(key, "CFG_LIRRA_IFDEV"))
+        return AnswerTextValue(value, netIf.devname());
+    if (Is(key, "CFG_LIRRA_IFMTU"))
+        return AnswerIntValue(value, int32_t(netIf.mtu()));
+    if (Is(key, "CFG_LIRRA_IFVLAN"))
+        return AnswerIntValue(value, int32_t(netIf.vlan()));
+    if (Is(key, "CFG_LIRRA_IFDEV_NAME"))
+        return AnswerTextValue(value, netIf.devdrv_name());
+    if (Is(key, "CFG_LIRRA_IF_CBK"))
+        return AnswerTextValue(value, netIf.callback());
+    if (Is(key, "CFG_LIRRA_IFDEV_PHYHAL")) {
+        std::vector<std::string> names;
+        GetEtherDeviceNames(names);
+        std::string phy;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == netIf.devname()) {
+                AskText(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_PHY_HAL", int(i), phy);
+                break;
+            }
+        }
+        return AnswerTextValue(value, phy);
+    }
+
+    // The rest read the settings of an Ethernet-like device; a PPP link has none.
+    const CZoltNetDeviceEther* ether = netIf.ether();
+    if (!ether)
+        return 0;
+    const CZoltNetIpVer4& ipv4 = ether->ipv4();
+    const CZoltNetIpVer6& ipv6 = ether->ipv6();
+    if (Is(key, "CFG_LIRRA_IFMAC"))
+        return AnswerTextValue(value, ether->mac());
+    const int macByte = DigitSuffix(key, "CFG_LIRRA_IFMAC_", 6);
+    if (macByte >= 0) {
+        char text[8];
+        std::snprintf(text, sizeof text, "0x%02X",
+                      Net::CTalMACAddress(ether->mac().c_str()).GetBytes()[macByte]);
+        return AnswerTextValue(value, text);
+    }
+    if (Is(key, "CFG_LIRRA_IF_DHCP_USE"))
+        return AnswerIntValue(value, ipv4.dhcp() ? 1 : 0);
+    const struct {
+        const char* key;
+        const std::string& (CZoltNetIpVer4::*field)() const;
+    } addresses[] = {
+        {"CFG_LIRRA_IF_IPADDR", &CZoltNetIpVer4::ipaddr},
+        {"CFG_LIRRA_IF_SUBNET", &CZoltNetIpVer4::subnet},
+        {"CFG_LIRRA_IF_GATEWAY", &CZoltNetIpVer4::gateway},
+    };
+    for (const auto& address : addresses)
+        if (Is(key, address.key))
+            return AnswerTextValue(value, ipv4.dhcp() ? "0x0" : IPv4Literal((ipv4.*address.field)()));
+    if (Is(key, "CFG_LIRRA_IF_CHECKDUP"))
+        return AnswerIntValue(value, ipv4.checkdup() ? 1 : 0);
+    if (Is(key, "CFG_LIRRA_IF_CHECKDUP_CALLBACK"))
+        return AnswerTextValue(value, ipv4.checkdup_callback());
+    if (Is(key, "CFG_LIRRA_IF_IP6_STATIC"))
+        return AnswerIntValue(value, ipv6.ip6static() ? 1 : 0);
+    if (Is(key, "CFG_LIRRA_IF_IP6_PREFIXLEN"))
+        return AnswerIntValue(value, ipv6.prefixlen());
+    const int addressWord = DigitSuffix(key, "CFG_LIRRA_IF_IP6_ADDR_", 4);
+    if (addressWord >= 0)
+        return AnswerTextValue(value,
+                               Hex32(Net::CTalIPv6Address(ipv6.ip6addr()).ToULongArray()[addressWord]));
+    const int routerWord = DigitSuffix(key, "CFG_LIRRA_IF_IP6_ROUTER_", 4);
+    if (routerWord >= 0)
+        return AnswerTextValue(value, Hex32(Net::CTalIPv6Address(ipv6.router()).ToULongArray()[routerWord]));
+    return 0;
+}
+
+int CLirraStdDocument::GetPPPParam(const char* key, int, int index, int, void* value) {
+    if (std::strncmp(key, "CFG_LIRRA_PPP_", 14) != 0 || !m_ppp.IsAvailable() || index < 0 ||
+        size_t(index) >= m_configs.interfaces.size())
+        return 0;
+    const CZoltNetIf& netIf = m_configs.interfaces[size_t(index)];
+    const CZoltNetDevicePPP* ppp = netIf.ppp();
+    if (GetNetDeviceType(netIf.devname()) != kNetDevicePPP || !ppp)
+        return 0;
+    const PppConnectionRecord& connection = ppp->connection();
+    const PppNetworkingRecord& networking = ppp->networking();
+
+    const struct {
+        const char* key;
+        const std::string& text;
+    } texts[] = {
+        {"CFG_LIRRA_PPP_USERNAME", connection.username},
+        {"CFG_LIRRA_PPP_PASSWORD", connection.password},
+        {"CFG_LIRRA_PPP_DIAL", connection.dial},
+        {"CFG_LIRRA_PPP_MODEM_DEVID", ppp->modem_devid()},
+    };
+    for (const auto& text : texts)
+        if (Is(key, text.key))
+            return AnswerTextValue(value, text.text);
+    const struct {
+        const char* key;
+        int32_t number;
+    } numbers[] = {
+        {"CFG_LIRRA_PPP_MODEM_BAUD", ppp->modem_baud()},
+        {"CFG_LIRRA_PPP_MODEM_FLOW", ppp->modem_flow()},
+        {"CFG_LIRRA_PPP_AUTO_IP", networking.autoIp},
+        {"CFG_LIRRA_PPP_AUTO_DNS", networking.autoDns},
+        {"CFG_LIRRA_PPP_AUTH_PROTO", ppp->auth_proto()},
+        {"CFG_LIRRA_PPP_VJ_COMPRESS", ppp->vj_compress()},
+        {"CFG_LIRRA_PPP_VJ_SLOTS", ppp->vj_slots()},
+        {"CFG_LIRRA_PPP_RETRY_CNT", ppp->retry_cnt()},
+        {"CFG_LIRRA_PPP_RETRY_INTERVAL", ppp->retry_interval()},
+    };
+    for (const auto& number : numbers)
+        if (Is(key, number.key))
+            return AnswerIntValue(value, number.number);
+    // The addresses count only when the user gave them (the flag set).
+    const struct {
+        const char* key;
+        int32_t given;
+        const std::string& address;
+    } addresses[] = {
+        {"CFG_LIRRA_PPP_IP_LOCAL", networking.autoIp, networking.ipLocal},
+        {"CFG_LIRRA_PPP_IP_REMOTE", networking.autoIp, networking.ipRemote},
+        {"CFG_LIRRA_PPP_DNS_PRIMARY", networking.autoDns, networking.dnsPrimary},
+        {"CFG_LIRRA_PPP_DNS_SECONDARY", networking.autoDns, networking.dnsSecondary},
+    };
+    for (const auto& address : addresses)
+        if (Is(key, address.key))
+            return AnswerTextValue(value, address.given ? IPv4Literal(address.address) : "0x0");
+
+    // The kernel objects of the link's device number.
+    const int device = ParsePppDeviceNumber(netIf.devname());
+    const std::string* id = nullptr;
+    const char* const taskKeys[] = {"CFG_LIRRA_PPP_TIM_TSKID", "CFG_LIRRA_PPP_RCV_TSKID",
+                                    "CFG_LIRRA_PPP_SND_TSKID", "CFG_LIRRA_PPP_CTL_TSKID"};
+    std::vector<CZoltTask> tasks;
+    std::vector<CZoltSemaphore> semaphores;
+    std::vector<CZoltEventFlag> flags;
+    std::vector<CZoltMailbox> mailboxes;
+    for (size_t n = 0; n < 4 && !id; ++n) {
+        if (Is(key, taskKeys[n])) {
+            tasks = m_ppp.GetTasks(device);
+            id = TemplateId(tasks, n, &CZoltTask::tskid);
+        }
+    }
+    if (Is(key, "CFG_LIRRA_PPP_SEMID")) {
+        semaphores = m_ppp.GetSemaphores(device);
+        id = TemplateId(semaphores, 0, &CZoltSemaphore::semid);
+    } else if (Is(key, "CFG_LIRRA_PPP_FLGID")) {
+        flags = m_ppp.GetEventFlags(device);
+        id = TemplateId(flags, 0, &CZoltEventFlag::flgid);
+    } else if (Is(key, "CFG_LIRRA_PPP_SND_MBXID") || Is(key, "CFG_LIRRA_PPP_RCV_MBXID")) {
+        mailboxes = m_ppp.GetMailboxes(device);
+        id = TemplateId(mailboxes, Is(key, "CFG_LIRRA_PPP_SND_MBXID") ? 0 : 1, &CZoltMailbox::mbxid);
+    }
+    if (!id || id->empty())
+        return 0;
+    return AnswerTextValue(value, *id);
+}
+
+int CLirraStdDocument::GetSocketBasicParam(const char* key, int, int, int, void* value) {
+#define LIRRA_ANSWER_SOCKET_BASIC(type, field, member, init)                                                 \
+    if (Is(key, #field))                                                                                     \
+        return AnswerIntValue(value, int32_t(m_configs.socketBasic.member));
+    LIRRA_SOCKET_BASIC_FIELDS(LIRRA_ANSWER_SOCKET_BASIC)
+#undef LIRRA_ANSWER_SOCKET_BASIC
+    return 0;
+}
+
+int CLirraStdDocument::GetSocketParam(const char* key, int, int index, int, void* value) {
+    const std::vector<CZoltSocket>& sockets = m_configs.sockets;
+    if (Is(key, "CFG_LIRRA_SOC_COUNT"))
+        return AnswerIntValue(value, int32_t(sockets.size()));
+    if (Is(key, "CFG_LIRRA_SOC_TCP_COUNT") || Is(key, "CFG_LIRRA_SOC_TCP_SNDBUF_TOTAL")) {
+        int32_t count = 0;
+        int32_t total = 0;
+        for (const CZoltSocket& socket : sockets) {
+            if (socket.proto() != 6)
+                continue;
+            ++count;
+            total += socket.sndbuf();
+        }
+        return AnswerIntValue(value, Is(key, "CFG_LIRRA_SOC_TCP_COUNT") ? count : total);
+    }
+    if (Is(key, "CFG_LIRRA_SOC_UDP_COUNT"))
+        return AnswerIntValue(value, CountUdpSockets());
+
+    if (std::strncmp(key, "CFG_LIRRA_", 10) != 0 || index < 0 || size_t(index) >= sockets.size())
+        return 0;
+    const CZoltSocket& socket = sockets[size_t(index)];
+    if (Is(key, "CFG_LIRRA_SOCID"))
+        return AnswerTextValue(value, socket.socid());
+    if (Is(key, "CFG_LIRRA_SOC_BINDIF"))
+        return AnswerTextValue(value, m_configs.FindIfId(socket.bindif()));
+    const struct {
+        const char* key;
+        int32_t (CZoltSocket::*field)() const;
+    } numbers[] = {
+        {"CFG_LIRRA_SOC_IPVER", &CZoltSocket::ipver},   {"CFG_LIRRA_SOCPROTO", &CZoltSocket::proto},
+        {"CFG_LIRRA_SOCPORT", &CZoltSocket::port},      {"CFG_LIRRA_SOC_SNDBUF", &CZoltSocket::sndbuf},
+        {"CFG_LIRRA_SOC_RCVBUF", &CZoltSocket::rcvbuf}, {"CFG_LIRRA_SOC_SNDTMO", &CZoltSocket::sndtmo},
+        {"CFG_LIRRA_SOC_RCVTMO", &CZoltSocket::rcvtmo}, {"CFG_LIRRA_SOC_CONTMO", &CZoltSocket::contmo},
+        {"CFG_LIRRA_SOC_CLSTMO", &CZoltSocket::clstmo},
+    };
+    for (const auto& number : numbers)
+        if (Is(key, number.key))
+            return AnswerIntValue(value, (socket.*number.field)());
+
+    // The Ethernet types of a raw socket, only where raw sockets are installed.
+    if (!IsSocketProtocolAvailable("RAW"))
+        return 0;
+    const std::vector<int32_t>& types = socket.ethertypes();
+    if (Is(key, "CFG_LIRRA_ETYPE_NUM"))
+        return AnswerIntValue(value, int32_t(types.size()));
+    static const boost::regex etherType("CFG_LIRRA_ETYPE_NO([0-9]+)");
+    boost::cmatch match;
+    if (!boost::regex_match(key, match, etherType))
+        return 0;
+    // Numbered from 1; a number outside the list is not answered.
+    const std::string digits = match[1].str();
+    if (digits.size() > 9)
+        return 0;
+    const size_t n = size_t(std::stoul(digits));
+    if (n < 1 || n > types.size())
+        return 0;
+    return AnswerIntValue(value, types[n - 1]);
+}

@@ -1,0 +1,206 @@
+// What the stack asks of the kernel and CPU plug-ins, each with the answer
+// it assumes when nobody answers.
+
+#include "LirraHost.h"
+#include "LirraStdDocument.h"
+
+#include "PluginFramework/ZoltpApp.h"
+
+using Lirra::Standard::CZoltNetIf;
+
+namespace {
+
+int CpuInteger(const char* key, int index, int fallback, bool asPlugin = false) {
+    int value = 0;
+    return AskInteger(ZOLTP_KIND_CPU, key, index, value, asPlugin) ? value : fallback;
+}
+
+// The control request about the CPU's crypto unit.
+LRESULT CryptoRequest(int mode, void* value) {
+    ZoltpControlRequest request{"CFG_PERIPH", ZOLTP_VALUE_INT, 0, mode, value, GetPluginApp(), "cryp"};
+    return SendToHost(UM_PLUGIN_REQUEST, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
+}
+
+// The cores from first on; nothing unless the CPU plug-in counts more than first.
+void AppendCpuCores(std::vector<CpuCoreInfo>& cores, int first) {
+    int count = 0;
+    if (!AskInteger(ZOLTP_KIND_CPU, "CFG_CPU_CORE_COUNT", 0, count, true) || count < first + 1)
+        return;
+    for (int i = first; i < count; ++i) {
+        // Whatever is not answered stays 0 or empty.
+        CpuCoreInfo core;
+        AskInteger(ZOLTP_KIND_CPU, "CFG_CPU_COREID", i, core.coreId, true);
+        AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE", i, core.coreName, true);
+        AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE_DIR", i, core.coreFolder, true);
+        cores.push_back(core);
+    }
+}
+
+} // namespace
+
+int CLirraStdDocument::GetKernelTaskIdMax() {
+    int value = 0;
+    return AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSKID_MAX", 0, value) ? value : -1;
+}
+
+int CLirraStdDocument::GetPeripheralCount(const std::string& peripheral) {
+    return CpuInteger(("CFG_PERIPH_" + peripheral).c_str(), 0, -1);
+}
+
+int CLirraStdDocument::GetUartCount() {
+    return CpuInteger("CFG_PERIPH_UART", 0, -1);
+}
+
+int CLirraStdDocument::GetCpuId() {
+    return CpuInteger("CFG_CPUID", 0, 0);
+}
+
+int CLirraStdDocument::GetCpuEtherNetHwOs() {
+    return CpuInteger("CFG_PERIPH_ETHER_NET_HW_OS", 0, 0);
+}
+
+void CLirraStdDocument::GetKernelTaskIds(std::vector<std::string>& ids, int core) {
+    ids.clear();
+    const int coreWord = int(uint32_t(uint16_t(core)) << 16);
+    int count = 0;
+    if (!AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", coreWord, count) || count < 1)
+        return;
+    for (int i = 0; i < count; ++i) {
+        const int index = coreWord | int(uint16_t(i));
+        int external = 0;
+        if (!AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSKEXTNL", index, external) || external != 0)
+            continue;
+        std::string id;
+        if (AskText(ZOLTP_KIND_KERNEL, "CFG_TSKID", index, id))
+            ids.push_back(id);
+    }
+}
+
+void CLirraStdDocument::GetEtherDeviceNames(std::vector<std::string>& names) {
+    names.clear();
+    int count = 0;
+    if (!AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER", 0, count))
+        return;
+    for (int i = 0; i < count; ++i) {
+        std::string name;
+        if (AskText(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_NAME", i, name))
+            names.push_back(name);
+    }
+}
+
+void CLirraStdDocument::GetUartIds(std::vector<std::string>& ids) {
+    ids.clear();
+    const int count = GetUartCount();
+    for (int i = 0; i < count; ++i) {
+        int use = 0;
+        if (!AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_UART_USE", i, use) || use == 0)
+            continue;
+        std::string id;
+        if (AskText(ZOLTP_KIND_CPU, "CFG_PERIPH_UARTID", i, id))
+            ids.push_back(id);
+    }
+}
+
+LRESULT CLirraStdDocument::SetCpuEtherUse(bool use, int core, int etherIndex) {
+    const int index = int((uint32_t(uint16_t(etherIndex)) << 16) | uint16_t(core));
+    return SetValue(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_SET_USE", index, use ? 1 : 0);
+}
+
+void CLirraStdDocument::SetCpuCryptoUse(bool use) {
+    CryptoRequest(ZOLTP_MODE_SET, reinterpret_cast<void*>(intptr_t(use ? 1 : 0)));
+}
+
+int CLirraStdDocument::GetCpuCryptoCount() {
+    int count = 0;
+    return CryptoRequest(ZOLTP_MODE_QUERY, &count) == 1 ? count : 0;
+}
+
+int CLirraStdDocument::GetCpuEtherRxBufferCount() {
+    int count = 0;
+    if (!AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER", 0, count))
+        return 0;
+    int sum = 0;
+    for (int i = 0; i < count; ++i) {
+        int use = 0;
+        if (!AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_USE", i, use) || use == 0)
+            continue;
+        int buffers = 0;
+        if (AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_RXBUFFER", i, buffers))
+            sum += buffers;
+    }
+    return sum;
+}
+
+LRESULT CLirraStdDocument::GetCpuCoreName(char* buffer) {
+    ZoltpParamRequest request{"CFG_CPU_CORE", ZOLTP_VALUE_TEXT, 0, ZOLTP_MODE_QUERY, buffer, GetPluginApp()};
+    return SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
+}
+
+uint32_t CLirraStdDocument::GetMaxInterfaceMtu() const {
+    uint32_t largest = 0;
+    for (const CZoltNetIf& netIf : m_configs.interfaces)
+        largest = std::max(largest, netIf.mtu());
+    return largest == 0 ? 1500 : largest;
+}
+
+int CLirraStdDocument::GetNetBufferSize() const {
+    int size = int(GetMaxInterfaceMtu());
+    ZoltpParamRequest request{"CFG_PERIPH_NETBUF_SIZE", ZOLTP_VALUE_INT, 0,
+                              ZOLTP_MODE_QUERY,         &size,           GetPluginApp()};
+    SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
+    return (size + 77) & ~7;
+}
+
+int CLirraStdDocument::FindEtherDeviceIndex(const CZoltNetIf& netIf) const {
+    std::vector<std::string> names;
+    GetEtherDeviceNames(names);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == netIf.devname())
+            return int(i);
+    return -1;
+}
+
+void CLirraStdDocument::GetNetDeviceNames(std::vector<std::string>& names) const {
+    GetEtherDeviceNames(names);
+    for (const Lirra::Standard::CZoltNetDevice& device : m_settings.GetNetDevices())
+        names.push_back(device.GetName());
+    if (m_ppp.IsAvailable()) {
+        std::vector<std::string> ppp;
+        GetPPPDeviceNames(ppp);
+        names.insert(names.end(), ppp.begin(), ppp.end());
+    }
+}
+
+int CLirraStdDocument::GetPPPDeviceMax() const {
+    if (!m_ppp.IsAvailable())
+        return 0;
+    int devices = 0;
+    if (const DEXML::CZoltDexmlPPP* selected = m_ppp.GetSelected())
+        GetDexmlIntegerItem("CFG_LIRRA_PPP_DEVMAX", *selected, devices);
+    const int uarts = GetUartCount();
+    return devices != 0 && uarts >= devices ? devices : uarts;
+}
+
+void CLirraStdDocument::GetPPPDeviceNames(std::vector<std::string>& names) const {
+    names.clear();
+    if (!m_ppp.IsAvailable())
+        return;
+    const int devices = GetPPPDeviceMax();
+    for (int i = 0; i < devices; ++i)
+        names.push_back("PPP" + std::to_string(i));
+}
+
+void CLirraStdDocument::GetIPVersionNames(std::vector<std::string>& names) const {
+    names.clear();
+    names.push_back("IPv4");
+    if (IsIPv6Available())
+        names.push_back("IPv6");
+}
+
+void CLirraStdDocument::LoadCpuCores() {
+    AppendCpuCores(m_cores, 0);
+}
+
+void CLirraStdDocument::LoadCpuCoresSkipFirst() {
+    AppendCpuCores(m_cores, 1);
+}

@@ -1,0 +1,108 @@
+#include "LirraStdDocument.h"
+
+#include "LirraHost.h"
+
+#include "Common/PathUtils.h"
+#include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpPluginFile.h"
+
+using Kernel::Standard::CZoltSemaphore;
+
+CLirraStdDocument::CLirraStdDocument() : m_configs(&m_settings) {
+    // The applications that can run over SSL ask whether it is installed.
+    m_configs.apps.SetSslInstalled([this] { return IsSSLAvailable(); });
+}
+
+CLirraStdDocument::~CLirraStdDocument() = default;
+
+CLirraStdDocument* GetLirraDocument() {
+    return dynamic_cast<CLirraStdDocument*>(GetPluginDocument());
+}
+
+void CLirraStdDocument::SetPluginFolder(const std::string& folder) {
+    m_pluginFolder = folder;
+    m_settings.SetPluginFolder(folder);
+    m_ppp.SetPluginFolder(folder);
+}
+
+std::string CLirraStdDocument::GetPluginFolderPath() const {
+    return m_pluginFolder.empty() ? GetPluginFolder() : m_pluginFolder;
+}
+
+ConfigsVersionInfo CLirraStdDocument::VersionRecord() const {
+    ConfigsVersionInfo version;
+    version.fileversion = CLirraConfigs::kFileVersion;
+    version.pluginversion = CLirraConfigs::kPluginVersion;
+    version.libversion = int(GetStackVersion());
+    return version;
+}
+
+void CLirraStdDocument::Reset() {
+    m_cores.clear();
+    if (GetCpuId() == 6)
+        LoadCpuCoresSkipFirst();
+    else
+        LoadCpuCores();
+    m_settings.Clear();
+    m_ppp.Clear();
+    m_ppp.SetAvailable(false);
+    m_ssl.Clear();
+    m_sslLoaded = false;
+    m_configs.Reset();
+    m_modified = false;
+    m_projectPath.clear();
+}
+
+bool CLirraStdDocument::Open(const char* projectFile) {
+    ConfigsVersionInfo version;
+    if (!projectFile || !m_configs.Load(projectFile, &version))
+        return false;
+    m_modified = false;
+    m_projectPath = projectFile;
+
+    // A project saved with a stack before 3.0 lacks the semaphores the newer stack needs.
+    const DEXML::CZoltDexmlVersion* latest = GetLatestVersion();
+    if (latest && GetStackVersion() >= 300 && version.libversion < 300 && m_configs.use) {
+        const WPARAM kind = KernelKindWord(m_configs.coreId, CZoltSemaphore::kKind);
+        for (const CZoltSemaphore& semaphore : latest->GetSemaphores()) {
+            CZoltSemaphore marked(semaphore);
+            marked.set_externaluse(true);
+            SendKernelObject(UM_ADD_KERNEL_OBJECT, kind, marked);
+        }
+    }
+    if (m_configs.use)
+        UpdatePPPVersion();
+    return true;
+}
+
+bool CLirraStdDocument::SaveAs(const char* path) {
+    if (!path)
+        return false;
+    const std::string extension = GetFileExtension(path);
+    if (extension == "tvc")
+        return SaveProjectFile(path);
+    if (extension == "xml")
+        return ExportFile(path);
+    return false;
+}
+
+bool CLirraStdDocument::SaveProjectFile(const char* path) {
+    const ConfigsVersionInfo version = VersionRecord();
+    if (!path || !m_configs.Save(path, &version))
+        return false;
+    m_modified = false;
+    m_projectPath = path;
+    return true;
+}
+
+bool CLirraStdDocument::ExportFile(const char* path) {
+    const ConfigsVersionInfo version = VersionRecord();
+    if (!path || !m_configs.Export(path, &version))
+        return false;
+    const CZoltpApp* app = GetPluginApp();
+    const CZoltpPluginFile* pluginFile = app ? app->GetPluginFile() : nullptr;
+    if (!pluginFile || pluginFile->GetStyleSheet().empty())
+        return false;
+    std::string errorText;
+    return CopyStyleSheetBeside(pluginFile->GetStyleSheet(), app->GetLangId(), path, errorText);
+}

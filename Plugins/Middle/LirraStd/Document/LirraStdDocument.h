@@ -1,0 +1,260 @@
+#pragma once
+
+#include "LirraKernelResource.h"
+#include "LirraLuaBinder.h"
+
+#include "Plugins/Middle/LirraStd/Model/LirraConfigs.h"
+#include "Plugins/Middle/LirraStd/Model/LirraPPPSettings.h"
+#include "Plugins/Middle/LirraStd/Model/LirraSSL.h"
+#include "Plugins/Middle/LirraStd/Model/LirraSettings.h"
+
+#include "PluginFramework/ZoltMemUsageList.h"
+#include "PluginFramework/ZoltpDocument.h"
+
+#include <string>
+#include <vector>
+
+// One CPU core as the CPU plug-in reports it.
+struct CpuCoreInfo {
+    int coreId = 0;
+    std::string coreName;
+    std::string coreFolder;
+};
+
+// The stack's part of a project: its descriptions, its project data, and
+// what keeps the kernel and CPU plug-ins in step with it.
+class CLirraStdDocument : public CZoltpDocument {
+public:
+    // What every file function of generation reports: whether no file failed.
+    static constexpr int kGenerateFailed = -1;
+
+    CLirraStdDocument();
+    ~CLirraStdDocument() override;
+
+    CZoltConfigs* GetConfigs() override { return &m_configs; }
+    DEXML::CZoltDexmlSettings* GetSettings() override { return &m_settings; }
+    void Initialize() override {}
+    // The core list asked anew of the CPU plug-in, the descriptions and the
+    // configs cleared; not modified, no path.
+    void Reset() override;
+    // The stack section; false, with the path and flag unchanged, when the
+    // file or its section cannot be read.
+    bool Open(const char* projectFile) override;
+    // "tvc" the project file, "xml" the export (exact comparison); else false.
+    bool SaveAs(const char* path) override;
+    bool LoadDescription(const char* descriptionFile) override;
+    // 0, or kGenerateFailed when a file failed (every file is still tried).
+    int Generate(const char* outputDir, const char* compilerName, LogCallback cb) override;
+    int OutputResource(const char*, LogCallback) override { return 0; }
+    bool Check(int, LogCallback) override { return true; }
+    bool Validate(LogCallback cb) override;
+    int GetParam(const char* key, int valueType, int index, int mode, void* value,
+                 CZoltpApp* requester) override;
+    int HandleRequest(ZoltpControlRequest*) override { return 0; }
+
+    // The value providers, tried by GetParam in its own order. Each answers 1
+    // when the key is its own and it answered, else 0.
+    virtual int GetGeneralParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetInterfaceParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetPPPParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetSocketBasicParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetSocketParam(const char* key, int valueType, int index, int mode, void* value);
+    // The applications', SSL's and forwarding's keys: none yet.
+    virtual int GetDHCPClientParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetFTPdParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetFTPcParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetTFTPdParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetTFTPcParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetBOOTPcParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetBSDwrpParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetHTTPdParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetHTTPcParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetPingParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetFFSYSParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetSSLParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetDHCPdParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetSMTPuaParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetPOP3cParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetSNTPdParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetSNTPcParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetTelnetdParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetSNMPParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetRSTPParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetForwardingParam(const char*, int, int, int, void*) { return 0; }
+    virtual int GetMQTTcParam(const char*, int, int, int, void*) { return 0; }
+
+    virtual bool SaveProjectFile(const char* path);
+    // The section into the export, then the style sheet of the UI language
+    // beside it under the sheet's own name.
+    virtual bool ExportFile(const char* path);
+    // The rows of the RAM usage report: none of the stack's yet.
+    virtual void UpdateMemUsageList() { m_memUsage.items.clear(); }
+
+    // --- Description, stack version, features ---
+    // The available version element with the highest number (a later one of
+    // an equal number wins); null without one.
+    DEXML::CZoltDexmlVersion* GetLatestVersion() const;
+    // The larger of the latest version's number and the header version; 200 without a version.
+    unsigned GetStackVersion() const;
+    bool IsIPv6Available() const;
+    bool IsSSLAvailable() const;
+    // True when the description does not list the protocol.
+    bool IsSocketProtocolAvailable(const std::string& protocol) const;
+    bool IsForwardingAvailable() const;
+    bool IsIGMPv3Available() const;
+
+    // --- Queries to the kernel and CPU plug-ins ---
+    static int GetKernelTaskIdMax();
+    static int GetPeripheralCount(const std::string& peripheral);
+    static int GetUartCount();
+    static int GetCpuId();
+    static int GetCpuEtherNetHwOs();
+    // The kernel's own tasks (not those other plug-ins added) on a core.
+    static void GetKernelTaskIds(std::vector<std::string>& ids, int core);
+    static void GetEtherDeviceNames(std::vector<std::string>& names);
+    static void GetUartIds(std::vector<std::string>& ids);
+    static LRESULT SetCpuEtherUse(bool use, int core, int etherIndex);
+    static void SetCpuCryptoUse(bool use);
+    static int GetCpuCryptoCount();
+    static int GetCpuEtherRxBufferCount();
+    // The first core's name into a 256-byte buffer; the host's answer.
+    static LRESULT GetCpuCoreName(char* buffer);
+    int GetNetBufferSize() const;
+    uint32_t GetMaxInterfaceMtu() const;
+    int FindEtherDeviceIndex(const Lirra::Standard::CZoltNetIf& netIf) const;
+    void GetNetDeviceNames(std::vector<std::string>& names) const;
+    int GetPPPDeviceMax() const;
+    void GetPPPDeviceNames(std::vector<std::string>& names) const;
+    void GetIPVersionNames(std::vector<std::string>& names) const;
+    void LoadCpuCores();
+    void LoadCpuCoresSkipFirst();
+
+    // --- Kernel objects of the stack ---
+    void SetStackUse(bool use, int core);
+    void ChangeCore(int oldCore, int newCore);
+    void SetGeneralKernelObjects(bool add, int core);
+    void UpdateNetBufferPool();
+    void AddNetBufferCount(int extra);
+    void SetNetDeviceKernelObjects(const Lirra::Standard::CZoltNetDevice& device, bool add, int core);
+    bool IsNetDeviceUsed(const Lirra::Standard::CZoltNetDevice& device) const;
+    void UpdateCpuEtherUse(int core, int etherIndex);
+    void UpdatePPPKernelObjects();
+    void SetPPPDeviceObjects(int device, bool add);
+    void UpdatePPPVersion();
+    void SetSSLKernelObjects(bool use);
+    void UpdateSSLMemPool(int blockSize, int blockCount);
+    void SetCpuHashMemPool(int value);
+    void SetDHCPClientSockets(bool use);
+
+    // What an application does at a stack-wide step: its objects and sockets
+    // removed when the stack is switched off, moved when the core changes.
+    enum class AppStep { StackOff, CoreRemove, CoreAdd };
+    // One application's part of a step; the applications add theirs here.
+    virtual void RunAppStep(AppStep step, CLirraNetApp& app);
+    // Whether the application's sample task is generated (the DHCP and SNTP clients').
+    bool RunsSampleTask(const CLirraNetApp& app) const;
+
+    // --- Interfaces and sockets ---
+    Lirra::Standard::CZoltNetIf* MakeDefaultInterface(Lirra::Standard::CZoltNetIf* out) const;
+    Lirra::Standard::CZoltNetDevicePPP* MakeDefaultPPPDevice(Lirra::Standard::CZoltNetDevicePPP* out) const;
+    // An Ethernet device with the description's MAC rule and the host computer's network.
+    void MakeDefaultEtherDevice(Lirra::Standard::CZoltNetDeviceEther& device) const;
+    bool AddInterface(const Lirra::Standard::CZoltNetIf& netIf);
+    void ReplaceInterface(const Lirra::Standard::CZoltNetIf& netIf, int index);
+    void RemoveInterface(int index);
+    void AddDefaultInterface();
+    int CountDhcpInterfaces() const;
+    std::vector<std::string> GetEtherDriverOps(int index) const;
+    bool IsDeviceUsedByOtherInterface(const std::string& device, const std::string& id) const;
+    // A socket with the reset values and the first free default ID.
+    Lirra::Standard::CZoltSocket MakeDefaultSocket() const;
+    bool AddSocket(const Lirra::Standard::CZoltSocket& socket);
+    // Erases the first socket of that ID; nothing when there is none.
+    void RemoveSocket(const std::string& socid);
+    int CountUdpSockets() const;
+    std::string GetInitTaskName() const;
+
+    // --- Members ---
+    CLirraConfigs& GetLirraConfigs() { return m_configs; }
+    const CLirraConfigs& GetLirraConfigs() const { return m_configs; }
+    CLirraSettings& GetLirraSettings() { return m_settings; }
+    const CLirraSettings& GetLirraSettings() const { return m_settings; }
+    CLirraPPPSettings& GetPPPSettings() { return m_ppp; }
+    const CLirraPPPSettings& GetPPPSettings() const { return m_ppp; }
+    CLirraSSLSettings& GetSSLSettings() { return m_ssl; }
+    const CLirraSSLSettings& GetSSLSettings() const { return m_ssl; }
+    const std::vector<CpuCoreInfo>& GetCpuCores() const { return m_cores; }
+    CLirraKernelResource& GetKernelResource() { return m_kernelResource; }
+    const CZoltMemUsageList& GetMemUsageList() const { return m_memUsage; }
+    CLirraLuaBinder& GetLuaBinder() { return m_luaBinder; }
+
+    // The folder the PPP extension, the presets, the net devices and the
+    // scripts are named from: the plug-in library's unless set.
+    void SetPluginFolder(const std::string& folder);
+    std::string GetPluginFolderPath() const;
+
+protected:
+    // The version record every save writes.
+    ConfigsVersionInfo VersionRecord() const;
+    // The Interface category's child of that name when it holds a plain
+    // value (no children of its own); null otherwise.
+    const DEXML::CZoltDexmlElement* InterfaceValue(const char* name) const;
+    // The stack description's `General`, or null.
+    DEXML::CZoltDexmlNetGeneral* GetGeneral() const;
+    // The pools of `General` marked and sized, each sent by send.
+    template <class Send> void ForEachGeneralPool(int blockCount, Send send) const;
+    // What follows every change of the interface list.
+    void AfterInterfaceChange(const Lirra::Standard::CZoltNetIf& netIf);
+    // The application step of every model in the order of that step.
+    void RunAppSteps(AppStep step);
+
+    // File functions of generation; each answers whether no file failed.
+    bool RunScriptFiles(const std::vector<std::string>& scripts, LogCallback cb,
+                        const std::string& outputDir);
+    bool RunSourceGenerationList(const std::string& compiler, const DEXML::ZoltFileList& scripts,
+                                 const std::string& outputDir, LogCallback cb);
+    bool CopyFileList(LogCallback cb, const std::vector<std::string>& files, const std::string& outputDir);
+    bool CopySourceGenerationFiles(const std::string& compiler, LogCallback cb, const std::string& outputDir,
+                                   const DEXML::ZoltFileList& files, bool force);
+    // The entry's scripts, then its copies; false when one failed.
+    bool RunSourceGenEntry(const DEXML::CZoltDexmlSourceGen* entry, const std::string& compiler,
+                           const std::string& outputDir, LogCallback cb, bool forceCopies);
+    bool GenerateSingleCore(const std::string& compiler, const std::string& outputDir, unsigned version,
+                            LogCallback cb);
+    bool GenerateMultiCore(const std::string& compiler, const std::string& outputDir, unsigned version,
+                           LogCallback cb);
+    bool GenerateNetDevices(const std::string& compiler, const std::string& outputDir, LogCallback cb);
+    bool GeneratePPP(const std::string& compiler, const std::string& outputDir, LogCallback cb);
+    bool GenerateSSL(const std::string& compiler, const std::string& outputDir, LogCallback cb);
+
+    std::vector<CpuCoreInfo> m_cores;
+    CZoltMemUsageList m_memUsage;
+    CLirraSettings m_settings;
+    CLirraPPPSettings m_ppp;
+    CLirraSSLSettings m_ssl;
+    CLirraConfigs m_configs;
+    CLirraLuaBinder m_luaBinder;
+    CLirraKernelResource m_kernelResource;
+    std::string m_pluginFolder;
+    // Whether the last description load read the SSL extension.
+    bool m_sslLoaded = false;
+};
+
+// The numeric value of a description element's child without children of its
+// own: hexadecimal after "0x", else decimal; false and out unchanged when the
+// child is missing or has children.
+bool GetDexmlIntegerItem(const char* key, const DEXML::CZoltDexmlElement& element, int& out);
+
+// The first line of the file that the regular expression matches as a whole:
+// its group 1; "" when the file cannot be read or no line matches.
+std::string ExtractFirstRegexGroupFromFile(const std::string& pattern, std::string& output,
+                                           const std::string& path);
+// The version text of a version element: its header (CFG_LIRRA_VERHDR) searched
+// with its pattern (CFG_LIRRA_VERSTR); "" without an element.
+std::string ReadStackVersionString(const char* patternKey, const DEXML::CZoltDexmlVersion* version,
+                                   std::string& output, const char* headerKey);
+// A header version text 0xMMmmpp?? as major * 100 + minor * 10 + patch; 0 when it is not hexadecimal.
+uint32_t HeaderVersionOf(const std::string& text);
+
+// The plug-in's document, or null.
+CLirraStdDocument* GetLirraDocument();

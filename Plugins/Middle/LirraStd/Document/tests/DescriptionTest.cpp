@@ -1,0 +1,218 @@
+// Loading the descriptions: the stack version from the version elements and
+// the stack's version header, the PPP and SSL extensions, what counts as installed.
+
+#include "LirraDocTestSupport.h"
+
+using namespace lirradoc;
+
+namespace {
+
+// Version elements 300 and 310, both installed when their files exist, the
+// header named by each with the installation's pattern.
+Description WithVersions(const std::string& elements) {
+    Description d;
+    d.versions = "<Category name=\"Versions\">" + elements + "</Category>";
+    return d;
+}
+
+std::string VersionElement(const std::string& name, const std::string& install) {
+    return "<Category name=\"" + name + "\">" +
+           (install.empty() ? "" : "<Install><file>" + install + "</file></Install>") +
+           "<Parameter symbol=\"CFG_LIRRA_VERHDR\">$(KUVO_CFG)/lirra_ver.h</Parameter>"
+           "<Parameter "
+           "symbol=\"CFG_LIRRA_VERSTR\">#define\\s+LIRRA_VERSION\\s+0x([0-9A-Fa-f]{8})\\s*</Parameter>"
+           "<Semaphore name=\"v\" CFG_SEMID=\"ID_SEM_" +
+           name + "\"/></Category>";
+}
+
+} // namespace
+
+TEST(StackVersion, FromTheLatestVersionAndTheHeader) {
+    struct Case {
+        const char* header; // null: no header file
+        unsigned version;
+    } cases[] = {
+        {"#define LIRRA_VERSION 0x03020000\n", 320},
+        {"#define LIRRA_VERSION 0x03010200\r\n", 312},
+        {nullptr, 310},
+        // Older than the element: the element's number stands.
+        {"#define LIRRA_VERSION 0x02000000\n", 310},
+        // The whole line must match: a comment after the number is another line.
+        {"#define LIRRA_VERSION 0x03020000 /* 3.2.0 */\n", 310},
+        {"/* #define LIRRA_VERSION 0x03090000 */\n#define LIRRA_VERSION 0x03030000\n", 330},
+    };
+    for (const Case& c : cases) {
+        CLirraPlugin lirra(WithVersions(VersionElement("300", "$(KUVO_CFG)/core.c") +
+                                        VersionElement("310", "$(KUVO_CFG)/core.c")));
+        if (c.header)
+            testsupport::WriteFile(lirra.folder + "/lirra_ver.h", c.header);
+        lirra.New();
+        EXPECT_EQ(lirra.Document()->GetStackVersion(), c.version) << (c.header ? c.header : "no header");
+        EXPECT_EQ(IntParam(lirra.Document(), "CFG_LIRRA_VERSION"), int(c.version));
+    }
+}
+
+TEST(StackVersion, WithoutAnAvailableVersionIs200AndTheHeaderIsNotRead) {
+    for (const std::string& elements :
+         {std::string(), VersionElement("310", ""), VersionElement("310", "$(KUVO_CFG)/missing.c")}) {
+        CLirraPlugin lirra(WithVersions(elements));
+        testsupport::WriteFile(lirra.folder + "/lirra_ver.h", "#define LIRRA_VERSION 0x03020000\n");
+        lirra.New();
+        EXPECT_EQ(lirra.Document()->GetLatestVersion(), nullptr) << elements;
+        EXPECT_EQ(lirra.Document()->GetStackVersion(), 200u);
+        EXPECT_EQ(lirra.Configs().headerVersion, 0u);
+    }
+}
+
+TEST(StackVersion, TheLaterOfTwoEqualNumbersIsTheLatest) {
+    // "0x136" is 310 too; it comes later in the list.
+    CLirraPlugin lirra(WithVersions(VersionElement("310", "$(KUVO_CFG)/core.c") +
+                                    VersionElement("0x136", "$(KUVO_CFG)/core.c")));
+    lirra.New();
+    ASSERT_NE(lirra.Document()->GetLatestVersion(), nullptr);
+    EXPECT_EQ(lirra.Document()->GetLatestVersion()->GetName(), "0x136");
+    EXPECT_EQ(TextParam(lirra.Document(), "CFG_LIRRA_KNL_SEMID_STS"), "ID_SEM_0x136");
+}
+
+TEST(StackVersion, HeaderTexts) {
+    EXPECT_EQ(HeaderVersionOf("03020000"), 320u);
+    EXPECT_EQ(HeaderVersionOf("030102FF"), 312u);
+    EXPECT_EQ(HeaderVersionOf("zz"), 0u);
+    EXPECT_EQ(HeaderVersionOf(""), 0u);
+}
+
+TEST(StackVersion, RegexGroupOfTheFirstWholeLine) {
+    const std::string file = testsupport::TestWorkFolder() + "/h.h";
+    testsupport::WriteFile(file, "x = 1\nvalue = 22\r\nvalue = 33\n");
+    std::string out = "old";
+    EXPECT_EQ(ExtractFirstRegexGroupFromFile("value = (\\d+)", out, file), "22");
+    EXPECT_EQ(out, "22");
+    // Part of a line is not enough; no group 1 gives nothing; a bad pattern matches nothing.
+    EXPECT_EQ(ExtractFirstRegexGroupFromFile("value", out, file), "");
+    EXPECT_EQ(ExtractFirstRegexGroupFromFile("value = \\d+", out, file), "");
+    EXPECT_EQ(ExtractFirstRegexGroupFromFile("value = (\\d+", out, file), "");
+    EXPECT_EQ(ExtractFirstRegexGroupFromFile("value = (\\d+)", out, file + ".missing"), "");
+}
+
+TEST(Description, AFailedLoadLeavesTheDefaults) {
+    CLirraPlugin lirra;
+    testsupport::WriteFile(lirra.folder + "/LirraStd.dexml", "<Settings><Configurations>");
+    lirra.New();
+    EXPECT_EQ(lirra.boxes.texts.size(), 1u);
+    EXPECT_FALSE(lirra.Document()->LoadDescription((lirra.folder + "/LirraStd.dexml").c_str()));
+    EXPECT_EQ(lirra.Document()->GetStackVersion(), 200u);
+    EXPECT_EQ(lirra.Configs().interfaces.size(), 0u);
+}
+
+TEST(Description, ThePppExtensionBesideTheLibraryTheSslBesideTheDescription) {
+    Description d;
+    d.interface = R"(<Category name="Interface">
+      <Parameter symbol="CFG_EXTENSION_PPP">ppp/ppp.dexml</Parameter></Category>)";
+    const char* ppp = "<Settings><Configurations><Category name=\"PPP_v1\"/><Category name=\"PPP_v2\"/>"
+                      "</Configurations></Settings>";
+    const char* ssl =
+        "<Settings><Configurations><Category name=\"SSL\">"
+        "<Install><file>$(KUVO_CFG)/ssl.c</file></Install></Category></Configurations></Settings>";
+    {
+        // Both where they belong: the PPP version of the description, SSL when installed.
+        CLirraPlugin lirra(d);
+        testsupport::WriteFile(lirra.folder + "/lib/ppp/ppp.dexml", ppp);
+        testsupport::WriteFile(lirra.folder + "/ssl/LirraSsl.dexml", ssl);
+        lirra.Document()->SetPluginFolder(lirra.folder + "/lib");
+        lirra.New();
+        EXPECT_TRUE(lirra.Document()->GetPPPSettings().IsAvailable());
+        EXPECT_EQ(IntParam(lirra.Document(), "CFG_LIRRA_PPP_VER"), 2);
+        EXPECT_FALSE(lirra.Document()->IsSSLAvailable());
+        lirra.InstallFile("ssl.c");
+        EXPECT_TRUE(lirra.Document()->IsSSLAvailable());
+    }
+    {
+        // Each looked for where the other belongs: neither found.
+        CLirraPlugin lirra(d);
+        testsupport::WriteFile(lirra.folder + "/lib/ssl/LirraSsl.dexml", ssl);
+        testsupport::WriteFile(lirra.folder + "/ppp/ppp.dexml", ppp);
+        lirra.InstallFile("ssl.c");
+        lirra.Document()->SetPluginFolder(lirra.folder + "/lib");
+        lirra.New();
+        EXPECT_FALSE(lirra.Document()->GetPPPSettings().IsAvailable());
+        EXPECT_EQ(IntParam(lirra.Document(), "CFG_LIRRA_PPP_VER"), 0);
+        EXPECT_FALSE(lirra.Document()->IsSSLAvailable());
+    }
+}
+
+TEST(Description, InstalledFeatures) {
+    Description d;
+    d.ipv6 = "<Category name=\"IPv6\"/>";
+    d.others = R"(
+      <Category name="ExSocket">
+        <Category name="RAW"><Install><file>$(KUVO_CFG)/raw.c</file></Install></Category>
+        <Category name="EMPTY"/>
+      </Category>
+      <Category name="Forwarding"><Install><file>$(KUVO_CFG)/fwd.c</file></Install></Category>
+      <Category name="IGMPv3"/>)";
+    CLirraPlugin lirra(d);
+    lirra.New();
+    CLirraStdDocument* document = lirra.Document();
+    // An empty Install list: IPv6 and IGMPv3 count as installed, a socket kind does not.
+    EXPECT_TRUE(document->IsIPv6Available());
+    EXPECT_TRUE(document->IsIGMPv3Available());
+    EXPECT_FALSE(document->IsSocketProtocolAvailable("EMPTY"));
+    EXPECT_FALSE(document->IsSocketProtocolAvailable("RAW"));
+    EXPECT_FALSE(document->IsForwardingAvailable());
+    // A protocol the description does not list is not held back.
+    EXPECT_TRUE(document->IsSocketProtocolAvailable("SCTP"));
+    lirra.InstallFile("raw.c");
+    lirra.InstallFile("fwd.c");
+    EXPECT_TRUE(document->IsSocketProtocolAvailable("RAW"));
+    EXPECT_TRUE(document->IsForwardingAvailable());
+    EXPECT_EQ(IntParam(document, "CFG_LIRRA_RAW_USE"), 1);
+    EXPECT_EQ(IntParam(document, "CFG_LIRRA_IPV6_USE"), 1);
+    EXPECT_EQ(IntParam(document, "CFG_LIRRA_IGMPV3_USE"), 1);
+}
+
+TEST(Description, MissingCategoriesAnswerNotInstalled) {
+    Description d;
+    d.general.clear();
+    d.versions.clear();
+    CLirraPlugin lirra(d);
+    lirra.New();
+    CLirraStdDocument* document = lirra.Document();
+    EXPECT_FALSE(document->IsIPv6Available());
+    EXPECT_FALSE(document->IsForwardingAvailable());
+    EXPECT_FALSE(document->IsIGMPv3Available());
+    EXPECT_FALSE(document->IsSSLAvailable());
+    EXPECT_TRUE(document->IsSocketProtocolAvailable("RAW"));
+    EXPECT_EQ(lirra.Configs().headerVersion, 0u);
+}
+
+TEST(Description, TheFirstCoreIdOfTheCpuIsTheStacksCore) {
+    CLirraPlugin lirra;
+    lirra.host.cpu.ints = {{"CFG_CPU_CORE_COUNT", {{0, 2}}}, {"CFG_CPU_COREID", {{0, 7}, {1, 8}}}};
+    lirra.New();
+    EXPECT_EQ(lirra.Configs().coreId, 7);
+}
+
+TEST(Description, DexmlIntegerItems) {
+    CLirraPlugin lirra;
+    testsupport::WriteFile(
+        lirra.folder + "/LirraStd.dexml",
+        "<Settings><Configurations><Category name=\"C\">"
+        "<Parameter symbol=\"HEX\">0x100</Parameter><Parameter symbol=\"DEC\">42</Parameter>"
+        "<Parameter symbol=\"BAD\">x</Parameter>"
+        "<Parameter symbol=\"TREE\"><SpinBox name=\"S\" pos=\"3\"/></Parameter>"
+        "</Category></Configurations></Settings>");
+    lirra.New();
+    const DEXML::CZoltDexmlElement* category = lirra.Document()->GetLirraSettings().FindChild("C");
+    ASSERT_NE(category, nullptr);
+    int out = -1;
+    EXPECT_TRUE(GetDexmlIntegerItem("HEX", *category, out));
+    EXPECT_EQ(out, 256);
+    EXPECT_TRUE(GetDexmlIntegerItem("DEC", *category, out));
+    EXPECT_EQ(out, 42);
+    EXPECT_TRUE(GetDexmlIntegerItem("BAD", *category, out));
+    EXPECT_EQ(out, 0);
+    out = -1;
+    EXPECT_FALSE(GetDexmlIntegerItem("TREE", *category, out));
+    EXPECT_FALSE(GetDexmlIntegerItem("NONE", *category, out));
+    EXPECT_EQ(out, -1);
+}

@@ -1,0 +1,55 @@
+// The plug-in library's texts by UI language: its English language library
+// beside it, its built-in Japanese table otherwise.
+
+#include "LirraDocTestSupport.h"
+
+#include "PluginFramework/testsupport/LanguageTest.h"
+#include "PluginFramework/testsupport/PluginBinding.h"
+
+using namespace lirradoc;
+
+namespace {
+
+const std::string kPluginDir = KUVO_LIRRA_PLUGIN_DIR;
+
+class LirraLanguage : public ::testing::TestWithParam<testsupport::LanguageCase> {};
+
+} // namespace
+
+// The library loaded from a folder of its own as the host loads it, on the
+// network sample, without a kernel plug-in: the stack's header is made, its
+// tables are not (the stack's objects are the kernel's), and the run fails.
+TEST_P(LirraLanguage, ResultLinesOfThePluginLibrary) {
+    const testsupport::LanguageCase& c = GetParam();
+    const fs::path folder = testsupport::TestWorkFolder();
+    const std::string library = testsupport::LinkPluginFolder(
+        kPluginDir, "LirraStd", (folder / "plugin").string(), kPluginDir + "/LirraStd.1033.so", c.libraries);
+    CRecordingHost host;
+    CFakeNetwork network;
+    CPluginBinding plugin(library);
+    ASSERT_TRUE(plugin.table) << plugin.error;
+    const std::string cfgDir = KUVO_BIN_DIR;
+    const std::string rootDir = fs::path(cfgDir).parent_path().string();
+    const std::string pluginFile = kPluginDir + "/LirraStd.plugin";
+    const ZoltpHostInfo info{host.Handle(), c.language, rootDir.c_str(), cfgDir.c_str()};
+    const ZoltpChipInfo chip{"Kuvo", "RZ/A2M", "RZ/A2M Evaluation Board", {0, 0, 0, 0}};
+    ASSERT_EQ(plugin.start(&info, &chip, pluginFile.c_str()), 0);
+    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc";
+    ASSERT_EQ(plugin.table->OpenProject(sample.c_str()), 0);
+    ASSERT_TRUE(plugin.table->Validate());
+    const fs::path out = folder / "out";
+    fs::create_directories(out);
+    EXPECT_EQ(plugin.table->GenerateSource(out.string().c_str(), "GCC"), -1);
+    plugin.finish();
+
+    const std::string success = c.fromLibrary ? "Success" : Cp932("成功");
+    const std::string failure = c.fromLibrary ? "Failure" : Cp932("失敗");
+    ASSERT_GE(host.lines.size(), 3u);
+    EXPECT_EQ(host.lines[0].second, (out / "lirra_cfg.h").string() + " :" + success);
+    EXPECT_EQ(host.lines[1].second, (out / "lirra_cfg.c").string() + " :" + failure);
+    EXPECT_EQ(host.lines[2].second,
+              "\tthe kernel has no task \"ID_LIRRA_TMR_TSK\" of the TCP/IP stack (CFG_LIRRA_KNL_TSKID)");
+    EXPECT_EQ(host.lines.back().second, (out / "lirra_ver.h").string() + " :" + success);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LirraLanguage, ::testing::ValuesIn(testsupport::EnglishLanguageCases()));

@@ -1,0 +1,291 @@
+// The stack beside the real kernel and RZ/A2 CPU plug-in libraries of the
+// build, with a host frame that relays between them as the program's frame
+// does: the stack's objects in the kernel configuration, the CPU's Ethernet
+// channel, the project file, and the second sample, which is made here by
+// the document's own editing operations.
+
+#include "LirraDocTestSupport.h"
+
+#include "PluginFramework/testsupport/PluginBinding.h"
+
+#include <cstdlib>
+
+using namespace lirradoc;
+using namespace Lirra::Standard;
+
+namespace {
+
+const std::string kBin = KUVO_BIN_DIR;
+const std::string kLirraGuid = "{546ABFC9-2584-49A6-855B-84751D89E0E6}";
+
+// Kernel-object messages go to the kernel library; value and control requests
+// to the plug-in of the kind asked (the stack is this program's own); a kind
+// already being asked is refused. Output lines are kept.
+class CRelayHost {
+public:
+    CRelayHost()
+        : m_window([this](UINT message, WPARAM wParam, LPARAM lParam) {
+              return Handle(message, wParam, lParam);
+          }) {}
+
+    HWND Handle() const { return m_window.GetSafeHwnd(); }
+
+    CZoltpPluginFunctions* kernel = nullptr;
+    CZoltpPluginFunctions* cpu = nullptr;
+    std::vector<std::string> lines;
+
+private:
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+        switch (message) {
+        case UM_OUTPUT_TEXT: {
+            const auto* log = reinterpret_cast<const ZoltpLogMessage*>(lParam);
+            lines.emplace_back(log->text, size_t(log->length));
+            return 1;
+        }
+        case UM_ADD_KERNEL_OBJECT:
+        case UM_REMOVE_KERNEL_OBJECT:
+        case UM_UPDATE_KERNEL_OBJECT:
+            if (kernel)
+                kernel->HandleRequest(message + (REQ_ADD_KERNEL_OBJECT - UM_ADD_KERNEL_OBJECT), wParam,
+                                      lParam);
+            return 1;
+        case UM_GET_PLUGIN_VALUE:
+            return Relay(REQ_GET_PARAM, wParam, lParam);
+        case UM_PLUGIN_REQUEST:
+            return Relay(REQ_CONTROL, wParam, lParam);
+        default:
+            return 0;
+        }
+    }
+
+    LRESULT Relay(unsigned request, WPARAM kind, LPARAM lParam) {
+        if (std::find(m_busy.begin(), m_busy.end(), kind) != m_busy.end())
+            return 0;
+        m_busy.push_back(kind);
+        CZoltpPluginFunctions* table = kind == ZOLTP_KIND_KERNEL   ? kernel
+                                       : kind == ZOLTP_KIND_CPU    ? cpu
+                                       : kind == ZOLTP_KIND_MIDDLE ? ZoltpEntry::GetApi()
+                                                                   : nullptr;
+        const LRESULT answer = table ? table->HandleRequest(request, kind, lParam) : 0;
+        m_busy.pop_back();
+        return answer;
+    }
+
+    std::vector<WPARAM> m_busy;
+    Platform::CMessageWindow m_window;
+};
+
+// The three plug-ins of the program folder, started for the RZ/A2M on its
+// evaluation board: kernel, CPU, then the stack.
+class CRealPlugins {
+public:
+    CRealPlugins() : m_root(fs::path(kBin).parent_path().string()) {
+        ZoltpHostInfo host{frame.Handle(), 1041, m_root.c_str(), kBin.c_str()};
+        ZoltpChipInfo chip{"Kuvo", "RZ/A2M", "RZ/A2M Evaluation Board", {0, 0, 0, 0}};
+        const std::string kernelDir = kBin + "/Standard/Kernel/KuvoStdKnlCortexA";
+        const std::string cpuDir = kBin + "/Standard/CPU/RZA2";
+        if (!kernelLibrary.Bind(kernelDir + "/KuvoStdKnlCortexA.so") ||
+            !cpuLibrary.Bind(cpuDir + "/KuvoStdCpuRZA2.so"))
+            return;
+        frame.kernel = kernelLibrary.table;
+        frame.cpu = cpuLibrary.table;
+        started = kernelLibrary.start(&host, &chip, (kernelDir + "/KuvoStdKnlCortexA.plugin").c_str()) == 0 &&
+                  cpuLibrary.start(&host, &chip, (cpuDir + "/KuvoStdCpuRZA2.plugin").c_str()) == 0;
+        const std::string lirraFile = std::string(KUVO_LIRRA_PLUGIN_DIR) + "/LirraStd.plugin";
+        lirraStarted =
+            ZoltpEntry::Start(&ZoltpEntry::Create<CLirraStd>, &host, &chip, lirraFile.c_str()) == 0 &&
+            Document();
+        if (lirraStarted)
+            Document()->SetPluginFolder(KUVO_LIRRA_PLUGIN_DIR);
+        // The host computer's network is the test's: none.
+    }
+    ~CRealPlugins() {
+        if (lirraStarted)
+            ZoltpEntry::Finish();
+        if (started) {
+            cpuLibrary.finish();
+            kernelLibrary.finish();
+        }
+    }
+
+    bool Started() const { return started && lirraStarted; }
+    CLirraStd* Lirra() const { return dynamic_cast<CLirraStd*>(ZoltpEntry::Instance()); }
+    CLirraStdDocument* Document() const { return Lirra() ? Lirra()->GetLirraDocument() : nullptr; }
+
+    // Opens the project in all three, the kernel first.
+    void Open(const std::string& project, bool stackSection) {
+        ASSERT_EQ(kernelLibrary.table->OpenProject(project.c_str()), 0);
+        ASSERT_EQ(cpuLibrary.table->OpenProject(project.c_str()), 0);
+        if (stackSection)
+            ASSERT_EQ(Lirra()->OpenProject(project.c_str()), 0);
+        else
+            ASSERT_EQ(Lirra()->NewProject(nullptr), 0);
+    }
+    // Saves as the host saves: its own part, then every plug-in's section.
+    void Save(const std::string& project, const std::string& hostPart) {
+        testsupport::WriteFile(project, hostPart);
+        ASSERT_TRUE(kernelLibrary.table->SaveProject(project.c_str()));
+        ASSERT_TRUE(cpuLibrary.table->SaveProject(project.c_str()));
+        ASSERT_TRUE(Lirra()->SaveProject(project.c_str()));
+    }
+
+    // The kernel's tasks' ID names, and the CPU's answer for Ethernet channel 0.
+    std::vector<std::string> KernelIds(const char* countKey, const char* idKey) const {
+        std::vector<std::string> ids;
+        int count = 0;
+        ZoltpParamRequest request{countKey, ZOLTP_VALUE_INT, 0, 0, &count, nullptr};
+        kernelLibrary.table->HandleRequest(REQ_GET_PARAM, ZOLTP_KIND_KERNEL,
+                                           reinterpret_cast<LPARAM>(&request));
+        for (int i = 0; i < count; ++i) {
+            char text[ZOLTP_PARAM_TEXT_SIZE] = {};
+            ZoltpParamRequest id{idKey, ZOLTP_VALUE_TEXT, i, 0, text, nullptr};
+            kernelLibrary.table->HandleRequest(REQ_GET_PARAM, ZOLTP_KIND_KERNEL,
+                                               reinterpret_cast<LPARAM>(&id));
+            ids.push_back(text);
+        }
+        return ids;
+    }
+    int EthernetInUse(int channel) const {
+        int use = -1;
+        ZoltpParamRequest request{"CFG_PERIPH_ETHER_USE", ZOLTP_VALUE_INT, channel, 0, &use, nullptr};
+        cpuLibrary.table->HandleRequest(REQ_GET_PARAM, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
+        return use;
+    }
+
+    CFakeNetwork network;
+    CMessageBoxes boxes;
+    CRelayHost frame;
+    CPluginBinding kernelLibrary;
+    CPluginBinding cpuLibrary;
+    bool started = false;
+    bool lirraStarted = false;
+
+private:
+    std::string m_root;
+};
+
+std::string ReadSample(const std::string& name) {
+    return testsupport::ReadFile(std::string(KUVO_SOURCE_DIR) + "/samples/" + name + "/KuvoProject.tvc");
+}
+
+// The host's part of the RZ/A2M sample (root, plug-ins, properties), with
+// the stack's plug-in among the plug-ins when asked.
+std::string HostPart(bool withStack) {
+    const std::string sample = ReadSample("RZA2M");
+    std::string part = sample.substr(0, sample.find("  <Kernel "));
+    if (withStack)
+        part.insert(part.find("  </Plugins>"), "    <guid>" + kLirraGuid + "</guid>\n");
+    return part + "</KuvoProject>\n";
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& text) {
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+// The stack's objects as the shipped description and net device name them.
+const char* const kStackTasks[] = {"ID_LIRRA_TMR_TSK", "ID_LIRRA_ETH0_RCV_TSK"};
+
+} // namespace
+
+TEST(RealPlugins, SwitchingTheStackOnAndOffKeepsTheKernelAndCpuInStep) {
+    CRealPlugins plugins;
+    ASSERT_TRUE(plugins.Started());
+    // The sample with its Ethernet channels switched off in the CPU plug-in
+    // (which takes their drivers' objects out of the kernel): the stack switches one on.
+    const std::string folder = testsupport::TestWorkFolder();
+    testsupport::WriteFile(folder + "/p.tvc", ReadSample("RZA2M"));
+    plugins.Open(folder + "/p.tvc", false);
+    ZoltpControlRequest off{"CFG_PERIPH", ZOLTP_VALUE_INT, 0, ZOLTP_MODE_SET, nullptr, nullptr, "ether"};
+    ASSERT_EQ(
+        plugins.cpuLibrary.table->HandleRequest(REQ_CONTROL, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&off)),
+        1);
+    const std::vector<std::string> tasksBefore = plugins.KernelIds("CFG_TSK_COUNT", "CFG_TSKID");
+    ASSERT_EQ(plugins.EthernetInUse(0), 0);
+    ASSERT_FALSE(Contains(tasksBefore, "ID_ETH_CTL_TSK1"));
+
+    CLirraStdDocument* document = plugins.Document();
+    document->SetStackUse(true, 0);
+    ASSERT_EQ(document->GetLirraConfigs().interfaces.size(), 1u);
+    EXPECT_EQ(document->GetLirraConfigs().interfaces[0].devname(), "Ethernet0");
+    EXPECT_EQ(plugins.EthernetInUse(0), 1);
+    const std::vector<std::string> tasks = plugins.KernelIds("CFG_TSK_COUNT", "CFG_TSKID");
+    for (const char* task : kStackTasks)
+        EXPECT_TRUE(Contains(tasks, task)) << task;
+    // The CPU's driver came with its channel.
+    EXPECT_TRUE(Contains(tasks, "ID_ETH_CTL_TSK1"));
+    EXPECT_TRUE(Contains(plugins.KernelIds("CFG_SEM_COUNT", "CFG_SEMID"), "ID_LIRRA_SEM"));
+    EXPECT_TRUE(Contains(plugins.KernelIds("CFG_MPF_COUNT", "CFG_MPFID"), "ID_LIRRA_NETBUF_MPF"));
+    EXPECT_TRUE(Contains(plugins.KernelIds("CFG_MBX_COUNT", "CFG_MBXID"), "ID_LIRRA_ETH0_SND_MBX"));
+    EXPECT_TRUE(Contains(plugins.KernelIds("CFG_FLG_COUNT", "CFG_FLGID"), "ID_LIRRA_ETH0_FLG"));
+    // The network buffers as the stack sized them: the CPU's receive buffers counted in.
+    EXPECT_EQ(IntParam(document, "CFG_LIRRA_NETBUF_SIZE"), 1576);
+
+    document->SetStackUse(false, 0);
+    EXPECT_EQ(plugins.EthernetInUse(0), 0);
+    EXPECT_EQ(plugins.KernelIds("CFG_TSK_COUNT", "CFG_TSKID"), tasksBefore);
+    EXPECT_FALSE(Contains(plugins.KernelIds("CFG_SEM_COUNT", "CFG_SEMID"), "ID_LIRRA_SEM"));
+    EXPECT_FALSE(Contains(plugins.KernelIds("CFG_MPF_COUNT", "CFG_MPFID"), "ID_LIRRA_NETBUF_MPF"));
+    EXPECT_FALSE(Contains(plugins.KernelIds("CFG_MBX_COUNT", "CFG_MBXID"), "ID_LIRRA_ETH0_SND_MBX"));
+    EXPECT_TRUE(plugins.boxes.texts.empty());
+}
+
+// The second sample: the RZ/A2M sample with the stack switched on, its
+// Ethernet interface given a fixed address and two sockets added, saved as
+// the host saves. KUVO_UPDATE_EXPECTED writes it into samples/RZA2M-Net.
+TEST(RealPlugins, TheNetworkSampleIsWhatTheEditingMakes) {
+    CRealPlugins plugins;
+    ASSERT_TRUE(plugins.Started());
+    const std::string folder = testsupport::TestWorkFolder();
+    testsupport::WriteFile(folder + "/base.tvc", ReadSample("RZA2M"));
+    plugins.Open(folder + "/base.tvc", false);
+    CLirraStdDocument* document = plugins.Document();
+    document->SetStackUse(true, 0);
+
+    // The interface dialog: a fixed address on the evaluation board's network.
+    CZoltNetIf netIf = document->GetLirraConfigs().interfaces.at(0);
+    CZoltNetDeviceEther* ether = netIf.ether();
+    ether->set_mac("74-90-50-00-79-02");
+    ether->ipv4().set_dhcp(false);
+    ether->ipv4().set_ipaddr("192.168.1.100");
+    ether->ipv4().set_subnet("255.255.255.0");
+    ether->ipv4().set_gateway("192.168.1.1");
+    document->ReplaceInterface(netIf, 0);
+
+    // The socket dialog, twice: a TCP server socket and a UDP socket.
+    CZoltSocket tcp = document->MakeDefaultSocket();
+    tcp.set_bindif(netIf.devname());
+    tcp.set_port(80);
+    tcp.set_sndbuf(2048);
+    tcp.set_rcvbuf(2048);
+    document->AddSocket(tcp);
+    CZoltSocket udp = document->MakeDefaultSocket();
+    udp.set_bindif(netIf.devname());
+    udp.set_proto(17);
+    udp.set_port(5000);
+    udp.set_sndtmo(1000);
+    udp.set_rcvtmo(1000);
+    document->AddSocket(udp);
+    ASSERT_EQ(document->GetLirraConfigs().sockets.size(), 2u);
+
+    const std::string made = folder + "/KuvoProject.tvc";
+    plugins.Save(made, HostPart(true));
+    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc";
+    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
+    if (update && *update)
+        testsupport::WriteFile(sample, testsupport::ReadFile(made));
+    EXPECT_EQ(testsupport::ReadFile(made), testsupport::ReadFile(sample))
+        << "samples/RZA2M-Net differs from what the editing makes: run tests/update-expected.sh";
+    EXPECT_TRUE(plugins.boxes.texts.empty());
+}
+
+TEST(RealPlugins, ASavedProjectOpensAndSavesAgainTheSameBytes) {
+    CRealPlugins plugins;
+    ASSERT_TRUE(plugins.Started());
+    const std::string folder = testsupport::TestWorkFolder();
+    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc";
+    plugins.Open(sample, true);
+    EXPECT_TRUE(plugins.Document()->GetLirraConfigs().use);
+    // Opening sends nothing that changes the kernel: its section already holds the stack's objects.
+    plugins.Save(folder + "/again.tvc", HostPart(true));
+    EXPECT_EQ(testsupport::ReadFile(folder + "/again.tvc"), ReadSample("RZA2M-Net"));
+}

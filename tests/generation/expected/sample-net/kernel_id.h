@@ -1,0 +1,80 @@
+/* kernel_id.h: made by the configurator from the project's kernel settings;
+ * changes are lost at the next generation. */
+#ifndef KERNEL_ID_H
+#define KERNEL_ID_H
+
+/* Tasks */
+#define ID_MAIN_TASK 1
+#define ID_SHELL_TASK 2
+#define ID_LED_TASK 3
+#define ID_ETH_CTL_TSK1 4
+#define ID_ETH_SND_TSK1 5
+#define ID_ETH_RCV_TSK1 6
+#define ID_LIRRA_TMR_TSK 7
+#define ID_LIRRA_ETH0_RCV_TSK 8
+
+/* Semaphores */
+#define ID_SEM_UART_TX 1
+#define ID_SEM_I2C 2
+#define ID_LIRRA_SEM 3
+
+/* Event flags */
+#define ID_FLG_BUTTONS 1
+#define ID_FLG_NET 2
+#define ID_FLG_SCIF1 3
+#define ID_FLG_SCIF2 4
+#define ID_ETH_FLG1 5
+#define ID_LIRRA_ETH0_FLG 6
+
+/* Data queues */
+#define ID_DTQ_UART_RX 1
+
+/* Mailboxes */
+#define ID_MBX_LOG 1
+#define ID_ETH_SND_MBX1 2
+#define ID_ETH_RCV_MBX1 3
+#define ID_LIRRA_ETH0_SND_MBX 4
+
+/* Mutexes */
+#define ID_MTX_SD 1
+#define ID_MTX_DISPLAY 2
+
+/* Message buffers */
+#define ID_MBF_CMD 1
+
+/* Rendezvous ports */
+#define ID_POR_RPC 1
+
+/* Fixed-size memory pools */
+#define ID_MPF_MSG 1
+#define ID_MPF_LOG 2
+#define ID_LIRRA_NETBUF_MPF 3
+
+/* Variable-size memory pools */
+#define ID_MPL_HEAP 1
+
+/* Cyclic handlers */
+#define ID_CYC_LED 1
+
+/* Alarm handlers */
+#define ID_ALM_TIMEOUT 1
+
+/* Interrupt service routines */
+#define ID_ISR_SCIF4_RX 1
+#define ID_ISR_TIM0 2
+#define ID_ISR_SCIF1_ERI 3
+#define ID_ISR_SCIF1_RXI 4
+#define ID_ISR_SCIF1_TXI 5
+#define ID_ISR_SCIF1_TEI 6
+#define ID_ISR_SCIF2_ERI 7
+#define ID_ISR_SCIF2_RXI 8
+#define ID_ISR_SCIF2_TXI 9
+#define ID_ISR_SCIF2_TEI 10
+#define ID_ISR_ETH0 11
+
+/* Device drivers */
+#define ID_DEV_UART 1
+#define DID_UART1 2
+#define DID_UART2 3
+
+#endif /* KERNEL_ID_H */
