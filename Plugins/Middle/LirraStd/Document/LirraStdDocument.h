@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LirraDerFiles.h"
 #include "LirraKernelResource.h"
 #include "LirraLuaBinder.h"
 
@@ -59,36 +60,37 @@ public:
     virtual int GetPPPParam(const char* key, int valueType, int index, int mode, void* value);
     virtual int GetSocketBasicParam(const char* key, int valueType, int index, int mode, void* value);
     virtual int GetSocketParam(const char* key, int valueType, int index, int mode, void* value);
-    // The applications', SSL's and forwarding's keys: none yet.
-    virtual int GetDHCPClientParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetFTPdParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetFTPcParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetTFTPdParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetTFTPcParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetBOOTPcParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetBSDwrpParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetHTTPdParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetHTTPcParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetPingParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetFFSYSParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetSSLParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetDHCPdParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetSMTPuaParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetPOP3cParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetSNTPdParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetSNTPcParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetTelnetdParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetSNMPParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetRSTPParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetForwardingParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetMQTTcParam(const char*, int, int, int, void*) { return 0; }
+    // The applications', SSL's and forwarding's keys (LirraClientAppKeys.cpp,
+    // LirraServerAppKeys.cpp, LirraSslKeys.cpp).
+    virtual int GetDHCPClientParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetFTPdParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetFTPcParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetTFTPdParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetTFTPcParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetBOOTPcParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetBSDwrpParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetHTTPdParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetHTTPcParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetPingParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetFFSYSParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetSSLParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetDHCPdParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetSMTPuaParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetPOP3cParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetSNTPdParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetSNTPcParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetTelnetdParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetSNMPParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetRSTPParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetForwardingParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetMQTTcParam(const char* key, int valueType, int index, int mode, void* value);
 
     virtual bool SaveProjectFile(const char* path);
     // The section into the export, then the style sheet of the UI language
     // beside it under the sheet's own name.
     virtual bool ExportFile(const char* path);
-    // The rows of the RAM usage report: none of the stack's yet.
-    virtual void UpdateMemUsageList() { m_memUsage.items.clear(); }
+    // The stack's row of the RAM usage report ("TCP/IP"), made or updated.
+    virtual void UpdateMemUsageList();
 
     // --- Description, stack version, features ---
     // The available version element with the highest number (a later one of
@@ -187,6 +189,10 @@ public:
     CLirraKernelResource& GetKernelResource() { return m_kernelResource; }
     const CZoltMemUsageList& GetMemUsageList() const { return m_memUsage; }
     CLirraLuaBinder& GetLuaBinder() { return m_luaBinder; }
+    // A DER file of a certificate or key file for the generator (DerFileOf);
+    // what cannot be used is shown in a box, or logged in a headless run.
+    std::string GetDerFile(const std::string& path);
+    const CLirraDerFiles& GetDerFiles() const { return m_derFiles; }
 
     // The folder the PPP extension, the presets, the net devices and the
     // scripts are named from: the plug-in library's unless set.
@@ -235,6 +241,7 @@ protected:
     CLirraConfigs m_configs;
     CLirraLuaBinder m_luaBinder;
     CLirraKernelResource m_kernelResource;
+    CLirraDerFiles m_derFiles;
     std::string m_pluginFolder;
     // Whether the last description load read the SSL extension.
     bool m_sslLoaded = false;
