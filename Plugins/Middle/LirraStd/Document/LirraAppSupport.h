@@ -148,6 +148,22 @@ template <class M> M* FindAppModel(const CLirraConfigs& configs, const char* nam
     return dynamic_cast<M*>(configs.apps.Find(name));
 }
 
+// --- Kernel objects and sockets ---
+
+// Sends an application's kernel object with the stack's core.
+template <class T> void SendAppObject(const CLirraStdDocument& document, UINT message, const T& object) {
+    SendKernelObject(message, KernelKindWord(document.GetLirraConfigs().coreId, T::kKind), object);
+}
+
+// Sends every template of a kind as it is (the templates' own marks).
+template <class T>
+void SendTemplates(const CLirraStdDocument& document, UINT message, const CZoltDexmlNetApp& element,
+                   const char* except = nullptr) {
+    for (const T& object : Templates<T>(element))
+        if (!except || ObjectId<T>::Get(object) != except)
+            SendAppObject(document, message, object);
+}
+
 // --- Value providers as tables ---
 
 // What a row answers from: the model is there.
