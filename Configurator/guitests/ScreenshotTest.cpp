@@ -6,20 +6,7 @@
 
 namespace {
 
-class Screenshots : public WindowFixture {
-protected:
-    std::string Picture(const std::string& name) const {
-        return std::string(KUVO_TEST_WORK_DIR) + "/Screenshots/" + name + ".png";
-    }
-
-    void Render(const std::string& name, HWND window) {
-        Platform::Test::Pump();
-        const Platform::Test::RenderReport report = Platform::Test::RenderToPng(window, Picture(name));
-        EXPECT_TRUE(report.written) << Picture(name);
-        EXPECT_GT(report.width, 0);
-        EXPECT_TRUE(report.missingGlyphs.empty()) << testing::PrintToString(report.missingGlyphs);
-    }
-};
+using Screenshots = WindowFixture;
 
 TEST_F(Screenshots, FrameWithAProjectOpenAndGenerated) {
     const std::string kernelName = Cp932("μITRONカーネル");

@@ -133,6 +133,17 @@ protected:
 
     static std::string Cp932(const std::string& utf8) { return babel::utf8_to_sjis_cp932(utf8); }
 
+    // A picture of the window in ConfiguratorGuiTests.work/Screenshots/<name>.png;
+    // every text shown must be drawable with the fonts at hand.
+    void Render(const std::string& name, HWND window) {
+        Platform::Test::Pump();
+        const std::string picture = std::string(KUVO_TEST_WORK_DIR) + "/Screenshots/" + name + ".png";
+        const Platform::Test::RenderReport report = Platform::Test::RenderToPng(window, picture);
+        EXPECT_TRUE(report.written) << picture;
+        EXPECT_GT(report.colours, 1) << picture << " is blank";
+        EXPECT_TRUE(report.missingGlyphs.empty()) << name << testing::PrintToString(report.missingGlyphs);
+    }
+
     Platform::CMessageBoxRecorder boxes;
     Platform::CFileDialogRecorder fileDialogs;
     Platform::CDesktopRecorder desktop;

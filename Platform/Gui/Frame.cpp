@@ -372,9 +372,18 @@ void CFrameWnd::RecalcLayout(BOOL) {
     if (!impl)
         return;
     const QRect area = impl->client->rect();
-    for (WndImpl* child : impl->children)
-        if (child->id == int(AFX_IDW_PANE_FIRST) && child->widget->parentWidget() == impl->client)
-            child->widget->setGeometry(area);
+    // A view's handler may make windows of its own: walk a copy.
+    const auto children = impl->children;
+    for (WndImpl* child : children) {
+        if (child->destroyed || child->id != int(AFX_IDW_PANE_FIRST) ||
+            child->widget->parentWidget() != impl->client)
+            continue;
+        const QSize before = child->widget->size();
+        child->widget->setGeometry(area);
+        // The view learns its new size, as from any move that resizes it.
+        if (child->widget->size() != before)
+            ::SendMessage(child->hwnd, WM_SIZE, 0, MAKELPARAM(WORD(area.width()), WORD(area.height())));
+    }
 }
 
 void CFrameWnd::EnableDocking(DWORD) {}

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -49,6 +50,15 @@ public:
     bool gridLines = false;
 
 protected:
+    // The list copies nothing itself: what Ctrl+C does is its owner's (an
+    // owner's LVN_KEYDOWN may just have put its own data on the clipboard).
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            event->accept();
+            return;
+        }
+        QTreeWidget::keyPressEvent(event);
+    }
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override {
         QTreeWidget::drawRow(painter, option, index);
@@ -81,6 +91,18 @@ protected:
     }
 };
 
+// Rows as tall as the system's: the font's height and a margin, so that an
+// underscore at the bottom of the text is drawn, not cut off by the row.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), option.fontMetrics.height() + 4));
+        return size;
+    }
+};
+
 } // namespace
 
 // ---- list view
@@ -92,6 +114,7 @@ void ListViewImpl::Build(QWidget* parentWidget) {
     tree->setRootIsDecorated(false);
     tree->setItemsExpandable(false);
     tree->setUniformRowHeights(true);
+    tree->setItemDelegate(new RowDelegate(tree));
     tree->setAllColumnsShowFocus(true);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree->setSelectionMode(style & LVS_SINGLESEL ? QAbstractItemView::SingleSelection

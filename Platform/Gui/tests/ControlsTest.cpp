@@ -511,6 +511,26 @@ TEST_F(Controls, KeysReachTheListsParentAsListKeyDown) {
     EXPECT_EQ(keys, (std::vector<WORD>{WORD(VK_DELETE), WORD(VK_F2)}));
 }
 
+// Ctrl+C in a list is its parent's to handle: the list itself puts nothing
+// on the clipboard, so what the parent placed there stays.
+TEST_F(Controls, CtrlCInAListLeavesTheClipboardToItsParent) {
+    CListCtrl& list = List();
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    list.InsertItem(0, "row text");
+    list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    const UINT format = RegisterClipboardFormat("Controls test rows");
+    dialog.MapNotify(LVN_KEYDOWN, IDC_LIST, [&](NMHDR*, LRESULT*) {
+        if (GetKeyState(VK_CONTROL) < 0)
+            Platform::SetClipboardData({{format, "parent's data"}});
+    });
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    Platform::Test::PressKey(list.GetSafeHwnd(), 'C', false, true);
+    std::string data;
+    EXPECT_TRUE(Platform::GetClipboardData(format, data));
+    EXPECT_EQ(data, "parent's data");
+    EXPECT_FALSE(Platform::IsClipboardFormatAvailable(CF_TEXT));
+}
+
 TEST_F(Controls, AnEditOverAListCellEndsThroughTheListsOwnHandlers) {
     // The in-place editing a list control builds for itself: a child edit over
     // a cell whose focus loss the list handles (and destroys the edit there).

@@ -1,11 +1,17 @@
 #include "KuvoStdKnlBase.h"
 
 #include "KernelStdResourceTable.h"
+#include "UI/KernelStdPageTree.h"
 
+#include "PluginFramework/Gui/ZoltpFormManager.h"
 #include "PluginFramework/ZoltpDocument.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 #include "PluginFramework/ZoltpRequests.h"
+
+#include "Platform/Gui/Wnd.h"
+
+#include <memory>
 
 CKuvoStdKnlBase::CKuvoStdKnlBase()
     : CZoltpProductPlugin(
@@ -28,13 +34,19 @@ const char* CKuvoStdKnlBase::GetPluginName() {
 }
 
 bool CKuvoStdKnlBase::CreateForms() {
-    // The pages are built once; a project opened again reuses them. The
-    // kernel's page views come with its user interface: until then the
-    // page list stays empty.
+    // The pages are built once; a project opened again reuses them, as they
+    // read the configuration each time they are shown.
     if (m_formsCreated)
         return true;
+    CWnd* frame = CWnd::FromHandle(m_hostFrame);
+    if (!frame)
+        return true;
     m_formsCreated = true;
-    return true;
+    auto forms = std::make_unique<GUI::CZoltpFormManager>();
+    forms->SetFrame(frame);
+    GUI::CZoltpFormManager& pages = *forms;
+    SetFormManager(std::move(forms));
+    return KernelStdCreatePages(pages, GetDocument());
 }
 
 int CKuvoStdKnlBase::NewProject(const char* initialProjectFile) {

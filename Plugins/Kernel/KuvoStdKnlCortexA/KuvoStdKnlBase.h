@@ -35,7 +35,8 @@ public:
 
     // String 1004 ("Kernel"), kept in the object; null when missing.
     const char* GetPluginName() override;
-    // Registers the kernel's pages with the form manager, once.
+    // Makes the kernel's pages in the host frame, once; none without a frame
+    // window (headless). False when a page could not be made.
     bool CreateForms() override;
 
     CKernelStdDocument* GetKernelDocument() const { return static_cast<CKernelStdDocument*>(GetDocument()); }

@@ -28,7 +28,7 @@ struct CpuCoreInfo {
 // what keeps the kernel and CPU plug-ins in step with it.
 class CLirraStdDocument : public CZoltpDocument {
 public:
-    // What every file function of generation reports: whether no file failed.
+    // Generate's answer when a file failed.
     static constexpr int kGenerateFailed = -1;
 
     CLirraStdDocument();
@@ -262,9 +262,6 @@ public:
 protected:
     // The version record every save writes.
     ConfigsVersionInfo VersionRecord() const;
-    // The Interface category's child of that name when it holds a plain
-    // value (no children of its own); null otherwise.
-    const DEXML::CZoltDexmlElement* InterfaceValue(const char* name) const;
     // The stack description's `General`, or null.
     DEXML::CZoltDexmlNetGeneral* GetGeneral() const;
     // The pools of `General` marked and sized, each sent by send.
@@ -275,6 +272,7 @@ protected:
     void RunAppSteps(AppStep step);
 
     // File functions of generation; each answers whether no file failed.
+    // The scripts' lists fetch the kernel's objects first and clear them after.
     bool RunScriptFiles(const std::vector<std::string>& scripts, LogCallback cb,
                         const std::string& outputDir);
     bool RunSourceGenerationList(const std::string& compiler, const DEXML::ZoltFileList& scripts,

@@ -5,6 +5,7 @@
 // object through the list pages' entry point, the user's input given as a
 // person gives it, and one table of cases per dialog.
 
+#include "Plugins/Kernel/KuvoStdKnlCortexA/tests/KernelObjectForms.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/tests/KernelTestHost.h"
 #include "UI/KernelStdDialogIds.h"
 #include "UI/KernelStdEditDialogs.h"
@@ -67,15 +68,6 @@ public:
     bool isNew = false;
     std::optional<std::vector<std::string>> refusedWith;
 };
-
-// An object's stored form, to compare two objects whole.
-template <class Object> std::string Stored(const Object& object) {
-    boost::property_tree::ptree node;
-    object.Save(node, false);
-    std::ostringstream out;
-    boost::property_tree::write_xml(out, node);
-    return out.str();
-}
 
 inline std::string Utf8(const std::string& cp932) {
     return babel::sjis_cp932_to_utf8(cp932);

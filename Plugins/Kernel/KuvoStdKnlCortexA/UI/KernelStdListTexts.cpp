@@ -1,0 +1,376 @@
+#include "UI/KernelStdListTexts.h"
+
+#include "KernelStdResourceTable.h"
+
+#include "PluginFramework/ZoltpModuleResource.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+using namespace Kernel;
+using namespace Kernel::Standard;
+
+namespace {
+
+std::string Text(UINT id) {
+    CZoltpStaticModuleResource resources;
+    return ZoltpLoadString(id);
+}
+
+// The word of a value by a table of (value, string id).
+std::string Lookup(int value, std::initializer_list<std::pair<int, UINT>> table) {
+    for (const auto& entry : table)
+        if (entry.first == value)
+            return Text(entry.second);
+    return std::string();
+}
+
+std::string Unsigned(uint32_t value) {
+    return std::to_string(value);
+}
+
+std::string Signed(uint32_t value) {
+    return std::to_string(int32_t(value));
+}
+
+std::string Hex(uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", unsigned(value));
+    return text;
+}
+
+// Bit 0: assembly or high-level language.
+std::string Language(uint32_t attribute) {
+    return GetTaskAttributeText(attribute & 0x01 ? 1 : 0);
+}
+
+// Bit 0: priority or FIFO order of the waiting tasks.
+std::string QueueOrder(uint32_t attribute) {
+    return GetWaitQueueAttributeText(attribute & 0x01 ? 1 : 0);
+}
+
+// The words of the set bits, in the order given, joined by " | ".
+std::string JoinedWords(uint32_t attribute,
+                        std::initializer_list<std::pair<uint32_t, std::string (*)(int)>> bits) {
+    std::string text;
+    for (const auto& bit : bits) {
+        if (!(attribute & bit.first))
+            continue;
+        if (!text.empty())
+            text += " | ";
+        text += bit.second(int(bit.first));
+    }
+    return text;
+}
+
+} // namespace
+
+std::string GetTaskAttributeText(int value) {
+    return Lookup(value, {{0, IDS_TEXT_HLNG},
+                          {1, IDS_TEXT_ASM},
+                          {2, IDS_TEXT_READY},
+                          {4, IDS_TEXT_RESTRICTED},
+                          {16, IDS_TEXT_TA_USR}});
+}
+
+std::string GetCoprocessorAttributeText(int value) {
+    return Lookup(
+        value, {{16, IDS_TEXT_TA_AUX}, {32, IDS_TEXT_TA_DSP}, {64, IDS_TEXT_TA_FPU}, {128, IDS_TEXT_TA_VPU}});
+}
+
+std::string GetWaitQueueAttributeText(int value) {
+    return Lookup(value, {{0, IDS_TEXT_TA_TFIFO}, {1, IDS_TEXT_TA_TPRI}});
+}
+
+std::string GetMessageQueueAttributeText(int value) {
+    return Lookup(value, {{0, IDS_TEXT_TA_MFIFO}, {2, IDS_TEXT_TA_MPRI}});
+}
+
+std::string GetEventFlagAttributeText(int value) {
+    return Lookup(value, {{0, IDS_TEXT_TA_WSGL}, {2, IDS_TEXT_TA_WMUL}, {4, IDS_TEXT_TA_CLR}});
+}
+
+std::string GetMutexAttributeText(int value) {
+    return Lookup(value, {{2, IDS_TEXT_TA_INHERIT}, {3, IDS_TEXT_TA_CEILING}});
+}
+
+std::string GetCyclicAttributeText(int value) {
+    return Lookup(value, {{2, IDS_TEXT_TA_STA}, {4, IDS_TEXT_TA_PHS}});
+}
+
+std::string GetDormantStateText() {
+    return Text(IDS_TEXT_DORMANT);
+}
+
+const std::vector<KernelStdColumn>& KernelStdListColumns(int kind) {
+    static const std::map<int, std::vector<KernelStdColumn>> columns = {
+        {kKindTask,
+         {{IDS_COL_TSK_ID, 100},
+          {IDS_COL_TSK_STATE, 100},
+          {IDS_COL_TSK_FUNCTION, 100},
+          {IDS_COL_TSK_PRIORITY, 50},
+          {IDS_COL_TSK_STKSZ, 80},
+          {IDS_COL_TSK_LANGUAGE, 80},
+          {IDS_COL_EXINF, 100},
+          {IDS_COL_TSK_ATTR, 100},
+          {IDS_COL_TSK_NAME, 100}}},
+        {kKindSemaphore,
+         {{IDS_COL_SEM_ID, 100},
+          {IDS_COL_SEM_ISEMCNT, 80},
+          {IDS_COL_SEM_MAXSEM, 80},
+          {IDS_COL_SEM_ATTR, 100},
+          {IDS_COL_SEM_NAME, 100}}},
+        {kKindEventFlag,
+         {{IDS_COL_FLG_ID, 100},
+          {IDS_COL_FLG_IFLGPTN, 100},
+          {IDS_COL_FLG_ATTR, 200},
+          {IDS_COL_FLG_NAME, 100}}},
+        {kKindDataQueue,
+         {{IDS_COL_DTQ_ID, 100},
+          {IDS_COL_DTQ_DTQCNT, 100},
+          {IDS_COL_DTQ_ATTR, 100},
+          {IDS_COL_DTQ_NAME, 100}}},
+        {kKindMailbox,
+         {{IDS_COL_MBX_ID, 100},
+          {IDS_COL_MBX_ATTR, 200},
+          {IDS_COL_MBX_MAXMPRI, 200},
+          {IDS_COL_MBX_NAME, 100}}},
+        {kKindMutex,
+         {{IDS_COL_MTX_ID, 100},
+          {IDS_COL_MTX_CEILPRI, 100},
+          {IDS_COL_MTX_ATTR, 100},
+          {IDS_COL_MTX_NAME, 100}}},
+        {kKindMessageBuffer,
+         {{IDS_COL_MBF_ID, 100},
+          {IDS_COL_MBF_MAXMSZ, 150},
+          {IDS_COL_MBF_MBFSZ, 150},
+          {IDS_COL_MBF_ATTR, 100},
+          {IDS_COL_MBF_NAME, 100}}},
+        {kKindRendezvous,
+         {{IDS_COL_POR_ID, 100},
+          {IDS_COL_POR_MAXCMSZ, 180},
+          {IDS_COL_POR_MAXRMSZ, 180},
+          {IDS_COL_POR_ATTR, 100},
+          {IDS_COL_POR_NAME, 100}}},
+        {kKindFixedMemPool,
+         {{IDS_COL_MPF_ID, 100},
+          {IDS_COL_MPF_BLKCNT, 100},
+          {IDS_COL_MPF_BLKSZ, 200},
+          {IDS_COL_MPF_ATTR, 100},
+          {IDS_COL_MPF_NAME, 100}}},
+        {kKindVariableMemPool,
+         {{IDS_COL_MPL_ID, 100}, {IDS_COL_MPL_MPLSZ, 100}, {IDS_COL_MPL_ATTR, 100}, {IDS_COL_MPL_NAME, 100}}},
+        {kKindCyclicHandler,
+         {{IDS_COL_CYC_ID, 100},
+          {IDS_COL_CYC_FUNCTION, 100},
+          {IDS_COL_CYC_CYCTIM, 80},
+          {IDS_COL_CYC_CYCPHS, 80},
+          {IDS_COL_EXINF, 100},
+          {IDS_COL_CYC_ATTR, 100},
+          {IDS_COL_CYC_LANGUAGE, 80},
+          {IDS_COL_CYC_NAME, 100}}},
+        {kKindAlarmHandler,
+         {{IDS_COL_ALM_ID, 100},
+          {IDS_COL_ALM_FUNCTION, 100},
+          {IDS_COL_EXINF, 100},
+          {IDS_COL_ALM_ATTR, 100},
+          {IDS_COL_ALM_LANGUAGE, 100},
+          {IDS_COL_ALM_NAME, 100}}},
+        {kKindIntHandler,
+         {{IDS_COL_INH_INHNO, 100},
+          {IDS_COL_INH_FUNCTION, 100},
+          {IDS_COL_INH_IMASK, 100},
+          {IDS_COL_INH_ATTR, 100},
+          {IDS_COL_INH_LANGUAGE, 100}}},
+        {kKindIsr,
+         {{IDS_COL_ISR_ID, 100},
+          {IDS_COL_ISR_INTNO, 100},
+          {IDS_COL_ISR_FUNCTION, 100},
+          {IDS_COL_EXINF, 100},
+          {IDS_COL_ISR_IMASK, 100},
+          {IDS_COL_ISR_ATTR, 100},
+          {IDS_COL_ISR_LANGUAGE, 100}}},
+        {kKindDev,
+         {{IDS_COL_DEV_ID, 100},
+          {IDS_COL_DEV_CTRBLK, 150},
+          {IDS_COL_DEV_FUNCTION, 150},
+          {IDS_COL_DEV_NAME, 100}}},
+    };
+    static const std::vector<KernelStdColumn> none;
+    const auto found = columns.find(kind);
+    return found == columns.end() ? none : found->second;
+}
+
+std::vector<std::string> KernelStdRowTexts(const CZoltTask& o) {
+    return {o.tskid(),
+            o.tskatr2() & 0x02 ? GetTaskAttributeText(2) : GetDormantStateText(),
+            o.task(),
+            Unsigned(o.itskpri()),
+            Unsigned(o.stksz()),
+            Language(o.tskatr1()),
+            o.exinf(),
+            JoinedWords(o.tskatr2(), {{0x10, GetTaskAttributeText},
+                                      {0x20, GetCoprocessorAttributeText},
+                                      {0x40, GetCoprocessorAttributeText},
+                                      {0x80, GetCoprocessorAttributeText}}),
+            o.name()};
+}
+
+std::vector<std::string> KernelStdRowTexts(const CZoltSemaphore& o) {
+    return {o.semid(), Signed(o.isemcnt()), Signed(o.maxsem()), QueueOrder(o.sematr()), o.name()};
+}
+
+std::vector<std::string> KernelStdRowTexts(const CZoltEventFlag& o) {
+    // Each word but the last is followed by a blank, as the page always showed.
+    std::string attribute =
+        QueueOrder(o.flgatr()) + " | " + GetEventFlagAttributeText(o.flgatr() & 0x02 ? 2 : 0) + " ";
+    if (o.flgatr() & 0x04)
+        attribute += "| " + GetEventFlagAttributeText(4);
+    return {o.flgid(), Hex(o.iflgptn()), attribute, o.name()};
+}
+
+std::vector<std::string> KernelStdRowTexts(const CZoltDataQueue& o) {
+    return {o.dtqid(), Signed(o.dtqcnt()), QueueOrder(o.dtqatr()), o.name()};
+}
+
+std::vector<std::string> KernelStdRowTexts(const CZoltMailbox& o) {
+    const std::string attribute =
+        QueueOrder(o.mbxatr()) + " | " + GetMessageQueueAttributeText(o.mbxatr() & 0x02 ? 2 : 0);
+    return {o.mbxid(), attribute, Unsigned(o.mbxmpri()), o.name()};
+}
+
+std::vector<std::string> KernelStdRowTexts(const CZoltMutex& o) {
+    std::string attribute;
+    if (o.mtxatr() <= 1)
+        attribute = GetWaitQueueAttributeText(int(o.mtxatr()));
+    else if (o.mtxatr() <= 3)
+        attribute = GetMutexAttributeText(int(o.mtxatr()));
+    return {o.mtxid(), Unsigned(o.ceilpri()), attribute, o.name()};
+}
+
+std::vector<std::string> KernelStdRowTexts(const CZoltMessageBuffer& o) {
+    return {o.mbfid(), Unsigned(o.maxmsz()), Unsigned(o.mbfsz()), QueueOrder(o.mbfatr()), o.name()};
+}
+
+std::vector<std::string> KernelStdRowTexts(const CZoltRendezvous& o) {
+    return {o.porid(), Unsigned(o.maxcmsz()), Unsigned(o.maxrmsz()), QueueOrder(o.poratr()), o.name()};
+}
+
+std::vector<std::string> KernelStdRowTexts(const CZoltFixedMemPool& o) {
+    return {o.mpfid(), Unsigned(o.blkcnt()), o.direct() ? Unsigned(o.blksz()) : o.expression(),
+            QueueOrder(o.mpfatr()), o.name()};
+}
+
+std::vector<std::string> KernelStdRowTexts(const CZoltVariableMemPool& o) {
+    return {o.mplid(), Unsigned(o.mplsz()), QueueOrder(o.mplatr()), o.name()};
+}
+
+std::vector<std::string> KernelStdRowTexts(const CZoltCyclicHandler& o) {
+    return {o.cycid(),
+            o.cychdr(),
+            Unsigned(o.cyctim()),
+            Unsigned(o.cycphs()),
+            o.exinf(),
+            JoinedWords(o.cycatr(), {{0x02, GetCyclicAttributeText},
+                                     {0x04, GetCyclicAttributeText},
+                                     {0x40, GetCoprocessorAttributeText},
+                                     {0x80, GetCoprocessorAttributeText}}),
+            Language(o.cycatr()),
+            o.name()};
+}
+
+std::vector<std::string> KernelStdRowTexts(const CZoltAlarmHandler& o) {
+    // Only TA_FPU: the alarm page never showed TA_VPU.
+    return {o.almid(),
+            o.almhdr(),
+            o.exinf(),
+            o.almatr() & 0x40 ? GetCoprocessorAttributeText(0x40) : std::string(),
+            Language(o.almatr()),
+            o.name()};
+}
+
+std::vector<std::string> KernelStdRowTexts(const CZoltIntHandler& o) {
+    return {
+        Unsigned(o.inhno()), o.inthdr(), Unsigned(o.imask()),
+        JoinedWords(o.inhatr(), {{0x40, GetCoprocessorAttributeText}, {0x80, GetCoprocessorAttributeText}}),
+        Language(o.inhatr())};
+}
+
+std::vector<std::string> KernelStdRowTexts(const CZoltIsr& o) {
+    return {
+        o.isrid(),
+        Unsigned(o.intno()),
+        o.isr(),
+        o.exinf(),
+        Unsigned(o.imask()),
+        JoinedWords(o.isratr(), {{0x40, GetCoprocessorAttributeText}, {0x80, GetCoprocessorAttributeText}}),
+        Language(o.isratr())};
+}
+
+std::vector<std::string> KernelStdRowTexts(const CZoltDev& o) {
+    return {o.devid(), o.ctrblk(), o.devhdr(), o.name()};
+}
+
+namespace {
+
+template <class T> std::vector<std::string> RowOf(const CZoltKernelObjBase& object) {
+    return KernelStdRowTexts(static_cast<const T&>(object));
+}
+
+} // namespace
+
+std::string KernelStdCellText(const CZoltKernelObjBase& object, int column) {
+    std::vector<std::string> row;
+    switch (object.GetKind()) {
+    case kKindTask:
+        row = RowOf<CZoltTask>(object);
+        break;
+    case kKindSemaphore:
+        row = RowOf<CZoltSemaphore>(object);
+        break;
+    case kKindEventFlag:
+        row = RowOf<CZoltEventFlag>(object);
+        break;
+    case kKindDataQueue:
+        row = RowOf<CZoltDataQueue>(object);
+        break;
+    case kKindMailbox:
+        row = RowOf<CZoltMailbox>(object);
+        break;
+    case kKindMutex:
+        row = RowOf<CZoltMutex>(object);
+        break;
+    case kKindMessageBuffer:
+        row = RowOf<CZoltMessageBuffer>(object);
+        break;
+    case kKindRendezvous:
+        row = RowOf<CZoltRendezvous>(object);
+        break;
+    case kKindFixedMemPool:
+        row = RowOf<CZoltFixedMemPool>(object);
+        break;
+    case kKindVariableMemPool:
+        row = RowOf<CZoltVariableMemPool>(object);
+        break;
+    case kKindCyclicHandler:
+        row = RowOf<CZoltCyclicHandler>(object);
+        break;
+    case kKindAlarmHandler:
+        row = RowOf<CZoltAlarmHandler>(object);
+        break;
+    case kKindIntHandler:
+        row = RowOf<CZoltIntHandler>(object);
+        break;
+    case kKindIsr:
+        row = RowOf<CZoltIsr>(object);
+        break;
+    case kKindDev:
+        row = RowOf<CZoltDev>(object);
+        break;
+    default:
+        break;
+    }
+    return column >= 0 && size_t(column) < row.size() ? row[size_t(column)] : std::string();
+}

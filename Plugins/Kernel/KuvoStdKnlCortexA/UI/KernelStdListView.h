@@ -1,0 +1,102 @@
+#pragma once
+
+// The object list pages of the kernel's navigation tree: one page per kernel
+// object kind, its objects as rows, with add, edit (double click), delete,
+// up and down, and copy and paste through the clipboard. Every command writes
+// the kernel configuration at once; a page keeps nothing of its own, and its
+// rows are rebuilt each time it is shown.
+
+#include "PluginFramework/Gui/ZoltpFormView.h"
+#include "PluginFramework/ZoltKernelObjects.h"
+
+#include "Platform/Gui/Controls.h"
+
+#include <vector>
+
+class CKernelStdDocument;
+
+class CKernelStdListView : public GUI::CZoltpFormView {
+public:
+    explicit CKernelStdListView(UINT templateId);
+    ~CKernelStdListView() override;
+
+    // Columns once, rows every time.
+    void OnInitialUpdate() override;
+    void OnSize(UINT type, int cx, int cy) override;
+
+    // Binds the controls of the template; a kind's page adds its columns.
+    virtual void InitListControl();
+    // Keeps the buttons 13 pixels inside the page's right edge, the list 11
+    // pixels left of them and 13 above the page's bottom, and the line above
+    // the list as long as the list. Nothing for a size of 0.
+    virtual void LayoutControls(int cx, int cy);
+    virtual void OnAdd() = 0;
+    virtual void OnEdit() = 0;
+    virtual void OnDelete() = 0;
+    virtual void OnMoveUp() = 0;
+    virtual void OnMoveDown() = 0;
+    // A key pressed in the list: Ctrl+A, Ctrl+C, Ctrl+V.
+    virtual void OnListKeyDown(UINT key) = 0;
+
+    CListCtrl& List() { return m_list; }
+    bool IsInitialised() const { return m_initialised; }
+
+protected:
+    // The kernel document: the page's own, else the plug-in's.
+    CKernelStdDocument* KernelDocument() const;
+    // The first selected row; -1 when none is.
+    int FirstSelectedRow() const;
+    // The selected rows in ascending order.
+    std::vector<int> SelectedRows() const;
+    // Selects and focuses a row (the other rows keep their state).
+    void SelectRow(int row);
+
+    bool m_initialised = false;
+    CStatic m_separator;
+    CListCtrl m_list;
+    CButton m_add;
+    CButton m_up;
+    CButton m_down;
+    CButton m_delete;
+};
+
+// The page of one kind (T: one of KERNEL_STD_LIST_CLASSES).
+template <class T> class CKernelStdObjectListView : public CKernelStdListView {
+public:
+    CKernelStdObjectListView();
+
+    void InitListControl() override;
+    // One row per object of the kind's list, in list order.
+    void LoadData() override;
+    // Delete is disabled while the first selected object is another plug-in's.
+    void UpdateControlStates() override;
+    void OnAdd() override;
+    void OnEdit() override;
+    void OnDelete() override;
+    // Only where the kind's order matters; nothing elsewhere.
+    void OnMoveUp() override;
+    void OnMoveDown() override;
+    void OnListKeyDown(UINT key) override;
+
+private:
+    std::vector<T>* Objects() const;
+    void Move(int from, int to);
+    void CopyToClipboard();
+    void PasteFromClipboard();
+};
+
+class CKernelStdTaskView : public CKernelStdObjectListView<Kernel::Standard::CZoltTask> {};
+class CKernelStdSemView : public CKernelStdObjectListView<Kernel::Standard::CZoltSemaphore> {};
+class CKernelStdFlgView : public CKernelStdObjectListView<Kernel::Standard::CZoltEventFlag> {};
+class CKernelStdDtqView : public CKernelStdObjectListView<Kernel::Standard::CZoltDataQueue> {};
+class CKernelStdMbxView : public CKernelStdObjectListView<Kernel::Standard::CZoltMailbox> {};
+class CKernelStdMtxView : public CKernelStdObjectListView<Kernel::Standard::CZoltMutex> {};
+class CKernelStdMbfView : public CKernelStdObjectListView<Kernel::Standard::CZoltMessageBuffer> {};
+class CKernelStdPorView : public CKernelStdObjectListView<Kernel::Standard::CZoltRendezvous> {};
+class CKernelStdMpfView : public CKernelStdObjectListView<Kernel::Standard::CZoltFixedMemPool> {};
+class CKernelStdMplView : public CKernelStdObjectListView<Kernel::Standard::CZoltVariableMemPool> {};
+class CKernelStdCycView : public CKernelStdObjectListView<Kernel::Standard::CZoltCyclicHandler> {};
+class CKernelStdAlmView : public CKernelStdObjectListView<Kernel::Standard::CZoltAlarmHandler> {};
+class CKernelStdInhView : public CKernelStdObjectListView<Kernel::Standard::CZoltIntHandler> {};
+class CKernelStdIsrView : public CKernelStdObjectListView<Kernel::Standard::CZoltIsr> {};
+class CKernelStdDevView : public CKernelStdObjectListView<Kernel::Standard::CZoltDev> {};

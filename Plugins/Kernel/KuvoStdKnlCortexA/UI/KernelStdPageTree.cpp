@@ -1,0 +1,55 @@
+#include "UI/KernelStdPageTree.h"
+
+#include "KernelStdResourceTable.h"
+#include "UI/KernelStdListView.h"
+#include "UI/KernelStdSysView.h"
+
+#include "PluginFramework/Gui/ZoltpFormManager.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+
+namespace {
+
+struct PageEntry {
+    const GUI::ZoltpViewClass* viewClass;
+    UINT caption;
+    int image;
+};
+
+} // namespace
+
+bool KernelStdCreatePages(GUI::CZoltpFormManager& forms, CZoltpDocument* document) {
+    // Image 13 belongs to no page: overrun handlers are edited in the system view.
+    const PageEntry pages[] = {
+        {ZOLTP_RUNTIME_VIEW(CKernelStdSysView), IDS_PAGE_KERNEL, 0},
+        {ZOLTP_RUNTIME_VIEW(CKernelStdTaskView), IDS_PAGE_TASK, 1},
+        {ZOLTP_RUNTIME_VIEW(CKernelStdSemView), IDS_PAGE_SEMAPHORE, 2},
+        {ZOLTP_RUNTIME_VIEW(CKernelStdFlgView), IDS_PAGE_EVENTFLAG, 3},
+        {ZOLTP_RUNTIME_VIEW(CKernelStdDtqView), IDS_PAGE_DATAQUEUE, 4},
+        {ZOLTP_RUNTIME_VIEW(CKernelStdMbxView), IDS_PAGE_MAILBOX, 5},
+        {ZOLTP_RUNTIME_VIEW(CKernelStdMtxView), IDS_PAGE_MUTEX, 6},
+        {ZOLTP_RUNTIME_VIEW(CKernelStdMbfView), IDS_PAGE_MESSAGEBUFFER, 7},
+        {ZOLTP_RUNTIME_VIEW(CKernelStdPorView), IDS_PAGE_RENDEZVOUS, 8},
+        {ZOLTP_RUNTIME_VIEW(CKernelStdMpfView), IDS_PAGE_FIXEDMEMPOOL, 9},
+        {ZOLTP_RUNTIME_VIEW(CKernelStdMplView), IDS_PAGE_VARIABLEMEMPOOL, 10},
+        {ZOLTP_RUNTIME_VIEW(CKernelStdCycView), IDS_PAGE_CYCLICHANDLER, 11},
+        {ZOLTP_RUNTIME_VIEW(CKernelStdAlmView), IDS_PAGE_ALARMHANDLER, 12},
+        {ZOLTP_RUNTIME_VIEW(CKernelStdInhView), IDS_PAGE_INTHANDLER, 14},
+        {ZOLTP_RUNTIME_VIEW(CKernelStdIsrView), IDS_PAGE_ISR, 15},
+        {ZOLTP_RUNTIME_VIEW(CKernelStdDevView), IDS_PAGE_DEV, 16},
+    };
+    // The creation context: {document, index}.
+    struct {
+        CZoltpDocument* document;
+        int index;
+    } context{document, 0};
+    CZoltpStaticModuleResource resources;
+    for (const PageEntry& page : pages) {
+        const bool top = page.viewClass == pages[0].viewClass;
+        if (!forms.AddForm(page.viewClass, &context, ZoltpLoadString(page.caption).c_str()))
+            return false;
+        GUI::CZoltpFormManager::PageEntry& entry = forms.Pages().back();
+        entry.image = entry.selectedImage = page.image;
+        entry.parentIndex = top ? -1 : 0;
+    }
+    return true;
+}
