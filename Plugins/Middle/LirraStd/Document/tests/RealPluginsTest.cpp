@@ -6,9 +6,14 @@
 
 #include "LirraDocTestSupport.h"
 
+#include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
+#include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
+
 #include "PluginFramework/testsupport/PluginBinding.h"
 
 #include <cstdlib>
+#include <functional>
+#include <set>
 
 using namespace lirradoc;
 using namespace Lirra::Standard;
@@ -288,4 +293,294 @@ TEST(RealPlugins, ASavedProjectOpensAndSavesAgainTheSameBytes) {
     // Opening sends nothing that changes the kernel: its section already holds the stack's objects.
     plugins.Save(folder + "/again.tvc", HostPart(true));
     EXPECT_EQ(testsupport::ReadFile(folder + "/again.tvc"), ReadSample("RZA2M-Net"));
+}
+
+namespace {
+
+template <class M> M& AppModel(CLirraStdDocument& document, const char* name) {
+    M* model = dynamic_cast<M*>(document.GetLirraConfigs().apps.Find(name));
+    if (!model)
+        throw std::runtime_error(std::string("no model ") + name);
+    return *model;
+}
+
+// What an application's page does when its enable box is ticked (with a
+// server added where the application keeps servers, and its sample task
+// where it has one) and when it is cleared.
+struct AppPage {
+    const char* name;
+    std::function<void(CLirraStdDocument&)> enable;
+    std::function<void(CLirraStdDocument&)> disable;
+};
+
+// A page whose enable box only switches the application's sockets.
+template <class M> AppPage SocketsPage(const char* name, void (CLirraStdDocument::*sockets)(bool)) {
+    return {name,
+            [=](CLirraStdDocument& d) {
+                AppModel<M>(d, name).set_enable(true);
+                (d.*sockets)(true);
+            },
+            [=](CLirraStdDocument& d) {
+                AppModel<M>(d, name).set_enable(false);
+                (d.*sockets)(false);
+            }};
+}
+
+std::vector<AppPage> AppPages() {
+    using D = CLirraStdDocument;
+    return {
+        {"DHCPClient",
+         [](D& d) {
+             auto& m = AppModel<CLirraDhcpCli>(d, "DHCPClient");
+             m.set_enable(true);
+             m.sampleOutput = true;
+             d.AddNetAppKernelObjects("DHCPClient");
+             d.SetDHCPClientSockets(true);
+         },
+         [](D& d) {
+             AppModel<CLirraDhcpCli>(d, "DHCPClient").set_enable(false);
+             d.RemoveNetAppKernelObjects("DHCPClient");
+             if (d.CountDhcpInterfaces() == 0)
+                 d.SetDHCPClientSockets(false);
+         }},
+        {"HTTPd",
+         [](D& d) {
+             auto& m = AppModel<CLirraHttpd>(d, "HTTPd");
+             m.set_enable(true);
+             m.sessions = 2;
+             d.AddHTTPdSessions(m.sessions);
+         },
+         [](D& d) {
+             auto& m = AppModel<CLirraHttpd>(d, "HTTPd");
+             m.set_enable(false);
+             d.RemoveHTTPdSessions(m.sessions);
+         }},
+        {"HTTPc",
+         [](D& d) {
+             auto& m = AppModel<CLirraHttpc>(d, "HTTPc");
+             m.set_enable(true);
+             m.useCustomHeaders = true;
+             m.staticCount = 2;
+             d.SetHTTPcResources(true);
+         },
+         [](D& d) {
+             AppModel<CLirraHttpc>(d, "HTTPc").set_enable(false);
+             d.SetHTTPcResources(false);
+         }},
+        {"FTPd",
+         [](D& d) {
+             auto& m = AppModel<CLirraFtpd>(d, "FTPd");
+             m.set_enable(true);
+             d.AddFTPdSessions(m.sessions);
+         },
+         [](D& d) {
+             auto& m = AppModel<CLirraFtpd>(d, "FTPd");
+             m.set_enable(false);
+             d.RemoveFTPdSessions(m.sessions);
+         }},
+        SocketsPage<CLirraFtpc>("FTPc", &D::SetFTPcSockets),
+        {"TFTPd",
+         [](D& d) {
+             auto& m = AppModel<CLirraTftpd>(d, "TFTPd");
+             m.set_enable(true);
+             if (!m.servers.empty())
+                 return d.AddTFTPdServers();
+             const TftpdServer server{d.GetLirraConfigs().interfaces.at(0).id(),
+                                      d.GetLirraConfigs().interfaces.at(0).devname()};
+             d.AddTFTPdServer(server);
+             m.servers.push_back(server);
+         },
+         [](D& d) {
+             auto& m = AppModel<CLirraTftpd>(d, "TFTPd");
+             m.set_enable(false);
+             d.RemoveTFTPdServers(unsigned(m.servers.size()));
+         }},
+        SocketsPage<CLirraTftpc>("TFTPc", &D::SetTFTPcSockets),
+        SocketsPage<CLirraPing>("Ping", &D::SetPingSockets),
+        {"DHCPd",
+         [](D& d) {
+             auto& m = AppModel<CLirraDhcpd>(d, "DHCPd");
+             m.set_enable(true);
+             if (!m.servers.empty())
+                 return d.AddDHCPdServers();
+             DhcpdServer server;
+             server.bindIf = d.GetLirraConfigs().interfaces.at(0).id();
+             server.ifDev = d.GetLirraConfigs().interfaces.at(0).devname();
+             d.AddDHCPdServer(server);
+             m.servers.push_back(server);
+         },
+         [](D& d) {
+             auto& m = AppModel<CLirraDhcpd>(d, "DHCPd");
+             m.set_enable(false);
+             for (const DhcpdServer& server : m.servers)
+                 d.RemoveDHCPdServer(server);
+         }},
+        SocketsPage<CLirraDnsc>("DNSc", &D::SetDNScSockets),
+        SocketsPage<CLirraSmtpua>("SMTPua", &D::SetSMTPuaSockets),
+        SocketsPage<CLirraPop3c>("POP3c", &D::SetPOP3cSockets),
+        {"SNTPd",
+         [](D& d) {
+             auto& m = AppModel<CLirraSntpd>(d, "SNTPd");
+             m.set_enable(true);
+             m.useMulticast = true;
+             if (!m.servers.empty())
+                 return d.AddSNTPdServers();
+             const SntpdServer server{d.GetLirraConfigs().interfaces.at(0).id(),
+                                      d.GetLirraConfigs().interfaces.at(0).devname()};
+             d.AddSNTPdServer(server);
+             m.servers.push_back(server);
+         },
+         [](D& d) {
+             auto& m = AppModel<CLirraSntpd>(d, "SNTPd");
+             m.set_enable(false);
+             d.RemoveSNTPdServers(unsigned(m.servers.size()));
+         }},
+        {"SNTPc",
+         [](D& d) {
+             auto& m = AppModel<CLirraSntpc>(d, "SNTPc");
+             m.set_enable(true);
+             m.sampleOutput = true;
+             d.SetSNTPcSockets(true);
+             d.AddNetAppKernelObjects("SNTPc");
+         },
+         [](D& d) {
+             AppModel<CLirraSntpc>(d, "SNTPc").set_enable(false);
+             d.SetSNTPcSockets(false);
+             d.RemoveNetAppKernelObjects("SNTPc");
+         }},
+        {"Telnetd",
+         [](D& d) {
+             auto& m = AppModel<CLirraTelnetd>(d, "Telnetd");
+             m.set_enable(true);
+             d.AddTelnetdSessions(m.sessions);
+         },
+         [](D& d) {
+             auto& m = AppModel<CLirraTelnetd>(d, "Telnetd");
+             m.set_enable(false);
+             d.RemoveTelnetdSessions(m.sessions);
+         }},
+        {"SNMP",
+         [](D& d) {
+             AppModel<CLirraSnmp>(d, "SNMP").set_enable(true);
+             d.SetSNMPResources(true);
+         },
+         [](D& d) {
+             AppModel<CLirraSnmp>(d, "SNMP").set_enable(false);
+             d.SetSNMPResources(false);
+         }},
+        SocketsPage<CLirraBootpc>("BOOTPc", &D::SetBOOTPcSockets),
+        SocketsPage<CLirraBSDwrp>("BSDwrp", &D::SetBSDwrpSockets),
+        {"MQTTc",
+         [](D& d) {
+             auto& m = AppModel<CLirraMqttc>(d, "MQTTc");
+             m.set_enable(true);
+             m.clientCount = 2;
+             d.SetMQTTcClients(true, int(m.clientCount));
+         },
+         [](D& d) {
+             auto& m = AppModel<CLirraMqttc>(d, "MQTTc");
+             m.set_enable(false);
+             d.SetMQTTcClients(false, int(m.clientCount));
+         }},
+        {"RSTP",
+         [](D& d) {
+             AppModel<CLirraRSTP>(d, "RSTP").set_enable(true);
+             d.SetRSTPResources(true);
+         },
+         [](D& d) {
+             AppModel<CLirraRSTP>(d, "RSTP").set_enable(false);
+             d.SetRSTPResources(false);
+         }},
+    };
+}
+
+// The kernel's section as the kernel plug-in saves it.
+std::string KernelSection(CRealPlugins& plugins, const std::string& file) {
+    testsupport::WriteFile(file, HostPart(true));
+    EXPECT_TRUE(plugins.kernelLibrary.table->SaveProject(file.c_str()));
+    return testsupport::ReadFile(file);
+}
+
+// Every object ID of the kernel of the kinds the stack sends, by kind, sorted.
+std::vector<std::string> KernelObjects(const CRealPlugins& plugins) {
+    std::vector<std::string> all;
+    for (const auto& kind :
+         {std::make_pair("CFG_TSK_COUNT", "CFG_TSKID"), std::make_pair("CFG_SEM_COUNT", "CFG_SEMID"),
+          std::make_pair("CFG_FLG_COUNT", "CFG_FLGID"), std::make_pair("CFG_MBX_COUNT", "CFG_MBXID"),
+          std::make_pair("CFG_MPF_COUNT", "CFG_MPFID"), std::make_pair("CFG_ISR_COUNT", "CFG_ISRID")})
+        for (const std::string& id : plugins.KernelIds(kind.first, kind.second))
+            all.push_back(std::string(kind.second) + " " + id);
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+std::vector<std::string> StackSockets(CLirraStdDocument& document) {
+    std::vector<std::string> ids;
+    for (const CZoltSocket& socket : document.GetLirraConfigs().sockets)
+        ids.push_back(socket.socid());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+} // namespace
+
+// With the real kernel: enabling an application registers its objects, and
+// disabling it again leaves the kernel's section as it was, byte for byte.
+TEST(RealPlugins, EachApplicationOnAndOffLeavesTheKernelAsItWas) {
+    CRealPlugins plugins;
+    ASSERT_TRUE(plugins.Started());
+    const std::string folder = testsupport::TestWorkFolder();
+    testsupport::WriteFile(folder + "/p.tvc", ReadSample("RZA2M"));
+    plugins.Open(folder + "/p.tvc", false);
+    CLirraStdDocument& document = *plugins.Document();
+    document.SetStackUse(true, 0);
+    const std::string before = KernelSection(plugins, folder + "/before.tvc");
+    const std::vector<std::string> sockets = StackSockets(document);
+    // Applications without kernel objects of their own.
+    const std::set<std::string> socketsOnly = {"FTPc", "TFTPc", "Ping", "DNSc", "SMTPua", "POP3c", "BOOTPc"};
+    for (const AppPage& page : AppPages()) {
+        SCOPED_TRACE(page.name);
+        ASSERT_NE(document.GetLirraConfigs().apps.Find(page.name), nullptr);
+        const size_t objects = KernelObjects(plugins).size();
+        page.enable(document);
+        if (!socketsOnly.count(page.name))
+            EXPECT_GT(KernelObjects(plugins).size(), objects);
+        else
+            EXPECT_GT(StackSockets(document).size(), sockets.size());
+        page.disable(document);
+        EXPECT_EQ(KernelSection(plugins, folder + "/after.tvc"), before);
+        EXPECT_EQ(StackSockets(document), sockets);
+    }
+    EXPECT_TRUE(plugins.boxes.texts.empty());
+}
+
+// With every application on, switching one off and on again takes nothing
+// from the others: the kernel holds the same objects, the stack the same sockets.
+TEST(RealPlugins, NoApplicationTakesAnothersObjects) {
+    CRealPlugins plugins;
+    ASSERT_TRUE(plugins.Started());
+    const std::string folder = testsupport::TestWorkFolder();
+    testsupport::WriteFile(folder + "/p.tvc", ReadSample("RZA2M"));
+    plugins.Open(folder + "/p.tvc", false);
+    // The sample's Ethernet channels off, so that the stack's switching them is all there is.
+    ZoltpControlRequest off{"CFG_PERIPH", ZOLTP_VALUE_INT, 0, ZOLTP_MODE_SET, nullptr, nullptr, "ether"};
+    plugins.cpuLibrary.table->HandleRequest(REQ_CONTROL, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&off));
+    const std::vector<std::string> withoutStack = KernelObjects(plugins);
+    CLirraStdDocument& document = *plugins.Document();
+    document.SetStackUse(true, 0);
+    const std::vector<AppPage> pages = AppPages();
+    for (const AppPage& page : pages)
+        page.enable(document);
+    const std::vector<std::string> objects = KernelObjects(plugins);
+    const std::vector<std::string> sockets = StackSockets(document);
+    for (const AppPage& page : pages) {
+        SCOPED_TRACE(page.name);
+        page.disable(document);
+        page.enable(document);
+        EXPECT_EQ(KernelObjects(plugins), objects);
+        EXPECT_EQ(StackSockets(document), sockets);
+    }
+    // And switching the stack off takes every one of them out of the kernel.
+    document.SetStackUse(false, 0);
+    EXPECT_EQ(KernelObjects(plugins), withoutStack);
 }
