@@ -514,8 +514,15 @@ const std::string kLirraFolder = "Standard/Middle/LirraStd";
 
 // What the stack generates for the sample: its two scripts' files, its types,
 // the port of the core and the stack's version header.
-const std::vector<std::string> kLirraFiles = {"lirra_cfg.c", "lirra_cfg.h", "lirra_cfg_types.h",
+const std::vector<std::string> kLirraFiles = {"lirra_cfg.c",           "lirra_cfg.h",
+                                              "lirra_cfg_types.h",     "lirra_apps_types.h",
                                               "lirra_port_cortexa9.h", "lirra_ver.h"};
+// The sample's applications: the DHCP client with its sample task, the HTTP
+// server, the SNTP client with its sample task, the Telnet server, SNMP and
+// the MQTT client.
+const std::vector<std::string> kAppFiles = {"lirra_dhcpc_cfg.c",   "lirra_httpd_cfg.c", "lirra_sntpc_cfg.c",
+                                            "lirra_telnetd_cfg.c", "lirra_snmp_cfg.c",  "lirra_mqttc_cfg.c"};
+const std::vector<std::string> kSampleTasks = {"dhcpc_sample.c", "sntpc_sample.c"};
 
 TEST_F(Generation, NetworkSampleProject) {
     ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + kNetSample, out), 0) << console << errors;
@@ -525,14 +532,20 @@ TEST_F(Generation, NetworkSampleProject) {
     expected.insert(expected.end(), kCpuFiles.begin(), kCpuFiles.end());
     expected.insert(expected.end(), kJsonFiles.begin(), kJsonFiles.end());
     expected.insert(expected.end(), kLirraFiles.begin(), kLirraFiles.end());
+    expected.insert(expected.end(), kAppFiles.begin(), kAppFiles.end());
+    expected.insert(expected.end(), kSampleTasks.begin(), kSampleTasks.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(FileNames(out), expected);
-    // The stack's tables, and the kernel's with the stack's objects in them.
+    // The stack's and the applications' tables, and the kernel's with their objects in them.
     for (const char* file : {"lirra_cfg.h", "lirra_cfg.c", "kernel_id.h", "kernel_cfg.c"})
         ExpectOutputMatches("sample-net", file);
+    for (const std::string& file : kAppFiles)
+        ExpectOutputMatches("sample-net", file);
     const std::string data = std::string(KUVO_SOURCE_DIR) + "/Plugins/Middle/LirraStd/data/";
-    for (const char* copied : {"lirra_cfg_types.h", "lirra_port_cortexa9.h"})
+    for (const char* copied : {"lirra_cfg_types.h", "lirra_apps_types.h", "lirra_port_cortexa9.h"})
         EXPECT_EQ(ReadFile(out + "/" + copied), ReadFile(data + "Templates/" + copied)) << copied;
+    for (const std::string& sample : kSampleTasks)
+        EXPECT_EQ(ReadFile(out + "/" + sample), ReadFile(data + "Source/samples/" + sample)) << sample;
     EXPECT_EQ(ReadFile(out + "/lirra_ver.h"), ReadFile(data + "Source/include/lirra_ver.h"));
 }
 
@@ -545,9 +558,12 @@ TEST_F(Generation, NetworkSampleCompilesWithTheKernelAndTheCpu) {
     fs::create_directories(together);
     for (const std::string& file : FileNames(out))
         fs::copy_file(out + "/" + file, together + "/" + file);
-    WriteFile(together + "/together.c",
-              "#include \"kernel_cfg.c\"\n#include \"lirra_cfg.c\"\n#include \"rza2m_drivers.h\"\n"
-              "#include \"rza2m_cpu.h\"\n#include \"lirra_port_cortexa9.h\"\n#include \"lirra_ver.h\"\n");
+    std::string unit =
+        "#include \"kernel_cfg.c\"\n#include \"lirra_cfg.c\"\n#include \"rza2m_drivers.h\"\n"
+        "#include \"rza2m_cpu.h\"\n#include \"lirra_port_cortexa9.h\"\n#include \"lirra_ver.h\"\n";
+    for (const std::string& file : kAppFiles)
+        unit += "#include \"" + file + "\"\n";
+    WriteFile(together + "/together.c", unit);
     for (const std::string& compiler : Compilers()) {
         const std::string command =
             compiler +

@@ -187,6 +187,14 @@ bool Contains(const std::vector<std::string>& list, const std::string& text) {
     return std::find(list.begin(), list.end(), text) != list.end();
 }
 
+// An application's model, as its page finds it.
+template <class M> M& AppModel(CLirraStdDocument& document, const char* name) {
+    M* model = dynamic_cast<M*>(document.GetLirraConfigs().apps.Find(name));
+    if (!model)
+        throw std::runtime_error(std::string("no model ") + name);
+    return *model;
+}
+
 // The stack's objects as the shipped description and net device name them.
 const char* const kStackTasks[] = {"ID_LIRRA_TMR_TSK", "ID_LIRRA_ETH0_RCV_TSK"};
 
@@ -272,6 +280,42 @@ TEST(RealPlugins, TheNetworkSampleIsWhatTheEditingMakes) {
     document->AddSocket(udp);
     ASSERT_EQ(document->GetLirraConfigs().sockets.size(), 2u);
 
+    // The applications' pages. The DHCP client's extended functions with its sample task.
+    auto& dhcpc = AppModel<CLirraDhcpCli>(*document, "DHCPClient");
+    dhcpc.set_enable(true);
+    dhcpc.sampleOutput = true;
+    dhcpc.resultCallback = "dhcpc_sample_result";
+    document->AddNetAppKernelObjects("DHCPClient");
+    document->SetDHCPClientSockets(true);
+    // The HTTP server with two sessions, the board's page and a CGI function.
+    auto& httpd = AppModel<CLirraHttpd>(*document, "HTTPd");
+    httpd.set_enable(true);
+    httpd.sessions = 2;
+    httpd.contents = {{"/index.html", "index.html", "text/html", 0},
+                      {"/status", "httpd_status_cgi", "cgi", 0}};
+    document->AddHTTPdSessions(httpd.sessions);
+    // The SNTP client with its sample task.
+    auto& sntpc = AppModel<CLirraSntpc>(*document, "SNTPc");
+    sntpc.set_enable(true);
+    document->SetSNTPcSockets(true);
+    sntpc.sampleOutput = true;
+    sntpc.serverAddress = "ntp.example.com";
+    sntpc.resultCallback = "sntpc_sample_result";
+    document->AddNetAppKernelObjects("SNTPc");
+    // The Telnet server with its shell and one login user.
+    auto& telnetd = AppModel<CLirraTelnetd>(*document, "Telnetd");
+    telnetd.set_enable(true);
+    telnetd.users = {{"admin", "evb-shell"}};
+    document->AddTelnetdSessions(telnetd.sessions);
+    // The MQTT client.
+    auto& mqttc = AppModel<CLirraMqttc>(*document, "MQTTc");
+    mqttc.set_enable(true);
+    mqttc.clientId = "rza2m-evb";
+    document->SetMQTTcClients(true, int(mqttc.clientCount));
+    // The SNMP agent with the communities a new project starts with.
+    AppModel<CLirraSnmp>(*document, "SNMP").set_enable(true);
+    document->SetSNMPResources(true);
+
     const std::string made = folder + "/KuvoProject.tvc";
     plugins.Save(made, HostPart(true));
     const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc";
@@ -296,13 +340,6 @@ TEST(RealPlugins, ASavedProjectOpensAndSavesAgainTheSameBytes) {
 }
 
 namespace {
-
-template <class M> M& AppModel(CLirraStdDocument& document, const char* name) {
-    M* model = dynamic_cast<M*>(document.GetLirraConfigs().apps.Find(name));
-    if (!model)
-        throw std::runtime_error(std::string("no model ") + name);
-    return *model;
-}
 
 // What an application's page does when its enable box is ticked (with a
 // server added where the application keeps servers, and its sample task
