@@ -573,6 +573,38 @@ TEST_F(Generation, NetworkSampleCompilesWithTheKernelAndTheCpu) {
     }
 }
 
+// The network sample with every application on (made by the stack document's
+// editing, tests/generation/data/apps): each application's file, all of them
+// compiling alone and in one unit with the stack's and the kernel's tables.
+TEST_F(Generation, EveryApplicationGeneratesAndCompiles) {
+    const std::string project = std::string(KUVO_TEST_DATA_DIR) + "/apps/KuvoProject.tvc";
+    ASSERT_EQ(Run(project, out), 0) << console << errors;
+    const std::vector<std::string> others = {"lirra_httpc_cfg.c",  "lirra_ftpd_cfg.c",  "lirra_ftpc_cfg.c",
+                                             "lirra_tftpd_cfg.c",  "lirra_tftpc_cfg.c", "lirra_ping_cfg.c",
+                                             "lirra_ffsys_cfg.c",  "lirra_dhcpd_cfg.c", "lirra_smtpua_cfg.c",
+                                             "lirra_pop3c_cfg.c",  "lirra_sntpd_cfg.c", "lirra_bootpc_cfg.c",
+                                             "lirra_bsdwrp_cfg.c", "lirra_rstp_cfg.c"};
+    for (const std::string& file : others)
+        ExpectOutputMatches("apps", file);
+    ExpectSourcesCompileEverywhere(work, out);
+    const std::string together = work + "/together";
+    fs::create_directories(together);
+    for (const std::string& file : FileNames(out))
+        fs::copy_file(out + "/" + file, together + "/" + file);
+    std::string unit = "#include \"kernel_cfg.c\"\n#include \"lirra_cfg.c\"\n";
+    for (const std::vector<std::string>* files : {&kAppFiles, &others})
+        for (const std::string& file : *files)
+            unit += "#include \"" + file + "\"\n";
+    WriteFile(together + "/together.c", unit);
+    for (const std::string& compiler : Compilers()) {
+        const std::string command =
+            compiler +
+            " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. together.c > log.txt 2>&1";
+        EXPECT_EQ(Platform::RunShellCommand(together, command, 0), 0) << compiler << "\n"
+                                                                      << ReadFile(together + "/log.txt");
+    }
+}
+
 // A socket whose ID is no C identifier fails the stack's files with a line
 // naming it, and the run ends as a failed generation.
 TEST_F(Generation, AStackFileThatFailsFailsTheRun) {

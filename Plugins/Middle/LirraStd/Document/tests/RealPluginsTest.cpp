@@ -327,6 +327,90 @@ TEST(RealPlugins, TheNetworkSampleIsWhatTheEditingMakes) {
     EXPECT_TRUE(plugins.boxes.texts.empty());
 }
 
+// The network sample with every other application switched on as well, for
+// the generation tests (tests/generation/data/apps). KUVO_UPDATE_EXPECTED
+// writes it there.
+TEST(RealPlugins, TheNetworkSampleWithEveryApplicationIsWhatTheEditingMakes) {
+    CRealPlugins plugins;
+    ASSERT_TRUE(plugins.Started());
+    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc";
+    plugins.Open(sample, true);
+    CLirraStdDocument* document = plugins.Document();
+    const CZoltNetIf& netIf = document->GetLirraConfigs().interfaces.at(0);
+
+    // The file system the FTP, TFTP, SMTP and POP3 applications work on.
+    AppModel<CLirraFfsys>(*document, "FFSYS").set_enable(true);
+    auto& ftpd = AppModel<CLirraFtpd>(*document, "FTPd");
+    ftpd.set_enable(true);
+    ftpd.sessions = 2;
+    ftpd.users = {{"ftp", "evb-ftp"}};
+    ftpd.useSystCommand = true;
+    ftpd.systReply = "UNIX Type: L8";
+    document->AddFTPdSessions(ftpd.sessions);
+    for (const char* name : {"FTPc", "TFTPc", "DNSc", "SMTPua", "POP3c", "BOOTPc", "BSDwrp", "Ping"})
+        document->GetLirraConfigs().apps.Find(name)->set_enable(true);
+    document->SetFTPcSockets(true);
+    document->SetTFTPcSockets(true);
+    document->SetDNScSockets(true);
+    document->SetSMTPuaSockets(true);
+    document->SetPOP3cSockets(true);
+    document->SetBOOTPcSockets(true);
+    document->SetBSDwrpSockets(true);
+    document->SetPingSockets(true);
+    auto& tftpd = AppModel<CLirraTftpd>(*document, "TFTPd");
+    tftpd.set_enable(true);
+    const TftpdServer tftpServer{netIf.id(), netIf.devname()};
+    document->AddTFTPdServer(tftpServer);
+    tftpd.servers.push_back(tftpServer);
+    // A DHCP server handing out addresses from .200, one reserved MAC, the DNS server option.
+    auto& dhcpd = AppModel<CLirraDhcpd>(*document, "DHCPd");
+    dhcpd.set_enable(true);
+    DhcpdServer dhcpServer;
+    dhcpServer.bindIf = netIf.id();
+    dhcpServer.ifDev = netIf.devname();
+    dhcpServer.ipaddr = "192.168.1.200";
+    dhcpServer.subnet = "255.255.255.0";
+    dhcpServer.gateway = "192.168.1.1";
+    dhcpServer.reservedMacs = {"74-90-50-00-79-10"};
+    dhcpServer.optionsUsed = true;
+    DhcpdOption dns;
+    dns.code = 6;
+    dns.format = 1;
+    dns.octet = 4;
+    dns.length = 4;
+    dns.data = {"192.168.1.1"};
+    dhcpServer.options = {dns};
+    document->AddDHCPdServer(dhcpServer);
+    dhcpd.servers.push_back(dhcpServer);
+    auto& sntpd = AppModel<CLirraSntpd>(*document, "SNTPd");
+    sntpd.set_enable(true);
+    const SntpdServer sntpServer{netIf.id(), netIf.devname()};
+    document->AddSNTPdServer(sntpServer);
+    sntpd.servers.push_back(sntpServer);
+    auto& httpc = AppModel<CLirraHttpc>(*document, "HTTPc");
+    httpc.set_enable(true);
+    httpc.useCustomHeaders = true;
+    httpc.staticCount = 1;
+    httpc.headers = {{"X-Board", "RZ/A2M", true, false}};
+    document->SetHTTPcResources(true);
+    AppModel<CLirraRSTP>(*document, "RSTP").set_enable(true);
+    document->SetRSTPResources(true);
+    // Every application on.
+    for (const CLirraNetApp* app : document->GetLirraConfigs().apps.GetApps())
+        EXPECT_TRUE(app->enable()) << app->name();
+
+    const std::string folder = testsupport::TestWorkFolder();
+    const std::string made = folder + "/KuvoProject.tvc";
+    plugins.Save(made, HostPart(true));
+    const std::string fixture = std::string(KUVO_SOURCE_DIR) + "/tests/generation/data/apps/KuvoProject.tvc";
+    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
+    if (update && *update)
+        testsupport::WriteFile(fixture, testsupport::ReadFile(made));
+    EXPECT_EQ(testsupport::ReadFile(made), testsupport::ReadFile(fixture))
+        << "tests/generation/data/apps differs from what the editing makes: run tests/update-expected.sh";
+    EXPECT_TRUE(plugins.boxes.texts.empty());
+}
+
 TEST(RealPlugins, ASavedProjectOpensAndSavesAgainTheSameBytes) {
     CRealPlugins plugins;
     ASSERT_TRUE(plugins.Started());
