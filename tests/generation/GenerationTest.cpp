@@ -239,6 +239,23 @@ std::vector<std::string> Compilers() {
     return compilers;
 }
 
+// The generated files in one unit (unit: its text, the files it includes)
+// compile for the host and the target.
+void ExpectCompilesTogether(const std::string& work, const std::string& out, const std::string& unit) {
+    const std::string together = work + "/together";
+    fs::create_directories(together);
+    for (const std::string& file : FileNames(out))
+        fs::copy_file(out + "/" + file, together + "/" + file, fs::copy_options::overwrite_existing);
+    WriteFile(together + "/together.c", unit);
+    for (const std::string& compiler : Compilers()) {
+        const std::string command =
+            compiler +
+            " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. together.c > log.txt 2>&1";
+        EXPECT_EQ(Platform::RunShellCommand(together, command, 0), 0) << compiler << "\n"
+                                                                      << ReadFile(together + "/log.txt");
+    }
+}
+
 void ExpectSourcesCompileEverywhere(const std::string& work, const std::string& out) {
     for (const std::string& compiler : Compilers())
         ExpectSourcesCompile(work, out, compiler);
@@ -430,20 +447,10 @@ TEST_F(Generation, CpuSourcesOfTheSample) {
 TEST_F(Generation, KernelTablesAndCpuDriversCompileTogether) {
     ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 0)
         << console << errors;
-    const std::string together = work + "/together";
-    fs::create_directories(together);
-    for (const std::string& file : FileNames(out))
-        fs::copy_file(out + "/" + file, together + "/" + file);
-    WriteFile(together + "/together.c",
-              "#include \"kernel_cfg.c\"\n#include \"rza2m_drivers.h\"\n#include \"rza2m_cpu.h\"\n"
-              "#include \"rza2m_evb.h\"\n#include \"rza2m_core.h\"\n");
-    for (const std::string& compiler : Compilers()) {
-        const std::string command =
-            compiler +
-            " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. together.c > log.txt 2>&1";
-        EXPECT_EQ(Platform::RunShellCommand(together, command, 0), 0) << compiler << "\n"
-                                                                      << ReadFile(together + "/log.txt");
-    }
+    ExpectCompilesTogether(
+        work, out,
+        "#include \"kernel_cfg.c\"\n#include \"rza2m_drivers.h\"\n#include \"rza2m_cpu.h\"\n"
+        "#include \"rza2m_evb.h\"\n#include \"rza2m_core.h\"\n");
 }
 
 // Only the drivers in use run their lists: without timer, UART or Ethernet the
@@ -554,23 +561,12 @@ TEST_F(Generation, NetworkSampleProject) {
 TEST_F(Generation, NetworkSampleCompilesWithTheKernelAndTheCpu) {
     ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + kNetSample, out), 0) << console << errors;
     ExpectSourcesCompileEverywhere(work, out);
-    const std::string together = work + "/together";
-    fs::create_directories(together);
-    for (const std::string& file : FileNames(out))
-        fs::copy_file(out + "/" + file, together + "/" + file);
     std::string unit =
         "#include \"kernel_cfg.c\"\n#include \"lirra_cfg.c\"\n#include \"rza2m_drivers.h\"\n"
         "#include \"rza2m_cpu.h\"\n#include \"lirra_port_cortexa9.h\"\n#include \"lirra_ver.h\"\n";
     for (const std::string& file : kAppFiles)
         unit += "#include \"" + file + "\"\n";
-    WriteFile(together + "/together.c", unit);
-    for (const std::string& compiler : Compilers()) {
-        const std::string command =
-            compiler +
-            " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. together.c > log.txt 2>&1";
-        EXPECT_EQ(Platform::RunShellCommand(together, command, 0), 0) << compiler << "\n"
-                                                                      << ReadFile(together + "/log.txt");
-    }
+    ExpectCompilesTogether(work, out, unit);
 }
 
 // The network sample with every application on (made by the stack document's
@@ -587,22 +583,11 @@ TEST_F(Generation, EveryApplicationGeneratesAndCompiles) {
     for (const std::string& file : others)
         ExpectOutputMatches("apps", file);
     ExpectSourcesCompileEverywhere(work, out);
-    const std::string together = work + "/together";
-    fs::create_directories(together);
-    for (const std::string& file : FileNames(out))
-        fs::copy_file(out + "/" + file, together + "/" + file);
     std::string unit = "#include \"kernel_cfg.c\"\n#include \"lirra_cfg.c\"\n";
     for (const std::vector<std::string>* files : {&kAppFiles, &others})
         for (const std::string& file : *files)
             unit += "#include \"" + file + "\"\n";
-    WriteFile(together + "/together.c", unit);
-    for (const std::string& compiler : Compilers()) {
-        const std::string command =
-            compiler +
-            " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. together.c > log.txt 2>&1";
-        EXPECT_EQ(Platform::RunShellCommand(together, command, 0), 0) << compiler << "\n"
-                                                                      << ReadFile(together + "/log.txt");
-    }
+    ExpectCompilesTogether(work, out, unit);
 }
 
 // A socket whose ID is no C identifier fails the stack's files with a line

@@ -12,6 +12,6 @@ static const LIRRA_HTTPC_HEADER lirra_httpc_header[1] = {
 const LIRRA_HTTPC_CFG lirra_httpc_cfg = {
     1U, 1U, 0U,
     ID_HTTPC_MPF,
-    0U, 1U,
+    0U, 2U,
     lirra_httpc_header, 1U
 };

@@ -12,20 +12,12 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-CZoltNetIf Interface(const std::string& id, const std::string& device) {
-    CZoltNetIf netIf;
-    netIf.set_id(id);
-    netIf.set_devname(device);
-    netIf.RecreateDevice();
-    return netIf;
-}
-
 struct AppFixture {
     AppFixture() {
         NewWithApps(lirra);
         lirra.Configs().use = true;
-        lirra.Configs().interfaces = {Interface("ID_NETIF_DEV1", "Ethernet0"),
-                                      Interface("ID_NETIF_DEV2", "Ethernet1")};
+        lirra.Configs().interfaces = {MakeInterface("ID_NETIF_DEV1", "Ethernet0"),
+                                      MakeInterface("ID_NETIF_DEV2", "Ethernet1")};
         lirra.host.Clear();
     }
     CLirraStdDocument& Doc() { return *lirra.Document(); }

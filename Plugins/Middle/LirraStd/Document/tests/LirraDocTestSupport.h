@@ -360,6 +360,15 @@ private:
     std::string m_root;
 };
 
+// An interface of that ID on that device, with the device's defaults.
+inline Lirra::Standard::CZoltNetIf MakeInterface(const std::string& id, const std::string& device) {
+    Lirra::Standard::CZoltNetIf netIf;
+    netIf.set_id(id);
+    netIf.set_devname(device);
+    netIf.RecreateDevice();
+    return netIf;
+}
+
 // A text answer of the document, "(none)" when it does not answer.
 inline std::string TextParam(CLirraStdDocument* document, const char* key, int index = 0) {
     char text[ZOLTP_PARAM_TEXT_SIZE];

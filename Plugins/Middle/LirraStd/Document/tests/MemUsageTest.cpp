@@ -167,9 +167,7 @@ TEST(MemUsage, PppOncePerProjectAndSslWhileUsed) {
     lirra.Configs().sockets.clear();
     ASSERT_TRUE(lirra.Document()->GetPPPSettings().IsAvailable());
     EXPECT_EQ(Report(lirra).size, 1000);
-    CZoltNetIf ppp;
-    ppp.set_devname("PPP0");
-    ppp.RecreateDevice();
+    const CZoltNetIf ppp = MakeInterface("ID_PPP", "PPP0");
     lirra.Configs().interfaces = {ppp, ppp};
     EXPECT_EQ(Report(lirra).size, 4000);
     lirra.Configs().ssl.enable = true;

@@ -242,187 +242,6 @@ TEST(RealPlugins, SwitchingTheStackOnAndOffKeepsTheKernelAndCpuInStep) {
     EXPECT_TRUE(plugins.boxes.texts.empty());
 }
 
-// The second sample: the RZ/A2M sample with the stack switched on, its
-// Ethernet interface given a fixed address and two sockets added, saved as
-// the host saves. KUVO_UPDATE_EXPECTED writes it into samples/RZA2M-Net.
-TEST(RealPlugins, TheNetworkSampleIsWhatTheEditingMakes) {
-    CRealPlugins plugins;
-    ASSERT_TRUE(plugins.Started());
-    const std::string folder = testsupport::TestWorkFolder();
-    testsupport::WriteFile(folder + "/base.tvc", ReadSample("RZA2M"));
-    plugins.Open(folder + "/base.tvc", false);
-    CLirraStdDocument* document = plugins.Document();
-    document->SetStackUse(true, 0);
-
-    // The interface dialog: a fixed address on the evaluation board's network.
-    CZoltNetIf netIf = document->GetLirraConfigs().interfaces.at(0);
-    CZoltNetDeviceEther* ether = netIf.ether();
-    ether->set_mac("74-90-50-00-79-02");
-    ether->ipv4().set_dhcp(false);
-    ether->ipv4().set_ipaddr("192.168.1.100");
-    ether->ipv4().set_subnet("255.255.255.0");
-    ether->ipv4().set_gateway("192.168.1.1");
-    document->ReplaceInterface(netIf, 0);
-
-    // The socket dialog, twice: a TCP server socket and a UDP socket.
-    CZoltSocket tcp = document->MakeDefaultSocket();
-    tcp.set_bindif(netIf.devname());
-    tcp.set_port(80);
-    tcp.set_sndbuf(2048);
-    tcp.set_rcvbuf(2048);
-    document->AddSocket(tcp);
-    CZoltSocket udp = document->MakeDefaultSocket();
-    udp.set_bindif(netIf.devname());
-    udp.set_proto(17);
-    udp.set_port(5000);
-    udp.set_sndtmo(1000);
-    udp.set_rcvtmo(1000);
-    document->AddSocket(udp);
-    ASSERT_EQ(document->GetLirraConfigs().sockets.size(), 2u);
-
-    // The applications' pages. The DHCP client's extended functions with its sample task.
-    auto& dhcpc = AppModel<CLirraDhcpCli>(*document, "DHCPClient");
-    dhcpc.set_enable(true);
-    dhcpc.sampleOutput = true;
-    dhcpc.resultCallback = "dhcpc_sample_result";
-    document->AddNetAppKernelObjects("DHCPClient");
-    document->SetDHCPClientSockets(true);
-    // The HTTP server with two sessions, the board's page and a CGI function.
-    auto& httpd = AppModel<CLirraHttpd>(*document, "HTTPd");
-    httpd.set_enable(true);
-    httpd.sessions = 2;
-    httpd.contents = {{"/index.html", "index.html", "text/html", 0},
-                      {"/status", "httpd_status_cgi", "cgi", 0}};
-    document->AddHTTPdSessions(httpd.sessions);
-    // The SNTP client with its sample task.
-    auto& sntpc = AppModel<CLirraSntpc>(*document, "SNTPc");
-    sntpc.set_enable(true);
-    document->SetSNTPcSockets(true);
-    sntpc.sampleOutput = true;
-    sntpc.serverAddress = "ntp.example.com";
-    sntpc.resultCallback = "sntpc_sample_result";
-    document->AddNetAppKernelObjects("SNTPc");
-    // The Telnet server with its shell and one login user.
-    auto& telnetd = AppModel<CLirraTelnetd>(*document, "Telnetd");
-    telnetd.set_enable(true);
-    telnetd.users = {{"admin", "evb-shell"}};
-    document->AddTelnetdSessions(telnetd.sessions);
-    // The MQTT client.
-    auto& mqttc = AppModel<CLirraMqttc>(*document, "MQTTc");
-    mqttc.set_enable(true);
-    mqttc.clientId = "rza2m-evb";
-    document->SetMQTTcClients(true, int(mqttc.clientCount));
-    // The SNMP agent with the communities a new project starts with.
-    AppModel<CLirraSnmp>(*document, "SNMP").set_enable(true);
-    document->SetSNMPResources(true);
-
-    const std::string made = folder + "/KuvoProject.tvc";
-    plugins.Save(made, HostPart(true));
-    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc";
-    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
-    if (update && *update)
-        testsupport::WriteFile(sample, testsupport::ReadFile(made));
-    EXPECT_EQ(testsupport::ReadFile(made), testsupport::ReadFile(sample))
-        << "samples/RZA2M-Net differs from what the editing makes: run tests/update-expected.sh";
-    EXPECT_TRUE(plugins.boxes.texts.empty());
-}
-
-// The network sample with every other application switched on as well, for
-// the generation tests (tests/generation/data/apps). KUVO_UPDATE_EXPECTED
-// writes it there.
-TEST(RealPlugins, TheNetworkSampleWithEveryApplicationIsWhatTheEditingMakes) {
-    CRealPlugins plugins;
-    ASSERT_TRUE(plugins.Started());
-    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc";
-    plugins.Open(sample, true);
-    CLirraStdDocument* document = plugins.Document();
-    const CZoltNetIf& netIf = document->GetLirraConfigs().interfaces.at(0);
-
-    // The file system the FTP, TFTP, SMTP and POP3 applications work on.
-    AppModel<CLirraFfsys>(*document, "FFSYS").set_enable(true);
-    auto& ftpd = AppModel<CLirraFtpd>(*document, "FTPd");
-    ftpd.set_enable(true);
-    ftpd.sessions = 2;
-    ftpd.users = {{"ftp", "evb-ftp"}};
-    ftpd.useSystCommand = true;
-    ftpd.systReply = "UNIX Type: L8";
-    document->AddFTPdSessions(ftpd.sessions);
-    for (const char* name : {"FTPc", "TFTPc", "DNSc", "SMTPua", "POP3c", "BOOTPc", "BSDwrp", "Ping"})
-        document->GetLirraConfigs().apps.Find(name)->set_enable(true);
-    document->SetFTPcSockets(true);
-    document->SetTFTPcSockets(true);
-    document->SetDNScSockets(true);
-    document->SetSMTPuaSockets(true);
-    document->SetPOP3cSockets(true);
-    document->SetBOOTPcSockets(true);
-    document->SetBSDwrpSockets(true);
-    document->SetPingSockets(true);
-    auto& tftpd = AppModel<CLirraTftpd>(*document, "TFTPd");
-    tftpd.set_enable(true);
-    const TftpdServer tftpServer{netIf.id(), netIf.devname()};
-    document->AddTFTPdServer(tftpServer);
-    tftpd.servers.push_back(tftpServer);
-    // A DHCP server handing out addresses from .200, one reserved MAC, the DNS server option.
-    auto& dhcpd = AppModel<CLirraDhcpd>(*document, "DHCPd");
-    dhcpd.set_enable(true);
-    DhcpdServer dhcpServer;
-    dhcpServer.bindIf = netIf.id();
-    dhcpServer.ifDev = netIf.devname();
-    dhcpServer.ipaddr = "192.168.1.200";
-    dhcpServer.subnet = "255.255.255.0";
-    dhcpServer.gateway = "192.168.1.1";
-    dhcpServer.reservedMacs = {"74-90-50-00-79-10"};
-    dhcpServer.optionsUsed = true;
-    DhcpdOption dns;
-    dns.code = 6;
-    dns.format = 1;
-    dns.octet = 4;
-    dns.length = 4;
-    dns.data = {"192.168.1.1"};
-    dhcpServer.options = {dns};
-    document->AddDHCPdServer(dhcpServer);
-    dhcpd.servers.push_back(dhcpServer);
-    auto& sntpd = AppModel<CLirraSntpd>(*document, "SNTPd");
-    sntpd.set_enable(true);
-    const SntpdServer sntpServer{netIf.id(), netIf.devname()};
-    document->AddSNTPdServer(sntpServer);
-    sntpd.servers.push_back(sntpServer);
-    auto& httpc = AppModel<CLirraHttpc>(*document, "HTTPc");
-    httpc.set_enable(true);
-    httpc.useCustomHeaders = true;
-    httpc.staticCount = 1;
-    httpc.headers = {{"X-Board", "RZ/A2M", true, false}};
-    document->SetHTTPcResources(true);
-    AppModel<CLirraRSTP>(*document, "RSTP").set_enable(true);
-    document->SetRSTPResources(true);
-    // Every application on.
-    for (const CLirraNetApp* app : document->GetLirraConfigs().apps.GetApps())
-        EXPECT_TRUE(app->enable()) << app->name();
-
-    const std::string folder = testsupport::TestWorkFolder();
-    const std::string made = folder + "/KuvoProject.tvc";
-    plugins.Save(made, HostPart(true));
-    const std::string fixture = std::string(KUVO_SOURCE_DIR) + "/tests/generation/data/apps/KuvoProject.tvc";
-    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
-    if (update && *update)
-        testsupport::WriteFile(fixture, testsupport::ReadFile(made));
-    EXPECT_EQ(testsupport::ReadFile(made), testsupport::ReadFile(fixture))
-        << "tests/generation/data/apps differs from what the editing makes: run tests/update-expected.sh";
-    EXPECT_TRUE(plugins.boxes.texts.empty());
-}
-
-TEST(RealPlugins, ASavedProjectOpensAndSavesAgainTheSameBytes) {
-    CRealPlugins plugins;
-    ASSERT_TRUE(plugins.Started());
-    const std::string folder = testsupport::TestWorkFolder();
-    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc";
-    plugins.Open(sample, true);
-    EXPECT_TRUE(plugins.Document()->GetLirraConfigs().use);
-    // Opening sends nothing that changes the kernel: its section already holds the stack's objects.
-    plugins.Save(folder + "/again.tvc", HostPart(true));
-    EXPECT_EQ(testsupport::ReadFile(folder + "/again.tvc"), ReadSample("RZA2M-Net"));
-}
-
 namespace {
 
 // What an application's page does when its enable box is ticked (with a
@@ -444,6 +263,30 @@ template <class M> AppPage SocketsPage(const char* name, void (CLirraStdDocument
             [=](CLirraStdDocument& d) {
                 AppModel<M>(d, name).set_enable(false);
                 (d.*sockets)(false);
+            }};
+}
+
+// A page of servers numbered by position (TFTP, SNTP): enabling adds a server
+// on the first interface, or registers the servers the model keeps.
+template <class M, class R>
+AppPage PositionServersPage(const char* name, void (CLirraStdDocument::*addOne)(const R&),
+                            void (CLirraStdDocument::*addAll)(),
+                            void (CLirraStdDocument::*remove)(unsigned)) {
+    return {name,
+            [=](CLirraStdDocument& d) {
+                auto& m = AppModel<M>(d, name);
+                m.set_enable(true);
+                if (!m.servers.empty())
+                    return (d.*addAll)();
+                const CZoltNetIf& netIf = d.GetLirraConfigs().interfaces.at(0);
+                const R server{netIf.id(), netIf.devname()};
+                (d.*addOne)(server);
+                m.servers.push_back(server);
+            },
+            [=](CLirraStdDocument& d) {
+                auto& m = AppModel<M>(d, name);
+                m.set_enable(false);
+                (d.*remove)(unsigned(m.servers.size()));
             }};
 }
 
@@ -500,22 +343,8 @@ std::vector<AppPage> AppPages() {
              d.RemoveFTPdSessions(m.sessions);
          }},
         SocketsPage<CLirraFtpc>("FTPc", &D::SetFTPcSockets),
-        {"TFTPd",
-         [](D& d) {
-             auto& m = AppModel<CLirraTftpd>(d, "TFTPd");
-             m.set_enable(true);
-             if (!m.servers.empty())
-                 return d.AddTFTPdServers();
-             const TftpdServer server{d.GetLirraConfigs().interfaces.at(0).id(),
-                                      d.GetLirraConfigs().interfaces.at(0).devname()};
-             d.AddTFTPdServer(server);
-             m.servers.push_back(server);
-         },
-         [](D& d) {
-             auto& m = AppModel<CLirraTftpd>(d, "TFTPd");
-             m.set_enable(false);
-             d.RemoveTFTPdServers(unsigned(m.servers.size()));
-         }},
+        PositionServersPage<CLirraTftpd, TftpdServer>("TFTPd", &D::AddTFTPdServer, &D::AddTFTPdServers,
+                                                      &D::RemoveTFTPdServers),
         SocketsPage<CLirraTftpc>("TFTPc", &D::SetTFTPcSockets),
         SocketsPage<CLirraPing>("Ping", &D::SetPingSockets),
         {"DHCPd",
@@ -539,23 +368,8 @@ std::vector<AppPage> AppPages() {
         SocketsPage<CLirraDnsc>("DNSc", &D::SetDNScSockets),
         SocketsPage<CLirraSmtpua>("SMTPua", &D::SetSMTPuaSockets),
         SocketsPage<CLirraPop3c>("POP3c", &D::SetPOP3cSockets),
-        {"SNTPd",
-         [](D& d) {
-             auto& m = AppModel<CLirraSntpd>(d, "SNTPd");
-             m.set_enable(true);
-             m.useMulticast = true;
-             if (!m.servers.empty())
-                 return d.AddSNTPdServers();
-             const SntpdServer server{d.GetLirraConfigs().interfaces.at(0).id(),
-                                      d.GetLirraConfigs().interfaces.at(0).devname()};
-             d.AddSNTPdServer(server);
-             m.servers.push_back(server);
-         },
-         [](D& d) {
-             auto& m = AppModel<CLirraSntpd>(d, "SNTPd");
-             m.set_enable(false);
-             d.RemoveSNTPdServers(unsigned(m.servers.size()));
-         }},
+        PositionServersPage<CLirraSntpd, SntpdServer>("SNTPd", &D::AddSNTPdServer, &D::AddSNTPdServers,
+                                                      &D::RemoveSNTPdServers),
         {"SNTPc",
          [](D& d) {
              auto& m = AppModel<CLirraSntpc>(d, "SNTPc");
@@ -595,7 +409,6 @@ std::vector<AppPage> AppPages() {
          [](D& d) {
              auto& m = AppModel<CLirraMqttc>(d, "MQTTc");
              m.set_enable(true);
-             m.clientCount = 2;
              d.SetMQTTcClients(true, int(m.clientCount));
          },
          [](D& d) {
@@ -613,6 +426,15 @@ std::vector<AppPage> AppPages() {
              d.SetRSTPResources(false);
          }},
     };
+}
+
+// The page of an application.
+const AppPage& Page(const std::string& name) {
+    static const std::vector<AppPage> pages = AppPages();
+    for (const AppPage& page : pages)
+        if (page.name == name)
+            return page;
+    throw std::runtime_error("no page " + name);
 }
 
 // The kernel's section as the kernel plug-in saves it.
@@ -644,6 +466,145 @@ std::vector<std::string> StackSockets(CLirraStdDocument& document) {
 }
 
 } // namespace
+
+// The second sample: the RZ/A2M sample with the stack switched on, its
+// Ethernet interface given a fixed address and two sockets added, saved as
+// the host saves. KUVO_UPDATE_EXPECTED writes it into samples/RZA2M-Net.
+TEST(RealPlugins, TheNetworkSampleIsWhatTheEditingMakes) {
+    CRealPlugins plugins;
+    ASSERT_TRUE(plugins.Started());
+    const std::string folder = testsupport::TestWorkFolder();
+    testsupport::WriteFile(folder + "/base.tvc", ReadSample("RZA2M"));
+    plugins.Open(folder + "/base.tvc", false);
+    CLirraStdDocument* document = plugins.Document();
+    document->SetStackUse(true, 0);
+
+    // The interface dialog: a fixed address on the evaluation board's network.
+    CZoltNetIf netIf = document->GetLirraConfigs().interfaces.at(0);
+    CZoltNetDeviceEther* ether = netIf.ether();
+    ether->set_mac("74-90-50-00-79-02");
+    ether->ipv4().set_dhcp(false);
+    ether->ipv4().set_ipaddr("192.168.1.100");
+    ether->ipv4().set_subnet("255.255.255.0");
+    ether->ipv4().set_gateway("192.168.1.1");
+    document->ReplaceInterface(netIf, 0);
+
+    // The socket dialog, twice: a TCP server socket and a UDP socket.
+    CZoltSocket tcp = document->MakeDefaultSocket();
+    tcp.set_bindif(netIf.devname());
+    tcp.set_port(80);
+    tcp.set_sndbuf(2048);
+    tcp.set_rcvbuf(2048);
+    document->AddSocket(tcp);
+    CZoltSocket udp = document->MakeDefaultSocket();
+    udp.set_bindif(netIf.devname());
+    udp.set_proto(17);
+    udp.set_port(5000);
+    udp.set_sndtmo(1000);
+    udp.set_rcvtmo(1000);
+    document->AddSocket(udp);
+    ASSERT_EQ(document->GetLirraConfigs().sockets.size(), 2u);
+
+    // The applications' pages, with what the user entered before ticking
+    // their boxes: the DHCP and SNTP clients' sample tasks, the HTTP
+    // server's two sessions with the board's page and a CGI function, the
+    // Telnet shell's login user, the MQTT client's ID, and SNMP.
+    AppModel<CLirraDhcpCli>(*document, "DHCPClient").resultCallback = "dhcpc_sample_result";
+    AppModel<CLirraHttpd>(*document, "HTTPd").contents = {{"/index.html", "index.html", "text/html", 0},
+                                                          {"/status", "httpd_status_cgi", "cgi", 0}};
+    auto& sntpc = AppModel<CLirraSntpc>(*document, "SNTPc");
+    sntpc.serverAddress = "ntp.example.com";
+    sntpc.resultCallback = "sntpc_sample_result";
+    AppModel<CLirraTelnetd>(*document, "Telnetd").users = {{"admin", "evb-shell"}};
+    AppModel<CLirraMqttc>(*document, "MQTTc").clientId = "rza2m-evb";
+    for (const char* name : {"DHCPClient", "HTTPd", "SNTPc", "Telnetd", "MQTTc", "SNMP"})
+        Page(name).enable(*document);
+
+    const std::string made = folder + "/KuvoProject.tvc";
+    plugins.Save(made, HostPart(true));
+    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc";
+    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
+    if (update && *update)
+        testsupport::WriteFile(sample, testsupport::ReadFile(made));
+    EXPECT_EQ(testsupport::ReadFile(made), testsupport::ReadFile(sample))
+        << "samples/RZA2M-Net differs from what the editing makes: run tests/update-expected.sh";
+    EXPECT_TRUE(plugins.boxes.texts.empty());
+}
+
+// The network sample with every other application switched on as well, for
+// the generation tests (tests/generation/data/apps). KUVO_UPDATE_EXPECTED
+// writes it there.
+TEST(RealPlugins, TheNetworkSampleWithEveryApplicationIsWhatTheEditingMakes) {
+    CRealPlugins plugins;
+    ASSERT_TRUE(plugins.Started());
+    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc";
+    plugins.Open(sample, true);
+    CLirraStdDocument* document = plugins.Document();
+    const CZoltNetIf& netIf = document->GetLirraConfigs().interfaces.at(0);
+
+    // The file system the FTP, TFTP, SMTP and POP3 applications work on.
+    AppModel<CLirraFfsys>(*document, "FFSYS").set_enable(true);
+    // What the user entered before ticking the boxes: the FTP server's
+    // sessions, user and SYST answer, the HTTP client's header; the page
+    // shows the HTTP server's file from the sample beside.
+    auto& ftpd = AppModel<CLirraFtpd>(*document, "FTPd");
+    ftpd.sessions = 2;
+    ftpd.users = {{"ftp", "evb-ftp"}};
+    ftpd.useSystCommand = true;
+    ftpd.systReply = "UNIX Type: L8";
+    AppModel<CLirraHttpc>(*document, "HTTPc").headers = {{"X-Board", "RZ/A2M", true, false}};
+    AppModel<CLirraHttpd>(*document, "HTTPd").contents[0].resource =
+        "../../../../samples/RZA2M-Net/index.html";
+    // A DHCP server handing out addresses from .200, one reserved MAC, the DNS server option.
+    auto& dhcpd = AppModel<CLirraDhcpd>(*document, "DHCPd");
+    dhcpd.set_enable(true);
+    DhcpdServer dhcpServer;
+    dhcpServer.bindIf = netIf.id();
+    dhcpServer.ifDev = netIf.devname();
+    dhcpServer.ipaddr = "192.168.1.200";
+    dhcpServer.subnet = "255.255.255.0";
+    dhcpServer.gateway = "192.168.1.1";
+    dhcpServer.reservedMacs = {"74-90-50-00-79-10"};
+    dhcpServer.optionsUsed = true;
+    DhcpdOption dns;
+    dns.code = 6;
+    dns.format = 1;
+    dns.octet = 4;
+    dns.length = 4;
+    dns.data = {"192.168.1.1"};
+    dhcpServer.options = {dns};
+    document->AddDHCPdServer(dhcpServer);
+    dhcpd.servers.push_back(dhcpServer);
+    for (const AppPage& page : AppPages())
+        if (!document->GetLirraConfigs().apps.Find(page.name)->enable())
+            page.enable(*document);
+    // Every application on.
+    for (const CLirraNetApp* app : document->GetLirraConfigs().apps.GetApps())
+        EXPECT_TRUE(app->enable()) << app->name();
+
+    const std::string folder = testsupport::TestWorkFolder();
+    const std::string made = folder + "/KuvoProject.tvc";
+    plugins.Save(made, HostPart(true));
+    const std::string fixture = std::string(KUVO_SOURCE_DIR) + "/tests/generation/data/apps/KuvoProject.tvc";
+    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
+    if (update && *update)
+        testsupport::WriteFile(fixture, testsupport::ReadFile(made));
+    EXPECT_EQ(testsupport::ReadFile(made), testsupport::ReadFile(fixture))
+        << "tests/generation/data/apps differs from what the editing makes: run tests/update-expected.sh";
+    EXPECT_TRUE(plugins.boxes.texts.empty());
+}
+
+TEST(RealPlugins, ASavedProjectOpensAndSavesAgainTheSameBytes) {
+    CRealPlugins plugins;
+    ASSERT_TRUE(plugins.Started());
+    const std::string folder = testsupport::TestWorkFolder();
+    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc";
+    plugins.Open(sample, true);
+    EXPECT_TRUE(plugins.Document()->GetLirraConfigs().use);
+    // Opening sends nothing that changes the kernel: its section already holds the stack's objects.
+    plugins.Save(folder + "/again.tvc", HostPart(true));
+    EXPECT_EQ(testsupport::ReadFile(folder + "/again.tvc"), ReadSample("RZA2M-Net"));
+}
 
 // With the real kernel: enabling an application registers its objects, and
 // disabling it again leaves the kernel's section as it was, byte for byte.

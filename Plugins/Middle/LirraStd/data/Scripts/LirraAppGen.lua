@@ -103,6 +103,23 @@ function M.ipv4(text, what)
   return string.format("0x%02X%02X%02X%02XU", a, b, c, d)
 end
 
+-- The login users of a server (keys <prefix>_USER_COUNT, _USER_NAME,
+-- _USER_PASS) as the table name; the table's name and length, "NULL" and 0
+-- without users.
+function M.login_users(f, prefix, name)
+  local count = gen.int(prefix .. "_USER_COUNT")
+  if count == 0 then
+    return "NULL", 0
+  end
+  f.line("")
+  f.line("static const LIRRA_LOGIN_USER %s[%d] = {", name, count)
+  for i = 0, count - 1 do
+    f.line("    { %s, %s },", gen.quoted(gen.text(prefix .. "_USER_NAME", i)), gen.quoted(gen.text(prefix .. "_USER_PASS", i)))
+  end
+  f.line("};")
+  return name, count
+end
+
 -- A flag of the configuration as 0U or 1U.
 function M.flag(key, index)
   return gen.int(key, index) ~= 0 and "1U" or "0U"

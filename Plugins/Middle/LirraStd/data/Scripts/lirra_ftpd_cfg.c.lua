@@ -19,16 +19,7 @@ for n = 1, sessions do
     data and app.socket(data .. n, what) or "0U")
 end
 f.line("};")
-local users = app.int("CFG_LIRRA_FTPD_USER_COUNT")
-if users > 0 then
-  f.line("")
-  f.line("static const LIRRA_LOGIN_USER lirra_ftpd_user[%d] = {", users)
-  for i = 0, users - 1 do
-    f.line("    { %s, %s },", app.quoted(app.text("CFG_LIRRA_FTPD_USER_NAME", i)),
-      app.quoted(app.text("CFG_LIRRA_FTPD_USER_PASS", i)))
-  end
-  f.line("};")
-end
+local userTable, users = app.login_users(f, "CFG_LIRRA_FTPD", "lirra_ftpd_user")
 local auth = "NULL"
 if app.int("CFG_LIRRA_FTPD_USE_AUTHCBK") ~= 0 then
   auth = f.func(app.text("CFG_LIRRA_FTPD_AUTHCBK"), "BOOL %s(const char *name, const char *password)",
@@ -43,6 +34,6 @@ f.line("    %s, %s, %s,", app.count("CFG_LIRRA_FTPD_CMD_TMO"), app.count("CFG_LI
   app.count("CFG_LIRRA_FTPD_IDLE_TMO"))
 f.line("    %s, %s, %s, %s,", app.flag("CFG_LIRRA_FTPD_NOT_WELLKNOWN"), app.flag("CFG_LIRRA_FTPD_DENY_PORTCMD"), auth,
   syst)
-f.line("    %s, %dU", users > 0 and "lirra_ftpd_user" or "NULL", users)
+f.line("    %s, %dU", userTable, users)
 f.line("};")
 f.save()

@@ -24,16 +24,7 @@ for n = 1, sessions do
     app.object("event flag", names.flag .. n, what))
 end
 f.line("};")
-local users = app.int("CFG_LIRRA_TELNETD_USER_COUNT")
-if users > 0 then
-  f.line("")
-  f.line("static const LIRRA_LOGIN_USER lirra_telnetd_user[%d] = {", users)
-  for i = 0, users - 1 do
-    f.line("    { %s, %s },", app.quoted(app.text("CFG_LIRRA_TELNETD_USER_NAME", i)),
-      app.quoted(app.text("CFG_LIRRA_TELNETD_USER_PASS", i)))
-  end
-  f.line("};")
-end
+local userTable, users = app.login_users(f, "CFG_LIRRA_TELNETD", "lirra_telnetd_user")
 local commands = app.int("CFG_LIRRA_TELNETD_CMD_COUNT")
 if commands > 0 then
   local rows = {}
@@ -71,7 +62,7 @@ f.line("    %s, %s,", loginText("CFG_LIRRA_SH_MSG_USR_PRMPT"), loginText("CFG_LI
 f.line("    %s, %s,", loginText("CFG_LIRRA_SH_MSG_LOGIN_OK"), loginText("CFG_LIRRA_SH_MSG_LOGIN_NG"))
 f.line("    %s, %s,", app.quoted(app.text("CFG_LIRRA_SH_MSG_CMD_PRMPT")), app.quoted(app.text("CFG_LIRRA_SH_MSG_CMD_LONG")))
 f.line("    %s,", auth)
-f.line("    %s, %dU,", users > 0 and "lirra_telnetd_user" or "NULL", users)
+f.line("    %s, %dU,", userTable, users)
 f.line("    %s, %dU", commands > 0 and "lirra_telnetd_command" or "NULL", commands)
 f.line("};")
 f.save()
