@@ -253,8 +253,8 @@ struct AppPage {
     std::function<void(CLirraStdDocument&)> disable;
 };
 
-// A page whose enable box only switches the application's sockets.
-template <class M> AppPage SocketsPage(const char* name, void (CLirraStdDocument::*sockets)(bool)) {
+// A page whose enable box only switches the application's sockets or resources.
+template <class M> AppPage SwitchPage(const char* name, void (CLirraStdDocument::*sockets)(bool)) {
     return {name,
             [=](CLirraStdDocument& d) {
                 AppModel<M>(d, name).set_enable(true);
@@ -263,6 +263,23 @@ template <class M> AppPage SocketsPage(const char* name, void (CLirraStdDocument
             [=](CLirraStdDocument& d) {
                 AppModel<M>(d, name).set_enable(false);
                 (d.*sockets)(false);
+            }};
+}
+
+// A page of a server with sessions: enabling registers the model's sessions.
+template <class M>
+AppPage SessionsPage(const char* name, void (CLirraStdDocument::*add)(int),
+                     void (CLirraStdDocument::*remove)(int)) {
+    return {name,
+            [=](CLirraStdDocument& d) {
+                auto& m = AppModel<M>(d, name);
+                m.set_enable(true);
+                (d.*add)(m.sessions);
+            },
+            [=](CLirraStdDocument& d) {
+                auto& m = AppModel<M>(d, name);
+                m.set_enable(false);
+                (d.*remove)(m.sessions);
             }};
 }
 
@@ -307,18 +324,7 @@ std::vector<AppPage> AppPages() {
              if (d.CountDhcpInterfaces() == 0)
                  d.SetDHCPClientSockets(false);
          }},
-        {"HTTPd",
-         [](D& d) {
-             auto& m = AppModel<CLirraHttpd>(d, "HTTPd");
-             m.set_enable(true);
-             m.sessions = 2;
-             d.AddHTTPdSessions(m.sessions);
-         },
-         [](D& d) {
-             auto& m = AppModel<CLirraHttpd>(d, "HTTPd");
-             m.set_enable(false);
-             d.RemoveHTTPdSessions(m.sessions);
-         }},
+        SessionsPage<CLirraHttpd>("HTTPd", &D::AddHTTPdSessions, &D::RemoveHTTPdSessions),
         {"HTTPc",
          [](D& d) {
              auto& m = AppModel<CLirraHttpc>(d, "HTTPc");
@@ -331,22 +337,12 @@ std::vector<AppPage> AppPages() {
              AppModel<CLirraHttpc>(d, "HTTPc").set_enable(false);
              d.SetHTTPcResources(false);
          }},
-        {"FTPd",
-         [](D& d) {
-             auto& m = AppModel<CLirraFtpd>(d, "FTPd");
-             m.set_enable(true);
-             d.AddFTPdSessions(m.sessions);
-         },
-         [](D& d) {
-             auto& m = AppModel<CLirraFtpd>(d, "FTPd");
-             m.set_enable(false);
-             d.RemoveFTPdSessions(m.sessions);
-         }},
-        SocketsPage<CLirraFtpc>("FTPc", &D::SetFTPcSockets),
+        SessionsPage<CLirraFtpd>("FTPd", &D::AddFTPdSessions, &D::RemoveFTPdSessions),
+        SwitchPage<CLirraFtpc>("FTPc", &D::SetFTPcSockets),
         PositionServersPage<CLirraTftpd, TftpdServer>("TFTPd", &D::AddTFTPdServer, &D::AddTFTPdServers,
                                                       &D::RemoveTFTPdServers),
-        SocketsPage<CLirraTftpc>("TFTPc", &D::SetTFTPcSockets),
-        SocketsPage<CLirraPing>("Ping", &D::SetPingSockets),
+        SwitchPage<CLirraTftpc>("TFTPc", &D::SetTFTPcSockets),
+        SwitchPage<CLirraPing>("Ping", &D::SetPingSockets),
         {"DHCPd",
          [](D& d) {
              auto& m = AppModel<CLirraDhcpd>(d, "DHCPd");
@@ -365,9 +361,9 @@ std::vector<AppPage> AppPages() {
              for (const DhcpdServer& server : m.servers)
                  d.RemoveDHCPdServer(server);
          }},
-        SocketsPage<CLirraDnsc>("DNSc", &D::SetDNScSockets),
-        SocketsPage<CLirraSmtpua>("SMTPua", &D::SetSMTPuaSockets),
-        SocketsPage<CLirraPop3c>("POP3c", &D::SetPOP3cSockets),
+        SwitchPage<CLirraDnsc>("DNSc", &D::SetDNScSockets),
+        SwitchPage<CLirraSmtpua>("SMTPua", &D::SetSMTPuaSockets),
+        SwitchPage<CLirraPop3c>("POP3c", &D::SetPOP3cSockets),
         PositionServersPage<CLirraSntpd, SntpdServer>("SNTPd", &D::AddSNTPdServer, &D::AddSNTPdServers,
                                                       &D::RemoveSNTPdServers),
         {"SNTPc",
@@ -383,28 +379,10 @@ std::vector<AppPage> AppPages() {
              d.SetSNTPcSockets(false);
              d.RemoveNetAppKernelObjects("SNTPc");
          }},
-        {"Telnetd",
-         [](D& d) {
-             auto& m = AppModel<CLirraTelnetd>(d, "Telnetd");
-             m.set_enable(true);
-             d.AddTelnetdSessions(m.sessions);
-         },
-         [](D& d) {
-             auto& m = AppModel<CLirraTelnetd>(d, "Telnetd");
-             m.set_enable(false);
-             d.RemoveTelnetdSessions(m.sessions);
-         }},
-        {"SNMP",
-         [](D& d) {
-             AppModel<CLirraSnmp>(d, "SNMP").set_enable(true);
-             d.SetSNMPResources(true);
-         },
-         [](D& d) {
-             AppModel<CLirraSnmp>(d, "SNMP").set_enable(false);
-             d.SetSNMPResources(false);
-         }},
-        SocketsPage<CLirraBootpc>("BOOTPc", &D::SetBOOTPcSockets),
-        SocketsPage<CLirraBSDwrp>("BSDwrp", &D::SetBSDwrpSockets),
+        SessionsPage<CLirraTelnetd>("Telnetd", &D::AddTelnetdSessions, &D::RemoveTelnetdSessions),
+        SwitchPage<CLirraSnmp>("SNMP", &D::SetSNMPResources),
+        SwitchPage<CLirraBootpc>("BOOTPc", &D::SetBOOTPcSockets),
+        SwitchPage<CLirraBSDwrp>("BSDwrp", &D::SetBSDwrpSockets),
         {"MQTTc",
          [](D& d) {
              auto& m = AppModel<CLirraMqttc>(d, "MQTTc");
@@ -416,15 +394,7 @@ std::vector<AppPage> AppPages() {
              m.set_enable(false);
              d.SetMQTTcClients(false, int(m.clientCount));
          }},
-        {"RSTP",
-         [](D& d) {
-             AppModel<CLirraRSTP>(d, "RSTP").set_enable(true);
-             d.SetRSTPResources(true);
-         },
-         [](D& d) {
-             AppModel<CLirraRSTP>(d, "RSTP").set_enable(false);
-             d.SetRSTPResources(false);
-         }},
+        SwitchPage<CLirraRSTP>("RSTP", &D::SetRSTPResources),
     };
 }
 
@@ -510,8 +480,10 @@ TEST(RealPlugins, TheNetworkSampleIsWhatTheEditingMakes) {
     // server's two sessions with the board's page and a CGI function, the
     // Telnet shell's login user, the MQTT client's ID, and SNMP.
     AppModel<CLirraDhcpCli>(*document, "DHCPClient").resultCallback = "dhcpc_sample_result";
-    AppModel<CLirraHttpd>(*document, "HTTPd").contents = {{"/index.html", "index.html", "text/html", 0},
-                                                          {"/status", "httpd_status_cgi", "cgi", 0}};
+    auto& httpd = AppModel<CLirraHttpd>(*document, "HTTPd");
+    httpd.sessions = 2;
+    httpd.contents = {{"/index.html", "index.html", "text/html", 0},
+                      {"/status", "httpd_status_cgi", "cgi", 0}};
     auto& sntpc = AppModel<CLirraSntpc>(*document, "SNTPc");
     sntpc.serverAddress = "ntp.example.com";
     sntpc.resultCallback = "sntpc_sample_result";
