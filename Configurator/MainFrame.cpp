@@ -292,3 +292,7 @@ void CMainFrame::OnDropFiles(const std::vector<std::string>& paths) {
     if (app)
         app->OpenProjectFrom(paths.front());
 }
+
+void CMainFrame::OnDropUnusablePath(const std::string& nativePath) {
+    ReportUnusablePath(nativePath);
+}

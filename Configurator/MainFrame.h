@@ -33,6 +33,7 @@ public:
     void OnDestroy() override;
     void OnSetFocus(CWnd* oldWnd) override;
     void OnDropFiles(const std::vector<std::string>& paths) override;
+    void OnDropUnusablePath(const std::string& nativePath) override;
 
     // Empties the log of the output pane when it has a window.
     void ClearOutput();

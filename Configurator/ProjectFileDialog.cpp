@@ -23,8 +23,11 @@ bool ShowProjectFileDialog(UINT titleId, const std::string& extension, const std
 bool ReportUnusableChoice(const CFileDialog& dialog) {
     if (dialog.GetUnusablePath().empty())
         return false;
-    const std::string text =
-        FormatHostString(IDS_UNUSABLE_PATH, {DescribeNativePath(dialog.GetUnusablePath())});
-    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+    ReportUnusablePath(dialog.GetUnusablePath());
     return true;
+}
+
+void ReportUnusablePath(const std::string& nativePath) {
+    const std::string text = FormatHostString(IDS_UNUSABLE_PATH, {DescribeNativePath(nativePath)});
+    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
 }

@@ -15,3 +15,6 @@ class CFileDialog;
 // After a file or folder dialog that gave no path: when the user chose one
 // that code page 932 cannot hold, one line naming it. True when it said so.
 bool ReportUnusableChoice(const CFileDialog& dialog);
+// The line for a path the user gave (chosen, dropped) that code page 932
+// cannot hold; nativePath as the system names it (UTF-8).
+void ReportUnusablePath(const std::string& nativePath);

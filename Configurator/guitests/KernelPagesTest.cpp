@@ -46,33 +46,10 @@ std::vector<std::string> Holding(const std::vector<std::string>& elements, const
     return found;
 }
 
-class KernelPages : public WindowFixture {
+class KernelPages : public InstalledPluginsFixture {
 protected:
-    // The build's installation (its compilers and plug-ins) in the test's
-    // program folder, and a copy of the sample project.
-    void SetUp() override {
-        WindowFixture::SetUp();
-        for (const char* part : {"Compiler", "Standard"}) {
-            fs::remove_all(folder.Path(part));
-            fs::create_directory_symlink(std::string(KUVO_BIN_DIR) + "/" + part, folder.Path(part));
-        }
-        sample = work + "/sample/KuvoProject.tvc";
-        fs::create_directories(work + "/sample");
-        fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", sample);
-    }
-
-    // The program's English library, and English as the options' language.
-    void UseEnglish() {
-        fs::copy_file(KUVO_BIN_DIR "/Configurator.1033.so", folder.Path("ConfiguratorGuiTests.1033.so"));
-        setenv("LC_ALL", "C", 1);
-    }
-
     CNavigationWnd& KernelPane() {
-        for (CNavigationWnd* pane : frame->NavigationPanes())
-            if (pane->GetPlugin()->ToKernelPlugin())
-                return *pane;
-        ADD_FAILURE() << "no kernel pane";
-        return *frame->NavigationPanes().front();
+        return PaneOf([](CPluginBase* plugin) { return plugin->ToKernelPlugin() != nullptr; });
     }
 
     // Clicks the tree item of a page (0: the system view; 1 to 15 the list
@@ -85,11 +62,7 @@ protected:
             for (int i = 1; i < page && item; ++i)
                 item = tree.GetNextSiblingItem(item);
         }
-        EXPECT_NE(item, nullptr) << page;
-        Platform::Test::ClickTreeItem(tree.GetSafeHwnd(), item);
-        Platform::Test::Pump();
-        CWnd* view = frame->GetDlgItem(int(AFX_IDW_PANE_FIRST));
-        return view ? view->GetSafeHwnd() : nullptr;
+        return ShowTreeItem(KernelPane(), item).GetSafeHwnd();
     }
 
     static CListCtrl& List(HWND page) {
@@ -97,8 +70,6 @@ protected:
     }
 
     void PictureEveryListPage(bool english);
-
-    std::string sample;
 };
 
 // Through the list pages of two projects, as a person works: add a task
@@ -123,9 +94,7 @@ TEST_F(KernelPages, EditingTwoProjectsThroughTheirListPages) {
     fs::create_directories(work + "/second");
     HostTest::WriteFile(second, secondText);
 
-    Start({sample});
-    ASSERT_NE(Project(), nullptr);
-    frame->MoveWindow(0, 0, 1280, 800);
+    ASSERT_NO_FATAL_FAILURE(StartWithSample());
 
     // A task added through its dialog at the end of the list, then moved up
     // one place.
@@ -225,10 +194,20 @@ TEST_F(KernelPages, EditingTwoProjectsThroughTheirListPages) {
 void KernelPages::PictureEveryListPage(bool english) {
     if (english)
         UseEnglish();
-    Start({sample});
-    ASSERT_NE(Project(), nullptr);
-    frame->MoveWindow(0, 0, 1280, 800);
+    ASSERT_NO_FATAL_FAILURE(StartWithSample());
     const std::string language = english ? "English" : "Japanese";
+    // The tabs under the panes: the kernel's caption whole, the chip's long
+    // one cut to the rest of the pane's width (its chip name still whole).
+    Platform::Test::Pump();
+    ASSERT_EQ(frame->NavigationPanes().size(), 2u);
+    EXPECT_EQ(Platform::Test::PaneTabText(KernelPane().GetSafeHwnd()), KernelPane().GetWindowText());
+    const std::string chip = Platform::Test::PaneTabText(frame->NavigationPanes()[1]->GetSafeHwnd());
+    const std::string cut = "\x81\x63"; // "…"
+    ASSERT_GT(chip.size(), cut.size());
+    EXPECT_EQ(chip.substr(chip.size() - cut.size()), cut);
+    EXPECT_EQ(frame->NavigationPanes()[1]->GetWindowText().find(chip.substr(0, chip.size() - cut.size())),
+              0u);
+    EXPECT_EQ(chip.compare(0, 7, "RZ/A2M("), 0) << chip;
     for (int page = 1; page <= 15; ++page) {
         const HWND view = ShowPage(page);
         ASSERT_NE(view, nullptr) << page;
@@ -238,9 +217,28 @@ void KernelPages::PictureEveryListPage(bool english) {
         EXPECT_EQ(list.GetColumnText(0), Cp932(first)) << page;
         Render("KernelPage" + std::to_string(page) + language, frame->GetSafeHwnd());
     }
-    // The top of the tree: the system view.
-    ASSERT_NE(ShowPage(0), nullptr);
+    // The top of the tree: the system view, taller than the view area. Its
+    // sheet (where the hidden frame 1000 lies) scrolls into view, and the
+    // view starts at the top again when it is shown again.
+    HWND system = ShowPage(0);
+    ASSERT_NE(system, nullptr);
+    CWnd& view = *CWnd::FromHandle(system);
+    EXPECT_TRUE(view.GetStyle() & WS_VSCROLL);
+    EXPECT_FALSE(view.GetStyle() & WS_HSCROLL);
     Render("KernelPage0" + language, frame->GetSafeHwnd());
+    auto sheetShows = [&] {
+        CRect shown, sheet;
+        view.GetWindowRect(&shown);
+        view.GetDlgItem(1000)->GetWindowRect(&sheet);
+        return sheet.bottom <= shown.bottom;
+    };
+    EXPECT_FALSE(sheetShows());
+    Platform::Test::TurnWheel(system, 20);
+    EXPECT_TRUE(sheetShows());
+    Render("KernelPage0Scrolled" + language, frame->GetSafeHwnd());
+    ShowPage(1);
+    EXPECT_EQ(ShowPage(0), system);
+    EXPECT_EQ(view.GetScrollPos(SB_VERT), 0);
 }
 
 TEST_F(KernelPages, PicturesInJapanese) {

@@ -277,4 +277,28 @@ TEST_F(MainFrame, AProjectDroppedOnTheFrameIsOpenedAndItsFolderRemembered) {
               Cp932("このプロジェクトファイルは壊れているため開くことはできません。"));
 }
 
+// A project whose path code page 932 cannot hold is refused with the line
+// the file dialogs give, and nothing is opened; a Japanese path opens.
+TEST_F(MainFrame, ADroppedPathCodePage932CannotHoldIsRefused) {
+    Start();
+    folder.ClearLog();
+    const std::string accented = WriteProject("proj\xC3\xA9/KuvoProject.tvc"); // projé
+    Platform::Test::DropFilesUtf8(frame->GetSafeHwnd(), {accented});
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(
+        boxes.requests[0].text,
+        Cp932("パス " + work +
+              "/proj<U+00E9>/KuvoProject.tvc にはコードページ 932 で表せない文字があるため使えません。"));
+    EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
+    EXPECT_EQ(Project(), nullptr);
+    EXPECT_TRUE(Calls("NewProject").empty());
+
+    const std::string japanese = WriteProject("\xE8\xA8\xAD\xE5\xAE\x9A/KuvoProject.tvc"); // 設定
+    boxes.requests.clear();
+    Platform::Test::DropFilesUtf8(frame->GetSafeHwnd(), {japanese});
+    EXPECT_TRUE(boxes.requests.empty());
+    ASSERT_NE(Project(), nullptr);
+    EXPECT_EQ(Project()->projectFile, Cp932(japanese));
+}
+
 } // namespace

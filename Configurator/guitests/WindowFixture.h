@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,61 @@ protected:
     std::vector<char*> argv;
     std::unique_ptr<CConfiguratorApp> app;
     CMainFrame* frame = nullptr;
+};
+
+// The installation the build made (its compilers and plug-ins, linked into
+// the test's program folder) and a copy of the shipped sample project.
+class InstalledPluginsFixture : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        for (const char* part : {"Compiler", "Standard"}) {
+            fs::remove_all(folder.Path(part));
+            fs::create_directory_symlink(std::string(KUVO_BIN_DIR) + "/" + part, folder.Path(part));
+        }
+        sample = work + "/sample/KuvoProject.tvc";
+        fs::create_directories(work + "/sample");
+        fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", sample);
+    }
+
+    // The program's English library, and English as the options' language.
+    void UseEnglish() {
+        fs::copy_file(KUVO_BIN_DIR "/Configurator.1033.so", folder.Path("ConfiguratorGuiTests.1033.so"));
+        setenv("LC_ALL", "C", 1);
+    }
+
+    // The window mode started on the sample project, the frame at a size
+    // that shows every page whole.
+    void StartWithSample() {
+        Start({sample});
+        ASSERT_NE(Project(), nullptr);
+        frame->MoveWindow(0, 0, 1280, 800);
+    }
+
+    // The navigation pane of the loaded plug-in that is (isKind) of a kind.
+    CNavigationWnd& PaneOf(bool (*isKind)(CPluginBase*)) {
+        for (CNavigationWnd* pane : frame->NavigationPanes())
+            if (isKind(pane->GetPlugin()))
+                return *pane;
+        ADD_FAILURE() << "no such pane";
+        return *frame->NavigationPanes().front();
+    }
+
+    // Clicks a page's item in a pane, its tab brought to the front first as
+    // the user brings it, and answers the view the frame shows then; a
+    // failure of the test when there is none.
+    CWnd& ShowTreeItem(CNavigationWnd& pane, HTREEITEM item) {
+        EXPECT_NE(item, nullptr);
+        pane.ActivateTab();
+        Platform::Test::ClickTreeItem(pane.Tree().GetSafeHwnd(), item);
+        Platform::Test::Pump();
+        CWnd* view = frame->GetDlgItem(int(AFX_IDW_PANE_FIRST));
+        if (!view)
+            throw std::runtime_error("no page shown");
+        return *view;
+    }
+
+    std::string sample;
 };
 
 inline Platform::FileDialogResult Chosen(const std::string& path) {

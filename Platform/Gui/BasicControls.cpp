@@ -1270,7 +1270,11 @@ WndImpl* CreateControl(Ctl kind, const QString& value, DWORD style, DWORD exStyl
                 frame->setFrameShape(QFrame::HLine);
                 frame->setFrameShadow(QFrame::Sunken);
             } else {
-                frame->setFrameShape(QFrame::Box);
+                // A frame one dialog unit thin is a line of a drawing: one
+                // pixel, whichever way the unit rounds.
+                const bool flat = rect.height() <= 3 && rect.width() > 3;
+                const bool upright = rect.width() <= 3 && rect.height() > 3;
+                frame->setFrameShape(flat ? QFrame::HLine : upright ? QFrame::VLine : QFrame::Box);
                 frame->setFrameShadow(QFrame::Plain);
                 frame->setLineWidth(1);
                 QPalette pal = frame->palette();

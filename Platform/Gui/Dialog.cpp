@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
 
@@ -102,10 +103,20 @@ public:
     }
     void ApplyBorder() {
         const bool border = style & WS_BORDER;
-        if (auto* frame = dynamic_cast<ChildDialogWidget*>(widget))
+        if (auto* frame = dynamic_cast<ChildDialogWidget*>(widget)) {
             frame->SetBorder(border);
-        else if (auto* area = dynamic_cast<QScrollArea*>(widget))
-            area->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+        } else if (auto* area = dynamic_cast<QScrollArea*>(widget)) {
+            area->setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+            area->setLineWidth(1);
+        }
+    }
+    QScrollBar* ScrollBar(int bar) const override {
+        auto* area = dynamic_cast<QScrollArea*>(widget);
+        if (!area)
+            return nullptr;
+        return bar == SB_HORZ   ? area->horizontalScrollBar()
+               : bar == SB_VERT ? area->verticalScrollBar()
+                                : nullptr;
     }
     std::function<void()> onResize;
 };
@@ -123,8 +134,11 @@ DialogImpl* MakeWindow(Kind kind, WndImpl* parent, DWORD style, const QFont& fon
     QWidget* w = nullptr;
     QWidget* client = nullptr;
     if (child && scroll) {
+        // The client is as large as the template (its minimum size) and
+        // grows with the window beyond it; scroll bars show where the
+        // window is smaller.
         auto* area = new QScrollArea(parent ? parent->client : nullptr);
-        area->setWidgetResizable(false);
+        area->setWidgetResizable(true);
         client = new QWidget;
         area->setWidget(client);
         w = area;
@@ -204,6 +218,8 @@ WndImpl* BuildDialog(const DialogTemplate& t, WndImpl* parent, bool forceChild, 
     const QRect size =
         DialogUnitsToPixels(QRect(0, 0, layout.size.width(), layout.size.height()), d->baseUnits);
     d->client->resize(size.size());
+    if (qobject_cast<QScrollArea*>(d->widget))
+        d->client->setMinimumSize(size.size());
     if (auto* frame = qobject_cast<QFrame*>(d->widget); frame && d->client != d->widget) {
         const int border = qobject_cast<QScrollArea*>(frame) ? 1 : frame->frameWidth();
         d->widget->resize(size.size() + QSize(2 * border, 2 * border));
@@ -316,7 +332,7 @@ CDialog::~CDialog() {
     DestroyOwnWindow();
 }
 
-BOOL CDialog::CreateFromTemplate(const Platform::DialogTemplate* t, CWnd* parent, bool modal) {
+BOOL CDialog::CreateFromTemplate(const Platform::DialogTemplate* t, CWnd* parent, bool modal, bool form) {
     if (!t || m_hWnd)
         return FALSE;
     WndImpl* parentImpl = parent ? WndImpl::FromHandle(parent->GetSafeHwnd()) : nullptr;
@@ -328,7 +344,7 @@ BOOL CDialog::CreateFromTemplate(const Platform::DialogTemplate* t, CWnd* parent
     m_modal = modal;
     m_ended = false;
     m_result = IDCANCEL;
-    WndImpl* impl = BuildDialog(*t, parentImpl, child, this);
+    WndImpl* impl = BuildDialog(*t, parentImpl, child, this, child && form);
     if (modal)
         impl->style &= ~WS_CHILD;
     if (OnInitDialog() && m_hWnd)
@@ -347,6 +363,11 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
 BOOL CDialog::CreateIndirect(const Platform::DialogTemplate* dialogTemplate, CWnd* parent) {
     m_pParentWnd = parent;
     return CreateFromTemplate(dialogTemplate, parent, false);
+}
+
+BOOL CDialog::CreateFormIndirect(const Platform::DialogTemplate* dialogTemplate, CWnd* parent) {
+    m_pParentWnd = parent;
+    return CreateFromTemplate(dialogTemplate, parent, false, true);
 }
 
 INT_PTR CDialog::DoModal() {

@@ -23,6 +23,9 @@ public:
     // resource module.
     virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
     BOOL CreateIndirect(const Platform::DialogTemplate* dialogTemplate, CWnd* parent = nullptr);
+    // A form's window (a view's): a child whose contents scroll, with scroll
+    // bars, where the window is smaller than the template.
+    BOOL CreateFormIndirect(const Platform::DialogTemplate* dialogTemplate, CWnd* parent);
 
     // IDOK, IDCANCEL or the EndDialog value; -1 when the template is missing.
     // Headless without a test driver (CModalDialogDriver), the dialog is built
@@ -56,7 +59,8 @@ protected:
     UINT m_nIDTemplate = 0;
     const Platform::DialogTemplate* m_lpDialogTemplate = nullptr;
     CWnd* m_pParentWnd = nullptr;
-    BOOL CreateFromTemplate(const Platform::DialogTemplate* dialogTemplate, CWnd* parent, bool modal);
+    BOOL CreateFromTemplate(const Platform::DialogTemplate* dialogTemplate, CWnd* parent, bool modal,
+                            bool form = false);
 
 private:
     friend class CPropertySheet;

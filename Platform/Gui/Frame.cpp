@@ -20,13 +20,17 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 namespace Platform {
@@ -36,7 +40,7 @@ namespace {
 
 // ---- frame
 
-void ShowPaneIcons(WndImpl* frame);
+void DressPaneTabs(WndImpl* frame);
 
 class FrameWidget : public QMainWindow {
 public:
@@ -49,7 +53,7 @@ protected:
         // The layout (already run) may have made or refilled the tab bars
         // of tabbed panes.
         if (e->type() == QEvent::LayoutRequest && !m_owner->destroyed)
-            ShowPaneIcons(m_owner);
+            DressPaneTabs(m_owner);
         return result;
     }
     void closeEvent(QCloseEvent* e) override {
@@ -65,11 +69,25 @@ protected:
         if (!acceptFiles || m_owner->destroyed)
             return;
         std::vector<std::string> paths;
-        for (const QUrl& url : e->mimeData()->urls())
-            if (url.isLocalFile())
-                paths.push_back(babel::utf8_to_sjis_cp932(url.toLocalFile().toUtf8().toStdString()));
-        if (auto* frame = dynamic_cast<CFrameWnd*>(m_owner->Object()))
-            frame->OnDropFiles(paths);
+        std::string unusable;
+        for (const QUrl& url : e->mimeData()->urls()) {
+            if (!url.isLocalFile())
+                continue;
+            const std::string native = url.toLocalFile().toUtf8().toStdString();
+            std::string held;
+            // Never a '?' in place of a character: the frame hears of the path.
+            if (!babel::utf8_to_sjis_cp932_exact(native, held)) {
+                unusable = native;
+                break;
+            }
+            paths.push_back(held);
+        }
+        if (auto* frame = dynamic_cast<CFrameWnd*>(m_owner->Object())) {
+            if (unusable.empty())
+                frame->OnDropFiles(paths);
+            else
+                frame->OnDropUnusablePath(unusable);
+        }
         e->acceptProposedAction();
     }
 
@@ -102,7 +120,7 @@ protected:
     bool event(QEvent* e) override {
         const bool result = QDockWidget::event(e);
         if (e->type() == QEvent::WindowIconChange && !m_frame->destroyed)
-            ShowPaneIcons(m_frame);
+            DressPaneTabs(m_frame);
         return result;
     }
 
@@ -139,9 +157,72 @@ FrameImpl* FrameOf(const CWnd* w) {
     return dynamic_cast<FrameImpl*>(WndImpl::FromHandle(w->GetSafeHwnd()));
 }
 
-// Panes tabbed together show their icons on their tabs. The main window
-// keeps the tabs' dock widgets in the tab data of its own tab bars.
-void ShowPaneIcons(WndImpl* frame) {
+// The tabs of tabbed panes share their bar's width: a tab that needs less
+// than an even share shows its whole caption, and the wider ones split what
+// is left (cut short where they must), instead of every tab giving up the
+// same width until a short caption is cut to its first letter.
+class PaneTabStyle : public QProxyStyle {
+public:
+    PaneTabStyle(QStyle* base, QTabBar* bar) : QProxyStyle(base) { setParent(bar); }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        auto* bar = qobject_cast<const QTabBar*>(widget);
+        if (type == CT_TabBarTab && bar && !m_measuring &&
+            (bar->shape() == QTabBar::RoundedNorth || bar->shape() == QTabBar::RoundedSouth))
+            size.setWidth(std::min(size.width(), WidthLimit(*bar)));
+        return size;
+    }
+
+private:
+    // The bar's own size of a tab (its whole caption and icon).
+    using SizeHint = QSize (QTabBar::*)(int) const;
+    struct Measure : QTabBar {
+        static SizeHint Hint() { return &Measure::tabSizeHint; }
+    };
+
+    // The width no tab goes beyond: the widths the tabs need, as far as the
+    // bar holds them, the narrowest first.
+    int WidthLimit(const QTabBar& bar) const {
+        std::vector<int> needed;
+        m_measuring = true;
+        for (int i = 0; i < bar.count(); ++i)
+            needed.push_back((bar.*Measure::Hint())(i).width());
+        m_measuring = false;
+        std::sort(needed.begin(), needed.end());
+        int left = bar.width();
+        for (size_t i = 0; i < needed.size(); ++i) {
+            const int share = left / int(needed.size() - i);
+            if (needed[i] > share)
+                return share;
+            left -= needed[i];
+        }
+        return std::numeric_limits<int>::max();
+    }
+
+    mutable bool m_measuring = false;
+};
+
+// The tab bar of tabbed panes takes the sharing style, on the look of the
+// application (made again when the look changes).
+void ShareTabWidths(QTabBar* bar) {
+    QStyle* look = QApplication::style();
+    auto* current = dynamic_cast<PaneTabStyle*>(bar->style());
+    if (current && current->baseStyle()->name() == look->name())
+        return;
+    QStyle* base = QStyleFactory::create(look->name());
+    if (!base)
+        return;
+    bar->setStyle(new PaneTabStyle(base, bar));
+    if (current)
+        current->deleteLater();
+}
+
+// Panes tabbed together show their icons on their tabs, which share their
+// bar's width. The main window keeps the tabs' dock widgets in the tab data
+// of its own tab bars.
+void DressPaneTabs(WndImpl* frame) {
     auto* impl = dynamic_cast<FrameImpl*>(frame);
     if (!impl || !impl->main)
         return;
@@ -150,6 +231,7 @@ void ShowPaneIcons(WndImpl* frame) {
             auto* dock = reinterpret_cast<QDockWidget*>(qvariant_cast<quintptr>(bar->tabData(i)));
             if (!impl->docks.count(dock))
                 continue;
+            ShareTabWidths(bar);
             // A pane without an icon of its own shows none (not the frame's).
             const QIcon icon = dock->testAttribute(Qt::WA_SetWindowIcon) ? dock->windowIcon() : QIcon();
             // Only a changed icon: a new one lays the bar out again.
@@ -458,6 +540,8 @@ void CFrameWnd::DragAcceptFiles(BOOL accept) {
 }
 
 void CFrameWnd::OnDropFiles(const std::vector<std::string>&) {}
+
+void CFrameWnd::OnDropUnusablePath(const std::string&) {}
 
 LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return CWnd::WindowProc(message, wParam, lParam);
@@ -887,6 +971,9 @@ BOOL CFormView::Create(CWnd* parent, UINT id, DWORD style) {
 
 void CFormView::OnInitialUpdate() {
     UpdateData(FALSE);
+    // Initialised again: from the top-left corner.
+    SetScrollPos(SB_HORZ, 0);
+    SetScrollPos(SB_VERT, 0);
 }
 
 BOOL CFormView::PreTranslateMessage(MSG*) {

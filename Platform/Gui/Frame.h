@@ -66,6 +66,9 @@ public:
     // Files dropped on the frame (code page 932 paths).
     void DragAcceptFiles(BOOL accept = TRUE);
     virtual void OnDropFiles(const std::vector<std::string>& paths);
+    // Instead of OnDropFiles when a dropped path cannot be held in code page
+    // 932: that path as the system gives it (UTF-8); no file is handed over.
+    virtual void OnDropUnusablePath(const std::string& nativePath);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

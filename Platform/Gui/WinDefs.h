@@ -679,6 +679,10 @@ struct NMIPADDRESS {
 constexpr UINT SB_THUMBPOSITION = 4;
 constexpr UINT SB_ENDSCROLL = 8;
 
+// A window's scroll bars (GetScrollPos ...)
+constexpr int SB_HORZ = 0;
+constexpr int SB_VERT = 1;
+
 // property sheets
 constexpr DWORD PSH_NOAPPLYNOW = 0x80;
 constexpr DWORD PSH_WIZARD = 0x20;

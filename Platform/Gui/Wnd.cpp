@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <cstdio>
@@ -601,6 +602,37 @@ void CWnd::ClientToScreen(RECT* rect) const {
     ClientToScreen(&a);
     ClientToScreen(&b);
     *rect = CRect(a.x, a.y, b.x, b.y);
+}
+
+namespace {
+
+QScrollBar* ScrollBarOf(const CWnd* window, int bar) {
+    WndImpl* impl = WndImpl::FromHandle(window->GetSafeHwnd());
+    return impl ? impl->ScrollBar(bar) : nullptr;
+}
+
+} // namespace
+
+int CWnd::GetScrollPos(int bar) const {
+    QScrollBar* b = ScrollBarOf(this, bar);
+    return b ? b->value() : 0;
+}
+
+int CWnd::SetScrollPos(int bar, int position, BOOL) {
+    QScrollBar* b = ScrollBarOf(this, bar);
+    if (!b)
+        return 0;
+    const int before = b->value();
+    b->setValue(position);
+    return before;
+}
+
+void CWnd::GetScrollRange(int bar, int* minPosition, int* maxPosition) const {
+    QScrollBar* b = ScrollBarOf(this, bar);
+    if (minPosition)
+        *minPosition = b ? b->minimum() : 0;
+    if (maxPosition)
+        *maxPosition = b ? b->maximum() : 0;
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -234,6 +234,14 @@ public:
     void ClientToScreen(POINT* point) const;
     void ClientToScreen(RECT* rect) const;
 
+    // -- the window's own scroll bars (SB_HORZ, SB_VERT): a form's window
+    // scrolls its contents with them; GetStyle shows WS_HSCROLL and
+    // WS_VSCROLL while they are shown. A window without them answers 0.
+    int GetScrollPos(int bar) const;
+    // The contents follow; the position is kept within the range.
+    int SetScrollPos(int bar, int position, BOOL redraw = TRUE);
+    void GetScrollRange(int bar, int* minPosition, int* maxPosition) const;
+
     // -- messages
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Delivered later from the event loop, on this thread.

@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace Platform {
@@ -353,6 +354,10 @@ DWORD WndImpl::CurrentStyle() const {
         s |= WS_VISIBLE;
     if (!ownEnabled)
         s |= WS_DISABLED;
+    // Scroll bars shown as needed: the bits say whether they are.
+    for (const auto& bar : {std::make_pair(SB_HORZ, WS_HSCROLL), std::make_pair(SB_VERT, WS_VSCROLL)})
+        if (QScrollBar* b = ScrollBar(bar.first))
+            s = b->maximum() > b->minimum() ? s | bar.second : s & ~bar.second;
     return s;
 }
 

@@ -18,6 +18,7 @@
 class QKeyEvent;
 class QMouseEvent;
 class QPixmap;
+class QScrollBar;
 class QTimer;
 
 namespace Platform {
@@ -120,6 +121,8 @@ public:
     virtual QSize ClientSize() const;
     // After ModifyStyle changed style bits the window shows (a border).
     virtual void StyleChanged(DWORD) {}
+    // The window's own scroll bar (SB_HORZ, SB_VERT); null when it has none.
+    virtual QScrollBar* ScrollBar(int) const { return nullptr; }
 
     void Command(UINT code);
     LRESULT Notify(UINT code, NMHDR* header);

@@ -6,6 +6,7 @@
 #include "Encoding/Babel.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -25,11 +26,13 @@
 #include <QRawFont>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <cstdlib>
 
@@ -386,6 +389,22 @@ void ClickSpinArrow(HWND upDown, bool up) {
     QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
 }
 
+void TurnWheel(HWND window, int notches) {
+    WndImpl* impl = ImplOf(window);
+    if (!impl)
+        return;
+    QWidget* target = impl->widget;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(target))
+        target = area->viewport();
+    const QPointF at = target->rect().center();
+    // One event a notch, as a wheel sends them.
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+    }
+}
+
 std::vector<MenuItemInfo> OpenMenuBarPopup(HWND frame, int index) {
     WndImpl* impl = ImplOf(frame);
     auto* main = impl ? qobject_cast<QMainWindow*>(impl->widget) : nullptr;
@@ -405,13 +424,20 @@ std::vector<MenuItemInfo> OpenMenuBarPopup(HWND frame, int index) {
 }
 
 void DropFiles(HWND window, const std::vector<std::string>& paths) {
+    std::vector<std::string> native;
+    for (const std::string& path : paths)
+        native.push_back(babel::sjis_cp932_to_utf8(path));
+    DropFilesUtf8(window, native);
+}
+
+void DropFilesUtf8(HWND window, const std::vector<std::string>& utf8Paths) {
     WndImpl* impl = ImplOf(window);
     if (!impl)
         return;
     QMimeData data;
     QList<QUrl> urls;
-    for (const std::string& path : paths)
-        urls.append(QUrl::fromLocalFile(QString::fromUtf8(babel::sjis_cp932_to_utf8(path).c_str())));
+    for (const std::string& path : utf8Paths)
+        urls.append(QUrl::fromLocalFile(QString::fromUtf8(path.c_str())));
     data.setUrls(urls);
     QWidget* target = impl->widget->window();
     const QPointF at = target->rect().center();
@@ -460,6 +486,34 @@ std::vector<std::string> MissingGlyphs(HWND window) {
 std::string FontFamily(HWND window) {
     WndImpl* impl = ImplOf(window);
     return impl ? QFontInfo(impl->widget->font()).family().toStdString() : std::string();
+}
+
+namespace {
+
+// The option a tab bar paints a tab with (its text cut to the tab).
+using TabOption = void (QTabBar::*)(QStyleOptionTab*, int) const;
+struct TabPainting : QTabBar {
+    static TabOption Option() { return &TabPainting::initStyleOption; }
+};
+
+} // namespace
+
+std::string PaneTabText(HWND pane) {
+    WndImpl* impl = ImplOf(pane);
+    if (!impl)
+        return std::string();
+    // The frame keeps a tab's pane in the tab's data.
+    const auto dock = quintptr(impl->widget);
+    for (QTabBar* bar : impl->widget->window()->findChildren<QTabBar*>()) {
+        for (int i = 0; i < bar->count(); ++i) {
+            if (qvariant_cast<quintptr>(bar->tabData(i)) != dock)
+                continue;
+            QStyleOptionTab option;
+            (bar->*TabPainting::Option())(&option, i);
+            return Gui::ToCp932(option.text);
+        }
+    }
+    return std::string();
 }
 
 } // namespace Test

@@ -57,12 +57,17 @@ void ClickTab(HWND tabControl, int index);
 // One step of an up-down control as if the arrow was held for heldSeconds.
 void SpinStep(HWND upDown, int direction, double heldSeconds = 0.0);
 void ClickSpinArrow(HWND upDown, bool up);
+// Turns the mouse wheel over an empty spot of a window by notches (positive:
+// towards the person, which scrolls down).
+void TurnWheel(HWND window, int notches);
 
 // Opens menu index of a frame's menu bar as the user does (the frame's
 // OnInitMenuPopup and the update handlers run) and returns its items.
 std::vector<MenuItemInfoForTest> OpenMenuBarPopup(HWND frame, int index);
 // Drops files (code page 932 paths) on a window.
 void DropFiles(HWND window, const std::vector<std::string>& paths);
+// The same with paths as the system names them (UTF-8), any character.
+void DropFilesUtf8(HWND window, const std::vector<std::string>& utf8Paths);
 
 // -- pictures
 struct RenderReport {
@@ -81,6 +86,10 @@ RenderReport RenderToPng(HWND window, const std::string& path);
 std::vector<std::string> MissingGlyphs(HWND window);
 // The family of the font a control draws with.
 std::string FontFamily(HWND window);
+// The caption on a tabbed pane's tab as it is drawn (code page 932): cut
+// short with "…" where the tab is too narrow for it; empty when the pane
+// has no tab.
+std::string PaneTabText(HWND pane);
 // The colour of a pixel of a PNG file; CLR_NONE when the file cannot be read
 // or the pixel is outside.
 COLORREF PngPixel(const std::string& path, int x, int y);

@@ -22,7 +22,7 @@ BOOL CZoltpFormView::CreateView(CWnd* parent, DWORD style, UINT id) {
         return FALSE;
     m_template = *found;
     m_template.style = style | WS_CHILD;
-    if (!CreateIndirect(&m_template, parent))
+    if (!CreateFormIndirect(&m_template, parent))
         return FALSE;
     SetDlgCtrlID(int(id));
     // A child dialog drops its frame bits; a view keeps the border it asked for.
@@ -56,6 +56,9 @@ void CZoltpFormView::PostNcDestroy() {
 }
 
 void CZoltpFormView::OnInitialUpdate() {
+    // Shown afresh: from the top-left corner of the form.
+    SetScrollPos(SB_HORZ, 0);
+    SetScrollPos(SB_VERT, 0);
     CZoltpPageEngine* engine = Engine();
     if (!engine || !GetSafeHwnd())
         return;

@@ -41,7 +41,8 @@ public:
     ~CZoltpFormView() override;
 
     // A child of parent with the given style and identifier; the template's
-    // own style gives way to it.
+    // own style gives way to it. Where the window is smaller than the
+    // template, its contents scroll.
     virtual BOOL CreateView(CWnd* parent, DWORD style, UINT id);
     // Controls bound; the focus is left alone.
     BOOL OnInitDialog() override;
@@ -51,6 +52,7 @@ public:
     // A view never closes on Return or Escape.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // Scrolled back to the top-left corner, then set up, described and loaded.
     virtual void OnInitialUpdate();
     // document := the first pointer of the context {document, ...}.
     virtual void SetDocument(const void* context);

@@ -381,8 +381,11 @@ void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
             DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
             const DEXML::CZoltDexmlComboBox::Item* item =
                 combo ? DEXML::FindItemByData(*combo, int(f.getNumber(model))) : nullptr;
-            if (!item)
+            if (!item) {
+                if ((row.flags & ZB_FIRST_IF_UNMATCHED) && box->GetCount() > 0)
+                    box->SetCurSel(0);
                 break;
+            }
             // The entry at the item's position, never the first entry that
             // merely begins with its text (its data would be saved); a box
             // filled in another order shows the item's exact text elsewhere.
@@ -393,6 +396,8 @@ void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
                     entry = i;
             if (entry >= 0)
                 box->SetCurSel(entry);
+            else if ((row.flags & ZB_FIRST_IF_UNMATCHED) && box->GetCount() > 0)
+                box->SetCurSel(0);
             break;
         }
         case ZoltpComboRule::Index:
@@ -552,6 +557,35 @@ DEXML::CZoltDexmlSpinBox* CZoltpPageEngine::RangeOf(const ZoltpBinding& row,
     return element ? element->ToSpinBox() : nullptr;
 }
 
+namespace {
+
+// A typed text against a bound: signed for a Signed row; otherwise as
+// unsigned 32-bit numbers, so that a negative value is above any limit.
+int CompareToBound(const ZoltpBinding& row, const std::string& text, int32_t bound) {
+    const int32_t value = int32_t(std::clamp<int64_t>(ReadLeadingInteger(text), INT32_MIN, INT32_MAX));
+    if (row.number == ZoltpNumber::Signed)
+        return value < bound ? -1 : value > bound ? 1 : 0;
+    return uint32_t(value) < uint32_t(bound) ? -1 : uint32_t(value) > uint32_t(bound) ? 1 : 0;
+}
+
+} // namespace
+
+void CZoltpPageEngine::PutCorrection(const ZoltpBinding& row, const std::string& text, bool select) {
+    CWnd* edit = Control(row.id);
+    if (!edit)
+        return;
+    edit->SetWindowText(text);
+    if (!select)
+        return;
+    if (auto* e = dynamic_cast<CEdit*>(edit)) {
+        e->SetSel(0, -1);
+        e->SendMessage(EM_SCROLLCARET, 0, 0);
+        // Once more after the key being handled (a Backspace that emptied the
+        // edit) has moved the caret.
+        e->PostMessage(EM_SETSEL, 0, -1);
+    }
+}
+
 void CZoltpPageEngine::LiveRange(const ZoltpBinding& row) {
     CWnd* edit = Control(row.id);
     std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
@@ -559,23 +593,18 @@ void CZoltpPageEngine::LiveRange(const ZoltpBinding& row) {
     if (!edit || !spin)
         return;
     const std::string text = edit->GetWindowText();
-    std::string replacement;
-    if (text.empty()) {
-        replacement = FormatSigned(spin->GetLower());
-    } else {
-        // Compared as unsigned 32-bit numbers: a negative value is above any limit.
-        const uint32_t value =
-            uint32_t(int32_t(std::clamp<int64_t>(ReadLeadingInteger(text), INT32_MIN, INT32_MAX)));
-        if (value > uint32_t(spin->GetUpper()))
-            replacement = FormatSigned(spin->GetUpper());
-    }
-    if (replacement.empty())
-        return;
-    edit->SetWindowText(replacement);
-    if (auto* e = dynamic_cast<CEdit*>(edit)) {
-        e->SetSel(0, -1);
-        e->SendMessage(EM_SCROLLCARET, 0, 0);
-    }
+    if (text.empty())
+        PutCorrection(row, FormatSigned(spin->GetLower()), true);
+    else if (CompareToBound(row, text, spin->GetUpper()) > 0)
+        PutCorrection(row, FormatSigned(spin->GetUpper()), true);
+}
+
+void CZoltpPageEngine::RaiseToLower(const ZoltpBinding& row) {
+    CWnd* edit = Control(row.id);
+    std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
+    DEXML::CZoltDexmlSpinBox* spin = RangeOf(row, made);
+    if (edit && spin && CompareToBound(row, edit->GetWindowText(), spin->GetLower()) < 0)
+        PutCorrection(row, FormatSigned(spin->GetLower()), !(row.flags & ZB_QUIET_CORRECTION));
 }
 
 void CZoltpPageEngine::OnControlNotify(UINT id, UINT code) {
@@ -599,6 +628,8 @@ void CZoltpPageEngine::OnControlNotify(UINT id, UINT code) {
                     DEXML::ValidateEditText(*spin, edit);
             }
         }
+        if (row->flags & ZB_KILLFOCUS_LOWER)
+            RaiseToLower(*row);
         if (row->flags & ZB_IME_RESTORE)
             edit->EnableInputMethod(TRUE);
         break;

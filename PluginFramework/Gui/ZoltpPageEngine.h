@@ -122,16 +122,27 @@ enum class ZoltpComboRule : uint8_t {
 };
 
 // Row flags.
-constexpr UINT ZB_KILLFOCUS = 0x0001;       // correct the number when its edit loses the focus
-constexpr UINT ZB_LIVE_RANGE = 0x0002;      // correct it on every change (empty: lower, above upper: upper)
-constexpr UINT ZB_IME_OFF = 0x0004;         // input method off while the edit has the focus
-constexpr UINT ZB_IME_RESTORE = 0x0008;     // and back on when it loses it
-constexpr UINT ZB_SELECT_ON_FOCUS = 0x0010; // whole text selected when the edit gets the focus
-constexpr UINT ZB_NO_TRIM = 0x0020;         // a text is saved as typed
-constexpr UINT ZB_ITEM_DATA = 0x0040;       // combo: filled with item data
-constexpr UINT ZB_LOAD_ONLY = 0x0080;       // never saved
-constexpr UINT ZB_NO_ENABLE = 0x0100;       // enable states never touched by the engine
+constexpr UINT ZB_KILLFOCUS = 0x0001; // correct the number when its edit loses the focus
+// Correct it on every change: empty: lower; above upper: upper (compared
+// signed for a Signed row, else unsigned).
+constexpr UINT ZB_LIVE_RANGE = 0x0002;
+constexpr UINT ZB_IME_OFF = 0x0004;            // input method off while the edit has the focus
+constexpr UINT ZB_IME_RESTORE = 0x0008;        // and back on when it loses it
+constexpr UINT ZB_SELECT_ON_FOCUS = 0x0010;    // whole text selected when the edit gets the focus
+constexpr UINT ZB_NO_TRIM = 0x0020;            // a text is saved as typed
+constexpr UINT ZB_ITEM_DATA = 0x0040;          // combo: filled with item data
+constexpr UINT ZB_LOAD_ONLY = 0x0080;          // never saved
+constexpr UINT ZB_NO_ENABLE = 0x0100;          // enable states never touched by the engine
 constexpr UINT ZB_UNCHECK_IF_MISSING = 0x0200; // check box: unchecked by ApplyDescription without element
+// When the edit loses the focus, only a value below the lower bound is
+// corrected (to the bound, without rounding to a step), compared as for
+// ZB_LIVE_RANGE.
+constexpr UINT ZB_KILLFOCUS_LOWER = 0x0400;
+// The lower-bound correction leaves the new text unselected where the caret
+// is; otherwise a correction is selected and scrolled into view.
+constexpr UINT ZB_QUIET_CORRECTION = 0x0800;
+// Combo (DataText): a value no item carries selects the first entry.
+constexpr UINT ZB_FIRST_IF_UNMATCHED = 0x1000;
 
 // Row groups: bits the page chooses, to enable or disable rows together
 // (controls a flag locks, controls a "use" box governs ...).
@@ -244,6 +255,9 @@ private:
     DEXML::CZoltDexmlSpinBox* RangeOf(const ZoltpBinding& row,
                                       std::unique_ptr<DEXML::CZoltDexmlSpinBox>& made) const;
     void LiveRange(const ZoltpBinding& row);
+    void RaiseToLower(const ZoltpBinding& row);
+    // The text of a correction into the row's edit, selected and scrolled into view when select.
+    void PutCorrection(const ZoltpBinding& row, const std::string& text, bool select);
 
     CWnd* m_page;
     ZoltpBindingTable m_rows;

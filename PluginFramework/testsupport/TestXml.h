@@ -3,8 +3,10 @@
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // Small helpers for tests that compare property trees as compact XML.
 namespace testxml {
@@ -19,6 +21,23 @@ inline boost::property_tree::ptree Parse(const std::string& xml) {
 // The element's node of a one-element document.
 inline boost::property_tree::ptree Element(const std::string& xml) {
     return Parse(xml).front().second;
+}
+
+// An element of the description model read from a one-element document,
+// as the description reader reads it.
+template <class Element> std::unique_ptr<Element> ReadElement(const std::string& xml) {
+    auto element = std::make_unique<Element>();
+    element->Read(Parse(xml).front(), nullptr);
+    return element;
+}
+
+// The same, kept with the test's other elements; answers it.
+template <class Element, class Base>
+Element* ReadElementInto(std::vector<std::unique_ptr<Base>>& kept, const std::string& xml) {
+    std::unique_ptr<Element> element = ReadElement<Element>(xml);
+    Element* raw = element.get();
+    kept.push_back(std::move(element));
+    return raw;
 }
 
 // The node as one compact element named tag, without the declaration.

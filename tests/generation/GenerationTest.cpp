@@ -172,9 +172,9 @@ const std::vector<std::string> kJsonFiles = {
 
 // What the CPU plug-in generates for the sample (see the CPU section below).
 const std::vector<std::string> kCpuFiles = {
-    "rza2m_core.h",      "rza2m_cpu.h",  "rza2m_cpu_cfg.h",  "rza2m_drivers.h",
-    "rza2m_ether_cfg.c", "rza2m_evb.h",  "rza2m_gcc.ld",     "rza2m_intc_cfg.c",
-    "rza2m_ostm_cfg.c",  "rza2m_pins.c", "rza2m_scif_cfg.c",
+    "rza2m_core.h",      "rza2m_cpu.h",      "rza2m_cpu_cfg.h", "rza2m_drivers.h",
+    "rza2m_ether_cfg.c", "rza2m_evb.h",      "rza2m_exc_cfg.c", "rza2m_gcc.ld",
+    "rza2m_intc_cfg.c",  "rza2m_ostm_cfg.c", "rza2m_pins.c",    "rza2m_scif_cfg.c",
 };
 
 // The bundled sample, as scripts/demo.sh generates it: the kernel's and the
@@ -432,8 +432,8 @@ std::string SampleVariant(const std::string& work, const std::string& name,
 TEST_F(Generation, CpuSourcesOfTheSample) {
     ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 0)
         << console << errors;
-    for (const char* file : {"rza2m_cpu_cfg.h", "rza2m_core.h", "rza2m_pins.c", "rza2m_intc_cfg.c",
-                             "rza2m_ostm_cfg.c", "rza2m_scif_cfg.c", "rza2m_ether_cfg.c"})
+    for (const char* file : {"rza2m_cpu_cfg.h", "rza2m_core.h", "rza2m_exc_cfg.c", "rza2m_pins.c",
+                             "rza2m_intc_cfg.c", "rza2m_ostm_cfg.c", "rza2m_scif_cfg.c", "rza2m_ether_cfg.c"})
         ExpectOutputMatches("sample", file);
     for (const char* copied : {"rza2m_cpu.h", "rza2m_drivers.h", "rza2m_evb.h", "rza2m_gcc.ld"})
         EXPECT_EQ(
@@ -469,9 +469,9 @@ TEST_F(Generation, DriversNotInUseGenerateNothing) {
     for (const std::string& file : FileNames(out))
         if (file.compare(0, 6, "rza2m_") == 0)
             cpu.push_back(file);
-    EXPECT_EQ(cpu,
-              (std::vector<std::string>{"rza2m_core.h", "rza2m_cpu.h", "rza2m_cpu_cfg.h", "rza2m_drivers.h",
-                                        "rza2m_evb.h", "rza2m_gcc.ld", "rza2m_intc_cfg.c", "rza2m_pins.c"}));
+    EXPECT_EQ(cpu, (std::vector<std::string>{"rza2m_core.h", "rza2m_cpu.h", "rza2m_cpu_cfg.h",
+                                             "rza2m_drivers.h", "rza2m_evb.h", "rza2m_exc_cfg.c",
+                                             "rza2m_gcc.ld", "rza2m_intc_cfg.c", "rza2m_pins.c"}));
     ExpectSourcesCompileEverywhere(work, out);
 }
 

@@ -87,6 +87,11 @@ TEST_F(UtilityWidgets, MaskedEditTakesOnlyItsCharactersAndBeepsForTheRest) {
         {"full stop refused", hostSet, IDC_FIELD, ".", "", 1},
         {"mixed: refused ones dropped", hostSet, IDC_FIELD, "a.b c-1", "abc-1", 2},
         {"empty set takes every printable character", "", IDC_FIELD, "a. ?", "a. ?", 0},
+        {"a Japanese letter outside the set refused", hostSet, IDC_FIELD,
+         "a\x82\xA0"
+         "b",
+         "ab", 1},
+        {"a Japanese letter of the set taken", hostSet + "\x82\xA0", IDC_FIELD, "\x82\xA0", "\x82\xA0", 0},
         {"upper-case field tests the upper-case letter", "ABC", IDC_UPPER, "abd", "AB", 1},
     };
     for (const Case& c : cases) {

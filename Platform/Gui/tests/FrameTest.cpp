@@ -1,7 +1,10 @@
 #include "Platform/Gui/Frame.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Services.h"
+#include "Platform/Gui/VisualStyle.h"
 #include "Platform/testsupport/GuiTest.h"
+
+#include "Encoding/Babel.h"
 
 #include <gtest/gtest.h>
 
@@ -134,11 +137,13 @@ public:
         ++menusOpened;
     }
     void OnDropFiles(const std::vector<std::string>& paths) override { dropped = paths; }
+    void OnDropUnusablePath(const std::string& nativePath) override { unusable.push_back(nativePath); }
 
     CToolBar toolBar;
     CStatusBar statusBar;
     std::vector<std::string> log;
     std::vector<std::string> dropped;
+    std::vector<std::string> unusable;
     bool canSave = true;
     bool projectOpen = false;
     UINT selected = 10001;
@@ -258,6 +263,47 @@ TEST_F(Frames, TabbedPanesTellTheFrameWhichTabIsLeftAndEntered) {
     EXPECT_EQ(panes[0].GetDlgItem(4), &tree);
 }
 
+// Tabs share the width of their panes: each shows its whole caption where
+// the width allows; where it does not, the short captions stay whole and the
+// long one is cut, in either look of the application.
+TEST_F(Frames, TabbedPanesShowWholeCaptionsWhereTheWidthAllows) {
+    frame.MoveWindow(0, 0, 1000, 700);
+    Platform::Test::ShowAndActivate(frame.GetSafeHwnd());
+    const std::string captions[] = {"K", "Kernel", "RZ/A2M(RZ/A2M Evaluation Board)"};
+    const std::string cut = "\x81\x63"; // "…" in code page 932
+    const struct {
+        int width;
+        bool longOneWhole;
+    } cases[] = {{600, true}, {220, false}};
+    for (const Platform::VisualStyle look : {Platform::VisualStyle::Modern, Platform::VisualStyle::Classic}) {
+        Platform::SetVisualStyle(look);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.width) +
+                         (look == Platform::VisualStyle::Classic ? " classic" : ""));
+            CDockPane panes[3];
+            for (int i = 0; i < 3; ++i)
+                ASSERT_TRUE(panes[i].Create(captions[i].c_str(), &frame, CRect(0, 0, c.width, 200),
+                                            59433 + UINT(i), CBRS_ALIGN_LEFT));
+            panes[1].AttachToTabWnd(&panes[0]);
+            panes[2].AttachToTabWnd(&panes[0]);
+            Platform::Test::Pump();
+            EXPECT_EQ(Platform::Test::PaneTabText(panes[0].GetSafeHwnd()), captions[0]);
+            EXPECT_EQ(Platform::Test::PaneTabText(panes[1].GetSafeHwnd()), captions[1]);
+            const std::string last = Platform::Test::PaneTabText(panes[2].GetSafeHwnd());
+            if (c.longOneWhole) {
+                EXPECT_EQ(last, captions[2]);
+            } else {
+                EXPECT_GT(last.size(), cut.size() + 3) << last;
+                EXPECT_EQ(last.compare(last.size() - cut.size(), cut.size(), cut), 0) << last;
+                EXPECT_EQ(captions[2].compare(0, last.size() - cut.size(), last, 0, last.size() - cut.size()),
+                          0)
+                    << last;
+            }
+        }
+    }
+    Platform::SetVisualStyle(Platform::VisualStyle::Modern);
+}
+
 TEST_F(Frames, FormViewsAreParkedAndShownAndFillTheViewArea) {
     CFormView first(9003u);
     CFormView second(&kPage);
@@ -294,12 +340,133 @@ TEST_F(Frames, FormViewsAreParkedAndShownAndFillTheViewArea) {
     EXPECT_TRUE(report.missingGlyphs.empty()) << testing::PrintToString(report.missingGlyphs);
 }
 
+namespace {
+
+// A form taller and wider than the windows below give it: a field at the top,
+// a button at the bottom right.
+const Platform::DialogTemplate kTallForm = {9004,
+                                            "",
+                                            150,
+                                            300,
+                                            WS_CHILD,
+                                            "MS UI Gothic",
+                                            9,
+                                            {
+                                                {9031, Ctl::Edit, "", 7, 7, 100, 14, WS_TABSTOP},
+                                                {9032, Ctl::PushButton, "最後", 93, 279, 50, 14, WS_TABSTOP},
+                                            }};
+
+// Whether the whole of a child shows inside its window's rectangle.
+bool Shows(const CWnd& window, const CWnd& child) {
+    CRect outer, inner;
+    window.GetWindowRect(&outer);
+    child.GetWindowRect(&inner);
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+} // namespace
+
+// A form's window smaller than its template shows scroll bars where it is
+// smaller, and what lies beyond scrolls into view; one as large has none and
+// its client grows with it.
+TEST_F(Frames, FormViewsScrollWhereTheirWindowIsSmallerThanTheTemplate) {
+    frame.MoveWindow(0, 0, 900, 900);
+    Platform::Test::ShowAndActivate(frame.GetSafeHwnd());
+    CFormView view(&kTallForm);
+    // Not the main pane: the frame's layout leaves its size alone.
+    ASSERT_TRUE(view.Create(&frame, AFX_IDW_PANE_FIRST + 1));
+    CRect form(0, 0, kTallForm.cx, kTallForm.cy);
+    view.MapDialogRect(&form);
+    const int w = form.Width() + 2, h = form.Height() + 2; // with the border
+    CWnd* bottom = view.GetDlgItem(9032);
+    ASSERT_NE(bottom, nullptr);
+
+    const struct {
+        int width, height;
+        bool horizontal, vertical;
+    } cases[] = {
+        {w + 40, h + 40, false, false},
+        {w + 40, h / 2, false, true},
+        {w / 2, h + 40, true, false},
+        {w / 2, h / 2, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        view.MoveWindow(0, 0, c.width, c.height);
+        Platform::Test::Pump();
+        EXPECT_EQ(bool(view.GetStyle() & WS_HSCROLL), c.horizontal);
+        EXPECT_EQ(bool(view.GetStyle() & WS_VSCROLL), c.vertical);
+        int low = -1, high = -1;
+        view.GetScrollRange(SB_VERT, &low, &high);
+        EXPECT_EQ(low, 0);
+        EXPECT_EQ(high > 0, c.vertical);
+        CRect client;
+        view.GetClientRect(&client);
+        EXPECT_GE(client.Width(), form.Width());
+        EXPECT_GE(client.Height(), form.Height());
+        if (!c.horizontal && !c.vertical) {
+            EXPECT_EQ(client.Width(), c.width - 2) << "the client grows with the window";
+            EXPECT_TRUE(Shows(view, *bottom));
+            continue;
+        }
+        if (!c.vertical)
+            continue;
+        EXPECT_FALSE(Shows(view, *bottom));
+        Platform::Test::TurnWheel(view.GetSafeHwnd(), 50);
+        EXPECT_EQ(view.GetScrollPos(SB_VERT), high);
+        if (!c.horizontal) {
+            EXPECT_TRUE(Shows(view, *bottom)) << "scrolled into view";
+        }
+        view.SetScrollPos(SB_HORZ, 1 << 20);
+        EXPECT_TRUE(Shows(view, *bottom));
+        view.SetScrollPos(SB_HORZ, 0);
+        view.SetScrollPos(SB_VERT, 0);
+        EXPECT_FALSE(Shows(view, *bottom));
+    }
+
+    // The position stays while the form is shown and resized; initialised
+    // again, it starts at the top-left corner.
+    view.MoveWindow(0, 0, w / 2, h / 2);
+    Platform::Test::Pump();
+    Platform::Test::TurnWheel(view.GetSafeHwnd(), 2);
+    const int position = view.GetScrollPos(SB_VERT);
+    EXPECT_GT(position, 0);
+    view.MoveWindow(0, 0, w / 2, h / 2 + 10);
+    view.ShowWindow(SW_HIDE);
+    view.ShowWindow(SW_SHOW);
+    Platform::Test::Pump();
+    EXPECT_EQ(view.GetScrollPos(SB_VERT), position);
+    view.SetScrollPos(SB_HORZ, 10);
+    view.OnInitialUpdate();
+    EXPECT_EQ(view.GetScrollPos(SB_VERT), 0);
+    EXPECT_EQ(view.GetScrollPos(SB_HORZ), 0);
+    // Other windows have no scroll bars of their own.
+    EXPECT_EQ(frame.GetScrollPos(SB_VERT), 0);
+    EXPECT_EQ(frame.SetScrollPos(SB_VERT, 5), 0);
+    EXPECT_FALSE(bottom->GetStyle() & (WS_HSCROLL | WS_VSCROLL));
+}
+
 TEST_F(Frames, DroppedFilesReachTheFrameWhenItAcceptsThem) {
     Platform::Test::DropFiles(frame.GetSafeHwnd(), {"/tmp/a.tvc"});
     EXPECT_TRUE(frame.dropped.empty());
     frame.DragAcceptFiles();
     Platform::Test::DropFiles(frame.GetSafeHwnd(), {"/tmp/a.tvc", "/tmp/b.tvc"});
     EXPECT_EQ(frame.dropped, (std::vector<std::string>{"/tmp/a.tvc", "/tmp/b.tvc"}));
+    EXPECT_TRUE(frame.unusable.empty());
+
+    // Japanese names arrive in code page 932; a path it cannot hold stops
+    // the whole drop and is named as the system gives it, never with '?'.
+    const std::string japanese = "/tmp/\xE6\x97\xA5\xE6\x9C\xAC/a.tvc"; // 日本
+    const std::string accented = "/tmp/proj\xC3\xA9/a.tvc";             // é
+    frame.dropped.clear();
+    Platform::Test::DropFilesUtf8(frame.GetSafeHwnd(), {japanese});
+    EXPECT_EQ(frame.dropped, std::vector<std::string>{babel::utf8_to_sjis_cp932(japanese)});
+    EXPECT_TRUE(frame.unusable.empty());
+    frame.dropped.clear();
+    Platform::Test::DropFilesUtf8(frame.GetSafeHwnd(), {japanese, accented});
+    EXPECT_TRUE(frame.dropped.empty());
+    EXPECT_EQ(frame.unusable, std::vector<std::string>{accented});
 }
 
 TEST_F(Frames, ImageListsCutTheirStrip) {

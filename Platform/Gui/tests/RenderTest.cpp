@@ -155,3 +155,57 @@ TEST_F(Rendering, SelectedListRowsShowTheirText) {
         dialog.DestroyWindow();
     }
 }
+
+// The lines of a drawing (a clock tree) are black frames one dialog unit
+// thin: each is drawn one pixel thick, whichever way the unit rounds; a
+// larger frame stays a box.
+TEST_F(Rendering, ThinBlackFramesAreOnePixelLines) {
+    const Platform::DialogTemplate t = {72,
+                                        "",
+                                        200,
+                                        120,
+                                        WS_POPUP,
+                                        "MS UI Gothic",
+                                        9,
+                                        {
+                                            {IDC_STATIC, Ctl::Frame, "", 10, 20, 150, 1},
+                                            {IDC_STATIC, Ctl::Frame, "", 10, 40, 150, 1},
+                                            {IDC_STATIC, Ctl::Frame, "", 170, 10, 1, 60},
+                                            {IDC_STATIC, Ctl::Frame, "", 175, 10, 1, 60},
+                                            {IDC_STATIC, Ctl::Frame, "", 10, 80, 40, 20},
+                                        }};
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr));
+    dialog.ShowWindow(SW_SHOW);
+    const std::string png = KUVO_TEST_WORK_DIR "/Lines.png";
+    ASSERT_TRUE(Platform::Test::RenderToPng(dialog.GetSafeHwnd(), png).written);
+    // The dark pixels across a line, along a column (a row) through it.
+    const auto darkAcross = [&](int x, int y, bool vertical) {
+        int dark = 0;
+        for (int d = -6; d <= 6; ++d) {
+            const COLORREF c =
+                vertical ? Platform::Test::PngPixel(png, x + d, y) : Platform::Test::PngPixel(png, x, y + d);
+            dark += Luminance(c) < 80 ? 1 : 0;
+        }
+        return dark;
+    };
+    for (int i = 0; i < 5; ++i) {
+        CRect place;
+        CWnd* line = nullptr;
+        int n = 0;
+        for (CWnd* child = dialog.GetWindow(GW_CHILD); child; child = child->GetNextWindow(GW_HWNDNEXT))
+            if (n++ == i)
+                line = child;
+        ASSERT_NE(line, nullptr);
+        line->GetWindowRect(&place);
+        dialog.ScreenToClient(&place);
+        const CPoint middle = place.CenterPoint();
+        if (i < 2)
+            EXPECT_EQ(darkAcross(middle.x, middle.y, false), 1) << i;
+        else if (i < 4)
+            EXPECT_EQ(darkAcross(middle.x, middle.y, true), 1) << i;
+        else
+            EXPECT_EQ(darkAcross(middle.x, place.top + 1, false), 1) << "the box's top edge";
+    }
+    dialog.DestroyWindow();
+}

@@ -7,14 +7,13 @@
 
 #include "PluginFramework/Gui/ZoltpDialog.h"
 
-#include "Platform/testsupport/GuiTest.h"
+#include "PluginFramework/testsupport/TestXml.h"
 
-#include <boost/property_tree/xml_parser.hpp>
+#include "Platform/testsupport/GuiTest.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 using Platform::Ctl;
 namespace T = Platform::Test;
@@ -119,14 +118,8 @@ protected:
             <Item text="Low" data="2"/><Item text="low" data="3"/></ComboBox>)");
     }
     template <class Element> Element* Add(const char* name, const std::string& xml) {
-        std::istringstream in(xml);
-        boost::property_tree::ptree tree;
-        boost::property_tree::read_xml(in, tree);
-        auto element = std::make_unique<Element>();
-        element->Read(tree.front(), nullptr);
-        Element* raw = element.get();
+        Element* raw = testxml::ReadElementInto<Element>(keep, xml);
         map.Add(name, raw);
-        keep.push_back(std::move(element));
         return raw;
     }
     DEXML::CZoltDexmlSpinBox* inhno = nullptr;

@@ -286,6 +286,66 @@ TEST_F(FormManager, CommitAndCommandsGoToTheCurrentPage) {
     EXPECT_FALSE(forms.RouteCommand(2, command, result));
 }
 
+namespace {
+
+// Taller than the frame: its last field lies below the frame's bottom.
+const Platform::DialogTemplate kTallViewTemplate = {841,
+                                                    "",
+                                                    150,
+                                                    400,
+                                                    WS_CHILD,
+                                                    "MS UI Gothic",
+                                                    9,
+                                                    {
+                                                        {IDC_FIELD, Ctl::Edit, "", 7, 7, 100, 14, WS_TABSTOP},
+                                                        {IDC_BOX, Ctl::Edit, "", 7, 379, 100, 14, WS_TABSTOP},
+                                                    }};
+
+class CTallView : public GUI::CZoltpFormView {
+public:
+    CTallView() : CZoltpFormView(&kTallViewTemplate) {}
+};
+
+} // namespace
+
+// A page taller than the frame scrolls; it keeps its place while it is
+// shown, and starts at the top each time it is shown again.
+TEST_F(FormManager, APageLargerThanTheFrameScrollsAndStartsAtTheTopWhenShown) {
+    const void* context[2] = {nullptr, nullptr};
+    forms.AddForm(ZOLTP_RUNTIME_VIEW(CTallView), context, "tall");
+    forms.AddForm(ZOLTP_RUNTIME_VIEW(CTestView), context, "short");
+    Platform::Test::ShowAndActivate(host.GetSafeHwnd());
+    forms.ActivateForm(0);
+    Platform::Test::Pump();
+    GUI::CZoltpFormView* view = forms.Pages()[0].view;
+    EXPECT_TRUE(view->GetStyle() & WS_VSCROLL);
+    CWnd* last = view->GetDlgItem(IDC_BOX);
+    ASSERT_NE(last, nullptr);
+    CRect page, field;
+    auto lastShows = [&] {
+        view->GetWindowRect(&page);
+        last->GetWindowRect(&field);
+        return field.top >= page.top && field.bottom <= page.bottom;
+    };
+    EXPECT_FALSE(lastShows());
+    Platform::Test::TurnWheel(view->GetSafeHwnd(), 30);
+    EXPECT_TRUE(lastShows());
+    const int bottom = view->GetScrollPos(SB_VERT);
+    EXPECT_GT(bottom, 0);
+
+    frame.MoveWindow(0, 0, 280, 200); // the frame lays its page out again
+    Platform::Test::Pump();
+    EXPECT_EQ(view->GetScrollPos(SB_VERT), bottom);
+
+    forms.ActivateForm(1);
+    forms.ActivateForm(0);
+    EXPECT_EQ(view->GetScrollPos(SB_VERT), 0);
+    EXPECT_FALSE(lastShows());
+    Platform::Test::TurnWheel(view->GetSafeHwnd(), 30);
+    forms.ActivateForm(0); // the same page chosen again
+    EXPECT_EQ(view->GetScrollPos(SB_VERT), 0);
+}
+
 TEST_F(FormManager, DestroyingAViewRemovesItsEntry) {
     forms.DestroyAllForms(); // empty: nothing
     const void* context[2] = {nullptr, nullptr};

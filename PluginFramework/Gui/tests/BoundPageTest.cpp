@@ -5,13 +5,11 @@
 
 #include "PluginFramework/Gui/ZoltpPropertyPage.h"
 
+#include "PluginFramework/testsupport/TestXml.h"
+
 #include "Platform/testsupport/GuiTest.h"
 
-#include <boost/property_tree/xml_parser.hpp>
-
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 using Platform::Ctl;
 namespace T = Platform::Test;
@@ -62,18 +60,6 @@ const Platform::DialogTemplate kAppPage = {
         {IDC_HOST, Ctl::Edit, "", 7, 72, 120, 14, WS_TABSTOP},
         {IDC_NOTE, Ctl::Edit, "", 7, 90, 120, 14, WS_TABSTOP},
     }};
-
-template <class Element>
-Element* Make(const std::string& xml, std::vector<std::unique_ptr<DEXML::CZoltDexmlElement>>& keep) {
-    std::istringstream in(xml);
-    boost::property_tree::ptree tree;
-    boost::property_tree::read_xml(in, tree);
-    auto element = std::make_unique<Element>();
-    element->Read(tree.front(), nullptr);
-    Element* raw = element.get();
-    keep.push_back(std::move(element));
-    return raw;
-}
 
 constexpr UINT kDependent = 0x2;
 
@@ -136,15 +122,16 @@ protected:
     void SetUp() override {
         CGuiTest::SetUp();
         auto add = [&](const char* name, DEXML::CZoltDexmlElement* e) { map.Add(name, e); };
-        add("IDC_CHK_USE", Make<DEXML::CZoltDexmlCheckBox>(R"(<CheckBox name="IDC_CHK_USE"/>)", keep));
-        add("IDC_ED_PORT",
-            Make<DEXML::CZoltDexmlSpinBox>(R"(<SpinBox name="IDC_ED_PORT" lower="1" upper="65535"/>)", keep));
-        add("IDC_ED_OFFSET", Make<DEXML::CZoltDexmlSpinBox>(
-                                 R"(<SpinBox name="IDC_ED_OFFSET" lower="-50" upper="50"/>)", keep));
-        add("IDC_RD_A",
-            Make<DEXML::CZoltDexmlRadioButton>(R"(<RadioButton name="IDC_RD_A" data="5"/>)", keep));
-        add("IDC_RD_B",
-            Make<DEXML::CZoltDexmlRadioButton>(R"(<RadioButton name="IDC_RD_B" data="0x7"/>)", keep));
+        add("IDC_CHK_USE",
+            testxml::ReadElementInto<DEXML::CZoltDexmlCheckBox>(keep, R"(<CheckBox name="IDC_CHK_USE"/>)"));
+        add("IDC_ED_PORT", testxml::ReadElementInto<DEXML::CZoltDexmlSpinBox>(
+                               keep, R"(<SpinBox name="IDC_ED_PORT" lower="1" upper="65535"/>)"));
+        add("IDC_ED_OFFSET", testxml::ReadElementInto<DEXML::CZoltDexmlSpinBox>(
+                                 keep, R"(<SpinBox name="IDC_ED_OFFSET" lower="-50" upper="50"/>)"));
+        add("IDC_RD_A", testxml::ReadElementInto<DEXML::CZoltDexmlRadioButton>(
+                            keep, R"(<RadioButton name="IDC_RD_A" data="5"/>)"));
+        add("IDC_RD_B", testxml::ReadElementInto<DEXML::CZoltDexmlRadioButton>(
+                            keep, R"(<RadioButton name="IDC_RD_B" data="0x7"/>)"));
         // No element for IDC_ED_HOST: the edit keeps its template state.
         ASSERT_TRUE(host.CreateIndirect(&kHost, nullptr));
         T::ShowAndActivate(host.GetSafeHwnd());

@@ -4,29 +4,20 @@
 #include "PluginFramework/Gui/ZoltDexmlControls.h"
 
 #include "Platform/Gui/Dialog.h"
-#include "Platform/testsupport/GuiTest.h"
+#include "PluginFramework/testsupport/TestXml.h"
 
-#include <boost/property_tree/xml_parser.hpp>
+#include "Platform/testsupport/GuiTest.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <sstream>
 
 using namespace DEXML;
 using Platform::Ctl;
 
 namespace {
 
-// An element read from one XML element, as the description reader reads it.
-template <class Element> std::unique_ptr<Element> Read(const std::string& xml) {
-    std::istringstream in(xml);
-    boost::property_tree::ptree tree;
-    boost::property_tree::read_xml(in, tree);
-    auto element = std::make_unique<Element>();
-    element->Read(tree.front(), nullptr);
-    return element;
-}
+using testxml::ReadElement;
 
 std::unique_ptr<CZoltDexmlSpinBox> Spin(int32_t lower, int32_t upper, std::vector<uint32_t> increments) {
     auto spin = std::make_unique<CZoltDexmlSpinBox>();
@@ -67,7 +58,7 @@ TEST(ItemData, HexadecimalOnlyForAWholeLiteral) {
 }
 
 TEST(ComboItems, FoundByDataOrByExactText) {
-    auto combo = Read<CZoltDexmlComboBox>(R"(<ComboBox name="IDC_CB">
+    auto combo = ReadElement<CZoltDexmlComboBox>(R"(<ComboBox name="IDC_CB">
         <Item text="Low" data="0x1F"/><Item text="High" data="-2"/><Item text="Low" data="7"/>
         <Item text="Big" data="0xFFFFFFFE"/></ComboBox>)");
     ASSERT_NE(FindItemByData(*combo, 31), nullptr);
@@ -184,7 +175,7 @@ protected:
 } // namespace
 
 TEST_F(DescriptionControls, SpinBoxSetsTheSpinAndItsBuddy) {
-    auto spin = Read<CZoltDexmlSpinBox>(
+    auto spin = ReadElement<CZoltDexmlSpinBox>(
         R"(<SpinBox name="IDC_ED" lower="1" upper="255" pos="7" base="16" enable="false">
            <Accel sec="0" inc="2"/><Accel sec="3" inc="10"/></SpinBox>)");
     auto* edit = Item<CEdit>(IDC_EDIT);
@@ -208,8 +199,9 @@ TEST_F(DescriptionControls, SpinBoxSetsTheSpinAndItsBuddy) {
 }
 
 TEST_F(DescriptionControls, CheckAndRadioTakeEnableAndCheck) {
-    auto check = Read<CZoltDexmlCheckBox>(R"(<CheckBox name="TA_ACT" checked="true" enable="false"/>)");
-    auto radio = Read<CZoltDexmlRadioButton>(R"(<RadioButton name="TA_ASM" checked="false"/>)");
+    auto check =
+        ReadElement<CZoltDexmlCheckBox>(R"(<CheckBox name="TA_ACT" checked="true" enable="false"/>)");
+    auto radio = ReadElement<CZoltDexmlRadioButton>(R"(<RadioButton name="TA_ASM" checked="false"/>)");
     auto* box = Item<CButton>(IDC_CHECK);
     auto* button = Item<CButton>(IDC_RADIO);
     button->SetCheck(BST_CHECKED);
@@ -223,7 +215,7 @@ TEST_F(DescriptionControls, CheckAndRadioTakeEnableAndCheck) {
 }
 
 TEST_F(DescriptionControls, ComboIsRefilledWithItsDataAndSelection) {
-    auto combo = Read<CZoltDexmlComboBox>(
+    auto combo = ReadElement<CZoltDexmlComboBox>(
         R"(<ComboBox name="IDC_CB" selectedindex="1"><Item text="b" data="0x1F"/><Item text="a" data="7"/>
            <Item text="c" data="x"/></ComboBox>)");
     auto* box = Item<CComboBox>(IDC_COMBO);
@@ -243,7 +235,8 @@ TEST_F(DescriptionControls, ComboIsRefilledWithItsDataAndSelection) {
     EXPECT_EQ(sorted->GetItemData(1), 31u);
 
     // Without item data; an element with no items leaves no selection.
-    auto empty = Read<CZoltDexmlComboBox>(R"(<ComboBox name="IDC_CB" selectedindex="0" enable="false"/>)");
+    auto empty =
+        ReadElement<CZoltDexmlComboBox>(R"(<ComboBox name="IDC_CB" selectedindex="0" enable="false"/>)");
     ApplyTo(*combo, box, false);
     EXPECT_EQ(box->GetItemData(0), 0u);
     ApplyTo(*empty, box, true);

@@ -1,6 +1,14 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuRZA.h"
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageTree.h"
+
+#include "PluginFramework/Gui/ZoltpFormManager.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+
+#include "Platform/Gui/Wnd.h"
+
+#include <memory>
 
 CKuvoStdCpuRZA::CKuvoStdCpuRZA() {
     m_guid = kGuid;
@@ -22,5 +30,16 @@ void CKuvoStdCpuRZA::DeleteDocument() {
 }
 
 bool CKuvoStdCpuRZA::CreateForms() {
-    return CKuvoStdCpuBase::CreateForms();
+    CKuvoStdCpuBase::CreateForms();
+    CWnd* frame = CWnd::FromHandle(m_hostFrame);
+    if (!frame)
+        return true;
+    // The pages follow the project's chip: those of a previous project go first.
+    auto forms = std::make_unique<GUI::CZoltpFormManager>();
+    forms->SetFrame(frame);
+    GUI::CZoltpFormManager& pages = *forms;
+    SetFormManager(std::move(forms));
+    CZoltpStaticModuleResource resources;
+    auto* document = dynamic_cast<CRZADocument*>(GetDocument());
+    return RZACreatePages(pages, document, RZAPageList(document ? document->GetRZASettings() : nullptr));
 }

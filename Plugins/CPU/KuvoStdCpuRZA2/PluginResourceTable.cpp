@@ -1,5 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageResources.h"
+
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Platform/Gui/Resources.h"
@@ -21,6 +23,8 @@ const Platform::ResourceTable kTable = [] {
         {IDS_RZA_CHIP_DESCRIPTION_UNREADABLE,
          "チップ \"%s\" の定義ファイル \"%s\" を読み込めません。チップのファイルは生成されません。"},
     };
+    // The pages' templates and texts, a block of their own.
+    RZAAddPageResources(table);
     table.images = Platform::KuvoEmbeddedBitmaps();
     table.icons = Platform::KuvoEmbeddedIcons();
     return table;

@@ -88,6 +88,10 @@ int CRZADocument::Generate(const char* outputDir, const char* compilerName, LogC
 
     // The scripts read the clocks the project's inputs give, not what a page last computed.
     configs->clock.Compute();
+    // The cores' exception handlers are kept in the kernel, which holds them
+    // only once a core's page has handed them over: the scripts read them there.
+    for (int i = 0; settings->GetMPCore() && i < settings->GetCoreCount(); ++i)
+        SyncExceptionObjects(i);
 
     for (int i = 0; settings->GetMPCore() && i < settings->GetCoreCount(); ++i) {
         const std::string name = settings->GetCoreName(i);
@@ -174,12 +178,22 @@ bool CRZADocument::Validate(LogCallback cb) {
 
 void CRZADocument::CopyEtherTasksFromKernel() {
     CRZAConfigs* configs = GetRZAConfigs();
-    if (!configs)
-        return;
+    if (configs)
+        CopyEtherTasks(0, configs->ethers.size());
+}
+
+void CRZADocument::ReadEtherDriverTasks(int channel) {
+    CRZAConfigs* configs = GetRZAConfigs();
+    if (configs && configs->GetEther(channel))
+        CopyEtherTasks(size_t(channel), size_t(channel) + 1);
+}
+
+void CRZADocument::CopyEtherTasks(size_t first, size_t end) {
+    CRZAConfigs* configs = GetRZAConfigs();
     int count = 0;
     ZoltpParamRequest countRequest{"CFG_TSK_COUNT", ZOLTP_VALUE_INT, 0, 0, &count, nullptr};
     SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&countRequest));
-    for (size_t c = 0; c < configs->ethers.size(); ++c) {
+    for (size_t c = first; c < end; ++c) {
         CEther& ether = configs->ethers[c];
         const int number = int(c) + 1;
         const std::string control = Numbered("ID_ETH_CTL_TSK%d", number);

@@ -64,12 +64,17 @@ public:
     void UpdateUartObjects(int channel, int ipl);
     void SyncEtherObjects(int channel, bool use);
     void UpdateEtherIsrs(int channel, const CEther& ether);
+    // The priorities and stack sizes of an Ethernet channel's driver tasks
+    // from the kernel plug-in; tasks it does not have leave them as they are.
+    void ReadEtherDriverTasks(int channel);
 
     CRZASettings* GetRZASettings() const { return dynamic_cast<CRZASettings*>(m_description.get()); }
     CRZAConfigs* GetRZAConfigs() const { return dynamic_cast<CRZAConfigs*>(m_configs.get()); }
 
 private:
     void CopyEtherTasksFromKernel();
+    // The channels first to end - 1, which the project holds.
+    void CopyEtherTasks(size_t first, size_t end);
     bool RunList(const char* compilerName, LogCallback cb, const std::string& folder,
                  const DEXML::ZoltFileList& scripts, const DEXML::ZoltFileList& copies);
 };

@@ -1,6 +1,7 @@
 // The RZ/A2 plug-in's English language library: KuvoStdCpuRZA2.1033.so.
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageResources.h"
 
 #include "Platform/Gui/Resources.h"
 
@@ -21,6 +22,8 @@ const Platform::ResourceTable kEnglish = [] {
         {IDS_RZA_CHIP_DESCRIPTION_UNREADABLE,
          "The chip \"%s\": its description \"%s\" cannot be read. No chip files are generated."},
     };
+    // The pages' templates and texts in English, from the plug-in's own layout.
+    RZAAddPageResources(table);
     return table;
 }();
 

@@ -18,6 +18,7 @@
 #include "PluginFramework/Gui/ZoltpFormManager.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginExports.h"
+#include "PluginFramework/testsupport/LanguageLibraryScope.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -111,12 +112,7 @@ protected:
         T::Pump();
         ZoltpEntry::Finish();
         frame.DestroyWindow();
-        if (english) {
-            ZoltpModuleRecord& record = ZoltpGetModuleRecord();
-            record.module = record.resource = record.builtIn;
-            Platform::FreeResourceLibrary(english);
-            english = nullptr;
-        }
+        english.Release();
         CGuiTest::TearDown();
     }
 
@@ -147,12 +143,7 @@ protected:
         original = text;
         ASSERT_EQ(plugin->OpenProject(project.c_str()), 0);
         if (language == 1033) {
-            std::string error;
-            english =
-                Platform::LoadResourceLibrary(KUVO_KERNEL_PLUGIN_DIR "/KuvoStdKnlCortexA.1033.so", &error);
-            ASSERT_NE(english, nullptr) << error;
-            ZoltpModuleRecord& record = ZoltpGetModuleRecord();
-            record.module = record.resource = english;
+            ASSERT_TRUE(english.Load(KUVO_KERNEL_PLUGIN_DIR "/KuvoStdKnlCortexA.1033.so")) << english.error;
         }
         // The pages as the host asks for them: the kernel page first.
         auto forms = std::make_unique<GUI::CZoltpFormManager>();
@@ -224,7 +215,7 @@ protected:
     std::string dir;
     std::string project;
     std::string original;
-    HINSTANCE english = nullptr;
+    CLanguageLibraryScope english;
     CKuvoStdKnlCortexA* plugin = nullptr;
     CKernelStdDocument* document = nullptr;
 };

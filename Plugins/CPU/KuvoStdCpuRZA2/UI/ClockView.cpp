@@ -1,0 +1,159 @@
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/ClockView.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
+
+#include "PluginFramework/Gui/ZoltpText.h"
+
+#include "Platform/Gui/Controls.h"
+
+namespace {
+
+GUI::ZoltpBindingTable ClockBindings() {
+    using namespace GUI;
+    return {
+        NumberRow(IDC_CLK_EXTAL1, IDC_CLK_EXTAL1_SPIN, "IDC_ED_EXTAL1", "CFG_EXTAL1", Member(&CClock::extal1))
+            .Wide(),
+        NumberRow(IDC_CLK_EXTAL2, IDC_CLK_EXTAL2_SPIN, "IDC_ED_EXTAL2", "CFG_EXTAL2", Member(&CClock::extal2))
+            .Wide(),
+        RadioRow(IDC_CLK_RD_EXTAL1, "IDC_RD_EXTAL1", "CFG_MD_CLK", Member(&CClock::mode),
+                 ZoltpChoice::DataEquals)
+            .Flags(ZB_UNCHECK_IF_MISSING),
+        RadioRow(IDC_CLK_RD_EXTAL2, "IDC_RD_EXTAL2", "CFG_MD_CLK", Member(&CClock::mode),
+                 ZoltpChoice::DataEquals)
+            .Flags(ZB_UNCHECK_IF_MISSING),
+        ComboRow(IDC_CLK_RATIO0, "IDC_CB_CLK_RATIO0", "CFG_CLK_RATIO0", Member(&CClock::ratio0),
+                 ZoltpComboRule::DataText),
+        ComboRow(IDC_CLK_RATIO1, "IDC_CB_CLK_RATIO1", "CFG_CLK_RATIO1", Member(&CClock::ratio1),
+                 ZoltpComboRule::DataText),
+    };
+}
+
+// The labels of the derived clocks.
+const struct {
+    int id;
+    uint64_t CClock::*clock;
+} kClockLabels[] = {
+    {IDC_CLK_CKIO, &CClock::ckio}, {IDC_CLK_ICLK, &CClock::iclk},   {IDC_CLK_GCLK, &CClock::gclk},
+    {IDC_CLK_BCLK, &CClock::bclk}, {IDC_CLK_P1CLK, &CClock::p1clk}, {IDC_CLK_P0CLK, &CClock::p0clk},
+};
+
+bool IsChecked(CWnd* page, int id) {
+    auto* button = dynamic_cast<CButton*>(page->GetDlgItem(id));
+    return button && button->GetCheck() == BST_CHECKED;
+}
+
+uint64_t ReadFrequency(CWnd* page, int id) {
+    CWnd* edit = page->GetDlgItem(id);
+    return edit ? GUI::ReadLeadingUnsigned(GUI::Trim(edit->GetWindowText())) : 0;
+}
+
+} // namespace
+
+CClockView::CClockView() : CRZAFormView(IDD_CLOCK_VIEW) {
+    Bind(
+        ClockBindings(), [this]() -> void* { return Clock(); },
+        GUI::LookupUnder([this]() -> const DEXML::CZoltDexmlElement* {
+            CRZASettings* settings = Settings();
+            return settings ? settings->GetClock() : nullptr;
+        }));
+    for (int id : {IDC_CLK_EXTAL1, IDC_CLK_EXTAL2})
+        MapControl(EN_CHANGE, UINT(id), [this, id] {
+            CWnd* edit = GetDlgItem(id);
+            if (IsLoaded() && !m_filling && edit && !edit->GetWindowText().empty())
+                RecomputeClocks();
+        });
+    MapControlRange(BN_CLICKED, IDC_CLK_RD_EXTAL1, IDC_CLK_RD_EXTAL2, [this](UINT) {
+        if (!IsLoaded())
+            return;
+        UpdateControlStates();
+        RecomputeClocks();
+    });
+    MapControlRange(CBN_SELCHANGE, IDC_CLK_RATIO0, IDC_CLK_RATIO1, [this](UINT) {
+        if (IsLoaded())
+            RecomputeClocks();
+    });
+}
+
+CClock* CClockView::Clock() const {
+    CRZAConfigs* configs = Configs();
+    return configs ? &configs->clock : nullptr;
+}
+
+void CClockView::ApplyDescription() {
+    if (!GetSafeHwnd())
+        return;
+    m_filling = true;
+    CRZAFormView::ApplyDescription();
+    m_filling = false;
+    UpdateControlStates();
+    MarkLoaded();
+}
+
+void CClockView::LoadData() {
+    if (!GetSafeHwnd())
+        return;
+    m_filling = true;
+    if (GUI::CZoltpPageEngine* engine = Engine())
+        engine->LoadData();
+    m_filling = false;
+    UpdateControlStates();
+    RecomputeClocks();
+}
+
+void CClockView::SaveData() {
+    if (!GetSafeHwnd())
+        return;
+    RecomputeClocks();
+    CRZAFormView::SaveData();
+}
+
+void CClockView::UpdateControlStates() {
+    CWnd* ratio0 = GetDlgItem(IDC_CLK_RATIO0);
+    CWnd* ratio1 = GetDlgItem(IDC_CLK_RATIO1);
+    if (!ratio0 || !ratio1)
+        return;
+    if (IsChecked(this, IDC_CLK_RD_EXTAL1)) {
+        ratio0->ShowWindow(SW_SHOW);
+        ratio1->ShowWindow(SW_HIDE);
+    } else if (IsChecked(this, IDC_CLK_RD_EXTAL2)) {
+        ratio0->ShowWindow(SW_HIDE);
+        ratio1->ShowWindow(SW_SHOW);
+    }
+}
+
+void CClockView::RecomputeClocks() {
+    CClock* clock = Clock();
+    if (!clock || !GetSafeHwnd())
+        return;
+    const uint64_t x1 = ReadFrequency(this, IDC_CLK_EXTAL1);
+    const uint64_t x2 = ReadFrequency(this, IDC_CLK_EXTAL2);
+    const bool fromExtal1 = IsChecked(this, IDC_CLK_RD_EXTAL1);
+    const bool fromExtal2 = !fromExtal1 && IsChecked(this, IDC_CLK_RD_EXTAL2);
+    if (fromExtal1 || fromExtal2) {
+        if (CWnd* factor = GetDlgItem(IDC_CLK_FACTOR))
+            factor->SetWindowText(fromExtal1 ? "x 1" : "x 1/2");
+        auto* ratio = dynamic_cast<CComboBox*>(GetDlgItem(fromExtal1 ? IDC_CLK_RATIO0 : IDC_CLK_RATIO1));
+        const int selected = ratio ? ratio->GetCurSel() : -1;
+        const std::vector<CClock::Row>& table = fromExtal1 ? clock->multipliers0 : clock->multipliers1;
+        const int row = selected >= 0 ? int(ratio->GetItemData(selected)) : -1;
+        // Without a selection, or with one that names no row of the table, the clocks stay.
+        if (row >= 0 && size_t(row) < table.size()) {
+            // The model's rule with the controls' inputs: the input through a
+            // 32-bit float times the row.
+            CClock computed = *clock;
+            computed.extal1 = x1;
+            computed.extal2 = x2;
+            computed.mode = fromExtal1 ? 0 : 1;
+            (fromExtal1 ? computed.ratio0 : computed.ratio1) = row;
+            computed.Compute();
+            for (const auto& label : kClockLabels)
+                clock->*label.clock = computed.*label.clock;
+            // CKIO from EXTAL2 is half the input itself, rounded down.
+            clock->ckio = fromExtal1 ? x1 : x2 / 2;
+        }
+    }
+    for (const auto& label : kClockLabels)
+        if (CWnd* shown = GetDlgItem(label.id))
+            shown->SetWindowText(GUI::FormatUnsigned(clock->*label.clock));
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// The page of one core: a sheet with the core's exception handlers and its
+// low-power setting. The handler names live in the kernel plug-in: the
+// exception page reads them from there when it loads and writes the core's
+// handlers back when it saves or a handler was edited.
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageBase.h"
+
+#include "PluginFramework/Gui/ZoltpDialog.h"
+#include "PluginFramework/ZoltKernelObjects.h"
+
+#include "Platform/Gui/Controls.h"
+
+class CRZADocument;
+namespace CPU::Standard {
+class CZoltCpuCortexA;
+}
+
+// The exception handlers of a core, one row each, in the order of their
+// numbers' texts. A row keeps the position of its handler in the core's list
+// as its item data, so rows and handlers stay paired whatever the order.
+class CCortexARException : public CRZAPropertyPage {
+public:
+    explicit CCortexARException(int core);
+
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    // The four handlers of a freshly reset core, without names.
+    void ApplyDescription() override;
+    // The kernel's names first, then one row per handler of the core.
+    void LoadData() override;
+    // Each row's name into its handler, then the core's handlers to the kernel.
+    void SaveData() override;
+
+    // Runs the edit dialog on the selected row's handler.
+    void OnEdit();
+    CListCtrl& List() { return m_list; }
+
+private:
+    void ShowHandlers(const std::vector<Kernel::Standard::CZoltExc>& handlers);
+
+    CListCtrl m_list;
+    int m_core;
+    bool m_columnsBuilt = false;
+};
+
+class CCortexARLowpower : public CRZAPropertyPage {
+public:
+    explicit CCortexARLowpower(int core);
+
+private:
+    int m_core;
+};
+
+// The name of one exception handler; the number and the type are shown only.
+class CCortexARExcEdit : public GUI::CZoltpDialog {
+public:
+    CCortexARExcEdit(CRZADocument* document, CWnd* parent);
+
+    Kernel::Standard::CZoltExc& Handler() { return m_handler; }
+
+private:
+    Kernel::Standard::CZoltExc m_handler;
+};
+
+class CCortexARView : public CRZASheetView {
+public:
+    CCortexARView();
+
+    CCortexARException& ExceptionPage() { return *m_exceptions; }
+    CCortexARLowpower& LowpowerPage() { return *m_lowpower; }
+
+protected:
+    std::vector<std::unique_ptr<CRZAPropertyPage>> MakePages() override;
+
+private:
+    CCortexARException* m_exceptions = nullptr;
+    CCortexARLowpower* m_lowpower = nullptr;
+};
+
+// The core of a configuration, or null.
+CPU::Standard::CZoltCpuCortexA* RZACore(int index);

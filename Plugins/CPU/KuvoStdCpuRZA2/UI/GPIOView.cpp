@@ -1,0 +1,188 @@
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/GPIOView.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
+
+#include "PluginFramework/ZoltpApp.h"
+
+#include "Platform/Gui/Controls.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kPins = CPort::kPinCount;
+
+// The names of pin k's function element and its parameter.
+const char* const kFunctionNames[kPins] = {"IDC_CB_FUNC0", "IDC_CB_FUNC1", "IDC_CB_FUNC2", "IDC_CB_FUNC3",
+                                           "IDC_CB_FUNC4", "IDC_CB_FUNC5", "IDC_CB_FUNC6", "IDC_CB_FUNC7"};
+const char* const kPinParameters[kPins] = {"CFG_P_0", "CFG_P_1", "CFG_P_2", "CFG_P_3",
+                                           "CFG_P_4", "CFG_P_5", "CFG_P_6", "CFG_P_7"};
+
+constexpr uint8_t kIselBit = 0x40;
+constexpr uint8_t kFunctionBits = 0x07;
+
+CRZASettings* PluginSettings() {
+    auto* document = dynamic_cast<CRZADocument*>(GetPluginDocument());
+    return document ? document->GetRZASettings() : nullptr;
+}
+
+// A pin field of the port.
+template <class Get, class Set> GUI::ZoltpField PinField(int k, Get get, Set set) {
+    return GUI::Field<CPort>([k, get](const CPort& port) { return get(port.pins[size_t(k)]); },
+                             [k, set](CPort& port, int value) { set(port.pins[size_t(k)], value); });
+}
+
+// The rows of pin k, in the order its function byte is built: the function
+// (bits 0 to 2, the other bits cleared), then the interrupt input (bit 6).
+void AddPinRows(GUI::ZoltpBindingTable& rows, int k) {
+    using namespace GUI;
+    using Pin = CPort::Pin;
+    const auto list = [](int id, const char* name, const char* key, ZoltpField field) {
+        return ComboRow(id, name, key, std::move(field), ZoltpComboRule::DataText)
+            .Flags(ZB_FIRST_IF_UNMATCHED);
+    };
+    rows.push_back(list(IDC_PIN_FUNCTION + k, kFunctionNames[k], kPinParameters[k],
+                        PinField(
+                            k, [](const Pin& p) { return p.func & kFunctionBits; },
+                            [](Pin& p, int v) { p.func = uint8_t(v & kFunctionBits); })));
+    rows.push_back(list(IDC_PIN_MODE + k, "IDC_CB_PMR", "CFG_PMR",
+                        PinField(
+                            k, [](const Pin& p) { return p.pmr; }, [](Pin& p, int v) { p.pmr = v; })));
+    rows.push_back(list(IDC_PIN_DIRECTION + k, "IDC_CB_DIR", "CFG_PDR",
+                        PinField(
+                            k, [](const Pin& p) { return p.pdr; }, [](Pin& p, int v) { p.pdr = v; })));
+    rows.push_back(list(IDC_PIN_OUTPUT + k, "IDC_CB_OUTPUT", "CFG_PODR",
+                        PinField(
+                            k, [](const Pin& p) { return p.podr; }, [](Pin& p, int v) { p.podr = v; })));
+    rows.push_back(list(IDC_PIN_INPUT + k, "IDC_CB_INPUT", "CFG_PIDR",
+                        PinField(
+                            k, [](const Pin& p) { return p.pidr; }, [](Pin& p, int v) { p.pidr = v; })));
+    rows.push_back(
+        CheckRow(IDC_PIN_ISEL + k, "IDC_CHK_ISEL", "CFG_ISEL",
+                 PinField(
+                     k, [](const Pin& p) { return (p.func & kIselBit) != 0 ? 1 : 0; },
+                     [](Pin& p, int v) { p.func = uint8_t((p.func & ~kIselBit) | (v ? kIselBit : 0)); })));
+}
+
+GUI::ZoltpBindingTable PortBindings() {
+    GUI::ZoltpBindingTable rows;
+    for (int k = 0; k < kPins; ++k)
+        AddPinRows(rows, k);
+    return rows;
+}
+
+} // namespace
+
+CPageGPIOPort::CPageGPIOPort(int port) : CRZAPropertyPage(IDD_GPIO_PORT), m_port(port) {
+    Bind(
+        PortBindings(), [this]() -> void* { return Port(); },
+        [this](const GUI::ZoltpBinding& row) { return FindElement(row.key, row.name); });
+    for (int first : {IDC_PIN_FUNCTION, IDC_PIN_MODE, IDC_PIN_DIRECTION})
+        MapControlRange(CBN_SELCHANGE, UINT(first), UINT(first + kPins - 1), [this, first](UINT id) {
+            if (IsInitialised())
+                UpdatePinStates(int(id) - first);
+        });
+}
+
+CPort* CPageGPIOPort::Port() const {
+    auto* document = dynamic_cast<CRZADocument*>(GetPluginDocument());
+    CRZAConfigs* configs = document ? document->GetRZAConfigs() : nullptr;
+    if (!configs || m_port < 0 || m_port >= CGpio::kPortCount)
+        return nullptr;
+    return &configs->gpio.ports[size_t(m_port)];
+}
+
+// The pin's function list is in the port's own category; the other lists
+// and the check box are shared by every pin of every port.
+DEXML::CZoltDexmlElement* CPageGPIOPort::FindElement(const char* key, const char* name) const {
+    const CRZASettings* settings = PluginSettings();
+    if (!settings || !key || !name)
+        return nullptr;
+    const CGPIOSettings& gpio = settings->gpio;
+    const struct {
+        const char* key;
+        DEXML::CZoltDexmlElement* category;
+    } shared[] = {{"CFG_PMR", gpio.GetPortMode()},
+                  {"CFG_PDR", gpio.GetPortDir()},
+                  {"CFG_PODR", gpio.GetOutput()},
+                  {"CFG_PIDR", gpio.GetInput()},
+                  {"CFG_ISEL", gpio.GetIsel()}};
+    const DEXML::CZoltDexmlElement* category = gpio.GetPort(m_port);
+    for (const auto& s : shared)
+        if (std::strcmp(s.key, key) == 0)
+            category = s.category;
+    return category ? category->FindParameterControl(key, name) : nullptr;
+}
+
+void CPageGPIOPort::ApplyDescription() {
+    if (!GetSafeHwnd())
+        return;
+    for (int k = 0; k < kPins; ++k)
+        if (CWnd* label = GetDlgItem(IDC_PIN_LABEL + k))
+            label->SetWindowText(std::to_string(k));
+    CRZAPropertyPage::ApplyDescription();
+}
+
+void CPageGPIOPort::UpdateControlStates() {
+    for (int k = 0; k < kPins; ++k)
+        UpdatePinStates(k);
+}
+
+void CPageGPIOPort::UpdatePinStates(int k) {
+    if (!IsInitialised() || !GetSafeHwnd() || k < 0 || k >= kPins)
+        return;
+    DEXML::CZoltDexmlElement* element = FindElement(kPinParameters[k], kFunctionNames[k]);
+    DEXML::CZoltDexmlComboBox* function = element ? element->ToComboBox() : nullptr;
+    if (!function)
+        return;
+    const auto enable = [this, k](int first, bool on) {
+        if (CWnd* control = GetDlgItem(first + k))
+            control->EnableWindow(on);
+    };
+    const auto selected = [this, k](int first) -> int {
+        auto* box = dynamic_cast<CComboBox*>(GetDlgItem(first + k));
+        const int index = box ? box->GetCurSel() : -1;
+        return index >= 0 ? int(box->GetItemData(index)) : -1;
+    };
+    if (!function->IsEnabled()) {
+        for (int first :
+             {IDC_PIN_FUNCTION, IDC_PIN_MODE, IDC_PIN_DIRECTION, IDC_PIN_OUTPUT, IDC_PIN_INPUT, IDC_PIN_ISEL})
+            enable(first, false);
+        return;
+    }
+    const int mode = selected(IDC_PIN_MODE);
+    const int direction = selected(IDC_PIN_DIRECTION);
+    enable(IDC_PIN_FUNCTION, true);
+    enable(IDC_PIN_MODE, true);
+    enable(IDC_PIN_DIRECTION, mode == 0);
+    enable(IDC_PIN_OUTPUT, mode == 0 && direction == 3);
+    enable(IDC_PIN_INPUT, mode == 0 && direction == 2);
+    enable(IDC_PIN_ISEL, true);
+}
+
+CGPIOView::CGPIOView() : CRZASheetView(IDD_GPIO_VIEW, IDC_GPIO_SHEET_FRAME) {}
+
+std::vector<std::unique_ptr<CRZAPropertyPage>> CGPIOView::MakePages() {
+    // The model holds 22 ports, and the tabs are named after them.
+    const CRZASettings* settings = Settings();
+    const int count =
+        std::clamp(settings ? settings->GetPeripheralCount("port") : 0, 0, int(CGPIOSettings::kPortCount));
+    std::vector<std::unique_ptr<CRZAPropertyPage>> pages;
+    for (int i = 0; i < count; ++i) {
+        auto page = std::make_unique<CPageGPIOPort>(i);
+        page->SetTabText(std::string("P") + CGPIOSettings::kPortCharacters[i]);
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+void CGPIOView::SheetCreated(CWnd* frame) {
+    if (frame)
+        frame->ShowWindow(SW_HIDE);
+}
+
+CPageGPIOPort* CGPIOView::PortPage(int index) const {
+    return dynamic_cast<CPageGPIOPort*>(const_cast<CGPIOView*>(this)->Sheet().GetPage(index));
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+// What the RZ/A2 pages share: the document, its description and project
+// data, the index the page tree gave the page (a core, a channel), and the
+// loaded flag that keeps the handlers quiet until the description has been
+// applied once. Views holding a property sheet, and the property pages in
+// such a sheet, share their data steps too.
+
+#include "PluginFramework/Gui/ZoltpFormView.h"
+#include "PluginFramework/Gui/ZoltpPropertyPage.h"
+
+#include <memory>
+#include <vector>
+
+class CRZAConfigs;
+class CRZADocument;
+class CRZASettings;
+
+// The creation context the page tree hands every page.
+struct RZAPageContext {
+    CZoltpDocument* document;
+    int index;
+};
+
+class CRZAFormView : public GUI::CZoltpFormView {
+public:
+    using GUI::CZoltpFormView::CZoltpFormView;
+
+    // The document and the index of the context.
+    void SetDocument(const void* context) override;
+
+    CRZADocument* Document() const;
+    CRZAConfigs* Configs() const;
+    CRZASettings* Settings() const;
+    int Index() const { return m_index; }
+    bool IsLoaded() const { return m_loaded; }
+
+protected:
+    // The description applied; from now on the handlers act.
+    void MarkLoaded();
+
+    int m_index = 0;
+
+private:
+    bool m_loaded = false;
+};
+
+// A page of a driver switched by a "use" box (the OS timer, a UART
+// channel): the rows of the group kUseRows follow the box, and an interrupt
+// level typed in the edit IDC_IPL goes to the driver's kernel objects.
+class CRZADriverView : public CRZAFormView {
+public:
+    static constexpr UINT kUseRows = 0x2;
+
+    using CRZAFormView::CRZAFormView;
+
+    // The box follows its element's enable flag; the rows of kUseRows are on
+    // when the element is enabled and the box checked (each then by its own
+    // element), off without the element.
+    void UpdateControlStates() override;
+
+protected:
+    // The level typed: the trimmed text read as an unsigned decimal number, 0 when none.
+    unsigned ReadIplText() const;
+    // A typed level the page takes: within the element's range, and not one
+    // the page is writing itself.
+    bool AcceptsIpl(unsigned level) const;
+
+    // True while the page writes the level edit itself.
+    bool m_applying = false;
+};
+
+// A property page of a view's sheet: entering it reloads it from the model,
+// leaving it saves it.
+class CRZAPropertyPage : public GUI::CZoltpPropertyPage {
+public:
+    using GUI::CZoltpPropertyPage::CZoltpPropertyPage;
+
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+};
+
+// A view that is only a property sheet, placed where the template's frame
+// control is (7 pixels further left), built on the first initial update.
+class CRZASheetView : public CRZAFormView {
+public:
+    CRZASheetView(UINT templateId, int frameId);
+    ~CRZASheetView() override;
+
+    // The first time the sheet is built; then the description and the model.
+    void OnInitialUpdate() override;
+    // Every page's step in page order.
+    void SaveData() override;
+    void LoadData() override;
+    // The sheet and every page enabled.
+    void UpdateControlStates() override;
+
+    GUI::CZoltpPropertySheet& Sheet() { return m_sheet; }
+    bool IsBuilt() const { return m_built; }
+
+protected:
+    // The pages, in tab order; the view owns them.
+    virtual std::vector<std::unique_ptr<CRZAPropertyPage>> MakePages() = 0;
+    // After the sheet's window exists (tab texts, the frame hidden).
+    virtual void SheetCreated(CWnd* frame) { (void)frame; }
+
+private:
+    int m_frameId;
+    bool m_built = false;
+    // The pages outlive the sheet's window, which holds theirs.
+    std::vector<std::unique_ptr<CRZAPropertyPage>> m_pages;
+    GUI::CZoltpPropertySheet m_sheet;
+};

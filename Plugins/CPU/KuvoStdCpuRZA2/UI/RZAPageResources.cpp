@@ -1,0 +1,482 @@
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageResources.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
+
+#include <initializer_list>
+
+// Geometry in dialog units, as the pages were drawn: labels left of their
+// fields, a spin control on a number's right. Labels start a control
+// group, so the radio buttons of one choice form one group.
+
+namespace {
+
+using Platform::ControlTemplate;
+using Platform::Ctl;
+using Platform::DialogTemplate;
+
+// Every text of the resources, in one language.
+struct Texts {
+    // Core pages.
+    const char* exceptions;
+    const char* lowPower;
+    const char* sleepWhenIdle;
+    const char* exceptionHandler;
+    const char* handlerNumber;
+    const char* exceptionType;
+    const char* functionName;
+    const char* cancel;
+    const char* startAddress;
+    // Clock.
+    const char* extalMode0;
+    const char* extalMode1;
+    const char* placeholder;
+    const char* clockRatio;
+    const char* cpuClock;
+    const char* imageClock;
+    const char* busClock;
+    const char* peripheralClock1;
+    const char* peripheralClock0;
+    // Timer and UART.
+    const char* useTimer;
+    const char* channel;
+    const char* interruptLevel;
+    const char* clockSource;
+    const char* use;
+    const char* deviceId;
+    const char* txBufferSize;
+    const char* rxBufferSize;
+    const char* xoffLevel;
+    const char* xonLevel;
+    const char* fifoControl;
+    const char* rxTrigger;
+    const char* txTrigger;
+    const char* rtsTrigger;
+    // Ethernet.
+    const char* interruptNumber;
+    const char* phyAddress;
+    const char* phyMode;
+    const char* filterMode;
+    const char* miiMode;
+    const char* mdioClock;
+    const char* txBuffers;
+    const char* rxBuffers;
+    const char* bufferSize;
+    const char* restoreDefaults;
+    // GPIO.
+    const char* function;
+    const char* mode;
+    const char* direction;
+    const char* output;
+    const char* input;
+    const char* pinInterrupt;
+    const char* useAsInterruptPin;
+    // Page tree.
+    const char* clock;
+    const char* cyclicTimer;
+};
+
+const Texts kJapanese = {
+    "CPU例外ハンドラ",
+    "低消費電力モード",
+    "アイドル時スリープモードに入る",
+    "例外ハンドラ",
+    "ハンドラ番号",
+    "例外タイプ",
+    "関数名",
+    "キャンセル",
+    "起動番地",
+    "EXTAL（モード０）",
+    "EXTAL（モード１）",
+    "スタティック",
+    "内部クロック比(I : B : P1 : P0)",
+    "CPUクロック",
+    "画像処理クロック",
+    "内部バスクロック",
+    "周辺クロック(P1)",
+    "周辺クロック(P0)",
+    "タイマを使用する",
+    "チャンネル",
+    "割込みレベル",
+    "クロックソース (Hz)",
+    "使用する",
+    "デバイスID",
+    "送信バッファサイズ",
+    "受信バッファサイズ",
+    "XOFF送信レベル",
+    "XON送信レベル",
+    "FIFO制御",
+    "受信データ数トリガ",
+    "送信データ数トリガ",
+    "RTS出力アクティブトリガ",
+    "割込み番号",
+    "PHYアドレス",
+    "PHYモード",
+    "filterモード",
+    "MIIモード",
+    "MDIO クロック",
+    "TX Buffer数",
+    "RX Buffer数",
+    "BUFFER サイズ",
+    "初期設定に戻す",
+    "ファンクション",
+    "モード",
+    "方向",
+    "出力",
+    "入力",
+    "端子割り込み入力機能選択",
+    "割込端子として使用する",
+    "クロック",
+    "周期タイマ",
+};
+
+const Texts kEnglish = {
+    "CPU exception handlers",
+    "Low-power mode",
+    "Enter sleep mode when idle",
+    "Exception handler",
+    "Handler number",
+    "Exception type",
+    "Function name",
+    "Cancel",
+    "Start address",
+    "EXTAL (mode 0)",
+    "EXTAL (mode 1)",
+    "Static",
+    "Clock ratio (I:B:P1:P0)",
+    "CPU clock",
+    "Image clock",
+    "Bus clock",
+    "Peripheral (P1)",
+    "Peripheral (P0)",
+    "Use the timer",
+    "Channel",
+    "Interrupt level",
+    "Clock source (Hz)",
+    "Use",
+    "Device ID",
+    "Send buffer size",
+    "Receive buffer size",
+    "XOFF level",
+    "XON level",
+    "FIFO control",
+    "Receive trigger",
+    "Send trigger",
+    "RTS active trigger",
+    "Interrupt number",
+    "PHY address",
+    "PHY mode",
+    "Filter mode",
+    "MII mode",
+    "MDIO clock",
+    "TX buffers",
+    "RX buffers",
+    "Buffer size",
+    "Restore defaults",
+    "Function",
+    "Mode",
+    "Direction",
+    "Output",
+    "Input",
+    "Pin interrupt input",
+    "Use as interrupt pin",
+    "Clock",
+    "Cyclic timer",
+};
+
+constexpr DWORD kView = WS_CHILD;
+constexpr DWORD kEdit = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr DWORD kSpin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
+constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+
+ControlTemplate Label(const char* text, short x, short y, short cx, short cy = 8) {
+    return {IDC_STATIC, Ctl::Static, text, x, y, cx, cy, WS_GROUP};
+}
+ControlTemplate Number(int id, short x, short y, short cx, DWORD more = 0) {
+    return {id, Ctl::Edit, "", x, y, cx, 14, kEdit | ES_NUMBER | more};
+}
+ControlTemplate Spin(int id, short x, short y, DWORD more = 0) {
+    return {id, Ctl::UpDown, "", x, y, 10, 14, kSpin | more};
+}
+ControlTemplate DropList(int id, short x, short y, short cx, short cy) {
+    return {id, Ctl::ComboBox, "", x, y, cx, cy, kList};
+}
+ControlTemplate Value(int id, const char* text, short x, short y) {
+    return {id, Ctl::Static, text, x, y, 74, 14, SS_RIGHT};
+}
+// A line of the clock diagram: a black frame one unit wide or high.
+ControlTemplate Line(short x, short y, short cx, short cy, UINT flags = 0) {
+    return {IDC_STATIC, Ctl::Frame, "", x, y, cx, cy, SS_BLACKFRAME, 0, flags};
+}
+
+DialogTemplate View(UINT id, short cx, short cy, std::vector<ControlTemplate> controls) {
+    return {id, "", cx, cy, kView, "MS UI Gothic", 9, std::move(controls)};
+}
+
+// The core page: a sheet of the exception and low-power pages in place of the hidden frame.
+DialogTemplate CoreView() {
+    return View(
+        IDD_CORE_VIEW, 457, 313,
+        {{IDC_CORE_SHEET_FRAME, Ctl::Static, "", 7, 7, 443, 306, SS_BLACKFRAME, 0, Platform::CTF_HIDDEN}});
+}
+
+DialogTemplate Exceptions(const Texts& t) {
+    return {IDD_CORE_EXCEPTIONS,
+            t.exceptions,
+            431,
+            223,
+            kView,
+            "MS Shell Dlg",
+            9,
+            {{IDC_EXC_LIST, Ctl::ListView, "", 7, 7, 417, 210,
+              LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP}}};
+}
+
+DialogTemplate LowPower(const Texts& t) {
+    return {IDD_CORE_LOWPOWER,
+            t.lowPower,
+            431,
+            259,
+            kView,
+            "MS UI Gothic",
+            9,
+            {{IDC_SLEEP, Ctl::AutoCheckBox, t.sleepWhenIdle, 7, 7, 97, 10, WS_TABSTOP}}};
+}
+
+DialogTemplate ExceptionEdit(const Texts& t) {
+    DialogTemplate d;
+    d.id = IDD_CORE_EXCEPTION_EDIT;
+    d.caption = t.exceptionHandler;
+    d.cx = 249;
+    d.cy = 107;
+    d.controls = {
+        Label(t.handlerNumber, 7, 9, 64),
+        {IDC_EXC_NUMBER, Ctl::Edit, "", 80, 7, 139, 14, WS_BORDER | ES_AUTOHSCROLL | ES_READONLY},
+        Label(t.exceptionType, 7, 32, 64),
+        {IDC_EXC_TYPE, Ctl::Edit, "", 80, 29, 139, 14, WS_BORDER | ES_AUTOHSCROLL | ES_READONLY},
+        Label(t.functionName, 7, 57, 64),
+        {IDC_EXC_HANDLER, Ctl::MaskedEdit, "", 80, 53, 139, 14, kEdit},
+        {IDOK, Ctl::DefPushButton, "OK", 139, 86, 50, 14},
+        {IDCANCEL, Ctl::PushButton, t.cancel, 192, 86, 50, 14},
+    };
+    return d;
+}
+
+DialogTemplate Clock(const Texts& t) {
+    return View(IDD_CLOCK_VIEW, 418, 270,
+                {
+                    Label(t.extalMode0, 65, 7, 61),
+                    Number(IDC_CLK_EXTAL1, 65, 18, 74),
+                    Spin(IDC_CLK_EXTAL1_SPIN, 126, 28),
+                    Label("(Hz)", 143, 23, 16),
+                    Label(t.extalMode1, 163, 7, 61),
+                    Number(IDC_CLK_EXTAL2, 160, 18, 73),
+                    Spin(IDC_CLK_EXTAL2_SPIN, 214, 29),
+                    Label("(Hz)", 236, 23, 16),
+                    {IDC_CLK_RD_EXTAL1, Ctl::AutoRadioButton, "", 98, 50, 16, 10, WS_GROUP | WS_TABSTOP},
+                    {IDC_CLK_RD_EXTAL2, Ctl::AutoRadioButton, "", 196, 50, 16, 10},
+                    // The clock tree: from each input down to the mode's factor,
+                    // then the trunk with a branch to every clock.
+                    Line(101, 34, 1, 39),
+                    Line(198, 34, 1, 39),
+                    Line(101, 73, 98, 1),
+                    Line(146, 73, 1, 177),
+                    Line(147, 90, 114, 1),
+                    Line(146, 122, 87, 1),
+                    Line(147, 153, 85, 1),
+                    Line(147, 185, 85, 1),
+                    Line(147, 215, 85, 1),
+                    Line(147, 248, 85, 1),
+                    Line(31, 113, 1, 129, Platform::CTF_HIDDEN),
+                    Line(7, 199, 114, 1, Platform::CTF_HIDDEN),
+                    // Above the line it labels.
+                    {IDC_CLK_FACTOR, Ctl::Static, "x5", 198, 80, 26, 9, SS_CENTER},
+                    Label("CKIO", 233, 73, 16),
+                    Value(IDC_CLK_CKIO, t.placeholder, 233, 84),
+                    Label("(Hz)", 310, 87, 16),
+                    Label(t.clockRatio, 12, 105, 83),
+                    DropList(IDC_CLK_RATIO0, 103, 102, 105, 90),
+                    {IDC_CLK_RATIO1, Ctl::ComboBox, "", 103, 102, 105, 90, kList, 0, Platform::CTF_HIDDEN},
+                    Label(t.cpuClock, 233, 106, 32),
+                    Value(IDC_CLK_ICLK, t.placeholder, 233, 117),
+                    Label("(Hz)", 310, 120, 16),
+                    Label(t.imageClock, 232, 137, 47),
+                    Value(IDC_CLK_GCLK, t.placeholder, 232, 148),
+                    Label("(Hz)", 310, 151, 16),
+                    Label(t.busClock, 233, 169, 44),
+                    Value(IDC_CLK_BCLK, t.placeholder, 233, 180),
+                    Label("(Hz)", 310, 183, 16),
+                    Label(t.peripheralClock1, 233, 199, 45),
+                    Value(IDC_CLK_P1CLK, t.placeholder, 233, 211),
+                    Label("(Hz)", 310, 214, 16),
+                    Label(t.peripheralClock0, 233, 230, 45),
+                    Value(IDC_CLK_P0CLK, t.placeholder, 233, 241),
+                    Label("(Hz)", 310, 244, 16),
+                });
+}
+
+DialogTemplate Timer(const Texts& t) {
+    return View(
+        IDD_TIMER_VIEW, 418, 270,
+        {
+            {IDC_USE, Ctl::AutoCheckBox, t.useTimer, 7, 7, 70, 10, WS_GROUP | WS_TABSTOP},
+            Label(t.channel, 16, 30, 61),
+            DropList(IDC_TIM_CHANNEL, 82, 27, 85, 90),
+            Label(t.interruptLevel, 16, 51, 61),
+            Number(IDC_IPL, 82, 49, 85),
+            Spin(IDC_IPL_SPIN, 167, 48),
+            {IDC_STATIC, Ctl::Static, t.clockSource, 16, 73, 61, 8, WS_GROUP, 0, Platform::CTF_HIDDEN},
+            {IDC_TIM_CLKIN, Ctl::Edit, "", 82, 71, 85, 14, kEdit | ES_NUMBER, 0, Platform::CTF_HIDDEN},
+            {IDC_TIM_CLKIN_SPIN, Ctl::UpDown, "", 167, 69, 10, 14, kSpin, 0, Platform::CTF_HIDDEN},
+        });
+}
+
+// A column of numbers: each a label (left at x 25, lowered by labelDrop
+// against its edit), the edit at x 93 and its spin at spinX, raised by spinRise.
+struct NumberField {
+    const char* label;
+    int edit;
+    int spin;
+    short y;
+};
+
+void AddNumbers(DialogTemplate& d, std::initializer_list<NumberField> fields, short labelDrop, short width,
+                short spinRise) {
+    for (const NumberField& field : fields) {
+        d.controls.push_back(Label(field.label, 25, short(field.y + labelDrop), 61));
+        d.controls.push_back(Number(field.edit, 93, field.y, width));
+        d.controls.push_back(Spin(field.spin, short(93 + width), short(field.y - spinRise)));
+    }
+}
+
+DialogTemplate Uart(const Texts& t) {
+    DialogTemplate d = View(IDD_UART_VIEW, 418, 270,
+                            {
+                                {IDC_CHANNEL_GROUP, Ctl::GroupBox, "SCIF", 7, 7, 404, 256},
+                                {IDC_USE, Ctl::AutoCheckBox, t.use, 16, 23, 70, 10, WS_GROUP | WS_TABSTOP},
+                                Label(t.deviceId, 25, 42, 61),
+                                {IDC_UART_DEVID, Ctl::MaskedEdit, "", 93, 39, 74, 14, kEdit},
+                            });
+    AddNumbers(d,
+               {{t.interruptLevel, IDC_IPL, IDC_IPL_SPIN, 61},
+                {t.txBufferSize, IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, 83},
+                {t.rxBufferSize, IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, 106},
+                {t.xoffLevel, IDC_UART_XOFF, IDC_UART_XOFF_SPIN, 129},
+                {t.xonLevel, IDC_UART_XON, IDC_UART_XON_SPIN, 153}},
+               3, 74, 2);
+    d.controls.insert(d.controls.end(), {
+                                            {IDC_STATIC, Ctl::GroupBox, t.fifoControl, 189, 39, 170, 128},
+                                            Label(t.rxTrigger, 195, 63, 77),
+                                            DropList(IDC_UART_RTRG, 281, 61, 71, 72),
+                                            Label(t.txTrigger, 195, 86, 77),
+                                            DropList(IDC_UART_TTRG, 281, 83, 71, 72),
+                                            Label(t.rtsTrigger, 195, 106, 77),
+                                            DropList(IDC_UART_RSTRG, 281, 106, 71, 72),
+                                        });
+    return d;
+}
+
+DialogTemplate Ether(const Texts& t) {
+    DialogTemplate d =
+        View(IDD_ETHER_VIEW, 418, 270,
+             {
+                 {IDC_CHANNEL_GROUP, Ctl::GroupBox, "Ethernet", 7, 13, 404, 250},
+                 Label(t.interruptNumber, 25, 34, 61),
+                 Number(IDC_ETH_INTNO, 93, 32, 96, ES_READONLY),
+                 // Shown beside the number as the others are, but never usable.
+                 {IDC_ETH_INTNO_SPIN, Ctl::UpDown, "", 189, 32, 10, 14, UDS_ARROWKEYS | WS_DISABLED},
+             });
+    AddNumbers(d,
+               {{t.interruptLevel, IDC_ETH_INTLVL, IDC_ETH_INTLVL_SPIN, 49},
+                {t.phyAddress, IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, 67}},
+               2, 96, 0);
+    d.controls.insert(d.controls.end(), {
+                                            Label(t.phyMode, 25, 90, 61),
+                                            DropList(IDC_ETH_PHYMODE, 93, 86, 96, 113),
+                                            Label(t.filterMode, 25, 107, 61),
+                                            DropList(IDC_ETH_FILTERMODE, 93, 105, 96, 113),
+                                            Label(t.miiMode, 25, 126, 61),
+                                            DropList(IDC_ETH_MIIMODE, 93, 124, 96, 113),
+                                        });
+    AddNumbers(d,
+               {{t.mdioClock, IDC_ETH_MDIOCLK, IDC_ETH_MDIOCLK_SPIN, 143},
+                {t.txBuffers, IDC_ETH_TXBUF, IDC_ETH_TXBUF_SPIN, 162},
+                {t.rxBuffers, IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, 182},
+                {t.bufferSize, IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, 202}},
+               4, 96, 0);
+    d.controls.push_back(Label("(Hz)", 203, 147, 16));
+    d.controls.push_back({IDC_ETH_DEFAULTS, Ctl::PushButton, t.restoreDefaults, 214, 30, 78, 18});
+    return d;
+}
+
+DialogTemplate GpioView() {
+    return View(IDD_GPIO_VIEW, 418, 273,
+                {{IDC_GPIO_SHEET_FRAME, Ctl::Static, "", 7, 7, 404, 259, SS_BLACKFRAME}});
+}
+
+// A port's eight pins, one row each, under the column headings.
+DialogTemplate GpioPort(const Texts& t) {
+    DialogTemplate d{IDD_GPIO_PORT,
+                     "P0_m",
+                     393,
+                     215,
+                     kView,
+                     "MS UI Gothic",
+                     9,
+                     {
+                         Label(t.function, 22, 7, 74),
+                         Label(t.mode, 104, 7, 65),
+                         Label(t.direction, 175, 7, 35),
+                         Label(t.output, 216, 7, 35),
+                         Label(t.input, 256, 7, 35),
+                         Label(t.pinInterrupt, 297, 7, 90),
+                     }};
+    for (int k = 0; k < 8; ++k) {
+        const short y = short(17 + 19 * k);
+        d.controls.push_back({IDC_PIN_LABEL + k, Ctl::Static, k == 0 ? "00" : "P0_0", 7, short(y + 2), 9, 8});
+        d.controls.push_back(DropList(IDC_PIN_FUNCTION + k, 22, y, 74, 120));
+        d.controls.push_back(DropList(IDC_PIN_MODE + k, 104, y, 65, 60));
+        d.controls.push_back(DropList(IDC_PIN_DIRECTION + k, 175, y, 35, 60));
+        d.controls.push_back(DropList(IDC_PIN_OUTPUT + k, 216, y, 35, 60));
+        d.controls.push_back(DropList(IDC_PIN_INPUT + k, 256, y, 35, 60));
+        d.controls.push_back({IDC_PIN_ISEL + k, Ctl::AutoCheckBox, t.useAsInterruptPin, 297, short(y + 1), 83,
+                              10, WS_TABSTOP});
+    }
+    return d;
+}
+
+RZAPageResources Build(const Texts& t, std::vector<DialogTemplate>& storage) {
+    storage = {CoreView(), Exceptions(t), LowPower(t), ExceptionEdit(t), Clock(t),
+               Timer(t),   Uart(t),       Ether(t),    GpioView(),       GpioPort(t)};
+    RZAPageResources r;
+    for (const DialogTemplate& d : storage)
+        r.dialogs.push_back(&d);
+    r.strings = {
+        {IDS_RZA_PAGE_CORE, "Cortex-A%d"},
+        {IDS_RZA_PAGE_CLOCK, t.clock},
+        {IDS_RZA_PAGE_TIMER, t.cyclicTimer},
+        {IDS_RZA_COLUMN_EXCNO, t.handlerNumber},
+        {IDS_RZA_COLUMN_EXCTYPE, t.exceptionType},
+        {IDS_RZA_COLUMN_EXCHDR, t.startAddress},
+        {IDS_RZA_PAGE_ETHER, "Ethernet"},
+        {IDS_RZA_PAGE_GPIO, "GPIO Port"},
+        {IDS_RZA_PAGE_SCIF, "SCIF"},
+    };
+    return r;
+}
+
+} // namespace
+
+const RZAPageResources& RZAPageResourcesFor(LANGID language) {
+    // Made on first use: the tables that list them are statics of other files.
+    static std::vector<DialogTemplate> japaneseDialogs;
+    static std::vector<DialogTemplate> englishDialogs;
+    static const RZAPageResources japanese = Build(kJapanese, japaneseDialogs);
+    static const RZAPageResources english = Build(kEnglish, englishDialogs);
+    return language == 1033 ? english : japanese;
+}
+
+void RZAAddPageResources(Platform::ResourceTable& table) {
+    const RZAPageResources& r = RZAPageResourcesFor(table.language);
+    table.dialogs.insert(table.dialogs.end(), r.dialogs.begin(), r.dialogs.end());
+    table.strings.insert(table.strings.end(), r.strings.begin(), r.strings.end());
+}

@@ -1,0 +1,119 @@
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/TimerView.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/CpuNumbers.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
+
+#include "Platform/Gui/Controls.h"
+
+namespace {
+
+GUI::ZoltpBindingTable TimerBindings() {
+    using namespace GUI;
+    constexpr UINT use = CRZADriverView::kUseRows;
+    return {
+        CheckRow(IDC_USE, "IDC_CHK_USE", "CFG_TIM_USE", Member(&CTimer::enable)),
+        ComboRow(IDC_TIM_CHANNEL, "IDC_CB_CH", "CFG_TIM_CH", Member(&CTimer::channel),
+                 ZoltpComboRule::DataText)
+            .Groups(use),
+        NumberRow(IDC_IPL, IDC_IPL_SPIN, "IDC_ED_IMASK", "CFG_TIM_IPL", Member(&CTimer::ipl))
+            .Signed()
+            .Groups(use),
+        NumberRow(IDC_TIM_CLKIN, IDC_TIM_CLKIN_SPIN, "IDC_ED_CLKIN", "CFG_TIM_CLKIN", Member(&CTimer::clkin))
+            .Wide()
+            .Groups(use),
+    };
+}
+
+} // namespace
+
+CTimerView::CTimerView() : CRZADriverView(IDD_TIMER_VIEW) {
+    Bind(
+        TimerBindings(), [this]() -> void* { return Timer(); },
+        GUI::LookupByName([this]() -> const DEXML::CZoltDexmlUIContainer* {
+            CRZASettings* settings = Settings();
+            DEXML::CZoltDexmlStdTimer* timer = settings ? settings->GetTimer() : nullptr;
+            return timer ? &timer->GetControls() : nullptr;
+        }));
+    MapControl(BN_CLICKED, IDC_USE, [this] { OnUseClicked(); });
+    MapControl(CBN_SELCHANGE, IDC_TIM_CHANNEL, [this] { OnChannelSelChange(); });
+    MapControl(EN_CHANGE, IDC_IPL, [this] { OnChangeIpl(); });
+}
+
+CTimer* CTimerView::Timer() const {
+    CRZAConfigs* configs = Configs();
+    return configs ? &configs->timer : nullptr;
+}
+
+void CTimerView::ApplyDescription() {
+    if (!GetSafeHwnd())
+        return;
+    m_applying = true;
+    CRZADriverView::ApplyDescription();
+    m_applying = false;
+    MarkLoaded();
+}
+
+void CTimerView::LoadData() {
+    CTimer* timer = Timer();
+    GUI::CZoltpPageEngine* engine = Engine();
+    if (!GetSafeHwnd() || !timer || !engine)
+        return;
+    m_applying = true;
+    engine->LoadData();
+    m_applying = false;
+    if (CRZADocument* document = Document())
+        document->SyncTimerIsr(timer->channel, timer->ipl, timer->enable);
+    UpdateControlStates();
+}
+
+int CTimerView::GetSelectedChannel() const {
+    GUI::CZoltpPageEngine* engine = Engine();
+    const GUI::ZoltpBinding* row = engine ? engine->Row(IDC_TIM_CHANNEL) : nullptr;
+    DEXML::CZoltDexmlElement* element = row ? engine->Element(*row) : nullptr;
+    DEXML::CZoltDexmlComboBox* channels = element ? element->ToComboBox() : nullptr;
+    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_TIM_CHANNEL));
+    const int selected = box ? box->GetCurSel() : -1;
+    if (!channels || selected < 0 || size_t(selected) >= channels->GetItems().size())
+        return -1;
+    return ParseNumber(channels->GetItems()[size_t(selected)].data);
+}
+
+void CTimerView::OnUseClicked() {
+    CTimer* timer = Timer();
+    if (!IsLoaded() || !timer)
+        return;
+    SaveData();
+    if (CRZADocument* document = Document())
+        document->SyncTimerIsr(timer->channel, timer->ipl, timer->enable);
+    UpdateControlStates();
+}
+
+void CTimerView::OnChannelSelChange() {
+    CTimer* timer = Timer();
+    if (!IsLoaded() || !timer)
+        return;
+    // Nothing selected leaves the channel as it is.
+    const int channel = GetSelectedChannel();
+    if (channel < 0 || channel == timer->channel)
+        return;
+    CRZADocument* document = Document();
+    if (document)
+        document->SyncTimerIsr(timer->channel, timer->ipl, false);
+    timer->channel = channel;
+    timer->ipl = int(ReadIplText());
+    if (document)
+        document->SyncTimerIsr(timer->channel, timer->ipl, timer->enable);
+}
+
+void CTimerView::OnChangeIpl() {
+    CTimer* timer = Timer();
+    if (!IsLoaded() || !timer)
+        return;
+    const unsigned level = ReadIplText();
+    if (!AcceptsIpl(level))
+        return;
+    timer->ipl = int(level);
+    if (CRZADocument* document = Document())
+        document->UpdateTimerIsr(timer->channel, timer->ipl);
+}

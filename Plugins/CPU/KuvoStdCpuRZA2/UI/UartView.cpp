@@ -1,0 +1,132 @@
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/UartView.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
+
+#include "PluginFramework/ZoltpModuleResource.h"
+
+#include "Platform/Gui/Controls.h"
+
+namespace {
+
+const char* const kDeviceIdChars = "-_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+GUI::ZoltpBindingTable UartBindings() {
+    using namespace GUI;
+    constexpr UINT use = CRZADriverView::kUseRows;
+    // The buffer and flow-control levels are saved as typed: validation checks them.
+    return {
+        CheckRow(IDC_USE, "IDC_CHK_USE", "CFG_UART_USE", Member(&CUart::enable)),
+        TextRow(IDC_UART_DEVID, nullptr, nullptr, Member(&CUart::devid)).Chars(kDeviceIdChars).Groups(use),
+        NumberRow(IDC_IPL, IDC_IPL_SPIN, "IDC_ED_IMASK", "CFG_UART_IPL", Member(&CUart::ipl))
+            .Signed()
+            .Groups(use),
+        NumberRow(IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, "IDC_ED_BUFSZ_TX", "CFG_BUFSZ_TX",
+                  Member(&CUart::txbufsz), 0)
+            .Groups(use),
+        NumberRow(IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, "IDC_ED_BUFSZ_RX", "CFG_BUFSZ_RX",
+                  Member(&CUart::rxbufsz), 0)
+            .Groups(use),
+        NumberRow(IDC_UART_XOFF, IDC_UART_XOFF_SPIN, "IDC_ED_XOFF_LVL", "CFG_XOFF_LVL", Member(&CUart::xoff),
+                  0)
+            .Groups(use),
+        NumberRow(IDC_UART_XON, IDC_UART_XON_SPIN, "IDC_ED_XON_LVL", "CFG_XON_LVL", Member(&CUart::xon), 0)
+            .Groups(use),
+        ComboRow(IDC_UART_RTRG, "IDC_CB_RTRG", "CFG_RTRG", Member(&CUart::rtrg), ZoltpComboRule::DataText)
+            .Groups(use),
+        ComboRow(IDC_UART_TTRG, "IDC_CB_TTRG", "CFG_TTRG", Member(&CUart::ttrg), ZoltpComboRule::DataText)
+            .Groups(use),
+        ComboRow(IDC_UART_RSTRG, "IDC_CB_RSTRG", "CFG_RSTRG", Member(&CUart::rstrg), ZoltpComboRule::DataText)
+            .Groups(use),
+    };
+}
+
+} // namespace
+
+CUartView::CUartView() : CRZADriverView(IDD_UART_VIEW) {
+    Bind(
+        UartBindings(),
+        [this]() -> void* {
+            CUart* channel = Channel();
+            return channel ? channel : &m_reset;
+        },
+        GUI::LookupByName([this]() -> const DEXML::CZoltDexmlUIContainer* {
+            CRZASettings* settings = Settings();
+            return settings ? &settings->GetUartChannelControls(Index()) : nullptr;
+        }));
+    MapControl(BN_CLICKED, IDC_USE, [this] { OnUseClicked(); });
+    MapControl(EN_CHANGE, IDC_IPL, [this] { OnChangeIpl(); });
+}
+
+CUart* CUartView::Channel() const {
+    CRZAConfigs* configs = Configs();
+    return configs ? configs->GetUart(Index()) : nullptr;
+}
+
+void CUartView::InitialSetup() {
+    CZoltpStaticModuleResource resources;
+    if (CWnd* group = GetDlgItem(IDC_CHANNEL_GROUP))
+        group->SetWindowText(ZoltpLoadString(IDS_RZA_PAGE_SCIF) + std::to_string(Index()));
+}
+
+void CUartView::ApplyDescription() {
+    if (!GetSafeHwnd())
+        return;
+    m_applying = true;
+    CRZADriverView::ApplyDescription();
+    m_applying = false;
+    CRZASettings* settings = Settings();
+    DEXML::CZoltDexmlStdUart* uart = settings ? settings->GetUART() : nullptr;
+    const DEXML::CZoltDexmlStdUart::Channel* channel = uart ? uart->GetChannel(Index()) : nullptr;
+    if (CWnd* devid = GetDlgItem(IDC_UART_DEVID); devid && channel)
+        devid->SetWindowText(channel->GetDeviceId());
+    MarkLoaded();
+}
+
+void CUartView::LoadData() {
+    GUI::CZoltpPageEngine* engine = Engine();
+    if (!GetSafeHwnd() || !engine)
+        return;
+    m_applying = true;
+    engine->LoadData();
+    m_applying = false;
+    if (const CUart* channel = Channel())
+        if (CRZADocument* document = Document())
+            document->SyncUartObjects(Index(), channel->ipl, channel->enable);
+    UpdateControlStates();
+}
+
+void CUartView::SaveData() {
+    if (Channel())
+        CRZADriverView::SaveData();
+}
+
+void CUartView::UpdateControlStates() {
+    if (!Channel()) {
+        if (GUI::CZoltpPageEngine* engine = Engine())
+            engine->EnableRows(~0u, false);
+        return;
+    }
+    CRZADriverView::UpdateControlStates();
+}
+
+void CUartView::OnUseClicked() {
+    if (!IsLoaded() || !Channel())
+        return;
+    auto* use = dynamic_cast<CButton*>(GetDlgItem(IDC_USE));
+    if (CRZADocument* document = Document())
+        document->SyncUartObjects(Index(), int(ReadIplText()), use && use->GetCheck() == BST_CHECKED);
+    UpdateControlStates();
+}
+
+void CUartView::OnChangeIpl() {
+    CUart* channel = Channel();
+    if (!IsLoaded() || !channel)
+        return;
+    const unsigned level = ReadIplText();
+    if (!AcceptsIpl(level))
+        return;
+    channel->ipl = int(level);
+    if (CRZADocument* document = Document())
+        document->UpdateUartObjects(Index(), channel->ipl);
+}

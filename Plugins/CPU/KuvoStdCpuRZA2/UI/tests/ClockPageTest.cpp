@@ -1,0 +1,165 @@
+// The clock page: the clocks shown follow the controls at once; the inputs,
+// mode and ratios reach the model when the page is saved.
+
+#include "CpuPagesFixture.h"
+
+namespace {
+
+constexpr int kClockPage = 1;
+
+// The six clocks shown, CKIO first.
+std::vector<std::string> Shown(CWnd& page) {
+    std::vector<std::string> shown;
+    for (int id : {IDC_CLK_CKIO, IDC_CLK_ICLK, IDC_CLK_GCLK, IDC_CLK_BCLK, IDC_CLK_P1CLK, IDC_CLK_P0CLK})
+        shown.push_back(Text(page, id));
+    return shown;
+}
+
+class ClockPage : public CpuPages {
+protected:
+    CClockView& Page() {
+        Start();
+        Open();
+        return Show<CClockView>(kClockPage);
+    }
+    CClock& Clock() { return Configs().clock; }
+};
+
+struct ClockCase {
+    const char* name;
+    int radio;
+    const char* extal;
+    int ratio;
+    std::vector<std::string> clocks;
+    const char* factor;
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::vector<std::string> k10MHzRow0 = {"10000000",  "440000000", "220000000",
+                                             "110000000", "55000000",  "27500000"};
+
+class ClockCases : public ClockPage, public ::testing::WithParamInterface<ClockCase> {};
+
+// The sample starts in mode EXTAL2 at 24 MHz: each case chooses its mode,
+// types its input and chooses its ratio row as the user does.
+TEST_P(ClockCases, TheClocksFollowTheControls) {
+    const ClockCase& c = GetParam();
+    CClockView& page = Page();
+    T::Click(Item(page, c.radio));
+    const int edit = c.radio == IDC_CLK_RD_EXTAL1 ? IDC_CLK_EXTAL1 : IDC_CLK_EXTAL2;
+    const int list = c.radio == IDC_CLK_RD_EXTAL1 ? IDC_CLK_RATIO0 : IDC_CLK_RATIO1;
+    Enter(page, edit, c.extal);
+    T::ChooseComboItem(Item(page, list), c.ratio);
+    EXPECT_EQ(Shown(page), c.clocks);
+    EXPECT_EQ(Text(page, IDC_CLK_FACTOR), c.factor);
+    EXPECT_TRUE(Visible(page, list));
+    EXPECT_FALSE(Visible(page, list == IDC_CLK_RATIO0 ? IDC_CLK_RATIO1 : IDC_CLK_RATIO0));
+    // The derived clocks are the model's at once; the input only once saved.
+    EXPECT_EQ(std::to_string(Clock().ckio), c.clocks[0]);
+    EXPECT_EQ(std::to_string(Clock().p0clk), c.clocks[5]);
+    EXPECT_EQ(Clock().mode, 1);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Clock().mode, c.radio == IDC_CLK_RD_EXTAL1 ? 0 : 1);
+    EXPECT_EQ(std::to_string(c.radio == IDC_CLK_RD_EXTAL1 ? Clock().extal1 : Clock().extal2), c.extal);
+    EXPECT_EQ(c.radio == IDC_CLK_RD_EXTAL1 ? Clock().ratio0 : Clock().ratio1, c.ratio);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clock, ClockCases,
+    ::testing::Values(ClockCase{"Extal1At10MHz", IDC_CLK_RD_EXTAL1, "10000000", 0, k10MHzRow0, "x 1"},
+                      ClockCase{"Extal2At20MHzGivesTheSame", IDC_CLK_RD_EXTAL2, "20000000", 0, k10MHzRow0,
+                                "x 1/2"},
+                      // CKIO is half the input itself, rounded down; the others come from
+                      // the input as a 32-bit float (20000004).
+                      ClockCase{"Extal2OddHalvesDown",
+                                IDC_CLK_RD_EXTAL2,
+                                "20000003",
+                                0,
+                                {"10000001", "440000088", "220000044", "110000022", "55000011", "27500005"},
+                                "x 1/2"},
+                      // 2^24 + 1: CKIO exact, the others from 2^24.
+                      ClockCase{"Extal1Beyond24Bits",
+                                IDC_CLK_RD_EXTAL1,
+                                "16777217",
+                                0,
+                                {"16777217", "738197504", "369098752", "184549376", "92274688", "46137344"},
+                                "x 1"},
+                      ClockCase{"Extal1LastRow",
+                                IDC_CLK_RD_EXTAL1,
+                                "12000000",
+                                4,
+                                {"12000000", "66000000", "66000000", "33000000", "33000000", "33000000"},
+                                "x 1"}),
+    [](const ::testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ClockPage, TheSampleIsShownAsStored) {
+    CClockView& page = Page();
+    EXPECT_EQ(Text(page, IDC_CLK_EXTAL1), "12000000");
+    EXPECT_EQ(Text(page, IDC_CLK_EXTAL2), "24000000");
+    EXPECT_FALSE(Checked(page, IDC_CLK_RD_EXTAL1));
+    EXPECT_TRUE(Checked(page, IDC_CLK_RD_EXTAL2));
+    EXPECT_FALSE(Visible(page, IDC_CLK_RATIO0));
+    EXPECT_TRUE(Visible(page, IDC_CLK_RATIO1));
+    EXPECT_EQ(Combo(page, IDC_CLK_RATIO1).GetCurSel(), 0);
+    EXPECT_EQ(Shown(page), (std::vector<std::string>{"12000000", "528000000", "264000000", "132000000",
+                                                     "66000000", "33000000"}));
+    EXPECT_EQ(Text(page, IDC_CLK_FACTOR), "x 1/2");
+}
+
+TEST_F(ClockPage, AnInputOfTheOtherModeChangesNothingShownButIsSaved) {
+    CClockView& page = Page();
+    const std::vector<std::string> before = Shown(page);
+    Enter(page, IDC_CLK_EXTAL1, "11000000");
+    EXPECT_EQ(Shown(page), before);
+    EXPECT_EQ(Clock().extal1, 12000000u);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Clock().extal1, 11000000u);
+    EXPECT_EQ(Clock().mode, 1);
+}
+
+TEST_F(ClockPage, AnEmptiedInputIsNotComputedAndTakesTheLowerBoundWhenLeft) {
+    CClockView& page = Page();
+    const std::vector<std::string> before = Shown(page);
+    Enter(page, IDC_CLK_EXTAL2, "");
+    EXPECT_EQ(Shown(page), before);
+    Leave(page, IDC_CLK_EXTAL2);
+    EXPECT_EQ(Text(page, IDC_CLK_EXTAL2), "20000000");
+    EXPECT_EQ(Shown(page)[0], "10000000");
+    // Above the range, and not a multiple: the upper bound.
+    Enter(page, IDC_CLK_EXTAL2, "30000001");
+    Leave(page, IDC_CLK_EXTAL2);
+    EXPECT_EQ(Text(page, IDC_CLK_EXTAL2), "24000000");
+}
+
+TEST_F(ClockPage, AStoredModeNoButtonCarriesChecksNeitherAndSavesMode0) {
+    Start();
+    Open([](std::string& text) { Replace(text, "<CFG_RZ_MD_CLK>1<", "<CFG_RZ_MD_CLK>7<"); });
+    Clock().iclk = 123;
+    CClockView& page = Show<CClockView>(kClockPage);
+    EXPECT_FALSE(Checked(page, IDC_CLK_RD_EXTAL1));
+    EXPECT_FALSE(Checked(page, IDC_CLK_RD_EXTAL2));
+    // The lists keep what the description made them: the first shown.
+    EXPECT_TRUE(Visible(page, IDC_CLK_RATIO0));
+    EXPECT_EQ(Text(page, IDC_CLK_ICLK), "123");
+    EXPECT_EQ(Text(page, IDC_CLK_FACTOR), "x5");
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Clock().mode, 0);
+    EXPECT_EQ(Clock().iclk, 123u);
+}
+
+TEST_F(ClockPage, ARatioListWithoutSelectionLeavesTheRatioAndTheClocks) {
+    CClockView& page = Page();
+    Clock().ratio1 = 3;
+    const uint64_t iclk = Clock().iclk;
+    Combo(page, IDC_CLK_RATIO1).SetCurSel(-1);
+    Enter(page, IDC_CLK_EXTAL2, "22000000");
+    EXPECT_EQ(Clock().iclk, iclk);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Clock().ratio1, 3);
+    EXPECT_EQ(Clock().extal2, 22000000u);
+}
+
+} // namespace

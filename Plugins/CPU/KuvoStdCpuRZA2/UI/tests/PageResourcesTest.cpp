@@ -1,0 +1,46 @@
+// The pages' resources in both languages: one layout, every text of the
+// English library in English.
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageResources.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+bool Ascii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });
+}
+
+TEST(PageResources, BothLanguagesShareTheLayoutAndEnglishIsEnglish) {
+    const RZAPageResources& japanese = RZAPageResourcesFor(1041);
+    const RZAPageResources& english = RZAPageResourcesFor(1033);
+    ASSERT_EQ(japanese.dialogs.size(), english.dialogs.size());
+    ASSERT_EQ(japanese.strings.size(), english.strings.size());
+    for (size_t d = 0; d < japanese.dialogs.size(); ++d) {
+        const Platform::DialogTemplate& ja = *japanese.dialogs[d];
+        const Platform::DialogTemplate& en = *english.dialogs[d];
+        SCOPED_TRACE(ja.id);
+        EXPECT_EQ(ja.id, en.id);
+        EXPECT_EQ(ja.cx, en.cx);
+        EXPECT_EQ(ja.cy, en.cy);
+        EXPECT_TRUE(Ascii(en.caption)) << en.caption;
+        ASSERT_EQ(ja.controls.size(), en.controls.size());
+        for (size_t c = 0; c < ja.controls.size(); ++c) {
+            const Platform::ControlTemplate& a = ja.controls[c];
+            const Platform::ControlTemplate& b = en.controls[c];
+            EXPECT_TRUE(a.id == b.id && a.kind == b.kind && a.x == b.x && a.y == b.y && a.cx == b.cx &&
+                        a.cy == b.cy && a.style == b.style && a.flags == b.flags)
+                << "control " << c;
+            EXPECT_TRUE(Ascii(b.text)) << b.text;
+        }
+    }
+    for (size_t s = 0; s < japanese.strings.size(); ++s) {
+        EXPECT_EQ(japanese.strings[s].id, english.strings[s].id);
+        EXPECT_TRUE(Ascii(english.strings[s].text)) << english.strings[s].text;
+    }
+}
+
+} // namespace
