@@ -410,3 +410,13 @@ bool MakeSureDirectoryPathExists(const std::string& folder, std::string& errorTe
     errorText = folder + ": " + (error ? FromNativePath(error.message()) : std::string("not a folder"));
     return false;
 }
+
+std::string GetTempFolder() {
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::error_code ec;
+    std::string held;
+    // One code page 932 cannot hold would name another folder.
+    if (tmpdir && *tmpdir && std::filesystem::is_directory(tmpdir, ec) && FromNativePathExact(tmpdir, held))
+        return held;
+    return std::filesystem::is_directory("/tmp", ec) ? std::string("/tmp") : std::string();
+}

@@ -74,6 +74,10 @@ bool CopyFileContents(const std::string& source, const std::string& target, std:
 // source; false when the source cannot be examined or the times not set.
 bool CopyFileTime(const std::string& target, const std::string& source);
 
+// The folder for temporary files: $TMPDIR when it names a folder that code
+// page 932 can hold, else /tmp; "" when neither is a folder.
+std::string GetTempFolder();
+
 // Creates the folder and every missing folder above it; true when the folder
 // exists afterwards. On failure the error text names the folder.
 bool MakeSureDirectoryPathExists(const std::string& folder, std::string& errorText);

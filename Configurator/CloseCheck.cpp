@@ -8,12 +8,9 @@
 #include "Platform/MessageBox.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -44,16 +41,6 @@ std::string MakeTempFile(const std::string& folder) {
 }
 
 } // namespace
-
-std::string GetTempFolder() {
-    const char* tmpdir = std::getenv("TMPDIR");
-    std::error_code ec;
-    std::string held;
-    // One code page 932 cannot hold would name another folder.
-    if (tmpdir && *tmpdir && fs::is_directory(tmpdir, ec) && FromNativePathExact(tmpdir, held))
-        return held;
-    return fs::is_directory("/tmp", ec) ? std::string("/tmp") : std::string();
-}
 
 bool RunCloseCheck(const std::function<bool(std::string& path)>& chooseSaveFile) {
     bool cancelled = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/PathUtils.h"
+
 #include <functional>
 #include <string>
 
@@ -11,6 +13,3 @@
 // the chosen path when the user confirmed. Gives false when the user
 // cancelled the close.
 bool RunCloseCheck(const std::function<bool(std::string& path)>& chooseSaveFile);
-
-// The folder for temporary files: $TMPDIR when it names a folder, else /tmp.
-std::string GetTempFolder();

@@ -157,6 +157,8 @@ TEST_F(CpuPagesInFrame, EditingTheChipThroughItsPagesSavesExactlyThoseChanges) {
         HostTest::ReadFile(out + "/rza2m_scif_cfg.c").find("{ 1U, 0xE8007000UL, 305U, 160U, scif0_txbuf"),
         std::string::npos);
     EXPECT_NE(HostTest::ReadFile(out + "/kernel_id.h").find("DID_UART0"), std::string::npos);
+    EXPECT_NE(HostTest::ReadFile(out + "/rza2m_exc_cfg.c").find("{ 2U, svc_handler }, /* SVC */"),
+              std::string::npos);
 }
 
 // The kernel objects of the drivers the CPU pages switch on are listed by the

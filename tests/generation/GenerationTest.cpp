@@ -172,9 +172,9 @@ const std::vector<std::string> kJsonFiles = {
 
 // What the CPU plug-in generates for the sample (see the CPU section below).
 const std::vector<std::string> kCpuFiles = {
-    "rza2m_core.h",      "rza2m_cpu.h",  "rza2m_cpu_cfg.h",  "rza2m_drivers.h",
-    "rza2m_ether_cfg.c", "rza2m_evb.h",  "rza2m_gcc.ld",     "rza2m_intc_cfg.c",
-    "rza2m_ostm_cfg.c",  "rza2m_pins.c", "rza2m_scif_cfg.c",
+    "rza2m_core.h",      "rza2m_cpu.h",      "rza2m_cpu_cfg.h", "rza2m_drivers.h",
+    "rza2m_ether_cfg.c", "rza2m_evb.h",      "rza2m_exc_cfg.c", "rza2m_gcc.ld",
+    "rza2m_intc_cfg.c",  "rza2m_ostm_cfg.c", "rza2m_pins.c",    "rza2m_scif_cfg.c",
 };
 
 // The bundled sample, as scripts/demo.sh generates it: the kernel's and the
@@ -237,6 +237,23 @@ std::vector<std::string> Compilers() {
         ADD_FAILURE()
             << "no compiler for the Cortex-A9: neither arm-none-eabi-gcc nor clang (scripts/deps.sh)";
     return compilers;
+}
+
+// The generated files in one unit (unit: its text, the files it includes)
+// compile for the host and the target.
+void ExpectCompilesTogether(const std::string& work, const std::string& out, const std::string& unit) {
+    const std::string together = work + "/together";
+    fs::create_directories(together);
+    for (const std::string& file : FileNames(out))
+        fs::copy_file(out + "/" + file, together + "/" + file, fs::copy_options::overwrite_existing);
+    WriteFile(together + "/together.c", unit);
+    for (const std::string& compiler : Compilers()) {
+        const std::string command =
+            compiler +
+            " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. together.c > log.txt 2>&1";
+        EXPECT_EQ(Platform::RunShellCommand(together, command, 0), 0) << compiler << "\n"
+                                                                      << ReadFile(together + "/log.txt");
+    }
 }
 
 void ExpectSourcesCompileEverywhere(const std::string& work, const std::string& out) {
@@ -415,8 +432,8 @@ std::string SampleVariant(const std::string& work, const std::string& name,
 TEST_F(Generation, CpuSourcesOfTheSample) {
     ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 0)
         << console << errors;
-    for (const char* file : {"rza2m_cpu_cfg.h", "rza2m_core.h", "rza2m_pins.c", "rza2m_intc_cfg.c",
-                             "rza2m_ostm_cfg.c", "rza2m_scif_cfg.c", "rza2m_ether_cfg.c"})
+    for (const char* file : {"rza2m_cpu_cfg.h", "rza2m_core.h", "rza2m_exc_cfg.c", "rza2m_pins.c",
+                             "rza2m_intc_cfg.c", "rza2m_ostm_cfg.c", "rza2m_scif_cfg.c", "rza2m_ether_cfg.c"})
         ExpectOutputMatches("sample", file);
     for (const char* copied : {"rza2m_cpu.h", "rza2m_drivers.h", "rza2m_evb.h", "rza2m_gcc.ld"})
         EXPECT_EQ(
@@ -430,20 +447,10 @@ TEST_F(Generation, CpuSourcesOfTheSample) {
 TEST_F(Generation, KernelTablesAndCpuDriversCompileTogether) {
     ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 0)
         << console << errors;
-    const std::string together = work + "/together";
-    fs::create_directories(together);
-    for (const std::string& file : FileNames(out))
-        fs::copy_file(out + "/" + file, together + "/" + file);
-    WriteFile(together + "/together.c",
-              "#include \"kernel_cfg.c\"\n#include \"rza2m_drivers.h\"\n#include \"rza2m_cpu.h\"\n"
-              "#include \"rza2m_evb.h\"\n#include \"rza2m_core.h\"\n");
-    for (const std::string& compiler : Compilers()) {
-        const std::string command =
-            compiler +
-            " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. together.c > log.txt 2>&1";
-        EXPECT_EQ(Platform::RunShellCommand(together, command, 0), 0) << compiler << "\n"
-                                                                      << ReadFile(together + "/log.txt");
-    }
+    ExpectCompilesTogether(
+        work, out,
+        "#include \"kernel_cfg.c\"\n#include \"rza2m_drivers.h\"\n#include \"rza2m_cpu.h\"\n"
+        "#include \"rza2m_evb.h\"\n#include \"rza2m_core.h\"\n");
 }
 
 // Only the drivers in use run their lists: without timer, UART or Ethernet the
@@ -462,9 +469,9 @@ TEST_F(Generation, DriversNotInUseGenerateNothing) {
     for (const std::string& file : FileNames(out))
         if (file.compare(0, 6, "rza2m_") == 0)
             cpu.push_back(file);
-    EXPECT_EQ(cpu,
-              (std::vector<std::string>{"rza2m_core.h", "rza2m_cpu.h", "rza2m_cpu_cfg.h", "rza2m_drivers.h",
-                                        "rza2m_evb.h", "rza2m_gcc.ld", "rza2m_intc_cfg.c", "rza2m_pins.c"}));
+    EXPECT_EQ(cpu, (std::vector<std::string>{"rza2m_core.h", "rza2m_cpu.h", "rza2m_cpu_cfg.h",
+                                             "rza2m_drivers.h", "rza2m_evb.h", "rza2m_exc_cfg.c",
+                                             "rza2m_gcc.ld", "rza2m_intc_cfg.c", "rza2m_pins.c"}));
     ExpectSourcesCompileEverywhere(work, out);
 }
 
@@ -514,8 +521,15 @@ const std::string kLirraFolder = "Standard/Middle/LirraStd";
 
 // What the stack generates for the sample: its two scripts' files, its types,
 // the port of the core and the stack's version header.
-const std::vector<std::string> kLirraFiles = {"lirra_cfg.c", "lirra_cfg.h", "lirra_cfg_types.h",
+const std::vector<std::string> kLirraFiles = {"lirra_cfg.c",           "lirra_cfg.h",
+                                              "lirra_cfg_types.h",     "lirra_apps_types.h",
                                               "lirra_port_cortexa9.h", "lirra_ver.h"};
+// The sample's applications: the DHCP client with its sample task, the HTTP
+// server, the SNTP client with its sample task, the Telnet server, SNMP and
+// the MQTT client.
+const std::vector<std::string> kAppFiles = {"lirra_dhcpc_cfg.c",   "lirra_httpd_cfg.c", "lirra_sntpc_cfg.c",
+                                            "lirra_telnetd_cfg.c", "lirra_snmp_cfg.c",  "lirra_mqttc_cfg.c"};
+const std::vector<std::string> kSampleTasks = {"dhcpc_sample.c", "sntpc_sample.c"};
 
 TEST_F(Generation, NetworkSampleProject) {
     ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + kNetSample, out), 0) << console << errors;
@@ -525,14 +539,20 @@ TEST_F(Generation, NetworkSampleProject) {
     expected.insert(expected.end(), kCpuFiles.begin(), kCpuFiles.end());
     expected.insert(expected.end(), kJsonFiles.begin(), kJsonFiles.end());
     expected.insert(expected.end(), kLirraFiles.begin(), kLirraFiles.end());
+    expected.insert(expected.end(), kAppFiles.begin(), kAppFiles.end());
+    expected.insert(expected.end(), kSampleTasks.begin(), kSampleTasks.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(FileNames(out), expected);
-    // The stack's tables, and the kernel's with the stack's objects in them.
+    // The stack's and the applications' tables, and the kernel's with their objects in them.
     for (const char* file : {"lirra_cfg.h", "lirra_cfg.c", "kernel_id.h", "kernel_cfg.c"})
         ExpectOutputMatches("sample-net", file);
+    for (const std::string& file : kAppFiles)
+        ExpectOutputMatches("sample-net", file);
     const std::string data = std::string(KUVO_SOURCE_DIR) + "/Plugins/Middle/LirraStd/data/";
-    for (const char* copied : {"lirra_cfg_types.h", "lirra_port_cortexa9.h"})
+    for (const char* copied : {"lirra_cfg_types.h", "lirra_apps_types.h", "lirra_port_cortexa9.h"})
         EXPECT_EQ(ReadFile(out + "/" + copied), ReadFile(data + "Templates/" + copied)) << copied;
+    for (const std::string& sample : kSampleTasks)
+        EXPECT_EQ(ReadFile(out + "/" + sample), ReadFile(data + "Source/samples/" + sample)) << sample;
     EXPECT_EQ(ReadFile(out + "/lirra_ver.h"), ReadFile(data + "Source/include/lirra_ver.h"));
 }
 
@@ -541,20 +561,33 @@ TEST_F(Generation, NetworkSampleProject) {
 TEST_F(Generation, NetworkSampleCompilesWithTheKernelAndTheCpu) {
     ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + kNetSample, out), 0) << console << errors;
     ExpectSourcesCompileEverywhere(work, out);
-    const std::string together = work + "/together";
-    fs::create_directories(together);
-    for (const std::string& file : FileNames(out))
-        fs::copy_file(out + "/" + file, together + "/" + file);
-    WriteFile(together + "/together.c",
-              "#include \"kernel_cfg.c\"\n#include \"lirra_cfg.c\"\n#include \"rza2m_drivers.h\"\n"
-              "#include \"rza2m_cpu.h\"\n#include \"lirra_port_cortexa9.h\"\n#include \"lirra_ver.h\"\n");
-    for (const std::string& compiler : Compilers()) {
-        const std::string command =
-            compiler +
-            " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. together.c > log.txt 2>&1";
-        EXPECT_EQ(Platform::RunShellCommand(together, command, 0), 0) << compiler << "\n"
-                                                                      << ReadFile(together + "/log.txt");
-    }
+    std::string unit =
+        "#include \"kernel_cfg.c\"\n#include \"lirra_cfg.c\"\n#include \"rza2m_drivers.h\"\n"
+        "#include \"rza2m_cpu.h\"\n#include \"lirra_port_cortexa9.h\"\n#include \"lirra_ver.h\"\n";
+    for (const std::string& file : kAppFiles)
+        unit += "#include \"" + file + "\"\n";
+    ExpectCompilesTogether(work, out, unit);
+}
+
+// The network sample with every application on (made by the stack document's
+// editing, tests/generation/data/apps): each application's file, all of them
+// compiling alone and in one unit with the stack's and the kernel's tables.
+TEST_F(Generation, EveryApplicationGeneratesAndCompiles) {
+    const std::string project = std::string(KUVO_TEST_DATA_DIR) + "/apps/KuvoProject.tvc";
+    ASSERT_EQ(Run(project, out), 0) << console << errors;
+    const std::vector<std::string> others = {"lirra_httpc_cfg.c",  "lirra_ftpd_cfg.c",  "lirra_ftpc_cfg.c",
+                                             "lirra_tftpd_cfg.c",  "lirra_tftpc_cfg.c", "lirra_ping_cfg.c",
+                                             "lirra_ffsys_cfg.c",  "lirra_dhcpd_cfg.c", "lirra_smtpua_cfg.c",
+                                             "lirra_pop3c_cfg.c",  "lirra_sntpd_cfg.c", "lirra_bootpc_cfg.c",
+                                             "lirra_bsdwrp_cfg.c", "lirra_rstp_cfg.c"};
+    for (const std::string& file : others)
+        ExpectOutputMatches("apps", file);
+    ExpectSourcesCompileEverywhere(work, out);
+    std::string unit = "#include \"kernel_cfg.c\"\n#include \"lirra_cfg.c\"\n";
+    for (const std::vector<std::string>* files : {&kAppFiles, &others})
+        for (const std::string& file : *files)
+            unit += "#include \"" + file + "\"\n";
+    ExpectCompilesTogether(work, out, unit);
 }
 
 // A socket whose ID is no C identifier fails the stack's files with a line

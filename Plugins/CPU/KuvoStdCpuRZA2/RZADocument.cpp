@@ -88,6 +88,10 @@ int CRZADocument::Generate(const char* outputDir, const char* compilerName, LogC
 
     // The scripts read the clocks the project's inputs give, not what a page last computed.
     configs->clock.Compute();
+    // The cores' exception handlers are kept in the kernel, which holds them
+    // only once a core's page has handed them over: the scripts read them there.
+    for (int i = 0; settings->GetMPCore() && i < settings->GetCoreCount(); ++i)
+        SyncExceptionObjects(i);
 
     for (int i = 0; settings->GetMPCore() && i < settings->GetCoreCount(); ++i) {
         const std::string name = settings->GetCoreName(i);

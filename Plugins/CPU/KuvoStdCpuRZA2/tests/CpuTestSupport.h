@@ -36,9 +36,9 @@ inline std::string Cp932(const std::string& utf8) {
 // and the OS timer's drivers (on by default), the common list, the board's
 // copies.
 inline const std::vector<std::string>& NewProjectCpuFiles() {
-    static const std::vector<std::string> files = {"rza2m_core.h",     "rza2m_gcc.ld",    "rza2m_intc_cfg.c",
-                                                   "rza2m_ostm_cfg.c", "rza2m_cpu_cfg.h", "rza2m_pins.c",
-                                                   "rza2m_cpu.h",      "rza2m_drivers.h", "rza2m_evb.h"};
+    static const std::vector<std::string> files = {
+        "rza2m_core.h",    "rza2m_exc_cfg.c", "rza2m_gcc.ld", "rza2m_intc_cfg.c", "rza2m_ostm_cfg.c",
+        "rza2m_cpu_cfg.h", "rza2m_pins.c",    "rza2m_cpu.h",  "rza2m_drivers.h",  "rza2m_evb.h"};
     return files;
 }
 

@@ -15,20 +15,9 @@ using namespace Kernel::Standard;
 
 namespace {
 
-// A template's copy with the mark of objects another plug-in needs.
-template <class T> T Marked(const T& object) {
-    T copy(object);
-    copy.set_externaluse(true);
-    return copy;
-}
-
 template <class T> void SendEach(UINT message, WPARAM kindWord, const std::vector<T>& objects, bool mark) {
     for (const T& object : objects)
         SendKernelObject(message, kindWord, mark ? Marked(object) : object);
-}
-
-UINT AddOrRemove(bool add) {
-    return add ? UM_ADD_KERNEL_OBJECT : UM_REMOVE_KERNEL_OBJECT;
 }
 
 // The order of the applications in the stack-wide steps.
@@ -108,10 +97,6 @@ void CLirraStdDocument::AddNetBufferCount(int extra) {
                            SendKernelObject(UM_REMOVE_KERNEL_OBJECT, kind, pool);
                            SendKernelObject(UM_ADD_KERNEL_OBJECT, kind, pool);
                        });
-}
-
-void CLirraStdDocument::RunAppStep(AppStep, CLirraNetApp&) {
-    // The applications' objects and sockets come with their own operations.
 }
 
 void CLirraStdDocument::RunAppSteps(AppStep step) {

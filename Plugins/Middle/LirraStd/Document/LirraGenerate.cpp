@@ -84,6 +84,8 @@ bool CLirraStdDocument::RunSourceGenerationList(const std::string& compiler, con
         });
     }
     m_kernelResource.Clear();
+    // The DER copies of keys the scripts asked for are not kept past their list.
+    m_derFiles.Clear();
     return allDone;
 }
 

@@ -26,6 +26,18 @@ inline WPARAM KernelKindWord(int core, int kind) {
     return (WPARAM(uint16_t(core)) << 16) | WPARAM(uint16_t(kind));
 }
 
+// A copy of a template (kernel object or socket) marked as needed by another plug-in.
+template <class T> T Marked(const T& object) {
+    T copy(object);
+    copy.set_externaluse(true);
+    return copy;
+}
+
+// The message that adds or removes a kernel object.
+inline UINT AddOrRemove(bool add) {
+    return add ? UM_ADD_KERNEL_OBJECT : UM_REMOVE_KERNEL_OBJECT;
+}
+
 // Sends a kernel object (UM_ADD_KERNEL_OBJECT, UM_REMOVE_KERNEL_OBJECT or
 // UM_UPDATE_KERNEL_OBJECT); the answer is not looked at.
 void SendKernelObject(UINT message, WPARAM kindWord, const Kernel::CZoltKernelObjBase& object);

@@ -48,6 +48,7 @@ void CLirraStdDocument::Reset() {
     m_ppp.SetAvailable(false);
     m_ssl.Clear();
     m_sslLoaded = false;
+    m_derFiles.Clear();
     m_configs.Reset();
     m_modified = false;
     m_projectPath.clear();

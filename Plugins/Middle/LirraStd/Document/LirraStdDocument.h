@@ -1,9 +1,12 @@
 #pragma once
 
+#include "LirraDerFiles.h"
 #include "LirraKernelResource.h"
 #include "LirraLuaBinder.h"
 
+#include "Plugins/Middle/LirraStd/Model/DhcpdServer.h"
 #include "Plugins/Middle/LirraStd/Model/LirraConfigs.h"
+#include "Plugins/Middle/LirraStd/Model/LirraNetAppRecords.h"
 #include "Plugins/Middle/LirraStd/Model/LirraPPPSettings.h"
 #include "Plugins/Middle/LirraStd/Model/LirraSSL.h"
 #include "Plugins/Middle/LirraStd/Model/LirraSettings.h"
@@ -59,36 +62,37 @@ public:
     virtual int GetPPPParam(const char* key, int valueType, int index, int mode, void* value);
     virtual int GetSocketBasicParam(const char* key, int valueType, int index, int mode, void* value);
     virtual int GetSocketParam(const char* key, int valueType, int index, int mode, void* value);
-    // The applications', SSL's and forwarding's keys: none yet.
-    virtual int GetDHCPClientParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetFTPdParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetFTPcParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetTFTPdParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetTFTPcParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetBOOTPcParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetBSDwrpParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetHTTPdParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetHTTPcParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetPingParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetFFSYSParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetSSLParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetDHCPdParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetSMTPuaParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetPOP3cParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetSNTPdParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetSNTPcParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetTelnetdParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetSNMPParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetRSTPParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetForwardingParam(const char*, int, int, int, void*) { return 0; }
-    virtual int GetMQTTcParam(const char*, int, int, int, void*) { return 0; }
+    // The applications', SSL's and forwarding's keys (LirraClientAppKeys.cpp,
+    // LirraServerAppKeys.cpp, LirraSslKeys.cpp).
+    virtual int GetDHCPClientParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetFTPdParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetFTPcParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetTFTPdParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetTFTPcParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetBOOTPcParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetBSDwrpParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetHTTPdParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetHTTPcParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetPingParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetFFSYSParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetSSLParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetDHCPdParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetSMTPuaParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetPOP3cParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetSNTPdParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetSNTPcParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetTelnetdParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetSNMPParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetRSTPParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetForwardingParam(const char* key, int valueType, int index, int mode, void* value);
+    virtual int GetMQTTcParam(const char* key, int valueType, int index, int mode, void* value);
 
     virtual bool SaveProjectFile(const char* path);
     // The section into the export, then the style sheet of the UI language
     // beside it under the sheet's own name.
     virtual bool ExportFile(const char* path);
-    // The rows of the RAM usage report: none of the stack's yet.
-    virtual void UpdateMemUsageList() { m_memUsage.items.clear(); }
+    // The stack's row of the RAM usage report ("TCP/IP"), made or updated.
+    virtual void UpdateMemUsageList();
 
     // --- Description, stack version, features ---
     // The available version element with the highest number (a later one of
@@ -146,6 +150,64 @@ public:
     void SetCpuHashMemPool(int value);
     void SetDHCPClientSockets(bool use);
 
+    // --- Sockets and kernel objects of the applications (LirraClientAppObjects.cpp) ---
+    // The template sockets of an application added (use) or removed.
+    void SetFTPcSockets(bool use);
+    void SetTFTPcSockets(bool use);
+    void SetBOOTPcSockets(bool use);
+    void SetSMTPuaSockets(bool use);
+    void SetPOP3cSockets(bool use);
+    void SetSNTPcSockets(bool use);
+    void SetDNScSockets(bool use);
+    // Bound to the agent's interface, else the first interface.
+    void SetSNMPSockets(bool use);
+    // Also the wrapper's tasks, mailboxes and pools.
+    void SetBSDwrpSockets(bool use);
+    // The IPv6 ping socket only where IPv6 is installed.
+    void SetPingSockets(bool use);
+    // Sockets, pools and the custom headers' pool of the HTTP client.
+    void SetHTTPcResources(bool use);
+    void UpdateHTTPcHeaderPool();
+    // The sample task and flag of the DHCP or SNTP client.
+    void AddNetAppKernelObjects(const std::string& name);
+    void RemoveNetAppKernelObjects(const std::string& name);
+    // The objects of MQTT clients 0 to the model's count - 1; with use, first
+    // those of the clients from clients - 1 down to the model's count removed.
+    void SetMQTTcClients(bool use, int clients);
+    void SetRSTPResources(bool use);
+
+    // --- Sockets and kernel objects of the servers (LirraServerAppObjects.cpp) ---
+    // Sessions are numbered from 1 to the model's count: adding registers the
+    // last `added` of them, removing the last `removed`, the highest first.
+    void AddHTTPdSessions(int added);
+    void RemoveHTTPdSessions(int removed);
+    void AddFTPdSessions(int added);
+    void RemoveFTPdSessions(int removed);
+    void AddTelnetdSessions(int added);
+    void RemoveTelnetdSessions(int removed);
+    // A new DHCP server takes the lowest free number; its record keeps its objects' names.
+    void AddDHCPdServer(DhcpdServer& server);
+    void AddDHCPdServers();
+    // The receive task told a changed interface.
+    void UpdateDHCPdServerTask(const DhcpdServer& server);
+    void RemoveDHCPdServer(const DhcpdServer& server);
+    // TFTP and SNTP servers are numbered by position: a new one takes the
+    // number after the last; removing takes the highest numbers.
+    void AddTFTPdServer(const TftpdServer& server);
+    void AddTFTPdServers();
+    void RemoveTFTPdServers(unsigned count);
+    // The delete command: the record at position erased, the servers after it
+    // renumbered with their sockets bound to their own interfaces.
+    void RemoveTFTPdServer(size_t position);
+    void AddSNTPdServer(const SntpdServer& server);
+    void AddSNTPdServers();
+    // The time ISRs go with the last server.
+    void RemoveSNTPdServers(unsigned count);
+    void RemoveSNTPdServer(size_t position);
+    void SetSNTPdMulticastTasks(bool use);
+    void SetSNMPResources(bool use);
+    void SetSNMPTrapObjects(bool add);
+
     // What an application does at a stack-wide step: its objects and sockets
     // removed when the stack is switched off, moved when the core changes.
     enum class AppStep { StackOff, CoreRemove, CoreAdd };
@@ -187,6 +249,10 @@ public:
     CLirraKernelResource& GetKernelResource() { return m_kernelResource; }
     const CZoltMemUsageList& GetMemUsageList() const { return m_memUsage; }
     CLirraLuaBinder& GetLuaBinder() { return m_luaBinder; }
+    // A DER file of a certificate or key file for the generator (DerFileOf);
+    // what cannot be used is shown in a box, or logged in a headless run.
+    std::string GetDerFile(const std::string& path);
+    const CLirraDerFiles& GetDerFiles() const { return m_derFiles; }
 
     // The folder the PPP extension, the presets, the net devices and the
     // scripts are named from: the plug-in library's unless set.
@@ -233,6 +299,7 @@ protected:
     CLirraConfigs m_configs;
     CLirraLuaBinder m_luaBinder;
     CLirraKernelResource m_kernelResource;
+    CLirraDerFiles m_derFiles;
     std::string m_pluginFolder;
     // Whether the last description load read the SSL extension.
     bool m_sslLoaded = false;

@@ -11,6 +11,7 @@ const Platform::ResourceTable kTable = [] {
     table.strings = {
         {IDS_LIRRA_PLUGIN_NAME, "TCP/IP"},
         {IDS_LIRRA_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
+        {IDS_LIRRA_MEMORY_USAGE, "TCP/IP"},
         {IDS_LIRRA_GENERATE_SUCCESS, "成功"},
         {IDS_LIRRA_GENERATE_FAILURE, "失敗"},
         {IDS_LIRRA_PPP_UART_INVALID, "%s に割り当てたUARTデバイスIDが無効です。( UARTデバイスID: %s )"},
@@ -61,6 +62,10 @@ const Platform::ResourceTable kTable = [] {
         {IDS_LIRRA_FILE_NODE_MISSING, "エラー: ファイル \"%s\" に %s 要素がありません。"},
         {IDS_LIRRA_PROJECT_UNREADABLE,
          "エラー: プロジェクトファイル \"%s\" のTCP/IPの設定を読み込めません。"},
+        {IDS_LIRRA_CERT_FILE_UNREADABLE, "エラー: 証明書または鍵のファイル \"%s\" を読み込めません。(%s)"},
+        {IDS_LIRRA_CERT_DECODE_FAILED, "エラー: 証明書または鍵のファイル \"%s\" を復号できません。(%s)"},
+        {IDS_LIRRA_DER_FILE_FAILED,
+         "エラー: 証明書または鍵のファイル \"%s\" のDERファイルを作成できません。(%s)"},
     };
     table.images = Platform::KuvoEmbeddedBitmaps();
     table.icons = Platform::KuvoEmbeddedIcons();

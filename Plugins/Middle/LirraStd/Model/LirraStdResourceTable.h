@@ -14,6 +14,8 @@ enum LirraStdStringId : unsigned {
     // The plug-in object and its document.
     IDS_LIRRA_PLUGIN_NAME = 7002,
     IDS_LIRRA_PLUGIN_FILE_ERROR = 7005,
+    // The stack's row of the RAM usage report.
+    IDS_LIRRA_MEMORY_USAGE = 7039,
     IDS_LIRRA_GENERATE_SUCCESS = 7046,
     IDS_LIRRA_GENERATE_FAILURE = 7047,
     IDS_LIRRA_PPP_UART_INVALID = 7049,
@@ -55,6 +57,10 @@ enum LirraStdStringId : unsigned {
     IDS_LIRRA_FILE_NODE_MISSING = 7900,
     // A project whose stack section cannot be read: one output line naming the file.
     IDS_LIRRA_PROJECT_UNREADABLE = 7901,
+    // A certificate or key file the generator asked for cannot be read, decoded or copied as DER.
+    IDS_LIRRA_CERT_FILE_UNREADABLE = 7902,
+    IDS_LIRRA_CERT_DECODE_FAILED = 7903,
+    IDS_LIRRA_DER_FILE_FAILED = 7904,
 };
 
 // The built-in table.

@@ -171,9 +171,7 @@ unsigned CZoltDexmlVersion::GetVersionNumber() const {
 
 bool CZoltDexmlVersion::ReadOwnChild(const PtreeNode& child) {
     if (child.first == CZoltSemaphore::kElement) {
-        CZoltSemaphore semaphore;
-        semaphore.Load(child.second, false);
-        m_semaphores.push_back(semaphore);
+        m_semaphores.push_back(LoadTemplateObject<CZoltSemaphore>(child));
         return true;
     }
     return CZoltDexmlFilesCategory::ReadOwnChild(child);

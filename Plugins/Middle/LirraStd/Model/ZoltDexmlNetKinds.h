@@ -2,6 +2,7 @@
 
 #include "ZoltSocket.h"
 
+#include "Encoding/Babel.h"
 #include "PluginFramework/ZoltDeviceDriver.h"
 #include "PluginFramework/ZoltDexmlElement.h"
 #include "PluginFramework/ZoltKernelObjects.h"
@@ -20,6 +21,16 @@ using FileNames = std::vector<std::string>;
 // emptyAnswer for an empty list.
 bool AllFilesExist(const FileNames& files, bool emptyAnswer);
 
+// A template kernel object read from a description: its texts are UTF-8 in
+// the file and code page 932 in memory, as every other text of the project.
+template <class T> T LoadTemplateObject(const PtreeNode& node) {
+    T object;
+    object.Load(node.second, false);
+    object.set_name(babel::utf8_to_sjis_cp932(object.name()));
+    object.set_userinf(babel::utf8_to_sjis_cp932(object.userinf()));
+    return object;
+}
+
 // Kernel-object templates of the given kinds, one list per kind in document order.
 template <class... Kinds> class CZoltTemplateLists {
 public:
@@ -36,8 +47,7 @@ private:
     template <class T> bool ReadOne(const PtreeNode& child, bool unlessPresent) {
         if (child.first != T::kElement)
             return false;
-        T object;
-        object.Load(child.second, false);
+        const T object = LoadTemplateObject<T>(child);
         std::vector<T>& list = Get<T>();
         for (const T& held : list)
             if (unlessPresent && held.HasSameIdentity(object))

@@ -12,6 +12,7 @@ const Platform::ResourceTable kEnglish = [] {
     table.strings = {
         {IDS_LIRRA_PLUGIN_NAME, "TCP/IP"},
         {IDS_LIRRA_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
+        {IDS_LIRRA_MEMORY_USAGE, "TCP/IP"},
         {IDS_LIRRA_GENERATE_SUCCESS, "Success"},
         {IDS_LIRRA_GENERATE_FAILURE, "Failure"},
         {IDS_LIRRA_PPP_UART_INVALID,
@@ -57,6 +58,10 @@ const Platform::ResourceTable kEnglish = [] {
         {IDS_LIRRA_FILE_NODE_MISSING, "Error: File \"%s\": no %s element."},
         {IDS_LIRRA_PROJECT_UNREADABLE,
          "Error: the TCP/IP settings of the project file \"%s\" cannot be read."},
+        {IDS_LIRRA_CERT_FILE_UNREADABLE, "Error: the certificate or key file \"%s\" cannot be read. (%s)"},
+        {IDS_LIRRA_CERT_DECODE_FAILED, "Error: the certificate or key file \"%s\" cannot be decoded. (%s)"},
+        {IDS_LIRRA_DER_FILE_FAILED,
+         "Error: no DER file can be made of the certificate or key file \"%s\". (%s)"},
     };
     return table;
 }();

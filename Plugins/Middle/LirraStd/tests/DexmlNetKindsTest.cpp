@@ -40,6 +40,24 @@ TEST(NetKinds, SemaphoreDuplicatesDropInSslButNotInGeneral) {
     EXPECT_EQ(general->GetTemplates().Get<CZoltSemaphore>().size(), 2u);
 }
 
+// The descriptions are UTF-8; the templates' names and notes are held in code
+// page 932 like every other text, so that the kernel's lists do not mix the two.
+TEST(NetKinds, TemplateTextsAreHeldInCodePage932) {
+    const std::string utf8Name = "HTTP\xE3\x82\xB5\xE3\x83\xBC\xE3\x83\x90\xE3\x83\xBC"; // HTTPサーバー
+    const std::string cp932Name = babel::utf8_to_sjis_cp932(utf8Name);
+    ASSERT_NE(cp932Name, utf8Name);
+    // The attribute name is the object's note, objname its name.
+    auto app = ReadKind<CZoltDexmlNetApp>("<Category name=\"HTTPd\"><Task name=\"" + utf8Name +
+                                          "\" objname=\"" + utf8Name + "\" CFG_TSKID=\"ID_T\"/></Category>");
+    ASSERT_EQ(app->GetTemplates().Get<CZoltTask>().size(), 1u);
+    EXPECT_EQ(app->GetTemplates().Get<CZoltTask>()[0].userinf(), cp932Name);
+    EXPECT_EQ(app->GetTemplates().Get<CZoltTask>()[0].name(), cp932Name);
+    auto version = ReadKind<CZoltDexmlVersion>("<Category name=\"310\"><Semaphore name=\"" + utf8Name +
+                                               "\" CFG_SEMID=\"ID_S\"/></Category>");
+    ASSERT_EQ(version->GetSemaphores().size(), 1u);
+    EXPECT_EQ(version->GetSemaphores()[0].userinf(), cp932Name);
+}
+
 TEST(NetKinds, ApplicationListKeepsTheFirstOfANameInBothViews) {
     auto list =
         ReadKind<CZoltDexmlNetAppList>("<Category name=\"NetApplication\">"

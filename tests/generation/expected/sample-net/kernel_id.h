@@ -12,11 +12,24 @@
 #define ID_ETH_RCV_TSK1 6
 #define ID_LIRRA_TMR_TSK 7
 #define ID_LIRRA_ETH0_RCV_TSK 8
+#define ID_DHCPC_SMPL_TSK 9
+#define ID_HTTPD_TSK1 10
+#define ID_HTTPD_TSK2 11
+#define ID_SNTPC_SMPL_TSK 12
+#define ID_TELNETD_TSK1 13
+#define ID_MQTTC_SND_TSK0 14
+#define ID_MQTTC_RCV_TSK0 15
+#define ID_MQTTC_APPRCV_TSK0 16
+#define ID_SNMP_TSK 17
+#define ID_SNMP_TSK_TRP 18
 
 /* Semaphores */
 #define ID_SEM_UART_TX 1
 #define ID_SEM_I2C 2
 #define ID_LIRRA_SEM 3
+#define ID_MQTTC_LOC_SEM0 4
+#define ID_SNMP_SEM 5
+#define ID_SNMP_SEM_TRP 6
 
 /* Event flags */
 #define ID_FLG_BUTTONS 1
@@ -25,6 +38,12 @@
 #define ID_FLG_SCIF2 4
 #define ID_ETH_FLG1 5
 #define ID_LIRRA_ETH0_FLG 6
+#define ID_DHCPC_SMPL_FLG 7
+#define ID_SNTPC_SMPL_FLG 8
+#define ID_TELNETD_FLG1 9
+#define ID_MQTTC_FLG0 10
+#define ID_SNMP_FLG 11
+#define ID_SNMP_FLG_TRP 12
 
 /* Data queues */
 #define ID_DTQ_UART_RX 1
@@ -34,6 +53,9 @@
 #define ID_ETH_SND_MBX1 2
 #define ID_ETH_RCV_MBX1 3
 #define ID_LIRRA_ETH0_SND_MBX 4
+#define ID_TELNETD_MBX1 5
+#define ID_SNMP_MBX 6
+#define ID_SNMP_MBX_TRP 7
 
 /* Mutexes */
 #define ID_MTX_SD 1
@@ -49,6 +71,9 @@
 #define ID_MPF_MSG 1
 #define ID_MPF_LOG 2
 #define ID_LIRRA_NETBUF_MPF 3
+#define ID_TELNETD_MPF1 4
+#define ID_MQTTC_SND_MPF0 5
+#define ID_MQTTC_RCV_MPF0 6
 
 /* Variable-size memory pools */
 #define ID_MPL_HEAP 1

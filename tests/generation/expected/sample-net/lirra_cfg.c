@@ -34,11 +34,19 @@ static const LIRRA_NETIF_CFG lirra_netif_table[LIRRA_NETIF_CNT] = {
 static const LIRRA_SOCKET_CFG lirra_socket_table[LIRRA_SOC_CNT] = {
     { "ID_SOC1", 0, 0U, 6U, 80U, 2048U, 2048U, -1, -1, -1, -1 },
     { "ID_SOC2", 0, 0U, 17U, 5000U, 1024U, 1024U, 1000, 1000, -1, -1 },
+    { "ID_SOC_DHCPC", -1, 0U, 17U, 68U, 1024U, 1024U, -1, -1, -1, -1 },
+    { "ID_SOC_HTTPD1", -1, 0U, 6U, 80U, 1024U, 1024U, -1, -1, -1, -1 },
+    { "ID_SOC_HTTPD2", -1, 0U, 6U, 80U, 1024U, 1024U, -1, -1, -1, -1 },
+    { "ID_SOC_SNTPC", -1, 0U, 17U, 0U, 1024U, 1024U, -1, -1, -1, -1 },
+    { "ID_SOC_TELNETD1", -1, 0U, 6U, 23U, 1024U, 1024U, -1, -1, -1, -1 },
+    { "ID_MQTTC_SOC0", -1, 0U, 6U, 0U, 1024U, 1024U, -1, -1, -1, -1 },
+    { "ID_SOC_SNMP", 0, 0U, 17U, 161U, 1024U, 1024U, -1, -1, -1, -1 },
+    { "ID_SOC_SNMP_TRP", 0, 0U, 17U, 162U, 1024U, 1024U, -1, -1, -1, -1 },
 };
 
 const LIRRA_STACK_CFG lirra_stack_cfg = {
     ID_LIRRA_TMR_TSK, ID_LIRRA_SEM, ID_LIRRA_NETBUF_MPF,
     16U, 1576U,
     lirra_netif_table, 1U,
-    lirra_socket_table, 2U
+    lirra_socket_table, 10U
 };

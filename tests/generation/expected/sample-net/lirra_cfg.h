@@ -67,11 +67,19 @@
 #define ID_NETIF_DEV1 1
 
 /* Sockets */
-#define LIRRA_SOC_CNT 2U
-#define LIRRA_SOC_TCP_CNT 1U
-#define LIRRA_SOC_UDP_CNT 1U
-#define LIRRA_SOC_TCP_SNDBUF_TOTAL 2048U
+#define LIRRA_SOC_CNT 10U
+#define LIRRA_SOC_TCP_CNT 5U
+#define LIRRA_SOC_UDP_CNT 5U
+#define LIRRA_SOC_TCP_SNDBUF_TOTAL 6144U
 #define ID_SOC1 1
 #define ID_SOC2 2
+#define ID_SOC_DHCPC 3
+#define ID_SOC_HTTPD1 4
+#define ID_SOC_HTTPD2 5
+#define ID_SOC_SNTPC 6
+#define ID_SOC_TELNETD1 7
+#define ID_MQTTC_SOC0 8
+#define ID_SOC_SNMP 9
+#define ID_SOC_SNMP_TRP 10
 
 #endif /* LIRRA_CFG_H */

@@ -87,6 +87,20 @@ typedef struct rza2m_ether_cfg {
 extern const rza2m_ether_cfg_t rza2m_ether_cfg_table[];
 extern const unsigned int rza2m_ether_cfg_count;
 
+/* One CPU exception handler of the core (rza2m_exc_cfg.c): the kernel's
+ * handler number (1 undefined instruction, 2 SVC, 3 prefetch abort, 4 data
+ * abort) and the routine the vector calls; a null routine leaves the
+ * kernel's default. */
+typedef void (*rza2m_exc_handler_t)(void);
+
+typedef struct rza2m_exc_cfg {
+    uint32_t excno;
+    rza2m_exc_handler_t handler;
+} rza2m_exc_cfg_t;
+
+extern const rza2m_exc_cfg_t rza2m_exc_cfg_table[];
+extern const unsigned int rza2m_exc_cfg_count;
+
 /* Clocks, caches, pins and the interrupt controller, before the kernel starts. */
 void rza2m_cpu_init(void);
 

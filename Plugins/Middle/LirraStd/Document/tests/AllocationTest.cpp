@@ -58,14 +58,6 @@ Description WithPpp() {
     return d;
 }
 
-CZoltNetIf Interface(const std::string& id, const std::string& device) {
-    CZoltNetIf netIf;
-    netIf.set_id(id);
-    netIf.set_devname(device);
-    netIf.RecreateDevice();
-    return netIf;
-}
-
 } // namespace
 
 TEST(Allocation, SwitchingTheStackOnSendsTheGeneralObjectsWithTheCore) {
@@ -174,7 +166,7 @@ TEST(Allocation, SwitchingTheStackOffRemovesTheObjectsOfEveryPppDevice) {
     lirra.New();
     lirra.host.cpu.ints["CFG_PERIPH_UART"][0] = 2;
     lirra.Configs().use = true;
-    lirra.Configs().interfaces = {Interface("ID_PPP", "PPP1"), Interface("ID_PPP5", "PPP5")};
+    lirra.Configs().interfaces = {MakeInterface("ID_PPP", "PPP1"), MakeInterface("ID_PPP5", "PPP5")};
     lirra.Document()->SetStackUse(false, 0);
     const std::vector<std::string> tasks = lirra.host.Recorded("remove 0x0 TSK ID_PPP");
     EXPECT_EQ(tasks, (std::vector<std::string>{"remove 0x0 TSK ID_PPP0_TSK_V1 ext=1",
@@ -237,7 +229,7 @@ TEST(Allocation, EthernetUseIndexPacking) {
         lirra.New();
         CpuWithTwoControllers(lirra.host);
         for (const std::string& device : c.devices)
-            lirra.Configs().interfaces.push_back(Interface("ID_" + device, device));
+            lirra.Configs().interfaces.push_back(MakeInterface("ID_" + device, device));
         lirra.Document()->UpdateCpuEtherUse(c.core, c.index);
         EXPECT_EQ(lirra.host.Recorded("set 2"), std::vector<std::string>{c.sent}) << c.sent;
     }
@@ -247,7 +239,7 @@ TEST(Allocation, NetDevicesNoInterfaceUsesAreRemoved) {
     CLirraPlugin lirra(WithNetDevices());
     WriteEthernet0(lirra.folder);
     lirra.New();
-    lirra.Configs().interfaces = {Interface("A", "Loopback")};
+    lirra.Configs().interfaces = {MakeInterface("A", "Loopback")};
     lirra.Document()->UpdateCpuEtherUse(0, -1);
     EXPECT_EQ(lirra.host.Objects(), (std::vector<std::string>{"remove 0x0 TSK ID_ETH0_RCV ext=0",
                                                               "remove 0x4 MBX ID_ETH0_MBX ext=0",
@@ -260,7 +252,7 @@ TEST(Allocation, PppObjectsAreRebuiltWithoutACore) {
     lirra.New();
     lirra.host.cpu.ints["CFG_PERIPH_UART"][0] = 2;
     lirra.Configs().coreId = 5;
-    lirra.Configs().interfaces = {Interface("A", "PPP1"), Interface("B", "Ethernet0")};
+    lirra.Configs().interfaces = {MakeInterface("A", "PPP1"), MakeInterface("B", "Ethernet0")};
     lirra.Document()->UpdatePPPKernelObjects();
     EXPECT_EQ(lirra.host.Objects(), (std::vector<std::string>{
                                         "remove 0x0 TSK ID_PPP0_TSK_V1 ext=1",
@@ -285,7 +277,7 @@ TEST(Allocation, AnOlderPppVersionIsReplacedOnOpen) {
     ASSERT_EQ(lirra.Document()->GetPPPSettings().GetVersion(), 2);
     lirra.Configs().use = true;
     lirra.Configs().pppVersion = 1;
-    lirra.Configs().interfaces = {Interface("A", "PPP0")};
+    lirra.Configs().interfaces = {MakeInterface("A", "PPP0")};
     const std::string project = lirra.folder + "/p.tvc";
     testsupport::WriteFile(project, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject/>\n");
     ASSERT_TRUE(lirra.Document()->SaveAs(project.c_str()));

@@ -60,14 +60,6 @@ void WriteFiles(const std::string& folder) {
         "</CopyFiles></Driver></NetDevice>");
 }
 
-CZoltNetIf Interface(const std::string& device) {
-    CZoltNetIf netIf;
-    netIf.set_id("ID_" + device);
-    netIf.set_devname(device);
-    netIf.RecreateDevice();
-    return netIf;
-}
-
 std::vector<std::string> Lines(const CRecordingHost& host) {
     std::vector<std::string> lines;
     for (const auto& line : host.lines)
@@ -92,7 +84,7 @@ TEST(Generate, OneCoreInListOrderWithItsResultLines) {
     WriteFiles(lirra.folder);
     lirra.New();
     lirra.Configs().use = true;
-    lirra.Configs().interfaces = {Interface("Ethernet0")};
+    lirra.Configs().interfaces = {MakeInterface("ID_Ethernet0", "Ethernet0")};
     lirra.host.cpu.texts["CFG_CPU_CORE"][0] = "CortexA9";
     const std::string out = testsupport::TestWorkFolder("out");
     const std::string ok = " :" + Cp932("成功");
@@ -170,7 +162,7 @@ TEST(Generate, PppFilesOnceForEveryLink) {
     testsupport::WriteFile(lirra.folder + "/board.c", "");
     lirra.New();
     lirra.Configs().use = true;
-    lirra.Configs().interfaces = {Interface("PPP0"), Interface("PPP1")};
+    lirra.Configs().interfaces = {MakeInterface("ID_PPP0", "PPP0"), MakeInterface("ID_PPP1", "PPP1")};
     const std::string out = testsupport::TestWorkFolder("out");
     EXPECT_EQ(lirra.Plugin()->GenerateSource(out.c_str(), "GCC"), 0);
     EXPECT_EQ(Lines(lirra.host), (std::vector<std::string>{out + "/ppp.c :" + Cp932("成功"),

@@ -64,6 +64,29 @@ inline std::string DescribeObject(WPARAM kindWord, LPARAM lParam) {
     }
 }
 
+// What the identity leaves out: a task's function and extended information,
+// an ISR's function, a pool's block-size expression, each with its ID.
+inline std::string DescribeDetails(WPARAM kindWord, LPARAM lParam) {
+    using namespace Kernel::Standard;
+    const auto* object = reinterpret_cast<const Kernel::CZoltKernelObjBase*>(lParam);
+    switch (kindWord & 0xFFFF) {
+    case 0: {
+        const auto* task = static_cast<const CZoltTask*>(object);
+        return task->tskid() + " " + task->task() + " exinf=" + task->exinf();
+    }
+    case 8: {
+        const auto* pool = static_cast<const CZoltFixedMemPool*>(object);
+        return pool->mpfid() + " expression=" + pool->expression();
+    }
+    case 14: {
+        const auto* isr = static_cast<const CZoltIsr*>(object);
+        return "ISR " + isr->isrid() + " " + isr->isr() + " ext=" + (object->externaluse() ? "1" : "0");
+    }
+    default:
+        return DescribeObject(kindWord, lParam);
+    }
+}
+
 // Answers of one plug-in kind: key -> index -> value; index -1 answers every index.
 struct Answers {
     std::map<std::string, std::map<int, int>> ints;
@@ -116,6 +139,7 @@ public:
     }
     void Clear() {
         messages.clear();
+        details.clear();
         askedAsPlugin.clear();
         lines.clear();
     }
@@ -129,6 +153,8 @@ public:
     std::vector<std::string> askedAsPlugin;
     std::map<std::string, int> carried;
     std::vector<std::pair<int, std::string>> lines;
+    // Of every kernel-object message, what DescribeDetails tells.
+    std::vector<std::string> details;
 
 private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -145,6 +171,7 @@ private:
                                : message == UM_REMOVE_KERNEL_OBJECT ? "remove "
                                                                     : "update ";
             messages.push_back(verb + Hex(wParam) + " " + DescribeObject(wParam, lParam));
+            details.push_back(verb + DescribeDetails(wParam, lParam));
             return 1;
         }
         case UM_GET_PLUGIN_VALUE:
@@ -332,6 +359,15 @@ public:
 private:
     std::string m_root;
 };
+
+// An interface of that ID on that device, with the device's defaults.
+inline Lirra::Standard::CZoltNetIf MakeInterface(const std::string& id, const std::string& device) {
+    Lirra::Standard::CZoltNetIf netIf;
+    netIf.set_id(id);
+    netIf.set_devname(device);
+    netIf.RecreateDevice();
+    return netIf;
+}
 
 // A text answer of the document, "(none)" when it does not answer.
 inline std::string TextParam(CLirraStdDocument* document, const char* key, int index = 0) {

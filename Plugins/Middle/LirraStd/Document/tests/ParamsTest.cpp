@@ -8,22 +8,6 @@ using namespace Lirra::Standard;
 
 namespace {
 
-CZoltNetIf EtherInterface(const std::string& id, const std::string& device) {
-    CZoltNetIf netIf;
-    netIf.set_id(id);
-    netIf.set_devname(device);
-    netIf.RecreateDevice();
-    return netIf;
-}
-
-CZoltNetIf PppInterface(const std::string& device) {
-    CZoltNetIf netIf;
-    netIf.set_id("ID_PPP");
-    netIf.set_devname(device);
-    netIf.RecreateDevice();
-    return netIf;
-}
-
 CZoltSocket Socket(const std::string& id, int proto, const std::string& bindif = "") {
     CZoltSocket socket;
     socket.set_socid(id);
@@ -44,7 +28,7 @@ const char* const kPppDescription = R"(<Settings><Configurations><Category name=
 TEST(Params, InterfaceKeys) {
     CLirraPlugin lirra;
     lirra.New();
-    CZoltNetIf fixed = EtherInterface("ID_NETIF_DEV1", "Ethernet0");
+    CZoltNetIf fixed = MakeInterface("ID_NETIF_DEV1", "Ethernet0");
     CZoltNetDeviceEther* ether = fixed.ether();
     ether->set_mac("12-34-56-78-9A-BC");
     ether->ipv4().set_dhcp(false);
@@ -55,7 +39,7 @@ TEST(Params, InterfaceKeys) {
     ether->ipv6().set_router("2001:db8::ff00:42:8329");
     fixed.set_mtu(1400);
     fixed.set_vlan(12);
-    CZoltNetIf dhcp = EtherInterface("ID_NETIF_DEV2", "Ethernet1");
+    CZoltNetIf dhcp = MakeInterface("ID_NETIF_DEV2", "Ethernet1");
     dhcp.ether()->ipv4().set_ipaddr("10.0.0.1");
     lirra.Configs().interfaces = {fixed, dhcp};
 
@@ -100,7 +84,7 @@ TEST(Params, InterfaceKeys) {
 TEST(Params, AnInterfaceWithAPppLinkHasNoEthernetKeys) {
     CLirraPlugin lirra;
     lirra.New();
-    lirra.Configs().interfaces = {PppInterface("PPP0")};
+    lirra.Configs().interfaces = {MakeInterface("ID_PPP", "PPP0")};
     EXPECT_EQ(TextParam(lirra.Document(), "CFG_LIRRA_IFDEV"), "PPP0");
     for (const char* key :
          {"CFG_LIRRA_IFMAC", "CFG_LIRRA_IFMAC_0", "CFG_LIRRA_IF_IPADDR", "CFG_LIRRA_IF_IP6_ADDR_0"})
@@ -110,7 +94,7 @@ TEST(Params, AnInterfaceWithAPppLinkHasNoEthernetKeys) {
 TEST(Params, PhyDriverOfTheInterfacesEthernetController) {
     CLirraPlugin lirra;
     lirra.New();
-    lirra.Configs().interfaces = {EtherInterface("A", "Ethernet1"), EtherInterface("B", "Loopback")};
+    lirra.Configs().interfaces = {MakeInterface("A", "Ethernet1"), MakeInterface("B", "Loopback")};
     lirra.host.cpu.ints = {{"CFG_PERIPH_ETHER", {{0, 2}}}};
     lirra.host.cpu.texts = {{"CFG_PERIPH_ETHER_NAME", {{0, "Ethernet0"}, {1, "Ethernet1"}}},
                             {"CFG_PERIPH_ETHER_PHY_HAL", {{1, "phy_ksz8081"}}}};
@@ -262,7 +246,7 @@ TEST(Params, PppKeys) {
     CLirraPlugin lirra(d);
     testsupport::WriteFile(lirra.folder + "/ppp.dexml", kPppDescription);
     lirra.New();
-    CZoltNetIf link = PppInterface("PPP2");
+    CZoltNetIf link = MakeInterface("ID_PPP", "PPP2");
     CZoltNetDevicePPP* ppp = link.ppp();
     ppp->connection().username = "user";
     ppp->set_modem_baud(115200);
@@ -272,7 +256,7 @@ TEST(Params, PppKeys) {
     networking.autoDns = 0;
     networking.dnsPrimary = "8.8.8.8";
     ppp->SetNetworking(networking);
-    lirra.Configs().interfaces = {EtherInterface("E", "Ethernet0"), link};
+    lirra.Configs().interfaces = {MakeInterface("E", "Ethernet0"), link};
 
     CLirraStdDocument* document = lirra.Document();
     EXPECT_EQ(TextParam(document, "CFG_LIRRA_PPP_USERNAME", 1), "user");
@@ -294,7 +278,7 @@ TEST(Params, PppKeys) {
 TEST(Params, PppKeysNeedTheExtension) {
     CLirraPlugin lirra;
     lirra.New();
-    lirra.Configs().interfaces = {PppInterface("PPP0")};
+    lirra.Configs().interfaces = {MakeInterface("ID_PPP", "PPP0")};
     EXPECT_EQ(TextParam(lirra.Document(), "CFG_LIRRA_PPP_USERNAME"), "(none)");
 }
 
@@ -305,8 +289,8 @@ TEST(Params, SocketKeys) {
     CLirraPlugin lirra(d);
     lirra.New();
     CLirraConfigs& configs = lirra.Configs();
-    configs.interfaces = {EtherInterface("ID_NETIF_DEV1", "Ethernet0"),
-                          EtherInterface("ID_NETIF_DEV2", "Ethernet0")};
+    configs.interfaces = {MakeInterface("ID_NETIF_DEV1", "Ethernet0"),
+                          MakeInterface("ID_NETIF_DEV2", "Ethernet0")};
     CZoltSocket tcp = Socket("ID_SOC1", 6, "Ethernet0");
     tcp.set_sndbuf(2048);
     tcp.set_contmo(3000);

@@ -49,7 +49,11 @@ TEST_P(LirraLanguage, ResultLinesOfThePluginLibrary) {
     EXPECT_EQ(host.lines[1].second, (out / "lirra_cfg.c").string() + " :" + failure);
     EXPECT_EQ(host.lines[2].second,
               "\tthe kernel has no task \"ID_LIRRA_TMR_TSK\" of the TCP/IP stack (CFG_LIRRA_KNL_TSKID)");
-    EXPECT_EQ(host.lines.back().second, (out / "lirra_ver.h").string() + " :" + success);
+    // A copied file succeeds whatever the kernel holds.
+    const std::string copied = (out / "lirra_ver.h").string() + " :" + success;
+    EXPECT_TRUE(std::any_of(host.lines.begin(), host.lines.end(), [&](const auto& line) {
+        return line.second == copied;
+    })) << copied;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LirraLanguage, ::testing::ValuesIn(testsupport::EnglishLanguageCases()));

@@ -84,10 +84,12 @@ TEST(Plugin, RequestsOfTheHost) {
     EXPECT_EQ(plugin->HandleRequest(REQ_HIDE_ACTIVE_VIEW, 0, 0), 1);
     count = -1;
     EXPECT_EQ(plugin->HandleRequest(REQ_GET_MEM_USAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count)), 1);
-    EXPECT_EQ(count, 0);
+    // The stack's row, 0 bytes while the stack is off.
+    EXPECT_EQ(count, 1);
     ZoltpMemUsageInfo usage{"kept", 7};
-    EXPECT_EQ(plugin->HandleRequest(REQ_GET_MEM_USAGE_ITEM, 0, reinterpret_cast<LPARAM>(&usage)), 0);
-    EXPECT_STREQ(usage.name, "kept");
+    EXPECT_EQ(plugin->HandleRequest(REQ_GET_MEM_USAGE_ITEM, 0, reinterpret_cast<LPARAM>(&usage)), 1);
+    EXPECT_STREQ(usage.name, "TCP/IP");
+    EXPECT_EQ(usage.size, 0);
     EXPECT_EQ(plugin->HandleRequest(0x9999, 0, 0), 0);
 }
 

@@ -6,9 +6,14 @@
 
 #include "LirraDocTestSupport.h"
 
+#include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
+#include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
+
 #include "PluginFramework/testsupport/PluginBinding.h"
 
 #include <cstdlib>
+#include <functional>
+#include <set>
 
 using namespace lirradoc;
 using namespace Lirra::Standard;
@@ -182,6 +187,14 @@ bool Contains(const std::vector<std::string>& list, const std::string& text) {
     return std::find(list.begin(), list.end(), text) != list.end();
 }
 
+// An application's model, as its page finds it.
+template <class M> M& AppModel(CLirraStdDocument& document, const char* name) {
+    M* model = dynamic_cast<M*>(document.GetLirraConfigs().apps.Find(name));
+    if (!model)
+        throw std::runtime_error(std::string("no model ") + name);
+    return *model;
+}
+
 // The stack's objects as the shipped description and net device name them.
 const char* const kStackTasks[] = {"ID_LIRRA_TMR_TSK", "ID_LIRRA_ETH0_RCV_TSK"};
 
@@ -229,6 +242,201 @@ TEST(RealPlugins, SwitchingTheStackOnAndOffKeepsTheKernelAndCpuInStep) {
     EXPECT_TRUE(plugins.boxes.texts.empty());
 }
 
+namespace {
+
+// What an application's page does when its enable box is ticked (with a
+// server added where the application keeps servers, and its sample task
+// where it has one) and when it is cleared.
+struct AppPage {
+    const char* name;
+    std::function<void(CLirraStdDocument&)> enable;
+    std::function<void(CLirraStdDocument&)> disable;
+};
+
+// A page whose enable box only switches the application's sockets or resources.
+template <class M> AppPage SwitchPage(const char* name, void (CLirraStdDocument::*sockets)(bool)) {
+    return {name,
+            [=](CLirraStdDocument& d) {
+                AppModel<M>(d, name).set_enable(true);
+                (d.*sockets)(true);
+            },
+            [=](CLirraStdDocument& d) {
+                AppModel<M>(d, name).set_enable(false);
+                (d.*sockets)(false);
+            }};
+}
+
+// A page of a server with sessions: enabling registers the model's sessions.
+template <class M>
+AppPage SessionsPage(const char* name, void (CLirraStdDocument::*add)(int),
+                     void (CLirraStdDocument::*remove)(int)) {
+    return {name,
+            [=](CLirraStdDocument& d) {
+                auto& m = AppModel<M>(d, name);
+                m.set_enable(true);
+                (d.*add)(m.sessions);
+            },
+            [=](CLirraStdDocument& d) {
+                auto& m = AppModel<M>(d, name);
+                m.set_enable(false);
+                (d.*remove)(m.sessions);
+            }};
+}
+
+// A page of servers numbered by position (TFTP, SNTP): enabling adds a server
+// on the first interface, or registers the servers the model keeps.
+template <class M, class R>
+AppPage PositionServersPage(const char* name, void (CLirraStdDocument::*addOne)(const R&),
+                            void (CLirraStdDocument::*addAll)(),
+                            void (CLirraStdDocument::*remove)(unsigned)) {
+    return {name,
+            [=](CLirraStdDocument& d) {
+                auto& m = AppModel<M>(d, name);
+                m.set_enable(true);
+                if (!m.servers.empty())
+                    return (d.*addAll)();
+                const CZoltNetIf& netIf = d.GetLirraConfigs().interfaces.at(0);
+                const R server{netIf.id(), netIf.devname()};
+                (d.*addOne)(server);
+                m.servers.push_back(server);
+            },
+            [=](CLirraStdDocument& d) {
+                auto& m = AppModel<M>(d, name);
+                m.set_enable(false);
+                (d.*remove)(unsigned(m.servers.size()));
+            }};
+}
+
+std::vector<AppPage> AppPages() {
+    using D = CLirraStdDocument;
+    return {
+        {"DHCPClient",
+         [](D& d) {
+             auto& m = AppModel<CLirraDhcpCli>(d, "DHCPClient");
+             m.set_enable(true);
+             m.sampleOutput = true;
+             d.AddNetAppKernelObjects("DHCPClient");
+             d.SetDHCPClientSockets(true);
+         },
+         [](D& d) {
+             AppModel<CLirraDhcpCli>(d, "DHCPClient").set_enable(false);
+             d.RemoveNetAppKernelObjects("DHCPClient");
+             if (d.CountDhcpInterfaces() == 0)
+                 d.SetDHCPClientSockets(false);
+         }},
+        SessionsPage<CLirraHttpd>("HTTPd", &D::AddHTTPdSessions, &D::RemoveHTTPdSessions),
+        {"HTTPc",
+         [](D& d) {
+             auto& m = AppModel<CLirraHttpc>(d, "HTTPc");
+             m.set_enable(true);
+             m.useCustomHeaders = true;
+             m.staticCount = 2;
+             d.SetHTTPcResources(true);
+         },
+         [](D& d) {
+             AppModel<CLirraHttpc>(d, "HTTPc").set_enable(false);
+             d.SetHTTPcResources(false);
+         }},
+        SessionsPage<CLirraFtpd>("FTPd", &D::AddFTPdSessions, &D::RemoveFTPdSessions),
+        SwitchPage<CLirraFtpc>("FTPc", &D::SetFTPcSockets),
+        PositionServersPage<CLirraTftpd, TftpdServer>("TFTPd", &D::AddTFTPdServer, &D::AddTFTPdServers,
+                                                      &D::RemoveTFTPdServers),
+        SwitchPage<CLirraTftpc>("TFTPc", &D::SetTFTPcSockets),
+        SwitchPage<CLirraPing>("Ping", &D::SetPingSockets),
+        {"DHCPd",
+         [](D& d) {
+             auto& m = AppModel<CLirraDhcpd>(d, "DHCPd");
+             m.set_enable(true);
+             if (!m.servers.empty())
+                 return d.AddDHCPdServers();
+             DhcpdServer server;
+             server.bindIf = d.GetLirraConfigs().interfaces.at(0).id();
+             server.ifDev = d.GetLirraConfigs().interfaces.at(0).devname();
+             d.AddDHCPdServer(server);
+             m.servers.push_back(server);
+         },
+         [](D& d) {
+             auto& m = AppModel<CLirraDhcpd>(d, "DHCPd");
+             m.set_enable(false);
+             for (const DhcpdServer& server : m.servers)
+                 d.RemoveDHCPdServer(server);
+         }},
+        SwitchPage<CLirraDnsc>("DNSc", &D::SetDNScSockets),
+        SwitchPage<CLirraSmtpua>("SMTPua", &D::SetSMTPuaSockets),
+        SwitchPage<CLirraPop3c>("POP3c", &D::SetPOP3cSockets),
+        PositionServersPage<CLirraSntpd, SntpdServer>("SNTPd", &D::AddSNTPdServer, &D::AddSNTPdServers,
+                                                      &D::RemoveSNTPdServers),
+        {"SNTPc",
+         [](D& d) {
+             auto& m = AppModel<CLirraSntpc>(d, "SNTPc");
+             m.set_enable(true);
+             m.sampleOutput = true;
+             d.SetSNTPcSockets(true);
+             d.AddNetAppKernelObjects("SNTPc");
+         },
+         [](D& d) {
+             AppModel<CLirraSntpc>(d, "SNTPc").set_enable(false);
+             d.SetSNTPcSockets(false);
+             d.RemoveNetAppKernelObjects("SNTPc");
+         }},
+        SessionsPage<CLirraTelnetd>("Telnetd", &D::AddTelnetdSessions, &D::RemoveTelnetdSessions),
+        SwitchPage<CLirraSnmp>("SNMP", &D::SetSNMPResources),
+        SwitchPage<CLirraBootpc>("BOOTPc", &D::SetBOOTPcSockets),
+        SwitchPage<CLirraBSDwrp>("BSDwrp", &D::SetBSDwrpSockets),
+        {"MQTTc",
+         [](D& d) {
+             auto& m = AppModel<CLirraMqttc>(d, "MQTTc");
+             m.set_enable(true);
+             d.SetMQTTcClients(true, int(m.clientCount));
+         },
+         [](D& d) {
+             auto& m = AppModel<CLirraMqttc>(d, "MQTTc");
+             m.set_enable(false);
+             d.SetMQTTcClients(false, int(m.clientCount));
+         }},
+        SwitchPage<CLirraRSTP>("RSTP", &D::SetRSTPResources),
+    };
+}
+
+// The page of an application.
+const AppPage& Page(const std::string& name) {
+    static const std::vector<AppPage> pages = AppPages();
+    for (const AppPage& page : pages)
+        if (page.name == name)
+            return page;
+    throw std::runtime_error("no page " + name);
+}
+
+// The kernel's section as the kernel plug-in saves it.
+std::string KernelSection(CRealPlugins& plugins, const std::string& file) {
+    testsupport::WriteFile(file, HostPart(true));
+    EXPECT_TRUE(plugins.kernelLibrary.table->SaveProject(file.c_str()));
+    return testsupport::ReadFile(file);
+}
+
+// Every object ID of the kernel of the kinds the stack sends, by kind, sorted.
+std::vector<std::string> KernelObjects(const CRealPlugins& plugins) {
+    std::vector<std::string> all;
+    for (const auto& kind :
+         {std::make_pair("CFG_TSK_COUNT", "CFG_TSKID"), std::make_pair("CFG_SEM_COUNT", "CFG_SEMID"),
+          std::make_pair("CFG_FLG_COUNT", "CFG_FLGID"), std::make_pair("CFG_MBX_COUNT", "CFG_MBXID"),
+          std::make_pair("CFG_MPF_COUNT", "CFG_MPFID"), std::make_pair("CFG_ISR_COUNT", "CFG_ISRID")})
+        for (const std::string& id : plugins.KernelIds(kind.first, kind.second))
+            all.push_back(std::string(kind.second) + " " + id);
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+std::vector<std::string> StackSockets(CLirraStdDocument& document) {
+    std::vector<std::string> ids;
+    for (const CZoltSocket& socket : document.GetLirraConfigs().sockets)
+        ids.push_back(socket.socid());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+} // namespace
+
 // The second sample: the RZ/A2M sample with the stack switched on, its
 // Ethernet interface given a fixed address and two sockets added, saved as
 // the host saves. KUVO_UPDATE_EXPECTED writes it into samples/RZA2M-Net.
@@ -267,6 +475,23 @@ TEST(RealPlugins, TheNetworkSampleIsWhatTheEditingMakes) {
     document->AddSocket(udp);
     ASSERT_EQ(document->GetLirraConfigs().sockets.size(), 2u);
 
+    // The applications' pages, with what the user entered before ticking
+    // their boxes: the DHCP and SNTP clients' sample tasks, the HTTP
+    // server's two sessions with the board's page and a CGI function, the
+    // Telnet shell's login user, the MQTT client's ID, and SNMP.
+    AppModel<CLirraDhcpCli>(*document, "DHCPClient").resultCallback = "dhcpc_sample_result";
+    auto& httpd = AppModel<CLirraHttpd>(*document, "HTTPd");
+    httpd.sessions = 2;
+    httpd.contents = {{"/index.html", "index.html", "text/html", 0},
+                      {"/status", "httpd_status_cgi", "cgi", 0}};
+    auto& sntpc = AppModel<CLirraSntpc>(*document, "SNTPc");
+    sntpc.serverAddress = "ntp.example.com";
+    sntpc.resultCallback = "sntpc_sample_result";
+    AppModel<CLirraTelnetd>(*document, "Telnetd").users = {{"admin", "evb-shell"}};
+    AppModel<CLirraMqttc>(*document, "MQTTc").clientId = "rza2m-evb";
+    for (const char* name : {"DHCPClient", "HTTPd", "SNTPc", "Telnetd", "MQTTc", "SNMP"})
+        Page(name).enable(*document);
+
     const std::string made = folder + "/KuvoProject.tvc";
     plugins.Save(made, HostPart(true));
     const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc";
@@ -275,6 +500,69 @@ TEST(RealPlugins, TheNetworkSampleIsWhatTheEditingMakes) {
         testsupport::WriteFile(sample, testsupport::ReadFile(made));
     EXPECT_EQ(testsupport::ReadFile(made), testsupport::ReadFile(sample))
         << "samples/RZA2M-Net differs from what the editing makes: run tests/update-expected.sh";
+    EXPECT_TRUE(plugins.boxes.texts.empty());
+}
+
+// The network sample with every other application switched on as well, for
+// the generation tests (tests/generation/data/apps). KUVO_UPDATE_EXPECTED
+// writes it there.
+TEST(RealPlugins, TheNetworkSampleWithEveryApplicationIsWhatTheEditingMakes) {
+    CRealPlugins plugins;
+    ASSERT_TRUE(plugins.Started());
+    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc";
+    plugins.Open(sample, true);
+    CLirraStdDocument* document = plugins.Document();
+    const CZoltNetIf& netIf = document->GetLirraConfigs().interfaces.at(0);
+
+    // The file system the FTP, TFTP, SMTP and POP3 applications work on.
+    AppModel<CLirraFfsys>(*document, "FFSYS").set_enable(true);
+    // What the user entered before ticking the boxes: the FTP server's
+    // sessions, user and SYST answer, the HTTP client's header; the page
+    // shows the HTTP server's file from the sample beside.
+    auto& ftpd = AppModel<CLirraFtpd>(*document, "FTPd");
+    ftpd.sessions = 2;
+    ftpd.users = {{"ftp", "evb-ftp"}};
+    ftpd.useSystCommand = true;
+    ftpd.systReply = "UNIX Type: L8";
+    AppModel<CLirraHttpc>(*document, "HTTPc").headers = {{"X-Board", "RZ/A2M", true, false}};
+    AppModel<CLirraHttpd>(*document, "HTTPd").contents[0].resource =
+        "../../../../samples/RZA2M-Net/index.html";
+    // A DHCP server handing out addresses from .200, one reserved MAC, the DNS server option.
+    auto& dhcpd = AppModel<CLirraDhcpd>(*document, "DHCPd");
+    dhcpd.set_enable(true);
+    DhcpdServer dhcpServer;
+    dhcpServer.bindIf = netIf.id();
+    dhcpServer.ifDev = netIf.devname();
+    dhcpServer.ipaddr = "192.168.1.200";
+    dhcpServer.subnet = "255.255.255.0";
+    dhcpServer.gateway = "192.168.1.1";
+    dhcpServer.reservedMacs = {"74-90-50-00-79-10"};
+    dhcpServer.optionsUsed = true;
+    DhcpdOption dns;
+    dns.code = 6;
+    dns.format = 1;
+    dns.octet = 4;
+    dns.length = 4;
+    dns.data = {"192.168.1.1"};
+    dhcpServer.options = {dns};
+    document->AddDHCPdServer(dhcpServer);
+    dhcpd.servers.push_back(dhcpServer);
+    for (const AppPage& page : AppPages())
+        if (!document->GetLirraConfigs().apps.Find(page.name)->enable())
+            page.enable(*document);
+    // Every application on.
+    for (const CLirraNetApp* app : document->GetLirraConfigs().apps.GetApps())
+        EXPECT_TRUE(app->enable()) << app->name();
+
+    const std::string folder = testsupport::TestWorkFolder();
+    const std::string made = folder + "/KuvoProject.tvc";
+    plugins.Save(made, HostPart(true));
+    const std::string fixture = std::string(KUVO_SOURCE_DIR) + "/tests/generation/data/apps/KuvoProject.tvc";
+    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
+    if (update && *update)
+        testsupport::WriteFile(fixture, testsupport::ReadFile(made));
+    EXPECT_EQ(testsupport::ReadFile(made), testsupport::ReadFile(fixture))
+        << "tests/generation/data/apps differs from what the editing makes: run tests/update-expected.sh";
     EXPECT_TRUE(plugins.boxes.texts.empty());
 }
 
@@ -288,4 +576,65 @@ TEST(RealPlugins, ASavedProjectOpensAndSavesAgainTheSameBytes) {
     // Opening sends nothing that changes the kernel: its section already holds the stack's objects.
     plugins.Save(folder + "/again.tvc", HostPart(true));
     EXPECT_EQ(testsupport::ReadFile(folder + "/again.tvc"), ReadSample("RZA2M-Net"));
+}
+
+// With the real kernel: enabling an application registers its objects, and
+// disabling it again leaves the kernel's section as it was, byte for byte.
+TEST(RealPlugins, EachApplicationOnAndOffLeavesTheKernelAsItWas) {
+    CRealPlugins plugins;
+    ASSERT_TRUE(plugins.Started());
+    const std::string folder = testsupport::TestWorkFolder();
+    testsupport::WriteFile(folder + "/p.tvc", ReadSample("RZA2M"));
+    plugins.Open(folder + "/p.tvc", false);
+    CLirraStdDocument& document = *plugins.Document();
+    document.SetStackUse(true, 0);
+    const std::string before = KernelSection(plugins, folder + "/before.tvc");
+    const std::vector<std::string> sockets = StackSockets(document);
+    // Applications without kernel objects of their own.
+    const std::set<std::string> socketsOnly = {"FTPc", "TFTPc", "Ping", "DNSc", "SMTPua", "POP3c", "BOOTPc"};
+    for (const AppPage& page : AppPages()) {
+        SCOPED_TRACE(page.name);
+        ASSERT_NE(document.GetLirraConfigs().apps.Find(page.name), nullptr);
+        const size_t objects = KernelObjects(plugins).size();
+        page.enable(document);
+        if (!socketsOnly.count(page.name))
+            EXPECT_GT(KernelObjects(plugins).size(), objects);
+        else
+            EXPECT_GT(StackSockets(document).size(), sockets.size());
+        page.disable(document);
+        EXPECT_EQ(KernelSection(plugins, folder + "/after.tvc"), before);
+        EXPECT_EQ(StackSockets(document), sockets);
+    }
+    EXPECT_TRUE(plugins.boxes.texts.empty());
+}
+
+// With every application on, switching one off and on again takes nothing
+// from the others: the kernel holds the same objects, the stack the same sockets.
+TEST(RealPlugins, NoApplicationTakesAnothersObjects) {
+    CRealPlugins plugins;
+    ASSERT_TRUE(plugins.Started());
+    const std::string folder = testsupport::TestWorkFolder();
+    testsupport::WriteFile(folder + "/p.tvc", ReadSample("RZA2M"));
+    plugins.Open(folder + "/p.tvc", false);
+    // The sample's Ethernet channels off, so that the stack's switching them is all there is.
+    ZoltpControlRequest off{"CFG_PERIPH", ZOLTP_VALUE_INT, 0, ZOLTP_MODE_SET, nullptr, nullptr, "ether"};
+    plugins.cpuLibrary.table->HandleRequest(REQ_CONTROL, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&off));
+    const std::vector<std::string> withoutStack = KernelObjects(plugins);
+    CLirraStdDocument& document = *plugins.Document();
+    document.SetStackUse(true, 0);
+    const std::vector<AppPage> pages = AppPages();
+    for (const AppPage& page : pages)
+        page.enable(document);
+    const std::vector<std::string> objects = KernelObjects(plugins);
+    const std::vector<std::string> sockets = StackSockets(document);
+    for (const AppPage& page : pages) {
+        SCOPED_TRACE(page.name);
+        page.disable(document);
+        page.enable(document);
+        EXPECT_EQ(KernelObjects(plugins), objects);
+        EXPECT_EQ(StackSockets(document), sockets);
+    }
+    // And switching the stack off takes every one of them out of the kernel.
+    document.SetStackUse(false, 0);
+    EXPECT_EQ(KernelObjects(plugins), withoutStack);
 }

@@ -49,9 +49,11 @@ function M.is_identifier(name)
   return name:find("^[A-Za-z_][A-Za-z0-9_]*$") ~= nil and not keywords[name]
 end
 
--- A C string literal of a text of the project.
+-- A C string literal of a text of the project; control characters and the
+-- bytes of code page 932 are written as octal escapes, so that the source
+-- is plain ASCII for every compiler.
 function M.quoted(text)
-  return '"' .. text:gsub('[\\"]', "\\%0"):gsub("%c", function(c)
+  return '"' .. text:gsub('[\\"]', "\\%0"):gsub("[%c\128-\255]", function(c)
     return string.format("\\%03o", c:byte())
   end) .. '"'
 end

@@ -1,0 +1,50 @@
+-- Writes rza2m_exc_cfg.c: the CPU exception handlers of the core, as the
+-- core's page keeps them in the kernel configuration (handler number and
+-- start routine). A handler left without a routine gets a null entry, which
+-- leaves the kernel's default handler in place; a routine that is a C name
+-- is declared, any other text is taken as the routine's address.
+
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local gen = dofile(here .. "RZA2Gen.lua")
+local int, text = gen.int, gen.text
+
+local function is_c_name(s)
+  return s:match("^[%a_][%w_]*$") ~= nil
+end
+
+local handlers = {}
+for i = 0, int("CFG_EXC_COUNT") - 1 do
+  handlers[#handlers + 1] = {
+    no = int("CFG_EXCNO", i),
+    kind = text("CFG_EXCTYP", i),
+    routine = text("CFG_EXCHDR", i):match("^%s*(.-)%s*$"),
+  }
+end
+table.sort(handlers, function(a, b) return a.no < b.no end)
+
+local w = gen.c_file("rza2m_exc_cfg.c", "CPU exception handlers")
+local declared = {}
+for _, h in ipairs(handlers) do
+  if is_c_name(h.routine) and not declared[h.routine] then
+    declared[h.routine] = true
+    w.line("void %s(void);", h.routine)
+  end
+end
+if next(declared) then
+  w.line("")
+end
+w.line("/* handler number, routine */")
+local rows = {}
+for _, h in ipairs(handlers) do
+  local routine
+  if h.routine == "" then
+    routine = "(rza2m_exc_handler_t)0"
+  elseif is_c_name(h.routine) then
+    routine = h.routine
+  else
+    routine = "(rza2m_exc_handler_t)(" .. h.routine .. ")"
+  end
+  rows[#rows + 1] = { init = string.format("{ %dU, %s }", h.no, routine), comment = h.kind ~= "" and h.kind or nil }
+end
+gen.table(w, "rza2m_exc_cfg_t", "rza2m_exc_cfg", rows, "{ 0U, (rza2m_exc_handler_t)0 }")
+w.save(ZoltGetOutputFile())

@@ -1,0 +1,304 @@
+// The value providers of the client applications and the file system: one
+// table per application, each key with its answer and what it answers when
+// the project has no model of the application.
+
+#include "LirraAppSupport.h"
+
+#include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
+
+using namespace LirraApp;
+
+namespace {
+
+const Answer kZero = Answer::Int(0);
+const Answer kEmpty = Answer::Text("");
+const Answer kUntouched = Answer::Untouched();
+
+// The ID of template socket 0 of the description's IPv4 category; "" without the category.
+template <class M> Reply<M> IPv4SocketId() {
+    return [](const Query<M>& q) {
+        const DEXML::CZoltDexmlIPVer* ipv4 = q.document.GetLirraSettings().GetIPVer(false);
+        if (!ipv4)
+            return Answer::Text("");
+        const auto& sockets = ipv4->GetSockets();
+        return sockets.empty() ? Answer::None() : Answer::Text(sockets.front().socid());
+    };
+}
+
+// The ID of one MQTT client's object: the template of that ID numbered with
+// the client (the index); answered untouched when no template has the ID.
+template <class T> Reply<CLirraMqttc> PerClientId(const char* id) {
+    return [id](const Query<CLirraMqttc>& q) {
+        return NamedTemplate<T>(q.element, id) ? Answer::Text(Numbered(id, q.index)) : Answer::Untouched();
+    };
+}
+
+const Provider<CLirraDhcpCli>& DhcpClientKeys() {
+    using M = CLirraDhcpCli;
+    static const Provider<M> provider{"DHCPClient",
+                                      {
+                                          {"CFG_LIRRA_DHCPCLI_EXT_USE", Stored<M>(), kZero},
+                                          {"CFG_LIRRA_DHCPCLI_RETRY_CNT", Stored<M>(), Answer::Int(10)},
+                                          {"CFG_LIRRA_DHCPC_SAMPLE_OUT", StoredWhenEnabled<M>(), kZero},
+                                          {"CFG_LIRRA_DHCPC_ST_ADJSEC", Stored<M>(), kZero},
+                                          {"CFG_LIRRA_DHCPC_ST_USRCBK", Stored<M>(), kEmpty},
+                                          {"CFG_LIRRA_DHCPC_SAMPLE_TASK", TaskFunction<M>(0)},
+                                          {"CFG_LIRRA_DHCPC_SAMPLE_TSKID", TemplateId<M, CZoltTask>()},
+                                          {"CFG_LIRRA_DHCPC_SAMPLE_FLG", TemplateId<M, CZoltEventFlag>(0)},
+                                          {"CFG_LIRRA_DHCPC_SOCID", IPv4SocketId<M>()},
+                                      }};
+    return provider;
+}
+
+const Provider<CLirraFtpc>& FtpClientKeys() {
+    using M = CLirraFtpc;
+    static const Provider<M> provider{"FTPc",
+                                      {
+                                          {"CFG_LIRRA_FTPC_USE", Enabled<M>(), kZero},
+                                          {"CFG_LIRRA_FTPC_SSL", StoredWhenSsl<M>(), kZero},
+                                      }};
+    return provider;
+}
+
+const Provider<CLirraTftpc>& TftpClientKeys() {
+    using M = CLirraTftpc;
+    static const Provider<M> provider{"TFTPc",
+                                      {
+                                          {"CFG_LIRRA_TFTPC_USE", Enabled<M>(), kZero},
+                                          {"CFG_LIRRA_TFTPC_RETRY_CNT", Stored<M>()},
+                                          {"CFG_LIRRA_TFTPC_SOCID", TemplateId<M, CZoltSocket>(0)},
+                                      }};
+    return provider;
+}
+
+const Provider<CLirraBootpc>& BootpClientKeys() {
+    using M = CLirraBootpc;
+    static const Provider<M> provider{"BOOTPc",
+                                      {
+                                          {"CFG_LIRRA_BOOTPC_USE", Enabled<M>(), kZero},
+                                          {"CFG_LIRRA_BOOTPC_DNS_NUM", Stored<M>(), kZero},
+                                          {"CFG_LIRRA_BOOTPC_GW_NUM", Stored<M>(), kZero},
+                                          {"CFG_LIRRA_BOOTPC_INI", Stored<M>(), kZero},
+                                          {"CFG_LIRRA_BOOTPC_FUNC", Stored<M>(), kEmpty},
+                                      },
+                                      nullptr,
+                                      false};
+    return provider;
+}
+
+const Provider<CLirraBSDwrp>& BsdWrapperKeys() {
+    using M = CLirraBSDwrp;
+    static const Provider<M> provider{
+        "BSDwrp",
+        {
+            {"CFG_LIRRA_BSDWRP_USE", Enabled<M>(), kZero},
+            {"CFG_LIRRA_BSDWRP_TCPS_NUM", Stored<M>(), kZero},
+            {"CFG_LIRRA_BSDWRP_UDPS_NUM", Stored<M>(), kZero},
+            {"CFG_LIRRA_BSDWRP_SOC_SNDBUF", Stored<M>(), kZero},
+            {"CFG_LIRRA_BSDWRP_SOC_RCVBUF", Stored<M>(), kZero},
+            {"CFG_LIRRA_BSDWRP_TSKS_NUM",
+             [](const Query<M>&) { return Answer::Int(CLirraStdDocument::GetKernelTaskIdMax()); }, kZero},
+            {"CFG_LIRRA_BSDWRP_BUFS_NUM", RecordCount(&M::buffers), kZero},
+            {"CFG_LIRRA_BSDWRP_BUF_ID", RecordField(&M::buffers, &BSDwrpBuffer::id), kEmpty},
+            {"CFG_LIRRA_BSDWRP_BUF_SIZE", RecordField(&M::buffers, &BSDwrpBuffer::size), kZero},
+        },
+        nullptr,
+        false};
+    return provider;
+}
+
+const Provider<CLirraHttpc>& HttpClientKeys() {
+    using M = CLirraHttpc;
+    static const Provider<M> provider{
+        "HTTPc",
+        {
+            {"CFG_LIRRA_HTTPC_USE", Enabled<M>(), kZero},
+            {"CFG_LIRRA_HTTPC_AUTH_BASIC", Stored<M>()},
+            {"CFG_LIRRA_HTTPC_AUTH_DIGEST", Stored<M>()},
+            {"CFG_LIRRA_HTTPC_SSL", StoredWhenSsl<M>(), kZero},
+            {"CFG_LIRRA_HTTPC_CHDR", Stored<M>(), kZero},
+            {"CFG_LIRRA_HTTPC_CHDR_NAME", RecordField(&M::headers, &CustomHeader::name), kUntouched},
+            {"CFG_LIRRA_HTTPC_CHDR_VALUE", RecordField(&M::headers, &CustomHeader::value), kUntouched},
+            {"CFG_LIRRA_HTTPC_CHDR_REQUEST", RecordField(&M::headers, &CustomHeader::request), kZero},
+            {"CFG_LIRRA_HTTPC_CHDR_RESPONSE", RecordField(&M::headers, &CustomHeader::response), kZero},
+            {"CFG_LIRRA_HTTPC_DRECORD_COUNT", Stored<M>(), kZero},
+            {"CFG_LIRRA_HTTPC_SRECORD_COUNT", Stored<M>(), kZero},
+            {"CFG_LIRRA_HTTPC_MPFID",
+             [](const Query<M>& q) {
+                 return Answer::Text(q.document.GetLirraSettings().GetHttpcMemPool().mpfid());
+             }},
+        }};
+    return provider;
+}
+
+const Provider<CLirraPing>& PingKeys() {
+    using M = CLirraPing;
+    static const Provider<M> provider{
+        "Ping", {{"CFG_LIRRA_PING_ICMP_ECHO_USE", Enabled<M>(), kZero}}, nullptr, false};
+    return provider;
+}
+
+const Provider<CLirraFfsys>& FileSystemKeys() {
+    using M = CLirraFfsys;
+    static const Provider<M> provider{"FFSYS",
+                                      {
+                                          {"CFG_LIRRA_FFSYS_USE", Enabled<M>(), kZero},
+                                          {"CFG_LIRRA_FFSYS_SEL", Stored<M>()},
+                                          {"CFG_LIRRA_FFSYS_FILE_CNT", Stored<M>()},
+                                          {"CFG_LIRRA_FFSYS_FILE_LEN", Stored<M>()},
+                                          {"CFG_LIRRA_FFSYS_DRV", Stored<M>()},
+                                          {"CFG_LIRRA_FFSYS_OTHER_INC", StoredAs<M>("CFG_LIRRA_FFSYS_INC")},
+                                      },
+                                      nullptr,
+                                      false};
+    return provider;
+}
+
+const Provider<CLirraSmtpua>& SmtpKeys() {
+    using M = CLirraSmtpua;
+    static const Provider<M> provider{"SMTPua",
+                                      {
+                                          {"CFG_LIRRA_SMTPUA_USE", Enabled<M>(), kZero},
+                                          {"CFG_LIRRA_SMTPUA_MIME_BND_HEAD", Stored<M>()},
+                                          {"CFG_LIRRA_SMTPUA_TMO_CMD", Stored<M>()},
+                                          {"CFG_LIRRA_SMTPUA_TMO_INIT", Stored<M>()},
+                                          {"CFG_LIRRA_SMTPUA_TMO_MAIL", Stored<M>()},
+                                          {"CFG_LIRRA_SMTPUA_TMO_RCPT", Stored<M>()},
+                                          {"CFG_LIRRA_SMTPUA_TMO_DATA1", Stored<M>()},
+                                          {"CFG_LIRRA_SMTPUA_TMO_DATA2", Stored<M>()},
+                                          {"CFG_LIRRA_SMTPUA_TMO_DATA3", Stored<M>()},
+                                          {"CFG_LIRRA_SMTPUA_SSL", StoredWhenSsl<M>(), kZero},
+                                          {"CFG_LIRRA_SMTPUA_SOCID", TemplateId<M, CZoltSocket>(0)},
+                                      }};
+    return provider;
+}
+
+const Provider<CLirraPop3c>& Pop3Keys() {
+    using M = CLirraPop3c;
+    static const Provider<M> provider{
+        "POP3c",
+        {
+            {"CFG_LIRRA_POP3C_USE", Enabled<M>(), kZero},
+            // Named without the C of POP3C, as the stack's sources spell it.
+            {"CFG_LIRRA_POP3_AUTH_PBS", StoredWhenEnabled<M>("CFG_LIRRA_POP3C_AUTH_PBS"), kZero},
+            {"CFG_LIRRA_POP3C_SSL", StoredWhenSsl<M>(), kZero},
+            {"CFG_LIRRA_POP3C_SOCID", TemplateId<M, CZoltSocket>(0), kEmpty},
+        }};
+    return provider;
+}
+
+const Provider<CLirraSntpc>& SntpClientKeys() {
+    using M = CLirraSntpc;
+    static const Provider<M> provider{"SNTPc",
+                                      {
+                                          {"CFG_LIRRA_SNTPC_USE", Enabled<M>(), kZero},
+                                          {"CFG_LIRRA_SNTPC_SAMPLE_OUT", StoredWhenEnabled<M>(), kZero},
+                                          {"CFG_LIRRA_SNTPC_ST_SVRIPA", Stored<M>()},
+                                          {"CFG_LIRRA_SNTPC_ST_ADJSEC", Stored<M>()},
+                                          {"CFG_LIRRA_SNTPC_ST_USRCBK", Stored<M>()},
+                                          {"CFG_LIRRA_SNTPC_SAMPLE_TASK", TaskFunction<M>(0)},
+                                          {"CFG_LIRRA_SNTPC_SAMPLE_TSKID", TemplateId<M, CZoltTask>()},
+                                          {"CFG_LIRRA_SNTPC_SAMPLE_FLG", TemplateId<M, CZoltEventFlag>(0)},
+                                          {"CFG_LIRRA_SNTPC_SOCID", TemplateId<M, CZoltSocket>(0)},
+                                      }};
+    return provider;
+}
+
+const Provider<CLirraRSTP>& RstpKeys() {
+    using M = CLirraRSTP;
+    static const Provider<M> provider{"RSTP",
+                                      {
+                                          {"CFG_LIRRA_RSTP_USE", Enabled<M>(), kZero},
+                                          {"CFG_LIRRA_RSTP_HELOTIME", Stored<M>()},
+                                          {"CFG_LIRRA_RSTP_MAXAGE", Stored<M>()},
+                                          {"CFG_LIRRA_RSTP_BRGPRI", Stored<M>()},
+                                          {"CFG_LIRRA_RSTP_FWDDLY", Stored<M>()},
+                                          {"CFG_LIRRA_RSTP_TASK", TaskFunction<M>()},
+                                          {"CFG_LIRRA_RSTP_TSKID", TemplateId<M, CZoltTask>()},
+                                          {"CFG_LIRRA_RSTP_SEMID", TemplateId<M, CZoltSemaphore>()},
+                                          {"CFG_LIRRA_RSTP_FLGID", TemplateId<M, CZoltEventFlag>()},
+                                          {"CFG_LIRRA_RSTP_MBXID", TemplateId<M, CZoltMailbox>()},
+                                      }};
+    return provider;
+}
+
+const Provider<CLirraMqttc>& MqttClientKeys() {
+    using M = CLirraMqttc;
+    static const Provider<M> provider{
+        "MQTTc",
+        {
+            {"CFG_LIRRA_MQTTC_USE", Enabled<M>(), kZero},
+            // Answered as stored: the MQTT client checks SSL itself.
+            {"CFG_LIRRA_MQTTC_SSL", Stored<M>()},
+            {"CFG_LIRRA_MQTTC_AUTOID_USE", Stored<M>()},
+            {"CFG_LIRRA_MQTTC_CLI_ID", Stored<M>(), kUntouched},
+            {"CFG_LIRRA_MQTTC_CLI_COUNT", Stored<M>()},
+            {"CFG_LIRRA_MQTTC_MSG_SIZE", Stored<M>()},
+            {"CFG_LIRRA_MQTTC_RCV_BUFFER_CNT", Stored<M>()},
+            {"CFG_LIRRA_MQTTC_SND_BUFFER_CNT", Stored<M>()},
+            {"CFG_LIRRA_MQTTC_RX_CALLBACK", Stored<M>(), kUntouched},
+            {"CFG_LIRRA_MQTTC_SND_TSKID", PerClientId<CZoltTask>("ID_MQTTC_SND_TSK")},
+            {"CFG_LIRRA_MQTTC_RCV_TSKID", PerClientId<CZoltTask>("ID_MQTTC_RCV_TSK")},
+            {"CFG_LIRRA_MQTTC_APPRCV_TSKID", PerClientId<CZoltTask>("ID_MQTTC_APPRCV_TSK")},
+            {"CFG_LIRRA_MQTTC_SEMID", PerClientId<CZoltSemaphore>("ID_MQTTC_LOC_SEM")},
+            {"CFG_LIRRA_MQTTC_FLGID", PerClientId<CZoltEventFlag>("ID_MQTTC_FLG")},
+            {"CFG_LIRRA_MQTTC_SND_MPFID", PerClientId<CZoltFixedMemPool>("ID_MQTTC_SND_MPF")},
+            {"CFG_LIRRA_MQTTC_RCV_MPFID", PerClientId<CZoltFixedMemPool>("ID_MQTTC_RCV_MPF")},
+            {"CFG_LIRRA_MQTTC_SOCID", PerClientId<CZoltSocket>("ID_MQTTC_SOC")},
+        }};
+    return provider;
+}
+
+} // namespace
+
+int CLirraStdDocument::GetDHCPClientParam(const char* key, int, int index, int, void* value) {
+    return DhcpClientKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetFTPcParam(const char* key, int, int index, int, void* value) {
+    return FtpClientKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetTFTPcParam(const char* key, int, int index, int, void* value) {
+    return TftpClientKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetBOOTPcParam(const char* key, int, int index, int, void* value) {
+    return BootpClientKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetBSDwrpParam(const char* key, int, int index, int, void* value) {
+    return BsdWrapperKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetHTTPcParam(const char* key, int, int index, int, void* value) {
+    return HttpClientKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetPingParam(const char* key, int, int index, int, void* value) {
+    return PingKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetFFSYSParam(const char* key, int, int index, int, void* value) {
+    return FileSystemKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetSMTPuaParam(const char* key, int, int index, int, void* value) {
+    return SmtpKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetPOP3cParam(const char* key, int, int index, int, void* value) {
+    return Pop3Keys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetSNTPcParam(const char* key, int, int index, int, void* value) {
+    return SntpClientKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetRSTPParam(const char* key, int, int index, int, void* value) {
+    return RstpKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetMQTTcParam(const char* key, int, int index, int, void* value) {
+    return MqttClientKeys().Respond(*this, key, index, value);
+}

@@ -1,0 +1,489 @@
+// The value providers of the server applications: one table per
+// application; the per-record keys take the record's position from the
+// index (the DHCP server's packs server, entry and data positions into it).
+
+#include "LirraAppSupport.h"
+
+#include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
+#include "Plugins/Middle/LirraStd/Model/NetNumbers.h"
+
+#include "Common/PathUtils.h"
+#include "PluginFramework/TalIPv4Address.h"
+#include "PluginFramework/TalMACAddress.h"
+#include "PluginFramework/ZoltpApp.h"
+
+#include <cstdio>
+
+using namespace LirraApp;
+
+std::string LirraApp::IPv4Hex(const std::string& address) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", Net::CTalIPv4Address(address.c_str()).ToULong());
+    return text;
+}
+
+std::string LirraApp::MacByteHex(const std::string& mac, int n) {
+    const std::vector<uint8_t> bytes = Net::CTalMACAddress(mac.c_str()).GetBytes();
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", n >= 0 && size_t(n) < bytes.size() ? bytes[size_t(n)] : 0);
+    return text;
+}
+
+bool IsAbsoluteResourcePath(const std::string& path) {
+    if (path.empty())
+        return false;
+    // The root or a share ("\\server\..."), or a drive ("C:\...", "C:/...", "C:").
+    if (path[0] == '/' || path[0] == '\\')
+        return true;
+    const unsigned char first = static_cast<unsigned char>(path[0]);
+    return path.size() >= 2 && path[1] == ':' && ((first | 0x20) >= 'a' && (first | 0x20) <= 'z');
+}
+
+std::string ResolveResourcePath(const std::string& folder, const std::string& resource) {
+    if (IsAbsoluteResourcePath(resource))
+        return resource;
+    std::vector<std::string> parts;
+    SplitPath(folder, parts);
+    std::vector<std::string> more;
+    SplitPath(resource, more);
+    const bool rooted = !folder.empty() && (folder[0] == '/' || folder[0] == '\\');
+    std::vector<std::string> path;
+    for (const std::vector<std::string>* list : {&parts, &more})
+        for (const std::string& part : *list) {
+            if (part == ".")
+                continue;
+            // Never above the root of a rooted folder; a relative one keeps its leading "..".
+            if (part == ".." && !path.empty() && path.back() != "..") {
+                path.pop_back();
+                continue;
+            }
+            if (part == ".." && rooted)
+                continue;
+            path.push_back(part);
+        }
+    std::string joined = rooted ? "/" : "";
+    for (size_t i = 0; i < path.size(); ++i)
+        joined += (i ? "/" : "") + path[i];
+    return joined;
+}
+
+namespace {
+
+const Answer kZero = Answer::Int(0);
+const Answer kEmpty = Answer::Text("");
+
+// --- DHCP server: server s in the low 16 bits, an entry above ---
+
+int ServerOf(int index) {
+    return int(uint32_t(index) & 0xFFFF);
+}
+int EntryOf(int index) {
+    return int(uint32_t(index) >> 16);
+}
+
+const DhcpdServer* ServerAt(const CLirraDhcpd& model, int index) {
+    const size_t s = size_t(ServerOf(index));
+    return s < model.servers.size() ? &model.servers[s] : nullptr;
+}
+
+template <class F> Reply<CLirraDhcpd> ServerField(F DhcpdServer::*field) {
+    return [field](const Query<CLirraDhcpd>& q) {
+        const DhcpdServer* server = ServerAt(q.model, q.index);
+        return server ? FieldAnswer<CLirraDhcpd>(server->*field) : Answer::None();
+    };
+}
+
+// Reserved MAC m of server s, whole (byte < 0) or one byte.
+Reply<CLirraDhcpd> ReservedMac(int byte) {
+    return [byte](const Query<CLirraDhcpd>& q) {
+        const DhcpdServer* server = ServerAt(q.model, q.index);
+        const size_t m = size_t(EntryOf(q.index));
+        if (!server || m >= server->reservedMacs.size())
+            return Answer::None();
+        const std::string& mac = server->reservedMacs[m];
+        return Answer::Text(byte < 0 ? mac : MacByteHex(mac, byte));
+    };
+}
+
+// Option o (the whole upper half) of server s.
+template <class F> Reply<CLirraDhcpd> OptionField(F DhcpdOption::*field) {
+    return [field](const Query<CLirraDhcpd>& q) {
+        const DhcpdServer* server = ServerAt(q.model, q.index);
+        const size_t o = size_t(EntryOf(q.index));
+        if (!server || o >= server->options.size())
+            return Answer::None();
+        return FieldAnswer<CLirraDhcpd>(server->options[o].*field);
+    };
+}
+
+// Data text d (bits 24-31) of option o (bits 16-23) of server s.
+Answer OptionData(const Query<CLirraDhcpd>& q) {
+    const DhcpdServer* server = ServerAt(q.model, q.index);
+    const size_t o = size_t((uint32_t(q.index) >> 16) & 0xFF);
+    const size_t d = size_t(uint32_t(q.index) >> 24);
+    if (!server || o >= server->options.size() || d >= server->options[o].data.size())
+        return Answer::None();
+    return Answer::Text(server->options[o].data[d]);
+}
+
+const Provider<CLirraDhcpd>& DhcpServerKeys() {
+    using M = CLirraDhcpd;
+    static const Provider<M> provider{
+        "DHCPd",
+        {
+            {"CFG_LIRRA_DHCPD_USE", Enabled<M>(), kZero},
+            {"CFG_LIRRA_DHCPD_MAINOUT", Stored<M>(), kZero},
+            {"CFG_LIRRA_DHCPD_COUNT", RecordCount(&M::servers)},
+            {"CFG_LIRRA_DHCPD_LEASE_PERIOD", ServerField(&DhcpdServer::leasePeriod)},
+            {"CFG_LIRRA_DHCPD_LEASE_NUM", ServerField(&DhcpdServer::leaseCount)},
+            {"CFG_LIRRA_DHCPD_BINDIF", ServerField(&DhcpdServer::bindIf)},
+            {"CFG_LIRRA_DHCPD_IPADDR", ServerField(&DhcpdServer::ipaddr)},
+            {"CFG_LIRRA_DHCPD_SUBNET", ServerField(&DhcpdServer::subnet)},
+            {"CFG_LIRRA_DHCPD_GATEWAY", ServerField(&DhcpdServer::gateway)},
+            {"CFG_LIRRA_DHCPD_ALT_CALLBACK", ServerField(&DhcpdServer::callback)},
+            {"CFG_LIRRA_DHCPD_SOCK_ID", ServerField(&DhcpdServer::socketId)},
+            {"CFG_LIRRA_DHCPD_TASK_ID", ServerField(&DhcpdServer::taskId)},
+            {"CFG_LIRRA_DHCPD_TASK_NAME", ServerField(&DhcpdServer::taskName)},
+            {"CFG_LIRRA_DHCPD_RCVTASK_ID", ServerField(&DhcpdServer::receiveTaskId)},
+            {"CFG_LIRRA_DHCPD_RCVTASK_NAME", ServerField(&DhcpdServer::receiveTaskName)},
+            {"CFG_LIRRA_DHCPD_MBX_ID", ServerField(&DhcpdServer::mailboxId)},
+            {"CFG_LIRRA_DHCPD_MEMPOOL_ID", ServerField(&DhcpdServer::memPoolId)},
+            {"CFG_LIRRA_DHCPD_RESERV_MAC_COUNT",
+             [](const Query<M>& q) {
+                 const DhcpdServer* server = ServerAt(q.model, q.index);
+                 return server ? Answer::Int(int32_t(server->reservedMacs.size())) : Answer::None();
+             }},
+            {"CFG_LIRRA_DHCPD_RESERV_MAC", ReservedMac(-1)},
+            {"CFG_LIRRA_DHCPD_RESERV_MAC_0", ReservedMac(0)},
+            {"CFG_LIRRA_DHCPD_RESERV_MAC_1", ReservedMac(1)},
+            {"CFG_LIRRA_DHCPD_RESERV_MAC_2", ReservedMac(2)},
+            {"CFG_LIRRA_DHCPD_RESERV_MAC_3", ReservedMac(3)},
+            {"CFG_LIRRA_DHCPD_RESERV_MAC_4", ReservedMac(4)},
+            {"CFG_LIRRA_DHCPD_RESERV_MAC_5", ReservedMac(5)},
+            {"CFG_LIRRA_DHCPD_OPT_USE", ServerField(&DhcpdServer::optionsUsed)},
+            {"CFG_LIRRA_DHCPD_OPT_COUNT",
+             [](const Query<M>& q) {
+                 const DhcpdServer* server = ServerAt(q.model, q.index);
+                 return server ? Answer::Int(int32_t(server->options.size())) : Answer::None();
+             }},
+            {"CFG_LIRRA_DHCPD_OPT_FORMAT", OptionField(&DhcpdOption::format)},
+            {"CFG_LIRRA_DHCPD_OPT_OCTET", OptionField(&DhcpdOption::octet)},
+            {"CFG_LIRRA_DHCPD_OPT_OPTVALUE", OptionField(&DhcpdOption::code)},
+            {"CFG_LIRRA_DHCPD_OPT_OPTLEN", OptionField(&DhcpdOption::length)},
+            {"CFG_LIRRA_DHCPD_OPT_ENDIAN", OptionField(&DhcpdOption::endian)},
+            {"CFG_LIRRA_DHCPD_OPT_DATA", &OptionData},
+            {"CFG_LIRRA_DHCPD_SVR_TASK", NamedTaskFunction<M>("ID_DHCPS_TSK")},
+            {"CFG_LIRRA_DHCPD_SVR_TSKID", NamedTaskId<M>("ID_DHCPS_TSK")},
+            {"CFG_LIRRA_DHCPD_RCV_TASK", NamedTaskFunction<M>("ID_DHCPS_RCV_TSK")},
+            {"CFG_LIRRA_DHCPD_RCV_TSKID", NamedTaskId<M>("ID_DHCPS_RCV_TSK")},
+            {"CFG_LIRRA_DHCPD_SVR_MPFID", TemplateId<M, CZoltFixedMemPool>(0)},
+            {"CFG_LIRRA_DHCPD_SVR_MBXID", TemplateId<M, CZoltMailbox>(0)},
+            {"CFG_LIRRA_DHCPD_SOCID", TemplateId<M, CZoltSocket>(0)},
+        }};
+    return provider;
+}
+
+const Provider<CLirraFtpd>& FtpServerKeys() {
+    using M = CLirraFtpd;
+    static const Provider<M> provider{
+        "FTPd",
+        {
+            {"CFG_LIRRA_FTPD_USE", Enabled<M>(), kZero},
+            {"CFG_LIRRA_FTPD_MAINOUT", Stored<M>(), kZero},
+            {"CFG_LIRRA_FTPD_USE_AUTHCBK", Stored<M>(), kZero},
+            {"CFG_LIRRA_FTPD_USE_SYSTCMD", Stored<M>(), kZero},
+            {"CFG_LIRRA_FTPD_SESSION", Stored<M>()},
+            {"CFG_LIRRA_FTPD_CMD_TMO", Stored<M>()},
+            {"CFG_LIRRA_FTPD_DAT_TMO", Stored<M>()},
+            {"CFG_LIRRA_FTPD_IDLE_TMO", Stored<M>()},
+            {"CFG_LIRRA_FTPD_NOT_WELLKNOWN", Stored<M>()},
+            {"CFG_LIRRA_FTPD_DENY_PORTCMD", Stored<M>()},
+            {"CFG_LIRRA_FTPD_DRV", Stored<M>()},
+            {"CFG_LIRRA_FTPD_AUTHCBK", Stored<M>()},
+            {"CFG_LIRRA_FTPD_SYSTCMD", Stored<M>()},
+            {"CFG_LIRRA_FTPD_USER_COUNT", RecordCount(&M::users)},
+            {"CFG_LIRRA_FTPD_USER_NAME", RecordField(&M::users, &LoginUser::name)},
+            {"CFG_LIRRA_FTPD_USER_PASS", RecordField(&M::users, &LoginUser::password)},
+            {"CFG_LIRRA_FTPD_TASK", TaskFunction<M>()},
+            {"CFG_LIRRA_FTPD_TSKID", TemplateId<M, CZoltTask>()},
+            {"CFG_LIRRA_FTPD_SOCID", TemplateId<M, CZoltSocket>()},
+        }};
+    return provider;
+}
+
+const Provider<CLirraTftpd>& TftpServerKeys() {
+    using M = CLirraTftpd;
+    static const Provider<M> provider{
+        "TFTPd",
+        {
+            {"CFG_LIRRA_TFTPD_USE", Enabled<M>(), kZero},
+            {"CFG_LIRRA_TFTPD_MAINOUT", Stored<M>(), kZero},
+            {"CFG_LIRRA_TFTPD_COUNT", RecordCount(&M::servers)},
+            {"CFG_LIRRA_TFTPD_ROOT_DIR", Stored<M>()},
+            {"CFG_LIRRA_TFTPD_FILEPATH_MAX", Stored<M>()},
+            {"CFG_LIRRA_TFTPD_RETRY_CNT", Stored<M>()},
+            {"CFG_LIRRA_TFTPD_BINDIF", RecordField(&M::servers, &TftpdServer::bindIf)},
+            {"CFG_LIRRA_TFTPD_TASK", NamedTaskFunction<M>("ID_TFTPD_TSK")},
+            {"CFG_LIRRA_TFTPD_TSKID", NamedTaskId<M>("ID_TFTPD_TSK")},
+            {"CFG_LIRRA_TFTPD_SOCID", TemplateId<M, CZoltSocket>()},
+        }};
+    return provider;
+}
+
+// A content's resource: a CGI function's name as it is, an absolute path as
+// it is, any other path joined to the project's folder (the configuration
+// folder while the project has no file).
+Answer ContentResource(const Query<CLirraHttpd>& q) {
+    const std::vector<HttpdContent>& contents = q.model.contents;
+    if (q.index < 0 || size_t(q.index) >= contents.size())
+        return Answer::None();
+    const HttpdContent& content = contents[size_t(q.index)];
+    if (HttpdContent::GetTopLevelType(content) == "cgi")
+        return Answer::Text(content.resource);
+    const std::string& project = q.document.GetProjectPath();
+    const std::string folder = !project.empty() ? GetDirectoryName(project) : std::string(GetConfigFolder());
+    return Answer::Text(ResolveResourcePath(folder, content.resource));
+}
+
+Answer ContentExtension(const Query<CLirraHttpd>& q) {
+    if (!q.model.enable() || !q.model.useExtension)
+        return Answer::Int(0);
+    const std::vector<HttpdContent>& contents = q.model.contents;
+    if (q.index < 0 || size_t(q.index) >= contents.size())
+        return Answer::None();
+    return Answer::Int(contents[size_t(q.index)].extension);
+}
+
+const Provider<CLirraHttpd>& HttpServerKeys() {
+    using M = CLirraHttpd;
+    static const Provider<M> provider{
+        "HTTPd",
+        {
+            {"CFG_LIRRA_HTTPD_USE", Enabled<M>(), kZero},
+            {"CFG_LIRRA_HTTPD_MAINOUT", Stored<M>(), kZero},
+            {"CFG_LIRRA_HTTPD_KPA_USE", StoredWhenEnabled<M>(), kZero},
+            {"CFG_LIRRA_HTTPD_KPA_MAX", StoredWhenEnabled<M>(), kZero},
+            {"CFG_LIRRA_HTTPD_EXT_USE", StoredWhenEnabled<M>(), kZero},
+            {"CFG_LIRRA_HTTPD_EXT_CBK", Stored<M>(), kEmpty},
+            {"CFG_LIRRA_HTTPD_SESSION", Stored<M>()},
+            {"CFG_LIRRA_HTTPD_CONTENT_COUNT", RecordCount(&M::contents)},
+            {"CFG_LIRRA_HTTPD_CONTENT_CGI_COUNT",
+             [](const Query<M>& q) { return Answer::Int(q.model.GetCgiCount()); }},
+            {"CFG_LIRRA_HTTPD_CONTENT_URL", RecordField(&M::contents, &HttpdContent::url)},
+            {"CFG_LIRRA_HTTPD_CONTENT_TYPE", RecordField(&M::contents, &HttpdContent::contentType)},
+            {"CFG_LIRRA_HTTPD_CONTENT_RES", &ContentResource},
+            {"CFG_LIRRA_HTTPD_CONTENT_EXT", &ContentExtension, kZero},
+            {"CFG_LIRRA_HTTPD_TASK",
+             [](const Query<M>& q) {
+                 return Answer::Text(q.document.GetLirraSettings().GetHttpdTask().task());
+             }},
+            {"CFG_LIRRA_HTTPD_TSKID",
+             [](const Query<M>& q) {
+                 return Answer::Text(q.document.GetLirraSettings().GetHttpdTask().tskid());
+             }},
+            {"CFG_LIRRA_HTTPD_SOCID",
+             [](const Query<M>& q) {
+                 return Answer::Text(q.document.GetLirraSettings().GetHttpdSocket().socid());
+             }},
+        }};
+    return provider;
+}
+
+// The SNTP server's element: the child of the CPU's core when there is one.
+const CZoltDexmlNetApp* SntpServerElement(const CLirraStdDocument& document) {
+    char core[ZOLTP_PARAM_TEXT_SIZE] = {};
+    CLirraStdDocument::GetCpuCoreName(core);
+    core[sizeof core - 1] = '\0';
+    return FindAppElement(document.GetLirraSettings(), "SNTPd", core);
+}
+
+const Provider<CLirraSntpd>& SntpServerKeys() {
+    using M = CLirraSntpd;
+    static const Provider<M> provider{
+        "SNTPd",
+        {
+            {"CFG_LIRRA_SNTPD_USE", Enabled<M>(), kZero},
+            {"CFG_LIRRA_SNTPD_MAINOUT", Stored<M>(), kZero},
+            {"CFG_LIRRA_SNTPD_COUNT", RecordCount(&M::servers)},
+            {"CFG_LIRRA_SNTPD_DATERANGE", Stored<M>()},
+            {"CFG_LIRRA_SNTPD_MULTICAST_FUNC", Stored<M>()},
+            {"CFG_LIRRA_SNTPD_USE_MULTICAST", Stored<M>()},
+            {"CFG_LIRRA_SNTPD_BINDIF", RecordField(&M::servers, &SntpdServer::bindIf)},
+            {"CFG_LIRRA_SNTPD_TASK", TaskFunction<M>()},
+            {"CFG_LIRRA_SNTPD_TSKID", TemplateId<M, CZoltTask>()},
+            {"CFG_LIRRA_SNTPD_FLGID", TemplateId<M, CZoltEventFlag>(0)},
+            {"CFG_LIRRA_SNTPD_ISRID", TemplateId<M, CZoltIsr>(0)},
+            {"CFG_LIRRA_SNTPD_ISR",
+             [](const Query<M>& q) {
+                 const CZoltIsr* isr = TemplateAt<CZoltIsr>(q.element, 0);
+                 return isr ? Answer::Text(isr->isr()) : Answer::None();
+             }},
+            {"CFG_LIRRA_SNTPD_SOCID", TemplateId<M, CZoltSocket>(0)},
+        },
+        &SntpServerElement};
+    return provider;
+}
+
+const Provider<CLirraTelnetd>& TelnetServerKeys() {
+    using M = CLirraTelnetd;
+    static const Provider<M> provider{
+        "Telnetd",
+        {
+            {"CFG_LIRRA_TELNETD_USE", Enabled<M>(), kZero},
+            {"CFG_LIRRA_TELNETD_MAINOUT", Stored<M>(), kZero},
+            {"CFG_LIRRA_SH_USE_AUTHCBK", Stored<M>(), kZero},
+            {"CFG_LIRRA_TELNETD_SESSION", Stored<M>()},
+            {"CFG_LIRRA_SH_MAX_USR_LEN", Stored<M>()},
+            {"CFG_LIRRA_SH_MAX_PWD_LEN", Stored<M>()},
+            {"CFG_LIRRA_SH_LOGIN_RETRY", Stored<M>()},
+            {"CFG_LIRRA_SH_HISTORY_NUM", Stored<M>()},
+            {"CFG_LIRRA_SH_LF", Stored<M>()},
+            {"CFG_LIRRA_SH_ENA_ERCD", Stored<M>()},
+            {"CFG_LIRRA_SH_ENA_WELCOME", Stored<M>()},
+            {"CFG_LIRRA_SH_ENA_LOGIN", Stored<M>()},
+            {"CFG_LIRRA_TELNETD_MSG_TC_AYT", Stored<M>()},
+            {"CFG_LIRRA_SH_MSG_WELCOME", Stored<M>()},
+            {"CFG_LIRRA_SH_MSG_USR_PRMPT", Stored<M>()},
+            {"CFG_LIRRA_SH_MSG_PWD_PRMPT", Stored<M>()},
+            {"CFG_LIRRA_SH_MSG_LOGIN_OK", Stored<M>()},
+            {"CFG_LIRRA_SH_MSG_LOGIN_NG", Stored<M>()},
+            {"CFG_LIRRA_SH_MSG_CMD_PRMPT", Stored<M>()},
+            {"CFG_LIRRA_SH_MSG_CMD_LONG", Stored<M>()},
+            {"CFG_LIRRA_SH_AUTHCBK", Stored<M>()},
+            {"CFG_LIRRA_TELNETD_USER_COUNT", RecordCount(&M::users)},
+            {"CFG_LIRRA_TELNETD_USER_NAME", RecordField(&M::users, &LoginUser::name)},
+            {"CFG_LIRRA_TELNETD_USER_PASS", RecordField(&M::users, &LoginUser::password)},
+            {"CFG_LIRRA_TELNETD_CMD_COUNT", RecordCount(&M::commands)},
+            {"CFG_LIRRA_TELNETD_CMD_NAME", RecordField(&M::commands, &ShellCommand::name)},
+            {"CFG_LIRRA_TELNETD_CMD_FUNC", RecordField(&M::commands, &ShellCommand::function)},
+            {"CFG_LIRRA_TELNETD_CMD_DESCR", RecordField(&M::commands, &ShellCommand::description)},
+            {"CFG_LIRRA_TELNETD_CMD_USAGE", RecordField(&M::commands, &ShellCommand::usage)},
+            {"CFG_LIRRA_TELNETD_CMD_ARGNUM", RecordField(&M::commands, &ShellCommand::argumentCount)},
+            {"CFG_LIRRA_TELNETD_TASK", TaskFunction<M>()},
+            {"CFG_LIRRA_TELNETD_TSKID", TemplateId<M, CZoltTask>()},
+            {"CFG_LIRRA_TELNETD_SOCID", TemplateId<M, CZoltSocket>(0)},
+            {"CFG_LIRRA_TELNETD_MBXID", TemplateId<M, CZoltMailbox>(0)},
+            {"CFG_LIRRA_TELNETD_MPFID", TemplateId<M, CZoltFixedMemPool>(0)},
+            {"CFG_LIRRA_TELNETD_FLGID", TemplateId<M, CZoltEventFlag>(0)},
+        }};
+    return provider;
+}
+
+// The text of the description's combo-box item whose data is the value; "" without one.
+template <class R>
+Reply<CLirraSnmp> ItemText(std::vector<R> CLirraSnmp::*list, uint32_t R::*field, const char* parameter,
+                           const char* control) {
+    return [=](const Query<CLirraSnmp>& q) {
+        const std::vector<R>& records = q.model.*list;
+        if (q.index < 0 || size_t(q.index) >= records.size())
+            return Answer::None();
+        DEXML::CZoltDexmlElement* found =
+            q.element ? q.element->FindParameterControl(parameter, control) : nullptr;
+        const DEXML::CZoltDexmlComboBox* combo = found ? found->ToComboBox() : nullptr;
+        if (combo)
+            for (const DEXML::CZoltDexmlComboBox::Item& item : combo->GetItems())
+                if (uint32_t(ParseNumericText(item.data, false)) == records[size_t(q.index)].*field)
+                    return Answer::Text(item.text);
+        return Answer::Text("");
+    };
+}
+
+// An address of record n as "0x%08X" (an empty text is 0x00000000).
+template <class R> Reply<CLirraSnmp> RecordAddress(std::vector<R> CLirraSnmp::*list) {
+    return [list](const Query<CLirraSnmp>& q) {
+        const std::vector<R>& records = q.model.*list;
+        if (q.index < 0 || size_t(q.index) >= records.size())
+            return Answer::None();
+        return Answer::Text(IPv4Hex(records[size_t(q.index)].ipaddr));
+    };
+}
+
+const Provider<CLirraSnmp>& SnmpKeys() {
+    using M = CLirraSnmp;
+    static const Provider<M> provider{
+        "SNMP",
+        {
+            {"CFG_LIRRA_SNMP_USE", Enabled<M>(), kZero},
+            {"CFG_LIRRA_SNMP_MAX_TRP_CNT", Stored<M>()},
+            {"CFG_LIRRA_SNMP_VEN_TRP_CNT", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MSG_VAR_CNT", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MIB_NOD_CNT", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MAX_MIB_DEP", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MIB_DAT_LEN", Stored<M>()},
+            {"CFG_LIRRA_SNMP_RCV_MSG_LEN", Stored<M>()},
+            {"CFG_LIRRA_SNMP_GEN_TRP_ENA", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MIB_SYS_SERVICES", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MIB2_IF_ENA", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MIB2_AT_ENA", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MIB2_IP_ENA", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MIB2_ICMP_ENA", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MIB2_TCP_ENA", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MIB2_UDP_ENA", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MIB2_SNMP_ENA", Stored<M>()},
+            {"CFG_LIRRA_SNMP_NET_DEV_NUM", Stored<M>()},
+            {"CFG_LIRRA_SNMP_NET_IFDEV", Stored<M>()},
+            {"CFG_LIRRA_SNMP_CBK", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MIB_SYS_DESCR", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MIB_SYS_OBJECTID", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MIB_SYS_CONTACT", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MIB_SYS_NAME", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MIB_SYS_LOCATION", Stored<M>()},
+            {"CFG_LIRRA_SNMP_MNGR_COUNT", RecordCount(&M::managers)},
+            {"CFG_LIRRA_SNMP_MNGR_PORT", RecordField(&M::managers, &SnmpManager::port)},
+            {"CFG_LIRRA_SNMP_MNGR_IPVER", RecordField(&M::managers, &SnmpManager::ipVersion)},
+            {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", RecordField(&M::managers, &SnmpManager::bindIf)},
+            {"CFG_LIRRA_SNMP_MNGR_IPADDR", RecordAddress(&M::managers)},
+            {"CFG_LIRRA_SNMP_COM_COUNT", RecordCount(&M::communities)},
+            // The keys of the names are spelt so in the stack's sources.
+            {"CFG_LIRRA_SNMP_COM_NANE", RecordField(&M::communities, &SnmpCommunity::name)},
+            {"CFG_LIRRA_SNMP_COM_STS", RecordField(&M::communities, &SnmpCommunity::accessMode)},
+            {"CFG_LIRRA_SNMP_COM_STS_STR", ItemText(&M::communities, &SnmpCommunity::accessMode,
+                                                    "CFG_LIRRA_SNMP_COM_STS", "IDC_CB_COM_STS")},
+            {"CFG_LIRRA_SNMP_TRAP_COUNT", RecordCount(&M::traps)},
+            {"CFG_LIRRA_SNMP_TRAP_NANE", RecordField(&M::traps, &SnmpTrap::community)},
+            {"CFG_LIRRA_SNMP_TRAP_PORT", RecordField(&M::traps, &SnmpTrap::port)},
+            {"CFG_LIRRA_SNMP_TRAP_IPVER", RecordField(&M::traps, &SnmpTrap::ipVersion)},
+            {"CFG_LIRRA_SNMP_TRAP_VER", RecordField(&M::traps, &SnmpTrap::version)},
+            {"CFG_LIRRA_SNMP_TRAP_NET_DEV_NUM", RecordField(&M::traps, &SnmpTrap::bindIf)},
+            {"CFG_LIRRA_SNMP_TRAP_IPADDR", RecordAddress(&M::traps)},
+            {"CFG_LIRRA_SNMP_TRAP_VER_STR",
+             ItemText(&M::traps, &SnmpTrap::version, "CFG_LIRRA_SNMP_TRAP_VER", "IDC_CB_TRP_VER")},
+            {"CFG_LIRRA_SNMP_TASK", TaskFunction<M>()},
+            {"CFG_LIRRA_SNMP_TSKID", TemplateId<M, CZoltTask>()},
+            {"CFG_LIRRA_SNMP_SEMID", TemplateId<M, CZoltSemaphore>()},
+            {"CFG_LIRRA_SNMP_FLGID", TemplateId<M, CZoltEventFlag>()},
+            {"CFG_LIRRA_SNMP_MBXID", TemplateId<M, CZoltMailbox>()},
+            {"CFG_LIRRA_SNMP_SOCID", TemplateId<M, CZoltSocket>()},
+        }};
+    return provider;
+}
+
+} // namespace
+
+int CLirraStdDocument::GetFTPdParam(const char* key, int, int index, int, void* value) {
+    return FtpServerKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetTFTPdParam(const char* key, int, int index, int, void* value) {
+    return TftpServerKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetHTTPdParam(const char* key, int, int index, int, void* value) {
+    return HttpServerKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetDHCPdParam(const char* key, int, int index, int, void* value) {
+    return DhcpServerKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetSNTPdParam(const char* key, int, int index, int, void* value) {
+    return SntpServerKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetTelnetdParam(const char* key, int, int index, int, void* value) {
+    return TelnetServerKeys().Respond(*this, key, index, value);
+}
+
+int CLirraStdDocument::GetSNMPParam(const char* key, int, int index, int, void* value) {
+    return SnmpKeys().Respond(*this, key, index, value);
+}

@@ -1,0 +1,203 @@
+// The value providers of SSL (its settings, its kernel objects, the
+// certificates and keys as DER files) and of IP forwarding with its routes
+// and filters. Neither answers anything while its extension is missing.
+
+#include "LirraAppSupport.h"
+
+#include "Platform/Gui/Application.h"
+#include "Platform/MessageBox.h"
+
+using namespace LirraApp;
+
+namespace {
+
+constexpr UINT MB_TOPMOST = 0x00040000;
+
+// A key's answer from the document and the index.
+using KeyReply = std::function<Answer(CLirraStdDocument&, int index)>;
+struct KeyRow {
+    const char* key;
+    KeyReply reply;
+};
+
+// The row of the key answers while the extension is installed (asked only for the rows' keys).
+int Respond(const std::vector<KeyRow>& rows, bool (CLirraStdDocument::*installed)() const,
+            CLirraStdDocument& document, const char* key, int index, void* value) {
+    for (const KeyRow& row : rows)
+        if (std::strcmp(row.key, key) == 0)
+            return (document.*installed)() ? row.reply(document, index).Deliver(value) : 0;
+    return 0;
+}
+
+// A record of a list: its field, not answered past the list.
+template <class R, class F> Answer RecordAt(const std::vector<R>& records, int index, F R::*field) {
+    if (index < 0 || size_t(index) >= records.size())
+        return Answer::None();
+    return FieldAnswer<R>(records[size_t(index)].*field);
+}
+
+KeyReply SslInt(int32_t CLirraSSL::*field) {
+    return [field](CLirraStdDocument& d, int) { return Answer::Int(d.GetLirraConfigs().ssl.*field); };
+}
+
+// The ID of template n of a kind of the SSL category; "" without the category.
+template <class T> KeyReply SslTemplateId(size_t n) {
+    return [n](CLirraStdDocument& d, int) {
+        const DEXML::CZoltDexmlSSL* ssl = d.GetSSLSettings().GetSSL();
+        if (!ssl)
+            return Answer::Text("");
+        const std::vector<T>& list = ssl->GetTemplates().Get<T>();
+        return n < list.size() ? Answer::Text(ObjectId<T>::Get(list[n])) : Answer::None();
+    };
+}
+
+template <class R> KeyReply DerPath(std::vector<R> CLirraSSL::*list) {
+    return [list](CLirraStdDocument& d, int index) {
+        const std::vector<R>& records = d.GetLirraConfigs().ssl.*list;
+        if (index < 0 || size_t(index) >= records.size())
+            return Answer::None();
+        return Answer::Text(d.GetDerFile(records[size_t(index)].path));
+    };
+}
+
+const std::vector<KeyRow>& SslRows() {
+    using S = CLirraSSL;
+    static const std::vector<KeyRow> rows = {
+        {"CFG_LIRRA_SSL_AVAILABLE", [](CLirraStdDocument&, int) { return Answer::Int(1); }},
+        {"CFG_LIRRA_SSL_USE",
+         [](CLirraStdDocument& d, int) { return Answer::Flag(d.GetLirraConfigs().ssl.enable); }},
+        {"CFG_LIRRA_SSL_VERSION", SslInt(&S::version)},
+        {"CFG_LIRRA_SSL_VERSION_MIN", SslInt(&S::versionMin)},
+        {"CFG_LIRRA_SSL_CERT_SIZE", SslInt(&S::certSize)},
+        {"CFG_LIRRA_SSL_CERT_DEPTH", SslInt(&S::certDepth)},
+        {"CFG_LIRRA_SSL_CA_CERT_MAX", SslInt(&S::caCertMax)},
+        {"CFG_LIRRA_SSL_MAX_SESSION", SslInt(&S::maxSession)},
+        {"CFG_LIRRA_SSL_MAX_CONNECTION", SslInt(&S::maxConnection)},
+        {"CFG_LIRRA_SSL_NET_BUF_MPF_SZ", SslInt(&S::netBufMpfSize)},
+        {"CFG_LIRRA_SSL_NET_BUF_MPF_BLK", SslInt(&S::netBufMpfBlocks)},
+        {"CFG_LIRRA_SSL_CRYP_TMO", SslInt(&S::crypTimeout)},
+        {"CFG_LIRRA_SSL_HASH_TMO", SslInt(&S::hashTimeout)},
+        {"CFG_LIRRA_SSL_ALLOW_MULTSK",
+         [](CLirraStdDocument& d, int) { return Answer::Flag(d.GetLirraConfigs().ssl.allowMultiTask); }},
+        {"CFG_LIRRA_SSL_CIPHER_SPEC",
+         [](CLirraStdDocument& d, int index) {
+             const auto& flags = d.GetLirraConfigs().ssl.cipherSpec;
+             return index >= 0 && size_t(index) < flags.size() ? Answer::Flag(flags[size_t(index)])
+                                                               : Answer::None();
+         }},
+        {"CFG_LIRRA_SSL_CRYP_SEMID", SslTemplateId<CZoltSemaphore>(0)},
+        {"CFG_LIRRA_SSL_HASH_SEMID", SslTemplateId<CZoltSemaphore>(1)},
+        {"CFG_LIRRA_SSL_MPFID", SslTemplateId<CZoltFixedMemPool>(0)},
+        // The stack's own crypto code unless the CPU offers exactly one crypto unit.
+        {"CFG_LIRRA_SSL_GENERIC",
+         [](CLirraStdDocument&, int) {
+             return Answer::Int(CLirraStdDocument::GetCpuCryptoCount() == 1 ? 0 : 1);
+         }},
+        {"CFG_SSL_RCERT_INFO_COUNT",
+         [](CLirraStdDocument& d, int) {
+             return Answer::Int(int32_t(d.GetLirraConfigs().ssl.rootCertificates.size()));
+         }},
+        {"CFG_SSL_CCERT_INFO_COUNT",
+         [](CLirraStdDocument& d, int) {
+             return Answer::Int(int32_t(d.GetLirraConfigs().ssl.clientCertificates.size()));
+         }},
+        {"CFG_SSL_PKEY_INFO_COUNT",
+         [](CLirraStdDocument& d, int) {
+             return Answer::Int(int32_t(d.GetLirraConfigs().ssl.clientPrivateKeys.size()));
+         }},
+        {"CFG_SSL_RCERT_INFO_VARIABLE_NAME",
+         [](CLirraStdDocument& d, int index) {
+             return RecordAt(d.GetLirraConfigs().ssl.rootCertificates, index, &CertificateInfo::variableName);
+         }},
+        {"CFG_SSL_CCERT_INFO_VARIABLE_NAME",
+         [](CLirraStdDocument& d, int index) {
+             return RecordAt(d.GetLirraConfigs().ssl.clientCertificates, index,
+                             &CertificateInfo::variableName);
+         }},
+        {"CFG_SSL_PKEY_INFO_VARIABLE_NAME",
+         [](CLirraStdDocument& d, int index) {
+             return RecordAt(d.GetLirraConfigs().ssl.clientPrivateKeys, index, &PrivateKeyInfo::variableName);
+         }},
+        {"CFG_SSL_RCERT_INFO_PATH", DerPath(&S::rootCertificates)},
+        {"CFG_SSL_CCERT_INFO_PATH", DerPath(&S::clientCertificates)},
+        {"CFG_SSL_PKEY_INFO_PATH", DerPath(&S::clientPrivateKeys)},
+    };
+    return rows;
+}
+
+template <class F> KeyReply ForwardingValue(F CLirraForwarding::*field) {
+    return [field](CLirraStdDocument& d, int) {
+        return FieldAnswer<CLirraForwarding>(d.GetLirraConfigs().forwarding.*field);
+    };
+}
+
+template <class R, class F> KeyReply ForwardingRecord(std::vector<R> CLirraForwarding::*list, F R::*field) {
+    return [list, field](CLirraStdDocument& d, int index) {
+        return RecordAt(d.GetLirraConfigs().forwarding.*list, index, field);
+    };
+}
+
+// An address of a route or filter as "0x%08X" (an empty text is 0x00000000).
+template <class R> KeyReply ForwardingAddress(std::vector<R> CLirraForwarding::*list, std::string R::*field) {
+    return [list, field](CLirraStdDocument& d, int index) {
+        const std::vector<R>& records = d.GetLirraConfigs().forwarding.*list;
+        if (index < 0 || size_t(index) >= records.size())
+            return Answer::None();
+        return Answer::Text(IPv4Hex(records[size_t(index)].*field));
+    };
+}
+
+const std::vector<KeyRow>& ForwardingRows() {
+    using F = CLirraForwarding;
+    static const std::vector<KeyRow> rows = {
+        {"CFG_LIRRA_FORWARDING_USE", ForwardingValue(&F::enable)},
+        {"CFG_LIRRA_FORWARDING_NAT_CONVERT", ForwardingValue(&F::natConvert)},
+        {"CFG_LIRRA_FORWARDING_SESSION_WATCH", ForwardingValue(&F::sessionWatch)},
+        {"CFG_LIRRA_FORWARDING_GLOBAL_DEVICE", ForwardingValue(&F::globalDevice)},
+        {"CFG_LIRRA_FORWARDING_NATTBL_SIZE", ForwardingValue(&F::natTableSize)},
+        {"CFG_LIRRA_FORWARDING_FLTTBL_SIZE", ForwardingValue(&F::filterTableSize)},
+        {"CFG_LIRRA_FORWARDING_LTIME_TCP", ForwardingValue(&F::lifeTimeTcp)},
+        {"CFG_LIRRA_FORWARDING_LTIME_UDP", ForwardingValue(&F::lifeTimeUdp)},
+        {"CFG_LIRRA_FORWARDING_LTIME_ICMP", ForwardingValue(&F::lifeTimeIcmp)},
+        {"CFG_LIRRA_FORWARDING_RTE_COUNT",
+         [](CLirraStdDocument& d, int) {
+             return Answer::Int(int32_t(d.GetLirraConfigs().forwarding.routes.size()));
+         }},
+        {"CFG_LIRRA_FORWARDING_RTE_IPADDR", ForwardingAddress(&F::routes, &ForwardingRoute::ipaddr)},
+        {"CFG_LIRRA_FORWARDING_RTE_SUBNET", ForwardingAddress(&F::routes, &ForwardingRoute::subnet)},
+        {"CFG_LIRRA_FORWARDING_RTE_GATEWAY", ForwardingAddress(&F::routes, &ForwardingRoute::gateway)},
+        {"CFG_LIRRA_FORWARDING_RTE_DEVICE", ForwardingRecord(&F::routes, &ForwardingRoute::device)},
+        {"CFG_LIRRA_FORWARDING_FLT_COUNT",
+         [](CLirraStdDocument& d, int) {
+             return Answer::Int(int32_t(d.GetLirraConfigs().forwarding.filters.size()));
+         }},
+        {"CFG_LIRRA_FORWARDING_FLT_PROTO", ForwardingRecord(&F::filters, &ForwardingFilter::proto)},
+        {"CFG_LIRRA_FORWARDING_FLT_DSTPORT", ForwardingRecord(&F::filters, &ForwardingFilter::dstport)},
+        {"CFG_LIRRA_FORWARDING_FLT_TYPE", ForwardingRecord(&F::filters, &ForwardingFilter::type)},
+        {"CFG_LIRRA_FORWARDING_FLT_FWPORT", ForwardingRecord(&F::filters, &ForwardingFilter::fwport)},
+        {"CFG_LIRRA_FORWARDING_FLT_UNSET", ForwardingRecord(&F::filters, &ForwardingFilter::unset)},
+        {"CFG_LIRRA_FORWARDING_FLT_ICMP", ForwardingRecord(&F::filters, &ForwardingFilter::icmp)},
+        {"CFG_LIRRA_FORWARDING_FLT_FWIP", ForwardingAddress(&F::filters, &ForwardingFilter::fwip)},
+    };
+    return rows;
+}
+
+} // namespace
+
+int CLirraStdDocument::GetSSLParam(const char* key, int, int index, int, void* value) {
+    return Respond(SslRows(), &CLirraStdDocument::IsSSLAvailable, *this, key, index, value);
+}
+
+int CLirraStdDocument::GetForwardingParam(const char* key, int, int index, int, void* value) {
+    return Respond(ForwardingRows(), &CLirraStdDocument::IsForwardingAvailable, *this, key, index, value);
+}
+
+std::string CLirraStdDocument::GetDerFile(const std::string& path) {
+    return DerFileOf(path, m_derFiles, [](const std::string& text) {
+        // A headless run is never held up by a box: the text is a line of the output.
+        if (Platform::IsWindowMode())
+            MessageBox(nullptr, text.c_str(), nullptr, MB_TOPMOST | MB_ICONERROR);
+        else
+            LogLine(&LogOutput, text, ZOLTP_LOG_ERROR);
+    });
+}

@@ -1,0 +1,194 @@
+// The answers of SSL and IP forwarding: nothing without their extensions,
+// the crypto choice, and certificates and keys handed to the scripts as DER
+// files in a private folder that is gone after the script list.
+
+#include "AppTestSupport.h"
+
+#include <sys/stat.h>
+
+using namespace lirraapp;
+
+namespace {
+
+const char* const kSslDescription = R"(<Settings><Configurations><Category name="SSL">
+  <Semaphore name="c" CFG_SEMID="ID_SSL_CRYP_SEM"/><Semaphore name="h" CFG_SEMID="ID_SSL_HASH_SEM"/>
+  <FixedMemPool name="p" CFG_MPFID="ID_SSL_MPF"/></Category></Configurations></Settings>)";
+
+// "0\x82\x01\n\x02\x01\x00": the start of a DER certificate, as PEM and as Base64 alone.
+const std::string kDer("0\x82\x01\x0a\x02\x01\x00", 7);
+const char* const kPem = "-----BEGIN CERTIFICATE-----\nMIIBCgIBAA==\n-----END CERTIFICATE-----\n";
+
+unsigned Mode(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? unsigned(info.st_mode & 07777) : 0u;
+}
+
+// The stack with the SSL extension, its root certificates, client
+// certificates and keys naming files of the test's folder.
+struct SslFixture {
+    SslFixture() {
+        testsupport::WriteFile(lirra.folder + "/ssl/LirraSsl.dexml", kSslDescription);
+        lirra.New();
+        testsupport::WriteFile(lirra.folder + "/root.pem", kPem);
+        testsupport::WriteFile(lirra.folder + "/client.der", kDer);
+        testsupport::WriteFile(lirra.folder + "/key.pem", std::string("MIIB\r\nCgIB\r\nAA==\r\n"));
+        CLirraSSL& ssl = lirra.Configs().ssl;
+        ssl.rootCertificates = {{"root_ca", lirra.folder + "/root.pem", "", "", ""},
+                                {"missing", lirra.folder + "/gone.pem", "", "", ""},
+                                {"folder", lirra.folder, "", "", ""}};
+        ssl.clientCertificates = {{"client", lirra.folder + "/client.der", "", "", ""},
+                                  {"none", "", "", "", ""}};
+        ssl.clientPrivateKeys = {{"client_key", lirra.folder + "/key.pem", "", ""}};
+    }
+    CLirraPlugin lirra;
+};
+
+} // namespace
+
+TEST(SslKeys, NothingWithoutTheExtension) {
+    CLirraPlugin lirra;
+    lirra.New();
+    lirra.Configs().ssl.rootCertificates = {{"root_ca", lirra.folder + "/root.pem", "", "", ""}};
+    for (const char* key : {"CFG_LIRRA_SSL_AVAILABLE", "CFG_LIRRA_SSL_USE", "CFG_LIRRA_SSL_GENERIC",
+                            "CFG_SSL_RCERT_INFO_COUNT"})
+        EXPECT_EQ(Int(lirra.Document(), key), "(none)") << key;
+    EXPECT_EQ(Text(lirra.Document(), "CFG_SSL_RCERT_INFO_PATH"), "(none)");
+}
+
+TEST(SslKeys, SettingsKernelObjectsAndTheCryptoChoice) {
+    SslFixture f;
+    CLirraStdDocument* document = f.lirra.Document();
+    f.lirra.Configs().ssl.cipherSpec[2] = false;
+    f.lirra.Configs().ssl.maxConnection = 4;
+    EXPECT_EQ(Int(document, "CFG_LIRRA_SSL_AVAILABLE"), "1");
+    EXPECT_EQ(Int(document, "CFG_LIRRA_SSL_MAX_CONNECTION"), "4");
+    EXPECT_EQ(Int(document, "CFG_LIRRA_SSL_NET_BUF_MPF_SZ"), "1576");
+    EXPECT_EQ(Int(document, "CFG_LIRRA_SSL_CIPHER_SPEC", 2), "0");
+    EXPECT_EQ(Int(document, "CFG_LIRRA_SSL_CIPHER_SPEC", 3), "1");
+    EXPECT_EQ(Int(document, "CFG_LIRRA_SSL_CIPHER_SPEC", 7), "(none)");
+    EXPECT_EQ(Text(document, "CFG_LIRRA_SSL_CRYP_SEMID"), "ID_SSL_CRYP_SEM");
+    EXPECT_EQ(Text(document, "CFG_LIRRA_SSL_HASH_SEMID"), "ID_SSL_HASH_SEM");
+    EXPECT_EQ(Text(document, "CFG_LIRRA_SSL_MPFID"), "ID_SSL_MPF");
+    EXPECT_EQ(Int(document, "CFG_SSL_RCERT_INFO_COUNT"), "3");
+    EXPECT_EQ(Text(document, "CFG_SSL_CCERT_INFO_VARIABLE_NAME", 1), "none");
+    EXPECT_EQ(Text(document, "CFG_SSL_PKEY_INFO_VARIABLE_NAME", 1), "(none)");
+
+    // The stack's own crypto code unless the CPU has exactly one crypto unit.
+    const struct {
+        int units;
+        const char* generic;
+    } crypto[] = {{-1, "1"}, {0, "1"}, {1, "0"}, {2, "1"}};
+    for (const auto& c : crypto) {
+        f.lirra.host.cryptoUnits = c.units;
+        EXPECT_EQ(Int(document, "CFG_LIRRA_SSL_GENERIC"), c.generic) << c.units;
+    }
+}
+
+TEST(SslKeys, CertificatesAndKeysAsDerFilesInAPrivateFolder) {
+    SslFixture f;
+    CLirraStdDocument* document = f.lirra.Document();
+    const std::string first = Text(document, "CFG_SSL_RCERT_INFO_PATH", 0);
+    const std::string second = Text(document, "CFG_SSL_RCERT_INFO_PATH", 0);
+    const std::string key = Text(document, "CFG_SSL_PKEY_INFO_PATH", 0);
+    // Every query of a PEM file gives a new file with the decoded bytes.
+    EXPECT_NE(first, second);
+    for (const std::string& der : {first, second, key}) {
+        EXPECT_EQ(testsupport::ReadFile(der), kDer) << der;
+        EXPECT_EQ(Mode(der), 0600u) << der;
+        EXPECT_EQ(fs::path(der).parent_path().string(), document->GetDerFiles().GetFolder());
+    }
+    const std::string folder = document->GetDerFiles().GetFolder();
+    EXPECT_EQ(Mode(folder), 0700u);
+    // A DER file is answered as itself, an empty path as "".
+    EXPECT_EQ(Text(document, "CFG_SSL_CCERT_INFO_PATH", 0), f.lirra.folder + "/client.der");
+    EXPECT_EQ(Text(document, "CFG_SSL_CCERT_INFO_PATH", 1), "");
+    EXPECT_EQ(Text(document, "CFG_SSL_CCERT_INFO_PATH", 2), "(none)");
+    EXPECT_TRUE(f.lirra.host.lines.empty());
+
+    // Closing the document takes the files with it.
+    document->Reset();
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_EQ(document->GetDerFiles().GetFolder(), "");
+}
+
+// A file that cannot be read answers "" and, in a run without windows,
+// becomes a line of the output: no box waits for anyone.
+TEST(SslKeys, AFileThatCannotBeReadIsALineNotABox) {
+    SslFixture f;
+    CLirraStdDocument* document = f.lirra.Document();
+    for (int record : {1, 2}) {
+        f.lirra.host.lines.clear();
+        EXPECT_EQ(Text(document, "CFG_SSL_RCERT_INFO_PATH", record), "") << record;
+        ASSERT_EQ(f.lirra.host.lines.size(), 1u) << record;
+        EXPECT_EQ(f.lirra.host.lines[0].first, ZOLTP_LOG_ERROR);
+        const std::string path = f.lirra.Configs().ssl.rootCertificates[size_t(record)].path;
+        EXPECT_NE(f.lirra.host.lines[0].second.find("\"" + path + "\""), std::string::npos)
+            << f.lirra.host.lines[0].second;
+    }
+    EXPECT_TRUE(f.lirra.boxes.texts.empty());
+    EXPECT_EQ(document->GetDerFiles().GetFolder(), "");
+}
+
+// A script asks for a key: the file is there while its list runs and gone after.
+TEST(SslKeys, DerFilesLastAsLongAsTheScriptListThatAskedForThem) {
+    Description d;
+    d.generation =
+        "<SourceGeneration><ScriptFiles><file>Scripts/key.c.lua</file></ScriptFiles></SourceGeneration>";
+    CLirraPlugin lirra(d);
+    testsupport::WriteFile(lirra.folder + "/ssl/LirraSsl.dexml", kSslDescription);
+    testsupport::WriteFile(lirra.folder + "/Scripts/key.c.lua", R"(
+local path = ZoltGetParamString("CFG_SSL_PKEY_INFO_PATH", 0)
+local der = io.open(path, "rb")
+local bytes = der:read("*a")
+der:close()
+local out = io.open(ZoltGetOutputFile(), "wb")
+out:write(path, "\n", #bytes, "\n")
+out:close()
+)");
+    testsupport::WriteFile(lirra.folder + "/key.pem", kPem);
+    lirra.New();
+    lirra.Configs().use = true;
+    lirra.Configs().ssl.clientPrivateKeys = {{"client_key", lirra.folder + "/key.pem", "", ""}};
+    const std::string out = testsupport::TestWorkFolder("out");
+    ASSERT_EQ(lirra.Plugin()->GenerateSource(out.c_str(), "GCC"), 0);
+    const std::string written = testsupport::ReadFile(out + "/key.c");
+    const std::string path = written.substr(0, written.find('\n'));
+    EXPECT_EQ(written.substr(written.find('\n') + 1), "7\n");
+    EXPECT_FALSE(path.empty());
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(fs::path(path).parent_path()));
+}
+
+TEST(SslKeys, ForwardingRoutesAndFilters) {
+    for (bool installed : {false, true}) {
+        SCOPED_TRACE(installed);
+        Description d;
+        if (installed)
+            d.others = "<Category name=\"Forwarding\"/>";
+        CLirraPlugin lirra(d);
+        lirra.New();
+        CLirraForwarding& forwarding = lirra.Configs().forwarding;
+        forwarding.enable = true;
+        forwarding.routes = {{false, "192.168.0.0", "255.255.255.0", "", "ID_NETIF_DEV1"}};
+        forwarding.filters = {{"TCP", true, false, "80", "1", "", "8080"}};
+        CLirraStdDocument* document = lirra.Document();
+        if (!installed) {
+            EXPECT_EQ(Int(document, "CFG_LIRRA_FORWARDING_USE"), "(none)");
+            continue;
+        }
+        EXPECT_EQ(Int(document, "CFG_LIRRA_FORWARDING_USE"), "1");
+        EXPECT_EQ(Int(document, "CFG_LIRRA_FORWARDING_NATTBL_SIZE"), "10");
+        EXPECT_EQ(Int(document, "CFG_LIRRA_FORWARDING_RTE_COUNT"), "1");
+        EXPECT_EQ(Text(document, "CFG_LIRRA_FORWARDING_RTE_IPADDR", 0), "0xC0A80000");
+        EXPECT_EQ(Text(document, "CFG_LIRRA_FORWARDING_RTE_SUBNET", 0), "0xFFFFFF00");
+        // An empty address is 0.0.0.0, not "0x0".
+        EXPECT_EQ(Text(document, "CFG_LIRRA_FORWARDING_RTE_GATEWAY", 0), "0x00000000");
+        EXPECT_EQ(Text(document, "CFG_LIRRA_FORWARDING_RTE_DEVICE", 0), "ID_NETIF_DEV1");
+        EXPECT_EQ(Text(document, "CFG_LIRRA_FORWARDING_RTE_DEVICE", 1), "(none)");
+        EXPECT_EQ(Text(document, "CFG_LIRRA_FORWARDING_FLT_PROTO", 0), "TCP");
+        EXPECT_EQ(Int(document, "CFG_LIRRA_FORWARDING_FLT_UNSET", 0), "1");
+        EXPECT_EQ(Text(document, "CFG_LIRRA_FORWARDING_FLT_FWIP", 0), "0x00000000");
+        EXPECT_EQ(Text(document, "CFG_LIRRA_FORWARDING_FLT_FWPORT", 0), "8080");
+    }
+}

@@ -1,0 +1,9 @@
+-- Writes lirra_ffsys_cfg.c: the stack's simple file system.
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local app = dofile(here .. "LirraAppGen.lua")
+
+local f = app.file("lirra_ffsys_cfg.c", "the file system")
+f.line("")
+f.line("const LIRRA_FFSYS_CFG lirra_ffsys_cfg = { %s, %s, %s };", app.drive(app.text("CFG_LIRRA_FFSYS_DRV")),
+  app.count("CFG_LIRRA_FFSYS_FILE_CNT"), app.count("CFG_LIRRA_FFSYS_FILE_LEN"))
+f.save()

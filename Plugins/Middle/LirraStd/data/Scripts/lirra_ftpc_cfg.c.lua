@@ -1,0 +1,8 @@
+-- Writes lirra_ftpc_cfg.c: the FTP client's switches (its sockets are made at run time).
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local app = dofile(here .. "LirraAppGen.lua")
+
+local f = app.file("lirra_ftpc_cfg.c", "the FTP client")
+f.line("")
+f.line("const LIRRA_CLIENT_CFG lirra_ftpc_cfg = { NULL, 0U, %s, 0U };", app.flag("CFG_LIRRA_FTPC_SSL"))
+f.save()

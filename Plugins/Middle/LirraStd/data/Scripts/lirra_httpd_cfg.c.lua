@@ -1,0 +1,81 @@
+-- Writes lirra_httpd_cfg.c: the HTTP server's sessions with their tasks and
+-- sockets, and its contents, each file's bytes taken into the table.
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local app = dofile(here .. "LirraAppGen.lua")
+
+local what = "the HTTP server"
+local f = app.file("lirra_httpd_cfg.c", what)
+local sessions = app.int("CFG_LIRRA_HTTPD_SESSION")
+if sessions < 1 then
+  error(what .. ": no session", 0)
+end
+local task, socket = app.text("CFG_LIRRA_HTTPD_TSKID"), app.text("CFG_LIRRA_HTTPD_SOCID")
+local tasks, sockets = {}, {}
+for n = 1, sessions do
+  tasks[n] = app.object("task", task .. n, what)
+  sockets[n] = app.socket(socket .. n, what)
+end
+f.line("")
+f.line("static const ID lirra_httpd_tskid[%d] = { %s };", sessions, table.concat(tasks, ", "))
+f.line("static const LIRRA_SOC lirra_httpd_socket[%d] = { %s };", sessions, table.concat(sockets, ", "))
+
+-- A file's bytes as a table, sixteen to a line.
+local function data(path, n)
+  local file = io.open(path, "rb")
+  if not file then
+    error(string.format('%s: the content file "%s" cannot be read', what, path), 0)
+  end
+  local bytes = file:read("*a")
+  file:close()
+  f.line("")
+  f.line("static const UB lirra_httpd_data%d[%d] = {", n, math.max(#bytes, 1))
+  if #bytes == 0 then
+    f.line("    0")
+  end
+  for first = 1, #bytes, 16 do
+    local row = {}
+    for i = first, math.min(first + 15, #bytes) do
+      row[#row + 1] = string.format("0x%02X", bytes:byte(i))
+    end
+    f.line("    %s,", table.concat(row, ", "))
+  end
+  f.line("};")
+  return #bytes
+end
+
+local count = app.int("CFG_LIRRA_HTTPD_CONTENT_COUNT")
+local contents = {}
+for i = 0, count - 1 do
+  local url, kind = app.text("CFG_LIRRA_HTTPD_CONTENT_URL", i), app.text("CFG_LIRRA_HTTPD_CONTENT_TYPE", i)
+  local resource, ext = app.text("CFG_LIRRA_HTTPD_CONTENT_RES", i), app.int("CFG_LIRRA_HTTPD_CONTENT_EXT", i)
+  if kind == "cgi" then
+    local cgi = f.func(resource, "ER %s(LIRRA_SOC socket, const char *query, VP reply)", "CFG_LIRRA_HTTPD_CONTENT_RES")
+    contents[#contents + 1] = string.format("{ %s, %s, NULL, 0U, %s, %d }", app.quoted(url), app.quoted(kind), cgi, ext)
+  else
+    local size = data(resource, i)
+    contents[#contents + 1] = string.format("{ %s, %s, lirra_httpd_data%d, %dU, NULL, %d }", app.quoted(url),
+      app.quoted(kind), i, size, ext)
+  end
+end
+if count > 0 then
+  f.line("")
+  f.line("static const LIRRA_HTTPD_CONTENT lirra_httpd_content[%d] = {", count)
+  for _, content in ipairs(contents) do
+    f.line("    %s,", content)
+  end
+  f.line("};")
+end
+
+local callback = "NULL"
+if app.int("CFG_LIRRA_HTTPD_EXT_USE") ~= 0 then
+  callback = f.func(app.text("CFG_LIRRA_HTTPD_EXT_CBK"), "ER %s(LIRRA_SOC socket, INT ext, VP request)",
+    "CFG_LIRRA_HTTPD_EXT_CBK")
+end
+f.line("")
+f.line("const LIRRA_HTTPD_CFG lirra_httpd_cfg = {")
+f.line("    %dU, lirra_httpd_tskid, lirra_httpd_socket,", sessions)
+f.line("    %s, %s, %s, %s,", app.flag("CFG_LIRRA_HTTPD_MAINOUT"), app.flag("CFG_LIRRA_HTTPD_KPA_USE"),
+  app.count("CFG_LIRRA_HTTPD_KPA_MAX"), callback)
+f.line("    %s, %dU", count > 0 and "lirra_httpd_content" or "NULL", count)
+f.line("};")
+f.save()

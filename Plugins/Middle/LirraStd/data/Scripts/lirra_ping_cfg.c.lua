@@ -1,0 +1,8 @@
+-- Writes lirra_ping_cfg.c: whether the stack answers and sends ICMP echo requests.
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local app = dofile(here .. "LirraAppGen.lua")
+
+local f = app.file("lirra_ping_cfg.c", "ping")
+f.line("")
+f.line("const LIRRA_PING_CFG lirra_ping_cfg = { %s, NULL, 0U };", app.flag("CFG_LIRRA_PING_ICMP_ECHO_USE"))
+f.save()

@@ -1,0 +1,12 @@
+-- Writes lirra_pop3c_cfg.c: the POP3 client's socket and switches.
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local app = dofile(here .. "LirraAppGen.lua")
+
+local what = "the POP3 client"
+local f = app.file("lirra_pop3c_cfg.c", what)
+f.line("")
+f.line("static const LIRRA_SOC lirra_pop3c_socket[1] = { %s };", app.socket(app.text("CFG_LIRRA_POP3C_SOCID"), what))
+f.line("")
+f.line("const LIRRA_POP3C_CFG lirra_pop3c_cfg = { { lirra_pop3c_socket, 1U, %s, 0U }, %s };",
+  app.flag("CFG_LIRRA_POP3C_SSL"), app.flag("CFG_LIRRA_POP3_AUTH_PBS"))
+f.save()

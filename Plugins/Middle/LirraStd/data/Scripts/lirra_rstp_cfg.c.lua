@@ -1,0 +1,16 @@
+-- Writes lirra_rstp_cfg.c: the bridge's RSTP parameters and its objects.
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local app = dofile(here .. "LirraAppGen.lua")
+
+local what = "RSTP"
+local f = app.file("lirra_rstp_cfg.c", what)
+f.line("")
+f.line("const LIRRA_RSTP_CFG lirra_rstp_cfg = {")
+f.line("    %s, %s, %s, %s,", app.count("CFG_LIRRA_RSTP_HELOTIME"), app.count("CFG_LIRRA_RSTP_MAXAGE"),
+  app.count("CFG_LIRRA_RSTP_BRGPRI"), app.count("CFG_LIRRA_RSTP_FWDDLY"))
+f.line("    %s, %s, %s, %s", app.object("task", app.text("CFG_LIRRA_RSTP_TSKID", 0), what),
+  app.object("semaphore", app.text("CFG_LIRRA_RSTP_SEMID", 0), what),
+  app.object("event flag", app.text("CFG_LIRRA_RSTP_FLGID", 0), what),
+  app.object("mailbox", app.text("CFG_LIRRA_RSTP_MBXID", 0), what))
+f.line("};")
+f.save()

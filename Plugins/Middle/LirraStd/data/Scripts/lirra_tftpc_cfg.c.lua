@@ -1,0 +1,12 @@
+-- Writes lirra_tftpc_cfg.c: the TFTP client's socket and retries.
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local app = dofile(here .. "LirraAppGen.lua")
+
+local what = "the TFTP client"
+local f = app.file("lirra_tftpc_cfg.c", what)
+f.line("")
+f.line("static const LIRRA_SOC lirra_tftpc_socket[1] = { %s };", app.socket(app.text("CFG_LIRRA_TFTPC_SOCID"), what))
+f.line("")
+f.line("const LIRRA_CLIENT_CFG lirra_tftpc_cfg = { lirra_tftpc_socket, 1U, 0U, %s };",
+  app.count("CFG_LIRRA_TFTPC_RETRY_CNT"))
+f.save()

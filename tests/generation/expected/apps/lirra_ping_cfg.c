@@ -1,0 +1,8 @@
+/* lirra_ping_cfg.c: made by the configurator from the project's TCP/IP settings;
+ * changes are lost at the next generation. */
+
+#include "kernel_id.h"
+#include "lirra_cfg.h"
+#include "lirra_apps_types.h"
+
+const LIRRA_PING_CFG lirra_ping_cfg = { 1U, NULL, 0U };
