@@ -14,7 +14,10 @@ case "${1:-}" in
   "") ;;
   --sanitize)
     build=build-sanitize
-    flags=(-DKUVO_SANITIZE=ON)
+    # Line tables only: the sanitizers' reports name files and lines, and
+    # the build stays a fraction of the size full debug information takes.
+    flags=(-DKUVO_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+           "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG")
     ;;
   *)
     echo "usage: scripts/test.sh [--sanitize]" >&2
