@@ -1,10 +1,9 @@
 -- Helpers the network applications' generator scripts share (loaded with
--- dofile; not a generator itself), over those of LirraGen.lua: the file's
+-- gen.beside; not a generator itself), over those of LirraGen.lua: the file's
 -- head, the kernel's objects and the stack's sockets checked by name, the
 -- application's functions declared once, addresses as C numbers.
 
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local gen = dofile(here .. "LirraGen.lua")
+local gen = require("ZoltGen").beside("LirraGen.lua")
 
 local M = setmetatable({}, { __index = gen })
 
@@ -12,10 +11,8 @@ local M = setmetatable({}, { __index = gen })
 -- function declarations (collected while the tables are written), then the
 -- tables. what names the application in messages.
 function M.file(name, what)
-  local f = { body = {}, declared = {}, declarations = {} }
-  function f.line(fmt, ...)
-    f.body[#f.body + 1] = select("#", ...) > 0 and string.format(fmt, ...) or (fmt or "")
-  end
+  local protos, body = gen.prototypes(), gen.writer()
+  local f = { line = body.line }
   -- A function of the application's: "NULL" for an empty name, else the
   -- name, declared once with the prototype (a format with one %s).
   function f.func(func, prototype, key)
@@ -25,10 +22,7 @@ function M.file(name, what)
     if not gen.is_identifier(func) then
       error(string.format('%s: the function name "%s" (%s) is not a C identifier', what, func, key), 0)
     end
-    if not f.declared[func] then
-      f.declared[func] = true
-      f.declarations[#f.declarations + 1] = string.format(prototype, func) .. ";"
-    end
+    protos.add(func, prototype .. ";")
     return func
   end
   function f.save()
@@ -38,17 +32,11 @@ function M.file(name, what)
     w.line('#include "kernel_id.h"')
     w.line('#include "lirra_cfg.h"')
     w.line('#include "lirra_apps_types.h"')
-    if #f.declarations > 0 then
+    if protos.count > 0 then
       w.line("")
       w.line("/* The application's functions */")
-      for _, declaration in ipairs(f.declarations) do
-        w.line("%s", declaration)
-      end
     end
-    for _, line in ipairs(f.body) do
-      w.line("%s", line)
-    end
-    w.save(ZoltGetOutputFile())
+    w.save(ZoltGetOutputFile(), protos, body)
   end
   return f
 end

@@ -1,8 +1,7 @@
 -- Writes lirra_dhcpd_cfg.c: one DHCP server per interface with its
 -- addresses, reserved MAC addresses, options and the objects registered
 -- for it.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the DHCP server"
 local f = app.file("lirra_dhcpd_cfg.c", what)

@@ -1,7 +1,6 @@
 -- Writes lirra_ftpd_cfg.c: the FTP server's sessions (task, control and
 -- data socket), its time-outs and its users.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the FTP server"
 local f = app.file("lirra_ftpd_cfg.c", what)

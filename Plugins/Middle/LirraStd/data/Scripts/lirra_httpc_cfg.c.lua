@@ -1,7 +1,6 @@
 -- Writes lirra_httpc_cfg.c: the HTTP client's authentication, SSL, pool and
 -- custom header fields.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the HTTP client"
 local f = app.file("lirra_httpc_cfg.c", what)

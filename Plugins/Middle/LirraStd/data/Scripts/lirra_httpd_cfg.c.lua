@@ -1,7 +1,6 @@
 -- Writes lirra_httpd_cfg.c: the HTTP server's sessions with their tasks and
 -- sockets, and its contents, each file's bytes taken into the table.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the HTTP server"
 local f = app.file("lirra_httpd_cfg.c", what)

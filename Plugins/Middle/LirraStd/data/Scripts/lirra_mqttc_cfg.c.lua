@@ -1,7 +1,6 @@
 -- Writes lirra_mqttc_cfg.c: the MQTT clients (numbered from 0), each with
 -- its tasks, lock, flag, pools and socket.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the MQTT client"
 local f = app.file("lirra_mqttc_cfg.c", what)

@@ -1,7 +1,6 @@
 -- Writes lirra_snmp_cfg.c: the SNMP agent's objects and sockets, its MIB
 -- system group, managers, communities and trap destinations.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the SNMP agent"
 local f = app.file("lirra_snmp_cfg.c", what)

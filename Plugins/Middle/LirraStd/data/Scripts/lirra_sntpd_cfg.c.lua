@@ -1,7 +1,6 @@
 -- Writes lirra_sntpd_cfg.c: one SNTP server per interface (socket, task,
 -- multicast task, flag, numbered by position) and the time ISR they share.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the SNTP server"
 local f = app.file("lirra_sntpd_cfg.c", what)

@@ -1,7 +1,6 @@
 -- Writes lirra_telnetd_cfg.c: the Telnet server's sessions (task, socket,
 -- mailbox, pool and flag each), the shell's texts, its users and commands.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the Telnet server"
 local f = app.file("lirra_telnetd_cfg.c", what)

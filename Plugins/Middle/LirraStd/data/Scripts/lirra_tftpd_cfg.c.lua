@@ -1,7 +1,6 @@
 -- Writes lirra_tftpd_cfg.c: one TFTP server per interface, each with its
 -- socket and task (numbered by the server's position).
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the TFTP server"
 local f = app.file("lirra_tftpd_cfg.c", what)
