@@ -127,6 +127,20 @@ std::string HostPart(bool withStack) {
     return part + "</KuvoProject>\n";
 }
 
+// Saves the project with the stack as the host saves it (into folder) and
+// compares it byte for byte with KuvoProject.tvc of the repository's folder
+// given; KUVO_UPDATE_EXPECTED writes it there first.
+void ExpectSavedAs(CRealPlugins& plugins, const std::string& folder, const std::string& expectedFolder) {
+    const std::string made = folder + "/KuvoProject.tvc";
+    plugins.Save(made, HostPart(true));
+    const std::string expected = std::string(KUVO_SOURCE_DIR) + "/" + expectedFolder + "/KuvoProject.tvc";
+    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
+    if (update && *update)
+        testsupport::WriteFile(expected, testsupport::ReadFile(made));
+    EXPECT_EQ(testsupport::ReadFile(made), testsupport::ReadFile(expected))
+        << expectedFolder << " differs from what the editing makes: run tests/update-expected.sh";
+}
+
 bool Contains(const std::vector<std::string>& list, const std::string& text) {
     return std::find(list.begin(), list.end(), text) != list.end();
 }
@@ -436,14 +450,7 @@ TEST(RealPlugins, TheNetworkSampleIsWhatTheEditingMakes) {
     for (const char* name : {"DHCPClient", "HTTPd", "SNTPc", "Telnetd", "MQTTc", "SNMP"})
         Page(name).enable(*document);
 
-    const std::string made = folder + "/KuvoProject.tvc";
-    plugins.Save(made, HostPart(true));
-    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc";
-    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
-    if (update && *update)
-        testsupport::WriteFile(sample, testsupport::ReadFile(made));
-    EXPECT_EQ(testsupport::ReadFile(made), testsupport::ReadFile(sample))
-        << "samples/RZA2M-Net differs from what the editing makes: run tests/update-expected.sh";
+    ExpectSavedAs(plugins, folder, "samples/RZA2M-Net");
     EXPECT_TRUE(plugins.boxes.texts.empty());
 }
 
@@ -498,15 +505,7 @@ TEST(RealPlugins, TheNetworkSampleWithEveryApplicationIsWhatTheEditingMakes) {
     for (const CLirraNetApp* app : document->GetLirraConfigs().apps.GetApps())
         EXPECT_TRUE(app->enable()) << app->name();
 
-    const std::string folder = testsupport::TestWorkFolder();
-    const std::string made = folder + "/KuvoProject.tvc";
-    plugins.Save(made, HostPart(true));
-    const std::string fixture = std::string(KUVO_SOURCE_DIR) + "/tests/generation/data/apps/KuvoProject.tvc";
-    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
-    if (update && *update)
-        testsupport::WriteFile(fixture, testsupport::ReadFile(made));
-    EXPECT_EQ(testsupport::ReadFile(made), testsupport::ReadFile(fixture))
-        << "tests/generation/data/apps differs from what the editing makes: run tests/update-expected.sh";
+    ExpectSavedAs(plugins, testsupport::TestWorkFolder(), "tests/generation/data/apps");
     EXPECT_TRUE(plugins.boxes.texts.empty());
 }
 
