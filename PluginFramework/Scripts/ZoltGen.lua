@@ -203,11 +203,20 @@ function M.beside(name)
 end
 
 -- A plug-in's helper module over these: a table with every function of this
--- one, to which the plug-in adds its own.
-function M.extend()
+-- one, to which the plug-in adds its own. With settings, its banner and
+-- header name those settings when a file names none ("kernel settings").
+function M.extend(settings)
   local module = {}
   for key, value in pairs(M) do
     module[key] = value
+  end
+  if settings then
+    function module.banner(w, name, what)
+      M.banner(w, name, what or settings)
+    end
+    function module.header(name, what)
+      return M.header(name, what or settings)
+    end
   end
   return module
 end

@@ -5,16 +5,7 @@
 -- ZoltGetParamString. The helpers called once per object make no tables:
 -- projects have tens of thousands of objects.
 
-local common = require("ZoltGen")
-local M = common.extend()
-
-function M.banner(w, name)
-  common.banner(w, name, "kernel settings")
-end
-
-function M.header(name)
-  return common.header(name, "kernel settings")
-end
+local M = require("ZoltGen").extend("kernel settings")
 
 -- The kinds with IDs, in the order of the files: the key stem of their
 -- CFG_* keys, the getter, the method giving the ID name, the C names, and

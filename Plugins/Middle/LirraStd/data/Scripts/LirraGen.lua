@@ -3,16 +3,7 @@
 -- ZoltGetParamInteger and ZoltGetParamString (the CFG_LIRRA_* keys) and the
 -- kernel's objects through ZoltGetKnlStd*.
 
-local common = require("ZoltGen")
-local M = common.extend()
-
-function M.banner(w, name)
-  common.banner(w, name, "TCP/IP settings")
-end
-
-function M.header(name)
-  return common.header(name, "TCP/IP settings")
-end
+local M = require("ZoltGen").extend("TCP/IP settings")
 
 -- A C string literal of a text of the project; control characters and the
 -- bytes of code page 932 are written as octal escapes, so that the source
