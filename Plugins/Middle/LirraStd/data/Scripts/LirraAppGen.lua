@@ -25,6 +25,20 @@ function M.file(name, what)
     protos.add(func, prototype .. ";")
     return func
   end
+  -- A static table after a blank line. Its rows are C initialisers, or
+  -- { initialiser, what follows its comma } (a comment).
+  function f.array(ctype, name, rows)
+    f.line("")
+    f.line("static const %s %s[%d] = {", ctype, name, #rows)
+    for _, row in ipairs(rows) do
+      if type(row) == "table" then
+        f.line("    %s,%s", row[1], row[2])
+      else
+        f.line("    %s,", row)
+      end
+    end
+    f.line("};")
+  end
   function f.save()
     local w = gen.writer()
     gen.banner(w, name)
@@ -99,12 +113,12 @@ function M.login_users(f, prefix, name)
   if count == 0 then
     return "NULL", 0
   end
-  f.line("")
-  f.line("static const LIRRA_LOGIN_USER %s[%d] = {", name, count)
+  local rows = {}
   for i = 0, count - 1 do
-    f.line("    { %s, %s },", gen.quoted(gen.text(prefix .. "_USER_NAME", i)), gen.quoted(gen.text(prefix .. "_USER_PASS", i)))
+    rows[#rows + 1] = string.format("{ %s, %s }", gen.quoted(gen.text(prefix .. "_USER_NAME", i)),
+      gen.quoted(gen.text(prefix .. "_USER_PASS", i)))
   end
-  f.line("};")
+  f.array("LIRRA_LOGIN_USER", name, rows)
   return name, count
 end
 

@@ -19,12 +19,7 @@ if app.int("CFG_LIRRA_HTTPC_CHDR") ~= 0 then
   end
 end
 if #headers > 0 then
-  f.line("")
-  f.line("static const LIRRA_HTTPC_HEADER lirra_httpc_header[%d] = {", #headers)
-  for _, header in ipairs(headers) do
-    f.line("    %s,", header)
-  end
-  f.line("};")
+  f.array("LIRRA_HTTPC_HEADER", "lirra_httpc_header", headers)
 end
 f.line("")
 f.line("const LIRRA_HTTPC_CFG lirra_httpc_cfg = {")

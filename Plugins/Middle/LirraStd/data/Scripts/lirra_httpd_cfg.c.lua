@@ -57,12 +57,7 @@ for i = 0, count - 1 do
   end
 end
 if count > 0 then
-  f.line("")
-  f.line("static const LIRRA_HTTPD_CONTENT lirra_httpd_content[%d] = {", count)
-  for _, content in ipairs(contents) do
-    f.line("    %s,", content)
-  end
-  f.line("};")
+  f.array("LIRRA_HTTPD_CONTENT", "lirra_httpd_content", contents)
 end
 
 local callback = "NULL"
