@@ -65,6 +65,28 @@ TEST_F(ZoltGenTest, HeaderWritesBannerAndIncludeGuard) {
               "#endif /* BOARD_CFG_V2_H */\n");
 }
 
+// A plug-in's module names its settings once; a file may name others, and
+// the shared module itself is left as it was.
+TEST_F(ZoltGenTest, ExtendNamesThePluginsSettings) {
+    EXPECT_EQ(Run("local gen = require('ZoltGen')\n"
+                  "local own = gen.extend('kernel settings')\n"
+                  "local w = own.header('k.h')\n"
+                  "own.banner(w, 'k.c')\n"
+                  "own.banner(w, 'c.c', 'core settings')\n"
+                  "assert(gen.banner ~= own.banner and gen.extend().banner == gen.banner)\n"
+                  "w.save(ZoltGetOutputFile())\n"),
+              "");
+    EXPECT_EQ(testsupport::ReadFile(Output()),
+              "/* k.h: made by the configurator from the project's kernel settings;\n"
+              " * changes are lost at the next generation. */\n"
+              "#ifndef K_H\n"
+              "#define K_H\n"
+              "/* k.c: made by the configurator from the project's kernel settings;\n"
+              " * changes are lost at the next generation. */\n"
+              "/* c.c: made by the configurator from the project's core settings;\n"
+              " * changes are lost at the next generation. */\n");
+}
+
 // Declarations come once each, in the order first met, and "" declares
 // nothing; they are written where the writer that saves places them.
 TEST_F(ZoltGenTest, PrototypesDeclareEachNameOnce) {
