@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QValidator>
 
@@ -790,7 +791,20 @@ public:
     ComboWidget(QWidget* parent, ComboImpl* owner) : QComboBox(parent), m_owner(owner) {}
     void showPopup() override {
         m_owner->Command(CBN_DROPDOWN);
+        view()->setMinimumWidth(DroppedWidth());
         QComboBox::showPopup();
+    }
+    // The list is at least as wide as the box and as its longest item: a box
+    // laid out narrower than its texts still shows every choice whole.
+    int DroppedWidth() const {
+        QAbstractItemView* list = view();
+        const QFontMetrics metrics(list->font());
+        int longest = 0;
+        for (int i = 0; i < count(); ++i)
+            longest = std::max(longest, metrics.horizontalAdvance(itemText(i)));
+        const int margins = 2 * list->frameWidth() + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
+                            (count() > maxVisibleItems() ? list->verticalScrollBar()->sizeHint().width() : 0);
+        return std::max(width(), longest + margins);
     }
     void hidePopup() override {
         QComboBox::hidePopup();
@@ -999,6 +1013,8 @@ LRESULT ComboImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case CB_GETDROPPEDSTATE:
         return combo->view() && combo->view()->isVisible();
+    case CB_GETDROPPEDWIDTH:
+        return static_cast<ComboWidget*>(combo)->DroppedWidth();
     case CB_SHOWDROPDOWN:
         if (wParam)
             combo->showPopup();

@@ -82,6 +82,7 @@ public:
     int SelectString(int startAfter, const char* text);
     void LimitText(int max);
     BOOL GetDroppedState() const;
+    int GetDroppedWidth() const;
     void ShowDropDown(BOOL show = TRUE);
 };
 

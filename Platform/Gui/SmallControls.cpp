@@ -826,6 +826,10 @@ BOOL CComboBox::GetDroppedState() const {
     return BOOL(Send(this, CB_GETDROPPEDSTATE));
 }
 
+int CComboBox::GetDroppedWidth() const {
+    return int(Send(this, CB_GETDROPPEDWIDTH));
+}
+
 void CComboBox::ShowDropDown(BOOL show) {
     Send(this, CB_SHOWDROPDOWN, WPARAM(show));
 }

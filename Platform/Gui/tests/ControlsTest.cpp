@@ -648,3 +648,22 @@ TEST_F(Controls, AddingItemsKeepsWhatWasTypedAndSelectsNothing) {
     EXPECT_TRUE(shown.written);
     combos.DestroyWindow();
 }
+
+TEST_F(Controls, TheDroppedListShowsItsLongestItemWhole) {
+    const Platform::DialogTemplate t = {
+        62, "combo", 150, 40, WS_POPUP, "MS UI Gothic", 9, {{1, Ctl::ComboBox, "", 5, 5, 60, 60}}};
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr));
+    auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(1));
+    CRect box;
+    combo->GetWindowRect(&box);
+    combo->AddString("x 1");
+    EXPECT_EQ(combo->GetDroppedWidth(), box.Width()) << "short items: as wide as the box";
+    combo->AddString("528 MHz (I:G:B:P1:P0 = 22:11:4:2:1)");
+    EXPECT_GT(combo->GetDroppedWidth(), box.Width() + 40);
+    combo->ShowDropDown(TRUE);
+    Platform::Test::Pump();
+    EXPECT_TRUE(combo->GetDroppedState());
+    combo->ShowDropDown(FALSE);
+    dialog.DestroyWindow();
+}
