@@ -141,6 +141,12 @@ DialogImpl* MakeWindow(Kind kind, WndImpl* parent, DWORD style, const QFont& fon
         area->setWidgetResizable(true);
         client = new QWidget;
         area->setWidget(client);
+        // A control that takes the focus (Tab, a mnemonic, the program) is
+        // scrolled into view.
+        QObject::connect(qApp, &QApplication::focusChanged, area, [area, client](QWidget*, QWidget* now) {
+            if (now && client->isAncestorOf(now))
+                area->ensureWidgetVisible(now, 4, 4);
+        });
         w = area;
     } else if (child) {
         auto* frame = new ChildDialogWidget(parent ? parent->client : nullptr, [impl] {

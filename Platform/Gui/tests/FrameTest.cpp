@@ -423,6 +423,14 @@ TEST_F(Frames, FormViewsScrollWhereTheirWindowIsSmallerThanTheTemplate) {
         view.SetScrollPos(SB_HORZ, 0);
         view.SetScrollPos(SB_VERT, 0);
         EXPECT_FALSE(Shows(view, *bottom));
+        // A control the program gives the focus comes into view.
+        view.GetDlgItem(9031)->SetFocus();
+        bottom->SetFocus();
+        Platform::Test::Pump();
+        ASSERT_EQ(CWnd::GetFocus(), bottom);
+        EXPECT_TRUE(Shows(view, *bottom)) << "the focused control scrolled into view";
+        view.SetScrollPos(SB_HORZ, 0);
+        view.SetScrollPos(SB_VERT, 0);
     }
 
     // The position stays while the form is shown and resized; initialised
