@@ -1,7 +1,7 @@
 #include "KernelStdResourceTable.h"
 #include "UI/KernelStdDialogTemplates.h"
-#include "UI/KernelStdSysTemplates.h"
 #include "UI/KernelStdListPageTemplates.h"
+#include "UI/KernelStdSysTemplates.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
 
@@ -198,10 +198,8 @@ const Platform::ResourceTable kTable = [] {
     table.images = Platform::KuvoEmbeddedBitmaps();
     table.icons = Platform::KuvoEmbeddedIcons();
     // The object list pages.
-    static const std::vector<Platform::DialogTemplate> listPages =
-        KernelStdMakeListPageTemplates(KernelStdListPageJapanese());
-    for (const Platform::DialogTemplate& page : listPages)
-        table.dialogs.push_back(&page);
+    static const ZoltpPageResources listPages(KernelStdMakeListPageTemplates(KernelStdListPageJapanese()));
+    ZoltpAddPageResources(table, listPages);
     return table;
 }();
 

@@ -6,11 +6,13 @@
 #include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogTemplates.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysTemplates.h"
 
-#include "Platform/Gui/Resources.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListPageTemplates.h"
 
+#include "PluginFramework/Gui/ZoltpPageResources.h"
+
+#include "Platform/Gui/Resources.h"
+
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -152,20 +154,6 @@ const char* English(const char* text) {
             return t.english;
     }
     return text;
-}
-
-std::vector<const Platform::DialogTemplate*> TranslatedDialogs() {
-    static std::vector<std::unique_ptr<Platform::DialogTemplate>> owned;
-    std::vector<const Platform::DialogTemplate*> list;
-    for (const Platform::DialogTemplate* source : KernelStdDialogTemplates()) {
-        auto copy = std::make_unique<Platform::DialogTemplate>(*source);
-        copy->caption = English(copy->caption);
-        for (Platform::ControlTemplate& control : copy->controls)
-            control.text = English(control.text);
-        list.push_back(copy.get());
-        owned.push_back(std::move(copy));
-    }
-    return list;
 }
 
 const Platform::ResourceTable kEnglish = [] {
@@ -351,13 +339,13 @@ const Platform::ResourceTable kEnglish = [] {
         {IDS_CHECK_ISRID_COUNT, "There are more interrupt service routine IDs than the limit [%ld]."},
         {IDS_CHECK_DEVID_COUNT, "There are more device driver IDs than the limit [%ld]."},
     };
-    table.dialogs = TranslatedDialogs();
+    static const ZoltpPageResources dialogs(ZoltpTranslateDialogs(KernelStdDialogTemplates(), English));
+    ZoltpAddPageResources(table, dialogs);
     // The system view: its dialog, pages, profile menu and tool tips.
     KernelStdAddSysResources(table);
     // The object list pages.
-    static const std::vector<Platform::DialogTemplate> listPages = KernelStdMakeListPageTemplates(kListPages);
-    for (const Platform::DialogTemplate& page : listPages)
-        table.dialogs.push_back(&page);
+    static const ZoltpPageResources listPages(KernelStdMakeListPageTemplates(kListPages));
+    ZoltpAddPageResources(table, listPages);
     return table;
 }();
 
