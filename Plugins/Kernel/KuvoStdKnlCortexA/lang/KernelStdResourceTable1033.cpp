@@ -9,8 +9,7 @@
 #include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListPageTemplates.h"
 
 #include "PluginFramework/Gui/ZoltpPageResources.h"
-
-#include "Platform/Gui/Resources.h"
+#include "PluginFramework/ZoltpResourceTable.h"
 
 #include <cstring>
 
@@ -157,9 +156,7 @@ const char* English(const char* text) {
 }
 
 const Platform::ResourceTable kEnglish = [] {
-    Platform::ResourceTable table;
-    table.language = 1033;
-    table.strings = {
+    Platform::ResourceTable table = ZoltpEnglishTable({
         {IDS_KERNEL_PLUGIN_NAME, "Kernel"},
         {IDS_PAGE_KERNEL, "Kernel"},
         {IDS_PAGE_TASK, "Tasks"},
@@ -338,7 +335,7 @@ const Platform::ResourceTable kEnglish = [] {
         {IDS_CHECK_ALMID_COUNT, "There are more alarm handler IDs than the limit [%ld]."},
         {IDS_CHECK_ISRID_COUNT, "There are more interrupt service routine IDs than the limit [%ld]."},
         {IDS_CHECK_DEVID_COUNT, "There are more device driver IDs than the limit [%ld]."},
-    };
+    });
     static const ZoltpPageResources dialogs(ZoltpTranslateDialogs(KernelStdDialogTemplates(), English));
     ZoltpAddPageResources(table, dialogs);
     // The system view: its dialog, pages, profile menu and tool tips.
@@ -351,6 +348,4 @@ const Platform::ResourceTable kEnglish = [] {
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const Platform::ResourceTable* KuvoResourceTable() {
-    return &kEnglish;
-}
+ZOLTP_EXPORT_LANGUAGE_TABLE(kEnglish)
