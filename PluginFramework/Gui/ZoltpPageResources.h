@@ -34,6 +34,23 @@ public:
     std::vector<Platform::StringResource> strings;
 };
 
+// A block in the plug-in's own Japanese and in English, both made by build
+// from one layout.
+class ZoltpLanguageBlocks {
+public:
+    template <class Texts>
+    ZoltpLanguageBlocks(ZoltpPageResources (*build)(const Texts&), const Texts& japanese,
+                        const Texts& english)
+        : m_japanese(build(japanese)), m_english(build(english)) {}
+
+    // English for 1033, the plug-in's own otherwise.
+    const ZoltpPageResources& For(LANGID language) const { return language == 1033 ? m_english : m_japanese; }
+
+private:
+    ZoltpPageResources m_japanese;
+    ZoltpPageResources m_english;
+};
+
 // Appends the block to a table, which keeps pointers to its templates: the
 // block must live as long as the table (a static of the module).
 inline void ZoltpAddPageResources(Platform::ResourceTable& table, const ZoltpPageResources& block) {

@@ -87,4 +87,19 @@ TEST(PageResources, AppendingKeepsWhatTheTableHad) {
     EXPECT_EQ(table.menus[0].id, 301u);
 }
 
+struct Words {
+    const char* caption;
+};
+
+ZoltpPageResources BuildWith(const Words& w) {
+    return ZoltpPageResources({Page(101, w.caption, "")});
+}
+
+TEST(PageResources, EnglishIsTheBlockOf1033AndJapaneseOfAnyOther) {
+    const ZoltpLanguageBlocks blocks(BuildWith, Words{"タスク"}, Words{"Task"});
+    EXPECT_STREQ(blocks.For(1033).dialogs[0]->caption, "Task");
+    for (LANGID language : {LANGID(1041), LANGID(1031), LANGID(0)})
+        EXPECT_STREQ(blocks.For(language).dialogs[0]->caption, "タスク") << language;
+}
+
 } // namespace

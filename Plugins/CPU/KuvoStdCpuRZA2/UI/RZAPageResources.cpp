@@ -465,9 +465,8 @@ RZAPageResources Build(const Texts& t) {
 
 const RZAPageResources& RZAPageResourcesFor(LANGID language) {
     // Made on first use: the tables that list them are statics of other files.
-    static const RZAPageResources japanese = Build(kJapanese);
-    static const RZAPageResources english = Build(kEnglish);
-    return language == 1033 ? english : japanese;
+    static const ZoltpLanguageBlocks blocks(Build, kJapanese, kEnglish);
+    return blocks.For(language);
 }
 
 void RZAAddPageResources(Platform::ResourceTable& table) {

@@ -296,9 +296,8 @@ KernelStdSysResources Build(const Texts& t) {
 
 const KernelStdSysResources& KernelStdSysResourcesFor(LANGID language) {
     // Made on first use: the tables that list them are statics of other files.
-    static const KernelStdSysResources japanese = Build(kJapanese);
-    static const KernelStdSysResources english = Build(kEnglish);
-    return language == 1033 ? english : japanese;
+    static const ZoltpLanguageBlocks blocks(Build, kJapanese, kEnglish);
+    return blocks.For(language);
 }
 
 void KernelStdAddSysResources(Platform::ResourceTable& table) {
