@@ -32,3 +32,7 @@
 #define ZOLT_FIELD_MEMBER(type, field, init) ZOLT_FIELD_TYPE_##type m_##field = init;
 #define ZOLT_FIELD_RESET(type, field, init) m_##field = init;
 #define ZOLT_FIELD_COPY(type, field, init) m_##field = other.m_##field;
+
+// In a Lua class binding (LuaBind::CModule::Class), the field's read
+// accessor as a method of the same name of the class named Bound.
+#define ZOLT_FIELD_LUA_METHOD(type, field, init) .Method(#field, &Bound::field)
