@@ -2,6 +2,7 @@
 
 #include "PluginFramework/BitModule.h"
 #include "PluginFramework/LuaBind.h"
+#include "PluginFramework/ZoltEmbeddedModules.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpDocument.h"
 #include "PluginFramework/ZoltpLuaBinder.h"
@@ -159,6 +160,31 @@ void RegisterEngineFunction(lua_State* L, CZoltScriptEngine* engine, const char*
     lua_setglobal(L, name);
 }
 
+// The loader require finds in package.preload for a module built into the
+// engine: the module's chunk, named after it, run once per state.
+int LoadEmbeddedModule(lua_State* L) {
+    const auto* module = static_cast<const ZoltEmbeddedModule*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const char* chunkName = lua_pushfstring(L, "=%s.lua", module->name);
+    if (luaL_loadbuffer(L, reinterpret_cast<const char*>(module->text), module->size, chunkName) != 0)
+        return lua_error(L);
+    lua_pushstring(L, module->name);
+    lua_call(L, 1, 1);
+    return 1;
+}
+
+void PreloadEmbeddedModules(lua_State* L) {
+    std::size_t count = 0;
+    const ZoltEmbeddedModule* modules = ZoltEmbeddedModules(&count);
+    lua_getglobal(L, "package");
+    lua_getfield(L, -1, "preload");
+    for (std::size_t i = 0; i < count; ++i) {
+        lua_pushlightuserdata(L, const_cast<ZoltEmbeddedModule*>(&modules[i]));
+        lua_pushcclosure(L, &LoadEmbeddedModule, 1);
+        lua_setfield(L, -2, modules[i].name);
+    }
+    lua_pop(L, 2);
+}
+
 int OpenState(lua_State* L) {
     InitContext* context = static_cast<InitContext*>(lua_touserdata(L, 1));
     luaL_openlibs(L);
@@ -176,6 +202,8 @@ int OpenState(lua_State* L) {
     lua_pushvalue(L, -3);
     lua_setfield(L, -2, "lfs");
     lua_pop(L, 3);
+
+    PreloadEmbeddedModules(L);
 
     RegisterEngineFunction(L, context->engine, "ZoltGetOutputFile", &ZoltGetOutputFile);
     RegisterEngineFunction(L, context->engine, "ZoltGetParamString", &ZoltGetParamString);

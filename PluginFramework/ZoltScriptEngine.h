@@ -8,7 +8,9 @@ class CZoltpLuaBinder;
 
 // Runs a plug-in's generator scripts: one Lua 5.1 state with the standard
 // libraries, lfs, the "bit" module, the functions every plug-in offers its
-// scripts and whatever the plug-in's binder registers.
+// scripts and whatever the plug-in's binder registers. The Lua modules of
+// PluginFramework/Scripts are built in: require("ZoltGen") gives the helpers
+// every plug-in's scripts share.
 //
 // Functions in the scripts' global table:
 //   ZoltGetOutputFile()            -> the output file given to the running script,

@@ -26,6 +26,9 @@ case "${1:-}" in
 esac
 
 bash scripts/deps.sh
+# Compiler cache entries keyed by paths relative to the checkout, so a fresh
+# clone elsewhere finds what an earlier build of the same sources left.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 

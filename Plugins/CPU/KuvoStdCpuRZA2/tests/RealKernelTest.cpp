@@ -1,7 +1,7 @@
 // The CPU plug-in with the real kernel plug-in of the build: the drivers'
 // kernel objects, the exception handlers, the values passed between them.
 
-#include "RelayHost.h"
+#include "RealPlugins.h"
 
 #include <map>
 #include <set>

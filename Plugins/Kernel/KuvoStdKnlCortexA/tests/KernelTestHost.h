@@ -3,8 +3,7 @@
 // The kernel plug-in object started in the test program, with a host frame
 // that records every message it gets.
 
-#include "KuvoStdKnlCortexA.h"
-#include "PluginFramework/testsupport/TestFiles.h"
+#include "KernelPluginStart.h"
 
 #include "Platform/Window.h"
 #include "PluginFramework/ZoltpPluginExports.h"
@@ -32,18 +31,9 @@ protected:
         std::filesystem::create_directories(dir + "/style");
         testsupport::WriteFile(styleSheet, "<xsl:stylesheet/>\n");
         pluginFile = dir + "/KuvoStdKnlCortexA.plugin";
-        testsupport::WriteFile(pluginFile, "<?xml version=\"1.0\"?>\n<Plugin class=\"cfgKernelPlugin\">\n"
-                                           "  <DllFile>KuvoStdKnlCortexA.so</DllFile>\n"
-                                           "  <DexmlFile>" +
-                                               testsupport::TestDataFile("kernel.dexml") +
-                                               "</DexmlFile>\n"
-                                               "  <StyleSheet>" +
-                                               styleSheet + "</StyleSheet>\n</Plugin>\n");
-        host = ZoltpHostInfo{frame.GetSafeHwnd(), lang, dir.c_str(), dir.c_str()};
-        ZoltpChipInfo chip{"vendor", "chip", "board", {0, 0, 0, 0}};
-        ASSERT_EQ(
-            ZoltpEntry::Start(&ZoltpEntry::Create<CKuvoStdKnlCortexA>, &host, &chip, pluginFile.c_str()), 0);
-        plugin = dynamic_cast<CKuvoStdKnlCortexA*>(ZoltpEntry::Instance());
+        const ZoltpChipInfo chip{"vendor", "chip", "board", {0, 0, 0, 0}};
+        plugin = StartKernelPlugin(host, frame.GetSafeHwnd(), dir, testsupport::TestDataFile("kernel.dexml"),
+                                   chip, lang, styleSheet);
         ASSERT_TRUE(plugin);
         document = plugin->GetKernelDocument();
         ASSERT_TRUE(document);

@@ -8,7 +8,7 @@
 // keeps every kernel-object message the CPU plug-in sends. Input is given
 // as a person gives it; message boxes are recorded.
 
-#include "RelayHost.h"
+#include "RealPlugins.h"
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/ClockView.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/CortexARView.h"
@@ -208,7 +208,7 @@ protected:
     }
 
     Platform::CMessageBoxRecorder boxes;
-    CRelayHostFrame relay;
+    CRelayHostFrame relay{ZOLTP_KIND_CPU};
     CPagesHostFrame frame{relay};
     CPluginBinding kernelLibrary;
     bool kernelStarted = false;

@@ -1,35 +1,10 @@
--- Helpers the RZ/A2 generator scripts share (loaded with dofile; not a
--- generator itself). The scripts read the project through ZoltGetParamInteger
--- and ZoltGetParamString only: the CPU's own keys are answered by the CPU
--- plug-in, every other key (CFG_TICK, CFG_ISR_COUNT, ...) by the kernel
--- plug-in it passes them to.
+-- Helpers the RZ/A2 generator scripts share (loaded with gen.beside; not a
+-- generator itself), over those of every plug-in (ZoltGen). The scripts read
+-- the project through ZoltGetParamInteger and ZoltGetParamString only: the
+-- CPU's own keys are answered by the CPU plug-in, every other key (CFG_TICK,
+-- CFG_ISR_COUNT, ...) by the kernel plug-in it passes them to.
 
-local M = {}
-
--- Collects the lines of one output file and writes them in one go.
-function M.writer()
-  local parts = {}
-  local w = {}
-  function w.line(fmt, ...)
-    if select("#", ...) > 0 then
-      parts[#parts + 1] = string.format(fmt, ...)
-    else
-      parts[#parts + 1] = fmt or ""
-    end
-    parts[#parts + 1] = "\n"
-  end
-  function w.save(path)
-    local file = assert(io.open(path, "wb"))
-    file:write(table.concat(parts))
-    file:close()
-  end
-  return w
-end
-
-function M.banner(w, name, what)
-  w.line("/* %s: made by the configurator from the project's %s;", name, what)
-  w.line(" * changes are lost at the next generation. */")
-end
+local M = require("ZoltGen").extend()
 
 -- A writer for a C file of tables: its banner and the header declaring them.
 function M.c_file(name, what)
@@ -63,23 +38,11 @@ function M.table(w, ctype, name, rows, empty_row)
   w.line("const unsigned int %s_count = %dU;", name, #rows)
 end
 
-function M.int(key, index)
-  return ZoltGetParamInteger(key, index or 0)
-end
-
-function M.text(key, index)
-  return ZoltGetParamString(key, index or 0) or ""
-end
-
 function M.flag(key, index)
   return M.int(key, index) ~= 0
 end
 
--- An unsigned 32-bit C literal (the queries answer signed integers).
-function M.u(value)
-  return string.format("%.0fU", value % 4294967296)
-end
-
+-- An unsigned 32-bit C literal of type unsigned long.
 function M.ul(value)
   return string.format("%.0fUL", value % 4294967296)
 end

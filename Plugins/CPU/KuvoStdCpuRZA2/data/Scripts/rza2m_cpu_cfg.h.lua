@@ -2,14 +2,10 @@
 -- core's interrupt ranges, the OS timer, the UART (SCIF) channels and the
 -- Ethernet channels as the project configures them.
 
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local gen = dofile(here .. "RZA2Gen.lua")
+local gen = require("ZoltGen").beside("RZA2Gen.lua")
 local int, text, flag, ul = gen.int, gen.text, gen.flag, gen.ul
 
-local w = gen.writer()
-gen.banner(w, "rza2m_cpu_cfg.h", "CPU settings")
-w.line("#ifndef RZA2M_CPU_CFG_H")
-w.line("#define RZA2M_CPU_CFG_H")
+local w = gen.header("rza2m_cpu_cfg.h", "CPU settings")
 w.line("")
 w.line("/* The chip */")
 w.line("#define RZA2M_CPU_ID %d", int("CFG_CPUID"))
@@ -84,5 +80,5 @@ for ch = 0, int("CFG_PERIPH_ETHER") - 1 do
   end
 end
 w.line("")
-w.line("#endif /* RZA2M_CPU_CFG_H */")
+w.end_guard()
 w.save(ZoltGetOutputFile())

@@ -1,8 +1,7 @@
 -- Writes rza2m_ether_cfg.c: the settings of every Ethernet channel, and the
 -- descriptor buffers of the channels in use.
 
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local gen = dofile(here .. "RZA2Gen.lua")
+local gen = require("ZoltGen").beside("RZA2Gen.lua")
 local int, flag, ul = gen.int, gen.flag, gen.ul
 
 local count = int("CFG_PERIPH_ETHER")

@@ -4,8 +4,7 @@
 -- leaves the kernel's default handler in place; a routine that is a C name
 -- is declared, any other text is taken as the routine's address.
 
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local gen = dofile(here .. "RZA2Gen.lua")
+local gen = require("ZoltGen").beside("RZA2Gen.lua")
 local int, text = gen.int, gen.text
 
 local function is_c_name(s)

@@ -3,8 +3,7 @@
 -- of the CPU's drivers included), by interrupt ID. An ID used twice gets the
 -- higher of its priorities (the lower level).
 
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local gen = dofile(here .. "RZA2Gen.lua")
+local gen = require("ZoltGen").beside("RZA2Gen.lua")
 local int = gen.int
 
 local levels = {}

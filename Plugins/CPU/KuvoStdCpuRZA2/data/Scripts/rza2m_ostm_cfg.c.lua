@@ -1,8 +1,7 @@
 -- Writes rza2m_ostm_cfg.c: the OS timer channel that gives the kernel its
 -- tick, its interrupt and the count of one tick at the timer's clock (P1).
 
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local gen = dofile(here .. "RZA2Gen.lua")
+local gen = require("ZoltGen").beside("RZA2Gen.lua")
 local int, ul = gen.int, gen.ul
 
 local channel = int("CFG_TIM_CH")

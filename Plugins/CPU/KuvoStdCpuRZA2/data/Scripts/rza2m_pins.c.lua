@@ -2,8 +2,7 @@
 -- level, interrupt input) for every pin the project configures, that is every
 -- pin whose settings are not all those of a reset pin (GPIO, Hi-Z).
 
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local gen = dofile(here .. "RZA2Gen.lua")
+local gen = require("ZoltGen").beside("RZA2Gen.lua")
 local int = gen.int
 
 local rows = {}

@@ -1,8 +1,7 @@
 -- Writes rza2m_scif_cfg.c: the settings of every UART (SCIF) channel, and the
 -- transmit and receive buffers of the channels in use.
 
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local gen = dofile(here .. "RZA2Gen.lua")
+local gen = require("ZoltGen").beside("RZA2Gen.lua")
 local int, text, flag = gen.int, gen.text, gen.flag
 
 local count = int("CFG_UART_COUNT")

@@ -7,7 +7,7 @@
 // it. Input is given as a person gives it; message boxes are recorded.
 
 #include "KernelStdResourceTable.h"
-#include "KuvoStdKnlCortexA.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/tests/KernelPluginStart.h"
 #include "UI/KernelStdSysView.h"
 
 #include "Encoding/Babel.h"
@@ -125,15 +125,8 @@ protected:
         ASSERT_TRUE(frame.LoadFrame(0, WS_OVERLAPPEDWINDOW));
         frame.MoveWindow(0, 0, 1000, 760);
         frame.ShowWindow(SW_SHOW);
-        const std::string pluginFile = dir + "/KuvoStdKnlCortexA.plugin";
-        testsupport::WriteFile(pluginFile, "<?xml version=\"1.0\"?>\n<Plugin class=\"cfgKernelPlugin\">\n"
-                                           "  <DllFile>KuvoStdKnlCortexA.so</DllFile>\n  <DexmlFile>" +
-                                               description + "</DexmlFile>\n</Plugin>\n");
-        host = ZoltpHostInfo{frame.GetSafeHwnd(), 1041, dir.c_str(), dir.c_str()};
-        ZoltpChipInfo chip{"Morvane", "RZA2M", "-", {0, 0, 0, 0}};
-        ASSERT_EQ(
-            ZoltpEntry::Start(&ZoltpEntry::Create<CKuvoStdKnlCortexA>, &host, &chip, pluginFile.c_str()), 0);
-        plugin = dynamic_cast<CKuvoStdKnlCortexA*>(ZoltpEntry::Instance());
+        plugin = StartKernelPlugin(host, frame.GetSafeHwnd(), dir, description,
+                                   ZoltpChipInfo{"Morvane", "RZA2M", "-", {0, 0, 0, 0}});
         ASSERT_TRUE(plugin);
         document = plugin->GetKernelDocument();
         std::string text = ReadText(kSampleProject);

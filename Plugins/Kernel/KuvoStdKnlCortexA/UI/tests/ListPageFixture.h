@@ -5,7 +5,7 @@
 // pages as the host shows them. Message boxes and the clipboard are recorded;
 // the host frame answers the CPU plug-in's interrupt ranges.
 
-#include "KuvoStdKnlCortexA.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/tests/KernelPluginStart.h"
 #include "UI/KernelStdListPageTemplates.h"
 #include "UI/KernelStdListView.h"
 
@@ -50,17 +50,9 @@ protected:
         frame.MoveWindow(0, 0, 1000, 700);
         frame.ShowWindow(SW_SHOW);
         dir = testsupport::TestWorkFolder();
-        const std::string pluginFile = dir + "/KuvoStdKnlCortexA.plugin";
-        testsupport::WriteFile(pluginFile,
-                               "<?xml version=\"1.0\"?>\n<Plugin class=\"cfgKernelPlugin\">\n"
-                               "  <DllFile>KuvoStdKnlCortexA.so</DllFile>\n  <DexmlFile>" KUVO_BIN_DIR
-                               "/Standard/Kernel/KuvoStdKnlCortexA/KuvoStdKnlCortexA.dexml"
-                               "</DexmlFile>\n</Plugin>\n");
-        host = ZoltpHostInfo{frame.GetSafeHwnd(), 1041, dir.c_str(), dir.c_str()};
-        ZoltpChipInfo chip{"Morvane", "RZA2M", "-", {0, 0, 0, 0}};
-        ASSERT_EQ(
-            ZoltpEntry::Start(&ZoltpEntry::Create<CKuvoStdKnlCortexA>, &host, &chip, pluginFile.c_str()), 0);
-        plugin = dynamic_cast<CKuvoStdKnlCortexA*>(ZoltpEntry::Instance());
+        plugin = StartKernelPlugin(host, frame.GetSafeHwnd(), dir,
+                                   KUVO_BIN_DIR "/Standard/Kernel/KuvoStdKnlCortexA/KuvoStdKnlCortexA.dexml",
+                                   ZoltpChipInfo{"Morvane", "RZA2M", "-", {0, 0, 0, 0}});
         ASSERT_TRUE(plugin);
         document = plugin->GetKernelDocument();
         project = dir + "/KuvoProject.tvc";

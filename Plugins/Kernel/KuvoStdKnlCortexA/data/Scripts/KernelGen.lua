@@ -1,133 +1,11 @@
--- Helpers the kernel's generator scripts share (loaded with dofile, once per
--- generation; not a generator itself). Everything reads the project through
--- the functions the kernel plug-in registers: ZoltGetKernelStd*,
--- ZoltGetParamInteger and ZoltGetParamString. The helpers called once per
--- object make no tables: projects have tens of thousands of objects.
+-- Helpers the kernel's generator scripts share (loaded with gen.beside, once
+-- per generation; not a generator itself), over those of every plug-in
+-- (ZoltGen). Everything reads the project through the functions the kernel
+-- plug-in registers: ZoltGetKernelStd*, ZoltGetParamInteger and
+-- ZoltGetParamString. The helpers called once per object make no tables:
+-- projects have tens of thousands of objects.
 
-local M = {}
-
--- The texts of numbers by conversion ("%d", "%.0f", ...), each made once:
--- projects repeat numbers (sizes, priorities, the IDs of every kind).
-local numbers = setmetatable({}, {
-  __index = function(byspec, spec)
-    local texts = setmetatable({}, {
-      __index = function(texts, value)
-        local text = string.format(spec, value)
-        if value == value then -- not NaN
-          texts[value] = text
-        end
-        return text
-      end,
-    })
-    byspec[spec] = texts
-    return texts
-  end,
-})
-
--- A line's format (its end added) made into a function that stores the
--- line's pieces at parts[n + 1], parts[n + 2], ... and answers the new n:
--- the texts between the conversions as they are, a "%s" of a string as that
--- string, every other conversion as string.format writes it. A line is never
--- one Lua string: the interpreter hashes a long string from a sample of its
--- characters, and thousands of table rows that differ only between the
--- samples would share one hash chain.
-local function compile(format)
-  local text = format .. "\n"
-  local literals, code, pending = {}, {}, {}
-  local args = 0
-  local function piece(expression)
-    code[#code + 1] = string.format("p[n + %d] = %s", #code + 1, expression)
-  end
-  local function literal()
-    if #pending > 0 then
-      literals[#literals + 1] = table.concat(pending)
-      pending = {}
-      piece("L" .. #literals)
-    end
-  end
-  local pos = 1
-  while pos <= #text do
-    local at = text:find("%", pos, true)
-    if not at then
-      pending[#pending + 1] = text:sub(pos)
-      break
-    end
-    pending[#pending + 1] = text:sub(pos, at - 1)
-    if text:sub(at + 1, at + 1) == "%" then
-      pending[#pending + 1] = "%"
-      pos = at + 2
-    else
-      local spec = assert(text:match("^%%[%-+ #0]*%d*%.?%d*%a", at), "bad format: " .. format)
-      literal()
-      args = args + 1
-      local a = "a" .. args
-      if spec == "%s" then
-        piece(string.format('type(%s) == "string" and %s or format("%%s", %s)', a, a, a))
-      else
-        piece(string.format("numbers[%q][%s]", spec, a))
-      end
-      pos = at + #spec
-    end
-  end
-  literal()
-  local params, names = { "p", "n" }, { "format", "type", "numbers" }
-  for i = 1, args do
-    params[#params + 1] = "a" .. i
-  end
-  for i = 1, #literals do
-    names[#names + 1] = "L" .. i
-  end
-  local source = string.format("local %s = ...\nreturn function(%s)\n%s\nreturn n + %d\nend\n",
-    table.concat(names, ", "), table.concat(params, ", "), table.concat(code, "\n"), #code)
-  return assert(loadstring(source, "=" .. format))(string.format, type, numbers, unpack(literals))
-end
-
-local lines = setmetatable({}, {
-  __index = function(t, format)
-    local line = compile(format)
-    t[format] = line
-    return line
-  end,
-})
-
--- Collects the text of one output file and writes it in one go.
-function M.writer()
-  local parts = {}
-  local n = 0
-  local chunks = {} -- the pieces joined, some thousand at a time
-  local w = {}
-  -- One line: the format applied to the values (a line without values is
-  -- a format too: "%" is written "%%").
-  function w.line(fmt, ...)
-    n = lines[fmt](parts, n, ...)
-    if n >= 4096 then
-      chunks[#chunks + 1] = table.concat(parts, "", 1, n)
-      n = 0
-    end
-  end
-  -- Writes the lines to an open file.
-  function w.write(file)
-    for i = 1, #chunks do
-      file:write(chunks[i])
-    end
-    file:write(table.concat(parts, "", 1, n))
-  end
-  -- Writes the lines, then those of the other writers given.
-  function w.save(path, ...)
-    local file = assert(io.open(path, "wb"))
-    w.write(file)
-    for i = 1, select("#", ...) do
-      (select(i, ...)).write(file)
-    end
-    file:close()
-  end
-  return w
-end
-
-function M.banner(w, name)
-  w.line("/* %s: made by the configurator from the project's kernel settings;", name)
-  w.line(" * changes are lost at the next generation. */")
-end
+local M = require("ZoltGen").extend("kernel settings")
 
 -- The kinds with IDs, in the order of the files: the key stem of their
 -- CFG_* keys, the getter, the method giving the ID name, the C names, and
@@ -166,11 +44,6 @@ end
 -- answer signed integers).
 function M.unsigned(value)
   return value % 4294967296
-end
-
--- An unsigned 32-bit C literal.
-function M.u(value)
-  return string.format("%.0fU", value % 4294967296)
 end
 
 function M.hex(value)
@@ -292,19 +165,6 @@ function M.stack_area(used)
   return math.max(needed, M.unsigned(ZoltGetParamInteger("CFG_STKMEM_SIZE", 0)))
 end
 
--- C99's keywords: spelt like identifiers, usable as none.
-local keywords = {}
-for word in ([[auto break case char const continue default do double else enum
-  extern float for goto if inline int long register restrict return short signed
-  sizeof static struct switch typedef union unsigned void volatile while _Bool
-  _Complex _Imaginary]]):gmatch("%S+") do
-  keywords[word] = true
-end
-
-function M.is_identifier(name)
-  return name:find("^[A-Za-z_][A-Za-z0-9_]*$") ~= nil and not keywords[name]
-end
-
 -- Collects the ID names of the objects, kind by kind (kinds numbered as in
 -- M.kinds, positions from 0), and tells which of them kernel_id.h cannot
 -- define: names that are no C identifiers, and names two objects share (of
@@ -346,21 +206,6 @@ function M.id_names()
     return "ID names kernel_id.h cannot define: " .. table.concat(bad, "; ")
   end
   return names
-end
-
--- Declares each function or variable once, in the order first met; the
--- declaration is the format applied to the name. Written like a writer.
-function M.prototypes()
-  local seen = {}
-  local out = M.writer()
-  local p = { write = out.write }
-  function p.add(name, format)
-    if name ~= "" and not seen[name] then
-      seen[name] = true
-      out.line(format, name)
-    end
-  end
-  return p
 end
 
 return M

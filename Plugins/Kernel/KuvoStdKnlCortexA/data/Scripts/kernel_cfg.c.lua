@@ -7,11 +7,9 @@
 -- out (the queue headers of mailboxes with message priority, the blocks of
 -- pools sized by an expression) gets static storage of its own.
 
--- The shared helpers, loaded once for all scripts of a generation (they run
--- in one interpreter).
-local helpers = (debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "KernelGen.lua"
-local gen = package.loaded[helpers] or dofile(helpers)
-package.loaded[helpers] = gen
+-- The kernel's helpers, loaded once for all scripts of a generation (they
+-- run in one interpreter).
+local gen = require("ZoltGen").beside("KernelGen.lua")
 
 local cfg = ZoltGetKernelStdCfg()
 local attr, exinf, unsigned = gen.attr, gen.exinf, gen.unsigned

@@ -3,17 +3,12 @@
 -- sizes of the three memory areas (the stack area as kernel_cfg.c lays it
 -- out) and the tables kernel_cfg.c defines.
 
--- The shared helpers, loaded once for all scripts of a generation (they run
--- in one interpreter).
-local helpers = (debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "KernelGen.lua"
-local gen = package.loaded[helpers] or dofile(helpers)
-package.loaded[helpers] = gen
+-- The kernel's helpers, loaded once for all scripts of a generation (they
+-- run in one interpreter).
+local gen = require("ZoltGen").beside("KernelGen.lua")
 
 local cfg = ZoltGetKernelStdCfg()
-local w = gen.writer()
-gen.banner(w, "kernel_cfg.h")
-w.line("#ifndef KERNEL_CFG_H")
-w.line("#define KERNEL_CFG_H")
+local w = gen.header("kernel_cfg.h")
 w.line("")
 w.line('#include "kernel_types.h"')
 w.line("")
@@ -79,5 +74,5 @@ w.line("extern const SIZE _kernel_sysmem_size;")
 w.line("extern const SIZE _kernel_stkmem_size;")
 w.line("extern const SIZE _kernel_mplmem_size;")
 w.line("")
-w.line("#endif /* KERNEL_CFG_H */")
+w.end_guard()
 w.save(ZoltGetOutputFile())

@@ -2,17 +2,12 @@
 -- order of the kind's list. IDs past the configured objects (up to
 -- TMAX_xxxID in kernel_cfg.h) are left for objects made at run time.
 
--- The shared helpers, loaded once for all scripts of a generation (they run
--- in one interpreter).
-local helpers = (debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "KernelGen.lua"
-local gen = package.loaded[helpers] or dofile(helpers)
-package.loaded[helpers] = gen
+-- The kernel's helpers, loaded once for all scripts of a generation (they
+-- run in one interpreter).
+local gen = require("ZoltGen").beside("KernelGen.lua")
 
 local names = gen.id_names()
-local w = gen.writer()
-gen.banner(w, "kernel_id.h")
-w.line("#ifndef KERNEL_ID_H")
-w.line("#define KERNEL_ID_H")
+local w = gen.header("kernel_id.h")
 for k, kind in ipairs(gen.kinds) do
   local n = gen.count(kind.key)
   if n > 0 then
@@ -28,7 +23,7 @@ for k, kind in ipairs(gen.kinds) do
   end
 end
 w.line("")
-w.line("#endif /* KERNEL_ID_H */")
+w.end_guard()
 
 -- Names that are no C identifiers, or one name for two objects, would give
 -- a file that does not compile or a table slot written twice: the file

@@ -10,6 +10,7 @@
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 
 #include "PluginFramework/testsupport/PluginBinding.h"
+#include "PluginFramework/testsupport/RelayHost.h"
 
 #include <cstdlib>
 #include <functional>
@@ -22,63 +23,6 @@ namespace {
 
 const std::string kBin = KUVO_BIN_DIR;
 const std::string kLirraGuid = "{546ABFC9-2584-49A6-855B-84751D89E0E6}";
-
-// Kernel-object messages go to the kernel library; value and control requests
-// to the plug-in of the kind asked (the stack is this program's own); a kind
-// already being asked is refused. Output lines are kept.
-class CRelayHost {
-public:
-    CRelayHost()
-        : m_window([this](UINT message, WPARAM wParam, LPARAM lParam) {
-              return Handle(message, wParam, lParam);
-          }) {}
-
-    HWND Handle() const { return m_window.GetSafeHwnd(); }
-
-    CZoltpPluginFunctions* kernel = nullptr;
-    CZoltpPluginFunctions* cpu = nullptr;
-    std::vector<std::string> lines;
-
-private:
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-        switch (message) {
-        case UM_OUTPUT_TEXT: {
-            const auto* log = reinterpret_cast<const ZoltpLogMessage*>(lParam);
-            lines.emplace_back(log->text, size_t(log->length));
-            return 1;
-        }
-        case UM_ADD_KERNEL_OBJECT:
-        case UM_REMOVE_KERNEL_OBJECT:
-        case UM_UPDATE_KERNEL_OBJECT:
-            if (kernel)
-                kernel->HandleRequest(message + (REQ_ADD_KERNEL_OBJECT - UM_ADD_KERNEL_OBJECT), wParam,
-                                      lParam);
-            return 1;
-        case UM_GET_PLUGIN_VALUE:
-            return Relay(REQ_GET_PARAM, wParam, lParam);
-        case UM_PLUGIN_REQUEST:
-            return Relay(REQ_CONTROL, wParam, lParam);
-        default:
-            return 0;
-        }
-    }
-
-    LRESULT Relay(unsigned request, WPARAM kind, LPARAM lParam) {
-        if (std::find(m_busy.begin(), m_busy.end(), kind) != m_busy.end())
-            return 0;
-        m_busy.push_back(kind);
-        CZoltpPluginFunctions* table = kind == ZOLTP_KIND_KERNEL   ? kernel
-                                       : kind == ZOLTP_KIND_CPU    ? cpu
-                                       : kind == ZOLTP_KIND_MIDDLE ? ZoltpEntry::GetApi()
-                                                                   : nullptr;
-        const LRESULT answer = table ? table->HandleRequest(request, kind, lParam) : 0;
-        m_busy.pop_back();
-        return answer;
-    }
-
-    std::vector<WPARAM> m_busy;
-    Platform::CMessageWindow m_window;
-};
 
 // The three plug-ins of the program folder, started for the RZ/A2M on its
 // evaluation board: kernel, CPU, then the stack.
@@ -159,7 +103,7 @@ public:
 
     CFakeNetwork network;
     CMessageBoxes boxes;
-    CRelayHost frame;
+    CRelayHostFrame frame{ZOLTP_KIND_MIDDLE};
     CPluginBinding kernelLibrary;
     CPluginBinding cpuLibrary;
     bool started = false;
@@ -181,6 +125,20 @@ std::string HostPart(bool withStack) {
     if (withStack)
         part.insert(part.find("  </Plugins>"), "    <guid>" + kLirraGuid + "</guid>\n");
     return part + "</KuvoProject>\n";
+}
+
+// Saves the project with the stack as the host saves it (into folder) and
+// compares it byte for byte with KuvoProject.tvc of the repository's folder
+// given; KUVO_UPDATE_EXPECTED writes it there first.
+void ExpectSavedAs(CRealPlugins& plugins, const std::string& folder, const std::string& expectedFolder) {
+    const std::string made = folder + "/KuvoProject.tvc";
+    plugins.Save(made, HostPart(true));
+    const std::string expected = std::string(KUVO_SOURCE_DIR) + "/" + expectedFolder + "/KuvoProject.tvc";
+    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
+    if (update && *update)
+        testsupport::WriteFile(expected, testsupport::ReadFile(made));
+    EXPECT_EQ(testsupport::ReadFile(made), testsupport::ReadFile(expected))
+        << expectedFolder << " differs from what the editing makes: run tests/update-expected.sh";
 }
 
 bool Contains(const std::vector<std::string>& list, const std::string& text) {
@@ -492,14 +450,7 @@ TEST(RealPlugins, TheNetworkSampleIsWhatTheEditingMakes) {
     for (const char* name : {"DHCPClient", "HTTPd", "SNTPc", "Telnetd", "MQTTc", "SNMP"})
         Page(name).enable(*document);
 
-    const std::string made = folder + "/KuvoProject.tvc";
-    plugins.Save(made, HostPart(true));
-    const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc";
-    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
-    if (update && *update)
-        testsupport::WriteFile(sample, testsupport::ReadFile(made));
-    EXPECT_EQ(testsupport::ReadFile(made), testsupport::ReadFile(sample))
-        << "samples/RZA2M-Net differs from what the editing makes: run tests/update-expected.sh";
+    ExpectSavedAs(plugins, folder, "samples/RZA2M-Net");
     EXPECT_TRUE(plugins.boxes.texts.empty());
 }
 
@@ -554,15 +505,7 @@ TEST(RealPlugins, TheNetworkSampleWithEveryApplicationIsWhatTheEditingMakes) {
     for (const CLirraNetApp* app : document->GetLirraConfigs().apps.GetApps())
         EXPECT_TRUE(app->enable()) << app->name();
 
-    const std::string folder = testsupport::TestWorkFolder();
-    const std::string made = folder + "/KuvoProject.tvc";
-    plugins.Save(made, HostPart(true));
-    const std::string fixture = std::string(KUVO_SOURCE_DIR) + "/tests/generation/data/apps/KuvoProject.tvc";
-    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
-    if (update && *update)
-        testsupport::WriteFile(fixture, testsupport::ReadFile(made));
-    EXPECT_EQ(testsupport::ReadFile(made), testsupport::ReadFile(fixture))
-        << "tests/generation/data/apps differs from what the editing makes: run tests/update-expected.sh";
+    ExpectSavedAs(plugins, testsupport::TestWorkFolder(), "tests/generation/data/apps");
     EXPECT_TRUE(plugins.boxes.texts.empty());
 }
 

@@ -1,10 +1,9 @@
 -- Helpers the network applications' generator scripts share (loaded with
--- dofile; not a generator itself), over those of LirraGen.lua: the file's
+-- gen.beside; not a generator itself), over those of LirraGen.lua: the file's
 -- head, the kernel's objects and the stack's sockets checked by name, the
 -- application's functions declared once, addresses as C numbers.
 
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local gen = dofile(here .. "LirraGen.lua")
+local gen = require("ZoltGen").beside("LirraGen.lua")
 
 local M = setmetatable({}, { __index = gen })
 
@@ -12,10 +11,8 @@ local M = setmetatable({}, { __index = gen })
 -- function declarations (collected while the tables are written), then the
 -- tables. what names the application in messages.
 function M.file(name, what)
-  local f = { body = {}, declared = {}, declarations = {} }
-  function f.line(fmt, ...)
-    f.body[#f.body + 1] = select("#", ...) > 0 and string.format(fmt, ...) or (fmt or "")
-  end
+  local protos, body = gen.prototypes(), gen.writer()
+  local f = { line = body.line }
   -- A function of the application's: "NULL" for an empty name, else the
   -- name, declared once with the prototype (a format with one %s).
   function f.func(func, prototype, key)
@@ -25,11 +22,22 @@ function M.file(name, what)
     if not gen.is_identifier(func) then
       error(string.format('%s: the function name "%s" (%s) is not a C identifier', what, func, key), 0)
     end
-    if not f.declared[func] then
-      f.declared[func] = true
-      f.declarations[#f.declarations + 1] = string.format(prototype, func) .. ";"
-    end
+    protos.add(func, prototype .. ";")
     return func
+  end
+  -- A static table after a blank line. Its rows are C initialisers, or
+  -- { initialiser, what follows its comma } (a comment).
+  function f.array(ctype, name, rows)
+    f.line("")
+    f.line("static const %s %s[%d] = {", ctype, name, #rows)
+    for _, row in ipairs(rows) do
+      if type(row) == "table" then
+        f.line("    %s,%s", row[1], row[2])
+      else
+        f.line("    %s,", row)
+      end
+    end
+    f.line("};")
   end
   function f.save()
     local w = gen.writer()
@@ -38,17 +46,11 @@ function M.file(name, what)
     w.line('#include "kernel_id.h"')
     w.line('#include "lirra_cfg.h"')
     w.line('#include "lirra_apps_types.h"')
-    if #f.declarations > 0 then
+    if protos.count > 0 then
       w.line("")
       w.line("/* The application's functions */")
-      for _, declaration in ipairs(f.declarations) do
-        w.line("%s", declaration)
-      end
     end
-    for _, line in ipairs(f.body) do
-      w.line("%s", line)
-    end
-    w.save(ZoltGetOutputFile())
+    w.save(ZoltGetOutputFile(), protos, body)
   end
   return f
 end
@@ -111,12 +113,12 @@ function M.login_users(f, prefix, name)
   if count == 0 then
     return "NULL", 0
   end
-  f.line("")
-  f.line("static const LIRRA_LOGIN_USER %s[%d] = {", name, count)
+  local rows = {}
   for i = 0, count - 1 do
-    f.line("    { %s, %s },", gen.quoted(gen.text(prefix .. "_USER_NAME", i)), gen.quoted(gen.text(prefix .. "_USER_PASS", i)))
+    rows[#rows + 1] = string.format("{ %s, %s }", gen.quoted(gen.text(prefix .. "_USER_NAME", i)),
+      gen.quoted(gen.text(prefix .. "_USER_PASS", i)))
   end
-  f.line("};")
+  f.array("LIRRA_LOGIN_USER", name, rows)
   return name, count
 end
 

@@ -1,53 +1,9 @@
--- Helpers the stack's generator scripts share (loaded with dofile; not a
--- generator itself). The scripts read the stack's settings through
+-- Helpers the stack's generator scripts share (loaded with gen.beside; not a
+-- generator itself), over those of every plug-in (ZoltGen). The scripts read the stack's settings through
 -- ZoltGetParamInteger and ZoltGetParamString (the CFG_LIRRA_* keys) and the
 -- kernel's objects through ZoltGetKnlStd*.
 
-local M = {}
-
--- Collects the lines of one output file and writes them in one go.
-function M.writer()
-  local parts = {}
-  local w = {}
-  function w.line(fmt, ...)
-    if select("#", ...) > 0 then
-      parts[#parts + 1] = string.format(fmt, ...)
-    else
-      parts[#parts + 1] = fmt or ""
-    end
-    parts[#parts + 1] = "\n"
-  end
-  function w.save(path)
-    local file = assert(io.open(path, "wb"))
-    file:write(table.concat(parts))
-    file:close()
-  end
-  return w
-end
-
-function M.banner(w, name)
-  w.line("/* %s: made by the configurator from the project's TCP/IP settings;", name)
-  w.line(" * changes are lost at the next generation. */")
-end
-
-function M.int(key, index)
-  return ZoltGetParamInteger(key, index or 0)
-end
-
-function M.text(key, index)
-  return ZoltGetParamString(key, index or 0) or ""
-end
-
-local keywords = {}
-for word in ([[auto break case char const continue default do double else enum extern
-  float for goto if inline int long register restrict return short signed sizeof static
-  struct switch typedef union unsigned void volatile while _Bool _Complex _Imaginary]]):gmatch("%S+") do
-  keywords[word] = true
-end
-
-function M.is_identifier(name)
-  return name:find("^[A-Za-z_][A-Za-z0-9_]*$") ~= nil and not keywords[name]
-end
+local M = require("ZoltGen").extend("TCP/IP settings")
 
 -- A C string literal of a text of the project; control characters and the
 -- bytes of code page 932 are written as octal escapes, so that the source

@@ -1,6 +1,5 @@
 -- Writes lirra_bootpc_cfg.c: the BOOTP client's counts and boot function.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local f = app.file("lirra_bootpc_cfg.c", "the BOOTP client")
 f.line("")

@@ -1,6 +1,5 @@
 -- Writes lirra_bsdwrp_cfg.c: the BSD socket wrapper's sockets, buffers and objects.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the BSD socket wrapper"
 local f = app.file("lirra_bsdwrp_cfg.c", what)

@@ -2,8 +2,7 @@
 -- drivers' operations, the socket table, and the stack's record with its
 -- kernel objects and buffers.
 
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local gen = dofile(here .. "LirraGen.lua")
+local gen = require("ZoltGen").beside("LirraGen.lua")
 
 local interfaces = gen.interface_names()
 local sockets = gen.socket_names()

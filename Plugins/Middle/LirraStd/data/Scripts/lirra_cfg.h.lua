@@ -1,8 +1,7 @@
 -- Writes lirra_cfg.h: the stack's options, its counts and buffers, and the
 -- IDs of its interfaces and sockets (positions from 1 in their lists).
 
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local gen = dofile(here .. "LirraGen.lua")
+local gen = require("ZoltGen").beside("LirraGen.lua")
 
 local interfaces = gen.interface_names()
 local sockets = gen.socket_names()
@@ -10,10 +9,7 @@ gen.check_names("interface", interfaces)
 gen.check_names("socket", sockets)
 
 local version = gen.int("CFG_LIRRA_VERSION")
-local w = gen.writer()
-gen.banner(w, "lirra_cfg.h")
-w.line("#ifndef LIRRA_CFG_H")
-w.line("#define LIRRA_CFG_H")
+local w = gen.header("lirra_cfg.h")
 w.line("")
 w.line("#define LIRRA_CFG_VERSION %d", version)
 w.line("#define LIRRA_CFG_IPV6 %d", gen.int("CFG_LIRRA_IPV6_USE"))
@@ -73,5 +69,5 @@ for i, name in ipairs(sockets) do
   w.line("#define %s %d", name, i)
 end
 w.line("")
-w.line("#endif /* LIRRA_CFG_H */")
+w.end_guard()
 w.save(ZoltGetOutputFile())

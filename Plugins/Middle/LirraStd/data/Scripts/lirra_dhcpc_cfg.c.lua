@@ -1,7 +1,6 @@
 -- Writes lirra_dhcpc_cfg.c: the extended functions of the interfaces' DHCP
 -- client and, when it is generated, its sample task.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the DHCP client"
 local f = app.file("lirra_dhcpc_cfg.c", what)

@@ -1,8 +1,7 @@
 -- Writes lirra_dhcpd_cfg.c: one DHCP server per interface with its
 -- addresses, reserved MAC addresses, options and the objects registered
 -- for it.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the DHCP server"
 local f = app.file("lirra_dhcpd_cfg.c", what)
@@ -52,12 +51,7 @@ for s = 0, count - 1 do
         app.int("CFG_LIRRA_DHCPD_OPT_ENDIAN", index), app.int("CFG_LIRRA_DHCPD_OPT_OPTLEN", index), dataTable, #data)
     end
     optionTable = string.format("lirra_dhcpd_option%d", s)
-    f.line("")
-    f.line("static const LIRRA_DHCPD_OPTION %s[%d] = {", optionTable, options)
-    for _, row in ipairs(rows) do
-      f.line("    %s,", row)
-    end
-    f.line("};")
+    f.array("LIRRA_DHCPD_OPTION", optionTable, rows)
   end
   local callback = f.func(app.text("CFG_LIRRA_DHCPD_ALT_CALLBACK", s),
     "void %s(UINT netif, const UB *mac, UW ipaddr)", "CFG_LIRRA_DHCPD_ALT_CALLBACK")

@@ -1,6 +1,5 @@
 -- Writes lirra_ffsys_cfg.c: the stack's simple file system.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local f = app.file("lirra_ffsys_cfg.c", "the file system")
 f.line("")

@@ -1,6 +1,5 @@
 -- Writes lirra_ftpc_cfg.c: the FTP client's switches (its sockets are made at run time).
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local f = app.file("lirra_ftpc_cfg.c", "the FTP client")
 f.line("")

@@ -1,7 +1,6 @@
 -- Writes lirra_ftpd_cfg.c: the FTP server's sessions (task, control and
 -- data socket), its time-outs and its users.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the FTP server"
 local f = app.file("lirra_ftpd_cfg.c", what)
@@ -12,13 +11,12 @@ end
 local task = app.text("CFG_LIRRA_FTPD_TSKID", 0)
 local control = app.text("CFG_LIRRA_FTPD_SOCID", 0)
 local data = ZoltGetParamString("CFG_LIRRA_FTPD_SOCID", 1)
-f.line("")
-f.line("static const LIRRA_FTPD_SESSION lirra_ftpd_session[%d] = {", sessions)
+local rows = {}
 for n = 1, sessions do
-  f.line("    { %s, %s, %s },", app.object("task", task .. n, what), app.socket(control .. n, what),
+  rows[#rows + 1] = string.format("{ %s, %s, %s }", app.object("task", task .. n, what), app.socket(control .. n, what),
     data and app.socket(data .. n, what) or "0U")
 end
-f.line("};")
+f.array("LIRRA_FTPD_SESSION", "lirra_ftpd_session", rows)
 local userTable, users = app.login_users(f, "CFG_LIRRA_FTPD", "lirra_ftpd_user")
 local auth = "NULL"
 if app.int("CFG_LIRRA_FTPD_USE_AUTHCBK") ~= 0 then

@@ -1,7 +1,6 @@
 -- Writes lirra_httpc_cfg.c: the HTTP client's authentication, SSL, pool and
 -- custom header fields.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the HTTP client"
 local f = app.file("lirra_httpc_cfg.c", what)
@@ -20,12 +19,7 @@ if app.int("CFG_LIRRA_HTTPC_CHDR") ~= 0 then
   end
 end
 if #headers > 0 then
-  f.line("")
-  f.line("static const LIRRA_HTTPC_HEADER lirra_httpc_header[%d] = {", #headers)
-  for _, header in ipairs(headers) do
-    f.line("    %s,", header)
-  end
-  f.line("};")
+  f.array("LIRRA_HTTPC_HEADER", "lirra_httpc_header", headers)
 end
 f.line("")
 f.line("const LIRRA_HTTPC_CFG lirra_httpc_cfg = {")

@@ -1,7 +1,6 @@
 -- Writes lirra_httpd_cfg.c: the HTTP server's sessions with their tasks and
 -- sockets, and its contents, each file's bytes taken into the table.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the HTTP server"
 local f = app.file("lirra_httpd_cfg.c", what)
@@ -58,12 +57,7 @@ for i = 0, count - 1 do
   end
 end
 if count > 0 then
-  f.line("")
-  f.line("static const LIRRA_HTTPD_CONTENT lirra_httpd_content[%d] = {", count)
-  for _, content in ipairs(contents) do
-    f.line("    %s,", content)
-  end
-  f.line("};")
+  f.array("LIRRA_HTTPD_CONTENT", "lirra_httpd_content", contents)
 end
 
 local callback = "NULL"

@@ -1,7 +1,6 @@
 -- Writes lirra_mqttc_cfg.c: the MQTT clients (numbered from 0), each with
 -- its tasks, lock, flag, pools and socket.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the MQTT client"
 local f = app.file("lirra_mqttc_cfg.c", what)
@@ -14,18 +13,17 @@ local function object(kind, key, i)
   local id = app.text(key, i)
   return id == "" and "0" or app.object(kind, id, what)
 end
-f.line("")
-f.line("static const LIRRA_MQTTC_CLIENT lirra_mqttc_client[%d] = {", clients)
+local rows = {}
 for i = 0, clients - 1 do
   local socket = app.text("CFG_LIRRA_MQTTC_SOCID", i)
-  f.line("    { %s, %s, %s, %s, %s, %s, %s, %s },", object("task", "CFG_LIRRA_MQTTC_SND_TSKID", i),
+  rows[#rows + 1] = string.format("{ %s, %s, %s, %s, %s, %s, %s, %s }", object("task", "CFG_LIRRA_MQTTC_SND_TSKID", i),
     object("task", "CFG_LIRRA_MQTTC_RCV_TSKID", i), object("task", "CFG_LIRRA_MQTTC_APPRCV_TSKID", i),
     object("semaphore", "CFG_LIRRA_MQTTC_SEMID", i), object("event flag", "CFG_LIRRA_MQTTC_FLGID", i),
     object("fixed-size memory pool", "CFG_LIRRA_MQTTC_SND_MPFID", i),
     object("fixed-size memory pool", "CFG_LIRRA_MQTTC_RCV_MPFID", i),
     socket == "" and "0U" or app.socket(socket, what))
 end
-f.line("};")
+f.array("LIRRA_MQTTC_CLIENT", "lirra_mqttc_client", rows)
 local autoId = app.int("CFG_LIRRA_MQTTC_AUTOID_USE") ~= 0
 f.line("")
 f.line("const LIRRA_MQTTC_CFG lirra_mqttc_cfg = {")

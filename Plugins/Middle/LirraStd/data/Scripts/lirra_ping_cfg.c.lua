@@ -1,6 +1,5 @@
 -- Writes lirra_ping_cfg.c: whether the stack answers and sends ICMP echo requests.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local f = app.file("lirra_ping_cfg.c", "ping")
 f.line("")

@@ -1,6 +1,5 @@
 -- Writes lirra_pop3c_cfg.c: the POP3 client's socket and switches.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the POP3 client"
 local f = app.file("lirra_pop3c_cfg.c", what)

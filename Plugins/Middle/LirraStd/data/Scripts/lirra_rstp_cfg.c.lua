@@ -1,6 +1,5 @@
 -- Writes lirra_rstp_cfg.c: the bridge's RSTP parameters and its objects.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "RSTP"
 local f = app.file("lirra_rstp_cfg.c", what)

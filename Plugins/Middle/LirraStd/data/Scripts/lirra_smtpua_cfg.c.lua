@@ -1,6 +1,5 @@
 -- Writes lirra_smtpua_cfg.c: the SMTP user agent's socket, MIME boundary and time-outs.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the SMTP user agent"
 local f = app.file("lirra_smtpua_cfg.c", what)

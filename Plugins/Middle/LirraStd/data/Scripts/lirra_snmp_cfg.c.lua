@@ -1,7 +1,6 @@
 -- Writes lirra_snmp_cfg.c: the SNMP agent's objects and sockets, its MIB
 -- system group, managers, communities and trap destinations.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the SNMP agent"
 local f = app.file("lirra_snmp_cfg.c", what)
@@ -40,35 +39,33 @@ local trapSocket = trapSocketId and app.socket(trapSocketId, what) or "0U"
 
 local managers = app.int("CFG_LIRRA_SNMP_MNGR_COUNT")
 if managers > 0 then
-  f.line("")
-  f.line("static const LIRRA_SNMP_MANAGER lirra_snmp_manager[%d] = {", managers)
+  local rows = {}
   for i = 0, managers - 1 do
-    f.line("    { %s, %s, %d, %sU },", app.count("CFG_LIRRA_SNMP_MNGR_PORT", i), app.count("CFG_LIRRA_SNMP_MNGR_IPVER", i),
-      app.netif(app.text("CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", i)), app.text("CFG_LIRRA_SNMP_MNGR_IPADDR", i))
+    rows[#rows + 1] = string.format("{ %s, %s, %d, %sU }", app.count("CFG_LIRRA_SNMP_MNGR_PORT", i),
+      app.count("CFG_LIRRA_SNMP_MNGR_IPVER", i), app.netif(app.text("CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", i)),
+      app.text("CFG_LIRRA_SNMP_MNGR_IPADDR", i))
   end
-  f.line("};")
+  f.array("LIRRA_SNMP_MANAGER", "lirra_snmp_manager", rows)
 end
 local communities = app.int("CFG_LIRRA_SNMP_COM_COUNT")
 if communities > 0 then
-  f.line("")
-  f.line("static const LIRRA_SNMP_COMMUNITY lirra_snmp_community[%d] = {", communities)
+  local rows = {}
   for i = 0, communities - 1 do
-    f.line("    { %s, %s },%s", app.quoted(app.text("CFG_LIRRA_SNMP_COM_NANE", i)),
-      app.count("CFG_LIRRA_SNMP_COM_STS", i), note(app.text("CFG_LIRRA_SNMP_COM_STS_STR", i)))
+    rows[#rows + 1] = { string.format("{ %s, %s }", app.quoted(app.text("CFG_LIRRA_SNMP_COM_NANE", i)),
+      app.count("CFG_LIRRA_SNMP_COM_STS", i)), note(app.text("CFG_LIRRA_SNMP_COM_STS_STR", i)) }
   end
-  f.line("};")
+  f.array("LIRRA_SNMP_COMMUNITY", "lirra_snmp_community", rows)
 end
 local trapCount = app.int("CFG_LIRRA_SNMP_TRAP_COUNT")
 if trapCount > 0 then
-  f.line("")
-  f.line("static const LIRRA_SNMP_TRAP lirra_snmp_trap[%d] = {", trapCount)
+  local rows = {}
   for i = 0, trapCount - 1 do
-    f.line("    { %s, %s, %s, %d, %sU, %s },%s", app.quoted(app.text("CFG_LIRRA_SNMP_TRAP_NANE", i)),
+    rows[#rows + 1] = { string.format("{ %s, %s, %s, %d, %sU, %s }", app.quoted(app.text("CFG_LIRRA_SNMP_TRAP_NANE", i)),
       app.count("CFG_LIRRA_SNMP_TRAP_PORT", i), app.count("CFG_LIRRA_SNMP_TRAP_IPVER", i),
       app.netif(app.text("CFG_LIRRA_SNMP_TRAP_NET_DEV_NUM", i)), app.text("CFG_LIRRA_SNMP_TRAP_IPADDR", i),
-      app.count("CFG_LIRRA_SNMP_TRAP_VER", i), note(app.text("CFG_LIRRA_SNMP_TRAP_VER_STR", i)))
+      app.count("CFG_LIRRA_SNMP_TRAP_VER", i)), note(app.text("CFG_LIRRA_SNMP_TRAP_VER_STR", i)) }
   end
-  f.line("};")
+  f.array("LIRRA_SNMP_TRAP", "lirra_snmp_trap", rows)
 end
 f.line("")
 f.line("const LIRRA_SNMP_CFG lirra_snmp_cfg = {")

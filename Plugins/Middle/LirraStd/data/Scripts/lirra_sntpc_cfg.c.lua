@@ -1,7 +1,6 @@
 -- Writes lirra_sntpc_cfg.c: the SNTP client's socket and, when it is
 -- generated, its sample task.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the SNTP client"
 local f = app.file("lirra_sntpc_cfg.c", what)

@@ -1,7 +1,6 @@
 -- Writes lirra_sntpd_cfg.c: one SNTP server per interface (socket, task,
 -- multicast task, flag, numbered by position) and the time ISR they share.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the SNTP server"
 local f = app.file("lirra_sntpd_cfg.c", what)
@@ -25,15 +24,14 @@ while true do
   n = n + 1
 end
 local socket, flag = app.text("CFG_LIRRA_SNTPD_SOCID"), app.text("CFG_LIRRA_SNTPD_FLGID")
-f.line("")
-f.line("static const LIRRA_SNTPD_SERVER lirra_sntpd_server[%d] = {", count)
+local servers = {}
 for i = 1, count do
-  f.line("    { %d, %s, %s, %s, %s },", app.netif(app.text("CFG_LIRRA_SNTPD_BINDIF", i - 1)), app.socket(socket .. i, what),
-    app.object("task", (task or "") .. i, what),
+  servers[#servers + 1] = string.format("{ %d, %s, %s, %s, %s }", app.netif(app.text("CFG_LIRRA_SNTPD_BINDIF", i - 1)),
+    app.socket(socket .. i, what), app.object("task", (task or "") .. i, what),
     (multicast and multicastTask) and app.object("task", multicastTask .. i, what) or "0",
     app.object("event flag", flag .. i, what))
 end
-f.line("};")
+f.array("LIRRA_SNTPD_SERVER", "lirra_sntpd_server", servers)
 f.line("")
 f.line("const LIRRA_SNTPD_CFG lirra_sntpd_cfg = {")
 f.line("    lirra_sntpd_server, %dU, %s, %s, %s, %s,", count, app.flag("CFG_LIRRA_SNTPD_MAINOUT"),

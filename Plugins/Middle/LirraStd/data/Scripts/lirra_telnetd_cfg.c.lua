@@ -1,7 +1,6 @@
 -- Writes lirra_telnetd_cfg.c: the Telnet server's sessions (task, socket,
 -- mailbox, pool and flag each), the shell's texts, its users and commands.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the Telnet server"
 local f = app.file("lirra_telnetd_cfg.c", what)
@@ -16,14 +15,13 @@ local names = {
   pool = app.text("CFG_LIRRA_TELNETD_MPFID"),
   flag = app.text("CFG_LIRRA_TELNETD_FLGID"),
 }
-f.line("")
-f.line("static const LIRRA_TELNETD_SESSION lirra_telnetd_session[%d] = {", sessions)
+local rows = {}
 for n = 1, sessions do
-  f.line("    { %s, %s, %s, %s, %s },", app.object("task", names.task .. n, what), app.socket(names.socket .. n, what),
-    app.object("mailbox", names.mailbox .. n, what), app.object("fixed-size memory pool", names.pool .. n, what),
-    app.object("event flag", names.flag .. n, what))
+  rows[#rows + 1] = string.format("{ %s, %s, %s, %s, %s }", app.object("task", names.task .. n, what),
+    app.socket(names.socket .. n, what), app.object("mailbox", names.mailbox .. n, what),
+    app.object("fixed-size memory pool", names.pool .. n, what), app.object("event flag", names.flag .. n, what))
 end
-f.line("};")
+f.array("LIRRA_TELNETD_SESSION", "lirra_telnetd_session", rows)
 local userTable, users = app.login_users(f, "CFG_LIRRA_TELNETD", "lirra_telnetd_user")
 local commands = app.int("CFG_LIRRA_TELNETD_CMD_COUNT")
 if commands > 0 then
@@ -34,12 +32,7 @@ if commands > 0 then
       app.quoted(app.text("CFG_LIRRA_TELNETD_CMD_DESCR", i)), app.quoted(app.text("CFG_LIRRA_TELNETD_CMD_USAGE", i)),
       app.count("CFG_LIRRA_TELNETD_CMD_ARGNUM", i))
   end
-  f.line("")
-  f.line("static const LIRRA_SHELL_COMMAND lirra_telnetd_command[%d] = {", commands)
-  for _, row in ipairs(rows) do
-    f.line("    %s,", row)
-  end
-  f.line("};")
+  f.array("LIRRA_SHELL_COMMAND", "lirra_telnetd_command", rows)
 end
 local login = app.int("CFG_LIRRA_SH_ENA_LOGIN") ~= 0
 local function loginText(key)

@@ -1,6 +1,5 @@
 -- Writes lirra_tftpc_cfg.c: the TFTP client's socket and retries.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the TFTP client"
 local f = app.file("lirra_tftpc_cfg.c", what)

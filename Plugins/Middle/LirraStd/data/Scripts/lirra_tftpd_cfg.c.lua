@@ -1,7 +1,6 @@
 -- Writes lirra_tftpd_cfg.c: one TFTP server per interface, each with its
 -- socket and task (numbered by the server's position).
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
-local app = dofile(here .. "LirraAppGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the TFTP server"
 local f = app.file("lirra_tftpd_cfg.c", what)
@@ -10,13 +9,12 @@ if count < 1 then
   error(what .. ": no server", 0)
 end
 local task, socket = app.text("CFG_LIRRA_TFTPD_TSKID"), app.text("CFG_LIRRA_TFTPD_SOCID", 0)
-f.line("")
-f.line("static const LIRRA_TFTPD_SERVER lirra_tftpd_server[%d] = {", count)
+local servers = {}
 for i = 0, count - 1 do
-  f.line("    { %d, %s, %s },", app.netif(app.text("CFG_LIRRA_TFTPD_BINDIF", i)), app.socket(socket .. (i + 1), what),
-    app.object("task", task .. (i + 1), what))
+  servers[#servers + 1] = string.format("{ %d, %s, %s }", app.netif(app.text("CFG_LIRRA_TFTPD_BINDIF", i)),
+    app.socket(socket .. (i + 1), what), app.object("task", task .. (i + 1), what))
 end
-f.line("};")
+f.array("LIRRA_TFTPD_SERVER", "lirra_tftpd_server", servers)
 f.line("")
 f.line("const LIRRA_TFTPD_CFG lirra_tftpd_cfg = {")
 f.line("    lirra_tftpd_server, %dU, %s, %s,", count, app.flag("CFG_LIRRA_TFTPD_MAINOUT"),

@@ -2,75 +2,12 @@
 
 // The CPU plug-in object and the real kernel plug-in library of the build,
 // started as the program starts them, with a host frame that relays between
-// them as the program's frame does.
+// them as the program's frame does (the CPU plug-in being this program's).
 
 #include "CpuTestSupport.h"
 
 #include "PluginFramework/testsupport/PluginBinding.h"
-
-#include <algorithm>
-#include <cstring>
-
-// Kernel-object messages go to the kernel library; value and control
-// requests to the plug-in of the kind asked, a kind already being asked is
-// refused. Output lines are kept.
-class CRelayHostFrame {
-public:
-    CRelayHostFrame()
-        : m_window([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-              return Handle(message, wParam, lParam);
-          }) {}
-
-    HWND Handle() const { return m_window.GetSafeHwnd(); }
-
-    CZoltpPluginFunctions* kernel = nullptr;
-    std::vector<std::string> lines;
-
-private:
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-        switch (message) {
-        case UM_OUTPUT_TEXT: {
-            const auto* log = reinterpret_cast<const ZoltpLogMessage*>(lParam);
-            lines.emplace_back(log->text, size_t(log->length));
-            return 1;
-        }
-        case UM_ADD_KERNEL_OBJECT:
-        case UM_REMOVE_KERNEL_OBJECT:
-        case UM_UPDATE_KERNEL_OBJECT: {
-            const unsigned request = message == UM_ADD_KERNEL_OBJECT      ? REQ_ADD_KERNEL_OBJECT
-                                     : message == UM_REMOVE_KERNEL_OBJECT ? REQ_REMOVE_KERNEL_OBJECT
-                                                                          : REQ_UPDATE_KERNEL_OBJECT;
-            if (kernel)
-                kernel->HandleRequest(request, wParam, lParam);
-            return 1;
-        }
-        case UM_GET_PLUGIN_VALUE:
-            return Relay(REQ_GET_PARAM, wParam, lParam, m_valueKinds);
-        case UM_PLUGIN_REQUEST:
-            return Relay(REQ_CONTROL, wParam, lParam, m_controlKinds);
-        default:
-            return 0;
-        }
-    }
-
-    LRESULT Relay(unsigned request, WPARAM kind, LPARAM lParam, std::vector<WPARAM>& busy) {
-        if (std::find(busy.begin(), busy.end(), kind) != busy.end()) {
-            busy.clear();
-            return 0;
-        }
-        busy.push_back(kind);
-        CZoltpPluginFunctions* table = kind == ZOLTP_KIND_KERNEL ? kernel
-                                       : kind == ZOLTP_KIND_CPU  ? ZoltpEntry::GetApi()
-                                                                 : nullptr;
-        const LRESULT answer = table ? table->HandleRequest(request, kind, lParam) : 0;
-        busy.clear();
-        return answer;
-    }
-
-    std::vector<WPARAM> m_valueKinds;
-    std::vector<WPARAM> m_controlKinds;
-    Platform::CMessageWindow m_window;
-};
+#include "PluginFramework/testsupport/RelayHost.h"
 
 // Both plug-ins of the build's program folder, started for the RZ/A2M on its
 // evaluation board, the kernel first.
@@ -119,7 +56,7 @@ public:
         return text;
     }
 
-    CRelayHostFrame frame;
+    CRelayHostFrame frame{ZOLTP_KIND_CPU};
     CPluginBinding kernelLibrary;
     bool kernelStarted = false;
     bool cpuStarted = false;

@@ -1,0 +1,224 @@
+-- What the generator scripts of every plug-in share: require("ZoltGen") in
+-- any script the framework's engine runs. It is built into the engine, not
+-- installed beside the scripts, and made once per Lua state: the scripts of
+-- one generation run in one state. The plug-ins' own helper modules add what
+-- is theirs (gen.beside loads them).
+
+local M = {}
+
+-- The texts of numbers by conversion ("%d", "%.0f", ...), each made once:
+-- projects repeat numbers (sizes, priorities, the IDs of every kind).
+local numbers = setmetatable({}, {
+  __index = function(byspec, spec)
+    local texts = setmetatable({}, {
+      __index = function(texts, value)
+        local text = string.format(spec, value)
+        if value == value then -- not NaN
+          texts[value] = text
+        end
+        return text
+      end,
+    })
+    byspec[spec] = texts
+    return texts
+  end,
+})
+
+-- A line's format (its end added) made into a function that stores the
+-- line's pieces at parts[n + 1], parts[n + 2], ... and answers the new n:
+-- the texts between the conversions as they are, a "%s" of a string as that
+-- string, every other conversion as string.format writes it. A line is never
+-- one Lua string: the interpreter hashes a long string from a sample of its
+-- characters, and thousands of table rows that differ only between the
+-- samples would share one hash chain.
+local function compile(format)
+  local text = format .. "\n"
+  local literals, code, pending = {}, {}, {}
+  local args = 0
+  local function piece(expression)
+    code[#code + 1] = string.format("p[n + %d] = %s", #code + 1, expression)
+  end
+  local function literal()
+    if #pending > 0 then
+      literals[#literals + 1] = table.concat(pending)
+      pending = {}
+      piece("L" .. #literals)
+    end
+  end
+  local pos = 1
+  while pos <= #text do
+    local at = text:find("%", pos, true)
+    if not at then
+      pending[#pending + 1] = text:sub(pos)
+      break
+    end
+    pending[#pending + 1] = text:sub(pos, at - 1)
+    if text:sub(at + 1, at + 1) == "%" then
+      pending[#pending + 1] = "%"
+      pos = at + 2
+    else
+      local spec = assert(text:match("^%%[%-+ #0]*%d*%.?%d*%a", at), "bad format: " .. format)
+      literal()
+      args = args + 1
+      local a = "a" .. args
+      if spec == "%s" then
+        piece(string.format('type(%s) == "string" and %s or format("%%s", %s)', a, a, a))
+      else
+        piece(string.format("numbers[%q][%s]", spec, a))
+      end
+      pos = at + #spec
+    end
+  end
+  literal()
+  local params, names = { "p", "n" }, { "format", "type", "numbers" }
+  for i = 1, args do
+    params[#params + 1] = "a" .. i
+  end
+  for i = 1, #literals do
+    names[#names + 1] = "L" .. i
+  end
+  local source = string.format("local %s = ...\nreturn function(%s)\n%s\nreturn n + %d\nend\n",
+    table.concat(names, ", "), table.concat(params, ", "), table.concat(code, "\n"), #code)
+  return assert(loadstring(source, "=" .. format))(string.format, type, numbers, unpack(literals))
+end
+
+local lines = setmetatable({}, {
+  __index = function(t, format)
+    local line = compile(format)
+    t[format] = line
+    return line
+  end,
+})
+
+-- Collects the text of one output file and writes it in one go.
+function M.writer()
+  local parts = {}
+  local n = 0
+  local chunks = {} -- the pieces joined, some thousand at a time
+  local w = {}
+  -- One line: the format applied to the values, as string.format writes it
+  -- (a line without values is a format too: "%" is written "%%").
+  function w.line(fmt, ...)
+    n = lines[fmt](parts, n, ...)
+    if n >= 4096 then
+      chunks[#chunks + 1] = table.concat(parts, "", 1, n)
+      n = 0
+    end
+  end
+  -- Writes the lines to an open file.
+  function w.write(file)
+    for i = 1, #chunks do
+      file:write(chunks[i])
+    end
+    file:write(table.concat(parts, "", 1, n))
+  end
+  -- Writes the lines, then those of the other writers given.
+  function w.save(path, ...)
+    local file = assert(io.open(path, "wb"))
+    w.write(file)
+    for i = 1, select("#", ...) do
+      (select(i, ...)).write(file)
+    end
+    file:close()
+  end
+  return w
+end
+
+-- The comment a generated file starts with; what names the settings it is
+-- made from ("kernel settings").
+function M.banner(w, name, what)
+  w.line("/* %s: made by the configurator from the project's %s;", name, what)
+  w.line(" * changes are lost at the next generation. */")
+end
+
+-- A writer for a header file: its banner and the opening of its include
+-- guard, the file name in capitals ("kernel_id.h": KERNEL_ID_H).
+-- w.end_guard() writes the guard's end.
+function M.header(name, what)
+  local w = M.writer()
+  M.banner(w, name, what)
+  local guard = name:upper():gsub("[^%w]", "_")
+  w.line("#ifndef %s", guard)
+  w.line("#define %s", guard)
+  function w.end_guard()
+    w.line("#endif /* %s */", guard)
+  end
+  return w
+end
+
+-- Declares each function or variable once, in the order first met; the
+-- declaration is the format applied to the name ("" declares nothing).
+-- Written like a writer; p.count is the number of declarations.
+function M.prototypes()
+  local seen = {}
+  local out = M.writer()
+  local p = { write = out.write, count = 0 }
+  function p.add(name, format)
+    if name ~= "" and not seen[name] then
+      seen[name] = true
+      p.count = p.count + 1
+      out.line(format, name)
+    end
+  end
+  return p
+end
+
+-- The project's answers (0 and "" when a key is not answered).
+function M.int(key, index)
+  return ZoltGetParamInteger(key, index or 0)
+end
+
+function M.text(key, index)
+  return ZoltGetParamString(key, index or 0) or ""
+end
+
+-- An unsigned 32-bit C literal (the queries answer signed integers).
+function M.u(value)
+  return string.format("%.0fU", value % 4294967296)
+end
+
+-- C99's keywords: spelt like identifiers, usable as none.
+local keywords = {}
+for word in ([[auto break case char const continue default do double else enum
+  extern float for goto if inline int long register restrict return short signed
+  sizeof static struct switch typedef union unsigned void volatile while _Bool
+  _Complex _Imaginary]]):gmatch("%S+") do
+  keywords[word] = true
+end
+
+function M.is_identifier(name)
+  return name:find("^[A-Za-z_][A-Za-z0-9_]*$") ~= nil and not keywords[name]
+end
+
+-- The module a Lua file beside the calling script returns, run once per
+-- state: the scripts of a generation share their plug-in's helpers.
+function M.beside(name)
+  local path = (debug.getinfo(2, "S").source:match("^@(.*[/\\])") or "") .. name
+  local module = package.loaded[path]
+  if module == nil then
+    module = dofile(path)
+    package.loaded[path] = module
+  end
+  return module
+end
+
+-- A plug-in's helper module over these: a table with every function of this
+-- one, to which the plug-in adds its own. With settings, its banner and
+-- header name those settings when a file names none ("kernel settings").
+function M.extend(settings)
+  local module = {}
+  for key, value in pairs(M) do
+    module[key] = value
+  end
+  if settings then
+    function module.banner(w, name, what)
+      M.banner(w, name, what or settings)
+    end
+    function module.header(name, what)
+      return M.header(name, what or settings)
+    end
+  end
+  return module
+end
+
+return M

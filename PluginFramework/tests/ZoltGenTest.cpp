@@ -1,0 +1,148 @@
+// The helpers every plug-in's generator scripts share: require("ZoltGen").
+
+#include "ScriptTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ZoltGenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_engine.Initialize(nullptr));
+        m_folder = testsupport::TestWorkFolder("scripts");
+    }
+
+    // Runs the script text as <folder>/<name> with the output file out.txt;
+    // "" when it ran, else the error.
+    std::string Run(const std::string& text, const std::string& name = "gen.txt.lua") {
+        testsupport::WriteFile(m_folder + "/" + name, text);
+        std::string error;
+        if (m_engine.RunScript((m_folder + "/" + name).c_str(), Output().c_str(), error))
+            return "";
+        return error;
+    }
+
+    std::string Output() const { return m_folder + "/out.txt"; }
+
+    CZoltScriptEngine m_engine;
+    std::string m_folder;
+};
+
+// Built into the engine: no file is needed, and a file of the same name
+// beside the script or in the working folder does not take its place.
+TEST_F(ZoltGenTest, IsServedByTheEngineOncePerState) {
+    testsupport::WriteFile(m_folder + "/ZoltGen.lua", "return { fake = true }\n");
+    EXPECT_EQ(Run("first = require('ZoltGen')\n"
+                  "assert(not first.fake and type(first.writer) == 'function')\n"),
+              "");
+    EXPECT_EQ(Run("assert(require('ZoltGen') == first, 'made again')\n"), "");
+
+    CZoltScriptEngine other;
+    ASSERT_TRUE(other.Initialize(nullptr));
+    EXPECT_EQ(scripttest::Run(other, "assert(first == nil and require('ZoltGen').writer)\n"), "");
+}
+
+// A header file: the banner naming the settings, the include guard made of
+// the file name, and its end; lines are string.format's, "%%" included.
+TEST_F(ZoltGenTest, HeaderWritesBannerAndIncludeGuard) {
+    EXPECT_EQ(Run("local gen = require('ZoltGen')\n"
+                  "local w = gen.header('board-cfg.v2.h', 'board settings')\n"
+                  "w.line('')\n"
+                  "w.line('#define RATIO %d%%', 50)\n"
+                  "w.end_guard()\n"
+                  "w.save(ZoltGetOutputFile())\n"),
+              "");
+    EXPECT_EQ(testsupport::ReadFile(Output()),
+              "/* board-cfg.v2.h: made by the configurator from the project's board settings;\n"
+              " * changes are lost at the next generation. */\n"
+              "#ifndef BOARD_CFG_V2_H\n"
+              "#define BOARD_CFG_V2_H\n"
+              "\n"
+              "#define RATIO 50%\n"
+              "#endif /* BOARD_CFG_V2_H */\n");
+}
+
+// A plug-in's module names its settings once; a file may name others, and
+// the shared module itself is left as it was.
+TEST_F(ZoltGenTest, ExtendNamesThePluginsSettings) {
+    EXPECT_EQ(Run("local gen = require('ZoltGen')\n"
+                  "local own = gen.extend('kernel settings')\n"
+                  "local w = own.header('k.h')\n"
+                  "own.banner(w, 'k.c')\n"
+                  "own.banner(w, 'c.c', 'core settings')\n"
+                  "assert(gen.banner ~= own.banner and gen.extend().banner == gen.banner)\n"
+                  "w.save(ZoltGetOutputFile())\n"),
+              "");
+    EXPECT_EQ(testsupport::ReadFile(Output()),
+              "/* k.h: made by the configurator from the project's kernel settings;\n"
+              " * changes are lost at the next generation. */\n"
+              "#ifndef K_H\n"
+              "#define K_H\n"
+              "/* k.c: made by the configurator from the project's kernel settings;\n"
+              " * changes are lost at the next generation. */\n"
+              "/* c.c: made by the configurator from the project's core settings;\n"
+              " * changes are lost at the next generation. */\n");
+}
+
+// Declarations come once each, in the order first met, and "" declares
+// nothing; they are written where the writer that saves places them.
+TEST_F(ZoltGenTest, PrototypesDeclareEachNameOnce) {
+    EXPECT_EQ(Run("local gen = require('ZoltGen')\n"
+                  "local p = gen.prototypes()\n"
+                  "for _, name in ipairs({ 'b_task', '', 'a_task', 'b_task', 'a_task', '' }) do\n"
+                  "  p.add(name, 'extern void %s(void);')\n"
+                  "end\n"
+                  "p.add('a_task', 'int %s;')\n"
+                  "local head, tail = gen.writer(), gen.writer()\n"
+                  "head.line('/* head */')\n"
+                  "tail.line('/* count %d */', p.count)\n"
+                  "head.save(ZoltGetOutputFile(), p, tail)\n"),
+              "");
+    EXPECT_EQ(testsupport::ReadFile(Output()), "/* head */\n"
+                                               "extern void b_task(void);\n"
+                                               "extern void a_task(void);\n"
+                                               "/* count 2 */\n");
+}
+
+TEST_F(ZoltGenTest, IdentifiersAreCNamesThatAreNoKeywords) {
+    const struct {
+        const char* name;
+        bool identifier;
+    } cases[] = {{"ID_TASK1", true}, {"_x", true},    {"Int", true}, {"int", false},  {"_Bool", false},
+                 {"2ND", false},     {"ID B", false}, {"", false},   {"ID-A", false}, {"\x82\xa0", false}};
+    for (const auto& c : cases) {
+        const std::string script =
+            "local name = '" + std::string(c.name) + "'\n" +
+            "assert(require('ZoltGen').is_identifier(name) == " + (c.identifier ? "true" : "false") + ")\n";
+        EXPECT_EQ(Run(script), "") << c.name;
+    }
+}
+
+// A plug-in's helpers beside its scripts are run once per state, found from
+// the calling script's folder (a helper loading its own helper included),
+// and a helper of the same name in another folder is another module.
+TEST_F(ZoltGenTest, BesideLoadsTheHelperOfTheScriptsFolderOnce) {
+    testsupport::WriteFile(m_folder + "/Base.lua", "loads = (loads or 0) + 1\nreturn { name = 'base' }\n");
+    testsupport::WriteFile(m_folder + "/Own.lua", "local base = require('ZoltGen').beside('Base.lua')\n"
+                                                  "local M = require('ZoltGen').extend()\n"
+                                                  "M.base = base\n"
+                                                  "return M\n");
+    testsupport::WriteFile(m_folder + "/other/Base.lua", "return { name = 'other' }\n");
+    const std::string script = "local gen = require('ZoltGen').beside('Own.lua')\n"
+                               "assert(gen.base.name == 'base' and gen.writer == require('ZoltGen').writer)\n"
+                               "assert(require('ZoltGen').extend ~= nil and require('ZoltGen').base == nil)\n"
+                               "seen = seen or gen\n"
+                               "assert(seen == gen, 'loaded again')\n";
+    EXPECT_EQ(Run(script, "one.lua"), "");
+    EXPECT_EQ(Run(script, "two.lua"), "");
+    EXPECT_EQ(Run("assert(require('ZoltGen').beside('Base.lua').name == 'other')\n", "other/three.lua"), "");
+    EXPECT_EQ(scripttest::GlobalNumber(m_engine.GetLuaState(), "loads"), 1);
+
+    const std::string missing = Run("require('ZoltGen').beside('Missing.lua')\n");
+    EXPECT_NE(missing.find("Missing.lua"), std::string::npos) << missing;
+}
+
+} // namespace
