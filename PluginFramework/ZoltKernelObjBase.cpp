@@ -73,7 +73,7 @@ std::string ZoltAttrWords(ZoltAttrFamily family, uint32_t value) {
 }
 
 void CZoltKernelObjBase::Reset() {
-    ZOLT_KOBJ_BASE_FIELDS(ZOLT_KOBJ_RESET)
+    ZOLT_KOBJ_BASE_FIELDS(ZOLT_FIELD_RESET)
 }
 
 void CZoltKernelObjBase::Save(boost::property_tree::ptree& node, bool) const {
@@ -115,7 +115,7 @@ bool CZoltKernelObjBase::IsUserObject(const boost::property_tree::ptree& node) c
 }
 
 void CZoltKernelObjBase::CopyBase(const CZoltKernelObjBase& other) {
-    ZOLT_KOBJ_BASE_FIELDS(ZOLT_KOBJ_COPY)
+    ZOLT_KOBJ_BASE_FIELDS(ZOLT_FIELD_COPY)
 }
 
 } // namespace Kernel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PluginFramework/ZoltFields.h"
+
 #include <boost/property_tree/ptree.hpp>
 
 #include <cstdint>
@@ -45,26 +47,8 @@ enum class ZoltAttrFamily {
 // The attribute words of a value, as the export writes them.
 std::string ZoltAttrWords(ZoltAttrFamily family, uint32_t value);
 
-// Fields of a kernel object: (type, field, new-object value). The type is
-// TEXT, UINT (unsigned 32-bit) or BOOL. Every field has a read accessor under
-// its own name and a setter set_<field>.
-#define ZOLT_KOBJ_TYPE_TEXT std::string
-#define ZOLT_KOBJ_TYPE_UINT uint32_t
-#define ZOLT_KOBJ_TYPE_BOOL bool
-#define ZOLT_KOBJ_ARG_TEXT const std::string&
-#define ZOLT_KOBJ_ARG_UINT uint32_t
-#define ZOLT_KOBJ_ARG_BOOL bool
-#define ZOLT_KOBJ_ACCESSORS(type, field, init)                                                               \
-    ZOLT_KOBJ_ARG_##type field() const {                                                                     \
-        return m_##field;                                                                                    \
-    }                                                                                                        \
-    void set_##field(ZOLT_KOBJ_ARG_##type value) {                                                           \
-        m_##field = value;                                                                                   \
-    }
-#define ZOLT_KOBJ_MEMBER(type, field, init) ZOLT_KOBJ_TYPE_##type m_##field = init;
-#define ZOLT_KOBJ_RESET(type, field, init) m_##field = init;
-#define ZOLT_KOBJ_COPY(type, field, init) m_##field = other.m_##field;
-
+// Fields of a kernel object: (type, field, new-object value), of the types
+// TEXT, UINT or BOOL (PluginFramework/ZoltFields.h).
 #define ZOLT_KOBJ_BASE_FIELDS(F)                                                                             \
     F(BOOL, output, true)                                                                                    \
     F(BOOL, editable, true)                                                                                  \
@@ -122,10 +106,10 @@ public:
     // as that kind's class.
     virtual int GetKind() const = 0;
 
-    ZOLT_KOBJ_BASE_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_KOBJ_BASE_FIELDS(ZOLT_FIELD_ACCESSORS)
 
 private:
-    ZOLT_KOBJ_BASE_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_KOBJ_BASE_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 } // namespace Kernel

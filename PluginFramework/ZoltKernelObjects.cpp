@@ -396,7 +396,7 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltDev> {
 #define ZOLT_KOBJ_DEFINE(Class, FIELDS)                                                                      \
     void Class::Reset() {                                                                                    \
         CZoltKernelObjBase::Reset();                                                                         \
-        FIELDS(ZOLT_KOBJ_RESET)                                                                              \
+        FIELDS(ZOLT_FIELD_RESET)                                                                             \
     }                                                                                                        \
     void Class::Save(boost::property_tree::ptree& node, bool symbolic) const {                               \
         CZoltKernelObjBase::Save(node, symbolic);                                                            \
@@ -414,7 +414,7 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltDev> {
     }                                                                                                        \
     void Class::Copy(const Class& other) {                                                                   \
         CopyBase(other);                                                                                     \
-        FIELDS(ZOLT_KOBJ_COPY)                                                                               \
+        FIELDS(ZOLT_FIELD_COPY)                                                                              \
     }                                                                                                        \
     bool Class::HasSameIdentity(const Class& other) const {                                                  \
         return ZoltKernelObjKeys<Class>::Same(*this, other);                                                 \

@@ -49,9 +49,9 @@ namespace Standard {
 
 class CZoltTask : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltTask, kKindTask, "Task")
-    ZOLT_TASK_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_TASK_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_TASK_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_TASK_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_SEMAPHORE_FIELDS(F)                                                                             \
@@ -62,9 +62,9 @@ private:
 
 class CZoltSemaphore : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltSemaphore, kKindSemaphore, "Semaphore")
-    ZOLT_SEMAPHORE_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_SEMAPHORE_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_SEMAPHORE_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_SEMAPHORE_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_EVENTFLAG_FIELDS(F)                                                                             \
@@ -74,12 +74,12 @@ private:
 
 class CZoltEventFlag : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltEventFlag, kKindEventFlag, "EventFlag")
-    ZOLT_EVENTFLAG_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_EVENTFLAG_FIELDS(ZOLT_FIELD_ACCESSORS)
     // The pattern in lower-case hexadecimal digits, "0x" in front with prefix.
     std::string iflgptn_by_str(bool prefix) const;
 
 private:
-    ZOLT_EVENTFLAG_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_EVENTFLAG_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_DATAQUEUE_FIELDS(F)                                                                             \
@@ -89,9 +89,9 @@ private:
 
 class CZoltDataQueue : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltDataQueue, kKindDataQueue, "DataQueue")
-    ZOLT_DATAQUEUE_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_DATAQUEUE_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_DATAQUEUE_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_DATAQUEUE_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_MAILBOX_FIELDS(F)                                                                               \
@@ -102,9 +102,9 @@ private:
 
 class CZoltMailbox : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltMailbox, kKindMailbox, "Mailbox")
-    ZOLT_MAILBOX_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_MAILBOX_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_MAILBOX_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_MAILBOX_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_MUTEX_FIELDS(F)                                                                                 \
@@ -114,9 +114,9 @@ private:
 
 class CZoltMutex : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltMutex, kKindMutex, "Mutex")
-    ZOLT_MUTEX_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_MUTEX_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_MUTEX_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_MUTEX_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_MESSAGEBUFFER_FIELDS(F)                                                                         \
@@ -127,9 +127,9 @@ private:
 
 class CZoltMessageBuffer : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltMessageBuffer, kKindMessageBuffer, "MessageBuffer")
-    ZOLT_MESSAGEBUFFER_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_MESSAGEBUFFER_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_MESSAGEBUFFER_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_MESSAGEBUFFER_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_RENDEZVOUS_FIELDS(F)                                                                            \
@@ -140,9 +140,9 @@ private:
 
 class CZoltRendezvous : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltRendezvous, kKindRendezvous, "Rendezvous")
-    ZOLT_RENDEZVOUS_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_RENDEZVOUS_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_RENDEZVOUS_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_RENDEZVOUS_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_FIXEDMEMPOOL_FIELDS(F)                                                                          \
@@ -156,9 +156,9 @@ private:
 
 class CZoltFixedMemPool : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltFixedMemPool, kKindFixedMemPool, "FixedMemPool")
-    ZOLT_FIXEDMEMPOOL_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_FIXEDMEMPOOL_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_FIXEDMEMPOOL_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_FIXEDMEMPOOL_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_VARIABLEMEMPOOL_FIELDS(F)                                                                       \
@@ -168,9 +168,9 @@ private:
 
 class CZoltVariableMemPool : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltVariableMemPool, kKindVariableMemPool, "VariableMemPool")
-    ZOLT_VARIABLEMEMPOOL_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_VARIABLEMEMPOOL_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_VARIABLEMEMPOOL_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_VARIABLEMEMPOOL_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_CYCLICHANDLER_FIELDS(F)                                                                         \
@@ -183,9 +183,9 @@ private:
 
 class CZoltCyclicHandler : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltCyclicHandler, kKindCyclicHandler, "CyclicHandler")
-    ZOLT_CYCLICHANDLER_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_CYCLICHANDLER_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_CYCLICHANDLER_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_CYCLICHANDLER_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_ALARMHANDLER_FIELDS(F)                                                                          \
@@ -196,9 +196,9 @@ private:
 
 class CZoltAlarmHandler : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltAlarmHandler, kKindAlarmHandler, "AlarmHandler")
-    ZOLT_ALARMHANDLER_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_ALARMHANDLER_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_ALARMHANDLER_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_ALARMHANDLER_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_OVERRUNHANDLER_FIELDS(F)                                                                        \
@@ -207,9 +207,9 @@ private:
 
 class CZoltOverrunHandler : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltOverrunHandler, kKindOverrunHandler, "OverrunHandler")
-    ZOLT_OVERRUNHANDLER_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_OVERRUNHANDLER_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_OVERRUNHANDLER_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_OVERRUNHANDLER_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_INTHANDLER_FIELDS(F)                                                                            \
@@ -220,9 +220,9 @@ private:
 
 class CZoltIntHandler : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltIntHandler, kKindIntHandler, "IntHandler")
-    ZOLT_INTHANDLER_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_INTHANDLER_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_INTHANDLER_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_INTHANDLER_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_ISR_FIELDS(F)                                                                                   \
@@ -235,9 +235,9 @@ private:
 
 class CZoltIsr : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltIsr, kKindIsr, "Isr")
-    ZOLT_ISR_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_ISR_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_ISR_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_ISR_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_EXC_FIELDS(F)                                                                                   \
@@ -250,9 +250,9 @@ private:
 // own section; never part of the kernel section.
 class CZoltExc : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltExc, kKindExc, "Exc")
-    ZOLT_EXC_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_EXC_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_EXC_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_EXC_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define ZOLT_DEV_FIELDS(F)                                                                                   \
@@ -262,9 +262,9 @@ private:
 
 class CZoltDev : public CZoltKernelObjBase {
     ZOLT_KOBJ_COMMON(CZoltDev, kKindDev, "Dev")
-    ZOLT_DEV_FIELDS(ZOLT_KOBJ_ACCESSORS)
+    ZOLT_DEV_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    ZOLT_DEV_FIELDS(ZOLT_KOBJ_MEMBER)
+    ZOLT_DEV_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 } // namespace Standard

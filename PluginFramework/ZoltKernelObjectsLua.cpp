@@ -5,102 +5,39 @@
 using namespace Kernel;
 using namespace Kernel::Standard;
 
-void RegisterKernelObjectClasses(LuaBind::CModule& module) {
-    module.Class<CZoltKernelObjBase>("CZoltKernelObjBase")
-        .Method("output", &CZoltKernelObjBase::output)
-        .Method("editable", &CZoltKernelObjBase::editable)
-        .Method("externaluse", &CZoltKernelObjBase::externaluse)
-        .Method("userinf", &CZoltKernelObjBase::userinf)
-        .Method("name", &CZoltKernelObjBase::name);
+// A kernel object class with the accessors of its field list as methods.
+#define ZOLT_LUA_KERNEL_OBJECT(Name, FIELDS)                                                                 \
+    do {                                                                                                     \
+        using Bound = Name;                                                                                  \
+        module.Class<Bound, CZoltKernelObjBase>(#Name) FIELDS(ZOLT_FIELD_LUA_METHOD);                        \
+    } while (false)
 
-    module.Class<CZoltTask, CZoltKernelObjBase>("CZoltTask")
-        .Method("tskid", &CZoltTask::tskid)
-        .Method("task", &CZoltTask::task)
-        .Method("itskpri", &CZoltTask::itskpri)
-        .Method("exinf", &CZoltTask::exinf)
-        .Method("tskatr1", &CZoltTask::tskatr1)
-        .Method("tskatr2", &CZoltTask::tskatr2)
-        .Method("stksz", &CZoltTask::stksz)
-        .Method("usesysmem", &CZoltTask::usesysmem);
-    module.Class<CZoltSemaphore, CZoltKernelObjBase>("CZoltSemaphore")
-        .Method("semid", &CZoltSemaphore::semid)
-        .Method("isemcnt", &CZoltSemaphore::isemcnt)
-        .Method("maxsem", &CZoltSemaphore::maxsem)
-        .Method("sematr", &CZoltSemaphore::sematr);
-    module.Class<CZoltEventFlag, CZoltKernelObjBase>("CZoltEventFlag")
-        .Method("flgid", &CZoltEventFlag::flgid)
-        .Method("flgatr", &CZoltEventFlag::flgatr)
-        .Method("iflgptn", &CZoltEventFlag::iflgptn)
-        .Method("iflgptn_by_str", &CZoltEventFlag::iflgptn_by_str);
-    module.Class<CZoltDataQueue, CZoltKernelObjBase>("CZoltDataQueue")
-        .Method("dtqid", &CZoltDataQueue::dtqid)
-        .Method("dtqatr", &CZoltDataQueue::dtqatr)
-        .Method("dtqcnt", &CZoltDataQueue::dtqcnt);
-    module.Class<CZoltMailbox, CZoltKernelObjBase>("CZoltMailbox")
-        .Method("mbxid", &CZoltMailbox::mbxid)
-        .Method("mbxatr", &CZoltMailbox::mbxatr)
-        .Method("mbxmpri", &CZoltMailbox::mbxmpri)
-        .Method("mprihd", &CZoltMailbox::mprihd);
-    module.Class<CZoltMutex, CZoltKernelObjBase>("CZoltMutex")
-        .Method("mtxid", &CZoltMutex::mtxid)
-        .Method("mtxatr", &CZoltMutex::mtxatr)
-        .Method("ceilpri", &CZoltMutex::ceilpri);
-    module.Class<CZoltMessageBuffer, CZoltKernelObjBase>("CZoltMessageBuffer")
-        .Method("mbfid", &CZoltMessageBuffer::mbfid)
-        .Method("mbfatr", &CZoltMessageBuffer::mbfatr)
-        .Method("maxmsz", &CZoltMessageBuffer::maxmsz)
-        .Method("mbfsz", &CZoltMessageBuffer::mbfsz);
-    module.Class<CZoltRendezvous, CZoltKernelObjBase>("CZoltRendezvous")
-        .Method("porid", &CZoltRendezvous::porid)
-        .Method("poratr", &CZoltRendezvous::poratr)
-        .Method("maxcmsz", &CZoltRendezvous::maxcmsz)
-        .Method("maxrmsz", &CZoltRendezvous::maxrmsz);
-    module.Class<CZoltFixedMemPool, CZoltKernelObjBase>("CZoltFixedMemPool")
-        .Method("mpfid", &CZoltFixedMemPool::mpfid)
-        .Method("mpfatr", &CZoltFixedMemPool::mpfatr)
-        .Method("blkcnt", &CZoltFixedMemPool::blkcnt)
-        .Method("blksz", &CZoltFixedMemPool::blksz)
-        .Method("mpf", &CZoltFixedMemPool::mpf)
-        .Method("direct", &CZoltFixedMemPool::direct)
-        .Method("expression", &CZoltFixedMemPool::expression);
-    module.Class<CZoltVariableMemPool, CZoltKernelObjBase>("CZoltVariableMemPool")
-        .Method("mplid", &CZoltVariableMemPool::mplid)
-        .Method("mplatr", &CZoltVariableMemPool::mplatr)
-        .Method("mplsz", &CZoltVariableMemPool::mplsz);
-    module.Class<CZoltCyclicHandler, CZoltKernelObjBase>("CZoltCyclicHandler")
-        .Method("cycid", &CZoltCyclicHandler::cycid)
-        .Method("cycatr", &CZoltCyclicHandler::cycatr)
-        .Method("exinf", &CZoltCyclicHandler::exinf)
-        .Method("cychdr", &CZoltCyclicHandler::cychdr)
-        .Method("cyctim", &CZoltCyclicHandler::cyctim)
-        .Method("cycphs", &CZoltCyclicHandler::cycphs);
-    module.Class<CZoltAlarmHandler, CZoltKernelObjBase>("CZoltAlarmHandler")
-        .Method("almid", &CZoltAlarmHandler::almid)
-        .Method("almatr", &CZoltAlarmHandler::almatr)
-        .Method("exinf", &CZoltAlarmHandler::exinf)
-        .Method("almhdr", &CZoltAlarmHandler::almhdr);
-    module.Class<CZoltOverrunHandler, CZoltKernelObjBase>("CZoltOverrunHandler")
-        .Method("ovratr", &CZoltOverrunHandler::ovratr)
-        .Method("ovrhdr", &CZoltOverrunHandler::ovrhdr);
-    module.Class<CZoltIntHandler, CZoltKernelObjBase>("CZoltIntHandler")
-        .Method("inthdr", &CZoltIntHandler::inthdr)
-        .Method("inhatr", &CZoltIntHandler::inhatr)
-        .Method("inhno", &CZoltIntHandler::inhno)
-        .Method("imask", &CZoltIntHandler::imask);
-    module.Class<CZoltIsr, CZoltKernelObjBase>("CZoltIsr")
-        .Method("isrid", &CZoltIsr::isrid)
-        .Method("isr", &CZoltIsr::isr)
-        .Method("isratr", &CZoltIsr::isratr)
-        .Method("exinf", &CZoltIsr::exinf)
-        .Method("intno", &CZoltIsr::intno)
-        .Method("imask", &CZoltIsr::imask);
-    module.Class<CZoltExc, CZoltKernelObjBase>("CZoltExc")
-        .Method("excno", &CZoltExc::excno)
-        .Method("excatr", &CZoltExc::excatr)
-        .Method("exchdr", &CZoltExc::exchdr)
-        .Method("exctype", &CZoltExc::exctype);
-    module.Class<CZoltDev, CZoltKernelObjBase>("CZoltDev")
-        .Method("devid", &CZoltDev::devid)
-        .Method("devhdr", &CZoltDev::devhdr)
-        .Method("ctrblk", &CZoltDev::ctrblk);
+// Each class binds its field list: the methods of a script are the accessors.
+void RegisterKernelObjectClasses(LuaBind::CModule& module) {
+    {
+        using Bound = CZoltKernelObjBase;
+        module.Class<Bound>("CZoltKernelObjBase") ZOLT_KOBJ_BASE_FIELDS(ZOLT_FIELD_LUA_METHOD);
+    }
+    ZOLT_LUA_KERNEL_OBJECT(CZoltTask, ZOLT_TASK_FIELDS);
+    ZOLT_LUA_KERNEL_OBJECT(CZoltSemaphore, ZOLT_SEMAPHORE_FIELDS);
+    {
+        using Bound = CZoltEventFlag;
+        module.Class<Bound, CZoltKernelObjBase>("CZoltEventFlag") ZOLT_EVENTFLAG_FIELDS(ZOLT_FIELD_LUA_METHOD)
+            .Method("iflgptn_by_str", &Bound::iflgptn_by_str);
+    }
+    ZOLT_LUA_KERNEL_OBJECT(CZoltDataQueue, ZOLT_DATAQUEUE_FIELDS);
+    ZOLT_LUA_KERNEL_OBJECT(CZoltMailbox, ZOLT_MAILBOX_FIELDS);
+    ZOLT_LUA_KERNEL_OBJECT(CZoltMutex, ZOLT_MUTEX_FIELDS);
+    ZOLT_LUA_KERNEL_OBJECT(CZoltMessageBuffer, ZOLT_MESSAGEBUFFER_FIELDS);
+    ZOLT_LUA_KERNEL_OBJECT(CZoltRendezvous, ZOLT_RENDEZVOUS_FIELDS);
+    ZOLT_LUA_KERNEL_OBJECT(CZoltFixedMemPool, ZOLT_FIXEDMEMPOOL_FIELDS);
+    ZOLT_LUA_KERNEL_OBJECT(CZoltVariableMemPool, ZOLT_VARIABLEMEMPOOL_FIELDS);
+    ZOLT_LUA_KERNEL_OBJECT(CZoltCyclicHandler, ZOLT_CYCLICHANDLER_FIELDS);
+    ZOLT_LUA_KERNEL_OBJECT(CZoltAlarmHandler, ZOLT_ALARMHANDLER_FIELDS);
+    ZOLT_LUA_KERNEL_OBJECT(CZoltOverrunHandler, ZOLT_OVERRUNHANDLER_FIELDS);
+    ZOLT_LUA_KERNEL_OBJECT(CZoltIntHandler, ZOLT_INTHANDLER_FIELDS);
+    ZOLT_LUA_KERNEL_OBJECT(CZoltIsr, ZOLT_ISR_FIELDS);
+    ZOLT_LUA_KERNEL_OBJECT(CZoltExc, ZOLT_EXC_FIELDS);
+    ZOLT_LUA_KERNEL_OBJECT(CZoltDev, ZOLT_DEV_FIELDS);
+#undef ZOLT_LUA_KERNEL_OBJECT
 }

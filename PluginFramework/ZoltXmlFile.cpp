@@ -1,6 +1,7 @@
 #include "PluginFramework/ZoltXmlFile.h"
 
 #include "Common/NativePath.h"
+#include "Common/TalXmlReader.h"
 #include "Platform/MessageBox.h"
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -16,6 +17,39 @@ std::string ZoltXmlErrorText(const std::string& path, unsigned long line, const 
 
 void ZoltShowXmlError(const std::string& errorText) {
     MessageBox(nullptr, errorText.c_str(), nullptr, MB_OK | MB_ICONERROR);
+}
+
+bool ZoltRewriteProjectFile(const std::string& path,
+                            const std::function<void(boost::property_tree::ptree& project)>& put,
+                            const std::function<void()>& missingProject) {
+    CTalXmlReader reader(path);
+    std::string error;
+    if (!reader.Read(error, true))
+        return false;
+    auto project = reader.m_tree.get_child_optional("KuvoProject");
+    if (!project) {
+        if (missingProject)
+            missingProject();
+        return false;
+    }
+    put(*project);
+    if (!ZoltWriteXmlFile(path, reader.m_tree, error)) {
+        ZoltShowXmlError(error);
+        return false;
+    }
+    return true;
+}
+
+void ZoltReplaceChild(boost::property_tree::ptree& parent, const std::string& name,
+                      boost::property_tree::ptree section,
+                      const std::function<bool(const boost::property_tree::ptree&)>& match) {
+    for (auto& child : parent) {
+        if (child.first == name && (!match || match(child.second))) {
+            child.second.swap(section);
+            return;
+        }
+    }
+    parent.push_back(boost::property_tree::ptree::value_type(name, std::move(section)));
 }
 
 namespace {

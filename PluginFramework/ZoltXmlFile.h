@@ -2,6 +2,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <functional>
 #include <string>
 
 // Writing whole XML files from property trees, with the XML reader's
@@ -21,3 +22,20 @@ std::string ZoltXmlErrorText(const std::string& path, unsigned long line, const 
 
 // Shows an error text as the readers do: error icon, no owner, no caption.
 void ZoltShowXmlError(const std::string& errorText);
+
+// Rewrites a project file with a plug-in's section: reads the file (a
+// failure shown as the reader shows it), hands its KuvoProject element to
+// put, which places the section, and writes the file back (a failure shown
+// with ZoltShowXmlError). False when the file cannot be read or written, or
+// has no KuvoProject element (then missingProject is called, when given, and
+// the file is left alone).
+bool ZoltRewriteProjectFile(const std::string& path,
+                            const std::function<void(boost::property_tree::ptree& project)>& put,
+                            const std::function<void()>& missingProject = {});
+
+// Puts section in place of the first child of parent named name that match
+// accepts (without match, the first so named), else after the last child: a
+// second save never adds a second section.
+void ZoltReplaceChild(boost::property_tree::ptree& parent, const std::string& name,
+                      boost::property_tree::ptree section,
+                      const std::function<bool(const boost::property_tree::ptree&)>& match = {});

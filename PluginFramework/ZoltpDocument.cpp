@@ -76,25 +76,30 @@ void LogFileResult(LogCallback cb, const std::string& file, bool done, const std
 
 bool CZoltpDocument::SaveByExtension(const char* path, const ConfigsVersionInfo& version,
                                      bool copyStyleSheet) {
-    if (!path)
-        return false;
     CZoltConfigs* configs = GetConfigs();
     if (!configs)
         return false;
+    return SaveByKind(
+        path, [&] { return configs->Save(path, &version); },
+        [&] {
+            const bool exported = configs->Export(path, &version);
+            // The export stands without its style sheet; a failed copy does not fail the save.
+            if (exported && copyStyleSheet)
+                CopyPluginStyleSheetBeside(path);
+            return exported;
+        });
+}
+
+bool CZoltpDocument::SaveByKind(const char* path, const std::function<bool()>& save,
+                                const std::function<bool()>& exportFile) {
+    if (!path)
+        return false;
     const std::string extension = GetFileExtension(path);
     if (extension == "tvc")
-        return configs->Save(path, &version);
-    if (extension != "xml")
-        return false;
-    const bool exported = configs->Export(path, &version);
-    const CZoltpApp* app = GetPluginApp();
-    const CZoltpPluginFile* pluginFile = app ? app->GetPluginFile() : nullptr;
-    if (exported && copyStyleSheet && pluginFile && !pluginFile->GetStyleSheet().empty()) {
-        // The export stands without its style sheet; a failed copy does not fail the save.
-        std::string ignored;
-        CopyStyleSheetBeside(pluginFile->GetStyleSheet(), app->GetLangId(), path, ignored);
-    }
-    return exported;
+        return save();
+    if (extension == "xml")
+        return exportFile();
+    return false;
 }
 
 std::string StyleSheetForLanguage(const std::string& styleSheet, LANGID lang) {
@@ -115,8 +120,14 @@ bool CopyStyleSheetBeside(const std::string& styleSheet, LANGID lang, const std:
     // An export beside the sheet itself would copy the file onto itself.
     if (SameFile(source, target))
         return true;
-    if (!CopyFileContents(source, target, errorText))
+    return CopyFileContents(source, target, errorText) && CopyFileTime(target, source);
+}
+
+bool CopyPluginStyleSheetBeside(const std::string& exportFile) {
+    const CZoltpApp* app = GetPluginApp();
+    const CZoltpPluginFile* pluginFile = app ? app->GetPluginFile() : nullptr;
+    if (!pluginFile || pluginFile->GetStyleSheet().empty())
         return false;
-    CopyFileTime(target, source);
-    return true;
+    std::string errorText;
+    return CopyStyleSheetBeside(pluginFile->GetStyleSheet(), app->GetLangId(), exportFile, errorText);
 }

@@ -5,6 +5,7 @@
 
 #include <boost/property_tree/ptree_fwd.hpp>
 
+#include <functional>
 #include <string>
 
 class CZoltpApp;
@@ -71,6 +72,10 @@ protected:
     // sheet copied beside it when copyStyleSheet is set. Another extension: false,
     // nothing written.
     bool SaveByExtension(const char* path, const ConfigsVersionInfo& version, bool copyStyleSheet);
+    // SaveAs's choice by the extension of path: "tvc" save, "xml" exportFile;
+    // false, nothing written, for a null path or any other extension.
+    static bool SaveByKind(const char* path, const std::function<bool()>& save,
+                           const std::function<bool()>& exportFile);
 
     bool m_modified = false;
     std::string m_projectPath;
@@ -83,3 +88,6 @@ std::string StyleSheetForLanguage(const std::string& styleSheet, LANGID lang);
 // sheet's own file name, with the source's file times. Skips a copy onto itself.
 bool CopyStyleSheetBeside(const std::string& styleSheet, LANGID lang, const std::string& exportFile,
                           std::string& errorText);
+// The same for the running plug-in's style sheet in its language; false when
+// the plug-in names none or the copy fails.
+bool CopyPluginStyleSheetBeside(const std::string& exportFile);

@@ -2,12 +2,35 @@
 
 #include "PluginFramework/ZoltpDocument.h"
 #include "PluginFramework/ZoltpModuleResource.h"
+#include "PluginFramework/ZoltpPluginFile.h"
+
+#include "Common/TalXmlReader.h"
 
 namespace {
 
 const char kEmpty[] = "";
 
 } // namespace
+
+void ZoltpReadProjectChip(const boost::property_tree::ptree& project, std::string* vendor, std::string* name,
+                          std::string* target) {
+    if (vendor)
+        *vendor = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.vendor", project);
+    if (name)
+        *name = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.name", project);
+    if (target)
+        *target = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.target", project);
+}
+
+bool ZoltpReadProjectChip(const char* projectFile, std::string* vendor, std::string* name,
+                          std::string* target) {
+    CTalXmlReader reader(projectFile ? projectFile : "");
+    std::string errorText;
+    if (!reader.ReadSections({"CPU"}, errorText))
+        return false;
+    ZoltpReadProjectChip(reader.m_tree, vendor, name, target);
+    return true;
+}
 
 template <class Kind> CZoltpProductPlugin<Kind>::CZoltpProductPlugin(const ResourceIds& ids) : m_ids(ids) {
     for (const char*& info : m_info)
@@ -45,6 +68,7 @@ int CZoltpProductPlugin<Kind>::Start(const ZoltpHostInfo* host, const ZoltpChipI
         errorFormat = ZoltpLoadString(m_ids.pluginFileError);
     }
     LoadPluginFile(pluginFile, errorFormat);
+    m_started = true;
     return 0;
 }
 
@@ -88,6 +112,35 @@ template <class Kind> bool CZoltpProductPlugin<Kind>::Validate() {
 template <class Kind> bool CZoltpProductPlugin<Kind>::Reserved15(int arg) {
     CZoltpDocument* document = GetDocument();
     return document && document->Check(arg, &LogOutput);
+}
+
+template <class Kind> const char* CZoltpProductPlugin<Kind>::GetPluginName() {
+    CZoltpStaticModuleResource resources;
+    m_displayName = m_ids.pluginName ? ZoltpLoadString(m_ids.pluginName) : std::string();
+    return m_displayName.empty() ? nullptr : m_displayName.c_str();
+}
+
+template <class Kind> int CZoltpProductPlugin<Kind>::NewProject(const char* initialProjectFile) {
+    if (CZoltpDocument* document = GetDocument()) {
+        document->Reset();
+        document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str());
+        if (initialProjectFile)
+            document->Open(initialProjectFile);
+    }
+    CreateForms();
+    return 0;
+}
+
+template <class Kind>
+int CZoltpProductPlugin<Kind>::GenerateSource(const char* outputDir, const char* compilerName) {
+    CZoltpDocument* document = GetDocument();
+    return document && document->Generate(outputDir, compilerName, &LogOutput) == 0 ? 0 : -1;
+}
+
+template <class Kind> int CZoltpProductPlugin<Kind>::OutputResource(const char* outputDir) {
+    if (CZoltpDocument* document = GetDocument())
+        document->OutputResource(outputDir, &LogOutput);
+    return 0;
 }
 
 template <class Kind> void CZoltpProductPlugin<Kind>::LogOutput(const ZoltpLogMessage* message) {

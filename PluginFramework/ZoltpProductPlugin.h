@@ -6,8 +6,19 @@
 
 #include "Common/TalFileVersion.h"
 
+#include <boost/property_tree/ptree_fwd.hpp>
+
 #include <memory>
 #include <string>
+
+// The chip a project names (its CPU section's chip): vendor, name and target;
+// a null text is skipped, a missing one read as "".
+void ZoltpReadProjectChip(const boost::property_tree::ptree& project, std::string* vendor, std::string* name,
+                          std::string* target);
+// The same from a project file; false, with the texts as they were, when its
+// CPU section cannot be read.
+bool ZoltpReadProjectChip(const char* projectFile, std::string* vendor, std::string* name,
+                          std::string* target);
 
 // What the plug-in object of every product shares, whatever its kind: the
 // host's start record and the project's chip, the language library, the
@@ -22,6 +33,9 @@ public:
         int bitmap;
         UINT pluginFileError; // "Error: File %s\nMessage: %s"
         HMODULE (*registerResources)();
+        // The caption of the plug-in, a string of the module; 0 when the
+        // product makes its own (GetPluginName).
+        UINT pluginName = 0;
     };
 
     ~CZoltpProductPlugin() override;
@@ -45,12 +59,24 @@ public:
     bool Reserved15(int arg) override;
     // Nothing of a product's own is backed up.
     int BackupSource(const char*, const char*) override { return 0; }
+    // Reset, the description of the plug-in file, the initial project when
+    // given (its result does not matter), the pages; 0.
+    int NewProject(const char* initialProjectFile) override;
+    // The document's generation: 0, or -1 when a file failed (the lines say
+    // which) or there is no document.
+    int GenerateSource(const char* outputDir, const char* compilerName) override;
+    // The document's resource files; 0 whatever they became.
+    int OutputResource(const char* outputDir) override;
 
     virtual void CreateDocument() = 0;
     virtual void DeleteDocument() = 0;
-    // The caption of the plug-in in the host.
-    virtual const char* GetPluginName() = 0;
+    // The caption of the plug-in in the host: the module's string
+    // ResourceIds::pluginName, kept in the object; null when it is missing.
+    virtual const char* GetPluginName();
     virtual bool CreateForms() = 0;
+
+    // Whether Start has run.
+    bool IsStarted() const { return m_started; }
 
     // The log callback handed to the document: the host's output pane and standard output.
     static void LogOutput(const ZoltpLogMessage* message);
@@ -72,7 +98,10 @@ protected:
     virtual void KeepChipInfo(const ZoltpChipInfo* chip);
 
     const ResourceIds m_ids;
+    bool m_started = false;
     std::string m_guid;
+    // The caption GetPluginName hands out.
+    std::string m_displayName;
     std::unique_ptr<GUI::IZoltpFormManager> m_forms;
     // Display name, product name, file version, file description, legal text:
     // what GetPluginInfo hands out, pointing into strings of this object.

@@ -99,5 +99,13 @@ function(kuvo_add_language_library module language)
   endif()
 endfunction()
 
+# kuvo_add_pictures_tool(<target> <source>): a plug-in's picture tool (see
+# PluginFramework/tools/PixelCanvas.h), built on demand into build/tools.
+function(kuvo_add_pictures_tool target source)
+  add_executable(${target} EXCLUDE_FROM_ALL ${source})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+endfunction()
+
 # kuvo_embed_images(): PNG files compiled into a module's resource table.
 include(${CMAKE_CURRENT_LIST_DIR}/KuvoEmbedImages.cmake)

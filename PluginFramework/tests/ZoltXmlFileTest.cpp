@@ -1,6 +1,8 @@
 #include "PluginFramework/ZoltXmlFile.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
+#include "Platform/MessageBox.h"
+
 #include <gtest/gtest.h>
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -45,6 +47,70 @@ TEST(ZoltXmlFile, FailedWriteLeavesTheFile) {
     EXPECT_EQ(error, "XMLException Error at file \"" + path + "\", line 0\n  Message: cannot open file");
     EXPECT_EQ(testsupport::ReadFile(path), "old");
     EXPECT_FALSE(ZoltWriteXmlFile(dir + "/missing/c.xml", boost::property_tree::ptree(), error));
+}
+
+// A project file rewritten with a section: the one held is replaced in its
+// place, or the section comes last; what else the file holds stays.
+struct RewriteCase {
+    const char* name;
+    const char* before;
+    const char* processor; // the Kernel section to replace: by its processor attribute; null: the first
+    const char* after;
+};
+
+TEST(ZoltXmlFile, ProjectSectionIsReplacedInPlaceOrAppended) {
+    const char* head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+    const RewriteCase cases[] = {
+        {"appended", "<KuvoProject><CPU/></KuvoProject>", nullptr,
+         "<KuvoProject>\n  <CPU/>\n  <Kernel new=\"1\"/>\n</KuvoProject>\n"},
+        {"first replaced in place", "<KuvoProject><Kernel old=\"1\"/><CPU/><Kernel old=\"2\"/></KuvoProject>",
+         nullptr, "<KuvoProject>\n  <Kernel new=\"1\"/>\n  <CPU/>\n  <Kernel old=\"2\"/>\n</KuvoProject>\n"},
+        {"matching one replaced",
+         "<KuvoProject><Kernel processor=\"a\"/><Kernel processor=\"b\"/></KuvoProject>", "b",
+         "<KuvoProject>\n  <Kernel processor=\"a\"/>\n  <Kernel new=\"1\"/>\n</KuvoProject>\n"},
+        {"none matching: appended", "<KuvoProject><Kernel processor=\"a\"/></KuvoProject>", "c",
+         "<KuvoProject>\n  <Kernel processor=\"a\"/>\n  <Kernel new=\"1\"/>\n</KuvoProject>\n"},
+    };
+    for (const RewriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = testsupport::TestWorkFolder() + "/project.tvc";
+        testsupport::WriteFile(path, c.before);
+        bool missing = false;
+        const bool written = ZoltRewriteProjectFile(
+            path,
+            [&](boost::property_tree::ptree& project) {
+                boost::property_tree::ptree section;
+                section.put("<xmlattr>.new", "1");
+                std::function<bool(const boost::property_tree::ptree&)> match;
+                if (c.processor)
+                    match = [&](const boost::property_tree::ptree& held) {
+                        return held.get("<xmlattr>.processor", std::string()) == c.processor;
+                    };
+                ZoltReplaceChild(project, "Kernel", section, match);
+            },
+            [&] { missing = true; });
+        EXPECT_TRUE(written);
+        EXPECT_FALSE(missing);
+        EXPECT_EQ(testsupport::ReadFile(path), head + std::string(c.after));
+    }
+}
+
+TEST(ZoltXmlFile, ProjectFileWithoutProjectOrUnreadableIsLeftAlone) {
+    Platform::CMessageBoxRecorder boxes;
+    const std::string path = testsupport::TestWorkFolder() + "/project.tvc";
+    for (const char* text : {"<Other/>", "<KuvoProject><CPU>"}) {
+        SCOPED_TRACE(text);
+        testsupport::WriteFile(path, text);
+        bool put = false, missing = false;
+        EXPECT_FALSE(ZoltRewriteProjectFile(
+            path, [&](boost::property_tree::ptree&) { put = true; }, [&] { missing = true; }));
+        EXPECT_FALSE(put);
+        EXPECT_EQ(missing, std::string(text) == "<Other/>");
+        EXPECT_EQ(testsupport::ReadFile(path), text);
+    }
+    // The unreadable file was shown as the reader shows it.
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_NE(boxes.requests[0].text.find("XMLException Error at file"), std::string::npos);
 }
 
 } // namespace

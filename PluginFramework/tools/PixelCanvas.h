@@ -232,4 +232,45 @@ inline Canvas Strip(const std::vector<Canvas>& images) {
     return strip;
 }
 
+// A chip seen from above: pins on every side, a body with a darker border, a
+// mark in the middle; 16 pixels times scale.
+inline Canvas Chip(Colour body, Colour mark, int scale = 1) {
+    const int s = scale;
+    Canvas c(16 * s, 16 * s);
+    for (int p = 4; p < 12; p += 3) {
+        c.Fill(p * s, 0, 2 * s, 2 * s, kBlack);
+        c.Fill(p * s, 14 * s, 2 * s, 2 * s, kBlack);
+        c.Fill(0, p * s, 2 * s, 2 * s, kBlack);
+        c.Fill(14 * s, p * s, 2 * s, 2 * s, kBlack);
+    }
+    c.Fill(2 * s, 2 * s, 12 * s, 12 * s, body);
+    c.Frame(2 * s, 2 * s, 12 * s, 12 * s, Darker(body));
+    c.Fill(6 * s, 6 * s, 4 * s, 4 * s, mark);
+    return c;
+}
+
+// A picture a tool writes: its file name in the folder, and whether it is an
+// icon (RGBA) or a bitmap (RGB, magenta clear).
+struct Picture {
+    const char* file;
+    Canvas canvas;
+    bool icon;
+};
+
+// A picture tool's main: "<tool> <folder>" writes the pictures draw makes into
+// the folder; 2 on a wrong command line, 1 when a file cannot be written.
+template <class Draw> int PicturesMain(int argc, char** argv, Draw draw) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    for (const Picture& picture : draw())
+        if (!picture.canvas.SavePng(folder + "/" + picture.file, picture.icon)) {
+            std::fprintf(stderr, "cannot write the pictures into %s\n", folder.c_str());
+            return 1;
+        }
+    return 0;
+}
+
 } // namespace pixels

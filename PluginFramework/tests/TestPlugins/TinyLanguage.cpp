@@ -1,18 +1,11 @@
 // The tiny kernel plug-in's language library for 1033: one of its two texts.
 
-#include "Platform/Gui/Resources.h"
+#include "PluginFramework/ZoltpResourceTable.h"
 
 namespace {
 
-const Platform::ResourceTable kEnglish = [] {
-    Platform::ResourceTable table;
-    table.language = 1033;
-    table.strings = {{9000, "English"}};
-    return table;
-}();
+const Platform::ResourceTable kEnglish = ZoltpEnglishTable({{9000, "English"}});
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const Platform::ResourceTable* KuvoResourceTable() {
-    return &kEnglish;
-}
+ZOLTP_EXPORT_LANGUAGE_TABLE(kEnglish)

@@ -107,29 +107,17 @@ bool CCortexARConfigs::WriteChipSections(pt::ptree&, const char*) {
 }
 
 bool CCortexARConfigs::Write(const char* file, const ConfigsVersionInfo* in, const char* fileKind) {
-    const std::string path = file ? file : "";
-    CTalXmlReader reader(path);
-    std::string errorText;
-    if (!reader.Read(errorText))
-        return false;
-    pt::ptree& tree = reader.m_tree;
-    const auto project = tree.get_child_optional("KuvoProject");
-    if (!project)
-        return false;
-    // The host writes the file anew before every save; a section left from elsewhere is replaced.
-    project->erase("CPU");
-    pt::ptree& cpu = project->add_child("CPU", pt::ptree());
-    cpu.put("<xmlattr>.fileversion", in ? in->fileversion : kFileVersion);
-    cpu.put("<xmlattr>.pluginversion", in ? in->pluginversion : kPluginVersion);
-    if (in && in->extraAttrName && *in->extraAttrName)
-        cpu.put(pt::ptree::path_type(std::string("<xmlattr>/") + in->extraAttrName, '/'),
-                std::string(in->extraAttrValue ? in->extraAttrValue : ""));
-    WriteChip(cpu, fileKind);
-    WriteCores(cpu, fileKind);
-    WriteChipSections(cpu, fileKind);
-    if (!ZoltWriteXmlFile(path, tree, errorText)) {
-        ZoltShowXmlError(errorText);
-        return false;
-    }
-    return true;
+    return ZoltRewriteProjectFile(file ? file : "", [&](pt::ptree& project) {
+        // The host writes the file anew before every save; a section left from elsewhere is replaced.
+        project.erase("CPU");
+        pt::ptree& cpu = project.add_child("CPU", pt::ptree());
+        cpu.put("<xmlattr>.fileversion", in ? in->fileversion : kFileVersion);
+        cpu.put("<xmlattr>.pluginversion", in ? in->pluginversion : kPluginVersion);
+        if (in && in->extraAttrName && *in->extraAttrName)
+            cpu.put(pt::ptree::path_type(std::string("<xmlattr>/") + in->extraAttrName, '/'),
+                    std::string(in->extraAttrValue ? in->extraAttrValue : ""));
+        WriteChip(cpu, fileKind);
+        WriteCores(cpu, fileKind);
+        WriteChipSections(cpu, fileKind);
+    });
 }

@@ -114,7 +114,7 @@ int CKuvoStdCpuBase::OpenProject(const char* projectFile) {
     std::string errorText;
     const bool read = reader.ReadSections({"CPU"}, errorText);
     if (read)
-        ReadProjectChip(reader.m_tree, &m_vendor, &m_chipName, &m_target);
+        ZoltpReadProjectChip(reader.m_tree, &m_vendor, &m_chipName, &m_target);
     m_displayName = MakeDisplayName(m_chipName, m_target);
     m_info[0] = m_displayName.c_str();
     LoadChipDescription();
@@ -155,13 +155,7 @@ int CKuvoStdCpuBase::GenerateSource(const char* outDir, const char* compilerName
         return -1;
     }
     // A failed file is passed on, so that a headless run can end with a failure.
-    return document->Generate(outDir, compilerName, &LogOutput) == 0 ? 0 : -1;
-}
-
-int CKuvoStdCpuBase::OutputResource(const char* outDir) {
-    if (CZoltpDocument* document = GetDocument())
-        document->OutputResource(outDir, &LogOutput);
-    return 0;
+    return CZoltpProductPlugin::GenerateSource(outDir, compilerName);
 }
 
 const char* CKuvoStdCpuBase::GetPluginName() {
@@ -190,20 +184,7 @@ bool CKuvoStdCpuBase::LoadChipDescription() {
 
 void CKuvoStdCpuBase::ReadProjectChip(const char* projectFile, std::string* vendor, std::string* name,
                                       std::string* target) {
-    CTalXmlReader reader(text(projectFile));
-    std::string errorText;
-    if (reader.ReadSections({"CPU"}, errorText))
-        ReadProjectChip(reader.m_tree, vendor, name, target);
-}
-
-void CKuvoStdCpuBase::ReadProjectChip(const boost::property_tree::ptree& project, std::string* vendor,
-                                      std::string* name, std::string* target) {
-    if (vendor)
-        *vendor = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.vendor", project);
-    if (name)
-        *name = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.name", project);
-    if (target)
-        *target = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.target", project);
+    ZoltpReadProjectChip(projectFile, vendor, name, target);
 }
 
 bool CKuvoStdCpuBase::GetInitProjectFile(std::string* out) {

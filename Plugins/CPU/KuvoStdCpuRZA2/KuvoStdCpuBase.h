@@ -5,8 +5,6 @@
 
 #include "PluginFramework/ZoltpProductPlugin.h"
 
-#include <boost/property_tree/ptree_fwd.hpp>
-
 #include <string>
 
 class CKuvoStdCpuDocBase;
@@ -33,7 +31,6 @@ public:
     // 0 when every file was made, -1 when one failed (the lines say which),
     // also when the project's chip has no description to generate from.
     int GenerateSource(const char* outDir, const char* compilerName) override;
-    int OutputResource(const char* outDir) override;
 
     const char* GetPluginName() override;
     bool CreateForms() override;
@@ -42,9 +39,6 @@ public:
     // The chip of a project file; the three texts stay as they were when it cannot be read.
     virtual void ReadProjectChip(const char* projectFile, std::string* vendor, std::string* name,
                                  std::string* target);
-    // The same from the tree of a project file read already.
-    static void ReadProjectChip(const boost::property_tree::ptree& project, std::string* vendor,
-                                std::string* name, std::string* target);
 
     // The init-project text of the project's chip and target, when both are in the
     // catalogue; out is left alone otherwise. Always true.
@@ -66,7 +60,6 @@ protected:
     void KeepChipInfo(const ZoltpChipInfo* chip) override;
     int HandleInitProjectRequest(WPARAM bufferSize, char* buffer);
 
-    std::string m_displayName;
     CChipFile m_chips;
     // What the last LoadChipDescription found: the chip's description file,
     // empty when the catalogue does not list the chip; and whether it was read.

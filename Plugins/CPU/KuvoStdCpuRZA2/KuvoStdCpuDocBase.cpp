@@ -1,7 +1,6 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuDocBase.h"
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/CpuPaths.h"
-
 #include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
 
 #include "PluginFramework/ZoltScriptEngine.h"
@@ -9,21 +8,11 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
-#include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 
-#include <filesystem>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-bool sameFile(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    const bool same = fs::equivalent(ToNativePath(a), ToNativePath(b), ec);
-    return !ec && same;
-}
 
 bool isForCompiler(const std::string& entryCompiler, const char* compilerName) {
     return entryCompiler.empty() || entryCompiler == (compilerName ? compilerName : "");
@@ -69,14 +58,8 @@ bool CKuvoStdCpuDocBase::OpenSection(const boost::property_tree::ptree& project)
 }
 
 bool CKuvoStdCpuDocBase::SaveAs(const char* file) {
-    if (!file)
-        return false;
-    const std::string extension = GetFileExtension(file);
-    if (extension == "tvc")
-        return SaveProjectFile(file);
-    if (extension == "xml")
-        return ExportFile(file);
-    return false;
+    return SaveByKind(
+        file, [&] { return SaveProjectFile(file); }, [&] { return ExportFile(file); });
 }
 
 bool CKuvoStdCpuDocBase::LoadDescription(const char* descriptionFile) {
@@ -96,20 +79,7 @@ bool CKuvoStdCpuDocBase::SaveProjectFile(const char* file) {
 }
 
 bool CKuvoStdCpuDocBase::ExportFile(const char* file) {
-    if (!file || !m_configs || !m_configs->Export(file, nullptr))
-        return false;
-    const CZoltpApp* app = GetPluginApp();
-    const CZoltpPluginFile* pluginFile = app ? app->GetPluginFile() : nullptr;
-    const std::string styleSheet = pluginFile ? pluginFile->GetStyleSheet() : std::string();
-    if (styleSheet.empty())
-        return false;
-    const std::string source = StyleSheetForLanguage(styleSheet, app->GetLangId());
-    const std::string target = JoinPath(GetDirectoryName(file), GetFileName(styleSheet));
-    // An export beside the sheet itself: the copy would be the file itself.
-    if (sameFile(source, target))
-        return true;
-    std::string errorText;
-    return CopyFileContents(source, target, errorText) && CopyFileTime(target, source);
+    return file && m_configs && m_configs->Export(file, nullptr) && CopyPluginStyleSheetBeside(file);
 }
 
 bool CKuvoStdCpuDocBase::RunScripts(const char* compilerName, LogCallback cb, const char* outDir,

@@ -3,15 +3,12 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageResources.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
-
-#include "Platform/Gui/Resources.h"
+#include "PluginFramework/ZoltpResourceTable.h"
 
 namespace {
 
 const Platform::ResourceTable kTable = [] {
-    Platform::ResourceTable table;
-    table.language = 1041;
-    table.strings = {
+    Platform::ResourceTable table = ZoltpBuiltInTable({
         {IDS_RZA_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
         {IDS_RZA_SUCCESS, "成功"},
         {IDS_RZA_FAILURE, "失敗"},
@@ -22,11 +19,9 @@ const Platform::ResourceTable kTable = [] {
          "チップ \"%s\" がチップカタログにありません。チップのファイルは生成されません。"},
         {IDS_RZA_CHIP_DESCRIPTION_UNREADABLE,
          "チップ \"%s\" の定義ファイル \"%s\" を読み込めません。チップのファイルは生成されません。"},
-    };
+    });
     // The pages' templates and texts, a block of their own.
     RZAAddPageResources(table);
-    table.images = Platform::KuvoEmbeddedBitmaps();
-    table.icons = Platform::KuvoEmbeddedIcons();
     return table;
 }();
 

@@ -365,40 +365,23 @@ void CKernelStdConfigs::FillSection(ptree& kernel, const ConfigsVersionInfo* rec
 }
 
 bool CKernelStdConfigs::WriteSection(const char* path, const ConfigsVersionInfo* record, bool exporting) {
-    CTalXmlReader reader(path ? path : "");
-    std::string error;
-    if (!reader.Read(error, true))
-        return false;
-    ptree& tree = reader.m_tree;
-    auto root = tree.get_child_optional("KuvoProject");
-    if (!root) {
-        LogMissing(path, "KuvoProject");
-        return false;
-    }
-    ptree section;
-    FillSection(section, record, exporting);
-
-    // The section takes the place of the one the file holds: a second save
-    // never adds a second section.
-    const bool byAttribute = record && record->extraAttrName;
-    const std::string attrName = byAttribute ? record->extraAttrName : "";
-    const std::string attrValue = byAttribute && record->extraAttrValue ? record->extraAttrValue : "";
-    bool replaced = false;
-    for (auto& child : *root) {
-        if (child.first == "Kernel" && (!byAttribute || AttributeOf(child.second, attrName) == attrValue)) {
-            child.second.swap(section);
-            replaced = true;
-            break;
-        }
-    }
-    if (!replaced)
-        root->push_back(ptree::value_type("Kernel", section));
-
-    if (!ZoltWriteXmlFile(path, tree, error)) {
-        ZoltShowXmlError(error);
-        return false;
-    }
-    return true;
+    return ZoltRewriteProjectFile(
+        path ? path : "",
+        [&](ptree& project) {
+            ptree section;
+            FillSection(section, record, exporting);
+            // With a record naming an attribute, the section of that value
+            // (one processor's) is the one replaced.
+            if (!record || !record->extraAttrName) {
+                ZoltReplaceChild(project, "Kernel", std::move(section));
+                return;
+            }
+            const std::string attrName = record->extraAttrName;
+            const std::string attrValue = record->extraAttrValue ? record->extraAttrValue : "";
+            ZoltReplaceChild(project, "Kernel", std::move(section),
+                             [&](const ptree& held) { return AttributeOf(held, attrName) == attrValue; });
+        },
+        [&] { LogMissing(path, "KuvoProject"); });
 }
 
 bool CKernelStdConfigs::Save(const char* projectFile, const ConfigsVersionInfo* record) {

@@ -3,24 +3,8 @@
 #include "KernelStdMemSize.h"
 #include "KernelStdResourceTable.h"
 
-#include "Common/NativePath.h"
-#include "Common/PathUtils.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
-#include "PluginFramework/ZoltpPluginFile.h"
-
-#include <filesystem>
-
-namespace {
-
-// Both name one existing file.
-bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    const bool same = std::filesystem::equivalent(ToNativePath(a), ToNativePath(b), ec);
-    return !ec && same;
-}
-
-} // namespace
 
 CKernelStdDocument::CKernelStdDocument() = default;
 
@@ -72,17 +56,14 @@ bool CKernelStdDocument::Open(const char* projectFile) {
 }
 
 bool CKernelStdDocument::SaveAs(const char* path) {
-    if (!path)
-        return false;
-    const std::string extension = GetFileExtension(path);
-    if (extension == "tvc") {
-        const bool result = SaveProjectFile(path);
-        m_modified = false;
-        return result;
-    }
-    if (extension == "xml")
-        return ExportFile(path);
-    return false;
+    return SaveByKind(
+        path,
+        [&] {
+            const bool result = SaveProjectFile(path);
+            m_modified = false;
+            return result;
+        },
+        [&] { return ExportFile(path); });
 }
 
 bool CKernelStdDocument::SaveProjectFile(const char* path) {
@@ -93,31 +74,7 @@ bool CKernelStdDocument::SaveProjectFile(const char* path) {
 }
 
 bool CKernelStdDocument::ExportFile(const char* path) {
-    if (!m_configs || !m_configs->Export(path, nullptr))
-        return false;
-    const CZoltpApp* app = GetPluginApp();
-    const std::string style =
-        app && app->GetPluginFile() ? app->GetPluginFile()->GetStyleSheet() : std::string();
-    const LANGID lang = app ? app->GetLangId() : LANGID(ZOLTP_LANG_JAPANESE);
-
-    const std::string folder = GetDirectoryName(style);
-    const std::string name = GetFileName(style);
-    const std::string stem = RemoveFileExtension(name);
-    const std::string extension = GetFileExtension(name);
-    if (name.empty())
-        return false; // no style sheet to copy
-    // The localized sheet carries the language id before its extension; it
-    // always lands beside the export under the plain name (an export named
-    // without a folder is in the current one, not at the root).
-    const std::string source =
-        JoinPath(folder, lang == ZOLTP_LANG_JAPANESE ? stem + "." + extension
-                                                     : stem + "." + std::to_string(lang) + "." + extension);
-    const std::string target = JoinPath(GetDirectoryName(path), name);
-    // An export into the sheet's own folder would copy the file onto itself.
-    if (SameFile(source, target))
-        return true;
-    std::string error;
-    return CopyFileContents(source, target, error) && CopyFileTime(target, source);
+    return m_configs && m_configs->Export(path, nullptr) && CopyPluginStyleSheetBeside(path ? path : "");
 }
 
 bool CKernelStdDocument::Check(int, LogCallback) {

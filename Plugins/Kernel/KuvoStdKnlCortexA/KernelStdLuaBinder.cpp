@@ -41,36 +41,10 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
     module.Enumeration("ZoltKernelStdProfile",
                        {{"kNormal", kNormal}, {"kCompactCompatible", kCompactCompatible}});
 
-    module.Class<G>("CZoltKernelStdGeneral")
-        .Method("version", &G::version)
-        .Method("tskpri_max", &G::tskpri_max)
-        .Method("tskid_max_usr", &G::tskid_max_usr)
-        .Method("semid_max_usr", &G::semid_max_usr)
-        .Method("flgid_max_usr", &G::flgid_max_usr)
-        .Method("dtqid_max_usr", &G::dtqid_max_usr)
-        .Method("mbxid_max_usr", &G::mbxid_max_usr)
-        .Method("mtxid_max_usr", &G::mtxid_max_usr)
-        .Method("mbfid_max_usr", &G::mbfid_max_usr)
-        .Method("porid_max_usr", &G::porid_max_usr)
-        .Method("mpfid_max_usr", &G::mpfid_max_usr)
-        .Method("mplid_max_usr", &G::mplid_max_usr)
-        .Method("almid_max_usr", &G::almid_max_usr)
-        .Method("cycid_max_usr", &G::cycid_max_usr)
-        .Method("isrid_max_usr", &G::isrid_max_usr)
-        .Method("devid_max_usr", &G::devid_max_usr)
-        .Method("tick", &G::tick)
-        .Method("ssb_num", &G::ssb_num)
-        .Method("sysmem_size_usr", &G::sysmem_size_usr)
-        .Method("stkmem_size_usr", &G::stkmem_size_usr)
-        .Method("mplmem_size_usr", &G::mplmem_size_usr)
-        .Method("ctrtim", &G::ctrtim)
-        .Method("sysidl", &G::sysidl)
-        .Method("inistk", &G::inistk)
-        .Method("trace", &G::trace)
-        .Method("agent", &G::agent)
-        .Method("addheader", &G::addheader)
-        .Method("CompatibleMode", &G::CompatibleMode)
-        .Method("enable_ovr", &G::enable_ovr);
+    {
+        using Bound = G;
+        module.Class<G>("CZoltKernelStdGeneral") ZOLT_GENERAL_FIELDS(ZOLT_FIELD_LUA_METHOD);
+    }
 
     RegisterKernelObjectClasses(module);
 

@@ -1,18 +1,15 @@
 #include "KernelStdResourceTable.h"
 #include "UI/KernelStdDialogTemplates.h"
-#include "UI/KernelStdSysTemplates.h"
 #include "UI/KernelStdListPageTemplates.h"
+#include "UI/KernelStdSysTemplates.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
-
-#include "Platform/Gui/Resources.h"
+#include "PluginFramework/ZoltpResourceTable.h"
 
 namespace {
 
 const Platform::ResourceTable kTable = [] {
-    Platform::ResourceTable table;
-    table.language = 1041;
-    table.strings = {
+    Platform::ResourceTable table = ZoltpBuiltInTable({
         {IDS_KERNEL_PLUGIN_NAME, "Kernel"},
         {IDS_PAGE_KERNEL, "カーネル"},
         {IDS_PAGE_TASK, "タスク"},
@@ -191,17 +188,13 @@ const Platform::ResourceTable kTable = [] {
         {IDS_CHECK_ALMID_COUNT, "アラームハンドラID数が上限値[%ld]を超えています。"},
         {IDS_CHECK_ISRID_COUNT, "割込みサービスルーチンID数が上限値[%ld]を超えています。"},
         {IDS_CHECK_DEVID_COUNT, "デバイスドライバID数が上限値[%ld]を超えています。"},
-    };
+    });
     table.dialogs = KernelStdDialogTemplates();
     // The system view: its dialog, pages, profile menu and tool tips.
     KernelStdAddSysResources(table);
-    table.images = Platform::KuvoEmbeddedBitmaps();
-    table.icons = Platform::KuvoEmbeddedIcons();
     // The object list pages.
-    static const std::vector<Platform::DialogTemplate> listPages =
-        KernelStdMakeListPageTemplates(KernelStdListPageJapanese());
-    for (const Platform::DialogTemplate& page : listPages)
-        table.dialogs.push_back(&page);
+    static const ZoltpPageResources listPages(KernelStdMakeListPageTemplates(KernelStdListPageJapanese()));
+    ZoltpAddPageResources(table, listPages);
     return table;
 }();
 

@@ -5,7 +5,6 @@
 
 #include "PluginFramework/Gui/ZoltpFormManager.h"
 #include "PluginFramework/ZoltpDocument.h"
-#include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 #include "PluginFramework/ZoltpRequests.h"
 
@@ -14,24 +13,12 @@
 #include <memory>
 
 CKuvoStdKnlBase::CKuvoStdKnlBase()
-    : CZoltpProductPlugin(
-          {kIconResourceId, kBitmapResourceId, IDS_PLUGIN_FILE_ERROR, &KernelStdRegisterResources}) {
+    : CZoltpProductPlugin({kIconResourceId, kBitmapResourceId, IDS_PLUGIN_FILE_ERROR,
+                           &KernelStdRegisterResources, IDS_KERNEL_PLUGIN_NAME}) {
     SetPluginFile(new CZoltpPluginFile);
 }
 
 CKuvoStdKnlBase::~CKuvoStdKnlBase() = default;
-
-int CKuvoStdKnlBase::Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip, const char* pluginFile) {
-    const int result = CZoltpProductPlugin::Start(host, chip, pluginFile);
-    m_started = 1;
-    return result;
-}
-
-const char* CKuvoStdKnlBase::GetPluginName() {
-    CZoltpStaticModuleResource resources;
-    m_displayName = ZoltpLoadString(IDS_KERNEL_PLUGIN_NAME);
-    return m_displayName.empty() ? nullptr : m_displayName.c_str();
-}
 
 bool CKuvoStdKnlBase::CreateForms() {
     // The pages are built once; a project opened again reuses them, as they
@@ -47,18 +34,6 @@ bool CKuvoStdKnlBase::CreateForms() {
     GUI::CZoltpFormManager& pages = *forms;
     SetFormManager(std::move(forms));
     return KernelStdCreatePages(pages, GetDocument());
-}
-
-int CKuvoStdKnlBase::NewProject(const char* initialProjectFile) {
-    CKernelStdDocument* document = GetKernelDocument();
-    if (document) {
-        document->Reset();
-        document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str());
-        if (initialProjectFile)
-            document->Open(initialProjectFile);
-    }
-    CreateForms();
-    return 0;
 }
 
 int CKuvoStdKnlBase::OpenProject(const char* projectFile) {
@@ -93,13 +68,6 @@ int CKuvoStdKnlBase::OpenProject(const char* projectFile) {
 
 int CKuvoStdKnlBase::MigrateProject(const char* projectFile) {
     return OpenProject(projectFile);
-}
-
-int CKuvoStdKnlBase::GenerateSource(const char* outputDir, const char* compilerName) {
-    // A failed script or copy is the host's to know, so that a headless run
-    // does not end as a success.
-    CKernelStdDocument* document = GetKernelDocument();
-    return document && document->Generate(outputDir, compilerName, LogOutput) == 0 ? 0 : -1;
 }
 
 int CKuvoStdKnlBase::OutputResource(const char* outputDir) {

@@ -98,9 +98,7 @@ std::string Value(const G& general, const GeneralKey& k) {
 } // namespace
 
 void CZoltKernelStdGeneral::Reset() {
-#define ZOLT_GENERAL_RESET(type, field, init) m_##field = init;
-    ZOLT_GENERAL_FIELDS(ZOLT_GENERAL_RESET)
-#undef ZOLT_GENERAL_RESET
+    ZOLT_GENERAL_FIELDS(ZOLT_FIELD_RESET)
 }
 
 void CZoltKernelStdGeneral::Copy(const CZoltKernelStdGeneral& other) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PluginFramework/ZoltFields.h"
+
 #include <boost/property_tree/ptree.hpp>
 
 #include <cstdint>
@@ -47,24 +49,9 @@ enum ZoltKernelStdProfile {
     F(PROFILE, CompatibleMode, kNormal)                                                                      \
     F(BOOL, enable_ovr, false)
 
-#define ZOLT_GENERAL_TYPE_U32 uint32_t
-#define ZOLT_GENERAL_TYPE_U16 uint16_t
-#define ZOLT_GENERAL_TYPE_TEXT std::string
-#define ZOLT_GENERAL_TYPE_PROFILE ZoltKernelStdProfile
-#define ZOLT_GENERAL_TYPE_BOOL bool
-#define ZOLT_GENERAL_ARG_U32 uint32_t
-#define ZOLT_GENERAL_ARG_U16 uint16_t
-#define ZOLT_GENERAL_ARG_TEXT const std::string&
-#define ZOLT_GENERAL_ARG_PROFILE ZoltKernelStdProfile
-#define ZOLT_GENERAL_ARG_BOOL bool
-#define ZOLT_GENERAL_ACCESSORS(type, field, init)                                                            \
-    ZOLT_GENERAL_ARG_##type field() const {                                                                  \
-        return m_##field;                                                                                    \
-    }                                                                                                        \
-    void set_##field(ZOLT_GENERAL_ARG_##type value) {                                                        \
-        m_##field = value;                                                                                   \
-    }
-#define ZOLT_GENERAL_MEMBER(type, field, init) ZOLT_GENERAL_TYPE_##type m_##field = init;
+// The profile field's own type (PluginFramework/ZoltFields.h has the others).
+#define ZOLT_FIELD_TYPE_PROFILE ZoltKernelStdProfile
+#define ZOLT_FIELD_ARG_PROFILE ZoltKernelStdProfile
 
 // The kernel-wide settings, stored in the General, IDMAX and Misc elements
 // of the kernel section.
@@ -88,10 +75,10 @@ public:
     void SaveWith(boost::property_tree::ptree& kernelNode,
                   const std::map<std::string, uint32_t>& resolved) const;
 
-    ZOLT_GENERAL_FIELDS(ZOLT_GENERAL_ACCESSORS)
+    ZOLT_GENERAL_FIELDS(ZOLT_FIELD_ACCESSORS)
 
 private:
-    ZOLT_GENERAL_FIELDS(ZOLT_GENERAL_MEMBER)
+    ZOLT_GENERAL_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 } // namespace Standard

@@ -444,12 +444,9 @@ DialogTemplate GpioPort(const Texts& t) {
     return d;
 }
 
-RZAPageResources Build(const Texts& t, std::vector<DialogTemplate>& storage) {
-    storage = {CoreView(), Exceptions(t), LowPower(t), ExceptionEdit(t), Clock(t),
-               Timer(t),   Uart(t),       Ether(t),    GpioView(),       GpioPort(t)};
-    RZAPageResources r;
-    for (const DialogTemplate& d : storage)
-        r.dialogs.push_back(&d);
+RZAPageResources Build(const Texts& t) {
+    RZAPageResources r({CoreView(), Exceptions(t), LowPower(t), ExceptionEdit(t), Clock(t), Timer(t), Uart(t),
+                        Ether(t), GpioView(), GpioPort(t)});
     r.strings = {
         {IDS_RZA_PAGE_CORE, "Cortex-A%d"},
         {IDS_RZA_PAGE_CLOCK, t.clock},
@@ -468,15 +465,10 @@ RZAPageResources Build(const Texts& t, std::vector<DialogTemplate>& storage) {
 
 const RZAPageResources& RZAPageResourcesFor(LANGID language) {
     // Made on first use: the tables that list them are statics of other files.
-    static std::vector<DialogTemplate> japaneseDialogs;
-    static std::vector<DialogTemplate> englishDialogs;
-    static const RZAPageResources japanese = Build(kJapanese, japaneseDialogs);
-    static const RZAPageResources english = Build(kEnglish, englishDialogs);
-    return language == 1033 ? english : japanese;
+    static const ZoltpLanguageBlocks blocks(Build, kJapanese, kEnglish);
+    return blocks.For(language);
 }
 
 void RZAAddPageResources(Platform::ResourceTable& table) {
-    const RZAPageResources& r = RZAPageResourcesFor(table.language);
-    table.dialogs.insert(table.dialogs.end(), r.dialogs.begin(), r.dialogs.end());
-    table.strings.insert(table.strings.end(), r.strings.begin(), r.strings.end());
+    ZoltpAddPageResources(table, RZAPageResourcesFor(table.language));
 }

@@ -4,14 +4,9 @@
 // Pure data, built for one language from one layout, so the plug-in
 // (Japanese) and its English language library never drift apart.
 
-#include "Platform/Gui/Resources.h"
+#include "PluginFramework/Gui/ZoltpPageResources.h"
 
-#include <vector>
-
-struct RZAPageResources {
-    std::vector<const Platform::DialogTemplate*> dialogs;
-    std::vector<Platform::StringResource> strings;
-};
+using RZAPageResources = ZoltpPageResources;
 
 // 1041 (the plug-in's own) or 1033.
 const RZAPageResources& RZAPageResourcesFor(LANGID language);

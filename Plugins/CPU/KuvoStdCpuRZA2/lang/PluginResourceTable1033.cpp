@@ -3,14 +3,12 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageResources.h"
 
-#include "Platform/Gui/Resources.h"
+#include "PluginFramework/ZoltpResourceTable.h"
 
 namespace {
 
 const Platform::ResourceTable kEnglish = [] {
-    Platform::ResourceTable table;
-    table.language = 1033;
-    table.strings = {
+    Platform::ResourceTable table = ZoltpEnglishTable({
         {IDS_RZA_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
         {IDS_RZA_SUCCESS, "Success"},
         {IDS_RZA_FAILURE, "Failure"},
@@ -21,7 +19,7 @@ const Platform::ResourceTable kEnglish = [] {
          "The chip \"%s\" is not in the chip catalogue. No chip files are generated."},
         {IDS_RZA_CHIP_DESCRIPTION_UNREADABLE,
          "The chip \"%s\": its description \"%s\" cannot be read. No chip files are generated."},
-    };
+    });
     // The pages' templates and texts in English, from the plug-in's own layout.
     RZAAddPageResources(table);
     return table;
@@ -29,6 +27,4 @@ const Platform::ResourceTable kEnglish = [] {
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const Platform::ResourceTable* KuvoResourceTable() {
-    return &kEnglish;
-}
+ZOLTP_EXPORT_LANGUAGE_TABLE(kEnglish)

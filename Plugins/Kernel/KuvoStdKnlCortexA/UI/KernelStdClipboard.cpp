@@ -71,7 +71,7 @@ private:
 // Every field of an object of its kind, in record order: the common head
 // (flags, user information, name), then the kind's own fields.
 #define KNL_CLIP_FIELD(type, field, init)                                                                    \
-    io.Field##type(#field, o.field(), [&o](ZOLT_KOBJ_ARG_##type value) { o.set_##field(value); });
+    io.Field##type(#field, o.field(), [&o](ZOLT_FIELD_ARG_##type value) { o.set_##field(value); });
 
 template <class Io>
 void VisitHead(Io& io, CZoltKernelObjBase& o){ZOLT_KOBJ_BASE_FIELDS(KNL_CLIP_FIELD)}

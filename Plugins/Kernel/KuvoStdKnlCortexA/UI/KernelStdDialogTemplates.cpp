@@ -2,7 +2,11 @@
 
 #include "KernelStdDialogIds.h"
 
+#include "PluginFramework/Gui/ZoltpPageResources.h"
+
 #include "Platform/MessageBox.h"
+
+#include <initializer_list>
 
 // Every dialog of the family keeps one grid (dialog units): labels at x 7,
 // 80 wide; fields at x 94, 132 wide, a spin control on their right at 226;
@@ -65,22 +69,34 @@ DialogTemplate Dialog(UINT id, const char* caption, std::vector<ControlTemplate>
     return t;
 }
 
+// The controls of the parts, one after the other.
+std::vector<ControlTemplate> Join(std::initializer_list<std::vector<ControlTemplate>> parts) {
+    std::vector<ControlTemplate> controls;
+    for (const std::vector<ControlTemplate>& part : parts)
+        controls.insert(controls.end(), part.begin(), part.end());
+    return controls;
+}
+
 // The wait-queue order of the synchronisation objects and pools: a group
 // box with a label over the two buttons.
-void WaitQueue(std::vector<ControlTemplate>& controls, const char* group, short y, bool labelStartsGroup) {
-    controls.push_back(Group(group, y, 72));
-    controls.push_back(Label("タスクの待ち行列を", 13, short(y + 15), 168));
-    controls.push_back(Radio(IDC_TA_TFIFO, "FIFO順に(TA_TFIFO)", short(y + 30), 76, !labelStartsGroup));
-    controls.push_back(Radio(IDC_TA_TPRI, "タスクの優先度順に(TA_TPRI)", short(y + 48), 98));
+std::vector<ControlTemplate> WaitQueue(const char* group, short y, bool labelStartsGroup) {
+    return {
+        Group(group, y, 72),
+        Label("タスクの待ち行列を", 13, short(y + 15), 168),
+        Radio(IDC_TA_TFIFO, "FIFO順に(TA_TFIFO)", short(y + 30), 76, !labelStartsGroup),
+        Radio(IDC_TA_TPRI, "タスクの優先度順に(TA_TPRI)", short(y + 48), 98),
+    };
 }
 
 // The FPU check box of a handler in its attribute group, then the language.
-void HandlerAttributes(std::vector<ControlTemplate>& controls, const char* group, short y) {
-    controls.push_back(Group(group, y, 34));
-    controls.push_back(Check(IDC_TA_FPU, "FPU許可(TA_FPU)", short(y + 16), 126));
-    controls.push_back(Group("記述言語", short(y + 41), 51));
-    controls.push_back(Radio(IDC_TA_HLNG, "高級言語(TA_HLNG)", short(y + 55), 76, true));
-    controls.push_back(Radio(IDC_TA_ASM, "アセンブリ言語(TA_ASM)", short(y + 71), 84));
+std::vector<ControlTemplate> HandlerAttributes(const char* group, short y) {
+    return {
+        Group(group, y, 34),
+        Check(IDC_TA_FPU, "FPU許可(TA_FPU)", short(y + 16), 126),
+        Group("記述言語", short(y + 41), 51),
+        Radio(IDC_TA_HLNG, "高級言語(TA_HLNG)", short(y + 55), 76, true),
+        Radio(IDC_TA_ASM, "アセンブリ言語(TA_ASM)", short(y + 71), 84),
+    };
 }
 
 DialogTemplate Task() {
@@ -113,22 +129,22 @@ DialogTemplate Task() {
 }
 
 DialogTemplate Semaphore() {
-    std::vector<ControlTemplate> c = {Masked(IDC_SEMID, 7)};
-    WaitQueue(c, "セマフォ属性", 27, false);
-    c.insert(c.end(), {
-                          Number(IDC_ISEMCNT, 107),
-                          Spin(IDC_ISEMCNT_SPIN, 107),
-                          Number(IDC_MAXSEM, 130),
-                          Spin(IDC_MAXSEM_SPIN, 130),
-                          Masked(IDC_OBJNAME, 153),
-                          Ok(),
-                          Cancel(),
-                          Label("IDの定義名", 7, 10),
-                          Label("資源数の初期値", 7, 111),
-                          Label("セマフォの名称", 7, 157),
-                          Label("最大資源数", 7, 133),
-                      });
-    return Dialog(IDD_SEM_EDIT, "セマフォ", std::move(c));
+    return Dialog(IDD_SEM_EDIT, "セマフォ",
+                  Join({{Masked(IDC_SEMID, 7)},
+                        WaitQueue("セマフォ属性", 27, false),
+                        {
+                            Number(IDC_ISEMCNT, 107),
+                            Spin(IDC_ISEMCNT_SPIN, 107),
+                            Number(IDC_MAXSEM, 130),
+                            Spin(IDC_MAXSEM_SPIN, 130),
+                            Masked(IDC_OBJNAME, 153),
+                            Ok(),
+                            Cancel(),
+                            Label("IDの定義名", 7, 10),
+                            Label("資源数の初期値", 7, 111),
+                            Label("セマフォの名称", 7, 157),
+                            Label("最大資源数", 7, 133),
+                        }}));
 }
 
 DialogTemplate EventFlag() {
@@ -155,19 +171,19 @@ DialogTemplate EventFlag() {
 }
 
 DialogTemplate DataQueue() {
-    std::vector<ControlTemplate> c = {Masked(IDC_DTQID, 7)};
-    WaitQueue(c, "データキュー属性", 26, false);
-    c.insert(c.end(), {
-                          Number(IDC_DTQCNT, 108),
-                          Spin(IDC_DTQCNT_SPIN, 108),
-                          Masked(IDC_OBJNAME, 132),
-                          Ok(),
-                          Cancel(),
-                          Label("IDの定義名", 7, 10),
-                          Label("データの個数", 7, 112),
-                          Label("データキューの名称", 7, 135),
-                      });
-    return Dialog(IDD_DTQ_EDIT, "データキュー", std::move(c));
+    return Dialog(IDD_DTQ_EDIT, "データキュー",
+                  Join({{Masked(IDC_DTQID, 7)},
+                        WaitQueue("データキュー属性", 26, false),
+                        {
+                            Number(IDC_DTQCNT, 108),
+                            Spin(IDC_DTQCNT_SPIN, 108),
+                            Masked(IDC_OBJNAME, 132),
+                            Ok(),
+                            Cancel(),
+                            Label("IDの定義名", 7, 10),
+                            Label("データの個数", 7, 112),
+                            Label("データキューの名称", 7, 135),
+                        }}));
 }
 
 DialogTemplate Mailbox() {
@@ -218,21 +234,21 @@ DialogTemplate Mutex() {
 DialogTemplate TwoSizes(UINT id, const char* caption, int idEdit, const char* group,
                         ControlTemplate firstLabel, int first, ControlTemplate secondLabel, int second,
                         const char* nameLabel) {
-    std::vector<ControlTemplate> c = {Label("IDの定義名", 7, 10), Masked(idEdit, 7)};
-    WaitQueue(c, group, 27, true);
-    c.insert(c.end(), {
-                          firstLabel,
-                          Number(first, 107),
-                          Spin(first + 1, 107),
-                          secondLabel,
-                          Number(second, 130),
-                          Spin(second + 1, 130),
-                          Label(nameLabel, 7, 157),
-                          Masked(IDC_OBJNAME, 153),
-                          Ok(),
-                          Cancel(),
-                      });
-    return Dialog(id, caption, std::move(c));
+    return Dialog(id, caption,
+                  Join({{Label("IDの定義名", 7, 10), Masked(idEdit, 7)},
+                        WaitQueue(group, 27, true),
+                        {
+                            firstLabel,
+                            Number(first, 107),
+                            Spin(first + 1, 107),
+                            secondLabel,
+                            Number(second, 130),
+                            Spin(second + 1, 130),
+                            Label(nameLabel, 7, 157),
+                            Masked(IDC_OBJNAME, 153),
+                            Ok(),
+                            Cancel(),
+                        }}));
 }
 
 DialogTemplate MessageBuffer() {
@@ -250,46 +266,47 @@ DialogTemplate Rendezvous() {
 // Two columns: the pool as the other dialogs show an object on the left,
 // the block size choice on the right.
 DialogTemplate FixedMemPool() {
-    std::vector<ControlTemplate> c = {Label("IDの定義名", 7, 10), Masked(IDC_MPFID, 7)};
-    WaitQueue(c, "固定長メモリプール属性", 27, true);
-    c.insert(c.end(), {
-                          Label("メモリブロック数", 7, 111),
-                          Number(IDC_BLKCNT, 107),
-                          Spin(IDC_BLKCNT_SPIN, 107),
-                          Label("固定長メモリプールの名称", 7, 134),
-                          Masked(IDC_OBJNAME, 130),
-                          Group("メモリブロックサイズ", 27, 150, 243, 189),
-                          Radio(IDC_BLKSZ_DIRECT, "サイズ指定(バイト数)", 42, 100, true, 249),
-                          Number(IDC_BLKSZ, 57, 261, 150),
-                          Spin(IDC_BLKSZ_SPIN, 57, 411),
-                          Radio(IDC_BLKSZ_OTHER, "その他", 80, 60, false, 249),
-                          {IDC_BLKSZ_HELP, Ctl::Static,
-                           "式を使ったサイズ指定が可能です\n  例) sizeof(T_DATA)+16\n"
-                           "任意の構造体を指定する場合、その構造体が定義されているヘッダーファイルを"
-                           "カーネル共通画面で入力してください",
-                           261, 93, 160, 48, WS_GROUP},
-                          // The expression under its label, which may be long.
-                          Label("式", 261, 145, 160),
-                          Masked(IDC_BLKSZ_EXP, 155, 261, 160),
-                          Ok(325),
-                          Cancel(382),
-                      });
-    return Dialog(IDD_MPF_EDIT, "固定長メモリプール", std::move(c), 439);
+    return Dialog(IDD_MPF_EDIT, "固定長メモリプール",
+                  Join({{Label("IDの定義名", 7, 10), Masked(IDC_MPFID, 7)},
+                        WaitQueue("固定長メモリプール属性", 27, true),
+                        {
+                            Label("メモリブロック数", 7, 111),
+                            Number(IDC_BLKCNT, 107),
+                            Spin(IDC_BLKCNT_SPIN, 107),
+                            Label("固定長メモリプールの名称", 7, 134),
+                            Masked(IDC_OBJNAME, 130),
+                            Group("メモリブロックサイズ", 27, 150, 243, 189),
+                            Radio(IDC_BLKSZ_DIRECT, "サイズ指定(バイト数)", 42, 100, true, 249),
+                            Number(IDC_BLKSZ, 57, 261, 150),
+                            Spin(IDC_BLKSZ_SPIN, 57, 411),
+                            Radio(IDC_BLKSZ_OTHER, "その他", 80, 60, false, 249),
+                            {IDC_BLKSZ_HELP, Ctl::Static,
+                             "式を使ったサイズ指定が可能です\n  例) sizeof(T_DATA)+16\n"
+                             "任意の構造体を指定する場合、その構造体が定義されているヘッダーファイルを"
+                             "カーネル共通画面で入力してください",
+                             261, 93, 160, 48, WS_GROUP},
+                            // The expression under its label, which may be long.
+                            Label("式", 261, 145, 160),
+                            Masked(IDC_BLKSZ_EXP, 155, 261, 160),
+                            Ok(325),
+                            Cancel(382),
+                        }}),
+                  439);
 }
 
 DialogTemplate VariableMemPool() {
-    std::vector<ControlTemplate> c = {Label("IDの定義名", 7, 10), Masked(IDC_MPLID, 7)};
-    WaitQueue(c, "可変長メモリプール属性", 26, true);
-    c.insert(c.end(), {
-                          Label("メモリサイズ", 7, 112),
-                          Number(IDC_MPLSZ, 108),
-                          Spin(IDC_MPLSZ_SPIN, 108),
-                          Label("可変長メモリプールの名称", 7, 135),
-                          Masked(IDC_OBJNAME, 132),
-                          Ok(),
-                          Cancel(),
-                      });
-    return Dialog(IDD_MPL_EDIT, "可変長メモリプール", std::move(c));
+    return Dialog(IDD_MPL_EDIT, "可変長メモリプール",
+                  Join({{Label("IDの定義名", 7, 10), Masked(IDC_MPLID, 7)},
+                        WaitQueue("可変長メモリプール属性", 26, true),
+                        {
+                            Label("メモリサイズ", 7, 112),
+                            Number(IDC_MPLSZ, 108),
+                            Spin(IDC_MPLSZ_SPIN, 108),
+                            Label("可変長メモリプールの名称", 7, 135),
+                            Masked(IDC_OBJNAME, 132),
+                            Ok(),
+                            Cancel(),
+                        }}));
 }
 
 // The cyclic handler keeps the task's rows: three attribute check boxes, the
@@ -324,56 +341,53 @@ DialogTemplate CyclicHandler() {
 }
 
 DialogTemplate AlarmHandler() {
-    std::vector<ControlTemplate> c = {Label("IDの定義名", 7, 10), Masked(IDC_ALMID, 7)};
-    HandlerAttributes(c, "アラームハンドラ属性", 26);
-    c.insert(c.end(), {
-                          Label("ハンドラの関数名", 7, 133),
-                          Masked(IDC_ALMHDR, 130),
-                          Label("拡張情報", 7, 156),
-                          Masked(IDC_EXINF, 153),
-                          Label("アラームハンドラの名称", 7, 179),
-                          Masked(IDC_OBJNAME, 176),
-                          Ok(),
-                          Cancel(),
-                      });
-    return Dialog(IDD_ALM_EDIT, "アラームハンドラ", std::move(c));
+    return Dialog(IDD_ALM_EDIT, "アラームハンドラ",
+                  Join({{Label("IDの定義名", 7, 10), Masked(IDC_ALMID, 7)},
+                        HandlerAttributes("アラームハンドラ属性", 26),
+                        {
+                            Label("ハンドラの関数名", 7, 133),
+                            Masked(IDC_ALMHDR, 130),
+                            Label("拡張情報", 7, 156),
+                            Masked(IDC_EXINF, 153),
+                            Label("アラームハンドラの名称", 7, 179),
+                            Masked(IDC_OBJNAME, 176),
+                            Ok(),
+                            Cancel(),
+                        }}));
 }
 
 // An interrupt handler has no ID and no name: its number identifies it.
 DialogTemplate IntHandler() {
-    std::vector<ControlTemplate> c = {Label("割込み番号", 7, 10), Number(IDC_INHNO, 7),
-                                      Spin(IDC_INHNO_SPIN, 7)};
-    HandlerAttributes(c, "割込みハンドラ属性", 26);
-    c.insert(c.end(), {
-                          Label("ハンドラの関数名", 7, 133),
-                          Masked(IDC_INTHDR, 130),
-                          Label("割込みレベル", 7, 156),
-                          Number(IDC_IMASK, 153),
-                          Spin(IDC_IMASK_SPIN, 153),
-                          Ok(),
-                          Cancel(),
-                      });
-    return Dialog(IDD_INH_EDIT, "割込みハンドラ", std::move(c));
+    return Dialog(IDD_INH_EDIT, "割込みハンドラ",
+                  Join({{Label("割込み番号", 7, 10), Number(IDC_INHNO, 7), Spin(IDC_INHNO_SPIN, 7)},
+                        HandlerAttributes("割込みハンドラ属性", 26),
+                        {
+                            Label("ハンドラの関数名", 7, 133),
+                            Masked(IDC_INTHDR, 130),
+                            Label("割込みレベル", 7, 156),
+                            Number(IDC_IMASK, 153),
+                            Spin(IDC_IMASK_SPIN, 153),
+                            Ok(),
+                            Cancel(),
+                        }}));
 }
 
 DialogTemplate Isr() {
-    std::vector<ControlTemplate> c = {
-        Label("IDの定義名", 7, 10), Masked(IDC_ISRID, 7),     Label("割込み番号", 7, 33),
-        Number(IDC_INTNO, 30),      Spin(IDC_INTNO_SPIN, 30),
-    };
-    HandlerAttributes(c, "割込みサービスルーチン属性", 49);
-    c.insert(c.end(), {
-                          Label("関数名", 7, 159),
-                          Masked(IDC_ISR, 156),
-                          Label("拡張情報", 7, 182),
-                          Masked(IDC_EXINF, 179),
-                          Label("割込みレベル", 7, 205),
-                          Number(IDC_IMASK, 202),
-                          Spin(IDC_IMASK_SPIN, 202),
-                          Ok(),
-                          Cancel(),
-                      });
-    return Dialog(IDD_ISR_EDIT, "割込みサービスルーチン", std::move(c));
+    return Dialog(IDD_ISR_EDIT, "割込みサービスルーチン",
+                  Join({{Label("IDの定義名", 7, 10), Masked(IDC_ISRID, 7), Label("割込み番号", 7, 33),
+                         Number(IDC_INTNO, 30), Spin(IDC_INTNO_SPIN, 30)},
+                        HandlerAttributes("割込みサービスルーチン属性", 49),
+                        {
+                            Label("関数名", 7, 159),
+                            Masked(IDC_ISR, 156),
+                            Label("拡張情報", 7, 182),
+                            Masked(IDC_EXINF, 179),
+                            Label("割込みレベル", 7, 205),
+                            Number(IDC_IMASK, 202),
+                            Spin(IDC_IMASK_SPIN, 202),
+                            Ok(),
+                            Cancel(),
+                        }}));
 }
 
 DialogTemplate Dev() {
@@ -397,16 +411,22 @@ DialogTemplate Dev() {
 const std::vector<const Platform::DialogTemplate*>& KernelStdDialogTemplates() {
     // Made on first use: the resource table that lists them is a static of
     // another file.
-    static const std::vector<DialogTemplate> all = {
-        Task(),          Semaphore(),     EventFlag(),  DataQueue(),    Mailbox(),
-        Mutex(),         MessageBuffer(), Rendezvous(), FixedMemPool(), VariableMemPool(),
-        CyclicHandler(), AlarmHandler(),  IntHandler(), Isr(),          Dev(),
-    };
-    static const std::vector<const DialogTemplate*> templates = [] {
-        std::vector<const DialogTemplate*> list;
-        for (const DialogTemplate& t : all)
-            list.push_back(&t);
-        return list;
-    }();
-    return templates;
+    static const ZoltpPageResources all({
+        Task(),
+        Semaphore(),
+        EventFlag(),
+        DataQueue(),
+        Mailbox(),
+        Mutex(),
+        MessageBuffer(),
+        Rendezvous(),
+        FixedMemPool(),
+        VariableMemPool(),
+        CyclicHandler(),
+        AlarmHandler(),
+        IntHandler(),
+        Isr(),
+        Dev(),
+    });
+    return all.dialogs;
 }

@@ -281,11 +281,8 @@ Platform::MenuTemplate ProfileMenu(const Texts& t) {
             }};
 }
 
-KernelStdSysResources Build(const Texts& t, std::vector<DialogTemplate>& storage) {
-    storage = {View(t), General(t), IdMax(t), Overrun(t), Misc(t)};
-    KernelStdSysResources r;
-    for (const DialogTemplate& d : storage)
-        r.dialogs.push_back(&d);
+KernelStdSysResources Build(const Texts& t) {
+    KernelStdSysResources r({View(t), General(t), IdMax(t), Overrun(t), Misc(t)});
     r.menus = {ProfileMenu(t)};
     r.strings = {
         {IDS_TIP_SYSMEM_SIZE, t.tipSysmem},
@@ -299,16 +296,10 @@ KernelStdSysResources Build(const Texts& t, std::vector<DialogTemplate>& storage
 
 const KernelStdSysResources& KernelStdSysResourcesFor(LANGID language) {
     // Made on first use: the tables that list them are statics of other files.
-    static std::vector<DialogTemplate> japaneseDialogs;
-    static std::vector<DialogTemplate> englishDialogs;
-    static const KernelStdSysResources japanese = Build(kJapanese, japaneseDialogs);
-    static const KernelStdSysResources english = Build(kEnglish, englishDialogs);
-    return language == 1033 ? english : japanese;
+    static const ZoltpLanguageBlocks blocks(Build, kJapanese, kEnglish);
+    return blocks.For(language);
 }
 
 void KernelStdAddSysResources(Platform::ResourceTable& table) {
-    const KernelStdSysResources& r = KernelStdSysResourcesFor(table.language);
-    table.dialogs.insert(table.dialogs.end(), r.dialogs.begin(), r.dialogs.end());
-    table.menus.insert(table.menus.end(), r.menus.begin(), r.menus.end());
-    table.strings.insert(table.strings.end(), r.strings.begin(), r.strings.end());
+    ZoltpAddPageResources(table, KernelStdSysResourcesFor(table.language));
 }

@@ -5,15 +5,9 @@
 // from one layout, so the plug-in (Japanese) and its English language
 // library never drift apart.
 
-#include "Platform/Gui/Resources.h"
+#include "PluginFramework/Gui/ZoltpPageResources.h"
 
-#include <vector>
-
-struct KernelStdSysResources {
-    std::vector<const Platform::DialogTemplate*> dialogs;
-    std::vector<Platform::MenuTemplate> menus;
-    std::vector<Platform::StringResource> strings;
-};
+using KernelStdSysResources = ZoltpPageResources;
 
 // 1041 (the plug-in's own) or 1033.
 const KernelStdSysResources& KernelStdSysResourcesFor(LANGID language);

@@ -6,11 +6,12 @@
 #include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogTemplates.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysTemplates.h"
 
-#include "Platform/Gui/Resources.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListPageTemplates.h"
 
+#include "PluginFramework/Gui/ZoltpPageResources.h"
+#include "PluginFramework/ZoltpResourceTable.h"
+
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -154,24 +155,8 @@ const char* English(const char* text) {
     return text;
 }
 
-std::vector<const Platform::DialogTemplate*> TranslatedDialogs() {
-    static std::vector<std::unique_ptr<Platform::DialogTemplate>> owned;
-    std::vector<const Platform::DialogTemplate*> list;
-    for (const Platform::DialogTemplate* source : KernelStdDialogTemplates()) {
-        auto copy = std::make_unique<Platform::DialogTemplate>(*source);
-        copy->caption = English(copy->caption);
-        for (Platform::ControlTemplate& control : copy->controls)
-            control.text = English(control.text);
-        list.push_back(copy.get());
-        owned.push_back(std::move(copy));
-    }
-    return list;
-}
-
 const Platform::ResourceTable kEnglish = [] {
-    Platform::ResourceTable table;
-    table.language = 1033;
-    table.strings = {
+    Platform::ResourceTable table = ZoltpEnglishTable({
         {IDS_KERNEL_PLUGIN_NAME, "Kernel"},
         {IDS_PAGE_KERNEL, "Kernel"},
         {IDS_PAGE_TASK, "Tasks"},
@@ -350,19 +335,17 @@ const Platform::ResourceTable kEnglish = [] {
         {IDS_CHECK_ALMID_COUNT, "There are more alarm handler IDs than the limit [%ld]."},
         {IDS_CHECK_ISRID_COUNT, "There are more interrupt service routine IDs than the limit [%ld]."},
         {IDS_CHECK_DEVID_COUNT, "There are more device driver IDs than the limit [%ld]."},
-    };
-    table.dialogs = TranslatedDialogs();
+    });
+    static const ZoltpPageResources dialogs(ZoltpTranslateDialogs(KernelStdDialogTemplates(), English));
+    ZoltpAddPageResources(table, dialogs);
     // The system view: its dialog, pages, profile menu and tool tips.
     KernelStdAddSysResources(table);
     // The object list pages.
-    static const std::vector<Platform::DialogTemplate> listPages = KernelStdMakeListPageTemplates(kListPages);
-    for (const Platform::DialogTemplate& page : listPages)
-        table.dialogs.push_back(&page);
+    static const ZoltpPageResources listPages(KernelStdMakeListPageTemplates(kListPages));
+    ZoltpAddPageResources(table, listPages);
     return table;
 }();
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const Platform::ResourceTable* KuvoResourceTable() {
-    return &kEnglish;
-}
+ZOLTP_EXPORT_LANGUAGE_TABLE(kEnglish)

@@ -74,18 +74,10 @@ void CLirraLuaBinder::Register(lua_State* L) {
     module.Class<CZoltNetObjBase>("CZoltNetObjBase")
         .Method("externaluse", &CZoltNetObjBase::externaluse)
         .Method("userinf", &CZoltNetObjBase::userinf);
-    module.Class<CZoltSocket, CZoltNetObjBase>("CZoltSocket")
-        .Method("socid", &CZoltSocket::socid)
-        .Method("bindif", &CZoltSocket::bindif)
-        .Method("ipver", &CZoltSocket::ipver)
-        .Method("proto", &CZoltSocket::proto)
-        .Method("port", &CZoltSocket::port)
-        .Method("sndbuf", &CZoltSocket::sndbuf)
-        .Method("rcvbuf", &CZoltSocket::rcvbuf)
-        .Method("sndtmo", &CZoltSocket::sndtmo)
-        .Method("rcvtmo", &CZoltSocket::rcvtmo)
-        .Method("contmo", &CZoltSocket::contmo)
-        .Method("clstmo", &CZoltSocket::clstmo);
+    {
+        using Bound = CZoltSocket;
+        module.Class<Bound, CZoltNetObjBase>("CZoltSocket") LIRRA_SOCKET_FIELDS(ZOLT_FIELD_LUA_METHOD);
+    }
     RegisterKernelObjectClasses(module);
 
     module.Function("ZoltGetNetStdSoc", [](const std::string& id) -> const CZoltSocket* {

@@ -2,14 +2,13 @@
 
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
-#include "Common/TalXmlReader.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 #include "PluginFramework/ZoltpRequests.h"
 
 CLirraStd::CLirraStd()
-    : CZoltpProductPlugin(
-          {kIconResourceId, kBitmapResourceId, IDS_LIRRA_PLUGIN_FILE_ERROR, &LirraStdRegisterResources}) {
+    : CZoltpProductPlugin({kIconResourceId, kBitmapResourceId, IDS_LIRRA_PLUGIN_FILE_ERROR,
+                           &LirraStdRegisterResources, IDS_LIRRA_PLUGIN_NAME}) {
     m_guid = kGuid;
     CreateDocument();
     SetPluginFile(new CZoltpPluginFile);
@@ -30,15 +29,7 @@ void CLirraStd::DeleteDocument() {
 int CLirraStd::Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip, const char* pluginFile) {
     if (m_started)
         return 0;
-    CZoltpProductPlugin::Start(host, chip, pluginFile);
-    m_started = true;
-    return 0;
-}
-
-const char* CLirraStd::GetPluginName() {
-    CZoltpStaticModuleResource resources;
-    m_displayName = ZoltpLoadString(IDS_LIRRA_PLUGIN_NAME);
-    return m_displayName.empty() ? nullptr : m_displayName.c_str();
+    return CZoltpProductPlugin::Start(host, chip, pluginFile);
 }
 
 int CLirraStd::HandleRequest(unsigned code, WPARAM wParam, LPARAM lParam) {
@@ -56,23 +47,12 @@ int CLirraStd::HandleRequest(unsigned code, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-int CLirraStd::NewProject(const char* initialProjectFile) {
-    if (CLirraStdDocument* document = GetLirraDocument()) {
-        document->Reset();
-        document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str());
-        if (initialProjectFile)
-            document->Open(initialProjectFile);
-    }
-    CreateForms();
-    return 0;
-}
-
 int CLirraStd::OpenProject(const char* projectFile) {
     CLirraStdDocument* document = GetLirraDocument();
     bool opened = false;
     if (document) {
         document->Reset();
-        ReadProjectChip(&m_vendor, &m_chipName, projectFile, &m_target);
+        ZoltpReadProjectChip(projectFile, &m_vendor, &m_chipName, &m_target);
         document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str());
         opened = document->Open(projectFile);
     }
@@ -90,35 +70,5 @@ int CLirraStd::OpenProject(const char* projectFile) {
 }
 
 int CLirraStd::MigrateProject(const char*) {
-    if (CLirraStdDocument* document = GetLirraDocument()) {
-        document->Reset();
-        document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str());
-    }
-    CreateForms();
-    return 0;
-}
-
-int CLirraStd::GenerateSource(const char* outputDir, const char* compilerName) {
-    CLirraStdDocument* document = GetLirraDocument();
-    return document && document->Generate(outputDir, compilerName, &LogOutput) == 0 ? 0 : -1;
-}
-
-int CLirraStd::OutputResource(const char* outputDir) {
-    if (CLirraStdDocument* document = GetLirraDocument())
-        document->OutputResource(outputDir, &LogOutput);
-    return 0;
-}
-
-void CLirraStd::ReadProjectChip(std::string* vendor, std::string* chipName, const char* projectFile,
-                                std::string* target) {
-    CTalXmlReader reader(projectFile ? projectFile : "");
-    std::string errorText;
-    if (!reader.ReadSections({"CPU"}, errorText))
-        return;
-    if (vendor)
-        *vendor = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.vendor", reader.m_tree);
-    if (chipName)
-        *chipName = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.name", reader.m_tree);
-    if (target)
-        *target = GetPtreeString("KuvoProject.CPU.chip.<xmlattr>.target", reader.m_tree);
+    return NewProject(nullptr);
 }

@@ -77,14 +77,8 @@ bool CLirraStdDocument::Open(const char* projectFile) {
 }
 
 bool CLirraStdDocument::SaveAs(const char* path) {
-    if (!path)
-        return false;
-    const std::string extension = GetFileExtension(path);
-    if (extension == "tvc")
-        return SaveProjectFile(path);
-    if (extension == "xml")
-        return ExportFile(path);
-    return false;
+    return SaveByKind(
+        path, [&] { return SaveProjectFile(path); }, [&] { return ExportFile(path); });
 }
 
 bool CLirraStdDocument::SaveProjectFile(const char* path) {
@@ -98,12 +92,5 @@ bool CLirraStdDocument::SaveProjectFile(const char* path) {
 
 bool CLirraStdDocument::ExportFile(const char* path) {
     const ConfigsVersionInfo version = VersionRecord();
-    if (!path || !m_configs.Export(path, &version))
-        return false;
-    const CZoltpApp* app = GetPluginApp();
-    const CZoltpPluginFile* pluginFile = app ? app->GetPluginFile() : nullptr;
-    if (!pluginFile || pluginFile->GetStyleSheet().empty())
-        return false;
-    std::string errorText;
-    return CopyStyleSheetBeside(pluginFile->GetStyleSheet(), app->GetLangId(), path, errorText);
+    return path && m_configs.Export(path, &version) && CopyPluginStyleSheetBeside(path);
 }

@@ -214,28 +214,14 @@ void CLirraConfigs::FillSection(ptree& section, const ConfigsVersionInfo* in, bo
 
 bool CLirraConfigs::WriteSection(const char* path, const ConfigsVersionInfo* in, bool exporting) {
     const std::string file = path ? path : "";
-    CTalXmlReader reader(file);
-    std::string error;
-    if (!reader.Read(error, true))
-        return false;
-    auto root = reader.m_tree.get_child_optional("KuvoProject");
-    if (!root) {
-        LogMissing(file, "KuvoProject");
-        return false;
-    }
-    ptree section;
-    FillSection(section, in, exporting);
-    // A section already there is replaced, so saving twice never gives two.
-    auto held = root->find(kSection);
-    if (held != root->not_found())
-        held->second.swap(section);
-    else
-        root->push_back(ptree::value_type(kSection, section));
-    if (!ZoltWriteXmlFile(file, reader.m_tree, error)) {
-        ZoltShowXmlError(error);
-        return false;
-    }
-    return true;
+    return ZoltRewriteProjectFile(
+        file,
+        [&](ptree& project) {
+            ptree section;
+            FillSection(section, in, exporting);
+            ZoltReplaceChild(project, kSection, std::move(section));
+        },
+        [&] { LogMissing(file, "KuvoProject"); });
 }
 
 bool CLirraConfigs::Save(const char* projectFile, const ConfigsVersionInfo* in) {

@@ -1,76 +1,66 @@
 #include "LirraStdResourceTable.h"
 
-#include "Platform/Gui/Resources.h"
 #include "PluginFramework/ZoltpModuleResource.h"
+#include "PluginFramework/ZoltpResourceTable.h"
 
 namespace {
 
-const Platform::ResourceTable kTable = [] {
-    Platform::ResourceTable table;
-    table.language = 1041;
-    table.strings = {
-        {IDS_LIRRA_PLUGIN_NAME, "TCP/IP"},
-        {IDS_LIRRA_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
-        {IDS_LIRRA_MEMORY_USAGE, "TCP/IP"},
-        {IDS_LIRRA_GENERATE_SUCCESS, "成功"},
-        {IDS_LIRRA_GENERATE_FAILURE, "失敗"},
-        {IDS_LIRRA_PPP_UART_INVALID, "%s に割り当てたUARTデバイスIDが無効です。( UARTデバイスID: %s )"},
-        {IDS_LIRRA_PPP_UART_SHARED,
-         "UARTデバイスIDを複数のPPPデバイスに割り当てることはできません。( UARTデバイスID: %s )"},
-        {IDS_LIRRA_PPP_USER_EMPTY, "%s : ユーザー名が空白です。"},
-        {IDS_LIRRA_PPP_PASSWORD_EMPTY, "%s : パスワードが空白です。"},
-        {IDS_LIRRA_PPP_DIAL_EMPTY, "%s : ダイアルが空白です。"},
-        {IDS_LIRRA_RAW_NEEDS_INTERFACE,
-         "RAWソケットはインタフェース・Ethernetタイプの指定が必須です。( ソケットID: %s )"},
-        {IDS_LIRRA_RAW_ONE_PER_DEVICE, "RAWソケットは1デバイス1ソケットで作成してください。( %s )"},
-        {IDS_LIRRA_SNMP_SYSDESCR_EMPTY, "[SNMP] MIBシステム設定のsysDescrが空白です。"},
-        {IDS_LIRRA_SNMP_SYSOBJECTID_EMPTY, "[SNMP] MIBシステム設定のsysObjectIDが空白です。"},
-        {IDS_LIRRA_SNMP_SYSCONTACT_EMPTY, "[SNMP] MIBシステム設定のsysContactが空白です。"},
-        {IDS_LIRRA_SNMP_SYSNAME_EMPTY, "[SNMP] MIBシステム設定のsysNameが空白です。"},
-        {IDS_LIRRA_SNMP_SYSLOCATION_EMPTY, "[SNMP] MIBシステム設定のsysLocationが空白です。"},
-        {IDS_LIRRA_SNMP_SYS_TOO_LONG,
-         "[SNMP] MIBシステム設定の%s文字列長はMIBオブジェクトのデータサイズ以下にしてください。"},
-        {IDS_LIRRA_TELNETD_NO_LOGIN_USER,
-         "[Telnetd] Loginプロンプトが有効ですが，ログインユーザが見つかりません。"},
-        {IDS_LIRRA_DHCPD_NO_SERVER, "[DHCPd] 1つ以上のサーバーが必要です。"},
-        {IDS_LIRRA_TFTPD_NO_SERVER, "[TFTPd] １つ以上のサーバーが必要です。"},
-        {IDS_LIRRA_SNTPD_NO_SERVER, "[SNTPd] １つ以上のサーバーが必要です。"},
-        {IDS_LIRRA_SMTPUA_BOUNDARY, "[SMTPua] 「MIME boundary」は1文字以上～70文字以内で設定してください。"},
-        {IDS_LIRRA_SMTPUA_NEEDS_FFSYS,
-         "[SMTPua] SMTP User Agentを使用するにはファイルシステムを有効にしてください。"},
-        {IDS_LIRRA_FTPD_NEEDS_FFSYS,
-         "[FTPd] FTPサーバーを使用するにはファイルシステムを有効にしてください。"},
-        {IDS_LIRRA_FTPC_NEEDS_FFSYS,
-         "[FTPc] FTPクライアントを使用するにはファイルシステムを有効にしてください。"},
-        {IDS_LIRRA_TFTPD_NEEDS_FFSYS,
-         "[TFTPd] TFTPサーバーを使用するにはファイルシステムを有効にしてください。"},
-        {IDS_LIRRA_TFTPC_NEEDS_FFSYS,
-         "[TFTPc] TFTPクライアントを使用するにはファイルシステムを有効にしてください。"},
-        {IDS_LIRRA_DHCPD_MAC_FORMAT, "[DHCPd] MACアドレスが\"XX-XX-XX-XX-XX-XX\"形式になっていません。(%s)"},
-        {IDS_LIRRA_POP3C_NEEDS_FFSYS,
-         "[POP3c] POP3クライアントを使用するにはファイルシステムを有効にしてください。"},
-        {IDS_LIRRA_APP_IF_MISSING, "[%s]登録されたネットワークインタフェースが存在しない。(%s)"},
-        {IDS_LIRRA_APP_NEEDS_SSL, "[%s]SSL対応プロトコルを使用する場合、SSLを有効にしてください。"},
-        {IDS_LIRRA_SNTPC_SAMPLE, "[SNTPc] サンプルタスクの設定が正しくありません。"},
-        {IDS_LIRRA_DHCPC_SAMPLE, "[DHCPc] サンプルタスクの設定が正しくありません。"},
-        {IDS_LIRRA_AUTH_CALLBACK, "[%s] ユーザ認証コールバックの関数名が不正です。"},
-        {IDS_LIRRA_FWD_GLOBAL_IF_MISSING, "ネットワークインタフェース削除によって転送機能で選択しているグロー"
-                                          "バルインタフェースのデータが存在しません。（%s）"},
-        {IDS_LIRRA_FWD_ROUTE_IF_MISSING, "ネットワークインタフェース削除によって転送機能で登録しているルーテ"
-                                         "ィングテーブルのインタフェースのデータが存在しません。（%s）"},
-        {IDS_LIRRA_SSL_VERSION_RANGE, "使用するSSLバージョンと切断対象とするSSLバージョンの範囲が不正です。"},
-        {IDS_LIRRA_FILE_NODE_MISSING, "エラー: ファイル \"%s\" に %s 要素がありません。"},
-        {IDS_LIRRA_PROJECT_UNREADABLE,
-         "エラー: プロジェクトファイル \"%s\" のTCP/IPの設定を読み込めません。"},
-        {IDS_LIRRA_CERT_FILE_UNREADABLE, "エラー: 証明書または鍵のファイル \"%s\" を読み込めません。(%s)"},
-        {IDS_LIRRA_CERT_DECODE_FAILED, "エラー: 証明書または鍵のファイル \"%s\" を復号できません。(%s)"},
-        {IDS_LIRRA_DER_FILE_FAILED,
-         "エラー: 証明書または鍵のファイル \"%s\" のDERファイルを作成できません。(%s)"},
-    };
-    table.images = Platform::KuvoEmbeddedBitmaps();
-    table.icons = Platform::KuvoEmbeddedIcons();
-    return table;
-}();
+const Platform::ResourceTable kTable = ZoltpBuiltInTable({
+    {IDS_LIRRA_PLUGIN_NAME, "TCP/IP"},
+    {IDS_LIRRA_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
+    {IDS_LIRRA_MEMORY_USAGE, "TCP/IP"},
+    {IDS_LIRRA_GENERATE_SUCCESS, "成功"},
+    {IDS_LIRRA_GENERATE_FAILURE, "失敗"},
+    {IDS_LIRRA_PPP_UART_INVALID, "%s に割り当てたUARTデバイスIDが無効です。( UARTデバイスID: %s )"},
+    {IDS_LIRRA_PPP_UART_SHARED,
+     "UARTデバイスIDを複数のPPPデバイスに割り当てることはできません。( UARTデバイスID: %s )"},
+    {IDS_LIRRA_PPP_USER_EMPTY, "%s : ユーザー名が空白です。"},
+    {IDS_LIRRA_PPP_PASSWORD_EMPTY, "%s : パスワードが空白です。"},
+    {IDS_LIRRA_PPP_DIAL_EMPTY, "%s : ダイアルが空白です。"},
+    {IDS_LIRRA_RAW_NEEDS_INTERFACE,
+     "RAWソケットはインタフェース・Ethernetタイプの指定が必須です。( ソケットID: %s )"},
+    {IDS_LIRRA_RAW_ONE_PER_DEVICE, "RAWソケットは1デバイス1ソケットで作成してください。( %s )"},
+    {IDS_LIRRA_SNMP_SYSDESCR_EMPTY, "[SNMP] MIBシステム設定のsysDescrが空白です。"},
+    {IDS_LIRRA_SNMP_SYSOBJECTID_EMPTY, "[SNMP] MIBシステム設定のsysObjectIDが空白です。"},
+    {IDS_LIRRA_SNMP_SYSCONTACT_EMPTY, "[SNMP] MIBシステム設定のsysContactが空白です。"},
+    {IDS_LIRRA_SNMP_SYSNAME_EMPTY, "[SNMP] MIBシステム設定のsysNameが空白です。"},
+    {IDS_LIRRA_SNMP_SYSLOCATION_EMPTY, "[SNMP] MIBシステム設定のsysLocationが空白です。"},
+    {IDS_LIRRA_SNMP_SYS_TOO_LONG,
+     "[SNMP] MIBシステム設定の%s文字列長はMIBオブジェクトのデータサイズ以下にしてください。"},
+    {IDS_LIRRA_TELNETD_NO_LOGIN_USER,
+     "[Telnetd] Loginプロンプトが有効ですが，ログインユーザが見つかりません。"},
+    {IDS_LIRRA_DHCPD_NO_SERVER, "[DHCPd] 1つ以上のサーバーが必要です。"},
+    {IDS_LIRRA_TFTPD_NO_SERVER, "[TFTPd] １つ以上のサーバーが必要です。"},
+    {IDS_LIRRA_SNTPD_NO_SERVER, "[SNTPd] １つ以上のサーバーが必要です。"},
+    {IDS_LIRRA_SMTPUA_BOUNDARY, "[SMTPua] 「MIME boundary」は1文字以上～70文字以内で設定してください。"},
+    {IDS_LIRRA_SMTPUA_NEEDS_FFSYS,
+     "[SMTPua] SMTP User Agentを使用するにはファイルシステムを有効にしてください。"},
+    {IDS_LIRRA_FTPD_NEEDS_FFSYS, "[FTPd] FTPサーバーを使用するにはファイルシステムを有効にしてください。"},
+    {IDS_LIRRA_FTPC_NEEDS_FFSYS,
+     "[FTPc] FTPクライアントを使用するにはファイルシステムを有効にしてください。"},
+    {IDS_LIRRA_TFTPD_NEEDS_FFSYS, "[TFTPd] TFTPサーバーを使用するにはファイルシステムを有効にしてください。"},
+    {IDS_LIRRA_TFTPC_NEEDS_FFSYS,
+     "[TFTPc] TFTPクライアントを使用するにはファイルシステムを有効にしてください。"},
+    {IDS_LIRRA_DHCPD_MAC_FORMAT, "[DHCPd] MACアドレスが\"XX-XX-XX-XX-XX-XX\"形式になっていません。(%s)"},
+    {IDS_LIRRA_POP3C_NEEDS_FFSYS,
+     "[POP3c] POP3クライアントを使用するにはファイルシステムを有効にしてください。"},
+    {IDS_LIRRA_APP_IF_MISSING, "[%s]登録されたネットワークインタフェースが存在しない。(%s)"},
+    {IDS_LIRRA_APP_NEEDS_SSL, "[%s]SSL対応プロトコルを使用する場合、SSLを有効にしてください。"},
+    {IDS_LIRRA_SNTPC_SAMPLE, "[SNTPc] サンプルタスクの設定が正しくありません。"},
+    {IDS_LIRRA_DHCPC_SAMPLE, "[DHCPc] サンプルタスクの設定が正しくありません。"},
+    {IDS_LIRRA_AUTH_CALLBACK, "[%s] ユーザ認証コールバックの関数名が不正です。"},
+    {IDS_LIRRA_FWD_GLOBAL_IF_MISSING, "ネットワークインタフェース削除によって転送機能で選択しているグロー"
+                                      "バルインタフェースのデータが存在しません。（%s）"},
+    {IDS_LIRRA_FWD_ROUTE_IF_MISSING, "ネットワークインタフェース削除によって転送機能で登録しているルーテ"
+                                     "ィングテーブルのインタフェースのデータが存在しません。（%s）"},
+    {IDS_LIRRA_SSL_VERSION_RANGE, "使用するSSLバージョンと切断対象とするSSLバージョンの範囲が不正です。"},
+    {IDS_LIRRA_FILE_NODE_MISSING, "エラー: ファイル \"%s\" に %s 要素がありません。"},
+    {IDS_LIRRA_PROJECT_UNREADABLE, "エラー: プロジェクトファイル \"%s\" のTCP/IPの設定を読み込めません。"},
+    {IDS_LIRRA_CERT_FILE_UNREADABLE, "エラー: 証明書または鍵のファイル \"%s\" を読み込めません。(%s)"},
+    {IDS_LIRRA_CERT_DECODE_FAILED, "エラー: 証明書または鍵のファイル \"%s\" を復号できません。(%s)"},
+    {IDS_LIRRA_DER_FILE_FAILED,
+     "エラー: 証明書または鍵のファイル \"%s\" のDERファイルを作成できません。(%s)"},
+});
 
 } // namespace
 

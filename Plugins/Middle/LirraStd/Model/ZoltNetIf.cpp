@@ -83,7 +83,7 @@ template <class Text, class Number> void CZoltNetDevicePPP::ForEachKey(Text&& te
 }
 
 void CZoltNetDevicePPP::Reset() {
-    LIRRA_PPP_FIELDS(LIRRA_RESET)
+    LIRRA_PPP_FIELDS(ZOLT_FIELD_RESET)
     m_connection = PppConnectionRecord();
     m_networking = PppNetworkingRecord();
 }
@@ -107,7 +107,7 @@ void CZoltNetDevicePPP::Copy(const CZoltNetDeviceType& source) {
     if (!ppp || ppp == this)
         return;
     const CZoltNetDevicePPP& other = *ppp;
-    LIRRA_PPP_FIELDS(LIRRA_COPY)
+    LIRRA_PPP_FIELDS(ZOLT_FIELD_COPY)
     m_connection = other.m_connection;
     SetNetworking(other.m_networking);
 }

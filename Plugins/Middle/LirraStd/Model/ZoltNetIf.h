@@ -122,13 +122,13 @@ public:
     PppConnectionRecord& connection() { return m_connection; }
     const PppConnectionRecord& connection() const { return m_connection; }
 
-    LIRRA_PPP_FIELDS(LIRRA_ACCESSORS)
+    LIRRA_PPP_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
     // Calls text(key, field) or number(key, field, written unsigned) for
     // every key, in the order of the node.
     template <class Text, class Number> void ForEachKey(Text&& text, Number&& number);
 
-    LIRRA_PPP_FIELDS(LIRRA_MEMBER)
+    LIRRA_PPP_FIELDS(ZOLT_FIELD_MEMBER)
     PppConnectionRecord m_connection;
     PppNetworkingRecord m_networking;
 };

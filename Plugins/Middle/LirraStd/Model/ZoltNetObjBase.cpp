@@ -9,12 +9,12 @@ namespace Standard {
 
 void CZoltNetIpVer4::Reset() {
     CZoltNetObjBase::Reset();
-    LIRRA_IPVER4_FIELDS(LIRRA_RESET)
+    LIRRA_IPVER4_FIELDS(ZOLT_FIELD_RESET)
 }
 
 void CZoltNetIpVer4::Copy(const CZoltNetIpVer4& other) {
     CopyBase(other);
-    LIRRA_IPVER4_FIELDS(LIRRA_COPY)
+    LIRRA_IPVER4_FIELDS(ZOLT_FIELD_COPY)
 }
 
 void CZoltNetIpVer4::Load(const ptree& node) {
@@ -35,12 +35,12 @@ void CZoltNetIpVer4::Save(ptree& node) const {
 
 void CZoltNetIpVer6::Reset() {
     CZoltNetObjBase::Reset();
-    LIRRA_IPVER6_FIELDS(LIRRA_RESET)
+    LIRRA_IPVER6_FIELDS(ZOLT_FIELD_RESET)
 }
 
 void CZoltNetIpVer6::Copy(const CZoltNetIpVer6& other) {
     CopyBase(other);
-    LIRRA_IPVER6_FIELDS(LIRRA_COPY)
+    LIRRA_IPVER6_FIELDS(ZOLT_FIELD_COPY)
 }
 
 void CZoltNetIpVer6::Load(const ptree& node) {

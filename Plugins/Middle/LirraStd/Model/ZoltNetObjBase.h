@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LirraFields.h"
+#include "PluginFramework/ZoltFields.h"
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -69,9 +69,9 @@ public:
     void Load(const boost::property_tree::ptree& node);
     void Save(boost::property_tree::ptree& node) const;
 
-    LIRRA_IPVER4_FIELDS(LIRRA_ACCESSORS)
+    LIRRA_IPVER4_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    LIRRA_IPVER4_FIELDS(LIRRA_MEMBER)
+    LIRRA_IPVER4_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 #define LIRRA_IPVER6_FIELDS(F)                                                                               \
@@ -90,9 +90,9 @@ public:
     void Load(const boost::property_tree::ptree& node);
     void Save(boost::property_tree::ptree& node) const;
 
-    LIRRA_IPVER6_FIELDS(LIRRA_ACCESSORS)
+    LIRRA_IPVER6_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    LIRRA_IPVER6_FIELDS(LIRRA_MEMBER)
+    LIRRA_IPVER6_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
 } // namespace Standard

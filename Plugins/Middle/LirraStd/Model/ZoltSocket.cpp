@@ -41,7 +41,7 @@ int32_t ReadInt(const ptree& node, int32_t defaultValue) {
 
 void CZoltSocket::Reset() {
     CZoltNetObjBase::Reset();
-    LIRRA_SOCKET_FIELDS(LIRRA_RESET)
+    LIRRA_SOCKET_FIELDS(ZOLT_FIELD_RESET)
     m_ethertypes.clear();
 }
 
@@ -49,7 +49,7 @@ void CZoltSocket::Copy(const CZoltSocket& other) {
     if (this == &other)
         return;
     CopyBase(other);
-    LIRRA_SOCKET_FIELDS(LIRRA_COPY)
+    LIRRA_SOCKET_FIELDS(ZOLT_FIELD_COPY)
     m_ethertypes = other.m_ethertypes;
 }
 

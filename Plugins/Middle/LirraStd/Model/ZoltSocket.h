@@ -51,9 +51,9 @@ public:
     // Takes the types in order, dropping repeats.
     void set_ethertypes(const std::vector<int32_t>& types);
 
-    LIRRA_SOCKET_FIELDS(LIRRA_ACCESSORS)
+    LIRRA_SOCKET_FIELDS(ZOLT_FIELD_ACCESSORS)
 private:
-    LIRRA_SOCKET_FIELDS(LIRRA_MEMBER)
+    LIRRA_SOCKET_FIELDS(ZOLT_FIELD_MEMBER)
     std::vector<int32_t> m_ethertypes;
 };
 

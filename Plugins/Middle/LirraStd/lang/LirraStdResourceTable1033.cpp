@@ -2,72 +2,61 @@
 
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
-#include "Platform/Gui/Resources.h"
+#include "PluginFramework/ZoltpResourceTable.h"
 
 namespace {
 
-const Platform::ResourceTable kEnglish = [] {
-    Platform::ResourceTable table;
-    table.language = 1033;
-    table.strings = {
-        {IDS_LIRRA_PLUGIN_NAME, "TCP/IP"},
-        {IDS_LIRRA_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
-        {IDS_LIRRA_MEMORY_USAGE, "TCP/IP"},
-        {IDS_LIRRA_GENERATE_SUCCESS, "Success"},
-        {IDS_LIRRA_GENERATE_FAILURE, "Failure"},
-        {IDS_LIRRA_PPP_UART_INVALID,
-         "The UART device ID assigned to %s is not valid. ( UART device ID: %s )"},
-        {IDS_LIRRA_PPP_UART_SHARED, "A UART device ID cannot be assigned to more than one PPP device. ( UART "
-                                    "device ID: %s )"},
-        {IDS_LIRRA_PPP_USER_EMPTY, "%s : The user name is empty."},
-        {IDS_LIRRA_PPP_PASSWORD_EMPTY, "%s : The password is empty."},
-        {IDS_LIRRA_PPP_DIAL_EMPTY, "%s : The dial string is empty."},
-        {IDS_LIRRA_RAW_NEEDS_INTERFACE,
-         "A RAW socket needs an interface and an Ethernet type. ( Socket ID: %s )"},
-        {IDS_LIRRA_RAW_ONE_PER_DEVICE, "Create one RAW socket per device. ( %s )"},
-        {IDS_LIRRA_SNMP_SYSDESCR_EMPTY, "[SNMP] sysDescr of the MIB system settings is blank."},
-        {IDS_LIRRA_SNMP_SYSOBJECTID_EMPTY, "[SNMP] sysObjectID of the MIB system settings is blank."},
-        {IDS_LIRRA_SNMP_SYSCONTACT_EMPTY, "[SNMP] sysContact of the MIB system settings is blank."},
-        {IDS_LIRRA_SNMP_SYSNAME_EMPTY, "[SNMP] sysName of the MIB system settings is blank."},
-        {IDS_LIRRA_SNMP_SYSLOCATION_EMPTY, "[SNMP] sysLocation of the MIB system settings is blank."},
-        {IDS_LIRRA_SNMP_SYS_TOO_LONG,
-         "[SNMP] The length of %s of the MIB system settings must not exceed the MIB object data size."},
-        {IDS_LIRRA_TELNETD_NO_LOGIN_USER,
-         "[Telnetd] The login prompt is enabled, but there is no login user."},
-        {IDS_LIRRA_DHCPD_NO_SERVER, "[DHCPd] At least one server is required."},
-        {IDS_LIRRA_TFTPD_NO_SERVER, "[TFTPd] At least one server is required."},
-        {IDS_LIRRA_SNTPD_NO_SERVER, "[SNTPd] At least one server is required."},
-        {IDS_LIRRA_SMTPUA_BOUNDARY, "[SMTPua] The MIME boundary must have 1 to 70 characters."},
-        {IDS_LIRRA_SMTPUA_NEEDS_FFSYS, "[SMTPua] Enable the file system to use the SMTP user agent."},
-        {IDS_LIRRA_FTPD_NEEDS_FFSYS, "[FTPd] Enable the file system to use the FTP server."},
-        {IDS_LIRRA_FTPC_NEEDS_FFSYS, "[FTPc] Enable the file system to use the FTP client."},
-        {IDS_LIRRA_TFTPD_NEEDS_FFSYS, "[TFTPd] Enable the file system to use the TFTP server."},
-        {IDS_LIRRA_TFTPC_NEEDS_FFSYS, "[TFTPc] Enable the file system to use the TFTP client."},
-        {IDS_LIRRA_DHCPD_MAC_FORMAT, "[DHCPd] A MAC address is not in the form \"XX-XX-XX-XX-XX-XX\". (%s)"},
-        {IDS_LIRRA_POP3C_NEEDS_FFSYS, "[POP3c] Enable the file system to use the POP3 client."},
-        {IDS_LIRRA_APP_IF_MISSING, "[%s] The registered network interface does not exist. (%s)"},
-        {IDS_LIRRA_APP_NEEDS_SSL, "[%s] Enable SSL to use a protocol over SSL."},
-        {IDS_LIRRA_SNTPC_SAMPLE, "[SNTPc] The settings of the sample task are not correct."},
-        {IDS_LIRRA_DHCPC_SAMPLE, "[DHCPc] The settings of the sample task are not correct."},
-        {IDS_LIRRA_AUTH_CALLBACK, "[%s] The function name of the user authentication callback is not valid."},
-        {IDS_LIRRA_FWD_GLOBAL_IF_MISSING, "The global interface selected for forwarding no longer exists: a "
-                                          "network interface was deleted. (%s)"},
-        {IDS_LIRRA_FWD_ROUTE_IF_MISSING,
-         "The interface of a forwarding route no longer exists: a network interface was deleted. (%s)"},
-        {IDS_LIRRA_SSL_VERSION_RANGE, "The SSL version in use is below the lowest SSL version accepted."},
-        {IDS_LIRRA_FILE_NODE_MISSING, "Error: File \"%s\": no %s element."},
-        {IDS_LIRRA_PROJECT_UNREADABLE,
-         "Error: the TCP/IP settings of the project file \"%s\" cannot be read."},
-        {IDS_LIRRA_CERT_FILE_UNREADABLE, "Error: the certificate or key file \"%s\" cannot be read. (%s)"},
-        {IDS_LIRRA_CERT_DECODE_FAILED, "Error: the certificate or key file \"%s\" cannot be decoded. (%s)"},
-        {IDS_LIRRA_DER_FILE_FAILED,
-         "Error: no DER file can be made of the certificate or key file \"%s\". (%s)"},
-    };
-    return table;
-}();
+const Platform::ResourceTable kEnglish = ZoltpEnglishTable({
+    {IDS_LIRRA_PLUGIN_NAME, "TCP/IP"},
+    {IDS_LIRRA_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
+    {IDS_LIRRA_MEMORY_USAGE, "TCP/IP"},
+    {IDS_LIRRA_GENERATE_SUCCESS, "Success"},
+    {IDS_LIRRA_GENERATE_FAILURE, "Failure"},
+    {IDS_LIRRA_PPP_UART_INVALID, "The UART device ID assigned to %s is not valid. ( UART device ID: %s )"},
+    {IDS_LIRRA_PPP_UART_SHARED, "A UART device ID cannot be assigned to more than one PPP device. ( UART "
+                                "device ID: %s )"},
+    {IDS_LIRRA_PPP_USER_EMPTY, "%s : The user name is empty."},
+    {IDS_LIRRA_PPP_PASSWORD_EMPTY, "%s : The password is empty."},
+    {IDS_LIRRA_PPP_DIAL_EMPTY, "%s : The dial string is empty."},
+    {IDS_LIRRA_RAW_NEEDS_INTERFACE,
+     "A RAW socket needs an interface and an Ethernet type. ( Socket ID: %s )"},
+    {IDS_LIRRA_RAW_ONE_PER_DEVICE, "Create one RAW socket per device. ( %s )"},
+    {IDS_LIRRA_SNMP_SYSDESCR_EMPTY, "[SNMP] sysDescr of the MIB system settings is blank."},
+    {IDS_LIRRA_SNMP_SYSOBJECTID_EMPTY, "[SNMP] sysObjectID of the MIB system settings is blank."},
+    {IDS_LIRRA_SNMP_SYSCONTACT_EMPTY, "[SNMP] sysContact of the MIB system settings is blank."},
+    {IDS_LIRRA_SNMP_SYSNAME_EMPTY, "[SNMP] sysName of the MIB system settings is blank."},
+    {IDS_LIRRA_SNMP_SYSLOCATION_EMPTY, "[SNMP] sysLocation of the MIB system settings is blank."},
+    {IDS_LIRRA_SNMP_SYS_TOO_LONG,
+     "[SNMP] The length of %s of the MIB system settings must not exceed the MIB object data size."},
+    {IDS_LIRRA_TELNETD_NO_LOGIN_USER, "[Telnetd] The login prompt is enabled, but there is no login user."},
+    {IDS_LIRRA_DHCPD_NO_SERVER, "[DHCPd] At least one server is required."},
+    {IDS_LIRRA_TFTPD_NO_SERVER, "[TFTPd] At least one server is required."},
+    {IDS_LIRRA_SNTPD_NO_SERVER, "[SNTPd] At least one server is required."},
+    {IDS_LIRRA_SMTPUA_BOUNDARY, "[SMTPua] The MIME boundary must have 1 to 70 characters."},
+    {IDS_LIRRA_SMTPUA_NEEDS_FFSYS, "[SMTPua] Enable the file system to use the SMTP user agent."},
+    {IDS_LIRRA_FTPD_NEEDS_FFSYS, "[FTPd] Enable the file system to use the FTP server."},
+    {IDS_LIRRA_FTPC_NEEDS_FFSYS, "[FTPc] Enable the file system to use the FTP client."},
+    {IDS_LIRRA_TFTPD_NEEDS_FFSYS, "[TFTPd] Enable the file system to use the TFTP server."},
+    {IDS_LIRRA_TFTPC_NEEDS_FFSYS, "[TFTPc] Enable the file system to use the TFTP client."},
+    {IDS_LIRRA_DHCPD_MAC_FORMAT, "[DHCPd] A MAC address is not in the form \"XX-XX-XX-XX-XX-XX\". (%s)"},
+    {IDS_LIRRA_POP3C_NEEDS_FFSYS, "[POP3c] Enable the file system to use the POP3 client."},
+    {IDS_LIRRA_APP_IF_MISSING, "[%s] The registered network interface does not exist. (%s)"},
+    {IDS_LIRRA_APP_NEEDS_SSL, "[%s] Enable SSL to use a protocol over SSL."},
+    {IDS_LIRRA_SNTPC_SAMPLE, "[SNTPc] The settings of the sample task are not correct."},
+    {IDS_LIRRA_DHCPC_SAMPLE, "[DHCPc] The settings of the sample task are not correct."},
+    {IDS_LIRRA_AUTH_CALLBACK, "[%s] The function name of the user authentication callback is not valid."},
+    {IDS_LIRRA_FWD_GLOBAL_IF_MISSING, "The global interface selected for forwarding no longer exists: a "
+                                      "network interface was deleted. (%s)"},
+    {IDS_LIRRA_FWD_ROUTE_IF_MISSING,
+     "The interface of a forwarding route no longer exists: a network interface was deleted. (%s)"},
+    {IDS_LIRRA_SSL_VERSION_RANGE, "The SSL version in use is below the lowest SSL version accepted."},
+    {IDS_LIRRA_FILE_NODE_MISSING, "Error: File \"%s\": no %s element."},
+    {IDS_LIRRA_PROJECT_UNREADABLE, "Error: the TCP/IP settings of the project file \"%s\" cannot be read."},
+    {IDS_LIRRA_CERT_FILE_UNREADABLE, "Error: the certificate or key file \"%s\" cannot be read. (%s)"},
+    {IDS_LIRRA_CERT_DECODE_FAILED, "Error: the certificate or key file \"%s\" cannot be decoded. (%s)"},
+    {IDS_LIRRA_DER_FILE_FAILED, "Error: no DER file can be made of the certificate or key file \"%s\". (%s)"},
+});
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const Platform::ResourceTable* KuvoResourceTable() {
-    return &kEnglish;
-}
+ZOLTP_EXPORT_LANGUAGE_TABLE(kEnglish)

@@ -7,8 +7,6 @@
 
 #include "PluginFramework/tools/PixelCanvas.h"
 
-#include <cstdio>
-
 using namespace pixels;
 
 namespace {
@@ -35,29 +33,20 @@ Canvas Labelled(const char* letters, Colour colour) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-        return 2;
-    }
-    const std::string folder = argv[1];
-
-    // In the order of the stack's pages: general, interface, socket,
-    // applications, SSL, address query, forwarding.
-    const Canvas stack = Network({40, 110, 190});
-    const Canvas strip = Strip({
-        stack,
-        Labelled("IF", {40, 130, 90}),
-        Labelled("SO", {190, 110, 30}),
-        Labelled("AP", {120, 70, 160}),
-        Labelled("SSL", {150, 40, 40}),
-        Labelled("IP", {30, 120, 140}),
-        Labelled("RT", {100, 100, 100}),
-        stack,
+    return PicturesMain(argc, argv, [] {
+        // In the order of the stack's pages: general, interface, socket,
+        // applications, SSL, address query, forwarding.
+        const Canvas stack = Network({40, 110, 190});
+        const Canvas strip = Strip({
+            stack,
+            Labelled("IF", {40, 130, 90}),
+            Labelled("SO", {190, 110, 30}),
+            Labelled("AP", {120, 70, 160}),
+            Labelled("SSL", {150, 40, 40}),
+            Labelled("IP", {30, 120, 140}),
+            Labelled("RT", {100, 100, 100}),
+            stack,
+        });
+        return std::vector<Picture>{{"PageImages.png", strip, false}, {"Lirra16.png", stack, true}};
     });
-
-    const bool written =
-        strip.SavePng(folder + "/PageImages.png", false) && stack.SavePng(folder + "/Lirra16.png", true);
-    if (!written)
-        std::fprintf(stderr, "cannot write the pictures into %s\n", folder.c_str());
-    return written ? 0 : 1;
 }
