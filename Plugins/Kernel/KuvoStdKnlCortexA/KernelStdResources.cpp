@@ -22,6 +22,7 @@ void Common(CKindWriter& w, const CZoltKernelObjBase& o) {
     w.Text("name", o.name());
 }
 
+// The task's members carry names of their own.
 void Members(CKindWriter& w, const CZoltTask& o) {
     w.Text("taskid", o.tskid());
     w.Text("task", o.task());
@@ -32,92 +33,38 @@ void Members(CKindWriter& w, const CZoltTask& o) {
     w.Number("stksz", o.stksz());
     w.Flag("stksysmem", o.usesysmem());
 }
-void Members(CKindWriter& w, const CZoltSemaphore& o) {
-    w.Text("semid", o.semid());
-    w.Number("isemcnt", o.isemcnt());
-    w.Number("maxsem", o.maxsem());
-    w.Number("sematr", o.sematr());
+// The other kinds write their fields under their own names, in their order,
+// each as its type says.
+void Member(CKindWriter& w, const char* name, std::string_view value) {
+    w.Text(name, value);
 }
-void Members(CKindWriter& w, const CZoltEventFlag& o) {
-    w.Text("flgid", o.flgid());
-    w.Number("flgatr", o.flgatr());
-    w.Number("iflgptn", o.iflgptn());
+void Member(CKindWriter& w, const char* name, bool value) {
+    w.Flag(name, value);
 }
-void Members(CKindWriter& w, const CZoltDataQueue& o) {
-    w.Text("dtqid", o.dtqid());
-    w.Number("dtqatr", o.dtqatr());
-    w.Number("dtqcnt", o.dtqcnt());
+void Member(CKindWriter& w, const char* name, uint32_t value) {
+    w.Number(name, value);
 }
-void Members(CKindWriter& w, const CZoltMailbox& o) {
-    w.Text("mbxid", o.mbxid());
-    w.Number("mbxatr", o.mbxatr());
-    w.Number("mbxmpri", o.mbxmpri());
-    w.Number("mprihd", o.mprihd());
-}
-void Members(CKindWriter& w, const CZoltMutex& o) {
-    w.Text("mtxid", o.mtxid());
-    w.Number("mtxatr", o.mtxatr());
-    w.Number("ceilpri", o.ceilpri());
-}
-void Members(CKindWriter& w, const CZoltMessageBuffer& o) {
-    w.Text("mbfid", o.mbfid());
-    w.Number("mbfatr", o.mbfatr());
-    w.Number("maxmsz", o.maxmsz());
-    w.Number("mbfsz", o.mbfsz());
-}
-void Members(CKindWriter& w, const CZoltRendezvous& o) {
-    w.Text("porid", o.porid());
-    w.Number("poratr", o.poratr());
-    w.Number("maxcmsz", o.maxcmsz());
-    w.Number("maxrmsz", o.maxrmsz());
-}
-void Members(CKindWriter& w, const CZoltFixedMemPool& o) {
-    w.Text("mpfid", o.mpfid());
-    w.Number("mpfatr", o.mpfatr());
-    w.Number("blkcnt", o.blkcnt());
-    w.Number("blksz", o.blksz());
-    w.Number("mpf", o.mpf());
-    w.Flag("direct", o.direct());
-    w.Text("expression", o.expression());
-}
-void Members(CKindWriter& w, const CZoltVariableMemPool& o) {
-    w.Text("mplid", o.mplid());
-    w.Number("mplatr", o.mplatr());
-    w.Number("mplsz", o.mplsz());
-}
-void Members(CKindWriter& w, const CZoltCyclicHandler& o) {
-    w.Text("cycid", o.cycid());
-    w.Number("cycatr", o.cycatr());
-    w.Text("exinf", o.exinf());
-    w.Text("cychdr", o.cychdr());
-    w.Number("cyctim", o.cyctim());
-    w.Number("cycphs", o.cycphs());
-}
-void Members(CKindWriter& w, const CZoltAlarmHandler& o) {
-    w.Text("almid", o.almid());
-    w.Number("almatr", o.almatr());
-    w.Text("exinf", o.exinf());
-    w.Text("almhdr", o.almhdr());
-}
-void Members(CKindWriter& w, const CZoltIntHandler& o) {
-    w.Text("inthdr", o.inthdr());
-    w.Number("inhatr", o.inhatr());
-    w.Number("inhno", o.inhno());
-    w.Number("imask", o.imask());
-}
-void Members(CKindWriter& w, const CZoltIsr& o) {
-    w.Text("isrid", o.isrid());
-    w.Number("isratr", o.isratr());
-    w.Text("exinf", o.exinf());
-    w.Number("intno", o.intno());
-    w.Text("isr", o.isr());
-    w.Number("imask", o.imask());
-}
-void Members(CKindWriter& w, const CZoltDev& o) {
-    w.Text("devid", o.devid());
-    w.Text("devhdr", o.devhdr());
-    w.Text("ctrblk", o.ctrblk());
-}
+#define KERNEL_RESOURCE_MEMBER(type, field, init) Member(w, #field, o.field());
+#define KERNEL_RESOURCE_MEMBERS(Class, FIELDS)                                                               \
+    void Members(CKindWriter& w, const Class& o) {                                                           \
+        FIELDS(KERNEL_RESOURCE_MEMBER)                                                                       \
+    }
+KERNEL_RESOURCE_MEMBERS(CZoltSemaphore, ZOLT_SEMAPHORE_FIELDS)
+KERNEL_RESOURCE_MEMBERS(CZoltEventFlag, ZOLT_EVENTFLAG_FIELDS)
+KERNEL_RESOURCE_MEMBERS(CZoltDataQueue, ZOLT_DATAQUEUE_FIELDS)
+KERNEL_RESOURCE_MEMBERS(CZoltMailbox, ZOLT_MAILBOX_FIELDS)
+KERNEL_RESOURCE_MEMBERS(CZoltMutex, ZOLT_MUTEX_FIELDS)
+KERNEL_RESOURCE_MEMBERS(CZoltMessageBuffer, ZOLT_MESSAGEBUFFER_FIELDS)
+KERNEL_RESOURCE_MEMBERS(CZoltRendezvous, ZOLT_RENDEZVOUS_FIELDS)
+KERNEL_RESOURCE_MEMBERS(CZoltFixedMemPool, ZOLT_FIXEDMEMPOOL_FIELDS)
+KERNEL_RESOURCE_MEMBERS(CZoltVariableMemPool, ZOLT_VARIABLEMEMPOOL_FIELDS)
+KERNEL_RESOURCE_MEMBERS(CZoltCyclicHandler, ZOLT_CYCLICHANDLER_FIELDS)
+KERNEL_RESOURCE_MEMBERS(CZoltAlarmHandler, ZOLT_ALARMHANDLER_FIELDS)
+KERNEL_RESOURCE_MEMBERS(CZoltIntHandler, ZOLT_INTHANDLER_FIELDS)
+KERNEL_RESOURCE_MEMBERS(CZoltIsr, ZOLT_ISR_FIELDS)
+KERNEL_RESOURCE_MEMBERS(CZoltDev, ZOLT_DEV_FIELDS)
+#undef KERNEL_RESOURCE_MEMBERS
+#undef KERNEL_RESOURCE_MEMBER
 
 template <class T> std::string FormatKind(const char* prefix, const std::vector<T>& list) {
     CKindWriter writer(prefix, list.size());
