@@ -667,9 +667,8 @@ TEST(NetAppTelnet, MessagesAreQuotedAndLoseTheirQuotesOnLoading) {
 }
 
 std::unique_ptr<DEXML::CZoltDexmlNetApp> Element(const std::string& name, const std::string& controls) {
-    auto element = std::make_unique<DEXML::CZoltDexmlNetApp>();
-    element->Read(Node("<Category name=\"" + name + "\">" + controls + "</Category>"), nullptr);
-    return element;
+    return testxml::ReadElement<DEXML::CZoltDexmlNetApp>("<Category name=\"" + name + "\">" + controls +
+                                                         "</Category>");
 }
 
 std::string Check(const std::string& parameter, const std::string& name, bool checked,
