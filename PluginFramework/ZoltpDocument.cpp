@@ -1,6 +1,7 @@
 #include "PluginFramework/ZoltpDocument.h"
 
 #include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
 #include "Common/NativePath.h"
@@ -72,6 +73,38 @@ void LogFileResult(LogCallback cb, const std::string& file, bool done, const std
     LogLine(cb, file + " :" + (done ? success : failure), ZOLTP_LOG_NORMAL);
     if (!done)
         LogLine(cb, "\t" + errorText, ZOLTP_LOG_ERROR);
+}
+
+ZoltpResultTexts ZoltpLoadResultTexts(unsigned successId, unsigned failureId) {
+    CZoltpModuleResource resources;
+    return {ZoltpLoadString(successId), ZoltpLoadString(failureId)};
+}
+
+bool ZoltpGenerateListedFiles(const DEXML::ZoltFileList& list, const std::string& compiler,
+                              const ZoltpResultTexts& texts, LogCallback cb, const ZoltpFileStep& step) {
+    bool allDone = true;
+    for (const auto& entry : list) {
+        if (!entry.first.empty() && entry.first != compiler)
+            continue;
+        std::string file;
+        std::string errorText;
+        const bool done = step(entry.second, file, errorText);
+        LogFileResult(cb, file, done, texts.success, texts.failure, errorText);
+        allDone = allDone && done;
+    }
+    return allDone;
+}
+
+bool ZoltpCopyListedFiles(const DEXML::ZoltFileList& list, const std::string& compiler,
+                          const std::string& outputDir, const ZoltpResultTexts& texts, LogCallback cb,
+                          const ZoltpCopyFile& copy) {
+    return ZoltpGenerateListedFiles(
+        list, compiler, texts, cb,
+        [&](const std::string& entry, std::string& target, std::string& errorText) {
+            const std::string source = ExpandPathMacros(entry);
+            target = JoinPath(outputDir, GetFileName(source));
+            return copy(source, target, errorText);
+        });
 }
 
 bool CZoltpDocument::SaveByExtension(const char* path, const ConfigsVersionInfo& version,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PluginFramework/DexmlFileList.h"
 #include "PluginFramework/ZoltConfigs.h"
 #include "PluginFramework/ZoltpPluginApi.h"
 
@@ -23,6 +24,33 @@ void LogLine(LogCallback cb, const std::string& text, int type = ZOLTP_LOG_NORMA
 // "<file> :<failure>" and a detail line of a tab and the reason.
 void LogFileResult(LogCallback cb, const std::string& file, bool done, const std::string& success,
                    const std::string& failure, const std::string& errorText);
+
+// The two texts of a file's result line, from the plug-in's string table.
+struct ZoltpResultTexts {
+    std::string success;
+    std::string failure;
+};
+ZoltpResultTexts ZoltpLoadResultTexts(unsigned successId, unsigned failureId);
+
+// One file of a generation: made from a list entry, it names the file it made
+// (or failed to make) and gives the reason of a failure.
+using ZoltpFileStep =
+    std::function<bool(const std::string& entry, std::string& file, std::string& errorText)>;
+
+// Runs step on each entry of a description's file list that a generation for
+// the compiler uses, in order: those for every compiler (the empty name sorts
+// first), then the compiler's own, each in description order. Every entry is
+// tried and gets its result line; true when every step succeeded.
+bool ZoltpGenerateListedFiles(const DEXML::ZoltFileList& list, const std::string& compiler,
+                              const ZoltpResultTexts& texts, LogCallback cb, const ZoltpFileStep& step);
+
+// Copies the listed files (their path macros expanded) into the folder, each
+// under its own name, with copy; as ZoltpGenerateListedFiles.
+using ZoltpCopyFile =
+    std::function<bool(const std::string& source, const std::string& target, std::string& errorText)>;
+bool ZoltpCopyListedFiles(const DEXML::ZoltFileList& list, const std::string& compiler,
+                          const std::string& outputDir, const ZoltpResultTexts& texts, LogCallback cb,
+                          const ZoltpCopyFile& copy);
 
 // True only when both are set and the same: a plug-in does not answer its own relayed query.
 bool IsSelfRequest(const CZoltpApp* requester, const CZoltpApp* self);

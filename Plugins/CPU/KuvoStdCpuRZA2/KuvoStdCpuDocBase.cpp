@@ -5,7 +5,6 @@
 
 #include "PluginFramework/ZoltScriptEngine.h"
 #include "PluginFramework/ZoltpApp.h"
-#include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
 #include "Common/PathUtils.h"
@@ -14,18 +13,18 @@
 
 namespace {
 
-bool isForCompiler(const std::string& entryCompiler, const char* compilerName) {
-    return entryCompiler.empty() || entryCompiler == (compilerName ? compilerName : "");
+ZoltpResultTexts LoadResultTexts() {
+    return ZoltpLoadResultTexts(IDS_RZA_SUCCESS, IDS_RZA_FAILURE);
 }
 
-struct ResultTexts {
-    std::string success;
-    std::string failure;
-};
-
-ResultTexts loadResultTexts() {
-    CZoltpModuleResource resources;
-    return {ZoltpLoadString(IDS_RZA_SUCCESS), ZoltpLoadString(IDS_RZA_FAILURE)};
+// The list without its entries of no file name: the CPU's descriptions may
+// leave an entry empty, and nothing is made for it.
+DEXML::ZoltFileList NamedEntries(const DEXML::ZoltFileList& list) {
+    DEXML::ZoltFileList named;
+    for (const auto& entry : list)
+        if (!entry.second.empty())
+            named.insert(named.end(), entry);
+    return named;
 }
 
 } // namespace
@@ -84,44 +83,28 @@ bool CKuvoStdCpuDocBase::ExportFile(const char* file) {
 
 bool CKuvoStdCpuDocBase::RunScripts(const char* compilerName, LogCallback cb, const char* outDir,
                                     const DEXML::ZoltFileList& scripts) {
-    const ResultTexts texts = loadResultTexts();
     const std::string folder = outDir ? outDir : "";
     std::unique_ptr<CCpuScriptRunner> runner;
-    bool allDone = true;
-    for (const auto& entry : scripts) {
-        if (!isForCompiler(entry.first, compilerName) || entry.second.empty())
-            continue;
-        const std::string script = UnderFolder(GetPluginFolder(), entry.second);
-        // Only the file name loses its extension: a dot in a folder name is part of the folder.
-        const std::string output = ZoltScriptOutputFile(folder, script);
-        if (!runner && m_scriptRunnerFactory)
-            runner = m_scriptRunnerFactory();
-        std::string errorText;
-        bool ok = false;
-        if (runner)
-            ok = runner->RunScript(script, output, errorText);
-        else
+    return ZoltpGenerateListedFiles(
+        NamedEntries(scripts), compilerName ? compilerName : "", LoadResultTexts(), cb,
+        [&](const std::string& entry, std::string& output, std::string& errorText) {
+            const std::string script = UnderFolder(GetPluginFolder(), entry);
+            // Only the file name loses its extension: a dot in a folder name is part of the folder.
+            output = ZoltScriptOutputFile(folder, script);
+            if (!runner && m_scriptRunnerFactory)
+                runner = m_scriptRunnerFactory();
+            if (runner)
+                return runner->RunScript(script, output, errorText);
             errorText = script + ": no script engine";
-        LogFileResult(cb, output, ok, texts.success, texts.failure, errorText);
-        allDone = allDone && ok;
-    }
-    return allDone;
+            return false;
+        });
 }
 
 bool CKuvoStdCpuDocBase::CopyFiles(const char* compilerName, LogCallback cb, const char* outDir,
                                    const DEXML::ZoltFileList& files) {
-    const ResultTexts texts = loadResultTexts();
-    const std::string folder = outDir ? outDir : "";
-    bool allDone = true;
-    for (const auto& entry : files) {
-        if (!isForCompiler(entry.first, compilerName) || entry.second.empty())
-            continue;
-        const std::string source = ExpandPathMacros(entry.second);
-        const std::string target = JoinPath(folder, GetFileName(source));
-        std::string errorText;
-        const bool ok = CopyFileIfNewer(source.c_str(), target.c_str(), errorText, false);
-        LogFileResult(cb, target, ok, texts.success, texts.failure, errorText);
-        allDone = allDone && ok;
-    }
-    return allDone;
+    return ZoltpCopyListedFiles(
+        NamedEntries(files), compilerName ? compilerName : "", outDir ? outDir : "", LoadResultTexts(), cb,
+        [](const std::string& source, const std::string& target, std::string& errorText) {
+            return CopyFileIfNewer(source.c_str(), target.c_str(), errorText, false);
+        });
 }

@@ -12,7 +12,6 @@
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltScriptEngine.h"
 #include "PluginFramework/ZoltpApp.h"
-#include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
 #include <filesystem>
@@ -23,22 +22,8 @@ using namespace Lirra::Standard;
 
 namespace {
 
-struct ResultTexts {
-    std::string success;
-    std::string failure;
-};
-
-ResultTexts LoadResultTexts() {
-    CZoltpModuleResource resources;
-    return {ZoltpLoadString(IDS_LIRRA_GENERATE_SUCCESS), ZoltpLoadString(IDS_LIRRA_GENERATE_FAILURE)};
-}
-
-// The entries a generation uses, in order: those for every compiler (the
-// empty name sorts first), then the compiler's own.
-template <class F> void ForEachUsed(const ZoltFileList& list, const std::string& compiler, F f) {
-    for (const auto& entry : list)
-        if (entry.first.empty() || entry.first == compiler)
-            f(entry.second);
+ZoltpResultTexts LoadResultTexts() {
+    return ZoltpLoadResultTexts(IDS_LIRRA_GENERATE_SUCCESS, IDS_LIRRA_GENERATE_FAILURE);
 }
 
 // A folder is copied with everything in it, made where it is missing; a file
@@ -67,21 +52,19 @@ bool CLirraStdDocument::RunScriptFiles(const std::vector<std::string>& scripts, 
 
 bool CLirraStdDocument::RunSourceGenerationList(const std::string& compiler, const ZoltFileList& scripts,
                                                 const std::string& outputDir, LogCallback cb) {
-    const ResultTexts texts = LoadResultTexts();
     // The scripts look the kernel's objects up in the copy fetched for this list.
     m_kernelResource.FetchFromKernel();
     bool allDone = true;
     {
         CZoltScriptEngine engine(this);
         engine.Initialize(&m_luaBinder);
-        ForEachUsed(scripts, compiler, [&](const std::string& name) {
-            const std::string script = JoinPath(GetPluginFolderPath(), name);
-            const std::string output = ZoltScriptOutputFile(outputDir, script);
-            std::string errorText;
-            const bool done = engine.RunScript(script.c_str(), output.c_str(), errorText);
-            LogFileResult(cb, output, done, texts.success, texts.failure, errorText);
-            allDone = allDone && done;
-        });
+        allDone = ZoltpGenerateListedFiles(
+            scripts, compiler, LoadResultTexts(), cb,
+            [&](const std::string& name, std::string& output, std::string& errorText) {
+                const std::string script = JoinPath(GetPluginFolderPath(), name);
+                output = ZoltScriptOutputFile(outputDir, script);
+                return engine.RunScript(script.c_str(), output.c_str(), errorText);
+            });
     }
     m_kernelResource.Clear();
     // The DER copies of keys the scripts asked for are not kept past their list.
@@ -100,17 +83,11 @@ bool CLirraStdDocument::CopyFileList(LogCallback cb, const std::vector<std::stri
 bool CLirraStdDocument::CopySourceGenerationFiles(const std::string& compiler, LogCallback cb,
                                                   const std::string& outputDir, const ZoltFileList& files,
                                                   bool force) {
-    const ResultTexts texts = LoadResultTexts();
-    bool allDone = true;
-    ForEachUsed(files, compiler, [&](const std::string& file) {
-        const std::string source = ExpandPathMacros(file);
-        const std::string target = JoinPath(outputDir, GetFileName(source));
-        std::string errorText;
-        const bool done = CopyOne(source, target, force, errorText);
-        LogFileResult(cb, target, done, texts.success, texts.failure, errorText);
-        allDone = allDone && done;
-    });
-    return allDone;
+    return ZoltpCopyListedFiles(
+        files, compiler, outputDir, LoadResultTexts(), cb,
+        [force](const std::string& source, const std::string& target, std::string& errorText) {
+            return CopyOne(source, target, force, errorText);
+        });
 }
 
 bool CLirraStdDocument::RunSourceGenEntry(const CZoltDexmlSourceGen* entry, const std::string& compiler,
