@@ -10,11 +10,17 @@
 #include "PluginFramework/Gui/ZoltpPropertyPage.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CRZAConfigs;
 class CRZADocument;
 class CRZASettings;
+
+// The name of a channel's page: the peripheral's name (a string of the
+// module) followed by the channel's number, as in "SCIF0". The module's
+// resources must be the current ones.
+std::string RZAChannelName(UINT nameId, int channel);
 
 // The creation context the page tree hands every page.
 struct RZAPageContext {
@@ -38,6 +44,8 @@ public:
 protected:
     // The description applied; from now on the handlers act.
     void MarkLoaded();
+    // The channel group's caption: the name of this page's channel.
+    void ShowChannelName(UINT nameId);
 
     int m_index = 0;
 

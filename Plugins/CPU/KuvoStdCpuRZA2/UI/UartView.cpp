@@ -3,8 +3,6 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
-#include "PluginFramework/ZoltpModuleResource.h"
-
 #include "Platform/Gui/Controls.h"
 
 namespace {
@@ -64,9 +62,7 @@ CUart* CUartView::Channel() const {
 }
 
 void CUartView::InitialSetup() {
-    CZoltpStaticModuleResource resources;
-    if (CWnd* group = GetDlgItem(IDC_CHANNEL_GROUP))
-        group->SetWindowText(ZoltpLoadString(IDS_RZA_PAGE_SCIF) + std::to_string(Index()));
+    ShowChannelName(IDS_RZA_PAGE_SCIF);
 }
 
 void CUartView::ApplyDescription() {
