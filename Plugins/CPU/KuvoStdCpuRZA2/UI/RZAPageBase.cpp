@@ -46,6 +46,19 @@ CRZASettings* CRZAFormView::Settings() const {
     return document ? document->GetRZASettings() : nullptr;
 }
 
+void CRZADriverView::ApplyDescription() {
+    m_applying = true;
+    CRZAFormView::ApplyDescription();
+    m_applying = false;
+}
+
+void CRZADriverView::LoadRows() {
+    m_applying = true;
+    if (GUI::CZoltpPageEngine* engine = Engine())
+        engine->LoadData();
+    m_applying = false;
+}
+
 void CRZADriverView::UpdateControlStates() {
     GUI::CZoltpPageEngine* engine = Engine();
     const GUI::ZoltpBinding* useRow = engine ? engine->Row(IDC_USE) : nullptr;

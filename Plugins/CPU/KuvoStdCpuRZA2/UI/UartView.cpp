@@ -68,9 +68,7 @@ void CUartView::InitialSetup() {
 void CUartView::ApplyDescription() {
     if (!GetSafeHwnd())
         return;
-    m_applying = true;
     CRZADriverView::ApplyDescription();
-    m_applying = false;
     CRZASettings* settings = Settings();
     DEXML::CZoltDexmlStdUart* uart = settings ? settings->GetUART() : nullptr;
     const DEXML::CZoltDexmlStdUart::Channel* channel = uart ? uart->GetChannel(Index()) : nullptr;
@@ -83,9 +81,7 @@ void CUartView::LoadData() {
     GUI::CZoltpPageEngine* engine = Engine();
     if (!GetSafeHwnd() || !engine)
         return;
-    m_applying = true;
-    engine->LoadData();
-    m_applying = false;
+    LoadRows();
     if (const CUart* channel = Channel())
         if (CRZADocument* document = Document())
             document->SyncUartObjects(Index(), channel->ipl, channel->enable);
