@@ -182,11 +182,6 @@ bool CKuvoStdCpuBase::LoadChipDescription() {
     return m_descriptionLoaded;
 }
 
-void CKuvoStdCpuBase::ReadProjectChip(const char* projectFile, std::string* vendor, std::string* name,
-                                      std::string* target) {
-    ZoltpReadProjectChip(projectFile, vendor, name, target);
-}
-
 bool CKuvoStdCpuBase::GetInitProjectFile(std::string* out) {
     const CChipData* chip = m_chips.FindChip(m_chipName);
     const CChipData::Target* target = chip ? chip->FindTarget(m_target) : nullptr;

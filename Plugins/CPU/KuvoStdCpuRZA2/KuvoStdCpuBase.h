@@ -36,9 +36,6 @@ public:
     bool CreateForms() override;
     // Loads the description of the project's chip, found in the chip catalogue.
     virtual bool LoadChipDescription();
-    // The chip of a project file; the three texts stay as they were when it cannot be read.
-    virtual void ReadProjectChip(const char* projectFile, std::string* vendor, std::string* name,
-                                 std::string* target);
 
     // The init-project text of the project's chip and target, when both are in the
     // catalogue; out is left alone otherwise. Always true.

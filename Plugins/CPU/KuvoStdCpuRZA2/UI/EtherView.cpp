@@ -3,8 +3,6 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
-#include "PluginFramework/ZoltpModuleResource.h"
-
 namespace {
 
 // The number edits are held within their range while typing (an empty edit
@@ -72,9 +70,7 @@ DEXML::CZoltDexmlEther* CEtherView::Description() const {
 }
 
 void CEtherView::InitialSetup() {
-    CZoltpStaticModuleResource resources;
-    if (CWnd* group = GetDlgItem(IDC_CHANNEL_GROUP))
-        group->SetWindowText(ZoltpLoadString(IDS_RZA_PAGE_ETHER) + std::to_string(Index()));
+    ShowChannelName(IDS_RZA_PAGE_ETHER);
 }
 
 void CEtherView::ApplyDescription() {

@@ -4,10 +4,15 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
 #include "PluginFramework/Gui/ZoltpText.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Platform/Gui/Controls.h"
 
 #include <cstdint>
+
+std::string RZAChannelName(UINT nameId, int channel) {
+    return ZoltpLoadString(nameId) + std::to_string(channel);
+}
 
 void CRZAFormView::SetDocument(const void* context) {
     GUI::CZoltpFormView::SetDocument(context);
@@ -19,6 +24,12 @@ void CRZAFormView::MarkLoaded() {
     // The corrections of the table act from now on too, while the model is loaded.
     if (GUI::CZoltpPageEngine* engine = Engine())
         engine->SetReady(true);
+}
+
+void CRZAFormView::ShowChannelName(UINT nameId) {
+    CZoltpStaticModuleResource resources;
+    if (CWnd* group = GetDlgItem(IDC_CHANNEL_GROUP))
+        group->SetWindowText(RZAChannelName(nameId, m_index));
 }
 
 CRZADocument* CRZAFormView::Document() const {
@@ -33,6 +44,19 @@ CRZAConfigs* CRZAFormView::Configs() const {
 CRZASettings* CRZAFormView::Settings() const {
     CRZADocument* document = Document();
     return document ? document->GetRZASettings() : nullptr;
+}
+
+void CRZADriverView::ApplyDescription() {
+    m_applying = true;
+    CRZAFormView::ApplyDescription();
+    m_applying = false;
+}
+
+void CRZADriverView::LoadRows() {
+    m_applying = true;
+    if (GUI::CZoltpPageEngine* engine = Engine())
+        engine->LoadData();
+    m_applying = false;
 }
 
 void CRZADriverView::UpdateControlStates() {

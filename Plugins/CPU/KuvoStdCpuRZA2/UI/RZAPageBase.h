@@ -10,11 +10,17 @@
 #include "PluginFramework/Gui/ZoltpPropertyPage.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CRZAConfigs;
 class CRZADocument;
 class CRZASettings;
+
+// The name of a channel's page: the peripheral's name (a string of the
+// module) followed by the channel's number, as in "SCIF0". The module's
+// resources must be the current ones.
+std::string RZAChannelName(UINT nameId, int channel);
 
 // The creation context the page tree hands every page.
 struct RZAPageContext {
@@ -38,6 +44,8 @@ public:
 protected:
     // The description applied; from now on the handlers act.
     void MarkLoaded();
+    // The channel group's caption: the name of this page's channel.
+    void ShowChannelName(UINT nameId);
 
     int m_index = 0;
 
@@ -54,18 +62,23 @@ public:
 
     using CRZAFormView::CRZAFormView;
 
+    // The table's step; the level it writes is not one typed.
+    void ApplyDescription() override;
     // The box follows its element's enable flag; the rows of kUseRows are on
     // when the element is enabled and the box checked (each then by its own
     // element), off without the element.
     void UpdateControlStates() override;
 
 protected:
+    // The table's load step; the level it writes is not one typed.
+    void LoadRows();
     // The level typed: the trimmed text read as an unsigned decimal number, 0 when none.
     unsigned ReadIplText() const;
     // A typed level the page takes: within the element's range, and not one
     // the page is writing itself.
     bool AcceptsIpl(unsigned level) const;
 
+private:
     // True while the page writes the level edit itself.
     bool m_applying = false;
 };

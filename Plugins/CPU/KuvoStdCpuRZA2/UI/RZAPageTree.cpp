@@ -30,12 +30,10 @@ std::vector<RZAPageEntry> RZAPageList(const CRZASettings* description) {
     pages.push_back({ZOLTP_RUNTIME_VIEW(CGPIOView), ZoltpLoadString(IDS_RZA_PAGE_GPIO), 0, 3});
     const int uarts = description ? description->GetPeripheralCount("uart") : 0;
     for (int i = 0; i < uarts; ++i)
-        pages.push_back(
-            {ZOLTP_RUNTIME_VIEW(CUartView), ZoltpLoadString(IDS_RZA_PAGE_SCIF) + std::to_string(i), i, 2});
+        pages.push_back({ZOLTP_RUNTIME_VIEW(CUartView), RZAChannelName(IDS_RZA_PAGE_SCIF, i), i, 2});
     const int ethers = description ? description->GetPeripheralCount("ether") : 0;
     for (int i = 0; i < ethers; ++i)
-        pages.push_back(
-            {ZOLTP_RUNTIME_VIEW(CEtherView), ZoltpLoadString(IDS_RZA_PAGE_ETHER) + std::to_string(i), i, 5});
+        pages.push_back({ZOLTP_RUNTIME_VIEW(CEtherView), RZAChannelName(IDS_RZA_PAGE_ETHER, i), i, 5});
     return pages;
 }
 

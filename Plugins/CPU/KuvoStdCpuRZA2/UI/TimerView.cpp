@@ -48,9 +48,7 @@ CTimer* CTimerView::Timer() const {
 void CTimerView::ApplyDescription() {
     if (!GetSafeHwnd())
         return;
-    m_applying = true;
     CRZADriverView::ApplyDescription();
-    m_applying = false;
     MarkLoaded();
 }
 
@@ -59,9 +57,7 @@ void CTimerView::LoadData() {
     GUI::CZoltpPageEngine* engine = Engine();
     if (!GetSafeHwnd() || !timer || !engine)
         return;
-    m_applying = true;
-    engine->LoadData();
-    m_applying = false;
+    LoadRows();
     if (CRZADocument* document = Document())
         document->SyncTimerIsr(timer->channel, timer->ipl, timer->enable);
     UpdateControlStates();

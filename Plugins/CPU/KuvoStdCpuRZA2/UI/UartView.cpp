@@ -3,8 +3,6 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
-#include "PluginFramework/ZoltpModuleResource.h"
-
 #include "Platform/Gui/Controls.h"
 
 namespace {
@@ -64,17 +62,13 @@ CUart* CUartView::Channel() const {
 }
 
 void CUartView::InitialSetup() {
-    CZoltpStaticModuleResource resources;
-    if (CWnd* group = GetDlgItem(IDC_CHANNEL_GROUP))
-        group->SetWindowText(ZoltpLoadString(IDS_RZA_PAGE_SCIF) + std::to_string(Index()));
+    ShowChannelName(IDS_RZA_PAGE_SCIF);
 }
 
 void CUartView::ApplyDescription() {
     if (!GetSafeHwnd())
         return;
-    m_applying = true;
     CRZADriverView::ApplyDescription();
-    m_applying = false;
     CRZASettings* settings = Settings();
     DEXML::CZoltDexmlStdUart* uart = settings ? settings->GetUART() : nullptr;
     const DEXML::CZoltDexmlStdUart::Channel* channel = uart ? uart->GetChannel(Index()) : nullptr;
@@ -87,9 +81,7 @@ void CUartView::LoadData() {
     GUI::CZoltpPageEngine* engine = Engine();
     if (!GetSafeHwnd() || !engine)
         return;
-    m_applying = true;
-    engine->LoadData();
-    m_applying = false;
+    LoadRows();
     if (const CUart* channel = Channel())
         if (CRZADocument* document = Document())
             document->SyncUartObjects(Index(), channel->ipl, channel->enable);
