@@ -13,15 +13,6 @@ using KernelStdJson::CKindWriter;
 
 namespace {
 
-// The members every item ends with.
-void Common(CKindWriter& w, const CZoltKernelObjBase& o) {
-    w.Flag("output", o.output());
-    w.Flag("editable", o.editable());
-    w.Flag("externaluse", o.externaluse());
-    w.Text("userinf", o.userinf());
-    w.Text("name", o.name());
-}
-
 // The task's members carry names of their own.
 void Members(CKindWriter& w, const CZoltTask& o) {
     w.Text("taskid", o.tskid());
@@ -49,6 +40,13 @@ void Member(CKindWriter& w, const char* name, uint32_t value) {
     void Members(CKindWriter& w, const Class& o) {                                                           \
         FIELDS(KERNEL_RESOURCE_MEMBER)                                                                       \
     }
+// The members every item ends with.
+#define KERNEL_RESOURCE_COMMON(Class, FIELDS)                                                                \
+    void Common(CKindWriter& w, const Class& o) {                                                            \
+        FIELDS(KERNEL_RESOURCE_MEMBER)                                                                       \
+    }
+KERNEL_RESOURCE_COMMON(CZoltKernelObjBase, ZOLT_KOBJ_BASE_FIELDS)
+#undef KERNEL_RESOURCE_COMMON
 KERNEL_RESOURCE_MEMBERS(CZoltSemaphore, ZOLT_SEMAPHORE_FIELDS)
 KERNEL_RESOURCE_MEMBERS(CZoltEventFlag, ZOLT_EVENTFLAG_FIELDS)
 KERNEL_RESOURCE_MEMBERS(CZoltDataQueue, ZOLT_DATAQUEUE_FIELDS)

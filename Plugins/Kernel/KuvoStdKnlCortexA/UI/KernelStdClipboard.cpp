@@ -2,6 +2,8 @@
 
 #include "KernelStdDocument.h"
 
+#include "PluginFramework/ZoltpDocument.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -20,25 +22,6 @@ size_t TextFieldSize(const char* field) {
     if (std::strcmp(field, "expression") == 0)
         return 515;
     return 256;
-}
-
-bool IsLeadByte(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
-// How many bytes of text fit in limit bytes without splitting a character.
-size_t FittingLength(const std::string& text, size_t limit) {
-    if (text.size() <= limit)
-        return text.size();
-    size_t length = 0;
-    while (length < limit) {
-        const size_t next = IsLeadByte(text[length]) ? length + 2 : length + 1;
-        if (next > limit)
-            break;
-        length = next;
-    }
-    return length;
 }
 
 // The places of a record's fields, in the order they are walked: flags and
@@ -120,8 +103,8 @@ public:
     template <class Set> void FieldTEXT(const char* name, const std::string& value, Set) {
         size_t size = 0;
         const size_t at = Text(name, size);
-        // The rest of the field, the terminator included, stays zero.
-        std::memcpy(m_record + at, value.data(), FittingLength(value.substr(0, value.find('\0')), size - 1));
+        // Cut at a character boundary; the rest of the field stays zero.
+        ZoltpCopyText(m_record + at, size, value.substr(0, value.find('\0')));
     }
     template <class Set> void FieldUINT(const char*, uint32_t value, Set) {
         char* at = m_record + Number();

@@ -317,19 +317,8 @@ TEST(LirraSection, ADescriptionWithoutApplicationsGivesAnEmptyListAndALine) {
     EXPECT_TRUE(p.configs.Load(path.c_str(), nullptr));
 }
 
-// Applications installed beside the project.
-std::string InstalledApps(const std::vector<std::string>& names) {
-    const std::string folder = testsupport::TestWorkFolder("apps");
-    WriteFile(folder + "/app.c", "int app;\n");
-    std::string xml;
-    for (const std::string& name : names)
-        xml +=
-            "<Category name=\"" + name + "\"><Install><file>" + folder + "/app.c</file></Install></Category>";
-    return xml;
-}
-
 TEST(LirraSection, ApplicationTextsThroughTheProjectFile) {
-    Project p(true, 1, InstalledApps({"Telnetd", "SMTPua", "FTPd", "SNMP"}));
+    Project p(true, 1, lirratest::InstalledApps({"Telnetd", "SMTPua", "FTPd", "SNMP"}));
     ASSERT_EQ(p.configs.apps.GetApps().size(), 4u);
     auto& telnet = *dynamic_cast<CLirraTelnetd*>(p.configs.apps.Find("Telnetd"));
     telnet.users.push_back({"root", "t3lnet"});

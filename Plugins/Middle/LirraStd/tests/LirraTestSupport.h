@@ -23,6 +23,18 @@ inline ptree::value_type Node(const std::string& xml) {
     return doc.front();
 }
 
+// Description elements of the named applications, each installed (its one
+// file written into a fresh work folder) and holding extra.
+inline std::string InstalledApps(const std::vector<std::string>& names, const std::string& extra = "") {
+    const std::string folder = testsupport::TestWorkFolder("apps");
+    testsupport::WriteFile(folder + "/app.c", "int app;\n");
+    std::string xml;
+    for (const std::string& name : names)
+        xml += "<Category name=\"" + name + "\"><Install><file>" + folder + "/app.c</file></Install>" +
+               extra + "</Category>";
+    return xml;
+}
+
 // Message boxes while it lives: their texts, answered with the default.
 class MessageBoxes {
 public:

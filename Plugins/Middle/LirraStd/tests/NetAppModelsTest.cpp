@@ -765,10 +765,8 @@ ptree Values(const ptree& node) {
 TEST(NetAppModels, TheDescriptionGivesTheValuesOfItsControls) {
     for (const ModelCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        auto element = std::make_unique<DEXML::CZoltDexmlNetApp>();
-        element->Read(
-            lirratest::Node("<Category name=\"" + std::string(c.name) + "\">" + c.controls + "</Category>"),
-            nullptr);
+        auto element = testxml::ReadElement<DEXML::CZoltDexmlNetApp>(
+            "<Category name=\"" + std::string(c.name) + "\">" + c.controls + "</Category>");
         auto app = Make(c);
         app->ApplyDescription(nullptr);
         EXPECT_EQ(Saved(*app), Expected(c, NodeOf(c, Shape::kFresh))) << "no element changes nothing";

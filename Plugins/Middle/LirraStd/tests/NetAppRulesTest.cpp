@@ -36,13 +36,9 @@ struct Apps {
     bool sslInstalled = false;
 
     explicit Apps(const std::vector<std::string>& names, const std::string& extra = "") {
-        const std::string folder = testsupport::TestWorkFolder();
-        testsupport::WriteFile(folder + "/app.c", "int app;\n");
-        std::string xml = "<Category name=\"NetApplication\">";
-        for (const std::string& name : names)
-            xml += "<Category name=\"" + name + "\"><Install><file>" + folder + "/app.c</file></Install>" +
-                   extra + "</Category>";
-        description->Read(Node(xml + "</Category>"), nullptr);
+        description->Read(Node("<Category name=\"NetApplication\">" + lirratest::InstalledApps(names, extra) +
+                               "</Category>"),
+                          nullptr);
         list.Build(*description);
         list.SetInterfaces(&interfaces);
         list.SetSsl(&ssl);
@@ -667,9 +663,8 @@ TEST(NetAppTelnet, MessagesAreQuotedAndLoseTheirQuotesOnLoading) {
 }
 
 std::unique_ptr<DEXML::CZoltDexmlNetApp> Element(const std::string& name, const std::string& controls) {
-    auto element = std::make_unique<DEXML::CZoltDexmlNetApp>();
-    element->Read(Node("<Category name=\"" + name + "\">" + controls + "</Category>"), nullptr);
-    return element;
+    return testxml::ReadElement<DEXML::CZoltDexmlNetApp>("<Category name=\"" + name + "\">" + controls +
+                                                         "</Category>");
 }
 
 std::string Check(const std::string& parameter, const std::string& name, bool checked,

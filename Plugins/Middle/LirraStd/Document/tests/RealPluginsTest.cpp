@@ -24,6 +24,10 @@ namespace {
 const std::string kBin = KUVO_BIN_DIR;
 const std::string kLirraGuid = "{546ABFC9-2584-49A6-855B-84751D89E0E6}";
 
+std::string ReadSample(const std::string& name) {
+    return testsupport::ReadFile(std::string(KUVO_SOURCE_DIR) + "/samples/" + name + "/KuvoProject.tvc");
+}
+
 // The three plug-ins of the program folder, started for the RZ/A2M on its
 // evaluation board: kernel, CPU, then the stack.
 class CRealPlugins {
@@ -70,6 +74,18 @@ public:
         else
             ASSERT_EQ(Lirra()->NewProject(nullptr), 0);
     }
+    // A copy of the RZ/A2M sample in folder, opened by the kernel and CPU; the
+    // stack, which has no section in it, starts a new project.
+    void OpenSampleWithoutStack(const std::string& folder) {
+        testsupport::WriteFile(folder + "/p.tvc", ReadSample("RZA2M"));
+        Open(folder + "/p.tvc", false);
+    }
+    // Switches the CPU's Ethernet channels off (which takes their drivers'
+    // objects out of the kernel); the CPU's answer.
+    LRESULT SwitchEthernetOff() {
+        ZoltpControlRequest off{"CFG_PERIPH", ZOLTP_VALUE_INT, 0, ZOLTP_MODE_SET, nullptr, nullptr, "ether"};
+        return cpuLibrary.table->HandleRequest(REQ_CONTROL, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&off));
+    }
     // Saves as the host saves: its own part, then every plug-in's section.
     void Save(const std::string& project, const std::string& hostPart) {
         testsupport::WriteFile(project, hostPart);
@@ -112,10 +128,6 @@ public:
 private:
     std::string m_root;
 };
-
-std::string ReadSample(const std::string& name) {
-    return testsupport::ReadFile(std::string(KUVO_SOURCE_DIR) + "/samples/" + name + "/KuvoProject.tvc");
-}
 
 // The host's part of the RZ/A2M sample (root, plug-ins, properties), with
 // the stack's plug-in among the plug-ins when asked.
@@ -164,12 +176,8 @@ TEST(RealPlugins, SwitchingTheStackOnAndOffKeepsTheKernelAndCpuInStep) {
     // The sample with its Ethernet channels switched off in the CPU plug-in
     // (which takes their drivers' objects out of the kernel): the stack switches one on.
     const std::string folder = testsupport::TestWorkFolder();
-    testsupport::WriteFile(folder + "/p.tvc", ReadSample("RZA2M"));
-    plugins.Open(folder + "/p.tvc", false);
-    ZoltpControlRequest off{"CFG_PERIPH", ZOLTP_VALUE_INT, 0, ZOLTP_MODE_SET, nullptr, nullptr, "ether"};
-    ASSERT_EQ(
-        plugins.cpuLibrary.table->HandleRequest(REQ_CONTROL, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&off)),
-        1);
+    plugins.OpenSampleWithoutStack(folder);
+    ASSERT_EQ(plugins.SwitchEthernetOff(), 1);
     const std::vector<std::string> tasksBefore = plugins.KernelIds("CFG_TSK_COUNT", "CFG_TSKID");
     ASSERT_EQ(plugins.EthernetInUse(0), 0);
     ASSERT_FALSE(Contains(tasksBefore, "ID_ETH_CTL_TSK1"));
@@ -402,8 +410,7 @@ TEST(RealPlugins, TheNetworkSampleIsWhatTheEditingMakes) {
     CRealPlugins plugins;
     ASSERT_TRUE(plugins.Started());
     const std::string folder = testsupport::TestWorkFolder();
-    testsupport::WriteFile(folder + "/base.tvc", ReadSample("RZA2M"));
-    plugins.Open(folder + "/base.tvc", false);
+    plugins.OpenSampleWithoutStack(folder);
     CLirraStdDocument* document = plugins.Document();
     document->SetStackUse(true, 0);
 
@@ -527,8 +534,7 @@ TEST(RealPlugins, EachApplicationOnAndOffLeavesTheKernelAsItWas) {
     CRealPlugins plugins;
     ASSERT_TRUE(plugins.Started());
     const std::string folder = testsupport::TestWorkFolder();
-    testsupport::WriteFile(folder + "/p.tvc", ReadSample("RZA2M"));
-    plugins.Open(folder + "/p.tvc", false);
+    plugins.OpenSampleWithoutStack(folder);
     CLirraStdDocument& document = *plugins.Document();
     document.SetStackUse(true, 0);
     const std::string before = KernelSection(plugins, folder + "/before.tvc");
@@ -557,11 +563,9 @@ TEST(RealPlugins, NoApplicationTakesAnothersObjects) {
     CRealPlugins plugins;
     ASSERT_TRUE(plugins.Started());
     const std::string folder = testsupport::TestWorkFolder();
-    testsupport::WriteFile(folder + "/p.tvc", ReadSample("RZA2M"));
-    plugins.Open(folder + "/p.tvc", false);
+    plugins.OpenSampleWithoutStack(folder);
     // The sample's Ethernet channels off, so that the stack's switching them is all there is.
-    ZoltpControlRequest off{"CFG_PERIPH", ZOLTP_VALUE_INT, 0, ZOLTP_MODE_SET, nullptr, nullptr, "ether"};
-    plugins.cpuLibrary.table->HandleRequest(REQ_CONTROL, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&off));
+    plugins.SwitchEthernetOff();
     const std::vector<std::string> withoutStack = KernelObjects(plugins);
     CLirraStdDocument& document = *plugins.Document();
     document.SetStackUse(true, 0);
