@@ -53,10 +53,6 @@ std::size_t AfterLastNonSeparator(const std::string& path) {
     return after;
 }
 
-std::string SystemErrorText(int error) {
-    return FromNativePath(std::strerror(error));
-}
-
 // The folders below are code page 932, like every path in memory; one that
 // code page 932 cannot hold is not known (empty).
 std::string HeldFolder(const std::string& native) {
@@ -166,6 +162,10 @@ bool CopyToNewFile(const std::string& from, const std::string& to) {
 }
 
 } // namespace
+
+std::string SystemErrorText(int error) {
+    return FromNativePath(std::strerror(error));
+}
 
 void SplitPath(const std::string& path, std::vector<std::string>& parts) {
     parts.clear();

@@ -78,6 +78,9 @@ bool CopyFileTime(const std::string& target, const std::string& source);
 // page 932 can hold, else /tmp; "" when neither is a folder.
 std::string GetTempFolder();
 
+// The system's text for an errno value, in code page 932.
+std::string SystemErrorText(int error);
+
 // Creates the folder and every missing folder above it; true when the folder
 // exists afterwards. On failure the error text names the folder.
 bool MakeSureDirectoryPathExists(const std::string& folder, std::string& errorText);

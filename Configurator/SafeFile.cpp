@@ -12,7 +12,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -22,10 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 RenameFunction g_rename = &std::rename;
-
-std::string ErrorText(int error) {
-    return FromNativePath(std::strerror(error));
-}
 
 // The folder part of a native path ("" for a name without one).
 std::string NativeFolder(const std::string& native) {
@@ -91,14 +86,14 @@ bool ResolveSaveTarget(const std::string& path, std::string& target, std::string
             break;
         std::string linked;
         if (links == 40 || !ReadLink(native, linked)) {
-            errorText = ErrorText(links == 40 ? ELOOP : errno);
+            errorText = SystemErrorText(links == 40 ? ELOOP : errno);
             return false;
         }
         native = !linked.empty() && linked[0] == '/' ? linked : NativeFolder(native) + linked;
     }
     if (FromNativePathExact(native, target))
         return true;
-    errorText = DescribeNativePath(native) + ": " + ErrorText(EILSEQ);
+    errorText = DescribeNativePath(native) + ": " + SystemErrorText(EILSEQ);
     return false;
 }
 
@@ -108,11 +103,11 @@ bool CheckWritable(const std::string& path, std::string& errorText) {
     if (stat(native.c_str(), &st) != 0)
         return true; // a new file: the folder decides
     if (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) {
-        errorText = ErrorText(EACCES);
+        errorText = SystemErrorText(EACCES);
         return false;
     }
     if (faccessat(AT_FDCWD, native.c_str(), W_OK, AT_EACCESS) != 0) {
-        errorText = ErrorText(errno);
+        errorText = SystemErrorText(errno);
         return false;
     }
     return true;
@@ -155,7 +150,7 @@ bool ReplaceFileWith(const std::string& target, const std::string& source, std::
     if (g_rename(from.c_str(), to.c_str()) == 0)
         return true;
     if (errno != EXDEV) {
-        errorText = ErrorText(errno);
+        errorText = SystemErrorText(errno);
         return false;
     }
     // Another file system: a complete copy beside the target moves over it.
@@ -166,7 +161,7 @@ bool ReplaceFileWith(const std::string& target, const std::string& source, std::
     }
     TakeAttributes(ToNativePath(sibling), replacing ? &old : nullptr);
     if (g_rename(ToNativePath(sibling).c_str(), to.c_str()) != 0) {
-        errorText = ErrorText(errno);
+        errorText = SystemErrorText(errno);
         RemoveFile(sibling);
         return false;
     }

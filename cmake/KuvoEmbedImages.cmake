@@ -10,6 +10,8 @@
 #
 # Run as a script (cmake -P) it writes the source: -DMANIFEST=<list> -DOUTPUT=<.cpp>.
 
+include(${CMAKE_CURRENT_LIST_DIR}/KuvoByteArray.cmake)
+
 if(CMAKE_SCRIPT_MODE_FILE)
   file(STRINGS "${MANIFEST}" _entries)
   set(_arrays "")
@@ -28,11 +30,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
     if(NOT _magic STREQUAL "89504e470d0a1a0a" AND NOT _magic MATCHES "^424d")
       message(FATAL_ERROR "${_file}: not a PNG or BMP image (${_kind} ${_id})")
     endif()
-    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," _bytes "${_hex}")
-    # Sixteen bytes a line (the regular expressions know no counted repeats).
-    string(REPEAT "0x..," 16 _line)
-    string(REGEX REPLACE "(${_line})" "\\1\n    " _bytes "${_bytes}")
-    string(REGEX REPLACE "\n    $" "" _bytes "${_bytes}")
+    kuvo_byte_array_lines("${_hex}" _bytes)
     string(APPEND _arrays "// ${_file}\nconst unsigned char kImage${_index}[] = {\n    ${_bytes}\n};\n\n")
     string(APPEND _lists_${_kind} "        {${_id}, kImage${_index}, sizeof kImage${_index}},\n")
     math(EXPR _index "${_index} + 1")
@@ -92,6 +90,7 @@ function(kuvo_embed_images target)
     OUTPUT ${_base}.cpp
     COMMAND ${CMAKE_COMMAND} -DMANIFEST=${_base}.txt -DOUTPUT=${_base}.cpp -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
     DEPENDS ${_base}.txt ${_files} ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
+            ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/KuvoByteArray.cmake
     COMMENT "Embedding the images of ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE ${_base}.cpp)

@@ -4,6 +4,8 @@
 # (declared in PluginFramework/ZoltEmbeddedModules.h): each module under the
 # name of its file without ".lua".
 
+include(${CMAKE_CURRENT_LIST_DIR}/KuvoByteArray.cmake)
+
 string(REPLACE "," ";" _modules "${MODULES}")
 set(_arrays "")
 set(_list "")
@@ -11,11 +13,7 @@ set(_index 0)
 foreach(_file IN LISTS _modules)
   get_filename_component(_name "${_file}" NAME_WE)
   file(READ "${_file}" _hex HEX)
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," _bytes "${_hex}")
-  # Sixteen bytes a line (the regular expressions know no counted repeats).
-  string(REPEAT "0x..," 16 _line)
-  string(REGEX REPLACE "(${_line})" "\\1\n    " _bytes "${_bytes}")
-  string(REGEX REPLACE "\n    $" "" _bytes "${_bytes}")
+  kuvo_byte_array_lines("${_hex}" _bytes)
   string(APPEND _arrays "// ${_file}\nconst unsigned char kModule${_index}[] = {\n    ${_bytes}\n};\n\n")
   string(APPEND _list "    {\"${_name}\", kModule${_index}, sizeof kModule${_index}},\n")
   math(EXPR _index "${_index} + 1")

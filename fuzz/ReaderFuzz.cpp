@@ -13,6 +13,7 @@
 #include "KernelStdConfigs.h"
 #include "KernelStdSettings.h"
 
+#include "Common/PathUtils.h"
 #include "Common/TalXmlFile.h"
 #include "Common/TalXmlReader.h"
 #include "Common/TalXmlScanner.h"
@@ -205,9 +206,7 @@ void CheckModelReaders() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const char* folder = std::getenv("TMPDIR");
-    g_path = std::string(folder && *folder ? folder : "/tmp") + "/reader-fuzz." + std::to_string(getpid()) +
-             ".xml";
+    g_path = JoinPath(GetTempFolder(), "reader-fuzz." + std::to_string(getpid()) + ".xml");
     // The readers' boxes and the plug-ins' output lines would only slow the run.
     Platform::SetMessageBoxHandler([](const Platform::MessageBoxRequest& request) {
         return Platform::DefaultMessageBoxAnswer(request.type);
