@@ -8,6 +8,8 @@
 #include "LirraStd.h"
 #include "LirraStdDocument.h"
 
+#include "Plugins/Middle/LirraStd/tests/LirraTestSupport.h"
+
 #include "PluginFramework/ZoltKernelObjects.h"
 #include "PluginFramework/ZoltpPluginExports.h"
 #include "PluginFramework/testsupport/TestFiles.h"
@@ -243,22 +245,6 @@ private:
     Platform::IHostNetwork* m_previous;
 };
 
-// Message boxes while it lives: their texts, answered with the default.
-class CMessageBoxes {
-public:
-    CMessageBoxes() {
-        m_previous = Platform::SetMessageBoxHandler([this](const Platform::MessageBoxRequest& request) {
-            texts.push_back(request.text);
-            return Platform::DefaultMessageBoxAnswer(request.type);
-        });
-    }
-    ~CMessageBoxes() { Platform::SetMessageBoxHandler(m_previous); }
-    std::vector<std::string> texts;
-
-private:
-    Platform::MessageBoxHandler m_previous;
-};
-
 // The parts of a fixture stack description; each a piece of the
 // `Configurations` element (empty: left out). Install lists name files
 // under $(KUVO_CFG), the test's folder; InstallFile makes one.
@@ -351,7 +337,7 @@ public:
     void InstallFile(const std::string& name) { testsupport::WriteFile(folder + "/" + name, ""); }
 
     CFakeNetwork network;
-    CMessageBoxes boxes;
+    lirratest::MessageBoxes boxes;
     CRecordingHost host;
     std::string folder;
     int startResult = -2;

@@ -134,7 +134,7 @@ TEST(Plugin, TheLibraryExportsItsThreeEntries) {
     const std::string cfg = testsupport::TestWorkFolder("cfg");
     ZoltpHostInfo info{host.Handle(), 1041, cfg.c_str(), cfg.c_str()};
     ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};
-    CMessageBoxes boxes;
+    lirratest::MessageBoxes boxes;
     const std::string pluginFile = std::string(KUVO_LIRRA_PLUGIN_DIR) + "/LirraStd.plugin";
     ASSERT_EQ(library.start(&info, &chip, pluginFile.c_str()), 0);
     ZoltpPluginInfo plugin{};

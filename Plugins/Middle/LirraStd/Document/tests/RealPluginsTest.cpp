@@ -118,7 +118,7 @@ public:
     }
 
     CFakeNetwork network;
-    CMessageBoxes boxes;
+    lirratest::MessageBoxes boxes;
     CRelayHostFrame frame{ZOLTP_KIND_MIDDLE};
     CPluginBinding kernelLibrary;
     CPluginBinding cpuLibrary;
