@@ -549,8 +549,9 @@ void EditImpl::Build(QWidget* parentWidget, const QString& value) {
 }
 
 QString EditImpl::Text() const {
+    // A masked edit reads as it is shown, with the blanks of its unfilled places.
     if (line)
-        return line->text();
+        return line->inputMask().isEmpty() ? line->text() : line->displayText();
     // The multi-line edit holds its lines with CR LF.
     return multi->toPlainText().replace(QChar(u'\n'), QStringLiteral("\r\n"));
 }
@@ -571,6 +572,14 @@ void EditImpl::SetText(const QString& value) {
         plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         multi->setPlainText(plain);
     }
+}
+
+void EditImpl::SetInputMask(const QString& mask) {
+    if (!line)
+        return;
+    ++limits.settingText;
+    line->setInputMask(mask);
+    --limits.settingText;
 }
 
 bool EditImpl::IsReadOnly() const {

@@ -1,11 +1,13 @@
 #include "LirraStdResourceTable.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
+
 #include "PluginFramework/ZoltpResourceTable.h"
 
 namespace {
 
-const Platform::ResourceTable kTable = ZoltpBuiltInTable({
+const Platform::ResourceTable kPluginTexts = ZoltpBuiltInTable({
     {IDS_LIRRA_PLUGIN_NAME, "TCP/IP"},
     {IDS_LIRRA_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
     {IDS_LIRRA_MEMORY_USAGE, "TCP/IP"},
@@ -61,6 +63,13 @@ const Platform::ResourceTable kTable = ZoltpBuiltInTable({
     {IDS_LIRRA_DER_FILE_FAILED,
      "エラー: 証明書または鍵のファイル \"%s\" のDERファイルを作成できません。(%s)"},
 });
+
+// With the windows' texts.
+const Platform::ResourceTable kTable = [] {
+    Platform::ResourceTable table = kPluginTexts;
+    LirraAddUiTexts(table);
+    return table;
+}();
 
 } // namespace
 

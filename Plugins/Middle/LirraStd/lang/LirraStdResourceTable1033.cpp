@@ -2,11 +2,13 @@
 
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
+#include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
+
 #include "PluginFramework/ZoltpResourceTable.h"
 
 namespace {
 
-const Platform::ResourceTable kEnglish = ZoltpEnglishTable({
+const Platform::ResourceTable kPluginTexts = ZoltpEnglishTable({
     {IDS_LIRRA_PLUGIN_NAME, "TCP/IP"},
     {IDS_LIRRA_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
     {IDS_LIRRA_MEMORY_USAGE, "TCP/IP"},
@@ -56,6 +58,13 @@ const Platform::ResourceTable kEnglish = ZoltpEnglishTable({
     {IDS_LIRRA_CERT_DECODE_FAILED, "Error: the certificate or key file \"%s\" cannot be decoded. (%s)"},
     {IDS_LIRRA_DER_FILE_FAILED, "Error: no DER file can be made of the certificate or key file \"%s\". (%s)"},
 });
+
+// With the windows' texts.
+const Platform::ResourceTable kEnglish = [] {
+    Platform::ResourceTable table = kPluginTexts;
+    LirraAddUiTexts(table);
+    return table;
+}();
 
 } // namespace
 
