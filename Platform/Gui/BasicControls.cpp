@@ -565,6 +565,12 @@ void EditImpl::SetText(const QString& value) {
         line->setText(value);
         --limits.settingText;
         line->setModified(false);
+        // A masked edit goes on at its first place not filled.
+        if (!line->inputMask().isEmpty()) {
+            const QString shown = line->displayText();
+            const qsizetype blank = shown.indexOf(maskBlank);
+            line->setCursorPosition(int(blank < 0 ? shown.size() : blank));
+        }
         if (same)
             Command(EN_CHANGE);
     } else {
@@ -577,6 +583,8 @@ void EditImpl::SetText(const QString& value) {
 void EditImpl::SetInputMask(const QString& mask) {
     if (!line)
         return;
+    // "<mask>;<blank>"
+    maskBlank = mask.size() >= 2 && mask[mask.size() - 2] == u';' ? mask.back() : QChar(u' ');
     ++limits.settingText;
     line->setInputMask(mask);
     --limits.settingText;

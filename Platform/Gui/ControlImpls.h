@@ -73,6 +73,7 @@ public:
     bool IsReadOnly() const;
     // The toolkit's form of a masked edit's mask; empty: none.
     void SetInputMask(const QString& mask);
+    QChar maskBlank = u' ';
     QLineEdit* line = nullptr;
     QPlainTextEdit* multi = nullptr;
     LineLimit limits;
