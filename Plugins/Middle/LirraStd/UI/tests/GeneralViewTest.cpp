@@ -134,6 +134,21 @@ TEST_F(LirraWindows, PickingAModeTakesItsPreset) {
     EXPECT_EQ(Configs().paramMode, "Params/LirraParamsLarge.xml");
 }
 
+// A mode whose parameter file cannot be read keeps its place: the modes
+// after it take their own presets, never a neighbour's.
+TEST_F(LirraWindows, AModeWithoutItsFileTakesNoOtherModesPreset) {
+    Start(Description(
+        [](std::string& text) { Replace(text, "Params/LirraParamsStandard.xml", "Params/Missing.xml"); }));
+    HWND view = View();
+    ClickOn(view, IDC_LIRRA_USE);
+    StackOptions large;
+    ASSERT_TRUE(LoadStackParamFile(large, kPluginDir + "/Params/LirraParamsLarge.xml"));
+    T::ChooseComboItem(Item(view, IDC_LIRRA_EASY_MODE), 2);
+    EXPECT_EQ(Configs().presetOptions, large);
+    T::ChooseComboItem(Item(view, IDC_LIRRA_EASY_MODE), 1);
+    EXPECT_EQ(Configs().presetOptions, StackOptions()) << "the built-in defaults";
+}
+
 // A stored value selects its own entry, never an earlier one it begins.
 TEST_F(LirraWindows, AStoredTaskSelectsItsOwnEntryFirst) {
     struct Case {
