@@ -1,5 +1,7 @@
 #include "PluginFramework/Gui/ZoltpForm.h"
 
+#include "PluginFramework/Gui/ZoltpTemplates.h"
+
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Encoding/Babel.h"
@@ -28,9 +30,8 @@ constexpr short kSpinWidth = 10;
 constexpr short kButtonMin = 50;
 constexpr short kComboDrop = 120; // a drop-down's list below its field
 
-constexpr DWORD kEditStyle = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kSpinStyle =
-    UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
+constexpr DWORD kEditStyle = kZoltpEditStyle;
+constexpr DWORD kSpinStyle = kZoltpSpinStyle;
 
 // A field has its label before it.
 bool IsField(const ZoltpBinding& row) {
@@ -190,7 +191,10 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
             continue;
         }
         if (row.HasPlace()) {
-            if (IsField(row) && row.text)
+            if (IsField(row) && row.text && row.HasLabelPlace())
+                add({row.labelId, Ctl::Static, text, row.lx, row.ly, row.lcx, row.lcy, WS_GROUP, 0, hidden},
+                    int(i), false);
+            else if (IsField(row) && row.text)
                 add({row.labelId, Ctl::Static, text, short(row.x - labelWidth - kGap), short(row.y + 3),
                      labelWidth, 8, WS_GROUP, 0, hidden},
                     int(i), false);
@@ -327,7 +331,7 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
         const short buttonY = short(height - kMargin + 4);
         const char* okText = "OK";
         const char* cancelText = CancelText();
-        placed.push_back({{IDOK, Ctl::DefPushButton, okText, short(width - kMargin - 2 * kButtonMin - kGap),
+        placed.push_back({{IDOK, Ctl::DefPushButton, okText, short(width - 2 * kMargin - 2 * kButtonMin),
                            buttonY, kButtonMin, kRowHeight, WS_TABSTOP | WS_GROUP},
                           -1,
                           false,

@@ -659,6 +659,35 @@ bool CZoltpPageEngine::IsChecked(int id) const {
     return button && button->GetCheck() == BST_CHECKED;
 }
 
+bool CZoltpPageEngine::ApplyUseBox(int useId, UINT governed) {
+    const ZoltpBinding* useRow = Row(useId);
+    DEXML::CZoltDexmlElement* element = useRow ? Element(*useRow) : nullptr;
+    DEXML::CZoltDexmlCheckBox* use = element ? element->ToCheckBox() : nullptr;
+    bool on = false;
+    if (CWnd* box = Control(useId); box && use) {
+        box->EnableWindow(use->IsEnabled());
+        on = use->IsEnabled() && IsChecked(useId);
+    }
+    if (on)
+        ApplyEnableStates(governed);
+    else
+        EnableRows(governed, false);
+    return on;
+}
+
+std::optional<uint32_t> CZoltpPageEngine::TypedInRange(int id) const {
+    const ZoltpBinding* row = Row(id);
+    CWnd* edit = Control(id);
+    if (!row || !edit || !m_ready || IsWriting())
+        return std::nullopt;
+    std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
+    const DEXML::CZoltDexmlSpinBox* spin = RangeOf(*row, made);
+    const uint64_t value = ReadLeadingUnsigned(Trim(edit->GetWindowText()));
+    if (!spin || value < uint32_t(spin->GetLower()) || value > uint32_t(spin->GetUpper()))
+        return std::nullopt;
+    return uint32_t(value);
+}
+
 void CZoltpPageEngine::ShowRow(int id, bool show) {
     const ZoltpBinding* row = Row(id);
     for (int part : {id, row ? row->spinId : 0, row && row->labelId != IDC_STATIC ? row->labelId : 0})

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -211,6 +212,7 @@ struct ZoltpBinding {
     int labelId = IDC_STATIC;           // the label's control id, where code must reach it
     UINT tip = 0;                       // string id of the tool tip
     short x = 0, y = 0, cx = 0, cy = 0; // dialog units; all 0: laid out
+    short lx = 0, ly = 0, lcx = 0, lcy = 0; // the label's, with a place of the row's own
     short width = 0;                    // laid-out width of the field (0: the kind's own)
     short height = 0;                   // laid-out height of a frame, list or static
     DWORD style = 0;                    // window styles added to the kind's own
@@ -237,6 +239,9 @@ struct ZoltpBinding {
     ZoltpBinding& At(short px, short py, short pcx, short pcy) {
         return x = px, y = py, cx = pcx, cy = pcy, *this;
     }
+    ZoltpBinding& LabelAt(short px, short py, short pcx, short pcy = 8) {
+        return lx = px, ly = py, lcx = pcx, lcy = pcy, *this;
+    }
     ZoltpBinding& Width(short w) { return width = w, *this; }
     ZoltpBinding& Height(short h) { return height = h, *this; }
     ZoltpBinding& Style(DWORD s) { return style |= s, *this; }
@@ -246,6 +251,7 @@ struct ZoltpBinding {
     ZoltpBinding& Stretch() { return Layout(ZL_STRETCH); }
     ZoltpBinding& As(Platform::Ctl k) { return hasKind = true, kind = k, *this; }
     bool HasPlace() const { return x || y || cx || cy; }
+    bool HasLabelPlace() const { return lx || ly || lcx || lcy; }
 };
 
 ZoltpBinding TextRow(int id, const char* name, const char* key, ZoltpField field);
@@ -303,6 +309,16 @@ public:
     void EnableRows(UINT groups, bool enable);
     // The row's control with its spin and its label shown or hidden.
     void ShowRow(int id, bool show);
+    // A use box governing rows: the box follows its element's enable flag;
+    // the rows of governed are on (each as ApplyEnableStates sets it) while
+    // that element is enabled and the box checked, and off otherwise, also
+    // without the element. True when they are on.
+    bool ApplyUseBox(int useId, UINT governed);
+    // A number typed into a row's edit that the page takes at once: the
+    // trimmed text read as an unsigned decimal number (0 when none), while
+    // the page is ready and not writing itself, and within the range of the
+    // row's spin element; none otherwise.
+    std::optional<uint32_t> TypedInRange(int id) const;
 
     // True while the engine (applying the description, loading the model)
     // or a page inside a WriteScope writes controls itself: the change

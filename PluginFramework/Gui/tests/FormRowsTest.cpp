@@ -10,6 +10,7 @@
 #include "PluginFramework/Gui/ZoltpSheetHost.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/testsupport/PageTestKit.h"
+#include "PluginFramework/testsupport/TestXml.h"
 
 #include "Platform/Gui/Services.h"
 
@@ -243,6 +244,10 @@ TEST_F(FormRows, AGivenPlaceIsKept) {
                               NumberRow(IDC_SHORT, IDC_SHORT_SPIN, nullptr, nullptr, ZoltpField())
                                   .Text(IDS_SHORT)
                                   .At(100, 40, 60, 14),
+                              TextRow(IDC_LONG, nullptr, nullptr, ZoltpField())
+                                  .Text(IDS_LONG)
+                                  .At(100, 60, 60, 14)
+                                  .LabelAt(7, 63, 80),
                               FrameRow(IDC_FRAME, 0, 0).At(14, 60, 200, 100),
                           });
     const Platform::DialogTemplate& t = *form.Template();
@@ -253,6 +258,9 @@ TEST_F(FormRows, AGivenPlaceIsKept) {
     EXPECT_EQ(field->y, 40);
     EXPECT_EQ(Control(t, IDC_SHORT_SPIN, Ctl::UpDown)->x, 160);
     EXPECT_LT(LabelOf(t, IDC_SHORT)->x + LabelOf(t, IDC_SHORT)->cx, 100);
+    EXPECT_EQ(LabelOf(t, IDC_LONG)->x, 7);
+    EXPECT_EQ(LabelOf(t, IDC_LONG)->y, 63);
+    EXPECT_EQ(LabelOf(t, IDC_LONG)->cx, 80);
     const auto* frame = Control(t, IDC_FRAME, Ctl::Frame);
     EXPECT_EQ(frame->x, 14);
     EXPECT_EQ(frame->cx, 200);
@@ -366,6 +374,97 @@ TEST_F(FormDialogs, AMaskedEditReadsAsShown) {
     dialog.DoModal();
     EXPECT_EQ(seen,
               (std::vector<std::string>{"  -  -  -  -  -  ", "12-3 -  -  -  -  ", "AA-BB-CC-DD-EE-FF"}));
+}
+
+// ---- a use box governing rows, and numbers taken as they are typed
+
+struct UseModel {
+    bool use = false;
+    uint32_t level = 3;
+};
+
+class CUseDialog : public CZoltpDialog {
+public:
+    CUseDialog(UseModel& model, const DEXML::CZoltDexmlUIContainer& map)
+        : CZoltpDialog(
+              {7302, IDS_CAPTION},
+              {
+                  CheckRow(IDC_CHECK, "IDC_CHK_USE", "CFG_USE", Member(&UseModel::use)).Text(IDS_CHECK),
+                  NumberRow(IDC_SHORT, IDC_SHORT_SPIN, "IDC_ED_LEVEL", "CFG_LEVEL", Member(&UseModel::level))
+                      .Text(IDS_SHORT)
+                      .Groups(kGoverned),
+              },
+              [&model] { return &model; }, LookupByName([&map] { return &map; })) {
+        MapCommand(IDC_CHECK, [this] { UpdateControlStates(); });
+        MapControl(EN_CHANGE, IDC_SHORT, [this] {
+            if (CZoltpPageEngine* engine = Engine())
+                taken.push_back(engine->TypedInRange(IDC_SHORT));
+        });
+    }
+    void UpdateControlStates() override {
+        if (CZoltpPageEngine* engine = Engine())
+            on = engine->ApplyUseBox(IDC_CHECK, kGoverned);
+    }
+    static constexpr UINT kGoverned = 0x2;
+    bool on = false;
+    std::vector<std::optional<uint32_t>> taken;
+};
+
+class UseBoxes : public FormDialogs {
+protected:
+    void Describe(bool useEnabled) {
+        keep.clear();
+        map.Clear();
+        map.Add("IDC_CHK_USE", testxml::ReadElementInto<DEXML::CZoltDexmlCheckBox>(
+                                   keep, std::string(R"(<CheckBox name="IDC_CHK_USE" enable=")") +
+                                             (useEnabled ? "true" : "false") + "\"/>"));
+        map.Add("IDC_ED_LEVEL", testxml::ReadElementInto<DEXML::CZoltDexmlSpinBox>(
+                                    keep, R"(<SpinBox name="IDC_ED_LEVEL" lower="1" upper="15" pos="3"/>)"));
+    }
+    std::vector<std::unique_ptr<DEXML::CZoltDexmlElement>> keep;
+    DEXML::CZoltDexmlUIContainer map;
+};
+
+TEST_F(UseBoxes, TheBoxGovernsItsRowsAndTypedNumbersAreTakenInRange) {
+    Describe(true);
+    UseModel model;
+    CUseDialog dialog(model, map);
+    Platform::CModalDialogDriver driver;
+    std::vector<bool> states;
+    driver.handlers.push_back([&](HWND d) {
+        states.push_back(Enabled(d, IDC_SHORT));
+        ClickOn(d, IDC_CHECK);
+        states.push_back(Enabled(d, IDC_SHORT) && Enabled(d, IDC_SHORT_SPIN));
+        Enter(d, IDC_SHORT, "12");
+        T::Type(Item(d, IDC_SHORT), "3");
+        ClickOn(d, IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(states, (std::vector<bool>{false, true}));
+    // The load's own writing is not taken; "1" and "12" are, "123" is past
+    // 15; leaving the field corrects it to 15, which is taken.
+    ASSERT_GE(dialog.taken.size(), 4u);
+    EXPECT_EQ(dialog.taken.front(), std::nullopt) << "loaded, not typed";
+    EXPECT_EQ(std::vector<std::optional<uint32_t>>(dialog.taken.end() - 4, dialog.taken.end()),
+              (std::vector<std::optional<uint32_t>>{1u, 12u, std::nullopt, 15u}));
+}
+
+TEST_F(UseBoxes, ADisabledUseElementKeepsEverythingOff) {
+    Describe(false);
+    UseModel model;
+    model.use = true;
+    CUseDialog dialog(model, map);
+    Platform::CModalDialogDriver driver;
+    bool box = true, field = true;
+    driver.handlers.push_back([&](HWND d) {
+        box = Enabled(d, IDC_CHECK);
+        field = Enabled(d, IDC_SHORT);
+        ClickOn(d, IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_FALSE(box);
+    EXPECT_FALSE(field);
+    EXPECT_FALSE(dialog.on);
 }
 
 // ---- the sheet host
