@@ -131,7 +131,6 @@ void CGeneralView::ApplyDescription() {
     const CLirraStdDocument* document = LirraDocument();
     if (!core || !document)
         return;
-    CZoltpPageEngine::WriteScope writing(Engine());
     core->ResetContent();
     for (const CpuCoreInfo& info : document->GetCpuCores()) {
         const int entry = core->AddString(info.coreName);
