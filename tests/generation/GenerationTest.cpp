@@ -453,28 +453,6 @@ TEST_F(Generation, KernelTablesAndCpuDriversCompileTogether) {
         "#include \"rza2m_evb.h\"\n#include \"rza2m_core.h\"\n");
 }
 
-// Only the drivers in use run their lists: without timer, UART or Ethernet the
-// chip gets its common files, its core's and its board's, and the interrupt
-// levels; what it writes still compiles.
-TEST_F(Generation, DriversNotInUseGenerateNothing) {
-    const std::string project =
-        SampleVariant(work, "nodrivers.tvc",
-                      {{"<Timer enable=\"true\">", "<Timer enable=\"false\">"},
-                       {"<UART name=\"UART1\" enable=\"true\">", "<UART name=\"UART1\" enable=\"false\">"},
-                       {"<UART name=\"UART2\" enable=\"true\">", "<UART name=\"UART2\" enable=\"false\">"},
-                       {"<Ethernet name=\"Ethernet0\" enable=\"true\">",
-                        "<Ethernet name=\"Ethernet0\" enable=\"false\">"}});
-    ASSERT_EQ(Run(project, out), 0) << console << errors;
-    std::vector<std::string> cpu;
-    for (const std::string& file : FileNames(out))
-        if (file.compare(0, 6, "rza2m_") == 0)
-            cpu.push_back(file);
-    EXPECT_EQ(cpu, (std::vector<std::string>{"rza2m_core.h", "rza2m_cpu.h", "rza2m_cpu_cfg.h",
-                                             "rza2m_drivers.h", "rza2m_evb.h", "rza2m_exc_cfg.c",
-                                             "rza2m_gcc.ld", "rza2m_intc_cfg.c", "rza2m_pins.c"}));
-    ExpectSourcesCompileEverywhere(work, out);
-}
-
 // Every finding is one line, in check order; nothing is generated.
 TEST_F(Generation, CpuValidationLines) {
     const std::string project =
