@@ -305,10 +305,12 @@ struct Shown {
 
 Shown Show(const std::vector<std::pair<std::string, std::pair<std::string, std::string>>>& fields) {
     Shown shown;
+    // An empty value is shown as one: "".
+    const auto value = [](const std::string& text) { return text.empty() ? std::string("\"\"") : text; };
     for (const auto& field : fields) {
         const char* separator = shown.needed.empty() ? " (" : ", ";
-        shown.needed += separator + field.first + " " + field.second.first;
-        shown.kernel += separator + field.second.second;
+        shown.needed += separator + field.first + " " + value(field.second.first);
+        shown.kernel += separator + value(field.second.second);
     }
     if (!fields.empty()) {
         shown.needed += ")";
