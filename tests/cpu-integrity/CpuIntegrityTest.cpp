@@ -66,8 +66,9 @@ const std::vector<std::string> kDriverObjects = {
 };
 
 // UART1's transmit buffer size in the sample, and a pin of the sample that is reset.
-const std::string kUart1TxBuffer = "<UART name=\"UART1\" enable=\"true\">\n      <CFG_UARTID>DID_UART1</CFG_UARTID>\n"
-                                   "      <CFG_UART_IPL>160</CFG_UART_IPL>\n      <CFG_UART_TXBUFSZ>1024";
+const std::string kUart1TxBuffer =
+    "<UART name=\"UART1\" enable=\"true\">\n      <CFG_UARTID>DID_UART1</CFG_UARTID>\n"
+    "      <CFG_UART_IPL>160</CFG_UART_IPL>\n      <CFG_UART_TXBUFSZ>1024";
 std::string ResetPin(const std::string& name) {
     return "name=\"" + name + "\">\n          <CFG_FUNC>0</CFG_FUNC>";
 }
@@ -76,7 +77,8 @@ const std::string kDamaged = "定義ファイル \"$WORK/bin/Standard/CPU/RZA2/E
 const std::string kNoChipFiles = "。チップのファイルは生成されません。";
 const std::string kChipUnreadable =
     "チップ \"RZ/A2M\" の定義ファイル \"$WORK/bin/Standard/CPU/RZA2/RZA2M.dexml\" を読み込めません "
-    "(Settings 要素がありません)" + kNoChipFiles;
+    "(Settings 要素がありません)" +
+    kNoChipFiles;
 
 const Case kCases[] = {
     // Good projects: what they generate says what they say, and compiles.
@@ -98,7 +100,8 @@ const Case kCases[] = {
      0,
      {},
      {"ID_ISR_TIM0"},
-     {"rza2m_ostm_cfg.c:     89U, /* interrupt ID */", "kernel_cfg.c: [ID_ISR_TIM1 - 1] = { { TA_HLNG, (VP_INT)(1), 89, ostm_isr }, 120 },"}},
+     {"rza2m_ostm_cfg.c:     89U, /* interrupt ID */",
+      "kernel_cfg.c: [ID_ISR_TIM1 - 1] = { { TA_HLNG, (VP_INT)(1), 89, ostm_isr }, 120 },"}},
 
     // The drivers' kernel objects against the kernel section.
     {"TimerChannel1WithChannel0sRoutine",
@@ -119,13 +122,15 @@ const Case kCases[] = {
      1,
      {"SCIF3 には デバイス DID_UART3 (関数 scif_dev) が必要ですが、カーネルにありません。",
       "SCIF3 には イベントフラグ ID_FLG_SCIF3 が必要ですが、カーネルにありません。",
-      "SCIF3 には ISR ID_ISR_SCIF3_TEI (割込み番号 322, 割込みレベル 160) が必要ですが、カーネルにありません。"}},
+      "SCIF3 には ISR ID_ISR_SCIF3_TEI (割込み番号 322, 割込みレベル 160) "
+      "が必要ですが、カーネルにありません。"}},
     {"Ethernet1OnWithoutItsObjects",
      {{"<Ethernet name=\"Ethernet1\" enable=\"false\">", "<Ethernet name=\"Ethernet1\" enable=\"true\">"}},
      {},
      {},
      1,
-     {"Ethernet1 には ISR ID_ISR_ETH1 (割込み番号 360, 割込みレベル 160) が必要ですが、カーネルにありません。",
+     {"Ethernet1 には ISR ID_ISR_ETH1 (割込み番号 360, 割込みレベル 160) "
+      "が必要ですが、カーネルにありません。",
       "Ethernet1 には タスク ID_ETH_RCV_TSK2 (関数 ether_rcv_task) が必要ですが、カーネルにありません。",
       "Ethernet1 には メールボックス ID_ETH_RCV_MBX2 が必要ですが、カーネルにありません。"}},
     {"Scif1LevelChangedInTheCpuSectionOnly",
@@ -134,7 +139,8 @@ const Case kCases[] = {
      {},
      {},
      1,
-     {"SCIF1 には ISR ID_ISR_SCIF1_ERI (割込みレベル 96) が必要ですが、カーネルにあるのは ID_ISR_SCIF1_ERI (160) "
+     {"SCIF1 には ISR ID_ISR_SCIF1_ERI (割込みレベル 96) が必要ですが、カーネルにあるのは ID_ISR_SCIF1_ERI "
+      "(160) "
       "です。"}},
     {"DriversOffWithTheirObjectsLeft",
      kDriversOff,
@@ -189,7 +195,8 @@ const Case kCases[] = {
      1,
      {"CPU Timer : CFG_TIM_CH -1 は 0, 1, 2 のどれでもありません。"}},
     {"SevenUartsOnAFiveChannelChip",
-     {{"  </CPU>", "    <UART name=\"UART5\" enable=\"false\"/>\n    <UART name=\"UART6\" enable=\"true\"/>\n  </CPU>"}},
+     {{"  </CPU>",
+       "    <UART name=\"UART5\" enable=\"false\"/>\n    <UART name=\"UART6\" enable=\"true\"/>\n  </CPU>"}},
      {},
      {},
      1,
@@ -250,13 +257,15 @@ const Case kCases[] = {
      {"CPU UART1 : CFG_UARTID \"DID UART1\" は C の識別子ではありません。"}},
     {"PinsTheChipDoesNotHave",
      {{ResetPin("P0_7"), "name=\"P0_7\">\n          <CFG_FUNC>3</CFG_FUNC>"},
-      {ResetPin("P1_5") + "\n          <CFG_PDR>0", "name=\"P1_5\">\n          <CFG_FUNC>0</CFG_FUNC>\n          <CFG_PDR>3"}},
+      {ResetPin("P1_5") + "\n          <CFG_PDR>0",
+       "name=\"P1_5\">\n          <CFG_FUNC>0</CFG_FUNC>\n          <CFG_PDR>3"}},
      {},
      {},
      1,
      {"CPU GPIO P0_7 : チップにこの端子はありません。", "CPU GPIO P1_5 : チップにこの端子はありません。"}},
     {"APinDirectionNoListHas",
-     {{ResetPin("P0_1") + "\n          <CFG_PDR>0", "name=\"P0_1\">\n          <CFG_FUNC>0</CFG_FUNC>\n          <CFG_PDR>258"}},
+     {{ResetPin("P0_1") + "\n          <CFG_PDR>0",
+       "name=\"P0_1\">\n          <CFG_FUNC>0</CFG_FUNC>\n          <CFG_PDR>258"}},
      {},
      {},
      1,
@@ -353,11 +362,12 @@ TEST_P(CpuIntegrity, GenerationMatchesTheProjectOrFails) {
     if (c.status != 0)
         return;
     ExpectSourcesCompileEverywhere(work, out);
-    ExpectCompilesTogether(work, out,
-                           "#include \"kernel_cfg.c\"\n#include \"rza2m_drivers.h\"\n#include \"rza2m_cpu.h\"\n"
-                           "#include \"rza2m_ostm_cfg.c\"\n#include \"rza2m_scif_cfg.c\"\n"
-                           "#include \"rza2m_ether_cfg.c\"\n#include \"rza2m_exc_cfg.c\"\n"
-                           "#include \"rza2m_intc_cfg.c\"\n#include \"rza2m_pins.c\"\n");
+    ExpectCompilesTogether(
+        work, out,
+        "#include \"kernel_cfg.c\"\n#include \"rza2m_drivers.h\"\n#include \"rza2m_cpu.h\"\n"
+        "#include \"rza2m_ostm_cfg.c\"\n#include \"rza2m_scif_cfg.c\"\n"
+        "#include \"rza2m_ether_cfg.c\"\n#include \"rza2m_exc_cfg.c\"\n"
+        "#include \"rza2m_intc_cfg.c\"\n#include \"rza2m_pins.c\"\n");
 }
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -365,6 +375,8 @@ void PrintTo(const Case& c, std::ostream* out) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CpuIntegrity, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

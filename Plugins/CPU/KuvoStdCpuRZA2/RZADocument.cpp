@@ -3,7 +3,6 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/CpuPaths.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuBase.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
-
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZAValueChecks.h"
 
 #include "PluginFramework/ZoltScriptEngine.h"
@@ -83,7 +82,9 @@ std::vector<CRZADocument::FileList> CRZADocument::GenerationLists(const std::str
     if (!settings)
         return lists;
     const auto add = [&](const std::string& folder, const DEXML::ZoltFileList& scripts,
-                         const DEXML::ZoltFileList& copies) { lists.push_back({folder, scripts, copies}); };
+                         const DEXML::ZoltFileList& copies) {
+        lists.push_back({folder, scripts, copies});
+    };
     const auto addDriver = [&](const CPU::CZoltDeviceDriver& driver) {
         add(outDir, driver.GetScriptFiles(), driver.GetCopyFiles());
     };
@@ -92,8 +93,10 @@ std::vector<CRZADocument::FileList> CRZADocument::GenerationLists(const std::str
         const std::string name = settings->GetCoreName(i);
         const std::string dir = settings->GetCoreDir(i);
         const std::string folder = dir.empty() ? outDir : UnderFolder(outDir, dir);
-        if (const CCortexARSettings::SourceList* list = settings->FindCoreSources(name))
-            add(folder, list->scriptFiles, list->copyFiles);
+        // Every core gets its folder, also one without files.
+        const CCortexARSettings::SourceList* list = settings->FindCoreSources(name);
+        add(folder, list ? list->scriptFiles : DEXML::ZoltFileList(),
+            list ? list->copyFiles : DEXML::ZoltFileList());
         if (const DEXML::CZoltDexmlChipDual::Core* core = settings->GetChip().FindCore(name))
             add(folder, core->scriptFiles, core->copyFiles);
     }
@@ -120,7 +123,8 @@ std::vector<CRZADocument::FileList> CRZADocument::GenerationLists(const std::str
     return lists;
 }
 
-void CRZADocument::RemoveListedFiles(const std::vector<FileList>& lists, const std::string& compilerName) const {
+void CRZADocument::RemoveListedFiles(const std::vector<FileList>& lists,
+                                     const std::string& compilerName) const {
     const auto remove = [](const std::string& file) {
         std::error_code ignored;
         std::filesystem::remove(ToNativePath(file), ignored);
@@ -154,10 +158,10 @@ int CRZADocument::Generate(const char* outputDir, const char* compilerName, LogC
         {
             CZoltpStaticModuleResource resources;
             for (const CRZASettings::UnreadableFile& file : settings->unreadable)
-                lines.push_back(ZoltpFormatText(
-                    ZoltpLoadString(IDS_RZA_DESCRIPTION_UNREADABLE),
-                    {file.path, file.fault.readerError.empty() ? ZoltpLoadString(IDS_RZA_NO_SETTINGS_ELEMENT)
-                                                               : file.fault.readerError}));
+                lines.push_back(ZoltpFormatText(ZoltpLoadString(IDS_RZA_DESCRIPTION_UNREADABLE),
+                                                {file.path, file.fault.readerError.empty()
+                                                                ? ZoltpLoadString(IDS_RZA_NO_SETTINGS_ELEMENT)
+                                                                : file.fault.readerError}));
         }
         for (const std::string& line : lines)
             LogLine(cb, line, ZOLTP_LOG_ERROR);
@@ -238,7 +242,8 @@ bool CRZADocument::Validate(LogCallback cb) {
                 messages.push_back(std::move(line));
             std::vector<RZAKernelObject> kernel;
             if (ReadKernelDriverObjects(kernel))
-                for (std::string& line : RZACompareDriverObjects(RZADriverObjects(*settings, *configs), kernel))
+                for (std::string& line :
+                     RZACompareDriverObjects(RZADriverObjects(*settings, *configs), kernel))
                     messages.push_back(std::move(line));
         }
     }

@@ -24,8 +24,9 @@ CRZADriverObject Made(CRZADriverSetting::Peripheral peripheral, int channel, RZA
     return {{peripheral, channel}, std::move(object)};
 }
 
-template <class T> void Append(std::vector<CRZADriverObject>& list, CRZADriverSetting::Peripheral peripheral,
-                               int channel, const std::vector<T>& objects) {
+template <class T>
+void Append(std::vector<CRZADriverObject>& list, CRZADriverSetting::Peripheral peripheral, int channel,
+            const std::vector<T>& objects) {
     for (const T& object : objects)
         list.push_back(Made(peripheral, channel, object));
 }
@@ -185,11 +186,12 @@ template <> struct DriverKind<CZoltIsr> {
     static constexpr const char* kObject = "CFG_ISR_OBJECT";
     static const std::string& Id(const CZoltIsr& o) { return o.isrid(); }
     static std::vector<Field<CZoltIsr>> Fields() {
-        return {{IDS_RZA_FIELD_INTERRUPT, [](const CZoltIsr& o) { return std::to_string(o.intno()); }, true},
-                {IDS_RZA_FIELD_LEVEL, [](const CZoltIsr& o) { return std::to_string(o.imask()); }, true},
-                {IDS_RZA_FIELD_ROUTINE, [](const CZoltIsr& o) { return o.isr(); }, false},
-                {IDS_RZA_FIELD_EXINF, [](const CZoltIsr& o) { return o.exinf(); }, false},
-                {IDS_RZA_FIELD_ATTRIBUTE, [](const CZoltIsr& o) { return std::to_string(o.isratr()); }, false}};
+        return {
+            {IDS_RZA_FIELD_INTERRUPT, [](const CZoltIsr& o) { return std::to_string(o.intno()); }, true},
+            {IDS_RZA_FIELD_LEVEL, [](const CZoltIsr& o) { return std::to_string(o.imask()); }, true},
+            {IDS_RZA_FIELD_ROUTINE, [](const CZoltIsr& o) { return o.isr(); }, false},
+            {IDS_RZA_FIELD_EXINF, [](const CZoltIsr& o) { return o.exinf(); }, false},
+            {IDS_RZA_FIELD_ATTRIBUTE, [](const CZoltIsr& o) { return std::to_string(o.isratr()); }, false}};
     }
 };
 
@@ -210,8 +212,10 @@ template <> struct DriverKind<CZoltEventFlag> {
     static constexpr const char* kObject = "CFG_FLG_OBJECT";
     static const std::string& Id(const CZoltEventFlag& o) { return o.flgid(); }
     static std::vector<Field<CZoltEventFlag>> Fields() {
-        return {{IDS_RZA_FIELD_ATTRIBUTE, [](const CZoltEventFlag& o) { return std::to_string(o.flgatr()); }, false},
-                {IDS_RZA_FIELD_PATTERN, [](const CZoltEventFlag& o) { return o.iflgptn_by_str(true); }, false}};
+        return {
+            {IDS_RZA_FIELD_ATTRIBUTE, [](const CZoltEventFlag& o) { return std::to_string(o.flgatr()); },
+             false},
+            {IDS_RZA_FIELD_PATTERN, [](const CZoltEventFlag& o) { return o.iflgptn_by_str(true); }, false}};
     }
 };
 
@@ -221,8 +225,10 @@ template <> struct DriverKind<CZoltMailbox> {
     static constexpr const char* kObject = "CFG_MBX_OBJECT";
     static const std::string& Id(const CZoltMailbox& o) { return o.mbxid(); }
     static std::vector<Field<CZoltMailbox>> Fields() {
-        return {{IDS_RZA_FIELD_ATTRIBUTE, [](const CZoltMailbox& o) { return std::to_string(o.mbxatr()); }, false},
-                {IDS_RZA_FIELD_MAXMPRI, [](const CZoltMailbox& o) { return std::to_string(o.mbxmpri()); }, false}};
+        return {{IDS_RZA_FIELD_ATTRIBUTE, [](const CZoltMailbox& o) { return std::to_string(o.mbxatr()); },
+                 false},
+                {IDS_RZA_FIELD_MAXMPRI, [](const CZoltMailbox& o) { return std::to_string(o.mbxmpri()); },
+                 false}};
     }
 };
 
@@ -239,7 +245,8 @@ template <> struct DriverKind<CZoltDev> {
 
 // Reads every object of kind T from the kernel plug-in; false when it does
 // not answer the count (no kernel to compare with).
-template <class T> bool ReadKernelKind(std::vector<RZAKernelObject>& into, LRESULT (*send)(UINT, WPARAM, LPARAM)) {
+template <class T>
+bool ReadKernelKind(std::vector<RZAKernelObject>& into, LRESULT (*send)(UINT, WPARAM, LPARAM)) {
     int count = 0;
     ZoltpParamRequest countRequest{DriverKind<T>::kCount, ZOLTP_VALUE_INT, 0, 0, &count, nullptr};
     if (send(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&countRequest)) != 1)
@@ -386,21 +393,22 @@ std::vector<std::string> RZACompareDriverObjects(const CRZADriverObjects& object
         }
         if (standIn) {
             const Shown shown = Differences(needed.object, standIn, true);
-            lines.push_back(ZoltpFormatText(ZoltpLoadString(IDS_RZA_OBJECT_DIFFERS),
-                                            {setting, kind, id, shown.needed, RZAKernelObjectId(*standIn),
-                                             shown.kernel}));
+            lines.push_back(ZoltpFormatText(
+                ZoltpLoadString(IDS_RZA_OBJECT_DIFFERS),
+                {setting, kind, id, shown.needed, RZAKernelObjectId(*standIn), shown.kernel}));
         } else {
-            lines.push_back(ZoltpFormatText(ZoltpLoadString(IDS_RZA_OBJECT_MISSING),
-                                            {setting, kind, id, Differences(needed.object, nullptr, true).needed}));
+            lines.push_back(
+                ZoltpFormatText(ZoltpLoadString(IDS_RZA_OBJECT_MISSING),
+                                {setting, kind, id, Differences(needed.object, nullptr, true).needed}));
         }
     }
     for (size_t i = 0; i < objects.unused.size(); ++i) {
         const CRZADriverObject& left = objects.unused[i];
         if (standIns.count(i) || isUsed(left.object) || !inKernel(left.object))
             continue;
-        lines.push_back(ZoltpFormatText(ZoltpLoadString(IDS_RZA_OBJECT_LEFT),
-                                        {SettingText(left.setting), KindText(left.object),
-                                         RZAKernelObjectId(left.object)}));
+        lines.push_back(ZoltpFormatText(
+            ZoltpLoadString(IDS_RZA_OBJECT_LEFT),
+            {SettingText(left.setting), KindText(left.object), RZAKernelObjectId(left.object)}));
     }
     return lines;
 }
@@ -415,7 +423,8 @@ void CRZADocument::SyncDriverObjects() {
         return std::any_of(objects.used.begin(), objects.used.end(),
                            [&](const CRZADriverObject& u) { return SameObject(u.object, made.object); });
     };
-    objects.unused.erase(std::remove_if(objects.unused.begin(), objects.unused.end(), used), objects.unused.end());
+    objects.unused.erase(std::remove_if(objects.unused.begin(), objects.unused.end(), used),
+                         objects.unused.end());
     Send(UM_REMOVE_KERNEL_OBJECT, objects.unused, &SendToHost);
     Send(UM_ADD_KERNEL_OBJECT, objects.used, &SendToHost);
 }

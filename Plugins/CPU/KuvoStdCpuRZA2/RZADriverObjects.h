@@ -14,9 +14,9 @@ class CRZASettings;
 class CRZAConfigs;
 
 // A kernel object of one of the kinds the drivers use.
-using RZAKernelObject = std::variant<Kernel::Standard::CZoltIsr, Kernel::Standard::CZoltTask,
-                                     Kernel::Standard::CZoltEventFlag, Kernel::Standard::CZoltMailbox,
-                                     Kernel::Standard::CZoltDev>;
+using RZAKernelObject =
+    std::variant<Kernel::Standard::CZoltIsr, Kernel::Standard::CZoltTask, Kernel::Standard::CZoltEventFlag,
+                 Kernel::Standard::CZoltMailbox, Kernel::Standard::CZoltDev>;
 
 // The setting that calls for an object: the OS timer on a channel, a UART
 // (SCIF) channel or an Ethernet channel.

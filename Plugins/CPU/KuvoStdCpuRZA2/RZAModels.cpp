@@ -25,7 +25,8 @@ bool ReadSaturated(const pt::ptree& node, const std::string& path, int64_t& valu
     if (!child)
         return false;
     const std::string& text = child->data();
-    if (ParseStrictInteger(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), value))
+    if (ParseStrictInteger(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
+                           value))
         return true;
     // Digits too many to hold.
     const std::string t = Trim(text);
@@ -47,7 +48,8 @@ int ReadInt(const pt::ptree& node, const std::string& path, int defaultValue) {
     int64_t value = 0;
     if (!ReadSaturated(node, path, value))
         return defaultValue;
-    return int(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return int(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void PutNumber(pt::ptree& node, const std::string& path, uint64_t value) {

@@ -47,7 +47,8 @@ public:
         if (allowed.Allows(value))
             return;
         const UINT id = allowed.values.empty() ? IDS_RZA_VALUE_OUTSIDE : IDS_RZA_VALUE_NOT_LISTED;
-        m_lines.push_back(ZoltpFormatText(ZoltpLoadString(id), {object, key, std::to_string(value), allowed.Text()}));
+        m_lines.push_back(
+            ZoltpFormatText(ZoltpLoadString(id), {object, key, std::to_string(value), allowed.Text()}));
     }
     void Identifier(const std::string& object, const std::string& key, const std::string& text) {
         if (!RZAIsCIdentifier(text))
@@ -97,13 +98,15 @@ void CheckClock(CFindings& findings, const CRZASettings& settings, const CClock&
         const char* control;
         int value;
         size_t rows;
-    } ratios[] = {{"CFG_RZ_CLK_RATIO0", "CFG_CLK_RATIO0", "IDC_CB_CLK_RATIO0", clock.ratio0, clock.multipliers0.size()},
-                  {"CFG_RZ_CLK_RATIO1", "CFG_CLK_RATIO1", "IDC_CB_CLK_RATIO1", clock.ratio1, clock.multipliers1.size()}};
+    } ratios[] = {
+        {"CFG_RZ_CLK_RATIO0", "CFG_CLK_RATIO0", "IDC_CB_CLK_RATIO0", clock.ratio0, clock.multipliers0.size()},
+        {"CFG_RZ_CLK_RATIO1", "CFG_CLK_RATIO1", "IDC_CB_CLK_RATIO1", clock.ratio1,
+         clock.multipliers1.size()}};
     if (clock.mode != 0 && clock.mode != 1)
         return;
     const auto& ratio = ratios[clock.mode];
-    CRZAAllowed allowed = RZAAllowedBy(Control(category, ratio.symbol, ratio.control),
-                                       Range(0, int64_t(ratio.rows) - 1));
+    CRZAAllowed allowed =
+        RZAAllowedBy(Control(category, ratio.symbol, ratio.control), Range(0, int64_t(ratio.rows) - 1));
     // The clocks are computed from the model's table: a ratio beyond it gives none.
     if (!allowed.values.empty())
         allowed.values.erase(std::remove_if(allowed.values.begin(), allowed.values.end(),
@@ -140,7 +143,8 @@ void CheckUart(CFindings& findings, const DEXML::CZoltDexmlElement* channel, con
         {"CFG_UART_RSTRG", uart.rstrg, "CFG_RSTRG", "IDC_CB_RSTRG", kByte},
     };
     for (const auto& v : values)
-        findings.Check(object, v.key, v.value, RZAAllowedBy(Control(channel, v.symbol, v.control), v.fallback));
+        findings.Check(object, v.key, v.value,
+                       RZAAllowedBy(Control(channel, v.symbol, v.control), v.fallback));
 }
 
 void CheckEther(CFindings& findings, const DEXML::CZoltDexmlElement* channel, const CEther& ether,
@@ -157,12 +161,15 @@ void CheckEther(CFindings& findings, const DEXML::CZoltDexmlElement* channel, co
         {"CFG_ETHER_FILTERMODE", ether.filtermode, "CFG_ETHER_FILTERMODE", "IDC_CB_FILTER_MODE", kByte},
         {"CFG_ETHER_MIIMODE", ether.miimode, "CFG_ETHER_MIIMODE", "IDC_CB_MII_MODE", kByte},
         {"CFG_ETHER_MDIOCLK", int64_t(ether.mdioclk), "CFG_ETHER_MDIOCLK", "IDC_ED_MDIOCLK", kHertz},
-        {"CFG_ETHER_TXBUFFERCNT", ether.txbuffercnt, "CFG_ETHER_TXBUFFERCNT", "IDC_ED_TX_BUFFER", Range(1, 65535)},
-        {"CFG_ETHER_RXBUFFERCNT", ether.rxbuffercnt, "CFG_ETHER_RXBUFFERCNT", "IDC_ED_RX_BUFFER", Range(1, 65535)},
+        {"CFG_ETHER_TXBUFFERCNT", ether.txbuffercnt, "CFG_ETHER_TXBUFFERCNT", "IDC_ED_TX_BUFFER",
+         Range(1, 65535)},
+        {"CFG_ETHER_RXBUFFERCNT", ether.rxbuffercnt, "CFG_ETHER_RXBUFFERCNT", "IDC_ED_RX_BUFFER",
+         Range(1, 65535)},
         {"CFG_ETHER_BUFFERSIZE", ether.buffersize, "CFG_ETHER_BUFFERSIZE", "IDC_ED_BUFFER_SIZE", kLength},
     };
     for (const auto& v : values)
-        findings.Check(object, v.key, v.value, RZAAllowedBy(Control(channel, v.symbol, v.control), v.fallback));
+        findings.Check(object, v.key, v.value,
+                       RZAAllowedBy(Control(channel, v.symbol, v.control), v.fallback));
 }
 
 // A pin the generation writes: one whose settings are not all those of a reset pin.
@@ -221,11 +228,14 @@ void CheckExceptions(CFindings& findings, const CRZAConfigs& configs) {
             // Blanks around a routine are not part of it (the script trims them).
             const size_t first = routine.find_first_not_of(' ');
             const std::string trimmed =
-                first == std::string::npos ? "" : routine.substr(first, routine.find_last_not_of(' ') - first + 1);
-            const bool nameLike = !trimmed.empty() &&
-                                  std::all_of(trimmed.begin(), trimmed.end(),
-                                              [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }) &&
-                                  !std::isdigit(static_cast<unsigned char>(trimmed[0]));
+                first == std::string::npos ? ""
+                                           : routine.substr(first, routine.find_last_not_of(' ') - first + 1);
+            const bool nameLike =
+                !trimmed.empty() &&
+                std::all_of(
+                    trimmed.begin(), trimmed.end(),
+                    [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }) &&
+                !std::isdigit(static_cast<unsigned char>(trimmed[0]));
             if (nameLike)
                 findings.Identifier(object, key, trimmed);
         }
@@ -278,11 +288,11 @@ CRZAAllowed RZAAllowedBy(const DEXML::CZoltDexmlElement* control, const CRZAAllo
 
 bool RZAIsCIdentifier(const std::string& text) {
     static const std::set<std::string> keywords = {
-        "auto",     "break",    "case",     "char",   "const",    "continue", "default",  "do",
-        "double",   "else",     "enum",     "extern", "float",    "for",      "goto",     "if",
-        "inline",   "int",      "long",     "register", "restrict", "return", "short",    "signed",
-        "sizeof",   "static",   "struct",   "switch", "typedef",  "union",    "unsigned", "void",
-        "volatile", "while",    "_Bool",    "_Complex", "_Imaginary"};
+        "auto",     "break",  "case",   "char",     "const",     "continue", "default",  "do",
+        "double",   "else",   "enum",   "extern",   "float",     "for",      "goto",     "if",
+        "inline",   "int",    "long",   "register", "restrict",  "return",   "short",    "signed",
+        "sizeof",   "static", "struct", "switch",   "typedef",   "union",    "unsigned", "void",
+        "volatile", "while",  "_Bool",  "_Complex", "_Imaginary"};
     if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0])))
         return false;
     for (char c : text) {
@@ -311,22 +321,26 @@ std::string RZAVisibleText(const std::string& text) {
     return visible;
 }
 
-std::vector<std::string> RZACheckValues(const CRZASettings& settings, const CRZAConfigs& configs, bool gpioRead) {
+std::vector<std::string> RZACheckValues(const CRZASettings& settings, const CRZAConfigs& configs,
+                                        bool gpioRead) {
     std::vector<std::string> lines;
     CFindings findings(lines);
     CheckCounts(findings, settings, configs);
     CheckClock(findings, settings, configs.clock);
     CheckTimer(findings, settings, configs.timer);
     const DEXML::CZoltDexmlStdUart* uart = settings.GetUART();
-    const size_t uarts = std::min(configs.uarts.size(), size_t(std::max(settings.GetPeripheralCount("uart"), 0)));
+    const size_t uarts =
+        std::min(configs.uarts.size(), size_t(std::max(settings.GetPeripheralCount("uart"), 0)));
     for (size_t i = 0; i < uarts; ++i)
         if (configs.uarts[i].enable)
-            CheckUart(findings, uart ? uart->GetChannel(int(i)) : nullptr, configs.uarts[i], Name("UART%d", int(i)));
+            CheckUart(findings, uart ? uart->GetChannel(int(i)) : nullptr, configs.uarts[i],
+                      Name("UART%d", int(i)));
     const size_t ethers =
         std::min(configs.ethers.size(), size_t(std::max(settings.GetPeripheralCount("ether"), 0)));
     for (size_t i = 0; i < ethers; ++i)
         if (configs.ethers[i].enable)
-            CheckEther(findings, settings.ether.GetChannel(int(i)), configs.ethers[i], Name("Ethernet%d", int(i)));
+            CheckEther(findings, settings.ether.GetChannel(int(i)), configs.ethers[i],
+                       Name("Ethernet%d", int(i)));
     if (gpioRead)
         CheckPins(findings, settings, configs.gpio);
     CheckExceptions(findings, configs);

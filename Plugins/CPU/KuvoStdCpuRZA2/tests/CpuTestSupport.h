@@ -37,9 +37,9 @@ inline std::string Cp932(const std::string& utf8) {
 // used or not), the common list, the board's copies.
 inline const std::vector<std::string>& NewProjectCpuFiles() {
     static const std::vector<std::string> files = {
-        "rza2m_core.h",      "rza2m_exc_cfg.c", "rza2m_gcc.ld", "rza2m_intc_cfg.c", "rza2m_ostm_cfg.c",
-        "rza2m_scif_cfg.c",  "rza2m_ether_cfg.c", "rza2m_cpu_cfg.h", "rza2m_pins.c", "rza2m_cpu.h",
-        "rza2m_drivers.h",   "rza2m_evb.h"};
+        "rza2m_core.h",     "rza2m_exc_cfg.c",  "rza2m_gcc.ld",      "rza2m_intc_cfg.c",
+        "rza2m_ostm_cfg.c", "rza2m_scif_cfg.c", "rza2m_ether_cfg.c", "rza2m_cpu_cfg.h",
+        "rza2m_pins.c",     "rza2m_cpu.h",      "rza2m_drivers.h",   "rza2m_evb.h"};
     return files;
 }
 

@@ -51,11 +51,13 @@ TEST(RZADriverObjectCheck, DifferencesNameTheSettingAndTheObject) {
         {"the timer's routine missing",
          nullptr,
          [](CRZAConfigs&, std::vector<RZAKernelObject>& kernel) { kernel.clear(); },
-         {"タイマチャネル0 には ISR ID_ISR_TIM0 (割込み番号 88, 割込みレベル 120) が必要ですが、カーネルにありません。"}},
+         {"タイマチャネル0 には ISR ID_ISR_TIM0 (割込み番号 88, 割込みレベル 120) "
+          "が必要ですが、カーネルにありません。"}},
         {"another channel's routine in its place",
          nullptr,
          [](CRZAConfigs& configs, std::vector<RZAKernelObject>&) { configs.timer.channel = 2; },
-         {"タイマチャネル2 には ISR ID_ISR_TIM2 (割込み番号 90) が必要ですが、カーネルにあるのは ID_ISR_TIM0 (88) です。"}},
+         {"タイマチャネル2 には ISR ID_ISR_TIM2 (割込み番号 90) が必要ですが、カーネルにあるのは ID_ISR_TIM0 "
+          "(88) です。"}},
         {"a level, a routine and extended information of its own",
          [](CRZAConfigs& configs) { configs.uarts[1].enable = true; },
          [](CRZAConfigs& configs, std::vector<RZAKernelObject>& kernel) {
@@ -64,11 +66,15 @@ TEST(RZADriverObjectCheck, DifferencesNameTheSettingAndTheObject) {
              Find<CZoltIsr>(kernel, "ID_ISR_SCIF1_TEI")->set_exinf("7");
              Find<CZoltDev>(kernel, "DID_UART1")->set_ctrblk("&blk");
          },
-         {"SCIF1 には デバイス DID_UART1 (制御ブロック \"\") が必要ですが、カーネルにあるのは DID_UART1 (&blk) です。",
-          "SCIF1 には ISR ID_ISR_SCIF1_ERI (割込みレベル 96) が必要ですが、カーネルにあるのは ID_ISR_SCIF1_ERI (160) です。",
-          "SCIF1 には ISR ID_ISR_SCIF1_RXI (割込みレベル 96, 関数 scif_rxi_isr) が必要ですが、カーネルにあるのは "
+         {"SCIF1 には デバイス DID_UART1 (制御ブロック \"\") が必要ですが、カーネルにあるのは DID_UART1 "
+          "(&blk) です。",
+          "SCIF1 には ISR ID_ISR_SCIF1_ERI (割込みレベル 96) が必要ですが、カーネルにあるのは "
+          "ID_ISR_SCIF1_ERI (160) です。",
+          "SCIF1 には ISR ID_ISR_SCIF1_RXI (割込みレベル 96, 関数 scif_rxi_isr) "
+          "が必要ですが、カーネルにあるのは "
           "ID_ISR_SCIF1_RXI (160, my_rxi) です。",
-          "SCIF1 には ISR ID_ISR_SCIF1_TXI (割込みレベル 96) が必要ですが、カーネルにあるのは ID_ISR_SCIF1_TXI (160) です。",
+          "SCIF1 には ISR ID_ISR_SCIF1_TXI (割込みレベル 96) が必要ですが、カーネルにあるのは "
+          "ID_ISR_SCIF1_TXI (160) です。",
           "SCIF1 には ISR ID_ISR_SCIF1_TEI (割込みレベル 96, 拡張情報 1) が必要ですが、カーネルにあるのは "
           "ID_ISR_SCIF1_TEI (160, 7) です。"}},
         {"the driver tasks' priorities and stacks are the kernel's to set",
@@ -85,11 +91,14 @@ TEST(RZADriverObjectCheck, DifferencesNameTheSettingAndTheObject) {
              Find<CZoltMailbox>(kernel, "ID_ETH_SND_MBX1")->set_mbxatr(1);
              Find<CZoltEventFlag>(kernel, "ID_ETH_FLG1")->set_iflgptn(3);
          },
-         {"Ethernet0 には タスク ID_ETH_CTL_TSK1 (関数 ether_ctl_task) が必要ですが、カーネルにあるのは ID_ETH_CTL_TSK1 "
+         {"Ethernet0 には タスク ID_ETH_CTL_TSK1 (関数 ether_ctl_task) が必要ですが、カーネルにあるのは "
+          "ID_ETH_CTL_TSK1 "
           "(other_task) です。",
-          "Ethernet0 には イベントフラグ ID_ETH_FLG1 (初期パターン 0x0) が必要ですが、カーネルにあるのは ID_ETH_FLG1 "
+          "Ethernet0 には イベントフラグ ID_ETH_FLG1 (初期パターン 0x0) が必要ですが、カーネルにあるのは "
+          "ID_ETH_FLG1 "
           "(0x3) です。",
-          "Ethernet0 には メールボックス ID_ETH_SND_MBX1 (属性 0) が必要ですが、カーネルにあるのは ID_ETH_SND_MBX1 (1) "
+          "Ethernet0 には メールボックス ID_ETH_SND_MBX1 (属性 0) が必要ですが、カーネルにあるのは "
+          "ID_ETH_SND_MBX1 (1) "
           "です。"}},
         {"a channel switched off with its objects left",
          [](CRZAConfigs& configs) { configs.uarts[3].enable = true; },
@@ -111,7 +120,8 @@ TEST(RZADriverObjectCheck, DifferencesNameTheSettingAndTheObject) {
              task.set_tskid("ID_ISR_TIM0");
              kernel = {task};
          },
-         {"タイマチャネル0 には ISR ID_ISR_TIM0 (割込み番号 88, 割込みレベル 120) が必要ですが、カーネルにありません。"}},
+         {"タイマチャネル0 には ISR ID_ISR_TIM0 (割込み番号 88, 割込みレベル 120) "
+          "が必要ですが、カーネルにありません。"}},
         {"the user's own objects do not matter",
          nullptr,
          [](CRZAConfigs&, std::vector<RZAKernelObject>& kernel) {
@@ -155,10 +165,10 @@ TEST(RZADriverObjectCheck, TheObjectsTheSettingsCallFor) {
         used.push_back(text);
     }
     EXPECT_EQ(used, (std::vector<std::string>{
-                        "ID_ISR_TIM1 64",      "DID_UART2",          "ID_FLG_SCIF2",       "ID_ISR_SCIF2_ERI 200",
-                        "ID_ISR_SCIF2_RXI 200", "ID_ISR_SCIF2_TXI 200", "ID_ISR_SCIF2_TEI 200", "ID_ISR_ETH1 40",
-                        "ID_ETH_CTL_TSK2",     "ID_ETH_SND_TSK2",    "ID_ETH_RCV_TSK2",    "ID_ETH_FLG2",
-                        "ID_ETH_SND_MBX2",     "ID_ETH_RCV_MBX2"}));
+                        "ID_ISR_TIM1 64", "DID_UART2", "ID_FLG_SCIF2", "ID_ISR_SCIF2_ERI 200",
+                        "ID_ISR_SCIF2_RXI 200", "ID_ISR_SCIF2_TXI 200", "ID_ISR_SCIF2_TEI 200",
+                        "ID_ISR_ETH1 40", "ID_ETH_CTL_TSK2", "ID_ETH_SND_TSK2", "ID_ETH_RCV_TSK2",
+                        "ID_ETH_FLG2", "ID_ETH_SND_MBX2", "ID_ETH_RCV_MBX2"}));
     // Two timer routines, four UART channels of six objects, one Ethernet channel of seven.
     EXPECT_EQ(objects.unused.size(), 2u + 4u * 6u + 7u);
 }
@@ -170,8 +180,9 @@ TEST(RZADriverObjectCheck, ANewProjectSendsWhatItsSettingsCallFor) {
     const std::vector<std::string>& sent = project.newProjectMessages;
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), "add ISR ID_ISR_TIM0 ext=1 imask=120");
-    EXPECT_EQ(std::count_if(sent.begin(), sent.end(), [](const std::string& m) { return m.rfind("add", 0) == 0; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(sent.begin(), sent.end(), [](const std::string& m) { return m.rfind("add", 0) == 0; }),
+        1);
     EXPECT_NE(std::find(sent.begin(), sent.end(), "remove DEV DID_UART4 ext=1"), sent.end());
     EXPECT_NE(std::find(sent.begin(), sent.end(), "remove MBX ID_ETH_RCV_MBX2 ext=1"), sent.end());
     EXPECT_EQ(std::find(sent.begin(), sent.end(), "remove ISR ID_ISR_TIM0 ext=1 imask=120"), sent.end());

@@ -270,10 +270,16 @@ std::vector<std::string> Runs(const FakeScriptLog& log, const fs::path& out) {
 // file says what the project says; the Ethernet drivers of every channel the
 // chip has.
 TEST(RZAGeneration, ListsInOrderForEveryDriverUsedOrNot) {
-    const std::vector<std::string> runs = {
-        "core.lua -> cores/zero", "record.lua -> cores/zero", "intc.lua -> .", "timer.lua -> .",
-        "uart.lua -> .",          "e0.lua -> .",              "e1.lua -> .",   "e2.lua -> .",
-        "common.lua -> .",        "extra.lua -> extra"};
+    const std::vector<std::string> runs = {"core.lua -> cores/zero",
+                                           "record.lua -> cores/zero",
+                                           "intc.lua -> .",
+                                           "timer.lua -> .",
+                                           "uart.lua -> .",
+                                           "e0.lua -> .",
+                                           "e1.lua -> .",
+                                           "e2.lua -> .",
+                                           "common.lua -> .",
+                                           "extra.lua -> extra"};
     const struct {
         const char* what;
         bool timer;

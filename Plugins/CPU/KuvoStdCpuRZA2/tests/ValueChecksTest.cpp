@@ -31,7 +31,8 @@ TEST(RZAValueChecks, WhatTheControlsAllow) {
         const DEXML::CZoltDexmlElement* control;
         std::string allowed;
     } cases[] = {
-        {"a spin box: its bounds", clock->FindParameterControl("CFG_EXTAL2", "IDC_ED_EXTAL2"), "20000000 - 24000000"},
+        {"a spin box: its bounds", clock->FindParameterControl("CFG_EXTAL2", "IDC_ED_EXTAL2"),
+         "20000000 - 24000000"},
         {"a combo box: its items' data, in order",
          settings.GetUART()->GetChannel(0)->FindParameterControl("CFG_TTRG", "IDC_CB_TTRG"), "8, 4, 2, 0"},
         {"radio buttons: their data", clock->FindChild("CFG_MD_CLK"), "0, 1"},
@@ -52,12 +53,14 @@ TEST(RZAValueChecks, CIdentifiersAndVisibleTexts) {
     const struct {
         const char* text;
         bool identifier;
-    } names[] = {{"DID_UART1", true}, {"_x9", true},     {"", false},       {"9DID", false},
-                 {"DID UART1", false}, {"DID-1", false}, {"int", false},    {"_Bool", false},
+    } names[] = {{"DID_UART1", true},    {"_x9", true},       {"", false},    {"9DID", false},
+                 {"DID UART1", false},   {"DID-1", false},    {"int", false}, {"_Bool", false},
                  {"DID\n#error", false}, {"\x83\x41", false}, {"Int", true}};
     for (const auto& n : names)
         EXPECT_EQ(RZAIsCIdentifier(n.text), n.identifier) << n.text;
-    EXPECT_EQ(RZAVisibleText("a\nb\tc\rd\x01" "e\x7f"), "a\\nb\\tc\\rd\\x01e\\x7F");
+    EXPECT_EQ(RZAVisibleText("a\nb\tc\rd\x01"
+                             "e\x7f"),
+              "a\\nb\\tc\\rd\\x01e\\x7F");
 }
 
 // Each case changes the new project's settings; the lines that follow, in
@@ -96,7 +99,8 @@ TEST(RZAValueChecks, ValuesNamesAndPins) {
              c.clock.ratio0 = 9;
          },
          {"CPU Clock : CFG_RZ_MD_CLK 2 は 0, 1 のどれでもありません。"}},
-        {"a timer not in use", [](Configs& c) {
+        {"a timer not in use",
+         [](Configs& c) {
              c.timer.enable = false;
              c.timer.channel = 3;
          },

@@ -168,7 +168,8 @@ TEST_F(GpioPage, APinTheChipDoesNotHaveIsDisabledWhole) {
             const bool missing =
                 std::find(port.missing.begin(), port.missing.end(), pin) != port.missing.end();
             for (int first : {IDC_PIN_FUNCTION, IDC_PIN_MODE, IDC_PIN_DIRECTION, IDC_PIN_ISEL})
-                EXPECT_EQ(Enabled(page, first + pin), !missing) << "P" << port.port << "_" << pin << " " << first;
+                EXPECT_EQ(Enabled(page, first + pin), !missing)
+                    << "P" << port.port << "_" << pin << " " << first;
         }
     }
 }
