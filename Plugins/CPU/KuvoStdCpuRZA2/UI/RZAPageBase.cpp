@@ -105,21 +105,11 @@ CRZASheetView::~CRZASheetView() = default;
 void CRZASheetView::OnInitialUpdate() {
     if (!GetSafeHwnd())
         return;
-    if (!m_built) {
-        m_pages = MakePages();
-        for (const auto& page : m_pages)
-            m_sheet.AddPage(page.get());
-        m_sheet.Create(this, WS_CHILD | WS_VISIBLE, 0);
-        CWnd* frame = GetDlgItem(m_frameId);
-        if (frame) {
-            CRect place;
-            frame->GetWindowRect(&place);
-            ScreenToClient(&place);
-            m_sheet.SetWindowPos(nullptr, place.left - 7, place.top, place.Width(), place.Height(),
-                                 SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-        SheetCreated(frame);
-        m_built = true;
+    if (!m_sheet.IsCreated()) {
+        for (std::unique_ptr<CRZAPropertyPage>& page : MakePages())
+            m_sheet.AddPage(std::move(page));
+        m_sheet.Create(this, m_frameId, true);
+        SheetCreated(GetDlgItem(m_frameId));
     }
     ApplyDescription();
     LoadData();
@@ -135,8 +125,6 @@ void CRZASheetView::LoadData() {
 }
 
 void CRZASheetView::UpdateControlStates() {
-    if (!m_sheet.GetSafeHwnd())
-        return;
-    m_sheet.EnableWindow(TRUE);
-    m_sheet.SetEnable(TRUE);
+    if (m_sheet.IsCreated())
+        m_sheet.SetEnable(TRUE);
 }

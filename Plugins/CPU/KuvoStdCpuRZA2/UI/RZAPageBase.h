@@ -8,6 +8,7 @@
 
 #include "PluginFramework/Gui/ZoltpFormView.h"
 #include "PluginFramework/Gui/ZoltpPropertyPage.h"
+#include "PluginFramework/Gui/ZoltpSheetHost.h"
 
 #include <memory>
 #include <string>
@@ -108,8 +109,8 @@ public:
     // The sheet and every page enabled.
     void UpdateControlStates() override;
 
-    GUI::CZoltpPropertySheet& Sheet() { return m_sheet; }
-    bool IsBuilt() const { return m_built; }
+    GUI::CZoltpPropertySheet& Sheet() { return m_sheet.Sheet(); }
+    bool IsBuilt() const { return m_sheet.IsCreated(); }
 
 protected:
     // The pages, in tab order; the view owns them.
@@ -119,8 +120,5 @@ protected:
 
 private:
     int m_frameId;
-    bool m_built = false;
-    // The pages outlive the sheet's window, which holds theirs.
-    std::vector<std::unique_ptr<CRZAPropertyPage>> m_pages;
-    GUI::CZoltpPropertySheet m_sheet;
+    GUI::CZoltpSheetHost m_sheet;
 };

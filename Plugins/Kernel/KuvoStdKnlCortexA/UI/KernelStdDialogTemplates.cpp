@@ -3,6 +3,7 @@
 #include "KernelStdDialogIds.h"
 
 #include "PluginFramework/Gui/ZoltpPageResources.h"
+#include "PluginFramework/Gui/ZoltpTemplates.h"
 
 #include "Platform/MessageBox.h"
 
@@ -20,27 +21,24 @@ using Platform::ControlTemplate;
 using Platform::Ctl;
 using Platform::DialogTemplate;
 
-constexpr DWORD kEditStyle = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kSpinStyle =
-    UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 constexpr short kFieldX = 94;
 constexpr short kFieldWidth = 132;
 constexpr short kSpinX = 226;
 
 ControlTemplate Label(const char* text, short x, short y, short cx = 80, short cy = 8) {
-    return {IDC_STATIC, Ctl::Static, text, x, y, cx, cy, WS_GROUP};
+    return GUI::TemplateLabel(text, x, y, cx, cy);
 }
 ControlTemplate Masked(int id, short y, short x = kFieldX, short cx = kFieldWidth) {
-    return {id, Ctl::MaskedEdit, "", x, y, cx, 14, kEditStyle};
+    return GUI::TemplateMasked(id, x, y, cx);
 }
 ControlTemplate Edit(int id, short y) {
-    return {id, Ctl::Edit, "", kFieldX, y, kFieldWidth, 14, kEditStyle};
+    return GUI::TemplateEdit(id, kFieldX, y, kFieldWidth);
 }
 ControlTemplate Number(int id, short y, short x = kFieldX, short cx = kFieldWidth) {
-    return {id, Ctl::Edit, "", x, y, cx, 14, kEditStyle | ES_NUMBER};
+    return GUI::TemplateNumber(id, x, y, cx);
 }
 ControlTemplate Spin(int id, short y, short x = kSpinX) {
-    return {id, Ctl::UpDown, "", x, y, 10, 14, kSpinStyle};
+    return GUI::TemplateSpin(id, x, y);
 }
 ControlTemplate Group(const char* text, short y, short cy, short x = 7, short cx = 219) {
     return {IDC_STATIC, Ctl::GroupBox, text, x, y, cx, cy};

@@ -2,11 +2,13 @@
 
 #include "KernelStdDialogIds.h"
 
+#include "PluginFramework/Gui/ZoltpText.h"
+
 #include "Platform/Gui/Controls.h"
 
 #include <algorithm>
 
-const char* const kKernelIdentChars = "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const char* const kKernelIdentChars = GUI::kZoltpIdentifierChars;
 const char* const kKernelExtendedChars = "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ&*";
 const char* const kKernelExpressionChars =
     "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ/-+*()&";
