@@ -11,6 +11,7 @@
 #include "PluginFramework/Gui/ZoltpSheetHost.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,25 +64,17 @@ public:
 
     using CRZAFormView::CRZAFormView;
 
-    // The table's step; the level it writes is not one typed.
-    void ApplyDescription() override;
     // The box follows its element's enable flag; the rows of kUseRows are on
     // when the element is enabled and the box checked (each then by its own
     // element), off without the element.
     void UpdateControlStates() override;
 
 protected:
-    // The table's load step; the level it writes is not one typed.
-    void LoadRows();
     // The level typed: the trimmed text read as an unsigned decimal number, 0 when none.
     unsigned ReadIplText() const;
-    // A typed level the page takes: within the element's range, and not one
-    // the page is writing itself.
-    bool AcceptsIpl(unsigned level) const;
-
-private:
-    // True while the page writes the level edit itself.
-    bool m_applying = false;
+    // A level typed that the page takes: within the element's range, and
+    // not one the page is writing itself.
+    std::optional<uint32_t> TypedIpl() const;
 };
 
 // A property page of a view's sheet: entering it reloads it from the model,

@@ -39,11 +39,8 @@ struct Texts {
     const char* busClock;
     const char* peripheralClock1;
     const char* peripheralClock0;
-    // Timer and UART.
-    const char* useTimer;
-    const char* channel;
+    // UART.
     const char* interruptLevel;
-    const char* clockSource;
     const char* use;
     const char* deviceId;
     const char* txBufferSize;
@@ -97,10 +94,7 @@ const Texts kJapanese = {
     "内部バスクロック",
     "周辺クロック(P1)",
     "周辺クロック(P0)",
-    "タイマを使用する",
-    "チャンネル",
     "割込みレベル",
-    "クロックソース (Hz)",
     "使用する",
     "デバイスID",
     "送信バッファサイズ",
@@ -151,10 +145,7 @@ const Texts kEnglish = {
     "Bus clock",
     "Peripheral (P1)",
     "Peripheral (P0)",
-    "Use the timer",
-    "Channel",
     "Interrupt level",
-    "Clock source (Hz)",
     "Use",
     "Device ID",
     "Send buffer size",
@@ -303,23 +294,6 @@ DialogTemplate Clock(const Texts& t) {
                 });
 }
 
-DialogTemplate Timer(const Texts& t) {
-    return View(
-        IDD_TIMER_VIEW, 418, 270,
-        {
-            {IDC_USE, Ctl::AutoCheckBox, t.useTimer, 7, 7, 70, 10, WS_GROUP | WS_TABSTOP},
-            TemplateLabel(t.channel, 16, 30, 61),
-            TemplateDropList(IDC_TIM_CHANNEL, 82, 27, 85, 90),
-            TemplateLabel(t.interruptLevel, 16, 51, 61),
-            TemplateNumber(IDC_IPL, 82, 49, 85),
-            TemplateSpin(IDC_IPL_SPIN, 167, 48),
-            {IDC_STATIC, Ctl::Static, t.clockSource, 16, 73, 61, 8, WS_GROUP, 0, Platform::CTF_HIDDEN},
-            {IDC_TIM_CLKIN, Ctl::Edit, "", 82, 71, 85, 14, kZoltpEditStyle | ES_NUMBER, 0,
-             Platform::CTF_HIDDEN},
-            {IDC_TIM_CLKIN_SPIN, Ctl::UpDown, "", 167, 69, 10, 14, kZoltpSpinStyle, 0, Platform::CTF_HIDDEN},
-        });
-}
-
 // A column of numbers: each a label (left at x 25, lowered by labelDrop
 // against its edit), the edit at x 93 and its spin at spinX, raised by spinRise.
 struct NumberField {
@@ -435,8 +409,8 @@ DialogTemplate GpioPort(const Texts& t) {
 }
 
 RZAPageResources Build(const Texts& t) {
-    RZAPageResources r({CoreView(), Exceptions(t), LowPower(t), ExceptionEdit(t), Clock(t), Timer(t), Uart(t),
-                        Ether(t), GpioView(), GpioPort(t)});
+    RZAPageResources r({CoreView(), Exceptions(t), LowPower(t), ExceptionEdit(t), Clock(t), Uart(t), Ether(t),
+                        GpioView(), GpioPort(t)});
     r.strings = {
         {IDS_RZA_PAGE_CORE, "Cortex-A%d"},
         {IDS_RZA_PAGE_CLOCK, t.clock},
@@ -461,4 +435,11 @@ const RZAPageResources& RZAPageResourcesFor(LANGID language) {
 
 void RZAAddPageResources(Platform::ResourceTable& table) {
     ZoltpAddPageResources(table, RZAPageResourcesFor(table.language));
+    // The texts of the pages made from rows.
+    ZoltpAddTexts(table, {
+                             {IDS_RZA_USE_TIMER, "タイマを使用する", "Use the timer"},
+                             {IDS_RZA_TIMER_CHANNEL, "チャンネル", "Channel"},
+                             {IDS_RZA_TIMER_LEVEL, "割込みレベル", "Interrupt level"},
+                             {IDS_RZA_TIMER_CLOCK, "クロックソース (Hz)", "Clock source (Hz)"},
+                         });
 }
