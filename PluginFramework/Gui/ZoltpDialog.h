@@ -44,6 +44,11 @@ public:
     void Bind(ZoltpBindingTable rows, std::function<void*()> model, ZoltpElementLookup lookup);
     CZoltpPageEngine* Engine() const { return m_binder.Engine(); }
 
+protected:
+    // The template made from the rows (in the language in use now), with OK
+    // and Cancel; for a dialog that binds the same rows itself.
+    void MakeTemplate(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows);
+
 private:
     std::unique_ptr<CZoltpForm> m_form;
     CZoltpBinder m_binder;

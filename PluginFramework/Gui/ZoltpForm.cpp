@@ -328,7 +328,8 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
         }
     short height = std::max<short>(short(y - kGap + kMargin), short(lowest + kMargin));
     if (spec.kind == ZoltpFormKind::Dialog) {
-        const short buttonY = short(height - kMargin + 4);
+        // At the bottom of a form of a given height, else below the rows.
+        const short buttonY = spec.cy ? short(spec.cy - kMargin - kRowHeight) : short(height - kMargin + 4);
         const char* okText = "OK";
         const char* cancelText = CancelText();
         placed.push_back({{IDOK, Ctl::DefPushButton, okText, short(width - 2 * kMargin - 2 * kButtonMin),

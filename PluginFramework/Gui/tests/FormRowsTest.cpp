@@ -267,6 +267,23 @@ TEST_F(FormRows, AGivenPlaceIsKept) {
     EXPECT_EQ(form.Place(IDC_FRAME).cy, 100);
 }
 
+// A dialog of a given size has OK and Cancel at its bottom right, 7 units apart.
+TEST_F(FormRows, AGivenDialogSizeKeepsItsButtonsAtTheBottom) {
+    CTextsScope texts(kJapanese);
+    const CZoltpForm form(
+        {7300, IDS_CAPTION, ZoltpFormKind::Dialog, 250, 317},
+        {TextRow(IDC_LONG, nullptr, nullptr, ZoltpField()).Text(IDS_LONG).At(94, 7, 132, 14)});
+    const Platform::DialogTemplate& t = *form.Template();
+    EXPECT_EQ(t.cy, 317);
+    const auto* ok = Control(t, IDOK, Ctl::DefPushButton);
+    const auto* cancel = Control(t, IDCANCEL, Ctl::PushButton);
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ(ok->x, 136);
+    EXPECT_EQ(ok->y, 296);
+    EXPECT_EQ(cancel->x, 193);
+    EXPECT_EQ(cancel->y, 296);
+}
+
 // A dialog made from the rows, run with a person's input.
 class CRowsDialog : public CZoltpDialog {
 public:

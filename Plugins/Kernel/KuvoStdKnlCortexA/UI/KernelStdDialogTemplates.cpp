@@ -126,25 +126,6 @@ DialogTemplate Task() {
                   });
 }
 
-DialogTemplate Semaphore() {
-    return Dialog(IDD_SEM_EDIT, "セマフォ",
-                  Join({{Masked(IDC_SEMID, 7)},
-                        WaitQueue("セマフォ属性", 27, false),
-                        {
-                            Number(IDC_ISEMCNT, 107),
-                            Spin(IDC_ISEMCNT_SPIN, 107),
-                            Number(IDC_MAXSEM, 130),
-                            Spin(IDC_MAXSEM_SPIN, 130),
-                            Masked(IDC_OBJNAME, 153),
-                            Ok(),
-                            Cancel(),
-                            Label("IDの定義名", 7, 10),
-                            Label("資源数の初期値", 7, 111),
-                            Label("セマフォの名称", 7, 157),
-                            Label("最大資源数", 7, 133),
-                        }}));
-}
-
 DialogTemplate EventFlag() {
     return Dialog(IDD_FLG_EDIT, "イベントフラグ",
                   {
@@ -411,7 +392,6 @@ const std::vector<const Platform::DialogTemplate*>& KernelStdDialogTemplates() {
     // another file.
     static const ZoltpPageResources all({
         Task(),
-        Semaphore(),
         EventFlag(),
         DataQueue(),
         Mailbox(),
@@ -427,4 +407,18 @@ const std::vector<const Platform::DialogTemplate*>& KernelStdDialogTemplates() {
         Dev(),
     });
     return all.dialogs;
+}
+
+void KernelStdAddDialogTexts(Platform::ResourceTable& table) {
+    ZoltpAddTexts(table, {
+                             {IDS_DLG_SEMAPHORE, "セマフォ", "Semaphore"},
+                             {IDS_DLG_ID_NAME, "IDの定義名", "ID name"},
+                             {IDS_DLG_SEM_ATTRIBUTES, "セマフォ属性", "Semaphore attributes"},
+                             {IDS_DLG_WAIT_QUEUE, "タスクの待ち行列を", "Queue waiting tasks"},
+                             {IDS_DLG_TA_TFIFO, "FIFO順に(TA_TFIFO)", "in FIFO order (TA_TFIFO)"},
+                             {IDS_DLG_TA_TPRI, "タスクの優先度順に(TA_TPRI)", "by task priority (TA_TPRI)"},
+                             {IDS_DLG_ISEMCNT, "資源数の初期値", "Initial count"},
+                             {IDS_DLG_MAXSEM, "最大資源数", "Maximum count"},
+                             {IDS_DLG_SEM_NAME, "セマフォの名称", "Semaphore name"},
+                         });
 }
