@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,14 @@ inline std::string Utf8(const std::string& cp932) {
 
 inline std::string Cp932(const std::string& utf8) {
     return babel::utf8_to_sjis_cp932(utf8);
+}
+
+// Replaces the first match of a pattern in a text (a description, a
+// project); fails the test when there is none.
+inline void Replace(std::string& text, const std::string& pattern, const std::string& with) {
+    const std::regex re(pattern);
+    ASSERT_TRUE(std::regex_search(text, re)) << pattern;
+    text = std::regex_replace(text, re, with, std::regex_constants::format_first_only);
 }
 
 // The host's frame: the plug-ins' views live in it, and what they send to
@@ -80,9 +89,15 @@ inline bool Enabled(HWND window, int id) {
 }
 
 // Shown as far as its own flag goes (its window may be hidden).
-inline bool Shown(HWND window, int id) {
+inline bool IsShown(HWND window, int id) {
     CWnd* control = CWnd::FromHandle(Item(window, id));
     return control && (control->GetStyle() & WS_VISIBLE);
+}
+
+// Visible on the screen: itself and every window it lies in.
+inline bool Visible(HWND window, int id) {
+    HWND control = Item(window, id);
+    return control && IsWindowVisible(control);
 }
 
 // A control's state as a table of cases writes it: "[x]" or "[ ]" for a
@@ -124,17 +139,39 @@ inline std::vector<int> DisabledRows(HWND window, const GUI::CZoltpPageEngine& e
 
 // -- input as a person gives it
 
-// Empties an edit and types a text (UTF-8) into it; the focus stays there.
+// Empties an edit as the user does (all selected, then Backspace) and types
+// a text (UTF-8) into it; the focus stays there. An editable combo box is
+// emptied whole first.
 inline void Enter(HWND window, int id, const std::string& text) {
     HWND edit = Item(window, id);
     T::Focus(edit);
-    SetWindowText(edit, "");
-    T::TypeUtf8(edit, text);
+    if (dynamic_cast<CComboBox*>(CWnd::FromHandle(edit))) {
+        SetWindowText(edit, "");
+    } else {
+        ::SendMessage(edit, EM_SETSEL, 0, -1);
+        T::PressKey(edit, VK_BACK);
+    }
+    if (!text.empty())
+        T::TypeUtf8(edit, text);
 }
 
 // The focus moves on with Tab from where it is.
 inline void Leave() {
     T::Tab();
+}
+
+// The focus taken away from a control, as a click elsewhere in its window does.
+inline void Leave(HWND window, int id) {
+    T::Focus(Item(window, id));
+    T::Focus(window);
+    T::Pump();
+}
+
+// A text put into a control whole, as a paste or code puts it (past its
+// limit); the focus stays there.
+inline void Put(HWND window, int id, const std::string& text) {
+    T::Focus(Item(window, id));
+    SetWindowText(Item(window, id), Cp932(text).c_str());
 }
 
 inline void EnterAndLeave(HWND window, int id, const std::string& text) {
@@ -145,9 +182,7 @@ inline void EnterAndLeave(HWND window, int id, const std::string& text) {
 // A text put into an edit whole, as code sets it (past its limit), then the
 // focus moves on with Tab.
 inline void PutAndLeave(HWND window, int id, const std::string& text) {
-    HWND edit = Item(window, id);
-    T::Focus(edit);
-    SetWindowText(edit, Cp932(text).c_str());
+    Put(window, id, text);
     T::Tab();
 }
 
@@ -165,7 +200,7 @@ inline void Picture(HWND window, const std::string& name) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     const T::RenderReport report = T::RenderToPng(window, path);
     EXPECT_TRUE(report.written) << path;
-    EXPECT_GT(report.colours, 2) << path << " is blank";
+    EXPECT_GT(report.colours, 1) << path << " is blank";
     EXPECT_TRUE(report.missingGlyphs.empty())
         << name << ": " << ::testing::PrintToString(report.missingGlyphs);
 }

@@ -48,8 +48,8 @@ TEST_F(LirraWindows, TheViewHasThreeStates) {
 TEST_F(LirraWindows, TheCoreRowShowsTheCpusCoresAndHidesWithoutThem) {
     Start();
     HWND view = View();
-    EXPECT_TRUE(Shown(view, IDC_LIRRA_CORE));
-    EXPECT_TRUE(Shown(view, IDC_LIRRA_CORE_LABEL));
+    EXPECT_TRUE(IsShown(view, IDC_LIRRA_CORE));
+    EXPECT_TRUE(IsShown(view, IDC_LIRRA_CORE_LABEL));
     EXPECT_EQ(Text(view, IDC_LIRRA_CORE), "CortexA9");
 }
 
@@ -58,8 +58,8 @@ TEST_F(LirraWindows, WithoutCoreInformationTheCoreRowIsHidden) {
     host.cpu.texts.clear();
     Start();
     HWND view = View();
-    EXPECT_FALSE(Shown(view, IDC_LIRRA_CORE));
-    EXPECT_FALSE(Shown(view, IDC_LIRRA_CORE_LABEL));
+    EXPECT_FALSE(IsShown(view, IDC_LIRRA_CORE));
+    EXPECT_FALSE(IsShown(view, IDC_LIRRA_CORE_LABEL));
 }
 
 // Clearing the use box asks first: No keeps everything, Yes switches the stack off.

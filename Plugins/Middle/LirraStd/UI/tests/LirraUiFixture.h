@@ -19,8 +19,6 @@
 
 #include "Platform/Gui/Services.h"
 
-#include <regex>
-
 namespace lirraui {
 
 using namespace pagetest;
@@ -28,13 +26,6 @@ using lirradoc::CRecordingHost;
 
 const std::string kPluginDir = KUVO_LIRRA_PLUGIN_DIR;
 const std::string kInstalledDescription = kPluginDir + "/LirraStd.dexml";
-
-// Replaces the first match of a pattern in a text; fails the test when there is none.
-inline void Replace(std::string& text, const std::string& pattern, const std::string& with) {
-    const std::regex re(pattern);
-    ASSERT_TRUE(std::regex_search(text, re)) << pattern;
-    text = std::regex_replace(text, re, with, std::regex_constants::format_first_only);
-}
 
 // The tabs of the general view's sheet, in their order.
 enum OptionTab { kBasic, kIp, kArp, kTcp, kUdp, kIpv6 };

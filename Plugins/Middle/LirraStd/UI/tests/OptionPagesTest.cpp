@@ -173,7 +173,7 @@ TEST_F(LirraWindows, TheRulesOfVersionAndInstallation) {
         EXPECT_TRUE(Enabled(basic, IDC_OPT_MGRMAX));
         HWND tcp = Tab(kTcp);
         for (int id : {IDC_OPT_TCP_ROSQ_MAX, IDC_OPT_TCP_ROSQ_MAX_SPIN, IDC_OPT_TCP_ROSQ_MAX_LABEL})
-            EXPECT_EQ(Shown(tcp, id), c.reorderRow) << id;
+            EXPECT_EQ(IsShown(tcp, id), c.reorderRow) << id;
         HWND ipv6 = Tab(kIpv6);
         for (int id = IDC_OPT_DST_CACHE; id <= IDC_OPT_PMTU_CACHE_SPIN; ++id)
             EXPECT_EQ(Enabled(ipv6, id), c.ipv6) << id;
