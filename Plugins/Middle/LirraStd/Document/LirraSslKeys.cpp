@@ -4,7 +4,9 @@
 
 #include "LirraAppSupport.h"
 
+#include "Common/PathUtils.h"
 #include "Platform/Gui/Application.h"
+#include "PluginFramework/ZoltpApp.h"
 #include "Platform/MessageBox.h"
 
 using namespace LirraApp;
@@ -193,7 +195,10 @@ int CLirraStdDocument::GetForwardingParam(const char* key, int, int index, int, 
 }
 
 std::string CLirraStdDocument::GetDerFile(const std::string& path) {
-    return DerFileOf(path, m_derFiles, [](const std::string& text) {
+    // A relative path is the project file's folder's, as an HTTP content's is.
+    const std::string folder = !m_projectPath.empty() ? GetDirectoryName(m_projectPath) : std::string(GetConfigFolder());
+    const std::string file = path.empty() ? path : ResolveResourcePath(folder, path);
+    return DerFileOf(file, m_derFiles, [](const std::string& text) {
         // A headless run is never held up by a box: the text is a line of the output.
         if (Platform::IsWindowMode())
             MessageBox(nullptr, text.c_str(), nullptr, MB_TOPMOST | MB_ICONERROR);
