@@ -107,6 +107,8 @@ int CLirraStdDocument::GetGeneralParam(const char* key, int, int, int mode, void
         return AnswerIntValue(value, m_configs.customize ? 1 : 0);
     if (Is(key, "CFG_LIRRA_COREID"))
         return AnswerIntValue(value, m_configs.coreId);
+    if (Is(key, "CFG_LIRRA_FEATURE_UNUSED"))
+        return AnswerIntValue(value, m_unusedRun ? 1 : 0);
     if (Is(key, "CFG_LIRRA_KNL_TSKID")) {
         if (!general)
             return AnswerTextValue(value, "");

@@ -277,6 +277,11 @@ protected:
                         const std::string& outputDir);
     bool RunSourceGenerationList(const std::string& compiler, const DEXML::ZoltFileList& scripts,
                                  const std::string& outputDir, LogCallback cb);
+    // The scripts of a feature the project does not use: each writes its
+    // file saying so (CFG_LIRRA_FEATURE_UNUSED is 1 meanwhile), so that no
+    // older file of the name stays behind claiming the feature.
+    bool RunUnusedScripts(const std::string& compiler, const DEXML::ZoltFileList& scripts,
+                          const std::string& outputDir, LogCallback cb);
     bool CopyFileList(LogCallback cb, const std::vector<std::string>& files, const std::string& outputDir);
     bool CopySourceGenerationFiles(const std::string& compiler, LogCallback cb, const std::string& outputDir,
                                    const DEXML::ZoltFileList& files, bool force);
@@ -303,6 +308,8 @@ protected:
     std::string m_pluginFolder;
     // Whether the last description load read the SSL extension.
     bool m_sslLoaded = false;
+    // While RunUnusedScripts runs.
+    bool m_unusedRun = false;
 };
 
 // The numeric value of a description element's child without children of its

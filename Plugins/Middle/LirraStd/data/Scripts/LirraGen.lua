@@ -14,6 +14,24 @@ function M.quoted(text)
   end) .. '"'
 end
 
+-- In a list run for a feature the project does not use, a file is written
+-- in this form: it says so and defines nothing, so that no older file of the
+-- name stays behind claiming the feature. True when it wrote the file (the
+-- script has nothing more to do).
+function M.unused(name, what)
+  if M.int("CFG_LIRRA_FEATURE_UNUSED") == 0 then
+    return false
+  end
+  local w = M.writer()
+  M.banner(w, name)
+  w.line("")
+  w.line("/* %s is not used: this file configures nothing. */", (what:gsub("^%l", string.upper)))
+  -- ISO C wants a declaration in every file.
+  w.line("typedef int %s_unused;", (name:gsub("%W", "_")))
+  w.save(ZoltGetOutputFile())
+  return true
+end
+
 -- The names of the interfaces or sockets as macros: each must be a C
 -- identifier and given once; the first problem ends the file.
 function M.check_names(what, names)

@@ -3,6 +3,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the HTTP server"
+if app.unused("lirra_httpd_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_httpd_cfg.c", what)
 local sessions = app.int("CFG_LIRRA_HTTPD_SESSION")
 if sessions < 1 then
