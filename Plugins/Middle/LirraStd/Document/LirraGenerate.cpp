@@ -271,6 +271,13 @@ bool CLirraStdDocument::GenerateSSL(const std::string& compiler, const std::stri
 int CLirraStdDocument::Generate(const char* outputDir, const char* compilerName, LogCallback cb) {
     if (!m_configs.use)
         return 0;
+    // A project that uses the stack never generates as if a broken installation were whole.
+    std::string file;
+    std::string cause;
+    if (FindInstallationProblem(file, cause)) {
+        LogLine(cb, InstallationProblemText(file, cause), ZOLTP_LOG_ERROR);
+        return kGenerateFailed;
+    }
     const std::string dir = outputDir ? outputDir : "";
     const std::string compiler = compilerName ? compilerName : "";
     const unsigned version = GetStackVersion();

@@ -73,6 +73,9 @@ bool CLirraStdDocument::Open(const char* projectFile) {
     }
     if (m_configs.use)
         UpdatePPPVersion();
+    // The project may need a file the description names and the installation lacks.
+    if (m_descriptionLoaded)
+        TellInstallationProblem();
     return true;
 }
 

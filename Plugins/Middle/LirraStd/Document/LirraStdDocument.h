@@ -14,6 +14,7 @@
 #include "PluginFramework/ZoltMemUsageList.h"
 #include "PluginFramework/ZoltpDocument.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,14 @@ public:
     std::string GetDerFile(const std::string& path);
     const CLirraDerFiles& GetDerFiles() const { return m_derFiles; }
 
+    // A file of the installation this project needs and cannot use (the
+    // stack description, or the parameter, net-device, PPP or SSL file the
+    // project's settings call for): true with the file and the cause. Such a
+    // project validates (its settings are not at fault) and fails generation
+    // with one line naming the file.
+    bool FindInstallationProblem(std::string& file, std::string& cause) const;
+    static std::string InstallationProblemText(const std::string& file, const std::string& cause);
+
     // The folder the PPP extension, the presets, the net devices and the
     // scripts are named from: the plug-in library's unless set.
     void SetPluginFolder(const std::string& folder);
@@ -296,6 +305,12 @@ protected:
     bool GeneratePPP(const std::string& compiler, const std::string& outputDir, LogCallback cb);
     bool GenerateSSL(const std::string& compiler, const std::string& outputDir, LogCallback cb);
 
+    enum ExtensionKind { kExtensionPpp, kExtensionSsl };
+    // Whether an extension's description file reads as XML; its problem kept when not.
+    bool Readable(const std::string& path, ExtensionKind kind);
+    // In a window, a box with the installation's problem, if any.
+    void TellInstallationProblem() const;
+
     std::vector<CpuCoreInfo> m_cores;
     CZoltMemUsageList m_memUsage;
     CLirraSettings m_settings;
@@ -310,6 +325,10 @@ protected:
     bool m_sslLoaded = false;
     // While RunUnusedScripts runs.
     bool m_unusedRun = false;
+    // The description the last load was given, and whether it was read.
+    std::string m_descriptionFile;
+    bool m_descriptionLoaded = false;
+    std::map<ExtensionKind, CLirraSettings::FileProblem> m_extensionProblems;
 };
 
 // The numeric value of a description element's child without children of its

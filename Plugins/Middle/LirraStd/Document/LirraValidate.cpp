@@ -23,6 +23,11 @@ std::string Text(UINT id, const std::vector<std::string>& values) {
 } // namespace
 
 bool CLirraStdDocument::Validate(LogCallback cb) {
+    // The settings are not at fault when the installation is: generation says so.
+    std::string file;
+    std::string cause;
+    if (m_configs.use && FindInstallationProblem(file, cause))
+        return true;
     std::vector<std::string> errors;
     const unsigned version = GetStackVersion();
 

@@ -77,8 +77,8 @@ void CLirraConfigs::BuildApps() {
         apps.Build(*list);
         return;
     }
+    // Without the list there is nothing to build; the document tells of the description.
     apps.Clear();
-    LogMissing(description ? description->GetPath() : std::string(), "NetApplication");
 }
 
 void CLirraConfigs::TakePresetOfMode() {

@@ -1,5 +1,7 @@
 #include "LirraSettings.h"
 
+#include "DescriptionFile.h"
+
 #include "Platform/Gui/Services.h"
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltpApp.h"
@@ -44,7 +46,15 @@ CLirraSettings::~CLirraSettings() {
 
 bool CLirraSettings::Load(const char* path) {
     m_path = path ? path : "";
-    return CZoltDexmlSettings::Load(path);
+    m_loadError.clear();
+    boost::property_tree::ptree tree;
+    const PtreeNode* root = nullptr;
+    if (!ReadInstalledXml(m_path, nullptr, tree, root, m_loadError))
+        return false;
+    Clear();
+    m_name = ReadFileVersion(tree, "");
+    Read(*root, this);
+    return true;
 }
 
 void CLirraSettings::Clear() {
@@ -108,14 +118,29 @@ const CZoltDexmlComboBox* CLirraSettings::FindCombo(const char* category, const 
 
 void CLirraSettings::LoadParameterPresets() {
     m_presets.clear();
+    m_presetProblems.clear();
     const CZoltDexmlComboBox* modes = FindCombo("General", "CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE");
     if (!modes)
         return;
     for (const auto& item : modes->GetItems()) {
         StackOptions options;
-        LoadStackParamFile(options, PluginFile(item.data)); // unreadable: the built-in defaults
+        FileProblem problem{PluginFile(item.data), ""};
+        // Unreadable: the built-in defaults, and the file's problem kept.
+        LoadStackParamFile(options, problem.file, &problem.cause);
         m_presets.push_back(options);
+        m_presetProblems.push_back(problem);
     }
+}
+
+const CLirraSettings::FileProblem* CLirraSettings::GetPresetProblem(int index) const {
+    if (index < 0 || size_t(index) >= m_presetProblems.size() || m_presetProblems[size_t(index)].cause.empty())
+        return nullptr;
+    return &m_presetProblems[size_t(index)];
+}
+
+const CLirraSettings::FileProblem* CLirraSettings::GetNetDeviceProblem(const std::string& device) const {
+    const auto found = m_deviceProblems.find(device);
+    return found == m_deviceProblems.end() ? nullptr : &found->second;
 }
 
 const StackOptions* CLirraSettings::GetParameterPreset(int index) const {
@@ -126,13 +151,18 @@ const StackOptions* CLirraSettings::GetParameterPreset(int index) const {
 
 void CLirraSettings::LoadNetDevices() {
     m_netDevices.clear();
+    m_deviceProblems.clear();
     const CZoltDexmlComboBox* devices = FindCombo("Interface", "CFG_LIRRA_IFDEV", "IDC_CMB_IFDEV");
     if (!devices)
         return;
     for (const auto& item : devices->GetItems()) {
         Lirra::Standard::CZoltNetDevice device;
-        if (!device.LoadFile(PluginFile(item.data)))
+        FileProblem problem{PluginFile(item.data), ""};
+        if (!device.LoadFile(problem.file, &problem.cause)) {
+            // The item's text is the device name an interface selects.
+            m_deviceProblems.emplace(item.text, problem);
             continue;
+        }
         bool known = false;
         for (const auto& held : m_netDevices)
             known = known || held.GetName() == device.GetName();

@@ -60,6 +60,7 @@ const Platform::ResourceTable kTable = ZoltpBuiltInTable({
     {IDS_LIRRA_CERT_DECODE_FAILED, "エラー: 証明書または鍵のファイル \"%s\" を復号できません。(%s)"},
     {IDS_LIRRA_DER_FILE_FAILED,
      "エラー: 証明書または鍵のファイル \"%s\" のDERファイルを作成できません。(%s)"},
+    {IDS_LIRRA_INSTALLATION_UNUSABLE, "エラー: TCP/IPのインストールのファイル \"%s\" を使えません。(%s)"},
 });
 
 } // namespace

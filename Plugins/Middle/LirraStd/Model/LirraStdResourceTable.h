@@ -61,6 +61,8 @@ enum LirraStdStringId : unsigned {
     IDS_LIRRA_CERT_FILE_UNREADABLE = 7902,
     IDS_LIRRA_CERT_DECODE_FAILED = 7903,
     IDS_LIRRA_DER_FILE_FAILED = 7904,
+    // A file of the installation that the project needs and that cannot be used.
+    IDS_LIRRA_INSTALLATION_UNUSABLE = 7905,
 };
 
 // The built-in table.

@@ -55,6 +55,7 @@ const Platform::ResourceTable kEnglish = ZoltpEnglishTable({
     {IDS_LIRRA_CERT_FILE_UNREADABLE, "Error: the certificate or key file \"%s\" cannot be read. (%s)"},
     {IDS_LIRRA_CERT_DECODE_FAILED, "Error: the certificate or key file \"%s\" cannot be decoded. (%s)"},
     {IDS_LIRRA_DER_FILE_FAILED, "Error: no DER file can be made of the certificate or key file \"%s\". (%s)"},
+    {IDS_LIRRA_INSTALLATION_UNUSABLE, "Error: the TCP/IP installation's file \"%s\" cannot be used. (%s)"},
 });
 
 } // namespace
