@@ -1,5 +1,7 @@
 #include "LirraDerFiles.h"
 
+#include "LirraStdDocument.h"
+
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
 #include "Common/NativePath.h"
@@ -22,11 +24,6 @@ namespace {
 
 std::string SystemError(int code) {
     return FromNativePath(std::strerror(code));
-}
-
-std::string Text(UINT id, const std::vector<std::string>& arguments) {
-    CZoltpModuleResource resources;
-    return ZoltpFormatText(ZoltpLoadString(id), arguments);
 }
 
 bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {
@@ -219,7 +216,7 @@ std::string DerFileOf(const std::string& path, CLirraDerFiles& files, const DerE
     std::string contents;
     std::string cause;
     if (!ZoltReadProjectFile(path, contents, cause)) {
-        report(Text(IDS_LIRRA_CERT_FILE_UNREADABLE, {path, cause}));
+        report(LirraText(IDS_LIRRA_CERT_FILE_UNREADABLE, {path, cause}));
         return std::string();
     }
     std::string der;
@@ -227,7 +224,7 @@ std::string DerFileOf(const std::string& path, CLirraDerFiles& files, const DerE
     case CertificateFileKind::Der:
         return path;
     case CertificateFileKind::Unusable:
-        report(Text(IDS_LIRRA_CERT_DECODE_FAILED, {path, cause}));
+        report(LirraText(IDS_LIRRA_CERT_DECODE_FAILED, {path, cause}));
         return std::string();
     case CertificateFileKind::Decoded:
         break;
@@ -235,7 +232,7 @@ std::string DerFileOf(const std::string& path, CLirraDerFiles& files, const DerE
     std::string derPath;
     std::string error;
     if (!files.Write(std::vector<unsigned char>(der.begin(), der.end()), derPath, error)) {
-        report(Text(IDS_LIRRA_DER_FILE_FAILED, {path, error}));
+        report(LirraText(IDS_LIRRA_DER_FILE_FAILED, {path, error}));
         return std::string();
     }
     return derPath;

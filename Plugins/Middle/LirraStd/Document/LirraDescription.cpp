@@ -238,8 +238,7 @@ void CLirraStdDocument::TellInstallationProblem() const {
 }
 
 std::string CLirraStdDocument::InstallationProblemText(const std::string& file, const std::string& cause) {
-    CZoltpModuleResource resources;
-    return ZoltpFormatText(ZoltpLoadString(IDS_LIRRA_INSTALLATION_UNUSABLE), {file, cause});
+    return LirraText(IDS_LIRRA_INSTALLATION_UNUSABLE, {file, cause});
 }
 
 bool CLirraStdDocument::IsIPv6Available() const {

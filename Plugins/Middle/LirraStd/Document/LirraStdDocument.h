@@ -150,6 +150,11 @@ public:
     void UpdateSSLMemPool(int blockSize, int blockCount);
     void SetCpuHashMemPool(int value);
     void SetDHCPClientSockets(bool use);
+    // Validation's comparison (LirraAllocation.cpp, beside the code that
+    // registers the objects): every object the settings call for, as that
+    // code would register it, against the kernel's; one line per object the
+    // kernel lacks or holds otherwise. Nothing without a kernel that answers.
+    void CheckKernelObjects(std::vector<std::string>& errors);
 
     // --- Sockets and kernel objects of the applications (LirraClientAppObjects.cpp) ---
     // The template sockets of an application added (use) or removed.
@@ -349,3 +354,7 @@ uint32_t HeaderVersionOf(const std::string& text);
 
 // The plug-in's document, or null.
 CLirraStdDocument* GetLirraDocument();
+
+// The plug-in's text of that id (from its language library when one is
+// loaded) with its places filled.
+std::string LirraText(UINT id, const std::vector<std::string>& values = {});

@@ -61,6 +61,17 @@ const Platform::ResourceTable kTable = ZoltpBuiltInTable({
     {IDS_LIRRA_DER_FILE_FAILED,
      "エラー: 証明書または鍵のファイル \"%s\" のDERファイルを作成できません。(%s)"},
     {IDS_LIRRA_INSTALLATION_UNUSABLE, "エラー: TCP/IPのインストールのファイル \"%s\" を使えません。(%s)"},
+    {IDS_LIRRA_OBJECT_MISSING, "%s には%s %s が必要ですが、カーネルにありません。"},
+    {IDS_LIRRA_OBJECT_DIFFERS, "%s には%s %s (%s) が必要ですが、カーネルでは %s です。"},
+    {IDS_LIRRA_KIND_TASK, "タスク"},
+    {IDS_LIRRA_KIND_SEMAPHORE, "セマフォ"},
+    {IDS_LIRRA_KIND_EVENTFLAG, "イベントフラグ"},
+    {IDS_LIRRA_KIND_MAILBOX, "メールボックス"},
+    {IDS_LIRRA_KIND_FIXEDMEMPOOL, "固定長メモリプール"},
+    {IDS_LIRRA_KIND_ISR, "割込みサービスルーチン"},
+    {IDS_LIRRA_DETAIL_FUNCTION, "関数 %s"},
+    {IDS_LIRRA_DETAIL_BLOCKS, "%s ブロック × %s バイト"},
+    {IDS_LIRRA_DETAIL_INTERRUPT, "割込み番号 %s, 関数 %s"},
 });
 
 } // namespace

@@ -56,6 +56,17 @@ const Platform::ResourceTable kEnglish = ZoltpEnglishTable({
     {IDS_LIRRA_CERT_DECODE_FAILED, "Error: the certificate or key file \"%s\" cannot be decoded. (%s)"},
     {IDS_LIRRA_DER_FILE_FAILED, "Error: no DER file can be made of the certificate or key file \"%s\". (%s)"},
     {IDS_LIRRA_INSTALLATION_UNUSABLE, "Error: the TCP/IP installation's file \"%s\" cannot be used. (%s)"},
+    {IDS_LIRRA_OBJECT_MISSING, "%s needs %s %s; the kernel has none."},
+    {IDS_LIRRA_OBJECT_DIFFERS, "%s needs %s %s with %s; the kernel has %s."},
+    {IDS_LIRRA_KIND_TASK, "task"},
+    {IDS_LIRRA_KIND_SEMAPHORE, "semaphore"},
+    {IDS_LIRRA_KIND_EVENTFLAG, "event flag"},
+    {IDS_LIRRA_KIND_MAILBOX, "mailbox"},
+    {IDS_LIRRA_KIND_FIXEDMEMPOOL, "fixed-size memory pool"},
+    {IDS_LIRRA_KIND_ISR, "ISR"},
+    {IDS_LIRRA_DETAIL_FUNCTION, "function %s"},
+    {IDS_LIRRA_DETAIL_BLOCKS, "%s blocks of %s bytes"},
+    {IDS_LIRRA_DETAIL_INTERRUPT, "interrupt %s, function %s"},
 });
 
 } // namespace
