@@ -155,7 +155,7 @@ int CLirraStdDocument::GetNetBufferSize() const {
                               ZOLTP_MODE_QUERY,         &answer,         GetPluginApp()};
     const bool answered = SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request)) == 1;
     // In 64 bits: an MTU no target has (validation names it) must not wrap round to a small buffer.
-    const int64_t size = answered ? int64_t(answer) : int64_t(mtu);
+    const int64_t size = answered && answer != int(mtu) ? int64_t(answer) : int64_t(mtu);
     const int64_t rounded = (size + 77) & ~int64_t(7);
     return int(std::max<int64_t>(0, std::min<int64_t>(rounded, INT32_MAX & ~7)));
 }

@@ -195,9 +195,7 @@ int CLirraStdDocument::GetForwardingParam(const char* key, int, int index, int, 
 }
 
 std::string CLirraStdDocument::GetDerFile(const std::string& path) {
-    // A relative path is the project file's folder's, as an HTTP content's is.
-    const std::string folder = !m_projectPath.empty() ? GetDirectoryName(m_projectPath) : std::string(GetConfigFolder());
-    const std::string file = path.empty() ? path : ResolveResourcePath(folder, path);
+    const std::string file = path.empty() ? path : ResolveProjectPath(path);
     return DerFileOf(file, m_derFiles, [](const std::string& text) {
         // A headless run is never held up by a box: the text is a line of the output.
         if (Platform::IsWindowMode())

@@ -150,6 +150,10 @@ public:
     void UpdateSSLMemPool(int blockSize, int blockCount);
     void SetCpuHashMemPool(int value);
     void SetDHCPClientSockets(bool use);
+    // Validation of every value the generators write (LirraValueChecks.cpp):
+    // one line per value outside its description control's range or its C
+    // type's, or no such value (an address, a device, an interface).
+    void CheckValues(std::vector<std::string>& errors);
     // Validation's comparison (LirraAllocation.cpp, beside the code that
     // registers the objects): every object the settings call for, as that
     // code would register it, against the kernel's; one line per object the
@@ -267,6 +271,11 @@ public:
     // with one line naming the file.
     bool FindInstallationProblem(std::string& file, std::string& cause) const;
     static std::string InstallationProblemText(const std::string& file, const std::string& cause);
+
+    // A path of the project's (an HTTP content, a certificate) as the
+    // generators get it: a relative one is the project file's folder's (the
+    // configuration folder's while the project has no file).
+    std::string ResolveProjectPath(const std::string& path) const;
 
     // The folder the PPP extension, the presets, the net devices and the
     // scripts are named from: the plug-in library's unless set.

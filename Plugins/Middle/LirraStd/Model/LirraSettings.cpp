@@ -187,24 +187,9 @@ CZoltDexmlSocketList* CLirraSettings::GetExSocketList() const {
     return dynamic_cast<CZoltDexmlSocketList*>(FindChild("ExSocket"));
 }
 
-StackOptions CLirraSettings::GetDefaultParameters() const {
-    StackOptions options;
-    const CZoltDexmlElement* general = FindChild("General");
-    if (!general)
-        return options;
-    struct SpinRow {
-        const char* group;
-        const char* parameter;
-        const char* control;
-        int32_t StackOptions::*field;
-    };
-    struct CheckRow {
-        const char* group;
-        const char* parameter;
-        const char* control;
-        bool StackOptions::*field;
-    };
-    static const SpinRow spins[] = {
+const std::vector<StackOptionControl>& StackOptionSpins() {
+    using Row = StackOptionControl;
+    static const std::vector<Row> spins = {
         {"Basic", "CFG_LIRRA_NETBUF_CNT", "IDC_ED_NETBUF_CNT", &StackOptions::CFG_LIRRA_NETBUF_CNT},
         {"Basic", "CFG_LIRRA_ARPMAX", "IDC_ED_ARPMAX", &StackOptions::CFG_LIRRA_ARPMAX},
         {"Basic", "CFG_LIRRA_IPRMAX", "IDC_ED_IPRMAX", &StackOptions::CFG_LIRRA_IPRMAX},
@@ -230,26 +215,46 @@ StackOptions CLirraSettings::GetDefaultParameters() const {
         {"IPv6", "CFG_LIRRA_RTR_LST", "IDC_ED_RTR_LST", &StackOptions::CFG_LIRRA_RTR_LST},
         {"IPv6", "CFG_LIRRA_PMTU_CACHE", "IDC_ED_PMTU_CACHE", &StackOptions::CFG_LIRRA_PMTU_CACHE},
     };
-    static const CheckRow checks[] = {
-        {"IP", "CFG_LIRRA_IP4_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
-         &StackOptions::CFG_LIRRA_IP4_IGNORE_CHECKSUM},
-        {"IP", "CFG_LIRRA_IP4_AUTORESET_TCP", "IDC_CHK_AUTORESET_TCP",
-         &StackOptions::CFG_LIRRA_IP4_AUTORESET_TCP},
-        {"TCP", "CFG_LIRRA_TCP_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
-         &StackOptions::CFG_LIRRA_TCP_IGNORE_CHECKSUM},
-        {"UDP", "CFG_LIRRA_UDP_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
-         &StackOptions::CFG_LIRRA_UDP_IGNORE_CHECKSUM},
-        {"UDP", "CFG_LIRRA_PKT_UNREACH", "IDC_CHK_PKT_UNREACH", &StackOptions::CFG_LIRRA_PKT_UNREACH},
-    };
+    return spins;
+}
+
+namespace {
+
+struct CheckRow {
+    const char* group;
+    const char* parameter;
+    const char* control;
+    bool StackOptions::*field;
+};
+
+const CheckRow kChecks[] = {
+    {"IP", "CFG_LIRRA_IP4_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
+     &StackOptions::CFG_LIRRA_IP4_IGNORE_CHECKSUM},
+    {"IP", "CFG_LIRRA_IP4_AUTORESET_TCP", "IDC_CHK_AUTORESET_TCP",
+     &StackOptions::CFG_LIRRA_IP4_AUTORESET_TCP},
+    {"TCP", "CFG_LIRRA_TCP_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
+     &StackOptions::CFG_LIRRA_TCP_IGNORE_CHECKSUM},
+    {"UDP", "CFG_LIRRA_UDP_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
+     &StackOptions::CFG_LIRRA_UDP_IGNORE_CHECKSUM},
+    {"UDP", "CFG_LIRRA_PKT_UNREACH", "IDC_CHK_PKT_UNREACH", &StackOptions::CFG_LIRRA_PKT_UNREACH},
+};
+
+} // namespace
+
+StackOptions CLirraSettings::GetDefaultParameters() const {
+    StackOptions options;
+    const CZoltDexmlElement* general = FindChild("General");
+    if (!general)
+        return options;
     auto control = [&](const char* group, const char* parameter, const char* name) -> CZoltDexmlElement* {
         const CZoltDexmlElement* sub = general->FindChild(group);
         return sub ? sub->FindParameterControl(parameter, name) : nullptr;
     };
-    for (const SpinRow& row : spins)
+    for (const StackOptionControl& row : StackOptionSpins())
         if (CZoltDexmlElement* element = control(row.group, row.parameter, row.control))
             if (CZoltDexmlSpinBox* spin = element->ToSpinBox())
                 options.*row.field = spin->GetPos();
-    for (const CheckRow& row : checks)
+    for (const CheckRow& row : kChecks)
         if (CZoltDexmlElement* element = control(row.group, row.parameter, row.control))
             if (CZoltDexmlCheckBox* check = element->ToCheckBox())
                 options.*row.field = check->IsChecked();

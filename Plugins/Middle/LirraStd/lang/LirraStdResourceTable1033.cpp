@@ -67,6 +67,16 @@ const Platform::ResourceTable kEnglish = ZoltpEnglishTable({
     {IDS_LIRRA_DETAIL_FUNCTION, "function %s"},
     {IDS_LIRRA_DETAIL_BLOCKS, "%s blocks of %s bytes"},
     {IDS_LIRRA_DETAIL_INTERRUPT, "interrupt %s, function %s"},
+    {IDS_LIRRA_VALUE_RANGE, "[Middle-Lirra] %s: %s %s is outside %s to %s."},
+    {IDS_LIRRA_VALUE_CHOICE, "[Middle-Lirra] %s: %s %s is none of %s."},
+    {IDS_LIRRA_VALUE_POWER_OF_TWO, "[Middle-Lirra] %s: %s %s is no power of 2 from 2^%s to 2^%s."},
+    {IDS_LIRRA_VALUE_TOO_LONG, "[Middle-Lirra] %s: %s is %s bytes long; at most %s."},
+    {IDS_LIRRA_VALUE_IPV4, "[Middle-Lirra] %s: %s \"%s\" is not an IPv4 address."},
+    {IDS_LIRRA_VALUE_IPV6, "[Middle-Lirra] %s: %s \"%s\" is not an IPv6 address."},
+    {IDS_LIRRA_VALUE_MAC, "[Middle-Lirra] %s: %s \"%s\" is not a MAC address (XX-XX-XX-XX-XX-XX)."},
+    {IDS_LIRRA_VALUE_DEVICE, "[Middle-Lirra] %s: %s \"%s\" is none of the stack's devices (%s)."},
+    {IDS_LIRRA_VALUE_INTERFACE, "[Middle-Lirra] %s: %s \"%s\" names none of the interfaces (%s)."},
+    {IDS_LIRRA_VALUE_TOTAL, "[Middle-Lirra] %s: the total of %s, %s, is outside 0 to %s."},
 });
 
 } // namespace

@@ -64,7 +64,7 @@ w.line("/* Sockets */")
 w.line("#define LIRRA_SOC_CNT %dU", #sockets)
 w.line("#define LIRRA_SOC_TCP_CNT %dU", gen.int("CFG_LIRRA_SOC_TCP_COUNT"))
 w.line("#define LIRRA_SOC_UDP_CNT %dU", gen.int("CFG_LIRRA_SOC_UDP_COUNT"))
-w.line("#define LIRRA_SOC_TCP_SNDBUF_TOTAL %dU", gen.int("CFG_LIRRA_SOC_TCP_SNDBUF_TOTAL"))
+w.line("#define LIRRA_SOC_TCP_SNDBUF_TOTAL %s", gen.u(gen.int("CFG_LIRRA_SOC_TCP_SNDBUF_TOTAL")))
 for i, name in ipairs(sockets) do
   w.line("#define %s %d", name, i)
 end
