@@ -213,6 +213,43 @@ const std::vector<Case>& Cases() {
          [](const std::string&) { return Replace("ntp.example.com", std::string(255, 'a')); }, nullptr, 1,
          {"[Middle-Lirra] NetApplication SNTPc: CFG_LIRRA_SNTPC_ST_SVRIPA は 255 バイトです (最大 254 バイト)。"},
          kNothing},
+        {"ASessionCountTheDescriptionRefuses",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_HTTPD_SESSION>2<", "<CFG_LIRRA_HTTPD_SESSION>9<");
+         },
+         nullptr, 1, {Range("NetApplication HTTPd", "CFG_LIRRA_HTTPD_SESSION", "9", "1", "8")}, kNothing},
+        {"ABaudRateNoModemChoice",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_PPP_MODEM_BAUD>115200<", "<CFG_LIRRA_PPP_MODEM_BAUD>12345<");
+         },
+         nullptr, 1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV2: CFG_LIRRA_PPP_MODEM_BAUD の値 12345 はどの選択肢 (9600, 38400, 57600, "
+          "115200) でもありません。"},
+         kNothing},
+        {"AnSslVersionNoChoice",
+         [](const std::string&) { return Replace("<CFG_LIRRA_SSL_VERSION>3<", "<CFG_LIRRA_SSL_VERSION>7<"); },
+         nullptr, 1,
+         {"[Middle-Lirra] SSL: CFG_LIRRA_SSL_VERSION の値 7 はどの選択肢 (0, 1, 2, 3) でもありません。"}, kNothing},
+        {"ASocketBoundToNoInterface",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_SOC_BINDIF>Ethernet0<", "<CFG_LIRRA_SOC_BINDIF>Ethernet1<");
+         },
+         nullptr, 1,
+         {"[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_SOC_BINDIF の値 \"Ethernet1\" はどのインタフェース (ID_NETIF_DEV1, "
+          "ID_NETIF_DEV2) でもありません。"},
+         kNothing},
+        // Names the generators write as C identifiers fail their file, as kernel_id.h's do.
+        {"AnInterfaceIdNoIdentifier",
+         [](const std::string&) {
+             return Replace("CFG_LIRRA_IFID=\"ID_NETIF_DEV1\"", "CFG_LIRRA_IFID=\"ID NETIF\"");
+         },
+         nullptr, 3, {"lirra_cfg.h :失敗\n\tinterface 1 \"ID NETIF\" is not a C identifier\n"}, {"lirra_cfg.h"}},
+        {"ACertificateNameNoIdentifier",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_SSL_VARIABLE_NAME>sample_root_ca<", "<CFG_LIRRA_SSL_VARIABLE_NAME>2nd ca<");
+         },
+         nullptr, 3, {"lirra_ssl_cfg.c :失敗\n\troot certificate 1 \"2nd ca\" is not a C identifier\n"},
+         {"lirra_ssl_cfg.c"}},
         // A buffer that fits, whose total a 32-bit sum would overflow.
         {"ABufferOf2GiB",
          [](const std::string&) {

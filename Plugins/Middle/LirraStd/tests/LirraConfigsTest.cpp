@@ -216,7 +216,7 @@ TEST(LirraSection, SocketsAreBoundToTheDeviceOfTheInterfaceTheyName) {
     ASSERT_EQ(p.configs.sockets.size(), 4u);
     EXPECT_EQ(p.configs.sockets[0].bindif(), "Ethernet0");
     EXPECT_EQ(p.configs.sockets[1].bindif(), "Ethernet0");
-    EXPECT_EQ(p.configs.sockets[2].bindif(), "");
+    EXPECT_EQ(p.configs.sockets[2].bindif(), "ID_NETIF_GONE") << "kept for validation to name";
     EXPECT_EQ(p.configs.sockets[3].bindif(), "");
     EXPECT_EQ(p.configs.FindIfId("Ethernet0"), "ID_NETIF_LAN");
     EXPECT_EQ(p.configs.FindIfDevice("ID_NETIF_LAN"), "Ethernet0");
