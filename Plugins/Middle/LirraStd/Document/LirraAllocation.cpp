@@ -474,7 +474,7 @@ std::pair<std::string, std::string> Difference(const NeededObject& needed, const
 void CLirraStdDocument::CheckKernelObjects(std::vector<std::string>& errors) {
     // Without a kernel that answers there is nothing to compare with.
     int tasks = 0;
-    if (!m_configs.use || !AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", 0, tasks))
+    if (!AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", 0, tasks))
         return;
 
     CNeededObjects needed;

@@ -71,8 +71,11 @@ bool CLirraStdDocument::Validate(LogCallback cb) {
         if (device.second > 1)
             errors.push_back(LirraText(IDS_LIRRA_RAW_ONE_PER_DEVICE, {device.first}));
 
-    CheckValues(errors);
-    CheckKernelObjects(errors);
+    // What the generators write is only checked when they run.
+    if (m_configs.use) {
+        CheckValues(errors);
+        CheckKernelObjects(errors);
+    }
     m_configs.socketBasic.Validate(version, errors);
     m_configs.apps.Validate(version, errors);
     if (m_configs.forwarding.enable)

@@ -111,6 +111,7 @@ TEST(Validate, PppLinksTheirAccountsAndUarts) {
 TEST(Validate, WithoutThePppExtensionPppNamesAreNotChecked) {
     CLirraPlugin lirra;
     lirra.New();
+    lirra.Configs().use = true;
     lirra.Configs().interfaces = {PppLink({"PPP0", 0, "", "", "", "X"})};
     EXPECT_FALSE(lirra.Document()->Validate(&LogOutput));
     ASSERT_EQ(lirra.host.lines.size(), 1u);
@@ -122,6 +123,7 @@ TEST(Validate, WithoutThePppExtensionPppNamesAreNotChecked) {
 TEST(Validate, RawSocketsNeedAnInterfaceAndOneADevice) {
     CLirraPlugin lirra;
     lirra.New();
+    lirra.Configs().use = true;
     CZoltSocket tcp;
     tcp.set_socid("ID_TCP");
     tcp.set_port(-5);
@@ -168,4 +170,18 @@ TEST(Validate, ACleanProjectLogsNothing) {
     EXPECT_TRUE(project.Validate().empty());
     EXPECT_TRUE(project.result);
     EXPECT_TRUE(project.Plugin()->Validate());
+}
+
+// The values the generators write are checked only when they run: with the
+// stack off, a port no socket may have is no fault of the project.
+TEST(Validate, ValuesOfAStackThatIsOffAreNotChecked) {
+    CLirraPlugin lirra;
+    lirra.New();
+    CZoltSocket tcp;
+    tcp.set_socid("ID_TCP");
+    tcp.set_port(70000);
+    lirra.Configs().sockets = {tcp};
+    EXPECT_TRUE(lirra.Document()->Validate(&LogOutput));
+    lirra.Configs().use = true;
+    EXPECT_FALSE(lirra.Document()->Validate(&LogOutput));
 }
