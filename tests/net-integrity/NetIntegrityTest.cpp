@@ -250,6 +250,20 @@ const std::vector<Case>& Cases() {
          },
          nullptr, 3, {"lirra_ssl_cfg.c :失敗\n\troot certificate 1 \"2nd ca\" is not a C identifier\n"},
          {"lirra_ssl_cfg.c"}},
+        {"ASocketIdTheKernelDefines",
+         [](const std::string&) {
+             return Replace("CFG_LIRRA_SOCID=\"ID_SOC2\"", "CFG_LIRRA_SOCID=\"ID_LIRRA_SEM\"");
+         },
+         nullptr, 3, {"lirra_cfg.h :失敗\n\t\"ID_LIRRA_SEM\" names the kernel's semaphore and socket 2\n"},
+         {"lirra_cfg.h", "lirra_cfg.c"}},
+        {"ACertificateNameAnInterfaceHas",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_SSL_VARIABLE_NAME>sample_root_ca<",
+                            "<CFG_LIRRA_SSL_VARIABLE_NAME>ID_NETIF_DEV1<");
+         },
+         nullptr, 3,
+         {"lirra_ssl_cfg.c :失敗\n\troot certificate 1 \"ID_NETIF_DEV1\": the name is taken by interface 1\n"},
+         {"lirra_ssl_cfg.c"}},
         // A buffer that fits, whose total a 32-bit sum would overflow.
         {"ABufferOf2GiB",
          [](const std::string&) {

@@ -5,8 +5,7 @@ local gen = require("ZoltGen").beside("LirraGen.lua")
 
 local interfaces = gen.interface_names()
 local sockets = gen.socket_names()
-gen.check_names("interface", interfaces)
-gen.check_names("socket", sockets)
+gen.check_names("socket", sockets, gen.check_names("interface", interfaces))
 
 local version = gen.int("CFG_LIRRA_VERSION")
 local w = gen.header("lirra_cfg.h")

@@ -15,14 +15,27 @@ local ciphers = { [0] = "LIRRA_SSL_CIPHER_RC4_MD5", "LIRRA_SSL_CIPHER_RC4_SHA", 
                   "LIRRA_SSL_CIPHER_AES128", "LIRRA_SSL_CIPHER_AES256", "LIRRA_SSL_CIPHER_AES128_SHA256",
                   "LIRRA_SSL_CIPHER_AES256_SHA256" }
 
+-- The names defined before the certificates': this file's and lirra_cfg.h's.
+local function taken_names()
+  local names = { lirra_ssl_root_cert = "this file", lirra_ssl_client_cert = "this file",
+                  lirra_ssl_client_key = "this file", lirra_ssl_cfg = "this file" }
+  for i, name in ipairs(app.interface_names()) do
+    names[name] = "interface " .. i
+  end
+  for i, name in ipairs(app.socket_names()) do
+    names[name] = "socket " .. i
+  end
+  return names
+end
+
 local function version(key)
   local value = app.int(key)
   return versions[value] or error(string.format("%s: %s %d is no version of the library", what, key, value), 0)
 end
 
--- Every variable name becomes an array of this file: a C identifier, once.
-local names = { lirra_ssl_root_cert = "this file", lirra_ssl_client_cert = "this file",
-                lirra_ssl_client_key = "this file", lirra_ssl_cfg = "this file" }
+-- Every variable name becomes an array of this file: a C identifier, once,
+-- and none of the names this file or the headers it includes define.
+local names = taken_names()
 
 -- One list of DER data: an array per record, named by its variable name,
 -- then the table; the table's name and length ("NULL" and 0 when empty).
@@ -38,8 +51,9 @@ local function list(prefix, noun, table)
     if not app.is_identifier(name) then
       error(record .. " is not a C identifier", 0)
     end
-    if names[name] then
-      error(string.format('%s: the name is taken by %s', record, names[name]), 0)
+    local other = names[name] or app.kernel_macro(name)
+    if other then
+      error(string.format("%s: the name is taken by %s", record, other), 0)
     end
     names[name] = record
     -- The DER file of the record's file: "" when the file is missing from
