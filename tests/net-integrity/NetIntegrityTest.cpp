@@ -163,6 +163,16 @@ const std::vector<Case>& Cases() {
              return std::vector<Edit>{Without(sample, "CFG_TSKID=\"ID_HTTPD_TSK2\"", "Task")};
          },
          nullptr, 1, {"NetApplication HTTPd にはタスク ID_HTTPD_TSK2 が必要ですが、カーネルにありません。"}, kNothing},
+        {"APppTaskAndTheSslPoolTheKernelLacks",
+         [](const std::string& sample) {
+             return std::vector<Edit>{Without(sample, "CFG_TSKID=\"ID_LIRRA_PPP0_TIM_TSK\"", "Task"),
+                                      Without(sample, "CFG_MPFID=\"ID_LIRRA_SSL_MPF\"", "FixedMemPool")};
+         },
+         nullptr, 1,
+         {"NetIf ID_NETIF_DEV2 (PPP0) にはタスク ID_LIRRA_PPP0_TIM_TSK が必要ですが、カーネルにありません。",
+          "SSL CFG_LIRRA_SSL_NET_BUF_MPF_SZ 1576, CFG_LIRRA_SSL_NET_BUF_MPF_BLK 12 には固定長メモリプール "
+          "ID_LIRRA_SSL_MPF が必要ですが、カーネルにありません。"},
+         kNothing},
         {"AStackTaskWithAnotherFunction",
          [](const std::string&) {
              return Replace("<CFG_TASK>lirra_tmr_tsk<", "<CFG_TASK>my_timer<");
