@@ -166,7 +166,8 @@ protected:
 
 // Compiles every generated source, and every header on its
 // own (in a unit that only includes it), with compiler.
-inline void ExpectSourcesCompile(const std::string& work, const std::string& out, const std::string& compiler) {
+inline void ExpectSourcesCompile(const std::string& work, const std::string& out,
+                                 const std::string& compiler) {
     for (const std::string& file : FileNames(out)) {
         const std::string extension = fs::path(file).extension().string();
         std::string unit = out + "/" + file;

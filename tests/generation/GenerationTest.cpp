@@ -309,11 +309,19 @@ const std::string kLirraFolder = "Standard/Middle/LirraStd";
 // What the stack generates for the sample: its two scripts' files, its types,
 // the port of the core and the stack's version header; the PPP link's and
 // SSL's files with their types, modem and port headers.
-const std::vector<std::string> kLirraFiles = {
-    "lirra_cfg.c",       "lirra_cfg.h",       "lirra_cfg_types.h",     "lirra_apps_types.h",
-    "lirra_port_cortexa9.h", "lirra_ver.h",   "lirra_ppp_cfg.c",       "lirra_ppp_types.h",
-    "lirra_ppp_modem.h", "lirra_ssl_cfg.c",   "lirra_ssl_types.h",     "lirra_ssl_crypto_sw.h",
-    "lirra_ssl_port_cortexa9.h"};
+const std::vector<std::string> kLirraFiles = {"lirra_cfg.c",
+                                              "lirra_cfg.h",
+                                              "lirra_cfg_types.h",
+                                              "lirra_apps_types.h",
+                                              "lirra_port_cortexa9.h",
+                                              "lirra_ver.h",
+                                              "lirra_ppp_cfg.c",
+                                              "lirra_ppp_types.h",
+                                              "lirra_ppp_modem.h",
+                                              "lirra_ssl_cfg.c",
+                                              "lirra_ssl_types.h",
+                                              "lirra_ssl_crypto_sw.h",
+                                              "lirra_ssl_port_cortexa9.h"};
 // The files of the applications the sample does not use, each saying so.
 const std::vector<std::string> kUnusedAppFiles = {
     "lirra_bootpc_cfg.c", "lirra_bsdwrp_cfg.c", "lirra_dhcpd_cfg.c", "lirra_ffsys_cfg.c", "lirra_ftpc_cfg.c",
@@ -346,9 +354,9 @@ TEST_F(Generation, NetworkSampleProject) {
     for (const std::string& file : kAppFiles)
         ExpectOutputMatches("sample-net", file);
     const std::string data = std::string(KUVO_SOURCE_DIR) + "/Plugins/Middle/LirraStd/data/";
-    for (const char* copied : {"lirra_cfg_types.h", "lirra_apps_types.h", "lirra_port_cortexa9.h",
-                               "lirra_ppp_types.h", "lirra_ppp_modem.h", "lirra_ssl_types.h",
-                               "lirra_ssl_crypto_sw.h", "lirra_ssl_port_cortexa9.h"})
+    for (const char* copied :
+         {"lirra_cfg_types.h", "lirra_apps_types.h", "lirra_port_cortexa9.h", "lirra_ppp_types.h",
+          "lirra_ppp_modem.h", "lirra_ssl_types.h", "lirra_ssl_crypto_sw.h", "lirra_ssl_port_cortexa9.h"})
         EXPECT_EQ(ReadFile(out + "/" + copied), ReadFile(data + "Templates/" + copied)) << copied;
     for (const std::string& sample : kSampleTasks)
         EXPECT_EQ(ReadFile(out + "/" + sample), ReadFile(data + "Source/samples/" + sample)) << sample;

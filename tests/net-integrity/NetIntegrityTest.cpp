@@ -128,8 +128,8 @@ std::string Range(const std::string& object, const std::string& key, const std::
 const std::string kDevices = "(Ethernet0, Ethernet1, Loopback, PPP0, PPP1)";
 
 std::string Device(const std::string& name) {
-    return "[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IFDEV の値 \"" + name + "\" はこのスタックのデバイス " +
-           kDevices + " ではありません。";
+    return "[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IFDEV の値 \"" + name +
+           "\" はこのスタックのデバイス " + kDevices + " ではありません。";
 }
 
 std::string Unusable(const std::string& file, const std::string& cause) {
@@ -151,9 +151,13 @@ const std::vector<Case>& Cases() {
          [](const std::string&) {
              return Replace("Params/LirraParamsStandard.xml", "Params/LirraParamsLarge.xml");
          },
-         nullptr, 1, {Pool("32", "1576", "1500", "40")}, kNothing},
+         nullptr,
+         1,
+         {Pool("32", "1576", "1500", "40")},
+         kNothing},
         {"AnMtuOf9000NeedsLargerBuffers",
-         [](const std::string&) { return Replace("<CFG_LIRRA_IFMTU>1500<", "<CFG_LIRRA_IFMTU>9000<"); }, nullptr,
+         [](const std::string&) { return Replace("<CFG_LIRRA_IFMTU>1500<", "<CFG_LIRRA_IFMTU>9000<"); },
+         nullptr,
          1,
          {Range("NetIf ID_NETIF_DEV1", "CFG_LIRRA_IFMTU", "9000", "576", "1500"),
           Pool("8", "9072", "9000", "16")},
@@ -162,90 +166,136 @@ const std::vector<Case>& Cases() {
          [](const std::string& sample) {
              return std::vector<Edit>{Without(sample, "CFG_TSKID=\"ID_HTTPD_TSK2\"", "Task")};
          },
-         nullptr, 1, {"NetApplication HTTPd にはタスク ID_HTTPD_TSK2 が必要ですが、カーネルにありません。"}, kNothing},
+         nullptr,
+         1,
+         {"NetApplication HTTPd にはタスク ID_HTTPD_TSK2 が必要ですが、カーネルにありません。"},
+         kNothing},
         {"APppTaskAndTheSslPoolTheKernelLacks",
          [](const std::string& sample) {
              return std::vector<Edit>{Without(sample, "CFG_TSKID=\"ID_LIRRA_PPP0_TIM_TSK\"", "Task"),
                                       Without(sample, "CFG_MPFID=\"ID_LIRRA_SSL_MPF\"", "FixedMemPool")};
          },
-         nullptr, 1,
+         nullptr,
+         1,
          {"NetIf ID_NETIF_DEV2 (PPP0) にはタスク ID_LIRRA_PPP0_TIM_TSK が必要ですが、カーネルにありません。",
           "SSL CFG_LIRRA_SSL_NET_BUF_MPF_SZ 1576, CFG_LIRRA_SSL_NET_BUF_MPF_BLK 12 には固定長メモリプール "
           "ID_LIRRA_SSL_MPF が必要ですが、カーネルにありません。"},
          kNothing},
         {"AStackTaskWithAnotherFunction",
-         [](const std::string&) {
-             return Replace("<CFG_TASK>lirra_tmr_tsk<", "<CFG_TASK>my_timer<");
-         },
-         nullptr, 1,
-         {"CFG_LIRRA_USE にはタスク ID_LIRRA_TMR_TSK (関数 lirra_tmr_tsk) が必要ですが、カーネルでは 関数 my_timer "
+         [](const std::string&) { return Replace("<CFG_TASK>lirra_tmr_tsk<", "<CFG_TASK>my_timer<"); },
+         nullptr,
+         1,
+         {"CFG_LIRRA_USE にはタスク ID_LIRRA_TMR_TSK (関数 lirra_tmr_tsk) が必要ですが、カーネルでは 関数 "
+          "my_timer "
           "です。"},
          kNothing},
         // Values outside what their C types or the description hold.
         {"APortAbove65535",
          [](const std::string&) { return Replace("<CFG_LIRRA_SOCPORT>80<", "<CFG_LIRRA_SOCPORT>70000<"); },
-         nullptr, 1, {Range("Socket ID_SOC1", "CFG_LIRRA_SOCPORT", "70000", "0", "65535")}, kNothing},
+         nullptr,
+         1,
+         {Range("Socket ID_SOC1", "CFG_LIRRA_SOCPORT", "70000", "0", "65535")},
+         kNothing},
         {"ANegativePort",
          [](const std::string&) { return Replace("<CFG_LIRRA_SOCPORT>5000<", "<CFG_LIRRA_SOCPORT>-5<"); },
-         nullptr, 1, {Range("Socket ID_SOC2", "CFG_LIRRA_SOCPORT", "-5", "0", "65535")}, kNothing},
+         nullptr,
+         1,
+         {Range("Socket ID_SOC2", "CFG_LIRRA_SOCPORT", "-5", "0", "65535")},
+         kNothing},
         {"AnAddressOfNoIPv4",
          [](const std::string&) {
              return Replace("<CFG_LIRRA_IF_IPADDR>192.168.1.100<", "<CFG_LIRRA_IF_IPADDR>999.1.1.1<");
          },
-         nullptr, 1,
-         {"[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IF_IPADDR の値 \"999.1.1.1\" はIPv4アドレスではありません。"},
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IF_IPADDR の値 \"999.1.1.1\" "
+          "はIPv4アドレスではありません。"},
          kNothing},
         {"AMacOfNoMac",
-         [](const std::string&) { return Replace("<CFG_LIRRA_IFMAC>74-90-50-00-79-02<", "<CFG_LIRRA_IFMAC>zz-90<"); },
-         nullptr, 1,
-         {"[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IFMAC の値 \"zz-90\" はMACアドレス (XX-XX-XX-XX-XX-XX) "
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_IFMAC>74-90-50-00-79-02<", "<CFG_LIRRA_IFMAC>zz-90<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IFMAC の値 \"zz-90\" はMACアドレス "
+          "(XX-XX-XX-XX-XX-XX) "
           "ではありません。"},
          kNothing},
         {"AnMtuNo16BitsHold",
          [](const std::string&) { return Replace("<CFG_LIRRA_IFMTU>1500<", "<CFG_LIRRA_IFMTU>4294967295<"); },
-         nullptr, 1, {Range("NetIf ID_NETIF_DEV1", "CFG_LIRRA_IFMTU", "4294967295", "576", "1500")}, kNothing},
+         nullptr,
+         1,
+         {Range("NetIf ID_NETIF_DEV1", "CFG_LIRRA_IFMTU", "4294967295", "576", "1500")},
+         kNothing},
         {"ANegativeBufferCount",
          [](const std::string&) {
-             return std::vector<Edit>{{"<CFG_LIRRA_PARAM_CUSTOMIZE>false<", "<CFG_LIRRA_PARAM_CUSTOMIZE>true<"},
-                                      {"<CFG_LIRRA_NETBUF_CNT>8<", "<CFG_LIRRA_NETBUF_CNT>-8<"}};
+             return std::vector<Edit>{
+                 {"<CFG_LIRRA_PARAM_CUSTOMIZE>false<", "<CFG_LIRRA_PARAM_CUSTOMIZE>true<"},
+                 {"<CFG_LIRRA_NETBUF_CNT>8<", "<CFG_LIRRA_NETBUF_CNT>-8<"}};
          },
-         nullptr, 1, {Range("General", "CFG_LIRRA_NETBUF_CNT", "-8", "1", "256")}, kNothing},
+         nullptr,
+         1,
+         {Range("General", "CFG_LIRRA_NETBUF_CNT", "-8", "1", "256")},
+         kNothing},
         {"AnUnknownDevice",
          [](const std::string&) { return Replace("<CFG_LIRRA_IFDEV>Ethernet0<", "<CFG_LIRRA_IFDEV>Foo9<"); },
-         nullptr, 1, {Device("Foo9")}, kNothing},
+         nullptr,
+         1,
+         {Device("Foo9")},
+         kNothing},
         {"AnEthernetChannelTheChipLacks",
-         [](const std::string&) { return Replace("<CFG_LIRRA_IFDEV>Ethernet0<", "<CFG_LIRRA_IFDEV>Ethernet7<"); },
-         nullptr, 1, {Device("Ethernet7")}, kNothing},
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_IFDEV>Ethernet0<", "<CFG_LIRRA_IFDEV>Ethernet7<");
+         },
+         nullptr,
+         1,
+         {Device("Ethernet7")},
+         kNothing},
         {"NoDevice",
          [](const std::string&) { return Replace("<CFG_LIRRA_IFDEV>Ethernet0<", "<CFG_LIRRA_IFDEV><"); },
-         nullptr, 1, {Device("")}, kNothing},
+         nullptr,
+         1,
+         {Device("")},
+         kNothing},
         {"AServerAddressTheQueriesWouldCut",
-         [](const std::string&) { return Replace("ntp.example.com", std::string(255, 'a')); }, nullptr, 1,
-         {"[Middle-Lirra] NetApplication SNTPc: CFG_LIRRA_SNTPC_ST_SVRIPA は 255 バイトです (最大 254 バイト)。"},
+         [](const std::string&) { return Replace("ntp.example.com", std::string(255, 'a')); },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetApplication SNTPc: CFG_LIRRA_SNTPC_ST_SVRIPA は 255 バイトです (最大 254 "
+          "バイト)。"},
          kNothing},
         {"ASessionCountTheDescriptionRefuses",
          [](const std::string&) {
              return Replace("<CFG_LIRRA_HTTPD_SESSION>2<", "<CFG_LIRRA_HTTPD_SESSION>9<");
          },
-         nullptr, 1, {Range("NetApplication HTTPd", "CFG_LIRRA_HTTPD_SESSION", "9", "1", "8")}, kNothing},
+         nullptr,
+         1,
+         {Range("NetApplication HTTPd", "CFG_LIRRA_HTTPD_SESSION", "9", "1", "8")},
+         kNothing},
         {"ABaudRateNoModemChoice",
          [](const std::string&) {
              return Replace("<CFG_LIRRA_PPP_MODEM_BAUD>115200<", "<CFG_LIRRA_PPP_MODEM_BAUD>12345<");
          },
-         nullptr, 1,
-         {"[Middle-Lirra] NetIf ID_NETIF_DEV2: CFG_LIRRA_PPP_MODEM_BAUD の値 12345 はどの選択肢 (9600, 38400, 57600, "
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV2: CFG_LIRRA_PPP_MODEM_BAUD の値 12345 はどの選択肢 (9600, "
+          "38400, 57600, "
           "115200) でもありません。"},
          kNothing},
         {"AnSslVersionNoChoice",
          [](const std::string&) { return Replace("<CFG_LIRRA_SSL_VERSION>3<", "<CFG_LIRRA_SSL_VERSION>7<"); },
-         nullptr, 1,
-         {"[Middle-Lirra] SSL: CFG_LIRRA_SSL_VERSION の値 7 はどの選択肢 (0, 1, 2, 3) でもありません。"}, kNothing},
+         nullptr,
+         1,
+         {"[Middle-Lirra] SSL: CFG_LIRRA_SSL_VERSION の値 7 はどの選択肢 (0, 1, 2, 3) でもありません。"},
+         kNothing},
         {"ASocketBoundToNoInterface",
          [](const std::string&) {
              return Replace("<CFG_LIRRA_SOC_BINDIF>Ethernet0<", "<CFG_LIRRA_SOC_BINDIF>Ethernet1<");
          },
-         nullptr, 1,
-         {"[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_SOC_BINDIF の値 \"Ethernet1\" はどのインタフェース (ID_NETIF_DEV1, "
+         nullptr,
+         1,
+         {"[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_SOC_BINDIF の値 \"Ethernet1\" はどのインタフェース "
+          "(ID_NETIF_DEV1, "
           "ID_NETIF_DEV2) でもありません。"},
          kNothing},
         // Names the generators write as C identifiers fail their file, as kernel_id.h's do.
@@ -253,46 +303,69 @@ const std::vector<Case>& Cases() {
          [](const std::string&) {
              return Replace("CFG_LIRRA_IFID=\"ID_NETIF_DEV1\"", "CFG_LIRRA_IFID=\"ID NETIF\"");
          },
-         nullptr, 3, {"lirra_cfg.h :失敗\n\tinterface 1 \"ID NETIF\" is not a C identifier\n"}, {"lirra_cfg.h"}},
+         nullptr,
+         3,
+         {"lirra_cfg.h :失敗\n\tinterface 1 \"ID NETIF\" is not a C identifier\n"},
+         {"lirra_cfg.h"}},
         {"ACertificateNameNoIdentifier",
          [](const std::string&) {
-             return Replace("<CFG_LIRRA_SSL_VARIABLE_NAME>sample_root_ca<", "<CFG_LIRRA_SSL_VARIABLE_NAME>2nd ca<");
+             return Replace("<CFG_LIRRA_SSL_VARIABLE_NAME>sample_root_ca<",
+                            "<CFG_LIRRA_SSL_VARIABLE_NAME>2nd ca<");
          },
-         nullptr, 3, {"lirra_ssl_cfg.c :失敗\n\troot certificate 1 \"2nd ca\" is not a C identifier\n"},
+         nullptr,
+         3,
+         {"lirra_ssl_cfg.c :失敗\n\troot certificate 1 \"2nd ca\" is not a C identifier\n"},
          {"lirra_ssl_cfg.c"}},
         {"ASocketIdTheKernelDefines",
          [](const std::string&) {
              return Replace("CFG_LIRRA_SOCID=\"ID_SOC2\"", "CFG_LIRRA_SOCID=\"ID_LIRRA_SEM\"");
          },
-         nullptr, 3, {"lirra_cfg.h :失敗\n\t\"ID_LIRRA_SEM\" names the kernel's semaphore and socket 2\n"},
+         nullptr,
+         3,
+         {"lirra_cfg.h :失敗\n\t\"ID_LIRRA_SEM\" names the kernel's semaphore and socket 2\n"},
          {"lirra_cfg.h", "lirra_cfg.c"}},
         {"ACertificateNameAnInterfaceHas",
          [](const std::string&) {
              return Replace("<CFG_LIRRA_SSL_VARIABLE_NAME>sample_root_ca<",
                             "<CFG_LIRRA_SSL_VARIABLE_NAME>ID_NETIF_DEV1<");
          },
-         nullptr, 3,
-         {"lirra_ssl_cfg.c :失敗\n\troot certificate 1 \"ID_NETIF_DEV1\": the name is taken by interface 1\n"},
+         nullptr,
+         3,
+         {"lirra_ssl_cfg.c :失敗\n\troot certificate 1 \"ID_NETIF_DEV1\": the name is taken by interface "
+          "1\n"},
          {"lirra_ssl_cfg.c"}},
         // A buffer that fits, whose total a 32-bit sum would overflow.
         {"ABufferOf2GiB",
          [](const std::string&) {
              return Replace("<CFG_LIRRA_SOC_SNDBUF>2048<", "<CFG_LIRRA_SOC_SNDBUF>2147483647<");
          },
-         nullptr, 0, {}, {}},
+         nullptr,
+         0,
+         {},
+         {}},
         // A damaged installation.
-        {"NoDescription", nullptr,
-         [](NetIntegrity& t, const std::string&) { fs::remove(t.Lirra() + "/LirraStd.dexml"); }, 3,
-         {"LirraStd.dexml\" を使えません。(cannot open file)"}, {"lirra_cfg.h"}},
-        {"AnEmptyDescription", nullptr,
-         [](NetIntegrity& t, const std::string&) { Damage(t.Lirra() + "/LirraStd.dexml", ""); }, 3,
-         {"LirraStd.dexml\" を使えません。("}, {"lirra_cfg.h"}},
-        {"ATruncatedDescription", nullptr,
+        {"NoDescription",
+         nullptr,
+         [](NetIntegrity& t, const std::string&) { fs::remove(t.Lirra() + "/LirraStd.dexml"); },
+         3,
+         {"LirraStd.dexml\" を使えません。(cannot open file)"},
+         {"lirra_cfg.h"}},
+        {"AnEmptyDescription",
+         nullptr,
+         [](NetIntegrity& t, const std::string&) { Damage(t.Lirra() + "/LirraStd.dexml", ""); },
+         3,
+         {"LirraStd.dexml\" を使えません。("},
+         {"lirra_cfg.h"}},
+        {"ATruncatedDescription",
+         nullptr,
          [](NetIntegrity& t, const std::string&) {
              Damage(t.Lirra() + "/LirraStd.dexml", ReadFile(t.Lirra() + "/LirraStd.dexml").substr(0, 3000));
          },
-         3, {"LirraStd.dexml\" を使えません。(line 57: unexpected end of data)"}, {"lirra_cfg.h"}},
-        {"ADescriptionWithoutApplications", nullptr,
+         3,
+         {"LirraStd.dexml\" を使えません。(line 57: unexpected end of data)"},
+         {"lirra_cfg.h"}},
+        {"ADescriptionWithoutApplications",
+         nullptr,
          [](NetIntegrity& t, const std::string&) {
              const std::string file = t.Lirra() + "/LirraStd.dexml";
              std::string text = ReadFile(file);
@@ -301,36 +374,55 @@ const std::vector<Case>& Cases() {
              text.erase(begin, end + 16 - begin);
              Damage(file, text);
          },
-         3, {"LirraStd.dexml\" を使えません。(no NetApplication category)"}, {"lirra_cfg.h"}},
-        {"ABrokenParameterFile", nullptr,
+         3,
+         {"LirraStd.dexml\" を使えません。(no NetApplication category)"},
+         {"lirra_cfg.h"}},
+        {"ABrokenParameterFile",
+         nullptr,
          [](NetIntegrity& t, const std::string&) {
              Damage(t.Lirra() + "/Params/LirraParamsStandard.xml", "<LirraParams>");
          },
-         3, {"LirraParamsStandard.xml\" を使えません。("}, {"lirra_cfg.h"}},
-        {"ABrokenSslDescription", nullptr,
-         [](NetIntegrity& t, const std::string&) { Damage(t.Lirra() + "/ssl/LirraSsl.dexml", "<Settings>"); }, 3,
-         {"LirraSsl.dexml\" を使えません。("}, {"lirra_cfg.h"}},
+         3,
+         {"LirraParamsStandard.xml\" を使えません。("},
+         {"lirra_cfg.h"}},
+        {"ABrokenSslDescription",
+         nullptr,
+         [](NetIntegrity& t, const std::string&) { Damage(t.Lirra() + "/ssl/LirraSsl.dexml", "<Settings>"); },
+         3,
+         {"LirraSsl.dexml\" を使えません。("},
+         {"lirra_cfg.h"}},
         // Files the project names.
         {"AContentFileThatIsAPipe",
          [](const std::string&) {
-             return Replace("<CFG_LIRRA_HTTPD_CONTENT_RES>index.html<", "<CFG_LIRRA_HTTPD_CONTENT_RES>page.fifo<");
+             return Replace("<CFG_LIRRA_HTTPD_CONTENT_RES>index.html<",
+                            "<CFG_LIRRA_HTTPD_CONTENT_RES>page.fifo<");
          },
          [](NetIntegrity&, const std::string& folder) {
              ASSERT_EQ(Platform::RunShellCommand(folder, "mkfifo page.fifo", 0), 0);
          },
-         3, {"the HTTP server: content 1: \"", "page.fifo\": not a regular file (a pipe, a socket or a device)"},
+         3,
+         {"the HTTP server: content 1: \"", "page.fifo\": not a regular file (a pipe, a socket or a device)"},
          {"lirra_httpd_cfg.c"}},
         {"AContentFileThatIsADevice",
          [](const std::string&) {
-             return Replace("<CFG_LIRRA_HTTPD_CONTENT_RES>index.html<", "<CFG_LIRRA_HTTPD_CONTENT_RES>/dev/zero<");
+             return Replace("<CFG_LIRRA_HTTPD_CONTENT_RES>index.html<",
+                            "<CFG_LIRRA_HTTPD_CONTENT_RES>/dev/zero<");
          },
-         nullptr, 3, {"\"/dev/zero\": not a regular file (a pipe, a socket or a device)"}, {"lirra_httpd_cfg.c"}},
+         nullptr,
+         3,
+         {"\"/dev/zero\": not a regular file (a pipe, a socket or a device)"},
+         {"lirra_httpd_cfg.c"}},
         {"AContentFileThatIsAFolder",
          [](const std::string&) {
-             return Replace("<CFG_LIRRA_HTTPD_CONTENT_RES>index.html<", "<CFG_LIRRA_HTTPD_CONTENT_RES>certs<");
+             return Replace("<CFG_LIRRA_HTTPD_CONTENT_RES>index.html<",
+                            "<CFG_LIRRA_HTTPD_CONTENT_RES>certs<");
          },
-         nullptr, 3, {"certs\": a folder, not a file"}, {"lirra_httpd_cfg.c"}},
-        {"APemWithoutItsEnd", nullptr,
+         nullptr,
+         3,
+         {"certs\": a folder, not a file"},
+         {"lirra_httpd_cfg.c"}},
+        {"APemWithoutItsEnd",
+         nullptr,
          [](NetIntegrity&, const std::string& folder) {
              std::string pem = ReadFile(folder + "/certs/root-ca.pem");
              WriteFile(folder + "/certs/root-ca.pem", pem.substr(0, pem.find("-----END")));
@@ -339,13 +431,16 @@ const std::vector<Case>& Cases() {
          {"を復号できません。(\"-----BEGIN CERTIFICATE-----\" without its \"-----END CERTIFICATE-----\")",
           "root certificate 1 \"sample_root_ca\": no DER data"},
          {"lirra_ssl_cfg.c"}},
-        {"APemWithABadCharacter", nullptr,
+        {"APemWithABadCharacter",
+         nullptr,
          [](NetIntegrity&, const std::string& folder) {
              std::string pem = ReadFile(folder + "/certs/root-ca.pem");
              pem[pem.find('\n') + 5] = '*';
              WriteFile(folder + "/certs/root-ca.pem", pem);
          },
-         3, {"を復号できません。(the block is no Base64 text"}, {"lirra_ssl_cfg.c"}},
+         3,
+         {"を復号できません。(the block is no Base64 text"},
+         {"lirra_ssl_cfg.c"}},
         {"AnEncryptedKey",
          [](const std::string&) {
              return Replace("      </RootCertificateInfo>\n",
@@ -356,9 +451,12 @@ const std::vector<Case>& Cases() {
          },
          [](NetIntegrity& t, const std::string& folder) {
              ASSERT_TRUE(t.OpenSsl("genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024 -aes-128-cbc -pass "
-                                   "pass:secret -out '" + folder + "/certs/key.pem'"));
+                                   "pass:secret -out '" +
+                                   folder + "/certs/key.pem'"));
          },
-         3, {"を復号できません。(an encrypted key: the target needs it unencrypted)"}, {"lirra_ssl_cfg.c"}},
+         3,
+         {"を復号できません。(an encrypted key: the target needs it unencrypted)"},
+         {"lirra_ssl_cfg.c"}},
     };
     return cases;
 }
@@ -390,7 +488,9 @@ TEST_P(NetIntegrityCases, StatusLineAndFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NetIntegrityCases, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A project in a folder of a Japanese name, with its page and its
 // certificate and key under Japanese names: the bytes of every file are in
@@ -416,9 +516,11 @@ TEST_F(NetIntegrity, JapaneseFoldersAndNamesAreRead) {
     const std::string certs = folder + "/証明書/";
     ASSERT_TRUE(OpenSsl("req -x509 -newkey rsa:2048 -nodes -subj /CN=evb -days 1 -keyout '" + certs +
                         "鍵.pem' -out '" + certs + "ルート.pem'"));
-    ASSERT_TRUE(OpenSsl("x509 -in '" + certs + "ルート.pem' -outform DER -out '" + certs + "クライアント.der'"));
+    ASSERT_TRUE(
+        OpenSsl("x509 -in '" + certs + "ルート.pem' -outform DER -out '" + certs + "クライアント.der'"));
     // The key as its PEM file holds it: PKCS #8.
-    ASSERT_TRUE(OpenSsl("pkcs8 -topk8 -nocrypt -in '" + certs + "鍵.pem' -outform DER -out '" + work + "/key.der'"));
+    ASSERT_TRUE(
+        OpenSsl("pkcs8 -topk8 -nocrypt -in '" + certs + "鍵.pem' -outform DER -out '" + work + "/key.der'"));
 
     // The shell command is code page 932, as the program holds its texts.
     ASSERT_EQ(Run(babel::utf8_to_sjis_cp932(project), out), 0) << console << errors;

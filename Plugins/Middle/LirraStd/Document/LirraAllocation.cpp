@@ -446,8 +446,9 @@ std::pair<std::string, std::string> Difference(const NeededObject& needed, const
         if (const CZoltFixedMemPool* pool =
                 FindHeld(kernel.Get<CZoltFixedMemPool>(), needed.id, &CZoltFixedMemPool::mpfid)) {
             const bool direct = pool->direct() || pool->expression().empty();
-            const bool same = pool->blkcnt() == needed.blkcnt && direct == needed.direct &&
-                              (direct ? pool->blksz() == needed.blksz : pool->expression() == needed.expression);
+            const bool same =
+                pool->blkcnt() == needed.blkcnt && direct == needed.direct &&
+                (direct ? pool->blksz() == needed.blksz : pool->expression() == needed.expression);
             if (same)
                 return {};
             return {Blocks(needed.blkcnt, needed.direct, needed.blksz, needed.expression),
@@ -486,10 +487,11 @@ void CLirraStdDocument::CheckKernelObjects(std::vector<std::string>& errors) {
         const int core = m_configs.coreId;
         needed.reason = "CFG_LIRRA_USE";
         SetGeneralKernelObjects(true, core);
-        needed.reason = "CFG_LIRRA_NETBUF_CNT " + std::to_string(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT) +
+        needed.reason = "CFG_LIRRA_NETBUF_CNT " +
+                        std::to_string(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT) +
                         " + CFG_PERIPH_ETHER_RXBUFFER " + std::to_string(GetCpuEtherRxBufferCount()) +
-                        ", CFG_LIRRA_NETBUF_SIZE " + std::to_string(GetNetBufferSize()) + " (CFG_LIRRA_IFMTU " +
-                        std::to_string(GetMaxInterfaceMtu()) + ")";
+                        ", CFG_LIRRA_NETBUF_SIZE " + std::to_string(GetNetBufferSize()) +
+                        " (CFG_LIRRA_IFMTU " + std::to_string(GetMaxInterfaceMtu()) + ")";
         UpdateNetBufferPool();
         for (const CZoltNetDevice& device : m_settings.GetNetDevices()) {
             for (const CZoltNetIf& netIf : m_configs.interfaces) {
@@ -534,8 +536,8 @@ void CLirraStdDocument::CheckKernelObjects(std::vector<std::string>& errors) {
         if (!found)
             errors.push_back(LirraText(IDS_LIRRA_OBJECT_MISSING, {object.reason, kind, object.id}));
         else if (!difference.first.empty())
-            errors.push_back(LirraText(IDS_LIRRA_OBJECT_DIFFERS,
-                                       {object.reason, kind, object.id, difference.first, difference.second}));
+            errors.push_back(LirraText(IDS_LIRRA_OBJECT_DIFFERS, {object.reason, kind, object.id,
+                                                                  difference.first, difference.second}));
     }
     m_kernelResource.Clear();
 }

@@ -7,8 +7,8 @@
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "Platform/PemDecode.h"
-#include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltProjectFile.h"
+#include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include <fcntl.h>
@@ -78,7 +78,8 @@ bool DecodePemBlock(const std::string& contents, std::string& der, std::string& 
         const size_t end = contents.find('\n', pos);
         const std::string line = Trimmed(contents.substr(pos, end == std::string::npos ? end : end - pos));
         pos = end == std::string::npos ? contents.size() : end + 1;
-        if (StartsWith(line, "-----BEGIN ") && line.size() > 16 && line.compare(line.size() - 5, 5, "-----") == 0)
+        if (StartsWith(line, "-----BEGIN ") && line.size() > 16 &&
+            line.compare(line.size() - 5, 5, "-----") == 0)
             label = line.substr(11, line.size() - 16);
     }
     if (label.empty()) {
@@ -117,7 +118,8 @@ bool DecodePemBlock(const std::string& contents, std::string& der, std::string& 
     std::string error;
     const Platform::PemDecodeResult result = Platform::DecodePemOrBase64(body, bytes, error);
     if (result == Platform::PemDecodeResult::NotBase64) {
-        cause = "the block is no Base64 text (a character outside Base64, or a length that is no multiple of 4)";
+        cause =
+            "the block is no Base64 text (a character outside Base64, or a length that is no multiple of 4)";
         return false;
     }
     if (result == Platform::PemDecodeResult::Failed) {
@@ -141,9 +143,10 @@ CertificateFileKind DecodeCertificateFile(const std::string& contents, std::stri
     size_t pos = 0;
     while (pos < contents.size()) {
         const size_t end = contents.find('\n', pos);
-        if (StartsWith(Trimmed(contents.substr(pos, end == std::string::npos ? end : end - pos)), "-----BEGIN "))
+        if (StartsWith(Trimmed(contents.substr(pos, end == std::string::npos ? end : end - pos)),
+                       "-----BEGIN "))
             return DecodePemBlock(contents, der, cause) ? CertificateFileKind::Decoded
-                                                          : CertificateFileKind::Unusable;
+                                                        : CertificateFileKind::Unusable;
         pos = end == std::string::npos ? contents.size() : end + 1;
     }
     if (IsDerSequence(contents))
@@ -161,9 +164,7 @@ CertificateFileKind DecodeCertificateFile(const std::string& contents, std::stri
     return CertificateFileKind::Unusable;
 }
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 bool CLirraDerFiles::Write(const std::vector<unsigned char>& bytes, std::string& path, std::string& error) {
     if (m_folder.empty()) {

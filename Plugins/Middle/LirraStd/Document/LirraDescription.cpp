@@ -205,14 +205,16 @@ bool CLirraStdDocument::FindInstallationProblem(std::string& file, std::string& 
             general ? general->FindParameterControl("CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE") : nullptr;
         const DEXML::CZoltDexmlComboBox* modes = control ? control->ToComboBox() : nullptr;
         for (size_t i = 0; modes && i < modes->GetItems().size(); ++i)
-            if (modes->GetItems()[i].data == m_configs.paramMode && problem(m_settings.GetPresetProblem(int(i))))
+            if (modes->GetItems()[i].data == m_configs.paramMode &&
+                problem(m_settings.GetPresetProblem(int(i))))
                 return true;
     }
     bool pppLink = false;
     for (const Lirra::Standard::CZoltNetIf& netIf : m_configs.interfaces) {
         if (problem(m_settings.GetNetDeviceProblem(netIf.devname())))
             return true;
-        pppLink = pppLink || Lirra::Standard::GetNetDeviceType(netIf.devname()) == Lirra::Standard::kNetDevicePPP;
+        pppLink =
+            pppLink || Lirra::Standard::GetNetDeviceType(netIf.devname()) == Lirra::Standard::kNetDevicePPP;
     }
     for (const auto& extension : m_extensionProblems) {
         if ((extension.first == kExtensionPpp && pppLink) ||

@@ -148,8 +148,9 @@ bool CLirraStdDocument::GenerateSingleCore(const std::string& compiler, const st
             if (model->NeedsScriptFiles(version, element))
                 allDone = RunScriptFiles(element->GetScriptFiles(), cb, outputDir) && allDone;
             else if (!model->enable())
-                allDone = RunUnusedScripts(std::string(), FileList(element->GetScriptFiles()), outputDir, cb) &&
-                          allDone;
+                allDone =
+                    RunUnusedScripts(std::string(), FileList(element->GetScriptFiles()), outputDir, cb) &&
+                    allDone;
         }
     }
     return GenerateNetDevices(compiler, outputDir, cb) && allDone;

@@ -153,7 +153,8 @@ int CLirraStdDocument::GetNetBufferSize() const {
     int answer = int(mtu);
     ZoltpParamRequest request{"CFG_PERIPH_NETBUF_SIZE", ZOLTP_VALUE_INT, 0,
                               ZOLTP_MODE_QUERY,         &answer,         GetPluginApp()};
-    const bool answered = SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request)) == 1;
+    const bool answered =
+        SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request)) == 1;
     // In 64 bits: an MTU no target has (validation names it) must not wrap round to a small buffer.
     const int64_t size = answered && answer != int(mtu) ? int64_t(answer) : int64_t(mtu);
     const int64_t rounded = (size + 77) & ~int64_t(7);

@@ -6,8 +6,8 @@
 
 #include "Common/PathUtils.h"
 #include "Platform/Gui/Application.h"
-#include "PluginFramework/ZoltpApp.h"
 #include "Platform/MessageBox.h"
+#include "PluginFramework/ZoltpApp.h"
 
 using namespace LirraApp;
 

@@ -100,6 +100,7 @@ bool CLirraStdDocument::ExportFile(const char* path) {
 }
 
 std::string CLirraStdDocument::ResolveProjectPath(const std::string& path) const {
-    const std::string folder = !m_projectPath.empty() ? GetDirectoryName(m_projectPath) : std::string(GetConfigFolder());
+    const std::string folder =
+        !m_projectPath.empty() ? GetDirectoryName(m_projectPath) : std::string(GetConfigFolder());
     return ResolveResourcePath(folder, path);
 }

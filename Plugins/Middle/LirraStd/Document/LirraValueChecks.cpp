@@ -52,7 +52,7 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors) {
     }
 
     check.SetObject("SocketBasicInfo");
-#define LIRRA_CHECK_SOCKET_BASIC(type, key, member, init)                                                     \
+#define LIRRA_CHECK_SOCKET_BASIC(type, key, member, init)                                                    \
     check.Range(#key, int64_t(m_configs.socketBasic.member), 0, kUnsigned);
     LIRRA_SOCKET_BASIC_FIELDS(LIRRA_CHECK_SOCKET_BASIC)
 #undef LIRRA_CHECK_SOCKET_BASIC
@@ -146,9 +146,9 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors) {
     }
     if (sendBuffers > UINT32_MAX) {
         check.SetObject("Socket");
-        errors.push_back(LirraText(IDS_LIRRA_VALUE_TOTAL, {"Socket", "CFG_LIRRA_SOC_SNDBUF",
-                                                            std::to_string(sendBuffers),
-                                                            std::to_string(uint64_t(UINT32_MAX))}));
+        errors.push_back(
+            LirraText(IDS_LIRRA_VALUE_TOTAL, {"Socket", "CFG_LIRRA_SOC_SNDBUF", std::to_string(sendBuffers),
+                                              std::to_string(uint64_t(UINT32_MAX))}));
     }
 
     // lirra_ssl_cfg.c, when SSL is used.

@@ -13,9 +13,9 @@ std::string CauseOf(const std::string& errorText) {
     const size_t message = errorText.find(messageMark);
     if (line == std::string::npos || message == std::string::npos)
         return errorText;
-    const std::string number = errorText.substr(line + lineMark.size(),
-                                                errorText.find_first_not_of("0123456789", line + lineMark.size()) -
-                                                    (line + lineMark.size()));
+    const std::string number = errorText.substr(
+        line + lineMark.size(),
+        errorText.find_first_not_of("0123456789", line + lineMark.size()) - (line + lineMark.size()));
     const std::string text = errorText.substr(message + messageMark.size());
     return number.empty() || number == "0" ? text : "line " + number + ": " + text;
 }

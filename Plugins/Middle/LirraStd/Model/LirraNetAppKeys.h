@@ -48,8 +48,8 @@ struct NetAppControl {
 
 template <class M> struct NetAppKey;
 template <class M>
-void CheckNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys, const DEXML::CZoltDexmlNetApp* element,
-                     CLirraValueCheck& check);
+void CheckNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys,
+                     const DEXML::CZoltDexmlNetApp* element, CLirraValueCheck& check);
 
 template <class M>
 void LoadNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys, const boost::property_tree::ptree& node);
@@ -370,8 +370,8 @@ template <class M> void CopyNetAppKeys(M& model, const M& other, const std::vect
 }
 
 template <class M>
-void CheckNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys, const DEXML::CZoltDexmlNetApp* element,
-                     CLirraValueCheck& check) {
+void CheckNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys,
+                     const DEXML::CZoltDexmlNetApp* element, CLirraValueCheck& check) {
     for (const NetAppKey<M>& row : keys) {
         if (row.check) {
             row.check(model, element, check);

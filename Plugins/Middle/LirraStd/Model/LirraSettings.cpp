@@ -133,7 +133,8 @@ void CLirraSettings::LoadParameterPresets() {
 }
 
 const CLirraSettings::FileProblem* CLirraSettings::GetPresetProblem(int index) const {
-    if (index < 0 || size_t(index) >= m_presetProblems.size() || m_presetProblems[size_t(index)].cause.empty())
+    if (index < 0 || size_t(index) >= m_presetProblems.size() ||
+        m_presetProblems[size_t(index)].cause.empty())
         return nullptr;
     return &m_presetProblems[size_t(index)];
 }

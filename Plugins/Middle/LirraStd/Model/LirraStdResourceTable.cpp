@@ -78,9 +78,12 @@ const Platform::ResourceTable kTable = ZoltpBuiltInTable({
     {IDS_LIRRA_VALUE_TOO_LONG, "[Middle-Lirra] %s: %s は %s バイトです (最大 %s バイト)。"},
     {IDS_LIRRA_VALUE_IPV4, "[Middle-Lirra] %s: %s の値 \"%s\" はIPv4アドレスではありません。"},
     {IDS_LIRRA_VALUE_IPV6, "[Middle-Lirra] %s: %s の値 \"%s\" はIPv6アドレスではありません。"},
-    {IDS_LIRRA_VALUE_MAC, "[Middle-Lirra] %s: %s の値 \"%s\" はMACアドレス (XX-XX-XX-XX-XX-XX) ではありません。"},
-    {IDS_LIRRA_VALUE_DEVICE, "[Middle-Lirra] %s: %s の値 \"%s\" はこのスタックのデバイス (%s) ではありません。"},
-    {IDS_LIRRA_VALUE_INTERFACE, "[Middle-Lirra] %s: %s の値 \"%s\" はどのインタフェース (%s) でもありません。"},
+    {IDS_LIRRA_VALUE_MAC,
+     "[Middle-Lirra] %s: %s の値 \"%s\" はMACアドレス (XX-XX-XX-XX-XX-XX) ではありません。"},
+    {IDS_LIRRA_VALUE_DEVICE,
+     "[Middle-Lirra] %s: %s の値 \"%s\" はこのスタックのデバイス (%s) ではありません。"},
+    {IDS_LIRRA_VALUE_INTERFACE,
+     "[Middle-Lirra] %s: %s の値 \"%s\" はどのインタフェース (%s) でもありません。"},
     {IDS_LIRRA_VALUE_TOTAL, "[Middle-Lirra] %s: %s の合計 %s が範囲 0～%s の外です。"},
 });
 

@@ -107,7 +107,8 @@ void CLirraValueCheck::Add(unsigned id, std::vector<std::string> values) {
 
 void CLirraValueCheck::Range(const char* key, int64_t value, int64_t lowest, int64_t highest) {
     if (value < lowest || value > highest)
-        Add(IDS_LIRRA_VALUE_RANGE, {key, std::to_string(value), std::to_string(lowest), std::to_string(highest)});
+        Add(IDS_LIRRA_VALUE_RANGE,
+            {key, std::to_string(value), std::to_string(lowest), std::to_string(highest)});
 }
 
 void CLirraValueCheck::Choice(const char* key, int64_t value, const std::vector<int64_t>& choices) {
@@ -124,7 +125,8 @@ void CLirraValueCheck::PowerOfTwo(const char* key, int64_t value, int64_t lowest
     for (int64_t exponent = lowest; exponent <= highest && exponent < 62; ++exponent)
         if (exponent >= 0 && value == (int64_t(1) << exponent))
             return;
-    Add(IDS_LIRRA_VALUE_POWER_OF_TWO, {key, std::to_string(value), std::to_string(lowest), std::to_string(highest)});
+    Add(IDS_LIRRA_VALUE_POWER_OF_TWO,
+        {key, std::to_string(value), std::to_string(lowest), std::to_string(highest)});
 }
 
 void CLirraValueCheck::Length(const char* key, const std::string& text, size_t max) {

@@ -36,7 +36,8 @@ public:
     // Six pairs of hexadecimal digits joined by hyphens.
     void Mac(const char* key, const std::string& text);
     // One of the names.
-    void Name(const char* key, const std::string& text, const std::vector<std::string>& names, unsigned message);
+    void Name(const char* key, const std::string& text, const std::vector<std::string>& names,
+              unsigned message);
 
     // The range a description control gives a number: a spin box's bounds
     // (as exponents of 2 with powerOfTwo), a combo box's item data, the data

@@ -67,12 +67,15 @@ TEST(ValueCheck, OneLinePerValueOutOfItsRange) {
     const std::vector<std::string> expected = {
         "[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_SOCPORT の値 70000 が範囲 0～65535 の外です。",
         "[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_SOC_IPVER の値 2 はどの選択肢 (0, 1) でもありません。",
-        "[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_BSDWRP_SOC_SNDBUF の値 1000 は2の8乗～16乗のどれでもありません。",
+        "[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_BSDWRP_SOC_SNDBUF の値 1000 "
+        "は2の8乗～16乗のどれでもありません。",
         "[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_SOCID は 255 バイトです (最大 254 バイト)。",
         // A line end in the value stays out of the line.
         "[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_IF_IPADDR の値 \"1.2.3?\" はIPv4アドレスではありません。",
-        "[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_IFMAC の値 \"zz-90\" はMACアドレス (XX-XX-XX-XX-XX-XX) ではありません。",
-        "[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_IFDEV の値 \"Foo9\" はこのスタックのデバイス (Ethernet0, Loopback) "
+        "[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_IFMAC の値 \"zz-90\" はMACアドレス (XX-XX-XX-XX-XX-XX) "
+        "ではありません。",
+        "[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_IFDEV の値 \"Foo9\" はこのスタックのデバイス (Ethernet0, "
+        "Loopback) "
         "ではありません。",
     };
     ASSERT_EQ(errors.size(), expected.size());
@@ -98,11 +101,13 @@ TEST(ValueCheck, ApplicationTablesAgainstTheirControls) {
     check.SetObject("NetApplication HTTPd");
     httpd.CheckValues(element.get(), check);
     ASSERT_EQ(errors.size(), 2u) << (errors.empty() ? "" : errors[0]);
-    EXPECT_EQ(errors[0], babel::utf8_to_sjis_cp932("[Middle-Lirra] NetApplication HTTPd: CFG_LIRRA_HTTPD_SESSION "
-                                                   "の値 9 が範囲 1～8 の外です。"));
+    EXPECT_EQ(errors[0],
+              babel::utf8_to_sjis_cp932("[Middle-Lirra] NetApplication HTTPd: CFG_LIRRA_HTTPD_SESSION "
+                                        "の値 9 が範囲 1～8 の外です。"));
     // The content's extension is an INT, written with its sign: -4 is no fault.
-    EXPECT_EQ(errors[1], babel::utf8_to_sjis_cp932("[Middle-Lirra] NetApplication HTTPd Content 1: "
-                                                   "CFG_LIRRA_HTTPD_CONTENT_RES は 300 バイトです (最大 254 バイト)。"));
+    EXPECT_EQ(errors[1],
+              babel::utf8_to_sjis_cp932("[Middle-Lirra] NetApplication HTTPd Content 1: "
+                                        "CFG_LIRRA_HTTPD_CONTENT_RES は 300 バイトです (最大 254 バイト)。"));
 
     CLirraSnmp snmp;
     // The managers are the "Node" children of the project file.
@@ -111,8 +116,9 @@ TEST(ValueCheck, ApplicationTablesAgainstTheirControls) {
     check.SetObject("NetApplication SNMP");
     snmp.CheckValues(nullptr, check);
     ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors[0], babel::utf8_to_sjis_cp932("[Middle-Lirra] NetApplication SNMP Node 1: "
-                                                   "CFG_LIRRA_SNMP_MNGR_PORT の値 70000 が範囲 0～65535 の外です。"));
+    EXPECT_EQ(errors[0],
+              babel::utf8_to_sjis_cp932("[Middle-Lirra] NetApplication SNMP Node 1: "
+                                        "CFG_LIRRA_SNMP_MNGR_PORT の値 70000 が範囲 0～65535 の外です。"));
 }
 
 } // namespace

@@ -116,9 +116,8 @@ TEST(Description, AFailedLoadLeavesTheDefaults) {
     const std::string out = testsupport::TestWorkFolder("out");
     EXPECT_EQ(lirra.Plugin()->GenerateSource(out.c_str(), "GCC"), -1);
     ASSERT_EQ(lirra.host.lines.size(), 1u);
-    EXPECT_EQ(lirra.host.lines[0].second,
-              Cp932("エラー: TCP/IPのインストールのファイル \"") + description + Cp932("\" を使えません。(") +
-                  cause + ")");
+    EXPECT_EQ(lirra.host.lines[0].second, Cp932("エラー: TCP/IPのインストールのファイル \"") + description +
+                                              Cp932("\" を使えません。(") + cause + ")");
     EXPECT_TRUE(fs::is_empty(out));
 }
 

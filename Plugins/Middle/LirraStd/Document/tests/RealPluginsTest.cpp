@@ -507,7 +507,8 @@ TEST(RealPlugins, TheNetworkSampleWithEveryApplicationIsWhatTheEditingMakes) {
     AppModel<CLirraHttpc>(*document, "HTTPc").headers = {{"X-Board", "RZ/A2M", true, false}};
     AppModel<CLirraHttpd>(*document, "HTTPd").contents[0].resource =
         "../../../../samples/RZA2M-Net/index.html";
-    document->GetLirraConfigs().ssl.rootCertificates.at(0).path = "../../../../samples/RZA2M-Net/certs/root-ca.pem";
+    document->GetLirraConfigs().ssl.rootCertificates.at(0).path =
+        "../../../../samples/RZA2M-Net/certs/root-ca.pem";
     // A DHCP server handing out addresses from .200, one reserved MAC, the DNS server option.
     auto& dhcpd = AppModel<CLirraDhcpd>(*document, "DHCPd");
     dhcpd.set_enable(true);

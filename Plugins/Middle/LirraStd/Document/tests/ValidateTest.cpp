@@ -115,9 +115,11 @@ TEST(Validate, WithoutThePppExtensionPppNamesAreNotChecked) {
     lirra.Configs().interfaces = {PppLink({"PPP0", 0, "", "", "", "X"})};
     EXPECT_FALSE(lirra.Document()->Validate(&LogOutput));
     ASSERT_EQ(lirra.host.lines.size(), 1u);
-    EXPECT_EQ(lirra.host.lines[0].second,
-              Cp932("[Middle-Lirra] NetIf ID_PPP0: CFG_LIRRA_IFDEV の値 \"PPP0\" はこのスタックのデバイス (Loopback) "
-                    "ではありません。"));
+    EXPECT_EQ(
+        lirra.host.lines[0].second,
+        Cp932(
+            "[Middle-Lirra] NetIf ID_PPP0: CFG_LIRRA_IFDEV の値 \"PPP0\" はこのスタックのデバイス (Loopback) "
+            "ではありません。"));
 }
 
 TEST(Validate, RawSocketsNeedAnInterfaceAndOneADevice) {
@@ -141,9 +143,11 @@ TEST(Validate, RawSocketsNeedAnInterfaceAndOneADevice) {
     for (const auto& line : lirra.host.lines)
         lines.push_back(line.second);
     // The TCP socket's port is a value line of its own; a raw socket's "not set" is the raw check's.
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        Cp932("[Middle-Lirra] Socket ID_TCP: CFG_LIRRA_SOCPORT の値 -5 が範囲 0～65535 の外です。")),
-              lines.end());
+    EXPECT_NE(
+        std::find(
+            lines.begin(), lines.end(),
+            Cp932("[Middle-Lirra] Socket ID_TCP: CFG_LIRRA_SOCPORT の値 -5 が範囲 0～65535 の外です。")),
+        lines.end());
     EXPECT_EQ(WithoutValueLines(lines),
               (std::vector<std::string>{
                   Cp932("RAWソケットはインタフェース・Ethernetタイプの指定が必須です。( ソケットID: R1 )"),
