@@ -27,8 +27,8 @@ struct Case {
     // Whole lines the console must hold.
     std::vector<std::string> lines;
     // Texts no file of the output folder may hold, and texts a file must hold ("<file>: <text>").
-    std::vector<std::string> claims;
-    std::vector<std::string> holds;
+    std::vector<std::string> claims = {};
+    std::vector<std::string> holds = {};
     // The sample generated into the output folder first, so that a file the
     // run does not write again would be left; and whether no file of the
     // chip ("rza2m_*") may be left after the run. Only the files the readable
