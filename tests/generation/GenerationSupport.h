@@ -1,28 +1,21 @@
 #pragma once
 
-// What the whole-program generation tests share: a program folder of the
-// test's own laid out from the build's, a headless run with its exit status
-// and console lines, the expected files, and the compile of the generated
-// sources for the host and the Cortex-A9.
+// What the whole-program generation tests share: the build's program folder
+// laid out again for each test, the built program run headless in it, and
+// the compiles of what it generated for the host and the Cortex-A9.
 
-#include "Encoding/Babel.h"
 #include "Platform/Process.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace gentest {
-
 namespace fs = std::filesystem;
-
-inline const std::string kKernelFolder = "Standard/Kernel/KuvoStdKnlCortexA";
 
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -40,22 +33,6 @@ inline void WriteFile(const std::string& path, const std::string& text) {
 inline void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
-}
-
-inline bool Updating() {
-    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
-    return update && *update;
-}
-
-// The text compared with an expected file, or written into it when updating.
-inline void ExpectMatches(const std::string& actual, const std::string& expectedFile) {
-    const std::string path = std::string(KUVO_EXPECTED_DIR) + "/" + expectedFile;
-    if (Updating()) {
-        WriteFile(path, actual);
-        return;
-    }
-    ASSERT_TRUE(fs::exists(path)) << path << " is missing: run tests/update-expected.sh";
-    EXPECT_EQ(actual, ReadFile(path)) << "differs from " << path;
 }
 
 // The files of a folder, by name.
@@ -91,7 +68,9 @@ inline void LayProgramFolder(const fs::path& from, const fs::path& to) {
     }
 }
 
-class Generation : public ::testing::Test {
+// A test with a program folder of its own (KUVO_TEST_WORK_DIR/<test>/bin),
+// options that choose the Japanese texts, and an output folder beside it.
+class ProgramFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -100,7 +79,7 @@ protected:
         bin = work + "/bin";
         LayProgramFolder(KUVO_BIN_DIR, bin);
         out = work + "/out";
-        // The expected files hold the Japanese texts: the plug-ins' language
+        // The expected lines are the Japanese texts: the plug-ins' language
         // libraries would answer in the language of the environment.
         WriteFile(bin + "/KuvoConfigurator.settings",
                   "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ToolsOptions>\n"
@@ -109,35 +88,6 @@ protected:
                   "RegisteredName=\"Internationalization\">\n"
                   "      <PropertyValue name=\"Language\">1041</PropertyValue>\n"
                   "    </ToolsOptionsCategory>\n  </ToolsOptionsCategory>\n</ToolsOptions>\n");
-    }
-
-    // The CPU plug-in generates nothing: the fixtures look at the kernel alone.
-    void QuietCpu() {
-        WriteFile(
-            bin + "/Standard/CPU/RZA2/RZA2M.dexml",
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Settings>\n  <Identity fileversion=\"100\"/>\n"
-            "  <SourceGeneration>\n    <Common/>\n  </SourceGeneration>\n</Settings>\n");
-    }
-
-    // A fixture description in place of the kernel's, and fixture scripts beside it.
-    void UseKernelFixtures(const std::string& description, const std::vector<std::string>& scripts) {
-        QuietCpu();
-        WriteFile(bin + "/" + kKernelFolder + "/KuvoStdKnlCortexA.dexml",
-                  ReadFile(std::string(KUVO_TEST_DATA_DIR) + "/descriptions/" + description));
-        for (const std::string& script : scripts)
-            WriteFile(bin + "/" + kKernelFolder + "/Scripts/" + script,
-                      ReadFile(std::string(KUVO_TEST_DATA_DIR) + "/scripts/" + script));
-    }
-
-    // A fixture project (UTF-8 in the sources) saved in code page 932, as
-    // the program writes project files.
-    std::string Project(const std::string& fixture, bool outputResource = false) {
-        std::string text = ReadFile(std::string(KUVO_TEST_DATA_DIR) + "/projects/" + fixture);
-        if (outputResource)
-            ReplaceAll(text, "<OutputResource>false", "<OutputResource>true");
-        const std::string path = work + "/" + fixture;
-        WriteFile(path, babel::utf8_to_sjis_cp932(text));
-        return path;
     }
 
     // Runs the program headless; its exit status, and the console lines in
@@ -151,10 +101,6 @@ protected:
         ReplaceAll(console, work, "$WORK");
         errors = ReadFile(work + "/stderr.txt");
         return status;
-    }
-
-    void ExpectOutputMatches(const std::string& expectedFolder, const std::string& file) {
-        ExpectMatches(ReadFile(out + "/" + file), expectedFolder + "/" + file);
     }
 
     std::string work;
@@ -226,5 +172,3 @@ inline void ExpectSourcesCompileEverywhere(const std::string& work, const std::s
     for (const std::string& compiler : Compilers())
         ExpectSourcesCompile(work, out, compiler);
 }
-
-} // namespace gentest

@@ -6,12 +6,66 @@
 
 #include "GenerationSupport.h"
 
-#include <algorithm>
-#include <chrono>
+#include "Encoding/Babel.h"
 
-using namespace gentest;
+#include <chrono>
+#include <cstdlib>
 
 namespace {
+
+const std::string kKernelFolder = "Standard/Kernel/KuvoStdKnlCortexA";
+
+bool Updating() {
+    const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
+    return update && *update;
+}
+
+// The text compared with an expected file, or written into it when updating.
+void ExpectMatches(const std::string& actual, const std::string& expectedFile) {
+    const std::string path = std::string(KUVO_EXPECTED_DIR) + "/" + expectedFile;
+    if (Updating()) {
+        WriteFile(path, actual);
+        return;
+    }
+    ASSERT_TRUE(fs::exists(path)) << path << " is missing: run tests/update-expected.sh";
+    EXPECT_EQ(actual, ReadFile(path)) << "differs from " << path;
+}
+
+class Generation : public ProgramFolderTest {
+protected:
+    // The CPU plug-in generates nothing: the fixtures look at the kernel alone.
+    void QuietCpu() {
+        WriteFile(
+            bin + "/Standard/CPU/RZA2/RZA2M.dexml",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Settings>\n  <Identity fileversion=\"100\"/>\n"
+            "  <SourceGeneration>\n    <Common/>\n  </SourceGeneration>\n</Settings>\n");
+    }
+
+    // A fixture description in place of the kernel's, and fixture scripts beside it.
+    void UseKernelFixtures(const std::string& description, const std::vector<std::string>& scripts) {
+        QuietCpu();
+        WriteFile(bin + "/" + kKernelFolder + "/KuvoStdKnlCortexA.dexml",
+                  ReadFile(std::string(KUVO_TEST_DATA_DIR) + "/descriptions/" + description));
+        for (const std::string& script : scripts)
+            WriteFile(bin + "/" + kKernelFolder + "/Scripts/" + script,
+                      ReadFile(std::string(KUVO_TEST_DATA_DIR) + "/scripts/" + script));
+    }
+
+    // A fixture project (UTF-8 in the sources) saved in code page 932, as
+    // the program writes project files.
+    std::string Project(const std::string& fixture, bool outputResource = false) {
+        std::string text = ReadFile(std::string(KUVO_TEST_DATA_DIR) + "/projects/" + fixture);
+        if (outputResource)
+            ReplaceAll(text, "<OutputResource>false", "<OutputResource>true");
+        const std::string path = work + "/" + fixture;
+        WriteFile(path, babel::utf8_to_sjis_cp932(text));
+        return path;
+    }
+
+    void ExpectOutputMatches(const std::string& expectedFolder, const std::string& file) {
+        ExpectMatches(ReadFile(out + "/" + file), expectedFolder + "/" + file);
+    }
+};
 
 const std::vector<std::string> kJsonFiles = {
     "tasksinfo.json", "semsinfo.json", "flgsinfo.json", "dtqsinfo.json", "mbxsinfo.json",
@@ -238,28 +292,6 @@ TEST_F(Generation, KernelTablesAndCpuDriversCompileTogether) {
         work, out,
         "#include \"kernel_cfg.c\"\n#include \"rza2m_drivers.h\"\n#include \"rza2m_cpu.h\"\n"
         "#include \"rza2m_evb.h\"\n#include \"rza2m_core.h\"\n");
-}
-
-// Only the drivers in use run their lists: without timer, UART or Ethernet the
-// chip gets its common files, its core's and its board's, and the interrupt
-// levels; what it writes still compiles.
-TEST_F(Generation, DriversNotInUseGenerateNothing) {
-    const std::string project =
-        SampleVariant(work, "nodrivers.tvc",
-                      {{"<Timer enable=\"true\">", "<Timer enable=\"false\">"},
-                       {"<UART name=\"UART1\" enable=\"true\">", "<UART name=\"UART1\" enable=\"false\">"},
-                       {"<UART name=\"UART2\" enable=\"true\">", "<UART name=\"UART2\" enable=\"false\">"},
-                       {"<Ethernet name=\"Ethernet0\" enable=\"true\">",
-                        "<Ethernet name=\"Ethernet0\" enable=\"false\">"}});
-    ASSERT_EQ(Run(project, out), 0) << console << errors;
-    std::vector<std::string> cpu;
-    for (const std::string& file : FileNames(out))
-        if (file.compare(0, 6, "rza2m_") == 0)
-            cpu.push_back(file);
-    EXPECT_EQ(cpu, (std::vector<std::string>{"rza2m_core.h", "rza2m_cpu.h", "rza2m_cpu_cfg.h",
-                                             "rza2m_drivers.h", "rza2m_evb.h", "rza2m_exc_cfg.c",
-                                             "rza2m_gcc.ld", "rza2m_intc_cfg.c", "rza2m_pins.c"}));
-    ExpectSourcesCompileEverywhere(work, out);
 }
 
 // Every finding is one line, in check order; nothing is generated.

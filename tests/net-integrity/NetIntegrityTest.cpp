@@ -6,9 +6,10 @@
 
 #include "GenerationSupport.h"
 
-#include <regex>
+#include "Encoding/Babel.h"
 
-using namespace gentest;
+#include <functional>
+#include <regex>
 
 namespace {
 
@@ -52,7 +53,7 @@ std::string ArrayBytes(const std::string& source, const std::string& name) {
     return bytes;
 }
 
-class NetIntegrity : public Generation {
+class NetIntegrity : public ProgramFolderTest {
 public:
     // The network sample with its page and certificate in folder, edited.
     std::string Sample(const std::string& folder, const std::vector<Edit>& edits = {}) {
