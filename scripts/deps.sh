@@ -12,6 +12,8 @@ packages=(
   libtinyxml-dev
   qt6-base-dev
   libssl-dev
+  # The network tests make their certificates and keys with the openssl tool.
+  openssl
   libgtest-dev
   "fonts-ipafont-gothic|fonts-noto-cjk"
   # The generation tests build the generated C for the Cortex-A9 as well:

@@ -27,8 +27,8 @@ struct Case {
     // Whole lines the console must hold.
     std::vector<std::string> lines;
     // Texts no file of the output folder may hold, and texts a file must hold ("<file>: <text>").
-    std::vector<std::string> claims;
-    std::vector<std::string> holds;
+    std::vector<std::string> claims = {};
+    std::vector<std::string> holds = {};
     // The sample generated into the output folder first, so that a file the
     // run does not write again would be left; and whether no file of the
     // chip ("rza2m_*") may be left after the run. Only the files the readable
@@ -329,8 +329,9 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST_P(CpuIntegrity, GenerationMatchesTheProjectOrFails) {
     const Case& c = GetParam();
     UseLanguage(c.language);
-    if (c.overEarlierRun)
+    if (c.overEarlierRun) {
         ASSERT_EQ(Run(Sample(), out), 0) << console << errors;
+    }
     for (const auto& file : c.installation) {
         if (file.second)
             WriteFile(bin + "/" + kCpuData + file.first, file.second);
@@ -343,8 +344,9 @@ TEST_P(CpuIntegrity, GenerationMatchesTheProjectOrFails) {
     const std::vector<std::string> printed = Lines(console);
     for (const std::string& line : c.lines)
         EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end()) << line << "\n" << console;
-    if (c.status == 1 && !c.overEarlierRun)
+    if (c.status == 1 && !c.overEarlierRun) {
         EXPECT_EQ(FileNames(out), std::vector<std::string>{}) << "validation failed: nothing is generated";
+    }
 
     for (const std::string& file : FileNames(out)) {
         const bool unknown = file == "rza2m_ether_cfg.c" && !c.installation.empty() &&

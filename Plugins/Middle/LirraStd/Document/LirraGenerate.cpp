@@ -22,6 +22,14 @@ using namespace Lirra::Standard;
 
 namespace {
 
+// A plain list as a list for every compiler.
+ZoltFileList FileList(const std::vector<std::string>& files) {
+    ZoltFileList list;
+    for (const std::string& file : files)
+        list.emplace(std::string(), file);
+    return list;
+}
+
 ZoltpResultTexts LoadResultTexts() {
     return ZoltpLoadResultTexts(IDS_LIRRA_GENERATE_SUCCESS, IDS_LIRRA_GENERATE_FAILURE);
 }
@@ -42,12 +50,17 @@ bool CopyOne(const std::string& source, const std::string& target, bool force, s
 
 } // namespace
 
+bool CLirraStdDocument::RunUnusedScripts(const std::string& compiler, const ZoltFileList& scripts,
+                                         const std::string& outputDir, LogCallback cb) {
+    m_unusedRun = true;
+    const bool allDone = RunSourceGenerationList(compiler, scripts, outputDir, cb);
+    m_unusedRun = false;
+    return allDone;
+}
+
 bool CLirraStdDocument::RunScriptFiles(const std::vector<std::string>& scripts, LogCallback cb,
                                        const std::string& outputDir) {
-    ZoltFileList list;
-    for (const std::string& script : scripts)
-        list.emplace(std::string(), script);
-    return RunSourceGenerationList(std::string(), list, outputDir, cb);
+    return RunSourceGenerationList(std::string(), FileList(scripts), outputDir, cb);
 }
 
 bool CLirraStdDocument::RunSourceGenerationList(const std::string& compiler, const ZoltFileList& scripts,
@@ -74,10 +87,7 @@ bool CLirraStdDocument::RunSourceGenerationList(const std::string& compiler, con
 
 bool CLirraStdDocument::CopyFileList(LogCallback cb, const std::vector<std::string>& files,
                                      const std::string& outputDir) {
-    ZoltFileList list;
-    for (const std::string& file : files)
-        list.emplace(std::string(), file);
-    return CopySourceGenerationFiles(std::string(), cb, outputDir, list, true);
+    return CopySourceGenerationFiles(std::string(), cb, outputDir, FileList(files), true);
 }
 
 bool CLirraStdDocument::CopySourceGenerationFiles(const std::string& compiler, LogCallback cb,
@@ -137,6 +147,10 @@ bool CLirraStdDocument::GenerateSingleCore(const std::string& compiler, const st
                 allDone = CopyFileList(cb, element->GetCopyFiles(), outputDir) && allDone;
             if (model->NeedsScriptFiles(version, element))
                 allDone = RunScriptFiles(element->GetScriptFiles(), cb, outputDir) && allDone;
+            else if (!model->enable())
+                allDone =
+                    RunUnusedScripts(std::string(), FileList(element->GetScriptFiles()), outputDir, cb) &&
+                    allDone;
         }
     }
     return GenerateNetDevices(compiler, outputDir, cb) && allDone;
@@ -188,6 +202,11 @@ bool CLirraStdDocument::GenerateMultiCore(const std::string& compiler, const std
                 if (entry)
                     allDone =
                         RunSourceGenerationList(compiler, entry->GetScriptFiles(), coreDir, cb) && allDone;
+            } else if (!model->enable()) {
+                allDone = RunUnusedScripts(std::string(), FileList(element->GetScriptFiles()), coreDir, cb) &&
+                          allDone;
+                if (entry)
+                    allDone = RunUnusedScripts(compiler, entry->GetScriptFiles(), coreDir, cb) && allDone;
             }
             if (model->NeedsSampleFiles(version, element))
                 allDone = CopyFileList(cb, element->GetSampleFiles(), coreDir) && allDone;
@@ -211,9 +230,9 @@ bool CLirraStdDocument::GeneratePPP(const std::string& compiler, const std::stri
         std::find_if(m_configs.interfaces.begin(), m_configs.interfaces.end(), [](const CZoltNetIf& netIf) {
             return GetNetDeviceType(netIf.devname()) == kNetDevicePPP;
         });
-    if (link == m_configs.interfaces.end())
-        return true;
     const CPU::CZoltDeviceDriver driver = m_ppp.GetDeviceDriver(0);
+    if (link == m_configs.interfaces.end())
+        return RunUnusedScripts(compiler, driver.GetScriptFiles(), outputDir, cb);
     bool allDone = RunSourceGenerationList(compiler, driver.GetScriptFiles(), outputDir, cb);
     allDone = CopySourceGenerationFiles(compiler, cb, outputDir, driver.GetCopyFiles(), false) && allDone;
     const CLirraStd* plugin = dynamic_cast<const CLirraStd*>(GetPluginApp());
@@ -223,9 +242,13 @@ bool CLirraStdDocument::GeneratePPP(const std::string& compiler, const std::stri
 
 bool CLirraStdDocument::GenerateSSL(const std::string& compiler, const std::string& outputDir,
                                     LogCallback cb) {
-    if (!IsSSLAvailable() || !m_configs.ssl.enable)
+    if (!IsSSLAvailable())
         return true;
     const CZoltDexmlSourceGenList& entries = m_ssl.GetSourceGenList();
+    if (!m_configs.ssl.enable) {
+        const CZoltDexmlSourceGen* common = entries.FindEntry("Common");
+        return !common || RunUnusedScripts(compiler, common->GetScriptFiles(), outputDir, cb);
+    }
     const int crypto = GetCpuCryptoCount();
     std::string core;
     AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE", 0, core, true);
@@ -249,6 +272,13 @@ bool CLirraStdDocument::GenerateSSL(const std::string& compiler, const std::stri
 int CLirraStdDocument::Generate(const char* outputDir, const char* compilerName, LogCallback cb) {
     if (!m_configs.use)
         return 0;
+    // A project that uses the stack never generates as if a broken installation were whole.
+    std::string file;
+    std::string cause;
+    if (FindInstallationProblem(file, cause)) {
+        LogLine(cb, InstallationProblemText(file, cause), ZOLTP_LOG_ERROR);
+        return kGenerateFailed;
+    }
     const std::string dir = outputDir ? outputDir : "";
     const std::string compiler = compilerName ? compilerName : "";
     const unsigned version = GetStackVersion();

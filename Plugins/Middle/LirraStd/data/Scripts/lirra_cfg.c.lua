@@ -6,8 +6,7 @@ local gen = require("ZoltGen").beside("LirraGen.lua")
 
 local interfaces = gen.interface_names()
 local sockets = gen.socket_names()
-gen.check_names("interface", interfaces)
-gen.check_names("socket", sockets)
+gen.check_names("socket", sockets, gen.check_names("interface", interfaces))
 
 local task = gen.kernel_object("CFG_LIRRA_KNL_TSKID", "ZoltGetKnlStdTask", "task")
 local semaphore = gen.kernel_object("CFG_LIRRA_KNL_SEMID", "ZoltGetKnlStdSemaphore", "semaphore")
