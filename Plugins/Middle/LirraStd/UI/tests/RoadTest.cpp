@@ -34,6 +34,8 @@ protected:
         started = ZoltpEntry::Start(&ZoltpEntry::Create<CLirraStd>, &host, &chip,
                                     (kPluginDir + "/LirraStd.plugin").c_str()) == 0;
         ASSERT_TRUE(started);
+        // The presets and net devices of the installed plug-in, not of the test program's folder.
+        Lirra()->GetLirraDocument()->SetPluginFolder(kPluginDir);
     }
 
     void TearDown() override {
@@ -79,8 +81,7 @@ protected:
 
 TEST_F(Road, TheOptionPagesReachTheGeneratedHeader) {
     const std::string sample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net";
-    for (const char* file : {"KuvoProject.tvc", "index.html"})
-        fs::copy_file(sample + "/" + file, dir + "/" + file);
+    fs::copy(sample, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     project = dir + "/KuvoProject.tvc";
     ASSERT_TRUE(others->Open(project));
     ASSERT_EQ(Lirra()->OpenProject(project.c_str()), 0);
