@@ -17,6 +17,10 @@ class CZoltpLuaBinder;
 //                                     in its native (UTF-8) form
 //   ZoltGetParamString(key, index) -> the document's text answer, or nil
 //   ZoltGetParamInteger(key, index)-> the document's integer answer, or 0
+//   ZoltWriteFile(path, pieces)    -> writes the strings of the table pieces,
+//                                     in order, to a temporary beside path and
+//                                     renames it over path; a Lua error naming
+//                                     the file and the cause when it cannot
 // The two queries ask the document's GetParam with mode 0 and no requester,
 // so a document may pass keys it does not know on to the other plug-ins.
 // Keys ending in "_OBJECT" name objects, not values: they are never asked.
