@@ -1,6 +1,7 @@
 #include "PluginFramework/ZoltOutputFile.h"
 
 #include "Common/NativePath.h"
+#include "Common/PathUtils.h"
 #include "Platform/TerminationCleanup.h"
 
 #include <fcntl.h>
@@ -119,4 +120,14 @@ bool ZoltIsSameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
     const bool same = std::filesystem::equivalent(ToNativePath(a), ToNativePath(b), ec);
     return !ec && same;
+}
+
+bool ZoltWriteOutputFile(const std::string& path, const std::string& text, std::string& errorText) {
+    CZoltOutputFile file;
+    int error = 0;
+    if (file.Create(ToNativePath(path), error) && file.Write(text.data(), text.size(), error) &&
+        file.Commit(error))
+        return true;
+    errorText = path + ": " + SystemErrorText(error);
+    return false;
 }

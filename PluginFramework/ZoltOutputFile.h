@@ -38,3 +38,7 @@ private:
 
 // True when both paths (code page 932) name one existing file.
 bool ZoltIsSameFile(const std::string& a, const std::string& b);
+
+// The file at path (code page 932) made of text, through a CZoltOutputFile;
+// false with "<path>: <cause>" in errorText.
+bool ZoltWriteOutputFile(const std::string& path, const std::string& text, std::string& errorText);
