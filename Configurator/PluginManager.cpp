@@ -2,8 +2,8 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
-#include "Common/TinyXmlFile.h"
 #include "Common/StringUtils.h"
+#include "Common/TinyXmlFile.h"
 #include "Configurator/ConfiguratorApp.h"
 #include "Configurator/HostStrings.h"
 

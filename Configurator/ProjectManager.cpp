@@ -192,7 +192,8 @@ void CProjectManager::ReportUnusablePluginFiles(int profile, const char* kind) {
         folder += std::string(kind) + "/";
     for (const auto& unusable : CPluginManager::GetInstance()->unusablePluginFiles) {
         if (unusable.file.compare(0, folder.size(), folder) == 0)
-            ReportInstallationFault(FormatHostString(IDS_UNUSABLE_PLUGIN_FILE, {unusable.file, unusable.cause}));
+            ReportInstallationFault(
+                FormatHostString(IDS_UNUSABLE_PLUGIN_FILE, {unusable.file, unusable.cause}));
     }
 }
 
@@ -204,8 +205,8 @@ void CProjectManager::CheckPluginDescription(CPluginBase* record) {
         errorText = LoadHostString(IDS_CAUSE_NOT_FOUND);
     else if (CTalXmlReader(record->dexmlFile).Check(errorText, false))
         return;
-    ReportInstallationFault(FormatHostString(IDS_UNUSABLE_DESCRIPTION_FILE,
-                                             {PluginDisplayName(record), record->dexmlFile, OneLine(errorText)}));
+    ReportInstallationFault(FormatHostString(
+        IDS_UNUSABLE_DESCRIPTION_FILE, {PluginDisplayName(record), record->dexmlFile, OneLine(errorText)}));
 }
 
 bool CProjectManager::OnFileNew() {
@@ -332,8 +333,8 @@ bool CProjectManager::LoadProjectPlugins(CPluginBase* cpu, const ProjectSetup& s
             m_openFailure = FormatHostString(IDS_CAUSE_PLUGIN_NOT_LOADED, {record->pluginFile});
             // Not one it knows already (the same GUID twice): its library.
             if (!record->GetBinding().loadError.empty())
-                ReportInstallationFault(FormatHostString(IDS_UNUSABLE_PLUGIN_FILE,
-                                                         {record->pluginFile, record->GetBinding().loadError}));
+                ReportInstallationFault(FormatHostString(
+                    IDS_UNUSABLE_PLUGIN_FILE, {record->pluginFile, record->GetBinding().loadError}));
             return false;
         }
     }

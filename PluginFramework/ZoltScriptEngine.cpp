@@ -20,8 +20,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -179,7 +179,8 @@ int ZoltWriteFile(lua_State* L) {
     for (size_t i = 1; i <= count; ++i) {
         lua_rawgeti(L, 2, int(i));
         if (lua_type(L, -1) != LUA_TSTRING)
-            return luaL_error(L, "ZoltWriteFile: piece %d is a %s, not a string", int(i), luaL_typename(L, -1));
+            return luaL_error(L, "ZoltWriteFile: piece %d is a %s, not a string", int(i),
+                              luaL_typename(L, -1));
         lua_pop(L, 1);
     }
     char failure[PATH_MAX + 256];

@@ -136,11 +136,11 @@ TEST(GenerationLoop, AFailedFileLeavesNoOlderOneOfItsName) {
     testsupport::WriteFile(folder / "failed-folder" / "inside", "kept");
     const DEXML::ZoltFileList list = {
         {"", "ok.h"}, {"", "failed.h"}, {"", "failed.lnk"}, {"", "failed-folder"}, {"", "never-made.h"}};
-    const bool all = ZoltpGenerateListedFiles(
-        list, "GCC", {"ok", "failed"}, nullptr, [&](const std::string& entry, std::string& file, std::string&) {
-            file = (folder / entry).string();
-            return entry == "ok.h";
-        });
+    const bool all = ZoltpGenerateListedFiles(list, "GCC", {"ok", "failed"}, nullptr,
+                                              [&](const std::string& entry, std::string& file, std::string&) {
+                                                  file = (folder / entry).string();
+                                                  return entry == "ok.h";
+                                              });
     EXPECT_FALSE(all);
     EXPECT_EQ(testsupport::ReadFile(folder / "ok.h"), "from an earlier generation");
     // The link goes, not the file it leads to; a folder is never removed.
