@@ -38,6 +38,10 @@ CPluginBase* ReadPluginPaths(const std::string& path, std::string* why) {
     const std::string expanded = ExpandFolderMacros(path);
     TiXmlDocument document;
     std::string errorText;
+    if (!CheckDataFileSize(expanded, errorText)) {
+        SetCause(why, errorText);
+        return nullptr;
+    }
     if (!LoadTinyXmlFile(document, expanded, errorText)) {
         SetCause(why, OneLine(errorText));
         return nullptr;

@@ -42,8 +42,9 @@ inline void WriteInput(const std::string& path, const uint8_t* data, size_t size
 
 // The readers' boxes and the plug-ins' output lines would only slow the run.
 inline void Quiet() {
-    Platform::SetMessageBoxHandler(
-        [](const Platform::MessageBoxRequest& request) { return Platform::DefaultMessageBoxAnswer(request.type); });
+    Platform::SetMessageBoxHandler([](const Platform::MessageBoxRequest& request) {
+        return Platform::DefaultMessageBoxAnswer(request.type);
+    });
     if (!std::freopen("/dev/null", "w", stdout))
         Fail("cannot silence the standard output");
 }

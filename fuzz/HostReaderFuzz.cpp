@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     g_saved = fuzz::InputPath("host-saved.settings");
     g_middlePlugin = fuzz::InputPath("middle.plugin");
     fuzz::Quiet();
-    const std::string plugin = "<?xml version=\"1.0\"?>\n<Plugin class=\"cfgMiddlePlugin\"><SupportChip>" + g_input +
-                               "</SupportChip></Plugin>\n";
+    const std::string plugin = "<?xml version=\"1.0\"?>\n<Plugin class=\"cfgMiddlePlugin\"><SupportChip>" +
+                               g_input + "</SupportChip></Plugin>\n";
     fuzz::WriteInput(g_middlePlugin, reinterpret_cast<const uint8_t*>(plugin.data()), plugin.size());
     return 0;
 }

@@ -117,7 +117,8 @@ const char* const kXmlTokens[] = {
 };
 
 // Numbers a binary record's fields go wrong with, as 32-bit little-endian values.
-const uint32_t kNumbers[] = {0, 1, 0x7F, 0x80, 0xFF, 0x7FFF, 0x8000, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
+const uint32_t kNumbers[] = {0,      1,      0x7F,       0x80,       0xFF,      0x7FFF,
+                             0x8000, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
 
 // libFuzzer's dictionary format: one token a line, `"text"` or `name="text"`,
 // with \\, \" and \xNN escapes; '#' starts a comment.
@@ -148,7 +149,8 @@ std::vector<std::string> ReadDictionary(const std::string& path) {
 
 class Mutator {
 public:
-    Mutator(std::vector<std::string> seeds, std::vector<std::string> tokens, std::size_t maxLength, uint32_t seed)
+    Mutator(std::vector<std::string> seeds, std::vector<std::string> tokens, std::size_t maxLength,
+            uint32_t seed)
         : m_seeds(std::move(seeds)), m_tokens(std::move(tokens)), m_maxLength(maxLength), m_random(seed) {}
 
     std::string Next() {
@@ -221,7 +223,8 @@ private:
                 break;
             const std::size_t from = Below(text.size());
             const std::string range = text.substr(from, 1 + Below(4096));
-            const std::size_t target = text.size() + Below(m_maxLength - std::min(m_maxLength, text.size()) + 1);
+            const std::size_t target =
+                text.size() + Below(m_maxLength - std::min(m_maxLength, text.size()) + 1);
             std::string grown;
             grown.reserve(target);
             while (grown.size() + range.size() <= target - std::min(target, text.size()))
@@ -323,8 +326,9 @@ int main(int argc, char** argv) {
         }
     }
     if (seeds.empty()) {
-        std::fprintf(stderr, "usage: %s [-runs=N] [-max_total_time=S] [-seed=N] [-max_len=BYTES] [-dict=FILE] "
-                             "[-rss_limit_mb=MB] [-timeout=S] [-artifact=FILE] SEEDS...\n",
+        std::fprintf(stderr,
+                     "usage: %s [-runs=N] [-max_total_time=S] [-seed=N] [-max_len=BYTES] [-dict=FILE] "
+                     "[-rss_limit_mb=MB] [-timeout=S] [-artifact=FILE] SEEDS...\n",
                      argv[0]);
         return 2;
     }
