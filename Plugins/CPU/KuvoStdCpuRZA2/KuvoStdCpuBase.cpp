@@ -149,13 +149,18 @@ int CKuvoStdCpuBase::GenerateSource(const char* outDir, const char* compilerName
             line = m_descriptionFile.empty()
                        ? ZoltpFormatText(ZoltpLoadString(IDS_RZA_CHIP_NOT_LISTED), {m_chipName})
                        : ZoltpFormatText(ZoltpLoadString(IDS_RZA_CHIP_DESCRIPTION_UNREADABLE),
-                                         {m_chipName, m_descriptionFile});
+                                         {m_chipName, m_descriptionFile, DescriptionError()});
         }
         LogLine(&LogOutput, line, ZOLTP_LOG_ERROR);
         return -1;
     }
     // A failed file is passed on, so that a headless run can end with a failure.
     return CZoltpProductPlugin::GenerateSource(outDir, compilerName);
+}
+
+std::string CKuvoStdCpuBase::DescriptionError() const {
+    const CKuvoStdCpuDocBase* document = GetCpuDocument();
+    return document ? document->GetDescriptionError() : std::string();
 }
 
 const char* CKuvoStdCpuBase::GetPluginName() {
