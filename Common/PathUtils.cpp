@@ -401,6 +401,16 @@ bool CopyFileTime(const std::string& target, const std::string& source) {
     return utimensat(AT_FDCWD, ToNativePath(target).c_str(), times, 0) == 0;
 }
 
+bool CheckDataFileSize(const std::string& path, std::string& errorText) {
+    struct stat st {};
+    if (stat(ToNativePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<unsigned long long>(st.st_size) <= kMaxDataFileBytes)
+        return true;
+    errorText = "the file has " + std::to_string(st.st_size) + " bytes, more than the " +
+                std::to_string(kMaxDataFileBytes) + " a data file may have";
+    return false;
+}
+
 bool MakeSureDirectoryPathExists(const std::string& folder, std::string& errorText) {
     std::error_code error;
     const fs::path native = ToNativePath(folder);

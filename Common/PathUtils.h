@@ -81,6 +81,14 @@ std::string GetTempFolder();
 // The system's text for an errno value, in code page 932.
 std::string SystemErrorText(int error);
 
+// Installation data (descriptions, plug-in files, catalogues, compiler
+// definitions, parameter files) is read whole into a tree many times its
+// size: a file larger than this is refused before it is read.
+constexpr unsigned long long kMaxDataFileBytes = 16ull << 20;
+// False, with the reason in errorText, when the file at path is larger than
+// kMaxDataFileBytes; true for any other file (a missing one is its reader's).
+bool CheckDataFileSize(const std::string& path, std::string& errorText);
+
 // Creates the folder and every missing folder above it; true when the folder
 // exists afterwards. On failure the error text names the folder.
 bool MakeSureDirectoryPathExists(const std::string& folder, std::string& errorText);

@@ -1,5 +1,6 @@
 #include "Configurator/ChipFile.h"
 
+#include "Common/PathUtils.h"
 #include "Common/TinyXmlFile.h"
 
 #include <tinyxml.h>
@@ -44,7 +45,8 @@ void CChipData::Read(const TiXmlElement* element) {
 
 bool CChipFile::Load(const std::string& path) {
     TiXmlDocument document;
-    if (!LoadTinyXmlFile(document, path))
+    std::string tooLarge;
+    if (!CheckDataFileSize(path, tooLarge) || !LoadTinyXmlFile(document, path))
         return false;
     chips.clear();
     if (const TiXmlElement* root = document.FirstChildElement())

@@ -1,5 +1,6 @@
 #include "Configurator/Compiler.h"
 
+#include "Common/PathUtils.h"
 #include "Common/TalXmlReader.h"
 
 #include <mutex>
@@ -84,7 +85,7 @@ CCompiler* CCompilerManager::Load(const std::string& path) {
     m_root = std::make_unique<CCompiler>();
     CTalXmlReader reader(path);
     std::string errorText;
-    if (!reader.Read(errorText, false))
+    if (!CheckDataFileSize(path, errorText) || !reader.Read(errorText, false))
         return m_root.get();
     // A file whose root is not "compilers" holds no compilers.
     if (const auto compilers = reader.m_tree.get_child_optional("compilers"))

@@ -19,6 +19,7 @@
 #include "Platform/Gui/Resources.h"
 #include "Platform/MessageBox.h"
 #include "Platform/ModulePath.h"
+#include "Platform/TerminationCleanup.h"
 
 #include <algorithm>
 #include <csignal>
@@ -241,12 +242,16 @@ bool CConfiguratorApp::SaveProjectAs(const std::string& path) {
 }
 
 int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::string& outputFolder) {
-    const CProjectManager::OpenResult opened = CProjectManager::GetInstance()->OpenProject(projectFile);
-    CProject* project = CProjectManager::GetInstance()->GetCurrentProject();
+    CProjectManager* projects = CProjectManager::GetInstance();
+    const CProjectManager::OpenResult opened = projects->OpenProject(projectFile);
+    CProject* project = projects->GetCurrentProject();
     // A project a plug-in could not read would be generated without its part.
     if (opened != CProjectManager::OpenResult::Opened || !project) {
+        // The installation's fault, not the project's: the lines named the files.
+        if (projects->InstallationDamaged())
+            return kExitGenerationFailed;
         // After the message of the failed open, which file and why.
-        const std::string& cause = CProjectManager::GetInstance()->GetOpenFailure();
+        const std::string& cause = projects->GetOpenFailure();
         if (!cause.empty())
             MessageBox(nullptr, (projectFile + ": " + cause).c_str(), nullptr, MB_ICONERROR);
         return kExitProjectNotOpened;
@@ -274,10 +279,15 @@ int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::str
     OutputLine(LoadHostString(IDS_GENERATION_END));
     if (m_headlessFrame)
         failures += m_headlessFrame->Handler().ErrorLineCount();
+    // A plug-in the project names is not there: its files are not either.
+    if (projects->InstallationDamaged())
+        ++failures;
     return failures ? kExitGenerationFailed : kExitDone;
 }
 
 int CConfiguratorApp::RunProgram(int argc, char** argv) {
+    // An interrupted generation leaves no temporary file and no decoded key behind.
+    Platform::InstallTerminationCleanup();
     Platform::SetApplicationTitle(LoadHostString(IDS_APP_TITLE));
     CTalCommandLineInfo commandLine;
     commandLine.ParseCommandLine(argc, argv);

@@ -22,7 +22,10 @@ enum ConfiguratorExitStatus : int {
     kExitDone = 0,
     kExitValidationFailed = 1,
     kExitProjectNotOpened = 2,
-    kExitGenerationFailed = 3, // a plug-in reported a file it could not generate
+    // A plug-in reported a file it could not generate, or the installation
+    // cannot make the project's files: a plug-in it names is missing or its
+    // plug-in file, library or description cannot be used.
+    kExitGenerationFailed = 3,
     // The program cannot start: no compiler definitions, a switch without its
     // value, a path code page 932 cannot hold (argument or program's own).
     kExitStartFailed = 4,

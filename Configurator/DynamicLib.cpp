@@ -24,24 +24,24 @@ bool CDynamicLibBase::Load(const std::string& path) {
     if (b.handle)
         return true;
     b.dllPath = path;
+    b.loadError.clear();
     b.handle = LoadLibrary(path);
     if (!b.handle) {
         const std::string reason = Platform::GetLastModuleError();
-        if (!reason.empty()) {
-            const std::string text = "\"" + b.dllPath + "\": " + reason;
-            MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
-        }
+        b.loadError = "\"" + b.dllPath + "\": " + (reason.empty() ? std::string("cannot be loaded") : reason);
+        if (!reason.empty())
+            MessageBox(nullptr, b.loadError.c_str(), nullptr, MB_ICONERROR);
         return false;
     }
     b.start = reinterpret_cast<ZoltpStartPluginFn>(GetProcAddress(b.handle, ZOLTP_EXPORT_START));
     b.finish = reinterpret_cast<ZoltpFinishPluginFn>(GetProcAddress(b.handle, ZOLTP_EXPORT_FINISH));
-    b.tableEntry = reinterpret_cast<void* (*)()>(GetProcAddress(b.handle, GetApiName()));
+    b.tableEntry = reinterpret_cast<ZoltpGetPluginApiFn>(GetProcAddress(b.handle, GetApiName()));
     if (b.tableEntry) {
         b.table = b.tableEntry();
         return true;
     }
-    const std::string text = std::string(GetApiName()) + " is not found : " + b.dllPath;
-    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+    b.loadError = std::string(GetApiName()) + " is not found : " + b.dllPath;
+    MessageBox(nullptr, b.loadError.c_str(), nullptr, MB_ICONERROR);
     FreeLibrary(b.handle);
     b.handle = nullptr;
     b.start = nullptr;
@@ -68,6 +68,6 @@ void CDynamicLibBase::CallFinish() {
 bool CDynamicLib<CZoltpPluginFunctions>::Load(const std::string& path) {
     if (!CDynamicLibBase::Load(path))
         return false;
-    m_table = static_cast<CZoltpPluginFunctions*>(GetBinding().table);
+    m_table = GetBinding().table;
     return true;
 }

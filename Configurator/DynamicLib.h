@@ -14,8 +14,12 @@ public:
         std::string dllPath;
         ZoltpStartPluginFn start = nullptr;
         ZoltpFinishPluginFn finish = nullptr;
-        void* (*tableEntry)() = nullptr;
-        void* table = nullptr;
+        // Called through its own type: a call through another is undefined
+        // (and caught by the sanitizers' function check).
+        ZoltpGetPluginApiFn tableEntry = nullptr;
+        CZoltpPluginFunctions* table = nullptr;
+        // Why the last bind failed (the message it showed); empty after a success.
+        std::string loadError;
     };
 
     CDynamicLibBase();

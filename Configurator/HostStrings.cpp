@@ -73,6 +73,12 @@ std::vector<Platform::StringResource> HostMessageStrings() {
          "を読めず、別の名前で残すこともできないため、書き換えずに既定のオプションで続けます: "
          "%s"},
         {IDS_NOT_AN_OPTIONS_FILE, "ToolsOptions 要素がありません"},
+        {IDS_UNUSABLE_PLUGIN_FILE, "プラグインファイル %s を使えません: %s"},
+        {IDS_PLUGIN_CAUSE_NO_CLASS, "最初の要素に class 属性がありません"},
+        {IDS_PLUGIN_CAUSE_UNKNOWN_CLASS, "class 属性 %s はプラグインの種類ではありません"},
+        {IDS_PLUGIN_CAUSE_NO_LIBRARY, "ライブラリ (DllFile) が指定されていません"},
+        {IDS_PLUGIN_CAUSE_NO_GUID, "プラグインが GUID を答えません"},
+        {IDS_UNUSABLE_DESCRIPTION_FILE, "プラグイン %s の記述ファイル %s を使えません: %s"},
         {IDS_APP_TITLE, "KuvoConfigurator"},
     };
 }

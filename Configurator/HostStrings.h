@@ -52,6 +52,13 @@ enum HostStringId : int {
     IDS_OPTIONS_KEPT_AS_BAD = 422,
     IDS_OPTIONS_NOT_KEPT = 423,
     IDS_NOT_AN_OPTIONS_FILE = 424,
+    // A damaged installation: the plug-in or description file and why.
+    IDS_UNUSABLE_PLUGIN_FILE = 440,
+    IDS_PLUGIN_CAUSE_NO_CLASS = 441,
+    IDS_PLUGIN_CAUSE_UNKNOWN_CLASS = 442,
+    IDS_PLUGIN_CAUSE_NO_LIBRARY = 443,
+    IDS_PLUGIN_CAUSE_NO_GUID = 444,
+    IDS_UNUSABLE_DESCRIPTION_FILE = 445,
     IDS_APP_TITLE = 57344,
 };
 

@@ -2,8 +2,10 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "Common/StringUtils.h"
 #include "Common/TinyXmlFile.h"
 #include "Configurator/ConfiguratorApp.h"
+#include "Configurator/HostStrings.h"
 
 #include <tinyxml.h>
 
@@ -25,21 +27,36 @@ std::string ElementText(const TiXmlElement* element) {
     return first->Value();
 }
 
-// Steps 1 to 3 of reading a plug-in file: the record with its paths.
-CPluginBase* ReadPluginPaths(const std::string& path) {
+void SetCause(std::string* why, const std::string& text) {
+    if (why)
+        *why = text;
+}
+
+// Steps 1 to 3 of reading a plug-in file: the record with its paths; null
+// with the cause in why.
+CPluginBase* ReadPluginPaths(const std::string& path, std::string* why) {
     const std::string expanded = ExpandFolderMacros(path);
     TiXmlDocument document;
-    if (!LoadTinyXmlFile(document, expanded))
+    std::string errorText;
+    if (!CheckDataFileSize(expanded, errorText)) {
+        SetCause(why, errorText);
         return nullptr;
+    }
+    if (!LoadTinyXmlFile(document, expanded, errorText)) {
+        SetCause(why, OneLine(errorText));
+        return nullptr;
+    }
     const TiXmlElement* root = document.FirstChildElement();
-    if (!root)
+    const char* classWord = root ? root->Attribute("class") : nullptr;
+    if (!classWord) {
+        SetCause(why, LoadHostString(IDS_PLUGIN_CAUSE_NO_CLASS));
         return nullptr;
-    const char* classWord = root->Attribute("class");
-    if (!classWord)
-        return nullptr;
+    }
     CPluginBase* record = CreatePluginProxy(classWord);
-    if (!record)
+    if (!record) {
+        SetCause(why, FormatHostString(IDS_PLUGIN_CAUSE_UNKNOWN_CLASS, {classWord}));
         return nullptr;
+    }
     record->pluginFile = expanded;
     for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
         const std::string name = e->Value();
@@ -60,14 +77,16 @@ CPluginBase* ReadPluginPaths(const std::string& path) {
 } // namespace
 
 CPluginBase* ReadPluginFileInfo(const std::string& path) {
-    return ReadPluginPaths(path);
+    return ReadPluginPaths(path, nullptr);
 }
 
-CPluginBase* ReadPluginFile(const ZoltpHostInfo* host, const std::string& path) {
-    CPluginBase* record = ReadPluginPaths(path);
+CPluginBase* ReadPluginFile(const ZoltpHostInfo* host, const std::string& path, std::string* why) {
+    CPluginBase* record = ReadPluginPaths(path, why);
     if (!record)
         return nullptr;
     if (!record->Load(record->dllFile)) {
+        SetCause(why, record->dllFile.empty() ? LoadHostString(IDS_PLUGIN_CAUSE_NO_LIBRARY)
+                                              : record->GetBinding().loadError);
         delete record;
         return nullptr;
     }
@@ -84,6 +103,7 @@ CPluginBase* ReadPluginFile(const ZoltpHostInfo* host, const std::string& path) 
         record->guid = info.guid;
     record->Unload();
     if (!hasGuid) {
+        SetCause(why, LoadHostString(IDS_PLUGIN_CAUSE_NO_GUID));
         delete record;
         return nullptr;
     }
@@ -153,9 +173,12 @@ void CPluginManager::ScanFolder(const std::string& folder, std::vector<CPluginBa
         }
         if (!fs::is_regular_file(status) || GetFileExtension(name) != "plugin")
             continue;
-        CPluginBase* record = ReadPluginFile(&hostInfo, path);
-        if (!record)
+        std::string why;
+        CPluginBase* record = ReadPluginFile(&hostInfo, path, &why);
+        if (!record) {
+            unusablePluginFiles.push_back({path, why});
             continue;
+        }
         if (FindDiscovered(record->guid)) {
             delete record;
             continue;
@@ -168,9 +191,12 @@ void CPluginManager::ScanFolder(const std::string& folder, std::vector<CPluginBa
 CPluginBase* CPluginManager::FindKernelPluginOf(CPluginBase* cpu) {
     if (!cpu || !cpu->ToCpuPlugin())
         return nullptr;
-    CPluginBase* record = ReadPluginFile(&hostInfo, cpu->kernelPluginFile);
-    if (!record)
+    std::string why;
+    CPluginBase* record = ReadPluginFile(&hostInfo, cpu->kernelPluginFile, &why);
+    if (!record) {
+        unusablePluginFiles.push_back({cpu->kernelPluginFile, why});
         return nullptr;
+    }
     if (CPluginBase* known = FindDiscovered(record->guid)) {
         delete record;
         return known;

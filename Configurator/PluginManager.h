@@ -9,8 +9,9 @@
 #include <vector>
 
 // Reads a *.plugin file into a new, unbound record with its GUID, binding the
-// library once to ask for it; null when the file is skipped. The caller owns it.
-CPluginBase* ReadPluginFile(const ZoltpHostInfo* host, const std::string& path);
+// library once to ask for it; null when the file is skipped, with the cause
+// (one line) in why when given. The caller owns it.
+CPluginBase* ReadPluginFile(const ZoltpHostInfo* host, const std::string& path, std::string* why = nullptr);
 // The same without binding: the paths only, an empty GUID.
 CPluginBase* ReadPluginFileInfo(const std::string& path);
 
@@ -53,9 +54,17 @@ public:
     // A discovered record with this GUID, or null.
     CPluginBase* FindDiscovered(const std::string& guid) const;
 
+    // A *.plugin file that gave no record: a project needing a plug-in that
+    // is not there is told which files of the installation could not be used.
+    struct UnusablePluginFile {
+        std::string file;
+        std::string cause;
+    };
+
     ZoltpHostInfo hostInfo{};
     std::vector<CPluginBase*> discoveredPlugins; // owning
     std::vector<CPluginBase*> loadedPlugins;     // not owning
+    std::vector<UnusablePluginFile> unusablePluginFiles;
 
 private:
     void ScanFolder(const std::string& folder, std::vector<CPluginBase*>& found,

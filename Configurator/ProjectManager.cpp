@@ -1,6 +1,7 @@
 #include "Configurator/ProjectManager.h"
 
 #include "Common/NativePath.h"
+#include "Common/PathUtils.h"
 #include "Common/StringUtils.h"
 #include "Common/TalXmlFile.h"
 #include "Common/TalXmlReader.h"
@@ -107,6 +108,7 @@ void CProjectManager::CloseProject() {
 
 CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& projectFile) {
     m_openFailure.clear();
+    m_installationDamaged = false;
     const int version = ReadFileVersion(projectFile);
     if (version < 0) {
         m_openFailure = DescribeUnprobedFile(projectFile);
@@ -144,7 +146,9 @@ CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& proj
     }
     if (!project) {
         CPluginManager::GetInstance()->UnloadAll();
-        ShowHostMessage(IDS_PROJECT_BROKEN, MB_OK);
+        // The messages of a damaged installation named the files at fault: the project is not.
+        if (!m_installationDamaged)
+            ShowHostMessage(IDS_PROJECT_BROKEN, MB_OK);
         return OpenResult::NotOpened;
     }
     ReportUnknownGuids();
@@ -158,6 +162,7 @@ CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& proj
 void CProjectManager::ReportUnknownGuids() {
     // The kernel's GUID is listed too, without being a profile's plug-in.
     const auto& loaded = CPluginManager::GetInstance()->loadedPlugins;
+    bool missing = false;
     for (const std::string& guid : m_unmatchedGuids) {
         bool known = false;
         for (CPluginBase* record : loaded)
@@ -165,9 +170,43 @@ void CProjectManager::ReportUnknownGuids() {
         if (!known) {
             const std::string text = FormatHostString(IDS_UNKNOWN_MIDDLEWARE, {guid});
             MessageBox(nullptr, text.c_str(), nullptr, MB_ICONWARNING);
+            missing = true;
         }
     }
     m_unmatchedGuids.clear();
+    // Its files will be missing from a generation.
+    if (missing) {
+        m_installationDamaged = true;
+        ReportUnusablePluginFiles(m_profile, "Middle");
+    }
+}
+
+void CProjectManager::ReportInstallationFault(const std::string& text) {
+    m_installationDamaged = true;
+    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+}
+
+void CProjectManager::ReportUnusablePluginFiles(int profile, const char* kind) {
+    std::string folder = ExpandFolderMacros("$(KUVO_CFG)") + "/" + ProfileName(profile) + "/";
+    if (kind)
+        folder += std::string(kind) + "/";
+    for (const auto& unusable : CPluginManager::GetInstance()->unusablePluginFiles) {
+        if (unusable.file.compare(0, folder.size(), folder) == 0)
+            ReportInstallationFault(
+                FormatHostString(IDS_UNUSABLE_PLUGIN_FILE, {unusable.file, unusable.cause}));
+    }
+}
+
+void CProjectManager::CheckPluginDescription(CPluginBase* record) {
+    if (!record || record->dexmlFile.empty())
+        return;
+    std::string errorText;
+    if (!FileExists(record->dexmlFile))
+        errorText = LoadHostString(IDS_CAUSE_NOT_FOUND);
+    else if (CTalXmlReader(record->dexmlFile).Check(errorText, false))
+        return;
+    ReportInstallationFault(FormatHostString(
+        IDS_UNUSABLE_DESCRIPTION_FILE, {PluginDisplayName(record), record->dexmlFile, OneLine(errorText)}));
 }
 
 bool CProjectManager::OnFileNew() {
@@ -213,8 +252,11 @@ bool CProjectManager::ReadProjectHeader(const std::string& projectFile, ProjectS
     const auto found = profiles->FindProfile(setup.profile);
     if (found == profiles->profiles.end()) {
         m_openFailure = FormatHostString(IDS_CAUSE_NO_PROFILE, {ProfileName(setup.profile)});
+        // A profile is there when one of its CPU plug-ins is.
+        ReportUnusablePluginFiles(setup.profile, "CPU");
         return false;
     }
+    m_profile = setup.profile;
     const auto plugins = root->get_child_optional("Plugins");
     if (!plugins) {
         m_openFailure = LoadHostString(IDS_CAUSE_NOT_A_PROJECT);
@@ -275,6 +317,10 @@ bool CProjectManager::LoadProjectPlugins(CPluginBase* cpu, const ProjectSetup& s
     if (!kernel) {
         m_openFailure =
             FormatHostString(IDS_CAUSE_NO_KERNEL_PLUGIN, {cpu->pluginFile, cpu->kernelPluginFile});
+        const auto& unusable = plugins->unusablePluginFiles;
+        if (!unusable.empty() && unusable.back().file == cpu->kernelPluginFile)
+            ReportInstallationFault(
+                FormatHostString(IDS_UNUSABLE_PLUGIN_FILE, {unusable.back().file, unusable.back().cause}));
         return false;
     }
     std::vector<CPluginBase*> needed{kernel, cpu};
@@ -285,6 +331,10 @@ bool CProjectManager::LoadProjectPlugins(CPluginBase* cpu, const ProjectSetup& s
     for (CPluginBase* record : needed) {
         if (!plugins->LoadPlugin(record)) {
             m_openFailure = FormatHostString(IDS_CAUSE_PLUGIN_NOT_LOADED, {record->pluginFile});
+            // Not one it knows already (the same GUID twice): its library.
+            if (!record->GetBinding().loadError.empty())
+                ReportInstallationFault(FormatHostString(
+                    IDS_UNUSABLE_PLUGIN_FILE, {record->pluginFile, record->GetBinding().loadError}));
             return false;
         }
     }
@@ -316,6 +366,9 @@ CProject* CProjectManager::CreateNewProject(const ProjectSetup& setup) {
 CProject* CProjectManager::OpenProjectFile(const ProjectSetup& setup, const std::string& projectFile) {
     if (!setup.cpuPlugin || projectFile.empty() || !setup.cpuPlugin->ToCpuPlugin()) {
         m_openFailure = FormatHostString(IDS_CAUSE_NO_CPU_PLUGIN, {ProfileName(setup.profile)});
+        // A GUID the project names that no plug-in answers may be the CPU's.
+        if (!m_unmatchedGuids.empty())
+            ReportUnusablePluginFiles(setup.profile, "CPU");
         return nullptr;
     }
     if (!LoadProjectPlugins(setup.cpuPlugin, setup))
@@ -331,6 +384,7 @@ CProject* CProjectManager::OpenProjectFile(const ProjectSetup& setup, const std:
             const std::string text =
                 FormatHostString(IDS_PLUGIN_OPEN_FAILED, {PluginDisplayName(record), projectFile});
             MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+            CheckPluginDescription(record);
         }
     }
     m_project = std::make_unique<CProject>(setup, projectFile);

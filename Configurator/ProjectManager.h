@@ -45,6 +45,12 @@ public:
     // Why the last OpenProject opened nothing, or the first plug-in that
     // could not read its part; one line, empty after a good open.
     const std::string& GetOpenFailure() const { return m_openFailure; }
+    // Whether the last OpenProject found the installation at fault rather
+    // than the project: a plug-in the project names whose file, library or
+    // description cannot be used, or that is not installed (each reported in
+    // a message naming the file and the cause). What is generated then
+    // lacks that plug-in's files.
+    bool InstallationDamaged() const { return m_installationDamaged; }
 
     // The window system gives the wizard; without one every wizard is cancelled.
     void SetWizard(Wizard wizard) { m_wizard = std::move(wizard); }
@@ -54,11 +60,22 @@ public:
 private:
     bool LoadProjectPlugins(CPluginBase* cpu, const ProjectSetup& setup);
     void ReportUnknownGuids();
+    // An installation fault: its message, and the open is no fault of the project.
+    void ReportInstallationFault(const std::string& text);
+    // The plug-in files discovery could not use in the profile's folder of
+    // the kind ("CPU", "Middle"), when the project names a plug-in that is
+    // not there: one of them may have been it.
+    void ReportUnusablePluginFiles(int profile, const char* kind);
+    // After a plug-in could not read its part: its description, when that
+    // cannot be read, is the cause.
+    void CheckPluginDescription(CPluginBase* record);
 
     std::unique_ptr<CProject> m_project;
     Wizard m_wizard;
     bool m_interactive = true;
     bool m_pluginOpenFailed = false;
+    bool m_installationDamaged = false;
+    int m_profile = -1; // of the last header read
     std::string m_openFailure;
     std::vector<std::string> m_unmatchedGuids; // of the last header read
 };

@@ -1,8 +1,10 @@
 #include "PluginFramework/ZoltDexmlElement.h"
 
-#include "Encoding/Babel.h"
+#include "Common/PathUtils.h"
 #include "Common/TalXmlReader.h"
+#include "Encoding/Babel.h"
 #include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltXmlFile.h"
 
 #include <boost/algorithm/string/predicate.hpp>
 
@@ -224,6 +226,10 @@ void CZoltDexmlSettings::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
 bool CZoltDexmlSettings::Load(const char* path) {
     CTalXmlReader reader(path ? path : "");
     std::string error;
+    if (!CheckDataFileSize(reader.GetFileName(), error)) {
+        ZoltShowXmlError(ZoltXmlErrorText(reader.GetFileName(), 0, error));
+        return false;
+    }
     if (!reader.Read(error, true))
         return false;
     const boost::property_tree::ptree& tree = reader.m_tree;

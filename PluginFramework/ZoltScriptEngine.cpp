@@ -3,6 +3,7 @@
 #include "PluginFramework/BitModule.h"
 #include "PluginFramework/LuaBind.h"
 #include "PluginFramework/ZoltEmbeddedModules.h"
+#include "PluginFramework/ZoltOutputFile.h"
 #include "PluginFramework/ZoltProjectFile.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpDocument.h"
@@ -15,8 +16,13 @@
 
 #include <lua5.1/lfs.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -133,6 +139,57 @@ int ZoltGetParamInteger(lua_State* L) {
     return 1;
 }
 
+// Writes the strings of the table at index 2, in order, to the file through
+// a temporary beside it; false with the reason in failure. Raises no Lua
+// error: the pieces are checked to be strings before.
+bool WritePieces(lua_State* L, const char* path, size_t count, char* failure, size_t failureSize) noexcept {
+    const char* step = "Cannot open file \"%s\" for writing: %s";
+    int error = 0;
+    try {
+        CZoltOutputFile file;
+        bool done = file.Create(path, error);
+        if (done) {
+            step = "Cannot write file \"%s\": %s";
+            for (size_t i = 1; done && i <= count; ++i) {
+                lua_rawgeti(L, 2, int(i));
+                size_t length = 0;
+                const char* text = lua_tolstring(L, -1, &length);
+                done = file.Write(text, length, error);
+                lua_pop(L, 1);
+            }
+        }
+        if (done) {
+            step = "Cannot replace file \"%s\": %s";
+            done = file.Commit(error);
+        }
+        if (done)
+            return true;
+    } catch (...) {
+        error = ENOMEM;
+    }
+    std::snprintf(failure, failureSize, step, path, std::strerror(error));
+    return false;
+}
+
+// ZoltWriteFile(path, pieces): the file made of the strings of pieces, put in
+// place only when whole; a Lua error naming the file and the cause when not.
+int ZoltWriteFile(lua_State* L) {
+    const char* path = luaL_checkstring(L, 1);
+    luaL_checktype(L, 2, LUA_TTABLE);
+    const size_t count = lua_objlen(L, 2);
+    for (size_t i = 1; i <= count; ++i) {
+        lua_rawgeti(L, 2, int(i));
+        if (lua_type(L, -1) != LUA_TSTRING)
+            return luaL_error(L, "ZoltWriteFile: piece %d is a %s, not a string", int(i),
+                              luaL_typename(L, -1));
+        lua_pop(L, 1);
+    }
+    char failure[PATH_MAX + 256];
+    if (!WritePieces(L, path, count, failure, sizeof failure))
+        return luaL_error(L, "%s", failure);
+    return 0;
+}
+
 struct InitContext {
     CZoltScriptEngine* engine;
     CZoltpLuaBinder* binder;
@@ -209,6 +266,7 @@ int OpenState(lua_State* L) {
     RegisterEngineFunction(L, context->engine, "ZoltGetOutputFile", &ZoltGetOutputFile);
     RegisterEngineFunction(L, context->engine, "ZoltGetParamString", &ZoltGetParamString);
     RegisterEngineFunction(L, context->engine, "ZoltGetParamInteger", &ZoltGetParamInteger);
+    lua_register(L, "ZoltWriteFile", &ZoltWriteFile);
     ZoltRegisterProjectFileFunctions(L);
 
     if (context->binder && !RegisterBinder(L, context)) {
@@ -359,6 +417,59 @@ bool CZoltScriptEngine::RunScript(const char* scriptFile, const char* outputFile
     return !context.failed;
 }
 
+namespace {
+
+// The source's bytes and times into the temporary of file; false with the
+// text of the step that failed.
+bool CopyInto(CZoltOutputFile& file, const std::string& source, const std::string& target,
+              std::string& errorText) {
+    // Regular files only: a device may never end, a pipe may never answer
+    // (hence not blocking on the open).
+    const int in = ::open(ToNativePath(source).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info {};
+    std::string why;
+    if (in < 0 || ::fstat(in, &info) != 0)
+        why = SystemErrorText(errno);
+    else if (S_ISDIR(info.st_mode))
+        why = SystemErrorText(EISDIR);
+    else if (!S_ISREG(info.st_mode))
+        why = "not a regular file";
+    if (!why.empty()) {
+        if (in >= 0)
+            ::close(in);
+        errorText = "Cannot open file \"" + source + "\" for reading: " + why;
+        return false;
+    }
+    char buffer[65536];
+    int error = 0;
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            errorText = "Cannot read file \"" + source + "\": " + SystemErrorText(errno);
+            break;
+        }
+        if (got == 0)
+            break;
+        if (!file.Write(buffer, size_t(got), error)) {
+            errorText = "Cannot write file \"" + target + "\": " + SystemErrorText(error);
+            break;
+        }
+    }
+    ::close(in);
+    if (!errorText.empty())
+        return false;
+    const timespec times[2] = {info.st_atim, info.st_mtim};
+    if (::futimens(file.Descriptor(), times) != 0) {
+        errorText = "Cannot set the file times of \"" + target + "\"";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool CopyFileIfNewer(const char* source, const char* target, std::string& errorText, bool force) {
     const std::string from = source ? source : "";
     const std::string to = target ? target : "";
@@ -374,12 +485,23 @@ bool CopyFileIfNewer(const char* source, const char* target, std::string& errorT
         if (!sourceError && !targetError && !(targetTime < sourceTime))
             return true;
     }
-    if (!CopyFileContents(from, to, errorText))
-        return false;
-    if (CopyFileTime(to, from))
+    // A copy onto itself has nothing to do.
+    if (ZoltIsSameFile(from, to))
         return true;
-    errorText = "Cannot set the file times of \"" + to + "\"";
-    return false;
+    // Made beside the target and put in place when whole, with the source's times.
+    CZoltOutputFile file;
+    int error = 0;
+    if (!file.Create(ToNativePath(to), error)) {
+        errorText = "Cannot open file \"" + to + "\" for writing: " + SystemErrorText(error);
+        return false;
+    }
+    if (!CopyInto(file, from, to, errorText))
+        return false;
+    if (!file.Commit(error)) {
+        errorText = "Cannot replace file \"" + to + "\": " + SystemErrorText(error);
+        return false;
+    }
+    return true;
 }
 
 std::string ZoltScriptOutputFile(const std::string& outputDir, const std::string& scriptFile) {

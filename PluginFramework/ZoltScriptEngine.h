@@ -20,6 +20,10 @@ class CZoltpLuaBinder;
 //   ZoltReadProjectFile(path)      -> the bytes of a file the project names,
 //                                     or nil and the reason (ZoltProjectFile.h)
 //   ZoltTestProjectFile(path)      -> its size, or nil and the reason
+//   ZoltWriteFile(path, pieces)    -> writes the strings of the table pieces,
+//                                     in order, to a temporary beside path and
+//                                     renames it over path; a Lua error naming
+//                                     the file and the cause when it cannot
 // The two queries ask the document's GetParam with mode 0 and no requester,
 // so a document may pass keys it does not know on to the other plug-ins.
 // Keys ending in "_OBJECT" name objects, not values: they are never asked.

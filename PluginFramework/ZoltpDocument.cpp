@@ -1,5 +1,6 @@
 #include "PluginFramework/ZoltpDocument.h"
 
+#include "PluginFramework/ZoltOutputFile.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
@@ -13,6 +14,9 @@
 
 #include <cstring>
 #include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 void LogOutput(const ZoltpLogMessage* message) {
     if (!message || !message->text)
@@ -37,16 +41,6 @@ std::string GetPtreeString(const std::string& path, const boost::property_tree::
     const auto node = tree.get_child_optional(boost::property_tree::ptree::path_type(path, '.'));
     return node ? node->data() : std::string();
 }
-
-namespace {
-
-bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    const bool same = std::filesystem::equivalent(ToNativePath(a), ToNativePath(b), ec);
-    return !ec && same;
-}
-
-} // namespace
 
 void ZoltpCopyText(char* buffer, size_t capacity, const std::string& text) {
     if (!buffer || capacity == 0)
@@ -80,6 +74,21 @@ ZoltpResultTexts ZoltpLoadResultTexts(unsigned successId, unsigned failureId) {
     return {ZoltpLoadString(successId), ZoltpLoadString(failureId)};
 }
 
+namespace {
+
+// A file of an earlier generation under the name of one that failed would be
+// taken for this generation's: it goes. Files and links only, never a folder.
+void RemoveStaleOutput(const std::string& file) {
+    if (file.empty())
+        return;
+    const std::string native = ToNativePath(file);
+    struct stat info {};
+    if (::lstat(native.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+        ::unlink(native.c_str());
+}
+
+} // namespace
+
 bool ZoltpGenerateListedFiles(const DEXML::ZoltFileList& list, const std::string& compiler,
                               const ZoltpResultTexts& texts, LogCallback cb, const ZoltpFileStep& step) {
     bool allDone = true;
@@ -89,6 +98,8 @@ bool ZoltpGenerateListedFiles(const DEXML::ZoltFileList& list, const std::string
         std::string file;
         std::string errorText;
         const bool done = step(entry.second, file, errorText);
+        if (!done)
+            RemoveStaleOutput(file);
         LogFileResult(cb, file, done, texts.success, texts.failure, errorText);
         allDone = allDone && done;
     }
@@ -103,6 +114,9 @@ bool ZoltpCopyListedFiles(const DEXML::ZoltFileList& list, const std::string& co
         [&](const std::string& entry, std::string& target, std::string& errorText) {
             const std::string source = ExpandPathMacros(entry);
             target = JoinPath(outputDir, GetFileName(source));
+            // An output folder that is the source's folder holds no copy to remove.
+            if (ZoltIsSameFile(source, target))
+                return true;
             return copy(source, target, errorText);
         });
 }
@@ -151,7 +165,7 @@ bool CopyStyleSheetBeside(const std::string& styleSheet, LANGID lang, const std:
     const std::string source = StyleSheetForLanguage(styleSheet, lang);
     const std::string target = JoinPath(GetDirectoryName(exportFile), GetFileName(styleSheet));
     // An export beside the sheet itself would copy the file onto itself.
-    if (SameFile(source, target))
+    if (ZoltIsSameFile(source, target))
         return true;
     return CopyFileContents(source, target, errorText) && CopyFileTime(target, source);
 }

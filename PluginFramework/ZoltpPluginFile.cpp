@@ -63,6 +63,12 @@ std::string ExpandPathMacros(const std::string& path) {
 
 bool CZoltpPluginFile::Load(const char* path, std::string& errorText) {
     const std::string expanded = ExpandPathMacros(path ? path : "");
+    std::string tooLarge;
+    if (!CheckDataFileSize(expanded, tooLarge)) {
+        errorText =
+            "XMLException Error at file \"" + expanded + "\", line 0, column 0\n   Message: " + tooLarge;
+        return false;
+    }
     TiXmlDocument document;
     if (!LoadTinyXmlFile(document, expanded, errorText))
         return false;

@@ -10,25 +10,19 @@
 // Built for libFuzzer (clang, -fsanitize=fuzzer) or with the mutation driver
 // of this folder (any compiler); see scripts/fuzz.sh.
 
+#include "FuzzSupport.h"
 #include "KernelStdConfigs.h"
 #include "KernelStdSettings.h"
 
-#include "Common/PathUtils.h"
 #include "Common/TalXmlFile.h"
 #include "Common/TalXmlReader.h"
 #include "Common/TalXmlScanner.h"
 #include "Common/TinyXmlFile.h"
-#include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -38,15 +32,7 @@ namespace {
 
 std::string g_path;
 
-void Fail(const char* what) {
-    std::fprintf(stderr, "reader fuzz: %s\n", what);
-    std::abort();
-}
-
-void Expect(bool condition, const char* what) {
-    if (!condition)
-        Fail(what);
-}
+using fuzz::Expect;
 
 // The partial tree ReadSections must give, made from the whole tree: every
 // top-level element with its attributes; of its children the kept sections
@@ -206,24 +192,14 @@ void CheckModelReaders() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    g_path = JoinPath(GetTempFolder(), "reader-fuzz." + std::to_string(getpid()) + ".xml");
-    // The readers' boxes and the plug-ins' output lines would only slow the run.
-    Platform::SetMessageBoxHandler([](const Platform::MessageBoxRequest& request) {
-        return Platform::DefaultMessageBoxAnswer(request.type);
-    });
-    if (!std::freopen("/dev/null", "w", stdout))
-        Fail("cannot silence the standard output");
+    g_path = fuzz::InputPath("reader.xml");
+    fuzz::Quiet();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    {
-        std::ofstream out(g_path, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out)
-            Fail("cannot write the input file");
-    }
+    fuzz::WriteInput(g_path, data, size);
     CheckTreeReaders(text);
     CheckModelReaders();
     return 0;

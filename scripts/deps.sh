@@ -19,6 +19,8 @@ packages=(
   # The generation tests build the generated C for the Cortex-A9 as well:
   # with the target's own GCC where it is installed, else with clang.
   "clang|gcc-arm-none-eabi"
+  # The whole-program tests make their keys and certificates at run time.
+  openssl
   "$@"
 )
 

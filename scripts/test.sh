@@ -1,23 +1,34 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
 #   scripts/test.sh              the build in build/
-#   scripts/test.sh --sanitize   the whole suite built with AddressSanitizer and
-#                                UndefinedBehaviorSanitizer in build-sanitize/
-#                                (any finding fails it), with a short run of the
-#                                readers' fuzz target (KUVO_FUZZ_SECONDS, 60)
+#   scripts/test.sh --sanitize   the whole suite built by clang with
+#                                AddressSanitizer and UndefinedBehaviorSanitizer
+#                                in build-sanitize/ (any finding fails it), after
+#                                a run of every fuzz target with libFuzzer
+#                                (KUVO_FUZZ_SECONDS each, side by side; 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build
 flags=()
+extra=()
 case "${1:-}" in
   "") ;;
   --sanitize)
     build=build-sanitize
-    # Line tables only: the sanitizers' reports name files and lines, and
-    # the build stays a fraction of the size full debug information takes.
-    flags=(-DKUVO_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+    # clang, for its function check (a call through a pointer of another
+    # type, such as a plug-in's table entry) and for libFuzzer. Line tables
+    # only: the reports name files and lines, and the build stays a fraction
+    # of the size full debug information takes.
+    flags=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKUVO_SANITIZE=ON -DKUVO_LIBFUZZER=ON
+           "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
            "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG")
+    # libFuzzer and the sanitizers' runtimes for clang.
+    extra=(clang libclang-rt-14-dev)
+    # A tree configured with another compiler cannot be switched over.
+    if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$build/CMakeCache.txt"; then
+      rm -rf "$build"
+    fi
     ;;
   *)
     echo "usage: scripts/test.sh [--sanitize]" >&2
@@ -25,7 +36,7 @@ case "${1:-}" in
     ;;
 esac
 
-bash scripts/deps.sh
+bash scripts/deps.sh "${extra[@]}"
 # Compiler cache entries keyed by paths relative to the checkout, so a fresh
 # clone elsewhere finds what an earlier build of the same sources left.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
@@ -33,12 +44,11 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" 
 cmake --build "$build" --parallel "$(nproc)"
 
 if [ "$build" = build-sanitize ]; then
-  export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1
+  # Every fuzz target side by side, inputs up to 1 MiB.
+  echo "fuzz: every reader for ${KUVO_FUZZ_SECONDS:-60} s"
+  bash scripts/run-fuzz.sh "$build" "${KUVO_FUZZ_SECONDS:-60}" 1048576 2048
+  export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitize-leaks.supp:print_suppressions=0"
-  fuzz="$build/fuzz"
-  echo "fuzz: the readers for ${KUVO_FUZZ_SECONDS:-60} s"
-  TMPDIR="$PWD/$fuzz" "$fuzz/ReaderFuzz" -max_total_time="${KUVO_FUZZ_SECONDS:-60}" \
-    -artifact="$fuzz/failure.xml" fuzz/seeds
 fi
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")

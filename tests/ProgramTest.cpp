@@ -212,9 +212,10 @@ TEST_F(Program, AProjectThatCannotBeOpenedEndsWithStatus2) {
     }
 }
 
+// Its files are missing from what is generated: never a success.
 TEST_F(Program, AnUnknownMiddlewareIsReported) {
     WriteFile(project, ProjectText({kKernelGuid, kCpuGuid, "{NOT-INSTALLED}"}, "Standard", Sections()));
-    EXPECT_EQ(RunHeadless(), 0);
+    EXPECT_EQ(RunHeadless(), 3);
     EXPECT_NE(Stderr().find("ミドルウェア {NOT-INSTALLED} はインストールされていません"), std::string::npos)
         << Stderr();
 }
@@ -379,12 +380,13 @@ TEST_F(RealProgram, JapaneseProgramAndOutputFoldersWork) {
 }
 
 // Without its description the kernel knows no limits; the run says what is
-// missing instead of failing every object kind as one too many.
+// missing instead of failing every object kind as one too many, and blames
+// the installation, not the project.
 TEST_F(RealProgram, AMissingKernelDescriptionIsReportedAsSuch) {
     const std::string installed = Install(work + "/bin");
     const std::string description = installed + "/Standard/Kernel/KuvoStdKnlCortexA/KuvoStdKnlCortexA.dexml";
     fs::remove(description);
-    EXPECT_EQ(RunProgramIn(installed, "-f " + sample + " -o " + work + "/out", "ja_JP.UTF-8"), 2);
+    EXPECT_EQ(RunProgramIn(installed, "-f " + sample + " -o " + work + "/out", "ja_JP.UTF-8"), 3);
     EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(),
                          "Error: the kernel description \"" + description + "\" could not be read."),
               1)
@@ -393,7 +395,7 @@ TEST_F(RealProgram, AMissingKernelDescriptionIsReportedAsSuch) {
         EXPECT_EQ(line.find("ID"), std::string::npos) << line;
     ASSERT_FALSE(stderrLines.empty());
     EXPECT_EQ(stderrLines.back(),
-              "Error: " + sample + ": プラグイン Kernel が自分の部分を読み込めませんでした");
+              "Error: プラグイン Kernel の記述ファイル " + description + " を使えません: ファイルが見つかりません");
     EXPECT_FALSE(fs::exists(work + "/out"));
 }
 

@@ -272,6 +272,24 @@ TEST(PathUtils, SpecialFolders) {
 
 // ---- Files ------------------------------------------------------------
 
+TEST(PathUtils, CheckDataFileSizeRefusesOnlyARegularFileOverTheCap) {
+    const auto dir = FreshTestFolder("datasize");
+    const std::string base = Cp932(dir) + "/";
+    for (const auto& [name, size] : {std::pair<const char*, unsigned long long>{"at", kMaxDataFileBytes},
+                                     {"over", kMaxDataFileBytes + 1}}) {
+        WriteBytes(dir / name, "x");
+        std::filesystem::resize_file(dir / name, size);
+    }
+    std::filesystem::create_directories(dir / "folder");
+    const std::pair<std::string, bool> cases[] = {
+        {"at", true}, {"over", false}, {"missing", true}, {"folder", true}};
+    for (const auto& [name, accepted] : cases) {
+        std::string error;
+        EXPECT_EQ(CheckDataFileSize(base + name, error), accepted) << name;
+        EXPECT_EQ(error.empty(), accepted) << name << ": " << error;
+    }
+}
+
 TEST(PathUtils, FileExistsAndRemoveFile) {
     const auto dir = FreshTestFolder("remove");
     const std::string base = Cp932(dir) + "/";

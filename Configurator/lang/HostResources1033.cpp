@@ -70,6 +70,12 @@ const std::vector<Platform::StringResource> kStrings = {
                            "is and the default options "
                            "are used: %s"},
     {IDS_NOT_AN_OPTIONS_FILE, "no ToolsOptions element"},
+    {IDS_UNUSABLE_PLUGIN_FILE, "The plug-in file %s cannot be used: %s"},
+    {IDS_PLUGIN_CAUSE_NO_CLASS, "the first element has no class attribute"},
+    {IDS_PLUGIN_CAUSE_UNKNOWN_CLASS, "the class %s is no kind of plug-in"},
+    {IDS_PLUGIN_CAUSE_NO_LIBRARY, "no library (DllFile) is named"},
+    {IDS_PLUGIN_CAUSE_NO_GUID, "the plug-in reports no GUID"},
+    {IDS_UNUSABLE_DESCRIPTION_FILE, "Plug-in %s: the description file %s cannot be used: %s"},
     {IDS_APP_TITLE, "KuvoConfigurator"},
 
     // The frame: the toolbar's name, the file dialogs' titles and the

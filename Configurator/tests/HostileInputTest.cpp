@@ -3,11 +3,13 @@
 // nesting), keep it busy for many seconds (thousands of attributes on one
 // element) or never end (a device, a pipe).
 
+#include "Common/PathUtils.h"
 #include "Common/testsupport/HostileXml.h"
 #include "Configurator/ChipFile.h"
 #include "Configurator/Compiler.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/HostStrings.h"
+#include "Configurator/PluginManager.h"
 #include "HostFixture.h"
 
 #ifdef KUVO_TINY_PLUGIN_DIR
@@ -72,6 +74,27 @@ TEST_F(HostileInput, OptionsCompilersPluginFilesAndCataloguesAreRefused) {
         EXPECT_EQ(catalogue.vendor, "kept") << file.name;
         EXPECT_TRUE(catalogue.chips.empty()) << file.name;
     }
+}
+
+// Installation data is read whole: a file over the cap is refused before it is read.
+TEST_F(HostileInput, DataFilesOverTheSizeCapAreRefusedUnread) {
+    Start();
+    const std::string file = Work("hostile") + "/large.xml";
+    HostTest::FreshFolder(Work("hostile"));
+    HostTest::WriteFile(file, "<compilers><compiler name=\"GCC\" enable=\"true\"/>");
+    std::filesystem::resize_file(file, kMaxDataFileBytes + 1);
+    const std::string reason = "the file has " + std::to_string(kMaxDataFileBytes + 1) +
+                               " bytes, more than the " + std::to_string(kMaxDataFileBytes) +
+                               " a data file may have";
+
+    CCompilerManager compilers;
+    ASSERT_NE(compilers.Load(file), nullptr);
+    EXPECT_TRUE(compilers.GetRoot()->children.empty());
+    CChipFile catalogue;
+    EXPECT_FALSE(catalogue.Load(file));
+    std::string why;
+    EXPECT_EQ(ReadPluginFile(nullptr, file, &why), nullptr);
+    EXPECT_EQ(why, reason);
 }
 
 } // namespace

@@ -112,14 +112,20 @@ function M.writer()
     end
     file:write(table.concat(parts, "", 1, n))
   end
-  -- Writes the lines, then those of the other writers given.
+  -- Writes the lines, then those of the other writers given. The file is
+  -- made beside its name and put in place only when whole (ZoltWriteFile):
+  -- a failed or interrupted generation never leaves half a file there.
   function w.save(path, ...)
-    local file = assert(io.open(path, "wb"))
-    w.write(file)
-    for i = 1, select("#", ...) do
-      (select(i, ...)).write(file)
+    local pieces = {}
+    local sink = {}
+    function sink:write(text)
+      pieces[#pieces + 1] = text
     end
-    file:close()
+    w.write(sink)
+    for i = 1, select("#", ...) do
+      (select(i, ...)).write(sink)
+    end
+    ZoltWriteFile(path, pieces)
   end
   return w
 end

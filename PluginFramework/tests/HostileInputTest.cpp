@@ -2,6 +2,7 @@
 // crash a reader (deep nesting), keep it busy for many seconds (thousands of
 // attributes on one element) or never end (a device, a pipe).
 
+#include "Common/PathUtils.h"
 #include "Common/testsupport/HostileXml.h"
 #include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltDexmlElement.h"
@@ -9,6 +10,8 @@
 #include "PluginFramework/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -50,3 +53,23 @@ TEST(HostileInput, DescriptionsAreRefusedWithTheReason) {
 }
 
 } // namespace
+
+// Read whole into a tree many times their size: over the cap, refused unread.
+TEST(HostileInput, PluginFilesAndDescriptionsOverTheSizeCapAreRefused) {
+    const std::string file = testsupport::TestWorkFolder() + "/large.xml";
+    testsupport::WriteFile(file, "<Settings><Configurations>");
+    std::filesystem::resize_file(file, kMaxDataFileBytes + 1);
+    const std::string message = "Message: the file has " + std::to_string(kMaxDataFileBytes + 1) +
+                                " bytes, more than the " + std::to_string(kMaxDataFileBytes) +
+                                " a data file may have";
+    CZoltpPluginFile plugin;
+    std::string error;
+    EXPECT_FALSE(plugin.Load(file.c_str(), error));
+    EXPECT_EQ(error, "XMLException Error at file \"" + file + "\", line 0, column 0\n   " + message);
+
+    CSettingsRoot settings;
+    Platform::CMessageBoxRecorder boxes;
+    EXPECT_FALSE(settings.Load(file.c_str()));
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text, "XMLException Error at file \"" + file + "\", line 0\n  " + message);
+}

@@ -447,15 +447,35 @@ TEST_F(Generation, AStackFileThatFailsFailsTheRun) {
 }
 
 // With the stack off, its plug-in generates nothing.
-TEST_F(Generation, AProjectWithTheStackOffGeneratesNoStackFiles) {
+// The network sample with the stack switched off.
+std::string StackOff(const std::string& work) {
     std::string text = ReadFile(std::string(KUVO_SOURCE_DIR) + kNetSample);
     const std::string use = "<CFG_LIRRA_USE>true</CFG_LIRRA_USE>";
-    ASSERT_NE(text.find(use), std::string::npos);
+    EXPECT_NE(text.find(use), std::string::npos);
     text.replace(text.find(use), use.size(), "<CFG_LIRRA_USE>false</CFG_LIRRA_USE>");
     WriteFile(work + "/off.tvc", text);
-    ASSERT_EQ(Run(work + "/off.tvc", out), 0) << console << errors;
+    return work + "/off.tvc";
+}
+
+TEST_F(Generation, AProjectWithTheStackOffGeneratesNoStackFiles) {
+    ASSERT_EQ(Run(StackOff(work), out), 0) << console << errors;
     for (const std::string& file : kLirraFiles)
         EXPECT_FALSE(fs::exists(out + "/" + file)) << file;
+}
+
+// Switching the stack off and generating into the same folder: the files
+// the stack's scripts made before say the stack is not used, and compile.
+TEST_F(Generation, TheStackSwitchedOffLeavesNoFileClaimingIt) {
+    ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + kNetSample, out), 0) << console << errors;
+    ASSERT_EQ(Run(StackOff(work), out), 0) << console << errors;
+    for (const char* file : {"lirra_cfg.h", "lirra_cfg.c", "lirra_ppp_cfg.c", "lirra_ssl_cfg.c",
+                                    "lirra_dhcpc_cfg.c", "lirra_httpd_cfg.c"}) {
+        const std::string text = ReadFile(out + "/" + file);
+        EXPECT_NE(text.find("is not used: this file configures nothing"), std::string::npos) << file;
+        EXPECT_EQ(text.find("ID_NETIF"), std::string::npos) << file;
+        EXPECT_EQ(text.find("ID_SOC"), std::string::npos) << file;
+    }
+    ExpectSourcesCompileEverywhere(work, out);
 }
 
 } // namespace

@@ -133,10 +133,6 @@ std::string Device(const std::string& name) {
            "\" はこのスタックのデバイス " + kDevices + " ではありません。";
 }
 
-std::string Unusable(const std::string& file, const std::string& cause) {
-    return "エラー: TCP/IPのインストールのファイル \"" + file + "\" を使えません。(" + cause + ")";
-}
-
 void Damage(const std::string& file, const std::string& text) {
     fs::remove(file);
     WriteFile(file, text);

@@ -3,8 +3,8 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "PluginFramework/ZoltOutputFile.h"
 
-#include <fstream>
 #include <functional>
 
 using namespace Kernel;
@@ -74,22 +74,6 @@ template <class T> std::string FormatKind(const char* prefix, const std::vector<
     return writer.Finish();
 }
 
-// A new file with the text; false with the reason when it cannot be written.
-bool WriteFileText(const std::string& path, const std::string& text, std::string& error) {
-    std::ofstream out(ToNativePath(path), std::ios::binary | std::ios::trunc);
-    if (!out) {
-        error = path + ": cannot open file";
-        return false;
-    }
-    out.write(text.data(), std::streamsize(text.size()));
-    out.close();
-    if (!out) {
-        error = path + ": write error";
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int CKernelStdDocument::OutputResource(const char* outputDir, LogCallback cb) {
@@ -120,7 +104,7 @@ int CKernelStdDocument::OutputResource(const char* outputDir, LogCallback cb) {
     };
     for (const auto& file : files) {
         std::string error;
-        if (!WriteFileText(JoinPath(dir, file.file), file.text(), error)) {
+        if (!ZoltWriteOutputFile(JoinPath(dir, file.file), file.text(), error)) {
             // The files after it are not written; the program goes on.
             if (cb)
                 LogLine(cb, error, ZOLTP_LOG_ERROR);

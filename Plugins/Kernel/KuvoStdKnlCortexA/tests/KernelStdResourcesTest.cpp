@@ -95,7 +95,7 @@ TEST(KernelJson, FifteenFilesAndAnUnwritableFolder) {
     const LogCallback record = [](const ZoltpLogMessage* m) { errors.emplace_back(m->text); };
     const std::string missing = dir + "/missing";
     EXPECT_EQ(document.OutputResource(missing.c_str(), record), CKernelStdDocument::kGenerateFailed);
-    EXPECT_EQ(errors, std::vector<std::string>{missing + "/tasksinfo.json: cannot open file"});
+    EXPECT_EQ(errors, std::vector<std::string>{missing + "/tasksinfo.json: No such file or directory"});
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 

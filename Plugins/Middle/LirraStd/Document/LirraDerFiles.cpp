@@ -7,6 +7,7 @@
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "Platform/PemDecode.h"
+#include "Platform/TerminationCleanup.h"
 #include "PluginFramework/ZoltProjectFile.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
@@ -175,11 +176,14 @@ bool CLirraDerFiles::Write(const std::vector<unsigned char>& bytes, std::string&
         }
         // mkdtemp makes the folder for this user alone.
         std::string pattern = ToNativePath(JoinPath(temp, "kuvo-der-XXXXXX"));
+        // Made and registered as one step: a signal in between still finds it.
+        Platform::TerminationSignalsHeld held;
         if (!::mkdtemp(pattern.data())) {
             error = SystemError(errno);
             return false;
         }
         m_folder = pattern;
+        m_cleanup = Platform::RegisterCleanup(m_folder, Platform::CleanupKind::Folder);
     }
     std::string name = m_folder + "/derXXXXXX";
     // mkstemp opens a new file that only this user may read and write.
@@ -204,6 +208,8 @@ void CLirraDerFiles::Clear() {
         return;
     std::error_code ignored;
     std::filesystem::remove_all(m_folder, ignored);
+    Platform::UnregisterCleanup(m_cleanup);
+    m_cleanup = -1;
     m_folder.clear();
 }
 

@@ -8,7 +8,8 @@
 // files: in a folder of the document's own that only this user can enter
 // (0700), each file readable by this user alone (0600). The files hold
 // private keys: they are removed, with the folder, when the script list that
-// asked for them ends and when the document closes.
+// asked for them ends, when the document closes and when a signal ends the
+// program (the platform's clean-up registry).
 class CLirraDerFiles {
 public:
     CLirraDerFiles() = default;
@@ -26,6 +27,7 @@ public:
 
 private:
     std::string m_folder; // native
+    int m_cleanup = -1;   // its registration for removal on a signal
 };
 
 // Reports a certificate or key file that cannot be used (the text names it).

@@ -159,14 +159,12 @@ bool CLirraStdDocument::GenerateSingleCore(const std::string& compiler, const st
 bool CLirraStdDocument::GenerateMultiCore(const std::string& compiler, const std::string& outputDir,
                                           unsigned version, LogCallback cb) {
     const CpuCoreInfo* selected = &m_cores.front();
-    std::string coreDir = outputDir;
-    for (const CpuCoreInfo& core : m_cores) {
+    for (const CpuCoreInfo& core : m_cores)
         if (core.coreId == m_configs.coreId) {
             selected = &core;
-            coreDir = core.coreFolder.empty() ? outputDir : JoinPath(outputDir, core.coreFolder);
             break;
         }
-    }
+    const std::string coreDir = StackOutputDir(outputDir);
     bool allDone = RunSourceGenerationList(compiler, m_settings.GetScriptFiles(), coreDir, cb);
     allDone = CopySourceGenerationFiles(compiler, cb, coreDir, m_settings.GetCopyFiles(), true) && allDone;
 
@@ -269,9 +267,46 @@ bool CLirraStdDocument::GenerateSSL(const std::string& compiler, const std::stri
            allDone;
 }
 
+std::string CLirraStdDocument::StackOutputDir(const std::string& outputDir) const {
+    for (const CpuCoreInfo& core : m_cores)
+        if (core.coreId == m_configs.coreId)
+            return core.coreFolder.empty() ? outputDir : JoinPath(outputDir, core.coreFolder);
+    return outputDir;
+}
+
+bool CLirraStdDocument::GenerateStackUnused(const std::string& compiler, const std::string& outputDir,
+                                            LogCallback cb) {
+    const std::string dir = StackOutputDir(outputDir);
+    // Only the files an earlier run left: a project that never used the
+    // stack gets none.
+    const auto left = [&](const ZoltFileList& scripts) {
+        ZoltFileList found;
+        for (const auto& entry : scripts)
+            if (fs::exists(ToNativePath(ZoltScriptOutputFile(dir, JoinPath(GetPluginFolderPath(), entry.second)))))
+                found.insert(entry);
+        return found;
+    };
+    bool allDone = RunUnusedScripts(compiler, left(m_settings.GetScriptFiles()), dir, cb);
+    if (const CZoltDexmlNetAppList* apps = m_settings.GetNetAppList())
+        for (const CZoltDexmlNetApp* element : apps->GetItems())
+            allDone = RunUnusedScripts(compiler, left(FileList(element->GetScriptFiles())), dir, cb) && allDone;
+    if (m_ppp.IsAvailable())
+        allDone = RunUnusedScripts(compiler, left(m_ppp.GetDeviceDriver(0).GetScriptFiles()), dir, cb) && allDone;
+    if (IsSSLAvailable())
+        if (const CZoltDexmlSourceGen* common = m_ssl.GetSourceGenList().FindEntry("Common"))
+            allDone = RunUnusedScripts(compiler, left(common->GetScriptFiles()), dir, cb) && allDone;
+    return allDone;
+}
+
 int CLirraStdDocument::Generate(const char* outputDir, const char* compilerName, LogCallback cb) {
-    if (!m_configs.use)
-        return 0;
+    const std::string dir = outputDir ? outputDir : "";
+    if (!m_configs.use) {
+        // A project without the stack needs nothing of the installation but
+        // the file lists; without them there is nothing to write.
+        if (!m_descriptionLoaded)
+            return 0;
+        return GenerateStackUnused(compilerName ? compilerName : "", dir, cb) ? 0 : kGenerateFailed;
+    }
     // A project that uses the stack never generates as if a broken installation were whole.
     std::string file;
     std::string cause;
@@ -279,7 +314,6 @@ int CLirraStdDocument::Generate(const char* outputDir, const char* compilerName,
         LogLine(cb, InstallationProblemText(file, cause), ZOLTP_LOG_ERROR);
         return kGenerateFailed;
     }
-    const std::string dir = outputDir ? outputDir : "";
     const std::string compiler = compilerName ? compilerName : "";
     const unsigned version = GetStackVersion();
     bool allDone = m_cores.empty() ? GenerateSingleCore(compiler, dir, version, cb)

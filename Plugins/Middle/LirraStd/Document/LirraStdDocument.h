@@ -318,6 +318,13 @@ protected:
     bool GenerateNetDevices(const std::string& compiler, const std::string& outputDir, LogCallback cb);
     bool GeneratePPP(const std::string& compiler, const std::string& outputDir, LogCallback cb);
     bool GenerateSSL(const std::string& compiler, const std::string& outputDir, LogCallback cb);
+    // With the stack off: the script files of the lists that an earlier run
+    // left in the folder, in their "not used" form, so that none of them
+    // claims a stack the project has not.
+    bool GenerateStackUnused(const std::string& compiler, const std::string& outputDir, LogCallback cb);
+    // The folder the stack's files go to: the chosen core's on a chip with
+    // a core list, else the output folder.
+    std::string StackOutputDir(const std::string& outputDir) const;
 
     enum ExtensionKind { kExtensionPpp, kExtensionSsl };
     // Whether an extension's description file reads as XML; its problem kept when not.

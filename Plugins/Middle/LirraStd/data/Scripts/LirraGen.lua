@@ -22,12 +22,19 @@ function M.unused(name, what)
   if M.int("CFG_LIRRA_FEATURE_UNUSED") == 0 then
     return false
   end
-  local w = M.writer()
-  M.banner(w, name)
+  local header = name:match("%.h$") ~= nil
+  local w = header and M.header(name) or M.writer()
+  if not header then
+    M.banner(w, name)
+  end
   w.line("")
   w.line("/* %s is not used: this file configures nothing. */", (what:gsub("^%l", string.upper)))
-  -- ISO C wants a declaration in every file.
-  w.line("typedef int %s_unused;", (name:gsub("%W", "_")))
+  if header then
+    w.end_guard()
+  else
+    -- ISO C wants a declaration in every file.
+    w.line("typedef int %s_unused;", (name:gsub("%W", "_")))
+  end
   w.save(ZoltGetOutputFile())
   return true
 end

@@ -3,6 +3,9 @@
 -- kernel objects and buffers.
 
 local gen = require("ZoltGen").beside("LirraGen.lua")
+if gen.unused("lirra_cfg.c", "the TCP/IP stack") then
+  return
+end
 
 local interfaces = gen.interface_names()
 local sockets = gen.socket_names()

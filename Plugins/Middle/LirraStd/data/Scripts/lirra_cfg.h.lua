@@ -2,6 +2,9 @@
 -- IDs of its interfaces and sockets (positions from 1 in their lists).
 
 local gen = require("ZoltGen").beside("LirraGen.lua")
+if gen.unused("lirra_cfg.h", "the TCP/IP stack") then
+  return
+end
 
 local interfaces = gen.interface_names()
 local sockets = gen.socket_names()

@@ -1,0 +1,157 @@
+#include "Platform/TerminationCleanup.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+#include <cstring>
+
+namespace Platform {
+namespace {
+
+// A slot is written only while it is Claimed and read by the signal path
+// only when Ready: the path is whole whenever the handler looks at it.
+enum SlotState : int { Free = 0, Claimed = 1, Ready = 2 };
+
+struct Slot {
+    std::atomic<int> state{Free};
+    CleanupKind kind = CleanupKind::File;
+    char path[PATH_MAX];
+};
+
+// A generation holds one temporary at a time and the stack's document one
+// key folder; the rest is room for plug-ins that keep more.
+constexpr int kSlots = 64;
+Slot g_slots[kSlots];
+
+static_assert(std::atomic<int>::is_always_lock_free, "the signal path reads the slots");
+
+const int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The folder's entries, then the folder; deeper folders the same way, up to
+// a depth no folder of ours reaches. Only system calls: this runs in a
+// signal handler. getdents64 is read again after each pass, because removing
+// entries while reading leaves the position unspecified.
+void RemoveTree(int parent, const char* name, int depth) {
+    if (depth > 8)
+        return;
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        ::unlinkat(parent, name, 0);
+        return;
+    }
+    alignas(8) char buffer[2048];
+    for (int pass = 0; pass < 64; ++pass) {
+        ::lseek(fd, 0, SEEK_SET);
+        bool removed = false;
+        for (;;) {
+            const long got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            for (long at = 0; at < got;) {
+                // struct linux_dirent64: ino (8), off (8), reclen (2), type (1), name.
+                unsigned short length = 0;
+                std::memcpy(&length, buffer + at + 16, sizeof length);
+                const unsigned char type = static_cast<unsigned char>(buffer[at + 18]);
+                const char* entry = buffer + at + 19;
+                at += length;
+                if (std::strcmp(entry, ".") == 0 || std::strcmp(entry, "..") == 0)
+                    continue;
+                if (type == DT_DIR) {
+                    RemoveTree(fd, entry, depth + 1);
+                    removed = true;
+                } else if (::unlinkat(fd, entry, 0) == 0) {
+                    removed = true;
+                } else if (type == DT_UNKNOWN && errno == EISDIR) {
+                    RemoveTree(fd, entry, depth + 1);
+                    removed = true;
+                }
+            }
+        }
+        if (!removed)
+            break;
+    }
+    ::close(fd);
+    ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
+void RemoveRegistered() {
+    for (Slot& slot : g_slots) {
+        if (slot.state.load(std::memory_order_acquire) != Ready)
+            continue;
+        if (slot.kind == CleanupKind::Folder)
+            RemoveTree(AT_FDCWD, slot.path, 0);
+        else
+            ::unlink(slot.path);
+    }
+}
+
+extern "C" void OnTerminationSignal(int number) {
+    RemoveRegistered();
+    ::_exit(128 + number);
+}
+
+} // namespace
+
+int RegisterCleanup(const std::string& nativePath, CleanupKind kind) {
+    if (nativePath.empty() || nativePath.size() >= PATH_MAX || nativePath.find('\0') != std::string::npos)
+        return kNoCleanup;
+    for (int i = 0; i < kSlots; ++i) {
+        int expected = Free;
+        if (!g_slots[i].state.compare_exchange_strong(expected, Claimed, std::memory_order_acq_rel))
+            continue;
+        g_slots[i].kind = kind;
+        std::memcpy(g_slots[i].path, nativePath.c_str(), nativePath.size() + 1);
+        g_slots[i].state.store(Ready, std::memory_order_release);
+        return i;
+    }
+    return kNoCleanup;
+}
+
+void UnregisterCleanup(int handle) {
+    if (handle >= 0 && handle < kSlots)
+        g_slots[handle].state.store(Free, std::memory_order_release);
+}
+
+void RunCleanup() {
+    TerminationSignalsHeld held;
+    RemoveRegistered();
+    for (Slot& slot : g_slots)
+        slot.state.store(Free, std::memory_order_release);
+}
+
+void InstallTerminationCleanup() {
+    struct sigaction action {};
+    action.sa_handler = &OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    // One clean-up at a time: a second signal waits for the first to end the process.
+    for (int number : kSignals)
+        sigaddset(&action.sa_mask, number);
+    for (int number : kSignals) {
+        // A signal the process was started to ignore (nohup, a background job) stays ignored.
+        struct sigaction current {};
+        if (::sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+            continue;
+        ::sigaction(number, &action, nullptr);
+    }
+}
+
+TerminationSignalsHeld::TerminationSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int number : kSignals)
+        sigaddset(&held, number);
+    ::pthread_sigmask(SIG_BLOCK, &held, &m_previous);
+}
+
+TerminationSignalsHeld::~TerminationSignalsHeld() {
+    ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+}
+
+} // namespace Platform

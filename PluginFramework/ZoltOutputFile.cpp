@@ -1,0 +1,133 @@
+#include "PluginFramework/ZoltOutputFile.h"
+
+#include "Common/NativePath.h"
+#include "Common/PathUtils.h"
+#include "Platform/TerminationCleanup.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The file a link leads to, so that the link stays and its file is replaced
+// (as writing through it did); the path itself for anything else, a link
+// that leads nowhere included.
+std::string ResolveTarget(const std::string& target) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return target;
+    char resolved[PATH_MAX];
+    return ::realpath(target.c_str(), resolved) ? std::string(resolved) : target;
+}
+
+// ".<name>.kuvo-<pid>-<n>" beside the target: hidden, and never a name a
+// description lists. A long name is left out rather than exceed the limit.
+std::string TemporaryName(const std::string& target, unsigned attempt) {
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::string tail = ".kuvo-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    return folder + "." + (name.size() > 200 ? std::string() : name) + tail;
+}
+
+} // namespace
+
+CZoltOutputFile::~CZoltOutputFile() {
+    Discard();
+}
+
+bool CZoltOutputFile::Create(const std::string& nativeTarget, int& error) {
+    Discard();
+    m_target = ResolveTarget(nativeTarget);
+    static unsigned s_counter = 0;
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        const std::string temporary = TemporaryName(m_target, s_counter++);
+        // Made and registered as one step: a signal in between finds it registered.
+        Platform::TerminationSignalsHeld held;
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            error = errno;
+            if (error == EEXIST)
+                continue;
+            return false;
+        }
+        m_fd = fd;
+        m_temporary = temporary;
+        m_cleanup = Platform::RegisterCleanup(temporary, Platform::CleanupKind::File);
+        return true;
+    }
+    return false;
+}
+
+bool CZoltOutputFile::Write(const void* data, std::size_t size, int& error) {
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(m_fd, bytes, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            error = written < 0 ? errno : EIO;
+            return false;
+        }
+        bytes += written;
+        size -= std::size_t(written);
+    }
+    return true;
+}
+
+bool CZoltOutputFile::Commit(int& error) {
+    if (m_fd < 0) {
+        error = EBADF;
+        return false;
+    }
+    struct stat existing {};
+    if (::stat(m_target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        ::fchmod(m_fd, existing.st_mode & 07777);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        error = errno;
+        Discard();
+        return false;
+    }
+    Platform::UnregisterCleanup(m_cleanup);
+    m_cleanup = -1;
+    m_temporary.clear();
+    return true;
+}
+
+void CZoltOutputFile::Discard() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temporary.empty()) {
+        ::unlink(m_temporary.c_str());
+        m_temporary.clear();
+    }
+    Platform::UnregisterCleanup(m_cleanup);
+    m_cleanup = -1;
+}
+
+bool ZoltIsSameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const bool same = std::filesystem::equivalent(ToNativePath(a), ToNativePath(b), ec);
+    return !ec && same;
+}
+
+bool ZoltWriteOutputFile(const std::string& path, const std::string& text, std::string& errorText) {
+    CZoltOutputFile file;
+    int error = 0;
+    if (file.Create(ToNativePath(path), error) && file.Write(text.data(), text.size(), error) &&
+        file.Commit(error))
+        return true;
+    errorText = path + ": " + SystemErrorText(error);
+    return false;
+}

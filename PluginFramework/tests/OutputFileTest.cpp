@@ -1,0 +1,176 @@
+// Generated files reach their names only whole: the writer's file beside the
+// target, the scripts' ZoltWriteFile, copies, and the generation loop that
+// removes the file of a failed step.
+
+#include "PluginFramework/ZoltOutputFile.h"
+#include "PluginFramework/ZoltpDocument.h"
+
+#include "ScriptTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(OutputFile, TheTargetChangesOnlyOnCommit) {
+    const fs::path folder = scripttest::WorkFolder("commit");
+    const std::string target = (folder / "kernel_cfg.c").string();
+    testsupport::WriteFile(target, "old");
+    ::chmod(target.c_str(), 0640);
+    int error = 0;
+    {
+        CZoltOutputFile file;
+        ASSERT_TRUE(file.Create(target, error)) << error;
+        ASSERT_TRUE(file.Write("new", 3, error));
+        // Written beside it, under a hidden name; the target is still the old file.
+        EXPECT_EQ(file.TemporaryPath().rfind((folder / ".kernel_cfg.c.kuvo-").string(), 0), 0u)
+            << file.TemporaryPath();
+        EXPECT_EQ(testsupport::ReadFile(target), "old");
+        ASSERT_TRUE(file.Commit(error)) << error;
+    }
+    EXPECT_EQ(testsupport::ReadFile(target), "new");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"kernel_cfg.c"});
+
+    // Not committed: the temporary goes, the target stays.
+    {
+        CZoltOutputFile file;
+        ASSERT_TRUE(file.Create(target, error));
+        ASSERT_TRUE(file.Write("half", 4, error));
+    }
+    EXPECT_EQ(testsupport::ReadFile(target), "new");
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"kernel_cfg.c"});
+}
+
+// A link stays a link: the file it leads to is replaced.
+TEST(OutputFile, ALinkIsWrittenThrough) {
+    const fs::path folder = scripttest::WorkFolder("link");
+    testsupport::WriteFile(folder / "real" / "out.h", "old");
+    fs::create_directory_symlink(folder / "real", folder / "linked");
+    fs::create_symlink(folder / "real" / "out.h", folder / "out.h");
+    int error = 0;
+    CZoltOutputFile file;
+    ASSERT_TRUE(file.Create((folder / "out.h").string(), error));
+    ASSERT_TRUE(file.Write("new", 3, error));
+    ASSERT_TRUE(file.Commit(error));
+    EXPECT_TRUE(fs::is_symlink(folder / "out.h"));
+    EXPECT_EQ(testsupport::ReadFile(folder / "real" / "out.h"), "new");
+}
+
+TEST(OutputFile, AFolderInTheWayFailsTheCommitAndLeavesNothing) {
+    const fs::path folder = scripttest::WorkFolder("folder");
+    fs::create_directories(folder / "out.h");
+    int error = 0;
+    CZoltOutputFile file;
+    ASSERT_TRUE(file.Create((folder / "out.h").string(), error));
+    EXPECT_FALSE(file.Commit(error));
+    EXPECT_EQ(error, EISDIR);
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"out.h"});
+    EXPECT_TRUE(fs::is_directory(folder / "out.h"));
+}
+
+class WriteFileScript : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_engine.Initialize(nullptr));
+        m_folder = scripttest::WorkFolder("write");
+    }
+
+    CZoltScriptEngine m_engine;
+    fs::path m_folder;
+};
+
+TEST_F(WriteFileScript, WritesThePiecesOrFailsNamingTheFile) {
+    const std::string target = (m_folder / "gen.c").string();
+    testsupport::WriteFile(target, "old");
+    const struct {
+        const char* name;
+        std::string script;
+        std::string error; // "" when it writes
+        std::string contents;
+    } cases[] = {
+        {"pieces", "ZoltWriteFile(ZoltGetOutputFile(), {'a', '', 'b\\0c'})", "", std::string("ab\0c", 4)},
+        {"none", "ZoltWriteFile(ZoltGetOutputFile(), {})", "", ""},
+        {"number", "ZoltWriteFile(ZoltGetOutputFile(), {'a', 5})", "piece 2 is a number, not a string", ""},
+        {"no folder", "ZoltWriteFile(ZoltGetOutputFile() .. '.missing/x', {'a'})",
+         "Cannot open file \"" + target + ".missing/x\" for writing: No such file or directory", ""},
+        {"a folder", "ZoltWriteFile(ZoltGetOutputFile() .. '.d', {'a'})",
+         "Cannot replace file \"" + target + ".d\": Is a directory", ""},
+    };
+    fs::create_directories(target + ".d");
+    for (const auto& c : cases) {
+        testsupport::WriteFile(target, "old");
+        const std::string error = scripttest::Run(m_engine, c.script, "w.lua", target);
+        if (c.error.empty()) {
+            EXPECT_EQ(error, "") << c.name;
+            EXPECT_EQ(testsupport::ReadFile(target), c.contents) << c.name;
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+            EXPECT_EQ(testsupport::ReadFile(target), "old") << c.name;
+        }
+        EXPECT_EQ(Names(m_folder), (std::vector<std::string>{"gen.c", "gen.c.d"})) << c.name;
+    }
+}
+
+TEST(GenerationLoop, AFailedFileLeavesNoOlderOneOfItsName) {
+    const fs::path folder = scripttest::WorkFolder("loop");
+    for (const char* name : {"ok.h", "failed.h"})
+        testsupport::WriteFile(folder / name, "from an earlier generation");
+    fs::create_symlink(folder / "ok.h", folder / "failed.lnk");
+    testsupport::WriteFile(folder / "failed-folder" / "inside", "kept");
+    const DEXML::ZoltFileList list = {
+        {"", "ok.h"}, {"", "failed.h"}, {"", "failed.lnk"}, {"", "failed-folder"}, {"", "never-made.h"}};
+    const bool all = ZoltpGenerateListedFiles(list, "GCC", {"ok", "failed"}, nullptr,
+                                              [&](const std::string& entry, std::string& file, std::string&) {
+                                                  file = (folder / entry).string();
+                                                  return entry == "ok.h";
+                                              });
+    EXPECT_FALSE(all);
+    EXPECT_EQ(testsupport::ReadFile(folder / "ok.h"), "from an earlier generation");
+    // The link goes, not the file it leads to; a folder is never removed.
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"failed-folder", "ok.h"}));
+    EXPECT_EQ(testsupport::ReadFile(folder / "failed-folder" / "inside"), "kept");
+}
+
+// Copies go through a temporary as well; a copy whose source is gone leaves
+// no older copy, and an output folder that is the source's own is left alone.
+TEST(GenerationLoop, CopiesReplaceWholeAndAMissingSourceLeavesNoCopy) {
+    const fs::path folder = scripttest::WorkFolder("copies");
+    const fs::path templates = folder / "Templates";
+    const fs::path out = folder / "out";
+    testsupport::WriteFile(templates / "types.h", "types");
+    testsupport::WriteFile(out / "gone.h", "an old copy");
+    testsupport::WriteFile(out / "types.h", "older");
+    fs::last_write_time(out / "types.h", fs::last_write_time(templates / "types.h") - std::chrono::hours(1));
+    const DEXML::ZoltFileList list = {{"", (templates / "types.h").string()},
+                                      {"", (templates / "gone.h").string()}};
+    const auto copy = [](const std::string& source, const std::string& target, std::string& errorText) {
+        return CopyFileIfNewer(source.c_str(), target.c_str(), errorText, false);
+    };
+    EXPECT_FALSE(ZoltpCopyListedFiles(list, "GCC", out.string(), {"ok", "failed"}, nullptr, copy));
+    EXPECT_EQ(Names(out), std::vector<std::string>{"types.h"});
+    EXPECT_EQ(testsupport::ReadFile(out / "types.h"), "types");
+
+    // Into the templates' own folder: the file is its own copy.
+    EXPECT_TRUE(ZoltpCopyListedFiles({{"", (templates / "types.h").string()}}, "GCC", templates.string(),
+                                     {"ok", "failed"}, nullptr, copy));
+    EXPECT_EQ(testsupport::ReadFile(templates / "types.h"), "types");
+}
+
+} // namespace
