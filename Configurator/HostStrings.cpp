@@ -73,6 +73,11 @@ std::vector<Platform::StringResource> HostMessageStrings() {
          "を読めず、別の名前で残すこともできないため、書き換えずに既定のオプションで続けます: "
          "%s"},
         {IDS_NOT_AN_OPTIONS_FILE, "ToolsOptions 要素がありません"},
+        {IDS_NO_DISPLAY,
+         "ディスプレイを開けないため、ウィンドウを表示できません。ウィンドウなしでソースを生成するには "
+         "-f <プロジェクトファイル> -o <出力フォルダ> を指定してください。"},
+        {IDS_CAUSE_NOT_REGULAR, "通常のファイルではありません"},
+        {IDS_FILE_NOT_WRITTEN, "ファイル %s を書き込めませんでした: %s"},
         {IDS_APP_TITLE, "KuvoConfigurator"},
     };
 }

@@ -49,8 +49,11 @@ std::string DescribeUnprobedFile(const std::string& projectFile) {
             return LoadHostString(IDS_CAUSE_NOT_FOUND);
         return FormatHostString(IDS_CAUSE_NOT_READABLE, {FromNativePath(std::strerror(errno))});
     }
-    if (!S_ISREG(st.st_mode))
+    if (S_ISDIR(st.st_mode))
         return FormatHostString(IDS_CAUSE_NOT_READABLE, {FromNativePath(std::strerror(EISDIR))});
+    // A FIFO, a device or a socket: never read, so nothing waits on it.
+    if (!S_ISREG(st.st_mode))
+        return LoadHostString(IDS_CAUSE_NOT_REGULAR);
     if (std::FILE* file = std::fopen(native.c_str(), "rb"))
         std::fclose(file);
     else
@@ -86,6 +89,10 @@ CProjectManager::~CProjectManager() {
 
 int CProjectManager::ReadFileVersion(const std::string& projectFile) const {
     return ReadXmlFileVersion(projectFile);
+}
+
+bool CProjectManager::ConfirmClose() {
+    return !m_project || !m_closeCheck || m_closeCheck();
 }
 
 void CProjectManager::CloseProject() {
@@ -130,6 +137,8 @@ CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& proj
             return OpenResult::NotOpened;
         }
     }
+    if (!ConfirmClose())
+        return OpenResult::NotOpened;
     CloseProject();
     m_pluginOpenFailed = false;
     m_unmatchedGuids.clear();
@@ -172,7 +181,7 @@ void CProjectManager::ReportUnknownGuids() {
 
 bool CProjectManager::OnFileNew() {
     ProjectSetup setup;
-    if (!RunNewProjectWizard(setup))
+    if (!RunNewProjectWizard(setup) || !ConfirmClose())
         return false;
     CloseProject();
     if (!CreateNewProject(setup)) {

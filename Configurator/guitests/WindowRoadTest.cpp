@@ -145,7 +145,7 @@ TEST_F(WindowRoad, TheCloseCheckAsksOnlyWhenTheProjectChanged) {
         {"cancelled", Setting, {IDCANCEL}, false, true, false},
         {"not saved", Setting, {IDNO}, false, false, false},
         {"saved", Setting, {IDYES}, true, false, true},
-        {"save dialog cancelled", Setting, {IDYES}, false, false, false},
+        {"save dialog cancelled: the changes stay", Setting, {IDYES}, false, true, false},
         {"never saved", NewProject, {}, false, false, false},
     };
     for (const Case& c : cases) {

@@ -384,24 +384,25 @@ int WindowMessageBox(const MessageBoxRequest& request) {
     default:
         break;
     }
+    // Japanese buttons as that system names them; in any other language the
+    // toolkit's own buttons, in its translation of the UI language.
     struct Button {
         int answer;
-        const char* text;
-        QMessageBox::ButtonRole role;
+        const char* japanese;
+        QMessageBox::StandardButton standard;
     };
-    static const Button ok[] = {{IDOK, "OK", QMessageBox::AcceptRole}};
-    static const Button okCancel[] = {{IDOK, "OK", QMessageBox::AcceptRole},
-                                      {IDCANCEL, "キャンセル", QMessageBox::RejectRole}};
-    static const Button abortRetryIgnore[] = {{IDABORT, "中止(&A)", QMessageBox::RejectRole},
-                                              {IDRETRY, "再試行(&R)", QMessageBox::AcceptRole},
-                                              {IDIGNORE, "無視(&I)", QMessageBox::AcceptRole}};
-    static const Button yesNoCancel[] = {{IDYES, "はい(&Y)", QMessageBox::YesRole},
-                                         {IDNO, "いいえ(&N)", QMessageBox::NoRole},
-                                         {IDCANCEL, "キャンセル", QMessageBox::RejectRole}};
-    static const Button yesNo[] = {{IDYES, "はい(&Y)", QMessageBox::YesRole},
-                                   {IDNO, "いいえ(&N)", QMessageBox::NoRole}};
-    static const Button retryCancel[] = {{IDRETRY, "再試行(&R)", QMessageBox::AcceptRole},
-                                         {IDCANCEL, "キャンセル", QMessageBox::RejectRole}};
+    static const Button ok[] = {{IDOK, "OK", QMessageBox::Ok}};
+    static const Button okCancel[] = {{IDOK, "OK", QMessageBox::Ok},
+                                      {IDCANCEL, "キャンセル", QMessageBox::Cancel}};
+    static const Button abortRetryIgnore[] = {{IDABORT, "中止(&A)", QMessageBox::Abort},
+                                              {IDRETRY, "再試行(&R)", QMessageBox::Retry},
+                                              {IDIGNORE, "無視(&I)", QMessageBox::Ignore}};
+    static const Button yesNoCancel[] = {{IDYES, "はい(&Y)", QMessageBox::Yes},
+                                         {IDNO, "いいえ(&N)", QMessageBox::No},
+                                         {IDCANCEL, "キャンセル", QMessageBox::Cancel}};
+    static const Button yesNo[] = {{IDYES, "はい(&Y)", QMessageBox::Yes}, {IDNO, "いいえ(&N)", QMessageBox::No}};
+    static const Button retryCancel[] = {{IDRETRY, "再試行(&R)", QMessageBox::Retry},
+                                         {IDCANCEL, "キャンセル", QMessageBox::Cancel}};
     struct Set {
         const Button* begin;
         size_t size;
@@ -429,8 +430,11 @@ int WindowMessageBox(const MessageBoxRequest& request) {
     const std::vector<Button> buttons(set.begin, set.begin + set.size);
     std::vector<std::pair<QAbstractButton*, int>> answers;
     const size_t def = (request.type & MB_DEFMASK) >> 8;
+    const bool japanese = UiLanguage() == 1041;
     for (size_t i = 0; i < buttons.size(); ++i) {
-        QPushButton* b = box.addButton(QString::fromUtf8(buttons[i].text), buttons[i].role);
+        QPushButton* b = box.addButton(buttons[i].standard);
+        if (japanese)
+            b->setText(QString::fromUtf8(buttons[i].japanese));
         answers.emplace_back(b, buttons[i].answer);
         if (i == def)
             box.setDefaultButton(b);

@@ -276,6 +276,18 @@ void Click(HWND control) {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+void ClickAt(HWND window, POINT point) {
+    WndImpl* impl = ImplOf(window);
+    if (!impl)
+        return;
+    QWidget* w = impl->client ? impl->client : impl->widget;
+    const QPoint at(point.x, point.y);
+    QWidget* target = w->childAt(at);
+    if (!target)
+        target = w;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(w, at));
+}
+
 void RightClick(HWND control) {
     WndImpl* impl = ImplOf(control);
     if (!impl)
@@ -498,22 +510,42 @@ struct TabPainting : QTabBar {
 
 } // namespace
 
-std::string PaneTabText(HWND pane) {
+namespace {
+
+// The tab bar that shows a pane's tab and the tab's index; null when none does.
+QTabBar* PaneTab(HWND pane, int& index) {
     WndImpl* impl = ImplOf(pane);
     if (!impl)
-        return std::string();
+        return nullptr;
     // The frame keeps a tab's pane in the tab's data.
     const auto dock = quintptr(impl->widget);
     for (QTabBar* bar : impl->widget->window()->findChildren<QTabBar*>()) {
         for (int i = 0; i < bar->count(); ++i) {
-            if (qvariant_cast<quintptr>(bar->tabData(i)) != dock)
-                continue;
-            QStyleOptionTab option;
-            (bar->*TabPainting::Option())(&option, i);
-            return Gui::ToCp932(option.text);
+            if (qvariant_cast<quintptr>(bar->tabData(i)) == dock) {
+                index = i;
+                return bar;
+            }
         }
     }
-    return std::string();
+    return nullptr;
+}
+
+} // namespace
+
+std::string PaneTabText(HWND pane) {
+    int index = 0;
+    QTabBar* bar = PaneTab(pane, index);
+    if (!bar)
+        return std::string();
+    QStyleOptionTab option;
+    (bar->*TabPainting::Option())(&option, index);
+    return Gui::ToCp932(option.text);
+}
+
+std::string PaneTabToolTip(HWND pane) {
+    int index = 0;
+    QTabBar* bar = PaneTab(pane, index);
+    return bar ? Gui::ToCp932(bar->tabToolTip(index)) : std::string();
 }
 
 } // namespace Test

@@ -44,6 +44,9 @@ void Type(HWND control, const std::string& text);
 void TypeUtf8(HWND control, const std::string& utf8Text);
 void PressKey(HWND control, UINT virtualKey, bool shift = false, bool control_ = false);
 void Click(HWND control);
+// A click at a point of a window's client area as the mouse gives it: to
+// the child the point is on, passing through children that let clicks pass.
+void ClickAt(HWND window, POINT point);
 void RightClick(HWND control);
 // As the user chooses: the drop-down's item (CBN_SELCHANGE follows).
 void ChooseComboItem(HWND combo, int index);
@@ -90,6 +93,8 @@ std::string FontFamily(HWND window);
 // short with "…" where the tab is too narrow for it; empty when the pane
 // has no tab.
 std::string PaneTabText(HWND pane);
+// The tool tip of a tabbed pane's tab (code page 932); empty when it has none.
+std::string PaneTabToolTip(HWND pane);
 // The colour of a pixel of a PNG file; CLR_NONE when the file cannot be read
 // or the pixel is outside.
 COLORREF PngPixel(const std::string& path, int x, int y);

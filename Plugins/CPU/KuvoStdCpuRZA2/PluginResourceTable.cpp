@@ -19,6 +19,8 @@ const Platform::ResourceTable kTable = [] {
          "チップ \"%s\" がチップカタログにありません。チップのファイルは生成されません。"},
         {IDS_RZA_CHIP_DESCRIPTION_UNREADABLE,
          "チップ \"%s\" の定義ファイル \"%s\" を読み込めません。チップのファイルは生成されません。"},
+        {IDS_RZA_SECTION_KEPT,
+         "%s\nそのため CPU の設定ページはありません。CPU の設定は、読み込んだまま変えずに保存されます。"},
     });
     // The pages' templates and texts, a block of their own.
     RZAAddPageResources(table);

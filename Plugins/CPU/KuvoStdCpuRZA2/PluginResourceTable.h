@@ -20,6 +20,8 @@ constexpr UINT IDS_RZA_IPL_RANGE = 1018; // minimum, maximum, step
 // Generation without the chip's description: the chip, and the file.
 constexpr UINT IDS_RZA_CHIP_NOT_LISTED = 1030;
 constexpr UINT IDS_RZA_CHIP_DESCRIPTION_UNREADABLE = 1031;
+// The same at open, in a window: the reason, then what becomes of the section.
+constexpr UINT IDS_RZA_SECTION_KEPT = 1032;
 
 // The built-in table.
 const Platform::ResourceTable& PluginResourceTable();

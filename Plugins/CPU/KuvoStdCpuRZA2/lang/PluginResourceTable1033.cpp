@@ -19,6 +19,8 @@ const Platform::ResourceTable kEnglish = [] {
          "The chip \"%s\" is not in the chip catalogue. No chip files are generated."},
         {IDS_RZA_CHIP_DESCRIPTION_UNREADABLE,
          "The chip \"%s\": its description \"%s\" cannot be read. No chip files are generated."},
+        {IDS_RZA_SECTION_KEPT,
+         "%s\nTherefore there are no CPU pages. The CPU settings are saved unchanged, as they were read."},
     });
     // The pages' templates and texts in English, from the plug-in's own layout.
     RZAAddPageResources(table);
