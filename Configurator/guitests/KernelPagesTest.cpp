@@ -197,6 +197,9 @@ void KernelPages::PictureEveryListPage(bool english) {
         EXPECT_GT(list.GetItemCount(), 0) << page;
         const char* first = page != 13 ? "ID" : english ? "Interrupt number" : "割込み番号";
         EXPECT_EQ(list.GetColumnText(0), Cp932(first)) << page;
+        // Every heading whole in the language shown.
+        for (int column = 0; column < list.GetColumnCount(); ++column)
+            EXPECT_GE(list.GetColumnWidth(column), list.GetHeadingWidth(column)) << page << " " << column;
         Render("KernelPage" + std::to_string(page) + language, frame->GetSafeHwnd());
     }
     // The top of the tree: the system view, taller than the view area. Its

@@ -115,7 +115,7 @@ protected:
 
     CPluginBase* Loaded(int kind) const { return LoadedPlugin(kind); }
 
-    bool SetParam(int kind, const char* key, int value) { return SetLoadedPluginParam(kind, key, value); }
+    bool SetPluginParam(int kind, const char* key, int value) { return SetLoadedPluginParam(kind, key, value); }
 
     // The calls the tiny plug-ins logged since the last ClearLog, those that
     // start with prefix.

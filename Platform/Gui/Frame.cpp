@@ -229,7 +229,7 @@ void ShareTabWidths(QTabBar* bar) {
 
 // A group of tabbed panes starts wide enough for every tab's whole caption,
 // up to this share of the frame's width; the user may narrow it.
-constexpr double kTabbedPaneShare = 0.4;
+constexpr double kTabbedPaneShare = 0.45;
 
 // Widens the panes of a tab bar once, when the bar first shows tabs cut short.
 void FitPaneTabs(FrameImpl* impl, QTabBar* bar, QDockWidget* dock) {

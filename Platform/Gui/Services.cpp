@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -233,6 +236,8 @@ QString ToQtFilter(const std::string& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+} // namespace
+
 FileDialogResult WindowFileDialog(const FileDialogRequest& r) {
     Gui::WndImpl* owner = Gui::WndImpl::FromHandle(r.owner);
     QWidget* parent = owner ? owner->widget->window() : nullptr;
@@ -242,26 +247,37 @@ FileDialogResult WindowFileDialog(const FileDialogRequest& r) {
     if (!(r.flags & OFN_OVERWRITEPROMPT))
         options |= QFileDialog::DontConfirmOverwrite;
     FileDialogResult result;
-    QStringList chosen;
-    if (r.folder) {
-        const QString dir = QFileDialog::getExistingDirectory(parent, title, start, options);
-        if (!dir.isEmpty())
-            chosen.append(dir);
-    } else if (r.open && (r.flags & OFN_ALLOWMULTISELECT)) {
-        chosen = QFileDialog::getOpenFileNames(parent, title, start, ToQtFilter(r.filter), nullptr, options);
-    } else if (r.open) {
-        const QString file =
-            QFileDialog::getOpenFileName(parent, title, start, ToQtFilter(r.filter), nullptr, options);
-        if (!file.isEmpty())
-            chosen.append(file);
-    } else {
-        QString file =
-            QFileDialog::getSaveFileName(parent, title, start, ToQtFilter(r.filter), nullptr, options);
-        if (!file.isEmpty() && !r.defaultExt.empty() && !file.section(u'/', -1).contains(u'.'))
-            file += QStringLiteral(".") + Gui::FromCp932(r.defaultExt);
-        if (!file.isEmpty())
-            chosen.append(file);
+    QFileDialog dialog(parent, title, QString(), ToQtFilter(r.filter));
+    dialog.setOptions(options | (r.folder ? QFileDialog::ShowDirsOnly : QFileDialog::Options()));
+    dialog.setAcceptMode(r.open || r.folder ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(r.folder                               ? QFileDialog::Directory
+                       : !r.open                              ? QFileDialog::AnyFile
+                       : (r.flags & OFN_ALLOWMULTISELECT) != 0 ? QFileDialog::ExistingFiles
+                                                               : QFileDialog::ExistingFile);
+    // The initial name: a folder to start in, or a file in its folder.
+    const QFileInfo initial(start);
+    if (!start.isEmpty() && (r.folder || initial.isDir())) {
+        dialog.setDirectory(start);
+    } else if (!start.isEmpty()) {
+        if (!initial.path().isEmpty() && initial.path() != QStringLiteral("."))
+            dialog.setDirectory(initial.path());
+        dialog.selectFile(initial.fileName());
     }
+    // Large enough for the list, whose columns (size, type, date) show whole.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(780, 460)));
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    QStringList chosen;
+    if (dialog.exec() == QDialog::Accepted)
+        chosen = dialog.selectedFiles();
+    if (!r.open && !r.folder && chosen.size() == 1 && !r.defaultExt.empty() &&
+        !chosen.front().section(u'/', -1).contains(u'.'))
+        chosen.front() += QStringLiteral(".") + Gui::FromCp932(r.defaultExt);
     for (const QString& path : chosen) {
         const std::string native = path.toUtf8().toStdString();
         std::string cp932;
@@ -275,8 +291,6 @@ FileDialogResult WindowFileDialog(const FileDialogRequest& r) {
     result.answer = result.paths.empty() ? IDCANCEL : IDOK;
     return result;
 }
-
-} // namespace
 
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {
     FileDialogHandler previous = std::move(fileHandler());

@@ -8,10 +8,13 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +32,8 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -336,6 +341,22 @@ void DoubleClickListItem(HWND listView, int item, int subItem) {
     ClickCell(listView, item, subItem, true);
 }
 
+std::string ListCellToolTip(HWND listView, int item, int subItem) {
+    auto* impl = dynamic_cast<Gui::ListViewImpl*>(ImplOf(listView));
+    if (!impl)
+        return std::string();
+    // A tip still shown from before goes first (the toolkit hides it late).
+    QToolTip::hideText();
+    QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    const QRect cell = impl->CellRect(item, subItem, LVIR_LABEL).translated(-impl->tree->viewport()->pos());
+    QWidget* viewport = impl->tree->viewport();
+    QHelpEvent help(QEvent::ToolTip, cell.center(), viewport->mapToGlobal(cell.center()));
+    QApplication::sendEvent(viewport, &help);
+    const std::string text = QToolTip::isVisible() ? Gui::ToCp932(QToolTip::text()) : std::string();
+    QToolTip::hideText();
+    return text;
+}
+
 void ClickListCheckBox(HWND listView, int item) {
     auto* impl = dynamic_cast<Gui::ListViewImpl*>(ImplOf(listView));
     if (!impl)
@@ -459,12 +480,10 @@ void DropFilesUtf8(HWND window, const std::vector<std::string>& utf8Paths) {
     QApplication::sendEvent(target, &drop);
 }
 
-RenderReport RenderToPng(HWND window, const std::string& path) {
+namespace {
+
+RenderReport RenderWidget(QWidget* w, const std::string& path) {
     RenderReport report;
-    WndImpl* impl = ImplOf(window);
-    if (!impl)
-        return report;
-    QWidget* w = impl->widget;
     w->ensurePolished();
     const QPixmap picture = w->grab();
     report.width = picture.width();
@@ -479,6 +498,49 @@ RenderReport RenderToPng(HWND window, const std::string& path) {
         for (int x = 0; x < image.width() && colours.size() < 4096; ++x)
             colours.insert(image.pixel(x, y));
     report.colours = int(colours.size());
+    return report;
+}
+
+} // namespace
+
+RenderReport RenderToPng(HWND window, const std::string& path) {
+    WndImpl* impl = ImplOf(window);
+    return impl ? RenderWidget(impl->widget, path) : RenderReport();
+}
+
+RenderReport RenderToolkitDialogToPng(const std::function<void()>& open, const std::string& path) {
+    RenderReport report;
+    int tries = 0;
+    std::function<void()> poll = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            if (++tries < 500)
+                QTimer::singleShot(10, poll);
+            return;
+        }
+        // A file dialog fills its lists while it shows: a moment for that.
+        QTest::qWait(300);
+        report = RenderWidget(modal, path);
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    };
+    QTimer::singleShot(0, poll);
+    open();
+    return report;
+}
+
+RenderReport RenderComboListToPng(HWND combo, const std::string& path) {
+    auto* impl = dynamic_cast<Gui::ComboImpl*>(ImplOf(combo));
+    if (!impl)
+        return RenderReport();
+    impl->combo->showPopup();
+    Pump();
+    QWidget* popup = impl->combo->view()->window();
+    const RenderReport report = RenderWidget(popup, path);
+    impl->combo->hidePopup();
+    Pump();
     return report;
 }
 

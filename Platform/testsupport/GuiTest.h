@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ void ChooseComboItem(HWND combo, int index);
 void ClickListItem(HWND listView, int item, int subItem = 0);
 void DoubleClickListItem(HWND listView, int item, int subItem = 0);
 void ClickListCheckBox(HWND listView, int item);
+// The tool tip a cell of a list shows when the mouse rests on it (code page
+// 932); empty when it shows none.
+std::string ListCellToolTip(HWND listView, int item, int subItem);
 void ClickListBoxItem(HWND listBox, int item);
 void ClickTreeItem(HWND tree, HTREEITEM item);
 void DoubleClickTreeItem(HWND tree, HTREEITEM item);
@@ -84,6 +88,12 @@ struct RenderReport {
 };
 // Renders a window (and its children) into a PNG file; also checks its texts.
 RenderReport RenderToPng(HWND window, const std::string& path);
+// Runs open, which shows one of the toolkit's own modal dialogs (a message
+// box, a file dialog), renders that dialog once it is up, then closes it
+// (as Escape does).
+RenderReport RenderToolkitDialogToPng(const std::function<void()>& open, const std::string& path);
+// Opens a combo box's list, renders it, closes it.
+RenderReport RenderComboListToPng(HWND combo, const std::string& path);
 // The texts shown by a window and its children that have characters their
 // font lacks.
 std::vector<std::string> MissingGlyphs(HWND window);

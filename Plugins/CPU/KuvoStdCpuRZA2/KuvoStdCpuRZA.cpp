@@ -7,7 +7,6 @@
 #include "PluginFramework/Gui/ZoltpFormManager.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
-#include "Platform/Gui/Application.h"
 #include "Platform/Gui/Wnd.h"
 #include "Platform/MessageBox.h"
 
@@ -48,9 +47,8 @@ bool CKuvoStdCpuRZA::CreateForms() {
     if (configs && configs->HoldsKeptSection()) {
         // Pages would show and save defaults over the kept section: none,
         // and the user is told once why.
-        if (Platform::IsWindowMode())
-            AfxMessageBox(ZoltpFormatText(ZoltpLoadString(IDS_RZA_SECTION_KEPT), {DescriptionProblem()}),
-                          MB_OK | MB_ICONWARNING);
+        AfxMessageBox(ZoltpFormatText(ZoltpLoadString(IDS_RZA_SECTION_KEPT), {DescriptionProblem()}),
+                      MB_OK | MB_ICONWARNING);
         return true;
     }
     return RZACreatePages(pages, document, RZAPageList(document ? document->GetRZASettings() : nullptr));
