@@ -4,43 +4,16 @@
 // byte. With KUVO_UPDATE_EXPECTED set, the expected files are rewritten from
 // what the run gave instead (tests/update-expected.sh).
 
+#include "GenerationSupport.h"
+
 #include "Encoding/Babel.h"
-#include "Platform/Process.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kKernelFolder = "Standard/Kernel/KuvoStdKnlCortexA";
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 bool Updating() {
     const char* update = std::getenv("KUVO_UPDATE_EXPECTED");
@@ -58,59 +31,8 @@ void ExpectMatches(const std::string& actual, const std::string& expectedFile) {
     EXPECT_EQ(actual, ReadFile(path)) << "differs from " << path;
 }
 
-// The files of a folder, by name.
-std::vector<std::string> FileNames(const std::string& folder) {
-    std::vector<std::string> names;
-    if (fs::exists(folder))
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// The program folder of the build, laid out again for one test: programs and
-// libraries linked (they are never written), data copied (tests replace it).
-void LayProgramFolder(const fs::path& from, const fs::path& to) {
-    fs::create_directories(to);
-    for (const auto& entry : fs::recursive_directory_iterator(from)) {
-        const fs::path target = to / fs::relative(entry.path(), from);
-        if (entry.is_directory()) {
-            fs::create_directories(target);
-            continue;
-        }
-        const std::string name = entry.path().filename().string();
-        // Options of the build's own runs stay there.
-        if (name.size() > 9 && name.substr(name.size() - 9) == ".settings")
-            continue;
-        const bool binary = name == "Configurator" || entry.path().extension() == ".so";
-        std::error_code linked;
-        if (binary)
-            fs::create_hard_link(entry.path(), target, linked);
-        if (!binary || linked)
-            fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
-    }
-}
-
-class Generation : public ::testing::Test {
+class Generation : public ProgramFolderTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        work = std::string(KUVO_TEST_WORK_DIR) + "/" + info->name();
-        fs::remove_all(work);
-        bin = work + "/bin";
-        LayProgramFolder(KUVO_BIN_DIR, bin);
-        out = work + "/out";
-        // The expected files hold the Japanese texts: the plug-ins' language
-        // libraries would answer in the language of the environment.
-        WriteFile(bin + "/KuvoConfigurator.settings",
-                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ToolsOptions>\n"
-                  "  <ToolsOptionsCategory name=\"Environment\" RegisteredName=\"Environment\">\n"
-                  "    <ToolsOptionsCategory name=\"Internationalization\" "
-                  "RegisteredName=\"Internationalization\">\n"
-                  "      <PropertyValue name=\"Language\">1041</PropertyValue>\n"
-                  "    </ToolsOptionsCategory>\n  </ToolsOptionsCategory>\n</ToolsOptions>\n");
-    }
-
     // The CPU plug-in generates nothing: the fixtures look at the kernel alone.
     void QuietCpu() {
         WriteFile(
@@ -140,28 +62,9 @@ protected:
         return path;
     }
 
-    // Runs the program headless; its exit status, and the console lines in
-    // console with the work folder written as $WORK.
-    int Run(const std::string& project, const std::string& output) {
-        fs::create_directories(output);
-        const std::string command = "LC_ALL=C ./Configurator -f '" + project + "' -o '" + output + "' > '" +
-                                    work + "/stdout.txt' 2> '" + work + "/stderr.txt'";
-        const int status = Platform::RunShellCommand(bin, command, 0);
-        console = ReadFile(work + "/stdout.txt");
-        ReplaceAll(console, work, "$WORK");
-        errors = ReadFile(work + "/stderr.txt");
-        return status;
-    }
-
     void ExpectOutputMatches(const std::string& expectedFolder, const std::string& file) {
         ExpectMatches(ReadFile(out + "/" + file), expectedFolder + "/" + file);
     }
-
-    std::string work;
-    std::string bin;
-    std::string out;
-    std::string console;
-    std::string errors;
 };
 
 const std::vector<std::string> kJsonFiles = {
@@ -197,68 +100,6 @@ TEST_F(Generation, SampleProject) {
     EXPECT_EQ(ReadFile(out + "/kernel_types.h"),
               ReadFile(std::string(KUVO_SOURCE_DIR) +
                        "/Plugins/Kernel/KuvoStdKnlCortexA/data/Templates/kernel_types.h"));
-}
-
-// Compiles every generated source, and every header on its
-// own (in a unit that only includes it), with compiler.
-void ExpectSourcesCompile(const std::string& work, const std::string& out, const std::string& compiler) {
-    for (const std::string& file : FileNames(out)) {
-        const std::string extension = fs::path(file).extension().string();
-        std::string unit = out + "/" + file;
-        if (extension == ".h") {
-            unit = work + "/include_" + file + ".c";
-            WriteFile(unit, "#include \"" + file + "\"\ntypedef int header_compiles;\n");
-        } else if (extension != ".c") {
-            continue;
-        }
-        const std::string log = work + "/" + file + ".log";
-        const std::string command = compiler +
-                                    " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. '" + unit +
-                                    "' > '" + log + "' 2>&1";
-        EXPECT_EQ(Platform::RunShellCommand(out, command, 0), 0) << compiler << " " << file << "\n"
-                                                                 << ReadFile(log);
-    }
-}
-
-bool Installed(const std::string& program) {
-    return Platform::RunShellCommand(".", "command -v " + program + " > /dev/null 2>&1", 0) == 0;
-}
-
-// The compilers the generated sources must build with: the host's, and one
-// for the Cortex-A9 (the target's own GCC, else clang, which
-// scripts/deps.sh installs, so that the target build is never skipped).
-std::vector<std::string> Compilers() {
-    std::vector<std::string> compilers = {"gcc"};
-    if (Installed("arm-none-eabi-gcc"))
-        compilers.push_back("arm-none-eabi-gcc -mcpu=cortex-a9 -ffreestanding");
-    else if (Installed("clang"))
-        compilers.push_back("clang --target=armv7a-none-eabi -mcpu=cortex-a9 -ffreestanding");
-    else
-        ADD_FAILURE()
-            << "no compiler for the Cortex-A9: neither arm-none-eabi-gcc nor clang (scripts/deps.sh)";
-    return compilers;
-}
-
-// The generated files in one unit (unit: its text, the files it includes)
-// compile for the host and the target.
-void ExpectCompilesTogether(const std::string& work, const std::string& out, const std::string& unit) {
-    const std::string together = work + "/together";
-    fs::create_directories(together);
-    for (const std::string& file : FileNames(out))
-        fs::copy_file(out + "/" + file, together + "/" + file, fs::copy_options::overwrite_existing);
-    WriteFile(together + "/together.c", unit);
-    for (const std::string& compiler : Compilers()) {
-        const std::string command =
-            compiler +
-            " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. together.c > log.txt 2>&1";
-        EXPECT_EQ(Platform::RunShellCommand(together, command, 0), 0) << compiler << "\n"
-                                                                      << ReadFile(together + "/log.txt");
-    }
-}
-
-void ExpectSourcesCompileEverywhere(const std::string& work, const std::string& out) {
-    for (const std::string& compiler : Compilers())
-        ExpectSourcesCompile(work, out, compiler);
 }
 
 TEST_F(Generation, SampleSourcesCompileForTheHostAndTheTarget) {
@@ -451,28 +292,6 @@ TEST_F(Generation, KernelTablesAndCpuDriversCompileTogether) {
         work, out,
         "#include \"kernel_cfg.c\"\n#include \"rza2m_drivers.h\"\n#include \"rza2m_cpu.h\"\n"
         "#include \"rza2m_evb.h\"\n#include \"rza2m_core.h\"\n");
-}
-
-// Only the drivers in use run their lists: without timer, UART or Ethernet the
-// chip gets its common files, its core's and its board's, and the interrupt
-// levels; what it writes still compiles.
-TEST_F(Generation, DriversNotInUseGenerateNothing) {
-    const std::string project =
-        SampleVariant(work, "nodrivers.tvc",
-                      {{"<Timer enable=\"true\">", "<Timer enable=\"false\">"},
-                       {"<UART name=\"UART1\" enable=\"true\">", "<UART name=\"UART1\" enable=\"false\">"},
-                       {"<UART name=\"UART2\" enable=\"true\">", "<UART name=\"UART2\" enable=\"false\">"},
-                       {"<Ethernet name=\"Ethernet0\" enable=\"true\">",
-                        "<Ethernet name=\"Ethernet0\" enable=\"false\">"}});
-    ASSERT_EQ(Run(project, out), 0) << console << errors;
-    std::vector<std::string> cpu;
-    for (const std::string& file : FileNames(out))
-        if (file.compare(0, 6, "rza2m_") == 0)
-            cpu.push_back(file);
-    EXPECT_EQ(cpu, (std::vector<std::string>{"rza2m_core.h", "rza2m_cpu.h", "rza2m_cpu_cfg.h",
-                                             "rza2m_drivers.h", "rza2m_evb.h", "rza2m_exc_cfg.c",
-                                             "rza2m_gcc.ld", "rza2m_intc_cfg.c", "rza2m_pins.c"}));
-    ExpectSourcesCompileEverywhere(work, out);
 }
 
 // Every finding is one line, in check order; nothing is generated.

@@ -58,7 +58,28 @@ int CCortexARDocument::GetCpuParam(const char* key, int, int index, int, void* v
         const CPU::Standard::CZoltCpuCortexA* core = GetCore(index);
         return core ? AnswerInteger(value, core->lowPowerSleep ? 1 : 0) : 0;
     }
-    return 0;
+    return GetExceptionParam(key, index, value);
+}
+
+int CCortexARDocument::GetExceptionParam(const char* key, int index, void* value) {
+    if (std::strcmp(key, "CFG_CPU_EXC_COUNT") == 0) {
+        const CPU::Standard::CZoltCpuCortexA* core = GetCore(index);
+        return core ? AnswerInteger(value, int(core->exceptions.size())) : 0;
+    }
+    const bool number = std::strcmp(key, "CFG_CPU_EXCNO") == 0;
+    const bool type = std::strcmp(key, "CFG_CPU_EXCTYP") == 0;
+    const bool routine = std::strcmp(key, "CFG_CPU_EXCHDR") == 0;
+    if (!number && !type && !routine)
+        return 0;
+    // The core in the high 16 bits, the handler in the low 16 bits.
+    const CPU::Standard::CZoltCpuCortexA* core = GetCore(int(uint32_t(index) >> 16));
+    const size_t i = uint32_t(index) & 0xFFFF;
+    if (!core || i >= core->exceptions.size())
+        return 0;
+    const Kernel::Standard::CZoltExc& exception = core->exceptions[i];
+    if (number)
+        return AnswerInteger(value, int(exception.excno()));
+    return AnswerText(value, type ? exception.exctype() : exception.exchdr());
 }
 
 int CCortexARDocument::GetEtherParam(const char* key, int, int, int, void*) {

@@ -11,9 +11,14 @@ class CCortexARDocument : public CKuvoStdCpuDocBase {
 public:
     // Deletes the project data, then the description.
     virtual void DeleteModels();
-    // The interrupt ranges and the low-power flag of the core at index; 0
-    // for another key or a core the project does not have.
+    // The interrupt ranges and the low-power flag of the core at index, and
+    // the core's exception handlers (GetExceptionParam); 0 for another key
+    // or a core the project does not have.
     virtual int GetCpuParam(const char* key, int valueType, int index, int mode, void* value);
+    // Every exception handler of a core, a routine or not: "CFG_CPU_EXC_COUNT"
+    // (index the core), "CFG_CPU_EXCNO", "CFG_CPU_EXCTYP" and "CFG_CPU_EXCHDR"
+    // (the core in the high 16 bits of the index, the handler in the low).
+    int GetExceptionParam(const char* key, int index, void* value);
     // "CFG_PERIPH_NETBUF_SIZE", answered without a value; 0 for any other key.
     virtual int GetEtherParam(const char* key, int valueType, int index, int mode, void* value);
 

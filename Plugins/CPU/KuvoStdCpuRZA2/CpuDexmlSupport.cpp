@@ -2,6 +2,8 @@
 
 #include "PluginFramework/ZoltKernelObjects.h"
 
+#include "Common/TalXmlReader.h"
+
 #include "Encoding/Babel.h"
 
 namespace DEXML {
@@ -54,6 +56,47 @@ void ReadCategoryList(
     } catch (...) {
         // The elements read so far stay; the rest of the list is dropped.
     }
+}
+
+namespace {
+
+// The cause in the reader's text ("XMLException Error at file "<file>", line
+// <n>\n  Message: <message>"), without the file the caller names already:
+// "line <n>: <message>", or the message alone for line 0 (a file that cannot
+// be opened). Any other text on one line.
+std::string ReaderCause(const std::string& error) {
+    std::string cause = error;
+    const size_t line = error.find(", line ");
+    const size_t message = error.find("Message: ");
+    if (line != std::string::npos && message != std::string::npos && line < message) {
+        const size_t digits = error.find_first_not_of("0123456789", line + 7);
+        const std::string number = error.substr(line + 7, digits - (line + 7));
+        cause = error.substr(message + 9);
+        if (!number.empty() && number != "0")
+            cause = "line " + number + ": " + cause;
+    }
+    for (char& c : cause)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return cause;
+}
+
+} // namespace
+
+bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& path, DescriptionFault& fault) {
+    fault = DescriptionFault();
+    CTalXmlReader reader(path);
+    std::string error;
+    if (!reader.Read(error, false)) {
+        fault.readerError = ReaderCause(error);
+        return false;
+    }
+    for (const auto& top : reader.m_tree) {
+        if (!top.first.empty() && top.first[0] == '<')
+            continue; // the declaration and comments
+        return top.first == "Settings" && description.Load(path.c_str());
+    }
+    return false;
 }
 
 void CCpuDexmlCategory::Read(const PtreeNode& node, CZoltDexmlElement* owner) {

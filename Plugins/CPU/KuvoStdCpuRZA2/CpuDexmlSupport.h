@@ -51,6 +51,18 @@ protected:
     virtual bool TreatChild(const PtreeNode&) { return false; }
 };
 
+// Why a description file could not be read: the reader's message on one
+// line, or nothing when the file reads but holds no `Settings` element (an
+// empty file, blanks only, a declaration only).
+struct DescriptionFault {
+    std::string readerError;
+};
+
+// Reads a description file as CZoltDexmlSettings::Load does, without a
+// message box (the caller reports the fault); false with the fault when the
+// file cannot be read or its root element is no `Settings`.
+bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& path, DescriptionFault& fault);
+
 // A kernel object of a description. Descriptions are UTF-8; the texts shown
 // to the user are held in code page 932 like every other text.
 template <class T> T LoadKernelObject(const PtreeNode& node);

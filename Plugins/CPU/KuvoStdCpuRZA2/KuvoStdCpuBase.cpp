@@ -161,6 +161,11 @@ int CKuvoStdCpuBase::GenerateSource(const char* outDir, const char* compilerName
     return CZoltpProductPlugin::GenerateSource(outDir, compilerName);
 }
 
+std::string CKuvoStdCpuBase::DescriptionError() const {
+    const CKuvoStdCpuDocBase* document = GetCpuDocument();
+    return document ? document->GetDescriptionError() : std::string();
+}
+
 const char* CKuvoStdCpuBase::GetPluginName() {
     return m_displayName.c_str();
 }
@@ -198,7 +203,7 @@ std::string CKuvoStdCpuBase::DescriptionProblem() const {
         return std::string();
     return m_descriptionFile.empty() ? ZoltpFormatText(ZoltpLoadString(IDS_RZA_CHIP_NOT_LISTED), {m_chipName})
                                      : ZoltpFormatText(ZoltpLoadString(IDS_RZA_CHIP_DESCRIPTION_UNREADABLE),
-                                                       {m_chipName, m_descriptionFile});
+                                                       {m_chipName, m_descriptionFile, DescriptionError()});
 }
 
 std::string CKuvoStdCpuBase::GetCoreName() const {

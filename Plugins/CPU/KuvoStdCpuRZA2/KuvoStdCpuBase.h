@@ -58,6 +58,8 @@ public:
 protected:
     // The chip's texts, and the display name made of them.
     void KeepChipInfo(const ZoltpChipInfo* chip) override;
+    // Why the chip's description could not be read (the texts loaded).
+    std::string DescriptionError() const;
     int HandleInitProjectRequest(WPARAM bufferSize, char* buffer);
 
     CChipFile m_chips;

@@ -29,6 +29,8 @@ public:
     // included) writes nothing and answers false.
     bool SaveAs(const char* file) override;
     bool LoadDescription(const char* descriptionFile) override;
+    // Why the last LoadDescription failed; "" when the document does not say.
+    virtual std::string GetDescriptionError() const { return ""; }
 
     virtual bool SaveProjectFile(const char* file);
     // The CPU section of the export, then the plug-in's style sheet beside it

@@ -21,6 +21,13 @@ CKuvoStdCpuRZA::~CKuvoStdCpuRZA() {
     DeleteDocument();
 }
 
+int CKuvoStdCpuRZA::NewProject(const char* initialProjectFile) {
+    const int result = CKuvoStdCpuBase::NewProject(initialProjectFile);
+    if (auto* document = dynamic_cast<CRZADocument*>(GetDocument()))
+        document->SyncDriverObjects();
+    return result;
+}
+
 void CKuvoStdCpuRZA::CreateDocument() {
     auto* document = new CRZADocument;
     SetDocument(document);

@@ -10,6 +10,8 @@ public:
     CKuvoStdCpuRZA();
     ~CKuvoStdCpuRZA() override;
 
+    // A new project's drivers have their kernel objects from the start.
+    int NewProject(const char* initialProjectFile) override;
     void CreateDocument() override;
     void DeleteDocument() override;
     bool CreateForms() override;

@@ -19,9 +19,38 @@ constexpr UINT IDS_RZA_FLOW_LEVELS = 1015;
 constexpr UINT IDS_RZA_IPL_RANGE = 1018; // minimum, maximum, step
 // Generation without the chip's description: the chip, and the file.
 constexpr UINT IDS_RZA_CHIP_NOT_LISTED = 1030;
-constexpr UINT IDS_RZA_CHIP_DESCRIPTION_UNREADABLE = 1031;
+constexpr UINT IDS_RZA_CHIP_DESCRIPTION_UNREADABLE = 1031; // the chip, the file, the cause
+// A description beside the chip's that cannot be read: the file, the cause.
+constexpr UINT IDS_RZA_DESCRIPTION_UNREADABLE = 1032;
+constexpr UINT IDS_RZA_NO_SETTINGS_ELEMENT = 1033;
+
+// Validation: the kernel objects of the drivers against the kernel's.
+constexpr UINT IDS_RZA_OBJECT_DIFFERS = 1100; // setting, kind, ID, values, the kernel's ID, its values
+constexpr UINT IDS_RZA_OBJECT_MISSING = 1101; // setting, kind, ID, values
+constexpr UINT IDS_RZA_OBJECT_LEFT = 1102;    // setting, kind, ID
+constexpr UINT IDS_RZA_SETTING_TIMER = 1103;  // "timer channel %d"
+constexpr UINT IDS_RZA_KIND_ISR = 1110;
+constexpr UINT IDS_RZA_KIND_TASK = 1111;
+constexpr UINT IDS_RZA_KIND_EVENT_FLAG = 1112;
+constexpr UINT IDS_RZA_KIND_MAILBOX = 1113;
+constexpr UINT IDS_RZA_KIND_DEVICE = 1114;
+constexpr UINT IDS_RZA_FIELD_INTERRUPT = 1120;
+constexpr UINT IDS_RZA_FIELD_LEVEL = 1121;
+constexpr UINT IDS_RZA_FIELD_ROUTINE = 1122;
+constexpr UINT IDS_RZA_FIELD_EXINF = 1123;
+constexpr UINT IDS_RZA_FIELD_ATTRIBUTE = 1124;
+constexpr UINT IDS_RZA_FIELD_PATTERN = 1125;
+constexpr UINT IDS_RZA_FIELD_MAXMPRI = 1126;
+constexpr UINT IDS_RZA_FIELD_CONTROL_BLOCK = 1127;
+// Validation: values before they are written into C.
+constexpr UINT IDS_RZA_VALUE_OUTSIDE = 1130;     // object, key, value, "lower - upper"
+constexpr UINT IDS_RZA_VALUE_NOT_LISTED = 1131;  // object, key, value, the values allowed
+constexpr UINT IDS_RZA_TOO_MANY_CHANNELS = 1132; // element, count, the chip's count
+constexpr UINT IDS_RZA_NOT_IDENTIFIER = 1133;    // object, key, text
+constexpr UINT IDS_RZA_CONTROL_CHARACTER = 1134; // object, key, text
+constexpr UINT IDS_RZA_NO_SUCH_PIN = 1135;       // pin
 // The same at open, in a window: the reason, then what becomes of the section.
-constexpr UINT IDS_RZA_SECTION_KEPT = 1032;
+constexpr UINT IDS_RZA_SECTION_KEPT = 1034;
 
 // The built-in table.
 const Platform::ResourceTable& PluginResourceTable();

@@ -3,9 +3,12 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/CpuPaths.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuBase.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZAValueChecks.h"
 
+#include "PluginFramework/ZoltScriptEngine.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
+#include "PluginFramework/ZoltpPluginFile.h"
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
@@ -15,18 +18,6 @@
 #include <vector>
 
 namespace {
-
-// A sub-folder of the output folder, made with its missing parents; the
-// output folder itself for an empty name. A folder that cannot be made shows
-// as the failure lines of its files.
-std::string MakeSubFolder(const std::string& outDir, const std::string& dir) {
-    if (dir.empty())
-        return outDir;
-    const std::string folder = UnderFolder(outDir, dir);
-    std::error_code ignored;
-    std::filesystem::create_directories(ToNativePath(folder), ignored);
-    return folder;
-}
 
 std::string Numbered(const char* format, int number) {
     char text[64];
@@ -53,22 +44,102 @@ void CRZADocument::Initialize() {
     m_description = std::move(description);
 }
 
+void CRZADocument::Reset() {
+    CCortexARDocument::Reset();
+    m_descriptionError.clear();
+    m_descriptionLoaded = false;
+}
+
 bool CRZADocument::LoadDescription(const char* chipDescriptionPath) {
     CRZASettings* settings = GetRZASettings();
-    if (!settings || !settings->Load(chipDescriptionPath))
+    m_descriptionError.clear();
+    m_descriptionLoaded = false;
+    if (!settings)
         return false;
+    DEXML::DescriptionFault fault;
+    if (!DEXML::LoadDescriptionFile(*settings, chipDescriptionPath ? chipDescriptionPath : "", fault)) {
+        // Said in the plug-in's language when it is shown: the strings are loaded then.
+        m_descriptionError = fault.readerError;
+        return false;
+    }
     settings->LoadPeripheralDescriptions(chipDescriptionPath);
     if (CRZAConfigs* configs = GetRZAConfigs())
         configs->ApplyDescription(settings);
     m_modified = false;
+    m_descriptionLoaded = true;
     return true;
 }
 
-bool CRZADocument::RunList(const char* compilerName, LogCallback cb, const std::string& folder,
-                           const DEXML::ZoltFileList& scripts, const DEXML::ZoltFileList& copies) {
-    const bool scriptsDone = RunScripts(compilerName, cb, folder.c_str(), scripts);
-    const bool copiesDone = CopyFiles(compilerName, cb, folder.c_str(), copies);
-    return scriptsDone && copiesDone;
+std::string CRZADocument::GetDescriptionError() const {
+    if (m_descriptionLoaded)
+        return "";
+    return m_descriptionError.empty() ? ZoltpLoadString(IDS_RZA_NO_SETTINGS_ELEMENT) : m_descriptionError;
+}
+
+std::vector<CRZADocument::FileList> CRZADocument::GenerationLists(const std::string& outDir) const {
+    std::vector<FileList> lists;
+    const CRZASettings* settings = GetRZASettings();
+    if (!settings)
+        return lists;
+    const auto add = [&](const std::string& folder, const DEXML::ZoltFileList& scripts,
+                         const DEXML::ZoltFileList& copies) {
+        lists.push_back({folder, scripts, copies});
+    };
+    const auto addDriver = [&](const CPU::CZoltDeviceDriver& driver) {
+        add(outDir, driver.GetScriptFiles(), driver.GetCopyFiles());
+    };
+
+    for (int i = 0; settings->GetMPCore() && i < settings->GetCoreCount(); ++i) {
+        const std::string name = settings->GetCoreName(i);
+        const std::string dir = settings->GetCoreDir(i);
+        const std::string folder = dir.empty() ? outDir : UnderFolder(outDir, dir);
+        // Every core gets its folder, also one without files.
+        const CCortexARSettings::SourceList* list = settings->FindCoreSources(name);
+        add(folder, list ? list->scriptFiles : DEXML::ZoltFileList(),
+            list ? list->copyFiles : DEXML::ZoltFileList());
+        if (const DEXML::CZoltDexmlChipDual::Core* core = settings->GetChip().FindCore(name))
+            add(folder, core->scriptFiles, core->copyFiles);
+    }
+    // Every driver's files, used or not: a file of a driver switched off says
+    // so, and no file of an earlier generation is left to say otherwise.
+    if (const DEXML::CZoltDexmlStdINTC* intc = settings->GetINTC())
+        addDriver(intc->driver);
+    if (const DEXML::CZoltDexmlStdTimer* timer = settings->GetTimer())
+        addDriver(timer->driver);
+    if (const DEXML::CZoltDexmlStdUart* uart = settings->GetUART())
+        addDriver(uart->driver);
+    for (int j = 0; j < settings->GetPeripheralCount("ether"); ++j)
+        addDriver(settings->ether.GetDriver(j));
+
+    const CCortexARSettings::SourceList& common = settings->GetCommonSources();
+    add(outDir, common.scriptFiles, common.copyFiles);
+    const CCortexARSettings::SourceList& extra = settings->GetExtraSources();
+    add(extra.dir.empty() ? outDir : UnderFolder(outDir, extra.dir), extra.scriptFiles, extra.copyFiles);
+
+    const auto* plugin = dynamic_cast<const CKuvoStdCpuBase*>(GetPluginApp());
+    const std::string target = plugin ? plugin->GetTarget() : std::string();
+    if (!target.empty() && target != "-")
+        add(outDir, {}, settings->GetChip().GetTarget(target).copyFiles);
+    return lists;
+}
+
+void CRZADocument::RemoveListedFiles(const std::vector<FileList>& lists,
+                                     const std::string& compilerName) const {
+    const auto remove = [](const std::string& file) {
+        std::error_code ignored;
+        std::filesystem::remove(ToNativePath(file), ignored);
+    };
+    const auto inUse = [&](const DEXML::ZoltFileList::value_type& entry) {
+        return !entry.second.empty() && (entry.first.empty() || entry.first == compilerName);
+    };
+    for (const FileList& list : lists) {
+        for (const auto& entry : list.scripts)
+            if (inUse(entry))
+                remove(ZoltScriptOutputFile(list.folder, UnderFolder(GetPluginFolder(), entry.second)));
+        for (const auto& entry : list.copies)
+            if (inUse(entry))
+                remove(JoinPath(list.folder, GetFileName(ExpandPathMacros(entry.second))));
+    }
 }
 
 int CRZADocument::Generate(const char* outputDir, const char* compilerName, LogCallback cb) {
@@ -77,14 +148,26 @@ int CRZADocument::Generate(const char* outputDir, const char* compilerName, LogC
     if (!settings || !configs)
         return kGenerateFailed;
     const std::string outDir = outputDir ? outputDir : "";
-    bool allDone = true;
-    auto run = [&](const std::string& folder, const DEXML::ZoltFileList& scripts,
-                   const DEXML::ZoltFileList& copies) {
-        allDone = RunList(compilerName, cb, folder, scripts, copies) && allDone;
-    };
-    auto runDriver = [&](const CPU::CZoltDeviceDriver& driver) {
-        run(outDir, driver.GetScriptFiles(), driver.GetCopyFiles());
-    };
+    const std::string compiler = compilerName ? compilerName : "";
+    const std::vector<FileList> lists = GenerationLists(outDir);
+
+    if (!settings->unreadable.empty()) {
+        // A damaged installation: no file of the chip can be trusted to match
+        // the project, so none is made and none of an earlier run is left.
+        std::vector<std::string> lines;
+        {
+            CZoltpStaticModuleResource resources;
+            for (const CRZASettings::UnreadableFile& file : settings->unreadable)
+                lines.push_back(ZoltpFormatText(ZoltpLoadString(IDS_RZA_DESCRIPTION_UNREADABLE),
+                                                {file.path, file.fault.readerError.empty()
+                                                                ? ZoltpLoadString(IDS_RZA_NO_SETTINGS_ELEMENT)
+                                                                : file.fault.readerError}));
+        }
+        for (const std::string& line : lines)
+            LogLine(cb, line, ZOLTP_LOG_ERROR);
+        RemoveListedFiles(lists, compiler);
+        return kGenerateFailed;
+    }
 
     // The scripts read the clocks the project's inputs give, not what a page last computed.
     configs->clock.Compute();
@@ -93,41 +176,16 @@ int CRZADocument::Generate(const char* outputDir, const char* compilerName, LogC
     for (int i = 0; settings->GetMPCore() && i < settings->GetCoreCount(); ++i)
         SyncExceptionObjects(i);
 
-    for (int i = 0; settings->GetMPCore() && i < settings->GetCoreCount(); ++i) {
-        const std::string name = settings->GetCoreName(i);
-        const std::string folder = MakeSubFolder(outDir, settings->GetCoreDir(i));
-        if (const CCortexARSettings::SourceList* list = settings->FindCoreSources(name))
-            run(folder, list->scriptFiles, list->copyFiles);
-        if (const DEXML::CZoltDexmlChipDual::Core* core = settings->GetChip().FindCore(name))
-            run(folder, core->scriptFiles, core->copyFiles);
-    }
-
-    if (const DEXML::CZoltDexmlStdINTC* intc = settings->GetINTC())
-        runDriver(intc->driver);
-    if (const DEXML::CZoltDexmlStdTimer* timer = settings->GetTimer(); timer && configs->timer.enable)
-        runDriver(timer->driver);
-    bool uartInUse = false;
-    for (const CUart& uart : configs->uarts)
-        uartInUse = uartInUse || uart.enable;
-    if (const DEXML::CZoltDexmlStdUart* uart = settings->GetUART(); uart && uartInUse)
-        runDriver(uart->driver);
-    bool etherInUse = false;
-    for (const CEther& ether : configs->ethers)
-        etherInUse = etherInUse || ether.enable;
-    if (etherInUse)
-        for (size_t j = 0; j < configs->ethers.size(); ++j)
-            runDriver(settings->ether.GetDriver(int(j)));
-
-    const CCortexARSettings::SourceList& common = settings->GetCommonSources();
-    run(outDir, common.scriptFiles, common.copyFiles);
-    const CCortexARSettings::SourceList& extra = settings->GetExtraSources();
-    run(MakeSubFolder(outDir, extra.dir), extra.scriptFiles, extra.copyFiles);
-
-    const auto* plugin = dynamic_cast<const CKuvoStdCpuBase*>(GetPluginApp());
-    const std::string target = plugin ? plugin->GetTarget() : std::string();
-    if (!target.empty() && target != "-") {
-        const DEXML::ZoltFileList copies = settings->GetChip().GetTarget(target).copyFiles;
-        allDone = CopyFiles(compilerName, cb, outDir.c_str(), copies) && allDone;
+    bool allDone = true;
+    for (const FileList& list : lists) {
+        if (list.folder != outDir) {
+            // A folder that cannot be made shows as the failure lines of its files.
+            std::error_code ignored;
+            std::filesystem::create_directories(ToNativePath(list.folder), ignored);
+        }
+        const bool scriptsDone = RunScripts(compilerName, cb, list.folder.c_str(), list.scripts);
+        const bool copiesDone = CopyFiles(compilerName, cb, list.folder.c_str(), list.copies);
+        allDone = scriptsDone && copiesDone && allDone;
     }
     return allDone ? 0 : kGenerateFailed;
 }
@@ -142,6 +200,7 @@ bool CRZADocument::Check(int, LogCallback) {
 
 bool CRZADocument::Validate(LogCallback cb) {
     const CRZAConfigs* configs = GetRZAConfigs();
+    const CRZASettings* settings = GetRZASettings();
     if (!configs)
         return true;
     std::vector<std::string> messages;
@@ -155,21 +214,38 @@ bool CRZADocument::Validate(LogCallback cb) {
             levelMessage = ZoltpFormatText(ZoltpLoadString(IDS_RZA_IPL_RANGE),
                                            {std::to_string(core->imaskMin), std::to_string(core->imaskMax),
                                             std::to_string(core->imaskInc)});
-        if (core && configs->timer.enable && OutsideRange(configs->timer.ipl, core->imaskMin, core->imaskMax))
-            messages.push_back("Timer : " + levelMessage);
+        const auto checkLevel = [&](const std::string& prefix, int level) {
+            if (core && OutsideRange(level, core->imaskMin, core->imaskMax))
+                messages.push_back(prefix + levelMessage);
+        };
+        if (configs->timer.enable)
+            checkLevel("Timer : ", configs->timer.ipl);
         for (size_t i = 0; i < configs->uarts.size(); ++i) {
             const CUart& uart = configs->uarts[i];
             if (!uart.enable)
                 continue;
             const std::string prefix = Numbered("SCIF%d : ", int(i));
-            if (core && OutsideRange(uart.ipl, core->imaskMin, core->imaskMax))
-                messages.push_back(prefix + levelMessage);
+            checkLevel(prefix, uart.ipl);
             if (uart.devid.empty())
                 messages.push_back(prefix + ZoltpLoadString(IDS_RZA_DEVICE_ID_EMPTY));
             if (!(uart.rxbufsz > uart.xoff && uart.xoff > uart.xon))
                 messages.push_back(prefix + ZoltpLoadString(IDS_RZA_FLOW_LEVELS));
         }
+        for (size_t i = 0; i < configs->ethers.size(); ++i)
+            if (configs->ethers[i].enable)
+                checkLevel(Numbered("Ethernet%d : ", int(i)), configs->ethers[i].intlvl);
         CopyEtherTasksFromKernel();
+        // What the description allows is known only when it was read; without
+        // it the generation says what is wrong with the installation.
+        if (settings && m_descriptionLoaded) {
+            for (std::string& line : RZACheckValues(*settings, *configs, settings->gpioRead))
+                messages.push_back(std::move(line));
+            std::vector<RZAKernelObject> kernel;
+            if (ReadKernelDriverObjects(kernel))
+                for (std::string& line :
+                     RZACompareDriverObjects(RZADriverObjects(*settings, *configs), kernel))
+                    messages.push_back(std::move(line));
+        }
     }
     for (const std::string& message : messages)
         LogLine(cb, message, ZOLTP_LOG_ERROR);

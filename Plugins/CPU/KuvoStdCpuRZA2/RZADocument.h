@@ -2,6 +2,7 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/CortexARDocument.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZAConfigs.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZADriverObjects.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZASettings.h"
 
 #include <string>
@@ -21,20 +22,30 @@ public:
 
     // Creates the description and the project data bound to it; once.
     void Initialize() override;
+    void Reset() override;
     // The chip description, the GPIO and Ethernet descriptions beside it,
     // then the project data's defaults; false (nothing changed) when the chip
-    // description cannot be read.
+    // description cannot be read or has no `Settings` element
+    // (GetDescriptionError says why).
     bool LoadDescription(const char* chipDescriptionPath) override;
+    // Why the chip description could not be read, in the plug-in's language
+    // (its texts loaded); "" when it was read.
+    std::string GetDescriptionError() const override;
     // The cores' lists into their folders, the drivers of the interrupt
-    // controller and of the timer, UART and Ethernet channels in use, the
-    // common and extra lists and the target's copies; every list runs. 0 when
-    // all worked, kGenerateFailed when any failed.
+    // controller, the timer, the UART and every Ethernet channel (each file
+    // written whether its feature is used or not), the common and extra lists
+    // and the target's copies; every list runs. 0 when all worked,
+    // kGenerateFailed when any failed. A description the chip names that
+    // cannot be read generates nothing: one line names it, and the files of
+    // an earlier run that the lists name are removed.
     int Generate(const char* outputDir, const char* compilerName, LogCallback cb) override;
     int OutputResource(const char* outputDir, LogCallback cb) override;
     bool Check(int arg, LogCallback cb) override;
-    // The interrupt levels, device ids and flow-control levels in use; one
-    // detail line per finding. The Ethernet channels take their driver tasks'
-    // priorities and stack sizes from the kernel plug-in.
+    // The interrupt levels, device ids and flow-control levels in use, every
+    // value the generators write (RZACheckValues), and the drivers' kernel
+    // objects against the kernel's; one detail line per finding. The Ethernet
+    // channels take their driver tasks' priorities and stack sizes from the
+    // kernel plug-in.
     bool Validate(LogCallback cb) override;
 
     // Own keys first, every other key asked of the kernel plug-in; a request
@@ -64,9 +75,16 @@ public:
     void UpdateUartObjects(int channel, int ipl);
     void SyncEtherObjects(int channel, bool use);
     void UpdateEtherIsrs(int channel, const CEther& ether);
+    // Every driver's objects at once, as the settings stand: those of the
+    // drivers and channels in use added, the others removed. A new project
+    // starts so, before any page is shown.
+    void SyncDriverObjects();
     // The priorities and stack sizes of an Ethernet channel's driver tasks
     // from the kernel plug-in; tasks it does not have leave them as they are.
     void ReadEtherDriverTasks(int channel);
+    // The kernel's objects of the kinds the drivers use; false when the
+    // kernel plug-in does not answer (there is nothing to compare with).
+    bool ReadKernelDriverObjects(std::vector<RZAKernelObject>& kernel);
 
     CRZASettings* GetRZASettings() const { return dynamic_cast<CRZASettings*>(m_description.get()); }
     CRZAConfigs* GetRZAConfigs() const { return dynamic_cast<CRZAConfigs*>(m_configs.get()); }
@@ -75,6 +93,17 @@ private:
     void CopyEtherTasksFromKernel();
     // The channels first to end - 1, which the project holds.
     void CopyEtherTasks(size_t first, size_t end);
-    bool RunList(const char* compilerName, LogCallback cb, const std::string& folder,
-                 const DEXML::ZoltFileList& scripts, const DEXML::ZoltFileList& copies);
+    // One list of a generation: its folder and its files.
+    struct FileList {
+        std::string folder;
+        DEXML::ZoltFileList scripts;
+        DEXML::ZoltFileList copies;
+    };
+    // Every list of a generation into outDir, in the order they run.
+    std::vector<FileList> GenerationLists(const std::string& outDir) const;
+    // Removes the files the lists would make from their folders.
+    void RemoveListedFiles(const std::vector<FileList>& lists, const std::string& compilerName) const;
+
+    std::string m_descriptionError;
+    bool m_descriptionLoaded = false;
 };

@@ -1,7 +1,103 @@
-// The kernel objects of the CPU's drivers, kept in the kernel plug-in
-// through the host.
+// The kernel objects of the CPU's drivers: made from the descriptions, kept in
+// the kernel plug-in through the host, and compared with the kernel's.
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZADriverObjects.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZAConfigs.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+
+#include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <utility>
+
+using namespace Kernel::Standard;
+
+namespace {
+
+CRZADriverObject Made(CRZADriverSetting::Peripheral peripheral, int channel, RZAKernelObject object) {
+    std::visit([](auto& o) { o.set_externaluse(true); }, object);
+    return {{peripheral, channel}, std::move(object)};
+}
+
+template <class T>
+void Append(std::vector<CRZADriverObject>& list, CRZADriverSetting::Peripheral peripheral, int channel,
+            const std::vector<T>& objects) {
+    for (const T& object : objects)
+        list.push_back(Made(peripheral, channel, object));
+}
+
+void SetLevel(std::vector<CRZADriverObject>& list, int ipl) {
+    for (CRZADriverObject& made : list)
+        if (auto* isr = std::get_if<CZoltIsr>(&made.object))
+            isr->set_imask(uint32_t(ipl));
+}
+
+} // namespace
+
+std::vector<CRZADriverObject> RZATimerObjects(const CRZASettings& settings, int channel, int ipl) {
+    std::vector<CRZADriverObject> list;
+    const DEXML::CZoltDexmlStdTimer* timer = settings.GetTimer();
+    if (const CZoltIsr* routine = timer ? timer->FindIsr(channel) : nullptr)
+        list.push_back(Made(CRZADriverSetting::kTimer, channel, *routine));
+    SetLevel(list, ipl);
+    return list;
+}
+
+std::vector<CRZADriverObject> RZAUartObjects(const CRZASettings& settings, int channel, int ipl) {
+    std::vector<CRZADriverObject> list;
+    const DEXML::CZoltDexmlStdUart* uart = settings.GetUART();
+    const DEXML::CZoltDexmlStdUart::Channel* objects = uart ? uart->GetChannel(channel) : nullptr;
+    if (!objects)
+        return list;
+    list.push_back(Made(CRZADriverSetting::kUart, channel, objects->dev));
+    list.push_back(Made(CRZADriverSetting::kUart, channel, objects->eventFlag));
+    Append(list, CRZADriverSetting::kUart, channel, objects->isrs);
+    SetLevel(list, ipl);
+    return list;
+}
+
+std::vector<CRZADriverObject> RZAEtherObjects(const CRZASettings& settings, int channel, int ipl) {
+    std::vector<CRZADriverObject> list;
+    const DEXML::CZoltDexmlEther* objects = settings.ether.GetChannel(channel);
+    if (!objects)
+        return list;
+    Append(list, CRZADriverSetting::kEther, channel, objects->isrs);
+    Append(list, CRZADriverSetting::kEther, channel, objects->tasks);
+    Append(list, CRZADriverSetting::kEther, channel, objects->eventFlags);
+    Append(list, CRZADriverSetting::kEther, channel, objects->mailboxes);
+    SetLevel(list, ipl);
+    return list;
+}
+
+CRZADriverObjects RZADriverObjects(const CRZASettings& settings, const CRZAConfigs& configs) {
+    CRZADriverObjects objects;
+    const auto take = [&](bool used, std::vector<CRZADriverObject> list) {
+        auto& into = used ? objects.used : objects.unused;
+        into.insert(into.end(), list.begin(), list.end());
+    };
+    if (const DEXML::CZoltDexmlStdTimer* timer = settings.GetTimer())
+        for (const CZoltIsr& isr : timer->isrs) {
+            int channel = -1;
+            std::sscanf(isr.isrid().c_str(), "ID_ISR_TIM%d", &channel);
+            if (configs.timer.enable && channel == configs.timer.channel)
+                continue;
+            take(false, {Made(CRZADriverSetting::kTimer, channel, isr)});
+        }
+    if (configs.timer.enable)
+        take(true, RZATimerObjects(settings, configs.timer.channel, configs.timer.ipl));
+    for (size_t i = 0; i < configs.uarts.size(); ++i)
+        take(configs.uarts[i].enable, RZAUartObjects(settings, int(i), configs.uarts[i].ipl));
+    for (size_t i = 0; i < configs.ethers.size(); ++i)
+        take(configs.ethers[i].enable, RZAEtherObjects(settings, int(i), configs.ethers[i].intlvl));
+    return objects;
+}
+
+// --- Sending --------------------------------------------------------------
 
 namespace {
 
@@ -10,100 +106,325 @@ UINT SyncMessage(bool use) {
     return use ? UM_ADD_KERNEL_OBJECT : UM_REMOVE_KERNEL_OBJECT;
 }
 
-template <class T> void SendObject(UINT message, T object, LRESULT (*send)(UINT, WPARAM, LPARAM)) {
-    object.set_externaluse(true);
-    send(message, WPARAM(T::kKind),
-         reinterpret_cast<LPARAM>(static_cast<const Kernel::CZoltKernelObjBase*>(&object)));
-}
-
-} // namespace
-
-namespace {
-
-// The timer's routine for a channel; a channel without its routine in the
-// description has nothing to send.
-void SendTimerIsr(const CRZASettings* settings, int channel, int ipl, UINT message,
-                  LRESULT (*send)(UINT, WPARAM, LPARAM)) {
-    const DEXML::CZoltDexmlStdTimer* timer = settings ? settings->GetTimer() : nullptr;
-    const Kernel::Standard::CZoltIsr* routine = timer ? timer->FindIsr(channel) : nullptr;
-    if (!routine)
-        return;
-    Kernel::Standard::CZoltIsr isr = *routine;
-    isr.set_imask(uint32_t(ipl));
-    SendObject(message, isr, send);
-}
-
-// The Ethernet channel's objects, for a channel the project holds.
-const DEXML::CZoltDexmlEther* EtherChannel(const CRZASettings* settings, CRZAConfigs* configs, int channel) {
-    if (!settings || !configs || !configs->GetEther(channel))
-        return nullptr;
-    return settings->ether.GetChannel(channel);
+void Send(UINT message, const std::vector<CRZADriverObject>& list, LRESULT (*send)(UINT, WPARAM, LPARAM)) {
+    for (const CRZADriverObject& made : list)
+        std::visit(
+            [&](const auto& object) {
+                using T = std::decay_t<decltype(object)>;
+                send(message, WPARAM(T::kKind),
+                     reinterpret_cast<LPARAM>(static_cast<const Kernel::CZoltKernelObjBase*>(&object)));
+            },
+            made.object);
 }
 
 } // namespace
 
 void CRZADocument::SyncTimerIsr(int channel, int ipl, bool use) {
-    SendTimerIsr(GetRZASettings(), channel, ipl, SyncMessage(use), &SendToHost);
+    if (const CRZASettings* settings = GetRZASettings())
+        Send(SyncMessage(use), RZATimerObjects(*settings, channel, ipl), &SendToHost);
 }
 
 void CRZADocument::UpdateTimerIsr(int channel, int ipl) {
-    SendTimerIsr(GetRZASettings(), channel, ipl, UM_UPDATE_KERNEL_OBJECT, &SendToHost);
+    if (const CRZASettings* settings = GetRZASettings())
+        Send(UM_UPDATE_KERNEL_OBJECT, RZATimerObjects(*settings, channel, ipl), &SendToHost);
 }
+
+// Only channels the project holds: a file may list fewer than the chip has.
+void CRZADocument::SyncUartObjects(int channel, int ipl, bool use) {
+    CRZAConfigs* configs = GetRZAConfigs();
+    if (const CRZASettings* settings = GetRZASettings(); settings && configs && configs->GetUart(channel))
+        Send(SyncMessage(use), RZAUartObjects(*settings, channel, ipl), &SendToHost);
+}
+
+void CRZADocument::UpdateUartObjects(int channel, int ipl) {
+    CRZAConfigs* configs = GetRZAConfigs();
+    if (const CRZASettings* settings = GetRZASettings(); settings && configs && configs->GetUart(channel))
+        Send(UM_UPDATE_KERNEL_OBJECT, RZAUartObjects(*settings, channel, ipl), &SendToHost);
+}
+
+// The routines take the channel's level when they are added, as when they are
+// updated: whatever switches the channel on, the kernel gets the level the
+// channel's table is generated with.
+void CRZADocument::SyncEtherObjects(int channel, bool use) {
+    CRZAConfigs* configs = GetRZAConfigs();
+    const CEther* ether = configs ? configs->GetEther(channel) : nullptr;
+    if (const CRZASettings* settings = GetRZASettings(); settings && ether)
+        Send(SyncMessage(use), RZAEtherObjects(*settings, channel, ether->intlvl), &SendToHost);
+}
+
+void CRZADocument::UpdateEtherIsrs(int channel, const CEther& ether) {
+    CRZAConfigs* configs = GetRZAConfigs();
+    const CRZASettings* settings = GetRZASettings();
+    if (!settings || !configs || !configs->GetEther(channel))
+        return;
+    std::vector<CRZADriverObject> isrs = RZAEtherObjects(*settings, channel, ether.intlvl);
+    isrs.erase(std::remove_if(isrs.begin(), isrs.end(),
+                              [](const CRZADriverObject& made) {
+                                  return !std::holds_alternative<CZoltIsr>(made.object);
+                              }),
+               isrs.end());
+    Send(UM_UPDATE_KERNEL_OBJECT, isrs, &SendToHost);
+}
+
+// --- Reading the kernel's -----------------------------------------------------
 
 namespace {
 
-const DEXML::CZoltDexmlStdUart::Channel* UartChannel(const CRZASettings* settings, CRZAConfigs* configs,
-                                                     int channel) {
-    // Only channels the project holds: a file may list fewer than the chip has.
-    if (!settings || !configs || !configs->GetUart(channel))
-        return nullptr;
-    const DEXML::CZoltDexmlStdUart* uart = settings->GetUART();
-    return uart ? uart->GetChannel(channel) : nullptr;
-}
+// What a kind's objects are asked by and compared on. A field shown when an
+// object is missing is a summary field.
+template <class T> struct Field {
+    UINT label;
+    std::string (*value)(const T&);
+    bool summary;
+};
 
-void SendUartObjects(const DEXML::CZoltDexmlStdUart::Channel& channel, UINT message, int ipl,
-                     LRESULT (*send)(UINT, WPARAM, LPARAM)) {
-    SendObject(message, channel.dev, send);
-    SendObject(message, channel.eventFlag, send);
-    for (Kernel::Standard::CZoltIsr isr : channel.isrs) {
-        isr.set_imask(uint32_t(ipl));
-        SendObject(message, isr, send);
+template <class T> struct DriverKind;
+
+template <> struct DriverKind<CZoltIsr> {
+    static constexpr UINT kName = IDS_RZA_KIND_ISR;
+    static constexpr const char* kCount = "CFG_ISR_COUNT";
+    static constexpr const char* kObject = "CFG_ISR_OBJECT";
+    static const std::string& Id(const CZoltIsr& o) { return o.isrid(); }
+    static std::vector<Field<CZoltIsr>> Fields() {
+        return {
+            {IDS_RZA_FIELD_INTERRUPT, [](const CZoltIsr& o) { return std::to_string(o.intno()); }, true},
+            {IDS_RZA_FIELD_LEVEL, [](const CZoltIsr& o) { return std::to_string(o.imask()); }, true},
+            {IDS_RZA_FIELD_ROUTINE, [](const CZoltIsr& o) { return o.isr(); }, false},
+            {IDS_RZA_FIELD_EXINF, [](const CZoltIsr& o) { return o.exinf(); }, false},
+            {IDS_RZA_FIELD_ATTRIBUTE, [](const CZoltIsr& o) { return std::to_string(o.isratr()); }, false}};
     }
+};
+
+template <> struct DriverKind<CZoltTask> {
+    static constexpr UINT kName = IDS_RZA_KIND_TASK;
+    static constexpr const char* kCount = "CFG_TSK_COUNT";
+    static constexpr const char* kObject = "CFG_TSK_OBJECT";
+    static const std::string& Id(const CZoltTask& o) { return o.tskid(); }
+    static std::vector<Field<CZoltTask>> Fields() {
+        return {{IDS_RZA_FIELD_ROUTINE, [](const CZoltTask& o) { return o.task(); }, true},
+                {IDS_RZA_FIELD_EXINF, [](const CZoltTask& o) { return o.exinf(); }, false}};
+    }
+};
+
+template <> struct DriverKind<CZoltEventFlag> {
+    static constexpr UINT kName = IDS_RZA_KIND_EVENT_FLAG;
+    static constexpr const char* kCount = "CFG_FLG_COUNT";
+    static constexpr const char* kObject = "CFG_FLG_OBJECT";
+    static const std::string& Id(const CZoltEventFlag& o) { return o.flgid(); }
+    static std::vector<Field<CZoltEventFlag>> Fields() {
+        return {
+            {IDS_RZA_FIELD_ATTRIBUTE, [](const CZoltEventFlag& o) { return std::to_string(o.flgatr()); },
+             false},
+            {IDS_RZA_FIELD_PATTERN, [](const CZoltEventFlag& o) { return o.iflgptn_by_str(true); }, false}};
+    }
+};
+
+template <> struct DriverKind<CZoltMailbox> {
+    static constexpr UINT kName = IDS_RZA_KIND_MAILBOX;
+    static constexpr const char* kCount = "CFG_MBX_COUNT";
+    static constexpr const char* kObject = "CFG_MBX_OBJECT";
+    static const std::string& Id(const CZoltMailbox& o) { return o.mbxid(); }
+    static std::vector<Field<CZoltMailbox>> Fields() {
+        return {{IDS_RZA_FIELD_ATTRIBUTE, [](const CZoltMailbox& o) { return std::to_string(o.mbxatr()); },
+                 false},
+                {IDS_RZA_FIELD_MAXMPRI, [](const CZoltMailbox& o) { return std::to_string(o.mbxmpri()); },
+                 false}};
+    }
+};
+
+template <> struct DriverKind<CZoltDev> {
+    static constexpr UINT kName = IDS_RZA_KIND_DEVICE;
+    static constexpr const char* kCount = "CFG_DEV_COUNT";
+    static constexpr const char* kObject = "CFG_DEV_OBJECT";
+    static const std::string& Id(const CZoltDev& o) { return o.devid(); }
+    static std::vector<Field<CZoltDev>> Fields() {
+        return {{IDS_RZA_FIELD_ROUTINE, [](const CZoltDev& o) { return o.devhdr(); }, true},
+                {IDS_RZA_FIELD_CONTROL_BLOCK, [](const CZoltDev& o) { return o.ctrblk(); }, false}};
+    }
+};
+
+// Reads every object of kind T from the kernel plug-in; false when it does
+// not answer the count (no kernel to compare with).
+template <class T>
+bool ReadKernelKind(std::vector<RZAKernelObject>& into, LRESULT (*send)(UINT, WPARAM, LPARAM)) {
+    int count = 0;
+    ZoltpParamRequest countRequest{DriverKind<T>::kCount, ZOLTP_VALUE_INT, 0, 0, &count, nullptr};
+    if (send(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&countRequest)) != 1)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        T object;
+        ZoltpParamRequest request{DriverKind<T>::kObject, ZOLTP_VALUE_INT, i, 0, &object, nullptr};
+        if (send(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&request)) == 1)
+            into.push_back(object);
+    }
+    return true;
 }
 
 } // namespace
 
-void CRZADocument::SyncUartObjects(int channel, int ipl, bool use) {
-    if (const auto* objects = UartChannel(GetRZASettings(), GetRZAConfigs(), channel))
-        SendUartObjects(*objects, SyncMessage(use), ipl, &SendToHost);
+bool CRZADocument::ReadKernelDriverObjects(std::vector<RZAKernelObject>& kernel) {
+    // Every kind, or none: a kernel that answers some kinds only is no kernel to compare with.
+    return ReadKernelKind<CZoltIsr>(kernel, &SendToHost) && ReadKernelKind<CZoltTask>(kernel, &SendToHost) &&
+           ReadKernelKind<CZoltEventFlag>(kernel, &SendToHost) &&
+           ReadKernelKind<CZoltMailbox>(kernel, &SendToHost) && ReadKernelKind<CZoltDev>(kernel, &SendToHost);
 }
 
-void CRZADocument::UpdateUartObjects(int channel, int ipl) {
-    if (const auto* objects = UartChannel(GetRZASettings(), GetRZAConfigs(), channel))
-        SendUartObjects(*objects, UM_UPDATE_KERNEL_OBJECT, ipl, &SendToHost);
+// --- Comparing ----------------------------------------------------------------
+
+const std::string& RZAKernelObjectId(const RZAKernelObject& object) {
+    return std::visit(
+        [](const auto& o) -> const std::string& { return DriverKind<std::decay_t<decltype(o)>>::Id(o); },
+        object);
 }
 
-void CRZADocument::SyncEtherObjects(int channel, bool use) {
-    const DEXML::CZoltDexmlEther* objects = EtherChannel(GetRZASettings(), GetRZAConfigs(), channel);
-    if (!objects)
-        return;
-    const UINT message = SyncMessage(use);
-    for (const auto& isr : objects->isrs)
-        SendObject(message, isr, &SendToHost);
-    for (const auto& task : objects->tasks)
-        SendObject(message, task, &SendToHost);
-    for (const auto& flag : objects->eventFlags)
-        SendObject(message, flag, &SendToHost);
-    for (const auto& mailbox : objects->mailboxes)
-        SendObject(message, mailbox, &SendToHost);
+namespace {
+
+bool SameObject(const RZAKernelObject& a, const RZAKernelObject& b) {
+    return a.index() == b.index() && RZAKernelObjectId(a) == RZAKernelObjectId(b);
 }
 
-void CRZADocument::UpdateEtherIsrs(int channel, const CEther& ether) {
-    const DEXML::CZoltDexmlEther* objects = EtherChannel(GetRZASettings(), GetRZAConfigs(), channel);
-    if (!objects)
-        return;
-    for (Kernel::Standard::CZoltIsr isr : objects->isrs) {
-        isr.set_imask(uint32_t(ether.intlvl));
-        SendObject(UM_UPDATE_KERNEL_OBJECT, isr, &SendToHost);
+std::string SettingText(const CRZADriverSetting& setting) {
+    char text[32];
+    switch (setting.peripheral) {
+    case CRZADriverSetting::kTimer:
+        return ZoltpFormatText(ZoltpLoadString(IDS_RZA_SETTING_TIMER), {std::to_string(setting.channel)});
+    case CRZADriverSetting::kUart:
+        std::snprintf(text, sizeof text, "SCIF%d", setting.channel);
+        return text;
+    case CRZADriverSetting::kEther:
+        std::snprintf(text, sizeof text, "Ethernet%d", setting.channel);
+        return text;
     }
+    return "";
+}
+
+std::string KindText(const RZAKernelObject& object) {
+    return std::visit(
+        [](const auto& o) { return ZoltpLoadString(DriverKind<std::decay_t<decltype(o)>>::kName); }, object);
+}
+
+// The values of the fields to show, labelled on the needed side only:
+// " (interrupt 89, level 120)" and " (88, 120)"; nothing without fields.
+struct Shown {
+    std::string needed;
+    std::string kernel;
+};
+
+Shown Show(const std::vector<std::pair<std::string, std::pair<std::string, std::string>>>& fields) {
+    Shown shown;
+    // An empty value is shown as one: "".
+    const auto value = [](const std::string& text) { return text.empty() ? std::string("\"\"") : text; };
+    for (const auto& field : fields) {
+        const char* separator = shown.needed.empty() ? " (" : ", ";
+        shown.needed += separator + field.first + " " + value(field.second.first);
+        shown.kernel += separator + value(field.second.second);
+    }
+    if (!fields.empty()) {
+        shown.needed += ")";
+        shown.kernel += ")";
+    }
+    return shown;
+}
+
+// The fields of needed (and of the kernel's object, when there is one) to
+// show: those that differ; summaryFirst shows only the differing summary
+// fields when there are any.
+Shown Differences(const RZAKernelObject& needed, const RZAKernelObject* kernel, bool summaryFirst) {
+    return std::visit(
+        [&](const auto& wanted) {
+            using T = std::decay_t<decltype(wanted)>;
+            const T* held = kernel ? std::get_if<T>(kernel) : nullptr;
+            std::vector<std::pair<std::string, std::pair<std::string, std::string>>> all, summary;
+            for (const Field<T>& field : DriverKind<T>::Fields()) {
+                const std::string value = field.value(wanted);
+                if (!held) {
+                    if (field.summary)
+                        summary.push_back({ZoltpLoadString(field.label), {value, ""}});
+                    continue;
+                }
+                const std::string heldValue = field.value(*held);
+                if (value == heldValue)
+                    continue;
+                all.push_back({ZoltpLoadString(field.label), {value, heldValue}});
+                if (field.summary)
+                    summary.push_back(all.back());
+            }
+            return Show(!held || (summaryFirst && !summary.empty()) ? summary : all);
+        },
+        needed);
+}
+
+} // namespace
+
+std::vector<std::string> RZACompareDriverObjects(const CRZADriverObjects& objects,
+                                                 const std::vector<RZAKernelObject>& kernel) {
+    const auto inKernel = [&](const RZAKernelObject& object) -> const RZAKernelObject* {
+        for (const RZAKernelObject& held : kernel)
+            if (SameObject(held, object))
+                return &held;
+        return nullptr;
+    };
+    const auto isUsed = [&](const RZAKernelObject& object) {
+        return std::any_of(objects.used.begin(), objects.used.end(),
+                           [&](const CRZADriverObject& used) { return SameObject(used.object, object); });
+    };
+    std::vector<std::string> lines;
+    std::set<size_t> standIns; // unused objects already named as what the kernel has instead
+    for (const CRZADriverObject& needed : objects.used) {
+        const std::string setting = SettingText(needed.setting);
+        const std::string kind = KindText(needed.object);
+        const std::string& id = RZAKernelObjectId(needed.object);
+        if (const RZAKernelObject* held = inKernel(needed.object)) {
+            const Shown shown = Differences(needed.object, held, false);
+            if (!shown.needed.empty())
+                lines.push_back(ZoltpFormatText(ZoltpLoadString(IDS_RZA_OBJECT_DIFFERS),
+                                                {setting, kind, id, shown.needed, id, shown.kernel}));
+            continue;
+        }
+        // What the kernel holds of the same setting in its place: the routine of another timer channel.
+        const RZAKernelObject* standIn = nullptr;
+        for (size_t i = 0; i < objects.unused.size() && !standIn; ++i) {
+            const CRZADriverObject& other = objects.unused[i];
+            if (standIns.count(i) || !other.setting.SameGroup(needed.setting) ||
+                other.object.index() != needed.object.index() || isUsed(other.object))
+                continue;
+            if ((standIn = inKernel(other.object)))
+                standIns.insert(i);
+        }
+        if (standIn) {
+            const Shown shown = Differences(needed.object, standIn, true);
+            lines.push_back(ZoltpFormatText(
+                ZoltpLoadString(IDS_RZA_OBJECT_DIFFERS),
+                {setting, kind, id, shown.needed, RZAKernelObjectId(*standIn), shown.kernel}));
+        } else {
+            lines.push_back(
+                ZoltpFormatText(ZoltpLoadString(IDS_RZA_OBJECT_MISSING),
+                                {setting, kind, id, Differences(needed.object, nullptr, true).needed}));
+        }
+    }
+    for (size_t i = 0; i < objects.unused.size(); ++i) {
+        const CRZADriverObject& left = objects.unused[i];
+        if (standIns.count(i) || isUsed(left.object) || !inKernel(left.object))
+            continue;
+        lines.push_back(ZoltpFormatText(
+            ZoltpLoadString(IDS_RZA_OBJECT_LEFT),
+            {SettingText(left.setting), KindText(left.object), RZAKernelObjectId(left.object)}));
+    }
+    return lines;
+}
+
+void CRZADocument::SyncDriverObjects() {
+    const CRZASettings* settings = GetRZASettings();
+    const CRZAConfigs* configs = GetRZAConfigs();
+    if (!settings || !configs)
+        return;
+    CRZADriverObjects objects = RZADriverObjects(*settings, *configs);
+    const auto used = [&](const CRZADriverObject& made) {
+        return std::any_of(objects.used.begin(), objects.used.end(),
+                           [&](const CRZADriverObject& u) { return SameObject(u.object, made.object); });
+    };
+    objects.unused.erase(std::remove_if(objects.unused.begin(), objects.unused.end(), used),
+                         objects.unused.end());
+    Send(UM_REMOVE_KERNEL_OBJECT, objects.unused, &SendToHost);
+    Send(UM_ADD_KERNEL_OBJECT, objects.used, &SendToHost);
 }

@@ -6,6 +6,9 @@
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltDexmlElement.h"
 
+#include "Common/StringUtils.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -13,16 +16,40 @@ namespace pt = boost::property_tree;
 
 namespace {
 
-uint64_t ReadU64(const pt::ptree& node, const std::string& path, uint64_t defaultValue) {
+// A number beyond the model's type is held as the nearest one the type has:
+// still outside every range a setting allows, so that validation refuses it
+// rather than generate from a default the project does not hold. Text that
+// is no number takes the default.
+bool ReadSaturated(const pt::ptree& node, const std::string& path, int64_t& value) {
     const auto child = node.get_child_optional(pt::ptree::path_type(path, '.'));
+    if (!child)
+        return false;
+    const std::string& text = child->data();
+    if (ParseStrictInteger(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
+                           value))
+        return true;
+    // Digits too many to hold.
+    const std::string t = Trim(text);
+    const size_t digits = t.empty() || (t[0] != '-' && t[0] != '+') ? 0 : 1;
+    if (digits == t.size() || t.find_first_not_of("0123456789", digits) != std::string::npos)
+        return false;
+    value = t[0] == '-' ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return true;
+}
+
+uint64_t ReadU64(const pt::ptree& node, const std::string& path, uint64_t defaultValue) {
     int64_t value = 0;
-    if (!child || !ParseStrictInteger(child->data(), 0, std::numeric_limits<int64_t>::max(), value))
+    if (!ReadSaturated(node, path, value))
         return defaultValue;
-    return uint64_t(value);
+    return value < 0 ? 0 : uint64_t(value);
 }
 
 int ReadInt(const pt::ptree& node, const std::string& path, int defaultValue) {
-    return ReadPtreeNumber<int32_t>(node, path, defaultValue);
+    int64_t value = 0;
+    if (!ReadSaturated(node, path, value))
+        return defaultValue;
+    return int(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void PutNumber(pt::ptree& node, const std::string& path, uint64_t value) {

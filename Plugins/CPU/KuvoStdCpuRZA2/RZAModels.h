@@ -15,7 +15,8 @@ class CGPIOSettings;
 
 // The peripheral models of the RZ/A2: clock tree, OS timer, GPIO ports,
 // UART (SCIF) channels and Ethernet channels, and their sections of the
-// project file. Values that cannot be read take the read defaults.
+// project file. Values that cannot be read take the read defaults; a number
+// beyond a field's type is held as the nearest one it has.
 
 class CClock {
 public:

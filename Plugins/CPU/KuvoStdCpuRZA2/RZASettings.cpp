@@ -55,19 +55,28 @@ CRZASettings::~CRZASettings() {
 void CRZASettings::Clear() {
     gpio.Clear();
     ether.Clear();
+    gpioRead = false;
+    unreadable.clear();
     CCortexARSettings::Clear();
 }
 
 bool CRZASettings::LoadPeripheralDescriptions(const char* chipDescriptionPath) {
-    bool result = false;
     const std::string folder = GetDirectoryName(chipDescriptionPath ? chipDescriptionPath : "");
+    const auto load = [&](DEXML::CZoltDexmlSettings& description, const std::string& path) {
+        UnreadableFile file{path, {}};
+        if (DEXML::LoadDescriptionFile(description, path, file.fault))
+            return true;
+        description.Clear();
+        unreadable.push_back(file);
+        return false;
+    };
+    gpioRead = false;
+    unreadable.clear();
+    bool result = false;
     if (GetPeripheralCount("port") > 0)
-        result = gpio.Load(UnderFolder(folder, m_chip.port).c_str());
-    if (GetPeripheralCount("ether") >= 1) {
-        const std::string path = UnderFolder(folder, "Ethernet.dexml");
-        if (FileExists(path))
-            result = ether.Load(path.c_str());
-    }
+        result = gpioRead = load(gpio, UnderFolder(folder, m_chip.port));
+    if (GetPeripheralCount("ether") >= 1)
+        result = load(ether, UnderFolder(folder, "Ethernet.dexml")) || result;
     return result;
 }
 

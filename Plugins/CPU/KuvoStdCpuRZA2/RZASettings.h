@@ -13,7 +13,8 @@ public:
     // The GPIO and Ethernet descriptions, then everything of the chip description.
     void Clear() override;
     // The GPIO description when the chip has ports, "Ethernet.dexml" when it
-    // has Ethernet channels and the file is there; true when one was loaded.
+    // has Ethernet channels; true when one was loaded. A file that cannot be
+    // read is kept in `unreadable`.
     bool LoadPeripheralDescriptions(const char* chipDescriptionPath) override;
     // The selected chip of `chips` (the default counts when it is not listed)
     // and the categories of `Configurations`; a category without name ends
@@ -35,4 +36,12 @@ public:
 
     CGPIOSettings gpio;
     CEtherSettings ether;
+    // Whether the GPIO description was read.
+    bool gpioRead = false;
+    // The descriptions the chip names that could not be read.
+    struct UnreadableFile {
+        std::string path;
+        DEXML::DescriptionFault fault;
+    };
+    std::vector<UnreadableFile> unreadable;
 };

@@ -135,8 +135,6 @@ void CPageGPIOPort::UpdatePinStates(int k) {
         return;
     DEXML::CZoltDexmlElement* element = FindElement(kPinParameters[k], kFunctionNames[k]);
     DEXML::CZoltDexmlComboBox* function = element ? element->ToComboBox() : nullptr;
-    if (!function)
-        return;
     const auto enable = [this, k](int first, bool on) {
         if (CWnd* control = GetDlgItem(first + k))
             control->EnableWindow(on);
@@ -146,7 +144,8 @@ void CPageGPIOPort::UpdatePinStates(int k) {
         const int index = box ? box->GetCurSel() : -1;
         return index >= 0 ? int(box->GetItemData(index)) : -1;
     };
-    if (!function->IsEnabled()) {
+    // A pin the description does not list is one the chip does not have.
+    if (!function || !function->IsEnabled()) {
         for (int first :
              {IDC_PIN_FUNCTION, IDC_PIN_MODE, IDC_PIN_DIRECTION, IDC_PIN_OUTPUT, IDC_PIN_INPUT, IDC_PIN_ISEL})
             enable(first, false);

@@ -17,8 +17,9 @@ public:
     void ApplyDescription() override;
     // Every pin's enable rule.
     void UpdateControlStates() override;
-    // The enable rule of pin k: a pin whose function list is disabled by the
-    // description is disabled whole; otherwise a pin in a mode other than 0
+    // The enable rule of pin k: a pin the description does not list (the
+    // chip has no such pin) or whose function list it disables is disabled
+    // whole; otherwise a pin in a mode other than 0
     // chooses only its function and mode, and in mode 0 the direction 3
     // (output) makes the output value choosable and 2 (input) the input value.
     void UpdatePinStates(int pin);

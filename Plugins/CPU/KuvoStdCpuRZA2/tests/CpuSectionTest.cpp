@@ -101,8 +101,11 @@ TEST_F(CpuSection, MalformedSectionsOpen) {
         EXPECT_EQ(configs.cores.size(), 1u) << c.what;
         EXPECT_EQ(configs.clock.extal1, 10000000u) << c.what;
         EXPECT_EQ(configs.clock.mode, 0) << c.what;
+        // A number too large for its field is held as the largest the field has, which
+        // validation refuses; it never becomes the default the file does not say.
         for (const CUart& uart : configs.uarts)
-            EXPECT_EQ(uart.ipl, 248) << c.what;
+            EXPECT_EQ(uart.ipl, c.elements.find("99999999999") != std::string::npos ? 2147483647 : 248)
+                << c.what;
         int value = -1;
         EXPECT_EQ(project.Document()->GetParam("CFG_RZ_PORT_PSEL", 0, 0, 0, &value, nullptr), 1) << c.what;
         EXPECT_EQ(value, 0) << c.what;

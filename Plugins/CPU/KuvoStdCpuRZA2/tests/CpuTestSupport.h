@@ -32,13 +32,14 @@ inline std::string Cp932(const std::string& utf8) {
 }
 
 // What a generation of a new project on the shipped description makes, in
-// the order of its result lines: the core's list, the interrupt controller's
-// and the OS timer's drivers (on by default), the common list, the board's
-// copies.
+// the order of its result lines: the core's list, the drivers of the
+// interrupt controller, the OS timer, the UART and Ethernet0 (each whether
+// used or not), the common list, the board's copies.
 inline const std::vector<std::string>& NewProjectCpuFiles() {
     static const std::vector<std::string> files = {
-        "rza2m_core.h",    "rza2m_exc_cfg.c", "rza2m_gcc.ld", "rza2m_intc_cfg.c", "rza2m_ostm_cfg.c",
-        "rza2m_cpu_cfg.h", "rza2m_pins.c",    "rza2m_cpu.h",  "rza2m_drivers.h",  "rza2m_evb.h"};
+        "rza2m_core.h",     "rza2m_exc_cfg.c",  "rza2m_gcc.ld",      "rza2m_intc_cfg.c",
+        "rza2m_ostm_cfg.c", "rza2m_scif_cfg.c", "rza2m_ether_cfg.c", "rza2m_cpu_cfg.h",
+        "rza2m_pins.c",     "rza2m_cpu.h",      "rza2m_drivers.h",   "rza2m_evb.h"};
     return files;
 }
 
@@ -205,6 +206,9 @@ public:
         testsupport::WriteFile(pluginFile, CpuPluginFileText("chips.xml"));
         started = std::make_unique<CStartedCpuPlugin>(folder.string(), pluginFile, "V", chipName, target);
         ZoltpEntry::GetApi()->NewProject(nullptr);
+        // The drivers' objects the new project sent: the tests that look at them keep their own copy.
+        newProjectMessages = started->frame.ObjectMessages();
+        started->frame.messages.clear();
     }
 
     CRZADocument* Document() const { return started->Document(); }
@@ -214,6 +218,7 @@ public:
 
     fs::path folder;
     std::unique_ptr<CStartedCpuPlugin> started;
+    std::vector<std::string> newProjectMessages;
 };
 
 // The shipped descriptions of the build's program folder, as files of a CCpuProject.

@@ -65,7 +65,7 @@ TEST(RZAValidation, FindingsInCheckOrder) {
          8,
          true,
          300,
-         {{true, 0, "", 10, 20, 30}, {true, 8, "D", 3, 2, 1}, {true, 256, "D", 3, 2, 1}},
+         {{true, 0, "", 16, 20, 30}, {true, 8, "D", 18, 17, 16}, {true, 256, "D", 18, 17, 16}},
          {"Timer : " + Range(8, 248, 8), "SCIF0 : " + Range(8, 248, 8), "SCIF0 : " + empty,
           "SCIF0 : " + levels, "SCIF2 : " + Range(8, 248, 8)}},
     };
@@ -266,32 +266,30 @@ std::vector<std::string> Runs(const FakeScriptLog& log, const fs::path& out) {
 
 } // namespace
 
-TEST(RZAGeneration, ListsInOrderAndOnlyForDriversInUse) {
+// Every driver's list runs whether the driver is used or not, so that each
+// file says what the project says; the Ethernet drivers of every channel the
+// chip has.
+TEST(RZAGeneration, ListsInOrderForEveryDriverUsedOrNot) {
+    const std::vector<std::string> runs = {"core.lua -> cores/zero",
+                                           "record.lua -> cores/zero",
+                                           "intc.lua -> .",
+                                           "timer.lua -> .",
+                                           "uart.lua -> .",
+                                           "e0.lua -> .",
+                                           "e1.lua -> .",
+                                           "e2.lua -> .",
+                                           "common.lua -> .",
+                                           "extra.lua -> extra"};
     const struct {
         const char* what;
         bool timer;
         bool uart;
         std::vector<bool> ethers;
-        std::vector<std::string> runs;
     } cases[] = {
-        {"nothing in use",
-         false,
-         false,
-         {false, false, false},
-         {"core.lua -> cores/zero", "record.lua -> cores/zero", "intc.lua -> .", "common.lua -> .",
-          "extra.lua -> extra"}},
-        {"timer and UART",
-         true,
-         true,
-         {false, false, false},
-         {"core.lua -> cores/zero", "record.lua -> cores/zero", "intc.lua -> .", "timer.lua -> .",
-          "uart.lua -> .", "common.lua -> .", "extra.lua -> extra"}},
-        {"one Ethernet channel runs the drivers of all",
-         false,
-         false,
-         {false, true, false},
-         {"core.lua -> cores/zero", "record.lua -> cores/zero", "intc.lua -> .", "e0.lua -> .", "e1.lua -> .",
-          "e2.lua -> .", "common.lua -> .", "extra.lua -> extra"}},
+        {"nothing in use", false, false, {false, false, false}},
+        {"timer and UART", true, true, {false, false, false}},
+        {"one Ethernet channel", false, false, {false, true, false}},
+        {"a file with fewer Ethernet channels than the chip", false, false, {true}},
     };
     for (const auto& c : cases) {
         CCpuProject project(kListsChip, {{"Ethernet.dexml", kListsEthernet}});
@@ -300,14 +298,15 @@ TEST(RZAGeneration, ListsInOrderAndOnlyForDriversInUse) {
         CRZAConfigs& configs = project.Configs();
         configs.timer.enable = c.timer;
         configs.uarts.at(0).enable = c.uart;
+        configs.ethers.resize(c.ethers.size());
         for (size_t i = 0; i < c.ethers.size(); ++i)
             configs.ethers.at(i).enable = c.ethers[i];
         const fs::path out = project.folder / "out";
         fs::create_directories(out);
         EXPECT_EQ(project.Document()->Generate(out.string().c_str(), "GCC", &LogOutput), 0) << c.what;
-        EXPECT_EQ(Runs(log, out), c.runs) << c.what;
+        EXPECT_EQ(Runs(log, out), runs) << c.what;
         EXPECT_TRUE(fs::is_directory(out / "cores" / "zero")) << c.what;
-        EXPECT_EQ(size_t(log.enginesMade), c.runs.size())
+        EXPECT_EQ(size_t(log.enginesMade), runs.size())
             << c.what << ": an interpreter per list (of one script here)";
     }
 }
@@ -318,7 +317,8 @@ TEST(RZAGeneration, TheBoardsCopiesOnlyForANamedBoard) {
         bool copied;
     } cases[] = {{"Board", true}, {"-", false}, {"", false}, {"Unknown", false}};
     for (const auto& c : cases) {
-        CCpuProject project(kListsChip, {{"board.h", "/* board */\n"}}, c.target);
+        CCpuProject project(kListsChip, {{"board.h", "/* board */\n"}, {"Ethernet.dexml", kListsEthernet}},
+                            c.target);
         FakeScriptLog log;
         project.Document()->SetScriptRunnerFactory(FakeScriptRunnerFactory(log));
         const fs::path out = project.folder / "out";

@@ -312,3 +312,27 @@ TEST_F(RZAQueries, DerivedClocksAreNotComputedWhenAProjectIsOpened) {
     EXPECT_EQ(Ask("CFG_RZ_I_CLK", 0, &value), 1);
     EXPECT_EQ(value, 528000000);
 }
+
+// Every exception handler of a core, with a routine or without: the core in
+// the high 16 bits of the index, the handler in the low.
+TEST_F(RZAQueries, TheCoresExceptionHandlers) {
+    auto& exceptions = Configs().cores.at(0).exceptions;
+    exceptions[0].set_exchdr("undef_handler");
+    int count = -1;
+    EXPECT_EQ(Ask("CFG_CPU_EXC_COUNT", 0, &count), 1);
+    EXPECT_EQ(count, 4);
+    int number = -1;
+    EXPECT_EQ(Ask("CFG_CPU_EXCNO", 1, &number), 1);
+    EXPECT_EQ(number, 2);
+    char text[ZOLTP_PARAM_TEXT_SIZE] = {};
+    EXPECT_EQ(Ask("CFG_CPU_EXCTYP", 1, text, ZOLTP_VALUE_TEXT), 1);
+    EXPECT_STREQ(text, "SVC");
+    EXPECT_EQ(Ask("CFG_CPU_EXCHDR", 1, text, ZOLTP_VALUE_TEXT), 1);
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(Ask("CFG_CPU_EXCHDR", 0, text, ZOLTP_VALUE_TEXT), 1);
+    EXPECT_STREQ(text, "undef_handler");
+    // A handler or a core the project does not have is no answer.
+    for (int index : {4, 0x10000, 0x10001})
+        EXPECT_EQ(Ask("CFG_CPU_EXCNO", index, &number), 0) << index;
+    EXPECT_EQ(Ask("CFG_CPU_EXC_COUNT", 1, &count), 0);
+}

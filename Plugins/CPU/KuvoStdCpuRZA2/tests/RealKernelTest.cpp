@@ -46,8 +46,22 @@ protected:
 
 } // namespace
 
+namespace {
+
+// An ISR's level in the kernel, found by its ID; -1 when the kernel lacks it.
+int KernelIsrLevel(const CRealPlugins& plugins, const std::string& id) {
+    for (int i = 0; i < plugins.KernelInt("CFG_ISR_COUNT"); ++i)
+        if (plugins.KernelText("CFG_ISRID", i) == id)
+            return plugins.KernelInt("CFG_ISRIMASK", i);
+    return -1;
+}
+
+} // namespace
+
 TEST_F(RealKernel, SwitchingDriversAddsAndRemovesExactlyTheirObjects) {
-    ASSERT_EQ(KernelObjects(plugins), (std::map<std::string, int>{}));
+    // A new project's timer is on: its routine is in the kernel from the start.
+    ASSERT_EQ(KernelObjects(plugins), (std::map<std::string, int>{{"ISR ID_ISR_TIM0", 1}}));
+    EXPECT_EQ(KernelIsrLevel(plugins, "ID_ISR_TIM0"), 120);
 
     document->SyncTimerIsr(0, 120, true);
     document->SyncUartObjects(1, 160, true);
@@ -87,17 +101,20 @@ TEST_F(RealKernel, SwitchingDriversAddsAndRemovesExactlyTheirObjects) {
 TEST_F(RealKernel, UpdatesReachTheKernelsObjects) {
     document->SyncTimerIsr(1, 120, true);
     document->UpdateTimerIsr(1, 64);
-    EXPECT_EQ(plugins.KernelInt("CFG_ISRIMASK", 0), 64);
+    EXPECT_EQ(KernelIsrLevel(plugins, "ID_ISR_TIM1"), 64);
 
+    // Added with the channel's level, whatever switches the channel on.
+    document->GetRZAConfigs()->ethers.at(0).intlvl = 96;
     document->SyncEtherObjects(0, true);
+    EXPECT_EQ(KernelIsrLevel(plugins, "ID_ISR_ETH0"), 96);
     CEther levels;
     levels.intlvl = 40;
     document->UpdateEtherIsrs(0, levels);
-    EXPECT_EQ(plugins.KernelText("CFG_ISRID", 1), "ID_ISR_ETH0");
-    EXPECT_EQ(plugins.KernelInt("CFG_ISRIMASK", 1), 40);
+    EXPECT_EQ(KernelIsrLevel(plugins, "ID_ISR_ETH0"), 40);
 }
 
 TEST_F(RealKernel, ValidationTakesTheEthernetTasksFromTheKernel) {
+    document->GetRZAConfigs()->ethers.at(1).enable = true;
     document->SyncEtherObjects(1, true);
     // The user gives the send task of channel 1 (ID ..._TSK2) another priority and stack.
     Kernel::Standard::CZoltTask task;

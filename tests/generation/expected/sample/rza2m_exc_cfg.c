@@ -8,10 +8,11 @@ void prefetch_abort_handler(void);
 void data_abort_handler(void);
 
 /* handler number, routine */
-const rza2m_exc_cfg_t rza2m_exc_cfg_table[3] = {
+const rza2m_exc_cfg_t rza2m_exc_cfg_table[4] = {
     { 1U, undef_handler }, /* Undefined instruction */
+    { 2U, (rza2m_exc_handler_t)0 }, /* SVC */
     { 3U, prefetch_abort_handler }, /* Prefetch abort */
     { 4U, data_abort_handler }, /* Data abort */
 };
 
-const unsigned int rza2m_exc_cfg_count = 3U;
+const unsigned int rza2m_exc_cfg_count = 4U;

@@ -4,6 +4,7 @@
 #include "rza2m_cpu.h"
 
 const rza2m_ostm_cfg_t rza2m_ostm_cfg = {
+    1U, /* used */
     0U, /* channel */
     0xE803B000UL, /* registers */
     88U, /* interrupt ID */

@@ -154,6 +154,26 @@ TEST_F(GpioPage, APinWhoseFunctionListIsDisabledIsDisabledWhole) {
     }
 }
 
+// Port 0 has pins 0 to 6, port 1 pins 0 to 4: the rows of the pins the chip
+// does not have offer nothing.
+TEST_F(GpioPage, APinTheChipDoesNotHaveIsDisabledWhole) {
+    CGPIOView& view = View();
+    const struct {
+        int port;
+        std::vector<int> missing;
+    } ports[] = {{0, {7}}, {1, {5, 6, 7}}};
+    for (const auto& port : ports) {
+        CPageGPIOPort& page = Port(view, port.port);
+        for (int pin = 0; pin < 8; ++pin) {
+            const bool missing =
+                std::find(port.missing.begin(), port.missing.end(), pin) != port.missing.end();
+            for (int first : {IDC_PIN_FUNCTION, IDC_PIN_MODE, IDC_PIN_DIRECTION, IDC_PIN_ISEL})
+                EXPECT_EQ(Enabled(page, first + pin), !missing)
+                    << "P" << port.port << "_" << pin << " " << first;
+        }
+    }
+}
+
 TEST_F(GpioPage, AValueNoItemCarriesShowsTheFirstItemAndSavesIt) {
     CGPIOView& view = View(StorePin(0, 1, 0, 5, 9));
     CPageGPIOPort& page = *view.PortPage(0);

@@ -37,10 +37,12 @@ w.line("#define RZA2M_LOWPOWER_SLEEP %d", int("CFG_LOWPOWER_SLEEP"))
 w.line("")
 w.line("/* OS timer: the kernel's tick */")
 w.line("#define RZA2M_OSTM_USE %d", int("CFG_TIM_USE"))
-w.line("#define RZA2M_OSTM_CHANNEL %d", int("CFG_TIM_CH"))
-w.line("#define RZA2M_OSTM_INTID %d", gen.ostm_intid(int("CFG_TIM_CH")))
-w.line("#define RZA2M_OSTM_IPL %d", int("CFG_TIM_IPL"))
-w.line("#define RZA2M_OSTM_TICK_MS %d", int("CFG_TICK"))
+if flag("CFG_TIM_USE") then
+  w.line("#define RZA2M_OSTM_CHANNEL %d", int("CFG_TIM_CH"))
+  w.line("#define RZA2M_OSTM_INTID %d", gen.ostm_intid(int("CFG_TIM_CH")))
+  w.line("#define RZA2M_OSTM_IPL %d", int("CFG_TIM_IPL"))
+  w.line("#define RZA2M_OSTM_TICK_MS %d", int("CFG_TICK"))
+end
 w.line("")
 w.line("/* UART (SCIF) channels */")
 for ch = 0, int("CFG_UART_COUNT") - 1 do

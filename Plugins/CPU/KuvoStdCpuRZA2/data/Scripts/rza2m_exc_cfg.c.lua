@@ -1,8 +1,8 @@
--- Writes rza2m_exc_cfg.c: the CPU exception handlers of the core, as the
--- core's page keeps them in the kernel configuration (handler number and
--- start routine). A handler left without a routine gets a null entry, which
--- leaves the kernel's default handler in place; a routine that is a C name
--- is declared, any other text is taken as the routine's address.
+-- Writes rza2m_exc_cfg.c: every CPU exception handler of the core, as the
+-- CPU section keeps them (handler number and start routine; the kernel holds
+-- those with a routine). A handler left without a routine gets a null entry,
+-- which leaves the kernel's default handler in place; a routine that is a C
+-- name is declared, any other text is taken as the routine's address.
 
 local gen = require("ZoltGen").beside("RZA2Gen.lua")
 local int, text = gen.int, gen.text
@@ -12,11 +12,12 @@ local function is_c_name(s)
 end
 
 local handlers = {}
-for i = 0, int("CFG_EXC_COUNT") - 1 do
+-- Core 0: the core in the high 16 bits of the index, the handler in the low.
+for i = 0, int("CFG_CPU_EXC_COUNT", 0) - 1 do
   handlers[#handlers + 1] = {
-    no = int("CFG_EXCNO", i),
-    kind = text("CFG_EXCTYP", i),
-    routine = text("CFG_EXCHDR", i):match("^%s*(.-)%s*$"),
+    no = int("CFG_CPU_EXCNO", i),
+    kind = text("CFG_CPU_EXCTYP", i),
+    routine = text("CFG_CPU_EXCHDR", i):match("^%s*(.-)%s*$"),
   }
 end
 table.sort(handlers, function(a, b) return a.no < b.no end)

@@ -35,8 +35,10 @@ typedef struct rza2m_irq_level {
 extern const rza2m_irq_level_t rza2m_irq_level_table[];
 extern const unsigned int rza2m_irq_level_count;
 
-/* The OS timer channel of the kernel's tick (rza2m_ostm_cfg.c). */
+/* The OS timer channel of the kernel's tick (rza2m_ostm_cfg.c); used is 0
+ * when the kernel's tick comes from elsewhere. */
 typedef struct rza2m_ostm_cfg {
+    uint8_t used;
     uint8_t channel;
     uint32_t base;
     uint16_t intid;

@@ -1,0 +1,64 @@
+#pragma once
+
+// The kernel objects the CPU's drivers need: made once from the descriptions
+// and the settings, sent by the pages and compared with the kernel's by the
+// validation, so that the two cannot drift apart.
+
+#include "PluginFramework/ZoltKernelObjects.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+class CRZASettings;
+class CRZAConfigs;
+
+// A kernel object of one of the kinds the drivers use.
+using RZAKernelObject =
+    std::variant<Kernel::Standard::CZoltIsr, Kernel::Standard::CZoltTask, Kernel::Standard::CZoltEventFlag,
+                 Kernel::Standard::CZoltMailbox, Kernel::Standard::CZoltDev>;
+
+// The setting that calls for an object: the OS timer on a channel, a UART
+// (SCIF) channel or an Ethernet channel.
+struct CRZADriverSetting {
+    enum Peripheral { kTimer, kUart, kEther };
+    Peripheral peripheral = kTimer;
+    int channel = 0;
+
+    // One setting's objects may stand in for another's: the timer's channels
+    // are one setting, each UART and Ethernet channel is one of its own.
+    bool SameGroup(const CRZADriverSetting& other) const {
+        return peripheral == other.peripheral && (peripheral == kTimer || channel == other.channel);
+    }
+};
+
+struct CRZADriverObject {
+    CRZADriverSetting setting;
+    RZAKernelObject object;
+};
+
+// The objects of one driver channel as the pages send them: each marked as
+// used by another plug-in, the routines with the channel's interrupt level.
+// Nothing for a channel or routine the description does not have.
+std::vector<CRZADriverObject> RZATimerObjects(const CRZASettings& settings, int channel, int ipl);
+std::vector<CRZADriverObject> RZAUartObjects(const CRZASettings& settings, int channel, int ipl);
+std::vector<CRZADriverObject> RZAEtherObjects(const CRZASettings& settings, int channel, int ipl);
+
+// What the settings make in the kernel (used), and what the drivers and
+// channels switched off would make there (unused).
+struct CRZADriverObjects {
+    std::vector<CRZADriverObject> used;
+    std::vector<CRZADriverObject> unused;
+};
+CRZADriverObjects RZADriverObjects(const CRZASettings& settings, const CRZAConfigs& configs);
+
+// The kernel's own ID of an object.
+const std::string& RZAKernelObjectId(const RZAKernelObject& object);
+
+// One line per difference between the objects and the kernel's (the
+// plug-in's texts loaded): an object the settings need that the kernel lacks
+// or holds with other values, and an object of a driver switched off that the
+// kernel still holds. Tasks are compared by routine and extended information
+// only: their priorities and stacks are the kernel's to set.
+std::vector<std::string> RZACompareDriverObjects(const CRZADriverObjects& objects,
+                                                 const std::vector<RZAKernelObject>& kernel);

@@ -1,0 +1,348 @@
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZAValueChecks.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/CpuNumbers.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZAConfigs.h"
+
+#include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <limits>
+#include <set>
+
+namespace {
+
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+constexpr int64_t kUint32Max = std::numeric_limits<uint32_t>::max();
+
+CRZAAllowed Range(int64_t lower, int64_t upper) {
+    return {lower, upper, {}};
+}
+
+CRZAAllowed List(std::vector<int64_t> values) {
+    return {0, 0, std::move(values)};
+}
+
+// What the C types of the generated tables hold, where a description gives no range.
+const CRZAAllowed kByte = Range(0, 255);
+const CRZAAllowed kLength = Range(1, kInt32Max); // an array's length
+const CRZAAllowed kLevel32 = Range(0, kInt32Max);
+const CRZAAllowed kHertz = Range(1, kUint32Max);
+
+std::string Name(const char* format, int number) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, number);
+    return text;
+}
+
+// Collects the lines of one object of the section.
+class CFindings {
+public:
+    explicit CFindings(std::vector<std::string>& lines) : m_lines(lines) {}
+
+    void Check(const std::string& object, const char* key, int64_t value, const CRZAAllowed& allowed) {
+        if (allowed.Allows(value))
+            return;
+        const UINT id = allowed.values.empty() ? IDS_RZA_VALUE_OUTSIDE : IDS_RZA_VALUE_NOT_LISTED;
+        m_lines.push_back(
+            ZoltpFormatText(ZoltpLoadString(id), {object, key, std::to_string(value), allowed.Text()}));
+    }
+    void Identifier(const std::string& object, const std::string& key, const std::string& text) {
+        if (!RZAIsCIdentifier(text))
+            m_lines.push_back(ZoltpFormatText(ZoltpLoadString(IDS_RZA_NOT_IDENTIFIER),
+                                              {object, key, RZAVisibleText(text)}));
+    }
+    void Add(UINT id, const std::vector<std::string>& values) {
+        m_lines.push_back(ZoltpFormatText(ZoltpLoadString(id), values));
+    }
+
+private:
+    std::vector<std::string>& m_lines;
+};
+
+const DEXML::CZoltDexmlElement* Control(const DEXML::CZoltDexmlElement* category, const char* symbol,
+                                        const char* control) {
+    return category ? category->FindParameterControl(symbol, control) : nullptr;
+}
+
+void CheckCounts(CFindings& findings, const CRZASettings& settings, const CRZAConfigs& configs) {
+    const struct {
+        const char* element;
+        const char* peripheral;
+        size_t held;
+    } counts[] = {{"UART", "uart", configs.uarts.size()}, {"Ethernet", "ether", configs.ethers.size()}};
+    for (const auto& count : counts) {
+        const int chip = settings.GetPeripheralCount(count.peripheral);
+        if (count.held > size_t(std::max(chip, 0)))
+            findings.Add(IDS_RZA_TOO_MANY_CHANNELS,
+                         {count.element, std::to_string(count.held), std::to_string(chip)});
+    }
+}
+
+void CheckClock(CFindings& findings, const CRZASettings& settings, const CClock& clock) {
+    const DEXML::CZoltDexmlElement* category = settings.GetClock();
+    findings.Check("Clock", "CFG_RZ_EXTAL1", int64_t(clock.extal1),
+                   RZAAllowedBy(Control(category, "CFG_EXTAL1", "IDC_ED_EXTAL1"), kHertz));
+    findings.Check("Clock", "CFG_RZ_EXTAL2", int64_t(clock.extal2),
+                   RZAAllowedBy(Control(category, "CFG_EXTAL2", "IDC_ED_EXTAL2"), kHertz));
+    const CRZAAllowed modes =
+        RZAAllowedBy(category ? category->FindChild("CFG_MD_CLK") : nullptr, List({0, 1}));
+    findings.Check("Clock", "CFG_RZ_MD_CLK", clock.mode, modes);
+    // Only the ratio of the mode in use is written.
+    const struct {
+        const char* key;
+        const char* symbol;
+        const char* control;
+        int value;
+        size_t rows;
+    } ratios[] = {
+        {"CFG_RZ_CLK_RATIO0", "CFG_CLK_RATIO0", "IDC_CB_CLK_RATIO0", clock.ratio0, clock.multipliers0.size()},
+        {"CFG_RZ_CLK_RATIO1", "CFG_CLK_RATIO1", "IDC_CB_CLK_RATIO1", clock.ratio1,
+         clock.multipliers1.size()}};
+    if (clock.mode != 0 && clock.mode != 1)
+        return;
+    const auto& ratio = ratios[clock.mode];
+    CRZAAllowed allowed =
+        RZAAllowedBy(Control(category, ratio.symbol, ratio.control), Range(0, int64_t(ratio.rows) - 1));
+    // The clocks are computed from the model's table: a ratio beyond it gives none.
+    if (!allowed.values.empty())
+        allowed.values.erase(std::remove_if(allowed.values.begin(), allowed.values.end(),
+                                            [&](int64_t v) { return v < 0 || v >= int64_t(ratio.rows); }),
+                             allowed.values.end());
+    findings.Check("Clock", ratio.key, ratio.value, allowed);
+}
+
+void CheckTimer(CFindings& findings, const CRZASettings& settings, const CTimer& timer) {
+    if (!timer.enable)
+        return;
+    const DEXML::CZoltDexmlElement* category = settings.GetTimer();
+    findings.Check("Timer", "CFG_TIM_CH", timer.channel,
+                   RZAAllowedBy(Control(category, "CFG_TIM_CH", "IDC_CB_CH"), kByte));
+}
+
+void CheckUart(CFindings& findings, const DEXML::CZoltDexmlElement* channel, const CUart& uart,
+               const std::string& object) {
+    if (!uart.devid.empty())
+        findings.Identifier(object, "CFG_UARTID", uart.devid);
+    const struct {
+        const char* key;
+        int value;
+        const char* symbol;
+        const char* control;
+        CRZAAllowed fallback;
+    } values[] = {
+        {"CFG_UART_TXBUFSZ", uart.txbufsz, "CFG_BUFSZ_TX", "IDC_ED_BUFSZ_TX", kLength},
+        {"CFG_UART_RXBUFSZ", uart.rxbufsz, "CFG_BUFSZ_RX", "IDC_ED_BUFSZ_RX", kLength},
+        {"CFG_UART_XOFF", uart.xoff, "CFG_XOFF_LVL", "IDC_ED_XOFF_LVL", kLevel32},
+        {"CFG_UART_XON", uart.xon, "CFG_XON_LVL", "IDC_ED_XON_LVL", kLevel32},
+        {"CFG_UART_RTRG", uart.rtrg, "CFG_RTRG", "IDC_CB_RTRG", kByte},
+        {"CFG_UART_TTRG", uart.ttrg, "CFG_TTRG", "IDC_CB_TTRG", kByte},
+        {"CFG_UART_RSTRG", uart.rstrg, "CFG_RSTRG", "IDC_CB_RSTRG", kByte},
+    };
+    for (const auto& v : values)
+        findings.Check(object, v.key, v.value,
+                       RZAAllowedBy(Control(channel, v.symbol, v.control), v.fallback));
+}
+
+void CheckEther(CFindings& findings, const DEXML::CZoltDexmlElement* channel, const CEther& ether,
+                const std::string& object) {
+    const struct {
+        const char* key;
+        int64_t value;
+        const char* symbol;
+        const char* control;
+        CRZAAllowed fallback;
+    } values[] = {
+        {"CFG_ETHER_PHYID", ether.phyid, "CFG_ETHER_PHYID", "IDC_ED_PHYID", Range(0, 31)},
+        {"CFG_ETHER_PHYMODE", ether.phymode, "CFG_ETHER_PHYMODE", "IDC_CB_PHY_MODE", kByte},
+        {"CFG_ETHER_FILTERMODE", ether.filtermode, "CFG_ETHER_FILTERMODE", "IDC_CB_FILTER_MODE", kByte},
+        {"CFG_ETHER_MIIMODE", ether.miimode, "CFG_ETHER_MIIMODE", "IDC_CB_MII_MODE", kByte},
+        {"CFG_ETHER_MDIOCLK", int64_t(ether.mdioclk), "CFG_ETHER_MDIOCLK", "IDC_ED_MDIOCLK", kHertz},
+        {"CFG_ETHER_TXBUFFERCNT", ether.txbuffercnt, "CFG_ETHER_TXBUFFERCNT", "IDC_ED_TX_BUFFER",
+         Range(1, 65535)},
+        {"CFG_ETHER_RXBUFFERCNT", ether.rxbuffercnt, "CFG_ETHER_RXBUFFERCNT", "IDC_ED_RX_BUFFER",
+         Range(1, 65535)},
+        {"CFG_ETHER_BUFFERSIZE", ether.buffersize, "CFG_ETHER_BUFFERSIZE", "IDC_ED_BUFFER_SIZE", kLength},
+    };
+    for (const auto& v : values)
+        findings.Check(object, v.key, v.value,
+                       RZAAllowedBy(Control(channel, v.symbol, v.control), v.fallback));
+}
+
+// A pin the generation writes: one whose settings are not all those of a reset pin.
+bool Configured(const CPort::Pin& pin) {
+    return (pin.func & 0x07) != 0 || (pin.func & 0x40) != 0 || pin.pmr != 0 || pin.pdr != 0 || pin.podr != 0;
+}
+
+void CheckPins(CFindings& findings, const CRZASettings& settings, const CGpio& gpio) {
+    const CGPIOSettings& description = settings.gpio;
+    const int ports = std::min(settings.GetPeripheralCount("port"), CGpio::kPortCount);
+    const CRZAAllowed anyByte = kByte;
+    const CRZAAllowed modes =
+        RZAAllowedBy(Control(description.GetPortMode(), "CFG_PMR", "IDC_CB_PMR"), anyByte);
+    const CRZAAllowed directions =
+        RZAAllowedBy(Control(description.GetPortDir(), "CFG_PDR", "IDC_CB_DIR"), anyByte);
+    const CRZAAllowed outputs =
+        RZAAllowedBy(Control(description.GetOutput(), "CFG_PODR", "IDC_CB_OUTPUT"), anyByte);
+    for (int p = 0; p < ports; ++p) {
+        const DEXML::CDexmlPort* port = description.GetPort(p);
+        for (int m = 0; m < CPort::kPinCount; ++m) {
+            const CPort::Pin& pin = gpio.ports[size_t(p)].pins[size_t(m)];
+            if (!Configured(pin))
+                continue;
+            const std::string name =
+                std::string("P") + CGPIOSettings::kPortCharacters[p] + "_" + std::to_string(m);
+            const DEXML::CZoltDexmlElement* parameter = port ? port->MakePinParamName(m) : nullptr;
+            DEXML::CZoltDexmlElement* functions =
+                parameter ? parameter->FindChild("IDC_CB_FUNC" + std::to_string(m)) : nullptr;
+            if (!functions || !functions->ToComboBox()) {
+                findings.Add(IDS_RZA_NO_SUCH_PIN, {name});
+                continue;
+            }
+            const std::string object = "GPIO " + name;
+            findings.Check(object, "CFG_FUNC", pin.func & 0x07, RZAAllowedBy(functions, anyByte));
+            findings.Check(object, "CFG_PMR", pin.pmr, modes);
+            findings.Check(object, "CFG_PDR", pin.pdr, directions);
+            findings.Check(object, "CFG_PODR", pin.podr, outputs);
+        }
+    }
+}
+
+// An exception routine is written as a declared name, or as an address
+// expression: a name that C reserves, or a control character, breaks the file.
+void CheckExceptions(CFindings& findings, const CRZAConfigs& configs) {
+    for (size_t c = 0; c < configs.cores.size(); ++c) {
+        const std::string& name = configs.cores[c].name;
+        const std::string object = name.empty() ? Name("Core%d", int(c)) : name;
+        for (const auto& exception : configs.cores[c].exceptions) {
+            const std::string& routine = exception.exchdr();
+            const std::string key = Name("Exception %d hdr", int(exception.excno()));
+            if (std::any_of(routine.begin(), routine.end(),
+                            [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; })) {
+                findings.Add(IDS_RZA_CONTROL_CHARACTER, {object, key, RZAVisibleText(routine)});
+                continue;
+            }
+            // Blanks around a routine are not part of it (the script trims them).
+            const size_t first = routine.find_first_not_of(' ');
+            const std::string trimmed =
+                first == std::string::npos ? ""
+                                           : routine.substr(first, routine.find_last_not_of(' ') - first + 1);
+            const bool nameLike =
+                !trimmed.empty() &&
+                std::all_of(
+                    trimmed.begin(), trimmed.end(),
+                    [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }) &&
+                !std::isdigit(static_cast<unsigned char>(trimmed[0]));
+            if (nameLike)
+                findings.Identifier(object, key, trimmed);
+        }
+    }
+}
+
+} // namespace
+
+bool CRZAAllowed::Allows(int64_t value) const {
+    if (!values.empty())
+        return std::find(values.begin(), values.end(), value) != values.end();
+    return value >= lower && value <= upper;
+}
+
+std::string CRZAAllowed::Text() const {
+    if (values.empty())
+        return std::to_string(lower) + " - " + std::to_string(upper);
+    std::string text;
+    for (int64_t value : values)
+        text += (text.empty() ? "" : ", ") + std::to_string(value);
+    return text;
+}
+
+CRZAAllowed RZAAllowedBy(const DEXML::CZoltDexmlElement* control, const CRZAAllowed& fallback) {
+    if (!control)
+        return fallback;
+    auto* element = const_cast<DEXML::CZoltDexmlElement*>(control);
+    if (const DEXML::CZoltDexmlSpinBox* spin = element->ToSpinBox())
+        return Range(spin->GetLower(), spin->GetUpper());
+    std::vector<int64_t> values;
+    if (const DEXML::CZoltDexmlComboBox* combo = element->ToComboBox()) {
+        for (const auto& item : combo->GetItems())
+            values.push_back(ParseNumber(item.data));
+    } else {
+        // A parameter of radio buttons: the data of each.
+        std::set<int64_t> data;
+        for (const auto& child : control->GetChildren())
+            if (child.second->ToRadioButton())
+                data.insert(ParseNumber(child.second->GetValue()));
+        values.assign(data.begin(), data.end());
+    }
+    if (values.empty())
+        return fallback;
+    std::vector<int64_t> unique;
+    for (int64_t value : values)
+        if (std::find(unique.begin(), unique.end(), value) == unique.end())
+            unique.push_back(value);
+    return List(unique);
+}
+
+bool RZAIsCIdentifier(const std::string& text) {
+    static const std::set<std::string> keywords = {
+        "auto",     "break",  "case",   "char",     "const",     "continue", "default",  "do",
+        "double",   "else",   "enum",   "extern",   "float",     "for",      "goto",     "if",
+        "inline",   "int",    "long",   "register", "restrict",  "return",   "short",    "signed",
+        "sizeof",   "static", "struct", "switch",   "typedef",   "union",    "unsigned", "void",
+        "volatile", "while",  "_Bool",  "_Complex", "_Imaginary"};
+    if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0])))
+        return false;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80 || !(std::isalnum(u) || c == '_'))
+            return false;
+    }
+    return keywords.count(text) == 0;
+}
+
+std::string RZAVisibleText(const std::string& text) {
+    std::string visible;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\n')
+            visible += "\\n";
+        else if (c == '\r')
+            visible += "\\r";
+        else if (c == '\t')
+            visible += "\\t";
+        else if (u < 0x20 || u == 0x7F)
+            visible += Name("\\x%02X", u);
+        else
+            visible += c;
+    }
+    return visible;
+}
+
+std::vector<std::string> RZACheckValues(const CRZASettings& settings, const CRZAConfigs& configs,
+                                        bool gpioRead) {
+    std::vector<std::string> lines;
+    CFindings findings(lines);
+    CheckCounts(findings, settings, configs);
+    CheckClock(findings, settings, configs.clock);
+    CheckTimer(findings, settings, configs.timer);
+    const DEXML::CZoltDexmlStdUart* uart = settings.GetUART();
+    const size_t uarts =
+        std::min(configs.uarts.size(), size_t(std::max(settings.GetPeripheralCount("uart"), 0)));
+    for (size_t i = 0; i < uarts; ++i)
+        if (configs.uarts[i].enable)
+            CheckUart(findings, uart ? uart->GetChannel(int(i)) : nullptr, configs.uarts[i],
+                      Name("UART%d", int(i)));
+    const size_t ethers =
+        std::min(configs.ethers.size(), size_t(std::max(settings.GetPeripheralCount("ether"), 0)));
+    for (size_t i = 0; i < ethers; ++i)
+        if (configs.ethers[i].enable)
+            CheckEther(findings, settings.ether.GetChannel(int(i)), configs.ethers[i],
+                       Name("Ethernet%d", int(i)));
+    if (gpioRead)
+        CheckPins(findings, settings, configs.gpio);
+    CheckExceptions(findings, configs);
+    return lines;
+}

@@ -1,0 +1,216 @@
+// What validation checks before a value is written into C: the ranges and
+// lists of the description (or of the C type), the names that must be C
+// identifiers, the pins the chip has; and the descriptions that cannot be read.
+
+#include "CpuTestSupport.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/CpuDexmlSupport.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZAValueChecks.h"
+
+#include "PluginFramework/ZoltpModuleResource.h"
+
+namespace {
+
+std::vector<std::string> Check(CShippedProject& project, bool gpioRead = true) {
+    CZoltpStaticModuleResource resources;
+    std::vector<std::string> lines;
+    for (const std::string& line : RZACheckValues(project.Settings(), project.Configs(), gpioRead))
+        lines.push_back(babel::sjis_cp932_to_utf8(line));
+    return lines;
+}
+
+} // namespace
+
+TEST(RZAValueChecks, WhatTheControlsAllow) {
+    CShippedProject project;
+    const CRZASettings& settings = project.Settings();
+    const CRZAAllowed fallback{1, 9, {}};
+    const DEXML::CZoltDexmlElement* clock = settings.GetClock();
+    const struct {
+        const char* what;
+        const DEXML::CZoltDexmlElement* control;
+        std::string allowed;
+    } cases[] = {
+        {"a spin box: its bounds", clock->FindParameterControl("CFG_EXTAL2", "IDC_ED_EXTAL2"),
+         "20000000 - 24000000"},
+        {"a combo box: its items' data, in order",
+         settings.GetUART()->GetChannel(0)->FindParameterControl("CFG_TTRG", "IDC_CB_TTRG"), "8, 4, 2, 0"},
+        {"radio buttons: their data", clock->FindChild("CFG_MD_CLK"), "0, 1"},
+        {"a check box: the fallback", settings.GetTimer()->FindParameterControl("CFG_TIM_USE", "IDC_CHK_USE"),
+         "1 - 9"},
+        {"no control: the fallback", nullptr, "1 - 9"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RZAAllowedBy(c.control, fallback).Text(), c.allowed) << c.what;
+    const CRZAAllowed list{0, 0, {8, 4}};
+    EXPECT_TRUE(list.Allows(4));
+    EXPECT_FALSE(list.Allows(0));
+    EXPECT_TRUE(fallback.Allows(9));
+    EXPECT_FALSE(fallback.Allows(10));
+}
+
+TEST(RZAValueChecks, CIdentifiersAndVisibleTexts) {
+    const struct {
+        const char* text;
+        bool identifier;
+    } names[] = {{"DID_UART1", true},    {"_x9", true},       {"", false},    {"9DID", false},
+                 {"DID UART1", false},   {"DID-1", false},    {"int", false}, {"_Bool", false},
+                 {"DID\n#error", false}, {"\x83\x41", false}, {"Int", true}};
+    for (const auto& n : names)
+        EXPECT_EQ(RZAIsCIdentifier(n.text), n.identifier) << n.text;
+    EXPECT_EQ(RZAVisibleText("a\nb\tc\rd\x01"
+                             "e\x7f"),
+              "a\\nb\\tc\\rd\\x01e\\x7F");
+}
+
+// Each case changes the new project's settings; the lines that follow, in
+// the order of the section.
+TEST(RZAValueChecks, ValuesNamesAndPins) {
+    using Configs = CRZAConfigs;
+    const struct {
+        const char* what;
+        std::function<void(Configs&)> change;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a new project", nullptr, {}},
+        {"more channel elements than the chip has",
+         [](Configs& c) {
+             c.uarts.resize(6);
+             c.uarts[5].enable = true;
+             c.uarts[5].txbufsz = 0; // a channel the chip lacks is not looked into
+             c.ethers.resize(3);
+         },
+         {"CPU : UART 要素が 6 個ありますが、チップのチャネルは 5 個です。",
+          "CPU : Ethernet 要素が 3 個ありますが、チップのチャネルは 2 個です。"}},
+        {"the clock's inputs, mode and ratio",
+         [](Configs& c) {
+             c.clock.extal1 = 9999999;
+             c.clock.extal2 = uint64_t(1) << 32;
+             c.clock.mode = 0;
+             c.clock.ratio0 = 5;
+             c.clock.ratio1 = -1; // the other mode's ratio is not written
+         },
+         {"CPU Clock : CFG_RZ_EXTAL1 9999999 は 10000000 - 12000000 の範囲外です。",
+          "CPU Clock : CFG_RZ_EXTAL2 4294967296 は 20000000 - 24000000 の範囲外です。",
+          "CPU Clock : CFG_RZ_CLK_RATIO0 5 は 0, 1, 2, 3, 4 のどれでもありません。"}},
+        {"a mode no radio button has: no ratio is checked",
+         [](Configs& c) {
+             c.clock.mode = 2;
+             c.clock.ratio0 = 9;
+         },
+         {"CPU Clock : CFG_RZ_MD_CLK 2 は 0, 1 のどれでもありません。"}},
+        {"a timer not in use",
+         [](Configs& c) {
+             c.timer.enable = false;
+             c.timer.channel = 3;
+         },
+         {}},
+        {"a channel not in use is not looked into",
+         [](Configs& c) {
+             c.uarts[0].devid = "bad id";
+             c.uarts[0].txbufsz = -1;
+             c.ethers[0].phyid = 99;
+         },
+         {}},
+        {"a UART channel in use",
+         [](Configs& c) {
+             CUart& uart = c.uarts[4];
+             uart.enable = true;
+             uart.devid = "DID UART4";
+             uart.txbufsz = 65537;
+             uart.rxbufsz = 16;
+             uart.xoff = 15;
+             uart.xon = -1;
+             uart.rtrg = 2;
+             uart.ttrg = 0;
+             uart.rstrg = 16;
+         },
+         {"CPU UART4 : CFG_UARTID \"DID UART4\" は C の識別子ではありません。",
+          "CPU UART4 : CFG_UART_TXBUFSZ 65537 は 16 - 65536 の範囲外です。",
+          "CPU UART4 : CFG_UART_XON -1 は 0 - 65534 の範囲外です。",
+          "CPU UART4 : CFG_UART_RTRG 2 は 1, 4, 8, 14 のどれでもありません。",
+          "CPU UART4 : CFG_UART_RSTRG 16 は 15, 1, 4, 6, 8, 10, 12, 14 のどれでもありません。"}},
+        {"an Ethernet channel in use",
+         [](Configs& c) {
+             CEther& ether = c.ethers[1];
+             ether.enable = true;
+             ether.phyid = 32;
+             ether.phymode = 5;
+             ether.mdioclk = 0;
+             ether.txbuffercnt = 0;
+             ether.buffersize = 1024;
+         },
+         {"CPU Ethernet1 : CFG_ETHER_PHYID 32 は 0 - 31 の範囲外です。",
+          "CPU Ethernet1 : CFG_ETHER_PHYMODE 5 は 0, 1, 2, 3, 4 のどれでもありません。",
+          "CPU Ethernet1 : CFG_ETHER_MDIOCLK 0 は 100000 - 2500000 の範囲外です。",
+          "CPU Ethernet1 : CFG_ETHER_TXBUFFERCNT 0 は 1 - 64 の範囲外です。",
+          "CPU Ethernet1 : CFG_ETHER_BUFFERSIZE 1024 は 1536 - 1536 の範囲外です。"}},
+        {"pins: those the chip lacks, values no list has",
+         [](Configs& c) {
+             c.gpio.ports[0].pins[7].func = 0x40; // the interrupt input alone is written too
+             c.gpio.ports[1].pins[6].pidr = 1;    // the input value is not written: a reset pin
+             c.gpio.ports[21].pins[7].podr = 1;   // PM_7
+             c.gpio.ports[2].pins[0] = {0x0F, 2, 2, 1, 0};
+             c.gpio.ports[2].pins[1] = {0x03, 1, 1, 0, 0};
+         },
+         {"CPU GPIO P0_7 : チップにこの端子はありません。",
+          "CPU GPIO P2_0 : CFG_PMR 2 は 0, 1 のどれでもありません。",
+          "CPU GPIO P2_1 : CFG_PDR 1 は 0, 2, 3 のどれでもありません。",
+          "CPU GPIO PM_7 : チップにこの端子はありません。"}},
+        {"exception routines: names, expressions, control characters",
+         [](Configs& c) {
+             auto& exceptions = c.cores[0].exceptions;
+             exceptions[0].set_exchdr(" undef_handler ");
+             exceptions[1].set_exchdr("for");
+             exceptions[2].set_exchdr("0x20001000");
+             exceptions[3].set_exchdr("abort\n#error");
+         },
+         {"CPU Core0 : Exception 2 hdr \"for\" は C の識別子ではありません。",
+          "CPU Core0 : Exception 4 hdr \"abort\\n#error\" に制御文字があります。"}},
+    };
+    for (const auto& c : cases) {
+        CShippedProject project;
+        if (c.change)
+            c.change(project.Configs());
+        EXPECT_EQ(Check(project), c.lines) << c.what;
+    }
+}
+
+// Pins are checked against a GPIO description that was read only: without
+// it, the generation says what is wrong with the installation.
+TEST(RZAValueChecks, PinsWithoutTheirDescriptionAreNotChecked) {
+    CShippedProject project;
+    project.Configs().gpio.ports[0].pins[7].func = 1;
+    EXPECT_EQ(Check(project, false), std::vector<std::string>{});
+    EXPECT_TRUE(project.Settings().gpioRead);
+}
+
+TEST(RZADescriptionFiles, FilesThatAreNoDescription) {
+    const fs::path folder = testsupport::TestWorkFolder();
+    const struct {
+        const char* what;
+        const char* text; // null: no file
+        std::string cause;
+    } cases[] = {
+        {"empty", "", ""},
+        {"blanks", " \r\n\t ", ""},
+        {"a declaration", "<?xml version=\"1.0\"?>\n<!-- none -->\n", ""},
+        {"another root", "<?xml version=\"1.0\"?>\n<Other/>\n", ""},
+        {"cut short", "<Settings><Configurations>", "line 1: unexpected end of data"},
+        {"missing", nullptr, "cannot open file"},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = folder / "description.dexml";
+        fs::remove(path);
+        if (c.text)
+            testsupport::WriteFile(path, c.text);
+        CEtherSettings description;
+        DEXML::DescriptionFault fault{"before"};
+        EXPECT_FALSE(DEXML::LoadDescriptionFile(description, path.string(), fault)) << c.what;
+        EXPECT_EQ(fault.readerError, c.cause) << c.what;
+    }
+    testsupport::WriteFile(folder / "description.dexml", "<Settings><Configurations/></Settings>");
+    CEtherSettings description;
+    DEXML::DescriptionFault fault;
+    EXPECT_TRUE(DEXML::LoadDescriptionFile(description, (folder / "description.dexml").string(), fault));
+}

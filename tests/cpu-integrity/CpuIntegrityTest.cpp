@@ -1,0 +1,384 @@
+// The CPU plug-in never hands the target sources that do not match the
+// project: the built program runs headless on variants of the sample project
+// and of the plug-in's installation, and each case checks the exit status,
+// the lines printed, that no generated file claims what the project does not
+// say, and that what a good case generates compiles for the host and the
+// Cortex-A9.
+
+#include "GenerationSupport.h"
+
+#include <functional>
+
+namespace {
+
+const std::string kCpuData = "Standard/CPU/RZA2/";
+
+// One case: the sample edited, the installation changed, what the run must do.
+struct Case {
+    const char* name;
+    // Replacements in the sample's text (each must be there once at least;
+    // the first one is replaced), then the kernel objects taken out of it by
+    // their IDs.
+    std::vector<std::pair<std::string, std::string>> edits;
+    std::vector<std::string> dropped;
+    // Files of the CPU plug-in's installation replaced (a null text removes the file).
+    std::vector<std::pair<std::string, const char*>> installation;
+    int status;
+    // Whole lines the console must hold.
+    std::vector<std::string> lines;
+    // Texts no file of the output folder may hold, and texts a file must hold ("<file>: <text>").
+    std::vector<std::string> claims = {};
+    std::vector<std::string> holds = {};
+    // The sample generated into the output folder first, so that a file the
+    // run does not write again would be left; and whether no file of the
+    // chip ("rza2m_*") may be left after the run. Only the files the readable
+    // descriptions name can be known: rza2m_ether_cfg.c, which only the
+    // Ethernet description names, stays when that one cannot be read (and,
+    // its header gone, no longer compiles).
+    bool overEarlierRun = false;
+    bool noChipFiles = false;
+    LANGID language = 1041;
+};
+
+// The kernel's routine of OS timer channel 0 in the sample, and the one of channel 1.
+const char kTimer0Isr[] = R"(<Isr name="OSTM0" externaluse="true" objname="ostm0" CFG_ISRID="ID_ISR_TIM0">
+      <CFG_ISRINTNO>88</CFG_ISRINTNO>
+      <CFG_ISR>ostm_isr</CFG_ISR>
+      <CFG_ISREXINF>0</CFG_ISREXINF>)";
+const char kTimer1Isr[] = R"(<Isr name="OSTM1" externaluse="true" objname="ostm1" CFG_ISRID="ID_ISR_TIM1">
+      <CFG_ISRINTNO>89</CFG_ISRINTNO>
+      <CFG_ISR>ostm_isr</CFG_ISR>
+      <CFG_ISREXINF>1</CFG_ISREXINF>)";
+
+// Every driver of the sample switched off in the CPU section.
+const std::vector<std::pair<std::string, std::string>> kDriversOff = {
+    {"<Timer enable=\"true\">", "<Timer enable=\"false\">"},
+    {"<UART name=\"UART1\" enable=\"true\">", "<UART name=\"UART1\" enable=\"false\">"},
+    {"<UART name=\"UART2\" enable=\"true\">", "<UART name=\"UART2\" enable=\"false\">"},
+    {"<Ethernet name=\"Ethernet0\" enable=\"true\">", "<Ethernet name=\"Ethernet0\" enable=\"false\">"},
+};
+// And their objects in the kernel section.
+const std::vector<std::string> kDriverObjects = {
+    "ID_ISR_TIM0",      "DID_UART1",        "ID_FLG_SCIF1",     "ID_ISR_SCIF1_ERI", "ID_ISR_SCIF1_RXI",
+    "ID_ISR_SCIF1_TXI", "ID_ISR_SCIF1_TEI", "DID_UART2",        "ID_FLG_SCIF2",     "ID_ISR_SCIF2_ERI",
+    "ID_ISR_SCIF2_RXI", "ID_ISR_SCIF2_TXI", "ID_ISR_SCIF2_TEI", "ID_ISR_ETH0",      "ID_ETH_CTL_TSK1",
+    "ID_ETH_SND_TSK1",  "ID_ETH_RCV_TSK1",  "ID_ETH_FLG1",      "ID_ETH_SND_MBX1",  "ID_ETH_RCV_MBX1",
+};
+
+// UART1's transmit buffer size in the sample, and a pin of the sample that is reset.
+const std::string kUart1TxBuffer =
+    "<UART name=\"UART1\" enable=\"true\">\n      <CFG_UARTID>DID_UART1</CFG_UARTID>\n"
+    "      <CFG_UART_IPL>160</CFG_UART_IPL>\n      <CFG_UART_TXBUFSZ>1024";
+std::string ResetPin(const std::string& name) {
+    return "name=\"" + name + "\">\n          <CFG_FUNC>0</CFG_FUNC>";
+}
+
+const std::string kDamaged = "定義ファイル \"$WORK/bin/Standard/CPU/RZA2/Ethernet.dexml\" を読み込めません ";
+const std::string kNoChipFiles = "。チップのファイルは生成されません。";
+const std::string kChipUnreadable =
+    "チップ \"RZ/A2M\" の定義ファイル \"$WORK/bin/Standard/CPU/RZA2/RZA2M.dexml\" を読み込めません "
+    "(Settings 要素がありません)" +
+    kNoChipFiles;
+
+const Case kCases[] = {
+    // Good projects: what they generate says what they say, and compiles.
+    {"TheSample", {}, {}, {}, 0, {}, {}, {"rza2m_exc_cfg.c: { 2U, (rza2m_exc_handler_t)0 }, /* SVC */"}},
+    {"EveryDriverOffOverAnEarlierRun",
+     kDriversOff,
+     kDriverObjects,
+     {},
+     0,
+     {},
+     {"_USE 1", "1U, /* used */", "scif1_txbuf", "scif2_rxbuf", "ether0_txbuf", "RZA2M_OSTM_CHANNEL"},
+     {"rza2m_ostm_cfg.c: 0U, /* used */", "rza2m_scif_cfg.c: /* SCIF1: not used */",
+      "rza2m_ether_cfg.c: /* Ethernet0: not used */", "rza2m_cpu_cfg.h: #define RZA2M_OSTM_USE 0"},
+     true},
+    {"TimerChannel1WithItsRoutine",
+     {{"<CFG_TIM_CH>0</CFG_TIM_CH>", "<CFG_TIM_CH>1</CFG_TIM_CH>"}, {kTimer0Isr, kTimer1Isr}},
+     {},
+     {},
+     0,
+     {},
+     {"ID_ISR_TIM0"},
+     {"rza2m_ostm_cfg.c:     89U, /* interrupt ID */",
+      "kernel_cfg.c: [ID_ISR_TIM1 - 1] = { { TA_HLNG, (VP_INT)(1), 89, ostm_isr }, 120 },"}},
+
+    // The drivers' kernel objects against the kernel section.
+    {"TimerChannel1WithChannel0sRoutine",
+     {{"<CFG_TIM_CH>0</CFG_TIM_CH>", "<CFG_TIM_CH>1</CFG_TIM_CH>"}},
+     {},
+     {},
+     1,
+     {"timer channel 1 needs ISR ID_ISR_TIM1 (interrupt 89); the kernel has ID_ISR_TIM0 (88)"},
+     {},
+     {},
+     false,
+     false,
+     1033},
+    {"Scif3OnWithoutItsObjects",
+     {{"<UART name=\"UART3\" enable=\"false\">", "<UART name=\"UART3\" enable=\"true\">"}},
+     {},
+     {},
+     1,
+     {"SCIF3 には デバイス DID_UART3 (関数 scif_dev) が必要ですが、カーネルにありません。",
+      "SCIF3 には イベントフラグ ID_FLG_SCIF3 が必要ですが、カーネルにありません。",
+      "SCIF3 には ISR ID_ISR_SCIF3_TEI (割込み番号 322, 割込みレベル 160) "
+      "が必要ですが、カーネルにありません。"}},
+    {"Ethernet1OnWithoutItsObjects",
+     {{"<Ethernet name=\"Ethernet1\" enable=\"false\">", "<Ethernet name=\"Ethernet1\" enable=\"true\">"}},
+     {},
+     {},
+     1,
+     {"Ethernet1 には ISR ID_ISR_ETH1 (割込み番号 360, 割込みレベル 160) "
+      "が必要ですが、カーネルにありません。",
+      "Ethernet1 には タスク ID_ETH_RCV_TSK2 (関数 ether_rcv_task) が必要ですが、カーネルにありません。",
+      "Ethernet1 には メールボックス ID_ETH_RCV_MBX2 が必要ですが、カーネルにありません。"}},
+    {"Scif1LevelChangedInTheCpuSectionOnly",
+     {{"<CFG_UARTID>DID_UART1</CFG_UARTID>\n      <CFG_UART_IPL>160",
+       "<CFG_UARTID>DID_UART1</CFG_UARTID>\n      <CFG_UART_IPL>96"}},
+     {},
+     {},
+     1,
+     {"SCIF1 には ISR ID_ISR_SCIF1_ERI (割込みレベル 96) が必要ですが、カーネルにあるのは ID_ISR_SCIF1_ERI "
+      "(160) "
+      "です。"}},
+    {"DriversOffWithTheirObjectsLeft",
+     kDriversOff,
+     {},
+     {},
+     1,
+     {"タイマチャネル0 は使用していませんが、カーネルに ISR ID_ISR_TIM0 が残っています。",
+      "SCIF2 は使用していませんが、カーネルに デバイス DID_UART2 が残っています。",
+      "Ethernet0 は使用していませんが、カーネルに タスク ID_ETH_CTL_TSK1 が残っています。"}},
+
+    // A damaged installation ends as a failed generation and leaves no chip file.
+    {"AnEmptyChipDescription", {}, {}, {{"RZA2M.dexml", ""}}, 3, {kChipUnreadable}},
+    {"AChipDescriptionOfBlanks", {}, {}, {{"RZA2M.dexml", "  \n\t\r\n  "}}, 3, {kChipUnreadable}},
+    {"AChipDescriptionOfADeclaration",
+     {},
+     {},
+     {{"RZA2M.dexml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- nothing -->\n"}},
+     3,
+     {kChipUnreadable}},
+    {"EthernetDescriptionMissing",
+     {},
+     {},
+     {{"Ethernet.dexml", nullptr}},
+     3,
+     {kDamaged + "(cannot open file)" + kNoChipFiles},
+     {"RZA2M_ETHER0_USE 1"},
+     {},
+     true,
+     true},
+    {"EthernetDescriptionDamaged",
+     {},
+     {},
+     {{"Ethernet.dexml", "<Settings><Configurations>"}},
+     3,
+     {kDamaged + "(line 1: unexpected end of data)" + kNoChipFiles},
+     {"RZA2M_ETHER0_USE 1"},
+     {},
+     true,
+     true},
+
+    // Values outside what the description allows, names that are no C identifiers, pins the chip lacks.
+    {"TimerChannel7",
+     {{"<CFG_TIM_CH>0</CFG_TIM_CH>", "<CFG_TIM_CH>7</CFG_TIM_CH>"}},
+     {},
+     {},
+     1,
+     {"CPU Timer : CFG_TIM_CH 7 は 0, 1, 2 のどれでもありません。"}},
+    {"TimerChannelMinus1",
+     {{"<CFG_TIM_CH>0</CFG_TIM_CH>", "<CFG_TIM_CH>-1</CFG_TIM_CH>"}},
+     {},
+     {},
+     1,
+     {"CPU Timer : CFG_TIM_CH -1 は 0, 1, 2 のどれでもありません。"}},
+    {"SevenUartsOnAFiveChannelChip",
+     {{"  </CPU>",
+       "    <UART name=\"UART5\" enable=\"false\"/>\n    <UART name=\"UART6\" enable=\"true\"/>\n  </CPU>"}},
+     {},
+     {},
+     1,
+     {"CPU : UART 要素が 7 個ありますが、チップのチャネルは 5 個です。"}},
+    {"Ethernet2OnATwoChannelChip",
+     {{"  </CPU>", "    <Ethernet name=\"Ethernet2\" enable=\"true\"/>\n  </CPU>"}},
+     {},
+     {},
+     1,
+     {"CPU : Ethernet 要素が 3 個ありますが、チップのチャネルは 2 個です。"}},
+    {"ClockRatio9",
+     {{"<CFG_RZ_CLK_RATIO1>0</CFG_RZ_CLK_RATIO1>", "<CFG_RZ_CLK_RATIO1>9</CFG_RZ_CLK_RATIO1>"}},
+     {},
+     {},
+     1,
+     {"CPU Clock : CFG_RZ_CLK_RATIO1 9 は 0, 1, 2, 3, 4 のどれでもありません。"}},
+    {"ClockRatioMinus1",
+     {{"<CFG_RZ_CLK_RATIO1>0</CFG_RZ_CLK_RATIO1>", "<CFG_RZ_CLK_RATIO1>-1</CFG_RZ_CLK_RATIO1>"}},
+     {},
+     {},
+     1,
+     {"CPU Clock : CFG_RZ_CLK_RATIO1 -1 は 0, 1, 2, 3, 4 のどれでもありません。"}},
+    {"ClockMode2",
+     {{"<CFG_RZ_MD_CLK>1</CFG_RZ_MD_CLK>", "<CFG_RZ_MD_CLK>2</CFG_RZ_MD_CLK>"}},
+     {},
+     {},
+     1,
+     {"CPU Clock : CFG_RZ_MD_CLK 2 は 0, 1 のどれでもありません。"}},
+    {"UartBufferOfAllOnes",
+     {{kUart1TxBuffer, kUart1TxBuffer.substr(0, kUart1TxBuffer.size() - 4) + "4294967295"}},
+     {},
+     {},
+     1,
+     {"CPU UART1 : CFG_UART_TXBUFSZ 2147483647 は 16 - 65536 の範囲外です。"}},
+    {"UartBufferMinus1",
+     {{kUart1TxBuffer, kUart1TxBuffer.substr(0, kUart1TxBuffer.size() - 4) + "-1"}},
+     {},
+     {},
+     1,
+     {"CPU UART1 : CFG_UART_TXBUFSZ -1 は 16 - 65536 の範囲外です。"}},
+    {"UartBufferZero",
+     {{kUart1TxBuffer, kUart1TxBuffer.substr(0, kUart1TxBuffer.size() - 4) + "0"}},
+     {},
+     {},
+     1,
+     {"CPU UART1 : CFG_UART_TXBUFSZ 0 は 16 - 65536 の範囲外です。"}},
+    {"DeviceIdWithANewLine",
+     {{"<CFG_UARTID>DID_UART1</CFG_UARTID>", "<CFG_UARTID>DID_UART1\n#error injected</CFG_UARTID>"}},
+     {},
+     {},
+     1,
+     {"CPU UART1 : CFG_UARTID \"DID_UART1\\n#error injected\" は C の識別子ではありません。"}},
+    {"DeviceIdWithABlank",
+     {{"<CFG_UARTID>DID_UART1</CFG_UARTID>", "<CFG_UARTID>DID UART1</CFG_UARTID>"}},
+     {},
+     {},
+     1,
+     {"CPU UART1 : CFG_UARTID \"DID UART1\" は C の識別子ではありません。"}},
+    {"PinsTheChipDoesNotHave",
+     {{ResetPin("P0_7"), "name=\"P0_7\">\n          <CFG_FUNC>3</CFG_FUNC>"},
+      {ResetPin("P1_5") + "\n          <CFG_PDR>0",
+       "name=\"P1_5\">\n          <CFG_FUNC>0</CFG_FUNC>\n          <CFG_PDR>3"}},
+     {},
+     {},
+     1,
+     {"CPU GPIO P0_7 : チップにこの端子はありません。", "CPU GPIO P1_5 : チップにこの端子はありません。"}},
+    {"APinDirectionNoListHas",
+     {{ResetPin("P0_1") + "\n          <CFG_PDR>0",
+       "name=\"P0_1\">\n          <CFG_FUNC>0</CFG_FUNC>\n          <CFG_PDR>258"}},
+     {},
+     {},
+     1,
+     {"CPU GPIO P0_1 : CFG_PDR 258 は 0, 2, 3 のどれでもありません。"}},
+    {"AnExceptionRoutineNamedLikeAKeyword",
+     {{"hdr=\"undef_handler\"", "hdr=\"int\""}},
+     {},
+     {},
+     1,
+     {"CPU Core0 : Exception 1 hdr \"int\" は C の識別子ではありません。"}},
+};
+
+// The text without the element of the kernel object whose ID is id (and its line).
+void DropKernelObject(std::string& text, const std::string& id) {
+    const size_t at = text.find("ID=\"" + id + "\">");
+    ASSERT_NE(at, std::string::npos) << id;
+    const size_t start = text.rfind('\n', at) + 1;
+    const size_t tagStart = text.find('<', start) + 1;
+    const std::string tag = text.substr(tagStart, text.find(' ', tagStart) - tagStart);
+    const size_t end = text.find("</" + tag + ">", at);
+    ASSERT_NE(end, std::string::npos) << id;
+    text.erase(start, text.find('\n', end) + 1 - start);
+}
+
+class CpuIntegrity : public ProgramFolderTest, public ::testing::WithParamInterface<Case> {
+protected:
+    std::string Sample() const { return std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc"; }
+
+    // The sample with the case's edits, saved where the test works (the
+    // edits are ASCII, the sample's other texts stay code page 932).
+    std::string EditedSample(const Case& c) {
+        std::string text = ReadFile(Sample());
+        for (const auto& edit : c.edits) {
+            const size_t at = text.find(edit.first);
+            EXPECT_NE(at, std::string::npos) << edit.first;
+            if (at != std::string::npos)
+                text.replace(at, edit.first.size(), edit.second);
+        }
+        for (const std::string& id : c.dropped)
+            DropKernelObject(text, id);
+        const std::string path = work + "/project.tvc";
+        WriteFile(path, text);
+        return path;
+    }
+
+    void UseLanguage(LANGID language) {
+        std::string options = ReadFile(bin + "/KuvoConfigurator.settings");
+        ReplaceAll(options, ">1041<", ">" + std::to_string(language) + "<");
+        WriteFile(bin + "/KuvoConfigurator.settings", options);
+    }
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST_P(CpuIntegrity, GenerationMatchesTheProjectOrFails) {
+    const Case& c = GetParam();
+    UseLanguage(c.language);
+    if (c.overEarlierRun) {
+        ASSERT_EQ(Run(Sample(), out), 0) << console << errors;
+    }
+    for (const auto& file : c.installation) {
+        if (file.second)
+            WriteFile(bin + "/" + kCpuData + file.first, file.second);
+        else
+            fs::remove(bin + "/" + kCpuData + file.first);
+    }
+    const std::string project = EditedSample(c);
+
+    EXPECT_EQ(Run(project, out), c.status) << console << errors;
+    const std::vector<std::string> printed = Lines(console);
+    for (const std::string& line : c.lines)
+        EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end()) << line << "\n" << console;
+    if (c.status == 1 && !c.overEarlierRun) {
+        EXPECT_EQ(FileNames(out), std::vector<std::string>{}) << "validation failed: nothing is generated";
+    }
+
+    for (const std::string& file : FileNames(out)) {
+        const bool unknown = file == "rza2m_ether_cfg.c" && !c.installation.empty() &&
+                             c.installation.front().first == "Ethernet.dexml";
+        EXPECT_FALSE(c.noChipFiles && !unknown && file.compare(0, 6, "rza2m_") == 0) << file << " is left";
+        const std::string text = ReadFile(out + "/" + file);
+        for (const std::string& claim : c.claims)
+            EXPECT_EQ(text.find(claim), std::string::npos) << file << " holds " << claim;
+    }
+    for (const std::string& hold : c.holds) {
+        const size_t colon = hold.find(": ");
+        const std::string text = ReadFile(out + "/" + hold.substr(0, colon));
+        EXPECT_NE(text.find(hold.substr(colon + 2)), std::string::npos) << hold << "\n" << text;
+    }
+    if (c.status != 0)
+        return;
+    ExpectSourcesCompileEverywhere(work, out);
+    ExpectCompilesTogether(
+        work, out,
+        "#include \"kernel_cfg.c\"\n#include \"rza2m_drivers.h\"\n#include \"rza2m_cpu.h\"\n"
+        "#include \"rza2m_ostm_cfg.c\"\n#include \"rza2m_scif_cfg.c\"\n"
+        "#include \"rza2m_ether_cfg.c\"\n#include \"rza2m_exc_cfg.c\"\n"
+        "#include \"rza2m_intc_cfg.c\"\n#include \"rza2m_pins.c\"\n");
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CpuIntegrity, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace

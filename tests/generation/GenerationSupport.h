@@ -1,0 +1,174 @@
+#pragma once
+
+// What the whole-program generation tests share: the build's program folder
+// laid out again for each test, the built program run headless in it, and
+// the compiles of what it generated for the host and the Cortex-A9.
+
+#include "Platform/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteFile(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+inline void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// The files of a folder, by name.
+inline std::vector<std::string> FileNames(const std::string& folder) {
+    std::vector<std::string> names;
+    if (fs::exists(folder))
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The program folder of the build, laid out again for one test: programs and
+// libraries linked (they are never written), data copied (tests replace it).
+inline void LayProgramFolder(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = to / fs::relative(entry.path(), from);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+            continue;
+        }
+        const std::string name = entry.path().filename().string();
+        // Options of the build's own runs stay there.
+        if (name.size() > 9 && name.substr(name.size() - 9) == ".settings")
+            continue;
+        const bool binary = name == "Configurator" || entry.path().extension() == ".so";
+        std::error_code linked;
+        if (binary)
+            fs::create_hard_link(entry.path(), target, linked);
+        if (!binary || linked)
+            fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+    }
+}
+
+// A test with a program folder of its own (KUVO_TEST_WORK_DIR/<test>/bin),
+// options that choose the Japanese texts, and an output folder beside it.
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        work = std::string(KUVO_TEST_WORK_DIR) + "/" + info->name();
+        fs::remove_all(work);
+        bin = work + "/bin";
+        LayProgramFolder(KUVO_BIN_DIR, bin);
+        out = work + "/out";
+        // The expected lines are the Japanese texts: the plug-ins' language
+        // libraries would answer in the language of the environment.
+        WriteFile(bin + "/KuvoConfigurator.settings",
+                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ToolsOptions>\n"
+                  "  <ToolsOptionsCategory name=\"Environment\" RegisteredName=\"Environment\">\n"
+                  "    <ToolsOptionsCategory name=\"Internationalization\" "
+                  "RegisteredName=\"Internationalization\">\n"
+                  "      <PropertyValue name=\"Language\">1041</PropertyValue>\n"
+                  "    </ToolsOptionsCategory>\n  </ToolsOptionsCategory>\n</ToolsOptions>\n");
+    }
+
+    // Runs the program headless; its exit status, and the console lines in
+    // console with the work folder written as $WORK.
+    int Run(const std::string& project, const std::string& output) {
+        fs::create_directories(output);
+        const std::string command = "LC_ALL=C ./Configurator -f '" + project + "' -o '" + output + "' > '" +
+                                    work + "/stdout.txt' 2> '" + work + "/stderr.txt'";
+        const int status = Platform::RunShellCommand(bin, command, 0);
+        console = ReadFile(work + "/stdout.txt");
+        ReplaceAll(console, work, "$WORK");
+        errors = ReadFile(work + "/stderr.txt");
+        return status;
+    }
+
+    std::string work;
+    std::string bin;
+    std::string out;
+    std::string console;
+    std::string errors;
+};
+
+// Compiles every generated source, and every header on its
+// own (in a unit that only includes it), with compiler.
+inline void ExpectSourcesCompile(const std::string& work, const std::string& out,
+                                 const std::string& compiler) {
+    for (const std::string& file : FileNames(out)) {
+        const std::string extension = fs::path(file).extension().string();
+        std::string unit = out + "/" + file;
+        if (extension == ".h") {
+            unit = work + "/include_" + file + ".c";
+            WriteFile(unit, "#include \"" + file + "\"\ntypedef int header_compiles;\n");
+        } else if (extension != ".c") {
+            continue;
+        }
+        const std::string log = work + "/" + file + ".log";
+        const std::string command = compiler +
+                                    " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. '" + unit +
+                                    "' > '" + log + "' 2>&1";
+        EXPECT_EQ(Platform::RunShellCommand(out, command, 0), 0) << compiler << " " << file << "\n"
+                                                                 << ReadFile(log);
+    }
+}
+
+inline bool Installed(const std::string& program) {
+    return Platform::RunShellCommand(".", "command -v " + program + " > /dev/null 2>&1", 0) == 0;
+}
+
+// The compilers the generated sources must build with: the host's, and one
+// for the Cortex-A9 (the target's own GCC, else clang, which
+// scripts/deps.sh installs, so that the target build is never skipped).
+inline std::vector<std::string> Compilers() {
+    std::vector<std::string> compilers = {"gcc"};
+    if (Installed("arm-none-eabi-gcc"))
+        compilers.push_back("arm-none-eabi-gcc -mcpu=cortex-a9 -ffreestanding");
+    else if (Installed("clang"))
+        compilers.push_back("clang --target=armv7a-none-eabi -mcpu=cortex-a9 -ffreestanding");
+    else
+        ADD_FAILURE()
+            << "no compiler for the Cortex-A9: neither arm-none-eabi-gcc nor clang (scripts/deps.sh)";
+    return compilers;
+}
+
+// The generated files in one unit (unit: its text, the files it includes)
+// compile for the host and the target.
+inline void ExpectCompilesTogether(const std::string& work, const std::string& out, const std::string& unit) {
+    const std::string together = work + "/together";
+    fs::create_directories(together);
+    for (const std::string& file : FileNames(out))
+        fs::copy_file(out + "/" + file, together + "/" + file, fs::copy_options::overwrite_existing);
+    WriteFile(together + "/together.c", unit);
+    for (const std::string& compiler : Compilers()) {
+        const std::string command =
+            compiler +
+            " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. together.c > log.txt 2>&1";
+        EXPECT_EQ(Platform::RunShellCommand(together, command, 0), 0) << compiler << "\n"
+                                                                      << ReadFile(together + "/log.txt");
+    }
+}
+
+inline void ExpectSourcesCompileEverywhere(const std::string& work, const std::string& out) {
+    for (const std::string& compiler : Compilers())
+        ExpectSourcesCompile(work, out, compiler);
+}
