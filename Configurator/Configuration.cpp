@@ -52,7 +52,6 @@ bool KeepUnusableFile(const std::string& path, std::string& kept) {
     return false;
 }
 
-
 CConfigurationManager* g_instance = nullptr;
 std::mutex g_instanceLock;
 

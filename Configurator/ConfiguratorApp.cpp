@@ -291,7 +291,8 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
     bool switchWithoutValue = false;
     for (const char* name : {"f", "o"}) {
         std::string value;
-        switchWithoutValue = switchWithoutValue || (commandLine.Lookup(name, value) && !commandLine.HasValue(name));
+        switchWithoutValue =
+            switchWithoutValue || (commandLine.Lookup(name, value) && !commandLine.HasValue(name));
     }
     if (!headless && !switchWithoutValue) {
         // The toolkit would end the process itself without a display.

@@ -298,8 +298,9 @@ TEST_F(Program, ACommandLineThatCannotBeUsedEndsWithStatus4) {
 // before any window is made: never the toolkit's abort.
 TEST_F(Program, WithoutADisplayAWindowRunEndsWithOneLine) {
     const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
-    const std::string line = "Error: ディスプレイを開けないため、ウィンドウを表示できません。ウィンドウなしでソース"
-                             "を生成するには -f <プロジェクトファイル> -o <出力フォルダ> を指定してください。";
+    const std::string line =
+        "Error: ディスプレイを開けないため、ウィンドウを表示できません。ウィンドウなしでソース"
+        "を生成するには -f <プロジェクトファイル> -o <出力フォルダ> を指定してください。";
     for (const std::string& arguments : {std::string(), project, "-f " + project, std::string("-nologo")}) {
         EXPECT_EQ(RunProgramIn(folder.root, arguments, "C", noDisplay), 4) << arguments;
         EXPECT_EQ(stderrLines, std::vector<std::string>{line}) << arguments;

@@ -12,7 +12,9 @@ TEST(XmlText, ControlBytesAreDroppedAndMultibyteCharactersKept) {
         std::string text;
         std::string kept;
     } cases[] = {
-        {"a\x01" "b", "ab"},
+        {"a\x01"
+         "b",
+         "ab"},
         {std::string("ID\0X", 4), "IDX"},
         {"tab\there\nline\r\x7F", "tabhereline"},
         {"\x83\x5C\x83\x7E", "\x83\x5C\x83\x7E"}, // code page 932: trail bytes are never controls
@@ -27,7 +29,9 @@ TEST(XmlText, ControlBytesAreDroppedAndMultibyteCharactersKept) {
 // character XML 1.0 cannot hold, tab and line breaks kept.
 TEST(XmlText, TheTreeKeepsOnlyWhatXmlCanHold) {
     boost::property_tree::ptree tree;
-    tree.put("Project.Task.<xmlattr>.objname", std::string("a\x01" "b\x1F", 4));
+    tree.put("Project.Task.<xmlattr>.objname", std::string("a\x01"
+                                                           "b\x1F",
+                                                           4));
     tree.put("Project.Task.CFG_TASK", std::string("main\x0B_task\x00", 11));
     tree.put("Project.Task.CFG_NOTE", "one\ttwo");
     DropXmlForbiddenCharacters(tree);

@@ -178,7 +178,8 @@ const LossCase kCases[] = {
     {"close, Yes", [](NoSilentLoss& t) { LeaveChangedProject(t, Leave::Close, Answer::Yes); }},
     {"close, No", [](NoSilentLoss& t) { LeaveChangedProject(t, Leave::Close, Answer::No); }},
     {"close, Cancel", [](NoSilentLoss& t) { LeaveChangedProject(t, Leave::Close, Answer::Cancel); }},
-    {"close, Yes but no file", [](NoSilentLoss& t) { LeaveChangedProject(t, Leave::Close, Answer::YesNoFile); }},
+    {"close, Yes but no file",
+     [](NoSilentLoss& t) { LeaveChangedProject(t, Leave::Close, Answer::YesNoFile); }},
     {"new, Yes", [](NoSilentLoss& t) { LeaveChangedProject(t, Leave::New, Answer::Yes); }},
     {"new, No", [](NoSilentLoss& t) { LeaveChangedProject(t, Leave::New, Answer::No); }},
     {"new, Cancel", [](NoSilentLoss& t) { LeaveChangedProject(t, Leave::New, Answer::Cancel); }},
@@ -291,8 +292,10 @@ const LossCase kCases[] = {
          Platform::Test::PressKey(list.GetSafeHwnd(), 'C', false, true);
          ASSERT_EQ(t.clipboard.content.size(), 1u);
          std::string block = t.clipboard.content[0].data;
-         for (const auto& [from, to] : {std::pair<std::string, std::string>("ID_SEM_UART_TX", "ID_SEM_\x01NEW"),
-                                        std::pair<std::string, std::string>("uart_tx", std::string("a\x01" "b"))}) {
+         for (const auto& [from, to] :
+              {std::pair<std::string, std::string>("ID_SEM_UART_TX", "ID_SEM_\x01NEW"),
+               std::pair<std::string, std::string>("uart_tx", std::string("a\x01"
+                                                                          "b"))}) {
              const size_t at = block.find(from + '\0');
              ASSERT_NE(at, std::string::npos) << from;
              block.replace(at, from.size() + 1, to + std::string(from.size() + 1 - to.size(), '\0'));
@@ -343,8 +346,9 @@ const LossCase kCases[] = {
          Platform::Test::PressKey(list.GetSafeHwnd(), 'C', false, true);
          EXPECT_TRUE(t.clipboard.history.empty()) << "nothing copied";
          ASSERT_EQ(t.boxes.requests.size(), 1u);
-         EXPECT_EQ(t.boxes.requests[0].text, NoSilentLoss::Cp932("ID \"" + longId +
-                                                                "\" は 255 バイトを超えるため、コピーしませんでした。"));
+         EXPECT_EQ(
+             t.boxes.requests[0].text,
+             NoSilentLoss::Cp932("ID \"" + longId + "\" は 255 バイトを超えるため、コピーしませんでした。"));
      }},
 };
 

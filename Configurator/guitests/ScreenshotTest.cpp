@@ -150,8 +150,9 @@ TEST_P(Pictured, TheOptionsLanguageList) {
         Check(Platform::Test::RenderComboListToPng(list->GetSafeHwnd(), path), path);
     });
     RunOptionsDialog(app->GetOptions(), app->GetSettingsFilePath(), frame, KUVO_BIN_DIR "/Configurator");
-    std::vector<std::string> both = GetParam() ? std::vector<std::string>{"English (United States)", "Japanese (Japan)"}
-                                               : std::vector<std::string>{"日本語 (日本)", "英語 (米国)"};
+    std::vector<std::string> both =
+        GetParam() ? std::vector<std::string>{"English (United States)", "Japanese (Japan)"}
+                   : std::vector<std::string>{"日本語 (日本)", "英語 (米国)"};
     EXPECT_EQ(offered, both);
 }
 

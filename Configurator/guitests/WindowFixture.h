@@ -115,7 +115,9 @@ protected:
 
     CPluginBase* Loaded(int kind) const { return LoadedPlugin(kind); }
 
-    bool SetPluginParam(int kind, const char* key, int value) { return SetLoadedPluginParam(kind, key, value); }
+    bool SetPluginParam(int kind, const char* key, int value) {
+        return SetLoadedPluginParam(kind, key, value);
+    }
 
     // The calls the tiny plug-ins logged since the last ClearLog, those that
     // start with prefix.

@@ -10,10 +10,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QTreeView>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTreeView>
 
 #include <map>
 
@@ -250,8 +250,8 @@ FileDialogResult WindowFileDialog(const FileDialogRequest& r) {
     QFileDialog dialog(parent, title, QString(), ToQtFilter(r.filter));
     dialog.setOptions(options | (r.folder ? QFileDialog::ShowDirsOnly : QFileDialog::Options()));
     dialog.setAcceptMode(r.open || r.folder ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(r.folder                               ? QFileDialog::Directory
-                       : !r.open                              ? QFileDialog::AnyFile
+    dialog.setFileMode(r.folder                                ? QFileDialog::Directory
+                       : !r.open                               ? QFileDialog::AnyFile
                        : (r.flags & OFN_ALLOWMULTISELECT) != 0 ? QFileDialog::ExistingFiles
                                                                : QFileDialog::ExistingFile);
     // The initial name: a folder to start in, or a file in its folder.
@@ -414,7 +414,8 @@ int WindowMessageBox(const MessageBoxRequest& request) {
     static const Button yesNoCancel[] = {{IDYES, "はい(&Y)", QMessageBox::Yes},
                                          {IDNO, "いいえ(&N)", QMessageBox::No},
                                          {IDCANCEL, "キャンセル", QMessageBox::Cancel}};
-    static const Button yesNo[] = {{IDYES, "はい(&Y)", QMessageBox::Yes}, {IDNO, "いいえ(&N)", QMessageBox::No}};
+    static const Button yesNo[] = {{IDYES, "はい(&Y)", QMessageBox::Yes},
+                                   {IDNO, "いいえ(&N)", QMessageBox::No}};
     static const Button retryCancel[] = {{IDRETRY, "再試行(&R)", QMessageBox::Retry},
                                          {IDCANCEL, "キャンセル", QMessageBox::Cancel}};
     struct Set {

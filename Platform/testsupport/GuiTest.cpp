@@ -6,17 +6,17 @@
 #include "Encoding/Babel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QDialog>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
-#include <QHelpEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,8 +33,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
-#include <QToolTip>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QWheelEvent>

@@ -184,8 +184,7 @@ void CClockView::ShowRatioTexts(uint64_t x1, uint64_t x2) {
         for (int i = 0; i < box->GetCount(); ++i) {
             const uintptr_t row = box->GetItemData(i);
             const std::string text = box->GetLBText(i);
-            const std::string shown =
-                RZARatioItemText(text, Computed(list.mode, int(row), x1, x2).iclk);
+            const std::string shown = RZARatioItemText(text, Computed(list.mode, int(row), x1, x2).iclk);
             if (shown == text)
                 continue;
             box->DeleteString(UINT(i));
@@ -200,7 +199,8 @@ void CClockView::SelectModelRatios() {
     const CClock* clock = Clock();
     if (!clock)
         return;
-    for (const auto& [id, ratio] : {std::pair(IDC_CLK_RATIO0, clock->ratio0), std::pair(IDC_CLK_RATIO1, clock->ratio1)}) {
+    for (const auto& [id, ratio] :
+         {std::pair(IDC_CLK_RATIO0, clock->ratio0), std::pair(IDC_CLK_RATIO1, clock->ratio1)}) {
         auto* box = dynamic_cast<CComboBox*>(GetDlgItem(id));
         for (int i = 0; box && i < box->GetCount(); ++i)
             if (int(box->GetItemData(i)) == ratio)
@@ -211,7 +211,8 @@ void CClockView::SelectModelRatios() {
 std::string RZARatioItemText(const std::string& text, uint64_t cpuClock) {
     // "<number> MHz" first: the rest (the ratios) is the description's.
     size_t digits = 0;
-    while (digits < text.size() && (std::isdigit(static_cast<unsigned char>(text[digits])) || text[digits] == '.'))
+    while (digits < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[digits])) || text[digits] == '.'))
         ++digits;
     if (digits == 0 || text.compare(digits, 4, " MHz") != 0)
         return text;

@@ -318,7 +318,9 @@ TEST(CpuPluginObject, ASectionOfAChipWithoutDescriptionIsSavedAsItWasRead) {
         const std::string text =
             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\">\n"
             "  <CPU fileversion=\"300\" pluginversion=\"100\" extra=\"kept\">\n"
-            "    <chip vendor=\"TestVendor\" name=\"" + chip + "\" target=\"-\"/>\n"
+            "    <chip vendor=\"TestVendor\" name=\"" +
+            chip +
+            "\" target=\"-\"/>\n"
             "    <Clock>\n      <CFG_RZ_EXTAL1>13000000</CFG_RZ_EXTAL1>\n    </Clock>\n"
             "    <GPIO>\n      <Pin port=\"6\" pin=\"2\" function=\"3\"/>\n    </GPIO>\n"
             "    <Unknown>with its text</Unknown>\n"

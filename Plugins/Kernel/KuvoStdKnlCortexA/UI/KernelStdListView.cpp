@@ -134,8 +134,8 @@ void CKernelStdListView::KeepLayoutInside() {
         bottom = std::max(bottom, rect.bottom);
         buttons = std::max(buttons, rect.Width());
     }
-    SetScrollSizes(MM_TEXT, CSize(list.left + kMinimumListWidth + kListGap + buttons + kMargin,
-                                  bottom + kMargin));
+    SetScrollSizes(MM_TEXT,
+                   CSize(list.left + kMinimumListWidth + kListGap + buttons + kMargin, bottom + kMargin));
 }
 
 CKernelStdDocument* CKernelStdListView::KernelDocument() const {
@@ -271,8 +271,8 @@ template <class T> void CKernelStdObjectListView<T>::InitListControl() {
     // The given widths are the least: a column shows its whole heading in
     // the UI language.
     for (size_t i = 0; i < columns.size(); ++i) {
-        const int column = m_list.InsertColumn(int(i), ZoltpLoadString(columns[i].header).c_str(), LVCFMT_LEFT,
-                                               columns[i].width);
+        const int column = m_list.InsertColumn(int(i), ZoltpLoadString(columns[i].header).c_str(),
+                                               LVCFMT_LEFT, columns[i].width);
         m_list.SetColumnWidth(column, std::max(columns[i].width, m_list.GetHeadingWidth(column)));
     }
     m_initialised = true;

@@ -173,7 +173,8 @@ TEST(ClockRatioItems, NameTheCpuClockOfTheInput) {
         const char* shown;
     } cases[] = {
         {"528 MHz (I:G:B:P1:P0 = 44:22:11:5.5:2.75)", 440000000, "440 MHz (I:G:B:P1:P0 = 44:22:11:5.5:2.75)"},
-        {"66 MHz (I:G:B:P1:P0 = 5.5:11:5.5:5.5:2.75)", 71500000, "71.5 MHz (I:G:B:P1:P0 = 5.5:11:5.5:5.5:2.75)"},
+        {"66 MHz (I:G:B:P1:P0 = 5.5:11:5.5:5.5:2.75)", 71500000,
+         "71.5 MHz (I:G:B:P1:P0 = 5.5:11:5.5:5.5:2.75)"},
         {"66 MHz", 33000001, "33.000001 MHz"},
         {"1.5 MHz (x)", 0, "0 MHz (x)"},
         {"OSTM0", 440000000, "OSTM0"},
@@ -216,10 +217,10 @@ TEST_F(ClockPage, ThePageShowsTheClocksTheGenerationComputes) {
     ASSERT_TRUE(Save());
     CClock generated = Clock();
     generated.Compute();
-    EXPECT_EQ(shown, (std::vector<std::string>{std::to_string(generated.ckio), std::to_string(generated.iclk),
-                                               std::to_string(generated.gclk), std::to_string(generated.bclk),
-                                               std::to_string(generated.p1clk),
-                                               std::to_string(generated.p0clk)}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{std::to_string(generated.ckio), std::to_string(generated.iclk),
+                                        std::to_string(generated.gclk), std::to_string(generated.bclk),
+                                        std::to_string(generated.p1clk), std::to_string(generated.p0clk)}));
     EXPECT_EQ(shown[0], "10000001");
 }
 

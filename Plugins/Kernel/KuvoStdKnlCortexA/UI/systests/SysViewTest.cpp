@@ -157,13 +157,12 @@ TEST_F(SysViewTest, SavedProjectDiffersExactlyWhereThePagesChangedIt) {
     const auto change = [](const std::string& from, const std::string& to) {
         return "    " + from + " -> " + "    " + to;
     };
-    EXPECT_EQ(
-        changed,
-        (std::vector<std::string>{
-            change("  <CFG_TICK>1</CFG_TICK>", "  <CFG_TICK>10</CFG_TICK>"),
-            change("  <CFG_OVRHDR>overrun_handler</CFG_OVRHDR>", "  <CFG_OVRHDR>ovr_watch</CFG_OVRHDR>"),
-            change("  <CFG_OVRATR>0</CFG_OVRATR>", "  <CFG_OVRATR>65</CFG_OVRATR>"),
-        }));
+    EXPECT_EQ(changed, (std::vector<std::string>{
+                           change("  <CFG_TICK>1</CFG_TICK>", "  <CFG_TICK>10</CFG_TICK>"),
+                           change("  <CFG_OVRHDR>overrun_handler</CFG_OVRHDR>",
+                                  "  <CFG_OVRHDR>ovr_watch</CFG_OVRHDR>"),
+                           change("  <CFG_OVRATR>0</CFG_OVRATR>", "  <CFG_OVRATR>65</CFG_OVRATR>"),
+                       }));
     EXPECT_TRUE(boxes.requests.empty());
 }
 

@@ -209,7 +209,8 @@ TEST_F(AddAndEdit, AnAddedIdentityThatIsTakenIsRefusedWithItsReason) {
     EXPECT_EQ(Configs().semaphores.size(), 2u);
     EXPECT_EQ(Rows(view.List()), before);
     ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_EQ(boxes.requests[0].text, Cp932("ID \"ID_SEM_I2C\" は既に使われているため、追加しませんでした。"));
+    EXPECT_EQ(boxes.requests[0].text,
+              Cp932("ID \"ID_SEM_I2C\" は既に使われているため、追加しませんでした。"));
     EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONWARNING);
 }
 
