@@ -3,6 +3,7 @@
 #include "PluginFramework/BitModule.h"
 #include "PluginFramework/LuaBind.h"
 #include "PluginFramework/ZoltEmbeddedModules.h"
+#include "PluginFramework/ZoltProjectFile.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpDocument.h"
 #include "PluginFramework/ZoltpLuaBinder.h"
@@ -208,6 +209,7 @@ int OpenState(lua_State* L) {
     RegisterEngineFunction(L, context->engine, "ZoltGetOutputFile", &ZoltGetOutputFile);
     RegisterEngineFunction(L, context->engine, "ZoltGetParamString", &ZoltGetParamString);
     RegisterEngineFunction(L, context->engine, "ZoltGetParamInteger", &ZoltGetParamInteger);
+    ZoltRegisterProjectFileFunctions(L);
 
     if (context->binder && !RegisterBinder(L, context)) {
         lua_pushstring(L, context->failure);

@@ -17,6 +17,9 @@ class CZoltpLuaBinder;
 //                                     in its native (UTF-8) form
 //   ZoltGetParamString(key, index) -> the document's text answer, or nil
 //   ZoltGetParamInteger(key, index)-> the document's integer answer, or 0
+//   ZoltReadProjectFile(path)      -> the bytes of a file the project names,
+//                                     or nil and the reason (ZoltProjectFile.h)
+//   ZoltTestProjectFile(path)      -> its size, or nil and the reason
 // The two queries ask the document's GetParam with mode 0 and no requester,
 // so a document may pass keys it does not know on to the other plug-ins.
 // Keys ending in "_OBJECT" name objects, not values: they are never asked.

@@ -14,6 +14,8 @@ packages=(
   # Qt's own dialogs (file dialogs, prompts) in the UI language.
   qt6-translations-l10n
   libssl-dev
+  # The network tests make their certificates and keys with the openssl tool.
+  openssl
   libgtest-dev
   "fonts-ipafont-gothic|fonts-noto-cjk"
   # The generation tests build the generated C for the Cortex-A9 as well:

@@ -177,6 +177,40 @@ function M.u(value)
   return string.format("%.0fU", value % 4294967296)
 end
 
+-- The bytes of a file the project names (its path as the project answers
+-- it): a regular file of a size a target holds, else the script fails with
+-- a line naming the path and the cause (what: whose file it is).
+function M.project_file(path, what)
+  local bytes, message = ZoltReadProjectFile(path)
+  if not bytes then
+    error(what and what .. ": " .. message or message, 0)
+  end
+  return bytes
+end
+
+local hex = {}
+for byte = 0, 255 do
+  hex[byte] = string.format("0x%02X", byte)
+end
+
+-- A constant array of bytes: "<declaration>[<n>] = {", sixteen bytes to a
+-- line, "};". C has no empty array: no bytes give one 0 (n is then 1).
+function M.byte_array(w, declaration, bytes)
+  w.line("%s[%d] = {", declaration, math.max(#bytes, 1))
+  if #bytes == 0 then
+    w.line("    0")
+  end
+  local row = {}
+  for first = 1, #bytes, 16 do
+    local last = math.min(first + 15, #bytes)
+    for i = first, last do
+      row[i - first + 1] = hex[bytes:byte(i)]
+    end
+    w.line("    %s,", table.concat(row, ", ", 1, last - first + 1))
+  end
+  w.line("};")
+end
+
 -- C99's keywords: spelt like identifiers, usable as none.
 local keywords = {}
 for word in ([[auto break case char const continue default do double else enum

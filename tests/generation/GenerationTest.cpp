@@ -339,10 +339,26 @@ const std::string kNetSample = "/samples/RZA2M-Net/KuvoProject.tvc";
 const std::string kLirraFolder = "Standard/Middle/LirraStd";
 
 // What the stack generates for the sample: its two scripts' files, its types,
-// the port of the core and the stack's version header.
-const std::vector<std::string> kLirraFiles = {"lirra_cfg.c",           "lirra_cfg.h",
-                                              "lirra_cfg_types.h",     "lirra_apps_types.h",
-                                              "lirra_port_cortexa9.h", "lirra_ver.h"};
+// the port of the core and the stack's version header; the PPP link's and
+// SSL's files with their types, modem and port headers.
+const std::vector<std::string> kLirraFiles = {"lirra_cfg.c",
+                                              "lirra_cfg.h",
+                                              "lirra_cfg_types.h",
+                                              "lirra_apps_types.h",
+                                              "lirra_port_cortexa9.h",
+                                              "lirra_ver.h",
+                                              "lirra_ppp_cfg.c",
+                                              "lirra_ppp_types.h",
+                                              "lirra_ppp_modem.h",
+                                              "lirra_ssl_cfg.c",
+                                              "lirra_ssl_types.h",
+                                              "lirra_ssl_crypto_sw.h",
+                                              "lirra_ssl_port_cortexa9.h"};
+// The files of the applications the sample does not use, each saying so.
+const std::vector<std::string> kUnusedAppFiles = {
+    "lirra_bootpc_cfg.c", "lirra_bsdwrp_cfg.c", "lirra_dhcpd_cfg.c", "lirra_ffsys_cfg.c", "lirra_ftpc_cfg.c",
+    "lirra_ftpd_cfg.c",   "lirra_httpc_cfg.c",  "lirra_ping_cfg.c",  "lirra_pop3c_cfg.c", "lirra_rstp_cfg.c",
+    "lirra_smtpua_cfg.c", "lirra_sntpd_cfg.c",  "lirra_tftpc_cfg.c", "lirra_tftpd_cfg.c"};
 // The sample's applications: the DHCP client with its sample task, the HTTP
 // server, the SNTP client with its sample task, the Telnet server, SNMP and
 // the MQTT client.
@@ -360,15 +376,19 @@ TEST_F(Generation, NetworkSampleProject) {
     expected.insert(expected.end(), kLirraFiles.begin(), kLirraFiles.end());
     expected.insert(expected.end(), kAppFiles.begin(), kAppFiles.end());
     expected.insert(expected.end(), kSampleTasks.begin(), kSampleTasks.end());
+    expected.insert(expected.end(), kUnusedAppFiles.begin(), kUnusedAppFiles.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(FileNames(out), expected);
     // The stack's and the applications' tables, and the kernel's with their objects in them.
-    for (const char* file : {"lirra_cfg.h", "lirra_cfg.c", "kernel_id.h", "kernel_cfg.c"})
+    for (const char* file : {"lirra_cfg.h", "lirra_cfg.c", "kernel_id.h", "kernel_cfg.c", "lirra_ppp_cfg.c",
+                             "lirra_ssl_cfg.c", "lirra_ftpd_cfg.c"})
         ExpectOutputMatches("sample-net", file);
     for (const std::string& file : kAppFiles)
         ExpectOutputMatches("sample-net", file);
     const std::string data = std::string(KUVO_SOURCE_DIR) + "/Plugins/Middle/LirraStd/data/";
-    for (const char* copied : {"lirra_cfg_types.h", "lirra_apps_types.h", "lirra_port_cortexa9.h"})
+    for (const char* copied :
+         {"lirra_cfg_types.h", "lirra_apps_types.h", "lirra_port_cortexa9.h", "lirra_ppp_types.h",
+          "lirra_ppp_modem.h", "lirra_ssl_types.h", "lirra_ssl_crypto_sw.h", "lirra_ssl_port_cortexa9.h"})
         EXPECT_EQ(ReadFile(out + "/" + copied), ReadFile(data + "Templates/" + copied)) << copied;
     for (const std::string& sample : kSampleTasks)
         EXPECT_EQ(ReadFile(out + "/" + sample), ReadFile(data + "Source/samples/" + sample)) << sample;
@@ -382,7 +402,9 @@ TEST_F(Generation, NetworkSampleCompilesWithTheKernelAndTheCpu) {
     ExpectSourcesCompileEverywhere(work, out);
     std::string unit =
         "#include \"kernel_cfg.c\"\n#include \"lirra_cfg.c\"\n#include \"rza2m_drivers.h\"\n"
-        "#include \"rza2m_cpu.h\"\n#include \"lirra_port_cortexa9.h\"\n#include \"lirra_ver.h\"\n";
+        "#include \"rza2m_cpu.h\"\n#include \"lirra_port_cortexa9.h\"\n#include \"lirra_ver.h\"\n"
+        "#include \"lirra_ppp_cfg.c\"\n#include \"lirra_ssl_cfg.c\"\n#include \"lirra_ppp_modem.h\"\n"
+        "#include \"lirra_ssl_crypto_sw.h\"\n#include \"lirra_ssl_port_cortexa9.h\"\n";
     for (const std::string& file : kAppFiles)
         unit += "#include \"" + file + "\"\n";
     ExpectCompilesTogether(work, out, unit);
@@ -425,15 +447,35 @@ TEST_F(Generation, AStackFileThatFailsFailsTheRun) {
 }
 
 // With the stack off, its plug-in generates nothing.
-TEST_F(Generation, AProjectWithTheStackOffGeneratesNoStackFiles) {
+// The network sample with the stack switched off.
+std::string StackOff(const std::string& work) {
     std::string text = ReadFile(std::string(KUVO_SOURCE_DIR) + kNetSample);
     const std::string use = "<CFG_LIRRA_USE>true</CFG_LIRRA_USE>";
-    ASSERT_NE(text.find(use), std::string::npos);
+    EXPECT_NE(text.find(use), std::string::npos);
     text.replace(text.find(use), use.size(), "<CFG_LIRRA_USE>false</CFG_LIRRA_USE>");
     WriteFile(work + "/off.tvc", text);
-    ASSERT_EQ(Run(work + "/off.tvc", out), 0) << console << errors;
+    return work + "/off.tvc";
+}
+
+TEST_F(Generation, AProjectWithTheStackOffGeneratesNoStackFiles) {
+    ASSERT_EQ(Run(StackOff(work), out), 0) << console << errors;
     for (const std::string& file : kLirraFiles)
         EXPECT_FALSE(fs::exists(out + "/" + file)) << file;
+}
+
+// Switching the stack off and generating into the same folder: the files
+// the stack's scripts made before say the stack is not used, and compile.
+TEST_F(Generation, TheStackSwitchedOffLeavesNoFileClaimingIt) {
+    ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + kNetSample, out), 0) << console << errors;
+    ASSERT_EQ(Run(StackOff(work), out), 0) << console << errors;
+    for (const char* file : {"lirra_cfg.h", "lirra_cfg.c", "lirra_ppp_cfg.c", "lirra_ssl_cfg.c",
+                                    "lirra_dhcpc_cfg.c", "lirra_httpd_cfg.c"}) {
+        const std::string text = ReadFile(out + "/" + file);
+        EXPECT_NE(text.find("is not used: this file configures nothing"), std::string::npos) << file;
+        EXPECT_EQ(text.find("ID_NETIF"), std::string::npos) << file;
+        EXPECT_EQ(text.find("ID_SOC"), std::string::npos) << file;
+    }
+    ExpectSourcesCompileEverywhere(work, out);
 }
 
 } // namespace

@@ -6,8 +6,11 @@
 #include "LirraHost.h"
 #include "LirraStdDocument.h"
 
+#include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
+
 #include "PluginFramework/ZoltpApp.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Lirra::Standard;
@@ -168,6 +171,9 @@ void CLirraStdDocument::ChangeCore(int oldCore, int newCore) {
     UpdateCpuEtherUse(newCore, -1);
     SetGeneralKernelObjects(true, newCore);
     RunAppSteps(AppStep::CoreAdd);
+    // The pools count the Ethernet channels' receive buffers again, as after
+    // any interface change: the buffer count alone would be too few.
+    UpdateNetBufferPool();
 }
 
 bool CLirraStdDocument::IsNetDeviceUsed(const CZoltNetDevice& device) const {
@@ -294,4 +300,244 @@ void CLirraStdDocument::SetDHCPClientSockets(bool use) {
         else
             RemoveSocket(socket.socid());
     }
+}
+
+// --- The comparison of validation: what the code above would register for
+// the settings as they stand, against what the kernel holds. ---
+
+namespace {
+
+// One object the settings call for, with what the comparison looks at.
+struct NeededObject {
+    int kind = 0;
+    std::string id;
+    // The setting that calls for it.
+    std::string reason;
+    // Tasks and ISRs: the function the kernel starts.
+    std::string function;
+    uint32_t intno = 0;
+    // Pools: the blocks, sized by a number or (not direct) by an expression.
+    uint32_t blkcnt = 0;
+    uint32_t blksz = 0;
+    bool direct = true;
+    std::string expression;
+};
+
+NeededObject Describe(const Kernel::CZoltKernelObjBase& object) {
+    NeededObject needed;
+    needed.kind = object.GetKind();
+    switch (needed.kind) {
+    case CZoltTask::kKind: {
+        const auto& task = static_cast<const CZoltTask&>(object);
+        needed.id = task.tskid();
+        needed.function = task.task();
+        break;
+    }
+    case CZoltSemaphore::kKind:
+        needed.id = static_cast<const CZoltSemaphore&>(object).semid();
+        break;
+    case CZoltEventFlag::kKind:
+        needed.id = static_cast<const CZoltEventFlag&>(object).flgid();
+        break;
+    case CZoltMailbox::kKind:
+        needed.id = static_cast<const CZoltMailbox&>(object).mbxid();
+        break;
+    case CZoltFixedMemPool::kKind: {
+        const auto& pool = static_cast<const CZoltFixedMemPool&>(object);
+        needed.id = pool.mpfid();
+        needed.blkcnt = pool.blkcnt();
+        needed.blksz = pool.blksz();
+        needed.direct = pool.direct() || pool.expression().empty();
+        needed.expression = pool.expression();
+        break;
+    }
+    case CZoltIsr::kKind: {
+        const auto& isr = static_cast<const CZoltIsr&>(object);
+        needed.id = isr.isrid();
+        needed.function = isr.isr();
+        needed.intno = isr.intno();
+        break;
+    }
+    default:
+        break;
+    }
+    return needed;
+}
+
+// Takes the messages as the kernel plug-in would: an add of an identity it
+// holds changes nothing, a remove drops it, an update overwrites it.
+class CNeededObjects : public IKernelObjectSink {
+public:
+    void Take(UINT message, WPARAM kindWord, const Kernel::CZoltKernelObjBase& object) override {
+        NeededObject needed = Describe(object);
+        needed.kind = int(kindWord & 0xFFFF);
+        needed.reason = reason;
+        const auto held = std::find_if(objects.begin(), objects.end(), [&](const NeededObject& o) {
+            return o.kind == needed.kind && o.id == needed.id;
+        });
+        if (message == UM_ADD_KERNEL_OBJECT && held == objects.end())
+            objects.push_back(needed);
+        else if (message == UM_REMOVE_KERNEL_OBJECT && held != objects.end())
+            objects.erase(held);
+        else if (message == UM_UPDATE_KERNEL_OBJECT && held != objects.end())
+            *held = needed;
+    }
+
+    std::string reason;
+    std::vector<NeededObject> objects;
+};
+
+UINT KindText(int kind) {
+    switch (kind) {
+    case CZoltTask::kKind:
+        return IDS_LIRRA_KIND_TASK;
+    case CZoltSemaphore::kKind:
+        return IDS_LIRRA_KIND_SEMAPHORE;
+    case CZoltEventFlag::kKind:
+        return IDS_LIRRA_KIND_EVENTFLAG;
+    case CZoltMailbox::kKind:
+        return IDS_LIRRA_KIND_MAILBOX;
+    case CZoltFixedMemPool::kKind:
+        return IDS_LIRRA_KIND_FIXEDMEMPOOL;
+    default:
+        return IDS_LIRRA_KIND_ISR;
+    }
+}
+
+std::string Blocks(uint32_t count, bool direct, uint32_t size, const std::string& expression) {
+    return LirraText(IDS_LIRRA_DETAIL_BLOCKS,
+                     {std::to_string(count), direct ? std::to_string(size) : "(" + expression + ")"});
+}
+
+// The kernel's object of the needed one's kind and ID: null when it has none.
+template <class T, class Id> const T* FindHeld(const std::vector<T>& list, const std::string& id, Id field) {
+    for (const T& object : list)
+        if ((object.*field)() == id)
+            return &object;
+    return nullptr;
+}
+
+// "" when the kernel's object is as needed, else what differs as (needed, held).
+std::pair<std::string, std::string> Difference(const NeededObject& needed, const CLirraKernelResource& kernel,
+                                               bool& found) {
+    found = true;
+    switch (needed.kind) {
+    case CZoltTask::kKind:
+        if (const CZoltTask* task = FindHeld(kernel.Get<CZoltTask>(), needed.id, &CZoltTask::tskid)) {
+            if (task->task() != needed.function)
+                return {LirraText(IDS_LIRRA_DETAIL_FUNCTION, {needed.function}),
+                        LirraText(IDS_LIRRA_DETAIL_FUNCTION, {task->task()})};
+            return {};
+        }
+        break;
+    case CZoltSemaphore::kKind:
+        if (FindHeld(kernel.Get<CZoltSemaphore>(), needed.id, &CZoltSemaphore::semid))
+            return {};
+        break;
+    case CZoltEventFlag::kKind:
+        if (FindHeld(kernel.Get<CZoltEventFlag>(), needed.id, &CZoltEventFlag::flgid))
+            return {};
+        break;
+    case CZoltMailbox::kKind:
+        if (FindHeld(kernel.Get<CZoltMailbox>(), needed.id, &CZoltMailbox::mbxid))
+            return {};
+        break;
+    case CZoltFixedMemPool::kKind:
+        if (const CZoltFixedMemPool* pool =
+                FindHeld(kernel.Get<CZoltFixedMemPool>(), needed.id, &CZoltFixedMemPool::mpfid)) {
+            const bool direct = pool->direct() || pool->expression().empty();
+            const bool same =
+                pool->blkcnt() == needed.blkcnt && direct == needed.direct &&
+                (direct ? pool->blksz() == needed.blksz : pool->expression() == needed.expression);
+            if (same)
+                return {};
+            return {Blocks(needed.blkcnt, needed.direct, needed.blksz, needed.expression),
+                    Blocks(pool->blkcnt(), direct, pool->blksz(), pool->expression())};
+        }
+        break;
+    case CZoltIsr::kKind:
+        if (const CZoltIsr* isr = FindHeld(kernel.Get<CZoltIsr>(), needed.id, &CZoltIsr::isrid)) {
+            if (isr->intno() == needed.intno && isr->isr() == needed.function)
+                return {};
+            return {LirraText(IDS_LIRRA_DETAIL_INTERRUPT, {std::to_string(needed.intno), needed.function}),
+                    LirraText(IDS_LIRRA_DETAIL_INTERRUPT, {std::to_string(isr->intno()), isr->isr()})};
+        }
+        break;
+    default:
+        return {};
+    }
+    found = false;
+    return {};
+}
+
+} // namespace
+
+void CLirraStdDocument::CheckKernelObjects(std::vector<std::string>& errors) {
+    // Without a kernel that answers there is nothing to compare with.
+    int tasks = 0;
+    if (!AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", 0, tasks))
+        return;
+
+    CNeededObjects needed;
+    // The applications' steps put their sockets into the list: they are the
+    // project's already, and stay as they are.
+    const std::vector<CZoltSocket> sockets = m_configs.sockets;
+    {
+        CKernelObjectSinkScope sink(&needed);
+        const int core = m_configs.coreId;
+        needed.reason = "CFG_LIRRA_USE";
+        SetGeneralKernelObjects(true, core);
+        needed.reason = "CFG_LIRRA_NETBUF_CNT " +
+                        std::to_string(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT) +
+                        " + CFG_PERIPH_ETHER_RXBUFFER " + std::to_string(GetCpuEtherRxBufferCount()) +
+                        ", CFG_LIRRA_NETBUF_SIZE " + std::to_string(GetNetBufferSize()) +
+                        " (CFG_LIRRA_IFMTU " + std::to_string(GetMaxInterfaceMtu()) + ")";
+        UpdateNetBufferPool();
+        for (const CZoltNetDevice& device : m_settings.GetNetDevices()) {
+            for (const CZoltNetIf& netIf : m_configs.interfaces) {
+                if (netIf.devname() != device.GetName())
+                    continue;
+                needed.reason = "NetIf " + netIf.id() + " (" + netIf.devname() + ")";
+                SetNetDeviceKernelObjects(device, true, core);
+                break;
+            }
+        }
+        if (m_ppp.IsAvailable()) {
+            for (const CZoltNetIf& netIf : m_configs.interfaces) {
+                if (GetNetDeviceType(netIf.devname()) != kNetDevicePPP)
+                    continue;
+                needed.reason = "NetIf " + netIf.id() + " (" + netIf.devname() + ")";
+                SetPPPDeviceObjects(ParsePppDeviceNumber(netIf.devname()), true);
+            }
+        }
+        const CLirraSSL& ssl = m_configs.ssl;
+        if (IsSSLAvailable() && ssl.enable) {
+            needed.reason = "SSL CFG_LIRRA_SSL_USE";
+            SetSSLKernelObjects(true);
+            needed.reason = "SSL CFG_LIRRA_SSL_NET_BUF_MPF_SZ " + std::to_string(ssl.netBufMpfSize) +
+                            ", CFG_LIRRA_SSL_NET_BUF_MPF_BLK " + std::to_string(ssl.netBufMpfBlocks);
+            UpdateSSLMemPool(ssl.netBufMpfSize, ssl.netBufMpfBlocks);
+        }
+        for (const AppStepRow& row : kCoreOrder) {
+            CLirraNetApp* app = m_configs.apps.Find(row.name);
+            if (!app || (!app->enable() && !row.evenWhenOff))
+                continue;
+            needed.reason = std::string("NetApplication ") + row.name;
+            RunAppStep(AppStep::CoreAdd, *app);
+        }
+    }
+    m_configs.sockets = sockets;
+
+    m_kernelResource.FetchFromKernel();
+    for (const NeededObject& object : needed.objects) {
+        bool found = false;
+        const auto difference = Difference(object, m_kernelResource, found);
+        const std::string kind = LirraText(KindText(object.kind));
+        if (!found)
+            errors.push_back(LirraText(IDS_LIRRA_OBJECT_MISSING, {object.reason, kind, object.id}));
+        else if (!difference.first.empty())
+            errors.push_back(LirraText(IDS_LIRRA_OBJECT_DIFFERS, {object.reason, kind, object.id,
+                                                                  difference.first, difference.second}));
+    }
+    m_kernelResource.Clear();
 }

@@ -31,8 +31,21 @@ private:
 // Reports a certificate or key file that cannot be used (the text names it).
 using DerErrorReport = std::function<void(const std::string& text)>;
 
+// What a certificate or key file holds, as DecodeCertificateFile finds it.
+enum class CertificateFileKind {
+    Der,      // one DER value already: the file is used as it is
+    Decoded,  // PEM, or Base64 without PEM lines: der holds the bytes
+    Unusable, // cause says why
+};
+
+// PEM (the first block: it must end, be unencrypted, carry no headers and
+// hold Base64 of one DER value), DER (one SEQUENCE filling the file) or
+// plain Base64 of DER; anything else is Unusable, never passed on as DER.
+CertificateFileKind DecodeCertificateFile(const std::string& contents, std::string& der, std::string& cause);
+
 // The path of a DER file with what the certificate or key file at path
-// holds: the file's own path when it is no Base64 text (a DER file already),
-// else a new file of files with the decoded bytes. "" for an empty path, and
-// "" with a report when the file cannot be read, decoded or written.
+// holds: the file's own path when it is DER already, else a new file of
+// files with the decoded bytes. The file is read as every file a project
+// names (ZoltReadProjectFile). "" for an empty path, and "" with a report
+// when the file cannot be read, decoded or written.
 std::string DerFileOf(const std::string& path, CLirraDerFiles& files, const DerErrorReport& report);

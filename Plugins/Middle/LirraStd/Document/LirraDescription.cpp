@@ -3,10 +3,16 @@
 
 #include "LirraStdDocument.h"
 
+#include "Plugins/Middle/LirraStd/Model/DescriptionFile.h"
+#include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 #include "Plugins/Middle/LirraStd/Model/NetNumbers.h"
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "Platform/Gui/Application.h"
+#include "Platform/MessageBox.h"
+#include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
 #include <boost/regex.hpp>
@@ -113,8 +119,14 @@ unsigned CLirraStdDocument::GetStackVersion() const {
 
 bool CLirraStdDocument::LoadDescription(const char* descriptionFile) {
     m_configs.Reset();
-    if (!descriptionFile || !m_settings.Load(descriptionFile))
+    m_descriptionFile = descriptionFile ? descriptionFile : "";
+    m_descriptionLoaded = false;
+    m_extensionProblems.clear();
+    if (m_descriptionFile.empty() || !m_settings.Load(descriptionFile)) {
+        TellInstallationProblem();
         return false;
+    }
+    m_descriptionLoaded = true;
     m_configs.ApplyDescription(&m_settings);
     m_modified = false;
     if (!m_cores.empty())
@@ -136,16 +148,99 @@ bool CLirraStdDocument::LoadDescription(const char* descriptionFile) {
     const std::string ppp = PlainValue(m_settings.FindChild("Interface"), "CFG_EXTENSION_PPP");
     if (PlainChild(m_settings.FindChild("Interface"), "CFG_EXTENSION_PPP")) {
         const std::string path = ExpandPathMacros(GetPluginFolderPath() + "/" + ppp);
-        if (FileExists(path))
+        if (FileExists(path) && Readable(path, kExtensionPpp))
             pppLoaded = m_ppp.Load(path.c_str());
     }
     m_ppp.SetAvailable(pppLoaded);
     m_configs.pppVersion = pppLoaded ? m_ppp.GetVersion() : 0;
 
     const std::string ssl = JoinPath(GetDirectoryName(descriptionFile), "ssl/LirraSsl.dexml");
-    m_sslLoaded = FileExists(ssl) && m_ssl.Load(ssl.c_str());
+    m_sslLoaded = FileExists(ssl) && Readable(ssl, kExtensionSsl) && m_ssl.Load(ssl.c_str());
     m_configs.ssl.ApplyDescription(m_ssl.GetSSL());
     return true;
+}
+
+bool CLirraStdDocument::Readable(const std::string& path, ExtensionKind kind) {
+    boost::property_tree::ptree tree;
+    const DEXML::PtreeNode* root = nullptr;
+    std::string cause;
+    if (ReadInstalledXml(path, nullptr, tree, root, cause))
+        return true;
+    m_extensionProblems[kind] = {path, cause};
+    return false;
+}
+
+bool CLirraStdDocument::FindInstallationProblem(std::string& file, std::string& cause) const {
+    file.clear();
+    cause.clear();
+    if (m_descriptionFile.empty()) {
+        const CZoltpApp* app = GetPluginApp();
+        file = app && app->GetPluginFile() ? app->GetPluginFile()->GetPath() : std::string("LirraStd.plugin");
+        cause = "it names no description file (DexmlFile)";
+        return true;
+    }
+    file = m_descriptionFile;
+    if (!m_descriptionLoaded) {
+        cause = m_settings.GetLoadError();
+        return true;
+    }
+    for (const char* required : {"General", "NetApplication"}) {
+        if (!m_settings.FindChild(required)) {
+            cause = std::string("no ") + required + " category";
+            return true;
+        }
+    }
+    auto problem = [&](const CLirraSettings::FileProblem* found) {
+        if (found) {
+            file = found->file;
+            cause = found->cause;
+        }
+        return found != nullptr;
+    };
+    // The files this project needs: its easy-setting mode's parameters, its
+    // interfaces' devices, PPP for a PPP link, SSL when it is on.
+    if (!m_configs.customize) {
+        const DEXML::CZoltDexmlElement* general = m_settings.FindChild("General");
+        DEXML::CZoltDexmlElement* control =
+            general ? general->FindParameterControl("CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE") : nullptr;
+        const DEXML::CZoltDexmlComboBox* modes = control ? control->ToComboBox() : nullptr;
+        for (size_t i = 0; modes && i < modes->GetItems().size(); ++i)
+            if (modes->GetItems()[i].data == m_configs.paramMode &&
+                problem(m_settings.GetPresetProblem(int(i))))
+                return true;
+    }
+    bool pppLink = false;
+    for (const Lirra::Standard::CZoltNetIf& netIf : m_configs.interfaces) {
+        if (problem(m_settings.GetNetDeviceProblem(netIf.devname())))
+            return true;
+        pppLink =
+            pppLink || Lirra::Standard::GetNetDeviceType(netIf.devname()) == Lirra::Standard::kNetDevicePPP;
+    }
+    for (const auto& extension : m_extensionProblems) {
+        if ((extension.first == kExtensionPpp && pppLink) ||
+            (extension.first == kExtensionSsl && m_configs.ssl.enable)) {
+            file = extension.second.file;
+            cause = extension.second.cause;
+            return true;
+        }
+    }
+    file.clear();
+    return false;
+}
+
+void CLirraStdDocument::TellInstallationProblem() const {
+    // A window shows it when the project opens; a headless run has the line
+    // of the generation alone.
+    if (!Platform::IsWindowMode())
+        return;
+    std::string file;
+    std::string cause;
+    if (FindInstallationProblem(file, cause))
+        MessageBox(nullptr, InstallationProblemText(file, cause).c_str(), nullptr, MB_ICONERROR);
+}
+
+std::string CLirraStdDocument::InstallationProblemText(const std::string& file, const std::string& cause) {
+    return LirraText(IDS_LIRRA_INSTALLATION_UNUSABLE, {file, cause});
 }
 
 bool CLirraStdDocument::IsIPv6Available() const {

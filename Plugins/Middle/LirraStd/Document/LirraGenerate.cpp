@@ -22,6 +22,14 @@ using namespace Lirra::Standard;
 
 namespace {
 
+// A plain list as a list for every compiler.
+ZoltFileList FileList(const std::vector<std::string>& files) {
+    ZoltFileList list;
+    for (const std::string& file : files)
+        list.emplace(std::string(), file);
+    return list;
+}
+
 ZoltpResultTexts LoadResultTexts() {
     return ZoltpLoadResultTexts(IDS_LIRRA_GENERATE_SUCCESS, IDS_LIRRA_GENERATE_FAILURE);
 }
@@ -42,12 +50,17 @@ bool CopyOne(const std::string& source, const std::string& target, bool force, s
 
 } // namespace
 
+bool CLirraStdDocument::RunUnusedScripts(const std::string& compiler, const ZoltFileList& scripts,
+                                         const std::string& outputDir, LogCallback cb) {
+    m_unusedRun = true;
+    const bool allDone = RunSourceGenerationList(compiler, scripts, outputDir, cb);
+    m_unusedRun = false;
+    return allDone;
+}
+
 bool CLirraStdDocument::RunScriptFiles(const std::vector<std::string>& scripts, LogCallback cb,
                                        const std::string& outputDir) {
-    ZoltFileList list;
-    for (const std::string& script : scripts)
-        list.emplace(std::string(), script);
-    return RunSourceGenerationList(std::string(), list, outputDir, cb);
+    return RunSourceGenerationList(std::string(), FileList(scripts), outputDir, cb);
 }
 
 bool CLirraStdDocument::RunSourceGenerationList(const std::string& compiler, const ZoltFileList& scripts,
@@ -74,10 +87,7 @@ bool CLirraStdDocument::RunSourceGenerationList(const std::string& compiler, con
 
 bool CLirraStdDocument::CopyFileList(LogCallback cb, const std::vector<std::string>& files,
                                      const std::string& outputDir) {
-    ZoltFileList list;
-    for (const std::string& file : files)
-        list.emplace(std::string(), file);
-    return CopySourceGenerationFiles(std::string(), cb, outputDir, list, true);
+    return CopySourceGenerationFiles(std::string(), cb, outputDir, FileList(files), true);
 }
 
 bool CLirraStdDocument::CopySourceGenerationFiles(const std::string& compiler, LogCallback cb,
@@ -137,6 +147,10 @@ bool CLirraStdDocument::GenerateSingleCore(const std::string& compiler, const st
                 allDone = CopyFileList(cb, element->GetCopyFiles(), outputDir) && allDone;
             if (model->NeedsScriptFiles(version, element))
                 allDone = RunScriptFiles(element->GetScriptFiles(), cb, outputDir) && allDone;
+            else if (!model->enable())
+                allDone =
+                    RunUnusedScripts(std::string(), FileList(element->GetScriptFiles()), outputDir, cb) &&
+                    allDone;
         }
     }
     return GenerateNetDevices(compiler, outputDir, cb) && allDone;
@@ -145,14 +159,12 @@ bool CLirraStdDocument::GenerateSingleCore(const std::string& compiler, const st
 bool CLirraStdDocument::GenerateMultiCore(const std::string& compiler, const std::string& outputDir,
                                           unsigned version, LogCallback cb) {
     const CpuCoreInfo* selected = &m_cores.front();
-    std::string coreDir = outputDir;
-    for (const CpuCoreInfo& core : m_cores) {
+    for (const CpuCoreInfo& core : m_cores)
         if (core.coreId == m_configs.coreId) {
             selected = &core;
-            coreDir = core.coreFolder.empty() ? outputDir : JoinPath(outputDir, core.coreFolder);
             break;
         }
-    }
+    const std::string coreDir = StackOutputDir(outputDir);
     bool allDone = RunSourceGenerationList(compiler, m_settings.GetScriptFiles(), coreDir, cb);
     allDone = CopySourceGenerationFiles(compiler, cb, coreDir, m_settings.GetCopyFiles(), true) && allDone;
 
@@ -188,6 +200,11 @@ bool CLirraStdDocument::GenerateMultiCore(const std::string& compiler, const std
                 if (entry)
                     allDone =
                         RunSourceGenerationList(compiler, entry->GetScriptFiles(), coreDir, cb) && allDone;
+            } else if (!model->enable()) {
+                allDone = RunUnusedScripts(std::string(), FileList(element->GetScriptFiles()), coreDir, cb) &&
+                          allDone;
+                if (entry)
+                    allDone = RunUnusedScripts(compiler, entry->GetScriptFiles(), coreDir, cb) && allDone;
             }
             if (model->NeedsSampleFiles(version, element))
                 allDone = CopyFileList(cb, element->GetSampleFiles(), coreDir) && allDone;
@@ -211,9 +228,9 @@ bool CLirraStdDocument::GeneratePPP(const std::string& compiler, const std::stri
         std::find_if(m_configs.interfaces.begin(), m_configs.interfaces.end(), [](const CZoltNetIf& netIf) {
             return GetNetDeviceType(netIf.devname()) == kNetDevicePPP;
         });
-    if (link == m_configs.interfaces.end())
-        return true;
     const CPU::CZoltDeviceDriver driver = m_ppp.GetDeviceDriver(0);
+    if (link == m_configs.interfaces.end())
+        return RunUnusedScripts(compiler, driver.GetScriptFiles(), outputDir, cb);
     bool allDone = RunSourceGenerationList(compiler, driver.GetScriptFiles(), outputDir, cb);
     allDone = CopySourceGenerationFiles(compiler, cb, outputDir, driver.GetCopyFiles(), false) && allDone;
     const CLirraStd* plugin = dynamic_cast<const CLirraStd*>(GetPluginApp());
@@ -223,9 +240,13 @@ bool CLirraStdDocument::GeneratePPP(const std::string& compiler, const std::stri
 
 bool CLirraStdDocument::GenerateSSL(const std::string& compiler, const std::string& outputDir,
                                     LogCallback cb) {
-    if (!IsSSLAvailable() || !m_configs.ssl.enable)
+    if (!IsSSLAvailable())
         return true;
     const CZoltDexmlSourceGenList& entries = m_ssl.GetSourceGenList();
+    if (!m_configs.ssl.enable) {
+        const CZoltDexmlSourceGen* common = entries.FindEntry("Common");
+        return !common || RunUnusedScripts(compiler, common->GetScriptFiles(), outputDir, cb);
+    }
     const int crypto = GetCpuCryptoCount();
     std::string core;
     AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE", 0, core, true);
@@ -246,10 +267,53 @@ bool CLirraStdDocument::GenerateSSL(const std::string& compiler, const std::stri
            allDone;
 }
 
+std::string CLirraStdDocument::StackOutputDir(const std::string& outputDir) const {
+    for (const CpuCoreInfo& core : m_cores)
+        if (core.coreId == m_configs.coreId)
+            return core.coreFolder.empty() ? outputDir : JoinPath(outputDir, core.coreFolder);
+    return outputDir;
+}
+
+bool CLirraStdDocument::GenerateStackUnused(const std::string& compiler, const std::string& outputDir,
+                                            LogCallback cb) {
+    const std::string dir = StackOutputDir(outputDir);
+    // Only the files an earlier run left: a project that never used the
+    // stack gets none.
+    const auto left = [&](const ZoltFileList& scripts) {
+        ZoltFileList found;
+        for (const auto& entry : scripts)
+            if (fs::exists(ToNativePath(ZoltScriptOutputFile(dir, JoinPath(GetPluginFolderPath(), entry.second)))))
+                found.insert(entry);
+        return found;
+    };
+    bool allDone = RunUnusedScripts(compiler, left(m_settings.GetScriptFiles()), dir, cb);
+    if (const CZoltDexmlNetAppList* apps = m_settings.GetNetAppList())
+        for (const CZoltDexmlNetApp* element : apps->GetItems())
+            allDone = RunUnusedScripts(compiler, left(FileList(element->GetScriptFiles())), dir, cb) && allDone;
+    if (m_ppp.IsAvailable())
+        allDone = RunUnusedScripts(compiler, left(m_ppp.GetDeviceDriver(0).GetScriptFiles()), dir, cb) && allDone;
+    if (IsSSLAvailable())
+        if (const CZoltDexmlSourceGen* common = m_ssl.GetSourceGenList().FindEntry("Common"))
+            allDone = RunUnusedScripts(compiler, left(common->GetScriptFiles()), dir, cb) && allDone;
+    return allDone;
+}
+
 int CLirraStdDocument::Generate(const char* outputDir, const char* compilerName, LogCallback cb) {
-    if (!m_configs.use)
-        return 0;
     const std::string dir = outputDir ? outputDir : "";
+    if (!m_configs.use) {
+        // A project without the stack needs nothing of the installation but
+        // the file lists; without them there is nothing to write.
+        if (!m_descriptionLoaded)
+            return 0;
+        return GenerateStackUnused(compilerName ? compilerName : "", dir, cb) ? 0 : kGenerateFailed;
+    }
+    // A project that uses the stack never generates as if a broken installation were whole.
+    std::string file;
+    std::string cause;
+    if (FindInstallationProblem(file, cause)) {
+        LogLine(cb, InstallationProblemText(file, cause), ZOLTP_LOG_ERROR);
+        return kGenerateFailed;
+    }
     const std::string compiler = compilerName ? compilerName : "";
     const unsigned version = GetStackVersion();
     bool allDone = m_cores.empty() ? GenerateSingleCore(compiler, dir, version, cb)

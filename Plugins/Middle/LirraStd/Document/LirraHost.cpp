@@ -10,6 +10,8 @@ LRESULT SendToHost(UINT message, WPARAM wParam, LPARAM lParam) {
 
 namespace {
 
+IKernelObjectSink* g_sink = nullptr;
+
 LRESULT Ask(int kind, ZoltpParamRequest& request) {
     return SendToHost(UM_GET_PLUGIN_VALUE, WPARAM(kind), reinterpret_cast<LPARAM>(&request));
 }
@@ -39,6 +41,9 @@ bool AskText(int kind, const char* key, int index, std::string& text, bool asPlu
 }
 
 LRESULT SetValue(int kind, const char* key, int index, intptr_t value, bool asPlugin) {
+    // Collecting what the settings call for changes nothing in the other plug-ins.
+    if (g_sink)
+        return 0;
     ZoltpParamRequest request{key,
                               ZOLTP_VALUE_INT,
                               index,
@@ -49,7 +54,22 @@ LRESULT SetValue(int kind, const char* key, int index, intptr_t value, bool asPl
 }
 
 void SendKernelObject(UINT message, WPARAM kindWord, const Kernel::CZoltKernelObjBase& object) {
-    SendToHost(message, kindWord, reinterpret_cast<LPARAM>(&object));
+    if (g_sink)
+        g_sink->Take(message, kindWord, object);
+    else
+        SendToHost(message, kindWord, reinterpret_cast<LPARAM>(&object));
+}
+
+CKernelObjectSinkScope::CKernelObjectSinkScope(IKernelObjectSink* sink) : m_previous(g_sink) {
+    g_sink = sink;
+}
+
+CKernelObjectSinkScope::~CKernelObjectSinkScope() {
+    g_sink = m_previous;
+}
+
+bool IsKernelObjectSinkSet() {
+    return g_sink != nullptr;
 }
 
 int AnswerTextValue(void* value, const std::string& text) {

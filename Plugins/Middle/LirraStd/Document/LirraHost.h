@@ -42,6 +42,29 @@ inline UINT AddOrRemove(bool add) {
 // UM_UPDATE_KERNEL_OBJECT); the answer is not looked at.
 void SendKernelObject(UINT message, WPARAM kindWord, const Kernel::CZoltKernelObjBase& object);
 
+// Where kernel-object messages go instead of the host while it is set:
+// validation runs the code that registers the stack's objects into one, so
+// that what it compares with the kernel is what that code would register.
+class IKernelObjectSink {
+public:
+    virtual ~IKernelObjectSink() = default;
+    virtual void Take(UINT message, WPARAM kindWord, const Kernel::CZoltKernelObjBase& object) = 0;
+};
+
+// Sets the sink for its lifetime (one at a time, on the UI thread).
+class CKernelObjectSinkScope {
+public:
+    explicit CKernelObjectSinkScope(IKernelObjectSink* sink);
+    ~CKernelObjectSinkScope();
+    CKernelObjectSinkScope(const CKernelObjectSinkScope&) = delete;
+    CKernelObjectSinkScope& operator=(const CKernelObjectSinkScope&) = delete;
+
+private:
+    IKernelObjectSink* m_previous;
+};
+// Whether a sink takes the messages (set requests to the CPU plug-in are then not sent either).
+bool IsKernelObjectSinkSet();
+
 // Copies text into a value query's buffer: at most 254 bytes and a NUL.
 int AnswerTextValue(void* value, const std::string& text);
 // Writes a 32-bit integer answer.

@@ -12,6 +12,7 @@
 
 #include <boost/regex.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -107,6 +108,8 @@ int CLirraStdDocument::GetGeneralParam(const char* key, int, int, int mode, void
         return AnswerIntValue(value, m_configs.customize ? 1 : 0);
     if (Is(key, "CFG_LIRRA_COREID"))
         return AnswerIntValue(value, m_configs.coreId);
+    if (Is(key, "CFG_LIRRA_FEATURE_UNUSED"))
+        return AnswerIntValue(value, m_unusedRun ? 1 : 0);
     if (Is(key, "CFG_LIRRA_KNL_TSKID")) {
         if (!general)
             return AnswerTextValue(value, "");
@@ -354,14 +357,16 @@ int CLirraStdDocument::GetSocketParam(const char* key, int, int index, int, void
         return AnswerIntValue(value, int32_t(sockets.size()));
     if (Is(key, "CFG_LIRRA_SOC_TCP_COUNT") || Is(key, "CFG_LIRRA_SOC_TCP_SNDBUF_TOTAL")) {
         int32_t count = 0;
-        int32_t total = 0;
+        // In 64 bits: validation refuses a total no 32-bit target holds; up to
+        // that the answer carries the unsigned total's bits.
+        uint64_t total = 0;
         for (const CZoltSocket& socket : sockets) {
-            if (socket.proto() != 6)
+            if (socket.proto() != CZoltSocket::kProtoTcp)
                 continue;
             ++count;
-            total += socket.sndbuf();
+            total += uint64_t(std::max<int32_t>(socket.sndbuf(), 0));
         }
-        return AnswerIntValue(value, Is(key, "CFG_LIRRA_SOC_TCP_COUNT") ? count : total);
+        return AnswerIntValue(value, Is(key, "CFG_LIRRA_SOC_TCP_COUNT") ? count : int32_t(uint32_t(total)));
     }
     if (Is(key, "CFG_LIRRA_SOC_UDP_COUNT"))
         return AnswerIntValue(value, CountUdpSockets());

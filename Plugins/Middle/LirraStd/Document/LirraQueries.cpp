@@ -4,6 +4,9 @@
 #include "LirraHost.h"
 #include "LirraStdDocument.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "PluginFramework/ZoltpApp.h"
 
 using Lirra::Standard::CZoltNetIf;
@@ -107,6 +110,8 @@ LRESULT CLirraStdDocument::SetCpuEtherUse(bool use, int core, int etherIndex) {
 }
 
 void CLirraStdDocument::SetCpuCryptoUse(bool use) {
+    if (IsKernelObjectSinkSet())
+        return;
     CryptoRequest(ZOLTP_MODE_SET, reinterpret_cast<void*>(intptr_t(use ? 1 : 0)));
 }
 
@@ -144,11 +149,16 @@ uint32_t CLirraStdDocument::GetMaxInterfaceMtu() const {
 }
 
 int CLirraStdDocument::GetNetBufferSize() const {
-    int size = int(GetMaxInterfaceMtu());
+    const uint32_t mtu = GetMaxInterfaceMtu();
+    int answer = int(mtu);
     ZoltpParamRequest request{"CFG_PERIPH_NETBUF_SIZE", ZOLTP_VALUE_INT, 0,
-                              ZOLTP_MODE_QUERY,         &size,           GetPluginApp()};
-    SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
-    return (size + 77) & ~7;
+                              ZOLTP_MODE_QUERY,         &answer,         GetPluginApp()};
+    const bool answered =
+        SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request)) == 1;
+    // In 64 bits: an MTU no target has (validation names it) must not wrap round to a small buffer.
+    const int64_t size = answered && answer != int(mtu) ? int64_t(answer) : int64_t(mtu);
+    const int64_t rounded = (size + 77) & ~int64_t(7);
+    return int(std::max<int64_t>(0, std::min<int64_t>(rounded, INT32_MAX & ~7)));
 }
 
 int CLirraStdDocument::FindEtherDeviceIndex(const CZoltNetIf& netIf) const {

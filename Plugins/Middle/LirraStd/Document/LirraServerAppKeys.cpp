@@ -240,9 +240,7 @@ Answer ContentResource(const Query<CLirraHttpd>& q) {
     const HttpdContent& content = contents[size_t(q.index)];
     if (HttpdContent::GetTopLevelType(content) == "cgi")
         return Answer::Text(content.resource);
-    const std::string& project = q.document.GetProjectPath();
-    const std::string folder = !project.empty() ? GetDirectoryName(project) : std::string(GetConfigFolder());
-    return Answer::Text(ResolveResourcePath(folder, content.resource));
+    return Answer::Text(q.document.ResolveProjectPath(content.resource));
 }
 
 Answer ContentExtension(const Query<CLirraHttpd>& q) {

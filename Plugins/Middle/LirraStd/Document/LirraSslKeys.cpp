@@ -4,8 +4,10 @@
 
 #include "LirraAppSupport.h"
 
+#include "Common/PathUtils.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/MessageBox.h"
+#include "PluginFramework/ZoltpApp.h"
 
 using namespace LirraApp;
 
@@ -193,7 +195,8 @@ int CLirraStdDocument::GetForwardingParam(const char* key, int, int index, int, 
 }
 
 std::string CLirraStdDocument::GetDerFile(const std::string& path) {
-    return DerFileOf(path, m_derFiles, [](const std::string& text) {
+    const std::string file = path.empty() ? path : ResolveProjectPath(path);
+    return DerFileOf(file, m_derFiles, [](const std::string& text) {
         // A headless run is never held up by a box: the text is a line of the output.
         if (Platform::IsWindowMode())
             MessageBox(nullptr, text.c_str(), nullptr, MB_TOPMOST | MB_ICONERROR);

@@ -1,5 +1,6 @@
 #include "LirraStdDocument.h"
 
+#include "LirraAppSupport.h"
 #include "LirraHost.h"
 
 #include "Common/PathUtils.h"
@@ -73,6 +74,9 @@ bool CLirraStdDocument::Open(const char* projectFile) {
     }
     if (m_configs.use)
         UpdatePPPVersion();
+    // The project may need a file the description names and the installation lacks.
+    if (m_descriptionLoaded)
+        TellInstallationProblem();
     return true;
 }
 
@@ -93,4 +97,10 @@ bool CLirraStdDocument::SaveProjectFile(const char* path) {
 bool CLirraStdDocument::ExportFile(const char* path) {
     const ConfigsVersionInfo version = VersionRecord();
     return path && m_configs.Export(path, &version) && CopyPluginStyleSheetBeside(path);
+}
+
+std::string CLirraStdDocument::ResolveProjectPath(const std::string& path) const {
+    const std::string folder =
+        !m_projectPath.empty() ? GetDirectoryName(m_projectPath) : std::string(GetConfigFolder());
+    return ResolveResourcePath(folder, path);
 }

@@ -14,6 +14,7 @@
 #include "PluginFramework/ZoltMemUsageList.h"
 #include "PluginFramework/ZoltpDocument.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,15 @@ public:
     void UpdateSSLMemPool(int blockSize, int blockCount);
     void SetCpuHashMemPool(int value);
     void SetDHCPClientSockets(bool use);
+    // Validation of every value the generators write (LirraValueChecks.cpp):
+    // one line per value outside its description control's range or its C
+    // type's, or no such value (an address, a device, an interface).
+    void CheckValues(std::vector<std::string>& errors);
+    // Validation's comparison (LirraAllocation.cpp, beside the code that
+    // registers the objects): every object the settings call for, as that
+    // code would register it, against the kernel's; one line per object the
+    // kernel lacks or holds otherwise. Nothing without a kernel that answers.
+    void CheckKernelObjects(std::vector<std::string>& errors);
 
     // --- Sockets and kernel objects of the applications (LirraClientAppObjects.cpp) ---
     // The template sockets of an application added (use) or removed.
@@ -254,6 +264,19 @@ public:
     std::string GetDerFile(const std::string& path);
     const CLirraDerFiles& GetDerFiles() const { return m_derFiles; }
 
+    // A file of the installation this project needs and cannot use (the
+    // stack description, or the parameter, net-device, PPP or SSL file the
+    // project's settings call for): true with the file and the cause. Such a
+    // project validates (its settings are not at fault) and fails generation
+    // with one line naming the file.
+    bool FindInstallationProblem(std::string& file, std::string& cause) const;
+    static std::string InstallationProblemText(const std::string& file, const std::string& cause);
+
+    // A path of the project's (an HTTP content, a certificate) as the
+    // generators get it: a relative one is the project file's folder's (the
+    // configuration folder's while the project has no file).
+    std::string ResolveProjectPath(const std::string& path) const;
+
     // The folder the PPP extension, the presets, the net devices and the
     // scripts are named from: the plug-in library's unless set.
     void SetPluginFolder(const std::string& folder);
@@ -277,6 +300,11 @@ protected:
                         const std::string& outputDir);
     bool RunSourceGenerationList(const std::string& compiler, const DEXML::ZoltFileList& scripts,
                                  const std::string& outputDir, LogCallback cb);
+    // The scripts of a feature the project does not use: each writes its
+    // file saying so (CFG_LIRRA_FEATURE_UNUSED is 1 meanwhile), so that no
+    // older file of the name stays behind claiming the feature.
+    bool RunUnusedScripts(const std::string& compiler, const DEXML::ZoltFileList& scripts,
+                          const std::string& outputDir, LogCallback cb);
     bool CopyFileList(LogCallback cb, const std::vector<std::string>& files, const std::string& outputDir);
     bool CopySourceGenerationFiles(const std::string& compiler, LogCallback cb, const std::string& outputDir,
                                    const DEXML::ZoltFileList& files, bool force);
@@ -290,6 +318,19 @@ protected:
     bool GenerateNetDevices(const std::string& compiler, const std::string& outputDir, LogCallback cb);
     bool GeneratePPP(const std::string& compiler, const std::string& outputDir, LogCallback cb);
     bool GenerateSSL(const std::string& compiler, const std::string& outputDir, LogCallback cb);
+    // With the stack off: the script files of the lists that an earlier run
+    // left in the folder, in their "not used" form, so that none of them
+    // claims a stack the project has not.
+    bool GenerateStackUnused(const std::string& compiler, const std::string& outputDir, LogCallback cb);
+    // The folder the stack's files go to: the chosen core's on a chip with
+    // a core list, else the output folder.
+    std::string StackOutputDir(const std::string& outputDir) const;
+
+    enum ExtensionKind { kExtensionPpp, kExtensionSsl };
+    // Whether an extension's description file reads as XML; its problem kept when not.
+    bool Readable(const std::string& path, ExtensionKind kind);
+    // In a window, a box with the installation's problem, if any.
+    void TellInstallationProblem() const;
 
     std::vector<CpuCoreInfo> m_cores;
     CZoltMemUsageList m_memUsage;
@@ -303,6 +344,12 @@ protected:
     std::string m_pluginFolder;
     // Whether the last description load read the SSL extension.
     bool m_sslLoaded = false;
+    // While RunUnusedScripts runs.
+    bool m_unusedRun = false;
+    // The description the last load was given, and whether it was read.
+    std::string m_descriptionFile;
+    bool m_descriptionLoaded = false;
+    std::map<ExtensionKind, CLirraSettings::FileProblem> m_extensionProblems;
 };
 
 // The numeric value of a description element's child without children of its
@@ -323,3 +370,7 @@ uint32_t HeaderVersionOf(const std::string& text);
 
 // The plug-in's document, or null.
 CLirraStdDocument* GetLirraDocument();
+
+// The plug-in's text of that id (from its language library when one is
+// loaded) with its places filled.
+std::string LirraText(UINT id, const std::vector<std::string>& values = {});

@@ -13,16 +13,17 @@
 
 using namespace Lirra::Standard;
 
-namespace {
-
-std::string Text(UINT id, const std::vector<std::string>& values) {
+std::string LirraText(UINT id, const std::vector<std::string>& values) {
     CZoltpModuleResource resources;
     return ZoltpFormatText(ZoltpLoadString(id), values);
 }
 
-} // namespace
-
 bool CLirraStdDocument::Validate(LogCallback cb) {
+    // The settings are not at fault when the installation is: generation says so.
+    std::string file;
+    std::string cause;
+    if (m_configs.use && FindInstallationProblem(file, cause))
+        return true;
     std::vector<std::string> errors;
     const unsigned version = GetStackVersion();
 
@@ -37,24 +38,24 @@ bool CLirraStdDocument::Validate(LogCallback cb) {
             const PppConnectionRecord& connection = link->ppp()->connection();
             if (link->ppp()->auth_proto() != 2) {
                 if (connection.username.empty())
-                    errors.push_back(Text(IDS_LIRRA_PPP_USER_EMPTY, {link->devname()}));
+                    errors.push_back(LirraText(IDS_LIRRA_PPP_USER_EMPTY, {link->devname()}));
                 if (connection.password.empty())
-                    errors.push_back(Text(IDS_LIRRA_PPP_PASSWORD_EMPTY, {link->devname()}));
+                    errors.push_back(LirraText(IDS_LIRRA_PPP_PASSWORD_EMPTY, {link->devname()}));
             }
             if (connection.dial.empty())
-                errors.push_back(Text(IDS_LIRRA_PPP_DIAL_EMPTY, {link->devname()}));
+                errors.push_back(LirraText(IDS_LIRRA_PPP_DIAL_EMPTY, {link->devname()}));
         }
         std::map<std::string, int> uses;
         for (const CZoltNetIf* link : links) {
             const std::string& uart = link->ppp()->modem_devid();
             if (std::find(uarts.begin(), uarts.end(), uart) == uarts.end())
-                errors.push_back(Text(IDS_LIRRA_PPP_UART_INVALID, {link->devname(), uart}));
+                errors.push_back(LirraText(IDS_LIRRA_PPP_UART_INVALID, {link->devname(), uart}));
             else
                 ++uses[uart];
         }
         for (const auto& use : uses)
             if (use.second > 1)
-                errors.push_back(Text(IDS_LIRRA_PPP_UART_SHARED, {use.first}));
+                errors.push_back(LirraText(IDS_LIRRA_PPP_UART_SHARED, {use.first}));
     }
 
     std::map<std::string, int> rawSockets;
@@ -62,14 +63,19 @@ bool CLirraStdDocument::Validate(LogCallback cb) {
         if (socket.proto() != CZoltSocket::kProtoEtherTypes)
             continue;
         if (socket.bindif().empty() || socket.port() < 0)
-            errors.push_back(Text(IDS_LIRRA_RAW_NEEDS_INTERFACE, {socket.socid()}));
+            errors.push_back(LirraText(IDS_LIRRA_RAW_NEEDS_INTERFACE, {socket.socid()}));
         else
             ++rawSockets[socket.bindif()];
     }
     for (const auto& device : rawSockets)
         if (device.second > 1)
-            errors.push_back(Text(IDS_LIRRA_RAW_ONE_PER_DEVICE, {device.first}));
+            errors.push_back(LirraText(IDS_LIRRA_RAW_ONE_PER_DEVICE, {device.first}));
 
+    // What the generators write is only checked when they run.
+    if (m_configs.use) {
+        CheckValues(errors);
+        CheckKernelObjects(errors);
+    }
     m_configs.socketBasic.Validate(version, errors);
     m_configs.apps.Validate(version, errors);
     if (m_configs.forwarding.enable)

@@ -77,8 +77,8 @@ void CLirraConfigs::BuildApps() {
         apps.Build(*list);
         return;
     }
+    // Without the list there is nothing to build; the document tells of the description.
     apps.Clear();
-    LogMissing(description ? description->GetPath() : std::string(), "NetApplication");
 }
 
 void CLirraConfigs::TakePresetOfMode() {
@@ -171,9 +171,14 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
             sockets.back().Load(child.second);
         }
     }
-    for (CZoltSocket& socket : sockets)
-        if (!socket.bindif().empty())
-            socket.set_bindif(FindIfDevice(socket.bindif()));
+    // A socket bound to an interface the project no longer has keeps the
+    // name: validation names it, where an empty one would bind the socket to
+    // every interface unnoticed.
+    for (CZoltSocket& socket : sockets) {
+        const std::string device = socket.bindif().empty() ? std::string() : FindIfDevice(socket.bindif());
+        if (!device.empty())
+            socket.set_bindif(device);
+    }
 
     BuildApps();
     apps.Load(section.find("NetApplication")->second);

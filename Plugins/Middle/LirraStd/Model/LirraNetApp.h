@@ -12,6 +12,7 @@
 
 class CLirraNetAppList;
 class CLirraSSL;
+class CLirraValueCheck;
 
 // The base of the network-application models: the enable flag and the
 // application's name, which names its node in the project file and its
@@ -32,6 +33,9 @@ public:
     // Appends one text per problem; version is the stack version.
     virtual void Validate(unsigned version, std::vector<std::string>& errors,
                           const CLirraNetAppList& list) const = 0;
+    // Every value the application's generator writes, against its control's
+    // range in the element, else its C type's (CLirraValueCheck).
+    virtual void CheckValues(const DEXML::CZoltDexmlNetApp*, CLirraValueCheck&) const {}
     // Which of the element's file lists generation copies or runs; the
     // common answer is whether the application is used.
     virtual bool NeedsCopyFiles(unsigned, const DEXML::CZoltDexmlNetApp*) const { return m_enable; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LirraNetApp.h"
+#include "LirraValueCheck.h"
 #include "NetNumbers.h"
 
 #include "Encoding/Babel.h"
@@ -46,6 +47,9 @@ struct NetAppControl {
 };
 
 template <class M> struct NetAppKey;
+template <class M>
+void CheckNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys,
+                     const DEXML::CZoltDexmlNetApp* element, CLirraValueCheck& check);
 
 template <class M>
 void LoadNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys, const boost::property_tree::ptree& node);
@@ -108,6 +112,16 @@ template <class M> struct NetAppKey {
         };
         row.reset = [=](M& model) { (model.*list).clear(); };
         row.copy = [=](M& model, const M& other) { model.*list = other.*list; };
+        // Each record is an object of its own in the lines: "<owner> <child> <n>".
+        row.check = [=](const M& model, const DEXML::CZoltDexmlNetApp* element, CLirraValueCheck& check) {
+            const std::string owner = check.GetObject();
+            const std::vector<R>& items = model.*list;
+            for (size_t i = 0; i < items.size(); ++i) {
+                check.SetObject(owner + " " + name + " " + std::to_string(i + 1));
+                CheckNetAppKeys(items[i], keys(), element, check);
+            }
+            check.SetObject(owner);
+        };
         return row;
     }
 
@@ -129,6 +143,10 @@ template <class M> struct NetAppKey {
         };
         row.reset = [=](M& model) { (model.*list).clear(); };
         row.copy = [=](M& model, const M& other) { model.*list = other.*list; };
+        row.check = [=](const M& model, const DEXML::CZoltDexmlNetApp*, CLirraValueCheck& check) {
+            for (const std::string& text : model.*list)
+                check.Length(child, text);
+        };
         return row;
     }
 
@@ -158,6 +176,7 @@ template <class M> struct NetAppKey {
     std::function<void(const M&, Node&, bool)> save;
     std::function<void(M&)> reset;
     std::function<void(M&, const M&)> copy;
+    std::function<void(const M&, const DEXML::CZoltDexmlNetApp*, CLirraValueCheck&)> check;
 
 private:
     NetAppKey() = default;
@@ -254,6 +273,33 @@ inline void ApplyControl(DEXML::CZoltDexmlElement& control, unsigned flags, std:
     }
 }
 
+// The range of the C type a value without a control of its own is written
+// as, where it is narrower than the field's (a port in a UH): true with it.
+bool NarrowerCRange(const char* key, int64_t& lowest, int64_t& highest);
+
+inline void CheckValue(CLirraValueCheck&, const char*, const NetAppControl&, unsigned, bool,
+                       const DEXML::CZoltDexmlNetApp*) {}
+inline void CheckValue(CLirraValueCheck& check, const char* key, const NetAppControl&, unsigned,
+                       const std::string& value, const DEXML::CZoltDexmlNetApp*) {
+    check.Length(key, value);
+}
+template <class T>
+std::enable_if_t<std::is_integral<T>::value> CheckValue(CLirraValueCheck& check, const char* key,
+                                                        const NetAppControl& control, unsigned flags, T value,
+                                                        const DEXML::CZoltDexmlNetApp* element) {
+    if (control.parameter && control.control &&
+        check.Control(key, int64_t(value), element, control.parameter, control.control,
+                      (flags & kKeyPowerOfTwo) != 0))
+        return;
+    int64_t lowest = 0;
+    int64_t highest = 0;
+    if (NarrowerCRange(key, lowest, highest))
+        check.Range(key, int64_t(value), lowest, highest);
+    else if (std::is_signed<T>::value)
+        // Written as an unsigned number.
+        check.Range(key, int64_t(value), 0, INT32_MAX);
+}
+
 } // namespace NetAppKeyDetail
 
 template <class M>
@@ -324,6 +370,24 @@ template <class M> void CopyNetAppKeys(M& model, const M& other, const std::vect
 }
 
 template <class M>
+void CheckNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys,
+                     const DEXML::CZoltDexmlNetApp* element, CLirraValueCheck& check) {
+    for (const NetAppKey<M>& row : keys) {
+        if (row.check) {
+            row.check(model, element, check);
+            continue;
+        }
+        if (!row.key || (row.flags & kKeyWriteOnly) || row.load)
+            continue;
+        std::visit(
+            [&](auto member) {
+                NetAppKeyDetail::CheckValue(check, row.key, row.control, row.flags, model.*member, element);
+            },
+            row.field);
+    }
+}
+
+template <class M>
 void ApplyNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys,
                      const DEXML::CZoltDexmlNetApp& element) {
     for (const NetAppKey<M>& row : keys) {
@@ -362,6 +426,9 @@ public:
         SaveNetAppKeys(static_cast<const M&>(*this), M::Keys(), node, exporting);
     }
     void Validate(unsigned, std::vector<std::string>&, const CLirraNetAppList&) const override {}
+    void CheckValues(const DEXML::CZoltDexmlNetApp* element, CLirraValueCheck& check) const override {
+        CheckNetAppKeys(static_cast<const M&>(*this), M::Keys(), element, check);
+    }
     // The enable flag and every setting of the table; the name stays.
     virtual void Copy(const M& other) {
         CopyEnable(other);

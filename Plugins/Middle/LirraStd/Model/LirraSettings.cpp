@@ -1,5 +1,7 @@
 #include "LirraSettings.h"
 
+#include "DescriptionFile.h"
+
 #include "Platform/Gui/Services.h"
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltpApp.h"
@@ -44,7 +46,15 @@ CLirraSettings::~CLirraSettings() {
 
 bool CLirraSettings::Load(const char* path) {
     m_path = path ? path : "";
-    return CZoltDexmlSettings::Load(path);
+    m_loadError.clear();
+    boost::property_tree::ptree tree;
+    const PtreeNode* root = nullptr;
+    if (!ReadInstalledXml(m_path, nullptr, tree, root, m_loadError))
+        return false;
+    Clear();
+    m_name = ReadFileVersion(tree, "");
+    Read(*root, this);
+    return true;
 }
 
 void CLirraSettings::Clear() {
@@ -108,14 +118,30 @@ const CZoltDexmlComboBox* CLirraSettings::FindCombo(const char* category, const 
 
 void CLirraSettings::LoadParameterPresets() {
     m_presets.clear();
+    m_presetProblems.clear();
     const CZoltDexmlComboBox* modes = FindCombo("General", "CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE");
     if (!modes)
         return;
     for (const auto& item : modes->GetItems()) {
         StackOptions options;
-        LoadStackParamFile(options, PluginFile(item.data)); // unreadable: the built-in defaults
+        FileProblem problem{PluginFile(item.data), ""};
+        // Unreadable: the built-in defaults, and the file's problem kept.
+        LoadStackParamFile(options, problem.file, &problem.cause);
         m_presets.push_back(options);
+        m_presetProblems.push_back(problem);
     }
+}
+
+const CLirraSettings::FileProblem* CLirraSettings::GetPresetProblem(int index) const {
+    if (index < 0 || size_t(index) >= m_presetProblems.size() ||
+        m_presetProblems[size_t(index)].cause.empty())
+        return nullptr;
+    return &m_presetProblems[size_t(index)];
+}
+
+const CLirraSettings::FileProblem* CLirraSettings::GetNetDeviceProblem(const std::string& device) const {
+    const auto found = m_deviceProblems.find(device);
+    return found == m_deviceProblems.end() ? nullptr : &found->second;
 }
 
 const StackOptions* CLirraSettings::GetParameterPreset(int index) const {
@@ -126,13 +152,18 @@ const StackOptions* CLirraSettings::GetParameterPreset(int index) const {
 
 void CLirraSettings::LoadNetDevices() {
     m_netDevices.clear();
+    m_deviceProblems.clear();
     const CZoltDexmlComboBox* devices = FindCombo("Interface", "CFG_LIRRA_IFDEV", "IDC_CMB_IFDEV");
     if (!devices)
         return;
     for (const auto& item : devices->GetItems()) {
         Lirra::Standard::CZoltNetDevice device;
-        if (!device.LoadFile(PluginFile(item.data)))
+        FileProblem problem{PluginFile(item.data), ""};
+        if (!device.LoadFile(problem.file, &problem.cause)) {
+            // The item's text is the device name an interface selects.
+            m_deviceProblems.emplace(item.text, problem);
             continue;
+        }
         bool known = false;
         for (const auto& held : m_netDevices)
             known = known || held.GetName() == device.GetName();
@@ -157,24 +188,9 @@ CZoltDexmlSocketList* CLirraSettings::GetExSocketList() const {
     return dynamic_cast<CZoltDexmlSocketList*>(FindChild("ExSocket"));
 }
 
-StackOptions CLirraSettings::GetDefaultParameters() const {
-    StackOptions options;
-    const CZoltDexmlElement* general = FindChild("General");
-    if (!general)
-        return options;
-    struct SpinRow {
-        const char* group;
-        const char* parameter;
-        const char* control;
-        int32_t StackOptions::*field;
-    };
-    struct CheckRow {
-        const char* group;
-        const char* parameter;
-        const char* control;
-        bool StackOptions::*field;
-    };
-    static const SpinRow spins[] = {
+const std::vector<StackOptionControl>& StackOptionSpins() {
+    using Row = StackOptionControl;
+    static const std::vector<Row> spins = {
         {"Basic", "CFG_LIRRA_NETBUF_CNT", "IDC_ED_NETBUF_CNT", &StackOptions::CFG_LIRRA_NETBUF_CNT},
         {"Basic", "CFG_LIRRA_ARPMAX", "IDC_ED_ARPMAX", &StackOptions::CFG_LIRRA_ARPMAX},
         {"Basic", "CFG_LIRRA_IPRMAX", "IDC_ED_IPRMAX", &StackOptions::CFG_LIRRA_IPRMAX},
@@ -200,26 +216,46 @@ StackOptions CLirraSettings::GetDefaultParameters() const {
         {"IPv6", "CFG_LIRRA_RTR_LST", "IDC_ED_RTR_LST", &StackOptions::CFG_LIRRA_RTR_LST},
         {"IPv6", "CFG_LIRRA_PMTU_CACHE", "IDC_ED_PMTU_CACHE", &StackOptions::CFG_LIRRA_PMTU_CACHE},
     };
-    static const CheckRow checks[] = {
-        {"IP", "CFG_LIRRA_IP4_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
-         &StackOptions::CFG_LIRRA_IP4_IGNORE_CHECKSUM},
-        {"IP", "CFG_LIRRA_IP4_AUTORESET_TCP", "IDC_CHK_AUTORESET_TCP",
-         &StackOptions::CFG_LIRRA_IP4_AUTORESET_TCP},
-        {"TCP", "CFG_LIRRA_TCP_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
-         &StackOptions::CFG_LIRRA_TCP_IGNORE_CHECKSUM},
-        {"UDP", "CFG_LIRRA_UDP_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
-         &StackOptions::CFG_LIRRA_UDP_IGNORE_CHECKSUM},
-        {"UDP", "CFG_LIRRA_PKT_UNREACH", "IDC_CHK_PKT_UNREACH", &StackOptions::CFG_LIRRA_PKT_UNREACH},
-    };
+    return spins;
+}
+
+namespace {
+
+struct CheckRow {
+    const char* group;
+    const char* parameter;
+    const char* control;
+    bool StackOptions::*field;
+};
+
+const CheckRow kChecks[] = {
+    {"IP", "CFG_LIRRA_IP4_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
+     &StackOptions::CFG_LIRRA_IP4_IGNORE_CHECKSUM},
+    {"IP", "CFG_LIRRA_IP4_AUTORESET_TCP", "IDC_CHK_AUTORESET_TCP",
+     &StackOptions::CFG_LIRRA_IP4_AUTORESET_TCP},
+    {"TCP", "CFG_LIRRA_TCP_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
+     &StackOptions::CFG_LIRRA_TCP_IGNORE_CHECKSUM},
+    {"UDP", "CFG_LIRRA_UDP_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
+     &StackOptions::CFG_LIRRA_UDP_IGNORE_CHECKSUM},
+    {"UDP", "CFG_LIRRA_PKT_UNREACH", "IDC_CHK_PKT_UNREACH", &StackOptions::CFG_LIRRA_PKT_UNREACH},
+};
+
+} // namespace
+
+StackOptions CLirraSettings::GetDefaultParameters() const {
+    StackOptions options;
+    const CZoltDexmlElement* general = FindChild("General");
+    if (!general)
+        return options;
     auto control = [&](const char* group, const char* parameter, const char* name) -> CZoltDexmlElement* {
         const CZoltDexmlElement* sub = general->FindChild(group);
         return sub ? sub->FindParameterControl(parameter, name) : nullptr;
     };
-    for (const SpinRow& row : spins)
+    for (const StackOptionControl& row : StackOptionSpins())
         if (CZoltDexmlElement* element = control(row.group, row.parameter, row.control))
             if (CZoltDexmlSpinBox* spin = element->ToSpinBox())
                 options.*row.field = spin->GetPos();
-    for (const CheckRow& row : checks)
+    for (const CheckRow& row : kChecks)
         if (CZoltDexmlElement* element = control(row.group, row.parameter, row.control))
             if (CZoltDexmlCheckBox* check = element->ToCheckBox())
                 options.*row.field = check->IsChecked();

@@ -7,8 +7,19 @@
 #include "PluginFramework/DexmlFileList.h"
 #include "PluginFramework/ZoltDexmlElement.h"
 
+#include <map>
 #include <string>
 #include <vector>
+
+// A numeric stack option and the spin box of the `General` category's group
+// that gives its initial value and its range.
+struct StackOptionControl {
+    const char* group;
+    const char* parameter;
+    const char* control;
+    int32_t StackOptions::*field;
+};
+const std::vector<StackOptionControl>& StackOptionSpins();
 
 // The stack description: the element tree with the network kinds, the
 // parameter presets of the easy-setting modes, the net devices and the
@@ -18,8 +29,10 @@ public:
     CLirraSettings();
     ~CLirraSettings() override;
 
-    // Keeps the path for the messages that name the file.
+    // Keeps the path for the messages that name the file. No message box: a
+    // file that cannot be read leaves its cause in GetLoadError.
     bool Load(const char* path) override;
+    const std::string& GetLoadError() const { return m_loadError; }
     // The source-generation list, then the children; the presets, net devices
     // and file lists are rebuilt by the next Read.
     void Clear() override;
@@ -53,6 +66,17 @@ public:
     std::string GetPluginFolderPath() const;
     const std::string& GetPath() const { return m_path; }
 
+    // A file of the installation that could not be read, and why.
+    struct FileProblem {
+        std::string file;
+        std::string cause;
+    };
+    // The parameter file of an easy-setting item, or the file of a net
+    // device (by the name the device list gives it), that could not be
+    // read; null when it was read.
+    const FileProblem* GetPresetProblem(int index) const;
+    const FileProblem* GetNetDeviceProblem(const std::string& device) const;
+
 private:
     void LoadParameterPresets();
     void LoadNetDevices();
@@ -69,4 +93,7 @@ private:
     DEXML::CZoltDexmlSourceGenList m_sourceGen;
     std::string m_pluginFolder;
     std::string m_path;
+    std::string m_loadError;
+    std::vector<FileProblem> m_presetProblems;
+    std::map<std::string, FileProblem> m_deviceProblems;
 };

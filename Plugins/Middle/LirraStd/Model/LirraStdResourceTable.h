@@ -61,6 +61,31 @@ enum LirraStdStringId : unsigned {
     IDS_LIRRA_CERT_FILE_UNREADABLE = 7902,
     IDS_LIRRA_CERT_DECODE_FAILED = 7903,
     IDS_LIRRA_DER_FILE_FAILED = 7904,
+    // A file of the installation that the project needs and that cannot be used.
+    IDS_LIRRA_INSTALLATION_UNUSABLE = 7905,
+    // A kernel object the stack's settings call for that the kernel lacks or holds otherwise.
+    IDS_LIRRA_OBJECT_MISSING = 7910,
+    IDS_LIRRA_OBJECT_DIFFERS = 7911,
+    IDS_LIRRA_KIND_TASK = 7912,
+    IDS_LIRRA_KIND_SEMAPHORE = 7913,
+    IDS_LIRRA_KIND_EVENTFLAG = 7914,
+    IDS_LIRRA_KIND_MAILBOX = 7915,
+    IDS_LIRRA_KIND_FIXEDMEMPOOL = 7916,
+    IDS_LIRRA_KIND_ISR = 7917,
+    IDS_LIRRA_DETAIL_FUNCTION = 7918,
+    IDS_LIRRA_DETAIL_BLOCKS = 7919,
+    IDS_LIRRA_DETAIL_INTERRUPT = 7920,
+    // A value a generator writes that is outside its range or no such value.
+    IDS_LIRRA_VALUE_RANGE = 7930,
+    IDS_LIRRA_VALUE_CHOICE = 7931,
+    IDS_LIRRA_VALUE_POWER_OF_TWO = 7932,
+    IDS_LIRRA_VALUE_TOO_LONG = 7933,
+    IDS_LIRRA_VALUE_IPV4 = 7934,
+    IDS_LIRRA_VALUE_IPV6 = 7935,
+    IDS_LIRRA_VALUE_MAC = 7936,
+    IDS_LIRRA_VALUE_DEVICE = 7937,
+    IDS_LIRRA_VALUE_INTERFACE = 7938,
+    IDS_LIRRA_VALUE_TOTAL = 7939,
 };
 
 // The built-in table.

@@ -1,6 +1,7 @@
 #include "StackOptions.h"
 
-#include "Common/TalXmlReader.h"
+#include "DescriptionFile.h"
+
 #include "PluginFramework/PtreeValue.h"
 
 using boost::property_tree::ptree;
@@ -51,14 +52,15 @@ void WriteStackParams(ptree& node, const StackOptions& options) {
 #undef LIRRA_STACK_OPTION_WRITE
 }
 
-bool LoadStackParamFile(StackOptions& options, const std::string& path) {
-    CTalXmlReader reader(path);
-    std::string error;
-    if (!reader.Read(error, true))
+bool LoadStackParamFile(StackOptions& options, const std::string& path, std::string* cause) {
+    boost::property_tree::ptree tree;
+    const boost::property_tree::ptree::value_type* root = nullptr;
+    std::string why;
+    if (!ReadInstalledXml(path, "LirraParams", tree, root, why)) {
+        if (cause)
+            *cause = why;
         return false;
-    auto root = reader.m_tree.get_child_optional("LirraParams");
-    if (!root)
-        return false;
-    ReadStackParams(*root, options);
+    }
+    ReadStackParams(root->second, options);
     return true;
 }

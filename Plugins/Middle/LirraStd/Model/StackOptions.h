@@ -57,6 +57,7 @@ struct StackOptions {
 void ReadStackParams(const boost::property_tree::ptree& node, StackOptions& options);
 // Appends the six groups with their keys in record order.
 void WriteStackParams(boost::property_tree::ptree& node, const StackOptions& options);
-// Reads a parameter file; false, with the set unchanged, when it cannot be
-// read (the reader shows its message) or has no `LirraParams` root.
-bool LoadStackParamFile(StackOptions& options, const std::string& path);
+// Reads a parameter file; false, with the set unchanged and the cause when
+// asked, when it cannot be read or has no `LirraParams` root. No message box:
+// the document tells of the file when the project needs it.
+bool LoadStackParamFile(StackOptions& options, const std::string& path, std::string* cause = nullptr);

@@ -1,6 +1,7 @@
 #include "ZoltNetDevice.h"
 
-#include "Common/TalXmlReader.h"
+#include "DescriptionFile.h"
+
 #include "PluginFramework/PtreeValue.h"
 
 namespace Lirra {
@@ -33,16 +34,17 @@ void CZoltNetDevice::Copy(const CZoltNetDevice& other) {
     m_templates = other.m_templates;
 }
 
-bool CZoltNetDevice::LoadFile(const std::string& path) {
-    CTalXmlReader reader(path);
-    std::string error;
-    if (!reader.Read(error, true))
+bool CZoltNetDevice::LoadFile(const std::string& path, std::string* cause) {
+    boost::property_tree::ptree tree;
+    const boost::property_tree::ptree::value_type* root = nullptr;
+    std::string why;
+    if (!ReadInstalledXml(path, "NetDevice", tree, root, why)) {
+        if (cause)
+            *cause = why;
         return false;
-    auto root = reader.m_tree.get_child_optional("NetDevice");
-    if (!root)
-        return false;
-    m_name = ReadPtreeText(*root, "<xmlattr>.name", "");
-    for (const auto& child : *root) {
+    }
+    m_name = ReadPtreeText(root->second, "<xmlattr>.name", "");
+    for (const auto& child : root->second) {
         if (child.first == "Driver")
             DEXML::ReadDeviceDriver(child, m_driver);
         else if (HasChildElements(child.second))

@@ -25,9 +25,10 @@ public:
 
     void Reset() override;
     virtual void Copy(const CZoltNetDevice& other);
-    // Reads the file over what the object holds; false when it cannot be
-    // read (the reader has shown why) or its root is not `NetDevice`.
-    bool LoadFile(const std::string& path);
+    // Reads the file over what the object holds; false, with the cause when
+    // asked, when it cannot be read or its root is not `NetDevice`. No message
+    // box: the document tells of the file when the project needs it.
+    bool LoadFile(const std::string& path, std::string* cause = nullptr);
 
     const std::string& GetName() const { return m_name; }
     const CPU::CZoltDeviceDriver& GetDriver() const { return m_driver; }

@@ -27,6 +27,8 @@ class CZoltSocket : public CZoltNetObjBase {
 public:
     // Most Ethernet types one socket keeps; a larger stored count is cut.
     static constexpr uint32_t kMaxEtherTypes = 65536;
+    static constexpr int32_t kProtoTcp = 6;
+    static constexpr int32_t kProtoUdp = 17;
     static constexpr int32_t kProtoEtherTypes = 255;
 
     CZoltSocket() = default;

@@ -129,8 +129,8 @@ TEST(InstalledData, PppAndSslExtensions) {
     ASSERT_NE(version1, nullptr);
     EXPECT_TRUE(Installed(version1->GetInstall()));
     ppp.SetSelectedName("PPP_v1");
-    EXPECT_EQ(ppp.GetTasks(0).at(0).tskid(), "ID_LIRRA_PPP0_RCV_TSK");
-    EXPECT_EQ(ppp.GetMailboxes(1).at(0).mbxid(), "ID_LIRRA_PPP1_MBX");
+    EXPECT_EQ(ppp.GetTasks(0).at(0).tskid(), "ID_LIRRA_PPP0_TIM_TSK");
+    EXPECT_EQ(ppp.GetMailboxes(1).at(1).mbxid(), "ID_LIRRA_PPP1_RCV_MBX");
     EXPECT_EQ(ppp.GetDeviceDriver(0).GetOperations().at(0), "lirra_ppp0_open");
     // The driver definition the version names.
     const CZoltDexmlElement* definition = version1->FindChild("CFG_LIRRA_PPP_DRIVER_DEF");

@@ -216,7 +216,7 @@ TEST(LirraSection, SocketsAreBoundToTheDeviceOfTheInterfaceTheyName) {
     ASSERT_EQ(p.configs.sockets.size(), 4u);
     EXPECT_EQ(p.configs.sockets[0].bindif(), "Ethernet0");
     EXPECT_EQ(p.configs.sockets[1].bindif(), "Ethernet0");
-    EXPECT_EQ(p.configs.sockets[2].bindif(), "");
+    EXPECT_EQ(p.configs.sockets[2].bindif(), "ID_NETIF_GONE") << "kept for validation to name";
     EXPECT_EQ(p.configs.sockets[3].bindif(), "");
     EXPECT_EQ(p.configs.FindIfId("Ethernet0"), "ID_NETIF_LAN");
     EXPECT_EQ(p.configs.FindIfDevice("ID_NETIF_LAN"), "Ethernet0");
@@ -307,11 +307,11 @@ TEST(LirraSection, DescriptionDefaultsAndThePresetOfTheLoadedMode) {
     EXPECT_EQ(outside.configs.presetOptions, StackOptions());
 }
 
-TEST(LirraSection, ADescriptionWithoutApplicationsGivesAnEmptyListAndALine) {
+// The document tells of such a description (FindInstallationProblem), once.
+TEST(LirraSection, ADescriptionWithoutApplicationsGivesAnEmptyList) {
     Project p(false);
     EXPECT_TRUE(p.configs.apps.GetApps().empty());
-    ASSERT_EQ(g_lines.size(), 1u);
-    EXPECT_NE(g_lines[0].find("Lirra.dexml"), std::string::npos);
+    EXPECT_TRUE(g_lines.empty());
     const std::string path = p.WithSection("<Middle-Lirra><General/><NetApplication><HTTPd enable=\"true\"/>"
                                            "</NetApplication></Middle-Lirra>");
     EXPECT_TRUE(p.configs.Load(path.c_str(), nullptr));

@@ -29,11 +29,15 @@ TEST(LirraHostileInput, ProjectSectionsAndParameterFilesAreRefused) {
         EXPECT_NE(boxes.requests[0].text.find("\n  Message: " + file.message), std::string::npos)
             << boxes.requests[0].text;
     }
+    // A parameter file of the installation shows no box: its cause is kept
+    // for the one line that names it when the project needs it.
     for (const HostileXml::File& file : HostileXml::Files(folder, "LirraParams", "<Basic/>")) {
         StackOptions options;
         Platform::CMessageBoxRecorder boxes;
-        EXPECT_FALSE(LoadStackParamFile(options, file.path)) << file.name;
-        EXPECT_EQ(boxes.requests.size(), 1u) << file.name;
+        std::string cause;
+        EXPECT_FALSE(LoadStackParamFile(options, file.path, &cause)) << file.name;
+        EXPECT_TRUE(boxes.requests.empty()) << file.name;
+        EXPECT_NE(cause.find(file.message), std::string::npos) << file.name << ": " << cause;
     }
 }
 

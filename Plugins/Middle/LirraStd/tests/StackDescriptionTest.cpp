@@ -121,8 +121,12 @@ TEST(StackDescription, PresetsKeepTheItemPositionsWhenAFileIsUnreadable) {
     EXPECT_EQ(presets[2].CFG_LIRRA_NETBUF_CNT, 64);
     EXPECT_EQ(d.settings.GetParameterPreset(3), nullptr);
     EXPECT_EQ(d.settings.GetParameterPreset(-1), nullptr);
-    ASSERT_EQ(d.boxes.texts.size(), 1u) << "the broken file is reported once";
-    EXPECT_NE(d.boxes.texts[0].find("broken.xml"), std::string::npos);
+    // Kept for the document, which names the file when the project needs it.
+    EXPECT_TRUE(d.boxes.texts.empty());
+    EXPECT_EQ(d.settings.GetPresetProblem(0), nullptr);
+    ASSERT_NE(d.settings.GetPresetProblem(1), nullptr);
+    EXPECT_NE(d.settings.GetPresetProblem(1)->file.find("broken.xml"), std::string::npos);
+    EXPECT_FALSE(d.settings.GetPresetProblem(1)->cause.empty());
 }
 
 TEST(StackDescription, DefaultParametersFromTheGeneralControls) {
@@ -220,12 +224,14 @@ TEST(StackParameters, FilesAndTheirDefaults) {
         StackOptions options;
         options.CFG_LIRRA_NETBUF_CNT = 99;
         options.CFG_LIRRA_TCP_KPA_TMO = 99;
-        EXPECT_EQ(LoadStackParamFile(options, path), c.result) << c.name;
+        std::string cause;
+        EXPECT_EQ(LoadStackParamFile(options, path, &cause), c.result) << c.name;
+        EXPECT_EQ(cause.empty(), c.result) << c.name << ": " << cause;
         EXPECT_EQ(options.CFG_LIRRA_NETBUF_CNT, c.netbuf) << c.name;
         EXPECT_EQ(options.CFG_LIRRA_TCP_KPA_TMO, c.kpaTmo) << c.name;
         EXPECT_EQ(options.CFG_LIRRA_UDP_IGNORE_CHECKSUM, c.udpIgnore) << c.name;
     }
-    EXPECT_EQ(boxes.texts.size(), 1u) << "only the file that is not XML is reported";
+    EXPECT_TRUE(boxes.texts.empty()) << "the document tells of a file the project needs";
 }
 
 TEST(StackParameters, WrittenSetsReadBack) {

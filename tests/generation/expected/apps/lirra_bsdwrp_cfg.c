@@ -7,6 +7,6 @@
 
 const LIRRA_BSDWRP_CFG lirra_bsdwrp_cfg = {
     4U, 4U, 1024U, 1024U,
-    29U,
+    33U,
     ID_BSDWRP_TSK, ID_BSDWRP_MBX, ID_BSDWRP_MPF
 };

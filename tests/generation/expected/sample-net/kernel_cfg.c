@@ -13,6 +13,10 @@ extern void ether_snd_task(VP_INT exinf);
 extern void ether_rcv_task(VP_INT exinf);
 extern void lirra_tmr_tsk(VP_INT exinf);
 extern void lirra_ether0_rcv_tsk(VP_INT exinf);
+extern void lirra_ppp0_tim_tsk(VP_INT exinf);
+extern void lirra_ppp0_rcv_tsk(VP_INT exinf);
+extern void lirra_ppp0_snd_tsk(VP_INT exinf);
+extern void lirra_ppp0_ctl_tsk(VP_INT exinf);
 extern void dhcpc_sample_tsk(VP_INT exinf);
 extern void httpd_tsk1(VP_INT exinf);
 extern void httpd_tsk2(VP_INT exinf);
@@ -41,9 +45,9 @@ extern void idle_hook(void);
 
 /* Memory areas: kernel work area, task stacks (configured tasks first, in
  * list order), memory for queues, buffers and pools. */
-KUVO_MEM_T _kernel_sysmem[933];
-KUVO_MEM_T _kernel_stkmem[5376];
-KUVO_MEM_T _kernel_mplmem[4568];
+KUVO_MEM_T _kernel_sysmem[1022];
+KUVO_MEM_T _kernel_stkmem[5824];
+KUVO_MEM_T _kernel_mplmem[6932];
 const SIZE _kernel_sysmem_size = TSZ_SYSMEM;
 const SIZE _kernel_stkmem_size = TSZ_STKMEM;
 const SIZE _kernel_mplmem_size = TSZ_MPLMEM;
@@ -54,8 +58,8 @@ const SIZE _kernel_mplmem_size = TSZ_MPLMEM;
  * mailboxes with message priority, blocks of pools sized by an expression. */
 static KUVO_MEM_T _kernel_mprihd_1[KUVO_MEM_COUNT(TSZ_MPRIHD(4))];
 static KUVO_MEM_T _kernel_mpf_2[KUVO_MEM_COUNT(TSZ_MPF(4U, (sizeof(T_MSG_PRI) + 120)))];
-static KUVO_MEM_T _kernel_mpf_5[KUVO_MEM_COUNT(TSZ_MPF(8U, (16 + 256)))];
 static KUVO_MEM_T _kernel_mpf_6[KUVO_MEM_COUNT(TSZ_MPF(8U, (16 + 256)))];
+static KUVO_MEM_T _kernel_mpf_7[KUVO_MEM_COUNT(TSZ_MPF(8U, (16 + 256)))];
 
 const T_CTSK _kernel_ctsk_table[TNUM_TSKID] = {
     [ID_MAIN_TASK - 1] = { TA_HLNG | TA_ACT, (VP_INT)(0), main_task, 1, 2048U, KUVO_STK(0) },
@@ -66,22 +70,29 @@ const T_CTSK _kernel_ctsk_table[TNUM_TSKID] = {
     [ID_ETH_RCV_TSK1 - 1] = { TA_HLNG, (VP_INT)(0), ether_rcv_task, 4, 1024U, KUVO_STK(9216) },
     [ID_LIRRA_TMR_TSK - 1] = { TA_HLNG | TA_ACT, (VP_INT)(0), lirra_tmr_tsk, 2, 1024U, KUVO_STK(10240) },
     [ID_LIRRA_ETH0_RCV_TSK - 1] = { TA_HLNG, (VP_INT)(0), lirra_ether0_rcv_tsk, 3, 1024U, KUVO_STK(11264) },
-    [ID_DHCPC_SMPL_TSK - 1] = { TA_HLNG, (VP_INT)(0), dhcpc_sample_tsk, 8, 1024U, KUVO_STK(12288) },
-    [ID_HTTPD_TSK1 - 1] = { TA_HLNG, (VP_INT)(0), httpd_tsk1, 6, 4096U, KUVO_STK(13312) },
-    [ID_HTTPD_TSK2 - 1] = { TA_HLNG, (VP_INT)(0), httpd_tsk2, 6, 4096U, KUVO_STK(17408) },
-    [ID_SNTPC_SMPL_TSK - 1] = { TA_HLNG, (VP_INT)(0), sntpc_sample_tsk, 8, 1024U, KUVO_STK(21504) },
-    [ID_TELNETD_TSK1 - 1] = { TA_HLNG, (VP_INT)(0), telnetd_tsk1, 6, 4096U, KUVO_STK(22528) },
-    [ID_MQTTC_SND_TSK0 - 1] = { TA_HLNG, (VP_INT)(0), mqttc_snd_tsk, 6, 2048U, KUVO_STK(26624) },
-    [ID_MQTTC_RCV_TSK0 - 1] = { TA_HLNG, (VP_INT)(0), mqttc_rcv_tsk, 5, 2048U, KUVO_STK(28672) },
-    [ID_MQTTC_APPRCV_TSK0 - 1] = { TA_HLNG, (VP_INT)(0), mqttc_apprcv_tsk, 7, 2048U, KUVO_STK(30720) },
-    [ID_SNMP_TSK - 1] = { TA_HLNG, (VP_INT)(0), snmp_tsk, 6, 4096U, KUVO_STK(32768) },
-    [ID_SNMP_TSK_TRP - 1] = { TA_HLNG, (VP_INT)(0), snmp_trap_tsk, 7, 2048U, KUVO_STK(36864) },
+    [ID_LIRRA_PPP0_TIM_TSK - 1] = { TA_HLNG, (VP_INT)(0), lirra_ppp0_tim_tsk, 3, 512U, KUVO_STK(12288) },
+    [ID_LIRRA_PPP0_RCV_TSK - 1] = { TA_HLNG, (VP_INT)(0), lirra_ppp0_rcv_tsk, 3, 1024U, KUVO_STK(12800) },
+    [ID_LIRRA_PPP0_SND_TSK - 1] = { TA_HLNG, (VP_INT)(0), lirra_ppp0_snd_tsk, 4, 1024U, KUVO_STK(13824) },
+    [ID_LIRRA_PPP0_CTL_TSK - 1] = { TA_HLNG, (VP_INT)(0), lirra_ppp0_ctl_tsk, 4, 1024U, KUVO_STK(14848) },
+    [ID_DHCPC_SMPL_TSK - 1] = { TA_HLNG, (VP_INT)(0), dhcpc_sample_tsk, 8, 1024U, KUVO_STK(15872) },
+    [ID_HTTPD_TSK1 - 1] = { TA_HLNG, (VP_INT)(0), httpd_tsk1, 6, 4096U, KUVO_STK(16896) },
+    [ID_HTTPD_TSK2 - 1] = { TA_HLNG, (VP_INT)(0), httpd_tsk2, 6, 4096U, KUVO_STK(20992) },
+    [ID_SNTPC_SMPL_TSK - 1] = { TA_HLNG, (VP_INT)(0), sntpc_sample_tsk, 8, 1024U, KUVO_STK(25088) },
+    [ID_TELNETD_TSK1 - 1] = { TA_HLNG, (VP_INT)(0), telnetd_tsk1, 6, 4096U, KUVO_STK(26112) },
+    [ID_MQTTC_SND_TSK0 - 1] = { TA_HLNG, (VP_INT)(0), mqttc_snd_tsk, 6, 2048U, KUVO_STK(30208) },
+    [ID_MQTTC_RCV_TSK0 - 1] = { TA_HLNG, (VP_INT)(0), mqttc_rcv_tsk, 5, 2048U, KUVO_STK(32256) },
+    [ID_MQTTC_APPRCV_TSK0 - 1] = { TA_HLNG, (VP_INT)(0), mqttc_apprcv_tsk, 7, 2048U, KUVO_STK(34304) },
+    [ID_SNMP_TSK - 1] = { TA_HLNG, (VP_INT)(0), snmp_tsk, 6, 4096U, KUVO_STK(36352) },
+    [ID_SNMP_TSK_TRP - 1] = { TA_HLNG, (VP_INT)(0), snmp_trap_tsk, 7, 2048U, KUVO_STK(40448) },
 };
 
 const T_CSEM _kernel_csem_table[TNUM_SEMID] = {
     [ID_SEM_UART_TX - 1] = { TA_TPRI, 1U, 1U },
     [ID_SEM_I2C - 1] = { TA_TFIFO, 0U, 4U },
     [ID_LIRRA_SEM - 1] = { TA_TPRI, 1U, 1U },
+    [ID_LIRRA_PPP0_SEM - 1] = { TA_TFIFO, 1U, 1U },
+    [ID_LIRRA_SSL_CRYP_SEM - 1] = { TA_TFIFO, 1U, 1U },
+    [ID_LIRRA_SSL_HASH_SEM - 1] = { TA_TFIFO, 1U, 1U },
     [ID_MQTTC_LOC_SEM0 - 1] = { TA_TFIFO, 1U, 1U },
     [ID_SNMP_SEM - 1] = { TA_TFIFO, 1U, 1U },
     [ID_SNMP_SEM_TRP - 1] = { TA_TFIFO, 1U, 1U },
@@ -94,6 +105,7 @@ const T_CFLG _kernel_cflg_table[TNUM_FLGID] = {
     [ID_FLG_SCIF2 - 1] = { TA_TFIFO | TA_WMUL, 0x0U },
     [ID_ETH_FLG1 - 1] = { TA_TFIFO | TA_WMUL, 0x0U },
     [ID_LIRRA_ETH0_FLG - 1] = { TA_TFIFO | TA_WMUL, 0x0U },
+    [ID_LIRRA_PPP0_FLG - 1] = { TA_TFIFO | TA_WMUL, 0x0U },
     [ID_DHCPC_SMPL_FLG - 1] = { TA_TFIFO | TA_WMUL, 0x0U },
     [ID_SNTPC_SMPL_FLG - 1] = { TA_TFIFO | TA_WMUL, 0x0U },
     [ID_TELNETD_FLG1 - 1] = { TA_TFIFO | TA_WMUL, 0x0U },
@@ -111,6 +123,8 @@ const T_CMBX _kernel_cmbx_table[TNUM_MBXID] = {
     [ID_ETH_SND_MBX1 - 1] = { TA_TFIFO | TA_MFIFO, 1, NULL },
     [ID_ETH_RCV_MBX1 - 1] = { TA_TFIFO | TA_MFIFO, 1, NULL },
     [ID_LIRRA_ETH0_SND_MBX - 1] = { TA_TFIFO | TA_MFIFO, 1, NULL },
+    [ID_LIRRA_PPP0_SND_MBX - 1] = { TA_TFIFO | TA_MFIFO, 1, NULL },
+    [ID_LIRRA_PPP0_RCV_MBX - 1] = { TA_TFIFO | TA_MFIFO, 1, NULL },
     [ID_TELNETD_MBX1 - 1] = { TA_TFIFO | TA_MFIFO, 1, NULL },
     [ID_SNMP_MBX - 1] = { TA_TFIFO | TA_MFIFO, 1, NULL },
     [ID_SNMP_MBX_TRP - 1] = { TA_TFIFO | TA_MFIFO, 1, NULL },
@@ -133,9 +147,10 @@ const T_CMPF _kernel_cmpf_table[TNUM_MPFID] = {
     [ID_MPF_MSG - 1] = { TA_TFIFO, 8U, 64U, NULL },
     [ID_MPF_LOG - 1] = { TA_TPRI, 4U, (UINT)(sizeof(T_MSG_PRI) + 120), _kernel_mpf_2 },
     [ID_LIRRA_NETBUF_MPF - 1] = { TA_TFIFO, 16U, 1576U, NULL },
+    [ID_LIRRA_SSL_MPF - 1] = { TA_TFIFO, 12U, 1576U, NULL },
     [ID_TELNETD_MPF1 - 1] = { TA_TFIFO, 4U, 256U, NULL },
-    [ID_MQTTC_SND_MPF0 - 1] = { TA_TFIFO, 8U, (UINT)(16 + 256), _kernel_mpf_5 },
-    [ID_MQTTC_RCV_MPF0 - 1] = { TA_TFIFO, 8U, (UINT)(16 + 256), _kernel_mpf_6 },
+    [ID_MQTTC_SND_MPF0 - 1] = { TA_TFIFO, 8U, (UINT)(16 + 256), _kernel_mpf_6 },
+    [ID_MQTTC_RCV_MPF0 - 1] = { TA_TFIFO, 8U, (UINT)(16 + 256), _kernel_mpf_7 },
 };
 
 const T_CMPL _kernel_cmpl_table[TNUM_MPLID] = {

@@ -12,24 +12,31 @@
 #define ID_ETH_RCV_TSK1 6
 #define ID_LIRRA_TMR_TSK 7
 #define ID_LIRRA_ETH0_RCV_TSK 8
-#define ID_DHCPC_SMPL_TSK 9
-#define ID_HTTPD_TSK1 10
-#define ID_HTTPD_TSK2 11
-#define ID_SNTPC_SMPL_TSK 12
-#define ID_TELNETD_TSK1 13
-#define ID_MQTTC_SND_TSK0 14
-#define ID_MQTTC_RCV_TSK0 15
-#define ID_MQTTC_APPRCV_TSK0 16
-#define ID_SNMP_TSK 17
-#define ID_SNMP_TSK_TRP 18
+#define ID_LIRRA_PPP0_TIM_TSK 9
+#define ID_LIRRA_PPP0_RCV_TSK 10
+#define ID_LIRRA_PPP0_SND_TSK 11
+#define ID_LIRRA_PPP0_CTL_TSK 12
+#define ID_DHCPC_SMPL_TSK 13
+#define ID_HTTPD_TSK1 14
+#define ID_HTTPD_TSK2 15
+#define ID_SNTPC_SMPL_TSK 16
+#define ID_TELNETD_TSK1 17
+#define ID_MQTTC_SND_TSK0 18
+#define ID_MQTTC_RCV_TSK0 19
+#define ID_MQTTC_APPRCV_TSK0 20
+#define ID_SNMP_TSK 21
+#define ID_SNMP_TSK_TRP 22
 
 /* Semaphores */
 #define ID_SEM_UART_TX 1
 #define ID_SEM_I2C 2
 #define ID_LIRRA_SEM 3
-#define ID_MQTTC_LOC_SEM0 4
-#define ID_SNMP_SEM 5
-#define ID_SNMP_SEM_TRP 6
+#define ID_LIRRA_PPP0_SEM 4
+#define ID_LIRRA_SSL_CRYP_SEM 5
+#define ID_LIRRA_SSL_HASH_SEM 6
+#define ID_MQTTC_LOC_SEM0 7
+#define ID_SNMP_SEM 8
+#define ID_SNMP_SEM_TRP 9
 
 /* Event flags */
 #define ID_FLG_BUTTONS 1
@@ -38,12 +45,13 @@
 #define ID_FLG_SCIF2 4
 #define ID_ETH_FLG1 5
 #define ID_LIRRA_ETH0_FLG 6
-#define ID_DHCPC_SMPL_FLG 7
-#define ID_SNTPC_SMPL_FLG 8
-#define ID_TELNETD_FLG1 9
-#define ID_MQTTC_FLG0 10
-#define ID_SNMP_FLG 11
-#define ID_SNMP_FLG_TRP 12
+#define ID_LIRRA_PPP0_FLG 7
+#define ID_DHCPC_SMPL_FLG 8
+#define ID_SNTPC_SMPL_FLG 9
+#define ID_TELNETD_FLG1 10
+#define ID_MQTTC_FLG0 11
+#define ID_SNMP_FLG 12
+#define ID_SNMP_FLG_TRP 13
 
 /* Data queues */
 #define ID_DTQ_UART_RX 1
@@ -53,9 +61,11 @@
 #define ID_ETH_SND_MBX1 2
 #define ID_ETH_RCV_MBX1 3
 #define ID_LIRRA_ETH0_SND_MBX 4
-#define ID_TELNETD_MBX1 5
-#define ID_SNMP_MBX 6
-#define ID_SNMP_MBX_TRP 7
+#define ID_LIRRA_PPP0_SND_MBX 5
+#define ID_LIRRA_PPP0_RCV_MBX 6
+#define ID_TELNETD_MBX1 7
+#define ID_SNMP_MBX 8
+#define ID_SNMP_MBX_TRP 9
 
 /* Mutexes */
 #define ID_MTX_SD 1
@@ -71,9 +81,10 @@
 #define ID_MPF_MSG 1
 #define ID_MPF_LOG 2
 #define ID_LIRRA_NETBUF_MPF 3
-#define ID_TELNETD_MPF1 4
-#define ID_MQTTC_SND_MPF0 5
-#define ID_MQTTC_RCV_MPF0 6
+#define ID_LIRRA_SSL_MPF 4
+#define ID_TELNETD_MPF1 5
+#define ID_MQTTC_SND_MPF0 6
+#define ID_MQTTC_RCV_MPF0 7
 
 /* Variable-size memory pools */
 #define ID_MPL_HEAP 1

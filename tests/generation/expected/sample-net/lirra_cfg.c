@@ -12,6 +12,10 @@ ER ether_ctl(UINT netif, VP arg);
 ER ether_ref(UINT netif, VP arg);
 ER ether_snd(UINT netif, VP arg);
 ER ether_rcv(UINT netif, VP arg);
+ER lirra_ppp0_open(UINT netif, VP arg);
+ER lirra_ppp0_close(UINT netif, VP arg);
+ER lirra_ppp0_send(UINT netif, VP arg);
+ER lirra_ppp0_ctl(UINT netif, VP arg);
 
 static const LIRRA_DRV_FUNC lirra_netif1_ops[] = {
     ether_ini,
@@ -22,6 +26,13 @@ static const LIRRA_DRV_FUNC lirra_netif1_ops[] = {
     ether_rcv,
 };
 
+static const LIRRA_DRV_FUNC lirra_netif2_ops[] = {
+    lirra_ppp0_open,
+    lirra_ppp0_close,
+    lirra_ppp0_send,
+    lirra_ppp0_ctl,
+};
+
 static const LIRRA_NETIF_CFG lirra_netif_table[LIRRA_NETIF_CNT] = {
     /* ID_NETIF_DEV1 */
     { "ID_NETIF_DEV1", "Ethernet0", 1500U, 0U,
@@ -29,6 +40,12 @@ static const LIRRA_NETIF_CFG lirra_netif_table[LIRRA_NETIF_CNT] = {
       0xC0A80164U, 0xFFFFFF00U, 0xC0A80101U,
       0U, 64U, { 0x00000000U, 0x00000000U, 0x00000000U, 0x00000000U }, { 0x00000000U, 0x00000000U, 0x00000000U, 0x00000000U },
       lirra_netif1_ops, 6U },
+    /* ID_NETIF_DEV2 */
+    { "ID_NETIF_DEV2", "PPP0", 1500U, 0U,
+      { 0, 0, 0, 0, 0, 0 }, 0U, 0U,
+      0x0U, 0x0U, 0x0U,
+      0U, 0U, { 0, 0, 0, 0 }, { 0, 0, 0, 0 },
+      lirra_netif2_ops, 4U },
 };
 
 static const LIRRA_SOCKET_CFG lirra_socket_table[LIRRA_SOC_CNT] = {
@@ -47,6 +64,6 @@ static const LIRRA_SOCKET_CFG lirra_socket_table[LIRRA_SOC_CNT] = {
 const LIRRA_STACK_CFG lirra_stack_cfg = {
     ID_LIRRA_TMR_TSK, ID_LIRRA_SEM, ID_LIRRA_NETBUF_MPF,
     16U, 1576U,
-    lirra_netif_table, 1U,
+    lirra_netif_table, 2U,
     lirra_socket_table, 10U
 };

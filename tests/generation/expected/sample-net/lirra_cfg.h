@@ -62,9 +62,10 @@
 #define LIRRA_SOC_DEFAULT_RCVBUF 1024U
 
 /* Interfaces */
-#define LIRRA_NETIF_CNT 1U
+#define LIRRA_NETIF_CNT 2U
 #define LIRRA_NETIF_DHCP_CNT 0U
 #define ID_NETIF_DEV1 1
+#define ID_NETIF_DEV2 2
 
 /* Sockets */
 #define LIRRA_SOC_CNT 10U

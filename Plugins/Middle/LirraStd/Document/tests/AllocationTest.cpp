@@ -202,13 +202,15 @@ TEST(Allocation, ACoreChangeMovesTheObjects) {
     EXPECT_EQ(lirra.host.Recorded("set 2"),
               (std::vector<std::string>{"set 2 CFG_PERIPH_ETHER_SET_USE 0x0 0",
                                         "set 2 CFG_PERIPH_ETHER_SET_USE 0xFFFF0001 1"}));
-    // The device's objects and the general ones come back on core 1; the pools with
-    // the buffer count alone until the next interface change.
+    // The device's objects and the general ones come back on core 1; the pools
+    // last with the Ethernet channels' receive buffers counted in, as after an
+    // interface change (with the buffer count alone they would be too few).
     EXPECT_EQ(lirra.host.Recorded("add 0x10000 TSK"),
               (std::vector<std::string>{"add 0x10000 TSK ID_ETH0_RCV ext=0",
                                         "add 0x10000 TSK ID_LIRRA_TSK ext=1"}));
     EXPECT_EQ(lirra.host.Recorded("add 0x10008 MPF"),
-              std::vector<std::string>{"add 0x10008 MPF ID_LIRRA_MPF ext=1 blkcnt=4 blksz=1576"});
+              (std::vector<std::string>{"add 0x10008 MPF ID_LIRRA_MPF ext=1 blkcnt=4 blksz=1576",
+                                        "add 0x10008 MPF ID_LIRRA_MPF ext=1 blkcnt=8 blksz=1576"}));
 }
 
 TEST(Allocation, EthernetUseIndexPacking) {

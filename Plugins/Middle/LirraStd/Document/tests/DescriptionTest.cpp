@@ -94,14 +94,31 @@ TEST(StackVersion, RegexGroupOfTheFirstWholeLine) {
     EXPECT_EQ(ExtractFirstRegexGroupFromFile("value = (\\d+)", out, file + ".missing"), "");
 }
 
+// No box in a run without windows: the description is named, with the
+// cause, by the one line of a generation that needs it.
 TEST(Description, AFailedLoadLeavesTheDefaults) {
     CLirraPlugin lirra;
-    testsupport::WriteFile(lirra.folder + "/LirraStd.dexml", "<Settings><Configurations>");
+    const std::string description = lirra.folder + "/LirraStd.dexml";
+    testsupport::WriteFile(description, "<Settings><Configurations>");
     lirra.New();
-    EXPECT_EQ(lirra.boxes.texts.size(), 1u);
-    EXPECT_FALSE(lirra.Document()->LoadDescription((lirra.folder + "/LirraStd.dexml").c_str()));
+    EXPECT_TRUE(lirra.boxes.texts.empty());
+    EXPECT_FALSE(lirra.Document()->LoadDescription(description.c_str()));
     EXPECT_EQ(lirra.Document()->GetStackVersion(), 200u);
     EXPECT_EQ(lirra.Configs().interfaces.size(), 0u);
+    std::string file;
+    std::string cause;
+    ASSERT_TRUE(lirra.Document()->FindInstallationProblem(file, cause));
+    EXPECT_EQ(file, description);
+    EXPECT_EQ(cause, "line 1: unexpected end of data");
+
+    lirra.Configs().use = true;
+    EXPECT_TRUE(lirra.Document()->Validate(nullptr)) << "the project is not at fault";
+    const std::string out = testsupport::TestWorkFolder("out");
+    EXPECT_EQ(lirra.Plugin()->GenerateSource(out.c_str(), "GCC"), -1);
+    ASSERT_EQ(lirra.host.lines.size(), 1u);
+    EXPECT_EQ(lirra.host.lines[0].second, Cp932("エラー: TCP/IPのインストールのファイル \"") + description +
+                                              Cp932("\" を使えません。(") + cause + ")");
+    EXPECT_TRUE(fs::is_empty(out));
 }
 
 TEST(Description, ThePppExtensionBesideTheLibraryTheSslBesideTheDescription) {

@@ -25,6 +25,10 @@ TEST_P(LirraLanguage, ResultLinesOfThePluginLibrary) {
     const std::string library = testsupport::LinkPluginFolder(
         kPluginDir, "LirraStd", (folder / "plugin").string(), kPluginDir + "/LirraStd.1033.so", c.libraries);
     CRecordingHost host;
+    // The CPU's UART channel the sample's PPP link runs over.
+    host.cpu.ints["CFG_PERIPH_UART"][-1] = 5;
+    host.cpu.ints["CFG_PERIPH_UART_USE"][2] = 1;
+    host.cpu.texts["CFG_PERIPH_UARTID"][2] = "DID_UART2";
     CFakeNetwork network;
     CPluginBinding plugin(library);
     ASSERT_TRUE(plugin.table) << plugin.error;

@@ -440,6 +440,28 @@ TEST(RealPlugins, TheNetworkSampleIsWhatTheEditingMakes) {
     document->AddSocket(udp);
     ASSERT_EQ(document->GetLirraConfigs().sockets.size(), 2u);
 
+    // The interface dialog again: a PPP link over a modem on SCIF2 (the
+    // channel of DID_UART2), with CHAP towards the provider.
+    CZoltNetIf link;
+    document->MakeDefaultInterface(&link);
+    link.set_devname("PPP0");
+    link.RecreateDevice();
+    ASSERT_NE(document->MakeDefaultPPPDevice(link.ppp()), nullptr);
+    link.ppp()->set_modem_devid("DID_UART2");
+    link.ppp()->set_modem_baud(115200);
+    link.ppp()->set_modem_flow(1);
+    link.ppp()->connection() = {"evb", "evb-ppp", "ATD*99#"};
+    ASSERT_TRUE(document->AddInterface(link));
+
+    // The SSL page: the library on, with the sample's root certificate (its
+    // fields as the certificate page reads them from the file).
+    CLirraSSL& ssl = document->GetLirraConfigs().ssl;
+    ssl.enable = true;
+    document->SetSSLKernelObjects(true);
+    document->UpdateSSLMemPool(ssl.netBufMpfSize, ssl.netBufMpfBlocks);
+    ssl.rootCertificates = {{"sample_root_ca", "certs/root-ca.pem", "sha256RSA", "2048",
+                             "C=JP, O=Kuvo Sample, CN=RZA2M-EVB Sample Root CA"}};
+
     // The applications' pages, with what the user entered before ticking
     // their boxes: the DHCP and SNTP clients' sample tasks, the HTTP
     // server's two sessions with the board's page and a CGI function, the
@@ -485,6 +507,8 @@ TEST(RealPlugins, TheNetworkSampleWithEveryApplicationIsWhatTheEditingMakes) {
     AppModel<CLirraHttpc>(*document, "HTTPc").headers = {{"X-Board", "RZ/A2M", true, false}};
     AppModel<CLirraHttpd>(*document, "HTTPd").contents[0].resource =
         "../../../../samples/RZA2M-Net/index.html";
+    document->GetLirraConfigs().ssl.rootCertificates.at(0).path =
+        "../../../../samples/RZA2M-Net/certs/root-ca.pem";
     // A DHCP server handing out addresses from .200, one reserved MAC, the DNS server option.
     auto& dhcpd = AppModel<CLirraDhcpd>(*document, "DHCPd");
     dhcpd.set_enable(true);

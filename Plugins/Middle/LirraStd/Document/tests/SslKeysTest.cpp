@@ -14,9 +14,9 @@ const char* const kSslDescription = R"(<Settings><Configurations><Category name=
   <Semaphore name="c" CFG_SEMID="ID_SSL_CRYP_SEM"/><Semaphore name="h" CFG_SEMID="ID_SSL_HASH_SEM"/>
   <FixedMemPool name="p" CFG_MPFID="ID_SSL_MPF"/></Category></Configurations></Settings>)";
 
-// "0\x82\x01\n\x02\x01\x00": the start of a DER certificate, as PEM and as Base64 alone.
-const std::string kDer("0\x82\x01\x0a\x02\x01\x00", 7);
-const char* const kPem = "-----BEGIN CERTIFICATE-----\nMIIBCgIBAA==\n-----END CERTIFICATE-----\n";
+// One DER value (a SEQUENCE holding the INTEGER 0), as PEM and as Base64 alone.
+const std::string kDer("0\x03\x02\x01\x00", 5);
+const char* const kPem = "-----BEGIN CERTIFICATE-----\nMAMCAQA=\n-----END CERTIFICATE-----\n";
 
 unsigned Mode(const std::string& path) {
     struct stat info {};
@@ -31,7 +31,7 @@ struct SslFixture {
         lirra.New();
         testsupport::WriteFile(lirra.folder + "/root.pem", kPem);
         testsupport::WriteFile(lirra.folder + "/client.der", kDer);
-        testsupport::WriteFile(lirra.folder + "/key.pem", std::string("MIIB\r\nCgIB\r\nAA==\r\n"));
+        testsupport::WriteFile(lirra.folder + "/key.pem", std::string("MAMC\r\nAQA=\r\n"));
         CLirraSSL& ssl = lirra.Configs().ssl;
         ssl.rootCertificates = {{"root_ca", lirra.folder + "/root.pem", "", "", ""},
                                 {"missing", lirra.folder + "/gone.pem", "", "", ""},
@@ -130,6 +130,53 @@ TEST(SslKeys, AFileThatCannotBeReadIsALineNotABox) {
     EXPECT_EQ(document->GetDerFiles().GetFolder(), "");
 }
 
+// A file is PEM, DER or Base64 of DER, or it is reported: never passed on
+// as if it were DER.
+TEST(SslKeys, CertificateFilesThatCannotBeDecoded) {
+    const std::string begin = "-----BEGIN CERTIFICATE-----\n";
+    const std::string end = "-----END CERTIFICATE-----\n";
+    const struct {
+        const char* name;
+        std::string contents;
+        CertificateFileKind kind;
+        std::string cause;
+    } cases[] = {
+        {"PEM", kPem, CertificateFileKind::Decoded, ""},
+        {"PEM with CRLF and text around it", "subject=x\r\n" + begin + "MAMC\r\nAQA=\r\n" + end + "\n",
+         CertificateFileKind::Decoded, ""},
+        {"DER", kDer, CertificateFileKind::Der, ""},
+        {"Base64 alone", "MAMCAQA=\n", CertificateFileKind::Decoded, ""},
+        {"BEGIN without END", begin + "MAMCAQA=\n", CertificateFileKind::Unusable,
+         "\"-----BEGIN CERTIFICATE-----\" without its \"-----END CERTIFICATE-----\""},
+        {"another END", begin + "MAMCAQA=\n-----END PRIVATE KEY-----\n", CertificateFileKind::Unusable,
+         "\"-----BEGIN CERTIFICATE-----\" without its \"-----END CERTIFICATE-----\""},
+        {"a bad Base64 character", begin + "MAMC*QA=\n" + end, CertificateFileKind::Unusable,
+         "the block is no Base64 text (a character outside Base64, or a length that is no multiple of 4)"},
+        {"a bad length", begin + "MAMCAQA\n" + end, CertificateFileKind::Unusable,
+         "the block is no Base64 text (a character outside Base64, or a length that is no multiple of 4)"},
+        {"an encrypted key (PKCS #8)",
+         "-----BEGIN ENCRYPTED PRIVATE KEY-----\nMAMCAQA=\n-----END ENCRYPTED PRIVATE KEY-----\n",
+         CertificateFileKind::Unusable, "an encrypted key: the target needs it unencrypted"},
+        {"an encrypted key (PEM headers)",
+         "-----BEGIN RSA PRIVATE KEY-----\nProc-Type: 4,ENCRYPTED\nDEK-Info: AES-128-CBC,00\n\nMAMCAQA=\n"
+         "-----END RSA PRIVATE KEY-----\n",
+         CertificateFileKind::Unusable, "an encrypted key: the target needs it unencrypted"},
+        {"Base64 of no DER", begin + "AAAA\n" + end, CertificateFileKind::Unusable,
+         "the block holds no DER certificate or key"},
+        {"truncated DER", kDer.substr(0, 4), CertificateFileKind::Unusable, "neither PEM nor DER"},
+        {"text", "hello\n", CertificateFileKind::Unusable, "neither PEM nor DER"},
+        {"empty", "", CertificateFileKind::Unusable, "neither PEM nor DER"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string der;
+        std::string cause;
+        EXPECT_EQ(DecodeCertificateFile(c.contents, der, cause), c.kind);
+        EXPECT_EQ(cause, c.cause);
+        EXPECT_EQ(der, c.kind == CertificateFileKind::Decoded ? kDer : "");
+    }
+}
+
 // A script asks for a key: the file is there while its list runs and gone after.
 TEST(SslKeys, DerFilesLastAsLongAsTheScriptListThatAskedForThem) {
     Description d;
@@ -154,7 +201,7 @@ out:close()
     ASSERT_EQ(lirra.Plugin()->GenerateSource(out.c_str(), "GCC"), 0);
     const std::string written = testsupport::ReadFile(out + "/key.c");
     const std::string path = written.substr(0, written.find('\n'));
-    EXPECT_EQ(written.substr(written.find('\n') + 1), "7\n");
+    EXPECT_EQ(written.substr(written.find('\n') + 1), "5\n");
     EXPECT_FALSE(path.empty());
     EXPECT_FALSE(fs::exists(path));
     EXPECT_FALSE(fs::exists(fs::path(path).parent_path()));

@@ -31,6 +31,16 @@ CZoltNetIf PppLink(const Link& link) {
     return netIf;
 }
 
+// The lines of the checks of PPP links and raw sockets, without those of the
+// values the generators write (ValueChecksTest.cpp has those).
+std::vector<std::string> WithoutValueLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> kept;
+    for (const std::string& line : lines)
+        if (line.rfind("[Middle-Lirra] ", 0) != 0)
+            kept.push_back(line);
+    return kept;
+}
+
 CZoltSocket Raw(const std::string& id, const std::string& bindif, int etherType) {
     CZoltSocket socket;
     socket.set_socid(id);
@@ -48,7 +58,8 @@ public:
             folder + "/ppp.dexml",
             "<Settings><Configurations><Category name=\"PPP_v1\"/></Configurations></Settings>");
         New();
-        host.cpu.ints = {{"CFG_PERIPH_UART", {{0, 3}}}, {"CFG_PERIPH_UART_USE", {{0, 1}, {1, 0}, {2, 1}}}};
+        // Five channels, so that PPP0 to PPP4 are devices of the stack.
+        host.cpu.ints = {{"CFG_PERIPH_UART", {{0, 5}}}, {"CFG_PERIPH_UART_USE", {{0, 1}, {1, 0}, {2, 1}}}};
         host.cpu.texts = {{"CFG_PERIPH_UARTID", {{0, "DID_UART1"}, {1, "DID_UART2"}, {2, "DID_UART3"}}}};
     }
 
@@ -84,7 +95,7 @@ TEST(Validate, PppLinksTheirAccountsAndUarts) {
         PppLink({"PPP3", 2, "", "", "ATD3", "DID_UART3"}),
         PppLink({"PPP4", 2, "", "", "ATD4", "DID_UART1"}),
     };
-    EXPECT_EQ(project.Validate(),
+    EXPECT_EQ(WithoutValueLines(project.Validate()),
               (std::vector<std::string>{
                   Cp932("PPP0 : ユーザー名が空白です。"),
                   Cp932("PPP0 : パスワードが空白です。"),
@@ -96,17 +107,25 @@ TEST(Validate, PppLinksTheirAccountsAndUarts) {
     EXPECT_FALSE(project.result);
 }
 
+// No line of the PPP checks; the interface is on a device the stack has not.
 TEST(Validate, WithoutThePppExtensionPppNamesAreNotChecked) {
     CLirraPlugin lirra;
     lirra.New();
+    lirra.Configs().use = true;
     lirra.Configs().interfaces = {PppLink({"PPP0", 0, "", "", "", "X"})};
-    EXPECT_TRUE(lirra.Document()->Validate(&LogOutput));
-    EXPECT_TRUE(lirra.host.lines.empty());
+    EXPECT_FALSE(lirra.Document()->Validate(&LogOutput));
+    ASSERT_EQ(lirra.host.lines.size(), 1u);
+    EXPECT_EQ(
+        lirra.host.lines[0].second,
+        Cp932(
+            "[Middle-Lirra] NetIf ID_PPP0: CFG_LIRRA_IFDEV の値 \"PPP0\" はこのスタックのデバイス (Loopback) "
+            "ではありません。"));
 }
 
 TEST(Validate, RawSocketsNeedAnInterfaceAndOneADevice) {
     CLirraPlugin lirra;
     lirra.New();
+    lirra.Configs().use = true;
     CZoltSocket tcp;
     tcp.set_socid("ID_TCP");
     tcp.set_port(-5);
@@ -123,7 +142,13 @@ TEST(Validate, RawSocketsNeedAnInterfaceAndOneADevice) {
     std::vector<std::string> lines;
     for (const auto& line : lirra.host.lines)
         lines.push_back(line.second);
-    EXPECT_EQ(lines,
+    // The TCP socket's port is a value line of its own; a raw socket's "not set" is the raw check's.
+    EXPECT_NE(
+        std::find(
+            lines.begin(), lines.end(),
+            Cp932("[Middle-Lirra] Socket ID_TCP: CFG_LIRRA_SOCPORT の値 -5 が範囲 0～65535 の外です。")),
+        lines.end());
+    EXPECT_EQ(WithoutValueLines(lines),
               (std::vector<std::string>{
                   Cp932("RAWソケットはインタフェース・Ethernetタイプの指定が必須です。( ソケットID: R1 )"),
                   Cp932("RAWソケットはインタフェース・Ethernetタイプの指定が必須です。( ソケットID: R2 )"),
@@ -149,4 +174,18 @@ TEST(Validate, ACleanProjectLogsNothing) {
     EXPECT_TRUE(project.Validate().empty());
     EXPECT_TRUE(project.result);
     EXPECT_TRUE(project.Plugin()->Validate());
+}
+
+// The values the generators write are checked only when they run: with the
+// stack off, a port no socket may have is no fault of the project.
+TEST(Validate, ValuesOfAStackThatIsOffAreNotChecked) {
+    CLirraPlugin lirra;
+    lirra.New();
+    CZoltSocket tcp;
+    tcp.set_socid("ID_TCP");
+    tcp.set_port(70000);
+    lirra.Configs().sockets = {tcp};
+    EXPECT_TRUE(lirra.Document()->Validate(&LogOutput));
+    lirra.Configs().use = true;
+    EXPECT_FALSE(lirra.Document()->Validate(&LogOutput));
 }

@@ -9,8 +9,9 @@ local M = setmetatable({}, { __index = gen })
 
 -- The lines of lirra_<application>_cfg.c: its head, the application's
 -- function declarations (collected while the tables are written), then the
--- tables. what names the application in messages.
-function M.file(name, what)
+-- tables. what names the application in messages; types is the header of
+-- its types (lirra_apps_types.h unless given).
+function M.file(name, what, types)
   local protos, body = gen.prototypes(), gen.writer()
   local f = { line = body.line }
   -- A function of the application's: "NULL" for an empty name, else the
@@ -45,7 +46,7 @@ function M.file(name, what)
     w.line("")
     w.line('#include "kernel_id.h"')
     w.line('#include "lirra_cfg.h"')
-    w.line('#include "lirra_apps_types.h"')
+    w.line('#include "%s"', types or "lirra_apps_types.h")
     if protos.count > 0 then
       w.line("")
       w.line("/* The application's functions */")
@@ -62,6 +63,7 @@ local getters = {
   mailbox = "ZoltGetKnlStdMailbox",
   ["fixed-size memory pool"] = "ZoltGetKnlStdFixedMemPool",
   ISR = "ZoltGetKnlStdIsr",
+  device = "ZoltGetKnlStdDev",
 }
 
 -- The ID of a kernel object the stack registered for the application: the

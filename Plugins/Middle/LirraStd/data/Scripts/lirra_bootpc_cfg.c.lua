@@ -1,7 +1,11 @@
 -- Writes lirra_bootpc_cfg.c: the BOOTP client's counts and boot function.
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
-local f = app.file("lirra_bootpc_cfg.c", "the BOOTP client")
+local what = "the BOOTP client"
+if app.unused("lirra_bootpc_cfg.c", what) then
+  return
+end
+local f = app.file("lirra_bootpc_cfg.c", what)
 f.line("")
 f.line("const LIRRA_BOOTPC_CFG lirra_bootpc_cfg = {")
 f.line("    { NULL, 0U, 0U, 0U },")

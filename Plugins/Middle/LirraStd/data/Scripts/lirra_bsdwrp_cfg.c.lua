@@ -2,6 +2,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the BSD socket wrapper"
+if app.unused("lirra_bsdwrp_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_bsdwrp_cfg.c", what)
 -- Its objects are the description's, registered under their own names.
 local function template(kind, count, get, id)

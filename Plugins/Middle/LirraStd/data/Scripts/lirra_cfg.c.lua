@@ -3,11 +3,13 @@
 -- kernel objects and buffers.
 
 local gen = require("ZoltGen").beside("LirraGen.lua")
+if gen.unused("lirra_cfg.c", "the TCP/IP stack") then
+  return
+end
 
 local interfaces = gen.interface_names()
 local sockets = gen.socket_names()
-gen.check_names("interface", interfaces)
-gen.check_names("socket", sockets)
+gen.check_names("socket", sockets, gen.check_names("interface", interfaces))
 
 local task = gen.kernel_object("CFG_LIRRA_KNL_TSKID", "ZoltGetKnlStdTask", "task")
 local semaphore = gen.kernel_object("CFG_LIRRA_KNL_SEMID", "ZoltGetKnlStdSemaphore", "semaphore")

@@ -2,11 +2,13 @@
 -- IDs of its interfaces and sockets (positions from 1 in their lists).
 
 local gen = require("ZoltGen").beside("LirraGen.lua")
+if gen.unused("lirra_cfg.h", "the TCP/IP stack") then
+  return
+end
 
 local interfaces = gen.interface_names()
 local sockets = gen.socket_names()
-gen.check_names("interface", interfaces)
-gen.check_names("socket", sockets)
+gen.check_names("socket", sockets, gen.check_names("interface", interfaces))
 
 local version = gen.int("CFG_LIRRA_VERSION")
 local w = gen.header("lirra_cfg.h")
@@ -64,7 +66,7 @@ w.line("/* Sockets */")
 w.line("#define LIRRA_SOC_CNT %dU", #sockets)
 w.line("#define LIRRA_SOC_TCP_CNT %dU", gen.int("CFG_LIRRA_SOC_TCP_COUNT"))
 w.line("#define LIRRA_SOC_UDP_CNT %dU", gen.int("CFG_LIRRA_SOC_UDP_COUNT"))
-w.line("#define LIRRA_SOC_TCP_SNDBUF_TOTAL %dU", gen.int("CFG_LIRRA_SOC_TCP_SNDBUF_TOTAL"))
+w.line("#define LIRRA_SOC_TCP_SNDBUF_TOTAL %s", gen.u(gen.int("CFG_LIRRA_SOC_TCP_SNDBUF_TOTAL")))
 for i, name in ipairs(sockets) do
   w.line("#define %s %d", name, i)
 end

@@ -3,6 +3,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the DHCP client"
+if app.unused("lirra_dhcpc_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_dhcpc_cfg.c", what)
 local socid = app.text("CFG_LIRRA_DHCPC_SOCID")
 -- The socket is there while an interface uses DHCP or the sample runs.

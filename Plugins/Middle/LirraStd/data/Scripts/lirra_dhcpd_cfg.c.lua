@@ -4,6 +4,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the DHCP server"
+if app.unused("lirra_dhcpd_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_dhcpd_cfg.c", what)
 local count = app.int("CFG_LIRRA_DHCPD_COUNT")
 if count < 1 then

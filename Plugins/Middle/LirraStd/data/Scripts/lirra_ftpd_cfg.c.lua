@@ -3,6 +3,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the FTP server"
+if app.unused("lirra_ftpd_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_ftpd_cfg.c", what)
 local sessions = app.int("CFG_LIRRA_FTPD_SESSION")
 if sessions < 1 then

@@ -3,6 +3,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the HTTP client"
+if app.unused("lirra_httpc_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_httpc_cfg.c", what)
 local headers = {}
 if app.int("CFG_LIRRA_HTTPC_CHDR") ~= 0 then

@@ -3,6 +3,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the HTTP server"
+if app.unused("lirra_httpd_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_httpd_cfg.c", what)
 local sessions = app.int("CFG_LIRRA_HTTPD_SESSION")
 if sessions < 1 then
@@ -18,27 +21,11 @@ f.line("")
 f.line("static const ID lirra_httpd_tskid[%d] = { %s };", sessions, table.concat(tasks, ", "))
 f.line("static const LIRRA_SOC lirra_httpd_socket[%d] = { %s };", sessions, table.concat(sockets, ", "))
 
--- A file's bytes as a table, sixteen to a line.
+-- A content file's bytes as a table.
 local function data(path, n)
-  local file = io.open(path, "rb")
-  if not file then
-    error(string.format('%s: the content file "%s" cannot be read', what, path), 0)
-  end
-  local bytes = file:read("*a")
-  file:close()
+  local bytes = app.project_file(path, what .. ": content " .. (n + 1))
   f.line("")
-  f.line("static const UB lirra_httpd_data%d[%d] = {", n, math.max(#bytes, 1))
-  if #bytes == 0 then
-    f.line("    0")
-  end
-  for first = 1, #bytes, 16 do
-    local row = {}
-    for i = first, math.min(first + 15, #bytes) do
-      row[#row + 1] = string.format("0x%02X", bytes:byte(i))
-    end
-    f.line("    %s,", table.concat(row, ", "))
-  end
-  f.line("};")
+  app.byte_array(f, string.format("static const UB lirra_httpd_data%d", n), bytes)
   return #bytes
 end
 

@@ -3,6 +3,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the MQTT client"
+if app.unused("lirra_mqttc_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_mqttc_cfg.c", what)
 local clients = app.int("CFG_LIRRA_MQTTC_CLI_COUNT")
 if clients < 1 then

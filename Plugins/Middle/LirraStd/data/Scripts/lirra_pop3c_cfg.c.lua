@@ -2,6 +2,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the POP3 client"
+if app.unused("lirra_pop3c_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_pop3c_cfg.c", what)
 f.line("")
 f.line("static const LIRRA_SOC lirra_pop3c_socket[1] = { %s };", app.socket(app.text("CFG_LIRRA_POP3C_SOCID"), what))

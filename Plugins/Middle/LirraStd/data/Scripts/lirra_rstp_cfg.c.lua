@@ -2,6 +2,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "RSTP"
+if app.unused("lirra_rstp_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_rstp_cfg.c", what)
 f.line("")
 f.line("const LIRRA_RSTP_CFG lirra_rstp_cfg = {")

@@ -2,6 +2,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the SMTP user agent"
+if app.unused("lirra_smtpua_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_smtpua_cfg.c", what)
 f.line("")
 f.line("static const LIRRA_SOC lirra_smtpua_socket[1] = { %s };", app.socket(app.text("CFG_LIRRA_SMTPUA_SOCID"), what))

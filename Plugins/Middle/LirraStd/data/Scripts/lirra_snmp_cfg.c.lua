@@ -3,6 +3,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the SNMP agent"
+if app.unused("lirra_snmp_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_snmp_cfg.c", what)
 local traps = app.int("CFG_LIRRA_SNMP_MAX_TRP_CNT") + app.int("CFG_LIRRA_SNMP_VEN_TRP_CNT") > 0
 

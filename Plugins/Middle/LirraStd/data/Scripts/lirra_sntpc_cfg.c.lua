@@ -3,6 +3,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the SNTP client"
+if app.unused("lirra_sntpc_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_sntpc_cfg.c", what)
 f.line("")
 f.line("const LIRRA_SNTPC_CFG lirra_sntpc_cfg = {")

@@ -3,6 +3,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the SNTP server"
+if app.unused("lirra_sntpd_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_sntpd_cfg.c", what)
 local count = app.int("CFG_LIRRA_SNTPD_COUNT")
 if count < 1 then

@@ -2,6 +2,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the TFTP client"
+if app.unused("lirra_tftpc_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_tftpc_cfg.c", what)
 f.line("")
 f.line("static const LIRRA_SOC lirra_tftpc_socket[1] = { %s };", app.socket(app.text("CFG_LIRRA_TFTPC_SOCID"), what))

@@ -3,6 +3,9 @@
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 
 local what = "the TFTP server"
+if app.unused("lirra_tftpd_cfg.c", what) then
+  return
+end
 local f = app.file("lirra_tftpd_cfg.c", what)
 local count = app.int("CFG_LIRRA_TFTPD_COUNT")
 if count < 1 then

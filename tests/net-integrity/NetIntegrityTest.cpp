@@ -1,0 +1,566 @@
+// The network sample run headless after an edit of its project file or a
+// damage to the installation: either the generated sources match the
+// project and compile for the Cortex-A9, or the run says what is wrong with
+// a status other than 0 and no generated file claims what the project does
+// not say.
+
+#include "GenerationSupport.h"
+
+#include "Encoding/Babel.h"
+
+#include <functional>
+#include <regex>
+
+namespace {
+
+const std::string kLirraFolder = "Standard/Middle/LirraStd";
+
+// An edit of the project file: the first occurrence of from becomes to.
+struct Edit {
+    std::string from;
+    std::string to;
+};
+
+// The block of an element that holds marker, opening tag to closing tag.
+Edit Without(const std::string& text, const std::string& marker, const std::string& tag) {
+    const size_t at = text.find(marker);
+    if (at == std::string::npos)
+        return {marker, marker};
+    const size_t begin = text.rfind("<" + tag, at);
+    const size_t end = text.find("</" + tag + ">", at) + tag.size() + 3;
+    return {text.substr(begin, end - begin), ""};
+}
+
+std::vector<std::string> StackFiles(const std::string& folder) {
+    std::vector<std::string> stack;
+    for (const std::string& name : FileNames(folder))
+        if (name.rfind("lirra_", 0) == 0)
+            stack.push_back(name);
+    return stack;
+}
+
+// The bytes of a C array of the generated file, as the generator wrote them.
+std::string ArrayBytes(const std::string& source, const std::string& name) {
+    const size_t start = source.find(" " + name + "[");
+    if (start == std::string::npos)
+        return "(no array " + name + ")";
+    const size_t end = source.find("};", start);
+    std::string bytes;
+    const std::regex hex("0x([0-9A-F]{2})");
+    const std::string body = source.substr(source.find('{', start), end - source.find('{', start));
+    for (std::sregex_iterator it(body.begin(), body.end(), hex), last; it != last; ++it)
+        bytes += char(std::stoi((*it)[1].str(), nullptr, 16));
+    return bytes;
+}
+
+class NetIntegrity : public ProgramFolderTest {
+public:
+    // The network sample with its page and certificate in folder, edited.
+    std::string Sample(const std::string& folder, const std::vector<Edit>& edits = {}) {
+        const std::string source = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net";
+        fs::create_directories(folder + "/certs");
+        fs::copy_file(source + "/index.html", folder + "/index.html", fs::copy_options::overwrite_existing);
+        fs::copy_file(source + "/certs/root-ca.pem", folder + "/certs/root-ca.pem",
+                      fs::copy_options::overwrite_existing);
+        std::string text = ReadFile(source + "/KuvoProject.tvc");
+        for (const Edit& edit : edits) {
+            const size_t at = text.find(edit.from);
+            EXPECT_NE(at, std::string::npos) << edit.from;
+            if (at != std::string::npos)
+                text.replace(at, edit.from.size(), edit.to);
+        }
+        WriteFile(folder + "/KuvoProject.tvc", text);
+        return folder + "/KuvoProject.tvc";
+    }
+
+    std::string SampleText() const {
+        return ReadFile(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc");
+    }
+
+    // Runs the openssl tool in the work folder (arguments in UTF-8); whether it succeeded.
+    bool OpenSsl(const std::string& arguments) {
+        return Platform::RunShellCommand(
+                   work, babel::utf8_to_sjis_cp932("openssl " + arguments + " > openssl.log 2>&1"), 0) == 0;
+    }
+
+    std::string Lirra() const { return bin + "/" + kLirraFolder; }
+};
+
+// One case of the table: an edit of the project or of the installation, and
+// what the run must end with.
+struct Case {
+    const char* name;
+    // The project's edits (the sample's text in, the edits out).
+    std::function<std::vector<Edit>(const std::string& sample)> edits;
+    // A change of the installation or of the files the project names (the
+    // test's fixture, the project's folder).
+    std::function<void(NetIntegrity& test, const std::string& folder)> damage;
+    int status;
+    // Lines the console must hold (UTF-8).
+    std::vector<std::string> lines;
+    // Files a failed run must not have written; with status 0, the sources compile.
+    std::vector<std::string> absent;
+};
+
+std::vector<Edit> Replace(const std::string& from, const std::string& to) {
+    return {{from, to}};
+}
+
+const std::string kPool = "CFG_LIRRA_NETBUF_CNT %1 + CFG_PERIPH_ETHER_RXBUFFER 8, CFG_LIRRA_NETBUF_SIZE %2 "
+                          "(CFG_LIRRA_IFMTU %3) には固定長メモリプール ID_LIRRA_NETBUF_MPF (%4 ブロック × %2 "
+                          "バイト) が必要ですが、カーネルでは 16 ブロック × 1576 バイト です。";
+
+std::string Pool(const std::string& count, const std::string& size, const std::string& mtu,
+                 const std::string& blocks) {
+    std::string line = kPool;
+    ReplaceAll(line, "%1", count);
+    ReplaceAll(line, "%2", size);
+    ReplaceAll(line, "%3", mtu);
+    ReplaceAll(line, "%4", blocks);
+    return line;
+}
+
+std::string Range(const std::string& object, const std::string& key, const std::string& value,
+                  const std::string& lowest, const std::string& highest) {
+    return "[Middle-Lirra] " + object + ": " + key + " の値 " + value + " が範囲 " + lowest + "～" + highest +
+           " の外です。";
+}
+
+const std::string kDevices = "(Ethernet0, Ethernet1, Loopback, PPP0, PPP1)";
+
+std::string Device(const std::string& name) {
+    return "[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IFDEV の値 \"" + name +
+           "\" はこのスタックのデバイス " + kDevices + " ではありません。";
+}
+
+void Damage(const std::string& file, const std::string& text) {
+    fs::remove(file);
+    WriteFile(file, text);
+}
+
+const std::vector<std::string> kNothing = {"kernel_cfg.c", "lirra_cfg.h", "lirra_cfg.c"};
+
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases = {
+        {"TheSample", nullptr, nullptr, 0, {}, {}},
+        // Kernel objects that do not match the stack's settings.
+        {"TheLargePresetNeedsMoreBuffers",
+         [](const std::string&) {
+             return Replace("Params/LirraParamsStandard.xml", "Params/LirraParamsLarge.xml");
+         },
+         nullptr,
+         1,
+         {Pool("32", "1576", "1500", "40")},
+         kNothing},
+        {"AnMtuOf9000NeedsLargerBuffers",
+         [](const std::string&) { return Replace("<CFG_LIRRA_IFMTU>1500<", "<CFG_LIRRA_IFMTU>9000<"); },
+         nullptr,
+         1,
+         {Range("NetIf ID_NETIF_DEV1", "CFG_LIRRA_IFMTU", "9000", "576", "1500"),
+          Pool("8", "9072", "9000", "16")},
+         kNothing},
+        {"ASessionTaskTheKernelLacks",
+         [](const std::string& sample) {
+             return std::vector<Edit>{Without(sample, "CFG_TSKID=\"ID_HTTPD_TSK2\"", "Task")};
+         },
+         nullptr,
+         1,
+         {"NetApplication HTTPd にはタスク ID_HTTPD_TSK2 が必要ですが、カーネルにありません。"},
+         kNothing},
+        {"APppTaskAndTheSslPoolTheKernelLacks",
+         [](const std::string& sample) {
+             return std::vector<Edit>{Without(sample, "CFG_TSKID=\"ID_LIRRA_PPP0_TIM_TSK\"", "Task"),
+                                      Without(sample, "CFG_MPFID=\"ID_LIRRA_SSL_MPF\"", "FixedMemPool")};
+         },
+         nullptr,
+         1,
+         {"NetIf ID_NETIF_DEV2 (PPP0) にはタスク ID_LIRRA_PPP0_TIM_TSK が必要ですが、カーネルにありません。",
+          "SSL CFG_LIRRA_SSL_NET_BUF_MPF_SZ 1576, CFG_LIRRA_SSL_NET_BUF_MPF_BLK 12 には固定長メモリプール "
+          "ID_LIRRA_SSL_MPF が必要ですが、カーネルにありません。"},
+         kNothing},
+        {"AStackTaskWithAnotherFunction",
+         [](const std::string&) { return Replace("<CFG_TASK>lirra_tmr_tsk<", "<CFG_TASK>my_timer<"); },
+         nullptr,
+         1,
+         {"CFG_LIRRA_USE にはタスク ID_LIRRA_TMR_TSK (関数 lirra_tmr_tsk) が必要ですが、カーネルでは 関数 "
+          "my_timer "
+          "です。"},
+         kNothing},
+        // Values outside what their C types or the description hold.
+        {"APortAbove65535",
+         [](const std::string&) { return Replace("<CFG_LIRRA_SOCPORT>80<", "<CFG_LIRRA_SOCPORT>70000<"); },
+         nullptr,
+         1,
+         {Range("Socket ID_SOC1", "CFG_LIRRA_SOCPORT", "70000", "0", "65535")},
+         kNothing},
+        {"ANegativePort",
+         [](const std::string&) { return Replace("<CFG_LIRRA_SOCPORT>5000<", "<CFG_LIRRA_SOCPORT>-5<"); },
+         nullptr,
+         1,
+         {Range("Socket ID_SOC2", "CFG_LIRRA_SOCPORT", "-5", "0", "65535")},
+         kNothing},
+        {"AnAddressOfNoIPv4",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_IF_IPADDR>192.168.1.100<", "<CFG_LIRRA_IF_IPADDR>999.1.1.1<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IF_IPADDR の値 \"999.1.1.1\" "
+          "はIPv4アドレスではありません。"},
+         kNothing},
+        {"AMacOfNoMac",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_IFMAC>74-90-50-00-79-02<", "<CFG_LIRRA_IFMAC>zz-90<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IFMAC の値 \"zz-90\" はMACアドレス "
+          "(XX-XX-XX-XX-XX-XX) "
+          "ではありません。"},
+         kNothing},
+        {"AnMtuNo16BitsHold",
+         [](const std::string&) { return Replace("<CFG_LIRRA_IFMTU>1500<", "<CFG_LIRRA_IFMTU>4294967295<"); },
+         nullptr,
+         1,
+         {Range("NetIf ID_NETIF_DEV1", "CFG_LIRRA_IFMTU", "4294967295", "576", "1500")},
+         kNothing},
+        {"ANegativeBufferCount",
+         [](const std::string&) {
+             return std::vector<Edit>{
+                 {"<CFG_LIRRA_PARAM_CUSTOMIZE>false<", "<CFG_LIRRA_PARAM_CUSTOMIZE>true<"},
+                 {"<CFG_LIRRA_NETBUF_CNT>8<", "<CFG_LIRRA_NETBUF_CNT>-8<"}};
+         },
+         nullptr,
+         1,
+         {Range("General", "CFG_LIRRA_NETBUF_CNT", "-8", "1", "256")},
+         kNothing},
+        {"AnUnknownDevice",
+         [](const std::string&) { return Replace("<CFG_LIRRA_IFDEV>Ethernet0<", "<CFG_LIRRA_IFDEV>Foo9<"); },
+         nullptr,
+         1,
+         {Device("Foo9")},
+         kNothing},
+        {"AnEthernetChannelTheChipLacks",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_IFDEV>Ethernet0<", "<CFG_LIRRA_IFDEV>Ethernet7<");
+         },
+         nullptr,
+         1,
+         {Device("Ethernet7")},
+         kNothing},
+        {"NoDevice",
+         [](const std::string&) { return Replace("<CFG_LIRRA_IFDEV>Ethernet0<", "<CFG_LIRRA_IFDEV><"); },
+         nullptr,
+         1,
+         {Device("")},
+         kNothing},
+        {"AServerAddressTheQueriesWouldCut",
+         [](const std::string&) { return Replace("ntp.example.com", std::string(255, 'a')); },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetApplication SNTPc: CFG_LIRRA_SNTPC_ST_SVRIPA は 255 バイトです (最大 254 "
+          "バイト)。"},
+         kNothing},
+        {"ASessionCountTheDescriptionRefuses",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_HTTPD_SESSION>2<", "<CFG_LIRRA_HTTPD_SESSION>9<");
+         },
+         nullptr,
+         1,
+         {Range("NetApplication HTTPd", "CFG_LIRRA_HTTPD_SESSION", "9", "1", "8")},
+         kNothing},
+        {"ABaudRateNoModemChoice",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_PPP_MODEM_BAUD>115200<", "<CFG_LIRRA_PPP_MODEM_BAUD>12345<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV2: CFG_LIRRA_PPP_MODEM_BAUD の値 12345 はどの選択肢 (9600, "
+          "38400, 57600, "
+          "115200) でもありません。"},
+         kNothing},
+        {"AnSslVersionNoChoice",
+         [](const std::string&) { return Replace("<CFG_LIRRA_SSL_VERSION>3<", "<CFG_LIRRA_SSL_VERSION>7<"); },
+         nullptr,
+         1,
+         {"[Middle-Lirra] SSL: CFG_LIRRA_SSL_VERSION の値 7 はどの選択肢 (0, 1, 2, 3) でもありません。"},
+         kNothing},
+        {"ASocketBoundToNoInterface",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_SOC_BINDIF>Ethernet0<", "<CFG_LIRRA_SOC_BINDIF>Ethernet1<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_SOC_BINDIF の値 \"Ethernet1\" はどのインタフェース "
+          "(ID_NETIF_DEV1, "
+          "ID_NETIF_DEV2) でもありません。"},
+         kNothing},
+        // Names the generators write as C identifiers fail their file, as kernel_id.h's do.
+        {"AnInterfaceIdNoIdentifier",
+         [](const std::string&) {
+             return Replace("CFG_LIRRA_IFID=\"ID_NETIF_DEV1\"", "CFG_LIRRA_IFID=\"ID NETIF\"");
+         },
+         nullptr,
+         3,
+         {"lirra_cfg.h :失敗\n\tinterface 1 \"ID NETIF\" is not a C identifier\n"},
+         {"lirra_cfg.h"}},
+        {"ACertificateNameNoIdentifier",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_SSL_VARIABLE_NAME>sample_root_ca<",
+                            "<CFG_LIRRA_SSL_VARIABLE_NAME>2nd ca<");
+         },
+         nullptr,
+         3,
+         {"lirra_ssl_cfg.c :失敗\n\troot certificate 1 \"2nd ca\" is not a C identifier\n"},
+         {"lirra_ssl_cfg.c"}},
+        {"ASocketIdTheKernelDefines",
+         [](const std::string&) {
+             return Replace("CFG_LIRRA_SOCID=\"ID_SOC2\"", "CFG_LIRRA_SOCID=\"ID_LIRRA_SEM\"");
+         },
+         nullptr,
+         3,
+         {"lirra_cfg.h :失敗\n\t\"ID_LIRRA_SEM\" names the kernel's semaphore and socket 2\n"},
+         {"lirra_cfg.h", "lirra_cfg.c"}},
+        {"ACertificateNameAnInterfaceHas",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_SSL_VARIABLE_NAME>sample_root_ca<",
+                            "<CFG_LIRRA_SSL_VARIABLE_NAME>ID_NETIF_DEV1<");
+         },
+         nullptr,
+         3,
+         {"lirra_ssl_cfg.c :失敗\n\troot certificate 1 \"ID_NETIF_DEV1\": the name is taken by interface "
+          "1\n"},
+         {"lirra_ssl_cfg.c"}},
+        // A buffer that fits, whose total a 32-bit sum would overflow.
+        {"ABufferOf2GiB",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_SOC_SNDBUF>2048<", "<CFG_LIRRA_SOC_SNDBUF>2147483647<");
+         },
+         nullptr,
+         0,
+         {},
+         {}},
+        // A damaged installation.
+        {"NoDescription",
+         nullptr,
+         [](NetIntegrity& t, const std::string&) { fs::remove(t.Lirra() + "/LirraStd.dexml"); },
+         3,
+         {"LirraStd.dexml\" を使えません。(cannot open file)"},
+         {"lirra_cfg.h"}},
+        {"AnEmptyDescription",
+         nullptr,
+         [](NetIntegrity& t, const std::string&) { Damage(t.Lirra() + "/LirraStd.dexml", ""); },
+         3,
+         {"LirraStd.dexml\" を使えません。("},
+         {"lirra_cfg.h"}},
+        {"ATruncatedDescription",
+         nullptr,
+         [](NetIntegrity& t, const std::string&) {
+             Damage(t.Lirra() + "/LirraStd.dexml", ReadFile(t.Lirra() + "/LirraStd.dexml").substr(0, 3000));
+         },
+         3,
+         {"LirraStd.dexml\" を使えません。(line 57: unexpected end of data)"},
+         {"lirra_cfg.h"}},
+        {"ADescriptionWithoutApplications",
+         nullptr,
+         [](NetIntegrity& t, const std::string&) {
+             const std::string file = t.Lirra() + "/LirraStd.dexml";
+             std::string text = ReadFile(file);
+             const size_t begin = text.find("    <Category name=\"NetApplication\">");
+             const size_t end = text.find("\n    </Category>\n  </Configurations>");
+             text.erase(begin, end + 16 - begin);
+             Damage(file, text);
+         },
+         3,
+         {"LirraStd.dexml\" を使えません。(no NetApplication category)"},
+         {"lirra_cfg.h"}},
+        {"ABrokenParameterFile",
+         nullptr,
+         [](NetIntegrity& t, const std::string&) {
+             Damage(t.Lirra() + "/Params/LirraParamsStandard.xml", "<LirraParams>");
+         },
+         3,
+         {"LirraParamsStandard.xml\" を使えません。("},
+         {"lirra_cfg.h"}},
+        {"ABrokenSslDescription",
+         nullptr,
+         [](NetIntegrity& t, const std::string&) { Damage(t.Lirra() + "/ssl/LirraSsl.dexml", "<Settings>"); },
+         3,
+         {"LirraSsl.dexml\" を使えません。("},
+         {"lirra_cfg.h"}},
+        // Files the project names.
+        {"AContentFileThatIsAPipe",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_HTTPD_CONTENT_RES>index.html<",
+                            "<CFG_LIRRA_HTTPD_CONTENT_RES>page.fifo<");
+         },
+         [](NetIntegrity&, const std::string& folder) {
+             ASSERT_EQ(Platform::RunShellCommand(folder, "mkfifo page.fifo", 0), 0);
+         },
+         3,
+         {"the HTTP server: content 1: \"", "page.fifo\": not a regular file (a pipe, a socket or a device)"},
+         {"lirra_httpd_cfg.c"}},
+        {"AContentFileThatIsADevice",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_HTTPD_CONTENT_RES>index.html<",
+                            "<CFG_LIRRA_HTTPD_CONTENT_RES>/dev/zero<");
+         },
+         nullptr,
+         3,
+         {"\"/dev/zero\": not a regular file (a pipe, a socket or a device)"},
+         {"lirra_httpd_cfg.c"}},
+        {"AContentFileThatIsAFolder",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_HTTPD_CONTENT_RES>index.html<",
+                            "<CFG_LIRRA_HTTPD_CONTENT_RES>certs<");
+         },
+         nullptr,
+         3,
+         {"certs\": a folder, not a file"},
+         {"lirra_httpd_cfg.c"}},
+        {"APemWithoutItsEnd",
+         nullptr,
+         [](NetIntegrity&, const std::string& folder) {
+             std::string pem = ReadFile(folder + "/certs/root-ca.pem");
+             WriteFile(folder + "/certs/root-ca.pem", pem.substr(0, pem.find("-----END")));
+         },
+         3,
+         {"を復号できません。(\"-----BEGIN CERTIFICATE-----\" without its \"-----END CERTIFICATE-----\")",
+          "root certificate 1 \"sample_root_ca\": no DER data"},
+         {"lirra_ssl_cfg.c"}},
+        {"APemWithABadCharacter",
+         nullptr,
+         [](NetIntegrity&, const std::string& folder) {
+             std::string pem = ReadFile(folder + "/certs/root-ca.pem");
+             pem[pem.find('\n') + 5] = '*';
+             WriteFile(folder + "/certs/root-ca.pem", pem);
+         },
+         3,
+         {"を復号できません。(the block is no Base64 text"},
+         {"lirra_ssl_cfg.c"}},
+        {"AnEncryptedKey",
+         [](const std::string&) {
+             return Replace("      </RootCertificateInfo>\n",
+                            "      </RootCertificateInfo>\n      <ClientPrivateKeyInfo>\n"
+                            "        <CFG_LIRRA_SSL_VARIABLE_NAME>client_key</CFG_LIRRA_SSL_VARIABLE_NAME>\n"
+                            "        <CFG_LIRRA_SSL_PATH>certs/key.pem</CFG_LIRRA_SSL_PATH>\n"
+                            "      </ClientPrivateKeyInfo>\n");
+         },
+         [](NetIntegrity& t, const std::string& folder) {
+             ASSERT_TRUE(t.OpenSsl("genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024 -aes-128-cbc -pass "
+                                   "pass:secret -out '" +
+                                   folder + "/certs/key.pem'"));
+         },
+         3,
+         {"を復号できません。(an encrypted key: the target needs it unencrypted)"},
+         {"lirra_ssl_cfg.c"}},
+    };
+    return cases;
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NetIntegrityCases : public NetIntegrity, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(NetIntegrityCases, StatusLineAndFiles) {
+    const Case& c = GetParam();
+    const std::string folder = work + "/project";
+    const std::string project = Sample(folder, c.edits ? c.edits(SampleText()) : std::vector<Edit>{});
+    if (c.damage)
+        c.damage(*this, folder);
+    EXPECT_EQ(Run(project, out), c.status) << console << errors;
+    for (const std::string& line : c.lines)
+        EXPECT_NE(console.find(line), std::string::npos) << line << "\n---\n" << console;
+    for (const std::string& file : c.absent)
+        EXPECT_FALSE(fs::exists(out + "/" + file)) << file;
+    if (c.status == 1) {
+        // Validation stops the run before any file.
+        EXPECT_TRUE(FileNames(out).empty());
+    } else if (c.status == 0) {
+        EXPECT_FALSE(StackFiles(out).empty());
+        ExpectSourcesCompileEverywhere(work, out);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NetIntegrityCases, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A project in a folder of a Japanese name, with its page and its
+// certificate and key under Japanese names: the bytes of every file are in
+// the generated tables, and the sources compile for the target.
+TEST_F(NetIntegrity, JapaneseFoldersAndNamesAreRead) {
+    const std::string folder = work + "/プロジェクト";
+    const std::string page = "<html><body>ページ</body></html>\n";
+    const std::vector<Edit> edits = {
+        {"<CFG_LIRRA_HTTPD_CONTENT_RES>index.html<", "<CFG_LIRRA_HTTPD_CONTENT_RES>ページ.html<"},
+        {"<CFG_LIRRA_SSL_PATH>certs/root-ca.pem<", "<CFG_LIRRA_SSL_PATH>証明書/ルート.pem<"},
+        {"      </RootCertificateInfo>\n",
+         "      </RootCertificateInfo>\n      <ClientCertificateInfo>\n"
+         "        <CFG_LIRRA_SSL_VARIABLE_NAME>client_cert</CFG_LIRRA_SSL_VARIABLE_NAME>\n"
+         "        <CFG_LIRRA_SSL_PATH>証明書/クライアント.der</CFG_LIRRA_SSL_PATH>\n"
+         "      </ClientCertificateInfo>\n      <ClientPrivateKeyInfo>\n"
+         "        <CFG_LIRRA_SSL_VARIABLE_NAME>client_key</CFG_LIRRA_SSL_VARIABLE_NAME>\n"
+         "        <CFG_LIRRA_SSL_PATH>証明書/鍵.pem</CFG_LIRRA_SSL_PATH>\n"
+         "      </ClientPrivateKeyInfo>\n"}};
+    // The project file holds code page 932 text; these paths are UTF-8 in the file.
+    const std::string project = Sample(folder, edits);
+    WriteFile(folder + "/ページ.html", page);
+    fs::create_directories(folder + "/証明書");
+    const std::string certs = folder + "/証明書/";
+    ASSERT_TRUE(OpenSsl("req -x509 -newkey rsa:2048 -nodes -subj /CN=evb -days 1 -keyout '" + certs +
+                        "鍵.pem' -out '" + certs + "ルート.pem'"));
+    ASSERT_TRUE(
+        OpenSsl("x509 -in '" + certs + "ルート.pem' -outform DER -out '" + certs + "クライアント.der'"));
+    // The key as its PEM file holds it: PKCS #8.
+    ASSERT_TRUE(
+        OpenSsl("pkcs8 -topk8 -nocrypt -in '" + certs + "鍵.pem' -outform DER -out '" + work + "/key.der'"));
+
+    // The shell command is code page 932, as the program holds its texts.
+    ASSERT_EQ(Run(babel::utf8_to_sjis_cp932(project), out), 0) << console << errors;
+    const std::string httpd = ReadFile(out + "/lirra_httpd_cfg.c");
+    EXPECT_EQ(ArrayBytes(httpd, "lirra_httpd_data0"), page);
+    const std::string ssl = ReadFile(out + "/lirra_ssl_cfg.c");
+    const std::string der = ReadFile(certs + "クライアント.der");
+    ASSERT_GT(der.size(), 100u);
+    EXPECT_TRUE(ArrayBytes(ssl, "sample_root_ca") == der) << "the PEM certificate, decoded";
+    EXPECT_TRUE(ArrayBytes(ssl, "client_cert") == der) << "the DER certificate, as it is";
+    EXPECT_TRUE(ArrayBytes(ssl, "client_key") == ReadFile(work + "/key.der")) << "the PEM key, decoded";
+    ExpectSourcesCompileEverywhere(work, out);
+}
+
+// Switching features off and generating into the same folder leaves no file
+// that still claims them: each of their files says it is not used.
+TEST_F(NetIntegrity, FeaturesSwitchedOffLeaveNoStaleFiles) {
+    const std::string folder = work + "/project";
+    ASSERT_EQ(Run(Sample(folder), out), 0) << console << errors;
+    for (const char* file : {"lirra_httpd_cfg.c", "lirra_ppp_cfg.c", "lirra_ssl_cfg.c"})
+        EXPECT_EQ(ReadFile(out + "/" + file).find("is not used"), std::string::npos) << file;
+
+    const std::string sample = SampleText();
+    const std::string project =
+        Sample(folder, {{"<HTTPd enable=\"true\">", "<HTTPd enable=\"false\">"},
+                        {"<SSL enable=\"true\">", "<SSL enable=\"false\">"},
+                        Without(sample, "<NetIf CFG_LIRRA_IFID=\"ID_NETIF_DEV2\"", "NetIf")});
+    ASSERT_EQ(Run(project, out), 0) << console << errors;
+    const struct {
+        const char* file;
+        const char* says;
+    } unused[] = {
+        {"lirra_httpd_cfg.c", "/* The HTTP server is not used: this file configures nothing. */"},
+        {"lirra_ppp_cfg.c", "/* PPP is not used: this file configures nothing. */"},
+        {"lirra_ssl_cfg.c", "/* SSL is not used: this file configures nothing. */"},
+    };
+    for (const auto& u : unused) {
+        const std::string text = ReadFile(out + "/" + u.file);
+        EXPECT_NE(text.find(u.says), std::string::npos) << u.file << "\n" << text;
+        EXPECT_EQ(text.find("#include"), std::string::npos) << u.file;
+    }
+    EXPECT_EQ(ReadFile(out + "/lirra_cfg.h").find("ID_NETIF_DEV2"), std::string::npos);
+    ExpectSourcesCompileEverywhere(work, out);
+}
+
+} // namespace
