@@ -98,7 +98,10 @@ bool RunCloseCheck(const std::function<bool(std::string& path)>& chooseSaveFile)
             cancelled = true;
         } else if (answer == IDYES) {
             std::string chosen = projectFile.empty() ? std::string(CProject::kDefaultFileName) : projectFile;
-            if (chooseSaveFile && chooseSaveFile(chosen)) {
+            // The user asked to save: a cancelled dialog must not lose the changes.
+            if (!chooseSaveFile || !chooseSaveFile(chosen)) {
+                cancelled = true;
+            } else {
                 // The chosen file is replaced only by a complete copy.
                 std::string errorText;
                 if (!comparisonSaved) {

@@ -11,5 +11,7 @@
 //
 // chooseSaveFile shows the save dialog, pre-filled with the path; true with
 // the chosen path when the user confirmed. Gives false when the user
-// cancelled the close.
+// cancelled the close: Cancel in the question, or Yes and then no file
+// chosen. The same check runs before a project is closed, replaced by a new
+// one or by another opened one.
 bool RunCloseCheck(const std::function<bool(std::string& path)>& chooseSaveFile);

@@ -8,7 +8,10 @@
 #include "Encoding/Babel.h"
 #include "Platform/MessageBox.h"
 
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +24,33 @@ namespace fs = std::filesystem;
 namespace pt = boost::property_tree;
 
 namespace {
+
+// Moves an options file that cannot be used to the first of "<path>.bad",
+// "<path>.bad.1", ... that names nothing yet: every earlier copy stays.
+bool KeepUnusableFile(const std::string& path, std::string& kept) {
+    const std::string native = ToNativePath(path);
+    for (int n = 0; n < 1000; ++n) {
+        const std::string candidate = path + ".bad" + (n == 0 ? std::string() : "." + std::to_string(n));
+        const std::string target = ToNativePath(candidate);
+        // A hard link never replaces a file that is there.
+        if (link(native.c_str(), target.c_str()) == 0) {
+            unlink(native.c_str());
+            kept = candidate;
+            return true;
+        }
+        if (errno == EEXIST)
+            continue;
+        // A file system without hard links: a name that is free now.
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(target, ec)))
+            continue;
+        if (std::rename(native.c_str(), target.c_str()) != 0)
+            return false;
+        kept = candidate;
+        return true;
+    }
+    return false;
+}
 
 CConfigurationManager* g_instance = nullptr;
 std::mutex g_instanceLock;
@@ -191,8 +221,8 @@ CConfiguration* CConfigurationManager::Load(const std::string& path) {
     }
     const std::string reason =
         errorText.empty() ? LoadHostString(IDS_NOT_AN_OPTIONS_FILE) : OneLine(errorText);
-    const std::string bad = path + ".bad";
-    if (std::rename(native.c_str(), ToNativePath(bad).c_str()) == 0) {
+    std::string bad;
+    if (KeepUnusableFile(path, bad)) {
         MessageBox(nullptr, FormatHostString(IDS_OPTIONS_KEPT_AS_BAD, {path, bad, reason}).c_str(), nullptr,
                    MB_ICONWARNING);
         m_root->SaveFile(path);

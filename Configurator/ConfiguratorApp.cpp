@@ -186,6 +186,8 @@ LANGID CConfiguratorApp::ChooseLanguage() {
     if (CConfigurationElement* option =
             CConfigurationManager::FindProperty(m_options, "Environment.Internationalization.Language"))
         language = ParseLanguageId(option);
+    // Message-box buttons and the toolkit's own dialogs follow it.
+    Platform::SetUiLanguage(language);
     if (language != ZOLTP_LANG_JAPANESE && !m_languageLibrary) {
         // The host's dialogs, menus and strings come from it from now on.
         m_languageLibrary = LoadLanguageLibrary(language);
@@ -294,8 +296,20 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
     std::string projectFile;
     std::string outputFolder;
     const bool headless = commandLine.Lookup("f", projectFile) && commandLine.Lookup("o", outputFolder);
-    if (!headless)
+    // A switch without its value was typed at a shell: the console says so,
+    // as for a headless run, and no window comes up.
+    bool switchWithoutValue = false;
+    for (const char* name : {"f", "o"}) {
+        std::string value;
+        switchWithoutValue =
+            switchWithoutValue || (commandLine.Lookup(name, value) && !commandLine.HasValue(name));
+    }
+    if (!headless && !switchWithoutValue) {
+        // The toolkit would end the process itself without a display.
+        if (!Platform::CanOpenDisplay())
+            return ReportNoDisplay();
         return Platform::RunApplication(*this, argc, argv, Platform::WindowMode::Window);
+    }
     // A reader of the console lines that stops early (| head) must not stop
     // the generation: a line that cannot be written is only lost.
     std::signal(SIGPIPE, SIG_IGN);
@@ -318,6 +332,17 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
     return status;
 }
 
+int CConfiguratorApp::ReportNoDisplay() {
+    // The line in the user's language: the options say which.
+    if (CheckProgramPath()) {
+        LoadOptions();
+        ChooseLanguage();
+        MessageBox(nullptr, LoadHostString(IDS_NO_DISPLAY).c_str(), nullptr, MB_ICONERROR);
+    }
+    ExitInstance();
+    return kExitStartFailed;
+}
+
 int CConfiguratorApp::ExitInstance() {
     CProjectManager::DeleteInstance();
     CPluginManager::DeleteInstance();
@@ -334,6 +359,7 @@ int CConfiguratorApp::ExitInstance() {
             m_pMainWnd = nullptr;
         m_mainFrame.reset();
     }
+    Platform::SetUiLanguage(ZOLTP_LANG_JAPANESE);
     if (m_languageLibrary) {
         SetHostStringModule(nullptr);
         AfxSetResourceHandle(m_savedResourceHandle);

@@ -80,6 +80,9 @@ public:
     bool CheckCommandLine(const CTalCommandLineInfo& commandLine) const;
     // Host record (with the frame given) and discovery of every plug-in.
     void DiscoverPlugins(IMainFrame* frame, LANGID language);
+    // Where no window can be shown: one line that says so and how to
+    // generate without one; the start-up failure's status.
+    int ReportNoDisplay();
     // Opens, validates and generates without a window; the exit status.
     int RunHeadless(const std::string& projectFile, const std::string& outputFolder);
     // Shut-down: the singletons, the frame, the language library; gives the

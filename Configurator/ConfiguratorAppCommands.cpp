@@ -9,6 +9,7 @@
 #include "Common/TalCommandLineInfo.h"
 #include "Configurator/AboutDlg.h"
 #include "Configurator/BatchCommand.h"
+#include "Configurator/CloseCheck.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/FrameResources.h"
 #include "Configurator/GenerationDriver.h"
@@ -91,6 +92,9 @@ bool CConfiguratorApp::CreateMainFrame() {
     projects->SetWizard([this](ProjectSetup& setup) {
         return m_dialogs.newProjectWizard ? m_dialogs.newProjectWizard(setup) : false;
     });
+    // Closing, a new project and opening another ask about unsaved changes
+    // as closing the window does.
+    projects->SetCloseCheck([] { return RunCloseCheck(ShowProjectSaveDialog); });
     return true;
 }
 
@@ -168,8 +172,9 @@ void CConfiguratorApp::OnOpenProject() {
 }
 
 void CConfiguratorApp::OnCloseProject() {
-    if (CurrentProject())
-        CProjectManager::GetInstance()->CloseProject();
+    CProjectManager* projects = CProjectManager::GetInstance();
+    if (CurrentProject() && projects->ConfirmClose())
+        projects->CloseProject();
 }
 
 void CConfiguratorApp::OnSaveProject() {
@@ -179,8 +184,7 @@ void CConfiguratorApp::OnSaveProject() {
     // The dialog shows on every save, pre-filled with the project's file.
     std::string path =
         project->projectFile.empty() ? std::string(CProject::kDefaultFileName) : project->projectFile;
-    if (!ShowProjectFileDialog(AFX_IDS_SAVEFILE, kProjectExtension, std::string(),
-                               OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, false, path))
+    if (!ShowProjectSaveDialog(path))
         return;
     CWaitCursor wait;
     SaveProjectAs(path);

@@ -79,6 +79,11 @@ std::vector<Platform::StringResource> HostMessageStrings() {
         {IDS_PLUGIN_CAUSE_NO_LIBRARY, "ライブラリ (DllFile) が指定されていません"},
         {IDS_PLUGIN_CAUSE_NO_GUID, "プラグインが GUID を答えません"},
         {IDS_UNUSABLE_DESCRIPTION_FILE, "プラグイン %s の記述ファイル %s を使えません: %s"},
+        {IDS_NO_DISPLAY,
+         "ディスプレイを開けないため、ウィンドウを表示できません。ウィンドウなしでソースを生成するには "
+         "-f <プロジェクトファイル> -o <出力フォルダ> を指定してください。"},
+        {IDS_CAUSE_NOT_REGULAR, "通常のファイルではありません"},
+        {IDS_FILE_NOT_WRITTEN, "ファイル %s を書き込めませんでした: %s"},
         {IDS_APP_TITLE, "KuvoConfigurator"},
     };
 }

@@ -52,6 +52,9 @@ enum HostStringId : int {
     IDS_OPTIONS_KEPT_AS_BAD = 422,
     IDS_OPTIONS_NOT_KEPT = 423,
     IDS_NOT_AN_OPTIONS_FILE = 424,
+    IDS_NO_DISPLAY = 425,
+    IDS_CAUSE_NOT_REGULAR = 426,
+    IDS_FILE_NOT_WRITTEN = 427,
     // A damaged installation: the plug-in or description file and why.
     IDS_UNUSABLE_PLUGIN_FILE = 440,
     IDS_PLUGIN_CAUSE_NO_CLASS = 441,

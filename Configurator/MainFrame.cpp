@@ -264,11 +264,7 @@ void CMainFrame::OnNextPane(bool backwards) {
 }
 
 void CMainFrame::OnClose() {
-    const bool close = RunCloseCheck([](std::string& path) {
-        return ShowProjectFileDialog(AFX_IDS_SAVEFILE, "tvc", std::string(),
-                                     OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, false, path);
-    });
-    if (close)
+    if (RunCloseCheck(ShowProjectSaveDialog))
         CFrameWnd::OnClose();
 }
 

@@ -10,6 +10,7 @@
 #include "Configurator/SafeFile.h"
 #include "Platform/MessageBox.h"
 
+#include <cerrno>
 #include <fstream>
 #include <vector>
 
@@ -42,30 +43,41 @@ bool PrepareSave(const std::string& path, std::string& target) {
     return false;
 }
 
-bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
+bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string& errorText) {
     std::ifstream in(ToNativePath(path), std::ios::binary);
-    if (!in.is_open())
+    if (!in.is_open()) {
+        errorText = SystemErrorText(errno);
         return false;
+    }
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(line);
     }
-    return !in.bad();
+    if (in.bad()) {
+        errorText = SystemErrorText(EIO);
+        return false;
+    }
+    return true;
 }
 
-// Writes the lines with an insertion before the given line (0-based) into a
-// "_" sibling and moves it over the file.
-bool InsertLines(const std::string& path, std::size_t before, const std::vector<std::string>& inserted) {
+// Writes the file anew with lines inserted before the given line (0-based):
+// whole into a sibling first, then moved over it, so that a failed write
+// (a full disk) leaves it as it was. A file with fewer lines gets none.
+bool InsertLines(const std::string& path, std::size_t before, const std::vector<std::string>& inserted,
+                 std::string& errorText) {
     std::vector<std::string> lines;
-    if (!ReadLines(path, lines))
+    if (!ReadLines(path, lines, errorText))
         return false;
-    const std::string temp = path + "_";
+    const std::string temp = MakeSiblingTempPath(path, GetFileExtension(path));
+    errno = 0;
     {
         std::ofstream out(ToNativePath(temp), std::ios::binary | std::ios::trunc);
-        if (!out.is_open())
+        if (!out.is_open()) {
+            errorText = SystemErrorText(errno);
             return false;
+        }
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (i == before) {
                 for (const std::string& line : inserted)
@@ -73,15 +85,14 @@ bool InsertLines(const std::string& path, std::size_t before, const std::vector<
             }
             out << lines[i] << '\n';
         }
-        out.flush();
-        if (!out) {
+        out.close();
+        if (out.fail()) {
+            errorText = SystemErrorText(errno ? errno : EIO);
             RemoveFile(temp);
             return false;
         }
     }
-    std::string errorText;
     if (!ReplaceFileWith(path, temp, errorText)) {
-        ShowError(errorText);
         RemoveFile(temp);
         return false;
     }
@@ -192,6 +203,9 @@ bool CProject::Export(const std::string& path) {
     std::string target;
     if (!PrepareSave(path, target))
         return false;
+    // The export and its style sheet are made whole beside their names and
+    // only then moved over them: a step that fails (a full disk) is said
+    // once, naming its file, and leaves both files as they were.
     const std::string temp =
         MakeSiblingTempPath(target, GetFileExtension(path).empty() ? "xml" : GetFileExtension(path));
     std::string errorText;
@@ -200,42 +214,64 @@ bool CProject::Export(const std::string& path) {
         ShowWriteError(errorText, temp, path);
         return false;
     }
+    const std::string styleSheet = JoinPath(GetDirectoryName(target), kStyleSheetName);
+    std::string styleTemp;
+    auto fail = [&](const std::string& file) {
+        RemoveFile(temp);
+        if (!styleTemp.empty())
+            RemoveFile(styleTemp);
+        // The reason names the files the user knows, not their siblings.
+        for (const auto& [written, name] : {std::pair(temp, path), std::pair(styleTemp, styleSheet)}) {
+            for (std::size_t at; !written.empty() && (at = errorText.find(written)) != std::string::npos;)
+                errorText.replace(at, written.size(), name);
+        }
+        ShowError(FormatHostString(IDS_FILE_NOT_WRITTEN, {file, errorText}));
+        return false;
+    };
+    // A missing template only loses the includes.
+    const std::string templateName = StyleSheetTemplate();
+    if (FileExists(templateName)) {
+        styleTemp = MakeSiblingTempPath(styleSheet, "xsl");
+        if (!CopyFileContents(templateName, styleTemp, errorText))
+            return fail(styleSheet);
+    }
+    if (!SaveAllPlugins(temp, path)) {
+        RemoveFile(temp);
+        if (!styleTemp.empty())
+            RemoveFile(styleTemp);
+        return false;
+    }
+    if (!InsertLines(temp, 1, StyleSheetLinkLines(), errorText))
+        return fail(path);
+    if (!styleTemp.empty() && !InsertLines(styleTemp, 2, StyleSheetIncludes(), errorText))
+        return fail(styleSheet);
+    if (!ReplaceFileWith(target, temp, errorText))
+        return fail(path);
+    if (!styleTemp.empty() && !ReplaceFileWith(styleSheet, styleTemp, errorText))
+        return fail(styleSheet);
+    return true;
+}
+
+std::string CProject::StyleSheetTemplate() const {
     CConfiguratorApp* app = GetConfiguratorApp();
     LANGID language = 1041;
     if (CConfigurationElement* option = CConfigurationManager::FindProperty(
             CConfigurationManager::GetInstance()->GetRoot(), "Environment.Internationalization.Language"))
         language = ParseLanguageId(option);
     const std::string cfg = app ? app->GetFolderMacro("$(KUVO_CFG)") : std::string();
-    const std::string templateName = language == 1041
-                                         ? cfg + "/KuvoProject.xsl"
-                                         : cfg + "/KuvoProject." + std::to_string(language) + ".xsl";
-    // Beside the export the link leads to, where its relative link points.
-    const std::string styleSheet = JoinPath(GetDirectoryName(target), kStyleSheetName);
-    std::string copyError;
-    CopyFileContents(templateName, styleSheet, copyError); // a missing template only loses the includes
-    if (!SaveAllPlugins(temp, path)) {
-        RemoveFile(temp);
-        return false;
-    }
-    WriteStyleSheetLink(temp);
-    if (!ReplaceFileWith(target, temp, errorText)) {
-        RemoveFile(temp);
-        ShowError(FormatHostString(IDS_PROJECT_REPLACE_FAILED, {path, errorText}));
-        return false;
-    }
-    return true;
+    return language == 1041 ? cfg + "/KuvoProject.xsl"
+                            : cfg + "/KuvoProject." + std::to_string(language) + ".xsl";
 }
 
-bool CProject::WriteStyleSheetLink(const std::string& exportPath) {
-    if (!InsertLines(
-            exportPath, 1,
-            {std::string("<?xml-stylesheet type=\"text/xsl\" href=\"file:") + kStyleSheetName + "\"?>", ""}))
-        return false;
-    const std::string styleSheet = JoinPath(GetDirectoryName(exportPath), kStyleSheetName);
+std::vector<std::string> CProject::StyleSheetLinkLines() {
+    return {std::string("<?xml-stylesheet type=\"text/xsl\" href=\"file:") + kStyleSheetName + "\"?>", ""};
+}
+
+std::vector<std::string> CProject::StyleSheetIncludes() {
     std::vector<std::string> includes;
     for (CPluginBase* record : CPluginManager::GetInstance()->loadedPlugins)
         includes.push_back("<xsl:include href=\"file:" + GetFileName(record->styleSheet) + "\"/>");
-    return InsertLines(styleSheet, 2, includes);
+    return includes;
 }
 
 bool CProject::Load(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <string>
+#include <vector>
 
 class CProjectManager;
 
@@ -33,9 +34,16 @@ public:
     // plug-in add its section there and only then moves it over the path;
     // on any failure a message box says why and the old file stays.
     bool Save(const std::string& path);
-    // The XML export with its style-sheet links, written the same way.
+    // The XML export with its style-sheet link, and the style sheet beside
+    // it with one include per loaded plug-in, written the same way; a step
+    // that fails is said in one message naming its file.
     bool Export(const std::string& path);
-    bool WriteStyleSheetLink(const std::string& exportPath);
+    // The template the style sheet is copied from: the UI language's.
+    std::string StyleSheetTemplate() const;
+    // The lines inserted after the export's declaration, and into the
+    // style sheet after its second line.
+    static std::vector<std::string> StyleSheetLinkLines();
+    static std::vector<std::string> StyleSheetIncludes();
     // Reads the run properties; false only when the file cannot be read.
     bool Load(const std::string& path);
 

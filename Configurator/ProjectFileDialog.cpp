@@ -1,6 +1,7 @@
 #include "Configurator/ProjectFileDialog.h"
 
 #include "Common/NativePath.h"
+#include "Configurator/FrameResources.h"
 #include "Configurator/HostStrings.h"
 #include "Platform/Gui/Resources.h"
 #include "Platform/Gui/Services.h"
@@ -18,6 +19,11 @@ bool ShowProjectFileDialog(UINT titleId, const std::string& extension, const std
     }
     path = dialog.GetPathName();
     return true;
+}
+
+bool ShowProjectSaveDialog(std::string& path) {
+    return ShowProjectFileDialog(AFX_IDS_SAVEFILE, "tvc", std::string(),
+                                 OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, false, path);
 }
 
 bool ReportUnusableChoice(const CFileDialog& dialog) {

@@ -11,6 +11,10 @@
 bool ShowProjectFileDialog(UINT titleId, const std::string& extension, const std::string& filter, DWORD flags,
                            bool open, std::string& path);
 
+// The save dialog of a project (save command, close question): pre-filled
+// with path, which takes the chosen file. True when the user pressed OK.
+bool ShowProjectSaveDialog(std::string& path);
+
 class CFileDialog;
 // After a file or folder dialog that gave no path: when the user chose one
 // that code page 932 cannot hold, one line naming it. True when it said so.

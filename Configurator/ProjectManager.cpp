@@ -50,8 +50,11 @@ std::string DescribeUnprobedFile(const std::string& projectFile) {
             return LoadHostString(IDS_CAUSE_NOT_FOUND);
         return FormatHostString(IDS_CAUSE_NOT_READABLE, {FromNativePath(std::strerror(errno))});
     }
-    if (!S_ISREG(st.st_mode))
+    if (S_ISDIR(st.st_mode))
         return FormatHostString(IDS_CAUSE_NOT_READABLE, {FromNativePath(std::strerror(EISDIR))});
+    // A FIFO, a device or a socket: never read, so nothing waits on it.
+    if (!S_ISREG(st.st_mode))
+        return LoadHostString(IDS_CAUSE_NOT_REGULAR);
     if (std::FILE* file = std::fopen(native.c_str(), "rb"))
         std::fclose(file);
     else
@@ -87,6 +90,10 @@ CProjectManager::~CProjectManager() {
 
 int CProjectManager::ReadFileVersion(const std::string& projectFile) const {
     return ReadXmlFileVersion(projectFile);
+}
+
+bool CProjectManager::ConfirmClose() {
+    return !m_project || !m_closeCheck || m_closeCheck();
 }
 
 void CProjectManager::CloseProject() {
@@ -132,6 +139,8 @@ CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& proj
             return OpenResult::NotOpened;
         }
     }
+    if (!ConfirmClose())
+        return OpenResult::NotOpened;
     CloseProject();
     m_pluginOpenFailed = false;
     m_unmatchedGuids.clear();
@@ -211,7 +220,7 @@ void CProjectManager::CheckPluginDescription(CPluginBase* record) {
 
 bool CProjectManager::OnFileNew() {
     ProjectSetup setup;
-    if (!RunNewProjectWizard(setup))
+    if (!RunNewProjectWizard(setup) || !ConfirmClose())
         return false;
     CloseProject();
     if (!CreateNewProject(setup)) {

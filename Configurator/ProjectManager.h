@@ -18,6 +18,8 @@ public:
         NotOpened,
     };
     using Wizard = std::function<bool(ProjectSetup&)>;
+    // Whether the open project may go: false when the user kept it.
+    using CloseCheck = std::function<bool()>;
 
     static CProjectManager* GetInstance();
     static void DeleteInstance();
@@ -54,6 +56,11 @@ public:
 
     // The window system gives the wizard; without one every wizard is cancelled.
     void SetWizard(Wizard wizard) { m_wizard = std::move(wizard); }
+    // The window system's unsaved-change question; without one a project
+    // goes without a question.
+    void SetCloseCheck(CloseCheck check) { m_closeCheck = std::move(check); }
+    // True when no project is open, no check is set or the check lets it go.
+    bool ConfirmClose();
     // Without a user to ask, the migration question of a 2.x file is answered No.
     void SetInteractive(bool interactive) { m_interactive = interactive; }
 
@@ -72,6 +79,7 @@ private:
 
     std::unique_ptr<CProject> m_project;
     Wizard m_wizard;
+    CloseCheck m_closeCheck;
     bool m_interactive = true;
     bool m_pluginOpenFailed = false;
     bool m_installationDamaged = false;

@@ -2,6 +2,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "Common/XmlText.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 
@@ -124,7 +125,10 @@ bool WriteXmlTree(const std::string& path, const boost::property_tree::ptree& tr
         std::ofstream stream(ToNativePath(path), std::ios::binary | std::ios::trunc);
         if (!stream.is_open())
             throw xml::xml_parser_error("cannot open file", path, 0);
-        xml::write_xml(stream, tree, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
+        // Nothing XML 1.0 cannot hold reaches the file.
+        boost::property_tree::ptree tidy = tree;
+        DropXmlForbiddenCharacters(tidy);
+        xml::write_xml(stream, tidy, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
         stream.flush();
         if (!stream)
             throw xml::xml_parser_error("write error", path, 0);

@@ -40,7 +40,8 @@ int DefaultMessageBoxAnswer(UINT type) {
 }
 
 int HeadlessMessageBox(const MessageBoxRequest& request) {
-    std::string line = request.caption.empty() ? std::string() : request.caption + ": ";
+    const std::string caption = request.defaultCaption ? std::string("Error") : request.caption;
+    std::string line = caption.empty() ? std::string() : caption + ": ";
     for (char c : request.text) {
         if (c == '\r')
             continue;
@@ -79,7 +80,9 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     Platform::MessageBoxRequest request;
     request.owner = owner;
     request.text = text ? text : "";
-    request.caption = caption ? caption : "Error";
+    const std::string& title = Platform::ApplicationTitle();
+    request.caption = caption ? caption : title.empty() ? "Error" : title;
+    request.defaultCaption = caption == nullptr;
     request.type = type;
     // Copy the handler: a handler may replace itself while it runs.
     Platform::MessageBoxHandler handler = Platform::currentHandler();

@@ -46,6 +46,8 @@ struct MessageBoxRequest {
     std::string text;
     std::string caption;
     UINT type = MB_OK;
+    // The caller gave no caption: the box carries the program's name.
+    bool defaultCaption = false;
 };
 
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
@@ -58,7 +60,9 @@ PLATFORM_API MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 PLATFORM_API int DefaultMessageBoxAnswer(UINT type);
 
 // Headless service: the caption and text as one UTF-8 line on standard
-// error; answers the default button and never waits.
+// error ("Error: <text>" for a box the caller gave no caption, so that the
+// program's own reports stand out in a build log); answers the default
+// button and never waits.
 PLATFORM_API int HeadlessMessageBox(const MessageBoxRequest& request);
 
 // Caption of boxes that give none (the application's title, code page 932).
@@ -83,7 +87,8 @@ private:
 
 } // namespace Platform
 
-// The message box; a null caption takes the system's default caption ("Error").
+// The message box; a null caption takes the program's name (the application
+// title; "Error" before one is set).
 PLATFORM_API int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
 // The framework's box: owned by the main window, captioned with the application title.
 PLATFORM_API int AfxMessageBox(const std::string& text, UINT type = MB_OK);

@@ -2,6 +2,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/TalXmlReader.h"
+#include "Common/XmlText.h"
 #include "Platform/MessageBox.h"
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -82,6 +83,7 @@ bool ZoltWriteXmlFile(const std::string& path, const boost::property_tree::ptree
     try {
         boost::property_tree::ptree tidy = tree;
         DropLayoutText(tidy);
+        DropXmlForbiddenCharacters(tidy);
         xml::write_xml(text, tidy, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
     } catch (const xml::xml_parser_error& e) {
         errorText = ZoltXmlErrorText(path, e.line(), e.message());

@@ -56,7 +56,9 @@ ptree ExpectedSections(const ptree& whole, const std::vector<std::string>& secti
                     ptree::value_type(child.first, child.first == "<xmlattr>" ? child.second : ptree()));
                 continue;
             }
-            if (deferred.empty() || child.second.empty()) {
+            // A section of no content is taken whole; with deferred names, the
+            // text of any other is left out with its comments.
+            if (deferred.empty() || (child.second.empty() && child.second.data().empty())) {
                 element.push_back(child);
                 continue;
             }

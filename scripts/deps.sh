@@ -11,6 +11,8 @@ packages=(
   liblua5.1-0-dev lua-filesystem-dev
   libtinyxml-dev
   qt6-base-dev
+  # Qt's own dialogs (file dialogs, prompts) in the UI language.
+  qt6-translations-l10n
   libssl-dev
   # The network tests make their certificates and keys with the openssl tool.
   openssl

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -37,10 +39,12 @@ protected:
 
     // The program's exit status; its console lines in stdoutLines and
     // stderrLines. Arguments are UTF-8, as a shell gives them.
+    // environment: "env ..." settings put before the program.
     int RunProgramIn(const std::string& programFolder, const std::string& arguments,
-                     const std::string& locale = "C") {
-        const std::string command = "cd '" + programFolder + "' && LC_ALL=" + locale + " ./Configurator " +
-                                    arguments + " > " + work + "/stdout.txt 2> " + work + "/stderr.txt";
+                     const std::string& locale = "C", const std::string& environment = "") {
+        const std::string command = "cd '" + programFolder + "' && " + environment + " LC_ALL=" + locale +
+                                    " ./Configurator " + arguments + " > " + work + "/stdout.txt 2> " + work +
+                                    "/stderr.txt";
         const int status = std::system(command.c_str());
         stdoutLines = ReadLines(work + "/stdout.txt");
         stderrLines = ReadLines(work + "/stderr.txt");
@@ -173,12 +177,13 @@ TEST_F(Program, AProjectThatCannotBeOpenedEndsWithStatus2) {
                     noPlugins.find("  <Propertys>") - noPlugins.find("  <Plugins>"));
     const struct {
         const char* name;
-        std::string text; // "" removes the file, "/" makes a folder of it
+        std::string text; // "" removes the file, "/" makes a folder of it, "|" a FIFO
         std::string message;
         std::string cause;
     } cases[] = {
         {"missing", "", broken, "ファイルが見つかりません"},
         {"folder", "/", broken, "ファイルを読めません (Is a directory)"},
+        {"fifo", "|", broken, "通常のファイルではありません"},
         {"broken", "<?xml version=\"1.0\"?>\n<KuvoProject fileversion=\"300\">\n  <Plugins>\n  </Plugin>\n",
          broken, "XMLException Error at file \"" + project + "\", line 4 Message: invalid closing tag name"},
         {"noVersion", "<KuvoProject profile=\"Standard\"/>", broken,
@@ -202,6 +207,8 @@ TEST_F(Program, AProjectThatCannotBeOpenedEndsWithStatus2) {
         fs::remove_all(project);
         if (c.text == "/")
             fs::create_directories(project);
+        else if (c.text == "|")
+            ASSERT_EQ(mkfifo(project.c_str(), 0600), 0);
         else if (!c.text.empty())
             WriteFile(project, c.text);
         EXPECT_EQ(RunHeadless(), 2) << c.name;
@@ -266,6 +273,9 @@ TEST_F(Program, ACommandLineThatCannotBeUsedEndsWithStatus4) {
     } cases[] = {
         {"-f " + project + " -o", "スイッチ -o に値がありません。"},
         {"-o " + out + " -f", "スイッチ -f に値がありません。"},
+        // Alone: no window comes up either.
+        {"-f", "スイッチ -f に値がありません。"},
+        {"-o", "スイッチ -o に値がありません。"},
         {"-f -o " + out, "スイッチ -f に値がありません。"},
         {"-f " + project + " -o " + outE,
          "パス " + work + "/out<U+00E9> にはコードページ 932 で表せない文字があるため使えません。"},
@@ -282,6 +292,27 @@ TEST_F(Program, ACommandLineThatCannotBeUsedEndsWithStatus4) {
         EXPECT_FALSE(fs::exists(work + "/out?")) << c.arguments;
         EXPECT_FALSE(fs::exists(outE)) << c.arguments;
     }
+}
+
+// Where no display can be opened (a build server), a run that needs a
+// window ends at once with one line saying how to generate without one,
+// before any window is made: never the toolkit's abort.
+TEST_F(Program, WithoutADisplayAWindowRunEndsWithOneLine) {
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+    const std::string line =
+        "Error: ディスプレイを開けないため、ウィンドウを表示できません。ウィンドウなしでソース"
+        "を生成するには -f <プロジェクトファイル> -o <出力フォルダ> を指定してください。";
+    for (const std::string& arguments : {std::string(), project, "-f " + project, std::string("-nologo")}) {
+        EXPECT_EQ(RunProgramIn(folder.root, arguments, "C", noDisplay), 4) << arguments;
+        EXPECT_EQ(stderrLines, std::vector<std::string>{line}) << arguments;
+        EXPECT_TRUE(stdoutLines.empty()) << arguments;
+    }
+    // In the options' language (1033 under LC_ALL=C) once its library is there.
+    fs::copy_file(std::string(KUVO_BIN_DIR) + "/Configurator.1033.so", folder.Path("Configurator.1033.so"));
+    EXPECT_EQ(RunProgramIn(folder.root, "", "C", noDisplay), 4);
+    EXPECT_EQ(stderrLines, std::vector<std::string>{"Error: No display could be opened, so no window can be "
+                                                    "shown. To generate the sources without a window, give "
+                                                    "-f <project file> -o <output folder>."});
 }
 
 // "Configurator -f … -o … | head -1": once the reader is gone, every line

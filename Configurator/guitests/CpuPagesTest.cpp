@@ -26,42 +26,8 @@ std::string Changed(const std::string& text, const std::string& pattern, const s
 
 class CpuPagesInFrame : public InstalledPluginsFixture {
 protected:
-    CNavigationWnd& CpuPane() {
-        return PaneOf([](CPluginBase* plugin) { return plugin->ToCpuPlugin() != nullptr; });
-    }
-
-    // Clicks the tree item of a CPU page (all are at the top level) and
-    // answers the page shown.
-    CWnd& ShowPage(int page) {
-        CTreeCtrl& tree = CpuPane().Tree();
-        HTREEITEM item = tree.GetRootItem();
-        for (int i = 0; i < page && item; ++i)
-            item = tree.GetNextSiblingItem(item);
-        return ShowTreeItem(CpuPane(), item);
-    }
-
-    // A kernel list page (1 to 15 in tree order, below the system view).
-    CWnd& ShowKernelList(int page) {
-        CNavigationWnd& kernel =
-            PaneOf([](CPluginBase* plugin) { return plugin->ToKernelPlugin() != nullptr; });
-        HTREEITEM item = kernel.Tree().GetChildItem(kernel.Tree().GetRootItem());
-        for (int i = 1; i < page && item; ++i)
-            item = kernel.Tree().GetNextSiblingItem(item);
-        return ShowTreeItem(kernel, item);
-    }
-
-    // The sheet of a view holding one (the core and GPIO pages), its tab chosen.
-    static HWND ChooseTab(CWnd& view, int tab) {
-        CPropertySheet* sheet = nullptr;
-        for (CWnd* child = view.GetWindow(GW_CHILD); child && !sheet;
-             child = child->GetNextWindow(GW_HWNDNEXT))
-            sheet = dynamic_cast<CPropertySheet*>(child);
-        if (!sheet)
-            throw std::runtime_error("no sheet");
-        Platform::Test::ClickTab(sheet->GetTabControl()->GetSafeHwnd(), tab);
-        Platform::Test::Pump();
-        return sheet->GetPage(tab)->GetSafeHwnd();
-    }
+    CWnd& ShowPage(int page) { return ShowCpuPage(page); }
+    CWnd& ShowKernelList(int page) { return ShowKernelPage(page); }
 
     // The frame with each CPU page of the sample shown.
     void PictureEveryPage(bool english) {

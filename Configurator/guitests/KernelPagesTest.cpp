@@ -48,22 +48,7 @@ std::vector<std::string> Holding(const std::vector<std::string>& elements, const
 
 class KernelPages : public InstalledPluginsFixture {
 protected:
-    CNavigationWnd& KernelPane() {
-        return PaneOf([](CPluginBase* plugin) { return plugin->ToKernelPlugin() != nullptr; });
-    }
-
-    // Clicks the tree item of a page (0: the system view; 1 to 15 the list
-    // pages in tree order) and answers the page shown.
-    HWND ShowPage(int page) {
-        CTreeCtrl& tree = KernelPane().Tree();
-        HTREEITEM item = tree.GetRootItem();
-        if (page > 0) {
-            item = tree.GetChildItem(item);
-            for (int i = 1; i < page && item; ++i)
-                item = tree.GetNextSiblingItem(item);
-        }
-        return ShowTreeItem(KernelPane(), item).GetSafeHwnd();
-    }
+    HWND ShowPage(int page) { return ShowKernelPage(page).GetSafeHwnd(); }
 
     static CListCtrl& List(HWND page) {
         return *dynamic_cast<CListCtrl*>(CWnd::FromHandle(GetDlgItem(page, 1023)));
@@ -196,18 +181,15 @@ void KernelPages::PictureEveryListPage(bool english) {
         UseEnglish();
     ASSERT_NO_FATAL_FAILURE(StartWithSample());
     const std::string language = english ? "English" : "Japanese";
-    // The tabs under the panes: the kernel's caption whole, the chip's long
-    // one cut to the rest of the pane's width (its chip name still whole).
+    // The tabs under the panes: both captions whole (the panes start wide
+    // enough), each in its tab's tool tip too.
     Platform::Test::Pump();
     ASSERT_EQ(frame->NavigationPanes().size(), 2u);
-    EXPECT_EQ(Platform::Test::PaneTabText(KernelPane().GetSafeHwnd()), KernelPane().GetWindowText());
-    const std::string chip = Platform::Test::PaneTabText(frame->NavigationPanes()[1]->GetSafeHwnd());
-    const std::string cut = "\x81\x63"; // "…"
-    ASSERT_GT(chip.size(), cut.size());
-    EXPECT_EQ(chip.substr(chip.size() - cut.size()), cut);
-    EXPECT_EQ(frame->NavigationPanes()[1]->GetWindowText().find(chip.substr(0, chip.size() - cut.size())),
-              0u);
-    EXPECT_EQ(chip.compare(0, 7, "RZ/A2M("), 0) << chip;
+    for (CNavigationWnd* pane : frame->NavigationPanes()) {
+        EXPECT_EQ(Platform::Test::PaneTabText(pane->GetSafeHwnd()), pane->GetWindowText());
+        EXPECT_EQ(Platform::Test::PaneTabToolTip(pane->GetSafeHwnd()), pane->GetWindowText());
+    }
+    EXPECT_EQ(frame->NavigationPanes()[1]->GetWindowText().compare(0, 7, "RZ/A2M("), 0);
     for (int page = 1; page <= 15; ++page) {
         const HWND view = ShowPage(page);
         ASSERT_NE(view, nullptr) << page;
@@ -215,6 +197,9 @@ void KernelPages::PictureEveryListPage(bool english) {
         EXPECT_GT(list.GetItemCount(), 0) << page;
         const char* first = page != 13 ? "ID" : english ? "Interrupt number" : "割込み番号";
         EXPECT_EQ(list.GetColumnText(0), Cp932(first)) << page;
+        // Every heading whole in the language shown.
+        for (int column = 0; column < list.GetColumnCount(); ++column)
+            EXPECT_GE(list.GetColumnWidth(column), list.GetHeadingWidth(column)) << page << " " << column;
         Render("KernelPage" + std::to_string(page) + language, frame->GetSafeHwnd());
     }
     // The top of the tree: the system view, taller than the view area. Its

@@ -141,7 +141,7 @@ TEST_F(MainFrame, TheRamFieldShowsTheMemoryUsageOfAnOpenProject) {
     EXPECT_TRUE(frame->StatusBar().IsPaneEnabled(0));
     EXPECT_EQ(frame->StatusBar().GetPaneText(0), Cp932("(RAM使用量) stack :512, heap :256, 合計 :768 byte"));
 
-    Command(ID_FILE_CLOSE_PROJECT);
+    CloseProjectDiscardingChanges();
     frame->OnIdleUpdateCmdUI();
     EXPECT_FALSE(frame->StatusBar().IsPaneEnabled(0));
     EXPECT_EQ(frame->StatusBar().GetPaneText(0), "");

@@ -182,7 +182,7 @@ TEST_F(NavigationPanes, AnUnboundPluginGetsNoPaneButKeepsItsId) {
 TEST_F(NavigationPanes, ClosingTheProjectRemovesThePanes) {
     OpenProject();
     const HWND first = frame->NavigationPanes()[0]->GetSafeHwnd();
-    Command(ID_FILE_CLOSE_PROJECT);
+    CloseProjectDiscardingChanges();
     EXPECT_EQ(Project(), nullptr);
     EXPECT_TRUE(frame->NavigationPanes().empty());
     EXPECT_FALSE(IsWindow(first));

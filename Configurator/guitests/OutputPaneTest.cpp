@@ -26,7 +26,7 @@ TEST_F(OutputPane, ExistsOnlyWhileAProjectIsOpen) {
     EXPECT_EQ(frame->OutputWnd().Tabs().GetItemText(0), Cp932("ソース生成"));
     EXPECT_EQ(Log(), "");
     EXPECT_EQ(SendLine("kept"), 1);
-    Command(ID_FILE_CLOSE_PROJECT);
+    CloseProjectDiscardingChanges();
     EXPECT_FALSE(frame->OutputWnd().HasWindow());
     EXPECT_EQ(SendLine("dropped"), 0);
     // Another project starts an empty log.

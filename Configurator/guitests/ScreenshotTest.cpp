@@ -4,6 +4,9 @@
 
 #include "WindowFixture.h"
 
+#include "Configurator/HostStrings.h"
+#include "Configurator/ToolsOptions.h"
+
 namespace {
 
 using Screenshots = WindowFixture;
@@ -67,5 +70,143 @@ TEST_F(Screenshots, FrameWithoutAProject) {
     Start();
     Render("MainFrameEmpty", frame->GetSafeHwnd());
 }
+
+} // namespace
+
+// ---- the windows a person meets first, in both languages
+
+namespace {
+
+constexpr int kClockPage = 1;
+constexpr int kExtal2 = 9019;
+constexpr int kRatio1 = 9024;
+constexpr int kLanguageList = 1016;
+
+class Pictured : public InstalledPluginsFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        InstalledPluginsFixture::SetUp();
+        if (GetParam())
+            UseEnglish();
+        language = GetParam() ? "English" : "Japanese";
+    }
+    std::string Shot(const std::string& name) const {
+        return std::string(KUVO_TEST_WORK_DIR) + "/Screenshots/" + name + language + ".png";
+    }
+    static void Check(const Platform::Test::RenderReport& report, const std::string& path) {
+        EXPECT_TRUE(report.written) << path;
+        EXPECT_GT(report.colours, 1) << path << " is blank";
+        EXPECT_TRUE(report.missingGlyphs.empty()) << path << testing::PrintToString(report.missingGlyphs);
+    }
+    std::string language;
+};
+
+// The close question as the frame asks it: captioned with the program's
+// name, its buttons in the UI language.
+TEST_P(Pictured, TheSaveQuestion) {
+    ASSERT_NO_FATAL_FAILURE(StartWithSample());
+    const Platform::MessageBoxHandler recorder = Platform::SetMessageBoxHandler(Platform::WindowMessageBox);
+    const std::string path = Shot("SaveQuestion");
+    int answer = 0;
+    Check(Platform::Test::RenderToolkitDialogToPng(
+              [&] {
+                  answer = MessageBox(nullptr, LoadHostString(IDS_SAVE_CHANGES).c_str(), nullptr,
+                                      MB_ICONINFORMATION | MB_YESNOCANCEL);
+              },
+              path),
+          path);
+    Platform::SetMessageBoxHandler(recorder);
+    EXPECT_EQ(answer, IDCANCEL) << "closed as Escape closes it";
+}
+
+// The save dialog of the project commands: the toolkit's, in the UI language.
+TEST_P(Pictured, TheFileDialog) {
+    ASSERT_NO_FATAL_FAILURE(StartWithSample());
+    Platform::FileDialogRequest request;
+    request.open = false;
+    request.title = AfxLoadString(AFX_IDS_SAVEFILE);
+    request.defaultExt = "tvc";
+    request.fileName = sample;
+    request.filter = "KuvoProject Files (*.tvc)|*.tvc||";
+    request.flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    request.owner = frame->GetSafeHwnd();
+    const std::string path = Shot("FileDialog");
+    Check(Platform::Test::RenderToolkitDialogToPng([&] { Platform::WindowFileDialog(request); }, path), path);
+}
+
+// The options' language page with its list open: both languages offered.
+TEST_P(Pictured, TheOptionsLanguageList) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Platform::CModalDialogDriver driver;
+    std::vector<std::string> offered;
+    driver.handlers.push_back([&](HWND sheet) {
+        Render("Options" + language, sheet);
+        auto* list = dynamic_cast<CComboBox*>(
+            dynamic_cast<CToolsOptions*>(CWnd::FromHandle(sheet))->m_i18n.GetDlgItem(kLanguageList));
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->GetCount(); ++i)
+            offered.push_back(babel::sjis_cp932_to_utf8(list->GetLBText(i)));
+        const std::string path = Shot("OptionsLanguageList");
+        Check(Platform::Test::RenderComboListToPng(list->GetSafeHwnd(), path), path);
+    });
+    RunOptionsDialog(app->GetOptions(), app->GetSettingsFilePath(), frame, KUVO_BIN_DIR "/Configurator");
+    std::vector<std::string> both =
+        GetParam() ? std::vector<std::string>{"English (United States)", "Japanese (Japan)"}
+                   : std::vector<std::string>{"日本語 (日本)", "英語 (米国)"};
+    EXPECT_EQ(offered, both);
+}
+
+// A list page and the semaphore page in the smallest frame of the pictures.
+TEST_P(Pictured, ListPagesAt800x560) {
+    ASSERT_NO_FATAL_FAILURE(StartWithSample());
+    frame->MoveWindow(0, 0, 800, 560);
+    for (const auto& [page, name] : {std::pair(1, "TaskPage800x560"), std::pair(2, "SemaphorePage800x560")}) {
+        CWnd& view = ShowKernelPage(page);
+        CRect client, add;
+        view.GetClientRect(&client);
+        view.ClientToScreen(&client);
+        view.GetDlgItem(1024)->GetWindowRect(&add);
+        EXPECT_EQ(add.right, client.right - 13) << name;
+        Render(name + language, frame->GetSafeHwnd());
+    }
+}
+
+// The clock page with a 20 MHz input on EXTAL2: the ratios' items and the
+// clocks computed from it.
+TEST_P(Pictured, TheClockPageAt20MHz) {
+    ASSERT_NO_FATAL_FAILURE(StartWithSample());
+    CWnd& page = ShowCpuPage(kClockPage);
+    CWnd* extal2 = page.GetDlgItem(kExtal2);
+    Platform::Test::Focus(extal2->GetSafeHwnd());
+    extal2->SetWindowText("20000000");
+    auto* ratios = dynamic_cast<CComboBox*>(page.GetDlgItem(kRatio1));
+    ASSERT_NE(ratios, nullptr);
+    EXPECT_EQ(ratios->GetLBText(0).rfind("440 MHz (", 0), 0u) << ratios->GetLBText(0);
+    Render("ClockPage20MHz" + language, frame->GetSafeHwnd());
+    const std::string path = Shot("ClockRatioList20MHz");
+    Check(Platform::Test::RenderComboListToPng(ratios->GetSafeHwnd(), path), path);
+}
+
+// The navigation panes of the three products at the frame's default size:
+// every caption whole, each pane with its own icon.
+TEST_P(Pictured, ThreeProductsAtTheDefaultSize) {
+    const std::string net = work + "/net/KuvoProject.tvc";
+    fs::create_directories(work + "/net");
+    fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc", net);
+    fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/index.html", work + "/net/index.html");
+    Start({net});
+    ASSERT_EQ(frame->NavigationPanes().size(), 3u);
+    Platform::Test::Pump();
+    for (CNavigationWnd* pane : frame->NavigationPanes()) {
+        EXPECT_EQ(Platform::Test::PaneTabText(pane->GetSafeHwnd()), pane->GetWindowText());
+        EXPECT_EQ(Platform::Test::PaneTabToolTip(pane->GetSafeHwnd()), pane->GetWindowText());
+    }
+    Render("ThreeProducts" + language, frame->GetSafeHwnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Pictured, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "English" : "Japanese";
+                         });
 
 } // namespace

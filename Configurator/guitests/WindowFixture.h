@@ -17,6 +17,7 @@
 #include "Configurator/tests/HostTestFolder.h"
 #include "Encoding/Babel.h"
 #include "Platform/Gui/Desktop.h"
+#include "Platform/Gui/Dialog.h"
 #include "Platform/Gui/Services.h"
 #include "Platform/MessageBox.h"
 #include "Platform/testsupport/GuiTest.h"
@@ -101,12 +102,22 @@ protected:
     // Sends a menu command to the frame as a menu click does.
     void Command(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
 
+    // The close command, answering No should it ask about changes (a file
+    // the test wrote differs from what the program writes).
+    void CloseProjectDiscardingChanges() {
+        boxes.answers.push_back(IDNO);
+        Command(ID_FILE_CLOSE_PROJECT);
+        boxes.answers.clear();
+    }
+
     CProject* Project() const { return CProjectManager::GetInstance()->GetCurrentProject(); }
     CPluginManager& Plugins() const { return *CPluginManager::GetInstance(); }
 
     CPluginBase* Loaded(int kind) const { return LoadedPlugin(kind); }
 
-    bool SetParam(int kind, const char* key, int value) { return SetLoadedPluginParam(kind, key, value); }
+    bool SetPluginParam(int kind, const char* key, int value) {
+        return SetLoadedPluginParam(kind, key, value);
+    }
 
     // The calls the tiny plug-ins logged since the last ClearLog, those that
     // start with prefix.
@@ -192,6 +203,50 @@ protected:
                 return *pane;
         ADD_FAILURE() << "no such pane";
         return *frame->NavigationPanes().front();
+    }
+
+    CNavigationWnd& KernelPane() {
+        return PaneOf([](CPluginBase* plugin) { return plugin->ToKernelPlugin() != nullptr; });
+    }
+    CNavigationWnd& CpuPane() {
+        return PaneOf([](CPluginBase* plugin) { return plugin->ToCpuPlugin() != nullptr; });
+    }
+
+    // Clicks the tree item of a kernel page (0: the system view; 1 to 15 the
+    // list pages in tree order) and answers the page shown.
+    CWnd& ShowKernelPage(int page) {
+        CTreeCtrl& tree = KernelPane().Tree();
+        HTREEITEM item = tree.GetRootItem();
+        if (page > 0) {
+            item = tree.GetChildItem(item);
+            for (int i = 1; i < page && item; ++i)
+                item = tree.GetNextSiblingItem(item);
+        }
+        return ShowTreeItem(KernelPane(), item);
+    }
+
+    // Clicks the tree item of a CPU page (all are at the top level) and
+    // answers the page shown.
+    CWnd& ShowCpuPage(int page) {
+        CTreeCtrl& tree = CpuPane().Tree();
+        HTREEITEM item = tree.GetRootItem();
+        for (int i = 0; i < page && item; ++i)
+            item = tree.GetNextSiblingItem(item);
+        return ShowTreeItem(CpuPane(), item);
+    }
+
+    // The sheet of a view holding one (the kernel's system view, the core
+    // and GPIO pages), its tab chosen as a click chooses it; the tab's page.
+    static HWND ChooseTab(CWnd& view, int tab) {
+        CPropertySheet* sheet = nullptr;
+        for (CWnd* child = view.GetWindow(GW_CHILD); child && !sheet;
+             child = child->GetNextWindow(GW_HWNDNEXT))
+            sheet = dynamic_cast<CPropertySheet*>(child);
+        if (!sheet)
+            throw std::runtime_error("no sheet");
+        Platform::Test::ClickTab(sheet->GetTabControl()->GetSafeHwnd(), tab);
+        Platform::Test::Pump();
+        return sheet->GetPage(tab)->GetSafeHwnd();
     }
 
     // Clicks a page's item in a pane, its tab brought to the front first as

@@ -118,7 +118,7 @@ TEST_F(WindowRoad, NewSaveCloseOpenGenerateWithTheBatchAndCloseCheck) {
     EXPECT_TRUE(desktop.requests.empty()) << "the folder is opened only when the options say so";
 
     // A changed project, closed with Exit: saved on Yes into the chosen file.
-    ASSERT_TRUE(SetParam(1, "CFG_A", 2));
+    ASSERT_TRUE(SetPluginParam(1, "CFG_A", 2));
     boxes.answers.push_back(IDYES);
     fileDialogs.results.push_back(Chosen(path));
     Command(ID_APP_EXIT);
@@ -145,7 +145,7 @@ TEST_F(WindowRoad, TheCloseCheckAsksOnlyWhenTheProjectChanged) {
         {"cancelled", Setting, {IDCANCEL}, false, true, false},
         {"not saved", Setting, {IDNO}, false, false, false},
         {"saved", Setting, {IDYES}, true, false, true},
-        {"save dialog cancelled", Setting, {IDYES}, false, false, false},
+        {"save dialog cancelled: the changes stay", Setting, {IDYES}, false, true, false},
         {"never saved", NewProject, {}, false, false, false},
     };
     for (const Case& c : cases) {
@@ -161,7 +161,7 @@ TEST_F(WindowRoad, TheCloseCheckAsksOnlyWhenTheProjectChanged) {
         const std::string before = HostTest::ReadFile(path);
         boxes.requests.clear();
         if (c.change == Setting) {
-            ASSERT_TRUE(SetParam(1, "CFG_A", 5));
+            ASSERT_TRUE(SetPluginParam(1, "CFG_A", 5));
         }
         if (c.change == NewProject) {
             HostDialogs dialogs;

@@ -58,6 +58,10 @@ const std::vector<Platform::StringResource> kStrings = {
     {IDS_CAUSE_XML_ERROR, "XML error at line %s: %s"},
     {IDS_CAUSE_NO_VERSION, "the first element has no version (fileversion)"},
     {IDS_CAUSE_OLD_FORMAT, "a version 2.x project is migrated only when opened with the window"},
+    {IDS_NO_DISPLAY, "No display could be opened, so no window can be shown. To generate the sources without "
+                     "a window, give -f <project file> -o <output folder>."},
+    {IDS_CAUSE_NOT_REGULAR, "not a regular file"},
+    {IDS_FILE_NOT_WRITTEN, "File %s could not be written: %s"},
     {IDS_CAUSE_NOT_A_PROJECT, "no KuvoProject element or no Plugins element in it"},
     {IDS_CAUSE_NO_PROFILE, "profile %s is not installed"},
     {IDS_CAUSE_NO_CPU_PLUGIN, "no GUID of a CPU plug-in of profile %s"},

@@ -89,7 +89,7 @@ TEST_F(CloseCheck, AChangedProjectAsksAndAnswersAsTheUserSays) {
     } cases[] = {
         {IDCANCEL, "", false, false},
         {IDNO, "", true, false},
-        {IDYES, "", true, false},
+        {IDYES, "", false, false}, // the save dialog cancelled: the changes stay
         {IDYES, "=", true, true},
     };
     for (const auto& c : cases) {
@@ -148,7 +148,7 @@ TEST_F(CloseCheck, WhenAPluginCannotSaveTheUserDecidesAndNothingIsLost) {
     } cases[] = {
         {{IDOK, IDCANCEL}, "", false, 2},
         {{IDOK, IDNO}, "", true, 2},
-        {{IDOK, IDYES}, "", true, 2},
+        {{IDOK, IDYES}, "", false, 2}, // Yes, then no file chosen: the changes stay
         {{IDOK, IDYES, IDOK}, "=", false, 3},
     };
     for (const auto& c : cases) {

@@ -130,8 +130,8 @@ TEST_F(Options, ReadingKeepsTheFirstOfANameAndWritesSubCategoriesAsCategories) {
 }
 
 // An options file that cannot be used is still the user's output folder and
-// backup settings: kept beside it as ".bad" (a newer one replaces an older),
-// one line says so, and the defaults go on.
+// backup settings: kept beside it as ".bad", ".bad.1", ... (no copy ever
+// replaces an earlier one), one line says so, and the defaults go on.
 TEST_F(Options, AFileThatCannotBeReadIsKeptAsBadAndTheDefaultsAreUsed) {
     const std::string path = TestWorkFolder() + "/KuvoConfigurator.settings";
     std::string misspelt = kDefaults1033;
@@ -147,25 +147,31 @@ TEST_F(Options, AFileThatCannotBeReadIsKeptAsBadAndTheDefaultsAreUsed) {
         {"truncated last line", truncated, "XMLException Error at file \"" + path + "\", line 17 Message: "},
         {"another root", "<Other/>\n", "ToolsOptions 要素がありません"},
     };
+    std::string kept = ".bad";
     for (const auto& c : cases) {
         WriteFile(path, c.text);
         boxes.requests.clear();
         CConfiguration* root = Load(path);
         EXPECT_NE(CConfigurationManager::FindProperty(root, "SourceGen.General.Backup"), nullptr) << c.name;
         EXPECT_EQ(ReadFile(path), kDefaults1033) << c.name;
-        EXPECT_EQ(ReadFile(path + ".bad"), c.text) << c.name;
+        EXPECT_EQ(ReadFile(path + kept), c.text) << c.name;
         ASSERT_EQ(boxes.requests.size(), 1u) << c.name;
         const std::string text = babel::sjis_cp932_to_utf8(boxes.requests[0].text);
-        const std::string expected = "オプションファイル " + path + " を読めないため " + path +
-                                     ".bad として残し、既定のオプションで続けます: " + c.reason;
+        const std::string expected = "オプションファイル " + path + " を読めないため " + path + kept +
+                                     " として残し、既定のオプションで続けます: " + c.reason;
         EXPECT_EQ(text.substr(0, expected.size()), expected) << c.name;
         EXPECT_EQ(text.find('\n'), std::string::npos) << "one line";
+        kept = kept == ".bad" ? ".bad.1" : ".bad." + std::to_string(std::stoi(kept.substr(5)) + 1);
     }
     // Read back as it was written: nothing more to say.
     boxes.requests.clear();
     Load(path);
     EXPECT_TRUE(boxes.requests.empty());
-    EXPECT_EQ(ReadFile(path + ".bad"), "<Other/>\n");
+    // Every copy is still there.
+    EXPECT_EQ(ReadFile(path + ".bad"), misspelt);
+    EXPECT_EQ(ReadFile(path + ".bad.1"), truncated);
+    EXPECT_EQ(ReadFile(path + ".bad.2"), "<Other/>\n");
+    EXPECT_FALSE(fs::exists(path + ".bad.3"));
 }
 
 // A missing file is a first start: defaults, no ".bad", nothing to say.

@@ -47,6 +47,22 @@ PLATFORM_API void StopWindowSystem();
 // when it returned TRUE, ExitInstance. Returns the exit code.
 PLATFORM_API int RunApplication(CWinApp& app, int& argc, char** argv, WindowMode mode);
 
+// Whether a window can be shown at all: false when the window system the
+// toolkit would use has no display to connect to (no X server at DISPLAY, no
+// Wayland compositor), where the toolkit would end the process. A platform
+// chosen in QT_QPA_PLATFORM other than those two is taken as it is.
+PLATFORM_API bool CanOpenDisplay();
+
+// The user-interface language (a language id, 1041 until set): the texts of
+// the message boxes' buttons and of the toolkit's own dialogs (file dialogs,
+// the overwrite prompt) follow it, through the toolkit's translations when
+// they are installed.
+PLATFORM_API void SetUiLanguage(LANGID language);
+PLATFORM_API LANGID UiLanguage();
+// The locale name of a language id ("ja_JP" for 1041); empty for one the
+// table does not know.
+PLATFORM_API std::string LanguageLocaleName(LANGID language);
+
 // Whether CWinApp::Run's loop is running.
 PLATFORM_API bool IsMessageLoopRunning();
 

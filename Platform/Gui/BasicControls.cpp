@@ -1316,6 +1316,11 @@ WndImpl* CreateControl(Ctl kind, const QString& value, DWORD style, DWORD exStyl
             }
             st->text = value;
             st->Init(frame);
+            // A line of a drawing may run through the controls it joins (a
+            // radio button on a branch): clicks pass through it to them, as
+            // they pass through a static that does not notify.
+            if (!(s & SS_NOTIFY))
+                frame->setAttribute(Qt::WA_TransparentForMouseEvents);
         } else {
             auto* label = new QLabel(pw);
             label->setAlignment((type == SS_CENTER  ? Qt::AlignHCenter

@@ -194,6 +194,8 @@ public:
     int GetColumnWidth(int column) const;
     BOOL SetColumnWidth(int column, int width);
     std::string GetColumnText(int column) const;
+    // The width the column needs to show its whole heading.
+    int GetHeadingWidth(int column) const;
 
     int InsertItem(int index, const char* text);
     int InsertItem(const LVITEM* item);

@@ -376,6 +376,16 @@ BOOL CDialog::CreateFormIndirect(const Platform::DialogTemplate* dialogTemplate,
     return CreateFromTemplate(dialogTemplate, parent, false, true);
 }
 
+void CDialog::SetScrollSizes(int, SIZE total) {
+    WndImpl* impl = Impl();
+    if (!impl || !impl->client || !qobject_cast<QScrollArea*>(impl->widget))
+        return;
+    impl->client->setMinimumSize(QSize(std::max(0, int(total.cx)), std::max(0, int(total.cy))));
+    // The scroll area takes the new size at once, so that the client
+    // rectangle is the form's own from now on.
+    QApplication::sendPostedEvents(impl->widget, QEvent::LayoutRequest);
+}
+
 INT_PTR CDialog::DoModal() {
     const Platform::DialogTemplate* t =
         m_lpDialogTemplate ? m_lpDialogTemplate : Platform::FindDialogTemplate(m_nIDTemplate);

@@ -11,6 +11,9 @@
 
 using INT_PTR = intptr_t;
 
+// The mapping mode of SetScrollSizes: pixels.
+constexpr int MM_TEXT = 1;
+
 class PLATFORM_API CDialog : public CWnd {
 public:
     CDialog();
@@ -26,6 +29,10 @@ public:
     // A form's window (a view's): a child whose contents scroll, with scroll
     // bars, where the window is smaller than the template.
     BOOL CreateFormIndirect(const Platform::DialogTemplate* dialogTemplate, CWnd* parent);
+    // A form's size (pixels) below which it scrolls instead of shrinking its
+    // client; the template's size until set. A form that lays out its
+    // controls itself sets the size its layout needs (only MM_TEXT).
+    void SetScrollSizes(int mapMode, SIZE total);
 
     // IDOK, IDCANCEL or the EndDialog value; -1 when the template is missing.
     // Headless without a test driver (CModalDialogDriver), the dialog is built

@@ -182,14 +182,22 @@ private:
         static SizeHint Hint() { return &Measure::tabSizeHint; }
     };
 
-    // The width no tab goes beyond: the widths the tabs need, as far as the
-    // bar holds them, the narrowest first.
-    int WidthLimit(const QTabBar& bar) const {
+public:
+    // The widths the tabs need to show their whole captions.
+    std::vector<int> NeededWidths(const QTabBar& bar) const {
         std::vector<int> needed;
         m_measuring = true;
         for (int i = 0; i < bar.count(); ++i)
             needed.push_back((bar.*Measure::Hint())(i).width());
         m_measuring = false;
+        return needed;
+    }
+
+private:
+    // The width no tab goes beyond: the widths the tabs need, as far as the
+    // bar holds them, the narrowest first.
+    int WidthLimit(const QTabBar& bar) const {
+        std::vector<int> needed = NeededWidths(bar);
         std::sort(needed.begin(), needed.end());
         int left = bar.width();
         for (size_t i = 0; i < needed.size(); ++i) {
@@ -219,25 +227,54 @@ void ShareTabWidths(QTabBar* bar) {
         current->deleteLater();
 }
 
+// A group of tabbed panes starts wide enough for every tab's whole caption,
+// up to this share of the frame's width; the user may narrow it.
+constexpr double kTabbedPaneShare = 0.45;
+
+// Widens the panes of a tab bar once, when the bar first shows tabs cut short.
+void FitPaneTabs(FrameImpl* impl, QTabBar* bar, QDockWidget* dock) {
+    if (bar->property("kuvoTabsFitted").toBool() || bar->count() < 2)
+        return;
+    auto* style = dynamic_cast<PaneTabStyle*>(bar->style());
+    if (!style)
+        return;
+    bar->setProperty("kuvoTabsFitted", true);
+    int needed = 0;
+    for (int width : style->NeededWidths(*bar))
+        needed += width;
+    // The bar spans the pane's width less the frame around it.
+    const int margin = std::max(0, dock->width() - bar->width());
+    const int wanted = std::min(needed + margin + 2, int(impl->main->width() * kTabbedPaneShare));
+    if (wanted > dock->width())
+        impl->main->resizeDocks({dock}, {wanted}, Qt::Horizontal);
+}
+
 // Panes tabbed together show their icons on their tabs, which share their
-// bar's width. The main window keeps the tabs' dock widgets in the tab data
-// of its own tab bars.
+// bar's width, and their whole captions in their tabs' tool tips. The main
+// window keeps the tabs' dock widgets in the tab data of its own tab bars.
 void DressPaneTabs(WndImpl* frame) {
     auto* impl = dynamic_cast<FrameImpl*>(frame);
     if (!impl || !impl->main)
         return;
     for (QTabBar* bar : impl->main->findChildren<QTabBar*>()) {
+        QDockWidget* tabbed = nullptr;
         for (int i = 0; i < bar->count(); ++i) {
             auto* dock = reinterpret_cast<QDockWidget*>(qvariant_cast<quintptr>(bar->tabData(i)));
             if (!impl->docks.count(dock))
                 continue;
+            tabbed = dock;
             ShareTabWidths(bar);
             // A pane without an icon of its own shows none (not the frame's).
             const QIcon icon = dock->testAttribute(Qt::WA_SetWindowIcon) ? dock->windowIcon() : QIcon();
             // Only a changed icon: a new one lays the bar out again.
             if (bar->tabIcon(i).cacheKey() != icon.cacheKey())
                 bar->setTabIcon(i, icon);
+            // A tab cut short still tells whose pane it is.
+            if (bar->tabToolTip(i) != dock->windowTitle())
+                bar->setTabToolTip(i, dock->windowTitle());
         }
+        if (tabbed && impl->main->isVisible())
+            FitPaneTabs(impl, bar, tabbed);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -50,6 +52,22 @@ public:
     bool gridLines = false;
 
 protected:
+    // A cell too narrow for its text shows it cut short with "…"; the whole
+    // text shows in a tool tip over it.
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip)
+            return QTreeWidget::viewportEvent(event);
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString text = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
+        const QRect cell = visualRect(index);
+        const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+        if (!text.isEmpty() && fontMetrics().horizontalAdvance(text) + margins > cell.width())
+            QToolTip::showText(help->globalPos(), text, viewport(), cell);
+        else
+            QToolTip::hideText();
+        return true;
+    }
     // The list copies nothing itself: what Ctrl+C does is its owner's (an
     // owner's LVN_KEYDOWN may just have put its own data on the clipboard).
     void keyPressEvent(QKeyEvent* event) override {
@@ -823,6 +841,13 @@ BOOL CListCtrl::DeleteColumn(int column) {
 int CListCtrl::GetColumnCount() const {
     ListViewImpl* l = ListOf(this);
     return l ? l->ColumnCount() : 0;
+}
+
+int CListCtrl::GetHeadingWidth(int column) const {
+    ListViewImpl* l = ListOf(this);
+    if (!l || column < 0 || column >= l->ColumnCount())
+        return 0;
+    return l->tree->header()->sectionSizeHint(column);
 }
 
 int CListCtrl::GetColumnWidth(int column) const {

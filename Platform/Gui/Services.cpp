@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTreeView>
 
 #include <map>
 
@@ -233,6 +236,8 @@ QString ToQtFilter(const std::string& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+} // namespace
+
 FileDialogResult WindowFileDialog(const FileDialogRequest& r) {
     Gui::WndImpl* owner = Gui::WndImpl::FromHandle(r.owner);
     QWidget* parent = owner ? owner->widget->window() : nullptr;
@@ -242,26 +247,37 @@ FileDialogResult WindowFileDialog(const FileDialogRequest& r) {
     if (!(r.flags & OFN_OVERWRITEPROMPT))
         options |= QFileDialog::DontConfirmOverwrite;
     FileDialogResult result;
-    QStringList chosen;
-    if (r.folder) {
-        const QString dir = QFileDialog::getExistingDirectory(parent, title, start, options);
-        if (!dir.isEmpty())
-            chosen.append(dir);
-    } else if (r.open && (r.flags & OFN_ALLOWMULTISELECT)) {
-        chosen = QFileDialog::getOpenFileNames(parent, title, start, ToQtFilter(r.filter), nullptr, options);
-    } else if (r.open) {
-        const QString file =
-            QFileDialog::getOpenFileName(parent, title, start, ToQtFilter(r.filter), nullptr, options);
-        if (!file.isEmpty())
-            chosen.append(file);
-    } else {
-        QString file =
-            QFileDialog::getSaveFileName(parent, title, start, ToQtFilter(r.filter), nullptr, options);
-        if (!file.isEmpty() && !r.defaultExt.empty() && !file.section(u'/', -1).contains(u'.'))
-            file += QStringLiteral(".") + Gui::FromCp932(r.defaultExt);
-        if (!file.isEmpty())
-            chosen.append(file);
+    QFileDialog dialog(parent, title, QString(), ToQtFilter(r.filter));
+    dialog.setOptions(options | (r.folder ? QFileDialog::ShowDirsOnly : QFileDialog::Options()));
+    dialog.setAcceptMode(r.open || r.folder ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(r.folder                                ? QFileDialog::Directory
+                       : !r.open                               ? QFileDialog::AnyFile
+                       : (r.flags & OFN_ALLOWMULTISELECT) != 0 ? QFileDialog::ExistingFiles
+                                                               : QFileDialog::ExistingFile);
+    // The initial name: a folder to start in, or a file in its folder.
+    const QFileInfo initial(start);
+    if (!start.isEmpty() && (r.folder || initial.isDir())) {
+        dialog.setDirectory(start);
+    } else if (!start.isEmpty()) {
+        if (!initial.path().isEmpty() && initial.path() != QStringLiteral("."))
+            dialog.setDirectory(initial.path());
+        dialog.selectFile(initial.fileName());
     }
+    // Large enough for the list, whose columns (size, type, date) show whole.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(780, 460)));
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    QStringList chosen;
+    if (dialog.exec() == QDialog::Accepted)
+        chosen = dialog.selectedFiles();
+    if (!r.open && !r.folder && chosen.size() == 1 && !r.defaultExt.empty() &&
+        !chosen.front().section(u'/', -1).contains(u'.'))
+        chosen.front() += QStringLiteral(".") + Gui::FromCp932(r.defaultExt);
     for (const QString& path : chosen) {
         const std::string native = path.toUtf8().toStdString();
         std::string cp932;
@@ -275,8 +291,6 @@ FileDialogResult WindowFileDialog(const FileDialogRequest& r) {
     result.answer = result.paths.empty() ? IDCANCEL : IDOK;
     return result;
 }
-
-} // namespace
 
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {
     FileDialogHandler previous = std::move(fileHandler());
@@ -384,24 +398,26 @@ int WindowMessageBox(const MessageBoxRequest& request) {
     default:
         break;
     }
+    // Japanese buttons as that system names them; in any other language the
+    // toolkit's own buttons, in its translation of the UI language.
     struct Button {
         int answer;
-        const char* text;
-        QMessageBox::ButtonRole role;
+        const char* japanese;
+        QMessageBox::StandardButton standard;
     };
-    static const Button ok[] = {{IDOK, "OK", QMessageBox::AcceptRole}};
-    static const Button okCancel[] = {{IDOK, "OK", QMessageBox::AcceptRole},
-                                      {IDCANCEL, "キャンセル", QMessageBox::RejectRole}};
-    static const Button abortRetryIgnore[] = {{IDABORT, "中止(&A)", QMessageBox::RejectRole},
-                                              {IDRETRY, "再試行(&R)", QMessageBox::AcceptRole},
-                                              {IDIGNORE, "無視(&I)", QMessageBox::AcceptRole}};
-    static const Button yesNoCancel[] = {{IDYES, "はい(&Y)", QMessageBox::YesRole},
-                                         {IDNO, "いいえ(&N)", QMessageBox::NoRole},
-                                         {IDCANCEL, "キャンセル", QMessageBox::RejectRole}};
-    static const Button yesNo[] = {{IDYES, "はい(&Y)", QMessageBox::YesRole},
-                                   {IDNO, "いいえ(&N)", QMessageBox::NoRole}};
-    static const Button retryCancel[] = {{IDRETRY, "再試行(&R)", QMessageBox::AcceptRole},
-                                         {IDCANCEL, "キャンセル", QMessageBox::RejectRole}};
+    static const Button ok[] = {{IDOK, "OK", QMessageBox::Ok}};
+    static const Button okCancel[] = {{IDOK, "OK", QMessageBox::Ok},
+                                      {IDCANCEL, "キャンセル", QMessageBox::Cancel}};
+    static const Button abortRetryIgnore[] = {{IDABORT, "中止(&A)", QMessageBox::Abort},
+                                              {IDRETRY, "再試行(&R)", QMessageBox::Retry},
+                                              {IDIGNORE, "無視(&I)", QMessageBox::Ignore}};
+    static const Button yesNoCancel[] = {{IDYES, "はい(&Y)", QMessageBox::Yes},
+                                         {IDNO, "いいえ(&N)", QMessageBox::No},
+                                         {IDCANCEL, "キャンセル", QMessageBox::Cancel}};
+    static const Button yesNo[] = {{IDYES, "はい(&Y)", QMessageBox::Yes},
+                                   {IDNO, "いいえ(&N)", QMessageBox::No}};
+    static const Button retryCancel[] = {{IDRETRY, "再試行(&R)", QMessageBox::Retry},
+                                         {IDCANCEL, "キャンセル", QMessageBox::Cancel}};
     struct Set {
         const Button* begin;
         size_t size;
@@ -429,8 +445,11 @@ int WindowMessageBox(const MessageBoxRequest& request) {
     const std::vector<Button> buttons(set.begin, set.begin + set.size);
     std::vector<std::pair<QAbstractButton*, int>> answers;
     const size_t def = (request.type & MB_DEFMASK) >> 8;
+    const bool japanese = UiLanguage() == 1041;
     for (size_t i = 0; i < buttons.size(); ++i) {
-        QPushButton* b = box.addButton(QString::fromUtf8(buttons[i].text), buttons[i].role);
+        QPushButton* b = box.addButton(buttons[i].standard);
+        if (japanese)
+            b->setText(QString::fromUtf8(buttons[i].japanese));
         answers.emplace_back(b, buttons[i].answer);
         if (i == def)
             box.setDefaultButton(b);

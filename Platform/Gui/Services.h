@@ -161,6 +161,8 @@ private:
 // The message-box service of the window mode (installed by
 // StartWindowSystem in window mode).
 PLATFORM_API int WindowMessageBox(const MessageBoxRequest& request);
+// The file-dialog service of the window mode: the toolkit's own dialog.
+PLATFORM_API FileDialogResult WindowFileDialog(const FileDialogRequest& request);
 
 // How many wait cursors are up.
 PLATFORM_API int WaitCursorDepth();

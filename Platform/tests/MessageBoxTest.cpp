@@ -41,9 +41,14 @@ TEST(MessageBox, RecorderRecordsAndAnswersFromItsQueueThenRestores) {
         EXPECT_EQ(recorder.requests[0].text, "first");
         EXPECT_EQ(recorder.requests[0].caption, "KuvoConfigurator");
         EXPECT_EQ(recorder.requests[0].type, MB_YESNO);
-        EXPECT_EQ(recorder.requests[1].caption, "Error");
+        // A box given no caption carries the program's name.
+        EXPECT_EQ(recorder.requests[1].caption, "KuvoConfigurator");
+        EXPECT_TRUE(recorder.requests[1].defaultCaption);
+        EXPECT_FALSE(recorder.requests[0].defaultCaption);
     }
     testing::internal::CaptureStderr();
     MessageBox(nullptr, "after", "", MB_OK);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "after\n");
+    MessageBox(nullptr, "untitled", nullptr, MB_OK);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "after\nError: untitled\n");
+    Platform::SetApplicationTitle("");
 }

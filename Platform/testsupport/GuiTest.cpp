@@ -6,14 +6,17 @@
 #include "Encoding/Babel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,7 +32,9 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QWheelEvent>
@@ -276,6 +281,18 @@ void Click(HWND control) {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+void ClickAt(HWND window, POINT point) {
+    WndImpl* impl = ImplOf(window);
+    if (!impl)
+        return;
+    QWidget* w = impl->client ? impl->client : impl->widget;
+    const QPoint at(point.x, point.y);
+    QWidget* target = w->childAt(at);
+    if (!target)
+        target = w;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(w, at));
+}
+
 void RightClick(HWND control) {
     WndImpl* impl = ImplOf(control);
     if (!impl)
@@ -322,6 +339,22 @@ void ClickListItem(HWND listView, int item, int subItem) {
 
 void DoubleClickListItem(HWND listView, int item, int subItem) {
     ClickCell(listView, item, subItem, true);
+}
+
+std::string ListCellToolTip(HWND listView, int item, int subItem) {
+    auto* impl = dynamic_cast<Gui::ListViewImpl*>(ImplOf(listView));
+    if (!impl)
+        return std::string();
+    // A tip still shown from before goes first (the toolkit hides it late).
+    QToolTip::hideText();
+    (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    const QRect cell = impl->CellRect(item, subItem, LVIR_LABEL).translated(-impl->tree->viewport()->pos());
+    QWidget* viewport = impl->tree->viewport();
+    QHelpEvent help(QEvent::ToolTip, cell.center(), viewport->mapToGlobal(cell.center()));
+    QApplication::sendEvent(viewport, &help);
+    const std::string text = QToolTip::isVisible() ? Gui::ToCp932(QToolTip::text()) : std::string();
+    QToolTip::hideText();
+    return text;
 }
 
 void ClickListCheckBox(HWND listView, int item) {
@@ -447,12 +480,10 @@ void DropFilesUtf8(HWND window, const std::vector<std::string>& utf8Paths) {
     QApplication::sendEvent(target, &drop);
 }
 
-RenderReport RenderToPng(HWND window, const std::string& path) {
+namespace {
+
+RenderReport RenderWidget(QWidget* w, const std::string& path) {
     RenderReport report;
-    WndImpl* impl = ImplOf(window);
-    if (!impl)
-        return report;
-    QWidget* w = impl->widget;
     w->ensurePolished();
     const QPixmap picture = w->grab();
     report.width = picture.width();
@@ -467,6 +498,49 @@ RenderReport RenderToPng(HWND window, const std::string& path) {
         for (int x = 0; x < image.width() && colours.size() < 4096; ++x)
             colours.insert(image.pixel(x, y));
     report.colours = int(colours.size());
+    return report;
+}
+
+} // namespace
+
+RenderReport RenderToPng(HWND window, const std::string& path) {
+    WndImpl* impl = ImplOf(window);
+    return impl ? RenderWidget(impl->widget, path) : RenderReport();
+}
+
+RenderReport RenderToolkitDialogToPng(const std::function<void()>& open, const std::string& path) {
+    RenderReport report;
+    int tries = 0;
+    std::function<void()> poll = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            if (++tries < 500)
+                QTimer::singleShot(10, poll);
+            return;
+        }
+        // A file dialog fills its lists while it shows: a moment for that.
+        QTest::qWait(300);
+        report = RenderWidget(modal, path);
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    };
+    QTimer::singleShot(0, poll);
+    open();
+    return report;
+}
+
+RenderReport RenderComboListToPng(HWND combo, const std::string& path) {
+    auto* impl = dynamic_cast<Gui::ComboImpl*>(ImplOf(combo));
+    if (!impl)
+        return RenderReport();
+    impl->combo->showPopup();
+    Pump();
+    QWidget* popup = impl->combo->view()->window();
+    const RenderReport report = RenderWidget(popup, path);
+    impl->combo->hidePopup();
+    Pump();
     return report;
 }
 
@@ -498,22 +572,42 @@ struct TabPainting : QTabBar {
 
 } // namespace
 
-std::string PaneTabText(HWND pane) {
+namespace {
+
+// The tab bar that shows a pane's tab and the tab's index; null when none does.
+QTabBar* PaneTab(HWND pane, int& index) {
     WndImpl* impl = ImplOf(pane);
     if (!impl)
-        return std::string();
+        return nullptr;
     // The frame keeps a tab's pane in the tab's data.
     const auto dock = quintptr(impl->widget);
     for (QTabBar* bar : impl->widget->window()->findChildren<QTabBar*>()) {
         for (int i = 0; i < bar->count(); ++i) {
-            if (qvariant_cast<quintptr>(bar->tabData(i)) != dock)
-                continue;
-            QStyleOptionTab option;
-            (bar->*TabPainting::Option())(&option, i);
-            return Gui::ToCp932(option.text);
+            if (qvariant_cast<quintptr>(bar->tabData(i)) == dock) {
+                index = i;
+                return bar;
+            }
         }
     }
-    return std::string();
+    return nullptr;
+}
+
+} // namespace
+
+std::string PaneTabText(HWND pane) {
+    int index = 0;
+    QTabBar* bar = PaneTab(pane, index);
+    if (!bar)
+        return std::string();
+    QStyleOptionTab option;
+    (bar->*TabPainting::Option())(&option, index);
+    return Gui::ToCp932(option.text);
+}
+
+std::string PaneTabToolTip(HWND pane) {
+    int index = 0;
+    QTabBar* bar = PaneTab(pane, index);
+    return bar ? Gui::ToCp932(bar->tabToolTip(index)) : std::string();
 }
 
 } // namespace Test

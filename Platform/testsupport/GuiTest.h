@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,18 @@ void Type(HWND control, const std::string& text);
 void TypeUtf8(HWND control, const std::string& utf8Text);
 void PressKey(HWND control, UINT virtualKey, bool shift = false, bool control_ = false);
 void Click(HWND control);
+// A click at a point of a window's client area as the mouse gives it: to
+// the child the point is on, passing through children that let clicks pass.
+void ClickAt(HWND window, POINT point);
 void RightClick(HWND control);
 // As the user chooses: the drop-down's item (CBN_SELCHANGE follows).
 void ChooseComboItem(HWND combo, int index);
 void ClickListItem(HWND listView, int item, int subItem = 0);
 void DoubleClickListItem(HWND listView, int item, int subItem = 0);
 void ClickListCheckBox(HWND listView, int item);
+// The tool tip a cell of a list shows when the mouse rests on it (code page
+// 932); empty when it shows none.
+std::string ListCellToolTip(HWND listView, int item, int subItem);
 void ClickListBoxItem(HWND listBox, int item);
 void ClickTreeItem(HWND tree, HTREEITEM item);
 void DoubleClickTreeItem(HWND tree, HTREEITEM item);
@@ -81,6 +88,12 @@ struct RenderReport {
 };
 // Renders a window (and its children) into a PNG file; also checks its texts.
 RenderReport RenderToPng(HWND window, const std::string& path);
+// Runs open, which shows one of the toolkit's own modal dialogs (a message
+// box, a file dialog), renders that dialog once it is up, then closes it
+// (as Escape does).
+RenderReport RenderToolkitDialogToPng(const std::function<void()>& open, const std::string& path);
+// Opens a combo box's list, renders it, closes it.
+RenderReport RenderComboListToPng(HWND combo, const std::string& path);
 // The texts shown by a window and its children that have characters their
 // font lacks.
 std::vector<std::string> MissingGlyphs(HWND window);
@@ -90,6 +103,8 @@ std::string FontFamily(HWND window);
 // short with "…" where the tab is too narrow for it; empty when the pane
 // has no tab.
 std::string PaneTabText(HWND pane);
+// The tool tip of a tabbed pane's tab (code page 932); empty when it has none.
+std::string PaneTabToolTip(HWND pane);
 // The colour of a pixel of a PNG file; CLR_NONE when the file cannot be read
 // or the pixel is outside.
 COLORREF PngPixel(const std::string& path, int x, int y);

@@ -498,6 +498,24 @@ TEST_F(Controls, AHandlerOfTypedCharactersDecidesWhatTheEditTakes) {
     masked.UnsubclassWindow();
 }
 
+// A cell too narrow for its text shows it cut short and whole in a tool
+// tip; a column can be made as wide as its heading needs.
+TEST_F(Controls, ListCellsTooNarrowShowTheirTextInAToolTip) {
+    CListCtrl& list = List();
+    list.InsertColumn(0, "ID", LVCFMT_LEFT, 60);
+    list.InsertColumn(1, "Maximum count", LVCFMT_LEFT, 30);
+    list.InsertItem(0, "ID_SEM_UART_TX_FOR_THE_CONSOLE");
+    list.SetItemText(0, 1, "1");
+    list.InsertItem(1, "ID_A");
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    EXPECT_EQ(Platform::Test::ListCellToolTip(list.GetSafeHwnd(), 0, 0), "ID_SEM_UART_TX_FOR_THE_CONSOLE");
+    EXPECT_EQ(Platform::Test::ListCellToolTip(list.GetSafeHwnd(), 1, 0), "") << "a whole text needs none";
+    EXPECT_EQ(Platform::Test::ListCellToolTip(list.GetSafeHwnd(), 0, 1), "");
+    EXPECT_GT(list.GetHeadingWidth(1), 30);
+    EXPECT_GT(list.GetHeadingWidth(1), list.GetHeadingWidth(0));
+    EXPECT_EQ(list.GetHeadingWidth(7), 0);
+}
+
 TEST_F(Controls, KeysReachTheListsParentAsListKeyDown) {
     CListCtrl& list = List();
     list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);

@@ -266,8 +266,9 @@ TEST_F(Dialogs, TheComboTextLimitHoldsForInputNotForSetTextsOrItems) {
     QApplication::sendEvent(line, &menuEvent);
     QMenu* menu = line->findChild<QMenu*>();
     ASSERT_NE(menu, nullptr);
+    // Found by its shortcut: its text follows the UI language.
     for (QAction* action : menu->actions())
-        if (action->text().startsWith("&Paste"))
+        if (action->text().endsWith(QStringLiteral("\tCtrl+V")))
             action->trigger();
     menu->close();
     EXPECT_EQ(combo->GetWindowText(), "qXYZ");

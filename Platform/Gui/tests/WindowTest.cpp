@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using Platform::Ctl;
 using Platform::Test::CGuiTest;
 
@@ -143,37 +145,69 @@ TEST_F(Windows, MultiLineEditHoldsCrLfLines) {
     dialog.DestroyWindow();
 }
 
-TEST_F(Windows, WindowModeMessageBoxMapsItsButtons) {
+TEST_F(Windows, WindowModeMessageBoxMapsItsButtonsInTheUiLanguage) {
     struct Case {
+        LANGID language;
         UINT type;
         const char* press; // button text, or null for Escape
         int expected;
+        std::vector<std::string> buttons; // the texts shown
     };
     const Case cases[] = {
-        {MB_OK, "OK", IDOK},
-        {MB_YESNO | MB_ICONQUESTION, "いいえ(&N)", IDNO},
-        {MB_YESNOCANCEL, nullptr, IDCANCEL},
-        {MB_OKCANCEL | MB_ICONWARNING, "OK", IDOK},
-        {MB_RETRYCANCEL, "再試行(&R)", IDRETRY},
+        {1041, MB_OK, "OK", IDOK, {"OK"}},
+        {1041, MB_YESNO | MB_ICONQUESTION, "いいえ(&N)", IDNO, {"はい(&Y)", "いいえ(&N)"}},
+        {1041, MB_YESNOCANCEL, nullptr, IDCANCEL, {"はい(&Y)", "いいえ(&N)", "キャンセル"}},
+        {1041, MB_OKCANCEL | MB_ICONWARNING, "OK", IDOK, {"OK", "キャンセル"}},
+        {1041, MB_RETRYCANCEL, "再試行(&R)", IDRETRY, {"再試行(&R)", "キャンセル"}},
+        {1033, MB_YESNOCANCEL, "&No", IDNO, {"&Yes", "&No", "Cancel"}},
+        {1033, MB_RETRYCANCEL, "Cancel", IDCANCEL, {"Retry", "Cancel"}},
+        {1033, MB_ABORTRETRYIGNORE, "Ignore", IDIGNORE, {"Abort", "Retry", "Ignore"}},
     };
     for (const Case& c : cases) {
-        QTimer::singleShot(0, [&c] {
+        Platform::SetUiLanguage(c.language);
+        std::vector<std::string> shown;
+        QTimer::singleShot(0, [&c, &shown] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
+            for (QAbstractButton* b : box->buttons())
+                shown.push_back(b->text().toStdString());
             if (!c.press) {
                 box->reject();
                 return;
             }
             for (QAbstractButton* b : box->buttons())
-                if (b->text() == QString::fromUtf8(c.press))
+                if (b->text() == QString::fromUtf8(c.press)) {
                     b->click();
+                    return;
+                }
+            ADD_FAILURE() << "no button " << c.press;
+            box->reject();
         });
         Platform::MessageBoxRequest request;
         request.text = "text";
         request.caption = "caption";
         request.type = c.type;
         EXPECT_EQ(Platform::WindowMessageBox(request), c.expected) << c.type;
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::string> expected = c.buttons;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected) << c.language << " " << c.type;
     }
+    Platform::SetUiLanguage(1041);
+}
+
+// The toolkit's own dialogs speak the UI language: its translations are
+// installed with it (Debian's qt6-translations-l10n).
+TEST_F(Windows, TheToolkitsOwnTextsFollowTheUiLanguage) {
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:").toStdString(); };
+    Platform::SetUiLanguage(1033);
+    EXPECT_EQ(lookIn(), "Look in:");
+    Platform::SetUiLanguage(1041);
+    EXPECT_NE(lookIn(), "Look in:");
+    EXPECT_EQ(lookIn().find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << lookIn();
+    EXPECT_EQ(Platform::LanguageLocaleName(1041), "ja_JP");
+    EXPECT_EQ(Platform::LanguageLocaleName(1033), "en_US");
+    EXPECT_EQ(Platform::LanguageLocaleName(1234), "");
 }
 
 TEST_F(Windows, PopupsWithoutTitleBarHaveNoFrame) {

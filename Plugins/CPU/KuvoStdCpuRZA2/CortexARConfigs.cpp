@@ -41,6 +41,7 @@ bool CCortexARConfigs::Export(const char* exportFile, const ConfigsVersionInfo* 
 
 void CCortexARConfigs::Reset() {
     cores.clear();
+    m_keptSection.reset();
 }
 
 void CCortexARConfigs::ApplyDescription(CKuvoStdCpuSettingsBase* description) {
@@ -110,6 +111,10 @@ bool CCortexARConfigs::Write(const char* file, const ConfigsVersionInfo* in, con
     return ZoltRewriteProjectFile(file ? file : "", [&](pt::ptree& project) {
         // The host writes the file anew before every save; a section left from elsewhere is replaced.
         project.erase("CPU");
+        if (m_keptSection) {
+            project.add_child("CPU", *m_keptSection);
+            return;
+        }
         pt::ptree& cpu = project.add_child("CPU", pt::ptree());
         cpu.put("<xmlattr>.fileversion", in ? in->fileversion : kFileVersion);
         cpu.put("<xmlattr>.pluginversion", in ? in->pluginversion : kPluginVersion);

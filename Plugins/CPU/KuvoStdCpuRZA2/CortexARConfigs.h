@@ -24,7 +24,7 @@ public:
     // a file without `KuvoProject`.
     bool Save(const char* projectFile, const ConfigsVersionInfo* in) override;
     bool Export(const char* exportFile, const ConfigsVersionInfo* in) override;
-    // Empties the core list.
+    // Empties the core list and forgets a kept section.
     void Reset() override;
     // One core per core of the description, with its defaults.
     void ApplyDescription(CKuvoStdCpuSettingsBase* description) override;

@@ -1,6 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuBase.h"
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/CpuPaths.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuConfigsBase.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuDocBase.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
 
@@ -121,6 +122,11 @@ int CKuvoStdCpuBase::OpenProject(const char* projectFile) {
     if (CKuvoStdCpuDocBase* cpuDocument = GetCpuDocument()) {
         if (read)
             cpuDocument->OpenSection(reader.m_tree);
+        // Without the chip's description the section cannot be read into
+        // the models: it is kept as it is, never written from empty ones.
+        auto* configs = dynamic_cast<CKuvoStdCpuConfigsBase*>(cpuDocument->GetConfigs());
+        if (read && !m_descriptionLoaded && configs)
+            configs->KeepSection(reader.m_tree);
     } else if (document) {
         document->Open(projectFile);
     }
@@ -146,10 +152,7 @@ int CKuvoStdCpuBase::GenerateSource(const char* outDir, const char* compilerName
         std::string line;
         {
             CZoltpModuleResource resources;
-            line = m_descriptionFile.empty()
-                       ? ZoltpFormatText(ZoltpLoadString(IDS_RZA_CHIP_NOT_LISTED), {m_chipName})
-                       : ZoltpFormatText(ZoltpLoadString(IDS_RZA_CHIP_DESCRIPTION_UNREADABLE),
-                                         {m_chipName, m_descriptionFile, DescriptionError()});
+            line = DescriptionProblem();
         }
         LogLine(&LogOutput, line, ZOLTP_LOG_ERROR);
         return -1;
@@ -193,6 +196,14 @@ bool CKuvoStdCpuBase::GetInitProjectFile(std::string* out) {
     if (target && out)
         *out = target->initProject;
     return true;
+}
+
+std::string CKuvoStdCpuBase::DescriptionProblem() const {
+    if (m_descriptionLoaded)
+        return std::string();
+    return m_descriptionFile.empty() ? ZoltpFormatText(ZoltpLoadString(IDS_RZA_CHIP_NOT_LISTED), {m_chipName})
+                                     : ZoltpFormatText(ZoltpLoadString(IDS_RZA_CHIP_DESCRIPTION_UNREADABLE),
+                                                       {m_chipName, m_descriptionFile, DescriptionError()});
 }
 
 std::string CKuvoStdCpuBase::GetCoreName() const {

@@ -40,6 +40,9 @@ public:
     // The init-project text of the project's chip and target, when both are in the
     // catalogue; out is left alone otherwise. Always true.
     bool GetInitProjectFile(std::string* out);
+    // Why the project's chip has no description (one line in the current
+    // resources); "" when its description was read.
+    std::string DescriptionProblem() const;
     // The core of the catalogue that lists the project's chip; "" when it lists none.
     std::string GetCoreName() const;
 

@@ -1,5 +1,6 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuRZA.h"
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageTree.h"
 
@@ -7,6 +8,7 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Platform/Gui/Wnd.h"
+#include "Platform/MessageBox.h"
 
 #include <memory>
 
@@ -48,5 +50,13 @@ bool CKuvoStdCpuRZA::CreateForms() {
     SetFormManager(std::move(forms));
     CZoltpStaticModuleResource resources;
     auto* document = dynamic_cast<CRZADocument*>(GetDocument());
+    const CRZAConfigs* configs = document ? document->GetRZAConfigs() : nullptr;
+    if (configs && configs->HoldsKeptSection()) {
+        // Pages would show and save defaults over the kept section: none,
+        // and the user is told once why.
+        AfxMessageBox(ZoltpFormatText(ZoltpLoadString(IDS_RZA_SECTION_KEPT), {DescriptionProblem()}),
+                      MB_OK | MB_ICONWARNING);
+        return true;
+    }
     return RZACreatePages(pages, document, RZAPageList(document ? document->GetRZASettings() : nullptr));
 }

@@ -45,6 +45,8 @@ const Platform::ResourceTable kTable = [] {
         {IDS_RZA_NOT_IDENTIFIER, "CPU %s : %s \"%s\" は C の識別子ではありません。"},
         {IDS_RZA_CONTROL_CHARACTER, "CPU %s : %s \"%s\" に制御文字があります。"},
         {IDS_RZA_NO_SUCH_PIN, "CPU GPIO %s : チップにこの端子はありません。"},
+        {IDS_RZA_SECTION_KEPT,
+         "%s\nそのため CPU の設定ページはありません。CPU の設定は、読み込んだまま変えずに保存されます。"},
     });
     // The pages' templates and texts, a block of their own.
     RZAAddPageResources(table);

@@ -49,6 +49,8 @@ constexpr UINT IDS_RZA_TOO_MANY_CHANNELS = 1132; // element, count, the chip's c
 constexpr UINT IDS_RZA_NOT_IDENTIFIER = 1133;    // object, key, text
 constexpr UINT IDS_RZA_CONTROL_CHARACTER = 1134; // object, key, text
 constexpr UINT IDS_RZA_NO_SUCH_PIN = 1135;       // pin
+// The same at open, in a window: the reason, then what becomes of the section.
+constexpr UINT IDS_RZA_SECTION_KEPT = 1034;
 
 // The built-in table.
 const Platform::ResourceTable& PluginResourceTable();

@@ -153,7 +153,10 @@ void CClock::Compute() {
     if (ratio < 0 || size_t(ratio) >= table->size())
         return;
     const float input = float(mode == 0 ? extal1 : extal2);
-    ckio = mode == 0 ? extal1 : ExactProduct(input, 0.5f);
+    // CKIO is the input itself, or half of it rounded down: in integers, so
+    // that an input single precision cannot hold gives the same CKIO on the
+    // page and in the generated header.
+    ckio = mode == 0 ? extal1 : extal2 / 2;
     const Row& row = (*table)[size_t(ratio)];
     iclk = ExactProduct(input, row[0]);
     gclk = ExactProduct(input, row[1]);

@@ -148,6 +148,8 @@ const Platform::ResourceTable kTable = [] {
         {IDS_COPIED_INTHANDLERS, "割込みハンドラ情報を%d件コピーしました。"},
         {IDS_COPIED_ISRS, "割込みサービスルーチン情報を%d件コピーしました。"},
         {IDS_COPIED_DEVS, "デバイス情報を%d件コピーしました。"},
+        {IDS_ID_IN_USE, "ID \"%s\" は既に使われているため、追加しませんでした。"},
+        {IDS_ID_TOO_LONG_TO_COPY, "ID \"%s\" は %d バイトを超えるため、コピーしませんでした。"},
         {IDS_INTNO_USED, "割込み番号 %d は既に登録済みです。"},
         {IDS_PAGE_DEV, "デバイスドライバ"},
         {IDS_MEM_SYSTEM, "システム"},

@@ -201,6 +201,9 @@ enum KernelStdListStringId : unsigned {
     IDS_COPIED_INTHANDLERS = 1189,
     IDS_COPIED_ISRS = 1190,
     IDS_COPIED_DEVS = 1191,
+    // Adding and copying objects.
+    IDS_ID_IN_USE = 1192,
+    IDS_ID_TOO_LONG_TO_COPY = 1193,
 };
 
 // The built-in table.

@@ -7,6 +7,9 @@
 
 #include "Platform/Gui/Controls.h"
 
+#include <cctype>
+#include <cstdio>
+
 namespace {
 
 GUI::ZoltpBindingTable ClockBindings() {
@@ -96,6 +99,8 @@ void CClockView::LoadData() {
     m_filling = true;
     if (GUI::CZoltpPageEngine* engine = Engine())
         engine->LoadData();
+    // The lists' texts follow the input: the model's ratios are found by their data.
+    SelectModelRatios();
     m_filling = false;
     UpdateControlStates();
     RecomputeClocks();
@@ -128,32 +133,97 @@ void CClockView::RecomputeClocks() {
         return;
     const uint64_t x1 = ReadFrequency(this, IDC_CLK_EXTAL1);
     const uint64_t x2 = ReadFrequency(this, IDC_CLK_EXTAL2);
+    ShowRatioTexts(x1, x2);
     const bool fromExtal1 = IsChecked(this, IDC_CLK_RD_EXTAL1);
     const bool fromExtal2 = !fromExtal1 && IsChecked(this, IDC_CLK_RD_EXTAL2);
     if (fromExtal1 || fromExtal2) {
         if (CWnd* factor = GetDlgItem(IDC_CLK_FACTOR))
             factor->SetWindowText(fromExtal1 ? "x 1" : "x 1/2");
-        auto* ratio = dynamic_cast<CComboBox*>(GetDlgItem(fromExtal1 ? IDC_CLK_RATIO0 : IDC_CLK_RATIO1));
-        const int selected = ratio ? ratio->GetCurSel() : -1;
+        const int row = SelectedRow(fromExtal1 ? IDC_CLK_RATIO0 : IDC_CLK_RATIO1);
         const std::vector<CClock::Row>& table = fromExtal1 ? clock->multipliers0 : clock->multipliers1;
-        const int row = selected >= 0 ? int(ratio->GetItemData(selected)) : -1;
         // Without a selection, or with one that names no row of the table, the clocks stay.
         if (row >= 0 && size_t(row) < table.size()) {
-            // The model's rule with the controls' inputs: the input through a
-            // 32-bit float times the row.
-            CClock computed = *clock;
-            computed.extal1 = x1;
-            computed.extal2 = x2;
-            computed.mode = fromExtal1 ? 0 : 1;
-            (fromExtal1 ? computed.ratio0 : computed.ratio1) = row;
-            computed.Compute();
+            // The model's own rule with the controls' inputs: the generated
+            // sources compute the same clocks.
+            const CClock computed = Computed(fromExtal1 ? 0 : 1, row, x1, x2);
             for (const auto& label : kClockLabels)
                 clock->*label.clock = computed.*label.clock;
-            // CKIO from EXTAL2 is half the input itself, rounded down.
-            clock->ckio = fromExtal1 ? x1 : x2 / 2;
         }
     }
     for (const auto& label : kClockLabels)
         if (CWnd* shown = GetDlgItem(label.id))
             shown->SetWindowText(GUI::FormatUnsigned(clock->*label.clock));
+}
+
+int CClockView::SelectedRow(int id) const {
+    auto* ratio = dynamic_cast<CComboBox*>(GetDlgItem(id));
+    const int selected = ratio ? ratio->GetCurSel() : -1;
+    return selected >= 0 ? int(ratio->GetItemData(selected)) : -1;
+}
+
+CClock CClockView::Computed(int mode, int row, uint64_t x1, uint64_t x2) const {
+    CClock computed = *Clock();
+    computed.extal1 = x1;
+    computed.extal2 = x2;
+    computed.mode = mode;
+    (mode == 0 ? computed.ratio0 : computed.ratio1) = row;
+    computed.Compute();
+    return computed;
+}
+
+void CClockView::ShowRatioTexts(uint64_t x1, uint64_t x2) {
+    const struct {
+        int id;
+        int mode;
+    } lists[] = {{IDC_CLK_RATIO0, 0}, {IDC_CLK_RATIO1, 1}};
+    for (const auto& list : lists) {
+        auto* box = dynamic_cast<CComboBox*>(GetDlgItem(list.id));
+        if (!box)
+            continue;
+        const int selected = box->GetCurSel();
+        for (int i = 0; i < box->GetCount(); ++i) {
+            const uintptr_t row = box->GetItemData(i);
+            const std::string text = box->GetLBText(i);
+            const std::string shown = RZARatioItemText(text, Computed(list.mode, int(row), x1, x2).iclk);
+            if (shown == text)
+                continue;
+            box->DeleteString(UINT(i));
+            box->InsertString(i, shown.c_str());
+            box->SetItemData(i, row);
+        }
+        box->SetCurSel(selected);
+    }
+}
+
+void CClockView::SelectModelRatios() {
+    const CClock* clock = Clock();
+    if (!clock)
+        return;
+    for (const auto& [id, ratio] :
+         {std::pair(IDC_CLK_RATIO0, clock->ratio0), std::pair(IDC_CLK_RATIO1, clock->ratio1)}) {
+        auto* box = dynamic_cast<CComboBox*>(GetDlgItem(id));
+        for (int i = 0; box && i < box->GetCount(); ++i)
+            if (int(box->GetItemData(i)) == ratio)
+                box->SetCurSel(i);
+    }
+}
+
+std::string RZARatioItemText(const std::string& text, uint64_t cpuClock) {
+    // "<number> MHz" first: the rest (the ratios) is the description's.
+    size_t digits = 0;
+    while (digits < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[digits])) || text[digits] == '.'))
+        ++digits;
+    if (digits == 0 || text.compare(digits, 4, " MHz") != 0)
+        return text;
+    // Hz as MHz with up to six decimals, none that would be zero.
+    std::string mhz = std::to_string(cpuClock / 1000000);
+    if (const uint64_t fraction = cpuClock % 1000000) {
+        char decimals[8];
+        std::snprintf(decimals, sizeof decimals, "%06llu", static_cast<unsigned long long>(fraction));
+        std::string tail = decimals;
+        tail.erase(tail.find_last_not_of('0') + 1);
+        mhz += "." + tail;
+    }
+    return mhz + text.substr(digits);
 }

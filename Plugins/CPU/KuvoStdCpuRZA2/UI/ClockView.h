@@ -8,7 +8,15 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageBase.h"
 
-class CClock;
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZAModels.h"
+
+#include <cstdint>
+#include <string>
+
+// A ratio list's item as shown at an input: its leading "<n> MHz" is the CPU
+// clock the row gives (in Hz here), the rest as the description words it.
+// A text that does not start so is shown as it is.
+std::string RZARatioItemText(const std::string& text, uint64_t cpuClock);
 
 class CClockView : public CRZAFormView {
 public:
@@ -29,6 +37,14 @@ public:
 
 private:
     CClock* Clock() const;
+    // The row of the table a ratio list's selection names; -1 without one.
+    int SelectedRow(int id) const;
+    // The model's clocks for a mode and row at the given inputs.
+    CClock Computed(int mode, int row, uint64_t x1, uint64_t x2) const;
+    // The ratio lists' items with the CPU clock each row gives at the inputs.
+    void ShowRatioTexts(uint64_t x1, uint64_t x2);
+    // Selects the model's ratios in the lists, by their rows.
+    void SelectModelRatios();
 
     // While the page fills its controls the inputs are not computed: the
     // mode checked may be the description's, not the model's, until all

@@ -272,10 +272,12 @@ DialogTemplate Clock(const Texts& t) {
                     TemplateLabel("CKIO", 233, 73, 16),
                     Value(IDC_CLK_CKIO, t.placeholder, 233, 84),
                     TemplateLabel("(Hz)", 310, 87, 16),
-                    TemplateLabel(t.clockRatio, 12, 105, 83),
-                    TemplateDropList(IDC_CLK_RATIO0, 103, 102, 105, 90),
-                    {IDC_CLK_RATIO1, Ctl::ComboBox, "", 103, 102, 105, 90, kZoltpDropListStyle, 0,
-                     Platform::CTF_HIDDEN},
+                    // The ratio's items name the CPU clock and all five ratios:
+                    // the list spans the page up to the clocks' column, its
+                    // label above it.
+                    TemplateLabel(t.clockRatio, 12, 89, 130),
+                    TemplateDropList(IDC_CLK_RATIO0, 12, 100, 216, 90),
+                    {IDC_CLK_RATIO1, Ctl::ComboBox, "", 12, 100, 216, 90, kZoltpDropListStyle, 0, Platform::CTF_HIDDEN},
                     TemplateLabel(t.cpuClock, 233, 106, 32),
                     Value(IDC_CLK_ICLK, t.placeholder, 233, 117),
                     TemplateLabel("(Hz)", 310, 120, 16),

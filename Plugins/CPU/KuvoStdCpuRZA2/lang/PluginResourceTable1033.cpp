@@ -45,6 +45,8 @@ const Platform::ResourceTable kEnglish = [] {
         {IDS_RZA_NOT_IDENTIFIER, "CPU %s : %s \"%s\" is not a C identifier."},
         {IDS_RZA_CONTROL_CHARACTER, "CPU %s : %s \"%s\" holds a control character."},
         {IDS_RZA_NO_SUCH_PIN, "CPU GPIO %s : the chip has no such pin."},
+        {IDS_RZA_SECTION_KEPT,
+         "%s\nTherefore there are no CPU pages. The CPU settings are saved unchanged, as they were read."},
     });
     // The pages' templates and texts in English, from the plug-in's own layout.
     RZAAddPageResources(table);

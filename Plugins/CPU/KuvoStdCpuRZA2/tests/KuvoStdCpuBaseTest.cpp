@@ -307,6 +307,37 @@ TEST(CpuPluginObject, OpenProjectTakesTheChipOfTheFile) {
     EXPECT_EQ(started.Document()->GetRZASettings()->GetCommonSources().copyFiles.size(), 2u);
 }
 
+// A section the plug-in cannot interpret (a chip the catalogue does not
+// list, a chip whose description cannot be read) is saved and exported as
+// it was read, never from empty models; a chip it knows is written anew.
+TEST(CpuPluginObject, ASectionOfAChipWithoutDescriptionIsSavedAsItWasRead) {
+    const PluginStart start = WriteFixturePluginFile();
+    for (const std::string chip : {"CHIP-Z", "CHIP-B", "CHIP-A"}) {
+        Platform::CMessageBoxRecorder boxes;
+        CStartedCpuPlugin started(KUVO_TEST_DATA_DIR, start.pluginFile, "", "", "");
+        const std::string text =
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\">\n"
+            "  <CPU fileversion=\"300\" pluginversion=\"100\" extra=\"kept\">\n"
+            "    <chip vendor=\"TestVendor\" name=\"" +
+            chip +
+            "\" target=\"-\"/>\n"
+            "    <Clock>\n      <CFG_RZ_EXTAL1>13000000</CFG_RZ_EXTAL1>\n    </Clock>\n"
+            "    <GPIO>\n      <Pin port=\"6\" pin=\"2\" function=\"3\"/>\n    </GPIO>\n"
+            "    <Unknown>with its text</Unknown>\n"
+            "  </CPU>\n</KuvoProject>\n";
+        const fs::path project = start.folder / "KuvoProject.tvc";
+        testsupport::WriteFile(project, text);
+        ASSERT_EQ(ZoltpEntry::GetApi()->OpenProject(project.string().c_str()), 0) << chip;
+        const bool known = chip == "CHIP-A";
+        for (const char* name : {"saved.tvc", "saved.xml"}) {
+            const fs::path saved = start.folder / name;
+            testsupport::WriteFile(saved, text);
+            ASSERT_EQ(ZoltpEntry::GetApi()->SaveProject(saved.string().c_str()), 1) << chip << " " << name;
+            EXPECT_EQ(testsupport::ReadFile(saved) == text, !known) << chip << " " << name;
+        }
+    }
+}
+
 TEST(CpuPluginObject, OpenProjectOfAnUnreadableFileKeepsTheStartedChip) {
     Platform::CMessageBoxRecorder boxes;
     const PluginStart start = WriteFixturePluginFile();

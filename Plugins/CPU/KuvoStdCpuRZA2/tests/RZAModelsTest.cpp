@@ -63,11 +63,13 @@ TEST(RZAClock, ComputeTakesTheInputThroughAFloat) {
          16777217,
          0,
          {16777217, 44ull * 16777216, 22ull * 16777216, 11ull * 16777216, 92274688, 46137344}},
+        // CKIO is half the input in integers, rounded down; the others go
+        // through the float (20000004).
         {"mode 1, an odd 20 MHz + 3 Hz",
          1,
          20000003,
          4,
-         {10000002, 55000011, 55000011, 27500005, 27500005, 27500005}},
+         {10000001, 55000011, 55000011, 27500005, 27500005, 27500005}},
         {"mode 1, 24 MHz, row 0",
          1,
          24000000,

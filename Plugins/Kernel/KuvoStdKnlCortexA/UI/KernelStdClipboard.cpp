@@ -4,6 +4,8 @@
 
 #include "PluginFramework/ZoltpDocument.h"
 
+#include "Common/XmlText.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -132,7 +134,7 @@ public:
         size_t size = 0;
         const char* at = m_record + Text(name, size);
         // A field without a terminator ends where its last byte is.
-        set(std::string(at, std::find(at, at + size - 1, '\0')));
+        set(WithoutControlBytes(std::string(at, std::find(at, at + size - 1, '\0'))));
     }
     template <class Set> void FieldUINT(const char*, uint32_t, Set set) {
         set(ReadNumber(m_record + Number()));

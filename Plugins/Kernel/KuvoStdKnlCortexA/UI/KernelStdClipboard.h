@@ -34,6 +34,9 @@ class CKernelStdDocument;
     X(CZoltIsr)                                                                                              \
     X(CZoltDev)
 
+// The longest ID a record holds, in bytes (its field and the terminator).
+constexpr size_t KernelStdClipIdBytes = 255;
+
 // The format's name for a kind; "" for a kind without a list page.
 std::string KernelStdClipFormatName(int kind);
 
@@ -54,8 +57,9 @@ size_t KernelStdClipRecordSize(int kind);
 template <class T> std::string KernelStdClipEncode(const std::vector<T>& objects);
 
 // The objects of a block. Nothing in it is trusted: a count of 0 or less
-// gives none, only the whole records the block holds are read, and a text
-// without a terminator ends at its field's end.
+// gives none, only the whole records the block holds are read, a text
+// without a terminator ends at its field's end, and control bytes are
+// dropped from every text (a file cannot hold them).
 template <class T> std::vector<T> KernelStdClipDecode(const std::string& block);
 
 // Pastes objects into the document's list of their kind: an object marked

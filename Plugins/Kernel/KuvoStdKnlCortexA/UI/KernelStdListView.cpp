@@ -12,6 +12,7 @@
 
 #include "Platform/Gui/Services.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <type_traits>
@@ -48,9 +49,14 @@ void CKernelStdListView::OnInitialUpdate() {
     GUI::CZoltpFormView::OnInitialUpdate();
     if (!GetSafeHwnd())
         return;
-    if (!m_initialised)
+    if (!m_initialised) {
         InitListControl();
+        KeepLayoutInside();
+    }
     LoadData();
+    CRect page;
+    GetClientRect(&page);
+    LayoutControls(page.Width(), page.Height());
 }
 
 void CKernelStdListView::OnSize(UINT type, int cx, int cy) {
@@ -71,41 +77,65 @@ void CKernelStdListView::InitListControl() {
 void CKernelStdListView::LayoutControls(int cx, int cy) {
     if (cx == 0 || cy == 0 || !m_list.GetSafeHwnd())
         return;
+    // The client area: the page less its border and any scroll bar, so
+    // that the buttons never sit under one.
     CRect page;
-    GetWindowRect(&page);
+    GetClientRect(&page);
     if (page.IsRectEmpty())
         return;
-    // Screen rectangles, each moved in the page's client coordinates.
     auto place = [this](CWnd& control, CRect rect) {
-        ScreenToClient(&rect);
         control.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
                              SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    auto inPage = [this](CWnd& control) {
+        CRect rect;
+        control.GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        return rect;
     };
     CRect add;
     for (CButton* button : {&m_add, &m_up, &m_down, &m_delete}) {
         if (!button->GetSafeHwnd())
             continue;
-        CRect rect;
-        button->GetWindowRect(&rect);
+        CRect rect = inPage(*button);
         const LONG width = rect.Width();
-        rect.right = page.right - 13;
+        rect.right = page.right - kMargin;
         rect.left = rect.right - width;
         place(*button, rect);
         if (button == &m_add)
             add = rect;
     }
-    CRect list;
-    m_list.GetWindowRect(&list);
+    CRect list = inPage(m_list);
     if (m_add.GetSafeHwnd())
-        list.right = add.left - 11;
-    list.bottom = page.bottom - 13;
+        list.right = add.left - kListGap;
+    list.bottom = page.bottom - kMargin;
     place(m_list, list);
     if (m_separator.GetSafeHwnd()) {
-        CRect line;
-        m_separator.GetWindowRect(&line);
+        CRect line = inPage(m_separator);
         line.right = list.right;
         place(m_separator, line);
     }
+}
+
+void CKernelStdListView::KeepLayoutInside() {
+    // The page scrolls only where its buttons and a narrow list no longer
+    // fit: below that it shrinks the list instead.
+    CRect list;
+    m_list.GetWindowRect(&list);
+    ScreenToClient(&list);
+    LONG bottom = list.top + kMinimumListHeight;
+    LONG buttons = 0;
+    for (CButton* button : {&m_add, &m_up, &m_down, &m_delete}) {
+        if (!button->GetSafeHwnd() || !button->IsWindowVisible())
+            continue;
+        CRect rect;
+        button->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        bottom = std::max(bottom, rect.bottom);
+        buttons = std::max(buttons, rect.Width());
+    }
+    SetScrollSizes(MM_TEXT,
+                   CSize(list.left + kMinimumListWidth + kListGap + buttons + kMargin, bottom + kMargin));
 }
 
 CKernelStdDocument* CKernelStdListView::KernelDocument() const {
@@ -188,14 +218,34 @@ template <> void SeedNewObject(CZoltIsr& object) {
     TakeSpinPosition(CKernelStdSettings::CreateImaskSpinBox(), [&](uint32_t v) { object.set_imask(v); });
 }
 
-// A message of the plug-in's string table with its one number filled.
-void ShowMessage(UINT id, long value, UINT icon) {
+// A message of the plug-in's string table with its values filled.
+void ShowMessage(UINT id, const std::vector<std::string>& values, UINT icon) {
     std::string text;
     {
         CZoltpStaticModuleResource resources;
         text = ZoltpLoadString(id);
     }
-    AfxMessageBox(ZoltpFormatText(text, {std::to_string(value)}), MB_OK | icon);
+    AfxMessageBox(ZoltpFormatText(text, values), MB_OK | icon);
+}
+
+void ShowMessage(UINT id, long value, UINT icon) {
+    ShowMessage(id, {std::to_string(value)}, icon);
+}
+
+// What tells an object apart from the others of its kind, as its row's
+// first column shows it (an ID, an interrupt handler's number).
+template <class T> std::string IdentityText(const T& object) {
+    const std::vector<std::string> cells = KernelStdRowTexts(object);
+    return cells.empty() ? std::string() : cells.front();
+}
+
+// Why an object was not added: its identity is taken.
+template <class T> void ShowIdentityInUse(const T& object) {
+    ShowMessage(IDS_ID_IN_USE, {IdentityText(object)}, MB_ICONWARNING);
+}
+
+template <> void ShowIdentityInUse(const CZoltIntHandler& object) {
+    ShowMessage(IDS_INTNO_USED, long(object.inhno()), MB_ICONWARNING);
 }
 
 } // namespace
@@ -218,9 +268,13 @@ template <class T> void CKernelStdObjectListView<T>::InitListControl() {
     m_list.ModifyStyle(0, LVS_SHOWSELALWAYS);
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     const std::vector<KernelStdColumn>& columns = KernelStdListColumns(T::kKind);
-    for (size_t i = 0; i < columns.size(); ++i)
-        m_list.InsertColumn(int(i), ZoltpLoadString(columns[i].header).c_str(), LVCFMT_LEFT,
-                            columns[i].width);
+    // The given widths are the least: a column shows its whole heading in
+    // the UI language.
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int column = m_list.InsertColumn(int(i), ZoltpLoadString(columns[i].header).c_str(),
+                                               LVCFMT_LEFT, columns[i].width);
+        m_list.SetColumnWidth(column, std::max(columns[i].width, m_list.GetHeadingWidth(column)));
+    }
     m_initialised = true;
 }
 
@@ -259,8 +313,13 @@ template <class T> void CKernelStdObjectListView<T>::OnAdd() {
     SeedNewObject(object);
     if (!KernelStdEditObject(document, this, object, true))
         return;
-    // An identity already listed is dropped without a word.
-    CKernelStdConfigs::InsertIfAbsent(*objects, object);
+    // The dialog may have run code that changed the list: look again.
+    objects = Objects();
+    if (!objects)
+        return;
+    // A second object of an identity is never made; the user learns why.
+    if (!CKernelStdConfigs::InsertIfAbsent(*objects, object))
+        ShowIdentityInUse(object);
     LoadData();
 }
 
@@ -338,10 +397,20 @@ template <class T> void CKernelStdObjectListView<T>::OnListKeyDown(UINT key) {
 template <class T> void CKernelStdObjectListView<T>::CopyToClipboard() {
     const std::vector<T>& objects = *Objects();
     std::vector<T> copied;
-    for (int row : SelectedRows())
-        if (size_t(row) < objects.size())
-            copied.push_back(objects[size_t(row)]);
-    // Nothing selected: the clipboard keeps what it holds.
+    for (int row : SelectedRows()) {
+        if (size_t(row) >= objects.size())
+            continue;
+        const T& object = objects[size_t(row)];
+        // An identity longer than its field would be cut, and a paste would
+        // make a second object of the cut one: such an object stays behind.
+        if (IdentityText(object).size() > KernelStdClipIdBytes) {
+            ShowMessage(IDS_ID_TOO_LONG_TO_COPY, {IdentityText(object), std::to_string(KernelStdClipIdBytes)},
+                        MB_ICONWARNING);
+            continue;
+        }
+        copied.push_back(object);
+    }
+    // Nothing to copy: the clipboard keeps what it holds.
     if (copied.empty())
         return;
     const UINT format = RegisterClipboardFormat(KernelStdClipFormatName(T::kKind).c_str());

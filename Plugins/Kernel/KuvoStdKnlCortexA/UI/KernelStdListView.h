@@ -28,8 +28,16 @@ public:
     virtual void InitListControl();
     // Keeps the buttons 13 pixels inside the page's right edge, the list 11
     // pixels left of them and 13 above the page's bottom, and the line above
-    // the list as long as the list. Nothing for a size of 0.
+    // the list as long as the list, all inside the page's client area (never
+    // under a scroll bar). Nothing for a size of 0.
     virtual void LayoutControls(int cx, int cy);
+    // The smallest page the layout holds: below it the page scrolls.
+    void KeepLayoutInside();
+
+    static constexpr int kMargin = 13;
+    static constexpr int kListGap = 11;
+    static constexpr int kMinimumListWidth = 120;
+    static constexpr int kMinimumListHeight = 60;
     virtual void OnAdd() = 0;
     virtual void OnEdit() = 0;
     virtual void OnDelete() = 0;

@@ -373,17 +373,24 @@ void CKernelStdSysOvr::SaveData() {
     CKernelStdConfigs* configs = Configs();
     if (!m_bInitialised || !GetSafeHwnd() || !configs)
         return;
-    // Everything but the page's values goes back to the class defaults.
-    m_shown.handler = CZoltOverrunHandler();
+    auto& handlers = configs->overrunHandlers;
+    // The page writes back the fields it shows; the handler's others (its
+    // name, object name, user information) keep their values.
+    m_shown.handler = handlers.empty() ? CZoltOverrunHandler() : handlers.front();
     CKernelStdSysPage::SaveData();
     configs->general.set_enable_ovr(m_shown.enable);
-    auto& handlers = configs->overrunHandlers;
-    if (!handlers.empty())
-        handlers.erase(handlers.begin());
-    for (const CZoltOverrunHandler& held : handlers)
-        if (held.ovrhdr() == m_shown.handler.ovrhdr())
+    if (handlers.empty()) {
+        handlers.push_back(m_shown.handler);
+        return;
+    }
+    // The name of another listed handler: that one stays, the first goes.
+    for (size_t i = 1; i < handlers.size(); ++i) {
+        if (handlers[i].ovrhdr() == m_shown.handler.ovrhdr()) {
+            handlers.erase(handlers.begin());
             return;
-    handlers.push_back(m_shown.handler);
+        }
+    }
+    handlers.front() = m_shown.handler;
 }
 
 void CKernelStdSysOvr::UpdateControlStates() {

@@ -295,6 +295,8 @@ const Platform::ResourceTable kEnglish = [] {
         {IDS_COPIED_INTHANDLERS, "%d interrupt handler(s) copied."},
         {IDS_COPIED_ISRS, "%d interrupt service routine(s) copied."},
         {IDS_COPIED_DEVS, "%d device(s) copied."},
+        {IDS_ID_IN_USE, "The ID \"%s\" is already in use; nothing was added."},
+        {IDS_ID_TOO_LONG_TO_COPY, "The ID \"%s\" is longer than %d bytes; it was not copied."},
         {IDS_INTNO_USED, "Interrupt number %d is already registered."},
         {IDS_PAGE_DEV, "Device drivers"},
         {IDS_MEM_SYSTEM, "System"},

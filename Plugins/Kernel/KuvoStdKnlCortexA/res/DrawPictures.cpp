@@ -11,9 +11,17 @@ using namespace pixels;
 
 namespace {
 
-// The kernel's chip; 16 pixels times scale.
-Canvas KernelChip(int scale) {
-    return Chip({70, 90, 110}, {120, 200, 255}, scale);
+// The kernel's emblem, a core within its rings: round, where the CPU
+// plug-in's is a chip, so that their tabs and trees tell them apart at a
+// glance; 16 pixels times scale.
+Canvas KernelCore(int scale) {
+    const int s = scale;
+    Canvas c(16 * s, 16 * s);
+    c.Circle(16 * s, 16 * s, 15 * s, {40, 70, 140});
+    for (int ring = 0; ring < s; ++ring)
+        c.Circle(16 * s, 16 * s, (11 - ring) * s, kWhite, true);
+    c.Circle(16 * s, 16 * s, 7 * s, {120, 200, 255});
+    return c;
 }
 
 // A coloured tile with two letters: one per kind of kernel object.
@@ -28,7 +36,7 @@ int main(int argc, char** argv) {
         // In the order of the page images: kernel, then the object kinds (13, the
         // overrun handler, has no page of its own).
         const Canvas strip = Strip({
-            KernelChip(1), Kind("TK", {40, 100, 200}), // tasks
+            KernelCore(1), Kind("TK", {40, 100, 200}), // tasks
             Kind("SM", {40, 150, 70}),                 // semaphores
             Kind("FL", {230, 130, 20}),                // event flags
             Kind("DQ", {20, 140, 140}),                // data queues
@@ -46,7 +54,7 @@ int main(int argc, char** argv) {
             Kind("DV", {40, 110, 60}),                 // device drivers
         });
         return std::vector<Picture>{{"PageImages.png", strip, false},
-                                    {"Kernel16.png", KernelChip(1), true},
-                                    {"Kernel32.png", KernelChip(2), true}};
+                                    {"Kernel16.png", KernelCore(1), true},
+                                    {"Kernel32.png", KernelCore(2), true}};
     });
 }

@@ -163,3 +163,88 @@ TEST_F(ClockPage, ARatioListWithoutSelectionLeavesTheRatioAndTheClocks) {
 }
 
 } // namespace
+
+// ---- what the page computes, as the generated sources compute it
+
+TEST(ClockRatioItems, NameTheCpuClockOfTheInput) {
+    const struct {
+        const char* text;
+        uint64_t cpuClock;
+        const char* shown;
+    } cases[] = {
+        {"528 MHz (I:G:B:P1:P0 = 44:22:11:5.5:2.75)", 440000000, "440 MHz (I:G:B:P1:P0 = 44:22:11:5.5:2.75)"},
+        {"66 MHz (I:G:B:P1:P0 = 5.5:11:5.5:5.5:2.75)", 71500000,
+         "71.5 MHz (I:G:B:P1:P0 = 5.5:11:5.5:5.5:2.75)"},
+        {"66 MHz", 33000001, "33.000001 MHz"},
+        {"1.5 MHz (x)", 0, "0 MHz (x)"},
+        {"OSTM0", 440000000, "OSTM0"},
+        {"MHz 528", 440000000, "MHz 528"},
+        {"528MHz", 440000000, "528MHz"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RZARatioItemText(c.text, c.cpuClock), c.shown) << c.text;
+}
+
+// The lists' items name the CPU clock each row gives at the input shown, as
+// it is typed; the choice and the rows stay.
+TEST_F(ClockPage, TheRatioItemsFollowTheInputShown) {
+    CClockView& page = Page();
+    CComboBox& extal2 = Combo(page, IDC_CLK_RATIO1);
+    EXPECT_EQ(extal2.GetLBText(0), "528 MHz (I:G:B:P1:P0 = 22:11:5.5:2.75:1.375)") << "24 MHz";
+    Enter(page, IDC_CLK_EXTAL2, "20000000");
+    EXPECT_EQ(extal2.GetLBText(0), "440 MHz (I:G:B:P1:P0 = 22:11:5.5:2.75:1.375)");
+    EXPECT_EQ(extal2.GetLBText(4), "55 MHz (I:G:B:P1:P0 = 2.75:2.75:1.375:1.375:1.375)");
+    EXPECT_EQ(extal2.GetCount(), 5);
+    EXPECT_EQ(extal2.GetCurSel(), 0);
+    Enter(page, IDC_CLK_EXTAL1, "13000000");
+    EXPECT_EQ(Combo(page, IDC_CLK_RATIO0).GetLBText(3), "71.5 MHz (I:G:B:P1:P0 = 5.5:11:5.5:5.5:2.75)");
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(int(extal2.GetItemData(row)), row);
+    // Shown again, the stored ratio is found by its row, whatever the texts.
+    T::ChooseComboItem(Item(page, IDC_CLK_RATIO1), 2);
+    ASSERT_TRUE(Save());
+    CClockView& again = Show<CClockView>(kClockPage);
+    EXPECT_EQ(Combo(again, IDC_CLK_RATIO1).GetCurSel(), 2);
+    EXPECT_EQ(Combo(again, IDC_CLK_RATIO1).GetLBText(2), "110 MHz (I:G:B:P1:P0 = 5.5:11:5.5:2.75:1.375)");
+}
+
+// An input single precision cannot hold: the page shows the CKIO (and every
+// clock) the model computes for the generated header.
+TEST_F(ClockPage, ThePageShowsTheClocksTheGenerationComputes) {
+    CClockView& page = Page();
+    Enter(page, IDC_CLK_EXTAL2, "20000003");
+    const std::vector<std::string> shown = Shown(page);
+    ASSERT_TRUE(Save());
+    CClock generated = Clock();
+    generated.Compute();
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{std::to_string(generated.ckio), std::to_string(generated.iclk),
+                                        std::to_string(generated.gclk), std::to_string(generated.bclk),
+                                        std::to_string(generated.p1clk), std::to_string(generated.p0clk)}));
+    EXPECT_EQ(shown[0], "10000001");
+}
+
+// The diagram's lines run through the radio buttons' circles: a click where
+// a line crosses a button reaches the button.
+TEST_F(ClockPage, AClickOnARadioButtonUnderALineChoosesItsMode) {
+    CClockView& page = Page();
+    for (int radio : {IDC_CLK_RD_EXTAL1, IDC_CLK_RD_EXTAL2}) {
+        CRect button;
+        CWnd::FromHandle(Item(page, radio))->GetWindowRect(&button);
+        // The line drawn across the button.
+        CPoint crossing(-1, -1);
+        for (CWnd* child = page.GetWindow(GW_CHILD); child; child = child->GetNextWindow(GW_HWNDNEXT)) {
+            CRect line;
+            child->GetWindowRect(&line);
+            const bool crosses = line.left >= button.left && line.left < button.right &&
+                                 line.top < button.bottom && line.bottom > button.top;
+            if (child->GetDlgCtrlID() != radio && line.Width() <= 2 && crosses)
+                crossing = CPoint(line.left, button.CenterPoint().y);
+        }
+        ASSERT_NE(crossing.x, -1) << radio;
+        page.ScreenToClient(&crossing);
+        T::ClickAt(page.GetSafeHwnd(), crossing);
+        EXPECT_TRUE(Checked(page, radio)) << radio;
+        EXPECT_EQ(Text(page, IDC_CLK_FACTOR), radio == IDC_CLK_RD_EXTAL1 ? "x 1" : "x 1/2");
+    }
+}

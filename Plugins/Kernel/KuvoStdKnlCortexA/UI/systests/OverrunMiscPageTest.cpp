@@ -140,7 +140,7 @@ TEST_F(OverrunPage, EmptiedListShowsTheClassDefaults) {
     T::Click(Item(page, IDC_OVR_TA_ASM));
     T::Click(Item(page, IDC_OVR_TA_FPU));
     Tab(kMiscTab);
-    ASSERT_EQ(Handlers(Configs()), "{overrun_handler 65 '' ''}");
+    ASSERT_EQ(Handlers(Configs()), "{overrun_handler 65 'オーバーラン検出' 'ovr'}");
     Configs().overrunHandlers.clear();
     Tab(kOverrunTab);
     EXPECT_TRUE(Configs().overrunHandlers.empty());
@@ -162,7 +162,7 @@ struct ReplaceCase {
 
 class OverrunReplacement : public OverrunPage, public ::testing::WithParamInterface<ReplaceCase> {};
 
-TEST_P(OverrunReplacement, SavedHandlerReplacesTheFirstWhole) {
+TEST_P(OverrunReplacement, SavedHandlerTakesThePagesFieldsAndKeepsTheOthers) {
     const ReplaceCase& c = GetParam();
     Show(c.project);
     c.act(page);
@@ -172,15 +172,15 @@ TEST_P(OverrunReplacement, SavedHandlerReplacesTheFirstWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OverrunReplacement,
-    ::testing::Values(ReplaceCase{"untouched: the same values, its names gone", nullptr, [](HWND) {},
-                                  "{overrun_handler 0 '' ''}"},
+    ::testing::Values(ReplaceCase{"untouched: the same values, its names kept", nullptr, [](HWND) {},
+                                  "{overrun_handler 0 'オーバーラン検出' 'ovr'}"},
                       ReplaceCase{"attributes and function name", nullptr,
                                   [](HWND p) {
                                       T::Click(GetDlgItem(p, IDC_OVR_TA_ASM));
                                       T::Click(GetDlgItem(p, IDC_OVR_TA_FPU));
                                       Enter(p, IDC_OVRHDR, "ovr_watch");
                                   },
-                                  "{ovr_watch 65 '' ''}"},
+                                  "{ovr_watch 65 'オーバーラン検出' 'ovr'}"},
                       ReplaceCase{"the name of a second handler: the first goes, the second stays",
                                   WithSecondOverrunHandler,
                                   [](HWND p) { Enter(p, IDC_OVRHDR, "ovr_second"); },
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       T::Focus(GetDlgItem(p, IDC_OVRHDR));
                                       SetWindowText(GetDlgItem(p, IDC_OVRHDR), " ovr_trim ");
                                   },
-                                  "{ovr_trim 0 '' ''}"}),
+                                  "{ovr_trim 0 'オーバーラン検出' 'ovr'}"}),
     [](const ::testing::TestParamInfo<ReplaceCase>& info) { return "Case" + std::to_string(info.index); });
 
 // ---- Misc

@@ -134,7 +134,8 @@ TEST_F(SysViewTest, PagesNeverShownWriteNothing) {
 }
 
 // The user changes the tick and the overrun handler through the pages and
-// saves: the project file differs from the one opened exactly there.
+// saves: the project file differs from the one opened exactly there (the
+// handler keeps its name and object name, which no page shows).
 TEST_F(SysViewTest, SavedProjectDiffersExactlyWhereThePagesChangedIt) {
     Open();
     HWND general = Page(kGeneralTab);
@@ -156,15 +157,12 @@ TEST_F(SysViewTest, SavedProjectDiffersExactlyWhereThePagesChangedIt) {
     const auto change = [](const std::string& from, const std::string& to) {
         return "    " + from + " -> " + "    " + to;
     };
-    EXPECT_EQ(
-        changed,
-        (std::vector<std::string>{
-            change("  <CFG_TICK>1</CFG_TICK>", "  <CFG_TICK>10</CFG_TICK>"),
-            change("<OverrunHandler name=\"オーバーラン検出\" externaluse=\"false\" objname=\"ovr\">",
-                   "<OverrunHandler name=\"\" externaluse=\"false\" objname=\"\">"),
-            change("  <CFG_OVRHDR>overrun_handler</CFG_OVRHDR>", "  <CFG_OVRHDR>ovr_watch</CFG_OVRHDR>"),
-            change("  <CFG_OVRATR>0</CFG_OVRATR>", "  <CFG_OVRATR>65</CFG_OVRATR>"),
-        }));
+    EXPECT_EQ(changed, (std::vector<std::string>{
+                           change("  <CFG_TICK>1</CFG_TICK>", "  <CFG_TICK>10</CFG_TICK>"),
+                           change("  <CFG_OVRHDR>overrun_handler</CFG_OVRHDR>",
+                                  "  <CFG_OVRHDR>ovr_watch</CFG_OVRHDR>"),
+                           change("  <CFG_OVRATR>0</CFG_OVRATR>", "  <CFG_OVRATR>65</CFG_OVRATR>"),
+                       }));
     EXPECT_TRUE(boxes.requests.empty());
 }
 

@@ -197,7 +197,8 @@ TEST_F(AddAndEdit, CancelledAddChangesNothingAndKeepsTheSelection) {
     EXPECT_EQ(Selected(view.List()), std::vector<int>{1});
 }
 
-TEST_F(AddAndEdit, AnAddedIdentityThatIsTakenIsDroppedWithoutAWord) {
+// A second object of an identity is never made, and the user is told why.
+TEST_F(AddAndEdit, AnAddedIdentityThatIsTakenIsRefusedWithItsReason) {
     CKernelStdSemView& view = Show<CKernelStdSemView>(2);
     const std::string before = Rows(view.List());
     Expect(IDD_SEM_EDIT, IDC_SEMID, "ID_SEM1", [](HWND dialog) {
@@ -207,7 +208,10 @@ TEST_F(AddAndEdit, AnAddedIdentityThatIsTakenIsDroppedWithoutAWord) {
     Platform::Test::Click(Item(view, IDC_LIST_ADD));
     EXPECT_EQ(Configs().semaphores.size(), 2u);
     EXPECT_EQ(Rows(view.List()), before);
-    EXPECT_TRUE(boxes.requests.empty());
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text,
+              Cp932("ID \"ID_SEM_I2C\" は既に使われているため、追加しませんでした。"));
+    EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONWARNING);
 }
 
 TEST_F(AddAndEdit, DoubleClickEditsTheOneSelectedObjectInPlace) {
@@ -385,7 +389,9 @@ TEST_F(ListPage, ReorderButtonsShowWhereTheOrderMatters) {
 
 // ---- layout
 
-// The page's window rectangle decides, as the pages always measured it.
+// The page's client area decides: the buttons never sit under a scroll bar.
+// Where the page is too small for the buttons and a narrow list, it scrolls
+// (once) and keeps that layout.
 TEST_F(ListPage, ButtonsAndListFollowThePageSize) {
     CKernelStdTaskView& view = Show<CKernelStdTaskView>(1);
     auto rect = [&](int id) {
@@ -393,15 +399,24 @@ TEST_F(ListPage, ButtonsAndListFollowThePageSize) {
         CWnd::FromHandle(Item(view, id))->GetWindowRect(&r);
         return r;
     };
+    auto scrolls = [&](int bar) {
+        int low = 0, high = 0;
+        view.GetScrollRange(bar, &low, &high);
+        return high > low;
+    };
     CRect before = rect(IDC_LIST_OBJECTS);
-    for (const CSize size : {CSize(900, 600), CSize(700, 420)}) {
+    for (const CSize size : {CSize(900, 600), CSize(700, 420), CSize(800, 560), CSize(220, 180)}) {
         frame.MoveWindow(0, 0, size.cx, size.cy);
         Platform::Test::Pump();
         CRect page;
-        view.GetWindowRect(&page);
+        view.GetClientRect(&page);
+        view.ClientToScreen(&page);
+        const bool small = size.cx < 300;
+        EXPECT_EQ(scrolls(SB_HORZ), small) << size.cx;
+        EXPECT_EQ(scrolls(SB_VERT), small) << size.cx;
         const CRect add = rect(IDC_LIST_ADD);
         for (int id : {IDC_LIST_ADD, IDC_LIST_UP, IDC_LIST_DOWN, IDC_LIST_DELETE}) {
-            EXPECT_EQ(rect(id).right, page.right - 13) << id;
+            EXPECT_EQ(rect(id).right, page.right - 13) << id << " at " << size.cx;
             EXPECT_EQ(rect(id).Width(), add.Width()) << id;
         }
         const CRect list = rect(IDC_LIST_OBJECTS);
@@ -409,6 +424,7 @@ TEST_F(ListPage, ButtonsAndListFollowThePageSize) {
         EXPECT_EQ(list.top, before.top);
         EXPECT_EQ(list.right, add.left - 11);
         EXPECT_EQ(list.bottom, page.bottom - 13);
+        EXPECT_GE(list.Width(), CKernelStdListView::kMinimumListWidth);
         EXPECT_EQ(rect(IDC_LIST_SEPARATOR).right, list.right);
     }
     // A zero size moves nothing.
