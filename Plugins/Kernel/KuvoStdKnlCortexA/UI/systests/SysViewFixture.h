@@ -35,6 +35,7 @@ namespace T = Platform::Test;
 using pagetest::Checked;
 using pagetest::Cp932;
 using pagetest::Enabled;
+using pagetest::EnabledOf;
 using pagetest::Enter;
 using pagetest::Item;
 using pagetest::Put;
