@@ -1,5 +1,6 @@
 #include "Platform/PemDecode.h"
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
@@ -109,6 +110,17 @@ PemDecodeResult DecodePemOrBase64(const std::string& contents, std::vector<unsig
     // EVP_DecodeBlock counts the padding as zero bytes.
     der.resize(der.size() - padding);
     return PemDecodeResult::Decoded;
+}
+
+std::string CryptoErrorText(unsigned long code) {
+    if (code == 0)
+        return "";
+    OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
+    const char* reason = ERR_reason_error_string(code);
+    if (!reason)
+        return "";
+    const char* library = ERR_lib_error_string(code);
+    return library ? std::string(library) + ": " + reason : std::string(reason);
 }
 
 } // namespace Platform

@@ -22,4 +22,8 @@ enum class PemDecodeResult {
 PLATFORM_API PemDecodeResult DecodePemOrBase64(const std::string& contents, std::vector<unsigned char>& der,
                                                std::string& error);
 
+// The text of an error code OpenSSL reported (ERR_get_error): its library and
+// reason ("PEM routines: no start line"); "" when OpenSSL has no text for it.
+PLATFORM_API std::string CryptoErrorText(unsigned long code);
+
 } // namespace Platform

@@ -549,8 +549,9 @@ void EditImpl::Build(QWidget* parentWidget, const QString& value) {
 }
 
 QString EditImpl::Text() const {
+    // A masked edit reads as it is shown, with the blanks of its unfilled places.
     if (line)
-        return line->text();
+        return line->inputMask().isEmpty() ? line->text() : line->displayText();
     // The multi-line edit holds its lines with CR LF.
     return multi->toPlainText().replace(QChar(u'\n'), QStringLiteral("\r\n"));
 }
@@ -564,6 +565,12 @@ void EditImpl::SetText(const QString& value) {
         line->setText(value);
         --limits.settingText;
         line->setModified(false);
+        // A masked edit goes on at its first place not filled.
+        if (!line->inputMask().isEmpty()) {
+            const QString shown = line->displayText();
+            const qsizetype blank = shown.indexOf(maskBlank);
+            line->setCursorPosition(int(blank < 0 ? shown.size() : blank));
+        }
         if (same)
             Command(EN_CHANGE);
     } else {
@@ -571,6 +578,16 @@ void EditImpl::SetText(const QString& value) {
         plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         multi->setPlainText(plain);
     }
+}
+
+void EditImpl::SetInputMask(const QString& mask) {
+    if (!line)
+        return;
+    // "<mask>;<blank>"
+    maskBlank = mask.size() >= 2 && mask[mask.size() - 2] == u';' ? mask.back() : QChar(u' ');
+    ++limits.settingText;
+    line->setInputMask(mask);
+    --limits.settingText;
 }
 
 bool EditImpl::IsReadOnly() const {

@@ -71,6 +71,9 @@ public:
     // Before value is put in: EN_MAXTEXT when the limit will cut it.
     void BeforeInsert(const QString& value);
     bool IsReadOnly() const;
+    // The toolkit's form of a masked edit's mask; empty: none.
+    void SetInputMask(const QString& mask);
+    QChar maskBlank = u' ';
     QLineEdit* line = nullptr;
     QPlainTextEdit* multi = nullptr;
     LineLimit limits;

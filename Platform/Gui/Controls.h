@@ -57,6 +57,15 @@ public:
     void Copy();
     void Cut();
     void Paste();
+    // An input mask in the manner of a masked edit: template gives the
+    // shown text, its '_' the places the user fills, each taking the kind
+    // of the mask's character at the same position ('D' 'd' digits, 'C'
+    // 'c' letters, 'A' 'a' letters and digits, '*' '+' any character); its
+    // other characters stay as they are. Unfilled places show blank. The
+    // text read back is the one shown, blanks included. A null mask takes
+    // the mask away. Single-line edits only.
+    void EnableMask(const char* mask, const char* inputTemplate, char blank = ' ');
+    void DisableMask() { EnableMask(nullptr, nullptr); }
 };
 
 class PLATFORM_API CComboBox : public CWnd {

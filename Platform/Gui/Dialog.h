@@ -179,6 +179,17 @@ private:
     CTabCtrl m_tabs;
 };
 
+namespace Platform {
+
+// The size a text takes in dialog units of a template's font (a face and a
+// point size as the template names them): the widest of its lines (CR LF or
+// LF apart) and the height of them all, rounded up. Code page 932. For
+// layouts made from the texts of the language in use.
+PLATFORM_API SIZE MeasureDialogText(const std::string& text, const char* fontFace = "MS UI Gothic",
+                                    int pointSize = 9);
+
+} // namespace Platform
+
 constexpr int PSBTN_BACK = 0;
 constexpr int PSBTN_NEXT = 1;
 constexpr int PSBTN_FINISH = 2;

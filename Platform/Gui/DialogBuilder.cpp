@@ -1,5 +1,9 @@
 #include "Platform/Gui/DialogBuilder.h"
 
+#include "Platform/Gui/Dialog.h"
+
+#include <QFontMetrics>
+
 namespace Platform {
 namespace Gui {
 
@@ -29,6 +33,28 @@ constexpr int kBlockHeight = 80;
 constexpr int kSpinWidth = 10;
 
 } // namespace
+
+} // namespace Gui
+
+SIZE MeasureDialogText(const std::string& text, const char* fontFace, int pointSize) {
+    const QFont font = Gui::DialogFont(fontFace, pointSize);
+    const QSize base = Gui::FontBaseUnits(font);
+    const QFontMetrics metrics(font);
+    QString value = Gui::FromCp932(text);
+    value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList lines = value.split(QChar(u'\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int height = metrics.height() * int(lines.size());
+    // Pixels to dialog units, rounded up: 4 units to the base width, 8 to the height.
+    SIZE size;
+    size.cx = LONG((widest * 4 + base.width() - 1) / std::max(1, base.width()));
+    size.cy = LONG((height * 8 + base.height() - 1) / std::max(1, base.height()));
+    return size;
+}
+
+namespace Gui {
 
 QSize DefaultBaseUnits() {
     return FontBaseUnits(DefaultGuiFont());

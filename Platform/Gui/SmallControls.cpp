@@ -734,6 +734,55 @@ void CEdit::SetModify(BOOL modified) {
     Send(this, EM_SETMODIFY, WPARAM(modified));
 }
 
+namespace {
+
+// The toolkit's mask character for a masked edit's: every place optional,
+// so that a partly filled text is kept as it is.
+QChar MaskPlace(char kind) {
+    switch (kind) {
+    case 'D':
+    case 'd':
+        return u'0';
+    case 'C':
+    case 'c':
+        return u'a';
+    case 'A':
+    case 'a':
+        return u'n';
+    default:
+        return u'x';
+    }
+}
+
+} // namespace
+
+void CEdit::EnableMask(const char* mask, const char* inputTemplate, char blank) {
+    auto* edit = dynamic_cast<EditImpl*>(Impl());
+    if (!edit)
+        return;
+    if (!mask || !inputTemplate) {
+        edit->SetInputMask(QString());
+        return;
+    }
+    const std::string kinds = mask;
+    const std::string shown = inputTemplate;
+    static const QString meta = QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{}");
+    QString qtMask;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] == '_') {
+            qtMask += MaskPlace(i < kinds.size() ? kinds[i] : '*');
+            continue;
+        }
+        const QChar literal = QChar::fromLatin1(shown[i]);
+        if (meta.contains(literal) || literal == u';')
+            qtMask += u'\\';
+        qtMask += literal;
+    }
+    qtMask += u';';
+    qtMask += QChar::fromLatin1(blank);
+    edit->SetInputMask(qtMask);
+}
+
 void CEdit::Clear() {
     Send(this, 0x0303);
 }

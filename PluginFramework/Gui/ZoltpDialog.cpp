@@ -9,6 +9,21 @@ CZoltpDialog::CZoltpDialog(UINT templateId, CWnd* parent) : CDialog(templateId, 
 CZoltpDialog::CZoltpDialog(const Platform::DialogTemplate* dialogTemplate, CWnd* parent)
     : CDialog(dialogTemplate, parent) {}
 
+CZoltpDialog::CZoltpDialog(const ZoltpFormSpec& spec, ZoltpBindingTable rows, std::function<void*()> model,
+                           ZoltpElementLookup lookup, CWnd* parent)
+    : CDialog(static_cast<const Platform::DialogTemplate*>(nullptr), parent) {
+    MakeTemplate(spec, rows);
+    Bind(std::move(rows), std::move(model), std::move(lookup));
+}
+
+void CZoltpDialog::MakeTemplate(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows) {
+    ZoltpFormSpec dialog = spec;
+    dialog.kind = ZoltpFormKind::Dialog;
+    m_form = std::make_unique<CZoltpForm>(dialog, rows);
+    m_lpDialogTemplate = m_form->Template();
+    m_nIDTemplate = spec.id;
+}
+
 CZoltpDialog::~CZoltpDialog() = default;
 
 // The template comes from the plug-in's own resources, never from another

@@ -6,6 +6,7 @@
 // then runs InitialSetup, ApplyDescription and LoadData, and OK runs
 // SaveData before the dialog closes.
 
+#include "PluginFramework/Gui/ZoltpForm.h"
 #include "PluginFramework/Gui/ZoltpPageEngine.h"
 
 #include "Platform/Gui/Dialog.h"
@@ -16,6 +17,10 @@ class CZoltpDialog : public CDialog {
 public:
     explicit CZoltpDialog(UINT templateId, CWnd* parent = nullptr);
     explicit CZoltpDialog(const Platform::DialogTemplate* dialogTemplate, CWnd* parent = nullptr);
+    // The template made from the rows (in the language in use now), with OK
+    // and Cancel; the rows bound to the model and the description.
+    CZoltpDialog(const ZoltpFormSpec& spec, ZoltpBindingTable rows, std::function<void*()> model,
+                 ZoltpElementLookup lookup, CWnd* parent = nullptr);
     ~CZoltpDialog() override;
 
     BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
@@ -39,7 +44,13 @@ public:
     void Bind(ZoltpBindingTable rows, std::function<void*()> model, ZoltpElementLookup lookup);
     CZoltpPageEngine* Engine() const { return m_binder.Engine(); }
 
+protected:
+    // The template made from the rows (in the language in use now), with OK
+    // and Cancel; for a dialog that binds the same rows itself.
+    void MakeTemplate(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows);
+
 private:
+    std::unique_ptr<CZoltpForm> m_form;
     CZoltpBinder m_binder;
 };
 

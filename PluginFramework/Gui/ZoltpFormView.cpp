@@ -10,9 +10,22 @@ CZoltpFormView::CZoltpFormView(UINT templateId) : CDialog(templateId, nullptr) {
 CZoltpFormView::CZoltpFormView(const Platform::DialogTemplate* dialogTemplate)
     : CDialog(dialogTemplate, nullptr) {}
 
+CZoltpFormView::CZoltpFormView(const ZoltpFormSpec& spec, std::function<ZoltpBindingTable()> rows,
+                               std::function<void*()> model, ZoltpElementLookup lookup)
+    : CDialog(spec.id, nullptr), m_spec(spec), m_rows(std::move(rows)), m_model(std::move(model)),
+      m_lookup(std::move(lookup)) {}
+
 CZoltpFormView::~CZoltpFormView() = default;
 
 BOOL CZoltpFormView::CreateView(CWnd* parent, DWORD style, UINT id) {
+    if (m_rows && !m_form && !GetSafeHwnd()) {
+        // The rows may depend on what the view holds (the pages of its sheet):
+        // they are asked for now.
+        ZoltpBindingTable rows = m_rows();
+        m_form = std::make_unique<CZoltpForm>(m_spec, rows);
+        m_lpDialogTemplate = m_form->Template();
+        Bind(std::move(rows), m_model, m_lookup);
+    }
     const Platform::DialogTemplate* found = m_lpDialogTemplate;
     if (!found) {
         CZoltpStaticModuleResource guard;

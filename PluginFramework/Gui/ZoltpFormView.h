@@ -6,6 +6,7 @@
 // runs InitialSetup once, then ApplyDescription and LoadData each time, as
 // the form manager calls it whenever the page is shown.
 
+#include "PluginFramework/Gui/ZoltpForm.h"
 #include "PluginFramework/Gui/ZoltpPageEngine.h"
 
 #include "Platform/Gui/Dialog.h"
@@ -38,6 +39,10 @@ public:
     // is created.
     explicit CZoltpFormView(UINT templateId);
     explicit CZoltpFormView(const Platform::DialogTemplate* dialogTemplate);
+    // The template is made from the rows when the window is created (in the
+    // language in use then), the rows bound to the model and the description.
+    CZoltpFormView(const ZoltpFormSpec& spec, std::function<ZoltpBindingTable()> rows,
+                   std::function<void*()> model, ZoltpElementLookup lookup);
     ~CZoltpFormView() override;
 
     // A child of parent with the given style and identifier; the template's
@@ -74,6 +79,11 @@ protected:
     CZoltpFormManager* m_pManager = nullptr;
 
 private:
+    ZoltpFormSpec m_spec;
+    std::function<ZoltpBindingTable()> m_rows;
+    std::function<void*()> m_model;
+    ZoltpElementLookup m_lookup;
+    std::unique_ptr<CZoltpForm> m_form;
     Platform::DialogTemplate m_template;
     bool m_setUp = false;
     CZoltpBinder m_binder;

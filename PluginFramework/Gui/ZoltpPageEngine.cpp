@@ -3,6 +3,9 @@
 #include "PluginFramework/Gui/ZoltDexmlControls.h"
 #include "PluginFramework/Gui/ZoltpText.h"
 
+#include "PluginFramework/TalIPv4Address.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+
 #include "Common/Gui/TalMaskedEdit.h"
 
 #include "Platform/Gui/Controls.h"
@@ -67,6 +70,59 @@ ZoltpBinding LabelRow(int id, ZoltpField field) {
     return b;
 }
 
+ZoltpBinding IPv4Row(int id, ZoltpField field) {
+    ZoltpBinding b = TextRow(id, nullptr, nullptr, std::move(field));
+    b.control = ZoltpControl::IPv4;
+    return b;
+}
+
+namespace {
+
+ZoltpBinding ShownRow(int id, ZoltpControl control, UINT text) {
+    ZoltpBinding b;
+    b.id = id;
+    b.control = control;
+    b.text = text;
+    b.flags = ZB_LOAD_ONLY | ZB_NO_ENABLE;
+    return b;
+}
+
+} // namespace
+
+ZoltpBinding ButtonRow(int id, UINT text) {
+    ZoltpBinding b = ShownRow(id, ZoltpControl::Button, text);
+    b.flags = ZB_LOAD_ONLY;
+    return b;
+}
+
+ZoltpBinding StaticRow(int id, UINT text) {
+    return ShownRow(id, ZoltpControl::Static, text);
+}
+
+ZoltpBinding GroupRow(UINT text, int id) {
+    return ShownRow(id, ZoltpControl::Group, text);
+}
+
+ZoltpBinding GroupEndRow() {
+    return ShownRow(0, ZoltpControl::GroupEnd, 0);
+}
+
+ZoltpBinding FrameRow(int id, short cx, short cy) {
+    ZoltpBinding b = ShownRow(id, ZoltpControl::Frame, 0);
+    b.width = cx;
+    b.height = cy;
+    b.layout = ZL_HIDDEN;
+    return b;
+}
+
+ZoltpBinding ListRow(int id, short height) {
+    ZoltpBinding b = ShownRow(id, ZoltpControl::List, 0);
+    b.flags = ZB_LOAD_ONLY;
+    b.height = height;
+    b.layout = ZL_STRETCH;
+    return b;
+}
+
 ZoltpBinding CustomRow(int id, std::function<void(CZoltpPageEngine&, const void*)> load,
                        std::function<void(CZoltpPageEngine&, void*)> save) {
     ZoltpBinding b;
@@ -89,6 +145,20 @@ ZoltpElementLookup LookupUnder(std::function<const DEXML::CZoltDexmlElement*()> 
         const DEXML::CZoltDexmlElement* c = category ? category() : nullptr;
         return c && row.name && row.key ? c->FindParameterControl(row.key, row.name) : nullptr;
     };
+}
+
+int ZoltpSelectString(CComboBox& box, const std::string& text) {
+    int found = -1;
+    for (int i = 0; i < box.GetCount() && found < 0; ++i)
+        if (box.GetLBText(i) == text)
+            found = i;
+    if (found < 0)
+        found = box.FindStringExact(-1, text.c_str());
+    if (found < 0)
+        found = box.FindString(-1, text.c_str());
+    if (found >= 0)
+        box.SetCurSel(found);
+    return found;
 }
 
 // ---- engine
@@ -228,6 +298,13 @@ void CZoltpPageEngine::Setup() {
                 if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(child))
                     if (spin->GetDlgCtrlID() == row.spinId || spin->GetBuddy() == control)
                         spin->ModifyStyle(0, UDS_NOTHOUSANDS);
+        if (row.tip) {
+            CZoltpStaticModuleResource resources;
+            control->SetToolTipText(ZoltpLoadString(row.tip));
+        }
+        if (row.mask)
+            if (auto* edit = dynamic_cast<CEdit*>(control))
+                edit->EnableMask(row.mask, row.maskTemplate);
         if (row.chars) {
             auto* masked = dynamic_cast<CTalMaskedEdit*>(control);
             if (!masked) {
@@ -251,6 +328,7 @@ void CZoltpPageEngine::Setup() {
 }
 
 void CZoltpPageEngine::ApplyDescription() {
+    WriteScope writing(this);
     for (const ZoltpBinding& row : m_rows)
         ApplyRow(row);
 }
@@ -289,12 +367,19 @@ void CZoltpPageEngine::ApplyRow(const ZoltpBinding& row) {
         if (DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr)
             DEXML::ApplyTo(*combo, dynamic_cast<CComboBox*>(control), (row.flags & ZB_ITEM_DATA) != 0);
         break;
+    case ZoltpControl::IPv4:
+        if (DEXML::CZoltDexmlTextBox* text = element ? element->ToTextBox() : nullptr) {
+            SetIPAddressCtrlText(text->GetText().c_str(), control->GetSafeHwnd());
+            control->EnableWindow(text->IsEnabled());
+        }
+        break;
     default:
         break;
     }
 }
 
 void CZoltpPageEngine::LoadData() {
+    WriteScope writing(this);
     const void* model = Model();
     std::vector<std::string> matchedKeys;
     for (const ZoltpBinding& row : m_rows)
@@ -319,6 +404,10 @@ void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
     case ZoltpControl::Number:
     case ZoltpControl::Label:
         control->SetWindowText(f.IsText() ? f.getText(model) : FormatNumber(f.getNumber(model), row.number));
+        break;
+    case ZoltpControl::IPv4:
+        if (f.IsText())
+            SetIPAddressCtrlText(f.getText(model).c_str(), control->GetSafeHwnd());
         break;
     case ZoltpControl::Check:
     case ZoltpControl::Radio: {
@@ -403,6 +492,19 @@ void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
         case ZoltpComboRule::Index:
             box->SetCurSel(int(f.getNumber(model)));
             break;
+        case ZoltpComboRule::ElementData: {
+            DEXML::CZoltDexmlElement* element = Element(row);
+            DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
+            if (!combo || !f.IsText())
+                break;
+            const std::string value = f.getText(model);
+            for (const DEXML::CZoltDexmlComboBox::Item& item : combo->GetItems())
+                if (item.data == value) {
+                    ZoltpSelectString(*box, item.text);
+                    break;
+                }
+            break;
+        }
         case ZoltpComboRule::Text: {
             const std::string text =
                 f.IsText() ? f.getText(model) : FormatNumber(f.getNumber(model), row.number);
@@ -459,6 +561,10 @@ void CZoltpPageEngine::SaveData() {
                 f.setNumber(model, ReadNumber(text, row.number));
             break;
         }
+        case ZoltpControl::IPv4:
+            if (f.IsText())
+                f.setText(model, GetIPAddressCtrlText(control->GetSafeHwnd()));
+            break;
         case ZoltpControl::Check:
         case ZoltpControl::Radio: {
             auto* button = dynamic_cast<CButton*>(control);
@@ -497,6 +603,13 @@ void CZoltpPageEngine::SaveData() {
                 if (sel >= 0)
                     f.setNumber(model, sel);
                 break;
+            case ZoltpComboRule::ElementData: {
+                DEXML::CZoltDexmlElement* element = Element(row);
+                DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
+                if (combo && f.IsText() && sel >= 0 && size_t(sel) < combo->GetItems().size())
+                    f.setText(model, combo->GetItems()[size_t(sel)].data);
+                break;
+            }
             case ZoltpComboRule::Text:
                 if (f.IsText())
                     f.setText(model, box->GetWindowText());
@@ -527,7 +640,7 @@ void CZoltpPageEngine::ApplyEnableStates(UINT groups, bool on) {
     for (const ZoltpBinding& row : m_rows) {
         if (!(row.groups & groups) || (row.flags & ZB_NO_ENABLE))
             continue;
-        if (!on) {
+        if (!on || (row.enabledBy && !IsChecked(row.enabledBy))) {
             EnableRow(row, false);
             continue;
         }
@@ -539,6 +652,47 @@ void CZoltpPageEngine::ApplyEnableStates(UINT groups, bool on) {
         if (ElementEnabled(row, Element(row), enabled))
             EnableRow(row, enabled);
     }
+}
+
+bool CZoltpPageEngine::IsChecked(int id) const {
+    auto* button = dynamic_cast<CButton*>(Control(id));
+    return button && button->GetCheck() == BST_CHECKED;
+}
+
+bool CZoltpPageEngine::ApplyUseBox(int useId, UINT governed) {
+    const ZoltpBinding* useRow = Row(useId);
+    DEXML::CZoltDexmlElement* element = useRow ? Element(*useRow) : nullptr;
+    DEXML::CZoltDexmlCheckBox* use = element ? element->ToCheckBox() : nullptr;
+    bool on = false;
+    if (CWnd* box = Control(useId); box && use) {
+        box->EnableWindow(use->IsEnabled());
+        on = use->IsEnabled() && IsChecked(useId);
+    }
+    if (on)
+        ApplyEnableStates(governed);
+    else
+        EnableRows(governed, false);
+    return on;
+}
+
+std::optional<uint32_t> CZoltpPageEngine::TypedInRange(int id) const {
+    const ZoltpBinding* row = Row(id);
+    CWnd* edit = Control(id);
+    if (!row || !edit || !m_ready || IsWriting())
+        return std::nullopt;
+    std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
+    const DEXML::CZoltDexmlSpinBox* spin = RangeOf(*row, made);
+    const uint64_t value = ReadLeadingUnsigned(Trim(edit->GetWindowText()));
+    if (!spin || value < uint32_t(spin->GetLower()) || value > uint32_t(spin->GetUpper()))
+        return std::nullopt;
+    return uint32_t(value);
+}
+
+void CZoltpPageEngine::ShowRow(int id, bool show) {
+    const ZoltpBinding* row = Row(id);
+    for (int part : {id, row ? row->spinId : 0, row && row->labelId != IDC_STATIC ? row->labelId : 0})
+        if (CWnd* control = Control(part))
+            control->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
 void CZoltpPageEngine::EnableRows(UINT groups, bool enable) {

@@ -1,9 +1,10 @@
 #pragma once
 
-// One mechanism for every page, view and dialog: the window is its dialog
-// template (Platform::DialogTemplate) plus a binding table, one row per
-// control that shows a model value or a description element. The engine runs
-// the data steps from the table:
+// One mechanism for every page, view and dialog: one row per control says
+// both what the window shows (kind, texts by string id, place) and what the
+// control is bound to (model field, description element, corrections). The
+// window's template is made from the rows (ZoltpForm.h); the engine runs the
+// data steps from them:
 //   ApplyDescription  description element -> control (limits, items, states)
 //   LoadData          model -> controls
 //   SaveData          controls -> model
@@ -16,15 +17,18 @@
 
 #include "PluginFramework/ZoltDexmlElement.h"
 
+#include "Platform/Gui/Resources.h"
 #include "Platform/Gui/Wnd.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+class CComboBox;
 class CTalMaskedEdit;
 
 namespace GUI {
@@ -84,8 +88,16 @@ enum class ZoltpControl : uint8_t {
     Check,  // check box; check box element (a radio-button element serves too)
     Radio,  // radio button; radio-button element (a check-box element serves too)
     Combo,  // combo box; combo box element
-    Label,  // static or read-only edit showing the field; nothing is saved
+    Label,  // read-only edit showing the field; nothing is saved
     Custom, // loaded and saved by the row's own functions
+    IPv4,   // IP address control; the field is its dotted text (a blank field counts as 0)
+    // Shown only: the engine moves no data.
+    Button,   // push button
+    Static,   // a text of its own
+    Group,    // group box around the rows up to its GroupEnd
+    GroupEnd, // no control: closes the group box
+    Frame,    // a hidden frame that places a sheet or a list
+    List,     // list view (a list box with .As(Ctl::ListBox))
 };
 
 // How a number field is written and read.
@@ -119,7 +131,18 @@ enum class ZoltpComboRule : uint8_t {
     Index,    // the entry at the field's index; saved: the selected index
     Text,     // the entry with exactly the field's text (an editable box shows it anyway);
               // saved: the box's text
+    // The element's item whose data text is the field's text, selected by its
+    // text (ZoltpSelectString); none: the selection stays. Saved: the data
+    // text of the element's item at the selected index (nothing without the
+    // element or a selection).
+    ElementData,
 };
+
+// Selects the entry whose text is text: the same bytes first, then the same
+// text in any case, and only when neither is there the first entry that
+// begins with it (any case), as the select-string operation does. The index
+// selected; -1, with the selection as it was, when no entry fits.
+int ZoltpSelectString(CComboBox& box, const std::string& text);
 
 // Row flags.
 constexpr UINT ZB_KILLFOCUS = 0x0001; // correct the number when its edit loses the focus
@@ -143,6 +166,12 @@ constexpr UINT ZB_KILLFOCUS_LOWER = 0x0400;
 constexpr UINT ZB_QUIET_CORRECTION = 0x0800;
 // Combo (DataText): a value no item carries selects the first entry.
 constexpr UINT ZB_FIRST_IF_UNMATCHED = 0x1000;
+
+// Layout flags of a row (what the window shows).
+constexpr UINT ZL_HIDDEN = 0x1;    // created hidden (its label too)
+constexpr UINT ZL_NEW_GROUP = 0x2; // a radio button that starts a group of buttons
+constexpr UINT ZL_BESIDE = 0x4;    // placed right of the row before, on its line
+constexpr UINT ZL_STRETCH = 0x8;   // as wide as the form (fields: up to the right edge)
 
 // Row groups: bits the page chooses, to enable or disable rows together
 // (controls a flag locks, controls a "use" box governs ...).
@@ -172,6 +201,24 @@ struct ZoltpBinding {
     // Custom rows; the model may be null.
     std::function<void(CZoltpPageEngine&, const void* model)> load;
     std::function<void(CZoltpPageEngine&, void* model)> save;
+    // Masked edit: the mask and its template (CEdit::EnableMask).
+    const char* mask = nullptr;
+    const char* maskTemplate = nullptr;
+    // The check box that must be checked for the row to be enabled (0: none).
+    int enabledBy = 0;
+
+    // What the window shows.
+    UINT text = 0;                      // string id: a button's own text, else the label before the field
+    int labelId = IDC_STATIC;           // the label's control id, where code must reach it
+    UINT tip = 0;                       // string id of the tool tip
+    short x = 0, y = 0, cx = 0, cy = 0; // dialog units; all 0: laid out
+    short lx = 0, ly = 0, lcx = 0, lcy = 0; // the label's, with a place of the row's own
+    short width = 0;                    // laid-out width of the field (0: the kind's own)
+    short height = 0;                   // laid-out height of a frame, list or static
+    DWORD style = 0;                    // window styles added to the kind's own
+    UINT layout = 0;                    // ZL_ flags
+    bool hasKind = false;               // kind overrides the control's template kind
+    Platform::Ctl kind = Platform::Ctl::Static;
 
     // Modifiers, so that a table reads as one line per control.
     ZoltpBinding& Flags(UINT f) { return flags |= f, *this; }
@@ -184,6 +231,27 @@ struct ZoltpBinding {
     ZoltpBinding& Range(std::function<std::unique_ptr<DEXML::CZoltDexmlSpinBox>()> source) {
         return range = std::move(source), *this;
     }
+    ZoltpBinding& Mask(const char* m, const char* shown) { return mask = m, maskTemplate = shown, *this; }
+    ZoltpBinding& EnabledBy(int checkId) { return enabledBy = checkId, *this; }
+    ZoltpBinding& Text(UINT stringId) { return text = stringId, *this; }
+    ZoltpBinding& LabelId(int id) { return labelId = id, *this; }
+    ZoltpBinding& Tip(UINT stringId) { return tip = stringId, *this; }
+    ZoltpBinding& At(short px, short py, short pcx, short pcy) {
+        return x = px, y = py, cx = pcx, cy = pcy, *this;
+    }
+    ZoltpBinding& LabelAt(short px, short py, short pcx, short pcy = 8) {
+        return lx = px, ly = py, lcx = pcx, lcy = pcy, *this;
+    }
+    ZoltpBinding& Width(short w) { return width = w, *this; }
+    ZoltpBinding& Height(short h) { return height = h, *this; }
+    ZoltpBinding& Style(DWORD s) { return style |= s, *this; }
+    ZoltpBinding& Layout(UINT l) { return layout |= l, *this; }
+    ZoltpBinding& Hidden() { return Layout(ZL_HIDDEN); }
+    ZoltpBinding& Beside() { return Layout(ZL_BESIDE); }
+    ZoltpBinding& Stretch() { return Layout(ZL_STRETCH); }
+    ZoltpBinding& As(Platform::Ctl k) { return hasKind = true, kind = k, *this; }
+    bool HasPlace() const { return x || y || cx || cy; }
+    bool HasLabelPlace() const { return lx || ly || lcx || lcy; }
 };
 
 ZoltpBinding TextRow(int id, const char* name, const char* key, ZoltpField field);
@@ -196,6 +264,14 @@ ZoltpBinding RadioRow(int id, const char* name, const char* key, ZoltpField fiel
 ZoltpBinding ComboRow(int id, const char* name, const char* key, ZoltpField field,
                       ZoltpComboRule rule = ZoltpComboRule::ItemData, UINT flags = ZB_ITEM_DATA);
 ZoltpBinding LabelRow(int id, ZoltpField field);
+ZoltpBinding IPv4Row(int id, ZoltpField field);
+// Rows the engine moves no data for.
+ZoltpBinding ButtonRow(int id, UINT text);
+ZoltpBinding StaticRow(int id, UINT text);
+ZoltpBinding GroupRow(UINT text, int id = IDC_STATIC);
+ZoltpBinding GroupEndRow();
+ZoltpBinding FrameRow(int id, short cx, short cy);
+ZoltpBinding ListRow(int id, short height);
 ZoltpBinding CustomRow(int id, std::function<void(CZoltpPageEngine&, const void*)> load,
                        std::function<void(CZoltpPageEngine&, void*)> save);
 
@@ -231,6 +307,40 @@ public:
     void ApplyEnableStates(UINT groups = ~0u, bool on = true);
     // Every control of the rows of groups (spins included).
     void EnableRows(UINT groups, bool enable);
+    // The row's control with its spin and its label shown or hidden.
+    void ShowRow(int id, bool show);
+    // A use box governing rows: the box follows its element's enable flag;
+    // the rows of governed are on (each as ApplyEnableStates sets it) while
+    // that element is enabled and the box checked, and off otherwise, also
+    // without the element. True when they are on.
+    bool ApplyUseBox(int useId, UINT governed);
+    // A number typed into a row's edit that the page takes at once: the
+    // trimmed text read as an unsigned decimal number (0 when none), while
+    // the page is ready and not writing itself, and within the range of the
+    // row's spin element; none otherwise.
+    std::optional<uint32_t> TypedInRange(int id) const;
+
+    // True while the engine (applying the description, loading the model)
+    // or a page inside a WriteScope writes controls itself: the change
+    // notifications this raises come from no typing. A correction of what
+    // was typed is no such writing.
+    bool IsWriting() const { return m_writing > 0; }
+    class WriteScope {
+    public:
+        explicit WriteScope(CZoltpPageEngine* engine) : m_engine(engine) {
+            if (m_engine)
+                ++m_engine->m_writing;
+        }
+        ~WriteScope() {
+            if (m_engine)
+                --m_engine->m_writing;
+        }
+        WriteScope(const WriteScope&) = delete;
+        WriteScope& operator=(const WriteScope&) = delete;
+
+    private:
+        CZoltpPageEngine* m_engine;
+    };
 
     // The corrections; the bases pass every control notification here
     // before the page's own handlers run.
@@ -247,6 +357,7 @@ public:
 
 private:
     CWnd* Control(int id) const;
+    bool IsChecked(int id) const;
     void ApplyRow(const ZoltpBinding& row);
     void LoadRow(const ZoltpBinding& row, const void* model, std::vector<std::string>& matchedKeys);
     void EnableRow(const ZoltpBinding& row, bool enable);
@@ -266,6 +377,7 @@ private:
     std::vector<std::unique_ptr<CTalMaskedEdit>> m_masked;
     bool m_ready = false;
     bool m_correcting = false;
+    int m_writing = 0;
 };
 
 // What every base class of a page does with a table: owns the engine and

@@ -51,6 +51,20 @@ private:
     ZoltpPageResources m_english;
 };
 
+// One text of a plug-in's string table in its own Japanese and in English,
+// side by side so that neither is ever missing.
+struct ZoltpTextPair {
+    UINT id;
+    const char* japanese; // UTF-8
+    const char* english;
+};
+
+// Appends the texts in the table's language: English for 1033, Japanese otherwise.
+inline void ZoltpAddTexts(Platform::ResourceTable& table, const std::vector<ZoltpTextPair>& texts) {
+    for (const ZoltpTextPair& text : texts)
+        table.strings.push_back({text.id, table.language == 1033 ? text.english : text.japanese});
+}
+
 // Appends the block to a table, which keeps pointers to its templates: the
 // block must live as long as the table (a static of the module).
 inline void ZoltpAddPageResources(Platform::ResourceTable& table, const ZoltpPageResources& block) {

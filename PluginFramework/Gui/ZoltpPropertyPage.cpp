@@ -20,6 +20,15 @@ CZoltpPropertyPage::CZoltpPropertyPage(UINT templateId) : CPropertyPage(PluginTe
 CZoltpPropertyPage::CZoltpPropertyPage(const Platform::DialogTemplate* dialogTemplate)
     : CPropertyPage(dialogTemplate) {}
 
+CZoltpPropertyPage::CZoltpPropertyPage(const ZoltpFormSpec& spec, ZoltpBindingTable rows,
+                                       std::function<void*()> model, ZoltpElementLookup lookup)
+    : CPropertyPage(static_cast<const Platform::DialogTemplate*>(nullptr)),
+      m_form(std::make_unique<CZoltpForm>(spec, rows)) {
+    m_lpDialogTemplate = m_form->Template();
+    m_nIDTemplate = spec.id;
+    Bind(std::move(rows), std::move(model), std::move(lookup));
+}
+
 CZoltpPropertyPage::~CZoltpPropertyPage() = default;
 
 BOOL CZoltpPropertyPage::Create(UINT templateId, CWnd* parent) {

@@ -6,6 +6,7 @@
 // first. The data steps do nothing while the page's window does not exist
 // (a page never shown neither loads nor saves).
 
+#include "PluginFramework/Gui/ZoltpForm.h"
 #include "PluginFramework/Gui/ZoltpPageEngine.h"
 
 #include "Platform/Gui/Dialog.h"
@@ -17,6 +18,10 @@ public:
     // The template from the plug-in's resources; the tab text is its caption.
     explicit CZoltpPropertyPage(UINT templateId);
     explicit CZoltpPropertyPage(const Platform::DialogTemplate* dialogTemplate);
+    // The template made from the rows (in the language in use now), the rows
+    // bound to the model and the description.
+    CZoltpPropertyPage(const ZoltpFormSpec& spec, ZoltpBindingTable rows, std::function<void*()> model,
+                       ZoltpElementLookup lookup);
     ~CZoltpPropertyPage() override;
 
     BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
@@ -42,6 +47,7 @@ public:
 
     void Bind(ZoltpBindingTable rows, std::function<void*()> model, ZoltpElementLookup lookup);
     CZoltpPageEngine* Engine() const { return m_binder.Engine(); }
+    const Platform::DialogTemplate* GetTemplate() const { return m_lpDialogTemplate; }
 
 protected:
     BOOL m_bInitialised = FALSE;
@@ -49,6 +55,7 @@ protected:
     BOOL m_bEnabled = TRUE;
 
 private:
+    std::unique_ptr<CZoltpForm> m_form;
     CZoltpBinder m_binder;
 };
 

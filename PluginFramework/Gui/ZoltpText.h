@@ -20,6 +20,11 @@ int64_t ReadLeadingInteger(const std::string& text);
 // there are none. Saturates at the 64-bit range.
 uint64_t ReadLeadingUnsigned(const std::string& text);
 
+// The characters of a C identifier, the set of the fields that name a
+// function or a symbol.
+constexpr const char* kZoltpIdentifierChars =
+    "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
 std::string FormatUnsigned(uint64_t value);
 std::string FormatSigned(int64_t value);
 

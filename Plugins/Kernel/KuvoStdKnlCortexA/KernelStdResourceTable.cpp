@@ -192,6 +192,7 @@ const Platform::ResourceTable kTable = [] {
         {IDS_CHECK_DEVID_COUNT, "デバイスドライバID数が上限値[%ld]を超えています。"},
     });
     table.dialogs = KernelStdDialogTemplates();
+    KernelStdAddDialogTexts(table);
     // The system view: its dialog, pages, profile menu and tool tips.
     KernelStdAddSysResources(table);
     // The object list pages.

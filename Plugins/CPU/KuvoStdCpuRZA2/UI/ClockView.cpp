@@ -63,7 +63,8 @@ CClockView::CClockView() : CRZAFormView(IDD_CLOCK_VIEW) {
     for (int id : {IDC_CLK_EXTAL1, IDC_CLK_EXTAL2})
         MapControl(EN_CHANGE, UINT(id), [this, id] {
             CWnd* edit = GetDlgItem(id);
-            if (IsLoaded() && !m_filling && edit && !edit->GetWindowText().empty())
+            GUI::CZoltpPageEngine* engine = Engine();
+            if (IsLoaded() && engine && !engine->IsWriting() && edit && !edit->GetWindowText().empty())
                 RecomputeClocks();
         });
     MapControlRange(BN_CLICKED, IDC_CLK_RD_EXTAL1, IDC_CLK_RD_EXTAL2, [this](UINT) {
@@ -86,9 +87,7 @@ CClock* CClockView::Clock() const {
 void CClockView::ApplyDescription() {
     if (!GetSafeHwnd())
         return;
-    m_filling = true;
     CRZAFormView::ApplyDescription();
-    m_filling = false;
     UpdateControlStates();
     MarkLoaded();
 }
@@ -96,12 +95,10 @@ void CClockView::ApplyDescription() {
 void CClockView::LoadData() {
     if (!GetSafeHwnd())
         return;
-    m_filling = true;
     if (GUI::CZoltpPageEngine* engine = Engine())
         engine->LoadData();
     // The lists' texts follow the input: the model's ratios are found by their data.
     SelectModelRatios();
-    m_filling = false;
     UpdateControlStates();
     RecomputeClocks();
 }

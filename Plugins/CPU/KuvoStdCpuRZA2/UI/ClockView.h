@@ -45,9 +45,4 @@ private:
     void ShowRatioTexts(uint64_t x1, uint64_t x2);
     // Selects the model's ratios in the lists, by their rows.
     void SelectModelRatios();
-
-    // While the page fills its controls the inputs are not computed: the
-    // mode checked may be the description's, not the model's, until all
-    // controls show the model.
-    bool m_filling = false;
 };

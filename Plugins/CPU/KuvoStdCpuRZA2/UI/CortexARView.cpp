@@ -12,8 +12,6 @@
 
 namespace {
 
-const char* const kFunctionNameChars = "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
 CRZADocument* PluginDocument() {
     return dynamic_cast<CRZADocument*>(GetPluginDocument());
 }
@@ -165,7 +163,7 @@ CCortexARExcEdit::CCortexARExcEdit(CRZADocument*, CWnd* parent)
             TextRow(IDC_EXC_HANDLER, nullptr, nullptr,
                     Field<CZoltExc>([](const CZoltExc& e) { return e.exchdr(); },
                                     [](CZoltExc& e, const std::string& v) { e.set_exchdr(v); }))
-                .Chars(kFunctionNameChars),
+                .Chars(GUI::kZoltpIdentifierChars),
         },
         [this] { return &m_handler; }, nullptr);
 }

@@ -46,32 +46,9 @@ CRZASettings* CRZAFormView::Settings() const {
     return document ? document->GetRZASettings() : nullptr;
 }
 
-void CRZADriverView::ApplyDescription() {
-    m_applying = true;
-    CRZAFormView::ApplyDescription();
-    m_applying = false;
-}
-
-void CRZADriverView::LoadRows() {
-    m_applying = true;
-    if (GUI::CZoltpPageEngine* engine = Engine())
-        engine->LoadData();
-    m_applying = false;
-}
-
 void CRZADriverView::UpdateControlStates() {
-    GUI::CZoltpPageEngine* engine = Engine();
-    const GUI::ZoltpBinding* useRow = engine ? engine->Row(IDC_USE) : nullptr;
-    if (!useRow || !GetSafeHwnd())
-        return;
-    DEXML::CZoltDexmlElement* element = engine->Element(*useRow);
-    DEXML::CZoltDexmlCheckBox* check = element ? element->ToCheckBox() : nullptr;
-    bool on = false;
-    if (auto* use = dynamic_cast<CButton*>(GetDlgItem(IDC_USE)); use && check) {
-        use->EnableWindow(check->IsEnabled());
-        on = check->IsEnabled() && use->GetCheck() == BST_CHECKED;
-    }
-    engine->ApplyEnableStates(kUseRows, on);
+    if (GUI::CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd())
+        engine->ApplyUseBox(IDC_USE, kUseRows);
 }
 
 unsigned CRZADriverView::ReadIplText() const {
@@ -80,12 +57,9 @@ unsigned CRZADriverView::ReadIplText() const {
     return value > UINT32_MAX ? 0 : unsigned(value);
 }
 
-bool CRZADriverView::AcceptsIpl(unsigned level) const {
+std::optional<uint32_t> CRZADriverView::TypedIpl() const {
     GUI::CZoltpPageEngine* engine = Engine();
-    const GUI::ZoltpBinding* row = engine ? engine->Row(IDC_IPL) : nullptr;
-    DEXML::CZoltDexmlElement* element = row ? engine->Element(*row) : nullptr;
-    DEXML::CZoltDexmlSpinBox* spin = element ? element->ToSpinBox() : nullptr;
-    return spin && !m_applying && unsigned(spin->GetLower()) <= level && level <= unsigned(spin->GetUpper());
+    return engine ? engine->TypedInRange(IDC_IPL) : std::nullopt;
 }
 
 BOOL CRZAPropertyPage::OnSetActive() {
@@ -105,21 +79,11 @@ CRZASheetView::~CRZASheetView() = default;
 void CRZASheetView::OnInitialUpdate() {
     if (!GetSafeHwnd())
         return;
-    if (!m_built) {
-        m_pages = MakePages();
-        for (const auto& page : m_pages)
-            m_sheet.AddPage(page.get());
-        m_sheet.Create(this, WS_CHILD | WS_VISIBLE, 0);
-        CWnd* frame = GetDlgItem(m_frameId);
-        if (frame) {
-            CRect place;
-            frame->GetWindowRect(&place);
-            ScreenToClient(&place);
-            m_sheet.SetWindowPos(nullptr, place.left - 7, place.top, place.Width(), place.Height(),
-                                 SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-        SheetCreated(frame);
-        m_built = true;
+    if (!m_sheet.IsCreated()) {
+        for (std::unique_ptr<CRZAPropertyPage>& page : MakePages())
+            m_sheet.AddPage(std::move(page));
+        m_sheet.Create(this, m_frameId, true);
+        SheetCreated(GetDlgItem(m_frameId));
     }
     ApplyDescription();
     LoadData();
@@ -135,8 +99,6 @@ void CRZASheetView::LoadData() {
 }
 
 void CRZASheetView::UpdateControlStates() {
-    if (!m_sheet.GetSafeHwnd())
-        return;
-    m_sheet.EnableWindow(TRUE);
-    m_sheet.SetEnable(TRUE);
+    if (m_sheet.IsCreated())
+        m_sheet.SetEnable(TRUE);
 }

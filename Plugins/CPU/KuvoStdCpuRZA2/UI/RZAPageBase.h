@@ -8,8 +8,10 @@
 
 #include "PluginFramework/Gui/ZoltpFormView.h"
 #include "PluginFramework/Gui/ZoltpPropertyPage.h"
+#include "PluginFramework/Gui/ZoltpSheetHost.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,25 +64,17 @@ public:
 
     using CRZAFormView::CRZAFormView;
 
-    // The table's step; the level it writes is not one typed.
-    void ApplyDescription() override;
     // The box follows its element's enable flag; the rows of kUseRows are on
     // when the element is enabled and the box checked (each then by its own
     // element), off without the element.
     void UpdateControlStates() override;
 
 protected:
-    // The table's load step; the level it writes is not one typed.
-    void LoadRows();
     // The level typed: the trimmed text read as an unsigned decimal number, 0 when none.
     unsigned ReadIplText() const;
-    // A typed level the page takes: within the element's range, and not one
-    // the page is writing itself.
-    bool AcceptsIpl(unsigned level) const;
-
-private:
-    // True while the page writes the level edit itself.
-    bool m_applying = false;
+    // A level typed that the page takes: within the element's range, and
+    // not one the page is writing itself.
+    std::optional<uint32_t> TypedIpl() const;
 };
 
 // A property page of a view's sheet: entering it reloads it from the model,
@@ -108,8 +102,8 @@ public:
     // The sheet and every page enabled.
     void UpdateControlStates() override;
 
-    GUI::CZoltpPropertySheet& Sheet() { return m_sheet; }
-    bool IsBuilt() const { return m_built; }
+    GUI::CZoltpPropertySheet& Sheet() { return m_sheet.Sheet(); }
+    bool IsBuilt() const { return m_sheet.IsCreated(); }
 
 protected:
     // The pages, in tab order; the view owns them.
@@ -119,8 +113,5 @@ protected:
 
 private:
     int m_frameId;
-    bool m_built = false;
-    // The pages outlive the sheet's window, which holds theirs.
-    std::vector<std::unique_ptr<CRZAPropertyPage>> m_pages;
-    GUI::CZoltpPropertySheet m_sheet;
+    GUI::CZoltpSheetHost m_sheet;
 };

@@ -28,6 +28,11 @@ constexpr UINT IDS_RZA_COLUMN_EXCHDR = 1013;
 constexpr UINT IDS_RZA_PAGE_ETHER = 1017; // "Ethernet", the channel follows
 constexpr UINT IDS_RZA_PAGE_GPIO = 9002;
 constexpr UINT IDS_RZA_PAGE_SCIF = 9003; // "SCIF", the channel follows
+// The timer page's rows.
+constexpr UINT IDS_RZA_USE_TIMER = 9100;
+constexpr UINT IDS_RZA_TIMER_CHANNEL = 9101;
+constexpr UINT IDS_RZA_TIMER_LEVEL = 9102;
+constexpr UINT IDS_RZA_TIMER_CLOCK = 9103;
 
 // Core view and its pages.
 constexpr int IDC_CORE_SHEET_FRAME = 1001;

@@ -2,6 +2,8 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
+#include "PluginFramework/Gui/ZoltpTemplates.h"
+
 #include <initializer_list>
 
 // Geometry in dialog units, as the pages were drawn: labels left of their
@@ -13,6 +15,7 @@ namespace {
 using Platform::ControlTemplate;
 using Platform::Ctl;
 using Platform::DialogTemplate;
+using namespace GUI;
 
 // Every text of the resources, in one language.
 struct Texts {
@@ -36,11 +39,8 @@ struct Texts {
     const char* busClock;
     const char* peripheralClock1;
     const char* peripheralClock0;
-    // Timer and UART.
-    const char* useTimer;
-    const char* channel;
+    // UART.
     const char* interruptLevel;
-    const char* clockSource;
     const char* use;
     const char* deviceId;
     const char* txBufferSize;
@@ -94,10 +94,7 @@ const Texts kJapanese = {
     "内部バスクロック",
     "周辺クロック(P1)",
     "周辺クロック(P0)",
-    "タイマを使用する",
-    "チャンネル",
     "割込みレベル",
-    "クロックソース (Hz)",
     "使用する",
     "デバイスID",
     "送信バッファサイズ",
@@ -148,10 +145,7 @@ const Texts kEnglish = {
     "Bus clock",
     "Peripheral (P1)",
     "Peripheral (P0)",
-    "Use the timer",
-    "Channel",
     "Interrupt level",
-    "Clock source (Hz)",
     "Use",
     "Device ID",
     "Send buffer size",
@@ -184,22 +178,7 @@ const Texts kEnglish = {
 };
 
 constexpr DWORD kView = WS_CHILD;
-constexpr DWORD kEdit = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kSpin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
-constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 
-ControlTemplate Label(const char* text, short x, short y, short cx, short cy = 8) {
-    return {IDC_STATIC, Ctl::Static, text, x, y, cx, cy, WS_GROUP};
-}
-ControlTemplate Number(int id, short x, short y, short cx, DWORD more = 0) {
-    return {id, Ctl::Edit, "", x, y, cx, 14, kEdit | ES_NUMBER | more};
-}
-ControlTemplate Spin(int id, short x, short y, DWORD more = 0) {
-    return {id, Ctl::UpDown, "", x, y, 10, 14, kSpin | more};
-}
-ControlTemplate DropList(int id, short x, short y, short cx, short cy) {
-    return {id, Ctl::ComboBox, "", x, y, cx, cy, kList};
-}
 ControlTemplate Value(int id, const char* text, short x, short y) {
     return {id, Ctl::Static, text, x, y, 74, 14, SS_RIGHT};
 }
@@ -249,12 +228,12 @@ DialogTemplate ExceptionEdit(const Texts& t) {
     d.cx = 249;
     d.cy = 107;
     d.controls = {
-        Label(t.handlerNumber, 7, 9, 64),
+        TemplateLabel(t.handlerNumber, 7, 9, 64),
         {IDC_EXC_NUMBER, Ctl::Edit, "", 80, 7, 139, 14, WS_BORDER | ES_AUTOHSCROLL | ES_READONLY},
-        Label(t.exceptionType, 7, 32, 64),
+        TemplateLabel(t.exceptionType, 7, 32, 64),
         {IDC_EXC_TYPE, Ctl::Edit, "", 80, 29, 139, 14, WS_BORDER | ES_AUTOHSCROLL | ES_READONLY},
-        Label(t.functionName, 7, 57, 64),
-        {IDC_EXC_HANDLER, Ctl::MaskedEdit, "", 80, 53, 139, 14, kEdit},
+        TemplateLabel(t.functionName, 7, 57, 64),
+        {IDC_EXC_HANDLER, Ctl::MaskedEdit, "", 80, 53, 139, 14, kZoltpEditStyle},
         {IDOK, Ctl::DefPushButton, "OK", 139, 86, 50, 14},
         {IDCANCEL, Ctl::PushButton, t.cancel, 192, 86, 50, 14},
     };
@@ -264,14 +243,14 @@ DialogTemplate ExceptionEdit(const Texts& t) {
 DialogTemplate Clock(const Texts& t) {
     return View(IDD_CLOCK_VIEW, 418, 270,
                 {
-                    Label(t.extalMode0, 65, 7, 61),
-                    Number(IDC_CLK_EXTAL1, 65, 18, 74),
-                    Spin(IDC_CLK_EXTAL1_SPIN, 126, 28),
-                    Label("(Hz)", 143, 23, 16),
-                    Label(t.extalMode1, 163, 7, 61),
-                    Number(IDC_CLK_EXTAL2, 160, 18, 73),
-                    Spin(IDC_CLK_EXTAL2_SPIN, 214, 29),
-                    Label("(Hz)", 236, 23, 16),
+                    TemplateLabel(t.extalMode0, 65, 7, 61),
+                    TemplateNumber(IDC_CLK_EXTAL1, 65, 18, 74),
+                    TemplateSpin(IDC_CLK_EXTAL1_SPIN, 126, 28),
+                    TemplateLabel("(Hz)", 143, 23, 16),
+                    TemplateLabel(t.extalMode1, 163, 7, 61),
+                    TemplateNumber(IDC_CLK_EXTAL2, 160, 18, 73),
+                    TemplateSpin(IDC_CLK_EXTAL2_SPIN, 214, 29),
+                    TemplateLabel("(Hz)", 236, 23, 16),
                     {IDC_CLK_RD_EXTAL1, Ctl::AutoRadioButton, "", 98, 50, 16, 10, WS_GROUP | WS_TABSTOP},
                     {IDC_CLK_RD_EXTAL2, Ctl::AutoRadioButton, "", 196, 50, 16, 10},
                     // The clock tree: from each input down to the mode's factor,
@@ -290,47 +269,31 @@ DialogTemplate Clock(const Texts& t) {
                     Line(7, 199, 114, 1, Platform::CTF_HIDDEN),
                     // Above the line it labels.
                     {IDC_CLK_FACTOR, Ctl::Static, "x5", 198, 80, 26, 9, SS_CENTER},
-                    Label("CKIO", 233, 73, 16),
+                    TemplateLabel("CKIO", 233, 73, 16),
                     Value(IDC_CLK_CKIO, t.placeholder, 233, 84),
-                    Label("(Hz)", 310, 87, 16),
+                    TemplateLabel("(Hz)", 310, 87, 16),
                     // The ratio's items name the CPU clock and all five ratios:
                     // the list spans the page up to the clocks' column, its
                     // label above it.
-                    Label(t.clockRatio, 12, 89, 130),
-                    DropList(IDC_CLK_RATIO0, 12, 100, 216, 90),
-                    {IDC_CLK_RATIO1, Ctl::ComboBox, "", 12, 100, 216, 90, kList, 0, Platform::CTF_HIDDEN},
-                    Label(t.cpuClock, 233, 106, 32),
+                    TemplateLabel(t.clockRatio, 12, 89, 130),
+                    TemplateDropList(IDC_CLK_RATIO0, 12, 100, 216, 90),
+                    {IDC_CLK_RATIO1, Ctl::ComboBox, "", 12, 100, 216, 90, kZoltpDropListStyle, 0, Platform::CTF_HIDDEN},
+                    TemplateLabel(t.cpuClock, 233, 106, 32),
                     Value(IDC_CLK_ICLK, t.placeholder, 233, 117),
-                    Label("(Hz)", 310, 120, 16),
-                    Label(t.imageClock, 232, 137, 47),
+                    TemplateLabel("(Hz)", 310, 120, 16),
+                    TemplateLabel(t.imageClock, 232, 137, 47),
                     Value(IDC_CLK_GCLK, t.placeholder, 232, 148),
-                    Label("(Hz)", 310, 151, 16),
-                    Label(t.busClock, 233, 169, 44),
+                    TemplateLabel("(Hz)", 310, 151, 16),
+                    TemplateLabel(t.busClock, 233, 169, 44),
                     Value(IDC_CLK_BCLK, t.placeholder, 233, 180),
-                    Label("(Hz)", 310, 183, 16),
-                    Label(t.peripheralClock1, 233, 199, 45),
+                    TemplateLabel("(Hz)", 310, 183, 16),
+                    TemplateLabel(t.peripheralClock1, 233, 199, 45),
                     Value(IDC_CLK_P1CLK, t.placeholder, 233, 211),
-                    Label("(Hz)", 310, 214, 16),
-                    Label(t.peripheralClock0, 233, 230, 45),
+                    TemplateLabel("(Hz)", 310, 214, 16),
+                    TemplateLabel(t.peripheralClock0, 233, 230, 45),
                     Value(IDC_CLK_P0CLK, t.placeholder, 233, 241),
-                    Label("(Hz)", 310, 244, 16),
+                    TemplateLabel("(Hz)", 310, 244, 16),
                 });
-}
-
-DialogTemplate Timer(const Texts& t) {
-    return View(
-        IDD_TIMER_VIEW, 418, 270,
-        {
-            {IDC_USE, Ctl::AutoCheckBox, t.useTimer, 7, 7, 70, 10, WS_GROUP | WS_TABSTOP},
-            Label(t.channel, 16, 30, 61),
-            DropList(IDC_TIM_CHANNEL, 82, 27, 85, 90),
-            Label(t.interruptLevel, 16, 51, 61),
-            Number(IDC_IPL, 82, 49, 85),
-            Spin(IDC_IPL_SPIN, 167, 48),
-            {IDC_STATIC, Ctl::Static, t.clockSource, 16, 73, 61, 8, WS_GROUP, 0, Platform::CTF_HIDDEN},
-            {IDC_TIM_CLKIN, Ctl::Edit, "", 82, 71, 85, 14, kEdit | ES_NUMBER, 0, Platform::CTF_HIDDEN},
-            {IDC_TIM_CLKIN_SPIN, Ctl::UpDown, "", 167, 69, 10, 14, kSpin, 0, Platform::CTF_HIDDEN},
-        });
 }
 
 // A column of numbers: each a label (left at x 25, lowered by labelDrop
@@ -345,9 +308,9 @@ struct NumberField {
 void AddNumbers(DialogTemplate& d, std::initializer_list<NumberField> fields, short labelDrop, short width,
                 short spinRise) {
     for (const NumberField& field : fields) {
-        d.controls.push_back(Label(field.label, 25, short(field.y + labelDrop), 61));
-        d.controls.push_back(Number(field.edit, 93, field.y, width));
-        d.controls.push_back(Spin(field.spin, short(93 + width), short(field.y - spinRise)));
+        d.controls.push_back(TemplateLabel(field.label, 25, short(field.y + labelDrop), 61));
+        d.controls.push_back(TemplateNumber(field.edit, 93, field.y, width));
+        d.controls.push_back(TemplateSpin(field.spin, short(93 + width), short(field.y - spinRise)));
     }
 }
 
@@ -356,8 +319,8 @@ DialogTemplate Uart(const Texts& t) {
                             {
                                 {IDC_CHANNEL_GROUP, Ctl::GroupBox, "SCIF", 7, 7, 404, 256},
                                 {IDC_USE, Ctl::AutoCheckBox, t.use, 16, 23, 70, 10, WS_GROUP | WS_TABSTOP},
-                                Label(t.deviceId, 25, 42, 61),
-                                {IDC_UART_DEVID, Ctl::MaskedEdit, "", 93, 39, 74, 14, kEdit},
+                                TemplateLabel(t.deviceId, 25, 42, 61),
+                                {IDC_UART_DEVID, Ctl::MaskedEdit, "", 93, 39, 74, 14, kZoltpEditStyle},
                             });
     AddNumbers(d,
                {{t.interruptLevel, IDC_IPL, IDC_IPL_SPIN, 61},
@@ -368,12 +331,12 @@ DialogTemplate Uart(const Texts& t) {
                3, 74, 2);
     d.controls.insert(d.controls.end(), {
                                             {IDC_STATIC, Ctl::GroupBox, t.fifoControl, 189, 39, 170, 128},
-                                            Label(t.rxTrigger, 195, 63, 77),
-                                            DropList(IDC_UART_RTRG, 281, 61, 71, 72),
-                                            Label(t.txTrigger, 195, 86, 77),
-                                            DropList(IDC_UART_TTRG, 281, 83, 71, 72),
-                                            Label(t.rtsTrigger, 195, 106, 77),
-                                            DropList(IDC_UART_RSTRG, 281, 106, 71, 72),
+                                            TemplateLabel(t.rxTrigger, 195, 63, 77),
+                                            TemplateDropList(IDC_UART_RTRG, 281, 61, 71, 72),
+                                            TemplateLabel(t.txTrigger, 195, 86, 77),
+                                            TemplateDropList(IDC_UART_TTRG, 281, 83, 71, 72),
+                                            TemplateLabel(t.rtsTrigger, 195, 106, 77),
+                                            TemplateDropList(IDC_UART_RSTRG, 281, 106, 71, 72),
                                         });
     return d;
 }
@@ -383,8 +346,8 @@ DialogTemplate Ether(const Texts& t) {
         View(IDD_ETHER_VIEW, 418, 270,
              {
                  {IDC_CHANNEL_GROUP, Ctl::GroupBox, "Ethernet", 7, 13, 404, 250},
-                 Label(t.interruptNumber, 25, 34, 61),
-                 Number(IDC_ETH_INTNO, 93, 32, 96, ES_READONLY),
+                 TemplateLabel(t.interruptNumber, 25, 34, 61),
+                 TemplateNumber(IDC_ETH_INTNO, 93, 32, 96, ES_READONLY),
                  // Shown beside the number as the others are, but never usable.
                  {IDC_ETH_INTNO_SPIN, Ctl::UpDown, "", 189, 32, 10, 14, UDS_ARROWKEYS | WS_DISABLED},
              });
@@ -393,12 +356,12 @@ DialogTemplate Ether(const Texts& t) {
                 {t.phyAddress, IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, 67}},
                2, 96, 0);
     d.controls.insert(d.controls.end(), {
-                                            Label(t.phyMode, 25, 90, 61),
-                                            DropList(IDC_ETH_PHYMODE, 93, 86, 96, 113),
-                                            Label(t.filterMode, 25, 107, 61),
-                                            DropList(IDC_ETH_FILTERMODE, 93, 105, 96, 113),
-                                            Label(t.miiMode, 25, 126, 61),
-                                            DropList(IDC_ETH_MIIMODE, 93, 124, 96, 113),
+                                            TemplateLabel(t.phyMode, 25, 90, 61),
+                                            TemplateDropList(IDC_ETH_PHYMODE, 93, 86, 96, 113),
+                                            TemplateLabel(t.filterMode, 25, 107, 61),
+                                            TemplateDropList(IDC_ETH_FILTERMODE, 93, 105, 96, 113),
+                                            TemplateLabel(t.miiMode, 25, 126, 61),
+                                            TemplateDropList(IDC_ETH_MIIMODE, 93, 124, 96, 113),
                                         });
     AddNumbers(d,
                {{t.mdioClock, IDC_ETH_MDIOCLK, IDC_ETH_MDIOCLK_SPIN, 143},
@@ -406,7 +369,7 @@ DialogTemplate Ether(const Texts& t) {
                 {t.rxBuffers, IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, 182},
                 {t.bufferSize, IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, 202}},
                4, 96, 0);
-    d.controls.push_back(Label("(Hz)", 203, 147, 16));
+    d.controls.push_back(TemplateLabel("(Hz)", 203, 147, 16));
     d.controls.push_back({IDC_ETH_DEFAULTS, Ctl::PushButton, t.restoreDefaults, 214, 30, 78, 18});
     return d;
 }
@@ -426,21 +389,21 @@ DialogTemplate GpioPort(const Texts& t) {
                      "MS UI Gothic",
                      9,
                      {
-                         Label(t.function, 22, 7, 74),
-                         Label(t.mode, 104, 7, 65),
-                         Label(t.direction, 175, 7, 35),
-                         Label(t.output, 216, 7, 35),
-                         Label(t.input, 256, 7, 35),
-                         Label(t.pinInterrupt, 297, 7, 90),
+                         TemplateLabel(t.function, 22, 7, 74),
+                         TemplateLabel(t.mode, 104, 7, 65),
+                         TemplateLabel(t.direction, 175, 7, 35),
+                         TemplateLabel(t.output, 216, 7, 35),
+                         TemplateLabel(t.input, 256, 7, 35),
+                         TemplateLabel(t.pinInterrupt, 297, 7, 90),
                      }};
     for (int k = 0; k < 8; ++k) {
         const short y = short(17 + 19 * k);
         d.controls.push_back({IDC_PIN_LABEL + k, Ctl::Static, k == 0 ? "00" : "P0_0", 7, short(y + 2), 9, 8});
-        d.controls.push_back(DropList(IDC_PIN_FUNCTION + k, 22, y, 74, 120));
-        d.controls.push_back(DropList(IDC_PIN_MODE + k, 104, y, 65, 60));
-        d.controls.push_back(DropList(IDC_PIN_DIRECTION + k, 175, y, 35, 60));
-        d.controls.push_back(DropList(IDC_PIN_OUTPUT + k, 216, y, 35, 60));
-        d.controls.push_back(DropList(IDC_PIN_INPUT + k, 256, y, 35, 60));
+        d.controls.push_back(TemplateDropList(IDC_PIN_FUNCTION + k, 22, y, 74, 120));
+        d.controls.push_back(TemplateDropList(IDC_PIN_MODE + k, 104, y, 65, 60));
+        d.controls.push_back(TemplateDropList(IDC_PIN_DIRECTION + k, 175, y, 35, 60));
+        d.controls.push_back(TemplateDropList(IDC_PIN_OUTPUT + k, 216, y, 35, 60));
+        d.controls.push_back(TemplateDropList(IDC_PIN_INPUT + k, 256, y, 35, 60));
         d.controls.push_back({IDC_PIN_ISEL + k, Ctl::AutoCheckBox, t.useAsInterruptPin, 297, short(y + 1), 83,
                               10, WS_TABSTOP});
     }
@@ -448,8 +411,8 @@ DialogTemplate GpioPort(const Texts& t) {
 }
 
 RZAPageResources Build(const Texts& t) {
-    RZAPageResources r({CoreView(), Exceptions(t), LowPower(t), ExceptionEdit(t), Clock(t), Timer(t), Uart(t),
-                        Ether(t), GpioView(), GpioPort(t)});
+    RZAPageResources r({CoreView(), Exceptions(t), LowPower(t), ExceptionEdit(t), Clock(t), Uart(t), Ether(t),
+                        GpioView(), GpioPort(t)});
     r.strings = {
         {IDS_RZA_PAGE_CORE, "Cortex-A%d"},
         {IDS_RZA_PAGE_CLOCK, t.clock},
@@ -474,4 +437,11 @@ const RZAPageResources& RZAPageResourcesFor(LANGID language) {
 
 void RZAAddPageResources(Platform::ResourceTable& table) {
     ZoltpAddPageResources(table, RZAPageResourcesFor(table.language));
+    // The texts of the pages made from rows.
+    ZoltpAddTexts(table, {
+                             {IDS_RZA_USE_TIMER, "タイマを使用する", "Use the timer"},
+                             {IDS_RZA_TIMER_CHANNEL, "チャンネル", "Channel"},
+                             {IDS_RZA_TIMER_LEVEL, "割込みレベル", "Interrupt level"},
+                             {IDS_RZA_TIMER_CLOCK, "クロックソース (Hz)", "Clock source (Hz)"},
+                         });
 }

@@ -8,33 +8,49 @@
 
 namespace {
 
-GUI::ZoltpBindingTable TimerBindings() {
+// The page as it was drawn (dialog units): the use box, then the channel,
+// the level and the clock source (hidden) with their labels.
+GUI::ZoltpBindingTable TimerRows() {
     using namespace GUI;
     constexpr UINT use = CRZADriverView::kUseRows;
     return {
-        CheckRow(IDC_USE, "IDC_CHK_USE", "CFG_TIM_USE", Member(&CTimer::enable)),
+        CheckRow(IDC_USE, "IDC_CHK_USE", "CFG_TIM_USE", Member(&CTimer::enable))
+            .Text(IDS_RZA_USE_TIMER)
+            .At(7, 7, 70, 10),
         ComboRow(IDC_TIM_CHANNEL, "IDC_CB_CH", "CFG_TIM_CH", Member(&CTimer::channel),
                  ZoltpComboRule::DataText)
-            .Groups(use),
+            .Groups(use)
+            .Text(IDS_RZA_TIMER_CHANNEL)
+            .At(82, 27, 85, 90)
+            .LabelAt(16, 30, 61),
         NumberRow(IDC_IPL, IDC_IPL_SPIN, "IDC_ED_IMASK", "CFG_TIM_IPL", Member(&CTimer::ipl))
             .Signed()
-            .Groups(use),
+            .Groups(use)
+            .Style(ES_NUMBER)
+            .Text(IDS_RZA_TIMER_LEVEL)
+            .At(82, 49, 85, 14)
+            .LabelAt(16, 51, 61),
         NumberRow(IDC_TIM_CLKIN, IDC_TIM_CLKIN_SPIN, "IDC_ED_CLKIN", "CFG_TIM_CLKIN", Member(&CTimer::clkin))
             .Wide()
-            .Groups(use),
+            .Groups(use)
+            .Text(IDS_RZA_TIMER_CLOCK)
+            .At(82, 71, 85, 14)
+            .LabelAt(16, 73, 61)
+            .Hidden(),
     };
 }
 
 } // namespace
 
-CTimerView::CTimerView() : CRZADriverView(IDD_TIMER_VIEW) {
-    Bind(
-        TimerBindings(), [this]() -> void* { return Timer(); },
-        GUI::LookupByName([this]() -> const DEXML::CZoltDexmlUIContainer* {
-            CRZASettings* settings = Settings();
-            DEXML::CZoltDexmlStdTimer* timer = settings ? settings->GetTimer() : nullptr;
-            return timer ? &timer->GetControls() : nullptr;
-        }));
+CTimerView::CTimerView()
+    : CRZADriverView(
+          {IDD_TIMER_VIEW, 0, GUI::ZoltpFormKind::View, 418, 270}, &TimerRows,
+          [this]() -> void* { return Timer(); },
+          GUI::LookupByName([this]() -> const DEXML::CZoltDexmlUIContainer* {
+              CRZASettings* settings = Settings();
+              DEXML::CZoltDexmlStdTimer* timer = settings ? settings->GetTimer() : nullptr;
+              return timer ? &timer->GetControls() : nullptr;
+          })) {
     MapControl(BN_CLICKED, IDC_USE, [this] { OnUseClicked(); });
     MapControl(CBN_SELCHANGE, IDC_TIM_CHANNEL, [this] { OnChannelSelChange(); });
     MapControl(EN_CHANGE, IDC_IPL, [this] { OnChangeIpl(); });
@@ -57,7 +73,7 @@ void CTimerView::LoadData() {
     GUI::CZoltpPageEngine* engine = Engine();
     if (!GetSafeHwnd() || !timer || !engine)
         return;
-    LoadRows();
+    engine->LoadData();
     if (CRZADocument* document = Document())
         document->SyncTimerIsr(timer->channel, timer->ipl, timer->enable);
     UpdateControlStates();
@@ -106,10 +122,10 @@ void CTimerView::OnChangeIpl() {
     CTimer* timer = Timer();
     if (!IsLoaded() || !timer)
         return;
-    const unsigned level = ReadIplText();
-    if (!AcceptsIpl(level))
+    const std::optional<uint32_t> level = TypedIpl();
+    if (!level)
         return;
-    timer->ipl = int(level);
+    timer->ipl = int(*level);
     if (CRZADocument* document = Document())
         document->UpdateTimerIsr(timer->channel, timer->ipl);
 }

@@ -81,7 +81,7 @@ void CUartView::LoadData() {
     GUI::CZoltpPageEngine* engine = Engine();
     if (!GetSafeHwnd() || !engine)
         return;
-    LoadRows();
+    engine->LoadData();
     if (const CUart* channel = Channel())
         if (CRZADocument* document = Document())
             document->SyncUartObjects(Index(), channel->ipl, channel->enable);
@@ -115,10 +115,10 @@ void CUartView::OnChangeIpl() {
     CUart* channel = Channel();
     if (!IsLoaded() || !channel)
         return;
-    const unsigned level = ReadIplText();
-    if (!AcceptsIpl(level))
+    const std::optional<uint32_t> level = TypedIpl();
+    if (!level)
         return;
-    channel->ipl = int(level);
+    channel->ipl = int(*level);
     if (CRZADocument* document = Document())
         document->UpdateUartObjects(Index(), channel->ipl);
 }

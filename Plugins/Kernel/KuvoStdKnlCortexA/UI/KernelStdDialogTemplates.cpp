@@ -3,6 +3,7 @@
 #include "KernelStdDialogIds.h"
 
 #include "PluginFramework/Gui/ZoltpPageResources.h"
+#include "PluginFramework/Gui/ZoltpTemplates.h"
 
 #include "Platform/MessageBox.h"
 
@@ -20,27 +21,24 @@ using Platform::ControlTemplate;
 using Platform::Ctl;
 using Platform::DialogTemplate;
 
-constexpr DWORD kEditStyle = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kSpinStyle =
-    UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 constexpr short kFieldX = 94;
 constexpr short kFieldWidth = 132;
 constexpr short kSpinX = 226;
 
 ControlTemplate Label(const char* text, short x, short y, short cx = 80, short cy = 8) {
-    return {IDC_STATIC, Ctl::Static, text, x, y, cx, cy, WS_GROUP};
+    return GUI::TemplateLabel(text, x, y, cx, cy);
 }
 ControlTemplate Masked(int id, short y, short x = kFieldX, short cx = kFieldWidth) {
-    return {id, Ctl::MaskedEdit, "", x, y, cx, 14, kEditStyle};
+    return GUI::TemplateMasked(id, x, y, cx);
 }
 ControlTemplate Edit(int id, short y) {
-    return {id, Ctl::Edit, "", kFieldX, y, kFieldWidth, 14, kEditStyle};
+    return GUI::TemplateEdit(id, kFieldX, y, kFieldWidth);
 }
 ControlTemplate Number(int id, short y, short x = kFieldX, short cx = kFieldWidth) {
-    return {id, Ctl::Edit, "", x, y, cx, 14, kEditStyle | ES_NUMBER};
+    return GUI::TemplateNumber(id, x, y, cx);
 }
 ControlTemplate Spin(int id, short y, short x = kSpinX) {
-    return {id, Ctl::UpDown, "", x, y, 10, 14, kSpinStyle};
+    return GUI::TemplateSpin(id, x, y);
 }
 ControlTemplate Group(const char* text, short y, short cy, short x = 7, short cx = 219) {
     return {IDC_STATIC, Ctl::GroupBox, text, x, y, cx, cy};
@@ -126,25 +124,6 @@ DialogTemplate Task() {
                       Ok(),
                       Cancel(),
                   });
-}
-
-DialogTemplate Semaphore() {
-    return Dialog(IDD_SEM_EDIT, "セマフォ",
-                  Join({{Masked(IDC_SEMID, 7)},
-                        WaitQueue("セマフォ属性", 27, false),
-                        {
-                            Number(IDC_ISEMCNT, 107),
-                            Spin(IDC_ISEMCNT_SPIN, 107),
-                            Number(IDC_MAXSEM, 130),
-                            Spin(IDC_MAXSEM_SPIN, 130),
-                            Masked(IDC_OBJNAME, 153),
-                            Ok(),
-                            Cancel(),
-                            Label("IDの定義名", 7, 10),
-                            Label("資源数の初期値", 7, 111),
-                            Label("セマフォの名称", 7, 157),
-                            Label("最大資源数", 7, 133),
-                        }}));
 }
 
 DialogTemplate EventFlag() {
@@ -413,7 +392,6 @@ const std::vector<const Platform::DialogTemplate*>& KernelStdDialogTemplates() {
     // another file.
     static const ZoltpPageResources all({
         Task(),
-        Semaphore(),
         EventFlag(),
         DataQueue(),
         Mailbox(),
@@ -429,4 +407,18 @@ const std::vector<const Platform::DialogTemplate*>& KernelStdDialogTemplates() {
         Dev(),
     });
     return all.dialogs;
+}
+
+void KernelStdAddDialogTexts(Platform::ResourceTable& table) {
+    ZoltpAddTexts(table, {
+                             {IDS_DLG_SEMAPHORE, "セマフォ", "Semaphore"},
+                             {IDS_DLG_ID_NAME, "IDの定義名", "ID name"},
+                             {IDS_DLG_SEM_ATTRIBUTES, "セマフォ属性", "Semaphore attributes"},
+                             {IDS_DLG_WAIT_QUEUE, "タスクの待ち行列を", "Queue waiting tasks"},
+                             {IDS_DLG_TA_TFIFO, "FIFO順に(TA_TFIFO)", "in FIFO order (TA_TFIFO)"},
+                             {IDS_DLG_TA_TPRI, "タスクの優先度順に(TA_TPRI)", "by task priority (TA_TPRI)"},
+                             {IDS_DLG_ISEMCNT, "資源数の初期値", "Initial count"},
+                             {IDS_DLG_MAXSEM, "最大資源数", "Maximum count"},
+                             {IDS_DLG_SEM_NAME, "セマフォの名称", "Semaphore name"},
+                         });
 }

@@ -1,6 +1,7 @@
 #include "KernelStdEditDialogs.h"
 
 #include "KernelStdDialogIds.h"
+#include "KernelStdDialogTemplates.h"
 
 using namespace GUI;
 using namespace KernelStdRows;
@@ -29,12 +30,23 @@ CKernelStdTaskEdit::CKernelStdTaskEdit(CKernelStdDocument* document, CWnd* paren
 
 CKernelStdSemEdit::CKernelStdSemEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_SEM_EDIT, document, parent) {
-    BindRows(
-        Join(Identifier(IDC_SEMID, "IDC_ED_SEMID", "CFG_SEMID", KERNEL_FIELD(semid)),
-             WaitQueue("CFG_SEMATR", KERNEL_FIELD(sematr)),
-             NumberRow(IDC_ISEMCNT, IDC_ISEMCNT_SPIN, "IDC_ED_ISEMCNT", "CFG_ISEMCNT", KERNEL_FIELD(isemcnt)),
-             NumberRow(IDC_MAXSEM, IDC_MAXSEM_SPIN, "IDC_ED_MAXSEM", "CFG_MAXSEM", KERNEL_FIELD(maxsem)),
-             Name(KERNEL_FIELD(name))),
+    // Declared as rows: each row also places its control as the family's grid does.
+    DeclareRows(
+        {IDD_SEM_EDIT, IDS_DLG_SEMAPHORE, ZoltpFormKind::Dialog, 250, 317},
+        Join(Identifier(IDC_SEMID, "IDC_ED_SEMID", "CFG_SEMID", KERNEL_FIELD(semid))
+                 .Text(IDS_DLG_ID_NAME)
+                 .At(94, 7, 132, 14)
+                 .LabelAt(7, 10, 80),
+             WaitQueueGroup("CFG_SEMATR", KERNEL_FIELD(sematr), IDS_DLG_SEM_ATTRIBUTES, 27),
+             NumberRow(IDC_ISEMCNT, IDC_ISEMCNT_SPIN, "IDC_ED_ISEMCNT", "CFG_ISEMCNT", KERNEL_FIELD(isemcnt))
+                 .Text(IDS_DLG_ISEMCNT)
+                 .At(94, 107, 132, 14)
+                 .LabelAt(7, 111, 80),
+             NumberRow(IDC_MAXSEM, IDC_MAXSEM_SPIN, "IDC_ED_MAXSEM", "CFG_MAXSEM", KERNEL_FIELD(maxsem))
+                 .Text(IDS_DLG_MAXSEM)
+                 .At(94, 130, 132, 14)
+                 .LabelAt(7, 133, 80),
+             Name(KERNEL_FIELD(name)).Text(IDS_DLG_SEM_NAME).At(94, 153, 132, 14).LabelAt(7, 157, 80)),
         kControlsSemaphore);
 }
 

@@ -1,12 +1,15 @@
 #include "KernelStdObjectEdit.h"
 
 #include "KernelStdDialogIds.h"
+#include "KernelStdDialogTemplates.h"
+
+#include "PluginFramework/Gui/ZoltpText.h"
 
 #include "Platform/Gui/Controls.h"
 
 #include <algorithm>
 
-const char* const kKernelIdentChars = "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const char* const kKernelIdentChars = GUI::kZoltpIdentifierChars;
 const char* const kKernelExtendedChars = "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ&*";
 const char* const kKernelExpressionChars =
     "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ/-+*()&";
@@ -30,6 +33,12 @@ void CKernelStdEditDialog::BindRows(GUI::ZoltpBindingTable rows, KernelStdContro
     Bind(
         std::move(rows), [this] { return WorkingCopy(); },
         GUI::LookupByName([this] { return GetControls(); }));
+}
+
+void CKernelStdEditDialog::DeclareRows(const GUI::ZoltpFormSpec& spec, GUI::ZoltpBindingTable rows,
+                                       KernelStdControls controls, std::initializer_list<int> unlocked) {
+    MakeTemplate(spec, rows);
+    BindRows(std::move(rows), controls, unlocked);
 }
 
 void CKernelStdEditDialog::UpdateControlStates() {
@@ -81,6 +90,15 @@ ZoltpBindingTable WaitQueue(const char* key, const ZoltpField& attribute) {
         RadioRow(IDC_TA_TFIFO, "TA_TFIFO", key, attribute, ZoltpChoice::BitClear, 0x01),
         RadioRow(IDC_TA_TPRI, "TA_TPRI", key, attribute, ZoltpChoice::BitSet, 0x01),
     };
+}
+
+ZoltpBindingTable WaitQueueGroup(const char* key, const ZoltpField& attribute, UINT group, short y) {
+    ZoltpBindingTable rows = WaitQueue(key, attribute);
+    rows[0].Text(IDS_DLG_TA_TFIFO).At(13, short(y + 30), 76, 10).Layout(ZL_NEW_GROUP);
+    rows[1].Text(IDS_DLG_TA_TPRI).At(13, short(y + 48), 98, 10);
+    rows.insert(rows.begin(), {GroupRow(group).At(7, y, 219, 72),
+                               StaticRow(IDC_STATIC, IDS_DLG_WAIT_QUEUE).At(13, short(y + 15), 168, 8)});
+    return rows;
 }
 
 ZoltpBindingTable HandlerAttribute(const char* key, const ZoltpField& attribute) {

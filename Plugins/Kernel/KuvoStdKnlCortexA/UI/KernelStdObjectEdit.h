@@ -41,6 +41,9 @@ protected:
     // every row but those of `unlocked` belongs to the lock group.
     void BindRows(GUI::ZoltpBindingTable rows, KernelStdControls controls,
                   std::initializer_list<int> unlocked = {});
+    // The same rows also give the dialog's template and texts.
+    void DeclareRows(const GUI::ZoltpFormSpec& spec, GUI::ZoltpBindingTable rows, KernelStdControls controls,
+                     std::initializer_list<int> unlocked = {});
     virtual void* WorkingCopy() = 0;
     virtual bool IsExternal() const = 0;
     // The dialog's enable rules beyond its elements'.
@@ -100,6 +103,9 @@ GUI::ZoltpBinding Identifier(int id, const char* name, const char* key, GUI::Zol
 GUI::ZoltpBinding Name(GUI::ZoltpField field);
 // TA_TFIFO and TA_TPRI: bit 0 of the attribute.
 GUI::ZoltpBindingTable WaitQueue(const char* key, const GUI::ZoltpField& attribute);
+// The same in its group box as the dialogs draw it, from y down: the group's
+// text, and the label over the buttons.
+GUI::ZoltpBindingTable WaitQueueGroup(const char* key, const GUI::ZoltpField& attribute, UINT group, short y);
 // The FPU check box, then TA_HLNG and TA_ASM (bit 0) of a handler.
 GUI::ZoltpBindingTable HandlerAttribute(const char* key, const GUI::ZoltpField& attribute);
 

@@ -7,6 +7,7 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include <limits>
+#include <optional>
 
 using namespace GUI;
 using Kernel::Standard::CZoltKernelStdGeneral;
@@ -16,7 +17,6 @@ namespace {
 
 using G = CZoltKernelStdGeneral;
 
-const char* const kIdentifierChars = "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const char* const kFileNameChars = "._0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // A number of the general settings. Saved from the typed text as a text
@@ -84,7 +84,7 @@ ZoltpBindingTable GeneralRows(std::function<uint32_t()> neededSystemMemory) {
                   GeneralNumber(&G::mplmem_size_usr, &G::set_mplmem_size_usr), flags)
             .Wide(),
         TextRow(IDC_IDLEFUNC, "IDC_ED_IDLEFUNC", "CFG_IDLEFUNC", GeneralText(&G::sysidl, &G::set_sysidl))
-            .Chars(kIdentifierChars),
+            .Chars(kZoltpIdentifierChars),
         ComboRow(IDC_INISTK, "IDC_CB_INISTK", "CFG_INISTK", GeneralText(&G::inistk, &G::set_inistk),
                  ZoltpComboRule::Text, 0),
         TextRow(IDC_ADD_HEADER, "IDC_ED_ADD_HEADER", "CFG_ADDHEADER",
@@ -237,32 +237,15 @@ void CKernelStdSysGeneral::InitialSetup() {
     m_mplmemSize.SetToolTip(ZoltpLoadString(IDS_TIP_MPLMEM_SIZE).c_str());
 }
 
-void CKernelStdSysGeneral::ApplyDescription() {
-    ++m_suppressChange;
-    CKernelStdSysPage::ApplyDescription();
-    --m_suppressChange;
-}
-
-void CKernelStdSysGeneral::LoadData() {
-    ++m_suppressChange;
-    CKernelStdSysPage::LoadData();
-    --m_suppressChange;
-}
-
 void CKernelStdSysGeneral::OnLiveChange(int id) {
     CZoltpPageEngine* engine = Engine();
     CKernelStdDocument* document = Document();
-    if (!m_bInitialised || !engine || !engine->IsReady() || m_suppressChange || !document)
+    if (!m_bInitialised || !engine || !document)
         return;
-    const ZoltpBinding* row = engine->Row(id);
-    DEXML::CZoltDexmlElement* element = row ? engine->Element(*row) : nullptr;
-    DEXML::CZoltDexmlSpinBox* spin = element ? element->ToSpinBox() : nullptr;
-    if (!spin)
+    const std::optional<uint32_t> value = engine->TypedInRange(id);
+    if (!value)
         return;
-    const uint64_t value = ReadLeadingUnsigned(Trim(GetDlgItem(id)->GetWindowText()));
-    if (value < uint32_t(spin->GetLower()) || value > uint32_t(spin->GetUpper()))
-        return;
-    row->field.setNumber(document->GetConfigs(), int64_t(value));
+    engine->Row(id)->field.setNumber(document->GetConfigs(), int64_t(*value));
     GetDlgItem(IDC_SYSMEM_NEEDED)->SetWindowText(FormatUnsigned(document->CalcSystemMemSize()));
 }
 
@@ -318,7 +301,7 @@ CKernelStdSysOvr::CKernelStdSysOvr() : CKernelStdSysPage(IDD_SYS_OVR) {
             TextRow(IDC_OVRHDR, "IDC_ED_OVRHDR", "CFG_OVRHDR",
                     Field<S>([](const S& s) { return s.handler.ovrhdr(); },
                              [](S& s, const std::string& v) { s.handler.set_ovrhdr(v); }))
-                .Chars(kIdentifierChars)
+                .Chars(kZoltpIdentifierChars)
                 .Groups(kUseGoverns),
             RadioRow(IDC_OVR_TA_HLNG, "TA_HLNG", attributeKey, attribute, ZoltpChoice::BitClear, 0x01)
                 .Groups(kUseGoverns),
@@ -340,13 +323,6 @@ CKernelStdSysOvr::CKernelStdSysOvr() : CKernelStdSysPage(IDD_SYS_OVR) {
         if (m_bInitialised && m_described)
             UpdateControlStates();
     });
-}
-
-DEXML::CZoltDexmlCheckBox* CKernelStdSysOvr::UseElement() const {
-    CKernelStdSettings* settings = Settings();
-    DEXML::CZoltDexmlElement* element =
-        settings ? settings->GetGeneralControls()->Find("IDC_CHK_USE") : nullptr;
-    return element ? element->ToCheckBox() : nullptr;
 }
 
 void CKernelStdSysOvr::ApplyDescription() {
@@ -394,18 +370,8 @@ void CKernelStdSysOvr::SaveData() {
 }
 
 void CKernelStdSysOvr::UpdateControlStates() {
-    CZoltpPageEngine* engine = Engine();
-    if (!m_bInitialised || !GetSafeHwnd() || !engine)
-        return;
-    if (DEXML::CZoltDexmlCheckBox* use = UseElement()) {
-        CWnd* box = GetDlgItem(IDC_OVR_USE);
-        box->EnableWindow(use->IsEnabled());
-        if (use->IsEnabled() && IsDlgButtonChecked(IDC_OVR_USE) == BST_CHECKED) {
-            engine->ApplyEnableStates(kUseGoverns);
-            return;
-        }
-    }
-    engine->EnableRows(kUseGoverns, false);
+    if (CZoltpPageEngine* engine = Engine(); engine && m_bInitialised && GetSafeHwnd())
+        engine->ApplyUseBox(IDC_OVR_USE, kUseGoverns);
 }
 
 // ---- Misc

@@ -44,8 +44,6 @@ public:
     void DoDataExchange(CDataExchange* dx) override;
     // The memory sizes' tool tips.
     void InitialSetup() override;
-    void ApplyDescription() override;
-    void LoadData() override;
 
 private:
     // While the user types the priority maximum or the SSB count, a value in
@@ -56,8 +54,6 @@ private:
     CTalMaskedEdit m_sysmemSize;
     CTalMaskedEdit m_stkmemSize;
     CTalMaskedEdit m_mplmemSize;
-    // Set while the page writes the texts itself.
-    int m_suppressChange = 0;
 };
 
 class CKernelStdSysIDMax : public CKernelStdSysPage {
@@ -95,7 +91,6 @@ private:
         bool enable = false;
         Kernel::Standard::CZoltOverrunHandler handler;
     };
-    DEXML::CZoltDexmlCheckBox* UseElement() const;
 
     Shown m_shown;
     bool m_described = false;

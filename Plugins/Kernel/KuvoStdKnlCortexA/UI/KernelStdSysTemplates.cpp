@@ -2,6 +2,8 @@
 
 #include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysIds.h"
 
+#include "PluginFramework/Gui/ZoltpTemplates.h"
+
 // The pages share the grid of the kernel's other pages (dialog units):
 // labels at x 7, fields beside them, a spin control on a field's right;
 // group boxes at x 7 with their buttons at x 13. Labels start a control
@@ -12,6 +14,7 @@ namespace {
 using Platform::ControlTemplate;
 using Platform::Ctl;
 using Platform::DialogTemplate;
+using namespace GUI;
 
 // Every text of the resources, in one language.
 struct Texts {
@@ -128,23 +131,9 @@ const Texts kEnglish = {
 };
 
 constexpr DWORD kPage = WS_CHILD;
-constexpr DWORD kEdit = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kSpin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 
-ControlTemplate Label(const char* text, short x, short y, short cx, short cy = 8) {
-    return {IDC_STATIC, Ctl::Static, text, x, y, cx, cy, WS_GROUP};
-}
-ControlTemplate Number(int id, short x, short y, short cx) {
-    return {id, Ctl::Edit, "", x, y, cx, 14, kEdit | ES_NUMBER};
-}
-ControlTemplate Spin(int id, short x, short y) {
-    return {id, Ctl::UpDown, "", x, y, 10, 14, kSpin};
-}
 ControlTemplate ReadOnly(int id, short x, short y, short cx) {
     return {id, Ctl::Edit, "", x, y, cx, 14, WS_BORDER | ES_AUTOHSCROLL | ES_READONLY};
-}
-ControlTemplate Masked(int id, short x, short y, short cx) {
-    return {id, Ctl::MaskedEdit, "", x, y, cx, 14, kEdit};
 }
 ControlTemplate EditableCombo(int id, short x, short y, short cx) {
     return {id, Ctl::ComboBox, "", x, y, cx, 60, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP};
@@ -160,7 +149,7 @@ DialogTemplate View(const Texts& t) {
             9,
             {
                 {IDC_SHEET_FRAME, Ctl::Static, "", 7, 40, 443, 373, 0, 0, Platform::CTF_HIDDEN},
-                Label(t.profileLabel, 7, 18, 62),
+                TemplateLabel(t.profileLabel, 7, 18, 62),
                 {IDC_PROFILE, Ctl::MenuButton, "Button1", 71, 14, 97, 16, WS_TABSTOP},
             }};
 }
@@ -187,22 +176,22 @@ DialogTemplate General(const Texts& t) {
     };
     DialogTemplate d{IDD_SYS_GENERAL, t.general, 430, 259, kPage, "MS UI Gothic", 9, {}};
     for (const NumberRow& row : numbers) {
-        d.controls.push_back(Label(row.label, 7, short(row.y + 3), labelWidth));
-        d.controls.push_back(Number(row.edit, x, row.y, width));
-        d.controls.push_back(Spin(row.spin, spinX, row.y));
+        d.controls.push_back(TemplateLabel(row.label, 7, short(row.y + 3), labelWidth));
+        d.controls.push_back(TemplateNumber(row.edit, x, row.y, width));
+        d.controls.push_back(TemplateSpin(row.spin, spinX, row.y));
         if (row.edit == IDC_SYSMEM_SIZE) {
             // What the objects of the configuration need, shown under what the user adds.
-            d.controls.push_back(Label(t.sysmemNeeded, 7, 88, labelWidth, 18));
+            d.controls.push_back(TemplateLabel(t.sysmemNeeded, 7, 88, labelWidth, 18));
             d.controls.push_back(ReadOnly(IDC_SYSMEM_NEEDED, x, 89, width + 10));
         }
     }
     d.controls.insert(d.controls.end(), {
-                                            Label(t.idleFunc, 7, 164, labelWidth),
-                                            Masked(IDC_IDLEFUNC, x, 161, width + 10),
-                                            Label(t.iniStk, 7, 184, labelWidth),
+                                            TemplateLabel(t.idleFunc, 7, 164, labelWidth),
+                                            TemplateMasked(IDC_IDLEFUNC, x, 161, width + 10),
+                                            TemplateLabel(t.iniStk, 7, 184, labelWidth),
                                             EditableCombo(IDC_INISTK, x, 181, width + 10),
-                                            Label(t.addHeader, 7, 204, labelWidth),
-                                            Masked(IDC_ADD_HEADER, x, 201, width + 10),
+                                            TemplateLabel(t.addHeader, 7, 204, labelWidth),
+                                            TemplateMasked(IDC_ADD_HEADER, x, 201, width + 10),
                                         });
     return d;
 }
@@ -221,15 +210,15 @@ DialogTemplate IdMax(const Texts& t) {
                      "MS UI Gothic",
                      9,
                      {
-                         Label(t.userCount, userX, 7, columnWidth, 20),
-                         Label(t.configuratorCount, configuratorX, 7, columnWidth, 20),
-                         Label(t.total, totalX, 7, columnWidth, 20),
+                         TemplateLabel(t.userCount, userX, 7, columnWidth, 20),
+                         TemplateLabel(t.configuratorCount, configuratorX, 7, columnWidth, 20),
+                         TemplateLabel(t.total, totalX, 7, columnWidth, 20),
                      }};
     for (int k = 0; k < kIdMaxRows; ++k) {
         const short y = short(32 + 17 * k);
-        d.controls.push_back(Label(t.rows[k], 7, short(y + 3), 110));
-        d.controls.push_back(Number(IDC_IDMAX_USER + 4 * k, userX, y, columnWidth - 10));
-        d.controls.push_back(Spin(IDC_IDMAX_USER_SPIN + 4 * k, userX + columnWidth - 10, y));
+        d.controls.push_back(TemplateLabel(t.rows[k], 7, short(y + 3), 110));
+        d.controls.push_back(TemplateNumber(IDC_IDMAX_USER + 4 * k, userX, y, columnWidth - 10));
+        d.controls.push_back(TemplateSpin(IDC_IDMAX_USER_SPIN + 4 * k, userX + columnWidth - 10, y));
         d.controls.push_back(ReadOnly(IDC_IDMAX_CONFIGURATOR + 4 * k, configuratorX, y, columnWidth));
         d.controls.push_back(ReadOnly(IDC_IDMAX_TOTAL + 4 * k, totalX, y, columnWidth));
     }
@@ -251,8 +240,8 @@ DialogTemplate Overrun(const Texts& t) {
                 {IDC_STATIC, Ctl::GroupBox, t.language, 7, 66, 219, 50},
                 {IDC_OVR_TA_HLNG, Ctl::AutoRadioButton, t.hlng, 13, 82, 200, 10, WS_GROUP | WS_TABSTOP},
                 {IDC_OVR_TA_ASM, Ctl::AutoRadioButton, t.assembly, 13, 98, 200, 10},
-                Label(t.handler, 7, 129, 80),
-                Masked(IDC_OVRHDR, 94, 126, 132),
+                TemplateLabel(t.handler, 7, 129, 80),
+                TemplateMasked(IDC_OVRHDR, 94, 126, 132),
             }};
 }
 
@@ -265,9 +254,9 @@ DialogTemplate Misc(const Texts& t) {
             "MS UI Gothic",
             9,
             {
-                Label(t.trace, 7, 10, 80),
+                TemplateLabel(t.trace, 7, 10, 80),
                 EditableCombo(IDC_TRACE, 94, 7, 132),
-                Label(t.agent, 7, 33, 80),
+                TemplateLabel(t.agent, 7, 33, 80),
                 EditableCombo(IDC_AGENT, 94, 30, 132),
             }};
 }

@@ -4,6 +4,8 @@
 
 #include "PluginFramework/ZoltpModuleResource.h"
 
+#include <initializer_list>
+
 CKernelStdSysView::CKernelStdSysView() : GUI::CZoltpFormView(IDD_SYS_VIEW) {
     // Also sent after an item was chosen from the button's menu.
     MapCommand(IDC_PROFILE, [this] { OnProfileButton(); });
@@ -41,19 +43,10 @@ void CKernelStdSysView::InitControls() {
         popup->DeleteMenu(ID_PROFILE_COMPACT_COMPATIBLE, MF_BYCOMMAND);
         m_profileButton.m_hMenu = popup->GetSafeHmenu();
     }
-    m_sheet.AddPage(&m_general);
-    m_sheet.AddPage(&m_idMax);
-    m_sheet.AddPage(&m_overrun);
-    m_sheet.AddPage(&m_misc);
-    m_sheet.Create(this, WS_CHILD | WS_VISIBLE, 0);
-    // The sheet takes the place of the hidden frame, 7 pixels further left.
-    if (CWnd* frame = GetDlgItem(IDC_SHEET_FRAME)) {
-        CRect place;
-        frame->GetWindowRect(&place);
-        ScreenToClient(&place);
-        m_sheet.SetWindowPos(nullptr, place.left - 7, place.top, place.Width(), place.Height(),
-                             SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    for (GUI::CZoltpPropertyPage* page :
+         std::initializer_list<GUI::CZoltpPropertyPage*>{&m_general, &m_idMax, &m_overrun, &m_misc})
+        m_sheet.AddPage(page);
+    m_sheet.Create(this, IDC_SHEET_FRAME, true);
     m_initialised = true;
 }
 
@@ -96,8 +89,6 @@ void CKernelStdSysView::LoadData() {
 }
 
 void CKernelStdSysView::UpdateControlStates() {
-    if (!m_sheet.GetSafeHwnd())
-        return;
-    m_sheet.EnableWindow(TRUE);
-    m_sheet.SetEnable(TRUE);
+    if (m_sheet.IsCreated())
+        m_sheet.SetEnable(TRUE);
 }

@@ -8,6 +8,7 @@
 #include "UI/KernelStdSysPages.h"
 
 #include "PluginFramework/Gui/ZoltpFormView.h"
+#include "PluginFramework/Gui/ZoltpSheetHost.h"
 
 #include "Platform/Gui/Menu.h"
 
@@ -33,7 +34,7 @@ public:
     void SelectProfile(UINT commandId);
 
     CMenuButton& ProfileButton() { return m_profileButton; }
-    GUI::CZoltpPropertySheet& Sheet() { return m_sheet; }
+    GUI::CZoltpPropertySheet& Sheet() { return m_sheet.Sheet(); }
     CKernelStdSysGeneral& GeneralPage() { return m_general; }
     CKernelStdSysIDMax& IdMaxPage() { return m_idMax; }
     CKernelStdSysOvr& OverrunPage() { return m_overrun; }
@@ -52,5 +53,5 @@ private:
     CKernelStdSysIDMax m_idMax;
     CKernelStdSysOvr m_overrun;
     CKernelStdSysMisc m_misc;
-    GUI::CZoltpPropertySheet m_sheet;
+    GUI::CZoltpSheetHost m_sheet;
 };

@@ -340,6 +340,7 @@ const Platform::ResourceTable kEnglish = [] {
     });
     static const ZoltpPageResources dialogs(ZoltpTranslateDialogs(KernelStdDialogTemplates(), English));
     ZoltpAddPageResources(table, dialogs);
+    KernelStdAddDialogTexts(table);
     // The system view: its dialog, pages, profile menu and tool tips.
     KernelStdAddSysResources(table);
     // The object list pages.

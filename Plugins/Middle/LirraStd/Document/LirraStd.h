@@ -26,10 +26,13 @@ public:
     // A 2.x project starts from the description's defaults, as a new one; 0.
     int MigrateProject(const char* projectFile) override;
 
-    // The stack's pages come with its user interface: none yet.
-    bool CreateForms() override { return true; }
+    // The stack's pages in the host's frame, made once (UI/LirraPageTree.cpp).
+    bool CreateForms() override;
     void CreateDocument() override;
     void DeleteDocument() override;
 
     CLirraStdDocument* GetLirraDocument() const { return dynamic_cast<CLirraStdDocument*>(GetDocument()); }
+
+private:
+    bool m_formsCreated = false;
 };

@@ -1,11 +1,13 @@
 #include "LirraStdResourceTable.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
+
 #include "PluginFramework/ZoltpResourceTable.h"
 
 namespace {
 
-const Platform::ResourceTable kTable = ZoltpBuiltInTable({
+const Platform::ResourceTable kPluginTexts = ZoltpBuiltInTable({
     {IDS_LIRRA_PLUGIN_NAME, "TCP/IP"},
     {IDS_LIRRA_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
     {IDS_LIRRA_MEMORY_USAGE, "TCP/IP"},
@@ -86,6 +88,13 @@ const Platform::ResourceTable kTable = ZoltpBuiltInTable({
      "[Middle-Lirra] %s: %s の値 \"%s\" はどのインタフェース (%s) でもありません。"},
     {IDS_LIRRA_VALUE_TOTAL, "[Middle-Lirra] %s: %s の合計 %s が範囲 0～%s の外です。"},
 });
+
+// With the windows' texts.
+const Platform::ResourceTable kTable = [] {
+    Platform::ResourceTable table = kPluginTexts;
+    LirraAddUiTexts(table);
+    return table;
+}();
 
 } // namespace
 

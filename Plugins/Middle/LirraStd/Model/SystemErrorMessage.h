@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// The text of an error code that a network call reported: the system's
-// message of the errno value; empty when the system has no message of its
-// own for it (the network-management codes 2100 to 2999 among them).
+// The text of an error code that a system or crypto call reported: the
+// system's message of an errno value, or OpenSSL's text of one of its codes;
+// empty when there is none (no message libraries of other systems exist
+// here: the network-management codes 2100 to 2999 have none).
 std::string FormatSystemErrorMessage(uint32_t code);

@@ -2,11 +2,13 @@
 
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
+#include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
+
 #include "PluginFramework/ZoltpResourceTable.h"
 
 namespace {
 
-const Platform::ResourceTable kEnglish = ZoltpEnglishTable({
+const Platform::ResourceTable kPluginTexts = ZoltpEnglishTable({
     {IDS_LIRRA_PLUGIN_NAME, "TCP/IP"},
     {IDS_LIRRA_PLUGIN_FILE_ERROR, "Error: File %s\nMessage: %s"},
     {IDS_LIRRA_MEMORY_USAGE, "TCP/IP"},
@@ -78,6 +80,13 @@ const Platform::ResourceTable kEnglish = ZoltpEnglishTable({
     {IDS_LIRRA_VALUE_INTERFACE, "[Middle-Lirra] %s: %s \"%s\" names none of the interfaces (%s)."},
     {IDS_LIRRA_VALUE_TOTAL, "[Middle-Lirra] %s: the total of %s, %s, is outside 0 to %s."},
 });
+
+// With the windows' texts.
+const Platform::ResourceTable kEnglish = [] {
+    Platform::ResourceTable table = kPluginTexts;
+    LirraAddUiTexts(table);
+    return table;
+}();
 
 } // namespace
 

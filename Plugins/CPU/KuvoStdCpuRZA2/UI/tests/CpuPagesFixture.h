@@ -21,54 +21,49 @@
 #include "PluginFramework/Gui/ZoltpFormManager.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/testsupport/LanguageLibraryScope.h"
+#include "PluginFramework/testsupport/PageTestKit.h"
 
 #include "Platform/Gui/Frame.h"
 #include "Platform/Gui/Services.h"
 #include "Platform/testsupport/GuiTest.h"
 
-#include <regex>
 #include <stdexcept>
 
 namespace T = Platform::Test;
-
-inline std::string Utf8(const std::string& cp932) {
-    return babel::sjis_cp932_to_utf8(cp932);
-}
+// The test kit's (the CPU's tests have their own Cp932).
+using pagetest::CForwardingFrame;
+using pagetest::Checked;
+using pagetest::Enabled;
+using pagetest::EnabledOf;
+using pagetest::Enter;
+using pagetest::Item;
+using pagetest::Leave;
+using pagetest::Picture;
+using pagetest::Replace;
+using pagetest::Text;
+using pagetest::Utf8;
+using pagetest::Visible;
 
 const std::string kSampleProject = KUVO_SOURCE_DIR "/samples/RZA2M/KuvoProject.tvc";
-
-// Replaces the first match of a pattern in a text; fails the test when there is none.
-inline void Replace(std::string& text, const std::string& pattern, const std::string& with) {
-    const std::regex re(pattern);
-    ASSERT_TRUE(std::regex_search(text, re)) << pattern;
-    text = std::regex_replace(text, re, with, std::regex_constants::format_first_only);
-}
 
 // The host's frame: views live in it; plug-in messages go to the relay, the
 // kernel-object messages are kept first as "add|remove|update <wParam>
 // <object>" (DescribeKernelObject).
-class CPagesHostFrame : public CFrameWnd {
+class CPagesHostFrame : public CForwardingFrame {
 public:
-    explicit CPagesHostFrame(CRelayHostFrame& relay) : m_relay(relay) {
-        for (UINT message : {UM_OUTPUT_TEXT, UM_GET_PLUGIN_VALUE, UM_PLUGIN_REQUEST})
-            MapMessage(message, [this, message](WPARAM w, LPARAM l) {
-                return ::SendMessage(m_relay.Handle(), message, w, l);
-            });
-        const std::pair<UINT, const char*> objectMessages[] = {{UM_ADD_KERNEL_OBJECT, "add"},
-                                                               {UM_REMOVE_KERNEL_OBJECT, "remove"},
-                                                               {UM_UPDATE_KERNEL_OBJECT, "update"}};
-        for (const auto& m : objectMessages)
-            MapMessage(m.first, [this, m](WPARAM w, LPARAM l) {
-                sent.push_back(std::string(m.second) + " " + std::to_string(w) + " " +
+    explicit CPagesHostFrame(CRelayHostFrame& relay) : CForwardingFrame([&relay] { return relay.Handle(); }) {
+        onMessage = [this](UINT message, WPARAM w, LPARAM l) {
+            const char* verb = message == UM_ADD_KERNEL_OBJECT      ? "add"
+                               : message == UM_REMOVE_KERNEL_OBJECT ? "remove"
+                               : message == UM_UPDATE_KERNEL_OBJECT ? "update"
+                                                                    : nullptr;
+            if (verb)
+                sent.push_back(std::string(verb) + " " + std::to_string(w) + " " +
                                DescribeKernelObject(w, l));
-                return ::SendMessage(m_relay.Handle(), m.first, w, l);
-            });
+        };
     }
 
     std::vector<std::string> sent;
-
-private:
-    CRelayHostFrame& m_relay;
 };
 
 class CpuPages : public T::CGuiTest {
@@ -198,14 +193,7 @@ protected:
     }
 
     // Writes a picture of a window into the test's folder of pictures.
-    void Render(const std::string& name, HWND window) {
-        T::Pump();
-        const std::string picture = std::string(KUVO_TEST_WORK_DIR) + "/Screenshots/" + name + ".png";
-        const T::RenderReport report = T::RenderToPng(window, picture);
-        EXPECT_TRUE(report.written) << picture;
-        EXPECT_GT(report.colours, 1) << picture << " is blank";
-        EXPECT_TRUE(report.missingGlyphs.empty()) << name << testing::PrintToString(report.missingGlyphs);
-    }
+    void Render(const std::string& name, HWND window) { Picture(window, name); }
 
     Platform::CMessageBoxRecorder boxes;
     CRelayHostFrame relay{ZOLTP_KIND_CPU};
@@ -224,53 +212,7 @@ protected:
     std::string original;
 };
 
-// Controls of a window.
-inline std::string Text(CWnd& page, int id) {
-    CWnd* control = page.GetDlgItem(id);
-    return control ? Utf8(control->GetWindowText()) : "<no control>";
-}
-inline bool Checked(CWnd& page, int id) {
-    auto* button = dynamic_cast<CButton*>(page.GetDlgItem(id));
-    return button && button->GetCheck() == BST_CHECKED;
-}
-inline bool Enabled(CWnd& page, int id) {
-    CWnd* control = page.GetDlgItem(id);
-    return control && control->IsWindowEnabled();
-}
-inline bool Visible(CWnd& page, int id) {
-    CWnd* control = page.GetDlgItem(id);
-    return control && control->IsWindowVisible();
-}
-// The ids of those controls that are enabled, in the order given.
-inline std::vector<int> EnabledOf(CWnd& page, const std::vector<int>& ids) {
-    std::vector<int> enabled;
-    for (int id : ids)
-        if (Enabled(page, id))
-            enabled.push_back(id);
-    return enabled;
-}
+// Controls of a window, beside the test kit's.
 inline CComboBox& Combo(CWnd& page, int id) {
     return *dynamic_cast<CComboBox*>(page.GetDlgItem(id));
-}
-inline HWND Item(CWnd& page, int id) {
-    CWnd* control = page.GetDlgItem(id);
-    return control ? control->GetSafeHwnd() : nullptr;
-}
-
-// Empties an edit as the user does (all selected, then Backspace) and types
-// a text; the focus stays there.
-inline void Enter(CWnd& page, int id, const std::string& text) {
-    HWND edit = Item(page, id);
-    T::Focus(edit);
-    SendMessage(edit, EM_SETSEL, 0, -1);
-    T::PressKey(edit, VK_BACK);
-    if (!text.empty())
-        T::TypeUtf8(edit, text);
-}
-
-// The focus taken away from a control, as a click elsewhere does.
-inline void Leave(CWnd& page, int id) {
-    T::Focus(Item(page, id));
-    T::Focus(page.GetSafeHwnd());
-    T::Pump();
 }

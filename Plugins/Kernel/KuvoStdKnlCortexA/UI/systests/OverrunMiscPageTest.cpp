@@ -12,14 +12,6 @@ using Kernel::Standard::CZoltOverrunHandler;
 
 const std::vector<int> kGoverned = {IDC_OVR_TA_FPU, IDC_OVR_TA_HLNG, IDC_OVR_TA_ASM, IDC_OVRHDR};
 
-std::vector<int> EnabledOf(HWND page, const std::vector<int>& ids) {
-    std::vector<int> enabled;
-    for (int id : ids)
-        if (IsWindowEnabled(GetDlgItem(page, id)))
-            enabled.push_back(id);
-    return enabled;
-}
-
 void WithoutOverrunHandler(std::string& text) {
     Replace(text, "\\s*<OverrunHandler [\\s\\S]*?</OverrunHandler>", "");
 }

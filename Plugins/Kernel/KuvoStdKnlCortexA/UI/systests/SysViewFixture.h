@@ -19,32 +19,32 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginExports.h"
 #include "PluginFramework/testsupport/LanguageLibraryScope.h"
+#include "PluginFramework/testsupport/PageTestKit.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
-#include <sstream>
 #include <string>
 
 namespace T = Platform::Test;
 
-inline std::string Cp932(const std::string& utf8) {
-    return babel::utf8_to_sjis_cp932(utf8);
-}
-inline std::string Utf8(const std::string& cp932) {
-    return babel::sjis_cp932_to_utf8(cp932);
-}
+// The test kit's.
+using pagetest::Checked;
+using pagetest::Cp932;
+using pagetest::Enabled;
+using pagetest::EnabledOf;
+using pagetest::Enter;
+using pagetest::Item;
+using pagetest::Put;
+using pagetest::Replace;
+using pagetest::Text;
+using pagetest::Utf8;
 
 inline std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testsupport::ReadFile(path);
 }
 
 // The installed files.
@@ -52,53 +52,6 @@ const std::string kInstalledDescription = KUVO_KERNEL_PLUGIN_DIR "/KuvoStdKnlCor
 const std::string kSampleProject = KUVO_SOURCE_DIR "/samples/RZA2M/KuvoProject.tvc";
 
 enum SysTab { kGeneralTab, kIdMaxTab, kOverrunTab, kMiscTab };
-
-// Replaces the first match of a pattern in a text; fails the test when there
-// is none.
-inline void Replace(std::string& text, const std::string& pattern, const std::string& with) {
-    const std::regex re(pattern);
-    ASSERT_TRUE(std::regex_search(text, re)) << pattern;
-    text = std::regex_replace(text, re, with, std::regex_constants::format_first_only);
-}
-
-inline HWND Item(HWND page, int id) {
-    return GetDlgItem(page, id);
-}
-
-inline std::string Text(HWND page, int id) {
-    CWnd* control = CWnd::FromHandle(GetDlgItem(page, id));
-    return control ? Utf8(control->GetWindowText()) : "<no control>";
-}
-
-inline bool Checked(HWND page, int id) {
-    return SendDlgItemMessage(page, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-inline bool Enabled(HWND page, int id) {
-    return IsWindowEnabled(GetDlgItem(page, id));
-}
-
-// Empties an edit as the user does (all selected, then Backspace) and
-// types a text (UTF-8); the focus stays there. An editable combo box is
-// emptied whole first.
-inline void Enter(HWND page, int id, const std::string& text) {
-    HWND edit = GetDlgItem(page, id);
-    T::Focus(edit);
-    if (dynamic_cast<CComboBox*>(CWnd::FromHandle(edit))) {
-        SetWindowText(edit, "");
-    } else {
-        SendMessage(edit, EM_SETSEL, 0, -1);
-        T::PressKey(edit, VK_BACK);
-    }
-    if (!text.empty())
-        T::TypeUtf8(edit, text);
-}
-
-// The text put in whole, as a paste or code sets it.
-inline void Put(HWND page, int id, const std::string& text) {
-    T::Focus(GetDlgItem(page, id));
-    SetWindowText(GetDlgItem(page, id), Cp932(text).c_str());
-}
 
 class SysViewTest : public T::CGuiTest {
 protected:

@@ -1,0 +1,373 @@
+#include "PluginFramework/Gui/ZoltpForm.h"
+
+#include "PluginFramework/Gui/ZoltpTemplates.h"
+
+#include "PluginFramework/ZoltpModuleResource.h"
+
+#include "Encoding/Babel.h"
+#include "Platform/Gui/Dialog.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace GUI {
+
+namespace {
+
+using Platform::ControlTemplate;
+using Platform::Ctl;
+
+constexpr short kMargin = 7;
+constexpr short kIndent = 6;      // rows inside a group box
+constexpr short kGroupTop = 11;   // from a group box's top to its first row
+constexpr short kGroupBottom = 5; // below its last row
+constexpr short kGap = 6;         // between a label and its field, or rows side by side
+constexpr short kRowHeight = 14;
+constexpr short kRowStep = 18;
+constexpr short kCheckHeight = 10;
+constexpr short kCheckStep = 14;
+constexpr short kSpinWidth = 10;
+constexpr short kButtonMin = 50;
+constexpr short kComboDrop = 120; // a drop-down's list below its field
+
+constexpr DWORD kEditStyle = kZoltpEditStyle;
+constexpr DWORD kSpinStyle = kZoltpSpinStyle;
+
+// A field has its label before it.
+bool IsField(const ZoltpBinding& row) {
+    if (row.hasKind)
+        return row.kind == Ctl::Edit || row.kind == Ctl::MaskedEdit || row.kind == Ctl::ComboBox ||
+               row.kind == Ctl::IPAddress;
+    return row.control == ZoltpControl::Text || row.control == ZoltpControl::Number ||
+           row.control == ZoltpControl::Combo || row.control == ZoltpControl::Label ||
+           row.control == ZoltpControl::IPv4;
+}
+
+short DefaultFieldWidth(const ZoltpBinding& row) {
+    if (row.control == ZoltpControl::Number)
+        return 60;
+    if (row.control == ZoltpControl::IPv4 || (row.hasKind && row.kind == Ctl::IPAddress))
+        return 100;
+    return 120;
+}
+
+Ctl KindOf(const ZoltpBinding& row) {
+    if (row.hasKind)
+        return row.kind;
+    switch (row.control) {
+    case ZoltpControl::Text:
+    case ZoltpControl::Number:
+    case ZoltpControl::Label:
+        return row.chars || row.mask ? Ctl::MaskedEdit : Ctl::Edit;
+    case ZoltpControl::Check:
+        return Ctl::AutoCheckBox;
+    case ZoltpControl::Radio:
+        return Ctl::AutoRadioButton;
+    case ZoltpControl::Combo:
+        return Ctl::ComboBox;
+    case ZoltpControl::IPv4:
+        return Ctl::IPAddress;
+    case ZoltpControl::Button:
+        return Ctl::PushButton;
+    case ZoltpControl::Group:
+        return Ctl::GroupBox;
+    case ZoltpControl::Frame:
+        return Ctl::Frame;
+    case ZoltpControl::List:
+        return Ctl::ListView;
+    case ZoltpControl::Static:
+    case ZoltpControl::Custom:
+    default:
+        return Ctl::Static;
+    }
+}
+
+DWORD StyleOf(const ZoltpBinding& row, Ctl kind) {
+    DWORD style = row.style;
+    switch (kind) {
+    case Ctl::Edit:
+    case Ctl::MaskedEdit:
+        style |= kEditStyle;
+        if (row.control == ZoltpControl::Label)
+            style |= ES_READONLY;
+        if (row.control == ZoltpControl::Number && row.number == ZoltpNumber::Unsigned)
+            style |= ES_NUMBER;
+        break;
+    case Ctl::ComboBox:
+        style |= WS_TABSTOP | WS_VSCROLL;
+        if (!(style & (CBS_DROPDOWN | CBS_SIMPLE)))
+            style |= CBS_DROPDOWNLIST;
+        break;
+    case Ctl::ListView:
+        style |= WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS;
+        break;
+    case Ctl::ListBox:
+    case Ctl::IPAddress:
+    case Ctl::PushButton:
+    case Ctl::DefPushButton:
+    case Ctl::AutoCheckBox:
+    case Ctl::CheckBox:
+    case Ctl::AutoRadioButton:
+    case Ctl::RadioButton:
+        style |= WS_TABSTOP;
+        break;
+    default:
+        break;
+    }
+    // A radio button continues the group of the one before unless it starts
+    // one; every other control starts its own, which ends a radio group.
+    const bool radio = kind == Ctl::AutoRadioButton || kind == Ctl::RadioButton;
+    if (!radio || (row.layout & ZL_NEW_GROUP))
+        style |= WS_GROUP;
+    return style;
+}
+
+// The Cancel button's text in the language of the resources in use.
+const char* CancelText() {
+    const Platform::ResourceTable* table = Platform::GetResourceTable(AfxGetResourceHandle());
+    return table && table->language == 1033 ? "Cancel" : "キャンセル";
+}
+
+// What the layout puts where, before the form's width is known.
+struct Placed {
+    ControlTemplate control;
+    int row;          // index of the row, -1 for the OK row
+    bool stretch;     // widened to the form's right edge (minus its indent)
+    short rightInset; // what the stretch leaves free on the right
+};
+
+} // namespace
+
+const char* CZoltpForm::Keep(const std::string& cp932) {
+    m_texts.push_back(babel::sjis_cp932_to_utf8(cp932));
+    return m_texts.back().c_str();
+}
+
+CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows) {
+    CZoltpStaticModuleResource resources;
+    m_template.id = spec.id;
+    m_template.caption = spec.caption ? Keep(ZoltpLoadString(spec.caption)) : "";
+    m_template.style =
+        spec.kind == ZoltpFormKind::Dialog ? DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU : WS_CHILD;
+
+    std::vector<std::string> texts(rows.size());
+    short labelWidth = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].text)
+            texts[i] = ZoltpLoadString(rows[i].text);
+        if (IsField(rows[i]) && !rows[i].HasPlace() && !texts[i].empty())
+            labelWidth = std::max<short>(labelWidth, short(Platform::MeasureDialogText(texts[i]).cx));
+    }
+
+    std::vector<Placed> placed;
+    short indent = kMargin;
+    short y = kMargin;
+    short widest = 0;  // the rightmost edge a laid-out control needs
+    short lowest = 0;  // the lowest edge of a control with its own place
+    short lineTop = y; // the line of the row before, for ZL_BESIDE
+    short lineRight = 0;
+    short lineHeight = 0;
+    std::vector<std::pair<size_t, short>> openGroups; // placed index, top
+    auto add = [&](const ControlTemplate& c, int row, bool stretch, short inset = 0) {
+        placed.push_back({c, row, stretch, inset});
+        if (!stretch)
+            widest = std::max<short>(widest, short(c.x + c.cx));
+    };
+
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ZoltpBinding& row = rows[i];
+        const Ctl kind = KindOf(row);
+        const UINT hidden = row.layout & ZL_HIDDEN ? Platform::CTF_HIDDEN : 0;
+        const char* text = Keep(texts[i]);
+        if (row.control == ZoltpControl::GroupEnd) {
+            if (openGroups.empty())
+                continue;
+            Placed& group = placed[openGroups.back().first];
+            group.control.cy = short(y - openGroups.back().second + kGroupBottom - 4);
+            y = short(group.control.y + group.control.cy + kGap);
+            openGroups.pop_back();
+            indent = short(indent - kIndent);
+            lineTop = y;
+            continue;
+        }
+        if (row.HasPlace()) {
+            if (IsField(row) && row.text && row.HasLabelPlace())
+                add({row.labelId, Ctl::Static, text, row.lx, row.ly, row.lcx, row.lcy, WS_GROUP, 0, hidden},
+                    int(i), false);
+            else if (IsField(row) && row.text)
+                add({row.labelId, Ctl::Static, text, short(row.x - labelWidth - kGap), short(row.y + 3),
+                     labelWidth, 8, WS_GROUP, 0, hidden},
+                    int(i), false);
+            add({row.id, kind, IsField(row) ? "" : text, row.x, row.y, row.cx, row.cy, StyleOf(row, kind), 0,
+                 hidden},
+                int(i), false);
+            if (row.spinId)
+                add({row.spinId, Ctl::UpDown, "", short(row.x + row.cx), row.y, kSpinWidth, row.cy,
+                     kSpinStyle, 0, hidden},
+                    int(i), false);
+            lowest = std::max<short>(lowest, short(row.y + (kind == Ctl::ComboBox ? kRowHeight : row.cy)));
+            continue;
+        }
+        // The row's line: its own, or the line of the row before.
+        const bool beside = (row.layout & ZL_BESIDE) && !placed.empty();
+        // Controls side by side share the middle of their line.
+        const short ownHeight =
+            row.control == ZoltpControl::Check || row.control == ZoltpControl::Radio     ? kCheckHeight
+            : row.control == ZoltpControl::Static || row.control == ZoltpControl::Custom ? short(8)
+                                                                                         : kRowHeight;
+        const short top = beside ? short(lineTop + (lineHeight - ownHeight) / 2) : y;
+        const short left = beside ? short(lineRight + kGap) : indent;
+        short right = left;
+        if (IsField(row)) {
+            short fieldX = left;
+            if (!beside || row.text) {
+                const short labelW = beside ? short(Platform::MeasureDialogText(texts[i]).cx) : labelWidth;
+                if (labelW > 0) {
+                    add({row.labelId, Ctl::Static, text, left, short(top + 3), labelW, 8, WS_GROUP, 0,
+                         hidden},
+                        int(i), false);
+                    fieldX = short(left + labelW + kGap);
+                }
+            }
+            const short width = row.width ? row.width : DefaultFieldWidth(row);
+            const short height = row.height ? row.height : kRowHeight;
+            const bool stretch = (row.layout & ZL_STRETCH) != 0;
+            ControlTemplate field{row.id,
+                                  kind,
+                                  "",
+                                  fieldX,
+                                  top,
+                                  width,
+                                  kind == Ctl::ComboBox ? kComboDrop : height,
+                                  StyleOf(row, kind),
+                                  0,
+                                  hidden};
+            add(field, int(i), stretch, short(indent - kMargin));
+            if (row.spinId) {
+                ControlTemplate spin{row.spinId, Ctl::UpDown, "",     short(fieldX + width - kSpinWidth),
+                                     top,        kSpinWidth,  height, kSpinStyle,
+                                     0,          hidden};
+                add(spin, int(i), false);
+            }
+            right = short(fieldX + width);
+            y = short(std::max<int>(y, top + height + (kRowStep - kRowHeight)));
+        } else {
+            const SIZE extent = Platform::MeasureDialogText(texts[i]);
+            switch (row.control) {
+            case ZoltpControl::Check:
+            case ZoltpControl::Radio: {
+                const short width = row.width ? row.width : short(extent.cx + 16);
+                add({row.id, kind, text, left, top, width, kCheckHeight, StyleOf(row, kind), 0, hidden},
+                    int(i), false);
+                right = short(left + width);
+                y = short(std::max<int>(y, top + kCheckStep));
+                break;
+            }
+            case ZoltpControl::Button: {
+                const short width =
+                    row.width ? row.width : std::max<short>(kButtonMin, short(extent.cx + 14));
+                add({row.id, kind, text, left, top, width, kRowHeight, StyleOf(row, kind), 0, hidden}, int(i),
+                    false);
+                right = short(left + width);
+                y = short(std::max<int>(y, top + kRowStep));
+                break;
+            }
+            case ZoltpControl::Group: {
+                if (beside)
+                    break;
+                add({row.id, kind, text, short(indent), top, 0, 0, StyleOf(row, kind), 0, hidden}, int(i),
+                    true, short(indent - kMargin));
+                openGroups.emplace_back(placed.size() - 1, top);
+                indent = short(indent + kIndent);
+                y = short(top + kGroupTop + 2);
+                lineTop = y;
+                continue;
+            }
+            case ZoltpControl::Frame:
+            case ZoltpControl::List: {
+                const short height = row.height ? row.height : 80;
+                const bool stretch = !row.width || (row.layout & ZL_STRETCH);
+                add({row.id, kind, "", left, top, row.width, height, StyleOf(row, kind), 0, hidden}, int(i),
+                    stretch, short(indent - kMargin));
+                right = short(left + row.width);
+                y = short(std::max<int>(y, top + height + kGap));
+                break;
+            }
+            case ZoltpControl::Static:
+            case ZoltpControl::Custom:
+            default: {
+                const short width = row.width ? row.width : short(extent.cx + 2);
+                const short height = row.height ? row.height : short(std::max<LONG>(8, extent.cy));
+                add({row.id, kind, text, left, top, width, height, StyleOf(row, kind), 0, hidden}, int(i),
+                    (row.layout & ZL_STRETCH) != 0, short(indent - kMargin));
+                right = short(left + width);
+                y = short(std::max<int>(y, top + height + 4));
+                break;
+            }
+            }
+        }
+        if (!beside) {
+            lineTop = top;
+            lineHeight = ownHeight;
+        }
+        lineRight = right;
+    }
+    while (!openGroups.empty()) {
+        Placed& group = placed[openGroups.back().first];
+        group.control.cy = short(y - openGroups.back().second + kGroupBottom - 4);
+        y = short(group.control.y + group.control.cy + kGap);
+        openGroups.pop_back();
+    }
+
+    short width = spec.cx ? spec.cx : short(std::max<short>(widest, 0) + kMargin);
+    // Groups and stretched controls reach the form's right edge, less their indent.
+    for (Placed& p : placed)
+        if (p.stretch) {
+            const short reach = short(width - kMargin - p.rightInset - p.control.x);
+            p.control.cx = std::max<short>(p.control.cx, reach);
+        }
+    short height = std::max<short>(short(y - kGap + kMargin), short(lowest + kMargin));
+    if (spec.kind == ZoltpFormKind::Dialog) {
+        // At the bottom of a form of a given height, else below the rows.
+        const short buttonY = spec.cy ? short(spec.cy - kMargin - kRowHeight) : short(height - kMargin + 4);
+        const char* okText = "OK";
+        const char* cancelText = CancelText();
+        placed.push_back({{IDOK, Ctl::DefPushButton, okText, short(width - 2 * kMargin - 2 * kButtonMin),
+                           buttonY, kButtonMin, kRowHeight, WS_TABSTOP | WS_GROUP},
+                          -1,
+                          false,
+                          0});
+        placed.push_back({{IDCANCEL, Ctl::PushButton, cancelText, short(width - kMargin - kButtonMin),
+                           buttonY, kButtonMin, kRowHeight, WS_TABSTOP | WS_GROUP},
+                          -1,
+                          false,
+                          0});
+        height = short(buttonY + kRowHeight + kMargin);
+    }
+    m_template.cx = width;
+    m_template.cy = spec.cy ? spec.cy : height;
+    for (const Placed& p : placed)
+        m_template.controls.push_back(p.control);
+}
+
+Platform::ControlTemplate CZoltpForm::Place(int id) const {
+    for (const Platform::ControlTemplate& c : m_template.controls)
+        if (c.id == id)
+            return c;
+    return {};
+}
+
+SIZE ZoltpSheetFrameSize(const std::vector<const Platform::DialogTemplate*>& pages) {
+    SIZE size{0, 0};
+    for (const Platform::DialogTemplate* page : pages)
+        if (page) {
+            size.cx = std::max<LONG>(size.cx, page->cx);
+            size.cy = std::max<LONG>(size.cy, page->cy);
+        }
+    // The tab strip above the pages and the sheet's own border.
+    size.cx += 4;
+    size.cy += 16;
+    return size;
+}
+
+} // namespace GUI

@@ -1,0 +1,63 @@
+#pragma once
+
+// A window's template made from its rows (ZoltpBinding): every row is one
+// control (with the label before a field), its texts loaded by string id
+// from the plug-in's resources in the language in use, and its place laid
+// out unless the row gives it:
+//  - a label column as wide as the widest label, the fields beside it;
+//  - a number field with its spin control on its right;
+//  - check boxes, radio buttons, buttons and texts a line each, as wide as
+//    their texts; a row marked ZL_BESIDE goes right of the row before;
+//  - group boxes around the rows up to their GroupEnd, their rows indented;
+//  - frames and lists as the row sizes them, or as wide as the form;
+//  - a dialog's OK and Cancel at the bottom right.
+// The form is as large as its rows need, or as the declaration says.
+
+#include "PluginFramework/Gui/ZoltpPageEngine.h"
+
+#include "Platform/Gui/Resources.h"
+
+#include <deque>
+#include <string>
+
+namespace GUI {
+
+enum class ZoltpFormKind : uint8_t {
+    Page,   // a property page: its caption is the tab's text
+    View,   // a form view of the navigation tree
+    Dialog, // a modal dialog with OK and Cancel
+};
+
+struct ZoltpFormSpec {
+    UINT id = 0;      // the template's identifier
+    UINT caption = 0; // string id of the caption (tab text, dialog title)
+    ZoltpFormKind kind = ZoltpFormKind::Page;
+    short cx = 0; // dialog units; 0: as the rows need
+    short cy = 0;
+};
+
+class CZoltpForm {
+public:
+    // Loads the texts inside the plug-in's module guard and lays the rows out.
+    CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows);
+    CZoltpForm(const CZoltpForm&) = delete;
+    CZoltpForm& operator=(const CZoltpForm&) = delete;
+
+    // Points into this object: it must outlive the windows made from it.
+    const Platform::DialogTemplate* Template() const { return &m_template; }
+    // Where the row's control was put (dialog units); empty when it has none.
+    Platform::ControlTemplate Place(int id) const;
+
+private:
+    // A text kept for the template (UTF-8).
+    const char* Keep(const std::string& cp932);
+
+    std::deque<std::string> m_texts;
+    Platform::DialogTemplate m_template;
+};
+
+// The size (dialog units) a frame needs to hold an embedded sheet of pages
+// of these templates: the largest page with the tab strip above it.
+SIZE ZoltpSheetFrameSize(const std::vector<const Platform::DialogTemplate*>& pages);
+
+} // namespace GUI

@@ -1,0 +1,61 @@
+#include "PluginFramework/Gui/ZoltpSheetHost.h"
+
+namespace GUI {
+
+CZoltpSheetHost::~CZoltpSheetHost() {
+    if (m_sheet.GetSafeHwnd())
+        m_sheet.DestroyWindow();
+}
+
+void CZoltpSheetHost::AddPage(CZoltpPropertyPage* page) {
+    if (page && !IsCreated())
+        m_pages.push_back(page);
+}
+
+void CZoltpSheetHost::AddPage(std::unique_ptr<CZoltpPropertyPage> page) {
+    if (!page || IsCreated())
+        return;
+    m_pages.push_back(page.get());
+    m_owned.push_back(std::move(page));
+}
+
+bool CZoltpSheetHost::Create(CWnd* owner, int frameId, bool visible) {
+    if (!owner || !owner->GetSafeHwnd() || IsCreated())
+        return false;
+    for (CZoltpPropertyPage* page : m_pages)
+        m_sheet.AddPage(page);
+    if (!m_sheet.Create(owner, WS_CHILD | (visible ? WS_VISIBLE : 0), 0))
+        return false;
+    if (CWnd* frame = owner->GetDlgItem(frameId)) {
+        CRect place;
+        frame->GetWindowRect(&place);
+        owner->ScreenToClient(&place);
+        m_sheet.SetWindowPos(nullptr, place.left - 7, place.top, place.Width(), place.Height(),
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return true;
+}
+
+void CZoltpSheetHost::Show(bool show) {
+    if (IsCreated())
+        m_sheet.ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+bool CZoltpSheetHost::IsShown() const {
+    return IsCreated() && (m_sheet.GetStyle() & WS_VISIBLE) != 0;
+}
+
+void CZoltpSheetHost::SetEnable(BOOL enable) {
+    if (IsCreated())
+        m_sheet.EnableWindow(enable);
+    m_sheet.SetEnable(enable);
+}
+
+std::vector<const Platform::DialogTemplate*> CZoltpSheetHost::PageTemplates() const {
+    std::vector<const Platform::DialogTemplate*> templates;
+    for (CZoltpPropertyPage* page : m_pages)
+        templates.push_back(page->GetTemplate());
+    return templates;
+}
+
+} // namespace GUI

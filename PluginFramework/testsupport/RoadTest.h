@@ -1,0 +1,127 @@
+#pragma once
+
+// What a road test of a plug-in's windows needs after the editing: the
+// kernel and CPU plug-in libraries of the build's program folder started
+// beside the plug-in of the test program, the program run headless on the
+// saved project, and the generated C compiled for the host and the target.
+
+#include "PluginFramework/testsupport/PluginBinding.h"
+#include "PluginFramework/testsupport/TestFiles.h"
+
+#include "PluginFramework/ZoltpPluginApi.h"
+
+#include "Platform/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace roadtest {
+
+namespace fs = std::filesystem;
+
+// The kernel and RZ/A2 CPU plug-in libraries of the program folder, started
+// for the RZ/A2M on its evaluation board (kernel first) with the given host
+// frame; finished when it goes.
+class CInstalledKernelAndCpu {
+public:
+    explicit CInstalledKernelAndCpu(HWND hostFrame)
+        : m_cfg(KUVO_BIN_DIR), m_root(fs::path(m_cfg).parent_path().string()) {
+        ZoltpHostInfo host{hostFrame, 1041, m_root.c_str(), m_cfg.c_str()};
+        ZoltpChipInfo chip{"Kuvo", "RZ/A2M", "RZ/A2M Evaluation Board", {0, 0, 0, 0}};
+        const std::string kernelDir = m_cfg + "/Standard/Kernel/KuvoStdKnlCortexA";
+        const std::string cpuDir = m_cfg + "/Standard/CPU/RZA2";
+        if (!kernel.Bind(kernelDir + "/KuvoStdKnlCortexA.so") || !cpu.Bind(cpuDir + "/KuvoStdCpuRZA2.so"))
+            return;
+        m_kernelStarted = kernel.start(&host, &chip, (kernelDir + "/KuvoStdKnlCortexA.plugin").c_str()) == 0;
+        m_cpuStarted =
+            m_kernelStarted && cpu.start(&host, &chip, (cpuDir + "/KuvoStdCpuRZA2.plugin").c_str()) == 0;
+    }
+    ~CInstalledKernelAndCpu() {
+        if (m_cpuStarted)
+            cpu.finish();
+        if (m_kernelStarted)
+            kernel.finish();
+    }
+    CInstalledKernelAndCpu(const CInstalledKernelAndCpu&) = delete;
+    CInstalledKernelAndCpu& operator=(const CInstalledKernelAndCpu&) = delete;
+
+    bool Started() const { return m_kernelStarted && m_cpuStarted; }
+    // Both open the project; false when one cannot.
+    bool Open(const std::string& project) {
+        return kernel.table->OpenProject(project.c_str()) == 0 &&
+               cpu.table->OpenProject(project.c_str()) == 0;
+    }
+    // Both write their sections into the project file.
+    bool Save(const std::string& project) {
+        return kernel.table->SaveProject(project.c_str()) && cpu.table->SaveProject(project.c_str());
+    }
+
+    CPluginBinding kernel;
+    CPluginBinding cpu;
+
+private:
+    std::string m_cfg;
+    std::string m_root;
+    bool m_kernelStarted = false;
+    bool m_cpuStarted = false;
+};
+
+// The program of the build run headless on a project into output; its exit
+// status, with what it wrote in console.
+inline int RunHeadless(const std::string& project, const std::string& output, std::string& console) {
+    fs::create_directories(output);
+    const std::string log = output + ".log";
+    const std::string command =
+        "LC_ALL=C ./Configurator -f '" + project + "' -o '" + output + "' > '" + log + "' 2>&1";
+    const int status = Platform::RunShellCommand(KUVO_BIN_DIR, command, 0);
+    console = testsupport::ReadFile(log);
+    return status;
+}
+
+inline bool Installed(const std::string& program) {
+    return Platform::RunShellCommand(".", "command -v " + program + " > /dev/null 2>&1", 0) == 0;
+}
+
+// The host's compiler and one for the Cortex-A9: the target's own GCC, else
+// clang (which scripts/deps.sh installs), never none.
+inline std::vector<std::string> Compilers() {
+    std::vector<std::string> compilers = {"gcc"};
+    if (Installed("arm-none-eabi-gcc"))
+        compilers.push_back("arm-none-eabi-gcc -mcpu=cortex-a9 -ffreestanding");
+    else if (Installed("clang"))
+        compilers.push_back("clang --target=armv7a-none-eabi -mcpu=cortex-a9 -ffreestanding");
+    else
+        ADD_FAILURE()
+            << "no compiler for the Cortex-A9: neither arm-none-eabi-gcc nor clang (scripts/deps.sh)";
+    return compilers;
+}
+
+// Every generated source of output, and every header in a unit of its own,
+// compiles with each compiler (C99, all warnings as errors).
+inline void ExpectGeneratedSourcesCompile(const std::string& output) {
+    const std::string work = output + ".compile";
+    fs::create_directories(work);
+    for (const std::string& compiler : Compilers())
+        for (const fs::directory_entry& entry : fs::directory_iterator(output)) {
+            const std::string file = entry.path().filename().string();
+            const std::string extension = entry.path().extension().string();
+            std::string unit = entry.path().string();
+            if (extension == ".h") {
+                unit = work + "/include_" + file + ".c";
+                testsupport::WriteFile(unit, "#include \"" + file + "\"\ntypedef int header_compiles;\n");
+            } else if (extension != ".c") {
+                continue;
+            }
+            const std::string log = work + "/" + file + ".log";
+            const std::string command = compiler +
+                                        " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. '" +
+                                        unit + "' > '" + log + "' 2>&1";
+            EXPECT_EQ(Platform::RunShellCommand(output, command, 0), 0) << compiler << " " << file << "\n"
+                                                                        << testsupport::ReadFile(log);
+        }
+}
+
+} // namespace roadtest

@@ -1,0 +1,261 @@
+#include "Plugins/Middle/LirraStd/UI/GeneralView.h"
+
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
+
+#include "PluginFramework/Gui/ZoltpMessageBox.h"
+
+#include "Platform/Gui/Controls.h"
+
+using namespace GUI;
+
+namespace {
+
+void* Configs() {
+    return LirraConfigs();
+}
+
+// The element of General that enables the core combo (its items are the CPU's cores).
+bool CoreEnabled() {
+    const DEXML::CZoltDexmlElement* general = LirraGeneralCategory();
+    DEXML::CZoltDexmlElement* element =
+        general ? general->FindParameterControl("CFG_LIRRA_CORE", "IDC_CMB_CORE") : nullptr;
+    DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
+    return !combo || combo->IsEnabled();
+}
+
+} // namespace
+
+CGeneralView::CGeneralView()
+    : CZoltpFormView(
+          {IDD_LIRRA_GENERAL, 0, ZoltpFormKind::View}, [this] { return Rows(); }, &Configs,
+          LirraGeneralLookup()) {
+    MapCommand(IDC_LIRRA_USE, [this] { OnUseClicked(); });
+    MapCommand(IDC_LIRRA_CUSTOMIZE, [this] { OnCustomizeClicked(); });
+    MapCommand(IDC_LIRRA_RESET, [this] { OnResetClicked(); });
+    MapControl(CBN_SELCHANGE, IDC_LIRRA_EASY_MODE, [this] { OnEasyModeChanged(); });
+    MapControl(CBN_SELCHANGE, IDC_LIRRA_CORE, [this] { OnCoreChanged(); });
+    for (CZoltpPropertyPage* page :
+         std::initializer_list<CZoltpPropertyPage*>{&m_basic, &m_ip, &m_arp, &m_tcp, &m_udp, &m_ipv6})
+        m_sheet.AddPage(page);
+}
+
+CGeneralView::~CGeneralView() = default;
+
+ZoltpBindingTable CGeneralView::Rows() {
+    const SIZE frame = ZoltpSheetFrameSize(m_sheet.PageTemplates());
+    return {
+        CheckRow(IDC_LIRRA_USE, "IDC_CHK_USE", "CFG_LIRRA_USE", Member(&CLirraConfigs::use))
+            .Flags(ZB_UNCHECK_IF_MISSING | ZB_NO_ENABLE)
+            .Text(IDS_LIRRA_USE),
+        // The CPU's cores: item data the core id.
+        CustomRow(
+            IDC_LIRRA_CORE,
+            [this](CZoltpPageEngine&, const void* model) {
+                CComboBox* box = Combo(IDC_LIRRA_CORE);
+                for (int i = 0; model && box && i < box->GetCount(); ++i)
+                    if (int(box->GetItemData(i)) == static_cast<const CLirraConfigs*>(model)->coreId) {
+                        box->SetCurSel(i);
+                        break;
+                    }
+            },
+            [this](CZoltpPageEngine&, void* model) {
+                CComboBox* box = Combo(IDC_LIRRA_CORE);
+                if (model && box && box->GetCount() > 0)
+                    static_cast<CLirraConfigs*>(model)->coreId = SelectedCore();
+            })
+            .As(Platform::Ctl::ComboBox)
+            .Text(IDS_LIRRA_CORE)
+            .LabelId(IDC_LIRRA_CORE_LABEL)
+            .Width(150)
+            .Hidden(),
+        // The kernel's tasks of the project's core.
+        CustomRow(
+            IDC_LIRRA_INIT_TASK,
+            [this](CZoltpPageEngine&, const void* model) {
+                const auto* configs = static_cast<const CLirraConfigs*>(model);
+                if (!configs)
+                    return;
+                FillTaskCombo(configs->coreId);
+                if (CComboBox* box = Combo(IDC_LIRRA_INIT_TASK); box && !configs->initTask.empty())
+                    ZoltpSelectString(*box, configs->initTask);
+            },
+            [this](CZoltpPageEngine&, void* model) {
+                CComboBox* box = Combo(IDC_LIRRA_INIT_TASK);
+                if (model && box)
+                    static_cast<CLirraConfigs*>(model)->initTask =
+                        box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : std::string();
+            })
+            .As(Platform::Ctl::ComboBox)
+            .Text(IDS_LIRRA_INIT_TASK)
+            .Width(150),
+        ComboRow(IDC_LIRRA_EASY_MODE, "IDC_CMB_EASYMODE", "CFG_LIRRA_PARAM_MODE",
+                 Member(&CLirraConfigs::paramMode), ZoltpComboRule::ElementData, ZB_NO_ENABLE)
+            .Text(IDS_LIRRA_EASY_MODE)
+            .Width(150),
+        CheckRow(IDC_LIRRA_CUSTOMIZE, "IDC_CHK_CUSTOMIZE", "CFG_LIRRA_PARAM_CUSTOMIZE",
+                 Member(&CLirraConfigs::customize))
+            .Flags(ZB_UNCHECK_IF_MISSING | ZB_NO_ENABLE)
+            .Text(IDS_LIRRA_CUSTOMIZE)
+            .Tip(IDS_LIRRA_CUSTOMIZE_TIP),
+        ButtonRow(IDC_LIRRA_RESET, IDS_LIRRA_RESET).Beside().Flags(ZB_NO_ENABLE),
+        FrameRow(IDC_LIRRA_SHEET_FRAME, short(frame.cx), short(frame.cy)),
+    };
+}
+
+CComboBox* CGeneralView::Combo(int id) const {
+    return dynamic_cast<CComboBox*>(GetDlgItem(id));
+}
+
+int CGeneralView::SelectedCore() const {
+    CComboBox* box = Combo(IDC_LIRRA_CORE);
+    if (!box || box->GetCount() == 0 || box->GetCurSel() < 0)
+        return 0;
+    return int(box->GetItemData(box->GetCurSel()));
+}
+
+void CGeneralView::InitialSetup() {
+    const CLirraStdDocument* document = LirraDocument();
+    const bool cores = document && !document->GetCpuCores().empty();
+    if (CZoltpPageEngine* engine = Engine())
+        engine->ShowRow(IDC_LIRRA_CORE, cores);
+    if (CComboBox* core = Combo(IDC_LIRRA_CORE); core && cores)
+        core->EnableWindow(CoreEnabled());
+    m_sheet.Create(this, IDC_LIRRA_SHEET_FRAME, true);
+}
+
+void CGeneralView::ApplyDescription() {
+    CZoltpFormView::ApplyDescription();
+    CComboBox* core = Combo(IDC_LIRRA_CORE);
+    const CLirraStdDocument* document = LirraDocument();
+    if (!core || !document)
+        return;
+    core->ResetContent();
+    for (const CpuCoreInfo& info : document->GetCpuCores()) {
+        const int entry = core->AddString(info.coreName);
+        core->SetItemData(entry, uintptr_t(info.coreId));
+    }
+    if (core->GetCount() > 0) {
+        core->SetCurSel(0);
+        FillTaskCombo(int(core->GetItemData(0)));
+    } else {
+        FillTaskCombo(0);
+    }
+}
+
+void CGeneralView::FillTaskCombo(int coreId) {
+    CComboBox* box = Combo(IDC_LIRRA_INIT_TASK);
+    if (!box)
+        return;
+    std::vector<std::string> ids;
+    CLirraStdDocument::GetKernelTaskIds(ids, coreId);
+    box->ResetContent();
+    box->AddString("");
+    for (const std::string& id : ids)
+        box->AddString(id);
+    box->SetCurSel(0);
+}
+
+void CGeneralView::LoadData() {
+    if (!GetSafeHwnd() || !LirraConfigs())
+        return;
+    if (CZoltpPageEngine* engine = Engine())
+        engine->LoadData();
+    m_sheet.LoadData();
+    UpdateControlStates();
+}
+
+void CGeneralView::SaveData() {
+    if (!GetSafeHwnd() || !LirraConfigs())
+        return;
+    if (CZoltpPageEngine* engine = Engine())
+        engine->SaveData();
+    m_sheet.SaveData();
+}
+
+void CGeneralView::UpdateControlStates() {
+    auto* use = dynamic_cast<CButton*>(GetDlgItem(IDC_LIRRA_USE));
+    auto* customize = dynamic_cast<CButton*>(GetDlgItem(IDC_LIRRA_CUSTOMIZE));
+    if (!use || !customize)
+        return;
+    const bool on = use->GetCheck() == BST_CHECKED;
+    for (int id : {IDC_LIRRA_INIT_TASK, IDC_LIRRA_EASY_MODE, IDC_LIRRA_CUSTOMIZE, IDC_LIRRA_CORE})
+        if (CWnd* control = GetDlgItem(id))
+            control->EnableWindow(on);
+    bool custom = false;
+    if (!on) {
+        customize->SetCheck(BST_UNCHECKED);
+    } else {
+        const DEXML::CZoltDexmlElement* general = LirraGeneralCategory();
+        DEXML::CZoltDexmlElement* element =
+            general ? general->FindParameterControl("CFG_LIRRA_PARAM_CUSTOMIZE", "IDC_CHK_CUSTOMIZE")
+                    : nullptr;
+        DEXML::CZoltDexmlCheckBox* check = element ? element->ToCheckBox() : nullptr;
+        if (check && !check->IsEnabled())
+            customize->EnableWindow(FALSE);
+        if (CWnd* core = GetDlgItem(IDC_LIRRA_CORE))
+            core->EnableWindow(CoreEnabled());
+        custom = customize->GetCheck() == BST_CHECKED;
+    }
+    if (!customize->IsWindowEnabled())
+        custom = false;
+    if (CWnd* reset = GetDlgItem(IDC_LIRRA_RESET))
+        reset->EnableWindow(custom);
+    m_sheet.SetEnable(custom);
+}
+
+void CGeneralView::OnUseClicked() {
+    auto* use = dynamic_cast<CButton*>(GetDlgItem(IDC_LIRRA_USE));
+    CLirraStdDocument* document = LirraDocument();
+    if (!use || !document)
+        return;
+    const bool on = use->GetCheck() == BST_CHECKED;
+    if (!on && ZoltpMessageBox(IDS_LIRRA_STACK_OFF_QUESTION, MB_ICONQUESTION | MB_YESNO) != IDYES) {
+        use->SetCheck(BST_CHECKED);
+        return;
+    }
+    document->SetStackUse(on, SelectedCore());
+    UpdateControlStates();
+}
+
+void CGeneralView::OnCustomizeClicked() {
+    auto* customize = dynamic_cast<CButton*>(GetDlgItem(IDC_LIRRA_CUSTOMIZE));
+    if (customize && customize->GetCheck() == BST_CHECKED)
+        ZoltpMessageBox(IDS_LIRRA_CUSTOMIZE_NOTICE, MB_ICONINFORMATION | MB_OK);
+    UpdateControlStates();
+}
+
+void CGeneralView::OnEasyModeChanged() {
+    CComboBox* box = Combo(IDC_LIRRA_EASY_MODE);
+    CLirraConfigs* configs = LirraConfigs();
+    const CLirraSettings* settings = LirraSettings();
+    if (!box || !configs || !settings)
+        return;
+    // Only a mode with a preset of its own replaces the set; an index past
+    // the presets changes nothing.
+    if (const StackOptions* preset = settings->GetParameterPreset(box->GetCurSel()))
+        configs->presetOptions = *preset;
+}
+
+void CGeneralView::OnResetClicked() {
+    if (CLirraConfigs* configs = LirraConfigs()) {
+        configs->customOptions = StackOptions();
+        m_sheet.LoadData();
+    }
+}
+
+void CGeneralView::OnCoreChanged() {
+    auto* use = dynamic_cast<CButton*>(GetDlgItem(IDC_LIRRA_USE));
+    CComboBox* core = Combo(IDC_LIRRA_CORE);
+    CLirraStdDocument* document = LirraDocument();
+    if (!use || use->GetCheck() != BST_CHECKED || !core || core->GetCount() == 0 || !document ||
+        document->GetCpuCores().empty())
+        return;
+    const int newCore = SelectedCore();
+    const int oldCore = document->GetLirraConfigs().coreId;
+    if (newCore == oldCore)
+        return;
+    document->ChangeCore(oldCore, newCore);
+    FillTaskCombo(newCore);
+}

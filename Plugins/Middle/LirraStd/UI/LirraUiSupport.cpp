@@ -1,0 +1,35 @@
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
+
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+
+CLirraStdDocument* LirraDocument() {
+    return GetLirraDocument();
+}
+
+CLirraConfigs* LirraConfigs() {
+    CLirraStdDocument* document = LirraDocument();
+    return document ? &document->GetLirraConfigs() : nullptr;
+}
+
+CLirraSettings* LirraSettings() {
+    CLirraStdDocument* document = LirraDocument();
+    return document ? &document->GetLirraSettings() : nullptr;
+}
+
+const DEXML::CZoltDexmlElement* LirraGeneralCategory(const char* sub) {
+    const CLirraSettings* settings = LirraSettings();
+    if (!settings)
+        return nullptr;
+    DEXML::CZoltDexmlElement* element =
+        sub ? settings->FindParameterControl("General", sub) : settings->FindChild("General");
+    return element ? element->ToCategory() : nullptr;
+}
+
+GUI::ZoltpElementLookup LirraGeneralLookup(const char* sub) {
+    return GUI::LookupUnder([sub] { return LirraGeneralCategory(sub); });
+}
+
+unsigned LirraRuleVersion() {
+    const CLirraStdDocument* document = LirraDocument();
+    return document && document->GetLatestVersion() ? document->GetStackVersion() : 0;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// The stack option pages of the general view's sheet: Basic, IP, ARP, TCP,
+// UDP and IPv6. Each edits its part of the project's custom option set;
+// its rows are its whole declaration, the rest are its Part's rules.
+
+#include "PluginFramework/Gui/ZoltpPropertyPage.h"
+
+// What the six pages share: the custom option set as model, the rows'
+// elements under "General" > sub, and enable rules of their own only (the
+// description's enable flags are the page's until the sheet enables it).
+class CLirraOptionPage : public GUI::CZoltpPropertyPage {
+public:
+    CLirraOptionPage(UINT templateId, UINT caption, const char* sub, GUI::ZoltpBindingTable rows);
+
+    // No rule of its own: nothing.
+    void UpdateControlStates() override {}
+};
+
+class CPageOptionBasic : public CLirraOptionPage {
+public:
+    CPageOptionBasic();
+    // The status update interval only from stack version 3.0 on.
+    void UpdateControlStates() override;
+
+private:
+    // The network buffers typed with the stack on: stored at once, and the
+    // buffer pools follow.
+    void OnNetBufCountChanged();
+};
+
+class CPageOptionIp : public CLirraOptionPage {
+public:
+    CPageOptionIp();
+    // The routing button stays disabled: it has nothing to open.
+    void UpdateControlStates() override;
+};
+
+class CPageOptionArp : public CLirraOptionPage {
+public:
+    CPageOptionArp();
+    // The static MAC button stays disabled: it has nothing to open.
+    void UpdateControlStates() override;
+};
+
+class CPageOptionTcp : public CLirraOptionPage {
+public:
+    CPageOptionTcp();
+    // The reorder queue row hidden below stack version 3.2.
+    void ApplyDescription() override;
+};
+
+class CPageOptionUdp : public CLirraOptionPage {
+public:
+    CPageOptionUdp();
+};
+
+class CPageOptionIPv6 : public CLirraOptionPage {
+public:
+    CPageOptionIPv6();
+    // Enabled only where IPv6 is installed.
+    void UpdateControlStates() override;
+};

@@ -1,0 +1,62 @@
+// Pictures of the general view with each of its option pages, in both
+// languages, at the default size and in the view area of a frame of
+// 800 x 560: Screenshots/ in the test program's work folder.
+
+#include "LirraUiFixture.h"
+
+using namespace lirraui;
+
+namespace {
+
+struct Size {
+    const char* name;
+    int width; // the view area (pixels)
+    int height;
+};
+
+// The host frame's view area: at its default size, and at 800 x 560 with
+// the navigation pane on the left and the output pane below.
+const Size kSizes[] = {{"default", 815, 555}, {"800x560", 593, 349}};
+
+class Screenshots : public LirraWindows, public ::testing::WithParamInterface<LANGID> {
+protected:
+    // The frame's client (the view area) made that size.
+    void Resize(const Size& size) {
+        CRect window, client;
+        frame.GetWindowRect(&window);
+        frame.GetClientRect(&client);
+        frame.MoveWindow(0, 0, size.width + window.Width() - client.Width(),
+                         size.height + window.Height() - client.Height());
+        T::Pump();
+    }
+};
+
+TEST_P(Screenshots, GeneralViewAndEveryOptionPage) {
+    const LANGID language = GetParam();
+    Start(kInstalledDescription, language);
+    Customize();
+    Commit();
+    const char* const tabs[] = {"basic", "ip", "arp", "tcp", "udp", "ipv6"};
+    const std::string suffix = language == 1033 ? ".en" : ".ja";
+    for (const Size& size : kSizes) {
+        Resize(size);
+        Select();
+        for (int tab = kBasic; tab <= kIpv6; ++tab) {
+            Tab(OptionTab(tab));
+            Picture(View(), std::string("GeneralView.") + tabs[tab] + "." + size.name + suffix);
+        }
+    }
+    if (language == 1033) {
+        const char* const english[] = {"Basic", "IP", "ARP", "TCP", "UDP", "IPv6"};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(General().Sheet().Sheet().GetTabControl()->GetItemText(i), english[i]);
+        EXPECT_EQ(Text(View(), IDC_LIRRA_USE), "Use Lirra");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Screenshots, ::testing::Values(LANGID(1041), LANGID(1033)),
+                         [](const ::testing::TestParamInfo<LANGID>& info) {
+                             return info.param == 1033 ? std::string("English") : std::string("Japanese");
+                         });
+
+} // namespace
