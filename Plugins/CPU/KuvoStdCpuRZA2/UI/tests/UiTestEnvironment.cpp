@@ -1,17 +1,14 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
 
-#include "Platform/testsupport/GuiTest.h"
+#include <gtest/gtest.h>
 
-// The window system comes up once, offscreen, before the first test; the
-// plug-in's resources are registered as its start registers them.
+// The plug-in's resources are registered as its start registers them (the
+// window tests' support brings the window system up).
 namespace {
 
 class Environment : public ::testing::Environment {
 public:
-    void SetUp() override {
-        Platform::Test::EnsureWindowSystem();
-        RegisterPluginResources();
-    }
+    void SetUp() override { RegisterPluginResources(); }
 };
 
 ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new Environment);

@@ -1,6 +1,7 @@
 #include "Platform/testsupport/GuiTest.h"
 
-// The window system comes up once, offscreen, before the first test.
+// Compiled into every test program that links the window tests' support:
+// the window system comes up once, offscreen, before the first test.
 namespace {
 
 class Environment : public ::testing::Environment {
