@@ -11,6 +11,7 @@
 #include "PluginFramework/ZoltpPluginApi.h"
 
 #include "Platform/Process.h"
+#include "Platform/testsupport/TargetCompile.h"
 
 #include <gtest/gtest.h>
 
@@ -81,47 +82,12 @@ inline int RunHeadless(const std::string& project, const std::string& output, st
     return status;
 }
 
-inline bool Installed(const std::string& program) {
-    return Platform::RunShellCommand(".", "command -v " + program + " > /dev/null 2>&1", 0) == 0;
-}
-
-// The host's compiler and one for the Cortex-A9: the target's own GCC, else
-// clang (which scripts/deps.sh installs), never none.
-inline std::vector<std::string> Compilers() {
-    std::vector<std::string> compilers = {"gcc"};
-    if (Installed("arm-none-eabi-gcc"))
-        compilers.push_back("arm-none-eabi-gcc -mcpu=cortex-a9 -ffreestanding");
-    else if (Installed("clang"))
-        compilers.push_back("clang --target=armv7a-none-eabi -mcpu=cortex-a9 -ffreestanding");
-    else
-        ADD_FAILURE()
-            << "no compiler for the Cortex-A9: neither arm-none-eabi-gcc nor clang (scripts/deps.sh)";
-    return compilers;
-}
+using TargetCompile::Compilers;
 
 // Every generated source of output, and every header in a unit of its own,
 // compiles with each compiler (C99, all warnings as errors).
 inline void ExpectGeneratedSourcesCompile(const std::string& output) {
-    const std::string work = output + ".compile";
-    fs::create_directories(work);
-    for (const std::string& compiler : Compilers())
-        for (const fs::directory_entry& entry : fs::directory_iterator(output)) {
-            const std::string file = entry.path().filename().string();
-            const std::string extension = entry.path().extension().string();
-            std::string unit = entry.path().string();
-            if (extension == ".h") {
-                unit = work + "/include_" + file + ".c";
-                testsupport::WriteFile(unit, "#include \"" + file + "\"\ntypedef int header_compiles;\n");
-            } else if (extension != ".c") {
-                continue;
-            }
-            const std::string log = work + "/" + file + ".log";
-            const std::string command = compiler +
-                                        " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. '" +
-                                        unit + "' > '" + log + "' 2>&1";
-            EXPECT_EQ(Platform::RunShellCommand(output, command, 0), 0) << compiler << " " << file << "\n"
-                                                                        << testsupport::ReadFile(log);
-        }
+    TargetCompile::ExpectFolderCompilesEverywhere(output, output + ".compile");
 }
 
 } // namespace roadtest

@@ -5,6 +5,7 @@
 // the compiles of what it generated for the host and the Cortex-A9.
 
 #include "Platform/Process.h"
+#include "Platform/testsupport/TargetCompile.h"
 
 #include <gtest/gtest.h>
 
@@ -110,45 +111,13 @@ protected:
     std::string errors;
 };
 
-// Compiles every generated source, and every header on its
-// own (in a unit that only includes it), with compiler.
+using TargetCompile::Compilers;
+
+// Compiles every generated source, and every header on its own (in a unit
+// that only includes it), with compiler.
 inline void ExpectSourcesCompile(const std::string& work, const std::string& out,
                                  const std::string& compiler) {
-    for (const std::string& file : FileNames(out)) {
-        const std::string extension = fs::path(file).extension().string();
-        std::string unit = out + "/" + file;
-        if (extension == ".h") {
-            unit = work + "/include_" + file + ".c";
-            WriteFile(unit, "#include \"" + file + "\"\ntypedef int header_compiles;\n");
-        } else if (extension != ".c") {
-            continue;
-        }
-        const std::string log = work + "/" + file + ".log";
-        const std::string command = compiler +
-                                    " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. '" + unit +
-                                    "' > '" + log + "' 2>&1";
-        EXPECT_EQ(Platform::RunShellCommand(out, command, 0), 0) << compiler << " " << file << "\n"
-                                                                 << ReadFile(log);
-    }
-}
-
-inline bool Installed(const std::string& program) {
-    return Platform::RunShellCommand(".", "command -v " + program + " > /dev/null 2>&1", 0) == 0;
-}
-
-// The compilers the generated sources must build with: the host's, and one
-// for the Cortex-A9 (the target's own GCC, else clang, which
-// scripts/deps.sh installs, so that the target build is never skipped).
-inline std::vector<std::string> Compilers() {
-    std::vector<std::string> compilers = {"gcc"};
-    if (Installed("arm-none-eabi-gcc"))
-        compilers.push_back("arm-none-eabi-gcc -mcpu=cortex-a9 -ffreestanding");
-    else if (Installed("clang"))
-        compilers.push_back("clang --target=armv7a-none-eabi -mcpu=cortex-a9 -ffreestanding");
-    else
-        ADD_FAILURE()
-            << "no compiler for the Cortex-A9: neither arm-none-eabi-gcc nor clang (scripts/deps.sh)";
-    return compilers;
+    TargetCompile::ExpectFolderCompiles(out, work, compiler);
 }
 
 // The generated files in one unit (unit: its text, the files it includes)
