@@ -11,6 +11,10 @@
 #include <memory>
 #include <string>
 
+namespace GUI {
+class CZoltpFormManager;
+}
+
 // The chip a project names (its CPU section's chip): vendor, name and target;
 // a null text is skipped, a missing one read as "".
 void ZoltpReadProjectChip(const boost::property_tree::ptree& project, std::string* vendor, std::string* name,
@@ -88,6 +92,9 @@ public:
 
     // The navigation pane's pages, owned by the object; none until given.
     void SetFormManager(std::unique_ptr<GUI::IZoltpFormManager> forms) { m_forms = std::move(forms); }
+    // A new, empty set of pages over the host's frame in place of the
+    // object's; null (and the old set kept) without a frame.
+    GUI::CZoltpFormManager* NewFormManager();
     GUI::IZoltpFormManager* GetFormManager() const { return m_forms.get(); }
 
 protected:

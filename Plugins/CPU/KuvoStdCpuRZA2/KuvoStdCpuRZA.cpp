@@ -40,14 +40,11 @@ void CKuvoStdCpuRZA::DeleteDocument() {
 
 bool CKuvoStdCpuRZA::CreateForms() {
     CKuvoStdCpuBase::CreateForms();
-    CWnd* frame = CWnd::FromHandle(m_hostFrame);
-    if (!frame)
-        return true;
     // The pages follow the project's chip: those of a previous project go first.
-    auto forms = std::make_unique<GUI::CZoltpFormManager>();
-    forms->SetFrame(frame);
+    GUI::CZoltpFormManager* forms = NewFormManager();
+    if (!forms)
+        return true;
     GUI::CZoltpFormManager& pages = *forms;
-    SetFormManager(std::move(forms));
     CZoltpStaticModuleResource resources;
     auto* document = dynamic_cast<CRZADocument*>(GetDocument());
     const CRZAConfigs* configs = document ? document->GetRZAConfigs() : nullptr;

@@ -23,17 +23,10 @@ CKuvoStdKnlBase::~CKuvoStdKnlBase() = default;
 bool CKuvoStdKnlBase::CreateForms() {
     // The pages are built once; a project opened again reuses them, as they
     // read the configuration each time they are shown.
-    if (m_formsCreated)
+    if (GetFormManager())
         return true;
-    CWnd* frame = CWnd::FromHandle(m_hostFrame);
-    if (!frame)
-        return true;
-    m_formsCreated = true;
-    auto forms = std::make_unique<GUI::CZoltpFormManager>();
-    forms->SetFrame(frame);
-    GUI::CZoltpFormManager& pages = *forms;
-    SetFormManager(std::move(forms));
-    return KernelStdCreatePages(pages, GetDocument());
+    GUI::CZoltpFormManager* pages = NewFormManager();
+    return !pages || KernelStdCreatePages(*pages, GetDocument());
 }
 
 int CKuvoStdKnlBase::OpenProject(const char* projectFile) {

@@ -29,7 +29,4 @@ public:
     bool CreateForms() override;
 
     CKernelStdDocument* GetKernelDocument() const { return static_cast<CKernelStdDocument*>(GetDocument()); }
-
-protected:
-    bool m_formsCreated = false;
 };

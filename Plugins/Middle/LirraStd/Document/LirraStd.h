@@ -32,7 +32,4 @@ public:
     void DeleteDocument() override;
 
     CLirraStdDocument* GetLirraDocument() const { return dynamic_cast<CLirraStdDocument*>(GetDocument()); }
-
-private:
-    bool m_formsCreated = false;
 };

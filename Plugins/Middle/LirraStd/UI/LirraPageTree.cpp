@@ -42,15 +42,8 @@ bool LirraCreatePages(GUI::CZoltpFormManager& forms, CZoltpDocument* document) {
 bool CLirraStd::CreateForms() {
     // Made once; a project opened again reuses them, as they read the
     // project data each time they are shown.
-    if (m_formsCreated)
+    if (GetFormManager())
         return true;
-    CWnd* frame = CWnd::FromHandle(m_hostFrame);
-    if (!frame)
-        return true;
-    m_formsCreated = true;
-    auto forms = std::make_unique<GUI::CZoltpFormManager>();
-    forms->SetFrame(frame);
-    GUI::CZoltpFormManager& pages = *forms;
-    SetFormManager(std::move(forms));
-    return LirraCreatePages(pages, GetDocument());
+    GUI::CZoltpFormManager* pages = NewFormManager();
+    return !pages || LirraCreatePages(*pages, GetDocument());
 }
