@@ -4,6 +4,8 @@
 
 #include "PluginFramework/Gui/ZoltpPageResources.h"
 
+void LirraAddAppsUiTexts(Platform::ResourceTable& table); // UI/Apps/AppsUiTexts.cpp
+
 void LirraAddUiTexts(Platform::ResourceTable& table) {
     static const std::vector<ZoltpTextPair> kTexts = {
         {IDS_LIRRA_PAGE_GENERAL, "Lirra全般", "Lirra General"},
@@ -68,4 +70,5 @@ void LirraAddUiTexts(Platform::ResourceTable& table) {
         {IDS_LIRRA_PMTU_CACHE, "パスMTUキャッシュ", "Path MTU cache"},
     };
     ZoltpAddTexts(table, kTexts);
+    LirraAddAppsUiTexts(table);
 }
