@@ -179,6 +179,7 @@ TEST_F(AppWindows, SntpClientSampleTask) {
     calls.forward = true;
     StartApps();
     HWND page = AppTab("SNTPc");
+    host.Clear();
     ClickOn(page, IDC_SNTPC_USE);
     ClickOn(page, IDC_SAMPLE_TASK);
     EXPECT_TRUE(HasSocket("ID_SOC_SNTPC"));

@@ -62,10 +62,16 @@ protected:
     CLirraConfigs& Configs() const { return Lirra()->GetLirraDocument()->GetLirraConfigs(); }
 
     CNetAppView& Apps() {
-        EXPECT_EQ(Lirra()->HandleRequest(REQ_SELECT_PAGE, 1, 0), 1);
-        T::ShowAndActivate(frame.GetSafeHwnd());
-        T::Pump();
-        return *dynamic_cast<CNetAppView*>(frame.GetDlgItem(int(GUI::kZoltpActivePaneId)));
+        int count = 0;
+        Lirra()->HandleRequest(REQ_GET_PAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count));
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(Lirra()->HandleRequest(REQ_SELECT_PAGE, WPARAM(i), 0), 1);
+            T::ShowAndActivate(frame.GetSafeHwnd());
+            T::Pump();
+            if (auto* view = dynamic_cast<CNetAppView*>(frame.GetDlgItem(int(GUI::kZoltpActivePaneId))))
+                return *view;
+        }
+        throw std::runtime_error("the application view is not in the tree");
     }
     // The page of an application brought up by its tab.
     CAppPage& Tab(CNetAppView& view, const std::string& application) {

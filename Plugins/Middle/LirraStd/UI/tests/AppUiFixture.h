@@ -82,14 +82,18 @@ protected:
     }
 
     // The application view selected in the navigation tree, as the host selects it.
+    // (The tree's page whose view is the application view.)
     CNetAppView& SelectApps() {
-        EXPECT_EQ(Request(REQ_SELECT_PAGE, 1), 1);
-        T::ShowAndActivate(frame.GetSafeHwnd());
-        T::Pump();
-        auto* view = dynamic_cast<CNetAppView*>(frame.GetDlgItem(int(GUI::kZoltpActivePaneId)));
-        if (!view)
-            throw std::runtime_error("the application view is not shown");
-        return *view;
+        int count = 0;
+        Request(REQ_GET_PAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count));
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(Request(REQ_SELECT_PAGE, WPARAM(i)), 1);
+            T::ShowAndActivate(frame.GetSafeHwnd());
+            T::Pump();
+            if (auto* view = dynamic_cast<CNetAppView*>(frame.GetDlgItem(int(GUI::kZoltpActivePaneId))))
+                return *view;
+        }
+        throw std::runtime_error("the application view is not in the tree");
     }
     CNetAppView& Apps() {
         if (auto* view = dynamic_cast<CNetAppView*>(frame.GetDlgItem(int(GUI::kZoltpActivePaneId))))

@@ -23,6 +23,26 @@ TEST_F(AppWindows, TheViewMakesAPagePerInstalledApplicationInDescriptionOrder) {
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
+// The view is the stack's page "ネットアプリケーション" of the tree.
+TEST_F(AppWindows, TheTreeHasTheApplicationPage) {
+    StartApps();
+    int count = 0;
+    Request(REQ_GET_PAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count));
+    std::vector<std::string> captions;
+    for (int i = 0; i < count; ++i) {
+        char caption[ZOLTP_PAGE_CAPTION_SIZE] = {};
+        ZoltpPageInfo info{nullptr, caption, -9, -9, -9};
+        Request(REQ_GET_PAGE_INFO, WPARAM(i), reinterpret_cast<LPARAM>(&info));
+        captions.push_back(Utf8(caption));
+        if (captions.back() == "ネットアプリケーション") {
+            EXPECT_EQ(info.image, 3);
+            EXPECT_EQ(info.parentIndex, -1);
+        }
+    }
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "ネットアプリケーション"), captions.end())
+        << testing::PrintToString(captions);
+}
+
 // What decides the pages: the description's order, its version and what is installed.
 TEST_F(AppWindows, TheDescriptionDecidesThePages) {
     struct Case {
