@@ -10,8 +10,8 @@
 using namespace GUI;
 using namespace Lirra::Standard;
 
-const std::vector<NetListColumn>& InterfaceColumns() {
-    static const std::vector<NetListColumn> kColumns = {
+const std::vector<ZoltpColumn>& InterfaceColumns() {
+    static const std::vector<ZoltpColumn> kColumns = {
         {IDS_NETIF_COL_ID, 100},  {IDS_NETIF_COL_DEVICE, 100}, {IDS_NETIF_COL_MTU, 100},
         {IDS_NETIF_COL_MAC, 150}, {IDS_NETIF_COL_IPV4, 150},   {IDS_NETIF_COL_IPV6, 150},
     };
@@ -43,44 +43,70 @@ CInterfaceView::CInterfaceView()
                   ButtonRow(IDC_NETLIST_DELETE, IDS_NETIF_DELETE),
               };
           },
-          [] { return static_cast<void*>(nullptr); }, ZoltpElementLookup()) {
-    MapCommand(IDC_NETLIST_ADD, [this] { OnAddInterface(); });
-    MapCommand(IDC_NETLIST_DELETE, [this] { OnDeleteInterface(); });
-    MapNotify(NM_DBLCLK, IDC_NETLIST_LIST, [this](NMHDR*, LRESULT* result) {
-        OnEditInterface();
-        *result = 0;
-    });
-    MapNotify(LVN_ITEMCHANGED, IDC_NETLIST_LIST, [this](NMHDR*, LRESULT* result) {
-        UpdateControlStates();
-        *result = 0;
-    });
+          [] { return static_cast<void*>(nullptr); }, ZoltpElementLookup()),
+      m_records(this, {IDC_NETLIST_LIST, IDC_NETLIST_ADD, IDC_NETLIST_DELETE}, InterfaceColumns()) {
+    m_records.SetListStyle(LVS_SINGLESEL);
+    m_records.SetLayout(NetListLayout());
+    m_records.Source([]() -> std::vector<CZoltNetIf>* {
+            CLirraConfigs* configs = LirraConfigs();
+            return configs ? &configs->interfaces : nullptr;
+        })
+        .Rows(InterfaceRowTexts)
+        .MakeNew([] {
+            CZoltNetIf netIf;
+            if (const CLirraStdDocument* document = LirraDocument())
+                document->MakeDefaultInterface(&netIf);
+            return netIf;
+        })
+        .EditWith([this](CZoltNetIf& netIf, bool isNew) { return EditInterface(netIf, isNew); })
+        // The document keeps what depends on the interfaces in step.
+        .Insert([](CZoltNetIf& netIf) {
+            if (CLirraStdDocument* document = LirraDocument())
+                document->AddInterface(netIf);
+        })
+        .Replace([](size_t index, const CZoltNetIf& netIf) {
+            if (CLirraStdDocument* document = LirraDocument())
+                document->ReplaceInterface(netIf, int(index));
+        })
+        .Erase([](size_t index) {
+            if (CLirraStdDocument* document = LirraDocument())
+                document->RemoveInterface(int(index));
+        })
+        .CanAddIf([] {
+            const CLirraConfigs* configs = LirraConfigs();
+            return configs && configs->interfaces.size() < MaxInterfaces();
+        })
+        .CanRemoveIf([](const CZoltNetIf& netIf) { return !netIf.externaluse(); })
+        .AfterChange([this] { LoadData(); });
 }
 
 CInterfaceView::~CInterfaceView() = default;
 
+bool CInterfaceView::EditInterface(CZoltNetIf& netIf, bool isNew) {
+    CInterfaceEdit dialog(this);
+    return ZoltpRunEditDialog(
+        dialog, [&] { dialog.SetInterface(netIf, isNew ? -1 : m_records.SelectedRecord()); },
+        [&] { netIf.Copy(*dialog.GetInterface()); });
+}
+
 void CInterfaceView::InitialSetup() {
-    m_list.SubclassDlgItem(IDC_NETLIST_LIST, this);
-    NetListSetup(m_list, InterfaceColumns());
+    m_records.Setup();
 }
 
 void CInterfaceView::OnInitialUpdate() {
     CZoltpFormView::OnInitialUpdate();
-    NetListLayout(*this);
+    m_records.Layout();
 }
 
 void CInterfaceView::OnSize(UINT type, int cx, int cy) {
     CZoltpFormView::OnSize(type, cx, cy);
-    NetListLayout(*this);
+    m_records.Layout();
 }
 
 void CInterfaceView::LoadData() {
-    const CLirraConfigs* configs = LirraConfigs();
-    if (!m_list.GetSafeHwnd() || !configs)
+    if (!m_records.IsSetUp() || !LirraConfigs())
         return;
-    std::vector<std::vector<std::string>> rows;
-    for (const CZoltNetIf& netIf : configs->interfaces)
-        rows.push_back(InterfaceRowTexts(netIf));
-    NetListFill(m_list, rows);
+    m_records.Reload();
     UpdateControlStates();
 }
 
@@ -94,58 +120,5 @@ unsigned long CInterfaceView::MaxInterfaces() {
 
 void CInterfaceView::UpdateControlStates() {
     const CLirraConfigs* configs = LirraConfigs();
-    CWnd* add = GetDlgItem(IDC_NETLIST_ADD);
-    CWnd* remove = GetDlgItem(IDC_NETLIST_DELETE);
-    if (!configs || !add || !remove || !m_list.GetSafeHwnd())
-        return;
-    const bool use = configs->use;
-    m_list.EnableWindow(use);
-    add->EnableWindow(use && configs->interfaces.size() < MaxInterfaces());
-    const int selected = NetListSelection(m_list);
-    const bool external = selected >= 0 && size_t(selected) < configs->interfaces.size() &&
-                          configs->interfaces[size_t(selected)].externaluse();
-    remove->EnableWindow(use && !external);
-}
-
-void CInterfaceView::OnAddInterface() {
-    CLirraStdDocument* document = LirraDocument();
-    if (!document)
-        return;
-    CZoltpStaticModuleResource resources;
-    CZoltNetIf netIf;
-    document->MakeDefaultInterface(&netIf);
-    CInterfaceEdit dialog(this);
-    dialog.SetInterface(netIf, -1);
-    if (dialog.DoModal() != IDOK)
-        return;
-    netIf.Copy(*dialog.GetInterface());
-    document->AddInterface(netIf);
-    LoadData();
-}
-
-void CInterfaceView::OnEditInterface() {
-    CLirraStdDocument* document = LirraDocument();
-    const int index = NetListSelection(m_list);
-    if (!document || index < 0 || size_t(index) >= document->GetLirraConfigs().interfaces.size())
-        return;
-    CZoltpStaticModuleResource resources;
-    CZoltNetIf netIf(document->GetLirraConfigs().interfaces[size_t(index)]);
-    CInterfaceEdit dialog(this);
-    dialog.SetInterface(netIf, index);
-    if (dialog.DoModal() != IDOK)
-        return;
-    netIf.Copy(*dialog.GetInterface());
-    document->ReplaceInterface(netIf, index);
-    LoadData();
-    NetListSelect(m_list, index);
-}
-
-void CInterfaceView::OnDeleteInterface() {
-    CLirraStdDocument* document = LirraDocument();
-    const int index = NetListSelection(m_list);
-    if (!document || index < 0 || size_t(index) >= document->GetLirraConfigs().interfaces.size() ||
-        document->GetLirraConfigs().interfaces[size_t(index)].externaluse())
-        return;
-    document->RemoveInterface(index);
-    LoadData();
+    m_records.Enable(configs && configs->use);
 }

@@ -10,13 +10,12 @@
 #include "Plugins/Middle/LirraStd/Model/ZoltNetIf.h"
 
 #include "PluginFramework/Gui/ZoltpFormView.h"
-
-#include "Platform/Gui/Controls.h"
+#include "PluginFramework/Gui/ZoltpRecordList.h"
 
 // The list's columns, and the texts of an interface's row: ID, device, MTU,
 // MAC, IPv4 ("DHCP", or for PPP its local address or "IPCP"), IPv6 (only a
 // static one).
-const std::vector<NetListColumn>& InterfaceColumns();
+const std::vector<GUI::ZoltpColumn>& InterfaceColumns();
 std::vector<std::string> InterfaceRowTexts(const Lirra::Standard::CZoltNetIf& netIf);
 
 class CInterfaceView : public GUI::CZoltpFormView {
@@ -32,14 +31,14 @@ public:
     void UpdateControlStates() override;
     void OnSize(UINT type, int cx, int cy) override;
 
-    void OnAddInterface();
-    void OnEditInterface();
-    void OnDeleteInterface();
-
-    CListCtrl& List() { return m_list; }
+    GUI::CZoltpRecordList<Lirra::Standard::CZoltNetIf>& Records() { return m_records; }
+    CListCtrl& List() { return m_records.List(); }
     // The description's most interfaces (CFG_LIRRA_IFMAX); 0 without one.
     static unsigned long MaxInterfaces();
 
 private:
-    CListCtrl m_list;
+    // Runs the interface dialog on a record (the selected one unless new).
+    bool EditInterface(Lirra::Standard::CZoltNetIf& netIf, bool isNew);
+
+    GUI::CZoltpRecordList<Lirra::Standard::CZoltNetIf> m_records;
 };

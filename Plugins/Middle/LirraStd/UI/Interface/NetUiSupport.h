@@ -1,13 +1,11 @@
 #pragma once
 
 // What the interface and socket windows share: a model field reached through
-// the model's accessors, the interface description category, and the texts
-// of list columns.
+// the model's accessors, and the description categories of their rows.
 
 #include "PluginFramework/Gui/ZoltpPageEngine.h"
+#include "PluginFramework/Gui/ZoltpRecordList.h"
 
-#include <string>
-#include <vector>
 
 // The field f of class C, read with f() and written with set_f().
 #define NET_FIELD(C, f)                                                                                      \
@@ -18,27 +16,14 @@ const DEXML::CZoltDexmlElement* NetCategory(const char* name);
 // The rows' elements under that category.
 GUI::ZoltpElementLookup NetLookup(const char* category);
 
-// A list column: its heading (string id) and its width in pixels.
-struct NetListColumn {
-    UINT heading;
-    int width;
-};
-
-class CListCtrl;
-// The list's columns made anew, left-aligned; single selection, selection
-// always shown, full-row selection and grid lines.
-void NetListSetup(CListCtrl& list, const std::vector<NetListColumn>& columns);
-// One row per entry of rows; no row selected.
-void NetListFill(CListCtrl& list, const std::vector<std::vector<std::string>>& rows);
-// Selects and focuses a row (an edited record stays selected).
-void NetListSelect(CListCtrl& list, int row);
-// The selected row; -1 when none is.
-int NetListSelection(const CListCtrl& list);
-
-class CWnd;
-// The list view's list and its add and delete buttons following the view's
-// client size: the list keeps its left and top and ends 7 pixels above the
-// bottom; the buttons, of the add button's size, stand 6 pixels right of it,
-// 13 from the right edge, add at the list's top, delete with its bottom at
-// the list's bottom. Below a least size the view scrolls instead.
-void NetListLayout(CWnd& view);
+// Where the list views' list and buttons go as the view's size changes: the
+// buttons 13 pixels inside the right edge, the list 6 left of them and 7
+// above the bottom, delete at the list's bottom.
+inline GUI::ZoltpRecordListLayout NetListLayout() {
+    GUI::ZoltpRecordListLayout layout;
+    layout.margin = 13;
+    layout.gap = 6;
+    layout.bottom = 7;
+    layout.removeAtBottom = true;
+    return layout;
+}

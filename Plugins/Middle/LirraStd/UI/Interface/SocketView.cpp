@@ -43,8 +43,8 @@ ZoltpBinding Count(int id, const char* name, const char* key, int32_t protocol, 
 
 } // namespace
 
-const std::vector<NetListColumn>& SocketColumns() {
-    static const std::vector<NetListColumn> kColumns = {
+const std::vector<ZoltpColumn>& SocketColumns() {
+    static const std::vector<ZoltpColumn> kColumns = {
         {IDS_SOCKET_COL_ID, 100},     {IDS_SOCKET_COL_INTERFACE, 100}, {IDS_SOCKET_COL_IPVER, 80},
         {IDS_SOCKET_COL_PROTOCOL, 80}, {IDS_SOCKET_COL_PORT, 100},      {IDS_SOCKET_COL_SNDTMO, 100},
         {IDS_SOCKET_COL_RCVTMO, 100}, {IDS_SOCKET_COL_CONTMO, 100},    {IDS_SOCKET_COL_CLSTMO, 100},
@@ -115,17 +115,41 @@ CSocketView::CSocketView()
                   ButtonRow(IDC_NETLIST_DELETE, IDS_NETIF_DELETE),
               };
           },
-          [] { return static_cast<void*>(LirraConfigs()); }, NetLookup("Socket")) {
-    MapCommand(IDC_NETLIST_ADD, [this] { OnAddSocket(); });
-    MapCommand(IDC_NETLIST_DELETE, [this] { OnDeleteSocket(); });
-    MapNotify(NM_DBLCLK, IDC_NETLIST_LIST, [this](NMHDR*, LRESULT* result) {
-        OnEditSocket();
-        *result = 0;
-    });
-    MapNotify(LVN_ITEMCHANGED, IDC_NETLIST_LIST, [this](NMHDR*, LRESULT* result) {
-        UpdateControlStates();
-        *result = 0;
-    });
+          [] { return static_cast<void*>(LirraConfigs()); }, NetLookup("Socket")),
+      m_records(this, {IDC_NETLIST_LIST, IDC_NETLIST_ADD, IDC_NETLIST_DELETE}, SocketColumns()) {
+    m_records.SetListStyle(LVS_SINGLESEL);
+    m_records.SetLayout(NetListLayout());
+    m_records.Source([]() -> std::vector<CZoltSocket>* {
+            CLirraConfigs* configs = LirraConfigs();
+            return configs ? &configs->sockets : nullptr;
+        })
+        .Rows(SocketRowTexts)
+        .MakeNew([] {
+            const CLirraStdDocument* document = LirraDocument();
+            return document ? document->MakeDefaultSocket() : CZoltSocket();
+        })
+        .EditWith([this](CZoltSocket& socket, bool isNew) { return EditSocket(socket, isNew); })
+        // The dialog refused an ID in use: a socket is never overwritten here.
+        .Insert([](CZoltSocket& socket) {
+            CLirraStdDocument* document = LirraDocument();
+            if (!document)
+                return;
+            const auto& sockets = document->GetLirraConfigs().sockets;
+            if (std::none_of(sockets.begin(), sockets.end(),
+                             [&](const CZoltSocket& held) { return held.IsSameSocket(socket); }))
+                document->AddSocket(socket);
+        })
+        .CanAddIf([] {
+            const CLirraConfigs* configs = LirraConfigs();
+            return configs && uint64_t(configs->sockets.size()) + configs->socketBasic.dynamic_tcp_max +
+                                      configs->socketBasic.dynamic_udp_max <
+                                  MaxSockets();
+        })
+        .CanRemoveIf([](const CZoltSocket& socket) { return !socket.externaluse(); })
+        .AfterChange([this] {
+            SaveData();
+            LoadData();
+        });
     // What is typed is the project's at once.
     for (int id :
          {IDC_SOCKET_DYNAMIC_TCP, IDC_SOCKET_DYNAMIC_UDP, IDC_SOCKET_DEFAULT_SNDBUF, IDC_SOCKET_DEFAULT_RCVBUF})
@@ -140,21 +164,27 @@ CSocketView::CSocketView()
 
 CSocketView::~CSocketView() = default;
 
+bool CSocketView::EditSocket(CZoltSocket& socket, bool isNew) {
+    CSocketEdit dialog(this);
+    return ZoltpRunEditDialog(
+        dialog, [&] { dialog.SetSocket(socket, isNew ? -1 : m_records.SelectedRecord()); },
+        [&] { socket.Copy(dialog.Object()); });
+}
+
 void CSocketView::InitialSetup() {
-    m_list.SubclassDlgItem(IDC_NETLIST_LIST, this);
-    NetListSetup(m_list, SocketColumns());
+    m_records.Setup();
 }
 
 void CSocketView::OnInitialUpdate() {
     CZoltpFormView::OnInitialUpdate();
     if (CZoltpPageEngine* engine = Engine())
         engine->SetReady(true);
-    NetListLayout(*this);
+    m_records.Layout();
 }
 
 void CSocketView::OnSize(UINT type, int cx, int cy) {
     CZoltpFormView::OnSize(type, cx, cy);
-    NetListLayout(*this);
+    m_records.Layout();
 }
 
 unsigned long CSocketView::MaxSockets() {
@@ -166,13 +196,9 @@ unsigned long CSocketView::MaxSockets() {
 }
 
 void CSocketView::LoadData() {
-    const CLirraConfigs* configs = LirraConfigs();
-    if (!m_list.GetSafeHwnd() || !configs)
+    if (!m_records.IsSetUp() || !LirraConfigs())
         return;
-    std::vector<std::vector<std::string>> rows;
-    for (const CZoltSocket& socket : configs->sockets)
-        rows.push_back(SocketRowTexts(socket));
-    NetListFill(m_list, rows);
+    m_records.Reload();
     if (CZoltpPageEngine* engine = Engine())
         engine->LoadData();
     UpdateControlStates();
@@ -190,68 +216,11 @@ void CSocketView::SaveData() {
 
 void CSocketView::UpdateControlStates() {
     const CLirraConfigs* configs = LirraConfigs();
-    if (!configs || !m_list.GetSafeHwnd())
-        return;
-    const bool use = configs->use;
-    m_list.EnableWindow(use);
-    const uint64_t wanted = uint64_t(configs->sockets.size()) + configs->socketBasic.dynamic_tcp_max +
-                            configs->socketBasic.dynamic_udp_max;
-    if (CWnd* add = GetDlgItem(IDC_NETLIST_ADD))
-        add->EnableWindow(use && wanted < MaxSockets());
-    const int selected = NetListSelection(m_list);
-    const bool external = selected >= 0 && size_t(selected) < configs->sockets.size() &&
-                          configs->sockets[size_t(selected)].externaluse();
-    if (CWnd* remove = GetDlgItem(IDC_NETLIST_DELETE))
-        remove->EnableWindow(use && !external);
+    const bool use = configs && configs->use;
+    m_records.Enable(use);
     for (int id : {IDC_SOCKET_DYNAMIC_TCP, IDC_SOCKET_DYNAMIC_TCP_SPIN, IDC_SOCKET_STATIC_TCP, IDC_SOCKET_DYNAMIC_UDP,
                    IDC_SOCKET_DYNAMIC_UDP_SPIN, IDC_SOCKET_STATIC_UDP, IDC_SOCKET_DEFAULT_SNDBUF,
                    IDC_SOCKET_DEFAULT_SNDBUF_SPIN, IDC_SOCKET_DEFAULT_RCVBUF, IDC_SOCKET_DEFAULT_RCVBUF_SPIN})
         if (CWnd* control = GetDlgItem(id))
             control->EnableWindow(use);
-}
-
-void CSocketView::OnAddSocket() {
-    CLirraStdDocument* document = LirraDocument();
-    if (!document)
-        return;
-    CZoltpStaticModuleResource resources;
-    CSocketEdit dialog(this);
-    dialog.SetSocket(document->MakeDefaultSocket(), -1);
-    if (dialog.DoModal() != IDOK)
-        return;
-    // The dialog refused an ID in use; never overwrite a socket here.
-    const CZoltSocket added(dialog.Object());
-    const auto& sockets = document->GetLirraConfigs().sockets;
-    if (std::none_of(sockets.begin(), sockets.end(), [&](const CZoltSocket& held) { return held.IsSameSocket(added); }))
-        document->AddSocket(added);
-    SaveData();
-    LoadData();
-}
-
-void CSocketView::OnEditSocket() {
-    CLirraStdDocument* document = LirraDocument();
-    const int index = NetListSelection(m_list);
-    if (!document || index < 0 || size_t(index) >= document->GetLirraConfigs().sockets.size())
-        return;
-    CZoltpStaticModuleResource resources;
-    CSocketEdit dialog(this);
-    dialog.SetSocket(document->GetLirraConfigs().sockets[size_t(index)], index);
-    if (dialog.DoModal() != IDOK)
-        return;
-    std::vector<CZoltSocket>& sockets = document->GetLirraConfigs().sockets;
-    if (size_t(index) < sockets.size())
-        sockets[size_t(index)].Copy(dialog.Object());
-    SaveData();
-    LoadData();
-    NetListSelect(m_list, index);
-}
-
-void CSocketView::OnDeleteSocket() {
-    CLirraConfigs* configs = LirraConfigs();
-    const int index = NetListSelection(m_list);
-    if (!configs || index < 0 || size_t(index) >= configs->sockets.size() ||
-        configs->sockets[size_t(index)].externaluse())
-        return;
-    configs->sockets.erase(configs->sockets.begin() + index);
-    LoadData();
 }

@@ -11,10 +11,9 @@
 #include "Plugins/Middle/LirraStd/Model/ZoltSocket.h"
 
 #include "PluginFramework/Gui/ZoltpFormView.h"
+#include "PluginFramework/Gui/ZoltpRecordList.h"
 
-#include "Platform/Gui/Controls.h"
-
-const std::vector<NetListColumn>& SocketColumns();
+const std::vector<GUI::ZoltpColumn>& SocketColumns();
 // ID, interface, IP version, protocol name, port and the four time-outs.
 std::vector<std::string> SocketRowTexts(const Lirra::Standard::CZoltSocket& socket);
 
@@ -33,14 +32,13 @@ public:
     void UpdateControlStates() override;
     void OnSize(UINT type, int cx, int cy) override;
 
-    void OnAddSocket();
-    void OnEditSocket();
-    void OnDeleteSocket();
-
-    CListCtrl& List() { return m_list; }
+    GUI::CZoltpRecordList<Lirra::Standard::CZoltSocket>& Records() { return m_records; }
+    CListCtrl& List() { return m_records.List(); }
     // The description's most sockets (CFG_LIRRA_SOCMAX); 0 without one.
     static unsigned long MaxSockets();
 
 private:
-    CListCtrl m_list;
+    bool EditSocket(Lirra::Standard::CZoltSocket& socket, bool isNew);
+
+    GUI::CZoltpRecordList<Lirra::Standard::CZoltSocket> m_records;
 };

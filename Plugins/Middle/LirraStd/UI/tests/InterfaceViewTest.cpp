@@ -178,7 +178,7 @@ TEST_F(InterfaceView, AddedEditedAndDeletedThroughTheDocument) {
                    ClickOn(d, IDOK);
                });
     EXPECT_EQ(Configs().interfaces[1].mtu(), 1280u);
-    EXPECT_EQ(NetListSelection(view.List()), 1);
+    EXPECT_EQ(view.Records().SelectedRecord(), 1);
 
     // Deleted without a question; a socket bound to it is unbound.
     CZoltSocket socket = Document()->MakeDefaultSocket();
