@@ -55,9 +55,6 @@ CPageAddrIPv4::CPageAddrIPv4()
               IPv4Row(IDC_ADDR_IPADDR, NET_FIELD(CZoltNetIpVer4, ipaddr)).Text(IDS_ADDR_IPADDR),
               IPv4Row(IDC_ADDR_SUBNET, NET_FIELD(CZoltNetIpVer4, subnet)).Text(IDS_ADDR_SUBNET),
               IPv4Row(IDC_ADDR_GATEWAY, NET_FIELD(CZoltNetIpVer4, gateway)).Text(IDS_ADDR_GATEWAY),
-              // Never loaded or saved: the stack takes its DNS servers elsewhere.
-              IPv4Row(IDC_ADDR_DNS1, {}).Text(IDS_ADDR_DNS1).Hidden(),
-              IPv4Row(IDC_ADDR_DNS2, {}).Text(IDS_ADDR_DNS2).Hidden(),
               CheckRow(IDC_ADDR_DUPCHK, "IDC_CHK_IPV4_DUPCHK", "CFG_LIRRA_IF_CHECKDUP", {})
                   .Text(IDS_ADDR_DUPCHK)
                   .Flags(ZB_NO_ENABLE),
@@ -65,6 +62,9 @@ CPageAddrIPv4::CPageAddrIPv4()
                   .Text(IDS_ADDR_DUPCHK_CALLBACK)
                   .Hidden()
                   .Style(WS_DISABLED),
+              // Never loaded or saved: the stack takes its DNS servers elsewhere.
+              IPv4Row(IDC_ADDR_DNS1, {}).Text(IDS_ADDR_DNS1).Hidden(),
+              IPv4Row(IDC_ADDR_DNS2, {}).Text(IDS_ADDR_DNS2).Hidden(),
           },
           [this]() -> void* { return m_values; }, NetLookup("IPv4")) {
     for (int id : {IDC_ADDR_DHCP, IDC_ADDR_FIXED, IDC_ADDR_DUPCHK})

@@ -206,7 +206,7 @@ CPagePppOptions::CPagePppOptions()
     : CLirraPppPage(
           IDD_PPP_OPTIONS, IDS_PPP_OPTIONS, "Options",
           {
-              StaticRow(IDC_STATIC, IDS_PPP_AUTH).Width(70),
+              StaticRow(IDC_STATIC, IDS_PPP_AUTH),
               RadioRow(IDC_PPP_CHAP, "IDC_PROTOCOL_CHAP", "CFG_LIRRA_PPP_AUTH_PROTO", {}, ZoltpChoice::Flag)
                   .Text(IDS_PPP_CHAP)
                   .Layout(ZL_NEW_GROUP)
@@ -217,7 +217,7 @@ CPagePppOptions::CPagePppOptions()
               RadioRow(IDC_PPP_AUTH_NONE, nullptr, "CFG_LIRRA_PPP_AUTH_PROTO", {}, ZoltpChoice::Flag)
                   .Text(IDS_PPP_AUTH_NONE)
                   .Beside(),
-              StaticRow(IDC_STATIC, IDS_PPP_VJ).Width(70),
+              StaticRow(IDC_STATIC, IDS_PPP_VJ),
               RadioRow(IDC_PPP_VJ_USE, "IDC_VJ_USE", "CFG_LIRRA_PPP_VJ_COMPRESS", {}, ZoltpChoice::Flag)
                   .Text(IDS_PPP_VJ_USE)
                   .Layout(ZL_NEW_GROUP)

@@ -177,6 +177,28 @@ void CSocketEdit::InitialSetup() {
     };
     moveTo(IDC_SOCKET_ETYPE_LABEL, IDC_SOCKET_PORT_LABEL, false);
     moveTo(IDC_SOCKET_ETYPE, IDC_SOCKET_PORT, true);
+    // The list of types under the type's field, its buttons on its right within the field's width.
+    CWnd* combo = GetDlgItem(IDC_SOCKET_ETYPE);
+    CWnd* list = GetDlgItem(IDC_SOCKET_ETYPES);
+    CWnd* add = GetDlgItem(IDC_SOCKET_ETYPE_ADD);
+    CWnd* remove = GetDlgItem(IDC_SOCKET_ETYPE_DELETE);
+    if (!combo || !list || !add || !remove)
+        return;
+    auto rectOf = [this](CWnd* control) {
+        CRect rect;
+        control->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        return rect;
+    };
+    const CRect field = rectOf(combo);
+    const CRect box = rectOf(list);
+    const CRect button = rectOf(add);
+    const LONG top = field.top + 30;
+    const LONG buttons = field.right - button.Width();
+    list->SetWindowPos(nullptr, field.left, top, buttons - 6 - field.left, box.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    add->SetWindowPos(nullptr, buttons, top, button.Width(), button.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    remove->SetWindowPos(nullptr, buttons, top + button.Height() + 4, button.Width(), button.Height(),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CSocketEdit::ApplyDescription() {
