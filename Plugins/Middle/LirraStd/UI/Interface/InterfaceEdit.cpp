@@ -37,7 +37,8 @@ CInterfaceEdit::CInterfaceEdit(CWnd* parent) : CZoltpDialog(IDD_NETIF_EDIT, pare
     m_ether.Reset();
     m_ipv4.SetInterface(&m_netIf, &m_ether.ipv4());
     m_ipv6.SetInterface(&m_netIf, &m_ether.ipv6());
-    for (CLirraPppPage* page : std::initializer_list<CLirraPppPage*>{&m_connect, &m_modem, &m_networking, &m_options})
+    for (CLirraPppPage* page :
+         std::initializer_list<CLirraPppPage*>{&m_connect, &m_modem, &m_networking, &m_options})
         page->SetInterface(&m_netIf, &m_ppp);
     m_addressSheet.AddPage(&m_ipv4);
     m_addressSheet.AddPage(&m_ipv6);
@@ -46,7 +47,8 @@ CInterfaceEdit::CInterfaceEdit(CWnd* parent) : CZoltpDialog(IDD_NETIF_EDIT, pare
         m_pppSheet.AddPage(page);
     ZoltpBindingTable rows = Rows();
     MakeTemplate({IDD_NETIF_EDIT, IDS_NETIF_DIALOG, ZoltpFormKind::Dialog}, rows);
-    Bind(std::move(rows), [this]() -> void* { return &m_netIf; }, NetLookup("Interface"));
+    Bind(
+        std::move(rows), [this]() -> void* { return &m_netIf; }, NetLookup("Interface"));
     MapControl(CBN_SELCHANGE, IDC_NETIF_DEVICE, [this] { OnDeviceTypeChanged(); });
     // The link-local address follows the MAC as it is typed.
     MapControl(EN_CHANGE, IDC_NETIF_MAC, [this] {
@@ -75,7 +77,8 @@ ZoltpBindingTable CInterfaceEdit::Rows() {
             .Limit(7)
             .Text(IDS_NETIF_DEVICE_NAME)
             .Width(150),
-        NumberRow(IDC_NETIF_MTU, IDC_NETIF_MTU_SPIN, "IDC_ED_IFMTU", "CFG_LIRRA_IFMTU", NET_FIELD(CZoltNetIf, mtu))
+        NumberRow(IDC_NETIF_MTU, IDC_NETIF_MTU_SPIN, "IDC_ED_IFMTU", "CFG_LIRRA_IFMTU",
+                  NET_FIELD(CZoltNetIf, mtu))
             .Signed()
             .Style(ES_NUMBER)
             .Text(IDS_NETIF_MTU),
@@ -196,7 +199,8 @@ void CInterfaceEdit::UpdateControlStates() {
     const bool ppp = document && document->GetPPPSettings().IsAvailable();
     m_ipv4.SetEnable(TRUE);
     m_ipv6.SetEnable(document && document->IsIPv6Available());
-    for (CLirraPppPage* page : std::initializer_list<CLirraPppPage*>{&m_connect, &m_modem, &m_networking, &m_options})
+    for (CLirraPppPage* page :
+         std::initializer_list<CLirraPppPage*>{&m_connect, &m_modem, &m_networking, &m_options})
         page->SetEnable(ppp);
     if (!NetCategory("Interface"))
         return;

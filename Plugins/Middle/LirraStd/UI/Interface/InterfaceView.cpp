@@ -47,7 +47,8 @@ CInterfaceView::CInterfaceView()
       m_records(this, {IDC_NETLIST_LIST, IDC_NETLIST_ADD, IDC_NETLIST_DELETE}, InterfaceColumns()) {
     m_records.SetListStyle(LVS_SINGLESEL);
     m_records.SetLayout(NetListLayout());
-    m_records.Source([]() -> std::vector<CZoltNetIf>* {
+    m_records
+        .Source([]() -> std::vector<CZoltNetIf>* {
             CLirraConfigs* configs = LirraConfigs();
             return configs ? &configs->interfaces : nullptr;
         })

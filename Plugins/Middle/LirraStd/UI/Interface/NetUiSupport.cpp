@@ -1,10 +1,8 @@
 #include "Plugins/Middle/LirraStd/UI/Interface/NetUiSupport.h"
 
-
 #include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraSettings.h"
-
 
 const DEXML::CZoltDexmlElement* NetCategory(const char* name) {
     const CLirraSettings* settings = LirraSettings();

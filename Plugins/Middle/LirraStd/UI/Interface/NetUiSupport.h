@@ -6,10 +6,8 @@
 #include "PluginFramework/Gui/ZoltpPageEngine.h"
 #include "PluginFramework/Gui/ZoltpRecordList.h"
 
-
 // The field f of class C, read with f() and written with set_f().
-#define NET_FIELD(C, f)                                                                                      \
-    GUI::Field<C>([](const C& m) { return m.f(); }, [](C& m, auto v) { m.set_##f(v); })
+#define NET_FIELD(C, f) GUI::Field<C>([](const C& m) { return m.f(); }, [](C& m, auto v) { m.set_##f(v); })
 
 // A category of the description root by name, null when there is none.
 const DEXML::CZoltDexmlElement* NetCategory(const char* name);

@@ -133,7 +133,8 @@ CPageAddrIPv6::CPageAddrIPv6()
                   .Style(ES_READONLY | WS_BORDER | ES_AUTOHSCROLL)
                   .Text(IDS_ADDR_LINKLOCAL)
                   .Width(150),
-              CheckRow(IDC_ADDR6_STATIC, nullptr, "CFG_LIRRA_IF_IP6_STATIC", NET_FIELD(CZoltNetIpVer6, ip6static))
+              CheckRow(IDC_ADDR6_STATIC, nullptr, "CFG_LIRRA_IF_IP6_STATIC",
+                       NET_FIELD(CZoltNetIpVer6, ip6static))
                   .Text(IDS_ADDR_FIXED),
               TextRow(IDC_ADDR6_IPADDR, nullptr, nullptr, NET_FIELD(CZoltNetIpVer6, ip6addr))
                   .Chars(kIPv6Chars)

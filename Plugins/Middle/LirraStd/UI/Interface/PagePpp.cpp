@@ -65,8 +65,9 @@ ZoltpBinding PppNumber(int id, int spin, const char* name, const char* key, Zolt
 } // namespace
 
 CLirraPppPage::CLirraPppPage(UINT templateId, UINT caption, const char* tab, ZoltpBindingTable rows)
-    : CZoltpPropertyPage({templateId, caption, ZoltpFormKind::Page}, std::move(rows),
-                         [this]() -> void* { return m_values; }, LookupUnder([tab] { return Tab(tab); })) {}
+    : CZoltpPropertyPage(
+          {templateId, caption, ZoltpFormKind::Page}, std::move(rows), [this]() -> void* { return m_values; },
+          LookupUnder([tab] { return Tab(tab); })) {}
 
 const DEXML::CZoltDexmlElement* CLirraPppPage::Tab(const char* name) {
     const CLirraStdDocument* document = LirraDocument();
@@ -114,10 +115,11 @@ CPagePppModem::CPagePppModem()
           {
               ComboRow(IDC_PPP_COM, "IDC_CMB_COM", "CFG_LIRRA_PPP_MODEM_DEVID", {}, ZoltpComboRule::Text, 0)
                   .Text(IDS_PPP_COM),
-              ComboRow(IDC_PPP_BAUD, "IDC_CMB_BAUD_RATE", "CFG_LIRRA_PPP_MODEM_BAUD", {}, ZoltpComboRule::Text, 0)
+              ComboRow(IDC_PPP_BAUD, "IDC_CMB_BAUD_RATE", "CFG_LIRRA_PPP_MODEM_BAUD", {},
+                       ZoltpComboRule::Text, 0)
                   .Text(IDS_PPP_BAUD),
-              ComboRow(IDC_PPP_FLOW, "IDC_CMB_FLOW_CTRL", "CFG_LIRRA_PPP_MODEM_FLOW", NET_FIELD(PPP, modem_flow),
-                       ZoltpComboRule::Index, 0)
+              ComboRow(IDC_PPP_FLOW, "IDC_CMB_FLOW_CTRL", "CFG_LIRRA_PPP_MODEM_FLOW",
+                       NET_FIELD(PPP, modem_flow), ZoltpComboRule::Index, 0)
                   .Text(IDS_PPP_FLOW),
               StaticRow(IDC_PPP_COM_NOTE, IDS_PPP_COM_NOTE),
           }) {}
@@ -153,38 +155,39 @@ void CPagePppModem::SaveData() {
     if (CZoltpPageEngine* engine = Engine())
         engine->SaveData();
     m_values->set_modem_devid(SelectedText(this, IDC_PPP_COM));
-    m_values->set_modem_baud(int32_t(std::min<uint64_t>(ReadLeadingUnsigned(SelectedText(this, IDC_PPP_BAUD)), INT32_MAX)));
+    m_values->set_modem_baud(
+        int32_t(std::min<uint64_t>(ReadLeadingUnsigned(SelectedText(this, IDC_PPP_BAUD)), INT32_MAX)));
 }
 
 // ---- Networking
 
 CPagePppNetworking::CPagePppNetworking()
-    : CLirraPppPage(IDD_PPP_NETWORKING, IDS_PPP_NETWORKING, "Networking",
-                    {
-                        RadioRow(IDC_PPP_IP_AUTO, "IDC_IP_AUTO", "CFG_LIRRA_PPP_AUTO_IP",
-                                 Networking(&PppNetworkingRecord::autoIp), ZoltpChoice::FlagClear)
-                            .Text(IDS_PPP_IP_AUTO)
-                            .Layout(ZL_NEW_GROUP),
-                        RadioRow(IDC_PPP_IP_FIXED, nullptr, "CFG_LIRRA_PPP_AUTO_IP",
-                                 Networking(&PppNetworkingRecord::autoIp), ZoltpChoice::Flag)
-                            .Text(IDS_PPP_IP_FIXED)
-                            .Flags(ZB_LOAD_ONLY),
-                        IPv4Row(IDC_PPP_IP_LOCAL, Networking(&PppNetworkingRecord::ipLocal)).Text(IDS_PPP_IP_LOCAL),
-                        IPv4Row(IDC_PPP_IP_REMOTE, Networking(&PppNetworkingRecord::ipRemote))
-                            .Text(IDS_PPP_IP_REMOTE),
-                        RadioRow(IDC_PPP_DNS_AUTO, "IDC_DNS_AUTO", "CFG_LIRRA_PPP_AUTO_DNS",
-                                 Networking(&PppNetworkingRecord::autoDns), ZoltpChoice::FlagClear)
-                            .Text(IDS_PPP_DNS_AUTO)
-                            .Layout(ZL_NEW_GROUP),
-                        RadioRow(IDC_PPP_DNS_FIXED, nullptr, "CFG_LIRRA_PPP_AUTO_DNS",
-                                 Networking(&PppNetworkingRecord::autoDns), ZoltpChoice::Flag)
-                            .Text(IDS_PPP_DNS_FIXED)
-                            .Flags(ZB_LOAD_ONLY),
-                        IPv4Row(IDC_PPP_DNS_PRIMARY, Networking(&PppNetworkingRecord::dnsPrimary))
-                            .Text(IDS_PPP_DNS_PRIMARY),
-                        IPv4Row(IDC_PPP_DNS_SECONDARY, Networking(&PppNetworkingRecord::dnsSecondary))
-                            .Text(IDS_PPP_DNS_SECONDARY),
-                    }) {
+    : CLirraPppPage(
+          IDD_PPP_NETWORKING, IDS_PPP_NETWORKING, "Networking",
+          {
+              RadioRow(IDC_PPP_IP_AUTO, "IDC_IP_AUTO", "CFG_LIRRA_PPP_AUTO_IP",
+                       Networking(&PppNetworkingRecord::autoIp), ZoltpChoice::FlagClear)
+                  .Text(IDS_PPP_IP_AUTO)
+                  .Layout(ZL_NEW_GROUP),
+              RadioRow(IDC_PPP_IP_FIXED, nullptr, "CFG_LIRRA_PPP_AUTO_IP",
+                       Networking(&PppNetworkingRecord::autoIp), ZoltpChoice::Flag)
+                  .Text(IDS_PPP_IP_FIXED)
+                  .Flags(ZB_LOAD_ONLY),
+              IPv4Row(IDC_PPP_IP_LOCAL, Networking(&PppNetworkingRecord::ipLocal)).Text(IDS_PPP_IP_LOCAL),
+              IPv4Row(IDC_PPP_IP_REMOTE, Networking(&PppNetworkingRecord::ipRemote)).Text(IDS_PPP_IP_REMOTE),
+              RadioRow(IDC_PPP_DNS_AUTO, "IDC_DNS_AUTO", "CFG_LIRRA_PPP_AUTO_DNS",
+                       Networking(&PppNetworkingRecord::autoDns), ZoltpChoice::FlagClear)
+                  .Text(IDS_PPP_DNS_AUTO)
+                  .Layout(ZL_NEW_GROUP),
+              RadioRow(IDC_PPP_DNS_FIXED, nullptr, "CFG_LIRRA_PPP_AUTO_DNS",
+                       Networking(&PppNetworkingRecord::autoDns), ZoltpChoice::Flag)
+                  .Text(IDS_PPP_DNS_FIXED)
+                  .Flags(ZB_LOAD_ONLY),
+              IPv4Row(IDC_PPP_DNS_PRIMARY, Networking(&PppNetworkingRecord::dnsPrimary))
+                  .Text(IDS_PPP_DNS_PRIMARY),
+              IPv4Row(IDC_PPP_DNS_SECONDARY, Networking(&PppNetworkingRecord::dnsSecondary))
+                  .Text(IDS_PPP_DNS_SECONDARY),
+          }) {
     for (int id : {IDC_PPP_IP_AUTO, IDC_PPP_IP_FIXED, IDC_PPP_DNS_AUTO, IDC_PPP_DNS_FIXED})
         MapControl(BN_CLICKED, id, [this] { UpdateControlStates(); });
 }
@@ -227,10 +230,11 @@ CPagePppOptions::CPagePppOptions()
                   .Beside(),
               PppNumber(IDC_PPP_VJ_SLOTS, IDC_PPP_VJ_SLOTS_SPIN, "IDC_EDT_SLOTS", "CFG_LIRRA_PPP_VJ_SLOTS",
                         NET_FIELD(PPP, vj_slots), IDS_PPP_VJ_SLOTS),
-              PppNumber(IDC_PPP_RETRY_CNT, IDC_PPP_RETRY_CNT_SPIN, "IDC_EDT_RETRY_CNT", "CFG_LIRRA_PPP_RETRY_CNT",
-                        NET_FIELD(PPP, retry_cnt), IDS_PPP_RETRY_CNT),
+              PppNumber(IDC_PPP_RETRY_CNT, IDC_PPP_RETRY_CNT_SPIN, "IDC_EDT_RETRY_CNT",
+                        "CFG_LIRRA_PPP_RETRY_CNT", NET_FIELD(PPP, retry_cnt), IDS_PPP_RETRY_CNT),
               PppNumber(IDC_PPP_RETRY_INTERVAL, IDC_PPP_RETRY_INTERVAL_SPIN, "IDC_EDT_RETRY_INTV",
-                        "CFG_LIRRA_PPP_RETRY_INTERVAL", NET_FIELD(PPP, retry_interval), IDS_PPP_RETRY_INTERVAL),
+                        "CFG_LIRRA_PPP_RETRY_INTERVAL", NET_FIELD(PPP, retry_interval),
+                        IDS_PPP_RETRY_INTERVAL),
           }) {
     for (int id : {IDC_PPP_CHAP, IDC_PPP_PAP, IDC_PPP_VJ_USE, IDC_PPP_VJ_NO})
         MapControl(BN_CLICKED, id, [this] { UpdateControlStates(); });

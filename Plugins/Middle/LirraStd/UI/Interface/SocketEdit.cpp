@@ -67,13 +67,16 @@ CSocketEdit::CSocketEdit(CWnd* parent) : CZoltpDialog(IDD_SOCKET_EDIT, parent) {
     m_socket.Reset();
     ZoltpBindingTable rows = Rows();
     MakeTemplate({IDD_SOCKET_EDIT, IDS_SOCKET_DIALOG, ZoltpFormKind::Dialog}, rows);
-    Bind(std::move(rows), [this]() -> void* { return &m_socket; }, NetLookup("Socket"));
+    Bind(
+        std::move(rows), [this]() -> void* { return &m_socket; }, NetLookup("Socket"));
     for (int id : {IDC_SOCKET_BINDIF, IDC_SOCKET_IPVER, IDC_SOCKET_PROTOCOL})
         MapControl(CBN_SELCHANGE, id, [this] { UpdateControlStates(); });
     MapCommand(IDC_SOCKET_ETYPE_ADD, [this] { OnAddEtherType(); });
     MapCommand(IDC_SOCKET_ETYPE_DELETE, [this] { OnDeleteEtherType(); });
-    MapControl(EN_CHANGE, IDC_SOCKET_SNDPOW, [this] { OnPowerChanged(IDC_SOCKET_SNDPOW, IDC_SOCKET_SNDBUF); });
-    MapControl(EN_CHANGE, IDC_SOCKET_RCVPOW, [this] { OnPowerChanged(IDC_SOCKET_RCVPOW, IDC_SOCKET_RCVBUF); });
+    MapControl(EN_CHANGE, IDC_SOCKET_SNDPOW,
+               [this] { OnPowerChanged(IDC_SOCKET_SNDPOW, IDC_SOCKET_SNDBUF); });
+    MapControl(EN_CHANGE, IDC_SOCKET_RCVPOW,
+               [this] { OnPowerChanged(IDC_SOCKET_RCVPOW, IDC_SOCKET_RCVBUF); });
 }
 
 CSocketEdit::~CSocketEdit() = default;
@@ -113,14 +116,14 @@ ZoltpBindingTable CSocketEdit::Rows() {
         ButtonRow(IDC_SOCKET_ETYPE_ADD, IDS_NETIF_ADD).Beside().Hidden(),
         ButtonRow(IDC_SOCKET_ETYPE_DELETE, IDS_NETIF_DELETE).Beside().Hidden(),
         GroupRow(IDS_SOCKET_TIMEOUTS),
-        Timeout(IDC_SOCKET_SNDTMO, "IDC_ED_SOC_SNDTMO", "CFG_LIRRA_SOC_SNDTMO", NET_FIELD(CZoltSocket, sndtmo),
-                IDS_SOCKET_SNDTMO),
-        Timeout(IDC_SOCKET_RCVTMO, "IDC_ED_SOC_RCVTMO", "CFG_LIRRA_SOC_RCVTMO", NET_FIELD(CZoltSocket, rcvtmo),
-                IDS_SOCKET_RCVTMO),
-        Timeout(IDC_SOCKET_CONTMO, "IDC_ED_SOC_CONTMO", "CFG_LIRRA_SOC_CONTMO", NET_FIELD(CZoltSocket, contmo),
-                IDS_SOCKET_CONTMO),
-        Timeout(IDC_SOCKET_CLSTMO, "IDC_ED_SOC_CLSTMO", "CFG_LIRRA_SOC_CLSTMO", NET_FIELD(CZoltSocket, clstmo),
-                IDS_SOCKET_CLSTMO),
+        Timeout(IDC_SOCKET_SNDTMO, "IDC_ED_SOC_SNDTMO", "CFG_LIRRA_SOC_SNDTMO",
+                NET_FIELD(CZoltSocket, sndtmo), IDS_SOCKET_SNDTMO),
+        Timeout(IDC_SOCKET_RCVTMO, "IDC_ED_SOC_RCVTMO", "CFG_LIRRA_SOC_RCVTMO",
+                NET_FIELD(CZoltSocket, rcvtmo), IDS_SOCKET_RCVTMO),
+        Timeout(IDC_SOCKET_CONTMO, "IDC_ED_SOC_CONTMO", "CFG_LIRRA_SOC_CONTMO",
+                NET_FIELD(CZoltSocket, contmo), IDS_SOCKET_CONTMO),
+        Timeout(IDC_SOCKET_CLSTMO, "IDC_ED_SOC_CLSTMO", "CFG_LIRRA_SOC_CLSTMO",
+                NET_FIELD(CZoltSocket, clstmo), IDS_SOCKET_CLSTMO),
         GroupEndRow(),
         GroupRow(IDS_SOCKET_BUFFERS),
         NumberRow(IDC_SOCKET_SNDBUF, IDC_SOCKET_SNDBUF_SPIN, "IDC_ED_SOC_SNDBUF", "CFG_LIRRA_SOC_SNDBUF",
@@ -128,8 +131,10 @@ ZoltpBindingTable CSocketEdit::Rows() {
             .Signed()
             .Style(ES_NUMBER | ES_READONLY)
             .Text(IDS_SOCKET_SNDBUF),
-        NumberRow(IDC_SOCKET_SNDPOW, IDC_SOCKET_SNDPOW_SPIN, "IDC_ED_SOC_SNDPOW", "CFG_LIRRA_SOC_SNDPOW", {}, 0)
+        NumberRow(IDC_SOCKET_SNDPOW, IDC_SOCKET_SNDPOW_SPIN, "IDC_ED_SOC_SNDPOW", "CFG_LIRRA_SOC_SNDPOW", {},
+                  0)
             .Text(IDS_SOCKET_POWER_SND)
+            .LabelId(IDC_SOCKET_SNDPOW_LABEL)
             .Width(34)
             .Beside()
             .Hidden(),
@@ -138,8 +143,10 @@ ZoltpBindingTable CSocketEdit::Rows() {
             .Signed()
             .Style(ES_NUMBER | ES_READONLY)
             .Text(IDS_SOCKET_RCVBUF),
-        NumberRow(IDC_SOCKET_RCVPOW, IDC_SOCKET_RCVPOW_SPIN, "IDC_ED_SOC_RCVPOW", "CFG_LIRRA_SOC_RCVPOW", {}, 0)
+        NumberRow(IDC_SOCKET_RCVPOW, IDC_SOCKET_RCVPOW_SPIN, "IDC_ED_SOC_RCVPOW", "CFG_LIRRA_SOC_RCVPOW", {},
+                  0)
             .Text(IDS_SOCKET_POWER_RCV)
+            .LabelId(IDC_SOCKET_RCVPOW_LABEL)
             .Width(34)
             .Beside()
             .Hidden(),
@@ -195,7 +202,8 @@ void CSocketEdit::InitialSetup() {
     const CRect button = rectOf(add);
     const LONG top = field.top + 30;
     const LONG buttons = field.right - button.Width();
-    list->SetWindowPos(nullptr, field.left, top, buttons - 6 - field.left, box.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    list->SetWindowPos(nullptr, field.left, top, buttons - 6 - field.left, box.Height(),
+                       SWP_NOZORDER | SWP_NOACTIVATE);
     add->SetWindowPos(nullptr, buttons, top, button.Width(), button.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     remove->SetWindowPos(nullptr, buttons, top + button.Height() + 4, button.Width(), button.Height(),
                          SWP_NOZORDER | SWP_NOACTIVATE);
@@ -274,7 +282,8 @@ void CSocketEdit::LoadData() {
         const DEXML::CZoltDexmlComboBox* element = ComboElement("CFG_LIRRA_ETYPE", "IDC_CMB_ETYPE");
         if (m_socket.proto() == CZoltSocket::kProtoEtherTypes)
             for (int32_t type : m_socket.ethertypes()) {
-                const DEXML::CZoltDexmlComboBox::Item* item = element ? DEXML::FindItemByData(*element, type) : nullptr;
+                const DEXML::CZoltDexmlComboBox::Item* item =
+                    element ? DEXML::FindItemByData(*element, type) : nullptr;
                 types->AddString(item ? item->text.c_str() : std::to_string(type).c_str());
             }
     }
@@ -341,8 +350,8 @@ void CSocketEdit::SaveData() {
         } else {
             // Only a number of a type: 1 to 0xFFFE.
             const std::string trimmed = Trim(text);
-            if (trimmed.empty() || !(std::isdigit(static_cast<unsigned char>(trimmed[0])) || trimmed[0] == '-' ||
-                                     trimmed[0] == '+'))
+            if (trimmed.empty() || !(std::isdigit(static_cast<unsigned char>(trimmed[0])) ||
+                                     trimmed[0] == '-' || trimmed[0] == '+'))
                 continue;
             type = ReadLeadingInteger(trimmed);
             if (type < 1 || type > 0xFFFE)
@@ -441,7 +450,8 @@ void CSocketEdit::OnOK() {
     const std::string id = idEdit ? Trim(idEdit->GetWindowText()) : m_socket.socid();
     // A second socket of one ID would replace the first, which may be an
     // application's own.
-    if (const CLirraStdDocument* document = LirraDocument(); document && (m_index < 0 || id != m_originalId)) {
+    if (const CLirraStdDocument* document = LirraDocument();
+        document && (m_index < 0 || id != m_originalId)) {
         const std::vector<CZoltSocket>& sockets = document->GetLirraConfigs().sockets;
         for (size_t i = 0; i < sockets.size(); ++i)
             if (int(i) != m_index && sockets[i].socid() == id) {

@@ -15,26 +15,29 @@ using namespace Lirra::Standard;
 namespace {
 
 uint32_t CountProtocol(const CLirraConfigs& configs, int32_t protocol) {
-    return uint32_t(std::count_if(configs.sockets.begin(), configs.sockets.end(),
-                                  [protocol](const CZoltSocket& socket) { return socket.proto() == protocol; }));
+    return uint32_t(
+        std::count_if(configs.sockets.begin(), configs.sockets.end(),
+                      [protocol](const CZoltSocket& socket) { return socket.proto() == protocol; }));
 }
 
 // A basics number: IME off and all selected while it has the focus; saved
 // as it is typed.
 ZoltpBinding Basic(int id, int spin, const char* name, const char* key, uint32_t CLirraSocketBasic::*member,
                    UINT label) {
-    return NumberRow(id, spin, name, key,
-                     Field<CLirraConfigs>([member](const CLirraConfigs& c) { return c.socketBasic.*member; },
-                                          [member](CLirraConfigs& c, uint32_t v) { c.socketBasic.*member = v; }),
-                     ZB_IME_OFF | ZB_IME_RESTORE | ZB_SELECT_ON_FOCUS)
+    return NumberRow(
+               id, spin, name, key,
+               Field<CLirraConfigs>([member](const CLirraConfigs& c) { return c.socketBasic.*member; },
+                                    [member](CLirraConfigs& c, uint32_t v) { c.socketBasic.*member = v; }),
+               ZB_IME_OFF | ZB_IME_RESTORE | ZB_SELECT_ON_FOCUS)
         .Style(ES_RIGHT)
         .Text(label);
 }
 
 ZoltpBinding Count(int id, const char* name, const char* key, int32_t protocol, UINT label) {
-    return TextRow(id, name, key,
-                   Field<CLirraConfigs>([protocol](const CLirraConfigs& c) { return CountProtocol(c, protocol); },
-                                        [](CLirraConfigs&, uint32_t) {}))
+    return TextRow(
+               id, name, key,
+               Field<CLirraConfigs>([protocol](const CLirraConfigs& c) { return CountProtocol(c, protocol); },
+                                    [](CLirraConfigs&, uint32_t) {}))
         .Flags(ZB_LOAD_ONLY)
         .Style(ES_READONLY | ES_RIGHT)
         .Width(60)
@@ -45,9 +48,9 @@ ZoltpBinding Count(int id, const char* name, const char* key, int32_t protocol, 
 
 const std::vector<ZoltpColumn>& SocketColumns() {
     static const std::vector<ZoltpColumn> kColumns = {
-        {IDS_SOCKET_COL_ID, 100},     {IDS_SOCKET_COL_INTERFACE, 100}, {IDS_SOCKET_COL_IPVER, 80},
+        {IDS_SOCKET_COL_ID, 100},      {IDS_SOCKET_COL_INTERFACE, 100}, {IDS_SOCKET_COL_IPVER, 80},
         {IDS_SOCKET_COL_PROTOCOL, 80}, {IDS_SOCKET_COL_PORT, 100},      {IDS_SOCKET_COL_SNDTMO, 100},
-        {IDS_SOCKET_COL_RCVTMO, 100}, {IDS_SOCKET_COL_CONTMO, 100},    {IDS_SOCKET_COL_CLSTMO, 100},
+        {IDS_SOCKET_COL_RCVTMO, 100},  {IDS_SOCKET_COL_CONTMO, 100},    {IDS_SOCKET_COL_CLSTMO, 100},
     };
     return kColumns;
 }
@@ -93,21 +96,25 @@ CSocketView::CSocketView()
               return ZoltpBindingTable{
                   GroupRow(IDS_SOCKET_TCP),
                   Basic(IDC_SOCKET_DYNAMIC_TCP, IDC_SOCKET_DYNAMIC_TCP_SPIN, "IDC_ED_DYNAMIC_NET_TCP_MAX",
-                        "CFG_LIRRA_DYNAMIC_TCP_MAX", &CLirraSocketBasic::dynamic_tcp_max, IDS_SOCKET_DYNAMIC_TCP),
+                        "CFG_LIRRA_DYNAMIC_TCP_MAX", &CLirraSocketBasic::dynamic_tcp_max,
+                        IDS_SOCKET_DYNAMIC_TCP),
                   Count(IDC_SOCKET_STATIC_TCP, "IDC_ED_STATIC_NET_TCP_MAX", "CFG_LIRRA_STATIC_TCP_MAX",
                         CZoltSocket::kProtoTcp, IDS_SOCKET_STATIC_TCP),
                   GroupEndRow(),
                   GroupRow(IDS_SOCKET_UDP),
                   Basic(IDC_SOCKET_DYNAMIC_UDP, IDC_SOCKET_DYNAMIC_UDP_SPIN, "IDC_ED_DYNAMIC_NET_UDP_MAX",
-                        "CFG_LIRRA_DYNAMIC_UDP_MAX", &CLirraSocketBasic::dynamic_udp_max, IDS_SOCKET_DYNAMIC_UDP),
+                        "CFG_LIRRA_DYNAMIC_UDP_MAX", &CLirraSocketBasic::dynamic_udp_max,
+                        IDS_SOCKET_DYNAMIC_UDP),
                   Count(IDC_SOCKET_STATIC_UDP, "IDC_ED_STATIC_NET_UDP_MAX", "CFG_LIRRA_STATIC_UDP_MAX",
                         CZoltSocket::kProtoUdp, IDS_SOCKET_STATIC_UDP),
                   GroupEndRow(),
                   GroupRow(IDS_SOCKET_DEFAULT_BUFFERS),
-                  Basic(IDC_SOCKET_DEFAULT_SNDBUF, IDC_SOCKET_DEFAULT_SNDBUF_SPIN, "IDC_ED_SOC_DEFAULT_SNDBUF",
-                        "CFG_LIRRA_SOC_DEFAULT_SNDBUF", &CLirraSocketBasic::default_sndbuf, IDS_SOCKET_SNDBUF),
-                  Basic(IDC_SOCKET_DEFAULT_RCVBUF, IDC_SOCKET_DEFAULT_RCVBUF_SPIN, "IDC_ED_SOC_DEFAULT_RCVBUF",
-                        "CFG_LIRRA_SOC_DEFAULT_RCVBUF", &CLirraSocketBasic::default_rcvbuf, IDS_SOCKET_RCVBUF),
+                  Basic(IDC_SOCKET_DEFAULT_SNDBUF, IDC_SOCKET_DEFAULT_SNDBUF_SPIN,
+                        "IDC_ED_SOC_DEFAULT_SNDBUF", "CFG_LIRRA_SOC_DEFAULT_SNDBUF",
+                        &CLirraSocketBasic::default_sndbuf, IDS_SOCKET_SNDBUF),
+                  Basic(IDC_SOCKET_DEFAULT_RCVBUF, IDC_SOCKET_DEFAULT_RCVBUF_SPIN,
+                        "IDC_ED_SOC_DEFAULT_RCVBUF", "CFG_LIRRA_SOC_DEFAULT_RCVBUF",
+                        &CLirraSocketBasic::default_rcvbuf, IDS_SOCKET_RCVBUF),
                   GroupEndRow(),
                   StaticRow(IDC_NETLIST_LABEL, IDS_SOCKET_LIST),
                   ListRow(IDC_NETLIST_LIST, 120).Width(400),
@@ -119,7 +126,8 @@ CSocketView::CSocketView()
       m_records(this, {IDC_NETLIST_LIST, IDC_NETLIST_ADD, IDC_NETLIST_DELETE}, SocketColumns()) {
     m_records.SetListStyle(LVS_SINGLESEL);
     m_records.SetLayout(NetListLayout());
-    m_records.Source([]() -> std::vector<CZoltSocket>* {
+    m_records
+        .Source([]() -> std::vector<CZoltSocket>* {
             CLirraConfigs* configs = LirraConfigs();
             return configs ? &configs->sockets : nullptr;
         })
@@ -151,8 +159,8 @@ CSocketView::CSocketView()
             LoadData();
         });
     // What is typed is the project's at once.
-    for (int id :
-         {IDC_SOCKET_DYNAMIC_TCP, IDC_SOCKET_DYNAMIC_UDP, IDC_SOCKET_DEFAULT_SNDBUF, IDC_SOCKET_DEFAULT_RCVBUF})
+    for (int id : {IDC_SOCKET_DYNAMIC_TCP, IDC_SOCKET_DYNAMIC_UDP, IDC_SOCKET_DEFAULT_SNDBUF,
+                   IDC_SOCKET_DEFAULT_RCVBUF})
         MapControl(EN_CHANGE, id, [this] {
             CZoltpPageEngine* engine = Engine();
             if (!engine || !engine->IsReady() || engine->IsWriting())
@@ -218,9 +226,10 @@ void CSocketView::UpdateControlStates() {
     const CLirraConfigs* configs = LirraConfigs();
     const bool use = configs && configs->use;
     m_records.Enable(use);
-    for (int id : {IDC_SOCKET_DYNAMIC_TCP, IDC_SOCKET_DYNAMIC_TCP_SPIN, IDC_SOCKET_STATIC_TCP, IDC_SOCKET_DYNAMIC_UDP,
-                   IDC_SOCKET_DYNAMIC_UDP_SPIN, IDC_SOCKET_STATIC_UDP, IDC_SOCKET_DEFAULT_SNDBUF,
-                   IDC_SOCKET_DEFAULT_SNDBUF_SPIN, IDC_SOCKET_DEFAULT_RCVBUF, IDC_SOCKET_DEFAULT_RCVBUF_SPIN})
+    for (int id :
+         {IDC_SOCKET_DYNAMIC_TCP, IDC_SOCKET_DYNAMIC_TCP_SPIN, IDC_SOCKET_STATIC_TCP, IDC_SOCKET_DYNAMIC_UDP,
+          IDC_SOCKET_DYNAMIC_UDP_SPIN, IDC_SOCKET_STATIC_UDP, IDC_SOCKET_DEFAULT_SNDBUF,
+          IDC_SOCKET_DEFAULT_SNDBUF_SPIN, IDC_SOCKET_DEFAULT_RCVBUF, IDC_SOCKET_DEFAULT_RCVBUF_SPIN})
         if (CWnd* control = GetDlgItem(id))
             control->EnableWindow(use);
 }

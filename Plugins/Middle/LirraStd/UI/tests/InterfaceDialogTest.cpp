@@ -102,7 +102,8 @@ TEST_F(InterfaceDialogs, TheLinkLocalAddressFollowsTheTypedMac) {
 
 TEST_F(InterfaceDialogs, TheDescriptionFixesTheMacAndTheCpuTheVlan) {
     const std::string description = Description([](std::string& text) {
-        Replace(text, "<TextBox name=\"IDC_ED_IFMAC\" enable=\"true\"", "<TextBox name=\"IDC_ED_IFMAC\" enable=\"false\"");
+        Replace(text, "<TextBox name=\"IDC_ED_IFMAC\" enable=\"true\"",
+                "<TextBox name=\"IDC_ED_IFMAC\" enable=\"false\"");
     });
     host.cpu.ints["CFG_PERIPH_ETHER_VLAN"][-1] = 0;
     StartOn(description);

@@ -116,6 +116,11 @@ TEST_F(InterfaceRoad, NewInterfacesAndASocketReachTheGeneratedSources) {
     const std::string config = testsupport::ReadFile(out + "/lirra_cfg.c");
     for (const char* expected : {"ID_NETIF_LAN2", "ID_NETIF_PPP0", "ID_SOC_ROAD", "8080"})
         EXPECT_NE(config.find(expected), std::string::npos) << expected << "\n" << config;
+    // The kernel holds the PPP link's tasks; the CPU gives the stack its second channel.
+    EXPECT_NE(testsupport::ReadFile(out + "/kernel_id.h").find("ID_LIRRA_PPP0_TIM_TSK"), std::string::npos);
+    EXPECT_NE(testsupport::ReadFile(out + "/rza2m_cpu_cfg.h").find("#define RZA2M_ETHER1_USE 1"),
+              std::string::npos);
+    EXPECT_NE(testsupport::ReadFile(out + "/lirra_ppp_cfg.c").find("road-ppp"), std::string::npos);
     roadtest::ExpectGeneratedSourcesCompile(out);
 }
 

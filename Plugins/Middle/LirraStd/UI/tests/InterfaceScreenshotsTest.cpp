@@ -86,7 +86,7 @@ TEST_P(InterfacePictures, ViewsAndDialogs) {
     CSocketView& sockets = Sockets();
     for (int row = 0; row < int(Configs().sockets.size()); ++row) {
         const CZoltSocket& socket = Configs().sockets[size_t(row)];
-        const std::string kind = socket.externaluse() ? "application." + socket.socid()
+        const std::string kind = socket.externaluse()    ? "application." + socket.socid()
                                  : socket.proto() == 255 ? "raw"
                                                          : "tcp";
         T::ClickListItem(sockets.List().GetSafeHwnd(), row);
@@ -105,9 +105,11 @@ TEST_P(InterfacePictures, ViewsAndDialogs) {
 TEST_P(InterfacePictures, SocketDialogWithPowerOfTwoBuffers) {
     const std::string description = Description([](std::string& text) {
         Replace(text, "    </Category>\n    <Category name=\"Versions\">",
-                "      <Parameter symbol=\"CFG_LIRRA_SOC_SNDPOW\"><SpinBox name=\"IDC_ED_SOC_SNDPOW\" lower=\"8\" "
+                "      <Parameter symbol=\"CFG_LIRRA_SOC_SNDPOW\"><SpinBox name=\"IDC_ED_SOC_SNDPOW\" "
+                "lower=\"8\" "
                 "upper=\"16\" pos=\"10\"/></Parameter>\n"
-                "      <Parameter symbol=\"CFG_LIRRA_SOC_RCVPOW\"><SpinBox name=\"IDC_ED_SOC_RCVPOW\" lower=\"8\" "
+                "      <Parameter symbol=\"CFG_LIRRA_SOC_RCVPOW\"><SpinBox name=\"IDC_ED_SOC_RCVPOW\" "
+                "lower=\"8\" "
                 "upper=\"16\" pos=\"10\"/></Parameter>\n    </Category>\n    <Category name=\"Versions\">");
     });
     StartOn(description, GetParam());

@@ -83,8 +83,8 @@ TEST_F(InterfaceView, AddFollowsTheDescribedMaximum) {
     };
     const Case cases[] = {
         {"no maximum", "", 1, false},
-        {"a maximum with children", "<Parameter symbol=\"CFG_LIRRA_IFMAX\"><TextBox name=\"X\"/></Parameter>", 1,
-         false},
+        {"a maximum with children", "<Parameter symbol=\"CFG_LIRRA_IFMAX\"><TextBox name=\"X\"/></Parameter>",
+         1, false},
         {"a maximum that is no number", "<Parameter symbol=\"CFG_LIRRA_IFMAX\">many</Parameter>", 1, false},
         {"below a maximum of 2", "<Parameter symbol=\"CFG_LIRRA_IFMAX\">2</Parameter>", 1, true},
         {"at a maximum of 0x2", "<Parameter symbol=\"CFG_LIRRA_IFMAX\">0x2</Parameter>", 2, false},
@@ -164,8 +164,8 @@ TEST_F(InterfaceView, AddedEditedAndDeletedThroughTheDocument) {
     EXPECT_EQ(added.ether()->mac(), "02-00-00-00-00-AA");
     EXPECT_FALSE(added.ether()->ipv4().dhcp());
     EXPECT_EQ(added.ether()->ipv4().ipaddr(), "192.168.2.10");
-    EXPECT_EQ(Rows(view.List())[1],
-              (std::vector<std::string>{"ID_NETIF_LAN2", "Ethernet1", "1500", "02-00-00-00-00-AA", "192.168.2.10", ""}));
+    EXPECT_EQ(Rows(view.List())[1], (std::vector<std::string>{"ID_NETIF_LAN2", "Ethernet1", "1500",
+                                                              "02-00-00-00-00-AA", "192.168.2.10", ""}));
     // The CPU's second Ethernet device is the stack's now.
     EXPECT_FALSE(host.Recorded("set 2 CFG_PERIPH_ETHER_SET_USE").empty());
 
@@ -213,9 +213,9 @@ TEST_F(InterfaceView, OkRefusesAUsedDeviceAndAnIdInUseInBothLanguages) {
         EXPECT_EQ(MessageTexts(),
                   (std::vector<std::string>{
                       en ? "An interface with the same device type cannot be added."
-                              : "同じデバイスタイプをもつインタフェースは登録できません。",
+                         : "同じデバイスタイプをもつインタフェースは登録できません。",
                       en ? "The ID \"ID_NETIF_DEV1\" is already in use. Choose another ID."
-                              : "ID「ID_NETIF_DEV1」は既に登録されています。別のIDを指定してください。"}));
+                         : "ID「ID_NETIF_DEV1」は既に登録されています。別のIDを指定してください。"}));
         for (const Platform::MessageBoxRequest& box : boxes.requests)
             EXPECT_EQ(box.type, UINT(MB_OK | MB_ICONWARNING));
         EXPECT_EQ(Configs().interfaces.size(), 1u);

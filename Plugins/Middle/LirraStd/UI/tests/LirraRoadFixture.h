@@ -77,5 +77,4 @@ protected:
     std::string project;
 };
 
-
 } // namespace lirraui

@@ -20,7 +20,7 @@ CZoltSocket Socket(const std::string& id, int protocol, bool external = false) {
 }
 
 TEST(SocketRows, TextsOfEachProtocol) {
-    const std::pair<int, const char*> protocols[] = {{1, "ICMP"}, {6, "TCP"}, {17, "UDP"},
+    const std::pair<int, const char*> protocols[] = {{1, "ICMP"},    {6, "TCP"},   {17, "UDP"},
                                                      {58, "ICMPv6"}, {255, "RAW"}, {99, "99"}};
     for (const auto& [number, name] : protocols) {
         CZoltSocket socket = Socket("ID_S", number);
@@ -28,19 +28,21 @@ TEST(SocketRows, TextsOfEachProtocol) {
         socket.set_bindif("Ethernet0");
         socket.set_port(80);
         socket.set_contmo(3000);
-        EXPECT_EQ(SocketRowTexts(socket), (std::vector<std::string>{"ID_S", "Ethernet0", number == 58 ? "IPv6" : "IPv4",
-                                                                     name, "80", "-1", "-1", "3000", "-1"}));
+        EXPECT_EQ(SocketRowTexts(socket),
+                  (std::vector<std::string>{"ID_S", "Ethernet0", number == 58 ? "IPv6" : "IPv4", name, "80",
+                                            "-1", "-1", "3000", "-1"}));
     }
 }
 
 TEST(SocketPowerOfTwo, ExponentsAndTheirBuffers) {
-    const std::pair<int64_t, int> exponents[] = {{1, 0}, {0, 0}, {-5, 0}, {2, 1}, {1000, 10}, {1024, 10},
-                                                 {1025, 11}, {32768, 15}, {40000, 15}};
+    const std::pair<int64_t, int> exponents[] = {{1, 0},     {0, 0},     {-5, 0},     {2, 1},     {1000, 10},
+                                                 {1024, 10}, {1025, 11}, {32768, 15}, {40000, 15}};
     for (const auto& [bytes, exponent] : exponents)
         EXPECT_EQ(SocketBufferExponent(bytes), exponent) << bytes;
     // Never taken modulo 32, never wrapped into a negative number.
     const std::pair<const char*, const char*> powers[] = {
-        {"0", "1"}, {"10", "1024"}, {"31", "2147483648"}, {"32", "4294967296"}, {"", "1"}, {"99", "4611686018427387904"}};
+        {"0", "1"},           {"10", "1024"}, {"31", "2147483648"},
+        {"32", "4294967296"}, {"", "1"},      {"99", "4611686018427387904"}};
     for (const auto& [exponent, text] : powers)
         EXPECT_EQ(SocketPowerOfTwoText(exponent), text) << exponent;
 }
@@ -59,11 +61,14 @@ protected:
     // The description with buffers set by exponents.
     std::string PowerDescription() {
         return Description([](std::string& text) {
-            Replace(text, "    </Category>\n    <Category name=\"Versions\">",
-                    "      <Parameter symbol=\"CFG_LIRRA_SOC_SNDPOW\"><SpinBox name=\"IDC_ED_SOC_SNDPOW\" lower=\"0\" "
-                    "upper=\"40\" pos=\"10\"/></Parameter>\n"
-                    "      <Parameter symbol=\"CFG_LIRRA_SOC_RCVPOW\"><SpinBox name=\"IDC_ED_SOC_RCVPOW\" lower=\"0\" "
-                    "upper=\"40\" pos=\"10\"/></Parameter>\n    </Category>\n    <Category name=\"Versions\">");
+            Replace(
+                text, "    </Category>\n    <Category name=\"Versions\">",
+                "      <Parameter symbol=\"CFG_LIRRA_SOC_SNDPOW\"><SpinBox name=\"IDC_ED_SOC_SNDPOW\" "
+                "lower=\"0\" "
+                "upper=\"40\" pos=\"10\"/></Parameter>\n"
+                "      <Parameter symbol=\"CFG_LIRRA_SOC_RCVPOW\"><SpinBox name=\"IDC_ED_SOC_RCVPOW\" "
+                "lower=\"0\" "
+                "upper=\"40\" pos=\"10\"/></Parameter>\n    </Category>\n    <Category name=\"Versions\">");
         });
     }
 };
@@ -122,8 +127,8 @@ TEST_F(Sockets, ANewSocketTakesTheFirstFreeIdAndNeverAnotherOne) {
         Enter(d, IDC_SOCKET_ID, "ID_SOC2");
         ClickOn(d, IDOK);
     });
-    EXPECT_EQ(MessageTexts(),
-              std::vector<std::string>{"ID「ID_SOC_HTTPD」は既に登録されています。別のIDを指定してください。"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                  "ID「ID_SOC_HTTPD」は既に登録されています。別のIDを指定してください。"});
     ASSERT_EQ(Configs().sockets.size(), 4u);
     EXPECT_EQ(Configs().sockets[3].socid(), "ID_SOC2");
     EXPECT_TRUE(Configs().sockets[2].externaluse()) << "the application's socket keeps its mark";
@@ -147,9 +152,9 @@ TEST_F(Sockets, TheEnableTableByUseProtocolAndId) {
         CZoltSocket socket;
         std::vector<int> disabled; // of these controls
     };
-    const std::vector<int> controls = {IDC_SOCKET_ID,     IDC_SOCKET_BINDIF, IDC_SOCKET_IPVER,  IDC_SOCKET_PROTOCOL,
-                                       IDC_SOCKET_PORT,   IDC_SOCKET_SNDTMO, IDC_SOCKET_CONTMO, IDC_SOCKET_CLSTMO,
-                                       IDC_SOCKET_SNDBUF, IDC_SOCKET_RCVBUF};
+    const std::vector<int> controls = {
+        IDC_SOCKET_ID,     IDC_SOCKET_BINDIF, IDC_SOCKET_IPVER,  IDC_SOCKET_PROTOCOL, IDC_SOCKET_PORT,
+        IDC_SOCKET_SNDTMO, IDC_SOCKET_CONTMO, IDC_SOCKET_CLSTMO, IDC_SOCKET_SNDBUF,   IDC_SOCKET_RCVBUF};
     auto without = [&](std::vector<int> off) {
         std::vector<int> on;
         for (int id : controls)
@@ -159,7 +164,9 @@ TEST_F(Sockets, TheEnableTableByUseProtocolAndId) {
     };
     const Case cases[] = {
         {"a TCP socket", Socket("ID_T", 6), {}},
-        {"a UDP socket", Socket("ID_U", 17), {IDC_SOCKET_CONTMO, IDC_SOCKET_CLSTMO, IDC_SOCKET_SNDBUF, IDC_SOCKET_RCVBUF}},
+        {"a UDP socket",
+         Socket("ID_U", 17),
+         {IDC_SOCKET_CONTMO, IDC_SOCKET_CLSTMO, IDC_SOCKET_SNDBUF, IDC_SOCKET_RCVBUF}},
         {"an application's UDP socket",
          Socket("ID_SOC_DNSC", 17, true),
          {IDC_SOCKET_ID, IDC_SOCKET_IPVER, IDC_SOCKET_PROTOCOL, IDC_SOCKET_CONTMO, IDC_SOCKET_CLSTMO,
@@ -167,7 +174,9 @@ TEST_F(Sockets, TheEnableTableByUseProtocolAndId) {
         {"the HTTP server's socket may change its IP version",
          Socket("ID_SOC_HTTPD", 6, true),
          {IDC_SOCKET_ID, IDC_SOCKET_PROTOCOL}},
-        {"the HTTP client's may not", Socket("ID_SOC_HTTPC", 6, true), {IDC_SOCKET_ID, IDC_SOCKET_IPVER, IDC_SOCKET_PROTOCOL}},
+        {"the HTTP client's may not",
+         Socket("ID_SOC_HTTPC", 6, true),
+         {IDC_SOCKET_ID, IDC_SOCKET_IPVER, IDC_SOCKET_PROTOCOL}},
         {"a DHCP server keeps its interface",
          Socket("ID_SOC_DHCPS1", 17, true),
          {IDC_SOCKET_ID, IDC_SOCKET_BINDIF, IDC_SOCKET_IPVER, IDC_SOCKET_PROTOCOL, IDC_SOCKET_CONTMO,
