@@ -36,12 +36,15 @@ inline void ExpectCompleteTranslation(const Platform::ResourceTable& builtIn, co
     ASSERT_NE(library, nullptr) << error;
     const Platform::ResourceTable* table = Platform::GetResourceTable(library);
     EXPECT_EQ(table->language, language);
+    // An id given twice hides one of its texts: the first is the one shown.
     std::map<UINT, std::string> original;
     for (const Platform::StringResource& s : builtIn.strings)
-        original[s.id] = s.text;
+        EXPECT_TRUE(original.emplace(s.id, s.text).second)
+            << "string " << s.id << " twice: \"" << original[s.id] << "\" and \"" << s.text << "\"";
     std::map<UINT, std::string> translated;
     for (const Platform::StringResource& s : table->strings)
-        translated[s.id] = s.text;
+        EXPECT_TRUE(translated.emplace(s.id, s.text).second)
+            << "translated string " << s.id << " twice: \"" << translated[s.id] << "\" and \"" << s.text << "\"";
     for (const auto& s : original)
         EXPECT_TRUE(translated.count(s.first)) << "not translated: " << s.first;
     for (const auto& s : translated) {

@@ -4,6 +4,9 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/NetAppView.h"
 #include "Plugins/Middle/LirraStd/UI/GeneralView.h"
+#include "Plugins/Middle/LirraStd/UI/Interface/InterfaceUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Interface/InterfaceView.h"
+#include "Plugins/Middle/LirraStd/UI/Interface/SocketView.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiIds.h"
 
 #include "PluginFramework/Gui/ZoltpFormManager.h"
@@ -24,6 +27,8 @@ struct PageEntry {
 bool LirraCreatePages(GUI::CZoltpFormManager& forms, CZoltpDocument* document) {
     const PageEntry pages[] = {
         {ZOLTP_RUNTIME_VIEW(CGeneralView), IDS_LIRRA_PAGE_GENERAL, 0},
+        {ZOLTP_RUNTIME_VIEW(CInterfaceView), IDS_NETIF_PAGE_INTERFACE, 1},
+        {ZOLTP_RUNTIME_VIEW(CSocketView), IDS_NETIF_PAGE_SOCKET, 2},
         {ZOLTP_RUNTIME_VIEW(CNetAppView), IDS_LIRRA_PAGE_NETAPP, 3},
     };
     // The creation context: {document, 0}.

@@ -1,5 +1,6 @@
 #include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
 
+#include "Plugins/Middle/LirraStd/UI/Interface/InterfaceUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiIds.h"
 
 #include "PluginFramework/Gui/ZoltpPageResources.h"
@@ -70,5 +71,6 @@ void LirraAddUiTexts(Platform::ResourceTable& table) {
         {IDS_LIRRA_PMTU_CACHE, "パスMTUキャッシュ", "Path MTU cache"},
     };
     ZoltpAddTexts(table, kTexts);
+    InterfaceAddUiTexts(table);
     LirraAddAppsUiTexts(table);
 }

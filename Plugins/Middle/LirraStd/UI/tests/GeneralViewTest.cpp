@@ -15,13 +15,17 @@ TEST_F(LirraWindows, TheTreeHasTheGeneralPage) {
     Start();
     int count = 0;
     Request(REQ_GET_PAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count));
-    ASSERT_GE(count, 1) << "the general page first, the stack's other views after it";
-    char caption[ZOLTP_PAGE_CAPTION_SIZE] = {};
-    ZoltpPageInfo info{nullptr, caption, -9, -9, -9};
-    Request(REQ_GET_PAGE_INFO, 0, reinterpret_cast<LPARAM>(&info));
-    EXPECT_EQ(Utf8(caption), "Lirra全般");
-    EXPECT_EQ(info.image, 0);
-    EXPECT_EQ(info.parentIndex, -1);
+    const std::pair<const char*, int> pages[] = {
+        {"Lirra全般", 0}, {"インタフェース", 1}, {"ソケット", 2}, {"ネットアプリケーション", 3}};
+    ASSERT_EQ(count, int(std::size(pages)));
+    for (int i = 0; i < count; ++i) {
+        char caption[ZOLTP_PAGE_CAPTION_SIZE] = {};
+        ZoltpPageInfo info{nullptr, caption, -9, -9, -9};
+        Request(REQ_GET_PAGE_INFO, WPARAM(i), reinterpret_cast<LPARAM>(&info));
+        EXPECT_EQ(Utf8(caption), pages[i].first);
+        EXPECT_EQ(info.image, pages[i].second);
+        EXPECT_EQ(info.parentIndex, -1);
+    }
 }
 
 // The three states the two boxes make, as the user brings them about.

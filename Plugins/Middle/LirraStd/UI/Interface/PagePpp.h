@@ -1,0 +1,58 @@
+#pragma once
+
+// The PPP pages of the interface dialog: the dial-up account, the modem, the
+// addresses (each obtained by IPCP or given) and the link options. They edit
+// the PPP values the dialog hands them and never the project; their limits,
+// lists and defaults come from the PPP description's tab of their name.
+
+#include "Plugins/Middle/LirraStd/Model/ZoltNetIf.h"
+
+#include "PluginFramework/Gui/ZoltpPropertyPage.h"
+
+// What the four pages share: the values edited, the tab of the PPP
+// description their elements lie under, and no rule of their own.
+class CLirraPppPage : public GUI::CZoltpPropertyPage {
+public:
+    CLirraPppPage(UINT templateId, UINT caption, const char* tab, GUI::ZoltpBindingTable rows);
+    void SetInterface(const Lirra::Standard::CZoltNetIf* netIf, Lirra::Standard::CZoltNetDevicePPP* values) {
+        m_netIf = netIf;
+        m_values = values;
+    }
+    void UpdateControlStates() override {}
+    // The tab of the PPP description of that name; null without one.
+    static const DEXML::CZoltDexmlElement* Tab(const char* name);
+
+protected:
+    const Lirra::Standard::CZoltNetIf* m_netIf = nullptr;
+    Lirra::Standard::CZoltNetDevicePPP* m_values = nullptr;
+};
+
+class CPagePppConnect : public CLirraPppPage {
+public:
+    CPagePppConnect();
+};
+
+class CPagePppModem : public CLirraPppPage {
+public:
+    CPagePppModem();
+    // The description's COM items, then the UARTs the CPU has in use.
+    void ApplyDescription() override;
+    void LoadData() override;
+    void SaveData() override;
+};
+
+class CPagePppNetworking : public CLirraPppPage {
+public:
+    CPagePppNetworking();
+    // The addresses given only when they are not obtained automatically.
+    void UpdateControlStates() override;
+};
+
+class CPagePppOptions : public CLirraPppPage {
+public:
+    CPagePppOptions();
+    void LoadData() override;
+    void SaveData() override;
+    // The VJ slots only with VJ compression.
+    void UpdateControlStates() override;
+};

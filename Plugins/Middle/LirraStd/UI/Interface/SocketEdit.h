@@ -1,0 +1,59 @@
+#pragma once
+
+// The dialog in which one socket is made or changed: its ID, interface, IP
+// version and protocol, its port (or, for a RAW socket, its Ethernet types),
+// time-outs and buffers. Where the description gives buffer exponents the
+// buffers are powers of two, set by their exponents. Sockets the stack made
+// for its applications keep their ID, IP version and protocol.
+
+#include "Plugins/Middle/LirraStd/Model/ZoltSocket.h"
+
+#include "PluginFramework/Gui/ZoltpDialog.h"
+
+#include <cstdint>
+#include <string>
+
+// The least exponent e (0 to 15) with bytes <= 2^e: 0 below 2, 15 above 32768.
+int SocketBufferExponent(int64_t bytes);
+// 2 to the power of an exponent typed (its leading digits; 0 without), in
+// 64 bits: never wrapped round, the exponent taken up to 62.
+std::string SocketPowerOfTwoText(const std::string& exponent);
+
+class CSocketEdit : public GUI::CZoltpDialog {
+public:
+    explicit CSocketEdit(CWnd* parent = nullptr);
+    ~CSocketEdit() override;
+
+    // The socket to edit, and the position of the socket it stands for in
+    // the project (-1: a new one).
+    void SetSocket(const Lirra::Standard::CZoltSocket& socket, int index = -1);
+    Lirra::Standard::CZoltSocket& Object() { return m_socket; }
+
+    BOOL OnInitDialog() override;
+    // Refused while another socket has the ID.
+    void OnOK() override;
+    void SaveData() override;
+    void LoadData() override;
+    void ApplyDescription() override;
+    // The enable table by external use, protocol and the special IDs.
+    void UpdateControlStates() override;
+    void InitialSetup() override;
+
+    // Buffers set by their exponents (both exponents described).
+    bool IsPowerOfTwoMode() const { return m_powerMode; }
+
+private:
+    GUI::ZoltpBindingTable Rows();
+    // The protocol of the selected entry: the description item of its text,
+    // "ICMP" 1, "ICMPv6" 58; none without a selection or an item.
+    bool SelectedProtocol(int32_t& protocol) const;
+    void OnAddEtherType();
+    void OnDeleteEtherType();
+    void OnPowerChanged(int exponentId, int bufferId);
+
+    bool m_initialised = false;
+    bool m_powerMode = false;
+    int m_index = -1;
+    std::string m_originalId;
+    Lirra::Standard::CZoltSocket m_socket;
+};

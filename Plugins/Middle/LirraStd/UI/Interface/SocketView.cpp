@@ -1,0 +1,235 @@
+#include "Plugins/Middle/LirraStd/UI/Interface/SocketView.h"
+
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+#include "Plugins/Middle/LirraStd/UI/Interface/InterfaceUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Interface/SocketEdit.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
+
+#include "PluginFramework/ZoltpModuleResource.h"
+
+#include <algorithm>
+
+using namespace GUI;
+using namespace Lirra::Standard;
+
+namespace {
+
+uint32_t CountProtocol(const CLirraConfigs& configs, int32_t protocol) {
+    return uint32_t(
+        std::count_if(configs.sockets.begin(), configs.sockets.end(),
+                      [protocol](const CZoltSocket& socket) { return socket.proto() == protocol; }));
+}
+
+// A basics number: IME off and all selected while it has the focus; saved
+// as it is typed.
+ZoltpBinding Basic(int id, int spin, const char* name, const char* key, uint32_t CLirraSocketBasic::*member,
+                   UINT label) {
+    return NumberRow(
+               id, spin, name, key,
+               Field<CLirraConfigs>([member](const CLirraConfigs& c) { return c.socketBasic.*member; },
+                                    [member](CLirraConfigs& c, uint32_t v) { c.socketBasic.*member = v; }),
+               ZB_IME_OFF | ZB_IME_RESTORE | ZB_SELECT_ON_FOCUS)
+        .Style(ES_RIGHT)
+        .Text(label);
+}
+
+ZoltpBinding Count(int id, const char* name, const char* key, int32_t protocol, UINT label) {
+    return TextRow(
+               id, name, key,
+               Field<CLirraConfigs>([protocol](const CLirraConfigs& c) { return CountProtocol(c, protocol); },
+                                    [](CLirraConfigs&, uint32_t) {}))
+        .Flags(ZB_LOAD_ONLY)
+        .Style(ES_READONLY | ES_RIGHT)
+        .Width(60)
+        .Text(label);
+}
+
+} // namespace
+
+const std::vector<ZoltpColumn>& SocketColumns() {
+    static const std::vector<ZoltpColumn> kColumns = {
+        {IDS_SOCKET_COL_ID, 100},      {IDS_SOCKET_COL_INTERFACE, 100}, {IDS_SOCKET_COL_IPVER, 80},
+        {IDS_SOCKET_COL_PROTOCOL, 80}, {IDS_SOCKET_COL_PORT, 100},      {IDS_SOCKET_COL_SNDTMO, 100},
+        {IDS_SOCKET_COL_RCVTMO, 100},  {IDS_SOCKET_COL_CONTMO, 100},    {IDS_SOCKET_COL_CLSTMO, 100},
+    };
+    return kColumns;
+}
+
+std::vector<std::string> SocketRowTexts(const CZoltSocket& socket) {
+    std::string protocol;
+    switch (socket.proto()) {
+    case 1:
+        protocol = "ICMP";
+        break;
+    case 6:
+        protocol = "TCP";
+        break;
+    case 17:
+        protocol = "UDP";
+        break;
+    case 58:
+        protocol = "ICMPv6";
+        break;
+    case 255:
+        protocol = "RAW";
+        break;
+    default:
+        // Any other number as it is.
+        protocol = std::to_string(socket.proto());
+        break;
+    }
+    return {socket.socid(),
+            socket.bindif(),
+            socket.ipver() == 0 ? "IPv4" : "IPv6",
+            protocol,
+            std::to_string(socket.port()),
+            std::to_string(socket.sndtmo()),
+            std::to_string(socket.rcvtmo()),
+            std::to_string(socket.contmo()),
+            std::to_string(socket.clstmo())};
+}
+
+CSocketView::CSocketView()
+    : CZoltpFormView(
+          {IDD_SOCKET_VIEW, 0, ZoltpFormKind::View},
+          [] {
+              return ZoltpBindingTable{
+                  GroupRow(IDS_SOCKET_TCP),
+                  Basic(IDC_SOCKET_DYNAMIC_TCP, IDC_SOCKET_DYNAMIC_TCP_SPIN, "IDC_ED_DYNAMIC_NET_TCP_MAX",
+                        "CFG_LIRRA_DYNAMIC_TCP_MAX", &CLirraSocketBasic::dynamic_tcp_max,
+                        IDS_SOCKET_DYNAMIC_TCP),
+                  Count(IDC_SOCKET_STATIC_TCP, "IDC_ED_STATIC_NET_TCP_MAX", "CFG_LIRRA_STATIC_TCP_MAX",
+                        CZoltSocket::kProtoTcp, IDS_SOCKET_STATIC_TCP),
+                  GroupEndRow(),
+                  GroupRow(IDS_SOCKET_UDP),
+                  Basic(IDC_SOCKET_DYNAMIC_UDP, IDC_SOCKET_DYNAMIC_UDP_SPIN, "IDC_ED_DYNAMIC_NET_UDP_MAX",
+                        "CFG_LIRRA_DYNAMIC_UDP_MAX", &CLirraSocketBasic::dynamic_udp_max,
+                        IDS_SOCKET_DYNAMIC_UDP),
+                  Count(IDC_SOCKET_STATIC_UDP, "IDC_ED_STATIC_NET_UDP_MAX", "CFG_LIRRA_STATIC_UDP_MAX",
+                        CZoltSocket::kProtoUdp, IDS_SOCKET_STATIC_UDP),
+                  GroupEndRow(),
+                  GroupRow(IDS_SOCKET_DEFAULT_BUFFERS),
+                  Basic(IDC_SOCKET_DEFAULT_SNDBUF, IDC_SOCKET_DEFAULT_SNDBUF_SPIN,
+                        "IDC_ED_SOC_DEFAULT_SNDBUF", "CFG_LIRRA_SOC_DEFAULT_SNDBUF",
+                        &CLirraSocketBasic::default_sndbuf, IDS_SOCKET_SNDBUF),
+                  Basic(IDC_SOCKET_DEFAULT_RCVBUF, IDC_SOCKET_DEFAULT_RCVBUF_SPIN,
+                        "IDC_ED_SOC_DEFAULT_RCVBUF", "CFG_LIRRA_SOC_DEFAULT_RCVBUF",
+                        &CLirraSocketBasic::default_rcvbuf, IDS_SOCKET_RCVBUF),
+                  GroupEndRow(),
+                  StaticRow(IDC_NETLIST_LABEL, IDS_SOCKET_LIST),
+                  ListRow(IDC_NETLIST_LIST, 120).Width(400),
+                  ButtonRow(IDC_NETLIST_ADD, IDS_NETIF_ADD).Beside(),
+                  ButtonRow(IDC_NETLIST_DELETE, IDS_NETIF_DELETE),
+              };
+          },
+          [] { return static_cast<void*>(LirraConfigs()); }, NetLookup("Socket")),
+      m_records(this, {IDC_NETLIST_LIST, IDC_NETLIST_ADD, IDC_NETLIST_DELETE}, SocketColumns()) {
+    m_records.SetListStyle(LVS_SINGLESEL);
+    m_records.SetLayout(NetListLayout());
+    m_records
+        .Source([]() -> std::vector<CZoltSocket>* {
+            CLirraConfigs* configs = LirraConfigs();
+            return configs ? &configs->sockets : nullptr;
+        })
+        .Rows(SocketRowTexts)
+        .MakeNew([] {
+            const CLirraStdDocument* document = LirraDocument();
+            return document ? document->MakeDefaultSocket() : CZoltSocket();
+        })
+        .EditWith([this](CZoltSocket& socket, bool isNew) { return EditSocket(socket, isNew); })
+        // The dialog refused an ID in use: a socket is never overwritten here.
+        .Insert([](CZoltSocket& socket) {
+            CLirraStdDocument* document = LirraDocument();
+            if (!document)
+                return;
+            const auto& sockets = document->GetLirraConfigs().sockets;
+            if (std::none_of(sockets.begin(), sockets.end(),
+                             [&](const CZoltSocket& held) { return held.IsSameSocket(socket); }))
+                document->AddSocket(socket);
+        })
+        .CanAddIf([] {
+            const CLirraConfigs* configs = LirraConfigs();
+            return configs && uint64_t(configs->sockets.size()) + configs->socketBasic.dynamic_tcp_max +
+                                      configs->socketBasic.dynamic_udp_max <
+                                  MaxSockets();
+        })
+        .CanRemoveIf([](const CZoltSocket& socket) { return !socket.externaluse(); })
+        .AfterChange([this] {
+            SaveData();
+            LoadData();
+        });
+    // What is typed is the project's at once.
+    for (int id : {IDC_SOCKET_DYNAMIC_TCP, IDC_SOCKET_DYNAMIC_UDP, IDC_SOCKET_DEFAULT_SNDBUF,
+                   IDC_SOCKET_DEFAULT_RCVBUF})
+        MapControl(EN_CHANGE, id, [this] {
+            CZoltpPageEngine* engine = Engine();
+            if (!engine || !engine->IsReady() || engine->IsWriting())
+                return;
+            SaveData();
+            UpdateControlStates();
+        });
+}
+
+CSocketView::~CSocketView() = default;
+
+bool CSocketView::EditSocket(CZoltSocket& socket, bool isNew) {
+    CSocketEdit dialog(this);
+    return ZoltpRunEditDialog(
+        dialog, [&] { dialog.SetSocket(socket, isNew ? -1 : m_records.SelectedRecord()); },
+        [&] { socket.Copy(dialog.Object()); });
+}
+
+void CSocketView::InitialSetup() {
+    m_records.Setup();
+}
+
+void CSocketView::OnInitialUpdate() {
+    CZoltpFormView::OnInitialUpdate();
+    if (CZoltpPageEngine* engine = Engine())
+        engine->SetReady(true);
+    m_records.Layout();
+}
+
+void CSocketView::OnSize(UINT type, int cx, int cy) {
+    CZoltpFormView::OnSize(type, cx, cy);
+    m_records.Layout();
+}
+
+unsigned long CSocketView::MaxSockets() {
+    const DEXML::CZoltDexmlElement* category = NetCategory("Socket");
+    int max = 0;
+    if (!category || !GetDexmlIntegerItem("CFG_LIRRA_SOCMAX", *category, max))
+        return 0;
+    return static_cast<unsigned long>(static_cast<unsigned>(max));
+}
+
+void CSocketView::LoadData() {
+    if (!m_records.IsSetUp() || !LirraConfigs())
+        return;
+    m_records.Reload();
+    if (CZoltpPageEngine* engine = Engine())
+        engine->LoadData();
+    UpdateControlStates();
+}
+
+void CSocketView::SaveData() {
+    CLirraConfigs* configs = LirraConfigs();
+    if (!GetSafeHwnd() || !configs)
+        return;
+    if (CZoltpPageEngine* engine = Engine())
+        engine->SaveData();
+    configs->socketBasic.static_tcp_max = CountProtocol(*configs, CZoltSocket::kProtoTcp);
+    configs->socketBasic.static_udp_max = CountProtocol(*configs, CZoltSocket::kProtoUdp);
+}
+
+void CSocketView::UpdateControlStates() {
+    const CLirraConfigs* configs = LirraConfigs();
+    const bool use = configs && configs->use;
+    m_records.Enable(use);
+    for (int id :
+         {IDC_SOCKET_DYNAMIC_TCP, IDC_SOCKET_DYNAMIC_TCP_SPIN, IDC_SOCKET_STATIC_TCP, IDC_SOCKET_DYNAMIC_UDP,
+          IDC_SOCKET_DYNAMIC_UDP_SPIN, IDC_SOCKET_STATIC_UDP, IDC_SOCKET_DEFAULT_SNDBUF,
+          IDC_SOCKET_DEFAULT_SNDBUF_SPIN, IDC_SOCKET_DEFAULT_RCVBUF, IDC_SOCKET_DEFAULT_RCVBUF_SPIN})
+        if (CWnd* control = GetDlgItem(id))
+            control->EnableWindow(use);
+}

@@ -1,0 +1,239 @@
+// The interface dialog and its pages: the device switching the page sets and
+// keeping both value sets, the MAC and its link-local address, the
+// description's MAC and VLAN rules, the keys that never close it, the
+// address pages' rules and the PPP pages' values.
+
+#include "InterfaceFixture.h"
+
+namespace {
+
+using namespace netui;
+using namespace Lirra::Standard;
+
+TEST(InterfaceLinkLocal, FromTheMacText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"12-34-56-78-9A-BC", "fe80:0:0:0:1034:56ff:fe78:9abc"},
+        {"00-00-00-00-00-00", "fe80:0:0:0:200:ff:fe00:0"},
+        {"02-00-00-00-00-01", "fe80:0:0:0:0:ff:fe00:1"},
+        {"12-34-56-78-9A-BC-", ""}, // 18 characters
+        {"12-34-56-78-9A-B", ""},   // 16 characters
+        {"", ""},
+        {"zz-34-56-78-9A-BC", "fe80:0:0:0:234:56ff:fe78:9abc"}, // a group of no number reads 0
+    };
+    for (const auto& [mac, expected] : cases)
+        EXPECT_EQ(MakeLinkLocalText(mac), expected) << mac;
+}
+
+class InterfaceDialogs : public NetWindows {
+protected:
+    // The dialog opened on the project's first interface.
+    void EditFirst(const std::function<void(HWND)>& act) {
+        CInterfaceView& view = Interfaces();
+        T::ClickListItem(view.List().GetSafeHwnd(), 0);
+        WithDialog([&] { T::DoubleClickListItem(view.List().GetSafeHwnd(), 0); }, act);
+    }
+    void AddOne(const std::function<void(HWND)>& act) {
+        WithDialog([&] { ClickOn(Interfaces().GetSafeHwnd(), IDC_NETLIST_ADD); }, act);
+    }
+};
+
+TEST_F(InterfaceDialogs, TheDeviceSwitchesThePagesAndKeepsBothSets) {
+    StartOn();
+    Configs().interfaces[0].ether()->ipv4().set_dhcp(false);
+    Configs().interfaces[0].ether()->ipv4().set_ipaddr("10.1.2.3");
+    EditFirst([&](HWND d) {
+        CInterfaceEdit& edit = InterfaceDialog(d);
+        EXPECT_TRUE(edit.AddressSheet().IsShown());
+        EXPECT_FALSE(edit.PppSheet().IsShown());
+        EXPECT_TRUE(Visible(d, IDC_NETIF_MAC));
+        ChooseDevice(d, "PPP0");
+        EXPECT_FALSE(edit.AddressSheet().IsShown());
+        EXPECT_TRUE(edit.PppSheet().IsShown());
+        EXPECT_FALSE(Visible(d, IDC_NETIF_MAC));
+        EXPECT_FALSE(Visible(d, IDC_NETIF_MAC_LABEL));
+        // The description's PPP defaults.
+        HWND options = SheetPage(d, 1, 3);
+        EXPECT_EQ(Text(options, IDC_PPP_RETRY_INTERVAL), "2000");
+        EXPECT_TRUE(Checked(options, IDC_PPP_CHAP));
+        ChooseDevice(d, "Ethernet0");
+        EXPECT_TRUE(edit.AddressSheet().IsShown());
+        EXPECT_EQ(Text(SheetPage(d, 0, 0), IDC_ADDR_IPADDR), "10.1.2.3");
+        ClickOn(d, IDCANCEL);
+    });
+
+    // A PPP interface switched to Ethernet takes the document's Ethernet
+    // defaults: the host computer's network.
+    CZoltNetIf ppp;
+    Document()->MakeDefaultInterface(&ppp);
+    ppp.set_devname("PPP0");
+    ppp.RecreateDevice();
+    Document()->ReplaceInterface(ppp, 0);
+    EditFirst([&](HWND d) {
+        EXPECT_TRUE(InterfaceDialog(d).PppSheet().IsShown());
+        ChooseDevice(d, "Ethernet1");
+        HWND ipv4 = SheetPage(d, 0, 0);
+        EXPECT_EQ(Text(ipv4, IDC_ADDR_SUBNET), "255.255.255.0");
+        EXPECT_EQ(Text(ipv4, IDC_ADDR_GATEWAY), "192.168.10.1");
+        ClickOn(d, IDOK);
+    });
+    ASSERT_TRUE(Configs().interfaces[0].ether());
+    EXPECT_EQ(Configs().interfaces[0].ether()->ipv4().gateway(), "192.168.10.1");
+}
+
+TEST_F(InterfaceDialogs, TheLinkLocalAddressFollowsTheTypedMac) {
+    StartOn();
+    Configs().interfaces[0].ether()->set_mac("12-34-56-78-9A-BC");
+    EditFirst([&](HWND d) {
+        HWND ipv6 = SheetPage(d, 0, 1);
+        EXPECT_EQ(Text(ipv6, IDC_ADDR6_LINKLOCAL), "fe80:0:0:0:1034:56ff:fe78:9abc");
+        Enter(d, IDC_NETIF_MAC, "020000");
+        EXPECT_EQ(Text(ipv6, IDC_ADDR6_LINKLOCAL), "");
+        T::Type(Item(d, IDC_NETIF_MAC), "000001");
+        EXPECT_EQ(Text(d, IDC_NETIF_MAC), "02-00-00-00-00-01");
+        EXPECT_EQ(Text(ipv6, IDC_ADDR6_LINKLOCAL), "fe80:0:0:0:0:ff:fe00:1");
+        // Return and Escape leave it open.
+        T::PressKey(Item(d, IDC_NETIF_MAC), VK_RETURN);
+        T::PressKey(Item(d, IDC_NETIF_MAC), VK_ESCAPE);
+        EXPECT_TRUE(IsWindowVisible(d));
+        ClickOn(d, IDOK);
+    });
+    EXPECT_EQ(Configs().interfaces[0].ether()->mac(), "02-00-00-00-00-01");
+}
+
+TEST_F(InterfaceDialogs, TheDescriptionFixesTheMacAndTheCpuTheVlan) {
+    const std::string description = Description([](std::string& text) {
+        Replace(text, "<TextBox name=\"IDC_ED_IFMAC\" enable=\"true\"",
+                "<TextBox name=\"IDC_ED_IFMAC\" enable=\"false\"");
+    });
+    host.cpu.ints["CFG_PERIPH_ETHER_VLAN"][-1] = 0;
+    StartOn(description);
+    AddOne([&](HWND d) {
+        EXPECT_EQ(Text(d, IDC_NETIF_MAC), "12-34-56-78-9A-BC");
+        EXPECT_FALSE(Enabled(d, IDC_NETIF_MAC));
+        EXPECT_FALSE(Enabled(d, IDC_NETIF_VLAN));
+        EXPECT_FALSE(Enabled(d, IDC_NETIF_VLAN_SPIN));
+        ClickOn(d, IDCANCEL);
+    });
+    // No answer from the CPU: no VLAN either; one VLAN-capable device: enabled.
+    host.cpu.ints.erase("CFG_PERIPH_ETHER_VLAN");
+    AddOne([&](HWND d) {
+        EXPECT_FALSE(Enabled(d, IDC_NETIF_VLAN));
+        ClickOn(d, IDCANCEL);
+    });
+    host.cpu.ints["CFG_PERIPH_ETHER_VLAN"][-1] = 1;
+    AddOne([&](HWND d) {
+        EXPECT_TRUE(Enabled(d, IDC_NETIF_VLAN));
+        ClickOn(d, IDCANCEL);
+    });
+}
+
+TEST_F(InterfaceDialogs, LoopbackTakesAFixedAddressWithoutDuplicateCheck) {
+    StartOn();
+    Configs().interfaces[0].ether()->ipv4().set_dhcp(true);
+    Configs().interfaces[0].ether()->ipv4().set_checkdup(true);
+    EditFirst([&](HWND d) {
+        HWND ipv4 = SheetPage(d, 0, 0);
+        EXPECT_TRUE(Checked(ipv4, IDC_ADDR_DHCP));
+        EXPECT_FALSE(Enabled(ipv4, IDC_ADDR_IPADDR));
+        ChooseDevice(d, "Loopback");
+        EXPECT_TRUE(Checked(ipv4, IDC_ADDR_FIXED));
+        EXPECT_FALSE(Checked(ipv4, IDC_ADDR_DUPCHK));
+        EXPECT_EQ(EnabledOf(ipv4, {IDC_ADDR_DHCP, IDC_ADDR_FIXED, IDC_ADDR_DUPCHK, IDC_ADDR_IPADDR}),
+                  std::vector<int>{IDC_ADDR_IPADDR});
+        ClickOn(d, IDOK);
+    });
+    const CZoltNetIf& netIf = Configs().interfaces[0];
+    EXPECT_EQ(netIf.devname(), "Loopback");
+    EXPECT_FALSE(netIf.ether()->ipv4().dhcp());
+    EXPECT_FALSE(netIf.ether()->ipv4().checkdup());
+}
+
+TEST_F(InterfaceDialogs, AddressPagesStoreWhatTheyShow) {
+    StartOn();
+    Configs().interfaces[0].ether()->ipv4().set_checkdup(true);
+    Configs().interfaces[0].ether()->ipv4().set_checkdup_callback("on_dup");
+    EditFirst([&](HWND d) {
+        HWND ipv4 = SheetPage(d, 0, 0);
+        ClickOn(ipv4, IDC_ADDR_FIXED);
+        Put(ipv4, IDC_ADDR_IPADDR, "172.16.0.9");
+        ClickOn(ipv4, IDC_ADDR_DHCP);
+        EXPECT_FALSE(Enabled(ipv4, IDC_ADDR_IPADDR));
+        ClickOn(ipv4, IDC_ADDR_DUPCHK);
+        HWND ipv6 = SheetPage(d, 0, 1);
+        ClickOn(ipv6, IDC_ADDR6_STATIC);
+        Enter(ipv6, IDC_ADDR6_IPADDR, "2001:db8::g.1");
+        EXPECT_EQ(Text(ipv6, IDC_ADDR6_IPADDR), "2001:db8::1") << "g and . refused";
+        Enter(ipv6, IDC_ADDR6_ROUTER, "::1");
+        Enter(ipv6, IDC_ADDR6_PREFIX, "");
+        ClickOn(d, IDOK);
+    });
+    const CZoltNetIf& netIf = Configs().interfaces[0];
+    EXPECT_TRUE(netIf.ether()->ipv4().dhcp());
+    EXPECT_EQ(netIf.ether()->ipv4().ipaddr(), "172.16.0.9") << "disabled fields are stored too";
+    EXPECT_FALSE(netIf.ether()->ipv4().checkdup());
+    EXPECT_EQ(netIf.ether()->ipv4().checkdup_callback(), "");
+    EXPECT_TRUE(netIf.ether()->ipv6().ip6static());
+    EXPECT_EQ(netIf.ether()->ipv6().ip6addr(), "2001:db8::1");
+    EXPECT_EQ(netIf.ether()->ipv6().router(), "::1");
+    EXPECT_EQ(netIf.ether()->ipv6().prefixlen(), 0);
+}
+
+TEST_F(InterfaceDialogs, PppPagesStoreTheirValues) {
+    StartOn();
+    AddOne([&](HWND d) {
+        ChooseDevice(d, "PPP0");
+        HWND connect = SheetPage(d, 1, 0);
+        Enter(connect, IDC_PPP_USER, "user ");
+        Enter(connect, IDC_PPP_PASSWORD, "secret");
+        EXPECT_TRUE(CWnd::FromHandle(Item(connect, IDC_PPP_PASSWORD))->GetStyle() & ES_PASSWORD);
+        Enter(connect, IDC_PPP_DIAL, "  ATD123  ");
+        HWND modem = SheetPage(d, 1, 1);
+        // The description's COM items (an empty one), then the UARTs in use.
+        EXPECT_EQ(ComboItems(modem, IDC_PPP_COM), (std::vector<std::string>{"", "ID_UART0", "ID_UART2"}));
+        ChooseText(modem, IDC_PPP_COM, "ID_UART2");
+        EXPECT_EQ(Text(modem, IDC_PPP_BAUD), "57600");
+        ChooseText(modem, IDC_PPP_BAUD, "115200");
+        HWND networking = SheetPage(d, 1, 2);
+        EXPECT_FALSE(Enabled(networking, IDC_PPP_IP_LOCAL));
+        ClickOn(networking, IDC_PPP_IP_FIXED);
+        EXPECT_TRUE(Enabled(networking, IDC_PPP_IP_LOCAL));
+        Put(networking, IDC_PPP_IP_LOCAL, "10.0.0.2");
+        HWND options = SheetPage(d, 1, 3);
+        EXPECT_EQ(Text(options, IDC_PPP_VJ_SLOTS), "3");
+        EXPECT_EQ(Text(options, IDC_PPP_RETRY_CNT), "5");
+        ClickOn(options, IDC_PPP_AUTH_NONE);
+        ClickOn(options, IDC_PPP_VJ_NO);
+        EXPECT_FALSE(Enabled(options, IDC_PPP_VJ_SLOTS));
+        ClickOn(d, IDOK);
+    });
+    ASSERT_EQ(Configs().interfaces.size(), 2u);
+    const CZoltNetIf& netIf = Configs().interfaces[1];
+    ASSERT_TRUE(netIf.ppp());
+    const CZoltNetDevicePPP& ppp = *netIf.ppp();
+    EXPECT_EQ(ppp.connection().username, "user ");
+    EXPECT_EQ(ppp.connection().password, "secret");
+    EXPECT_EQ(ppp.connection().dial, "ATD123");
+    EXPECT_EQ(ppp.modem_devid(), "ID_UART2");
+    EXPECT_EQ(ppp.modem_baud(), 115200);
+    EXPECT_EQ(ppp.networking().autoIp, 1);
+    EXPECT_EQ(ppp.networking().autoDns, 0);
+    EXPECT_EQ(ppp.networking().ipLocal, "10.0.0.2");
+    EXPECT_EQ(ppp.auth_proto(), 2);
+    EXPECT_EQ(ppp.vj_compress(), 1);
+    EXPECT_EQ(ppp.vj_slots(), 3);
+    EXPECT_EQ(InterfaceRowTexts(netIf)[4], "10.0.0.2");
+
+    // Reopened: the choices shown again.
+    T::ClickListItem(Interfaces().List().GetSafeHwnd(), 1);
+    WithDialog([&] { T::DoubleClickListItem(Interfaces().List().GetSafeHwnd(), 1); },
+               [&](HWND d) {
+                   HWND options = SheetPage(d, 1, 3);
+                   EXPECT_TRUE(Checked(options, IDC_PPP_AUTH_NONE));
+                   EXPECT_FALSE(Checked(options, IDC_PPP_CHAP));
+                   EXPECT_TRUE(Checked(options, IDC_PPP_VJ_NO));
+                   EXPECT_EQ(Text(SheetPage(d, 1, 1), IDC_PPP_COM), "ID_UART2");
+                   ClickOn(d, IDCANCEL);
+               });
+}
+
+} // namespace
