@@ -1,6 +1,9 @@
 #include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
 
+#include "Plugins/Middle/LirraStd/UI/AddressQuery/AddressQueryIds.h"
+#include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingIds.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Ssl/SslIds.h"
 
 #include "PluginFramework/Gui/ZoltpPageResources.h"
 
@@ -68,4 +71,7 @@ void LirraAddUiTexts(Platform::ResourceTable& table) {
         {IDS_LIRRA_PMTU_CACHE, "パスMTUキャッシュ", "Path MTU cache"},
     };
     ZoltpAddTexts(table, kTexts);
+    SslAddUiTexts(table);
+    AddressQueryAddUiTexts(table);
+    ForwardingAddUiTexts(table);
 }

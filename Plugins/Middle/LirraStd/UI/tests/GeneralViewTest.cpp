@@ -15,7 +15,7 @@ TEST_F(LirraWindows, TheTreeHasTheGeneralPage) {
     Start();
     int count = 0;
     Request(REQ_GET_PAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count));
-    ASSERT_EQ(count, 1);
+    ASSERT_GE(count, 1) << "the general page first";
     char caption[ZOLTP_PAGE_CAPTION_SIZE] = {};
     ZoltpPageInfo info{nullptr, caption, -9, -9, -9};
     Request(REQ_GET_PAGE_INFO, 0, reinterpret_cast<LPARAM>(&info));

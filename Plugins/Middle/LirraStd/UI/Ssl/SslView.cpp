@@ -1,0 +1,48 @@
+#include "Plugins/Middle/LirraStd/UI/Ssl/SslView.h"
+
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
+#include "Plugins/Middle/LirraStd/UI/Ssl/SslIds.h"
+
+using namespace GUI;
+
+namespace {
+
+void* Configs() {
+    return LirraConfigs();
+}
+
+} // namespace
+
+CSslView::CSslView()
+    : CZoltpFormView(
+          {IDD_SSL_VIEW, 0, ZoltpFormKind::View, 457, 373},
+          [] { return ZoltpBindingTable{FrameRow(IDC_SSL_FRAME, 429, 346).At(14, 14, 429, 346)}; }, &Configs,
+          [](const ZoltpBinding&) { return static_cast<DEXML::CZoltDexmlElement*>(nullptr); }) {
+    m_sheet.AddPage(&m_general);
+    m_sheet.AddPage(&m_root);
+    m_sheet.AddPage(&m_client);
+}
+
+CSslView::~CSslView() = default;
+
+void CSslView::InitialSetup() {
+    m_sheet.Create(this, IDC_SSL_FRAME, true);
+}
+
+void CSslView::SaveData() {
+    if (GetSafeHwnd())
+        m_sheet.SaveData();
+}
+
+void CSslView::LoadData() {
+    if (!GetSafeHwnd())
+        return;
+    m_sheet.LoadData();
+    UpdateControlStates();
+}
+
+void CSslView::UpdateControlStates() {
+    const CLirraConfigs* configs = LirraConfigs();
+    m_sheet.SetEnable(configs && configs->use);
+}
