@@ -52,7 +52,7 @@ ZoltpBindingTable Rows() {
             .Flags(ZB_UNCHECK_IF_MISSING | ZB_NO_ENABLE)
             .Text(IDS_FWD_USE),
         GroupRow(IDS_FWD_GROUP_ROUTES),
-        ListRow(IDC_FWD_ROUTE_LIST, 76).Width(404),
+        ListRow(IDC_FWD_ROUTE_LIST, 52),
         ButtonRow(IDC_FWD_ROUTE_ADD, IDS_FWD_ADD).Flags(ZB_NO_ENABLE),
         ButtonRow(IDC_FWD_ROUTE_DELETE, IDS_FWD_DELETE).Beside().Flags(ZB_NO_ENABLE),
         GroupEndRow(),
@@ -86,7 +86,7 @@ ZoltpBindingTable Rows() {
         Count(IDC_FWD_LIFETIME_ICMP, &CLirraForwarding::lifeTimeIcmp, IDS_FWD_LIFETIME_ICMP).Beside(),
         Unit(IDS_FWD_SECONDS),
         StaticRow(IDC_STATIC, IDS_FWD_FILTERS),
-        ListRow(IDC_FWD_FILTER_LIST, 64).Width(398),
+        ListRow(IDC_FWD_FILTER_LIST, 46),
         ButtonRow(IDC_FWD_FILTER_ADD, IDS_FWD_ADD).Flags(ZB_NO_ENABLE),
         ButtonRow(IDC_FWD_FILTER_DELETE, IDS_FWD_DELETE).Beside().Flags(ZB_NO_ENABLE),
         GroupEndRow(),

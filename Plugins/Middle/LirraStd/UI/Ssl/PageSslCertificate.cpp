@@ -300,17 +300,17 @@ void CPageSslCertificateBase::SaveData() {
 namespace {
 
 ZoltpBinding ListAt(int id, short y, short height) {
-    return ListRow(id, height).At(7, y, 351, height);
+    return ListRow(id, height).At(7, y, 340, height);
 }
 
 ZoltpBinding ButtonAt(int id, UINT text, short y) {
-    return ButtonRow(id, text).At(363, y, 50, 14);
+    return ButtonRow(id, text).At(352, y, 50, 14);
 }
 
 } // namespace
 
 CPageSslRootCertificate::CPageSslRootCertificate()
-    : CPageSslCertificateBase({IDD_SSL_ROOT, IDS_SSL_TAB_ROOT, ZoltpFormKind::Page, 420, 281},
+    : CPageSslCertificateBase({IDD_SSL_ROOT, IDS_SSL_TAB_ROOT, ZoltpFormKind::Page, 403, 281},
                               {
                                   ListAt(IDC_SSL_ROOT_LIST, 7, 237),
                                   ButtonAt(IDC_SSL_ROOT_ADD, IDS_SSL_ADD, 7),
@@ -322,7 +322,7 @@ CPageSslRootCertificate::CPageSslRootCertificate()
 }
 
 CPageSslClientCertificate::CPageSslClientCertificate()
-    : CPageSslCertificateBase({IDD_SSL_CLIENT, IDS_SSL_TAB_CLIENT, ZoltpFormKind::Page, 420, 281},
+    : CPageSslCertificateBase({IDD_SSL_CLIENT, IDS_SSL_TAB_CLIENT, ZoltpFormKind::Page, 403, 281},
                               {
                                   StaticRow(IDC_STATIC, IDS_SSL_CLIENT_CERTS).At(7, 7, 200, 8),
                                   ListAt(IDC_SSL_CLIENT_LIST, 17, 119),

@@ -28,8 +28,8 @@ ZoltpBinding Number(int id, const char* name, const char* key, int32_t CLirraSSL
     return NumberRow(id, id + 11, name, key, Member(field))
         .Signed()
         .Text(label)
-        .At(150, y, 45, 14)
-        .LabelAt(13, short(labelHeight > 8 ? y - 2 : y + 3), 135, labelHeight);
+        .At(140, y, 45, 14)
+        .LabelAt(13, short(labelHeight > 8 ? y - 2 : y + 3), 125, labelHeight);
 }
 
 ZoltpBinding Cipher(int n, short x, short y) {
@@ -45,7 +45,7 @@ ZoltpBinding Cipher(int n, short x, short y) {
                                      [n](CLirraSSL& s, bool on) { s.cipherSpec[size_t(n)] = on; }))
         .Flags(ZB_UNCHECK_IF_MISSING)
         .Text(IDS_SSL_CIPHER0 + UINT(n))
-        .At(x, y, 88, 10);
+        .At(x, y, 84, 10);
 }
 
 ZoltpBindingTable Rows() {
@@ -58,34 +58,34 @@ ZoltpBindingTable Rows() {
                  ZoltpComboRule::DataText)
             .Signed()
             .Text(IDS_SSL_VERSION)
-            .At(92, 21, 120, 80)
-            .LabelAt(7, 24, 83),
-        GroupRow(IDS_SSL_GROUP_CERT).At(7, 40, 205, 72),
+            .At(80, 21, 115, 80)
+            .LabelAt(7, 24, 71),
+        GroupRow(IDS_SSL_GROUP_CERT).At(7, 40, 193, 72),
         Number(IDC_SSL_CERT_SIZE, "IDC_ED_CERT_SIZE", "CFG_LIRRA_SSL_CERT_SIZE", &CLirraSSL::certSize,
                IDS_SSL_CERT_SIZE, 52),
         Number(IDC_SSL_CERT_DEPTH, "IDC_ED_CERT_DEPTH", "CFG_LIRRA_SSL_CERT_DEPTH", &CLirraSSL::certDepth,
                IDS_SSL_CERT_DEPTH, 70),
         Number(IDC_SSL_CA_CERT_MAX, "IDC_ED_CA_CERT_MAX", "CFG_LIRRA_SSL_CA_CERT_MAX", &CLirraSSL::caCertMax,
                IDS_SSL_CA_CERT_MAX, 90, 18),
-        GroupRow(IDS_SSL_GROUP_CONNECTION).At(7, 116, 205, 50),
+        GroupRow(IDS_SSL_GROUP_CONNECTION).At(7, 116, 193, 50),
         Number(IDC_SSL_MAX_SESSION, "IDC_ED_MAX_SESSION", "CFG_LIRRA_SSL_MAX_SESSION", &CLirraSSL::maxSession,
                IDS_SSL_MAX_SESSION, 128),
         Number(IDC_SSL_MAX_CONNECTION, "IDC_ED_MAX_CONNECTION", "CFG_LIRRA_SSL_MAX_CONNECTION",
                &CLirraSSL::maxConnection, IDS_SSL_MAX_CONNECTION, 146),
-        GroupRow(IDS_SSL_GROUP_BUFFER).At(7, 170, 205, 50),
+        GroupRow(IDS_SSL_GROUP_BUFFER).At(7, 170, 193, 50),
         Number(IDC_SSL_NET_BUF_MPF_SZ, "IDC_ED_NET_BUF_MPF_SZ", "CFG_LIRRA_SSL_NET_BUF_MPF_SZ",
                &CLirraSSL::netBufMpfSize, IDS_SSL_NET_BUF_MPF_SZ, 182),
         Number(IDC_SSL_NET_BUF_MPF_BLK, "IDC_ED_NET_BUF_MPF_BLK", "CFG_LIRRA_SSL_NET_BUF_MPF_BLK",
                &CLirraSSL::netBufMpfBlocks, IDS_SSL_NET_BUF_MPF_BLK, 200),
-        GroupRow(IDS_SSL_GROUP_CIPHER).At(218, 7, 195, 76),
-        Cipher(0, 226, 20),
-        Cipher(1, 226, 34),
-        Cipher(2, 226, 48),
-        Cipher(3, 226, 62),
-        Cipher(4, 318, 20),
-        Cipher(5, 318, 34),
-        Cipher(6, 318, 48),
-        GroupRow(IDS_SSL_GROUP_DRIVER).At(7, 224, 205, 50),
+        GroupRow(IDS_SSL_GROUP_CIPHER).At(206, 7, 190, 76),
+        Cipher(0, 214, 20),
+        Cipher(1, 214, 34),
+        Cipher(2, 214, 48),
+        Cipher(3, 214, 62),
+        Cipher(4, 302, 20),
+        Cipher(5, 302, 34),
+        Cipher(6, 302, 48),
+        GroupRow(IDS_SSL_GROUP_DRIVER).At(7, 224, 193, 50),
         Number(IDC_SSL_CRYP_TMO, "IDC_ED_CRYP_TMO", "CFG_LIRRA_SSL_CRYP_TMO", &CLirraSSL::crypTimeout,
                IDS_SSL_CRYP_TMO, 236),
         Number(IDC_SSL_HASH_TMO, "IDC_ED_HASH_TMO", "CFG_LIRRA_SSL_HASH_TMO", &CLirraSSL::hashTimeout,
@@ -94,14 +94,14 @@ ZoltpBindingTable Rows() {
                  Member(&CLirraSSL::allowMultiTask))
             .Flags(ZB_UNCHECK_IF_MISSING)
             .Text(IDS_SSL_ALLOW_MULTSK)
-            .At(218, 90, 195, 20),
+            .At(206, 90, 190, 20),
         ComboRow(IDC_SSL_VERSION_MIN, "IDC_CMB_VERSION_MIN", "CFG_LIRRA_SSL_VERSION_MIN",
                  Member(&CLirraSSL::versionMin), ZoltpComboRule::DataText)
             .Signed()
             .Text(IDS_SSL_VERSION_MIN)
-            .At(218, 128, 120, 80)
-            .LabelAt(218, 117, 195),
-        ButtonRow(IDC_SSL_RESET, IDS_SSL_RESET).At(218, 150, 80, 14),
+            .At(206, 128, 120, 80)
+            .LabelAt(206, 117, 190),
+        ButtonRow(IDC_SSL_RESET, IDS_SSL_RESET).At(206, 150, 80, 14),
     };
 }
 
@@ -121,7 +121,7 @@ bool ElementEnabled(DEXML::CZoltDexmlElement* element) {
 
 CPageSslGeneral::CPageSslGeneral()
     : CZoltpPropertyPage(
-          {IDD_SSL_GENERAL, IDS_SSL_TAB_GENERAL, ZoltpFormKind::Page, 420, 281}, Rows(), &SslModel,
+          {IDD_SSL_GENERAL, IDS_SSL_TAB_GENERAL, ZoltpFormKind::Page, 403, 281}, Rows(), &SslModel,
           LookupUnder([] { return static_cast<const DEXML::CZoltDexmlElement*>(SslCategory()); })) {
     MapCommand(IDC_SSL_USE, [this] { OnUseClicked(); });
     MapCommand(IDC_SSL_ALLOW_MULTSK, [this] { OnMultiTaskClicked(); });

@@ -16,9 +16,14 @@ void* Configs() {
 
 CSslView::CSslView()
     : CZoltpFormView(
-          {IDD_SSL_VIEW, 0, ZoltpFormKind::View, 457, 373},
-          [] { return ZoltpBindingTable{FrameRow(IDC_SSL_FRAME, 429, 346).At(14, 14, 429, 346)}; }, &Configs,
-          [](const ZoltpBinding&) { return static_cast<DEXML::CZoltDexmlElement*>(nullptr); }) {
+          {IDD_SSL_VIEW, 0, ZoltpFormKind::View},
+          [this] {
+              // At the place of the original design, as large as the pages need.
+              const SIZE frame = ZoltpSheetFrameSize(m_sheet.PageTemplates());
+              return ZoltpBindingTable{FrameRow(IDC_SSL_FRAME, short(frame.cx), short(frame.cy))
+                                           .At(14, 14, short(frame.cx), short(frame.cy))};
+          },
+          &Configs, [](const ZoltpBinding&) { return static_cast<DEXML::CZoltDexmlElement*>(nullptr); }) {
     m_sheet.AddPage(&m_general);
     m_sheet.AddPage(&m_root);
     m_sheet.AddPage(&m_client);
