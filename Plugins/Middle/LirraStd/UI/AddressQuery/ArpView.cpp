@@ -91,8 +91,8 @@ CArpView::CArpView()
           {IDD_ARP_VIEW, 0, ZoltpFormKind::View},
           [] {
               return ZoltpBindingTable{
-                  StaticRow(IDC_STATIC, IDS_ARP_INTRO).Width(380).Height(18),
-                  ListRow(IDC_ARP_LIST, 200).Width(380),
+                  StaticRow(IDC_STATIC, IDS_ARP_INTRO).Width(300).Height(18),
+                  ListRow(IDC_ARP_LIST, 140).Width(300),
                   ButtonRow(IDC_ARP_QUERY, IDS_ARP_QUERY),
               };
           },

@@ -20,7 +20,6 @@ using namespace GUI;
 namespace {
 
 enum RouteColumn { kDestination, kMask, kGateway, kInterface };
-enum FilterColumn { kProtocol, kReceivePort, kIcmpType, kForwardAddress, kForwardPort };
 
 void* ForwardingModel() {
     CLirraConfigs* configs = LirraConfigs();
@@ -108,10 +107,6 @@ int FindExact(CComboBox* box, const std::string& text) {
     return -1;
 }
 
-int Selected(const CListCtrl& list) {
-    return list.GetSafeHwnd() ? list.GetNextItem(-1, LVNI_SELECTED) : -1;
-}
-
 bool HasInterface(const CLirraConfigs& configs, const std::string& id) {
     return std::any_of(configs.interfaces.begin(), configs.interfaces.end(),
                        [&](const Lirra::Standard::CZoltNetIf& netIf) { return netIf.id() == id; });
@@ -125,17 +120,24 @@ bool g_correcting = false;
 CForwardingView::CForwardingView()
     : CZoltpFormView(
           {IDD_FWD_VIEW, 0, ZoltpFormKind::View}, [] { return Rows(); }, &ForwardingModel,
-          LookupUnder([] { return static_cast<const DEXML::CZoltDexmlElement*>(ForwardingCategory()); })) {
+          LookupUnder([] { return static_cast<const DEXML::CZoltDexmlElement*>(ForwardingCategory()); })),
+      m_routes(this, {IDC_FWD_ROUTE_LIST, IDC_FWD_ROUTE_ADD, IDC_FWD_ROUTE_DELETE},
+               {{IDS_FWD_COL_DESTINATION, 150},
+                {IDS_FWD_COL_MASK, 150},
+                {IDS_FWD_COL_GATEWAY, 150},
+                {IDS_FWD_COL_INTERFACE, 150}}),
+      m_filters(this, {IDC_FWD_FILTER_LIST, IDC_FWD_FILTER_ADD, IDC_FWD_FILTER_DELETE},
+                {{IDS_FWD_COL_PROTOCOL, 70},
+                 {IDS_FWD_COL_RECEIVE_PORT, 70},
+                 {IDS_FWD_COL_ICMP_TYPE, 155},
+                 {IDS_FWD_COL_FORWARD_ADDRESS, 95},
+                 {IDS_FWD_COL_FORWARD_PORT, 85}}) {
+    SetupRoutes();
+    SetupFilters();
     MapCommand(IDC_FWD_USE, [this] { OnUseClicked(); });
     MapCommand(IDC_FWD_NAT, [this] { OnNatClicked(); });
     MapCommand(IDC_FWD_SESSION_WATCH, [this] { OnSessionWatchClicked(); });
     MapControl(CBN_SELCHANGE, IDC_FWD_GLOBAL_INTERFACE, [this] { OnGlobalInterfaceChanged(); });
-    MapCommand(IDC_FWD_ROUTE_ADD, [this] { OnAddRoute(); });
-    MapCommand(IDC_FWD_ROUTE_DELETE, [this] { OnDeleteRoute(); });
-    MapCommand(IDC_FWD_FILTER_ADD, [this] { OnAddFilter(); });
-    MapCommand(IDC_FWD_FILTER_DELETE, [this] { OnDeleteFilter(); });
-    MapNotify(NM_DBLCLK, IDC_FWD_ROUTE_LIST, [this](NMHDR*, LRESULT*) { OnEditRoute(); });
-    MapNotify(NM_DBLCLK, IDC_FWD_FILTER_LIST, [this](NMHDR*, LRESULT*) { OnEditFilter(); });
     MapControl(EN_CHANGE, IDC_FWD_NAT_TABLE,
                [this] { OnRangeChanged(IDC_FWD_NAT_TABLE, "NATTBL", &CLirraForwarding::natTableSize); });
     MapControl(EN_CHANGE, IDC_FWD_LIFETIME_TCP,
@@ -174,27 +176,96 @@ bool CForwardingView::IsChecked(int id) const {
 }
 
 void CForwardingView::InitialSetup() {
-    CZoltpStaticModuleResource resources;
-    auto setup = [this](CListCtrl& list, int id, const std::vector<std::pair<UINT, int>>& columns) {
-        if (!list.SubclassDlgItem(UINT(id), this))
-            return;
-        list.ModifyStyle(0, LVS_SINGLESEL | LVS_SHOWSELALWAYS);
-        list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-        for (size_t i = 0; i < columns.size(); ++i)
-            list.InsertColumn(int(i), ZoltpLoadString(columns[i].first).c_str(), LVCFMT_LEFT,
-                              columns[i].second);
-    };
-    setup(m_routes, IDC_FWD_ROUTE_LIST,
-          {{IDS_FWD_COL_DESTINATION, 150},
-           {IDS_FWD_COL_MASK, 150},
-           {IDS_FWD_COL_GATEWAY, 150},
-           {IDS_FWD_COL_INTERFACE, 150}});
-    setup(m_filters, IDC_FWD_FILTER_LIST,
-          {{IDS_FWD_COL_PROTOCOL, 70},
-           {IDS_FWD_COL_RECEIVE_PORT, 70},
-           {IDS_FWD_COL_ICMP_TYPE, 155},
-           {IDS_FWD_COL_FORWARD_ADDRESS, 95},
-           {IDS_FWD_COL_FORWARD_PORT, 85}});
+    m_routes.Setup();
+    m_filters.Setup();
+}
+
+void CForwardingView::SetupRoutes() {
+    ZoltpRecordListLayout fixed;
+    fixed.follow = false;
+    m_routes.SetLayout(fixed);
+    m_routes.SetListStyle(LVS_SINGLESEL);
+    m_routes.Source([this] { return Model() ? &Model()->routes : nullptr; })
+        .Rows([](const ForwardingRoute& r) {
+            return std::vector<std::string>{r.ipaddr, r.subnet, r.gateway, r.device};
+        })
+        .MakeNew([] {
+            ForwardingRoute route;
+            route.ipaddr = route.subnet = route.gateway = "0.0.0.0";
+            return route;
+        })
+        .EditWith([this](ForwardingRoute& route, bool) {
+            CForwardingRteEdit dialog(this);
+            dialog.route = route;
+            if (dialog.DoModal() != IDOK)
+                return false;
+            route = dialog.route;
+            return true;
+        })
+        // A route equal to one listed adds nothing.
+        .Insert([this](ForwardingRoute& route) {
+            auto& routes = Model()->routes;
+            if (std::find(routes.begin(), routes.end(), route) == routes.end())
+                routes.push_back(route);
+        })
+        .Replace([this](size_t index, const ForwardingRoute& route) { Model()->ReplaceRoute(index, route); })
+        // The global route stays while translation is on.
+        .Erase([this](size_t index) {
+            auto& routes = Model()->routes;
+            if (routes[index].globalDevice && Model()->natConvert) {
+                ZoltpMessageBox(IDS_FWD_GLOBAL_ROUTE, MB_ICONINFORMATION | MB_TOPMOST);
+                return;
+            }
+            routes.erase(routes.begin() + long(index));
+        })
+        .AfterChange([this] { LoadData(); });
+}
+
+void CForwardingView::SetupFilters() {
+    ZoltpRecordListLayout fixed;
+    fixed.follow = false;
+    m_filters.SetLayout(fixed);
+    m_filters.SetListStyle(LVS_SINGLESEL);
+    m_filters.Source([this] { return Model() ? &Model()->filters : nullptr; })
+        .Rows([](const ForwardingFilter& f) {
+            return std::vector<std::string>{
+                ForwardingChoiceText("IDC_CMB_FORWARDING_PROTO", f.proto), f.dstport,
+                ForwardingChoiceText("IDC_CMB_FORWARDING_ICMP_TYPE", f.type), f.fwip, f.fwport};
+        })
+        .MakeNew([] {
+            ForwardingFilter filter;
+            filter.unset = true;
+            filter.dstport = filter.fwport = "0";
+            filter.fwip = "0.0.0.0";
+            return filter;
+        })
+        .EditWith([this](ForwardingFilter& filter, bool isNew) {
+            CForwardingFltEdit dialog(this);
+            dialog.filter = filter;
+            dialog.index = isNew ? -1 : m_filters.SelectedRecord();
+            dialog.forwarding = Model();
+            if (dialog.DoModal() != IDOK)
+                return false;
+            filter = dialog.filter;
+            return true;
+        })
+        // A filter equal to one listed adds nothing; the table holds every filter.
+        .Insert([this](ForwardingFilter& filter) {
+            CLirraForwarding* forwarding = Model();
+            if (std::find(forwarding->filters.begin(), forwarding->filters.end(), filter) ==
+                forwarding->filters.end())
+                forwarding->filters.push_back(filter);
+            if (forwarding->filterTableSize < forwarding->filters.size())
+                forwarding->filterTableSize = uint32_t(forwarding->filters.size());
+        })
+        // One entry fewer, but never below none.
+        .Erase([this](size_t index) {
+            CLirraForwarding* forwarding = Model();
+            forwarding->filters.erase(forwarding->filters.begin() + long(index));
+            if (forwarding->filterTableSize > 0)
+                --forwarding->filterTableSize;
+        })
+        .AfterChange([this] { LoadData(); });
 }
 
 void CForwardingView::LoadData() {
@@ -232,28 +303,15 @@ void CForwardingView::LoadData() {
             routes.push_back(global);
     }
 
-    m_routes.DeleteAllItems();
-    for (ForwardingRoute& route : forwarding->routes) {
-        // A route whose interface is gone has none.
+    // A route whose interface is gone has none, drawn white on red.
+    for (ForwardingRoute& route : forwarding->routes)
         if (!HasInterface(*configs, route.device))
             route.device.clear();
-        const int row = m_routes.InsertItem(m_routes.GetItemCount(), route.ipaddr.c_str());
-        m_routes.SetItemText(row, kMask, route.subnet.c_str());
-        m_routes.SetItemText(row, kGateway, route.gateway.c_str());
-        m_routes.SetItemText(row, kInterface, route.device.c_str());
-        if (route.device.empty())
-            m_routes.SetCellColors(row, kInterface, RGB(255, 255, 255), RGB(255, 0, 0));
-    }
-    m_filters.DeleteAllItems();
-    for (const ForwardingFilter& filter : forwarding->filters) {
-        const int row = m_filters.InsertItem(
-            m_filters.GetItemCount(), ForwardingChoiceText("IDC_CMB_FORWARDING_PROTO", filter.proto).c_str());
-        m_filters.SetItemText(row, kReceivePort, filter.dstport.c_str());
-        m_filters.SetItemText(row, kIcmpType,
-                              ForwardingChoiceText("IDC_CMB_FORWARDING_ICMP_TYPE", filter.type).c_str());
-        m_filters.SetItemText(row, kForwardAddress, filter.fwip.c_str());
-        m_filters.SetItemText(row, kForwardPort, filter.fwport.c_str());
-    }
+    m_routes.Reload();
+    for (size_t i = 0; i < forwarding->routes.size(); ++i)
+        if (const int row = m_routes.RowOf(int(i)); row >= 0 && forwarding->routes[i].device.empty())
+            Routes().SetCellColors(row, kInterface, RGB(255, 255, 255), RGB(255, 0, 0));
+    m_filters.Reload();
     UpdateControlStates();
 }
 
@@ -275,13 +333,13 @@ void CForwardingView::UpdateControlStates() {
     if (check)
         enable(IDC_FWD_USE, check->IsEnabled());
     const bool use = check && check->IsEnabled() && IsChecked(IDC_FWD_USE);
-    for (int id : {IDC_FWD_ROUTE_LIST, IDC_FWD_ROUTE_ADD, IDC_FWD_ROUTE_DELETE, IDC_FWD_NAT})
-        enable(id, use);
+    m_routes.Enable(use);
+    enable(IDC_FWD_NAT, use);
     const bool nat = use && IsChecked(IDC_FWD_NAT);
     for (int id : {IDC_FWD_SESSION_WATCH, IDC_FWD_GLOBAL_INTERFACE, IDC_FWD_FILTER_TABLE, IDC_FWD_NAT_TABLE,
-                   IDC_FWD_LIFETIME_TCP, IDC_FWD_LIFETIME_UDP, IDC_FWD_LIFETIME_ICMP, IDC_FWD_FILTER_LIST,
-                   IDC_FWD_FILTER_ADD, IDC_FWD_FILTER_DELETE})
+                   IDC_FWD_LIFETIME_TCP, IDC_FWD_LIFETIME_UDP, IDC_FWD_LIFETIME_ICMP})
         enable(id, nat);
+    m_filters.Enable(nat);
 }
 
 void CForwardingView::OnUseClicked() {
@@ -335,87 +393,6 @@ void CForwardingView::OnGlobalInterfaceChanged() {
         if (forwarding->natConvert)
             MoveGlobalRoute(true);
     }
-    LoadData();
-}
-
-void CForwardingView::OnAddRoute() {
-    CLirraForwarding* forwarding = Model();
-    if (!forwarding)
-        return;
-    CZoltpStaticModuleResource resources;
-    CForwardingRteEdit dialog(this);
-    if (dialog.DoModal() == IDOK && std::find(forwarding->routes.begin(), forwarding->routes.end(),
-                                              dialog.route) == forwarding->routes.end())
-        forwarding->routes.push_back(dialog.route);
-    LoadData();
-}
-
-void CForwardingView::OnEditRoute() {
-    CLirraForwarding* forwarding = Model();
-    const int row = Selected(m_routes);
-    if (!forwarding || row < 0 || size_t(row) >= forwarding->routes.size())
-        return;
-    CZoltpStaticModuleResource resources;
-    CForwardingRteEdit dialog(this);
-    dialog.route = forwarding->routes[size_t(row)];
-    if (dialog.DoModal() == IDOK)
-        forwarding->ReplaceRoute(size_t(row), dialog.route);
-    LoadData();
-}
-
-void CForwardingView::OnDeleteRoute() {
-    CLirraForwarding* forwarding = Model();
-    const int row = Selected(m_routes);
-    if (!forwarding || row < 0 || size_t(row) >= forwarding->routes.size())
-        return;
-    if (forwarding->routes[size_t(row)].globalDevice && forwarding->natConvert) {
-        ZoltpMessageBox(IDS_FWD_GLOBAL_ROUTE, MB_ICONINFORMATION | MB_TOPMOST);
-        return;
-    }
-    forwarding->routes.erase(forwarding->routes.begin() + row);
-    LoadData();
-}
-
-void CForwardingView::OnAddFilter() {
-    CLirraForwarding* forwarding = Model();
-    if (!forwarding)
-        return;
-    CZoltpStaticModuleResource resources;
-    CForwardingFltEdit dialog(this);
-    dialog.index = -1;
-    dialog.forwarding = forwarding;
-    if (dialog.DoModal() == IDOK && std::find(forwarding->filters.begin(), forwarding->filters.end(),
-                                              dialog.filter) == forwarding->filters.end())
-        forwarding->filters.push_back(dialog.filter);
-    if (forwarding->filterTableSize < forwarding->filters.size())
-        forwarding->filterTableSize = uint32_t(forwarding->filters.size());
-    LoadData();
-}
-
-void CForwardingView::OnEditFilter() {
-    CLirraForwarding* forwarding = Model();
-    const int row = Selected(m_filters);
-    if (!forwarding || row < 0 || size_t(row) >= forwarding->filters.size())
-        return;
-    CZoltpStaticModuleResource resources;
-    CForwardingFltEdit dialog(this);
-    dialog.index = row;
-    dialog.forwarding = forwarding;
-    dialog.filter = forwarding->filters[size_t(row)];
-    if (dialog.DoModal() == IDOK)
-        forwarding->filters[size_t(row)] = dialog.filter;
-    LoadData();
-}
-
-void CForwardingView::OnDeleteFilter() {
-    CLirraForwarding* forwarding = Model();
-    const int row = Selected(m_filters);
-    if (!forwarding || row < 0 || size_t(row) >= forwarding->filters.size())
-        return;
-    forwarding->filters.erase(forwarding->filters.begin() + row);
-    // One entry fewer, but never below none.
-    if (forwarding->filterTableSize > 0)
-        --forwarding->filterTableSize;
     LoadData();
 }
 

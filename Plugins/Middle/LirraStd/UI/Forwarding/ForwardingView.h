@@ -11,6 +11,7 @@
 #include "Plugins/Middle/LirraStd/Model/LirraForwarding.h"
 
 #include "PluginFramework/Gui/ZoltpFormView.h"
+#include "PluginFramework/Gui/ZoltpRecordList.h"
 
 class CForwardingView : public GUI::CZoltpFormView {
 public:
@@ -25,8 +26,8 @@ public:
     // 0 and 4294967295 where the category does not give one.
     static std::pair<uint32_t, uint32_t> Limits(const char* name);
 
-    CListCtrl& Routes() { return m_routes; }
-    CListCtrl& Filters() { return m_filters; }
+    CListCtrl& Routes() { return m_routes.List(); }
+    CListCtrl& Filters() { return m_filters.List(); }
 
 private:
     CLirraForwarding* Model() const;
@@ -35,12 +36,8 @@ private:
     void OnNatClicked();
     void OnSessionWatchClicked();
     void OnGlobalInterfaceChanged();
-    void OnAddRoute();
-    void OnEditRoute();
-    void OnDeleteRoute();
-    void OnAddFilter();
-    void OnEditFilter();
-    void OnDeleteFilter();
+    void SetupRoutes();
+    void SetupFilters();
     // The range rule of a number field while it is typed in.
     void OnRangeChanged(int id, const char* limits, uint32_t CLirraForwarding::*field);
     void OnFilterTableChanged();
@@ -50,6 +47,6 @@ private:
     void MoveGlobalRoute(bool append);
     void PutNumber(int id, uint32_t value);
 
-    CListCtrl m_routes;
-    CListCtrl m_filters;
+    GUI::CZoltpRecordList<ForwardingRoute> m_routes;
+    GUI::CZoltpRecordList<ForwardingFilter> m_filters;
 };
