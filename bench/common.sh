@@ -43,7 +43,7 @@ paired() {
   for ((i = 0; i < runs; i++)); do
     read -r w c p <<< "$(timed "${a[@]}")"; wa+=("$w"); ca+=("$c"); pa+=("$p")
     read -r v c p <<< "$(timed "${b[@]}")"; wb+=("$v"); cb+=("$c"); pb+=("$p")
-    ratios+=("$(awk -v a="$w" -v b="$v" 'BEGIN { printf "%.3f", b > 0 ? a / b : 0 }')")
+    ratios+=("$(awk -v a="$w" -v b="$v" 'BEGIN { printf "%.3f", (b > 0 ? a / b : 0) }')")
   done
   echo "$(printf '%s\n' "${wa[@]}" | median) $(printf '%s\n' "${ca[@]}" | median)" \
        "$(printf '%s\n' "${pa[@]}" | median) $(printf '%s\n' "${wb[@]}" | median)" \

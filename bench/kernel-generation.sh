@@ -22,7 +22,7 @@ reference=build/bench/ReferenceBench
 
 bench/make-project.sh 0 > "$work/empty.tvc"
 mkdir -p "$work/empty"
-"$program" -f "$work/empty.tvc" -o "$work/empty" > /dev/null 2>&1
+"$program" -f "$work/empty.tvc" -o "$work/empty" > /dev/null 2>&1 || true
 read -r _ _ base <<< "$(timed "$program" -f "$work/empty.tvc" -o "$work/empty")"
 printf 'peak of a project without objects: %.1f MiB\n' "$(echo "$base / 1024" | bc -l)"
 printf '%8s  %8s %8s %9s %11s %11s   %8s %8s %9s   %s\n' objects "wall s" "cpu s" "peak MiB" "KiB/object" \

@@ -2,7 +2,10 @@
 # Writes a project with COUNT kernel objects spread evenly over fifteen kinds
 # (tasks, semaphores, event flags, data queues, mailboxes, mutexes, message
 # buffers, rendezvous ports, both memory pools, cyclic and alarm handlers,
-# interrupt handlers, ISRs, device drivers) for the RZ/A2M sample board.
+# interrupt handlers, ISRs, device drivers) for the RZ/A2M sample board, with
+# the OS timer's ISR the CPU's defaults ask for. Interrupt handlers take the
+# chip's interrupt IDs 32 to 511 once each; past them the kind's share goes
+# to semaphores.
 #   make-project.sh COUNT > project.tvc
 # With "net", writes the network sample (samples/RZA2M-Net) with COUNT more
 # records in one of the TCP/IP stack's lists: user sockets, the HTTP server's
@@ -69,6 +72,13 @@ cat <<'HEAD'
       <CFG_INISTK>STACK_ZERO_INIT</CFG_INISTK>
       <CFG_ADDHEADER/>
     </General>
+    <Isr name="OSTM0" externaluse="true" objname="ostm0" CFG_ISRID="ID_ISR_TIM0">
+      <CFG_ISRINTNO>88</CFG_ISRINTNO>
+      <CFG_ISR>ostm_isr</CFG_ISR>
+      <CFG_ISREXINF>0</CFG_ISREXINF>
+      <CFG_ISRIMASK>248</CFG_ISRIMASK>
+      <CFG_ISRATR>0</CFG_ISRATR>
+    </Isr>
 HEAD
 awk -v count="$count" 'BEGIN {
   for (i = 0; i < count; i++) {

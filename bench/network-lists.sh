@@ -7,7 +7,8 @@
 # each. Prints the medians of the wall and CPU seconds, the peak memory and
 # what a record adds to the peak of the sample alone (KiB), the reference's
 # wall seconds, the median of the pairs' ratios, and per list the growth of
-# the wall time from the first size to the last (linear: the ratio of sizes).
+# the wall and CPU time from the first size to the last (linear: the ratio
+# of sizes; on a loaded machine the CPU time is the steadier).
 #   bench/network-lists.sh [RUNS] [SIZE ...] (defaults: 5, 10000 40000)
 #   KINDS="sockets contents" bench/network-lists.sh ...  (default: every list)
 set -euo pipefail
@@ -42,9 +43,10 @@ for kind in "${kinds[@]}"; do
       "$(paired "$program" -f "$project" -o "$out" -- "$reference" "$project" "$out" "$work/scratch")"
     printf '%-12s %8s  %8s %8s %9.1f %11.2f   %8s   %6s\n' "$kind" "$size" "$wall" "$cpu" \
       "$(echo "$peak / 1024" | bc -l)" "$(echo "($peak - $base) / $size" | bc -l)" "$rwall" "$ratio"
-    [ -n "$first" ] || first=$wall
+    [ -n "$first" ] || { first=$wall; firstCpu=$cpu; }
     last=$wall
+    lastCpu=$cpu
   done
-  [ ${#sizes[@]} -lt 2 ] || printf '%-12s growth %s/%s records: %.2f\n' "$kind" "${sizes[-1]}" "${sizes[0]}" \
-    "$(echo "$last / $first" | bc -l)"
+  [ ${#sizes[@]} -lt 2 ] || printf '%-12s growth %s/%s records: wall %.2f, cpu %.2f\n' "$kind" "${sizes[-1]}" \
+    "${sizes[0]}" "$(echo "$last / $first" | bc -l)" "$(echo "$lastCpu / $firstCpu" | bc -l)"
 done

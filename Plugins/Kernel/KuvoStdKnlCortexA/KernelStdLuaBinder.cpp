@@ -5,8 +5,16 @@
 #include "PluginFramework/LuaBind.h"
 #include "PluginFramework/ZoltKernelObjectsLua.h"
 
+#include <lua.hpp>
+
+#include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 using namespace Kernel;
 using namespace Kernel::Standard;
@@ -30,6 +38,178 @@ template <class T>
 void KindFunction(LuaBind::CModule& module, const char* name, CKernelStdDocument* document,
                   const char* what) {
     module.Function(name, [document, what](int index) -> T& { return At<T>(document, index, what); });
+}
+
+// The ID names of the kinds with IDs, by the key stem of their CFG_* keys,
+// in list order; null for a key of no such kind.
+const std::vector<std::string>* IdNames(CKernelStdConfigs& configs, const std::string& key,
+                                        std::vector<std::string>& names) {
+    const auto take = [&](auto& list, auto id) {
+        names.clear();
+        names.reserve(list.size());
+        for (const auto& object : list)
+            names.push_back((object.*id)());
+        return &names;
+    };
+    if (key == "TSK")
+        return take(configs.List<CZoltTask>(), &CZoltTask::tskid);
+    if (key == "SEM")
+        return take(configs.List<CZoltSemaphore>(), &CZoltSemaphore::semid);
+    if (key == "FLG")
+        return take(configs.List<CZoltEventFlag>(), &CZoltEventFlag::flgid);
+    if (key == "DTQ")
+        return take(configs.List<CZoltDataQueue>(), &CZoltDataQueue::dtqid);
+    if (key == "MBX")
+        return take(configs.List<CZoltMailbox>(), &CZoltMailbox::mbxid);
+    if (key == "MTX")
+        return take(configs.List<CZoltMutex>(), &CZoltMutex::mtxid);
+    if (key == "MBF")
+        return take(configs.List<CZoltMessageBuffer>(), &CZoltMessageBuffer::mbfid);
+    if (key == "POR")
+        return take(configs.List<CZoltRendezvous>(), &CZoltRendezvous::porid);
+    if (key == "MPF")
+        return take(configs.List<CZoltFixedMemPool>(), &CZoltFixedMemPool::mpfid);
+    if (key == "MPL")
+        return take(configs.List<CZoltVariableMemPool>(), &CZoltVariableMemPool::mplid);
+    if (key == "CYC")
+        return take(configs.List<CZoltCyclicHandler>(), &CZoltCyclicHandler::cycid);
+    if (key == "ALM")
+        return take(configs.List<CZoltAlarmHandler>(), &CZoltAlarmHandler::almid);
+    if (key == "ISR")
+        return take(configs.List<CZoltIsr>(), &CZoltIsr::isrid);
+    if (key == "DEV")
+        return take(configs.List<CZoltDev>(), &CZoltDev::devid);
+    return nullptr;
+}
+
+// The kernel section of the document in the function's upvalue; a Lua error
+// when no project is open (called before any C++ object is made: an error
+// unwinds past them).
+CKernelStdConfigs& OpenConfigs(lua_State* L) {
+    auto* document = static_cast<CKernelStdDocument*>(lua_touserdata(L, lua_upvalueindex(1)));
+    CKernelStdConfigs* configs = document ? document->GetConfigs() : nullptr;
+    if (!configs)
+        luaL_error(L, "no kernel project is open");
+    return *configs;
+}
+
+// ZoltGetKernelStdIdNames(key): the ID names of a kind as one array, in list
+// order (key "TSK", "SEM", ...), for scripts that need every name at once.
+int GetIdNames(lua_State* L) {
+    const char* key = luaL_checkstring(L, 1);
+    CKernelStdConfigs& configs = OpenConfigs(L);
+    bool known = true;
+    {
+        std::vector<std::string> names;
+        known = IdNames(configs, key, names) != nullptr;
+        lua_createtable(L, int(names.size()), 0);
+        for (size_t i = 0; i < names.size(); ++i) {
+            lua_pushlstring(L, names[i].data(), names[i].size());
+            lua_rawseti(L, -2, int(i + 1));
+        }
+    }
+    if (!known)
+        return luaL_argerror(L, 1, lua_pushfstring(L, "no kind with IDs has the key %s", key));
+    return 1;
+}
+
+// A C identifier that is no C99 keyword.
+bool IsCIdentifier(const std::string& name) {
+    static const std::unordered_set<std::string_view> keywords = {
+        "auto",     "break",  "case",     "char",   "const",    "continue", "default",  "do",
+        "double",   "else",   "enum",     "extern", "float",    "for",      "goto",     "if",
+        "inline",   "int",    "long",     "register", "restrict", "return", "short",    "signed",
+        "sizeof",   "static", "struct",   "switch", "typedef",  "union",    "unsigned", "void",
+        "volatile", "while",  "_Bool",    "_Complex", "_Imaginary"};
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (name.empty() || !letter(name[0]))
+        return false;
+    for (char c : name)
+        if (!letter(c) && !(c >= '0' && c <= '9'))
+            return false;
+    return keywords.count(name) == 0;
+}
+
+// ZoltGetKernelStdIdProblems(kinds): the ID names kernel_id.h cannot define,
+// over the kinds given in order ({key = "TSK", noun = "task"}, ...): names
+// that are no C identifiers, in list order, then every name two objects
+// share (of one kind or of two) with the objects that have it, in the order
+// the names were met. One line, or nil when every name will do.
+int GetIdProblems(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TTABLE);
+    CKernelStdConfigs& configs = OpenConfigs(L);
+    int badKind = 0;
+    {
+        struct Object {
+            size_t kind;
+            size_t position;
+        };
+        std::vector<std::string> nouns;
+        std::vector<std::string> bad;
+        std::unordered_map<std::string, Object> first;
+        std::unordered_map<std::string, std::vector<Object>> shared;
+        std::vector<std::string> order;
+        std::vector<std::string> names;
+        const auto who = [&](const Object& o) { return nouns[o.kind] + " " + std::to_string(o.position + 1); };
+        for (int k = 1; !badKind; ++k) {
+            lua_rawgeti(L, 1, k);
+            if (lua_isnil(L, -1)) {
+                lua_pop(L, 1);
+                break;
+            }
+            lua_getfield(L, -1, "key");
+            lua_getfield(L, -2, "noun");
+            const char* key = lua_tostring(L, -2);
+            const char* noun = lua_tostring(L, -1);
+            if (!key || !noun || !IdNames(configs, key, names)) {
+                badKind = k;
+                lua_pop(L, 3);
+                break;
+            }
+            nouns.push_back(noun);
+            lua_pop(L, 3);
+            for (size_t i = 0; i < names.size(); ++i) {
+                const std::string& name = names[i];
+                const Object object{nouns.size() - 1, i};
+                if (!IsCIdentifier(name)) {
+                    // Control characters shown as '?', as in every line of the log.
+                    std::string shown = name;
+                    for (char& c : shown)
+                        if ((unsigned char)c < 32 || c == 127)
+                            c = '?';
+                    bad.push_back(who(object) + " \"" + shown + "\" is not a C identifier");
+                    continue;
+                }
+                const auto held = first.emplace(name, object);
+                if (held.second)
+                    continue;
+                std::vector<Object>& list = shared[name];
+                if (list.empty()) {
+                    list.push_back(held.first->second);
+                    order.push_back(name);
+                }
+                list.push_back(object);
+            }
+        }
+        for (const std::string& name : order) {
+            std::string line = "\"" + name + "\" names ";
+            const std::vector<Object>& list = shared[name];
+            for (size_t i = 0; i < list.size(); ++i)
+                line += (i ? ", " : "") + who(list[i]);
+            bad.push_back(line);
+        }
+        if (bad.empty()) {
+            lua_pushnil(L);
+        } else {
+            std::string text = "ID names kernel_id.h cannot define: ";
+            for (size_t i = 0; i < bad.size(); ++i)
+                text += (i ? "; " : "") + bad[i];
+            lua_pushlstring(L, text.data(), text.size());
+        }
+    }
+    if (badKind)
+        return luaL_argerror(L, 1, lua_pushfstring(L, "kind %d has no key of a kind with IDs", badKind));
+    return 1;
 }
 
 } // namespace
@@ -75,4 +255,11 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
     KindFunction<CZoltIsr>(module, "ZoltGetKernelStdIsr", document, "interrupt service routines");
     KindFunction<CZoltDev>(module, "ZoltGetKernelStdDev", document, "device drivers");
     KindFunction<CZoltExc>(module, "ZoltGetKernelStdExc", document, "exception handlers");
+
+    lua_pushlightuserdata(L, document);
+    lua_pushcclosure(L, &GetIdNames, 1);
+    lua_setglobal(L, "ZoltGetKernelStdIdNames");
+    lua_pushlightuserdata(L, document);
+    lua_pushcclosure(L, &GetIdProblems, 1);
+    lua_setglobal(L, "ZoltGetKernelStdIdProblems");
 }
