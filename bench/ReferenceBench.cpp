@@ -106,7 +106,8 @@ size_t Scan(std::string_view text, std::string& out) {
         const std::string_view name = text.substr(i + 1, p - i - 1);
         // Attributes: name="value" pairs up to the end of the tag.
         for (;;) {
-            while (p < text.size() && (text[p] == ' ' || text[p] == '\t' || text[p] == '\r' || text[p] == '\n'))
+            while (p < text.size() &&
+                   (text[p] == ' ' || text[p] == '\t' || text[p] == '\r' || text[p] == '\n'))
                 ++p;
             if (p >= text.size() || text[p] == '>' || text[p] == '/')
                 break;

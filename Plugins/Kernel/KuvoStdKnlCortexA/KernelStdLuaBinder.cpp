@@ -116,11 +116,11 @@ int GetIdNames(lua_State* L) {
 // A C identifier that is no C99 keyword.
 bool IsCIdentifier(const std::string& name) {
     static const std::unordered_set<std::string_view> keywords = {
-        "auto",     "break",  "case",     "char",   "const",    "continue", "default",  "do",
-        "double",   "else",   "enum",     "extern", "float",    "for",      "goto",     "if",
-        "inline",   "int",    "long",     "register", "restrict", "return", "short",    "signed",
-        "sizeof",   "static", "struct",   "switch", "typedef",  "union",    "unsigned", "void",
-        "volatile", "while",  "_Bool",    "_Complex", "_Imaginary"};
+        "auto",     "break",  "case",   "char",     "const",     "continue", "default",  "do",
+        "double",   "else",   "enum",   "extern",   "float",     "for",      "goto",     "if",
+        "inline",   "int",    "long",   "register", "restrict",  "return",   "short",    "signed",
+        "sizeof",   "static", "struct", "switch",   "typedef",   "union",    "unsigned", "void",
+        "volatile", "while",  "_Bool",  "_Complex", "_Imaginary"};
     const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
     if (name.empty() || !letter(name[0]))
         return false;
@@ -150,7 +150,9 @@ int GetIdProblems(lua_State* L) {
         std::unordered_map<std::string, std::vector<Object>> shared;
         std::vector<std::string> order;
         std::vector<std::string> names;
-        const auto who = [&](const Object& o) { return nouns[o.kind] + " " + std::to_string(o.position + 1); };
+        const auto who = [&](const Object& o) {
+            return nouns[o.kind] + " " + std::to_string(o.position + 1);
+        };
         for (int k = 1; !badKind; ++k) {
             lua_rawgeti(L, 1, k);
             if (lua_isnil(L, -1)) {

@@ -293,8 +293,7 @@ const std::vector<NetAppKey<CLirraSnmp>>& CLirraSnmp::Keys() {
         NetAppKey<M>::Records("Node", &M::managers, &SnmpManagerKeys, NetAppSameWhole<SnmpManager>,
                               kListReplace),
         NetAppKey<M>::Records("Community", &M::communities, &SnmpCommunityKeys,
-                              NetAppSameBy<SnmpCommunity, std::string, &SnmpCommunity::name>,
-                              kListReplace),
+                              NetAppSameBy<SnmpCommunity, std::string, &SnmpCommunity::name>, kListReplace),
         NetAppKey<M>::Records("Trap", &M::traps, &SnmpTrapKeys, NetAppSameWhole<SnmpTrap>, kListReplace),
         {"CFG_LIRRA_SNMP_CBK", &M::callback, ""},
         {"CFG_LIRRA_SNMP_MIB_SYS_DESCR", &M::sysDescr, "HW:Ver.1.0.0 SW:Ver.1.0.0",
@@ -490,8 +489,7 @@ const std::vector<NetAppKey<CLirraTelnetd>>& CLirraTelnetd::Keys() {
         {"CFG_LIRRA_SH_USE_AUTHCBK", &M::useAuthCallback, false},
         {"CFG_LIRRA_SH_AUTHCBK", &M::authCallback, ""},
         NetAppKey<M>::Records("Command", &M::commands, &ShellCommandKeys,
-                              NetAppSameBy<ShellCommand, std::string, &ShellCommand::name>,
-                              kListReplace),
+                              NetAppSameBy<ShellCommand, std::string, &ShellCommand::name>, kListReplace),
     };
     return keys;
 }
