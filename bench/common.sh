@@ -1,7 +1,10 @@
 # What the benchmark scripts share; sourced from the repository's folder with
 # the script's arguments "[RUNS] [SIZE ...]". Sets `runs` (default 5), `sizes`
 # (default 1000 10000 100000) and `work`, a scratch folder removed at exit.
-# bench_build TARGET... brings those targets of build/ up to date, quietly.
+# bench_build TARGET... brings those targets of build/ up to date, quietly;
+# with KUVO_BENCH_BIN set (a copy of build/bin, its parent holding a copy of
+# ReferenceBench) nothing is built and that copy is timed: `program` and
+# `reference` name what is timed.
 runs=${1:-5}
 shift || true
 sizes=("$@")
@@ -10,7 +13,12 @@ sizes=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+program=${KUVO_BENCH_BIN:-build/bin}/Configurator
+reference=${KUVO_BENCH_BIN:+$KUVO_BENCH_BIN/..}
+reference=${reference:-build/bench}/ReferenceBench
+
 bench_build() {
+  [ -z "${KUVO_BENCH_BIN:-}" ] || return 0
   [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build --parallel "$(nproc)" --target "$@" >/dev/null
 }

@@ -17,8 +17,6 @@ cd "$(dirname "$0")/.."
 source bench/common.sh
 bench_build Configurator KuvoStdKnlCortexA KuvoStdCpuRZA2 Configurator_data KuvoStdKnlCortexA_data \
   KuvoStdCpuRZA2_data ReferenceBench
-program=build/bin/Configurator
-reference=build/bench/ReferenceBench
 
 bench/make-project.sh 0 > "$work/empty.tvc"
 mkdir -p "$work/empty"

@@ -18,8 +18,6 @@ cd "$(dirname "$0")/.."
 source bench/common.sh
 bench_build Configurator KuvoStdKnlCortexA KuvoStdCpuRZA2 LirraStd Configurator_data KuvoStdKnlCortexA_data \
   KuvoStdCpuRZA2_data LirraStd_data ReferenceBench
-program=build/bin/Configurator
-reference=build/bench/ReferenceBench
 read -r -a kinds <<< "${KINDS:-sockets contents commands users communities}"
 
 # The files the sample names, beside the projects.

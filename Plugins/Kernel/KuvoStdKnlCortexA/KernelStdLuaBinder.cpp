@@ -7,8 +7,6 @@
 
 #include <lua.hpp>
 
-#include <cstring>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,46 +38,44 @@ void KindFunction(LuaBind::CModule& module, const char* name, CKernelStdDocument
     module.Function(name, [document, what](int index) -> T& { return At<T>(document, index, what); });
 }
 
-// The ID names of the kinds with IDs, by the key stem of their CFG_* keys,
-// in list order; null for a key of no such kind.
-const std::vector<std::string>* IdNames(CKernelStdConfigs& configs, const std::string& key,
-                                        std::vector<std::string>& names) {
-    const auto take = [&](auto& list, auto id) {
-        names.clear();
-        names.reserve(list.size());
+// Calls name(id) with the ID name of every object of the kind with IDs whose
+// CFG_* keys have the stem key ("TSK", "SEM", ...), in list order; false for
+// a key of no such kind. The names are the model's own.
+template <class Name> bool ForEachIdName(CKernelStdConfigs& configs, const std::string& key, Name name) {
+    const auto each = [&](const auto& list, auto id) {
         for (const auto& object : list)
-            names.push_back((object.*id)());
-        return &names;
+            name((object.*id)());
+        return true;
     };
     if (key == "TSK")
-        return take(configs.List<CZoltTask>(), &CZoltTask::tskid);
+        return each(configs.List<CZoltTask>(), &CZoltTask::tskid);
     if (key == "SEM")
-        return take(configs.List<CZoltSemaphore>(), &CZoltSemaphore::semid);
+        return each(configs.List<CZoltSemaphore>(), &CZoltSemaphore::semid);
     if (key == "FLG")
-        return take(configs.List<CZoltEventFlag>(), &CZoltEventFlag::flgid);
+        return each(configs.List<CZoltEventFlag>(), &CZoltEventFlag::flgid);
     if (key == "DTQ")
-        return take(configs.List<CZoltDataQueue>(), &CZoltDataQueue::dtqid);
+        return each(configs.List<CZoltDataQueue>(), &CZoltDataQueue::dtqid);
     if (key == "MBX")
-        return take(configs.List<CZoltMailbox>(), &CZoltMailbox::mbxid);
+        return each(configs.List<CZoltMailbox>(), &CZoltMailbox::mbxid);
     if (key == "MTX")
-        return take(configs.List<CZoltMutex>(), &CZoltMutex::mtxid);
+        return each(configs.List<CZoltMutex>(), &CZoltMutex::mtxid);
     if (key == "MBF")
-        return take(configs.List<CZoltMessageBuffer>(), &CZoltMessageBuffer::mbfid);
+        return each(configs.List<CZoltMessageBuffer>(), &CZoltMessageBuffer::mbfid);
     if (key == "POR")
-        return take(configs.List<CZoltRendezvous>(), &CZoltRendezvous::porid);
+        return each(configs.List<CZoltRendezvous>(), &CZoltRendezvous::porid);
     if (key == "MPF")
-        return take(configs.List<CZoltFixedMemPool>(), &CZoltFixedMemPool::mpfid);
+        return each(configs.List<CZoltFixedMemPool>(), &CZoltFixedMemPool::mpfid);
     if (key == "MPL")
-        return take(configs.List<CZoltVariableMemPool>(), &CZoltVariableMemPool::mplid);
+        return each(configs.List<CZoltVariableMemPool>(), &CZoltVariableMemPool::mplid);
     if (key == "CYC")
-        return take(configs.List<CZoltCyclicHandler>(), &CZoltCyclicHandler::cycid);
+        return each(configs.List<CZoltCyclicHandler>(), &CZoltCyclicHandler::cycid);
     if (key == "ALM")
-        return take(configs.List<CZoltAlarmHandler>(), &CZoltAlarmHandler::almid);
+        return each(configs.List<CZoltAlarmHandler>(), &CZoltAlarmHandler::almid);
     if (key == "ISR")
-        return take(configs.List<CZoltIsr>(), &CZoltIsr::isrid);
+        return each(configs.List<CZoltIsr>(), &CZoltIsr::isrid);
     if (key == "DEV")
-        return take(configs.List<CZoltDev>(), &CZoltDev::devid);
-    return nullptr;
+        return each(configs.List<CZoltDev>(), &CZoltDev::devid);
+    return false;
 }
 
 // The kernel section of the document in the function's upvalue; a Lua error
@@ -100,13 +96,12 @@ int GetIdNames(lua_State* L) {
     CKernelStdConfigs& configs = OpenConfigs(L);
     bool known = true;
     {
-        std::vector<std::string> names;
-        known = IdNames(configs, key, names) != nullptr;
-        lua_createtable(L, int(names.size()), 0);
-        for (size_t i = 0; i < names.size(); ++i) {
-            lua_pushlstring(L, names[i].data(), names[i].size());
-            lua_rawseti(L, -2, int(i + 1));
-        }
+        lua_newtable(L);
+        int position = 0;
+        known = ForEachIdName(configs, key, [&](const std::string& name) {
+            lua_pushlstring(L, name.data(), name.size());
+            lua_rawseti(L, -2, ++position);
+        });
     }
     if (!known)
         return luaL_argerror(L, 1, lua_pushfstring(L, "no kind with IDs has the key %s", key));
@@ -146,10 +141,10 @@ int GetIdProblems(lua_State* L) {
         };
         std::vector<std::string> nouns;
         std::vector<std::string> bad;
-        std::unordered_map<std::string, Object> first;
-        std::unordered_map<std::string, std::vector<Object>> shared;
-        std::vector<std::string> order;
-        std::vector<std::string> names;
+        // Views of the model's own names, which outlive the call.
+        std::unordered_map<std::string_view, Object> first;
+        std::unordered_map<std::string_view, std::vector<Object>> shared;
+        std::vector<std::string_view> order;
         const auto who = [&](const Object& o) {
             return nouns[o.kind] + " " + std::to_string(o.position + 1);
         };
@@ -163,38 +158,38 @@ int GetIdProblems(lua_State* L) {
             lua_getfield(L, -2, "noun");
             const char* key = lua_tostring(L, -2);
             const char* noun = lua_tostring(L, -1);
-            if (!key || !noun || !IdNames(configs, key, names)) {
+            nouns.push_back(noun ? noun : "");
+            size_t i = 0;
+            const bool known =
+                key && noun && ForEachIdName(configs, key, [&](const std::string& name) {
+                    const Object object{nouns.size() - 1, i++};
+                    if (!IsCIdentifier(name)) {
+                        // Control characters shown as '?', as in every line of the log.
+                        std::string shown = name;
+                        for (char& c : shown)
+                            if ((unsigned char)c < 32 || c == 127)
+                                c = '?';
+                        bad.push_back(who(object) + " \"" + shown + "\" is not a C identifier");
+                        return;
+                    }
+                    const auto held = first.emplace(name, object);
+                    if (held.second)
+                        return;
+                    std::vector<Object>& list = shared[name];
+                    if (list.empty()) {
+                        list.push_back(held.first->second);
+                        order.push_back(name);
+                    }
+                    list.push_back(object);
+                });
+            lua_pop(L, 3);
+            if (!known) {
                 badKind = k;
-                lua_pop(L, 3);
                 break;
             }
-            nouns.push_back(noun);
-            lua_pop(L, 3);
-            for (size_t i = 0; i < names.size(); ++i) {
-                const std::string& name = names[i];
-                const Object object{nouns.size() - 1, i};
-                if (!IsCIdentifier(name)) {
-                    // Control characters shown as '?', as in every line of the log.
-                    std::string shown = name;
-                    for (char& c : shown)
-                        if ((unsigned char)c < 32 || c == 127)
-                            c = '?';
-                    bad.push_back(who(object) + " \"" + shown + "\" is not a C identifier");
-                    continue;
-                }
-                const auto held = first.emplace(name, object);
-                if (held.second)
-                    continue;
-                std::vector<Object>& list = shared[name];
-                if (list.empty()) {
-                    list.push_back(held.first->second);
-                    order.push_back(name);
-                }
-                list.push_back(object);
-            }
         }
-        for (const std::string& name : order) {
-            std::string line = "\"" + name + "\" names ";
+        for (const std::string_view name : order) {
+            std::string line = "\"" + std::string(name) + "\" names ";
             const std::vector<Object>& list = shared[name];
             for (size_t i = 0; i < list.size(); ++i)
                 line += (i ? ", " : "") + who(list[i]);
