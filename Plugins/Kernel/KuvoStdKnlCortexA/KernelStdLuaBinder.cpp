@@ -7,11 +7,13 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 using namespace Kernel;
@@ -135,18 +137,18 @@ int GetIdProblems(lua_State* L) {
     CKernelStdConfigs& configs = OpenConfigs(L);
     int badKind = 0;
     {
-        struct Object {
-            size_t kind;
-            size_t position;
+        // Every identifier with its object, in the order met; views of the
+        // model's own names, which outlive the call.
+        struct Named {
+            std::string_view name;
+            uint32_t kind;
+            uint32_t position;
         };
         std::vector<std::string> nouns;
         std::vector<std::string> bad;
-        // Views of the model's own names, which outlive the call.
-        std::unordered_map<std::string_view, Object> first;
-        std::unordered_map<std::string_view, std::vector<Object>> shared;
-        std::vector<std::string_view> order;
-        const auto who = [&](const Object& o) {
-            return nouns[o.kind] + " " + std::to_string(o.position + 1);
+        std::vector<Named> named;
+        const auto who = [&](uint32_t kind, uint32_t position) {
+            return nouns[kind] + " " + std::to_string(position + 1);
         };
         for (int k = 1; !badKind; ++k) {
             lua_rawgeti(L, 1, k);
@@ -159,40 +161,45 @@ int GetIdProblems(lua_State* L) {
             const char* key = lua_tostring(L, -2);
             const char* noun = lua_tostring(L, -1);
             nouns.push_back(noun ? noun : "");
-            size_t i = 0;
+            const uint32_t kind = uint32_t(nouns.size() - 1);
+            uint32_t position = 0;
             const bool known =
                 key && noun && ForEachIdName(configs, key, [&](const std::string& name) {
-                    const Object object{nouns.size() - 1, i++};
-                    if (!IsCIdentifier(name)) {
-                        // Control characters shown as '?', as in every line of the log.
-                        std::string shown = name;
-                        for (char& c : shown)
-                            if ((unsigned char)c < 32 || c == 127)
-                                c = '?';
-                        bad.push_back(who(object) + " \"" + shown + "\" is not a C identifier");
+                    if (IsCIdentifier(name)) {
+                        named.push_back({name, kind, position++});
                         return;
                     }
-                    const auto held = first.emplace(name, object);
-                    if (held.second)
-                        return;
-                    std::vector<Object>& list = shared[name];
-                    if (list.empty()) {
-                        list.push_back(held.first->second);
-                        order.push_back(name);
-                    }
-                    list.push_back(object);
+                    // Control characters shown as '?', as in every line of the log.
+                    std::string shown = name;
+                    for (char& c : shown)
+                        if ((unsigned char)c < 32 || c == 127)
+                            c = '?';
+                    bad.push_back(who(kind, position++) + " \"" + shown + "\" is not a C identifier");
                 });
             lua_pop(L, 3);
-            if (!known) {
+            if (!known)
                 badKind = k;
-                break;
-            }
         }
-        for (const std::string_view name : order) {
+        // The same names side by side, each run in the order met; a name is
+        // reported where its second object was met, with every object that has it.
+        std::vector<uint32_t> byName(named.size());
+        for (uint32_t i = 0; i < byName.size(); ++i)
+            byName[i] = i;
+        std::stable_sort(byName.begin(), byName.end(),
+                         [&](uint32_t a, uint32_t b) { return named[a].name < named[b].name; });
+        std::vector<std::pair<uint32_t, size_t>> shared; // (second object met, first of the run in byName)
+        for (size_t i = 0; i + 1 < byName.size(); ++i) {
+            if (named[byName[i]].name != named[byName[i + 1]].name ||
+                (i > 0 && named[byName[i - 1]].name == named[byName[i]].name))
+                continue;
+            shared.emplace_back(byName[i + 1], i);
+        }
+        std::sort(shared.begin(), shared.end());
+        for (const auto& run : shared) {
+            const std::string_view name = named[byName[run.second]].name;
             std::string line = "\"" + std::string(name) + "\" names ";
-            const std::vector<Object>& list = shared[name];
-            for (size_t i = 0; i < list.size(); ++i)
-                line += (i ? ", " : "") + who(list[i]);
+            for (size_t i = run.second; i < byName.size() && named[byName[i]].name == name; ++i)
+                line += (i > run.second ? ", " : "") + who(named[byName[i]].kind, named[byName[i]].position);
             bad.push_back(line);
         }
         if (bad.empty()) {
