@@ -7,9 +7,6 @@
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
-#include <algorithm>
-#include <numeric>
-
 namespace {
 
 CRZADocument* PluginDocument() {
@@ -28,57 +25,67 @@ CPU::Standard::CZoltCpuCortexA* RZACore(int index) {
 
 // ---- exception handlers
 
-CCortexARException::CCortexARException(int core) : CRZAPropertyPage(IDD_CORE_EXCEPTIONS), m_core(core) {
-    MapNotify(NM_DBLCLK, IDC_EXC_LIST, [this](NMHDR*, LRESULT* result) {
-        OnEdit();
-        *result = 0;
-    });
+CCortexARException::CCortexARException(int core)
+    : CRZAPropertyPage(IDD_CORE_EXCEPTIONS), m_core(core),
+      m_records(this, {IDC_EXC_LIST},
+                {{IDS_RZA_COLUMN_EXCNO, 100}, {IDS_RZA_COLUMN_EXCTYPE, 200}, {IDS_RZA_COLUMN_EXCHDR, 200}}) {
+    using Kernel::Standard::CZoltExc;
+    m_records.SetListStyle(LVS_SINGLESEL);
+    // A page of a sheet: the template's places stay.
+    GUI::ZoltpRecordListLayout fixed;
+    fixed.follow = false;
+    m_records.SetLayout(fixed);
+    m_records.Source([this] { return Handlers(); })
+        .Rows([](const CZoltExc& handler) {
+            return std::vector<std::string>{std::to_string(handler.excno()), handler.exctype(),
+                                            handler.exchdr()};
+        })
+        // As the list sorts its rows: by the text of the first column.
+        .Order([](const CZoltExc& a, const CZoltExc& b) {
+            return std::to_string(a.excno()) < std::to_string(b.excno());
+        })
+        // The handlers are the core's: none is added or removed here.
+        .CanAddIf([] { return false; })
+        .CanRemoveIf([](const CZoltExc&) { return false; })
+        .EditWith([this](CZoltExc& handler, bool) {
+            CCortexARExcEdit dialog(PluginDocument(), this);
+            return GUI::ZoltpEditRecord(dialog, handler);
+        })
+        .Replace([this](size_t index, const CZoltExc& handler) {
+            // The core may have been reloaded while the dialog ran.
+            CPU::Standard::CZoltCpuCortexA* core = RZACore(m_core);
+            if (!core || index >= core->exceptions.size())
+                return;
+            core->exceptions[index].Copy(handler);
+            if (CRZADocument* document = PluginDocument())
+                document->SyncExceptionObjects(m_core);
+        })
+        // Reloaded with the names the kernel holds now.
+        .AfterChange([this] { LoadData(); });
 }
 
-void CCortexARException::DoDataExchange(CDataExchange* dx) {
-    CRZAPropertyPage::DoDataExchange(dx);
-    DDX_Control(dx, IDC_EXC_LIST, m_list);
+std::vector<Kernel::Standard::CZoltExc>* CCortexARException::Handlers() {
+    if (m_showDefaults)
+        return &m_defaults;
+    CPU::Standard::CZoltCpuCortexA* core = RZACore(m_core);
+    return core ? &core->exceptions : nullptr;
 }
 
 BOOL CCortexARException::OnInitDialog() {
     CRZAPropertyPage::OnInitDialog();
-    if (!m_columnsBuilt) {
-        while (m_list.GetColumnCount() > 0)
-            m_list.DeleteColumn(0);
-        m_list.ModifyStyle(0, LVS_SINGLESEL | LVS_SHOWSELALWAYS);
-        m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-        CZoltpStaticModuleResource resources;
-        m_list.InsertColumn(0, ZoltpLoadString(IDS_RZA_COLUMN_EXCNO).c_str(), LVCFMT_LEFT, 100);
-        m_list.InsertColumn(1, ZoltpLoadString(IDS_RZA_COLUMN_EXCTYPE).c_str(), LVCFMT_LEFT, 200);
-        m_list.InsertColumn(2, ZoltpLoadString(IDS_RZA_COLUMN_EXCHDR).c_str(), LVCFMT_LEFT, 200);
-        m_columnsBuilt = true;
-    }
+    m_records.Setup();
     ApplyDescription();
     LoadData();
     return TRUE;
 }
 
-void CCortexARException::ShowHandlers(const std::vector<Kernel::Standard::CZoltExc>& handlers) {
-    m_list.DeleteAllItems();
-    // Sorted as the list sorts its rows: by the text of the first column.
-    std::vector<size_t> order(handlers.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return std::to_string(handlers[a].excno()) < std::to_string(handlers[b].excno());
-    });
-    for (size_t i : order) {
-        const Kernel::Standard::CZoltExc& handler = handlers[i];
-        const int row = m_list.InsertItem(m_list.GetItemCount(), std::to_string(handler.excno()).c_str());
-        m_list.SetItemText(row, 1, handler.exctype().c_str());
-        m_list.SetItemText(row, 2, handler.exchdr().c_str());
-        m_list.SetItemData(row, i);
-    }
-}
-
 void CCortexARException::ApplyDescription() {
     if (!GetSafeHwnd())
         return;
-    ShowHandlers(CPU::Standard::CZoltCpuCortexA().exceptions);
+    m_defaults = CPU::Standard::CZoltCpuCortexA().exceptions;
+    m_showDefaults = true;
+    m_records.Reload();
+    m_showDefaults = false;
 }
 
 void CCortexARException::LoadData() {
@@ -86,8 +93,7 @@ void CCortexARException::LoadData() {
         return;
     if (CRZADocument* document = PluginDocument())
         document->ReadKernelExceptions(m_core);
-    const CPU::Standard::CZoltCpuCortexA* core = RZACore(m_core);
-    ShowHandlers(core ? core->exceptions : std::vector<Kernel::Standard::CZoltExc>{});
+    m_records.Reload();
     UpdateControlStates();
 }
 
@@ -97,36 +103,14 @@ void CCortexARException::SaveData() {
     CPU::Standard::CZoltCpuCortexA* core = RZACore(m_core);
     if (!core)
         return;
-    for (int row = 0; row < m_list.GetItemCount(); ++row) {
-        const size_t handler = m_list.GetItemData(row);
+    CListCtrl& list = m_records.List();
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        const size_t handler = list.GetItemData(row);
         if (handler < core->exceptions.size())
-            core->exceptions[handler].set_exchdr(GUI::Trim(m_list.GetItemText(row, 2)));
+            core->exceptions[handler].set_exchdr(GUI::Trim(list.GetItemText(row, 2)));
     }
     if (CRZADocument* document = PluginDocument())
         document->SyncExceptionObjects(m_core);
-}
-
-void CCortexARException::OnEdit() {
-    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
-    CPU::Standard::CZoltCpuCortexA* core = RZACore(m_core);
-    if (row < 0 || !core)
-        return;
-    const size_t handler = m_list.GetItemData(row);
-    if (handler >= core->exceptions.size())
-        return;
-    CRZADocument* document = PluginDocument();
-    CCortexARExcEdit dialog(document, this);
-    dialog.Handler().Copy(core->exceptions[handler]);
-    if (dialog.DoModal() != IDOK)
-        return;
-    // The core may have been reloaded while the dialog ran; the position is checked again.
-    core = RZACore(m_core);
-    if (!core || handler >= core->exceptions.size())
-        return;
-    core->exceptions[handler].Copy(dialog.Handler());
-    if (document)
-        document->SyncExceptionObjects(m_core);
-    LoadData();
 }
 
 // ---- low power

@@ -8,6 +8,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageBase.h"
 
 #include "PluginFramework/Gui/ZoltpDialog.h"
+#include "PluginFramework/Gui/ZoltpRecordList.h"
 #include "PluginFramework/ZoltKernelObjects.h"
 
 #include "Platform/Gui/Controls.h"
@@ -18,13 +19,11 @@ class CZoltCpuCortexA;
 }
 
 // The exception handlers of a core, one row each, in the order of their
-// numbers' texts. A row keeps the position of its handler in the core's list
-// as its item data, so rows and handlers stay paired whatever the order.
+// numbers' texts; each row stands for its handler whatever the order.
 class CCortexARException : public CRZAPropertyPage {
 public:
     explicit CCortexARException(int core);
 
-    void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     // The four handlers of a freshly reset core, without names.
     void ApplyDescription() override;
@@ -34,15 +33,17 @@ public:
     void SaveData() override;
 
     // Runs the edit dialog on the selected row's handler.
-    void OnEdit();
-    CListCtrl& List() { return m_list; }
+    void OnEdit() { m_records.Edit(); }
+    CListCtrl& List() { return m_records.List(); }
 
 private:
-    void ShowHandlers(const std::vector<Kernel::Standard::CZoltExc>& handlers);
+    std::vector<Kernel::Standard::CZoltExc>* Handlers();
 
-    CListCtrl m_list;
     int m_core;
-    bool m_columnsBuilt = false;
+    // Shown instead of the core's handlers until the page loads.
+    bool m_showDefaults = false;
+    std::vector<Kernel::Standard::CZoltExc> m_defaults;
+    GUI::CZoltpRecordList<Kernel::Standard::CZoltExc> m_records;
 };
 
 class CCortexARLowpower : public CRZAPropertyPage {
@@ -58,7 +59,8 @@ class CCortexARExcEdit : public GUI::CZoltpDialog {
 public:
     CCortexARExcEdit(CRZADocument* document, CWnd* parent);
 
-    Kernel::Standard::CZoltExc& Handler() { return m_handler; }
+    // The working copy.
+    Kernel::Standard::CZoltExc& Object() { return m_handler; }
 
 private:
     Kernel::Standard::CZoltExc m_handler;

@@ -3,6 +3,8 @@
 #include "KernelStdDialogIds.h"
 #include "KernelStdDialogTemplates.h"
 
+#include "PluginFramework/Gui/ZoltpRecordList.h"
+
 using namespace GUI;
 using namespace KernelStdRows;
 
@@ -174,23 +176,11 @@ CKernelStdMplEdit::CKernelStdMplEdit(CKernelStdDocument* document, CWnd* parent)
 
 // ---- what a list page calls
 
-namespace {
-
-template <class Dialog, class T> bool Run(Dialog& dialog, T& object) {
-    dialog.Object().Copy(object);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    object.Copy(dialog.Object());
-    return true;
-}
-
-} // namespace
-
 #define KERNEL_STD_EDIT_OBJECT(Dialog, Object)                                                               \
     bool KernelStdEditObject(CKernelStdDocument* document, CWnd* parent, Kernel::Standard::Object& object,   \
                              bool) {                                                                         \
         Dialog dialog(document, parent);                                                                     \
-        return Run(dialog, object);                                                                          \
+        return GUI::ZoltpEditRecord(dialog, object);                                                         \
     }
 KERNEL_STD_EDIT_OBJECT(CKernelStdTaskEdit, CZoltTask)
 KERNEL_STD_EDIT_OBJECT(CKernelStdSemEdit, CZoltSemaphore)
@@ -211,12 +201,12 @@ bool KernelStdEditObject(CKernelStdDocument* document, CWnd* parent,
                          Kernel::Standard::CZoltIntHandler& object, bool isNew) {
     CKernelStdInhEdit dialog(document, isNew, parent);
     dialog.Initial().Copy(object);
-    return Run(dialog, object);
+    return GUI::ZoltpEditRecord(dialog, object);
 }
 
 bool KernelStdEditObject(CKernelStdDocument* document, CWnd* parent, Kernel::Standard::CZoltIsr& object,
                          bool isNew) {
     CKernelStdIsrEdit dialog(document, isNew, parent);
     dialog.Initial().Copy(object);
-    return Run(dialog, object);
+    return GUI::ZoltpEditRecord(dialog, object);
 }

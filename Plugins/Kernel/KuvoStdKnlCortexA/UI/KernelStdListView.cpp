@@ -23,21 +23,6 @@ using namespace Kernel::Standard;
 // ---- the page
 
 CKernelStdListView::CKernelStdListView(UINT templateId) : GUI::CZoltpFormView(templateId) {
-    MapCommand(IDC_LIST_ADD, [this] { OnAdd(); });
-    MapCommand(IDC_LIST_UP, [this] { OnMoveUp(); });
-    MapCommand(IDC_LIST_DOWN, [this] { OnMoveDown(); });
-    MapCommand(IDC_LIST_DELETE, [this] { OnDelete(); });
-    // Double click is the only way to the edit command.
-    MapNotify(NM_DBLCLK, IDC_LIST_OBJECTS, [this](NMHDR*, LRESULT* result) {
-        if (m_list.GetSelectedCount() != 1)
-            return;
-        OnEdit();
-        *result = 0;
-    });
-    MapNotify(LVN_ITEMCHANGED, IDC_LIST_OBJECTS, [this](NMHDR*, LRESULT* result) {
-        UpdateControlStates();
-        *result = 0;
-    });
     MapNotify(LVN_KEYDOWN, IDC_LIST_OBJECTS, [this](NMHDR* header, LRESULT*) {
         OnListKeyDown(reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey);
     });
@@ -49,10 +34,8 @@ void CKernelStdListView::OnInitialUpdate() {
     GUI::CZoltpFormView::OnInitialUpdate();
     if (!GetSafeHwnd())
         return;
-    if (!m_initialised) {
+    if (!m_initialised)
         InitListControl();
-        KeepLayoutInside();
-    }
     LoadData();
     CRect page;
     GetClientRect(&page);
@@ -65,96 +48,18 @@ void CKernelStdListView::OnSize(UINT type, int cx, int cy) {
 }
 
 void CKernelStdListView::InitListControl() {
-    m_separator.SubclassDlgItem(IDC_LIST_SEPARATOR, this);
-    m_list.SubclassDlgItem(IDC_LIST_OBJECTS, this);
-    m_add.SubclassDlgItem(IDC_LIST_ADD, this);
-    // The templates without reorder buttons leave these two unbound.
-    m_up.SubclassDlgItem(IDC_LIST_UP, this);
-    m_down.SubclassDlgItem(IDC_LIST_DOWN, this);
-    m_delete.SubclassDlgItem(IDC_LIST_DELETE, this);
+    // The templates without reorder buttons leave those two unbound.
+    m_initialised = Records().Setup();
 }
 
 void CKernelStdListView::LayoutControls(int cx, int cy) {
-    if (cx == 0 || cy == 0 || !m_list.GetSafeHwnd())
+    if (cx == 0 || cy == 0)
         return;
-    // The client area: the page less its border and any scroll bar, so
-    // that the buttons never sit under one.
-    CRect page;
-    GetClientRect(&page);
-    if (page.IsRectEmpty())
-        return;
-    auto place = [this](CWnd& control, CRect rect) {
-        control.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                             SWP_NOZORDER | SWP_NOACTIVATE);
-    };
-    auto inPage = [this](CWnd& control) {
-        CRect rect;
-        control.GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        return rect;
-    };
-    CRect add;
-    for (CButton* button : {&m_add, &m_up, &m_down, &m_delete}) {
-        if (!button->GetSafeHwnd())
-            continue;
-        CRect rect = inPage(*button);
-        const LONG width = rect.Width();
-        rect.right = page.right - kMargin;
-        rect.left = rect.right - width;
-        place(*button, rect);
-        if (button == &m_add)
-            add = rect;
-    }
-    CRect list = inPage(m_list);
-    if (m_add.GetSafeHwnd())
-        list.right = add.left - kListGap;
-    list.bottom = page.bottom - kMargin;
-    place(m_list, list);
-    if (m_separator.GetSafeHwnd()) {
-        CRect line = inPage(m_separator);
-        line.right = list.right;
-        place(m_separator, line);
-    }
-}
-
-void CKernelStdListView::KeepLayoutInside() {
-    // The page scrolls only where its buttons and a narrow list no longer
-    // fit: below that it shrinks the list instead.
-    CRect list;
-    m_list.GetWindowRect(&list);
-    ScreenToClient(&list);
-    LONG bottom = list.top + kMinimumListHeight;
-    LONG buttons = 0;
-    for (CButton* button : {&m_add, &m_up, &m_down, &m_delete}) {
-        if (!button->GetSafeHwnd() || !button->IsWindowVisible())
-            continue;
-        CRect rect;
-        button->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        bottom = std::max(bottom, rect.bottom);
-        buttons = std::max(buttons, rect.Width());
-    }
-    SetScrollSizes(MM_TEXT,
-                   CSize(list.left + kMinimumListWidth + kListGap + buttons + kMargin, bottom + kMargin));
+    Records().Layout();
 }
 
 CKernelStdDocument* CKernelStdListView::KernelDocument() const {
     return dynamic_cast<CKernelStdDocument*>(m_pDocument ? m_pDocument : GetPluginDocument());
-}
-
-int CKernelStdListView::FirstSelectedRow() const {
-    return m_list.GetSafeHwnd() ? m_list.GetNextItem(-1, LVNI_SELECTED) : -1;
-}
-
-std::vector<int> CKernelStdListView::SelectedRows() const {
-    std::vector<int> rows;
-    for (int row = FirstSelectedRow(); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED))
-        rows.push_back(row);
-    return rows;
-}
-
-void CKernelStdListView::SelectRow(int row) {
-    m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 // ---- the kinds
@@ -248,10 +153,51 @@ template <> void ShowIdentityInUse(const CZoltIntHandler& object) {
     ShowMessage(IDS_INTNO_USED, long(object.inhno()), MB_ICONWARNING);
 }
 
+// The kind's columns as the record list takes them.
+std::vector<GUI::ZoltpColumn> ListColumns(int kind) {
+    std::vector<GUI::ZoltpColumn> columns;
+    for (const KernelStdColumn& column : KernelStdListColumns(kind))
+        columns.push_back({column.header, column.width, LVCFMT_LEFT});
+    return columns;
+}
+
 } // namespace
 
 template <class T>
-CKernelStdObjectListView<T>::CKernelStdObjectListView() : CKernelStdListView(PageKind<T>::kTemplate) {}
+CKernelStdObjectListView<T>::CKernelStdObjectListView()
+    : CKernelStdListView(PageKind<T>::kTemplate),
+      m_records(this,
+                {IDC_LIST_OBJECTS, IDC_LIST_ADD, IDC_LIST_DELETE, IDC_LIST_UP, IDC_LIST_DOWN, 0,
+                 IDC_LIST_SEPARATOR},
+                ListColumns(T::kKind)) {
+    m_records.Source([this] { return Objects(); })
+        .Rows([](const T& object) { return KernelStdRowTexts(object); })
+        .CanAddIf([this] { return KernelDocument() && Objects(); })
+        .MakeNew([this] {
+            // The description's defaults, with numbers that make the names free.
+            T object = PageKind<T>::MakeNewObject(*KernelDocument());
+            SeedNewObject(object);
+            return object;
+        })
+        .EditWith([this](T& object, bool isNew) {
+            return KernelStdEditObject(KernelDocument(), this, object, isNew);
+        })
+        .Insert([this](T& object) {
+            // A second object of an identity is never made; the user learns why.
+            std::vector<T>* objects = Objects();
+            if (objects && !CKernelStdConfigs::InsertIfAbsent(*objects, object))
+                ShowIdentityInUse(object);
+        })
+        .CanRemoveIf([](const T& object) { return !object.externaluse(); })
+        .AfterChange([this] { LoadData(); });
+    // Only where the kind's order matters; up and down do nothing elsewhere.
+    if constexpr (PageKind<T>::kMovable) {
+        m_records.Swap([this](size_t a, size_t b) {
+            if (CKernelStdDocument* document = KernelDocument())
+                (document->*PageKind<T>::kSwap)(int(a), int(b));
+        });
+    }
+}
 
 template <class T> std::vector<T>* CKernelStdObjectListView<T>::Objects() const {
     CKernelStdDocument* document = KernelDocument();
@@ -259,118 +205,12 @@ template <class T> std::vector<T>* CKernelStdObjectListView<T>::Objects() const 
     return configs ? &configs->List<T>() : nullptr;
 }
 
-template <class T> void CKernelStdObjectListView<T>::InitListControl() {
-    CZoltpStaticModuleResource resources;
-    CKernelStdListView::InitListControl();
-    // Never doubled, whoever added columns before.
-    while (m_list.GetColumnCount() > 0)
-        m_list.DeleteColumn(0);
-    m_list.ModifyStyle(0, LVS_SHOWSELALWAYS);
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    const std::vector<KernelStdColumn>& columns = KernelStdListColumns(T::kKind);
-    // The given widths are the least: a column shows its whole heading in
-    // the UI language.
-    for (size_t i = 0; i < columns.size(); ++i) {
-        const int column = m_list.InsertColumn(int(i), ZoltpLoadString(columns[i].header).c_str(),
-                                               LVCFMT_LEFT, columns[i].width);
-        m_list.SetColumnWidth(column, std::max(columns[i].width, m_list.GetHeadingWidth(column)));
-    }
-    m_initialised = true;
-}
-
 template <class T> void CKernelStdObjectListView<T>::LoadData() {
-    if (!m_list.GetSafeHwnd())
-        return;
-    m_list.DeleteAllItems();
-    if (const std::vector<T>* objects = Objects()) {
-        for (size_t i = 0; i < objects->size(); ++i) {
-            const std::vector<std::string> cells = KernelStdRowTexts((*objects)[i]);
-            const int row = m_list.InsertItem(int(i), cells.empty() ? "" : cells[0].c_str());
-            for (size_t column = 1; column < cells.size(); ++column)
-                m_list.SetItemText(row, int(column), cells[column].c_str());
-        }
-    }
-    UpdateControlStates();
+    m_records.Reload();
 }
 
 template <class T> void CKernelStdObjectListView<T>::UpdateControlStates() {
-    if (!m_delete.GetSafeHwnd())
-        return;
-    const int row = FirstSelectedRow();
-    const std::vector<T>* objects = Objects();
-    const bool external =
-        row >= 0 && objects && size_t(row) < objects->size() && (*objects)[size_t(row)].externaluse();
-    m_delete.EnableWindow(!external);
-}
-
-template <class T> void CKernelStdObjectListView<T>::OnAdd() {
-    CKernelStdDocument* document = KernelDocument();
-    std::vector<T>* objects = Objects();
-    if (!document || !objects)
-        return;
-    CZoltpStaticModuleResource resources;
-    T object = PageKind<T>::MakeNewObject(*document);
-    SeedNewObject(object);
-    if (!KernelStdEditObject(document, this, object, true))
-        return;
-    // The dialog may have run code that changed the list: look again.
-    objects = Objects();
-    if (!objects)
-        return;
-    // A second object of an identity is never made; the user learns why.
-    if (!CKernelStdConfigs::InsertIfAbsent(*objects, object))
-        ShowIdentityInUse(object);
-    LoadData();
-}
-
-template <class T> void CKernelStdObjectListView<T>::OnEdit() {
-    const int row = FirstSelectedRow();
-    std::vector<T>* objects = Objects();
-    if (row < 0 || !objects || size_t(row) >= objects->size())
-        return;
-    CZoltpStaticModuleResource resources;
-    T object((*objects)[size_t(row)]);
-    if (!KernelStdEditObject(KernelDocument(), this, object, false))
-        return;
-    // The dialog may have run code that changed the list: look again.
-    objects = Objects();
-    if (objects && size_t(row) < objects->size())
-        (*objects)[size_t(row)].Copy(object);
-    LoadData();
-}
-
-template <class T> void CKernelStdObjectListView<T>::OnDelete() {
-    const int row = FirstSelectedRow();
-    std::vector<T>* objects = Objects();
-    if (row < 0 || !objects || size_t(row) >= objects->size())
-        return;
-    objects->erase(objects->begin() + row);
-    LoadData();
-}
-
-template <class T> void CKernelStdObjectListView<T>::Move(int from, int to) {
-    CKernelStdDocument* document = KernelDocument();
-    if constexpr (PageKind<T>::kMovable) {
-        if (!document)
-            return;
-        (document->*PageKind<T>::kSwap)(to, from);
-        LoadData();
-        SelectRow(to);
-    }
-}
-
-template <class T> void CKernelStdObjectListView<T>::OnMoveUp() {
-    const int row = FirstSelectedRow();
-    if (row <= 0)
-        return;
-    Move(row, row - 1);
-}
-
-template <class T> void CKernelStdObjectListView<T>::OnMoveDown() {
-    const int row = FirstSelectedRow();
-    if (row < 0 || row >= m_list.GetItemCount() - 1)
-        return;
-    Move(row, row + 1);
+    m_records.UpdateStates();
 }
 
 template <class T> void CKernelStdObjectListView<T>::OnListKeyDown(UINT key) {
@@ -380,8 +220,8 @@ template <class T> void CKernelStdObjectListView<T>::OnListKeyDown(UINT key) {
     switch (key) {
     case 'A':
         // Added to every row's state; focus and the rest stay.
-        for (int row = 0; row < m_list.GetItemCount(); ++row)
-            m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+        for (int row = 0; row < List().GetItemCount(); ++row)
+            List().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
         break;
     case 'C':
         CopyToClipboard();
@@ -397,7 +237,7 @@ template <class T> void CKernelStdObjectListView<T>::OnListKeyDown(UINT key) {
 template <class T> void CKernelStdObjectListView<T>::CopyToClipboard() {
     const std::vector<T>& objects = *Objects();
     std::vector<T> copied;
-    for (int row : SelectedRows()) {
+    for (int row : m_records.SelectedRecords()) {
         if (size_t(row) >= objects.size())
             continue;
         const T& object = objects[size_t(row)];

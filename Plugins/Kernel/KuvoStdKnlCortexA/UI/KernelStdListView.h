@@ -7,6 +7,7 @@
 // rows are rebuilt each time it is shown.
 
 #include "PluginFramework/Gui/ZoltpFormView.h"
+#include "PluginFramework/Gui/ZoltpRecordList.h"
 #include "PluginFramework/ZoltKernelObjects.h"
 
 #include "Platform/Gui/Controls.h"
@@ -24,48 +25,29 @@ public:
     void OnInitialUpdate() override;
     void OnSize(UINT type, int cx, int cy) override;
 
-    // Binds the controls of the template; a kind's page adds its columns.
+    // Binds the controls of the template and builds the kind's columns.
     virtual void InitListControl();
     // Keeps the buttons 13 pixels inside the page's right edge, the list 11
     // pixels left of them and 13 above the page's bottom, and the line above
     // the list as long as the list, all inside the page's client area (never
     // under a scroll bar). Nothing for a size of 0.
     virtual void LayoutControls(int cx, int cy);
-    // The smallest page the layout holds: below it the page scrolls.
-    void KeepLayoutInside();
 
-    static constexpr int kMargin = 13;
-    static constexpr int kListGap = 11;
-    static constexpr int kMinimumListWidth = 120;
-    static constexpr int kMinimumListHeight = 60;
-    virtual void OnAdd() = 0;
-    virtual void OnEdit() = 0;
-    virtual void OnDelete() = 0;
-    virtual void OnMoveUp() = 0;
-    virtual void OnMoveDown() = 0;
+    static constexpr int kMinimumListWidth = GUI::ZoltpRecordListLayout().minimumListWidth;
+
     // A key pressed in the list: Ctrl+A, Ctrl+C, Ctrl+V.
     virtual void OnListKeyDown(UINT key) = 0;
 
-    CListCtrl& List() { return m_list; }
+    CListCtrl& List() { return Records().List(); }
     bool IsInitialised() const { return m_initialised; }
 
 protected:
+    // The list of the kind's objects.
+    virtual GUI::CZoltpRecordListBase& Records() = 0;
     // The kernel document: the page's own, else the plug-in's.
     CKernelStdDocument* KernelDocument() const;
-    // The first selected row; -1 when none is.
-    int FirstSelectedRow() const;
-    // The selected rows in ascending order.
-    std::vector<int> SelectedRows() const;
-    // Selects and focuses a row (the other rows keep their state).
-    void SelectRow(int row);
 
     bool m_initialised = false;
-    CStatic m_separator;
-    CListCtrl m_list;
-    CButton m_add;
-    CButton m_up;
-    CButton m_down;
-    CButton m_delete;
 };
 
 // The page of one kind (T: one of KERNEL_STD_LIST_CLASSES).
@@ -73,24 +55,21 @@ template <class T> class CKernelStdObjectListView : public CKernelStdListView {
 public:
     CKernelStdObjectListView();
 
-    void InitListControl() override;
     // One row per object of the kind's list, in list order.
     void LoadData() override;
     // Delete is disabled while the first selected object is another plug-in's.
     void UpdateControlStates() override;
-    void OnAdd() override;
-    void OnEdit() override;
-    void OnDelete() override;
-    // Only where the kind's order matters; nothing elsewhere.
-    void OnMoveUp() override;
-    void OnMoveDown() override;
     void OnListKeyDown(UINT key) override;
+
+protected:
+    GUI::CZoltpRecordListBase& Records() override { return m_records; }
 
 private:
     std::vector<T>* Objects() const;
-    void Move(int from, int to);
     void CopyToClipboard();
     void PasteFromClipboard();
+
+    GUI::CZoltpRecordList<T> m_records;
 };
 
 class CKernelStdTaskView : public CKernelStdObjectListView<Kernel::Standard::CZoltTask> {};

@@ -79,6 +79,7 @@ TEST_F(CorePage, ANameGivenInTheDialogGoesToTheKernelAndAClearedOneLeavesIt) {
     });
     EXPECT_EQ(Core().exceptions[1].exchdr(), "svc_handler");
     EXPECT_EQ(Rows(page)[1], "2 SVC svc_handler");
+    EXPECT_EQ(page.List().GetNextItem(-1, LVNI_SELECTED), 1) << "the edited handler stays selected";
     EXPECT_EQ(KernelHandlers(),
               (std::vector<std::string>{"1 undef_handler", "2 svc_handler", "3 prefetch_abort_handler",
                                         "4 data_abort_handler"}));

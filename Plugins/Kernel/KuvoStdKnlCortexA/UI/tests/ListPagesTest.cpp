@@ -234,6 +234,7 @@ TEST_F(AddAndEdit, DoubleClickEditsTheOneSelectedObjectInPlace) {
     EXPECT_EQ(Configs().tasks[1].tskid(), "ID_CONSOLE_TASK");
     EXPECT_EQ(Configs().tasks[1].task(), "shell_task") << "every other field as it was";
     EXPECT_EQ(view.List().GetItemText(1, 0), "ID_CONSOLE_TASK");
+    EXPECT_EQ(Selected(view.List()), std::vector<int>{1}) << "the edited object stays selected";
 
     // Cancelled: nothing changes.
     Expect(IDD_TASK_EDIT, IDC_TSKID, "ID_MAIN_TASK", [](HWND dialog) {
