@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr UINT MB_TOPMOST = 0x00040000;
-
 bool ReadWhole(const std::string& path, std::string& content) {
     std::ifstream in(ToNativePath(path), std::ios::binary);
     if (!in.is_open()) {

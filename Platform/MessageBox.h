@@ -29,6 +29,8 @@ constexpr UINT MB_DEFBUTTON1 = 0x0000;
 constexpr UINT MB_DEFBUTTON2 = 0x0100;
 constexpr UINT MB_DEFBUTTON3 = 0x0200;
 constexpr UINT MB_DEFMASK = 0x0F00;
+// Above every other window: a modal box of the toolkit is so already.
+constexpr UINT MB_TOPMOST = 0x00040000;
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;

@@ -2,10 +2,49 @@
 # Writes a project with COUNT kernel objects spread evenly over fifteen kinds
 # (tasks, semaphores, event flags, data queues, mailboxes, mutexes, message
 # buffers, rendezvous ports, both memory pools, cyclic and alarm handlers,
-# interrupt handlers, ISRs, device drivers) for the RZ/A2M sample board.
+# interrupt handlers, ISRs, device drivers) for the RZ/A2M sample board, with
+# the OS timer's ISR the CPU's defaults ask for. Interrupt handlers take the
+# chip's interrupt IDs 32 to 511 once each; past them the kind's share goes
+# to semaphores.
 #   make-project.sh COUNT > project.tvc
+# With "net", writes the network sample (samples/RZA2M-Net) with COUNT more
+# records in one of the TCP/IP stack's lists: user sockets, the HTTP server's
+# contents (CGI functions, so no file is read), the Telnet shell's commands or
+# login users, or the SNMP agent's communities. The project refers to files
+# beside the sample (the HTTP server's page, the certificate): copy them too.
+#   make-project.sh net sockets|contents|commands|users|communities COUNT > project.tvc
 set -euo pipefail
-count=${1:?usage: make-project.sh COUNT}
+usage="usage: make-project.sh COUNT | make-project.sh net sockets|contents|commands|users|communities COUNT"
+if [ "${1:-}" = net ]; then
+  kind=${2:?$usage}
+  count=${3:?$usage}
+  case "$kind" in
+    sockets) before='<Socket CFG_LIRRA_SOCID="ID_SOC1"' ;;
+    contents) before='</HTTPd>' ;;
+    commands) before='</Telnetd>' ;;
+    users) before='<CFG_LIRRA_SH_USE_AUTHCBK>' ;;
+    communities) before='</SNMP>' ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
+  LC_ALL=C exec awk -v kind="$kind" -v count="$count" -v before="$before" '
+    index($0, before) && !done {
+      done = 1
+      for (i = 1; i <= count; i++) {
+        if (kind == "sockets")
+          printf "    <Socket CFG_LIRRA_SOCID=\"ID_USOC%d\" externaluse=\"false\">\n      <CFG_LIRRA_SOC_BINDIF>Ethernet0</CFG_LIRRA_SOC_BINDIF>\n      <CFG_LIRRA_SOC_IPVER>0</CFG_LIRRA_SOC_IPVER>\n      <CFG_LIRRA_SOCPROTO>%d</CFG_LIRRA_SOCPROTO>\n      <CFG_LIRRA_SOCPORT>%d</CFG_LIRRA_SOCPORT>\n      <CFG_LIRRA_SOC_SNDBUF>1024</CFG_LIRRA_SOC_SNDBUF>\n      <CFG_LIRRA_SOC_RCVBUF>1024</CFG_LIRRA_SOC_RCVBUF>\n      <CFG_LIRRA_SOC_SNDTMO>-1</CFG_LIRRA_SOC_SNDTMO>\n      <CFG_LIRRA_SOC_RCVTMO>-1</CFG_LIRRA_SOC_RCVTMO>\n      <CFG_LIRRA_SOC_CONTMO>-1</CFG_LIRRA_SOC_CONTMO>\n      <CFG_LIRRA_SOC_CLSTMO>-1</CFG_LIRRA_SOC_CLSTMO>\n    </Socket>\n", i, i % 2 ? 6 : 17, 10000 + int((i - 1) / 2)
+        else if (kind == "contents")
+          printf "        <Content>\n          <CFG_LIRRA_HTTPD_CONTENT_URL>/cgi/f%d</CFG_LIRRA_HTTPD_CONTENT_URL>\n          <CFG_LIRRA_HTTPD_CONTENT_TYPE>cgi</CFG_LIRRA_HTTPD_CONTENT_TYPE>\n          <CFG_LIRRA_HTTPD_CONTENT_RES>cgi_f%d</CFG_LIRRA_HTTPD_CONTENT_RES>\n          <CFG_LIRRA_HTTPD_CONTENT_EXT>0</CFG_LIRRA_HTTPD_CONTENT_EXT>\n        </Content>\n", i, i
+        else if (kind == "commands")
+          printf "        <Command>\n          <CFG_LIRRA_TELNETD_CMD_NAME>cmd%d</CFG_LIRRA_TELNETD_CMD_NAME>\n          <CFG_LIRRA_TELNETD_CMD_FUNC>shell_cmd_%d</CFG_LIRRA_TELNETD_CMD_FUNC>\n          <CFG_LIRRA_TELNETD_CMD_DESCR>Command %d</CFG_LIRRA_TELNETD_CMD_DESCR>\n          <CFG_LIRRA_TELNETD_CMD_USAGE/>\n          <CFG_LIRRA_TELNETD_CMD_ARGNUM>%d</CFG_LIRRA_TELNETD_CMD_ARGNUM>\n        </Command>\n", i, i, i, i % 4
+        else if (kind == "users")
+          printf "        <LoginUser>\n          <CFG_LIRRA_LOGINUSER_USER_NAME>user%d</CFG_LIRRA_LOGINUSER_USER_NAME>\n          <CFG_LIRRA_LOGINUSER_USER_PASS>pass%d</CFG_LIRRA_LOGINUSER_USER_PASS>\n        </LoginUser>\n", i, i
+        else
+          printf "        <Community>\n          <CFG_LIRRA_SNMP_COM_NAME>community%d</CFG_LIRRA_SNMP_COM_NAME>\n          <CFG_LIRRA_SNMP_COM_STS>%d</CFG_LIRRA_SNMP_COM_STS>\n        </Community>\n", i, i % 2 ? 2 : 6
+      }
+    }
+    { print }' "$(dirname "$0")/../samples/RZA2M-Net/KuvoProject.tvc"
+fi
+count=${1:?$usage}
 
 cat <<'HEAD'
 <?xml version="1.0" encoding="utf-8"?>
@@ -33,6 +72,13 @@ cat <<'HEAD'
       <CFG_INISTK>STACK_ZERO_INIT</CFG_INISTK>
       <CFG_ADDHEADER/>
     </General>
+    <Isr name="OSTM0" externaluse="true" objname="ostm0" CFG_ISRID="ID_ISR_TIM0">
+      <CFG_ISRINTNO>88</CFG_ISRINTNO>
+      <CFG_ISR>ostm_isr</CFG_ISR>
+      <CFG_ISREXINF>0</CFG_ISREXINF>
+      <CFG_ISRIMASK>248</CFG_ISRIMASK>
+      <CFG_ISRATR>0</CFG_ISRATR>
+    </Isr>
 HEAD
 awk -v count="$count" 'BEGIN {
   for (i = 0; i < count; i++) {
@@ -63,10 +109,12 @@ awk -v count="$count" 'BEGIN {
       printf a " CFG_CYCID=\"ID_CYC%d\">\n      <CFG_CYCHDR>cyc%d</CFG_CYCHDR>\n      <CFG_CYCEXINF>0</CFG_CYCEXINF>\n      <CFG_CYCTIM>100</CFG_CYCTIM>\n      <CFG_CYCPHS>0</CFG_CYCPHS>\n      <CFG_CYCATR>2</CFG_CYCATR>\n    </CyclicHandler>\n", "CyclicHandler", i, n, n
     else if (k == 11)
       printf a " CFG_ALMID=\"ID_ALM%d\">\n      <CFG_ALMHDR>alm%d</CFG_ALMHDR>\n      <CFG_ALMEXINF/>\n      <CFG_ALMATR>0</CFG_ALMATR>\n    </AlarmHandler>\n", "AlarmHandler", i, n, n
+    else if (k == 12 && n <= 480)
+      printf a ">\n      <CFG_INHNO>%d</CFG_INHNO>\n      <CFG_INTHDR>inh%d</CFG_INTHDR>\n      <CFG_INHIMASK>10</CFG_INHIMASK>\n      <CFG_INHATR>0</CFG_INHATR>\n    </IntHandler>\n", "IntHandler", i, n + 31, n
     else if (k == 12)
-      printf a ">\n      <CFG_INHNO>%d</CFG_INHNO>\n      <CFG_INTHDR>inh%d</CFG_INTHDR>\n      <CFG_INHIMASK>10</CFG_INHIMASK>\n      <CFG_INHATR>0</CFG_INHATR>\n    </IntHandler>\n", "IntHandler", i, n, n
+      printf a " CFG_SEMID=\"ID_SEMX%d\">\n      <CFG_ISEMCNT>1</CFG_ISEMCNT>\n      <CFG_MAXSEM>1</CFG_MAXSEM>\n      <CFG_SEMATR>0</CFG_SEMATR>\n    </Semaphore>\n", "Semaphore", i, n
     else if (k == 13)
-      printf a " CFG_ISRID=\"ID_ISR%d\">\n      <CFG_ISRINTNO>%d</CFG_ISRINTNO>\n      <CFG_ISR>isr%d</CFG_ISR>\n      <CFG_ISREXINF>%d</CFG_ISREXINF>\n      <CFG_ISRIMASK>10</CFG_ISRIMASK>\n      <CFG_ISRATR>0</CFG_ISRATR>\n    </Isr>\n", "Isr", i, n, n % 512, n, n
+      printf a " CFG_ISRID=\"ID_ISR%d\">\n      <CFG_ISRINTNO>%d</CFG_ISRINTNO>\n      <CFG_ISR>isr%d</CFG_ISR>\n      <CFG_ISREXINF>%d</CFG_ISREXINF>\n      <CFG_ISRIMASK>10</CFG_ISRIMASK>\n      <CFG_ISRATR>0</CFG_ISRATR>\n    </Isr>\n", "Isr", i, n, 32 + n % 480, n, n
     else
       printf a " CFG_DEVID=\"ID_DEV%d\">\n      <CFG_CTRBLK/>\n      <CFG_DEVHDR>dev%d</CFG_DEVHDR>\n    </Dev>\n", "Dev", i, n, n
   }

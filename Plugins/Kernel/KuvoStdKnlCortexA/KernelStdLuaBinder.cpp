@@ -5,8 +5,16 @@
 #include "PluginFramework/LuaBind.h"
 #include "PluginFramework/ZoltKernelObjectsLua.h"
 
+#include <lua.hpp>
+
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 using namespace Kernel;
 using namespace Kernel::Standard;
@@ -30,6 +38,182 @@ template <class T>
 void KindFunction(LuaBind::CModule& module, const char* name, CKernelStdDocument* document,
                   const char* what) {
     module.Function(name, [document, what](int index) -> T& { return At<T>(document, index, what); });
+}
+
+// Calls name(id) with the ID name of every object of the kind with IDs whose
+// CFG_* keys have the stem key ("TSK", "SEM", ...), in list order; false for
+// a key of no such kind. The names are the model's own.
+template <class Name> bool ForEachIdName(CKernelStdConfigs& configs, const std::string& key, Name name) {
+    const auto each = [&](const auto& list, auto id) {
+        for (const auto& object : list)
+            name((object.*id)());
+        return true;
+    };
+    if (key == "TSK")
+        return each(configs.List<CZoltTask>(), &CZoltTask::tskid);
+    if (key == "SEM")
+        return each(configs.List<CZoltSemaphore>(), &CZoltSemaphore::semid);
+    if (key == "FLG")
+        return each(configs.List<CZoltEventFlag>(), &CZoltEventFlag::flgid);
+    if (key == "DTQ")
+        return each(configs.List<CZoltDataQueue>(), &CZoltDataQueue::dtqid);
+    if (key == "MBX")
+        return each(configs.List<CZoltMailbox>(), &CZoltMailbox::mbxid);
+    if (key == "MTX")
+        return each(configs.List<CZoltMutex>(), &CZoltMutex::mtxid);
+    if (key == "MBF")
+        return each(configs.List<CZoltMessageBuffer>(), &CZoltMessageBuffer::mbfid);
+    if (key == "POR")
+        return each(configs.List<CZoltRendezvous>(), &CZoltRendezvous::porid);
+    if (key == "MPF")
+        return each(configs.List<CZoltFixedMemPool>(), &CZoltFixedMemPool::mpfid);
+    if (key == "MPL")
+        return each(configs.List<CZoltVariableMemPool>(), &CZoltVariableMemPool::mplid);
+    if (key == "CYC")
+        return each(configs.List<CZoltCyclicHandler>(), &CZoltCyclicHandler::cycid);
+    if (key == "ALM")
+        return each(configs.List<CZoltAlarmHandler>(), &CZoltAlarmHandler::almid);
+    if (key == "ISR")
+        return each(configs.List<CZoltIsr>(), &CZoltIsr::isrid);
+    if (key == "DEV")
+        return each(configs.List<CZoltDev>(), &CZoltDev::devid);
+    return false;
+}
+
+// The kernel section of the document in the function's upvalue; a Lua error
+// when no project is open (called before any C++ object is made: an error
+// unwinds past them).
+CKernelStdConfigs& OpenConfigs(lua_State* L) {
+    auto* document = static_cast<CKernelStdDocument*>(lua_touserdata(L, lua_upvalueindex(1)));
+    CKernelStdConfigs* configs = document ? document->GetConfigs() : nullptr;
+    if (!configs)
+        luaL_error(L, "no kernel project is open");
+    return *configs;
+}
+
+// ZoltGetKernelStdIdNames(key): the ID names of a kind as one array, in list
+// order (key "TSK", "SEM", ...), for scripts that need every name at once.
+int GetIdNames(lua_State* L) {
+    const char* key = luaL_checkstring(L, 1);
+    CKernelStdConfigs& configs = OpenConfigs(L);
+    bool known = true;
+    {
+        lua_newtable(L);
+        int position = 0;
+        known = ForEachIdName(configs, key, [&](const std::string& name) {
+            lua_pushlstring(L, name.data(), name.size());
+            lua_rawseti(L, -2, ++position);
+        });
+    }
+    if (!known)
+        return luaL_argerror(L, 1, lua_pushfstring(L, "no kind with IDs has the key %s", key));
+    return 1;
+}
+
+// A C identifier that is no C99 keyword.
+bool IsCIdentifier(const std::string& name) {
+    static const std::unordered_set<std::string_view> keywords = {
+        "auto",     "break",  "case",   "char",     "const",     "continue", "default",  "do",
+        "double",   "else",   "enum",   "extern",   "float",     "for",      "goto",     "if",
+        "inline",   "int",    "long",   "register", "restrict",  "return",   "short",    "signed",
+        "sizeof",   "static", "struct", "switch",   "typedef",   "union",    "unsigned", "void",
+        "volatile", "while",  "_Bool",  "_Complex", "_Imaginary"};
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (name.empty() || !letter(name[0]))
+        return false;
+    for (char c : name)
+        if (!letter(c) && !(c >= '0' && c <= '9'))
+            return false;
+    return keywords.count(name) == 0;
+}
+
+// ZoltGetKernelStdIdProblems(kinds): the ID names kernel_id.h cannot define,
+// over the kinds given in order ({key = "TSK", noun = "task"}, ...): names
+// that are no C identifiers, in list order, then every name two objects
+// share (of one kind or of two) with the objects that have it, in the order
+// the names were met. One line, or nil when every name will do.
+int GetIdProblems(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TTABLE);
+    CKernelStdConfigs& configs = OpenConfigs(L);
+    int badKind = 0;
+    {
+        // Every identifier with its object, in the order met; views of the
+        // model's own names, which outlive the call.
+        struct Named {
+            std::string_view name;
+            uint32_t kind;
+            uint32_t position;
+        };
+        std::vector<std::string> nouns;
+        std::vector<std::string> bad;
+        std::vector<Named> named;
+        const auto who = [&](uint32_t kind, uint32_t position) {
+            return nouns[kind] + " " + std::to_string(position + 1);
+        };
+        for (int k = 1; !badKind; ++k) {
+            lua_rawgeti(L, 1, k);
+            if (lua_isnil(L, -1)) {
+                lua_pop(L, 1);
+                break;
+            }
+            lua_getfield(L, -1, "key");
+            lua_getfield(L, -2, "noun");
+            const char* key = lua_tostring(L, -2);
+            const char* noun = lua_tostring(L, -1);
+            nouns.push_back(noun ? noun : "");
+            const uint32_t kind = uint32_t(nouns.size() - 1);
+            uint32_t position = 0;
+            const bool known =
+                key && noun && ForEachIdName(configs, key, [&](const std::string& name) {
+                    if (IsCIdentifier(name)) {
+                        named.push_back({name, kind, position++});
+                        return;
+                    }
+                    // Control characters shown as '?', as in every line of the log.
+                    std::string shown = name;
+                    for (char& c : shown)
+                        if ((unsigned char)c < 32 || c == 127)
+                            c = '?';
+                    bad.push_back(who(kind, position++) + " \"" + shown + "\" is not a C identifier");
+                });
+            lua_pop(L, 3);
+            if (!known)
+                badKind = k;
+        }
+        // The same names side by side, each run in the order met; a name is
+        // reported where its second object was met, with every object that has it.
+        std::vector<uint32_t> byName(named.size());
+        for (uint32_t i = 0; i < byName.size(); ++i)
+            byName[i] = i;
+        std::stable_sort(byName.begin(), byName.end(),
+                         [&](uint32_t a, uint32_t b) { return named[a].name < named[b].name; });
+        std::vector<std::pair<uint32_t, size_t>> shared; // (second object met, first of the run in byName)
+        for (size_t i = 0; i + 1 < byName.size(); ++i) {
+            if (named[byName[i]].name != named[byName[i + 1]].name ||
+                (i > 0 && named[byName[i - 1]].name == named[byName[i]].name))
+                continue;
+            shared.emplace_back(byName[i + 1], i);
+        }
+        std::sort(shared.begin(), shared.end());
+        for (const auto& run : shared) {
+            const std::string_view name = named[byName[run.second]].name;
+            std::string line = "\"" + std::string(name) + "\" names ";
+            for (size_t i = run.second; i < byName.size() && named[byName[i]].name == name; ++i)
+                line += (i > run.second ? ", " : "") + who(named[byName[i]].kind, named[byName[i]].position);
+            bad.push_back(line);
+        }
+        if (bad.empty()) {
+            lua_pushnil(L);
+        } else {
+            std::string text = "ID names kernel_id.h cannot define: ";
+            for (size_t i = 0; i < bad.size(); ++i)
+                text += (i ? "; " : "") + bad[i];
+            lua_pushlstring(L, text.data(), text.size());
+        }
+    }
+    if (badKind)
+        return luaL_argerror(L, 1, lua_pushfstring(L, "kind %d has no key of a kind with IDs", badKind));
+    return 1;
 }
 
 } // namespace
@@ -75,4 +259,11 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
     KindFunction<CZoltIsr>(module, "ZoltGetKernelStdIsr", document, "interrupt service routines");
     KindFunction<CZoltDev>(module, "ZoltGetKernelStdDev", document, "device drivers");
     KindFunction<CZoltExc>(module, "ZoltGetKernelStdExc", document, "exception handlers");
+
+    lua_pushlightuserdata(L, document);
+    lua_pushcclosure(L, &GetIdNames, 1);
+    lua_setglobal(L, "ZoltGetKernelStdIdNames");
+    lua_pushlightuserdata(L, document);
+    lua_pushcclosure(L, &GetIdProblems, 1);
+    lua_setglobal(L, "ZoltGetKernelStdIdProblems");
 }

@@ -13,8 +13,6 @@ using namespace LirraApp;
 
 namespace {
 
-constexpr UINT MB_TOPMOST = 0x00040000;
-
 // A key's answer from the document and the index.
 using KeyReply = std::function<Answer(CLirraStdDocument&, int index)>;
 struct KeyRow {

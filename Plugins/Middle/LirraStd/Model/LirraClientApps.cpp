@@ -200,7 +200,7 @@ const std::vector<NetAppKey<CLirraHttpc>>& CLirraHttpc::Keys() {
          {"CFG_LIRRA_HTTPC_DRECORD_COUNT", "IDC_ED_HTTPC_DRECORD_COUNT"}},
         {"CFG_LIRRA_HTTPC_SRECORD_COUNT", &M::staticCount, 0u},
         NetAppKey<M>::Records("CustomHeader", &M::headers, &CustomHeaderKeys,
-                              &SameNetAppRecordBy<CustomHeader, std::string, &CustomHeader::name>),
+                              NetAppSameBy<CustomHeader, std::string, &CustomHeader::name>),
     };
     return keys;
 }

@@ -121,8 +121,10 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     const std::string path = projectFile ? projectFile : "";
     CTalXmlReader reader(path);
     std::string error;
-    // The stack's own section only: the kernel's may be large.
-    if (!reader.ReadSections({kSection}, error, true) || reader.m_tree.empty())
+    // The stack's own section only: the kernel's may be large. Sockets come
+    // one at a time, each a small tree: a project of many sockets is never
+    // held whole as a tree.
+    if (!reader.ReadSections({kSection}, error, true, {"Socket"}) || reader.m_tree.empty())
         return false;
     auto root = reader.m_tree.get_child_optional("KuvoProject");
     if (!root) {
@@ -166,10 +168,19 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
         if (child.first == "NetIf") {
             interfaces.emplace_back();
             interfaces.back().Load(child.second);
-        } else if (child.first == "Socket") {
-            sockets.emplace_back();
-            sockets.back().Load(child.second);
         }
+    }
+    // The whole file was checked before anything changed; only the parser
+    // disagreeing with that check could fail here.
+    if (!reader.ForEachDeferred(
+            section,
+            [&](const ptree::value_type& child) {
+                sockets.emplace_back();
+                sockets.back().Load(child.second);
+            },
+            error, true)) {
+        Reset();
+        return false;
     }
     // A socket bound to an interface the project no longer has keeps the
     // name: validation names it, where an empty one would bind the socket to

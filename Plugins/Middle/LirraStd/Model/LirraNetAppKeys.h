@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -44,6 +45,14 @@ enum NetAppKeyFlags : unsigned {
 struct NetAppControl {
     const char* parameter = nullptr;
     const char* control = nullptr;
+};
+
+// How the records of a list are told apart: whether two are the same, and a
+// hash that is equal for records that are the same (loading looks a record
+// up among those it holds in constant time).
+template <class R> struct NetAppRecordSame {
+    bool (*same)(const R&, const R&) = nullptr;
+    size_t (*hash)(const R&) = nullptr;
 };
 
 template <class M> struct NetAppKey;
@@ -85,7 +94,7 @@ template <class M> struct NetAppKey {
     // on loading, the first one kept; without same every record is kept.
     template <class R>
     static NetAppKey Records(const char* child, std::vector<R> M::*list,
-                             const std::vector<NetAppKey<R>>& (*keys)(), bool (*same)(const R&, const R&),
+                             const std::vector<NetAppKey<R>>& (*keys)(), NetAppRecordSame<R> same,
                              unsigned flags = 0) {
         NetAppKey row;
         const std::string name = child;
@@ -93,15 +102,21 @@ template <class M> struct NetAppKey {
             std::vector<R>& items = model.*list;
             if (flags & kListReplace)
                 items.clear();
+            // The records held, by position, looked up by the list's rule.
+            const auto hash = [&](size_t i) { return same.hash(items[i]); };
+            const auto equal = [&](size_t a, size_t b) { return same.same(items[a], items[b]); };
+            std::unordered_set<size_t, decltype(hash), decltype(equal)> held(0, hash, equal);
+            if (same.same)
+                for (size_t i = 0; i < items.size(); ++i)
+                    held.insert(i);
             for (const auto& item : node) {
                 if (item.first != name)
                     continue;
-                R record{};
-                LoadNetAppKeys(record, keys(), item.second);
-                if (same && std::any_of(items.begin(), items.end(),
-                                        [&](const R& held) { return same(held, record); }))
-                    continue;
-                items.push_back(std::move(record));
+                items.emplace_back();
+                LoadNetAppKeys(items.back(), keys(), item.second);
+                // The first of the same records is kept.
+                if (same.same && !held.insert(items.size() - 1).second)
+                    items.pop_back();
             }
         };
         row.save = [=](const M& model, Node& node, bool exporting) {
@@ -132,9 +147,11 @@ template <class M> struct NetAppKey {
         const std::string name = child;
         row.load = [=](M& model, const Node& node) {
             std::vector<std::string>& texts = model.*list;
+            std::unordered_set<std::string> held;
+            if (unique)
+                held.insert(texts.begin(), texts.end());
             for (const auto& item : node)
-                if (item.first == name &&
-                    !(unique && std::find(texts.begin(), texts.end(), item.second.data()) != texts.end()))
+                if (item.first == name && (!unique || held.insert(item.second.data()).second))
                     texts.push_back(item.second.data());
         };
         row.save = [=](const M& model, Node& node, bool) {
@@ -186,10 +203,20 @@ private:
 template <class R, class T, T R::*F> bool SameNetAppRecordBy(const R& a, const R& b) {
     return a.*F == b.*F;
 }
-// Whether two records are equal in every field.
+template <class R, class T, T R::*F> size_t HashNetAppRecordBy(const R& record) {
+    return std::hash<T>()(record.*F);
+}
+template <class R, class T, T R::*F>
+constexpr NetAppRecordSame<R> NetAppSameBy{&SameNetAppRecordBy<R, T, F>, &HashNetAppRecordBy<R, T, F>};
+
+// Whether two records are equal in every field; R has a NetAppRecordHash overload.
 template <class R> bool SameNetAppRecord(const R& a, const R& b) {
     return a == b;
 }
+template <class R> size_t HashNetAppRecord(const R& record) {
+    return NetAppRecordHash(record);
+}
+template <class R> constexpr NetAppRecordSame<R> NetAppSameWhole{&SameNetAppRecord<R>, &HashNetAppRecord<R>};
 
 namespace NetAppKeyDetail {
 

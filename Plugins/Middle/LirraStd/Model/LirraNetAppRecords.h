@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,11 @@ struct SnmpManager {
     }
 };
 
+// Equal for equal managers and traps (the lists whose records are the same when equal).
+inline size_t NetAppRecordHash(const SnmpManager& manager) {
+    return std::hash<std::string>()(manager.ipaddr) * 31 + size_t(manager.port);
+}
+
 // A community of the SNMP agent; the same by name.
 struct SnmpCommunity {
     std::string name;
@@ -72,6 +79,10 @@ struct SnmpTrap {
                bindIf == other.bindIf && ipaddr == other.ipaddr && version == other.version;
     }
 };
+
+inline size_t NetAppRecordHash(const SnmpTrap& trap) {
+    return std::hash<std::string>()(trap.ipaddr) * 31 + size_t(trap.port);
+}
 
 // A buffer of the BSD socket wrapper (no operation fills the list).
 struct BSDwrpBuffer {

@@ -14,7 +14,7 @@ const std::vector<NetAppKey<LoginUser>>& LoginUserKeys() {
     return keys;
 }
 
-const auto kSameUser = &SameNetAppRecordBy<LoginUser, std::string, &LoginUser::name>;
+const auto kSameUser = NetAppSameBy<LoginUser, std::string, &LoginUser::name>;
 
 // The message of every server bound to an interface the project no longer has.
 template <class Server>
@@ -74,7 +74,7 @@ const std::vector<NetAppKey<DhcpdServer>>& DhcpdServerKeys() {
         {"CFG_LIRRA_DHCPD_OPT_USE", &R::optionsUsed, false},
         NetAppKey<R>::Count("CFG_LIRRA_DHCPD_OPT_COUNT", &R::options),
         NetAppKey<R>::Records("DhcpdOptions", &R::options, &DhcpdOptionKeys,
-                              &SameNetAppRecordBy<DhcpdOption, uint8_t, &DhcpdOption::code>),
+                              NetAppSameBy<DhcpdOption, uint8_t, &DhcpdOption::code>),
     };
     return keys;
 }
@@ -88,7 +88,7 @@ const std::vector<NetAppKey<CLirraDhcpd>>& CLirraDhcpd::Keys() {
         {"CFG_LIRRA_DHCPD_USE", &M::m_enable, false, {}, kKeyWriteOnly},
         {"CFG_LIRRA_DHCPD_MAINOUT", &M::mainOut, false, {"CFG_LIRRA_DHCPD_MAINOUT", "IDC_CHK_MAINOUT"}},
         NetAppKey<M>::Records("Server", &M::servers, &DhcpdServerKeys,
-                              &SameNetAppRecordBy<DhcpdServer, std::string, &DhcpdServer::bindIf>),
+                              NetAppSameBy<DhcpdServer, std::string, &DhcpdServer::bindIf>),
     };
     return keys;
 }
@@ -186,7 +186,7 @@ const std::vector<NetAppKey<CLirraHttpd>>& CLirraHttpd::Keys() {
         {"CFG_LIRRA_HTTPD_EXT_USE", &M::useExtension, false, {"CFG_LIRRA_HTTPD_EXT_USE", "IDC_CHK_EXT_USE"}},
         {"CFG_LIRRA_HTTPD_EXT_CBK", &M::extensionCallback, "", {"CFG_LIRRA_HTTPD_EXT_CBK", "IDC_ED_EXT_USE"}},
         NetAppKey<M>::Records("Content", &M::contents, &HttpdContentKeys,
-                              &SameNetAppRecordBy<HttpdContent, std::string, &HttpdContent::url>),
+                              NetAppSameBy<HttpdContent, std::string, &HttpdContent::url>),
     };
     return keys;
 }
@@ -290,12 +290,11 @@ const std::vector<NetAppKey<CLirraSnmp>>& CLirraSnmp::Keys() {
          C{"CFG_LIRRA_SNMP_MIB2_UDP_ENA", "IDC_CHK_MIB2_UDP_ENA"}},
         {"CFG_LIRRA_SNMP_MIB2_SNMP_ENA", &M::mib2Snmp, false,
          C{"CFG_LIRRA_SNMP_MIB2_SNMP_ENA", "IDC_CHK_MIB2_SNMP_ENA"}},
-        NetAppKey<M>::Records("Node", &M::managers, &SnmpManagerKeys, &SameNetAppRecord<SnmpManager>,
+        NetAppKey<M>::Records("Node", &M::managers, &SnmpManagerKeys, NetAppSameWhole<SnmpManager>,
                               kListReplace),
         NetAppKey<M>::Records("Community", &M::communities, &SnmpCommunityKeys,
-                              &SameNetAppRecordBy<SnmpCommunity, std::string, &SnmpCommunity::name>,
-                              kListReplace),
-        NetAppKey<M>::Records("Trap", &M::traps, &SnmpTrapKeys, &SameNetAppRecord<SnmpTrap>, kListReplace),
+                              NetAppSameBy<SnmpCommunity, std::string, &SnmpCommunity::name>, kListReplace),
+        NetAppKey<M>::Records("Trap", &M::traps, &SnmpTrapKeys, NetAppSameWhole<SnmpTrap>, kListReplace),
         {"CFG_LIRRA_SNMP_CBK", &M::callback, ""},
         {"CFG_LIRRA_SNMP_MIB_SYS_DESCR", &M::sysDescr, "HW:Ver.1.0.0 SW:Ver.1.0.0",
          C{"CFG_LIRRA_SNMP_MIB_SYS_DESCR", "IDC_ED_MIB_SYS_DESCR"}},
@@ -397,7 +396,7 @@ const std::vector<NetAppKey<CLirraSntpd>>& CLirraSntpd::Keys() {
          C{"CFG_LIRRA_SNTPD_MULTICAST_FUNC", "IDC_RD_BROCAST"}, kKeyRadioData},
         {nullptr, &M::destination, 1, C{"CFG_LIRRA_SNTPD_MULTICAST_FUNC", "IDC_RD_MCAST"}, kKeyRadioData},
         NetAppKey<M>::Records("Server", &M::servers, &SntpdServerKeys,
-                              &SameNetAppRecordBy<SntpdServer, std::string, &SntpdServer::bindIf>),
+                              NetAppSameBy<SntpdServer, std::string, &SntpdServer::bindIf>),
     };
     return keys;
 }
@@ -490,8 +489,7 @@ const std::vector<NetAppKey<CLirraTelnetd>>& CLirraTelnetd::Keys() {
         {"CFG_LIRRA_SH_USE_AUTHCBK", &M::useAuthCallback, false},
         {"CFG_LIRRA_SH_AUTHCBK", &M::authCallback, ""},
         NetAppKey<M>::Records("Command", &M::commands, &ShellCommandKeys,
-                              &SameNetAppRecordBy<ShellCommand, std::string, &ShellCommand::name>,
-                              kListReplace),
+                              NetAppSameBy<ShellCommand, std::string, &ShellCommand::name>, kListReplace),
     };
     return keys;
 }
@@ -550,7 +548,7 @@ const std::vector<NetAppKey<CLirraTftpd>>& CLirraTftpd::Keys() {
          C{"CFG_LIRRA_TFTPD_FILEPATH_MAX", "IDC_ED_FILEPATH_MAX"}},
         {"CFG_LIRRA_TFTPD_RETRY_CNT", &M::retryCount, 3u, C{"CFG_LIRRA_TFTPD_RETRY_CNT", "IDC_ED_RETRY_CNT"}},
         NetAppKey<M>::Records("Server", &M::servers, &TftpdServerKeys,
-                              &SameNetAppRecordBy<TftpdServer, std::string, &TftpdServer::bindIf>),
+                              NetAppSameBy<TftpdServer, std::string, &TftpdServer::bindIf>),
     };
     return keys;
 }

@@ -1,13 +1,20 @@
 #include "Plugins/Middle/LirraStd/UI/LirraPageTree.h"
 
 #include "Plugins/Middle/LirraStd/Document/LirraStd.h"
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+#include "Plugins/Middle/LirraStd/UI/AddressQuery/AddressQueryIds.h"
+#include "Plugins/Middle/LirraStd/UI/AddressQuery/ArpView.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/NetAppView.h"
+#include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingIds.h"
+#include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingView.h"
 #include "Plugins/Middle/LirraStd/UI/GeneralView.h"
 #include "Plugins/Middle/LirraStd/UI/Interface/InterfaceUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/Interface/InterfaceView.h"
 #include "Plugins/Middle/LirraStd/UI/Interface/SocketView.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Ssl/SslIds.h"
+#include "Plugins/Middle/LirraStd/UI/Ssl/SslView.h"
 
 #include "PluginFramework/Gui/ZoltpFormManager.h"
 #include "PluginFramework/ZoltpModuleResource.h"
@@ -20,6 +27,8 @@ struct PageEntry {
     const GUI::ZoltpViewClass* viewClass;
     UINT caption;
     int image; // of the plug-in's page strip (bitmap 7001)
+    // Shown only where the document answers true (null: always).
+    bool (CLirraStdDocument::*available)() const = nullptr;
 };
 
 } // namespace
@@ -30,6 +39,10 @@ bool LirraCreatePages(GUI::CZoltpFormManager& forms, CZoltpDocument* document) {
         {ZOLTP_RUNTIME_VIEW(CInterfaceView), IDS_NETIF_PAGE_INTERFACE, 1},
         {ZOLTP_RUNTIME_VIEW(CSocketView), IDS_NETIF_PAGE_SOCKET, 2},
         {ZOLTP_RUNTIME_VIEW(CNetAppView), IDS_LIRRA_PAGE_NETAPP, 3},
+        {ZOLTP_RUNTIME_VIEW(CSslView), IDS_LIRRA_PAGE_SSL, 4, &CLirraStdDocument::IsSSLAvailable},
+        {ZOLTP_RUNTIME_VIEW(CArpView), IDS_LIRRA_PAGE_ADDRESS_QUERY, 5},
+        {ZOLTP_RUNTIME_VIEW(CForwardingView), IDS_LIRRA_PAGE_FORWARDING, 6,
+         &CLirraStdDocument::IsForwardingAvailable},
     };
     // The creation context: {document, 0}.
     struct {
@@ -37,7 +50,10 @@ bool LirraCreatePages(GUI::CZoltpFormManager& forms, CZoltpDocument* document) {
         int index;
     } context{document, 0};
     CZoltpStaticModuleResource resources;
+    const CLirraStdDocument* lirra = dynamic_cast<const CLirraStdDocument*>(document);
     for (const PageEntry& page : pages) {
+        if (page.available && (!lirra || !(lirra->*page.available)()))
+            continue;
         if (!forms.AddForm(page.viewClass, &context, ZoltpLoadString(page.caption).c_str()))
             return false;
         GUI::CZoltpFormManager::PageEntry& entry = forms.Pages().back();

@@ -1,7 +1,7 @@
 #pragma once
 
 // The stack's pages of the navigation tree, in the order the host shows
-// them: Lirra全般 (more come with their views).
+// them: Lirra全般, SSL (where installed), IPアドレス取得, 転送機能 (where installed).
 
 class CZoltpDocument;
 

@@ -1,7 +1,10 @@
 #include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
 
+#include "Plugins/Middle/LirraStd/UI/AddressQuery/AddressQueryIds.h"
+#include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingIds.h"
 #include "Plugins/Middle/LirraStd/UI/Interface/InterfaceUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Ssl/SslIds.h"
 
 #include "PluginFramework/Gui/ZoltpPageResources.h"
 
@@ -72,5 +75,8 @@ void LirraAddUiTexts(Platform::ResourceTable& table) {
     };
     ZoltpAddTexts(table, kTexts);
     InterfaceAddUiTexts(table);
+    SslAddUiTexts(table);
+    AddressQueryAddUiTexts(table);
+    ForwardingAddUiTexts(table);
     LirraAddAppsUiTexts(table);
 }

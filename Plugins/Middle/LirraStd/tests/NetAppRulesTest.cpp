@@ -555,6 +555,34 @@ const std::vector<RecordCase>& RecordCases() {
          "<CFG_LIRRA_TELNETD_CMD_FUNC>first</CFG_LIRRA_TELNETD_CMD_FUNC><CFG_LIRRA_TELNETD_CMD_DESCR/>"
          "<CFG_LIRRA_TELNETD_CMD_USAGE/><CFG_LIRRA_TELNETD_CMD_ARGNUM>0</CFG_LIRRA_TELNETD_CMD_ARGNUM></"
          "Command></r>"},
+        {"Telnet commands: a name met again after others is dropped, wherever it comes", "Telnetd",
+         "<Command>" + K("CFG_LIRRA_TELNETD_CMD_NAME", "help") + "</Command><Command>" +
+             K("CFG_LIRRA_TELNETD_CMD_NAME", "ip") + "</Command><Command>" +
+             K("CFG_LIRRA_TELNETD_CMD_NAME", "help") + K("CFG_LIRRA_TELNETD_CMD_FUNC", "late") + "</Command>",
+         "<r><Command><CFG_LIRRA_TELNETD_CMD_NAME>help</CFG_LIRRA_TELNETD_CMD_NAME>"
+         "<CFG_LIRRA_TELNETD_CMD_FUNC/><CFG_LIRRA_TELNETD_CMD_DESCR/>"
+         "<CFG_LIRRA_TELNETD_CMD_USAGE/><CFG_LIRRA_TELNETD_CMD_ARGNUM>0</CFG_LIRRA_TELNETD_CMD_ARGNUM></"
+         "Command><Command><CFG_LIRRA_TELNETD_CMD_NAME>ip</CFG_LIRRA_TELNETD_CMD_NAME>"
+         "<CFG_LIRRA_TELNETD_CMD_FUNC/><CFG_LIRRA_TELNETD_CMD_DESCR/>"
+         "<CFG_LIRRA_TELNETD_CMD_USAGE/><CFG_LIRRA_TELNETD_CMD_ARGNUM>0</CFG_LIRRA_TELNETD_CMD_ARGNUM></"
+         "Command></r>"},
+        {"SNMP managers: one port and address on two interfaces are two managers", "SNMP",
+         "<Node>" + K("CFG_LIRRA_SNMP_MNGR_PORT", "161") +
+             K("CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", "ID_NETIF_ETH0") +
+             K("CFG_LIRRA_SNMP_MNGR_IPADDR", "10.0.0.1") + "</Node><Node>" +
+             K("CFG_LIRRA_SNMP_MNGR_PORT", "161") + K("CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", "ID_NETIF_ETH1") +
+             K("CFG_LIRRA_SNMP_MNGR_IPADDR", "10.0.0.1") + "</Node><Node>" +
+             K("CFG_LIRRA_SNMP_MNGR_PORT", "161") + K("CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", "ID_NETIF_ETH0") +
+             K("CFG_LIRRA_SNMP_MNGR_IPADDR", "10.0.0.1") + "</Node>",
+         "<r><Node><CFG_LIRRA_SNMP_MNGR_PORT>161</CFG_LIRRA_SNMP_MNGR_PORT><CFG_LIRRA_SNMP_MNGR_IPVER>0</"
+         "CFG_LIRRA_SNMP_MNGR_IPVER><CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM>ID_NETIF_ETH0</"
+         "CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM><CFG_LIRRA_SNMP_MNGR_IPADDR>10.0.0.1</CFG_LIRRA_SNMP_MNGR_IPADDR></"
+         "Node>"
+         "<Node><CFG_LIRRA_SNMP_MNGR_PORT>161</CFG_LIRRA_SNMP_MNGR_PORT><CFG_LIRRA_SNMP_MNGR_IPVER>0</"
+         "CFG_LIRRA_SNMP_MNGR_IPVER><CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM>ID_NETIF_ETH1</"
+         "CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM><CFG_LIRRA_SNMP_MNGR_IPADDR>10.0.0.1</CFG_LIRRA_SNMP_MNGR_IPADDR></"
+         "Node>"
+         "</r>"},
         {"TFTP servers: the first of one interface", "TFTPd",
          "<Server>" + K("CFG_LIRRA_TFTPD_BINDIF", "ID_NETIF_ETH0") + K("CFG_LIRRA_TFTPD_IFDEV", "Ethernet0") +
              "</Server><Server>" + K("CFG_LIRRA_TFTPD_BINDIF", "ID_NETIF_ETH0") +

@@ -165,47 +165,4 @@ function M.stack_area(used)
   return math.max(needed, M.unsigned(ZoltGetParamInteger("CFG_STKMEM_SIZE", 0)))
 end
 
--- Collects the ID names of the objects, kind by kind (kinds numbered as in
--- M.kinds, positions from 0), and tells which of them kernel_id.h cannot
--- define: names that are no C identifiers, and names two objects share (of
--- one kind or of two).
-function M.id_names()
-  local bad = {}
-  local first = {} -- name -> the first object that has it, as kind * 2^32 + position
-  local shared = {} -- name -> every object that has it, when more than one
-  local order = {} -- shared names in the order they were met
-  local function who(k, i)
-    return string.format("%s %d", M.kinds[k].noun, i + 1)
-  end
-  local names = {}
-  function names.add(k, i, name)
-    if not M.is_identifier(name) then
-      bad[#bad + 1] = string.format('%s "%s" is not a C identifier', who(k, i), (name:gsub("%c", "?")))
-    elseif first[name] then
-      local list = shared[name]
-      if not list then
-        local at = first[name]
-        list = { who(math.floor(at / 4294967296), at % 4294967296) }
-        shared[name] = list
-        order[#order + 1] = name
-      end
-      list[#list + 1] = who(k, i)
-    else
-      first[name] = k * 4294967296 + i
-    end
-  end
-  -- One line naming the objects whose names will not do; nil when all will.
-  -- Asked once, after the last name.
-  function names.problems()
-    for _, name in ipairs(order) do
-      bad[#bad + 1] = string.format('"%s" names %s', name, table.concat(shared[name], ", "))
-    end
-    if #bad == 0 then
-      return nil
-    end
-    return "ID names kernel_id.h cannot define: " .. table.concat(bad, "; ")
-  end
-  return names
-end
-
 return M

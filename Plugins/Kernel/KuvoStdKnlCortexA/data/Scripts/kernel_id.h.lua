@@ -6,19 +6,15 @@
 -- run in one interpreter).
 local gen = require("ZoltGen").beside("KernelGen.lua")
 
-local names = gen.id_names()
 local w = gen.header("kernel_id.h")
-for k, kind in ipairs(gen.kinds) do
-  local n = gen.count(kind.key)
-  if n > 0 then
-    local get, method, add, line = _G[kind.get], kind.id, names.add, w.line
+local line = w.line
+for _, kind in ipairs(gen.kinds) do
+  local names = ZoltGetKernelStdIdNames(kind.key)
+  if #names > 0 then
     line("")
     line("/* %s */", kind.title)
-    for i = 0, n - 1 do
-      local obj = get(i)
-      local name = obj[method](obj)
-      add(k, i, name)
-      line("#define %s %d", name, i + 1)
+    for i = 1, #names do
+      line("#define %s %d", names[i], i)
     end
   end
 end
@@ -28,7 +24,7 @@ w.end_guard()
 -- Names that are no C identifiers, or one name for two objects, would give
 -- a file that does not compile or a table slot written twice: the file
 -- fails with a line naming the objects, and no older one is left behind.
-local problems = names.problems()
+local problems = ZoltGetKernelStdIdProblems(gen.kinds)
 if problems then
   os.remove(ZoltGetOutputFile())
   error(problems, 0)

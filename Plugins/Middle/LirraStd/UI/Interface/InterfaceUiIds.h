@@ -35,9 +35,10 @@ enum InterfaceUiStringId : UINT {
     IDS_SOCKET_COL_CLSTMO = 7021,
     // Messages.
     IDS_NETIF_DEVICE_USED = 7040,
-    IDS_NETIF_MAC_LABEL = 7075,
-    IDS_SOCKET_PORT_LABEL = 7132,
-    IDS_SOCKET_ETYPE_LABEL = 7133,
+    // Labels (their controls keep the numbers 7075, 7132 and 7133).
+    IDS_NETIF_MAC_LABEL = 8390,
+    IDS_SOCKET_PORT_LABEL,
+    IDS_SOCKET_ETYPE_LABEL,
 
     // Captions and rows of these windows.
     IDS_NETIF_ID_TAKEN = 8100, // an ID another record has

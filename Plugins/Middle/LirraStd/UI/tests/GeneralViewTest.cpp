@@ -16,7 +16,8 @@ TEST_F(LirraWindows, TheTreeHasTheGeneralPage) {
     int count = 0;
     Request(REQ_GET_PAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count));
     const std::pair<const char*, int> pages[] = {
-        {"Lirra全般", 0}, {"インタフェース", 1}, {"ソケット", 2}, {"ネットアプリケーション", 3}};
+        {"Lirra全般", 0}, {"インタフェース", 1}, {"ソケット", 2}, {"ネットアプリケーション", 3},
+        {"SSL", 4},       {"IPアドレス取得", 5}, {"転送機能", 6}};
     ASSERT_EQ(count, int(std::size(pages)));
     for (int i = 0; i < count; ++i) {
         char caption[ZOLTP_PAGE_CAPTION_SIZE] = {};

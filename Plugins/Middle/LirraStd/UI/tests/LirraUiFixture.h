@@ -149,6 +149,46 @@ protected:
 
     // The host's commit before a save, as the program sends it.
     void Commit() { Request(REQ_COMMIT_PAGE); }
+    // The frame's client (the view area) made width x height pixels.
+    void ResizeViewArea(int width, int height) {
+        CRect window, client;
+        frame.GetWindowRect(&window);
+        frame.GetClientRect(&client);
+        frame.MoveWindow(0, 0, width + window.Width() - client.Width(),
+                         height + window.Height() - client.Height());
+        T::Pump();
+    }
+    // The captions of the navigation tree's pages (UTF-8), in order.
+    std::vector<std::string> PageCaptions() {
+        int count = 0;
+        Request(REQ_GET_PAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count));
+        std::vector<std::string> captions;
+        for (int i = 0; i < count; ++i) {
+            char caption[ZOLTP_PAGE_CAPTION_SIZE] = {};
+            ZoltpPageInfo info{nullptr, caption, -1, -1, -1};
+            Request(REQ_GET_PAGE_INFO, WPARAM(i), reinterpret_cast<LPARAM>(&info));
+            captions.push_back(Utf8(caption));
+        }
+        return captions;
+    }
+    // The view of the page with this caption (UTF-8), selected as the host
+    // selects it: described and loaded anew.
+    // (Either of two captions: the tree's texts are those of the language in use at start.)
+    template <class View> View& ShowPage(const std::string& caption, const std::string& other = "") {
+        const std::vector<std::string> captions = PageCaptions();
+        auto found = std::find(captions.begin(), captions.end(), caption);
+        if (found == captions.end() && !other.empty())
+            found = std::find(captions.begin(), captions.end(), other);
+        if (found == captions.end())
+            throw std::runtime_error("no page " + caption);
+        EXPECT_EQ(Request(REQ_SELECT_PAGE, WPARAM(found - captions.begin())), 1);
+        T::ShowAndActivate(frame.GetSafeHwnd());
+        T::Pump();
+        auto* view = dynamic_cast<View*>(frame.GetDlgItem(int(GUI::kZoltpActivePaneId)));
+        if (!view)
+            throw std::runtime_error(caption + " is not shown");
+        return *view;
+    }
 
     Platform::CMessageBoxRecorder boxes;
     lirradoc::CFakeNetwork network;

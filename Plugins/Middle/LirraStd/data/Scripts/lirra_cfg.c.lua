@@ -127,6 +127,56 @@ if #sockets > 0 then
   w.line("};")
 end
 
+-- IPv4 forwarding, where it is installed and used: the routes, the filter
+-- and the translation's settings.
+if gen.int("CFG_LIRRA_FORWARDING_USE") ~= 0 then
+  local function number(key, index, what, limit)
+    local text = gen.text(key, index)
+    local value = text == "" and 0 or tonumber(text, 10)
+    if value == nil or value < 0 or value > limit or value ~= math.floor(value) then
+      error(string.format('forwarding %s: "%s" is no number from 0 to %d', what, (text:gsub("%c", "?")), limit), 0)
+    end
+    return value
+  end
+  local routes = gen.int("CFG_LIRRA_FORWARDING_RTE_COUNT")
+  if routes > 0 then
+    w.line("")
+    w.line("static const LIRRA_FWD_ROUTE lirra_fwd_route_table[%d] = {", routes)
+    for i = 0, routes - 1 do
+      w.line("    { %sU, %sU, %sU, %d },", gen.text("CFG_LIRRA_FORWARDING_RTE_IPADDR", i),
+             gen.text("CFG_LIRRA_FORWARDING_RTE_SUBNET", i), gen.text("CFG_LIRRA_FORWARDING_RTE_GATEWAY", i),
+             positions[gen.text("CFG_LIRRA_FORWARDING_RTE_DEVICE", i)] or -1)
+    end
+    w.line("};")
+  end
+  local filters = gen.int("CFG_LIRRA_FORWARDING_FLT_COUNT")
+  if filters > 0 then
+    w.line("")
+    w.line("static const LIRRA_FWD_FILTER lirra_fwd_filter_table[%d] = {", filters)
+    for i = 0, filters - 1 do
+      local what = string.format("filter %d", i + 1)
+      w.line("    { %dU, %dU, %dU, %sU, %dU },", number("CFG_LIRRA_FORWARDING_FLT_PROTO", i, what .. " protocol", 255),
+             number("CFG_LIRRA_FORWARDING_FLT_TYPE", i, what .. " ICMP type", 255),
+             number("CFG_LIRRA_FORWARDING_FLT_DSTPORT", i, what .. " receive port", 65535),
+             gen.text("CFG_LIRRA_FORWARDING_FLT_FWIP", i),
+             number("CFG_LIRRA_FORWARDING_FLT_FWPORT", i, what .. " forward port", 65535))
+    end
+    w.line("};")
+  end
+  w.line("")
+  w.line("const LIRRA_FWD_CFG lirra_fwd_cfg = {")
+  w.line("    %dU, %dU, %d,", gen.int("CFG_LIRRA_FORWARDING_NAT_CONVERT"),
+         gen.int("CFG_LIRRA_FORWARDING_SESSION_WATCH"),
+         positions[gen.text("CFG_LIRRA_FORWARDING_GLOBAL_DEVICE")] or -1)
+  w.line("    %s, %s,", gen.u(gen.int("CFG_LIRRA_FORWARDING_NATTBL_SIZE")),
+         gen.u(gen.int("CFG_LIRRA_FORWARDING_FLTTBL_SIZE")))
+  w.line("    %s, %s, %s,", gen.u(gen.int("CFG_LIRRA_FORWARDING_LTIME_TCP")),
+         gen.u(gen.int("CFG_LIRRA_FORWARDING_LTIME_UDP")), gen.u(gen.int("CFG_LIRRA_FORWARDING_LTIME_ICMP")))
+  w.line("    %s, %dU,", routes > 0 and "lirra_fwd_route_table" or "NULL", routes)
+  w.line("    %s, %dU", filters > 0 and "lirra_fwd_filter_table" or "NULL", filters)
+  w.line("};")
+end
+
 w.line("")
 w.line("const LIRRA_STACK_CFG lirra_stack_cfg = {")
 w.line("    %s, %s, %s,", task, semaphore, pool)

@@ -70,6 +70,16 @@ w.line("#define LIRRA_SOC_TCP_SNDBUF_TOTAL %s", gen.u(gen.int("CFG_LIRRA_SOC_TCP
 for i, name in ipairs(sockets) do
   w.line("#define %s %d", name, i)
 end
+
+-- IPv4 forwarding, where it is installed and used.
+if gen.int("CFG_LIRRA_FORWARDING_USE") ~= 0 then
+  w.line("")
+  w.line("/* Forwarding */")
+  w.line("#define LIRRA_FWD_USE 1")
+  w.line("#define LIRRA_FWD_NAT %d", gen.int("CFG_LIRRA_FORWARDING_NAT_CONVERT"))
+  w.line("#define LIRRA_FWD_ROUTE_CNT %dU", gen.int("CFG_LIRRA_FORWARDING_RTE_COUNT"))
+  w.line("#define LIRRA_FWD_FILTER_CNT %dU", gen.int("CFG_LIRRA_FORWARDING_FLT_COUNT"))
+end
 w.line("")
 w.end_guard()
 w.save(ZoltGetOutputFile())

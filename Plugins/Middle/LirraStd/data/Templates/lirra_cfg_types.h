@@ -78,6 +78,41 @@ typedef struct lirra_stack_cfg {
 
 extern const LIRRA_STACK_CFG lirra_stack_cfg;
 
+/* One static route of IPv4 forwarding; addresses in host order. */
+typedef struct lirra_fwd_route {
+    UW ipaddr;
+    UW netmask;
+    UW gateway;
+    INT netif; /* position in lirra_netif_table; -1: none */
+} LIRRA_FWD_ROUTE;
+
+/* One rule of the global address filter. */
+typedef struct lirra_fwd_filter {
+    UB proto;      /* IP protocol number; 0: not set */
+    UB icmp_type;  /* ICMP only */
+    UH port;       /* the port received on; 0: any */
+    UW fwd_ipaddr; /* forwarded to */
+    UH fwd_port;   /* 0: the port received on */
+} LIRRA_FWD_FILTER;
+
+/* IPv4 forwarding with address translation (where it is used). */
+typedef struct lirra_fwd_cfg {
+    UB nat;
+    UB session_watch;
+    INT global_netif; /* position in lirra_netif_table; -1: none */
+    UINT nat_table_size;
+    UINT filter_table_size;
+    UW lifetime_tcp; /* seconds */
+    UW lifetime_udp;
+    UW lifetime_icmp;
+    const LIRRA_FWD_ROUTE *route;
+    UINT route_cnt;
+    const LIRRA_FWD_FILTER *filter;
+    UINT filter_cnt;
+} LIRRA_FWD_CFG;
+
+extern const LIRRA_FWD_CFG lirra_fwd_cfg;
+
 /* Started by the application's initialization task. */
 ER lirra_init(const LIRRA_STACK_CFG *cfg);
 

@@ -1,0 +1,163 @@
+// What the certificate pages read of certificate and key files, on keys and
+// certificates that OpenSSL makes while the test runs.
+
+#include "Platform/CertificateDecode.h"
+#include "Platform/testsupport/TestCertificates.h"
+
+#include <gtest/gtest.h>
+
+using namespace Platform;
+using Platform::Test::CTestKey;
+using Platform::Test::MakeTestCertificate;
+
+namespace {
+
+std::vector<unsigned char> Bytes(const std::string& text) {
+    return std::vector<unsigned char>(text.begin(), text.end());
+}
+
+// The bytes a file of these contents gives.
+std::vector<unsigned char> FileBytes(const std::string& contents) {
+    std::vector<unsigned char> der;
+    std::string error;
+    EXPECT_TRUE(CertificateFileBytes(contents, der, error)) << error;
+    return der;
+}
+
+TEST(CertificateDecode, ACertificateShowsItsSignatureAndItsSubject) {
+    const CTestKey root(2048);
+    const CTestKey small(1024);
+    const Platform::Test::TestName issuer = {{"C", "JP"}, {"O", "Issuer Org"}, {"CN", "Issuing CA"}};
+    const struct {
+        const char* what;
+        const CTestKey& key;
+        const CTestKey* signer;
+        std::string digest;
+        Platform::Test::TestName subject;
+        std::string algorithm;
+        int bits;
+        std::string shown;
+    } cases[] = {
+        {"sha256, signed by another key: the subject, not the issuer",
+         small,
+         &root,
+         "SHA256",
+         {{"C", "JP"}, {"ST", "Tokyo"}, {"CN", "device.example"}},
+         "sha256RSA",
+         2048,
+         "JP, Tokyo, device.example"},
+        {"sha1, self-signed 1024 bits", small, nullptr, "SHA1", {{"CN", "Old"}}, "sha1RSA", 1024, "Old"},
+        {"sha512", root, nullptr, "SHA512", {{"O", "Org"}, {"OU", "Unit"}}, "sha512RSA", 2048, "Org, Unit"},
+        {"not in the short table: OpenSSL's long name",
+         small,
+         nullptr,
+         "SHA3-256",
+         {{"CN", "x"}},
+         "RSA-SHA3-256",
+         1024,
+         "x"},
+        {"values with separators and Japanese",
+         small,
+         nullptr,
+         "SHA256",
+         {{"O", "Kuvo, Inc."}, {"CN", "日本語の名前"}},
+         "sha256RSA",
+         1024,
+         "\"Kuvo, Inc.\", 日本語の名前"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Platform::Test::TestCertificate made =
+            MakeTestCertificate(c.key, c.subject, c.digest, c.signer, issuer);
+        // PEM and the same certificate in DER give the same facts.
+        for (const std::string& file : {made.pem, std::string(made.der.begin(), made.der.end())}) {
+            CertificateFacts facts;
+            std::string error;
+            ASSERT_TRUE(DecodeCertificate(FileBytes(file), facts, error)) << error;
+            EXPECT_EQ(facts.signatureAlgorithm, c.algorithm);
+            EXPECT_EQ(facts.signatureBits, c.bits);
+            EXPECT_EQ(facts.subject, c.shown);
+        }
+    }
+}
+
+TEST(CertificateDecode, ARsaKeyShowsItsSizeAndPublicExponent) {
+    const struct {
+        int bits;
+        unsigned long exponent;
+        std::string shown;
+    } cases[] = {{1024, 65537, "65537"}, {2048, 3, "3"}};
+    for (const auto& c : cases) {
+        const CTestKey key(c.bits, c.exponent);
+        for (const std::vector<unsigned char>& der : {FileBytes(key.Pkcs1Pem()), key.Pkcs1Der()}) {
+            RsaKeyFacts facts;
+            std::string error;
+            ASSERT_TRUE(DecodeRsaPrivateKey(der, facts, error)) << error;
+            EXPECT_EQ(facts.bits, c.bits);
+            EXPECT_EQ(facts.publicExponent, c.shown);
+        }
+    }
+}
+
+// Whatever is no such certificate or key is refused with a cause, never decoded as one.
+TEST(CertificateDecode, WhatIsNoCertificateOrKeyIsRefusedWithACause) {
+    const CTestKey key(1024);
+    const Platform::Test::TestCertificate certificate = MakeTestCertificate(key, {{"CN", "c"}});
+    std::vector<unsigned char> truncated = certificate.der;
+    truncated.resize(truncated.size() / 2);
+    const struct {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        bool certificate; // decoded as a certificate (else as a key)
+    } cases[] = {
+        {"a key as certificate", key.Pkcs1Der(), true},
+        {"a truncated certificate", truncated, true},
+        {"text", Bytes("hello"), true},
+        {"nothing", {}, true},
+        {"a certificate as key", certificate.der, false},
+        {"a PKCS#8 key", FileBytes(key.Pkcs8Pem()), false},
+        {"text as key", Bytes("hello"), false},
+        {"nothing as key", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        if (c.certificate) {
+            CertificateFacts facts;
+            EXPECT_FALSE(DecodeCertificate(c.bytes, facts, error));
+            EXPECT_TRUE(facts.subject.empty());
+        } else {
+            RsaKeyFacts facts;
+            EXPECT_FALSE(DecodeRsaPrivateKey(c.bytes, facts, error));
+            EXPECT_EQ(facts.bits, 0);
+        }
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(CertificateDecode, AFileThatIsNoBase64TextIsItsOwnDer) {
+    std::vector<unsigned char> der{1, 2, 3};
+    std::string error;
+    const std::string binary("\x30\x03\x02\x01\x00", 5);
+    ASSERT_TRUE(CertificateFileBytes(binary, der, error));
+    EXPECT_EQ(std::string(der.begin(), der.end()), binary);
+    ASSERT_TRUE(CertificateFileBytes("MAMCAQA=\n", der, error)) << "Base64 without PEM lines";
+    EXPECT_EQ(std::string(der.begin(), der.end()), binary);
+}
+
+TEST(CertificateDecode, TheViewerTextNamesTheCertificatesFields) {
+    const CTestKey key(1024);
+    const Platform::Test::TestCertificate made =
+        MakeTestCertificate(key, {{"C", "JP"}, {"CN", "日本の証明書"}});
+    std::string text;
+    std::string error;
+    ASSERT_TRUE(CertificateText(made.der, text, error)) << error;
+    for (const char* part :
+         {"Certificate:", "Subject:", "CN = 日本の証明書", "Signature Algorithm: sha256WithRSAEncryption",
+          "Public-Key: (1024 bit)", "Exponent: 65537"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    EXPECT_FALSE(CertificateText(key.Pkcs1Der(), text, error));
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace

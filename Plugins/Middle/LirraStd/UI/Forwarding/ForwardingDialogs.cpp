@@ -1,0 +1,270 @@
+#include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingDialogs.h"
+
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+#include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingIds.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
+
+#include "PluginFramework/Gui/ZoltDexmlControls.h"
+#include "PluginFramework/Gui/ZoltpMessageBox.h"
+#include "PluginFramework/Gui/ZoltpText.h"
+
+#include "Encoding/Babel.h"
+#include "Platform/Gui/Controls.h"
+
+using namespace GUI;
+
+namespace {
+
+const DEXML::CZoltDexmlElement* NoElement(const ZoltpBinding&) {
+    return nullptr;
+}
+
+// The combo's entries: the project's interface IDs, sorted.
+void FillInterfaces(CComboBox* box) {
+    const CLirraConfigs* configs = LirraConfigs();
+    if (!box)
+        return;
+    box->ResetContent();
+    if (configs)
+        for (const Lirra::Standard::CZoltNetIf& netIf : configs->interfaces)
+            box->AddString(netIf.id());
+}
+
+int FindExact(CComboBox* box, const std::string& text) {
+    for (int i = 0; box && i < box->GetCount(); ++i)
+        if (box->GetLBText(i) == text)
+            return i;
+    return -1;
+}
+
+const std::string kNotSet = babel::utf8_to_sjis_cp932("未設定");
+
+} // namespace
+
+DEXML::CZoltDexmlComboBox* ForwardingChoices(const char* control) {
+    const CLirraSettings* settings = LirraSettings();
+    DEXML::CZoltDexmlElement* category = settings ? settings->FindChild("Forwarding") : nullptr;
+    DEXML::CZoltDexmlElement* element =
+        category ? category->FindParameterControl("CFG_LIRRA_FORWARDING_LIST", control) : nullptr;
+    return element ? element->ToComboBox() : nullptr;
+}
+
+std::string ForwardingChoiceText(const char* control, const std::string& data) {
+    const DEXML::CZoltDexmlComboBox* combo = ForwardingChoices(control);
+    if (combo)
+        for (const DEXML::CZoltDexmlComboBox::Item& item : combo->GetItems())
+            if (item.data == data)
+                return item.text;
+    return std::string();
+}
+
+// ---- route
+
+CForwardingRteEdit::CForwardingRteEdit(CWnd* parent)
+    : CZoltpDialog(
+          {IDD_FWD_ROUTE, IDS_FWD_ROUTE_CAPTION, ZoltpFormKind::Dialog},
+          {
+              GroupRow(IDS_FWD_GROUP_ROUTES),
+              IPv4Row(IDC_RTE_DESTINATION, Member(&ForwardingRoute::ipaddr)).Text(IDS_FWD_COL_DESTINATION),
+              IPv4Row(IDC_RTE_MASK, Member(&ForwardingRoute::subnet)).Text(IDS_FWD_COL_MASK),
+              IPv4Row(IDC_RTE_GATEWAY, Member(&ForwardingRoute::gateway)).Text(IDS_FWD_COL_GATEWAY),
+              CustomRow(
+                  IDC_RTE_INTERFACE,
+                  [](CZoltpPageEngine& engine, const void* model) {
+                      auto* box = dynamic_cast<CComboBox*>(engine.Page()->GetDlgItem(IDC_RTE_INTERFACE));
+                      FillInterfaces(box);
+                      if (box && model)
+                          box->SetCurSel(FindExact(box, static_cast<const ForwardingRoute*>(model)->device));
+                  },
+                  [](CZoltpPageEngine& engine, void* model) {
+                      auto* box = dynamic_cast<CComboBox*>(engine.Page()->GetDlgItem(IDC_RTE_INTERFACE));
+                      if (box && model)
+                          static_cast<ForwardingRoute*>(model)->device =
+                              box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : std::string();
+                  })
+                  .As(Platform::Ctl::ComboBox)
+                  .Style(CBS_SORT)
+                  .Text(IDS_FWD_COL_INTERFACE),
+              GroupEndRow(),
+          },
+          [this] { return static_cast<void*>(&route); },
+          [](const ZoltpBinding& row) { return const_cast<DEXML::CZoltDexmlElement*>(NoElement(row)); },
+          parent) {
+    route.ipaddr = route.subnet = route.gateway = "0.0.0.0";
+}
+
+void CForwardingRteEdit::UpdateControlStates() {
+    // The global route's interface is the global interface's.
+    if (CWnd* box = GetDlgItem(IDC_RTE_INTERFACE))
+        box->EnableWindow(!route.globalDevice);
+}
+
+void CForwardingRteEdit::OnOK() {
+    SaveData();
+    if (route.device.empty()) {
+        ZoltpMessageBox(IDS_FWD_EMPTY_FIELD, MB_ICONERROR | MB_TOPMOST);
+        return;
+    }
+    CDialog::OnOK();
+}
+
+// ---- filter
+
+CForwardingFltEdit::CForwardingFltEdit(CWnd* parent)
+    : CZoltpDialog(
+          {IDD_FWD_FILTER, IDS_FWD_FILTER_CAPTION, ZoltpFormKind::Dialog},
+          {
+              GroupRow(IDS_FWD_GROUP_FILTER),
+              CustomRow(IDC_FLT_PROTOCOL, nullptr, nullptr)
+                  .As(Platform::Ctl::ComboBox)
+                  .Text(IDS_FWD_COL_PROTOCOL),
+              CustomRow(IDC_FLT_RECEIVE_PORT, nullptr, nullptr)
+                  .As(Platform::Ctl::Edit)
+                  .Style(WS_DISABLED)
+                  .Text(IDS_FWD_RECEIVE_PORT)
+                  .Width(60),
+              CustomRow(IDC_FLT_ICMP_TYPE, nullptr, nullptr)
+                  .As(Platform::Ctl::ComboBox)
+                  .Style(WS_DISABLED)
+                  .Text(IDS_FWD_COL_ICMP_TYPE)
+                  .Width(160),
+              IPv4Row(IDC_FLT_FORWARD_ADDRESS, Member(&ForwardingFilter::fwip))
+                  .Text(IDS_FWD_COL_FORWARD_ADDRESS),
+              CustomRow(IDC_FLT_FORWARD_PORT, nullptr, nullptr)
+                  .As(Platform::Ctl::Edit)
+                  .Style(ES_NUMBER)
+                  .Text(IDS_FWD_FORWARD_PORT)
+                  .Width(60),
+              GroupEndRow(),
+          },
+          [this] { return static_cast<void*>(&filter); },
+          [](const ZoltpBinding& row) { return const_cast<DEXML::CZoltDexmlElement*>(NoElement(row)); },
+          parent) {
+    filter.unset = true;
+    filter.dstport = filter.fwport = "0";
+    filter.fwip = "0.0.0.0";
+    MapControl(CBN_SELCHANGE, IDC_FLT_PROTOCOL, [this] { OnProtocolChanged(); });
+}
+
+void CForwardingFltEdit::Enable(int id, bool on) {
+    if (CWnd* control = GetDlgItem(id))
+        control->EnableWindow(on);
+}
+
+std::string CForwardingFltEdit::SelectedText(int id) const {
+    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(id));
+    return box && box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : std::string();
+}
+
+void CForwardingFltEdit::ApplyDescription() {
+    auto* protocols = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLT_PROTOCOL));
+    auto* types = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLT_ICMP_TYPE));
+    if (const DEXML::CZoltDexmlComboBox* element = ForwardingChoices("IDC_CMB_FORWARDING_PROTO");
+        element && protocols) {
+        DEXML::ApplyTo(*element, protocols, false);
+        const auto& items = element->GetItems();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].data == filter.proto) {
+                protocols->SetCurSel(int(i));
+                break;
+            }
+    }
+    const DEXML::CZoltDexmlComboBox* typeElement = ForwardingChoices("IDC_CMB_FORWARDING_ICMP_TYPE");
+    if (typeElement && types)
+        DEXML::ApplyTo(*typeElement, types, false);
+    Enable(IDC_FLT_ICMP_TYPE, false);
+    Enable(IDC_FLT_RECEIVE_PORT, !filter.unset);
+    Enable(IDC_FLT_FORWARD_PORT, !filter.unset);
+    if (typeElement && types) {
+        const auto& items = typeElement->GetItems();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].data == filter.type) {
+                types->SetCurSel(int(i));
+                Enable(IDC_FLT_ICMP_TYPE, true);
+                Enable(IDC_FLT_RECEIVE_PORT, false);
+                Enable(IDC_FLT_FORWARD_PORT, false);
+                break;
+            }
+    }
+}
+
+void CForwardingFltEdit::LoadData() {
+    if (!GetSafeHwnd())
+        return;
+    CZoltpDialog::LoadData();
+    SetDlgItemText(IDC_FLT_RECEIVE_PORT, filter.dstport.c_str());
+    SetDlgItemText(IDC_FLT_FORWARD_PORT, filter.fwport.c_str());
+}
+
+void CForwardingFltEdit::OnProtocolChanged() {
+    const std::string text = SelectedText(IDC_FLT_PROTOCOL);
+    const bool unset = text == kNotSet;
+    const bool icmp = text == "ICMP";
+    Enable(IDC_FLT_RECEIVE_PORT, !unset && !icmp);
+    Enable(IDC_FLT_FORWARD_PORT, !unset && !icmp);
+    Enable(IDC_FLT_ICMP_TYPE, icmp);
+}
+
+void CForwardingFltEdit::SaveData() {
+    if (!GetSafeHwnd())
+        return;
+    CZoltpDialog::SaveData(); // the forward address
+    filter.fwip = Trim(filter.fwip);
+    auto* protocols = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLT_PROTOCOL));
+    const DEXML::CZoltDexmlComboBox* element = ForwardingChoices("IDC_CMB_FORWARDING_PROTO");
+    const int selected = protocols ? protocols->GetCurSel() : -1;
+    // Nothing chosen: no protocol, and the dialog reads as a port filter.
+    filter.proto = element && selected >= 0 && size_t(selected) < element->GetItems().size()
+                       ? element->GetItems()[size_t(selected)].data
+                       : std::string();
+    const std::string text = SelectedText(IDC_FLT_PROTOCOL);
+    filter.unset = text == kNotSet;
+    filter.icmp = text == "ICMP";
+    filter.dstport.clear();
+    filter.type.clear();
+    if (!filter.unset && !filter.icmp) {
+        filter.dstport = Trim(GetDlgItem(IDC_FLT_RECEIVE_PORT)->GetWindowText());
+    } else if (filter.unset) {
+        SetDlgItemText(IDC_FLT_RECEIVE_PORT, "");
+    }
+    if (filter.icmp) {
+        auto* types = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLT_ICMP_TYPE));
+        const DEXML::CZoltDexmlComboBox* typeElement = ForwardingChoices("IDC_CMB_FORWARDING_ICMP_TYPE");
+        const int type = types ? types->GetCurSel() : -1;
+        if (typeElement && type >= 0 && size_t(type) < typeElement->GetItems().size())
+            filter.type = typeElement->GetItems()[size_t(type)].data;
+    }
+    if (filter.unset || filter.icmp) {
+        filter.fwport.clear();
+        SetDlgItemText(IDC_FLT_FORWARD_PORT, "");
+    } else {
+        filter.fwport = Trim(GetDlgItem(IDC_FLT_FORWARD_PORT)->GetWindowText());
+    }
+}
+
+void CForwardingFltEdit::OnOK() {
+    SaveData();
+    if (filter.fwip == "0.0.0.0") {
+        ZoltpMessageBox(IDS_FWD_BAD_ADDRESS, MB_ICONERROR | MB_TOPMOST);
+        return;
+    }
+    if (forwarding)
+        for (size_t i = 0; i < forwarding->filters.size(); ++i) {
+            if (int(i) == index)
+                continue;
+            const ForwardingFilter& other = forwarding->filters[i];
+            const bool same = filter.icmp ? other.type == filter.type
+                                          : other.proto == filter.proto && other.dstport == filter.dstport;
+            if (same) {
+                ZoltpMessageBox(IDS_FWD_DUPLICATE_FILTER, MB_ICONERROR | MB_TOPMOST);
+                return;
+            }
+        }
+    if (!filter.unset && !filter.icmp) {
+        if (filter.dstport.empty())
+            filter.dstport = "0";
+        if (filter.fwport.empty())
+            filter.fwport = "0";
+    }
+    CDialog::OnOK();
+}

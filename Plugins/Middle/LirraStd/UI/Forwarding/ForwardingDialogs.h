@@ -1,0 +1,51 @@
+#pragma once
+
+// The forwarding view's two edit dialogs: one static route ("Forwarding
+// RTE") and one rule of the global address filter ("Forwarding FLT"). Each
+// works on its own record; the view takes it back after OK.
+
+#include "Plugins/Middle/LirraStd/Model/LirraForwarding.h"
+
+#include "PluginFramework/Gui/ZoltpDialog.h"
+
+class CLirraConfigs;
+
+class CForwardingRteEdit : public GUI::CZoltpDialog {
+public:
+    explicit CForwardingRteEdit(CWnd* parent = nullptr);
+
+    void UpdateControlStates() override;
+    // An empty interface keeps the dialog open (7135).
+    void OnOK() override;
+
+    ForwardingRoute route;
+};
+
+class CForwardingFltEdit : public GUI::CZoltpDialog {
+public:
+    explicit CForwardingFltEdit(CWnd* parent = nullptr);
+
+    void ApplyDescription() override;
+    void LoadData() override;
+    void SaveData() override;
+    void UpdateControlStates() override {}
+    // The forward address 0.0.0.0 (7136) or a filter like another one (7140)
+    // keeps the dialog open; ports left empty become "0".
+    void OnOK() override;
+
+    ForwardingFilter filter;
+    // The filter edited (-1: a new one), and the settings it is checked against.
+    int index = -1;
+    const CLirraForwarding* forwarding = nullptr;
+
+private:
+    void OnProtocolChanged();
+    std::string SelectedText(int id) const;
+    void Enable(int id, bool on);
+};
+
+// The description's combo of the forwarding category: the protocols
+// ("IDC_CMB_FORWARDING_PROTO") or the ICMP types ("IDC_CMB_FORWARDING_ICMP_TYPE"); null without one.
+DEXML::CZoltDexmlComboBox* ForwardingChoices(const char* control);
+// The shown text of the item whose data is data; "" when none has it.
+std::string ForwardingChoiceText(const char* control, const std::string& data);

@@ -1,0 +1,86 @@
+#pragma once
+
+// The numbers of the forwarding view and its route and filter dialogs.
+
+#include "Platform/Types.h"
+
+enum ForwardingStringId : UINT {
+    IDS_LIRRA_PAGE_FORWARDING = 7133,
+    IDS_FWD_EMPTY_FIELD = 7135,
+    IDS_FWD_BAD_ADDRESS = 7136,
+    IDS_FWD_GLOBAL_ROUTE = 7139,
+    IDS_FWD_DUPLICATE_FILTER = 7140,
+    IDS_FWD_USE = 9400,
+    IDS_FWD_GROUP_ROUTES,
+    IDS_FWD_ADD,
+    IDS_FWD_DELETE,
+    IDS_FWD_GROUP_NAT,
+    IDS_FWD_NAT,
+    IDS_FWD_SESSION_WATCH,
+    IDS_FWD_GLOBAL_INTERFACE,
+    IDS_FWD_NAT_TABLE,
+    IDS_FWD_ENTRIES,
+    IDS_FWD_LIFETIME_TCP,
+    IDS_FWD_LIFETIME_UDP,
+    IDS_FWD_LIFETIME_ICMP,
+    IDS_FWD_SECONDS,
+    IDS_FWD_FILTER_TABLE,
+    IDS_FWD_FILTERS,
+    IDS_FWD_COL_DESTINATION,
+    IDS_FWD_COL_MASK,
+    IDS_FWD_COL_GATEWAY,
+    IDS_FWD_COL_INTERFACE,
+    IDS_FWD_COL_PROTOCOL,
+    IDS_FWD_COL_RECEIVE_PORT,
+    IDS_FWD_COL_ICMP_TYPE,
+    IDS_FWD_COL_FORWARD_ADDRESS,
+    IDS_FWD_COL_FORWARD_PORT,
+    IDS_FWD_ROUTE_CAPTION,
+    IDS_FWD_FILTER_CAPTION,
+    IDS_FWD_GROUP_FILTER,
+    IDS_FWD_RECEIVE_PORT,
+    IDS_FWD_FORWARD_PORT,
+};
+
+enum ForwardingTemplateId : UINT {
+    IDD_FWD_VIEW = 340,
+    IDD_FWD_ROUTE = 341,
+    IDD_FWD_FILTER = 342,
+};
+
+enum ForwardingControlId : int {
+    // The view.
+    IDC_FWD_FILTER_LIST = 7102,
+    IDC_FWD_FILTER_ADD = 7103,
+    IDC_FWD_FILTER_DELETE = 7104,
+    IDC_FWD_USE = 7264,
+    IDC_FWD_NAT = 7265,
+    IDC_FWD_LIFETIME_TCP = 7266,
+    IDC_FWD_LIFETIME_UDP = 7267,
+    IDC_FWD_LIFETIME_ICMP = 7269,
+    IDC_FWD_ROUTE_LIST = 7272,
+    IDC_FWD_ROUTE_ADD = 7273,
+    IDC_FWD_ROUTE_DELETE = 7274,
+    IDC_FWD_GLOBAL_INTERFACE = 7275,
+    IDC_FWD_NAT_TABLE = 7276,
+    IDC_FWD_SESSION_WATCH = 7278,
+    IDC_FWD_FILTER_TABLE = 7279,
+    // The route dialog.
+    IDC_RTE_GATEWAY = 7277,
+    IDC_RTE_MASK = 7278,
+    IDC_RTE_DESTINATION = 7279,
+    IDC_RTE_INTERFACE = 7283,
+    // The filter dialog.
+    IDC_FLT_PROTOCOL = 7280,
+    IDC_FLT_FORWARD_PORT = 7281,
+    IDC_FLT_FORWARD_ADDRESS = 7282,
+    IDC_FLT_RECEIVE_PORT = 7283,
+    IDC_FLT_ICMP_TYPE = 7284,
+};
+
+namespace Platform {
+struct ResourceTable;
+} // namespace Platform
+
+// Appends the texts of the table's language (ForwardingUiTexts.cpp).
+void ForwardingAddUiTexts(Platform::ResourceTable& table);

@@ -1,0 +1,457 @@
+#include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingView.h"
+
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+#include "Plugins/Middle/LirraStd/Model/NetNumbers.h"
+#include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingDialogs.h"
+#include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingIds.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
+#include "Plugins/Middle/LirraStd/UI/NumberText.h"
+
+#include "PluginFramework/Gui/ZoltpMessageBox.h"
+#include "PluginFramework/Gui/ZoltpText.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+
+#include "Platform/Gui/Controls.h"
+
+#include <algorithm>
+
+using namespace GUI;
+
+namespace {
+
+enum RouteColumn { kDestination, kMask, kGateway, kInterface };
+
+void* ForwardingModel() {
+    CLirraConfigs* configs = LirraConfigs();
+    return configs ? &configs->forwarding : nullptr;
+}
+
+DEXML::CZoltDexmlElement* ForwardingCategory() {
+    const CLirraSettings* settings = LirraSettings();
+    DEXML::CZoltDexmlElement* category = settings ? settings->FindChild("Forwarding") : nullptr;
+    return category && category->ToCategory() ? category : nullptr;
+}
+
+// A number of the settings: digits only, right-aligned, all selected when entered.
+ZoltpBinding Count(int id, uint32_t CLirraForwarding::*field, UINT label) {
+    return NumberRow(id, 0, nullptr, nullptr, Member(field), ZB_SELECT_ON_FOCUS | ZB_NO_ENABLE)
+        .Style(ES_RIGHT)
+        .Text(label)
+        .Width(50);
+}
+
+ZoltpBinding Unit(UINT text) {
+    return StaticRow(IDC_STATIC, text).Beside();
+}
+
+ZoltpBindingTable Rows() {
+    return {
+        CheckRow(IDC_FWD_USE, "IDC_CHK_FORWARDING_USE", "CFG_LIRRA_FORWARDING_USE",
+                 Member(&CLirraForwarding::enable))
+            .Flags(ZB_UNCHECK_IF_MISSING | ZB_NO_ENABLE)
+            .Text(IDS_FWD_USE),
+        GroupRow(IDS_FWD_GROUP_ROUTES),
+        ListRow(IDC_FWD_ROUTE_LIST, 52),
+        ButtonRow(IDC_FWD_ROUTE_ADD, IDS_FWD_ADD).Flags(ZB_NO_ENABLE),
+        ButtonRow(IDC_FWD_ROUTE_DELETE, IDS_FWD_DELETE).Beside().Flags(ZB_NO_ENABLE),
+        GroupEndRow(),
+        GroupRow(IDS_FWD_GROUP_NAT),
+        CheckRow(IDC_FWD_NAT, nullptr, nullptr, Member(&CLirraForwarding::natConvert))
+            .Flags(ZB_NO_ENABLE)
+            .Text(IDS_FWD_NAT),
+        CheckRow(IDC_FWD_SESSION_WATCH, nullptr, nullptr, Member(&CLirraForwarding::sessionWatch))
+            .Flags(ZB_NO_ENABLE)
+            .Text(IDS_FWD_SESSION_WATCH),
+        CustomRow(IDC_FWD_GLOBAL_INTERFACE, nullptr,
+                  [](CZoltpPageEngine& engine, void* model) {
+                      auto* box =
+                          dynamic_cast<CComboBox*>(engine.Page()->GetDlgItem(IDC_FWD_GLOBAL_INTERFACE));
+                      if (box && model)
+                          static_cast<CLirraForwarding*>(model)->globalDevice =
+                              box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : std::string();
+                  })
+            .As(Platform::Ctl::ComboBox)
+            .Style(CBS_SORT)
+            .Text(IDS_FWD_GLOBAL_INTERFACE)
+            .Width(130),
+        Count(IDC_FWD_NAT_TABLE, &CLirraForwarding::natTableSize, IDS_FWD_NAT_TABLE),
+        Unit(IDS_FWD_ENTRIES),
+        Count(IDC_FWD_FILTER_TABLE, &CLirraForwarding::filterTableSize, IDS_FWD_FILTER_TABLE).Beside(),
+        Unit(IDS_FWD_ENTRIES),
+        Count(IDC_FWD_LIFETIME_TCP, &CLirraForwarding::lifeTimeTcp, IDS_FWD_LIFETIME_TCP),
+        Unit(IDS_FWD_SECONDS),
+        Count(IDC_FWD_LIFETIME_UDP, &CLirraForwarding::lifeTimeUdp, IDS_FWD_LIFETIME_UDP).Beside(),
+        Unit(IDS_FWD_SECONDS),
+        Count(IDC_FWD_LIFETIME_ICMP, &CLirraForwarding::lifeTimeIcmp, IDS_FWD_LIFETIME_ICMP).Beside(),
+        Unit(IDS_FWD_SECONDS),
+        StaticRow(IDC_STATIC, IDS_FWD_FILTERS),
+        ListRow(IDC_FWD_FILTER_LIST, 46),
+        ButtonRow(IDC_FWD_FILTER_ADD, IDS_FWD_ADD).Flags(ZB_NO_ENABLE),
+        ButtonRow(IDC_FWD_FILTER_DELETE, IDS_FWD_DELETE).Beside().Flags(ZB_NO_ENABLE),
+        GroupEndRow(),
+    };
+}
+
+ForwardingRoute GlobalRoute(const std::string& device) {
+    ForwardingRoute route;
+    route.globalDevice = true;
+    route.ipaddr = route.subnet = route.gateway = "0.0.0.0";
+    route.device = device;
+    return route;
+}
+
+int FindExact(CComboBox* box, const std::string& text) {
+    for (int i = 0; box && i < box->GetCount(); ++i)
+        if (box->GetLBText(i) == text)
+            return i;
+    return -1;
+}
+
+bool HasInterface(const CLirraConfigs& configs, const std::string& id) {
+    return std::any_of(configs.interfaces.begin(), configs.interfaces.end(),
+                       [&](const Lirra::Standard::CZoltNetIf& netIf) { return netIf.id() == id; });
+}
+
+// Writing a corrected number must not correct it again.
+bool g_correcting = false;
+
+} // namespace
+
+CForwardingView::CForwardingView()
+    : CZoltpFormView(
+          {IDD_FWD_VIEW, 0, ZoltpFormKind::View}, [] { return Rows(); }, &ForwardingModel,
+          LookupUnder([] { return static_cast<const DEXML::CZoltDexmlElement*>(ForwardingCategory()); })),
+      m_routes(this, {IDC_FWD_ROUTE_LIST, IDC_FWD_ROUTE_ADD, IDC_FWD_ROUTE_DELETE},
+               {{IDS_FWD_COL_DESTINATION, 150},
+                {IDS_FWD_COL_MASK, 150},
+                {IDS_FWD_COL_GATEWAY, 150},
+                {IDS_FWD_COL_INTERFACE, 150}}),
+      m_filters(this, {IDC_FWD_FILTER_LIST, IDC_FWD_FILTER_ADD, IDC_FWD_FILTER_DELETE},
+                {{IDS_FWD_COL_PROTOCOL, 70},
+                 {IDS_FWD_COL_RECEIVE_PORT, 70},
+                 {IDS_FWD_COL_ICMP_TYPE, 155},
+                 {IDS_FWD_COL_FORWARD_ADDRESS, 95},
+                 {IDS_FWD_COL_FORWARD_PORT, 85}}) {
+    SetupRoutes();
+    SetupFilters();
+    MapCommand(IDC_FWD_USE, [this] { OnUseClicked(); });
+    MapCommand(IDC_FWD_NAT, [this] { OnNatClicked(); });
+    MapCommand(IDC_FWD_SESSION_WATCH, [this] { OnSessionWatchClicked(); });
+    MapControl(CBN_SELCHANGE, IDC_FWD_GLOBAL_INTERFACE, [this] { OnGlobalInterfaceChanged(); });
+    MapControl(EN_CHANGE, IDC_FWD_NAT_TABLE,
+               [this] { OnRangeChanged(IDC_FWD_NAT_TABLE, "NATTBL", &CLirraForwarding::natTableSize); });
+    MapControl(EN_CHANGE, IDC_FWD_LIFETIME_TCP,
+               [this] { OnRangeChanged(IDC_FWD_LIFETIME_TCP, "LTMTCP", &CLirraForwarding::lifeTimeTcp); });
+    MapControl(EN_CHANGE, IDC_FWD_LIFETIME_UDP,
+               [this] { OnRangeChanged(IDC_FWD_LIFETIME_UDP, "LTMUDP", &CLirraForwarding::lifeTimeUdp); });
+    MapControl(EN_CHANGE, IDC_FWD_LIFETIME_ICMP,
+               [this] { OnRangeChanged(IDC_FWD_LIFETIME_ICMP, "LTMICMP", &CLirraForwarding::lifeTimeIcmp); });
+    MapControl(EN_CHANGE, IDC_FWD_FILTER_TABLE, [this] { OnFilterTableChanged(); });
+    MapControl(EN_KILLFOCUS, IDC_FWD_FILTER_TABLE, [this] { OnFilterTableKillFocus(); });
+}
+
+std::pair<uint32_t, uint32_t> CForwardingView::Limits(const char* name) {
+    std::pair<uint32_t, uint32_t> limits{0, 4294967295u};
+    const DEXML::CZoltDexmlElement* category = ForwardingCategory();
+    if (!category)
+        return limits;
+    const std::string key = std::string("CFG_LIRRA_FORWARDING_") + name;
+    // A limit is a plain parameter: one with controls gives none.
+    if (const DEXML::CZoltDexmlElement* lower = category->FindChild(key + "_MIN");
+        lower && lower->GetChildren().empty())
+        limits.first = GetNumericValue<uint32_t>(*lower);
+    if (const DEXML::CZoltDexmlElement* upper = category->FindChild(key + "_MAX");
+        upper && upper->GetChildren().empty())
+        limits.second = GetNumericValue<uint32_t>(*upper);
+    return limits;
+}
+
+CLirraForwarding* CForwardingView::Model() const {
+    return static_cast<CLirraForwarding*>(ForwardingModel());
+}
+
+bool CForwardingView::IsChecked(int id) const {
+    auto* box = dynamic_cast<CButton*>(GetDlgItem(id));
+    return box && box->GetCheck() == BST_CHECKED;
+}
+
+void CForwardingView::InitialSetup() {
+    m_routes.Setup();
+    m_filters.Setup();
+}
+
+void CForwardingView::SetupRoutes() {
+    ZoltpRecordListLayout fixed;
+    fixed.follow = false;
+    m_routes.SetLayout(fixed);
+    m_routes.SetListStyle(LVS_SINGLESEL);
+    m_routes.Source([this] { return Model() ? &Model()->routes : nullptr; })
+        .Rows([](const ForwardingRoute& r) {
+            return std::vector<std::string>{r.ipaddr, r.subnet, r.gateway, r.device};
+        })
+        .MakeNew([] {
+            ForwardingRoute route;
+            route.ipaddr = route.subnet = route.gateway = "0.0.0.0";
+            return route;
+        })
+        .EditWith([this](ForwardingRoute& route, bool) {
+            CForwardingRteEdit dialog(this);
+            dialog.route = route;
+            if (dialog.DoModal() != IDOK)
+                return false;
+            route = dialog.route;
+            return true;
+        })
+        // A route equal to one listed adds nothing.
+        .Insert([this](ForwardingRoute& route) {
+            auto& routes = Model()->routes;
+            if (std::find(routes.begin(), routes.end(), route) == routes.end())
+                routes.push_back(route);
+        })
+        .Replace([this](size_t index, const ForwardingRoute& route) { Model()->ReplaceRoute(index, route); })
+        // The global route stays while translation is on.
+        .Erase([this](size_t index) {
+            auto& routes = Model()->routes;
+            if (routes[index].globalDevice && Model()->natConvert) {
+                ZoltpMessageBox(IDS_FWD_GLOBAL_ROUTE, MB_ICONINFORMATION | MB_TOPMOST);
+                return;
+            }
+            routes.erase(routes.begin() + long(index));
+        })
+        .AfterChange([this] { LoadData(); });
+}
+
+void CForwardingView::SetupFilters() {
+    ZoltpRecordListLayout fixed;
+    fixed.follow = false;
+    m_filters.SetLayout(fixed);
+    m_filters.SetListStyle(LVS_SINGLESEL);
+    m_filters.Source([this] { return Model() ? &Model()->filters : nullptr; })
+        .Rows([](const ForwardingFilter& f) {
+            return std::vector<std::string>{
+                ForwardingChoiceText("IDC_CMB_FORWARDING_PROTO", f.proto), f.dstport,
+                ForwardingChoiceText("IDC_CMB_FORWARDING_ICMP_TYPE", f.type), f.fwip, f.fwport};
+        })
+        .MakeNew([] {
+            ForwardingFilter filter;
+            filter.unset = true;
+            filter.dstport = filter.fwport = "0";
+            filter.fwip = "0.0.0.0";
+            return filter;
+        })
+        .EditWith([this](ForwardingFilter& filter, bool isNew) {
+            CForwardingFltEdit dialog(this);
+            dialog.filter = filter;
+            dialog.index = isNew ? -1 : m_filters.SelectedRecord();
+            dialog.forwarding = Model();
+            if (dialog.DoModal() != IDOK)
+                return false;
+            filter = dialog.filter;
+            return true;
+        })
+        // A filter equal to one listed adds nothing; the table holds every filter.
+        .Insert([this](ForwardingFilter& filter) {
+            CLirraForwarding* forwarding = Model();
+            if (std::find(forwarding->filters.begin(), forwarding->filters.end(), filter) ==
+                forwarding->filters.end())
+                forwarding->filters.push_back(filter);
+            if (forwarding->filterTableSize < forwarding->filters.size())
+                forwarding->filterTableSize = uint32_t(forwarding->filters.size());
+        })
+        // One entry fewer, but never below none.
+        .Erase([this](size_t index) {
+            CLirraForwarding* forwarding = Model();
+            forwarding->filters.erase(forwarding->filters.begin() + long(index));
+            if (forwarding->filterTableSize > 0)
+                --forwarding->filterTableSize;
+        })
+        .AfterChange([this] { LoadData(); });
+}
+
+void CForwardingView::LoadData() {
+    CLirraForwarding* forwarding = Model();
+    CLirraConfigs* configs = LirraConfigs();
+    CZoltpPageEngine* engine = Engine();
+    if (!GetSafeHwnd() || !forwarding || !configs || !engine)
+        return;
+    engine->LoadData();
+
+    // The global interface: the stored one, else the first; none without interfaces.
+    const std::string previous = forwarding->globalDevice;
+    if (auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FWD_GLOBAL_INTERFACE))) {
+        box->ResetContent();
+        for (const Lirra::Standard::CZoltNetIf& netIf : configs->interfaces)
+            box->AddString(netIf.id());
+        const int entry = FindExact(box, forwarding->globalDevice);
+        if (entry >= 0) {
+            box->SetCurSel(entry);
+        } else if (box->GetCount() > 0) {
+            box->SetCurSel(0);
+            forwarding->globalDevice = box->GetLBText(0);
+        } else {
+            forwarding->globalDevice.clear();
+        }
+    }
+    if (forwarding->globalDevice != previous) {
+        auto& routes = forwarding->routes;
+        routes.erase(std::remove_if(routes.begin(), routes.end(),
+                                    [](const ForwardingRoute& r) { return r.globalDevice; }),
+                     routes.end());
+        const ForwardingRoute global = GlobalRoute(forwarding->globalDevice);
+        if (forwarding->natConvert && !forwarding->globalDevice.empty() &&
+            std::find(routes.begin(), routes.end(), global) == routes.end())
+            routes.push_back(global);
+    }
+
+    // A route whose interface is gone has none, drawn white on red.
+    for (ForwardingRoute& route : forwarding->routes)
+        if (!HasInterface(*configs, route.device))
+            route.device.clear();
+    m_routes.Reload();
+    for (size_t i = 0; i < forwarding->routes.size(); ++i)
+        if (const int row = m_routes.RowOf(int(i)); row >= 0 && forwarding->routes[i].device.empty())
+            Routes().SetCellColors(row, kInterface, RGB(255, 255, 255), RGB(255, 0, 0));
+    m_filters.Reload();
+    UpdateControlStates();
+}
+
+void CForwardingView::SaveData() {
+    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd() && Model())
+        engine->SaveData();
+}
+
+void CForwardingView::UpdateControlStates() {
+    const DEXML::CZoltDexmlElement* category = ForwardingCategory();
+    DEXML::CZoltDexmlElement* element =
+        category ? category->FindParameterControl("CFG_LIRRA_FORWARDING_USE", "IDC_CHK_FORWARDING_USE")
+                 : nullptr;
+    const DEXML::CZoltDexmlCheckBox* check = element ? element->ToCheckBox() : nullptr;
+    auto enable = [this](int id, bool on) {
+        if (CWnd* control = GetDlgItem(id))
+            control->EnableWindow(on);
+    };
+    if (check)
+        enable(IDC_FWD_USE, check->IsEnabled());
+    const bool use = check && check->IsEnabled() && IsChecked(IDC_FWD_USE);
+    m_routes.Enable(use);
+    enable(IDC_FWD_NAT, use);
+    const bool nat = use && IsChecked(IDC_FWD_NAT);
+    for (int id : {IDC_FWD_SESSION_WATCH, IDC_FWD_GLOBAL_INTERFACE, IDC_FWD_FILTER_TABLE, IDC_FWD_NAT_TABLE,
+                   IDC_FWD_LIFETIME_TCP, IDC_FWD_LIFETIME_UDP, IDC_FWD_LIFETIME_ICMP})
+        enable(id, nat);
+    m_filters.Enable(nat);
+}
+
+void CForwardingView::OnUseClicked() {
+    UpdateControlStates();
+    if (CLirraForwarding* forwarding = Model())
+        forwarding->enable = IsChecked(IDC_FWD_USE);
+}
+
+void CForwardingView::OnSessionWatchClicked() {
+    UpdateControlStates();
+    if (CLirraForwarding* forwarding = Model())
+        forwarding->sessionWatch = IsChecked(IDC_FWD_SESSION_WATCH);
+}
+
+void CForwardingView::MoveGlobalRoute(bool append) {
+    CLirraForwarding* forwarding = Model();
+    auto& routes = forwarding->routes;
+    if (!append) {
+        routes.erase(std::remove_if(routes.begin(), routes.end(),
+                                    [](const ForwardingRoute& r) { return r.globalDevice; }),
+                     routes.end());
+        return;
+    }
+    if (forwarding->globalDevice.empty())
+        return;
+    const ForwardingRoute global = GlobalRoute(forwarding->globalDevice);
+    if (auto it = std::find(routes.begin(), routes.end(), global); it != routes.end())
+        routes.erase(it);
+    routes.push_back(global);
+}
+
+void CForwardingView::OnNatClicked() {
+    CLirraForwarding* forwarding = Model();
+    if (!forwarding)
+        return;
+    UpdateControlStates();
+    forwarding->natConvert = IsChecked(IDC_FWD_NAT);
+    MoveGlobalRoute(forwarding->natConvert);
+    LoadData();
+}
+
+void CForwardingView::OnGlobalInterfaceChanged() {
+    CLirraForwarding* forwarding = Model();
+    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FWD_GLOBAL_INTERFACE));
+    if (!forwarding || !box)
+        return;
+    const std::string previous = forwarding->globalDevice;
+    forwarding->globalDevice = box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : std::string();
+    if (forwarding->globalDevice != previous) {
+        MoveGlobalRoute(false);
+        if (forwarding->natConvert)
+            MoveGlobalRoute(true);
+    }
+    LoadData();
+}
+
+void CForwardingView::PutNumber(int id, uint32_t value) {
+    auto* edit = dynamic_cast<CEdit*>(GetDlgItem(id));
+    if (!edit)
+        return;
+    g_correcting = true;
+    edit->SetWindowText(std::to_string(value));
+    g_correcting = false;
+    edit->SetSel(0, -1);
+    edit->SendMessage(EM_SCROLLCARET, 0, 0);
+}
+
+void CForwardingView::OnRangeChanged(int id, const char* limits, uint32_t CLirraForwarding::*field) {
+    CLirraForwarding* forwarding = Model();
+    CWnd* edit = GetDlgItem(id);
+    if (g_correcting || !forwarding || !edit)
+        return;
+    const auto [lower, upper] = Limits(limits);
+    const std::string text = Trim(edit->GetWindowText());
+    const uint64_t value = text.empty() ? lower : StringToUInt64(text);
+    const uint64_t kept = std::clamp<uint64_t>(value, lower, upper);
+    forwarding->*field = uint32_t(kept);
+    if (text.empty() || kept != value)
+        PutNumber(id, uint32_t(kept));
+}
+
+void CForwardingView::OnFilterTableChanged() {
+    CLirraForwarding* forwarding = Model();
+    CWnd* edit = GetDlgItem(IDC_FWD_FILTER_TABLE);
+    if (g_correcting || !forwarding || !edit)
+        return;
+    const auto [lower, upper] = Limits("FLTTBL");
+    const std::string text = Trim(edit->GetWindowText());
+    const uint64_t least = std::max<uint64_t>(lower, forwarding->filters.size());
+    if (text.empty()) {
+        forwarding->filterTableSize = uint32_t(std::min<uint64_t>(least, upper));
+        PutNumber(IDC_FWD_FILTER_TABLE, forwarding->filterTableSize);
+        return;
+    }
+    const uint64_t value = StringToUInt64(text);
+    if (value > upper) {
+        forwarding->filterTableSize = upper;
+        PutNumber(IDC_FWD_FILTER_TABLE, upper);
+        return;
+    }
+    forwarding->filterTableSize = uint32_t(value);
+}
+
+void CForwardingView::OnFilterTableKillFocus() {
+    CLirraForwarding* forwarding = Model();
+    CWnd* edit = GetDlgItem(IDC_FWD_FILTER_TABLE);
+    if (!forwarding || !edit)
+        return;
+    const auto [lower, upper] = Limits("FLTTBL");
+    const uint64_t value = std::min<uint64_t>(StringToUInt64(Trim(edit->GetWindowText())), upper);
+    const uint64_t least = std::min<uint64_t>(std::max<uint64_t>(lower, forwarding->filters.size()), upper);
+    forwarding->filterTableSize = uint32_t(std::max(value, least));
+    if (value < least)
+        PutNumber(IDC_FWD_FILTER_TABLE, forwarding->filterTableSize);
+}

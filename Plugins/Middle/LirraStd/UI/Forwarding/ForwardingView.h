@@ -1,0 +1,52 @@
+#pragma once
+
+// The forwarding page (only where forwarding is installed): whether IPv4
+// packets are forwarded, the static routes, and address translation with
+// its global interface, table sizes, life times and the global address
+// filter. The check boxes, the global interface and the number fields
+// change the settings at once; the route and filter dialogs change them
+// after OK. While translation is on, the route list ends with the global
+// route of the global interface.
+
+#include "Plugins/Middle/LirraStd/Model/LirraForwarding.h"
+
+#include "PluginFramework/Gui/ZoltpFormView.h"
+#include "PluginFramework/Gui/ZoltpRecordList.h"
+
+class CForwardingView : public GUI::CZoltpFormView {
+public:
+    CForwardingView();
+
+    void LoadData() override;
+    void SaveData() override;
+    void UpdateControlStates() override;
+    void InitialSetup() override;
+
+    // A limit pair of the description's forwarding category ("NATTBL" ...):
+    // 0 and 4294967295 where the category does not give one.
+    static std::pair<uint32_t, uint32_t> Limits(const char* name);
+
+    CListCtrl& Routes() { return m_routes.List(); }
+    CListCtrl& Filters() { return m_filters.List(); }
+
+private:
+    CLirraForwarding* Model() const;
+    bool IsChecked(int id) const;
+    void OnUseClicked();
+    void OnNatClicked();
+    void OnSessionWatchClicked();
+    void OnGlobalInterfaceChanged();
+    void SetupRoutes();
+    void SetupFilters();
+    // The range rule of a number field while it is typed in.
+    void OnRangeChanged(int id, const char* limits, uint32_t CLirraForwarding::*field);
+    void OnFilterTableChanged();
+    void OnFilterTableKillFocus();
+    // Every global route out; with translation on and a global interface,
+    // its global route appended at the end.
+    void MoveGlobalRoute(bool append);
+    void PutNumber(int id, uint32_t value);
+
+    GUI::CZoltpRecordList<ForwardingRoute> m_routes;
+    GUI::CZoltpRecordList<ForwardingFilter> m_filters;
+};

@@ -1,0 +1,275 @@
+#include "Plugins/Middle/LirraStd/UI/Ssl/PageSslGeneral.h"
+
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+#include "Plugins/Middle/LirraStd/Model/NetNumbers.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
+#include "Plugins/Middle/LirraStd/UI/Ssl/SslIds.h"
+#include "Plugins/Middle/LirraStd/UI/Ssl/SslSupport.h"
+
+#include "PluginFramework/Gui/ZoltpText.h"
+
+#include "Platform/Gui/Controls.h"
+
+#include <algorithm>
+#include <climits>
+
+using namespace GUI;
+
+namespace {
+
+void* SslModel() {
+    CLirraConfigs* configs = LirraConfigs();
+    return configs ? &configs->ssl : nullptr;
+}
+
+// A signed number with its spin, the label on its left, in a group of the left column.
+ZoltpBinding Number(int id, const char* name, const char* key, int32_t CLirraSSL::*field, UINT label, short y,
+                    short labelHeight = 8) {
+    return NumberRow(id, id + 11, name, key, Member(field))
+        .Signed()
+        .Text(label)
+        .At(140, y, 45, 14)
+        .LabelAt(13, short(labelHeight > 8 ? y - 2 : y + 3), 125, labelHeight);
+}
+
+ZoltpBinding Cipher(int n, short x, short y) {
+    static const char* const kKeys[] = {"CFG_LIRRA_SSL_CIPHER_SPEC0", "CFG_LIRRA_SSL_CIPHER_SPEC1",
+                                        "CFG_LIRRA_SSL_CIPHER_SPEC2", "CFG_LIRRA_SSL_CIPHER_SPEC3",
+                                        "CFG_LIRRA_SSL_CIPHER_SPEC4", "CFG_LIRRA_SSL_CIPHER_SPEC5",
+                                        "CFG_LIRRA_SSL_CIPHER_SPEC6"};
+    static const char* const kNames[] = {
+        "IDC_CHK_CIPHER_SPEC0", "IDC_CHK_CIPHER_SPEC1", "IDC_CHK_CIPHER_SPEC2", "IDC_CHK_CIPHER_SPEC3",
+        "IDC_CHK_CIPHER_SPEC4", "IDC_CHK_CIPHER_SPEC5", "IDC_CHK_CIPHER_SPEC6"};
+    return CheckRow(IDC_SSL_CIPHER0 + n, kNames[n], kKeys[n],
+                    Field<CLirraSSL>([n](const CLirraSSL& s) { return s.cipherSpec[size_t(n)]; },
+                                     [n](CLirraSSL& s, bool on) { s.cipherSpec[size_t(n)] = on; }))
+        .Flags(ZB_UNCHECK_IF_MISSING)
+        .Text(IDS_SSL_CIPHER0 + UINT(n))
+        .At(x, y, 84, 10);
+}
+
+ZoltpBindingTable Rows() {
+    return {
+        CheckRow(IDC_SSL_USE, "IDC_CHK_USE", "CFG_LIRRA_SSL_USE", Member(&CLirraSSL::enable))
+            .Flags(ZB_UNCHECK_IF_MISSING)
+            .Text(IDS_SSL_USE)
+            .At(7, 7, 120, 10),
+        ComboRow(IDC_SSL_VERSION, "IDC_CMB_VERSION", "CFG_LIRRA_SSL_VERSION", Member(&CLirraSSL::version),
+                 ZoltpComboRule::DataText)
+            .Signed()
+            .Text(IDS_SSL_VERSION)
+            .At(80, 21, 115, 80)
+            .LabelAt(7, 24, 71),
+        GroupRow(IDS_SSL_GROUP_CERT).At(7, 40, 193, 72),
+        Number(IDC_SSL_CERT_SIZE, "IDC_ED_CERT_SIZE", "CFG_LIRRA_SSL_CERT_SIZE", &CLirraSSL::certSize,
+               IDS_SSL_CERT_SIZE, 52),
+        Number(IDC_SSL_CERT_DEPTH, "IDC_ED_CERT_DEPTH", "CFG_LIRRA_SSL_CERT_DEPTH", &CLirraSSL::certDepth,
+               IDS_SSL_CERT_DEPTH, 70),
+        Number(IDC_SSL_CA_CERT_MAX, "IDC_ED_CA_CERT_MAX", "CFG_LIRRA_SSL_CA_CERT_MAX", &CLirraSSL::caCertMax,
+               IDS_SSL_CA_CERT_MAX, 90, 18),
+        GroupRow(IDS_SSL_GROUP_CONNECTION).At(7, 116, 193, 50),
+        Number(IDC_SSL_MAX_SESSION, "IDC_ED_MAX_SESSION", "CFG_LIRRA_SSL_MAX_SESSION", &CLirraSSL::maxSession,
+               IDS_SSL_MAX_SESSION, 128),
+        Number(IDC_SSL_MAX_CONNECTION, "IDC_ED_MAX_CONNECTION", "CFG_LIRRA_SSL_MAX_CONNECTION",
+               &CLirraSSL::maxConnection, IDS_SSL_MAX_CONNECTION, 146),
+        GroupRow(IDS_SSL_GROUP_BUFFER).At(7, 170, 193, 50),
+        Number(IDC_SSL_NET_BUF_MPF_SZ, "IDC_ED_NET_BUF_MPF_SZ", "CFG_LIRRA_SSL_NET_BUF_MPF_SZ",
+               &CLirraSSL::netBufMpfSize, IDS_SSL_NET_BUF_MPF_SZ, 182),
+        Number(IDC_SSL_NET_BUF_MPF_BLK, "IDC_ED_NET_BUF_MPF_BLK", "CFG_LIRRA_SSL_NET_BUF_MPF_BLK",
+               &CLirraSSL::netBufMpfBlocks, IDS_SSL_NET_BUF_MPF_BLK, 200),
+        GroupRow(IDS_SSL_GROUP_CIPHER).At(206, 7, 190, 76),
+        Cipher(0, 214, 20),
+        Cipher(1, 214, 34),
+        Cipher(2, 214, 48),
+        Cipher(3, 214, 62),
+        Cipher(4, 302, 20),
+        Cipher(5, 302, 34),
+        Cipher(6, 302, 48),
+        GroupRow(IDS_SSL_GROUP_DRIVER).At(7, 224, 193, 50),
+        Number(IDC_SSL_CRYP_TMO, "IDC_ED_CRYP_TMO", "CFG_LIRRA_SSL_CRYP_TMO", &CLirraSSL::crypTimeout,
+               IDS_SSL_CRYP_TMO, 236),
+        Number(IDC_SSL_HASH_TMO, "IDC_ED_HASH_TMO", "CFG_LIRRA_SSL_HASH_TMO", &CLirraSSL::hashTimeout,
+               IDS_SSL_HASH_TMO, 254),
+        CheckRow(IDC_SSL_ALLOW_MULTSK, "IDC_CHK_ALLOW_MULTSK", "CFG_LIRRA_SSL_ALLOW_MULTSK",
+                 Member(&CLirraSSL::allowMultiTask))
+            .Flags(ZB_UNCHECK_IF_MISSING)
+            .Text(IDS_SSL_ALLOW_MULTSK)
+            .At(206, 90, 190, 20),
+        ComboRow(IDC_SSL_VERSION_MIN, "IDC_CMB_VERSION_MIN", "CFG_LIRRA_SSL_VERSION_MIN",
+                 Member(&CLirraSSL::versionMin), ZoltpComboRule::DataText)
+            .Signed()
+            .Text(IDS_SSL_VERSION_MIN)
+            .At(206, 128, 120, 80)
+            .LabelAt(206, 117, 190),
+        ButtonRow(IDC_SSL_RESET, IDS_SSL_RESET).At(206, 150, 80, 14),
+    };
+}
+
+bool ElementEnabled(DEXML::CZoltDexmlElement* element) {
+    if (!element)
+        return true;
+    if (auto* spin = element->ToSpinBox())
+        return spin->IsEnabled();
+    if (auto* check = element->ToCheckBox())
+        return check->IsEnabled();
+    if (auto* combo = element->ToComboBox())
+        return combo->IsEnabled();
+    return true;
+}
+
+} // namespace
+
+CPageSslGeneral::CPageSslGeneral()
+    : CZoltpPropertyPage(
+          {IDD_SSL_GENERAL, IDS_SSL_TAB_GENERAL, ZoltpFormKind::Page, 403, 281}, Rows(), &SslModel,
+          LookupUnder([] { return static_cast<const DEXML::CZoltDexmlElement*>(SslCategory()); })) {
+    MapCommand(IDC_SSL_USE, [this] { OnUseClicked(); });
+    MapCommand(IDC_SSL_ALLOW_MULTSK, [this] { OnMultiTaskClicked(); });
+    MapCommand(IDC_SSL_RESET, [this] { OnResetClicked(); });
+    MapControl(EN_CHANGE, IDC_SSL_NET_BUF_MPF_SZ, [this] { OnBufferChanged(IDC_SSL_NET_BUF_MPF_SZ); });
+    MapControl(EN_CHANGE, IDC_SSL_NET_BUF_MPF_BLK, [this] { OnBufferChanged(IDC_SSL_NET_BUF_MPF_BLK); });
+    MapControl(EN_CHANGE, IDC_SSL_MAX_CONNECTION, [this] { OnConnectionChanged(); });
+    MapControl(CBN_SELCHANGE, IDC_SSL_VERSION, [this] { OnVersionChanged(); });
+    MapControl(CBN_SELCHANGE, IDC_SSL_VERSION_MIN, [this] { UpdateControlStates(); });
+}
+
+CLirraSSL* CPageSslGeneral::Model() const {
+    return static_cast<CLirraSSL*>(SslModel());
+}
+
+void CPageSslGeneral::InitialSetup() {
+    // The change handlers act from the first loading on: they bring the pools in step.
+    m_setUp = true;
+}
+
+bool CPageSslGeneral::IsChecked(int id) const {
+    auto* box = dynamic_cast<CButton*>(GetDlgItem(id));
+    return box && box->GetCheck() == BST_CHECKED;
+}
+
+int CPageSslGeneral::Typed(int id) const {
+    CWnd* edit = GetDlgItem(id);
+    if (!edit)
+        return 0;
+    return int(std::clamp<int64_t>(ReadLeadingInteger(Trim(edit->GetWindowText())), INT_MIN, INT_MAX));
+}
+
+void CPageSslGeneral::SaveData() {
+    CLirraSSL* ssl = Model();
+    if (!ssl || !m_bInitialised || !GetSafeHwnd())
+        return;
+    ssl->ResetParameters();
+    CZoltpPropertyPage::SaveData();
+}
+
+int CPageSslGeneral::GetSelectedVersion() const {
+    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SSL_VERSION));
+    const CZoltpPageEngine* engine = Engine();
+    const ZoltpBinding* row = engine ? engine->Row(IDC_SSL_VERSION) : nullptr;
+    DEXML::CZoltDexmlElement* element = row ? engine->Element(*row) : nullptr;
+    DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
+    const int selected = box ? box->GetCurSel() : -1;
+    // No selection (an empty list) has no version.
+    if (!combo || selected < 0 || size_t(selected) >= combo->GetItems().size())
+        return 0;
+    return GetNumericData<int>(combo->GetItems()[size_t(selected)]);
+}
+
+void CPageSslGeneral::UpdateControlStates() {
+    CZoltpPageEngine* engine = Engine();
+    if (!engine || !m_bInitialised || !GetSafeHwnd() || !SslCategory())
+        return;
+    const bool use = IsChecked(IDC_SSL_USE);
+    auto element = [engine](int id) {
+        const ZoltpBinding* row = engine->Row(id);
+        return row ? engine->Element(*row) : nullptr;
+    };
+    auto enable = [this](int id, bool on) {
+        if (CWnd* control = GetDlgItem(id))
+            control->EnableWindow(on);
+    };
+    for (int id : {IDC_SSL_VERSION, IDC_SSL_VERSION_MIN, IDC_SSL_ALLOW_MULTSK, IDC_SSL_CIPHER0,
+                   IDC_SSL_CIPHER1, IDC_SSL_CIPHER2, IDC_SSL_CIPHER3, IDC_SSL_CIPHER4})
+        enable(id, use && ElementEnabled(element(id)));
+    for (int id = IDC_SSL_CERT_SIZE; id <= IDC_SSL_HASH_TMO; ++id) {
+        const bool on = use && ElementEnabled(element(id));
+        enable(id, on);
+        enable(id + 11, on);
+    }
+    // The SHA-256 suites need TLS 1.2 (data 3). Disabled they keep their
+    // check: only choosing another version takes it (OnVersionChanged), so
+    // that SSL switched off and on again loses no suite.
+    const bool sha256 = GetSelectedVersion() == 3;
+    for (int id : {IDC_SSL_CIPHER5, IDC_SSL_CIPHER6}) {
+        DEXML::CZoltDexmlElement* suite = element(id);
+        enable(id, suite ? use && ElementEnabled(suite) && sha256 : use);
+    }
+    enable(IDC_SSL_RESET, use);
+}
+
+void CPageSslGeneral::OnVersionChanged() {
+    UpdateControlStates();
+    CZoltpPageEngine* engine = Engine();
+    if (!engine || GetSelectedVersion() == 3)
+        return;
+    for (int id : {IDC_SSL_CIPHER5, IDC_SSL_CIPHER6}) {
+        const ZoltpBinding* row = engine->Row(id);
+        if (row && engine->Element(*row))
+            if (auto* box = dynamic_cast<CButton*>(GetDlgItem(id)))
+                box->SetCheck(BST_UNCHECKED);
+    }
+}
+
+void CPageSslGeneral::OnUseClicked() {
+    CLirraStdDocument* document = LirraDocument();
+    CLirraSSL* ssl = Model();
+    if (!document || !ssl)
+        return;
+    UpdateControlStates();
+    SaveData();
+    document->SetSSLKernelObjects(ssl->enable);
+    if (ssl->enable) {
+        document->UpdateSSLMemPool(ssl->netBufMpfSize, ssl->netBufMpfBlocks);
+        document->SetCpuHashMemPool(IsChecked(IDC_SSL_ALLOW_MULTSK) ? ssl->maxConnection : 1);
+    }
+}
+
+void CPageSslGeneral::OnMultiTaskClicked() {
+    CLirraStdDocument* document = LirraDocument();
+    const CLirraSSL* ssl = Model();
+    // The model's flag and connections: the state of the last load or save.
+    if (document && ssl && ssl->enable)
+        document->SetCpuHashMemPool(IsChecked(IDC_SSL_ALLOW_MULTSK) ? ssl->maxConnection : 1);
+}
+
+void CPageSslGeneral::OnResetClicked() {
+    CLirraSSL* ssl = Model();
+    if (!ssl)
+        return;
+    const bool use = IsChecked(IDC_SSL_USE);
+    ssl->ResetParameters();
+    ssl->enable = use;
+    LoadData();
+}
+
+void CPageSslGeneral::OnBufferChanged(int id) {
+    CLirraStdDocument* document = LirraDocument();
+    const CLirraSSL* ssl = Model();
+    if (!m_bInitialised || !m_setUp || !document || !ssl)
+        return;
+    const int size = Typed(IDC_SSL_NET_BUF_MPF_SZ);
+    const int count = Typed(IDC_SSL_NET_BUF_MPF_BLK);
+    const int changed = id == IDC_SSL_NET_BUF_MPF_SZ ? size : count;
+    if (changed > 0 && ssl->enable)
+        document->UpdateSSLMemPool(size, count);
+}
+
+void CPageSslGeneral::OnConnectionChanged() {
+    CLirraStdDocument* document = LirraDocument();
+    const CLirraSSL* ssl = Model();
+    if (!m_bInitialised || !m_setUp || !document || !ssl)
+        return;
+    const int value = Typed(IDC_SSL_MAX_CONNECTION);
+    if (value > 0 && ssl->enable && IsChecked(IDC_SSL_ALLOW_MULTSK))
+        document->SetCpuHashMemPool(value);
+}

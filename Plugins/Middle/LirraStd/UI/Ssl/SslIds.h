@@ -1,0 +1,121 @@
+#pragma once
+
+// The numbers of the SSL view, its three pages and the certificate viewer.
+
+#include "Platform/Types.h"
+
+enum SslStringId : UINT {
+    IDS_LIRRA_PAGE_SSL = 7054,
+    // The pages' tabs and the viewer.
+    IDS_SSL_TAB_GENERAL = 9200,
+    IDS_SSL_TAB_ROOT,
+    IDS_SSL_TAB_CLIENT,
+    IDS_SSL_VIEWER,
+    // The general page.
+    IDS_SSL_USE = 9210,
+    IDS_SSL_VERSION,
+    IDS_SSL_GROUP_CERT,
+    IDS_SSL_CERT_SIZE,
+    IDS_SSL_CERT_DEPTH,
+    IDS_SSL_CA_CERT_MAX,
+    IDS_SSL_GROUP_CONNECTION,
+    IDS_SSL_MAX_SESSION,
+    IDS_SSL_MAX_CONNECTION,
+    IDS_SSL_GROUP_BUFFER,
+    IDS_SSL_NET_BUF_MPF_SZ,
+    IDS_SSL_NET_BUF_MPF_BLK,
+    IDS_SSL_GROUP_CIPHER,
+    IDS_SSL_CIPHER0,
+    IDS_SSL_CIPHER1,
+    IDS_SSL_CIPHER2,
+    IDS_SSL_CIPHER3,
+    IDS_SSL_CIPHER4,
+    IDS_SSL_CIPHER5,
+    IDS_SSL_CIPHER6,
+    IDS_SSL_GROUP_DRIVER,
+    IDS_SSL_CRYP_TMO,
+    IDS_SSL_HASH_TMO,
+    IDS_SSL_ALLOW_MULTSK,
+    IDS_SSL_VERSION_MIN,
+    IDS_SSL_RESET,
+    // The certificate pages.
+    IDS_SSL_COL_VARIABLE = 9240,
+    IDS_SSL_COL_PATH,
+    IDS_SSL_COL_BROWSE,
+    IDS_SSL_COL_CONTENT,
+    IDS_SSL_VIEW_BUTTON,
+    IDS_SSL_COL_ISSUER,
+    IDS_SSL_COL_CIPHER,
+    IDS_SSL_COL_KEY_LENGTH,
+    IDS_SSL_COL_EXPONENT,
+    IDS_SSL_ADD,
+    IDS_SSL_DELETE,
+    IDS_SSL_CLIENT_CERTS,
+    IDS_SSL_CLIENT_KEYS,
+    IDS_SSL_CERT_FILTER,
+    IDS_SSL_KEY_FILTER,
+    IDS_SSL_FILE_UNREADABLE,
+    IDS_SSL_BITS,
+};
+
+enum SslTemplateId : UINT {
+    IDD_SSL_VIEW = 320,
+    IDD_SSL_GENERAL = 321,
+    IDD_SSL_ROOT = 322,
+    IDD_SSL_CLIENT = 323,
+    IDD_SSL_VIEWER = 324,
+};
+
+enum SslControlId : int {
+    IDC_SSL_FRAME = 7065,
+    // The general page.
+    IDC_SSL_USE = 7004,
+    IDC_SSL_CIPHER0 = 7045,
+    IDC_SSL_CIPHER1,
+    IDC_SSL_CIPHER2,
+    IDC_SSL_CIPHER3,
+    IDC_SSL_CIPHER4,
+    IDC_SSL_CIPHER5,
+    IDC_SSL_CIPHER6,
+    IDC_SSL_RESET = 7053,
+    IDC_SSL_ALLOW_MULTSK = 7060,
+    IDC_SSL_CERT_SIZE = 7066,
+    IDC_SSL_CERT_DEPTH,
+    IDC_SSL_CA_CERT_MAX,
+    IDC_SSL_MAX_SESSION,
+    IDC_SSL_MAX_CONNECTION,
+    IDC_SSL_NET_BUF_MPF_SZ,
+    IDC_SSL_NET_BUF_MPF_BLK,
+    IDC_SSL_CRYP_TMO,
+    IDC_SSL_HASH_TMO,
+    IDC_SSL_VERSION = 7076,
+    IDC_SSL_CERT_SIZE_SPIN = 7077,
+    IDC_SSL_CERT_DEPTH_SPIN,
+    IDC_SSL_CA_CERT_MAX_SPIN,
+    IDC_SSL_MAX_SESSION_SPIN,
+    IDC_SSL_MAX_CONNECTION_SPIN,
+    IDC_SSL_NET_BUF_MPF_SZ_SPIN,
+    IDC_SSL_NET_BUF_MPF_BLK_SPIN,
+    IDC_SSL_CRYP_TMO_SPIN,
+    IDC_SSL_HASH_TMO_SPIN,
+    IDC_SSL_VERSION_MIN = 7086,
+    // The certificate pages.
+    IDC_SSL_ROOT_LIST = 7328,
+    IDC_SSL_KEY_LIST = 7329,
+    IDC_SSL_ROOT_ADD = 7330,
+    IDC_SSL_ROOT_DELETE = 7331,
+    IDC_SSL_KEY_ADD = 7332,
+    IDC_SSL_KEY_DELETE = 7333,
+    IDC_SSL_CLIENT_LIST = 7334,
+    IDC_SSL_CLIENT_ADD = 7335,
+    IDC_SSL_CLIENT_DELETE = 7336,
+    // The viewer.
+    IDC_SSL_VIEWER_TEXT = 7340,
+};
+
+namespace Platform {
+struct ResourceTable;
+} // namespace Platform
+
+// Appends the texts of the table's language (SslUiTexts.cpp).
+void SslAddUiTexts(Platform::ResourceTable& table);
