@@ -1,5 +1,6 @@
 #include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
 
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiTexts.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiIds.h"
 
 #include "PluginFramework/Gui/ZoltpPageResources.h"
@@ -68,4 +69,5 @@ void LirraAddUiTexts(Platform::ResourceTable& table) {
         {IDS_LIRRA_PMTU_CACHE, "パスMTUキャッシュ", "Path MTU cache"},
     };
     ZoltpAddTexts(table, kTexts);
+    ServerAppsAddUiTexts(table);
 }

@@ -1,0 +1,79 @@
+// Pictures of the FTP, HTTP, MQTT, Telnet and SNMP windows in both
+// languages: every edit dialog filled with a record, in Screenshots/ of the
+// test program's work folder (ServerApp.<window>.<language>.png).
+
+#include "LirraUiFixture.h"
+
+#include "Plugins/Middle/LirraStd/UI/Apps/HttpContentDlg.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/LoginUserDlg.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ShellCommandDlg.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/SnmpDialogs.h"
+
+namespace {
+
+using namespace lirraui;
+
+class ServerAppScreenshots : public LirraWindows, public ::testing::WithParamInterface<LANGID> {
+protected:
+    std::string Suffix() const { return GetParam() == 1033 ? ".en" : ".ja"; }
+
+    // The dialog pictured once it is up, then cancelled.
+    template <class Dialog> void Picture(Dialog& dialog, const std::string& name) {
+        Platform::CModalDialogDriver driver;
+        driver.handlers.push_back([&](HWND d) {
+            // Every control inside the dialog.
+            CWnd* window = CWnd::FromHandle(d);
+            CRect outer;
+            window->GetClientRect(&outer);
+            for (CWnd* child = window->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+                CRect inner;
+                child->GetWindowRect(&inner);
+                window->ScreenToClient(&inner);
+                EXPECT_TRUE(inner.left >= 0 && inner.top >= 0 && inner.right <= outer.right &&
+                            inner.bottom <= outer.bottom)
+                    << name << ": control " << child->GetDlgCtrlID() << " outside the dialog";
+            }
+            pagetest::Picture(d, "ServerApp." + name + Suffix());
+        });
+        dialog.DoModal();
+    }
+};
+
+TEST_P(ServerAppScreenshots, EditDialogs) {
+    Start(kInstalledDescription, GetParam());
+    Configs().interfaces.resize(1);
+    Configs().interfaces[0].set_id("ID_NETIF_ETH0");
+
+    CLoginUserEdit user(&frame);
+    user.m_user = {"admin", "secret"};
+    Picture(user, "LoginUser");
+
+    CHttpContentEdit content(&frame);
+    content.m_content = {"/index.html", "/home/user/www/index.html", "text/html", 0x05};
+    content.m_editMode = true;
+    Picture(content, "HttpContent");
+
+    CShCommandEdit command(&frame);
+    command.SetCommand({"ping", "sh_ping", "sends ICMP echo requests", "ping 192.168.0.1", 1});
+    Picture(command, "ShellCommand");
+
+    CSnmpComEdit community(&frame);
+    community.m_record = {"public", 6};
+    Picture(community, "SnmpCommunity");
+
+    CSnmpMngrEdit manager(&frame);
+    manager.m_record = {161, 0, "ID_NETIF_ETH0", "192.168.0.10"};
+    Picture(manager, "SnmpManager");
+
+    CSnmpTrapEdit trap(&frame);
+    trap.m_record = {"public", 162, 0, "ID_NETIF_ETH0", "192.168.0.10", 1};
+    Picture(trap, "SnmpTrapDestination");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ServerAppScreenshots, ::testing::Values(LANGID(1041), LANGID(1033)),
+                         [](const ::testing::TestParamInfo<LANGID>& info) {
+                             return info.param == 1033 ? std::string("English") : std::string("Japanese");
+                         });
+
+} // namespace
