@@ -1,6 +1,8 @@
 #include "Plugins/Middle/LirraStd/UI/LirraPageTree.h"
 
 #include "Plugins/Middle/LirraStd/Document/LirraStd.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/NetAppView.h"
 #include "Plugins/Middle/LirraStd/UI/GeneralView.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiIds.h"
 
@@ -22,6 +24,7 @@ struct PageEntry {
 bool LirraCreatePages(GUI::CZoltpFormManager& forms, CZoltpDocument* document) {
     const PageEntry pages[] = {
         {ZOLTP_RUNTIME_VIEW(CGeneralView), IDS_LIRRA_PAGE_GENERAL, 0},
+        {ZOLTP_RUNTIME_VIEW(CNetAppView), IDS_LIRRA_PAGE_NETAPP, 3},
     };
     // The creation context: {document, 0}.
     struct {

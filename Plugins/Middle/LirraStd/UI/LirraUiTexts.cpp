@@ -5,6 +5,8 @@
 
 #include "PluginFramework/Gui/ZoltpPageResources.h"
 
+void LirraAddAppsUiTexts(Platform::ResourceTable& table); // UI/Apps/AppsUiTexts.cpp
+
 void LirraAddUiTexts(Platform::ResourceTable& table) {
     static const std::vector<ZoltpTextPair> kTexts = {
         {IDS_LIRRA_PAGE_GENERAL, "Lirra全般", "Lirra General"},
@@ -69,5 +71,6 @@ void LirraAddUiTexts(Platform::ResourceTable& table) {
         {IDS_LIRRA_PMTU_CACHE, "パスMTUキャッシュ", "Path MTU cache"},
     };
     ZoltpAddTexts(table, kTexts);
+    LirraAddAppsUiTexts(table);
     ServerAppsAddUiTexts(table);
 }

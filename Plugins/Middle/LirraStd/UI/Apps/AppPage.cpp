@@ -1,0 +1,133 @@
+#include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
+
+#include "Plugins/Middle/LirraStd/Model/LirraConfigs.h"
+#include "Plugins/Middle/LirraStd/Model/LirraSettings.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
+
+#include "Platform/Gui/Controls.h"
+
+using namespace GUI;
+
+CLirraNetApp* FindAppModel(const char* application) {
+    const CLirraConfigs* configs = LirraConfigs();
+    return configs && application ? configs->apps.Find(application) : nullptr;
+}
+
+namespace AppRowDetail {
+
+ZoltpBinding MakeRow(int id, int spinId, ZoltpField field, bool isFlag, bool isText, bool isSigned,
+                     const char* parameter, const char* control, unsigned flags) {
+    if (isFlag)
+        return CheckRow(id, control, parameter, std::move(field));
+    if (flags & kKeyComboData)
+        return isText ? ComboRow(id, control, parameter, std::move(field), ZoltpComboRule::ElementData, 0)
+                      : ComboRow(id, control, parameter, std::move(field), ZoltpComboRule::DataText);
+    if (flags & kKeyRadioData)
+        return RadioRow(id, control, parameter, std::move(field), ZoltpChoice::DataEquals);
+    if (isText)
+        return TextRow(id, control, parameter, std::move(field));
+    ZoltpBinding row = NumberRow(id, spinId, control, parameter, std::move(field));
+    if (isSigned)
+        row.Signed();
+    return row;
+}
+
+} // namespace AppRowDetail
+
+CAppPage::CAppPage(const AppPageSpec& spec, ZoltpBindingTable rows, std::function<void*()> model)
+    : CZoltpPropertyPage({spec.templateId, spec.caption, ZoltpFormKind::Page, spec.cx, spec.cy},
+                         std::move(rows), std::move(model),
+                         LookupUnder([this]() -> const DEXML::CZoltDexmlElement* { return Element(); })),
+      m_spec(spec) {
+    MapCommand(UINT(spec.useId), [this] { OnUseClicked(); });
+}
+
+const DEXML::CZoltDexmlNetApp* CAppPage::Element() const {
+    const CLirraSettings* settings = LirraSettings();
+    const DEXML::CZoltDexmlNetAppList* list = settings ? settings->GetNetAppList() : nullptr;
+    return list && m_spec.application ? list->FindNetApp("", m_spec.application) : nullptr;
+}
+
+CLirraNetApp* CAppPage::App() const {
+    return FindAppModel(m_spec.application);
+}
+
+void CAppPage::UpdateControlStates() {
+    CZoltpPageEngine* engine = Engine();
+    if (!engine || !m_bInitialised || !GetSafeHwnd())
+        return;
+    ApplyRules(engine->ApplyUseBox(m_spec.useId, ZG_DEFAULT));
+}
+
+void CAppPage::ApplyRules(bool) {}
+
+bool CAppPage::IsOn() const {
+    CZoltpPageEngine* engine = Engine();
+    const ZoltpBinding* row = engine ? engine->Row(m_spec.useId) : nullptr;
+    DEXML::CZoltDexmlElement* element = row ? engine->Element(*row) : nullptr;
+    DEXML::CZoltDexmlCheckBox* use = element ? element->ToCheckBox() : nullptr;
+    return use && use->IsEnabled() && IsChecked(m_spec.useId);
+}
+
+void CAppPage::OnUseClicked() {
+    UpdateControlStates();
+    CLirraNetApp* app = App();
+    if (!app)
+        return;
+    const bool use = IsChecked(m_spec.useId);
+    app->set_enable(use);
+    if (m_spec.onUse)
+        m_spec.onUse(AppCalls(), *app, use);
+}
+
+bool CAppPage::IsChecked(int id) const {
+    auto* button = GetSafeHwnd() ? dynamic_cast<CButton*>(GetDlgItem(id)) : nullptr;
+    return button && button->GetCheck() == BST_CHECKED;
+}
+
+void CAppPage::SetChecked(int id, bool checked) {
+    if (auto* button = GetSafeHwnd() ? dynamic_cast<CButton*>(GetDlgItem(id)) : nullptr)
+        button->SetCheck(checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CAppPage::EnableControl(int id, bool enable) {
+    if (CWnd* control = GetSafeHwnd() ? GetDlgItem(id) : nullptr)
+        control->EnableWindow(enable);
+}
+
+void CAppPage::ShowControl(int id, bool show) {
+    if (CWnd* control = GetSafeHwnd() ? GetDlgItem(id) : nullptr)
+        control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+DEXML::CZoltDexmlElement* CAppPage::RowElement(int id) const {
+    CZoltpPageEngine* engine = Engine();
+    const ZoltpBinding* row = engine ? engine->Row(id) : nullptr;
+    return row ? engine->Element(*row) : nullptr;
+}
+
+void CAppPage::EnableAsElement(int id) {
+    CZoltpPageEngine* engine = Engine();
+    const ZoltpBinding* row = engine ? engine->Row(id) : nullptr;
+    if (!row)
+        return;
+    bool enabled = true;
+    DEXML::CZoltDexmlElement* element = engine->Element(*row);
+    if (!element)
+        return;
+    if (auto* spin = element->ToSpinBox())
+        enabled = spin->IsEnabled();
+    else if (auto* check = element->ToCheckBox())
+        enabled = check->IsEnabled();
+    else if (auto* radio = element->ToRadioButton())
+        enabled = radio->IsEnabled();
+    else if (auto* combo = element->ToComboBox())
+        enabled = combo->IsEnabled();
+    else if (auto* text = element->ToTextBox())
+        enabled = text->IsEnabled();
+    else
+        return;
+    EnableControl(id, enabled);
+    if (row->spinId)
+        EnableControl(row->spinId, enabled);
+}

@@ -1,0 +1,40 @@
+// The factory of the application view's pages: one line per page class.
+
+#include "Plugins/Middle/LirraStd/UI/Apps/NetAppView.h"
+
+#include "Plugins/Middle/LirraStd/UI/Apps/ClientPages.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerPages.h"
+
+namespace {
+
+using Maker = std::unique_ptr<GUI::CZoltpPropertyPage> (*)();
+
+template <class Page> std::unique_ptr<GUI::CZoltpPropertyPage> Make() {
+    return std::make_unique<Page>();
+}
+
+struct PageClass {
+    const char* application;
+    Maker make;
+};
+
+// In the order of the application names of the stack; a name has at most one page.
+const PageClass kPageClasses[] = {
+    {"DHCPClient", &Make<CPageAppDHCPCli>}, {"FTPc", &Make<CPageAppFTPc>},
+    {"TFTPd", &Make<CPageAppTFTPd>},        {"TFTPc", &Make<CPageAppTFTPc>},
+    {"Ping", &Make<CPageAppPing>},          {"FFSYS", &Make<CPageAppFfsys>},
+    {"DHCPd", &Make<CPageAppDHCPd>},        {"SMTPua", &Make<CPageAppSMTPua>},
+    {"POP3c", &Make<CPageAppPOP3c>},        {"SNTPd", &Make<CPageAppSNTPd>},
+    {"SNTPc", &Make<CPageAppSNTPc>},        {"BOOTPc", &Make<CPageAppBOOTPc>},
+    {"BSDwrp", &Make<CPageAppBSDwrp>},      {"DNSc", &Make<CPageAppDNSc>},
+    {"RSTP", &Make<CPageAppRSTP>},
+};
+
+} // namespace
+
+std::unique_ptr<GUI::CZoltpPropertyPage> CNetAppView::CreatePage(const std::string& name) {
+    for (const PageClass& page : kPageClasses)
+        if (name == page.application)
+            return page.make();
+    return nullptr;
+}

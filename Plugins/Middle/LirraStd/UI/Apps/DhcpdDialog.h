@@ -1,0 +1,82 @@
+#pragma once
+
+// The dialog of one DHCP server: its interface, the lease period and count,
+// the lease range, the MAC addresses that always get an address, the
+// notification callback and the DHCP options with their typed data. It
+// works on its own copy of the record.
+
+#include "Plugins/Middle/LirraStd/Model/DhcpdServer.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/DhcpdOptionRules.h"
+
+#include "PluginFramework/Gui/ZoltpDialog.h"
+
+#include <string>
+#include <vector>
+
+class CListBox;
+class CListCtrl;
+
+// A list of texts edited in place: the selected line, a field for a new
+// one, and new, delete, up and down.
+class CAppTextList {
+public:
+    // The ids of the list, its field and its four buttons.
+    struct Ids {
+        int list, entry, add, remove, up, down;
+    };
+    CAppTextList(CWnd& owner, Ids ids);
+
+    std::vector<std::string> Items() const;
+    void SetItems(const std::vector<std::string>& items);
+    void Enable(bool enable);
+
+private:
+    CListBox* List() const;
+
+    CWnd& m_owner;
+    Ids m_ids;
+};
+
+class CDHCPdEdit : public GUI::CZoltpDialog {
+public:
+    explicit CDHCPdEdit(CWnd* parent);
+
+    // The record edited and given back, and the caller's record as it was.
+    DhcpdServer working;
+    DhcpdServer unedited;
+
+    void InitialSetup() override;
+    void ApplyDescription() override;
+    void LoadData() override;
+    void SaveData() override;
+    void OnOK() override;
+    // The option editor enabled with its box.
+    virtual void UpdateOptionControls();
+
+    // What the editor holds as an option's input.
+    DhcpdOptionInput EditorInput() const;
+    // Add/Update: the option of the chosen code made from the editor, or its refusal shown.
+    void AddOrUpdateOption();
+    void DeleteOption();
+    void ShowOption(int index);
+
+private:
+    GUI::ZoltpBindingTable Rows();
+    bool Checked(int id) const;
+    void Check(int id, bool checked);
+    void Enable(int id, bool enable);
+    CComboBox* Combo(int id) const;
+    CListCtrl* Options() const;
+    void SetOptionRow(const DhcpdOption& option);
+    void ClearOptionEditor();
+    void OnBinaryChosen();
+    void OnOtherFormatChosen();
+    void OnDecimalChosen();
+    void OnHexChosen();
+    void OnCodeChosen();
+    void OnCallbackChanged();
+
+    CAppTextList m_macs;
+    CAppTextList m_items;
+    bool m_initialised = false;
+};

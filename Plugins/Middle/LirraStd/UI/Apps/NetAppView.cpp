@@ -1,0 +1,63 @@
+#include "Plugins/Middle/LirraStd/UI/Apps/NetAppView.h"
+
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
+
+using namespace GUI;
+
+CNetAppView::CNetAppView()
+    : CZoltpFormView(
+          {IDD_APP_VIEW, 0, ZoltpFormKind::View}, [this] { return Rows(); }, [] { return nullptr; },
+          ZoltpElementLookup()) {}
+
+CNetAppView::~CNetAppView() = default;
+
+ZoltpBindingTable CNetAppView::Rows() {
+    CreatePages();
+    const SIZE frame = ZoltpSheetFrameSize(m_sheet.PageTemplates());
+    return {FrameRow(IDC_APP_SHEET_FRAME, short(frame.cx), short(frame.cy))};
+}
+
+void CNetAppView::CreatePages() {
+    if (m_pagesMade)
+        return;
+    m_pagesMade = true;
+    const CLirraSettings* settings = LirraSettings();
+    const DEXML::CZoltDexmlNetAppList* list = settings ? settings->GetNetAppList() : nullptr;
+    if (!list)
+        return;
+    auto add = [this](const DEXML::CZoltDexmlNetApp* element) {
+        if (element && element->IsAvailable())
+            if (std::unique_ptr<CZoltpPropertyPage> page = CreatePage(element->GetName()))
+                m_sheet.AddPage(std::move(page));
+    };
+    if (LirraRuleVersion() >= 300) {
+        for (const DEXML::CZoltDexmlNetApp* element : list->GetItems())
+            add(element);
+        return;
+    }
+    for (const char* name : {"DHCPClient", "DNSc", "HTTPd", "SNTPc", "Ping", "BOOTPc"})
+        add(list->FindNetApp("", name));
+}
+
+void CNetAppView::InitialSetup() {
+    m_sheet.Create(this, IDC_APP_SHEET_FRAME, true);
+}
+
+void CNetAppView::SaveData() {
+    if (GetSafeHwnd() && LirraConfigs())
+        m_sheet.SaveData();
+}
+
+void CNetAppView::LoadData() {
+    if (!GetSafeHwnd() || !LirraConfigs())
+        return;
+    m_sheet.LoadData();
+    UpdateControlStates();
+}
+
+void CNetAppView::UpdateControlStates() {
+    const CLirraConfigs* configs = LirraConfigs();
+    m_sheet.SetEnable(configs && configs->use);
+}

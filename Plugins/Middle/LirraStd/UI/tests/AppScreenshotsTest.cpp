@@ -1,0 +1,58 @@
+// Pictures of the application view with each of its pages, with each use
+// box checked, in both languages, at the default size and in the view area
+// of a frame of 800 x 560: Screenshots/ in the test program's work folder.
+
+#include "AppUiFixture.h"
+
+using namespace appui;
+
+namespace {
+
+struct Size {
+    const char* name;
+    int width; // the view area (pixels)
+    int height;
+};
+
+const Size kSizes[] = {{"default", 815, 555}, {"800x560", 593, 349}};
+
+class AppScreenshots : public AppWindows, public ::testing::WithParamInterface<LANGID> {
+protected:
+    void Resize(const Size& size) {
+        CRect window, client;
+        frame.GetWindowRect(&window);
+        frame.GetClientRect(&client);
+        frame.MoveWindow(0, 0, size.width + window.Width() - client.Width(),
+                         size.height + window.Height() - client.Height());
+        T::Pump();
+    }
+};
+
+TEST_P(AppScreenshots, EveryPage) {
+    const LANGID language = GetParam();
+    StartApps(kInstalledDescription, language);
+    const std::string suffix = language == 1033 ? ".en" : ".ja";
+    const std::vector<std::string> names = PageNames();
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        HWND page = AppTab(name);
+        const int use = AppPage(name).Spec().useId;
+        if (!Checked(page, use))
+            ClickOn(page, use);
+    }
+    for (const Size& size : kSizes) {
+        Resize(size);
+        SelectApps();
+        for (const std::string& name : names) {
+            AppTab(name);
+            Picture(Apps().GetSafeHwnd(), "AppView." + name + "." + size.name + suffix);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AppScreenshots, ::testing::Values(LANGID(1041), LANGID(1033)),
+                         [](const ::testing::TestParamInfo<LANGID>& info) {
+                             return info.param == 1033 ? std::string("English") : std::string("Japanese");
+                         });
+
+} // namespace

@@ -1,0 +1,202 @@
+// The application view: which pages it makes and in what order, that it
+// passes loading, saving and the stack's use flag on to every page, and the
+// common rules of every page (the use box, the document at once, the rest
+// on commit).
+
+#include "AppUiFixture.h"
+
+using namespace appui;
+
+namespace {
+
+// The pages of the installed description: every application it lists that
+// has a page class, in the description's order.
+TEST_F(AppWindows, TheViewMakesAPagePerInstalledApplicationInDescriptionOrder) {
+    StartApps();
+    const std::vector<std::string> names = PageNames();
+    std::vector<std::string> listed;
+    for (const DEXML::CZoltDexmlNetApp* element : Document()->GetLirraSettings().GetNetAppList()->GetItems())
+        if (CNetAppView::CreatePage(element->GetName()))
+            listed.push_back(element->GetName());
+    EXPECT_EQ(names, listed);
+    for (const char* name : {"Ping", "BOOTPc", "DNSc", "FFSYS"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+}
+
+// What decides the pages: the description's order, its version and what is installed.
+TEST_F(AppWindows, TheDescriptionDecidesThePages) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> edit;
+        std::function<void(const std::vector<std::string>&)> expect;
+    };
+    auto position = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
+    auto has = [&](const std::vector<std::string>& names, const std::string& name) {
+        return size_t(position(names, name)) < names.size();
+    };
+    const Case cases[] = {
+        {"FFSYS moved before DHCPClient",
+         [](std::string& text) {
+             const std::string from = "      <!-- ファイルシステムの選択 -->";
+             const size_t start = text.find(from);
+             const size_t end = text.find("      <!-- DHCPv4サーバー", start);
+             ASSERT_NE(start, std::string::npos);
+             const std::string ffsys = text.substr(start, end - start);
+             text.erase(start, end - start);
+             text.insert(text.find("      <!-- DHCPクライアントの拡張機能"), ffsys);
+         },
+         [&](const std::vector<std::string>& names) {
+             EXPECT_LT(position(names, "FFSYS"), position(names, "DHCPClient"));
+         }},
+        {"DNS client not installed",
+         [](std::string& text) { Replace(text, "Source/apps/dnsc.c", "Source/apps/missing.c"); },
+         [&](const std::vector<std::string>& names) {
+             EXPECT_FALSE(has(names, "DNSc"));
+             EXPECT_TRUE(has(names, "Ping"));
+         }},
+        {"a name in another case",
+         [](std::string& text) { Replace(text, "<Category name=\"DHCPd\">", "<Category name=\"DHCPD\">"); },
+         [&](const std::vector<std::string>& names) { EXPECT_FALSE(has(names, "DHCPd")); }},
+        {"a version 2 description",
+         [](std::string& text) {
+             Replace(text, "<Category name=\"Versions\">[\\s\\S]*?\\n    </Category>",
+                     "<Category name=\"Versions\"><Category name=\"290\"><Install><file>$(KUVO_CFG_STD)/"
+                     "Middle/LirraStd/Source/lirra_core.c</file></Install></Category></Category>");
+         },
+         [&](const std::vector<std::string>& names) {
+             std::vector<std::string> six;
+             for (const char* name : {"DHCPClient", "DNSc", "HTTPd", "SNTPc", "Ping", "BOOTPc"})
+                 if (CNetAppView::CreatePage(name))
+                     six.push_back(name);
+             EXPECT_EQ(names, six) << "the six of old only, in their order";
+             EXPECT_FALSE(has(names, "FFSYS"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string description = Description(c.edit);
+        if (started) {
+            ZoltpEntry::Finish();
+            started = false;
+        }
+        StartApps(description);
+        c.expect(PageNames());
+    }
+}
+
+// The stack switched off: the next activation disables every control of
+// every page, whatever the page's use box says; on again: each page's rules.
+TEST_F(AppWindows, TheStackUseFlagGovernsEveryPage) {
+    StartApps();
+    HWND bootp = AppTab("BOOTPc");
+    ClickOn(bootp, IDC_BOOTPC_USE);
+    ASSERT_TRUE(Enabled(bootp, IDC_BOOTPC_DNS_NUM));
+    Document()->SetStackUse(false, 0);
+    SelectApps();
+    for (int id : {IDC_BOOTPC_USE, IDC_BOOTPC_DNS_NUM, IDC_BOOTPC_GW_NUM, IDC_BOOTPC_INI, IDC_BOOTPC_FUNC})
+        EXPECT_FALSE(Enabled(bootp, id)) << id;
+    EXPECT_FALSE(Apps().Sheet().Sheet().IsWindowEnabled());
+    Configs().use = true;
+    Model<CLirraBootpc>("BOOTPc").set_enable(true);
+    SelectApps();
+    EXPECT_TRUE(Enabled(bootp, IDC_BOOTPC_USE));
+    EXPECT_TRUE(Enabled(bootp, IDC_BOOTPC_DNS_NUM));
+    EXPECT_TRUE(Enabled(bootp, IDC_BOOTPC_FUNC)) << "the use box and the INI box checked";
+}
+
+// The use box of every simple page: the model's flag and the document at
+// once, each click; the same box twice leaves what was there.
+TEST_F(AppWindows, TheUseBoxCallsTheDocumentAtOnce) {
+    struct Case {
+        const char* application;
+        int useId;
+        std::vector<std::string> on;
+        std::vector<std::string> off;
+    };
+    const Case cases[] = {
+        {"DNSc", IDC_DNSC_USE, {"SetDNScSockets(1)"}, {"SetDNScSockets(0)"}},
+        {"Ping", IDC_PING_USE, {"SetPingSockets(1)"}, {"SetPingSockets(0)"}},
+        {"BOOTPc", IDC_BOOTPC_USE, {"SetBOOTPcSockets(1)"}, {"SetBOOTPcSockets(0)"}},
+        {"FFSYS", IDC_FFSYS_USE, {}, {}},
+    };
+    StartApps();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.application);
+        HWND page = AppTab(c.application);
+        calls.calls.clear();
+        ClickOn(page, c.useId);
+        EXPECT_EQ(calls.calls, c.on);
+        EXPECT_TRUE(Configs().apps.Find(c.application)->enable()) << "at once, before a commit";
+        calls.calls.clear();
+        ClickOn(page, c.useId);
+        EXPECT_EQ(calls.calls, c.off);
+        EXPECT_FALSE(Configs().apps.Find(c.application)->enable());
+    }
+}
+
+// The same clicks with the real document: the sockets and kernel objects.
+TEST_F(AppWindows, TheUseBoxRegistersTheApplicationsSocketsAndObjects) {
+    struct Case {
+        const char* application;
+        int useId;
+        std::vector<std::string> sockets;
+    };
+    const Case cases[] = {
+        {"DNSc", IDC_DNSC_USE, {"ID_SOC_DNSC"}},
+        {"Ping", IDC_PING_USE, {"ID_SOC_PING", "ID_SOC_PING6"}},
+        {"BOOTPc", IDC_BOOTPC_USE, {"ID_SOC_BOOTPC"}},
+        {"FFSYS", IDC_FFSYS_USE, {}},
+    };
+    calls.forward = true;
+    StartApps();
+    ASSERT_TRUE(Document()->IsIPv6Available());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.application);
+        HWND page = AppTab(c.application);
+        const std::vector<std::string> before = Sockets();
+        host.Clear();
+        ClickOn(page, c.useId);
+        std::vector<std::string> added = Sockets();
+        added.erase(added.begin(), added.begin() + long(before.size()));
+        EXPECT_EQ(added, c.sockets);
+        EXPECT_TRUE(host.Objects().empty()) << testing::PrintToString(host.Objects());
+        ClickOn(page, c.useId);
+        EXPECT_EQ(Sockets(), before);
+    }
+}
+
+// The Ping page puts the sockets in line with the stored flag whenever it loads.
+TEST_F(AppWindows, ThePingPageFollowsTheStoredFlagWhenItLoads) {
+    calls.forward = true;
+    StartApps();
+    Model<CLirraPing>("Ping").set_enable(true);
+    AppTab("Ping");
+    EXPECT_TRUE(HasSocket("ID_SOC_PING"));
+    EXPECT_EQ(calls.calls, (std::vector<std::string>{"SetPingSockets(1)"}));
+    Model<CLirraPing>("Ping").set_enable(false);
+    SelectApps();
+    EXPECT_FALSE(HasSocket("ID_SOC_PING"));
+}
+
+// A page never shown keeps its model as it is on a commit; a page shown
+// stores what it shows.
+TEST_F(AppWindows, OnlyShownPagesSave) {
+    StartApps();
+    SelectApps();
+    CLirraBootpc& bootp = Model<CLirraBootpc>("BOOTPc");
+    CLirraFfsys& ffsys = Model<CLirraFfsys>("FFSYS");
+    bootp.dnsCount = 3;
+    ffsys.fileCount = 9;
+    HWND page = AppTab("FFSYS");
+    EXPECT_EQ(Text(page, IDC_FFSYS_FILE_CNT), "9");
+    ClickOn(page, IDC_FFSYS_USE);
+    bootp.dnsCount = 1;
+    Enter(page, IDC_FFSYS_FILE_CNT, " 12 ");
+    Commit();
+    EXPECT_EQ(ffsys.fileCount, 12u) << "trimmed, stored on commit";
+    EXPECT_EQ(bootp.dnsCount, 1u) << "never shown: untouched";
+}
+
+} // namespace
