@@ -3,6 +3,9 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/NetAppView.h"
 
 #include "Plugins/Middle/LirraStd/UI/Apps/ClientPages.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageFtpd.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageHttpd.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageTelnetd.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerPages.h"
 
 namespace {
@@ -28,6 +31,9 @@ const PageClass kPageClasses[] = {
     {"SNTPc", &Make<CPageAppSNTPc>},        {"BOOTPc", &Make<CPageAppBOOTPc>},
     {"BSDwrp", &Make<CPageAppBSDwrp>},      {"DNSc", &Make<CPageAppDNSc>},
     {"RSTP", &Make<CPageAppRSTP>},
+    {"FTPd", &Make<CPageAppFtpServer>},
+    {"Telnetd", &Make<CPageAppTelnetd>},
+    {"HTTPd", &Make<CPageAppHttpServer>},
 };
 
 } // namespace
