@@ -5,6 +5,7 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/ClientPages.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageFtpd.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageHttpd.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageSnmp.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageTelnetd.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerPages.h"
 
@@ -30,10 +31,9 @@ const PageClass kPageClasses[] = {
     {"POP3c", &Make<CPageAppPOP3c>},        {"SNTPd", &Make<CPageAppSNTPd>},
     {"SNTPc", &Make<CPageAppSNTPc>},        {"BOOTPc", &Make<CPageAppBOOTPc>},
     {"BSDwrp", &Make<CPageAppBSDwrp>},      {"DNSc", &Make<CPageAppDNSc>},
-    {"RSTP", &Make<CPageAppRSTP>},
-    {"FTPd", &Make<CPageAppFtpServer>},
-    {"Telnetd", &Make<CPageAppTelnetd>},
-    {"HTTPd", &Make<CPageAppHttpServer>},
+    {"RSTP", &Make<CPageAppRSTP>},          {"FTPd", &Make<CPageAppFtpServer>},
+    {"Telnetd", &Make<CPageAppTelnetd>},    {"HTTPd", &Make<CPageAppHttpServer>},
+    {"SNMP", &Make<CPageAppSnmp>},
 };
 
 } // namespace
