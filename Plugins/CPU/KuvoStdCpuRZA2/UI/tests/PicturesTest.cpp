@@ -30,6 +30,12 @@ TEST_P(Pictures, EveryPage) {
     driver.handlers.push_back([&](HWND dialog) { Render("CpuExceptionEdit" + suffix, dialog); });
     T::DoubleClickListItem(core.ExceptionPage().List().GetSafeHwnd(), 2);
     EXPECT_EQ(driver.opened.size(), 1u);
+    // The core page at a small size.
+    frame.MoveWindow(0, 0, 800, 560);
+    Show<CCortexARView>(0);
+    T::ShowAndActivate(frame.GetSafeHwnd());
+    Render("CpuPage0Small" + suffix, frame.GetSafeHwnd());
+    frame.MoveWindow(0, 0, 1000, 720);
     CGPIOView& gpio = Show<CGPIOView>(3);
     T::ClickTab(gpio.Sheet().GetTabControl()->GetSafeHwnd(), 6);
     Render("CpuPage3Port6" + suffix, frame.GetSafeHwnd());

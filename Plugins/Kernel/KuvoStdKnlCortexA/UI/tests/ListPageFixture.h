@@ -16,6 +16,7 @@
 #include "Platform/testsupport/GuiTest.h"
 #include "PluginFramework/Gui/ZoltpFormManager.h"
 #include "PluginFramework/ZoltpPluginExports.h"
+#include "PluginFramework/testsupport/LanguageLibraryScope.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,10 @@ protected:
         project = dir + "/KuvoProject.tvc";
         // A project with objects of every kind, none of another plug-in.
         std::filesystem::copy_file(testsupport::TestDataFile("ListPages.tvc"), project);
+        // The pages are made in the language in use when the project opens.
+        if (Language() == 1033) {
+            ASSERT_TRUE(english.Load(KUVO_KERNEL_PLUGIN_DIR "/KuvoStdKnlCortexA.1033.so")) << english.error;
+        }
         ASSERT_EQ(plugin->OpenProject(project.c_str()), 0);
         ASSERT_NE(plugin->GetFormManager(), nullptr);
     }
@@ -65,8 +70,12 @@ protected:
     void TearDown() override {
         ZoltpEntry::Finish();
         frame.DestroyWindow();
+        english.Release();
         CGuiTest::TearDown();
     }
+
+    // The user interface's language: 1041 (built in) or 1033.
+    virtual LANGID Language() const { return 1041; }
 
     GUI::IZoltpFormManager& Forms() { return *plugin->GetFormManager(); }
     CKernelStdConfigs& Configs() { return *document->GetConfigs(); }
@@ -106,6 +115,7 @@ protected:
 
     static std::string Cp932(const std::string& utf8) { return babel::utf8_to_sjis_cp932(utf8); }
 
+    CLanguageLibraryScope english;
     Platform::CMessageBoxRecorder boxes;
     CTestHostFrame frame;
     ZoltpHostInfo host{};

@@ -361,13 +361,15 @@ CPageAppSMTPua::CPageAppSMTPua()
               AsTyped(AppRow(IDC_SMTPUA_TMO_MAIL, &CLirraSmtpua::mailTimeout, IDC_SMTPUA_TMO_MAIL + 1))
                   .Text(IDS_APP_SMTPUA_TMO_MAIL),
               AsTyped(AppRow(IDC_SMTPUA_TMO_RCPT, &CLirraSmtpua::rcptTimeout, IDC_SMTPUA_TMO_RCPT + 1))
-                  .Text(IDS_APP_SMTPUA_TMO_RCPT),
+                  .Text(IDS_APP_SMTPUA_TMO_RCPT)
+                  .Beside(),
               StaticRow(IDC_STATIC, IDS_APP_SMTPUA_AFTER_DATA),
               AsTyped(
                   AppRow(IDC_SMTPUA_TMO_DATA1, &CLirraSmtpua::dataHeaderTimeout, IDC_SMTPUA_TMO_DATA1 + 1))
                   .Text(IDS_APP_SMTPUA_TMO_DATA1),
               AsTyped(AppRow(IDC_SMTPUA_TMO_DATA2, &CLirraSmtpua::dataTimeout, IDC_SMTPUA_TMO_DATA2 + 1))
-                  .Text(IDS_APP_SMTPUA_TMO_DATA2),
+                  .Text(IDS_APP_SMTPUA_TMO_DATA2)
+                  .Beside(),
               AsTyped(
                   AppRow(IDC_SMTPUA_TMO_DATA3, &CLirraSmtpua::dataFooterTimeout, IDC_SMTPUA_TMO_DATA3 + 1))
                   .Text(IDS_APP_SMTPUA_TMO_DATA3),
@@ -421,7 +423,7 @@ namespace {
 // The exponent of a buffer: its spin beside the size, its edit hidden; the
 // size is the model's.
 ZoltpBinding Exponent(int id, int spinId, const char* name, const char* key) {
-    return NumberRow(id, spinId, name, key, ZoltpField()).Beside().Hidden();
+    return NumberRow(id, spinId, name, key, ZoltpField()).Beside().Hidden().Width(12);
 }
 
 ZoltpBinding Bytes(int id, uint32_t CLirraBSDwrp::*field, UINT text) {

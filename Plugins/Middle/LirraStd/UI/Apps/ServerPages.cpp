@@ -18,7 +18,7 @@ namespace {
 // The server list and its buttons, laid out below the page's rows.
 void AddListRows(ZoltpBindingTable& rows, int listId) {
     rows.push_back(StaticRow(IDC_STATIC, IDS_APP_SERVER_LIST));
-    rows.push_back(ListRow(listId, 70).Style(LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL));
+    rows.push_back(ListRow(listId, 45).Style(LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL));
     rows.push_back(ButtonRow(IDC_APP_ADD, IDS_APP_ADD));
     rows.push_back(ButtonRow(IDC_APP_DELETE, IDS_APP_DELETE).Beside());
 }
@@ -171,7 +171,6 @@ std::vector<TftpdServer>* TftpServers() {
 
 ZoltpBindingTable SntpdRows() {
     ZoltpBindingTable rows = {
-        AppMainOutRow(&CLirraSntpd::mainOut),
         GroupRow(IDS_APP_SNTPD_RANGE),
         AppRow<CLirraSntpd>(IDC_SNTPD_RANGE_OLD, "IDC_RD_DATERANGE_OLD")
             .Flags(ZB_UNCHECK_IF_MISSING)
@@ -192,9 +191,11 @@ ZoltpBindingTable SntpdRows() {
         AppRow<CLirraSntpd>(IDC_SNTPD_MULTICAST_TO, "IDC_RD_MCAST")
             .Flags(ZB_UNCHECK_IF_MISSING)
             .EnabledBy(IDC_SNTPD_MULTICAST)
-            .Text(IDS_APP_SNTPD_MULTICAST_TO),
+            .Text(IDS_APP_SNTPD_MULTICAST_TO)
+            .Beside(),
     };
     AddListRows(rows, IDC_SNTPD_LIST);
+    rows.push_back(AppMainOutRow(&CLirraSntpd::mainOut));
     return rows;
 }
 
@@ -267,7 +268,6 @@ namespace {
 
 ZoltpBindingTable TftpdRows() {
     ZoltpBindingTable rows = {
-        AppMainOutRow(&CLirraTftpd::mainOut),
         [] {
             // Selected and saved by the page, as the file system's drive.
             ZoltpBinding row = AppRow(IDC_TFTPD_ROOT, &CLirraTftpd::rootDir);
@@ -280,6 +280,7 @@ ZoltpBindingTable TftpdRows() {
         AppRow(IDC_TFTP_RETRY, &CLirraTftpd::retryCount, IDC_TFTP_RETRY_SPIN).Text(IDS_APP_COMM_RETRY_COUNT),
     };
     AddListRows(rows, IDC_TFTPD_LIST);
+    rows.push_back(AppMainOutRow(&CLirraTftpd::mainOut));
     return rows;
 }
 
@@ -330,8 +331,11 @@ void CPageAppTFTPd::OnUseClicked() {
 namespace {
 
 ZoltpBindingTable DhcpdRows() {
-    ZoltpBindingTable rows = {AppMainOutRow(&CLirraDhcpd::mainOut)};
+    ZoltpBindingTable rows;
     AddListRows(rows, IDC_DHCPD_LIST);
+    rows[1].Width(250); // five columns
+    // Hidden: last, so that it leaves no gap.
+    rows.push_back(AppMainOutRow(&CLirraDhcpd::mainOut));
     return rows;
 }
 

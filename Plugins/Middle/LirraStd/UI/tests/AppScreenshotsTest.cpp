@@ -4,6 +4,8 @@
 
 #include "AppUiFixture.h"
 
+#include "Platform/Gui/Services.h"
+
 using namespace appui;
 
 namespace {
@@ -47,6 +49,37 @@ TEST_P(AppScreenshots, EveryPage) {
             AppTab(name);
             Picture(Apps().GetSafeHwnd(), "AppView." + name + "." + size.name + suffix);
         }
+    }
+}
+
+// The DHCP server dialog with an option shown, and the interface dialog.
+TEST_P(AppScreenshots, Dialogs) {
+    const LANGID language = GetParam();
+    StartApps(kInstalledDescription, language);
+    const std::string suffix = language == 1033 ? ".en" : ".ja";
+    Platform::CModalDialogDriver driver;
+    driver.handlers.push_back([&](HWND d) {
+        Picture(d, "DhcpdDialog.new" + suffix);
+        ClickOn(d, IDC_DHCPD_DLG_OPT_USE);
+        ClickOn(d, IDC_DHCPD_DLG_ADDRESS);
+        Enter(d, IDC_DHCPD_DLG_ITEM_ENTRY, "192.168.0.1");
+        ClickOn(d, IDC_DHCPD_DLG_ITEM_ADD);
+        ClickOn(d, IDC_DHCPD_DLG_OPT_SET);
+        Enter(d, IDC_DHCPD_DLG_MAC_ENTRY, "12-34-56-78-9A-BC");
+        ClickOn(d, IDC_DHCPD_DLG_MAC_ADD);
+        Picture(d, "DhcpdDialog.options" + suffix);
+        ClickOn(d, IDCANCEL);
+    });
+    DhcpdServer server;
+    CPageAppDHCPd::EditServer(&frame, server);
+    for (const auto& [spec, name] :
+         {std::pair{&kSntpServerDialog, "SntpdServerDialog"}, std::pair{&kTftpServerDialog, "TftpdServerDialog"}}) {
+        driver.handlers.push_back([&, name = std::string(name)](HWND d) {
+            Picture(d, name + suffix);
+            ClickOn(d, IDCANCEL);
+        });
+        CServerInterfaceDialog dialog(*spec, &frame);
+        dialog.DoModal();
     }
 }
 

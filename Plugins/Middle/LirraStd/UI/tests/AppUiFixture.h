@@ -11,9 +11,12 @@
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ClientPages.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/DhcpdDialog.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/NetAppView.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerPages.h"
 
+#include <optional>
 #include <sstream>
 
 namespace appui {
@@ -28,7 +31,8 @@ public:
 
     std::vector<std::string> calls;
     bool forward = false;
-    int dhcpInterfaces = 0; // CountDhcpInterfaces when not forwarded
+    int dhcpInterfaces = 0;  // CountDhcpInterfaces when not forwarded
+    std::optional<bool> ssl; // IsSSLAvailable's answer; none: the document's
 
     // clang-format off
     void SetBOOTPcSockets(bool u) override { Note("SetBOOTPcSockets", u); if (forward) CAppDocumentCalls::SetBOOTPcSockets(u); }
@@ -56,6 +60,7 @@ public:
     void AddTFTPdServers() override { Note("AddTFTPdServers", std::string()); if (forward) CAppDocumentCalls::AddTFTPdServers(); }
     void RemoveTFTPdServers(unsigned c) override { Note("RemoveTFTPdServers", std::to_string(c)); if (forward) CAppDocumentCalls::RemoveTFTPdServers(c); }
     int CountDhcpInterfaces() override { Note("CountDhcpInterfaces", std::string()); return forward ? CAppDocumentCalls::CountDhcpInterfaces() : dhcpInterfaces; }
+    bool IsSSLAvailable() override { return ssl ? *ssl : CAppDocumentCalls::IsSSLAvailable(); }
     // clang-format on
 
 private:

@@ -120,6 +120,16 @@ TEST_F(AppWindows, TheUseBoxCallsTheDocumentAtOnce) {
         {"Ping", IDC_PING_USE, {"SetPingSockets(1)"}, {"SetPingSockets(0)"}},
         {"BOOTPc", IDC_BOOTPC_USE, {"SetBOOTPcSockets(1)"}, {"SetBOOTPcSockets(0)"}},
         {"FFSYS", IDC_FFSYS_USE, {}, {}},
+        {"FTPc", IDC_FTPC_USE, {"SetFTPcSockets(1)"}, {"SetFTPcSockets(0)"}},
+        {"POP3c", IDC_POP3C_USE, {"SetPOP3cSockets(1)"}, {"SetPOP3cSockets(0)"}},
+        {"SMTPua", IDC_SMTPUA_USE, {"SetSMTPuaSockets(1)"}, {"SetSMTPuaSockets(0)"}},
+        {"TFTPc", IDC_TFTPC_USE, {"SetTFTPcSockets(1)"}, {"SetTFTPcSockets(0)"}},
+        {"RSTP", IDC_RSTP_USE, {"SetRSTPResources(1)"}, {"SetRSTPResources(0)"}},
+        {"BSDwrp", IDC_BSDWRP_USE, {"SetBSDwrpSockets(1)"}, {"SetBSDwrpSockets(0)"}},
+        {"SNTPc",
+         IDC_SNTPC_USE,
+         {"SetSNTPcSockets(1)", "RemoveNetAppKernelObjects(SNTPc)"},
+         {"SetSNTPcSockets(0)", "RemoveNetAppKernelObjects(SNTPc)"}},
     };
     StartApps();
     for (const Case& c : cases) {
@@ -142,12 +152,20 @@ TEST_F(AppWindows, TheUseBoxRegistersTheApplicationsSocketsAndObjects) {
         const char* application;
         int useId;
         std::vector<std::string> sockets;
+        std::vector<std::string> objects; // the kernel-object messages of the click on
     };
     const Case cases[] = {
-        {"DNSc", IDC_DNSC_USE, {"ID_SOC_DNSC"}},
-        {"Ping", IDC_PING_USE, {"ID_SOC_PING", "ID_SOC_PING6"}},
-        {"BOOTPc", IDC_BOOTPC_USE, {"ID_SOC_BOOTPC"}},
-        {"FFSYS", IDC_FFSYS_USE, {}},
+        {"DNSc", IDC_DNSC_USE, {"ID_SOC_DNSC"}, {}},
+        {"Ping", IDC_PING_USE, {"ID_SOC_PING", "ID_SOC_PING6"}, {}},
+        {"BOOTPc", IDC_BOOTPC_USE, {"ID_SOC_BOOTPC"}, {}},
+        {"FFSYS", IDC_FFSYS_USE, {}, {}},
+        {"FTPc", IDC_FTPC_USE, {"ID_SOC_FTPC", "ID_SOC_FTPC_DATA"}, {}},
+        {"TFTPc", IDC_TFTPC_USE, {"ID_SOC_TFTPC"}, {}},
+        {"RSTP",
+         IDC_RSTP_USE,
+         {},
+         {"add ID_RSTP_TSK", "add ID_RSTP_SEM", "add ID_RSTP_FLG", "add ID_RSTP_MBX"}},
+        {"BSDwrp", IDC_BSDWRP_USE, {}, {"add ID_BSDWRP_TSK", "add ID_BSDWRP_MBX", "add ID_BSDWRP_MPF"}},
     };
     calls.forward = true;
     StartApps();
@@ -161,9 +179,14 @@ TEST_F(AppWindows, TheUseBoxRegistersTheApplicationsSocketsAndObjects) {
         std::vector<std::string> added = Sockets();
         added.erase(added.begin(), added.begin() + long(before.size()));
         EXPECT_EQ(added, c.sockets);
-        EXPECT_TRUE(host.Objects().empty()) << testing::PrintToString(host.Objects());
+        EXPECT_EQ(ObjectIds(), c.objects);
+        host.Clear();
         ClickOn(page, c.useId);
         EXPECT_EQ(Sockets(), before);
+        std::vector<std::string> removed;
+        for (std::string object : c.objects)
+            removed.push_back(object.replace(0, 3, "remove"));
+        EXPECT_EQ(ObjectIds(), removed);
     }
 }
 
