@@ -29,11 +29,14 @@ ZoltpBindingTable FtpdRows() {
             return row.Style(CBS_SORT).Text(IDS_SA_FTPD_DRIVE).Width(60);
         }(),
         GroupRow(IDS_SA_FTPD_USERS),
-        ListRow(IDC_FTPD_USERS, 60).Style(LVS_SINGLESEL),
+        ListRow(IDC_FTPD_USERS, 40).Style(LVS_SINGLESEL),
         ButtonRow(IDC_FTPD_ADD_USER, IDS_APP_ADD),
         ButtonRow(IDC_FTPD_DELETE_USER, IDS_APP_DELETE).Beside(),
         NoElement(AppRow(IDC_FTPD_USE_AUTHCBK, &M::useAuthCallback)).Text(IDS_SA_AUTH_CALLBACK),
-        NoElement(AppRow(IDC_FTPD_AUTHCBK, &M::authCallback)).EnabledBy(IDC_FTPD_USE_AUTHCBK).Width(160),
+        NoElement(AppRow(IDC_FTPD_AUTHCBK, &M::authCallback))
+            .EnabledBy(IDC_FTPD_USE_AUTHCBK)
+            .Width(110)
+            .Beside(),
         GroupEndRow(),
         GroupRow(IDS_SA_FTPD_TIMEOUTS),
         AppRow(IDC_FTPD_CMD_TMO, &M::commandTimeout, IDC_FTPD_CMD_TMO_SPIN).Text(IDS_SA_FTPD_CMD_TMO),
@@ -44,7 +47,7 @@ ZoltpBindingTable FtpdRows() {
         AppRow(IDC_FTPD_NOT_WELLKNOWN, &M::refuseWellKnown).Text(IDS_SA_FTPD_NOT_WELLKNOWN),
         AppRow(IDC_FTPD_DENY_PORT, &M::denyPortCommand).Text(IDS_SA_FTPD_DENY_PORT),
         NoElement(AppRow(IDC_FTPD_USE_SYST, &M::useSystCommand)).Text(IDS_SA_FTPD_SYST),
-        NoElement(AppRow(IDC_FTPD_SYST, &M::systReply)).EnabledBy(IDC_FTPD_USE_SYST).Width(160),
+        NoElement(AppRow(IDC_FTPD_SYST, &M::systReply)).EnabledBy(IDC_FTPD_USE_SYST).Width(110).Beside(),
         GroupEndRow(),
     };
 }

@@ -307,7 +307,7 @@ CPageSnmpMibDef::CPageSnmpMibDef()
 CSnmpListPage::CSnmpListPage(const Spec& spec)
     : CNestedAppPage(spec.templateId, spec.caption, kApp,
                      {
-                         ListRow(spec.listId, 100).Style(LVS_SINGLESEL | LVS_NOSORTHEADER).Width(330),
+                         ListRow(spec.listId, 100).Style(LVS_SINGLESEL | LVS_NOSORTHEADER).Width(360),
                          ButtonRow(spec.addId, IDS_SA_ADD_DOTS),
                          ButtonRow(spec.deleteId, IDS_APP_DELETE).Beside(),
                      }),
