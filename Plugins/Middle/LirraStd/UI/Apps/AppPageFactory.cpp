@@ -4,7 +4,9 @@
 
 #include "Plugins/Middle/LirraStd/UI/Apps/ClientPages.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageFtpd.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageHttpc.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageHttpd.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageMqttc.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageSnmp.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageTelnetd.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerPages.h"
@@ -33,7 +35,8 @@ const PageClass kPageClasses[] = {
     {"BSDwrp", &Make<CPageAppBSDwrp>},      {"DNSc", &Make<CPageAppDNSc>},
     {"RSTP", &Make<CPageAppRSTP>},          {"FTPd", &Make<CPageAppFtpServer>},
     {"Telnetd", &Make<CPageAppTelnetd>},    {"HTTPd", &Make<CPageAppHttpServer>},
-    {"SNMP", &Make<CPageAppSnmp>},
+    {"SNMP", &Make<CPageAppSnmp>},          {"HTTPc", &Make<CPageAppHTTPc>},
+    {"MQTTc", &Make<CPageAppMQTTc>},
 };
 
 } // namespace

@@ -169,6 +169,23 @@ void ServerAppsAddUiTexts(Platform::ResourceTable& table) {
         {IDS_SA_TRP_LINK_UP, "linkUp", "linkUp"},
         {IDS_SA_TRP_AUTH, "authenticationFailure", "authenticationFailure"},
         {IDS_SA_TRP_EGP, "egpNeighborLoss", "egpNeighborLoss"},
+        {IDS_SA_TAB_HTTPC, "HTTP Client", "HTTP Client"},
+        {IDS_SA_TAB_MQTTC, "MQTT Client", "MQTT Client"},
+        {IDS_SA_HTTPC_BASIC, "HTTPベーシック認証機能を使用する", "Use HTTP basic authentication"},
+        {IDS_SA_HTTPC_DIGEST, "HTTPダイジェスト認証機能を使用する", "Use HTTP digest authentication"},
+        {IDS_SA_HTTPC_SSL, "HTTP over SSL/TLS を有効にする (Lirra/SSLが必要)",
+         "Enable HTTP over SSL/TLS (needs Lirra/SSL)"},
+        {IDS_SA_HTTPC_CHDR, "カスタムヘッダを使用する", "Use custom headers"},
+        {IDS_SA_HTTPC_DYNAMIC, "動的登録数", "Registered at run time"},
+        {IDS_SA_HTTPC_STATIC, "静的登録数", "Registered here"},
+        {IDS_SA_MQTTC_AUTOID, "IDを自動生成", "Generate the ID"},
+        {IDS_SA_MQTTC_CLI_ID, "クライアントID", "Client ID"},
+        {IDS_SA_MQTTC_COUNT, "MQTTクライアントの数", "MQTT clients"},
+        {IDS_SA_MQTTC_MSG_SIZE, "最大メッセージサイズ", "Largest message"},
+        {IDS_SA_MQTTC_CALLBACK, "受信コールバック関数", "Receive callback function"},
+        {IDS_SA_MQTTC_RCV, "データ受信用バッファ数", "Receive buffers"},
+        {IDS_SA_MQTTC_SND, "データ送信用バッファ数", "Send buffers"},
+        {IDS_SA_MQTTC_SSL, "SSLを使用する (Lirra/SSLが必要)", "Use SSL (needs Lirra/SSL)"},
     };
     ZoltpAddTexts(table, kTexts);
 }

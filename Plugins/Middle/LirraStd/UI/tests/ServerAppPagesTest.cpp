@@ -8,6 +8,7 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/HttpContentDlg.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/LoginUserDlg.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageHttpd.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageMqttc.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageSnmp.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageTelnetd.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
@@ -37,6 +38,11 @@ public:
     void SetSNMPResources(bool u) override { Note("SetSNMPResources", u); }
     void SetSNMPSockets(bool u) override { Note("SetSNMPSockets", u); }
     void SetSNMPTrapObjects(bool u) override { Note("SetSNMPTrapObjects", u); }
+    void SetHTTPcResources(bool u) override { Note("SetHTTPcResources", u); }
+    void UpdateHTTPcHeaderPool() override { calls.push_back("UpdateHTTPcHeaderPool()"); }
+    void SetMQTTcClients(bool u, int previous) override {
+        calls.push_back("SetMQTTcClients(" + std::to_string(u) + "," + std::to_string(previous) + ")");
+    }
     // clang-format on
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 
@@ -416,6 +422,87 @@ TEST_F(ServerAppPages, SnmpStandardTrapMask) {
     ClickOn(traps, IDC_SNMP_TRP_FIRST + 5);
     Commit();
     EXPECT_EQ(Model<CLirraSnmp>("SNMP").trapMask, 0x21u) << "a bit no box owns is lost";
+}
+
+// The HTTP client's headers: named "head" and the first free number, the
+// static count following the adds and deletes, the cells saved.
+TEST_F(ServerAppPages, HttpClientHeaders) {
+    StartApps();
+    HWND page = On<CLirraHttpc>("HTTPc", [](CLirraHttpc& m) { m.useCustomHeaders = true; });
+    for (int i = 0; i < 3; ++i)
+        ClickOn(page, IDC_HTTPC_ADD);
+    EXPECT_EQ(Text(page, IDC_HTTPC_STATIC), "3");
+    T::ClickListItem(Item(page, IDC_HTTPC_HEADERS), 1);
+    ClickOn(page, IDC_HTTPC_DELETE);
+    EXPECT_EQ(Text(page, IDC_HTTPC_STATIC), "2");
+    ClickOn(page, IDC_HTTPC_ADD);
+    std::vector<std::string> names;
+    for (const CustomHeader& h : Model<CLirraHttpc>("HTTPc").headers)
+        names.push_back(h.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"head0", "head2", "head1"}));
+    T::ClickListCheckBox(Item(page, IDC_HTTPC_HEADERS), 0);
+    Commit();
+    EXPECT_EQ(Model<CLirraHttpc>("HTTPc").staticCount, 3u);
+    EXPECT_EQ(server.Take(), Calls{"UpdateHTTPcHeaderPool()"});
+    ClickOn(page, IDC_HTTPC_CHDR);
+    EXPECT_EQ(server.Take(), Calls{"SetHTTPcResources(1)"}) << "the client's own flag";
+    EXPECT_FALSE(Enabled(page, IDC_HTTPC_HEADERS));
+}
+
+// The generated client ID: from the first interface's MAC address, a fixed
+// one without an address; the typed one back when the box is cleared.
+TEST_F(ServerAppPages, MqttGeneratedClientId) {
+    StartApps();
+    struct Case {
+        std::vector<std::string> macs; // "": a PPP interface
+        const char* generated;
+    };
+    const Case cases[] = {
+        {{"00-11-22-33-44-55"}, "MQTTClient001122334455"},
+        {{}, "MQTTClient123456789ABC"},
+        {{"---", "AA-BB-CC-DD-EE-FF"}, "MQTTClientAABBCCDDEEFF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.generated);
+        Configs().interfaces.clear();
+        for (const std::string& mac : c.macs) {
+            Configs().interfaces.emplace_back();
+            if (auto* ether = Configs().interfaces.back().ether())
+                ether->set_mac(mac);
+        }
+        HWND page = On<CLirraMqttc>("MQTTc", [](CLirraMqttc& m) {
+            m.autoId = false;
+            m.clientId = "typed1";
+        });
+        Enter(page, IDC_MQTTC_CLI_ID, "my-id.2");
+        EXPECT_EQ(Text(page, IDC_MQTTC_CLI_ID), "myid2");
+        ClickOn(page, IDC_MQTTC_AUTOID);
+        EXPECT_EQ(Text(page, IDC_MQTTC_CLI_ID), c.generated);
+        EXPECT_FALSE(Enabled(page, IDC_MQTTC_CLI_ID));
+        ClickOn(page, IDC_MQTTC_AUTOID);
+        EXPECT_EQ(Text(page, IDC_MQTTC_CLI_ID), "myid2");
+        ClickOn(page, IDC_MQTTC_AUTOID);
+        Commit();
+        EXPECT_EQ(Model<CLirraMqttc>("MQTTc").clientId, c.generated);
+    }
+}
+
+// Leaving a number registers every client again; fewer clients remove the
+// ones above first.
+TEST_F(ServerAppPages, MqttNumbersLeft) {
+    StartApps();
+    HWND page = On<CLirraMqttc>("MQTTc", [](CLirraMqttc& m) { m.clientCount = 3; });
+    EXPECT_EQ(Text(page, IDC_MQTTC_COUNT), "3");
+    Put(page, IDC_MQTTC_COUNT, "1");
+    Leave(page, IDC_MQTTC_COUNT);
+    EXPECT_EQ(server.Take(), Calls{"SetMQTTcClients(1,3)"});
+    EXPECT_EQ(Model<CLirraMqttc>("MQTTc").clientCount, 1u);
+    Put(page, IDC_MQTTC_COUNT, "9");
+    EXPECT_EQ(Text(page, IDC_MQTTC_COUNT), "4") << "the upper bound at once";
+    Put(page, IDC_MQTTC_MSG_SIZE, "512"); // the count left: 1 -> 4
+    Leave(page, IDC_MQTTC_MSG_SIZE);
+    EXPECT_EQ(Model<CLirraMqttc>("MQTTc").messageSize, 512u);
+    EXPECT_EQ(server.Take(), (Calls{"SetMQTTcClients(1,1)", "SetMQTTcClients(1,4)"}));
 }
 
 } // namespace
