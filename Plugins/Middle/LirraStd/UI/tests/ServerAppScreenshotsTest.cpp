@@ -123,6 +123,11 @@ TEST_P(ServerAppPagePictures, EveryPageAndNestedPage) {
     telnetd.set_enable(true);
     telnetd.users = {{"admin", "secret"}};
     telnetd.commands.push_back({"ping", "sh_ping", "sends an echo", "ping 10.0.0.1", 1});
+    auto& httpc = Model<CLirraHttpc>("HTTPc");
+    httpc.set_enable(true);
+    httpc.useCustomHeaders = true;
+    httpc.headers = {{"User-Agent", "Kuvo", true, false}, {"head0", "1", false, true}};
+    Model<CLirraMqttc>("MQTTc").set_enable(true);
     auto& snmp = Model<CLirraSnmp>("SNMP");
     snmp.set_enable(true);
     snmp.managers = {{161, 0, "ID_NETIF_ETH0", "192.168.0.10"}};
@@ -132,6 +137,10 @@ TEST_P(ServerAppPagePictures, EveryPageAndNestedPage) {
         SelectApps();
         AppTab("FTPd");
         Shot("FTPd", size);
+        AppTab("HTTPc");
+        Shot("HTTPc", size);
+        AppTab("MQTTc");
+        Shot("MQTTc", size);
         AppTab("HTTPd");
         Nested(dynamic_cast<CPageAppHttpServer&>(AppPage("HTTPd")).Sheet(), "HTTPd", {"contents", "config"},
                size);
