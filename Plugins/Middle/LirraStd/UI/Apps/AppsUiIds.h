@@ -321,23 +321,4 @@ enum AppsDhcpdDialogControlId : int {
     IDC_DHCPD_DLG_UNIT1 = 7263,
     IDC_DHCPD_DLG_ITEMS = 7256,
     IDC_DHCPD_DLG_OPTIONS = 7251,
-    // The fields and buttons of the two lists of texts.
-    IDC_DHCPD_DLG_MAC_ENTRY = 7270,
-    IDC_DHCPD_DLG_MAC_ADD,
-    IDC_DHCPD_DLG_MAC_DELETE,
-    IDC_DHCPD_DLG_MAC_UP,
-    IDC_DHCPD_DLG_MAC_DOWN,
-    IDC_DHCPD_DLG_ITEM_ENTRY,
-    IDC_DHCPD_DLG_ITEM_ADD,
-    IDC_DHCPD_DLG_ITEM_DELETE,
-    IDC_DHCPD_DLG_ITEM_UP,
-    IDC_DHCPD_DLG_ITEM_DOWN,
-};
-
-// Texts of the lists' buttons.
-enum AppsTextListStringId : UINT {
-    IDS_APP_LIST_NEW = 8600,
-    IDS_APP_LIST_DELETE,
-    IDS_APP_LIST_UP,
-    IDS_APP_LIST_DOWN,
 };

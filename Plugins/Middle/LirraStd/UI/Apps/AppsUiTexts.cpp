@@ -156,10 +156,6 @@ void LirraAddAppsUiTexts(Platform::ResourceTable& table) {
         {IDS_APP_DHCPD_FMT_STRING, "文字列", "String"},
         {IDS_APP_DHCPD_BIG_ENDIAN, "ビッグエンディアン", "Big endian"},
         {IDS_APP_DHCPD_LITTLE_ENDIAN, "リトルエンディアン", "Little endian"},
-        {IDS_APP_LIST_NEW, "新規", "New"},
-        {IDS_APP_LIST_DELETE, "削除", "Delete"},
-        {IDS_APP_LIST_UP, "上へ", "Up"},
-        {IDS_APP_LIST_DOWN, "下へ", "Down"},
     };
     ZoltpAddTexts(table, kTexts);
 }

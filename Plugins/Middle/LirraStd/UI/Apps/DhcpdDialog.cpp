@@ -18,69 +18,6 @@
 
 using namespace GUI;
 
-// ---- a list of texts
-
-CAppTextList::CAppTextList(CWnd& owner, Ids ids) : m_owner(owner), m_ids(ids) {
-    owner.MapCommand(UINT(ids.add), [this] {
-        CWnd* entry = m_owner.GetDlgItem(m_ids.entry);
-        CListBox* list = List();
-        if (!entry || !list)
-            return;
-        const std::string text = entry->GetWindowText();
-        if (Trim(text).empty())
-            return;
-        list->SetCurSel(list->AddString(text.c_str()));
-        entry->SetWindowText("");
-    });
-    owner.MapCommand(UINT(ids.remove), [this] {
-        CListBox* list = List();
-        const int at = list ? list->GetCurSel() : -1;
-        if (at < 0)
-            return;
-        list->DeleteString(UINT(at));
-        list->SetCurSel(std::min(at, list->GetCount() - 1));
-    });
-    for (int step : {-1, 1})
-        owner.MapCommand(UINT(step < 0 ? ids.up : ids.down), [this, step] {
-            CListBox* list = List();
-            const int at = list ? list->GetCurSel() : -1;
-            const int to = at + step;
-            if (at < 0 || to < 0 || to >= list->GetCount())
-                return;
-            const std::string text = list->GetText(at);
-            list->DeleteString(UINT(at));
-            list->InsertString(to, text.c_str());
-            list->SetCurSel(to);
-        });
-}
-
-CListBox* CAppTextList::List() const {
-    return m_owner.GetSafeHwnd() ? dynamic_cast<CListBox*>(m_owner.GetDlgItem(m_ids.list)) : nullptr;
-}
-
-std::vector<std::string> CAppTextList::Items() const {
-    std::vector<std::string> items;
-    if (CListBox* list = List())
-        for (int i = 0; i < list->GetCount(); ++i)
-            items.push_back(list->GetText(i));
-    return items;
-}
-
-void CAppTextList::SetItems(const std::vector<std::string>& items) {
-    CListBox* list = List();
-    if (!list)
-        return;
-    list->ResetContent();
-    for (const std::string& item : items)
-        list->AddString(item.c_str());
-}
-
-void CAppTextList::Enable(bool enable) {
-    for (int id : {m_ids.list, m_ids.entry, m_ids.add, m_ids.remove, m_ids.up, m_ids.down})
-        if (CWnd* control = m_owner.GetSafeHwnd() ? m_owner.GetDlgItem(id) : nullptr)
-            control->EnableWindow(enable);
-}
-
 // ---- the dialog
 
 namespace {
@@ -95,22 +32,6 @@ const DEXML::CZoltDexmlNetApp* DhcpdElement() {
     return list ? list->FindNetApp("", "DHCPd") : nullptr;
 }
 
-// The rows of a list of texts: the list, then its field and buttons on a line.
-void AddTextList(ZoltpBindingTable& rows, const CAppTextList::Ids& ids, short height) {
-    rows.push_back(ListRow(ids.list, height).As(Platform::Ctl::ListBox).Style(WS_VSCROLL));
-    rows.push_back(CustomRow(ids.entry, nullptr, nullptr).As(Platform::Ctl::Edit).Width(110));
-    rows.push_back(ButtonRow(ids.add, IDS_APP_LIST_NEW).Beside());
-    rows.push_back(ButtonRow(ids.remove, IDS_APP_LIST_DELETE).Beside());
-    rows.push_back(ButtonRow(ids.up, IDS_APP_LIST_UP).Beside());
-    rows.push_back(ButtonRow(ids.down, IDS_APP_LIST_DOWN).Beside());
-}
-
-const CAppTextList::Ids kMacIds{IDC_DHCPD_DLG_MACS,       IDC_DHCPD_DLG_MAC_ENTRY, IDC_DHCPD_DLG_MAC_ADD,
-                                IDC_DHCPD_DLG_MAC_DELETE, IDC_DHCPD_DLG_MAC_UP,    IDC_DHCPD_DLG_MAC_DOWN};
-const CAppTextList::Ids kItemIds{IDC_DHCPD_DLG_ITEMS,    IDC_DHCPD_DLG_ITEM_ENTRY,
-                                 IDC_DHCPD_DLG_ITEM_ADD, IDC_DHCPD_DLG_ITEM_DELETE,
-                                 IDC_DHCPD_DLG_ITEM_UP,  IDC_DHCPD_DLG_ITEM_DOWN};
-
 const int kOptionEditor[] = {IDC_DHCPD_DLG_OPT_CODE, IDC_DHCPD_DLG_OPT_SET, IDC_DHCPD_DLG_OPT_DELETE,
                              IDC_DHCPD_DLG_BINARY,   IDC_DHCPD_DLG_ADDRESS, IDC_DHCPD_DLG_STRING,
                              IDC_DHCPD_DLG_HEX,      IDC_DHCPD_DLG_DECIMAL, IDC_DHCPD_DLG_LITTLE,
@@ -121,8 +42,7 @@ const int kUnits[] = {IDC_DHCPD_DLG_UNIT8, IDC_DHCPD_DLG_UNIT4, IDC_DHCPD_DLG_UN
 } // namespace
 
 CDHCPdEdit::CDHCPdEdit(CWnd* parent)
-    : CZoltpDialog(static_cast<const Platform::DialogTemplate*>(nullptr), parent), m_macs(*this, kMacIds),
-      m_items(*this, kItemIds) {
+    : CZoltpDialog(static_cast<const Platform::DialogTemplate*>(nullptr), parent) {
     ZoltpBindingTable rows = Rows();
     MakeTemplate({IDD_APP_DHCPD_SERVER, IDS_APP_DHCPD_DLG, ZoltpFormKind::Dialog}, rows);
     Bind(
@@ -182,10 +102,10 @@ ZoltpBindingTable CDHCPdEdit::Rows() {
         IPv4Row(IDC_DHCPD_DLG_GATEWAY, Member(&DhcpdServer::gateway)).Text(IDS_APP_DHCPD_GATEWAY),
         GroupEndRow(),
         GroupRow(IDS_APP_DHCPD_MACS),
-        StaticRow(IDC_STATIC, IDS_APP_DHCPD_MAC_HINT),
+        // The editable list of MAC addresses, over a frame captioned with the hint.
+        StaticRow(IDC_DHCPD_DLG_MACS, IDS_APP_DHCPD_MAC_HINT).Height(60).Stretch(),
+        GroupEndRow(),
     };
-    AddTextList(rows, kMacIds, 40);
-    rows.push_back(GroupEndRow());
     rows.push_back(TextRow(IDC_DHCPD_DLG_CALLBACK, "IDC_ED_ALT_CALLBACK", "CFG_LIRRA_DHCPD_ALT_CALLBACK",
                            Member(&DhcpdServer::callback))
                        .Chars(kCallbackChars)
@@ -224,8 +144,7 @@ ZoltpBindingTable CDHCPdEdit::Rows() {
     rows.push_back(radio(IDC_DHCPD_DLG_UNIT2, IDS_APP_DHCPD_OPT_2, false));
     rows.push_back(radio(IDC_DHCPD_DLG_UNIT1, IDS_APP_DHCPD_OPT_1, false));
     rows.push_back(GroupEndRow());
-    rows.push_back(StaticRow(IDC_STATIC, IDS_APP_DHCPD_OPT_ITEMS));
-    AddTextList(rows, kItemIds, 40);
+    rows.push_back(StaticRow(IDC_DHCPD_DLG_ITEMS, IDS_APP_DHCPD_OPT_ITEMS).Height(60).Stretch());
     rows.push_back(GroupRow(IDS_APP_DHCPD_OPT_LIST));
     rows.push_back(ListRow(IDC_DHCPD_DLG_OPTIONS, 60).Style(LVS_REPORT | WS_DISABLED));
     rows.push_back(GroupEndRow());
@@ -256,7 +175,9 @@ CListCtrl* CDHCPdEdit::Options() const {
 }
 
 void CDHCPdEdit::InitialSetup() {
-    m_items.Enable(false);
+    m_macs.Create(this, IDC_DHCPD_DLG_MACS);
+    m_items.Create(this, IDC_DHCPD_DLG_ITEMS);
+    m_items.EnableWindow(FALSE);
     if (CListCtrl* list = Options()) {
         while (list->GetColumnCount() > 0)
             list->DeleteColumn(0);
@@ -304,7 +225,7 @@ void CDHCPdEdit::LoadData() {
 void CDHCPdEdit::SaveData() {
     CZoltpDialog::SaveData();
     working.reservedMacs.clear();
-    for (const std::string& mac : m_macs.Items())
+    for (const std::string& mac : m_macs.GetItems())
         if (!Trim(mac).empty() && std::find(working.reservedMacs.begin(), working.reservedMacs.end(), mac) ==
                                       working.reservedMacs.end())
             working.reservedMacs.push_back(mac);
@@ -339,7 +260,7 @@ void CDHCPdEdit::UpdateOptionControls() {
     }
     for (int id : kOptionEditor)
         Enable(id, on);
-    m_items.Enable(on);
+    m_items.EnableWindow(on);
 }
 
 void CDHCPdEdit::OnBinaryChosen() {
@@ -376,7 +297,7 @@ void CDHCPdEdit::OnHexChosen() {
     }
 }
 
-DhcpdOptionInput CDHCPdEdit::EditorInput() const {
+DhcpdOptionInput CDHCPdEdit::EditorInput() {
     DhcpdOptionInput input;
     input.format = Checked(IDC_DHCPD_DLG_BINARY)    ? kDhcpdBinary
                    : Checked(IDC_DHCPD_DLG_ADDRESS) ? kDhcpdAddress
@@ -391,7 +312,7 @@ DhcpdOptionInput CDHCPdEdit::EditorInput() const {
     input.littleEndian = Checked(IDC_DHCPD_DLG_LITTLE);
     if (CComboBox* box = Combo(IDC_DHCPD_DLG_OPT_CODE); box && box->GetCurSel() >= 0)
         input.code = uint8_t(int(box->GetItemData(box->GetCurSel())) & 0xFF);
-    input.items = m_items.Items();
+    input.items = m_items.GetItems();
     return input;
 }
 

@@ -9,33 +9,12 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/DhcpdOptionRules.h"
 
 #include "PluginFramework/Gui/ZoltpDialog.h"
+#include "PluginFramework/Gui/ZoltpEditableListBox.h"
 
 #include <string>
 #include <vector>
 
-class CListBox;
 class CListCtrl;
-
-// A list of texts edited in place: the selected line, a field for a new
-// one, and new, delete, up and down.
-class CAppTextList {
-public:
-    // The ids of the list, its field and its four buttons.
-    struct Ids {
-        int list, entry, add, remove, up, down;
-    };
-    CAppTextList(CWnd& owner, Ids ids);
-
-    std::vector<std::string> Items() const;
-    void SetItems(const std::vector<std::string>& items);
-    void Enable(bool enable);
-
-private:
-    CListBox* List() const;
-
-    CWnd& m_owner;
-    Ids m_ids;
-};
 
 class CDHCPdEdit : public GUI::CZoltpDialog {
 public:
@@ -54,11 +33,14 @@ public:
     virtual void UpdateOptionControls();
 
     // What the editor holds as an option's input.
-    DhcpdOptionInput EditorInput() const;
+    DhcpdOptionInput EditorInput();
     // Add/Update: the option of the chosen code made from the editor, or its refusal shown.
     void AddOrUpdateOption();
     void DeleteOption();
     void ShowOption(int index);
+
+    GUI::CZoltpEditableListBox& Macs() { return m_macs; }
+    GUI::CZoltpEditableListBox& Items() { return m_items; }
 
 private:
     GUI::ZoltpBindingTable Rows();
@@ -76,7 +58,7 @@ private:
     void OnCodeChosen();
     void OnCallbackChanged();
 
-    CAppTextList m_macs;
-    CAppTextList m_items;
+    GUI::CZoltpEditableListBox m_macs;
+    GUI::CZoltpEditableListBox m_items;
     bool m_initialised = false;
 };

@@ -110,14 +110,16 @@ protected:
     }
 };
 
+CDHCPdEdit& Dialog(HWND dialog) {
+    return *dynamic_cast<CDHCPdEdit*>(CWnd::FromHandle(dialog));
+}
+
 void AddMac(HWND dialog, const std::string& mac) {
-    Enter(dialog, IDC_DHCPD_DLG_MAC_ENTRY, mac);
-    ClickOn(dialog, IDC_DHCPD_DLG_MAC_ADD);
+    Dialog(dialog).Macs().AddItem(mac);
 }
 
 void AddItem(HWND dialog, const std::string& item) {
-    Enter(dialog, IDC_DHCPD_DLG_ITEM_ENTRY, item);
-    ClickOn(dialog, IDC_DHCPD_DLG_ITEM_ADD);
+    Dialog(dialog).Items().AddItem(item);
 }
 
 std::string OptionCell(HWND dialog, int row, int column) {
@@ -207,14 +209,13 @@ TEST_F(AppDialogs, DhcpServerOptionEditor) {
         EXPECT_TRUE(Checked(d, IDC_DHCPD_DLG_UNIT1)) << "one byte when no unit is chosen";
         ClickOn(d, IDC_DHCPD_DLG_HEX);
         EXPECT_FALSE(Enabled(d, IDC_DHCPD_DLG_UNIT1));
-        auto* items = dynamic_cast<CListBox*>(CWnd::FromHandle(Item(d, IDC_DHCPD_DLG_ITEMS)));
-        ASSERT_NE(items, nullptr);
-        EXPECT_EQ(items->GetCount(), 2);
+        GUI::CZoltpEditableListBox& items = Dialog(d).Items();
+        EXPECT_EQ(items.GetItems(), (std::vector<std::string>{"abc", "de"}));
         for (int i = 0; i < 2; ++i) {
-            items->SetCurSel(0);
-            ClickOn(d, IDC_DHCPD_DLG_ITEM_DELETE);
+            items.SelectItem(0);
+            ClickOn(items.GetSafeHwnd(), GUI::CZoltpEditableListBox::kDeleteId);
         }
-        EXPECT_EQ(items->GetCount(), 0);
+        EXPECT_EQ(items.GetCount(), 0);
         AddItem(d, "0A0B");
         AddItem(d, "FF");
         ClickOn(d, IDC_DHCPD_DLG_OPT_SET);

@@ -31,7 +31,7 @@ protected:
         frame.ShowWindow(SW_SHOW);
         // Every kernel object the stack sends, counted by kind and ID.
         frame.onMessage = [this](UINT message, WPARAM w, LPARAM l) {
-            if (message != UM_ADD_KERNEL_OBJECT && message != UM_REMOVE_KERNEL_OBJECT)
+            if (!counting || (message != UM_ADD_KERNEL_OBJECT && message != UM_REMOVE_KERNEL_OBJECT))
                 return;
             const std::string object = lirradoc::DescribeObject(w, l);
             held[object.substr(0, object.find(" ext="))] += message == UM_ADD_KERNEL_OBJECT ? 1 : -1;
@@ -97,7 +97,9 @@ protected:
     CRelayHostFrame relay{ZOLTP_KIND_MIDDLE};
     CForwardingFrame frame{[this] { return relay.Handle(); }};
     std::unique_ptr<roadtest::CInstalledKernelAndCpu> others;
+    // While the pages are clicked.
     std::map<std::string, int> held;
+    bool counting = false;
     bool started = false;
     std::string dir;
     std::string project;
@@ -131,6 +133,7 @@ TEST_F(AppRoad, EveryApplicationOnGeneratesAndOffLeavesNothing) {
             ClickOn(d, IDOK);
         });
     };
+    counting = true;
     for (const App& app : apps) {
         SCOPED_TRACE(app.application);
         CAppPage& page = Tab(view, app.application);
@@ -147,6 +150,8 @@ TEST_F(AppRoad, EveryApplicationOnGeneratesAndOffLeavesNothing) {
             ClickOn(window, IDC_APP_ADD);
         }
     }
+    counting = false;
+    EXPECT_FALSE(held.empty());
     EXPECT_EQ(dynamic_cast<CLirraDhcpd*>(Configs().apps.Find("DHCPd"))->servers.size(), 1u);
     EXPECT_EQ(dynamic_cast<CLirraSntpd*>(Configs().apps.Find("SNTPd"))->servers.size(), 1u);
     Save();
@@ -166,19 +171,22 @@ TEST_F(AppRoad, EveryApplicationOnGeneratesAndOffLeavesNothing) {
     roadtest::ExpectGeneratedSourcesCompile(out);
 
     // Off again, page by page.
+    counting = true;
     for (const App& app : apps) {
         SCOPED_TRACE(app.application);
         CAppPage& page = Tab(view, app.application);
         if (Checked(page.GetSafeHwnd(), page.Spec().useId))
             ClickOn(page.GetSafeHwnd(), page.Spec().useId);
     }
+    counting = false;
     Save();
     for (const App& app : apps)
         EXPECT_FALSE(Configs().apps.Find(app.application)->enable()) << app.application;
     // No socket of theirs is left, none moved.
     std::vector<std::string> left = ExternalSockets();
     for (const std::string& socket : left)
-        EXPECT_NE(std::find(socketsBefore.begin(), socketsBefore.end(), socket), socketsBefore.end()) << socket;
+        EXPECT_NE(std::find(socketsBefore.begin(), socketsBefore.end(), socket), socketsBefore.end())
+            << socket;
     // Every kernel object they registered is removed again (the sample's
     // own that the project held before count below zero).
     for (const auto& [object, count] : held)
@@ -188,7 +196,8 @@ TEST_F(AppRoad, EveryApplicationOnGeneratesAndOffLeavesNothing) {
     ASSERT_EQ(roadtest::RunHeadless(project, again, console), 0) << console;
     for (const auto& [file, text] : written) {
         if (fs::exists(again + "/" + file)) {
-            EXPECT_NE(testsupport::ReadFile(again + "/" + file), text) << file << " says the application is used";
+            EXPECT_NE(testsupport::ReadFile(again + "/" + file), text)
+                << file << " says the application is used";
         }
     }
     roadtest::ExpectGeneratedSourcesCompile(again);

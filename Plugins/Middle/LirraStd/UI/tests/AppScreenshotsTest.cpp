@@ -62,18 +62,17 @@ TEST_P(AppScreenshots, Dialogs) {
         Picture(d, "DhcpdDialog.new" + suffix);
         ClickOn(d, IDC_DHCPD_DLG_OPT_USE);
         ClickOn(d, IDC_DHCPD_DLG_ADDRESS);
-        Enter(d, IDC_DHCPD_DLG_ITEM_ENTRY, "192.168.0.1");
-        ClickOn(d, IDC_DHCPD_DLG_ITEM_ADD);
+        auto& dialog = *dynamic_cast<CDHCPdEdit*>(CWnd::FromHandle(d));
+        dialog.Items().AddItem("192.168.0.1");
         ClickOn(d, IDC_DHCPD_DLG_OPT_SET);
-        Enter(d, IDC_DHCPD_DLG_MAC_ENTRY, "12-34-56-78-9A-BC");
-        ClickOn(d, IDC_DHCPD_DLG_MAC_ADD);
+        dialog.Macs().AddItem("12-34-56-78-9A-BC");
         Picture(d, "DhcpdDialog.options" + suffix);
         ClickOn(d, IDCANCEL);
     });
     DhcpdServer server;
     CPageAppDHCPd::EditServer(&frame, server);
-    for (const auto& [spec, name] :
-         {std::pair{&kSntpServerDialog, "SntpdServerDialog"}, std::pair{&kTftpServerDialog, "TftpdServerDialog"}}) {
+    for (const auto& [spec, name] : {std::pair{&kSntpServerDialog, "SntpdServerDialog"},
+                                     std::pair{&kTftpServerDialog, "TftpdServerDialog"}}) {
         driver.handlers.push_back([&, name = std::string(name)](HWND d) {
             Picture(d, name + suffix);
             ClickOn(d, IDCANCEL);
