@@ -127,6 +127,8 @@ public:
     bool ssl{};
     bool autoId{}; // client ID generated automatically
     std::string clientId;
+    // The ID last typed while a generated one is shown; not saved.
+    std::string typedClientId;
     uint32_t clientCount{};
     uint32_t messageSize{}; // bytes
     std::string receiveCallback;

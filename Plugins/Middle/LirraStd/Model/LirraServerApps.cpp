@@ -343,6 +343,14 @@ void CLirraSnmp::ApplyDescription(const DEXML::CZoltDexmlNetApp* element) {
     }
 }
 
+void CLirraSnmp::SetInterface(const std::string& id) {
+    bindIf = id;
+    for (SnmpManager& manager : managers)
+        manager.bindIf = id;
+    for (SnmpTrap& trap : traps)
+        trap.bindIf = id;
+}
+
 void CLirraSnmp::Validate(unsigned version, std::vector<std::string>& errors, const CLirraNetAppList&) const {
     if (!IsChecked(version))
         return;

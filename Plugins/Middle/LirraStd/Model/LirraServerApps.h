@@ -80,6 +80,9 @@ public:
     void ApplyDescription(const DEXML::CZoltDexmlNetApp* element) override;
     void Validate(unsigned version, std::vector<std::string>& errors,
                   const CLirraNetAppList& list) const override;
+    // The agent's interface, and every manager's and trap destination's
+    // (the device name is the caller's).
+    void SetInterface(const std::string& id);
 
     std::string bindIf;     // the interface's ID
     std::string ifDev;      // its device name

@@ -1,5 +1,6 @@
 #include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
 
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiTexts.h"
 #include "Plugins/Middle/LirraStd/UI/AddressQuery/AddressQueryIds.h"
 #include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingIds.h"
 #include "Plugins/Middle/LirraStd/UI/Interface/InterfaceUiIds.h"
@@ -79,4 +80,5 @@ void LirraAddUiTexts(Platform::ResourceTable& table) {
     AddressQueryAddUiTexts(table);
     ForwardingAddUiTexts(table);
     LirraAddAppsUiTexts(table);
+    ServerAppsAddUiTexts(table);
 }

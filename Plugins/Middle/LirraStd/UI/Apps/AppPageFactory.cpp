@@ -3,6 +3,12 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/NetAppView.h"
 
 #include "Plugins/Middle/LirraStd/UI/Apps/ClientPages.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageFtpd.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageHttpc.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageHttpd.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageMqttc.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageSnmp.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageTelnetd.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerPages.h"
 
 namespace {
@@ -27,7 +33,10 @@ const PageClass kPageClasses[] = {
     {"POP3c", &Make<CPageAppPOP3c>},        {"SNTPd", &Make<CPageAppSNTPd>},
     {"SNTPc", &Make<CPageAppSNTPc>},        {"BOOTPc", &Make<CPageAppBOOTPc>},
     {"BSDwrp", &Make<CPageAppBSDwrp>},      {"DNSc", &Make<CPageAppDNSc>},
-    {"RSTP", &Make<CPageAppRSTP>},
+    {"RSTP", &Make<CPageAppRSTP>},          {"FTPd", &Make<CPageAppFtpServer>},
+    {"Telnetd", &Make<CPageAppTelnetd>},    {"HTTPd", &Make<CPageAppHttpServer>},
+    {"SNMP", &Make<CPageAppSnmp>},          {"HTTPc", &Make<CPageAppHTTPc>},
+    {"MQTTc", &Make<CPageAppMQTTc>},
 };
 
 } // namespace

@@ -9,8 +9,7 @@
 
 #include "AppUiFixture.h"
 
-#include "PluginFramework/testsupport/RelayHost.h"
-#include "PluginFramework/testsupport/RoadTest.h"
+#include "LirraRoadFixture.h"
 
 #include "Platform/Gui/Services.h"
 
@@ -21,14 +20,9 @@ namespace {
 using namespace appui;
 namespace fs = std::filesystem;
 
-class AppRoad : public T::CGuiTest {
+class AppRoad : public Road {
 protected:
     void SetUp() override {
-        CGuiTest::SetUp();
-        dir = testsupport::TestWorkFolder();
-        ASSERT_TRUE(frame.LoadFrame(0, WS_OVERLAPPEDWINDOW));
-        frame.MoveWindow(0, 0, 1000, 720);
-        frame.ShowWindow(SW_SHOW);
         // Every kernel object the stack sends, counted by kind and ID.
         frame.onMessage = [this](UINT message, WPARAM w, LPARAM l) {
             if (!counting || (message != UM_ADD_KERNEL_OBJECT && message != UM_REMOVE_KERNEL_OBJECT))
@@ -36,59 +30,12 @@ protected:
             const std::string object = lirradoc::DescribeObject(w, l);
             held[object.substr(0, object.find(" ext="))] += message == UM_ADD_KERNEL_OBJECT ? 1 : -1;
         };
-        others = std::make_unique<roadtest::CInstalledKernelAndCpu>(frame.GetSafeHwnd());
-        ASSERT_TRUE(others->Started());
-        relay.kernel = others->kernel.table;
-        relay.cpu = others->cpu.table;
-        const std::string root = fs::path(KUVO_BIN_DIR).parent_path().string();
-        ZoltpHostInfo host{frame.GetSafeHwnd(), 1041, root.c_str(), KUVO_BIN_DIR};
-        ZoltpChipInfo chip{"Kuvo", "RZ/A2M", "RZ/A2M Evaluation Board", {0, 0, 0, 0}};
-        started = ZoltpEntry::Start(&ZoltpEntry::Create<CLirraStd>, &host, &chip,
-                                    (kPluginDir + "/LirraStd.plugin").c_str()) == 0;
-        ASSERT_TRUE(started);
-        Lirra()->GetLirraDocument()->SetPluginFolder(kPluginDir);
+        Road::SetUp();
     }
 
-    void TearDown() override {
-        T::Pump();
-        if (started)
-            ZoltpEntry::Finish();
-        others.reset();
-        frame.DestroyWindow();
-        CGuiTest::TearDown();
-    }
-
-    CLirraStd* Lirra() const { return dynamic_cast<CLirraStd*>(ZoltpEntry::Instance()); }
-    CLirraConfigs& Configs() const { return Lirra()->GetLirraDocument()->GetLirraConfigs(); }
-
-    CNetAppView& Apps() {
-        int count = 0;
-        Lirra()->HandleRequest(REQ_GET_PAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count));
-        for (int i = 0; i < count; ++i) {
-            EXPECT_EQ(Lirra()->HandleRequest(REQ_SELECT_PAGE, WPARAM(i), 0), 1);
-            T::ShowAndActivate(frame.GetSafeHwnd());
-            T::Pump();
-            if (auto* view = dynamic_cast<CNetAppView*>(frame.GetDlgItem(int(GUI::kZoltpActivePaneId))))
-                return *view;
-        }
-        throw std::runtime_error("the application view is not in the tree");
-    }
-    // The page of an application brought up by its tab.
+    CNetAppView& Apps() { return Show<CNetAppView>(); }
     CAppPage& Tab(CNetAppView& view, const std::string& application) {
-        for (int i = 0; i < view.Sheet().GetPageCount(); ++i)
-            if (auto* page = dynamic_cast<CAppPage*>(view.Sheet().GetPage(i));
-                page && page->Spec().application == application) {
-                T::ClickTab(view.Sheet().Sheet().GetTabControl()->GetSafeHwnd(), i);
-                T::Pump();
-                return *page;
-            }
-        throw std::runtime_error("no page of " + application);
-    }
-
-    void Save() {
-        Lirra()->HandleRequest(REQ_COMMIT_PAGE, 0, 0);
-        ASSERT_TRUE(others->Save(project));
-        ASSERT_TRUE(Lirra()->SaveProject(project.c_str()));
+        return ShowAppPage(view, application);
     }
 
     std::vector<std::string> ExternalSockets() const {
@@ -98,17 +45,10 @@ protected:
         return ids;
     }
 
-    Platform::CMessageBoxRecorder boxes;
     Platform::CModalDialogDriver driver;
-    CRelayHostFrame relay{ZOLTP_KIND_MIDDLE};
-    CForwardingFrame frame{[this] { return relay.Handle(); }};
-    std::unique_ptr<roadtest::CInstalledKernelAndCpu> others;
     // While the pages are clicked.
     std::map<std::string, int> held;
     bool counting = false;
-    bool started = false;
-    std::string dir;
-    std::string project;
 };
 
 TEST_F(AppRoad, EveryApplicationOnGeneratesAndOffLeavesNothing) {

@@ -23,6 +23,18 @@ namespace appui {
 
 using namespace lirraui;
 
+// The page of an application brought up by its tab.
+inline CAppPage& ShowAppPage(CNetAppView& view, const std::string& application) {
+    for (int i = 0; i < view.Sheet().GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<CAppPage*>(view.Sheet().GetPage(i));
+            page && page->Spec().application == application) {
+            T::ClickTab(view.Sheet().Sheet().GetTabControl()->GetSafeHwnd(), i);
+            T::Pump();
+            return *page;
+        }
+    throw std::runtime_error("no page of " + application);
+}
+
 // The document calls as texts: "SetDNScSockets(1)", "AddSNTPdServer(ID_NETIF_DEV,Ethernet0)".
 class CRecordingCalls : public CAppDocumentCalls {
 public:

@@ -18,15 +18,6 @@ using namespace netui;
 
 class InterfaceRoad : public Road {
 protected:
-    template <class View> View& Show(int page) {
-        EXPECT_EQ(Lirra()->HandleRequest(REQ_SELECT_PAGE, WPARAM(page), 0), 1);
-        T::ShowAndActivate(frame.GetSafeHwnd());
-        T::Pump();
-        auto* view = dynamic_cast<View*>(frame.GetDlgItem(int(GUI::kZoltpActivePaneId)));
-        if (!view)
-            throw std::runtime_error("the page is not shown");
-        return *view;
-    }
     void WithDialog(const std::function<void()>& open, const std::function<void(HWND)>& act) {
         Platform::CModalDialogDriver driver;
         bool opened = false;
@@ -61,7 +52,7 @@ TEST_F(InterfaceRoad, NewInterfacesAndASocketReachTheGeneratedSources) {
     ASSERT_TRUE(others->Open(project));
     ASSERT_EQ(Lirra()->OpenProject(project.c_str()), 0);
 
-    CInterfaceView& interfaces = Show<CInterfaceView>(kInterfacePage);
+    CInterfaceView& interfaces = Show<CInterfaceView>();
     ASSERT_EQ(Configs().interfaces.size(), 2u);
     ASSERT_EQ(Configs().interfaces[1].devname(), "PPP0");
     const std::string uart = Configs().interfaces[1].ppp()->modem_devid();
@@ -95,7 +86,7 @@ TEST_F(InterfaceRoad, NewInterfacesAndASocketReachTheGeneratedSources) {
                });
     ASSERT_EQ(Configs().interfaces.size(), 3u) << ::testing::PrintToString(boxes.requests.size());
 
-    CSocketView& sockets = Show<CSocketView>(kSocketPage);
+    CSocketView& sockets = Show<CSocketView>();
     const size_t before = Configs().sockets.size();
     WithDialog([&] { ClickOn(sockets.GetSafeHwnd(), IDC_NETLIST_ADD); },
                [&](HWND d) {

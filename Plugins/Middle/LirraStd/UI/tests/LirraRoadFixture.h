@@ -48,13 +48,23 @@ protected:
     CLirraStd* Lirra() const { return dynamic_cast<CLirraStd*>(ZoltpEntry::Instance()); }
     CLirraConfigs& Configs() const { return Lirra()->GetLirraDocument()->GetLirraConfigs(); }
 
-    // The general view as the host shows it.
-    CGeneralView& General() {
-        EXPECT_EQ(Lirra()->HandleRequest(REQ_SELECT_PAGE, 0, 0), 1);
-        T::ShowAndActivate(frame.GetSafeHwnd());
-        T::Pump();
-        return *dynamic_cast<CGeneralView*>(frame.GetDlgItem(int(GUI::kZoltpActivePaneId)));
+    // The view of that class as the host shows it (the page shown committed
+    // first), found in the tree wherever it stands.
+    template <class View> View& Show() {
+        Lirra()->HandleRequest(REQ_COMMIT_PAGE, 0, 0);
+        int count = 0;
+        Lirra()->HandleRequest(REQ_GET_PAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count));
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(Lirra()->HandleRequest(REQ_SELECT_PAGE, WPARAM(i), 0), 1);
+            T::ShowAndActivate(frame.GetSafeHwnd());
+            T::Pump();
+            if (auto* view = dynamic_cast<View*>(frame.GetDlgItem(int(GUI::kZoltpActivePaneId))))
+                return *view;
+        }
+        throw std::runtime_error("the view is not in the tree");
     }
+    // The general view as the host shows it.
+    CGeneralView& General() { return Show<CGeneralView>(); }
     HWND Tab(CGeneralView& view, OptionTab tab) {
         T::ClickTab(view.Sheet().Sheet().GetTabControl()->GetSafeHwnd(), tab);
         T::Pump();

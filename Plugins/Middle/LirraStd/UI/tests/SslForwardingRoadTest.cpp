@@ -7,16 +7,13 @@
 // certificates' DER bytes and the forwarding tables, and compile for the
 // host and the Cortex-A9.
 
-#include "LirraUiFixture.h"
-
 #include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingIds.h"
 #include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingView.h"
 #include "Plugins/Middle/LirraStd/UI/Ssl/SslIds.h"
 #include "Plugins/Middle/LirraStd/UI/Ssl/SslView.h"
 
+#include "LirraRoadFixture.h"
 #include "PluginFramework/TalIPv4Address.h"
-#include "PluginFramework/testsupport/RelayHost.h"
-#include "PluginFramework/testsupport/RoadTest.h"
 
 #include "Platform/testsupport/TestCertificates.h"
 
@@ -25,80 +22,13 @@ namespace {
 using namespace lirraui;
 namespace fs = std::filesystem;
 
-class SslRoad : public T::CGuiTest {
+class SslRoad : public Road {
 protected:
-    void SetUp() override {
-        CGuiTest::SetUp();
-        dir = testsupport::TestWorkFolder();
-        ASSERT_TRUE(frame.LoadFrame(0, WS_OVERLAPPEDWINDOW));
-        frame.MoveWindow(0, 0, 1000, 720);
-        frame.ShowWindow(SW_SHOW);
-        others = std::make_unique<roadtest::CInstalledKernelAndCpu>(frame.GetSafeHwnd());
-        ASSERT_TRUE(others->Started());
-        relay.kernel = others->kernel.table;
-        relay.cpu = others->cpu.table;
-        const std::string root = fs::path(KUVO_BIN_DIR).parent_path().string();
-        ZoltpHostInfo host{frame.GetSafeHwnd(), 1041, root.c_str(), KUVO_BIN_DIR};
-        ZoltpChipInfo chip{"Kuvo", "RZ/A2M", "RZ/A2M Evaluation Board", {0, 0, 0, 0}};
-        started = ZoltpEntry::Start(&ZoltpEntry::Create<CLirraStd>, &host, &chip,
-                                    (kPluginDir + "/LirraStd.plugin").c_str()) == 0;
-        ASSERT_TRUE(started);
-        Lirra()->GetLirraDocument()->SetPluginFolder(kPluginDir);
-    }
-
-    void TearDown() override {
-        T::Pump();
-        if (started)
-            ZoltpEntry::Finish();
-        others.reset();
-        frame.DestroyWindow();
-        CGuiTest::TearDown();
-    }
-
-    CLirraStd* Lirra() const { return dynamic_cast<CLirraStd*>(ZoltpEntry::Instance()); }
-    CLirraConfigs& Configs() const { return Lirra()->GetLirraDocument()->GetLirraConfigs(); }
-
-    // The page of that caption as the host shows it: the page shown committed first.
-    template <class View> View& Show(const std::string& caption) {
-        Lirra()->HandleRequest(REQ_COMMIT_PAGE, 0, 0);
-        int count = 0;
-        Lirra()->HandleRequest(REQ_GET_PAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count));
-        for (int i = 0; i < count; ++i) {
-            char text[ZOLTP_PAGE_CAPTION_SIZE] = {};
-            ZoltpPageInfo info{nullptr, text, -1, -1, -1};
-            Lirra()->HandleRequest(REQ_GET_PAGE_INFO, WPARAM(i), reinterpret_cast<LPARAM>(&info));
-            if (Utf8(text) == caption) {
-                EXPECT_EQ(Lirra()->HandleRequest(REQ_SELECT_PAGE, WPARAM(i), 0), 1);
-                break;
-            }
-        }
-        T::ShowAndActivate(frame.GetSafeHwnd());
-        T::Pump();
-        auto* view = dynamic_cast<View*>(frame.GetDlgItem(int(GUI::kZoltpActivePaneId)));
-        if (!view)
-            throw std::runtime_error(caption + " is not shown");
-        return *view;
-    }
-
     std::string File(const std::string& name, const std::string& contents) {
         const std::string path = dir + "/" + name;
         testsupport::WriteFile(path, contents);
         return path;
     }
-
-    void Save() {
-        Lirra()->HandleRequest(REQ_COMMIT_PAGE, 0, 0);
-        ASSERT_TRUE(others->Save(project));
-        ASSERT_TRUE(Lirra()->SaveProject(project.c_str()));
-    }
-
-    Platform::CMessageBoxRecorder boxes;
-    CRelayHostFrame relay{ZOLTP_KIND_MIDDLE};
-    CForwardingFrame frame{[this] { return relay.Handle(); }};
-    std::unique_ptr<roadtest::CInstalledKernelAndCpu> others;
-    bool started = false;
-    std::string dir;
-    std::string project;
 };
 
 TEST_F(SslRoad, CertificatesAndForwardingReachTheGeneratedFiles) {
@@ -119,7 +49,7 @@ TEST_F(SslRoad, CertificatesAndForwardingReachTheGeneratedFiles) {
     const std::string keyPath = File("road-client.key", clientKey.Pkcs1Pem());
 
     // SSL: used, a root certificate, a client certificate and its key.
-    CSslView& ssl = Show<CSslView>("SSL");
+    CSslView& ssl = Show<CSslView>();
     auto tab = [&](int index) {
         T::ClickTab(ssl.Sheet().Sheet().GetTabControl()->GetSafeHwnd(), index);
         T::Pump();
@@ -143,7 +73,7 @@ TEST_F(SslRoad, CertificatesAndForwardingReachTheGeneratedFiles) {
     EXPECT_EQ(ssl.Client().RecordList(1).List().GetItemText(0, 3), "1024 bits");
 
     // Forwarding: translation on the first interface, a route and a filter.
-    HWND forwarding = Show<CForwardingView>("転送機能").GetSafeHwnd();
+    HWND forwarding = Show<CForwardingView>().GetSafeHwnd();
     ClickOn(forwarding, IDC_FWD_USE);
     ClickOn(forwarding, IDC_FWD_NAT);
     Platform::CModalDialogDriver driver;

@@ -34,7 +34,9 @@ local contents = {}
 for i = 0, count - 1 do
   local url, kind = app.text("CFG_LIRRA_HTTPD_CONTENT_URL", i), app.text("CFG_LIRRA_HTTPD_CONTENT_TYPE", i)
   local resource, ext = app.text("CFG_LIRRA_HTTPD_CONTENT_RES", i), app.int("CFG_LIRRA_HTTPD_CONTENT_EXT", i)
-  if kind == "cgi" then
+  -- A CGI content is one whose Content-Type's top-level type is "cgi": its
+  -- resource names the function that answers.
+  if kind:match("^[^/]*") == "cgi" then
     local cgi = f.func(resource, "ER %s(LIRRA_SOC socket, const char *query, VP reply)", "CFG_LIRRA_HTTPD_CONTENT_RES")
     contents[#contents + 1] = string.format("{ %s, %s, NULL, 0U, %s, %d }", app.quoted(url), app.quoted(kind), cgi, ext)
   else

@@ -1,0 +1,42 @@
+#include "Plugins/Middle/LirraStd/UI/Apps/LoginUserDlg.h"
+
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
+
+#include "Platform/Gui/Controls.h"
+
+using namespace GUI;
+
+namespace {
+
+constexpr const char* kLoginChars = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_";
+
+} // namespace
+
+CLoginUserEdit::CLoginUserEdit(CWnd* parent)
+    : CZoltpDialog(
+          {IDD_SA_LOGIN_USER, IDS_SA_LOGIN_USER, ZoltpFormKind::Dialog},
+          {
+              TextRow(IDC_LOGIN_USER_NAME, nullptr, nullptr, Member(&LoginUser::name))
+                  .Chars(kLoginChars)
+                  .Limit(32)
+                  .Text(IDS_SA_USER_NAME)
+                  .Width(140),
+              TextRow(IDC_LOGIN_PASSWORD, nullptr, nullptr, Member(&LoginUser::password))
+                  .Chars(kLoginChars)
+                  .Limit(32)
+                  .Style(ES_PASSWORD)
+                  .Text(IDS_SA_PASSWORD)
+                  .Width(140),
+          },
+          [this] { return static_cast<void*>(&m_user); }, nullptr, parent) {}
+
+void CLoginUserEdit::OnOK() {
+    SaveData();
+    if (RefuseTakenName(IDS_SA_USER_TAKEN, m_user.name, m_taken)) {
+        if (CWnd* name = GetDlgItem(IDC_LOGIN_USER_NAME))
+            name->SetFocus();
+        return;
+    }
+    CDialog::OnOK();
+}

@@ -1,0 +1,176 @@
+#include "Plugins/Middle/LirraStd/UI/Apps/PageFtpd.h"
+
+#include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ClientPages.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/LoginUserDlg.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
+
+#include "PluginFramework/ZoltpModuleResource.h"
+
+#include "Platform/Gui/Controls.h"
+
+using namespace GUI;
+
+namespace {
+
+constexpr const char* kDigits = "1234567890";
+
+ZoltpBindingTable FtpdRows() {
+    using M = CLirraFtpd;
+    return {
+        AppMainOutRow(&M::mainOut),
+        AppRow(IDC_FTPD_SESSIONS, &M::sessions, IDC_FTPD_SESSIONS_SPIN).Chars(kDigits).Text(IDS_SA_SESSIONS),
+        [] {
+            // Selected and saved by the page, as the file system's drive.
+            ZoltpBinding row = AppRow(IDC_FTPD_DRIVE, &M::drive);
+            row.comboRule = ZoltpComboRule::Text;
+            row.flags = ZB_LOAD_ONLY;
+            return row.Style(CBS_SORT).Text(IDS_SA_FTPD_DRIVE).Width(60);
+        }(),
+        GroupRow(IDS_SA_FTPD_USERS),
+        ListRow(IDC_FTPD_USERS, 40).Style(LVS_SINGLESEL),
+        ButtonRow(IDC_FTPD_ADD_USER, IDS_APP_ADD),
+        ButtonRow(IDC_FTPD_DELETE_USER, IDS_APP_DELETE).Beside(),
+        NoElement(AppRow(IDC_FTPD_USE_AUTHCBK, &M::useAuthCallback)).Text(IDS_SA_AUTH_CALLBACK),
+        NoElement(AppRow(IDC_FTPD_AUTHCBK, &M::authCallback))
+            .EnabledBy(IDC_FTPD_USE_AUTHCBK)
+            .Width(110)
+            .Beside(),
+        GroupEndRow(),
+        GroupRow(IDS_SA_FTPD_TIMEOUTS),
+        AppRow(IDC_FTPD_CMD_TMO, &M::commandTimeout, IDC_FTPD_CMD_TMO_SPIN).Text(IDS_SA_FTPD_CMD_TMO),
+        AppRow(IDC_FTPD_DAT_TMO, &M::dataTimeout, IDC_FTPD_DAT_TMO_SPIN).Text(IDS_SA_FTPD_DAT_TMO),
+        AppRow(IDC_FTPD_IDLE_TMO, &M::idleTimeout, IDC_FTPD_IDLE_TMO_SPIN).Text(IDS_SA_FTPD_IDLE_TMO),
+        GroupEndRow(),
+        GroupRow(IDS_SA_FTPD_SECURITY),
+        AppRow(IDC_FTPD_NOT_WELLKNOWN, &M::refuseWellKnown).Text(IDS_SA_FTPD_NOT_WELLKNOWN),
+        AppRow(IDC_FTPD_DENY_PORT, &M::denyPortCommand).Text(IDS_SA_FTPD_DENY_PORT),
+        NoElement(AppRow(IDC_FTPD_USE_SYST, &M::useSystCommand)).Text(IDS_SA_FTPD_SYST),
+        NoElement(AppRow(IDC_FTPD_SYST, &M::systReply)).EnabledBy(IDC_FTPD_USE_SYST).Width(110).Beside(),
+        GroupEndRow(),
+    };
+}
+
+void FtpdSessions(CAppDocumentCalls& calls, CLirraNetApp& app, bool use) {
+    const int sessions = std::max(static_cast<CLirraFtpd&>(app).sessions, 0);
+    if (use)
+        calls.AddFTPdSessions(sessions);
+    else
+        calls.RemoveFTPdSessions(sessions);
+}
+
+} // namespace
+
+CPageAppFtpServer::CPageAppFtpServer()
+    : CAppPageOf({IDD_SA_FTPD, IDS_SA_TAB_FTPD, "FTPd", IDC_FTPD_USE, "IDC_CHK_FTPD_USE", IDS_APP_ENABLE,
+                  &FtpdSessions, IDS_SA_FTPD_USE_TIP},
+                 FtpdRows()) {
+    MapControl(EN_CHANGE, IDC_FTPD_SESSIONS, [this] { OnSessionsChanged(); });
+    MapCommand(IDC_FTPD_ADD_USER, [this] { OnAddUser(); });
+    MapCommand(IDC_FTPD_DELETE_USER, [this] { OnDeleteUser(); });
+    MapNotify(NM_DBLCLK, IDC_FTPD_USERS, [this](NMHDR*, LRESULT* result) {
+        OnEditUser();
+        if (result)
+            *result = 0;
+    });
+    for (int id : {IDC_FTPD_DENY_PORT, IDC_FTPD_USE_AUTHCBK, IDC_FTPD_USE_SYST})
+        MapCommand(UINT(id), [this] { UpdateControlStates(); });
+}
+
+void CPageAppFtpServer::DoDataExchange(CDataExchange* dx) {
+    DDX_Control(dx, IDC_FTPD_USERS, m_users);
+}
+
+void CPageAppFtpServer::InitialSetup() {
+    SetupRecordList(&m_users, {{IDS_SA_COL_USER_NAME, 150}, {IDS_SA_COL_PASSWORD, 150}});
+}
+
+void CPageAppFtpServer::LoadData() {
+    CZoltpPageEngine* engine = Engine();
+    if (!m_bInitialised || !GetSafeHwnd() || !engine)
+        return;
+    engine->LoadData();
+    if (const CLirraFtpd* model = Model())
+        SelectDrive(dynamic_cast<CComboBox*>(GetDlgItem(IDC_FTPD_DRIVE)), model->drive);
+    FillUsers();
+    UpdateControlStates();
+}
+
+void CPageAppFtpServer::SaveData() {
+    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
+        return;
+    Engine()->SaveData();
+    if (CLirraFtpd* model = Model())
+        model->drive = SelectedDrive(dynamic_cast<CComboBox*>(GetDlgItem(IDC_FTPD_DRIVE)));
+}
+
+void CPageAppFtpServer::ApplyRules(bool) {
+    CWnd* deny = GetDlgItem(IDC_FTPD_DENY_PORT);
+    if (!deny || !deny->IsWindowEnabled())
+        return;
+    if (IsChecked(IDC_FTPD_DENY_PORT)) {
+        SetChecked(IDC_FTPD_NOT_WELLKNOWN, false);
+        EnableControl(IDC_FTPD_NOT_WELLKNOWN, false);
+    } else {
+        EnableControl(IDC_FTPD_NOT_WELLKNOWN, true);
+    }
+}
+
+void CPageAppFtpServer::OnSessionsChanged() {
+    CZoltpPageEngine* engine = Engine();
+    CLirraFtpd* model = Model();
+    CWnd* edit = GetDlgItem(IDC_FTPD_SESSIONS);
+    if (!m_bInitialised || !engine || !engine->IsReady() || engine->IsWriting() || !model || !edit ||
+        !IsChecked(IDC_FTPD_USE))
+        return;
+    const DEXML::CZoltDexmlSpinBox* range =
+        ServerAppSpin("FTPd", "CFG_LIRRA_FTPD_SESSION", "IDC_ED_FTPD_SESSIONMAX");
+    ApplySessionCount(
+        model->sessions, edit->GetWindowText(), SessionText::Unsigned,
+        range ? std::optional<uint32_t>(uint32_t(range->GetUpper())) : std::nullopt,
+        [](int n) { AppCalls().AddFTPdSessions(n); }, [](int n) { AppCalls().RemoveFTPdSessions(n); });
+}
+
+void CPageAppFtpServer::FillUsers() {
+    const CLirraFtpd* model = Model();
+    std::vector<std::vector<std::string>> rows;
+    for (size_t i = 0; model && i < model->users.size(); ++i)
+        rows.push_back({model->users[i].name, PasswordMask()});
+    FillRecordList(&m_users, rows);
+}
+
+void CPageAppFtpServer::OnAddUser() {
+    CLirraFtpd* model = Model();
+    if (!model)
+        return;
+    CZoltpStaticModuleResource resources;
+    CLoginUserEdit dialog(this);
+    dialog.m_taken = RecordNames(model->users, &LoginUser::name);
+    if (dialog.DoModal() == IDOK)
+        model->users.push_back(dialog.m_user);
+    FillUsers();
+}
+
+void CPageAppFtpServer::OnEditUser() {
+    CLirraFtpd* model = Model();
+    const int row = SelectedRecord(&m_users);
+    if (!model || row < 0 || size_t(row) >= model->users.size())
+        return;
+    CZoltpStaticModuleResource resources;
+    CLoginUserEdit dialog(this);
+    dialog.m_user = model->users[size_t(row)];
+    if (dialog.DoModal() != IDOK)
+        return;
+    model->users[size_t(row)] = dialog.m_user;
+    FillUsers();
+}
+
+void CPageAppFtpServer::OnDeleteUser() {
+    CLirraFtpd* model = Model();
+    const int row = SelectedRecord(&m_users);
+    if (!model || row < 0 || size_t(row) >= model->users.size())
+        return;
+    model->users.erase(model->users.begin() + row);
+    FillUsers();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// The FTP server: its sessions (registered with the kernel as the count
+// changes while the server is on), root drive, login users, time-outs and
+// security options.
+
+#include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
+
+#include "PluginFramework/Gui/ZoltpListCtrl.h"
+
+class CPageAppFtpServer : public CAppPageOf<CLirraFtpd> {
+public:
+    CPageAppFtpServer();
+    void DoDataExchange(CDataExchange* dx) override;
+    void InitialSetup() override;
+    void LoadData() override;
+    void SaveData() override;
+
+    void OnAddUser();
+    void OnEditUser();
+    void OnDeleteUser();
+
+protected:
+    // "PORTコマンドを拒否" checked clears and locks "well-knownポート接続拒否".
+    void ApplyRules(bool on) override;
+
+private:
+    void OnSessionsChanged();
+    void FillUsers();
+    GUI::CZoltpListCtrl m_users;
+};

@@ -1,0 +1,274 @@
+#include "Plugins/Middle/LirraStd/UI/Apps/PageHttpd.h"
+
+#include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/HttpContentDlg.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
+
+#include "PluginFramework/Gui/ZoltpText.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+
+#include "Platform/Gui/Controls.h"
+
+#include <cctype>
+#include <cstdio>
+
+using namespace GUI;
+
+namespace {
+
+constexpr const char* kApp = "HTTPd";
+constexpr const char* kDigits = "1234567890";
+constexpr const char* kCallbackChars = "abcdefghijklmnopqrstuvwxyz1234567890_ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+using M = CLirraHttpd;
+
+void HttpdSessions(CAppDocumentCalls& calls, CLirraNetApp& app, bool use) {
+    const int sessions = std::max(static_cast<M&>(app).sessions, 0);
+    if (use)
+        calls.AddHTTPdSessions(sessions);
+    else
+        calls.RemoveHTTPdSessions(sessions);
+}
+
+std::string Hex(int32_t flags) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%x", unsigned(flags));
+    return text;
+}
+
+} // namespace
+
+// ---- contents
+
+CPageAppHttpdCnt::CPageAppHttpdCnt()
+    : CNestedAppPage(IDD_SA_HTTPD_CONTENTS, IDS_SA_TAB_HTTPD_CONTENTS, kApp,
+                     {
+                         ListRow(IDC_HTTPD_CONTENTS, 100).Style(LVS_SINGLESEL).Width(340),
+                         ButtonRow(IDC_HTTPD_ADD, IDS_APP_ADD),
+                         ButtonRow(IDC_HTTPD_DELETE, IDS_APP_DELETE).Beside(),
+                     }) {
+    MapCommand(IDC_HTTPD_ADD, [this] { OnAddContent(); });
+    MapCommand(IDC_HTTPD_DELETE, [this] { OnDeleteContent(); });
+    MapNotify(NM_DBLCLK, IDC_HTTPD_CONTENTS, [this](NMHDR*, LRESULT* result) {
+        OnEditContent();
+        if (result)
+            *result = 0;
+    });
+}
+
+void CPageAppHttpdCnt::DoDataExchange(CDataExchange* dx) {
+    DDX_Control(dx, IDC_HTTPD_CONTENTS, m_contents);
+}
+
+void CPageAppHttpdCnt::InitialSetup() {
+    SetupRecordList(&m_contents, {{IDS_SA_COL_URL, 100},
+                                  {IDS_SA_COL_RESOURCE, 240},
+                                  {IDS_SA_COL_TYPE, 70},
+                                  {IDS_SA_COL_EXT_FLAGS, 70}});
+}
+
+void CPageAppHttpdCnt::LoadData() {
+    if (!m_bInitialised || !GetSafeHwnd())
+        return;
+    const M* model = ServerAppModel<M>(kApp);
+    std::vector<std::vector<std::string>> rows;
+    for (size_t i = 0; model && i < model->contents.size(); ++i) {
+        const HttpdContent& c = model->contents[i];
+        rows.push_back({c.url, c.resource, c.contentType, Hex(c.extension)});
+    }
+    FillRecordList(&m_contents, rows);
+}
+
+void CPageAppHttpdCnt::OnAddContent() {
+    M* model = ServerAppModel<M>(kApp);
+    if (!model)
+        return;
+    CZoltpStaticModuleResource resources;
+    CHttpContentEdit dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    for (const HttpdContent& other : model->contents)
+        if (other.url == dialog.m_content.url)
+            return;
+    model->contents.push_back(dialog.m_content);
+    LoadData();
+}
+
+void CPageAppHttpdCnt::OnEditContent() {
+    M* model = ServerAppModel<M>(kApp);
+    const int row = SelectedRecord(&m_contents);
+    if (!model || row < 0 || size_t(row) >= model->contents.size())
+        return;
+    CZoltpStaticModuleResource resources;
+    CHttpContentEdit dialog(this);
+    dialog.m_content = model->contents[size_t(row)];
+    dialog.m_editMode = true;
+    if (dialog.DoModal() == IDOK)
+        model->contents[size_t(row)] = dialog.m_content;
+    LoadData();
+}
+
+void CPageAppHttpdCnt::OnDeleteContent() {
+    M* model = ServerAppModel<M>(kApp);
+    const int row = SelectedRecord(&m_contents);
+    if (!model || row < 0 || size_t(row) >= model->contents.size())
+        return;
+    model->contents.erase(model->contents.begin() + row);
+    LoadData();
+}
+
+// ---- keep-alive and extension
+
+CPageAppHttpdCfg::CPageAppHttpdCfg()
+    : CNestedAppPage(
+          IDD_SA_HTTPD_CONFIG, IDS_SA_TAB_HTTPD_CONFIG, kApp,
+          {
+              CheckRow(IDC_HTTPD_KPA_USE, "IDC_CHK_KPA_USE", "CFG_LIRRA_HTTPD_KPA_USE", Member(&M::keepAlive))
+                  .Text(IDS_SA_HTTPD_KPA_USE),
+              NumberRow(IDC_HTTPD_KPA_MAX, IDC_HTTPD_KPA_MAX_SPIN, "IDC_ED_KPA_MAX",
+                        "CFG_LIRRA_HTTPD_KPA_MAX", Member(&M::keepAliveMax))
+                  .Signed()
+                  .Chars(kDigits)
+                  .Text(IDS_SA_HTTPD_KPA_MAX),
+              CheckRow(IDC_HTTPD_EXT_USE, "IDC_CHK_EXT_USE", "CFG_LIRRA_HTTPD_EXT_USE",
+                       Member(&M::useExtension))
+                  .Text(IDS_SA_HTTPD_EXT_USE),
+              TextRow(IDC_HTTPD_EXT_CBK, "IDC_ED_EXT_USE", "CFG_LIRRA_HTTPD_EXT_CBK",
+                      Member(&M::extensionCallback))
+                  .Chars(kCallbackChars)
+                  .Flags(ZB_IME_OFF | ZB_IME_RESTORE)
+                  .Text(IDS_SA_HTTPD_EXT_CBK)
+                  .Width(160),
+          }) {
+    MapCommand(IDC_HTTPD_KPA_USE, [this] { UpdateControlStates(); });
+    MapCommand(IDC_HTTPD_EXT_USE, [this] { UpdateControlStates(); });
+    MapControl(EN_CHANGE, IDC_HTTPD_EXT_CBK, [this] { OnCallbackNameChanged(); });
+}
+
+void CPageAppHttpdCfg::UpdateControlStates() {
+    CZoltpPageEngine* engine = Engine();
+    if (!m_bInitialised || !GetSafeHwnd() || !engine)
+        return;
+    struct Rule {
+        int box;
+        int field;
+        int spin;
+    };
+    for (const Rule& rule : {Rule{IDC_HTTPD_KPA_USE, IDC_HTTPD_KPA_MAX, IDC_HTTPD_KPA_MAX_SPIN},
+                             Rule{IDC_HTTPD_EXT_USE, IDC_HTTPD_EXT_CBK, 0}}) {
+        const ZoltpBinding* boxRow = engine->Row(rule.box);
+        DEXML::CZoltDexmlElement* element = boxRow ? engine->Element(*boxRow) : nullptr;
+        DEXML::CZoltDexmlCheckBox* check = element ? element->ToCheckBox() : nullptr;
+        auto* box = dynamic_cast<CButton*>(GetDlgItem(rule.box));
+        bool on = false;
+        if (check && box) {
+            box->EnableWindow(check->IsEnabled());
+            on = check->IsEnabled() && box->GetCheck() == BST_CHECKED;
+        }
+        // The field as its own element says while its box is on.
+        bool fieldEnabled = on;
+        if (const ZoltpBinding* row = engine->Row(rule.field); on && row)
+            if (DEXML::CZoltDexmlElement* own = engine->Element(*row)) {
+                if (DEXML::CZoltDexmlSpinBox* spin = own->ToSpinBox())
+                    fieldEnabled = spin->IsEnabled();
+                else if (DEXML::CZoltDexmlTextBox* text = own->ToTextBox())
+                    fieldEnabled = text->IsEnabled();
+            }
+        for (int id : {rule.field, rule.spin})
+            if (CWnd* control = id ? GetDlgItem(id) : nullptr)
+                control->EnableWindow(fieldEnabled);
+    }
+}
+
+void CPageAppHttpdCfg::OnCallbackNameChanged() {
+    CWnd* edit = GetDlgItem(IDC_HTTPD_EXT_CBK);
+    if (!edit)
+        return;
+    const std::string text = edit->GetWindowText();
+    std::string name = Trim(text);
+    bool dropped = false;
+    if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0]))) {
+        name.erase(0, 1);
+        dropped = true;
+    }
+    std::string kept;
+    for (char c : name)
+        if (std::string(kCallbackChars).find(c) != std::string::npos)
+            kept += c;
+        else
+            dropped = true;
+    if (dropped)
+        edit->SetWindowText(kept);
+}
+
+// ---- the HTTP server
+
+CHttpdSheet::CHttpdSheet() {
+    m_httpdSheet.AddPage(&m_httpdContents);
+    m_httpdSheet.AddPage(&m_httpdConfig);
+}
+
+namespace {
+
+ZoltpBindingTable HttpdRows(const GUI::CZoltpSheetHost& sheet) {
+    const SIZE frame = ZoltpSheetFrameSize(sheet.PageTemplates());
+    return {
+        AppMainOutRow(&M::mainOut),
+        AppRow(IDC_HTTPD_SESSIONS, &M::sessions, IDC_HTTPD_SESSIONS_SPIN)
+            .Chars(kDigits)
+            .Text(IDS_SA_SESSIONS),
+        FrameRow(IDC_SA_SHEET_FRAME, short(frame.cx), short(frame.cy)),
+    };
+}
+
+} // namespace
+
+CPageAppHttpServer::CPageAppHttpServer()
+    : CAppPageOf({IDD_SA_HTTPD, IDS_SA_TAB_HTTPD, kApp, IDC_HTTPD_USE, "IDC_CHK_USE", IDS_APP_ENABLE,
+                  &HttpdSessions},
+                 HttpdRows(m_httpdSheet)) {
+    MapControl(EN_CHANGE, IDC_HTTPD_SESSIONS, [this] { OnSessionsChanged(); });
+}
+
+CPageAppHttpServer::~CPageAppHttpServer() {
+    if (m_httpdSheet.Sheet().GetSafeHwnd())
+        m_httpdSheet.Sheet().DestroyWindow();
+}
+
+void CPageAppHttpServer::InitialSetup() {
+    m_httpdSheet.Create(this, IDC_SA_SHEET_FRAME, true);
+}
+
+void CPageAppHttpServer::LoadData() {
+    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
+        return;
+    Engine()->LoadData();
+    m_httpdSheet.LoadData();
+    UpdateControlStates();
+}
+
+void CPageAppHttpServer::SaveData() {
+    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
+        return;
+    Engine()->SaveData();
+    m_httpdSheet.SaveData();
+}
+
+void CPageAppHttpServer::ApplyRules(bool on) {
+    m_httpdSheet.SetEnable(on);
+}
+
+void CPageAppHttpServer::OnSessionsChanged() {
+    CZoltpPageEngine* engine = Engine();
+    M* model = Model();
+    CWnd* edit = GetDlgItem(IDC_HTTPD_SESSIONS);
+    if (!m_bInitialised || !engine || !engine->IsReady() || engine->IsWriting() || !model || !edit ||
+        !IsChecked(IDC_HTTPD_USE))
+        return;
+    const DEXML::CZoltDexmlSpinBox* range =
+        ServerAppSpin(kApp, "CFG_LIRRA_HTTPD_SESSION", "IDC_ED_SESSIONMAX");
+    ApplySessionCount(
+        model->sessions, edit->GetWindowText(), SessionText::Signed,
+        range ? std::optional<uint32_t>(uint32_t(range->GetUpper())) : std::nullopt,
+        [](int n) { AppCalls().AddHTTPdSessions(n); }, [](int n) { AppCalls().RemoveHTTPdSessions(n); });
+}

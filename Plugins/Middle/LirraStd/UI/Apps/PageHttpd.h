@@ -1,0 +1,57 @@
+#pragma once
+
+// The HTTP server: its sessions (registered as the count changes while the
+// server is on) and the nested sheet of its contents, each edited in the
+// content dialog, and of its keep-alive and extension settings, enabled
+// while the server is on.
+
+#include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageTelnetd.h"
+
+class CPageAppHttpdCnt : public CNestedAppPage {
+public:
+    CPageAppHttpdCnt();
+    void DoDataExchange(CDataExchange* dx) override;
+    void InitialSetup() override;
+    void LoadData() override;
+    void OnAddContent();
+    void OnEditContent();
+    void OnDeleteContent();
+
+private:
+    GUI::CZoltpListCtrl m_contents;
+};
+
+class CPageAppHttpdCfg : public CNestedAppPage {
+public:
+    CPageAppHttpdCfg();
+    // The count with its box, the callback with its box.
+    void UpdateControlStates() override;
+
+private:
+    // A name pasted or typed keeps identifier characters only, not led by a digit.
+    void OnCallbackNameChanged();
+};
+
+struct CHttpdSheet {
+    CHttpdSheet();
+    CPageAppHttpdCnt m_httpdContents;
+    CPageAppHttpdCfg m_httpdConfig;
+    GUI::CZoltpSheetHost m_httpdSheet;
+};
+
+class CPageAppHttpServer : private CHttpdSheet, public CAppPageOf<CLirraHttpd> {
+public:
+    CPageAppHttpServer();
+    ~CPageAppHttpServer() override;
+    void InitialSetup() override;
+    void LoadData() override;
+    void SaveData() override;
+    GUI::CZoltpSheetHost& Sheet() { return m_httpdSheet; }
+
+protected:
+    void ApplyRules(bool on) override;
+
+private:
+    void OnSessionsChanged();
+};

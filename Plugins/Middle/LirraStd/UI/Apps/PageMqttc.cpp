@@ -1,0 +1,136 @@
+#include "Plugins/Middle/LirraStd/UI/Apps/PageMqttc.h"
+
+#include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
+
+#include "PluginFramework/Gui/ZoltpText.h"
+
+#include "Platform/Gui/Controls.h"
+
+using namespace GUI;
+
+namespace {
+
+using M = CLirraMqttc;
+constexpr const char* kApp = "MQTTc";
+constexpr const char* kIdChars = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr UINT kTyping = ZB_LIVE_RANGE | ZB_KILLFOCUS | ZB_KILLFOCUS_LOWER | ZB_IME_OFF | ZB_SELECT_ON_FOCUS;
+
+ZoltpBinding Number(int id, int spin, uint32_t M::*field, const char* key, const char* control, UINT text) {
+    return ElementAt(AppRow(id, field, spin), key, control).Flags(kTyping).Style(ES_RIGHT).Text(text);
+}
+
+ZoltpBindingTable MqttcRows() {
+    return {
+        AppRow(IDC_MQTTC_AUTOID, &M::autoId).Text(IDS_SA_MQTTC_AUTOID),
+        NoElement(AppRow(IDC_MQTTC_CLI_ID, &M::clientId))
+            .Chars(kIdChars)
+            .Flags(ZB_NO_TRIM | ZB_IME_OFF | ZB_SELECT_ON_FOCUS)
+            .Text(IDS_SA_MQTTC_CLI_ID)
+            .Width(160),
+        Number(IDC_MQTTC_COUNT, IDC_MQTTC_COUNT_SPIN, &M::clientCount, "CFG_LIRRA_MQTTC_CLI_COUNT",
+               "IDC_ED_MQTTC_CLI_COUNT", IDS_SA_MQTTC_COUNT),
+        Number(IDC_MQTTC_MSG_SIZE, IDC_MQTTC_MSG_SIZE_SPIN, &M::messageSize, "CFG_LIRRA_MQTTC_MSG_SIZE",
+               "IDC_ED_MQTTC_MSG_SIZE", IDS_SA_MQTTC_MSG_SIZE),
+        NoElement(AppRow(IDC_MQTTC_CALLBACK, &M::receiveCallback))
+            .Flags(ZB_NO_TRIM | ZB_IME_OFF | ZB_SELECT_ON_FOCUS)
+            .Text(IDS_SA_MQTTC_CALLBACK)
+            .Width(160),
+        Number(IDC_MQTTC_RCV, IDC_MQTTC_RCV_SPIN, &M::receiveBuffers, "CFG_LIRRA_MQTTC_RCV_BUFFER_CNT",
+               "IDC_ED_MQTTC_RCV_BUFFER_CNT", IDS_SA_MQTTC_RCV),
+        Number(IDC_MQTTC_SND, IDC_MQTTC_SND_SPIN, &M::sendBuffers, "CFG_LIRRA_MQTTC_SND_BUFFER_CNT",
+               "IDC_ED_MQTTC_SND_BUFFER_CNT", IDS_SA_MQTTC_SND),
+        AppRow(IDC_MQTTC_SSL, &M::ssl).Text(IDS_SA_MQTTC_SSL),
+    };
+}
+
+} // namespace
+
+CPageAppMQTTc::CPageAppMQTTc()
+    : CAppPageOf({IDD_SA_MQTTC, IDS_SA_TAB_MQTTC, kApp, IDC_MQTTC_USE, "IDC_CHK_MQTTC_USE", IDS_APP_ENABLE,
+                  [](CAppDocumentCalls& calls, CLirraNetApp& app, bool use) {
+                      calls.SetMQTTcClients(use, int(static_cast<M&>(app).clientCount));
+                  }},
+                 MqttcRows()) {
+    if (M* model = ServerAppModel<M>(kApp))
+        model->typedClientId = model->clientId;
+    MapCommand(IDC_MQTTC_AUTOID, [this] { OnGenerateClicked(); });
+    for (int id : {IDC_MQTTC_COUNT, IDC_MQTTC_MSG_SIZE, IDC_MQTTC_RCV, IDC_MQTTC_SND})
+        MapControl(EN_KILLFOCUS, UINT(id), [this, id] { OnNumberLeft(id); });
+}
+
+void CPageAppMQTTc::LoadData() {
+    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
+        return;
+    Engine()->LoadData();
+    ShowControl(IDC_MQTTC_SSL, AppCalls().IsSSLAvailable());
+    UpdateControlStates();
+}
+
+void CPageAppMQTTc::SaveData() {
+    M* model = Model();
+    if (!m_bInitialised || !GetSafeHwnd() || !Engine() || !model)
+        return;
+    const int previous = int(model->clientCount);
+    Engine()->SaveData();
+    if (model->enable())
+        AppCalls().SetMQTTcClients(true, previous);
+}
+
+void CPageAppMQTTc::ApplyRules(bool on) {
+    const ZoltpBinding* row = Engine() ? Engine()->Row(IDC_MQTTC_AUTOID) : nullptr;
+    DEXML::CZoltDexmlElement* element = row ? Engine()->Element(*row) : nullptr;
+    DEXML::CZoltDexmlCheckBox* generate = element ? element->ToCheckBox() : nullptr;
+    if (!on) {
+        EnableControl(IDC_MQTTC_AUTOID, false);
+        EnableControl(IDC_MQTTC_CLI_ID, false);
+        return;
+    }
+    if (generate) {
+        EnableControl(IDC_MQTTC_AUTOID, generate->IsEnabled());
+        EnableControl(IDC_MQTTC_CLI_ID, generate->IsEnabled() && !IsChecked(IDC_MQTTC_AUTOID));
+    }
+}
+
+void CPageAppMQTTc::OnGenerateClicked() {
+    UpdateControlStates();
+    M* model = Model();
+    CWnd* id = GetDlgItem(IDC_MQTTC_CLI_ID);
+    if (!model || !id)
+        return;
+    model->autoId = IsChecked(IDC_MQTTC_AUTOID);
+    if (model->autoId) {
+        model->typedClientId = id->GetWindowText();
+        const CLirraConfigs* configs = LirraConfigs();
+        id->SetWindowText(configs ? GeneratedMqttClientId(configs->interfaces)
+                                  : GeneratedMqttClientId(std::vector<std::string>{}));
+    } else {
+        id->SetWindowText(model->typedClientId);
+    }
+}
+
+void CPageAppMQTTc::OnNumberLeft(int id) {
+    M* model = Model();
+    CWnd* edit = GetDlgItem(id);
+    if (!model || !edit || !Engine() || !Engine()->IsReady())
+        return;
+    const int previous = int(model->clientCount);
+    const uint32_t value =
+        uint32_t(std::min<uint64_t>(ReadLeadingUnsigned(Trim(edit->GetWindowText())), UINT32_MAX));
+    switch (id) {
+    case IDC_MQTTC_COUNT:
+        model->clientCount = value;
+        break;
+    case IDC_MQTTC_MSG_SIZE:
+        model->messageSize = value;
+        break;
+    case IDC_MQTTC_RCV:
+        model->receiveBuffers = value;
+        break;
+    default:
+        model->sendBuffers = value;
+        break;
+    }
+    AppCalls().SetMQTTcClients(true, id == IDC_MQTTC_COUNT ? previous : int(model->clientCount));
+}

@@ -1,0 +1,570 @@
+#include "Plugins/Middle/LirraStd/UI/Apps/PageSnmp.h"
+
+#include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/SnmpDialogs.h"
+
+#include "PluginFramework/Gui/ZoltDexmlControls.h"
+#include "PluginFramework/Gui/ZoltpText.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+
+#include "Platform/Gui/Controls.h"
+
+using namespace GUI;
+
+namespace {
+
+constexpr const char* kApp = "SNMP";
+constexpr const char* kNameChars = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_";
+using M = CLirraSnmp;
+
+M* Snmp() {
+    return ServerAppModel<M>(kApp);
+}
+
+// Whether a control element is there and disabled.
+bool ElementOff(const DEXML::CZoltDexmlElement* element) {
+    auto* e = const_cast<DEXML::CZoltDexmlElement*>(element);
+    if (!e)
+        return false;
+    if (auto* spin = e->ToSpinBox())
+        return !spin->IsEnabled();
+    if (auto* text = e->ToTextBox())
+        return !text->IsEnabled();
+    if (auto* check = e->ToCheckBox())
+        return !check->IsEnabled();
+    if (auto* combo = e->ToComboBox())
+        return !combo->IsEnabled();
+    return false;
+}
+
+ZoltpBinding Count(int id, uint32_t M::*field, const char* key, const char* name, UINT text) {
+    return NumberRow(id, id + 1, name, key, Member(field)).Text(text);
+}
+
+ZoltpBinding Trap(int id, const char* key, const char* name, UINT text) {
+    return CheckRow(id, name, key, {}).Text(text);
+}
+
+ZoltpBinding Group(int id, bool M::*field, const char* key, const char* name, UINT text) {
+    return CheckRow(id, name, key, Member(field)).Text(text);
+}
+
+ZoltpBinding SystemText(int id, std::string M::*field, const char* key, const char* name, UINT text) {
+    return TextRow(id, name, key, Member(field)).Text(text).Width(180);
+}
+
+// The text of the description's item of that value, "" without one.
+std::string ItemText(const char* key, const char* control, uint32_t value) {
+    const DEXML::CZoltDexmlNetApp* app = ServerAppElement(kApp);
+    DEXML::CZoltDexmlElement* element = app ? app->FindParameterControl(key, control) : nullptr;
+    const DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
+    const DEXML::CZoltDexmlComboBox::Item* item =
+        combo ? DEXML::FindItemByUnsignedData(*combo, value) : nullptr;
+    return item ? item->text : std::string();
+}
+
+std::string IpVersionText(int32_t version) {
+    return version != 0 ? "IPv6" : "IPv4";
+}
+
+// The interface of that ID's device name; "" without one.
+std::string DeviceOf(const std::string& id) {
+    if (const CLirraConfigs* configs = LirraConfigs())
+        for (const Lirra::Standard::CZoltNetIf& netIf : configs->interfaces)
+            if (netIf.id() == id)
+                return netIf.devname();
+    return std::string();
+}
+
+} // namespace
+
+// ---- settings pages
+
+CSnmpSettingsPage::CSnmpSettingsPage(UINT templateId, UINT caption, ZoltpBindingTable rows)
+    : CNestedAppPage(templateId, caption, kApp, std::move(rows)) {}
+
+void CSnmpSettingsPage::UpdateControlStates() {
+    CZoltpPageEngine* engine = Engine();
+    if (!m_bInitialised || !GetSafeHwnd() || !engine)
+        return;
+    const DEXML::CZoltDexmlNetApp* app = ServerAppElement(kApp);
+    DEXML::CZoltDexmlElement* element =
+        app ? app->FindParameterControl("CFG_LIRRA_SNMP_USE", "IDC_CHK_SNMP_USE") : nullptr;
+    DEXML::CZoltDexmlCheckBox* use = element ? element->ToCheckBox() : nullptr;
+    if (!use || !use->IsEnabled()) {
+        engine->EnableRows(~0u, false);
+        return;
+    }
+    for (const ZoltpBinding& row : engine->Rows())
+        if (ElementOff(engine->Element(row)))
+            for (int id : {row.id, row.spinId})
+                if (CWnd* control = id ? GetDlgItem(id) : nullptr)
+                    control->EnableWindow(FALSE);
+}
+
+// ---- basic
+
+CPageSnmpBasic::CPageSnmpBasic()
+    : CSnmpSettingsPage(
+          IDD_SA_SNMP_BASIC, IDS_SA_TAB_SNMP_BASIC,
+          {
+              [this] {
+                  // The project's interfaces; the model's selected.
+                  ZoltpBinding row = CustomRow(
+                      IDC_SNMP_NET_IF,
+                      [this](CZoltpPageEngine&, const void* model) {
+                          auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SNMP_NET_IF));
+                          if (!box || !model)
+                              return;
+                          box->ResetContent();
+                          if (const CLirraConfigs* configs = LirraConfigs())
+                              for (const Lirra::Standard::CZoltNetIf& netIf : configs->interfaces)
+                                  box->AddString(netIf.id());
+                          if (box->GetCount() > 0 &&
+                              (static_cast<const M*>(model)->bindIf.empty() ||
+                               ZoltpSelectString(*box, static_cast<const M*>(model)->bindIf) < 0))
+                              box->SetCurSel(0);
+                      },
+                      nullptr);
+                  row.name = "IDC_CB_NET_DEV_NUM";
+                  row.key = "CFG_LIRRA_SNMP_NET_DEV_NUM";
+                  return row.As(Platform::Ctl::ComboBox).Text(IDS_SA_INTERFACE_ID).Width(120);
+              }(),
+              Count(IDC_SNMP_MAX_TRP, &M::maxTraps, "CFG_LIRRA_SNMP_MAX_TRP_CNT", "IDC_ED_MAX_TRP_CNT",
+                    IDS_SA_SNMP_MAX_TRP),
+              Count(IDC_SNMP_VEN_TRP, &M::vendorTraps, "CFG_LIRRA_SNMP_VEN_TRP_CNT", "IDC_ED_VEN_TRP_CNT",
+                    IDS_SA_SNMP_VEN_TRP),
+              Count(IDC_SNMP_VAR, &M::varBindings, "CFG_LIRRA_SNMP_MSG_VAR_CNT", "IDC_ED_MSG_VAR_CNT",
+                    IDS_SA_SNMP_VAR),
+              Count(IDC_SNMP_NODES, &M::mibNodes, "CFG_LIRRA_SNMP_MIB_NOD_CNT", "IDC_ED_MIB_NOD_CNT",
+                    IDS_SA_SNMP_NODES),
+              Count(IDC_SNMP_DEPTH, &M::mibDepth, "CFG_LIRRA_SNMP_MAX_MIB_DEP", "IDC_ED_MAX_MIB_DEP",
+                    IDS_SA_SNMP_DEPTH),
+              Count(IDC_SNMP_DAT_LEN, &M::mibDataSize, "CFG_LIRRA_SNMP_MIB_DAT_LEN", "IDC_ED_MIB_DAT_LEN",
+                    IDS_SA_SNMP_DAT_LEN),
+              Count(IDC_SNMP_MSG_LEN, &M::messageSize, "CFG_LIRRA_SNMP_RCV_MSG_LEN", "IDC_ED_RCV_MSG_LEN",
+                    IDS_SA_SNMP_MSG_LEN),
+              TextRow(IDC_SNMP_CALLBACK, "IDC_ED_SNMP_CBK", "CFG_LIRRA_SNMP_CBK", Member(&M::callback))
+                  .Chars(kNameChars)
+                  .Text(IDS_SA_SNMP_CALLBACK)
+                  .Width(140),
+          }) {
+    MapControl(EN_CHANGE, IDC_SNMP_MAX_TRP, [this] { OnTrapCountChanged(); });
+    MapControl(EN_CHANGE, IDC_SNMP_VEN_TRP, [this] { OnTrapCountChanged(); });
+    MapControl(CBN_SELCHANGE, IDC_SNMP_NET_IF, [this] { OnInterfaceChanged(); });
+}
+
+void CPageSnmpBasic::LoadData() {
+    CSnmpSettingsPage::LoadData();
+    ResetTrapObjects();
+}
+
+void CPageSnmpBasic::ResetTrapObjects() {
+    const M* model = Snmp();
+    m_traps.Reset(model && model->enable() && uint64_t(model->maxTraps) + model->vendorTraps > 0);
+}
+
+void CPageSnmpBasic::SaveData() {
+    M* model = Snmp();
+    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SNMP_NET_IF));
+    if (!m_bInitialised || !GetSafeHwnd() || !model || !box)
+        return;
+    const std::string id = box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : std::string();
+    model->SetInterface(id);
+    model->ifDev = DeviceOf(id);
+    CSnmpSettingsPage::SaveData();
+}
+
+void CPageSnmpBasic::OnTrapCountChanged() {
+    CZoltpPageEngine* engine = Engine();
+    const M* model = Snmp();
+    CWnd* standard = GetDlgItem(IDC_SNMP_MAX_TRP);
+    CWnd* vendor = GetDlgItem(IDC_SNMP_VEN_TRP);
+    if (!m_bInitialised || !engine || !engine->IsReady() || engine->IsWriting() || !model ||
+        !model->enable() || !standard || !vendor)
+        return;
+    const uint64_t sum = ReadLeadingUnsigned(Trim(standard->GetWindowText())) +
+                         ReadLeadingUnsigned(Trim(vendor->GetWindowText()));
+    if (std::optional<bool> add = m_traps.Update(sum))
+        AppCalls().SetSNMPTrapObjects(*add);
+}
+
+void CPageSnmpBasic::OnInterfaceChanged() {
+    CZoltpPageEngine* engine = Engine();
+    M* model = Snmp();
+    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SNMP_NET_IF));
+    if (!m_bInitialised || !engine || !engine->IsReady() || !model || !model->enable() || !box ||
+        box->GetCurSel() < 0)
+        return;
+    const std::string id = box->GetLBText(box->GetCurSel());
+    if (id == model->bindIf)
+        return;
+    AppCalls().SetSNMPSockets(false);
+    model->SetInterface(id);
+    model->ifDev = DeviceOf(id);
+    AppCalls().SetSNMPSockets(true);
+}
+
+// ---- standard traps
+
+CPageSnmpTrapEna::CPageSnmpTrapEna()
+    : CSnmpSettingsPage(IDD_SA_SNMP_TRAPS, IDS_SA_TAB_SNMP_TRAPS,
+                        {
+                            Trap(IDC_SNMP_TRP_FIRST, "CFG_LIRRA_SNMP_GEN_TRP_COLD_STA",
+                                 "IDC_CHK_TRP_COLD_STA", IDS_SA_TRP_COLD),
+                            Trap(IDC_SNMP_TRP_FIRST + 1, "CFG_LIRRA_SNMP_GEN_TRP_WARM_STA",
+                                 "IDC_CHK_TRP_WARM_STA", IDS_SA_TRP_WARM),
+                            Trap(IDC_SNMP_TRP_FIRST + 2, "CFG_LIRRA_SNMP_GEN_TRP_LINK_DOWN",
+                                 "IDC_CHK_TRP_LINK_DOWN", IDS_SA_TRP_LINK_DOWN),
+                            Trap(IDC_SNMP_TRP_FIRST + 3, "CFG_LIRRA_SNMP_GEN_TRP_LINK_UP",
+                                 "IDC_CHK_TRP_LINK_UP", IDS_SA_TRP_LINK_UP),
+                            Trap(IDC_SNMP_TRP_FIRST + 4, "CFG_LIRRA_SNMP_GEN_TRP_AUTH_FAIL",
+                                 "IDC_CHK_TRP_AUTH_FAIL", IDS_SA_TRP_AUTH),
+                            Trap(IDC_SNMP_TRP_FIRST + 5, "CFG_LIRRA_SNMP_GEN_TRP_EPG_LOSS",
+                                 "IDC_CHK_TRP_EPG_LOSS", IDS_SA_TRP_EGP),
+                        }) {}
+
+namespace {
+
+// The bit a trap's box owns: its element's data; 0 without the element.
+uint32_t TrapBit(CZoltpPageEngine& engine, const ZoltpBinding& row) {
+    DEXML::CZoltDexmlElement* element = engine.Element(row);
+    DEXML::CZoltDexmlCheckBox* check = element ? element->ToCheckBox() : nullptr;
+    return check ? DEXML::ParseItemDataUnsigned(check->GetData()) : 0;
+}
+
+} // namespace
+
+void CPageSnmpTrapEna::LoadData() {
+    CZoltpPageEngine* engine = Engine();
+    const M* model = Snmp();
+    if (!m_bInitialised || !GetSafeHwnd() || !engine || !model)
+        return;
+    for (const ZoltpBinding& row : engine->Rows())
+        if (auto* box = dynamic_cast<CButton*>(GetDlgItem(row.id)))
+            box->SetCheck((TrapBit(*engine, row) & model->trapMask) != 0 ? BST_CHECKED : BST_UNCHECKED);
+    UpdateControlStates();
+}
+
+void CPageSnmpTrapEna::SaveData() {
+    CZoltpPageEngine* engine = Engine();
+    M* model = Snmp();
+    if (!m_bInitialised || !GetSafeHwnd() || !engine || !model)
+        return;
+    uint32_t mask = 0;
+    for (const ZoltpBinding& row : engine->Rows())
+        if (auto* box = dynamic_cast<CButton*>(GetDlgItem(row.id)); box && box->GetCheck() == BST_CHECKED)
+            mask |= TrapBit(*engine, row);
+    model->trapMask = mask;
+}
+
+// ---- MIB-II groups
+
+CPageSnmpMib2Group::CPageSnmpMib2Group()
+    : CSnmpSettingsPage(IDD_SA_SNMP_MIB2, IDS_SA_TAB_SNMP_MIB2,
+                        {
+                            Group(IDC_SNMP_MIB2_FIRST, &M::mib2Interfaces, "CFG_LIRRA_SNMP_MIB2_IF_ENA",
+                                  "IDC_CHK_MIB2_IF_ENA", IDS_SA_MIB2_IF),
+                            Group(IDC_SNMP_MIB2_FIRST + 1, &M::mib2AddressTranslation,
+                                  "CFG_LIRRA_SNMP_MIB2_AT_ENA", "IDC_CHK_MIB2_AT_ENA", IDS_SA_MIB2_AT),
+                            Group(IDC_SNMP_MIB2_FIRST + 2, &M::mib2Ip, "CFG_LIRRA_SNMP_MIB2_IP_ENA",
+                                  "IDC_CHK_MIB2_IP_ENA", IDS_SA_MIB2_IP),
+                            Group(IDC_SNMP_MIB2_FIRST + 3, &M::mib2Icmp, "CFG_LIRRA_SNMP_MIB2_ICMP_ENA",
+                                  "IDC_CHK_MIB2_ICMP_ENA", IDS_SA_MIB2_ICMP),
+                            Group(IDC_SNMP_MIB2_FIRST + 4, &M::mib2Tcp, "CFG_LIRRA_SNMP_MIB2_TCP_ENA",
+                                  "IDC_CHK_MIB2_TCP_ENA", IDS_SA_MIB2_TCP),
+                            Group(IDC_SNMP_MIB2_FIRST + 5, &M::mib2Udp, "CFG_LIRRA_SNMP_MIB2_UDP_ENA",
+                                  "IDC_CHK_MIB2_UDP_ENA", IDS_SA_MIB2_UDP),
+                            Group(IDC_SNMP_MIB2_FIRST + 6, &M::mib2Snmp, "CFG_LIRRA_SNMP_MIB2_SNMP_ENA",
+                                  "IDC_CHK_MIB2_SNMP_ENA", IDS_SA_MIB2_SNMP),
+                        }) {}
+
+// ---- MIB-II system group
+
+CPageSnmpMibDef::CPageSnmpMibDef()
+    : CSnmpSettingsPage(
+          IDD_SA_SNMP_SYSTEM, IDS_SA_TAB_SNMP_SYSTEM,
+          {
+              SystemText(IDC_SNMP_SYS_DESCR, &M::sysDescr, "CFG_LIRRA_SNMP_MIB_SYS_DESCR",
+                         "IDC_ED_MIB_SYS_DESCR", IDS_SA_SNMP_SYS_DESCR),
+              SystemText(IDC_SNMP_SYS_OBJECTID, &M::sysObjectId, "CFG_LIRRA_SNMP_MIB_SYS_OBJECTID",
+                         "IDC_ED_MIB_SYS_OBJECTID", IDS_SA_SNMP_SYS_OBJECTID)
+                  .Chars("0123456789."),
+              SystemText(IDC_SNMP_SYS_CONTACT, &M::sysContact, "CFG_LIRRA_SNMP_MIB_SYS_CONTACT",
+                         "IDC_ED_MIB_SYS_CONTACT", IDS_SA_SNMP_SYS_CONTACT),
+              SystemText(IDC_SNMP_SYS_NAME, &M::sysName, "CFG_LIRRA_SNMP_MIB_SYS_NAME", "IDC_ED_MIB_SYS_NAME",
+                         IDS_SA_SNMP_SYS_NAME),
+              SystemText(IDC_SNMP_SYS_LOCATION, &M::sysLocation, "CFG_LIRRA_SNMP_MIB_SYS_LOCATION",
+                         "IDC_ED_MIB_SYS_LOCATION", IDS_SA_SNMP_SYS_LOCATION),
+              NumberRow(IDC_SNMP_SYS_SERVICES, IDC_SNMP_SYS_SERVICES_SPIN, "IDC_ED_MIB_SYS_SERVICES",
+                        "CFG_LIRRA_SNMP_MIB_SYS_SERVICES", Member(&M::sysServices))
+                  .Text(IDS_SA_SNMP_SYS_SERVICES),
+          }) {}
+
+// ---- lists
+
+CSnmpListPage::CSnmpListPage(const Spec& spec)
+    : CNestedAppPage(spec.templateId, spec.caption, kApp,
+                     {
+                         ListRow(spec.listId, 100).Style(LVS_SINGLESEL | LVS_NOSORTHEADER).Width(360),
+                         ButtonRow(spec.addId, IDS_SA_ADD_DOTS),
+                         ButtonRow(spec.deleteId, IDS_APP_DELETE).Beside(),
+                     }),
+      m_spec(spec) {
+    MapCommand(UINT(spec.addId), [this] { OnAdd(); });
+    MapCommand(UINT(spec.deleteId), [this] { OnDelete(); });
+    MapNotify(NM_DBLCLK, UINT(spec.listId), [this](NMHDR*, LRESULT* result) {
+        OnEdit();
+        if (result)
+            *result = 0;
+    });
+}
+
+void CSnmpListPage::DoDataExchange(CDataExchange* dx) {
+    DDX_Control(dx, m_spec.listId, m_list);
+}
+
+void CSnmpListPage::InitialSetup() {
+    SetupRecordList(&m_list, m_spec.columns);
+}
+
+void CSnmpListPage::LoadData() {
+    if (!m_bInitialised || !GetSafeHwnd())
+        return;
+    std::vector<std::vector<std::string>> rows;
+    for (size_t i = 0; i < Count(); ++i)
+        rows.push_back(Texts(i));
+    FillRecordList(&m_list, rows);
+}
+
+void CSnmpListPage::OnDelete() {
+    const int row = Selected();
+    if (row < 0 || size_t(row) >= Count())
+        return;
+    Erase(size_t(row));
+    LoadData();
+}
+
+namespace {
+
+// Runs the dialog on a record; true with the record taken back after OK.
+template <class Dialog, class R>
+bool Ask(CWnd* parent, R& record, const std::vector<std::string>& taken = {}) {
+    CZoltpStaticModuleResource resources;
+    Dialog dialog(parent);
+    dialog.m_record = record;
+    if constexpr (std::is_same_v<Dialog, CSnmpComEdit>)
+        dialog.m_taken = taken;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    record = dialog.m_record;
+    return true;
+}
+
+} // namespace
+
+CPageSnmpMngr::CPageSnmpMngr()
+    : CSnmpListPage({IDD_SA_SNMP_MANAGERS,
+                     IDS_SA_TAB_SNMP_MANAGERS,
+                     IDC_SNMP_MANAGERS,
+                     IDC_SNMP_ADD_MANAGER,
+                     IDC_SNMP_DELETE_MANAGER,
+                     {{IDS_SA_COL_PORT, 50},
+                      {IDS_SA_COL_IP_VERSION, 80},
+                      {IDS_SA_COL_INTERFACE, 100},
+                      {IDS_SA_COL_IP_ADDRESS, 150}}}) {}
+
+size_t CPageSnmpMngr::Count() const {
+    const M* model = Snmp();
+    return model ? model->managers.size() : 0;
+}
+
+std::vector<std::string> CPageSnmpMngr::Texts(size_t i) const {
+    const SnmpManager& m = Snmp()->managers[i];
+    return {FormatSigned(m.port), IpVersionText(m.ipVersion), m.bindIf, m.ipaddr};
+}
+
+void CPageSnmpMngr::Erase(size_t i) {
+    Snmp()->managers.erase(Snmp()->managers.begin() + long(i));
+}
+
+void CPageSnmpMngr::OnAdd() {
+    M* model = Snmp();
+    if (!model)
+        return;
+    SnmpManager record{0, 0, model->bindIf, ""};
+    if (!Ask<CSnmpMngrEdit>(this, record))
+        return;
+    if (std::find(model->managers.begin(), model->managers.end(), record) == model->managers.end())
+        model->managers.push_back(record);
+    LoadData();
+}
+
+void CPageSnmpMngr::OnEdit() {
+    M* model = Snmp();
+    const int row = Selected();
+    if (!model || row < 0 || size_t(row) >= model->managers.size())
+        return;
+    SnmpManager record = model->managers[size_t(row)];
+    if (Ask<CSnmpMngrEdit>(this, record))
+        model->managers[size_t(row)] = record;
+    LoadData();
+}
+
+CPageSnmpCom::CPageSnmpCom()
+    : CSnmpListPage({IDD_SA_SNMP_COMMUNITIES,
+                     IDS_SA_TAB_SNMP_COMMUNITIES,
+                     IDC_SNMP_COMMUNITIES,
+                     IDC_SNMP_ADD_COMMUNITY,
+                     IDC_SNMP_DELETE_COMMUNITY,
+                     {{IDS_SA_COL_COMMUNITY, 150}, {IDS_SA_COL_ACCESS_MODE, 150}}}) {}
+
+size_t CPageSnmpCom::Count() const {
+    const M* model = Snmp();
+    return model ? model->communities.size() : 0;
+}
+
+std::vector<std::string> CPageSnmpCom::Texts(size_t i) const {
+    const SnmpCommunity& c = Snmp()->communities[i];
+    return {c.name, ItemText("CFG_LIRRA_SNMP_COM_STS", "IDC_CB_COM_STS", c.accessMode)};
+}
+
+void CPageSnmpCom::Erase(size_t i) {
+    Snmp()->communities.erase(Snmp()->communities.begin() + long(i));
+}
+
+void CPageSnmpCom::OnAdd() {
+    M* model = Snmp();
+    if (!model)
+        return;
+    SnmpCommunity record{"", 2};
+    if (!Ask<CSnmpComEdit>(this, record, RecordNames(model->communities, &SnmpCommunity::name)))
+        return;
+    if (std::none_of(model->communities.begin(), model->communities.end(),
+                     [&](const SnmpCommunity& c) { return c.name == record.name; }))
+        model->communities.push_back(record);
+    LoadData();
+}
+
+void CPageSnmpCom::OnEdit() {
+    M* model = Snmp();
+    const int row = Selected();
+    if (!model || row < 0 || size_t(row) >= model->communities.size())
+        return;
+    SnmpCommunity record = model->communities[size_t(row)];
+    if (Ask<CSnmpComEdit>(this, record))
+        model->communities[size_t(row)] = record;
+    LoadData();
+}
+
+CPageSnmpTrap::CPageSnmpTrap()
+    : CSnmpListPage({IDD_SA_SNMP_TRAP_DESTS,
+                     IDS_SA_TAB_SNMP_TRAP_DESTS,
+                     IDC_SNMP_TRAP_DESTS,
+                     IDC_SNMP_ADD_TRAP_DEST,
+                     IDC_SNMP_DELETE_TRAP_DEST,
+                     {{IDS_SA_COL_COMMUNITY, 100},
+                      {IDS_SA_COL_PORT, 50},
+                      {IDS_SA_COL_IP_VERSION, 80},
+                      {IDS_SA_COL_INTERFACE, 100},
+                      {IDS_SA_COL_IP_ADDRESS, 100},
+                      {IDS_SA_COL_TRAP_VERSION, 100}}}) {}
+
+size_t CPageSnmpTrap::Count() const {
+    const M* model = Snmp();
+    return model ? model->traps.size() : 0;
+}
+
+std::vector<std::string> CPageSnmpTrap::Texts(size_t i) const {
+    const SnmpTrap& t = Snmp()->traps[i];
+    return {t.community,
+            FormatSigned(t.port),
+            IpVersionText(t.ipVersion),
+            t.bindIf,
+            t.ipaddr,
+            ItemText("CFG_LIRRA_SNMP_TRAP_VER", "IDC_CB_TRP_VER", t.version)};
+}
+
+void CPageSnmpTrap::Erase(size_t i) {
+    Snmp()->traps.erase(Snmp()->traps.begin() + long(i));
+}
+
+void CPageSnmpTrap::OnAdd() {
+    M* model = Snmp();
+    if (!model)
+        return;
+    SnmpTrap record{"", 0, 0, model->bindIf, "", 0};
+    if (!Ask<CSnmpTrapEdit>(this, record))
+        return;
+    if (std::find(model->traps.begin(), model->traps.end(), record) == model->traps.end())
+        model->traps.push_back(record);
+    LoadData();
+}
+
+void CPageSnmpTrap::OnEdit() {
+    M* model = Snmp();
+    const int row = Selected();
+    if (!model || row < 0 || size_t(row) >= model->traps.size())
+        return;
+    SnmpTrap record = model->traps[size_t(row)];
+    if (Ask<CSnmpTrapEdit>(this, record))
+        model->traps[size_t(row)] = record;
+    LoadData();
+}
+
+// ---- the agent
+
+CSnmpSheet::CSnmpSheet() {
+    for (CZoltpPropertyPage* page :
+         std::initializer_list<CZoltpPropertyPage*>{&m_snmpBasic, &m_snmpTraps, &m_snmpMib2, &m_snmpManagers,
+                                                    &m_snmpCommunities, &m_snmpTrapDests, &m_snmpSystem})
+        m_snmpSheet.AddPage(page);
+}
+
+namespace {
+
+ZoltpBindingTable SnmpRows(const CZoltpSheetHost& sheet) {
+    const SIZE frame = ZoltpSheetFrameSize(sheet.PageTemplates());
+    return {FrameRow(IDC_SA_SHEET_FRAME, short(frame.cx), short(frame.cy))};
+}
+
+} // namespace
+
+CPageAppSnmp::CPageAppSnmp()
+    : CAppPageOf({IDD_SA_SNMP, IDS_SA_TAB_SNMP, kApp, IDC_SNMP_USE, "IDC_CHK_SNMP_USE", IDS_APP_ENABLE,
+                  [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetSNMPResources(use); }},
+                 SnmpRows(m_snmpSheet)) {}
+
+CPageAppSnmp::~CPageAppSnmp() {
+    if (m_snmpSheet.Sheet().GetSafeHwnd())
+        m_snmpSheet.Sheet().DestroyWindow();
+}
+
+void CPageAppSnmp::InitialSetup() {
+    m_snmpSheet.Create(this, IDC_SA_SHEET_FRAME, true);
+}
+
+void CPageAppSnmp::LoadData() {
+    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
+        return;
+    Engine()->LoadData();
+    m_snmpSheet.LoadData();
+    UpdateControlStates();
+}
+
+void CPageAppSnmp::SaveData() {
+    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
+        return;
+    Engine()->SaveData();
+    m_snmpSheet.SaveData();
+}
+
+void CPageAppSnmp::OnUseClicked() {
+    CAppPageOf::OnUseClicked();
+    m_snmpBasic.ResetTrapObjects();
+}
+
+void CPageAppSnmp::ApplyRules(bool on) {
+    m_snmpSheet.SetEnable(on);
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+// The SNMP agent: its use box and a nested sheet of seven pages: basic
+// settings (interface, counts, callback), the standard traps sent, the
+// MIB-II groups served, the managers, communities and trap destinations
+// (each edited in its dialog) and the MIB-II system group. The nested pages
+// are enabled while the agent is on, each control as its element says.
+
+#include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageTelnetd.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
+
+// A settings page of the agent: off whole while the agent's use element is
+// missing or disabled, otherwise each control whose element is disabled off.
+class CSnmpSettingsPage : public CNestedAppPage {
+public:
+    CSnmpSettingsPage(UINT templateId, UINT caption, GUI::ZoltpBindingTable rows);
+    void UpdateControlStates() override;
+};
+
+class CPageSnmpBasic : public CSnmpSettingsPage {
+public:
+    CPageSnmpBasic();
+    void LoadData() override;
+    // The interface given to the agent, its managers and trap destinations.
+    void SaveData() override;
+    // What the document holds of the trap objects now (after the agent was
+    // switched on or off).
+    void ResetTrapObjects();
+
+private:
+    void OnTrapCountChanged();
+    void OnInterfaceChanged();
+    CTrapObjectsTracker m_traps;
+};
+
+class CPageSnmpTrapEna : public CSnmpSettingsPage {
+public:
+    CPageSnmpTrapEna();
+    // Each box checked when its element's bit is in the mask; the mask saved
+    // as the bits of the checked boxes.
+    void LoadData() override;
+    void SaveData() override;
+};
+
+class CPageSnmpMib2Group : public CSnmpSettingsPage {
+public:
+    CPageSnmpMib2Group();
+};
+
+class CPageSnmpMibDef : public CSnmpSettingsPage {
+public:
+    CPageSnmpMibDef();
+};
+
+// A list of the agent's records with add, edit (double click) and delete.
+class CSnmpListPage : public CNestedAppPage {
+public:
+    struct Spec {
+        UINT templateId;
+        UINT caption;
+        int listId;
+        int addId;
+        int deleteId;
+        std::vector<std::pair<UINT, int>> columns;
+    };
+    explicit CSnmpListPage(const Spec& spec);
+    void DoDataExchange(CDataExchange* dx) override;
+    void InitialSetup() override;
+    void LoadData() override;
+    void UpdateControlStates() override {}
+
+    virtual void OnAdd() = 0;
+    virtual void OnEdit() = 0;
+    void OnDelete();
+
+protected:
+    virtual size_t Count() const = 0;
+    virtual std::vector<std::string> Texts(size_t index) const = 0;
+    virtual void Erase(size_t index) = 0;
+    int Selected() const { return SelectedRecord(&m_list); }
+
+    Spec m_spec;
+    GUI::CZoltpListCtrl m_list;
+};
+
+class CPageSnmpMngr : public CSnmpListPage {
+public:
+    CPageSnmpMngr();
+    void OnAdd() override;
+    void OnEdit() override;
+
+protected:
+    size_t Count() const override;
+    std::vector<std::string> Texts(size_t index) const override;
+    void Erase(size_t index) override;
+};
+
+class CPageSnmpCom : public CSnmpListPage {
+public:
+    CPageSnmpCom();
+    void OnAdd() override;
+    void OnEdit() override;
+
+protected:
+    size_t Count() const override;
+    std::vector<std::string> Texts(size_t index) const override;
+    void Erase(size_t index) override;
+};
+
+class CPageSnmpTrap : public CSnmpListPage {
+public:
+    CPageSnmpTrap();
+    void OnAdd() override;
+    void OnEdit() override;
+
+protected:
+    size_t Count() const override;
+    std::vector<std::string> Texts(size_t index) const override;
+    void Erase(size_t index) override;
+};
+
+struct CSnmpSheet {
+    CSnmpSheet();
+    CPageSnmpBasic m_snmpBasic;
+    CPageSnmpTrapEna m_snmpTraps;
+    CPageSnmpMib2Group m_snmpMib2;
+    CPageSnmpMngr m_snmpManagers;
+    CPageSnmpCom m_snmpCommunities;
+    CPageSnmpTrap m_snmpTrapDests;
+    CPageSnmpMibDef m_snmpSystem;
+    GUI::CZoltpSheetHost m_snmpSheet;
+};
+
+class CPageAppSnmp : private CSnmpSheet, public CAppPageOf<CLirraSnmp> {
+public:
+    CPageAppSnmp();
+    ~CPageAppSnmp() override;
+    void InitialSetup() override;
+    void LoadData() override;
+    void SaveData() override;
+    void OnUseClicked() override;
+    GUI::CZoltpSheetHost& Sheet() { return m_snmpSheet; }
+
+protected:
+    void ApplyRules(bool on) override;
+};

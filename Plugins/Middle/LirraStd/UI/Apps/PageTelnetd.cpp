@@ -1,0 +1,338 @@
+#include "Plugins/Middle/LirraStd/UI/Apps/PageTelnetd.h"
+
+#include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/LoginUserDlg.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ShellCommandDlg.h"
+
+#include "PluginFramework/ZoltpModuleResource.h"
+
+#include "Platform/Gui/Controls.h"
+
+using namespace GUI;
+
+namespace {
+
+constexpr const char* kApp = "Telnetd";
+using M = CLirraTelnetd;
+
+ZoltpBinding Limit(int id, int32_t M::*field, const char* key, const char* name, UINT text) {
+    return NumberRow(id, id + 1, name, key, Member(field)).Signed().Text(text);
+}
+
+ZoltpBinding Switch(int id, bool M::*field, const char* key, const char* name, UINT text) {
+    return CheckRow(id, name, key, Member(field)).Text(text);
+}
+
+ZoltpBinding Prompt(int id, std::string M::*field, const char* key, const char* name, UINT text) {
+    return TextRow(id, name, key, Member(field)).Flags(ZB_NO_TRIM).Text(text).Width(180);
+}
+
+void TelnetSessions(CAppDocumentCalls& calls, CLirraNetApp& app, bool use) {
+    const int sessions = std::max(static_cast<M&>(app).sessions, 0);
+    if (use)
+        calls.AddTelnetdSessions(sessions);
+    else
+        calls.RemoveTelnetdSessions(sessions);
+}
+
+} // namespace
+
+CNestedAppPage::CNestedAppPage(UINT templateId, UINT caption, const char* application, ZoltpBindingTable rows)
+    : CZoltpPropertyPage(
+          {templateId, caption, ZoltpFormKind::Page}, std::move(rows),
+          [application]() -> void* {
+              return LirraConfigs() ? LirraConfigs()->apps.Find(application) : nullptr;
+          },
+          ServerAppLookup(application)),
+      m_application(application) {}
+
+// ---- shell basics
+
+CPageShellBasic::CPageShellBasic()
+    : CNestedAppPage(IDD_SA_SHELL_BASIC, IDS_SA_TAB_SHELL_BASIC, kApp,
+                     {
+                         Limit(IDC_SH_MAX_USR, &M::maxUserLength, "CFG_LIRRA_SH_MAX_USR_LEN",
+                               "IDC_ED_SH_MAX_USR_LEN", IDS_SA_SH_MAX_USR),
+                         Limit(IDC_SH_MAX_PWD, &M::maxPasswordLength, "CFG_LIRRA_SH_MAX_PWD_LEN",
+                               "IDC_ED_SH_MAX_PWD_LEN", IDS_SA_SH_MAX_PWD),
+                         Limit(IDC_SH_RETRY, &M::loginRetries, "CFG_LIRRA_SH_LOGIN_RETRY",
+                               "IDC_ED_SH_LOGIN_RETRY", IDS_SA_SH_RETRY),
+                         Limit(IDC_SH_HISTORY, &M::historySize, "CFG_LIRRA_SH_HISTORY_NUM",
+                               "IDC_ED_SH_HISTORY_NUM", IDS_SA_SH_HISTORY),
+                         ComboRow(IDC_SH_LF, "IDC_CB_SH_LF", "CFG_LIRRA_SH_LF", Member(&M::lineEnd))
+                             .Signed()
+                             .Text(IDS_SA_SH_LF)
+                             .Width(80),
+                         Switch(IDC_SH_ERCD, &M::showErrorCode, "CFG_LIRRA_SH_ENA_ERCD",
+                                "IDC_CHK_SH_ENA_ERCD", IDS_SA_SH_ERCD),
+                         Switch(IDC_SH_WELCOME, &M::showWelcome, "CFG_LIRRA_SH_ENA_WELCOME",
+                                "IDC_CHK_SH_ENA_WELCOME", IDS_SA_SH_WELCOME),
+                         Switch(IDC_SH_LOGIN, &M::showLogin, "CFG_LIRRA_SH_ENA_LOGIN", "IDC_CHK_SH_ENA_LOGIN",
+                                IDS_SA_SH_LOGIN),
+                     }) {}
+
+void CPageShellBasic::SaveData() {
+    CNestedAppPage::SaveData();
+    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SH_LF));
+    if (M* model = ServerAppModel<M>(kApp); model && box && m_bInitialised && box->GetCurSel() < 0)
+        model->lineEnd = -1;
+}
+
+// ---- prompts
+
+CPageShellPrompt::CPageShellPrompt()
+    : CNestedAppPage(IDD_SA_SHELL_PROMPT, IDS_SA_TAB_SHELL_PROMPT, kApp,
+                     {
+                         Prompt(IDC_SH_MSG_WELCOME, &M::welcomeMessage, "CFG_LIRRA_SH_MSG_WELCOME",
+                                "IDC_ED_SH_MSG_WELCOME", IDS_SA_SH_MSG_WELCOME),
+                         Prompt(IDC_SH_MSG_USR, &M::userPrompt, "CFG_LIRRA_SH_MSG_USR_PRMPT",
+                                "IDC_ED_SH_MSG_USR_PRMPT", IDS_SA_SH_MSG_USR),
+                         Prompt(IDC_SH_MSG_PWD, &M::passwordPrompt, "CFG_LIRRA_SH_MSG_PWD_PRMPT",
+                                "IDC_ED_SH_MSG_PWD_PRMPT", IDS_SA_SH_MSG_PWD),
+                         Prompt(IDC_SH_MSG_OK, &M::loginOkMessage, "CFG_LIRRA_SH_MSG_LOGIN_OK",
+                                "IDC_ED_SH_MSG_LOGIN_OK", IDS_SA_SH_MSG_OK),
+                         Prompt(IDC_SH_MSG_NG, &M::loginNgMessage, "CFG_LIRRA_SH_MSG_LOGIN_NG",
+                                "IDC_ED_SH_MSG_LOGIN_NG", IDS_SA_SH_MSG_NG),
+                         Prompt(IDC_SH_MSG_CMD, &M::commandPrompt, "CFG_LIRRA_SH_MSG_CMD_PRMPT",
+                                "IDC_ED_SH_MSG_CMD_PRMPT", IDS_SA_SH_MSG_CMD),
+                         Prompt(IDC_SH_MSG_LONG, &M::tooLongMessage, "CFG_LIRRA_SH_MSG_CMD_LONG",
+                                "IDC_ED_SH_MSG_CMD_LONG", IDS_SA_SH_MSG_LONG),
+                     }) {}
+
+// ---- login users
+
+CPageShellUser::CPageShellUser()
+    : CNestedAppPage(IDD_SA_SHELL_USER, IDS_SA_TAB_SHELL_USER, kApp,
+                     {
+                         ListRow(IDC_SH_USERS, 80).Style(LVS_SINGLESEL).Width(310),
+                         ButtonRow(IDC_SH_ADD_USER, IDS_SA_ADD_DOTS),
+                         ButtonRow(IDC_SH_DELETE_USER, IDS_APP_DELETE).Beside(),
+                         CheckRow(IDC_SH_USE_AUTHCBK, nullptr, nullptr, Member(&M::useAuthCallback))
+                             .Text(IDS_SA_AUTH_CALLBACK),
+                         TextRow(IDC_SH_AUTHCBK, nullptr, nullptr, Member(&M::authCallback)).Width(180),
+                     }) {
+    MapCommand(IDC_SH_ADD_USER, [this] { OnAddUser(); });
+    MapCommand(IDC_SH_DELETE_USER, [this] { OnDeleteUser(); });
+    MapCommand(IDC_SH_USE_AUTHCBK, [this] { UpdateControlStates(); });
+    MapNotify(NM_DBLCLK, IDC_SH_USERS, [this](NMHDR*, LRESULT* result) {
+        OnEditUser();
+        if (result)
+            *result = 0;
+    });
+}
+
+void CPageShellUser::DoDataExchange(CDataExchange* dx) {
+    DDX_Control(dx, IDC_SH_USERS, m_users);
+}
+
+void CPageShellUser::InitialSetup() {
+    SetupRecordList(&m_users, {{IDS_SA_COL_USER_NAME, 150}, {IDS_SA_COL_PASSWORD, 150}});
+}
+
+void CPageShellUser::LoadData() {
+    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
+        return;
+    Engine()->LoadData();
+    FillUsers();
+    UpdateControlStates();
+}
+
+void CPageShellUser::UpdateControlStates() {
+    if (CWnd* callback = m_bInitialised ? GetDlgItem(IDC_SH_AUTHCBK) : nullptr) {
+        auto* box = dynamic_cast<CButton*>(GetDlgItem(IDC_SH_USE_AUTHCBK));
+        callback->EnableWindow(box && box->IsWindowEnabled() && box->GetCheck() == BST_CHECKED);
+    }
+}
+
+void CPageShellUser::FillUsers() {
+    const M* model = ServerAppModel<M>(kApp);
+    std::vector<std::vector<std::string>> rows;
+    for (size_t i = 0; model && i < model->users.size(); ++i)
+        rows.push_back({model->users[i].name, PasswordMask()});
+    FillRecordList(&m_users, rows);
+}
+
+void CPageShellUser::OnAddUser() {
+    M* model = ServerAppModel<M>(kApp);
+    if (!model)
+        return;
+    CZoltpStaticModuleResource resources;
+    CLoginUserEdit dialog(this);
+    dialog.m_taken = RecordNames(model->users, &LoginUser::name);
+    if (dialog.DoModal() == IDOK)
+        model->users.push_back(dialog.m_user);
+    FillUsers();
+}
+
+void CPageShellUser::OnEditUser() {
+    M* model = ServerAppModel<M>(kApp);
+    const int row = SelectedRecord(&m_users);
+    if (!model || row < 0 || size_t(row) >= model->users.size())
+        return;
+    CZoltpStaticModuleResource resources;
+    CLoginUserEdit dialog(this);
+    dialog.m_user = model->users[size_t(row)];
+    if (dialog.DoModal() == IDOK)
+        model->users[size_t(row)] = dialog.m_user;
+    FillUsers();
+}
+
+void CPageShellUser::OnDeleteUser() {
+    M* model = ServerAppModel<M>(kApp);
+    const int row = SelectedRecord(&m_users);
+    if (!model || row < 0 || size_t(row) >= model->users.size())
+        return;
+    model->users.erase(model->users.begin() + row);
+    FillUsers();
+}
+
+// ---- commands
+
+CPageShellCmd::CPageShellCmd()
+    : CNestedAppPage(IDD_SA_SHELL_CMD, IDS_SA_TAB_SHELL_CMD, kApp,
+                     {
+                         ListRow(IDC_SH_COMMANDS, 100).Style(LVS_SINGLESEL).Width(310),
+                         ButtonRow(IDC_SH_ADD_COMMAND, IDS_SA_ADD_DOTS),
+                         ButtonRow(IDC_SH_DELETE_COMMAND, IDS_APP_DELETE).Beside(),
+                     }) {
+    MapCommand(IDC_SH_ADD_COMMAND, [this] { OnAddCommand(); });
+    MapCommand(IDC_SH_DELETE_COMMAND, [this] { OnDeleteCommand(); });
+    MapNotify(NM_DBLCLK, IDC_SH_COMMANDS, [this](NMHDR*, LRESULT* result) {
+        OnEditCommand();
+        if (result)
+            *result = 0;
+    });
+}
+
+void CPageShellCmd::DoDataExchange(CDataExchange* dx) {
+    DDX_Control(dx, IDC_SH_COMMANDS, m_commands);
+}
+
+void CPageShellCmd::InitialSetup() {
+    SetupRecordList(&m_commands, {{IDS_SA_COL_COMMAND, 100},
+                                  {IDS_SA_COL_FUNCTION, 100},
+                                  {IDS_SA_COL_ARGS, 50},
+                                  {IDS_SA_COL_DESCRIPTION, 170},
+                                  {IDS_SA_COL_USAGE, 170}});
+}
+
+void CPageShellCmd::LoadData() {
+    if (!m_bInitialised || !GetSafeHwnd())
+        return;
+    const M* model = ServerAppModel<M>(kApp);
+    std::vector<std::vector<std::string>> rows;
+    for (size_t i = 0; model && i < model->commands.size(); ++i) {
+        const ShellCommand& c = model->commands[i];
+        rows.push_back({c.name, c.function, std::to_string(c.argumentCount), c.description, c.usage});
+    }
+    FillRecordList(&m_commands, rows);
+}
+
+void CPageShellCmd::OnAddCommand() {
+    M* model = ServerAppModel<M>(kApp);
+    if (!model)
+        return;
+    CZoltpStaticModuleResource resources;
+    CShCommandEdit dialog(this);
+    dialog.SetCommand(ShellCommand());
+    dialog.m_taken = RecordNames(model->commands, &ShellCommand::name);
+    if (dialog.DoModal() == IDOK)
+        model->commands.push_back(dialog.m_command);
+    LoadData();
+}
+
+void CPageShellCmd::OnEditCommand() {
+    M* model = ServerAppModel<M>(kApp);
+    const int row = SelectedRecord(&m_commands);
+    if (!model || row < 0 || size_t(row) >= model->commands.size())
+        return;
+    CZoltpStaticModuleResource resources;
+    CShCommandEdit dialog(this);
+    dialog.SetCommand(model->commands[size_t(row)]);
+    if (dialog.DoModal() == IDOK)
+        model->ReplaceCommand(size_t(row), dialog.m_command);
+    LoadData();
+}
+
+void CPageShellCmd::OnDeleteCommand() {
+    M* model = ServerAppModel<M>(kApp);
+    const int row = SelectedRecord(&m_commands);
+    if (!model || row < 0 || size_t(row) >= model->commands.size())
+        return;
+    model->commands.erase(model->commands.begin() + row);
+    LoadData();
+}
+
+// ---- the Telnet server
+
+CTelnetShellSheet::CTelnetShellSheet() {
+    for (CZoltpPropertyPage* page :
+         std::initializer_list<CZoltpPropertyPage*>{&m_shellBasic, &m_shellPrompt, &m_shellUser, &m_shellCmd})
+        m_shellSheet.AddPage(page);
+}
+
+namespace {
+
+ZoltpBindingTable TelnetRows(const GUI::CZoltpSheetHost& sheet) {
+    const SIZE frame = ZoltpSheetFrameSize(sheet.PageTemplates());
+    return {
+        AppMainOutRow(&M::mainOut),
+        AppRow(IDC_TELNETD_SESSIONS, &M::sessions, IDC_TELNETD_SESSIONS_SPIN).Text(IDS_SA_SESSIONS),
+        AppRow(IDC_TELNETD_AYT, &M::aytReply).Flags(ZB_NO_TRIM).Text(IDS_SA_TELNETD_AYT).Width(180),
+        FrameRow(IDC_SA_SHEET_FRAME, short(frame.cx), short(frame.cy)),
+    };
+}
+
+} // namespace
+
+CPageAppTelnetd::CPageAppTelnetd()
+    : CAppPageOf({IDD_SA_TELNETD, IDS_SA_TAB_TELNETD, kApp, IDC_TELNETD_USE, "IDC_CHK_TELNETD_USE",
+                  IDS_APP_ENABLE, &TelnetSessions},
+                 TelnetRows(m_shellSheet)) {
+    MapControl(EN_CHANGE, IDC_TELNETD_SESSIONS, [this] { OnSessionsChanged(); });
+}
+
+CPageAppTelnetd::~CPageAppTelnetd() {
+    if (m_shellSheet.Sheet().GetSafeHwnd())
+        m_shellSheet.Sheet().DestroyWindow();
+}
+
+void CPageAppTelnetd::InitialSetup() {
+    m_shellSheet.Create(this, IDC_SA_SHEET_FRAME, true);
+}
+
+void CPageAppTelnetd::LoadData() {
+    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
+        return;
+    Engine()->LoadData();
+    m_shellSheet.LoadData();
+    UpdateControlStates();
+}
+
+void CPageAppTelnetd::SaveData() {
+    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
+        return;
+    Engine()->SaveData();
+    m_shellSheet.SaveData();
+}
+
+void CPageAppTelnetd::ApplyRules(bool on) {
+    m_shellSheet.SetEnable(on);
+}
+
+void CPageAppTelnetd::OnSessionsChanged() {
+    CZoltpPageEngine* engine = Engine();
+    M* model = Model();
+    CWnd* edit = GetDlgItem(IDC_TELNETD_SESSIONS);
+    if (!m_bInitialised || !engine || !engine->IsReady() || engine->IsWriting() || !model || !edit ||
+        !IsChecked(IDC_TELNETD_USE))
+        return;
+    const DEXML::CZoltDexmlSpinBox* range =
+        ServerAppSpin(kApp, "CFG_LIRRA_TELNETD_SESSION", "IDC_ED_TELNETD_SESSIONMAX");
+    ApplySessionCount(
+        model->sessions, edit->GetWindowText(), SessionText::Unsigned,
+        range ? std::optional<uint32_t>(uint32_t(range->GetUpper())) : std::nullopt,
+        [](int n) { AppCalls().AddTelnetdSessions(n); }, [](int n) { AppCalls().RemoveTelnetdSessions(n); });
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// The Telnet server: its sessions (registered as the count changes while
+// the server is on), the answer to AYT, and the nested sheet of its shell:
+// basic settings, prompts, login users and commands, enabled while the
+// server is on.
+
+#include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
+
+#include "PluginFramework/Gui/ZoltpListCtrl.h"
+#include "PluginFramework/Gui/ZoltpSheetHost.h"
+
+// A page of a nested sheet editing the model of an application: its rows'
+// elements under the application's element; no enable rule of its own
+// (the outer page enables and disables it whole).
+class CNestedAppPage : public GUI::CZoltpPropertyPage {
+public:
+    CNestedAppPage(UINT templateId, UINT caption, const char* application, GUI::ZoltpBindingTable rows);
+    void UpdateControlStates() override {}
+
+protected:
+    const char* m_application;
+};
+
+class CPageShellBasic : public CNestedAppPage {
+public:
+    CPageShellBasic();
+    // Without a line end chosen the code is -1.
+    void SaveData() override;
+};
+
+class CPageShellPrompt : public CNestedAppPage {
+public:
+    CPageShellPrompt();
+};
+
+class CPageShellUser : public CNestedAppPage {
+public:
+    CPageShellUser();
+    void DoDataExchange(CDataExchange* dx) override;
+    void InitialSetup() override;
+    void LoadData() override;
+    // The callback's name only while its box is checked.
+    void UpdateControlStates() override;
+    void OnAddUser();
+    void OnEditUser();
+    void OnDeleteUser();
+
+private:
+    void FillUsers();
+    GUI::CZoltpListCtrl m_users;
+};
+
+class CPageShellCmd : public CNestedAppPage {
+public:
+    CPageShellCmd();
+    void DoDataExchange(CDataExchange* dx) override;
+    void InitialSetup() override;
+    void LoadData() override;
+    void OnAddCommand();
+    void OnEditCommand();
+    void OnDeleteCommand();
+
+private:
+    GUI::CZoltpListCtrl m_commands;
+};
+
+// The shell's pages and their sheet, made before the Telnet page whose
+// frame they size.
+struct CTelnetShellSheet {
+    CTelnetShellSheet();
+    CPageShellBasic m_shellBasic;
+    CPageShellPrompt m_shellPrompt;
+    CPageShellUser m_shellUser;
+    CPageShellCmd m_shellCmd;
+    GUI::CZoltpSheetHost m_shellSheet;
+};
+
+class CPageAppTelnetd : private CTelnetShellSheet, public CAppPageOf<CLirraTelnetd> {
+public:
+    CPageAppTelnetd();
+    ~CPageAppTelnetd() override;
+    void InitialSetup() override;
+    void LoadData() override;
+    void SaveData() override;
+    GUI::CZoltpSheetHost& Sheet() { return m_shellSheet; }
+
+protected:
+    // The shell's pages on while the server is.
+    void ApplyRules(bool on) override;
+
+private:
+    void OnSessionsChanged();
+};

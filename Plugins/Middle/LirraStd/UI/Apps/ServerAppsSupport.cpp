@@ -1,0 +1,141 @@
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
+
+#include "Plugins/Middle/LirraStd/Model/LirraSettings.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
+
+#include "PluginFramework/Gui/ZoltpMessageBox.h"
+#include "PluginFramework/Gui/ZoltpText.h"
+#include "PluginFramework/ZoltpModuleResource.h"
+
+#include "Platform/Gui/Controls.h"
+
+#include <algorithm>
+#include <climits>
+
+DEXML::CZoltDexmlNetApp* ServerAppElement(const char* name) {
+    const CLirraSettings* settings = LirraSettings();
+    const DEXML::CZoltDexmlNetAppList* apps = settings ? settings->GetNetAppList() : nullptr;
+    return apps ? apps->FindNetApp("", name) : nullptr;
+}
+
+GUI::ZoltpElementLookup ServerAppLookup(const char* name) {
+    return GUI::LookupUnder([name]() -> const DEXML::CZoltDexmlElement* { return ServerAppElement(name); });
+}
+
+DEXML::CZoltDexmlSpinBox* ServerAppSpin(const char* name, const char* key, const char* control) {
+    const DEXML::CZoltDexmlNetApp* app = ServerAppElement(name);
+    DEXML::CZoltDexmlElement* element = app ? app->FindParameterControl(key, control) : nullptr;
+    return element ? element->ToSpinBox() : nullptr;
+}
+
+// ---- sessions
+
+void ApplySessionCount(int32_t& stored, const std::string& text, SessionText kind,
+                       std::optional<uint32_t> upper, const std::function<void(int)>& add,
+                       const std::function<void(int)>& remove) {
+    const std::string trimmed = GUI::Trim(text);
+    const int64_t typed = kind == SessionText::Signed
+                              ? GUI::ReadLeadingInteger(trimmed)
+                              : int64_t(std::min<uint64_t>(GUI::ReadLeadingUnsigned(trimmed), INT32_MAX));
+    const int32_t now = int32_t(std::clamp<int64_t>(typed, INT32_MIN, INT32_MAX));
+    // A count stored below 0 has no session registered.
+    const int32_t old = std::max<int32_t>(stored, 0);
+    if (now == stored)
+        return;
+    if (now == 0) {
+        if (old > 0)
+            remove(old);
+        stored = 0;
+        return;
+    }
+    if (now < 0 || (upper && uint32_t(now) > *upper))
+        return;
+    if (now > old) {
+        stored = now;
+        add(now - old);
+    } else if (now < old) {
+        remove(old - now);
+        stored = now;
+    } else {
+        stored = now;
+    }
+}
+
+// ---- SNMP trap objects
+
+std::optional<bool> CTrapObjectsTracker::Update(uint64_t sum) {
+    const bool wanted = sum > 0;
+    if (wanted == m_registered)
+        return std::nullopt;
+    m_registered = wanted;
+    return wanted;
+}
+
+// ---- MQTT
+
+std::string GeneratedMqttClientId(const std::vector<std::string>& deviceTexts) {
+    const std::string prefix = "MQTTClient";
+    for (const std::string& device : deviceTexts) {
+        if (device.empty())
+            continue;
+        std::string digits = device;
+        digits.erase(std::remove(digits.begin(), digits.end(), '-'), digits.end());
+        const std::string id = prefix + GUI::Trim(digits);
+        if (id != prefix)
+            return id;
+    }
+    return prefix + "123456789ABC";
+}
+
+std::string GeneratedMqttClientId(const std::vector<Lirra::Standard::CZoltNetIf>& interfaces) {
+    std::vector<std::string> texts;
+    for (const Lirra::Standard::CZoltNetIf& netIf : interfaces)
+        texts.push_back(netIf.ether() ? netIf.ether()->mac() : std::string());
+    return GeneratedMqttClientId(texts);
+}
+
+// ---- lists
+
+bool RefuseTakenName(UINT textId, const std::string& name, const std::vector<std::string>& taken) {
+    if (std::find(taken.begin(), taken.end(), name) == taken.end())
+        return false;
+    GUI::ZoltpMessageBox(textId, {name}, MB_OK | MB_ICONWARNING);
+    return true;
+}
+
+std::string PasswordMask() {
+    CZoltpStaticModuleResource resources;
+    return ZoltpLoadString(IDS_SA_PASSWORD_MASK);
+}
+
+void SetupRecordList(CListCtrl* list, const std::vector<std::pair<UINT, int>>& columns) {
+    if (!list || !list->GetSafeHwnd())
+        return;
+    while (list->GetColumnCount() > 0)
+        list->DeleteColumn(0);
+    list->ModifyStyle(0, LVS_SHOWSELALWAYS | LVS_SINGLESEL);
+    list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    CZoltpStaticModuleResource resources;
+    int column = 0;
+    for (const auto& [text, width] : columns) {
+        list->InsertColumn(column, ZoltpLoadString(text).c_str(), LVCFMT_LEFT, width);
+        ++column;
+    }
+}
+
+void FillRecordList(CListCtrl* list, const std::vector<std::vector<std::string>>& rows) {
+    if (!list || !list->GetSafeHwnd())
+        return;
+    list->DeleteAllItems();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        for (size_t column = 0; column < rows[i].size(); ++column)
+            if (column == 0)
+                list->InsertItem(int(i), rows[i][0].c_str());
+            else
+                list->SetItemText(int(i), int(column), rows[i][column].c_str());
+    }
+}
+
+int SelectedRecord(const CListCtrl* list) {
+    return list && list->GetSafeHwnd() ? list->GetNextItem(-1, LVNI_SELECTED) : -1;
+}

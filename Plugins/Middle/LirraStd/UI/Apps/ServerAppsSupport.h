@@ -1,0 +1,101 @@
+#pragma once
+
+// What the windows of the FTP, HTTP, MQTT, Telnet and SNMP applications
+// share: the way to an application's description element and model, the
+// rule by which a typed session count registers and unregisters sessions,
+// the transitions of the SNMP trap counts, the generated MQTT client ID,
+// and the refusal of a name a list has already.
+
+#include "Plugins/Middle/LirraStd/Model/LirraConfigs.h"
+#include "Plugins/Middle/LirraStd/Model/ZoltDexmlNetKinds.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
+
+#include "PluginFramework/Gui/ZoltpPageEngine.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The application's element of the description ("HTTPd", "SNMP" ...); null
+// when the description has none.
+DEXML::CZoltDexmlNetApp* ServerAppElement(const char* name);
+// Rows' elements looked up under that element, found anew at each step.
+GUI::ZoltpElementLookup ServerAppLookup(const char* name);
+// The spin box element of a parameter of the application; null when absent.
+DEXML::CZoltDexmlSpinBox* ServerAppSpin(const char* name, const char* key, const char* control);
+
+// The application's model in the project data; null when there is none.
+template <class M> M* ServerAppModel(const char* name) {
+    CLirraConfigs* configs = LirraConfigs();
+    return configs ? dynamic_cast<M*>(configs->apps.Find(name)) : nullptr;
+}
+
+// ---- sessions
+
+// How a session count edit is read.
+enum class SessionText : uint8_t {
+    Unsigned, // digits only; a sign reads as nothing
+    Signed,   // a negative number changes nothing
+};
+
+// A count typed into a session edit while the server is on, against the
+// stored count: more registers the sessions above it (the count first, as
+// the document numbers them from it), fewer unregisters the highest ones
+// (then the count follows), 0 or an empty text unregisters every session and
+// the count becomes 0, so that sessions and count always agree. A count above
+// upper (when given) is left for the correction on leaving the edit, rather
+// than registering sessions far past the range.
+void ApplySessionCount(int32_t& stored, const std::string& text, SessionText kind,
+                       std::optional<uint32_t> upper, const std::function<void(int)>& add,
+                       const std::function<void(int)>& remove);
+
+// ---- SNMP trap objects
+
+// The agent's trap objects follow the sum of the two trap counts as shown:
+// registered when it becomes more than 0, unregistered when it becomes 0.
+// Reset says what is registered now.
+class CTrapObjectsTracker {
+public:
+    void Reset(bool registered) { m_registered = registered; }
+    // What to do for a new sum: register (true), unregister (false), nothing.
+    std::optional<bool> Update(uint64_t sum);
+    bool IsRegistered() const { return m_registered; }
+
+private:
+    bool m_registered = false;
+};
+
+// ---- MQTT
+
+// The client ID made of the first non-empty device text (an Ethernet
+// interface's MAC address) without its '-', after "MQTTClient"; a text of
+// '-' and blanks only is passed over; "MQTTClient123456789ABC" without one.
+std::string GeneratedMqttClientId(const std::vector<std::string>& deviceTexts);
+// The same from the project's interfaces (PPP devices have no text).
+std::string GeneratedMqttClientId(const std::vector<Lirra::Standard::CZoltNetIf>& interfaces);
+
+// ---- lists
+
+// True, after a warning that names it (message textId with one "%s"), when
+// name is one of taken.
+bool RefuseTakenName(UINT textId, const std::string& name, const std::vector<std::string>& taken);
+// What a list's password column shows for every password.
+std::string PasswordMask();
+
+class CListCtrl;
+// A list of records: no columns but these (string id, width in pixels),
+// selection always shown, one row selected at most, full rows, grid lines.
+void SetupRecordList(CListCtrl* list, const std::vector<std::pair<UINT, int>>& columns);
+// The rows anew, one per record, its texts by column.
+void FillRecordList(CListCtrl* list, const std::vector<std::vector<std::string>>& rows);
+// The first selected row; -1 when none is.
+int SelectedRecord(const CListCtrl* list);
+// The names of records, for a dialog that refuses a name taken.
+template <class R> std::vector<std::string> RecordNames(const std::vector<R>& records, std::string R::*name) {
+    std::vector<std::string> names;
+    for (const R& record : records)
+        names.push_back(record.*name);
+    return names;
+}

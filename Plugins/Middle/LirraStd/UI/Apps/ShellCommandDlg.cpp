@@ -1,0 +1,64 @@
+#include "Plugins/Middle/LirraStd/UI/Apps/ShellCommandDlg.h"
+
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
+
+#include "PluginFramework/Gui/ZoltpMessageBox.h"
+
+using namespace GUI;
+
+namespace {
+
+constexpr const char* kFunctionChars = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_";
+
+} // namespace
+
+CShCommandEdit::CShCommandEdit(CWnd* parent)
+    : CZoltpDialog(
+          {IDD_SA_SHELL_COMMAND, IDS_SA_COMMAND, ZoltpFormKind::Dialog},
+          {
+              GroupRow(0),
+              TextRow(IDC_SHCMD_NAME, nullptr, nullptr, Member(&ShellCommand::name))
+                  .Text(IDS_SA_CMD_NAME)
+                  .Width(160),
+              TextRow(IDC_SHCMD_FUNCTION, nullptr, nullptr, Member(&ShellCommand::function))
+                  .Chars(kFunctionChars)
+                  .Text(IDS_SA_CMD_FUNCTION)
+                  .Width(160),
+              NumberRow(IDC_SHCMD_ARGS, IDC_SHCMD_ARGS_SPIN, "IDC_ED_SH_ARGC", "CFG_LIRRA_TELNETD_CMD_ARGNUM",
+                        Member(&ShellCommand::argumentCount))
+                  .Text(IDS_SA_CMD_ARGS),
+              TextRow(IDC_SHCMD_DESCRIPTION, nullptr, nullptr, Member(&ShellCommand::description))
+                  .Text(IDS_SA_CMD_DESCRIPTION)
+                  .Width(240),
+              TextRow(IDC_SHCMD_USAGE, nullptr, nullptr, Member(&ShellCommand::usage))
+                  .Text(IDS_SA_CMD_USAGE)
+                  .Width(240),
+              GroupEndRow(),
+          },
+          [this] { return static_cast<void*>(&m_command); }, ServerAppLookup("Telnetd"), parent) {}
+
+void CShCommandEdit::OnOK() {
+    SaveData();
+    int focus = 0;
+    UINT refusal = 0;
+    if (m_command.name.empty()) {
+        focus = IDC_SHCMD_NAME;
+        refusal = IDS_SA_COMMAND_EMPTY;
+    } else if (m_command.function.empty()) {
+        focus = IDC_SHCMD_FUNCTION;
+        refusal = IDS_SA_FUNCTION_EMPTY;
+    }
+    if (refusal) {
+        if (CWnd* control = GetDlgItem(focus))
+            control->SetFocus();
+        ZoltpMessageBox(refusal, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (RefuseTakenName(IDS_SA_COMMAND_TAKEN, m_command.name, m_taken)) {
+        if (CWnd* name = GetDlgItem(IDC_SHCMD_NAME))
+            name->SetFocus();
+        return;
+    }
+    CDialog::OnOK();
+}

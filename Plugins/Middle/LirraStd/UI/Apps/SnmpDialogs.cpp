@@ -1,0 +1,221 @@
+#include "Plugins/Middle/LirraStd/UI/Apps/SnmpDialogs.h"
+
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
+
+#include "PluginFramework/Gui/ZoltDexmlControls.h"
+#include "PluginFramework/Gui/ZoltpMessageBox.h"
+
+#include "Platform/Gui/Controls.h"
+
+using namespace GUI;
+
+namespace {
+
+constexpr const char* kApp = "SNMP";
+constexpr const char* kNameChars = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_";
+
+CComboBox* Combo(CWnd* dialog, int id) {
+    return dialog ? dynamic_cast<CComboBox*>(dialog->GetDlgItem(id)) : nullptr;
+}
+
+ZoltpBinding CommunityNameRow(ZoltpField field) {
+    return TextRow(IDC_SNMP_COM_NAME, "IDC_ED_COM_NAME", "CFG_LIRRA_SNMP_COM_NAME", std::move(field))
+        .Chars(kNameChars)
+        .Text(IDS_SA_COM_NAME)
+        .Width(140);
+}
+
+// The port, IP version, interface and address of a manager or trap destination.
+template <class R> ZoltpBindingTable ManagerRows(CWnd* dialog) {
+    ZoltpBinding ipVersion = CustomRow(
+        IDC_SNMP_IP_VERSION,
+        [dialog](CZoltpPageEngine&, const void* model) {
+            CComboBox* box = Combo(dialog, IDC_SNMP_IP_VERSION);
+            const CLirraSettings* settings = LirraSettings();
+            if (!box || !model)
+                return;
+            const DEXML::CZoltDexmlIPVer* version =
+                settings ? settings->GetIPVer(static_cast<const R*>(model)->ipVersion != 0) : nullptr;
+            if ((!version || ZoltpSelectString(*box, version->GetName()) < 0) && box->GetCount() > 0)
+                box->SetCurSel(0);
+        },
+        [dialog](CZoltpPageEngine&, void* model) {
+            CComboBox* box = Combo(dialog, IDC_SNMP_IP_VERSION);
+            if (!box || !model || box->GetCurSel() < 0)
+                return;
+            if (std::optional<int32_t> value = SnmpIpVersionValue(box->GetLBText(box->GetCurSel())))
+                static_cast<R*>(model)->ipVersion = *value;
+        });
+    ipVersion.name = "IDC_CB_MNGR_IPVER";
+    ipVersion.key = "CFG_LIRRA_SNMP_MNGR_IPVER";
+    ZoltpBinding netIf = CustomRow(
+        IDC_SNMP_INTERFACE,
+        [dialog](CZoltpPageEngine&, const void* model) {
+            CComboBox* box = Combo(dialog, IDC_SNMP_INTERFACE);
+            if (!box || !model)
+                return;
+            if (ZoltpSelectString(*box, static_cast<const R*>(model)->bindIf) < 0 && box->GetCount() > 0)
+                box->SetCurSel(0);
+        },
+        [dialog](CZoltpPageEngine&, void* model) {
+            CComboBox* box = Combo(dialog, IDC_SNMP_INTERFACE);
+            if (box && model)
+                static_cast<R*>(model)->bindIf =
+                    box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : "";
+        });
+    netIf.name = "IDC_CB_MNGR_NET_DEV_NUM";
+    netIf.key = "CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM";
+    ZoltpBinding address = IPv4Row(IDC_SNMP_IP_ADDRESS, Member(&R::ipaddr)).Text(IDS_SA_IP_ADDRESS);
+    address.name = "IDC_IPADDR_MNGR_IP";
+    address.key = "CFG_LIRRA_SNMP_MNGR_IPADDR";
+    return {
+        NumberRow(IDC_SNMP_PORT, IDC_SNMP_PORT_SPIN, "IDC_ED_MNGR_PORT", "CFG_LIRRA_SNMP_MNGR_PORT",
+                  Member(&R::port))
+            .Text(IDS_SA_PORT),
+        ipVersion.As(Platform::Ctl::ComboBox).Text(IDS_SA_IP_VERSION).Width(100),
+        netIf.As(Platform::Ctl::ComboBox).Text(IDS_SA_INTERFACE_ID).Width(140),
+        address,
+    };
+}
+
+// The lists of IP versions and interfaces, their first entries selected.
+void FillManagerLists(CWnd* dialog) {
+    if (CComboBox* box = Combo(dialog, IDC_SNMP_IP_VERSION)) {
+        box->ResetContent();
+        std::vector<std::string> names;
+        if (const CLirraStdDocument* document = LirraDocument())
+            document->GetIPVersionNames(names);
+        for (const std::string& name : names)
+            box->AddString(name);
+        if (box->GetCount() > 0)
+            box->SetCurSel(0);
+    }
+    if (CComboBox* box = Combo(dialog, IDC_SNMP_INTERFACE)) {
+        box->ResetContent();
+        if (const CLirraConfigs* configs = LirraConfigs())
+            for (const Lirra::Standard::CZoltNetIf& netIf : configs->interfaces)
+                box->AddString(netIf.id());
+        if (box->GetCount() > 0)
+            box->SetCurSel(0);
+    }
+}
+
+// The two lists take no state of the description but its enable flags.
+void DisableManagerLists(CZoltpPageEngine* engine) {
+    if (!engine)
+        return;
+    for (int id : {IDC_SNMP_IP_VERSION, IDC_SNMP_INTERFACE}) {
+        const ZoltpBinding* row = engine->Row(id);
+        DEXML::CZoltDexmlElement* element = row ? engine->Element(*row) : nullptr;
+        DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
+        if (CWnd* box = engine->Page() ? engine->Page()->GetDlgItem(id) : nullptr;
+            combo && box && !combo->IsEnabled())
+            box->EnableWindow(FALSE);
+    }
+}
+
+bool RefuseEmptyCommunity(CWnd* dialog, const std::string& name) {
+    if (!name.empty())
+        return false;
+    if (CWnd* edit = dialog->GetDlgItem(IDC_SNMP_COM_NAME))
+        edit->SetFocus();
+    ZoltpMessageBox(IDS_SA_COMMUNITY_EMPTY, MB_OK | MB_ICONWARNING);
+    return true;
+}
+
+} // namespace
+
+std::optional<int32_t> SnmpIpVersionValue(const std::string& name) {
+    const CLirraSettings* settings = LirraSettings();
+    DEXML::CZoltDexmlElement* child = settings ? settings->FindChild(name) : nullptr;
+    auto* version = dynamic_cast<DEXML::CZoltDexmlIPVer*>(child);
+    DEXML::CZoltDexmlElement* value = version ? version->FindChild("CFG_LIRRA_IP_VER") : nullptr;
+    if (!value || value->GetValue().empty())
+        return std::nullopt;
+    return DEXML::ParseItemDataSigned(value->GetValue());
+}
+
+// ---- community
+
+CSnmpComEdit::CSnmpComEdit(CWnd* parent)
+    : CZoltpDialog(
+          {IDD_SA_SNMP_COMMUNITY, IDS_SA_COMMUNITY, ZoltpFormKind::Dialog},
+          {
+              GroupRow(0),
+              CommunityNameRow(Member(&SnmpCommunity::name)),
+              ComboRow(IDC_SNMP_ACCESS_MODE, "IDC_CB_COM_STS", "CFG_LIRRA_SNMP_COM_STS",
+                       Member(&SnmpCommunity::accessMode))
+                  .Text(IDS_SA_ACCESS_MODE)
+                  .Width(140),
+              GroupEndRow(),
+          },
+          [this] { return static_cast<void*>(&m_record); }, ServerAppLookup(kApp), parent) {}
+
+void CSnmpComEdit::OnOK() {
+    SaveData();
+    if (RefuseEmptyCommunity(this, m_record.name))
+        return;
+    if (RefuseTakenName(IDS_SA_COMMUNITY_TAKEN, m_record.name, m_taken)) {
+        if (CWnd* edit = GetDlgItem(IDC_SNMP_COM_NAME))
+            edit->SetFocus();
+        return;
+    }
+    CDialog::OnOK();
+}
+
+// ---- manager
+
+CSnmpMngrEdit::CSnmpMngrEdit(CWnd* parent)
+    : CZoltpDialog(
+          {IDD_SA_SNMP_MANAGER, IDS_SA_MANAGER, ZoltpFormKind::Dialog}, ManagerRows<SnmpManager>(this),
+          [this] { return static_cast<void*>(&m_record); }, ServerAppLookup(kApp), parent) {}
+
+void CSnmpMngrEdit::ApplyDescription() {
+    FillManagerLists(this);
+    CZoltpDialog::ApplyDescription();
+}
+
+void CSnmpMngrEdit::UpdateControlStates() {
+    CZoltpDialog::UpdateControlStates();
+    DisableManagerLists(Engine());
+}
+
+// ---- trap destination
+
+namespace {
+
+ZoltpBindingTable TrapRows(CWnd* dialog) {
+    ZoltpBindingTable rows = {CommunityNameRow(Member(&SnmpTrap::community))};
+    for (ZoltpBinding& row : ManagerRows<SnmpTrap>(dialog))
+        rows.push_back(std::move(row));
+    rows.push_back(ComboRow(IDC_SNMP_TRAP_VERSION, "IDC_CB_TRP_VER", "CFG_LIRRA_SNMP_TRAP_VER",
+                            Member(&SnmpTrap::version))
+                       .Text(IDS_SA_TRAP_VERSION)
+                       .Width(140));
+    return rows;
+}
+
+} // namespace
+
+CSnmpTrapEdit::CSnmpTrapEdit(CWnd* parent)
+    : CZoltpDialog(
+          {IDD_SA_SNMP_TRAP_DEST, IDS_SA_TRAP_DEST, ZoltpFormKind::Dialog}, TrapRows(this),
+          [this] { return static_cast<void*>(&m_record); }, ServerAppLookup(kApp), parent) {}
+
+void CSnmpTrapEdit::ApplyDescription() {
+    FillManagerLists(this);
+    CZoltpDialog::ApplyDescription();
+}
+
+void CSnmpTrapEdit::UpdateControlStates() {
+    CZoltpDialog::UpdateControlStates();
+    DisableManagerLists(Engine());
+}
+
+void CSnmpTrapEdit::OnOK() {
+    SaveData();
+    if (!RefuseEmptyCommunity(this, m_record.community))
+        CDialog::OnOK();
+}
