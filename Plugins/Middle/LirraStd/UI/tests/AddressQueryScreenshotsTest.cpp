@@ -22,12 +22,7 @@ TEST_P(AddressQueryScreenshots, TheView) {
     second.set_devname("Ethernet1");
     Configs().interfaces.push_back(second);
     const std::string suffix = language == 1033 ? ".en" : ".ja";
-    const struct {
-        const char* name;
-        int width;
-        int height;
-    } sizes[] = {{"default", 815, 555}, {"800x560", 593, 349}};
-    for (const auto& size : sizes) {
+    for (const ViewSize& size : kViewSizes) {
         ResizeViewArea(size.width, size.height);
         CArpView& view = ShowPage<CArpView>("IPアドレス取得", "IP address query");
         ASSERT_GT(view.List().GetItemCount(), 0);

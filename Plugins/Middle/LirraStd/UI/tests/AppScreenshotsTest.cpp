@@ -10,24 +10,8 @@ using namespace appui;
 
 namespace {
 
-struct Size {
-    const char* name;
-    int width; // the view area (pixels)
-    int height;
-};
-
-const Size kSizes[] = {{"default", 815, 555}, {"800x560", 593, 349}};
-
 class AppScreenshots : public AppWindows, public ::testing::WithParamInterface<LANGID> {
 protected:
-    void Resize(const Size& size) {
-        CRect window, client;
-        frame.GetWindowRect(&window);
-        frame.GetClientRect(&client);
-        frame.MoveWindow(0, 0, size.width + window.Width() - client.Width(),
-                         size.height + window.Height() - client.Height());
-        T::Pump();
-    }
 };
 
 TEST_P(AppScreenshots, EveryPage) {
@@ -42,7 +26,7 @@ TEST_P(AppScreenshots, EveryPage) {
         if (!Checked(page, use))
             ClickOn(page, use);
     }
-    for (const Size& size : kSizes) {
+    for (const ViewSize& size : kViewSizes) {
         Resize(size);
         SelectApps();
         for (const std::string& name : names) {

@@ -32,12 +32,7 @@ TEST_P(ForwardingScreenshots, TheViewAndBothDialogs) {
     forwarding.filters = {filter};
     forwarding.filterTableSize = 4;
     const std::string suffix = language == 1033 ? ".en" : ".ja";
-    const struct {
-        const char* name;
-        int width;
-        int height;
-    } sizes[] = {{"default", 815, 555}, {"800x560", 593, 349}};
-    for (const auto& size : sizes) {
+    for (const ViewSize& size : kViewSizes) {
         ResizeViewArea(size.width, size.height);
         Picture(ShowPage<CForwardingView>("転送機能", "Forwarding").GetSafeHwnd(),
                 std::string("ForwardingView.") + size.name + suffix);

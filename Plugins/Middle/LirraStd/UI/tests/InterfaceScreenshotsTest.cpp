@@ -10,23 +10,8 @@ namespace {
 using namespace netui;
 using namespace Lirra::Standard;
 
-struct Size {
-    const char* name;
-    int width; // the view area (pixels)
-    int height;
-};
-const Size kSizes[] = {{"default", 815, 555}, {"800x560", 593, 349}};
-
 class InterfacePictures : public NetWindows, public ::testing::WithParamInterface<LANGID> {
 protected:
-    void Resize(const Size& size) {
-        CRect window, client;
-        frame.GetWindowRect(&window);
-        frame.GetClientRect(&client);
-        frame.MoveWindow(0, 0, size.width + window.Width() - client.Width(),
-                         size.height + window.Height() - client.Height());
-        T::Pump();
-    }
     std::string Suffix() const { return GetParam() == 1033 ? ".en" : ".ja"; }
 
     // A PPP interface and sockets of each kind.
@@ -56,12 +41,12 @@ protected:
 TEST_P(InterfacePictures, ViewsAndDialogs) {
     StartOn(kInstalledDescription, GetParam());
     Fill();
-    for (const Size& size : kSizes) {
+    for (const ViewSize& size : kViewSizes) {
         Resize(size);
         Picture(Interfaces().GetSafeHwnd(), std::string("InterfaceView.") + size.name + Suffix());
         Picture(Sockets().GetSafeHwnd(), std::string("SocketView.") + size.name + Suffix());
     }
-    Resize(kSizes[0]);
+    Resize(kViewSizes[0]);
     CInterfaceView& interfaces = Interfaces();
     T::ClickListItem(interfaces.List().GetSafeHwnd(), 0);
     WithDialog([&] { T::DoubleClickListItem(interfaces.List().GetSafeHwnd(), 0); },

@@ -8,27 +8,8 @@ using namespace lirraui;
 
 namespace {
 
-struct Size {
-    const char* name;
-    int width; // the view area (pixels)
-    int height;
-};
-
-// The host frame's view area: at its default size, and at 800 x 560 with
-// the navigation pane on the left and the output pane below.
-const Size kSizes[] = {{"default", 815, 555}, {"800x560", 593, 349}};
-
 class Screenshots : public LirraWindows, public ::testing::WithParamInterface<LANGID> {
 protected:
-    // The frame's client (the view area) made that size.
-    void Resize(const Size& size) {
-        CRect window, client;
-        frame.GetWindowRect(&window);
-        frame.GetClientRect(&client);
-        frame.MoveWindow(0, 0, size.width + window.Width() - client.Width(),
-                         size.height + window.Height() - client.Height());
-        T::Pump();
-    }
 };
 
 TEST_P(Screenshots, GeneralViewAndEveryOptionPage) {
@@ -38,7 +19,7 @@ TEST_P(Screenshots, GeneralViewAndEveryOptionPage) {
     Commit();
     const char* const tabs[] = {"basic", "ip", "arp", "tcp", "udp", "ipv6"};
     const std::string suffix = language == 1033 ? ".en" : ".ja";
-    for (const Size& size : kSizes) {
+    for (const ViewSize& size : kViewSizes) {
         Resize(size);
         Select();
         for (int tab = kBasic; tab <= kIpv6; ++tab) {

@@ -75,30 +75,14 @@ TEST_P(ServerAppScreenshots, EditDialogs) {
     Picture(trap, "SnmpTrapDestination");
 }
 
-// The view area of the host frame: at its default size, and at 800 x 560.
-struct Size {
-    const char* name;
-    int width;
-    int height;
-};
-const Size kSizes[] = {{"default", 815, 555}, {"800x560", 593, 349}};
-
 class ServerAppPagePictures : public appui::AppWindows, public ::testing::WithParamInterface<LANGID> {
 protected:
     std::string Suffix() const { return GetParam() == 1033 ? ".en" : ".ja"; }
-    void Resize(const Size& size) {
-        CRect window, client;
-        frame.GetWindowRect(&window);
-        frame.GetClientRect(&client);
-        frame.MoveWindow(0, 0, size.width + window.Width() - client.Width(),
-                         size.height + window.Height() - client.Height());
-        T::Pump();
-    }
-    void Shot(const std::string& name, const Size& size) {
+    void Shot(const std::string& name, const ViewSize& size) {
         pagetest::Picture(Apps().GetSafeHwnd(), "ServerApp." + name + "." + size.name + Suffix());
     }
     void Nested(GUI::CZoltpSheetHost& sheet, const std::string& page, const std::vector<const char*>& tabs,
-                const Size& size) {
+                const ViewSize& size) {
         for (size_t i = 0; i < tabs.size(); ++i) {
             T::ClickTab(sheet.Sheet().GetTabControl()->GetSafeHwnd(), int(i));
             T::Pump();
@@ -132,7 +116,7 @@ TEST_P(ServerAppPagePictures, EveryPageAndNestedPage) {
     snmp.set_enable(true);
     snmp.managers = {{161, 0, "ID_NETIF_ETH0", "192.168.0.10"}};
     snmp.traps = {{"public", 162, 0, "ID_NETIF_ETH0", "192.168.0.10", 1}};
-    for (const Size& size : kSizes) {
+    for (const ViewSize& size : kViewSizes) {
         Resize(size);
         SelectApps();
         AppTab("FTPd");

@@ -33,12 +33,7 @@ TEST_P(SslScreenshots, EveryTabAndTheViewer) {
     ssl.clientPrivateKeys = {{"prv_ssl_key0", Cp932(dir + "/client.key"), "2048 bits", "65537"}};
     const std::string suffix = language == 1033 ? ".en" : ".ja";
     const char* const tabs[] = {"general", "root", "client"};
-    const struct {
-        const char* name;
-        int width;
-        int height;
-    } sizes[] = {{"default", 815, 555}, {"800x560", 593, 349}};
-    for (const auto& size : sizes) {
+    for (const ViewSize& size : kViewSizes) {
         ResizeViewArea(size.width, size.height);
         for (int tab = 0; tab < 3; ++tab) {
             CSslView& view = ShowPage<CSslView>("SSL");
