@@ -261,7 +261,8 @@ TEST_F(Sockets, TimeOutsAndTheBoundInterface) {
 TEST_F(Sockets, PowerOfTwoBuffersIn64Bits) {
     StartOn(PowerDescription());
     const std::pair<int, int> buffers[] = {{1000, 1024}, {40000, 32768}, {1, 1}};
-    for (const auto& [stored, saved] : buffers) {
+    for (const auto& buffer : buffers) {
+        const int stored = buffer.first, saved = buffer.second;
         CZoltSocket socket = Socket("ID_SOC1", 6);
         socket.set_sndbuf(stored);
         Configs().sockets = {socket};
