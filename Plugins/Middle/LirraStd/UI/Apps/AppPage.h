@@ -10,7 +10,7 @@
 // page shows a value otherwise than it is stored.
 //
 // What every page shares:
-//  - the use box (made from the spec, first row): unchecked by the
+//  - the use box (made from the page's table row, first row): unchecked by the
 //    description when its element is missing; it follows its element's
 //    enable flag; the rows of ZG_DEFAULT are on while that element is
 //    enabled and the box checked, each as its own element says, and off
