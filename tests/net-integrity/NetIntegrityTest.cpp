@@ -218,6 +218,28 @@ const std::vector<Case>& Cases() {
           "(XX-XX-XX-XX-XX-XX) "
           "ではありません。"},
          kNothing},
+        // Forwarding edited by hand: an address no dotted quad and a
+        // translation table beyond the description's limits.
+        {"ForwardingOutOfRange",
+         [](const std::string&) {
+             return std::vector<Edit>{
+                 {"<FORWARDING enable=\"false\">", "<FORWARDING enable=\"true\">"},
+                 {"<CFG_LIRRA_FORWARDING_GLOBAL_DEVICE/>",
+                  "<CFG_LIRRA_FORWARDING_GLOBAL_DEVICE>ID_NETIF_DEV1</CFG_LIRRA_FORWARDING_GLOBAL_DEVICE>"},
+                 {"<CFG_LIRRA_FORWARDING_NATTBL_SIZE>10<", "<CFG_LIRRA_FORWARDING_NATTBL_SIZE>2000<"},
+                 {"<CFG_LIRRA_FORWARDING_RTE_COUNT>0</CFG_LIRRA_FORWARDING_RTE_COUNT>",
+                  "<CFG_LIRRA_FORWARDING_RTE_COUNT>1</CFG_LIRRA_FORWARDING_RTE_COUNT><RTE>"
+                  "<CFG_LIRRA_FORWARDING_RTE_IPADDR>999.1.1.1</CFG_LIRRA_FORWARDING_RTE_IPADDR>"
+                  "<CFG_LIRRA_FORWARDING_RTE_SUBNET>255.255.255.0</CFG_LIRRA_FORWARDING_RTE_SUBNET>"
+                  "<CFG_LIRRA_FORWARDING_RTE_GATEWAY>192.168.1.1</CFG_LIRRA_FORWARDING_RTE_GATEWAY>"
+                  "<CFG_LIRRA_FORWARDING_RTE_DEVICE>ID_NETIF_DEV1</CFG_LIRRA_FORWARDING_RTE_DEVICE></RTE>"}};
+         },
+         nullptr,
+         1,
+         {Range("Forwarding", "CFG_LIRRA_FORWARDING_NATTBL_SIZE", "2000", "1", "1024"),
+          "[Middle-Lirra] Forwarding Route 1: CFG_LIRRA_FORWARDING_RTE_IPADDR の値 \"999.1.1.1\" "
+          "はIPv4アドレスではありません。"},
+         kNothing},
         {"AnMtuNo16BitsHold",
          [](const std::string&) { return Replace("<CFG_LIRRA_IFMTU>1500<", "<CFG_LIRRA_IFMTU>4294967295<"); },
          nullptr,

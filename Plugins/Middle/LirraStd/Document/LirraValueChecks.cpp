@@ -189,6 +189,40 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors) {
         records("ClientPrivateKeyInfo", ssl.clientPrivateKeys);
     }
 
+    // The forwarding tables of lirra_cfg.c, when forwarding is used: the
+    // numbers within the description's limits, the addresses as dotted quads.
+    const CLirraForwarding& forwarding = m_configs.forwarding;
+    if (IsForwardingAvailable() && forwarding.enable) {
+        check.SetObject("Forwarding");
+        const DEXML::CZoltDexmlElement* category = m_settings.FindChild("Forwarding");
+        const struct {
+            const char* key;
+            const char* limits;
+            uint32_t CLirraForwarding::*field;
+        } numbers[] = {
+            {"CFG_LIRRA_FORWARDING_NATTBL_SIZE", "NATTBL", &CLirraForwarding::natTableSize},
+            {"CFG_LIRRA_FORWARDING_LTIME_TCP", "LTMTCP", &CLirraForwarding::lifeTimeTcp},
+            {"CFG_LIRRA_FORWARDING_LTIME_UDP", "LTMUDP", &CLirraForwarding::lifeTimeUdp},
+            {"CFG_LIRRA_FORWARDING_LTIME_ICMP", "LTMICMP", &CLirraForwarding::lifeTimeIcmp},
+            {"CFG_LIRRA_FORWARDING_FLTTBL_SIZE", "FLTTBL", &CLirraForwarding::filterTableSize},
+        };
+        for (const auto& number : numbers) {
+            const auto [lowest, highest] = ForwardingLimits(category, number.limits);
+            check.Range(number.key, forwarding.*number.field, lowest, highest);
+        }
+        for (size_t i = 0; i < forwarding.routes.size(); ++i) {
+            const ForwardingRoute& route = forwarding.routes[i];
+            check.SetObject("Forwarding Route " + std::to_string(i + 1));
+            check.IPv4("CFG_LIRRA_FORWARDING_RTE_IPADDR", route.ipaddr, true);
+            check.IPv4("CFG_LIRRA_FORWARDING_RTE_SUBNET", route.subnet, true);
+            check.IPv4("CFG_LIRRA_FORWARDING_RTE_GATEWAY", route.gateway, true);
+        }
+        for (size_t i = 0; i < forwarding.filters.size(); ++i) {
+            check.SetObject("Forwarding Filter " + std::to_string(i + 1));
+            check.IPv4("CFG_LIRRA_FORWARDING_FLT_FWIP", forwarding.filters[i].fwip, true);
+        }
+    }
+
     // The applications in use, each file of theirs.
     const DEXML::CZoltDexmlNetAppList* elements = m_settings.GetNetAppList();
     for (const CLirraNetApp* app : m_configs.apps.GetApps()) {

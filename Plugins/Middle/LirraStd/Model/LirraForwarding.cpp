@@ -1,6 +1,7 @@
 #include "LirraForwarding.h"
 
 #include "LirraStdResourceTable.h"
+#include "NetNumbers.h"
 
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltpApp.h"
@@ -121,4 +122,19 @@ void CLirraForwarding::Validate(unsigned, std::vector<std::string>& errors) cons
         if (!Lirra::Standard::HasNetIfId(m_interfaces, route.device))
             errors.push_back(
                 ZoltpFormatText(ZoltpLoadString(IDS_LIRRA_FWD_ROUTE_IF_MISSING), {route.device}));
+}
+
+std::pair<uint32_t, uint32_t> ForwardingLimits(const DEXML::CZoltDexmlElement* category, const char* name) {
+    std::pair<uint32_t, uint32_t> limits{0, 4294967295u};
+    if (!category)
+        return limits;
+    const std::string key = std::string("CFG_LIRRA_FORWARDING_") + name;
+    // A limit is a plain parameter: one with controls gives none.
+    if (const DEXML::CZoltDexmlElement* lower = category->FindChild(key + "_MIN");
+        lower && lower->GetChildren().empty())
+        limits.first = GetNumericValue<uint32_t>(*lower);
+    if (const DEXML::CZoltDexmlElement* upper = category->FindChild(key + "_MAX");
+        upper && upper->GetChildren().empty())
+        limits.second = GetNumericValue<uint32_t>(*upper);
+    return limits;
 }

@@ -2,6 +2,8 @@
 
 #include "ZoltNetIf.h"
 
+#include "PluginFramework/ZoltDexmlElement.h"
+
 #include <boost/property_tree/ptree.hpp>
 
 #include <cstdint>
@@ -80,3 +82,9 @@ public:
 private:
     const std::vector<Lirra::Standard::CZoltNetIf>* m_interfaces;
 };
+
+// The limits the description's forwarding category gives a number of the
+// settings (name "NATTBL", "LTMTCP", "LTMUDP", "LTMICMP" or "FLTTBL": its
+// plain parameters CFG_LIRRA_FORWARDING_<name>_MIN and _MAX); 0 and
+// 4294967295 where it gives none.
+std::pair<uint32_t, uint32_t> ForwardingLimits(const DEXML::CZoltDexmlElement* category, const char* name);

@@ -151,19 +151,7 @@ CForwardingView::CForwardingView()
 }
 
 std::pair<uint32_t, uint32_t> CForwardingView::Limits(const char* name) {
-    std::pair<uint32_t, uint32_t> limits{0, 4294967295u};
-    const DEXML::CZoltDexmlElement* category = ForwardingCategory();
-    if (!category)
-        return limits;
-    const std::string key = std::string("CFG_LIRRA_FORWARDING_") + name;
-    // A limit is a plain parameter: one with controls gives none.
-    if (const DEXML::CZoltDexmlElement* lower = category->FindChild(key + "_MIN");
-        lower && lower->GetChildren().empty())
-        limits.first = GetNumericValue<uint32_t>(*lower);
-    if (const DEXML::CZoltDexmlElement* upper = category->FindChild(key + "_MAX");
-        upper && upper->GetChildren().empty())
-        limits.second = GetNumericValue<uint32_t>(*upper);
-    return limits;
+    return ForwardingLimits(ForwardingCategory(), name);
 }
 
 CLirraForwarding* CForwardingView::Model() const {
