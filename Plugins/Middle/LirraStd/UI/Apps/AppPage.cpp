@@ -4,6 +4,8 @@
 #include "Plugins/Middle/LirraStd/Model/LirraSettings.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
+#include "PluginFramework/Gui/ZoltpRecordList.h"
+
 #include "Platform/Gui/Controls.h"
 
 using namespace GUI;
@@ -56,10 +58,21 @@ void CAppPage::UpdateControlStates() {
     CZoltpPageEngine* engine = Engine();
     if (!engine || !m_bInitialised || !GetSafeHwnd())
         return;
-    ApplyRules(engine->ApplyUseBox(m_spec.useId, ZG_DEFAULT));
+    const bool on = engine->ApplyUseBox(m_spec.useId, ZG_DEFAULT);
+    for (CZoltpRecordListBase* list : m_lists)
+        list->Enable(on);
+    ApplyRules(on);
 }
 
 void CAppPage::ApplyRules(bool) {}
+
+void SetupPageList(CZoltpRecordListBase& list) {
+    ZoltpRecordListLayout fixed;
+    fixed.follow = false;
+    list.SetLayout(fixed);
+    list.SetListStyle(LVS_SINGLESEL);
+    list.Setup();
+}
 
 bool CAppPage::IsOn() const {
     CZoltpPageEngine* engine = Engine();

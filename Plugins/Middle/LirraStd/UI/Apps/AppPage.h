@@ -28,6 +28,11 @@
 #include "PluginFramework/Gui/ZoltpPropertyPage.h"
 
 #include <type_traits>
+#include <vector>
+
+namespace GUI {
+class CZoltpRecordListBase;
+}
 
 // Row group of the use box, which the use box's own rule governs.
 constexpr UINT ZG_APP_USE = 0x80000000u;
@@ -72,6 +77,10 @@ protected:
     // application is on; the page has its window.
     virtual void ApplyRules(bool on);
 
+    // A record list of the page, on while the application is (before
+    // ApplyRules). The page sets it up in its InitialSetup.
+    void AddRecordList(GUI::CZoltpRecordListBase& list) { m_lists.push_back(&list); }
+
     // Controls of the page by id; nothing without a window.
     bool IsChecked(int id) const;
     void SetChecked(int id, bool checked);
@@ -84,7 +93,12 @@ protected:
 
 private:
     AppPageSpec m_spec;
+    std::vector<GUI::CZoltpRecordListBase*> m_lists;
 };
+
+// Binds a record list to the controls the page's form placed, where they
+// stay; one row selected at most.
+void SetupPageList(GUI::CZoltpRecordListBase& list);
 
 // ---- rows from the model's key table
 

@@ -40,3 +40,23 @@ void CLoginUserEdit::OnOK() {
     }
     CDialog::OnOK();
 }
+
+std::vector<ZoltpColumn> LoginUserColumns() {
+    return {{IDS_SA_COL_USER_NAME, 150}, {IDS_SA_COL_PASSWORD, 150}};
+}
+
+void BindLoginUsers(CZoltpRecordList<LoginUser>& list, CWnd* parent,
+                    std::function<std::vector<LoginUser>*()> users) {
+    list.Source(users)
+        .Rows([](const LoginUser& user) {
+            return std::vector<std::string>{user.name, PasswordMask()};
+        })
+        .EditWith([parent, users](LoginUser& user, bool isNew) {
+            CLoginUserEdit dialog(parent);
+            const std::vector<LoginUser>* held = users();
+            if (isNew && held)
+                dialog.m_taken = RecordNames(*held, &LoginUser::name);
+            return ZoltpRunEditDialog(
+                dialog, [&] { dialog.m_user = user; }, [&] { user = dialog.m_user; });
+        });
+}

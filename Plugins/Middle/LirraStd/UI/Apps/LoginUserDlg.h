@@ -8,7 +8,9 @@
 #include "Plugins/Middle/LirraStd/Model/LirraNetAppRecords.h"
 
 #include "PluginFramework/Gui/ZoltpDialog.h"
+#include "PluginFramework/Gui/ZoltpRecordList.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,3 +26,10 @@ public:
     // The names a new user may not take (empty when a user is edited).
     std::vector<std::string> m_taken;
 };
+
+// A list of login users (the FTP and Telnet servers'): the name and the
+// password's mask; add and edit in this dialog, a new user refused a name
+// the list has.
+std::vector<GUI::ZoltpColumn> LoginUserColumns();
+void BindLoginUsers(GUI::CZoltpRecordList<LoginUser>& list, CWnd* parent,
+                    std::function<std::vector<LoginUser>*()> users);

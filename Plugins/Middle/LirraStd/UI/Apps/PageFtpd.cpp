@@ -65,25 +65,17 @@ void FtpdSessions(CAppDocumentCalls& calls, CLirraNetApp& app, bool use) {
 CPageAppFtpServer::CPageAppFtpServer()
     : CAppPageOf({IDD_SA_FTPD, IDS_SA_TAB_FTPD, "FTPd", IDC_FTPD_USE, "IDC_CHK_FTPD_USE", IDS_APP_ENABLE,
                   &FtpdSessions, IDS_SA_FTPD_USE_TIP},
-                 FtpdRows()) {
+                 FtpdRows()),
+      m_users(this, {IDC_FTPD_USERS, IDC_FTPD_ADD_USER, IDC_FTPD_DELETE_USER}, LoginUserColumns()) {
     MapControl(EN_CHANGE, IDC_FTPD_SESSIONS, [this] { OnSessionsChanged(); });
-    MapCommand(IDC_FTPD_ADD_USER, [this] { OnAddUser(); });
-    MapCommand(IDC_FTPD_DELETE_USER, [this] { OnDeleteUser(); });
-    MapNotify(NM_DBLCLK, IDC_FTPD_USERS, [this](NMHDR*, LRESULT* result) {
-        OnEditUser();
-        if (result)
-            *result = 0;
-    });
+    BindLoginUsers(m_users, this, [this] { return Model() ? &Model()->users : nullptr; });
+    AddRecordList(m_users);
     for (int id : {IDC_FTPD_DENY_PORT, IDC_FTPD_USE_AUTHCBK, IDC_FTPD_USE_SYST})
         MapCommand(UINT(id), [this] { UpdateControlStates(); });
 }
 
-void CPageAppFtpServer::DoDataExchange(CDataExchange* dx) {
-    DDX_Control(dx, IDC_FTPD_USERS, m_users);
-}
-
 void CPageAppFtpServer::InitialSetup() {
-    SetupRecordList(&m_users, {{IDS_SA_COL_USER_NAME, 150}, {IDS_SA_COL_PASSWORD, 150}});
+    SetupPageList(m_users);
 }
 
 void CPageAppFtpServer::LoadData() {
@@ -93,7 +85,7 @@ void CPageAppFtpServer::LoadData() {
     engine->LoadData();
     if (const CLirraFtpd* model = Model())
         SelectDrive(dynamic_cast<CComboBox*>(GetDlgItem(IDC_FTPD_DRIVE)), model->drive);
-    FillUsers();
+    m_users.Reload();
     UpdateControlStates();
 }
 
@@ -130,47 +122,4 @@ void CPageAppFtpServer::OnSessionsChanged() {
         model->sessions, edit->GetWindowText(), SessionText::Unsigned,
         range ? std::optional<uint32_t>(uint32_t(range->GetUpper())) : std::nullopt,
         [](int n) { AppCalls().AddFTPdSessions(n); }, [](int n) { AppCalls().RemoveFTPdSessions(n); });
-}
-
-void CPageAppFtpServer::FillUsers() {
-    const CLirraFtpd* model = Model();
-    std::vector<std::vector<std::string>> rows;
-    for (size_t i = 0; model && i < model->users.size(); ++i)
-        rows.push_back({model->users[i].name, PasswordMask()});
-    FillRecordList(&m_users, rows);
-}
-
-void CPageAppFtpServer::OnAddUser() {
-    CLirraFtpd* model = Model();
-    if (!model)
-        return;
-    CZoltpStaticModuleResource resources;
-    CLoginUserEdit dialog(this);
-    dialog.m_taken = RecordNames(model->users, &LoginUser::name);
-    if (dialog.DoModal() == IDOK)
-        model->users.push_back(dialog.m_user);
-    FillUsers();
-}
-
-void CPageAppFtpServer::OnEditUser() {
-    CLirraFtpd* model = Model();
-    const int row = SelectedRecord(&m_users);
-    if (!model || row < 0 || size_t(row) >= model->users.size())
-        return;
-    CZoltpStaticModuleResource resources;
-    CLoginUserEdit dialog(this);
-    dialog.m_user = model->users[size_t(row)];
-    if (dialog.DoModal() != IDOK)
-        return;
-    model->users[size_t(row)] = dialog.m_user;
-    FillUsers();
-}
-
-void CPageAppFtpServer::OnDeleteUser() {
-    CLirraFtpd* model = Model();
-    const int row = SelectedRecord(&m_users);
-    if (!model || row < 0 || size_t(row) >= model->users.size())
-        return;
-    model->users.erase(model->users.begin() + row);
-    FillUsers();
 }

@@ -7,19 +7,14 @@
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
 
-#include "PluginFramework/Gui/ZoltpListCtrl.h"
+#include "PluginFramework/Gui/ZoltpRecordList.h"
 
 class CPageAppFtpServer : public CAppPageOf<CLirraFtpd> {
 public:
     CPageAppFtpServer();
-    void DoDataExchange(CDataExchange* dx) override;
     void InitialSetup() override;
     void LoadData() override;
     void SaveData() override;
-
-    void OnAddUser();
-    void OnEditUser();
-    void OnDeleteUser();
 
 protected:
     // "PORTコマンドを拒否" checked clears and locks "well-knownポート接続拒否".
@@ -27,6 +22,5 @@ protected:
 
 private:
     void OnSessionsChanged();
-    void FillUsers();
-    GUI::CZoltpListCtrl m_users;
+    GUI::CZoltpRecordList<LoginUser> m_users;
 };

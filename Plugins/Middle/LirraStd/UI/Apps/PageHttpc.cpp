@@ -157,7 +157,7 @@ void CPageAppHTTPc::OnAddHeader() {
 
 void CPageAppHTTPc::OnDeleteHeader() {
     M* model = Model();
-    const int row = SelectedRecord(&m_headers);
+    const int row = m_headers.GetNextItem(-1, LVNI_SELECTED);
     if (!model || row < 0 || size_t(row) >= model->headers.size())
         return;
     m_headers.DeleteItem(row);

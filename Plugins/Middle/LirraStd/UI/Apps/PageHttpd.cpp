@@ -10,6 +10,7 @@
 
 #include "Platform/Gui/Controls.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -46,75 +47,43 @@ CPageAppHttpdCnt::CPageAppHttpdCnt()
                          ListRow(IDC_HTTPD_CONTENTS, 100).Style(LVS_SINGLESEL).Width(340),
                          ButtonRow(IDC_HTTPD_ADD, IDS_APP_ADD),
                          ButtonRow(IDC_HTTPD_DELETE, IDS_APP_DELETE).Beside(),
-                     }) {
-    MapCommand(IDC_HTTPD_ADD, [this] { OnAddContent(); });
-    MapCommand(IDC_HTTPD_DELETE, [this] { OnDeleteContent(); });
-    MapNotify(NM_DBLCLK, IDC_HTTPD_CONTENTS, [this](NMHDR*, LRESULT* result) {
-        OnEditContent();
-        if (result)
-            *result = 0;
-    });
-}
-
-void CPageAppHttpdCnt::DoDataExchange(CDataExchange* dx) {
-    DDX_Control(dx, IDC_HTTPD_CONTENTS, m_contents);
+                     }),
+      m_contents(this, {IDC_HTTPD_CONTENTS, IDC_HTTPD_ADD, IDC_HTTPD_DELETE},
+                 {{IDS_SA_COL_URL, 100},
+                  {IDS_SA_COL_RESOURCE, 240},
+                  {IDS_SA_COL_TYPE, 70},
+                  {IDS_SA_COL_EXT_FLAGS, 70}}) {
+    m_contents
+        .Source([] {
+            M* model = ServerAppModel<M>(kApp);
+            return model ? &model->contents : nullptr;
+        })
+        .Rows([](const HttpdContent& c) {
+            return std::vector<std::string>{c.url, c.resource, c.contentType, Hex(c.extension)};
+        })
+        .EditWith([this](HttpdContent& content, bool isNew) {
+            CHttpContentEdit dialog(this);
+            dialog.m_editMode = !isNew;
+            return ZoltpRunEditDialog(
+                dialog, [&] { dialog.m_content = content; }, [&] { content = dialog.m_content; });
+        })
+        // A URL the list has already is not added again.
+        .Insert([](HttpdContent& content) {
+            M* model = ServerAppModel<M>(kApp);
+            if (model && std::none_of(model->contents.begin(), model->contents.end(),
+                                      [&](const HttpdContent& other) { return other.url == content.url; }))
+                model->contents.push_back(content);
+        });
+    AddRecordList(m_contents);
 }
 
 void CPageAppHttpdCnt::InitialSetup() {
-    SetupRecordList(&m_contents, {{IDS_SA_COL_URL, 100},
-                                  {IDS_SA_COL_RESOURCE, 240},
-                                  {IDS_SA_COL_TYPE, 70},
-                                  {IDS_SA_COL_EXT_FLAGS, 70}});
+    SetupPageList(m_contents);
 }
 
 void CPageAppHttpdCnt::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd())
-        return;
-    const M* model = ServerAppModel<M>(kApp);
-    std::vector<std::vector<std::string>> rows;
-    for (size_t i = 0; model && i < model->contents.size(); ++i) {
-        const HttpdContent& c = model->contents[i];
-        rows.push_back({c.url, c.resource, c.contentType, Hex(c.extension)});
-    }
-    FillRecordList(&m_contents, rows);
-}
-
-void CPageAppHttpdCnt::OnAddContent() {
-    M* model = ServerAppModel<M>(kApp);
-    if (!model)
-        return;
-    CZoltpStaticModuleResource resources;
-    CHttpContentEdit dialog(this);
-    if (dialog.DoModal() != IDOK)
-        return;
-    for (const HttpdContent& other : model->contents)
-        if (other.url == dialog.m_content.url)
-            return;
-    model->contents.push_back(dialog.m_content);
-    LoadData();
-}
-
-void CPageAppHttpdCnt::OnEditContent() {
-    M* model = ServerAppModel<M>(kApp);
-    const int row = SelectedRecord(&m_contents);
-    if (!model || row < 0 || size_t(row) >= model->contents.size())
-        return;
-    CZoltpStaticModuleResource resources;
-    CHttpContentEdit dialog(this);
-    dialog.m_content = model->contents[size_t(row)];
-    dialog.m_editMode = true;
-    if (dialog.DoModal() == IDOK)
-        model->contents[size_t(row)] = dialog.m_content;
-    LoadData();
-}
-
-void CPageAppHttpdCnt::OnDeleteContent() {
-    M* model = ServerAppModel<M>(kApp);
-    const int row = SelectedRecord(&m_contents);
-    if (!model || row < 0 || size_t(row) >= model->contents.size())
-        return;
-    model->contents.erase(model->contents.begin() + row);
-    LoadData();
+    if (m_bInitialised && GetSafeHwnd())
+        m_contents.Reload();
 }
 
 // ---- keep-alive and extension

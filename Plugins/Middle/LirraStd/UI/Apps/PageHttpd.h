@@ -11,15 +11,11 @@
 class CPageAppHttpdCnt : public CNestedAppPage {
 public:
     CPageAppHttpdCnt();
-    void DoDataExchange(CDataExchange* dx) override;
     void InitialSetup() override;
     void LoadData() override;
-    void OnAddContent();
-    void OnEditContent();
-    void OnDeleteContent();
 
 private:
-    GUI::CZoltpListCtrl m_contents;
+    GUI::CZoltpRecordList<HttpdContent> m_contents;
 };
 
 class CPageAppHttpdCfg : public CNestedAppPage {

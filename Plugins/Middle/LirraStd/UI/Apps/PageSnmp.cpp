@@ -304,62 +304,54 @@ CPageSnmpMibDef::CPageSnmpMibDef()
 
 // ---- lists
 
-CSnmpListPage::CSnmpListPage(const Spec& spec)
+template <class R>
+CSnmpListPage<R>::CSnmpListPage(const SnmpListSpec& spec, std::vector<R> M::*records)
     : CNestedAppPage(spec.templateId, spec.caption, kApp,
                      {
                          ListRow(spec.listId, 100).Style(LVS_SINGLESEL | LVS_NOSORTHEADER).Width(360),
                          ButtonRow(spec.addId, IDS_SA_ADD_DOTS),
                          ButtonRow(spec.deleteId, IDS_APP_DELETE).Beside(),
                      }),
-      m_spec(spec) {
-    MapCommand(UINT(spec.addId), [this] { OnAdd(); });
-    MapCommand(UINT(spec.deleteId), [this] { OnDelete(); });
-    MapNotify(NM_DBLCLK, UINT(spec.listId), [this](NMHDR*, LRESULT* result) {
-        OnEdit();
-        if (result)
-            *result = 0;
+      m_records(this, {spec.listId, spec.addId, spec.deleteId}, spec.columns) {
+    m_records.Source([records] {
+        M* model = Snmp();
+        return model ? &(model->*records) : nullptr;
     });
+    AddRecordList(m_records);
 }
 
-void CSnmpListPage::DoDataExchange(CDataExchange* dx) {
-    DDX_Control(dx, m_spec.listId, m_list);
+template <class R> void CSnmpListPage<R>::InitialSetup() {
+    SetupPageList(m_records);
 }
 
-void CSnmpListPage::InitialSetup() {
-    SetupRecordList(&m_list, m_spec.columns);
+template <class R> void CSnmpListPage<R>::LoadData() {
+    if (m_bInitialised && GetSafeHwnd())
+        m_records.Reload();
 }
 
-void CSnmpListPage::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd())
-        return;
-    std::vector<std::vector<std::string>> rows;
-    for (size_t i = 0; i < Count(); ++i)
-        rows.push_back(Texts(i));
-    FillRecordList(&m_list, rows);
-}
-
-void CSnmpListPage::OnDelete() {
-    const int row = Selected();
-    if (row < 0 || size_t(row) >= Count())
-        return;
-    Erase(size_t(row));
-    LoadData();
-}
+template class CSnmpListPage<SnmpManager>;
+template class CSnmpListPage<SnmpCommunity>;
+template class CSnmpListPage<SnmpTrap>;
 
 namespace {
 
 // Runs the dialog on a record; true with the record taken back after OK.
 template <class Dialog, class R>
 bool Ask(CWnd* parent, R& record, const std::vector<std::string>& taken = {}) {
-    CZoltpStaticModuleResource resources;
     Dialog dialog(parent);
-    dialog.m_record = record;
     if constexpr (std::is_same_v<Dialog, CSnmpComEdit>)
         dialog.m_taken = taken;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    record = dialog.m_record;
-    return true;
+    return ZoltpRunEditDialog(
+        dialog, [&] { dialog.m_record = record; }, [&] { record = dialog.m_record; });
+}
+
+// Stores a new record unless the list has an equal one.
+template <class R> void InsertNew(std::vector<R> M::*records, const R& record) {
+    if (M* model = Snmp()) {
+        std::vector<R>& held = model->*records;
+        if (std::find(held.begin(), held.end(), record) == held.end())
+            held.push_back(record);
+    }
 }
 
 } // namespace
@@ -373,43 +365,19 @@ CPageSnmpMngr::CPageSnmpMngr()
                      {{IDS_SA_COL_PORT, 50},
                       {IDS_SA_COL_IP_VERSION, 80},
                       {IDS_SA_COL_INTERFACE, 100},
-                      {IDS_SA_COL_IP_ADDRESS, 150}}}) {}
-
-size_t CPageSnmpMngr::Count() const {
-    const M* model = Snmp();
-    return model ? model->managers.size() : 0;
-}
-
-std::vector<std::string> CPageSnmpMngr::Texts(size_t i) const {
-    const SnmpManager& m = Snmp()->managers[i];
-    return {FormatSigned(m.port), IpVersionText(m.ipVersion), m.bindIf, m.ipaddr};
-}
-
-void CPageSnmpMngr::Erase(size_t i) {
-    Snmp()->managers.erase(Snmp()->managers.begin() + long(i));
-}
-
-void CPageSnmpMngr::OnAdd() {
-    M* model = Snmp();
-    if (!model)
-        return;
-    SnmpManager record{0, 0, model->bindIf, ""};
-    if (!Ask<CSnmpMngrEdit>(this, record))
-        return;
-    if (std::find(model->managers.begin(), model->managers.end(), record) == model->managers.end())
-        model->managers.push_back(record);
-    LoadData();
-}
-
-void CPageSnmpMngr::OnEdit() {
-    M* model = Snmp();
-    const int row = Selected();
-    if (!model || row < 0 || size_t(row) >= model->managers.size())
-        return;
-    SnmpManager record = model->managers[size_t(row)];
-    if (Ask<CSnmpMngrEdit>(this, record))
-        model->managers[size_t(row)] = record;
-    LoadData();
+                      {IDS_SA_COL_IP_ADDRESS, 150}}},
+                    &M::managers) {
+    m_records
+        .Rows([](const SnmpManager& m) {
+            return std::vector<std::string>{FormatSigned(m.port), IpVersionText(m.ipVersion), m.bindIf,
+                                            m.ipaddr};
+        })
+        // A new manager starts on the agent's interface.
+        .MakeNew([] {
+            return SnmpManager{0, 0, Snmp() ? Snmp()->bindIf : std::string(), ""};
+        })
+        .EditWith([this](SnmpManager& record, bool) { return Ask<CSnmpMngrEdit>(this, record); })
+        .Insert([](SnmpManager& record) { InsertNew(&M::managers, record); });
 }
 
 CPageSnmpCom::CPageSnmpCom()
@@ -418,44 +386,29 @@ CPageSnmpCom::CPageSnmpCom()
                      IDC_SNMP_COMMUNITIES,
                      IDC_SNMP_ADD_COMMUNITY,
                      IDC_SNMP_DELETE_COMMUNITY,
-                     {{IDS_SA_COL_COMMUNITY, 150}, {IDS_SA_COL_ACCESS_MODE, 150}}}) {}
-
-size_t CPageSnmpCom::Count() const {
-    const M* model = Snmp();
-    return model ? model->communities.size() : 0;
-}
-
-std::vector<std::string> CPageSnmpCom::Texts(size_t i) const {
-    const SnmpCommunity& c = Snmp()->communities[i];
-    return {c.name, ItemText("CFG_LIRRA_SNMP_COM_STS", "IDC_CB_COM_STS", c.accessMode)};
-}
-
-void CPageSnmpCom::Erase(size_t i) {
-    Snmp()->communities.erase(Snmp()->communities.begin() + long(i));
-}
-
-void CPageSnmpCom::OnAdd() {
-    M* model = Snmp();
-    if (!model)
-        return;
-    SnmpCommunity record{"", 2};
-    if (!Ask<CSnmpComEdit>(this, record, RecordNames(model->communities, &SnmpCommunity::name)))
-        return;
-    if (std::none_of(model->communities.begin(), model->communities.end(),
-                     [&](const SnmpCommunity& c) { return c.name == record.name; }))
-        model->communities.push_back(record);
-    LoadData();
-}
-
-void CPageSnmpCom::OnEdit() {
-    M* model = Snmp();
-    const int row = Selected();
-    if (!model || row < 0 || size_t(row) >= model->communities.size())
-        return;
-    SnmpCommunity record = model->communities[size_t(row)];
-    if (Ask<CSnmpComEdit>(this, record))
-        model->communities[size_t(row)] = record;
-    LoadData();
+                     {{IDS_SA_COL_COMMUNITY, 150}, {IDS_SA_COL_ACCESS_MODE, 150}}},
+                    &M::communities) {
+    m_records
+        .Rows([](const SnmpCommunity& c) {
+            return std::vector<std::string>{
+                c.name, ItemText("CFG_LIRRA_SNMP_COM_STS", "IDC_CB_COM_STS", c.accessMode)};
+        })
+        .MakeNew([] {
+            return SnmpCommunity{"", 2};
+        })
+        // A new community may not take a name the list has.
+        .EditWith([this](SnmpCommunity& record, bool isNew) {
+            const M* model = Snmp();
+            return Ask<CSnmpComEdit>(this, record,
+                                     isNew && model ? RecordNames(model->communities, &SnmpCommunity::name)
+                                                    : std::vector<std::string>{});
+        })
+        .Insert([](SnmpCommunity& record) {
+            M* model = Snmp();
+            if (model && std::none_of(model->communities.begin(), model->communities.end(),
+                                      [&](const SnmpCommunity& c) { return c.name == record.name; }))
+                model->communities.push_back(record);
+        });
 }
 
 CPageSnmpTrap::CPageSnmpTrap()
@@ -469,48 +422,21 @@ CPageSnmpTrap::CPageSnmpTrap()
                       {IDS_SA_COL_IP_VERSION, 80},
                       {IDS_SA_COL_INTERFACE, 100},
                       {IDS_SA_COL_IP_ADDRESS, 100},
-                      {IDS_SA_COL_TRAP_VERSION, 100}}}) {}
-
-size_t CPageSnmpTrap::Count() const {
-    const M* model = Snmp();
-    return model ? model->traps.size() : 0;
-}
-
-std::vector<std::string> CPageSnmpTrap::Texts(size_t i) const {
-    const SnmpTrap& t = Snmp()->traps[i];
-    return {t.community,
-            FormatSigned(t.port),
-            IpVersionText(t.ipVersion),
-            t.bindIf,
-            t.ipaddr,
-            ItemText("CFG_LIRRA_SNMP_TRAP_VER", "IDC_CB_TRP_VER", t.version)};
-}
-
-void CPageSnmpTrap::Erase(size_t i) {
-    Snmp()->traps.erase(Snmp()->traps.begin() + long(i));
-}
-
-void CPageSnmpTrap::OnAdd() {
-    M* model = Snmp();
-    if (!model)
-        return;
-    SnmpTrap record{"", 0, 0, model->bindIf, "", 0};
-    if (!Ask<CSnmpTrapEdit>(this, record))
-        return;
-    if (std::find(model->traps.begin(), model->traps.end(), record) == model->traps.end())
-        model->traps.push_back(record);
-    LoadData();
-}
-
-void CPageSnmpTrap::OnEdit() {
-    M* model = Snmp();
-    const int row = Selected();
-    if (!model || row < 0 || size_t(row) >= model->traps.size())
-        return;
-    SnmpTrap record = model->traps[size_t(row)];
-    if (Ask<CSnmpTrapEdit>(this, record))
-        model->traps[size_t(row)] = record;
-    LoadData();
+                      {IDS_SA_COL_TRAP_VERSION, 100}}},
+                    &M::traps) {
+    m_records
+        .Rows([](const SnmpTrap& t) {
+            return std::vector<std::string>{t.community,
+                                            FormatSigned(t.port),
+                                            IpVersionText(t.ipVersion),
+                                            t.bindIf,
+                                            t.ipaddr,
+                                            ItemText("CFG_LIRRA_SNMP_TRAP_VER", "IDC_CB_TRP_VER", t.version)};
+        })
+        // A new destination starts on the agent's interface.
+        .MakeNew([] { return SnmpTrap{"", 0, 0, Snmp() ? Snmp()->bindIf : std::string(), "", 0}; })
+        .EditWith([this](SnmpTrap& record, bool) { return Ask<CSnmpTrapEdit>(this, record); })
+        .Insert([](SnmpTrap& record) { InsertNew(&M::traps, record); });
 }
 
 // ---- the agent

@@ -53,71 +53,40 @@ public:
     CPageSnmpMibDef();
 };
 
-// A list of the agent's records with add, edit (double click) and delete.
-class CSnmpListPage : public CNestedAppPage {
+// A list of the agent's records with add, edit (double click) and delete;
+// what the list holds and how a record is edited are the page's hooks.
+struct SnmpListSpec {
+    UINT templateId;
+    UINT caption;
+    int listId;
+    int addId;
+    int deleteId;
+    std::vector<GUI::ZoltpColumn> columns;
+};
+
+template <class R> class CSnmpListPage : public CNestedAppPage {
 public:
-    struct Spec {
-        UINT templateId;
-        UINT caption;
-        int listId;
-        int addId;
-        int deleteId;
-        std::vector<std::pair<UINT, int>> columns;
-    };
-    explicit CSnmpListPage(const Spec& spec);
-    void DoDataExchange(CDataExchange* dx) override;
+    CSnmpListPage(const SnmpListSpec& spec, std::vector<R> CLirraSnmp::*records);
     void InitialSetup() override;
     void LoadData() override;
-    void UpdateControlStates() override {}
-
-    virtual void OnAdd() = 0;
-    virtual void OnEdit() = 0;
-    void OnDelete();
 
 protected:
-    virtual size_t Count() const = 0;
-    virtual std::vector<std::string> Texts(size_t index) const = 0;
-    virtual void Erase(size_t index) = 0;
-    int Selected() const { return SelectedRecord(&m_list); }
-
-    Spec m_spec;
-    GUI::CZoltpListCtrl m_list;
+    GUI::CZoltpRecordList<R> m_records;
 };
 
-class CPageSnmpMngr : public CSnmpListPage {
+class CPageSnmpMngr : public CSnmpListPage<SnmpManager> {
 public:
     CPageSnmpMngr();
-    void OnAdd() override;
-    void OnEdit() override;
-
-protected:
-    size_t Count() const override;
-    std::vector<std::string> Texts(size_t index) const override;
-    void Erase(size_t index) override;
 };
 
-class CPageSnmpCom : public CSnmpListPage {
+class CPageSnmpCom : public CSnmpListPage<SnmpCommunity> {
 public:
     CPageSnmpCom();
-    void OnAdd() override;
-    void OnEdit() override;
-
-protected:
-    size_t Count() const override;
-    std::vector<std::string> Texts(size_t index) const override;
-    void Erase(size_t index) override;
 };
 
-class CPageSnmpTrap : public CSnmpListPage {
+class CPageSnmpTrap : public CSnmpListPage<SnmpTrap> {
 public:
     CPageSnmpTrap();
-    void OnAdd() override;
-    void OnEdit() override;
-
-protected:
-    size_t Count() const override;
-    std::vector<std::string> Texts(size_t index) const override;
-    void Erase(size_t index) override;
 };
 
 struct CSnmpSheet {

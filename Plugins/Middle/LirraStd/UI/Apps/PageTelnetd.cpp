@@ -48,6 +48,12 @@ CNestedAppPage::CNestedAppPage(UINT templateId, UINT caption, const char* applic
           ServerAppLookup(application)),
       m_application(application) {}
 
+void CNestedAppPage::SetEnable(BOOL enable) {
+    CZoltpPropertyPage::SetEnable(enable);
+    for (CZoltpRecordListBase* list : m_lists)
+        list->Enable(enable);
+}
+
 // ---- shell basics
 
 CPageShellBasic::CPageShellBasic()
@@ -112,30 +118,25 @@ CPageShellUser::CPageShellUser()
                          CheckRow(IDC_SH_USE_AUTHCBK, nullptr, nullptr, Member(&M::useAuthCallback))
                              .Text(IDS_SA_AUTH_CALLBACK),
                          TextRow(IDC_SH_AUTHCBK, nullptr, nullptr, Member(&M::authCallback)).Width(180),
-                     }) {
-    MapCommand(IDC_SH_ADD_USER, [this] { OnAddUser(); });
-    MapCommand(IDC_SH_DELETE_USER, [this] { OnDeleteUser(); });
+                     }),
+      m_users(this, {IDC_SH_USERS, IDC_SH_ADD_USER, IDC_SH_DELETE_USER}, LoginUserColumns()) {
     MapCommand(IDC_SH_USE_AUTHCBK, [this] { UpdateControlStates(); });
-    MapNotify(NM_DBLCLK, IDC_SH_USERS, [this](NMHDR*, LRESULT* result) {
-        OnEditUser();
-        if (result)
-            *result = 0;
+    BindLoginUsers(m_users, this, [] {
+        M* model = ServerAppModel<M>(kApp);
+        return model ? &model->users : nullptr;
     });
-}
-
-void CPageShellUser::DoDataExchange(CDataExchange* dx) {
-    DDX_Control(dx, IDC_SH_USERS, m_users);
+    AddRecordList(m_users);
 }
 
 void CPageShellUser::InitialSetup() {
-    SetupRecordList(&m_users, {{IDS_SA_COL_USER_NAME, 150}, {IDS_SA_COL_PASSWORD, 150}});
+    SetupPageList(m_users);
 }
 
 void CPageShellUser::LoadData() {
     if (!m_bInitialised || !GetSafeHwnd() || !Engine())
         return;
     Engine()->LoadData();
-    FillUsers();
+    m_users.Reload();
     UpdateControlStates();
 }
 
@@ -146,48 +147,6 @@ void CPageShellUser::UpdateControlStates() {
     }
 }
 
-void CPageShellUser::FillUsers() {
-    const M* model = ServerAppModel<M>(kApp);
-    std::vector<std::vector<std::string>> rows;
-    for (size_t i = 0; model && i < model->users.size(); ++i)
-        rows.push_back({model->users[i].name, PasswordMask()});
-    FillRecordList(&m_users, rows);
-}
-
-void CPageShellUser::OnAddUser() {
-    M* model = ServerAppModel<M>(kApp);
-    if (!model)
-        return;
-    CZoltpStaticModuleResource resources;
-    CLoginUserEdit dialog(this);
-    dialog.m_taken = RecordNames(model->users, &LoginUser::name);
-    if (dialog.DoModal() == IDOK)
-        model->users.push_back(dialog.m_user);
-    FillUsers();
-}
-
-void CPageShellUser::OnEditUser() {
-    M* model = ServerAppModel<M>(kApp);
-    const int row = SelectedRecord(&m_users);
-    if (!model || row < 0 || size_t(row) >= model->users.size())
-        return;
-    CZoltpStaticModuleResource resources;
-    CLoginUserEdit dialog(this);
-    dialog.m_user = model->users[size_t(row)];
-    if (dialog.DoModal() == IDOK)
-        model->users[size_t(row)] = dialog.m_user;
-    FillUsers();
-}
-
-void CPageShellUser::OnDeleteUser() {
-    M* model = ServerAppModel<M>(kApp);
-    const int row = SelectedRecord(&m_users);
-    if (!model || row < 0 || size_t(row) >= model->users.size())
-        return;
-    model->users.erase(model->users.begin() + row);
-    FillUsers();
-}
-
 // ---- commands
 
 CPageShellCmd::CPageShellCmd()
@@ -196,73 +155,45 @@ CPageShellCmd::CPageShellCmd()
                          ListRow(IDC_SH_COMMANDS, 100).Style(LVS_SINGLESEL).Width(310),
                          ButtonRow(IDC_SH_ADD_COMMAND, IDS_SA_ADD_DOTS),
                          ButtonRow(IDC_SH_DELETE_COMMAND, IDS_APP_DELETE).Beside(),
-                     }) {
-    MapCommand(IDC_SH_ADD_COMMAND, [this] { OnAddCommand(); });
-    MapCommand(IDC_SH_DELETE_COMMAND, [this] { OnDeleteCommand(); });
-    MapNotify(NM_DBLCLK, IDC_SH_COMMANDS, [this](NMHDR*, LRESULT* result) {
-        OnEditCommand();
-        if (result)
-            *result = 0;
-    });
-}
-
-void CPageShellCmd::DoDataExchange(CDataExchange* dx) {
-    DDX_Control(dx, IDC_SH_COMMANDS, m_commands);
+                     }),
+      m_commands(this, {IDC_SH_COMMANDS, IDC_SH_ADD_COMMAND, IDC_SH_DELETE_COMMAND},
+                 {{IDS_SA_COL_COMMAND, 100},
+                  {IDS_SA_COL_FUNCTION, 100},
+                  {IDS_SA_COL_ARGS, 50},
+                  {IDS_SA_COL_DESCRIPTION, 170},
+                  {IDS_SA_COL_USAGE, 170}}) {
+    m_commands
+        .Source([] {
+            M* model = ServerAppModel<M>(kApp);
+            return model ? &model->commands : nullptr;
+        })
+        .Rows([](const ShellCommand& c) {
+            return std::vector<std::string>{c.name, c.function, std::to_string(c.argumentCount),
+                                            c.description, c.usage};
+        })
+        // A new command may not take a name the list has.
+        .EditWith([this](ShellCommand& command, bool isNew) {
+            CShCommandEdit dialog(this);
+            const M* model = ServerAppModel<M>(kApp);
+            if (isNew && model)
+                dialog.m_taken = RecordNames(model->commands, &ShellCommand::name);
+            return ZoltpRunEditDialog(
+                dialog, [&] { dialog.SetCommand(command); }, [&] { command = dialog.m_command; });
+        })
+        .Replace([](size_t index, const ShellCommand& command) {
+            if (M* model = ServerAppModel<M>(kApp))
+                model->ReplaceCommand(index, command);
+        });
+    AddRecordList(m_commands);
 }
 
 void CPageShellCmd::InitialSetup() {
-    SetupRecordList(&m_commands, {{IDS_SA_COL_COMMAND, 100},
-                                  {IDS_SA_COL_FUNCTION, 100},
-                                  {IDS_SA_COL_ARGS, 50},
-                                  {IDS_SA_COL_DESCRIPTION, 170},
-                                  {IDS_SA_COL_USAGE, 170}});
+    SetupPageList(m_commands);
 }
 
 void CPageShellCmd::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd())
-        return;
-    const M* model = ServerAppModel<M>(kApp);
-    std::vector<std::vector<std::string>> rows;
-    for (size_t i = 0; model && i < model->commands.size(); ++i) {
-        const ShellCommand& c = model->commands[i];
-        rows.push_back({c.name, c.function, std::to_string(c.argumentCount), c.description, c.usage});
-    }
-    FillRecordList(&m_commands, rows);
-}
-
-void CPageShellCmd::OnAddCommand() {
-    M* model = ServerAppModel<M>(kApp);
-    if (!model)
-        return;
-    CZoltpStaticModuleResource resources;
-    CShCommandEdit dialog(this);
-    dialog.SetCommand(ShellCommand());
-    dialog.m_taken = RecordNames(model->commands, &ShellCommand::name);
-    if (dialog.DoModal() == IDOK)
-        model->commands.push_back(dialog.m_command);
-    LoadData();
-}
-
-void CPageShellCmd::OnEditCommand() {
-    M* model = ServerAppModel<M>(kApp);
-    const int row = SelectedRecord(&m_commands);
-    if (!model || row < 0 || size_t(row) >= model->commands.size())
-        return;
-    CZoltpStaticModuleResource resources;
-    CShCommandEdit dialog(this);
-    dialog.SetCommand(model->commands[size_t(row)]);
-    if (dialog.DoModal() == IDOK)
-        model->ReplaceCommand(size_t(row), dialog.m_command);
-    LoadData();
-}
-
-void CPageShellCmd::OnDeleteCommand() {
-    M* model = ServerAppModel<M>(kApp);
-    const int row = SelectedRecord(&m_commands);
-    if (!model || row < 0 || size_t(row) >= model->commands.size())
-        return;
-    model->commands.erase(model->commands.begin() + row);
-    LoadData();
+    if (m_bInitialised && GetSafeHwnd())
+        m_commands.Reload();
 }
 
 // ---- the Telnet server

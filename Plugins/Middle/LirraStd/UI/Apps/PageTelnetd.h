@@ -8,8 +8,10 @@
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
 
-#include "PluginFramework/Gui/ZoltpListCtrl.h"
+#include "PluginFramework/Gui/ZoltpRecordList.h"
 #include "PluginFramework/Gui/ZoltpSheetHost.h"
+
+#include <vector>
 
 // A page of a nested sheet editing the model of an application: its rows'
 // elements under the application's element; no enable rule of its own
@@ -18,9 +20,18 @@ class CNestedAppPage : public GUI::CZoltpPropertyPage {
 public:
     CNestedAppPage(UINT templateId, UINT caption, const char* application, GUI::ZoltpBindingTable rows);
     void UpdateControlStates() override {}
+    // The page's record lists with it.
+    void SetEnable(BOOL enable) override;
 
 protected:
+    // A record list of the page, on while the page is. The page sets it up
+    // in its InitialSetup.
+    void AddRecordList(GUI::CZoltpRecordListBase& list) { m_lists.push_back(&list); }
+
     const char* m_application;
+
+private:
+    std::vector<GUI::CZoltpRecordListBase*> m_lists;
 };
 
 class CPageShellBasic : public CNestedAppPage {
@@ -38,32 +49,23 @@ public:
 class CPageShellUser : public CNestedAppPage {
 public:
     CPageShellUser();
-    void DoDataExchange(CDataExchange* dx) override;
     void InitialSetup() override;
     void LoadData() override;
     // The callback's name only while its box is checked.
     void UpdateControlStates() override;
-    void OnAddUser();
-    void OnEditUser();
-    void OnDeleteUser();
 
 private:
-    void FillUsers();
-    GUI::CZoltpListCtrl m_users;
+    GUI::CZoltpRecordList<LoginUser> m_users;
 };
 
 class CPageShellCmd : public CNestedAppPage {
 public:
     CPageShellCmd();
-    void DoDataExchange(CDataExchange* dx) override;
     void InitialSetup() override;
     void LoadData() override;
-    void OnAddCommand();
-    void OnEditCommand();
-    void OnDeleteCommand();
 
 private:
-    GUI::CZoltpListCtrl m_commands;
+    GUI::CZoltpRecordList<ShellCommand> m_commands;
 };
 
 // The shell's pages and their sheet, made before the Telnet page whose

@@ -107,35 +107,3 @@ std::string PasswordMask() {
     CZoltpStaticModuleResource resources;
     return ZoltpLoadString(IDS_SA_PASSWORD_MASK);
 }
-
-void SetupRecordList(CListCtrl* list, const std::vector<std::pair<UINT, int>>& columns) {
-    if (!list || !list->GetSafeHwnd())
-        return;
-    while (list->GetColumnCount() > 0)
-        list->DeleteColumn(0);
-    list->ModifyStyle(0, LVS_SHOWSELALWAYS | LVS_SINGLESEL);
-    list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    CZoltpStaticModuleResource resources;
-    int column = 0;
-    for (const auto& [text, width] : columns) {
-        list->InsertColumn(column, ZoltpLoadString(text).c_str(), LVCFMT_LEFT, width);
-        ++column;
-    }
-}
-
-void FillRecordList(CListCtrl* list, const std::vector<std::vector<std::string>>& rows) {
-    if (!list || !list->GetSafeHwnd())
-        return;
-    list->DeleteAllItems();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        for (size_t column = 0; column < rows[i].size(); ++column)
-            if (column == 0)
-                list->InsertItem(int(i), rows[i][0].c_str());
-            else
-                list->SetItemText(int(i), int(column), rows[i][column].c_str());
-    }
-}
-
-int SelectedRecord(const CListCtrl* list) {
-    return list && list->GetSafeHwnd() ? list->GetNextItem(-1, LVNI_SELECTED) : -1;
-}

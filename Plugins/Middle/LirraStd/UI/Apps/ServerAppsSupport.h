@@ -84,14 +84,6 @@ bool RefuseTakenName(UINT textId, const std::string& name, const std::vector<std
 // What a list's password column shows for every password.
 std::string PasswordMask();
 
-class CListCtrl;
-// A list of records: no columns but these (string id, width in pixels),
-// selection always shown, one row selected at most, full rows, grid lines.
-void SetupRecordList(CListCtrl* list, const std::vector<std::pair<UINT, int>>& columns);
-// The rows anew, one per record, its texts by column.
-void FillRecordList(CListCtrl* list, const std::vector<std::vector<std::string>>& rows);
-// The first selected row; -1 when none is.
-int SelectedRecord(const CListCtrl* list);
 // The names of records, for a dialog that refuses a name taken.
 template <class R> std::vector<std::string> RecordNames(const std::vector<R>& records, std::string R::*name) {
     std::vector<std::string> names;

@@ -11,6 +11,8 @@
 
 #include "Platform/Gui/Controls.h"
 
+#include <algorithm>
+
 using namespace GUI;
 
 namespace {
@@ -25,135 +27,87 @@ void AddListRows(ZoltpBindingTable& rows, int listId) {
 
 } // namespace
 
-// ---- the list of servers
+// ---- the lists of servers
 
+namespace {
+
+// The hooks of a list of SNTP or TFTP servers on a page.
 template <class R>
-CAppServerList<R>::CAppServerList(CAppPage& page, int listId, UINT columnText, const ServerDialogSpec& dialog,
-                                  Calls calls, std::vector<R>* (*servers)())
-    : m_page(page), m_listId(listId), m_columnText(columnText), m_dialog(dialog), m_calls(calls),
-      m_servers(servers) {
-    page.MapCommand(IDC_APP_ADD, [this] { OnAdd(); });
-    page.MapCommand(IDC_APP_DELETE, [this] { OnDelete(); });
-    page.MapNotify(NM_DBLCLK, UINT(listId), [this](NMHDR*, LRESULT* result) {
-        OnEdit();
-        *result = 0;
-    });
+void BindServerList(CZoltpRecordList<R>& list, CAppPage& page, const ServerDialogSpec& spec,
+                    ServerListCalls<R> calls, std::vector<R>* (*servers)()) {
+    list.Source(servers)
+        .Rows([](const R& server) { return std::vector<std::string>{server.bindIf}; })
+        .EditWith([&page, &spec](R& record, bool isNew) {
+            CServerInterfaceDialog dialog(spec, &page);
+            return ZoltpRunEditDialog(
+                dialog,
+                [&] {
+                    dialog.interfaceId = record.bindIf;
+                    dialog.deviceName = record.ifDev;
+                    dialog.editMode = !isNew;
+                },
+                [&] {
+                    record.bindIf = dialog.interfaceId;
+                    record.ifDev = dialog.deviceName;
+                });
+        })
+        // The dialog refuses an interface that is served already; a second
+        // server of it would leave objects without a server.
+        .Insert([calls, servers](R& record) {
+            std::vector<R>* held = servers();
+            if (!held || std::any_of(held->begin(), held->end(),
+                                     [&](const R& other) { return other.bindIf == record.bindIf; }))
+                return;
+            (AppCalls().*calls.addOne)(record);
+            held->push_back(record);
+        })
+        .Replace([&page, calls, servers](size_t index, const R& record) {
+            std::vector<R>& held = *servers();
+            const bool moved = record.bindIf != held[index].bindIf || record.ifDev != held[index].ifDev;
+            const CLirraNetApp* app = page.App();
+            if (moved && app && app->enable()) {
+                // Registered again as the use box does, with the new interface.
+                (AppCalls().*calls.removeLast)(unsigned(held.size()));
+                held[index] = record;
+                (AppCalls().*calls.addAll)();
+            } else {
+                held[index] = record;
+            }
+        })
+        .Erase([&page, calls, servers](size_t index) {
+            std::vector<R>& held = *servers();
+            if (index + 1 == held.size()) {
+                (AppCalls().*calls.removeLast)(1);
+                held.erase(held.begin() + long(index));
+                return;
+            }
+            // The servers after it take the numbers one lower: all registered
+            // again, each with its own interface.
+            (AppCalls().*calls.removeLast)(unsigned(held.size()));
+            held.erase(held.begin() + long(index));
+            const CLirraNetApp* app = page.App();
+            if (app && app->enable())
+                (AppCalls().*calls.addAll)();
+        })
+        .AfterChange([&page] { page.LoadData(); });
 }
 
-template <class R> CListCtrl* CAppServerList<R>::List() const {
-    return m_page.GetSafeHwnd() ? dynamic_cast<CListCtrl*>(m_page.GetDlgItem(m_listId)) : nullptr;
-}
-
-template <class R> int CAppServerList<R>::Selected() const {
-    CListCtrl* list = List();
-    return list ? list->GetNextItem(-1, LVNI_SELECTED) : -1;
-}
-
-template <class R> void CAppServerList<R>::Setup() {
-    CListCtrl* list = List();
-    if (!list)
-        return;
-    while (list->GetColumnCount() > 0)
-        list->DeleteColumn(0);
-    list->ModifyStyle(0, LVS_SHOWSELALWAYS | LVS_SINGLESEL);
-    list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    CZoltpStaticModuleResource resources;
-    list->InsertColumn(0, ZoltpLoadString(m_columnText).c_str(), LVCFMT_LEFT, 200);
-}
-
-template <class R> void CAppServerList<R>::Fill() {
-    CListCtrl* list = List();
-    std::vector<R>* servers = m_servers();
-    if (!list)
-        return;
-    list->DeleteAllItems();
-    for (size_t i = 0; servers && i < servers->size(); ++i)
-        list->InsertItem(int(i), (*servers)[i].bindIf.c_str());
-}
-
-template <class R> bool CAppServerList<R>::Ask(R& record, bool edit) {
-    CZoltpStaticModuleResource resources;
-    CServerInterfaceDialog dialog(m_dialog, &m_page);
-    dialog.interfaceId = record.bindIf;
-    dialog.deviceName = record.ifDev;
-    dialog.editMode = edit;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    record.bindIf = dialog.interfaceId;
-    record.ifDev = dialog.deviceName;
-    return true;
-}
-
-template <class R> void CAppServerList<R>::OnAdd() {
-    std::vector<R>* servers = m_servers();
-    R record;
-    if (!servers || !Ask(record, false))
-        return;
-    // The dialog refuses an interface that is served already; a second
-    // server of it would leave objects without a server.
-    for (const R& held : *servers)
-        if (held.bindIf == record.bindIf) {
-            m_page.LoadData();
-            return;
-        }
-    (AppCalls().*m_calls.addOne)(record);
-    servers->push_back(record);
-    m_page.LoadData();
-}
-
-template <class R> void CAppServerList<R>::OnEdit() {
-    std::vector<R>* servers = m_servers();
-    const int row = Selected();
-    if (!servers || row < 0 || size_t(row) >= servers->size())
-        return;
-    R record = (*servers)[size_t(row)];
-    if (!Ask(record, true))
-        return;
-    const bool moved =
-        record.bindIf != (*servers)[size_t(row)].bindIf || record.ifDev != (*servers)[size_t(row)].ifDev;
-    const CLirraNetApp* app = m_page.App();
-    if (moved && app && app->enable()) {
-        // Registered again as the use box does, with the new interface.
-        (AppCalls().*m_calls.removeLast)(unsigned(servers->size()));
-        (*servers)[size_t(row)] = record;
-        (AppCalls().*m_calls.addAll)();
-    } else {
-        (*servers)[size_t(row)] = record;
-    }
-    m_page.LoadData();
-}
-
-template <class R> void CAppServerList<R>::OnDelete() {
-    std::vector<R>* servers = m_servers();
-    const int row = Selected();
-    if (!servers || row < 0 || size_t(row) >= servers->size())
-        return;
-    const unsigned count = unsigned(servers->size());
-    if (size_t(row) + 1 == servers->size()) {
-        (AppCalls().*m_calls.removeLast)(1);
-        servers->erase(servers->begin() + row);
-    } else {
-        // The servers after it take the numbers one lower: all registered
-        // again, each with its own interface.
-        (AppCalls().*m_calls.removeLast)(count);
-        servers->erase(servers->begin() + row);
-        const CLirraNetApp* app = m_page.App();
-        if (app && app->enable())
-            (AppCalls().*m_calls.addAll)();
-    }
-    m_page.LoadData();
-}
-
-template <class R> void CAppServerList<R>::OnUse(bool use) {
-    std::vector<R>* servers = m_servers();
+// The use box: every server registered, or removed.
+template <class R> void UseServers(ServerListCalls<R> calls, const std::vector<R>* servers, bool use) {
     if (use)
-        (AppCalls().*m_calls.addAll)();
+        (AppCalls().*calls.addAll)();
     else
-        (AppCalls().*m_calls.removeLast)(servers ? unsigned(servers->size()) : 0u);
+        (AppCalls().*calls.removeLast)(servers ? unsigned(servers->size()) : 0u);
 }
 
-template class CAppServerList<SntpdServer>;
-template class CAppServerList<TftpdServer>;
+const ServerListCalls<SntpdServer> kSntpCalls = {&CAppDocumentCalls::AddSNTPdServer,
+                                                 &CAppDocumentCalls::AddSNTPdServers,
+                                                 &CAppDocumentCalls::RemoveSNTPdServers};
+const ServerListCalls<TftpdServer> kTftpCalls = {&CAppDocumentCalls::AddTFTPdServer,
+                                                 &CAppDocumentCalls::AddTFTPdServers,
+                                                 &CAppDocumentCalls::RemoveTFTPdServers};
+
+} // namespace
 
 // ---- SNTP server
 
@@ -206,11 +160,10 @@ CPageAppSNTPd::CPageAppSNTPd()
           {IDD_APP_SNTPD, IDS_APP_TAB_SNTPD, "SNTPd", IDC_SNTPD_USE, "IDC_CHK_SNTPD_USE", IDS_APP_ENABLE},
           SntpdRows()),
       m_core(AppCalls().GetCpuCoreName()),
-      m_servers(*this, IDC_SNTPD_LIST, IDS_APP_NETWORK_INTERFACE, kSntpServerDialog,
-                {&CAppDocumentCalls::AddSNTPdServer, &CAppDocumentCalls::AddSNTPdServers,
-                 &CAppDocumentCalls::RemoveSNTPdServers},
-                &SntpServers) {
+      m_servers(this, {IDC_SNTPD_LIST, IDC_APP_ADD, IDC_APP_DELETE}, {{IDS_APP_NETWORK_INTERFACE, 200}}) {
     MapCommand(IDC_SNTPD_MULTICAST, [this] { OnMulticastClicked(); });
+    BindServerList(m_servers, *this, kSntpServerDialog, kSntpCalls, &SntpServers);
+    AddRecordList(m_servers);
 }
 
 const DEXML::CZoltDexmlNetApp* CPageAppSNTPd::Element() const {
@@ -225,7 +178,7 @@ const DEXML::CZoltDexmlNetApp* CPageAppSNTPd::Element() const {
 }
 
 void CPageAppSNTPd::InitialSetup() {
-    m_servers.Setup();
+    SetupPageList(m_servers);
 }
 
 void CPageAppSNTPd::LoadData() {
@@ -240,7 +193,7 @@ void CPageAppSNTPd::LoadData() {
         if (!IsChecked(IDC_SNTPD_BROADCAST_TO) && !IsChecked(IDC_SNTPD_MULTICAST_TO))
             SetChecked(model->destination == 0 ? IDC_SNTPD_BROADCAST_TO : IDC_SNTPD_MULTICAST_TO, true);
     }
-    m_servers.Fill();
+    m_servers.Reload();
     UpdateControlStates();
 }
 
@@ -251,7 +204,7 @@ void CPageAppSNTPd::OnUseClicked() {
     const bool use = IsChecked(IDC_SNTPD_USE);
     if (CLirraSntpd* model = Model())
         model->set_enable(use);
-    m_servers.OnUse(use);
+    UseServers(kSntpCalls, SntpServers(), use);
 }
 
 void CPageAppSNTPd::OnMulticastClicked() {
@@ -290,13 +243,13 @@ CPageAppTFTPd::CPageAppTFTPd()
     : CAppPageOf({IDD_APP_TFTPD, IDS_APP_TAB_TFTPD, "TFTPd", IDC_TFTPD_USE, "IDC_CHK_TFTPD_USE",
                   IDS_APP_ENABLE, nullptr, IDS_APP_TFTPD_TIP},
                  TftpdRows()),
-      m_servers(*this, IDC_TFTPD_LIST, IDS_APP_NETWORK_INTERFACE, kTftpServerDialog,
-                {&CAppDocumentCalls::AddTFTPdServer, &CAppDocumentCalls::AddTFTPdServers,
-                 &CAppDocumentCalls::RemoveTFTPdServers},
-                &TftpServers) {}
+      m_servers(this, {IDC_TFTPD_LIST, IDC_APP_ADD, IDC_APP_DELETE}, {{IDS_APP_NETWORK_INTERFACE, 200}}) {
+    BindServerList(m_servers, *this, kTftpServerDialog, kTftpCalls, &TftpServers);
+    AddRecordList(m_servers);
+}
 
 void CPageAppTFTPd::InitialSetup() {
-    m_servers.Setup();
+    SetupPageList(m_servers);
 }
 
 void CPageAppTFTPd::LoadData() {
@@ -306,7 +259,7 @@ void CPageAppTFTPd::LoadData() {
     engine->LoadData();
     if (const CLirraTftpd* model = Model())
         SelectDrive(dynamic_cast<CComboBox*>(GetDlgItem(IDC_TFTPD_ROOT)), model->rootDir);
-    m_servers.Fill();
+    m_servers.Reload();
     UpdateControlStates();
 }
 
@@ -323,7 +276,7 @@ void CPageAppTFTPd::OnUseClicked() {
     const bool use = IsChecked(IDC_TFTPD_USE);
     if (CLirraTftpd* model = Model())
         model->set_enable(use);
-    m_servers.OnUse(use);
+    UseServers(kTftpCalls, TftpServers(), use);
 }
 
 // ---- DHCP server
@@ -344,32 +297,54 @@ ZoltpBindingTable DhcpdRows() {
 CPageAppDHCPd::CPageAppDHCPd()
     : CAppPageOf(
           {IDD_APP_DHCPD, IDS_APP_TAB_DHCPD, "DHCPd", IDC_DHCPD_USE, "IDC_CHK_DHCPD_USE", IDS_APP_ENABLE},
-          DhcpdRows()) {
-    MapCommand(IDC_APP_ADD, [this] { OnAdd(); });
-    MapCommand(IDC_APP_DELETE, [this] { OnDelete(); });
-    MapNotify(NM_DBLCLK, IDC_DHCPD_LIST, [this](NMHDR*, LRESULT* result) {
-        OnEdit();
-        *result = 0;
-    });
+          DhcpdRows()),
+      m_servers(this, {IDC_DHCPD_LIST, IDC_APP_ADD, IDC_APP_DELETE},
+                {{IDS_APP_DHCPD_COL_IF, 150},
+                 {IDS_APP_DHCPD_COL_LEASES, 100},
+                 {IDS_APP_DHCPD_COL_FIRST, 100},
+                 {IDS_APP_DHCPD_COL_MASK, 100},
+                 {IDS_APP_DHCPD_COL_GATEWAY, 100}}) {
+    m_servers.Source([this] { return Model() ? &Model()->servers : nullptr; })
+        .Rows([](const DhcpdServer& server) {
+            return std::vector<std::string>{server.bindIf, FormatSigned(server.leaseCount), server.ipaddr,
+                                            server.subnet, server.gateway};
+        })
+        .EditWith([this](DhcpdServer& server, bool) { return EditServer(this, server); })
+        // A second server of an interface (two without one) is refused
+        // before anything is registered for it.
+        .Insert([this](DhcpdServer& server) {
+            CLirraDhcpd* model = Model();
+            if (!model || std::any_of(model->servers.begin(), model->servers.end(),
+                                      [&](const DhcpdServer& held) { return held.bindIf == server.bindIf; }))
+                return;
+            AppCalls().AddDHCPdServer(server);
+            model->servers.push_back(server);
+        })
+        .Replace([this](size_t index, const DhcpdServer& server) {
+            CLirraDhcpd* model = Model();
+            const DhcpdServer& before = model->servers[index];
+            if ((server.bindIf != before.bindIf || server.ifDev != before.ifDev) && model->enable()) {
+                // Its sockets move to the new device: every server registered again.
+                for (const DhcpdServer& held : model->servers)
+                    AppCalls().RemoveDHCPdServer(held);
+                model->servers[index] = server;
+                AppCalls().AddDHCPdServers();
+            } else {
+                AppCalls().UpdateDHCPdServerTask(server);
+                model->servers[index] = server;
+            }
+        })
+        .Erase([this](size_t index) {
+            CLirraDhcpd* model = Model();
+            AppCalls().RemoveDHCPdServer(model->servers[index]);
+            model->servers.erase(model->servers.begin() + long(index));
+        })
+        .AfterChange([this] { LoadData(); });
+    AddRecordList(m_servers);
 }
 
 void CPageAppDHCPd::InitialSetup() {
-    auto* list = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_DHCPD_LIST));
-    if (!list)
-        return;
-    while (list->GetColumnCount() > 0)
-        list->DeleteColumn(0);
-    list->ModifyStyle(0, LVS_SHOWSELALWAYS | LVS_SINGLESEL);
-    list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    CZoltpStaticModuleResource resources;
-    const std::pair<UINT, int> columns[] = {{IDS_APP_DHCPD_COL_IF, 150},
-                                            {IDS_APP_DHCPD_COL_LEASES, 100},
-                                            {IDS_APP_DHCPD_COL_FIRST, 100},
-                                            {IDS_APP_DHCPD_COL_MASK, 100},
-                                            {IDS_APP_DHCPD_COL_GATEWAY, 100}};
-    int column = 0;
-    for (const auto& [text, width] : columns)
-        list->InsertColumn(column++, ZoltpLoadString(text).c_str(), LVCFMT_LEFT, width);
+    SetupPageList(m_servers);
 }
 
 void CPageAppDHCPd::LoadData() {
@@ -377,24 +352,8 @@ void CPageAppDHCPd::LoadData() {
     if (!m_bInitialised || !GetSafeHwnd() || !engine)
         return;
     engine->LoadData();
-    if (auto* list = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_DHCPD_LIST))) {
-        list->DeleteAllItems();
-        if (const CLirraDhcpd* model = Model())
-            for (size_t i = 0; i < model->servers.size(); ++i) {
-                const DhcpdServer& server = model->servers[i];
-                const int row = list->InsertItem(int(i), server.bindIf.c_str());
-                list->SetItemText(row, 1, FormatSigned(server.leaseCount).c_str());
-                list->SetItemText(row, 2, server.ipaddr.c_str());
-                list->SetItemText(row, 3, server.subnet.c_str());
-                list->SetItemText(row, 4, server.gateway.c_str());
-            }
-    }
+    m_servers.Reload();
     UpdateControlStates();
-}
-
-int CPageAppDHCPd::Selected() const {
-    auto* list = GetSafeHwnd() ? dynamic_cast<CListCtrl*>(GetDlgItem(IDC_DHCPD_LIST)) : nullptr;
-    return list ? list->GetNextItem(-1, LVNI_SELECTED) : -1;
 }
 
 void CPageAppDHCPd::OnUseClicked() {
@@ -421,53 +380,4 @@ bool CPageAppDHCPd::EditServer(CWnd* parent, DhcpdServer& server) {
         return false;
     server = dialog.working;
     return true;
-}
-
-void CPageAppDHCPd::OnAdd() {
-    CLirraDhcpd* model = Model();
-    DhcpdServer server;
-    if (!model || !EditServer(this, server))
-        return;
-    // A second server of an interface (two without one) is refused before
-    // anything is registered for it.
-    for (const DhcpdServer& held : model->servers)
-        if (held.bindIf == server.bindIf) {
-            LoadData();
-            return;
-        }
-    AppCalls().AddDHCPdServer(server);
-    model->servers.push_back(server);
-    LoadData();
-}
-
-void CPageAppDHCPd::OnEdit() {
-    CLirraDhcpd* model = Model();
-    const int row = Selected();
-    if (!model || row < 0 || size_t(row) >= model->servers.size())
-        return;
-    DhcpdServer server = model->servers[size_t(row)];
-    if (!EditServer(this, server))
-        return;
-    const DhcpdServer& before = model->servers[size_t(row)];
-    if ((server.bindIf != before.bindIf || server.ifDev != before.ifDev) && model->enable()) {
-        // Its sockets move to the new device: every server registered again.
-        for (const DhcpdServer& held : model->servers)
-            AppCalls().RemoveDHCPdServer(held);
-        model->servers[size_t(row)] = server;
-        AppCalls().AddDHCPdServers();
-    } else {
-        AppCalls().UpdateDHCPdServerTask(server);
-        model->servers[size_t(row)] = server;
-    }
-    LoadData();
-}
-
-void CPageAppDHCPd::OnDelete() {
-    CLirraDhcpd* model = Model();
-    const int row = Selected();
-    if (!model || row < 0 || size_t(row) >= model->servers.size())
-        return;
-    AppCalls().RemoveDHCPdServer(model->servers[size_t(row)]);
-    model->servers.erase(model->servers.begin() + row);
-    LoadData();
 }

@@ -35,10 +35,10 @@ protected:
             ClickOn(dialog, ok ? IDOK : IDCANCEL);
         });
     }
+    // The row alone selected, as a click selects it.
     void SelectRow(HWND page, int listId, int row) {
-        auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandle(Item(page, listId)));
-        ASSERT_NE(list, nullptr);
-        list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        ASSERT_NE(dynamic_cast<CListCtrl*>(CWnd::FromHandle(Item(page, listId))), nullptr);
+        T::ClickListItem(Item(page, listId), row);
     }
     // row -1: with no row selected.
     void DoubleClickRow(HWND page, int listId, int row) {

@@ -249,6 +249,81 @@ TEST_F(ServerAppPages, LoginUsers) {
     }
 }
 
+// The lists of a server that is off stay off whatever happens to their rows
+// (a row selected, the rows loaded again, the nested page shown again) and
+// come on with the server: the page's own list and the nested sheets'.
+TEST_F(ServerAppPages, ListsStayOffWhileTheServerIs) {
+    StartApps();
+    struct Case {
+        const char* application;
+        int useId;
+        int tab; // the nested page; -1: the page itself
+        int list, add, remove;
+    };
+    const Case cases[] = {
+        {"FTPd", IDC_FTPD_USE, -1, IDC_FTPD_USERS, IDC_FTPD_ADD_USER, IDC_FTPD_DELETE_USER},
+        {"Telnetd", IDC_TELNETD_USE, 2, IDC_SH_USERS, IDC_SH_ADD_USER, IDC_SH_DELETE_USER},
+        {"Telnetd", IDC_TELNETD_USE, 3, IDC_SH_COMMANDS, IDC_SH_ADD_COMMAND, IDC_SH_DELETE_COMMAND},
+        {"HTTPd", IDC_HTTPD_USE, 0, IDC_HTTPD_CONTENTS, IDC_HTTPD_ADD, IDC_HTTPD_DELETE},
+        {"SNMP", IDC_SNMP_USE, 3, IDC_SNMP_MANAGERS, IDC_SNMP_ADD_MANAGER, IDC_SNMP_DELETE_MANAGER},
+        {"SNMP", IDC_SNMP_USE, 4, IDC_SNMP_COMMUNITIES, IDC_SNMP_ADD_COMMUNITY, IDC_SNMP_DELETE_COMMUNITY},
+        {"SNMP", IDC_SNMP_USE, 5, IDC_SNMP_TRAP_DESTS, IDC_SNMP_ADD_TRAP_DEST, IDC_SNMP_DELETE_TRAP_DEST},
+    };
+    // Two records in every list.
+    auto fill = [](CLirraNetApp& app) {
+        if (auto* ftpd = dynamic_cast<CLirraFtpd*>(&app))
+            ftpd->users = {{"a", "1"}, {"b", "2"}};
+        if (auto* telnetd = dynamic_cast<CLirraTelnetd*>(&app)) {
+            telnetd->users = {{"a", "1"}, {"b", "2"}};
+            telnetd->commands.resize(2);
+        }
+        if (auto* httpd = dynamic_cast<CLirraHttpd*>(&app))
+            httpd->contents = {{"/a", "a", "text/html", 0}, {"/b", "b", "text/html", 0}};
+        if (auto* snmp = dynamic_cast<CLirraSnmp*>(&app)) {
+            snmp->managers.resize(2);
+            snmp->communities = {{"public", 1}, {"private", 2}};
+            snmp->traps.resize(2);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.application) + " " + std::to_string(c.list));
+        HWND page = On<CLirraNetApp>(c.application, fill);
+        CAppPage& outer = AppPage(c.application);
+        GUI::CZoltpSheetHost* sheet = nullptr;
+        if (auto* telnet = dynamic_cast<CPageAppTelnetd*>(&outer))
+            sheet = &telnet->Sheet();
+        if (auto* http = dynamic_cast<CPageAppHttpServer*>(&outer))
+            sheet = &http->Sheet();
+        if (auto* snmp = dynamic_cast<CPageAppSnmp*>(&outer))
+            sheet = &snmp->Sheet();
+        ASSERT_EQ(sheet == nullptr, c.tab < 0);
+        HWND lists = sheet ? Nested(*sheet, c.tab) : page;
+        ASSERT_EQ(Rows(lists, c.list), 2);
+        const std::vector<int> all = {c.list, c.add, c.remove};
+        EXPECT_EQ(EnabledOf(lists, all), all);
+
+        ClickOn(page, c.useId);
+        EXPECT_TRUE(EnabledOf(lists, all).empty());
+        auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandle(Item(lists, c.list)));
+        ASSERT_NE(list, nullptr);
+        list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        T::Pump();
+        EXPECT_TRUE(EnabledOf(lists, all).empty()) << "a row selected";
+        if (sheet) {
+            sheet->GetPage(c.tab)->LoadData();
+            EXPECT_TRUE(EnabledOf(lists, all).empty()) << "the rows loaded again";
+            Nested(*sheet, c.tab == 0 ? 1 : 0);
+            Nested(*sheet, c.tab);
+        } else {
+            outer.LoadData();
+        }
+        EXPECT_TRUE(EnabledOf(lists, all).empty()) << "shown again";
+
+        ClickOn(page, c.useId);
+        EXPECT_EQ(EnabledOf(lists, all), all);
+    }
+}
+
 // The HTTP server's contents: a content added through the dialog, the flags
 // shown in hexadecimal, the nested pages off while the server is off.
 TEST_F(ServerAppPages, HttpServerContents) {
