@@ -53,11 +53,7 @@ CPageAppHttpdCnt::CPageAppHttpdCnt()
                   {IDS_SA_COL_RESOURCE, 240},
                   {IDS_SA_COL_TYPE, 70},
                   {IDS_SA_COL_EXT_FLAGS, 70}}) {
-    m_contents
-        .Source([] {
-            M* model = ServerAppModel<M>(kApp);
-            return model ? &model->contents : nullptr;
-        })
+    m_contents.Source(ServerAppRecords(kApp, &M::contents))
         .Rows([](const HttpdContent& c) {
             return std::vector<std::string>{c.url, c.resource, c.contentType, Hex(c.extension)};
         })

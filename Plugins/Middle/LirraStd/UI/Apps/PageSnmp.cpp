@@ -313,10 +313,7 @@ CSnmpListPage<R>::CSnmpListPage(const SnmpListSpec& spec, std::vector<R> M::*rec
                          ButtonRow(spec.deleteId, IDS_APP_DELETE).Beside(),
                      }),
       m_records(this, {spec.listId, spec.addId, spec.deleteId}, spec.columns) {
-    m_records.Source([records] {
-        M* model = Snmp();
-        return model ? &(model->*records) : nullptr;
-    });
+    m_records.Source(ServerAppRecords(kApp, records));
     AddRecordList(m_records);
 }
 

@@ -121,10 +121,7 @@ CPageShellUser::CPageShellUser()
                      }),
       m_users(this, {IDC_SH_USERS, IDC_SH_ADD_USER, IDC_SH_DELETE_USER}, LoginUserColumns()) {
     MapCommand(IDC_SH_USE_AUTHCBK, [this] { UpdateControlStates(); });
-    BindLoginUsers(m_users, this, [] {
-        M* model = ServerAppModel<M>(kApp);
-        return model ? &model->users : nullptr;
-    });
+    BindLoginUsers(m_users, this, ServerAppRecords(kApp, &M::users));
     AddRecordList(m_users);
 }
 
@@ -162,11 +159,7 @@ CPageShellCmd::CPageShellCmd()
                   {IDS_SA_COL_ARGS, 50},
                   {IDS_SA_COL_DESCRIPTION, 170},
                   {IDS_SA_COL_USAGE, 170}}) {
-    m_commands
-        .Source([] {
-            M* model = ServerAppModel<M>(kApp);
-            return model ? &model->commands : nullptr;
-        })
+    m_commands.Source(ServerAppRecords(kApp, &M::commands))
         .Rows([](const ShellCommand& c) {
             return std::vector<std::string>{c.name, c.function, std::to_string(c.argumentCount),
                                             c.description, c.usage};

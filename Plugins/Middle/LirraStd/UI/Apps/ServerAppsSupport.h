@@ -32,6 +32,16 @@ template <class M> M* ServerAppModel(const char* name) {
     return configs ? dynamic_cast<M*>(configs->apps.Find(name)) : nullptr;
 }
 
+// A list of records of the application's model, found anew at each use;
+// null without the model.
+template <class M, class R>
+std::function<std::vector<R>*()> ServerAppRecords(const char* name, std::vector<R> M::*records) {
+    return [name, records]() -> std::vector<R>* {
+        M* model = ServerAppModel<M>(name);
+        return model ? &(model->*records) : nullptr;
+    };
+}
+
 // ---- sessions
 
 // How a session count edit is read.
