@@ -47,4 +47,3 @@ void CCmdTarget::MapControl(UINT code, UINT id, std::function<void()> handler) {
 void CCmdTarget::MapControlRange(UINT code, UINT first, UINT last, std::function<void(UINT)> handler) {
     m_commands.push_back({int(code), first, last, std::move(handler), nullptr});
 }
-

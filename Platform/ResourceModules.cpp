@@ -197,7 +197,6 @@ std::vector<const ImageResource*> FindImageResources(HINSTANCE module, UINT id, 
     return found;
 }
 
-
 CResourceScope::CResourceScope(HINSTANCE module) : m_saved(registry().current), m_active(true) {
     registry().current = module;
 }

@@ -148,7 +148,6 @@ template <class Kind> void CZoltpProductPlugin<Kind>::LogOutput(const ZoltpLogMe
     ::LogOutput(message);
 }
 
-
 template class CZoltpProductPlugin<CZoltpKernelPlugin>;
 template class CZoltpProductPlugin<CZoltpCpuPlugin>;
 template class CZoltpProductPlugin<CZoltpMiddlePlugin>;

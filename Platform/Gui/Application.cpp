@@ -1,7 +1,7 @@
 #include "Platform/Gui/Application.h"
 
-#include "Platform/Gui/WndImpl.h"
 #include "Platform/Gui/ImageImpl.h"
+#include "Platform/Gui/WndImpl.h"
 #include "Platform/MessageBox.h"
 #include "Platform/WindowSystemHooks.h"
 

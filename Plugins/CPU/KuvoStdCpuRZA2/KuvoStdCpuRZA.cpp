@@ -37,4 +37,3 @@ void CKuvoStdCpuRZA::CreateDocument() {
 void CKuvoStdCpuRZA::DeleteDocument() {
     SetDocument(nullptr);
 }
-
