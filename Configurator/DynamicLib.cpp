@@ -10,9 +10,11 @@ std::string PluginLibraryToLoad(const std::string& path) {
     // more; without it, its twin without windows keeps the toolkit out.
     if (Platform::IsWindowSystemLoaded())
         return path;
+    // The library the plug-in file names must be there all the same: an
+    // installation without it is damaged, and the run says so.
     const std::string stem = RemoveFileExtension(path);
     const std::string twin = stem + ZOLTP_NO_WINDOWS_SUFFIX + path.substr(stem.size());
-    return FileExists(twin) ? twin : path;
+    return FileExists(path) && FileExists(twin) ? twin : path;
 }
 
 CDynamicLibBase::CDynamicLibBase() : m_binding(std::make_unique<Binding>()) {}

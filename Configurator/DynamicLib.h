@@ -7,7 +7,7 @@
 
 // The file a plug-in library path is loaded from: its twin without windows
 // ("<stem>.headless.so" beside it) where the process has no window system
-// and the twin is there, else the path itself. Messages name the path.
+// and both are there, else the path itself. Messages name the path.
 std::string PluginLibraryToLoad(const std::string& path);
 
 // Binds a library on demand and resolves the plug-in entry points and the
