@@ -18,6 +18,7 @@
 #include "Platform/Console.h"
 #include "Platform/Gui/Resources.h"
 #include "Platform/MessageBox.h"
+#include "Platform/Module.h"
 #include "Platform/ModulePath.h"
 #include "Platform/TerminationCleanup.h"
 
@@ -33,8 +34,13 @@ namespace fs = std::filesystem;
 namespace {
 
 CConfiguratorApp* g_app = nullptr;
+const ConfiguratorWindowPart* g_windowPart = nullptr;
 
 } // namespace
+
+void SetConfiguratorWindowPart(const ConfiguratorWindowPart* part) {
+    g_windowPart = part;
+}
 
 CConfiguratorApp* GetConfiguratorApp() {
     return g_app;
@@ -48,7 +54,37 @@ CConfiguratorApp::CConfiguratorApp(const std::string& programFolder)
     : m_programFolder(programFolder.empty() ? GetModuleDirectory() : programFolder),
       m_ownProgramFolder(programFolder.empty()), m_macros(m_programFolder) {
     g_app = this;
-    MapCommands();
+    // Linked in: its commands from the start. Otherwise they come with the
+    // module, when a window is to be shown.
+    if (g_windowPart) {
+        g_windowPart->mapCommands(*this);
+        m_commandsMapped = true;
+    }
+}
+
+BOOL CConfiguratorApp::InitInstance() {
+    return g_windowPart ? g_windowPart->initInstance(*this) : FALSE;
+}
+
+const ConfiguratorWindowPart* CConfiguratorApp::LoadWindowPart() {
+    if (!g_windowPart) {
+        // Beside the running program; loading it registers it.
+        const std::string path = GetDirectoryName(GetModulePath()) + "/" + kConfiguratorWindowModule;
+        if (!LoadLibrary(path)) {
+            const std::string reason = Platform::GetLastModuleError();
+            Platform::ConsoleWriteErrorLine(path + ": " + (reason.empty() ? "cannot be loaded" : reason));
+            return nullptr;
+        }
+        if (!g_windowPart) {
+            Platform::ConsoleWriteErrorLine(path + ": no window program");
+            return nullptr;
+        }
+    }
+    if (!m_commandsMapped) {
+        g_windowPart->mapCommands(*this);
+        m_commandsMapped = true;
+    }
+    return g_windowPart;
 }
 
 CConfiguratorApp::~CConfiguratorApp() {
@@ -308,7 +344,8 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
         // The toolkit would end the process itself without a display.
         if (!Platform::CanOpenDisplay())
             return ReportNoDisplay();
-        return Platform::RunApplication(*this, argc, argv, Platform::WindowMode::Window);
+        const ConfiguratorWindowPart* window = LoadWindowPart();
+        return window ? window->run(*this, argc, argv) : kExitStartFailed;
     }
     // A reader of the console lines that stops early (| head) must not stop
     // the generation: a line that cannot be written is only lost.

@@ -46,6 +46,24 @@ struct HostDialogs {
 // The host's own dialogs.
 HostDialogs DefaultHostDialogs();
 
+class CConfiguratorApp;
+
+// The window program's part of the application (ConfiguratorAppCommands.cpp
+// and the frame, panes and dialogs): the module ConfiguratorWindow.so beside
+// the program, which a run loads only to show a window, or linked into a
+// program (the window tests). It registers itself as it is loaded.
+struct ConfiguratorWindowPart {
+    // The application's commands and its dialogs.
+    void (*mapCommands)(CConfiguratorApp& app);
+    // Window mode's start-up up to the shown frame.
+    BOOL (*initInstance)(CConfiguratorApp& app);
+    // The window system, InitInstance, the message loop, ExitInstance.
+    int (*run)(CConfiguratorApp& app, int& argc, char** argv);
+};
+void SetConfiguratorWindowPart(const ConfiguratorWindowPart* part);
+// The file name of the module beside the program.
+constexpr const char* kConfiguratorWindowModule = "ConfiguratorWindow.so";
+
 // The application object: folder macros, start-up and shut-down, the host's
 // log lines, options and compiler selection.
 class CConfiguratorApp : public CWinApp {
@@ -64,8 +82,13 @@ public:
     int RunProgram(int argc, char** argv);
 
     // Window mode: the start-up up to the shown frame (m_argc and m_argv
-    // hold the command line). FALSE ends the program without a message loop.
+    // hold the command line). FALSE ends the program without a message loop,
+    // and at once without the window part.
     BOOL InitInstance() override;
+    // Its work, in the window part.
+    BOOL InitWindowInstance();
+    // The commands of window mode and the host's dialogs (window part).
+    void MapCommands();
 
     // Start-up pieces, in the order Run calls them.
     // Whether code page 932 holds the running program's path (always, for a
@@ -138,7 +161,9 @@ public:
 
 private:
     HINSTANCE LoadLanguageLibrary(LANGID language) const;
-    void MapCommands();
+    // The window part, loaded when it is not linked in; null (and one line
+    // that says why) when it cannot be.
+    const ConfiguratorWindowPart* LoadWindowPart();
     // The frame, panes and wizard of the window mode; false when the frame
     // cannot be made.
     bool CreateMainFrame();
@@ -147,6 +172,7 @@ private:
     bool m_ownProgramFolder; // the running program's folder, not one given
     CFolderMacros m_macros;
     bool m_console = true;
+    bool m_commandsMapped = false;
     HINSTANCE m_languageLibrary = nullptr;
     HINSTANCE m_savedResourceHandle = nullptr;
     int m_exitStatus = kExitDone;

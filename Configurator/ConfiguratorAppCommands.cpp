@@ -98,7 +98,7 @@ bool CConfiguratorApp::CreateMainFrame() {
     return true;
 }
 
-BOOL CConfiguratorApp::InitInstance() {
+BOOL CConfiguratorApp::InitWindowInstance() {
     Platform::SetApplicationTitle(LoadHostString(IDS_APP_TITLE));
     CTalCommandLineInfo commandLine;
     commandLine.ParseCommandLine(m_argc, m_argv);
@@ -261,3 +261,19 @@ void CConfiguratorApp::OnAppAbout() {
     if (m_dialogs.about)
         m_dialogs.about(m_pMainWnd);
 }
+
+namespace {
+
+// The window part joins the application as soon as it is loaded (or, linked
+// into a program, before main).
+const ConfiguratorWindowPart kWindowPart = {
+    [](CConfiguratorApp& app) { app.MapCommands(); },
+    [](CConfiguratorApp& app) { return app.InitWindowInstance(); },
+    [](CConfiguratorApp& app, int& argc, char** argv) {
+        return Platform::RunApplication(app, argc, argv, Platform::WindowMode::Window);
+    },
+};
+
+const bool kWindowPartRegistered = (SetConfiguratorWindowPart(&kWindowPart), true);
+
+} // namespace

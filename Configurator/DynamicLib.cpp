@@ -1,7 +1,21 @@
 #include "Configurator/DynamicLib.h"
 
+#include "Common/PathUtils.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Module.h"
+#include "Platform/WindowSystemHooks.h"
+
+std::string PluginLibraryToLoad(const std::string& path) {
+    // With the window system in the process the full library costs nothing
+    // more; without it, its twin without windows keeps the toolkit out.
+    if (Platform::IsWindowSystemLoaded())
+        return path;
+    // The library the plug-in file names must be there all the same: an
+    // installation without it is damaged, and the run says so.
+    const std::string stem = RemoveFileExtension(path);
+    const std::string twin = stem + ZOLTP_NO_WINDOWS_SUFFIX + path.substr(stem.size());
+    return FileExists(path) && FileExists(twin) ? twin : path;
+}
 
 CDynamicLibBase::CDynamicLibBase() : m_binding(std::make_unique<Binding>()) {}
 
@@ -25,7 +39,7 @@ bool CDynamicLibBase::Load(const std::string& path) {
         return true;
     b.dllPath = path;
     b.loadError.clear();
-    b.handle = LoadLibrary(path);
+    b.handle = LoadLibrary(PluginLibraryToLoad(path));
     if (!b.handle) {
         const std::string reason = Platform::GetLastModuleError();
         b.loadError = "\"" + b.dllPath + "\": " + (reason.empty() ? std::string("cannot be loaded") : reason);

@@ -5,6 +5,11 @@
 #include <memory>
 #include <string>
 
+// The file a plug-in library path is loaded from: its twin without windows
+// ("<stem>.headless.so" beside it) where the process has no window system
+// and both are there, else the path itself. Messages name the path.
+std::string PluginLibraryToLoad(const std::string& path);
+
 // Binds a library on demand and resolves the plug-in entry points and the
 // export that gives its function table.
 class CDynamicLibBase {

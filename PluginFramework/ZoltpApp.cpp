@@ -123,7 +123,13 @@ HMODULE LoadResourceDll(LANGID lang) {
     const std::string modulePath = GetPluginModulePath();
     if (modulePath.empty())
         return nullptr;
-    const std::string path = Platform::LanguageLibraryPath(modulePath, lang);
+    // The twin without windows ("<stem>.headless.so") uses the language
+    // libraries of "<stem>.so".
+    std::string stem = RemoveFileExtension(modulePath);
+    const std::string twin = ZOLTP_NO_WINDOWS_SUFFIX;
+    if (stem.size() > twin.size() && stem.compare(stem.size() - twin.size(), twin.size(), twin) == 0)
+        stem.erase(stem.size() - twin.size());
+    const std::string path = Platform::LanguageLibraryPath(stem + ".so", lang);
     // A missing library is no error; one that is there but cannot serve is worth a line.
     if (!FileExists(path))
         return nullptr;

@@ -118,5 +118,6 @@ HICON ZoltpLoadSmallIcon(UINT id) {
 }
 
 HBITMAP ZoltpLoadBitmap(UINT id) {
-    return g_record.builtIn ? LoadBitmap(g_record.builtIn, id) : nullptr;
+    return g_record.builtIn ? static_cast<HBITMAP>(LoadImage(g_record.builtIn, id, IMAGE_BITMAP, 0, 0, 0))
+                            : nullptr;
 }

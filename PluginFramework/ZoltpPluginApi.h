@@ -183,6 +183,12 @@ typedef struct CZoltpPluginFunctions {
 #define ZOLTP_EXPORT_START "ZoltpStartPlugin"
 #define ZOLTP_EXPORT_FINISH "ZoltpFinishPlugin"
 
+/* A plug-in library "<stem>.so" may have a twin without windows beside it,
+ * "<stem>.headless.so" (the same table; no page, no view, no picture), which a
+ * process without the window system loads in its place. (The build names it
+ * so: cmake/KuvoTargets.cmake, KUVO_NO_WINDOWS_SUFFIX.) */
+#define ZOLTP_NO_WINDOWS_SUFFIX ".headless"
+
 typedef CZoltpPluginFunctions* (*ZoltpGetPluginApiFn)(void);
 typedef int (*ZoltpStartPluginFn)(const ZoltpHostInfo* host, const ZoltpChipInfo* chip,
                                   const char* pluginFile);

@@ -44,3 +44,16 @@ template <class Product> CZoltpPluginBase* Create() {
     ZOLTP_EXPORT_API void ZoltpFinishPlugin() {                                                              \
         ZoltpEntry::Finish();                                                                                \
     }
+
+// Where the plug-in object's pages come from: Owner::CreateForms, made by the
+// window code in the library with windows. The library a headless run loads
+// (built with ZOLTP_WITHOUT_WINDOWS, without that code) has none: no page, no
+// view, as without a host frame. Use once, beside ZOLTP_PLUGIN_EXPORTS.
+#ifdef ZOLTP_WITHOUT_WINDOWS
+#define ZOLTP_PLUGIN_PAGES(Owner)                                                                            \
+    bool Owner::CreateForms() {                                                                              \
+        return true;                                                                                         \
+    }
+#else
+#define ZOLTP_PLUGIN_PAGES(Owner)
+#endif

@@ -1,6 +1,5 @@
 #include "PluginFramework/ZoltpProductPlugin.h"
 
-#include "PluginFramework/Gui/ZoltpFormManager.h"
 #include "PluginFramework/ZoltpDocument.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
@@ -147,17 +146,6 @@ template <class Kind> int CZoltpProductPlugin<Kind>::OutputResource(const char* 
 
 template <class Kind> void CZoltpProductPlugin<Kind>::LogOutput(const ZoltpLogMessage* message) {
     ::LogOutput(message);
-}
-
-template <class Kind> GUI::CZoltpFormManager* CZoltpProductPlugin<Kind>::NewFormManager() {
-    CWnd* frame = CWnd::FromHandle(m_hostFrame);
-    if (!frame)
-        return nullptr;
-    auto forms = std::make_unique<GUI::CZoltpFormManager>();
-    forms->SetFrame(frame);
-    GUI::CZoltpFormManager* pages = forms.get();
-    SetFormManager(std::move(forms));
-    return pages;
 }
 
 template class CZoltpProductPlugin<CZoltpKernelPlugin>;

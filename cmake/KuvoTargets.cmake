@@ -33,26 +33,69 @@ function(kuvo_add_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${T_ENVIRONMENT}")
 endfunction()
 
+# A plug-in's code as two static libraries of the same objects: <core>, all
+# of it (the plug-in library and the tests link it), and <core>NoWindows,
+# all but PAGES, the sources that make the plug-in's pages, so that nothing
+# of the window system comes in. INCLUDES are public include folders; LIBS
+# what the code needs besides the framework's windows.
+#   kuvo_add_plugin_core(<core> SOURCES ... PAGES ... [INCLUDES ...] LIBS ...)
+function(kuvo_add_plugin_core core)
+  cmake_parse_arguments(C "" "" "SOURCES;PAGES;INCLUDES;LIBS" ${ARGN})
+  list(REMOVE_ITEM C_SOURCES ${C_PAGES})
+  add_library(${core}Objects OBJECT ${C_SOURCES})
+  add_library(${core}NoWindows STATIC $<TARGET_OBJECTS:${core}Objects>)
+  add_library(${core} STATIC $<TARGET_OBJECTS:${core}Objects> ${C_PAGES})
+  foreach(_target ${core}Objects ${core}NoWindows ${core})
+    target_include_directories(${_target} PUBLIC ${C_INCLUDES} ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${_target} PUBLIC ${C_LIBS})
+  endforeach()
+  # The windows' code is compiled once, for both.
+  target_link_libraries(${core}Objects PUBLIC ZoltPluginFrameworkGui)
+  target_link_libraries(${core} PUBLIC ZoltPluginFrameworkGui)
+endfunction()
+
+# The file name of a plug-in's library without windows beside <name>.so; the
+# host loads it in place of <name>.so where no window system is loaded.
+set(KUVO_NO_WINDOWS_SUFFIX ".headless")
+
 # A plug-in library: <name>.so (no "lib" prefix) built straight into its
 # folder under the program folder, with the files of its data/ folder beside it.
 # It exports GetPluginApi, ZoltpStartPlugin and ZoltpFinishPlugin only.
 # OUTPUT_DIR (an absolute folder) builds it elsewhere, not installed: test plug-ins.
-#   kuvo_add_plugin(<name> FOLDER <path under bin> | OUTPUT_DIR <folder> SOURCES ... LIBS ...)
+# NO_WINDOWS_LIBS builds <name>.headless.so beside it from the same SOURCES
+# (compiled with ZOLTP_WITHOUT_WINDOWS) and those libraries: the library a
+# headless run loads, without the window system.
+#   kuvo_add_plugin(<name> FOLDER <path under bin> | OUTPUT_DIR <folder> SOURCES ... LIBS ...
+#                   [NO_WINDOWS_LIBS ...])
 function(kuvo_add_plugin name)
-  cmake_parse_arguments(P "" "FOLDER;OUTPUT_DIR" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "" "FOLDER;OUTPUT_DIR" "SOURCES;LIBS;NO_WINDOWS_LIBS" ${ARGN})
   if(P_OUTPUT_DIR)
     set(_out ${P_OUTPUT_DIR})
   else()
     set(_out ${KUVO_BIN_DIR}/${P_FOLDER})
   endif()
+  set(_exports ${CMAKE_SOURCE_DIR}/PluginFramework/ZoltpPluginExports.map)
   add_library(${name} MODULE ${P_SOURCES})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   set_target_properties(${name} PROPERTIES
     PREFIX "" SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY ${_out})
-  set(_exports ${CMAKE_SOURCE_DIR}/PluginFramework/ZoltpPluginExports.map)
-  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--version-script=${_exports})
-  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${_exports})
+  set(_libraries ${name})
+  if(P_NO_WINDOWS_LIBS)
+    add_library(${name}NoWindows MODULE ${P_SOURCES})
+    target_link_libraries(${name}NoWindows PRIVATE ${P_NO_WINDOWS_LIBS})
+    target_compile_definitions(${name}NoWindows PRIVATE ZOLTP_WITHOUT_WINDOWS)
+    set_target_properties(${name}NoWindows PROPERTIES
+      PREFIX "" OUTPUT_NAME "${name}${KUVO_NO_WINDOWS_SUFFIX}" SUFFIX ".so"
+      LIBRARY_OUTPUT_DIRECTORY ${_out})
+    # Built whenever the plug-in is.
+    add_dependencies(${name} ${name}NoWindows)
+    list(APPEND _libraries ${name}NoWindows)
+  endif()
+  foreach(_library ${_libraries})
+    target_link_options(${_library} PRIVATE -Wl,--no-undefined -Wl,--version-script=${_exports})
+    set_property(TARGET ${_library} APPEND PROPERTY LINK_DEPENDS ${_exports})
+  endforeach()
   if(P_OUTPUT_DIR)
     return()
   endif()
@@ -63,8 +106,8 @@ function(kuvo_add_plugin name)
     install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/data/ DESTINATION bin/${P_FOLDER})
   endif()
   file(RELATIVE_PATH _to_bin ${_out} ${KUVO_BIN_DIR})
-  set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/${_to_bin}")
-  install(TARGETS ${name} LIBRARY DESTINATION bin/${P_FOLDER})
+  set_target_properties(${_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN/${_to_bin}")
+  install(TARGETS ${_libraries} LIBRARY DESTINATION bin/${P_FOLDER})
 endfunction()
 
 # A UI-language library <stem>.<language>.so beside a module (the program or a

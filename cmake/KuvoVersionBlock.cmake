@@ -51,4 +51,8 @@ function(kuvo_version_block target)
     COMMENT "Writing the version block of ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE ${_base}.c)
+  # A plug-in's library without windows carries the same block.
+  if(TARGET ${target}NoWindows)
+    target_sources(${target}NoWindows PRIVATE ${_base}.c)
+  endif()
 endfunction()

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include <csignal>
 
@@ -425,8 +427,8 @@ TEST_F(RealProgram, AMissingKernelDescriptionIsReportedAsSuch) {
     for (const std::string& line : stdoutLines)
         EXPECT_EQ(line.find("ID"), std::string::npos) << line;
     ASSERT_FALSE(stderrLines.empty());
-    EXPECT_EQ(stderrLines.back(),
-              "Error: プラグイン Kernel の記述ファイル " + description + " を使えません: ファイルが見つかりません");
+    EXPECT_EQ(stderrLines.back(), "Error: プラグイン Kernel の記述ファイル " + description +
+                                      " を使えません: ファイルが見つかりません");
     EXPECT_FALSE(fs::exists(work + "/out"));
 }
 
@@ -443,3 +445,100 @@ TEST_F(RealProgram, AProgramFolderCodePage932CannotHoldIsRefused) {
 #endif
 
 } // namespace
+
+// A headless run never loads the window system: no toolkit library, no
+// window program, each plug-in's library without windows; and what that
+// library generates is byte for byte what the full library generates
+// (the same run with the twins removed loads the full ones).
+class HeadlessLoads : public RealProgram {
+protected:
+    // The files the dynamic loader opened during a run of the program.
+    std::vector<std::string> LoadedFiles(const std::string& installed, const std::string& sampleFile,
+                                         const std::string& out) {
+        const std::string trace = work + "/loaded";
+        fs::remove_all(trace);
+        fs::create_directories(trace);
+        EXPECT_EQ(RunProgramIn(installed, "-f " + sampleFile + " -o " + out, "C",
+                               "LD_DEBUG=files LD_DEBUG_OUTPUT=" + trace + "/ld"),
+                  0)
+            << Stderr();
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(trace))
+            for (const std::string& line : ReadLines(entry.path().string())) {
+                const size_t at = line.find("file=");
+                if (at != std::string::npos)
+                    files.push_back(line.substr(at + 5, line.find_first_of(" \t", at) - at - 5));
+            }
+        return files;
+    }
+
+    static std::string Contents(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+};
+
+TEST_F(HeadlessLoads, NoWindowSystemAndTheSameFilesAsTheFullLibraries) {
+    const struct {
+        const char* sample;
+        std::vector<std::string> plugins;
+    } cases[] = {
+        {"RZA2M", {"KuvoStdKnlCortexA", "KuvoStdCpuRZA2"}},
+        {"RZA2M-Net", {"KuvoStdKnlCortexA", "KuvoStdCpuRZA2", "LirraStd"}},
+    };
+    const std::string installed = Install(work + "/bin");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const std::string sampleFile =
+            std::string(KUVO_SOURCE_DIR) + "/samples/" + c.sample + "/KuvoProject.tvc";
+        const std::string twinOut = work + "/" + c.sample + "-twin";
+        const std::vector<std::string> loaded = LoadedFiles(installed, sampleFile, twinOut);
+        ASSERT_FALSE(loaded.empty());
+        for (const std::string& file : loaded) {
+            EXPECT_EQ(file.find("libQt"), std::string::npos) << file;
+            EXPECT_EQ(file.find("KuvoPlatformGui"), std::string::npos) << file;
+            EXPECT_EQ(file.find("ConfiguratorWindow"), std::string::npos) << file;
+        }
+        for (const std::string& plugin : c.plugins) {
+            const auto named = [&](const std::string& suffix) {
+                return std::count_if(loaded.begin(), loaded.end(), [&](const std::string& file) {
+                    return file.size() >= plugin.size() + suffix.size() &&
+                           file.compare(file.size() - plugin.size() - suffix.size(), std::string::npos,
+                                        plugin + suffix) == 0;
+                });
+            };
+            EXPECT_GT(named(".headless.so"), 0) << plugin;
+            EXPECT_EQ(named(".so"), 0) << plugin;
+        }
+    }
+    // Without the twins the full libraries serve, and generate the same bytes.
+    for (const auto& entry : fs::recursive_directory_iterator(installed + "/Standard"))
+        if (entry.path().filename().string().find(".headless.so") != std::string::npos)
+            fs::remove(entry.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const std::string sampleFile =
+            std::string(KUVO_SOURCE_DIR) + "/samples/" + c.sample + "/KuvoProject.tvc";
+        const std::string fullOut = work + "/" + c.sample + "-full";
+        const std::vector<std::string> loaded = LoadedFiles(installed, sampleFile, fullOut);
+        for (const std::string& plugin : c.plugins)
+            EXPECT_TRUE(std::any_of(loaded.begin(), loaded.end(), [&](const std::string& file) {
+                return file.find(plugin + ".so") != std::string::npos;
+            })) << plugin;
+        const std::string twinOut = work + "/" + c.sample + "-twin";
+        size_t compared = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(fullOut)) {
+            if (!entry.is_regular_file())
+                continue;
+            const fs::path twin = twinOut / fs::relative(entry.path(), fullOut);
+            EXPECT_TRUE(fs::exists(twin)) << twin;
+            EXPECT_EQ(Contents(entry.path()), Contents(twin)) << twin;
+            ++compared;
+        }
+        EXPECT_GT(compared, 10u);
+        size_t twins = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(twinOut))
+            twins += entry.is_regular_file() ? 1 : 0;
+        EXPECT_EQ(twins, compared);
+    }
+}

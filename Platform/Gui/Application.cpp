@@ -1,7 +1,9 @@
 #include "Platform/Gui/Application.h"
 
+#include "Platform/Gui/ImageImpl.h"
 #include "Platform/Gui/WndImpl.h"
 #include "Platform/MessageBox.h"
+#include "Platform/WindowSystemHooks.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -9,8 +11,6 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
-
-#include <dlfcn.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -31,7 +31,6 @@ struct WindowSystem {
     }
     std::unique_ptr<QApplication> app;
     std::unique_ptr<QTranslator> translator; // the toolkit's own texts in the UI language
-    LANGID language = 1041;
     bool windowMode = false;
     int argc = 1;
     char* argv[2] = {const_cast<char*>("Kuvo"), nullptr};
@@ -47,11 +46,6 @@ bool& loopRunning() {
     return running;
 }
 
-CWinApp*& currentApp() {
-    static CWinApp* app = nullptr;
-    return app;
-}
-
 // Replaces the toolkit's translation by the one of the UI language, when the
 // toolkit runs and its translations are installed.
 void InstallTranslations() {
@@ -62,7 +56,7 @@ void InstallTranslations() {
         QCoreApplication::removeTranslator(ws.translator.get());
         ws.translator.reset();
     }
-    const std::string locale = LanguageLocaleName(ws.language);
+    const std::string locale = LanguageLocaleName(UiLanguage());
     if (locale.empty())
         return;
     auto translator = std::make_unique<QTranslator>();
@@ -73,75 +67,12 @@ void InstallTranslations() {
     ws.translator = std::move(translator);
 }
 
-// Whether an X server answers at DISPLAY, asked through the library the
-// toolkit's X platform uses; without that library, whether DISPLAY names one.
-bool XServerReachable() {
-    const char* display = std::getenv("DISPLAY");
-    void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!xcb)
-        return display && *display;
-    using Connect = void* (*)(const char*, int*);
-    using HasError = int (*)(void*);
-    using Disconnect = void (*)(void*);
-    auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-    auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-    auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-    bool reachable = false;
-    if (connect && hasError && disconnect) {
-        void* connection = connect(nullptr, nullptr);
-        reachable = connection && hasError(connection) == 0;
-        if (connection)
-            disconnect(connection);
-    }
-    dlclose(xcb);
-    return reachable;
-}
-
 } // namespace
-
-bool CanOpenDisplay() {
-    // The first platform of a list ("xcb;offscreen"), without its options ("xcb:...").
-    std::string platform = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
-    platform = platform.substr(0, platform.find_first_of(";:"));
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const bool waylandNamed = wayland && *wayland;
-    if (platform.empty())
-        return XServerReachable() || waylandNamed;
-    if (platform == "xcb")
-        return XServerReachable();
-    if (platform == "wayland")
-        return waylandNamed;
-    return true;
-}
-
-std::string LanguageLocaleName(LANGID language) {
-    struct Locale {
-        LANGID language;
-        const char* name;
-    };
-    static const Locale locales[] = {
-        {1028, "zh_TW"}, {1031, "de_DE"}, {1033, "en_US"}, {1036, "fr_FR"}, {1040, "it_IT"},
-        {1041, "ja_JP"}, {1042, "ko_KR"}, {1046, "pt_BR"}, {1049, "ru_RU"}, {1054, "th_TH"},
-        {1057, "id_ID"}, {1066, "vi_VN"}, {2052, "zh_CN"}, {2057, "en_GB"}, {3082, "es_ES"},
-    };
-    for (const Locale& locale : locales)
-        if (locale.language == language)
-            return locale.name;
-    return std::string();
-}
-
-void SetUiLanguage(LANGID language) {
-    windowSystem().language = language;
-    InstallTranslations();
-}
-
-LANGID UiLanguage() {
-    return windowSystem().language;
-}
 
 void StartWindowSystem(int& argc, char** argv, WindowMode mode) {
     WindowSystem& ws = windowSystem();
     ws.windowMode = mode == WindowMode::Window;
+    SetWindowModeFlag(ws.windowMode);
     if (ws.windowMode)
         SetMessageBoxHandler(WindowMessageBox);
     if (ws.app || QCoreApplication::instance())
@@ -166,15 +97,12 @@ bool IsWindowSystemStarted() {
     return QCoreApplication::instance() != nullptr;
 }
 
-bool IsWindowMode() {
-    return windowSystem().windowMode;
-}
-
 void StopWindowSystem() {
     WindowSystem& ws = windowSystem();
     if (ws.windowMode)
         SetMessageBoxHandler(nullptr);
     ws.windowMode = false;
+    SetWindowModeFlag(false);
     if (ws.translator)
         QCoreApplication::removeTranslator(ws.translator.get());
     ws.translator.reset();
@@ -204,46 +132,37 @@ void ProcessPendingEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-} // namespace Platform
-
-CWinApp::CWinApp() {
-    Platform::currentApp() = this;
-}
-
-CWinApp::~CWinApp() {
-    if (Platform::currentApp() == this)
-        Platform::currentApp() = nullptr;
-}
-
-BOOL CWinApp::InitInstance() {
-    return TRUE;
-}
-
-int CWinApp::ExitInstance() {
-    return 0;
-}
-
-HICON CWinApp::LoadIcon(UINT id) const {
-    return ::LoadIcon(nullptr, id);
-}
-
-int CWinApp::Run() {
+int RunMessageLoop(CWinApp& app) {
     // Without a main window there is nothing to wait for.
-    if (!QCoreApplication::instance() || !m_pMainWnd || !::IsWindow(m_pMainWnd->GetSafeHwnd()))
+    if (!QCoreApplication::instance() || !app.m_pMainWnd || !::IsWindow(app.m_pMainWnd->GetSafeHwnd()))
         return 0;
-    Platform::loopRunning() = true;
+    loopRunning() = true;
     const int code = QCoreApplication::exec();
-    Platform::loopRunning() = false;
+    loopRunning() = false;
     return code;
 }
 
-CWinApp* AfxGetApp() {
-    return Platform::currentApp();
-}
+namespace {
 
-CWnd* AfxGetMainWnd() {
-    CWinApp* app = AfxGetApp();
-    return app ? app->m_pMainWnd : nullptr;
+// The window system joins the services of the windowless library as soon as
+// this library is loaded.
+const bool kHooksInstalled = [] {
+    WindowSystemHooks& hooks = GetWindowSystemHooks();
+    hooks.runMessageLoop = &RunMessageLoop;
+    hooks.uiLanguageChanged = &InstallTranslations;
+    hooks.resourceModuleGone = &Gui::ForgetSharedImages;
+    hooks.waitCursor = &Gui::ShowWaitCursor;
+    hooks.loadImage = &Gui::LoadImageResource;
+    hooks.systemMetrics = &Gui::SystemMetrics;
+    return true;
+}();
+
+} // namespace
+
+} // namespace Platform
+
+HICON CWinApp::LoadIcon(UINT id) const {
+    return ::LoadIcon(nullptr, id);
 }
 
 void PostQuitMessage(int exitCode) {

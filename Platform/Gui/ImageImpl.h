@@ -22,6 +22,11 @@ PLATFORM_API HBITMAP NewBitmap(const QImage& image);
 
 // Shared handles of a module that goes away.
 void ForgetSharedImages(HINSTANCE module);
+// What LoadImage and GetSystemMetrics answer with the window system.
+HANDLE LoadImageResource(HINSTANCE module, UINT id, UINT type, int cx, int cy, UINT flags);
+int SystemMetrics(int index);
+// The wait cursor on or back (CWaitCursor keeps the count).
+void ShowWaitCursor(bool on);
 
 // Cuts a strip into images cx wide (the strip's height when cx is 0), cut
 // or padded to cy (0: the strip's height); pixels of the mask colour become

@@ -233,7 +233,7 @@ QPixmap ImageListPixmap(HIMAGELIST list, int index) {
 
 using namespace Platform::Gui;
 
-int GetSystemMetrics(int index) {
+int Platform::Gui::SystemMetrics(int index) {
     switch (index) {
     case SM_CXICON:
     case SM_CYICON:
@@ -255,7 +255,7 @@ int GetSystemMetrics(int index) {
     }
 }
 
-HANDLE LoadImage(HINSTANCE module, UINT id, UINT type, int cx, int cy, UINT flags) {
+HANDLE Platform::Gui::LoadImageResource(HINSTANCE module, UINT id, UINT type, int cx, int cy, UINT flags) {
     if (type != IMAGE_BITMAP && type != IMAGE_ICON)
         return nullptr;
     if (!(flags & LR_SHARED))
@@ -439,3 +439,16 @@ BOOL CImageList::DeleteImageList() {
     m_hImageList = nullptr;
     return TRUE;
 }
+
+namespace Platform {
+
+BOOL GetImageSize(UINT imageId, SIZE* size) {
+    const ImageResource* resource = FindImageResource(imageId);
+    QImage image;
+    if (!resource || !size || !image.loadFromData(resource->data, int(resource->size)))
+        return FALSE;
+    size->cx = image.width();
+    size->cy = image.height();
+    return TRUE;
+}
+} // namespace Platform

@@ -359,21 +359,6 @@ CPopupMenuRecorder::~CPopupMenuRecorder() {
     SetPopupMenuHandler(std::move(m_previous));
 }
 
-// ---- wait cursor
-
-namespace {
-
-int& waitDepth() {
-    static int depth = 0;
-    return depth;
-}
-
-} // namespace
-
-int WaitCursorDepth() {
-    return waitDepth();
-}
-
 // ---- message boxes in window mode
 
 int WindowMessageBox(const MessageBoxRequest& request) {
@@ -526,23 +511,17 @@ CFolderPickerDialog::CFolderPickerDialog(const char* folder, DWORD flags, CWnd* 
     m_request.folder = true;
 }
 
-// ---- CWaitCursor
+// ---- wait cursor (the depth is kept by CWaitCursor itself)
 
-CWaitCursor::CWaitCursor() {
-    ++Platform::waitDepth();
-    if (qApp)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-}
+namespace Platform::Gui {
 
-CWaitCursor::~CWaitCursor() {
-    Restore();
-}
-
-void CWaitCursor::Restore() {
-    if (!m_active)
+void ShowWaitCursor(bool on) {
+    if (!qApp)
         return;
-    m_active = false;
-    --Platform::waitDepth();
-    if (qApp)
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
         QApplication::restoreOverrideCursor();
 }
+
+} // namespace Platform::Gui

@@ -37,23 +37,3 @@ void CKuvoStdCpuRZA::CreateDocument() {
 void CKuvoStdCpuRZA::DeleteDocument() {
     SetDocument(nullptr);
 }
-
-bool CKuvoStdCpuRZA::CreateForms() {
-    CKuvoStdCpuBase::CreateForms();
-    // The pages follow the project's chip: those of a previous project go first.
-    GUI::CZoltpFormManager* forms = NewFormManager();
-    if (!forms)
-        return true;
-    GUI::CZoltpFormManager& pages = *forms;
-    CZoltpStaticModuleResource resources;
-    auto* document = dynamic_cast<CRZADocument*>(GetDocument());
-    const CRZAConfigs* configs = document ? document->GetRZAConfigs() : nullptr;
-    if (configs && configs->HoldsKeptSection()) {
-        // Pages would show and save defaults over the kept section: none,
-        // and the user is told once why.
-        AfxMessageBox(ZoltpFormatText(ZoltpLoadString(IDS_RZA_SECTION_KEPT), {DescriptionProblem()}),
-                      MB_OK | MB_ICONWARNING);
-        return true;
-    }
-    return RZACreatePages(pages, document, RZAPageList(document ? document->GetRZASettings() : nullptr));
-}

@@ -4,3 +4,4 @@
 #include "PluginFramework/ZoltpPluginExports.h"
 
 ZOLTP_PLUGIN_EXPORTS(CKuvoStdCpuRZA)
+ZOLTP_PLUGIN_PAGES(CKuvoStdCpuRZA)

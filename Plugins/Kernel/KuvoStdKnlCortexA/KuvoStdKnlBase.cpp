@@ -20,15 +20,6 @@ CKuvoStdKnlBase::CKuvoStdKnlBase()
 
 CKuvoStdKnlBase::~CKuvoStdKnlBase() = default;
 
-bool CKuvoStdKnlBase::CreateForms() {
-    // The pages are built once; a project opened again reuses them, as they
-    // read the configuration each time they are shown.
-    if (GetFormManager())
-        return true;
-    GUI::CZoltpFormManager* pages = NewFormManager();
-    return !pages || KernelStdCreatePages(*pages, GetDocument());
-}
-
 int CKuvoStdKnlBase::OpenProject(const char* projectFile) {
     CKernelStdDocument* document = GetKernelDocument();
     bool described = false;

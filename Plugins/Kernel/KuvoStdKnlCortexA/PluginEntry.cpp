@@ -3,3 +3,4 @@
 #include "PluginFramework/ZoltpPluginExports.h"
 
 ZOLTP_PLUGIN_EXPORTS(CKuvoStdKnlCortexA)
+ZOLTP_PLUGIN_PAGES(CKuvoStdKnlBase)

@@ -1,4 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageTree.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuRZA.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZASettings.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/ClockView.h"
@@ -53,4 +56,25 @@ bool RZACreatePages(GUI::CZoltpFormManager& forms, CZoltpDocument* document,
         return false;
     }
     return true;
+}
+
+// The plug-in object's pages; a library built without windows has none.
+bool CKuvoStdCpuRZA::CreateForms() {
+    CKuvoStdCpuBase::CreateForms();
+    // The pages follow the project's chip: those of a previous project go first.
+    GUI::CZoltpFormManager* forms = NewFormManager();
+    if (!forms)
+        return true;
+    GUI::CZoltpFormManager& pages = *forms;
+    CZoltpStaticModuleResource resources;
+    auto* document = dynamic_cast<CRZADocument*>(GetDocument());
+    const CRZAConfigs* configs = document ? document->GetRZAConfigs() : nullptr;
+    if (configs && configs->HoldsKeptSection()) {
+        // Pages would show and save defaults over the kept section: none,
+        // and the user is told once why.
+        AfxMessageBox(ZoltpFormatText(ZoltpLoadString(IDS_RZA_SECTION_KEPT), {DescriptionProblem()}),
+                      MB_OK | MB_ICONWARNING);
+        return true;
+    }
+    return RZACreatePages(pages, document, RZAPageList(document ? document->GetRZASettings() : nullptr));
 }

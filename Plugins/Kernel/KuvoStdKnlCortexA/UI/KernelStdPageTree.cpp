@@ -1,4 +1,5 @@
 #include "UI/KernelStdPageTree.h"
+#include "KuvoStdKnlBase.h"
 
 #include "KernelStdResourceTable.h"
 #include "UI/KernelStdListView.h"
@@ -52,4 +53,14 @@ bool KernelStdCreatePages(GUI::CZoltpFormManager& forms, CZoltpDocument* documen
         entry.parentIndex = top ? -1 : 0;
     }
     return true;
+}
+
+// The plug-in object's pages; a library built without windows has none.
+bool CKuvoStdKnlBase::CreateForms() {
+    // The pages are built once; a project opened again reuses them, as they
+    // read the configuration each time they are shown.
+    if (GetFormManager())
+        return true;
+    GUI::CZoltpFormManager* pages = NewFormManager();
+    return !pages || KernelStdCreatePages(*pages, GetDocument());
 }

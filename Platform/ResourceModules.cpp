@@ -1,10 +1,10 @@
+// Resource modules and their tables: strings, templates and image bytes,
+// the same with or without a window system.
 #include "Platform/Gui/Resources.h"
 
-#include "Platform/Gui/ImageImpl.h"
+#include "Platform/WindowSystemHooks.h"
 
 #include "Encoding/Babel.h"
-
-#include <QImage>
 
 #include <dlfcn.h>
 
@@ -74,7 +74,8 @@ HINSTANCE RegisterResourceModule(const ResourceTable* table, const char* name) {
 }
 
 void UnregisterResourceModule(HINSTANCE module) {
-    Gui::ForgetSharedImages(module);
+    if (GetWindowSystemHooks().resourceModuleGone)
+        GetWindowSystemHooks().resourceModuleGone(module);
     Registry& r = registry();
     if (r.current == module)
         r.current = nullptr;
@@ -194,16 +195,6 @@ std::vector<const ImageResource*> FindImageResources(HINSTANCE module, UINT id, 
     }
     Search([&](Module& m) -> const Module* { return collect(m) ? &m : nullptr; });
     return found;
-}
-
-BOOL GetImageSize(UINT imageId, SIZE* size) {
-    const ImageResource* resource = FindImageResource(imageId);
-    QImage image;
-    if (!resource || !size || !image.loadFromData(resource->data, int(resource->size)))
-        return FALSE;
-    size->cx = image.width();
-    size->cy = image.height();
-    return TRUE;
 }
 
 CResourceScope::CResourceScope(HINSTANCE module) : m_saved(registry().current), m_active(true) {
