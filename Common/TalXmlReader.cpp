@@ -85,8 +85,41 @@ private:
     std::string m_buffer;
 };
 
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
+bool Contains(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A deferred entry: the names from a kept section's child down to the
+// elements left out.
+using NamePath = std::vector<std::string>;
+
+std::vector<NamePath> SplitPaths(const std::vector<std::string>& deferred) {
+    std::vector<NamePath> paths;
+    for (const std::string& entry : deferred) {
+        NamePath& path = paths.emplace_back();
+        std::size_t begin = 0;
+        for (std::size_t slash; (slash = entry.find('/', begin)) != std::string::npos; begin = slash + 1)
+            path.push_back(entry.substr(begin, slash - begin));
+        path.push_back(entry.substr(begin));
+    }
+    return paths;
+}
+
+// What becomes of an element below a kept section, by the names from the
+// section's child down to it: left out, built child by child (on the way to
+// elements left out), or taken whole.
+enum class Place { Whole, Opened, Deferred };
+
+Place PlaceOf(const std::vector<NamePath>& paths, const std::vector<std::string_view>& names) {
+    bool onTheWay = false;
+    for (const NamePath& path : paths) {
+        if (path.size() < names.size() || !std::equal(names.begin(), names.end(), path.begin()))
+            continue;
+        if (path.size() == names.size())
+            return Place::Deferred;
+        onTheWay = true;
+    }
+    return onTheWay ? Place::Opened : Place::Whole;
 }
 
 std::string_view ViewOf(const char* text, std::size_t size) {
@@ -195,35 +228,71 @@ bool CTalXmlReader::ReadSections(const std::vector<std::string>& sections, std::
     std::string message;
     if (!ReadRegularFile(m_fileName, m_text, message))
         return Fail(0, message, errorText, showMessage);
+    const std::vector<NamePath> paths = SplitPaths(deferred);
     TalXml::ScanError error;
     std::vector<TalXml::ElementSpan> spans;
-    if (!TalXml::ScanXml(m_text, error, &spans, deferred.empty() ? 2 : 3))
+    const auto nameOf = [&](const TalXml::ElementSpan& span) {
+        return std::string_view(m_text.data() + span.nameBegin, span.nameLength);
+    };
+    // The names from a kept section's child down to the element at hand.
+    std::vector<std::string_view> names;
+    const auto placeOf = [&](const TalXml::ElementSpan& span) {
+        names.resize(std::size_t(span.depth - 3));
+        names.push_back(nameOf(span));
+        return PlaceOf(paths, names);
+    };
+    // Below the top level, only kept sections with deferred elements and the
+    // elements on the way to them have their children reported.
+    const auto opens = [&](const TalXml::ElementSpan& span) {
+        if (span.depth <= 2)
+            return span.depth == 1 || Contains(sections, nameOf(span));
+        return placeOf(span) == Place::Opened;
+    };
+    if (!(paths.empty() ? TalXml::ScanXml(m_text, error, &spans, 2)
+                        : TalXml::ScanXml(m_text, error, spans, opens)))
         return Fail(error.line, error.message, errorText, showMessage);
+    bool anyDeferred = false;
     try {
         ptree tree;
         PieceParser parser(m_fileName, m_text);
-        ptree* top = nullptr;
-        ptree* section = nullptr; // a kept section whose children are taken one by one
+        // The element being built at each depth from 1, and its entry in
+        // m_deferred (none for the top level).
+        struct Open {
+            ptree* element;
+            std::size_t entry;
+        };
+        std::vector<Open> open;
+        const auto openElement = [&](const TalXml::ElementSpan& span, ptree& parent) {
+            ptree& element = parser.AppendStartTag(span.begin, span.startEnd, span.line, parent);
+            open.push_back({&element, m_deferred.size()});
+            m_deferred.push_back({&element, {}});
+        };
         for (const TalXml::ElementSpan& span : spans) {
-            const std::string name = m_text.substr(span.nameBegin, span.nameLength);
             if (span.depth == 1) {
-                top = &parser.AppendStartTag(span.begin, span.startEnd, span.line, tree);
-                section = nullptr;
-            } else if (span.depth == 2) {
-                section = nullptr;
-                if (!Contains(sections, name))
-                    top->push_back(ptree::value_type(name, ptree()));
-                else if (deferred.empty() || span.end == span.startEnd)
-                    parser.Append(span.begin, span.end, span.line, *top);
+                open.clear();
+                open.push_back({&parser.AppendStartTag(span.begin, span.startEnd, span.line, tree), 0});
+                continue;
+            }
+            open.resize(std::size_t(span.depth - 1));
+            ptree& parent = *open.back().element;
+            const bool hasContent = span.end != span.startEnd;
+            if (span.depth == 2) {
+                if (!Contains(sections, nameOf(span)))
+                    parent.push_back(ptree::value_type(std::string(nameOf(span)), ptree()));
+                else if (paths.empty() || !hasContent)
+                    parser.Append(span.begin, span.end, span.line, parent);
                 else
-                    section = &parser.AppendStartTag(span.begin, span.startEnd, span.line, *top);
-                if (section)
-                    m_deferred.push_back({section, {}});
-            } else if (section) {
-                if (Contains(deferred, name))
-                    m_deferred.back().children.push_back({span.begin, span.end, span.line});
-                else
-                    parser.Append(span.begin, span.end, span.line, *section);
+                    openElement(span, parent);
+                continue;
+            }
+            const Place place = placeOf(span);
+            if (place == Place::Deferred) {
+                m_deferred[open.back().entry].children.push_back({span.begin, span.end, span.line});
+                anyDeferred = true;
+            } else if (place == Place::Opened && hasContent) {
+                openElement(span, parent);
+            } else {
+                parser.Append(span.begin, span.end, span.line, parent);
             }
         }
         m_tree.swap(tree);
@@ -231,30 +300,51 @@ bool CTalXmlReader::ReadSections(const std::vector<std::string>& sections, std::
         m_deferred.clear();
         return Fail(e.line(), e.message(), errorText, showMessage);
     }
-    if (m_deferred.empty())
+    if (!anyDeferred) {
+        m_deferred.clear();
         std::string().swap(m_text);
+    }
     return true;
 }
 
-bool CTalXmlReader::HasDeferred(const ptree& section) const {
+bool CTalXmlReader::IsNamed(const Piece& piece, std::string_view name) const {
+    if (name.empty())
+        return true;
+    // A start tag's name follows its '<' and ends at a blank, '/' or '>'.
+    const std::size_t after = piece.begin + 1 + name.size();
+    if (after >= piece.end || m_text.compare(piece.begin + 1, name.size(), name) != 0)
+        return false;
+    const char c = m_text[after];
+    return c == '>' || c == '/' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool CTalXmlReader::HasDeferred(const ptree& element) const {
+    return HasDeferred(element, std::string_view());
+}
+
+bool CTalXmlReader::HasDeferred(const ptree& element, std::string_view name) const {
     for (const DeferredChildren& entry : m_deferred)
-        if (entry.section == &section)
-            return !entry.children.empty();
+        if (entry.element == &element)
+            for (const Piece& piece : entry.children)
+                if (IsNamed(piece, name))
+                    return true;
     return false;
 }
 
-// Each child of the section that ReadSections left out, parsed in turn by
-// one parser and handed to each(parser, piece); a parse error fails the read.
+// Each child of the element that ReadSections left out (of the name, when
+// one is given), parsed in turn by one parser and handed to each(parser,
+// piece); a parse error fails the read.
 template <class Each>
-bool CTalXmlReader::ForEachDeferredPiece(const ptree& section, Each each, std::string& errorText,
-                                         bool showMessage) {
+bool CTalXmlReader::ForEachDeferredPiece(const ptree& element, std::string_view name, Each each,
+                                         std::string& errorText, bool showMessage) {
     for (const DeferredChildren& entry : m_deferred) {
-        if (entry.section != &section)
+        if (entry.element != &element)
             continue;
         try {
             PieceParser parser(m_fileName, m_text);
             for (const Piece& piece : entry.children)
-                each(parser, piece);
+                if (IsNamed(piece, name))
+                    each(parser, piece);
         } catch (const xml::xml_parser_error& e) {
             return Fail(e.line(), e.message(), errorText, showMessage);
         }
@@ -262,12 +352,18 @@ bool CTalXmlReader::ForEachDeferredPiece(const ptree& section, Each each, std::s
     return true;
 }
 
-bool CTalXmlReader::ForEachDeferred(const ptree& section,
+bool CTalXmlReader::ForEachDeferred(const ptree& element,
+                                    const std::function<void(const ptree::value_type&)>& visit,
+                                    std::string& errorText, bool showMessage) {
+    return ForEachDeferred(element, std::string_view(), visit, errorText, showMessage);
+}
+
+bool CTalXmlReader::ForEachDeferred(const ptree& element, std::string_view name,
                                     const std::function<void(const ptree::value_type&)>& visit,
                                     std::string& errorText, bool showMessage) {
     ptree holder;
     return ForEachDeferredPiece(
-        section,
+        element, name,
         [&](PieceParser& parser, const Piece& piece) {
             holder.clear();
             parser.Append(piece.begin, piece.end, piece.line, holder);
@@ -276,12 +372,18 @@ bool CTalXmlReader::ForEachDeferred(const ptree& section,
         errorText, showMessage);
 }
 
-bool CTalXmlReader::ForEachDeferredFlat(const ptree& section,
+bool CTalXmlReader::ForEachDeferredFlat(const ptree& element,
+                                        const std::function<void(const TalXmlFlatElement&)>& visit,
+                                        std::string& errorText, bool showMessage) {
+    return ForEachDeferredFlat(element, std::string_view(), visit, errorText, showMessage);
+}
+
+bool CTalXmlReader::ForEachDeferredFlat(const ptree& element, std::string_view name,
                                         const std::function<void(const TalXmlFlatElement&)>& visit,
                                         std::string& errorText, bool showMessage) {
     TalXmlFlatElement flat;
     return ForEachDeferredPiece(
-        section,
+        element, name,
         [&](PieceParser& parser, const Piece& piece) {
             if (const rx::xml_node<char>* node = parser.Parse(piece.begin, piece.end, piece.line)) {
                 Flatten(*node, flat);

@@ -58,24 +58,36 @@ public:
     // elements, those named in `sections`, whole. The other children are in
     // the tree by name only, empty, so their order and number stay visible.
     // The file is checked whole all the same, and fails as Read fails.
-    // Children of a kept section whose names are in `deferred` are left out
-    // of the tree (and so are the text and comments of such a section);
-    // ForEachDeferred hands them over one at a time.
+    // Elements of a kept section named by `deferred` are left out of the
+    // tree, to be handed over one at a time by ForEachDeferred: a name is a
+    // child of the section, a path "a/b/c" the elements c of the elements b
+    // of the children a of the section (the elements on the way are in the
+    // tree with their other children). The text and comments of a kept
+    // section and of the elements on such a path are left out too.
     bool ReadSections(const std::vector<std::string>& sections, std::string& errorText,
                       bool showMessage = true, const std::vector<std::string>& deferred = {});
 
-    // Whether ReadSections left children of this section of m_tree out.
-    bool HasDeferred(const ptree& section) const;
+    // Whether ReadSections left children of this element of m_tree out (of
+    // that name only, when one is given).
+    bool HasDeferred(const ptree& element) const;
+    bool HasDeferred(const ptree& element, std::string_view name) const;
 
-    // Calls visit with each child of the section that ReadSections left out,
+    // Calls visit with each child of the element that ReadSections left out,
     // in document order, each a tree of its own that lives for the call.
     // Fails as Read fails.
-    bool ForEachDeferred(const ptree& section, const std::function<void(const ptree::value_type&)>& visit,
+    bool ForEachDeferred(const ptree& element, const std::function<void(const ptree::value_type&)>& visit,
                          std::string& errorText, bool showMessage = true);
+    // Those of one name only.
+    bool ForEachDeferred(const ptree& element, std::string_view name,
+                         const std::function<void(const ptree::value_type&)>& visit, std::string& errorText,
+                         bool showMessage = true);
 
     // The same children, each as a flat element: for readers that take a
     // few values of each of many elements, with no tree built for any.
-    bool ForEachDeferredFlat(const ptree& section, const std::function<void(const TalXmlFlatElement&)>& visit,
+    bool ForEachDeferredFlat(const ptree& element, const std::function<void(const TalXmlFlatElement&)>& visit,
+                             std::string& errorText, bool showMessage = true);
+    bool ForEachDeferredFlat(const ptree& element, std::string_view name,
+                             const std::function<void(const TalXmlFlatElement&)>& visit,
                              std::string& errorText, bool showMessage = true);
 
     const std::string& GetFileName() const { return m_fileName; }
@@ -93,14 +105,17 @@ private:
         std::size_t line;
     };
     struct DeferredChildren {
-        const ptree* section;
+        const ptree* element;
         std::vector<Piece> children;
     };
 
+    // Whether the piece is an element of that name; of any name when it is empty.
+    bool IsNamed(const Piece& piece, std::string_view name) const;
     template <class Each>
-    bool ForEachDeferredPiece(const ptree& section, Each each, std::string& errorText, bool showMessage);
+    bool ForEachDeferredPiece(const ptree& element, std::string_view name, Each each, std::string& errorText,
+                              bool showMessage);
 
     std::string m_fileName;
-    std::string m_text; // kept after ReadSections for ForEachDeferred
-    std::vector<DeferredChildren> m_deferred;
+    std::string m_text;                       // kept after ReadSections for ForEachDeferred
+    std::vector<DeferredChildren> m_deferred; // one per element on the way to deferred children
 };

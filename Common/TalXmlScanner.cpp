@@ -96,9 +96,10 @@ void AppendUtf8(std::string& out, unsigned long code) {
 
 class Scanner {
 public:
-    Scanner(const std::string& text, ScanError& error, std::vector<ElementSpan>* spans, int reportDepth)
+    Scanner(const std::string& text, ScanError& error, std::vector<ElementSpan>* spans, int reportDepth,
+            const std::function<bool(const ElementSpan&)>* opens = nullptr)
         : m_text(text.c_str()), m_end(m_text + std::strlen(m_text)), m_error(error), m_spans(spans),
-          m_reportDepth(spans ? reportDepth : 0), m_lineCursor(m_text) {}
+          m_reportDepth(spans ? reportDepth : 0), m_opens(spans ? opens : nullptr), m_lineCursor(m_text) {}
 
     // Scans the whole text.
     bool Run() {
@@ -393,7 +394,10 @@ private:
             return true;
         }
         std::size_t span = kNoSpan;
-        if (depth <= m_reportDepth) {
+        bool opened = false;
+        const bool reported =
+            m_opens ? depth == 1 || (!m_open.empty() && m_open.back().opened) : depth <= m_reportDepth;
+        if (reported) {
             ElementSpan s;
             s.begin = std::size_t(lt - m_text);
             s.startEnd = std::size_t(m_p - m_text);
@@ -404,9 +408,10 @@ private:
             s.depth = depth;
             span = m_spans->size();
             m_spans->push_back(s);
+            opened = m_opens && !empty && (*m_opens)(s);
         }
         if (!empty)
-            m_open.push_back({std::size_t(name - m_text), nameLength, span});
+            m_open.push_back({std::size_t(name - m_text), nameLength, span, opened});
         return true;
     }
 
@@ -436,6 +441,7 @@ private:
         std::size_t nameBegin;
         std::size_t nameLength;
         std::size_t span;
+        bool opened; // its children are reported
     };
 
     const char* m_text;
@@ -444,6 +450,7 @@ private:
     ScanError& m_error;
     std::vector<ElementSpan>* m_spans;
     int m_reportDepth;
+    const std::function<bool(const ElementSpan&)>* m_opens;
     std::vector<Open> m_open;
     std::vector<std::pair<const char*, std::size_t>> m_attributeNames;
     const char* m_lineCursor;
@@ -458,6 +465,11 @@ private:
 
 bool ScanXml(const std::string& text, ScanError& error, std::vector<ElementSpan>* spans, int reportDepth) {
     return Scanner(text, error, spans, reportDepth).Run();
+}
+
+bool ScanXml(const std::string& text, ScanError& error, std::vector<ElementSpan>& spans,
+             const std::function<bool(const ElementSpan&)>& opens) {
+    return Scanner(text, error, &spans, 0, &opens).Run();
 }
 
 std::size_t LineOf(const std::string& text, std::size_t offset) {

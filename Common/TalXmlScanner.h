@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ struct ElementSpan {
 // reportDepth is appended to them in the order of their starts.
 bool ScanXml(const std::string& text, ScanError& error, std::vector<ElementSpan>* spans = nullptr,
              int reportDepth = 0);
+
+// The same scan, reporting the top-level elements and the children of every
+// reported element that opens answers true for. It is asked at the end of
+// the start tag of each reported element that has content (its end not yet
+// known), in document order, so a caller can follow the path down.
+bool ScanXml(const std::string& text, ScanError& error, std::vector<ElementSpan>& spans,
+             const std::function<bool(const ElementSpan&)>& opens);
 
 // The line (from 1) of an offset of the text.
 std::size_t LineOf(const std::string& text, std::size_t offset);

@@ -34,15 +34,58 @@ std::string g_path;
 
 using fuzz::Expect;
 
+using NamePath = std::vector<std::string>;
+
+// An element on the way to deferred elements as ReadSections builds it: its
+// attributes, its children whole, on the way (built the same) or left out
+// (into deferredChildren, before those of the elements below it: the order
+// in which CollectDeferred asks for them); no text or comments.
+void ExpectOpened(const ptree& source, ptree& target, const std::vector<NamePath>& paths, NamePath& names,
+                  std::vector<ptree>& deferredChildren) {
+    const auto placeOf = [&](const std::string& name) {
+        names.push_back(name);
+        int place = 0; // 0 whole, 1 on the way, 2 left out
+        for (const NamePath& path : paths)
+            if (path.size() >= names.size() && std::equal(names.begin(), names.end(), path.begin()))
+                place = std::max(place, path.size() == names.size() ? 2 : 1);
+        names.pop_back();
+        return place;
+    };
+    for (const auto& child : source)
+        if (child.first != "<xmlattr>" && child.first != "<xmlcomment>" && placeOf(child.first) == 2)
+            deferredChildren.push_back(child.second);
+    for (const auto& child : source) {
+        if (child.first == "<xmlcomment>")
+            continue;
+        const int place = child.first == "<xmlattr>" ? 0 : placeOf(child.first);
+        // An element of no content is taken whole.
+        if (place == 0 || (place == 1 && child.second.empty() && child.second.data().empty())) {
+            target.push_back(child);
+        } else if (place == 1) {
+            names.push_back(child.first);
+            ExpectOpened(child.second, target.push_back(ptree::value_type(child.first, ptree()))->second,
+                         paths, names, deferredChildren);
+            names.pop_back();
+        }
+    }
+}
+
 // The partial tree ReadSections must give, made from the whole tree: every
 // top-level element with its attributes; of its children the kept sections
-// whole (or, with deferred names, their attributes and other elements), the
-// other elements by name only; no text or comments outside kept sections.
+// whole (or, with deferred names, built as ExpectOpened says), the other
+// elements by name only; no text or comments outside kept sections.
 ptree ExpectedSections(const ptree& whole, const std::vector<std::string>& sections,
                        const std::vector<std::string>& deferred, std::vector<ptree>& deferredChildren) {
     const auto contains = [](const std::vector<std::string>& names, const std::string& name) {
         return std::find(names.begin(), names.end(), name) != names.end();
     };
+    std::vector<NamePath> paths;
+    for (const std::string& entry : deferred) {
+        NamePath& path = paths.emplace_back();
+        std::istringstream parts(entry);
+        for (std::string part; std::getline(parts, part, '/');)
+            path.push_back(part);
+    }
     ptree expected;
     for (const auto& top : whole) {
         if (top.first == "<xmlcomment>")
@@ -56,24 +99,24 @@ ptree ExpectedSections(const ptree& whole, const std::vector<std::string>& secti
                     ptree::value_type(child.first, child.first == "<xmlattr>" ? child.second : ptree()));
                 continue;
             }
-            // A section of no content is taken whole; with deferred names, the
-            // text of any other is left out with its comments.
             if (deferred.empty() || (child.second.empty() && child.second.data().empty())) {
                 element.push_back(child);
                 continue;
             }
-            ptree& section = element.push_back(ptree::value_type(child.first, ptree()))->second;
-            for (const auto& grandchild : child.second) {
-                if (grandchild.first == "<xmlcomment>")
-                    continue;
-                if (contains(deferred, grandchild.first))
-                    deferredChildren.push_back(grandchild.second);
-                else
-                    section.push_back(grandchild);
-            }
+            NamePath names;
+            ExpectOpened(child.second, element.push_back(ptree::value_type(child.first, ptree()))->second,
+                         paths, names, deferredChildren);
         }
     }
     return expected;
+}
+
+// Every element of the partial tree with children left out, in the order
+// ExpectOpened lists them: an element's own, then those below it.
+void CollectDeferred(const ptree& element, std::vector<const ptree*>& holders) {
+    holders.push_back(&element);
+    for (const auto& child : element)
+        CollectDeferred(child.second, holders);
 }
 
 // As the version probe reads a number: blanks and a sign, then digits.
@@ -132,34 +175,50 @@ void CheckTreeReaders(const std::string& text) {
     Expect(whole.m_tree == library, "the tree differs from the library's");
 
     const std::vector<std::string> sections = {"Kernel", "CPU", "s"};
-    const std::vector<std::string> deferred = {"Task", "Semaphore", "t"};
+    const std::vector<std::string> deferred = {"Task", "Semaphore", "t", "u/t", "u/v/t", "u/v/w"};
     std::vector<ptree> expectedDeferred;
     const ptree expected = ExpectedSections(library, sections, deferred, expectedDeferred);
     CTalXmlReader partial(g_path);
     Expect(partial.ReadSections(sections, error, false, deferred), "a section read failed");
     Expect(partial.m_tree == expected, "a section read differs from the whole tree");
-    std::vector<ptree> got;
+    std::vector<const ptree*> holders;
     for (const auto& top : partial.m_tree)
         for (const auto& child : top.second)
-            if (partial.HasDeferred(child.second))
-                Expect(partial.ForEachDeferred(
-                           child.second, [&](const ptree::value_type& c) { got.push_back(c.second); }, error,
-                           false),
-                       "reading deferred children failed");
+            CollectDeferred(child.second, holders);
+    std::vector<ptree> got;
+    for (const ptree* holder : holders)
+        if (partial.HasDeferred(*holder))
+            Expect(partial.ForEachDeferred(
+                       *holder, [&](const ptree::value_type& c) { got.push_back(c.second); }, error, false),
+                   "reading deferred children failed");
     Expect(got == expectedDeferred, "the deferred children differ");
     std::size_t flatCount = 0;
-    for (const auto& top : partial.m_tree)
-        for (const auto& child : top.second)
-            if (partial.HasDeferred(child.second))
-                Expect(partial.ForEachDeferredFlat(
-                           child.second,
-                           [&](const TalXmlFlatElement& flat) {
-                               Expect(flatCount < got.size(), "more flat elements than deferred children");
-                               ExpectFlatIsTree(flat, got[flatCount++]);
-                           },
-                           error, false),
-                       "reading deferred children flat failed");
+    for (const ptree* holder : holders)
+        if (partial.HasDeferred(*holder))
+            Expect(partial.ForEachDeferredFlat(
+                       *holder,
+                       [&](const TalXmlFlatElement& flat) {
+                           Expect(flatCount < got.size(), "more flat elements than deferred children");
+                           ExpectFlatIsTree(flat, got[flatCount++]);
+                       },
+                       error, false),
+                   "reading deferred children flat failed");
     Expect(flatCount == got.size(), "fewer flat elements than deferred children");
+    // By name: those of one name, in the same order.
+    for (const ptree* holder : holders) {
+        for (const char* name : {"t", "w"}) {
+            std::size_t count = 0;
+            Expect(partial.ForEachDeferredFlat(
+                       *holder, name,
+                       [&](const TalXmlFlatElement& flat) {
+                           Expect(flat.name == name, "a deferred child of another name");
+                           ++count;
+                       },
+                       error, false),
+                   "reading deferred children by name failed");
+            Expect(partial.HasDeferred(*holder, name) == (count > 0), "HasDeferred by name is wrong");
+        }
+    }
 
     // The version of the first element, from its start tag alone.
     for (const auto& top : library) {

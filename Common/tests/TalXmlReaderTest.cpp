@@ -293,6 +293,104 @@ TEST(TalXmlReader, HandsDeferredChildrenOverOneAtATime) {
     EXPECT_TRUE(tasks[1] == (++expected.first)->second);
 }
 
+// Elements deeper down are left out by their path below the section: the
+// elements on the way keep their attributes and other children (not their
+// text or comments), and hand the ones left out over by name.
+TEST(TalXmlReader, LeavesOutElementsByTheirPathBelowTheSection) {
+    const auto dir = FreshTestFolder("xml-deferred-paths");
+    const std::string text = "<KuvoProject>\n"
+                             "  <Other><Apps><HTTPd><Content/></HTTPd></Apps></Other>\n"
+                             "  <Net a=\"1\">text<!-- c -->\n"
+                             "    <Socket id=\"1\"/>\n"
+                             "    <Apps>\n"
+                             "      <!-- the applications -->\n"
+                             "      <HTTPd enable=\"true\">\n"
+                             "        <A>1</A>\n"
+                             "        <Content><u>/a</u></Content>\n"
+                             "        <Contents>z</Contents>\n"
+                             "        <Content\n><u>/b</u></Content>\n"
+                             "      </HTTPd>\n"
+                             "      <Telnetd/><FTPd></FTPd>\n"
+                             "      <Telnetd><User><n>root</n></User><Command><n>ip</n></Command>"
+                             "<User><n>guest</n></User></Telnetd>\n"
+                             "      <DHCPClient><Content>kept</Content></DHCPClient>\n"
+                             "    </Apps>\n"
+                             "    <Socket id=\"2\"/>\n"
+                             "  </Net>\n"
+                             "</KuvoProject>\n";
+    WriteBytes(dir / "p.tvc", text);
+    const auto whole = LibraryTree(text).get_child("KuvoProject.Net");
+
+    CTalXmlReader reader(dir.string() + "/p.tvc");
+    std::string error;
+    ASSERT_TRUE(reader.ReadSections(
+        {"Net"}, error, false, {"Socket", "Apps/HTTPd/Content", "Apps/Telnetd/User", "Apps/Telnetd/Command"}))
+        << error;
+    const auto names = [](const boost::property_tree::ptree& node) {
+        std::vector<std::string> list;
+        for (const auto& child : node)
+            list.push_back(child.first);
+        return list;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_TRUE(reader.m_tree.get_child("KuvoProject.Other").empty());
+    const auto& net = reader.m_tree.get_child("KuvoProject.Net");
+    EXPECT_EQ(names(net), (Names{"<xmlattr>", "Apps"}));
+    EXPECT_EQ(net.data(), "");
+    const auto& apps = net.get_child("Apps");
+    EXPECT_EQ(names(apps), (Names{"HTTPd", "Telnetd", "FTPd", "Telnetd", "DHCPClient"}));
+    const auto& httpd = apps.get_child("HTTPd");
+    EXPECT_EQ(names(httpd), (Names{"<xmlattr>", "A", "Contents"}));
+    EXPECT_TRUE(httpd.get_child("<xmlattr>") == whole.get_child("Apps.HTTPd.<xmlattr>"));
+    EXPECT_EQ(httpd.get<std::string>("Contents"), "z");
+    EXPECT_TRUE(apps.get_child("DHCPClient") == whole.get_child("Apps.DHCPClient")) << "not on a path: whole";
+    EXPECT_TRUE(apps.get_child("FTPd").empty());
+
+    auto telnet = apps.equal_range("Telnetd");
+    const auto& emptyTelnet = telnet.first->second;
+    const auto& telnetd = (++telnet.first)->second;
+    EXPECT_TRUE(names(telnetd).empty());
+    EXPECT_TRUE(reader.HasDeferred(net, "Socket"));
+    EXPECT_FALSE(reader.HasDeferred(net, "Apps"));
+    EXPECT_TRUE(reader.HasDeferred(httpd));
+    EXPECT_TRUE(reader.HasDeferred(httpd, "Content"));
+    EXPECT_FALSE(reader.HasDeferred(httpd, "Conten"));
+    EXPECT_FALSE(reader.HasDeferred(apps));
+    EXPECT_FALSE(reader.HasDeferred(emptyTelnet));
+    EXPECT_FALSE(reader.HasDeferred(apps.get_child("DHCPClient")));
+
+    // By name, or all of an element in document order.
+    const auto flat = [&](const boost::property_tree::ptree& node, std::string_view name) {
+        Names seen;
+        EXPECT_TRUE(reader.ForEachDeferredFlat(
+            node, name,
+            [&](const TalXmlFlatElement& e) {
+                std::string_view value;
+                seen.push_back(std::string(e.name) + ":" +
+                               (e.Child("u", value) || e.Child("n", value)
+                                    ? std::string(value)
+                                    : std::string(e.attributes.at(0).second)));
+            },
+            error, false));
+        return seen;
+    };
+    EXPECT_EQ(flat(httpd, "Content"), (Names{"Content:/a", "Content:/b"}));
+    EXPECT_EQ(flat(telnetd, "User"), (Names{"User:root", "User:guest"}));
+    EXPECT_EQ(flat(telnetd, "Command"), (Names{"Command:ip"}));
+    EXPECT_EQ(flat(telnetd, ""), (Names{"User:root", "Command:ip", "User:guest"}));
+    EXPECT_EQ(flat(net, "Socket"), (Names{"Socket:1", "Socket:2"}));
+    EXPECT_TRUE(flat(emptyTelnet, "User").empty());
+    std::vector<boost::property_tree::ptree> contents;
+    ASSERT_TRUE(reader.ForEachDeferred(
+        httpd, "Content",
+        [&](const boost::property_tree::ptree::value_type& c) { contents.push_back(c.second); }, error,
+        false));
+    auto expected = whole.get_child("Apps.HTTPd").equal_range("Content");
+    ASSERT_EQ(contents.size(), 2u);
+    EXPECT_TRUE(contents[0] == expected.first->second);
+    EXPECT_TRUE(contents[1] == (++expected.first)->second);
+}
+
 // A child handed over flat holds what the library's tree holds: attribute
 // values with their references replaced, a child's text joined from text and
 // CDATA around comments and elements, the first of two children of a name.

@@ -126,6 +126,38 @@ TEST(TalXmlScanner, SpansOfTheElementsAskedFor) {
     EXPECT_EQ(spans[2].startEnd, spans[2].end) << "an empty-element tag has no content";
 }
 
+// Only the children of the elements opened are reported, however deep;
+// opens is asked of each reported element with content, in document order.
+TEST(TalXmlScanner, SpansBelowTheElementsOpened) {
+    const std::string text = "<r>\n <a><b><c/></b><d><e/></d></a>\n <b><c/></b>\n <d/><d></d>\n</r>";
+    TalXml::ScanError error;
+    std::vector<TalXml::ElementSpan> spans;
+    std::vector<std::string> asked;
+    ASSERT_TRUE(TalXml::ScanXml(text, error, spans, [&](const TalXml::ElementSpan& span) {
+        const std::string name = text.substr(span.nameBegin, span.nameLength);
+        asked.push_back(name);
+        EXPECT_EQ(span.end, 0u) << "asked before its end is known";
+        return name == "r" || name == "a" || name == "d";
+    }));
+    std::vector<std::pair<std::string, int>> reported;
+    for (const TalXml::ElementSpan& s : spans)
+        reported.emplace_back(text.substr(s.begin, s.end - s.begin), s.depth);
+    EXPECT_EQ(reported, (std::vector<std::pair<std::string, int>>{{text, 1},
+                                                                  {"<a><b><c/></b><d><e/></d></a>", 2},
+                                                                  {"<b><c/></b>", 3},
+                                                                  {"<d><e/></d>", 3},
+                                                                  {"<e/>", 4},
+                                                                  {"<b><c/></b>", 2},
+                                                                  {"<d/>", 2},
+                                                                  {"<d></d>", 2}}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"r", "a", "b", "d", "b", "d"}));
+    // A malformed text fails as without spans.
+    spans.clear();
+    EXPECT_FALSE(
+        TalXml::ScanXml("<r><a></b></r>", error, spans, [](const TalXml::ElementSpan&) { return true; }));
+    EXPECT_EQ(error.message, "invalid closing tag name");
+}
+
 TEST(TalXmlScanner, FirstStartTag) {
     const struct {
         std::string text;

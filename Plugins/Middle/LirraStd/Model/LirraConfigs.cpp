@@ -121,10 +121,13 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     const std::string path = projectFile ? projectFile : "";
     CTalXmlReader reader(path);
     std::string error;
-    // The stack's own section only: the kernel's may be large. Sockets come
-    // one at a time, each a small tree: a project of many sockets is never
-    // held whole as a tree.
-    if (!reader.ReadSections({kSection}, error, true, {"Socket"}) || reader.m_tree.empty())
+    // The stack's own section only: the kernel's may be large. Sockets and the
+    // records of the applications' lists come one at a time: a project of
+    // many is never held whole as a tree.
+    std::vector<std::string> deferred = {"Socket"};
+    for (const std::string& path : NetAppRecordPaths())
+        deferred.push_back("NetApplication/" + path);
+    if (!reader.ReadSections({kSection}, error, true, deferred) || reader.m_tree.empty())
         return false;
     auto root = reader.m_tree.get_child_optional("KuvoProject");
     if (!root) {
@@ -192,7 +195,12 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     }
 
     BuildApps();
-    apps.Load(section.find("NetApplication")->second);
+    CLirraDeferredRecords records(reader);
+    apps.Load(section.find("NetApplication")->second, &records);
+    if (records.Failed()) {
+        Reset();
+        return false;
+    }
 
     auto ssl_ = section.find("SSL");
     if (ssl_ != section.not_found() && !ssl_->second.empty())

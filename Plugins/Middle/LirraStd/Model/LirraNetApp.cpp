@@ -4,6 +4,8 @@
 #include "LirraSSL.h"
 #include "LirraServerApps.h"
 
+#include "Common/TalXmlReader.h"
+
 using boost::property_tree::ptree;
 
 namespace {
@@ -11,20 +13,31 @@ namespace {
 struct NetAppMaker {
     const char* name;
     CLirraNetApp* (*make)();
+    void (*addRecordLists)(const char* name, std::vector<std::string>& paths);
 };
 
 template <class M> CLirraNetApp* Make() {
     return new M;
 }
 
+template <class M> void AddRecordLists(const char* name, std::vector<std::string>& paths) {
+    for (const NetAppKey<M>& row : M::Keys())
+        if (row.records)
+            paths.push_back(std::string(name) + "/" + row.records);
+}
+
+template <class M> constexpr NetAppMaker Maker(const char* name) {
+    return {name, &Make<M>, &AddRecordLists<M>};
+}
+
 const NetAppMaker kMakers[] = {
-    {"DHCPClient", &Make<CLirraDhcpCli>}, {"HTTPd", &Make<CLirraHttpd>}, {"HTTPc", &Make<CLirraHttpc>},
-    {"FTPd", &Make<CLirraFtpd>},          {"FTPc", &Make<CLirraFtpc>},   {"TFTPd", &Make<CLirraTftpd>},
-    {"TFTPc", &Make<CLirraTftpc>},        {"Ping", &Make<CLirraPing>},   {"FFSYS", &Make<CLirraFfsys>},
-    {"DHCPd", &Make<CLirraDhcpd>},        {"DNSc", &Make<CLirraDnsc>},   {"SMTPua", &Make<CLirraSmtpua>},
-    {"POP3c", &Make<CLirraPop3c>},        {"SNTPd", &Make<CLirraSntpd>}, {"SNTPc", &Make<CLirraSntpc>},
-    {"Telnetd", &Make<CLirraTelnetd>},    {"SNMP", &Make<CLirraSnmp>},   {"BOOTPc", &Make<CLirraBootpc>},
-    {"BSDwrp", &Make<CLirraBSDwrp>},      {"MQTTc", &Make<CLirraMqttc>}, {"RSTP", &Make<CLirraRSTP>},
+    Maker<CLirraDhcpCli>("DHCPClient"), Maker<CLirraHttpd>("HTTPd"), Maker<CLirraHttpc>("HTTPc"),
+    Maker<CLirraFtpd>("FTPd"),          Maker<CLirraFtpc>("FTPc"),   Maker<CLirraTftpd>("TFTPd"),
+    Maker<CLirraTftpc>("TFTPc"),        Maker<CLirraPing>("Ping"),   Maker<CLirraFfsys>("FFSYS"),
+    Maker<CLirraDhcpd>("DHCPd"),        Maker<CLirraDnsc>("DNSc"),   Maker<CLirraSmtpua>("SMTPua"),
+    Maker<CLirraPop3c>("POP3c"),        Maker<CLirraSntpd>("SNTPd"), Maker<CLirraSntpc>("SNTPc"),
+    Maker<CLirraTelnetd>("Telnetd"),    Maker<CLirraSnmp>("SNMP"),   Maker<CLirraBootpc>("BOOTPc"),
+    Maker<CLirraBSDwrp>("BSDwrp"),      Maker<CLirraMqttc>("MQTTc"), Maker<CLirraRSTP>("RSTP"),
 };
 
 } // namespace
@@ -37,6 +50,16 @@ const std::vector<std::string>& NetAppNames() {
         return list;
     }();
     return names;
+}
+
+const std::vector<std::string>& NetAppRecordPaths() {
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> list;
+        for (const NetAppMaker& maker : kMakers)
+            maker.addRecordLists(maker.name, list);
+        return list;
+    }();
+    return paths;
 }
 
 CLirraNetApp* CreateNetApp(const std::string& name) {
@@ -77,10 +100,26 @@ CLirraNetApp* CLirraNetAppList::Find(const std::string& name) const {
     return it == m_apps.end() ? nullptr : *it;
 }
 
-void CLirraNetAppList::Load(const ptree& node) {
+void CLirraNetAppList::Load(const ptree& node, CLirraDeferredRecords* deferred) {
     for (const auto& child : node)
         if (CLirraNetApp* app = Find(child.first))
-            app->Load(child.second);
+            app->Load(child.second, deferred);
+}
+
+void CLirraDeferredRecords::ForEachFlat(const ptree& node, const std::string& name,
+                                        const std::function<void(const TalXmlFlatElement&)>& visit) {
+    std::string error;
+    if (!m_failed && !m_reader.ForEachDeferredFlat(node, name, visit, error, true))
+        m_failed = true;
+}
+
+void CLirraDeferredRecords::ForEachTree(const ptree& node, const std::string& name,
+                                        const std::function<void(const ptree&)>& visit) {
+    std::string error;
+    if (!m_failed &&
+        !m_reader.ForEachDeferred(
+            node, name, [&](const ptree::value_type& child) { visit(child.second); }, error, true))
+        m_failed = true;
 }
 
 void CLirraNetAppList::Save(ptree& node, bool exporting) const {

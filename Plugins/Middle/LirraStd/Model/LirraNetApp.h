@@ -13,6 +13,29 @@
 class CLirraNetAppList;
 class CLirraSSL;
 class CLirraValueCheck;
+class CTalXmlReader;
+struct TalXmlFlatElement;
+
+// The records of the applications' lists that the project reader left out of
+// the tree (CTalXmlReader::ReadSections with NetAppRecordPaths), handed to
+// the models' Load one at a time. A failed read is shown by the reader and
+// remembered here.
+class CLirraDeferredRecords {
+public:
+    explicit CLirraDeferredRecords(CTalXmlReader& reader) : m_reader(reader) {}
+
+    // Each child of that name left out of node, in document order: as a flat
+    // element, or as a tree of its own; either lives for the call.
+    void ForEachFlat(const boost::property_tree::ptree& node, const std::string& name,
+                     const std::function<void(const TalXmlFlatElement&)>& visit);
+    void ForEachTree(const boost::property_tree::ptree& node, const std::string& name,
+                     const std::function<void(const boost::property_tree::ptree&)>& visit);
+    bool Failed() const { return m_failed; }
+
+private:
+    CTalXmlReader& m_reader;
+    bool m_failed = false;
+};
 
 // The base of the network-application models: the enable flag and the
 // application's name, which names its node in the project file and its
@@ -27,7 +50,8 @@ public:
     virtual void Reset() { m_enable = false; }
     // Defaults from the element's parameters, each found by its key and control name.
     virtual void ApplyDescription(const DEXML::CZoltDexmlNetApp* element) = 0;
-    virtual void Load(const boost::property_tree::ptree& node) = 0;
+    // With deferred, the records the reader left out of node are read too.
+    virtual void Load(const boost::property_tree::ptree& node, CLirraDeferredRecords* deferred = nullptr) = 0;
     // With asChild, into a new child of parent named after the application, else into parent.
     virtual void Save(boost::property_tree::ptree& parent, bool exporting, bool asChild) const = 0;
     // Appends one text per problem; version is the stack version.
@@ -71,8 +95,9 @@ public:
     CLirraNetAppList& operator=(const CLirraNetAppList&) = delete;
     virtual ~CLirraNetAppList();
 
-    // Each child of the project's `NetApplication` node goes to the model of its name.
-    virtual void Load(const boost::property_tree::ptree& node);
+    // Each child of the project's `NetApplication` node goes to the model of
+    // its name (with the records the reader left out, when given).
+    virtual void Load(const boost::property_tree::ptree& node, CLirraDeferredRecords* deferred = nullptr);
     // One child per model, in list order.
     virtual void Save(boost::property_tree::ptree& node, bool exporting) const;
     virtual void Validate(unsigned version, std::vector<std::string>& errors) const;
@@ -115,6 +140,9 @@ private:
 
 // The application names, in the order the factory tests them.
 const std::vector<std::string>& NetAppNames();
+// Every list of records of every application, as "<application>/<record>":
+// the children a project reader may leave out of the tree of `NetApplication`.
+const std::vector<std::string>& NetAppRecordPaths();
 // A new model for an application name (exact comparison), or null; the caller owns it.
 CLirraNetApp* CreateNetApp(const std::string& name);
 

@@ -4,6 +4,7 @@
 #include "LirraValueCheck.h"
 #include "NetNumbers.h"
 
+#include "Common/TalXmlReader.h"
 #include "Encoding/Babel.h"
 #include "PluginFramework/PtreeValue.h"
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
@@ -61,7 +63,11 @@ void CheckNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys,
                      const DEXML::CZoltDexmlNetApp* element, CLirraValueCheck& check);
 
 template <class M>
-void LoadNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys, const boost::property_tree::ptree& node);
+void LoadNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys, const boost::property_tree::ptree& node,
+                    CLirraDeferredRecords* deferred = nullptr);
+template <class M> bool IsFlatNetAppTable(const std::vector<NetAppKey<M>>& keys);
+template <class M>
+void LoadNetAppKeysFlat(M& model, const std::vector<NetAppKey<M>>& keys, const TalXmlFlatElement& element);
 template <class M>
 void SaveNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys, boost::property_tree::ptree& node,
                     bool exporting);
@@ -71,6 +77,7 @@ template <class M> struct NetAppKey {
     using Field = std::variant<bool M::*, int32_t M::*, uint32_t M::*, uint8_t M::*, std::string M::*>;
     using Value = std::variant<bool, int32_t, uint32_t, uint8_t, std::string>;
     using LoadList = void (M::*)(const Node& node);
+    using LoadRow = std::function<void(M&, const Node&, CLirraDeferredRecords*)>;
     using SaveList = void (M::*)(Node& node, bool exporting) const;
 
     // A value: key (a path below the node; null for a description-only row),
@@ -84,7 +91,7 @@ template <class M> struct NetAppKey {
     // Code of the model's own at this place: load (may be null) and save (may be null).
     NetAppKey(LoadList load_, SaveList save_) {
         if (load_)
-            load = [load_](M& model, const Node& node) { (model.*load_)(node); };
+            load = [load_](M& model, const Node& node, CLirraDeferredRecords*) { (model.*load_)(node); };
         if (save_)
             save = [save_](const M& model, Node& node, bool exporting) { (model.*save_)(node, exporting); };
     }
@@ -92,13 +99,16 @@ template <class M> struct NetAppKey {
     // A list of records, one child named `child` each, read and written with
     // the record's table. A record the list already holds (same) is skipped
     // on loading, the first one kept; without same every record is kept.
+    // Records the project reader left out of the node come after those in it
+    // (a reader leaves out all of one name or none).
     template <class R>
     static NetAppKey Records(const char* child, std::vector<R> M::*list,
                              const std::vector<NetAppKey<R>>& (*keys)(), NetAppRecordSame<R> same,
                              unsigned flags = 0) {
         NetAppKey row;
+        row.records = child;
         const std::string name = child;
-        row.load = [=](M& model, const Node& node) {
+        row.load = [=](M& model, const Node& node, CLirraDeferredRecords* deferred) {
             std::vector<R>& items = model.*list;
             if (flags & kListReplace)
                 items.clear();
@@ -109,15 +119,32 @@ template <class M> struct NetAppKey {
             if (same.same)
                 for (size_t i = 0; i < items.size(); ++i)
                     held.insert(i);
+            // The first of the same records is kept.
+            const auto keepFirst = [&] {
+                if (same.same && !held.insert(items.size() - 1).second)
+                    items.pop_back();
+            };
             for (const auto& item : node) {
                 if (item.first != name)
                     continue;
                 items.emplace_back();
                 LoadNetAppKeys(items.back(), keys(), item.second);
-                // The first of the same records is kept.
-                if (same.same && !held.insert(items.size() - 1).second)
-                    items.pop_back();
+                keepFirst();
             }
+            if (!deferred)
+                return;
+            if (IsFlatNetAppTable(keys()))
+                deferred->ForEachFlat(node, name, [&](const TalXmlFlatElement& element) {
+                    items.emplace_back();
+                    LoadNetAppKeysFlat(items.back(), keys(), element);
+                    keepFirst();
+                });
+            else
+                deferred->ForEachTree(node, name, [&](const Node& element) {
+                    items.emplace_back();
+                    LoadNetAppKeys(items.back(), keys(), element);
+                    keepFirst();
+                });
         };
         row.save = [=](const M& model, Node& node, bool exporting) {
             for (const R& record : model.*list) {
@@ -145,7 +172,7 @@ template <class M> struct NetAppKey {
     static NetAppKey Texts(const char* child, std::vector<std::string> M::*list, bool unique) {
         NetAppKey row;
         const std::string name = child;
-        row.load = [=](M& model, const Node& node) {
+        row.load = [=](M& model, const Node& node, CLirraDeferredRecords*) {
             std::vector<std::string>& texts = model.*list;
             std::unordered_set<std::string> held;
             if (unique)
@@ -179,7 +206,7 @@ template <class M> struct NetAppKey {
     // Code run on loading when the rows before it are read.
     static NetAppKey AfterLoad(void (*after)(M& model)) {
         NetAppKey row;
-        row.load = [=](M& model, const Node&) { after(model); };
+        row.load = [=](M& model, const Node&, CLirraDeferredRecords*) { after(model); };
         return row;
     }
 
@@ -188,8 +215,10 @@ template <class M> struct NetAppKey {
     Value whenMissing{};
     NetAppControl control;
     unsigned flags = 0;
+    // The child name of a list of records.
+    const char* records = nullptr;
     // Lists and code of the model's own.
-    std::function<void(M&, const Node&)> load;
+    LoadRow load;
     std::function<void(const M&, Node&, bool)> save;
     std::function<void(M&)> reset;
     std::function<void(M&, const M&)> copy;
@@ -228,23 +257,29 @@ inline std::string Unquoted(std::string text) {
     return text;
 }
 
-inline void ReadValue(const boost::property_tree::ptree& node, const char* key, unsigned, bool whenMissing,
-                      bool& field) {
-    field = ReadPtreeBool(node, key, whenMissing);
+// A stored value from its text, null when the key is missing: the default
+// when it is missing or not a value of the field's type.
+inline void TakeValue(const std::string_view* text, unsigned, bool whenMissing, bool& field) {
+    field = whenMissing;
+    bool value = false;
+    if (text && ParseStrictBool(std::string(*text), value))
+        field = value;
 }
 template <class T>
-std::enable_if_t<std::is_integral<T>::value> ReadValue(const boost::property_tree::ptree& node,
-                                                       const char* key, unsigned, T whenMissing, T& field) {
-    field = ReadPtreeNumber<T>(node, key, whenMissing);
+std::enable_if_t<std::is_integral<T>::value> TakeValue(const std::string_view* text, unsigned, T whenMissing,
+                                                       T& field) {
+    field = whenMissing;
+    T value{};
+    if (text && ParseStrictNumber(std::string(*text), value))
+        field = value;
 }
-inline void ReadValue(const boost::property_tree::ptree& node, const char* key, unsigned flags,
-                      const std::string& whenMissing, std::string& field) {
-    auto child = node.get_child_optional(boost::property_tree::ptree::path_type(key, '.'));
-    if (!child) {
+inline void TakeValue(const std::string_view* text, unsigned flags, const std::string& whenMissing,
+                      std::string& field) {
+    if (!text) {
         field = whenMissing;
         return;
     }
-    field = child->data();
+    field = *text;
     if (flags & kKeyUnquote)
         field = Unquoted(field);
     // Only what is UTF-8 is converted back: a text written by hand in code
@@ -252,6 +287,36 @@ inline void ReadValue(const boost::property_tree::ptree& node, const char* key, 
     std::string held;
     if ((flags & kKeyUtf8) && babel::utf8_to_sjis_cp932_exact(field, held))
         field = held;
+}
+
+template <class T>
+void ReadValue(const boost::property_tree::ptree& node, const char* key, unsigned flags, const T& whenMissing,
+               T& field) {
+    auto child = node.get_child_optional(boost::property_tree::ptree::path_type(key, '.'));
+    const std::string_view text = child ? std::string_view(child->data()) : std::string_view();
+    TakeValue(child ? &text : nullptr, flags, whenMissing, field);
+}
+
+constexpr std::string_view kAttributePrefix = "<xmlattr>.";
+
+// The keys a flat element answers: a child's name, or an attribute's after "<xmlattr>.".
+inline bool IsFlatKey(std::string_view key) {
+    if (key.compare(0, kAttributePrefix.size(), kAttributePrefix) == 0)
+        key.remove_prefix(kAttributePrefix.size());
+    return key.find('.') == std::string_view::npos;
+}
+
+template <class T>
+void ReadValue(const TalXmlFlatElement& element, const char* key, unsigned flags, const T& whenMissing,
+               T& field) {
+    std::string_view name = key;
+    std::string_view text;
+    bool found = false;
+    if (name.compare(0, kAttributePrefix.size(), kAttributePrefix) == 0)
+        found = element.Attribute(name.substr(kAttributePrefix.size()), text);
+    else
+        found = element.Child(name, text);
+    TakeValue(found ? &text : nullptr, flags, whenMissing, field);
 }
 
 inline std::string Format(bool value, unsigned) {
@@ -330,11 +395,11 @@ std::enable_if_t<std::is_integral<T>::value> CheckValue(CLirraValueCheck& check,
 } // namespace NetAppKeyDetail
 
 template <class M>
-void LoadNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys,
-                    const boost::property_tree::ptree& node) {
+void LoadNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys, const boost::property_tree::ptree& node,
+                    CLirraDeferredRecords* deferred) {
     for (const NetAppKey<M>& row : keys) {
         if (row.load) {
-            row.load(model, node);
+            row.load(model, node, deferred);
             continue;
         }
         if (!row.key || (row.flags & kKeyWriteOnly))
@@ -343,6 +408,30 @@ void LoadNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys,
             [&](auto member) {
                 using T = std::decay_t<decltype(model.*member)>;
                 NetAppKeyDetail::ReadValue(node, row.key, row.flags, std::get<T>(row.whenMissing),
+                                           model.*member);
+            },
+            row.field);
+    }
+}
+
+// Whether records of the table can be read from flat elements: stored values
+// only, each a child or an attribute of the record's own element.
+template <class M> bool IsFlatNetAppTable(const std::vector<NetAppKey<M>>& keys) {
+    return std::all_of(keys.begin(), keys.end(), [](const NetAppKey<M>& row) {
+        return !row.load && (!row.key || NetAppKeyDetail::IsFlatKey(row.key));
+    });
+}
+
+// The same reading as LoadNetAppKeys, from a flat element (IsFlatNetAppTable).
+template <class M>
+void LoadNetAppKeysFlat(M& model, const std::vector<NetAppKey<M>>& keys, const TalXmlFlatElement& element) {
+    for (const NetAppKey<M>& row : keys) {
+        if (!row.key || (row.flags & kKeyWriteOnly))
+            continue;
+        std::visit(
+            [&](auto member) {
+                using T = std::decay_t<decltype(model.*member)>;
+                NetAppKeyDetail::ReadValue(element, row.key, row.flags, std::get<T>(row.whenMissing),
                                            model.*member);
             },
             row.field);
@@ -446,7 +535,9 @@ public:
         if (element)
             ApplyNetAppKeys(Self(), M::Keys(), *element);
     }
-    void Load(const boost::property_tree::ptree& node) override { LoadNetAppKeys(Self(), M::Keys(), node); }
+    void Load(const boost::property_tree::ptree& node, CLirraDeferredRecords* deferred = nullptr) override {
+        LoadNetAppKeys(Self(), M::Keys(), node, deferred);
+    }
     void Save(boost::property_tree::ptree& parent, bool exporting, bool asChild) const override {
         boost::property_tree::ptree& node =
             asChild ? parent.push_back({m_name, boost::property_tree::ptree()})->second : parent;

@@ -7,6 +7,9 @@
 #include "LirraClientApps.h"
 #include "LirraServerApps.h"
 
+#include "Common/TalXmlReader.h"
+#include "Encoding/Babel.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -803,6 +806,141 @@ TEST(NetAppModels, TheExportLeavesPasswordsAndCommunityNamesEmpty) {
         BlankSecrets(saved);
         EXPECT_EQ(testxml::Compact(exported, "NetApplication"), testxml::Compact(saved, "NetApplication"));
     }
+}
+
+// A project file whose NetApplication holds the given application nodes,
+// read as the stack's section is read: the records of every list left out of
+// the tree and read one at a time. The models loaded from each node of the
+// name, in document order: through the reader, and from the library's tree
+// of the same text.
+struct ReadBothWays {
+    std::unique_ptr<CLirraNetApp> throughReader;
+    std::unique_ptr<CLirraNetApp> fromTree;
+    std::vector<std::string> listsLeftOut; // the record names the reader left out
+    std::vector<std::string> listsInTree;  // record names still in its tree
+    bool failed = true;
+
+    ReadBothWays(const std::string& name, const std::string& nodes) {
+        const std::string text = "<KuvoProject><Middle-Lirra><NetApplication>" + nodes +
+                                 "</NetApplication></Middle-Lirra></KuvoProject>";
+        const std::string path = testsupport::TestWorkFolder("records") + "/p.tvc";
+        testsupport::WriteFile(path, text);
+        std::vector<std::string> deferred;
+        for (const std::string& list : NetAppRecordPaths())
+            deferred.push_back("NetApplication/" + list);
+        CTalXmlReader reader(path);
+        std::string error;
+        if (!reader.ReadSections({"Middle-Lirra"}, error, false, deferred))
+            return;
+        CLirraDeferredRecords records(reader);
+        throughReader.reset(CreateNetApp(name));
+        fromTree.reset(CreateNetApp(name));
+        const ptree& apps = reader.m_tree.get_child("KuvoProject.Middle-Lirra.NetApplication");
+        for (const auto& app : apps) {
+            if (app.first != name)
+                continue;
+            throughReader->Load(app.second, &records);
+            for (const std::string& list : NetAppRecordPaths()) {
+                if (list.compare(0, name.size() + 1, name + "/") != 0)
+                    continue;
+                const std::string record = list.substr(name.size() + 1);
+                if (reader.HasDeferred(app.second, record))
+                    listsLeftOut.push_back(record);
+                if (app.second.count(record))
+                    listsInTree.push_back(record);
+            }
+        }
+        const ptree library = testxml::Parse(text);
+        for (const auto& app : library.get_child("KuvoProject.Middle-Lirra.NetApplication"))
+            if (app.first == name)
+                fromTree->Load(app.second);
+        failed = records.Failed();
+    }
+};
+
+TEST(NetAppModels, RecordsLeftOutOfTheTreeLoadAsFromTheTree) {
+    for (const ModelCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        ReadBothWays read(c.name, testxml::Compact(NodeOf(c, Shape::kFullInput), c.name));
+        ASSERT_TRUE(read.throughReader);
+        EXPECT_FALSE(read.failed);
+        EXPECT_EQ(Saved(*read.throughReader), Saved(*read.fromTree));
+        EXPECT_EQ(Saved(*read.throughReader), Expected(c, NodeOf(c, Shape::kFull)));
+        EXPECT_TRUE(read.listsInTree.empty());
+        // Every list of the application has records in the case.
+        std::vector<std::string> lists;
+        for (const std::string& list : NetAppRecordPaths())
+            if (list.compare(0, std::string(c.name).size() + 1, std::string(c.name) + "/") == 0)
+                lists.push_back(list.substr(std::string(c.name).size() + 1));
+        EXPECT_EQ(read.listsLeftOut, lists);
+    }
+}
+
+// Records as a hand or another tool may write them: the reading one at a
+// time keeps every rule of the tree's (the first of the same records, the
+// first of a repeated key, defaults for missing and unconvertible values,
+// references and CDATA, UTF-8 texts) and two nodes of one application.
+TEST(NetAppModels, OddRecordsLeftOutOfTheTreeLoadAsFromTheTree) {
+    const struct {
+        const char* name;
+        std::string nodes;
+    } cases[] = {
+        {"HTTPd",
+         "<HTTPd enable=\"true\">"
+         "<Content id=\"1\"><CFG_LIRRA_HTTPD_CONTENT_URL>/a&amp;b</CFG_LIRRA_HTTPD_CONTENT_URL><!-- c -->"
+         "<CFG_LIRRA_HTTPD_CONTENT_RES>r<![CDATA[<1>]]>s</CFG_LIRRA_HTTPD_CONTENT_RES>"
+         "<CFG_LIRRA_HTTPD_CONTENT_EXT> 7 </CFG_LIRRA_HTTPD_CONTENT_EXT></Content>"
+         "<CFG_LIRRA_HTTPD_SESSION>3</CFG_LIRRA_HTTPD_SESSION>"
+         "<Content><CFG_LIRRA_HTTPD_CONTENT_URL>/a&amp;b</CFG_LIRRA_HTTPD_CONTENT_URL>"
+         "<CFG_LIRRA_HTTPD_CONTENT_TYPE>second</CFG_LIRRA_HTTPD_CONTENT_TYPE></Content>"
+         "<Content><CFG_LIRRA_HTTPD_CONTENT_URL>/u</CFG_LIRRA_HTTPD_CONTENT_URL>"
+         "<CFG_LIRRA_HTTPD_CONTENT_URL>/v</CFG_LIRRA_HTTPD_CONTENT_URL>"
+         "<CFG_LIRRA_HTTPD_CONTENT_RES>\u30da\u30fc\u30b8.html</CFG_LIRRA_HTTPD_CONTENT_RES>"
+         "<CFG_LIRRA_HTTPD_CONTENT_EXT>x</CFG_LIRRA_HTTPD_CONTENT_EXT></Content>"
+         "<Content/></HTTPd>"
+         "<HTTPd><Content><CFG_LIRRA_HTTPD_CONTENT_URL>/u</CFG_LIRRA_HTTPD_CONTENT_URL></Content>"
+         "<Content><CFG_LIRRA_HTTPD_CONTENT_URL>/w</CFG_LIRRA_HTTPD_CONTENT_URL></Content></HTTPd>"},
+        {"Telnetd",
+         "<Telnetd><Command><CFG_LIRRA_TELNETD_CMD_NAME>help</CFG_LIRRA_TELNETD_CMD_NAME>"
+         "<CFG_LIRRA_TELNETD_CMD_ARGNUM>-1</CFG_LIRRA_TELNETD_CMD_ARGNUM></Command>"
+         "<LoginUser><CFG_LIRRA_LOGINUSER_USER_NAME>root</CFG_LIRRA_LOGINUSER_USER_NAME></LoginUser>"
+         "<Command><CFG_LIRRA_TELNETD_CMD_NAME>help</CFG_LIRRA_TELNETD_CMD_NAME>"
+         "<CFG_LIRRA_TELNETD_CMD_FUNC>second</CFG_LIRRA_TELNETD_CMD_FUNC></Command>"
+         "<LoginUser><CFG_LIRRA_LOGINUSER_USER_NAME>root</CFG_LIRRA_LOGINUSER_USER_NAME>"
+         "<CFG_LIRRA_LOGINUSER_USER_PASS>second</CFG_LIRRA_LOGINUSER_USER_PASS></LoginUser></Telnetd>"
+         "<Telnetd><Command><CFG_LIRRA_TELNETD_CMD_NAME>ip</CFG_LIRRA_TELNETD_CMD_NAME></Command></Telnetd>"},
+        {"SNMP", "<SNMP><Community><CFG_LIRRA_SNMP_COM_NAME>public</CFG_LIRRA_SNMP_COM_NAME>"
+                 "<CFG_LIRRA_SNMP_COM_STS>true</CFG_LIRRA_SNMP_COM_STS></Community>"
+                 "<Community><CFG_LIRRA_SNMP_COM_NAME>public</CFG_LIRRA_SNMP_COM_NAME>"
+                 "<CFG_LIRRA_SNMP_COM_STS>6</CFG_LIRRA_SNMP_COM_STS></Community>"
+                 "<Trap><CFG_LIRRA_SNMP_MNGR_PORT>162</CFG_LIRRA_SNMP_MNGR_PORT></Trap>"
+                 "<Trap><CFG_LIRRA_SNMP_MNGR_PORT>162</CFG_LIRRA_SNMP_MNGR_PORT></Trap>"
+                 "<Trap><CFG_LIRRA_SNMP_MNGR_PORT>163</CFG_LIRRA_SNMP_MNGR_PORT></Trap></SNMP>"},
+        {"DHCPd", "<DHCPd><Server><CFG_LIRRA_DHCPD_BINDIF>ID_NETIF_ETH0</CFG_LIRRA_DHCPD_BINDIF>"
+                  "<CFG_LIRRA_DHCPD_RESERV_MAC>12-34-56-78-9A-BC</CFG_LIRRA_DHCPD_RESERV_MAC>"
+                  "<DhcpdOptions><CFG_LIRRA_DHCPD_OPT_FORMAT>2</CFG_LIRRA_DHCPD_OPT_FORMAT>"
+                  "<CFG_LIRRA_DHCPD_OPT_DATA>abc</CFG_LIRRA_DHCPD_OPT_DATA></DhcpdOptions></Server>"
+                  "<Server><CFG_LIRRA_DHCPD_BINDIF>ID_NETIF_ETH0</CFG_LIRRA_DHCPD_BINDIF></Server></DHCPd>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadBothWays read(c.name, c.nodes);
+        ASSERT_TRUE(read.throughReader);
+        EXPECT_FALSE(read.failed);
+        EXPECT_EQ(Saved(*read.throughReader), Saved(*read.fromTree));
+        EXPECT_FALSE(read.listsLeftOut.empty());
+    }
+    ReadBothWays http("HTTPd", cases[0].nodes);
+    const auto& contents = dynamic_cast<const CLirraHttpd&>(*http.throughReader).contents;
+    ASSERT_EQ(contents.size(), 4u);
+    EXPECT_EQ(contents[0].url, "/a&b");
+    EXPECT_EQ(contents[0].resource, "r<1>s");
+    EXPECT_EQ(contents[0].extension, 7);
+    EXPECT_EQ(contents[1].url, "/u");
+    EXPECT_EQ(contents[1].resource, babel::utf8_to_sjis_cp932("\u30da\u30fc\u30b8.html"));
+    EXPECT_EQ(contents[1].extension, 0);
+    EXPECT_EQ(contents[2].url, "");
+    EXPECT_EQ(contents[3].url, "/w") << "a second node loads into the same model, the first /u kept";
 }
 
 } // namespace
