@@ -167,6 +167,33 @@ int GetColumns(lua_State* L) {
     return results;
 }
 
+// ZoltGetKernelStdIdDefines(key): kernel_id.h's lines of a kind with IDs,
+// "#define <ID name> <n>" numbered from 1 in list order and joined by line
+// breaks (none after the last), and their number; made here in one go,
+// without a Lua string per name.
+int GetIdDefines(lua_State* L) {
+    const char* key = luaL_checkstring(L, 1);
+    CKernelStdConfigs& configs = OpenConfigs(L);
+    bool known = true;
+    {
+        std::string text;
+        int position = 0;
+        known = ForEachIdName(configs, key, [&](const std::string& name) {
+            if (position > 0)
+                text += '\n';
+            text += "#define ";
+            text += name;
+            text += ' ';
+            text += std::to_string(++position);
+        });
+        lua_pushlstring(L, text.data(), text.size());
+        lua_pushinteger(L, position);
+    }
+    if (!known)
+        return luaL_argerror(L, 1, lua_pushfstring(L, "no kind with IDs has the key %s", key));
+    return 2;
+}
+
 // A C identifier that is no C99 keyword.
 bool IsCIdentifier(const std::string& name) {
     static const std::unordered_set<std::string_view> keywords = {
@@ -323,6 +350,9 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
     lua_pushlightuserdata(L, document);
     lua_pushcclosure(L, &GetIdProblems, 1);
     lua_setglobal(L, "ZoltGetKernelStdIdProblems");
+    lua_pushlightuserdata(L, document);
+    lua_pushcclosure(L, &GetIdDefines, 1);
+    lua_setglobal(L, "ZoltGetKernelStdIdDefines");
     lua_pushlightuserdata(L, document);
     lua_pushcclosure(L, &GetColumns, 1);
     lua_setglobal(L, "ZoltGetKernelStdColumns");

@@ -130,6 +130,23 @@ TEST_F(KernelLuaBinder, ColumnsHandTheFieldsOfAWholeKind) {
         EXPECT_EQ(Run(c.snippet), c.output) << c.snippet;
 }
 
+// kernel_id.h's lines of a kind, numbered in list order, with their number.
+TEST_F(KernelLuaBinder, IdDefinesNumberTheKindsObjectsFromOne) {
+    const struct {
+        const char* snippet;
+        const char* output;
+    } cases[] = {
+        {"put(ZoltGetKernelStdIdDefines('TSK'))", "#define ID_MAIN 1\n#define ID_SUB 2 2 \n"},
+        {"put(ZoltGetKernelStdIdDefines('FLG'))", "#define ID_FLG 1\n#define ID_FLG 2 2 \n"},
+        {"local text, n = ZoltGetKernelStdIdDefines('SEM')\nput('[' .. text .. ']', n)", "[] 0 \n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(c.snippet), c.output) << c.snippet;
+    // Interrupt handlers have no IDs.
+    const std::string result = Run("ZoltGetKernelStdIdDefines('INH')");
+    EXPECT_NE(result.find("no kind with IDs has the key INH"), std::string::npos) << result;
+}
+
 TEST_F(KernelLuaBinder, ColumnsOfNoKindOrNoFieldAreLuaErrors) {
     const struct {
         const char* snippet;
