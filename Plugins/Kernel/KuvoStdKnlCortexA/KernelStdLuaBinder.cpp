@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -108,6 +109,89 @@ int GetIdNames(lua_State* L) {
     if (!known)
         return luaL_argerror(L, 1, lua_pushfstring(L, "no kind with IDs has the key %s", key));
     return 1;
+}
+
+// Calls f with the list of the kind whose CFG_* keys have the stem key
+// ("TSK", "SEM", ..., "OVR", "INH", "EXC"); false for no such kind.
+template <class F> bool WithList(CKernelStdConfigs& configs, const char* key, F f) {
+    const auto is = [key](const char* stem) { return std::strcmp(key, stem) == 0; };
+    if (is("TSK"))
+        return f(configs.List<CZoltTask>());
+    if (is("SEM"))
+        return f(configs.List<CZoltSemaphore>());
+    if (is("FLG"))
+        return f(configs.List<CZoltEventFlag>());
+    if (is("DTQ"))
+        return f(configs.List<CZoltDataQueue>());
+    if (is("MBX"))
+        return f(configs.List<CZoltMailbox>());
+    if (is("MTX"))
+        return f(configs.List<CZoltMutex>());
+    if (is("MBF"))
+        return f(configs.List<CZoltMessageBuffer>());
+    if (is("POR"))
+        return f(configs.List<CZoltRendezvous>());
+    if (is("MPF"))
+        return f(configs.List<CZoltFixedMemPool>());
+    if (is("MPL"))
+        return f(configs.List<CZoltVariableMemPool>());
+    if (is("CYC"))
+        return f(configs.List<CZoltCyclicHandler>());
+    if (is("ALM"))
+        return f(configs.List<CZoltAlarmHandler>());
+    if (is("OVR"))
+        return f(configs.List<CZoltOverrunHandler>());
+    if (is("INH"))
+        return f(configs.List<CZoltIntHandler>());
+    if (is("ISR"))
+        return f(configs.List<CZoltIsr>());
+    if (is("DEV"))
+        return f(configs.List<CZoltDev>());
+    if (is("EXC"))
+        return f(configs.List<CZoltExc>());
+    return false;
+}
+
+// ZoltGetKernelStdColumns(key, field, ...): every object of a kind at once
+// (key "TSK", "SEM", ...): the number of objects, then one array per field
+// named, in list order from 1 (PushKernelObjectColumns).
+int GetColumns(lua_State* L) {
+    const char* key = luaL_checkstring(L, 1);
+    CKernelStdConfigs& configs = OpenConfigs(L);
+    int results = 0;
+    if (!WithList(configs, key, [&](const auto& list) {
+            results = PushKernelObjectColumns(L, list, 2);
+            return true;
+        }))
+        return luaL_argerror(L, 1, lua_pushfstring(L, "no kind of kernel object has the key %s", key));
+    return results;
+}
+
+// ZoltGetKernelStdIdDefines(key): kernel_id.h's lines of a kind with IDs,
+// "#define <ID name> <n>" numbered from 1 in list order and joined by line
+// breaks (none after the last), and their number; made here in one go,
+// without a Lua string per name.
+int GetIdDefines(lua_State* L) {
+    const char* key = luaL_checkstring(L, 1);
+    CKernelStdConfigs& configs = OpenConfigs(L);
+    bool known = true;
+    {
+        std::string text;
+        int position = 0;
+        known = ForEachIdName(configs, key, [&](const std::string& name) {
+            if (position > 0)
+                text += '\n';
+            text += "#define ";
+            text += name;
+            text += ' ';
+            text += std::to_string(++position);
+        });
+        lua_pushlstring(L, text.data(), text.size());
+        lua_pushinteger(L, position);
+    }
+    if (!known)
+        return luaL_argerror(L, 1, lua_pushfstring(L, "no kind with IDs has the key %s", key));
+    return 2;
 }
 
 // A C identifier that is no C99 keyword.
@@ -266,4 +350,10 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
     lua_pushlightuserdata(L, document);
     lua_pushcclosure(L, &GetIdProblems, 1);
     lua_setglobal(L, "ZoltGetKernelStdIdProblems");
+    lua_pushlightuserdata(L, document);
+    lua_pushcclosure(L, &GetIdDefines, 1);
+    lua_setglobal(L, "ZoltGetKernelStdIdDefines");
+    lua_pushlightuserdata(L, document);
+    lua_pushcclosure(L, &GetColumns, 1);
+    lua_setglobal(L, "ZoltGetKernelStdColumns");
 }

@@ -107,6 +107,68 @@ TEST_F(KernelLuaBinder, MistakesAreLuaErrors) {
     EXPECT_EQ(Run("put(ZoltGetKernelStdTask(0):tskid())"), "ID_MAIN \n");
 }
 
+// A kind's fields as arrays, one crossing per field: the count first, then
+// the arrays in the order asked, the base's fields included.
+TEST_F(KernelLuaBinder, ColumnsHandTheFieldsOfAWholeKind) {
+    const struct {
+        const char* snippet;
+        const char* output;
+    } cases[] = {
+        {"put(ZoltGetKernelStdColumns('TSK'))", "2 \n"},
+        {"local n, id, atr2, name, sys = ZoltGetKernelStdColumns('TSK', 'tskid', 'tskatr2', 'name', "
+         "'usesysmem')\n"
+         "put(n, #id, id[1], id[2], atr2[1], atr2[2], name[1], '[' .. name[2] .. ']', sys[1], sys[2])",
+         "2 2 ID_MAIN ID_SUB 66 2 main [] false false \n"},
+        // The same field twice, and a kind without objects.
+        {"local n, a, b = ZoltGetKernelStdColumns('FLG', 'iflgptn', 'iflgptn')\n"
+         "put(n, a[1], b[2], a ~= b, #a)",
+         "2 255 0 true 2 \n"},
+        {"local n, id = ZoltGetKernelStdColumns('SEM', 'semid')\nput(n, #id, id[1])", "0 0 nil \n"},
+        {"local n, hdr = ZoltGetKernelStdColumns('OVR', 'ovrhdr')\nput(n, #hdr)", "0 0 \n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(c.snippet), c.output) << c.snippet;
+}
+
+// kernel_id.h's lines of a kind, numbered in list order, with their number.
+TEST_F(KernelLuaBinder, IdDefinesNumberTheKindsObjectsFromOne) {
+    const struct {
+        const char* snippet;
+        const char* output;
+    } cases[] = {
+        {"put(ZoltGetKernelStdIdDefines('TSK'))", "#define ID_MAIN 1\n#define ID_SUB 2 2 \n"},
+        {"put(ZoltGetKernelStdIdDefines('FLG'))", "#define ID_FLG 1\n#define ID_FLG 2 2 \n"},
+        {"local text, n = ZoltGetKernelStdIdDefines('SEM')\nput('[' .. text .. ']', n)", "[] 0 \n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(c.snippet), c.output) << c.snippet;
+    // Interrupt handlers have no IDs.
+    const std::string result = Run("ZoltGetKernelStdIdDefines('INH')");
+    EXPECT_NE(result.find("no kind with IDs has the key INH"), std::string::npos) << result;
+}
+
+TEST_F(KernelLuaBinder, ColumnsOfNoKindOrNoFieldAreLuaErrors) {
+    const struct {
+        const char* snippet;
+        const char* message;
+    } cases[] = {
+        {"ZoltGetKernelStdColumns('TASK', 'tskid')", "no kind of kernel object has the key TASK"},
+        {"ZoltGetKernelStdColumns('tsk')", "no kind of kernel object has the key tsk"},
+        {"ZoltGetKernelStdColumns()", "bad argument #1 to 'ZoltGetKernelStdColumns'"},
+        // A field of another kind, a method that is no field, a name that is no string.
+        {"ZoltGetKernelStdColumns('TSK', 'tskid', 'semid')", "bad argument #3 to 'ZoltGetKernelStdColumns' "
+                                                             "(CZoltTask has no field 'semid')"},
+        {"ZoltGetKernelStdColumns('FLG', 'iflgptn_by_str')", "CZoltEventFlag has no field 'iflgptn_by_str'"},
+        {"ZoltGetKernelStdColumns('TSK', {})", "bad argument #2 to 'ZoltGetKernelStdColumns'"},
+    };
+    for (const auto& c : cases) {
+        const std::string result = Run(c.snippet);
+        EXPECT_EQ(result.rfind("error: ", 0), 0u) << c.snippet;
+        EXPECT_NE(result.find(c.message), std::string::npos) << c.snippet << ": " << result;
+    }
+    EXPECT_EQ(Run("put((ZoltGetKernelStdColumns('TSK', 'tskid')))"), "2 \n");
+}
+
 TEST_F(KernelLuaBinder, QueriesAnswerOnlyTheTypeOfTheirKey) {
     // Text keys are not numbers, numbers are not texts and object keys are
     // never asked: nothing is written where it does not fit.

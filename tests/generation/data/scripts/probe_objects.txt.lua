@@ -1,6 +1,7 @@
 -- Everything the kernel's Lua names hand a script: the general settings,
 -- every object of every kind with every method, the pattern texts and the
--- computed keys, one "name = value" per line.
+-- computed keys, one "name = value" per line; the arrays of the kinds'
+-- fields are checked against the methods.
 local out = assert(io.open(ZoltGetOutputFile(), "wb"))
 local function put(name, value)
   out:write(name, " = ", tostring(value), "\n")
@@ -50,6 +51,33 @@ for _, kind in ipairs(kinds) do
     if key == "FLG" then
       put(string.format("FLG[%d].iflgptn_by_str(true)", i), obj:iflgptn_by_str(true))
       put(string.format("FLG[%d].iflgptn_by_str(false)", i), obj:iflgptn_by_str(false))
+    end
+  end
+end
+
+-- The arrays of every field of every kind hold what the getters answer;
+-- any difference fails the script.
+for _, kind in ipairs(kinds) do
+  local key, getter = kind[1], _G[kind[2]]
+  local fields = {}
+  for _, m in ipairs(kind[3]) do
+    fields[#fields + 1] = m
+  end
+  for _, m in ipairs(base) do
+    fields[#fields + 1] = m
+  end
+  local columns = { ZoltGetKernelStdColumns(key, unpack(fields)) }
+  local count = ZoltGetParamInteger("CFG_" .. key .. "_COUNT", 0)
+  assert(columns[1] == count, key .. ": " .. tostring(columns[1]) .. " objects in the arrays, " .. count .. " counted")
+  for f, m in ipairs(fields) do
+    local column = columns[f + 1]
+    assert(#column == count, string.format("%s.%s: %d values for %d objects", key, m, #column, count))
+    for i = 0, count - 1 do
+      local obj = getter(i)
+      local value = obj[m](obj)
+      assert(column[i + 1] == value,
+        string.format("%s[%d].%s: %s in the array, %s from the getter", key, i, m, tostring(column[i + 1]),
+          tostring(value)))
     end
   end
 end

@@ -2,8 +2,9 @@
 -- per generation; not a generator itself), over those of every plug-in
 -- (ZoltGen). Everything reads the project through the functions the kernel
 -- plug-in registers: ZoltGetKernelStd*, ZoltGetParamInteger and
--- ZoltGetParamString. The helpers called once per object make no tables:
--- projects have tens of thousands of objects.
+-- ZoltGetParamString; what walks every object of a kind takes the kind's
+-- fields as arrays (ZoltGetKernelStdColumns). The helpers called once per
+-- object make no tables: projects have tens of thousands of objects.
 
 local M = require("ZoltGen").extend("kernel settings")
 
@@ -157,9 +158,12 @@ end
 function M.stack_area(used)
   if not used then
     used = 0
-    M.each("TSK", "ZoltGetKernelStdTask", function(t)
-      used = used + M.stack_span(t)
-    end)
+    local n, stksz, sysmem = ZoltGetKernelStdColumns("TSK", "stksz", "usesysmem")
+    for i = 1, n do
+      if not sysmem[i] then
+        used = used + M.stack_bytes(stksz[i])
+      end
+    end
   end
   local needed = used + M.unsigned(ZoltGetParamInteger("CFG_STKMEM_SIZE_USR", 0))
   return math.max(needed, M.unsigned(ZoltGetParamInteger("CFG_STKMEM_SIZE", 0)))

@@ -12,132 +12,176 @@
 local gen = require("ZoltGen").beside("KernelGen.lua")
 
 local cfg = ZoltGetKernelStdCfg()
-local attr, exinf, unsigned = gen.attr, gen.exinf, gen.unsigned
+local attr, exinf = gen.attr, gen.exinf
 local w = gen.writer()
 local protos = gen.prototypes()
 local store = gen.writer()
 local body = gen.writer()
 local b = body.line
 
--- One packet table: row(obj, id, position) writes the line of one object,
--- "    [<id> - 1] = <packet>,", with one format (rows are many).
-local function table_of(key, getter, idmethod, ctype, name, row)
-  local n = gen.count(key)
-  if n == 0 then
-    return
+-- One packet table, when the kind has objects: rows(n, column, ...) writes
+-- the lines "    [<id> - 1] = <packet>," of its n objects from the arrays
+-- of the fields named (1 to n, in list order), with one format each (rows
+-- are many).
+local function table_of(key, ctype, name, fields, rows)
+  local function write(n, ...)
+    if n == 0 then
+      return
+    end
+    b("")
+    b("const %s %s[TNUM_%sID] = {", ctype, name, key)
+    rows(n, ...)
+    b("};")
   end
-  b("")
-  b("const %s %s[TNUM_%sID] = {", ctype, name, key)
-  local get = _G[getter]
-  for i = 0, n - 1 do
-    local obj = get(i)
-    row(obj, obj[idmethod](obj), i)
-  end
-  b("};")
+  write(ZoltGetKernelStdColumns(key, unpack(fields)))
 end
 
--- Storage of its own for one object, named after its kind and position.
+-- Storage of its own for one object, named after its kind and position
+-- (from 1).
 local stored = false
-local function storage(stem, i, bytes)
+local function storage(stem, position, bytes)
   if not stored then
     stored = true
     store.line("")
     store.line("/* Memory the areas leave out, each object's own: queue headers of")
     store.line(" * mailboxes with message priority, blocks of pools sized by an expression. */")
   end
-  local name = string.format("_kernel_%s_%d", stem, i + 1)
+  local name = string.format("_kernel_%s_%d", stem, position)
   store.line("static KUVO_MEM_T %s[KUVO_MEM_COUNT(%s)];", name, bytes)
   return name
 end
 
 -- Tasks: their stacks follow one another in the stack area.
 local offset = 0
-table_of("TSK", "ZoltGetKernelStdTask", "tskid", "T_CTSK", "_kernel_ctsk_table", function(t, id)
-  local task, stksz = t:task(), unsigned(t:stksz())
-  protos.add(task, "extern void %s(VP_INT exinf);")
-  local atr, ext, pri = attr.task(bit.bor(t:tskatr1(), t:tskatr2())), exinf(t:exinf()), t:itskpri()
-  if t:usesysmem() then
-    b("    [%s - 1] = { %s, %s, %s, %d, %.0fU, NULL },", id, atr, ext, task, pri, stksz)
-  else
-    b("    [%s - 1] = { %s, %s, %s, %d, %.0fU, KUVO_STK(%.0f) },", id, atr, ext, task, pri, stksz, offset)
-    offset = offset + gen.stack_bytes(stksz)
+table_of("TSK", "T_CTSK", "_kernel_ctsk_table",
+  { "tskid", "task", "tskatr1", "tskatr2", "exinf", "itskpri", "stksz", "usesysmem" },
+  function(n, id, task, atr1, atr2, ext, pri, stksz, sysmem)
+    local add, atr, bytes = protos.add, attr.task, gen.stack_bytes
+    for i = 1, n do
+      add(task[i], "extern void %s(VP_INT exinf);")
+      if sysmem[i] then
+        b("    [%s - 1] = { %s, %s, %s, %d, %.0fU, NULL },", id[i], atr(bit.bor(atr1[i], atr2[i])), exinf(ext[i]),
+          task[i], pri[i], stksz[i])
+      else
+        b("    [%s - 1] = { %s, %s, %s, %d, %.0fU, KUVO_STK(%.0f) },", id[i], atr(bit.bor(atr1[i], atr2[i])),
+          exinf(ext[i]), task[i], pri[i], stksz[i], offset)
+        offset = offset + bytes(stksz[i])
+      end
+    end
+  end)
+
+table_of("SEM", "T_CSEM", "_kernel_csem_table", { "semid", "sematr", "isemcnt", "maxsem" },
+  function(n, id, atr, isemcnt, maxsem)
+    local order = attr.order
+    for i = 1, n do
+      b("    [%s - 1] = { %s, %.0fU, %.0fU },", id[i], order(atr[i]), isemcnt[i], maxsem[i])
+    end
+  end)
+
+-- The initial pattern in lower-case hexadecimal digits.
+table_of("FLG", "T_CFLG", "_kernel_cflg_table", { "flgid", "flgatr", "iflgptn" }, function(n, id, atr, iflgptn)
+  local flag = attr.flag
+  for i = 1, n do
+    b("    [%s - 1] = { %s, 0x%xU },", id[i], flag(atr[i]), iflgptn[i])
   end
 end)
 
-table_of("SEM", "ZoltGetKernelStdSemaphore", "semid", "T_CSEM", "_kernel_csem_table", function(s, id)
-  b("    [%s - 1] = { %s, %.0fU, %.0fU },", id, attr.order(s:sematr()), unsigned(s:isemcnt()), unsigned(s:maxsem()))
-end)
-
-table_of("FLG", "ZoltGetKernelStdEventFlage", "flgid", "T_CFLG", "_kernel_cflg_table", function(f, id)
-  b("    [%s - 1] = { %s, %sU },", id, attr.flag(f:flgatr()), f:iflgptn_by_str(true))
-end)
-
-table_of("DTQ", "ZoltGetKernelStdDataQueue", "dtqid", "T_CDTQ", "_kernel_cdtq_table", function(d, id)
-  b("    [%s - 1] = { %s, %.0fU, NULL },", id, attr.order(d:dtqatr()), unsigned(d:dtqcnt()))
+table_of("DTQ", "T_CDTQ", "_kernel_cdtq_table", { "dtqid", "dtqatr", "dtqcnt" }, function(n, id, atr, dtqcnt)
+  local order = attr.order
+  for i = 1, n do
+    b("    [%s - 1] = { %s, %.0fU, NULL },", id[i], order(atr[i]), dtqcnt[i])
+  end
 end)
 
 -- A mailbox with message priority (TA_MPRI) brings its queue headers along.
-table_of("MBX", "ZoltGetKernelStdMailbox", "mbxid", "T_CMBX", "_kernel_cmbx_table", function(m, id, i)
-  local atr, maxmpri = m:mbxatr(), m:mbxmpri()
-  if bit.band(atr, 0x02) ~= 0 and maxmpri > 0 then
-    local mprihd = storage("mprihd", i, string.format("TSZ_MPRIHD(%d)", maxmpri))
-    b("    [%s - 1] = { %s, %d, %s },", id, attr.mailbox(atr), maxmpri, mprihd)
-  else
-    b("    [%s - 1] = { %s, %d, NULL },", id, attr.mailbox(atr), maxmpri)
+table_of("MBX", "T_CMBX", "_kernel_cmbx_table", { "mbxid", "mbxatr", "mbxmpri" }, function(n, id, atr, mpri)
+  local mailbox = attr.mailbox
+  for i = 1, n do
+    local maxmpri = mpri[i]
+    if bit.band(atr[i], 0x02) ~= 0 and maxmpri > 0 then
+      local mprihd = storage("mprihd", i, string.format("TSZ_MPRIHD(%d)", maxmpri))
+      b("    [%s - 1] = { %s, %d, %s },", id[i], mailbox(atr[i]), maxmpri, mprihd)
+    else
+      b("    [%s - 1] = { %s, %d, NULL },", id[i], mailbox(atr[i]), maxmpri)
+    end
   end
 end)
 
-table_of("MTX", "ZoltGetKernelStdMutex", "mtxid", "T_CMTX", "_kernel_cmtx_table", function(m, id)
-  b("    [%s - 1] = { %s, %d },", id, attr.mutex(m:mtxatr()), m:ceilpri())
+table_of("MTX", "T_CMTX", "_kernel_cmtx_table", { "mtxid", "mtxatr", "ceilpri" }, function(n, id, atr, ceilpri)
+  local mutex = attr.mutex
+  for i = 1, n do
+    b("    [%s - 1] = { %s, %d },", id[i], mutex(atr[i]), ceilpri[i])
+  end
 end)
 
-table_of("MBF", "ZoltGetKernelStdMessageBuffer", "mbfid", "T_CMBF", "_kernel_cmbf_table", function(m, id)
-  b("    [%s - 1] = { %s, %.0fU, %.0fU, NULL },", id, attr.order(m:mbfatr()), unsigned(m:maxmsz()), unsigned(m:mbfsz()))
-end)
+table_of("MBF", "T_CMBF", "_kernel_cmbf_table", { "mbfid", "mbfatr", "maxmsz", "mbfsz" },
+  function(n, id, atr, maxmsz, mbfsz)
+    local order = attr.order
+    for i = 1, n do
+      b("    [%s - 1] = { %s, %.0fU, %.0fU, NULL },", id[i], order(atr[i]), maxmsz[i], mbfsz[i])
+    end
+  end)
 
-table_of("POR", "ZoltGetKernelStdRendezvous", "porid", "T_CPOR", "_kernel_cpor_table", function(p, id)
-  b("    [%s - 1] = { %s, %.0fU, %.0fU },", id, attr.order(p:poratr()), unsigned(p:maxcmsz()), unsigned(p:maxrmsz()))
-end)
+table_of("POR", "T_CPOR", "_kernel_cpor_table", { "porid", "poratr", "maxcmsz", "maxrmsz" },
+  function(n, id, atr, maxcmsz, maxrmsz)
+    local order = attr.order
+    for i = 1, n do
+      b("    [%s - 1] = { %s, %.0fU, %.0fU },", id[i], order(atr[i]), maxcmsz[i], maxrmsz[i])
+    end
+  end)
 
 -- A block size given by an expression is the expression itself; the memory
 -- area does not count such a pool, so it brings its blocks along.
-table_of("MPF", "ZoltGetKernelStdFixedMemPool", "mpfid", "T_CMPF", "_kernel_cmpf_table", function(m, id, i)
-  local atr, blkcnt = attr.order(m:mpfatr()), unsigned(m:blkcnt())
-  if m:direct() then
-    b("    [%s - 1] = { %s, %.0fU, %.0fU, NULL },", id, atr, blkcnt, unsigned(m:blksz()))
-    return
+table_of("MPF", "T_CMPF", "_kernel_cmpf_table", { "mpfid", "mpfatr", "blkcnt", "blksz", "direct", "expression" },
+  function(n, id, atr, blkcnt, blksz, direct, expression)
+    local order = attr.order
+    for i = 1, n do
+      if direct[i] then
+        b("    [%s - 1] = { %s, %.0fU, %.0fU, NULL },", id[i], order(atr[i]), blkcnt[i], blksz[i])
+      else
+        local mpf = "NULL"
+        if blkcnt[i] > 0 then
+          mpf = storage("mpf", i, string.format("TSZ_MPF(%.0fU, (%s))", blkcnt[i], expression[i]))
+        end
+        b("    [%s - 1] = { %s, %.0fU, (UINT)(%s), %s },", id[i], order(atr[i]), blkcnt[i], expression[i], mpf)
+      end
+    end
+  end)
+
+table_of("MPL", "T_CMPL", "_kernel_cmpl_table", { "mplid", "mplatr", "mplsz" }, function(n, id, atr, mplsz)
+  local order = attr.order
+  for i = 1, n do
+    b("    [%s - 1] = { %s, %.0fU, NULL },", id[i], order(atr[i]), mplsz[i])
   end
-  local blksz = m:expression()
-  local mpf = "NULL"
-  if blkcnt > 0 then
-    mpf = storage("mpf", i, string.format("TSZ_MPF(%.0fU, (%s))", blkcnt, blksz))
-  end
-  b("    [%s - 1] = { %s, %.0fU, (UINT)(%s), %s },", id, atr, blkcnt, blksz, mpf)
 end)
 
-table_of("MPL", "ZoltGetKernelStdVariableMemPool", "mplid", "T_CMPL", "_kernel_cmpl_table", function(m, id)
-  b("    [%s - 1] = { %s, %.0fU, NULL },", id, attr.order(m:mplatr()), unsigned(m:mplsz()))
-end)
+table_of("CYC", "T_CCYC", "_kernel_ccyc_table", { "cycid", "cycatr", "exinf", "cychdr", "cyctim", "cycphs" },
+  function(n, id, atr, ext, cychdr, cyctim, cycphs)
+    local add, cyclic = protos.add, attr.cyclic
+    for i = 1, n do
+      add(cychdr[i], "extern void %s(VP_INT exinf);")
+      b("    [%s - 1] = { %s, %s, %s, %.0fU, %.0fU },", id[i], cyclic(atr[i]), exinf(ext[i]), cychdr[i], cyctim[i],
+        cycphs[i])
+    end
+  end)
 
-table_of("CYC", "ZoltGetKernelStdCyclicHandler", "cycid", "T_CCYC", "_kernel_ccyc_table", function(c, id)
-  local cychdr = c:cychdr()
-  protos.add(cychdr, "extern void %s(VP_INT exinf);")
-  b("    [%s - 1] = { %s, %s, %s, %.0fU, %.0fU },", id, attr.cyclic(c:cycatr()), exinf(c:exinf()), cychdr,
-    unsigned(c:cyctim()), unsigned(c:cycphs()))
-end)
+table_of("ALM", "T_CALM", "_kernel_calm_table", { "almid", "almatr", "exinf", "almhdr" },
+  function(n, id, atr, ext, almhdr)
+    local add, handler = protos.add, attr.handler
+    for i = 1, n do
+      add(almhdr[i], "extern void %s(VP_INT exinf);")
+      b("    [%s - 1] = { %s, %s, %s },", id[i], handler(atr[i]), exinf(ext[i]), almhdr[i])
+    end
+  end)
 
-table_of("ALM", "ZoltGetKernelStdAlarmHandler", "almid", "T_CALM", "_kernel_calm_table", function(a, id)
-  local almhdr = a:almhdr()
-  protos.add(almhdr, "extern void %s(VP_INT exinf);")
-  b("    [%s - 1] = { %s, %s, %s },", id, attr.handler(a:almatr()), exinf(a:exinf()), almhdr)
-end)
-
-table_of("ISR", "ZoltGetKernelStdIsr", "isrid", "KUVO_ISRINIB", "_kernel_isrinib_table", function(r, id)
-  local isr = r:isr()
-  protos.add(isr, "extern void %s(VP_INT exinf);")
-  b("    [%s - 1] = { { %s, %s, %d, %s }, %d },", id, attr.handler(r:isratr()), exinf(r:exinf()), r:intno(), isr,
-    r:imask())
-end)
+table_of("ISR", "KUVO_ISRINIB", "_kernel_isrinib_table", { "isrid", "isratr", "exinf", "intno", "isr", "imask" },
+  function(n, id, atr, ext, intno, isr, imask)
+    local add, handler = protos.add, attr.handler
+    for i = 1, n do
+      add(isr[i], "extern void %s(VP_INT exinf);")
+      b("    [%s - 1] = { { %s, %s, %d, %s }, %d },", id[i], handler(atr[i]), exinf(ext[i]), intno[i], isr[i], imask[i])
+    end
+  end)
 
 -- A device's control block is the address expression the project gives
 -- ("&sci_ctrblk"). A name after '&', or a name alone (the control block
@@ -160,23 +204,28 @@ local function ctrblk(text)
   return "(VP)(" .. text .. ")"
 end
 
-table_of("DEV", "ZoltGetKernelStdDev", "devid", "KUVO_DEVINIB", "_kernel_devinib_table", function(d, id)
-  local devhdr = d:devhdr()
-  protos.add(devhdr, "extern ER %s(ID devid, VP ctrblk);")
-  b("    [%s - 1] = { %s, %s },", id, devhdr, ctrblk(d:ctrblk()))
-end)
+table_of("DEV", "KUVO_DEVINIB", "_kernel_devinib_table", { "devid", "devhdr", "ctrblk" },
+  function(n, id, devhdr, control)
+    local add = protos.add
+    for i = 1, n do
+      add(devhdr[i], "extern ER %s(ID devid, VP ctrblk);")
+      b("    [%s - 1] = { %s, %s },", id[i], devhdr[i], ctrblk(control[i]))
+    end
+  end)
 
 -- Interrupt handlers have no ID: the table lists them in order.
-local inh = gen.count("INH")
-if inh > 0 then
-  b("")
-  b("const KUVO_INHINIB _kernel_inhinib_table[TNUM_INHNO] = {")
-  gen.each("INH", "ZoltGetKernelStdInh", function(h)
-    local inthdr = h:inthdr()
-    protos.add(inthdr, "extern void %s(void);")
-    b("    { %d, { %s, %s }, %d },", h:inhno(), attr.handler(h:inhatr()), inthdr, h:imask())
-  end)
-  b("};")
+do
+  local n, inhno, atr, inthdr, imask = ZoltGetKernelStdColumns("INH", "inhno", "inhatr", "inthdr", "imask")
+  if n > 0 then
+    local add, handler = protos.add, attr.handler
+    b("")
+    b("const KUVO_INHINIB _kernel_inhinib_table[TNUM_INHNO] = {")
+    for i = 1, n do
+      add(inthdr[i], "extern void %s(void);")
+      b("    { %d, { %s, %s }, %d },", inhno[i], handler(atr[i]), inthdr[i], imask[i])
+    end
+    b("};")
+  end
 end
 
 -- The overrun handler: the first of its list, while overrun handlers are used.

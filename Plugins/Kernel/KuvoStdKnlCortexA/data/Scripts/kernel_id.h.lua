@@ -9,13 +9,12 @@ local gen = require("ZoltGen").beside("KernelGen.lua")
 local w = gen.header("kernel_id.h")
 local line = w.line
 for _, kind in ipairs(gen.kinds) do
-  local names = ZoltGetKernelStdIdNames(kind.key)
-  if #names > 0 then
+  -- "#define <name> <n>" for every object, made by the plug-in in one go.
+  local defines, count = ZoltGetKernelStdIdDefines(kind.key)
+  if count > 0 then
     line("")
     line("/* %s */", kind.title)
-    for i = 1, #names do
-      line("#define %s %d", names[i], i)
-    end
+    line("%s", defines)
   end
 end
 w.line("")
