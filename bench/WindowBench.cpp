@@ -1,0 +1,68 @@
+// Times the window program as a user starts it with a project: from the
+// process start to the main window painted with the project open. It is the
+// program's own start (CConfiguratorApp, as main() runs it) on the given
+// program folder; after the start-up has shown and painted the frame and every
+// event it posted is handled, it prints the wall clock (CLOCK_REALTIME,
+// seconds) at main() and at that point, and ends instead of entering the
+// message loop. The script beside it takes the time before the exec.
+//   WindowBench PROGRAM-FOLDER PROJECT
+
+#include "Configurator/ConfiguratorApp.h"
+#include "Configurator/ProjectManager.h"
+#include "Platform/Gui/Application.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+double Now() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+class CBenchApp : public CConfiguratorApp {
+public:
+    explicit CBenchApp(const std::string& programFolder) : CConfiguratorApp(programFolder) {}
+
+    double painted = 0;
+    bool opened = false;
+
+    BOOL InitInstance() override {
+        if (!CConfiguratorApp::InitInstance())
+            return FALSE;
+        // What the start-up posted (layouts, the navigation pane's views) is
+        // handled before the time is taken.
+        Platform::ProcessPendingEvents();
+        painted = Now();
+        opened = CProjectManager::GetInstance()->GetCurrentProject() != nullptr;
+        return FALSE;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const double started = Now();
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: WindowBench PROGRAM-FOLDER PROJECT\n");
+        return 2;
+    }
+    std::vector<std::string> arguments = {"Configurator", "-f", argv[2]};
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    int count = static_cast<int>(arguments.size());
+    CBenchApp app(argv[1]);
+    Platform::RunApplication(app, count, pointers.data(), Platform::WindowMode::Window);
+    if (!app.opened) {
+        std::fprintf(stderr, "bench: the window program did not open %s\n", argv[2]);
+        return 1;
+    }
+    std::printf("main %.6f\npainted %.6f\n", started, app.painted);
+    return 0;
+}
