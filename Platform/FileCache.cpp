@@ -156,8 +156,10 @@ FileReadResult ReadWholeFile(const std::string& nativePath, std::string& bytes) 
         return FileReadResult::ReadError;
     }
     // A file written to while it was read is not kept: what was read may be
-    // neither its old nor its new content.
-    if (unchanged)
+    // neither its old nor its new content. A large file is not kept either:
+    // each reader takes a copy, which costs as much as reading it again, and
+    // the kept bytes would add to what the readers hold.
+    if (unchanged && bytes.size() <= kMaxKeptFileBytes)
         Keep(store, nativePath, Stamp::Of(before), bytes);
     return FileReadResult::Read;
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/PlatformApi.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@
 // path, device, inode, size, modification and change time; any other file
 // is read again. Paths are native (UTF-8).
 namespace Platform {
+
+// Files larger than this are read, never kept.
+constexpr std::size_t kMaxKeptFileBytes = std::size_t(1) << 20;
 
 // While one of these lives, whole files read through ReadWholeFile are kept
 // and served again; when the last one ends, every entry is dropped.

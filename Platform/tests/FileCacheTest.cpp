@@ -146,7 +146,7 @@ TEST(FileCache, OnlyRegularFilesAreReadAndKept) {
     EXPECT_NE(Platform::FindCachedFile(empty.string()), nullptr);
 }
 
-TEST(FileCache, ReadsAFileLargerThanOneReadWhole) {
+TEST(FileCache, ReadsALargeFileWholeWithoutKeepingIt) {
     const fs::path file = workFolder("Large") / "big.xml";
     std::string bytes;
     for (int i = 0; bytes.size() < (3u << 20); ++i)
@@ -155,4 +155,7 @@ TEST(FileCache, ReadsAFileLargerThanOneReadWhole) {
     Platform::FileCacheScope scope;
     EXPECT_EQ(read(file), bytes);
     EXPECT_EQ(read(file), bytes);
+    // Larger than what is kept: read each time.
+    EXPECT_EQ(Platform::FindCachedFile(file.string()), nullptr);
+    EXPECT_EQ(Platform::GetFileCacheCounts().entries, 0u);
 }
