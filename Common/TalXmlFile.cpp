@@ -2,6 +2,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/TalXmlScanner.h"
+#include "Platform/FileCache.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -83,46 +84,48 @@ int LeadingInteger(const std::string& text) {
 } // namespace
 
 bool ReadRegularFile(const std::string& cp932Path, std::string& bytes, std::string& message) {
-    bytes.clear();
-    RegularFile file;
-    if (!file.Open(cp932Path, message))
+    switch (Platform::ReadWholeFile(ToNativePath(cp932Path), bytes)) {
+    case Platform::FileReadResult::Read:
+        return true;
+    case Platform::FileReadResult::NotRegular:
+        message = kNotRegularFileMessage;
         return false;
-    // The size is a hint only: the file may change while it is read.
-    bytes.resize(file.Size());
-    std::size_t filled = 0;
-    for (;;) {
-        long n;
-        if (filled < bytes.size()) {
-            n = file.Read(&bytes[filled], bytes.size() - filled);
-            filled += n > 0 ? std::size_t(n) : 0;
-        } else {
-            char more[1 << 16];
-            n = file.Read(more, sizeof more);
-            if (n > 0) {
-                bytes.append(more, std::size_t(n));
-                filled = bytes.size();
-            }
-        }
-        if (n == 0) {
-            bytes.resize(filled);
-            return true;
-        }
-        if (n < 0) {
-            bytes.clear();
-            message = "read error";
-            return false;
-        }
+    case Platform::FileReadResult::ReadError:
+        message = "read error";
+        return false;
+    case Platform::FileReadResult::CannotOpen:
+        break;
     }
+    message = "cannot open file";
+    return false;
 }
 
+namespace {
+
+// The version the first start tag's attributes give, or -1.
+int VersionOfAttributes(const std::vector<TalXml::Attribute>& attributes) {
+    for (const TalXml::Attribute& attribute : attributes)
+        if (attribute.name == "version")
+            return LeadingInteger(attribute.value.substr(0, 3));
+    for (const TalXml::Attribute& attribute : attributes)
+        if (attribute.name == "fileversion")
+            return LeadingInteger(attribute.value);
+    return -1;
+}
+
+} // namespace
+
 int ReadXmlFileVersion(const std::string& cp932Path) {
+    std::string name;
+    std::vector<TalXml::Attribute> attributes;
+    // A file the store holds (the project being opened) is not read again.
+    if (const auto kept = Platform::FindCachedFile(ToNativePath(cp932Path)))
+        return TalXml::ReadFirstStartTag(*kept, name, attributes) > 0 ? VersionOfAttributes(attributes) : -1;
     RegularFile file;
     std::string message;
     if (!file.Open(cp932Path, message))
         return -1;
     std::string head;
-    std::string name;
-    std::vector<TalXml::Attribute> attributes;
     // The start tag is near the front; read more only while it has not ended.
     for (std::size_t part = 4096;; part *= 2) {
         const long n = file.Append(head, part);
@@ -138,11 +141,5 @@ int ReadXmlFileVersion(const std::string& cp932Path) {
             break;
         }
     }
-    for (const TalXml::Attribute& attribute : attributes)
-        if (attribute.name == "version")
-            return LeadingInteger(attribute.value.substr(0, 3));
-    for (const TalXml::Attribute& attribute : attributes)
-        if (attribute.name == "fileversion")
-            return LeadingInteger(attribute.value);
-    return -1;
+    return VersionOfAttributes(attributes);
 }

@@ -363,6 +363,7 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
     }
     m_headlessFrame = std::make_unique<CHeadlessFrame>(*CPluginManager::GetInstance());
     CProjectManager::GetInstance()->SetInteractive(false);
+    CProjectManager::GetInstance()->ShareReadsUntilOpen();
     DiscoverPlugins(m_headlessFrame.get(), language);
     const int status = RunHeadless(projectFile, outputFolder);
     ExitInstance();

@@ -1,5 +1,6 @@
 #include "Configurator/DynamicLib.h"
 
+#include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Module.h"
@@ -17,6 +18,82 @@ std::string PluginLibraryToLoad(const std::string& path) {
     return FileExists(path) && FileExists(twin) ? twin : path;
 }
 
+#include <sys/stat.h>
+
+#include <map>
+
+namespace {
+
+// Libraries a record let go of, kept bound until a record of the same path
+// binds again: discovery binds every plug-in once and a project binds the
+// same ones again, and binding (relocating a large library) is most of a
+// plug-in's start. Each is the library file as it was when bound: one
+// replaced on disk since is let go and bound anew.
+struct Resident {
+    HMODULE handle = nullptr;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified {};
+};
+
+std::map<std::string, Resident>& Residents() {
+    static std::map<std::string, Resident> residents;
+    return residents;
+}
+
+bool StampOf(const std::string& path, Resident& stamp) {
+    struct stat st {};
+    if (::stat(ToNativePath(path).c_str(), &st) != 0)
+        return false;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = st.st_mtim;
+    return true;
+}
+
+bool SameFile(const Resident& a, const Resident& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
+}
+
+// The kept handle of the library at path when it is still the file on disk;
+// the caller owns it. Null when none is kept.
+HMODULE TakeResident(const std::string& path) {
+    auto& residents = Residents();
+    const auto found = residents.find(path);
+    if (found == residents.end())
+        return nullptr;
+    const Resident kept = found->second;
+    residents.erase(found);
+    Resident now;
+    if (StampOf(path, now) && SameFile(kept, now))
+        return kept.handle;
+    FreeLibrary(kept.handle);
+    return nullptr;
+}
+
+void KeepResident(const std::string& path, HMODULE handle) {
+    Resident kept;
+    auto& residents = Residents();
+    if (path.empty() || !StampOf(path, kept) || residents.count(path)) {
+        FreeLibrary(handle); // a second binding of a kept library only counts down
+        return;
+    }
+    kept.handle = handle;
+    residents[path] = kept;
+}
+
+} // namespace
+
+void CDynamicLibBase::FreeResidentLibraries() {
+    auto& residents = Residents();
+    for (const auto& entry : residents)
+        FreeLibrary(entry.second.handle);
+    residents.clear();
+}
+
 CDynamicLibBase::CDynamicLibBase() : m_binding(std::make_unique<Binding>()) {}
 
 CDynamicLibBase::~CDynamicLibBase() {
@@ -26,7 +103,7 @@ CDynamicLibBase::~CDynamicLibBase() {
 void CDynamicLibBase::Release() {
     if (m_binding && m_binding->handle) {
         CallFinish();
-        FreeLibrary(m_binding->handle);
+        KeepResident(m_binding->libraryFile, m_binding->handle);
         m_binding->handle = nullptr;
     }
 }
@@ -39,7 +116,10 @@ bool CDynamicLibBase::Load(const std::string& path) {
         return true;
     b.dllPath = path;
     b.loadError.clear();
-    b.handle = LoadLibrary(PluginLibraryToLoad(path));
+    b.libraryFile = PluginLibraryToLoad(path);
+    b.handle = TakeResident(b.libraryFile);
+    if (!b.handle)
+        b.handle = LoadLibrary(b.libraryFile);
     if (!b.handle) {
         const std::string reason = Platform::GetLastModuleError();
         b.loadError = "\"" + b.dllPath + "\": " + (reason.empty() ? std::string("cannot be loaded") : reason);

@@ -17,6 +17,8 @@ public:
     struct Binding {
         HMODULE handle = nullptr;
         std::string dllPath;
+        // The file bound for it: the library itself, or its twin without windows.
+        std::string libraryFile;
         ZoltpStartPluginFn start = nullptr;
         ZoltpFinishPluginFn finish = nullptr;
         // Called through its own type: a call through another is undefined
@@ -36,13 +38,18 @@ public:
     // False for an empty path or a library that cannot be bound (a message box
     // says why); true at once when already bound, whatever the path.
     virtual bool Load(const std::string& path);
-    // Finish entry, then the library is freed; nothing when unbound.
+    // Finish entry, then the library is let go; nothing when unbound. The
+    // library stays bound in the process until a record binds it again or
+    // FreeResidentLibraries runs, so a plug-in bound at discovery is not
+    // loaded and relocated again when a project binds it.
     virtual void Unload();
     // The start entry's result; -1 when the library has none.
     virtual int CallStart(const void* first, const void* second, const void* third);
     virtual void CallFinish();
 
     bool IsBound() const { return m_binding->handle != nullptr; }
+    // Frees the libraries records let go of (at shut-down).
+    static void FreeResidentLibraries();
     const Binding& GetBinding() const { return *m_binding; }
 
 protected:

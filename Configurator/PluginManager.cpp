@@ -281,6 +281,7 @@ void CPluginManager::DeleteAll() {
     for (CPluginBase* record : discoveredPlugins)
         delete record;
     discoveredPlugins.clear();
+    CDynamicLibBase::FreeResidentLibraries();
 }
 
 std::unique_ptr<std::vector<CZoltMemUsageList::Item>> CPluginManager::GetMemoryUsage() {

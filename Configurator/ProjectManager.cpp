@@ -11,6 +11,7 @@
 #include "Configurator/IMainFrame.h"
 #include "Configurator/OSProfileManager.h"
 #include "Configurator/PluginManager.h"
+#include "Platform/FileCache.h"
 #include "Platform/MessageBox.h"
 
 #include <tinyxml.h>
@@ -83,6 +84,11 @@ void CProjectManager::DeleteInstance() {
     g_instance = nullptr;
 }
 
+void CProjectManager::ShareReadsUntilOpen() {
+    if (!m_readsUntilOpen)
+        m_readsUntilOpen = std::make_unique<Platform::FileCacheScope>();
+}
+
 CProjectManager::~CProjectManager() {
     CPluginManager::GetInstance()->UnloadAll();
     m_project.reset();
@@ -114,6 +120,11 @@ void CProjectManager::CloseProject() {
 }
 
 CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& projectFile) {
+    // The host and every plug-in read the project file and the descriptions
+    // while it opens: each is read from disk once. Nothing is kept once it
+    // is open.
+    Platform::FileCacheScope reads;
+    const std::unique_ptr<Platform::FileCacheScope> startReads = std::move(m_readsUntilOpen);
     m_openFailure.clear();
     m_installationDamaged = false;
     const int version = ReadFileVersion(projectFile);

@@ -3,6 +3,8 @@
 #include "Configurator/Project.h"
 #include "Configurator/ProjectSetup.h"
 
+#include "Platform/FileCache.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +65,10 @@ public:
     bool ConfirmClose();
     // Without a user to ask, the migration question of a 2.x file is answered No.
     void SetInteractive(bool interactive) { m_interactive = interactive; }
+    // From now until the next open ends, what is read (plug-in files,
+    // catalogues, descriptions, the project) is read from disk once: for a
+    // run that discovers the plug-ins and opens one project straight away.
+    void ShareReadsUntilOpen();
 
 private:
     bool LoadProjectPlugins(CPluginBase* cpu, const ProjectSetup& setup);
@@ -86,4 +92,5 @@ private:
     int m_profile = -1; // of the last header read
     std::string m_openFailure;
     std::vector<std::string> m_unmatchedGuids; // of the last header read
+    std::unique_ptr<Platform::FileCacheScope> m_readsUntilOpen;
 };

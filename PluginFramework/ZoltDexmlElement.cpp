@@ -232,7 +232,11 @@ bool CZoltDexmlSettings::Load(const char* path) {
     }
     if (!reader.Read(error, true))
         return false;
-    const boost::property_tree::ptree& tree = reader.m_tree;
+    LoadTree(reader.m_tree);
+    return true;
+}
+
+void CZoltDexmlSettings::LoadTree(const boost::property_tree::ptree& tree) {
     Clear();
     m_name = ReadFileVersion(tree, "");
     for (const auto& top : tree) {
@@ -241,7 +245,6 @@ bool CZoltDexmlSettings::Load(const char* path) {
         Read(top, this);
         break;
     }
-    return true;
 }
 
 std::string CZoltDexmlSettings::ReadFileVersion(const boost::property_tree::ptree& tree,

@@ -275,6 +275,9 @@ public:
     // Reads the file (the reader shows its error); on success the tree is
     // cleared and read again from the file's first element.
     virtual bool Load(const char* path);
+    // What Load does once the file is read: for a reader that has read the
+    // file's tree itself.
+    void LoadTree(const boost::property_tree::ptree& tree);
     static std::string ReadFileVersion(const boost::property_tree::ptree& tree,
                                        const std::string& defaultValue);
 

@@ -2,6 +2,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "Platform/FileCache.h"
 
 #include <lua.hpp>
 
@@ -129,6 +130,14 @@ bool ZoltReadProjectFile(const std::string& path, std::string& bytes, std::strin
                          std::uint64_t maxSize) {
     bytes.clear();
     cause.clear();
+    // A file the host's reading holds already is not read again; nothing
+    // read here is kept, since a generation reads each file once.
+    if (!path.empty()) {
+        if (const auto kept = Platform::FindCachedFile(ToNativePath(path)); kept && kept->size() <= maxSize) {
+            bytes = *kept;
+            return true;
+        }
+    }
     std::uint64_t size = 0;
     const int fd = OpenRegular(path, maxSize, size, cause);
     if (fd < 0)

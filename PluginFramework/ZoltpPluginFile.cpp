@@ -98,5 +98,6 @@ bool CZoltpPluginFile::Load(const char* path, std::string& errorText) {
             *entry.field = ExpandPathMacros(text ? text : "");
         }
     }
+    ReadMore(*root);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class TiXmlElement;
+
 // The plug-in's side of its *.plugin file: where its description, compiler
 // folder, kernel plug-in and style sheet lie. Paths have their folder macros
 // expanded; they are not made absolute.
@@ -23,6 +25,10 @@ public:
     const std::string& GetStyleSheet() const { return m_styleSheet; }
 
 protected:
+    // Entries a kind of plug-in file adds, read from the file's first
+    // element once the common ones are.
+    virtual void ReadMore(const TiXmlElement& /*root*/) {}
+
     std::string m_path;
     std::string m_class;
     std::string m_dllFile;

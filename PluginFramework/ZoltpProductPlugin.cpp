@@ -11,6 +11,13 @@ namespace {
 
 const char kEmpty[] = "";
 
+// The version block of this library, read from its file once: a library
+// started again (a project after discovery) is the same file.
+const CTalFileVersion& ModuleVersion() {
+    static const CTalFileVersion version = CTalFileVersion::FromFile(GetPluginModulePath());
+    return version;
+}
+
 } // namespace
 
 void ZoltpReadProjectChip(const boost::property_tree::ptree& project, std::string* vendor, std::string* name,
@@ -57,7 +64,7 @@ int CZoltpProductPlugin<Kind>::Start(const ZoltpHostInfo* host, const ZoltpChipI
         m_ids.registerResources();
     // A second start keeps the library the first one loaded.
     LoadLanguageLibrary();
-    m_version = CTalFileVersion::FromFile(GetPluginModulePath());
+    m_version = ModuleVersion();
     m_info[0] = GetPluginName();
     m_info[1] = m_version.GetProductName().c_str();
     m_info[2] = m_version.GetFileVersion().c_str();

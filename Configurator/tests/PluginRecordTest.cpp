@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <memory>
 
 using namespace HostTest;
@@ -128,3 +130,38 @@ TEST(PluginRecord, SupportChipsFromTheFirstChipOn) {
 }
 
 } // namespace
+
+#ifdef KUVO_TINY_PLUGIN_DIR
+TEST(PluginRecord, ALibraryLetGoStaysBoundUntilItsFileIsReplaced) {
+    const std::string folder = FreshFolder(TestWorkFolder());
+    const std::string library = folder + "/plugin.so";
+    fs::copy_file(TinyLibrary("TinyApiOnly"), library);
+    const auto stillLoaded = [&library] {
+        void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
+        if (handle)
+            dlclose(handle);
+        return handle != nullptr;
+    };
+    {
+        CKernelPlugin first;
+        ASSERT_TRUE(first.Load(library));
+        first.Unload();
+        EXPECT_FALSE(first.IsBound());
+        // Let go by the record, not by the process: the next binding needs no load.
+        EXPECT_TRUE(stillLoaded());
+        CKernelPlugin second;
+        ASSERT_TRUE(second.Load(library));
+        EXPECT_TRUE(second.IsBound());
+    }
+    // Another library in its place (an update): the new file is bound, here
+    // one without the table.
+    fs::remove(library);
+    fs::copy_file(TinyLibrary("TinyNoApi"), library);
+    Platform::CMessageBoxRecorder boxes;
+    CKernelPlugin third;
+    EXPECT_FALSE(third.Load(library));
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text, "GetPluginApi is not found : " + library);
+    CDynamicLibBase::FreeResidentLibraries();
+}
+#endif

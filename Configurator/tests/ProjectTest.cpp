@@ -1,10 +1,14 @@
+#include "Common/TalXmlFile.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/HostStrings.h"
 #include "Encoding/Babel.h"
 #include "HostFixture.h"
+#include "Platform/FileCache.h"
 #include "SaveFaults.h"
 
 #include <sys/stat.h>
+
+#include <fstream>
 
 #ifdef KUVO_TINY_PLUGIN_DIR
 
@@ -304,8 +308,66 @@ TEST_F(ProjectFile, VersionProbe) {
     for (const auto& c : cases) {
         WriteFile(Work("v.tvc"), c.text);
         EXPECT_EQ(Projects().ReadFileVersion(Work("v.tvc")), c.version) << c.text;
+        // The same from the bytes an open holds already.
+        Platform::FileCacheScope reads;
+        std::string bytes;
+        std::string message;
+        ASSERT_TRUE(ReadRegularFile(Work("v.tvc"), bytes, message));
+        ASSERT_NE(Platform::FindCachedFile(Work("v.tvc")), nullptr);
+        EXPECT_EQ(Projects().ReadFileVersion(Work("v.tvc")), c.version) << "held: " << c.text;
     }
     EXPECT_EQ(Projects().ReadFileVersion(Work("none.tvc")), -1);
+}
+
+TEST_F(ProjectFile, AnOpenReadsTheFileOnceAndKeepsNothing) {
+    Start();
+    CProject* project = CreateProject();
+    ASSERT_NE(project, nullptr);
+    project->properties.runCommand = "aaaa";
+    const std::string path = Work("once.tvc");
+    ASSERT_TRUE(project->Save(path));
+    Projects().CloseProject();
+
+    const auto before = Platform::GetFileCacheCounts().hits;
+    ASSERT_EQ(Projects().OpenProject(path), CProjectManager::OpenResult::Opened);
+    // The header and the host's properties come from one read of the file.
+    EXPECT_GT(Platform::GetFileCacheCounts().hits, before);
+    EXPECT_EQ(Platform::GetFileCacheCounts().entries, 0u);
+    EXPECT_EQ(Projects().GetCurrentProject()->properties.runCommand, "aaaa");
+
+    // Edited at once, to the same size: the next open reads the edit.
+    std::string text = ReadFile(path);
+    const auto at = text.find("aaaa");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 4, "bbbb");
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(0);
+        file << text;
+    }
+    Projects().CloseProject();
+    ASSERT_EQ(Projects().OpenProject(path), CProjectManager::OpenResult::Opened);
+    EXPECT_EQ(Projects().GetCurrentProject()->properties.runCommand, "bbbb");
+}
+
+TEST_F(ProjectFile, DiscoveryAndTheFirstOpenShareTheirReads) {
+    {
+        Start();
+        CProject* project = CreateProject();
+        ASSERT_NE(project, nullptr);
+        ASSERT_TRUE(project->Save(Work("shared.tvc")));
+        app->ExitInstance();
+        app.reset();
+        frame.reset();
+    }
+    Projects().ShareReadsUntilOpen();
+    const auto before = Platform::GetFileCacheCounts().hits;
+    Start();
+    // The plug-in files the host read, each plug-in reads again at its start.
+    EXPECT_GT(Platform::GetFileCacheCounts().hits, before);
+    EXPECT_GT(Platform::GetFileCacheCounts().entries, 0u);
+    ASSERT_EQ(Projects().OpenProject(Work("shared.tvc")), CProjectManager::OpenResult::Opened);
+    EXPECT_EQ(Platform::GetFileCacheCounts().entries, 0u);
 }
 
 TEST_F(ProjectFile, OpenFailures) {

@@ -2,6 +2,7 @@
 
 #include "PluginFramework/ZoltKernelObjects.h"
 
+#include "Common/PathUtils.h"
 #include "Common/TalXmlReader.h"
 
 #include "Encoding/Babel.h"
@@ -85,8 +86,11 @@ std::string ReaderCause(const std::string& error) {
 
 bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& path, DescriptionFault& fault) {
     fault = DescriptionFault();
-    CTalXmlReader reader(path);
     std::string error;
+    // A file too large for a description is refused by Load with its message.
+    if (!CheckDataFileSize(path, error))
+        return description.Load(path.c_str());
+    CTalXmlReader reader(path);
     if (!reader.Read(error, false)) {
         fault.readerError = ReaderCause(error);
         return false;
@@ -94,7 +98,11 @@ bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& pat
     for (const auto& top : reader.m_tree) {
         if (!top.first.empty() && top.first[0] == '<')
             continue; // the declaration and comments
-        return top.first == "Settings" && description.Load(path.c_str());
+        if (top.first != "Settings")
+            return false;
+        // The tree just read is the description: the file is not read again.
+        description.LoadTree(reader.m_tree);
+        return true;
     }
     return false;
 }
