@@ -54,6 +54,6 @@ for sample in RZA2M RZA2M-Net; do
     exec_ms+=("$(awk -v s="$start" -v p="$painted" 'BEGIN { printf "%.1f", (p - s) * 1000 }')")
     main_ms+=("$(awk -v m="$entered" -v p="$painted" 'BEGIN { printf "%.1f", (p - m) * 1000 }')")
   done
-  printf '%-34s %9s\n' "window $sample painted, from exec" "$(printf '%s\n' "${exec_ms[@]}" | median)"
-  printf '%-34s %9s\n' "window $sample painted, from main()" "$(printf '%s\n' "${main_ms[@]}" | median)"
+  printf '%-34s %9s\n' "window $sample painted, from exec" "$(printf '%s\n' "${exec_ms[@]}" | median | awk '{ printf "%.1f", $1 }')"
+  printf '%-34s %9s\n' "window $sample painted, from main()" "$(printf '%s\n' "${main_ms[@]}" | median | awk '{ printf "%.1f", $1 }')"
 done
