@@ -384,8 +384,15 @@ void ListViewImpl::SetState(int index, UINT state, UINT mask) {
                 tree->selectionModel()->setCurrentIndex(static_cast<ListView*>(tree)->IndexOf(item, 0),
                                                         QItemSelectionModel::NoUpdate);
         }
-        if (mask & LVIS_SELECTED)
-            item->setSelected(state & LVIS_SELECTED);
+        if (mask & LVIS_SELECTED) {
+            const bool select = state & LVIS_SELECTED;
+            // A list of one selection keeps one: selecting a row lets go of
+            // the row selected before, as a click does.
+            if (select && index >= 0 && tree->selectionMode() == QAbstractItemView::SingleSelection &&
+                !item->isSelected())
+                tree->clearSelection();
+            item->setSelected(select);
+        }
         if (mask & LVIS_STATEIMAGEMASK && (exStyle & LVS_EX_CHECKBOXES))
             item->setCheckState(0, ((state & LVIS_STATEIMAGEMASK) >> 12) == 2 ? Qt::Checked : Qt::Unchecked);
     }

@@ -685,3 +685,51 @@ TEST_F(Controls, TheDroppedListShowsItsLongestItemWhole) {
     combo->ShowDropDown(FALSE);
     dialog.DestroyWindow();
 }
+
+namespace {
+
+const Platform::DialogTemplate kOneSelection = {
+    61,
+    "One selection",
+    0,
+    0,
+    WS_POPUP | WS_CAPTION,
+    "MS UI Gothic",
+    9,
+    {
+        {IDC_LIST, Ctl::ListView, "", 0, 0, 0, 0, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+         LVS_EX_FULLROWSELECT},
+    }};
+
+} // namespace
+
+// Selecting a row of a list of one selection from code leaves one row
+// selected, as a click does; a list of many selections keeps adding.
+TEST_F(Controls, SelectingFromCodeKeepsOneRowInAListOfOneSelection) {
+    CRecordingDialog single{&kOneSelection};
+    ASSERT_TRUE(single.CreateIndirect(&kOneSelection, nullptr));
+    struct Case {
+        const char* name;
+        CListCtrl* list;
+        int selectedAfter; // rows selected after selecting rows 0 and 2
+    };
+    const Case cases[] = {
+        {"one selection", static_cast<CListCtrl*>(single.GetDlgItem(IDC_LIST)), 1},
+        {"many selections", &List(), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CListCtrl& list = *c.list;
+        list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+        for (int i = 0; i < 3; ++i)
+            list.InsertItem(i, ("row" + std::to_string(i)).c_str());
+        list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        list.SetItemState(2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        EXPECT_EQ(list.GetSelectedCount(), c.selectedAfter);
+        EXPECT_EQ(list.GetItemState(2, LVIS_SELECTED), UINT(LVIS_SELECTED));
+        // Selecting the selected row again changes nothing.
+        list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+        EXPECT_EQ(list.GetSelectedCount(), c.selectedAfter);
+    }
+    single.DestroyWindow();
+}
