@@ -2,6 +2,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "Platform/FileCache.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Module.h"
 #include "Platform/WindowSystemHooks.h"
@@ -18,8 +19,6 @@ std::string PluginLibraryToLoad(const std::string& path) {
     return FileExists(path) && FileExists(twin) ? twin : path;
 }
 
-#include <sys/stat.h>
-
 #include <map>
 
 namespace {
@@ -31,31 +30,12 @@ namespace {
 // replaced on disk since is let go and bound anew.
 struct Resident {
     HMODULE handle = nullptr;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    struct timespec modified {};
+    Platform::FileStamp stamp;
 };
 
 std::map<std::string, Resident>& Residents() {
     static std::map<std::string, Resident> residents;
     return residents;
-}
-
-bool StampOf(const std::string& path, Resident& stamp) {
-    struct stat st {};
-    if (::stat(ToNativePath(path).c_str(), &st) != 0)
-        return false;
-    stamp.device = st.st_dev;
-    stamp.inode = st.st_ino;
-    stamp.size = st.st_size;
-    stamp.modified = st.st_mtim;
-    return true;
-}
-
-bool SameFile(const Resident& a, const Resident& b) {
-    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
-           a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
 }
 
 // The kept handle of the library at path when it is still the file on disk;
@@ -67,8 +47,8 @@ HMODULE TakeResident(const std::string& path) {
         return nullptr;
     const Resident kept = found->second;
     residents.erase(found);
-    Resident now;
-    if (StampOf(path, now) && SameFile(kept, now))
+    Platform::FileStamp now;
+    if (Platform::GetFileStamp(ToNativePath(path), now) && now == kept.stamp)
         return kept.handle;
     FreeLibrary(kept.handle);
     return nullptr;
@@ -77,7 +57,7 @@ HMODULE TakeResident(const std::string& path) {
 void KeepResident(const std::string& path, HMODULE handle) {
     Resident kept;
     auto& residents = Residents();
-    if (path.empty() || !StampOf(path, kept) || residents.count(path)) {
+    if (path.empty() || !Platform::GetFileStamp(ToNativePath(path), kept.stamp) || residents.count(path)) {
         FreeLibrary(handle); // a second binding of a kept library only counts down
         return;
     }

@@ -12,34 +12,20 @@ namespace Platform {
 
 namespace {
 
-// What tells one file from another at one path: a file replaced (new inode),
-// rewritten (size, times) or touched (change time) is another file.
-struct Stamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    struct timespec modified {};
-    struct timespec changed {};
-
-    static Stamp Of(const struct stat& st) {
-        Stamp stamp;
-        stamp.device = st.st_dev;
-        stamp.inode = st.st_ino;
-        stamp.size = st.st_size;
-        stamp.modified = st.st_mtim;
-        stamp.changed = st.st_ctim;
-        return stamp;
-    }
-
-    bool operator==(const Stamp& other) const {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
-               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
-    }
-};
+FileStamp StampOf(const struct stat& st) {
+    FileStamp stamp;
+    stamp.device = std::uint64_t(st.st_dev);
+    stamp.inode = std::uint64_t(st.st_ino);
+    stamp.size = std::int64_t(st.st_size);
+    stamp.modifiedSeconds = std::int64_t(st.st_mtim.tv_sec);
+    stamp.modifiedNanoseconds = std::int64_t(st.st_mtim.tv_nsec);
+    stamp.changedSeconds = std::int64_t(st.st_ctim.tv_sec);
+    stamp.changedNanoseconds = std::int64_t(st.st_ctim.tv_nsec);
+    return stamp;
+}
 
 struct Entry {
-    Stamp stamp;
+    FileStamp stamp;
     std::shared_ptr<const std::string> bytes;
 };
 
@@ -64,8 +50,7 @@ std::shared_ptr<const std::string> Lookup(Store& store, const std::string& nativ
     if (found == store.entries.end())
         return nullptr;
     struct stat st {};
-    if (::stat(nativePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        !(Stamp::Of(st) == found->second.stamp)) {
+    if (::stat(nativePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || StampOf(st) != found->second.stamp) {
         store.entries.erase(found);
         return nullptr;
     }
@@ -73,7 +58,7 @@ std::shared_ptr<const std::string> Lookup(Store& store, const std::string& nativ
     return found->second.bytes;
 }
 
-void Keep(Store& store, const std::string& nativePath, const Stamp& stamp, const std::string& bytes) {
+void Keep(Store& store, const std::string& nativePath, const FileStamp& stamp, const std::string& bytes) {
     std::lock_guard<std::mutex> guard(store.lock);
     if (store.scopes == 0)
         return;
@@ -148,7 +133,7 @@ FileReadResult ReadWholeFile(const std::string& nativePath, std::string& bytes) 
     // The size is a hint only: the file may change while it is read.
     const bool read = ReadAll(fd, bytes, before.st_size > 0 ? std::size_t(before.st_size) : 0);
     struct stat after {};
-    const bool unchanged = read && ::fstat(fd, &after) == 0 && Stamp::Of(before) == Stamp::Of(after) &&
+    const bool unchanged = read && ::fstat(fd, &after) == 0 && StampOf(before) == StampOf(after) &&
                            bytes.size() == std::size_t(before.st_size);
     ::close(fd);
     if (!read) {
@@ -160,7 +145,7 @@ FileReadResult ReadWholeFile(const std::string& nativePath, std::string& bytes) 
     // each reader takes a copy, which costs as much as reading it again, and
     // the kept bytes would add to what the readers hold.
     if (unchanged && bytes.size() <= kMaxKeptFileBytes)
-        Keep(store, nativePath, Stamp::Of(before), bytes);
+        Keep(store, nativePath, StampOf(before), bytes);
     return FileReadResult::Read;
 }
 
@@ -181,6 +166,14 @@ FileCacheCounts GetFileCacheCounts() {
     counts.hits = store.hits;
     counts.entries = store.entries.size();
     return counts;
+}
+
+bool GetFileStamp(const std::string& nativePath, FileStamp& stamp) {
+    struct stat st {};
+    if (::stat(nativePath.c_str(), &st) != 0)
+        return false;
+    stamp = StampOf(st);
+    return true;
 }
 
 } // namespace Platform

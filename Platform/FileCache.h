@@ -18,6 +18,29 @@
 // is read again. Paths are native (UTF-8).
 namespace Platform {
 
+// What tells one file from another at one path: a file replaced (new inode),
+// rewritten (size, times) or touched (change time) is another file.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
+
+    bool operator==(const FileStamp& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds &&
+               changedSeconds == other.changedSeconds && changedNanoseconds == other.changedNanoseconds;
+    }
+    bool operator!=(const FileStamp& other) const { return !(*this == other); }
+};
+
+// The stamp of the file at a native path (followed through links); false
+// when there is none.
+PLATFORM_API bool GetFileStamp(const std::string& nativePath, FileStamp& stamp);
+
 // Files larger than this are read, never kept.
 constexpr std::size_t kMaxKeptFileBytes = std::size_t(1) << 20;
 
