@@ -572,3 +572,36 @@ TEST_F(HeadlessLoads, NoWindowSystemAndTheSameFilesAsTheFullLibraries) {
         EXPECT_EQ(twins, compared);
     }
 }
+
+// OpenSSL's crypto library comes in with the certificate library, and only
+// when a certificate is decoded: never for the kernel sample, for the network
+// sample's root certificate. Without the certificate library that certificate
+// cannot be decoded, and the run says why.
+TEST_F(HeadlessLoads, CertificateSupportIsLoadedOnlyToDecodeACertificate) {
+    const std::string installed = Install(work + "/bin");
+    const auto loads = [](const std::vector<std::string>& files, const std::string& name) {
+        return std::any_of(files.begin(), files.end(),
+                           [&](const std::string& file) { return file.find(name) != std::string::npos; });
+    };
+    const std::string samples = std::string(KUVO_SOURCE_DIR) + "/samples/";
+    const std::vector<std::string> kernel =
+        LoadedFiles(installed, samples + "RZA2M/KuvoProject.tvc", work + "/kernel");
+    ASSERT_FALSE(kernel.empty());
+    EXPECT_FALSE(loads(kernel, "libcrypto"));
+    EXPECT_FALSE(loads(kernel, "KuvoCertificates"));
+    const std::string network = samples + "RZA2M-Net/KuvoProject.tvc";
+    const std::vector<std::string> decoding = LoadedFiles(installed, network, work + "/network");
+    EXPECT_TRUE(loads(decoding, installed + "/libKuvoCertificates.so"));
+    EXPECT_TRUE(loads(decoding, "libcrypto"));
+
+    // As for any certificate that cannot be decoded: the run ends with errors.
+    fs::remove(installed + "/libKuvoCertificates.so");
+    EXPECT_EQ(RunProgramIn(installed, "-f " + network + " -o " + work + "/without"), 3);
+    EXPECT_EQ(
+        std::count(stdoutLines.begin(), stdoutLines.end(),
+                   "Error: the certificate or key file \"" + samples +
+                       "RZA2M-Net/certs/root-ca.pem\" cannot be decoded. (the certificate support library "
+                       "libKuvoCertificates.so is missing)"),
+        1)
+        << Stderr();
+}

@@ -9,7 +9,7 @@ source=$(cd "$(dirname "$0")/../.." && pwd)
 mapfile -t targets < <(bash "$source/scripts/program-targets.sh" "$build")
 
 failures=0
-for needed in bin/Configurator bin/libKuvoPlatform.so Configurator_data \
+for needed in bin/Configurator bin/libKuvoPlatform.so bin/libKuvoCertificates.so Configurator_data \
               bin/Standard/Kernel/KuvoStdKnlCortexA/KuvoStdKnlCortexA.so KuvoStdKnlCortexA_data \
               bin/Standard/CPU/RZA2/KuvoStdCpuRZA2.so KuvoStdCpuRZA2_data \
               bin/Standard/Middle/LirraStd/LirraStd.so LirraStd_data; do

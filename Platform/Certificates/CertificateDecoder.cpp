@@ -1,0 +1,183 @@
+#include "Platform/Certificates/Decoders.h"
+#include "Platform/Certificates/SignatureNames.h"
+
+#include <openssl/asn1.h>
+#include <openssl/bio.h>
+#include <openssl/bn.h>
+#include <openssl/core_names.h>
+#include <openssl/crypto.h>
+#include <openssl/decoder.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/objects.h>
+#include <openssl/x509.h>
+
+#include <memory>
+
+namespace Platform::Certificates {
+
+namespace {
+
+struct Deleter {
+    void operator()(X509* x) const { X509_free(x); }
+    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+    void operator()(OSSL_DECODER_CTX* c) const { OSSL_DECODER_CTX_free(c); }
+    void operator()(BIO* b) const { BIO_free(b); }
+    void operator()(BIGNUM* n) const { BN_free(n); }
+};
+template <class T> using Owned = std::unique_ptr<T, Deleter>;
+
+// The first error OpenSSL queued (the root cause), else fallback; the queue emptied.
+std::string Cause(const char* fallback) {
+    const unsigned long code = ERR_get_error();
+    std::string text = code ? CryptoErrorText(code) : std::string();
+    ERR_clear_error();
+    return text.empty() ? fallback : text;
+}
+
+Owned<X509> ParseCertificate(const std::vector<unsigned char>& der, std::string& error) {
+    ERR_clear_error();
+    const unsigned char* p = der.data();
+    Owned<X509> certificate(der.empty() ? nullptr : d2i_X509(nullptr, &p, long(der.size())));
+    if (!certificate)
+        error = Cause("not an X.509 certificate");
+    return certificate;
+}
+
+// A value as a name string shows it: quoted when a separator, a quote or
+// blanks at its ends would make it ambiguous.
+std::string NameValue(const std::string& value) {
+    const bool quote = value.find_first_of(",+=\"\n<>#;") != std::string::npos ||
+                       (!value.empty() && (value.front() == ' ' || value.back() == ' '));
+    if (!quote)
+        return value;
+    std::string quoted = "\"";
+    for (char c : value) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// The shape of a PKCS#1 RSAPrivateKey: a SEQUENCE whose first two elements
+// are INTEGERs (version, modulus). A PKCS#8 PrivateKeyInfo has its
+// algorithm's SEQUENCE second, and OpenSSL's decoders would take it too.
+bool IsPkcs1Shape(const std::vector<unsigned char>& der) {
+    const unsigned char* p = der.data();
+    long length = 0;
+    int tag = 0;
+    int xclass = 0;
+    const long size = long(der.size());
+    if (size == 0 || (ASN1_get_object(&p, &length, &tag, &xclass, size) & 0x80) || tag != V_ASN1_SEQUENCE)
+        return false;
+    const unsigned char* end = p + length;
+    for (int element = 0; element < 2; ++element) {
+        if (p >= end || (ASN1_get_object(&p, &length, &tag, &xclass, end - p) & 0x80) ||
+            tag != V_ASN1_INTEGER || xclass != V_ASN1_UNIVERSAL)
+            return false;
+        p += length;
+    }
+    return true;
+}
+
+} // namespace
+
+bool DecodeCertificate(const std::vector<unsigned char>& der, CertificateFacts& facts, std::string& error) {
+    facts = CertificateFacts();
+    error.clear();
+    Owned<X509> certificate = ParseCertificate(der, error);
+    if (!certificate)
+        return false;
+
+    const ASN1_BIT_STRING* signature = nullptr;
+    const X509_ALGOR* algorithm = nullptr;
+    X509_get0_signature(&signature, &algorithm, certificate.get());
+    const ASN1_OBJECT* object = nullptr;
+    if (algorithm)
+        X509_ALGOR_get0(&object, nullptr, nullptr, algorithm);
+    if (object) {
+        char oid[128] = "";
+        OBJ_obj2txt(oid, sizeof oid, object, 1);
+        facts.signatureAlgorithm = SignatureDisplayName(oid);
+        if (facts.signatureAlgorithm.empty()) {
+            const int nid = OBJ_obj2nid(object);
+            const char* longName = nid != NID_undef ? OBJ_nid2ln(nid) : nullptr;
+            facts.signatureAlgorithm = longName ? longName : oid;
+        }
+    }
+    if (signature) {
+        const long unused = (signature->flags & ASN1_STRING_FLAG_BITS_LEFT) ? (signature->flags & 0x07) : 0;
+        facts.signatureBits = int(long(ASN1_STRING_length(signature)) * 8 - unused);
+    }
+
+    const X509_NAME* subject = X509_get_subject_name(certificate.get());
+    const int count = subject ? X509_NAME_entry_count(subject) : 0;
+    int lastSet = -1;
+    for (int i = 0; i < count; ++i) {
+        const X509_NAME_ENTRY* entry = X509_NAME_get_entry(subject, i);
+        unsigned char* utf8 = nullptr;
+        const int length = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(entry));
+        const std::string value =
+            length >= 0 ? std::string(reinterpret_cast<char*>(utf8), size_t(length)) : "";
+        OPENSSL_free(utf8);
+        const int set = X509_NAME_ENTRY_set(entry);
+        if (i > 0)
+            facts.subject += set == lastSet ? " + " : ", ";
+        facts.subject += NameValue(value);
+        lastSet = set;
+    }
+    ERR_clear_error();
+    return true;
+}
+
+bool DecodeRsaPrivateKey(const std::vector<unsigned char>& der, RsaKeyFacts& facts, std::string& error) {
+    facts = RsaKeyFacts();
+    error.clear();
+    ERR_clear_error();
+    EVP_PKEY* key = nullptr;
+    Owned<OSSL_DECODER_CTX> decoder(OSSL_DECODER_CTX_new_for_pkey(
+        &key, "DER", "type-specific", "RSA", OSSL_KEYMGMT_SELECT_PRIVATE_KEY, nullptr, nullptr));
+    const unsigned char* p = der.data();
+    size_t left = der.size();
+    const bool decoded =
+        IsPkcs1Shape(der) && decoder && OSSL_DECODER_from_data(decoder.get(), &p, &left) == 1;
+    Owned<EVP_PKEY> owned(key);
+    if (!decoded || !owned || left != 0) {
+        error = Cause("not a PKCS#1 RSA private key");
+        return false;
+    }
+    BIGNUM* exponent = nullptr;
+    if (EVP_PKEY_get_bn_param(owned.get(), OSSL_PKEY_PARAM_RSA_E, &exponent) != 1 || !exponent) {
+        error = Cause("the key has no public exponent");
+        return false;
+    }
+    Owned<BIGNUM> e(exponent);
+    char* text = BN_bn2dec(e.get());
+    facts.publicExponent = text ? text : "";
+    OPENSSL_free(text);
+    facts.bits = EVP_PKEY_get_bits(owned.get());
+    ERR_clear_error();
+    return true;
+}
+
+bool CertificateText(const std::vector<unsigned char>& der, std::string& text, std::string& error) {
+    text.clear();
+    error.clear();
+    Owned<X509> certificate = ParseCertificate(der, error);
+    if (!certificate)
+        return false;
+    Owned<BIO> out(BIO_new(BIO_s_mem()));
+    const unsigned long names = (XN_FLAG_ONELINE & ~ASN1_STRFLGS_ESC_MSB) | ASN1_STRFLGS_UTF8_CONVERT;
+    if (!out || X509_print_ex(out.get(), certificate.get(), names, 0) != 1) {
+        error = Cause("the certificate cannot be shown");
+        return false;
+    }
+    char* data = nullptr;
+    const long length = BIO_get_mem_data(out.get(), &data);
+    text.assign(data ? data : "", data && length > 0 ? size_t(length) : 0);
+    ERR_clear_error();
+    return true;
+}
+
+} // namespace Platform::Certificates
