@@ -1,5 +1,6 @@
 find_package(PkgConfig REQUIRED)
-find_package(Boost 1.74 REQUIRED COMPONENTS regex)
+find_package(Boost 1.74 REQUIRED)
+pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
 pkg_check_modules(LFS51 REQUIRED IMPORTED_TARGET lua5.1-filesystem)
 pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)

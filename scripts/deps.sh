@@ -7,7 +7,9 @@ set -euo pipefail
 # "a|b": either package will do; the first is installed when neither is there.
 packages=(
   cmake ninja-build g++ pkg-config
-  libboost-dev libboost-regex-dev
+  libboost-dev
+  # Perl patterns of the stack's description data.
+  libpcre2-dev
   liblua5.1-0-dev lua-filesystem-dev
   libtinyxml-dev
   qt6-base-dev

@@ -528,6 +528,10 @@ TEST_F(HeadlessLoads, NoWindowSystemAndTheSameFilesAsTheFullLibraries) {
             EXPECT_EQ(file.find("libQt"), std::string::npos) << file;
             EXPECT_EQ(file.find("KuvoPlatformGui"), std::string::npos) << file;
             EXPECT_EQ(file.find("ConfiguratorWindow"), std::string::npos) << file;
+            // Nor a general regular expression library with the Unicode tables it brings.
+            const std::string name = fs::path(file).filename().string();
+            EXPECT_NE(name.rfind("libicu", 0), 0u) << file;
+            EXPECT_NE(name.rfind("libboost_regex", 0), 0u) << file;
         }
         for (const std::string& plugin : c.plugins) {
             const auto named = [&](const std::string& suffix) {

@@ -1,8 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/CpuNumbers.h"
 
-#include <boost/regex.hpp>
-
 #include <cctype>
+#include <cstring>
 #include <ios>
 #include <sstream>
 
@@ -25,6 +24,20 @@ template <class T> T ReadInBase(const std::string& text) {
     T value = 0;
     in >> (hex ? std::hex : std::dec) >> value;
     return in.fail() ? T(0) : value;
+}
+
+// Blanks, digits and upper-case letters as the classic locale has them:
+// bytes past ASCII are none of them.
+bool IsBlankChar(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigitChar(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsUpperChar(char c) {
+    return c >= 'A' && c <= 'Z';
 }
 
 } // namespace
@@ -73,17 +86,27 @@ int32_t ParseStrictDecimal(const std::string& text) {
 }
 
 bool MatchNumberedName(const std::string& name, const char* word, bool upperLetters, std::string* number) {
-    try {
-        const boost::regex pattern(std::string("\\s*(") + word +
-                                       (upperLetters ? ")(\\d*|\\u*)\\s*" : ")(\\d*)\\s*"),
-                                   boost::regex::perl);
-        boost::smatch groups;
-        if (!boost::regex_match(name, groups, pattern) || groups[1].str() != word)
-            return false;
-        if (number)
-            *number = groups[2].str();
-        return true;
-    } catch (...) {
+    size_t begin = 0;
+    size_t end = name.size();
+    while (begin < end && IsBlankChar(name[begin]))
+        ++begin;
+    while (end > begin && IsBlankChar(name[end - 1]))
+        --end;
+    const size_t length = std::strlen(word);
+    if (end - begin < length || name.compare(begin, length, word) != 0)
         return false;
+    // What follows the word: all digits, or all upper-case letters where
+    // those are allowed (none at all is both).
+    const size_t first = begin + length;
+    bool digits = true;
+    bool letters = upperLetters;
+    for (size_t at = first; at < end && (digits || letters); ++at) {
+        digits = digits && IsDigitChar(name[at]);
+        letters = letters && IsUpperChar(name[at]);
     }
+    if (!digits && !letters)
+        return false;
+    if (number)
+        number->assign(name, first, end - first);
+    return true;
 }

@@ -21,8 +21,9 @@ uint32_t ParseAddress(const std::string& text);
 // integer with an optional sign; anything else (hexadecimal included) gives 0.
 int32_t ParseStrictDecimal(const std::string& text);
 
-// Whether the whole name matches "\s*(<word>)(\d*)\s*" (or, with
-// upperLetters, "\s*(<word>)(\d*|\u*)\s*"); number gets the second group,
-// empty when it is. Never throws: a name the pattern engine gives up on does
-// not match.
+// Whether the whole name, apart from ASCII blanks around it, is the word (a
+// plain word of letters, case as given) followed by ASCII digits only or,
+// with upperLetters, by A-Z only, or by nothing: "Core0", " Core12 ", "PORTA".
+// number gets what follows the word, empty when nothing does; it is left as
+// it was when the name does not match.
 bool MatchNumberedName(const std::string& name, const char* word, bool upperLetters, std::string* number);

@@ -86,21 +86,49 @@ TEST(CpuNumbers, NumberedNamesMatchTheWholeName) {
         bool match;
         const char* number;
     } cases[] = {
-        {"Core0", "Core", false, true, "0"},  {" Core12 ", "Core", false, true, "12"},
-        {"Core", "Core", false, true, ""},    {"Cache", "Core", false, false, ""},
-        {"Core0x", "Core", false, false, ""}, {"core0", "Core", false, false, ""},
-        {"UART3", "UART", false, true, "3"},  {"UARTA", "UART", false, false, ""},
-        {"PORTA", "PORT", true, true, "A"},   {"PORT10", "PORT", true, true, "10"},
-        {"PORTa", "PORT", true, false, ""},   {"PORTA1", "PORT", true, false, ""},
-        {"PortDir", "PORT", true, false, ""}, {"PORT\x82\xa0", "PORT", true, false, ""},
+        {"Core0", "Core", false, true, "0"},
+        {" Core12 ", "Core", false, true, "12"},
+        {"Core", "Core", false, true, ""},
+        {"Cache", "Core", false, false, ""},
+        {"Core0x", "Core", false, false, ""},
+        {"core0", "Core", false, false, ""},
+        {"UART3", "UART", false, true, "3"},
+        {"UARTA", "UART", false, false, ""},
+        {"PORTA", "PORT", true, true, "A"},
+        {"PORT10", "PORT", true, true, "10"},
+        {"PORTa", "PORT", true, false, ""},
+        {"PORTA1", "PORT", true, false, ""},
+        {"PortDir", "PORT", true, false, ""},
+        {"PORT\x82\xa0", "PORT", true, false, ""},
+        // Blanks are the ASCII ones on either side, never inside.
+        {"\tCore3\r\n", "Core", false, true, "3"},
+        {"\v\fUART1 ", "UART", false, true, "1"},
+        {"Core 1", "Core", false, false, ""},
+        {"\240Core1", "Core", false, false, ""},
+        {"Core1\x85", "Core", false, false, ""},
+        {"   ", "Core", false, false, ""},
+        {"", "Core", false, false, ""},
+        {"Cor", "Core", false, false, ""},
+        {"xCore1", "Core", false, false, ""},
+        {"CoreCore", "Core", false, false, ""},
+        // Digits or letters, not both; letters only where asked for.
+        {"PORT", "PORT", true, true, ""},
+        {"PORTAB", "PORT", true, true, "AB"},
+        {"PORTPORT", "PORT", true, true, "PORT"},
+        {"PORT1A", "PORT", true, false, ""},
+        {"UART1A", "UART", false, false, ""},
+        {"Core\xd9\xa3", "Core", false, false, ""},
     };
     for (const auto& c : cases) {
         std::string number = "unchanged";
         EXPECT_EQ(MatchNumberedName(c.name, c.word, c.letters, &number), c.match) << c.name;
-        if (c.match) {
-            EXPECT_EQ(number, c.number) << c.name;
-        }
+        EXPECT_EQ(number, c.match ? c.number : "unchanged") << c.name;
     }
-    // Names the pattern engine may give up on never throw.
+    // A byte zero is no blank; long runs of blanks neither fail nor throw.
+    EXPECT_FALSE(MatchNumberedName(std::string("Core1\0", 6), "Core", false, nullptr));
     EXPECT_FALSE(MatchNumberedName(std::string(100000, ' ') + "x", "Core", false, nullptr));
+    std::string number;
+    EXPECT_TRUE(MatchNumberedName(std::string(100000, ' ') + "Core7" + std::string(100000, '\t'), "Core",
+                                  false, &number));
+    EXPECT_EQ(number, "7");
 }

@@ -15,9 +15,11 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
-#include <boost/regex.hpp>
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 using namespace DEXML;
@@ -48,13 +50,19 @@ bool GetDexmlIntegerItem(const char* key, const CZoltDexmlElement& element, int&
 std::string ExtractFirstRegexGroupFromFile(const std::string& pattern, std::string& output,
                                            const std::string& path) {
     output.clear();
-    boost::regex expression;
-    try {
-        expression.assign(pattern, boost::regex::perl);
-    } catch (const std::exception&) {
-        // A pattern that does not compile matches no line.
+    // A perl pattern the whole line must match.
+    int error = 0;
+    PCRE2_SIZE errorOffset = 0;
+    const std::unique_ptr<pcre2_code, decltype(&pcre2_code_free)> expression(
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                      PCRE2_ANCHORED | PCRE2_ENDANCHORED, &error, &errorOffset, nullptr),
+        &pcre2_code_free);
+    if (!expression) // a pattern that does not compile matches no line
         return output;
-    }
+    const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> match(
+        pcre2_match_data_create_from_pattern(expression.get(), nullptr), &pcre2_match_data_free);
+    if (!match)
+        return output;
     std::ifstream file(ToNativePath(path));
     if (!file)
         return output;
@@ -62,17 +70,15 @@ std::string ExtractFirstRegexGroupFromFile(const std::string& pattern, std::stri
     while (std::getline(file, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        boost::smatch match;
-        bool matched = false;
-        try {
-            matched = boost::regex_match(line, match, expression);
-        } catch (const std::exception&) {
-            // Too complex for this line: it does not match.
-        }
-        if (!matched)
+        // Below 0: no match, or a line too complex for the match limit, which
+        // does not match either.
+        const int groups = pcre2_match(expression.get(), reinterpret_cast<PCRE2_SPTR>(line.data()),
+                                       line.size(), 0, 0, match.get(), nullptr);
+        if (groups <= 0)
             continue;
-        if (match.size() > 1 && match[1].matched)
-            output = match[1].str();
+        const PCRE2_SIZE* bounds = pcre2_get_ovector_pointer(match.get());
+        if (groups > 1 && bounds[2] != PCRE2_UNSET && bounds[3] >= bounds[2])
+            output.assign(line, bounds[2], bounds[3] - bounds[2]);
         break;
     }
     return output;

@@ -10,8 +10,6 @@
 #include "PluginFramework/TalMACAddress.h"
 #include "PluginFramework/ZoltpApp.h"
 
-#include <boost/regex.hpp>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +30,23 @@ int DigitSuffix(const char* key, const char* prefix, int limit) {
         return -1;
     const int digit = key[length] - '0';
     return digit >= 0 && digit < limit ? digit : -1;
+}
+
+// key is prefix followed by one to nine decimal digits (leading zeros
+// included): their value, else -1.
+int DecimalSuffix(const char* key, const char* prefix) {
+    const size_t length = std::strlen(prefix);
+    if (std::strncmp(key, prefix, length) != 0)
+        return -1;
+    const char* digits = key + length;
+    int value = 0;
+    size_t count = 0;
+    for (; digits[count] != '\0'; ++count) {
+        if (digits[count] < '0' || digits[count] > '9' || count == 9)
+            return -1;
+        value = value * 10 + (digits[count] - '0');
+    }
+    return count == 0 ? -1 : value;
 }
 
 std::string Hex32(uint32_t value) {
@@ -398,16 +413,9 @@ int CLirraStdDocument::GetSocketParam(const char* key, int, int index, int, void
     const std::vector<int32_t>& types = socket.ethertypes();
     if (Is(key, "CFG_LIRRA_ETYPE_NUM"))
         return AnswerIntValue(value, int32_t(types.size()));
-    static const boost::regex etherType("CFG_LIRRA_ETYPE_NO([0-9]+)");
-    boost::cmatch match;
-    if (!boost::regex_match(key, match, etherType))
-        return 0;
     // Numbered from 1; a number outside the list is not answered.
-    const std::string digits = match[1].str();
-    if (digits.size() > 9)
+    const int n = DecimalSuffix(key, "CFG_LIRRA_ETYPE_NO");
+    if (n < 1 || size_t(n) > types.size())
         return 0;
-    const size_t n = size_t(std::stoul(digits));
-    if (n < 1 || n > types.size())
-        return 0;
-    return AnswerIntValue(value, types[n - 1]);
+    return AnswerIntValue(value, types[size_t(n) - 1]);
 }

@@ -94,6 +94,55 @@ TEST(StackVersion, RegexGroupOfTheFirstWholeLine) {
     EXPECT_EQ(ExtractFirstRegexGroupFromFile("value = (\\d+)", out, file + ".missing"), "");
 }
 
+TEST(StackVersion, PerlPatternsAgainstWholeLines) {
+    const struct {
+        const char* pattern;
+        const char* text;
+        const char* group;
+    } cases[] = {
+        // The stack's own pattern.
+        {"#define\\s+LIRRA_VERSION\\s+0x([0-9A-Fa-f]{8})\\s*",
+         "/* v */\n#define\tLIRRA_VERSION  0x03020000 \n", "03020000"},
+        {"\\s*v(\\d+)\\s*", "v\n  v42 \n", "42"},
+        // Non-greedy: the least that still lets the whole line match.
+        {"(.*?)0*", "12300\n", "123"},
+        {"(.*)0*", "12300\n", "12300"},
+        // Alternation: a later branch when the first leaves the line unfinished.
+        {"(a|ab)c", "abc\n", "ab"},
+        {"(?:ver|VER)=(\\w+)", "VER=x1\n", "x1"},
+        {"(\\w+)(?=;);", "name;\n", "name"},
+        {"(\\w+)(?!;).", "name;\nname!\n", "name"},
+        {"(?i)version (\\d)", "VERSION 3\n", "3"},
+        // Group 1 unset in the first matching line: nothing, and no later line.
+        {"(x)?y|z(\\d)", "y\nz5\n", ""},
+        // Syntax of no perl engine: no line matches.
+        {"(\\d+", "12\n", ""},
+        {"a{2,1}(b)", "aab\n", ""},
+    };
+    const std::string file = testsupport::TestWorkFolder() + "/patterns.h";
+    for (const auto& c : cases) {
+        testsupport::WriteFile(file, c.text);
+        std::string out = "old";
+        EXPECT_EQ(ExtractFirstRegexGroupFromFile(c.pattern, out, file), c.group) << c.pattern;
+        EXPECT_EQ(out, c.group) << c.pattern;
+    }
+}
+
+TEST(StackVersion, ALineTooComplexForThePatternDoesNotMatch) {
+    // Nested repeats over a long run whose end the first branch does not
+    // fit: the engine gives up on that line at its match limit (a perl engine
+    // with no limit would go on to the second branch), and the next line is
+    // tried.
+    const char* pattern = "(?:(?:a|a)+)+c|(a+)cd";
+    const std::string file = testsupport::TestWorkFolder() + "/complex.h";
+    std::string out;
+    testsupport::WriteFile(file, std::string(40, 'a') + "cd\naacd\n");
+    EXPECT_EQ(ExtractFirstRegexGroupFromFile(pattern, out, file), "aa");
+    // A short run of the same kind is within the limit.
+    testsupport::WriteFile(file, "aaacd\naacd\n");
+    EXPECT_EQ(ExtractFirstRegexGroupFromFile(pattern, out, file), "aaa");
+}
+
 // No box in a run without windows: the description is named, with the
 // cause, by the one line of a generation that needs it.
 TEST(Description, AFailedLoadLeavesTheDefaults) {

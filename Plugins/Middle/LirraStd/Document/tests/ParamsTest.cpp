@@ -320,12 +320,21 @@ TEST(Params, SocketKeys) {
     EXPECT_EQ(IntParam(document, "CFG_LIRRA_ETYPE_NUM", 3), -9999);
     lirra.InstallFile("raw.c");
     EXPECT_EQ(IntParam(document, "CFG_LIRRA_ETYPE_NUM", 3), 2);
-    EXPECT_EQ(IntParam(document, "CFG_LIRRA_ETYPE_NO1", 3), 0x0800);
-    EXPECT_EQ(IntParam(document, "CFG_LIRRA_ETYPE_NO2", 3), 0x86DD);
-    EXPECT_EQ(IntParam(document, "CFG_LIRRA_ETYPE_NO0", 3), -9999);
-    EXPECT_EQ(IntParam(document, "CFG_LIRRA_ETYPE_NO3", 3), -9999);
-    EXPECT_EQ(IntParam(document, "CFG_LIRRA_ETYPE_NO99999999999", 3), -9999);
-    EXPECT_EQ(IntParam(document, "CFG_LIRRA_ETYPE_NO1x", 3), -9999);
+    // The number: decimal digits only, leading zeros allowed, nine at most.
+    const struct {
+        const char* key;
+        int value;
+    } types[] = {
+        {"CFG_LIRRA_ETYPE_NO1", 0x0800},         {"CFG_LIRRA_ETYPE_NO2", 0x86DD},
+        {"CFG_LIRRA_ETYPE_NO02", 0x86DD},        {"CFG_LIRRA_ETYPE_NO000000001", 0x0800},
+        {"CFG_LIRRA_ETYPE_NO0000000001", -9999}, {"CFG_LIRRA_ETYPE_NO0", -9999},
+        {"CFG_LIRRA_ETYPE_NO3", -9999},          {"CFG_LIRRA_ETYPE_NO99999999999", -9999},
+        {"CFG_LIRRA_ETYPE_NO", -9999},           {"CFG_LIRRA_ETYPE_NO1x", -9999},
+        {"CFG_LIRRA_ETYPE_NO 1", -9999},         {"CFG_LIRRA_ETYPE_NO+1", -9999},
+        {"CFG_LIRRA_ETYPE_NO-1", -9999},         {"CFG_LIRRA_ETYPE_No1", -9999},
+    };
+    for (const auto& type : types)
+        EXPECT_EQ(IntParam(document, type.key, 3), type.value) << type.key;
 }
 
 TEST(Params, DispatchRefusesItsOwnQueriesAndUnknownKeys) {
