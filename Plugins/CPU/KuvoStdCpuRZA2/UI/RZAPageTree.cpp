@@ -44,9 +44,10 @@ bool RZACreatePages(GUI::CZoltpFormManager& forms, CZoltpDocument* document,
                     const std::vector<RZAPageEntry>& pages) {
     try {
         for (const RZAPageEntry& page : pages) {
-            // Each view is made when its page is first shown.
-            GUI::CZoltpFormManager::PageEntry& entry =
-                forms.AddPage(page.viewClass, RZAPageContext{document, page.index}, page.caption.c_str());
+            const RZAPageContext context{document, page.index};
+            if (!forms.AddForm(page.viewClass, &context, page.caption.c_str()))
+                continue;
+            GUI::CZoltpFormManager::PageEntry& entry = forms.Pages().back();
             entry.image = entry.selectedImage = page.image;
             entry.parentIndex = -1;
         }
