@@ -123,8 +123,6 @@ BOOL CConfiguratorApp::InitWindowInstance() {
     }
     if (!CreateMainFrame())
         return FALSE;
-    DiscoverPlugins(m_mainFrame.get(), language);
-
     // The project named on the command line: -f, else the first plain
     // argument that is not the value of -o (which alone does nothing here).
     std::string named;
@@ -132,6 +130,12 @@ BOOL CConfiguratorApp::InitWindowInstance() {
         named = value;
     else if (!(commandLine.Lookup("o", value) && value == commandLine.m_strFileName))
         named = commandLine.m_strFileName;
+    // Discovery and the open just after it read the same plug-in files and
+    // descriptions: each once. Without a project to open nothing is kept.
+    if (!named.empty())
+        CProjectManager::GetInstance()->ShareReadsUntilOpen();
+    DiscoverPlugins(m_mainFrame.get(), language);
+
     if (!named.empty()) {
         CProjectManager::GetInstance()->OpenProject(named);
         // A name relative to the current folder still remembers a real

@@ -25,6 +25,11 @@ public:
     virtual unsigned GetPageCount() const = 0;
     // False when index is outside the list.
     virtual bool GetPageEntry(unsigned index, ZoltpPageEntry& entry) const = 0;
+    // The same without making a view that is made only when the page is
+    // first shown (its view is null until then).
+    virtual bool DescribePage(unsigned index, ZoltpPageEntry& entry) const {
+        return GetPageEntry(index, entry);
+    }
     // Shows page index; an index outside the list changes nothing.
     virtual void ActivateForm(unsigned index) = 0;
     // The current page's SaveData when its view exists, is enabled and is a form view.

@@ -23,7 +23,7 @@ bool ZoltpHandlePageRequest(GUI::IZoltpFormManager* forms, unsigned code, WPARAM
         ZoltpPageInfo* info = reinterpret_cast<ZoltpPageInfo*>(lParam);
         GUI::ZoltpPageEntry entry;
         if (!info || !forms || wParam > UINT_MAX ||
-            !forms->GetPageEntry(static_cast<unsigned>(wParam), entry)) {
+            !forms->DescribePage(static_cast<unsigned>(wParam), entry)) {
             result = 0;
             return true;
         }

@@ -2,8 +2,12 @@
 
 #include "PluginFramework/Gui/ZoltpFormView.h"
 
-#include "Platform/Gui/Frame.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 
+#include "Platform/Gui/Frame.h"
+#include "Platform/MessageBox.h"
+
+#include <exception>
 #include <memory>
 
 namespace GUI {
@@ -24,8 +28,7 @@ CWnd* CZoltpFormManager::GetActiveView() const {
     return m_pFrame->GetDlgItem(int(kZoltpActivePaneId));
 }
 
-CZoltpFormView* CZoltpFormManager::AddForm(const ZoltpViewClass* viewClass, const void* context,
-                                           const char* caption) {
+CZoltpFormView* CZoltpFormManager::CreateForm(const ZoltpViewClass* viewClass, const void* context) {
     if (!viewClass || !viewClass->create || !m_pFrame || !m_pFrame->GetSafeHwnd())
         return nullptr;
     std::unique_ptr<CZoltpFormView> view(viewClass->create());
@@ -39,11 +42,58 @@ CZoltpFormView* CZoltpFormManager::AddForm(const ZoltpViewClass* viewClass, cons
         m_pFrame->RedrawWindow();
     }
     created->m_pManager = this;
-    created->SetDocument(context);
-    created->OnInitialUpdate();
+    try {
+        created->SetDocument(context);
+        created->OnInitialUpdate();
+    } catch (...) {
+        // No window of a view that failed to set up is left in the frame.
+        created->DestroyWindow();
+        throw;
+    }
     created->ShowWindow(SW_HIDE);
-    m_pages.push_back(PageEntry{created, caption ? caption : "", 0, 0, -1});
+    return created;
+}
+
+CZoltpFormView* CZoltpFormManager::AddForm(const ZoltpViewClass* viewClass, const void* context,
+                                           const char* caption) {
+    CZoltpFormView* created = CreateForm(viewClass, context);
+    if (!created)
+        return nullptr;
+    m_pages.push_back(PageEntry{created, caption ? caption : "", 0, 0, -1, nullptr, nullptr});
     created->SetDlgCtrlID(int(kZoltpActivePaneId + m_pages.size()));
+    return created;
+}
+
+CZoltpFormManager::PageEntry& CZoltpFormManager::AddPageOf(const ZoltpViewClass* viewClass,
+                                                           std::shared_ptr<const void> context,
+                                                           const char* caption) {
+    m_pages.push_back(PageEntry{nullptr, caption ? caption : "", 0, 0, -1, viewClass, std::move(context)});
+    return m_pages.back();
+}
+
+CZoltpFormView* CZoltpFormManager::ViewOf(unsigned index) {
+    if (index >= m_pages.size())
+        return nullptr;
+    if (!m_pages[index].viewClass)
+        return m_pages[index].view;
+    // One try: a view that cannot be made leaves the page without one, as
+    // AddForm leaves it out.
+    const ZoltpViewClass* viewClass = m_pages[index].viewClass;
+    const std::shared_ptr<const void> context = std::move(m_pages[index].context);
+    m_pages[index].viewClass = nullptr;
+    // The page's dialog, texts and pictures are the plug-in's.
+    CZoltpStaticModuleResource resources;
+    CZoltpFormView* created = nullptr;
+    try {
+        created = CreateForm(viewClass, context.get());
+    } catch (const std::exception& error) {
+        AfxMessageBox(error.what(), MB_OK | MB_ICONERROR);
+        return nullptr;
+    }
+    if (!created)
+        return nullptr;
+    m_pages[index].view = created;
+    created->SetDlgCtrlID(int(kZoltpParkedPaneBase + index));
     return created;
 }
 
@@ -54,7 +104,8 @@ void CZoltpFormManager::ActivateForm(unsigned index) {
         active->SetDlgCtrlID(int(kZoltpParkedPaneBase + m_current));
         active->ShowWindow(SW_HIDE);
     }
-    CZoltpFormView* view = m_pages[index].view;
+    // Made after the active view is parked: one view at a time carries 0xE900.
+    CZoltpFormView* view = ViewOf(index);
     if (!view || !view->GetSafeHwnd())
         return;
     view->SetDlgCtrlID(int(kZoltpActivePaneId));
@@ -93,6 +144,12 @@ void CZoltpFormManager::DestroyAllForms() {
 }
 
 bool CZoltpFormManager::GetPageEntry(unsigned index, ZoltpPageEntry& entry) const {
+    // Whoever asks for the page's window gets one.
+    const_cast<CZoltpFormManager*>(this)->ViewOf(index);
+    return DescribePage(index, entry);
+}
+
+bool CZoltpFormManager::DescribePage(unsigned index, ZoltpPageEntry& entry) const {
     if (index >= m_pages.size())
         return false;
     const PageEntry& page = m_pages[index];

@@ -5,6 +5,7 @@
 #include "PluginFramework/Gui/ZoltpFormManager.h"
 #include "PluginFramework/Gui/ZoltpFormView.h"
 #include "PluginFramework/Gui/ZoltpPropertyPage.h"
+#include "PluginFramework/ZoltpRequests.h"
 
 #include "Platform/Gui/Services.h"
 #include "Platform/testsupport/GuiTest.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 using Platform::Ctl;
 using Platform::Test::CGuiTest;
@@ -355,6 +357,154 @@ TEST_F(FormManager, DestroyingAViewRemovesItsEntry) {
     forms.Pages()[1].view->DestroyWindow();
     ASSERT_EQ(forms.GetPageCount(), 2u);
     EXPECT_EQ(forms.Pages()[1].view, last) << "later pages move down";
+    forms.DestroyAllForms();
+    EXPECT_EQ(forms.GetPageCount(), 0u);
+    EXPECT_EQ(frame.GetWindow(GW_CHILD), nullptr);
+}
+
+namespace {
+
+// The context a page tree hands over: {document, index}.
+struct PageContext {
+    CZoltpDocument* document;
+    int index;
+};
+
+// Remembers the index its context gave it.
+class CIndexedView : public CTestView {
+public:
+    void SetDocument(const void* context) override {
+        CTestView::SetDocument(context);
+        index = context ? static_cast<const PageContext*>(context)->index : -1;
+    }
+    int index = -1;
+};
+
+int ChildrenOf(CWnd& parent) {
+    int count = 0;
+    for (CWnd* child = parent.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+// Pages added with AddPage have no window until they are first shown or
+// their window is asked for; then they are made as AddForm makes them.
+TEST_F(FormManager, APageAddedForLaterGetsItsViewWhenFirstShown) {
+    CZoltpDocument* document = reinterpret_cast<CZoltpDocument*>(0x1234);
+    {
+        // The manager keeps its own copy of the context.
+        PageContext context{document, 0};
+        for (const char* caption : {"システム", "タスク", "セマフォ"}) {
+            GUI::CZoltpFormManager::PageEntry& entry =
+                forms.AddPage(ZOLTP_RUNTIME_VIEW(CIndexedView), context, caption);
+            entry.image = entry.selectedImage = context.index + 10;
+            ++context.index;
+        }
+    }
+    ASSERT_EQ(forms.GetPageCount(), 3u);
+    EXPECT_EQ(ChildrenOf(frame), 0);
+    EXPECT_TRUE(log.calls.empty());
+
+    // The navigation tree's questions make no window.
+    char caption[ZOLTP_PAGE_CAPTION_SIZE] = {};
+    ZoltpPageInfo info{reinterpret_cast<HWND>(1), caption, 0, 0, 0};
+    int result = 0;
+    ASSERT_TRUE(
+        ZoltpHandlePageRequest(&forms, REQ_GET_PAGE_INFO, 1, reinterpret_cast<LPARAM>(&info), result));
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(info.hwnd, nullptr);
+    EXPECT_STREQ(caption, "タスク");
+    EXPECT_EQ(info.image, 11);
+    ZoltpCommandRoute command{500, CN_COMMAND, nullptr, nullptr};
+    result = -1;
+    ASSERT_TRUE(forms.RouteCommand(1, command, result));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ChildrenOf(frame), 0);
+
+    forms.ActivateForm(1);
+    ASSERT_NE(forms.Pages()[1].view, nullptr);
+    EXPECT_EQ(forms.Pages()[0].view, nullptr);
+    EXPECT_EQ(forms.Pages()[2].view, nullptr);
+    auto* task = dynamic_cast<CIndexedView*>(forms.Pages()[1].view);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->index, 1);
+    EXPECT_EQ(task->GetDocument(), document);
+    EXPECT_EQ(task->GetFormManager(), &forms);
+    EXPECT_EQ(task->GetParent(), &frame);
+    EXPECT_EQ(IdOf(1), 59648);
+    EXPECT_TRUE(task->GetStyle() & WS_VISIBLE);
+    // Set up when made and read again when shown, as a page made at once.
+    EXPECT_EQ(log.calls, std::vector<std::string>(2, "init 59648"));
+    CRect rect;
+    task->GetWindowRect(&rect);
+    EXPECT_EQ(rect.Width(), 300) << "the frame laid the view out";
+    EXPECT_TRUE(forms.CommitCurrentPage());
+    EXPECT_EQ(log.saves, 1);
+
+    // Another page: the shown one is parked first, one view carries the main pane id.
+    log.calls.clear();
+    forms.ActivateForm(2);
+    EXPECT_EQ(IdOf(1), 59650);
+    EXPECT_FALSE(task->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(IdOf(2), 59648);
+    EXPECT_EQ(dynamic_cast<CIndexedView*>(forms.Pages()[2].view)->index, 2);
+    forms.ActivateForm(1);
+    EXPECT_EQ(forms.Pages()[1].view, task) << "made once";
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"init 59648", "init 59648", "init 59648"}));
+    EXPECT_EQ(ChildrenOf(frame), 2);
+
+    // Who asks for the page's window gets one, parked; the shown page stays.
+    GUI::ZoltpPageEntry entry;
+    ASSERT_TRUE(forms.GetPageEntry(0, entry));
+    ASSERT_NE(entry.view, nullptr);
+    EXPECT_EQ(entry.view, forms.Pages()[0].view->GetSafeHwnd());
+    EXPECT_EQ(entry.caption, "システム");
+    EXPECT_EQ(entry.image, 10);
+    EXPECT_EQ(IdOf(0), 59649);
+    EXPECT_FALSE(forms.Pages()[0].view->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(IdOf(1), 59648);
+    EXPECT_EQ(forms.GetCurrentPage(), 1u);
+    EXPECT_FALSE(forms.GetPageEntry(3, entry));
+}
+
+namespace {
+
+// Its set-up fails on a description it cannot use.
+class CThrowingView : public CTestView {
+public:
+    void OnInitialUpdate() override { throw std::runtime_error("no description of the peripheral"); }
+};
+
+} // namespace
+
+TEST_F(FormManager, APageForLaterWhoseViewCannotBeMadeIsShownEmptyAndGoesWithTheOthers) {
+    const PageContext context{nullptr, 0};
+    forms.AddPage(ZOLTP_RUNTIME_VIEW(CIndexedView), context, "a");
+    forms.AddPage(ZOLTP_RUNTIME_VIEW(CBrokenView), context, "broken");
+    forms.AddPage(ZOLTP_RUNTIME_VIEW(CThrowingView), context, "throws");
+    forms.AddPage(ZOLTP_RUNTIME_VIEW(CIndexedView), context, "d");
+    Platform::CMessageBoxRecorder boxes;
+    forms.ActivateForm(0);
+    for (unsigned page : {1u, 2u}) {
+        SCOPED_TRACE(page);
+        forms.ActivateForm(page);
+        EXPECT_FALSE(forms.Pages()[0].view->GetStyle() & WS_VISIBLE) << "the page left is hidden";
+        EXPECT_EQ(forms.GetActiveView(), nullptr);
+        GUI::ZoltpPageEntry entry;
+        ASSERT_TRUE(forms.GetPageEntry(page, entry));
+        EXPECT_EQ(entry.view, nullptr);
+        EXPECT_EQ(ChildrenOf(frame), 1) << "no window is left behind";
+    }
+    // The set-up's failure is told once, in its own words; a page is tried once.
+    forms.ActivateForm(2);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text, "no description of the peripheral");
+    forms.ActivateForm(3);
+    EXPECT_EQ(ChildrenOf(frame), 2);
+
+    // Pages never shown go with the ones made.
     forms.DestroyAllForms();
     EXPECT_EQ(forms.GetPageCount(), 0u);
     EXPECT_EQ(frame.GetWindow(GW_CHILD), nullptr);

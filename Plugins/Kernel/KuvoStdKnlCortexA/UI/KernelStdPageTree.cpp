@@ -39,16 +39,16 @@ bool KernelStdCreatePages(GUI::CZoltpFormManager& forms, CZoltpDocument* documen
         {ZOLTP_RUNTIME_VIEW(CKernelStdDevView), IDS_PAGE_DEV, 16},
     };
     // The creation context: {document, index}.
-    struct {
+    struct Context {
         CZoltpDocument* document;
         int index;
     } context{document, 0};
     CZoltpStaticModuleResource resources;
     for (const PageEntry& page : pages) {
         const bool top = page.viewClass == pages[0].viewClass;
-        if (!forms.AddForm(page.viewClass, &context, ZoltpLoadString(page.caption).c_str()))
-            return false;
-        GUI::CZoltpFormManager::PageEntry& entry = forms.Pages().back();
+        // Each view is made when its page is first shown.
+        GUI::CZoltpFormManager::PageEntry& entry =
+            forms.AddPage(page.viewClass, context, ZoltpLoadString(page.caption).c_str());
         entry.image = entry.selectedImage = page.image;
         entry.parentIndex = top ? -1 : 0;
     }
