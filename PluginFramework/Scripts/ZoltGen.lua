@@ -154,11 +154,12 @@ end
 
 -- Declares each function or variable once, in the order first met; the
 -- declaration is the format applied to the name ("" declares nothing).
--- Written like a writer; p.count is the number of declarations.
+-- Written like a writer; p.count is the number of declarations, p.seen the
+-- names declared (as keys), p.out the writer of the declarations.
 function M.prototypes()
   local seen = {}
   local out = M.writer()
-  local p = { write = out.write, count = 0 }
+  local p = { write = out.write, count = 0, seen = seen, out = out }
   function p.add(name, format)
     if name ~= "" and not seen[name] then
       seen[name] = true

@@ -167,6 +167,21 @@ int GetColumns(lua_State* L) {
     return results;
 }
 
+// ZoltGetKernelStdRows(key, format [, options]): one row of text per object
+// of a kind, made from the script's format, joined by line breaks, and their
+// number (PushKernelObjectRows).
+int GetRows(lua_State* L) {
+    const char* key = luaL_checkstring(L, 1);
+    CKernelStdConfigs& configs = OpenConfigs(L);
+    int results = 0;
+    if (!WithList(configs, key, [&](const auto& list) {
+            results = PushKernelObjectRows(L, list, 2);
+            return true;
+        }))
+        return luaL_argerror(L, 1, lua_pushfstring(L, "no kind of kernel object has the key %s", key));
+    return results;
+}
+
 // ZoltGetKernelStdIdDefines(key): kernel_id.h's lines of a kind with IDs,
 // "#define <ID name> <n>" numbered from 1 in list order and joined by line
 // breaks (none after the last), and their number; made here in one go,
@@ -356,4 +371,7 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
     lua_pushlightuserdata(L, document);
     lua_pushcclosure(L, &GetColumns, 1);
     lua_setglobal(L, "ZoltGetKernelStdColumns");
+    lua_pushlightuserdata(L, document);
+    lua_pushcclosure(L, &GetRows, 1);
+    lua_setglobal(L, "ZoltGetKernelStdRows");
 }
