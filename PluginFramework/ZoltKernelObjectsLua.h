@@ -33,7 +33,7 @@ template <class T> int PushKernelObjectColumns(lua_State* L, const std::vector<T
 //   $(f?yes:no)    is the row text yes where f holds something (a text not
 //                  empty, a number not 0, a flag set), else no (":no" may be
 //                  left out); both may hold $(...) and balanced parentheses
-//   $c             is the character c itself ($$, $:, $), $()
+//   $c             is the character c itself, c being no '(' ($$, $:, $))
 // A name is a field of the kind (those of CZoltKernelObjBase included), else
 // an array of options.columns (the script's own values by position: texts,
 // numbers, flags; nil for nothing). options.only = f leaves out the rows
