@@ -93,7 +93,9 @@ std::string LanguageLibraryPath(const std::string& modulePath, LANGID language) 
 
 HINSTANCE LoadResourceLibrary(const std::string& path, std::string* error) {
     const std::string native = babel::sjis_cp932_to_utf8(path);
-    void* library = dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Kept mapped once loaded: a plug-in loads its texts again for each project
+    // it opens, and a library of texts only holds nothing worth unmapping.
+    void* library = dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!library) {
         if (error) {
             const char* reason = dlerror();

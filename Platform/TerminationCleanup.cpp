@@ -22,12 +22,13 @@ enum SlotState : int { Free = 0, Claimed = 1, Ready = 2 };
 struct Slot {
     std::atomic<int> state{Free};
     CleanupKind kind = CleanupKind::File;
-    char path[PATH_MAX];
+    char path[PATH_MAX] = {};
 };
 
 // A generation holds one temporary at a time and the stack's document one
 // key folder; the rest is room for plug-ins that keep more.
 constexpr int kSlots = 64;
+// Constant-initialised (all zero): no start-up code touches the slots' pages.
 Slot g_slots[kSlots];
 
 static_assert(std::atomic<int>::is_always_lock_free, "the signal path reads the slots");

@@ -1,12 +1,11 @@
 #include "PluginFramework/ZoltDexmlElement.h"
 
 #include "Common/PathUtils.h"
+#include "Common/StringUtils.h"
 #include "Common/TalXmlReader.h"
 #include "Encoding/Babel.h"
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltXmlFile.h"
-
-#include <boost/algorithm/string/predicate.hpp>
 
 #include <new>
 
@@ -41,7 +40,7 @@ bool IsMarkup(const std::string& tag) {
 // Tags are plain ASCII words: comparing bytes without regard to ASCII
 // letter case never matches a two-byte character.
 bool TagIs(const char* tag, const char* word) {
-    return boost::algorithm::iequals(tag, word, std::locale::classic());
+    return EqualsAsciiNoCase(tag, word);
 }
 
 } // namespace

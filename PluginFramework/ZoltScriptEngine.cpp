@@ -27,6 +27,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
 
 // The C functions handed to Lua keep no C++ object alive where a Lua error can
 // be raised (the error jumps over their frames); C++ work happens in noexcept
@@ -218,13 +221,70 @@ void RegisterEngineFunction(lua_State* L, CZoltScriptEngine* engine, const char*
     lua_setglobal(L, name);
 }
 
+// The built-in modules as the interpreter compiled them, once per process:
+// each state of a generation loads the same modules, and loading compiled
+// code costs a fraction of compiling the text again. The compiled form keeps
+// the chunk's name and line numbers, so messages read as before.
+struct CompiledModules {
+    std::mutex lock;
+    std::map<const ZoltEmbeddedModule*, std::string> chunks; // never changed once in
+};
+
+CompiledModules& TheCompiledModules() {
+    static CompiledModules* modules = new CompiledModules; // outlives every state
+    return *modules;
+}
+
+bool FindCompiledModule(const ZoltEmbeddedModule* module, const char*& data, size_t& size) noexcept {
+    CompiledModules& modules = TheCompiledModules();
+    std::lock_guard<std::mutex> guard(modules.lock);
+    const auto found = modules.chunks.find(module);
+    if (found == modules.chunks.end())
+        return false;
+    data = found->second.data();
+    size = found->second.size();
+    return true;
+}
+
+int AppendDumped(lua_State*, const void* bytes, size_t size, void* target) {
+    try {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), size);
+        return 0;
+    } catch (...) {
+        return 1;
+    }
+}
+
+// Keeps the compiled function on the top of the stack for the next state;
+// a module that cannot be kept is compiled again next time.
+void KeepCompiledModule(lua_State* L, const ZoltEmbeddedModule* module) noexcept {
+    try {
+        std::string chunk;
+        if (lua_dump(L, &AppendDumped, &chunk) != 0)
+            return;
+        CompiledModules& modules = TheCompiledModules();
+        std::lock_guard<std::mutex> guard(modules.lock);
+        modules.chunks.emplace(module, std::move(chunk));
+    } catch (...) {
+        // Out of memory: nothing kept.
+    }
+}
+
 // The loader require finds in package.preload for a module built into the
 // engine: the module's chunk, named after it, run once per state.
 int LoadEmbeddedModule(lua_State* L) {
     const auto* module = static_cast<const ZoltEmbeddedModule*>(lua_touserdata(L, lua_upvalueindex(1)));
     const char* chunkName = lua_pushfstring(L, "=%s.lua", module->name);
-    if (luaL_loadbuffer(L, reinterpret_cast<const char*>(module->text), module->size, chunkName) != 0)
-        return lua_error(L);
+    const char* compiled = nullptr;
+    size_t compiledSize = 0;
+    if (FindCompiledModule(module, compiled, compiledSize)) {
+        if (luaL_loadbuffer(L, compiled, compiledSize, chunkName) != 0)
+            return lua_error(L);
+    } else {
+        if (luaL_loadbuffer(L, reinterpret_cast<const char*>(module->text), module->size, chunkName) != 0)
+            return lua_error(L);
+        KeepCompiledModule(L, module);
+    }
     lua_pushstring(L, module->name);
     lua_call(L, 1, 1);
     return 1;

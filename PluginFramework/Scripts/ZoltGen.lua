@@ -24,25 +24,17 @@ local numbers = setmetatable({}, {
   end,
 })
 
--- A line's format (its end added) made into a function that stores the
--- line's pieces at parts[n + 1], parts[n + 2], ... and answers the new n:
--- the texts between the conversions as they are, a "%s" of a string as that
--- string, every other conversion as string.format writes it. A line is never
--- one Lua string: the interpreter hashes a long string from a sample of its
--- characters, and thousands of table rows that differ only between the
--- samples would share one hash chain.
-local function compile(format)
+-- A line's format (its end added) taken apart into its pieces: the texts
+-- between the conversions as they are (kinds[i] "text"), a "%s" (kinds[i]
+-- "s") and every other conversion (kinds[i] "number", items[i] its spec).
+local function parse(format)
   local text = format .. "\n"
-  local literals, code, pending = {}, {}, {}
-  local args = 0
-  local function piece(expression)
-    code[#code + 1] = string.format("p[n + %d] = %s", #code + 1, expression)
-  end
+  local kinds, items, pending = {}, {}, {}
   local function literal()
     if #pending > 0 then
-      literals[#literals + 1] = table.concat(pending)
+      local i = #kinds + 1
+      kinds[i], items[i] = "text", table.concat(pending)
       pending = {}
-      piece("L" .. #literals)
     end
   end
   local pos = 1
@@ -59,17 +51,41 @@ local function compile(format)
     else
       local spec = assert(text:match("^%%[%-+ #0]*%d*%.?%d*%a", at), "bad format: " .. format)
       literal()
-      args = args + 1
-      local a = "a" .. args
-      if spec == "%s" then
-        piece(string.format('type(%s) == "string" and %s or format("%%s", %s)', a, a, a))
-      else
-        piece(string.format("numbers[%q][%s]", spec, a))
-      end
+      local i = #kinds + 1
+      kinds[i], items[i] = spec == "%s" and "s" or "number", spec
       pos = at + #spec
     end
   end
   literal()
+  return kinds, items
+end
+
+-- A line made into a function that stores the line's pieces at
+-- parts[n + 1], parts[n + 2], ... and answers the new n: the texts between
+-- the conversions as they are, a "%s" of a string as that string, every
+-- other conversion as string.format writes it. A line is never one Lua
+-- string: the interpreter hashes a long string from a sample of its
+-- characters, and thousands of table rows that differ only between the
+-- samples would share one hash chain.
+local function compile(format, kinds, items)
+  local literals, code = {}, {}
+  local args = 0
+  for i = 1, #kinds do
+    local expression
+    if kinds[i] == "text" then
+      literals[#literals + 1] = items[i]
+      expression = "L" .. #literals
+    else
+      args = args + 1
+      local a = "a" .. args
+      if kinds[i] == "s" then
+        expression = string.format('type(%s) == "string" and %s or format("%%s", %s)', a, a, a)
+      else
+        expression = string.format("numbers[%q][%s]", items[i], a)
+      end
+    end
+    code[i] = string.format("p[n + %d] = %s", i, expression)
+  end
   local params, names = { "p", "n" }, { "format", "type", "numbers" }
   for i = 1, args do
     params[#params + 1] = "a" .. i
@@ -82,9 +98,48 @@ local function compile(format)
   return assert(loadstring(source, "=" .. format))(string.format, type, numbers, unpack(literals))
 end
 
+-- The same pieces without compiling: making a function costs as much as a
+-- few dozen lines written this way, so a format is compiled only once it
+-- has been used that often (the rows of a table), and a line written a few
+-- times costs no compilation.
+local compile_after = 32
+
+local function interpret(kinds, items)
+  local count = #kinds
+  return function(p, n, ...)
+    local a = 0
+    for i = 1, count do
+      local kind = kinds[i]
+      if kind == "text" then
+        p[n + i] = items[i]
+      else
+        a = a + 1
+        local value = select(a, ...)
+        if kind == "s" then
+          p[n + i] = type(value) == "string" and value or string.format("%s", value)
+        else
+          p[n + i] = numbers[items[i]][value]
+        end
+      end
+    end
+    return n + count
+  end
+end
+
 local lines = setmetatable({}, {
   __index = function(t, format)
-    local line = compile(format)
+    local kinds, items = parse(format)
+    local slow = interpret(kinds, items)
+    local uses = 0
+    local function line(p, n, ...)
+      uses = uses + 1
+      if uses < compile_after then
+        return slow(p, n, ...)
+      end
+      local fast = compile(format, kinds, items)
+      t[format] = fast
+      return fast(p, n, ...)
+    end
     t[format] = line
     return line
   end,

@@ -107,6 +107,40 @@ TEST_F(ZoltGenTest, PrototypesDeclareEachNameOnce) {
                                                "/* count 2 */\n");
 }
 
+// A line is string.format's text of its format and values, whether the
+// format is new or has been used often enough to be compiled (the rows of a
+// table); a bad format and a missing value fail the same way both times.
+TEST_F(ZoltGenTest, LinesAreFormattedAlikeBeforeAndAfterTheirFormatIsCompiled) {
+    EXPECT_EQ(Run("local gen = require('ZoltGen')\n"
+                  "local w, expected = gen.writer(), {}\n"
+                  "local formats = {\n"
+                  "  { '#define ID_%s %dU', function(i) return 'TASK' .. i, i end },\n"
+                  "  { '%5.2f|%-4s|%x|%o|%e', function(i) return i / 3, i, i * 255, i, i * 1e6 end },\n"
+                  "  { '100%% %s %s', function(i) return i, i % 2 == 0 and 'even' or 'odd' end },\n"
+                  "  { '%s%s%%%s', function(i) return '', 'a%d', -i end },\n"
+                  "  { 'no conversion', function() end },\n"
+                  "  { '%.0fUL', function(i) return i * 65536 * 65536 end },\n"
+                  "}\n"
+                  "for i = 1, 70 do\n"
+                  "  for _, f in ipairs(formats) do\n"
+                  "    w.line(f[1], f[2](i))\n"
+                  "    expected[#expected + 1] = string.format(f[1], f[2](i)) .. '\\n'\n"
+                  "  end\n"
+                  "end\n"
+                  "local got = {}\n"
+                  "w.write({ write = function(_, text) got[#got + 1] = text end })\n"
+                  "assert(table.concat(got) == table.concat(expected), table.concat(got))\n"
+                  "for i = 1, 70 do\n"
+                  "  local ok, message = pcall(w.line, 'width %d%')\n"
+                  "  assert(not ok and message:find('bad format: width %d%', 1, true), message)\n"
+                  "  ok, message = pcall(w.line, 'size %d of %s', 1)\n"
+                  "  assert(not ok and message:find(\"bad argument #2 to 'format'\", 1, true), message)\n"
+                  "  ok, message = pcall(w.line, 'size %d', nil)\n"
+                  "  assert(not ok and message:find(\"bad argument #2 to 'format'\", 1, true), message)\n"
+                  "end\n"),
+              "");
+}
+
 TEST_F(ZoltGenTest, IdentifiersAreCNamesThatAreNoKeywords) {
     const struct {
         const char* name;

@@ -1,13 +1,12 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/CortexARConfigs.h"
 
+#include "Common/StringUtils.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuBase.h"
 
 #include "PluginFramework/ZoltXmlFile.h"
 #include "PluginFramework/ZoltpApp.h"
 
 #include "Common/TalXmlReader.h"
-
-#include <boost/algorithm/string/predicate.hpp>
 
 namespace pt = boost::property_tree;
 
@@ -58,7 +57,7 @@ void CCortexARConfigs::BuildCores() {
 }
 
 bool CCortexARConfigs::IsExport(const char* fileKind) {
-    return fileKind && boost::algorithm::iequals(fileKind, "xml", std::locale::classic());
+    return fileKind && EqualsAsciiNoCase(fileKind, "xml");
 }
 
 bool CCortexARConfigs::ReadCores(const pt::ptree& cpuNode) {

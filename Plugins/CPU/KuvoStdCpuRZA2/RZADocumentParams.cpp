@@ -2,11 +2,10 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
 
+#include "Common/StringUtils.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuBase.h"
 
 #include "PluginFramework/ZoltpApp.h"
-
-#include <boost/algorithm/string/predicate.hpp>
 
 #include <cstring>
 
@@ -64,8 +63,7 @@ int CRZADocument::GetPeripheral(ZoltpControlRequest* request, const char* name) 
     const std::string peripheral = name ? name : "";
     if (request->mode == ZOLTP_MODE_QUERY)
         return AnswerInteger(request->value, settings ? settings->GetPeripheralCount(peripheral) : 0);
-    if (request->mode != ZOLTP_MODE_SET ||
-        !boost::algorithm::iequals(peripheral, "ether", std::locale::classic()))
+    if (request->mode != ZOLTP_MODE_SET || !EqualsAsciiNoCase(peripheral, "ether"))
         return 0;
     CRZAConfigs* configs = GetRZAConfigs();
     if (!settings || !configs || settings->GetPeripheralCount("ether") < 1)
