@@ -160,6 +160,16 @@ function M.writer()
       n = 0
     end
   end
+  -- Lines made in one go, as one text (its last line break added): kept as
+  -- it is, never copied into a larger text.
+  function w.block(text)
+    if n > 0 then
+      chunks[#chunks + 1] = table.concat(parts, "", 1, n)
+      n = 0
+    end
+    chunks[#chunks + 1] = text
+    chunks[#chunks + 1] = "\n"
+  end
   -- Writes the lines to an open file.
   function w.write(file)
     for i = 1, #chunks do

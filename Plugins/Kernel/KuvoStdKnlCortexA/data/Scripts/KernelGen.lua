@@ -51,7 +51,7 @@ function M.prototypes()
     local text, n = ZoltGetKernelStdRows(key, format, { unique = field, seen = p.seen })
     if n > 0 then
       p.count = p.count + n
-      p.out.line("%s", text)
+      p.out.block(text)
     end
   end
   return p

@@ -34,7 +34,7 @@ local function table_of(key, ctype, name, row, columns, convert)
   end
   b("")
   b("const %s %s[TNUM_%sID] = {", ctype, name, key)
-  b("%s", text)
+  body.block(text)
   b("};")
 end
 
@@ -54,7 +54,7 @@ local function storage(key, stem, own, bytes)
     store.line("/* Memory the areas leave out, each object's own: queue headers of")
     store.line(" * mailboxes with message priority, blocks of pools sized by an expression. */")
   end
-  store.line("%s", text)
+  store.block(text)
 end
 
 -- Tasks: their stacks follow one another in the stack area.
@@ -179,7 +179,7 @@ do
   if n > 0 then
     b("")
     b("const KUVO_INHINIB _kernel_inhinib_table[TNUM_INHNO] = {")
-    b("%s", text)
+    body.block(text)
     b("};")
   end
 end
