@@ -83,7 +83,7 @@ int LeadingInteger(const std::string& text) {
 
 } // namespace
 
-bool ReadRegularFile(const std::string& cp932Path, std::string& bytes, std::string& message) {
+bool ReadRegularFile(const std::string& cp932Path, Platform::SharedFileBytes& bytes, std::string& message) {
     switch (Platform::ReadWholeFile(ToNativePath(cp932Path), bytes)) {
     case Platform::FileReadResult::Read:
         return true;
@@ -98,6 +98,16 @@ bool ReadRegularFile(const std::string& cp932Path, std::string& bytes, std::stri
     }
     message = "cannot open file";
     return false;
+}
+
+bool ReadRegularFile(const std::string& cp932Path, std::string& bytes, std::string& message) {
+    Platform::SharedFileBytes shared;
+    if (!ReadRegularFile(cp932Path, shared, message)) {
+        bytes.clear();
+        return false;
+    }
+    bytes.assign(shared->data(), shared->size());
+    return true;
 }
 
 namespace {
@@ -118,9 +128,19 @@ int VersionOfAttributes(const std::vector<TalXml::Attribute>& attributes) {
 int ReadXmlFileVersion(const std::string& cp932Path) {
     std::string name;
     std::vector<TalXml::Attribute> attributes;
-    // A file the store holds (the project being opened) is not read again.
-    if (const auto kept = Platform::FindCachedFile(ToNativePath(cp932Path)))
-        return TalXml::ReadFirstStartTag(*kept, name, attributes) > 0 ? VersionOfAttributes(attributes) : -1;
+    // While the store keeps files (a project being opened), the file is read
+    // whole through it: the readers of the project that follow take the same
+    // bytes, and the file is read from disk once.
+    Platform::SharedFileBytes kept = Platform::FindCachedFile(ToNativePath(cp932Path));
+    if (!kept && Platform::FileCacheIsOpen()) {
+        std::string message;
+        if (!ReadRegularFile(cp932Path, kept, message))
+            return -1;
+    }
+    if (kept)
+        return TalXml::ReadFirstStartTag(TalXml::TextRef(kept->data(), kept->size()), name, attributes) > 0
+                   ? VersionOfAttributes(attributes)
+                   : -1;
     RegularFile file;
     std::string message;
     if (!file.Open(cp932Path, message))

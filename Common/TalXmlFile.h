@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/FileCache.h"
+
 #include <string>
 
 // Reading the files the XML readers parse. Paths are code page 932.
@@ -12,10 +14,15 @@ extern const char* const kNotRegularFileMessage;
 // file that cannot be opened or read ("cannot open file", "read error"; a
 // folder cannot be opened) or is no regular file (kNotRegularFileMessage);
 // nothing is read from anything but a regular file.
+// The bytes are shared: those the store of files holds when it holds the
+// file, and what the store keeps of it when it keeps it.
+bool ReadRegularFile(const std::string& cp932Path, Platform::SharedFileBytes& bytes, std::string& message);
+// The same, copied out for a reader that changes them.
 bool ReadRegularFile(const std::string& cp932Path, std::string& bytes, std::string& message);
 
 // The version of a project file, read from the start tag of its first element
-// alone (the rest of the file is not read): the first three characters of its
+// alone (the rest of the file is not read, unless the store of files keeps
+// what is read: then the file is read whole, for the readers to come): the first three characters of its
 // attribute "version" (the 2.x format) when it has one, else its attribute
 // "fileversion", each read as a decimal number from its front (blanks and a
 // sign first; no digit gives 0). -1 for a file that cannot be read, is no

@@ -7,6 +7,7 @@
 #include <boost/property_tree/xml_parser.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -20,27 +21,26 @@ using boost::property_tree::ptree;
 // piece is the tree that reader builds of the same elements.
 class PieceParser {
 public:
-    PieceParser(const std::string& fileName, const std::string& text)
+    PieceParser(const std::string& fileName, std::string_view text)
         : m_fileName(fileName), m_text(text), m_document(std::make_unique<rx::xml_document<char>>()) {}
 
     // Appends the nodes of a piece (an element, from its '<' to the end of
     // its end tag) to the target.
     void Append(std::size_t begin, std::size_t end, std::size_t line, ptree& target) {
-        m_buffer.assign(m_text, begin, end - begin);
+        m_buffer.assign(m_text.data() + begin, end - begin);
         Convert(line, target);
     }
 
-    // Appends the nodes of a whole text, taken over to be parsed in place.
-    void AppendAll(std::string& text, ptree& target) {
-        m_buffer.swap(text);
-        text.clear();
+    // Appends the nodes of the whole text.
+    void AppendAll(ptree& target) {
+        m_buffer.assign(m_text.data(), m_text.size());
         Convert(1, target);
     }
 
     // Appends an element made of the start tag of the piece alone (its
     // attributes without its children) and returns it.
     ptree& AppendStartTag(std::size_t begin, std::size_t startEnd, std::size_t line, ptree& target) {
-        m_buffer.assign(m_text, begin, startEnd - begin);
+        m_buffer.assign(m_text.data() + begin, startEnd - begin);
         if (m_buffer.size() < 2 || m_buffer[m_buffer.size() - 2] != '/') {
             m_buffer.back() = '/';
             m_buffer.push_back('>');
@@ -51,7 +51,7 @@ public:
 
     // The element of a piece, parsed; it lives until the next piece is parsed.
     const rx::xml_node<char>* Parse(std::size_t begin, std::size_t end, std::size_t line) {
-        m_buffer.assign(m_text, begin, end - begin);
+        m_buffer.assign(m_text.data() + begin, end - begin);
         ParseBuffer(line);
         for (const rx::xml_node<char>* node = m_document->first_node(); node; node = node->next_sibling())
             if (node->type() == rx::node_element)
@@ -80,7 +80,7 @@ private:
     }
 
     const std::string& m_fileName;
-    const std::string& m_text;
+    std::string_view m_text;
     std::unique_ptr<rx::xml_document<char>> m_document; // large: it holds its first memory block
     std::string m_buffer;
 };
@@ -193,17 +193,97 @@ bool CTalXmlReader::Fail(std::size_t line, const std::string& message, std::stri
     return false;
 }
 
+bool CTalXmlReader::ReadText(Platform::SharedFileBytes& bytes, std::string& errorText, bool showMessage) {
+    std::string message;
+    if (!ReadRegularFile(m_fileName, bytes, message))
+        return Fail(0, message, errorText, showMessage);
+    return true;
+}
+
+void CTalXmlReader::ReleaseText() {
+    m_bytes.reset();
+    m_text = std::string_view();
+}
+
+namespace {
+
+// Left with a file's bytes by the reader that found them well-formed, for
+// every reader of any module: the spans of their elements down to depth 2.
+constexpr std::string_view kCleanScanNote = "xml: well-formed; elements to depth 2";
+constexpr std::size_t kSpanFields = 7;
+
+std::vector<std::uint64_t> NoteOf(const std::vector<TalXml::ElementSpan>& spans) {
+    std::vector<std::uint64_t> values;
+    values.reserve(spans.size() * kSpanFields);
+    for (const TalXml::ElementSpan& span : spans)
+        if (span.depth <= 2)
+            values.insert(values.end(), {span.begin, span.startEnd, span.end, span.line, span.nameBegin,
+                                         span.nameLength, std::uint64_t(span.depth)});
+    return values;
+}
+
+std::vector<TalXml::ElementSpan> SpansOf(const std::vector<std::uint64_t>& values) {
+    std::vector<TalXml::ElementSpan> spans(values.size() / kSpanFields);
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const std::uint64_t* v = &values[i * kSpanFields];
+        TalXml::ElementSpan& span = spans[i];
+        span.begin = std::size_t(v[0]);
+        span.startEnd = std::size_t(v[1]);
+        span.end = std::size_t(v[2]);
+        span.line = std::size_t(v[3]);
+        span.nameBegin = std::size_t(v[4]);
+        span.nameLength = std::size_t(v[5]);
+        span.depth = int(v[6]);
+    }
+    return spans;
+}
+
+TalXml::TextRef TextOf(const Platform::FileBytes& bytes) {
+    return TalXml::TextRef(bytes.data(), bytes.size());
+}
+
+// Scans the bytes whole (see ScanXml), with the spans of their elements down
+// to depth 2 when asked. Bytes another reader found well-formed are not
+// scanned again.
+bool ScanOnce(const Platform::FileBytes& bytes, std::vector<TalXml::ElementSpan>* spans,
+              TalXml::ScanError& error) {
+    std::vector<std::uint64_t> note;
+    if (bytes.Note(kCleanScanNote, note)) {
+        if (spans)
+            *spans = SpansOf(note);
+        return true;
+    }
+    std::vector<TalXml::ElementSpan> found;
+    if (!TalXml::ScanXml(TextOf(bytes), error, &found, 2))
+        return false;
+    bytes.SetNote(kCleanScanNote, NoteOf(found));
+    if (spans)
+        *spans = std::move(found);
+    return true;
+}
+
+// Leaves what a whole scan that found the bytes well-formed reported (the
+// top level with all its children, and more) for the next reader.
+void NoteCleanScan(const Platform::FileBytes& bytes, const std::vector<TalXml::ElementSpan>& spans) {
+    std::vector<std::uint64_t> note;
+    if (!bytes.Note(kCleanScanNote, note))
+        bytes.SetNote(kCleanScanNote, NoteOf(spans));
+}
+
+} // namespace
+
 bool CTalXmlReader::Read(std::string& errorText, bool showMessage) {
     m_deferred.clear();
-    std::string message;
-    if (!ReadRegularFile(m_fileName, m_text, message))
-        return Fail(0, message, errorText, showMessage);
+    ReleaseText();
+    Platform::SharedFileBytes bytes;
+    if (!ReadText(bytes, errorText, showMessage))
+        return false;
     TalXml::ScanError error;
-    if (!TalXml::ScanXml(m_text, error))
+    if (!ScanOnce(*bytes, nullptr, error))
         return Fail(error.line, error.message, errorText, showMessage);
     try {
         ptree tree;
-        PieceParser(m_fileName, m_text).AppendAll(m_text, tree);
+        PieceParser(m_fileName, bytes->view()).AppendAll(tree);
         m_tree.swap(tree);
     } catch (const xml::xml_parser_error& e) {
         return Fail(e.line(), e.message(), errorText, showMessage);
@@ -212,12 +292,11 @@ bool CTalXmlReader::Read(std::string& errorText, bool showMessage) {
 }
 
 bool CTalXmlReader::Check(std::string& errorText, bool showMessage) {
-    std::string text;
-    std::string message;
-    if (!ReadRegularFile(m_fileName, text, message))
-        return Fail(0, message, errorText, showMessage);
+    Platform::SharedFileBytes bytes;
+    if (!ReadText(bytes, errorText, showMessage))
+        return false;
     TalXml::ScanError error;
-    if (!TalXml::ScanXml(text, error))
+    if (!ScanOnce(*bytes, nullptr, error))
         return Fail(error.line, error.message, errorText, showMessage);
     return true;
 }
@@ -225,9 +304,10 @@ bool CTalXmlReader::Check(std::string& errorText, bool showMessage) {
 bool CTalXmlReader::ReadSections(const std::vector<std::string>& sections, std::string& errorText,
                                  bool showMessage, const std::vector<std::string>& deferred) {
     m_deferred.clear();
-    std::string message;
-    if (!ReadRegularFile(m_fileName, m_text, message))
-        return Fail(0, message, errorText, showMessage);
+    ReleaseText();
+    if (!ReadText(m_bytes, errorText, showMessage))
+        return false;
+    m_text = m_bytes->view();
     const std::vector<NamePath> paths = SplitPaths(deferred);
     TalXml::ScanError error;
     std::vector<TalXml::ElementSpan> spans;
@@ -248,9 +328,13 @@ bool CTalXmlReader::ReadSections(const std::vector<std::string>& sections, std::
             return span.depth == 1 || Contains(sections, nameOf(span));
         return placeOf(span) == Place::Opened;
     };
-    if (!(paths.empty() ? TalXml::ScanXml(m_text, error, &spans, 2)
-                        : TalXml::ScanXml(m_text, error, spans, opens)))
+    if (!(paths.empty() ? ScanOnce(*m_bytes, &spans, error)
+                        : TalXml::ScanXml(TextOf(*m_bytes), error, spans, opens))) {
+        ReleaseText();
         return Fail(error.line, error.message, errorText, showMessage);
+    }
+    if (!paths.empty())
+        NoteCleanScan(*m_bytes, spans);
     bool anyDeferred = false;
     try {
         ptree tree;
@@ -298,11 +382,12 @@ bool CTalXmlReader::ReadSections(const std::vector<std::string>& sections, std::
         m_tree.swap(tree);
     } catch (const xml::xml_parser_error& e) {
         m_deferred.clear();
+        ReleaseText();
         return Fail(e.line(), e.message(), errorText, showMessage);
     }
     if (!anyDeferred) {
         m_deferred.clear();
-        std::string().swap(m_text);
+        ReleaseText();
     }
     return true;
 }

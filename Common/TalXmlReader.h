@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Common/TalXmlScanner.h"
+#include "Platform/FileCache.h"
+
 #include <boost/property_tree/ptree.hpp>
 
 #include <cstddef>
@@ -98,6 +101,10 @@ public:
 private:
     bool Fail(std::size_t line, const std::string& message, std::string& errorText, bool showMessage);
 
+    // The file's bytes, shared with the store of files and its other readers.
+    bool ReadText(Platform::SharedFileBytes& bytes, std::string& errorText, bool showMessage);
+    void ReleaseText();
+
     // A part of m_text: an element, from its '<' to the end of its end tag.
     struct Piece {
         std::size_t begin;
@@ -116,6 +123,7 @@ private:
                               bool showMessage);
 
     std::string m_fileName;
-    std::string m_text;                       // kept after ReadSections for ForEachDeferred
+    Platform::SharedFileBytes m_bytes;        // kept after ReadSections for ForEachDeferred
+    std::string_view m_text;                  // of m_bytes
     std::vector<DeferredChildren> m_deferred; // one per element on the way to deferred children
 };

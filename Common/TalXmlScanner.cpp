@@ -94,11 +94,17 @@ void AppendUtf8(std::string& out, unsigned long code) {
     }
 }
 
+// Where the text ends for both parsers: at its first NUL.
+const char* FirstNul(TextRef text) {
+    const void* nul = std::memchr(text.data, '\0', text.size);
+    return nul ? static_cast<const char*>(nul) : text.data + text.size;
+}
+
 class Scanner {
 public:
-    Scanner(const std::string& text, ScanError& error, std::vector<ElementSpan>* spans, int reportDepth,
+    Scanner(TextRef text, ScanError& error, std::vector<ElementSpan>* spans, int reportDepth,
             const std::function<bool(const ElementSpan&)>* opens = nullptr)
-        : m_text(text.c_str()), m_end(m_text + std::strlen(m_text)), m_error(error), m_spans(spans),
+        : m_text(text.data), m_end(FirstNul(text)), m_error(error), m_spans(spans),
           m_reportDepth(spans ? reportDepth : 0), m_opens(spans ? opens : nullptr), m_lineCursor(m_text) {}
 
     // Scans the whole text.
@@ -463,16 +469,16 @@ private:
 
 } // namespace
 
-bool ScanXml(const std::string& text, ScanError& error, std::vector<ElementSpan>* spans, int reportDepth) {
+bool ScanXml(TextRef text, ScanError& error, std::vector<ElementSpan>* spans, int reportDepth) {
     return Scanner(text, error, spans, reportDepth).Run();
 }
 
-bool ScanXml(const std::string& text, ScanError& error, std::vector<ElementSpan>& spans,
+bool ScanXml(TextRef text, ScanError& error, std::vector<ElementSpan>& spans,
              const std::function<bool(const ElementSpan&)>& opens) {
     return Scanner(text, error, &spans, 0, &opens).Run();
 }
 
-std::size_t LineOf(const std::string& text, std::size_t offset) {
+std::size_t LineOf(std::string_view text, std::size_t offset) {
     const std::size_t end = offset < text.size() ? offset : text.size();
     std::size_t line = 1;
     for (std::size_t i = 0; i < end; ++i)
@@ -480,7 +486,7 @@ std::size_t LineOf(const std::string& text, std::size_t offset) {
     return line;
 }
 
-int ReadFirstStartTag(const std::string& text, std::string& name, std::vector<Attribute>& attributes) {
+int ReadFirstStartTag(TextRef text, std::string& name, std::vector<Attribute>& attributes) {
     ScanError error;
     Scanner scanner(text, error, nullptr, 0);
     if (scanner.RunToFirstStartTag(name, attributes))

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One linear pass over an XML text before either parser (the property-tree
@@ -15,6 +16,19 @@
 // malformed anywhere. Messages for faults the property-tree reader also
 // finds are worded as that reader words them.
 namespace TalXml {
+
+// A text the scan reads: its bytes and a NUL after them, as a std::string or
+// a file's bytes as the store keeps them hold it.
+struct TextRef {
+    TextRef(const std::string& text) : data(text.c_str()), size(text.size()) {}
+    TextRef(const char* nulTerminated)
+        : data(nulTerminated), size(std::char_traits<char>::length(nulTerminated)) {}
+    // data[size] must be a NUL.
+    TextRef(const char* nulTerminated, std::size_t size) : data(nulTerminated), size(size) {}
+
+    const char* data;
+    std::size_t size;
+};
 
 // Far above real files, which nest about six levels and give an element at
 // most a handful of attributes.
@@ -44,18 +58,17 @@ struct ElementSpan {
 // is well-formed within the limits; otherwise the first fault in document
 // order is described. With spans given, every element whose depth is at most
 // reportDepth is appended to them in the order of their starts.
-bool ScanXml(const std::string& text, ScanError& error, std::vector<ElementSpan>* spans = nullptr,
-             int reportDepth = 0);
+bool ScanXml(TextRef text, ScanError& error, std::vector<ElementSpan>* spans = nullptr, int reportDepth = 0);
 
 // The same scan, reporting the top-level elements and the children of every
 // reported element that opens answers true for. It is asked at the end of
 // the start tag of each reported element that has content (its end not yet
 // known), in document order, so a caller can follow the path down.
-bool ScanXml(const std::string& text, ScanError& error, std::vector<ElementSpan>& spans,
+bool ScanXml(TextRef text, ScanError& error, std::vector<ElementSpan>& spans,
              const std::function<bool(const ElementSpan&)>& opens);
 
 // The line (from 1) of an offset of the text.
-std::size_t LineOf(const std::string& text, std::size_t offset);
+std::size_t LineOf(std::string_view text, std::size_t offset);
 
 struct Attribute {
     std::string name;
@@ -66,6 +79,6 @@ struct Attribute {
 // start tag alone (what comes before it is checked as the scan does).
 // Returns 1 when read, 0 when the text ends before the start tag does, -1
 // when the text is malformed before that point or has no element.
-int ReadFirstStartTag(const std::string& text, std::string& name, std::vector<Attribute>& attributes);
+int ReadFirstStartTag(TextRef text, std::string& name, std::vector<Attribute>& attributes);
 
 } // namespace TalXml

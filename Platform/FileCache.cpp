@@ -1,12 +1,18 @@
 #include "Platform/FileCache.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
+#include <new>
 
 namespace Platform {
 
@@ -26,7 +32,7 @@ FileStamp StampOf(const struct stat& st) {
 
 struct Entry {
     FileStamp stamp;
-    std::shared_ptr<const std::string> bytes;
+    SharedFileBytes bytes;
 };
 
 struct Store {
@@ -42,7 +48,7 @@ Store& TheStore() {
 }
 
 // The entry of the file as it is now, or null; an outdated entry is dropped.
-std::shared_ptr<const std::string> Lookup(Store& store, const std::string& nativePath) {
+SharedFileBytes Lookup(Store& store, const std::string& nativePath) {
     std::lock_guard<std::mutex> guard(store.lock);
     if (store.scopes == 0 || store.entries.empty())
         return nullptr;
@@ -58,45 +64,166 @@ std::shared_ptr<const std::string> Lookup(Store& store, const std::string& nativ
     return found->second.bytes;
 }
 
-void Keep(Store& store, const std::string& nativePath, const FileStamp& stamp, const std::string& bytes) {
+void Keep(Store& store, const std::string& nativePath, const FileStamp& stamp, const SharedFileBytes& bytes) {
     std::lock_guard<std::mutex> guard(store.lock);
     if (store.scopes == 0)
         return;
-    store.entries[nativePath] = Entry{stamp, std::make_shared<const std::string>(bytes)};
+    store.entries[nativePath] = Entry{stamp, bytes};
 }
 
-// Reads to the end; false on an error.
-bool ReadAll(int fd, std::string& bytes, std::size_t sizeHint) {
-    bytes.resize(sizeHint);
-    std::size_t filled = 0;
-    for (;;) {
-        ssize_t n;
-        if (filled < bytes.size()) {
-            n = ::read(fd, &bytes[filled], bytes.size() - filled);
-            if (n > 0)
-                filled += std::size_t(n);
-        } else {
-            // Past the expected size: a small read finds the end without
-            // growing a large buffer.
-            char more[1 << 16];
-            n = ::read(fd, more, sizeof more);
-            if (n > 0) {
-                bytes.append(more, std::size_t(n));
-                filled = bytes.size();
-            }
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-    }
-    bytes.resize(filled);
-    return true;
+constexpr std::size_t kPage = 4096;
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+
+std::size_t RoundUp(std::size_t size, std::size_t unit) {
+    return (size + unit - 1) / unit * unit;
 }
 
 } // namespace
+
+// Memory for the bytes of a file, uninitialised: the read fills it. A large
+// file gets a mapping of its own on a boundary of a huge page, marked for
+// huge pages, so the first touch of each 2 MiB costs one page fault instead
+// of 512; the part past its last whole huge page takes one more huge page
+// when it fills at least half of one, else small pages.
+struct FileBytesAccess {
+    static bool Allocate(FileBytes& bytes, std::size_t capacity) {
+        if (capacity >= kHugePage / 2) {
+            const std::size_t tail = capacity % kHugePage;
+            const std::size_t length =
+                tail >= kHugePage / 2 ? RoundUp(capacity, kHugePage) : RoundUp(capacity, kPage);
+            void* raw = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
+                               MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (raw != MAP_FAILED) {
+                char* const first = static_cast<char*>(raw);
+                char* const aligned =
+                    reinterpret_cast<char*>(RoundUp(reinterpret_cast<std::uintptr_t>(first), kHugePage));
+                if (aligned != first)
+                    ::munmap(first, std::size_t(aligned - first));
+                if (const std::size_t after = std::size_t(first + length + kHugePage - (aligned + length)))
+                    ::munmap(aligned + length, after);
+#ifdef MADV_HUGEPAGE
+                ::madvise(aligned, length, MADV_HUGEPAGE); // a hint: without huge pages it works all the same
+#endif
+                bytes.m_data = aligned;
+                bytes.m_capacity = length;
+                bytes.m_mapped = true;
+                return true;
+            }
+        }
+        bytes.m_data = static_cast<char*>(std::malloc(capacity));
+        bytes.m_capacity = capacity;
+        bytes.m_mapped = false;
+        return bytes.m_data != nullptr;
+    }
+
+    static void Release(FileBytes& bytes) {
+        if (bytes.m_mapped)
+            ::munmap(bytes.m_data, bytes.m_capacity);
+        else
+            std::free(bytes.m_data);
+        bytes.m_data = nullptr;
+        bytes.m_capacity = 0;
+        bytes.m_size = 0;
+    }
+
+    // Room for `more` bytes past the filled ones and the NUL; false when out
+    // of memory.
+    static bool Reserve(FileBytes& bytes, std::size_t more) {
+        if (bytes.m_size + more + 1 <= bytes.m_capacity)
+            return true;
+        FileBytes larger;
+        if (!Allocate(larger, std::max(bytes.m_capacity * 2, bytes.m_size + more + 1)))
+            return false;
+        std::memcpy(larger.m_data, bytes.m_data, bytes.m_size);
+        larger.m_size = bytes.m_size;
+        Swap(bytes, larger);
+        return true;
+    }
+
+    static void Swap(FileBytes& a, FileBytes& b) {
+        std::swap(a.m_data, b.m_data);
+        std::swap(a.m_size, b.m_size);
+        std::swap(a.m_capacity, b.m_capacity);
+        std::swap(a.m_mapped, b.m_mapped);
+    }
+
+    static std::shared_ptr<FileBytes> Make() {
+        return std::shared_ptr<FileBytes>(new FileBytes);
+    }
+
+    // Reads to the end into memory sized for the expected size; false on an
+    // error. The size is a hint only: the file may change while it is read.
+    static FileReadResult ReadAll(int fd, std::size_t sizeHint, std::shared_ptr<FileBytes>& out) {
+        std::shared_ptr<FileBytes> bytes = Make();
+        if (!Allocate(*bytes, sizeHint + 1))
+            throw std::bad_alloc();
+        for (;;) {
+            ssize_t n;
+            if (bytes->m_size + 1 < bytes->m_capacity) {
+                n = ::read(fd, bytes->m_data + bytes->m_size, bytes->m_capacity - 1 - bytes->m_size);
+                if (n > 0)
+                    bytes->m_size += std::size_t(n);
+            } else {
+                // Past the expected size: a small read finds the end without
+                // growing a large buffer.
+                char more[1 << 16];
+                n = ::read(fd, more, sizeof more);
+                if (n > 0) {
+                    if (!Reserve(*bytes, std::size_t(n)))
+                        throw std::bad_alloc();
+                    std::memcpy(bytes->m_data + bytes->m_size, more, std::size_t(n));
+                    bytes->m_size += std::size_t(n);
+                }
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return FileReadResult::ReadError;
+            if (n == 0)
+                break;
+        }
+        bytes->m_data[bytes->m_size] = '\0';
+        out = std::move(bytes);
+        return FileReadResult::Read;
+    }
+};
+
+FileBytes::~FileBytes() {
+    FileBytesAccess::Release(*this);
+}
+
+SharedFileBytes FileBytes::Of(std::string_view text) {
+    std::shared_ptr<FileBytes> bytes = FileBytesAccess::Make();
+    if (!FileBytesAccess::Allocate(*bytes, text.size() + 1))
+        throw std::bad_alloc();
+    if (!text.empty())
+        std::memcpy(bytes->m_data, text.data(), text.size());
+    bytes->m_size = text.size();
+    bytes->m_data[bytes->m_size] = '\0';
+    return bytes;
+}
+
+bool FileBytes::Note(std::string_view kind, std::vector<std::uint64_t>& values) const {
+    std::lock_guard<std::mutex> guard(m_notesLock);
+    for (const auto& note : m_notes) {
+        if (note.first == kind) {
+            values = note.second;
+            return true;
+        }
+    }
+    return false;
+}
+
+void FileBytes::SetNote(std::string_view kind, std::vector<std::uint64_t> values) const {
+    std::lock_guard<std::mutex> guard(m_notesLock);
+    for (auto& note : m_notes) {
+        if (note.first == kind) {
+            note.second = std::move(values);
+            return;
+        }
+    }
+    m_notes.emplace_back(std::string(kind), std::move(values));
+}
 
 FileCacheScope::FileCacheScope() {
     Store& store = TheStore();
@@ -111,11 +238,11 @@ FileCacheScope::~FileCacheScope() {
         store.entries.clear();
 }
 
-FileReadResult ReadWholeFile(const std::string& nativePath, std::string& bytes) {
-    bytes.clear();
+FileReadResult ReadWholeFile(const std::string& nativePath, SharedFileBytes& bytes) {
+    bytes.reset();
     Store& store = TheStore();
-    if (const auto kept = Lookup(store, nativePath)) {
-        bytes = *kept;
+    if (SharedFileBytes kept = Lookup(store, nativePath)) {
+        bytes = std::move(kept);
         return FileReadResult::Read;
     }
     // Not blocking: opening a pipe without a writer would wait for one.
@@ -130,27 +257,36 @@ FileReadResult ReadWholeFile(const std::string& nativePath, std::string& bytes) 
         ::close(fd);
         return FileReadResult::NotRegular;
     }
-    // The size is a hint only: the file may change while it is read.
-    const bool read = ReadAll(fd, bytes, before.st_size > 0 ? std::size_t(before.st_size) : 0);
-    struct stat after {};
-    const bool unchanged = read && ::fstat(fd, &after) == 0 && StampOf(before) == StampOf(after) &&
-                           bytes.size() == std::size_t(before.st_size);
-    ::close(fd);
-    if (!read) {
-        bytes.clear();
-        return FileReadResult::ReadError;
+    std::shared_ptr<FileBytes> read;
+    FileReadResult result;
+    try {
+        result = FileBytesAccess::ReadAll(fd, before.st_size > 0 ? std::size_t(before.st_size) : 0, read);
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
+    struct stat after {};
+    const bool unchanged = result == FileReadResult::Read && ::fstat(fd, &after) == 0 &&
+                           StampOf(before) == StampOf(after) && read->size() == std::size_t(before.st_size);
+    ::close(fd);
+    if (result != FileReadResult::Read)
+        return result;
+    bytes = std::move(read);
     // A file written to while it was read is not kept: what was read may be
-    // neither its old nor its new content. A large file is not kept either:
-    // each reader takes a copy, which costs as much as reading it again, and
-    // the kept bytes would add to what the readers hold.
-    if (unchanged && bytes.size() <= kMaxKeptFileBytes)
+    // neither its old nor its new content.
+    if (unchanged)
         Keep(store, nativePath, StampOf(before), bytes);
     return FileReadResult::Read;
 }
 
-std::shared_ptr<const std::string> FindCachedFile(const std::string& nativePath) {
+SharedFileBytes FindCachedFile(const std::string& nativePath) {
     return Lookup(TheStore(), nativePath);
+}
+
+bool FileCacheIsOpen() {
+    Store& store = TheStore();
+    std::lock_guard<std::mutex> guard(store.lock);
+    return store.scopes > 0;
 }
 
 void ForgetCachedFile(const std::string& nativePath) {

@@ -5,7 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 // One process-wide store of whole files, shared by the program and every
 // plug-in (this library exists once in the process): while a project is
@@ -41,11 +45,46 @@ struct FileStamp {
 // when there is none.
 PLATFORM_API bool GetFileStamp(const std::string& nativePath, FileStamp& stamp);
 
-// Files larger than this are read, never kept.
-constexpr std::size_t kMaxKeptFileBytes = std::size_t(1) << 20;
+// The bytes of one whole file as it was read, never changed afterwards:
+// the store and every reader of the file hold the same bytes. A NUL follows
+// the last byte, so the text may be handed to readers that stop at one.
+class PLATFORM_API FileBytes {
+public:
+    // Bytes of no file (for readers given a text rather than a file).
+    static std::shared_ptr<const FileBytes> Of(std::string_view text);
+
+    ~FileBytes();
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    const char* data() const { return m_data; }
+    std::size_t size() const { return m_size; }
+    std::string_view view() const { return std::string_view(m_data, m_size); }
+
+    // What a reader worked out from these bytes (that they are well-formed,
+    // say), left for the next reader of the same bytes under a name of its
+    // kind. Plain numbers only: letting go of them needs no code of the
+    // reader's, which may be unloaded by then. False when none was left.
+    bool Note(std::string_view kind, std::vector<std::uint64_t>& values) const;
+    void SetNote(std::string_view kind, std::vector<std::uint64_t> values) const;
+
+private:
+    friend struct FileBytesAccess;
+    FileBytes() = default;
+
+    char* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0; // what was allocated, the NUL included
+    bool m_mapped = false;      // mapped whole (a large file), else allocated
+    mutable std::mutex m_notesLock;
+    mutable std::vector<std::pair<std::string, std::vector<std::uint64_t>>> m_notes;
+};
+
+using SharedFileBytes = std::shared_ptr<const FileBytes>;
 
 // While one of these lives, whole files read through ReadWholeFile are kept
-// and served again; when the last one ends, every entry is dropped.
+// and served again; when the last one ends, the store lets go of every entry
+// (the bytes stay with the readers that still hold them).
 class PLATFORM_API FileCacheScope {
 public:
     FileCacheScope();
@@ -63,15 +102,19 @@ enum class FileReadResult {
 
 // Reads the whole of a regular file (without waiting on a pipe, never
 // following the read past what a regular file holds). Served from the store
-// when it holds the file as it is on disk now; kept there when a scope is
-// open. On failure bytes is empty.
-PLATFORM_API FileReadResult ReadWholeFile(const std::string& nativePath, std::string& bytes);
+// when it holds the file as it is on disk now; kept there, whatever its
+// size, when a scope is open and the file did not change while it was read.
+// On failure bytes is null.
+PLATFORM_API FileReadResult ReadWholeFile(const std::string& nativePath, SharedFileBytes& bytes);
 
 // The kept bytes of the file when the store holds it as it is on disk now;
 // null otherwise. Nothing is read or kept.
-PLATFORM_API std::shared_ptr<const std::string> FindCachedFile(const std::string& nativePath);
+PLATFORM_API SharedFileBytes FindCachedFile(const std::string& nativePath);
 
-// Drops the entry of one file (a large file that is done with).
+// Whether a scope is open: whole files read now are kept.
+PLATFORM_API bool FileCacheIsOpen();
+
+// Drops the entry of one file.
 PLATFORM_API void ForgetCachedFile(const std::string& nativePath);
 
 // How often the store served a file and how many files it holds: for tests.

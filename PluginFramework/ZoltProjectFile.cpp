@@ -134,7 +134,7 @@ bool ZoltReadProjectFile(const std::string& path, std::string& bytes, std::strin
     // read here is kept, since a generation reads each file once.
     if (!path.empty()) {
         if (const auto kept = Platform::FindCachedFile(ToNativePath(path)); kept && kept->size() <= maxSize) {
-            bytes = *kept;
+            bytes.assign(kept->data(), kept->size());
             return true;
         }
     }

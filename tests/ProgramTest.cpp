@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -440,6 +441,35 @@ TEST_F(RealProgram, AProgramFolderCodePage932CannotHoldIsRefused) {
                                        "/instal<U+00E9>/bin/Configurator にはコードページ 932 "
                                        "で表せない文字があるため起動できません。"});
     EXPECT_FALSE(fs::exists(work + "/out"));
+}
+
+// A headless run opens and reads the project once, whatever its size: the
+// host's version probe, header and properties and each plug-in's part all
+// take the one read. The project here is the sample made larger than any
+// store of small files would keep, by a comment.
+TEST_F(RealProgram, AHeadlessRunOpensTheProjectOnce) {
+    const std::string installed = Install(work + "/bin");
+    std::string text = ReadFile(sample);
+    const size_t root = text.find("<KuvoProject");
+    ASSERT_NE(root, std::string::npos);
+    text.insert(root, "<!-- " + std::string(3 << 20, 'x') + " -->\n");
+    const std::string project = work + "/large.tvc";
+    WriteFile(project, text);
+    const int inotify = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(inotify, 0);
+    ASSERT_GE(inotify_add_watch(inotify, project.c_str(), IN_OPEN), 0);
+    ASSERT_EQ(RunProgramIn(installed, "-f " + project + " -o " + work + "/out"), 0) << Stderr();
+    int opens = 0;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t got; (got = read(inotify, buffer, sizeof buffer)) > 0;)
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            opens += (event->mask & IN_OPEN) ? 1 : 0;
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    close(inotify);
+    EXPECT_EQ(opens, 1);
+    EXPECT_GT(fs::file_size(work + "/out/kernel_cfg.c"), 0u);
 }
 
 #endif

@@ -5,11 +5,15 @@
 #include "Common/TinyXmlFile.h"
 #include "Common/testsupport/HostileXml.h"
 #include "Encoding/Babel.h"
+#include "Platform/FileCache.h"
 #include "Platform/MessageBox.h"
 #include "TestFiles.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <deque>
 #include <functional>
@@ -463,6 +467,73 @@ TEST(TalXmlReader, ASectionReadFailsOnAFaultAnywhereInTheFile) {
                          "/p.tvc\", line 3\n  Message: invalid closing tag name");
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_FALSE(reader.Check(error, false));
+}
+
+// While the store keeps files, the readers of one file share its bytes and
+// its check: each reader, in any order after any other, builds what it
+// builds alone, and a file edited in between is read and checked afresh.
+TEST(TalXmlReader, ReadersOfAKeptFileReadWhatEachReadsAlone) {
+    const auto dir = FreshTestFolder("xml-shared");
+    const std::string path = dir.string() + "/p.tvc";
+    const std::string text = kLikeTheLibrary[0];
+    WriteBytes(path, text);
+    using Tree = boost::property_tree::ptree;
+    // Each way of reading, with what it leaves in m_tree.
+    const std::vector<std::pair<const char*, std::function<bool(CTalXmlReader&, std::string&)>>> ways = {
+        {"Read", [](CTalXmlReader& r, std::string& e) { return r.Read(e, false); }},
+        {"Check", [](CTalXmlReader& r, std::string& e) { return r.Check(e, false); }},
+        {"Plugins", [](CTalXmlReader& r, std::string& e) { return r.ReadSections({"Plugins"}, e, false); }},
+        {"Propertys and CPU",
+         [](CTalXmlReader& r, std::string& e) {
+             return r.ReadSections({"Propertys", "CPU"}, e, false);
+         }},
+        {"Kernel, tasks deferred",
+         [](CTalXmlReader& r, std::string& e) { return r.ReadSections({"Kernel"}, e, false, {"Task"}); }},
+    };
+    std::vector<Tree> alone;
+    for (const auto& way : ways) {
+        CTalXmlReader reader(path);
+        std::string error;
+        ASSERT_TRUE(way.second(reader, error)) << way.first << ": " << error;
+        alone.push_back(reader.m_tree);
+    }
+    for (size_t first = 0; first < ways.size(); ++first) {
+        Platform::FileCacheScope scope;
+        for (size_t i = 0; i < ways.size(); ++i) {
+            const size_t next = (first + i) % ways.size();
+            SCOPED_TRACE(std::string(ways[first].first) + " first, then " + ways[next].first);
+            CTalXmlReader reader(path);
+            std::string error;
+            ASSERT_TRUE(ways[next].second(reader, error)) << error;
+            EXPECT_TRUE(reader.m_tree == alone[next]);
+        }
+    }
+
+    Platform::FileCacheScope scope;
+    for (const auto& way : ways) {
+        CTalXmlReader reader(path);
+        std::string error;
+        ASSERT_TRUE(way.second(reader, error)) << way.first << ": " << error;
+    }
+    // Broken on its seventh line: the same size, another time.
+    std::string broken = text;
+    const size_t at = broken.find("</Plugins>");
+    ASSERT_NE(at, std::string::npos);
+    broken.replace(at, 10, "</Plugin_>");
+    WriteBytes(path, broken);
+    struct timespec times[2] = {{0, UTIME_OMIT}, {1, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    const std::string expected =
+        "XMLException Error at file \"" + path + "\", line 7\n  Message: invalid closing tag name";
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.first) + " of the edited file, round " + std::to_string(round));
+            CTalXmlReader reader(path);
+            std::string error;
+            EXPECT_FALSE(way.second(reader, error));
+            EXPECT_EQ(error, expected);
+        }
+    }
 }
 
 // Each way of reading, on the inputs that used to crash or hang a reader.
