@@ -18,3 +18,28 @@ void RegisterKernelObjectClasses(LuaBind::CModule& module);
 // field of the kind raises a Lua error naming the class; nothing else is
 // raised. T is one of the seventeen kind classes.
 template <class T> int PushKernelObjectColumns(lua_State* L, const std::vector<T>& list, int first);
+
+// A whole list of one kind as text, one row per object, for scripts that
+// write a line per object: the body of a Lua function whose argument `format`
+// is the row (the script's own layout) and the next one, optional, a table
+// of options. Pushes the rows joined by line breaks (none after the last) and
+// their number. The row is text in which
+//   $(f)           is the value of the field f (a text as it is, a number in
+//                  decimal, a flag as true or false); # is the object's
+//                  position from 1; f|g|... is the fields' numbers or'ed
+//   $(f:x)         is the number in lower-case hexadecimal digits
+//   $(f:c)         is what the script's function options.convert.c answers
+//                  for the value (asked once per distinct value)
+//   $(f?yes:no)    is the row text yes where f holds something (a text not
+//                  empty, a number not 0, a flag set), else no (":no" may be
+//                  left out); both may hold $(...) and balanced parentheses
+//   $c             is the character c itself, c being no '(' ($$, $:, $))
+// A name is a field of the kind (those of CZoltKernelObjBase included), else
+// an array of options.columns (the script's own values by position: texts,
+// numbers, flags; nil for nothing). options.only = f leaves out the rows
+// where f holds nothing; options.unique = f those whose text f is empty or
+// met before, in this list or as a key of the table options.seen, which
+// takes every text written. Nothing of the format is a conversion of
+// printf's. A format or an option that does not fit, or a conversion that
+// fails, raises a Lua error naming the class; nothing is pushed then.
+template <class T> int PushKernelObjectRows(lua_State* L, const std::vector<T>& list, int format);

@@ -122,7 +122,7 @@ bool ZoltIsSameFile(const std::string& a, const std::string& b) {
     return !ec && same;
 }
 
-bool ZoltWriteOutputFile(const std::string& path, const std::string& text, std::string& errorText) {
+bool ZoltWriteOutputFile(const std::string& path, std::string_view text, std::string& errorText) {
     CZoltOutputFile file;
     int error = 0;
     if (file.Create(ToNativePath(path), error) && file.Write(text.data(), text.size(), error) &&

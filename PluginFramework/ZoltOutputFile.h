@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // A generated file is written under a temporary name in its own folder and
 // moved over its final name only when whole, so that a failed or interrupted
@@ -41,4 +42,4 @@ bool ZoltIsSameFile(const std::string& a, const std::string& b);
 
 // The file at path (code page 932) made of text, through a CZoltOutputFile;
 // false with "<path>: <cause>" in errorText.
-bool ZoltWriteOutputFile(const std::string& path, const std::string& text, std::string& errorText);
+bool ZoltWriteOutputFile(const std::string& path, std::string_view text, std::string& errorText);

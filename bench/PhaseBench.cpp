@@ -18,6 +18,16 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// A failed phase says why: its error lines go to standard error.
+void PrintErrors(const ZoltpLogMessage* message) {
+    if (message && message->type == ZOLTP_LOG_ERROR)
+        std::fprintf(stderr, "bench: %.*s\n", message->length, message->text);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr, "usage: PhaseBench PROJECT PLUGIN-FOLDER OUTPUT-FOLDER [RUNS [ONLY]]\n");
@@ -46,9 +56,10 @@ int main(int argc, char** argv) {
         {"validation", [&] { return document.Validate(nullptr); }},
         {"generator scripts",
          [&] {
-             return document.RunScriptFiles("GCC", document.GetSettings()->GetScriptFiles(), output, nullptr);
+             return document.RunScriptFiles("GCC", document.GetSettings()->GetScriptFiles(), output,
+                                            &PrintErrors);
          }},
-        {"resource files", [&] { return document.OutputResource(output.c_str(), nullptr) == 0; }},
+        {"resource files", [&] { return document.OutputResource(output.c_str(), &PrintErrors) == 0; }},
     };
     for (const auto& phase : phases)
         if (std::string(phase.first).find(only) != std::string::npos)

@@ -160,6 +160,16 @@ function M.writer()
       n = 0
     end
   end
+  -- Lines made in one go, as one text (its last line break added): kept as
+  -- it is, never copied into a larger text.
+  function w.block(text)
+    if n > 0 then
+      chunks[#chunks + 1] = table.concat(parts, "", 1, n)
+      n = 0
+    end
+    chunks[#chunks + 1] = text
+    chunks[#chunks + 1] = "\n"
+  end
   -- Writes the lines to an open file.
   function w.write(file)
     for i = 1, #chunks do
@@ -209,11 +219,12 @@ end
 
 -- Declares each function or variable once, in the order first met; the
 -- declaration is the format applied to the name ("" declares nothing).
--- Written like a writer; p.count is the number of declarations.
+-- Written like a writer; p.count is the number of declarations, p.seen the
+-- names declared (as keys), p.out the writer of the declarations.
 function M.prototypes()
   local seen = {}
   local out = M.writer()
-  local p = { write = out.write, count = 0 }
+  local p = { write = out.write, count = 0, seen = seen, out = out }
   function p.add(name, format)
     if name ~= "" and not seen[name] then
       seen[name] = true

@@ -141,6 +141,29 @@ TEST_F(ZoltGenTest, LinesAreFormattedAlikeBeforeAndAfterTheirFormatIsCompiled) {
               "");
 }
 
+// A block of lines made in one go keeps its place among the lines around it
+// (before and after the writer joins its lines in chunks) and reaches the
+// file as the one text it is.
+TEST_F(ZoltGenTest, BlocksKeepTheirPlaceAmongTheLines) {
+    EXPECT_EQ(Run("local gen = require('ZoltGen')\n"
+                  "local w, expected = gen.writer(), {}\n"
+                  "local function line(i) w.line('line %d', i) expected[#expected + 1] = 'line ' .. i .. "
+                  "'\\n' end\n"
+                  "local function block(text) w.block(text) expected[#expected + 1] = text .. '\\n' end\n"
+                  "block('first\\nblock')\n"
+                  "for i = 1, 5000 do line(i) end\n"
+                  "block('second')\n"
+                  "block('')\n"
+                  "line(0)\n"
+                  "local got = {}\n"
+                  "w.write({ write = function(_, text) got[#got + 1] = text end })\n"
+                  "assert(table.concat(got) == table.concat(expected), table.concat(got))\n"
+                  "local whole = false\n"
+                  "for _, text in ipairs(got) do whole = whole or text == 'second' end\n"
+                  "assert(whole)\n"),
+              "");
+}
+
 TEST_F(ZoltGenTest, IdentifiersAreCNamesThatAreNoKeywords) {
     const struct {
         const char* name;

@@ -196,13 +196,14 @@ private:
 // Reads one element of a kind and appends it unless its identity is listed.
 using ReadElement = void (*)(CKernelStdConfigs&, const Kernel::CZoltKernelObjSource&, SeenKeys&);
 
+// Read in place at the end of the list (the kinds copy, they do not move).
 template <class T>
 void ReadOne(CKernelStdConfigs& configs, const Kernel::CZoltKernelObjSource& element, SeenKeys& seen) {
-    T obj;
-    obj.LoadFrom(element);
     std::vector<T>& list = configs.List<T>();
-    if (seen[T::kKind].Insert(list, IdentityKey(obj), list.size()))
-        list.push_back(std::move(obj));
+    T& obj = list.emplace_back();
+    obj.LoadFrom(element);
+    if (!seen[T::kKind].Insert(list, IdentityKey(obj), list.size() - 1))
+        list.pop_back();
 }
 
 // Reads object elements into the lists one at a time, each after those read

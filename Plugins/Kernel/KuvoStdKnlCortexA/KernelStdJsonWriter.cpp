@@ -1,6 +1,8 @@
 #include "KernelStdJsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace KernelStdJson {
 
@@ -41,23 +43,30 @@ struct PlainBytes {
 };
 constexpr PlainBytes kPlain;
 
-void EscapeTo(std::string& out, std::string_view text) {
+// The escaped text at p, which has room for six bytes per byte of text;
+// answers the end.
+char* EscapeInto(char* p, std::string_view text) {
     static const char kHex[] = "0123456789ABCDEF";
-    std::size_t run = 0; // start of the bytes not yet written
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (kPlain.plain[c])
-            continue;
-        out.append(text.data() + run, i - run);
-        run = i + 1;
-        if (const char* escape = EscapeOf(c)) {
-            out += escape;
+    for (const char byte : text) {
+        const unsigned char c = static_cast<unsigned char>(byte);
+        if (kPlain.plain[c]) {
+            *p++ = byte;
+        } else if (const char* escape = EscapeOf(c)) {
+            *p++ = escape[0];
+            *p++ = escape[1];
         } else {
             const char code[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0x0F]};
-            out.append(code, sizeof code);
+            std::memcpy(p, code, sizeof code);
+            p += sizeof code;
         }
     }
-    out.append(text.data() + run, text.size() - run);
+    return p;
+}
+
+void EscapeTo(std::string& out, std::string_view text) {
+    const std::size_t used = out.size();
+    out.resize(used + 6 * text.size());
+    out.resize(std::size_t(EscapeInto(out.data() + used, text) - out.data()));
 }
 
 void Indent(std::string& out, int level) {
@@ -87,42 +96,77 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
-CKindWriter::CKindWriter(const std::string& prefix, std::size_t count) {
+CKindWriter::CKindWriter(const std::string& prefix, std::size_t count) : m_out(m_own) {
+    Begin(prefix, count);
+}
+
+CKindWriter::CKindWriter(const std::string& prefix, std::size_t count, std::string& buffer) : m_out(buffer) {
+    Begin(prefix, count);
+}
+
+void CKindWriter::Begin(const std::string& prefix, std::size_t count) {
+    std::string head = "{\n";
+    Member(head, 1, prefix);
+    head += "{\n";
+    Member(head, 2, "count");
+    Quoted(head, std::to_string(count));
+    head += ",\n";
+    Member(head, 2, "item");
+    head += count == 0 ? "\"\"" : "[\n";
     // About what an object of the larger kinds takes.
-    m_out.reserve(128 + count * 400);
-    m_out = "{\n";
-    Member(m_out, 1, prefix);
-    m_out += "{\n";
-    Member(m_out, 2, "count");
-    Quoted(m_out, std::to_string(count));
-    m_out += ",\n";
-    Member(m_out, 2, "item");
-    m_out += count == 0 ? "\"\"" : "[\n";
+    const std::size_t expected = head.size() + 128 + count * 400;
+    if (m_out.size() < expected)
+        m_out.resize(expected);
+    Put(head);
+}
+
+char* CKindWriter::Room(std::size_t n) {
+    if (m_out.size() - m_used < n)
+        m_out.resize(std::max(2 * m_out.size(), m_used + n));
+    return m_out.data() + m_used;
+}
+
+void CKindWriter::Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    m_used += text.size();
+}
+
+const std::string& CKindWriter::Lead(const char* name) {
+    for (const auto& lead : m_leads)
+        if (lead.first == name)
+            return lead.second;
+    std::string lead = ",\n";
+    Member(lead, 4, name);
+    lead += '"';
+    m_leads.emplace_back(name, std::move(lead));
+    return m_leads.back().second;
 }
 
 void CKindWriter::CloseItem() {
     if (m_members > 0)
-        m_out += '\n';
-    Indent(m_out, 3);
-    m_out += '}';
+        Put("\n");
+    Put("            }");
 }
 
 void CKindWriter::BeginItem() {
     if (m_items > 0) {
         CloseItem();
-        m_out += ",\n";
+        Put(",\n");
     }
-    Indent(m_out, 3);
-    m_out += "{\n";
+    Put("            {\n");
     ++m_items;
     m_members = 0;
 }
 
 void CKindWriter::Text(const char* name, std::string_view value) {
-    if (m_members++ > 0)
-        m_out += ",\n";
-    Member(m_out, 4, name);
-    Quoted(m_out, value);
+    // The first member of an item has no ",\n" before it.
+    const std::string& lead = Lead(name);
+    const std::size_t skip = m_members++ > 0 ? 0 : 2;
+    char* p = Room(lead.size() + 6 * value.size() + 1);
+    std::memcpy(p, lead.data() + skip, lead.size() - skip);
+    p = EscapeInto(p + lead.size() - skip, value);
+    *p++ = '"';
+    m_used = std::size_t(p - m_out.data());
 }
 
 void CKindWriter::Number(const char* name, uint32_t value) {
@@ -135,16 +179,18 @@ void CKindWriter::Flag(const char* name, bool value) {
     Text(name, value ? "true" : "false");
 }
 
-std::string CKindWriter::Finish() {
+std::string_view CKindWriter::FinishInBuffer() {
     if (m_items > 0) {
         CloseItem();
-        m_out += '\n';
-        Indent(m_out, 2);
-        m_out += ']';
+        Put("\n        ]");
     }
-    m_out += '\n';
-    Indent(m_out, 1);
-    m_out += "}\n}\n";
+    Put("\n    }\n}\n");
+    return std::string_view(m_out.data(), m_used);
+}
+
+std::string CKindWriter::Finish() {
+    FinishInBuffer();
+    m_out.resize(m_used);
     return std::move(m_out);
 }
 

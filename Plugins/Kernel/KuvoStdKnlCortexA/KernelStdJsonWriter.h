@@ -24,25 +24,44 @@ std::string Escape(const std::string& text);
 std::string Format(const std::string& prefix, const std::vector<Item>& items);
 
 // Writes the text Format writes as the objects come, one member at a time,
-// without a list of items: for kinds of many objects.
+// without a list of items: for kinds of many objects. The text grows in one
+// buffer; a member's name is escaped once per writer.
 class CKindWriter {
 public:
     // The file of a kind of `count` objects; exactly that many are begun.
     CKindWriter(const std::string& prefix, std::size_t count);
+    // The same, written over the bytes of buffer, which only grows: files
+    // written one after another with one buffer reuse its memory.
+    CKindWriter(const std::string& prefix, std::size_t count, std::string& buffer);
+    CKindWriter(const CKindWriter&) = delete;
+    CKindWriter& operator=(const CKindWriter&) = delete;
 
     void BeginItem();
+    // name: a text that outlives the writer (a literal).
     void Text(const char* name, std::string_view value);
     void Number(const char* name, uint32_t value);
     void Flag(const char* name, bool value);
     // The whole text; the writer is spent.
     std::string Finish();
+    // The whole text, in the buffer given; the writer is spent.
+    std::string_view FinishInBuffer();
 
 private:
     void CloseItem();
+    // Room for n more bytes at the end of the text.
+    char* Room(std::size_t n);
+    void Put(std::string_view text);
+    // ",\n", the indent, the quoted name, ": \"" of a member.
+    const std::string& Lead(const char* name);
 
-    std::string m_out;
+    void Begin(const std::string& prefix, std::size_t count);
+
+    std::string m_own;
+    std::string& m_out; // m_used bytes of it are the text
+    std::size_t m_used = 0;
     std::size_t m_items = 0;
     std::size_t m_members = 0;
+    std::vector<std::pair<const char*, std::string>> m_leads;
 };
 
 } // namespace KernelStdJson

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -167,6 +168,21 @@ int GetColumns(lua_State* L) {
     return results;
 }
 
+// ZoltGetKernelStdRows(key, format [, options]): one row of text per object
+// of a kind, made from the script's format, joined by line breaks, and their
+// number (PushKernelObjectRows).
+int GetRows(lua_State* L) {
+    const char* key = luaL_checkstring(L, 1);
+    CKernelStdConfigs& configs = OpenConfigs(L);
+    int results = 0;
+    if (!WithList(configs, key, [&](const auto& list) {
+            results = PushKernelObjectRows(L, list, 2);
+            return true;
+        }))
+        return luaL_argerror(L, 1, lua_pushfstring(L, "no kind of kernel object has the key %s", key));
+    return results;
+}
+
 // ZoltGetKernelStdIdDefines(key): kernel_id.h's lines of a kind with IDs,
 // "#define <ID name> <n>" numbered from 1 in list order and joined by line
 // breaks (none after the last), and their number; made here in one go,
@@ -264,26 +280,29 @@ int GetIdProblems(lua_State* L) {
             if (!known)
                 badKind = k;
         }
-        // The same names side by side, each run in the order met; a name is
-        // reported where its second object was met, with every object that has it.
-        std::vector<uint32_t> byName(named.size());
-        for (uint32_t i = 0; i < byName.size(); ++i)
-            byName[i] = i;
-        std::stable_sort(byName.begin(), byName.end(),
-                         [&](uint32_t a, uint32_t b) { return named[a].name < named[b].name; });
-        std::vector<std::pair<uint32_t, size_t>> shared; // (second object met, first of the run in byName)
-        for (size_t i = 0; i + 1 < byName.size(); ++i) {
-            if (named[byName[i]].name != named[byName[i + 1]].name ||
-                (i > 0 && named[byName[i - 1]].name == named[byName[i]].name))
-                continue;
-            shared.emplace_back(byName[i + 1], i);
+        // Each name's objects chained in the order met; a name is reported
+        // where its second object was met, with every object that has it.
+        constexpr uint32_t kEnd = UINT32_MAX;
+        std::vector<uint32_t> next(named.size(), kEnd), last(named.size(), kEnd);
+        std::vector<uint32_t> shared; // the first object of each shared name
+        {
+            std::unordered_map<std::string_view, uint32_t> first;
+            first.reserve(named.size());
+            for (uint32_t i = 0; i < named.size(); ++i) {
+                const auto [known, inserted] = first.emplace(named[i].name, i);
+                if (inserted)
+                    continue;
+                const uint32_t head = known->second;
+                if (next[head] == kEnd)
+                    shared.push_back(head);
+                next[last[head] == kEnd ? head : last[head]] = i;
+                last[head] = i;
+            }
         }
-        std::sort(shared.begin(), shared.end());
-        for (const auto& run : shared) {
-            const std::string_view name = named[byName[run.second]].name;
-            std::string line = "\"" + std::string(name) + "\" names ";
-            for (size_t i = run.second; i < byName.size() && named[byName[i]].name == name; ++i)
-                line += (i > run.second ? ", " : "") + who(named[byName[i]].kind, named[byName[i]].position);
+        for (const uint32_t head : shared) {
+            std::string line = "\"" + std::string(named[head].name) + "\" names ";
+            for (uint32_t i = head; i != kEnd; i = next[i])
+                line += (i != head ? ", " : "") + who(named[i].kind, named[i].position);
             bad.push_back(line);
         }
         if (bad.empty()) {
@@ -356,4 +375,7 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
     lua_pushlightuserdata(L, document);
     lua_pushcclosure(L, &GetColumns, 1);
     lua_setglobal(L, "ZoltGetKernelStdColumns");
+    lua_pushlightuserdata(L, document);
+    lua_pushcclosure(L, &GetRows, 1);
+    lua_setglobal(L, "ZoltGetKernelStdRows");
 }

@@ -64,14 +64,16 @@ KERNEL_RESOURCE_MEMBERS(CZoltDev, ZOLT_DEV_FIELDS)
 #undef KERNEL_RESOURCE_MEMBERS
 #undef KERNEL_RESOURCE_MEMBER
 
-template <class T> std::string FormatKind(const char* prefix, const std::vector<T>& list) {
-    CKindWriter writer(prefix, list.size());
+// The file of a kind, in the buffer.
+template <class T>
+std::string_view FormatKind(const char* prefix, const std::vector<T>& list, std::string& buffer) {
+    CKindWriter writer(prefix, list.size(), buffer);
     for (const T& obj : list) {
         writer.BeginItem();
         Members(writer, obj);
         Common(writer, obj);
     }
-    return writer.Finish();
+    return writer.FinishInBuffer();
 }
 
 } // namespace
@@ -81,26 +83,28 @@ int CKernelStdDocument::OutputResource(const char* outputDir, LogCallback cb) {
         return kGenerateFailed;
     const CKernelStdConfigs& c = *m_configs;
     const std::string dir = outputDir ? outputDir : "";
-    // Each file is complete before the next one is built.
+    // Each file is complete before the next one is built, over the bytes of
+    // the one before.
+    std::string buffer;
     const struct {
         const char* file;
-        std::function<std::string()> text;
+        std::function<std::string_view()> text;
     } files[] = {
-        {"tasksinfo.json", [&] { return FormatKind("tasks", c.tasks); }},
-        {"semsinfo.json", [&] { return FormatKind("sems", c.semaphores); }},
-        {"flgsinfo.json", [&] { return FormatKind("flgs", c.eventFlags); }},
-        {"dtqsinfo.json", [&] { return FormatKind("dtqs", c.dataQueues); }},
-        {"mbxsinfo.json", [&] { return FormatKind("mbxs", c.mailboxes); }},
-        {"mtxsinfo.json", [&] { return FormatKind("mtxs", c.mutexes); }},
-        {"mbfsinfo.json", [&] { return FormatKind("mbfs", c.messageBuffers); }},
-        {"porsinfo.json", [&] { return FormatKind("pors", c.rendezvousPorts); }},
-        {"mpfsinfo.json", [&] { return FormatKind("mpfs", c.fixedMemPools); }},
-        {"mplsinfo.json", [&] { return FormatKind("mpls", c.variableMemPools); }},
-        {"cycsinfo.json", [&] { return FormatKind("cycs", c.cyclicHandlers); }},
-        {"almsinfo.json", [&] { return FormatKind("alms", c.alarmHandlers); }},
-        {"inhsinfo.json", [&] { return FormatKind("inhs", c.intHandlers); }},
-        {"isrsinfo.json", [&] { return FormatKind("isrs", c.isrs); }},
-        {"devsinfo.json", [&] { return FormatKind("devs", c.devs); }},
+        {"tasksinfo.json", [&] { return FormatKind("tasks", c.tasks, buffer); }},
+        {"semsinfo.json", [&] { return FormatKind("sems", c.semaphores, buffer); }},
+        {"flgsinfo.json", [&] { return FormatKind("flgs", c.eventFlags, buffer); }},
+        {"dtqsinfo.json", [&] { return FormatKind("dtqs", c.dataQueues, buffer); }},
+        {"mbxsinfo.json", [&] { return FormatKind("mbxs", c.mailboxes, buffer); }},
+        {"mtxsinfo.json", [&] { return FormatKind("mtxs", c.mutexes, buffer); }},
+        {"mbfsinfo.json", [&] { return FormatKind("mbfs", c.messageBuffers, buffer); }},
+        {"porsinfo.json", [&] { return FormatKind("pors", c.rendezvousPorts, buffer); }},
+        {"mpfsinfo.json", [&] { return FormatKind("mpfs", c.fixedMemPools, buffer); }},
+        {"mplsinfo.json", [&] { return FormatKind("mpls", c.variableMemPools, buffer); }},
+        {"cycsinfo.json", [&] { return FormatKind("cycs", c.cyclicHandlers, buffer); }},
+        {"almsinfo.json", [&] { return FormatKind("alms", c.alarmHandlers, buffer); }},
+        {"inhsinfo.json", [&] { return FormatKind("inhs", c.intHandlers, buffer); }},
+        {"isrsinfo.json", [&] { return FormatKind("isrs", c.isrs, buffer); }},
+        {"devsinfo.json", [&] { return FormatKind("devs", c.devs, buffer); }},
     };
     for (const auto& file : files) {
         std::string error;

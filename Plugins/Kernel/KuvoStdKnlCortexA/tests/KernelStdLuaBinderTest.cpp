@@ -147,6 +147,30 @@ TEST_F(KernelLuaBinder, IdDefinesNumberTheKindsObjectsFromOne) {
     EXPECT_NE(result.find("no kind with IDs has the key INH"), std::string::npos) << result;
 }
 
+// Names that are no C identifiers in list order, then each shared name where
+// its second object was met, with all its objects in the order met.
+TEST_F(KernelLuaBinder, IdProblemsNameEveryObjectOfASharedName) {
+    CKernelStdConfigs& c = *document.GetConfigs();
+    const char* tasks[] = {"ID_A", "ID_B", "ID_A", "1D"};
+    const char* semaphores[] = {"ID_B", "ID_C", "ID_A", "ID_C"};
+    c.tasks.resize(4);
+    c.semaphores.resize(4);
+    for (size_t i = 0; i < 4; ++i) {
+        c.tasks[i].set_tskid(tasks[i]);
+        c.semaphores[i].set_semid(semaphores[i]);
+    }
+    const char* kinds = "{ { key = 'TSK', noun = 'task' }, { key = 'SEM', noun = 'semaphore' } }";
+    EXPECT_EQ(
+        Run(std::string("put(ZoltGetKernelStdIdProblems(") + kinds + "))"),
+        "ID names kernel_id.h cannot define: task 4 \"1D\" is not a C identifier; \"ID_A\" names task 1, "
+        "task 3, semaphore 3; \"ID_B\" names task 2, semaphore 1; \"ID_C\" names semaphore 2, semaphore 4 "
+        "\n");
+    c.tasks.resize(2);
+    c.semaphores.resize(1);
+    c.semaphores[0].set_semid("ID_S");
+    EXPECT_EQ(Run(std::string("put(ZoltGetKernelStdIdProblems(") + kinds + "))"), "nil \n");
+}
+
 TEST_F(KernelLuaBinder, ColumnsOfNoKindOrNoFieldAreLuaErrors) {
     const struct {
         const char* snippet;
@@ -167,6 +191,100 @@ TEST_F(KernelLuaBinder, ColumnsOfNoKindOrNoFieldAreLuaErrors) {
         EXPECT_NE(result.find(c.message), std::string::npos) << c.snippet << ": " << result;
     }
     EXPECT_EQ(Run("put((ZoltGetKernelStdColumns('TSK', 'tskid')))"), "2 \n");
+}
+
+// A kind's rows from the script's format, joined by line breaks, with their
+// number: fields by name, or'ed numbers, hexadecimal, conditionals that nest,
+// the script's arrays and conversions, and rows left out.
+TEST_F(KernelLuaBinder, RowsFollowTheScriptsFormat) {
+    CKernelStdConfigs& c = *document.GetConfigs();
+    c.tasks[0].set_exinf("&main_info");
+    c.tasks[1].set_tskatr1(0);
+    c.tasks[1].set_tskatr2(0);
+    c.tasks[1].set_usesysmem(true);
+    c.tasks[1].set_task("");
+    c.tasks.push_back(c.tasks[0]);
+    c.tasks[2].set_tskid("ID_THIRD");
+    const struct {
+        const char* snippet;
+        const char* output;
+    } cases[] = {
+        {"put(ZoltGetKernelStdRows('TSK', '$(#): $(tskid) $(tskatr1|tskatr2) $(usesysmem) [$(exinf)]'))",
+         "1: ID_MAIN 67 false [&main_info]\n2: ID_SUB 0 true []\n3: ID_THIRD 67 false [&main_info] 3 \n"},
+        // Conditionals with and without their other branch, nested, with
+        // parentheses of their own; every '$' starts a placeholder or stands
+        // for the character after it.
+        {"put(ZoltGetKernelStdRows('TSK', '$(exinf?(VP_INT)($(exinf)):(VP_INT)0), "
+         "$(usesysmem?NULL:STK($(tskatr1?$(#):none))) $(tskatr2?set) $$ $: $)'))",
+         "(VP_INT)(&main_info), STK(1) set $ : )\n(VP_INT)0, NULL  $ : )\n"
+         "(VP_INT)(&main_info), STK(3) set $ : ) 3 \n"},
+        {"put(ZoltGetKernelStdRows('FLG', '0x$(iflgptn:x)U'))", "0xffU\n0x0U 2 \n"},
+        {"local text, n = ZoltGetKernelStdRows('SEM', '$(semid)')\nput('[' .. text .. ']', n)", "[] 0 \n"},
+        // The script's arrays by position, nil for nothing; its conversions
+        // asked once per distinct value.
+        {"local asked = 0\n"
+         "local function words(v) asked = asked + 1 return 'W' .. v end\n"
+         "put(ZoltGetKernelStdRows('TSK', '$(tskatr1|tskatr2:words) $(at?KUVO_STK($(at)):NULL) $(name)', "
+         "{ convert = { words = words }, columns = { at = { 8, nil, 4096 } } }))\nput(asked)",
+         "W67 KUVO_STK(8) main\nW0 NULL \nW67 KUVO_STK(4096) main 3 \n2 \n"},
+        // Rows left out: where a field holds nothing, or where a text is
+        // empty or met before (in the list or in the table given, which
+        // takes every text written).
+        {"put(ZoltGetKernelStdRows('TSK', '$(tskid)', { only = 'usesysmem' }))", "ID_SUB 1 \n"},
+        {"local seen = { main_task = true }\n"
+         "put(ZoltGetKernelStdRows('TSK', 'extern void $(task)(void);', { unique = 'task', seen = seen }))\n"
+         "put(seen.Task, seen[''])\n"
+         "put(ZoltGetKernelStdRows('TSK', '$(task)', { unique = 'task', seen = seen }))",
+         "extern void Task(void); 1 \ntrue nil \n 0 \n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(c.snippet), c.output) << c.snippet;
+}
+
+TEST_F(KernelLuaBinder, RowFormatsThatDoNotFitAreLuaErrors) {
+    const struct {
+        const char* snippet;
+        const char* message;
+    } cases[] = {
+        {"ZoltGetKernelStdRows('TASK', '')", "no kind of kernel object has the key TASK"},
+        {"ZoltGetKernelStdRows('TSK')", "bad argument #2 to 'ZoltGetKernelStdRows'"},
+        {"ZoltGetKernelStdRows('TSK', '', 1)", "bad argument #3 to 'ZoltGetKernelStdRows'"},
+        {"ZoltGetKernelStdRows('TSK', '$(semid)')", "CZoltTask: no field or column 'semid'"},
+        {"ZoltGetKernelStdRows('TSK', '$(tskid')", "a $(...) is not closed"},
+        {"ZoltGetKernelStdRows('TSK', '$(tskid?a:b:c)')", "has a second ':'"},
+        {"ZoltGetKernelStdRows('TSK', '$(tskid?(a)')", "a $(...) is not closed"},
+        {"ZoltGetKernelStdRows('TSK', 'x$')", "a '$' ends the row"},
+        {"ZoltGetKernelStdRows('TSK', '$()')", "a $(...) names no field"},
+        {"ZoltGetKernelStdRows('TSK', '$(tskid x)')", "holds something after its name"},
+        // printf's conversions are no conversions here.
+        {"ZoltGetKernelStdRows('TSK', '$(stksz:%s)')", "no conversion ''"},
+        {"ZoltGetKernelStdRows('TSK', '$(stksz:d)')", "no conversion 'd'"},
+        {"ZoltGetKernelStdRows('TSK', '$(tskid:x)')", "only numbers are written in hexadecimal"},
+        {"ZoltGetKernelStdRows('TSK', '$(tskid|stksz)')", "only whole numbers are or'ed"},
+        {"ZoltGetKernelStdRows('TSK', '$(at)', { columns = { at = { {} } } })",
+         "a column holds no text, number or flag at 1"},
+        {"ZoltGetKernelStdRows('TSK', '$(at)', { columns = { at = { 1.5 } } })",
+         "no whole number to write at 1"},
+        {"ZoltGetKernelStdRows('TSK', '$(stksz)', { columns = { stksz = {} } })",
+         "'stksz' is a field and a column"},
+        {"ZoltGetKernelStdRows('TSK', '$(tskid:c)', { convert = { c = function() error('boom') end } })",
+         "a conversion failed at 1: "},
+        {"ZoltGetKernelStdRows('TSK', '$(tskid:c)', { convert = { c = function() return {} end } })",
+         "a conversion gave no text at 1"},
+        {"ZoltGetKernelStdRows('TSK', '', { unique = 'stksz' })", "the unique field is no text"},
+        {"ZoltGetKernelStdRows('TSK', '', { only = 'nothing' })", "no field or column 'nothing'"},
+        {"ZoltGetKernelStdRows('TSK', '', { seen = 1 })", "options.seen is no table"},
+        {"ZoltGetKernelStdRows('TSK', '$(at)', { columns = 1 })", "options.columns is no table"},
+    };
+    for (const auto& c : cases) {
+        const std::string result = Run(c.snippet);
+        EXPECT_EQ(result.rfind("error: ", 0), 0u) << c.snippet;
+        EXPECT_NE(result.find(c.message), std::string::npos) << c.snippet << ": " << result;
+    }
+    // Nothing stays on the stack, and the state stays usable.
+    EXPECT_EQ(Run("local ok = pcall(ZoltGetKernelStdRows, 'TSK', '$(x)')\nput(ok, select('#', "
+                  "ZoltGetKernelStdRows('TSK', '$(tskid)')))"),
+              "false 2 \n");
 }
 
 TEST_F(KernelLuaBinder, QueriesAnswerOnlyTheTypeOfTheirKey) {

@@ -41,6 +41,22 @@ function M.each(key, getter, f)
   end
 end
 
+-- Declarations as ZoltGen's prototypes make them, with p.add_kind(key,
+-- field, format): one declaration per name of a field of every object of a
+-- kind, in list order, made in one go (ZoltGetKernelStdRows; the format
+-- names the field as $(field)).
+function M.prototypes()
+  local p = require("ZoltGen").prototypes()
+  function p.add_kind(key, field, format)
+    local text, n = ZoltGetKernelStdRows(key, format, { unique = field, seen = p.seen })
+    if n > 0 then
+      p.count = p.count + n
+      p.out.block(text)
+    end
+  end
+  return p
+end
+
 -- A query's answer as the unsigned 32-bit value it stands for (the queries
 -- answer signed integers).
 function M.unsigned(value)
@@ -113,6 +129,8 @@ for name, f in pairs(families) do
     return texts[v] or words(v, f)
   end
 end
+-- M.attr also serves as the conversions of ZoltGetKernelStdRows
+-- ($(tskatr1|tskatr2:task), $(sematr:order), ...).
 -- A mutex's attribute is one value, not bits.
 local mutex = { [0] = "TA_TFIFO", "TA_TPRI", "TA_INHERIT", "TA_CEILING" }
 function M.attr.mutex(v)

@@ -12,176 +12,122 @@
 local gen = require("ZoltGen").beside("KernelGen.lua")
 
 local cfg = ZoltGetKernelStdCfg()
-local attr, exinf = gen.attr, gen.exinf
+local attr = gen.attr
 local w = gen.writer()
 local protos = gen.prototypes()
 local store = gen.writer()
 local body = gen.writer()
 local b = body.line
 
--- One packet table, when the kind has objects: rows(n, column, ...) writes
--- the lines "    [<id> - 1] = <packet>," of its n objects from the arrays
--- of the fields named (1 to n, in list order), with one format each (rows
--- are many).
-local function table_of(key, ctype, name, fields, rows)
-  local function write(n, ...)
-    if n == 0 then
-      return
-    end
-    b("")
-    b("const %s %s[TNUM_%sID] = {", ctype, name, key)
-    rows(n, ...)
-    b("};")
+-- The rows of a kind are made in one go from a row format
+-- (ZoltGetKernelStdRows): $(field) is an object's field, $(a|b) the fields
+-- or'ed, $(field:order) a family's attribute words (gen.attr), # the
+-- object's position from 1. Extended information as a C expression:
+local EXINF = "$(exinf?(VP_INT)($(exinf)):(VP_INT)0)"
+
+-- One packet table, when the kind has objects: the lines
+-- "    [<id> - 1] = <packet>," of its objects, in list order.
+local function table_of(key, ctype, name, row, columns, convert)
+  local text, n = ZoltGetKernelStdRows(key, row, { convert = convert or attr, columns = columns })
+  if n == 0 then
+    return
   end
-  write(ZoltGetKernelStdColumns(key, unpack(fields)))
+  b("")
+  b("const %s %s[TNUM_%sID] = {", ctype, name, key)
+  body.block(text)
+  b("};")
 end
 
--- Storage of its own for one object, named after its kind and position
--- (from 1).
+-- Storage of its own for the objects of a kind marked in the array `own`,
+-- named after the kind (stem) and their position from 1, of the size the
+-- format gives.
 local stored = false
-local function storage(stem, position, bytes)
+local function storage(key, stem, own, bytes)
+  local text, n = ZoltGetKernelStdRows(key, "static KUVO_MEM_T _kernel_" .. stem .. "_$(#)[KUVO_MEM_COUNT(" ..
+    bytes .. ")];", { columns = { own = own }, only = "own" })
+  if n == 0 then
+    return
+  end
   if not stored then
     stored = true
     store.line("")
     store.line("/* Memory the areas leave out, each object's own: queue headers of")
     store.line(" * mailboxes with message priority, blocks of pools sized by an expression. */")
   end
-  local name = string.format("_kernel_%s_%d", stem, position)
-  store.line("static KUVO_MEM_T %s[KUVO_MEM_COUNT(%s)];", name, bytes)
-  return name
+  store.block(text)
 end
 
 -- Tasks: their stacks follow one another in the stack area.
 local offset = 0
-table_of("TSK", "T_CTSK", "_kernel_ctsk_table",
-  { "tskid", "task", "tskatr1", "tskatr2", "exinf", "itskpri", "stksz", "usesysmem" },
-  function(n, id, task, atr1, atr2, ext, pri, stksz, sysmem)
-    local add, atr, bytes = protos.add, attr.task, gen.stack_bytes
-    for i = 1, n do
-      add(task[i], "extern void %s(VP_INT exinf);")
-      if sysmem[i] then
-        b("    [%s - 1] = { %s, %s, %s, %d, %.0fU, NULL },", id[i], atr(bit.bor(atr1[i], atr2[i])), exinf(ext[i]),
-          task[i], pri[i], stksz[i])
-      else
-        b("    [%s - 1] = { %s, %s, %s, %d, %.0fU, KUVO_STK(%.0f) },", id[i], atr(bit.bor(atr1[i], atr2[i])),
-          exinf(ext[i]), task[i], pri[i], stksz[i], offset)
-        offset = offset + bytes(stksz[i])
-      end
+do
+  local n, stksz, sysmem = ZoltGetKernelStdColumns("TSK", "stksz", "usesysmem")
+  local at, bytes = {}, gen.stack_bytes
+  for i = 1, n do
+    if not sysmem[i] then
+      at[i] = offset
+      offset = offset + bytes(stksz[i])
     end
-  end)
+  end
+  protos.add_kind("TSK", "task", "extern void $(task)(VP_INT exinf);")
+  table_of("TSK", "T_CTSK", "_kernel_ctsk_table", "    [$(tskid) - 1] = { $(tskatr1|tskatr2:task), " .. EXINF ..
+    ", $(task), $(itskpri), $(stksz)U, $(usesysmem?NULL:KUVO_STK($(offset))) },", { offset = at })
+end
 
-table_of("SEM", "T_CSEM", "_kernel_csem_table", { "semid", "sematr", "isemcnt", "maxsem" },
-  function(n, id, atr, isemcnt, maxsem)
-    local order = attr.order
-    for i = 1, n do
-      b("    [%s - 1] = { %s, %.0fU, %.0fU },", id[i], order(atr[i]), isemcnt[i], maxsem[i])
-    end
-  end)
+table_of("SEM", "T_CSEM", "_kernel_csem_table",
+  "    [$(semid) - 1] = { $(sematr:order), $(isemcnt)U, $(maxsem)U },")
 
 -- The initial pattern in lower-case hexadecimal digits.
-table_of("FLG", "T_CFLG", "_kernel_cflg_table", { "flgid", "flgatr", "iflgptn" }, function(n, id, atr, iflgptn)
-  local flag = attr.flag
-  for i = 1, n do
-    b("    [%s - 1] = { %s, 0x%xU },", id[i], flag(atr[i]), iflgptn[i])
-  end
-end)
+table_of("FLG", "T_CFLG", "_kernel_cflg_table", "    [$(flgid) - 1] = { $(flgatr:flag), 0x$(iflgptn:x)U },")
 
-table_of("DTQ", "T_CDTQ", "_kernel_cdtq_table", { "dtqid", "dtqatr", "dtqcnt" }, function(n, id, atr, dtqcnt)
-  local order = attr.order
-  for i = 1, n do
-    b("    [%s - 1] = { %s, %.0fU, NULL },", id[i], order(atr[i]), dtqcnt[i])
-  end
-end)
+table_of("DTQ", "T_CDTQ", "_kernel_cdtq_table", "    [$(dtqid) - 1] = { $(dtqatr:order), $(dtqcnt)U, NULL },")
 
 -- A mailbox with message priority (TA_MPRI) brings its queue headers along.
-table_of("MBX", "T_CMBX", "_kernel_cmbx_table", { "mbxid", "mbxatr", "mbxmpri" }, function(n, id, atr, mpri)
-  local mailbox = attr.mailbox
+do
+  local n, atr, mpri = ZoltGetKernelStdColumns("MBX", "mbxatr", "mbxmpri")
+  local headers = {}
   for i = 1, n do
-    local maxmpri = mpri[i]
-    if bit.band(atr[i], 0x02) ~= 0 and maxmpri > 0 then
-      local mprihd = storage("mprihd", i, string.format("TSZ_MPRIHD(%d)", maxmpri))
-      b("    [%s - 1] = { %s, %d, %s },", id[i], mailbox(atr[i]), maxmpri, mprihd)
-    else
-      b("    [%s - 1] = { %s, %d, NULL },", id[i], mailbox(atr[i]), maxmpri)
-    end
+    headers[i] = bit.band(atr[i], 0x02) ~= 0 and mpri[i] > 0
   end
-end)
+  storage("MBX", "mprihd", headers, "TSZ_MPRIHD($(mbxmpri))")
+  table_of("MBX", "T_CMBX", "_kernel_cmbx_table",
+    "    [$(mbxid) - 1] = { $(mbxatr:mailbox), $(mbxmpri), $(header?_kernel_mprihd_$(#):NULL) },",
+    { header = headers })
+end
 
-table_of("MTX", "T_CMTX", "_kernel_cmtx_table", { "mtxid", "mtxatr", "ceilpri" }, function(n, id, atr, ceilpri)
-  local mutex = attr.mutex
-  for i = 1, n do
-    b("    [%s - 1] = { %s, %d },", id[i], mutex(atr[i]), ceilpri[i])
-  end
-end)
+table_of("MTX", "T_CMTX", "_kernel_cmtx_table", "    [$(mtxid) - 1] = { $(mtxatr:mutex), $(ceilpri) },")
 
-table_of("MBF", "T_CMBF", "_kernel_cmbf_table", { "mbfid", "mbfatr", "maxmsz", "mbfsz" },
-  function(n, id, atr, maxmsz, mbfsz)
-    local order = attr.order
-    for i = 1, n do
-      b("    [%s - 1] = { %s, %.0fU, %.0fU, NULL },", id[i], order(atr[i]), maxmsz[i], mbfsz[i])
-    end
-  end)
+table_of("MBF", "T_CMBF", "_kernel_cmbf_table",
+  "    [$(mbfid) - 1] = { $(mbfatr:order), $(maxmsz)U, $(mbfsz)U, NULL },")
 
-table_of("POR", "T_CPOR", "_kernel_cpor_table", { "porid", "poratr", "maxcmsz", "maxrmsz" },
-  function(n, id, atr, maxcmsz, maxrmsz)
-    local order = attr.order
-    for i = 1, n do
-      b("    [%s - 1] = { %s, %.0fU, %.0fU },", id[i], order(atr[i]), maxcmsz[i], maxrmsz[i])
-    end
-  end)
+table_of("POR", "T_CPOR", "_kernel_cpor_table",
+  "    [$(porid) - 1] = { $(poratr:order), $(maxcmsz)U, $(maxrmsz)U },")
 
 -- A block size given by an expression is the expression itself; the memory
 -- area does not count such a pool, so it brings its blocks along.
-table_of("MPF", "T_CMPF", "_kernel_cmpf_table", { "mpfid", "mpfatr", "blkcnt", "blksz", "direct", "expression" },
-  function(n, id, atr, blkcnt, blksz, direct, expression)
-    local order = attr.order
-    for i = 1, n do
-      if direct[i] then
-        b("    [%s - 1] = { %s, %.0fU, %.0fU, NULL },", id[i], order(atr[i]), blkcnt[i], blksz[i])
-      else
-        local mpf = "NULL"
-        if blkcnt[i] > 0 then
-          mpf = storage("mpf", i, string.format("TSZ_MPF(%.0fU, (%s))", blkcnt[i], expression[i]))
-        end
-        b("    [%s - 1] = { %s, %.0fU, (UINT)(%s), %s },", id[i], order(atr[i]), blkcnt[i], expression[i], mpf)
-      end
-    end
-  end)
-
-table_of("MPL", "T_CMPL", "_kernel_cmpl_table", { "mplid", "mplatr", "mplsz" }, function(n, id, atr, mplsz)
-  local order = attr.order
+do
+  local n, direct, blkcnt = ZoltGetKernelStdColumns("MPF", "direct", "blkcnt")
+  local blocks = {}
   for i = 1, n do
-    b("    [%s - 1] = { %s, %.0fU, NULL },", id[i], order(atr[i]), mplsz[i])
+    blocks[i] = not direct[i] and blkcnt[i] > 0
   end
-end)
+  storage("MPF", "mpf", blocks, "TSZ_MPF($(blkcnt)U, ($(expression)))")
+  table_of("MPF", "T_CMPF", "_kernel_cmpf_table", "    [$(mpfid) - 1] = { $(mpfatr:order), $(blkcnt)U, " ..
+    "$(direct?$(blksz)U, NULL:(UINT)($(expression)), $(blocks?_kernel_mpf_$(#):NULL)) },", { blocks = blocks })
+end
 
-table_of("CYC", "T_CCYC", "_kernel_ccyc_table", { "cycid", "cycatr", "exinf", "cychdr", "cyctim", "cycphs" },
-  function(n, id, atr, ext, cychdr, cyctim, cycphs)
-    local add, cyclic = protos.add, attr.cyclic
-    for i = 1, n do
-      add(cychdr[i], "extern void %s(VP_INT exinf);")
-      b("    [%s - 1] = { %s, %s, %s, %.0fU, %.0fU },", id[i], cyclic(atr[i]), exinf(ext[i]), cychdr[i], cyctim[i],
-        cycphs[i])
-    end
-  end)
+table_of("MPL", "T_CMPL", "_kernel_cmpl_table", "    [$(mplid) - 1] = { $(mplatr:order), $(mplsz)U, NULL },")
 
-table_of("ALM", "T_CALM", "_kernel_calm_table", { "almid", "almatr", "exinf", "almhdr" },
-  function(n, id, atr, ext, almhdr)
-    local add, handler = protos.add, attr.handler
-    for i = 1, n do
-      add(almhdr[i], "extern void %s(VP_INT exinf);")
-      b("    [%s - 1] = { %s, %s, %s },", id[i], handler(atr[i]), exinf(ext[i]), almhdr[i])
-    end
-  end)
+protos.add_kind("CYC", "cychdr", "extern void $(cychdr)(VP_INT exinf);")
+table_of("CYC", "T_CCYC", "_kernel_ccyc_table", "    [$(cycid) - 1] = { $(cycatr:cyclic), " .. EXINF ..
+  ", $(cychdr), $(cyctim)U, $(cycphs)U },")
 
-table_of("ISR", "KUVO_ISRINIB", "_kernel_isrinib_table", { "isrid", "isratr", "exinf", "intno", "isr", "imask" },
-  function(n, id, atr, ext, intno, isr, imask)
-    local add, handler = protos.add, attr.handler
-    for i = 1, n do
-      add(isr[i], "extern void %s(VP_INT exinf);")
-      b("    [%s - 1] = { { %s, %s, %d, %s }, %d },", id[i], handler(atr[i]), exinf(ext[i]), intno[i], isr[i], imask[i])
-    end
-  end)
+protos.add_kind("ALM", "almhdr", "extern void $(almhdr)(VP_INT exinf);")
+table_of("ALM", "T_CALM", "_kernel_calm_table", "    [$(almid) - 1] = { $(almatr:handler), " .. EXINF ..
+  ", $(almhdr) },")
+
+protos.add_kind("ISR", "isr", "extern void $(isr)(VP_INT exinf);")
+table_of("ISR", "KUVO_ISRINIB", "_kernel_isrinib_table", "    [$(isrid) - 1] = { { $(isratr:handler), " .. EXINF ..
+  ", $(intno), $(isr) }, $(imask) },")
 
 -- A device's control block is the address expression the project gives
 -- ("&sci_ctrblk"). A name after '&', or a name alone (the control block
@@ -204,26 +150,36 @@ local function ctrblk(text)
   return "(VP)(" .. text .. ")"
 end
 
-table_of("DEV", "KUVO_DEVINIB", "_kernel_devinib_table", { "devid", "devhdr", "ctrblk" },
-  function(n, id, devhdr, control)
-    local add = protos.add
+do
+  -- Each driver is declared before its control block; without control
+  -- blocks the drivers are declared in one go.
+  local n, control = ZoltGetKernelStdColumns("DEV", "ctrblk")
+  local blocks = false
+  for i = 1, n do
+    blocks = blocks or control[i] ~= ""
+  end
+  if blocks then
+    local _, devhdr = ZoltGetKernelStdColumns("DEV", "devhdr")
     for i = 1, n do
-      add(devhdr[i], "extern ER %s(ID devid, VP ctrblk);")
-      b("    [%s - 1] = { %s, %s },", id[i], devhdr[i], ctrblk(control[i]))
+      protos.add(devhdr[i], "extern ER %s(ID devid, VP ctrblk);")
+      ctrblk(control[i])
     end
-  end)
+  else
+    protos.add_kind("DEV", "devhdr", "extern ER $(devhdr)(ID devid, VP ctrblk);")
+  end
+  table_of("DEV", "KUVO_DEVINIB", "_kernel_devinib_table", "    [$(devid) - 1] = { $(devhdr), $(ctrblk:ctrblk) },",
+    nil, { ctrblk = ctrblk })
+end
 
 -- Interrupt handlers have no ID: the table lists them in order.
 do
-  local n, inhno, atr, inthdr, imask = ZoltGetKernelStdColumns("INH", "inhno", "inhatr", "inthdr", "imask")
+  protos.add_kind("INH", "inthdr", "extern void $(inthdr)(void);")
+  local text, n = ZoltGetKernelStdRows("INH", "    { $(inhno), { $(inhatr:handler), $(inthdr) }, $(imask) },",
+    { convert = attr })
   if n > 0 then
-    local add, handler = protos.add, attr.handler
     b("")
     b("const KUVO_INHINIB _kernel_inhinib_table[TNUM_INHNO] = {")
-    for i = 1, n do
-      add(inthdr[i], "extern void %s(void);")
-      b("    { %d, { %s, %s }, %d },", inhno[i], handler(atr[i]), inthdr[i], imask[i])
-    end
+    body.block(text)
     b("};")
   end
 end

@@ -14,7 +14,7 @@ for _, kind in ipairs(gen.kinds) do
   if count > 0 then
     line("")
     line("/* %s */", kind.title)
-    line("%s", defines)
+    w.block(defines)
   end
 end
 w.line("")
