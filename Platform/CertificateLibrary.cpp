@@ -1,10 +1,9 @@
 #include "Platform/CertificateLibrary.h"
 
+#include "Platform/ModulePath.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
-
-#include <climits>
-#include <cstdlib>
 
 namespace Platform {
 
@@ -18,17 +17,7 @@ std::string LibraryName() {
 // library is taken from there alone, never from the working folder or a
 // search path, so nothing a user's folder holds can stand in for it.
 std::string PlatformFolder() {
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&CertificateLibrary), &info) || !info.dli_fname || !*info.dli_fname)
-        return {};
-    std::string path = info.dli_fname;
-    if (path[0] != '/') {
-        // Loaded by a relative name.
-        char resolved[PATH_MAX];
-        if (!realpath(path.c_str(), resolved))
-            return {};
-        path = resolved;
-    }
+    const std::string path = NativeModulePathOfAddress(reinterpret_cast<const void*>(&CertificateLibrary));
     return path.substr(0, path.rfind('/'));
 }
 

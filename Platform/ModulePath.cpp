@@ -12,7 +12,7 @@
 
 namespace Platform {
 
-std::string ModulePathOfAddress(const void* address) {
+std::string NativeModulePathOfAddress(const void* address) {
     if (!address)
         return {};
     Dl_info info{};
@@ -22,7 +22,7 @@ std::string ModulePathOfAddress(const void* address) {
     // The program heads the list of loaded objects; for it the loader only
     // knows the name it was started by.
     if (!map->l_prev)
-        return ProgramPath();
+        return NativeProgramPath();
     if (!info.dli_fname || !*info.dli_fname)
         return {};
     std::string path = info.dli_fname;
@@ -33,7 +33,12 @@ std::string ModulePathOfAddress(const void* address) {
             return {};
         path = resolved;
     }
-    return babel::utf8_to_sjis_cp932(path);
+    return path;
+}
+
+std::string ModulePathOfAddress(const void* address) {
+    const std::string path = NativeModulePathOfAddress(address);
+    return path.empty() ? path : babel::utf8_to_sjis_cp932(path);
 }
 
 std::string ProgramPath() {

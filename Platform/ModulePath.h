@@ -10,6 +10,8 @@ namespace Platform {
 // the address; the program's own file when the address lies in the program.
 // Empty when no loaded module holds it (null included).
 PLATFORM_API std::string ModulePathOfAddress(const void* address);
+// The same as the system gives it (UTF-8).
+PLATFORM_API std::string NativeModulePathOfAddress(const void* address);
 
 // Full file name (code page 932) of the running program; empty when the
 // system cannot tell.
