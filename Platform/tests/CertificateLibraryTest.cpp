@@ -4,6 +4,8 @@
 
 #include "Platform/CertificateLibrary.h"
 
+#include "PluginFramework/testsupport/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,18 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Folder(const std::string& name) {
-    const fs::path folder = fs::path(KUVO_TEST_WORK_DIR) / "CertificateLibrary" / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder.string();
-}
-
 TEST(CertificateLibrary, OnlyTheLibraryOfThisBuildIsTaken) {
-    const std::string empty = Folder("empty");
-    const std::string other = Folder("other");
+    const std::string empty = testsupport::TestWorkFolder("empty");
+    const std::string other = testsupport::TestWorkFolder("other");
     fs::copy_file(KUVO_MODULE_FIXTURE, other + "/libKuvoCertificates.so");
-    const std::string text = Folder("text");
+    const std::string text = testsupport::TestWorkFolder("text");
     std::ofstream(text + "/libKuvoCertificates.so") << "no library\n";
     const std::string name = "the certificate support library libKuvoCertificates.so";
     const struct {

@@ -1,5 +1,7 @@
 #include "Platform/FileCache.h"
 
+#include "PluginFramework/testsupport/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -15,13 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path workFolder(const std::string& name) {
-    const fs::path folder = fs::path(KUVO_TEST_WORK_DIR) / "FileCache" / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
 
 void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -51,7 +46,7 @@ void moveModificationTime(const fs::path& path) {
 } // namespace
 
 TEST(FileCache, ServesAFileAgainOnlyWithinAScope) {
-    const fs::path file = workFolder("Scope") / "project.tvc";
+    const fs::path file = fs::path(testsupport::TestWorkFolder("Scope")) / "project.tvc";
     writeFile(file, "<KuvoProject/>");
     const auto hits = [] { return Platform::GetFileCacheCounts().hits; };
 
@@ -82,7 +77,7 @@ TEST(FileCache, ServesAFileAgainOnlyWithinAScope) {
 }
 
 TEST(FileCache, AFileChangedOnDiskIsReadAgain) {
-    const fs::path folder = workFolder("Changed");
+    const fs::path folder = fs::path(testsupport::TestWorkFolder("Changed"));
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> change;
@@ -127,7 +122,7 @@ TEST(FileCache, AFileChangedOnDiskIsReadAgain) {
 }
 
 TEST(FileCache, OnlyRegularFilesAreReadAndKept) {
-    const fs::path folder = workFolder("Kinds");
+    const fs::path folder = fs::path(testsupport::TestWorkFolder("Kinds"));
     const fs::path fifo = folder / "pipe";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const fs::path empty = folder / "empty";
@@ -155,7 +150,7 @@ TEST(FileCache, OnlyRegularFilesAreReadAndKept) {
 }
 
 TEST(FileCache, KeepsALargeFileAndHandsOutTheSameBytes) {
-    const fs::path file = workFolder("Large") / "big.xml";
+    const fs::path file = fs::path(testsupport::TestWorkFolder("Large")) / "big.xml";
     std::string bytes;
     for (int i = 0; bytes.size() < (3u << 20); ++i)
         bytes += "<Task name=\"t" + std::to_string(i) + "\"/>\n";
@@ -183,7 +178,7 @@ TEST(FileCache, KeepsALargeFileAndHandsOutTheSameBytes) {
 TEST(FileCache, BytesReadAreWholeAndEndInANul) {
     // Sizes about the edges of what is allocated, mapped or mapped in huge
     // pages: each must hold the whole file and the NUL after it.
-    const fs::path folder = workFolder("Sizes");
+    const fs::path folder = fs::path(testsupport::TestWorkFolder("Sizes"));
     const std::size_t mib = std::size_t(1) << 20;
     const std::size_t sizes[] = {
         0,           1,           4095,    4096,        mib / 2,           mib - 1,    mib,
@@ -221,7 +216,7 @@ TEST(FileCache, AFileLongerThanItsSizeSaysIsReadWholeAndNotKept) {
 }
 
 TEST(FileCache, NotesStayWithTheBytesTheyWereMadeOf) {
-    const fs::path file = workFolder("Notes") / "project.tvc";
+    const fs::path file = fs::path(testsupport::TestWorkFolder("Notes")) / "project.tvc";
     writeFile(file, "<KuvoProject a='1'/>");
     Platform::FileCacheScope scope;
     const Platform::SharedFileBytes first = readShared(file);
