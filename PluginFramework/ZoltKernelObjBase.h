@@ -83,7 +83,10 @@ class CZoltKernelObjBase {
 public:
     CZoltKernelObjBase() = default;
     CZoltKernelObjBase(const CZoltKernelObjBase&) = default;
+    // Moved, not copied, where a list of objects grows.
+    CZoltKernelObjBase(CZoltKernelObjBase&&) = default;
     CZoltKernelObjBase& operator=(const CZoltKernelObjBase&) = default;
+    CZoltKernelObjBase& operator=(CZoltKernelObjBase&&) = default;
     virtual ~CZoltKernelObjBase() = default;
 
     // Every field to the value of a new object.

@@ -16,7 +16,9 @@ public:                                                                         
     static constexpr const char* kElement = Element;                                                         \
     Class() = default;                                                                                       \
     Class(const Class&) = default;                                                                           \
+    Class(Class&&) = default;                                                                                \
     Class& operator=(const Class&) = default;                                                                \
+    Class& operator=(Class&&) = default;                                                                     \
     ~Class() override = default;                                                                             \
     void Reset() override;                                                                                   \
     void Save(boost::property_tree::ptree& node, bool symbolic) const override;                              \
