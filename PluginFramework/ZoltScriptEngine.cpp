@@ -230,9 +230,10 @@ struct CompiledModules {
     std::map<const ZoltEmbeddedModule*, std::string> chunks; // never changed once in
 };
 
+// Let go with the library that holds it (every state is closed by then).
 CompiledModules& TheCompiledModules() {
-    static CompiledModules* modules = new CompiledModules; // outlives every state
-    return *modules;
+    static CompiledModules modules;
+    return modules;
 }
 
 bool FindCompiledModule(const ZoltEmbeddedModule* module, const char*& data, size_t& size) noexcept {
