@@ -153,34 +153,32 @@ template <class F> bool WithList(CKernelStdConfigs& configs, const char* key, F 
     return false;
 }
 
-// ZoltGetKernelStdColumns(key, field, ...): every object of a kind at once
-// (key "TSK", "SEM", ...): the number of objects, then one array per field
-// named, in list order from 1 (PushKernelObjectColumns).
-int GetColumns(lua_State* L) {
+// What push answers for the list of the kind whose key is argument 1; an
+// unknown key is an argument error.
+template <class Push> int PushForKind(lua_State* L, Push push) {
     const char* key = luaL_checkstring(L, 1);
     CKernelStdConfigs& configs = OpenConfigs(L);
     int results = 0;
     if (!WithList(configs, key, [&](const auto& list) {
-            results = PushKernelObjectColumns(L, list, 2);
+            results = push(list);
             return true;
         }))
         return luaL_argerror(L, 1, lua_pushfstring(L, "no kind of kernel object has the key %s", key));
     return results;
 }
 
+// ZoltGetKernelStdColumns(key, field, ...): every object of a kind at once
+// (key "TSK", "SEM", ...): the number of objects, then one array per field
+// named, in list order from 1 (PushKernelObjectColumns).
+int GetColumns(lua_State* L) {
+    return PushForKind(L, [L](const auto& list) { return PushKernelObjectColumns(L, list, 2); });
+}
+
 // ZoltGetKernelStdRows(key, format [, options]): one row of text per object
 // of a kind, made from the script's format, joined by line breaks, and their
 // number (PushKernelObjectRows).
 int GetRows(lua_State* L) {
-    const char* key = luaL_checkstring(L, 1);
-    CKernelStdConfigs& configs = OpenConfigs(L);
-    int results = 0;
-    if (!WithList(configs, key, [&](const auto& list) {
-            results = PushKernelObjectRows(L, list, 2);
-            return true;
-        }))
-        return luaL_argerror(L, 1, lua_pushfstring(L, "no kind of kernel object has the key %s", key));
-    return results;
+    return PushForKind(L, [L](const auto& list) { return PushKernelObjectRows(L, list, 2); });
 }
 
 // ZoltGetKernelStdIdDefines(key): kernel_id.h's lines of a kind with IDs,
