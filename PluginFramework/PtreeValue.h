@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PluginFramework/ZoltSettingReading.h"
+
 #include <boost/property_tree/ptree.hpp>
 
 #include <cstdint>
@@ -7,11 +9,13 @@
 #include <string>
 #include <type_traits>
 
-// Strict readers for values held in property trees. Reading never fails: a
-// value that is absent, or not wholly a value of the field's type, gives the
-// caller's default. Numbers are decimal digits, optionally surrounded by
-// blanks; a sign is allowed for signed fields only and the value must fit
-// the field ("-1" in an unsigned field is not a number of that field).
+// Strict readers for values held in property trees (the project's one
+// reading, PluginFramework/ZoltSettingReading.h). Reading never fails: a value
+// that is absent, or not wholly a value of the field's type, gives the
+// caller's default, and one that is present but unreadable is reported to the
+// read log in force. Numbers are decimal digits, optionally surrounded by
+// blanks; a sign is allowed for signed fields only and the value must fit the
+// field ("-1" in an unsigned field is not a number of that field).
 
 // Whole text as a decimal number of the given range.
 bool ParseStrictInteger(const std::string& text, int64_t minValue, int64_t maxValue, int64_t& value);
@@ -36,7 +40,7 @@ template <class T>
 T ReadPtreeNumber(const boost::property_tree::ptree& node, const std::string& path, T defaultValue) {
     auto child = node.get_child_optional(boost::property_tree::ptree::path_type(path, '.'));
     T value = defaultValue;
-    if (!child || !ParseStrictNumber(child->data(), value))
+    if (!child || !ZoltReadSetting(path, child->data(), value))
         return defaultValue;
     return value;
 }

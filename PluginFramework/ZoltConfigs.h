@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PluginFramework/ZoltSettingReading.h"
+
 namespace DEXML {
 class CZoltDexmlSettings;
 }
@@ -33,6 +35,14 @@ public:
 
     DEXML::CZoltDexmlSettings* GetSettings() const { return m_settings; }
 
+    // The values of the section's last reading that are no values of their
+    // settings: Load clears it and reads under a CZoltReadScope of it;
+    // validation reports what it holds; saving the project file (which then
+    // holds the model's values) clears it.
+    CZoltReadLog& GetReadLog() { return m_readLog; }
+    const CZoltReadLog& GetReadLog() const { return m_readLog; }
+
 protected:
     DEXML::CZoltDexmlSettings* m_settings;
+    CZoltReadLog m_readLog;
 };

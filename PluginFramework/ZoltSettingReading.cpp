@@ -1,0 +1,298 @@
+#include "PluginFramework/ZoltSettingReading.h"
+
+#include "PluginFramework/ZoltpApp.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+int DigitValue(char c, int base) {
+    int digit = -1;
+    if (c >= '0' && c <= '9')
+        digit = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        digit = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        digit = c - 'A' + 10;
+    return digit < base ? digit : -1;
+}
+
+// Whether the plug-in speaks English; Japanese without a plug-in object.
+bool English() {
+    const CZoltpApp* app = GetPluginApp();
+    return app && app->GetLangId() != ZOLTP_LANG_JAPANESE;
+}
+
+const char* Said(const char* japanese, const char* english) {
+    return English() ? english : japanese;
+}
+
+std::string Joined(const std::vector<int64_t>& values) {
+    std::string text;
+    for (int64_t value : values)
+        text += (text.empty() ? "" : ", ") + std::to_string(value);
+    return text;
+}
+
+// The key of a reader's path: its last part, never the attribute marker.
+std::string_view KeyOfPath(std::string_view path) {
+    const size_t dot = path.rfind('.');
+    return dot == std::string_view::npos ? path : path.substr(dot + 1);
+}
+
+thread_local CZoltReadScope* t_scope = nullptr;
+
+} // namespace
+
+bool ZoltParseInteger(std::string_view text, int64_t lowest, int64_t highest, int64_t& value,
+                      ZoltNumberSyntax syntax) {
+    std::string_view t = Trimmed(text);
+    bool negative = false;
+    if (lowest < 0 && !t.empty() && (t.front() == '-' || t.front() == '+')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    int base = 10;
+    if (syntax == ZoltNumberSyntax::kDecimalOrHex && t.size() > 2 && t[0] == '0' &&
+        (t[1] == 'x' || t[1] == 'X')) {
+        base = 16;
+        t.remove_prefix(2);
+    }
+    if (t.empty())
+        return false;
+    // The magnitude stays below 2^63: one more digit past the bound fails at once.
+    constexpr uint64_t kBound = uint64_t(1) << 62;
+    uint64_t magnitude = 0;
+    for (char c : t) {
+        const int digit = DigitValue(c, base);
+        if (digit < 0)
+            return false;
+        magnitude = magnitude * uint64_t(base) + uint64_t(digit);
+        if (magnitude > kBound)
+            return false;
+    }
+    const int64_t v = negative ? -int64_t(magnitude) : int64_t(magnitude);
+    if (v < lowest || v > highest)
+        return false;
+    value = v;
+    return true;
+}
+
+int64_t ZoltParseDataNumber(std::string_view text, int64_t fallback) {
+    int64_t value = 0;
+    return ZoltParseInteger(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<uint32_t>::max(),
+                            value, ZoltNumberSyntax::kDecimalOrHex)
+               ? value
+               : fallback;
+}
+
+bool ZoltParseBoolean(std::string_view text, bool& value) {
+    const std::string_view t = Trimmed(text);
+    if (t == "true" || t == "1") {
+        value = true;
+        return true;
+    }
+    if (t == "false" || t == "0") {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+ZoltSettingLimits ZoltSettingLimits::Range(int64_t lowest, int64_t highest) {
+    ZoltSettingLimits limits;
+    limits.lowest = lowest;
+    limits.highest = highest;
+    return limits;
+}
+
+ZoltSettingLimits ZoltSettingLimits::Choices(std::vector<int64_t> choices) {
+    ZoltSettingLimits limits;
+    std::sort(choices.begin(), choices.end());
+    choices.erase(std::unique(choices.begin(), choices.end()), choices.end());
+    if (!choices.empty()) {
+        limits.lowest = choices.front();
+        limits.highest = choices.back();
+    }
+    limits.choices = std::move(choices);
+    return limits;
+}
+
+ZoltSettingLimits ZoltSettingLimits::Boolean() {
+    ZoltSettingLimits limits;
+    limits.kind = kBoolean;
+    limits.highest = 1;
+    return limits;
+}
+
+ZoltSettingLimits ZoltSettingLimits::Text(size_t maxLength) {
+    ZoltSettingLimits limits;
+    limits.kind = kText;
+    limits.maxLength = maxLength;
+    return limits;
+}
+
+bool ZoltSettingLimits::Allows(int64_t value) const {
+    if (kind == kBoolean)
+        return value == 0 || value == 1;
+    if (!choices.empty())
+        return std::binary_search(choices.begin(), choices.end(), value);
+    return value >= lowest && value <= highest;
+}
+
+std::string ZoltSettingLimits::Describe() const {
+    switch (kind) {
+    case kBoolean:
+        return "true / false";
+    case kText:
+        return maxLength ? std::string(Said("最大 ", "at most ")) + std::to_string(maxLength) +
+                               Said(" バイト", " bytes")
+                         : std::string();
+    case kInteger:
+        break;
+    }
+    if (!choices.empty())
+        return Joined(choices);
+    return std::to_string(lowest) + Said("～", " to ") + std::to_string(highest);
+}
+
+void CZoltReadLog::Add(ZoltReadFinding finding) {
+    for (ZoltReadFinding& held : m_findings)
+        if (held.object == finding.object && held.key == finding.key) {
+            held = std::move(finding);
+            return;
+        }
+    m_findings.push_back(std::move(finding));
+}
+
+std::optional<ZoltReadFinding> CZoltReadLog::Take(std::string_view object, std::string_view key) {
+    for (auto it = m_findings.begin(); it != m_findings.end(); ++it)
+        if (it->object == object && it->key == key) {
+            ZoltReadFinding finding = std::move(*it);
+            m_findings.erase(it);
+            return finding;
+        }
+    return std::nullopt;
+}
+
+CZoltReadScope::CZoltReadScope(CZoltReadLog& log, std::string object)
+    : m_log(log), m_object(std::move(object)), m_outer(t_scope) {
+    t_scope = this;
+}
+
+CZoltReadScope::~CZoltReadScope() {
+    t_scope = m_outer;
+}
+
+CZoltReadScope* CZoltReadScope::Current() {
+    return t_scope;
+}
+
+CZoltReadObject::CZoltReadObject(std::string object) {
+    if (CZoltReadScope* scope = CZoltReadScope::Current()) {
+        m_saved = scope->Object();
+        m_active = true;
+        scope->SetObject(std::move(object));
+    }
+}
+
+CZoltReadObject::~CZoltReadObject() {
+    if (CZoltReadScope* scope = m_active ? CZoltReadScope::Current() : nullptr)
+        scope->SetObject(std::move(m_saved));
+}
+
+void ZoltReportUnreadable(std::string_view path, std::string_view text, const ZoltSettingLimits& limits) {
+    CZoltReadScope* scope = CZoltReadScope::Current();
+    if (!scope)
+        return;
+    scope->Log().Add({scope->Object(), std::string(KeyOfPath(path)), std::string(text), limits});
+}
+
+std::string ZoltpShownValue(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '\n')
+            shown += "\\n";
+        else if (c == '\r')
+            shown += "\\r";
+        else if (c == '\t')
+            shown += "\\t";
+        else if (u < 0x20 || u == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", u);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+std::string ZoltpSettingLine(const std::string& section, const std::string& object,
+                             const std::vector<ZoltKeyValue>& keys, const std::string& problem) {
+    std::string line = "[" + section + "]";
+    if (!object.empty())
+        line += " " + ZoltpShownValue(object);
+    line += ":";
+    for (size_t i = 0; i < keys.size(); ++i)
+        line += (i ? ", " : " ") + keys[i].key + " = \"" + ZoltpShownValue(keys[i].value) + "\"";
+    if (!keys.empty())
+        line += ":";
+    return line + " " + ZoltpShownValue(problem);
+}
+
+std::string ZoltpProblemUnreadable(const ZoltSettingLimits& limits) {
+    switch (limits.kind) {
+    case ZoltSettingLimits::kBoolean:
+        return Said("true か false ではありません。", "neither true nor false.");
+    case ZoltSettingLimits::kText:
+        return Said("コードページ932で表せない文字を含みます。",
+                    "holds a character code page 932 cannot hold.");
+    case ZoltSettingLimits::kInteger:
+        break;
+    }
+    if (!limits.choices.empty())
+        return std::string(Said("どの選択肢 (", "not a number among ")) + limits.Describe() +
+               Said(") の数値でもありません。", ".");
+    return English() ? "not an integer from " + limits.Describe() + "."
+                     : limits.Describe() + " の整数ではありません。";
+}
+
+std::string ZoltpProblemOutside(const ZoltSettingLimits& limits) {
+    if (!limits.choices.empty())
+        return English() ? "none of " + limits.Describe() + "."
+                         : "どの選択肢 (" + limits.Describe() + ") でもありません。";
+    if (limits.kind == ZoltSettingLimits::kText)
+        return English() ? "longer than " + limits.Describe() + "." : limits.Describe() + " を超えています。";
+    return English() ? "outside " + limits.Describe() + "." : "範囲 " + limits.Describe() + " の外です。";
+}
+
+std::string ZoltpProblemNotIdentifier() {
+    return Said("C の識別子ではありません。", "not a C identifier.");
+}
+
+std::string ZoltpProblemTooLong(size_t length, size_t maxLength) {
+    return English()
+               ? std::to_string(length) + " bytes long; at most " + std::to_string(maxLength) + "."
+               : std::to_string(length) + " バイトです (最大 " + std::to_string(maxLength) + " バイト)。";
+}
+
+std::string ZoltpReadFindingLine(const std::string& section, const ZoltReadFinding& finding) {
+    return ZoltpSettingLine(section, finding.object, {{finding.key, finding.text}},
+                            ZoltpProblemUnreadable(finding.limits));
+}
