@@ -357,9 +357,10 @@ struct NeededSocket {
     Reason reason;
 };
 
-template <class T> void AddImages(std::vector<ObjectImage>& images, const std::vector<T>& objects) {
+template <class T>
+void AddObjects(std::vector<const Kernel::CZoltKernelObjBase*>& into, const std::vector<T>& objects) {
     for (const T& object : objects)
-        images.push_back(LirraCheck::ImageOf(object));
+        into.push_back(&object);
 }
 
 } // namespace
@@ -479,18 +480,19 @@ void CLirraStdDocument::CheckKernelObjects(std::vector<std::string>& errors) {
         }
     }
 
+    // The kernel's objects of the stack's kinds by kind and ID; each one
+    // seen as a project keeps it only when it is compared.
     m_kernelResource.FetchFromKernel();
-    std::vector<ObjectImage> kernel;
-    AddImages(kernel, m_kernelResource.Get<CZoltTask>());
-    AddImages(kernel, m_kernelResource.Get<CZoltSemaphore>());
-    AddImages(kernel, m_kernelResource.Get<CZoltEventFlag>());
-    AddImages(kernel, m_kernelResource.Get<CZoltMailbox>());
-    AddImages(kernel, m_kernelResource.Get<CZoltFixedMemPool>());
-    AddImages(kernel, m_kernelResource.Get<CZoltIsr>());
-    m_kernelResource.Clear();
-    std::map<std::pair<int, std::string>, const ObjectImage*> held;
-    for (const ObjectImage& image : kernel)
-        held.emplace(std::make_pair(image.kind, image.id), &image);
+    std::vector<const Kernel::CZoltKernelObjBase*> kernel;
+    AddObjects(kernel, m_kernelResource.Get<CZoltTask>());
+    AddObjects(kernel, m_kernelResource.Get<CZoltSemaphore>());
+    AddObjects(kernel, m_kernelResource.Get<CZoltEventFlag>());
+    AddObjects(kernel, m_kernelResource.Get<CZoltMailbox>());
+    AddObjects(kernel, m_kernelResource.Get<CZoltFixedMemPool>());
+    AddObjects(kernel, m_kernelResource.Get<CZoltIsr>());
+    std::map<std::pair<int, std::string>, const Kernel::CZoltKernelObjBase*> held;
+    for (const Kernel::CZoltKernelObjBase* object : kernel)
+        held.emplace(std::make_pair(object->GetKind(), LirraCheck::IdOf(*object)), object);
 
     for (const NeededObject& object : needed.objects) {
         if (object.removed)
@@ -499,7 +501,8 @@ void CLirraStdDocument::CheckKernelObjects(std::vector<std::string>& errors) {
         if (found == held.end()) {
             errors.push_back(LirraCheck::MissingLine(object.reason, object.image.kind, object.image.id));
         } else {
-            std::string line = LirraCheck::DiffersLine(object.reason, object.image, *found->second);
+            std::string line =
+                LirraCheck::DiffersLine(object.reason, object.image, LirraCheck::ImageOf(*found->second));
             if (!line.empty())
                 errors.push_back(std::move(line));
         }
@@ -509,11 +512,13 @@ void CLirraStdDocument::CheckKernelObjects(std::vector<std::string>& errors) {
                          [&](const CZoltSocket& s) { return s.socid() == socket.id; }))
             errors.push_back(LirraCheck::SocketMissingLine(socket.reason, socket.id));
     // What the kernel holds under a name the stack gives while the settings no longer call for it.
-    for (const ObjectImage& image : kernel) {
+    for (const Kernel::CZoltKernelObjBase* object : kernel) {
+        const int kind = object->GetKind();
+        const std::string id = LirraCheck::IdOf(*object);
         std::string number;
-        const LirraCheck::StackName* name = LirraCheck::FindStackName(names, image.kind, image.id, number);
-        if (name && !needed.Holds(image.kind, image.id))
-            errors.push_back(
-                LirraCheck::LeftLine(LirraCheck::LeftReason(*this, *name, number), image.kind, image.id));
+        const LirraCheck::StackName* name = LirraCheck::FindStackName(names, kind, id, number);
+        if (name && !needed.Holds(kind, id))
+            errors.push_back(LirraCheck::LeftLine(LirraCheck::LeftReason(*this, *name, number), kind, id));
     }
+    m_kernelResource.Clear();
 }

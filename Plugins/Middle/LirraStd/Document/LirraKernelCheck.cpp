@@ -266,6 +266,25 @@ ObjectImage ImageOf(const Kernel::CZoltKernelObjBase& object) {
     }
 }
 
+std::string IdOf(const Kernel::CZoltKernelObjBase& object) {
+    switch (object.GetKind()) {
+    case CZoltTask::kKind:
+        return static_cast<const CZoltTask&>(object).tskid();
+    case CZoltSemaphore::kKind:
+        return static_cast<const CZoltSemaphore&>(object).semid();
+    case CZoltEventFlag::kKind:
+        return static_cast<const CZoltEventFlag&>(object).flgid();
+    case CZoltMailbox::kKind:
+        return static_cast<const CZoltMailbox&>(object).mbxid();
+    case CZoltFixedMemPool::kKind:
+        return static_cast<const CZoltFixedMemPool&>(object).mpfid();
+    case CZoltIsr::kKind:
+        return static_cast<const CZoltIsr&>(object).isrid();
+    default:
+        return std::string();
+    }
+}
+
 bool StackName::Matches(int objectKind, const std::string& id, std::string& number) const {
     if (objectKind != kind)
         return false;

@@ -38,6 +38,8 @@ struct ObjectImage {
 };
 // kind -1 for an object of another kind.
 ObjectImage ImageOf(const Kernel::CZoltKernelObjBase& object);
+// The ID of an object of those kinds; "" for another kind.
+std::string IdOf(const Kernel::CZoltKernelObjBase& object);
 
 // A name the stack gives kernel objects, from a template of its
 // descriptions: the template's ID as it is, or numbered (decimal digits

@@ -538,6 +538,36 @@ TEST(StackKernelObjects, WithTheStackOffEveryObjectOfItsIsNamed) {
         EXPECT_EQ(LinesWith(left, {" " + IdOf(*object) + " を必要としませんが"}).size(), 1u) << IdOf(*object);
 }
 
+// Objects of the user's whose names only resemble the stack's are none of
+// its own: nothing is said of them.
+TEST(StackKernelObjects, ObjectsOnlyNamedLikeTheStacksAreLeftAlone) {
+    CRealPlugins plugins;
+    ASSERT_TRUE(plugins.Started());
+    plugins.Open(kSample, true);
+    std::vector<Object> added;
+    for (const char* id : {"ID_HTTPD_TSK", "ID_HTTPD_TSKA1", "ID_HTTPD_TSK1X", "ID_LIRRA_TMR_TSK2",
+                           "ID_SNMP_TSK1", "ID_MQTTC_SND_TSK-1", "ID_LIRRA_PPPX_TIM_TSK"}) {
+        auto task = std::make_shared<CZoltTask>();
+        task->set_tskid(id);
+        task->set_task("user_task");
+        added.push_back(task);
+    }
+    auto semaphore = std::make_shared<CZoltSemaphore>();
+    semaphore->set_semid("ID_LIRRA_SEM1");
+    added.push_back(semaphore);
+    for (const Object& object : added)
+        ToKernel(plugins, REQ_ADD_KERNEL_OBJECT, *object);
+    const Validation result = Validate(plugins);
+    EXPECT_TRUE(result.valid) << Joined(result.lines);
+    // A task numbered as the HTTP server numbers its sessions is the server's.
+    auto session = std::make_shared<CZoltTask>();
+    session->set_tskid("ID_HTTPD_TSK12");
+    ToKernel(plugins, REQ_ADD_KERNEL_OBJECT, *session);
+    EXPECT_EQ(Validate(plugins).lines,
+              std::vector<std::string>{
+                  Left("NetApplication HTTPd: CFG_LIRRA_HTTPD_SESSION = \"2\"", "タスク ID_HTTPD_TSK12")});
+}
+
 namespace {
 
 // A count objects are numbered by, set to a value out of its limits.
