@@ -458,6 +458,17 @@ std::string SocketMissingLine(const Reason& reason, const std::string& id) {
 
 bool CheckAllocationCounts(const CLirraStdDocument& document, std::vector<std::string>& errors) {
     bool inRange = true;
+    // The interfaces, each with its device's objects: no more than the description allows.
+    const DEXML::CZoltDexmlElement* category = document.GetLirraSettings().FindChild("Interface");
+    const size_t interfaces = document.GetLirraConfigs().interfaces.size();
+    int most = 0;
+    if (category && GetDexmlIntegerItem("CFG_LIRRA_IFMAX", *category, most) && most >= 0 &&
+        interfaces > size_t(most)) {
+        inRange = false;
+        errors.push_back(ZoltpSettingLine(
+            kSection, "NetIf", {},
+            LirraText(IDS_LIRRA_TOO_MANY_INTERFACES, {std::to_string(interfaces), std::to_string(most)})));
+    }
     for (const NumberingCount& count : kNumberingCounts) {
         const CLirraNetApp* app = document.GetLirraConfigs().apps.Find(count.app);
         const std::optional<int64_t> value = app && app->enable() ? count.value(*app) : std::nullopt;

@@ -84,10 +84,11 @@ std::string DiffersLine(const Reason& reason, const ObjectImage& needed, const O
 std::string LeftLine(const Reason& reason, int kind, const std::string& id);
 std::string SocketMissingLine(const Reason& reason, const std::string& id);
 
-// The counts each enabled application numbers its objects by: within the
-// limits its description control gives, else 0 to kMaxNumbered. One line
-// per count outside them (unless validation says so already); false when
-// there is one, and then nothing may be derived.
+// The counts objects are derived by: the interfaces, at most as many as the
+// description allows, and each enabled application's sessions or clients,
+// within the limits its description control gives, else 0 to kMaxNumbered.
+// One line per count outside them (unless validation says so already);
+// false when there is one, and then nothing may be derived.
 bool CheckAllocationCounts(const CLirraStdDocument& document, std::vector<std::string>& errors);
 
 } // namespace LirraCheck

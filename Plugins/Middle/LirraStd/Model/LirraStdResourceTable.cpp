@@ -74,6 +74,7 @@ const Platform::ResourceTable kPluginTexts = ZoltpBuiltInTable({
     {IDS_LIRRA_OBJECT_LEFT, "%s %s を必要としませんが、カーネルに残っています。"},
     {IDS_LIRRA_OBJECT_LEFT_UNUSED, "どのインタフェースも使っていませんが、カーネルに %s %s が残っています。"},
     {IDS_LIRRA_SOCKET_MISSING, "ソケット %s が必要ですが、ソケットの一覧にありません。"},
+    {IDS_LIRRA_TOO_MANY_INTERFACES, "インタフェースが %s 個あります (最大 %s 個)。"},
     {IDS_LIRRA_VALUE_RANGE, "[Middle-Lirra] %s: %s の値 %s が範囲 %s～%s の外です。"},
     {IDS_LIRRA_VALUE_CHOICE, "[Middle-Lirra] %s: %s の値 %s はどの選択肢 (%s) でもありません。"},
     {IDS_LIRRA_VALUE_POWER_OF_TWO, "[Middle-Lirra] %s: %s の値 %s は2の%s乗～%s乗のどれでもありません。"},

@@ -77,6 +77,7 @@ enum LirraStdStringId : unsigned {
     IDS_LIRRA_OBJECT_LEFT = 7921,
     IDS_LIRRA_OBJECT_LEFT_UNUSED = 7922,
     IDS_LIRRA_SOCKET_MISSING = 7923,
+    IDS_LIRRA_TOO_MANY_INTERFACES = 7924,
     // A value a generator writes that is outside its range or no such value.
     IDS_LIRRA_VALUE_RANGE = 7930,
     IDS_LIRRA_VALUE_CHOICE = 7931,

@@ -69,6 +69,7 @@ const Platform::ResourceTable kPluginTexts = ZoltpEnglishTable({
     {IDS_LIRRA_OBJECT_LEFT, "needs no %s %s, but the kernel still holds it."},
     {IDS_LIRRA_OBJECT_LEFT_UNUSED, "no interface uses it, but the kernel still holds %s %s."},
     {IDS_LIRRA_SOCKET_MISSING, "needs socket %s; the socket list has none."},
+    {IDS_LIRRA_TOO_MANY_INTERFACES, "%s interfaces; at most %s."},
     {IDS_LIRRA_VALUE_RANGE, "[Middle-Lirra] %s: %s %s is outside %s to %s."},
     {IDS_LIRRA_VALUE_CHOICE, "[Middle-Lirra] %s: %s %s is none of %s."},
     {IDS_LIRRA_VALUE_POWER_OF_TWO, "[Middle-Lirra] %s: %s %s is no power of 2 from 2^%s to 2^%s."},

@@ -619,6 +619,25 @@ TEST(StackKernelObjects, CountsOutOfTheirLimitsAreOneLineAndDeriveNothing) {
             }
         }
     }
+    // More interfaces than the description allows.
+    {
+        CRealPlugins plugins;
+        ASSERT_TRUE(plugins.Started());
+        plugins.Open(kSample, true);
+        auto& interfaces = plugins.Document()->GetLirraConfigs().interfaces;
+        for (const char* id : {"ID_NETIF_DEV3", "ID_NETIF_DEV4", "ID_NETIF_DEV5"}) {
+            interfaces.push_back(interfaces.front());
+            interfaces.back().set_id(id);
+        }
+        const Validation result = Validate(plugins);
+        EXPECT_FALSE(result.valid);
+        EXPECT_EQ(
+            LinesWith(result.lines, {"[Middle-Lirra] NetIf: インタフェースが 5 個あります (最大 4 個)。"})
+                .size(),
+            1u)
+            << Joined(result.lines);
+        EXPECT_TRUE(LinesWith(result.lines, {"カーネル"}).empty()) << Joined(result.lines);
+    }
     // The one line the MQTT client's count gives, its value as the model holds it.
     CRealPlugins plugins;
     ASSERT_TRUE(plugins.Started());
