@@ -15,7 +15,6 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 using namespace Kernel::Standard;

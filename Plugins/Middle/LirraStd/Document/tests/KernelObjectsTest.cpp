@@ -253,7 +253,7 @@ TEST(StackKernelObjects, EachDerivedObjectTheKernelLacksOrHoldsOtherwiseIsNamed)
 
 namespace {
 
-// The fields the integration engineer edited by hand, and the lines they give.
+// Fields of derived objects edited by hand in the kernel section, and the lines they give.
 struct FieldCase {
     const char* name;
     int kind;
@@ -709,7 +709,7 @@ TEST(StackKernelObjects, EachSocketTheStackCallsForMissingIsNamed) {
             sockets = all;
         }
     }
-    // The socket of the HTTP server's second session, as the project lost it.
+    // The socket of the HTTP server's second session, lost from the project.
     CRealPlugins plugins;
     ASSERT_TRUE(plugins.Started());
     plugins.Open(kSample, true);
