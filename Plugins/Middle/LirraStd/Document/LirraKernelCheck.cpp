@@ -31,13 +31,9 @@ template <class T> ObjectImage Image(const T& object) {
     ObjectImage image;
     image.kind = T::kKind;
     image.id = LirraApp::ObjectId<T>::Get(object);
-    // Saved and read back: a field a save would drop is no difference.
-    boost::property_tree::ptree saved;
-    object.Save(saved, false);
-    T reread;
-    reread.Load(saved, false);
+    // The keys as a save writes them: what a project keeps of the object.
     boost::property_tree::ptree node;
-    reread.Save(node, false);
+    object.Save(node, false);
     for (const auto& child : node)
         if (child.first != "<xmlattr>")
             image.fields.emplace_back(child.first, child.second.data());

@@ -29,8 +29,7 @@ struct Reason {
 // A kernel object of one of the kinds the stack makes (task, semaphore,
 // event flag, mailbox, fixed-size memory pool, ISR) as the comparison sees
 // it: its ID and every key its kind stores, with the text a project file
-// keeps of it (the object saved and read back, so that what a save would
-// drop differs from nothing).
+// keeps of it.
 struct ObjectImage {
     int kind = -1;
     std::string id;

@@ -202,9 +202,9 @@ Object Changed(const Kernel::CZoltKernelObjBase& object, std::vector<std::string
 
 } // namespace
 
-// Each object the stack derives, taken out of the kernel and put back, then
-// held with every stored field changed and put back: each time one line
-// names it (and every field), and validation fails; put back, it passes.
+// Each object the stack derives, taken out of the kernel, then held with
+// every stored field changed: one line names it (and every field), and
+// validation fails; put back, it passes.
 TEST(StackKernelObjects, EachDerivedObjectTheKernelLacksOrHoldsOtherwiseIsNamed) {
     for (const std::string& project : {kSample, kApps}) {
         SCOPED_TRACE(project);
@@ -222,30 +222,37 @@ TEST(StackKernelObjects, EachDerivedObjectTheKernelLacksOrHoldsOtherwiseIsNamed)
               "ID_LIRRA_PPP0_SND_MBX", "ID_HTTPD_TSK2", "ID_MQTTC_SND_MPF0", "ID_SNMP_FLG_TRP"})
             EXPECT_TRUE(ids.count(id)) << id;
 
+        // Each object is compared on its own: all of them at once, one line each.
+        for (const Object& object : objects)
+            ToKernel(plugins, REQ_REMOVE_KERNEL_OBJECT, *object);
+        const Validation removed = Validate(plugins);
+        EXPECT_FALSE(removed.valid);
         for (const Object& object : objects) {
             const std::string id = IdOf(*object);
-            SCOPED_TRACE(id);
-            ToKernel(plugins, REQ_REMOVE_KERNEL_OBJECT, *object);
-            Validation removed = Validate(plugins);
-            EXPECT_FALSE(removed.valid);
-            const std::vector<std::string> missing = LinesWith(removed.lines, {" " + id + " が必要ですが"});
-            ASSERT_EQ(missing.size(), 1u) << Joined(removed.lines);
+            const std::vector<std::string> missing = LinesWith(removed.lines, {" " + id + " "});
+            ASSERT_EQ(missing.size(), 1u) << id << "\n" << Joined(removed.lines);
             EXPECT_EQ(missing[0].rfind("[Middle-Lirra] ", 0), 0u) << missing[0];
             EXPECT_NE(missing[0].find(" " + id + " が必要ですが、カーネルにありません。"), std::string::npos)
                 << missing[0];
+        }
+        for (const Object& object : objects)
             ToKernel(plugins, REQ_ADD_KERNEL_OBJECT, *object);
 
-            std::vector<std::string> keys;
-            const Object changed = Changed(*object, keys);
-            ToKernel(plugins, REQ_UPDATE_KERNEL_OBJECT, *changed);
-            const Validation differs = Validate(plugins);
-            EXPECT_FALSE(differs.valid);
-            const std::vector<std::string> named = LinesWith(differs.lines, {" " + id + " には "});
-            ASSERT_EQ(named.size(), 1u) << Joined(differs.lines);
-            for (const std::string& key : keys)
+        std::vector<std::vector<std::string>> keys(objects.size());
+        for (size_t i = 0; i < objects.size(); ++i)
+            ToKernel(plugins, REQ_UPDATE_KERNEL_OBJECT, *Changed(*objects[i], keys[i]));
+        const Validation differs = Validate(plugins);
+        EXPECT_FALSE(differs.valid);
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const std::string id = IdOf(*objects[i]);
+            const std::vector<std::string> named = LinesWith(differs.lines, {" " + id + " "});
+            ASSERT_EQ(named.size(), 1u) << id << "\n" << Joined(differs.lines);
+            EXPECT_NE(named[0].find(" " + id + " には "), std::string::npos) << named[0];
+            for (const std::string& key : keys[i])
                 EXPECT_NE(named[0].find(key + " = "), std::string::npos) << key << "\n" << named[0];
-            ToKernel(plugins, REQ_UPDATE_KERNEL_OBJECT, *object);
         }
+        for (const Object& object : objects)
+            ToKernel(plugins, REQ_UPDATE_KERNEL_OBJECT, *object);
         const Validation restored = Validate(plugins);
         EXPECT_TRUE(restored.valid) << Joined(restored.lines);
     }
