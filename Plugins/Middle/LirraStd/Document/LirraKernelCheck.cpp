@@ -10,8 +10,6 @@
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
-#include "Encoding/Babel.h"
-
 #include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
@@ -475,9 +473,8 @@ bool CheckAllocationCounts(const CLirraStdDocument& document, std::vector<std::s
         inRange = false;
         const std::string object = "NetApplication " + std::string(count.app);
         if (!AlreadySaid(document, errors, object, count.key))
-            // The framework's texts are UTF-8, the stack's lines code page 932.
             errors.push_back(ZoltpSettingLine(kSection, object, {{count.key, Number(*value)}},
-                                              babel::utf8_to_sjis_cp932(ZoltpProblemOutside(limits))));
+                                              ZoltpProblemOutside(limits)));
     }
     return inRange;
 }
