@@ -179,6 +179,13 @@ void CLirraStdDocument::GetNetDeviceNames(std::vector<std::string>& names) const
         GetPPPDeviceNames(ppp);
         names.insert(names.end(), ppp.begin(), ppp.end());
     }
+    // The CPU's devices and the PPP ones may also be in the description's
+    // list: each name once, where it first comes.
+    std::vector<std::string> unique;
+    for (std::string& name : names)
+        if (std::find(unique.begin(), unique.end(), name) == unique.end())
+            unique.push_back(std::move(name));
+    names.swap(unique);
 }
 
 int CLirraStdDocument::GetPPPDeviceMax() const {

@@ -201,6 +201,17 @@ TEST_F(InterfaceDialogs, TypedIPv4AddressesAreStoredAsTyped) {
     EXPECT_EQ(stored.gateway(), "192.168.1.5");
 }
 
+// The CPU's Ethernet devices, the description's and the PPP ones are one
+// list: each device once.
+TEST_F(InterfaceDialogs, TheDeviceListNamesEachDeviceOnce) {
+    StartOn();
+    AddOne([&](HWND d) {
+        std::vector<std::string> devices = ComboItems(d, IDC_NETIF_DEVICE);
+        EXPECT_EQ(devices, (std::vector<std::string>{"Ethernet0", "Ethernet1", "Loopback", "PPP0", "PPP1"}));
+        ClickOn(d, IDCANCEL);
+    });
+}
+
 TEST_F(InterfaceDialogs, PppPagesStoreTheirValues) {
     StartOn();
     AddOne([&](HWND d) {
