@@ -444,6 +444,16 @@ void CWnd::SetToolTipText(const std::string& text) {
         impl->widget->setToolTip(Platform::Gui::FromCp932(text));
 }
 
+void CWnd::SetAccessibleName(const std::string& text) {
+    if (WndImpl* impl = Impl())
+        impl->widget->setAccessibleName(Platform::Gui::FromCp932(text));
+}
+
+std::string CWnd::GetAccessibleName() const {
+    WndImpl* impl = Impl();
+    return impl ? Platform::Gui::ToCp932(impl->widget->accessibleName()) : std::string();
+}
+
 std::string CWnd::GetToolTipText() const {
     WndImpl* impl = Impl();
     return impl ? Platform::Gui::ToCp932(impl->widget->toolTip()) : std::string();

@@ -218,6 +218,9 @@ public:
     // The tip shown while the mouse rests on the window (code page 932);
     // an empty text shows none.
     void SetToolTipText(const std::string& text);
+    // The name assistive technology reads for a control whose own text is a sign.
+    void SetAccessibleName(const std::string& text);
+    std::string GetAccessibleName() const;
     std::string GetToolTipText() const;
     void SetFont(CFont* font, BOOL redraw = TRUE);
     // The window's font (owned by the window).

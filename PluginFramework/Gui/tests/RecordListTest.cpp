@@ -669,6 +669,7 @@ TEST_F(EditableListBox, TakesThePlaceOfItsStaticAndShowsItsTextAsCaption) {
         Utf8(CWnd::FromHandle(Item(box.GetSafeHwnd(), CZoltpEditableListBox::kCaptionId))->GetWindowText()),
         "XX-XX-XX-XX-XX-XX形式で登録してください。");
     EXPECT_EQ(Utf8(box.Button(CZoltpEditableListBox::kNewId).GetToolTipText()), "新規");
+    EXPECT_EQ(Utf8(box.Button(CZoltpEditableListBox::kNewId).GetAccessibleName()), "新規");
     // Everything inside the box.
     CRect outer;
     box.GetWindowRect(&outer);
@@ -774,8 +775,12 @@ TEST(EditableListBoxEnglish, TipsInTheLanguageOfTheResources) {
     ASSERT_TRUE(dialog.CreateIndirect(&kTextsTemplate, nullptr));
     CZoltpEditableListBox box;
     ASSERT_TRUE(box.Create(&dialog, IDC_TEXTS, CZoltpEditableListBox::kNew | CZoltpEditableListBox::kDelete));
-    EXPECT_EQ(box.Button(CZoltpEditableListBox::kNewId).GetToolTipText(), "New");
-    EXPECT_EQ(box.Button(CZoltpEditableListBox::kDeleteId).GetToolTipText(), "Delete");
+    // A sign alone says nothing to a screen reader: the buttons carry the words too.
+    for (const auto& [id, says] : {std::pair<int, const char*>{CZoltpEditableListBox::kNewId, "New"},
+                                   {CZoltpEditableListBox::kDeleteId, "Delete"}}) {
+        EXPECT_EQ(box.Button(id).GetToolTipText(), says);
+        EXPECT_EQ(box.Button(id).GetAccessibleName(), says);
+    }
     EXPECT_EQ(box.Button(CZoltpEditableListBox::kUpId).GetSafeHwnd(), nullptr);
     EXPECT_FALSE(box.Create(&dialog, IDC_TEXTS)) << "made once";
     box.SetItems({"00-11-22-33-44-55"});
