@@ -88,10 +88,7 @@ void CLirraStdDocument::UpdateNetBufferPool() {
     const int received = GetCpuEtherRxBufferCount();
     const WPARAM kind = KernelKindWord(m_configs.coreId, CZoltFixedMemPool::kKind);
     ForEachGeneralPool(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT + received,
-                       [&](const CZoltFixedMemPool& pool) {
-                           SendKernelObject(UM_REMOVE_KERNEL_OBJECT, kind, pool);
-                           SendKernelObject(UM_ADD_KERNEL_OBJECT, kind, pool);
-                       });
+                       [&](const CZoltFixedMemPool& pool) { SendKernelObjectInPlace(kind, pool); });
 }
 
 void CLirraStdDocument::AddNetBufferCount(int extra) {
@@ -99,10 +96,7 @@ void CLirraStdDocument::AddNetBufferCount(int extra) {
         return;
     const WPARAM kind = KernelKindWord(m_configs.coreId, CZoltFixedMemPool::kKind);
     ForEachGeneralPool(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT + extra,
-                       [&](const CZoltFixedMemPool& pool) {
-                           SendKernelObject(UM_REMOVE_KERNEL_OBJECT, kind, pool);
-                           SendKernelObject(UM_ADD_KERNEL_OBJECT, kind, pool);
-                       });
+                       [&](const CZoltFixedMemPool& pool) { SendKernelObjectInPlace(kind, pool); });
 }
 
 void CLirraStdDocument::RunAppSteps(AppStep step) {
@@ -270,8 +264,7 @@ void CLirraStdDocument::UpdateSSLMemPool(int blockSize, int blockCount) {
     CZoltFixedMemPool pool = Marked(pools.front());
     pool.set_blksz(uint32_t(blockSize));
     pool.set_blkcnt(uint32_t(blockCount));
-    SendKernelObject(UM_REMOVE_KERNEL_OBJECT, CZoltFixedMemPool::kKind, pool);
-    SendKernelObject(UM_ADD_KERNEL_OBJECT, CZoltFixedMemPool::kKind, pool);
+    SendKernelObjectInPlace(CZoltFixedMemPool::kKind, pool);
 }
 
 void CLirraStdDocument::SetCpuHashMemPool(int value) {

@@ -195,9 +195,7 @@ void CLirraStdDocument::UpdateHTTPcHeaderPool() {
         return;
     for (const CZoltFixedMemPool& pool : CustomHeaderPools(*element, model)) {
         if (model->enable() && model->useCustomHeaders && pool.blkcnt() != 0) {
-            // A pool already registered takes the new count by the update.
-            SendAppObject(*this, UM_ADD_KERNEL_OBJECT, pool);
-            SendAppObject(*this, UM_UPDATE_KERNEL_OBJECT, pool);
+            SendKernelObjectInPlace(KernelKindWord(m_configs.coreId, CZoltFixedMemPool::kKind), pool);
         } else {
             SendAppObject(*this, UM_REMOVE_KERNEL_OBJECT, pool);
         }

@@ -60,6 +60,11 @@ void SendKernelObject(UINT message, WPARAM kindWord, const Kernel::CZoltKernelOb
         SendToHost(message, kindWord, reinterpret_cast<LPARAM>(&object));
 }
 
+void SendKernelObjectInPlace(WPARAM kindWord, const Kernel::CZoltKernelObjBase& object) {
+    SendKernelObject(UM_ADD_KERNEL_OBJECT, kindWord, object);
+    SendKernelObject(UM_UPDATE_KERNEL_OBJECT, kindWord, object);
+}
+
 CKernelObjectSinkScope::CKernelObjectSinkScope(IKernelObjectSink* sink) : m_previous(g_sink) {
     g_sink = sink;
 }

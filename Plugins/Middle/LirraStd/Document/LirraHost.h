@@ -41,6 +41,9 @@ inline UINT AddOrRemove(bool add) {
 // Sends a kernel object (UM_ADD_KERNEL_OBJECT, UM_REMOVE_KERNEL_OBJECT or
 // UM_UPDATE_KERNEL_OBJECT); the answer is not looked at.
 void SendKernelObject(UINT message, WPARAM kindWord, const Kernel::CZoltKernelObjBase& object);
+// Sends an object whose values change: a held one takes them where it is in
+// the kernel's list (a save writes the list unmoved), a missing one is added.
+void SendKernelObjectInPlace(WPARAM kindWord, const Kernel::CZoltKernelObjBase& object);
 
 // Where kernel-object messages go instead of the host while it is set:
 // validation runs the code that registers the stack's objects into one, so

@@ -224,6 +224,19 @@ void CGeneralView::OnCustomizeClicked() {
     if (customize && customize->GetCheck() == BST_CHECKED)
         ZoltpMessageBox(IDS_LIRRA_CUSTOMIZE_NOTICE, MB_ICONINFORMATION | MB_OK);
     UpdateControlStates();
+    OptionsChanged();
+}
+
+void CGeneralView::OptionsChanged() {
+    CLirraConfigs* configs = LirraConfigs();
+    CLirraStdDocument* document = LirraDocument();
+    auto* customize = dynamic_cast<CButton*>(GetDlgItem(IDC_LIRRA_CUSTOMIZE));
+    if (!configs || !document || !customize || !configs->use)
+        return;
+    // The set in force sizes the network-buffer pool: the kernel takes the
+    // new size now, not when some other page sends it.
+    configs->customize = customize->IsWindowEnabled() && customize->GetCheck() == BST_CHECKED;
+    document->UpdateNetBufferPool();
 }
 
 void CGeneralView::OnEasyModeChanged() {
@@ -236,12 +249,14 @@ void CGeneralView::OnEasyModeChanged() {
     // the presets changes nothing.
     if (const StackOptions* preset = settings->GetParameterPreset(box->GetCurSel()))
         configs->presetOptions = *preset;
+    OptionsChanged();
 }
 
 void CGeneralView::OnResetClicked() {
     if (CLirraConfigs* configs = LirraConfigs()) {
         configs->customOptions = StackOptions();
         m_sheet.LoadData();
+        OptionsChanged();
     }
 }
 

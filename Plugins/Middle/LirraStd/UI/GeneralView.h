@@ -33,6 +33,8 @@ private:
     GUI::ZoltpBindingTable Rows();
     void OnUseClicked();
     void OnCustomizeClicked();
+    // The options in force changed: what they size in the kernel follows.
+    void OptionsChanged();
     void OnEasyModeChanged();
     void OnResetClicked();
     void OnCoreChanged();

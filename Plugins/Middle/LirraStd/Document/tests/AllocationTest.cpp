@@ -99,9 +99,12 @@ TEST(Allocation, PoolsCountTheBuffersInForceThenTheReceiveBuffers) {
     const std::vector<std::string> pools = lirra.host.Recorded("add 0x8 MPF");
     ASSERT_EQ(pools.size(), 2u);
     EXPECT_EQ(pools[0], "add 0x8 MPF ID_LIRRA_MPF ext=1 blkcnt=16 blksz=1576");
-    // The default interface's change re-registers them with Ethernet0's 4 receive buffers.
+    // The default interface's change sends them again with Ethernet0's 4 receive buffers.
     EXPECT_EQ(pools[1], "add 0x8 MPF ID_LIRRA_MPF ext=1 blkcnt=20 blksz=1576");
-    EXPECT_EQ(lirra.host.Recorded("remove 0x8 MPF").size(), 1u);
+    // Taken in place: an update, never a removal that would move the pool in the kernel's list.
+    EXPECT_EQ(lirra.host.Recorded("update 0x8 MPF"),
+              std::vector<std::string>{"update 0x8 MPF ID_LIRRA_MPF ext=1 blkcnt=20 blksz=1576"});
+    EXPECT_TRUE(lirra.host.Recorded("remove 0x8 MPF").empty());
 }
 
 TEST(Allocation, ExtraBuffersOnlyWhileTheStackIsOn) {
@@ -112,8 +115,8 @@ TEST(Allocation, ExtraBuffersOnlyWhileTheStackIsOn) {
     lirra.Configs().use = true;
     lirra.Document()->AddNetBufferCount(4);
     EXPECT_EQ(lirra.host.Objects(),
-              (std::vector<std::string>{"remove 0x8 MPF ID_LIRRA_MPF ext=1 blkcnt=8 blksz=1576",
-                                        "add 0x8 MPF ID_LIRRA_MPF ext=1 blkcnt=8 blksz=1576"}));
+              (std::vector<std::string>{"add 0x8 MPF ID_LIRRA_MPF ext=1 blkcnt=8 blksz=1576",
+                                        "update 0x8 MPF ID_LIRRA_MPF ext=1 blkcnt=8 blksz=1576"}));
     // Nobody asks the CPU for its receive buffers here.
     EXPECT_TRUE(lirra.host.Recorded("ask 2 CFG_PERIPH_ETHER ").empty());
 }
@@ -326,8 +329,8 @@ TEST(Allocation, SslObjectsAndTheCryptoUnit) {
     lirra.host.Clear();
     lirra.Document()->UpdateSSLMemPool(1576, 12);
     EXPECT_EQ(lirra.host.Objects(),
-              (std::vector<std::string>{"remove 0x8 MPF ID_SSL_MPF ext=1 blkcnt=12 blksz=1576",
-                                        "add 0x8 MPF ID_SSL_MPF ext=1 blkcnt=12 blksz=1576"}));
+              (std::vector<std::string>{"add 0x8 MPF ID_SSL_MPF ext=1 blkcnt=12 blksz=1576",
+                                        "update 0x8 MPF ID_SSL_MPF ext=1 blkcnt=12 blksz=1576"}));
 }
 
 TEST(Allocation, WithoutSslOrItsPoolNothingIsSent) {

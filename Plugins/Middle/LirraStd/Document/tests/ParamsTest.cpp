@@ -235,8 +235,8 @@ TEST(Params, ExtraNetBuffersOnlyAsACommand) {
                                          reinterpret_cast<void*>(intptr_t(4)), nullptr),
               1);
     EXPECT_EQ(lirra.host.Objects(),
-              (std::vector<std::string>{"remove 0x8 MPF ID_LIRRA_MPF ext=1 blkcnt=12 blksz=1576",
-                                        "add 0x8 MPF ID_LIRRA_MPF ext=1 blkcnt=12 blksz=1576"}));
+              (std::vector<std::string>{"add 0x8 MPF ID_LIRRA_MPF ext=1 blkcnt=12 blksz=1576",
+                                        "update 0x8 MPF ID_LIRRA_MPF ext=1 blkcnt=12 blksz=1576"}));
 }
 
 TEST(Params, PppKeys) {

@@ -139,6 +139,48 @@ TEST_F(LirraWindows, PickingAModeTakesItsPreset) {
     EXPECT_EQ(Configs().paramMode, "Params/LirraParamsLarge.xml");
 }
 
+// The network-buffer pool follows the options in force as they change:
+// every mode, the custom set switched on and off, and its reset. The pool
+// keeps its place in the kernel's list (taken by an update, never removed).
+TEST_F(LirraWindows, ThePoolFollowsEveryModeAndTheCustomSet) {
+    host.cpu.ints["CFG_PERIPH_ETHER_RXBUFFER"][-1] = 4;
+    Start();
+    HWND view = View();
+    ClickOn(view, IDC_LIRRA_USE);
+    Configs().customOptions.CFG_LIRRA_NETBUF_CNT = 33;
+    const int received = CLirraStdDocument::GetCpuEtherRxBufferCount();
+    auto poolBlocks = [&]() -> std::string {
+        std::string last;
+        for (const std::string& object : host.Objects()) {
+            EXPECT_NE(object.rfind("remove ", 0), 0u) << object;
+            if (object.find("ID_LIRRA_NETBUF_MPF") != std::string::npos)
+                last = object.substr(object.find("blkcnt="));
+        }
+        return last.substr(0, last.find(' '));
+    };
+    auto expected = [&] {
+        return "blkcnt=" + std::to_string(Configs().GetStackOptions().CFG_LIRRA_NETBUF_CNT + received);
+    };
+    for (int mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(mode);
+        host.Clear();
+        T::ChooseComboItem(Item(view, IDC_LIRRA_EASY_MODE), mode);
+        EXPECT_FALSE(Configs().customize);
+        EXPECT_EQ(poolBlocks(), expected());
+        host.Clear();
+        ClickOn(view, IDC_LIRRA_CUSTOMIZE);
+        EXPECT_TRUE(Configs().customize);
+        EXPECT_EQ(poolBlocks(), "blkcnt=" + std::to_string(33 + received));
+        host.Clear();
+        ClickOn(view, IDC_LIRRA_RESET);
+        EXPECT_EQ(poolBlocks(), "blkcnt=" + std::to_string(StackOptions().CFG_LIRRA_NETBUF_CNT + received));
+        Configs().customOptions.CFG_LIRRA_NETBUF_CNT = 33;
+        host.Clear();
+        ClickOn(view, IDC_LIRRA_CUSTOMIZE);
+        EXPECT_EQ(poolBlocks(), expected());
+    }
+}
+
 // A mode whose parameter file cannot be read keeps its place: the modes
 // after it take their own presets, never a neighbour's.
 TEST_F(LirraWindows, AModeWithoutItsFileTakesNoOtherModesPreset) {
