@@ -335,7 +335,7 @@ template <class T> std::enable_if_t<std::is_integral<T>::value, std::string> For
     return std::to_string(value);
 }
 inline std::string Format(const std::string& value, unsigned flags) {
-    std::string text = flags & kKeyUtf8 ? babel::sjis_cp932_to_utf8(value) : value;
+    std::string text = flags & kKeyUtf8 ? ZoltStoredPathText(value) : value;
     return (flags & kKeyQuoted) == kKeyQuoted ? "\"" + text + "\"" : text;
 }
 

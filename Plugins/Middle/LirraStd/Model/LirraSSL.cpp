@@ -3,7 +3,6 @@
 #include "LirraStdResourceTable.h"
 #include "NetNumbers.h"
 
-#include "Encoding/Babel.h"
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltSettingReading.h"
 #include "PluginFramework/ZoltpApp.h"
@@ -66,7 +65,7 @@ void ReadPrivateKey(const ptree& node, PrivateKeyInfo& record) {
 
 void SaveCertificate(ptree& node, const CertificateInfo& record) {
     node.add("CFG_LIRRA_SSL_VARIABLE_NAME", record.variableName);
-    node.add("CFG_LIRRA_SSL_PATH", babel::sjis_cp932_to_utf8(record.path));
+    node.add("CFG_LIRRA_SSL_PATH", ZoltStoredPathText(record.path));
     node.add("CFG_LIRRA_SSL_CIPHER_NAME", record.cipherName);
     node.add("CFG_LIRRA_SSL_KEY_LENGTH", record.keyLength);
     node.add("CFG_LIRRA_SSL_SUBJECT", record.subject);
@@ -74,7 +73,7 @@ void SaveCertificate(ptree& node, const CertificateInfo& record) {
 
 void SavePrivateKey(ptree& node, const PrivateKeyInfo& record) {
     node.add("CFG_LIRRA_SSL_VARIABLE_NAME", record.variableName);
-    node.add("CFG_LIRRA_SSL_PATH", babel::sjis_cp932_to_utf8(record.path));
+    node.add("CFG_LIRRA_SSL_PATH", ZoltStoredPathText(record.path));
     node.add("CFG_LIRRA_SSL_KEY_LENGTH", record.keyLength);
     node.add("CFG_LIRRA_SSL_PUBLIC_EXPONENT", record.publicExponent);
 }
