@@ -439,6 +439,8 @@ TEST_F(Generation, AStackFileThatFailsFailsTheRun) {
     ASSERT_NE(text.find(id), std::string::npos);
     text.replace(text.find(id), id.size(), "CFG_LIRRA_SOCID=\"2ND\"");
     WriteFile(work + "/badsocket.tvc", text);
+    // The root certificate the project names, beside it.
+    fs::copy(fs::path(std::string(KUVO_SOURCE_DIR) + kNetSample).parent_path() / "certs", work + "/certs");
     EXPECT_EQ(Run(work + "/badsocket.tvc", out), 3) << console << errors;
     EXPECT_NE(console.find("lirra_cfg.h :失敗\n\tsocket 2 \"2ND\" is not a C identifier\n"),
               std::string::npos)
@@ -469,7 +471,7 @@ TEST_F(Generation, TheStackSwitchedOffLeavesNoFileClaimingIt) {
     ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + kNetSample, out), 0) << console << errors;
     ASSERT_EQ(Run(StackOff(work), out), 0) << console << errors;
     for (const char* file : {"lirra_cfg.h", "lirra_cfg.c", "lirra_ppp_cfg.c", "lirra_ssl_cfg.c",
-                                    "lirra_dhcpc_cfg.c", "lirra_httpd_cfg.c"}) {
+                             "lirra_dhcpc_cfg.c", "lirra_httpd_cfg.c"}) {
         const std::string text = ReadFile(out + "/" + file);
         EXPECT_NE(text.find("is not used: this file configures nothing"), std::string::npos) << file;
         EXPECT_EQ(text.find("ID_NETIF"), std::string::npos) << file;

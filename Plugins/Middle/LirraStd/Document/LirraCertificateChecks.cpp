@@ -89,7 +89,8 @@ void CLirraStdDocument::CheckProjectFiles(std::vector<std::string>& errors) {
             Platform::CleanseBytes(contents);
             const size_t size = der.der.size();
             Platform::CleanseBytes(der.der);
-            if (!decoded)
+            // Without the certificate library the project is not at fault: generation says so.
+            if (!decoded && !problem.InInstallation())
                 fail(problem.Text());
             else if (slot == CertificateSlot::Certificate && size > size_t(std::max(ssl.certSize, 0)))
                 errors.push_back(Line(

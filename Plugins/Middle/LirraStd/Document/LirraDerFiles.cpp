@@ -7,6 +7,7 @@
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "Platform/CertificateDecode.h"
+#include "Platform/CertificateLibrary.h"
 #include "Platform/PemDecode.h"
 #include "Platform/TerminationCleanup.h"
 #include "PluginFramework/ZoltProjectFile.h"
@@ -212,10 +213,22 @@ std::string CertificateProblem::Text() const {
     return LirraText(id, values);
 }
 
+bool CertificateProblem::InInstallation() const {
+    return id == IDS_LIRRA_CERT_LIBRARY;
+}
+
 CertificateFileKind DecodeCertificateFile(const std::string& contents, std::string& der,
                                           CertificateProblem& problem, std::string* label) {
     der.clear();
     problem = CertificateProblem();
+    if (label)
+        label->clear();
+    // Nothing is decoded, nor its kind told, without the certificate library.
+    std::string error;
+    if (!Platform::CertificateLibrary(error)) {
+        problem = Problem(IDS_LIRRA_CERT_LIBRARY, {error});
+        return CertificateFileKind::Unusable;
+    }
     std::string blockLabel;
     const std::vector<std::string> labels = BlockLabels(contents);
     CertificateFileKind kind = CertificateFileKind::Unusable;

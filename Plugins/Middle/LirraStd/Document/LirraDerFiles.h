@@ -39,6 +39,8 @@ struct CertificateProblem {
     std::vector<std::string> values;
 
     explicit operator bool() const { return id != 0; }
+    // The certificate library cannot be used: the installation, not the file, is at fault.
+    bool InInstallation() const;
     // In the plug-in's UI language.
     std::string Text() const;
 };

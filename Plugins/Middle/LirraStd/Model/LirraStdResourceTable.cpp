@@ -85,6 +85,7 @@ const Platform::ResourceTable kPluginTexts = ZoltpBuiltInTable({
     {IDS_LIRRA_CERT_KIND_OTHER_KEY, "%s の秘密鍵"},
     {IDS_LIRRA_CERT_KIND_PUBLIC_KEY, "公開鍵"},
     {IDS_LIRRA_CERT_KIND_UNKNOWN, "証明書でも鍵でもないデータ"},
+    {IDS_LIRRA_CERT_LIBRARY, "%s"},
     {IDS_LIRRA_INSTALLATION_UNUSABLE, "エラー: TCP/IPのインストールのファイル \"%s\" を使えません。(%s)"},
     {IDS_LIRRA_OBJECT_MISSING, "%s には%s %s が必要ですが、カーネルにありません。"},
     {IDS_LIRRA_OBJECT_DIFFERS, "%s には%s %s (%s) が必要ですが、カーネルでは %s です。"},

@@ -82,6 +82,8 @@ enum LirraStdStringId : unsigned {
     IDS_LIRRA_CERT_KIND_OTHER_KEY = 7977,
     IDS_LIRRA_CERT_KIND_PUBLIC_KEY = 7978,
     IDS_LIRRA_CERT_KIND_UNKNOWN = 7979,
+    // The certificate library cannot be used: its own cause (the installation is at fault).
+    IDS_LIRRA_CERT_LIBRARY = 7980,
     // A file of the installation that the project needs and that cannot be used.
     IDS_LIRRA_INSTALLATION_UNUSABLE = 7905,
     // A kernel object the stack's settings call for that the kernel lacks or holds otherwise.

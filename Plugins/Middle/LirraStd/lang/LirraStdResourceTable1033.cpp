@@ -78,6 +78,7 @@ const Platform::ResourceTable kPluginTexts = ZoltpEnglishTable({
     {IDS_LIRRA_CERT_KIND_OTHER_KEY, "a private key of %s"},
     {IDS_LIRRA_CERT_KIND_PUBLIC_KEY, "a public key"},
     {IDS_LIRRA_CERT_KIND_UNKNOWN, "data that is neither a certificate nor a key"},
+    {IDS_LIRRA_CERT_LIBRARY, "%s"},
     {IDS_LIRRA_INSTALLATION_UNUSABLE, "Error: the TCP/IP installation's file \"%s\" cannot be used. (%s)"},
     {IDS_LIRRA_OBJECT_MISSING, "%s needs %s %s; the kernel has none."},
     {IDS_LIRRA_OBJECT_DIFFERS, "%s needs %s %s with %s; the kernel has %s."},
