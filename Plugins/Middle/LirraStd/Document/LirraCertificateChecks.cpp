@@ -89,13 +89,15 @@ void CLirraStdDocument::CheckProjectFiles(std::vector<std::string>& errors) {
             Platform::CleanseBytes(contents);
             const size_t size = der.der.size();
             Platform::CleanseBytes(der.der);
-            // Without the certificate library the project is not at fault: generation says so.
-            if (!decoded && !problem.InInstallation())
-                fail(problem.Text());
-            else if (slot == CertificateSlot::Certificate && size > size_t(std::max(ssl.certSize, 0)))
+            if (!decoded) {
+                // Without the certificate library the project is not at fault: generation says so.
+                if (!problem.InInstallation())
+                    fail(problem.Text());
+            } else if (slot == CertificateSlot::Certificate && size > size_t(std::max(ssl.certSize, 0))) {
                 errors.push_back(Line(
                     object, {{kPathKey, path}, {"CFG_LIRRA_SSL_CERT_SIZE", std::to_string(ssl.certSize)}},
                     LirraText(IDS_LIRRA_CERT_TOO_LARGE, {std::to_string(size)})));
+            }
         }
     };
     records("RootCertificateInfo", ssl.rootCertificates, CertificateSlot::Certificate);

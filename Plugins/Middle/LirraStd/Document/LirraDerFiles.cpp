@@ -95,7 +95,7 @@ CertificateProblem Problem(UINT id, std::vector<std::string> values = {}) {
     return CertificateProblem{id, std::move(values)};
 }
 
-// The DER bytes of a PEM file's one block (at pos, its BEGIN line): false
+// The DER bytes of a PEM file's one block and its label: false
 // with the problem when the block has no end, is encrypted, carries headers
 // or is no Base64 of DER.
 bool DecodePemBlock(const std::string& contents, std::string& der, std::string& label,
