@@ -98,6 +98,20 @@ Owned<EVP_PKEY> DecodeWholeKey(const std::vector<unsigned char>& der, const char
     return owned;
 }
 
+// A PKCS#1 RSA private key filling the bytes, with a modulus and a public
+// exponent above 0; null otherwise.
+Owned<EVP_PKEY> DecodeRsaKey(const std::vector<unsigned char>& der) {
+    Owned<EVP_PKEY> key =
+        IsPkcs1Shape(der) ? DecodeWholeKey(der, "RSA", OSSL_KEYMGMT_SELECT_PRIVATE_KEY) : Owned<EVP_PKEY>();
+    BIGNUM* exponent = nullptr;
+    if (key && (EVP_PKEY_get_bits(key.get()) <= 0 ||
+                EVP_PKEY_get_bn_param(key.get(), OSSL_PKEY_PARAM_RSA_E, &exponent) != 1 || !exponent ||
+                BN_is_zero(exponent) || BN_is_negative(exponent)))
+        key.reset();
+    BN_free(exponent);
+    return key;
+}
+
 // The name a key's algorithm is commonly known by; OpenSSL's short name, or
 // the dotted number, for the others.
 std::string KeyAlgorithmName(const ASN1_OBJECT* object) {
@@ -175,8 +189,7 @@ bool DecodeRsaPrivateKey(const std::vector<unsigned char>& der, RsaKeyFacts& fac
     facts = RsaKeyFacts();
     error.clear();
     ERR_clear_error();
-    Owned<EVP_PKEY> owned =
-        IsPkcs1Shape(der) ? DecodeWholeKey(der, "RSA", OSSL_KEYMGMT_SELECT_PRIVATE_KEY) : Owned<EVP_PKEY>();
+    Owned<EVP_PKEY> owned = DecodeRsaKey(der);
     if (!owned) {
         error = Cause("not a PKCS#1 RSA private key");
         return false;
@@ -208,7 +221,7 @@ bool DescribeDer(const std::vector<unsigned char>& der, DerContents& contents, s
     }
     if (Owned<X509>(d2i_X509(nullptr, &p, size)) && p == end) {
         contents.kind = DerKind::Certificate;
-    } else if (IsPkcs1Shape(der) && DecodeWholeKey(der, "RSA", OSSL_KEYMGMT_SELECT_PRIVATE_KEY)) {
+    } else if (DecodeRsaKey(der)) {
         contents.kind = DerKind::RsaPrivateKey;
         contents.algorithm = "RSA";
         contents.rsaPrivateKey = der;
@@ -223,8 +236,7 @@ bool DescribeDer(const std::vector<unsigned char>& der, DerContents& contents, s
             contents.algorithm = KeyAlgorithmName(object);
             std::vector<unsigned char> inner(key, key + (keyLength > 0 ? keyLength : 0));
             // The RSA key it wraps, when it is one.
-            if (OBJ_obj2nid(object) == NID_rsaEncryption && IsPkcs1Shape(inner) &&
-                DecodeWholeKey(inner, "RSA", OSSL_KEYMGMT_SELECT_PRIVATE_KEY))
+            if (OBJ_obj2nid(object) == NID_rsaEncryption && DecodeRsaKey(inner))
                 contents.rsaPrivateKey.swap(inner);
             else if (OBJ_obj2nid(object) == NID_rsaEncryption)
                 contents = DerContents();

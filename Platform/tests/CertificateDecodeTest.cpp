@@ -118,6 +118,17 @@ TEST(CertificateDecode, WhatIsNoCertificateOrKeyIsRefusedWithACause) {
         {"a PKCS#8 key", FileBytes(key.Pkcs8Pem()), false},
         {"text as key", Bytes("hello"), false},
         {"nothing as key", {}, false},
+        // PKCS#1 keys OpenSSL decodes, yet of modulus 0 and of public exponent 0.
+        {"a key of modulus 0",
+         Bytes(std::string("\x30\x1d\x02\x01\x00\x02\x01\x00\x02\x02\x0c\xa1\x02\x02\x0a\xc1\x02\x01\x3d"
+                           "\x02\x01\x35\x02\x01\x35\x02\x01\x31\x02\x01\x26",
+                           31)),
+         false},
+        {"a key of public exponent 0",
+         Bytes(std::string("\x30\x1d\x02\x01\x00\x02\x02\x0c\xa1\x02\x01\x00\x02\x02\x0a\xc1\x02\x01\x3d"
+                           "\x02\x01\x35\x02\x01\x35\x02\x01\x31\x02\x01\x26",
+                           31)),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,6 +202,15 @@ TEST(CertificateDecode, DescribeDerNamesWhatTheBytesAre) {
         {"a public key", rsa.PublicDer(), DerKind::PublicKey, "", {}},
         {"a certificate with a byte more", longer, DerKind::Unknown, "", {}},
         {"a truncated PKCS#8 key", truncated, DerKind::Unknown, "", {}},
+        // A PKCS#8 RSA key whose key has a modulus of 0: no key at all.
+        {"a key of modulus 0",
+         Bytes(std::string("0\x33\x02\x01\x00\x30\x0d\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x01\x01\x05\x00"
+                           "\x04\x1f\x30\x1d\x02\x01\x1d\x02\x01\x00\x02\x02\x0c\xa1\x02\x02\x0a\xc1\x02\x01"
+                           "\x3d\x02\x01\x35\x02\x01\x35\x02\x01\x31\x02\x01\x26",
+                           53)),
+         DerKind::Unknown,
+         "",
+         {}},
         {"a SEQUENCE of one INTEGER",
          Bytes(std::string("\x30\x03\x02\x01\x00", 5)),
          DerKind::Unknown,
