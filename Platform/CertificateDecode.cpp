@@ -47,6 +47,13 @@ bool CertificateText(const std::vector<unsigned char>& der, std::string& text, s
     return functions && functions->certificateText(der, text, error);
 }
 
+bool DescribeDer(const std::vector<unsigned char>& der, DerContents& contents, std::string& error) {
+    CleanseBytes(contents.rsaPrivateKey);
+    contents = DerContents();
+    const CertificateFunctions* functions = CertificateLibrary(error);
+    return functions && functions->describeDer(der, contents, error);
+}
+
 // explicit_bzero: zeros the compiler may not leave out as stores never read.
 void CleanseBytes(std::vector<unsigned char>& bytes) {
     if (!bytes.empty())

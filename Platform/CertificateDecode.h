@@ -54,6 +54,33 @@ PLATFORM_API bool DecodeRsaPrivateKey(const std::vector<unsigned char>& der, Rsa
 PLATFORM_API bool CertificateText(const std::vector<unsigned char>& der, std::string& text,
                                   std::string& error);
 
+// What one DER value is, as the SSL settings' certificate and key slots
+// need to know it. Each kind counts only when one value of it fills the bytes.
+enum class DerKind {
+    Unknown,             // none of the kinds below
+    Certificate,         // an X.509 certificate
+    RsaPrivateKey,       // a PKCS#1 RSAPrivateKey ("RSA PRIVATE KEY")
+    Pkcs8PrivateKey,     // a PKCS#8 PrivateKeyInfo ("PRIVATE KEY") of any algorithm
+    EncryptedPrivateKey, // a PKCS#8 EncryptedPrivateKeyInfo ("ENCRYPTED PRIVATE KEY")
+    EcPrivateKey,        // a SEC 1 ECPrivateKey ("EC PRIVATE KEY")
+    PublicKey,           // a SubjectPublicKeyInfo or a PKCS#1 RSAPublicKey
+};
+
+struct DerContents {
+    DerKind kind = DerKind::Unknown;
+    // The algorithm of a private key ("RSA", "EC", "Ed25519", ...); "" for the other kinds.
+    std::string algorithm;
+    // The PKCS#1 RSAPrivateKey of an RSA private key: the bytes themselves,
+    // or the key a PKCS#8 one wraps; empty for every other kind. Key bytes:
+    // CleanseBytes them when done.
+    std::vector<unsigned char> rsaPrivateKey;
+};
+
+// The kind of the DER bytes (Unknown for anything else): true, else false
+// with the cause (UTF-8) when the decoders cannot be used.
+PLATFORM_API bool DescribeDer(const std::vector<unsigned char>& der, DerContents& contents,
+                              std::string& error);
+
 // Overwrites the bytes with zeros before they go (a key file's contents).
 PLATFORM_API void CleanseBytes(std::vector<unsigned char>& bytes);
 PLATFORM_API void CleanseBytes(std::string& bytes);

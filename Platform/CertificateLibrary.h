@@ -30,10 +30,11 @@ struct CertificateFunctions {
     bool (*decodeRsaPrivateKey)(const std::vector<unsigned char>& der, RsaKeyFacts& facts,
                                 std::string& error);
     bool (*certificateText)(const std::vector<unsigned char>& der, std::string& text, std::string& error);
+    bool (*describeDer)(const std::vector<unsigned char>& der, DerContents& contents, std::string& error);
 };
 
 // Raised whenever an entry of the table changes its meaning or signature.
-constexpr unsigned kCertificateFunctionsVersion = 1;
+constexpr unsigned kCertificateFunctionsVersion = 2;
 
 // The library's file name and the C function it hands its table out by.
 constexpr const char kCertificateLibraryFile[] = "libKuvoCertificates.so";

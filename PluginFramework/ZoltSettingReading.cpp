@@ -236,6 +236,12 @@ bool ZoltReadStoredPath(std::string_view path, const std::string& stored, std::s
     return false;
 }
 
+std::string ZoltStoredPathText(const std::string& held) {
+    const std::string utf8 = babel::sjis_cp932_to_utf8(held);
+    std::string back;
+    return babel::utf8_to_sjis_cp932_exact(utf8, back) && back == held ? utf8 : held;
+}
+
 std::string ZoltpShownValue(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());

@@ -160,6 +160,10 @@ void ZoltReportUnreadable(std::string_view path, std::string_view text, const Zo
 // file, rather than one with '?' in its place, which could name another. A
 // text that is no UTF-8 (code page 932 written by hand) is false, unreported.
 bool ZoltReadStoredPath(std::string_view path, const std::string& stored, std::string& held);
+// The text a path held in code page 932 is stored as: UTF-8, or the bytes as
+// held when they are no code page 932 text (a path ZoltReadStoredPath kept as
+// it was read), so that reading and storing again changes nothing.
+std::string ZoltStoredPathText(const std::string& held);
 
 // The typed reading of one stored text: true with value when the text is a
 // value of T; false otherwise, reported as unreadable with T's range.

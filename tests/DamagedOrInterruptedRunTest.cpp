@@ -308,7 +308,7 @@ std::vector<std::string> Leftovers(const std::string& out, const std::string& te
 TEST_F(Installation, ASignalLeavesNoHalfWrittenFileAndNoDecodedKey) {
     const std::string key = work + "/証明書/client.key";
     fs::create_directories(fs::path(key).parent_path());
-    ASSERT_EQ(std::system(("openssl genpkey -algorithm EC -pkeyopt ec_paramgen_curve:P-256 -out '" + key +
+    ASSERT_EQ(std::system(("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024 -out '" + key +
                            "' 2> /dev/null")
                               .c_str()),
               0)

@@ -24,6 +24,8 @@ struct Deleter {
     void operator()(OSSL_DECODER_CTX* c) const { OSSL_DECODER_CTX_free(c); }
     void operator()(BIO* b) const { BIO_free(b); }
     void operator()(BIGNUM* n) const { BN_free(n); }
+    void operator()(PKCS8_PRIV_KEY_INFO* p) const { PKCS8_PRIV_KEY_INFO_free(p); }
+    void operator()(X509_SIG* s) const { X509_SIG_free(s); }
 };
 template <class T> using Owned = std::unique_ptr<T, Deleter>;
 
@@ -81,6 +83,58 @@ bool IsPkcs1Shape(const std::vector<unsigned char>& der) {
     return true;
 }
 
+// A key of the given type whose type-specific DER ("RSA": PKCS#1, "EC": SEC 1)
+// fills the bytes; null otherwise.
+Owned<EVP_PKEY> DecodeWholeKey(const std::vector<unsigned char>& der, const char* type, int selection) {
+    EVP_PKEY* key = nullptr;
+    Owned<OSSL_DECODER_CTX> decoder(
+        OSSL_DECODER_CTX_new_for_pkey(&key, "DER", "type-specific", type, selection, nullptr, nullptr));
+    const unsigned char* p = der.data();
+    size_t left = der.size();
+    const bool decoded = !der.empty() && decoder && OSSL_DECODER_from_data(decoder.get(), &p, &left) == 1;
+    Owned<EVP_PKEY> owned(key);
+    if (!decoded || left != 0)
+        owned.reset();
+    return owned;
+}
+
+// A PKCS#1 RSA private key filling the bytes, with a modulus and a public
+// exponent above 0; null otherwise.
+Owned<EVP_PKEY> DecodeRsaKey(const std::vector<unsigned char>& der) {
+    Owned<EVP_PKEY> key =
+        IsPkcs1Shape(der) ? DecodeWholeKey(der, "RSA", OSSL_KEYMGMT_SELECT_PRIVATE_KEY) : Owned<EVP_PKEY>();
+    BIGNUM* exponent = nullptr;
+    if (key && (EVP_PKEY_get_bits(key.get()) <= 0 ||
+                EVP_PKEY_get_bn_param(key.get(), OSSL_PKEY_PARAM_RSA_E, &exponent) != 1 || !exponent ||
+                BN_is_zero(exponent) || BN_is_negative(exponent)))
+        key.reset();
+    BN_free(exponent);
+    return key;
+}
+
+// The name a key's algorithm is commonly known by; OpenSSL's short name, or
+// the dotted number, for the others.
+std::string KeyAlgorithmName(const ASN1_OBJECT* object) {
+    static const struct {
+        int nid;
+        const char* name;
+    } kNames[] = {
+        {NID_rsaEncryption, "RSA"}, {NID_rsassaPss, "RSA-PSS"}, {NID_X9_62_id_ecPublicKey, "EC"},
+        {NID_ED25519, "Ed25519"},   {NID_ED448, "Ed448"},       {NID_X25519, "X25519"},
+        {NID_X448, "X448"},         {NID_dsa, "DSA"},           {NID_dhKeyAgreement, "DH"},
+    };
+    const int nid = OBJ_obj2nid(object);
+    for (const auto& entry : kNames)
+        if (entry.nid == nid)
+            return entry.name;
+    const char* shortName = nid != NID_undef ? OBJ_nid2sn(nid) : nullptr;
+    if (shortName)
+        return shortName;
+    char oid[128] = "";
+    OBJ_obj2txt(oid, sizeof oid, object, 1);
+    return oid;
+}
+
 } // namespace
 
 bool DecodeCertificate(const std::vector<unsigned char>& der, CertificateFacts& facts, std::string& error) {
@@ -135,15 +189,8 @@ bool DecodeRsaPrivateKey(const std::vector<unsigned char>& der, RsaKeyFacts& fac
     facts = RsaKeyFacts();
     error.clear();
     ERR_clear_error();
-    EVP_PKEY* key = nullptr;
-    Owned<OSSL_DECODER_CTX> decoder(OSSL_DECODER_CTX_new_for_pkey(
-        &key, "DER", "type-specific", "RSA", OSSL_KEYMGMT_SELECT_PRIVATE_KEY, nullptr, nullptr));
-    const unsigned char* p = der.data();
-    size_t left = der.size();
-    const bool decoded =
-        IsPkcs1Shape(der) && decoder && OSSL_DECODER_from_data(decoder.get(), &p, &left) == 1;
-    Owned<EVP_PKEY> owned(key);
-    if (!decoded || !owned || left != 0) {
+    Owned<EVP_PKEY> owned = DecodeRsaKey(der);
+    if (!owned) {
         error = Cause("not a PKCS#1 RSA private key");
         return false;
     }
@@ -157,6 +204,54 @@ bool DecodeRsaPrivateKey(const std::vector<unsigned char>& der, RsaKeyFacts& fac
     facts.publicExponent = text ? text : "";
     OPENSSL_free(text);
     facts.bits = EVP_PKEY_get_bits(owned.get());
+    ERR_clear_error();
+    return true;
+}
+
+bool DescribeDer(const std::vector<unsigned char>& der, DerContents& contents, std::string& error) {
+    contents = DerContents();
+    error.clear();
+    ERR_clear_error();
+    const unsigned char* const begin = der.data();
+    const long size = long(der.size());
+    const unsigned char* const end = begin + der.size();
+    const unsigned char* p = begin;
+    if (der.empty()) {
+        return true;
+    }
+    if (Owned<X509>(d2i_X509(nullptr, &p, size)) && p == end) {
+        contents.kind = DerKind::Certificate;
+    } else if (DecodeRsaKey(der)) {
+        contents.kind = DerKind::RsaPrivateKey;
+        contents.algorithm = "RSA";
+        contents.rsaPrivateKey = der;
+    } else if (Owned<PKCS8_PRIV_KEY_INFO> info((p = begin, d2i_PKCS8_PRIV_KEY_INFO(nullptr, &p, size)));
+               info && p == end) {
+        const ASN1_OBJECT* object = nullptr;
+        const unsigned char* key = nullptr;
+        int keyLength = 0;
+        const X509_ALGOR* algorithm = nullptr;
+        if (PKCS8_pkey_get0(&object, &key, &keyLength, &algorithm, info.get()) == 1 && object) {
+            contents.kind = DerKind::Pkcs8PrivateKey;
+            contents.algorithm = KeyAlgorithmName(object);
+            std::vector<unsigned char> inner(key, key + (keyLength > 0 ? keyLength : 0));
+            // The RSA key it wraps, when it is one.
+            if (OBJ_obj2nid(object) == NID_rsaEncryption && DecodeRsaKey(inner))
+                contents.rsaPrivateKey.swap(inner);
+            else if (OBJ_obj2nid(object) == NID_rsaEncryption)
+                contents = DerContents();
+            if (!inner.empty())
+                OPENSSL_cleanse(inner.data(), inner.size());
+        }
+    } else if (Owned<X509_SIG>((p = begin, d2i_X509_SIG(nullptr, &p, size))) && p == end) {
+        contents.kind = DerKind::EncryptedPrivateKey;
+    } else if (DecodeWholeKey(der, "EC", OSSL_KEYMGMT_SELECT_PRIVATE_KEY)) {
+        contents.kind = DerKind::EcPrivateKey;
+        contents.algorithm = "EC";
+    } else if ((Owned<EVP_PKEY>((p = begin, d2i_PUBKEY(nullptr, &p, size))) && p == end) ||
+               DecodeWholeKey(der, "RSA", OSSL_KEYMGMT_SELECT_PUBLIC_KEY)) {
+        contents.kind = DerKind::PublicKey;
+    }
     ERR_clear_error();
     return true;
 }

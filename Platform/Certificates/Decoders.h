@@ -18,5 +18,6 @@ std::string CryptoErrorText(unsigned long code);
 bool DecodeCertificate(const std::vector<unsigned char>& der, CertificateFacts& facts, std::string& error);
 bool DecodeRsaPrivateKey(const std::vector<unsigned char>& der, RsaKeyFacts& facts, std::string& error);
 bool CertificateText(const std::vector<unsigned char>& der, std::string& text, std::string& error);
+bool DescribeDer(const std::vector<unsigned char>& der, DerContents& contents, std::string& error);
 
 } // namespace Platform::Certificates

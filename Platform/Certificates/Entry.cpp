@@ -8,7 +8,7 @@ const Platform::CertificateFunctions kFunctions = {
     Platform::kCertificateFunctionsVersion,     sizeof(Platform::CertificateFunctions),
     &Platform::Certificates::DecodePemOrBase64, &Platform::Certificates::CryptoErrorText,
     &Platform::Certificates::DecodeCertificate, &Platform::Certificates::DecodeRsaPrivateKey,
-    &Platform::Certificates::CertificateText,
+    &Platform::Certificates::CertificateText,   &Platform::Certificates::DescribeDer,
 };
 
 } // namespace

@@ -118,6 +118,17 @@ TEST(CertificateDecode, WhatIsNoCertificateOrKeyIsRefusedWithACause) {
         {"a PKCS#8 key", FileBytes(key.Pkcs8Pem()), false},
         {"text as key", Bytes("hello"), false},
         {"nothing as key", {}, false},
+        // PKCS#1 keys OpenSSL decodes, yet of modulus 0 and of public exponent 0.
+        {"a key of modulus 0",
+         Bytes(std::string("\x30\x1d\x02\x01\x00\x02\x01\x00\x02\x02\x0c\xa1\x02\x02\x0a\xc1\x02\x01\x3d"
+                           "\x02\x01\x35\x02\x01\x35\x02\x01\x31\x02\x01\x26",
+                           31)),
+         false},
+        {"a key of public exponent 0",
+         Bytes(std::string("\x30\x1d\x02\x01\x00\x02\x02\x0c\xa1\x02\x01\x00\x02\x02\x0a\xc1\x02\x01\x3d"
+                           "\x02\x01\x35\x02\x01\x35\x02\x01\x31\x02\x01\x26",
+                           31)),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,6 +169,64 @@ TEST(CertificateDecode, TheViewerTextNamesTheCertificatesFields) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     EXPECT_FALSE(CertificateText(key.Pkcs1Der(), text, error));
     EXPECT_FALSE(error.empty());
+}
+
+// What the bytes are, each kind only when one value of it fills them; the
+// RSA key a PKCS#8 file wraps is the PKCS#1 key itself.
+TEST(CertificateDecode, DescribeDerNamesWhatTheBytesAre) {
+    const CTestKey rsa(1024);
+    const CTestKey ec("P-256");
+    const Platform::Test::TestCertificate certificate = MakeTestCertificate(rsa, {{"CN", "c"}});
+    std::vector<unsigned char> longer = certificate.der;
+    longer.push_back(0);
+    std::vector<unsigned char> truncated = rsa.Pkcs8Der();
+    truncated.pop_back();
+    const struct {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        DerKind kind;
+        const char* algorithm;
+        std::vector<unsigned char> rsaKey;
+    } cases[] = {
+        {"a certificate", certificate.der, DerKind::Certificate, "", {}},
+        {"a certificate of an EC key",
+         MakeTestCertificate(ec, {{"CN", "e"}}).der,
+         DerKind::Certificate,
+         "",
+         {}},
+        {"a PKCS#1 RSA key", rsa.Pkcs1Der(), DerKind::RsaPrivateKey, "RSA", rsa.Pkcs1Der()},
+        {"a PKCS#8 RSA key", rsa.Pkcs8Der(), DerKind::Pkcs8PrivateKey, "RSA", rsa.Pkcs1Der()},
+        {"a PKCS#8 EC key", ec.Pkcs8Der(), DerKind::Pkcs8PrivateKey, "EC", {}},
+        {"a SEC 1 EC key", ec.Pkcs1Der(), DerKind::EcPrivateKey, "EC", {}},
+        {"an encrypted key", rsa.EncryptedDer(), DerKind::EncryptedPrivateKey, "", {}},
+        {"a public key", rsa.PublicDer(), DerKind::PublicKey, "", {}},
+        {"a certificate with a byte more", longer, DerKind::Unknown, "", {}},
+        {"a truncated PKCS#8 key", truncated, DerKind::Unknown, "", {}},
+        // A PKCS#8 RSA key whose key has a modulus of 0: no key at all.
+        {"a key of modulus 0",
+         Bytes(std::string("0\x33\x02\x01\x00\x30\x0d\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x01\x01\x05\x00"
+                           "\x04\x1f\x30\x1d\x02\x01\x1d\x02\x01\x00\x02\x02\x0c\xa1\x02\x02\x0a\xc1\x02\x01"
+                           "\x3d\x02\x01\x35\x02\x01\x35\x02\x01\x31\x02\x01\x26",
+                           53)),
+         DerKind::Unknown,
+         "",
+         {}},
+        {"a SEQUENCE of one INTEGER",
+         Bytes(std::string("\x30\x03\x02\x01\x00", 5)),
+         DerKind::Unknown,
+         "",
+         {}},
+        {"nothing", {}, DerKind::Unknown, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DerContents contents;
+        std::string error;
+        ASSERT_TRUE(DescribeDer(c.bytes, contents, error)) << error;
+        EXPECT_EQ(contents.kind, c.kind);
+        EXPECT_EQ(contents.algorithm, c.algorithm);
+        EXPECT_TRUE(contents.rsaPrivateKey == c.rsaKey);
+    }
 }
 
 } // namespace

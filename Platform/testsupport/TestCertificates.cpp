@@ -48,6 +48,12 @@ CTestKey::CTestKey(int bits, unsigned long exponent) {
     m_key = key;
 }
 
+CTestKey::CTestKey(const std::string& curve) {
+    m_key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", curve.c_str());
+    if (!m_key)
+        throw std::runtime_error("no EC key could be made on " + curve);
+}
+
 CTestKey::~CTestKey() {
     EVP_PKEY_free(Key(m_key));
 }
@@ -70,6 +76,42 @@ std::string CTestKey::Pkcs8Pem() const {
     BIO* out = BIO_new(BIO_s_mem());
     PEM_write_bio_PrivateKey(out, Key(m_key), nullptr, nullptr, 0, nullptr, nullptr);
     return Drain(out);
+}
+
+std::vector<unsigned char> CTestKey::Pkcs8Der() const {
+    BIO* out = BIO_new(BIO_s_mem());
+    i2d_PKCS8PrivateKey_bio(out, Key(m_key), nullptr, nullptr, 0, nullptr, nullptr);
+    const std::string der = Drain(out);
+    return std::vector<unsigned char>(der.begin(), der.end());
+}
+
+std::string CTestKey::EncryptedPem() const {
+    BIO* out = BIO_new(BIO_s_mem());
+    char password[] = "secret";
+    PEM_write_bio_PKCS8PrivateKey(out, Key(m_key), EVP_aes_128_cbc(), password, 6, nullptr, nullptr);
+    return Drain(out);
+}
+
+std::vector<unsigned char> CTestKey::EncryptedDer() const {
+    BIO* out = BIO_new(BIO_s_mem());
+    char password[] = "secret";
+    i2d_PKCS8PrivateKey_bio(out, Key(m_key), EVP_aes_128_cbc(), password, 6, nullptr, nullptr);
+    const std::string der = Drain(out);
+    return std::vector<unsigned char>(der.begin(), der.end());
+}
+
+std::string CTestKey::PublicPem() const {
+    BIO* out = BIO_new(BIO_s_mem());
+    PEM_write_bio_PUBKEY(out, Key(m_key));
+    return Drain(out);
+}
+
+std::vector<unsigned char> CTestKey::PublicDer() const {
+    unsigned char* der = nullptr;
+    const int length = i2d_PUBKEY(Key(m_key), &der);
+    std::vector<unsigned char> bytes(der, der + (length > 0 ? length : 0));
+    OPENSSL_free(der);
+    return bytes;
 }
 
 TestCertificate MakeTestCertificate(const CTestKey& key, const TestName& subject, const std::string& digest,

@@ -10,19 +10,29 @@
 
 namespace Platform::Test {
 
-// An RSA key pair of its own.
+// A key pair of its own: RSA, or EC on a named curve.
 class CTestKey {
 public:
     CTestKey(int bits, unsigned long exponent = 65537);
+    explicit CTestKey(const std::string& curve);
     ~CTestKey();
     CTestKey(const CTestKey&) = delete;
     CTestKey& operator=(const CTestKey&) = delete;
 
-    // The private key as PKCS#1: "-----BEGIN RSA PRIVATE KEY-----" text, and as DER.
+    // The private key in its algorithm's own form (RSA: PKCS#1, "-----BEGIN
+    // RSA PRIVATE KEY-----"; EC: SEC 1, "-----BEGIN EC PRIVATE KEY-----"),
+    // as PEM text and as DER.
     std::string Pkcs1Pem() const;
     std::vector<unsigned char> Pkcs1Der() const;
-    // As PKCS#8: "-----BEGIN PRIVATE KEY-----".
+    // As PKCS#8: "-----BEGIN PRIVATE KEY-----", and as DER.
     std::string Pkcs8Pem() const;
+    std::vector<unsigned char> Pkcs8Der() const;
+    // As encrypted PKCS#8 (AES-128, password "secret"): "-----BEGIN ENCRYPTED PRIVATE KEY-----", and as DER.
+    std::string EncryptedPem() const;
+    std::vector<unsigned char> EncryptedDer() const;
+    // The public key: "-----BEGIN PUBLIC KEY-----" (SubjectPublicKeyInfo), and as DER.
+    std::string PublicPem() const;
+    std::vector<unsigned char> PublicDer() const;
     void* Handle() const { return m_key; } // the EVP_PKEY
 
 private:

@@ -283,6 +283,20 @@ function M.byte_array(w, declaration, bytes)
   w.line("};")
 end
 
+-- A C string literal of a text of the project, the same bytes in any C
+-- compiler: '"' and '\' escaped, control characters and the bytes of code
+-- page 932 as octal escapes (the source stays plain ASCII), and every '?'
+-- that follows a '?' as "\?", so that no trigraph ("??/", "??=", ...) is
+-- ever read out of it.
+function M.c_string(text)
+  local body = text:gsub('[\\"]', "\\%0"):gsub("[%c\128-\255]", function(c)
+    return string.format("\\%03o", c:byte())
+  end):gsub("%?%?+", function(run)
+    return "?" .. string.rep("\\?", #run - 1)
+  end)
+  return '"' .. body .. '"'
+end
+
 -- C99's keywords: spelt like identifiers, usable as none.
 local keywords = {}
 for word in ([[auto break case char const continue default do double else enum

@@ -2,6 +2,8 @@
 
 #include "ScriptTestSupport.h"
 
+#include "Platform/testsupport/TargetCompile.h"
+
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -176,6 +178,64 @@ TEST_F(ZoltGenTest, IdentifiersAreCNamesThatAreNoKeywords) {
             "assert(require('ZoltGen').is_identifier(name) == " + (c.identifier ? "true" : "false") + ")\n";
         EXPECT_EQ(Run(script), "") << c.name;
     }
+}
+
+// A C string literal keeps every byte of a project's text under C99, whose
+// compilers read trigraphs ("??/" is '\'): a program made of the literals
+// compiles with every warning an error, for the host and the Cortex-A9,
+// and writes back exactly the texts the script gave.
+TEST_F(ZoltGenTest, CStringsKeepEveryByteOfTheText) {
+    ASSERT_EQ(Run(R"(local gen = require('ZoltGen')
+local texts = { 'plain', '"quoted" \\ back', 'line\nbreak\r\t', '\0017 \0127 \1778', 'end?', 'end??',
+                '??????', '?', '' }
+for c in ('=(/)\'<!>-?'):gmatch('.') do
+  texts[#texts + 1] = '??' .. c .. ' ???' .. c .. ' ?\\?' .. c .. ' ?' .. c
+end
+local all = {}
+for byte = 1, 255 do
+  all[#all + 1] = string.char(byte)
+end
+texts[#texts + 1] = table.concat(all)
+texts[#texts + 1] = '\130\160\131\101\136\159 ??/ \136\159'
+local w = gen.writer()
+local expected = io.open(ZoltGetOutputFile() .. '.expected', 'wb')
+for i, text in ipairs(texts) do
+  w.line('const char text%d[] = %s;', i, gen.c_string(text))
+  expected:write(text, '\0')
+end
+expected:close()
+-- A program where the compiler has a library: it writes the texts out.
+w.line('#if __STDC_HOSTED__')
+w.line('#include <stdio.h>')
+w.line('int main(void) {')
+for i = 1, #texts do
+  w.line('    fwrite(text%d, 1, sizeof text%d, stdout);', i, i)
+end
+w.line('    return 0;')
+w.line('}')
+w.line('#endif')
+w.save(ZoltGetOutputFile())
+)",
+                  "texts.c.lua"),
+              "");
+    const std::string source = testsupport::ReadFile(Output());
+    EXPECT_EQ(source.find("??"), std::string::npos) << "no trigraph is left in the source";
+    fs::copy_file(Output(), m_folder + "/texts.c", fs::copy_options::overwrite_existing);
+    for (const std::string& compiler : TargetCompile::Compilers()) {
+        const std::string command =
+            compiler + " -fsyntax-only -std=c99 -pedantic -Wall -Wextra -Werror texts.c > compile.log 2>&1";
+        EXPECT_EQ(Platform::RunShellCommand(m_folder, command, 0), 0)
+            << compiler << "\n"
+            << testsupport::ReadFile(m_folder + "/compile.log");
+    }
+    ASSERT_EQ(Platform::RunShellCommand(m_folder,
+                                        "gcc -std=c99 -pedantic -Wall -Wextra -Werror -o texts texts.c > "
+                                        "compile.log 2>&1 && ./texts > texts.out",
+                                        0),
+              0)
+        << testsupport::ReadFile(m_folder + "/compile.log");
+    EXPECT_TRUE(testsupport::ReadFile(m_folder + "/texts.out") ==
+                testsupport::ReadFile(Output() + ".expected"));
 }
 
 // A plug-in's helpers beside its scripts are run once per state, found from

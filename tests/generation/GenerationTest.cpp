@@ -439,6 +439,8 @@ TEST_F(Generation, AStackFileThatFailsFailsTheRun) {
     ASSERT_NE(text.find(id), std::string::npos);
     text.replace(text.find(id), id.size(), "CFG_LIRRA_SOCID=\"2ND\"");
     WriteFile(work + "/badsocket.tvc", text);
+    // The root certificate the project names, beside it.
+    fs::copy(fs::path(std::string(KUVO_SOURCE_DIR) + kNetSample).parent_path() / "certs", work + "/certs");
     EXPECT_EQ(Run(work + "/badsocket.tvc", out), 3) << console << errors;
     EXPECT_NE(console.find("lirra_cfg.h :失敗\n\tsocket 2 \"2ND\" is not a C identifier\n"),
               std::string::npos)

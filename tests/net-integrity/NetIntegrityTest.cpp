@@ -510,10 +510,11 @@ const std::vector<Case>& Cases() {
              std::string pem = ReadFile(folder + "/certs/root-ca.pem");
              WriteFile(folder + "/certs/root-ca.pem", pem.substr(0, pem.find("-----END")));
          },
-         3,
-         {"を復号できません。(\"-----BEGIN CERTIFICATE-----\" without its \"-----END CERTIFICATE-----\")",
-          "root certificate 1 \"sample_root_ca\": no DER data"},
-         {"lirra_ssl_cfg.c"}},
+         1,
+         {"[Middle-Lirra] SSL RootCertificateInfo 1: CFG_LIRRA_SSL_PATH = \"certs/root-ca.pem\": PEM "
+          "ブロック "
+          "\"-----BEGIN CERTIFICATE-----\" に \"-----END CERTIFICATE-----\" の行がありません。"},
+         kNothing},
         {"APemWithABadCharacter",
          nullptr,
          [](NetIntegrity&, const std::string& folder) {
@@ -521,9 +522,11 @@ const std::vector<Case>& Cases() {
              pem[pem.find('\n') + 5] = '*';
              WriteFile(folder + "/certs/root-ca.pem", pem);
          },
-         3,
-         {"を復号できません。(the block is no Base64 text"},
-         {"lirra_ssl_cfg.c"}},
+         1,
+         {"[Middle-Lirra] SSL RootCertificateInfo 1: CFG_LIRRA_SSL_PATH = \"certs/root-ca.pem\": PEM "
+          "ブロックが "
+          "Base64 ではありません"},
+         kNothing},
         {"AnEncryptedKey",
          [](const std::string&) {
              return Replace("      </RootCertificateInfo>\n",
@@ -537,9 +540,10 @@ const std::vector<Case>& Cases() {
                                    "pass:secret -out '" +
                                    folder + "/certs/key.pem'"));
          },
-         3,
-         {"を復号できません。(an encrypted key: the target needs it unencrypted)"},
-         {"lirra_ssl_cfg.c"}},
+         1,
+         {"[Middle-Lirra] SSL ClientPrivateKeyInfo 1: CFG_LIRRA_SSL_PATH = \"certs/key.pem\": "
+          "暗号化された鍵です。ターゲットには暗号化されていない鍵が必要です。"},
+         kNothing},
     };
     return cases;
 }
@@ -601,9 +605,9 @@ TEST_F(NetIntegrity, JapaneseFoldersAndNamesAreRead) {
                         "鍵.pem' -out '" + certs + "ルート.pem'"));
     ASSERT_TRUE(
         OpenSsl("x509 -in '" + certs + "ルート.pem' -outform DER -out '" + certs + "クライアント.der'"));
-    // The key as its PEM file holds it: PKCS #8.
+    // The key its PEM file holds as PKCS #8, as the target reads it: PKCS #1.
     ASSERT_TRUE(
-        OpenSsl("pkcs8 -topk8 -nocrypt -in '" + certs + "鍵.pem' -outform DER -out '" + work + "/key.der'"));
+        OpenSsl("rsa -in '" + certs + "鍵.pem' -traditional -outform DER -out '" + work + "/key.der'"));
 
     // The shell command is code page 932, as the program holds its texts.
     ASSERT_EQ(Run(babel::utf8_to_sjis_cp932(project), out), 0) << console << errors;

@@ -6,6 +6,8 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "Platform/CertificateDecode.h"
+#include "Platform/CertificateLibrary.h"
 #include "Platform/PemDecode.h"
 #include "Platform/TerminationCleanup.h"
 #include "PluginFramework/ZoltProjectFile.h"
@@ -70,21 +72,44 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return text.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
-// The DER bytes of a PEM file's first block: false with the cause when the
-// block has no end, is encrypted, carries headers or is no Base64 of DER.
-bool DecodePemBlock(const std::string& contents, std::string& der, std::string& cause) {
+// The line at pos without its end and the blanks around it; pos moves past it.
+std::string NextLine(const std::string& contents, size_t& pos) {
+    const size_t end = contents.find('\n', pos);
+    const std::string line = Trimmed(contents.substr(pos, end == std::string::npos ? end : end - pos));
+    pos = end == std::string::npos ? contents.size() : end + 1;
+    return line;
+}
+
+bool IsBeginLine(const std::string& line) {
+    return StartsWith(line, "-----BEGIN ");
+}
+
+// The label of a "-----BEGIN <label>-----" line; "" when the line is no such line.
+std::string BeginLabel(const std::string& line) {
+    if (IsBeginLine(line) && line.size() > 16 && line.compare(line.size() - 5, 5, "-----") == 0)
+        return line.substr(11, line.size() - 16);
+    return std::string();
+}
+
+CertificateProblem Problem(UINT id, std::vector<std::string> values = {}) {
+    return CertificateProblem{id, std::move(values)};
+}
+
+// The DER bytes of a PEM file's one block and its label: false
+// with the problem when the block has no end, is encrypted, carries headers
+// or is no Base64 of DER.
+bool DecodePemBlock(const std::string& contents, std::string& der, std::string& label,
+                    CertificateProblem& problem) {
     size_t pos = 0;
-    std::string label;
-    while (pos < contents.size() && label.empty()) {
-        const size_t end = contents.find('\n', pos);
-        const std::string line = Trimmed(contents.substr(pos, end == std::string::npos ? end : end - pos));
-        pos = end == std::string::npos ? contents.size() : end + 1;
-        if (StartsWith(line, "-----BEGIN ") && line.size() > 16 &&
-            line.compare(line.size() - 5, 5, "-----") == 0)
-            label = line.substr(11, line.size() - 16);
+    label.clear();
+    bool begun = false;
+    while (pos < contents.size() && !begun) {
+        const std::string line = NextLine(contents, pos);
+        begun = IsBeginLine(line);
+        label = BeginLabel(line);
     }
     if (label.empty()) {
-        cause = "a \"-----BEGIN\" line that is no PEM line";
+        problem = Problem(IDS_LIRRA_CERT_NO_PEM_LINE);
         return false;
     }
     const std::string endLine = "-----END " + label + "-----";
@@ -92,9 +117,7 @@ bool DecodePemBlock(const std::string& contents, std::string& der, std::string& 
     bool ended = false;
     bool headers = false;
     while (pos < contents.size() && !ended) {
-        const size_t end = contents.find('\n', pos);
-        const std::string line = Trimmed(contents.substr(pos, end == std::string::npos ? end : end - pos));
-        pos = end == std::string::npos ? contents.size() : end + 1;
+        const std::string line = NextLine(contents, pos);
         if (line == endLine)
             ended = true;
         else if (line.find(':') != std::string::npos)
@@ -103,69 +126,185 @@ bool DecodePemBlock(const std::string& contents, std::string& der, std::string& 
             body += line + "\n";
     }
     if (!ended) {
-        cause = "\"-----BEGIN " + label + "-----\" without its \"" + endLine + "\"";
+        problem = Problem(IDS_LIRRA_CERT_NO_PEM_END, {label, label});
         return false;
     }
     if (label.find("ENCRYPTED") != std::string::npos ||
         (headers && contents.find("ENCRYPTED") != std::string::npos)) {
-        cause = "an encrypted key: the target needs it unencrypted";
+        problem = Problem(IDS_LIRRA_CERT_ENCRYPTED);
         return false;
     }
     if (headers) {
-        cause = "PEM headers in the block, which the target cannot use";
+        problem = Problem(IDS_LIRRA_CERT_PEM_HEADERS);
         return false;
     }
     std::vector<unsigned char> bytes;
     std::string error;
     const Platform::PemDecodeResult result = Platform::DecodePemOrBase64(body, bytes, error);
     if (result == Platform::PemDecodeResult::NotBase64) {
-        cause =
-            "the block is no Base64 text (a character outside Base64, or a length that is no multiple of 4)";
+        problem = Problem(IDS_LIRRA_CERT_NOT_BASE64);
         return false;
     }
     if (result == Platform::PemDecodeResult::Failed) {
-        cause = error;
+        problem = Problem(IDS_LIRRA_CERT_DECODER_FAILED, {error});
         return false;
     }
     der.assign(bytes.begin(), bytes.end());
+    Platform::CleanseBytes(bytes);
     if (!IsDerSequence(der)) {
-        der.clear();
-        cause = "the block holds no DER certificate or key";
+        Platform::CleanseBytes(der);
+        problem = Problem(IDS_LIRRA_CERT_NO_DER);
         return false;
     }
     return true;
 }
 
-} // namespace
-
-CertificateFileKind DecodeCertificateFile(const std::string& contents, std::string& der, std::string& cause) {
-    der.clear();
-    cause.clear();
+// The labels of the PEM blocks of a file: one "-----BEGIN" line each.
+std::vector<std::string> BlockLabels(const std::string& contents) {
+    std::vector<std::string> labels;
     size_t pos = 0;
     while (pos < contents.size()) {
-        const size_t end = contents.find('\n', pos);
-        if (StartsWith(Trimmed(contents.substr(pos, end == std::string::npos ? end : end - pos)),
-                       "-----BEGIN "))
-            return DecodePemBlock(contents, der, cause) ? CertificateFileKind::Decoded
-                                                        : CertificateFileKind::Unusable;
-        pos = end == std::string::npos ? contents.size() : end + 1;
+        const std::string line = NextLine(contents, pos);
+        if (IsBeginLine(line))
+            labels.push_back(BeginLabel(line));
     }
-    if (IsDerSequence(contents))
-        return CertificateFileKind::Der;
-    // Base64 without PEM lines.
-    std::vector<unsigned char> bytes;
-    std::string error;
-    if (Platform::DecodePemOrBase64(contents, bytes, error) == Platform::PemDecodeResult::Decoded) {
-        der.assign(bytes.begin(), bytes.end());
-        if (IsDerSequence(der))
-            return CertificateFileKind::Decoded;
-    }
-    der.clear();
-    cause = "neither PEM nor DER";
-    return CertificateFileKind::Unusable;
+    return labels;
 }
 
-namespace {} // namespace
+// What the DER kinds are called in a line ("an RSA private key").
+std::string KindText(const Platform::DerContents& contents) {
+    switch (contents.kind) {
+    case Platform::DerKind::Certificate:
+        return LirraText(IDS_LIRRA_CERT_KIND_CERTIFICATE);
+    case Platform::DerKind::RsaPrivateKey:
+        return LirraText(IDS_LIRRA_CERT_KIND_RSA_KEY) + " (PKCS#1)";
+    case Platform::DerKind::Pkcs8PrivateKey:
+        if (contents.algorithm == "RSA")
+            return LirraText(IDS_LIRRA_CERT_KIND_RSA_KEY) + " (PKCS#8)";
+        [[fallthrough]];
+    case Platform::DerKind::EcPrivateKey:
+        return LirraText(IDS_LIRRA_CERT_KIND_OTHER_KEY, {contents.algorithm});
+    case Platform::DerKind::PublicKey:
+        return LirraText(IDS_LIRRA_CERT_KIND_PUBLIC_KEY);
+    case Platform::DerKind::EncryptedPrivateKey:
+    case Platform::DerKind::Unknown:
+        break;
+    }
+    return LirraText(IDS_LIRRA_CERT_KIND_UNKNOWN);
+}
+
+// Whether a PEM block of the label may hold the kind.
+bool LabelFits(const std::string& label, Platform::DerKind kind) {
+    switch (kind) {
+    case Platform::DerKind::Certificate:
+        return label == "CERTIFICATE" || label == "X509 CERTIFICATE";
+    case Platform::DerKind::RsaPrivateKey:
+        return label == "RSA PRIVATE KEY";
+    case Platform::DerKind::Pkcs8PrivateKey:
+        return label == "PRIVATE KEY";
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+std::string CertificateProblem::Text() const {
+    return LirraText(id, values);
+}
+
+bool CertificateProblem::InInstallation() const {
+    return id == IDS_LIRRA_CERT_LIBRARY;
+}
+
+CertificateFileKind DecodeCertificateFile(const std::string& contents, std::string& der,
+                                          CertificateProblem& problem, std::string* label) {
+    der.clear();
+    problem = CertificateProblem();
+    if (label)
+        label->clear();
+    // Nothing is decoded, nor its kind told, without the certificate library.
+    std::string error;
+    if (!Platform::CertificateLibrary(error)) {
+        problem = Problem(IDS_LIRRA_CERT_LIBRARY, {error});
+        return CertificateFileKind::Unusable;
+    }
+    std::string blockLabel;
+    const std::vector<std::string> labels = BlockLabels(contents);
+    CertificateFileKind kind = CertificateFileKind::Unusable;
+    if (labels.size() > 1) {
+        std::string named;
+        for (const std::string& one : labels)
+            named += (named.empty() ? "" : ", ") + (one.empty() ? std::string("?") : one);
+        problem = Problem(IDS_LIRRA_CERT_SEVERAL_BLOCKS, {std::to_string(labels.size()), named});
+    } else if (labels.size() == 1) {
+        if (DecodePemBlock(contents, der, blockLabel, problem))
+            kind = CertificateFileKind::Decoded;
+    } else if (IsDerSequence(contents)) {
+        kind = CertificateFileKind::Der;
+    } else {
+        // Base64 without PEM lines.
+        std::vector<unsigned char> bytes;
+        std::string error;
+        if (Platform::DecodePemOrBase64(contents, bytes, error) == Platform::PemDecodeResult::Decoded) {
+            der.assign(bytes.begin(), bytes.end());
+            Platform::CleanseBytes(bytes);
+            if (IsDerSequence(der))
+                kind = CertificateFileKind::Decoded;
+            else
+                Platform::CleanseBytes(der);
+        }
+        if (kind == CertificateFileKind::Unusable)
+            problem = Problem(IDS_LIRRA_CERT_NOT_PEM_OR_DER);
+    }
+    if (label)
+        *label = kind == CertificateFileKind::Unusable ? std::string() : blockLabel;
+    return kind;
+}
+
+bool DecodeSlotFile(const std::string& contents, CertificateSlot slot, SlotDer& out,
+                    CertificateProblem& problem) {
+    Platform::CleanseBytes(out.der);
+    out.fileAsIs = false;
+    std::string label;
+    const CertificateFileKind form = DecodeCertificateFile(contents, out.der, problem, &label);
+    if (form == CertificateFileKind::Unusable)
+        return false;
+    if (form == CertificateFileKind::Der) {
+        out.der = contents;
+        out.fileAsIs = true;
+    }
+    Platform::DerContents what;
+    std::string error;
+    std::vector<unsigned char> bytes(out.der.begin(), out.der.end());
+    const bool described = Platform::DescribeDer(bytes, what, error);
+    Platform::CleanseBytes(bytes);
+    const bool certificateSlot = slot == CertificateSlot::Certificate;
+    const bool rsaKey = !what.rsaPrivateKey.empty();
+    if (!described) {
+        problem = Problem(IDS_LIRRA_CERT_DECODER_FAILED, {error});
+    } else if (what.kind == Platform::DerKind::EncryptedPrivateKey) {
+        problem = Problem(IDS_LIRRA_CERT_ENCRYPTED);
+    } else if (certificateSlot ? what.kind != Platform::DerKind::Certificate : !rsaKey) {
+        problem = Problem(IDS_LIRRA_CERT_WRONG_KIND,
+                          {KindText(what), LirraText(certificateSlot ? IDS_LIRRA_CERT_KIND_CERTIFICATE
+                                                                     : IDS_LIRRA_CERT_KIND_RSA_KEY)});
+    } else if (!label.empty() && !LabelFits(label, what.kind)) {
+        problem = Problem(IDS_LIRRA_CERT_LABEL_MISMATCH, {label, KindText(what)});
+    } else if (what.kind == Platform::DerKind::Pkcs8PrivateKey) {
+        // The target reads PKCS#1: the key the PKCS#8 one wraps.
+        Platform::CleanseBytes(out.der);
+        out.der.assign(what.rsaPrivateKey.begin(), what.rsaPrivateKey.end());
+        out.fileAsIs = false;
+    }
+    Platform::CleanseBytes(what.rsaPrivateKey);
+    if (problem) {
+        Platform::CleanseBytes(out.der);
+        out.fileAsIs = false;
+        return false;
+    }
+    return true;
+}
 
 bool CLirraDerFiles::Write(const std::vector<unsigned char>& bytes, std::string& path, std::string& error) {
     if (m_folder.empty()) {
@@ -217,7 +356,8 @@ std::string CLirraDerFiles::GetFolder() const {
     return m_folder.empty() ? std::string() : FromNativePath(m_folder);
 }
 
-std::string DerFileOf(const std::string& path, CLirraDerFiles& files, const DerErrorReport& report) {
+std::string DerFileOf(const std::string& path, CertificateSlot slot, CLirraDerFiles& files,
+                      const DerErrorReport& report) {
     if (path.empty())
         return std::string();
     std::string contents;
@@ -226,19 +366,25 @@ std::string DerFileOf(const std::string& path, CLirraDerFiles& files, const DerE
         report(LirraText(IDS_LIRRA_CERT_FILE_UNREADABLE, {path, cause}));
         return std::string();
     }
-    std::string der;
-    switch (DecodeCertificateFile(contents, der, cause)) {
-    case CertificateFileKind::Der:
-        return path;
-    case CertificateFileKind::Unusable:
-        report(LirraText(IDS_LIRRA_CERT_DECODE_FAILED, {path, cause}));
+    SlotDer slotDer;
+    CertificateProblem problem;
+    const bool decoded = DecodeSlotFile(contents, slot, slotDer, problem);
+    Platform::CleanseBytes(contents);
+    if (!decoded) {
+        report(LirraText(IDS_LIRRA_CERT_DECODE_FAILED, {path, problem.Text()}));
         return std::string();
-    case CertificateFileKind::Decoded:
-        break;
     }
+    if (slotDer.fileAsIs) {
+        Platform::CleanseBytes(slotDer.der);
+        return path;
+    }
+    std::vector<unsigned char> bytes(slotDer.der.begin(), slotDer.der.end());
+    Platform::CleanseBytes(slotDer.der);
     std::string derPath;
     std::string error;
-    if (!files.Write(std::vector<unsigned char>(der.begin(), der.end()), derPath, error)) {
+    const bool written = files.Write(bytes, derPath, error);
+    Platform::CleanseBytes(bytes);
+    if (!written) {
         report(LirraText(IDS_LIRRA_DER_FILE_FAILED, {path, error}));
         return std::string();
     }

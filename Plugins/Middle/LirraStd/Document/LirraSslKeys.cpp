@@ -51,12 +51,12 @@ template <class T> KeyReply SslTemplateId(size_t n) {
     };
 }
 
-template <class R> KeyReply DerPath(std::vector<R> CLirraSSL::*list) {
-    return [list](CLirraStdDocument& d, int index) {
+template <class R> KeyReply DerPath(std::vector<R> CLirraSSL::*list, CertificateSlot slot) {
+    return [list, slot](CLirraStdDocument& d, int index) {
         const std::vector<R>& records = d.GetLirraConfigs().ssl.*list;
         if (index < 0 || size_t(index) >= records.size())
             return Answer::None();
-        return Answer::Text(d.GetDerFile(records[size_t(index)].path));
+        return Answer::Text(d.GetDerFile(records[size_t(index)].path, slot));
     };
 }
 
@@ -118,9 +118,9 @@ const std::vector<KeyRow>& SslRows() {
          [](CLirraStdDocument& d, int index) {
              return RecordAt(d.GetLirraConfigs().ssl.clientPrivateKeys, index, &PrivateKeyInfo::variableName);
          }},
-        {"CFG_SSL_RCERT_INFO_PATH", DerPath(&S::rootCertificates)},
-        {"CFG_SSL_CCERT_INFO_PATH", DerPath(&S::clientCertificates)},
-        {"CFG_SSL_PKEY_INFO_PATH", DerPath(&S::clientPrivateKeys)},
+        {"CFG_SSL_RCERT_INFO_PATH", DerPath(&S::rootCertificates, CertificateSlot::Certificate)},
+        {"CFG_SSL_CCERT_INFO_PATH", DerPath(&S::clientCertificates, CertificateSlot::Certificate)},
+        {"CFG_SSL_PKEY_INFO_PATH", DerPath(&S::clientPrivateKeys, CertificateSlot::PrivateKey)},
     };
     return rows;
 }
@@ -192,9 +192,9 @@ int CLirraStdDocument::GetForwardingParam(const char* key, int, int index, int, 
     return Respond(ForwardingRows(), &CLirraStdDocument::IsForwardingAvailable, *this, key, index, value);
 }
 
-std::string CLirraStdDocument::GetDerFile(const std::string& path) {
+std::string CLirraStdDocument::GetDerFile(const std::string& path, CertificateSlot slot) {
     const std::string file = path.empty() ? path : ResolveProjectPath(path);
-    return DerFileOf(file, m_derFiles, [](const std::string& text) {
+    return DerFileOf(file, slot, m_derFiles, [](const std::string& text) {
         // A headless run is never held up by a box: the text is a line of the output.
         if (Platform::IsWindowMode())
             MessageBox(nullptr, text.c_str(), nullptr, MB_TOPMOST | MB_ICONERROR);

@@ -159,6 +159,11 @@ public:
     // code would register it, against the kernel's; one line per object the
     // kernel lacks or holds otherwise. Nothing without a kernel that answers.
     void CheckKernelObjects(std::vector<std::string>& errors);
+    // Validation of the files the project names (LirraCertificateChecks.cpp):
+    // every SSL certificate and key file decoded and checked for its slot's
+    // kind, the certificates' sizes and count, and every stored path code
+    // page 932 cannot hold; one line per problem naming the entry.
+    void CheckProjectFiles(std::vector<std::string>& errors);
 
     // --- Sockets and kernel objects of the applications (LirraClientAppObjects.cpp) ---
     // The template sockets of an application added (use) or removed.
@@ -261,7 +266,7 @@ public:
     CLirraLuaBinder& GetLuaBinder() { return m_luaBinder; }
     // A DER file of a certificate or key file for the generator (DerFileOf);
     // what cannot be used is shown in a box, or logged in a headless run.
-    std::string GetDerFile(const std::string& path);
+    std::string GetDerFile(const std::string& path, CertificateSlot slot);
     const CLirraDerFiles& GetDerFiles() const { return m_derFiles; }
 
     // A file of the installation this project needs and cannot use (the

@@ -71,6 +71,7 @@ bool CLirraStdDocument::Validate(LogCallback cb) {
         if (device.second > 1)
             errors.push_back(LirraText(IDS_LIRRA_RAW_ONE_PER_DEVICE, {device.first}));
 
+    CheckProjectFiles(errors);
     // What the generators write is only checked when they run; the kernel's
     // objects also when the stack is off (none of its own may stay).
     if (m_configs.use)

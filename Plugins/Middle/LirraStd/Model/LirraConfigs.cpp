@@ -152,6 +152,8 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
         out->libversion = ReadPtreeNumber<int>(section, "<xmlattr>.libversion", 200);
     }
     Reset();
+    m_readLog.Clear();
+    CZoltReadScope reading(m_readLog);
 
     const ptree& general = section.find("General")->second;
     use = ReadPtreeBool(general, "CFG_LIRRA_USE", false);

@@ -7,6 +7,7 @@
 #include "Common/TalXmlReader.h"
 #include "Encoding/Babel.h"
 #include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -282,12 +283,18 @@ inline void TakeValue(const std::string_view* text, unsigned flags, const std::s
     field = *text;
     if (flags & kKeyUnquote)
         field = Unquoted(field);
-    // Only what is UTF-8 is converted back: a text written by hand in code
-    // page 932 stays as it was read rather than turning into '?'.
-    std::string held;
-    if ((flags & kKeyUtf8) && babel::utf8_to_sjis_cp932_exact(field, held))
-        field = held;
 }
+
+// A UTF-8 text read (a path) converted to code page 932 when it holds it
+// exactly; else it stays as it was read, a text written by hand in code page
+// 932 as well as a path with a character code page 932 cannot hold (which
+// the read log reports), rather than turning into '?'.
+inline void TakeUtf8(const char* key, bool found, unsigned flags, std::string& field) {
+    std::string held;
+    if (found && (flags & kKeyUtf8) && ZoltReadStoredPath(key, field, held))
+        field = std::move(held);
+}
+template <class T> void TakeUtf8(const char*, bool, unsigned, T&) {}
 
 template <class T>
 void ReadValue(const boost::property_tree::ptree& node, const char* key, unsigned flags, const T& whenMissing,
@@ -295,6 +302,7 @@ void ReadValue(const boost::property_tree::ptree& node, const char* key, unsigne
     auto child = node.get_child_optional(boost::property_tree::ptree::path_type(key, '.'));
     const std::string_view text = child ? std::string_view(child->data()) : std::string_view();
     TakeValue(child ? &text : nullptr, flags, whenMissing, field);
+    TakeUtf8(key, bool(child), flags, field);
 }
 
 constexpr std::string_view kAttributePrefix = "<xmlattr>.";
@@ -317,6 +325,7 @@ void ReadValue(const TalXmlFlatElement& element, const char* key, unsigned flags
     else
         found = element.Child(name, text);
     TakeValue(found ? &text : nullptr, flags, whenMissing, field);
+    TakeUtf8(key, found, flags, field);
 }
 
 inline std::string Format(bool value, unsigned) {
@@ -326,7 +335,7 @@ template <class T> std::enable_if_t<std::is_integral<T>::value, std::string> For
     return std::to_string(value);
 }
 inline std::string Format(const std::string& value, unsigned flags) {
-    std::string text = flags & kKeyUtf8 ? babel::sjis_cp932_to_utf8(value) : value;
+    std::string text = flags & kKeyUtf8 ? ZoltStoredPathText(value) : value;
     return (flags & kKeyQuoted) == kKeyQuoted ? "\"" + text + "\"" : text;
 }
 

@@ -3,8 +3,8 @@
 #include "LirraStdResourceTable.h"
 #include "NetNumbers.h"
 
-#include "Encoding/Babel.h"
 #include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltSettingReading.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
@@ -28,15 +28,24 @@ void LoadRecords(const ptree& node, const char* name, std::vector<Record>& list,
     for (const auto& child : node) {
         if (child.first != name)
             continue;
+        // What cannot be read is named as validation names the record.
+        const std::string object = std::string("SSL ") + name + " " + std::to_string(list.size() + 1);
+        CZoltReadObject reading(object);
         Record record;
         read(child.second, record);
         if (FindCertificateInfo(list.begin(), list.end(), record) == list.end())
             list.push_back(record);
+        else if (CZoltReadScope* scope = CZoltReadScope::Current())
+            scope->Log().Take(object, "CFG_LIRRA_SSL_PATH"); // a record not kept names no file
     }
 }
 
+// A path code page 932 cannot hold stays as the project holds it (and is
+// reported), never with '?' in its place, which could name another file.
 std::string ReadPath(const ptree& node) {
-    return babel::utf8_to_sjis_cp932(ReadPtreeText(node, "CFG_LIRRA_SSL_PATH", ""));
+    const std::string stored = ReadPtreeText(node, "CFG_LIRRA_SSL_PATH", "");
+    std::string held;
+    return ZoltReadStoredPath("CFG_LIRRA_SSL_PATH", stored, held) ? held : stored;
 }
 
 void ReadCertificate(const ptree& node, CertificateInfo& record) {
@@ -56,7 +65,7 @@ void ReadPrivateKey(const ptree& node, PrivateKeyInfo& record) {
 
 void SaveCertificate(ptree& node, const CertificateInfo& record) {
     node.add("CFG_LIRRA_SSL_VARIABLE_NAME", record.variableName);
-    node.add("CFG_LIRRA_SSL_PATH", babel::sjis_cp932_to_utf8(record.path));
+    node.add("CFG_LIRRA_SSL_PATH", ZoltStoredPathText(record.path));
     node.add("CFG_LIRRA_SSL_CIPHER_NAME", record.cipherName);
     node.add("CFG_LIRRA_SSL_KEY_LENGTH", record.keyLength);
     node.add("CFG_LIRRA_SSL_SUBJECT", record.subject);
@@ -64,7 +73,7 @@ void SaveCertificate(ptree& node, const CertificateInfo& record) {
 
 void SavePrivateKey(ptree& node, const PrivateKeyInfo& record) {
     node.add("CFG_LIRRA_SSL_VARIABLE_NAME", record.variableName);
-    node.add("CFG_LIRRA_SSL_PATH", babel::sjis_cp932_to_utf8(record.path));
+    node.add("CFG_LIRRA_SSL_PATH", ZoltStoredPathText(record.path));
     node.add("CFG_LIRRA_SSL_KEY_LENGTH", record.keyLength);
     node.add("CFG_LIRRA_SSL_PUBLIC_EXPONENT", record.publicExponent);
 }

@@ -4,6 +4,8 @@
 
 #include "AppTestSupport.h"
 
+#include "Platform/testsupport/TestCertificates.h"
+
 #include <sys/stat.h>
 
 using namespace lirraapp;
@@ -18,6 +20,22 @@ const char* const kSslDescription = R"(<Settings><Configurations><Category name=
 const std::string kDer("0\x03\x02\x01\x00", 5);
 const char* const kPem = "-----BEGIN CERTIFICATE-----\nMAMCAQA=\n-----END CERTIFICATE-----\n";
 
+std::string Text(const std::vector<unsigned char>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A certificate and its RSA key, made once for the tests of this program.
+struct MadeCertificate {
+    MadeCertificate() : key(1024), certificate(Platform::Test::MakeTestCertificate(key, {{"CN", "evb"}})) {}
+    Platform::Test::CTestKey key;
+    Platform::Test::TestCertificate certificate;
+};
+
+const MadeCertificate& Made() {
+    static const MadeCertificate made;
+    return made;
+}
+
 unsigned Mode(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 ? unsigned(info.st_mode & 07777) : 0u;
@@ -29,9 +47,9 @@ struct SslFixture {
     SslFixture() {
         testsupport::WriteFile(lirra.folder + "/ssl/LirraSsl.dexml", kSslDescription);
         lirra.New();
-        testsupport::WriteFile(lirra.folder + "/root.pem", kPem);
-        testsupport::WriteFile(lirra.folder + "/client.der", kDer);
-        testsupport::WriteFile(lirra.folder + "/key.pem", std::string("MAMC\r\nAQA=\r\n"));
+        testsupport::WriteFile(lirra.folder + "/root.pem", Made().certificate.pem);
+        testsupport::WriteFile(lirra.folder + "/client.der", Text(Made().certificate.der));
+        testsupport::WriteFile(lirra.folder + "/key.pem", Made().key.Pkcs8Pem());
         CLirraSSL& ssl = lirra.Configs().ssl;
         ssl.rootCertificates = {{"root_ca", lirra.folder + "/root.pem", "", "", ""},
                                 {"missing", lirra.folder + "/gone.pem", "", "", ""},
@@ -90,10 +108,12 @@ TEST(SslKeys, CertificatesAndKeysAsDerFilesInAPrivateFolder) {
     const std::string first = Text(document, "CFG_SSL_RCERT_INFO_PATH", 0);
     const std::string second = Text(document, "CFG_SSL_RCERT_INFO_PATH", 0);
     const std::string key = Text(document, "CFG_SSL_PKEY_INFO_PATH", 0);
-    // Every query of a PEM file gives a new file with the decoded bytes.
+    // Every query of a PEM file gives a new file with the decoded bytes; the
+    // PKCS#8 key gives the PKCS#1 key it wraps, which the target reads.
     EXPECT_NE(first, second);
+    EXPECT_EQ(testsupport::ReadFile(first), Text(Made().certificate.der));
+    EXPECT_EQ(testsupport::ReadFile(key), Text(Made().key.Pkcs1Der()));
     for (const std::string& der : {first, second, key}) {
-        EXPECT_EQ(testsupport::ReadFile(der), kDer) << der;
         EXPECT_EQ(Mode(der), 0600u) << der;
         EXPECT_EQ(fs::path(der).parent_path().string(), document->GetDerFiles().GetFolder());
     }
@@ -133,13 +153,14 @@ TEST(SslKeys, AFileThatCannotBeReadIsALineNotABox) {
 // A file is PEM, DER or Base64 of DER, or it is reported: never passed on
 // as if it were DER.
 TEST(SslKeys, CertificateFilesThatCannotBeDecoded) {
+    CLirraPlugin lirra; // the texts of the plug-in
     const std::string begin = "-----BEGIN CERTIFICATE-----\n";
     const std::string end = "-----END CERTIFICATE-----\n";
     const struct {
         const char* name;
         std::string contents;
         CertificateFileKind kind;
-        std::string cause;
+        std::string problem;
     } cases[] = {
         {"PEM", kPem, CertificateFileKind::Decoded, ""},
         {"PEM with CRLF and text around it", "subject=x\r\n" + begin + "MAMC\r\nAQA=\r\n" + end + "\n",
@@ -147,32 +168,35 @@ TEST(SslKeys, CertificateFilesThatCannotBeDecoded) {
         {"DER", kDer, CertificateFileKind::Der, ""},
         {"Base64 alone", "MAMCAQA=\n", CertificateFileKind::Decoded, ""},
         {"BEGIN without END", begin + "MAMCAQA=\n", CertificateFileKind::Unusable,
-         "\"-----BEGIN CERTIFICATE-----\" without its \"-----END CERTIFICATE-----\""},
+         "PEM ブロック \"-----BEGIN CERTIFICATE-----\" に \"-----END CERTIFICATE-----\" の行がありません。"},
         {"another END", begin + "MAMCAQA=\n-----END PRIVATE KEY-----\n", CertificateFileKind::Unusable,
-         "\"-----BEGIN CERTIFICATE-----\" without its \"-----END CERTIFICATE-----\""},
+         "PEM ブロック \"-----BEGIN CERTIFICATE-----\" に \"-----END CERTIFICATE-----\" の行がありません。"},
+        {"two blocks", std::string(kPem) + kPem, CertificateFileKind::Unusable,
+         "PEM ブロックが 2 個あります (CERTIFICATE, CERTIFICATE)。1 つのファイルには証明書か鍵を 1 "
+         "つだけ入れてください。"},
         {"a bad Base64 character", begin + "MAMC*QA=\n" + end, CertificateFileKind::Unusable,
-         "the block is no Base64 text (a character outside Base64, or a length that is no multiple of 4)"},
+         "PEM ブロックが Base64 ではありません (Base64 以外の文字か、4 の倍数でない長さ)。"},
         {"a bad length", begin + "MAMCAQA\n" + end, CertificateFileKind::Unusable,
-         "the block is no Base64 text (a character outside Base64, or a length that is no multiple of 4)"},
+         "PEM ブロックが Base64 ではありません (Base64 以外の文字か、4 の倍数でない長さ)。"},
         {"an encrypted key (PKCS #8)",
          "-----BEGIN ENCRYPTED PRIVATE KEY-----\nMAMCAQA=\n-----END ENCRYPTED PRIVATE KEY-----\n",
-         CertificateFileKind::Unusable, "an encrypted key: the target needs it unencrypted"},
+         CertificateFileKind::Unusable, "暗号化された鍵です。ターゲットには暗号化されていない鍵が必要です。"},
         {"an encrypted key (PEM headers)",
          "-----BEGIN RSA PRIVATE KEY-----\nProc-Type: 4,ENCRYPTED\nDEK-Info: AES-128-CBC,00\n\nMAMCAQA=\n"
          "-----END RSA PRIVATE KEY-----\n",
-         CertificateFileKind::Unusable, "an encrypted key: the target needs it unencrypted"},
+         CertificateFileKind::Unusable, "暗号化された鍵です。ターゲットには暗号化されていない鍵が必要です。"},
         {"Base64 of no DER", begin + "AAAA\n" + end, CertificateFileKind::Unusable,
-         "the block holds no DER certificate or key"},
-        {"truncated DER", kDer.substr(0, 4), CertificateFileKind::Unusable, "neither PEM nor DER"},
-        {"text", "hello\n", CertificateFileKind::Unusable, "neither PEM nor DER"},
-        {"empty", "", CertificateFileKind::Unusable, "neither PEM nor DER"},
+         "PEM ブロックに DER の証明書も鍵もありません。"},
+        {"truncated DER", kDer.substr(0, 4), CertificateFileKind::Unusable, "PEM でも DER でもありません。"},
+        {"text", "hello\n", CertificateFileKind::Unusable, "PEM でも DER でもありません。"},
+        {"empty", "", CertificateFileKind::Unusable, "PEM でも DER でもありません。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string der;
-        std::string cause;
-        EXPECT_EQ(DecodeCertificateFile(c.contents, der, cause), c.kind);
-        EXPECT_EQ(cause, c.cause);
+        CertificateProblem problem;
+        EXPECT_EQ(DecodeCertificateFile(c.contents, der, problem), c.kind);
+        EXPECT_EQ(problem ? problem.Text() : "", Cp932(c.problem));
         EXPECT_EQ(der, c.kind == CertificateFileKind::Decoded ? kDer : "");
     }
 }
@@ -193,7 +217,7 @@ local out = io.open(ZoltGetOutputFile(), "wb")
 out:write(path, "\n", #bytes, "\n")
 out:close()
 )");
-    testsupport::WriteFile(lirra.folder + "/key.pem", kPem);
+    testsupport::WriteFile(lirra.folder + "/key.pem", Made().key.Pkcs1Pem());
     lirra.New();
     lirra.Configs().use = true;
     lirra.Configs().ssl.clientPrivateKeys = {{"client_key", lirra.folder + "/key.pem", "", ""}};
@@ -201,7 +225,7 @@ out:close()
     ASSERT_EQ(lirra.Plugin()->GenerateSource(out.c_str(), "GCC"), 0);
     const std::string written = testsupport::ReadFile(out + "/key.c");
     const std::string path = written.substr(0, written.find('\n'));
-    EXPECT_EQ(written.substr(written.find('\n') + 1), "5\n");
+    EXPECT_EQ(written.substr(written.find('\n') + 1), std::to_string(Made().key.Pkcs1Der().size()) + "\n");
     EXPECT_FALSE(path.empty());
     EXPECT_FALSE(fs::exists(path));
     EXPECT_FALSE(fs::exists(fs::path(path).parent_path()));

@@ -58,6 +58,8 @@ TEST_F(SslRoad, CertificatesAndForwardingReachTheGeneratedFiles) {
     HWND general = tab(0);
     ASSERT_TRUE(Checked(general, IDC_SSL_USE)) << "the sample uses SSL";
     EnterAndLeave(general, IDC_SSL_MAX_SESSION, "4");
+    // Room for the second root certificate.
+    EnterAndLeave(general, IDC_SSL_CA_CERT_MAX, "2");
     Platform::CFileDialogRecorder files;
     ClickOn(tab(1), IDC_SSL_ROOT_ADD);
     files.results.push_back({IDOK, {rootPath}, ""});

@@ -117,8 +117,8 @@ function M.login_users(f, prefix, name)
   end
   local rows = {}
   for i = 0, count - 1 do
-    rows[#rows + 1] = string.format("{ %s, %s }", gen.quoted(gen.text(prefix .. "_USER_NAME", i)),
-      gen.quoted(gen.text(prefix .. "_USER_PASS", i)))
+    rows[#rows + 1] = string.format("{ %s, %s }", gen.c_string(gen.text(prefix .. "_USER_NAME", i)),
+      gen.c_string(gen.text(prefix .. "_USER_PASS", i)))
   end
   f.array("LIRRA_LOGIN_USER", name, rows)
   return name, count
@@ -139,7 +139,7 @@ function M.text_or_null(text)
   if text == nil or text == "" then
     return "NULL"
   end
-  return gen.quoted(text)
+  return gen.c_string(text)
 end
 
 -- A drive letter as a C character ('C' when none is given).

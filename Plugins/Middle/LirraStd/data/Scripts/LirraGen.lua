@@ -5,15 +5,6 @@
 
 local M = require("ZoltGen").extend("TCP/IP settings")
 
--- A C string literal of a text of the project; control characters and the
--- bytes of code page 932 are written as octal escapes, so that the source
--- is plain ASCII for every compiler.
-function M.quoted(text)
-  return '"' .. text:gsub('[\\"]', "\\%0"):gsub("[%c\128-\255]", function(c)
-    return string.format("\\%03o", c:byte())
-  end) .. '"'
-end
-
 -- In a list run for a feature the project does not use, a file is written
 -- in this form: it says so and defines nothing, so that no older file of the
 -- name stays behind claiming the feature. True when it wrote the file (the

@@ -94,7 +94,7 @@ if #interfaces > 0 then
     end
     local ops = #lists[i] > 0 and string.format("lirra_netif%d_ops, %dU", i, #lists[i]) or "NULL, 0U"
     w.line("    /* %s */", name)
-    w.line("    { %s, %s, %dU, %dU,", gen.quoted(name), gen.quoted(device), gen.int("CFG_LIRRA_IFMTU", index),
+    w.line("    { %s, %s, %dU, %dU,", gen.c_string(name), gen.c_string(device), gen.int("CFG_LIRRA_IFMTU", index),
            gen.int("CFG_LIRRA_IFVLAN", index))
     w.line("      { %s }, %dU, %dU,", mac, dhcp, checkdup)
     w.line("      %sU, %sU, %sU,", ipaddr, netmask, gateway)
@@ -117,7 +117,7 @@ if #sockets > 0 then
   for i, name in ipairs(sockets) do
     local index = i - 1
     local netif = positions[gen.text("CFG_LIRRA_SOC_BINDIF", index)] or -1
-    w.line("    { %s, %d, %dU, %dU, %dU, %dU, %dU, %d, %d, %d, %d },", gen.quoted(name), netif,
+    w.line("    { %s, %d, %dU, %dU, %dU, %dU, %dU, %d, %d, %d, %d },", gen.c_string(name), netif,
            gen.int("CFG_LIRRA_SOC_IPVER", index), gen.int("CFG_LIRRA_SOCPROTO", index),
            gen.int("CFG_LIRRA_SOCPORT", index) % 65536, gen.int("CFG_LIRRA_SOC_SNDBUF", index),
            gen.int("CFG_LIRRA_SOC_RCVBUF", index), gen.int("CFG_LIRRA_SOC_SNDTMO", index),

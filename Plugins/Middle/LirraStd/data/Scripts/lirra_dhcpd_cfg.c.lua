@@ -41,7 +41,7 @@ for s = 0, count - 1 do
         if text == nil or #data == 255 then
           break
         end
-        data[#data + 1] = app.quoted(text)
+        data[#data + 1] = app.c_string(text)
       end
       local dataTable = "NULL"
       if #data > 0 then

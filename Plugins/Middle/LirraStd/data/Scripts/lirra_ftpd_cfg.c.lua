@@ -26,7 +26,7 @@ if app.int("CFG_LIRRA_FTPD_USE_AUTHCBK") ~= 0 then
   auth = f.func(app.text("CFG_LIRRA_FTPD_AUTHCBK"), "BOOL %s(const char *name, const char *password)",
     "CFG_LIRRA_FTPD_AUTHCBK")
 end
-local syst = app.int("CFG_LIRRA_FTPD_USE_SYSTCMD") ~= 0 and app.quoted(app.text("CFG_LIRRA_FTPD_SYSTCMD")) or "NULL"
+local syst = app.int("CFG_LIRRA_FTPD_USE_SYSTCMD") ~= 0 and app.c_string(app.text("CFG_LIRRA_FTPD_SYSTCMD")) or "NULL"
 f.line("")
 f.line("const LIRRA_FTPD_CFG lirra_ftpd_cfg = {")
 f.line("    lirra_ftpd_session, %dU, %s, %s,", sessions, app.flag("CFG_LIRRA_FTPD_MAINOUT"),

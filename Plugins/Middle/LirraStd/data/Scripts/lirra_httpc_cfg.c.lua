@@ -15,8 +15,8 @@ if app.int("CFG_LIRRA_HTTPC_CHDR") ~= 0 then
     if name == nil then
       break
     end
-    headers[#headers + 1] = string.format("{ %s, %s, %s, %s }", app.quoted(name),
-      app.quoted(app.text("CFG_LIRRA_HTTPC_CHDR_VALUE", i)), app.flag("CFG_LIRRA_HTTPC_CHDR_REQUEST", i),
+    headers[#headers + 1] = string.format("{ %s, %s, %s, %s }", app.c_string(name),
+      app.c_string(app.text("CFG_LIRRA_HTTPC_CHDR_VALUE", i)), app.flag("CFG_LIRRA_HTTPC_CHDR_REQUEST", i),
       app.flag("CFG_LIRRA_HTTPC_CHDR_RESPONSE", i))
     i = i + 1
   end

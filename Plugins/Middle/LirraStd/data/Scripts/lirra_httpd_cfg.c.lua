@@ -38,11 +38,11 @@ for i = 0, count - 1 do
   -- resource names the function that answers.
   if kind:match("^[^/]*") == "cgi" then
     local cgi = f.func(resource, "ER %s(LIRRA_SOC socket, const char *query, VP reply)", "CFG_LIRRA_HTTPD_CONTENT_RES")
-    contents[#contents + 1] = string.format("{ %s, %s, NULL, 0U, %s, %d }", app.quoted(url), app.quoted(kind), cgi, ext)
+    contents[#contents + 1] = string.format("{ %s, %s, NULL, 0U, %s, %d }", app.c_string(url), app.c_string(kind), cgi, ext)
   else
     local size = data(resource, i)
-    contents[#contents + 1] = string.format("{ %s, %s, lirra_httpd_data%d, %dU, NULL, %d }", app.quoted(url),
-      app.quoted(kind), i, size, ext)
+    contents[#contents + 1] = string.format("{ %s, %s, lirra_httpd_data%d, %dU, NULL, %d }", app.c_string(url),
+      app.c_string(kind), i, size, ext)
   end
 end
 if count > 0 then

@@ -31,7 +31,7 @@ local autoId = app.int("CFG_LIRRA_MQTTC_AUTOID_USE") ~= 0
 f.line("")
 f.line("const LIRRA_MQTTC_CFG lirra_mqttc_cfg = {")
 f.line("    lirra_mqttc_client, %dU, %s, %s,", clients, app.flag("CFG_LIRRA_MQTTC_SSL"), autoId and "1U" or "0U")
-f.line("    %s,", autoId and "NULL" or app.quoted(app.text("CFG_LIRRA_MQTTC_CLI_ID")))
+f.line("    %s,", autoId and "NULL" or app.c_string(app.text("CFG_LIRRA_MQTTC_CLI_ID")))
 f.line("    %s, %s, %s,", app.count("CFG_LIRRA_MQTTC_MSG_SIZE"), app.count("CFG_LIRRA_MQTTC_RCV_BUFFER_CNT"),
   app.count("CFG_LIRRA_MQTTC_SND_BUFFER_CNT"))
 f.line("    %s", f.func(app.text("CFG_LIRRA_MQTTC_RX_CALLBACK"), "void %s(UINT client, const UB *message, UINT size)",

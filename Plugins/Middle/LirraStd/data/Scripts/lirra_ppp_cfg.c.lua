@@ -30,7 +30,7 @@ for i = 0, app.int("CFG_LIRRA_IF_COUNT") - 1 do
     end
     local auth = app.int("CFG_LIRRA_PPP_AUTH_PROTO", i)
     local function secret(key)
-      return auth == 2 and "NULL" or app.quoted(app.text(key, i))
+      return auth == 2 and "NULL" or app.c_string(app.text(key, i))
     end
     local function object(kind, key)
       return app.object(kind, app.text(key, i), link)
@@ -42,7 +42,7 @@ for i = 0, app.int("CFG_LIRRA_IF_COUNT") - 1 do
         app.int("CFG_LIRRA_PPP_MODEM_BAUD", i), choice(flows, "CFG_LIRRA_PPP_MODEM_FLOW", i, link),
         choice(auths, "CFG_LIRRA_PPP_AUTH_PROTO", i, link)),
       string.format("  %s, %s, %s,", secret("CFG_LIRRA_PPP_USERNAME"), secret("CFG_LIRRA_PPP_PASSWORD"),
-        app.quoted(app.text("CFG_LIRRA_PPP_DIAL", i))),
+        app.c_string(app.text("CFG_LIRRA_PPP_DIAL", i))),
       -- The project keeps 0 for "compress".
       string.format("  %s, %dU, %dU, %dU,", app.int("CFG_LIRRA_PPP_VJ_COMPRESS", i) == 0 and "1U" or "0U",
         app.int("CFG_LIRRA_PPP_VJ_SLOTS", i), app.int("CFG_LIRRA_PPP_RETRY_CNT", i),

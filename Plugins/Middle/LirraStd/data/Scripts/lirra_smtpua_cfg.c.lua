@@ -11,7 +11,7 @@ f.line("static const LIRRA_SOC lirra_smtpua_socket[1] = { %s };", app.socket(app
 f.line("")
 f.line("const LIRRA_SMTPUA_CFG lirra_smtpua_cfg = {")
 f.line("    { lirra_smtpua_socket, 1U, %s, 0U },", app.flag("CFG_LIRRA_SMTPUA_SSL"))
-f.line("    %s,", app.quoted(app.text("CFG_LIRRA_SMTPUA_MIME_BND_HEAD")))
+f.line("    %s,", app.c_string(app.text("CFG_LIRRA_SMTPUA_MIME_BND_HEAD")))
 local timeouts = {}
 for _, name in ipairs({ "CMD", "INIT", "MAIL", "RCPT", "DATA1", "DATA2", "DATA3" }) do
   timeouts[#timeouts + 1] = app.count("CFG_LIRRA_SMTPUA_TMO_" .. name)

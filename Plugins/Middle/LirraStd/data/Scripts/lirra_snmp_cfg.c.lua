@@ -54,7 +54,7 @@ local communities = app.int("CFG_LIRRA_SNMP_COM_COUNT")
 if communities > 0 then
   local rows = {}
   for i = 0, communities - 1 do
-    rows[#rows + 1] = { string.format("{ %s, %s }", app.quoted(app.text("CFG_LIRRA_SNMP_COM_NANE", i)),
+    rows[#rows + 1] = { string.format("{ %s, %s }", app.c_string(app.text("CFG_LIRRA_SNMP_COM_NANE", i)),
       app.count("CFG_LIRRA_SNMP_COM_STS", i)), note(app.text("CFG_LIRRA_SNMP_COM_STS_STR", i)) }
   end
   f.array("LIRRA_SNMP_COMMUNITY", "lirra_snmp_community", rows)
@@ -63,7 +63,7 @@ local trapCount = app.int("CFG_LIRRA_SNMP_TRAP_COUNT")
 if trapCount > 0 then
   local rows = {}
   for i = 0, trapCount - 1 do
-    rows[#rows + 1] = { string.format("{ %s, %s, %s, %d, %sU, %s }", app.quoted(app.text("CFG_LIRRA_SNMP_TRAP_NANE", i)),
+    rows[#rows + 1] = { string.format("{ %s, %s, %s, %d, %sU, %s }", app.c_string(app.text("CFG_LIRRA_SNMP_TRAP_NANE", i)),
       app.count("CFG_LIRRA_SNMP_TRAP_PORT", i), app.count("CFG_LIRRA_SNMP_TRAP_IPVER", i),
       app.netif(app.text("CFG_LIRRA_SNMP_TRAP_NET_DEV_NUM", i)), app.text("CFG_LIRRA_SNMP_TRAP_IPADDR", i),
       app.count("CFG_LIRRA_SNMP_TRAP_VER", i)), note(app.text("CFG_LIRRA_SNMP_TRAP_VER_STR", i)) }
@@ -88,7 +88,7 @@ for _, name in ipairs({ "IF", "AT", "IP", "ICMP", "TCP", "UDP", "SNMP" }) do
 end
 f.line("    %s,", table.concat(groups, ", "))
 for _, name in ipairs({ "DESCR", "OBJECTID", "CONTACT", "NAME", "LOCATION" }) do
-  f.line("    %s,", app.quoted(app.text("CFG_LIRRA_SNMP_MIB_SYS_" .. name)))
+  f.line("    %s,", app.c_string(app.text("CFG_LIRRA_SNMP_MIB_SYS_" .. name)))
 end
 f.line("    %s,", app.count("CFG_LIRRA_SNMP_MIB_SYS_SERVICES"))
 f.line("    %s,", f.func(app.text("CFG_LIRRA_SNMP_CBK"), "ER %s(UINT request, VP data)", "CFG_LIRRA_SNMP_CBK"))

@@ -13,7 +13,7 @@ f.line("    %s,", app.socket(app.text("CFG_LIRRA_SNTPC_SOCID"), what))
 if app.int("CFG_LIRRA_SNTPC_SAMPLE_OUT") ~= 0 then
   f.line("    1U, %s, %s,", app.object("task", app.text("CFG_LIRRA_SNTPC_SAMPLE_TSKID", 0), what),
     app.object("event flag", app.text("CFG_LIRRA_SNTPC_SAMPLE_FLG"), what))
-  f.line("    %s, %s, %s", app.quoted(app.text("CFG_LIRRA_SNTPC_ST_SVRIPA")), app.count("CFG_LIRRA_SNTPC_ST_ADJSEC"),
+  f.line("    %s, %s, %s", app.c_string(app.text("CFG_LIRRA_SNTPC_ST_SVRIPA")), app.count("CFG_LIRRA_SNTPC_ST_ADJSEC"),
     f.func(app.text("CFG_LIRRA_SNTPC_ST_USRCBK"), "void %s(ER result, UW seconds)", "CFG_LIRRA_SNTPC_ST_USRCBK"))
 else
   f.line("    0U, 0, 0, NULL, 0U, NULL")

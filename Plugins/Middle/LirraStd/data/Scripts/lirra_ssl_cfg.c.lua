@@ -65,7 +65,7 @@ local function list(prefix, noun, table)
     local bytes = app.project_file(path, record)
     f.line("")
     app.byte_array(f, "static const UB " .. name, bytes)
-    rows[#rows + 1] = string.format("{ %s, %s, %dU }", app.quoted(name), name, #bytes)
+    rows[#rows + 1] = string.format("{ %s, %s, %dU }", app.c_string(name), name, #bytes)
   end
   f.array("LIRRA_SSL_DER", table, rows)
   return table, count

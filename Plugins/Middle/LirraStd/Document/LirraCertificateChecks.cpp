@@ -1,0 +1,106 @@
+// Validation of the files the project names: the SSL certificates and keys
+// are decoded here, before any file is generated, and must be what their
+// slot says, fit the sizes and counts of the SSL settings and be named by a
+// path code page 932 holds; the HTTP server's content paths must be such
+// paths too. Each problem is one line naming the entry, its key and the path
+// as the project holds it.
+
+#include "LirraStdDocument.h"
+
+#include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
+#include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
+
+#include "Common/NativePath.h"
+#include "Platform/CertificateDecode.h"
+#include "PluginFramework/ZoltProjectFile.h"
+#include "PluginFramework/ZoltSettingReading.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr const char kSection[] = "Middle-Lirra";
+constexpr const char kPathKey[] = "CFG_LIRRA_SSL_PATH";
+constexpr const char kContentKey[] = "CFG_LIRRA_HTTPD_CONTENT_RES";
+
+std::string Line(const std::string& object, const std::vector<ZoltKeyValue>& keys,
+                 const std::string& problem) {
+    return ZoltpSettingLine(kSection, object, keys, problem);
+}
+
+// The line of a stored path code page 932 cannot hold, the path as the read log shows it.
+std::string UnheldPathLine(const std::string& object, const ZoltReadFinding& finding) {
+    return Line(object, {{finding.key, finding.text}}, ZoltpProblemUnreadable(finding.limits));
+}
+
+} // namespace
+
+void CLirraStdDocument::CheckProjectFiles(std::vector<std::string>& errors) {
+    CZoltReadLog& log = m_configs.GetReadLog();
+
+    // Every HTTP content path the reading could not hold, named by its
+    // content: the one whose resource is still the path as stored.
+    const auto* httpd = dynamic_cast<const CLirraHttpd*>(m_configs.apps.Find("HTTPd"));
+    for (const ZoltReadFinding& finding : std::vector<ZoltReadFinding>(log.GetFindings())) {
+        if (finding.key != kContentKey)
+            continue;
+        log.Take(finding.object, finding.key);
+        std::string object = finding.object;
+        for (size_t i = 0; httpd && i < httpd->contents.size(); ++i)
+            if (DescribeNativePath(httpd->contents[i].resource) == finding.text)
+                object = "NetApplication HTTPd Content " + std::to_string(i + 1);
+        errors.push_back(UnheldPathLine(object, finding));
+    }
+
+    // Every SSL path the reading could not hold; the others' files, when SSL is used.
+    const CLirraSSL& ssl = m_configs.ssl;
+    const bool used = m_configs.use && IsSSLAvailable() && ssl.enable;
+    if (used && ssl.rootCertificates.size() > size_t(std::max(ssl.caCertMax, 0)))
+        errors.push_back(
+            Line("SSL", {{"CFG_LIRRA_SSL_CA_CERT_MAX", std::to_string(ssl.caCertMax)}},
+                 LirraText(IDS_LIRRA_CERT_TOO_MANY_ROOTS, {std::to_string(ssl.rootCertificates.size())})));
+    auto records = [&](const char* child, const auto& list, CertificateSlot slot) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string object = std::string("SSL ") + child + " " + std::to_string(i + 1);
+            const std::string& path = list[i].path;
+            if (std::optional<ZoltReadFinding> finding = log.Take(object, kPathKey)) {
+                errors.push_back(UnheldPathLine(object, *finding));
+                continue;
+            }
+            if (!used)
+                continue;
+            const auto fail = [&](const std::string& problem) {
+                errors.push_back(Line(object, {{kPathKey, path}}, problem));
+            };
+            if (path.empty()) {
+                fail(LirraText(IDS_LIRRA_CERT_NO_FILE));
+                continue;
+            }
+            std::string contents;
+            std::string cause;
+            if (!ZoltReadProjectFile(ResolveProjectPath(path), contents, cause)) {
+                fail(LirraText(IDS_LIRRA_CERT_READ_FAILED, {cause}));
+                continue;
+            }
+            SlotDer der;
+            CertificateProblem problem;
+            const bool decoded = DecodeSlotFile(contents, slot, der, problem);
+            Platform::CleanseBytes(contents);
+            const size_t size = der.der.size();
+            Platform::CleanseBytes(der.der);
+            if (!decoded) {
+                // Without the certificate library the project is not at fault: generation says so.
+                if (!problem.InInstallation())
+                    fail(problem.Text());
+            } else if (slot == CertificateSlot::Certificate && size > size_t(std::max(ssl.certSize, 0))) {
+                errors.push_back(Line(
+                    object, {{kPathKey, path}, {"CFG_LIRRA_SSL_CERT_SIZE", std::to_string(ssl.certSize)}},
+                    LirraText(IDS_LIRRA_CERT_TOO_LARGE, {std::to_string(size)})));
+            }
+        }
+    };
+    records("RootCertificateInfo", ssl.rootCertificates, CertificateSlot::Certificate);
+    records("ClientCertificateInfo", ssl.clientCertificates, CertificateSlot::Certificate);
+    records("ClientPrivateKeyInfo", ssl.clientPrivateKeys, CertificateSlot::PrivateKey);
+}
