@@ -2,6 +2,8 @@
 
 #include "PluginFramework/ZoltpApp.h"
 
+#include "Encoding/Babel.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -30,14 +32,22 @@ int DigitValue(char c, int base) {
     return digit < base ? digit : -1;
 }
 
-// Whether the plug-in speaks English; Japanese without a plug-in object.
+// Whether the plug-in's texts are English: its language library is in use.
+// Without it (and without a plug-in object) they are its built-in Japanese,
+// and a line says all of it in one language.
 bool English() {
     const CZoltpApp* app = GetPluginApp();
-    return app && app->GetLangId() != ZOLTP_LANG_JAPANESE;
+    return app && app->GetLangId() != ZOLTP_LANG_JAPANESE && app->GetLanguageLibrary();
 }
 
-const char* Said(const char* japanese, const char* english) {
-    return English() ? english : japanese;
+// A Japanese text of this file (UTF-8 in the source) as the program holds
+// texts: code page 932.
+std::string Jp(const char* utf8) {
+    return babel::utf8_to_sjis_cp932(utf8);
+}
+
+std::string Said(const char* japanese, const char* english) {
+    return English() ? std::string(english) : Jp(japanese);
 }
 
 std::string Joined(const std::vector<int64_t>& values) {
@@ -138,6 +148,13 @@ ZoltSettingLimits ZoltSettingLimits::Boolean() {
     return limits;
 }
 
+ZoltSettingLimits ZoltSettingLimits::Bits(uint32_t mask) {
+    ZoltSettingLimits limits;
+    limits.kind = kBits;
+    limits.highest = mask;
+    return limits;
+}
+
 ZoltSettingLimits ZoltSettingLimits::Text(size_t maxLength) {
     ZoltSettingLimits limits;
     limits.kind = kText;
@@ -148,6 +165,8 @@ ZoltSettingLimits ZoltSettingLimits::Text(size_t maxLength) {
 bool ZoltSettingLimits::Allows(int64_t value) const {
     if (kind == kBoolean)
         return value == 0 || value == 1;
+    if (kind == kBits)
+        return value >= 0 && (value & ~highest) == 0;
     if (!choices.empty())
         return std::binary_search(choices.begin(), choices.end(), value);
     return value >= lowest && value <= highest;
@@ -158,9 +177,19 @@ std::string ZoltSettingLimits::Describe() const {
     case kBoolean:
         return "true / false";
     case kText:
-        return maxLength ? std::string(Said("最大 ", "at most ")) + std::to_string(maxLength) +
-                               Said(" バイト", " bytes")
+        return maxLength ? Said("最大 ", "at most ") + std::to_string(maxLength) + Said(" バイト", " bytes")
                          : std::string();
+    case kBits: {
+        std::string bits;
+        for (int64_t bit = 1; bit <= highest; bit <<= 1) {
+            if (!(highest & bit))
+                continue;
+            char text[24];
+            std::snprintf(text, sizeof text, "0x%02llX", static_cast<unsigned long long>(bit));
+            bits += (bits.empty() ? "" : " | ") + std::string(text);
+        }
+        return bits.empty() ? "0" : bits;
+    }
     case kInteger:
         break;
     }
@@ -263,23 +292,31 @@ std::string ZoltpProblemUnreadable(const ZoltSettingLimits& limits) {
     case ZoltSettingLimits::kText:
         return Said("コードページ932で表せない文字を含みます。",
                     "holds a character code page 932 cannot hold.");
+    case ZoltSettingLimits::kBits:
+        return English() ? "not an integer of the bits " + limits.Describe() + "."
+                         : Jp("ビット ") + limits.Describe() + Jp(" からなる整数ではありません。");
     case ZoltSettingLimits::kInteger:
         break;
     }
     if (!limits.choices.empty())
-        return std::string(Said("どの選択肢 (", "not a number among ")) + limits.Describe() +
+        return Said("どの選択肢 (", "not a number among ") + limits.Describe() +
                Said(") の数値でもありません。", ".");
     return English() ? "not an integer from " + limits.Describe() + "."
-                     : limits.Describe() + " の整数ではありません。";
+                     : limits.Describe() + Jp(" の整数ではありません。");
 }
 
 std::string ZoltpProblemOutside(const ZoltSettingLimits& limits) {
     if (!limits.choices.empty())
         return English() ? "none of " + limits.Describe() + "."
-                         : "どの選択肢 (" + limits.Describe() + ") でもありません。";
+                         : Jp("どの選択肢 (") + limits.Describe() + Jp(") でもありません。");
     if (limits.kind == ZoltSettingLimits::kText)
-        return English() ? "longer than " + limits.Describe() + "." : limits.Describe() + " を超えています。";
-    return English() ? "outside " + limits.Describe() + "." : "範囲 " + limits.Describe() + " の外です。";
+        return English() ? "longer than " + limits.Describe() + "."
+                         : limits.Describe() + Jp(" を超えています。");
+    if (limits.kind == ZoltSettingLimits::kBits)
+        return English() ? "has bits other than " + limits.Describe() + "."
+                         : Jp("ビット ") + limits.Describe() + Jp(" 以外のビットがあります。");
+    return English() ? "outside " + limits.Describe() + "."
+                     : Jp("範囲 ") + limits.Describe() + Jp(" の外です。");
 }
 
 std::string ZoltpProblemNotIdentifier() {
@@ -287,9 +324,9 @@ std::string ZoltpProblemNotIdentifier() {
 }
 
 std::string ZoltpProblemTooLong(size_t length, size_t maxLength) {
-    return English()
-               ? std::to_string(length) + " bytes long; at most " + std::to_string(maxLength) + "."
-               : std::to_string(length) + " バイトです (最大 " + std::to_string(maxLength) + " バイト)。";
+    return English() ? std::to_string(length) + " bytes long; at most " + std::to_string(maxLength) + "."
+                     : std::to_string(length) + Jp(" バイトです (最大 ") + std::to_string(maxLength) +
+                           Jp(" バイト)。");
 }
 
 std::string ZoltpReadFindingLine(const std::string& section, const ZoltReadFinding& finding) {

@@ -1,6 +1,8 @@
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
+#include "Encoding/Babel.h"
+
 #include <gtest/gtest.h>
 
 namespace pt = boost::property_tree;
@@ -129,7 +131,7 @@ TEST(SettingReading, OneLineFormatNamesSectionObjectKeyValueAndLimits) {
         // Several keys, and a value that would split the line.
         {ZoltpSettingLine("Middle-Lirra", "SSL",
                           {{"CFG_LIRRA_SSL_VERSION", "1"}, {"CFG_LIRRA_SSL_VERSION_MIN", "3"}},
-                          "範囲が不正です。"),
+                          babel::utf8_to_sjis_cp932("範囲が不正です。")),
          "[Middle-Lirra] SSL: CFG_LIRRA_SSL_VERSION = \"1\", CFG_LIRRA_SSL_VERSION_MIN = \"3\": "
          "範囲が不正です。"},
         {ZoltpSettingLine("Middle-Lirra", "NetApplication Telnetd", {{"CFG_LIRRA_TELNETD_MSG", "a\nb\t\x01"}},
@@ -137,11 +139,28 @@ TEST(SettingReading, OneLineFormatNamesSectionObjectKeyValueAndLimits) {
          "[Middle-Lirra] NetApplication Telnetd: CFG_LIRRA_TELNETD_MSG = \"a\\nb\\t\\x01\": 300 バイトです "
          "(最大 254 "
          "バイト)。"},
-        {ZoltpSettingLine("Kernel", "", {}, "タスクIDが設定されていません。"),
+        // Attribute words: the bits the description's buttons give.
+        {ZoltpSettingLine("Kernel", "Task ID_MAIN", {{"CFG_TSKATR", "4"}},
+                          ZoltpProblemOutside(ZoltSettingLimits::Bits(0x53))),
+         "[Kernel] Task ID_MAIN: CFG_TSKATR = \"4\": ビット 0x01 | 0x02 | 0x10 | 0x40 "
+         "以外のビットがあります。"},
+        {ZoltpReadFindingLine("Kernel", {"Task ID_MAIN", "CFG_TSKATR", "TA_ACT", ZoltSettingLimits::Bits(0)}),
+         "[Kernel] Task ID_MAIN: CFG_TSKATR = \"TA_ACT\": ビット 0 からなる整数ではありません。"},
+        {ZoltpSettingLine("Kernel", "", {}, babel::utf8_to_sjis_cp932("タスクIDが設定されていません。")),
          "[Kernel]: タスクIDが設定されていません。"},
     };
+    // Texts of the program are code page 932, those of this source UTF-8.
     for (const auto& c : cases)
-        EXPECT_EQ(c.line, c.expected);
+        EXPECT_EQ(c.line, babel::utf8_to_sjis_cp932(c.expected));
+}
+
+TEST(SettingReading, AttributeBitsAllowNoOtherBit) {
+    const ZoltSettingLimits bits = ZoltSettingLimits::Bits(0x53);
+    for (int64_t allowed : {0x00, 0x01, 0x42, 0x53})
+        EXPECT_TRUE(bits.Allows(allowed)) << allowed;
+    for (int64_t refused : {-1, 0x04, 0x80, 0x153})
+        EXPECT_FALSE(bits.Allows(refused)) << refused;
+    EXPECT_EQ(ZoltSettingLimits::Bits(0xF3).Describe(), "0x01 | 0x02 | 0x10 | 0x20 | 0x40 | 0x80");
 }
 
 } // namespace

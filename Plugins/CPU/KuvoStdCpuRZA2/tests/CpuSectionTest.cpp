@@ -78,22 +78,28 @@ TEST_F(CpuSection, TheFileDecidesHandlersAndChannelsTheDescriptionTheCores) {
 }
 
 // Sections the program never writes open without a crash: what is missing
-// keeps its defaults, what is unreadable reads as its default.
+// keeps its defaults, what is unreadable reads as its default and is kept in
+// the read log for validation (a number too large for its field was once
+// held as the field's largest).
 TEST_F(CpuSection, MalformedSectionsOpen) {
     const struct {
         const char* what;
         std::string elements;
+        size_t findings;
     } cases[] = {
-        {"no MPCore", ""},
-        {"MPCore with text", "<MPCore>text</MPCore>"},
+        {"no MPCore", "", 0},
+        {"MPCore with text", "<MPCore>text</MPCore>", 0},
         {"numbers that are not",
          "<Clock><CFG_RZ_EXTAL1>x</CFG_RZ_EXTAL1><CFG_RZ_MD_CLK>1e3</CFG_RZ_MD_CLK></Clock>"
          "<Timer enable=\"maybe\"><CFG_TIM_CH>-1</CFG_TIM_CH></Timer>"
-         "<UART><CFG_UART_IPL>99999999999</CFG_UART_IPL></UART>"},
+         "<UART><CFG_UART_IPL>99999999999</CFG_UART_IPL></UART>",
+         4},
         {"ports and pins out of range",
          "<GPIO><PORT n=\"99\"/><PORT n=\"0\"><Pin m=\"99\"><CFG_FUNC>1</CFG_FUNC></Pin>"
-         "</PORT></GPIO>"},
-        {"a core's handlers of every kind", "<MPCore><Core><Exception no=\"-1\" atr=\"x\"/></Core></MPCore>"},
+         "</PORT></GPIO>",
+         2},
+        {"a core's handlers of every kind", "<MPCore><Core><Exception no=\"-1\" atr=\"x\"/></Core></MPCore>",
+         2},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Open(ProjectWith(c.elements))) << c.what;
@@ -101,11 +107,9 @@ TEST_F(CpuSection, MalformedSectionsOpen) {
         EXPECT_EQ(configs.cores.size(), 1u) << c.what;
         EXPECT_EQ(configs.clock.extal1, 10000000u) << c.what;
         EXPECT_EQ(configs.clock.mode, 0) << c.what;
-        // A number too large for its field is held as the largest the field has, which
-        // validation refuses; it never becomes the default the file does not say.
         for (const CUart& uart : configs.uarts)
-            EXPECT_EQ(uart.ipl, c.elements.find("99999999999") != std::string::npos ? 2147483647 : 248)
-                << c.what;
+            EXPECT_EQ(uart.ipl, 248) << c.what;
+        EXPECT_EQ(configs.GetReadLog().GetFindings().size(), c.findings) << c.what;
         int value = -1;
         EXPECT_EQ(project.Document()->GetParam("CFG_RZ_PORT_PSEL", 0, 0, 0, &value, nullptr), 1) << c.what;
         EXPECT_EQ(value, 0) << c.what;
