@@ -1,7 +1,9 @@
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 
+#include "Common/NativePath.h"
 #include "Encoding/Babel.h"
 
 #include <algorithm>
@@ -32,22 +34,20 @@ int DigitValue(char c, int base) {
     return digit < base ? digit : -1;
 }
 
-// Whether the plug-in's texts are English: its language library is in use.
-// Without it (and without a plug-in object) they are its built-in Japanese,
-// and a line says all of it in one language.
+// Whether the plug-in's texts are English: a language library gives its
+// resources. Without one (and without a plug-in object) they are its built-in
+// Japanese, and a line says all of it in one language.
 bool English() {
     const CZoltpApp* app = GetPluginApp();
-    return app && app->GetLangId() != ZOLTP_LANG_JAPANESE && app->GetLanguageLibrary();
+    const ZoltpModuleRecord& record = ZoltpGetModuleRecord();
+    return app && app->GetLangId() != ZOLTP_LANG_JAPANESE && record.resource &&
+           record.resource != record.builtIn;
 }
 
-// A Japanese text of this file (UTF-8 in the source) as the program holds
-// texts: code page 932.
-std::string Jp(const char* utf8) {
-    return babel::utf8_to_sjis_cp932(utf8);
-}
-
+// A text in the plug-in's UI language, held as every text of the program is:
+// code page 932 (the source's Japanese is UTF-8).
 std::string Said(const char* japanese, const char* english) {
-    return English() ? std::string(english) : Jp(japanese);
+    return English() ? english : babel::utf8_to_sjis_cp932(japanese);
 }
 
 std::string Joined(const std::vector<int64_t>& values) {
@@ -250,6 +250,17 @@ void ZoltReportUnreadable(std::string_view path, std::string_view text, const Zo
     scope->Log().Add({scope->Object(), std::string(KeyOfPath(path)), std::string(text), limits});
 }
 
+bool ZoltReadStoredPath(std::string_view path, const std::string& stored, std::string& held) {
+    std::string exact;
+    if (babel::utf8_to_sjis_cp932_exact(stored, exact)) {
+        held = std::move(exact);
+        return true;
+    }
+    if (babel::unicode_to_utf8(babel::utf8_to_unicode(stored)) == stored)
+        ZoltReportUnreadable(path, DescribeNativePath(stored), ZoltSettingLimits::Text());
+    return false;
+}
+
 std::string ZoltpShownValue(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
@@ -293,30 +304,26 @@ std::string ZoltpProblemUnreadable(const ZoltSettingLimits& limits) {
         return Said("コードページ932で表せない文字を含みます。",
                     "holds a character code page 932 cannot hold.");
     case ZoltSettingLimits::kBits:
-        return English() ? "not an integer of the bits " + limits.Describe() + "."
-                         : Jp("ビット ") + limits.Describe() + Jp(" からなる整数ではありません。");
+        return Said("ビット ", "not an integer of the bits ") + limits.Describe() +
+               Said(" からなる整数ではありません。", ".");
     case ZoltSettingLimits::kInteger:
         break;
     }
     if (!limits.choices.empty())
         return Said("どの選択肢 (", "not a number among ") + limits.Describe() +
                Said(") の数値でもありません。", ".");
-    return English() ? "not an integer from " + limits.Describe() + "."
-                     : limits.Describe() + Jp(" の整数ではありません。");
+    return Said("", "not an integer from ") + limits.Describe() + Said(" の整数ではありません。", ".");
 }
 
 std::string ZoltpProblemOutside(const ZoltSettingLimits& limits) {
     if (!limits.choices.empty())
-        return English() ? "none of " + limits.Describe() + "."
-                         : Jp("どの選択肢 (") + limits.Describe() + Jp(") でもありません。");
+        return Said("どの選択肢 (", "none of ") + limits.Describe() + Said(") でもありません。", ".");
     if (limits.kind == ZoltSettingLimits::kText)
-        return English() ? "longer than " + limits.Describe() + "."
-                         : limits.Describe() + Jp(" を超えています。");
+        return Said("", "longer than ") + limits.Describe() + Said(" を超えています。", ".");
     if (limits.kind == ZoltSettingLimits::kBits)
-        return English() ? "has bits other than " + limits.Describe() + "."
-                         : Jp("ビット ") + limits.Describe() + Jp(" 以外のビットがあります。");
-    return English() ? "outside " + limits.Describe() + "."
-                     : Jp("範囲 ") + limits.Describe() + Jp(" の外です。");
+        return Said("ビット ", "has bits other than ") + limits.Describe() +
+               Said(" 以外のビットがあります。", ".");
+    return Said("範囲 ", "outside ") + limits.Describe() + Said(" の外です。", ".");
 }
 
 std::string ZoltpProblemNotIdentifier() {
@@ -324,9 +331,8 @@ std::string ZoltpProblemNotIdentifier() {
 }
 
 std::string ZoltpProblemTooLong(size_t length, size_t maxLength) {
-    return English() ? std::to_string(length) + " bytes long; at most " + std::to_string(maxLength) + "."
-                     : std::to_string(length) + Jp(" バイトです (最大 ") + std::to_string(maxLength) +
-                           Jp(" バイト)。");
+    return std::to_string(length) + Said(" バイトです (最大 ", " bytes long; at most ") +
+           std::to_string(maxLength) + Said(" バイト)。", ".");
 }
 
 std::string ZoltpReadFindingLine(const std::string& section, const ZoltReadFinding& finding) {
