@@ -138,3 +138,32 @@ TEST_F(CpuSection, FilesWithoutAProject) {
     EXPECT_EQ(testsupport::ReadFile(file), cases[0].text);
     EXPECT_TRUE(boxes.requests.empty());
 }
+
+// A value of the file no setting takes is reported until the project file
+// holds the model's values: saving it (through the hidden file the host
+// writes beside it) ends the report; the host's comparison copy elsewhere and
+// the export do not.
+TEST_F(CpuSection, AValueReadIsReportedUntilTheProjectFileIsSaved) {
+    testsupport::WriteFile(file, ProjectWith("<Clock><CFG_RZ_EXTAL1>12abc</CFG_RZ_EXTAL1></Clock>\n"));
+    ASSERT_EQ(ZoltpEntry::GetApi()->OpenProject(file.string().c_str()), 0);
+    const auto refused = [&] {
+        project.Frame().lines.clear();
+        const bool valid = project.Document()->Validate(&LogOutput);
+        const std::vector<std::string> texts = project.Frame().Texts();
+        return !valid && texts.size() == 1 &&
+               texts[0].find("Clock: CFG_RZ_EXTAL1 = \"12abc\"") != std::string::npos;
+    };
+    const auto saveAs = [&](const fs::path& path) {
+        testsupport::WriteFile(path, std::string(kHost) + "</KuvoProject>\n");
+        return project.Document()->SaveAs(path.string().c_str());
+    };
+    EXPECT_TRUE(refused());
+    EXPECT_TRUE(refused()) << "validation reports it every time";
+    ASSERT_TRUE(saveAs(fs::path(testsupport::TestWorkFolder("elsewhere")) / "qzt0a1b2c.tvc"));
+    EXPECT_TRUE(refused()) << "the comparison copy";
+    saveAs(project.folder / "KuvoProject.xml");
+    EXPECT_TRUE(refused()) << "the export";
+    ASSERT_TRUE(saveAs(project.folder / ".KuvoProject.tvc.4711-0.tvc"));
+    project.Frame().lines.clear();
+    EXPECT_TRUE(project.Document()->Validate(&LogOutput)) << project.Frame().Texts().front();
+}

@@ -192,3 +192,44 @@ TEST(KernelValidate, RangesMissingFromTheDescriptionAllowNoObject) {
 }
 
 } // namespace
+
+namespace {
+
+// A value of the file no setting takes is reported until the project file
+// holds the model's values: saving it (through the hidden file the host
+// writes beside it) ends the report; the host's comparison copy elsewhere and
+// the export do not.
+TEST(KernelValidate, AValueReadIsReportedUntilTheProjectFileIsSaved) {
+    const std::string dir = testsupport::TestWorkFolder();
+    const std::string host =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\">\n";
+    const std::string file = dir + "/KuvoProject.tvc";
+    testsupport::WriteFile(file, host +
+                                     "<Kernel fileversion=\"301\"><General><CFG_TICK>abc</CFG_TICK></General>"
+                                     "</Kernel></KuvoProject>\n");
+    CKernelStdDocument document;
+    document.Initialize();
+    ASSERT_TRUE(document.LoadDescription(Description(dir).c_str()));
+    ASSERT_TRUE(document.Open(file.c_str()));
+    const auto refused = [&] {
+        g_texts.clear();
+        const bool valid = document.Validate(&Record);
+        return !valid && g_texts == std::vector<std::string>{"[Kernel] General: CFG_TICK = \"abc\": " +
+                                                             Text("0～65535 の整数ではありません。")};
+    };
+    const auto saveAs = [&](const std::string& path) {
+        testsupport::WriteFile(path, host + "</KuvoProject>\n");
+        return document.SaveAs(path.c_str());
+    };
+    EXPECT_TRUE(refused());
+    EXPECT_TRUE(refused()) << "validation reports it every time";
+    ASSERT_TRUE(saveAs(testsupport::TestWorkFolder("elsewhere") + "/qzt0a1b2c.tvc"));
+    EXPECT_TRUE(refused()) << "the comparison copy";
+    saveAs(dir + "/KuvoProject.xml");
+    EXPECT_TRUE(refused()) << "the export";
+    ASSERT_TRUE(saveAs(dir + "/.KuvoProject.tvc.4711-0.tvc"));
+    g_texts.clear();
+    EXPECT_TRUE(document.Validate(&Record)) << g_texts.front();
+}
+
+} // namespace
