@@ -82,6 +82,8 @@ const std::string kNoKernelFiles = ")。カーネルのファイルは生成さ�
 
 const std::string kDamaged = "定義ファイル \"$WORK/bin/Standard/CPU/RZA2/Ethernet.dexml\" を読み込めません ";
 const std::string kNoChipFiles = "。チップのファイルは生成されません。";
+const std::string kPinsUnreadable =
+    "定義ファイル \"$WORK/bin/Standard/CPU/RZA2/RZA2M_GPIO.dexml\" を読み込めません ";
 const std::string kChipUnreadable =
     "チップ \"RZ/A2M\" の定義ファイル \"$WORK/bin/Standard/CPU/RZA2/RZA2M.dexml\" を読み込めません "
     "(Settings 要素がありません)" +
@@ -191,6 +193,26 @@ const Case kCases[] = {
      {"RZA2M_ETHER0_USE 1"},
      {},
      true,
+     true},
+    {"AnEmptyPinDescription",
+     {},
+     {},
+     {{"RZA2M_GPIO.dexml", ""}},
+     3,
+     {kPinsUnreadable + "(Settings 要素がありません)" + kNoChipFiles},
+     {},
+     {},
+     false,
+     true},
+    {"APinDescriptionCutShort",
+     {},
+     {},
+     {{"RZA2M_GPIO.dexml", "<Settings><Configurations>"}},
+     3,
+     {kPinsUnreadable + "(line 1: unexpected end of data)" + kNoChipFiles},
+     {},
+     {},
+     false,
      true},
     {"EthernetDescriptionDamaged",
      {},
@@ -326,6 +348,13 @@ const Case kCases[] = {
      {{kKernelDescription, ""}},
      3,
      {kKernelUnreadable + "Settings 要素がありません" + kNoKernelFiles}},
+    {"AKernelDescriptionCutShort",
+     {},
+     {},
+     {{kKernelDescription, "<Settings><Configurations>"}},
+     3,
+     {"Error: the kernel description \"$WORK/bin/Standard/Kernel/KuvoStdKnlCortexA/KuvoStdKnlCortexA.dexml\" "
+      "could not be read."}},
     {"AKernelDescriptionWithoutItsKernelCategory",
      {},
      {},
