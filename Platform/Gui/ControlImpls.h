@@ -241,7 +241,10 @@ public:
     QWidget* FocusWidget() const override;
     int FieldOf(QObject* watched) const;
     void FieldLeft(int field);
+    void MoveTo(int field);
+    void Spread(int field, const QString& dotted);
     QLineEdit* fields[4] = {};
+    int movedOnTo = -1; // the part the control moved to by itself, until the next key
     BYTE lowerBound[4] = {0, 0, 0, 0};
     BYTE upperBound[4] = {255, 255, 255, 255};
     QString fieldBefore[4];

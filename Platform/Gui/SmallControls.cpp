@@ -410,6 +410,23 @@ void UpDownStep(WndImpl* upDown, int direction, double heldSeconds) {
 
 IPAddressImpl::IPAddressImpl(WndImpl* p, int i, DWORD s) : WndImpl(Kind::IPAddress, p, i, s, 0) {}
 
+namespace {
+
+// One part of an address as it is typed: up to three digits. A whole dotted
+// address is let in too, as a paste brings it; the control spreads it over
+// its parts.
+class AddressPartValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        static const QRegularExpression part(QStringLiteral("^[0-9]{0,3}$"));
+        static const QRegularExpression dotted(QStringLiteral("^\\s*[0-9]{1,3}(\\.[0-9]{1,3}){1,3}\\s*$"));
+        return part.match(input).hasMatch() || dotted.match(input).hasMatch() ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
 void IPAddressImpl::Build(QWidget* parentWidget) {
     auto* frame = new QFrame(parentWidget);
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -426,11 +443,16 @@ void IPAddressImpl::Build(QWidget* parentWidget) {
         }
         auto* field = new QLineEdit(frame);
         field->setFrame(false);
-        field->setMaxLength(3);
+        // Room for a pasted "255.255.255.255"; the validator keeps a typed
+        // part to three digits.
+        field->setMaxLength(15);
         field->setAlignment(Qt::AlignCenter);
-        field->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), field));
+        field->setValidator(new AddressPartValidator(field));
         field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // Tab leaves the control as a whole; the parts are reached by typing,
+        // the arrows and the mouse.
+        if (f > 0)
+            field->setFocusPolicy(Qt::ClickFocus);
         fields[f] = field;
         layout->addWidget(field, 1);
     }
@@ -440,14 +462,40 @@ void IPAddressImpl::Build(QWidget* parentWidget) {
         Watch(fields[f]);
         QLineEdit* field = fields[f];
         QObject::connect(field, &QLineEdit::textEdited, this, [this, f](const QString& typed) {
-            // Three digits move on to the next field.
+            if (typed.contains(u'.')) {
+                Spread(f, typed);
+                return;
+            }
+            // Three digits move on to the next part; a "." typed right after
+            // stays there.
             if (typed.size() == 3 && f < 3) {
-                fields[f + 1]->setFocus(Qt::TabFocusReason);
-                fields[f + 1]->selectAll();
+                MoveTo(f + 1);
+                movedOnTo = f + 1;
             }
         });
         QObject::connect(field, &QLineEdit::textChanged, this, [this] { Command(EN_CHANGE); });
     }
+}
+
+void IPAddressImpl::MoveTo(int f) {
+    fields[f]->setFocus(Qt::TabFocusReason);
+    fields[f]->selectAll();
+}
+
+void IPAddressImpl::Spread(int f, const QString& dotted) {
+    const QStringList parts = dotted.trimmed().split(u'.');
+    // A whole address fills the control; a shorter run fills from this part on.
+    const int first = parts.size() == 4 ? 0 : f;
+    int last = first;
+    for (int i = 0; i < int(parts.size()) && first + i < 4; ++i) {
+        last = first + i;
+        fields[last]->setText(parts[i]);
+    }
+    FieldLeft(last);
+    MoveTo(last);
+    fields[last]->setCursorPosition(int(fields[last]->text().size()));
+    for (int i = first; i < last; ++i)
+        FieldLeft(i);
 }
 
 QWidget* IPAddressImpl::FocusWidget() const {
@@ -483,22 +531,32 @@ bool IPAddressImpl::ExtraKeyFilter(QObject* watched, QKeyEvent* e) {
     if (f < 0)
         return false;
     QLineEdit* field = fields[f];
-    if ((e->text() == QStringLiteral(".") || e->key() == Qt::Key_Space) && f < 3) {
-        if (!field->text().isEmpty()) {
-            fields[f + 1]->setFocus(Qt::TabFocusReason);
-            fields[f + 1]->selectAll();
-        }
+    const bool dot = e->text() == QStringLiteral(".") || e->key() == Qt::Key_Space;
+    const bool justMovedHere = movedOnTo == f;
+    movedOnTo = -1;
+    if (dot && f < 3) {
+        if (!justMovedHere && !field->text().isEmpty())
+            MoveTo(f + 1);
         return true;
     }
+    if (dot)
+        return true;
     if (e->key() == Qt::Key_Right && f < 3 && field->cursorPosition() == field->text().size()) {
         fields[f + 1]->setFocus(Qt::TabFocusReason);
         fields[f + 1]->setCursorPosition(0);
         return true;
     }
-    if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Backspace) && f > 0 &&
-        field->cursorPosition() == 0 && !field->hasSelectedText()) {
+    if (e->key() == Qt::Key_Left && f > 0 && field->cursorPosition() == 0 && !field->hasSelectedText()) {
         fields[f - 1]->setFocus(Qt::TabFocusReason);
         fields[f - 1]->setCursorPosition(int(fields[f - 1]->text().size()));
+        return true;
+    }
+    // Backspace at the start of a part goes on erasing in the part before.
+    if (e->key() == Qt::Key_Backspace && f > 0 && field->cursorPosition() == 0 && !field->hasSelectedText()) {
+        QLineEdit* before = fields[f - 1];
+        before->setFocus(Qt::TabFocusReason);
+        before->setCursorPosition(int(before->text().size()));
+        before->backspace();
         return true;
     }
     return false;

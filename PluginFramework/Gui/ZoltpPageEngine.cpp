@@ -271,7 +271,9 @@ CZoltpPageEngine::CZoltpPageEngine(CWnd* page, ZoltpBindingTable rows, std::func
 CZoltpPageEngine::~CZoltpPageEngine() = default;
 
 CWnd* CZoltpPageEngine::Control(int id) const {
-    return m_page && m_page->GetSafeHwnd() && id ? m_page->GetDlgItem(id) : nullptr;
+    // IDC_STATIC names no control: every plain label has it, and the first of
+    // them is not the row's.
+    return m_page && m_page->GetSafeHwnd() && id && id != IDC_STATIC ? m_page->GetDlgItem(id) : nullptr;
 }
 
 const ZoltpBinding* CZoltpPageEngine::Row(int id) const {

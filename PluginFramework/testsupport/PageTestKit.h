@@ -139,6 +139,16 @@ inline std::vector<int> DisabledRows(HWND window, const GUI::CZoltpPageEngine& e
 
 // -- input as a person gives it
 
+// Keys typed into an address control from its first part, that part selected
+// as a click and Ctrl+A leave it; the other parts keep what they held until
+// the typing reaches them.
+inline void TypeAddress(HWND window, int id, const std::string& keys) {
+    HWND address = Item(window, id);
+    T::Focus(address);
+    T::PressKey(address, 'A', false, true);
+    T::TypeUtf8(address, keys);
+}
+
 // Empties an edit as the user does (all selected, then Backspace) and types
 // a text (UTF-8) into it; the focus stays there. An editable combo box is
 // emptied whole first.

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <algorithm>
 
 using Platform::Ctl;
@@ -449,6 +452,71 @@ TEST_F(Controls, IPAddressFieldsHoldZeroTo255) {
     EXPECT_GE(dialog.Count(IDC_ADDRESS, EN_CHANGE), 1);
     EXPECT_EQ(dialog.Count(IDC_ADDRESS, EN_SETFOCUS), 1) << "one focus for the whole control";
     EXPECT_EQ(dialog.Count(IDC_ADDRESS, EN_KILLFOCUS), 1);
+}
+
+// What a user types into an address field, key by key, is what the control
+// holds: parts filled by three digits move on, and the "." typed next stays.
+TEST_F(Controls, IPAddressHoldsTheAddressAsTyped) {
+    struct Case {
+        const char* before; // "" for a blank control
+        const char* typed;
+        int backspaces;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", "192.168.1.5", 0, "192.168.1.5"},
+        {"0.0.0.0", "192.168.1.5", 0, "192.168.1.5"},
+        {"192.168.1.100", "172.16.100.200", 0, "172.16.100.200"},
+        {"", "10.0.0.5", 0, "10.0.0.5"},
+        {"", "255.255.255.255", 0, "255.255.255.255"},
+        {"", "1.22.255.4", 0, "1.22.255.4"},
+        // A space moves on like a dot; a dot in an empty part does not.
+        {"", "10 ..20", 0, "10.20.."},
+        // Backspace erases across the parts, back to a blank control.
+        {"", "10.0.0.5", 5, "..."},
+        {"", "192.168.1.5", 3, "192.16.."},
+        {"", "192.168.1.5", 4, "192.1.."},
+    };
+    auto& address = *static_cast<CIPAddressCtrl*>(dialog.GetDlgItem(IDC_ADDRESS));
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " + " + c.typed);
+        Platform::Test::Focus(Item(IDC_BOX));
+        address.SetWindowText(c.before);
+        Platform::Test::Tab(true); // back into the address, its first part selected
+        Platform::Test::TypeUtf8(address.GetSafeHwnd(), c.typed);
+        for (int i = 0; i < c.backspaces; ++i)
+            Platform::Test::PressKey(address.GetSafeHwnd(), VK_BACK);
+        Platform::Test::Focus(Item(IDC_VALUE));
+        EXPECT_EQ(address.GetWindowText(), c.after);
+    }
+}
+
+TEST_F(Controls, IPAddressTakesAPastedAddressAndTabLeavesIt) {
+    auto& address = *static_cast<CIPAddressCtrl*>(dialog.GetDlgItem(IDC_ADDRESS));
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    address.SetAddress(10, 1, 2, 3);
+    struct Case {
+        const char* pasted;
+        const char* after;
+    } const cases[] = {
+        {"192.168.1.5", "192.168.1.5"}, {" 172.16.0.1 ", "172.16.0.1"}, {"10.300.0.1", "10.255.0.1"},
+        {"not an address", "10.1.2.3"}, {"1.2.3.4.5", "10.1.2.3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        address.SetAddress(10, 1, 2, 3);
+        Platform::Test::Focus(address.GetSafeHwnd());
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        Platform::Test::PressKey(address.GetSafeHwnd(), 'A', false, true);
+        Platform::Test::PressKey(address.GetSafeHwnd(), 'V', false, true);
+        Platform::Test::Focus(Item(IDC_VALUE));
+        EXPECT_EQ(address.GetWindowText(), c.after);
+    }
+    // Tab goes from the address to the next control, not to its next part.
+    Platform::Test::Focus(address.GetSafeHwnd());
+    Platform::Test::Tab();
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_BOX));
 }
 
 TEST_F(Controls, ListBoxNotifiesTheUsersSelectionOnly) {

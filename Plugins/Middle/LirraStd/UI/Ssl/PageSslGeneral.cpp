@@ -250,6 +250,8 @@ void CPageSslGeneral::OnResetClicked() {
     ssl->ResetParameters();
     ssl->enable = use;
     LoadData();
+    // The defaults' version takes the suites it does not offer, as choosing it does.
+    OnVersionChanged();
 }
 
 void CPageSslGeneral::OnBufferChanged(int id) {

@@ -354,3 +354,29 @@ TEST_F(AppServers, DhcpServersSocketsAndObjects) {
 }
 
 } // namespace
+
+// A label is as live as what it names: once the use box is ticked, no label
+// stays grey beside a control the user can work.
+TEST_F(AppServers, LabelsFollowTheUseBox) {
+    StartServers();
+    for (const std::string& application : PageNames()) {
+        SCOPED_TRACE(application);
+        HWND page = AppTab(application);
+        CAppPage& appPage = AppPage(application);
+        const int use = appPage.Spec().useId;
+        if (Checked(page, use))
+            ClickOn(page, use);
+        ClickOn(page, use);
+        ASSERT_TRUE(Checked(page, use));
+        T::Pump();
+        CWnd* window = CWnd::FromHandle(page);
+        for (CWnd* child = window->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+            if (!dynamic_cast<CStatic*>(child) || !child->IsWindowVisible() || child->IsWindowEnabled())
+                continue;
+            CWnd* named = child->GetWindow(GW_HWNDNEXT);
+            if (named && named->IsWindowVisible() && named->IsWindowEnabled())
+                ADD_FAILURE() << "grey label \"" << Utf8(child->GetWindowText())
+                              << "\" beside an enabled control";
+        }
+    }
+}

@@ -123,6 +123,11 @@ TEST_F(ForwardingWindows, TheFilterDialogChecksAndStoresItsFilter) {
                 Address(d, IDC_FLT_FORWARD_ADDRESS, "10.0.0.3");
             })
             .Refused({"プロトコル、受信ポートまたはICMPタイプが重複しているレコードが既に存在しています。"}),
+        Case("a forward address typed over another is stored as typed")
+            .Given([](ForwardingFilter& f) { f = Tcp80(); })
+            .Act([](HWND d) { TypeAddress(d, IDC_FLT_FORWARD_ADDRESS, "192.168.1.5"); })
+            .Then({{IDC_FLT_FORWARD_ADDRESS, "192.168.1.5"}})
+            .Expect([](const ForwardingFilter& f) { EXPECT_EQ(f.fwip, "192.168.1.5"); }),
         Case("the filter edited unchanged is no duplicate of itself")
             .Given([](ForwardingFilter& f) { f = Tcp80(); })
             .Shows({{IDC_FLT_PROTOCOL, "TCP"},
@@ -173,6 +178,26 @@ TEST_F(ForwardingWindows, TheRouteDialogNeedsAnInterface) {
                 EXPECT_EQ(r.subnet, "255.255.255.0");
                 EXPECT_EQ(r.gateway, "192.168.0.254");
                 EXPECT_EQ(r.device, "ID_NETIF_LAN");
+            }),
+        Case("addresses typed over others are stored as typed")
+            .Given([](ForwardingRoute& r) {
+                r.ipaddr = "192.168.1.100";
+                r.subnet = "255.255.255.0";
+                r.gateway = "192.168.1.1";
+                r.device = "ID_NETIF_LAN";
+            })
+            .Act([](HWND d) {
+                TypeAddress(d, IDC_RTE_DESTINATION, "172.16.100.200");
+                TypeAddress(d, IDC_RTE_MASK, "255.255.0.0");
+                TypeAddress(d, IDC_RTE_GATEWAY, "192.168.1.5");
+            })
+            .Then({{IDC_RTE_DESTINATION, "172.16.100.200"},
+                   {IDC_RTE_MASK, "255.255.0.0"},
+                   {IDC_RTE_GATEWAY, "192.168.1.5"}})
+            .Expect([](const ForwardingRoute& r) {
+                EXPECT_EQ(r.ipaddr, "172.16.100.200");
+                EXPECT_EQ(r.subnet, "255.255.0.0");
+                EXPECT_EQ(r.gateway, "192.168.1.5");
             }),
         Case("the global route keeps its interface")
             .Given([](ForwardingRoute& r) {

@@ -178,6 +178,29 @@ TEST_F(InterfaceDialogs, AddressPagesStoreWhatTheyShow) {
     EXPECT_EQ(netIf.ether()->ipv6().prefixlen(), 0);
 }
 
+// Keys typed into the IPv4 page's address fields over the addresses they
+// hold: three digits move on, and the "." typed next stays in that part.
+TEST_F(InterfaceDialogs, TypedIPv4AddressesAreStoredAsTyped) {
+    StartOn();
+    auto& ipv4 = Configs().interfaces[0].ether()->ipv4();
+    ipv4.set_dhcp(false);
+    ipv4.set_ipaddr("192.168.1.100");
+    ipv4.set_subnet("255.255.255.0");
+    ipv4.set_gateway("0.0.0.0");
+    EditFirst([&](HWND d) {
+        HWND page = SheetPage(d, 0, 0);
+        TypeAddress(page, IDC_ADDR_IPADDR, "172.16.100.200");
+        TypeAddress(page, IDC_ADDR_SUBNET, "255.255.0.0");
+        TypeAddress(page, IDC_ADDR_GATEWAY, "192.168.1.5");
+        EXPECT_EQ(Text(page, IDC_ADDR_IPADDR), "172.16.100.200");
+        ClickOn(d, IDOK);
+    });
+    const auto& stored = Configs().interfaces[0].ether()->ipv4();
+    EXPECT_EQ(stored.ipaddr(), "172.16.100.200");
+    EXPECT_EQ(stored.subnet(), "255.255.0.0");
+    EXPECT_EQ(stored.gateway(), "192.168.1.5");
+}
+
 TEST_F(InterfaceDialogs, PppPagesStoreTheirValues) {
     StartOn();
     AddOne([&](HWND d) {

@@ -168,11 +168,18 @@ TEST_F(SslWindows, ResetKeepsTheUseBoxAndShowsTheBuiltInDefaults) {
     for (int id = IDC_SSL_CERT_SIZE; id <= IDC_SSL_HASH_TMO; ++id)
         shown.push_back(Text(page, id));
     EXPECT_EQ(shown, (std::vector<std::string>{"2048", "2", "1", "3", "1", "1576", "12", "100", "100"}));
-    for (int id : kSuites)
-        EXPECT_TRUE(Checked(page, id)) << id;
     EXPECT_FALSE(Checked(page, IDC_SSL_ALLOW_MULTSK));
     EXPECT_EQ(Text(page, IDC_SSL_VERSION), "SSL 3.0") << "the item with data 0";
     EXPECT_EQ(Text(page, IDC_SSL_VERSION_MIN), "SSL 3.0");
+    // The version rule holds after a reset: SSL 3.0 offers no SHA-256 suite,
+    // so what is shown, unchecked and disabled, is what is saved.
+    for (int id : kSuites) {
+        const bool sha256 = id == IDC_SSL_CIPHER5 || id == IDC_SSL_CIPHER6;
+        EXPECT_EQ(Checked(page, id), !sha256) << id;
+        EXPECT_EQ(Enabled(page, id), !sha256) << id;
+    }
+    Commit();
+    EXPECT_EQ(ssl.cipherSpec, (decltype(ssl.cipherSpec){{true, true, true, true, true, false, false}}));
 }
 
 // The use box registers the SSL objects and the pools; clearing it only removes the objects.
