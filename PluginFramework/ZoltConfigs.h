@@ -2,6 +2,8 @@
 
 #include "PluginFramework/ZoltSettingReading.h"
 
+#include <string>
+
 namespace DEXML {
 class CZoltDexmlSettings;
 }
@@ -46,3 +48,20 @@ protected:
     DEXML::CZoltDexmlSettings* m_settings;
     CZoltReadLog m_readLog;
 };
+
+// Whether a save to path writes the project file projectFile, so that the
+// file then holds the model's values: the file itself, or the hidden file
+// beside it ("<folder>/.<name>.<...>") the host writes and then moves into
+// its place. A copy elsewhere (the host's comparison copy in the temporary
+// folder) is not.
+inline bool ZoltIsProjectFileSave(const std::string& path, const std::string& projectFile) {
+    if (projectFile.empty() || path.empty())
+        return false;
+    if (path == projectFile)
+        return true;
+    const size_t slash = projectFile.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : projectFile.substr(0, slash + 1);
+    const std::string sibling = folder + "." + projectFile.substr(folder.size()) + ".";
+    return path.size() > sibling.size() && path.compare(0, sibling.size(), sibling) == 0 &&
+           path.find('/', sibling.size()) == std::string::npos;
+}

@@ -114,6 +114,23 @@ CZoltDexmlElement* CreateElement(const char* tag) {
     return nullptr;
 }
 
+std::string ZoltReaderCause(const std::string& error) {
+    std::string cause = error;
+    const size_t line = error.find(", line ");
+    const size_t message = error.find("Message: ");
+    if (line != std::string::npos && message != std::string::npos && line < message) {
+        const size_t digits = error.find_first_not_of("0123456789", line + 7);
+        const std::string number = error.substr(line + 7, digits - (line + 7));
+        cause = error.substr(message + 9);
+        if (!number.empty() && number != "0")
+            cause = "line " + number + ": " + cause;
+    }
+    for (char& c : cause)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return cause;
+}
+
 void ReadDeviceDriver(const PtreeNode& node, CPU::CZoltDeviceDriver& driver) {
     driver.Read(node);
 }

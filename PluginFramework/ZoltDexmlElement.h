@@ -92,6 +92,12 @@ CZoltDexmlElement* CreateElement(const char* tag);
 // Reads a driver element into the record, as the record's own Read does.
 void ReadDeviceDriver(const PtreeNode& node, CPU::CZoltDeviceDriver& driver);
 
+// The cause in the XML reader's error text ("XMLException Error at file
+// "<file>", line <n>\n  Message: <message>"), without the file the caller
+// names already: "line <n>: <message>", or the message alone for line 0 (a
+// file that cannot be opened). Any other text on one line.
+std::string ZoltReaderCause(const std::string& readerError);
+
 class CZoltDexmlCategory : public CZoltDexmlElement {
 public:
     CZoltDexmlCategory* ToCategory() override { return this; }

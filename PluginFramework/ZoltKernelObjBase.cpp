@@ -1,6 +1,7 @@
 #include "PluginFramework/ZoltKernelObjBase.h"
 
 #include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
 namespace Kernel {
 
@@ -102,8 +103,8 @@ void CZoltKernelObjBase::LoadFrom(const CZoltKernelObjSource& source) {
     std::string_view value;
     m_userinf = source.Find("<xmlattr>.name", value) ? std::string(value) : std::string();
     bool flag = false;
-    m_externaluse =
-        source.Find("<xmlattr>.externaluse", value) && ParseStrictBool(std::string(value), flag) && flag;
+    m_externaluse = source.Find("<xmlattr>.externaluse", value) &&
+                    ZoltReadSetting("<xmlattr>.externaluse", value, flag) && flag;
     m_name = source.Find("<xmlattr>.objname", value) ? std::string(value) : std::string();
 }
 

@@ -1,8 +1,9 @@
 #include "PluginFramework/ZoltKernelObjects.h"
 
-#include "Common/HexDigit.h"
 #include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -72,31 +73,9 @@ std::string FormatPattern(uint32_t value, bool prefix) {
     return buffer;
 }
 
-// "0x" followed only by hexadecimal digits reads as hexadecimal; otherwise
-// the decimal digits at the start (0 when there are none). A value beyond 32
-// bits reads as 0.
-uint32_t ParsePattern(const std::string& text) {
-    uint64_t value = 0;
-    if (text.size() > 2 && text[0] == '0' && text[1] == 'x') {
-        bool allHex = true;
-        for (size_t i = 2; i < text.size() && allHex; ++i)
-            allHex = HexDigit(text[i]) >= 0;
-        if (allHex) {
-            for (size_t i = 2; i < text.size(); ++i) {
-                value = value * 16 + HexDigit(text[i]);
-                if (value > 0xFFFFFFFFu)
-                    return 0;
-            }
-            return uint32_t(value);
-        }
-    }
-    for (size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > 0xFFFFFFFFu)
-            return 0;
-    }
-    return uint32_t(value);
-}
+// The bits of a task's attribute key the two fields hold: the language bit in
+// tskatr1, TA_ACT and the bits from TA_USR up in tskatr2.
+constexpr uint32_t kTaskAttrBits = 0xF3;
 
 template <class T>
 void SaveKeys(const T& obj, const std::vector<Key<T>>& keys, boost::property_tree::ptree& node,
@@ -132,10 +111,11 @@ template <class T>
 void LoadKeys(T& obj, const std::vector<Key<T>>& keys, const CZoltKernelObjSource& source) {
     static const T fresh{};
     std::string_view value;
-    // A number or flag read strictly; absent or unreadable gives the default.
+    // A number or flag read strictly; absent or unreadable gives the default,
+    // and an unreadable one is reported to the read log in force.
     const auto number = [&](const char* path, uint32_t defaultValue) {
         uint32_t n = defaultValue;
-        if (!source.Find(path, value) || !ParseStrictNumber(std::string(value), n))
+        if (!source.Find(path, value) || !ZoltReadSetting(path, value, n))
             return defaultValue;
         return n;
     };
@@ -153,21 +133,36 @@ void LoadKeys(T& obj, const std::vector<Key<T>>& keys, const CZoltKernelObjSourc
             break;
         case KeyCodec::kFlag: {
             bool flag = fresh.*k.flag;
-            if (!source.Find(k.path, value) || !ParseStrictBool(std::string(value), flag))
+            if (!source.Find(k.path, value) || !ZoltReadSetting(k.path, value, flag))
                 flag = fresh.*k.flag;
             obj.*k.flag = flag;
             break;
         }
         case KeyCodec::kTaskAttr: {
-            // The language bit goes to tskatr1; bits 0x04, 0x08 and above 0x80 are dropped.
-            const uint32_t v = number(k.path, fresh.*k.number | fresh.*k.number2);
+            // The language bit goes to tskatr1, the others to tskatr2; a bit
+            // neither holds is no attribute of a task.
+            uint32_t v = number(k.path, fresh.*k.number | fresh.*k.number2);
+            if (v & ~kTaskAttrBits) {
+                ZoltReportUnreadable(k.path, value, ZoltSettingLimits::Bits(kTaskAttrBits));
+                v = fresh.*k.number | fresh.*k.number2;
+            }
             obj.*k.number2 = v & 0x01;
-            obj.*k.number = v & 0xF2;
+            obj.*k.number = v & (kTaskAttrBits & ~0x01u);
             break;
         }
-        case KeyCodec::kPattern:
-            obj.*k.number = ParsePattern(source.Find(k.path, value) ? std::string(value) : std::string("0"));
+        case KeyCodec::kPattern: {
+            // Decimal, or "0x" and hexadecimal digits as it is written.
+            int64_t pattern = 0;
+            if (!source.Find(k.path, value)) {
+                obj.*k.number = 0;
+            } else if (ZoltParseInteger(value, 0, UINT32_MAX, pattern, ZoltNumberSyntax::kDecimalOrHex)) {
+                obj.*k.number = uint32_t(pattern);
+            } else {
+                ZoltReportUnreadable(k.path, value, ZoltSettingLimits::Of<uint32_t>());
+                obj.*k.number = fresh.*k.number;
+            }
             break;
+        }
         }
     }
 }
@@ -191,6 +186,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltTask> {
         }();
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "<xmlattr>.CFG_TSKID";
+    static std::string Identity(const T& o) { return o.m_tskid; }
     static bool Same(const T& a, const T& b) { return a.m_tskid == b.m_tskid; }
 };
 
@@ -203,6 +201,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltSemaphore> {
             AttrKey("CFG_SEMATR", &T::m_sematr, ZoltAttrFamily::kQueueOrder)};
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "<xmlattr>.CFG_SEMID";
+    static std::string Identity(const T& o) { return o.m_semid; }
     static bool Same(const T& a, const T& b) { return a.m_semid == b.m_semid; }
 };
 
@@ -218,6 +219,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltEventFlag> {
         }();
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "<xmlattr>.CFG_FLGID";
+    static std::string Identity(const T& o) { return o.m_flgid; }
     static bool Same(const T& a, const T& b) { return a.m_flgid == b.m_flgid; }
 };
 
@@ -230,6 +234,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltDataQueue> {
             NumberKey("CFG_DTQCNT", &T::m_dtqcnt)};
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "<xmlattr>.CFG_DTQID";
+    static std::string Identity(const T& o) { return o.m_dtqid; }
     static bool Same(const T& a, const T& b) { return a.m_dtqid == b.m_dtqid; }
 };
 
@@ -241,6 +248,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltMailbox> {
                                               NumberKey("CFG_MAXMPRI", &T::m_mbxmpri)};
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "<xmlattr>.CFG_MBXID";
+    static std::string Identity(const T& o) { return o.m_mbxid; }
     static bool Same(const T& a, const T& b) { return a.m_mbxid == b.m_mbxid; }
 };
 
@@ -252,6 +262,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltMutex> {
                                               NumberKey("CFG_CEILPRI", &T::m_ceilpri)};
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "<xmlattr>.CFG_MTXID";
+    static std::string Identity(const T& o) { return o.m_mtxid; }
     static bool Same(const T& a, const T& b) { return a.m_mtxid == b.m_mtxid; }
 };
 
@@ -264,6 +277,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltMessageBuffer> {
             NumberKey("CFG_MAXMSZ", &T::m_maxmsz), NumberKey("CFG_MBFSZ", &T::m_mbfsz)};
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "<xmlattr>.CFG_MBFID";
+    static std::string Identity(const T& o) { return o.m_mbfid; }
     static bool Same(const T& a, const T& b) { return a.m_mbfid == b.m_mbfid; }
 };
 
@@ -276,6 +292,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltRendezvous> {
             NumberKey("CFG_MAXCMSZ", &T::m_maxcmsz), NumberKey("CFG_MAXRMSZ", &T::m_maxrmsz)};
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "<xmlattr>.CFG_PORID";
+    static std::string Identity(const T& o) { return o.m_porid; }
     static bool Same(const T& a, const T& b) { return a.m_porid == b.m_porid; }
 };
 
@@ -292,6 +311,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltFixedMemPool> {
             TextKey("CFG_MPFEXP", &T::m_expression)};
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "<xmlattr>.CFG_MPFID";
+    static std::string Identity(const T& o) { return o.m_mpfid; }
     static bool Same(const T& a, const T& b) { return a.m_mpfid == b.m_mpfid; }
 };
 
@@ -304,6 +326,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltVariableMemPool> {
             NumberKey("CFG_MPLSZ", &T::m_mplsz, 512)};
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "<xmlattr>.CFG_MPLID";
+    static std::string Identity(const T& o) { return o.m_mplid; }
     static bool Same(const T& a, const T& b) { return a.m_mplid == b.m_mplid; }
 };
 
@@ -318,6 +343,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltCyclicHandler> {
                                               AttrKey("CFG_CYCATR", &T::m_cycatr, ZoltAttrFamily::kCyclic)};
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "<xmlattr>.CFG_CYCID";
+    static std::string Identity(const T& o) { return o.m_cycid; }
     static bool Same(const T& a, const T& b) { return a.m_cycid == b.m_cycid; }
 };
 
@@ -330,6 +358,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltAlarmHandler> {
                                               AttrKey("CFG_ALMATR", &T::m_almatr, ZoltAttrFamily::kHandler)};
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "<xmlattr>.CFG_ALMID";
+    static std::string Identity(const T& o) { return o.m_almid; }
     static bool Same(const T& a, const T& b) { return a.m_almid == b.m_almid; }
 };
 
@@ -340,6 +371,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltOverrunHandler> {
                                               AttrKey("CFG_OVRATR", &T::m_ovratr, ZoltAttrFamily::kHandler)};
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "CFG_OVRHDR";
+    static std::string Identity(const T& o) { return o.m_ovrhdr; }
     static bool Same(const T& a, const T& b) { return a.m_ovrhdr == b.m_ovrhdr; }
 };
 
@@ -352,6 +386,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltIntHandler> {
                                               AttrKey("CFG_INHATR", &T::m_inhatr, ZoltAttrFamily::kHandler)};
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "CFG_INHNO";
+    static std::string Identity(const T& o) { return std::to_string(o.m_inhno); }
     static bool Same(const T& a, const T& b) { return a.m_inhno == b.m_inhno; }
 };
 
@@ -366,6 +403,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltIsr> {
                                               AttrKey("CFG_ISRATR", &T::m_isratr, ZoltAttrFamily::kHandler)};
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "<xmlattr>.CFG_ISRID";
+    static std::string Identity(const T& o) { return o.m_isrid; }
     static bool Same(const T& a, const T& b) { return a.m_isrid == b.m_isrid; }
 };
 
@@ -378,6 +418,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltExc> {
                                               TextKey("<xmlattr>.hdr", &T::m_exchdr)};
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "<xmlattr>.no";
+    static std::string Identity(const T& o) { return std::to_string(o.m_excno); }
     static bool Same(const T& a, const T& b) { return a.m_excno == b.m_excno; }
 };
 
@@ -389,8 +432,22 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltDev> {
                                               TextKey("CFG_DEVHDR", &T::m_devhdr)};
         return keys;
     }
+    // Where the element holds the identity, and the object's.
+    static constexpr const char* kIdentity = "<xmlattr>.CFG_DEVID";
+    static std::string Identity(const T& o) { return o.m_devid; }
     static bool Same(const T& a, const T& b) { return a.m_devid == b.m_devid; }
 };
+
+namespace {
+
+std::string NamedObject(const char* element, std::string_view identity) {
+    std::string name = element;
+    if (!identity.empty())
+        name.append(" ").append(identity);
+    return name;
+}
+
+} // namespace
 
 // The operations every kind shares, over its field list and key table.
 #define ZOLT_KOBJ_DEFINE(Class, FIELDS)                                                                      \
@@ -418,6 +475,14 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltDev> {
     }                                                                                                        \
     bool Class::HasSameIdentity(const Class& other) const {                                                  \
         return ZoltKernelObjKeys<Class>::Same(*this, other);                                                 \
+    }                                                                                                        \
+    std::string Class::GetObjectName() const {                                                               \
+        return NamedObject(kElement, ZoltKernelObjKeys<Class>::Identity(*this));                             \
+    }                                                                                                        \
+    std::string Class::ObjectNameOf(const CZoltKernelObjSource& element) {                                   \
+        std::string_view identity;                                                                           \
+        element.Find(ZoltKernelObjKeys<Class>::kIdentity, identity);                                         \
+        return NamedObject(kElement, identity);                                                              \
     }
 
 namespace Standard {

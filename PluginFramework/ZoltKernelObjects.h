@@ -4,6 +4,13 @@
 
 namespace Kernel {
 
+// The index an object key (CFG_TSK_OBJECT, ...) is asked with for the object
+// of an identity rather than a position: the value passed is an object of the
+// key's kind holding the identity (its ID name; an interrupt handler's
+// number), which the kernel overwrites with its object of that identity
+// (answer 1), or leaves as it is when it holds none (answer 0).
+constexpr int kZoltObjectByIdentity = -1;
+
 // The stored keys of a kind, in the order Save writes them (defined with the
 // kinds' Save and Load).
 template <class T> struct ZoltKernelObjKeys;
@@ -31,6 +38,11 @@ public:                                                                         
     virtual void Copy(const Class& other);                                                                   \
     /* Whether both tell the same object: equal ID name (handler name, number). */                           \
     bool HasSameIdentity(const Class& other) const;                                                          \
+    /* The object as validation lines name it: its element and its identity, */                              \
+    /* "Task ID_MAIN_TASK", "IntHandler 36"; the element alone without one. */                               \
+    std::string GetObjectName() const;                                                                       \
+    /* The same for an element about to be read, its identity as it stands there. */                         \
+    static std::string ObjectNameOf(const CZoltKernelObjSource& element);                                    \
                                                                                                              \
 private:                                                                                                     \
     friend struct ZoltKernelObjKeys<Class>;                                                                  \

@@ -1,6 +1,7 @@
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Common/NativePath.h"
 #include "Encoding/Babel.h"
@@ -33,10 +34,14 @@ int DigitValue(char c, int base) {
     return digit < base ? digit : -1;
 }
 
-// Whether the plug-in speaks English; Japanese without a plug-in object.
+// Whether the plug-in's texts are English: a language library gives its
+// resources. Without one (and without a plug-in object) they are its built-in
+// Japanese, and a line says all of it in one language.
 bool English() {
     const CZoltpApp* app = GetPluginApp();
-    return app && app->GetLangId() != ZOLTP_LANG_JAPANESE;
+    const ZoltpModuleRecord& record = ZoltpGetModuleRecord();
+    return app && app->GetLangId() != ZOLTP_LANG_JAPANESE && record.resource &&
+           record.resource != record.builtIn;
 }
 
 // A text in the plug-in's UI language, held as every text of the program is:
@@ -143,6 +148,13 @@ ZoltSettingLimits ZoltSettingLimits::Boolean() {
     return limits;
 }
 
+ZoltSettingLimits ZoltSettingLimits::Bits(uint32_t mask) {
+    ZoltSettingLimits limits;
+    limits.kind = kBits;
+    limits.highest = mask;
+    return limits;
+}
+
 ZoltSettingLimits ZoltSettingLimits::Text(size_t maxLength) {
     ZoltSettingLimits limits;
     limits.kind = kText;
@@ -153,6 +165,8 @@ ZoltSettingLimits ZoltSettingLimits::Text(size_t maxLength) {
 bool ZoltSettingLimits::Allows(int64_t value) const {
     if (kind == kBoolean)
         return value == 0 || value == 1;
+    if (kind == kBits)
+        return value >= 0 && (value & ~highest) == 0;
     if (!choices.empty())
         return std::binary_search(choices.begin(), choices.end(), value);
     return value >= lowest && value <= highest;
@@ -165,6 +179,17 @@ std::string ZoltSettingLimits::Describe() const {
     case kText:
         return maxLength ? Said("最大 ", "at most ") + std::to_string(maxLength) + Said(" バイト", " bytes")
                          : std::string();
+    case kBits: {
+        std::string bits;
+        for (int64_t bit = 1; bit <= highest; bit <<= 1) {
+            if (!(highest & bit))
+                continue;
+            char text[24];
+            std::snprintf(text, sizeof text, "0x%02llX", static_cast<unsigned long long>(bit));
+            bits += (bits.empty() ? "" : " | ") + std::string(text);
+        }
+        return bits.empty() ? "0" : bits;
+    }
     case kInteger:
         break;
     }
@@ -284,6 +309,9 @@ std::string ZoltpProblemUnreadable(const ZoltSettingLimits& limits) {
     case ZoltSettingLimits::kText:
         return Said("コードページ932で表せない文字を含みます。",
                     "holds a character code page 932 cannot hold.");
+    case ZoltSettingLimits::kBits:
+        return Said("ビット ", "not an integer of the bits ") + limits.Describe() +
+               Said(" からなる整数ではありません。", ".");
     case ZoltSettingLimits::kInteger:
         break;
     }
@@ -298,6 +326,9 @@ std::string ZoltpProblemOutside(const ZoltSettingLimits& limits) {
         return Said("どの選択肢 (", "none of ") + limits.Describe() + Said(") でもありません。", ".");
     if (limits.kind == ZoltSettingLimits::kText)
         return Said("", "longer than ") + limits.Describe() + Said(" を超えています。", ".");
+    if (limits.kind == ZoltSettingLimits::kBits)
+        return Said("ビット ", "has bits other than ") + limits.Describe() +
+               Said(" 以外のビットがあります。", ".");
     return Said("範囲 ", "outside ") + limits.Describe() + Said(" の外です。", ".");
 }
 

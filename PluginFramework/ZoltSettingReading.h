@@ -57,6 +57,7 @@ struct ZoltSettingLimits {
         kInteger, // lowest..highest, or one of choices when there are any
         kBoolean, // true or false
         kText,    // a text code page 932 can hold, at most maxLength bytes (0: no limit)
+        kBits,    // an unsigned integer of no bits but those of highest (attribute words)
     };
     Kind kind = kInteger;
     int64_t lowest = 0;
@@ -68,12 +69,13 @@ struct ZoltSettingLimits {
     static ZoltSettingLimits Choices(std::vector<int64_t> choices);
     static ZoltSettingLimits Boolean();
     static ZoltSettingLimits Text(size_t maxLength = 0);
+    static ZoltSettingLimits Bits(uint32_t mask);
     // The range of the C type T.
     template <class T> static ZoltSettingLimits Of();
 
     bool Allows(int64_t value) const;
     // What the setting allows in the plug-in's UI language: "0～65535",
-    // "2, 6", "true / false".
+    // "2, 6", "true / false", "0x01 | 0x02".
     std::string Describe() const;
 };
 
@@ -186,7 +188,9 @@ std::string ZoltpSettingLine(const std::string& section, const std::string& obje
 // A value as a line shows it.
 std::string ZoltpShownValue(std::string_view text);
 
-// The problems every plug-in names, in the plug-in's UI language.
+// The problems every plug-in names, in the language of the plug-in's texts
+// (English with its language library in use, else its built-in Japanese) and
+// in code page 932 as every text of the program.
 std::string ZoltpProblemUnreadable(const ZoltSettingLimits& limits); // "not an integer from 0 to 65535."
 std::string ZoltpProblemOutside(const ZoltSettingLimits& limits);    // "outside 0 to 65535."
 std::string ZoltpProblemNotIdentifier();                             // "not a C identifier."

@@ -1,6 +1,7 @@
 #include "PluginFramework/Gui/ZoltDexmlControls.h"
 
 #include "PluginFramework/Gui/ZoltpText.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
 #include "Platform/Gui/Controls.h"
 
@@ -12,28 +13,6 @@
 namespace DEXML {
 
 namespace {
-
-bool IsHexLiteral(const std::string& text) {
-    if (text.size() <= 2 || text.compare(0, 2, "0x") != 0)
-        return false;
-    for (size_t i = 2; i < text.size(); ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(text[i])))
-            return false;
-    return true;
-}
-
-uint64_t ParseItemData(const std::string& text) {
-    if (IsHexLiteral(text)) {
-        uint64_t value = 0;
-        for (size_t i = 2; i < text.size(); ++i) {
-            const char c = text[i];
-            const unsigned digit = c <= '9' ? unsigned(c - '0') : unsigned((c | 0x20) - 'a' + 10);
-            value = (value << 4) | digit;
-        }
-        return value;
-    }
-    return uint64_t(GUI::ReadLeadingInteger(text));
-}
 
 // The increment of the first acceleration step; 0 when there is none.
 uint32_t FirstIncrement(const CZoltDexmlSpinBox& element) {
@@ -56,11 +35,11 @@ std::string NormalisedDigits(const std::string& text) {
 } // namespace
 
 uint32_t ParseItemDataUnsigned(const std::string& text) {
-    return uint32_t(ParseItemData(text));
+    return uint32_t(ZoltParseDataNumber(text));
 }
 
 int32_t ParseItemDataSigned(const std::string& text) {
-    return int32_t(uint32_t(ParseItemData(text)));
+    return int32_t(uint32_t(ZoltParseDataNumber(text)));
 }
 
 void ApplyTo(const CZoltDexmlCheckBox& element, CButton* button) {

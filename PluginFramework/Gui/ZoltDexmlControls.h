@@ -18,11 +18,11 @@ class CWnd;
 
 namespace DEXML {
 
-// Item data (and the data of check boxes and radio buttons) is text: a
-// hexadecimal literal ("0x" and one or more hexadecimal digits, nothing else)
-// reads in base 16, anything else in base 10 up to the first character that
-// is no digit; a text that does not parse reads as 0. Values wider than 32
-// bits keep their low 32 bits.
+// Item data (and the data of check boxes and radio buttons) is text read as
+// a description's data number (ZoltParseDataNumber: decimal, or "0x"/"0X"
+// and hexadecimal digits, the whole text, from the smallest 32-bit signed to
+// the largest 32-bit unsigned value); anything else reads as 0. The unsigned
+// reading of a negative number is its 32-bit two's complement.
 uint32_t ParseItemDataUnsigned(const std::string& text);
 int32_t ParseItemDataSigned(const std::string& text);
 

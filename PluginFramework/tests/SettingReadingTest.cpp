@@ -144,12 +144,28 @@ TEST(SettingReading, OneLineFormatNamesSectionObjectKeyValueAndLimits) {
          "[Middle-Lirra] NetApplication Telnetd: CFG_LIRRA_TELNETD_MSG = \"a\\nb\\t\\x01\": 300 バイトです "
          "(最大 254 "
          "バイト)。"},
+        // Attribute words: the bits the description's buttons give.
+        {ZoltpSettingLine("Kernel", "Task ID_MAIN", {{"CFG_TSKATR", "4"}},
+                          ZoltpProblemOutside(ZoltSettingLimits::Bits(0x53))),
+         "[Kernel] Task ID_MAIN: CFG_TSKATR = \"4\": ビット 0x01 | 0x02 | 0x10 | 0x40 "
+         "以外のビットがあります。"},
+        {ZoltpReadFindingLine("Kernel", {"Task ID_MAIN", "CFG_TSKATR", "TA_ACT", ZoltSettingLimits::Bits(0)}),
+         "[Kernel] Task ID_MAIN: CFG_TSKATR = \"TA_ACT\": ビット 0 からなる整数ではありません。"},
         {ZoltpSettingLine("Kernel", "", {}, Held("タスクIDが設定されていません。")),
          "[Kernel]: タスクIDが設定されていません。"},
     };
     // Every text of the line is code page 932, as the lines of the plug-ins' own texts are.
     for (const auto& c : cases)
         EXPECT_EQ(c.line, Held(c.expected));
+}
+
+TEST(SettingReading, AttributeBitsAllowNoOtherBit) {
+    const ZoltSettingLimits bits = ZoltSettingLimits::Bits(0x53);
+    for (int64_t allowed : {0x00, 0x01, 0x42, 0x53})
+        EXPECT_TRUE(bits.Allows(allowed)) << allowed;
+    for (int64_t refused : {-1, 0x04, 0x80, 0x153})
+        EXPECT_FALSE(bits.Allows(refused)) << refused;
+    EXPECT_EQ(ZoltSettingLimits::Bits(0xF3).Describe(), "0x01 | 0x02 | 0x10 | 0x20 | 0x40 | 0x80");
 }
 
 } // namespace

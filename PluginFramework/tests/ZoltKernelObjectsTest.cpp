@@ -1,4 +1,5 @@
 #include "PluginFramework/ZoltKernelObjects.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
 #include "PluginFramework/testsupport/TestXml.h"
 
@@ -244,48 +245,64 @@ TEST(KernelObjects, ExternalUseWords) {
     }
 }
 
+// A value neither field holds is no attribute of a task: reported to the read
+// log, never held with bits dropped (as it was once).
 TEST(KernelObjects, TaskAttributeSplitsIntoLanguageBitAndOtherBits) {
     const struct {
         const char* stored; // nullptr: no key
         uint32_t tskatr1, tskatr2;
         const char* saved;
+        bool reported;
     } cases[] = {
-        {nullptr, 0, 0x02, "2"}, {"511", 1, 0xF2, "243"}, {"1", 1, 0, "1"},
-        {"12", 0, 0, "0"},       {"67", 1, 0x42, "67"},   {"-3", 0, 0x02, "2"},
+        {nullptr, 0, 0x02, "2", false}, {"243", 1, 0xF2, "243", false}, {"1", 1, 0, "1", false},
+        {"67", 1, 0x42, "67", false},   {"511", 0, 0x02, "2", true},    {"12", 0, 0x02, "2", true},
+        {"-3", 0, 0x02, "2", true},
     };
     for (const auto& c : cases) {
         CZoltTask task;
         ptree node;
         if (c.stored)
             node.put("CFG_TSKATR", c.stored);
-        task.Load(node, false);
+        CZoltReadLog log;
+        {
+            CZoltReadScope scope(log, "Task ID_T");
+            task.Load(node, false);
+        }
         EXPECT_EQ(task.tskatr1(), c.tskatr1) << (c.stored ? c.stored : "none");
         EXPECT_EQ(task.tskatr2(), c.tskatr2);
         ptree saved;
         task.Save(saved, false);
         EXPECT_EQ(saved.get<std::string>("CFG_TSKATR"), c.saved);
+        ASSERT_EQ(log.GetFindings().size(), c.reported ? 1u : 0u) << (c.stored ? c.stored : "none");
+        if (c.reported) {
+            EXPECT_EQ(log.GetFindings()[0].key, "CFG_TSKATR");
+        }
     }
 }
 
+// Decimal, or "0x"/"0X" and hexadecimal digits, the whole text; anything
+// else is reported and reads as a new flag's pattern.
 TEST(KernelObjects, EventFlagPatternTexts) {
     const struct {
         const char* text; // nullptr: no key
         uint32_t value;
+        bool reported;
     } cases[] = {
-        {"0xff", 255},
-        {"255", 255},
-        {"255 ", 255},
-        {"0XFF", 0},
-        {"12ab", 12},
-        {"", 0},
-        {nullptr, 0},
-        {"0x", 0},
-        {"0x1G", 0},
-        {"0x80000000", 0x80000000u},
-        {"0xFFFFFFFF", 0xFFFFFFFFu},
-        {"0x100000000", 0},
-        {" 7", 0},
-        {"0xff ", 0},
+        {"0xff", 255, false},
+        {"255", 255, false},
+        {"255 ", 255, false},
+        {"0XFF", 255, false},
+        {" 7", 7, false},
+        {"0x80000000", 0x80000000u, false},
+        {"0xFFFFFFFF", 0xFFFFFFFFu, false},
+        {nullptr, 0, false},
+        {"12ab", 0, true},
+        {"", 0, true},
+        {"0x", 0, true},
+        {"0x1G", 0, true},
+        {"0x100000000", 0, true},
+        {"4294967296", 0, true},
+        {"-1", 0, true},
     };
     for (const auto& c : cases) {
         CZoltEventFlag flag;
@@ -293,8 +310,13 @@ TEST(KernelObjects, EventFlagPatternTexts) {
         ptree node;
         if (c.text)
             node.put("CFG_IFLGPTN", c.text);
-        flag.Load(node, false);
+        CZoltReadLog log;
+        {
+            CZoltReadScope scope(log, "EventFlag ID_F");
+            flag.Load(node, false);
+        }
         EXPECT_EQ(flag.iflgptn(), c.value) << (c.text ? c.text : "none");
+        EXPECT_EQ(log.GetFindings().size(), c.reported ? 1u : 0u) << (c.text ? c.text : "none");
     }
     CZoltEventFlag flag;
     flag.set_iflgptn(0x80000000u);

@@ -73,8 +73,17 @@ std::string ResetPin(const std::string& name) {
     return "name=\"" + name + "\">\n          <CFG_FUNC>0</CFG_FUNC>";
 }
 
+// The kernel's description, from the CPU plug-in's folder.
+const std::string kKernelDescription = "../../Kernel/KuvoStdKnlCortexA/KuvoStdKnlCortexA.dexml";
+const std::string kKernelUnreadable =
+    "カーネルの定義ファイル \"$WORK/bin/Standard/Kernel/KuvoStdKnlCortexA/KuvoStdKnlCortexA.dexml\" "
+    "を読み込めません (";
+const std::string kNoKernelFiles = ")。カーネルのファイルは生成されません。";
+
 const std::string kDamaged = "定義ファイル \"$WORK/bin/Standard/CPU/RZA2/Ethernet.dexml\" を読み込めません ";
 const std::string kNoChipFiles = "。チップのファイルは生成されません。";
+const std::string kPinsUnreadable =
+    "定義ファイル \"$WORK/bin/Standard/CPU/RZA2/RZA2M_GPIO.dexml\" を読み込めません ";
 const std::string kChipUnreadable =
     "チップ \"RZ/A2M\" の定義ファイル \"$WORK/bin/Standard/CPU/RZA2/RZA2M.dexml\" を読み込めません "
     "(Settings 要素がありません)" +
@@ -109,7 +118,8 @@ const Case kCases[] = {
      {},
      {},
      1,
-     {"timer channel 1 needs ISR ID_ISR_TIM1 (interrupt 89); the kernel has ID_ISR_TIM0 (88)"},
+     {"[CPU] Timer: enable = \"true\", CFG_TIM_CH = \"1\", CFG_TIM_IPL = \"120\": timer channel 1 needs ISR "
+      "ID_ISR_TIM1 (interrupt 89); the kernel has ID_ISR_TIM0 (88)"},
      {},
      {},
      false,
@@ -120,36 +130,50 @@ const Case kCases[] = {
      {},
      {},
      1,
-     {"SCIF3 には デバイス DID_UART3 (関数 scif_dev) が必要ですが、カーネルにありません。",
-      "SCIF3 には イベントフラグ ID_FLG_SCIF3 が必要ですが、カーネルにありません。",
-      "SCIF3 には ISR ID_ISR_SCIF3_TEI (割込み番号 322, 割込みレベル 160) "
-      "が必要ですが、カーネルにありません。"}},
+     {"[CPU] UART3: enable = \"true\": SCIF3 には デバイス DID_UART3 (関数 scif_dev) が必要ですが、"
+      "カーネルにありません。",
+      "[CPU] UART3: enable = \"true\": SCIF3 には イベントフラグ ID_FLG_SCIF3 "
+      "が必要ですが、カーネルにありません。",
+      "[CPU] UART3: enable = \"true\", CFG_UART_IPL = \"160\": SCIF3 には ISR ID_ISR_SCIF3_TEI "
+      "(割込み番号 322, 割込みレベル 160) が必要ですが、カーネルにありません。"}},
     {"Ethernet1OnWithoutItsObjects",
      {{"<Ethernet name=\"Ethernet1\" enable=\"false\">", "<Ethernet name=\"Ethernet1\" enable=\"true\">"}},
      {},
      {},
      1,
-     {"Ethernet1 には ISR ID_ISR_ETH1 (割込み番号 360, 割込みレベル 160) "
+     {"[CPU] Ethernet1: enable = \"true\", CFG_ETHER_INTILVL = \"160\": Ethernet1 には ISR ID_ISR_ETH1 "
+      "(割込み番号 360, 割込みレベル 160) が必要ですが、カーネルにありません。",
+      "[CPU] Ethernet1: enable = \"true\": Ethernet1 には タスク ID_ETH_RCV_TSK2 (関数 ether_rcv_task) "
       "が必要ですが、カーネルにありません。",
-      "Ethernet1 には タスク ID_ETH_RCV_TSK2 (関数 ether_rcv_task) が必要ですが、カーネルにありません。",
-      "Ethernet1 には メールボックス ID_ETH_RCV_MBX2 が必要ですが、カーネルにありません。"}},
+      "[CPU] Ethernet1: enable = \"true\": Ethernet1 には メールボックス ID_ETH_RCV_MBX2 "
+      "が必要ですが、カーネルにありません。"}},
     {"Scif1LevelChangedInTheCpuSectionOnly",
      {{"<CFG_UARTID>DID_UART1</CFG_UARTID>\n      <CFG_UART_IPL>160",
        "<CFG_UARTID>DID_UART1</CFG_UARTID>\n      <CFG_UART_IPL>96"}},
      {},
      {},
      1,
-     {"SCIF1 には ISR ID_ISR_SCIF1_ERI (割込みレベル 96) が必要ですが、カーネルにあるのは ID_ISR_SCIF1_ERI "
-      "(160) "
-      "です。"}},
+     {"[CPU] UART1: enable = \"true\", CFG_UART_IPL = \"96\": SCIF1 には ISR ID_ISR_SCIF1_ERI "
+      "(割込みレベル 96) が必要ですが、カーネルにあるのは ID_ISR_SCIF1_ERI (160) です。"}},
     {"DriversOffWithTheirObjectsLeft",
      kDriversOff,
      {},
      {},
      1,
-     {"タイマチャネル0 は使用していませんが、カーネルに ISR ID_ISR_TIM0 が残っています。",
-      "SCIF2 は使用していませんが、カーネルに デバイス DID_UART2 が残っています。",
-      "Ethernet0 は使用していませんが、カーネルに タスク ID_ETH_CTL_TSK1 が残っています。"}},
+     {"[CPU] Timer: enable = \"false\": タイマチャネル0 は使用していませんが、カーネルに ISR ID_ISR_TIM0 "
+      "が残っています。",
+      "[CPU] UART2: enable = \"false\": SCIF2 は使用していませんが、カーネルに デバイス DID_UART2 "
+      "が残っています。",
+      "[CPU] Ethernet0: enable = \"false\": Ethernet0 は使用していませんが、カーネルに タスク "
+      "ID_ETH_CTL_TSK1 "
+      "が残っています。"}},
+    // A device ID the CPU's files name that the kernel's device of the channel does not have.
+    {"AUartDeviceIdTheKernelLacks",
+     {{"<CFG_UARTID>DID_UART1</CFG_UARTID>", "<CFG_UARTID>DID_CONSOLE</CFG_UARTID>"}},
+     {},
+     {},
+     1,
+     {"[CPU] UART1: CFG_UARTID = \"DID_CONSOLE\": SCIF1 のデバイスはカーネルでは DID_UART1 です。"}},
 
     // A damaged installation ends as a failed generation and leaves no chip file.
     {"AnEmptyChipDescription", {}, {}, {{"RZA2M.dexml", ""}}, 3, {kChipUnreadable}},
@@ -170,6 +194,26 @@ const Case kCases[] = {
      {},
      true,
      true},
+    {"AnEmptyPinDescription",
+     {},
+     {},
+     {{"RZA2M_GPIO.dexml", ""}},
+     3,
+     {kPinsUnreadable + "(Settings 要素がありません)" + kNoChipFiles},
+     {},
+     {},
+     false,
+     true},
+    {"APinDescriptionCutShort",
+     {},
+     {},
+     {{"RZA2M_GPIO.dexml", "<Settings><Configurations>"}},
+     3,
+     {kPinsUnreadable + "(line 1: unexpected end of data)" + kNoChipFiles},
+     {},
+     {},
+     false,
+     true},
     {"EthernetDescriptionDamaged",
      {},
      {},
@@ -187,74 +231,92 @@ const Case kCases[] = {
      {},
      {},
      1,
-     {"CPU Timer : CFG_TIM_CH 7 は 0, 1, 2 のどれでもありません。"}},
+     {"[CPU] Timer: CFG_TIM_CH = \"7\": どの選択肢 (0, 1, 2) でもありません。"}},
     {"TimerChannelMinus1",
      {{"<CFG_TIM_CH>0</CFG_TIM_CH>", "<CFG_TIM_CH>-1</CFG_TIM_CH>"}},
      {},
      {},
      1,
-     {"CPU Timer : CFG_TIM_CH -1 は 0, 1, 2 のどれでもありません。"}},
+     {"[CPU] Timer: CFG_TIM_CH = \"-1\": どの選択肢 (0, 1, 2) でもありません。"}},
     {"SevenUartsOnAFiveChannelChip",
      {{"  </CPU>",
        "    <UART name=\"UART5\" enable=\"false\"/>\n    <UART name=\"UART6\" enable=\"true\"/>\n  </CPU>"}},
      {},
      {},
      1,
-     {"CPU : UART 要素が 7 個ありますが、チップのチャネルは 5 個です。"}},
+     {"[CPU]: UART 要素が 7 個ありますが、チップのチャネルは 5 個です。"}},
     {"Ethernet2OnATwoChannelChip",
      {{"  </CPU>", "    <Ethernet name=\"Ethernet2\" enable=\"true\"/>\n  </CPU>"}},
      {},
      {},
      1,
-     {"CPU : Ethernet 要素が 3 個ありますが、チップのチャネルは 2 個です。"}},
+     {"[CPU]: Ethernet 要素が 3 個ありますが、チップのチャネルは 2 個です。"}},
     {"ClockRatio9",
      {{"<CFG_RZ_CLK_RATIO1>0</CFG_RZ_CLK_RATIO1>", "<CFG_RZ_CLK_RATIO1>9</CFG_RZ_CLK_RATIO1>"}},
      {},
      {},
      1,
-     {"CPU Clock : CFG_RZ_CLK_RATIO1 9 は 0, 1, 2, 3, 4 のどれでもありません。"}},
+     {"[CPU] Clock: CFG_RZ_CLK_RATIO1 = \"9\": どの選択肢 (0, 1, 2, 3, 4) でもありません。"}},
     {"ClockRatioMinus1",
      {{"<CFG_RZ_CLK_RATIO1>0</CFG_RZ_CLK_RATIO1>", "<CFG_RZ_CLK_RATIO1>-1</CFG_RZ_CLK_RATIO1>"}},
      {},
      {},
      1,
-     {"CPU Clock : CFG_RZ_CLK_RATIO1 -1 は 0, 1, 2, 3, 4 のどれでもありません。"}},
+     {"[CPU] Clock: CFG_RZ_CLK_RATIO1 = \"-1\": どの選択肢 (0, 1, 2, 3, 4) でもありません。"}},
     {"ClockMode2",
      {{"<CFG_RZ_MD_CLK>1</CFG_RZ_MD_CLK>", "<CFG_RZ_MD_CLK>2</CFG_RZ_MD_CLK>"}},
      {},
      {},
      1,
-     {"CPU Clock : CFG_RZ_MD_CLK 2 は 0, 1 のどれでもありません。"}},
+     {"[CPU] Clock: CFG_RZ_MD_CLK = \"2\": どの選択肢 (0, 1) でもありません。"}},
+    // Values that are no numbers: never the default the project does not hold.
+    {"ClockInputNotANumber",
+     {{"<CFG_RZ_EXTAL1>12000000</CFG_RZ_EXTAL1>", "<CFG_RZ_EXTAL1>12abc</CFG_RZ_EXTAL1>"}},
+     {},
+     {},
+     1,
+     {"[CPU] Clock: CFG_RZ_EXTAL1 = \"12abc\": 10000000～12000000 の整数ではありません。"}},
+    {"ClockInputInHexadecimal",
+     {{"<CFG_RZ_EXTAL1>12000000</CFG_RZ_EXTAL1>", "<CFG_RZ_EXTAL1>0x10</CFG_RZ_EXTAL1>"}},
+     {},
+     {},
+     1,
+     {"[CPU] Clock: CFG_RZ_EXTAL1 = \"0x10\": not an integer from 10000000 to 12000000."},
+     {},
+     {},
+     false,
+     false,
+     1033},
     {"UartBufferOfAllOnes",
      {{kUart1TxBuffer, kUart1TxBuffer.substr(0, kUart1TxBuffer.size() - 4) + "4294967295"}},
      {},
      {},
      1,
-     {"CPU UART1 : CFG_UART_TXBUFSZ 2147483647 は 16 - 65536 の範囲外です。"}},
+     {"[CPU] UART1: CFG_UART_TXBUFSZ = \"4294967295\": 16～65536 の整数ではありません。"}},
     {"UartBufferMinus1",
      {{kUart1TxBuffer, kUart1TxBuffer.substr(0, kUart1TxBuffer.size() - 4) + "-1"}},
      {},
      {},
      1,
-     {"CPU UART1 : CFG_UART_TXBUFSZ -1 は 16 - 65536 の範囲外です。"}},
+     {"[CPU] UART1: CFG_UART_TXBUFSZ = \"-1\": 範囲 16～65536 の外です。"}},
     {"UartBufferZero",
      {{kUart1TxBuffer, kUart1TxBuffer.substr(0, kUart1TxBuffer.size() - 4) + "0"}},
      {},
      {},
      1,
-     {"CPU UART1 : CFG_UART_TXBUFSZ 0 は 16 - 65536 の範囲外です。"}},
+     {"[CPU] UART1: CFG_UART_TXBUFSZ = \"0\": 範囲 16～65536 の外です。"}},
     {"DeviceIdWithANewLine",
      {{"<CFG_UARTID>DID_UART1</CFG_UARTID>", "<CFG_UARTID>DID_UART1\n#error injected</CFG_UARTID>"}},
      {},
      {},
      1,
-     {"CPU UART1 : CFG_UARTID \"DID_UART1\\n#error injected\" は C の識別子ではありません。"}},
+     {"[CPU] UART1: CFG_UARTID = \"DID_UART1\\n#error injected\": C の識別子ではありません。"}},
     {"DeviceIdWithABlank",
      {{"<CFG_UARTID>DID_UART1</CFG_UARTID>", "<CFG_UARTID>DID UART1</CFG_UARTID>"}},
      {},
      {},
      1,
-     {"CPU UART1 : CFG_UARTID \"DID UART1\" は C の識別子ではありません。"}},
+     {"[CPU] UART1: CFG_UARTID = \"DID UART1\": C の識別子ではありません。"}},
     {"PinsTheChipDoesNotHave",
      {{ResetPin("P0_7"), "name=\"P0_7\">\n          <CFG_FUNC>3</CFG_FUNC>"},
       {ResetPin("P1_5") + "\n          <CFG_PDR>0",
@@ -262,20 +324,43 @@ const Case kCases[] = {
      {},
      {},
      1,
-     {"CPU GPIO P0_7 : チップにこの端子はありません。", "CPU GPIO P1_5 : チップにこの端子はありません。"}},
+     {"[CPU] GPIO P0_7: CFG_FUNC = \"3\": チップにこの端子はありません。",
+      "[CPU] GPIO P1_5: CFG_PDR = \"3\": チップにこの端子はありません。"}},
     {"APinDirectionNoListHas",
      {{ResetPin("P0_1") + "\n          <CFG_PDR>0",
        "name=\"P0_1\">\n          <CFG_FUNC>0</CFG_FUNC>\n          <CFG_PDR>258"}},
      {},
      {},
      1,
-     {"CPU GPIO P0_1 : CFG_PDR 258 は 0, 2, 3 のどれでもありません。"}},
+     {"[CPU] GPIO P0_1: CFG_PDR = \"258\": どの選択肢 (0, 2, 3) でもありません。"}},
     {"AnExceptionRoutineNamedLikeAKeyword",
      {{"hdr=\"undef_handler\"", "hdr=\"int\""}},
      {},
      {},
      1,
-     {"CPU Core0 : Exception 1 hdr \"int\" は C の識別子ではありません。"}},
+     {"[CPU] Core0 Exception 1: hdr = \"int\": C の識別子ではありません。"}},
+
+    // A kernel description that is none is the installation's fault: the
+    // project is not blamed, and no kernel file is made.
+    {"AnEmptyKernelDescription",
+     {},
+     {},
+     {{kKernelDescription, ""}},
+     3,
+     {kKernelUnreadable + "Settings 要素がありません" + kNoKernelFiles}},
+    {"AKernelDescriptionCutShort",
+     {},
+     {},
+     {{kKernelDescription, "<Settings><Configurations>"}},
+     3,
+     {"Error: the kernel description \"$WORK/bin/Standard/Kernel/KuvoStdKnlCortexA/KuvoStdKnlCortexA.dexml\" "
+      "could not be read."}},
+    {"AKernelDescriptionWithoutItsKernelCategory",
+     {},
+     {},
+     {{kKernelDescription, "<Settings><Configurations/><SourceGeneration/></Settings>"}},
+     3,
+     {kKernelUnreadable + "Configurations に Kernel カテゴリがありません" + kNoKernelFiles}},
 };
 
 // The text without the element of the kernel object whose ID is id (and its line).
@@ -348,7 +433,9 @@ TEST_P(CpuIntegrity, GenerationMatchesTheProjectOrFails) {
         EXPECT_EQ(FileNames(out), std::vector<std::string>{}) << "validation failed: nothing is generated";
     }
 
+    const bool kernelDamaged = !c.installation.empty() && c.installation.front().first == kKernelDescription;
     for (const std::string& file : FileNames(out)) {
+        EXPECT_FALSE(kernelDamaged && file.compare(0, 7, "kernel_") == 0) << file << " is made";
         const bool unknown = file == "rza2m_ether_cfg.c" && !c.installation.empty() &&
                              c.installation.front().first == "Ethernet.dexml";
         EXPECT_FALSE(c.noChipFiles && !unknown && file.compare(0, 6, "rza2m_") == 0) << file << " is left";

@@ -116,7 +116,7 @@ TEST_F(Generation, AProjectWithoutObjectsCompiles) {
     ExpectOutputMatches("empty", "kernel_cfg.c");
 }
 
-// The kernel's C where it once went wrong: stacks of odd and zero sizes,
+// The kernel's C where it once went wrong: stacks of odd sizes,
 // mailboxes with message priority and pools sized by expressions (memory
 // the areas leave out), control blocks as addresses and names, attribute
 // bits with words of their own. It compiles for host and target, and the

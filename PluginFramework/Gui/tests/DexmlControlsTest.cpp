@@ -31,25 +31,20 @@ std::unique_ptr<CZoltDexmlSpinBox> Spin(int32_t lower, int32_t upper, std::vecto
 
 } // namespace
 
-TEST(ItemData, HexadecimalOnlyForAWholeLiteral) {
+TEST(ItemData, TheWholeTextAsADataNumber) {
     struct Case {
         const char* text;
         uint32_t unsignedValue;
         int32_t signedValue;
     };
     const Case cases[] = {
-        {"0x1F", 31, 31},
-        {"0x", 0, 0},
-        {"0x1G", 0, 0}, // no literal; decimal reading stops at the x
-        {"0X1F", 0, 0},
-        {"31", 31, 31},
-        {"31abc", 31, 31},
-        {"abc", 0, 0},
-        {"", 0, 0},
-        {"-1", 0xFFFFFFFFu, -1},
-        {"0xFFFFFFFF", 0xFFFFFFFFu, -1},
-        {"4294967296", 0, 0}, // the low 32 bits
-        {" 12", 12, 12},
+        {"0x1F", 31, 31},        {"0x", 0, 0},
+        {"0x1G", 0, 0},          {"0X1F", 31, 31},
+        {"31", 31, 31},          {"31abc", 0, 0},
+        {"abc", 0, 0},           {"", 0, 0},
+        {"-1", 0xFFFFFFFFu, -1}, {"0xFFFFFFFF", 0xFFFFFFFFu, -1},
+        {"4294967296", 0, 0}, // beyond 32 bits: no data number
+        {"4294967297", 0, 0},    {" 12 ", 12, 12},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseItemDataUnsigned(c.text), c.unsignedValue) << c.text;

@@ -24,6 +24,9 @@ bool CCortexARConfigs::LoadSection(const pt::ptree& tree) {
     if (!cpu || cpu->empty())
         return false;
     Reset();
+    // What the section holds that is no value of its setting is kept for
+    // validation, under the names of the objects validation names.
+    CZoltReadScope scope(m_readLog);
     ReadVersion(*cpu);
     ReadCores(*cpu);
     ReadChipSections(*cpu);
@@ -41,6 +44,7 @@ bool CCortexARConfigs::Export(const char* exportFile, const ConfigsVersionInfo* 
 void CCortexARConfigs::Reset() {
     cores.clear();
     m_keptSection.reset();
+    m_readLog.Clear();
 }
 
 void CCortexARConfigs::ApplyDescription(CKuvoStdCpuSettingsBase* description) {

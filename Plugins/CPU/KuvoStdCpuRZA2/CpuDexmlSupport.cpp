@@ -59,31 +59,6 @@ void ReadCategoryList(
     }
 }
 
-namespace {
-
-// The cause in the reader's text ("XMLException Error at file "<file>", line
-// <n>\n  Message: <message>"), without the file the caller names already:
-// "line <n>: <message>", or the message alone for line 0 (a file that cannot
-// be opened). Any other text on one line.
-std::string ReaderCause(const std::string& error) {
-    std::string cause = error;
-    const size_t line = error.find(", line ");
-    const size_t message = error.find("Message: ");
-    if (line != std::string::npos && message != std::string::npos && line < message) {
-        const size_t digits = error.find_first_not_of("0123456789", line + 7);
-        const std::string number = error.substr(line + 7, digits - (line + 7));
-        cause = error.substr(message + 9);
-        if (!number.empty() && number != "0")
-            cause = "line " + number + ": " + cause;
-    }
-    for (char& c : cause)
-        if (c == '\n' || c == '\r')
-            c = ' ';
-    return cause;
-}
-
-} // namespace
-
 bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& path, DescriptionFault& fault) {
     fault = DescriptionFault();
     std::string error;
@@ -92,7 +67,7 @@ bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& pat
         return description.Load(path.c_str());
     CTalXmlReader reader(path);
     if (!reader.Read(error, false)) {
-        fault.readerError = ReaderCause(error);
+        fault.readerError = ZoltReaderCause(error);
         return false;
     }
     for (const auto& top : reader.m_tree) {

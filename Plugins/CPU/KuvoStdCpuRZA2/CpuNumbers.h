@@ -6,16 +6,17 @@
 // The number rules of the CPU descriptions and the name patterns of their
 // categories.
 
-// Data of combo-box items and radio buttons: hexadecimal when the text is
-// "0x" followed by hexadecimal digits only, otherwise decimal; read as a
-// signed 32-bit number from the start (leading blanks skipped, reading stops
-// at the first character that is no digit); 0 when nothing can be read.
+// Data of combo-box items and radio buttons: a description's data number
+// (ZoltParseDataNumber: the whole text, blanks around it aside, decimal or
+// "0x"/"0X" and hexadecimal digits, from the smallest 32-bit signed to the
+// largest 32-bit unsigned value), a value beyond the signed range as its
+// 32-bit two's complement; 0 for anything else.
 int ParseNumber(const std::string& text);
 // The value in decimal, "-" before a negative one.
 std::string IntToDecimalString(int value);
 
-// Addresses and sizes of a chip description: the same choice of base as
-// ParseNumber, read as an unsigned 32-bit number; 0 when nothing can be read.
+// Addresses and sizes of a chip description: the whole text decimal or
+// hexadecimal as above, an unsigned 32-bit number; 0 for anything else.
 uint32_t ParseAddress(const std::string& text);
 // Counts and ids: the whole text, apart from blanks around it, a decimal
 // integer with an optional sign; anything else (hexadecimal included) gives 0.

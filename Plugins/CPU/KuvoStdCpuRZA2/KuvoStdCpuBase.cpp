@@ -120,8 +120,8 @@ int CKuvoStdCpuBase::OpenProject(const char* projectFile) {
     m_info[0] = m_displayName.c_str();
     LoadChipDescription();
     if (CKuvoStdCpuDocBase* cpuDocument = GetCpuDocument()) {
-        if (read)
-            cpuDocument->OpenSection(reader.m_tree);
+        if (read && cpuDocument->OpenSection(reader.m_tree))
+            cpuDocument->SetProjectPath(text(projectFile));
         // Without the chip's description the section cannot be read into
         // the models: it is kept as it is, never written from empty ones.
         auto* configs = dynamic_cast<CKuvoStdCpuConfigsBase*>(cpuDocument->GetConfigs());

@@ -58,7 +58,15 @@ bool CKuvoStdCpuDocBase::OpenSection(const boost::property_tree::ptree& project)
 
 bool CKuvoStdCpuDocBase::SaveAs(const char* file) {
     return SaveByKind(
-        file, [&] { return SaveProjectFile(file); }, [&] { return ExportFile(file); });
+        file,
+        [&] {
+            const bool saved = SaveProjectFile(file);
+            // The project file holds the model's values now, not those it was read with.
+            if (saved && m_configs && ZoltIsProjectFileSave(file, m_projectPath))
+                m_configs->GetReadLog().Clear();
+            return saved;
+        },
+        [&] { return ExportFile(file); });
 }
 
 bool CKuvoStdCpuDocBase::LoadDescription(const char* descriptionFile) {

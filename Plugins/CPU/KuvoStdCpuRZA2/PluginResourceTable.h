@@ -42,13 +42,12 @@ constexpr UINT IDS_RZA_FIELD_ATTRIBUTE = 1124;
 constexpr UINT IDS_RZA_FIELD_PATTERN = 1125;
 constexpr UINT IDS_RZA_FIELD_MAXMPRI = 1126;
 constexpr UINT IDS_RZA_FIELD_CONTROL_BLOCK = 1127;
-// Validation: values before they are written into C.
-constexpr UINT IDS_RZA_VALUE_OUTSIDE = 1130;     // object, key, value, "lower - upper"
-constexpr UINT IDS_RZA_VALUE_NOT_LISTED = 1131;  // object, key, value, the values allowed
+constexpr UINT IDS_RZA_DEVICE_OF_KERNEL = 1104; // setting, the kernel's device ID
+// Validation: values before they are written into C (after the object and
+// the keys of the line; the framework words values out of range).
 constexpr UINT IDS_RZA_TOO_MANY_CHANNELS = 1132; // element, count, the chip's count
-constexpr UINT IDS_RZA_NOT_IDENTIFIER = 1133;    // object, key, text
-constexpr UINT IDS_RZA_CONTROL_CHARACTER = 1134; // object, key, text
-constexpr UINT IDS_RZA_NO_SUCH_PIN = 1135;       // pin
+constexpr UINT IDS_RZA_CONTROL_CHARACTER = 1134;
+constexpr UINT IDS_RZA_NO_SUCH_PIN = 1135;
 // The same at open, in a window: the reason, then what becomes of the section.
 constexpr UINT IDS_RZA_SECTION_KEPT = 1034;
 

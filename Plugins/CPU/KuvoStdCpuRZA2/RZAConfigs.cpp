@@ -2,6 +2,8 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/CpuNumbers.h"
 
+#include "PluginFramework/ZoltSettingReading.h"
+
 namespace pt = boost::property_tree;
 
 namespace {
@@ -92,13 +94,16 @@ bool CRZAConfigs::ReadChipSections(const pt::ptree& cpuNode) {
     clock.Load(FirstChild(cpuNode, "Clock"));
     timer.Load(FirstChild(cpuNode, "Timer"));
     gpio.Read(FirstChild(cpuNode, "GPIO"));
+    // Channels are named by their positions, as validation names them.
     for (const auto& child : cpuNode) {
         if (child.first == "UART") {
+            CZoltReadObject object("UART" + std::to_string(uarts.size()));
             CUart uart;
             if (!child.second.empty())
                 uart.Load(child.second);
             uarts.push_back(uart);
         } else if (child.first == "Ethernet") {
+            CZoltReadObject object("Ethernet" + std::to_string(ethers.size()));
             CEther ether;
             if (!child.second.empty())
                 ether.Load(child.second);

@@ -203,9 +203,22 @@ bool CRZADocument::Validate(LogCallback cb) {
     const CRZASettings* settings = GetRZASettings();
     if (!configs)
         return true;
+    // What the description allows is known only when it was read; without
+    // it (or a description beside it) the generation says what is wrong with
+    // the installation, and the project is not blamed.
+    if (!settings || !m_descriptionLoaded || !settings->unreadable.empty())
+        return true;
     std::vector<std::string> messages;
     {
         CZoltpStaticModuleResource resources;
+        // The findings of the reading: those of the keys checked below are
+        // reported with what their settings allow, the rest as read. Taken
+        // from a copy: validation may run again.
+        CZoltReadLog log = configs->GetReadLog();
+        const auto add = [&](const std::string& object, const std::vector<ZoltKeyValue>& keys,
+                             const std::string& problem) {
+            messages.push_back(ZoltpSettingLine("CPU", object, keys, problem));
+        };
         // Without a core there is no interrupt-level range to check against.
         const CPU::Standard::CZoltCpuCortexA* core =
             configs->cores.empty() ? nullptr : &configs->cores.front();
@@ -214,38 +227,45 @@ bool CRZADocument::Validate(LogCallback cb) {
             levelMessage = ZoltpFormatText(ZoltpLoadString(IDS_RZA_IPL_RANGE),
                                            {std::to_string(core->imaskMin), std::to_string(core->imaskMax),
                                             std::to_string(core->imaskInc)});
-        const auto checkLevel = [&](const std::string& prefix, int level) {
-            if (core && OutsideRange(level, core->imaskMin, core->imaskMax))
-                messages.push_back(prefix + levelMessage);
+        const auto checkLevel = [&](const std::string& object, const char* key, int level) {
+            if (!core)
+                return;
+            if (const auto finding = log.Take(object, key))
+                add(object, {{key, finding->text}},
+                    ZoltpProblemUnreadable(ZoltSettingLimits::Range(core->imaskMin, core->imaskMax)));
+            else if (OutsideRange(level, core->imaskMin, core->imaskMax))
+                add(object, {{key, std::to_string(level)}}, levelMessage);
         };
         if (configs->timer.enable)
-            checkLevel("Timer : ", configs->timer.ipl);
+            checkLevel("Timer", "CFG_TIM_IPL", configs->timer.ipl);
         for (size_t i = 0; i < configs->uarts.size(); ++i) {
             const CUart& uart = configs->uarts[i];
             if (!uart.enable)
                 continue;
-            const std::string prefix = Numbered("SCIF%d : ", int(i));
-            checkLevel(prefix, uart.ipl);
+            const std::string object = Numbered("UART%d", int(i));
+            checkLevel(object, "CFG_UART_IPL", uart.ipl);
             if (uart.devid.empty())
-                messages.push_back(prefix + ZoltpLoadString(IDS_RZA_DEVICE_ID_EMPTY));
+                add(object, {{"CFG_UARTID", ""}}, ZoltpLoadString(IDS_RZA_DEVICE_ID_EMPTY));
             if (!(uart.rxbufsz > uart.xoff && uart.xoff > uart.xon))
-                messages.push_back(prefix + ZoltpLoadString(IDS_RZA_FLOW_LEVELS));
+                add(object,
+                    {{"CFG_UART_RXBUFSZ", std::to_string(uart.rxbufsz)},
+                     {"CFG_UART_XOFF", std::to_string(uart.xoff)},
+                     {"CFG_UART_XON", std::to_string(uart.xon)}},
+                    ZoltpLoadString(IDS_RZA_FLOW_LEVELS));
         }
         for (size_t i = 0; i < configs->ethers.size(); ++i)
             if (configs->ethers[i].enable)
-                checkLevel(Numbered("Ethernet%d : ", int(i)), configs->ethers[i].intlvl);
+                checkLevel(Numbered("Ethernet%d", int(i)), "CFG_ETHER_INTILVL", configs->ethers[i].intlvl);
         CopyEtherTasksFromKernel();
-        // What the description allows is known only when it was read; without
-        // it the generation says what is wrong with the installation.
-        if (settings && m_descriptionLoaded) {
-            for (std::string& line : RZACheckValues(*settings, *configs, settings->gpioRead))
+        for (std::string& line : RZACheckValues(*settings, *configs, settings->gpioRead, log))
+            messages.push_back(std::move(line));
+        for (const ZoltReadFinding& finding : log.GetFindings())
+            messages.push_back(ZoltpReadFindingLine("CPU", finding));
+        const CRZADriverObjects objects = RZADriverObjects(*settings, *configs);
+        std::vector<RZAKernelObject> kernel;
+        if (ReadKernelDriverObjects(objects, kernel))
+            for (std::string& line : RZACompareDriverObjects(objects, kernel))
                 messages.push_back(std::move(line));
-            std::vector<RZAKernelObject> kernel;
-            if (ReadKernelDriverObjects(kernel))
-                for (std::string& line :
-                     RZACompareDriverObjects(RZADriverObjects(*settings, *configs), kernel))
-                    messages.push_back(std::move(line));
-        }
     }
     for (const std::string& message : messages)
         LogLine(cb, message, ZOLTP_LOG_ERROR);
@@ -266,33 +286,28 @@ void CRZADocument::ReadEtherDriverTasks(int channel) {
 
 void CRZADocument::CopyEtherTasks(size_t first, size_t end) {
     CRZAConfigs* configs = GetRZAConfigs();
-    int count = 0;
-    ZoltpParamRequest countRequest{"CFG_TSK_COUNT", ZOLTP_VALUE_INT, 0, 0, &count, nullptr};
-    SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&countRequest));
     for (size_t c = first; c < end; ++c) {
         CEther& ether = configs->ethers[c];
         const int number = int(c) + 1;
-        const std::string control = Numbered("ID_ETH_CTL_TSK%d", number);
-        const std::string send = Numbered("ID_ETH_SND_TSK%d", number);
-        const std::string receive = Numbered("ID_ETH_RCV_TSK%d", number);
-        for (int t = 0; t < count; ++t) {
+        const struct {
+            std::string id;
+            int& priority;
+            int& stack;
+        } tasks[] = {
+            {Numbered("ID_ETH_CTL_TSK%d", number), ether.ctltaskpri, ether.ctltaskstk},
+            {Numbered("ID_ETH_SND_TSK%d", number), ether.sndtaskpri, ether.sndtaskstk},
+            {Numbered("ID_ETH_RCV_TSK%d", number), ether.rcvtaskpri, ether.rcvtaskstk},
+        };
+        // Each task asked by its ID; one the kernel lacks leaves its fields.
+        for (const auto& wanted : tasks) {
             Kernel::Standard::CZoltTask task;
-            ZoltpParamRequest taskRequest{"CFG_TSK_OBJECT", ZOLTP_VALUE_INT, t, 0, &task, nullptr};
-            if (SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&taskRequest)) !=
-                1)
+            task.set_tskid(wanted.id);
+            ZoltpParamRequest request{
+                "CFG_TSK_OBJECT", ZOLTP_VALUE_INT, Kernel::kZoltObjectByIdentity, 0, &task, nullptr};
+            if (SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&request)) != 1)
                 continue;
-            const int priority = int(task.itskpri());
-            const int stack = int(task.stksz());
-            if (task.tskid() == control) {
-                ether.ctltaskpri = priority;
-                ether.ctltaskstk = stack;
-            } else if (task.tskid() == send) {
-                ether.sndtaskpri = priority;
-                ether.sndtaskstk = stack;
-            } else if (task.tskid() == receive) {
-                ether.rcvtaskpri = priority;
-                ether.rcvtaskstk = stack;
-            }
+            wanted.priority = int(task.itskpri());
+            wanted.stack = int(task.stksz());
         }
     }
 }

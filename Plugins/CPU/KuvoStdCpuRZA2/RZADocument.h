@@ -42,10 +42,12 @@ public:
     int OutputResource(const char* outputDir, LogCallback cb) override;
     bool Check(int arg, LogCallback cb) override;
     // The interrupt levels, device ids and flow-control levels in use, every
-    // value the generators write (RZACheckValues), and the drivers' kernel
-    // objects against the kernel's; one detail line per finding. The Ethernet
-    // channels take their driver tasks' priorities and stack sizes from the
-    // kernel plug-in.
+    // value the generators write (RZACheckValues), every other value of the
+    // section that could not be read, and the drivers' kernel objects against
+    // the kernel's; one detail line per finding. The Ethernet channels take
+    // their driver tasks' priorities and stack sizes from the kernel plug-in.
+    // Nothing is reported when the installation's descriptions cannot be
+    // used: the project is not at fault, and generation says what is wrong.
     bool Validate(LogCallback cb) override;
 
     // Own keys first, every other key asked of the kernel plug-in; a request
@@ -82,9 +84,10 @@ public:
     // The priorities and stack sizes of an Ethernet channel's driver tasks
     // from the kernel plug-in; tasks it does not have leave them as they are.
     void ReadEtherDriverTasks(int channel);
-    // The kernel's objects of the kinds the drivers use; false when the
-    // kernel plug-in does not answer (there is nothing to compare with).
-    bool ReadKernelDriverObjects(std::vector<RZAKernelObject>& kernel);
+    // The kernel's objects of the IDs the drivers' objects name (each asked
+    // by its ID); false when the kernel plug-in does not answer (there is
+    // nothing to compare with).
+    bool ReadKernelDriverObjects(const CRZADriverObjects& objects, std::vector<RZAKernelObject>& kernel);
 
     CRZASettings* GetRZASettings() const { return dynamic_cast<CRZASettings*>(m_description.get()); }
     CRZAConfigs* GetRZAConfigs() const { return dynamic_cast<CRZAConfigs*>(m_configs.get()); }

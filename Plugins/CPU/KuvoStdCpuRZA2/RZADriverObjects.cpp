@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -21,7 +22,10 @@ namespace {
 
 CRZADriverObject Made(CRZADriverSetting::Peripheral peripheral, int channel, RZAKernelObject object) {
     std::visit([](auto& o) { o.set_externaluse(true); }, object);
-    return {{peripheral, channel}, std::move(object)};
+    CRZADriverObject made;
+    made.setting = {peripheral, channel};
+    made.object = std::move(object);
+    return made;
 }
 
 template <class T>
@@ -74,26 +78,67 @@ std::vector<CRZADriverObject> RZAEtherObjects(const CRZASettings& settings, int 
     return list;
 }
 
+namespace {
+
+ZoltKeyValue Enable(bool enable) {
+    return {"enable", enable ? "true" : "false"};
+}
+
+ZoltKeyValue Key(const char* key, int value) {
+    return {key, std::to_string(value)};
+}
+
+} // namespace
+
 CRZADriverObjects RZADriverObjects(const CRZASettings& settings, const CRZAConfigs& configs) {
     CRZADriverObjects objects;
-    const auto take = [&](bool used, std::vector<CRZADriverObject> list) {
+    // The object of the section and the keys that call for the objects; a
+    // routine's level is the one of levelKey.
+    const auto take = [&](bool used, std::vector<CRZADriverObject> list, const std::string& owner,
+                          const std::vector<ZoltKeyValue>& keys, const ZoltKeyValue* levelKey) {
         auto& into = used ? objects.used : objects.unused;
-        into.insert(into.end(), list.begin(), list.end());
+        for (CRZADriverObject& made : list) {
+            made.owner = owner;
+            made.keys = keys;
+            if (used && levelKey && std::holds_alternative<CZoltIsr>(made.object))
+                made.keys.push_back(*levelKey);
+            into.push_back(std::move(made));
+        }
     };
-    if (const DEXML::CZoltDexmlStdTimer* timer = settings.GetTimer())
-        for (const CZoltIsr& isr : timer->isrs) {
+    const CTimer& timer = configs.timer;
+    const std::vector<ZoltKeyValue> timerOff =
+        timer.enable ? std::vector<ZoltKeyValue>{Key("CFG_TIM_CH", timer.channel)}
+                     : std::vector{Enable(false)};
+    if (const DEXML::CZoltDexmlStdTimer* description = settings.GetTimer())
+        for (const CZoltIsr& isr : description->isrs) {
             int channel = -1;
             std::sscanf(isr.isrid().c_str(), "ID_ISR_TIM%d", &channel);
-            if (configs.timer.enable && channel == configs.timer.channel)
+            if (timer.enable && channel == timer.channel)
                 continue;
-            take(false, {Made(CRZADriverSetting::kTimer, channel, isr)});
+            take(false, {Made(CRZADriverSetting::kTimer, channel, isr)}, "Timer", timerOff, nullptr);
         }
-    if (configs.timer.enable)
-        take(true, RZATimerObjects(settings, configs.timer.channel, configs.timer.ipl));
-    for (size_t i = 0; i < configs.uarts.size(); ++i)
-        take(configs.uarts[i].enable, RZAUartObjects(settings, int(i), configs.uarts[i].ipl));
-    for (size_t i = 0; i < configs.ethers.size(); ++i)
-        take(configs.ethers[i].enable, RZAEtherObjects(settings, int(i), configs.ethers[i].intlvl));
+    if (timer.enable) {
+        const ZoltKeyValue level = Key("CFG_TIM_IPL", timer.ipl);
+        take(true, RZATimerObjects(settings, timer.channel, timer.ipl), "Timer",
+             {Enable(true), Key("CFG_TIM_CH", timer.channel)}, &level);
+    }
+    for (size_t i = 0; i < configs.uarts.size(); ++i) {
+        const CUart& uart = configs.uarts[i];
+        const ZoltKeyValue level = Key("CFG_UART_IPL", uart.ipl);
+        const size_t first = uart.enable ? objects.used.size() : objects.unused.size();
+        take(uart.enable, RZAUartObjects(settings, int(i), uart.ipl), "UART" + std::to_string(i),
+             {Enable(uart.enable)}, &level);
+        // The device the channel's files name is the one its driver makes.
+        for (size_t d = first; uart.enable && d < objects.used.size(); ++d)
+            if (std::holds_alternative<CZoltDev>(objects.used[d].object))
+                objects.used[d].namedId = uart.devid;
+    }
+    for (size_t i = 0; i < configs.ethers.size(); ++i) {
+        const CEther& ether = configs.ethers[i];
+        const ZoltKeyValue level = Key("CFG_ETHER_INTILVL", ether.intlvl);
+        take(ether.enable, RZAEtherObjects(settings, int(i), ether.intlvl), "Ethernet" + std::to_string(i),
+             {Enable(ether.enable)}, &level);
+    }
     return objects;
 }
 
@@ -243,30 +288,47 @@ template <> struct DriverKind<CZoltDev> {
     }
 };
 
-// Reads every object of kind T from the kernel plug-in; false when it does
-// not answer the count (no kernel to compare with).
-template <class T>
-bool ReadKernelKind(std::vector<RZAKernelObject>& into, LRESULT (*send)(UINT, WPARAM, LPARAM)) {
+// Whether the kernel plug-in answers the count of kind T.
+template <class T> bool KernelAnswers(LRESULT (*send)(UINT, WPARAM, LPARAM)) {
     int count = 0;
     ZoltpParamRequest countRequest{DriverKind<T>::kCount, ZOLTP_VALUE_INT, 0, 0, &count, nullptr};
-    if (send(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&countRequest)) != 1)
-        return false;
-    for (int i = 0; i < count; ++i) {
-        T object;
-        ZoltpParamRequest request{DriverKind<T>::kObject, ZOLTP_VALUE_INT, i, 0, &object, nullptr};
-        if (send(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&request)) == 1)
-            into.push_back(object);
-    }
-    return true;
+    return send(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&countRequest)) == 1;
+}
+
+// The kernel's object of wanted's kind and ID, if it holds one.
+template <class T> std::optional<T> KernelObjectLike(const T& wanted, LRESULT (*send)(UINT, WPARAM, LPARAM)) {
+    T held = wanted;
+    ZoltpParamRequest request{
+        DriverKind<T>::kObject, ZOLTP_VALUE_INT, Kernel::kZoltObjectByIdentity, 0, &held, nullptr};
+    if (send(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&request)) != 1)
+        return std::nullopt;
+    return held;
 }
 
 } // namespace
 
-bool CRZADocument::ReadKernelDriverObjects(std::vector<RZAKernelObject>& kernel) {
+bool CRZADocument::ReadKernelDriverObjects(const CRZADriverObjects& objects,
+                                           std::vector<RZAKernelObject>& kernel) {
     // Every kind, or none: a kernel that answers some kinds only is no kernel to compare with.
-    return ReadKernelKind<CZoltIsr>(kernel, &SendToHost) && ReadKernelKind<CZoltTask>(kernel, &SendToHost) &&
-           ReadKernelKind<CZoltEventFlag>(kernel, &SendToHost) &&
-           ReadKernelKind<CZoltMailbox>(kernel, &SendToHost) && ReadKernelKind<CZoltDev>(kernel, &SendToHost);
+    if (!KernelAnswers<CZoltIsr>(&SendToHost) || !KernelAnswers<CZoltTask>(&SendToHost) ||
+        !KernelAnswers<CZoltEventFlag>(&SendToHost) || !KernelAnswers<CZoltMailbox>(&SendToHost) ||
+        !KernelAnswers<CZoltDev>(&SendToHost))
+        return false;
+    // Only the objects of the IDs the drivers name, each asked once by its
+    // ID: never the kernel's every object.
+    std::set<std::pair<size_t, std::string>> asked;
+    for (const std::vector<CRZADriverObject>* list : {&objects.used, &objects.unused})
+        for (const CRZADriverObject& made : *list) {
+            if (!asked.insert({made.object.index(), RZAKernelObjectId(made.object)}).second)
+                continue;
+            std::visit(
+                [&](const auto& wanted) {
+                    if (auto held = KernelObjectLike(wanted, &SendToHost))
+                        kernel.push_back(std::move(*held));
+                },
+                made.object);
+        }
+    return true;
 }
 
 // --- Comparing ----------------------------------------------------------------
@@ -369,16 +431,25 @@ std::vector<std::string> RZACompareDriverObjects(const CRZADriverObjects& object
                            [&](const CRZADriverObject& used) { return SameObject(used.object, object); });
     };
     std::vector<std::string> lines;
+    const auto add = [&](const CRZADriverObject& made, const std::vector<ZoltKeyValue>& keys, UINT text,
+                         const std::vector<std::string>& values) {
+        lines.push_back(
+            ZoltpSettingLine("CPU", made.owner, keys, ZoltpFormatText(ZoltpLoadString(text), values)));
+    };
     std::set<size_t> standIns; // unused objects already named as what the kernel has instead
     for (const CRZADriverObject& needed : objects.used) {
         const std::string setting = SettingText(needed.setting);
         const std::string kind = KindText(needed.object);
         const std::string& id = RZAKernelObjectId(needed.object);
-        if (const RZAKernelObject* held = inKernel(needed.object)) {
+        const RZAKernelObject* held = inKernel(needed.object);
+        // The device ID the channel's files name must be the device's.
+        if (needed.namedId && !needed.namedId->empty() && *needed.namedId != id)
+            add(needed, {{"CFG_UARTID", *needed.namedId}}, IDS_RZA_DEVICE_OF_KERNEL, {setting, id});
+        if (held) {
             const Shown shown = Differences(needed.object, held, false);
             if (!shown.needed.empty())
-                lines.push_back(ZoltpFormatText(ZoltpLoadString(IDS_RZA_OBJECT_DIFFERS),
-                                                {setting, kind, id, shown.needed, id, shown.kernel}));
+                add(needed, needed.keys, IDS_RZA_OBJECT_DIFFERS,
+                    {setting, kind, id, shown.needed, id, shown.kernel});
             continue;
         }
         // What the kernel holds of the same setting in its place: the routine of another timer channel.
@@ -393,22 +464,19 @@ std::vector<std::string> RZACompareDriverObjects(const CRZADriverObjects& object
         }
         if (standIn) {
             const Shown shown = Differences(needed.object, standIn, true);
-            lines.push_back(ZoltpFormatText(
-                ZoltpLoadString(IDS_RZA_OBJECT_DIFFERS),
-                {setting, kind, id, shown.needed, RZAKernelObjectId(*standIn), shown.kernel}));
+            add(needed, needed.keys, IDS_RZA_OBJECT_DIFFERS,
+                {setting, kind, id, shown.needed, RZAKernelObjectId(*standIn), shown.kernel});
         } else {
-            lines.push_back(
-                ZoltpFormatText(ZoltpLoadString(IDS_RZA_OBJECT_MISSING),
-                                {setting, kind, id, Differences(needed.object, nullptr, true).needed}));
+            add(needed, needed.keys, IDS_RZA_OBJECT_MISSING,
+                {setting, kind, id, Differences(needed.object, nullptr, true).needed});
         }
     }
     for (size_t i = 0; i < objects.unused.size(); ++i) {
         const CRZADriverObject& left = objects.unused[i];
         if (standIns.count(i) || isUsed(left.object) || !inKernel(left.object))
             continue;
-        lines.push_back(ZoltpFormatText(
-            ZoltpLoadString(IDS_RZA_OBJECT_LEFT),
-            {SettingText(left.setting), KindText(left.object), RZAKernelObjectId(left.object)}));
+        add(left, left.keys, IDS_RZA_OBJECT_LEFT,
+            {SettingText(left.setting), KindText(left.object), RZAKernelObjectId(left.object)});
     }
     return lines;
 }

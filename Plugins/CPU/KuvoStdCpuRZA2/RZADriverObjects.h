@@ -5,7 +5,9 @@
 // validation, so that the two cannot drift apart.
 
 #include "PluginFramework/ZoltKernelObjects.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -35,6 +37,14 @@ struct CRZADriverSetting {
 struct CRZADriverObject {
     CRZADriverSetting setting;
     RZAKernelObject object;
+    // Where validation lines name it (RZADriverObjects fills these): the
+    // object of the CPU section ("Timer", "UART1", "Ethernet0") and the keys
+    // whose values call for it as it is.
+    std::string owner;
+    std::vector<ZoltKeyValue> keys;
+    // A UART device: the device ID the CPU's files name for the channel
+    // (CFG_UARTID), which must be the device's ID.
+    std::optional<std::string> namedId;
 };
 
 // The objects of one driver channel as the pages send them: each marked as
@@ -56,9 +66,12 @@ CRZADriverObjects RZADriverObjects(const CRZASettings& settings, const CRZAConfi
 const std::string& RZAKernelObjectId(const RZAKernelObject& object);
 
 // One line per difference between the objects and the kernel's (the
-// plug-in's texts loaded): an object the settings need that the kernel lacks
-// or holds with other values, and an object of a driver switched off that the
-// kernel still holds. Tasks are compared by routine and extended information
-// only: their priorities and stacks are the kernel's to set.
+// plug-in's texts loaded), naming the object and the keys that call for it:
+// an object the settings need that the kernel lacks or holds with other
+// values, a device ID the CPU's files name that is not the device's, and an
+// object of a driver switched off that the kernel still holds. Tasks are
+// compared by routine and extended information only: their priorities and
+// stacks are the kernel's to set. kernel needs to hold only the objects of
+// the IDs the objects name.
 std::vector<std::string> RZACompareDriverObjects(const CRZADriverObjects& objects,
                                                  const std::vector<RZAKernelObject>& kernel);

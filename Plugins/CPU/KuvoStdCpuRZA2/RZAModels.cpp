@@ -5,8 +5,7 @@
 
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltDexmlElement.h"
-
-#include "Common/StringUtils.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,40 +15,29 @@ namespace pt = boost::property_tree;
 
 namespace {
 
-// A number beyond the model's type is held as the nearest one the type has:
-// still outside every range a setting allows, so that validation refuses it
-// rather than generate from a default the project does not hold. Text that
-// is no number takes the default.
-bool ReadSaturated(const pt::ptree& node, const std::string& path, int64_t& value) {
-    const auto child = node.get_child_optional(pt::ptree::path_type(path, '.'));
-    if (!child)
-        return false;
-    const std::string& text = child->data();
-    if (ParseStrictInteger(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
-                           value))
-        return true;
-    // Digits too many to hold.
-    const std::string t = Trim(text);
-    const size_t digits = t.empty() || (t[0] != '-' && t[0] != '+') ? 0 : 1;
-    if (digits == t.size() || t.find_first_not_of("0123456789", digits) != std::string::npos)
-        return false;
-    value = t[0] == '-' ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    return true;
-}
-
-uint64_t ReadU64(const pt::ptree& node, const std::string& path, uint64_t defaultValue) {
-    int64_t value = 0;
-    if (!ReadSaturated(node, path, value))
-        return defaultValue;
-    return value < 0 ? 0 : uint64_t(value);
+// The project's numbers are read as the C types the generated files hold
+// them in: a value that is no such number is reported to the read log and
+// the field keeps its default (never a number cut to fit).
+uint64_t ReadU32(const pt::ptree& node, const std::string& path, uint64_t defaultValue) {
+    return ReadPtreeNumber<uint32_t>(node, path, uint32_t(defaultValue));
 }
 
 int ReadInt(const pt::ptree& node, const std::string& path, int defaultValue) {
-    int64_t value = 0;
-    if (!ReadSaturated(node, path, value))
-        return defaultValue;
-    return int(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return ReadPtreeNumber<int32_t>(node, path, defaultValue);
+}
+
+// A position attribute (a port's n, a pin's m): a number from 0 to count - 1
+// (0 when the element has none); anything else is reported, and the element
+// is passed over.
+bool ReadPosition(const pt::ptree& node, const char* path, int count, int& value) {
+    const auto child = node.get_child_optional(pt::ptree::path_type(path, '.'));
+    int64_t position = 0;
+    if (child && !ZoltParseInteger(child->data(), 0, count - 1, position)) {
+        ZoltReportUnreadable(path, child->data(), ZoltSettingLimits::Range(0, count - 1));
+        return false;
+    }
+    value = int(position);
+    return true;
 }
 
 void PutNumber(pt::ptree& node, const std::string& path, uint64_t value) {
@@ -166,8 +154,9 @@ void CClock::Compute() {
 }
 
 void CClock::Load(const pt::ptree& clockNode) {
-    extal1 = ReadU64(clockNode, "CFG_RZ_EXTAL1", 10000000);
-    extal2 = ReadU64(clockNode, "CFG_RZ_EXTAL2", 20000000);
+    CZoltReadObject object("Clock");
+    extal1 = ReadU32(clockNode, "CFG_RZ_EXTAL1", 10000000);
+    extal2 = ReadU32(clockNode, "CFG_RZ_EXTAL2", 20000000);
     mode = ReadInt(clockNode, "CFG_RZ_MD_CLK", 0);
     ratio0 = ReadInt(clockNode, "CFG_RZ_CLK_RATIO0", 4);
     ratio1 = ReadInt(clockNode, "CFG_RZ_CLK_RATIO1", 4);
@@ -200,6 +189,7 @@ void CTimer::Reset() {
 }
 
 void CTimer::Load(const pt::ptree& timerNode) {
+    CZoltReadObject object("Timer");
     name = ReadPtreeText(timerNode, "<xmlattr>.name", "");
     enable = ReadPtreeBool(timerNode, "<xmlattr>.enable", true);
     channel = ReadInt(timerNode, "CFG_TIM_CH", 0);
@@ -216,16 +206,19 @@ void CPort::Clear() {
     pins = {};
 }
 
-void CPort::Read(const pt::ptree& portNode) {
+void CPort::Read(const pt::ptree& portNode, int port) {
+    const std::string name = std::string("GPIO P") + CGPIOSettings::kPortCharacters[port];
+    CZoltReadObject object(name);
     int read = 0;
     for (const auto& child : portNode) {
         if (child.first != "Pin" || child.second.empty())
             continue;
         if (read++ == kPinCount)
             break;
-        const int m = ReadInt(child.second, "<xmlattr>.m", 0);
-        if (m < 0 || m >= kPinCount)
+        int m = 0;
+        if (!ReadPosition(child.second, "<xmlattr>.m", kPinCount, m))
             continue;
+        CZoltReadObject pinObject(name + "_" + std::to_string(m));
         Pin& pin = pins[size_t(m)];
         pin.func = ReadPtreeNumber<uint8_t>(child.second, "CFG_FUNC", 0);
         pin.pdr = ReadInt(child.second, "CFG_PDR", 0);
@@ -247,9 +240,10 @@ void CGpio::Read(const pt::ptree& gpioNode) {
             continue;
         if (read++ == kPortCount)
             break;
-        const int n = ReadInt(child.second, "<xmlattr>.n", 0);
-        if (n >= 0 && n < kPortCount)
-            ports[size_t(n)].Read(child.second);
+        CZoltReadObject object("GPIO PORT");
+        int n = 0;
+        if (ReadPosition(child.second, "<xmlattr>.n", kPortCount, n))
+            ports[size_t(n)].Read(child.second, n);
     }
 }
 
@@ -352,7 +346,7 @@ void CEther::Load(const pt::ptree& etherNode) {
     phymode = ReadInt(etherNode, "CFG_ETHER_PHYMODE", defaults.phymode);
     filtermode = ReadInt(etherNode, "CFG_ETHER_FILTERMODE", defaults.filtermode);
     miimode = ReadInt(etherNode, "CFG_ETHER_MIIMODE", defaults.miimode);
-    mdioclk = ReadU64(etherNode, "CFG_ETHER_MDIOCLK", defaults.mdioclk);
+    mdioclk = ReadU32(etherNode, "CFG_ETHER_MDIOCLK", defaults.mdioclk);
     txbuffercnt = ReadInt(etherNode, "CFG_ETHER_TXBUFFERCNT", defaults.txbuffercnt);
     rxbuffercnt = ReadInt(etherNode, "CFG_ETHER_RXBUFFERCNT", defaults.rxbuffercnt);
     buffersize = ReadInt(etherNode, "CFG_ETHER_BUFFERSIZE", defaults.buffersize);

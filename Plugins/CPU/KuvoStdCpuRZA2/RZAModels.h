@@ -15,8 +15,11 @@ class CGPIOSettings;
 
 // The peripheral models of the RZ/A2: clock tree, OS timer, GPIO ports,
 // UART (SCIF) channels and Ethernet channels, and their sections of the
-// project file. Values that cannot be read take the read defaults; a number
-// beyond a field's type is held as the nearest one it has.
+// project file. Numbers are read as the C types the generated files hold them
+// in (32 bits); a value that is no such number takes the read default and is
+// reported to the read log in force, under the object validation names
+// ("Clock", "Timer", "GPIO P0_1"; the UART and Ethernet channels are named by
+// the configs that read them).
 
 class CClock {
 public:
@@ -82,9 +85,10 @@ public:
     static constexpr int kPinCount = 8;
 
     virtual ~CPort() = default;
-    // Each `Pin` element with content, at most eight, into pin `m`; a pin
-    // number outside 0 to 7 is ignored.
-    virtual void Read(const boost::property_tree::ptree& portNode);
+    // Each `Pin` element with content, at most eight, into pin `m` of port
+    // number port; a pin number that is no number from 0 to 7 is reported
+    // and its element passed over.
+    virtual void Read(const boost::property_tree::ptree& portNode, int port);
     void Clear();
 
     std::array<Pin, kPinCount> pins{};
@@ -96,7 +100,8 @@ public:
 
     virtual ~CGpio() = default;
     // Each `PORT` element with content, at most 22, into port `n`; a port
-    // number outside 0 to 21 is ignored.
+    // number that is no number from 0 to 21 is reported and its element
+    // passed over.
     virtual void Read(const boost::property_tree::ptree& gpioNode);
     // The first portCount ports (at most 22); the export writes the texts of
     // the description's items instead of the values.

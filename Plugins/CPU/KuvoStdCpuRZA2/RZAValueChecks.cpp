@@ -18,19 +18,15 @@ namespace {
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 constexpr int64_t kUint32Max = std::numeric_limits<uint32_t>::max();
 
-CRZAAllowed Range(int64_t lower, int64_t upper) {
-    return {lower, upper, {}};
-}
-
-CRZAAllowed List(std::vector<int64_t> values) {
-    return {0, 0, std::move(values)};
+ZoltSettingLimits Range(int64_t lower, int64_t upper) {
+    return ZoltSettingLimits::Range(lower, upper);
 }
 
 // What the C types of the generated tables hold, where a description gives no range.
-const CRZAAllowed kByte = Range(0, 255);
-const CRZAAllowed kLength = Range(1, kInt32Max); // an array's length
-const CRZAAllowed kLevel32 = Range(0, kInt32Max);
-const CRZAAllowed kHertz = Range(1, kUint32Max);
+const ZoltSettingLimits kByte = Range(0, 255);
+const ZoltSettingLimits kLength = Range(1, kInt32Max); // an array's length
+const ZoltSettingLimits kLevel32 = Range(0, kInt32Max);
+const ZoltSettingLimits kHertz = Range(1, kUint32Max);
 
 std::string Name(const char* format, int number) {
     char text[32];
@@ -38,29 +34,32 @@ std::string Name(const char* format, int number) {
     return text;
 }
 
-// Collects the lines of one object of the section.
+// Collects the lines of the section's objects.
 class CFindings {
 public:
-    explicit CFindings(std::vector<std::string>& lines) : m_lines(lines) {}
+    CFindings(std::vector<std::string>& lines, CZoltReadLog& log) : m_lines(lines), m_log(log) {}
 
-    void Check(const std::string& object, const char* key, int64_t value, const CRZAAllowed& allowed) {
-        if (allowed.Allows(value))
+    // The value held against what the setting allows; a value the project
+    // holds that could not be read is reported as it stands instead.
+    void Check(const std::string& object, const char* key, int64_t value, const ZoltSettingLimits& allowed) {
+        if (const auto finding = m_log.Take(object, key)) {
+            Add(object, {{key, finding->text}}, ZoltpProblemUnreadable(allowed));
             return;
-        const UINT id = allowed.values.empty() ? IDS_RZA_VALUE_OUTSIDE : IDS_RZA_VALUE_NOT_LISTED;
-        m_lines.push_back(
-            ZoltpFormatText(ZoltpLoadString(id), {object, key, std::to_string(value), allowed.Text()}));
+        }
+        if (!allowed.Allows(value))
+            Add(object, {{key, std::to_string(value)}}, ZoltpProblemOutside(allowed));
     }
     void Identifier(const std::string& object, const std::string& key, const std::string& text) {
         if (!RZAIsCIdentifier(text))
-            m_lines.push_back(ZoltpFormatText(ZoltpLoadString(IDS_RZA_NOT_IDENTIFIER),
-                                              {object, key, RZAVisibleText(text)}));
+            Add(object, {{key, text}}, ZoltpProblemNotIdentifier());
     }
-    void Add(UINT id, const std::vector<std::string>& values) {
-        m_lines.push_back(ZoltpFormatText(ZoltpLoadString(id), values));
+    void Add(const std::string& object, const std::vector<ZoltKeyValue>& keys, const std::string& problem) {
+        m_lines.push_back(ZoltpSettingLine("CPU", object, keys, problem));
     }
 
 private:
     std::vector<std::string>& m_lines;
+    CZoltReadLog& m_log;
 };
 
 const DEXML::CZoltDexmlElement* Control(const DEXML::CZoltDexmlElement* category, const char* symbol,
@@ -77,8 +76,9 @@ void CheckCounts(CFindings& findings, const CRZASettings& settings, const CRZACo
     for (const auto& count : counts) {
         const int chip = settings.GetPeripheralCount(count.peripheral);
         if (count.held > size_t(std::max(chip, 0)))
-            findings.Add(IDS_RZA_TOO_MANY_CHANNELS,
-                         {count.element, std::to_string(count.held), std::to_string(chip)});
+            findings.Add("", {},
+                         ZoltpFormatText(ZoltpLoadString(IDS_RZA_TOO_MANY_CHANNELS),
+                                         {count.element, std::to_string(count.held), std::to_string(chip)}));
     }
 }
 
@@ -88,8 +88,8 @@ void CheckClock(CFindings& findings, const CRZASettings& settings, const CClock&
                    RZAAllowedBy(Control(category, "CFG_EXTAL1", "IDC_ED_EXTAL1"), kHertz));
     findings.Check("Clock", "CFG_RZ_EXTAL2", int64_t(clock.extal2),
                    RZAAllowedBy(Control(category, "CFG_EXTAL2", "IDC_ED_EXTAL2"), kHertz));
-    const CRZAAllowed modes =
-        RZAAllowedBy(category ? category->FindChild("CFG_MD_CLK") : nullptr, List({0, 1}));
+    const ZoltSettingLimits modes = RZAAllowedBy(category ? category->FindChild("CFG_MD_CLK") : nullptr,
+                                                 ZoltSettingLimits::Choices({0, 1}));
     findings.Check("Clock", "CFG_RZ_MD_CLK", clock.mode, modes);
     // Only the ratio of the mode in use is written.
     const struct {
@@ -105,13 +105,16 @@ void CheckClock(CFindings& findings, const CRZASettings& settings, const CClock&
     if (clock.mode != 0 && clock.mode != 1)
         return;
     const auto& ratio = ratios[clock.mode];
-    CRZAAllowed allowed =
+    ZoltSettingLimits allowed =
         RZAAllowedBy(Control(category, ratio.symbol, ratio.control), Range(0, int64_t(ratio.rows) - 1));
     // The clocks are computed from the model's table: a ratio beyond it gives none.
-    if (!allowed.values.empty())
-        allowed.values.erase(std::remove_if(allowed.values.begin(), allowed.values.end(),
-                                            [&](int64_t v) { return v < 0 || v >= int64_t(ratio.rows); }),
-                             allowed.values.end());
+    if (!allowed.choices.empty()) {
+        std::vector<int64_t> rows;
+        for (int64_t v : allowed.choices)
+            if (v >= 0 && v < int64_t(ratio.rows))
+                rows.push_back(v);
+        allowed = ZoltSettingLimits::Choices(rows);
+    }
     findings.Check("Clock", ratio.key, ratio.value, allowed);
 }
 
@@ -132,7 +135,7 @@ void CheckUart(CFindings& findings, const DEXML::CZoltDexmlElement* channel, con
         int value;
         const char* symbol;
         const char* control;
-        CRZAAllowed fallback;
+        ZoltSettingLimits fallback;
     } values[] = {
         {"CFG_UART_TXBUFSZ", uart.txbufsz, "CFG_BUFSZ_TX", "IDC_ED_BUFSZ_TX", kLength},
         {"CFG_UART_RXBUFSZ", uart.rxbufsz, "CFG_BUFSZ_RX", "IDC_ED_BUFSZ_RX", kLength},
@@ -154,7 +157,7 @@ void CheckEther(CFindings& findings, const DEXML::CZoltDexmlElement* channel, co
         int64_t value;
         const char* symbol;
         const char* control;
-        CRZAAllowed fallback;
+        ZoltSettingLimits fallback;
     } values[] = {
         {"CFG_ETHER_PHYID", ether.phyid, "CFG_ETHER_PHYID", "IDC_ED_PHYID", Range(0, 31)},
         {"CFG_ETHER_PHYMODE", ether.phymode, "CFG_ETHER_PHYMODE", "IDC_CB_PHY_MODE", kByte},
@@ -180,33 +183,50 @@ bool Configured(const CPort::Pin& pin) {
 void CheckPins(CFindings& findings, const CRZASettings& settings, const CGpio& gpio) {
     const CGPIOSettings& description = settings.gpio;
     const int ports = std::min(settings.GetPeripheralCount("port"), CGpio::kPortCount);
-    const CRZAAllowed anyByte = kByte;
-    const CRZAAllowed modes =
+    const ZoltSettingLimits anyByte = kByte;
+    const ZoltSettingLimits modes =
         RZAAllowedBy(Control(description.GetPortMode(), "CFG_PMR", "IDC_CB_PMR"), anyByte);
-    const CRZAAllowed directions =
+    const ZoltSettingLimits directions =
         RZAAllowedBy(Control(description.GetPortDir(), "CFG_PDR", "IDC_CB_DIR"), anyByte);
-    const CRZAAllowed outputs =
+    const ZoltSettingLimits outputs =
         RZAAllowedBy(Control(description.GetOutput(), "CFG_PODR", "IDC_CB_OUTPUT"), anyByte);
+    const ZoltSettingLimits inputs =
+        RZAAllowedBy(Control(description.GetInput(), "CFG_PIDR", "IDC_CB_INPUT"), anyByte);
+    // Every pin the chip has holds values of its lists; one it lacks only
+    // matters when it is written, left as after reset it is not.
     for (int p = 0; p < ports; ++p) {
         const DEXML::CDexmlPort* port = description.GetPort(p);
         for (int m = 0; m < CPort::kPinCount; ++m) {
             const CPort::Pin& pin = gpio.ports[size_t(p)].pins[size_t(m)];
-            if (!Configured(pin))
-                continue;
-            const std::string name =
-                std::string("P") + CGPIOSettings::kPortCharacters[p] + "_" + std::to_string(m);
+            const std::string object =
+                std::string("GPIO P") + CGPIOSettings::kPortCharacters[p] + "_" + std::to_string(m);
             const DEXML::CZoltDexmlElement* parameter = port ? port->MakePinParamName(m) : nullptr;
             DEXML::CZoltDexmlElement* functions =
                 parameter ? parameter->FindChild("IDC_CB_FUNC" + std::to_string(m)) : nullptr;
             if (!functions || !functions->ToComboBox()) {
-                findings.Add(IDS_RZA_NO_SUCH_PIN, {name});
+                if (!Configured(pin))
+                    continue;
+                // The values that make it a pin to write.
+                std::vector<ZoltKeyValue> keys;
+                if (pin.func)
+                    keys.push_back({"CFG_FUNC", std::to_string(pin.func)});
+                for (const auto& value : {std::pair("CFG_PDR", pin.pdr), std::pair("CFG_PMR", pin.pmr),
+                                          std::pair("CFG_PODR", pin.podr)})
+                    if (value.second)
+                        keys.push_back({value.first, std::to_string(value.second)});
+                findings.Add(object, keys, ZoltpLoadString(IDS_RZA_NO_SUCH_PIN));
                 continue;
             }
-            const std::string object = "GPIO " + name;
-            findings.Check(object, "CFG_FUNC", pin.func & 0x07, RZAAllowedBy(functions, anyByte));
+            // The function in the low bits, the interrupt input in bit 6: no other bit is written.
+            if (pin.func & ~0x47)
+                findings.Add(object, {{"CFG_FUNC", std::to_string(pin.func)}},
+                             ZoltpProblemOutside(ZoltSettingLimits::Bits(0x47)));
+            else
+                findings.Check(object, "CFG_FUNC", pin.func & 0x07, RZAAllowedBy(functions, anyByte));
             findings.Check(object, "CFG_PMR", pin.pmr, modes);
             findings.Check(object, "CFG_PDR", pin.pdr, directions);
             findings.Check(object, "CFG_PODR", pin.podr, outputs);
+            findings.Check(object, "CFG_PIDR", pin.pidr, inputs);
         }
     }
 }
@@ -216,13 +236,14 @@ void CheckPins(CFindings& findings, const CRZASettings& settings, const CGpio& g
 void CheckExceptions(CFindings& findings, const CRZAConfigs& configs) {
     for (size_t c = 0; c < configs.cores.size(); ++c) {
         const std::string& name = configs.cores[c].name;
-        const std::string object = name.empty() ? Name("Core%d", int(c)) : name;
+        const std::string core = name.empty() ? Name("Core%d", int(c)) : name;
         for (const auto& exception : configs.cores[c].exceptions) {
             const std::string& routine = exception.exchdr();
-            const std::string key = Name("Exception %d hdr", int(exception.excno()));
+            const std::string object = core + Name(" Exception %d", int(exception.excno()));
+            const char* key = "hdr";
             if (std::any_of(routine.begin(), routine.end(),
                             [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; })) {
-                findings.Add(IDS_RZA_CONTROL_CHARACTER, {object, key, RZAVisibleText(routine)});
+                findings.Add(object, {{key, routine}}, ZoltpLoadString(IDS_RZA_CONTROL_CHARACTER));
                 continue;
             }
             // Blanks around a routine are not part of it (the script trims them).
@@ -244,22 +265,7 @@ void CheckExceptions(CFindings& findings, const CRZAConfigs& configs) {
 
 } // namespace
 
-bool CRZAAllowed::Allows(int64_t value) const {
-    if (!values.empty())
-        return std::find(values.begin(), values.end(), value) != values.end();
-    return value >= lower && value <= upper;
-}
-
-std::string CRZAAllowed::Text() const {
-    if (values.empty())
-        return std::to_string(lower) + " - " + std::to_string(upper);
-    std::string text;
-    for (int64_t value : values)
-        text += (text.empty() ? "" : ", ") + std::to_string(value);
-    return text;
-}
-
-CRZAAllowed RZAAllowedBy(const DEXML::CZoltDexmlElement* control, const CRZAAllowed& fallback) {
+ZoltSettingLimits RZAAllowedBy(const DEXML::CZoltDexmlElement* control, const ZoltSettingLimits& fallback) {
     if (!control)
         return fallback;
     auto* element = const_cast<DEXML::CZoltDexmlElement*>(control);
@@ -271,19 +277,13 @@ CRZAAllowed RZAAllowedBy(const DEXML::CZoltDexmlElement* control, const CRZAAllo
             values.push_back(ParseNumber(item.data));
     } else {
         // A parameter of radio buttons: the data of each.
-        std::set<int64_t> data;
         for (const auto& child : control->GetChildren())
             if (child.second->ToRadioButton())
-                data.insert(ParseNumber(child.second->GetValue()));
-        values.assign(data.begin(), data.end());
+                values.push_back(ParseNumber(child.second->GetValue()));
     }
     if (values.empty())
         return fallback;
-    std::vector<int64_t> unique;
-    for (int64_t value : values)
-        if (std::find(unique.begin(), unique.end(), value) == unique.end())
-            unique.push_back(value);
-    return List(unique);
+    return ZoltSettingLimits::Choices(values);
 }
 
 bool RZAIsCIdentifier(const std::string& text) {
@@ -303,28 +303,10 @@ bool RZAIsCIdentifier(const std::string& text) {
     return keywords.count(text) == 0;
 }
 
-std::string RZAVisibleText(const std::string& text) {
-    std::string visible;
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '\n')
-            visible += "\\n";
-        else if (c == '\r')
-            visible += "\\r";
-        else if (c == '\t')
-            visible += "\\t";
-        else if (u < 0x20 || u == 0x7F)
-            visible += Name("\\x%02X", u);
-        else
-            visible += c;
-    }
-    return visible;
-}
-
 std::vector<std::string> RZACheckValues(const CRZASettings& settings, const CRZAConfigs& configs,
-                                        bool gpioRead) {
+                                        bool gpioRead, CZoltReadLog& log) {
     std::vector<std::string> lines;
-    CFindings findings(lines);
+    CFindings findings(lines, log);
     CheckCounts(findings, settings, configs);
     CheckClock(findings, settings, configs.clock);
     CheckTimer(findings, settings, configs.timer);

@@ -3,6 +3,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/ZoltDexmlChipDual.h"
 
 #include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
 namespace CPU {
 namespace Standard {
@@ -80,11 +81,14 @@ void CZoltCpuCortexA::Save(boost::property_tree::ptree& coreNode, bool) const {
 
 void CZoltCpuCortexA::Load(const boost::property_tree::ptree& coreNode) {
     name = ReadPtreeText(coreNode, "<xmlattr>.id", "");
+    CZoltReadObject object(name);
     lowPowerSleep = ReadPtreeBool(coreNode, "CFG_LOWPOWER_SLEEP", false);
     exceptions.clear();
     for (const auto& child : coreNode) {
         if (child.first != "Exception")
             continue;
+        // Named by its number as the element holds it: "Core0 Exception 1".
+        CZoltReadObject handler(name + " Exception " + ReadPtreeText(child.second, "<xmlattr>.no", ""));
         Kernel::Standard::CZoltExc exception;
         exception.Load(child.second, false);
         exceptions.push_back(exception);

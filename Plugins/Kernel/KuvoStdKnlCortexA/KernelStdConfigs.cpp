@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 using boost::property_tree::ptree;
@@ -61,6 +62,7 @@ CKernelStdConfigs::CKernelStdConfigs(CKernelStdSettings* description) : CZoltCon
 CKernelStdConfigs::~CKernelStdConfigs() = default;
 
 void CKernelStdConfigs::Reset() {
+    m_readLog.Clear();
     general.Reset();
     ForEachSectionKind([&](auto prototype) { List<decltype(prototype)>().clear(); });
     excs.clear();
@@ -201,6 +203,11 @@ template <class T>
 void ReadOne(CKernelStdConfigs& configs, const Kernel::CZoltKernelObjSource& element, SeenKeys& seen) {
     std::vector<T>& list = configs.List<T>();
     T& obj = list.emplace_back();
+    // A value the object's element holds that is no value of its key is
+    // reported under the object's name.
+    std::optional<CZoltReadObject> name;
+    if (CZoltReadScope::Current())
+        name.emplace(T::ObjectNameOf(element));
     obj.LoadFrom(element);
     if (!seen[T::kKind].Insert(list, IdentityKey(obj), list.size() - 1))
         list.pop_back();
@@ -308,6 +315,7 @@ bool CKernelStdConfigs::Load(const char* projectFile, ConfigsVersionInfo* record
     if (kernel->empty() && !reader.HasDeferred(*kernel))
         return false;
     Reset();
+    CZoltReadScope scope(m_readLog);
     general.Load(*kernel);
     ObjectReader objects(*this, true);
     // The whole file was checked before anything changed; only the parser
@@ -409,6 +417,7 @@ bool CKernelStdConfigs::LoadOldFormat(const char* path) {
     if (!kernel || kernel->empty())
         return false;
     Reset();
+    CZoltReadScope scope(m_readLog);
     general.Load(*kernel);
     // The 2.x layout's overrun handlers are not taken over.
     ReadObjects(*kernel, false);

@@ -30,16 +30,31 @@ void CKernelStdDocument::Reset() {
     if (m_configs)
         m_configs->Reset();
     m_memUsage.items.clear();
+    m_projectPath.clear();
     m_modified = false;
 }
 
 bool CKernelStdDocument::LoadDescription(const char* descriptionFile) {
-    if (!m_settings || !m_settings->Load(descriptionFile ? descriptionFile : ""))
+    m_descriptionFile = descriptionFile ? descriptionFile : "";
+    m_descriptionUnusable = false;
+    if (!m_settings)
         return false;
+    if (!m_settings->LoadDescription(m_descriptionFile, m_descriptionFault)) {
+        m_descriptionUnusable = true;
+        return false;
+    }
     if (m_configs)
         m_configs->ApplyDescription(m_settings.get());
     m_modified = false;
     return true;
+}
+
+std::string CKernelStdDocument::GetDescriptionProblem() const {
+    if (!m_descriptionUnusable)
+        return std::string();
+    const std::string cause = m_descriptionFault.causeId ? ZoltpLoadString(m_descriptionFault.causeId)
+                                                         : m_descriptionFault.readerCause;
+    return ZoltpFormatText(ZoltpLoadString(IDS_DESCRIPTION_UNUSABLE), {m_descriptionFile, cause});
 }
 
 bool CKernelStdDocument::Open(const char* projectFile) {
@@ -50,8 +65,10 @@ bool CKernelStdDocument::Open(const char* projectFile) {
         return false;
     const bool result =
         version >= 300 ? m_configs->Load(projectFile, nullptr) : m_configs->LoadOldFormat(projectFile);
-    if (result)
+    if (result) {
         m_modified = false;
+        m_projectPath = projectFile;
+    }
     return result;
 }
 
@@ -61,6 +78,9 @@ bool CKernelStdDocument::SaveAs(const char* path) {
         [&] {
             const bool result = SaveProjectFile(path);
             m_modified = false;
+            // The project file holds the model's values now, not those it was read with.
+            if (result && m_configs && ZoltIsProjectFileSave(path, m_projectPath))
+                m_configs->GetReadLog().Clear();
             return result;
         },
         [&] { return ExportFile(path); });

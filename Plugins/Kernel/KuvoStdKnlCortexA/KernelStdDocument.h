@@ -33,8 +33,19 @@ public:
     // "tvc": the project file; "xml": the export and the style sheet beside
     // it; any other extension (compared exactly) is refused.
     bool SaveAs(const char* path) override;
-    // Loads the description; on success the general settings take its defaults.
+    // Loads the description; on success the general settings take its
+    // defaults. A description that cannot be used is kept as the document's
+    // installation problem (GetDescriptionProblem): validation does not
+    // blame the project then, and the plug-in generates nothing.
     bool LoadDescription(const char* descriptionFile) override;
+    // One line naming the description file and why it cannot be used (the
+    // plug-in's texts loaded); "" when it was read.
+    std::string GetDescriptionProblem() const;
+    // Whether the description file could not be read at all (missing, no XML),
+    // as opposed to read but no kernel description.
+    bool IsDescriptionUnreadable() const {
+        return m_descriptionUnusable && !m_descriptionFault.readerCause.empty();
+    }
     // Runs the description's scripts, then copies its files (those for
     // every compiler, then the compiler's own), one result line each; 0, or
     // kGenerateFailed when any script or copy failed.
@@ -43,8 +54,10 @@ public:
     // line, at the first file that cannot be written (the later ones are not).
     int OutputResource(const char* outputDir, LogCallback cb) override;
     bool Check(int arg, LogCallback cb) override;
-    // Runs every check, reports one error line per failed check in check
-    // order, and answers whether none failed.
+    // Reports one error line per value the project holds that is no value of
+    // its key or lies outside its limits, then per failed check in check
+    // order, and answers whether there was none. Nothing is reported, and
+    // the answer is true, when the description cannot be used.
     bool Validate(LogCallback cb) override;
     // A configuration value by its CFG_* key: the kernel's own keys, else the
     // CPU plug-in's answer through the host. Integer keys answer only value
@@ -190,6 +203,10 @@ private:
     std::unique_ptr<CKernelStdConfigs> m_configs;
     CKernelStdLuaBinder m_luaBinder{this};
     std::string m_scriptFolder;
+    // The description file of the last LoadDescription, and why it could not be used.
+    std::string m_descriptionFile;
+    bool m_descriptionUnusable = false;
+    CKernelStdSettings::LoadFault m_descriptionFault;
 };
 
 template <class T> bool CKernelStdDocument::Add(const T& object) {

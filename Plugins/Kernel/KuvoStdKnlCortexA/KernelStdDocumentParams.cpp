@@ -317,6 +317,18 @@ int AnswerListKey(const std::vector<T>& list, const char* key, int valueType, in
             continue;
         if (row.form == Form::kCount)
             return WriteInt(valueType, value, uint32_t(list.size())) ? 1 : 0;
+        if (row.form == Form::kObject && index == Kernel::kZoltObjectByIdentity && value) {
+            // The object of the identity the caller's object holds.
+            T* target = static_cast<T*>(value);
+            for (const T& obj : list) {
+                if (!obj.HasSameIdentity(*target))
+                    continue;
+                if (target != &obj)
+                    target->Copy(obj);
+                return 1;
+            }
+            return 0;
+        }
         if (index < 0 || size_t(index) >= list.size() || !value)
             return 0;
         const T& obj = list[size_t(index)];

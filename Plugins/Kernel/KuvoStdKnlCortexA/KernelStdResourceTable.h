@@ -204,6 +204,11 @@ enum KernelStdListStringId : unsigned {
     // Adding and copying objects.
     IDS_ID_IN_USE = 1192,
     IDS_ID_TOO_LONG_TO_COPY = 1193,
+    // A description that cannot be used.
+    IDS_DESCRIPTION_UNUSABLE = 1194,
+    IDS_CAUSE_NO_SETTINGS = 1195,
+    IDS_CAUSE_NO_KERNEL_CATEGORY = 1196,
+    IDS_CAUSE_NO_SOURCE_GENERATION = 1197,
 };
 
 // The built-in table.

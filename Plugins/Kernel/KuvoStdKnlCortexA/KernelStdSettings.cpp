@@ -1,8 +1,11 @@
 #include "KernelStdSettings.h"
 
+#include "KernelStdResourceTable.h"
 #include "ParseRadioData.h"
 
 #include "Common/HexDigit.h"
+#include "Common/PathUtils.h"
+#include "Common/TalXmlReader.h"
 #include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltpApp.h"
 
@@ -540,6 +543,38 @@ void CKernelStdSettings::Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlEle
         else if (child.first == "CopyFiles")
             ReadFileList(m_copyFiles, child.second);
     }
+}
+
+bool CKernelStdSettings::LoadDescription(const std::string& path, LoadFault& fault) {
+    Clear();
+    fault = LoadFault();
+    CTalXmlReader reader(path);
+    std::string error;
+    if (!CheckDataFileSize(reader.GetFileName(), error) || !reader.Read(error, false)) {
+        fault.readerCause = ZoltReaderCause(error);
+        return false;
+    }
+    const boost::property_tree::ptree* root = nullptr;
+    for (const auto& top : reader.m_tree) {
+        if (!top.first.empty() && top.first[0] == '<')
+            continue; // the declaration and comments
+        if (top.first == "Settings")
+            root = &top.second;
+        break;
+    }
+    bool kernel = false;
+    if (const auto configurations = root ? root->get_child_optional("Configurations") : boost::none)
+        for (const auto& category : *configurations)
+            kernel = kernel || (category.first == "Category" &&
+                                category.second.get("<xmlattr>.name", std::string()) == "Kernel");
+    fault.causeId = !root                                           ? unsigned(IDS_CAUSE_NO_SETTINGS)
+                    : !kernel                                       ? unsigned(IDS_CAUSE_NO_KERNEL_CATEGORY)
+                    : !root->get_child_optional("SourceGeneration") ? unsigned(IDS_CAUSE_NO_SOURCE_GENERATION)
+                                                                    : 0u;
+    if (fault.causeId)
+        return false;
+    LoadTree(reader.m_tree);
+    return true;
 }
 
 void CKernelStdSettings::Clear() {

@@ -52,6 +52,18 @@ public:
     // Empties the file lists and every control map, then deletes the tree.
     void Clear() override;
 
+    // Why a description file cannot be used: the reader's cause (one line)
+    // or a string id of the plug-in's texts.
+    struct LoadFault {
+        std::string readerCause;
+        unsigned causeId = 0;
+    };
+    // Reads a description without a message box; false with the fault (and
+    // the description cleared) when the file cannot be read or is no kernel
+    // description: no XML, no `Settings` root, no "Kernel" category in its
+    // `Configurations`, no `SourceGeneration`.
+    bool LoadDescription(const std::string& path, LoadFault& fault);
+
     const DEXML::ZoltFileList& GetScriptFiles() const { return m_scriptFiles; }
     const DEXML::ZoltFileList& GetCopyFiles() const { return m_copyFiles; }
 

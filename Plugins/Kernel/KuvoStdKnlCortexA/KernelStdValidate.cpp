@@ -1,4 +1,5 @@
 #include "KernelStdDocument.h"
+#include "KernelStdLimits.h"
 #include "KernelStdResourceTable.h"
 
 #include "PluginFramework/ZoltpApp.h"
@@ -11,15 +12,26 @@ using namespace Kernel::Standard;
 
 namespace {
 
-// Collects at most one message per check, in check order.
+// One line of a failed check: the object and its keys, then the check's text.
+struct Failure {
+    std::string object;
+    std::vector<ZoltKeyValue> keys;
+    unsigned text = 0;
+};
+
+// Collects at most one line per check, in check order.
 class CMessages {
 public:
-    void Add(unsigned id) { m_texts.push_back(ZoltpLoadString(id)); }
-    // The failing object's ID in front of the text.
-    void Add(const std::string& id, unsigned text) { m_texts.push_back(id + " : " + ZoltpLoadString(text)); }
-    // The text with the range's upper bound in place of its %ld.
-    void AddLimit(unsigned id, uint32_t upper) {
-        m_texts.push_back(ZoltpFormatText(ZoltpLoadString(id), {std::to_string(upper)}));
+    void Add(const Failure& failure) {
+        if (failure.text)
+            Add(failure.object, failure.keys, ZoltpLoadString(failure.text));
+    }
+    void Add(const std::string& object, const std::vector<ZoltKeyValue>& keys, const std::string& text) {
+        m_texts.push_back(ZoltpSettingLine("Kernel", object, keys, text));
+    }
+    void AddAll(std::vector<std::string> lines) {
+        for (std::string& line : lines)
+            m_texts.push_back(std::move(line));
     }
     const std::vector<std::string>& Texts() const { return m_texts; }
 
@@ -27,28 +39,23 @@ private:
     std::vector<std::string> m_texts;
 };
 
-// The message of the first condition that holds, else 0.
-unsigned Either(bool first, unsigned firstId, bool second, unsigned secondId) {
-    return first ? firstId : second ? secondId : 0;
+std::string Number(uint32_t value) {
+    return std::to_string(value);
 }
 
-// The first object of the list for which check gives a message id (0: the
-// object passes); that message is added. Only the first failing object counts.
+// The failure of an object whose key holds an empty text.
+template <class T> Failure Empty(const T& object, const char* key, unsigned text) {
+    return {object.GetObjectName(), {{key, ""}}, text};
+}
+
+// The failure of the first object of the list for which check gives one
+// (a failure with text 0: the object passes); only that one is added.
 template <class T, class Check>
 void FirstFailing(const std::vector<T>& list, CMessages& messages, Check check) {
     for (const T& obj : list) {
-        if (const unsigned id = check(obj)) {
-            messages.Add(id);
-            return;
-        }
-    }
-}
-
-template <class T, class Fails, class Id>
-void FirstOverLimit(const std::vector<T>& list, CMessages& messages, unsigned text, Fails fails, Id id) {
-    for (const T& obj : list) {
-        if (fails(obj)) {
-            messages.Add(id(obj), text);
+        const Failure failure = check(obj);
+        if (failure.text) {
+            messages.Add(failure);
             return;
         }
     }
@@ -59,102 +66,133 @@ void FirstOverLimit(const std::vector<T>& list, CMessages& messages, unsigned te
 bool CKernelStdDocument::Validate(LogCallback cb) {
     if (!m_configs || !m_settings)
         return false;
+    // The project is not at fault when the description is: generation says so.
+    if (m_descriptionUnusable)
+        return true;
     const CKernelStdConfigs& c = *m_configs;
     const CZoltKernelStdGeneral& g = c.general;
     CMessages messages;
     {
         CZoltpModuleResource resources;
-        FirstFailing(c.tasks, messages, [](const CZoltTask& o) -> unsigned {
-            return Either(o.tskid().empty(), IDS_CHECK_TSKID_EMPTY, o.task().empty(), IDS_CHECK_TASK_EMPTY);
+        messages.AddAll(KernelStdCheckValues(m_settings.get(), c));
+
+        FirstFailing(c.tasks, messages, [](const CZoltTask& o) {
+            return o.tskid().empty()  ? Empty(o, "CFG_TSKID", IDS_CHECK_TSKID_EMPTY)
+                   : o.task().empty() ? Empty(o, "CFG_TASK", IDS_CHECK_TASK_EMPTY)
+                                      : Failure{};
         });
-        FirstFailing(c.semaphores, messages,
-                     [](const CZoltSemaphore& o) { return o.semid().empty() ? IDS_CHECK_SEMID_EMPTY : 0u; });
-        FirstFailing(c.eventFlags, messages,
-                     [](const CZoltEventFlag& o) { return o.flgid().empty() ? IDS_CHECK_FLGID_EMPTY : 0u; });
-        FirstFailing(c.dataQueues, messages,
-                     [](const CZoltDataQueue& o) { return o.dtqid().empty() ? IDS_CHECK_DTQID_EMPTY : 0u; });
-        FirstFailing(c.mailboxes, messages,
-                     [](const CZoltMailbox& o) { return o.mbxid().empty() ? IDS_CHECK_MBXID_EMPTY : 0u; });
-        FirstFailing(c.mutexes, messages,
-                     [](const CZoltMutex& o) { return o.mtxid().empty() ? IDS_CHECK_MTXID_EMPTY : 0u; });
+        FirstFailing(c.semaphores, messages, [](const CZoltSemaphore& o) {
+            return o.semid().empty() ? Empty(o, "CFG_SEMID", IDS_CHECK_SEMID_EMPTY) : Failure{};
+        });
+        FirstFailing(c.eventFlags, messages, [](const CZoltEventFlag& o) {
+            return o.flgid().empty() ? Empty(o, "CFG_FLGID", IDS_CHECK_FLGID_EMPTY) : Failure{};
+        });
+        FirstFailing(c.dataQueues, messages, [](const CZoltDataQueue& o) {
+            return o.dtqid().empty() ? Empty(o, "CFG_DTQID", IDS_CHECK_DTQID_EMPTY) : Failure{};
+        });
+        FirstFailing(c.mailboxes, messages, [](const CZoltMailbox& o) {
+            return o.mbxid().empty() ? Empty(o, "CFG_MBXID", IDS_CHECK_MBXID_EMPTY) : Failure{};
+        });
+        FirstFailing(c.mutexes, messages, [](const CZoltMutex& o) {
+            return o.mtxid().empty() ? Empty(o, "CFG_MTXID", IDS_CHECK_MTXID_EMPTY) : Failure{};
+        });
         FirstFailing(c.messageBuffers, messages, [](const CZoltMessageBuffer& o) {
-            return o.mbfid().empty() ? IDS_CHECK_MBFID_EMPTY : 0u;
+            return o.mbfid().empty() ? Empty(o, "CFG_MBFID", IDS_CHECK_MBFID_EMPTY) : Failure{};
         });
-        FirstFailing(c.rendezvousPorts, messages,
-                     [](const CZoltRendezvous& o) { return o.porid().empty() ? IDS_CHECK_PORID_EMPTY : 0u; });
-        FirstFailing(c.fixedMemPools, messages, [](const CZoltFixedMemPool& o) -> unsigned {
+        FirstFailing(c.rendezvousPorts, messages, [](const CZoltRendezvous& o) {
+            return o.porid().empty() ? Empty(o, "CFG_PORID", IDS_CHECK_PORID_EMPTY) : Failure{};
+        });
+        FirstFailing(c.fixedMemPools, messages, [](const CZoltFixedMemPool& o) {
             // A pool sized by an expression needs one.
-            return Either(o.mpfid().empty(), IDS_CHECK_MPFID_EMPTY, !o.direct() && o.expression().empty(),
-                          IDS_CHECK_MPFEXP_EMPTY);
+            return o.mpfid().empty()                       ? Empty(o, "CFG_MPFID", IDS_CHECK_MPFID_EMPTY)
+                   : !o.direct() && o.expression().empty() ? Empty(o, "CFG_MPFEXP", IDS_CHECK_MPFEXP_EMPTY)
+                                                           : Failure{};
         });
         FirstFailing(c.variableMemPools, messages, [](const CZoltVariableMemPool& o) {
-            return o.mplid().empty() ? IDS_CHECK_MPLID_EMPTY : 0u;
+            return o.mplid().empty() ? Empty(o, "CFG_MPLID", IDS_CHECK_MPLID_EMPTY) : Failure{};
         });
-        FirstFailing(c.cyclicHandlers, messages, [](const CZoltCyclicHandler& o) -> unsigned {
-            return Either(o.cycid().empty(), IDS_CHECK_CYCID_EMPTY, o.cychdr().empty(),
-                          IDS_CHECK_CYCHDR_EMPTY);
+        FirstFailing(c.cyclicHandlers, messages, [](const CZoltCyclicHandler& o) {
+            return o.cycid().empty()    ? Empty(o, "CFG_CYCID", IDS_CHECK_CYCID_EMPTY)
+                   : o.cychdr().empty() ? Empty(o, "CFG_CYCHDR", IDS_CHECK_CYCHDR_EMPTY)
+                                        : Failure{};
         });
-        FirstFailing(c.alarmHandlers, messages, [](const CZoltAlarmHandler& o) -> unsigned {
-            return Either(o.almid().empty(), IDS_CHECK_ALMID_EMPTY, o.almhdr().empty(),
-                          IDS_CHECK_ALMHDR_EMPTY);
+        FirstFailing(c.alarmHandlers, messages, [](const CZoltAlarmHandler& o) {
+            return o.almid().empty()    ? Empty(o, "CFG_ALMID", IDS_CHECK_ALMID_EMPTY)
+                   : o.almhdr().empty() ? Empty(o, "CFG_ALMHDR", IDS_CHECK_ALMHDR_EMPTY)
+                                        : Failure{};
         });
         // Overrun handlers in use need a handler: an empty list has none.
         if (g.enable_ovr() && (c.overrunHandlers.empty() || c.overrunHandlers.front().ovrhdr().empty()))
-            messages.Add(IDS_CHECK_OVRHDR_EMPTY);
+            messages.Add({CZoltOverrunHandler::kElement, {{"CFG_OVRHDR", ""}}, IDS_CHECK_OVRHDR_EMPTY});
         FirstFailing(c.intHandlers, messages, [](const CZoltIntHandler& o) {
-            return o.inthdr().empty() ? IDS_CHECK_INTHDR_EMPTY : 0u;
+            return o.inthdr().empty() ? Empty(o, "CFG_INTHDR", IDS_CHECK_INTHDR_EMPTY) : Failure{};
         });
-        FirstFailing(c.isrs, messages,
-                     [](const CZoltIsr& o) { return o.isr().empty() ? IDS_CHECK_ISR_EMPTY : 0u; });
+        FirstFailing(c.isrs, messages, [](const CZoltIsr& o) {
+            return o.isr().empty() ? Empty(o, "CFG_ISR", IDS_CHECK_ISR_EMPTY) : Failure{};
+        });
 
-        FirstOverLimit(
-            c.semaphores, messages, IDS_CHECK_ISEMCNT_OVER_MAXSEM,
-            [](const CZoltSemaphore& o) { return o.isemcnt() > o.maxsem(); },
-            [](const CZoltSemaphore& o) { return o.semid(); });
+        FirstFailing(c.semaphores, messages, [](const CZoltSemaphore& o) {
+            return o.isemcnt() > o.maxsem()
+                       ? Failure{o.GetObjectName(),
+                                 {{"CFG_ISEMCNT", Number(o.isemcnt())}, {"CFG_MAXSEM", Number(o.maxsem())}},
+                                 IDS_CHECK_ISEMCNT_OVER_MAXSEM}
+                       : Failure{};
+        });
         const uint32_t tskpriMax = g.tskpri_max();
-        FirstOverLimit(
-            c.tasks, messages, IDS_CHECK_ITSKPRI_OVER_MAX,
-            [tskpriMax](const CZoltTask& o) { return o.itskpri() > tskpriMax; },
-            [](const CZoltTask& o) { return o.tskid(); });
+        FirstFailing(c.tasks, messages, [tskpriMax](const CZoltTask& o) {
+            return o.itskpri() > tskpriMax
+                       ? Failure{o.GetObjectName(),
+                                 {{"CFG_ITSKPRI", Number(o.itskpri())}, {"CFG_MAXTSKPRI", Number(tskpriMax)}},
+                                 IDS_CHECK_ITSKPRI_OVER_MAX}
+                       : Failure{};
+        });
         const uint32_t tick = g.tick();
-        FirstOverLimit(
-            c.cyclicHandlers, messages, IDS_CHECK_CYCTIM_BELOW_TICK,
-            [tick](const CZoltCyclicHandler& o) { return o.cyctim() < tick; },
-            [](const CZoltCyclicHandler& o) { return o.cycid(); });
+        FirstFailing(c.cyclicHandlers, messages, [tick](const CZoltCyclicHandler& o) {
+            return o.cyctim() < tick
+                       ? Failure{o.GetObjectName(),
+                                 {{"CFG_CYCTIM", Number(o.cyctim())}, {"CFG_TICK", Number(tick)}},
+                                 IDS_CHECK_CYCTIM_BELOW_TICK}
+                       : Failure{};
+        });
 
         CKernelStdSettings& s = *m_settings;
         const struct {
             unsigned text;
+            const char* key;
             KernelStdIdRange range;
-            uint32_t total;
+            uint32_t user;
+            size_t configured;
         } counts[] = {
-            {IDS_CHECK_TSKID_COUNT, s.GetTaskIdRange(), g.tskid_max_usr() + uint32_t(c.tasks.size())},
-            {IDS_CHECK_SEMID_COUNT, s.GetSemaphoreIdRange(),
-             g.semid_max_usr() + uint32_t(c.semaphores.size())},
-            {IDS_CHECK_FLGID_COUNT, s.GetEventFlagIdRange(),
-             g.flgid_max_usr() + uint32_t(c.eventFlags.size())},
-            {IDS_CHECK_DTQID_COUNT, s.GetDataQueueIdRange(),
-             g.dtqid_max_usr() + uint32_t(c.dataQueues.size())},
-            {IDS_CHECK_MBXID_COUNT, s.GetMailboxIdRange(), g.mbxid_max_usr() + uint32_t(c.mailboxes.size())},
-            {IDS_CHECK_MTXID_COUNT, s.GetMutexIdRange(), g.mtxid_max_usr() + uint32_t(c.mutexes.size())},
-            {IDS_CHECK_MBFID_COUNT, s.GetMessageBufferIdRange(),
-             g.mbfid_max_usr() + uint32_t(c.messageBuffers.size())},
-            {IDS_CHECK_PORID_COUNT, s.GetRendezvousIdRange(),
-             g.porid_max_usr() + uint32_t(c.rendezvousPorts.size())},
-            {IDS_CHECK_MPFID_COUNT, s.GetFixedMemPoolIdRange(),
-             g.mpfid_max_usr() + uint32_t(c.fixedMemPools.size())},
-            {IDS_CHECK_MPLID_COUNT, s.GetVariableMemPoolIdRange(),
-             g.mplid_max_usr() + uint32_t(c.variableMemPools.size())},
-            {IDS_CHECK_CYCID_COUNT, s.GetCyclicHandlerIdRange(),
-             g.cycid_max_usr() + uint32_t(c.cyclicHandlers.size())},
-            {IDS_CHECK_ALMID_COUNT, s.GetAlarmHandlerIdRange(),
-             g.almid_max_usr() + uint32_t(c.alarmHandlers.size())},
-            {IDS_CHECK_ISRID_COUNT, s.GetIsrIdRange(), g.isrid_max_usr() + uint32_t(c.isrs.size())},
-            {IDS_CHECK_DEVID_COUNT, s.GetDevIdRange(), g.devid_max_usr() + uint32_t(c.devs.size())},
+            {IDS_CHECK_TSKID_COUNT, "CFG_TSKID_MAX", s.GetTaskIdRange(), g.tskid_max_usr(), c.tasks.size()},
+            {IDS_CHECK_SEMID_COUNT, "CFG_SEMID_MAX", s.GetSemaphoreIdRange(), g.semid_max_usr(),
+             c.semaphores.size()},
+            {IDS_CHECK_FLGID_COUNT, "CFG_FLGID_MAX", s.GetEventFlagIdRange(), g.flgid_max_usr(),
+             c.eventFlags.size()},
+            {IDS_CHECK_DTQID_COUNT, "CFG_DTQID_MAX", s.GetDataQueueIdRange(), g.dtqid_max_usr(),
+             c.dataQueues.size()},
+            {IDS_CHECK_MBXID_COUNT, "CFG_MBXID_MAX", s.GetMailboxIdRange(), g.mbxid_max_usr(),
+             c.mailboxes.size()},
+            {IDS_CHECK_MTXID_COUNT, "CFG_MTXID_MAX", s.GetMutexIdRange(), g.mtxid_max_usr(),
+             c.mutexes.size()},
+            {IDS_CHECK_MBFID_COUNT, "CFG_MBFID_MAX", s.GetMessageBufferIdRange(), g.mbfid_max_usr(),
+             c.messageBuffers.size()},
+            {IDS_CHECK_PORID_COUNT, "CFG_PORID_MAX", s.GetRendezvousIdRange(), g.porid_max_usr(),
+             c.rendezvousPorts.size()},
+            {IDS_CHECK_MPFID_COUNT, "CFG_MPFID_MAX", s.GetFixedMemPoolIdRange(), g.mpfid_max_usr(),
+             c.fixedMemPools.size()},
+            {IDS_CHECK_MPLID_COUNT, "CFG_MPLID_MAX", s.GetVariableMemPoolIdRange(), g.mplid_max_usr(),
+             c.variableMemPools.size()},
+            {IDS_CHECK_CYCID_COUNT, "CFG_CYCID_MAX", s.GetCyclicHandlerIdRange(), g.cycid_max_usr(),
+             c.cyclicHandlers.size()},
+            {IDS_CHECK_ALMID_COUNT, "CFG_ALMID_MAX", s.GetAlarmHandlerIdRange(), g.almid_max_usr(),
+             c.alarmHandlers.size()},
+            {IDS_CHECK_ISRID_COUNT, "CFG_ISRID_MAX", s.GetIsrIdRange(), g.isrid_max_usr(), c.isrs.size()},
+            {IDS_CHECK_DEVID_COUNT, "CFG_DEVID_MAX", s.GetDevIdRange(), g.devid_max_usr(), c.devs.size()},
         };
         for (const auto& count : counts)
-            if (count.range.upper < count.total)
-                messages.AddLimit(count.text, count.range.upper);
+            if (uint64_t(count.range.upper) < uint64_t(count.user) + count.configured)
+                messages.Add("IDMAX", {{count.key, Number(count.user)}},
+                             ZoltpFormatText(ZoltpLoadString(count.text), {Number(count.range.upper)}));
     }
     if (cb)
         for (const std::string& text : messages.Texts())

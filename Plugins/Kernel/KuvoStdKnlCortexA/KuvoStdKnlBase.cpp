@@ -8,7 +8,10 @@
 #include "PluginFramework/ZoltpPluginFile.h"
 #include "PluginFramework/ZoltpRequests.h"
 
+#include "Platform/Gui/Application.h"
 #include "Platform/Gui/Wnd.h"
+#include "Platform/MessageBox.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 
 #include <memory>
 
@@ -27,20 +30,29 @@ int CKuvoStdKnlBase::OpenProject(const char* projectFile) {
     if (document) {
         document->Reset();
         described = document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str());
-        opened = described && document->Open(projectFile);
+        // A file that cannot be read at all the host names as the
+        // installation's fault before anything is generated.
+        if (document->IsDescriptionUnreadable()) {
+            CreateForms();
+            LogLine(LogOutput,
+                    "Error: the kernel description \"" + GetPluginFile()->GetDexmlFile() +
+                        "\" could not be read.",
+                    ZOLTP_LOG_ERROR);
+            return -1;
+        }
+        opened = document->Open(projectFile);
     }
     CreateForms();
+    if (document && !described && Platform::IsWindowMode()) {
+        std::string problem;
+        {
+            CZoltpModuleResource resources;
+            problem = document->GetDescriptionProblem();
+        }
+        MessageBox(nullptr, problem.c_str(), nullptr, MB_ICONERROR);
+    }
     if (opened)
         return 0;
-    // Without its description the kernel knows no limits: every object
-    // would fail validation as one too many.
-    if (document && !described) {
-        LogLine(LogOutput,
-                "Error: the kernel description \"" + GetPluginFile()->GetDexmlFile() +
-                    "\" could not be read.",
-                ZOLTP_LOG_ERROR);
-        return -1;
-    }
     // Saving now would replace the user's kernel data with defaults: the host
     // must know.
     LogLine(LogOutput,
@@ -48,6 +60,20 @@ int CKuvoStdKnlBase::OpenProject(const char* projectFile) {
                 "\" could not be read.",
             ZOLTP_LOG_ERROR);
     return -1;
+}
+
+int CKuvoStdKnlBase::GenerateSource(const char* outputDir, const char* compilerName) {
+    CKernelStdDocument* document = GetKernelDocument();
+    std::string problem;
+    if (document) {
+        CZoltpModuleResource resources;
+        problem = document->GetDescriptionProblem();
+    }
+    if (!problem.empty()) {
+        LogLine(LogOutput, problem, ZOLTP_LOG_ERROR);
+        return -1;
+    }
+    return CZoltpProductPlugin::GenerateSource(outputDir, compilerName);
 }
 
 int CKuvoStdKnlBase::MigrateProject(const char* projectFile) {

@@ -17,8 +17,13 @@ public:
 
     int HandleRequest(unsigned code, WPARAM wParam, LPARAM lParam) override;
     // As NewProject with the project file; -1, with an error line naming the
-    // file, when its kernel section cannot be read.
+    // file, when its kernel section cannot be read, or its description file
+    // cannot be read (the host names that file). A description read but of no
+    // kernel is no fault of the project either: the section is read all the
+    // same, and the generation says what is wrong (a window says it at once).
     int OpenProject(const char* projectFile) override;
+    // Nothing, with one line naming the description, when it cannot be used.
+    int GenerateSource(const char* outputDir, const char* compilerName) override;
     // The document reads 2.x projects itself: the same as OpenProject.
     int MigrateProject(const char* projectFile) override;
     // The JSON resource files; -1 when one could not be written.

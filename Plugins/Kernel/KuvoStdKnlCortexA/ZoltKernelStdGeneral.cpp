@@ -1,6 +1,7 @@
 #include "ZoltKernelStdGeneral.h"
 
 #include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
 #include <vector>
 
@@ -128,12 +129,18 @@ void CZoltKernelStdGeneral::Load(const boost::property_tree::ptree& kernelNode) 
     static const CZoltKernelStdGeneral fresh{};
     for (const GeneralKey& k : Keys()) {
         const std::string path = std::string(k.section) + "." + k.key;
+        // Findings name the element that holds the key.
+        CZoltReadObject object(k.section);
         if (k.profile) {
-            const uint32_t mode =
-                ReadPtreeNumber<uint32_t>(kernelNode, path, uint32_t(fresh.CompatibleMode()));
-            m_CompatibleMode = mode == kCompactCompatible ? kCompactCompatible
-                               : mode == kNormal          ? kNormal
-                                                          : fresh.CompatibleMode();
+            m_CompatibleMode = fresh.CompatibleMode();
+            const auto node =
+                kernelNode.get_child_optional(boost::property_tree::ptree::path_type(path, '.'));
+            int64_t mode = 0;
+            if (node && ZoltParseInteger(node->data(), kNormal, kCompactCompatible, mode))
+                m_CompatibleMode = ZoltKernelStdProfile(mode);
+            else if (node)
+                ZoltReportUnreadable(path, node->data(),
+                                     ZoltSettingLimits::Choices({kNormal, kCompactCompatible}));
         } else if (k.set32) {
             (this->*k.set32)(ReadPtreeNumber<uint32_t>(kernelNode, path, (fresh.*k.get32)()));
         } else if (k.set16) {

@@ -70,11 +70,11 @@ TEST(ChipDescription, TheSelectedChipItsCountsAndFiles) {
     EXPECT_EQ(core->flashLocation, 256u);
     EXPECT_EQ(core->flashSize, 128u);
     EXPECT_EQ(core->sramLocation, 128u);
-    EXPECT_EQ(core->sramSize, 0u);
+    EXPECT_EQ(core->sramSize, 128u); // "0X80": the one data-number rule
     ASSERT_EQ(core->linkers.size(), 1u);
     EXPECT_EQ(core->linkers[0].target, "Board");
     EXPECT_EQ(core->linkers[0].codeStart, 0x20000000u);
-    EXPECT_EQ(core->linkers[0].codeEnd, 0u);
+    EXPECT_EQ(core->linkers[0].codeEnd, 128u); // blanks around a number are no part of it
     EXPECT_EQ(core->linkers[0].dataStart, 0u);
     EXPECT_EQ(core->copyFiles.size(), 2u) << "the core's lists add up";
     EXPECT_EQ(chip.FindCore("Other"), nullptr);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(CpuNumbers, ParseNumberReadsHexadecimalOnlyAfterAWholeHexPrefix) {
+TEST(CpuNumbers, ParseNumberReadsTheWholeTextAsADataNumber) {
     const struct {
         const char* text;
         int value;
@@ -13,14 +13,16 @@ TEST(CpuNumbers, ParseNumberReadsHexadecimalOnlyAfterAWholeHexPrefix) {
         {"0x1f", 31},
         {"0x1F", 31},
         {"0x", 0},
-        {"12abc", 12},
+        {"12abc", 0},
         {"0x1G", 0},
         {" 7", 7},
         {"-3", -3},
         {"", 0},
         {"abc", 0},
-        {"0X1f", 0},
+        {"0X1f", 31},
         {"0x7fffffff", INT32_MAX},
+        {"0xFFFFFFFF", -1},
+        {"4294967297", 0},
         {"99999999999", 0},
     };
     for (const auto& c : cases)
@@ -41,15 +43,15 @@ TEST(CpuNumbers, AddressRule) {
         {"0x100", 256},
         {"0x80", 128},
         {"128", 128},
-        {"0X80", 0},
-        {"0x80 ", 0},
+        {"0X80", 128},
+        {"0x80 ", 128},
         {"0x", 0},
         {"0xFFFFFFFF", 0xFFFFFFFFu},
         {"4294967295", 0xFFFFFFFFu},
         {"0x100000000", 0},
         {"-1", 0},
         {"  64", 64},
-        {"64kB", 64},
+        {"64kB", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseAddress(c.text), c.value) << c.text;

@@ -78,22 +78,28 @@ TEST_F(CpuSection, TheFileDecidesHandlersAndChannelsTheDescriptionTheCores) {
 }
 
 // Sections the program never writes open without a crash: what is missing
-// keeps its defaults, what is unreadable reads as its default.
+// keeps its defaults, what is unreadable reads as its default and is kept in
+// the read log for validation (a number too large for its field was once
+// held as the field's largest).
 TEST_F(CpuSection, MalformedSectionsOpen) {
     const struct {
         const char* what;
         std::string elements;
+        size_t findings;
     } cases[] = {
-        {"no MPCore", ""},
-        {"MPCore with text", "<MPCore>text</MPCore>"},
+        {"no MPCore", "", 0},
+        {"MPCore with text", "<MPCore>text</MPCore>", 0},
         {"numbers that are not",
          "<Clock><CFG_RZ_EXTAL1>x</CFG_RZ_EXTAL1><CFG_RZ_MD_CLK>1e3</CFG_RZ_MD_CLK></Clock>"
          "<Timer enable=\"maybe\"><CFG_TIM_CH>-1</CFG_TIM_CH></Timer>"
-         "<UART><CFG_UART_IPL>99999999999</CFG_UART_IPL></UART>"},
+         "<UART><CFG_UART_IPL>99999999999</CFG_UART_IPL></UART>",
+         4},
         {"ports and pins out of range",
          "<GPIO><PORT n=\"99\"/><PORT n=\"0\"><Pin m=\"99\"><CFG_FUNC>1</CFG_FUNC></Pin>"
-         "</PORT></GPIO>"},
-        {"a core's handlers of every kind", "<MPCore><Core><Exception no=\"-1\" atr=\"x\"/></Core></MPCore>"},
+         "</PORT></GPIO>",
+         2},
+        {"a core's handlers of every kind", "<MPCore><Core><Exception no=\"-1\" atr=\"x\"/></Core></MPCore>",
+         2},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Open(ProjectWith(c.elements))) << c.what;
@@ -101,11 +107,9 @@ TEST_F(CpuSection, MalformedSectionsOpen) {
         EXPECT_EQ(configs.cores.size(), 1u) << c.what;
         EXPECT_EQ(configs.clock.extal1, 10000000u) << c.what;
         EXPECT_EQ(configs.clock.mode, 0) << c.what;
-        // A number too large for its field is held as the largest the field has, which
-        // validation refuses; it never becomes the default the file does not say.
         for (const CUart& uart : configs.uarts)
-            EXPECT_EQ(uart.ipl, c.elements.find("99999999999") != std::string::npos ? 2147483647 : 248)
-                << c.what;
+            EXPECT_EQ(uart.ipl, 248) << c.what;
+        EXPECT_EQ(configs.GetReadLog().GetFindings().size(), c.findings) << c.what;
         int value = -1;
         EXPECT_EQ(project.Document()->GetParam("CFG_RZ_PORT_PSEL", 0, 0, 0, &value, nullptr), 1) << c.what;
         EXPECT_EQ(value, 0) << c.what;
@@ -133,4 +137,33 @@ TEST_F(CpuSection, FilesWithoutAProject) {
     EXPECT_FALSE(project.Document()->SaveAs(file.string().c_str()));
     EXPECT_EQ(testsupport::ReadFile(file), cases[0].text);
     EXPECT_TRUE(boxes.requests.empty());
+}
+
+// A value of the file no setting takes is reported until the project file
+// holds the model's values: saving it (through the hidden file the host
+// writes beside it) ends the report; the host's comparison copy elsewhere and
+// the export do not.
+TEST_F(CpuSection, AValueReadIsReportedUntilTheProjectFileIsSaved) {
+    testsupport::WriteFile(file, ProjectWith("<Clock><CFG_RZ_EXTAL1>12abc</CFG_RZ_EXTAL1></Clock>\n"));
+    ASSERT_EQ(ZoltpEntry::GetApi()->OpenProject(file.string().c_str()), 0);
+    const auto refused = [&] {
+        project.Frame().lines.clear();
+        const bool valid = project.Document()->Validate(&LogOutput);
+        const std::vector<std::string> texts = project.Frame().Texts();
+        return !valid && texts.size() == 1 &&
+               texts[0].find("Clock: CFG_RZ_EXTAL1 = \"12abc\"") != std::string::npos;
+    };
+    const auto saveAs = [&](const fs::path& path) {
+        testsupport::WriteFile(path, std::string(kHost) + "</KuvoProject>\n");
+        return project.Document()->SaveAs(path.string().c_str());
+    };
+    EXPECT_TRUE(refused());
+    EXPECT_TRUE(refused()) << "validation reports it every time";
+    ASSERT_TRUE(saveAs(fs::path(testsupport::TestWorkFolder("elsewhere")) / "qzt0a1b2c.tvc"));
+    EXPECT_TRUE(refused()) << "the comparison copy";
+    saveAs(project.folder / "KuvoProject.xml");
+    EXPECT_TRUE(refused()) << "the export";
+    ASSERT_TRUE(saveAs(project.folder / ".KuvoProject.tvc.4711-0.tvc"));
+    project.Frame().lines.clear();
+    EXPECT_TRUE(project.Document()->Validate(&LogOutput)) << project.Frame().Texts().front();
 }

@@ -39,7 +39,9 @@ std::vector<std::string> Compare(const CRZASettings& settings, const CRZAConfigs
 } // namespace
 
 // The kernel as the settings of the case's start made it, then the case's
-// change to the settings or to the kernel; the lines that follow.
+// change to the settings or to the kernel; the lines that follow, each naming
+// the object of the CPU section and the keys that call for the kernel's
+// object (changed from lines naming the setting alone).
 TEST(RZADriverObjectCheck, DifferencesNameTheSettingAndTheObject) {
     const struct {
         const char* what;
@@ -51,12 +53,14 @@ TEST(RZADriverObjectCheck, DifferencesNameTheSettingAndTheObject) {
         {"the timer's routine missing",
          nullptr,
          [](CRZAConfigs&, std::vector<RZAKernelObject>& kernel) { kernel.clear(); },
-         {"タイマチャネル0 には ISR ID_ISR_TIM0 (割込み番号 88, 割込みレベル 120) "
+         {"[CPU] Timer: enable = \"true\", CFG_TIM_CH = \"0\", CFG_TIM_IPL = \"120\": "
+          "タイマチャネル0 には ISR ID_ISR_TIM0 (割込み番号 88, 割込みレベル 120) "
           "が必要ですが、カーネルにありません。"}},
         {"another channel's routine in its place",
          nullptr,
          [](CRZAConfigs& configs, std::vector<RZAKernelObject>&) { configs.timer.channel = 2; },
-         {"タイマチャネル2 には ISR ID_ISR_TIM2 (割込み番号 90) が必要ですが、カーネルにあるのは ID_ISR_TIM0 "
+         {"[CPU] Timer: enable = \"true\", CFG_TIM_CH = \"2\", CFG_TIM_IPL = \"120\": "
+          "タイマチャネル2 には ISR ID_ISR_TIM2 (割込み番号 90) が必要ですが、カーネルにあるのは ID_ISR_TIM0 "
           "(88) です。"}},
         {"a level, a routine and extended information of its own",
          [](CRZAConfigs& configs) { configs.uarts[1].enable = true; },
@@ -66,17 +70,35 @@ TEST(RZADriverObjectCheck, DifferencesNameTheSettingAndTheObject) {
              Find<CZoltIsr>(kernel, "ID_ISR_SCIF1_TEI")->set_exinf("7");
              Find<CZoltDev>(kernel, "DID_UART1")->set_ctrblk("&blk");
          },
-         {"SCIF1 には デバイス DID_UART1 (制御ブロック \"\") が必要ですが、カーネルにあるのは DID_UART1 "
+         {"[CPU] UART1: enable = \"true\": "
+          "SCIF1 には デバイス DID_UART1 (制御ブロック \"\") が必要ですが、カーネルにあるのは DID_UART1 "
           "(&blk) です。",
+          "[CPU] UART1: enable = \"true\", CFG_UART_IPL = \"96\": "
           "SCIF1 には ISR ID_ISR_SCIF1_ERI (割込みレベル 96) が必要ですが、カーネルにあるのは "
           "ID_ISR_SCIF1_ERI (160) です。",
+          "[CPU] UART1: enable = \"true\", CFG_UART_IPL = \"96\": "
           "SCIF1 には ISR ID_ISR_SCIF1_RXI (割込みレベル 96, 関数 scif_rxi_isr) "
           "が必要ですが、カーネルにあるのは "
           "ID_ISR_SCIF1_RXI (160, my_rxi) です。",
+          "[CPU] UART1: enable = \"true\", CFG_UART_IPL = \"96\": "
           "SCIF1 には ISR ID_ISR_SCIF1_TXI (割込みレベル 96) が必要ですが、カーネルにあるのは "
           "ID_ISR_SCIF1_TXI (160) です。",
+          "[CPU] UART1: enable = \"true\", CFG_UART_IPL = \"96\": "
           "SCIF1 には ISR ID_ISR_SCIF1_TEI (割込みレベル 96, 拡張情報 1) が必要ですが、カーネルにあるのは "
           "ID_ISR_SCIF1_TEI (160, 7) です。"}},
+        {"a device ID the kernel's device does not have",
+         [](CRZAConfigs& configs) { configs.uarts[1].enable = true; },
+         [](CRZAConfigs& configs, std::vector<RZAKernelObject>&) { configs.uarts[1].devid = "DID_CONSOLE"; },
+         {"[CPU] UART1: CFG_UARTID = \"DID_CONSOLE\": SCIF1 のデバイスはカーネルでは DID_UART1 です。"}},
+        {"a device ID renamed in both: the kernel lacks the driver's device",
+         [](CRZAConfigs& configs) { configs.uarts[1].enable = true; },
+         [](CRZAConfigs& configs, std::vector<RZAKernelObject>& kernel) {
+             configs.uarts[1].devid = "DID_CONSOLE";
+             Find<CZoltDev>(kernel, "DID_UART1")->set_devid("DID_CONSOLE");
+         },
+         {"[CPU] UART1: CFG_UARTID = \"DID_CONSOLE\": SCIF1 のデバイスはカーネルでは DID_UART1 です。",
+          "[CPU] UART1: enable = \"true\": SCIF1 には デバイス DID_UART1 (関数 scif_dev) "
+          "が必要ですが、カーネルにありません。"}},
         {"the driver tasks' priorities and stacks are the kernel's to set",
          [](CRZAConfigs& configs) { configs.ethers[0].enable = true; },
          [](CRZAConfigs&, std::vector<RZAKernelObject>& kernel) {
@@ -91,12 +113,15 @@ TEST(RZADriverObjectCheck, DifferencesNameTheSettingAndTheObject) {
              Find<CZoltMailbox>(kernel, "ID_ETH_SND_MBX1")->set_mbxatr(1);
              Find<CZoltEventFlag>(kernel, "ID_ETH_FLG1")->set_iflgptn(3);
          },
-         {"Ethernet0 には タスク ID_ETH_CTL_TSK1 (関数 ether_ctl_task) が必要ですが、カーネルにあるのは "
+         {"[CPU] Ethernet0: enable = \"true\": "
+          "Ethernet0 には タスク ID_ETH_CTL_TSK1 (関数 ether_ctl_task) が必要ですが、カーネルにあるのは "
           "ID_ETH_CTL_TSK1 "
           "(other_task) です。",
+          "[CPU] Ethernet0: enable = \"true\": "
           "Ethernet0 には イベントフラグ ID_ETH_FLG1 (初期パターン 0x0) が必要ですが、カーネルにあるのは "
           "ID_ETH_FLG1 "
           "(0x3) です。",
+          "[CPU] Ethernet0: enable = \"true\": "
           "Ethernet0 には メールボックス ID_ETH_SND_MBX1 (属性 0) が必要ですが、カーネルにあるのは "
           "ID_ETH_SND_MBX1 (1) "
           "です。"}},
@@ -106,13 +131,21 @@ TEST(RZADriverObjectCheck, DifferencesNameTheSettingAndTheObject) {
              configs.uarts[3].enable = false;
              configs.timer.enable = false;
          },
-         {"タイマチャネル0 は使用していませんが、カーネルに ISR ID_ISR_TIM0 が残っています。",
-          "SCIF3 は使用していませんが、カーネルに デバイス DID_UART3 が残っています。",
-          "SCIF3 は使用していませんが、カーネルに イベントフラグ ID_FLG_SCIF3 が残っています。",
-          "SCIF3 は使用していませんが、カーネルに ISR ID_ISR_SCIF3_ERI が残っています。",
-          "SCIF3 は使用していませんが、カーネルに ISR ID_ISR_SCIF3_RXI が残っています。",
-          "SCIF3 は使用していませんが、カーネルに ISR ID_ISR_SCIF3_TXI が残っています。",
-          "SCIF3 は使用していませんが、カーネルに ISR ID_ISR_SCIF3_TEI が残っています。"}},
+         {"[CPU] Timer: enable = \"false\": タイマチャネル0 は使用していませんが、カーネルに ISR ID_ISR_TIM0 "
+          "が残っています。",
+          "[CPU] UART3: enable = \"false\": SCIF3 は使用していませんが、カーネルに デバイス DID_UART3 "
+          "が残っています。",
+          "[CPU] UART3: enable = \"false\": SCIF3 は使用していませんが、カーネルに イベントフラグ "
+          "ID_FLG_SCIF3 "
+          "が残っています。",
+          "[CPU] UART3: enable = \"false\": SCIF3 は使用していませんが、カーネルに ISR ID_ISR_SCIF3_ERI "
+          "が残っています。",
+          "[CPU] UART3: enable = \"false\": SCIF3 は使用していませんが、カーネルに ISR ID_ISR_SCIF3_RXI "
+          "が残っています。",
+          "[CPU] UART3: enable = \"false\": SCIF3 は使用していませんが、カーネルに ISR ID_ISR_SCIF3_TXI "
+          "が残っています。",
+          "[CPU] UART3: enable = \"false\": SCIF3 は使用していませんが、カーネルに ISR ID_ISR_SCIF3_TEI "
+          "が残っています。"}},
         {"an object of the same ID of another kind is no stand-in",
          nullptr,
          [](CRZAConfigs&, std::vector<RZAKernelObject>& kernel) {
@@ -120,7 +153,8 @@ TEST(RZADriverObjectCheck, DifferencesNameTheSettingAndTheObject) {
              task.set_tskid("ID_ISR_TIM0");
              kernel = {task};
          },
-         {"タイマチャネル0 には ISR ID_ISR_TIM0 (割込み番号 88, 割込みレベル 120) "
+         {"[CPU] Timer: enable = \"true\", CFG_TIM_CH = \"0\", CFG_TIM_IPL = \"120\": "
+          "タイマチャネル0 には ISR ID_ISR_TIM0 (割込み番号 88, 割込みレベル 120) "
           "が必要ですが、カーネルにありません。"}},
         {"the user's own objects do not matter",
          nullptr,
@@ -193,7 +227,8 @@ TEST(RZADriverObjectCheck, AKernelThatDoesNotAnswerIsNotCompared) {
     CShippedProject project;
     project.Configs().uarts[3].enable = true;
     std::vector<RZAKernelObject> kernel;
-    EXPECT_FALSE(project.Document()->ReadKernelDriverObjects(kernel));
+    EXPECT_FALSE(project.Document()->ReadKernelDriverObjects(
+        RZADriverObjects(project.Settings(), project.Configs()), kernel));
     EXPECT_TRUE(project.Document()->Validate(&LogOutput));
     EXPECT_EQ(project.Frame().Texts(), std::vector<std::string>{});
 }

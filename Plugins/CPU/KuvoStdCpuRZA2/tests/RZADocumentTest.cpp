@@ -25,8 +25,18 @@ std::string Range(int lower, int upper, int step) {
     return Cp932(text);
 }
 
+// The keys of a line of the CPU section's object ("key", "value", ...).
+std::string Line(const std::string& object, std::vector<std::pair<std::string, std::string>> keys) {
+    std::string line = "[CPU] " + object + ":";
+    for (size_t i = 0; i < keys.size(); ++i)
+        line += (i ? ", " : " ") + keys[i].first + " = \"" + keys[i].second + "\"";
+    return line + ": ";
+}
+
 } // namespace
 
+// Each line names the object of the section, the keys and their values, then
+// the check's text (changed from "SCIF1 : <text>").
 TEST(RZAValidation, FindingsInCheckOrder) {
     const std::string empty = Cp932("デバイスIDが空白です。");
     const std::string levels =
@@ -46,9 +56,23 @@ TEST(RZAValidation, FindingsInCheckOrder) {
         std::vector<std::string> lines;
     } cases[] = {
         {"all well", 1, 63, 1, true, 63, {{true, 1, "D", 1025, 1024, 1023}}, {}},
-        {"timer level below the range", 1, 63, 1, true, 0, {}, {"Timer : " + Range(1, 63, 1)}},
+        {"timer level below the range",
+         1,
+         63,
+         1,
+         true,
+         0,
+         {},
+         {Line("Timer", {{"CFG_TIM_IPL", "0"}}) + Range(1, 63, 1)}},
         {"the step is not checked", 1, 63, 2, true, 2, {}, {}},
-        {"a negative level lies above the range", 1, 63, 1, true, -1, {}, {"Timer : " + Range(1, 63, 1)}},
+        {"a negative level lies above the range",
+         1,
+         63,
+         1,
+         true,
+         -1,
+         {},
+         {Line("Timer", {{"CFG_TIM_IPL", "-1"}}) + Range(1, 63, 1)}},
         {"a timer not in use is not checked", 1, 63, 1, false, 0, {}, {}},
         {"channel 1: device ID and levels",
          1,
@@ -57,8 +81,18 @@ TEST(RZAValidation, FindingsInCheckOrder) {
          false,
          0,
          {{false, 0, "", 0, 0, 0}, {true, 1, "", 1024, 1024, 128}},
-         {"SCIF1 : " + empty, "SCIF1 : " + levels}},
-        {"XOFF equal to XON", 1, 63, 1, false, 0, {{true, 1, "D", 1024, 100, 100}}, {"SCIF0 : " + levels}},
+         {Line("UART1", {{"CFG_UARTID", ""}}) + empty,
+          Line("UART1", {{"CFG_UART_RXBUFSZ", "1024"}, {"CFG_UART_XOFF", "1024"}, {"CFG_UART_XON", "128"}}) +
+              levels}},
+        {"XOFF equal to XON",
+         1,
+         63,
+         1,
+         false,
+         0,
+         {{true, 1, "D", 1024, 100, 100}},
+         {Line("UART0", {{"CFG_UART_RXBUFSZ", "1024"}, {"CFG_UART_XOFF", "100"}, {"CFG_UART_XON", "100"}}) +
+          levels}},
         {"in order: timer, then each channel's level, device ID, levels",
          8,
          248,
@@ -66,8 +100,12 @@ TEST(RZAValidation, FindingsInCheckOrder) {
          true,
          300,
          {{true, 0, "", 16, 20, 30}, {true, 8, "D", 18, 17, 16}, {true, 256, "D", 18, 17, 16}},
-         {"Timer : " + Range(8, 248, 8), "SCIF0 : " + Range(8, 248, 8), "SCIF0 : " + empty,
-          "SCIF0 : " + levels, "SCIF2 : " + Range(8, 248, 8)}},
+         {Line("Timer", {{"CFG_TIM_IPL", "300"}}) + Range(8, 248, 8),
+          Line("UART0", {{"CFG_UART_IPL", "0"}}) + Range(8, 248, 8),
+          Line("UART0", {{"CFG_UARTID", ""}}) + empty,
+          Line("UART0", {{"CFG_UART_RXBUFSZ", "16"}, {"CFG_UART_XOFF", "20"}, {"CFG_UART_XON", "30"}}) +
+              levels,
+          Line("UART2", {{"CFG_UART_IPL", "256"}}) + Range(8, 248, 8)}},
     };
     for (const auto& c : cases) {
         CShippedProject project;
@@ -104,8 +142,8 @@ TEST(RZAValidation, WithoutCoresOnlyTheLevelsGo) {
     configs.uarts[0].ipl = 100000;
     configs.uarts[0].devid = "";
     EXPECT_FALSE(project.Document()->Validate(&LogOutput));
-    EXPECT_EQ(project.Frame().Texts(),
-              std::vector<std::string>{"SCIF0 : " + Cp932("デバイスIDが空白です。")});
+    EXPECT_EQ(project.Frame().Texts(), std::vector<std::string>{Line("UART0", {{"CFG_UARTID", ""}}) +
+                                                                Cp932("デバイスIDが空白です。")});
     // And the query of a core the project lacks is no answer.
     int value = -1;
     EXPECT_EQ(project.Document()->GetCpuParam("CFG_IMASK_MAX", 0, 0, 0, &value), 0);

@@ -135,15 +135,26 @@ TEST(RZASections, MissingSectionsReadTheirDefaults) {
     EXPECT_EQ(timer.channel, 0);
     EXPECT_EQ(timer.ipl, 248);
 
-    // Values that are no numbers of the field take the defaults too.
-    clock.Load(
-        Xml("<Clock><CFG_RZ_EXTAL1>12 MHz</CFG_RZ_EXTAL1><CFG_RZ_MD_CLK>-1</CFG_RZ_MD_CLK>"
-            "<CFG_RZ_EXTAL2>4294967297</CFG_RZ_EXTAL2><CFG_RZ_CLK_RATIO0>0x1</CFG_RZ_CLK_RATIO0></Clock>")
-            .get_child("Clock"));
+    // Values that are no numbers of the field's C type take the defaults
+    // too, and are reported under the clock's name (a number beyond 32 bits
+    // was once held as it stood).
+    CZoltReadLog log;
+    {
+        CZoltReadScope scope(log);
+        clock.Load(
+            Xml("<Clock><CFG_RZ_EXTAL1>12 MHz</CFG_RZ_EXTAL1><CFG_RZ_MD_CLK>-1</CFG_RZ_MD_CLK>"
+                "<CFG_RZ_EXTAL2>4294967297</CFG_RZ_EXTAL2><CFG_RZ_CLK_RATIO0>0x1</CFG_RZ_CLK_RATIO0></Clock>")
+                .get_child("Clock"));
+    }
     EXPECT_EQ(clock.extal1, 10000000u);
-    EXPECT_EQ(clock.extal2, 4294967297u);
+    EXPECT_EQ(clock.extal2, 20000000u);
     EXPECT_EQ(clock.mode, -1);
     EXPECT_EQ(clock.ratio0, 4);
+    std::vector<std::string> found;
+    for (const ZoltReadFinding& finding : log.GetFindings())
+        found.push_back(finding.object + " " + finding.key + " " + finding.text);
+    EXPECT_EQ(found, (std::vector<std::string>{"Clock CFG_RZ_EXTAL1 12 MHz", "Clock CFG_RZ_EXTAL2 4294967297",
+                                               "Clock CFG_RZ_CLK_RATIO0 0x1"}));
 }
 
 TEST(RZASections, UartAndEthernetChannels) {
@@ -167,8 +178,8 @@ TEST(RZASections, UartAndEthernetChannels) {
     EXPECT_EQ(CEther().name, "");
 }
 
-// Port and pin numbers outside the model, and more elements than it has,
-// touch no other port or pin.
+// Port and pin numbers outside the model are reported and touch no other
+// port or pin; more elements than it has are passed over.
 TEST(RZASections, GpioElementsOutsideTheModelAreIgnored) {
     std::string text = "<GPIO>";
     text += "<PORT n=\"22\"><Pin m=\"0\"><CFG_FUNC>5</CFG_FUNC></Pin></PORT>";
@@ -183,7 +194,16 @@ TEST(RZASections, GpioElementsOutsideTheModelAreIgnored) {
     text += "<PORT n=\"5\"><Pin m=\"0\"><CFG_PMR>1</CFG_PMR></Pin></PORT>"; // the 25th with content
     text += "</GPIO>";
     CGpio gpio;
-    gpio.Read(Xml(text).get_child("GPIO"));
+    CZoltReadLog log;
+    {
+        CZoltReadScope scope(log);
+        gpio.Read(Xml(text).get_child("GPIO"));
+    }
+    std::vector<std::string> found;
+    for (const ZoltReadFinding& finding : log.GetFindings())
+        found.push_back(finding.object + " " + finding.key + " " + finding.text);
+    // A later finding of the same key of an object replaces the earlier one.
+    EXPECT_EQ(found, (std::vector<std::string>{"GPIO PORT n -1", "GPIO P1 m -1", "GPIO P1_2 CFG_FUNC 300"}));
     int touched = 0;
     for (const CPort& port : gpio.ports)
         for (const CPort::Pin& pin : port.pins)
@@ -201,7 +221,7 @@ TEST(RZASections, GpioElementsOutsideTheModelAreIgnored) {
         pins += "<Pin m=\"0\"><CFG_PDR>" + std::to_string(m + 1) + "</CFG_PDR></Pin>";
     pins += "<Pin m=\"1\"><CFG_PDR>9</CFG_PDR></Pin></PORT>";
     CPort port;
-    port.Read(Xml(pins).get_child("PORT"));
+    port.Read(Xml(pins).get_child("PORT"), 2);
     EXPECT_EQ(port.pins[0].pdr, 8);
     EXPECT_EQ(port.pins[1].pdr, 0);
 

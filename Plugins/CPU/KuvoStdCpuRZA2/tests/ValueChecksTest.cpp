@@ -14,7 +14,8 @@ namespace {
 std::vector<std::string> Check(CShippedProject& project, bool gpioRead = true) {
     CZoltpStaticModuleResource resources;
     std::vector<std::string> lines;
-    for (const std::string& line : RZACheckValues(project.Settings(), project.Configs(), gpioRead))
+    CZoltReadLog log = project.Configs().GetReadLog();
+    for (const std::string& line : RZACheckValues(project.Settings(), project.Configs(), gpioRead, log))
         lines.push_back(babel::sjis_cp932_to_utf8(line));
     return lines;
 }
@@ -24,7 +25,7 @@ std::vector<std::string> Check(CShippedProject& project, bool gpioRead = true) {
 TEST(RZAValueChecks, WhatTheControlsAllow) {
     CShippedProject project;
     const CRZASettings& settings = project.Settings();
-    const CRZAAllowed fallback{1, 9, {}};
+    const ZoltSettingLimits fallback = ZoltSettingLimits::Range(1, 9);
     const DEXML::CZoltDexmlElement* clock = settings.GetClock();
     const struct {
         const char* what;
@@ -32,17 +33,18 @@ TEST(RZAValueChecks, WhatTheControlsAllow) {
         std::string allowed;
     } cases[] = {
         {"a spin box: its bounds", clock->FindParameterControl("CFG_EXTAL2", "IDC_ED_EXTAL2"),
-         "20000000 - 24000000"},
-        {"a combo box: its items' data, in order",
-         settings.GetUART()->GetChannel(0)->FindParameterControl("CFG_TTRG", "IDC_CB_TTRG"), "8, 4, 2, 0"},
+         "20000000～24000000"},
+        {"a combo box: its items' data",
+         settings.GetUART()->GetChannel(0)->FindParameterControl("CFG_TTRG", "IDC_CB_TTRG"), "0, 2, 4, 8"},
         {"radio buttons: their data", clock->FindChild("CFG_MD_CLK"), "0, 1"},
         {"a check box: the fallback", settings.GetTimer()->FindParameterControl("CFG_TIM_USE", "IDC_CHK_USE"),
-         "1 - 9"},
-        {"no control: the fallback", nullptr, "1 - 9"},
+         "1～9"},
+        {"no control: the fallback", nullptr, "1～9"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RZAAllowedBy(c.control, fallback).Text(), c.allowed) << c.what;
-    const CRZAAllowed list{0, 0, {8, 4}};
+        EXPECT_EQ(babel::sjis_cp932_to_utf8(RZAAllowedBy(c.control, fallback).Describe()), c.allowed)
+            << c.what;
+    const ZoltSettingLimits list = ZoltSettingLimits::Choices({8, 4});
     EXPECT_TRUE(list.Allows(4));
     EXPECT_FALSE(list.Allows(0));
     EXPECT_TRUE(fallback.Allows(9));
@@ -58,13 +60,14 @@ TEST(RZAValueChecks, CIdentifiersAndVisibleTexts) {
                  {"DID\n#error", false}, {"\x83\x41", false}, {"Int", true}};
     for (const auto& n : names)
         EXPECT_EQ(RZAIsCIdentifier(n.text), n.identifier) << n.text;
-    EXPECT_EQ(RZAVisibleText("a\nb\tc\rd\x01"
-                             "e\x7f"),
+    EXPECT_EQ(ZoltpShownValue("a\nb\tc\rd\x01"
+                              "e\x7f"),
               "a\\nb\\tc\\rd\\x01e\\x7F");
 }
 
 // Each case changes the new project's settings; the lines that follow, in
-// the order of the section.
+// the order of the section, each naming section, object, key and value (the
+// format changed from "CPU <object> : <key> <value> ...").
 TEST(RZAValueChecks, ValuesNamesAndPins) {
     using Configs = CRZAConfigs;
     const struct {
@@ -80,8 +83,8 @@ TEST(RZAValueChecks, ValuesNamesAndPins) {
              c.uarts[5].txbufsz = 0; // a channel the chip lacks is not looked into
              c.ethers.resize(3);
          },
-         {"CPU : UART 要素が 6 個ありますが、チップのチャネルは 5 個です。",
-          "CPU : Ethernet 要素が 3 個ありますが、チップのチャネルは 2 個です。"}},
+         {"[CPU]: UART 要素が 6 個ありますが、チップのチャネルは 5 個です。",
+          "[CPU]: Ethernet 要素が 3 個ありますが、チップのチャネルは 2 個です。"}},
         {"the clock's inputs, mode and ratio",
          [](Configs& c) {
              c.clock.extal1 = 9999999;
@@ -90,15 +93,15 @@ TEST(RZAValueChecks, ValuesNamesAndPins) {
              c.clock.ratio0 = 5;
              c.clock.ratio1 = -1; // the other mode's ratio is not written
          },
-         {"CPU Clock : CFG_RZ_EXTAL1 9999999 は 10000000 - 12000000 の範囲外です。",
-          "CPU Clock : CFG_RZ_EXTAL2 4294967296 は 20000000 - 24000000 の範囲外です。",
-          "CPU Clock : CFG_RZ_CLK_RATIO0 5 は 0, 1, 2, 3, 4 のどれでもありません。"}},
+         {"[CPU] Clock: CFG_RZ_EXTAL1 = \"9999999\": 範囲 10000000～12000000 の外です。",
+          "[CPU] Clock: CFG_RZ_EXTAL2 = \"4294967296\": 範囲 20000000～24000000 の外です。",
+          "[CPU] Clock: CFG_RZ_CLK_RATIO0 = \"5\": どの選択肢 (0, 1, 2, 3, 4) でもありません。"}},
         {"a mode no radio button has: no ratio is checked",
          [](Configs& c) {
              c.clock.mode = 2;
              c.clock.ratio0 = 9;
          },
-         {"CPU Clock : CFG_RZ_MD_CLK 2 は 0, 1 のどれでもありません。"}},
+         {"[CPU] Clock: CFG_RZ_MD_CLK = \"2\": どの選択肢 (0, 1) でもありません。"}},
         {"a timer not in use",
          [](Configs& c) {
              c.timer.enable = false;
@@ -125,11 +128,11 @@ TEST(RZAValueChecks, ValuesNamesAndPins) {
              uart.ttrg = 0;
              uart.rstrg = 16;
          },
-         {"CPU UART4 : CFG_UARTID \"DID UART4\" は C の識別子ではありません。",
-          "CPU UART4 : CFG_UART_TXBUFSZ 65537 は 16 - 65536 の範囲外です。",
-          "CPU UART4 : CFG_UART_XON -1 は 0 - 65534 の範囲外です。",
-          "CPU UART4 : CFG_UART_RTRG 2 は 1, 4, 8, 14 のどれでもありません。",
-          "CPU UART4 : CFG_UART_RSTRG 16 は 15, 1, 4, 6, 8, 10, 12, 14 のどれでもありません。"}},
+         {"[CPU] UART4: CFG_UARTID = \"DID UART4\": C の識別子ではありません。",
+          "[CPU] UART4: CFG_UART_TXBUFSZ = \"65537\": 範囲 16～65536 の外です。",
+          "[CPU] UART4: CFG_UART_XON = \"-1\": 範囲 0～65534 の外です。",
+          "[CPU] UART4: CFG_UART_RTRG = \"2\": どの選択肢 (1, 4, 8, 14) でもありません。",
+          "[CPU] UART4: CFG_UART_RSTRG = \"16\": どの選択肢 (1, 4, 6, 8, 10, 12, 14, 15) でもありません。"}},
         {"an Ethernet channel in use",
          [](Configs& c) {
              CEther& ether = c.ethers[1];
@@ -140,23 +143,27 @@ TEST(RZAValueChecks, ValuesNamesAndPins) {
              ether.txbuffercnt = 0;
              ether.buffersize = 1024;
          },
-         {"CPU Ethernet1 : CFG_ETHER_PHYID 32 は 0 - 31 の範囲外です。",
-          "CPU Ethernet1 : CFG_ETHER_PHYMODE 5 は 0, 1, 2, 3, 4 のどれでもありません。",
-          "CPU Ethernet1 : CFG_ETHER_MDIOCLK 0 は 100000 - 2500000 の範囲外です。",
-          "CPU Ethernet1 : CFG_ETHER_TXBUFFERCNT 0 は 1 - 64 の範囲外です。",
-          "CPU Ethernet1 : CFG_ETHER_BUFFERSIZE 1024 は 1536 - 1536 の範囲外です。"}},
+         {"[CPU] Ethernet1: CFG_ETHER_PHYID = \"32\": 範囲 0～31 の外です。",
+          "[CPU] Ethernet1: CFG_ETHER_PHYMODE = \"5\": どの選択肢 (0, 1, 2, 3, 4) でもありません。",
+          "[CPU] Ethernet1: CFG_ETHER_MDIOCLK = \"0\": 範囲 100000～2500000 の外です。",
+          "[CPU] Ethernet1: CFG_ETHER_TXBUFFERCNT = \"0\": 範囲 1～64 の外です。",
+          "[CPU] Ethernet1: CFG_ETHER_BUFFERSIZE = \"1024\": 範囲 1536～1536 の外です。"}},
         {"pins: those the chip lacks, values no list has",
          [](Configs& c) {
-             c.gpio.ports[0].pins[7].func = 0x40; // the interrupt input alone is written too
-             c.gpio.ports[1].pins[6].pidr = 1;    // the input value is not written: a reset pin
-             c.gpio.ports[21].pins[7].podr = 1;   // PM_7
-             c.gpio.ports[2].pins[0] = {0x0F, 2, 2, 1, 0};
+             c.gpio.ports[0].pins[7].func = 0x40;          // the interrupt input alone is written too
+             c.gpio.ports[1].pins[6].pidr = 1;             // the input value is not written: a reset pin
+             c.gpio.ports[1].pins[4].pidr = 2;             // every pin the chip has holds values of its lists
+             c.gpio.ports[21].pins[7].podr = 1;            // PM_7
+             c.gpio.ports[2].pins[0] = {0x0F, 2, 2, 1, 0}; // 0x08 is no bit of the function nor the input
              c.gpio.ports[2].pins[1] = {0x03, 1, 1, 0, 0};
+             c.gpio.ports[2].pins[2] = {0x43, 0, 0, 0, 0};
          },
-         {"CPU GPIO P0_7 : チップにこの端子はありません。",
-          "CPU GPIO P2_0 : CFG_PMR 2 は 0, 1 のどれでもありません。",
-          "CPU GPIO P2_1 : CFG_PDR 1 は 0, 2, 3 のどれでもありません。",
-          "CPU GPIO PM_7 : チップにこの端子はありません。"}},
+         {"[CPU] GPIO P0_7: CFG_FUNC = \"64\": チップにこの端子はありません。",
+          "[CPU] GPIO P1_4: CFG_PIDR = \"2\": どの選択肢 (0, 1) でもありません。",
+          "[CPU] GPIO P2_0: CFG_FUNC = \"15\": ビット 0x01 | 0x02 | 0x04 | 0x40 以外のビットがあります。",
+          "[CPU] GPIO P2_0: CFG_PMR = \"2\": どの選択肢 (0, 1) でもありません。",
+          "[CPU] GPIO P2_1: CFG_PDR = \"1\": どの選択肢 (0, 2, 3) でもありません。",
+          "[CPU] GPIO PM_7: CFG_PODR = \"1\": チップにこの端子はありません。"}},
         {"exception routines: names, expressions, control characters",
          [](Configs& c) {
              auto& exceptions = c.cores[0].exceptions;
@@ -165,8 +172,8 @@ TEST(RZAValueChecks, ValuesNamesAndPins) {
              exceptions[2].set_exchdr("0x20001000");
              exceptions[3].set_exchdr("abort\n#error");
          },
-         {"CPU Core0 : Exception 2 hdr \"for\" は C の識別子ではありません。",
-          "CPU Core0 : Exception 4 hdr \"abort\\n#error\" に制御文字があります。"}},
+         {"[CPU] Core0 Exception 2: hdr = \"for\": C の識別子ではありません。",
+          "[CPU] Core0 Exception 4: hdr = \"abort\\n#error\": 制御文字があります。"}},
     };
     for (const auto& c : cases) {
         CShippedProject project;

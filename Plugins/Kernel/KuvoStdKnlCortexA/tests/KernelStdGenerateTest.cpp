@@ -27,9 +27,11 @@ protected:
         dir = testsupport::TestWorkFolder();
         out = dir + "/out";
         std::filesystem::create_directories(out);
-        testsupport::WriteFile(dir + "/kernel.dexml", "<?xml version=\"1.0\"?>\n<Settings><Configurations/>"
-                                                      "<SourceGeneration>" +
-                                                          groups + "</SourceGeneration></Settings>\n");
+        testsupport::WriteFile(
+            dir + "/kernel.dexml",
+            "<?xml version=\"1.0\"?>\n<Settings><Configurations><Category name=\"Kernel\"/></Configurations>"
+            "<SourceGeneration>" +
+                groups + "</SourceGeneration></Settings>\n");
         document.Initialize();
         ASSERT_TRUE(document.LoadDescription((dir + "/kernel.dexml").c_str()));
         document.SetScriptFolder(dir);

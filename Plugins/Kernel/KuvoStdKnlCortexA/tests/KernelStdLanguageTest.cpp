@@ -54,6 +54,7 @@ TEST_P(KernelLanguage, TextsOfThePluginLibrary) {
     Kernel::Standard::CZoltTask task;
     task.set_tskid("");
     task.set_task("main_task");
+    task.set_itskpri(0); // below the description's 1
     ASSERT_EQ(plugin.table->HandleRequest(REQ_ADD_KERNEL_OBJECT, WPARAM(Kernel::kKindTask),
                                           reinterpret_cast<LPARAM>(&task)),
               1);
@@ -74,9 +75,15 @@ TEST_P(KernelLanguage, TextsOfThePluginLibrary) {
     DeleteObject(bitmap);
     plugin.finish();
 
-    const std::string expected =
-        c.fromLibrary ? "A task has an empty ID name." : babel::utf8_to_sjis_cp932("タスクのIDが空白です。");
-    EXPECT_EQ(lines, std::vector<std::string>{expected});
+    // The framework's problem texts and the plug-in's own speak the same language.
+    const std::vector<std::string> expected =
+        c.fromLibrary
+            ? std::vector<std::string>{"[Kernel] Task: CFG_ITSKPRI = \"0\": outside 1 to 255.",
+                                       "[Kernel] Task: CFG_TSKID = \"\": A task has an empty ID name."}
+            : std::vector<std::string>{
+                  babel::utf8_to_sjis_cp932("[Kernel] Task: CFG_ITSKPRI = \"0\": 範囲 1～255 の外です。"),
+                  babel::utf8_to_sjis_cp932("[Kernel] Task: CFG_TSKID = \"\": タスクのIDが空白です。")};
+    EXPECT_EQ(lines, expected);
     EXPECT_EQ(memoryName, c.fromLibrary ? "System" : babel::utf8_to_sjis_cp932("システム"));
 }
 

@@ -237,7 +237,7 @@ TEST(KernelSettingsEdges, UnreadableDescriptionFails) {
     EXPECT_EQ(boxes.requests.size(), 2u);
 }
 
-TEST(ParseRadioData, HexadecimalOnlyWhenWhollyHex) {
+TEST(ParseRadioData, TheWholeTextAsADataNumber) {
     const struct {
         const char* data;
         unsigned value;
@@ -252,12 +252,14 @@ TEST(ParseRadioData, HexadecimalOnlyWhenWhollyHex) {
         {"0", 0, false},
         {"01", 1, true},
         {"2", 2, false},
-        {"7abc", 7, false},
+        {"7abc", 0, false},
         {"", 0, false},
-        {" 5", 0, false},
-        {"0X1f", 0, false},
+        {" 5 ", 5, false},
+        {"0X1f", 31, false},
         {"0xFFFFFFFF", 0xFFFFFFFFu, false},
-        {"0x100000000", 0xFFFFFFFFu, false},
+        {"0x100000000", 0, false},
+        {"4294967297", 0, false},
+        {"-1", 0xFFFFFFFFu, false},
     };
     for (const auto& c : cases) {
         DEXML::CZoltDexmlRadioButton radio;

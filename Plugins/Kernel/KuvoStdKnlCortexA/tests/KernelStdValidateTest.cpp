@@ -50,6 +50,8 @@ CZoltTask Task(const std::string& id, const std::string& function, uint32_t prio
     return task;
 }
 
+// Each failed check is one line naming the object, the keys and their values
+// before the check's text (changed from the bare texts of before).
 TEST(KernelValidate, ChecksInOrderOneLinePerFailedCheck) {
     const std::string dir = testsupport::TestWorkFolder();
     const ValidateCase cases[] = {
@@ -58,15 +60,15 @@ TEST(KernelValidate, ChecksInOrderOneLinePerFailedCheck) {
          [](CKernelStdConfigs& c) {
              c.tasks = {Task("", "a"), Task("", "b")};
          },
-         {"タスクのIDが空白です。"}},
+         {"[Kernel] Task: CFG_TSKID = \"\": タスクのIDが空白です。"}},
         {"a task without ID and function reports the ID",
          [](CKernelStdConfigs& c) { c.tasks = {Task("", "")}; },
-         {"タスクのIDが空白です。"}},
+         {"[Kernel] Task: CFG_TSKID = \"\": タスクのIDが空白です。"}},
         {"a later task without function",
          [](CKernelStdConfigs& c) {
              c.tasks = {Task("ID_A", "a"), Task("ID_B", "")};
          },
-         {"タスクの関数名が空白です。"}},
+         {"[Kernel] Task ID_B: CFG_TASK = \"\": タスクの関数名が空白です。"}},
         {"a direct pool needs no expression",
          [](CKernelStdConfigs& c) {
              c.fixedMemPools.resize(1);
@@ -78,7 +80,7 @@ TEST(KernelValidate, ChecksInOrderOneLinePerFailedCheck) {
              c.fixedMemPools.resize(1);
              c.fixedMemPools[0].set_direct(false);
          },
-         {"固定長メモリプールの式が空白です。"}},
+         {"[Kernel] FixedMemPool ID_MPF: CFG_MPFEXP = \"\": 固定長メモリプールの式が空白です。"}},
         {"overrun handlers unused: an empty handler passes",
          [](CKernelStdConfigs& c) {
              c.overrunHandlers.resize(1);
@@ -91,18 +93,18 @@ TEST(KernelValidate, ChecksInOrderOneLinePerFailedCheck) {
              c.overrunHandlers.resize(1);
              c.overrunHandlers[0].set_ovrhdr("");
          },
-         {"オーバーランハンドラの関数名が空白です。"}},
+         {"[Kernel] OverrunHandler: CFG_OVRHDR = \"\": オーバーランハンドラの関数名が空白です。"}},
         // No handler to look at: reported, never read past the list.
         {"overrun handlers used and none listed",
          [](CKernelStdConfigs& c) { c.general.set_enable_ovr(true); },
-         {"オーバーランハンドラの関数名が空白です。"}},
+         {"[Kernel] OverrunHandler: CFG_OVRHDR = \"\": オーバーランハンドラの関数名が空白です。"}},
         {"an ISR is checked by its routine, not its ID",
          [](CKernelStdConfigs& c) {
              c.isrs.resize(2);
              c.isrs[0].set_isrid("");
              c.isrs[1].set_isr("");
          },
-         {"割込みサービスルーチンの関数名が空白です。"}},
+         {"[Kernel] Isr ID_ISR: CFG_ISR = \"\": 割込みサービスルーチンの関数名が空白です。"}},
         {"initial count over the maximum",
          [](CKernelStdConfigs& c) {
              c.semaphores.resize(2);
@@ -113,7 +115,8 @@ TEST(KernelValidate, ChecksInOrderOneLinePerFailedCheck) {
              c.semaphores[1].set_isemcnt(3);
              c.semaphores[1].set_maxsem(2);
          },
-         {"ID_SEM1 : 資源数の初期値が最大資源数を超えています。"}},
+         {"[Kernel] Semaphore ID_SEM1: CFG_ISEMCNT = \"3\", CFG_MAXSEM = \"2\": "
+          "資源数の初期値が最大資源数を超えています。"}},
         {"cycle time below the tick",
          [](CKernelStdConfigs& c) {
              c.general.set_tick(10);
@@ -123,7 +126,8 @@ TEST(KernelValidate, ChecksInOrderOneLinePerFailedCheck) {
              c.cyclicHandlers[1].set_cycid("ID_BELOW");
              c.cyclicHandlers[1].set_cyctim(9);
          },
-         {"ID_BELOW : 起動周期がカーネルのチック時間未満になっています。"}},
+         {"[Kernel] CyclicHandler ID_BELOW: CFG_CYCTIM = \"9\", CFG_TICK = \"10\": "
+          "起動周期がカーネルのチック時間未満になっています。"}},
         {"three tasks and two reserved fit five IDs",
          [](CKernelStdConfigs& c) {
              c.general.set_tskid_max_usr(2);
@@ -135,7 +139,7 @@ TEST(KernelValidate, ChecksInOrderOneLinePerFailedCheck) {
              c.general.set_tskid_max_usr(2);
              c.tasks = {Task("A", "a"), Task("B", "b"), Task("C", "c"), Task("D", "d")};
          },
-         {"タスクID数が上限値[5]を超えています。"}},
+         {"[Kernel] IDMAX: CFG_TSKID_MAX = \"2\": タスクID数が上限値[5]を超えています。"}},
         {"several checks, in check order",
          [](CKernelStdConfigs& c) {
              c.general.set_tskpri_max(4);
@@ -148,9 +152,12 @@ TEST(KernelValidate, ChecksInOrderOneLinePerFailedCheck) {
              c.devs.resize(1);
              c.general.set_devid_max_usr(100);
          },
-         {"セマフォのIDが空白です。", "アラームハンドラの関数名が空白です。",
-          "ID_HIGH : 優先度の初期値がカーネルの優先度数を超えています。",
-          "タスクID数が上限値[5]を超えています。", "デバイスドライバID数が上限値[100]を超えています。"}},
+         {"[Kernel] Semaphore: CFG_SEMID = \"\": セマフォのIDが空白です。",
+          "[Kernel] AlarmHandler ID_ALM: CFG_ALMHDR = \"\": アラームハンドラの関数名が空白です。",
+          "[Kernel] Task ID_HIGH: CFG_ITSKPRI = \"5\", CFG_MAXTSKPRI = \"4\": "
+          "優先度の初期値がカーネルの優先度数を超えています。",
+          "[Kernel] IDMAX: CFG_TSKID_MAX = \"5\": タスクID数が上限値[5]を超えています。",
+          "[Kernel] IDMAX: CFG_DEVID_MAX = \"100\": デバイスドライバID数が上限値[100]を超えています。"}},
     };
     for (const auto& c : cases) {
         CKernelStdDocument document;
@@ -176,11 +183,53 @@ TEST(KernelValidate, RangesMissingFromTheDescriptionAllowNoObject) {
     document.GetConfigs()->tasks.resize(1);
     g_texts.clear();
     EXPECT_FALSE(document.Validate(&Record));
-    EXPECT_EQ(g_texts, std::vector<std::string>{Text("タスクID数が上限値[0]を超えています。")});
+    EXPECT_EQ(g_texts, std::vector<std::string>{Text(
+                           "[Kernel] IDMAX: CFG_TSKID_MAX = \"0\": タスクID数が上限値[0]を超えています。")});
     // Validation changes nothing and can be repeated.
     g_texts.clear();
     EXPECT_FALSE(document.Validate(&Record));
     EXPECT_EQ(g_texts.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A value of the file no setting takes is reported until the project file
+// holds the model's values: saving it (through the hidden file the host
+// writes beside it) ends the report; the host's comparison copy elsewhere and
+// the export do not.
+TEST(KernelValidate, AValueReadIsReportedUntilTheProjectFileIsSaved) {
+    const std::string dir = testsupport::TestWorkFolder();
+    const std::string host =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\">\n";
+    const std::string file = dir + "/KuvoProject.tvc";
+    testsupport::WriteFile(file, host +
+                                     "<Kernel fileversion=\"301\"><General><CFG_TICK>abc</CFG_TICK></General>"
+                                     "</Kernel></KuvoProject>\n");
+    CKernelStdDocument document;
+    document.Initialize();
+    ASSERT_TRUE(document.LoadDescription(Description(dir).c_str()));
+    ASSERT_TRUE(document.Open(file.c_str()));
+    const auto refused = [&] {
+        g_texts.clear();
+        const bool valid = document.Validate(&Record);
+        return !valid && g_texts == std::vector<std::string>{"[Kernel] General: CFG_TICK = \"abc\": " +
+                                                             Text("0～65535 の整数ではありません。")};
+    };
+    const auto saveAs = [&](const std::string& path) {
+        testsupport::WriteFile(path, host + "</KuvoProject>\n");
+        return document.SaveAs(path.c_str());
+    };
+    EXPECT_TRUE(refused());
+    EXPECT_TRUE(refused()) << "validation reports it every time";
+    ASSERT_TRUE(saveAs(testsupport::TestWorkFolder("elsewhere") + "/qzt0a1b2c.tvc"));
+    EXPECT_TRUE(refused()) << "the comparison copy";
+    saveAs(dir + "/KuvoProject.xml");
+    EXPECT_TRUE(refused()) << "the export";
+    ASSERT_TRUE(saveAs(dir + "/.KuvoProject.tvc.4711-0.tvc"));
+    g_texts.clear();
+    EXPECT_TRUE(document.Validate(&Record)) << g_texts.front();
 }
 
 } // namespace

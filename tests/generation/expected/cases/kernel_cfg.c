@@ -24,7 +24,7 @@ extern void ovr_handler(ID tskid, VP_INT exinf);
 /* Memory areas: kernel work area, task stacks (configured tasks first, in
  * list order), memory for queues, buffers and pools. */
 KUVO_MEM_T _kernel_sysmem[204];
-KUVO_MEM_T _kernel_stkmem[50];
+KUVO_MEM_T _kernel_stkmem[99];
 KUVO_MEM_T _kernel_mplmem[4];
 const SIZE _kernel_sysmem_size = TSZ_SYSMEM;
 const SIZE _kernel_stkmem_size = TSZ_STKMEM;
@@ -40,11 +40,11 @@ static KUVO_MEM_T _kernel_mpf_2[KUVO_MEM_COUNT(TSZ_MPF(4U, (sizeof(T_MSG_PRI) + 
 static KUVO_MEM_T _kernel_mpf_3[KUVO_MEM_COUNT(TSZ_MPF(2U, (sizeof(T_MSG))))];
 
 const T_CTSK _kernel_ctsk_table[TNUM_TSKID] = {
-    [ID_T100 - 1] = { TA_HLNG | TA_ACT, (VP_INT)0, t100, 1, 100U, KUVO_STK(0) },
-    [ID_T200 - 1] = { TA_ASM | TA_ACT | TA_DSP, (VP_INT)0, t200, 1, 200U, KUVO_STK(104) },
-    [ID_ZERO_A - 1] = { TA_HLNG | TA_ACT, (VP_INT)0, zero_a, 1, 0U, KUVO_STK(304) },
-    [ID_ZERO_B - 1] = { TA_HLNG | TA_ACT, (VP_INT)0, zero_b, 1, 0U, KUVO_STK(312) },
-    [ID_T13 - 1] = { TA_HLNG | TA_ACT | TA_USR | TA_DSP | TA_FPU | TA_VPU, (VP_INT)0, t13, 1, 13U, KUVO_STK(320) },
+    [ID_T100 - 1] = { TA_HLNG | TA_ACT, (VP_INT)0, t100, 1, 132U, KUVO_STK(0) },
+    [ID_T200 - 1] = { TA_ASM | TA_ACT | TA_DSP, (VP_INT)0, t200, 1, 200U, KUVO_STK(136) },
+    [ID_ZERO_A - 1] = { TA_HLNG | TA_ACT, (VP_INT)0, zero_a, 1, 128U, KUVO_STK(336) },
+    [ID_ZERO_B - 1] = { TA_HLNG | TA_ACT, (VP_INT)0, zero_b, 1, 128U, KUVO_STK(464) },
+    [ID_T13 - 1] = { TA_HLNG | TA_ACT | TA_USR | TA_DSP | TA_FPU | TA_VPU, (VP_INT)0, t13, 1, 133U, KUVO_STK(592) },
 };
 
 const T_CMBX _kernel_cmbx_table[TNUM_MBXID] = {

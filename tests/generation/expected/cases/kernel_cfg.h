@@ -21,7 +21,7 @@
 /* Memory areas in bytes: what the configured objects need and what the
  * settings add for objects made at run time. */
 #define TSZ_SYSMEM 1632U
-#define TSZ_STKMEM 400U
+#define TSZ_STKMEM 792U
 #define TSZ_MPLMEM 32U
 
 /* Configured objects and IDs */
