@@ -2,6 +2,8 @@
 
 #include "PluginFramework/ZoltpApp.h"
 
+#include "Encoding/Babel.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -36,8 +38,10 @@ bool English() {
     return app && app->GetLangId() != ZOLTP_LANG_JAPANESE;
 }
 
-const char* Said(const char* japanese, const char* english) {
-    return English() ? english : japanese;
+// The text in the plug-in's UI language, held in code page 932 as every text
+// of the program (the sources hold it in UTF-8).
+std::string Said(const char* japanese, const char* english) {
+    return English() ? std::string(english) : babel::utf8_to_sjis_cp932(japanese);
 }
 
 std::string Joined(const std::vector<int64_t>& values) {
@@ -158,8 +162,7 @@ std::string ZoltSettingLimits::Describe() const {
     case kBoolean:
         return "true / false";
     case kText:
-        return maxLength ? std::string(Said("最大 ", "at most ")) + std::to_string(maxLength) +
-                               Said(" バイト", " bytes")
+        return maxLength ? Said("最大 ", "at most ") + std::to_string(maxLength) + Said(" バイト", " bytes")
                          : std::string();
     case kInteger:
         break;
@@ -221,12 +224,55 @@ void ZoltReportUnreadable(std::string_view path, std::string_view text, const Zo
     scope->Log().Add({scope->Object(), std::string(KeyOfPath(path)), std::string(text), limits});
 }
 
-std::string ZoltpShownValue(std::string_view text) {
+namespace {
+
+// Whether the bytes are code page 932 text: converted to Unicode, no unit
+// became the replacement '?'.
+bool IsCp932(const std::string& bytes) {
+    const std::u16string wide = babel::sjis_cp932_to_unicode(bytes);
+    return std::count(wide.begin(), wide.end(), babel::wide_replacement) ==
+           std::count(bytes.begin(), bytes.end(), babel::narrow_replacement);
+}
+
+// The bytes as code page 932 text: the characters it has kept, every other byte as \xNN.
+std::string Cp932OrEscaped(const std::string& bytes) {
     std::string shown;
-    shown.reserve(text.size());
-    for (char c : text) {
+    char escaped[8];
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char u = static_cast<unsigned char>(bytes[i]);
+        const size_t length = babel::is_cp932_lead_byte(u) && i + 1 < bytes.size() ? 2 : 1;
+        const std::string character = bytes.substr(i, length);
+        if (u < 0x80 || IsCp932(character)) {
+            shown += character;
+            i += length - 1;
+        } else {
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", u);
+            shown += escaped;
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+std::string ZoltpShownValue(std::string_view text) {
+    // A value is shown as the project holds it: code page 932 as it is, a
+    // text in UTF-8 (a file edited as such) as the characters it holds,
+    // any other byte as \xNN, never as '?'.
+    std::string held(text);
+    std::string converted;
+    if (!IsCp932(held))
+        held = babel::utf8_to_sjis_cp932_exact(held, converted) ? converted : Cp932OrEscaped(held);
+    std::string shown;
+    shown.reserve(held.size());
+    for (size_t i = 0; i < held.size(); ++i) {
+        const char c = held[i];
         const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '\n')
+        if (babel::is_cp932_lead_byte(u) && i + 1 < held.size()) {
+            // The second byte of a character may look like any single-byte one.
+            shown += held.substr(i, 2);
+            ++i;
+        } else if (c == '\n')
             shown += "\\n";
         else if (c == '\r')
             shown += "\\r";
@@ -267,19 +313,21 @@ std::string ZoltpProblemUnreadable(const ZoltSettingLimits& limits) {
         break;
     }
     if (!limits.choices.empty())
-        return std::string(Said("どの選択肢 (", "not a number among ")) + limits.Describe() +
+        return Said("どの選択肢 (", "not a number among ") + limits.Describe() +
                Said(") の数値でもありません。", ".");
     return English() ? "not an integer from " + limits.Describe() + "."
-                     : limits.Describe() + " の整数ではありません。";
+                     : limits.Describe() + Said(" の整数ではありません。", "");
 }
 
 std::string ZoltpProblemOutside(const ZoltSettingLimits& limits) {
     if (!limits.choices.empty())
         return English() ? "none of " + limits.Describe() + "."
-                         : "どの選択肢 (" + limits.Describe() + ") でもありません。";
+                         : Said("どの選択肢 (", "") + limits.Describe() + Said(") でもありません。", "");
     if (limits.kind == ZoltSettingLimits::kText)
-        return English() ? "longer than " + limits.Describe() + "." : limits.Describe() + " を超えています。";
-    return English() ? "outside " + limits.Describe() + "." : "範囲 " + limits.Describe() + " の外です。";
+        return English() ? "longer than " + limits.Describe() + "."
+                         : limits.Describe() + Said(" を超えています。", "");
+    return English() ? "outside " + limits.Describe() + "."
+                     : Said("範囲 ", "") + limits.Describe() + Said(" の外です。", "");
 }
 
 std::string ZoltpProblemNotIdentifier() {
@@ -287,9 +335,9 @@ std::string ZoltpProblemNotIdentifier() {
 }
 
 std::string ZoltpProblemTooLong(size_t length, size_t maxLength) {
-    return English()
-               ? std::to_string(length) + " bytes long; at most " + std::to_string(maxLength) + "."
-               : std::to_string(length) + " バイトです (最大 " + std::to_string(maxLength) + " バイト)。";
+    return English() ? std::to_string(length) + " bytes long; at most " + std::to_string(maxLength) + "."
+                     : std::to_string(length) + Said(" バイトです (最大 ", "") + std::to_string(maxLength) +
+                           Said(" バイト)。", "");
 }
 
 std::string ZoltpReadFindingLine(const std::string& section, const ZoltReadFinding& finding) {

@@ -1,6 +1,8 @@
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
+#include "Encoding/Babel.h"
+
 #include <gtest/gtest.h>
 
 namespace pt = boost::property_tree;
@@ -129,7 +131,7 @@ TEST(SettingReading, OneLineFormatNamesSectionObjectKeyValueAndLimits) {
         // Several keys, and a value that would split the line.
         {ZoltpSettingLine("Middle-Lirra", "SSL",
                           {{"CFG_LIRRA_SSL_VERSION", "1"}, {"CFG_LIRRA_SSL_VERSION_MIN", "3"}},
-                          "範囲が不正です。"),
+                          babel::utf8_to_sjis_cp932("範囲が不正です。")),
          "[Middle-Lirra] SSL: CFG_LIRRA_SSL_VERSION = \"1\", CFG_LIRRA_SSL_VERSION_MIN = \"3\": "
          "範囲が不正です。"},
         {ZoltpSettingLine("Middle-Lirra", "NetApplication Telnetd", {{"CFG_LIRRA_TELNETD_MSG", "a\nb\t\x01"}},
@@ -137,11 +139,32 @@ TEST(SettingReading, OneLineFormatNamesSectionObjectKeyValueAndLimits) {
          "[Middle-Lirra] NetApplication Telnetd: CFG_LIRRA_TELNETD_MSG = \"a\\nb\\t\\x01\": 300 バイトです "
          "(最大 254 "
          "バイト)。"},
-        {ZoltpSettingLine("Kernel", "", {}, "タスクIDが設定されていません。"),
+        {ZoltpSettingLine("Kernel", "", {}, babel::utf8_to_sjis_cp932("タスクIDが設定されていません。")),
          "[Kernel]: タスクIDが設定されていません。"},
     };
+    // Lines are held in code page 932, as every text of the program.
     for (const auto& c : cases)
-        EXPECT_EQ(c.line, c.expected);
+        EXPECT_EQ(c.line, babel::utf8_to_sjis_cp932(c.expected));
+}
+
+// A value is shown as the project holds it, on one line: code page 932 as
+// it is, a text a UTF-8 editor wrote as its characters, any other byte as
+// \xNN (never '?', which would show a value the project does not hold).
+TEST(SettingReading, ValuesAreShownAsTheProjectHoldsThem) {
+    const struct {
+        std::string value;
+        std::string shown; // UTF-8 where it is text
+    } cases[] = {
+        {babel::utf8_to_sjis_cp932("１.２.３.４"), "１.２.３.４"},
+        {"\xEF\xBC\x91.\xEF\xBC\x92", "１.２"}, // the same characters in UTF-8
+        // Bytes of neither: a lead byte of no character, one cut off at the end.
+        {"80\x85\x40", "80\\x85@"},
+        {babel::utf8_to_sjis_cp932("表") + "\x81", "表\\x81"},
+        {"a\r\nb", "a\\r\\nb"},
+        {"?", "?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(babel::sjis_cp932_to_utf8(ZoltpShownValue(c.value)), c.shown) << c.shown;
 }
 
 } // namespace

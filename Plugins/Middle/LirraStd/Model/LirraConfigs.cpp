@@ -146,6 +146,11 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
         }
     }
 
+    // What the reading cannot take stays for validation to report, each
+    // value named by the object that holds it; the log of the project read
+    // before goes.
+    m_readLog.Clear();
+    const CZoltReadScope scope(m_readLog);
     if (out) {
         out->fileversion = ReadPtreeNumber<int>(section, "<xmlattr>.fileversion", 300);
         out->pluginversion = ReadPtreeNumber<int>(section, "<xmlattr>.pluginversion", 100);
@@ -153,19 +158,25 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     }
     Reset();
 
-    const ptree& general = section.find("General")->second;
-    use = ReadPtreeBool(general, "CFG_LIRRA_USE", false);
-    initTask = ReadPtreeText(general, "CFG_LIRRA_INITTSK", "");
-    customize = ReadPtreeBool(general, "CFG_LIRRA_PARAM_CUSTOMIZE", false);
-    paramMode = ReadPtreeText(general, "CFG_LIRRA_PARAM_MODE", "");
-    coreId = ReadPtreeNumber<int32_t>(general, "CFG_LIRRA_COREID", 0);
-    pppVersion = ReadPtreeNumber<int32_t>(general, "CFG_LIRRA_PPP_VER", 0);
-    ReadStackParams(general, customOptions);
+    {
+        const CZoltReadObject object("General");
+        const ptree& general = section.find("General")->second;
+        use = ReadPtreeBool(general, "CFG_LIRRA_USE", false);
+        initTask = ReadPtreeText(general, "CFG_LIRRA_INITTSK", "");
+        customize = ReadPtreeBool(general, "CFG_LIRRA_PARAM_CUSTOMIZE", false);
+        paramMode = ReadPtreeText(general, "CFG_LIRRA_PARAM_MODE", "");
+        coreId = ReadPtreeNumber<int32_t>(general, "CFG_LIRRA_COREID", 0);
+        pppVersion = ReadPtreeNumber<int32_t>(general, "CFG_LIRRA_PPP_VER", 0);
+        ReadStackParams(general, customOptions);
+    }
     // With customize off the preset of the saved mode is in force.
     TakePresetOfMode();
 
     auto basic = section.find("SocketBasicInfo");
-    socketBasic.Load(basic == section.not_found() ? ptree() : basic->second);
+    {
+        const CZoltReadObject object("SocketBasicInfo");
+        socketBasic.Load(basic == section.not_found() ? ptree() : basic->second);
+    }
 
     for (const auto& child : section) {
         if (child.first == "NetIf") {
@@ -183,6 +194,7 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
             },
             error, true)) {
         Reset();
+        m_readLog.Clear();
         return false;
     }
     // A socket bound to an interface the project no longer has keeps the
@@ -199,15 +211,20 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     apps.Load(section.find("NetApplication")->second, &records);
     if (records.Failed()) {
         Reset();
+        m_readLog.Clear();
         return false;
     }
 
     auto ssl_ = section.find("SSL");
-    if (ssl_ != section.not_found() && !ssl_->second.empty())
+    if (ssl_ != section.not_found() && !ssl_->second.empty()) {
+        const CZoltReadObject object("SSL");
         ssl.Load(ssl_->second);
+    }
     auto forwarding_ = section.find("FORWARDING");
-    if (forwarding_ != section.not_found() && !forwarding_->second.empty())
+    if (forwarding_ != section.not_found() && !forwarding_->second.empty()) {
+        const CZoltReadObject object("Forwarding");
         forwarding.Load(forwarding_->second);
+    }
     return true;
 }
 
