@@ -79,7 +79,13 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
             check.TextChoice("CFG_LIRRA_PARAM_MODE", m_configs.paramMode, choices);
         }
     }
-    check.Number("CFG_LIRRA_COREID", m_configs.coreId, Limits::Of<int32_t>());
+    // The stack runs on one of the CPU's cores; a chip without a core list has core 0.
+    std::vector<int64_t> cores;
+    for (const CpuCoreInfo& core : m_cores)
+        cores.push_back(core.coreId);
+    if (cores.empty())
+        cores.push_back(0);
+    check.Number("CFG_LIRRA_COREID", m_configs.coreId, Limits::Choices(cores));
     check.Number("CFG_LIRRA_PPP_VER", m_configs.pppVersion, Limits::Of<int32_t>());
     const StackOptions options = m_configs.GetStackOptions();
     for (const StackOptionControl& row : StackOptionSpins()) {
@@ -154,8 +160,9 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
         check.Length("CFG_LIRRA_PPP_PASSWORD", connection.password, 64);
         check.Length("CFG_LIRRA_PPP_DIAL", connection.dial, 32);
         check.Length("CFG_LIRRA_PPP_MODEM_DEVID", ppp->modem_devid());
-        check.Number("CFG_LIRRA_PPP_MODEM_BAUD", ppp->modem_baud(), page, "CFG_LIRRA_PPP_MODEM_BAUD",
-                     "IDC_CMB_BAUD_RATE", kUnsigned);
+        // Written unsigned, as the project holds it.
+        check.Number("CFG_LIRRA_PPP_MODEM_BAUD", uint32_t(ppp->modem_baud()), page,
+                     "CFG_LIRRA_PPP_MODEM_BAUD", "IDC_CMB_BAUD_RATE", Limits::Of<uint32_t>());
         check.Number("CFG_LIRRA_PPP_MODEM_FLOW", ppp->modem_flow(), page, "CFG_LIRRA_PPP_MODEM_FLOW",
                      "IDC_CMB_FLOW_CTRL", kUB);
         page = PppPage(m_ppp, "Options");

@@ -94,10 +94,9 @@ void CZoltNetDevicePPP::Load(const ptree& netIf) {
                    field = 0;
                    int64_t value = 0;
                    auto child = netIf.get_child_optional(key);
-                   const int64_t upper = writtenUnsigned ? int64_t(std::numeric_limits<uint32_t>::max())
-                                                         : int64_t(std::numeric_limits<int32_t>::max());
+                   // A number written unsigned is held in the field's bits.
                    const ZoltSettingLimits limits =
-                       ZoltSettingLimits::Range(std::numeric_limits<int32_t>::min(), upper);
+                       writtenUnsigned ? ZoltSettingLimits::Of<uint32_t>() : ZoltSettingLimits::Of<int32_t>();
                    if (!child)
                        return;
                    if (ZoltParseInteger(child->data(), limits.lowest, limits.highest, value))
