@@ -362,6 +362,81 @@ const std::vector<Case>& Cases() {
          1,
          {Range("Socket ID_SOC1", "CFG_LIRRA_SOC_SNDBUF", "2147483647", "64", "65535")},
          kNothing},
+        // Values the reading cannot take, shown as the project holds them,
+        // and values beyond the controls of the description.
+        {"TheStackOnWrittenAsTRUE",
+         [](const std::string&) { return Replace("<CFG_LIRRA_USE>true<", "<CFG_LIRRA_USE>TRUE<"); },
+         nullptr,
+         1,
+         {"[Middle-Lirra] General: CFG_LIRRA_USE = \"TRUE\": true か false ではありません。"},
+         kNothing},
+        {"AFullWidthPort",
+         [](const std::string&) { return Replace("<CFG_LIRRA_SOCPORT>80<", "<CFG_LIRRA_SOCPORT>８０<"); },
+         nullptr,
+         1,
+         {"[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_SOCPORT = \"８０\": 0～65535 の整数ではありません。"},
+         kNothing},
+        {"AFullWidthAddress",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_IF_IPADDR>192.168.1.100<", "<CFG_LIRRA_IF_IPADDR>１.２.３.４<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IF_IPADDR = \"１.２.３.４\": "
+          "IPv4アドレスではありません。"},
+         kNothing},
+        {"AnAddressOverTwoLines",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_IF_IPADDR>192.168.1.100<", "<CFG_LIRRA_IF_IPADDR>192.168\n1.100<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IF_IPADDR = \"192.168\\n1.100\": "
+          "IPv4アドレスではありません。"},
+         kNothing},
+        {"ABaudRateOfNoNumber",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_PPP_MODEM_BAUD>115200<", "<CFG_LIRRA_PPP_MODEM_BAUD>abc<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV2: CFG_LIRRA_PPP_MODEM_BAUD = \"abc\": どの選択肢 (9600, 38400, "
+          "57600, 115200) の数値でもありません。"},
+         kNothing},
+        {"ATrapCountBelowZero",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_SNMP_MAX_TRP_CNT>12<", "<CFG_LIRRA_SNMP_MAX_TRP_CNT>-1<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetApplication SNMP: CFG_LIRRA_SNMP_MAX_TRP_CNT = \"-1\": 0～64 "
+          "の整数ではありません。"},
+         kNothing},
+        {"AnArgumentCountBeyondTheDescription",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_TELNETD_CMD_ARGNUM>0<", "<CFG_LIRRA_TELNETD_CMD_ARGNUM>9999<");
+         },
+         nullptr,
+         1,
+         {Range("NetApplication Telnetd Command 1", "CFG_LIRRA_TELNETD_CMD_ARGNUM", "9999", "0", "16")},
+         kNothing},
+        {"AShellFunctionNoIdentifier",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_TELNETD_CMD_FUNC>shell_cmd_ip<",
+                            "<CFG_LIRRA_TELNETD_CMD_FUNC>shell cmd<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetApplication Telnetd Command 1: CFG_LIRRA_TELNETD_CMD_FUNC = \"shell cmd\": C "
+          "の識別子ではありません。"},
+         kNothing},
+        {"APppLinkWithGivenAddressesAndNone",
+         [](const std::string&) { return Replace("<CFG_LIRRA_PPP_AUTO_IP>0<", "<CFG_LIRRA_PPP_AUTO_IP>1<"); },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV2: CFG_LIRRA_PPP_IP_LOCAL = \"\": "
+          "指定したアドレスを使う設定ですが、アドレスがありません。"},
+         kNothing},
         // A damaged installation.
         {"NoDescription",
          nullptr,
