@@ -431,17 +431,18 @@ TEST_F(Generation, EveryApplicationGeneratesAndCompiles) {
     ExpectCompilesTogether(work, out, unit);
 }
 
-// A socket whose ID is no C identifier fails the stack's files with a line
-// naming it, and the run ends as a failed generation.
+// A socket whose ID the kernel's IDs already hold fails the stack's files
+// with a line naming it, and the run ends as a failed generation.
 TEST_F(Generation, AStackFileThatFailsFailsTheRun) {
     std::string text = ReadFile(std::string(KUVO_SOURCE_DIR) + kNetSample);
     const std::string id = "CFG_LIRRA_SOCID=\"ID_SOC2\"";
     ASSERT_NE(text.find(id), std::string::npos);
-    text.replace(text.find(id), id.size(), "CFG_LIRRA_SOCID=\"2ND\"");
+    text.replace(text.find(id), id.size(), "CFG_LIRRA_SOCID=\"ID_LIRRA_SEM\"");
     WriteFile(work + "/badsocket.tvc", text);
     EXPECT_EQ(Run(work + "/badsocket.tvc", out), 3) << console << errors;
-    EXPECT_NE(console.find("lirra_cfg.h :失敗\n\tsocket 2 \"2ND\" is not a C identifier\n"),
-              std::string::npos)
+    EXPECT_NE(
+        console.find("lirra_cfg.h :失敗\n\t\"ID_LIRRA_SEM\" names the kernel's semaphore and socket 2\n"),
+        std::string::npos)
         << console;
     EXPECT_TRUE(fs::exists(out + "/kernel_cfg.c"));
 }
@@ -469,7 +470,7 @@ TEST_F(Generation, TheStackSwitchedOffLeavesNoFileClaimingIt) {
     ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + kNetSample, out), 0) << console << errors;
     ASSERT_EQ(Run(StackOff(work), out), 0) << console << errors;
     for (const char* file : {"lirra_cfg.h", "lirra_cfg.c", "lirra_ppp_cfg.c", "lirra_ssl_cfg.c",
-                                    "lirra_dhcpc_cfg.c", "lirra_httpd_cfg.c"}) {
+                             "lirra_dhcpc_cfg.c", "lirra_httpd_cfg.c"}) {
         const std::string text = ReadFile(out + "/" + file);
         EXPECT_NE(text.find("is not used: this file configures nothing"), std::string::npos) << file;
         EXPECT_EQ(text.find("ID_NETIF"), std::string::npos) << file;

@@ -16,6 +16,8 @@
 #include <map>
 #include <set>
 
+#include <unistd.h>
+
 using namespace lirradoc;
 
 namespace {
@@ -217,11 +219,14 @@ void Keep(const ZoltpLogMessage* message) {
     g_lines.emplace_back(message->text, size_t(message->length));
 }
 
-// A folder for the thousands of small files the table writes: in memory where the system has one.
+// A folder of the test for the thousands of small files the table writes:
+// in memory where the system has one.
 std::string CaseFolder() {
     std::error_code error;
-    return fs::is_directory("/dev/shm", error) ? testsupport::FreshFolder("/dev/shm/lirra-every-setting")
-                                               : testsupport::TestWorkFolder();
+    if (!fs::is_directory("/dev/shm", error))
+        return testsupport::TestWorkFolder();
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return testsupport::FreshFolder("/dev/shm/lirra-" + std::to_string(getpid()) + "-" + test->name());
 }
 
 // The stack beside the real kernel and CPU, a project opened by all three;
@@ -237,6 +242,11 @@ public:
         if (project.more)
             section = project.more(section);
         folder = CaseFolder();
+    }
+
+    ~CStack() {
+        std::error_code error;
+        fs::remove_all(folder, error);
     }
 
     CLirraStdDocument& Document() { return *plugins.Document(); }
