@@ -2,6 +2,7 @@
 
 #include "PluginFramework/ZoltpApp.h"
 
+#include "Common/NativePath.h"
 #include "Encoding/Babel.h"
 
 #include <algorithm>
@@ -38,10 +39,10 @@ bool English() {
     return app && app->GetLangId() != ZOLTP_LANG_JAPANESE;
 }
 
-// The text in the plug-in's UI language, held in code page 932 as every text
-// of the program (the sources hold it in UTF-8).
+// A text in the plug-in's UI language, held as every text of the program is:
+// code page 932 (the source's Japanese is UTF-8).
 std::string Said(const char* japanese, const char* english) {
-    return English() ? std::string(english) : babel::utf8_to_sjis_cp932(japanese);
+    return English() ? english : babel::utf8_to_sjis_cp932(japanese);
 }
 
 std::string Joined(const std::vector<int64_t>& values) {
@@ -224,6 +225,17 @@ void ZoltReportUnreadable(std::string_view path, std::string_view text, const Zo
     scope->Log().Add({scope->Object(), std::string(KeyOfPath(path)), std::string(text), limits});
 }
 
+bool ZoltReadStoredPath(std::string_view path, const std::string& stored, std::string& held) {
+    std::string exact;
+    if (babel::utf8_to_sjis_cp932_exact(stored, exact)) {
+        held = std::move(exact);
+        return true;
+    }
+    if (babel::unicode_to_utf8(babel::utf8_to_unicode(stored)) == stored)
+        ZoltReportUnreadable(path, DescribeNativePath(stored), ZoltSettingLimits::Text());
+    return false;
+}
+
 namespace {
 
 // Whether the bytes are code page 932 text: converted to Unicode, no unit
@@ -315,19 +327,15 @@ std::string ZoltpProblemUnreadable(const ZoltSettingLimits& limits) {
     if (!limits.choices.empty())
         return Said("どの選択肢 (", "not a number among ") + limits.Describe() +
                Said(") の数値でもありません。", ".");
-    return English() ? "not an integer from " + limits.Describe() + "."
-                     : limits.Describe() + Said(" の整数ではありません。", "");
+    return Said("", "not an integer from ") + limits.Describe() + Said(" の整数ではありません。", ".");
 }
 
 std::string ZoltpProblemOutside(const ZoltSettingLimits& limits) {
     if (!limits.choices.empty())
-        return English() ? "none of " + limits.Describe() + "."
-                         : Said("どの選択肢 (", "") + limits.Describe() + Said(") でもありません。", "");
+        return Said("どの選択肢 (", "none of ") + limits.Describe() + Said(") でもありません。", ".");
     if (limits.kind == ZoltSettingLimits::kText)
-        return English() ? "longer than " + limits.Describe() + "."
-                         : limits.Describe() + Said(" を超えています。", "");
-    return English() ? "outside " + limits.Describe() + "."
-                     : Said("範囲 ", "") + limits.Describe() + Said(" の外です。", "");
+        return Said("", "longer than ") + limits.Describe() + Said(" を超えています。", ".");
+    return Said("範囲 ", "outside ") + limits.Describe() + Said(" の外です。", ".");
 }
 
 std::string ZoltpProblemNotIdentifier() {
@@ -335,9 +343,8 @@ std::string ZoltpProblemNotIdentifier() {
 }
 
 std::string ZoltpProblemTooLong(size_t length, size_t maxLength) {
-    return English() ? std::to_string(length) + " bytes long; at most " + std::to_string(maxLength) + "."
-                     : std::to_string(length) + Said(" バイトです (最大 ", "") + std::to_string(maxLength) +
-                           Said(" バイト)。", "");
+    return std::to_string(length) + Said(" バイトです (最大 ", " bytes long; at most ") +
+           std::to_string(maxLength) + Said(" バイト)。", ".");
 }
 
 std::string ZoltpReadFindingLine(const std::string& section, const ZoltReadFinding& finding) {

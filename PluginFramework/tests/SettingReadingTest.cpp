@@ -9,6 +9,11 @@ namespace pt = boost::property_tree;
 
 namespace {
 
+// A text as the program holds it: code page 932.
+std::string Held(const std::string& utf8) {
+    return babel::utf8_to_sjis_cp932(utf8);
+}
+
 TEST(SettingReading, OneNumberReaderWithOneOverflowRule) {
     constexpr int64_t kU32 = 4294967295;
     const struct {
@@ -131,7 +136,7 @@ TEST(SettingReading, OneLineFormatNamesSectionObjectKeyValueAndLimits) {
         // Several keys, and a value that would split the line.
         {ZoltpSettingLine("Middle-Lirra", "SSL",
                           {{"CFG_LIRRA_SSL_VERSION", "1"}, {"CFG_LIRRA_SSL_VERSION_MIN", "3"}},
-                          babel::utf8_to_sjis_cp932("範囲が不正です。")),
+                          Held("範囲が不正です。")),
          "[Middle-Lirra] SSL: CFG_LIRRA_SSL_VERSION = \"1\", CFG_LIRRA_SSL_VERSION_MIN = \"3\": "
          "範囲が不正です。"},
         {ZoltpSettingLine("Middle-Lirra", "NetApplication Telnetd", {{"CFG_LIRRA_TELNETD_MSG", "a\nb\t\x01"}},
@@ -139,12 +144,12 @@ TEST(SettingReading, OneLineFormatNamesSectionObjectKeyValueAndLimits) {
          "[Middle-Lirra] NetApplication Telnetd: CFG_LIRRA_TELNETD_MSG = \"a\\nb\\t\\x01\": 300 バイトです "
          "(最大 254 "
          "バイト)。"},
-        {ZoltpSettingLine("Kernel", "", {}, babel::utf8_to_sjis_cp932("タスクIDが設定されていません。")),
+        {ZoltpSettingLine("Kernel", "", {}, Held("タスクIDが設定されていません。")),
          "[Kernel]: タスクIDが設定されていません。"},
     };
-    // Lines are held in code page 932, as every text of the program.
+    // Every text of the line is code page 932, as the lines of the plug-ins' own texts are.
     for (const auto& c : cases)
-        EXPECT_EQ(c.line, babel::utf8_to_sjis_cp932(c.expected));
+        EXPECT_EQ(c.line, Held(c.expected));
 }
 
 // A value is shown as the project holds it, on one line: code page 932 as

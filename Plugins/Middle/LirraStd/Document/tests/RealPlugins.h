@@ -1,20 +1,18 @@
 #pragma once
 
-// The three plug-in libraries of the program folder, started beside each
-// other for the RZ/A2M on its evaluation board with a host frame that relays
-// between them as the program's frame does: the kernel and CPU plug-ins of
-// the build, and the stack as the test program's own plug-in.
+// The stack beside the real kernel and RZ/A2 CPU plug-in libraries of the
+// build, with a host frame that relays between them as the program's frame
+// does.
 
 #include "LirraDocTestSupport.h"
 
 #include "PluginFramework/testsupport/PluginBinding.h"
 #include "PluginFramework/testsupport/RelayHost.h"
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
 namespace lirradoc {
+
+inline const std::string kBin = KUVO_BIN_DIR;
+inline const std::string kLirraGuid = "{546ABFC9-2584-49A6-855B-84751D89E0E6}";
 
 inline std::string ReadSample(const std::string& name) {
     return testsupport::ReadFile(std::string(KUVO_SOURCE_DIR) + "/samples/" + name + "/KuvoProject.tvc");
@@ -24,9 +22,8 @@ inline std::string ReadSample(const std::string& name) {
 // evaluation board: kernel, CPU, then the stack.
 class CRealPlugins {
 public:
-    CRealPlugins() : m_root(fs::path(KUVO_BIN_DIR).parent_path().string()) {
-        const std::string kBin = KUVO_BIN_DIR;
-        ZoltpHostInfo host{frame.Handle(), 1041, m_root.c_str(), kBin.c_str()};
+    explicit CRealPlugins(LANGID language = 1041) : m_root(fs::path(kBin).parent_path().string()) {
+        ZoltpHostInfo host{frame.Handle(), language, m_root.c_str(), kBin.c_str()};
         ZoltpChipInfo chip{"Kuvo", "RZ/A2M", "RZ/A2M Evaluation Board", {0, 0, 0, 0}};
         const std::string kernelDir = kBin + "/Standard/Kernel/KuvoStdKnlCortexA";
         const std::string cpuDir = kBin + "/Standard/CPU/RZA2";

@@ -9,9 +9,6 @@
 #include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 
-#include "PluginFramework/testsupport/PluginBinding.h"
-#include "PluginFramework/testsupport/RelayHost.h"
-
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -20,8 +17,6 @@ using namespace lirradoc;
 using namespace Lirra::Standard;
 
 namespace {
-
-const std::string kLirraGuid = "{546ABFC9-2584-49A6-855B-84751D89E0E6}";
 
 // The host's part of the RZ/A2M sample (root, plug-ins, properties), with
 // the stack's plug-in among the plug-ins when asked.
