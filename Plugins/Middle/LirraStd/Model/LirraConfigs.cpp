@@ -8,6 +8,9 @@
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
+#include <algorithm>
+#include <optional>
+
 using boost::property_tree::ptree;
 using Lirra::Standard::CZoltNetIf;
 using Lirra::Standard::CZoltSocket;
@@ -137,7 +140,21 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     auto sectionIt = root->find(kSection);
     if (root->empty() || sectionIt == root->not_found())
         return false;
-    const ptree& section = sectionIt->second;
+    return ReadSection(sectionIt->second, &reader, path, out);
+}
+
+bool CLirraConfigs::LoadSection(const ptree& section, ConfigsVersionInfo* out) {
+    return ReadSection(section, nullptr, "", out);
+}
+
+ptree CLirraConfigs::SavedSection(const ConfigsVersionInfo* in) const {
+    ptree section;
+    FillSection(section, in, false);
+    return section;
+}
+
+bool CLirraConfigs::ReadSection(const ptree& section, CTalXmlReader* reader, const std::string& path,
+                                ConfigsVersionInfo* out) {
     // Checked before anything changes: a section the stack cannot read leaves the configs as they are.
     for (const char* required : {"General", "NetApplication"}) {
         if (section.find(required) == section.not_found()) {
@@ -186,13 +203,16 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     }
     // The whole file was checked before anything changed; only the parser
     // disagreeing with that check could fail here.
-    if (!reader.ForEachDeferred(
-            section,
-            [&](const ptree::value_type& child) {
-                sockets.emplace_back();
-                sockets.back().Load(child.second);
-            },
-            error, true)) {
+    const auto readSocket = [&](const ptree::value_type& child) {
+        if (child.first != "Socket")
+            return;
+        sockets.emplace_back();
+        sockets.back().Load(child.second);
+    };
+    std::string error;
+    if (!reader)
+        std::for_each(section.begin(), section.end(), readSocket);
+    else if (!reader->ForEachDeferred(section, readSocket, error, true)) {
         Reset();
         m_readLog.Clear();
         return false;
@@ -207,9 +227,11 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     }
 
     BuildApps();
-    CLirraDeferredRecords records(reader);
-    apps.Load(section.find("NetApplication")->second, &records);
-    if (records.Failed()) {
+    std::optional<CLirraDeferredRecords> records;
+    if (reader)
+        records.emplace(*reader);
+    apps.Load(section.find("NetApplication")->second, records ? &*records : nullptr);
+    if (records && records->Failed()) {
         Reset();
         m_readLog.Clear();
         return false;

@@ -10,123 +10,85 @@
 
 #include "Plugins/Middle/LirraStd/Model/LirraValueCheck.h"
 
+#include "Common/TalXmlReader.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <functional>
 #include <map>
 #include <set>
 
-#include <unistd.h>
-
 using namespace lirradoc;
 
 namespace {
 
+using boost::property_tree::ptree;
+
 // One stored value of the section: the path of names that leads to it, and
-// where its text lies.
+// the positions of the children on the way to its node.
 struct Leaf {
-    std::string path; // "NetApplication/SNMP/Community/CFG_LIRRA_SNMP_COM_STS", "NetIf@CFG_LIRRA_IFID"
-    std::string key;  // the element's or the attribute's name
-    size_t begin = 0; // the text's place in the section
-    size_t end = 0;
-    bool empty = false; // "<KEY/>": the text goes between a new pair of tags
-    std::string text;   // as the project holds it
+    std::string
+        path; // "NetApplication/SNMP/Community/CFG_LIRRA_SNMP_COM_STS", "NetIf/<xmlattr>/CFG_LIRRA_IFID"
+    std::string key; // the element's or the attribute's name
+    std::vector<size_t> positions;
+    std::string text; // as the project holds it
 };
 
-bool IsNameCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+// Every text of the node's elements without elements of their own, and
+// every attribute, in document order. An element of attributes only holds no
+// text of its own.
+void AddLeaves(const ptree& node, const std::string& path, std::vector<size_t>& positions,
+               std::vector<Leaf>& leaves) {
+    size_t position = 0;
+    for (auto child = node.begin(); child != node.end(); ++child, ++position) {
+        const std::string childPath = path.empty() ? child->first : path + "/" + child->first;
+        positions.push_back(position);
+        const ptree& element = child->second;
+        const size_t attributes = element.count("<xmlattr>");
+        if (child->first == "<xmlattr>") {
+            size_t n = 0;
+            for (auto attribute = element.begin(); attribute != element.end(); ++attribute, ++n) {
+                positions.push_back(n);
+                leaves.push_back({childPath + "/" + attribute->first, attribute->first, positions,
+                                  attribute->second.data()});
+                positions.pop_back();
+            }
+        } else {
+            if (element.size() == attributes && (!attributes || !element.data().empty()))
+                leaves.push_back({childPath, child->first, positions, element.data()});
+            AddLeaves(element, childPath, positions, leaves);
+        }
+        positions.pop_back();
+    }
 }
 
-// Every element without children and every attribute of the section, in
-// document order. The project file is the program's own writing: tags, text
-// and quoted attributes, no comments.
-std::vector<Leaf> Leaves(const std::string& section) {
+std::vector<Leaf> Leaves(const ptree& section) {
     std::vector<Leaf> leaves;
-    std::vector<std::string> names;
-    const auto joined = [&] {
-        std::string path;
-        // The section's own element is the root of every path.
-        for (size_t i = 1; i < names.size(); ++i)
-            path += (path.empty() ? "" : "/") + names[i];
-        return path;
-    };
-    size_t at = 0;
-    while ((at = section.find('<', at)) != std::string::npos) {
-        if (section.compare(at, 2, "</") == 0) {
-            names.pop_back();
-            at = section.find('>', at) + 1;
-            continue;
-        }
-        size_t end = at + 1;
-        while (IsNameCharacter(section[end]))
-            ++end;
-        names.push_back(section.substr(at + 1, end - at - 1));
-        const size_t close = section.find('>', end);
-        // The attributes: name="text".
-        for (size_t a = end; a < close;) {
-            const size_t equals = section.find("=\"", a);
-            if (equals == std::string::npos || equals > close)
-                break;
-            size_t nameBegin = equals;
-            while (nameBegin > a && IsNameCharacter(section[nameBegin - 1]))
-                --nameBegin;
-            const size_t textEnd = section.find('"', equals + 2);
-            Leaf leaf;
-            leaf.key = section.substr(nameBegin, equals - nameBegin);
-            leaf.path = joined() + "@" + leaf.key;
-            leaf.begin = equals + 2;
-            leaf.end = textEnd;
-            leaf.text = section.substr(leaf.begin, textEnd - leaf.begin);
-            leaves.push_back(leaf);
-            a = textEnd + 1;
-        }
-        const bool empty = section[close - 1] == '/';
-        const size_t next = section.find('<', close);
-        // An element of attributes only holds no text of its own.
-        const bool attributes = section.find('=', end) < close;
-        if ((empty && !attributes) || (!empty && section.compare(next, 2, "</") == 0)) {
-            Leaf leaf;
-            leaf.key = names.back();
-            leaf.path = joined();
-            leaf.empty = empty;
-            leaf.begin = empty ? close - 1 : close + 1;
-            leaf.end = empty ? close + 1 : next;
-            if (!empty)
-                leaf.text = section.substr(leaf.begin, leaf.end - leaf.begin);
-            leaves.push_back(leaf);
-        }
-        if (empty)
-            names.pop_back();
-        at = close + 1;
-    }
+    std::vector<size_t> positions;
+    AddLeaves(section, "", positions, leaves);
     return leaves;
 }
 
-std::string Escaped(const std::string& text) {
-    std::string escaped;
-    for (char c : text)
-        escaped += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '"' ? "&quot;" : std::string(1, c);
-    return escaped;
+// The node of the positions.
+ptree& NodeAt(ptree& section, const std::vector<size_t>& positions) {
+    ptree* node = &section;
+    for (size_t position : positions)
+        node = &std::next(node->begin(), long(position))->second;
+    return *node;
 }
 
 // The section with the leaf's text replaced.
-std::string WithText(const std::string& section, const Leaf& leaf, const std::string& text) {
-    const std::string value = leaf.empty ? ">" + Escaped(text) + "</" + leaf.key + ">" : Escaped(text);
-    return section.substr(0, leaf.begin) + value + section.substr(leaf.end);
+ptree WithText(const ptree& section, const Leaf& leaf, const std::string& text) {
+    ptree edited = section;
+    NodeAt(edited, leaf.positions).put_value(text);
+    return edited;
 }
 
-// The text of the first leaf of that path; null when there is none.
+// The first leaf of that path; null when there is none.
 const Leaf* Find(const std::vector<Leaf>& leaves, const std::string& path) {
     for (const Leaf& leaf : leaves)
         if (leaf.path == path)
             return &leaf;
     return nullptr;
-}
-
-std::string Section(const std::string& project) {
-    const size_t begin = project.find("<Middle-Lirra ");
-    const size_t end = project.find("</Middle-Lirra>") + std::string("</Middle-Lirra>").size();
-    return project.substr(begin, end - begin);
 }
 
 // The project files of the table, each as the program opens it, and the
@@ -201,8 +163,8 @@ const std::set<std::string> kWrittenOnly = {
 };
 // Keys read from another node than their path says: the DHCP client's and
 // ping's enable attribute (read from its own key).
-const std::set<std::string> kWrittenOnlyPaths = {"NetApplication/DHCPClient@enable",
-                                                 "NetApplication/Ping@enable"};
+const std::set<std::string> kWrittenOnlyPaths = {"NetApplication/DHCPClient/<xmlattr>/enable",
+                                                 "NetApplication/Ping/<xmlattr>/enable"};
 
 const char* const kHostile[] = {"", "abc", "12abc", "0x10", "-1", "2147483648", "4294967296"};
 // Cases validation refuses by the check of the key but then compares the
@@ -219,18 +181,9 @@ void Keep(const ZoltpLogMessage* message) {
     g_lines.emplace_back(message->text, size_t(message->length));
 }
 
-// A folder of the test for the thousands of small files the table writes:
-// in memory where the system has one.
-std::string CaseFolder() {
-    std::error_code error;
-    if (!fs::is_directory("/dev/shm", error))
-        return testsupport::TestWorkFolder();
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return testsupport::FreshFolder("/dev/shm/lirra-" + std::to_string(getpid()) + "-" + test->name());
-}
-
-// The stack beside the real kernel and CPU, a project opened by all three;
-// each case reads a section into the stack's configs and validates it.
+// The stack beside the real kernel and CPU, a project opened by all three
+// and its section parsed once; each case reads a section into the stack's
+// configs and validates it.
 class CStack {
 public:
     explicit CStack(const Project& project) {
@@ -238,44 +191,37 @@ public:
             return;
         const std::string file = std::string(KUVO_SOURCE_DIR) + "/" + project.file;
         plugins.Open(file, true);
-        section = Section(testsupport::ReadFile(file));
+        std::string text = testsupport::ReadFile(file);
         if (project.more)
-            section = project.more(section);
-        folder = CaseFolder();
-    }
-
-    ~CStack() {
-        std::error_code error;
-        fs::remove_all(folder, error);
+            text = project.more(text);
+        const std::string folder = testsupport::TestWorkFolder();
+        testsupport::WriteFile(folder + "/project.tvc", text);
+        CTalXmlReader reader(folder + "/project.tvc");
+        std::string error;
+        EXPECT_TRUE(reader.ReadSections({"Middle-Lirra"}, error, false)) << error;
+        section = reader.m_tree.get_child("KuvoProject.Middle-Lirra");
     }
 
     CLirraStdDocument& Document() { return *plugins.Document(); }
 
     // The section read as the project's; validation's lines. The document's
     // path stays the project's, so that its files are found.
-    std::vector<std::string> Validate(const std::string& text) {
-        testsupport::WriteFile(folder + "/case.tvc",
-                               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject>\n" + text +
-                                   "\n</KuvoProject>\n");
+    std::vector<std::string> Validate(const ptree& read) {
         ConfigsVersionInfo version;
-        EXPECT_TRUE(Document().GetLirraConfigs().Load((folder + "/case.tvc").c_str(), &version));
+        EXPECT_TRUE(Document().GetLirraConfigs().LoadSection(read, &version));
         g_lines.clear();
         Document().Validate(&Keep);
         return g_lines;
     }
 
-    // The section the configs write of what they hold.
-    std::string Saved() {
-        testsupport::WriteFile(folder + "/saved.tvc",
-                               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject/>\n");
-        ConfigsVersionInfo version;
-        EXPECT_TRUE(Document().GetLirraConfigs().Save((folder + "/saved.tvc").c_str(), &version));
-        return Section(testsupport::ReadFile(folder + "/saved.tvc"));
+    // The section a save writes of what the configs hold.
+    ptree Saved() {
+        const ConfigsVersionInfo version;
+        return Document().GetLirraConfigs().SavedSection(&version);
     }
 
     CRealPlugins plugins;
-    std::string section;
-    std::string folder;
+    ptree section;
 };
 
 // Whether a line names the key with the text as the project holds it.
@@ -306,8 +252,8 @@ TEST(EverySetting, AHostileValueIsRefusedNamingItsKeyOrHeldAsItIs) {
             if (leaf.text == "true" || leaf.text == "false")
                 values.insert(values.end(), std::begin(kHostileFlags), std::end(kHostileFlags));
             // A text the file keeps between double quotes is written so again.
-            const std::string quote = "&quot;";
-            const bool quoted = leaf.text.compare(0, quote.size(), quote) == 0;
+            const std::string quote = "\"";
+            const bool quoted = leaf.text.size() >= 2 && leaf.text.front() == '"' && leaf.text.back() == '"';
             for (const std::string& value : values) {
                 if (kUnboundedComparison.count({leaf.key, value}))
                     continue;
