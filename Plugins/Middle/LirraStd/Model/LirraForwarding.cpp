@@ -119,6 +119,8 @@ void CLirraForwarding::ReplaceRoute(size_t index, const ForwardingRoute& route) 
 }
 
 void CLirraForwarding::Validate(unsigned, std::vector<std::string>& errors) const {
+    // The texts of the plug-in's UI language.
+    CZoltpModuleResource resources;
     if (!Lirra::Standard::HasNetIfId(m_interfaces, globalDevice))
         errors.push_back(
             LirraLine("Forwarding", {{"CFG_LIRRA_FORWARDING_GLOBAL_DEVICE", globalDevice}},

@@ -188,6 +188,8 @@ void CLirraSSL::ApplyDescription(const DEXML::CZoltDexmlSSL* element) {
 }
 
 void CLirraSSL::Validate(unsigned, std::vector<std::string>& errors) const {
+    // The texts of the plug-in's UI language.
+    CZoltpModuleResource resources;
     if (version < versionMin)
         errors.push_back(LirraLine("SSL",
                                    {{"CFG_LIRRA_SSL_VERSION", std::to_string(version)},
