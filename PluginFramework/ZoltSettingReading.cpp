@@ -267,12 +267,55 @@ std::string ZoltStoredPathText(const std::string& held) {
     return babel::utf8_to_sjis_cp932_exact(utf8, back) && back == held ? utf8 : held;
 }
 
-std::string ZoltpShownValue(std::string_view text) {
+namespace {
+
+// Whether the bytes are code page 932 text: converted to Unicode, no unit
+// became the replacement '?'.
+bool IsCp932(const std::string& bytes) {
+    const std::u16string wide = babel::sjis_cp932_to_unicode(bytes);
+    return std::count(wide.begin(), wide.end(), babel::wide_replacement) ==
+           std::count(bytes.begin(), bytes.end(), babel::narrow_replacement);
+}
+
+// The bytes as code page 932 text: the characters it has kept, every other byte as \xNN.
+std::string Cp932OrEscaped(const std::string& bytes) {
     std::string shown;
-    shown.reserve(text.size());
-    for (char c : text) {
+    char escaped[8];
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char u = static_cast<unsigned char>(bytes[i]);
+        const size_t length = babel::is_cp932_lead_byte(u) && i + 1 < bytes.size() ? 2 : 1;
+        const std::string character = bytes.substr(i, length);
+        if (u < 0x80 || IsCp932(character)) {
+            shown += character;
+            i += length - 1;
+        } else {
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", u);
+            shown += escaped;
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+std::string ZoltpShownValue(std::string_view text) {
+    // A value is shown as the project holds it: code page 932 as it is, a
+    // text in UTF-8 (a file edited as such) as the characters it holds,
+    // any other byte as \xNN, never as '?'.
+    std::string held(text);
+    std::string converted;
+    if (!IsCp932(held))
+        held = babel::utf8_to_sjis_cp932_exact(held, converted) ? converted : Cp932OrEscaped(held);
+    std::string shown;
+    shown.reserve(held.size());
+    for (size_t i = 0; i < held.size(); ++i) {
+        const char c = held[i];
         const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '\n')
+        if (babel::is_cp932_lead_byte(u) && i + 1 < held.size()) {
+            // The second byte of a character may look like any single-byte one.
+            shown += held.substr(i, 2);
+            ++i;
+        } else if (c == '\n')
             shown += "\\n";
         else if (c == '\r')
             shown += "\\r";

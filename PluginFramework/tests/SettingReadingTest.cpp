@@ -168,4 +168,24 @@ TEST(SettingReading, AttributeBitsAllowNoOtherBit) {
     EXPECT_EQ(ZoltSettingLimits::Bits(0xF3).Describe(), "0x01 | 0x02 | 0x10 | 0x20 | 0x40 | 0x80");
 }
 
+// A value is shown as the project holds it, on one line: code page 932 as
+// it is, a text a UTF-8 editor wrote as its characters, any other byte as
+// \xNN (never '?', which would show a value the project does not hold).
+TEST(SettingReading, ValuesAreShownAsTheProjectHoldsThem) {
+    const struct {
+        std::string value;
+        std::string shown; // UTF-8 where it is text
+    } cases[] = {
+        {babel::utf8_to_sjis_cp932("１.２.３.４"), "１.２.３.４"},
+        {"\xEF\xBC\x91.\xEF\xBC\x92", "１.２"}, // the same characters in UTF-8
+        // Bytes of neither: a lead byte of no character, one cut off at the end.
+        {"80\x85\x40", "80\\x85@"},
+        {babel::utf8_to_sjis_cp932("表") + "\x81", "表\\x81"},
+        {"a\r\nb", "a\\r\\nb"},
+        {"?", "?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(babel::sjis_cp932_to_utf8(ZoltpShownValue(c.value)), c.shown) << c.shown;
+}
+
 } // namespace

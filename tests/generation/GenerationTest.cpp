@@ -431,19 +431,20 @@ TEST_F(Generation, EveryApplicationGeneratesAndCompiles) {
     ExpectCompilesTogether(work, out, unit);
 }
 
-// A socket whose ID is no C identifier fails the stack's files with a line
-// naming it, and the run ends as a failed generation.
+// A socket whose ID the kernel's IDs already hold fails the stack's files
+// with a line naming it, and the run ends as a failed generation.
 TEST_F(Generation, AStackFileThatFailsFailsTheRun) {
     std::string text = ReadFile(std::string(KUVO_SOURCE_DIR) + kNetSample);
     const std::string id = "CFG_LIRRA_SOCID=\"ID_SOC2\"";
     ASSERT_NE(text.find(id), std::string::npos);
-    text.replace(text.find(id), id.size(), "CFG_LIRRA_SOCID=\"2ND\"");
+    text.replace(text.find(id), id.size(), "CFG_LIRRA_SOCID=\"ID_LIRRA_SEM\"");
     WriteFile(work + "/badsocket.tvc", text);
     // The root certificate the project names, beside it.
     fs::copy(fs::path(std::string(KUVO_SOURCE_DIR) + kNetSample).parent_path() / "certs", work + "/certs");
     EXPECT_EQ(Run(work + "/badsocket.tvc", out), 3) << console << errors;
-    EXPECT_NE(console.find("lirra_cfg.h :失敗\n\tsocket 2 \"2ND\" is not a C identifier\n"),
-              std::string::npos)
+    EXPECT_NE(
+        console.find("lirra_cfg.h :失敗\n\t\"ID_LIRRA_SEM\" names the kernel's semaphore and socket 2\n"),
+        std::string::npos)
         << console;
     EXPECT_TRUE(fs::exists(out + "/kernel_cfg.c"));
 }

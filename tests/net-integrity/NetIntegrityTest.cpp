@@ -118,15 +118,15 @@ std::string Pool(const std::string& count, const std::string& mtu, const std::st
 
 std::string Range(const std::string& object, const std::string& key, const std::string& value,
                   const std::string& lowest, const std::string& highest) {
-    return "[Middle-Lirra] " + object + ": " + key + " の値 " + value + " が範囲 " + lowest + "～" + highest +
+    return "[Middle-Lirra] " + object + ": " + key + " = \"" + value + "\": 範囲 " + lowest + "～" + highest +
            " の外です。";
 }
 
 const std::string kDevices = "(Ethernet0, Ethernet1, Loopback, PPP0, PPP1)";
 
 std::string Device(const std::string& name) {
-    return "[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IFDEV の値 \"" + name +
-           "\" はこのスタックのデバイス " + kDevices + " ではありません。";
+    return "[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IFDEV = \"" + name + "\": このスタックのデバイス " +
+           kDevices + " ではありません。";
 }
 
 void Damage(const std::string& file, const std::string& text) {
@@ -269,8 +269,8 @@ const std::vector<Case>& Cases() {
          },
          nullptr,
          1,
-         {"[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IF_IPADDR の値 \"999.1.1.1\" "
-          "はIPv4アドレスではありません。"},
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IF_IPADDR = \"999.1.1.1\": "
+          "IPv4アドレスではありません。"},
          kNothing},
         {"AMacOfNoMac",
          [](const std::string&) {
@@ -278,8 +278,7 @@ const std::vector<Case>& Cases() {
          },
          nullptr,
          1,
-         {"[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IFMAC の値 \"zz-90\" はMACアドレス "
-          "(XX-XX-XX-XX-XX-XX) "
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IFMAC = \"zz-90\": MACアドレス (XX-XX-XX-XX-XX-XX) "
           "ではありません。"},
          kNothing},
         // Forwarding edited by hand: an address no dotted quad and a
@@ -301,8 +300,8 @@ const std::vector<Case>& Cases() {
          nullptr,
          1,
          {Range("Forwarding", "CFG_LIRRA_FORWARDING_NATTBL_SIZE", "2000", "1", "1024"),
-          "[Middle-Lirra] Forwarding Route 1: CFG_LIRRA_FORWARDING_RTE_IPADDR の値 \"999.1.1.1\" "
-          "はIPv4アドレスではありません。"},
+          "[Middle-Lirra] Forwarding Route 1: CFG_LIRRA_FORWARDING_RTE_IPADDR = \"999.1.1.1\": "
+          "IPv4アドレスではありません。"},
          kNothing},
         {"AnMtuNo16BitsHold",
          [](const std::string&) { return Replace("<CFG_LIRRA_IFMTU>1500<", "<CFG_LIRRA_IFMTU>4294967295<"); },
@@ -344,8 +343,8 @@ const std::vector<Case>& Cases() {
          [](const std::string&) { return Replace("ntp.example.com", std::string(255, 'a')); },
          nullptr,
          1,
-         {"[Middle-Lirra] NetApplication SNTPc: CFG_LIRRA_SNTPC_ST_SVRIPA は 255 バイトです (最大 254 "
-          "バイト)。"},
+         {"[Middle-Lirra] NetApplication SNTPc: CFG_LIRRA_SNTPC_ST_SVRIPA = \"" + std::string(255, 'a') +
+          "\": 255 バイトです (最大 254 バイト)。"},
          kNothing},
         {"ASessionCountTheDescriptionRefuses",
          [](const std::string&) {
@@ -361,15 +360,15 @@ const std::vector<Case>& Cases() {
          },
          nullptr,
          1,
-         {"[Middle-Lirra] NetIf ID_NETIF_DEV2: CFG_LIRRA_PPP_MODEM_BAUD の値 12345 はどの選択肢 (9600, "
-          "38400, 57600, "
-          "115200) でもありません。"},
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV2: CFG_LIRRA_PPP_MODEM_BAUD = \"12345\": どの選択肢 (9600, "
+          "38400, "
+          "57600, 115200) でもありません。"},
          kNothing},
         {"AnSslVersionNoChoice",
          [](const std::string&) { return Replace("<CFG_LIRRA_SSL_VERSION>3<", "<CFG_LIRRA_SSL_VERSION>7<"); },
          nullptr,
          1,
-         {"[Middle-Lirra] SSL: CFG_LIRRA_SSL_VERSION の値 7 はどの選択肢 (0, 1, 2, 3) でもありません。"},
+         {"[Middle-Lirra] SSL: CFG_LIRRA_SSL_VERSION = \"7\": どの選択肢 (0, 1, 2, 3) でもありません。"},
          kNothing},
         {"ASocketBoundToNoInterface",
          [](const std::string&) {
@@ -377,28 +376,29 @@ const std::vector<Case>& Cases() {
          },
          nullptr,
          1,
-         {"[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_SOC_BINDIF の値 \"Ethernet1\" はどのインタフェース "
+         {"[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_SOC_BINDIF = \"Ethernet1\": どのインタフェース "
           "(ID_NETIF_DEV1, "
           "ID_NETIF_DEV2) でもありません。"},
          kNothing},
-        // Names the generators write as C identifiers fail their file, as kernel_id.h's do.
+        // Names the generators write as C identifiers are checked before any file is written.
         {"AnInterfaceIdNoIdentifier",
          [](const std::string&) {
              return Replace("CFG_LIRRA_IFID=\"ID_NETIF_DEV1\"", "CFG_LIRRA_IFID=\"ID NETIF\"");
          },
          nullptr,
-         3,
-         {"lirra_cfg.h :失敗\n\tinterface 1 \"ID NETIF\" is not a C identifier\n"},
-         {"lirra_cfg.h"}},
+         1,
+         {"[Middle-Lirra] NetIf ID NETIF: CFG_LIRRA_IFID = \"ID NETIF\": C の識別子ではありません。"},
+         kNothing},
         {"ACertificateNameNoIdentifier",
          [](const std::string&) {
              return Replace("<CFG_LIRRA_SSL_VARIABLE_NAME>sample_root_ca<",
                             "<CFG_LIRRA_SSL_VARIABLE_NAME>2nd ca<");
          },
          nullptr,
-         3,
-         {"lirra_ssl_cfg.c :失敗\n\troot certificate 1 \"2nd ca\" is not a C identifier\n"},
-         {"lirra_ssl_cfg.c"}},
+         1,
+         {"[Middle-Lirra] SSL RootCertificateInfo 1: CFG_LIRRA_SSL_VARIABLE_NAME = \"2nd ca\": C "
+          "の識別子ではありません。"},
+         kNothing},
         {"ASocketIdTheKernelDefines",
          [](const std::string&) {
              return Replace("CFG_LIRRA_SOCID=\"ID_SOC2\"", "CFG_LIRRA_SOCID=\"ID_LIRRA_SEM\"");
@@ -413,19 +413,94 @@ const std::vector<Case>& Cases() {
                             "<CFG_LIRRA_SSL_VARIABLE_NAME>ID_NETIF_DEV1<");
          },
          nullptr,
-         3,
-         {"lirra_ssl_cfg.c :失敗\n\troot certificate 1 \"ID_NETIF_DEV1\": the name is taken by interface "
-          "1\n"},
-         {"lirra_ssl_cfg.c"}},
-        // A buffer that fits, whose total a 32-bit sum would overflow.
+         1,
+         {"[Middle-Lirra] SSL RootCertificateInfo 1: CFG_LIRRA_SSL_VARIABLE_NAME = \"ID_NETIF_DEV1\": NetIf "
+          "ID_NETIF_DEV1 と同じ名前です。"},
+         kNothing},
+        // A buffer of 2 GiB is beyond what the socket dialog allows.
         {"ABufferOf2GiB",
          [](const std::string&) {
              return Replace("<CFG_LIRRA_SOC_SNDBUF>2048<", "<CFG_LIRRA_SOC_SNDBUF>2147483647<");
          },
          nullptr,
-         0,
-         {},
-         {}},
+         1,
+         {Range("Socket ID_SOC1", "CFG_LIRRA_SOC_SNDBUF", "2147483647", "64", "65535")},
+         kNothing},
+        // Values the reading cannot take, shown as the project holds them,
+        // and values beyond the controls of the description.
+        {"TheStackOnWrittenAsTRUE",
+         [](const std::string&) { return Replace("<CFG_LIRRA_USE>true<", "<CFG_LIRRA_USE>TRUE<"); },
+         nullptr,
+         1,
+         {"[Middle-Lirra] General: CFG_LIRRA_USE = \"TRUE\": true か false ではありません。"},
+         kNothing},
+        {"AFullWidthPort",
+         [](const std::string&) { return Replace("<CFG_LIRRA_SOCPORT>80<", "<CFG_LIRRA_SOCPORT>８０<"); },
+         nullptr,
+         1,
+         {"[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_SOCPORT = \"８０\": 0～65535 の整数ではありません。"},
+         kNothing},
+        {"AFullWidthAddress",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_IF_IPADDR>192.168.1.100<", "<CFG_LIRRA_IF_IPADDR>１.２.３.４<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IF_IPADDR = \"１.２.３.４\": "
+          "IPv4アドレスではありません。"},
+         kNothing},
+        {"AnAddressOverTwoLines",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_IF_IPADDR>192.168.1.100<", "<CFG_LIRRA_IF_IPADDR>192.168\n1.100<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV1: CFG_LIRRA_IF_IPADDR = \"192.168\\n1.100\": "
+          "IPv4アドレスではありません。"},
+         kNothing},
+        {"ABaudRateOfNoNumber",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_PPP_MODEM_BAUD>115200<", "<CFG_LIRRA_PPP_MODEM_BAUD>abc<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV2: CFG_LIRRA_PPP_MODEM_BAUD = \"abc\": どの選択肢 (9600, 38400, "
+          "57600, 115200) の数値でもありません。"},
+         kNothing},
+        {"ATrapCountBelowZero",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_SNMP_MAX_TRP_CNT>12<", "<CFG_LIRRA_SNMP_MAX_TRP_CNT>-1<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetApplication SNMP: CFG_LIRRA_SNMP_MAX_TRP_CNT = \"-1\": 0～64 "
+          "の整数ではありません。"},
+         kNothing},
+        {"AnArgumentCountBeyondTheDescription",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_TELNETD_CMD_ARGNUM>0<", "<CFG_LIRRA_TELNETD_CMD_ARGNUM>9999<");
+         },
+         nullptr,
+         1,
+         {Range("NetApplication Telnetd Command 1", "CFG_LIRRA_TELNETD_CMD_ARGNUM", "9999", "0", "16")},
+         kNothing},
+        {"AShellFunctionNoIdentifier",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_TELNETD_CMD_FUNC>shell_cmd_ip<",
+                            "<CFG_LIRRA_TELNETD_CMD_FUNC>shell cmd<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetApplication Telnetd Command 1: CFG_LIRRA_TELNETD_CMD_FUNC = \"shell cmd\": C "
+          "の識別子ではありません。"},
+         kNothing},
+        {"APppLinkWithGivenAddressesAndNone",
+         [](const std::string&) { return Replace("<CFG_LIRRA_PPP_AUTO_IP>0<", "<CFG_LIRRA_PPP_AUTO_IP>1<"); },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV2: CFG_LIRRA_PPP_IP_LOCAL = \"\": "
+          "指定したアドレスを使う設定ですが、アドレスがありません。"},
+         kNothing},
         // A damaged installation.
         {"NoDescription",
          nullptr,

@@ -43,7 +43,7 @@ bool GetDexmlIntegerItem(const char* key, const CZoltDexmlElement& element, int&
     const CZoltDexmlElement* child = key ? PlainChild(&element, key) : nullptr;
     if (!child)
         return false;
-    out = int(ParseNumericText(child->GetValue(), true));
+    out = int(ZoltParseDataNumber(child->GetValue()));
     return true;
 }
 

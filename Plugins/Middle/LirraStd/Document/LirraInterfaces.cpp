@@ -39,7 +39,7 @@ int32_t RadioGroupValue(const CZoltDexmlElement& parameter, std::initializer_lis
         CZoltDexmlElement* element = parameter.FindChild(name);
         CZoltDexmlRadioButton* button = element ? element->ToRadioButton() : nullptr;
         if (button && button->IsChecked())
-            value = int32_t(ParseNumericText(button->GetData(), true));
+            value = int32_t(ZoltParseDataNumber(button->GetData()));
     }
     return value;
 }

@@ -358,7 +358,7 @@ int CLirraStdDocument::GetPPPParam(const char* key, int, int index, int, void* v
 }
 
 int CLirraStdDocument::GetSocketBasicParam(const char* key, int, int, int, void* value) {
-#define LIRRA_ANSWER_SOCKET_BASIC(type, field, member, init)                                                 \
+#define LIRRA_ANSWER_SOCKET_BASIC(type, field, member, init, control)                                        \
     if (Is(key, #field))                                                                                     \
         return AnswerIntValue(value, int32_t(m_configs.socketBasic.member));
     LIRRA_SOCKET_BASIC_FIELDS(LIRRA_ANSWER_SOCKET_BASIC)

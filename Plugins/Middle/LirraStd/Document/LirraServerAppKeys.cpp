@@ -380,7 +380,7 @@ Reply<CLirraSnmp> ItemText(std::vector<R> CLirraSnmp::*list, uint32_t R::*field,
         const DEXML::CZoltDexmlComboBox* combo = found ? found->ToComboBox() : nullptr;
         if (combo)
             for (const DEXML::CZoltDexmlComboBox::Item& item : combo->GetItems())
-                if (uint32_t(ParseNumericText(item.data, false)) == records[size_t(q.index)].*field)
+                if (uint32_t(ZoltParseDataNumber(item.data)) == records[size_t(q.index)].*field)
                     return Answer::Text(item.text);
         return Answer::Text("");
     };

@@ -91,6 +91,8 @@ bool CLirraStdDocument::SaveProjectFile(const char* path) {
         return false;
     m_modified = false;
     m_projectPath = path;
+    // The document's file now holds the values the model holds.
+    m_configs.GetReadLog().Clear();
     return true;
 }
 

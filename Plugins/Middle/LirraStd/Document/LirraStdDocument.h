@@ -151,9 +151,11 @@ public:
     void SetCpuHashMemPool(int value);
     void SetDHCPClientSockets(bool use);
     // Validation of every value the generators write (LirraValueChecks.cpp):
-    // one line per value outside its description control's range or its C
-    // type's, or no such value (an address, a device, an interface).
-    void CheckValues(std::vector<std::string>& errors);
+    // one line per value outside its description control's limits or its C
+    // type's, or no such value (an address, a device, an interface, a C
+    // name); the reading's findings of the keys it checks are taken from
+    // findings and reported with those limits.
+    void CheckValues(std::vector<std::string>& errors, CZoltReadLog& findings);
     // Validation's comparison (LirraAllocation.cpp, beside the code that
     // registers the objects): every object the settings call for, as that
     // code would register it, against the kernel's; one line per object the

@@ -4,6 +4,7 @@
 #include "LirraStdDocument.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
+#include "Plugins/Middle/LirraStd/Model/LirraValueCheck.h"
 
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
@@ -12,6 +13,17 @@
 #include <map>
 
 using namespace Lirra::Standard;
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : ", ") + text;
+    return joined;
+}
+
+} // namespace
 
 std::string LirraText(UINT id, const std::vector<std::string>& values) {
     CZoltpModuleResource resources;
@@ -26,6 +38,10 @@ bool CLirraStdDocument::Validate(LogCallback cb) {
         return true;
     std::vector<std::string> errors;
     const unsigned version = GetStackVersion();
+    // The values the reading could not take: the check of each key reports
+    // its own with the key's limits, the rest are reported at the end. The
+    // log stays as it is for the next validation.
+    CZoltReadLog findings = m_configs.GetReadLog();
 
     if (m_ppp.IsAvailable()) {
         std::vector<std::string> uarts;
@@ -35,47 +51,61 @@ bool CLirraStdDocument::Validate(LogCallback cb) {
             if (GetNetDeviceType(netIf.devname()) == kNetDevicePPP && netIf.ppp())
                 links.push_back(&netIf);
         for (const CZoltNetIf* link : links) {
+            const std::string object = "NetIf " + link->id();
             const PppConnectionRecord& connection = link->ppp()->connection();
             if (link->ppp()->auth_proto() != 2) {
                 if (connection.username.empty())
-                    errors.push_back(LirraText(IDS_LIRRA_PPP_USER_EMPTY, {link->devname()}));
+                    errors.push_back(LirraLine(object, {{"CFG_LIRRA_PPP_USERNAME", connection.username}},
+                                               LirraText(IDS_LIRRA_PPP_USER_EMPTY, {link->devname()})));
                 if (connection.password.empty())
-                    errors.push_back(LirraText(IDS_LIRRA_PPP_PASSWORD_EMPTY, {link->devname()}));
+                    errors.push_back(LirraLine(object, {{"CFG_LIRRA_PPP_PASSWORD", connection.password}},
+                                               LirraText(IDS_LIRRA_PPP_PASSWORD_EMPTY, {link->devname()})));
             }
             if (connection.dial.empty())
-                errors.push_back(LirraText(IDS_LIRRA_PPP_DIAL_EMPTY, {link->devname()}));
+                errors.push_back(LirraLine(object, {{"CFG_LIRRA_PPP_DIAL", connection.dial}},
+                                           LirraText(IDS_LIRRA_PPP_DIAL_EMPTY, {link->devname()})));
         }
-        std::map<std::string, int> uses;
+        // The links of each UART in use, by its ID.
+        std::map<std::string, std::vector<std::string>> uses;
         for (const CZoltNetIf* link : links) {
             const std::string& uart = link->ppp()->modem_devid();
             if (std::find(uarts.begin(), uarts.end(), uart) == uarts.end())
-                errors.push_back(LirraText(IDS_LIRRA_PPP_UART_INVALID, {link->devname(), uart}));
+                errors.push_back(LirraLine("NetIf " + link->id(), {{"CFG_LIRRA_PPP_MODEM_DEVID", uart}},
+                                           LirraText(IDS_LIRRA_PPP_UART_INVALID, {link->devname(), uart})));
             else
-                ++uses[uart];
+                uses[uart].push_back(link->id());
         }
         for (const auto& use : uses)
-            if (use.second > 1)
-                errors.push_back(LirraText(IDS_LIRRA_PPP_UART_SHARED, {use.first}));
+            if (use.second.size() > 1)
+                errors.push_back(LirraLine("NetIf " + Joined(use.second),
+                                           {{"CFG_LIRRA_PPP_MODEM_DEVID", use.first}},
+                                           LirraText(IDS_LIRRA_PPP_UART_SHARED, {use.first})));
     }
 
-    std::map<std::string, int> rawSockets;
+    // The raw sockets of each interface, by its name.
+    std::map<std::string, std::vector<std::string>> rawSockets;
     for (const CZoltSocket& socket : m_configs.sockets) {
         if (socket.proto() != CZoltSocket::kProtoEtherTypes)
             continue;
         if (socket.bindif().empty() || socket.port() < 0)
-            errors.push_back(LirraText(IDS_LIRRA_RAW_NEEDS_INTERFACE, {socket.socid()}));
+            errors.push_back(LirraLine("Socket " + socket.socid(),
+                                       {{"CFG_LIRRA_SOC_BINDIF", socket.bindif()},
+                                        {"CFG_LIRRA_SOCPORT", std::to_string(socket.port())}},
+                                       LirraText(IDS_LIRRA_RAW_NEEDS_INTERFACE, {socket.socid()})));
         else
-            ++rawSockets[socket.bindif()];
+            rawSockets[socket.bindif()].push_back(socket.socid());
     }
     for (const auto& device : rawSockets)
-        if (device.second > 1)
-            errors.push_back(LirraText(IDS_LIRRA_RAW_ONE_PER_DEVICE, {device.first}));
+        if (device.second.size() > 1)
+            errors.push_back(LirraLine("Socket " + Joined(device.second),
+                                       {{"CFG_LIRRA_SOC_BINDIF", device.first}},
+                                       LirraText(IDS_LIRRA_RAW_ONE_PER_DEVICE, {device.first})));
 
     CheckProjectFiles(errors);
     // What the generators write is only checked when they run; the kernel's
     // objects also when the stack is off (none of its own may stay).
     if (m_configs.use)
-        CheckValues(errors);
+        CheckValues(errors, findings);
     CheckKernelObjects(errors);
     m_configs.socketBasic.Validate(version, errors);
     m_configs.apps.Validate(version, errors);
@@ -83,6 +113,8 @@ bool CLirraStdDocument::Validate(LogCallback cb) {
         m_configs.forwarding.Validate(version, errors);
     if (IsSSLAvailable())
         m_configs.ssl.Validate(version, errors);
+    for (const ZoltReadFinding& finding : findings.GetFindings())
+        errors.push_back(ZoltpReadFindingLine(kLirraSection, finding));
 
     for (const std::string& line : errors)
         LogLine(cb, line, ZOLTP_LOG_ERROR);

@@ -1,10 +1,12 @@
 // Validation of every value the stack's generators write into C: the stack's
-// options, socket limits, interfaces, sockets, PPP links, SSL and the
-// applications in use, each against its description control's range, else
-// against the range of the C type it is written as.
+// options, socket limits, interfaces, sockets, PPP links, SSL, forwarding and
+// the applications in use, each number against its description control's
+// limits, else against the range of the C type it is written as; the names
+// the generators write as C identifiers; the addresses they write as numbers.
 
 #include "LirraAppSupport.h"
 
+#include "Plugins/Middle/LirraStd/Model/LirraNetAppChecks.h"
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 #include "Plugins/Middle/LirraStd/Model/LirraValueCheck.h"
@@ -14,22 +16,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 using namespace Lirra::Standard;
 
 namespace {
 
-constexpr int64_t kUH = 65535;
-constexpr int64_t kUB = 255;
-// A number the generators write unsigned from a signed field.
-constexpr int64_t kUnsigned = INT32_MAX;
+using Limits = ZoltSettingLimits;
 
-// A number against its control in scope, else against [lowest, highest].
-void Number(CLirraValueCheck& check, const char* key, int64_t value, const DEXML::CZoltDexmlElement* scope,
-            const char* control, int64_t lowest, int64_t highest) {
-    if (!check.Control(key, value, scope, key, control))
-        check.Range(key, value, lowest, highest);
-}
+const Limits kUB = Limits::Of<uint8_t>();
+const Limits kUH = Limits::Of<uint16_t>();
+// A number the generators write unsigned from a signed field.
+const Limits kUnsigned = Limits::Range(0, INT32_MAX);
 
 // A page of the PPP version in force (its controls' category), or null.
 const DEXML::CZoltDexmlElement* PppPage(const CLirraPPPSettings& ppp, const char* name) {
@@ -37,23 +35,75 @@ const DEXML::CZoltDexmlElement* PppPage(const CLirraPPPSettings& ppp, const char
     return selected ? selected->FindChild(name) : nullptr;
 }
 
+// A number a project keeps as text ("" is 0): a line naming the text when it is none.
+void NumberText(CLirraValueCheck& check, const char* key, const std::string& text,
+                const DEXML::CZoltDexmlElement* scope, const char* parameter, const char* control,
+                const Limits& fallback) {
+    int64_t value = 0;
+    if (text.empty() || ZoltParseInteger(text, INT64_MIN, INT64_MAX, value)) {
+        check.Number(key, value, scope, parameter, control, fallback);
+        return;
+    }
+    const std::optional<Limits> limits = CLirraValueCheck::ControlLimits(scope, parameter, control);
+    check.Line({{key, text}}, ZoltpProblemUnreadable(limits ? *limits : fallback));
+}
+
+// The names the generators write as macros of one header: each a C
+// identifier, none given twice. Taken maps each name to the object that gave it first.
+void UniqueName(CLirraValueCheck& check, const char* key, const std::string& name,
+                std::map<std::string, std::string>& taken) {
+    check.Identifier(key, name, false);
+    const auto held = taken.emplace(name, check.GetObject());
+    if (!held.second)
+        check.Line({{key, name}}, NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {held.first->second}));
+}
+
 } // namespace
 
-void CLirraStdDocument::CheckValues(std::vector<std::string>& errors) {
-    CLirraValueCheck check(errors);
+void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadLog& findings) {
+    CLirraValueCheck check(errors, &findings);
 
     // The options in force, as lirra_cfg.h defines them.
     check.SetObject("General");
-    const StackOptions options = m_configs.GetStackOptions();
+    check.Flag("CFG_LIRRA_USE");
+    check.Flag("CFG_LIRRA_PARAM_CUSTOMIZE");
     const DEXML::CZoltDexmlElement* general = m_settings.FindChild("General");
+    if (!m_configs.customize) {
+        // The preset in force is the one of the mode's item.
+        DEXML::CZoltDexmlElement* found =
+            general ? general->FindParameterControl("CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE") : nullptr;
+        if (const DEXML::CZoltDexmlComboBox* modes = found ? found->ToComboBox() : nullptr) {
+            std::vector<std::string> choices;
+            for (const auto& item : modes->GetItems())
+                choices.push_back(item.data);
+            check.TextChoice("CFG_LIRRA_PARAM_MODE", m_configs.paramMode, choices);
+        }
+    }
+    // The stack runs on one of the CPU's cores; a chip without a core list has core 0.
+    std::vector<int64_t> cores;
+    for (const CpuCoreInfo& core : m_cores)
+        cores.push_back(core.coreId);
+    if (cores.empty())
+        cores.push_back(0);
+    check.Number("CFG_LIRRA_COREID", m_configs.coreId, Limits::Choices(cores));
+    check.Number("CFG_LIRRA_PPP_VER", m_configs.pppVersion, Limits::Of<int32_t>());
+    const StackOptions options = m_configs.GetStackOptions();
     for (const StackOptionControl& row : StackOptionSpins()) {
         const DEXML::CZoltDexmlElement* group = general ? general->FindChild(row.group) : nullptr;
-        Number(check, row.parameter, options.*row.field, group, row.control, 0, kUnsigned);
+        check.Number(row.parameter, options.*row.field, group, row.parameter, row.control, kUnsigned);
     }
+#define LIRRA_CHECK_OPTION_FLAG(type, group, key, builtIn, whenMissing)                                      \
+    if (std::is_same_v<LIRRA_STACK_OPTION_TYPE_##type, bool>)                                                \
+        check.Flag(#key);
+    LIRRA_STACK_OPTIONS(LIRRA_CHECK_OPTION_FLAG)
+#undef LIRRA_CHECK_OPTION_FLAG
 
+    // The socket limits, against the socket page's controls.
     check.SetObject("SocketBasicInfo");
-#define LIRRA_CHECK_SOCKET_BASIC(type, key, member, init)                                                    \
-    check.Range(#key, int64_t(m_configs.socketBasic.member), 0, kUnsigned);
+    const DEXML::CZoltDexmlElement* socketCategory = m_settings.FindChild("Socket");
+#define LIRRA_CHECK_SOCKET_BASIC(type, key, member, init, control)                                           \
+    check.Number(#key, int64_t(m_configs.socketBasic.member), socketCategory, #key, #control,                \
+                 Limits::Of<uint32_t>());
     LIRRA_SOCKET_BASIC_FIELDS(LIRRA_CHECK_SOCKET_BASIC)
 #undef LIRRA_CHECK_SOCKET_BASIC
 
@@ -67,17 +117,27 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors) {
         if (std::find(devices.begin(), devices.end(), name) == devices.end())
             devices.push_back(std::move(name));
     std::vector<std::string> interfaceIds;
+    // The interfaces' and sockets' IDs are macros of lirra_cfg.h.
+    std::map<std::string, std::string> macros;
     const DEXML::CZoltDexmlElement* interfaceCategory = m_settings.FindChild("Interface");
     for (const CZoltNetIf& netIf : m_configs.interfaces) {
         interfaceIds.push_back(netIf.id());
         check.SetObject("NetIf " + netIf.id());
+        UniqueName(check, "CFG_LIRRA_IFID", netIf.id(), macros);
         check.Length("CFG_LIRRA_IFID", netIf.id());
+        check.Flag("externaluse");
         check.Name("CFG_LIRRA_IFDEV", netIf.devname(), devices, IDS_LIRRA_VALUE_DEVICE);
-        Number(check, "CFG_LIRRA_IFMTU", netIf.mtu(), interfaceCategory, "IDC_ED_IFMTU", 0, kUH);
-        Number(check, "CFG_LIRRA_IFVLAN", netIf.vlan(), interfaceCategory, "IDC_ED_IFVLAN", 0, kUH);
+        check.Number("CFG_LIRRA_IFMTU", netIf.mtu(), interfaceCategory, "CFG_LIRRA_IFMTU", "IDC_ED_IFMTU",
+                     kUH);
+        check.Number("CFG_LIRRA_IFVLAN", netIf.vlan(), interfaceCategory, "CFG_LIRRA_IFVLAN", "IDC_ED_IFVLAN",
+                     kUH);
+        check.Length("CFG_LIRRA_IFDEV_NAME", netIf.devdrv_name());
+        check.Length("CFG_LIRRA_IF_CBK", netIf.callback());
         if (const CZoltNetDeviceEther* ether = netIf.ether()) {
             check.Mac("CFG_LIRRA_IFMAC", ether->mac());
             const CZoltNetIpVer4& ipv4 = ether->ipv4();
+            check.Flag("CFG_LIRRA_IF_DHCP_USE");
+            check.Flag("CFG_LIRRA_IF_CHECKDUP");
             // With DHCP the table holds 0 whatever the texts say.
             if (!ipv4.dhcp()) {
                 check.IPv4("CFG_LIRRA_IF_IPADDR", ipv4.ipaddr(), true);
@@ -85,9 +145,10 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors) {
                 check.IPv4("CFG_LIRRA_IF_GATEWAY", ipv4.gateway(), true);
             }
             const CZoltNetIpVer6& ipv6 = ether->ipv6();
+            check.Flag("CFG_LIRRA_IF_IP6_STATIC");
             check.IPv6("CFG_LIRRA_IF_IP6_ADDR", ipv6.ip6addr(), true);
             check.IPv6("CFG_LIRRA_IF_IP6_ROUTER", ipv6.router(), true);
-            check.Range("CFG_LIRRA_IF_IP6_PREFIXLEN", ipv6.prefixlen(), 0, 128);
+            check.Number("CFG_LIRRA_IF_IP6_PREFIXLEN", ipv6.prefixlen(), Limits::Range(0, 128));
         }
         const CZoltNetDevicePPP* ppp = netIf.ppp();
         if (!ppp || !m_ppp.IsAvailable())
@@ -99,56 +160,105 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors) {
         check.Length("CFG_LIRRA_PPP_PASSWORD", connection.password, 64);
         check.Length("CFG_LIRRA_PPP_DIAL", connection.dial, 32);
         check.Length("CFG_LIRRA_PPP_MODEM_DEVID", ppp->modem_devid());
-        Number(check, "CFG_LIRRA_PPP_MODEM_BAUD", ppp->modem_baud(), page, "IDC_CMB_BAUD_RATE", 0, kUnsigned);
-        Number(check, "CFG_LIRRA_PPP_MODEM_FLOW", ppp->modem_flow(), page, "IDC_CMB_FLOW_CTRL", 0, kUB);
+        // Written unsigned, as the project holds it.
+        check.Number("CFG_LIRRA_PPP_MODEM_BAUD", uint32_t(ppp->modem_baud()), page,
+                     "CFG_LIRRA_PPP_MODEM_BAUD", "IDC_CMB_BAUD_RATE", Limits::Of<uint32_t>());
+        check.Number("CFG_LIRRA_PPP_MODEM_FLOW", ppp->modem_flow(), page, "CFG_LIRRA_PPP_MODEM_FLOW",
+                     "IDC_CMB_FLOW_CTRL", kUB);
         page = PppPage(m_ppp, "Options");
-        Number(check, "CFG_LIRRA_PPP_AUTH_PROTO", ppp->auth_proto(), page, "IDC_PROTOCOL_CHAP", 0, kUB);
-        Number(check, "CFG_LIRRA_PPP_VJ_COMPRESS", ppp->vj_compress(), page, "IDC_VJ_USE", 0, kUB);
-        Number(check, "CFG_LIRRA_PPP_VJ_SLOTS", ppp->vj_slots(), page, "IDC_EDT_SLOTS", 0, kUB);
-        Number(check, "CFG_LIRRA_PPP_RETRY_CNT", ppp->retry_cnt(), page, "IDC_EDT_RETRY_CNT", 0, kUnsigned);
-        Number(check, "CFG_LIRRA_PPP_RETRY_INTERVAL", ppp->retry_interval(), page, "IDC_EDT_RETRY_INTV", 0,
-               kUnsigned);
+        check.Number("CFG_LIRRA_PPP_AUTH_PROTO", ppp->auth_proto(), page, "CFG_LIRRA_PPP_AUTH_PROTO",
+                     "IDC_PROTOCOL_CHAP", kUB);
+        check.Number("CFG_LIRRA_PPP_VJ_COMPRESS", ppp->vj_compress(), page, "CFG_LIRRA_PPP_VJ_COMPRESS",
+                     "IDC_VJ_USE", kUB);
+        check.Number("CFG_LIRRA_PPP_VJ_SLOTS", ppp->vj_slots(), page, "CFG_LIRRA_PPP_VJ_SLOTS",
+                     "IDC_EDT_SLOTS", kUB);
+        check.Number("CFG_LIRRA_PPP_RETRY_CNT", ppp->retry_cnt(), page, "CFG_LIRRA_PPP_RETRY_CNT",
+                     "IDC_EDT_RETRY_CNT", kUnsigned);
+        check.Number("CFG_LIRRA_PPP_RETRY_INTERVAL", ppp->retry_interval(), page,
+                     "CFG_LIRRA_PPP_RETRY_INTERVAL", "IDC_EDT_RETRY_INTV", kUnsigned);
         page = PppPage(m_ppp, "Networking");
         const PppNetworkingRecord& networking = ppp->networking();
-        Number(check, "CFG_LIRRA_PPP_AUTO_IP", networking.autoIp, page, "IDC_IP_AUTO", 0, kUB);
-        Number(check, "CFG_LIRRA_PPP_AUTO_DNS", networking.autoDns, page, "IDC_DNS_AUTO", 0, kUB);
-        // The addresses count only when the user gave them.
-        if (networking.autoIp) {
-            check.IPv4("CFG_LIRRA_PPP_IP_LOCAL", networking.ipLocal, true);
-            check.IPv4("CFG_LIRRA_PPP_IP_REMOTE", networking.ipRemote, true);
-        }
-        if (networking.autoDns) {
-            check.IPv4("CFG_LIRRA_PPP_DNS_PRIMARY", networking.dnsPrimary, true);
-            check.IPv4("CFG_LIRRA_PPP_DNS_SECONDARY", networking.dnsSecondary, true);
+        check.Number("CFG_LIRRA_PPP_AUTO_IP", networking.autoIp, page, "CFG_LIRRA_PPP_AUTO_IP", "IDC_IP_AUTO",
+                     kUB);
+        check.Number("CFG_LIRRA_PPP_AUTO_DNS", networking.autoDns, page, "CFG_LIRRA_PPP_AUTO_DNS",
+                     "IDC_DNS_AUTO", kUB);
+        // The addresses count only when the user gave them; given, the link's own and the first server's are
+        // needed.
+        const struct {
+            int32_t given;
+            const char* key;
+            const std::string& address;
+            const char* other;
+            const std::string& otherAddress;
+        } addresses[] = {
+            {networking.autoIp, "CFG_LIRRA_PPP_IP_LOCAL", networking.ipLocal, "CFG_LIRRA_PPP_IP_REMOTE",
+             networking.ipRemote},
+            {networking.autoDns, "CFG_LIRRA_PPP_DNS_PRIMARY", networking.dnsPrimary,
+             "CFG_LIRRA_PPP_DNS_SECONDARY", networking.dnsSecondary},
+        };
+        for (const auto& address : addresses) {
+            if (!address.given)
+                continue;
+            if (address.address.empty())
+                check.Line({{address.key, address.address}}, NetAppText(IDS_LIRRA_VALUE_ADDRESS_NEEDED));
+            else
+                check.IPv4(address.key, address.address, false);
+            check.IPv4(address.other, address.otherAddress, true);
         }
     }
 
-    // The socket table of lirra_cfg.c; its total of TCP send buffers in 64 bits.
+    // The socket table of lirra_cfg.c, against the socket dialog's controls;
+    // its total of TCP send buffers in 64 bits.
     std::vector<int64_t> versions = {0};
     if (IsIPv6Available())
         versions.push_back(1);
     uint64_t sendBuffers = 0;
     for (const CZoltSocket& socket : m_configs.sockets) {
         check.SetObject("Socket " + socket.socid());
+        UniqueName(check, "CFG_LIRRA_SOCID", socket.socid(), macros);
         check.Length("CFG_LIRRA_SOCID", socket.socid());
+        check.Flag("externaluse");
         if (!socket.bindif().empty() && m_configs.FindIfId(socket.bindif()).empty())
             check.Name("CFG_LIRRA_SOC_BINDIF", socket.bindif(), interfaceIds, IDS_LIRRA_VALUE_INTERFACE);
-        check.Choice("CFG_LIRRA_SOC_IPVER", socket.ipver(), versions);
+        check.Number("CFG_LIRRA_SOC_IPVER", socket.ipver(), Limits::Choices(versions));
         // The applications' own sockets speak ICMP too: any protocol number of a UB.
-        check.Range("CFG_LIRRA_SOCPROTO", socket.proto(), 0, kUB);
+        if (socket.externaluse())
+            check.Number("CFG_LIRRA_SOCPROTO", socket.proto(), kUB);
+        else
+            check.Number("CFG_LIRRA_SOCPROTO", socket.proto(), socketCategory, "CFG_LIRRA_SOCPROTO",
+                         "IDC_CMB_SOCPROTO", kUB);
         // A raw socket's Ethernet type below 0 is "not set", which the raw check names.
         if (!(socket.proto() == CZoltSocket::kProtoEtherTypes && socket.port() < 0))
-            check.Range("CFG_LIRRA_SOCPORT", socket.port(), 0, kUH);
-        check.Range("CFG_LIRRA_SOC_SNDBUF", socket.sndbuf(), 0, kUnsigned);
-        check.Range("CFG_LIRRA_SOC_RCVBUF", socket.rcvbuf(), 0, kUnsigned);
+            check.Number("CFG_LIRRA_SOCPORT", socket.port(), socketCategory, "CFG_LIRRA_SOCPORT",
+                         "IDC_ED_SOCPORT", kUH);
+        const struct {
+            const char* key;
+            const char* control;
+            int32_t value;
+            Limits fallback;
+        } numbers[] = {
+            {"CFG_LIRRA_SOC_SNDBUF", "IDC_ED_SOC_SNDBUF", socket.sndbuf(), Limits::Of<uint32_t>()},
+            {"CFG_LIRRA_SOC_RCVBUF", "IDC_ED_SOC_RCVBUF", socket.rcvbuf(), Limits::Of<uint32_t>()},
+            {"CFG_LIRRA_SOC_SNDTMO", "IDC_ED_SOC_SNDTMO", socket.sndtmo(), Limits::Of<int32_t>()},
+            {"CFG_LIRRA_SOC_RCVTMO", "IDC_ED_SOC_RCVTMO", socket.rcvtmo(), Limits::Of<int32_t>()},
+            {"CFG_LIRRA_SOC_CONTMO", "IDC_ED_SOC_CONTMO", socket.contmo(), Limits::Of<int32_t>()},
+            {"CFG_LIRRA_SOC_CLSTMO", "IDC_ED_SOC_CLSTMO", socket.clstmo(), Limits::Of<int32_t>()},
+        };
+        for (const auto& number : numbers)
+            check.Number(number.key, number.value, socketCategory, number.key, number.control,
+                         number.fallback);
+        check.Number("CFG_LIRRA_ETYPE_NUM", int64_t(socket.ethertypes().size()), Limits::Of<uint32_t>());
+        for (size_t i = 0; i < socket.ethertypes().size(); ++i)
+            check.Number(("CFG_LIRRA_ETYPE_NO" + std::to_string(i + 1)).c_str(), socket.ethertypes()[i],
+                         Limits::Of<int32_t>());
         if (socket.proto() == CZoltSocket::kProtoTcp && socket.sndbuf() > 0)
             sendBuffers += uint64_t(socket.sndbuf());
     }
     if (sendBuffers > UINT32_MAX) {
         check.SetObject("Socket");
-        errors.push_back(
-            LirraText(IDS_LIRRA_VALUE_TOTAL, {"Socket", "CFG_LIRRA_SOC_SNDBUF", std::to_string(sendBuffers),
-                                              std::to_string(uint64_t(UINT32_MAX))}));
+        check.Line({{"CFG_LIRRA_SOC_SNDBUF", ""}},
+                   NetAppText(IDS_LIRRA_VALUE_TOTAL,
+                              {std::to_string(sendBuffers), std::to_string(uint64_t(UINT32_MAX))}));
     }
 
     // lirra_ssl_cfg.c, when SSL is used.
@@ -174,12 +284,19 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors) {
             {"CFG_LIRRA_SSL_HASH_TMO", "IDC_ED_HASH_TMO", &CLirraSSL::hashTimeout},
         };
         for (const auto& number : numbers)
-            Number(check, number.key, ssl.*number.field, category, number.control, 0, kUnsigned);
-        // The paths reach the scripts as the project's answers: resolved, in full.
+            check.Number(number.key, ssl.*number.field, category, number.key, number.control, kUnsigned);
+        for (int n = 0; n < CLirraSSL::kCipherCount; ++n)
+            check.Flag(("CFG_LIRRA_SSL_CIPHER_SPEC" + std::to_string(n)).c_str());
+        check.Flag("CFG_LIRRA_SSL_ALLOW_MULTSK");
+        // Every variable name is an array of lirra_ssl_cfg.c, which has the
+        // macros of lirra_cfg.h: a C identifier, once, none of theirs.
+        std::map<std::string, std::string> names = macros;
         auto records = [&](const char* child, const auto& list) {
             for (size_t i = 0; i < list.size(); ++i) {
                 check.SetObject(std::string("SSL ") + child + " " + std::to_string(i + 1));
+                UniqueName(check, "CFG_LIRRA_SSL_VARIABLE_NAME", list[i].variableName, names);
                 check.Length("CFG_LIRRA_SSL_VARIABLE_NAME", list[i].variableName);
+                // The paths reach the scripts as the project's answers: resolved, in full.
                 if (!list[i].path.empty())
                     check.Length("CFG_LIRRA_SSL_PATH", ResolveProjectPath(list[i].path));
             }
@@ -194,6 +311,8 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors) {
     const CLirraForwarding& forwarding = m_configs.forwarding;
     if (IsForwardingAvailable() && forwarding.enable) {
         check.SetObject("Forwarding");
+        check.Flag("CFG_LIRRA_FORWARDING_NAT_CONVERT");
+        check.Flag("CFG_LIRRA_FORWARDING_SESSION_WATCH");
         const DEXML::CZoltDexmlElement* category = m_settings.FindChild("Forwarding");
         const struct {
             const char* key;
@@ -208,18 +327,31 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors) {
         };
         for (const auto& number : numbers) {
             const auto [lowest, highest] = ForwardingLimits(category, number.limits);
-            check.Range(number.key, forwarding.*number.field, lowest, highest);
+            check.Number(number.key, forwarding.*number.field, Limits::Range(lowest, highest));
         }
         for (size_t i = 0; i < forwarding.routes.size(); ++i) {
             const ForwardingRoute& route = forwarding.routes[i];
             check.SetObject("Forwarding Route " + std::to_string(i + 1));
+            check.Flag("CFG_LIRRA_FORWARDING_RTE_GDEVICE");
             check.IPv4("CFG_LIRRA_FORWARDING_RTE_IPADDR", route.ipaddr, true);
             check.IPv4("CFG_LIRRA_FORWARDING_RTE_SUBNET", route.subnet, true);
             check.IPv4("CFG_LIRRA_FORWARDING_RTE_GATEWAY", route.gateway, true);
         }
         for (size_t i = 0; i < forwarding.filters.size(); ++i) {
+            const ForwardingFilter& filter = forwarding.filters[i];
             check.SetObject("Forwarding Filter " + std::to_string(i + 1));
-            check.IPv4("CFG_LIRRA_FORWARDING_FLT_FWIP", forwarding.filters[i].fwip, true);
+            check.Flag("CFG_LIRRA_FORWARDING_FLT_UNSET");
+            check.Flag("CFG_LIRRA_FORWARDING_FLT_ICMP");
+            // The filter's numbers are kept as texts; the protocol and ICMP type are the list's.
+            NumberText(check, "CFG_LIRRA_FORWARDING_FLT_PROTO", filter.proto, category,
+                       "CFG_LIRRA_FORWARDING_LIST", "IDC_CMB_FORWARDING_PROTO", kUB);
+            NumberText(check, "CFG_LIRRA_FORWARDING_FLT_TYPE", filter.type, category,
+                       "CFG_LIRRA_FORWARDING_LIST", "IDC_CMB_FORWARDING_ICMP_TYPE", kUB);
+            NumberText(check, "CFG_LIRRA_FORWARDING_FLT_DSTPORT", filter.dstport, nullptr, nullptr, nullptr,
+                       kUH);
+            NumberText(check, "CFG_LIRRA_FORWARDING_FLT_FWPORT", filter.fwport, nullptr, nullptr, nullptr,
+                       kUH);
+            check.IPv4("CFG_LIRRA_FORWARDING_FLT_FWIP", filter.fwip, true);
         }
     }
 
@@ -228,9 +360,10 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors) {
     for (const CLirraNetApp* app : m_configs.apps.GetApps()) {
         if (!app->enable())
             continue;
-        check.SetObject("NetApplication " + app->name());
+        check.SetObject(NetAppObject(*app));
         app->CheckValues(elements ? elements->FindNetApp("", app->name()) : nullptr, check);
-        // What the tables cannot say: addresses written as numbers, files read by path.
+        // What the tables cannot say: addresses written as numbers, files
+        // read by path, functions written when a flag says so.
         if (const auto* dhcpd = dynamic_cast<const CLirraDhcpd*>(app)) {
             for (size_t i = 0; i < dhcpd->servers.size(); ++i) {
                 check.SetObject("NetApplication DHCPd Server " + std::to_string(i + 1));
@@ -240,19 +373,24 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors) {
             }
         } else if (const auto* snmp = dynamic_cast<const CLirraSnmp*>(app)) {
             for (size_t i = 0; i < snmp->managers.size(); ++i) {
-                check.SetObject("NetApplication SNMP Manager " + std::to_string(i + 1));
+                check.SetObject("NetApplication SNMP Node " + std::to_string(i + 1));
                 check.IPv4("CFG_LIRRA_SNMP_MNGR_IPADDR", snmp->managers[i].ipaddr, true);
             }
             for (size_t i = 0; i < snmp->traps.size(); ++i) {
                 check.SetObject("NetApplication SNMP Trap " + std::to_string(i + 1));
-                check.IPv4("CFG_LIRRA_SNMP_TRAP_IPADDR", snmp->traps[i].ipaddr, true);
+                check.IPv4("CFG_LIRRA_SNMP_MNGR_IPADDR", snmp->traps[i].ipaddr, true);
             }
         } else if (const auto* httpd = dynamic_cast<const CLirraHttpd*>(app)) {
+            if (httpd->useExtension)
+                check.Identifier("CFG_LIRRA_HTTPD_EXT_CBK", httpd->extensionCallback, true);
             for (size_t i = 0; i < httpd->contents.size(); ++i) {
-                if (HttpdContent::GetTopLevelType(httpd->contents[i]) == "cgi")
-                    continue;
                 check.SetObject("NetApplication HTTPd Content " + std::to_string(i + 1));
-                check.Length("CFG_LIRRA_HTTPD_CONTENT_RES", ResolveProjectPath(httpd->contents[i].resource));
+                // A CGI content's resource names the function that answers.
+                if (HttpdContent::GetTopLevelType(httpd->contents[i]) == "cgi")
+                    check.Identifier("CFG_LIRRA_HTTPD_CONTENT_RES", httpd->contents[i].resource, true);
+                else
+                    check.Length("CFG_LIRRA_HTTPD_CONTENT_RES",
+                                 ResolveProjectPath(httpd->contents[i].resource));
             }
         }
     }

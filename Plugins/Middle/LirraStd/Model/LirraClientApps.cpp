@@ -15,7 +15,11 @@ const std::vector<NetAppKey<CLirraBootpc>>& CLirraBootpc::Keys() {
          &M::initInsteadOfDhcp,
          false,
          {"CFG_LIRRA_BOOTPC_INI", "IDC_CHK_INI_BOOTPC"}},
-        {"CFG_LIRRA_BOOTPC_FUNC", &M::bootFunction, "", {"CFG_LIRRA_BOOTPC_FUNC", "IDC_CHK_BOOTP_FUNC"}},
+        {"CFG_LIRRA_BOOTPC_FUNC",
+         &M::bootFunction,
+         "",
+         {"CFG_LIRRA_BOOTPC_FUNC", "IDC_CHK_BOOTP_FUNC"},
+         kKeyFunction},
     };
     return keys;
 }
@@ -98,7 +102,8 @@ const std::vector<NetAppKey<CLirraDhcpCli>>& CLirraDhcpCli::Keys() {
 void CLirraDhcpCli::Validate(unsigned version, std::vector<std::string>& errors,
                              const CLirraNetAppList&) const {
     if (IsChecked(version) && sampleOutput && !IsCIdentifier(resultCallback))
-        errors.push_back(NetAppText(IDS_LIRRA_DHCPC_SAMPLE));
+        errors.push_back(NetAppLine(NetAppObject(*this), {{"CFG_LIRRA_DHCPC_ST_USRCBK", resultCallback}},
+                                    IDS_LIRRA_DHCPC_SAMPLE));
 }
 
 bool CLirraDhcpCli::NeedsSampleFiles(unsigned version, const DEXML::CZoltDexmlNetApp* element) const {
@@ -159,8 +164,8 @@ void CLirraFtpc::Validate(unsigned version, std::vector<std::string>& errors,
                           const CLirraNetAppList& list) const {
     if (!IsChecked(version))
         return;
-    AddFileSystemMessage(IDS_LIRRA_FTPC_NEEDS_FFSYS, list, errors);
-    AddSslMessage(*this, ssl, list, errors);
+    AddFileSystemMessage(*this, IDS_LIRRA_FTPC_NEEDS_FFSYS, list, errors);
+    AddSslMessage(*this, "CFG_LIRRA_FTPC_SSL", ssl, list, errors);
 }
 
 // HTTP client
@@ -208,7 +213,7 @@ const std::vector<NetAppKey<CLirraHttpc>>& CLirraHttpc::Keys() {
 void CLirraHttpc::Validate(unsigned version, std::vector<std::string>& errors,
                            const CLirraNetAppList& list) const {
     if (IsChecked(version))
-        AddSslMessage(*this, ssl, list, errors);
+        AddSslMessage(*this, "CFG_LIRRA_HTTPC_SSL", ssl, list, errors);
 }
 
 // MQTT client
@@ -223,11 +228,23 @@ const std::vector<NetAppKey<CLirraMqttc>>& CLirraMqttc::Keys() {
          {"CFG_LIRRA_MQTTC_AUTOID_USE", "IDC_CHK_MQTTC_AUTOID_USE"}},
         {"CFG_LIRRA_MQTTC_SSL", &M::ssl, false, {"CFG_LIRRA_MQTTC_SSL", "IDC_CHK_MQTTC_SSL"}},
         {"CFG_LIRRA_MQTTC_CLI_ID", &M::clientId, ""},
-        {"CFG_LIRRA_MQTTC_CLI_COUNT", &M::clientCount, 0u},
-        {"CFG_LIRRA_MQTTC_MSG_SIZE", &M::messageSize, 0u},
-        {"CFG_LIRRA_MQTTC_RX_CALLBACK", &M::receiveCallback, ""},
-        {"CFG_LIRRA_MQTTC_RCV_BUFFER_CNT", &M::receiveBuffers, 8u},
-        {"CFG_LIRRA_MQTTC_SND_BUFFER_CNT", &M::sendBuffers, 8u},
+        {"CFG_LIRRA_MQTTC_CLI_COUNT",
+         &M::clientCount,
+         0u,
+         {"CFG_LIRRA_MQTTC_CLI_COUNT", "IDC_ED_MQTTC_CLI_COUNT"}},
+        {"CFG_LIRRA_MQTTC_MSG_SIZE",
+         &M::messageSize,
+         0u,
+         {"CFG_LIRRA_MQTTC_MSG_SIZE", "IDC_ED_MQTTC_MSG_SIZE"}},
+        {"CFG_LIRRA_MQTTC_RX_CALLBACK", &M::receiveCallback, "", {}, kKeyFunction},
+        {"CFG_LIRRA_MQTTC_RCV_BUFFER_CNT",
+         &M::receiveBuffers,
+         8u,
+         {"CFG_LIRRA_MQTTC_RCV_BUFFER_CNT", "IDC_ED_MQTTC_RCV_BUFFER_CNT"}},
+        {"CFG_LIRRA_MQTTC_SND_BUFFER_CNT",
+         &M::sendBuffers,
+         8u,
+         {"CFG_LIRRA_MQTTC_SND_BUFFER_CNT", "IDC_ED_MQTTC_SND_BUFFER_CNT"}},
     };
     return keys;
 }
@@ -258,8 +275,8 @@ void CLirraPop3c::Validate(unsigned version, std::vector<std::string>& errors,
                            const CLirraNetAppList& list) const {
     if (!IsChecked(version))
         return;
-    AddFileSystemMessage(IDS_LIRRA_POP3C_NEEDS_FFSYS, list, errors);
-    AddSslMessage(*this, ssl, list, errors);
+    AddFileSystemMessage(*this, IDS_LIRRA_POP3C_NEEDS_FFSYS, list, errors);
+    AddSslMessage(*this, "CFG_LIRRA_POP3C_SSL", ssl, list, errors);
 }
 
 // RSTP
@@ -326,10 +343,11 @@ void CLirraSmtpua::Validate(unsigned version, std::vector<std::string>& errors,
                             const CLirraNetAppList& list) const {
     if (!IsChecked(version))
         return;
-    AddFileSystemMessage(IDS_LIRRA_SMTPUA_NEEDS_FFSYS, list, errors);
+    AddFileSystemMessage(*this, IDS_LIRRA_SMTPUA_NEEDS_FFSYS, list, errors);
     if (boundaryHead.empty() || boundaryHead.size() > kBoundaryMax)
-        errors.push_back(NetAppText(IDS_LIRRA_SMTPUA_BOUNDARY));
-    AddSslMessage(*this, ssl, list, errors);
+        errors.push_back(NetAppLine(NetAppObject(*this), {{"CFG_LIRRA_SMTPUA_MIME_BND_HEAD", boundaryHead}},
+                                    IDS_LIRRA_SMTPUA_BOUNDARY));
+    AddSslMessage(*this, "CFG_LIRRA_SMTPUA_SSL", ssl, list, errors);
 }
 
 // SNTP client
@@ -356,9 +374,14 @@ void CLirraSntpc::Validate(unsigned version, std::vector<std::string>& errors,
                            const CLirraNetAppList&) const {
     if (!IsChecked(version) || !sampleOutput)
         return;
-    if (serverAddress.size() > kServerAddressMax || !IsServerAddressPattern(serverAddress) ||
-        !IsCIdentifier(resultCallback))
-        errors.push_back(NetAppText(IDS_LIRRA_SNTPC_SAMPLE));
+    // The line names the values that are wrong.
+    std::vector<ZoltKeyValue> wrong;
+    if (serverAddress.size() > kServerAddressMax || !IsServerAddressPattern(serverAddress))
+        wrong.push_back({"CFG_LIRRA_SNTPC_ST_SVRIPA", serverAddress});
+    if (!IsCIdentifier(resultCallback))
+        wrong.push_back({"CFG_LIRRA_SNTPC_ST_USRCBK", resultCallback});
+    if (!wrong.empty())
+        errors.push_back(NetAppLine(NetAppObject(*this), wrong, IDS_LIRRA_SNTPC_SAMPLE));
 }
 
 bool CLirraSntpc::NeedsCopyFiles(unsigned version, const DEXML::CZoltDexmlNetApp*) const {
@@ -387,5 +410,5 @@ const std::vector<NetAppKey<CLirraTftpc>>& CLirraTftpc::Keys() {
 void CLirraTftpc::Validate(unsigned version, std::vector<std::string>& errors,
                            const CLirraNetAppList& list) const {
     if (IsChecked(version))
-        AddFileSystemMessage(IDS_LIRRA_TFTPC_NEEDS_FFSYS, list, errors);
+        AddFileSystemMessage(*this, IDS_LIRRA_TFTPC_NEEDS_FFSYS, list, errors);
 }

@@ -8,6 +8,9 @@
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
+#include <algorithm>
+#include <optional>
+
 using boost::property_tree::ptree;
 using Lirra::Standard::CZoltNetIf;
 using Lirra::Standard::CZoltSocket;
@@ -137,7 +140,21 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     auto sectionIt = root->find(kSection);
     if (root->empty() || sectionIt == root->not_found())
         return false;
-    const ptree& section = sectionIt->second;
+    return ReadSection(sectionIt->second, &reader, path, out);
+}
+
+bool CLirraConfigs::LoadSection(const ptree& section, ConfigsVersionInfo* out) {
+    return ReadSection(section, nullptr, "", out);
+}
+
+ptree CLirraConfigs::SavedSection(const ConfigsVersionInfo* in) const {
+    ptree section;
+    FillSection(section, in, false);
+    return section;
+}
+
+bool CLirraConfigs::ReadSection(const ptree& section, CTalXmlReader* reader, const std::string& path,
+                                ConfigsVersionInfo* out) {
     // Checked before anything changes: a section the stack cannot read leaves the configs as they are.
     for (const char* required : {"General", "NetApplication"}) {
         if (section.find(required) == section.not_found()) {
@@ -146,6 +163,11 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
         }
     }
 
+    // What the reading cannot take stays for validation to report, each
+    // value named by the object that holds it; the log of the project read
+    // before goes.
+    m_readLog.Clear();
+    const CZoltReadScope scope(m_readLog);
     if (out) {
         out->fileversion = ReadPtreeNumber<int>(section, "<xmlattr>.fileversion", 300);
         out->pluginversion = ReadPtreeNumber<int>(section, "<xmlattr>.pluginversion", 100);
@@ -155,19 +177,25 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     m_readLog.Clear();
     CZoltReadScope reading(m_readLog);
 
-    const ptree& general = section.find("General")->second;
-    use = ReadPtreeBool(general, "CFG_LIRRA_USE", false);
-    initTask = ReadPtreeText(general, "CFG_LIRRA_INITTSK", "");
-    customize = ReadPtreeBool(general, "CFG_LIRRA_PARAM_CUSTOMIZE", false);
-    paramMode = ReadPtreeText(general, "CFG_LIRRA_PARAM_MODE", "");
-    coreId = ReadPtreeNumber<int32_t>(general, "CFG_LIRRA_COREID", 0);
-    pppVersion = ReadPtreeNumber<int32_t>(general, "CFG_LIRRA_PPP_VER", 0);
-    ReadStackParams(general, customOptions);
+    {
+        const CZoltReadObject object("General");
+        const ptree& general = section.find("General")->second;
+        use = ReadPtreeBool(general, "CFG_LIRRA_USE", false);
+        initTask = ReadPtreeText(general, "CFG_LIRRA_INITTSK", "");
+        customize = ReadPtreeBool(general, "CFG_LIRRA_PARAM_CUSTOMIZE", false);
+        paramMode = ReadPtreeText(general, "CFG_LIRRA_PARAM_MODE", "");
+        coreId = ReadPtreeNumber<int32_t>(general, "CFG_LIRRA_COREID", 0);
+        pppVersion = ReadPtreeNumber<int32_t>(general, "CFG_LIRRA_PPP_VER", 0);
+        ReadStackParams(general, customOptions);
+    }
     // With customize off the preset of the saved mode is in force.
     TakePresetOfMode();
 
     auto basic = section.find("SocketBasicInfo");
-    socketBasic.Load(basic == section.not_found() ? ptree() : basic->second);
+    {
+        const CZoltReadObject object("SocketBasicInfo");
+        socketBasic.Load(basic == section.not_found() ? ptree() : basic->second);
+    }
 
     for (const auto& child : section) {
         if (child.first == "NetIf") {
@@ -177,14 +205,18 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     }
     // The whole file was checked before anything changed; only the parser
     // disagreeing with that check could fail here.
-    if (!reader.ForEachDeferred(
-            section,
-            [&](const ptree::value_type& child) {
-                sockets.emplace_back();
-                sockets.back().Load(child.second);
-            },
-            error, true)) {
+    const auto readSocket = [&](const ptree::value_type& child) {
+        if (child.first != "Socket")
+            return;
+        sockets.emplace_back();
+        sockets.back().Load(child.second);
+    };
+    std::string error;
+    if (!reader)
+        std::for_each(section.begin(), section.end(), readSocket);
+    else if (!reader->ForEachDeferred(section, readSocket, error, true)) {
         Reset();
+        m_readLog.Clear();
         return false;
     }
     // A socket bound to an interface the project no longer has keeps the
@@ -197,19 +229,26 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     }
 
     BuildApps();
-    CLirraDeferredRecords records(reader);
-    apps.Load(section.find("NetApplication")->second, &records);
-    if (records.Failed()) {
+    std::optional<CLirraDeferredRecords> records;
+    if (reader)
+        records.emplace(*reader);
+    apps.Load(section.find("NetApplication")->second, records ? &*records : nullptr);
+    if (records && records->Failed()) {
         Reset();
+        m_readLog.Clear();
         return false;
     }
 
     auto ssl_ = section.find("SSL");
-    if (ssl_ != section.not_found() && !ssl_->second.empty())
+    if (ssl_ != section.not_found() && !ssl_->second.empty()) {
+        const CZoltReadObject object("SSL");
         ssl.Load(ssl_->second);
+    }
     auto forwarding_ = section.find("FORWARDING");
-    if (forwarding_ != section.not_found() && !forwarding_->second.empty())
+    if (forwarding_ != section.not_found() && !forwarding_->second.empty()) {
+        const CZoltReadObject object("Forwarding");
         forwarding.Load(forwarding_->second);
+    }
     return true;
 }
 

@@ -14,6 +14,8 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+class CTalXmlReader;
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +34,11 @@ public:
     // cannot be read or holds no usable section (a section without `General`
     // or `NetApplication` is reported in one line naming the file).
     bool Load(const char* projectFile, ConfigsVersionInfo* out) override;
+    // The same reading of a section held as a tree (attributes under
+    // "<xmlattr>", every socket and record in it).
+    bool LoadSection(const boost::property_tree::ptree& section, ConfigsVersionInfo* out);
+    // The section as a save writes it.
+    boost::property_tree::ptree SavedSection(const ConfigsVersionInfo* in) const;
     // Reads the project file, puts the section in (replacing one it holds)
     // and writes the file back.
     bool Save(const char* projectFile, const ConfigsVersionInfo* in) override;
@@ -73,6 +80,10 @@ public:
     CLirraForwarding forwarding;
 
 private:
+    // Load's reading of the section; reader: the file's, which hands over the
+    // sockets and records it left out of the tree (none: they are in it).
+    bool ReadSection(const boost::property_tree::ptree& section, CTalXmlReader* reader,
+                     const std::string& path, ConfigsVersionInfo* out);
     bool WriteSection(const char* path, const ConfigsVersionInfo* in, bool exporting);
     void FillSection(boost::property_tree::ptree& section, const ConfigsVersionInfo* in,
                      bool exporting) const;

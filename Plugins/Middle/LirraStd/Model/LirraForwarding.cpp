@@ -1,6 +1,7 @@
 #include "LirraForwarding.h"
 
 #include "LirraStdResourceTable.h"
+#include "LirraValueCheck.h"
 #include "NetNumbers.h"
 
 #include "PluginFramework/PtreeValue.h"
@@ -42,6 +43,7 @@ void CLirraForwarding::Load(const ptree& node) {
         if (child.first != "RTE")
             continue;
         ForwardingRoute route;
+        const CZoltReadObject object("Forwarding Route " + std::to_string(routes.size() + 1));
         LoadRoute(child.second, route);
         if (std::find(routes.begin(), routes.end(), route) == routes.end())
             routes.push_back(route);
@@ -50,6 +52,7 @@ void CLirraForwarding::Load(const ptree& node) {
         if (child.first != "FLT")
             continue;
         ForwardingFilter filter;
+        const CZoltReadObject object("Forwarding Filter " + std::to_string(filters.size() + 1));
         LoadFilter(child.second, filter);
         if (std::find(filters.begin(), filters.end(), filter) == filters.end())
             filters.push_back(filter);
@@ -116,12 +119,18 @@ void CLirraForwarding::ReplaceRoute(size_t index, const ForwardingRoute& route) 
 }
 
 void CLirraForwarding::Validate(unsigned, std::vector<std::string>& errors) const {
+    // The texts of the plug-in's UI language.
+    CZoltpModuleResource resources;
     if (!Lirra::Standard::HasNetIfId(m_interfaces, globalDevice))
-        errors.push_back(ZoltpFormatText(ZoltpLoadString(IDS_LIRRA_FWD_GLOBAL_IF_MISSING), {globalDevice}));
-    for (const ForwardingRoute& route : routes)
-        if (!Lirra::Standard::HasNetIfId(m_interfaces, route.device))
-            errors.push_back(
-                ZoltpFormatText(ZoltpLoadString(IDS_LIRRA_FWD_ROUTE_IF_MISSING), {route.device}));
+        errors.push_back(
+            LirraLine("Forwarding", {{"CFG_LIRRA_FORWARDING_GLOBAL_DEVICE", globalDevice}},
+                      ZoltpFormatText(ZoltpLoadString(IDS_LIRRA_FWD_GLOBAL_IF_MISSING), {globalDevice})));
+    for (size_t i = 0; i < routes.size(); ++i)
+        if (!Lirra::Standard::HasNetIfId(m_interfaces, routes[i].device))
+            errors.push_back(LirraLine(
+                "Forwarding Route " + std::to_string(i + 1),
+                {{"CFG_LIRRA_FORWARDING_RTE_DEVICE", routes[i].device}},
+                ZoltpFormatText(ZoltpLoadString(IDS_LIRRA_FWD_ROUTE_IF_MISSING), {routes[i].device})));
 }
 
 std::pair<uint32_t, uint32_t> ForwardingLimits(const DEXML::CZoltDexmlElement* category, const char* name) {

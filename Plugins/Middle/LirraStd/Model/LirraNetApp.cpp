@@ -5,6 +5,7 @@
 #include "LirraServerApps.h"
 
 #include "Common/TalXmlReader.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
 using boost::property_tree::ptree;
 
@@ -102,8 +103,10 @@ CLirraNetApp* CLirraNetAppList::Find(const std::string& name) const {
 
 void CLirraNetAppList::Load(const ptree& node, CLirraDeferredRecords* deferred) {
     for (const auto& child : node)
-        if (CLirraNetApp* app = Find(child.first))
+        if (CLirraNetApp* app = Find(child.first)) {
+            const CZoltReadObject object("NetApplication " + app->name());
             app->Load(child.second, deferred);
+        }
 }
 
 void CLirraDeferredRecords::ForEachFlat(const ptree& node, const std::string& name,

@@ -2,35 +2,55 @@
 
 #include "LirraNetApp.h"
 #include "LirraStdResourceTable.h"
+#include "LirraValueCheck.h"
 
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include <cctype>
+#include <set>
 
 std::string NetAppText(unsigned id, const std::vector<std::string>& values) {
     return ZoltpFormatText(ZoltpLoadString(id), values);
 }
 
-void AddSslMessage(const CLirraNetApp& app, bool ssl, const CLirraNetAppList& list,
-                   std::vector<std::string>& errors) {
-    if (ssl && list.IsSslInstalledButOff())
-        errors.push_back(NetAppText(IDS_LIRRA_APP_NEEDS_SSL, {app.name()}));
+std::string NetAppObject(const CLirraNetApp& app) {
+    return "NetApplication " + app.name();
 }
 
-void AddFileSystemMessage(unsigned id, const CLirraNetAppList& list, std::vector<std::string>& errors) {
+std::string NetAppLine(const std::string& object, const std::vector<ZoltKeyValue>& keys, unsigned id,
+                       const std::vector<std::string>& values) {
+    return LirraLine(object, keys, NetAppText(id, values));
+}
+
+void AddSslMessage(const CLirraNetApp& app, const char* key, bool ssl, const CLirraNetAppList& list,
+                   std::vector<std::string>& errors) {
+    if (ssl && list.IsSslInstalledButOff())
+        errors.push_back(
+            NetAppLine(NetAppObject(app), {{key, "true"}}, IDS_LIRRA_APP_NEEDS_SSL, {app.name()}));
+}
+
+void AddFileSystemMessage(const CLirraNetApp& app, unsigned id, const CLirraNetAppList& list,
+                          std::vector<std::string>& errors) {
     if (!list.IsFileSystemUsed())
-        errors.push_back(NetAppText(id));
+        errors.push_back(NetAppLine(NetAppObject(app), {}, id));
 }
 
 bool IsCIdentifier(const std::string& text) {
+    // C99's keywords are spelt like identifiers and usable as none.
+    static const std::set<std::string> keywords = {
+        "auto",     "break",  "case",   "char",     "const",     "continue", "default",  "do",
+        "double",   "else",   "enum",   "extern",   "float",     "for",      "goto",     "if",
+        "inline",   "int",    "long",   "register", "restrict",  "return",   "short",    "signed",
+        "sizeof",   "static", "struct", "switch",   "typedef",   "union",    "unsigned", "void",
+        "volatile", "while",  "_Bool",  "_Complex", "_Imaginary"};
     if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0])))
         return false;
     for (char c : text)
         if (!(std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80) &&
             c != '_')
             return false;
-    return true;
+    return keywords.count(text) == 0;
 }
 
 bool IsMacAddressText(const std::string& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PluginFramework/ZoltSettingReading.h"
+
 #include <string>
 #include <vector>
 
@@ -10,7 +12,14 @@ class CLirraNetAppList;
 
 // The plug-in's text of that id with its places filled.
 std::string NetAppText(unsigned id, const std::vector<std::string>& values = {});
-// A C identifier: a letter or underscore, then letters, digits or underscores.
+// The object an application's lines name: "NetApplication <name>".
+std::string NetAppObject(const CLirraNetApp& app);
+// A line of the stack's section about the object, its keys and their
+// values; the problem is the text of that id with its places filled.
+std::string NetAppLine(const std::string& object, const std::vector<ZoltKeyValue>& keys, unsigned id,
+                       const std::vector<std::string>& values = {});
+// A C identifier: a letter or underscore, then letters, digits or
+// underscores, and none of C's keywords.
 bool IsCIdentifier(const std::string& text);
 // Six pairs of hexadecimal digits (either case) joined by hyphens.
 bool IsMacAddressText(const std::string& text);
@@ -20,12 +29,13 @@ bool IsMacAddressText(const std::string& text);
 // does any such word of three characters or more).
 bool IsServerAddressPattern(const std::string& text);
 
-// Message 7144 with the application's name when it runs over SSL and SSL is
-// installed but off.
-void AddSslMessage(const CLirraNetApp& app, bool ssl, const CLirraNetAppList& list,
+// Message 7144 with the application's name when it runs over SSL (its key
+// set) and SSL is installed but off.
+void AddSslMessage(const CLirraNetApp& app, const char* key, bool ssl, const CLirraNetAppList& list,
                    std::vector<std::string>& errors);
-// The message when the file-system application is missing or not used.
-void AddFileSystemMessage(unsigned id, const CLirraNetAppList& list, std::vector<std::string>& errors);
+// The message of the application when the file-system application is missing or not used.
+void AddFileSystemMessage(const CLirraNetApp& app, unsigned id, const CLirraNetAppList& list,
+                          std::vector<std::string>& errors);
 
 // The file lists of the applications whose files were copied always and
 // whose scripts did not run before stack version 300.

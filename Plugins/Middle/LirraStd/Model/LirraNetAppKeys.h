@@ -31,20 +31,28 @@
 
 // What differs from the plain rule of a row.
 enum NetAppKeyFlags : unsigned {
-    kKeyWriteOnly = 1u << 0,  // written, never read (a second copy of another value)
-    kKeyUnquote = 1u << 1,    // loading removes one leading and one trailing double quote
-    kKeyQuoted = 3u << 1,     // also written between double quotes (blanks at the ends survive)
-    kKeyUtf8 = 1u << 3,       // written as UTF-8, held in code page 932
-    kKeySecret = 1u << 4,     // written empty in the XML export
-    kKeyComboData = 1u << 5,  // description: the data of the combo box's selected item
-    kKeyRadioData = 1u << 6,  // description: the data of the radio button when it is checked
-    kKeyPowerOfTwo = 1u << 7, // description: 2 to the power of the spin box's position
-    kListReplace = 1u << 8,   // a list emptied before its records are read
+    kKeyWriteOnly = 1u << 0,   // written, never read (a second copy of another value)
+    kKeyUnquote = 1u << 1,     // loading removes one leading and one trailing double quote
+    kKeyQuoted = 3u << 1,      // also written between double quotes (blanks at the ends survive)
+    kKeyUtf8 = 1u << 3,        // written as UTF-8, held in code page 932
+    kKeySecret = 1u << 4,      // written empty in the XML export
+    kKeyComboData = 1u << 5,   // description: the data of the combo box's selected item
+    kKeyRadioData = 1u << 6,   // description: the data of the radio button when it is checked
+    kKeyPowerOfTwo = 1u << 7,  // description: 2 to the power of the spin box's position
+    kListReplace = 1u << 8,    // a list emptied before its records are read
+    kKeyFunction = 1u << 9,    // a C function's name; empty: none (written as NULL)
+    kKeyComboFlags = 1u << 10, // description: any OR of the combo box's item data
+    // The C type a number without a control is written as, where it is not
+    // the field's own (a signed field is otherwise written unsigned).
+    kKeyWrittenUB = 1u << 11,
+    kKeyWrittenUH = 1u << 12,
 };
 
 // The description control of a row: parameter symbol and control name. A
 // bool field takes a check box's state, a number a spin box's position, a
-// text a text box's text, unless a flag says otherwise.
+// text a text box's text, unless a flag says otherwise. Validation takes a
+// number's limits from the same control (its spin bounds, its combo's item
+// data, its radio buttons' data), else from the C type it is written as.
 struct NetAppControl {
     const char* parameter = nullptr;
     const char* control = nullptr;
@@ -113,6 +121,10 @@ template <class M> struct NetAppKey {
             std::vector<R>& items = model.*list;
             if (flags & kListReplace)
                 items.clear();
+            // What the reading cannot take names the record as validation does: "<owner> <child> <n>".
+            const CZoltReadScope* scope = CZoltReadScope::Current();
+            const std::string owner = scope ? scope->Object() : std::string();
+            const auto object = [&] { return owner + " " + name + " " + std::to_string(items.size()); };
             // The records held, by position, looked up by the list's rule.
             const auto hash = [&](size_t i) { return same.hash(items[i]); };
             const auto equal = [&](size_t a, size_t b) { return same.same(items[a], items[b]); };
@@ -129,6 +141,7 @@ template <class M> struct NetAppKey {
                 if (item.first != name)
                     continue;
                 items.emplace_back();
+                const CZoltReadObject record(object());
                 LoadNetAppKeys(items.back(), keys(), item.second);
                 keepFirst();
             }
@@ -137,12 +150,14 @@ template <class M> struct NetAppKey {
             if (IsFlatNetAppTable(keys()))
                 deferred->ForEachFlat(node, name, [&](const TalXmlFlatElement& element) {
                     items.emplace_back();
+                    const CZoltReadObject record(object());
                     LoadNetAppKeysFlat(items.back(), keys(), element);
                     keepFirst();
                 });
             else
                 deferred->ForEachTree(node, name, [&](const Node& element) {
                     items.emplace_back();
+                    const CZoltReadObject record(object());
                     LoadNetAppKeys(items.back(), keys(), element);
                     keepFirst();
                 });
@@ -259,23 +274,23 @@ inline std::string Unquoted(std::string text) {
 }
 
 // A stored value from its text, null when the key is missing: the default
-// when it is missing or not a value of the field's type.
-inline void TakeValue(const std::string_view* text, unsigned, bool whenMissing, bool& field) {
+// when it is missing or not a value of the field's type (the reading
+// reports the text to the read log in force).
+inline void TakeValue(const char* key, const std::string_view* text, unsigned, bool whenMissing,
+                      bool& field) {
     field = whenMissing;
-    bool value = false;
-    if (text && ParseStrictBool(std::string(*text), value))
-        field = value;
+    if (text)
+        ZoltReadSetting(key, *text, field);
 }
 template <class T>
-std::enable_if_t<std::is_integral<T>::value> TakeValue(const std::string_view* text, unsigned, T whenMissing,
-                                                       T& field) {
+std::enable_if_t<std::is_integral<T>::value> TakeValue(const char* key, const std::string_view* text,
+                                                       unsigned, T whenMissing, T& field) {
     field = whenMissing;
-    T value{};
-    if (text && ParseStrictNumber(std::string(*text), value))
-        field = value;
+    if (text)
+        ZoltReadSetting(key, *text, field);
 }
-inline void TakeValue(const std::string_view* text, unsigned flags, const std::string& whenMissing,
-                      std::string& field) {
+inline void TakeValue(const char*, const std::string_view* text, unsigned flags,
+                      const std::string& whenMissing, std::string& field) {
     if (!text) {
         field = whenMissing;
         return;
@@ -301,7 +316,7 @@ void ReadValue(const boost::property_tree::ptree& node, const char* key, unsigne
                T& field) {
     auto child = node.get_child_optional(boost::property_tree::ptree::path_type(key, '.'));
     const std::string_view text = child ? std::string_view(child->data()) : std::string_view();
-    TakeValue(child ? &text : nullptr, flags, whenMissing, field);
+    TakeValue(key, child ? &text : nullptr, flags, whenMissing, field);
     TakeUtf8(key, bool(child), flags, field);
 }
 
@@ -324,7 +339,7 @@ void ReadValue(const TalXmlFlatElement& element, const char* key, unsigned flags
         found = element.Attribute(name.substr(kAttributePrefix.size()), text);
     else
         found = element.Child(name, text);
-    TakeValue(found ? &text : nullptr, flags, whenMissing, field);
+    TakeValue(key, found ? &text : nullptr, flags, whenMissing, field);
     TakeUtf8(key, found, flags, field);
 }
 
@@ -374,31 +389,49 @@ inline void ApplyControl(DEXML::CZoltDexmlElement& control, unsigned flags, std:
     }
 }
 
-// The range of the C type a value without a control of its own is written
-// as, where it is narrower than the field's (a port in a UH): true with it.
-bool NarrowerCRange(const char* key, int64_t& lowest, int64_t& highest);
+// The range of the C type a number without a control of its own is written as.
+template <class T> ZoltSettingLimits CTypeLimits(unsigned flags) {
+    if (flags & kKeyWrittenUB)
+        return ZoltSettingLimits::Of<uint8_t>();
+    if (flags & kKeyWrittenUH)
+        return ZoltSettingLimits::Of<uint16_t>();
+    if (std::is_signed<T>::value)
+        return ZoltSettingLimits::Range(0, INT32_MAX);
+    return ZoltSettingLimits::Of<T>();
+}
 
-inline void CheckValue(CLirraValueCheck&, const char*, const NetAppControl&, unsigned, bool,
-                       const DEXML::CZoltDexmlNetApp*) {}
-inline void CheckValue(CLirraValueCheck& check, const char* key, const NetAppControl&, unsigned,
-                       const std::string& value, const DEXML::CZoltDexmlNetApp*) {
+inline CLirraValueCheck::Rule ControlRule(unsigned flags) {
+    return flags & kKeyPowerOfTwo   ? CLirraValueCheck::Rule::kPowerOfTwo
+           : flags & kKeyComboFlags ? CLirraValueCheck::Rule::kFlags
+                                    : CLirraValueCheck::Rule::kPlain;
+}
+
+inline void CheckValue(CLirraValueCheck& check, const char* key, const NetAppControl&, unsigned, bool,
+                       const DEXML::CZoltDexmlNetApp*) {
+    check.Flag(key);
+}
+inline void CheckValue(CLirraValueCheck& check, const char* key, const NetAppControl& control, unsigned flags,
+                       const std::string& value, const DEXML::CZoltDexmlNetApp* element) {
     check.Length(key, value);
+    if (flags & kKeyFunction)
+        check.Identifier(key, value, true);
+    // A text chosen from a combo box is one of its items' data.
+    DEXML::CZoltDexmlElement* found = (flags & kKeyComboData) && element && control.parameter
+                                          ? element->FindParameterControl(control.parameter, control.control)
+                                          : nullptr;
+    if (const DEXML::CZoltDexmlComboBox* combo = found ? found->ToComboBox() : nullptr) {
+        std::vector<std::string> choices;
+        for (const auto& item : combo->GetItems())
+            choices.push_back(item.data);
+        check.TextChoice(key, value, choices);
+    }
 }
 template <class T>
 std::enable_if_t<std::is_integral<T>::value> CheckValue(CLirraValueCheck& check, const char* key,
                                                         const NetAppControl& control, unsigned flags, T value,
                                                         const DEXML::CZoltDexmlNetApp* element) {
-    if (control.parameter && control.control &&
-        check.Control(key, int64_t(value), element, control.parameter, control.control,
-                      (flags & kKeyPowerOfTwo) != 0))
-        return;
-    int64_t lowest = 0;
-    int64_t highest = 0;
-    if (NarrowerCRange(key, lowest, highest))
-        check.Range(key, int64_t(value), lowest, highest);
-    else if (std::is_signed<T>::value)
-        // Written as an unsigned number.
-        check.Range(key, int64_t(value), 0, INT32_MAX);
+    check.Number(key, int64_t(value), element, control.parameter, control.control, CTypeLimits<T>(flags),
+                 ControlRule(flags));
 }
 
 } // namespace NetAppKeyDetail

@@ -1,6 +1,7 @@
 #include "LirraSSL.h"
 
 #include "LirraStdResourceTable.h"
+#include "LirraValueCheck.h"
 #include "NetNumbers.h"
 
 #include "PluginFramework/PtreeValue.h"
@@ -32,6 +33,7 @@ void LoadRecords(const ptree& node, const char* name, std::vector<Record>& list,
         const std::string object = std::string("SSL ") + name + " " + std::to_string(list.size() + 1);
         CZoltReadObject reading(object);
         Record record;
+        const CZoltReadObject object(std::string("SSL ") + name + " " + std::to_string(list.size() + 1));
         read(child.second, record);
         if (FindCertificateInfo(list.begin(), list.end(), record) == list.end())
             list.push_back(record);
@@ -195,8 +197,13 @@ void CLirraSSL::ApplyDescription(const DEXML::CZoltDexmlSSL* element) {
 }
 
 void CLirraSSL::Validate(unsigned, std::vector<std::string>& errors) const {
+    // The texts of the plug-in's UI language.
+    CZoltpModuleResource resources;
     if (version < versionMin)
-        errors.push_back(ZoltpLoadString(IDS_LIRRA_SSL_VERSION_RANGE));
+        errors.push_back(LirraLine("SSL",
+                                   {{"CFG_LIRRA_SSL_VERSION", std::to_string(version)},
+                                    {"CFG_LIRRA_SSL_VERSION_MIN", std::to_string(versionMin)}},
+                                   ZoltpLoadString(IDS_LIRRA_SSL_VERSION_RANGE)));
 }
 
 CLirraSSLSettings::~CLirraSSLSettings() {

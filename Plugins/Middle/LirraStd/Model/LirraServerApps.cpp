@@ -16,13 +16,19 @@ const std::vector<NetAppKey<LoginUser>>& LoginUserKeys() {
 
 const auto kSameUser = NetAppSameBy<LoginUser, std::string, &LoginUser::name>;
 
+// The object of a server's lines: "NetApplication <name> Server <n>", n from 1.
+std::string ServerObject(const CLirraNetApp& app, size_t i) {
+    return NetAppObject(app) + " Server " + std::to_string(i + 1);
+}
+
 // The message of every server bound to an interface the project no longer has.
 template <class Server>
-void AddMissingInterfaces(const char* app, const std::vector<Server>& servers, const CLirraNetAppList& list,
-                          std::vector<std::string>& errors) {
-    for (const Server& server : servers)
-        if (!list.HasInterface(server.bindIf))
-            errors.push_back(NetAppText(IDS_LIRRA_APP_IF_MISSING, {app, server.bindIf}));
+void AddMissingInterfaces(const CLirraNetApp& app, const char* key, const std::vector<Server>& servers,
+                          const CLirraNetAppList& list, std::vector<std::string>& errors) {
+    for (size_t i = 0; i < servers.size(); ++i)
+        if (!list.HasInterface(servers[i].bindIf))
+            errors.push_back(NetAppLine(ServerObject(app, i), {{key, servers[i].bindIf}},
+                                        IDS_LIRRA_APP_IF_MISSING, {app.name(), servers[i].bindIf}));
 }
 
 } // namespace
@@ -34,11 +40,16 @@ namespace {
 const std::vector<NetAppKey<DhcpdOption>>& DhcpdOptionKeys() {
     using R = DhcpdOption;
     static const std::vector<NetAppKey<R>> keys = {
-        {"CFG_LIRRA_DHCPD_OPT_FORMAT", &R::format, 0},
-        {"CFG_LIRRA_DHCPD_OPT_OCTET", &R::octet, 0},
-        {"CFG_LIRRA_DHCPD_OPT_OPTVALUE", &R::code, 0},
+        {"CFG_LIRRA_DHCPD_OPT_FORMAT", &R::format, 0, {}, kKeyWrittenUB},
+        {"CFG_LIRRA_DHCPD_OPT_OCTET", &R::octet, 0, {}, kKeyWrittenUB},
+        // The dialog takes the code from the description's list only.
+        {"CFG_LIRRA_DHCPD_OPT_OPTVALUE",
+         &R::code,
+         0,
+         {"CFG_LIRRA_DHCPD_OPT_LIST", "IDC_CMB_DHCPD_OPT_LIST"},
+         kKeyComboData},
         {"CFG_LIRRA_DHCPD_OPT_OPTLEN", &R::length, 0u},
-        {"CFG_LIRRA_DHCPD_OPT_ENDIAN", &R::endian, 0},
+        {"CFG_LIRRA_DHCPD_OPT_ENDIAN", &R::endian, 0, {}, kKeyWrittenUB},
         NetAppKey<R>::Texts("CFG_LIRRA_DHCPD_OPT_DATA", &R::data, false),
         // A character string's length is that of its texts, whatever is stored.
         NetAppKey<R>::AfterLoad([](R& option) {
@@ -55,13 +66,13 @@ const std::vector<NetAppKey<DhcpdOption>>& DhcpdOptionKeys() {
 const std::vector<NetAppKey<DhcpdServer>>& DhcpdServerKeys() {
     using R = DhcpdServer;
     static const std::vector<NetAppKey<R>> keys = {
-        {"CFG_LIRRA_DHCPD_LEASE_NUM", &R::leaseCount, 1},
+        {"CFG_LIRRA_DHCPD_LEASE_NUM", &R::leaseCount, 1, {"CFG_LIRRA_DHCPD_LEASE_NUM", "IDC_ED_LEASE_NUM"}},
         {"CFG_LIRRA_DHCPD_BINDIF", &R::bindIf, ""},
         {"CFG_LIRRA_DHCPD_IFDEV", &R::ifDev, ""},
         {"CFG_LIRRA_DHCPD_IPADDR", &R::ipaddr, ""},
         {"CFG_LIRRA_DHCPD_SUBNET", &R::subnet, ""},
         {"CFG_LIRRA_DHCPD_GATEWAY", &R::gateway, ""},
-        {"CFG_LIRRA_DHCPD_ALT_CALLBACK", &R::callback, ""},
+        {"CFG_LIRRA_DHCPD_ALT_CALLBACK", &R::callback, "", {}, kKeyFunction},
         {"CFG_LIRRA_DHCPD_SOCK_ID", &R::socketId, ""},
         {"CFG_LIRRA_DHCPD_TASK_ID", &R::taskId, ""},
         {"CFG_LIRRA_DHCPD_TASK_NAME", &R::taskName, ""},
@@ -70,7 +81,10 @@ const std::vector<NetAppKey<DhcpdServer>>& DhcpdServerKeys() {
         {"CFG_LIRRA_DHCPD_MBX_ID", &R::mailboxId, ""},
         {"CFG_LIRRA_DHCPD_MEMPOOL_ID", &R::memPoolId, ""},
         NetAppKey<R>::Texts("CFG_LIRRA_DHCPD_RESERV_MAC", &R::reservedMacs, true),
-        {"CFG_LIRRA_DHCPD_LEASE_PERIOD", &R::leasePeriod, 86400},
+        {"CFG_LIRRA_DHCPD_LEASE_PERIOD",
+         &R::leasePeriod,
+         86400,
+         {"CFG_LIRRA_DHCPD_LEASE_PERIOD", "IDC_ED_LEASE_PERIOD"}},
         {"CFG_LIRRA_DHCPD_OPT_USE", &R::optionsUsed, false},
         NetAppKey<R>::Count("CFG_LIRRA_DHCPD_OPT_COUNT", &R::options),
         NetAppKey<R>::Records("DhcpdOptions", &R::options, &DhcpdOptionKeys,
@@ -98,12 +112,13 @@ void CLirraDhcpd::Validate(unsigned version, std::vector<std::string>& errors,
     if (!IsChecked(version))
         return;
     if (servers.empty())
-        errors.push_back(NetAppText(IDS_LIRRA_DHCPD_NO_SERVER));
-    for (const DhcpdServer& server : servers)
-        for (const std::string& mac : server.reservedMacs)
+        errors.push_back(NetAppLine(NetAppObject(*this), {}, IDS_LIRRA_DHCPD_NO_SERVER));
+    for (size_t i = 0; i < servers.size(); ++i)
+        for (const std::string& mac : servers[i].reservedMacs)
             if (!IsMacAddressText(mac))
-                errors.push_back(NetAppText(IDS_LIRRA_DHCPD_MAC_FORMAT, {mac}));
-    AddMissingInterfaces("DHCPd", servers, list, errors);
+                errors.push_back(NetAppLine(ServerObject(*this, i), {{"CFG_LIRRA_DHCPD_RESERV_MAC", mac}},
+                                            IDS_LIRRA_DHCPD_MAC_FORMAT, {mac}));
+    AddMissingInterfaces(*this, "CFG_LIRRA_DHCPD_BINDIF", servers, list, errors);
 }
 
 // FTP server
@@ -145,9 +160,10 @@ void CLirraFtpd::Validate(unsigned version, std::vector<std::string>& errors,
                           const CLirraNetAppList& list) const {
     if (!IsChecked(version))
         return;
-    AddFileSystemMessage(IDS_LIRRA_FTPD_NEEDS_FFSYS, list, errors);
+    AddFileSystemMessage(*this, IDS_LIRRA_FTPD_NEEDS_FFSYS, list, errors);
     if (useAuthCallback && !IsCIdentifier(authCallback))
-        errors.push_back(NetAppText(IDS_LIRRA_AUTH_CALLBACK, {m_name}));
+        errors.push_back(NetAppLine(NetAppObject(*this), {{"CFG_LIRRA_FTPD_AUTHCBK", authCallback}},
+                                    IDS_LIRRA_AUTH_CALLBACK, {m_name}));
 }
 
 bool CLirraFtpd::NeedsCopyFiles(unsigned version, const DEXML::CZoltDexmlNetApp*) const {
@@ -168,7 +184,12 @@ const std::vector<NetAppKey<HttpdContent>>& HttpdContentKeys() {
         {"CFG_LIRRA_HTTPD_CONTENT_URL", &R::url, ""},
         {"CFG_LIRRA_HTTPD_CONTENT_TYPE", &R::contentType, ""},
         {"CFG_LIRRA_HTTPD_CONTENT_RES", &R::resource, "", {}, kKeyUtf8},
-        {"CFG_LIRRA_HTTPD_CONTENT_EXT", &R::extension, 0},
+        // The extension flags: any of the description's, or none.
+        {"CFG_LIRRA_HTTPD_CONTENT_EXT",
+         &R::extension,
+         0,
+         {"CFG_LIRRA_HTTPD_CONTENT_EXT", "IDC_EXT_LIST"},
+         kKeyComboFlags},
     };
     return keys;
 }
@@ -206,8 +227,12 @@ namespace {
 const std::vector<NetAppKey<SnmpManager>>& SnmpManagerKeys() {
     using R = SnmpManager;
     static const std::vector<NetAppKey<R>> keys = {
-        {"CFG_LIRRA_SNMP_MNGR_PORT", &R::port, 0},
-        {"CFG_LIRRA_SNMP_MNGR_IPVER", &R::ipVersion, 0},
+        {"CFG_LIRRA_SNMP_MNGR_PORT",
+         &R::port,
+         0,
+         {"CFG_LIRRA_SNMP_MNGR_PORT", "IDC_ED_MNGR_PORT"},
+         kKeyWrittenUH},
+        {"CFG_LIRRA_SNMP_MNGR_IPVER", &R::ipVersion, 0, {}, kKeyWrittenUB},
         {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", &R::bindIf, ""},
         {"CFG_LIRRA_SNMP_MNGR_IPADDR", &R::ipaddr, ""},
     };
@@ -219,7 +244,11 @@ const std::vector<NetAppKey<SnmpCommunity>>& SnmpCommunityKeys() {
     using R = SnmpCommunity;
     static const std::vector<NetAppKey<R>> keys = {
         {"CFG_LIRRA_SNMP_COM_NAME", &R::name, "", {}, kKeySecret},
-        {"CFG_LIRRA_SNMP_COM_STS", &R::accessMode, 2u},
+        {"CFG_LIRRA_SNMP_COM_STS",
+         &R::accessMode,
+         2u,
+         {"CFG_LIRRA_SNMP_COM_STS", "IDC_CB_COM_STS"},
+         kKeyComboData},
     };
     return keys;
 }
@@ -228,11 +257,19 @@ const std::vector<NetAppKey<SnmpTrap>>& SnmpTrapKeys() {
     using R = SnmpTrap;
     static const std::vector<NetAppKey<R>> keys = {
         {"CFG_LIRRA_SNMP_COM_NAME", &R::community, "", {}, kKeySecret},
-        {"CFG_LIRRA_SNMP_MNGR_PORT", &R::port, 0},
-        {"CFG_LIRRA_SNMP_MNGR_IPVER", &R::ipVersion, 0},
+        {"CFG_LIRRA_SNMP_MNGR_PORT",
+         &R::port,
+         0,
+         {"CFG_LIRRA_SNMP_MNGR_PORT", "IDC_ED_MNGR_PORT"},
+         kKeyWrittenUH},
+        {"CFG_LIRRA_SNMP_MNGR_IPVER", &R::ipVersion, 0, {}, kKeyWrittenUB},
         {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", &R::bindIf, ""},
         {"CFG_LIRRA_SNMP_MNGR_IPADDR", &R::ipaddr, ""},
-        {"CFG_LIRRA_SNMP_TRAP_VER", &R::version, 0u},
+        {"CFG_LIRRA_SNMP_TRAP_VER",
+         &R::version,
+         0u,
+         {"CFG_LIRRA_SNMP_TRAP_VER", "IDC_CB_TRP_VER"},
+         kKeyComboData},
     };
     return keys;
 }
@@ -295,7 +332,7 @@ const std::vector<NetAppKey<CLirraSnmp>>& CLirraSnmp::Keys() {
         NetAppKey<M>::Records("Community", &M::communities, &SnmpCommunityKeys,
                               NetAppSameBy<SnmpCommunity, std::string, &SnmpCommunity::name>, kListReplace),
         NetAppKey<M>::Records("Trap", &M::traps, &SnmpTrapKeys, NetAppSameWhole<SnmpTrap>, kListReplace),
-        {"CFG_LIRRA_SNMP_CBK", &M::callback, ""},
+        {"CFG_LIRRA_SNMP_CBK", &M::callback, "", {}, kKeyFunction},
         {"CFG_LIRRA_SNMP_MIB_SYS_DESCR", &M::sysDescr, "HW:Ver.1.0.0 SW:Ver.1.0.0",
          C{"CFG_LIRRA_SNMP_MIB_SYS_DESCR", "IDC_ED_MIB_SYS_DESCR"}},
         {"CFG_LIRRA_SNMP_MIB_SYS_OBJECTID", &M::sysObjectId, "1.3.6.1.4.1.1234",
@@ -356,21 +393,26 @@ void CLirraSnmp::Validate(unsigned version, std::vector<std::string>& errors, co
         return;
     const struct {
         const std::string& text;
+        const char* key;
         const char* name;
         unsigned emptyMessage;
     } system[] = {
-        {sysDescr, "sysDescr", IDS_LIRRA_SNMP_SYSDESCR_EMPTY},
-        {sysObjectId, "sysObjectID", IDS_LIRRA_SNMP_SYSOBJECTID_EMPTY},
-        {sysContact, "sysContact", IDS_LIRRA_SNMP_SYSCONTACT_EMPTY},
-        {sysName, "sysName", IDS_LIRRA_SNMP_SYSNAME_EMPTY},
-        {sysLocation, "sysLocation", IDS_LIRRA_SNMP_SYSLOCATION_EMPTY},
+        {sysDescr, "CFG_LIRRA_SNMP_MIB_SYS_DESCR", "sysDescr", IDS_LIRRA_SNMP_SYSDESCR_EMPTY},
+        {sysObjectId, "CFG_LIRRA_SNMP_MIB_SYS_OBJECTID", "sysObjectID", IDS_LIRRA_SNMP_SYSOBJECTID_EMPTY},
+        {sysContact, "CFG_LIRRA_SNMP_MIB_SYS_CONTACT", "sysContact", IDS_LIRRA_SNMP_SYSCONTACT_EMPTY},
+        {sysName, "CFG_LIRRA_SNMP_MIB_SYS_NAME", "sysName", IDS_LIRRA_SNMP_SYSNAME_EMPTY},
+        {sysLocation, "CFG_LIRRA_SNMP_MIB_SYS_LOCATION", "sysLocation", IDS_LIRRA_SNMP_SYSLOCATION_EMPTY},
     };
+    const std::string object = NetAppObject(*this);
     for (const auto& value : system)
         if (value.text.empty())
-            errors.push_back(NetAppText(value.emptyMessage));
+            errors.push_back(NetAppLine(object, {{value.key, value.text}}, value.emptyMessage));
     for (const auto& value : system)
         if (value.text.size() > mibDataSize)
-            errors.push_back(NetAppText(IDS_LIRRA_SNMP_SYS_TOO_LONG, {value.name}));
+            errors.push_back(NetAppLine(
+                object,
+                {{value.key, value.text}, {"CFG_LIRRA_SNMP_MIB_DAT_LEN", std::to_string(mibDataSize)}},
+                IDS_LIRRA_SNMP_SYS_TOO_LONG, {value.name}));
 }
 
 // SNTP server
@@ -418,7 +460,7 @@ void CLirraSntpd::Reset() {
 void CLirraSntpd::Validate(unsigned version, std::vector<std::string>& errors,
                            const CLirraNetAppList&) const {
     if (IsChecked(version) && servers.empty())
-        errors.push_back(NetAppText(IDS_LIRRA_SNTPD_NO_SERVER));
+        errors.push_back(NetAppLine(NetAppObject(*this), {}, IDS_LIRRA_SNTPD_NO_SERVER));
 }
 
 // Telnet server
@@ -429,10 +471,13 @@ const std::vector<NetAppKey<ShellCommand>>& ShellCommandKeys() {
     using R = ShellCommand;
     static const std::vector<NetAppKey<R>> keys = {
         {"CFG_LIRRA_TELNETD_CMD_NAME", &R::name, ""},
-        {"CFG_LIRRA_TELNETD_CMD_FUNC", &R::function, ""},
+        {"CFG_LIRRA_TELNETD_CMD_FUNC", &R::function, "", {}, kKeyFunction},
         {"CFG_LIRRA_TELNETD_CMD_DESCR", &R::description, ""},
         {"CFG_LIRRA_TELNETD_CMD_USAGE", &R::usage, ""},
-        {"CFG_LIRRA_TELNETD_CMD_ARGNUM", &R::argumentCount, 0u},
+        {"CFG_LIRRA_TELNETD_CMD_ARGNUM",
+         &R::argumentCount,
+         0u,
+         {"CFG_LIRRA_TELNETD_CMD_ARGNUM", "IDC_ED_SH_ARGC"}},
     };
     return keys;
 }
@@ -518,9 +563,11 @@ void CLirraTelnetd::Validate(unsigned version, std::vector<std::string>& errors,
         return;
     if (useAuthCallback) {
         if (!IsCIdentifier(authCallback))
-            errors.push_back(NetAppText(IDS_LIRRA_AUTH_CALLBACK, {m_name}));
+            errors.push_back(NetAppLine(NetAppObject(*this), {{"CFG_LIRRA_SH_AUTHCBK", authCallback}},
+                                        IDS_LIRRA_AUTH_CALLBACK, {m_name}));
     } else if (showLogin && users.empty()) {
-        errors.push_back(NetAppText(IDS_LIRRA_TELNETD_NO_LOGIN_USER));
+        errors.push_back(NetAppLine(NetAppObject(*this), {{"CFG_LIRRA_SH_ENA_LOGIN", "true"}},
+                                    IDS_LIRRA_TELNETD_NO_LOGIN_USER));
     }
 }
 
@@ -566,7 +613,7 @@ void CLirraTftpd::Validate(unsigned version, std::vector<std::string>& errors,
     if (!IsChecked(version))
         return;
     if (servers.empty())
-        errors.push_back(NetAppText(IDS_LIRRA_TFTPD_NO_SERVER));
-    AddFileSystemMessage(IDS_LIRRA_TFTPD_NEEDS_FFSYS, list, errors);
-    AddMissingInterfaces("TFTPd", servers, list, errors);
+        errors.push_back(NetAppLine(NetAppObject(*this), {}, IDS_LIRRA_TFTPD_NO_SERVER));
+    AddFileSystemMessage(*this, IDS_LIRRA_TFTPD_NEEDS_FFSYS, list, errors);
+    AddMissingInterfaces(*this, "CFG_LIRRA_TFTPD_BINDIF", servers, list, errors);
 }

@@ -101,17 +101,16 @@ enum LirraStdStringId : unsigned {
     IDS_LIRRA_OBJECT_LEFT_UNUSED = 7922,
     IDS_LIRRA_SOCKET_MISSING = 7923,
     IDS_LIRRA_TOO_MANY_INTERFACES = 7924,
-    // A value a generator writes that is outside its range or no such value.
-    IDS_LIRRA_VALUE_RANGE = 7930,
-    IDS_LIRRA_VALUE_CHOICE = 7931,
-    IDS_LIRRA_VALUE_POWER_OF_TWO = 7932,
-    IDS_LIRRA_VALUE_TOO_LONG = 7933,
+    // What is wrong with a value a generator writes (the problem of its line).
     IDS_LIRRA_VALUE_IPV4 = 7934,
     IDS_LIRRA_VALUE_IPV6 = 7935,
     IDS_LIRRA_VALUE_MAC = 7936,
     IDS_LIRRA_VALUE_DEVICE = 7937,
     IDS_LIRRA_VALUE_INTERFACE = 7938,
     IDS_LIRRA_VALUE_TOTAL = 7939,
+    IDS_LIRRA_VALUE_TEXT_CHOICE = 7940,
+    IDS_LIRRA_VALUE_NAME_TAKEN = 7941,
+    IDS_LIRRA_VALUE_ADDRESS_NEEDED = 7942,
 };
 
 // The built-in table.

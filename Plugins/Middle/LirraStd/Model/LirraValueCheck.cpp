@@ -2,22 +2,14 @@
 
 #include "LirraNetAppChecks.h"
 #include "LirraStdResourceTable.h"
-#include "NetNumbers.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 
-namespace {
+const char kLirraSection[] = "Middle-Lirra";
 
-// A value as the line shows it: control characters as '?', so that the line stays one line.
-std::string Shown(const std::string& text) {
-    std::string shown = text;
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    return shown;
-}
+namespace {
 
 std::string Joined(const std::vector<std::string>& texts) {
     std::string joined;
@@ -100,119 +92,121 @@ bool IsIPv6Text(const std::string& text) {
     return before >= 0 && after >= 0 && before + after <= 7;
 }
 
-void CLirraValueCheck::Add(unsigned id, std::vector<std::string> values) {
-    values.insert(values.begin(), m_object);
-    m_errors.push_back(NetAppText(id, values));
+std::string LirraLine(const std::string& object, const std::vector<ZoltKeyValue>& keys,
+                      const std::string& problem) {
+    return ZoltpSettingLine(kLirraSection, object, keys, problem);
 }
 
-void CLirraValueCheck::Range(const char* key, int64_t value, int64_t lowest, int64_t highest) {
-    if (value < lowest || value > highest)
-        Add(IDS_LIRRA_VALUE_RANGE,
-            {key, std::to_string(value), std::to_string(lowest), std::to_string(highest)});
+std::optional<ZoltReadFinding> CLirraValueCheck::TakeFinding(const char* key) {
+    if (!m_findings)
+        return std::nullopt;
+    // A reader names a key by the last part of its path.
+    std::string_view name = key;
+    const size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos)
+        name.remove_prefix(dot + 1);
+    return m_findings->Take(m_object, name);
 }
 
-void CLirraValueCheck::Choice(const char* key, int64_t value, const std::vector<int64_t>& choices) {
-    std::vector<std::string> texts;
-    for (int64_t choice : choices) {
-        if (choice == value)
-            return;
-        texts.push_back(std::to_string(choice));
+void CLirraValueCheck::Line(const std::vector<ZoltKeyValue>& keys, const std::string& problem) {
+    m_errors.push_back(LirraLine(m_object, keys, problem));
+}
+
+void CLirraValueCheck::Number(const char* key, int64_t value, const ZoltSettingLimits& limits) {
+    if (const std::optional<ZoltReadFinding> finding = TakeFinding(key)) {
+        Line({{finding->key, finding->text}}, ZoltpProblemUnreadable(limits));
+        return;
     }
-    Add(IDS_LIRRA_VALUE_CHOICE, {key, std::to_string(value), Joined(texts)});
+    if (!limits.Allows(value))
+        Line({{key, std::to_string(value)}}, ZoltpProblemOutside(limits));
 }
 
-void CLirraValueCheck::PowerOfTwo(const char* key, int64_t value, int64_t lowest, int64_t highest) {
-    for (int64_t exponent = lowest; exponent <= highest && exponent < 62; ++exponent)
-        if (exponent >= 0 && value == (int64_t(1) << exponent))
-            return;
-    Add(IDS_LIRRA_VALUE_POWER_OF_TWO,
-        {key, std::to_string(value), std::to_string(lowest), std::to_string(highest)});
+void CLirraValueCheck::Number(const char* key, int64_t value, const DEXML::CZoltDexmlElement* scope,
+                              const char* parameter, const char* control, const ZoltSettingLimits& fallback,
+                              Rule rule) {
+    const std::optional<ZoltSettingLimits> limits = ControlLimits(scope, parameter, control, rule);
+    Number(key, value, limits ? *limits : fallback);
+}
+
+void CLirraValueCheck::Flag(const char* key) {
+    if (const std::optional<ZoltReadFinding> finding = TakeFinding(key))
+        Line({{finding->key, finding->text}}, ZoltpProblemUnreadable(ZoltSettingLimits::Boolean()));
 }
 
 void CLirraValueCheck::Length(const char* key, const std::string& text, size_t max) {
     if (text.size() > max)
-        Add(IDS_LIRRA_VALUE_TOO_LONG, {key, std::to_string(text.size()), std::to_string(max)});
+        Line({{key, text}}, ZoltpProblemTooLong(text.size(), max));
+}
+
+void CLirraValueCheck::TextChoice(const char* key, const std::string& text,
+                                  const std::vector<std::string>& choices) {
+    if (std::find(choices.begin(), choices.end(), text) == choices.end())
+        Line({{key, text}}, NetAppText(IDS_LIRRA_VALUE_TEXT_CHOICE, {Joined(choices)}));
 }
 
 void CLirraValueCheck::IPv4(const char* key, const std::string& text, bool emptyAllowed) {
     if (!(text.empty() && emptyAllowed) && !IsIPv4Text(text))
-        Add(IDS_LIRRA_VALUE_IPV4, {key, Shown(text)});
+        Line({{key, text}}, NetAppText(IDS_LIRRA_VALUE_IPV4));
 }
 
 void CLirraValueCheck::IPv6(const char* key, const std::string& text, bool emptyAllowed) {
     if (!(text.empty() && emptyAllowed) && !IsIPv6Text(text))
-        Add(IDS_LIRRA_VALUE_IPV6, {key, Shown(text)});
+        Line({{key, text}}, NetAppText(IDS_LIRRA_VALUE_IPV6));
 }
 
 void CLirraValueCheck::Mac(const char* key, const std::string& text) {
     if (!IsMacAddressText(text))
-        Add(IDS_LIRRA_VALUE_MAC, {key, Shown(text)});
+        Line({{key, text}}, NetAppText(IDS_LIRRA_VALUE_MAC));
+}
+
+void CLirraValueCheck::Identifier(const char* key, const std::string& text, bool emptyAllowed) {
+    if (!(text.empty() && emptyAllowed) && !IsCIdentifier(text))
+        Line({{key, text}}, ZoltpProblemNotIdentifier());
 }
 
 void CLirraValueCheck::Name(const char* key, const std::string& text, const std::vector<std::string>& names,
-                            unsigned message) {
-    for (const std::string& name : names)
-        if (name == text)
-            return;
-    Add(message, {key, Shown(text), Joined(names)});
+                            unsigned problem) {
+    if (std::find(names.begin(), names.end(), text) == names.end())
+        Line({{key, text}}, NetAppText(problem, {Joined(names)}));
 }
 
-bool CLirraValueCheck::Control(const char* key, int64_t value, const DEXML::CZoltDexmlElement* scope,
-                               const char* parameter, const char* control, bool powerOfTwo) {
-    DEXML::CZoltDexmlElement* found = scope ? scope->FindParameterControl(parameter, control) : nullptr;
+std::optional<ZoltSettingLimits> CLirraValueCheck::ControlLimits(const DEXML::CZoltDexmlElement* scope,
+                                                                 const char* parameter, const char* control,
+                                                                 Rule rule) {
+    DEXML::CZoltDexmlElement* found =
+        scope && parameter && control ? scope->FindParameterControl(parameter, control) : nullptr;
     if (!found)
-        return false;
-    if (const DEXML::CZoltDexmlSpinBox* spin = found->ToSpinBox()) {
-        if (powerOfTwo)
-            PowerOfTwo(key, value, spin->GetLower(), spin->GetUpper());
-        else
-            Range(key, value, spin->GetLower(), spin->GetUpper());
-        return true;
-    }
+        return std::nullopt;
     std::vector<int64_t> choices;
-    if (const DEXML::CZoltDexmlComboBox* combo = found->ToComboBox()) {
+    if (const DEXML::CZoltDexmlSpinBox* spin = found->ToSpinBox()) {
+        if (rule != Rule::kPowerOfTwo)
+            return ZoltSettingLimits::Range(spin->GetLower(), spin->GetUpper());
+        // The position is an exponent of a 32-bit number.
+        for (int64_t exponent = std::max(spin->GetLower(), 0); exponent <= spin->GetUpper() && exponent < 32;
+             ++exponent)
+            choices.push_back(int64_t(1) << exponent);
+    } else if (const DEXML::CZoltDexmlComboBox* combo = found->ToComboBox()) {
         for (const auto& item : combo->GetItems())
-            choices.push_back(ParseNumericText(item.data, true));
+            choices.push_back(ZoltParseDataNumber(item.data));
+        if (rule == Rule::kFlags) {
+            // Any of the flags, or none: every OR of the items' data (a short list of bits).
+            std::vector<int64_t> combinations = {0};
+            for (int64_t flag : choices) {
+                if (combinations.size() > 1024)
+                    break;
+                const size_t held = combinations.size();
+                for (size_t i = 0; i < held; ++i)
+                    combinations.push_back(combinations[i] | flag);
+            }
+            choices = std::move(combinations);
+        }
     } else if (found->ToRadioButton()) {
         // Every radio button of the parameter is a choice.
-        const DEXML::CZoltDexmlElement* owner = scope->FindChild(parameter);
-        for (const auto& child : owner->GetChildren())
+        for (const auto& child : scope->FindChild(parameter)->GetChildren())
             if (child.second->ToRadioButton())
-                choices.push_back(ParseNumericText(child.second->GetValue(), true));
-        std::sort(choices.begin(), choices.end());
+                choices.push_back(ZoltParseDataNumber(child.second->GetValue()));
     } else {
-        return false;
+        return std::nullopt;
     }
-    Choice(key, value, choices);
-    return true;
+    return ZoltSettingLimits::Choices(std::move(choices));
 }
-
-namespace NetAppKeyDetail {
-
-bool NarrowerCRange(const char* key, int64_t& lowest, int64_t& highest) {
-    static const struct {
-        const char* key;
-        int64_t lowest;
-        int64_t highest;
-    } ranges[] = {
-        // UH ports and UB numbers of the SNMP agent's tables.
-        {"CFG_LIRRA_SNMP_MNGR_PORT", 0, 65535},
-        {"CFG_LIRRA_SNMP_TRAP_PORT", 0, 65535},
-        {"CFG_LIRRA_SNMP_MNGR_IPVER", 0, 255},
-        {"CFG_LIRRA_SNMP_TRAP_IPVER", 0, 255},
-        {"CFG_LIRRA_SNMP_COM_STS", 0, 255},
-        {"CFG_LIRRA_SNMP_TRAP_VER", 0, 255},
-        // An INT, written with its sign.
-        {"CFG_LIRRA_HTTPD_CONTENT_EXT", INT32_MIN, INT32_MAX},
-    };
-    for (const auto& range : ranges) {
-        if (std::strcmp(range.key, key) == 0) {
-            lowest = range.lowest;
-            highest = range.highest;
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace NetAppKeyDetail

@@ -166,7 +166,7 @@ void CZoltDexmlNetApp::ClearOwn() {
 }
 
 unsigned CZoltDexmlVersion::GetVersionNumber() const {
-    return unsigned(ParseNumericText(m_name, false));
+    return unsigned(ZoltParseDataNumber(m_name));
 }
 
 bool CZoltDexmlVersion::ReadOwnChild(const PtreeNode& child) {

@@ -94,11 +94,15 @@ void CZoltNetDevicePPP::Load(const ptree& netIf) {
                    field = 0;
                    int64_t value = 0;
                    auto child = netIf.get_child_optional(key);
-                   const int64_t upper = writtenUnsigned ? int64_t(std::numeric_limits<uint32_t>::max())
-                                                         : int64_t(std::numeric_limits<int32_t>::max());
-                   if (child &&
-                       ParseStrictInteger(child->data(), std::numeric_limits<int32_t>::min(), upper, value))
+                   // A number written unsigned is held in the field's bits.
+                   const ZoltSettingLimits limits =
+                       writtenUnsigned ? ZoltSettingLimits::Of<uint32_t>() : ZoltSettingLimits::Of<int32_t>();
+                   if (!child)
+                       return;
+                   if (ZoltParseInteger(child->data(), limits.lowest, limits.highest, value))
                        field = int32_t(uint32_t(value));
+                   else
+                       ZoltReportUnreadable(key, child->data(), limits);
                });
 }
 
@@ -170,6 +174,7 @@ void CZoltNetIf::RecreateDevice() {
 
 void CZoltNetIf::Load(const ptree& node) {
     m_id = ReadPtreeText(node, "<xmlattr>.CFG_LIRRA_IFID", "ID_NETIF_DEV");
+    const CZoltReadObject object("NetIf " + m_id);
     m_externaluse = ReadPtreeBool(node, "<xmlattr>.externaluse", false);
     m_devname = ReadPtreeText(node, "CFG_LIRRA_IFDEV", "Ethernet");
     m_mtu = ReadPtreeNumber<uint32_t>(node, "CFG_LIRRA_IFMTU", 1500);

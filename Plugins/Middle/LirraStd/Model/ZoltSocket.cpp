@@ -32,9 +32,10 @@ uint32_t EtherTypeKeyNumber(const std::string& name) {
     return n > CZoltSocket::kMaxEtherTypes ? 0 : uint32_t(n);
 }
 
-int32_t ReadInt(const ptree& node, int32_t defaultValue) {
+// The default when the text is no 32-bit number (reported to the read log in force).
+int32_t ReadInt(const std::string& key, const ptree& node, int32_t defaultValue) {
     int32_t value = defaultValue;
-    return ParseStrictNumber(node.data(), value) ? value : defaultValue;
+    return ZoltReadSetting(key, node.data(), value) ? value : defaultValue;
 }
 
 } // namespace
@@ -62,6 +63,7 @@ void CZoltSocket::set_ethertypes(const std::vector<int32_t>& types) {
 
 void CZoltSocket::Load(const ptree& node) {
     m_socid = ReadPtreeText(node, "<xmlattr>.CFG_LIRRA_SOCID", "ID_SOC");
+    const CZoltReadObject object("Socket " + m_socid);
     m_externaluse = ReadPtreeBool(node, "<xmlattr>.externaluse", false);
     struct IntKey {
         const char* key;
@@ -85,16 +87,16 @@ void CZoltSocket::Load(const ptree& node) {
         const IntKey* intKey = std::find_if(std::begin(intKeys), std::end(intKeys),
                                             [&](const IntKey& k) { return name == k.key; });
         if (intKey != std::end(intKeys)) {
-            *intKey->field = ReadInt(child.second, intKey->defaultValue);
+            *intKey->field = ReadInt(name, child.second, intKey->defaultValue);
         } else if (name == "CFG_LIRRA_ETYPE_NUM") {
             uint32_t count = 1;
-            if (!ParseStrictNumber(child.second.data(), count))
+            if (!ZoltReadSetting(name, child.second.data(), count))
                 count = 1;
             types.resize(std::min(count, kMaxEtherTypes), 0);
         } else if (const uint32_t n = EtherTypeKeyNumber(name)) {
             // Only the numbers 1..count that the count before announced.
             if (n <= types.size())
-                types[n - 1] = ReadInt(child.second, -1);
+                types[n - 1] = ReadInt(name, child.second, -1);
         }
     }
     if (!types.empty())

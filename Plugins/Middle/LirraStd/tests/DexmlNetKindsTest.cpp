@@ -157,9 +157,10 @@ TEST(NetKinds, InstalledWhenEveryListedFileExists) {
     }
 }
 
+// A version's name is a description data number: decimal or hexadecimal, whole.
 TEST(NetKinds, VersionNumbers) {
     const std::pair<const char*, unsigned> cases[] = {
-        {"0x12C", 300}, {"300", 300}, {"3.0.0", 3}, {"v3", 0}, {"", 0}, {"0x", 0}, {"0X12C", 0},
+        {"0x12C", 300}, {"300", 300}, {"3.0.0", 0}, {"v3", 0}, {"", 0}, {"0x", 0}, {"0X12C", 300},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadKind<CZoltDexmlVersion>(std::string("<Category name=\"") + c.first + "\"/>")

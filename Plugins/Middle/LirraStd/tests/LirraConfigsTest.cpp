@@ -394,10 +394,14 @@ TEST(LirraForwardingModel, ReportsInterfacesThatAreGone) {
     const std::string route =
         babel::utf8_to_sjis_cp932("ネットワークインタフェース削除によって転送機能で登録して"
                                   "いるルーティングテーブルのインタフェースのデータが存在しません。（");
+    // Each line names the object and key that hold the interface.
     ASSERT_EQ(errors.size(), 3u);
-    EXPECT_EQ(errors[0], global) << "no global device chosen";
-    EXPECT_EQ(errors[1], route + "ID_WAN" + babel::utf8_to_sjis_cp932("）"));
-    EXPECT_EQ(errors[2], route + "ID_X" + babel::utf8_to_sjis_cp932("）"));
+    EXPECT_EQ(errors[0], "[Middle-Lirra] Forwarding: CFG_LIRRA_FORWARDING_GLOBAL_DEVICE = \"\": " + global)
+        << "no global device chosen";
+    EXPECT_EQ(errors[1], "[Middle-Lirra] Forwarding Route 1: CFG_LIRRA_FORWARDING_RTE_DEVICE = \"ID_WAN\": " +
+                             route + "ID_WAN" + babel::utf8_to_sjis_cp932("）"));
+    EXPECT_EQ(errors[2], "[Middle-Lirra] Forwarding Route 3: CFG_LIRRA_FORWARDING_RTE_DEVICE = \"ID_X\": " +
+                             route + "ID_X" + babel::utf8_to_sjis_cp932("）"));
 }
 
 TEST(LirraSslModel, VersionRangeCheck) {
@@ -408,9 +412,13 @@ TEST(LirraSslModel, VersionRangeCheck) {
         ssl.versionMin = c.second;
         std::vector<std::string> errors;
         ssl.Validate(300, errors);
+        // The message as it is, with the keys and values it speaks of in front.
         if (c.first < c.second)
-            EXPECT_EQ(errors, std::vector<std::string>{babel::utf8_to_sjis_cp932(
-                                  "使用するSSLバージョンと切断対象とするSSLバージョンの範囲が不正です。")});
+            EXPECT_EQ(errors,
+                      std::vector<std::string>{babel::utf8_to_sjis_cp932(
+                          "[Middle-Lirra] SSL: CFG_LIRRA_SSL_VERSION = \"" + std::to_string(c.first) +
+                          "\", CFG_LIRRA_SSL_VERSION_MIN = \"" + std::to_string(c.second) +
+                          "\": 使用するSSLバージョンと切断対象とするSSLバージョンの範囲が不正です。")});
         else
             EXPECT_TRUE(errors.empty()) << c.first << " " << c.second;
     }

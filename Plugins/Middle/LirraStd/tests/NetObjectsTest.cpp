@@ -297,10 +297,12 @@ TEST(NetNumbers, UIntToString) {
     EXPECT_EQ(UIntToString(4294967295u, 10), "4294967295");
 }
 
+// The description's data numbers, by the one reader of the framework: the
+// whole text, decimal or hexadecimal; 0 for anything else.
 TEST(NetNumbers, NumericDataOfComboItems) {
     const std::pair<const char*, int> cases[] = {
-        {"0x1F", 31}, {"0x", 0},   {"0X1F", 0}, {"12ab", 12},  {"", 0},     {"abc", 0},
-        {"-3", -3},   {"0x1G", 0}, {"7", 7},    {"0xff", 255}, {" 42", 42},
+        {"0x1F", 31}, {"0x", 0},   {"0X1F", 31}, {"12ab", 0},   {"", 0},     {"abc", 0},
+        {"-3", -3},   {"0x1G", 0}, {"7", 7},     {"0xff", 255}, {" 42", 42}, {"4294967297", 0},
     };
     for (const auto& c : cases) {
         DEXML::CZoltDexmlComboBox::Item item;

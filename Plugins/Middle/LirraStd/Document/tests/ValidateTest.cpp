@@ -31,12 +31,12 @@ CZoltNetIf PppLink(const Link& link) {
     return netIf;
 }
 
-// The lines of the checks of PPP links and raw sockets, without those of the
-// values the generators write (ValueChecksTest.cpp has those).
-std::vector<std::string> WithoutValueLines(const std::vector<std::string>& lines) {
+// The lines that hold the text (UTF-8): those of one check, without the
+// lines of the values the generators write.
+std::vector<std::string> LinesWith(const std::vector<std::string>& lines, const std::string& text) {
     std::vector<std::string> kept;
     for (const std::string& line : lines)
-        if (line.rfind("[Middle-Lirra] ", 0) != 0)
+        if (line.find(Cp932(text)) != std::string::npos)
             kept.push_back(line);
     return kept;
 }
@@ -95,15 +95,21 @@ TEST(Validate, PppLinksTheirAccountsAndUarts) {
         PppLink({"PPP3", 2, "", "", "ATD3", "DID_UART3"}),
         PppLink({"PPP4", 2, "", "", "ATD4", "DID_UART1"}),
     };
-    EXPECT_EQ(WithoutValueLines(project.Validate()),
-              (std::vector<std::string>{
-                  Cp932("PPP0 : ユーザー名が空白です。"),
-                  Cp932("PPP0 : パスワードが空白です。"),
-                  Cp932("PPP0 : ダイアルが空白です。"),
-                  Cp932("PPP1 に割り当てたUARTデバイスIDが無効です。( UARTデバイスID: DID_UART2 )"),
-                  Cp932("UARTデバイスIDを複数のPPPデバイスに割り当てることはできません。( "
-                        "UARTデバイスID: DID_UART1 )"),
-              }));
+    // Each line names the interface and the key; the message stays as it is.
+    EXPECT_EQ(
+        project.Validate(),
+        (std::vector<std::string>{
+            Cp932(
+                "[Middle-Lirra] NetIf ID_PPP0: CFG_LIRRA_PPP_USERNAME = \"\": PPP0 : ユーザー名が空白です。"),
+            Cp932(
+                "[Middle-Lirra] NetIf ID_PPP0: CFG_LIRRA_PPP_PASSWORD = \"\": PPP0 : パスワードが空白です。"),
+            Cp932("[Middle-Lirra] NetIf ID_PPP0: CFG_LIRRA_PPP_DIAL = \"\": PPP0 : ダイアルが空白です。"),
+            Cp932("[Middle-Lirra] NetIf ID_PPP1: CFG_LIRRA_PPP_MODEM_DEVID = \"DID_UART2\": PPP1 "
+                  "に割り当てたUARTデバイスIDが無効です。( UARTデバイスID: DID_UART2 )"),
+            Cp932("[Middle-Lirra] NetIf ID_PPP0, ID_PPP2, ID_PPP4: CFG_LIRRA_PPP_MODEM_DEVID = "
+                  "\"DID_UART1\": UARTデバイスIDを複数のPPPデバイスに割り当てることはできません。( "
+                  "UARTデバイスID: DID_UART1 )"),
+        }));
     EXPECT_FALSE(project.result);
 }
 
@@ -117,9 +123,8 @@ TEST(Validate, WithoutThePppExtensionPppNamesAreNotChecked) {
     ASSERT_EQ(lirra.host.lines.size(), 1u);
     EXPECT_EQ(
         lirra.host.lines[0].second,
-        Cp932(
-            "[Middle-Lirra] NetIf ID_PPP0: CFG_LIRRA_IFDEV の値 \"PPP0\" はこのスタックのデバイス (Loopback) "
-            "ではありません。"));
+        Cp932("[Middle-Lirra] NetIf ID_PPP0: CFG_LIRRA_IFDEV = \"PPP0\": このスタックのデバイス (Loopback) "
+              "ではありません。"));
 }
 
 TEST(Validate, RawSocketsNeedAnInterfaceAndOneADevice) {
@@ -143,18 +148,22 @@ TEST(Validate, RawSocketsNeedAnInterfaceAndOneADevice) {
     for (const auto& line : lirra.host.lines)
         lines.push_back(line.second);
     // The TCP socket's port is a value line of its own; a raw socket's "not set" is the raw check's.
-    EXPECT_NE(
-        std::find(
-            lines.begin(), lines.end(),
-            Cp932("[Middle-Lirra] Socket ID_TCP: CFG_LIRRA_SOCPORT の値 -5 が範囲 0～65535 の外です。")),
-        lines.end());
-    EXPECT_EQ(WithoutValueLines(lines),
-              (std::vector<std::string>{
-                  Cp932("RAWソケットはインタフェース・Ethernetタイプの指定が必須です。( ソケットID: R1 )"),
-                  Cp932("RAWソケットはインタフェース・Ethernetタイプの指定が必須です。( ソケットID: R2 )"),
-                  Cp932("RAWソケットは1デバイス1ソケットで作成してください。( A )"),
-                  Cp932("RAWソケットは1デバイス1ソケットで作成してください。( Ethernet1 )"),
-              }));
+    EXPECT_EQ(LinesWith(lines, "CFG_LIRRA_SOCPORT = \"-5\""),
+              std::vector<std::string>{Cp932(
+                  "[Middle-Lirra] Socket ID_TCP: CFG_LIRRA_SOCPORT = \"-5\": 範囲 0～65535 の外です。")});
+    // A line names the socket or the sockets, and what the check looked at.
+    EXPECT_EQ(
+        LinesWith(lines, "RAWソケット"),
+        (std::vector<std::string>{
+            Cp932("[Middle-Lirra] Socket R1: CFG_LIRRA_SOC_BINDIF = \"\", CFG_LIRRA_SOCPORT = \"2048\": "
+                  "RAWソケットはインタフェース・Ethernetタイプの指定が必須です。( ソケットID: R1 )"),
+            Cp932("[Middle-Lirra] Socket R2: CFG_LIRRA_SOC_BINDIF = \"Ethernet0\", CFG_LIRRA_SOCPORT = "
+                  "\"-1\": RAWソケットはインタフェース・Ethernetタイプの指定が必須です。( ソケットID: R2 )"),
+            Cp932("[Middle-Lirra] Socket R7, R8: CFG_LIRRA_SOC_BINDIF = \"A\": "
+                  "RAWソケットは1デバイス1ソケットで作成してください。( A )"),
+            Cp932("[Middle-Lirra] Socket R3, R4, R6: CFG_LIRRA_SOC_BINDIF = \"Ethernet1\": "
+                  "RAWソケットは1デバイス1ソケットで作成してください。( Ethernet1 )"),
+        }));
 }
 
 TEST(Validate, PppLinesComeBeforeSocketLines) {
@@ -163,9 +172,11 @@ TEST(Validate, PppLinesComeBeforeSocketLines) {
     project.Configs().sockets = {Raw("R1", "", 1)};
     const std::vector<std::string> lines = project.Validate();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], Cp932("PPP0 : ダイアルが空白です。"));
+    EXPECT_EQ(lines[0],
+              Cp932("[Middle-Lirra] NetIf ID_PPP0: CFG_LIRRA_PPP_DIAL = \"\": PPP0 : ダイアルが空白です。"));
     EXPECT_EQ(lines[1],
-              Cp932("RAWソケットはインタフェース・Ethernetタイプの指定が必須です。( ソケットID: R1 )"));
+              Cp932("[Middle-Lirra] Socket R1: CFG_LIRRA_SOC_BINDIF = \"\", CFG_LIRRA_SOCPORT = \"1\": "
+                    "RAWソケットはインタフェース・Ethernetタイプの指定が必須です。( ソケットID: R1 )"));
 }
 
 TEST(Validate, ACleanProjectLogsNothing) {
