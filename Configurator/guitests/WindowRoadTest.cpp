@@ -417,6 +417,8 @@ TEST_F(WindowRoad, ACommandLineThatCannotBeUsedMakesNoWindow) {
 TEST_F(WindowRoad, WithoutCompilerDefinitionsNoWindowIsMade) {
     fs::remove_all(folder.Path("Compiler"));
     folder.WriteStandardProfile();
+    std::string error;
+    ASSERT_TRUE(WriteInstallationManifest(folder.root, error)) << error;
     app = std::make_unique<CConfiguratorApp>(folder.root);
     args = {"Configurator"};
     argv = {args[0].data(), nullptr};
