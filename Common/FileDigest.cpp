@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -22,16 +23,17 @@ inline std::uint64_t RotateLeft(std::uint64_t value, int bits) {
     return (value << bits) | (value >> (64 - bits));
 }
 
+// Little-endian words, one load each.
 inline std::uint64_t Read64(const unsigned char* p) {
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i)
-        value = (value << 8) | p[i];
-    return value;
+    std::uint64_t value;
+    std::memcpy(&value, p, sizeof value);
+    return __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? value : __builtin_bswap64(value);
 }
 
 inline std::uint32_t Read32(const unsigned char* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
+    std::uint32_t value;
+    std::memcpy(&value, p, sizeof value);
+    return __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? value : __builtin_bswap32(value);
 }
 
 inline std::uint64_t Round(std::uint64_t lane, std::uint64_t input) {
@@ -149,13 +151,14 @@ std::vector<Range> LoadedRanges(int fd, std::uint64_t size) {
     return ranges;
 }
 
-bool DigestRange(int fd, const Range& range, CDigest64& digest, std::vector<unsigned char>& buffer,
-                 int& error) {
+constexpr std::size_t kBufferSize = std::size_t(1) << 18;
+
+bool DigestRange(int fd, const Range& range, CDigest64& digest, unsigned char* buffer, int& error) {
     std::uint64_t offset = range.first;
     std::uint64_t left = range.second;
     while (left > 0) {
-        const std::size_t want = left < buffer.size() ? std::size_t(left) : buffer.size();
-        const ssize_t got = ::pread(fd, buffer.data(), want, off_t(offset));
+        const std::size_t want = left < kBufferSize ? std::size_t(left) : kBufferSize;
+        const ssize_t got = ::pread(fd, buffer, want, off_t(offset));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0) {
@@ -163,7 +166,7 @@ bool DigestRange(int fd, const Range& range, CDigest64& digest, std::vector<unsi
             error = got < 0 ? errno : EIO;
             return false;
         }
-        digest.Update(buffer.data(), std::size_t(got));
+        digest.Update(buffer, std::size_t(got));
         offset += std::uint64_t(got);
         left -= std::uint64_t(got);
     }
@@ -194,9 +197,10 @@ bool DigestInstalledFile(const std::string& nativePath, std::uint64_t& digest, s
         if (ranges.empty())
             ranges.emplace_back(0, size);
         CDigest64 state;
-        std::vector<unsigned char> buffer(std::size_t(1) << 18);
+        // One buffer per thread for every file, never cleared: each read fills what it uses.
+        thread_local std::unique_ptr<unsigned char[]> buffer(new unsigned char[kBufferSize]);
         for (const Range& range : ranges)
-            if (!(done = DigestRange(fd, range, state, buffer, error)))
+            if (!(done = DigestRange(fd, range, state, buffer.get(), error)))
                 break;
         digest = state.Final();
     }

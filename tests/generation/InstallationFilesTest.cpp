@@ -66,6 +66,14 @@ bool KernelOrCpu(const std::string& file) {
     return file.rfind("Standard/Kernel/", 0) == 0 || file.rfind("Standard/CPU/", 0) == 0;
 }
 
+// The first half of a file's bytes.
+std::string FirstHalf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(std::size_t(fs::file_size(path) / 2), '\0');
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    return bytes;
+}
+
 struct Outcome {
     int status = -1;
     std::string stdoutText;
@@ -141,17 +149,18 @@ TEST_F(InstallationFiles, EachFileDeletedOrCutShortIsNamedBeforeAnyProjectIsOpen
             for (std::size_t i = std::size_t(n); i < cases.size(); i += kWorkers) {
                 const Case& c = cases[i];
                 const std::string path = folder + "/" + c.file;
-                const std::string original = ReadFile(path);
+                const std::string build = std::string(KUVO_BIN_DIR) + "/" + c.file;
                 // Replaced, never written in place: the binaries are the build's, linked.
                 fs::remove(path);
                 if (!c.deleted)
-                    WriteFile(path, original.substr(0, original.size() / 2));
+                    WriteFile(path, FirstHalf(build));
                 outcomes[i] = RunIn(folder, c.project, work + "/out" + std::to_string(n));
+                // Mended with the build's own file, of the bytes the manifest lists.
                 fs::remove(path);
                 std::error_code linked;
-                fs::create_hard_link(std::string(KUVO_BIN_DIR) + "/" + c.file, path, linked);
-                if (linked || ReadFile(path) != original)
-                    WriteFile(path, original);
+                fs::create_hard_link(build, path, linked);
+                if (linked)
+                    fs::copy_file(build, path);
             }
         });
     for (std::thread& worker : workers)
