@@ -237,6 +237,26 @@ TEST_F(Program, ADamagedInstallationIsRefusedAtStart) {
     }
 }
 
+// In window mode a damaged window program is not loaded to say so: the line
+// goes to the console and no window is made.
+TEST_F(Program, ADamagedWindowProgramIsNamedOnTheConsole) {
+    for (const char* file : {"ConfiguratorWindow.so", "libKuvoPlatformGui.so"})
+        fs::copy_file(std::string(KUVO_BIN_DIR) + "/" + file, folder.Path(file));
+    RefreshManifest(folder.root);
+    const std::string window = folder.Path("ConfiguratorWindow.so");
+    const std::string bytes = ReadFile(window);
+    fs::remove(window);
+    WriteFile(window, bytes.substr(0, bytes.size() / 2));
+    refreshManifest = false;
+    EXPECT_EQ(RunProgramIn(folder.root, project, "ja_JP.UTF-8", "env QT_QPA_PLATFORM=offscreen"), 3)
+        << Stderr();
+    ASSERT_EQ(stderrLines.size(), 1u) << Stderr();
+    EXPECT_EQ(
+        stderrLines[0].rfind("Error: インストールしたファイル " + window + " が、インストールの一覧 ", 0), 0u)
+        << stderrLines[0];
+    EXPECT_TRUE(stdoutLines.empty());
+}
+
 TEST_F(Program, FailedValidationPrintsTheAbortLine) {
     WriteFile(project, ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections("false")));
     EXPECT_EQ(RunHeadless(), 1);
