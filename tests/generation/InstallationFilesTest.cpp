@@ -13,7 +13,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <functional>
+#include <map>
 #include <regex>
 #include <thread>
 
@@ -194,72 +194,82 @@ TEST_F(InstallationFiles, EachFileDeletedOrCutShortIsNamedBeforeAnyProjectIsOpen
 // No line claims success for the file it owes; where the lists that name
 // that file can be read, the file of an earlier run is gone too.
 TEST_F(InstallationFiles, WithTheManifestTakenInTheGenerationNamesWhatIsMissing) {
-    const std::string kernel = bin + "/Standard/Kernel/KuvoStdKnlCortexA";
-    const std::string cpu = bin + "/Standard/CPU/RZA2";
-    const std::string lirra = bin + "/Standard/Middle/LirraStd";
-    const auto cut = [](const std::string& file) {
-        const std::string text = ReadFile(file);
-        fs::remove(file);
-        WriteFile(file, text.substr(0, text.size() / 2));
-    };
+    const std::string kernel = "Standard/Kernel/KuvoStdKnlCortexA/";
+    const std::string cpu = "Standard/CPU/RZA2/";
+    const std::string lirra = "Standard/Middle/LirraStd/";
+    enum Damage { kDelete, kCut, kEmpty, kNothingWritten };
     const struct {
         const char* name;
         std::string project;
-        std::function<void()> damage;
-        std::string line; // the console holds it
+        std::string file; // of the installation
+        Damage damage;
+        std::string line; // the console holds it ($BIN: the program folder)
         std::string owed; // the output file it owes
         bool gone;        // the earlier run's is removed
     } cases[] = {
-        {"a kernel script of 0 bytes", kKernelSample,
-         [&] { WriteFile(kernel + "/Scripts/kernel_cfg.c.lua", ""); },
-         "\t" + kernel + "/Scripts/kernel_cfg.c.lua: the script ended without writing kernel_cfg.c\n",
+        {"a kernel script of 0 bytes", kKernelSample, kernel + "Scripts/kernel_cfg.c.lua", kEmpty,
+         "\t$BIN/" + kernel + "Scripts/kernel_cfg.c.lua: the script ended without writing kernel_cfg.c\n",
          "kernel_cfg.c", true},
-        {"a CPU script that writes nothing", kKernelSample,
-         [&] { WriteFile(cpu + "/Scripts/rza2m_pins.c.lua", "local unused = 1\n"); },
-         "\t" + cpu + "/Scripts/rza2m_pins.c.lua: the script ended without writing rza2m_pins.c\n",
+        {"a CPU script that writes nothing", kKernelSample, cpu + "Scripts/rza2m_pins.c.lua", kNothingWritten,
+         "\t$BIN/" + cpu + "Scripts/rza2m_pins.c.lua: the script ended without writing rza2m_pins.c\n",
          "rza2m_pins.c", true},
-        {"a stack script of 0 bytes", kNetSample, [&] { WriteFile(lirra + "/Scripts/lirra_cfg.c.lua", ""); },
-         "\t" + lirra + "/Scripts/lirra_cfg.c.lua: the script ended without writing lirra_cfg.c\n",
+        {"a stack script of 0 bytes", kNetSample, lirra + "Scripts/lirra_cfg.c.lua", kEmpty,
+         "\t$BIN/" + lirra + "Scripts/lirra_cfg.c.lua: the script ended without writing lirra_cfg.c\n",
          "lirra_cfg.c", true},
-        {"a copied template deleted", kNetSample, [&] { fs::remove(lirra + "/Templates/lirra_cfg_types.h"); },
-         "\tCannot open file \"" + lirra + "/Templates/lirra_cfg_types.h\" for reading: ",
+        {"a copied template deleted", kNetSample, lirra + "Templates/lirra_cfg_types.h", kDelete,
+         "\tCannot open file \"$BIN/" + lirra + "Templates/lirra_cfg_types.h\" for reading: ",
          "lirra_cfg_types.h", true},
-        {"the stack's own source deleted", kNetSample, [&] { fs::remove(lirra + "/Source/lirra_core.c"); },
-         lirra + "/Source/lirra_core.c\" を使えません。", "lirra_cfg.c", true},
-        {"the SSL library's source deleted", kNetSample,
-         [&] { fs::remove(lirra + "/Source/ssl/lirra_ssl.c"); },
-         lirra + "/Source/ssl/lirra_ssl.c\" を使えません。", "lirra_ssl_cfg.c", true},
-        {"the PPP driver's source deleted", kNetSample,
-         [&] { fs::remove(lirra + "/Source/ppp/lirra_ppp.c"); },
-         lirra + "/Source/ppp/lirra_ppp.c\" を使えません。", "lirra_cfg.c", true},
+        {"the stack's own source deleted", kNetSample, lirra + "Source/lirra_core.c", kDelete,
+         "$BIN/" + lirra + "Source/lirra_core.c\" を使えません。", "lirra_cfg.c", true},
+        {"the SSL library's source deleted", kNetSample, lirra + "Source/ssl/lirra_ssl.c", kDelete,
+         "$BIN/" + lirra + "Source/ssl/lirra_ssl.c\" を使えません。", "lirra_ssl_cfg.c", true},
+        {"the PPP driver's source deleted", kNetSample, lirra + "Source/ppp/lirra_ppp.c", kDelete,
+         "$BIN/" + lirra + "Source/ppp/lirra_ppp.c\" を使えません。", "lirra_cfg.c", true},
         // Their own lists are what cannot be read: the rest of the stack's files go.
-        {"the SSL description deleted", kNetSample, [&] { fs::remove(lirra + "/ssl/LirraSsl.dexml"); },
-         lirra + "/ssl/LirraSsl.dexml\" を使えません。", "lirra_cfg.c", true},
-        {"the PPP description deleted", kNetSample, [&] { fs::remove(lirra + "/ppp/LirraPpp.dexml"); },
-         lirra + "/ppp/LirraPpp.dexml\" を使えません。", "lirra_cfg.c", true},
-        {"the SSL description cut short", kNetSample, [&] { cut(lirra + "/ssl/LirraSsl.dexml"); },
-         lirra + "/ssl/LirraSsl.dexml\" を使えません。", "lirra_cfg.c", true},
+        {"the SSL description deleted", kNetSample, lirra + "ssl/LirraSsl.dexml", kDelete,
+         "$BIN/" + lirra + "ssl/LirraSsl.dexml\" を使えません。", "lirra_cfg.c", true},
+        {"the PPP description deleted", kNetSample, lirra + "ppp/LirraPpp.dexml", kDelete,
+         "$BIN/" + lirra + "ppp/LirraPpp.dexml\" を使えません。", "lirra_cfg.c", true},
+        {"the SSL description cut short", kNetSample, lirra + "ssl/LirraSsl.dexml", kCut,
+         "$BIN/" + lirra + "ssl/LirraSsl.dexml\" を使えません。", "lirra_cfg.c", true},
         // Before any project is opened: nothing of the output folder is touched.
-        {"the compiler definitions cut short", kKernelSample,
-         [&] { cut(bin + "/Compiler/gcc-arm.compiler"); },
-         "コンパイラ定義ファイル " + bin + "/Compiler/gcc-arm.compiler を使えません: ", "kernel_cfg.c",
-         false},
-        {"the kernel description cut short", kKernelSample, [&] { cut(kernel + "/KuvoStdKnlCortexA.dexml"); },
-         "プラグイン Kernel の記述ファイル " + kernel + "/KuvoStdKnlCortexA.dexml を使えません: ",
+        {"the compiler definitions cut short", kKernelSample, "Compiler/gcc-arm.compiler", kCut,
+         "コンパイラ定義ファイル $BIN/Compiler/gcc-arm.compiler を使えません: ", "kernel_cfg.c", false},
+        {"the kernel description cut short", kKernelSample, kernel + "KuvoStdKnlCortexA.dexml", kCut,
+         "プラグイン Kernel の記述ファイル $BIN/" + kernel + "KuvoStdKnlCortexA.dexml を使えません: ",
          "kernel_cfg.c", false},
     };
+    // What a whole run of each sample leaves in the output folder, made once.
+    std::map<std::string, std::string> whole;
     for (const auto& c : cases) {
-        SetUp();
-        // What an earlier, whole run left in the output folder.
-        ASSERT_EQ(Run(c.project, out), 0) << c.name << "\n" << console << errors;
+        if (!whole.count(c.project)) {
+            const std::string folder = work + "/whole" + std::to_string(whole.size());
+            ASSERT_EQ(Run(c.project, folder), 0) << c.name << "\n" << console << errors;
+            whole[c.project] = folder;
+        }
+        fs::remove_all(out);
+        fs::copy(whole[c.project], out, fs::copy_options::recursive);
         ASSERT_TRUE(fs::exists(out + "/" + c.owed)) << c.name;
-        c.damage();
+
+        const std::string path = bin + "/" + c.file;
+        const std::string build = std::string(KUVO_BIN_DIR) + "/" + c.file;
+        fs::remove(path);
+        if (c.damage == kCut)
+            WriteFile(path, FirstHalf(build));
+        else if (c.damage == kEmpty)
+            WriteFile(path, "");
+        else if (c.damage == kNothingWritten)
+            WriteFile(path, "local unused = 1\n");
         EXPECT_EQ(Run(c.project, out), 3) << c.name << "\n" << console << errors;
+        // Mended for the next case.
+        fs::remove(path);
+        fs::copy_file(build, path);
+
         // The console's lines with the work folder written as $WORK.
         std::string all = console + errors;
         ReplaceAll(all, work, "$WORK");
         std::string line = c.line;
-        ReplaceAll(line, work, "$WORK");
+        ReplaceAll(line, "$BIN", "$WORK/bin");
         EXPECT_NE(all.find(line), std::string::npos) << c.name << "\n" << all;
         // The installation's file, not a line of the framework's scripts.
         EXPECT_FALSE(std::regex_search(all, std::regex("ZoltGen\\.lua:[0-9]"))) << c.name << "\n" << all;
