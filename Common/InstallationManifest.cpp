@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -141,7 +142,8 @@ bool WriteInstallationManifest(const std::string& folder, std::string& errorText
     return true;
 }
 
-bool CheckInstallation(const std::string& folder, InstallationProblem& problem) {
+bool CheckInstallation(const std::string& folder, InstallationProblem& problem,
+                       const InstallationDigestFilter& digests) {
     problem = InstallationProblem();
     const std::string manifest = folder + "/" + kInstallationManifestName;
     std::ifstream in(manifest, std::ios::binary);
@@ -152,26 +154,43 @@ bool CheckInstallation(const std::string& folder, InstallationProblem& problem) 
         return false;
     }
     std::string line;
-    unsigned number = 0;
-    const auto bad = [&] {
-        problem.kind = InstallationProblem::kBadManifest;
-        problem.file = manifest;
-        problem.line = number;
+    unsigned number = 1;
+    if (!std::getline(in, line) || line != kHeader) {
+        problem = {InstallationProblem::kBadManifest, manifest, std::string(), number};
         return false;
-    };
-    ++number;
-    if (!std::getline(in, line) || line != kHeader)
-        return bad();
+    }
+    std::vector<Entry> entries;
+    std::set<std::string> listed;
     while (std::getline(in, line)) {
         ++number;
         Entry entry;
-        if (!ParseEntry(line, entry))
-            return bad();
+        if (!ParseEntry(line, entry)) {
+            problem = {InstallationProblem::kBadManifest, manifest, std::string(), number};
+            return false;
+        }
+        listed.insert(entry.path);
+        entries.push_back(std::move(entry));
+    }
+    if (in.bad()) {
+        problem = {InstallationProblem::kNoManifest, manifest, ErrorText(EIO), 0};
+        return false;
+    }
+    for (const Entry& entry : entries) {
         const std::string path = folder + "/" + entry.path;
-        std::uint64_t digest = 0;
+        std::uint64_t digest = entry.digest;
         std::uint64_t size = 0;
         int error = 0;
-        if (!DigestInstalledFile(path, digest, size, error)) {
+        bool read = true;
+        if (!digests || digests(entry.path, listed)) {
+            read = DigestInstalledFile(path, digest, size, error);
+        } else {
+            struct stat info {};
+            read = ::stat(path.c_str(), &info) == 0;
+            error = !read ? errno : S_ISREG(info.st_mode) ? 0 : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+            read = read && error == 0;
+            size = std::uint64_t(info.st_size);
+        }
+        if (!read) {
             problem.kind = error == ENOENT || error == ENOTDIR || error == EISDIR || error == EINVAL
                                ? InstallationProblem::kMissing
                                : InstallationProblem::kUnreadable;
@@ -183,12 +202,6 @@ bool CheckInstallation(const std::string& folder, InstallationProblem& problem) 
             continue;
         problem.kind = size == 0 ? InstallationProblem::kEmpty : InstallationProblem::kChanged;
         problem.file = path;
-        return false;
-    }
-    if (in.bad()) {
-        problem.kind = InstallationProblem::kNoManifest;
-        problem.file = manifest;
-        problem.cause = ErrorText(EIO);
         return false;
     }
     return true;

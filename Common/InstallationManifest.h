@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 
 // The manifest of the program folder: every file the installation put there,
@@ -38,5 +40,11 @@ struct InstallationProblem {
     unsigned line = 0;
 };
 
+// Which listed files a run digests (relative path, and every listed path):
+// the others it only finds there with their size. None given: all.
+using InstallationDigestFilter =
+    std::function<bool(const std::string& relative, const std::set<std::string>& listed)>;
+
 // Checks folder against its manifest; false with the first problem.
-bool CheckInstallation(const std::string& folder, InstallationProblem& problem);
+bool CheckInstallation(const std::string& folder, InstallationProblem& problem,
+                       const InstallationDigestFilter& digests = nullptr);

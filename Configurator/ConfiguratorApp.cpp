@@ -26,6 +26,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <strings.h>
 #include <vector>
 
@@ -242,9 +243,38 @@ HINSTANCE CConfiguratorApp::LoadLanguageLibrary(LANGID language) const {
     return Platform::LoadResourceLibrary(path);
 }
 
-const InstallationProblem& CConfiguratorApp::InstallationCheck() {
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The window system's library, which only the window program links.
+constexpr const char* kWindowSystemLibrary = "libKuvoPlatformGui.so";
+
+// What a run digests: what it may load or read. Of the libraries only the
+// other mode loads it needs no more than that they are there, whole in
+// size: a headless run loads a plug-in's twin without windows, though the
+// library the plug-in file names must be there all the same.
+bool RunDigests(const std::string& relative, const std::set<std::string>& listed, bool headless) {
+    const std::string twin = std::string(ZOLTP_NO_WINDOWS_SUFFIX) + ".so";
+    if (!headless)
+        return !EndsWith(relative, twin);
+    if (relative == kConfiguratorWindowModule || relative == kWindowSystemLibrary)
+        return false;
+    if (EndsWith(relative, ".so") && !EndsWith(relative, twin))
+        return listed.count(relative.substr(0, relative.size() - 3) + twin) == 0;
+    return true;
+}
+
+} // namespace
+
+const InstallationProblem& CConfiguratorApp::InstallationCheck(bool headless) {
     if (!m_installationChecked) {
-        CheckInstallation(ToNativePath(m_programFolder), m_installationProblem);
+        CheckInstallation(ToNativePath(m_programFolder), m_installationProblem,
+                          [headless](const std::string& relative, const std::set<std::string>& listed) {
+                              return RunDigests(relative, listed, headless);
+                          });
         m_installationChecked = true;
     }
     return m_installationProblem;
@@ -274,8 +304,8 @@ std::string CConfiguratorApp::InstallationProblemText(const InstallationProblem&
     return std::string();
 }
 
-bool CConfiguratorApp::CheckInstallationFiles() {
-    const InstallationProblem& problem = InstallationCheck();
+bool CConfiguratorApp::CheckInstallationFiles(bool headless) {
+    const InstallationProblem& problem = InstallationCheck(headless);
     if (problem.kind == InstallationProblem::kNone)
         return true;
     // In the user's language, unless the language library is what is damaged:
@@ -418,11 +448,11 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
         // A damaged window module or window library is not loaded to say
         // so: the line goes to the console. Any other file, the window's
         // start-up names in a message box.
-        const std::string damaged = InstallationCheck().file;
+        const std::string damaged = InstallationCheck(false).file;
         const std::string native = ToNativePath(m_programFolder);
         if (damaged == native + "/" + kConfiguratorWindowModule ||
-            damaged == native + "/libKuvoPlatformGui.so") {
-            CheckInstallationFiles();
+            damaged == native + "/" + kWindowSystemLibrary) {
+            CheckInstallationFiles(false);
             return ExitInstance();
         }
         const ConfiguratorWindowPart* window = LoadWindowPart();
@@ -438,7 +468,7 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
     }
     // Before any project is opened: a project is never blamed for what a
     // damaged installation would make of it.
-    if (!CheckInstallationFiles())
+    if (!CheckInstallationFiles(true))
         return ExitInstance();
     if (!LoadCompilerDefinitions())
         return ExitInstance();

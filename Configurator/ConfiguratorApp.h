@@ -99,8 +99,9 @@ public:
     // The program folder against its manifest: one line (a message box in
     // window mode) naming the first file that is missing, empty or changed,
     // in the UI language where that file is not the language library, and
-    // false; the exit status is then kExitGenerationFailed. Checked once.
-    bool CheckInstallationFiles();
+    // false; the exit status is then kExitGenerationFailed. Checked once, the
+    // libraries only the other mode loads by their size alone.
+    bool CheckInstallationFiles(bool headless);
     bool LoadCompilerDefinitions();
     void LoadOptions();
     LANGID ChooseLanguage();
@@ -175,7 +176,7 @@ private:
     // cannot be made.
     bool CreateMainFrame();
     // The first file of the program folder that is not as its manifest lists.
-    const InstallationProblem& InstallationCheck();
+    const InstallationProblem& InstallationCheck(bool headless);
     // The line that names it.
     std::string InstallationProblemText(const InstallationProblem& problem) const;
 

@@ -107,7 +107,7 @@ BOOL CConfiguratorApp::InitWindowInstance() {
         return FALSE;
     }
     // Before any project is opened; the message box ends the program.
-    if (!CheckInstallationFiles())
+    if (!CheckInstallationFiles(false))
         return FALSE;
     if (!LoadCompilerDefinitions())
         return FALSE;

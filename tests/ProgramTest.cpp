@@ -219,14 +219,22 @@ TEST_F(Program, ADamagedInstallationIsRefusedAtStart) {
              WriteFile(library, bytes.substr(0, bytes.size() / 2));
          },
          "C", "インストールしたファイル " + folder.Path("Configurator.1033.so") + changed},
+        // Not loaded by a headless run, but there whole in size all the same.
+        {"the window program cut short",
+         [&] {
+             const std::string window = folder.Path("ConfiguratorWindow.so");
+             const std::string bytes = ReadFile(window);
+             fs::remove(window);
+             WriteFile(window, bytes.substr(0, bytes.size() / 2));
+         },
+         "ja_JP.UTF-8", "インストールしたファイル " + folder.Path("ConfiguratorWindow.so") + changed},
     };
     refreshManifest = false;
     for (const auto& c : cases) {
         SetUp();
-        fs::copy_file(std::string(KUVO_BIN_DIR) + "/Configurator.1033.so",
-                      folder.Path("Configurator.1033.so"));
-        std::string error;
-        ASSERT_TRUE(WriteInstallationManifest(folder.root, error)) << error;
+        for (const char* file : {"Configurator.1033.so", "ConfiguratorWindow.so"})
+            fs::copy_file(std::string(KUVO_BIN_DIR) + "/" + file, folder.Path(file));
+        RefreshManifest(folder.root);
         c.damage();
         EXPECT_EQ(Run("-f " + project + " -o " + out, c.locale), 3) << c.name << "\n" << Stderr();
         EXPECT_EQ(stderrLines, std::vector<std::string>{"Error: " + c.line}) << c.name;

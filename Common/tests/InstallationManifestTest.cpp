@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -229,6 +230,28 @@ TEST_F(Manifest, AManifestThatCannotBeReadIsNamedWithItsLine) {
         EXPECT_EQ(problem.line, c.line) << c.name;
         EXPECT_EQ(problem.file, (folder / kInstallationManifestName).string()) << c.name;
     }
+}
+
+// A file the run does not digest is still found there by its size: cut or
+// gone it is named; only a change of the same size goes unseen.
+TEST_F(Manifest, AFileTheRunDoesNotDigestIsCheckedByItsSize) {
+    std::set<std::string> seen;
+    const InstallationDigestFilter notTheProgram = [&](const std::string& relative,
+                                                       const std::set<std::string>& listed) {
+        seen = listed;
+        return relative != "Configurator";
+    };
+    InstallationProblem problem;
+    WriteBytes(folder / "Configurator", "PROGRAM");
+    EXPECT_TRUE(CheckInstallation(folder.string(), problem, notTheProgram));
+    EXPECT_EQ(seen.count("Standard/Kernel/Kernel.dexml"), 1u);
+    WriteBytes(folder / "Configurator", "prog");
+    EXPECT_FALSE(CheckInstallation(folder.string(), problem, notTheProgram));
+    EXPECT_EQ(problem.kind, InstallationProblem::kChanged);
+    fs::remove(folder / "Configurator");
+    EXPECT_FALSE(CheckInstallation(folder.string(), problem, notTheProgram));
+    EXPECT_EQ(problem.kind, InstallationProblem::kMissing);
+    EXPECT_EQ(problem.file, (folder / "Configurator").string());
 }
 
 // Writing it again takes a changed file in as the installation's.
