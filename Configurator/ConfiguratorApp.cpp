@@ -151,13 +151,15 @@ std::string CConfiguratorApp::FindCompilerDefinitionFile() const {
     return std::string();
 }
 
+bool CConfiguratorApp::ProgramPathHeld() const {
+    std::string held;
+    return !m_ownProgramFolder || FromNativePathExact(Platform::NativeProgramPath(), held);
+}
+
 bool CConfiguratorApp::CheckProgramPath() const {
-    if (!m_ownProgramFolder)
+    if (ProgramPathHeld())
         return true;
     const std::string native = Platform::NativeProgramPath();
-    std::string held;
-    if (FromNativePathExact(native, held))
-        return true;
     // Nothing of the program's can be read yet: the built-in language.
     const std::string text = FormatHostString(IDS_UNUSABLE_PROGRAM_PATH, {DescribeNativePath(native)});
     MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
@@ -447,8 +449,9 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
             return ReportNoDisplay();
         // A damaged window module or window library is not loaded to say
         // so: the line goes to the console. Any other file, the window's
-        // start-up names in a message box.
-        const std::string damaged = InstallationCheck(false).file;
+        // start-up names in a message box (as a program path code page 932
+        // cannot hold, which names no folder to check).
+        const std::string damaged = ProgramPathHeld() ? InstallationCheck(false).file : std::string();
         const std::string native = ToNativePath(m_programFolder);
         if (damaged == native + "/" + kConfiguratorWindowModule ||
             damaged == native + "/" + kWindowSystemLibrary) {

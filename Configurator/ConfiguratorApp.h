@@ -175,6 +175,8 @@ private:
     // The frame, panes and wizard of the window mode; false when the frame
     // cannot be made.
     bool CreateMainFrame();
+    // Whether code page 932 holds the running program's path, silently.
+    bool ProgramPathHeld() const;
     // The first file of the program folder that is not as its manifest lists.
     const InstallationProblem& InstallationCheck(bool headless);
     // The line that names it.
