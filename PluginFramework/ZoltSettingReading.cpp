@@ -2,6 +2,9 @@
 
 #include "PluginFramework/ZoltpApp.h"
 
+#include "Common/NativePath.h"
+#include "Encoding/Babel.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -36,8 +39,10 @@ bool English() {
     return app && app->GetLangId() != ZOLTP_LANG_JAPANESE;
 }
 
-const char* Said(const char* japanese, const char* english) {
-    return English() ? english : japanese;
+// A text in the plug-in's UI language, held as every text of the program is:
+// code page 932 (the source's Japanese is UTF-8).
+std::string Said(const char* japanese, const char* english) {
+    return English() ? english : babel::utf8_to_sjis_cp932(japanese);
 }
 
 std::string Joined(const std::vector<int64_t>& values) {
@@ -158,8 +163,7 @@ std::string ZoltSettingLimits::Describe() const {
     case kBoolean:
         return "true / false";
     case kText:
-        return maxLength ? std::string(Said("最大 ", "at most ")) + std::to_string(maxLength) +
-                               Said(" バイト", " bytes")
+        return maxLength ? Said("最大 ", "at most ") + std::to_string(maxLength) + Said(" バイト", " bytes")
                          : std::string();
     case kInteger:
         break;
@@ -221,6 +225,17 @@ void ZoltReportUnreadable(std::string_view path, std::string_view text, const Zo
     scope->Log().Add({scope->Object(), std::string(KeyOfPath(path)), std::string(text), limits});
 }
 
+bool ZoltReadStoredPath(std::string_view path, const std::string& stored, std::string& held) {
+    std::string exact;
+    if (babel::utf8_to_sjis_cp932_exact(stored, exact)) {
+        held = std::move(exact);
+        return true;
+    }
+    if (babel::unicode_to_utf8(babel::utf8_to_unicode(stored)) == stored)
+        ZoltReportUnreadable(path, DescribeNativePath(stored), ZoltSettingLimits::Text());
+    return false;
+}
+
 std::string ZoltpShownValue(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
@@ -267,19 +282,17 @@ std::string ZoltpProblemUnreadable(const ZoltSettingLimits& limits) {
         break;
     }
     if (!limits.choices.empty())
-        return std::string(Said("どの選択肢 (", "not a number among ")) + limits.Describe() +
+        return Said("どの選択肢 (", "not a number among ") + limits.Describe() +
                Said(") の数値でもありません。", ".");
-    return English() ? "not an integer from " + limits.Describe() + "."
-                     : limits.Describe() + " の整数ではありません。";
+    return Said("", "not an integer from ") + limits.Describe() + Said(" の整数ではありません。", ".");
 }
 
 std::string ZoltpProblemOutside(const ZoltSettingLimits& limits) {
     if (!limits.choices.empty())
-        return English() ? "none of " + limits.Describe() + "."
-                         : "どの選択肢 (" + limits.Describe() + ") でもありません。";
+        return Said("どの選択肢 (", "none of ") + limits.Describe() + Said(") でもありません。", ".");
     if (limits.kind == ZoltSettingLimits::kText)
-        return English() ? "longer than " + limits.Describe() + "." : limits.Describe() + " を超えています。";
-    return English() ? "outside " + limits.Describe() + "." : "範囲 " + limits.Describe() + " の外です。";
+        return Said("", "longer than ") + limits.Describe() + Said(" を超えています。", ".");
+    return Said("範囲 ", "outside ") + limits.Describe() + Said(" の外です。", ".");
 }
 
 std::string ZoltpProblemNotIdentifier() {
@@ -287,9 +300,8 @@ std::string ZoltpProblemNotIdentifier() {
 }
 
 std::string ZoltpProblemTooLong(size_t length, size_t maxLength) {
-    return English()
-               ? std::to_string(length) + " bytes long; at most " + std::to_string(maxLength) + "."
-               : std::to_string(length) + " バイトです (最大 " + std::to_string(maxLength) + " バイト)。";
+    return std::to_string(length) + Said(" バイトです (最大 ", " bytes long; at most ") +
+           std::to_string(maxLength) + Said(" バイト)。", ".");
 }
 
 std::string ZoltpReadFindingLine(const std::string& section, const ZoltReadFinding& finding) {

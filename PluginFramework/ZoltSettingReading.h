@@ -152,6 +152,15 @@ private:
 // leading elements are dropped: the last part is the key).
 void ZoltReportUnreadable(std::string_view path, std::string_view text, const ZoltSettingLimits& limits);
 
+// A path the project stores as UTF-8 (certificate and key files, HTTP
+// contents), held in code page 932: true with held when code page 932 holds
+// it exactly. A UTF-8 path it cannot hold is reported as unreadable text (the
+// path shown with <U+00E9> for each such character; key as path above) and
+// false, held untouched: the caller keeps the text as stored, which names no
+// file, rather than one with '?' in its place, which could name another. A
+// text that is no UTF-8 (code page 932 written by hand) is false, unreported.
+bool ZoltReadStoredPath(std::string_view path, const std::string& stored, std::string& held);
+
 // The typed reading of one stored text: true with value when the text is a
 // value of T; false otherwise, reported as unreadable with T's range.
 template <class T> bool ZoltReadSetting(std::string_view path, std::string_view text, T& value);

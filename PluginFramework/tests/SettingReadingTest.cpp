@@ -1,11 +1,18 @@
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
+#include "Encoding/Babel.h"
+
 #include <gtest/gtest.h>
 
 namespace pt = boost::property_tree;
 
 namespace {
+
+// A text as the program holds it: code page 932.
+std::string Held(const std::string& utf8) {
+    return babel::utf8_to_sjis_cp932(utf8);
+}
 
 TEST(SettingReading, OneNumberReaderWithOneOverflowRule) {
     constexpr int64_t kU32 = 4294967295;
@@ -129,7 +136,7 @@ TEST(SettingReading, OneLineFormatNamesSectionObjectKeyValueAndLimits) {
         // Several keys, and a value that would split the line.
         {ZoltpSettingLine("Middle-Lirra", "SSL",
                           {{"CFG_LIRRA_SSL_VERSION", "1"}, {"CFG_LIRRA_SSL_VERSION_MIN", "3"}},
-                          "範囲が不正です。"),
+                          Held("範囲が不正です。")),
          "[Middle-Lirra] SSL: CFG_LIRRA_SSL_VERSION = \"1\", CFG_LIRRA_SSL_VERSION_MIN = \"3\": "
          "範囲が不正です。"},
         {ZoltpSettingLine("Middle-Lirra", "NetApplication Telnetd", {{"CFG_LIRRA_TELNETD_MSG", "a\nb\t\x01"}},
@@ -137,11 +144,12 @@ TEST(SettingReading, OneLineFormatNamesSectionObjectKeyValueAndLimits) {
          "[Middle-Lirra] NetApplication Telnetd: CFG_LIRRA_TELNETD_MSG = \"a\\nb\\t\\x01\": 300 バイトです "
          "(最大 254 "
          "バイト)。"},
-        {ZoltpSettingLine("Kernel", "", {}, "タスクIDが設定されていません。"),
+        {ZoltpSettingLine("Kernel", "", {}, Held("タスクIDが設定されていません。")),
          "[Kernel]: タスクIDが設定されていません。"},
     };
+    // Every text of the line is code page 932, as the lines of the plug-ins' own texts are.
     for (const auto& c : cases)
-        EXPECT_EQ(c.line, c.expected);
+        EXPECT_EQ(c.line, Held(c.expected));
 }
 
 } // namespace

@@ -452,13 +452,30 @@ TEST_F(Generation, AStackFileThatFailsFailsTheRun) {
 }
 
 // With the stack off, its plug-in generates nothing.
-// The network sample with the stack switched off.
+// The network sample with the stack switched off, and the stack's kernel
+// objects (named ID_LIRRA_… and after its applications) gone with it.
 std::string StackOff(const std::string& work) {
-    std::string text = ReadFile(std::string(KUVO_SOURCE_DIR) + kNetSample);
+    const std::string text = ReadFile(std::string(KUVO_SOURCE_DIR) + kNetSample);
+    std::string off;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size() - 1) + 1;
+        const std::string line = text.substr(at, end - at);
+        size_t next = end;
+        for (const char* tag : {"Task", "Semaphore", "EventFlag", "Mailbox", "FixedMemPool"})
+            for (const char* prefix :
+                 {"ID_LIRRA_", "ID_DHCPC_", "ID_HTTPD_", "ID_SNTPC_", "ID_TELNETD_", "ID_MQTTC_", "ID_SNMP_"})
+                if (line.rfind(std::string("    <") + tag + " ", 0) == 0 &&
+                    line.find(std::string("ID=\"") + prefix) != std::string::npos)
+                    next = text.find(std::string("</") + tag + ">\n", at) + std::string(tag).size() + 4;
+        if (next == end)
+            off += line;
+        at = next;
+    }
     const std::string use = "<CFG_LIRRA_USE>true</CFG_LIRRA_USE>";
-    EXPECT_NE(text.find(use), std::string::npos);
-    text.replace(text.find(use), use.size(), "<CFG_LIRRA_USE>false</CFG_LIRRA_USE>");
-    WriteFile(work + "/off.tvc", text);
+    EXPECT_NE(off.find(use), std::string::npos);
+    off.replace(off.find(use), use.size(), "<CFG_LIRRA_USE>false</CFG_LIRRA_USE>");
+    EXPECT_EQ(off.find("ID_LIRRA_SEM"), std::string::npos);
+    WriteFile(work + "/off.tvc", off);
     return work + "/off.tvc";
 }
 

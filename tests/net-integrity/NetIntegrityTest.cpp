@@ -106,18 +106,14 @@ std::vector<Edit> Replace(const std::string& from, const std::string& to) {
     return {{from, to}};
 }
 
-const std::string kPool = "CFG_LIRRA_NETBUF_CNT %1 + CFG_PERIPH_ETHER_RXBUFFER 8, CFG_LIRRA_NETBUF_SIZE %2 "
-                          "(CFG_LIRRA_IFMTU %3) には固定長メモリプール ID_LIRRA_NETBUF_MPF (%4 ブロック × %2 "
-                          "バイト) が必要ですが、カーネルでは 16 ブロック × 1576 バイト です。";
-
-std::string Pool(const std::string& count, const std::string& size, const std::string& mtu,
-                 const std::string& blocks) {
-    std::string line = kPool;
-    ReplaceAll(line, "%1", count);
-    ReplaceAll(line, "%2", size);
-    ReplaceAll(line, "%3", mtu);
-    ReplaceAll(line, "%4", blocks);
-    return line;
+// The line of the network buffers' pool when the kernel holds it with 16 blocks of 1576 bytes.
+std::string Pool(const std::string& count, const std::string& mtu, const std::string& field,
+                 const std::string& needed, const std::string& held) {
+    return "[Middle-Lirra] General: CFG_LIRRA_NETBUF_CNT = \"" + count +
+           "\", CFG_PERIPH_ETHER_RXBUFFER = \"8\", "
+           "CFG_LIRRA_IFMTU = \"" +
+           mtu + "\": 固定長メモリプール ID_LIRRA_NETBUF_MPF には " + field + " = \"" + needed +
+           "\" が必要ですが、カーネルでは " + field + " = \"" + held + "\" です。";
 }
 
 std::string Range(const std::string& object, const std::string& key, const std::string& value,
@@ -150,14 +146,14 @@ const std::vector<Case>& Cases() {
          },
          nullptr,
          1,
-         {Pool("32", "1576", "1500", "40")},
+         {Pool("32", "1500", "CFG_BLKCNT", "40", "16")},
          kNothing},
         {"AnMtuOf9000NeedsLargerBuffers",
          [](const std::string&) { return Replace("<CFG_LIRRA_IFMTU>1500<", "<CFG_LIRRA_IFMTU>9000<"); },
          nullptr,
          1,
          {Range("NetIf ID_NETIF_DEV1", "CFG_LIRRA_IFMTU", "9000", "576", "1500"),
-          Pool("8", "9072", "9000", "16")},
+          Pool("8", "9000", "CFG_BLKSZ", "9072", "1576")},
          kNothing},
         {"ASessionTaskTheKernelLacks",
          [](const std::string& sample) {
@@ -165,7 +161,8 @@ const std::vector<Case>& Cases() {
          },
          nullptr,
          1,
-         {"NetApplication HTTPd にはタスク ID_HTTPD_TSK2 が必要ですが、カーネルにありません。"},
+         {"[Middle-Lirra] NetApplication HTTPd: CFG_LIRRA_HTTPD_SESSION = \"2\": タスク ID_HTTPD_TSK2 "
+          "が必要ですが、カーネルにありません。"},
          kNothing},
         {"APppTaskAndTheSslPoolTheKernelLacks",
          [](const std::string& sample) {
@@ -174,17 +171,84 @@ const std::vector<Case>& Cases() {
          },
          nullptr,
          1,
-         {"NetIf ID_NETIF_DEV2 (PPP0) にはタスク ID_LIRRA_PPP0_TIM_TSK が必要ですが、カーネルにありません。",
-          "SSL CFG_LIRRA_SSL_NET_BUF_MPF_SZ 1576, CFG_LIRRA_SSL_NET_BUF_MPF_BLK 12 には固定長メモリプール "
-          "ID_LIRRA_SSL_MPF が必要ですが、カーネルにありません。"},
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV2: CFG_LIRRA_IFDEV = \"PPP0\": タスク ID_LIRRA_PPP0_TIM_TSK "
+          "が必要ですが、カーネルにありません。",
+          "[Middle-Lirra] SSL: CFG_LIRRA_SSL_NET_BUF_MPF_SZ = \"1576\", CFG_LIRRA_SSL_NET_BUF_MPF_BLK = "
+          "\"12\": "
+          "固定長メモリプール ID_LIRRA_SSL_MPF が必要ですが、カーネルにありません。"},
          kNothing},
         {"AStackTaskWithAnotherFunction",
          [](const std::string&) { return Replace("<CFG_TASK>lirra_tmr_tsk<", "<CFG_TASK>my_timer<"); },
          nullptr,
          1,
-         {"CFG_LIRRA_USE にはタスク ID_LIRRA_TMR_TSK (関数 lirra_tmr_tsk) が必要ですが、カーネルでは 関数 "
-          "my_timer "
-          "です。"},
+         {"[Middle-Lirra] General: CFG_LIRRA_USE = \"true\": タスク ID_LIRRA_TMR_TSK には CFG_TASK = "
+          "\"lirra_tmr_tsk\" が必要ですが、カーネルでは CFG_TASK = \"my_timer\" です。"},
+         kNothing},
+        // Objects the settings no longer call for, left in the kernel.
+        {"AnHttpSessionFewerWithItsTaskLeft",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_HTTPD_SESSION>2<", "<CFG_LIRRA_HTTPD_SESSION>1<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetApplication HTTPd: CFG_LIRRA_HTTPD_SESSION = \"1\": タスク ID_HTTPD_TSK2 "
+          "を必要としませんが、カーネルに残っています。"},
+         kNothing},
+        {"TheStackOffWithItsObjectsLeft",
+         [](const std::string&) { return Replace("<CFG_LIRRA_USE>true<", "<CFG_LIRRA_USE>false<"); },
+         nullptr,
+         1,
+         {"[Middle-Lirra] General: CFG_LIRRA_USE = \"false\": セマフォ ID_LIRRA_SEM "
+          "を必要としませんが、カーネルに残っています。",
+          "[Middle-Lirra] General: CFG_LIRRA_USE = \"false\": タスク ID_MQTTC_SND_TSK0 "
+          "を必要としませんが、カーネルに残っています。"},
+         kNothing},
+        {"ThePppLinksMailboxByMessagePriority",
+         [](const std::string& sample) {
+             const std::string mailbox = "CFG_MBXID=\"ID_LIRRA_PPP0_SND_MBX\">\n      <CFG_MBXATR>0<";
+             EXPECT_NE(sample.find(mailbox), std::string::npos);
+             return Replace(mailbox, "CFG_MBXID=\"ID_LIRRA_PPP0_SND_MBX\">\n      <CFG_MBXATR>2<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetIf ID_NETIF_DEV2: CFG_LIRRA_IFDEV = \"PPP0\": メールボックス "
+          "ID_LIRRA_PPP0_SND_MBX "
+          "には CFG_MBXATR = \"0\" が必要ですが、カーネルでは CFG_MBXATR = \"2\" です。"},
+         kNothing},
+        {"AMissingApplicationSocket",
+         [](const std::string& sample) {
+             return std::vector<Edit>{Without(sample, "CFG_LIRRA_SOCID=\"ID_SOC_HTTPD2\"", "Socket")};
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetApplication HTTPd: CFG_LIRRA_HTTPD_SESSION = \"2\": ソケット ID_SOC_HTTPD2 "
+          "が必要ですが、ソケットの一覧にありません。"},
+         kNothing},
+        // A count objects are numbered by, out of its limits: one line, at once.
+        {"MqttClients65536",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_MQTTC_CLI_COUNT>1<", "<CFG_LIRRA_MQTTC_CLI_COUNT>65536<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetApplication MQTTc: CFG_LIRRA_MQTTC_CLI_COUNT = \"65536\": 範囲 1～4 の外です。"},
+         kNothing},
+        {"MqttClients2147483648",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_MQTTC_CLI_COUNT>1<", "<CFG_LIRRA_MQTTC_CLI_COUNT>2147483648<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetApplication MQTTc: CFG_LIRRA_MQTTC_CLI_COUNT = \"2147483648\": 範囲 1～4 "
+          "の外です。"},
+         kNothing},
+        {"NoMqttClient",
+         [](const std::string&) {
+             return Replace("<CFG_LIRRA_MQTTC_CLI_COUNT>1<", "<CFG_LIRRA_MQTTC_CLI_COUNT>0<");
+         },
+         nullptr,
+         1,
+         {"[Middle-Lirra] NetApplication MQTTc: CFG_LIRRA_MQTTC_CLI_COUNT = \"0\": 範囲 1～4 の外です。"},
          kNothing},
         // Values outside what their C types or the description hold.
         {"APortAbove65535",
@@ -578,13 +642,34 @@ TEST_F(NetIntegrity, FeaturesSwitchedOffLeaveNoStaleFiles) {
         ASSERT_TRUE(fs::exists(out + "/" + file)) << file;
 
     const std::string sample = SampleText();
-    const std::string project =
-        Sample(folder, {{"<HTTPd enable=\"true\">", "<HTTPd enable=\"false\">"},
-                        {"<SSL enable=\"true\">", "<SSL enable=\"false\">"},
-                        Without(sample, "<NetIf CFG_LIRRA_IFID=\"ID_NETIF_DEV2\"", "NetIf"),
-                        {"<OutputResource>true<", "<OutputResource>false<"},
-                        {"<CFG_LIRRA_DHCPC_SAMPLE_OUT>true<", "<CFG_LIRRA_DHCPC_SAMPLE_OUT>false<"},
-                        {"<CFG_LIRRA_SNTPC_SAMPLE_OUT>true<", "<CFG_LIRRA_SNTPC_SAMPLE_OUT>false<"}});
+    std::vector<Edit> edits = {{"<HTTPd enable=\"true\">", "<HTTPd enable=\"false\">"},
+                               {"<SSL enable=\"true\">", "<SSL enable=\"false\">"},
+                               Without(sample, "<NetIf CFG_LIRRA_IFID=\"ID_NETIF_DEV2\"", "NetIf"),
+                               {"<OutputResource>true<", "<OutputResource>false<"},
+                               {"<CFG_LIRRA_DHCPC_SAMPLE_OUT>true<", "<CFG_LIRRA_DHCPC_SAMPLE_OUT>false<"},
+                               {"<CFG_LIRRA_SNTPC_SAMPLE_OUT>true<", "<CFG_LIRRA_SNTPC_SAMPLE_OUT>false<"}};
+    // Their kernel objects go with them, as switching them off takes them.
+    const struct {
+        const char* id;
+        const char* tag;
+    } objects[] = {
+        {"CFG_TSKID=\"ID_HTTPD_TSK1\"", "Task"},
+        {"CFG_TSKID=\"ID_HTTPD_TSK2\"", "Task"},
+        {"CFG_SEMID=\"ID_LIRRA_SSL_CRYP_SEM\"", "Semaphore"},
+        {"CFG_SEMID=\"ID_LIRRA_SSL_HASH_SEM\"", "Semaphore"},
+        {"CFG_MPFID=\"ID_LIRRA_SSL_MPF\"", "FixedMemPool"},
+        {"CFG_TSKID=\"ID_LIRRA_PPP0_TIM_TSK\"", "Task"},
+        {"CFG_TSKID=\"ID_LIRRA_PPP0_RCV_TSK\"", "Task"},
+        {"CFG_TSKID=\"ID_LIRRA_PPP0_SND_TSK\"", "Task"},
+        {"CFG_TSKID=\"ID_LIRRA_PPP0_CTL_TSK\"", "Task"},
+        {"CFG_SEMID=\"ID_LIRRA_PPP0_SEM\"", "Semaphore"},
+        {"CFG_FLGID=\"ID_LIRRA_PPP0_FLG\"", "EventFlag"},
+        {"CFG_MBXID=\"ID_LIRRA_PPP0_SND_MBX\"", "Mailbox"},
+        {"CFG_MBXID=\"ID_LIRRA_PPP0_RCV_MBX\"", "Mailbox"},
+    };
+    for (const auto& object : objects)
+        edits.push_back(Without(sample, object.id, object.tag));
+    const std::string project = Sample(folder, edits);
     ASSERT_EQ(Run(project, out), 0) << console << errors;
     // What is copied for what is off, and the resource files no longer asked for, are gone.
     for (const std::string& file : copies)

@@ -4,6 +4,7 @@
 // the CPU plug-in's Ethernet and crypto controls.
 
 #include "LirraHost.h"
+#include "LirraKernelCheck.h"
 #include "LirraStdDocument.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <map>
 
 using namespace Lirra::Standard;
 using namespace Kernel::Standard;
@@ -303,241 +306,219 @@ void CLirraStdDocument::SetDHCPClientSockets(bool use) {
 }
 
 // --- The comparison of validation: what the code above would register for
-// the settings as they stand, against what the kernel holds. ---
+// the settings as they stand against what the kernel holds, both ways. ---
 
 namespace {
 
-// One object the settings call for, with what the comparison looks at.
-struct NeededObject {
-    int kind = 0;
-    std::string id;
-    // The setting that calls for it.
-    std::string reason;
-    // Tasks and ISRs: the function the kernel starts.
-    std::string function;
-    uint32_t intno = 0;
-    // Pools: the blocks, sized by a number or (not direct) by an expression.
-    uint32_t blkcnt = 0;
-    uint32_t blksz = 0;
-    bool direct = true;
-    std::string expression;
-};
+using LirraCheck::ObjectImage;
+using LirraCheck::Reason;
 
-NeededObject Describe(const Kernel::CZoltKernelObjBase& object) {
-    NeededObject needed;
-    needed.kind = object.GetKind();
-    switch (needed.kind) {
-    case CZoltTask::kKind: {
-        const auto& task = static_cast<const CZoltTask&>(object);
-        needed.id = task.tskid();
-        needed.function = task.task();
-        break;
-    }
-    case CZoltSemaphore::kKind:
-        needed.id = static_cast<const CZoltSemaphore&>(object).semid();
-        break;
-    case CZoltEventFlag::kKind:
-        needed.id = static_cast<const CZoltEventFlag&>(object).flgid();
-        break;
-    case CZoltMailbox::kKind:
-        needed.id = static_cast<const CZoltMailbox&>(object).mbxid();
-        break;
-    case CZoltFixedMemPool::kKind: {
-        const auto& pool = static_cast<const CZoltFixedMemPool&>(object);
-        needed.id = pool.mpfid();
-        needed.blkcnt = pool.blkcnt();
-        needed.blksz = pool.blksz();
-        needed.direct = pool.direct() || pool.expression().empty();
-        needed.expression = pool.expression();
-        break;
-    }
-    case CZoltIsr::kKind: {
-        const auto& isr = static_cast<const CZoltIsr&>(object);
-        needed.id = isr.isrid();
-        needed.function = isr.isr();
-        needed.intno = isr.intno();
-        break;
-    }
-    default:
-        break;
-    }
-    return needed;
-}
+// One object the settings call for, with the setting that does.
+struct NeededObject {
+    ObjectImage image;
+    Reason reason;
+    bool removed = false;
+};
 
 // Takes the messages as the kernel plug-in would: an add of an identity it
 // holds changes nothing, a remove drops it, an update overwrites it.
 class CNeededObjects : public IKernelObjectSink {
 public:
-    void Take(UINT message, WPARAM kindWord, const Kernel::CZoltKernelObjBase& object) override {
-        NeededObject needed = Describe(object);
-        needed.kind = int(kindWord & 0xFFFF);
-        needed.reason = reason;
-        const auto held = std::find_if(objects.begin(), objects.end(), [&](const NeededObject& o) {
-            return o.kind == needed.kind && o.id == needed.id;
-        });
-        if (message == UM_ADD_KERNEL_OBJECT && held == objects.end())
-            objects.push_back(needed);
-        else if (message == UM_REMOVE_KERNEL_OBJECT && held != objects.end())
-            objects.erase(held);
-        else if (message == UM_UPDATE_KERNEL_OBJECT && held != objects.end())
-            *held = needed;
+    void Take(UINT message, WPARAM, const Kernel::CZoltKernelObjBase& object) override {
+        ObjectImage image = LirraCheck::ImageOf(object);
+        if (image.kind < 0)
+            return;
+        const auto identity = std::make_pair(image.kind, image.id);
+        const auto held = m_index.find(identity);
+        if (message == UM_ADD_KERNEL_OBJECT && held == m_index.end()) {
+            m_index.emplace(identity, objects.size());
+            Reason reason = reasonOf(image.kind, image.id);
+            objects.push_back({std::move(image), std::move(reason)});
+        } else if (message == UM_REMOVE_KERNEL_OBJECT && held != m_index.end()) {
+            objects[held->second].removed = true;
+            m_index.erase(held);
+        } else if (message == UM_UPDATE_KERNEL_OBJECT && held != m_index.end()) {
+            objects[held->second].image = std::move(image);
+        }
     }
+    bool Holds(int kind, const std::string& id) const { return m_index.count({kind, id}) != 0; }
 
-    std::string reason;
+    // The setting that calls for an object, asked as it comes.
+    std::function<Reason(int kind, const std::string& id)> reasonOf;
     std::vector<NeededObject> objects;
+
+private:
+    std::map<std::pair<int, std::string>, size_t> m_index;
 };
 
-UINT KindText(int kind) {
-    switch (kind) {
-    case CZoltTask::kKind:
-        return IDS_LIRRA_KIND_TASK;
-    case CZoltSemaphore::kKind:
-        return IDS_LIRRA_KIND_SEMAPHORE;
-    case CZoltEventFlag::kKind:
-        return IDS_LIRRA_KIND_EVENTFLAG;
-    case CZoltMailbox::kKind:
-        return IDS_LIRRA_KIND_MAILBOX;
-    case CZoltFixedMemPool::kKind:
-        return IDS_LIRRA_KIND_FIXEDMEMPOOL;
-    default:
-        return IDS_LIRRA_KIND_ISR;
-    }
-}
+// A socket the settings call for.
+struct NeededSocket {
+    std::string id;
+    Reason reason;
+};
 
-std::string Blocks(uint32_t count, bool direct, uint32_t size, const std::string& expression) {
-    return LirraText(IDS_LIRRA_DETAIL_BLOCKS,
-                     {std::to_string(count), direct ? std::to_string(size) : "(" + expression + ")"});
-}
-
-// The kernel's object of the needed one's kind and ID: null when it has none.
-template <class T, class Id> const T* FindHeld(const std::vector<T>& list, const std::string& id, Id field) {
-    for (const T& object : list)
-        if ((object.*field)() == id)
-            return &object;
-    return nullptr;
-}
-
-// "" when the kernel's object is as needed, else what differs as (needed, held).
-std::pair<std::string, std::string> Difference(const NeededObject& needed, const CLirraKernelResource& kernel,
-                                               bool& found) {
-    found = true;
-    switch (needed.kind) {
-    case CZoltTask::kKind:
-        if (const CZoltTask* task = FindHeld(kernel.Get<CZoltTask>(), needed.id, &CZoltTask::tskid)) {
-            if (task->task() != needed.function)
-                return {LirraText(IDS_LIRRA_DETAIL_FUNCTION, {needed.function}),
-                        LirraText(IDS_LIRRA_DETAIL_FUNCTION, {task->task()})};
-            return {};
-        }
-        break;
-    case CZoltSemaphore::kKind:
-        if (FindHeld(kernel.Get<CZoltSemaphore>(), needed.id, &CZoltSemaphore::semid))
-            return {};
-        break;
-    case CZoltEventFlag::kKind:
-        if (FindHeld(kernel.Get<CZoltEventFlag>(), needed.id, &CZoltEventFlag::flgid))
-            return {};
-        break;
-    case CZoltMailbox::kKind:
-        if (FindHeld(kernel.Get<CZoltMailbox>(), needed.id, &CZoltMailbox::mbxid))
-            return {};
-        break;
-    case CZoltFixedMemPool::kKind:
-        if (const CZoltFixedMemPool* pool =
-                FindHeld(kernel.Get<CZoltFixedMemPool>(), needed.id, &CZoltFixedMemPool::mpfid)) {
-            const bool direct = pool->direct() || pool->expression().empty();
-            const bool same =
-                pool->blkcnt() == needed.blkcnt && direct == needed.direct &&
-                (direct ? pool->blksz() == needed.blksz : pool->expression() == needed.expression);
-            if (same)
-                return {};
-            return {Blocks(needed.blkcnt, needed.direct, needed.blksz, needed.expression),
-                    Blocks(pool->blkcnt(), direct, pool->blksz(), pool->expression())};
-        }
-        break;
-    case CZoltIsr::kKind:
-        if (const CZoltIsr* isr = FindHeld(kernel.Get<CZoltIsr>(), needed.id, &CZoltIsr::isrid)) {
-            if (isr->intno() == needed.intno && isr->isr() == needed.function)
-                return {};
-            return {LirraText(IDS_LIRRA_DETAIL_INTERRUPT, {std::to_string(needed.intno), needed.function}),
-                    LirraText(IDS_LIRRA_DETAIL_INTERRUPT, {std::to_string(isr->intno()), isr->isr()})};
-        }
-        break;
-    default:
-        return {};
-    }
-    found = false;
-    return {};
+template <class T>
+void AddObjects(std::vector<const Kernel::CZoltKernelObjBase*>& into, const std::vector<T>& objects) {
+    for (const T& object : objects)
+        into.push_back(&object);
 }
 
 } // namespace
 
 void CLirraStdDocument::CheckKernelObjects(std::vector<std::string>& errors) {
+    // A count the objects are numbered by is said to be out of its limits
+    // first; nothing is derived from it then.
+    if (m_configs.use && !LirraCheck::CheckAllocationCounts(*this, errors))
+        return;
     // Without a kernel that answers there is nothing to compare with.
     int tasks = 0;
     if (!AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", 0, tasks))
         return;
 
+    const std::vector<LirraCheck::StackName> names = LirraCheck::StackNames(*this);
     CNeededObjects needed;
-    // The applications' steps put their sockets into the list: they are the
-    // project's already, and stay as they are.
-    const std::vector<CZoltSocket> sockets = m_configs.sockets;
-    {
+    std::vector<NeededSocket> sockets;
+    if (m_configs.use) {
+        // The steps put their sockets into the list: started empty, it holds
+        // what they call for; the project's own list is put back after.
+        struct KeptSockets {
+            std::vector<CZoltSocket>& list;
+            std::vector<CZoltSocket> kept;
+            ~KeptSockets() { list.swap(kept); }
+        } projectSockets{m_configs.sockets, {}};
+        projectSockets.kept.swap(m_configs.sockets);
+        const auto takeSockets = [&](const Reason& reason) {
+            for (const CZoltSocket& socket : m_configs.sockets)
+                if (std::none_of(sockets.begin(), sockets.end(),
+                                 [&](const NeededSocket& s) { return s.id == socket.socid(); }))
+                    sockets.push_back({socket.socid(), reason});
+        };
+        const auto always = [&](Reason reason) {
+            needed.reasonOf = [reason](int, const std::string&) { return reason; };
+        };
         CKernelObjectSinkScope sink(&needed);
         const int core = m_configs.coreId;
-        needed.reason = "CFG_LIRRA_USE";
+
+        const Reason use{"General", {{"CFG_LIRRA_USE", "true"}}};
+        const Reason pool{
+            "General",
+            {{"CFG_LIRRA_NETBUF_CNT", std::to_string(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT)},
+             {"CFG_PERIPH_ETHER_RXBUFFER", std::to_string(GetCpuEtherRxBufferCount())},
+             {"CFG_LIRRA_IFMTU", std::to_string(GetMaxInterfaceMtu())}}};
+        needed.reasonOf = [&](int kind, const std::string&) {
+            return kind == CZoltFixedMemPool::kKind ? pool : use;
+        };
         SetGeneralKernelObjects(true, core);
-        needed.reason = "CFG_LIRRA_NETBUF_CNT " +
-                        std::to_string(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT) +
-                        " + CFG_PERIPH_ETHER_RXBUFFER " + std::to_string(GetCpuEtherRxBufferCount()) +
-                        ", CFG_LIRRA_NETBUF_SIZE " + std::to_string(GetNetBufferSize()) +
-                        " (CFG_LIRRA_IFMTU " + std::to_string(GetMaxInterfaceMtu()) + ")";
         UpdateNetBufferPool();
+
+        const auto interfaceReason = [](const CZoltNetIf& netIf) {
+            return Reason{"NetIf " + netIf.id(), {{"CFG_LIRRA_IFDEV", netIf.devname()}}};
+        };
         for (const CZoltNetDevice& device : m_settings.GetNetDevices()) {
-            for (const CZoltNetIf& netIf : m_configs.interfaces) {
-                if (netIf.devname() != device.GetName())
-                    continue;
-                needed.reason = "NetIf " + netIf.id() + " (" + netIf.devname() + ")";
-                SetNetDeviceKernelObjects(device, true, core);
-                break;
-            }
+            const auto user =
+                std::find_if(m_configs.interfaces.begin(), m_configs.interfaces.end(),
+                             [&](const CZoltNetIf& netIf) { return netIf.devname() == device.GetName(); });
+            if (user == m_configs.interfaces.end())
+                continue;
+            always(interfaceReason(*user));
+            SetNetDeviceKernelObjects(device, true, core);
         }
-        if (m_ppp.IsAvailable()) {
+        if (m_ppp.IsAvailable())
             for (const CZoltNetIf& netIf : m_configs.interfaces) {
                 if (GetNetDeviceType(netIf.devname()) != kNetDevicePPP)
                     continue;
-                needed.reason = "NetIf " + netIf.id() + " (" + netIf.devname() + ")";
+                always(interfaceReason(netIf));
                 SetPPPDeviceObjects(ParsePppDeviceNumber(netIf.devname()), true);
             }
-        }
+
         const CLirraSSL& ssl = m_configs.ssl;
         if (IsSSLAvailable() && ssl.enable) {
-            needed.reason = "SSL CFG_LIRRA_SSL_USE";
+            always({"SSL", {{"CFG_LIRRA_SSL_USE", "true"}}});
             SetSSLKernelObjects(true);
-            needed.reason = "SSL CFG_LIRRA_SSL_NET_BUF_MPF_SZ " + std::to_string(ssl.netBufMpfSize) +
-                            ", CFG_LIRRA_SSL_NET_BUF_MPF_BLK " + std::to_string(ssl.netBufMpfBlocks);
+            always({"SSL",
+                    {{"CFG_LIRRA_SSL_NET_BUF_MPF_SZ", std::to_string(ssl.netBufMpfSize)},
+                     {"CFG_LIRRA_SSL_NET_BUF_MPF_BLK", std::to_string(ssl.netBufMpfBlocks)}}});
             UpdateSSLMemPool(ssl.netBufMpfSize, ssl.netBufMpfBlocks);
         }
+
+        // The DHCP client's socket, while an interface uses DHCP or its sample task runs.
+        const CLirraNetApp* dhcp = m_configs.apps.Find("DHCPClient");
+        const auto dhcpInterface = std::find_if(
+            m_configs.interfaces.begin(), m_configs.interfaces.end(), [&](const CZoltNetIf& netIf) {
+                const int kind = GetNetDeviceType(netIf.devname());
+                return (kind == kNetDeviceEthernet || kind == kNetDeviceWirelessLan) && netIf.ether() &&
+                       netIf.ether()->ipv4().dhcp();
+            });
+        if (dhcpInterface != m_configs.interfaces.end()) {
+            SetDHCPClientSockets(true);
+            takeSockets({"NetIf " + dhcpInterface->id(), {{"CFG_LIRRA_IF_DHCP_USE", "true"}}});
+        } else if (dhcp && dhcp->enable() && RunsSampleTask(*dhcp)) {
+            SetDHCPClientSockets(true);
+            takeSockets(LirraCheck::AppReason(*this, dhcp->name(), "", false, 0));
+        }
+        if (const CLirraNetApp* ping = m_configs.apps.Find("Ping"); ping && ping->enable()) {
+            SetPingSockets(true);
+            takeSockets(LirraCheck::AppReason(*this, ping->name(), "", false, -1));
+        }
+
         for (const AppStepRow& row : kCoreOrder) {
             CLirraNetApp* app = m_configs.apps.Find(row.name);
             if (!app || (!app->enable() && !row.evenWhenOff))
                 continue;
-            needed.reason = std::string("NetApplication ") + row.name;
+            const std::string name = app->name();
+            needed.reasonOf = [this, &names, name](int kind, const std::string& id) {
+                std::string number;
+                const LirraCheck::StackName* stackName = LirraCheck::FindStackName(names, kind, id, number);
+                if (stackName &&
+                    (stackName->feature != LirraCheck::StackName::kApp || stackName->owner != name))
+                    stackName = nullptr;
+                return LirraCheck::AppReason(*this, name, stackName ? stackName->templateId : std::string(),
+                                             stackName && stackName->headerPool, kind);
+            };
             RunAppStep(AppStep::CoreAdd, *app);
+            takeSockets(LirraCheck::AppReason(*this, name, "", false, -1));
         }
     }
-    m_configs.sockets = sockets;
 
+    // The kernel's objects of the stack's kinds by kind and ID; each one
+    // seen as a project keeps it only when it is compared.
     m_kernelResource.FetchFromKernel();
+    std::vector<const Kernel::CZoltKernelObjBase*> kernel;
+    AddObjects(kernel, m_kernelResource.Get<CZoltTask>());
+    AddObjects(kernel, m_kernelResource.Get<CZoltSemaphore>());
+    AddObjects(kernel, m_kernelResource.Get<CZoltEventFlag>());
+    AddObjects(kernel, m_kernelResource.Get<CZoltMailbox>());
+    AddObjects(kernel, m_kernelResource.Get<CZoltFixedMemPool>());
+    AddObjects(kernel, m_kernelResource.Get<CZoltIsr>());
+    std::map<std::pair<int, std::string>, const Kernel::CZoltKernelObjBase*> held;
+    for (const Kernel::CZoltKernelObjBase* object : kernel)
+        held.emplace(std::make_pair(object->GetKind(), LirraCheck::IdOf(*object)), object);
+
     for (const NeededObject& object : needed.objects) {
-        bool found = false;
-        const auto difference = Difference(object, m_kernelResource, found);
-        const std::string kind = LirraText(KindText(object.kind));
-        if (!found)
-            errors.push_back(LirraText(IDS_LIRRA_OBJECT_MISSING, {object.reason, kind, object.id}));
-        else if (!difference.first.empty())
-            errors.push_back(LirraText(IDS_LIRRA_OBJECT_DIFFERS, {object.reason, kind, object.id,
-                                                                  difference.first, difference.second}));
+        if (object.removed)
+            continue;
+        const auto found = held.find({object.image.kind, object.image.id});
+        if (found == held.end()) {
+            errors.push_back(LirraCheck::MissingLine(object.reason, object.image.kind, object.image.id));
+        } else {
+            std::string line =
+                LirraCheck::DiffersLine(object.reason, object.image, LirraCheck::ImageOf(*found->second));
+            if (!line.empty())
+                errors.push_back(std::move(line));
+        }
+    }
+    for (const NeededSocket& socket : sockets)
+        if (std::none_of(m_configs.sockets.begin(), m_configs.sockets.end(),
+                         [&](const CZoltSocket& s) { return s.socid() == socket.id; }))
+            errors.push_back(LirraCheck::SocketMissingLine(socket.reason, socket.id));
+    // What the kernel holds under a name the stack gives while the settings no longer call for it.
+    for (const Kernel::CZoltKernelObjBase* object : kernel) {
+        const int kind = object->GetKind();
+        const std::string id = LirraCheck::IdOf(*object);
+        std::string number;
+        const LirraCheck::StackName* name = LirraCheck::FindStackName(names, kind, id, number);
+        if (name && !needed.Holds(kind, id))
+            errors.push_back(LirraCheck::LeftLine(LirraCheck::LeftReason(*this, *name, number), kind, id));
     }
     m_kernelResource.Clear();
 }

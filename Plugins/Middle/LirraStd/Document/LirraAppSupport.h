@@ -8,6 +8,8 @@
 #include "LirraHost.h"
 #include "LirraStdDocument.h"
 
+#include "PluginFramework/ZoltSettingReading.h"
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -142,6 +144,15 @@ inline const CZoltDexmlNetApp* FindAppElement(const CLirraSettings& settings, co
     const DEXML::CZoltDexmlNetAppList* list = settings.GetNetAppList();
     return list ? list->FindNetApp(sub, name) : nullptr;
 }
+
+// The most objects numbered from one count when its description gives no
+// limit: no kernel holds more objects of a kind.
+constexpr int64_t kMaxNumbered = 32767;
+
+// The limits of the count an application numbers its objects by (HTTP, FTP
+// and Telnet sessions, MQTT clients): its description control's, else 0 to
+// kMaxNumbered. Whatever the model holds, no object is numbered past them.
+ZoltSettingLimits NumberingLimits(const CLirraStdDocument& document, const std::string& app);
 
 // The model of that name when it is of that class; null otherwise.
 template <class M> M* FindAppModel(const CLirraConfigs& configs, const char* name) {

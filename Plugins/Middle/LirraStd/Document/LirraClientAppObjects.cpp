@@ -238,10 +238,12 @@ void CLirraStdDocument::SetMQTTcClients(bool use, int clients) {
     const CLirraMqttc* model = FindAppModel<CLirraMqttc>(m_configs, "MQTTc");
     if (!element || !model)
         return;
-    const long long count = model->clientCount;
+    // The clients a model may hold, whatever it holds or the caller says.
+    const long long highest = NumberingLimits(*this, "MQTTc").highest;
+    const long long count = std::min<long long>(model->clientCount, highest);
     // The clients above the new count go first, the highest first.
     if (use)
-        for (long long client = (long long)clients - 1; client >= count; --client)
+        for (long long client = std::min<long long>(clients, highest) - 1; client >= count; --client)
             SetMqttClient(*this, *element, *model, client, false, false);
     for (long long client = 0; client < count; ++client)
         SetMqttClient(*this, *element, *model, client, use, true);

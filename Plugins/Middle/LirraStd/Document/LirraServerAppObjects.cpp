@@ -27,16 +27,16 @@ template <class T> std::vector<T> Used(const CZoltDexmlNetApp& element, bool fir
     return firstOnly && all.size() > 1 ? std::vector<T>(all.begin(), all.begin() + 1) : all;
 }
 
-// The numbers first..last in the order given (last < first counts down); none below 1.
-std::vector<long long> Numbers(long long first, long long last) {
+// The numbers first..last in the order given (last < first counts down);
+// none below 1 or above highest.
+std::vector<long long> Numbers(long long first, long long last, long long highest) {
     std::vector<long long> numbers;
-    const long long step = last >= first ? 1 : -1;
-    for (long long n = first;; n += step) {
-        if (n >= 1)
-            numbers.push_back(n);
-        if (n == last)
-            break;
-    }
+    const long long low = std::max(std::min(first, last), 1LL);
+    const long long high = std::min(std::max(first, last), highest);
+    for (long long n = low; n <= high; ++n)
+        numbers.push_back(n);
+    if (last < first)
+        std::reverse(numbers.begin(), numbers.end());
     return numbers;
 }
 
@@ -81,8 +81,10 @@ void AddOrRemoveSessions(CLirraStdDocument& document, const char* application, S
     if (!model || count <= 0)
         return;
     const long long sessions = model->sessions;
-    const std::vector<long long> numbers =
-        add ? Numbers(sessions - count + 1, sessions) : Numbers(sessions, sessions - count + 1);
+    // The sessions a model may hold, whatever it holds.
+    const long long highest = NumberingLimits(document, application).highest;
+    const std::vector<long long> numbers = add ? Numbers(sessions - count + 1, sessions, highest)
+                                               : Numbers(sessions, sessions - count + 1, highest);
     SetSessions(document, application, which, add, numbers);
 }
 
@@ -369,7 +371,7 @@ void CLirraStdDocument::RemoveTFTPdServers(unsigned count) {
     const long long servers = model ? (long long)model->servers.size() : 0;
     if (!element || servers == 0 || count == 0 || count > servers)
         return;
-    RemovePositionServers(*this, {*element, false, false}, Numbers(servers, servers - count + 1));
+    RemovePositionServers(*this, {*element, false, false}, Numbers(servers, servers - count + 1, servers));
 }
 
 void CLirraStdDocument::RemoveTFTPdServer(size_t position) {
@@ -409,7 +411,7 @@ void CLirraStdDocument::RemoveSNTPdServers(unsigned count) {
     const long long servers = model ? (long long)model->servers.size() : 0;
     if (!element || servers == 0 || count == 0 || count > servers)
         return;
-    RemovePositionServers(*this, {*element, true, true}, Numbers(servers, servers - count + 1));
+    RemovePositionServers(*this, {*element, true, true}, Numbers(servers, servers - count + 1, servers));
     // The time ISRs serve every server: they go with the last one.
     if (count == servers)
         SendIsrs(*this, *element, UM_REMOVE_KERNEL_OBJECT);

@@ -71,11 +71,11 @@ bool CLirraStdDocument::Validate(LogCallback cb) {
         if (device.second > 1)
             errors.push_back(LirraText(IDS_LIRRA_RAW_ONE_PER_DEVICE, {device.first}));
 
-    // What the generators write is only checked when they run.
-    if (m_configs.use) {
+    // What the generators write is only checked when they run; the kernel's
+    // objects also when the stack is off (none of its own may stay).
+    if (m_configs.use)
         CheckValues(errors);
-        CheckKernelObjects(errors);
-    }
+    CheckKernelObjects(errors);
     m_configs.socketBasic.Validate(version, errors);
     m_configs.apps.Validate(version, errors);
     if (m_configs.forwarding.enable)

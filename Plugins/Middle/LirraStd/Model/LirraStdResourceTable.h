@@ -63,7 +63,9 @@ enum LirraStdStringId : unsigned {
     IDS_LIRRA_DER_FILE_FAILED = 7904,
     // A file of the installation that the project needs and that cannot be used.
     IDS_LIRRA_INSTALLATION_UNUSABLE = 7905,
-    // A kernel object the stack's settings call for that the kernel lacks or holds otherwise.
+    // A kernel object the stack's settings call for that the kernel lacks or
+    // holds otherwise, or no longer call for that the kernel still holds; a
+    // socket they call for that the project lacks.
     IDS_LIRRA_OBJECT_MISSING = 7910,
     IDS_LIRRA_OBJECT_DIFFERS = 7911,
     IDS_LIRRA_KIND_TASK = 7912,
@@ -72,9 +74,10 @@ enum LirraStdStringId : unsigned {
     IDS_LIRRA_KIND_MAILBOX = 7915,
     IDS_LIRRA_KIND_FIXEDMEMPOOL = 7916,
     IDS_LIRRA_KIND_ISR = 7917,
-    IDS_LIRRA_DETAIL_FUNCTION = 7918,
-    IDS_LIRRA_DETAIL_BLOCKS = 7919,
-    IDS_LIRRA_DETAIL_INTERRUPT = 7920,
+    IDS_LIRRA_OBJECT_LEFT = 7921,
+    IDS_LIRRA_OBJECT_LEFT_UNUSED = 7922,
+    IDS_LIRRA_SOCKET_MISSING = 7923,
+    IDS_LIRRA_TOO_MANY_INTERFACES = 7924,
     // A value a generator writes that is outside its range or no such value.
     IDS_LIRRA_VALUE_RANGE = 7930,
     IDS_LIRRA_VALUE_CHOICE = 7931,

@@ -1,0 +1,489 @@
+// What validation's comparison of the stack's kernel objects works with:
+// objects as a project keeps them, the names the stack gives objects, the
+// settings a line names, and the counts objects are numbered by.
+
+#include "LirraKernelCheck.h"
+
+#include "LirraAppSupport.h"
+
+#include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
+#include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
+#include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Kernel::Standard;
+
+namespace LirraCheck {
+
+namespace {
+
+const char kSection[] = "Middle-Lirra";
+
+// --- Objects as a project keeps them ----------------------------------------
+
+template <class T> ObjectImage Image(const T& object) {
+    ObjectImage image;
+    image.kind = T::kKind;
+    image.id = LirraApp::ObjectId<T>::Get(object);
+    // The keys as a save writes them: what a project keeps of the object.
+    boost::property_tree::ptree node;
+    object.Save(node, false);
+    for (const auto& child : node)
+        if (child.first != "<xmlattr>")
+            image.fields.emplace_back(child.first, child.second.data());
+    return image;
+}
+
+// --- Names -------------------------------------------------------------------
+
+// How an application numbers the objects of its templates.
+struct AppNumbering {
+    const char* app;
+    bool firstOnly; // only the first socket and task template is used (and numbered)
+};
+const AppNumbering kNumberedApps[] = {
+    {"HTTPd", true},  {"FTPd", false},  {"Telnetd", false}, {"TFTPd", false},
+    {"SNTPd", false}, {"DHCPd", false}, {"MQTTc", false},
+};
+
+const AppNumbering* NumberingOf(const std::string& app) {
+    for (const AppNumbering& row : kNumberedApps)
+        if (app == row.app)
+            return &row;
+    return nullptr;
+}
+
+template <class T>
+void AddNames(std::vector<StackName>& names, const std::vector<T>& templates, StackName::Feature feature,
+              const std::string& owner, StackName::Numbering numbering, bool firstOnly = false,
+              bool headerPool = false) {
+    for (const T& object : templates) {
+        StackName name;
+        name.kind = T::kKind;
+        name.templateId = LirraApp::ObjectId<T>::Get(object);
+        name.prefix = name.templateId;
+        name.numbering = numbering;
+        if (numbering == StackName::kPlaceholder) {
+            const size_t at = name.templateId.find("{n}");
+            if (at == std::string::npos) {
+                name.numbering = StackName::kExact;
+            } else {
+                name.prefix = name.templateId.substr(0, at);
+                name.suffix = name.templateId.substr(at + 3);
+            }
+        }
+        name.feature = feature;
+        name.owner = owner;
+        name.headerPool = headerPool;
+        names.push_back(name);
+        if (firstOnly)
+            break;
+    }
+}
+
+void AddAppNames(std::vector<StackName>& names, const DEXML::CZoltDexmlNetApp& element,
+                 const std::string& app) {
+    const AppNumbering* numbering = NumberingOf(app);
+    const StackName::Numbering numbered = numbering ? StackName::kNumbered : StackName::kExact;
+    const bool firstOnly = numbering && numbering->firstOnly;
+    const auto& templates = element.GetTemplates();
+    AddNames(names, templates.Get<CZoltTask>(), StackName::kApp, app, numbered, firstOnly);
+    if (!firstOnly) {
+        AddNames(names, templates.Get<CZoltSemaphore>(), StackName::kApp, app, numbered);
+        AddNames(names, templates.Get<CZoltEventFlag>(), StackName::kApp, app, numbered);
+        AddNames(names, templates.Get<CZoltMailbox>(), StackName::kApp, app, numbered);
+        AddNames(names, templates.Get<CZoltFixedMemPool>(), StackName::kApp, app, numbered);
+    }
+    // The routines serve every server alike: never numbered.
+    AddNames(names, templates.Get<CZoltIsr>(), StackName::kApp, app, StackName::kExact);
+    if (const DEXML::CZoltDexmlElement* headers = element.FindChild("CustomHeader"))
+        for (const auto& child : headers->GetChildren())
+            if (DEXML::CZoltDexmlFixedMemPool* pools = child.second->ToFixedMemPool())
+                AddNames(names, pools->GetPools(), StackName::kApp, app, StackName::kExact, false, true);
+    // The elements of the cores.
+    for (const auto& child : element.GetChildren())
+        if (const auto* core = dynamic_cast<const DEXML::CZoltDexmlNetApp*>(child.second.get()))
+            AddAppNames(names, *core, app);
+}
+
+// --- Settings ------------------------------------------------------------------
+
+const char* Flag(bool value) {
+    return value ? "true" : "false";
+}
+
+template <class N> std::string Number(N value) {
+    return std::to_string(value);
+}
+
+// The key of each application's enable box, and of its count or sample task.
+struct AppKeys {
+    const char* app;
+    const char* enable;
+    const char* other; // the count objects are numbered by, or the sample task's box
+};
+const AppKeys kAppKeys[] = {
+    {"DHCPClient", "CFG_LIRRA_DHCPCLI_EXT_USE", "CFG_LIRRA_DHCPC_SAMPLE_OUT"},
+    {"HTTPd", "CFG_LIRRA_HTTPD_USE", "CFG_LIRRA_HTTPD_SESSION"},
+    {"HTTPc", "CFG_LIRRA_HTTPC_USE", nullptr},
+    {"FTPd", "CFG_LIRRA_FTPD_USE", "CFG_LIRRA_FTPD_SESSION"},
+    {"FTPc", "CFG_LIRRA_FTPC_USE", nullptr},
+    {"TFTPd", "CFG_LIRRA_TFTPD_USE", nullptr},
+    {"TFTPc", "CFG_LIRRA_TFTPC_USE", nullptr},
+    {"Ping", "CFG_LIRRA_PING_ICMP_ECHO_USE", nullptr},
+    {"DHCPd", "CFG_LIRRA_DHCPD_USE", nullptr},
+    {"DNSc", "CFG_LIRRA_DNSC_USE", nullptr},
+    {"SMTPua", "CFG_LIRRA_SMTPUA_USE", nullptr},
+    {"POP3c", "CFG_LIRRA_POP3C_USE", nullptr},
+    {"SNTPd", "CFG_LIRRA_SNTPD_USE", nullptr},
+    {"SNTPc", "CFG_LIRRA_SNTPC_USE", "CFG_LIRRA_SNTPC_SAMPLE_OUT"},
+    {"Telnetd", "CFG_LIRRA_TELNETD_USE", "CFG_LIRRA_TELNETD_SESSION"},
+    {"SNMP", "CFG_LIRRA_SNMP_USE", nullptr},
+    {"BOOTPc", "CFG_LIRRA_BOOTPC_USE", nullptr},
+    {"BSDwrp", "CFG_LIRRA_BSDWRP_USE", nullptr},
+    {"MQTTc", "CFG_LIRRA_MQTTC_USE", "CFG_LIRRA_MQTTC_CLI_COUNT"},
+    {"RSTP", "CFG_LIRRA_RSTP_USE", nullptr},
+};
+
+const AppKeys* KeysOf(const std::string& app) {
+    for (const AppKeys& row : kAppKeys)
+        if (app == row.app)
+            return &row;
+    return nullptr;
+}
+
+const char* const kSnmpTrapObjects[] = {"ID_SNMP_TSK_TRP", "ID_SNMP_SEM_TRP", "ID_SNMP_FLG_TRP",
+                                        "ID_SNMP_MBX_TRP"};
+
+// --- Counts ----------------------------------------------------------------------
+
+// A count an application numbers its objects by, and its control.
+struct NumberingCount {
+    const char* app;
+    const char* key;
+    const char* control;
+    std::optional<int64_t> (*value)(const CLirraNetApp& app);
+};
+
+template <class M, class F> std::optional<int64_t> FieldOf(const CLirraNetApp& app, F M::*field) {
+    const M* model = dynamic_cast<const M*>(&app);
+    return model ? std::optional<int64_t>(int64_t(model->*field)) : std::nullopt;
+}
+
+const NumberingCount kNumberingCounts[] = {
+    {"HTTPd", "CFG_LIRRA_HTTPD_SESSION", "IDC_ED_SESSIONMAX",
+     [](const CLirraNetApp& app) { return FieldOf(app, &CLirraHttpd::sessions); }},
+    {"FTPd", "CFG_LIRRA_FTPD_SESSION", "IDC_ED_FTPD_SESSIONMAX",
+     [](const CLirraNetApp& app) { return FieldOf(app, &CLirraFtpd::sessions); }},
+    {"Telnetd", "CFG_LIRRA_TELNETD_SESSION", "IDC_ED_TELNETD_SESSIONMAX",
+     [](const CLirraNetApp& app) { return FieldOf(app, &CLirraTelnetd::sessions); }},
+    {"MQTTc", "CFG_LIRRA_MQTTC_CLI_COUNT", "IDC_ED_MQTTC_CLI_COUNT",
+     [](const CLirraNetApp& app) { return FieldOf(app, &CLirraMqttc::clientCount); }},
+};
+
+ZoltSettingLimits LimitsOf(const CLirraSettings& settings, const NumberingCount& count) {
+    const DEXML::CZoltDexmlNetApp* element = LirraApp::FindAppElement(settings, count.app);
+    DEXML::CZoltDexmlElement* control =
+        element ? element->FindParameterControl(count.key, count.control) : nullptr;
+    if (const DEXML::CZoltDexmlSpinBox* spin = control ? control->ToSpinBox() : nullptr)
+        return ZoltSettingLimits::Range(std::max<int64_t>(spin->GetLower(), 0),
+                                        std::min<int64_t>(spin->GetUpper(), LirraApp::kMaxNumbered));
+    return ZoltSettingLimits::Range(0, LirraApp::kMaxNumbered);
+}
+
+// Whether validation has a line on that object's key already, or the read
+// log a value of it that could not be read (its own line says so).
+bool AlreadySaid(const CLirraStdDocument& document, const std::vector<std::string>& errors,
+                 const std::string& object, const std::string& key) {
+    const std::string start = std::string("[") + kSection + "] " + object + ": " + key + " ";
+    for (const std::string& line : errors)
+        if (line.compare(0, start.size(), start) == 0)
+            return true;
+    for (const ZoltReadFinding& finding : document.GetLirraConfigs().GetReadLog().GetFindings())
+        if (finding.key == key)
+            return true;
+    return false;
+}
+
+std::string Line(const Reason& reason, const std::string& problem) {
+    return ZoltpSettingLine(kSection, reason.object, reason.keys, problem);
+}
+
+std::string KindText(int kind) {
+    switch (kind) {
+    case CZoltTask::kKind:
+        return LirraText(IDS_LIRRA_KIND_TASK);
+    case CZoltSemaphore::kKind:
+        return LirraText(IDS_LIRRA_KIND_SEMAPHORE);
+    case CZoltEventFlag::kKind:
+        return LirraText(IDS_LIRRA_KIND_EVENTFLAG);
+    case CZoltMailbox::kKind:
+        return LirraText(IDS_LIRRA_KIND_MAILBOX);
+    case CZoltFixedMemPool::kKind:
+        return LirraText(IDS_LIRRA_KIND_FIXEDMEMPOOL);
+    default:
+        return LirraText(IDS_LIRRA_KIND_ISR);
+    }
+}
+
+// KEY = "value", … of the fields given.
+std::string Fields(const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string text;
+    for (const auto& field : fields)
+        text += (text.empty() ? "" : ", ") + field.first + " = \"" + ZoltpShownValue(field.second) + "\"";
+    return text;
+}
+
+} // namespace
+
+ObjectImage ImageOf(const Kernel::CZoltKernelObjBase& object) {
+    switch (object.GetKind()) {
+    case CZoltTask::kKind:
+        return Image(static_cast<const CZoltTask&>(object));
+    case CZoltSemaphore::kKind:
+        return Image(static_cast<const CZoltSemaphore&>(object));
+    case CZoltEventFlag::kKind:
+        return Image(static_cast<const CZoltEventFlag&>(object));
+    case CZoltMailbox::kKind:
+        return Image(static_cast<const CZoltMailbox&>(object));
+    case CZoltFixedMemPool::kKind:
+        return Image(static_cast<const CZoltFixedMemPool&>(object));
+    case CZoltIsr::kKind:
+        return Image(static_cast<const CZoltIsr&>(object));
+    default:
+        return {};
+    }
+}
+
+std::string IdOf(const Kernel::CZoltKernelObjBase& object) {
+    switch (object.GetKind()) {
+    case CZoltTask::kKind:
+        return static_cast<const CZoltTask&>(object).tskid();
+    case CZoltSemaphore::kKind:
+        return static_cast<const CZoltSemaphore&>(object).semid();
+    case CZoltEventFlag::kKind:
+        return static_cast<const CZoltEventFlag&>(object).flgid();
+    case CZoltMailbox::kKind:
+        return static_cast<const CZoltMailbox&>(object).mbxid();
+    case CZoltFixedMemPool::kKind:
+        return static_cast<const CZoltFixedMemPool&>(object).mpfid();
+    case CZoltIsr::kKind:
+        return static_cast<const CZoltIsr&>(object).isrid();
+    default:
+        return std::string();
+    }
+}
+
+bool StackName::Matches(int objectKind, const std::string& id, std::string& number) const {
+    if (objectKind != kind)
+        return false;
+    if (numbering == kExact)
+        return id == prefix;
+    if (id.size() <= prefix.size() + suffix.size() || id.compare(0, prefix.size(), prefix) != 0 ||
+        id.compare(id.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string digits = id.substr(prefix.size(), id.size() - prefix.size() - suffix.size());
+    // A PPP device name that does not parse gives its objects the number -1.
+    const size_t first = numbering == kPlaceholder && digits[0] == '-' ? 1 : 0;
+    if (first == digits.size() ||
+        !std::all_of(digits.begin() + long(first), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    number = digits;
+    return true;
+}
+
+std::vector<StackName> StackNames(const CLirraStdDocument& document) {
+    std::vector<StackName> names;
+    const CLirraSettings& settings = document.GetLirraSettings();
+    if (const auto* general =
+            dynamic_cast<const DEXML::CZoltDexmlNetGeneral*>(settings.FindChild("General"))) {
+        const auto& templates = general->GetTemplates();
+        AddNames(names, templates.Get<CZoltTask>(), StackName::kStack, "", StackName::kExact);
+        AddNames(names, templates.Get<CZoltSemaphore>(), StackName::kStack, "", StackName::kExact);
+        AddNames(names, templates.Get<CZoltFixedMemPool>(), StackName::kStack, "", StackName::kExact);
+    }
+    if (const DEXML::CZoltDexmlVersionList* versions = settings.GetVersionList())
+        for (const DEXML::CZoltDexmlVersion* version : versions->GetItems())
+            AddNames(names, version->GetSemaphores(), StackName::kStack, "", StackName::kExact);
+    for (const Lirra::Standard::CZoltNetDevice& device : settings.GetNetDevices()) {
+        const auto& templates = device.GetTemplates();
+        AddNames(names, templates.Get<CZoltTask>(), StackName::kDevice, device.GetName(), StackName::kExact);
+        AddNames(names, templates.Get<CZoltMailbox>(), StackName::kDevice, device.GetName(),
+                 StackName::kExact);
+        AddNames(names, templates.Get<CZoltEventFlag>(), StackName::kDevice, device.GetName(),
+                 StackName::kExact);
+    }
+    const CLirraPPPSettings& ppp = document.GetPPPSettings();
+    if (ppp.IsAvailable())
+        for (const auto& child : ppp.GetChildren())
+            if (const auto* category = dynamic_cast<const DEXML::CZoltDexmlPPP*>(child.second.get())) {
+                const auto& templates = category->GetTemplates();
+                AddNames(names, templates.Get<CZoltTask>(), StackName::kPpp, "PPP", StackName::kPlaceholder);
+                AddNames(names, templates.Get<CZoltSemaphore>(), StackName::kPpp, "PPP",
+                         StackName::kPlaceholder);
+                AddNames(names, templates.Get<CZoltEventFlag>(), StackName::kPpp, "PPP",
+                         StackName::kPlaceholder);
+                AddNames(names, templates.Get<CZoltMailbox>(), StackName::kPpp, "PPP",
+                         StackName::kPlaceholder);
+            }
+    if (const DEXML::CZoltDexmlSSL* ssl = document.GetSSLSettings().GetSSL()) {
+        AddNames(names, ssl->GetTemplates().Get<CZoltSemaphore>(), StackName::kSsl, "", StackName::kExact);
+        AddNames(names, ssl->GetTemplates().Get<CZoltFixedMemPool>(), StackName::kSsl, "", StackName::kExact);
+    }
+    if (const DEXML::CZoltDexmlNetAppList* apps = settings.GetNetAppList())
+        for (const DEXML::CZoltDexmlNetApp* element : apps->GetItems())
+            AddAppNames(names, *element, element->GetName());
+    return names;
+}
+
+const StackName* FindStackName(const std::vector<StackName>& names, int kind, const std::string& id,
+                               std::string& number) {
+    for (const StackName& name : names)
+        if (name.Matches(kind, id, number))
+            return &name;
+    return nullptr;
+}
+
+Reason AppReason(const CLirraStdDocument& document, const std::string& app, const std::string& templateId,
+                 bool headerPool, int kind) {
+    Reason reason{"NetApplication " + app, {}};
+    const CLirraNetApp* model = document.GetLirraConfigs().apps.Find(app);
+    const AppKeys* keys = KeysOf(app);
+    if (!model || !keys)
+        return reason;
+    const bool sampleTask =
+        dynamic_cast<const CLirraDhcpCli*>(model) || dynamic_cast<const CLirraSntpc*>(model);
+    // The sample tasks follow both boxes.
+    if (sampleTask && kind != -1) {
+        reason.keys = {{keys->enable, Flag(model->enable())},
+                       {keys->other, Flag(document.RunsSampleTask(*model))}};
+        return reason;
+    }
+    if (!model->enable()) {
+        reason.keys = {{keys->enable, "false"}};
+        return reason;
+    }
+    if (const auto* httpd = dynamic_cast<const CLirraHttpd*>(model))
+        reason.keys = {{keys->other, Number(httpd->sessions)}};
+    else if (const auto* ftpd = dynamic_cast<const CLirraFtpd*>(model))
+        reason.keys = {{keys->other, Number(ftpd->sessions)}};
+    else if (const auto* telnetd = dynamic_cast<const CLirraTelnetd*>(model))
+        reason.keys = {{keys->other, Number(telnetd->sessions)}};
+    else if (const auto* mqtt = dynamic_cast<const CLirraMqttc*>(model)) {
+        reason.keys = {{keys->other, Number(mqtt->clientCount)}};
+        if (kind == CZoltFixedMemPool::kKind) {
+            reason.keys.push_back({"CFG_LIRRA_MQTTC_MSG_SIZE", Number(mqtt->messageSize)});
+            if (templateId == "ID_MQTTC_SND_MPF")
+                reason.keys.push_back({"CFG_LIRRA_MQTTC_SND_BUFFER_CNT", Number(mqtt->sendBuffers)});
+            else
+                reason.keys.push_back({"CFG_LIRRA_MQTTC_RCV_BUFFER_CNT", Number(mqtt->receiveBuffers)});
+        }
+    } else if (const auto* snmp = dynamic_cast<const CLirraSnmp*>(model);
+               snmp && std::find(std::begin(kSnmpTrapObjects), std::end(kSnmpTrapObjects), templateId) !=
+                           std::end(kSnmpTrapObjects))
+        reason.keys = {{"CFG_LIRRA_SNMP_MAX_TRP_CNT", Number(snmp->maxTraps)},
+                       {"CFG_LIRRA_SNMP_VEN_TRP_CNT", Number(snmp->vendorTraps)}};
+    else if (const auto* sntpd = dynamic_cast<const CLirraSntpd*>(model);
+             sntpd && templateId == "ID_SNTP_MC_TSK")
+        reason.keys = {{"CFG_LIRRA_SNTPD_USE_MULTICAST", Flag(sntpd->useMulticast)}};
+    else if (const auto* httpc = dynamic_cast<const CLirraHttpc*>(model); httpc && headerPool)
+        reason.keys = {{"CFG_LIRRA_HTTPC_CHDR", Flag(httpc->useCustomHeaders)},
+                       {"CFG_LIRRA_HTTPC_DRECORD_COUNT", Number(httpc->dynamicCount)},
+                       {"CFG_LIRRA_HTTPC_SRECORD_COUNT", Number(httpc->staticCount)}};
+    else
+        reason.keys = {{keys->enable, "true"}};
+    return reason;
+}
+
+Reason LeftReason(const CLirraStdDocument& document, const StackName& name, const std::string& number) {
+    const CLirraConfigs& configs = document.GetLirraConfigs();
+    if (!configs.use)
+        return {"General", {{"CFG_LIRRA_USE", "false"}}};
+    switch (name.feature) {
+    case StackName::kStack:
+        return {"General", {{"CFG_LIRRA_USE", "true"}}};
+    case StackName::kDevice:
+        return {"NetDevice " + name.owner, {}, true};
+    case StackName::kPpp:
+        return {"NetDevice PPP" + number, {}, true};
+    case StackName::kSsl:
+        return {"SSL", {{"CFG_LIRRA_SSL_USE", Flag(configs.ssl.enable)}}};
+    case StackName::kApp:
+        break;
+    }
+    return AppReason(document, name.owner, name.templateId, name.headerPool, name.kind);
+}
+
+std::string MissingLine(const Reason& reason, int kind, const std::string& id) {
+    return Line(reason, LirraText(IDS_LIRRA_OBJECT_MISSING, {KindText(kind), id}));
+}
+
+std::string DiffersLine(const Reason& reason, const ObjectImage& needed, const ObjectImage& held) {
+    std::vector<std::pair<std::string, std::string>> wanted;
+    std::vector<std::pair<std::string, std::string>> holds;
+    for (const auto& field : needed.fields) {
+        const auto other = std::find_if(held.fields.begin(), held.fields.end(),
+                                        [&](const auto& f) { return f.first == field.first; });
+        const std::string heldValue = other == held.fields.end() ? std::string() : other->second;
+        if (heldValue != field.second) {
+            wanted.push_back(field);
+            holds.emplace_back(field.first, heldValue);
+        }
+    }
+    if (wanted.empty())
+        return std::string();
+    return Line(reason, LirraText(IDS_LIRRA_OBJECT_DIFFERS,
+                                  {KindText(needed.kind), needed.id, Fields(wanted), Fields(holds)}));
+}
+
+std::string LeftLine(const Reason& reason, int kind, const std::string& id) {
+    return Line(reason, LirraText(reason.unusedDevice ? IDS_LIRRA_OBJECT_LEFT_UNUSED : IDS_LIRRA_OBJECT_LEFT,
+                                  {KindText(kind), id}));
+}
+
+std::string SocketMissingLine(const Reason& reason, const std::string& id) {
+    return Line(reason, LirraText(IDS_LIRRA_SOCKET_MISSING, {id}));
+}
+
+bool CheckAllocationCounts(const CLirraStdDocument& document, std::vector<std::string>& errors) {
+    bool inRange = true;
+    // The interfaces, each with its device's objects: no more than the description allows.
+    const DEXML::CZoltDexmlElement* category = document.GetLirraSettings().FindChild("Interface");
+    const size_t interfaces = document.GetLirraConfigs().interfaces.size();
+    int most = 0;
+    if (category && GetDexmlIntegerItem("CFG_LIRRA_IFMAX", *category, most) && most >= 0 &&
+        interfaces > size_t(most)) {
+        inRange = false;
+        errors.push_back(ZoltpSettingLine(
+            kSection, "NetIf", {},
+            LirraText(IDS_LIRRA_TOO_MANY_INTERFACES, {std::to_string(interfaces), std::to_string(most)})));
+    }
+    for (const NumberingCount& count : kNumberingCounts) {
+        const CLirraNetApp* app = document.GetLirraConfigs().apps.Find(count.app);
+        const std::optional<int64_t> value = app && app->enable() ? count.value(*app) : std::nullopt;
+        if (!value)
+            continue;
+        const ZoltSettingLimits limits = LimitsOf(document.GetLirraSettings(), count);
+        if (limits.Allows(*value))
+            continue;
+        inRange = false;
+        const std::string object = "NetApplication " + std::string(count.app);
+        if (!AlreadySaid(document, errors, object, count.key))
+            errors.push_back(ZoltpSettingLine(kSection, object, {{count.key, Number(*value)}},
+                                              ZoltpProblemOutside(limits)));
+    }
+    return inRange;
+}
+
+} // namespace LirraCheck
+
+ZoltSettingLimits LirraApp::NumberingLimits(const CLirraStdDocument& document, const std::string& app) {
+    for (const LirraCheck::NumberingCount& count : LirraCheck::kNumberingCounts)
+        if (app == count.app)
+            return LirraCheck::LimitsOf(document.GetLirraSettings(), count);
+    return ZoltSettingLimits::Range(0, kMaxNumbered);
+}
