@@ -666,6 +666,10 @@ TEST_F(NetIntegrity, FeaturesSwitchedOffLeaveNoStaleFiles) {
         {"CFG_FLGID=\"ID_LIRRA_PPP0_FLG\"", "EventFlag"},
         {"CFG_MBXID=\"ID_LIRRA_PPP0_SND_MBX\"", "Mailbox"},
         {"CFG_MBXID=\"ID_LIRRA_PPP0_RCV_MBX\"", "Mailbox"},
+        {"CFG_TSKID=\"ID_DHCPC_SMPL_TSK\"", "Task"},
+        {"CFG_TSKID=\"ID_SNTPC_SMPL_TSK\"", "Task"},
+        {"CFG_FLGID=\"ID_DHCPC_SMPL_FLG\"", "EventFlag"},
+        {"CFG_FLGID=\"ID_SNTPC_SMPL_FLG\"", "EventFlag"},
     };
     for (const auto& object : objects)
         edits.push_back(Without(sample, object.id, object.tag));

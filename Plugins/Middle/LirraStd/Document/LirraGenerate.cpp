@@ -129,6 +129,14 @@ void CLirraStdDocument::NotOwedAll(const std::string& dir) {
 }
 
 bool CLirraStdDocument::ReportMissingFeature(LogCallback cb) const {
+    const std::string file = MissingFeatureFile();
+    if (file.empty())
+        return false;
+    LogLine(cb, InstallationProblemText(file, "no such file"), ZOLTP_LOG_ERROR);
+    return true;
+}
+
+std::string CLirraStdDocument::MissingFeatureFile() const {
     std::string file;
     // The stack itself: a version whose files are all there.
     const CZoltDexmlVersionList* versions = m_settings.GetVersionList();
@@ -158,10 +166,7 @@ bool CLirraStdDocument::ReportMissingFeature(LogCallback cb) const {
         file = ssl ? FirstMissing(ssl->GetInstall())
                    : JoinPath(GetDirectoryName(m_descriptionFile), "ssl/LirraSsl.dexml");
     }
-    if (file.empty())
-        return false;
-    LogLine(cb, InstallationProblemText(file, "no such file"), ZOLTP_LOG_ERROR);
-    return true;
+    return file;
 }
 
 bool CLirraStdDocument::RunUnusedScripts(const std::string& compiler, const ZoltFileList& scripts,

@@ -336,6 +336,8 @@ protected:
     // A feature the project uses whose installation is not whole: a line
     // naming the missing file, and true.
     bool ReportMissingFeature(LogCallback cb) const;
+    // The first installation file a feature the project uses lacks ("" when none).
+    std::string MissingFeatureFile() const;
 
     enum ExtensionKind { kExtensionPpp, kExtensionSsl };
     // Whether an extension's description file reads as XML; its problem kept when not.
