@@ -79,17 +79,23 @@ void CCompilerManager::DeleteInstance() {
     g_instance = nullptr;
 }
 
-CCompiler* CCompilerManager::Load(const std::string& path) {
-    if (m_root)
-        return m_root.get();
-    m_root = std::make_unique<CCompiler>();
-    CTalXmlReader reader(path);
-    std::string errorText;
-    if (!CheckDataFileSize(path, errorText) || !reader.Read(errorText, false))
-        return m_root.get();
-    // A file whose root is not "compilers" holds no compilers.
-    if (const auto compilers = reader.m_tree.get_child_optional("compilers"))
-        m_root->Read(*compilers, nullptr);
+CCompiler* CCompilerManager::Load(const std::string& path, std::string* errorText) {
+    if (!m_root) {
+        m_root = std::make_unique<CCompiler>();
+        CTalXmlReader reader(path);
+        if (CheckDataFileSize(path, m_loadError) && reader.Read(m_loadError, false)) {
+            m_loadError.clear();
+            // A file whose root is not "compilers" holds no compilers.
+            if (const auto compilers = reader.m_tree.get_child_optional("compilers"))
+                m_root->Read(*compilers, nullptr);
+            else
+                m_loadError = "no compilers element";
+        } else if (m_loadError.empty()) {
+            m_loadError = "cannot be read";
+        }
+    }
+    if (errorText)
+        *errorText = m_loadError;
     return m_root.get();
 }
 

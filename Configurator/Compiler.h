@@ -50,12 +50,14 @@ public:
     static CCompilerManager* GetInstance();
     static void DeleteInstance();
 
-    // Only the first call reads; an unreadable file gives an empty root.
-    CCompiler* Load(const std::string& path);
+    // Only the first call reads; an unreadable file gives an empty root, and
+    // the cause in errorText when given (a file the first call could not read).
+    CCompiler* Load(const std::string& path, std::string* errorText = nullptr);
     CCompiler* GetRoot() const { return m_root.get(); }
 
 private:
     std::unique_ptr<CCompiler> m_root;
+    std::string m_loadError;
 };
 
 // A new category for the element name "compiler" (any case), else null.

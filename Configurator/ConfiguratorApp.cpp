@@ -26,6 +26,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <strings.h>
 #include <vector>
 
@@ -150,13 +151,15 @@ std::string CConfiguratorApp::FindCompilerDefinitionFile() const {
     return std::string();
 }
 
+bool CConfiguratorApp::ProgramPathHeld() const {
+    std::string held;
+    return !m_ownProgramFolder || FromNativePathExact(Platform::NativeProgramPath(), held);
+}
+
 bool CConfiguratorApp::CheckProgramPath() const {
-    if (!m_ownProgramFolder)
+    if (ProgramPathHeld())
         return true;
     const std::string native = Platform::NativeProgramPath();
-    std::string held;
-    if (FromNativePathExact(native, held))
-        return true;
     // Nothing of the program's can be read yet: the built-in language.
     const std::string text = FormatHostString(IDS_UNUSABLE_PROGRAM_PATH, {DescribeNativePath(native)});
     MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
@@ -187,9 +190,19 @@ bool CConfiguratorApp::LoadCompilerDefinitions() {
     const std::string file = FindCompilerDefinitionFile();
     if (file.empty()) {
         MessageBox(nullptr, LoadHostString(IDS_NO_COMPILER_DEFINITION).c_str(), nullptr, MB_OK);
+        m_exitStatus = kExitStartFailed;
         return false;
     }
-    m_compilers.Assign(CCompilerManager::GetInstance()->Load(m_programFolder + "/Compiler/" + file));
+    const std::string path = m_programFolder + "/Compiler/" + file;
+    std::string errorText;
+    m_compilers.Assign(CCompilerManager::GetInstance()->Load(path, &errorText));
+    if (!errorText.empty()) {
+        // The installation's fault: a run must not generate for no compiler.
+        MessageBox(nullptr, FormatHostString(IDS_UNUSABLE_COMPILER_FILE, {path, OneLine(errorText)}).c_str(),
+                   nullptr, MB_ICONERROR);
+        m_exitStatus = kExitGenerationFailed;
+        return false;
+    }
     return true;
 }
 
@@ -207,21 +220,111 @@ void CConfiguratorApp::LoadOptions() {
     }
 }
 
-HINSTANCE CConfiguratorApp::LoadLanguageLibrary(LANGID language) const {
+namespace {
+
+std::string LanguageLibraryPath(const std::string& programFolder, LANGID language) {
     const std::string program = GetModulePath();
     const std::string stem =
         program.empty() ? std::string("Configurator") : RemoveFileExtension(GetFileName(program));
-    const std::string path = m_programFolder + "/" + stem + "." + std::to_string(language) + ".so";
+    return programFolder + "/" + stem + "." + std::to_string(language) + ".so";
+}
+
+LANGID OptionsLanguage(CConfiguration* options) {
+    if (CConfigurationElement* option =
+            CConfigurationManager::FindProperty(options, "Environment.Internationalization.Language"))
+        return ParseLanguageId(option);
+    return ZOLTP_LANG_JAPANESE;
+}
+
+} // namespace
+
+HINSTANCE CConfiguratorApp::LoadLanguageLibrary(LANGID language) const {
+    const std::string path = LanguageLibraryPath(m_programFolder, language);
     if (!FileExists(path))
         return nullptr;
     return Platform::LoadResourceLibrary(path);
 }
 
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The window system's library, which only the window program links.
+constexpr const char* kWindowSystemLibrary = "libKuvoPlatformGui.so";
+
+// What a run digests: what it may load or read. Of the libraries only the
+// other mode loads it needs no more than that they are there, whole in
+// size: a headless run loads a plug-in's twin without windows, though the
+// library the plug-in file names must be there all the same.
+bool RunDigests(const std::string& relative, const std::set<std::string>& listed, bool headless) {
+    const std::string twin = std::string(ZOLTP_NO_WINDOWS_SUFFIX) + ".so";
+    if (!headless)
+        return !EndsWith(relative, twin);
+    if (relative == kConfiguratorWindowModule || relative == kWindowSystemLibrary)
+        return false;
+    if (EndsWith(relative, ".so") && !EndsWith(relative, twin))
+        return listed.count(relative.substr(0, relative.size() - 3) + twin) == 0;
+    return true;
+}
+
+} // namespace
+
+const InstallationProblem& CConfiguratorApp::InstallationCheck(bool headless) {
+    if (!m_installationChecked) {
+        CheckInstallation(ToNativePath(m_programFolder), m_installationProblem,
+                          [headless](const std::string& relative, const std::set<std::string>& listed) {
+                              return RunDigests(relative, listed, headless);
+                          });
+        m_installationChecked = true;
+    }
+    return m_installationProblem;
+}
+
+std::string CConfiguratorApp::InstallationProblemText(const InstallationProblem& problem) const {
+    const std::string file = DescribeNativePath(problem.file);
+    const std::string cause = FromNativePath(problem.cause);
+    switch (problem.kind) {
+    case InstallationProblem::kNone:
+        break;
+    case InstallationProblem::kNoManifest:
+        return FormatHostString(IDS_INSTALLATION_NO_MANIFEST, {file, cause});
+    case InstallationProblem::kBadManifest:
+        return FormatHostString(IDS_INSTALLATION_BAD_MANIFEST, {file, std::to_string(problem.line)});
+    case InstallationProblem::kMissing:
+        return FormatHostString(IDS_INSTALLATION_FILE_MISSING, {file});
+    case InstallationProblem::kUnreadable:
+        return FormatHostString(IDS_INSTALLATION_FILE_UNREADABLE, {file, cause});
+    case InstallationProblem::kEmpty:
+        return FormatHostString(IDS_INSTALLATION_FILE_EMPTY, {file});
+    case InstallationProblem::kChanged:
+        return FormatHostString(
+            IDS_INSTALLATION_FILE_CHANGED,
+            {file, DescribeNativePath(ToNativePath(m_programFolder) + "/" + kInstallationManifestName)});
+    }
+    return std::string();
+}
+
+bool CConfiguratorApp::CheckInstallationFiles(bool headless) {
+    const InstallationProblem& problem = InstallationCheck(headless);
+    if (problem.kind == InstallationProblem::kNone)
+        return true;
+    // In the user's language, unless the language library is what is damaged:
+    // nothing damaged is loaded to say so.
+    if (!m_options)
+        LoadOptions();
+    const LANGID language = OptionsLanguage(m_options);
+    if (language == ZOLTP_LANG_JAPANESE ||
+        ToNativePath(LanguageLibraryPath(m_programFolder, language)) != problem.file)
+        ChooseLanguage();
+    MessageBox(nullptr, InstallationProblemText(problem).c_str(), nullptr, MB_ICONERROR);
+    m_exitStatus = kExitGenerationFailed;
+    return false;
+}
+
 LANGID CConfiguratorApp::ChooseLanguage() {
-    LANGID language = ZOLTP_LANG_JAPANESE;
-    if (CConfigurationElement* option =
-            CConfigurationManager::FindProperty(m_options, "Environment.Internationalization.Language"))
-        language = ParseLanguageId(option);
+    const LANGID language = OptionsLanguage(m_options);
     // Message-box buttons and the toolkit's own dialogs follow it.
     Platform::SetUiLanguage(language);
     if (language != ZOLTP_LANG_JAPANESE && !m_languageLibrary) {
@@ -344,6 +447,17 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
         // The toolkit would end the process itself without a display.
         if (!Platform::CanOpenDisplay())
             return ReportNoDisplay();
+        // A damaged window module or window library is not loaded to say
+        // so: the line goes to the console. Any other file, the window's
+        // start-up names in a message box (as a program path code page 932
+        // cannot hold, which names no folder to check).
+        const std::string damaged = ProgramPathHeld() ? InstallationCheck(false).file : std::string();
+        const std::string native = ToNativePath(m_programFolder);
+        if (damaged == native + "/" + kConfiguratorWindowModule ||
+            damaged == native + "/" + kWindowSystemLibrary) {
+            CheckInstallationFiles(false);
+            return ExitInstance();
+        }
         const ConfiguratorWindowPart* window = LoadWindowPart();
         return window ? window->run(*this, argc, argv) : kExitStartFailed;
     }
@@ -351,11 +465,18 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
     // the generation: a line that cannot be written is only lost.
     std::signal(SIGPIPE, SIG_IGN);
     // No window is ever made without a screen: the frame is a message window.
-    if (!CheckProgramPath() || !LoadCompilerDefinitions()) {
+    if (!CheckProgramPath()) {
         ExitInstance();
         return kExitStartFailed;
     }
-    LoadOptions();
+    // Before any project is opened: a project is never blamed for what a
+    // damaged installation would make of it.
+    if (!CheckInstallationFiles(true))
+        return ExitInstance();
+    if (!LoadCompilerDefinitions())
+        return ExitInstance();
+    if (!m_options)
+        LoadOptions();
     const LANGID language = ChooseLanguage();
     if (!CheckCommandLine(commandLine)) {
         ExitInstance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/InstallationManifest.h"
 #include "Configurator/Compiler.h"
 #include "Configurator/FolderMacros.h"
 #include "Configurator/ProjectSetup.h"
@@ -23,8 +24,9 @@ enum ConfiguratorExitStatus : int {
     kExitValidationFailed = 1,
     kExitProjectNotOpened = 2,
     // A plug-in reported a file it could not generate, or the installation
-    // cannot make the project's files: a plug-in it names is missing or its
-    // plug-in file, library or description cannot be used.
+    // cannot make the project's files: a file of the program folder is not
+    // the one its manifest lists, a plug-in the project names is missing or
+    // its plug-in file, library or description cannot be used.
     kExitGenerationFailed = 3,
     // The program cannot start: no compiler definitions, a switch without its
     // value, a path code page 932 cannot hold (argument or program's own).
@@ -94,6 +96,12 @@ public:
     // Whether code page 932 holds the running program's path (always, for a
     // program folder given to the constructor); one line saying so otherwise.
     bool CheckProgramPath() const;
+    // The program folder against its manifest: one line (a message box in
+    // window mode) naming the first file that is missing, empty or changed,
+    // in the UI language where that file is not the language library, and
+    // false; the exit status is then kExitGenerationFailed. Checked once, the
+    // libraries only the other mode loads by their size alone.
+    bool CheckInstallationFiles(bool headless);
     bool LoadCompilerDefinitions();
     void LoadOptions();
     LANGID ChooseLanguage();
@@ -167,6 +175,12 @@ private:
     // The frame, panes and wizard of the window mode; false when the frame
     // cannot be made.
     bool CreateMainFrame();
+    // Whether code page 932 holds the running program's path, silently.
+    bool ProgramPathHeld() const;
+    // The first file of the program folder that is not as its manifest lists.
+    const InstallationProblem& InstallationCheck(bool headless);
+    // The line that names it.
+    std::string InstallationProblemText(const InstallationProblem& problem) const;
 
     std::string m_programFolder;
     bool m_ownProgramFolder; // the running program's folder, not one given
@@ -184,6 +198,8 @@ private:
     std::unique_ptr<CMainFrame> m_mainFrame;
     std::unique_ptr<CTalSplashScreen> m_splash;
     HostDialogs m_dialogs;
+    bool m_installationChecked = false;
+    InstallationProblem m_installationProblem;
 };
 
 // The application object now running; null before one exists.

@@ -102,11 +102,17 @@ BOOL CConfiguratorApp::InitWindowInstance() {
     Platform::SetApplicationTitle(LoadHostString(IDS_APP_TITLE));
     CTalCommandLineInfo commandLine;
     commandLine.ParseCommandLine(m_argc, m_argv);
-    if (!CheckProgramPath() || !LoadCompilerDefinitions()) {
+    if (!CheckProgramPath()) {
         m_exitStatus = kExitStartFailed;
         return FALSE;
     }
-    LoadOptions();
+    // Before any project is opened; the message box ends the program.
+    if (!CheckInstallationFiles(false))
+        return FALSE;
+    if (!LoadCompilerDefinitions())
+        return FALSE;
+    if (!GetOptions())
+        LoadOptions();
     const LANGID language = ChooseLanguage();
     const HINSTANCE resources = RegisterHostResources();
     if (!m_languageLibrary)

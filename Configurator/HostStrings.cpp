@@ -79,6 +79,20 @@ std::vector<Platform::StringResource> HostMessageStrings() {
         {IDS_PLUGIN_CAUSE_NO_LIBRARY, "ライブラリ (DllFile) が指定されていません"},
         {IDS_PLUGIN_CAUSE_NO_GUID, "プラグインが GUID を答えません"},
         {IDS_UNUSABLE_DESCRIPTION_FILE, "プラグイン %s の記述ファイル %s を使えません: %s"},
+        {IDS_INSTALLATION_NO_MANIFEST,
+         "インストールの一覧 %s を読めないため、インストールを確かめられません (%s)。"
+         "インストールし直してください。"},
+        {IDS_INSTALLATION_BAD_MANIFEST,
+         "インストールの一覧 %s の %s 行目を読めません。インストールし直してください。"},
+        {IDS_INSTALLATION_FILE_MISSING,
+         "インストールしたファイル %s がありません。インストールし直してください。"},
+        {IDS_INSTALLATION_FILE_UNREADABLE,
+         "インストールしたファイル %s を読めません (%s)。インストールし直してください。"},
+        {IDS_INSTALLATION_FILE_EMPTY, "インストールしたファイル %s が空です。インストールし直してください。"},
+        {IDS_UNUSABLE_COMPILER_FILE, "コンパイラ定義ファイル %s を使えません: %s"},
+        {IDS_INSTALLATION_FILE_CHANGED,
+         "インストールしたファイル %s が、インストールの一覧 %s にある大きさか内容と違います。"
+         "インストールし直すか、意図して変えたファイルなら KuvoManifest で一覧を書き直してください。"},
         {IDS_NO_DISPLAY,
          "ディスプレイを開けないため、ウィンドウを表示できません。ウィンドウなしでソースを生成するには "
          "-f <プロジェクトファイル> -o <出力フォルダ> を指定してください。"},

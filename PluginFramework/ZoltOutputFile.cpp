@@ -12,7 +12,9 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -37,7 +39,43 @@ std::string TemporaryName(const std::string& target, unsigned attempt) {
     return folder + "." + (name.size() > 200 ? std::string() : name) + tail;
 }
 
+// The files written, by identity, with the count at their last write.
+struct WrittenFiles {
+    std::map<std::pair<dev_t, ino_t>, std::uint64_t> files;
+    std::uint64_t count = 0;
+};
+
+WrittenFiles& Written() {
+    static WrittenFiles written;
+    return written;
+}
+
 } // namespace
+
+std::uint64_t ZoltWrittenCount() {
+    return Written().count;
+}
+
+void ZoltNoteWritten(const std::string& nativePath) noexcept {
+    struct stat info {};
+    if (::stat(nativePath.c_str(), &info) != 0)
+        return;
+    try {
+        WrittenFiles& written = Written();
+        written.files[{info.st_dev, info.st_ino}] = ++written.count;
+    } catch (...) {
+        // Out of memory: the file counts as not written, which fails its step.
+    }
+}
+
+bool ZoltWrittenSince(const std::string& path, std::uint64_t count) {
+    struct stat info {};
+    if (::stat(ToNativePath(path).c_str(), &info) != 0)
+        return false;
+    const WrittenFiles& written = Written();
+    const auto found = written.files.find({info.st_dev, info.st_ino});
+    return found != written.files.end() && found->second > count;
+}
 
 CZoltOutputFile::~CZoltOutputFile() {
     Discard();
@@ -100,6 +138,7 @@ bool CZoltOutputFile::Commit(int& error) {
     Platform::UnregisterCleanup(m_cleanup);
     m_cleanup = -1;
     m_temporary.clear();
+    ZoltNoteWritten(m_target);
     return true;
 }
 

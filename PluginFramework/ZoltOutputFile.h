@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,18 @@ private:
     int m_fd = -1;
     int m_cleanup = -1;
 };
+
+// What this plug-in wrote: every file a CZoltOutputFile committed and every
+// file noted (a copy found whole, a file a script opened for writing), known
+// by its identity (device and inode, whatever path names it) and numbered in
+// the order written, so that the generation driver can ask whether a step's
+// file was written by that step and not left by an earlier run.
+std::uint64_t ZoltWrittenCount();
+// Notes the file at nativePath as written now; nothing when there is none.
+void ZoltNoteWritten(const std::string& nativePath) noexcept;
+// True when the file at path (code page 932) was written or noted after the
+// count was taken.
+bool ZoltWrittenSince(const std::string& path, std::uint64_t count);
 
 // True when both paths (code page 932) name one existing file.
 bool ZoltIsSameFile(const std::string& a, const std::string& b);

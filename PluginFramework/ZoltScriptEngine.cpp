@@ -30,6 +30,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 // The C functions handed to Lua keep no C++ object alive where a Lua error can
 // be raised (the error jumps over their frames); C++ work happens in noexcept
@@ -79,6 +80,14 @@ int AskDocument(CZoltScriptEngine* engine, const char* key, int valueType, int i
         CopyText(failure, failureSize, "unknown exception");
     }
     return -1;
+}
+
+void NoteOpened(const char* name, size_t length) noexcept {
+    try {
+        ZoltNoteWritten(std::string(name, length));
+    } catch (...) {
+        // Out of memory: not noted, which fails the script's step.
+    }
 }
 
 // The object index argument; false for a number no int can hold.
@@ -191,6 +200,49 @@ int ZoltWriteFile(lua_State* L) {
     if (!WritePieces(L, path, count, failure, sizeof failure))
         return luaL_error(L, "%s", failure);
     return 0;
+}
+
+// A file a script opens for writing itself (io.open with "w", "a" or "+",
+// io.output with a name) counts as written by it, as one written through
+// ZoltWriteFile does: the driver asks after the script.
+bool OpensForWriting(const char* mode) {
+    return std::strpbrk(mode, "wa+") != nullptr;
+}
+
+// io.open and io.output: the library's own (upvalue 1), then the note.
+int OpenNoting(lua_State* L, bool output) {
+    const int arguments = lua_gettop(L);
+    const bool named = lua_type(L, 1) == LUA_TSTRING;
+    const bool writing = named && (output || OpensForWriting(luaL_optstring(L, 2, "r")));
+    lua_pushvalue(L, 1); // the name, kept past the call
+    lua_pushvalue(L, lua_upvalueindex(1));
+    for (int i = 1; i <= arguments; ++i)
+        lua_pushvalue(L, i);
+    lua_call(L, arguments, LUA_MULTRET);
+    const int results = lua_gettop(L) - arguments - 1;
+    if (writing && results > 0 && !lua_isnil(L, arguments + 2)) {
+        size_t length = 0;
+        const char* name = lua_tolstring(L, arguments + 1, &length);
+        NoteOpened(name, length);
+    }
+    return results;
+}
+
+int IoOpen(lua_State* L) {
+    return OpenNoting(L, false);
+}
+
+int IoOutput(lua_State* L) {
+    return OpenNoting(L, true);
+}
+
+// Replaces io[name] by function over the library's own.
+void WrapIoFunction(lua_State* L, const char* name, lua_CFunction function) {
+    lua_getglobal(L, "io");
+    lua_getfield(L, -1, name);
+    lua_pushcclosure(L, function, 1);
+    lua_setfield(L, -2, name);
+    lua_pop(L, 1);
 }
 
 struct InitContext {
@@ -307,6 +359,8 @@ void PreloadEmbeddedModules(lua_State* L) {
 int OpenState(lua_State* L) {
     InitContext* context = static_cast<InitContext*>(lua_touserdata(L, 1));
     luaL_openlibs(L);
+    WrapIoFunction(L, "open", &IoOpen);
+    WrapIoFunction(L, "output", &IoOutput);
 
     lua_pushcfunction(L, &ZoltOpenBitModule);
     lua_call(L, 0, 0);
@@ -531,24 +585,46 @@ bool CopyInto(CZoltOutputFile& file, const std::string& source, const std::strin
 
 } // namespace
 
-bool CopyFileIfNewer(const char* source, const char* target, std::string& errorText, bool force) {
+namespace {
+
+// True when both are regular files of the same bytes; false when either
+// cannot be read.
+bool SameContents(const std::string& nativeSource, const std::string& nativeTarget) {
+    const int a = ::open(nativeSource.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int b = a < 0 ? -1 : ::open(nativeTarget.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat infoA {};
+    struct stat infoB {};
+    bool same = b >= 0 && ::fstat(a, &infoA) == 0 && ::fstat(b, &infoB) == 0 && S_ISREG(infoA.st_mode) &&
+                S_ISREG(infoB.st_mode) && infoA.st_size == infoB.st_size;
+    std::vector<char> bufferA(same ? 65536 : 0);
+    std::vector<char> bufferB(bufferA.size());
+    for (off_t at = 0; same && at < infoA.st_size;) {
+        const ssize_t gotA = ::pread(a, bufferA.data(), bufferA.size(), at);
+        const ssize_t gotB = gotA <= 0 ? -1 : ::pread(b, bufferB.data(), size_t(gotA), at);
+        same = gotA > 0 && gotB == gotA && std::memcmp(bufferA.data(), bufferB.data(), size_t(gotA)) == 0;
+        at += gotA;
+    }
+    if (a >= 0)
+        ::close(a);
+    if (b >= 0)
+        ::close(b);
+    return same;
+}
+
+} // namespace
+
+bool CopyFileIfChanged(const char* source, const char* target, std::string& errorText, bool force) {
     const std::string from = source ? source : "";
     const std::string to = target ? target : "";
-    if (!force) {
-        if (!FileExists(from)) {
-            errorText = from;
-            return false;
-        }
-        std::error_code sourceError;
-        std::error_code targetError;
-        const auto sourceTime = std::filesystem::last_write_time(ToNativePath(from), sourceError);
-        const auto targetTime = std::filesystem::last_write_time(ToNativePath(to), targetError);
-        if (!sourceError && !targetError && !(targetTime < sourceTime))
-            return true;
-    }
     // A copy onto itself has nothing to do.
     if (ZoltIsSameFile(from, to))
         return true;
+    // A target that already holds the source's bytes is this generation's
+    // copy: left as it is, its time too, so that nothing is built again.
+    if (!force && SameContents(ToNativePath(from), ToNativePath(to))) {
+        ZoltNoteWritten(ToNativePath(to));
+        return true;
+    }
     // Made beside the target and put in place when whole, with the source's times.
     CZoltOutputFile file;
     int error = 0;

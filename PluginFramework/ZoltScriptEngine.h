@@ -68,12 +68,12 @@ private:
     std::string m_initializeError;
 };
 
-// Copies source to target unless, without force, the target exists and is not
-// older than the source (modification time), which counts as done. Without
-// force a missing source fails with its path as errorText; a failed copy with
-// the copy's error text. A copied target takes the source's access and
-// modification times; the answer is whether that succeeded.
-bool CopyFileIfNewer(const char* source, const char* target, std::string& errorText, bool force);
+// Copies source to target (code page 932) through a temporary beside it, with
+// the source's access and modification times. Without force, a target that
+// already holds the source's bytes is left as it is and counts as copied.
+// False with a line naming the file and the cause: a source that cannot be
+// read (missing, no regular file) or a target that cannot be written.
+bool CopyFileIfChanged(const char* source, const char* target, std::string& errorText, bool force);
 
 // Where a generator script's output goes: outputDir joined with the script's
 // file name without its extension ("kernel_cfg.c.lua" writes "kernel_cfg.c").

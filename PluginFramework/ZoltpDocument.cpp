@@ -1,6 +1,7 @@
 #include "PluginFramework/ZoltpDocument.h"
 
 #include "PluginFramework/ZoltOutputFile.h"
+#include "PluginFramework/ZoltScriptEngine.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
@@ -12,6 +13,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -106,6 +108,43 @@ bool ZoltpGenerateListedFiles(const DEXML::ZoltFileList& list, const std::string
     return allDone;
 }
 
+bool ZoltpRemoveUnwritten(const std::vector<std::string>& paths, std::uint64_t since, LogCallback cb) {
+    bool allGone = true;
+    for (const std::string& path : paths) {
+        if (path.empty() || ZoltWrittenSince(path, since))
+            continue;
+        const std::string native = ToNativePath(path);
+        struct stat info {};
+        if (::lstat(native.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+            continue;
+        if (::unlink(native.c_str()) != 0 && errno != ENOENT) {
+            LogLine(cb, path + ": " + SystemErrorText(errno), ZOLTP_LOG_ERROR);
+            allGone = false;
+        }
+    }
+    return allGone;
+}
+
+bool ZoltpRunListedScripts(const DEXML::ZoltFileList& list, const std::string& compiler,
+                           const std::function<std::string(const std::string& entry)>& scriptPath,
+                           const std::string& outputDir, const ZoltpResultTexts& texts, LogCallback cb,
+                           const ZoltpScriptRun& run) {
+    return ZoltpGenerateListedFiles(
+        list, compiler, texts, cb,
+        [&](const std::string& entry, std::string& output, std::string& errorText) {
+            const std::string script = scriptPath(entry);
+            // Cut within the file name only: a folder may have a '.' in its name.
+            output = ZoltScriptOutputFile(outputDir, script);
+            const std::uint64_t before = ZoltWrittenCount();
+            if (!run(script, output, errorText))
+                return false;
+            if (ZoltWrittenSince(output, before))
+                return true;
+            errorText = script + ": the script ended without writing " + GetFileName(output);
+            return false;
+        });
+}
+
 bool ZoltpCopyListedFiles(const DEXML::ZoltFileList& list, const std::string& compiler,
                           const std::string& outputDir, const ZoltpResultTexts& texts, LogCallback cb,
                           const ZoltpCopyFile& copy) {
@@ -117,7 +156,13 @@ bool ZoltpCopyListedFiles(const DEXML::ZoltFileList& list, const std::string& co
             // An output folder that is the source's folder holds no copy to remove.
             if (ZoltIsSameFile(source, target))
                 return true;
-            return copy(source, target, errorText);
+            const std::uint64_t before = ZoltWrittenCount();
+            if (!copy(source, target, errorText))
+                return false;
+            if (ZoltWrittenSince(target, before))
+                return true;
+            errorText = "\"" + source + "\" was not copied to \"" + target + "\"";
+            return false;
         });
 }
 

@@ -6,8 +6,10 @@
 
 #include <boost/property_tree/ptree_fwd.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class CZoltpApp;
 
@@ -44,13 +46,36 @@ using ZoltpFileStep =
 bool ZoltpGenerateListedFiles(const DEXML::ZoltFileList& list, const std::string& compiler,
                               const ZoltpResultTexts& texts, LogCallback cb, const ZoltpFileStep& step);
 
+// Runs the listed generator scripts, as ZoltpGenerateListedFiles orders and
+// reports them: the script of an entry (scriptPath of it) writes outputDir
+// joined with its name without the extension (ZoltScriptOutputFile), through
+// run. A script that ends without having written that file in this run (an
+// empty script, one that writes elsewhere or nothing) fails with a line
+// naming the script, and no file of an earlier run is left under its name.
+using ZoltpScriptRun =
+    std::function<bool(const std::string& script, const std::string& output, std::string& errorText)>;
+bool ZoltpRunListedScripts(const DEXML::ZoltFileList& list, const std::string& compiler,
+                           const std::function<std::string(const std::string& entry)>& scriptPath,
+                           const std::string& outputDir, const ZoltpResultTexts& texts, LogCallback cb,
+                           const ZoltpScriptRun& run);
+
 // Copies the listed files (their path macros expanded) into the folder, each
-// under its own name, with copy; as ZoltpGenerateListedFiles.
+// under its own name, with copy; as ZoltpGenerateListedFiles. A copy that
+// reports success is made sure of: its target was written in this run, or
+// found holding the source's bytes (CopyFileIfChanged notes it so).
 using ZoltpCopyFile =
     std::function<bool(const std::string& source, const std::string& target, std::string& errorText)>;
 bool ZoltpCopyListedFiles(const DEXML::ZoltFileList& list, const std::string& compiler,
                           const std::string& outputDir, const ZoltpResultTexts& texts, LogCallback cb,
                           const ZoltpCopyFile& copy);
+
+// The files an earlier generation could have written that this one owes no
+// longer (those of a feature switched off, resource files not asked for):
+// each path (code page 932) not written since the count was taken
+// (ZoltWrittenCount) is removed, a file or link only, never a folder, so that
+// no older file stays to claim what the project does not say. False, with a
+// line naming each that could not be removed.
+bool ZoltpRemoveUnwritten(const std::vector<std::string>& paths, std::uint64_t since, LogCallback cb);
 
 // True only when both are set and the same: a plug-in does not answer its own relayed query.
 bool IsSelfRequest(const CZoltpApp* requester, const CZoltpApp* self);

@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 
 source bench/common.sh
 bench_build Configurator KuvoStdKnlCortexA KuvoStdCpuRZA2 Configurator_data KuvoStdKnlCortexA_data \
-  KuvoStdCpuRZA2_data ReferenceBench
+  KuvoStdCpuRZA2_data InstallationManifest ReferenceBench
 
 bench/make-project.sh 0 > "$work/empty.tvc"
 mkdir -p "$work/empty"

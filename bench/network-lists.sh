@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 [ $# -gt 1 ] || set -- "${1:-5}" 10000 40000
 source bench/common.sh
 bench_build Configurator KuvoStdKnlCortexA KuvoStdCpuRZA2 LirraStd Configurator_data KuvoStdKnlCortexA_data \
-  KuvoStdCpuRZA2_data LirraStd_data ReferenceBench
+  KuvoStdCpuRZA2_data LirraStd_data InstallationManifest ReferenceBench
 read -r -a kinds <<< "${KINDS:-sockets contents commands users communities}"
 
 # The files the sample names, beside the projects.

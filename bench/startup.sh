@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-20}
 source bench/common.sh "$runs"
 bench_build Configurator KuvoStdKnlCortexA KuvoStdCpuRZA2 LirraStd Configurator_data KuvoStdKnlCortexA_data \
-  KuvoStdCpuRZA2_data LirraStd_data WindowBench
+  KuvoStdCpuRZA2_data LirraStd_data InstallationManifest WindowBench
 window=${KUVO_BENCH_BIN:+$KUVO_BENCH_BIN/..}
 window=${window:-build/bench}/WindowBench
 bin=$(dirname "$program")

@@ -4,6 +4,7 @@
 // name, and a run ended by a signal leaves no half-written file and no
 // decoded key behind.
 
+#include "Common/InstallationManifest.h"
 #include "Configurator/tests/HostTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -93,10 +94,19 @@ protected:
     }
 
     // The exit status; the console lines in stdoutLines and stderrLines.
+    // The damage is the installation's as a maker made it: its manifest is
+    // written again first (as KuvoManifest does), so that the run goes past
+    // the start-up's check to the damage itself.
     int Run(const std::string& project, const std::string& out) {
+        RefreshManifest();
         const int status = std::system(Command(project, out).c_str());
         ReadConsole();
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    void RefreshManifest() {
+        std::string error;
+        EXPECT_TRUE(WriteInstallationManifest(bin, error)) << error;
     }
 
     std::string Command(const std::string& project, const std::string& out) const {
@@ -343,6 +353,7 @@ TEST_F(Installation, ASignalLeavesNoHalfWrittenFileAndNoDecodedKey) {
                     "local pieces = {}\n"
                     "for i = 1, 2048 do pieces[i] = mb end\n"
                     "ZoltWriteFile(ZoltGetOutputFile(), pieces)\n");
+        RefreshManifest();
         const std::string out = FreshFolder(work + "/out");
         const int inotify = inotify_init1(IN_CLOEXEC);
         ASSERT_GE(inotify, 0);

@@ -1,6 +1,7 @@
 // Runs the built program headless (-f, -o) in a program folder laid out by
 // the test, and compares its exit status, console lines and files.
 
+#include "Common/InstallationManifest.h"
 #include "Configurator/tests/HostTestFolder.h"
 #include "Encoding/Babel.h"
 
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include <csignal>
@@ -43,8 +45,13 @@ protected:
     // The program's exit status; its console lines in stdoutLines and
     // stderrLines. Arguments are UTF-8, as a shell gives them.
     // environment: "env ..." settings put before the program.
+    // What the test laid out or changed of the program folder is its
+    // installation: its manifest is written again first (as KuvoManifest
+    // does), unless refreshManifest is cleared.
     int RunProgramIn(const std::string& programFolder, const std::string& arguments,
                      const std::string& locale = "C", const std::string& environment = "") {
+        if (refreshManifest)
+            RefreshManifest(programFolder);
         const std::string command = "cd '" + programFolder + "' && " + environment + " LC_ALL=" + locale +
                                     " ./Configurator " + arguments + " > " + work + "/stdout.txt 2> " + work +
                                     "/stderr.txt";
@@ -52,6 +59,11 @@ protected:
         stdoutLines = ReadLines(work + "/stdout.txt");
         stderrLines = ReadLines(work + "/stderr.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static void RefreshManifest(const std::string& programFolder) {
+        std::string error;
+        EXPECT_TRUE(WriteInstallationManifest(programFolder, error)) << error;
     }
 
     std::string Stderr() const {
@@ -64,6 +76,7 @@ protected:
     std::string work;
     std::vector<std::string> stdoutLines;
     std::vector<std::string> stderrLines;
+    bool refreshManifest = true;
 };
 
 class Program : public ProgramRun {
@@ -162,6 +175,94 @@ TEST_F(Program, TheHostsLinesComeInTheLanguageOfItsLibrary) {
         EXPECT_EQ(stdoutLines[3], c.start) << c.locale << " " << c.library;
         EXPECT_EQ(stdoutLines.back(), c.end) << c.locale << " " << c.library;
     }
+}
+
+// The program folder against its manifest, before anything else is read:
+// a file missing, emptied or changed, or no manifest, ends the run with
+// status 3 and one line naming it, in the options' language unless that
+// language's library is what is damaged; no project is opened.
+TEST_F(Program, ADamagedInstallationIsRefusedAtStart) {
+    const std::string manifest = folder.Path("KuvoConfigurator.manifest");
+    const std::string compilers = folder.Path("Compiler/gcc.compiler");
+    const std::string changed =
+        " が、インストールの一覧 " + manifest +
+        " にある大きさか内容と違います。インストールし直すか、意図して変えたファイルなら "
+        "KuvoManifest で一覧を書き直してください。";
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        const char* locale;
+        std::string line;
+    } cases[] = {
+        {"no manifest", [&] { fs::remove(manifest); }, "ja_JP.UTF-8",
+         "インストールの一覧 " + manifest +
+             " を読めないため、インストールを確かめられません (No such file or directory)。"
+             "インストールし直してください。"},
+        {"compilers deleted", [&] { fs::remove(compilers); }, "ja_JP.UTF-8",
+         "インストールしたファイル " + compilers + " がありません。インストールし直してください。"},
+        {"compilers emptied", [&] { WriteFile(compilers, ""); }, "ja_JP.UTF-8",
+         "インストールしたファイル " + compilers + " が空です。インストールし直してください。"},
+        {"a plug-in file changed",
+         [&] {
+             const std::string plugin = folder.Path("Standard/Kernel/TinyKernel/TinyKernel.plugin");
+             WriteFile(plugin, ReadFile(plugin) + " ");
+         },
+         "ja_JP.UTF-8",
+         "インストールしたファイル " + folder.Path("Standard/Kernel/TinyKernel/TinyKernel.plugin") + changed},
+        {"in English", [&] { WriteFile(compilers, ""); }, "C",
+         "The installed file " + compilers + " is empty. Install the program again."},
+        {"the English library itself",
+         [&] {
+             const std::string library = folder.Path("Configurator.1033.so");
+             const std::string bytes = ReadFile(library);
+             fs::remove(library);
+             WriteFile(library, bytes.substr(0, bytes.size() / 2));
+         },
+         "C", "インストールしたファイル " + folder.Path("Configurator.1033.so") + changed},
+        // Not loaded by a headless run, but there whole in size all the same.
+        {"the window program cut short",
+         [&] {
+             const std::string window = folder.Path("ConfiguratorWindow.so");
+             const std::string bytes = ReadFile(window);
+             fs::remove(window);
+             WriteFile(window, bytes.substr(0, bytes.size() / 2));
+         },
+         "ja_JP.UTF-8", "インストールしたファイル " + folder.Path("ConfiguratorWindow.so") + changed},
+    };
+    refreshManifest = false;
+    for (const auto& c : cases) {
+        SetUp();
+        for (const char* file : {"Configurator.1033.so", "ConfiguratorWindow.so"})
+            fs::copy_file(std::string(KUVO_BIN_DIR) + "/" + file, folder.Path(file));
+        RefreshManifest(folder.root);
+        c.damage();
+        EXPECT_EQ(Run("-f " + project + " -o " + out, c.locale), 3) << c.name << "\n" << Stderr();
+        EXPECT_EQ(stderrLines, std::vector<std::string>{"Error: " + c.line}) << c.name;
+        EXPECT_TRUE(stdoutLines.empty()) << c.name;
+        EXPECT_TRUE(Generated().empty()) << c.name;
+        // Nothing of the plug-ins was started: they log every call.
+        EXPECT_TRUE(folder.LogLines().empty()) << c.name;
+    }
+}
+
+// In window mode a damaged window program is not loaded to say so: the line
+// goes to the console and no window is made.
+TEST_F(Program, ADamagedWindowProgramIsNamedOnTheConsole) {
+    for (const char* file : {"ConfiguratorWindow.so", "libKuvoPlatformGui.so"})
+        fs::copy_file(std::string(KUVO_BIN_DIR) + "/" + file, folder.Path(file));
+    RefreshManifest(folder.root);
+    const std::string window = folder.Path("ConfiguratorWindow.so");
+    const std::string bytes = ReadFile(window);
+    fs::remove(window);
+    WriteFile(window, bytes.substr(0, bytes.size() / 2));
+    refreshManifest = false;
+    EXPECT_EQ(RunProgramIn(folder.root, project, "ja_JP.UTF-8", "env QT_QPA_PLATFORM=offscreen"), 3)
+        << Stderr();
+    ASSERT_EQ(stderrLines.size(), 1u) << Stderr();
+    EXPECT_EQ(
+        stderrLines[0].rfind("Error: インストールしたファイル " + window + " が、インストールの一覧 ", 0), 0u)
+        << stderrLines[0];
+    EXPECT_TRUE(stdoutLines.empty());
 }
 
 TEST_F(Program, FailedValidationPrintsTheAbortLine) {
@@ -324,6 +425,7 @@ TEST_F(Program, AClosedStandardOutputDoesNotStopGeneration) {
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
     close(pipeEnds[0]); // nobody reads: the first write raises SIGPIPE
+    RefreshManifest(folder.root);
     const std::string command = "cd '" + folder.root + "' && LC_ALL=C exec ./Configurator -f " + project +
                                 " -o " + out + " 2> " + work + "/stderr.txt";
     const pid_t child = fork();

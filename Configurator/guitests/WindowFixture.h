@@ -6,6 +6,7 @@
 // application started as the program starts it (InitInstance), its real
 // frame offscreen, message boxes, file dialogs and the desktop recorded.
 
+#include "Common/InstallationManifest.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/ConfiguratorApp.h"
 #include "Configurator/FrameResources.h"
@@ -79,6 +80,9 @@ protected:
         for (std::string& arg : args)
             argv.push_back(arg.data());
         argv.push_back(nullptr);
+        // What the test laid out is the installation the start-up checks.
+        std::string error;
+        EXPECT_TRUE(WriteInstallationManifest(folder.root, error)) << error;
         app = std::make_unique<CConfiguratorApp>(folder.root);
         app->m_argc = static_cast<int>(args.size());
         app->m_argv = argv.data();

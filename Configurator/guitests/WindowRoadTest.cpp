@@ -417,6 +417,8 @@ TEST_F(WindowRoad, ACommandLineThatCannotBeUsedMakesNoWindow) {
 TEST_F(WindowRoad, WithoutCompilerDefinitionsNoWindowIsMade) {
     fs::remove_all(folder.Path("Compiler"));
     folder.WriteStandardProfile();
+    std::string error;
+    ASSERT_TRUE(WriteInstallationManifest(folder.root, error)) << error;
     app = std::make_unique<CConfiguratorApp>(folder.root);
     args = {"Configurator"};
     argv = {args[0].data(), nullptr};
@@ -427,6 +429,31 @@ TEST_F(WindowRoad, WithoutCompilerDefinitionsNoWindowIsMade) {
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_EQ(boxes.requests[0].text, Cp932("コンパイラ定義情報の取得に失敗しました。"));
     EXPECT_EQ(app->ExitInstance(), int(kExitStartFailed));
+    app.reset();
+}
+
+// A damaged installation in window mode: a message box names the file, and
+// the program ends before any window or project, as a failed installation.
+TEST_F(WindowRoad, ADamagedInstallationIsNamedInAMessageBoxAndNoWindowIsMade) {
+    folder.WriteStandardProfile();
+    std::string error;
+    ASSERT_TRUE(WriteInstallationManifest(folder.root, error)) << error;
+    const std::string compilers = folder.Path("Compiler/gcc.compiler");
+    fs::remove(compilers);
+    const std::string project = WriteProject("KuvoProject.tvc");
+    app = std::make_unique<CConfiguratorApp>(folder.root);
+    args = {"Configurator", project};
+    argv = {args[0].data(), args[1].data(), nullptr};
+    app->m_argc = 2;
+    app->m_argv = argv.data();
+    EXPECT_FALSE(app->InitInstance());
+    EXPECT_EQ(app->GetWindowFrame(), nullptr);
+    EXPECT_EQ(Project(), nullptr);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text, Cp932("インストールしたファイル " + compilers +
+                                            " がありません。インストールし直してください。"));
+    EXPECT_TRUE(folder.LogLines().empty()) << "no plug-in was started";
+    EXPECT_EQ(app->ExitInstance(), int(kExitGenerationFailed));
     app.reset();
 }
 

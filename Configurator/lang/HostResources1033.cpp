@@ -80,6 +80,19 @@ const std::vector<Platform::StringResource> kStrings = {
     {IDS_PLUGIN_CAUSE_NO_LIBRARY, "no library (DllFile) is named"},
     {IDS_PLUGIN_CAUSE_NO_GUID, "the plug-in reports no GUID"},
     {IDS_UNUSABLE_DESCRIPTION_FILE, "Plug-in %s: the description file %s cannot be used: %s"},
+    {IDS_INSTALLATION_NO_MANIFEST,
+     "The installation's manifest %s cannot be read, so the installation cannot be checked (%s). Install the "
+     "program again."},
+    {IDS_INSTALLATION_BAD_MANIFEST,
+     "The installation's manifest %s cannot be read at line %s. Install the program again."},
+    {IDS_INSTALLATION_FILE_MISSING, "The installed file %s is missing. Install the program again."},
+    {IDS_INSTALLATION_FILE_UNREADABLE,
+     "The installed file %s cannot be read (%s). Install the program again."},
+    {IDS_INSTALLATION_FILE_EMPTY, "The installed file %s is empty. Install the program again."},
+    {IDS_UNUSABLE_COMPILER_FILE, "The compiler definition file %s cannot be used: %s"},
+    {IDS_INSTALLATION_FILE_CHANGED,
+     "The installed file %s differs in size or content from the installation's manifest %s. Install the "
+     "program again or, for a file changed on purpose, write the manifest again with KuvoManifest."},
     {IDS_APP_TITLE, "KuvoConfigurator"},
 
     // The frame: the toolbar's name, the file dialogs' titles and the

@@ -111,4 +111,25 @@ TEST_F(Compilers, TheFirstDefinitionFileInNameOrderIsTaken) {
     app.ExitInstance();
 }
 
+// Definitions that cannot be read are the installation's fault: one line
+// naming the file and why, and the run ends as a failed installation, never
+// generating for no compiler.
+TEST_F(Compilers, UnreadableDefinitionsAreNamedAsTheInstallations) {
+    for (const char* text : {"<compilers><compiler name=\"A\"", "<other/>"}) {
+        FreshFolder(TestWorkFolder() + "/prog");
+        WriteFile(TestWorkFolder() + "/prog/Compiler/a.compiler", text);
+        CConfiguratorApp app(TestWorkFolder() + "/prog");
+        Platform::CMessageBoxRecorder boxes;
+        EXPECT_FALSE(app.LoadCompilerDefinitions()) << text;
+        ASSERT_EQ(boxes.requests.size(), 1u) << text;
+        const std::string line = babel::sjis_cp932_to_utf8(boxes.requests[0].text);
+        const std::string start =
+            "コンパイラ定義ファイル " + TestWorkFolder() + "/prog/Compiler/a.compiler を使えません: ";
+        EXPECT_EQ(line.rfind(start, 0), 0u) << line;
+        EXPECT_GT(line.size(), start.size()) << "the cause follows";
+        EXPECT_EQ(app.ExitInstance(), 3) << text;
+        CCompilerManager::DeleteInstance();
+    }
+}
+
 } // namespace

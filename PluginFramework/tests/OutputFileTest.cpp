@@ -19,6 +19,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::vector<std::string>* g_lines = nullptr;
+
+void KeepLine(const ZoltpLogMessage* message) {
+    if (g_lines && message && message->text)
+        g_lines->push_back(message->text);
+}
+
 std::vector<std::string> Names(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -161,7 +168,7 @@ TEST(GenerationLoop, CopiesReplaceWholeAndAMissingSourceLeavesNoCopy) {
     const DEXML::ZoltFileList list = {{"", (templates / "types.h").string()},
                                       {"", (templates / "gone.h").string()}};
     const auto copy = [](const std::string& source, const std::string& target, std::string& errorText) {
-        return CopyFileIfNewer(source.c_str(), target.c_str(), errorText, false);
+        return CopyFileIfChanged(source.c_str(), target.c_str(), errorText, false);
     };
     EXPECT_FALSE(ZoltpCopyListedFiles(list, "GCC", out.string(), {"ok", "failed"}, nullptr, copy));
     EXPECT_EQ(Names(out), std::vector<std::string>{"types.h"});
@@ -171,6 +178,76 @@ TEST(GenerationLoop, CopiesReplaceWholeAndAMissingSourceLeavesNoCopy) {
     EXPECT_TRUE(ZoltpCopyListedFiles({{"", (templates / "types.h").string()}}, "GCC", templates.string(),
                                      {"ok", "failed"}, nullptr, copy));
     EXPECT_EQ(testsupport::ReadFile(templates / "types.h"), "types");
+}
+
+// A script's step is done only when the script wrote its file in this run:
+// through ZoltWriteFile, or by opening it for writing itself; a script that
+// ends without writing it fails with a line naming the script, and the
+// file of an earlier run is removed, never taken for this one's.
+TEST(GenerationLoop, AScriptThatDoesNotWriteItsFileFails) {
+    const struct {
+        const char* name;
+        const char* script;
+        bool done;
+    } cases[] = {
+        {"ZoltWriteFile", "ZoltWriteFile(ZoltGetOutputFile(), {'made'})\n", true},
+        {"io.open", "local f = assert(io.open(ZoltGetOutputFile(), 'wb')) f:write('made') f:close()\n", true},
+        {"io.output", "io.output(ZoltGetOutputFile()) io.write('made') io.close()\n", true},
+        {"an empty script", "", false},
+        {"a script that only reads", "local f = io.open(ZoltGetOutputFile(), 'rb') if f then f:close() end\n",
+         false},
+        {"a script that writes another file", "ZoltWriteFile(ZoltGetOutputFile() .. '.other', {'x'})\n",
+         false},
+    };
+    CZoltScriptEngine engine;
+    ASSERT_TRUE(engine.Initialize(nullptr));
+    for (const auto& c : cases) {
+        const fs::path folder = scripttest::WorkFolder("owed");
+        const fs::path scripts = folder / "Scripts";
+        testsupport::WriteFile(scripts / "gen.c.lua", c.script);
+        testsupport::WriteFile(folder / "out" / "gen.c", "from an earlier generation");
+        std::vector<std::string> lines;
+        g_lines = &lines;
+        const bool done = ZoltpRunListedScripts(
+            {{"", "Scripts/gen.c.lua"}}, "GCC",
+            [&](const std::string& entry) { return (folder / entry).string(); }, (folder / "out").string(),
+            {"ok", "failed"}, &KeepLine,
+            [&](const std::string& script, const std::string& output, std::string& errorText) {
+                return engine.RunScript(script.c_str(), output.c_str(), errorText);
+            });
+        g_lines = nullptr;
+        EXPECT_EQ(done, c.done) << c.name;
+        const std::string out = (folder / "out" / "gen.c").string();
+        if (c.done) {
+            EXPECT_EQ(lines, std::vector<std::string>{out + " :ok"}) << c.name;
+            EXPECT_EQ(testsupport::ReadFile(out), "made") << c.name;
+        } else {
+            EXPECT_EQ(lines, (std::vector<std::string>{out + " :failed",
+                                                       "\t" + (scripts / "gen.c.lua").string() +
+                                                           ": the script ended without writing gen.c"}))
+                << c.name;
+            EXPECT_FALSE(fs::exists(out)) << c.name;
+        }
+    }
+}
+
+// The files of what a project no longer uses go unless this run wrote them:
+// files and links, never a folder, and nothing the list does not name.
+TEST(GenerationLoop, FilesNotOwedAreRemovedUnlessWritten) {
+    const fs::path folder = scripttest::WorkFolder("not-owed");
+    for (const char* name : {"stale.h", "written.h", "other.h"})
+        testsupport::WriteFile(folder / name, "from an earlier generation");
+    fs::create_symlink(folder / "other.h", folder / "stale.lnk");
+    fs::create_directories(folder / "folder.h");
+    const std::uint64_t start = ZoltWrittenCount();
+    std::string error;
+    ASSERT_TRUE(ZoltWriteOutputFile((folder / "written.h").string(), "this run", error)) << error;
+    std::vector<std::string> paths;
+    for (const char* name : {"stale.h", "written.h", "stale.lnk", "folder.h", "never-there.h"})
+        paths.push_back((folder / name).string());
+    EXPECT_TRUE(ZoltpRemoveUnwritten(paths, start, nullptr));
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"folder.h", "other.h", "written.h"}));
+    EXPECT_EQ(testsupport::ReadFile(folder / "written.h"), "this run");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "PluginFramework/ZoltScriptEngine.h"
+#include "PluginFramework/ZoltOutputFile.h"
 #include "PluginFramework/ZoltpDocument.h"
 #include "PluginFramework/ZoltpLuaBinder.h"
 
@@ -379,26 +380,27 @@ TEST(ScriptEngineTest, BinderFailureFailsInitializeAndEveryScript) {
     EXPECT_NE(error.find("description missing"), std::string::npos) << error;
 }
 
-// CopyFileIfNewer against a target that is absent, older, as old or newer.
-enum class Target { kAbsent, kOlder, kSameTime, kNewer };
-
-TEST(CopyFileIfNewerTest, CopiesOnlyWhatIsOutOfDateUnlessForced) {
+// CopyFileIfChanged against a target that is absent, of other bytes (older
+// or newer) or of the source's bytes: a target is a copy of the source when
+// it holds its bytes, whatever its time.
+TEST(CopyFileIfChangedTest, CopiesWhatDiffersUnlessForced) {
     const struct {
         const char* name;
         bool sourceExists;
-        Target target;
+        const char* target; // nullptr: absent
+        int targetAge;      // seconds after the source
         bool force;
         bool result;
         bool copied;
     } cases[] = {
-        {"absent target", true, Target::kAbsent, false, true, true},
-        {"older target", true, Target::kOlder, false, true, true},
-        {"target as old", true, Target::kSameTime, false, true, false},
-        {"newer target", true, Target::kNewer, false, true, false},
-        {"newer target, forced", true, Target::kNewer, true, true, true},
-        {"absent target, forced", true, Target::kAbsent, true, true, true},
-        {"missing source", false, Target::kOlder, false, false, false},
-        {"missing source, forced", false, Target::kOlder, true, false, false},
+        {"absent target", true, nullptr, 0, false, true, true},
+        {"older target", true, "old", -5, false, true, true},
+        {"newer target of other bytes", true, "old", 5, false, true, true},
+        {"target of the same bytes", true, "new contents", -5, false, true, false},
+        {"target of the same bytes, forced", true, "new contents", -5, true, true, true},
+        {"absent target, forced", true, nullptr, 0, true, true, true},
+        {"missing source", false, "old", -5, false, false, false},
+        {"missing source, forced", false, "old", -5, true, false, false},
     };
     const auto base = fs::file_time_type::clock::now() - std::chrono::hours(24);
     for (const auto& c : cases) {
@@ -409,36 +411,38 @@ TEST(CopyFileIfNewerTest, CopiesOnlyWhatIsOutOfDateUnlessForced) {
             testsupport::WriteFile(source, "new contents");
             fs::last_write_time(source, base);
         }
-        if (c.target != Target::kAbsent) {
-            testsupport::WriteFile(target, "old");
-            const auto offset = c.target == Target::kOlder   ? -std::chrono::seconds(5)
-                                : c.target == Target::kNewer ? std::chrono::seconds(5)
-                                                             : std::chrono::seconds(0);
-            fs::last_write_time(target, base + offset);
+        if (c.target) {
+            testsupport::WriteFile(target, c.target);
+            fs::last_write_time(target, base + std::chrono::seconds(c.targetAge));
         }
         std::string error;
-        EXPECT_EQ(CopyFileIfNewer(source.c_str(), target.c_str(), error, c.force), c.result) << c.name;
+        const std::uint64_t before = ZoltWrittenCount();
+        EXPECT_EQ(CopyFileIfChanged(source.c_str(), target.c_str(), error, c.force), c.result) << c.name;
+        // Done means the target is this run's copy, written or found whole.
+        EXPECT_EQ(ZoltWrittenSince(target.string(), before), c.result) << c.name;
         if (c.copied) {
             EXPECT_EQ(testsupport::ReadFile(target), "new contents") << c.name;
             EXPECT_EQ(fs::last_write_time(target), base) << c.name << ": the source's time goes with it";
-        } else if (c.target != Target::kAbsent) {
-            EXPECT_EQ(testsupport::ReadFile(target), "old") << c.name;
+        } else if (c.target) {
+            EXPECT_EQ(testsupport::ReadFile(target), c.target) << c.name;
+            EXPECT_EQ(fs::last_write_time(target), base + std::chrono::seconds(c.targetAge))
+                << c.name << ": left as it is";
         }
-        if (!c.sourceExists && !c.force) {
-            EXPECT_EQ(error, source.string()) << c.name;
-        } else if (!c.result) {
-            EXPECT_NE(error.find("source.h"), std::string::npos) << c.name << ": " << error;
+        if (!c.result) {
+            EXPECT_NE(error.find("Cannot open file \"" + source.string() + "\" for reading"),
+                      std::string::npos)
+                << c.name << ": " << error;
         }
     }
 }
 
-TEST(CopyFileIfNewerTest, UnwritableTargetFailsWithTheCopysText) {
+TEST(CopyFileIfChangedTest, UnwritableTargetFailsWithTheCopysText) {
     const fs::path folder = scripttest::WorkFolder("copy-fail");
     const fs::path source = folder / "source.h";
     testsupport::WriteFile(source, "x");
     const fs::path target = folder / "no-such-folder" / "target.h";
     std::string error;
-    EXPECT_FALSE(CopyFileIfNewer(source.c_str(), target.c_str(), error, false));
+    EXPECT_FALSE(CopyFileIfChanged(source.c_str(), target.c_str(), error, false));
     EXPECT_NE(error.find(target.string()), std::string::npos) << error;
 }
 

@@ -4,6 +4,7 @@
 // laid out again for each test, the built program run headless in it, and
 // the compiles of what it generated for the host and the Cortex-A9.
 
+#include "Common/InstallationManifest.h"
 #include "Platform/Process.h"
 #include "Platform/testsupport/TargetCompile.h"
 
@@ -91,9 +92,20 @@ protected:
                   "    </ToolsOptionsCategory>\n  </ToolsOptionsCategory>\n</ToolsOptions>\n");
     }
 
-    // Runs the program headless; its exit status, and the console lines in
-    // console with the work folder written as $WORK.
+    // The manifest of the test's program folder written again, as a maker
+    // does after changing the installation on purpose (KuvoManifest), so
+    // that what the test put there is taken for the installation.
+    void RefreshManifest() {
+        std::string error;
+        ASSERT_TRUE(WriteInstallationManifest(bin, error)) << error;
+    }
+
+    // Runs the program headless, after refreshManifest has taken in what the
+    // test changed of the installation; its exit status, and the console
+    // lines in console with the work folder written as $WORK.
     int Run(const std::string& project, const std::string& output) {
+        if (refreshManifest)
+            RefreshManifest();
         fs::create_directories(output);
         const std::string command = "LC_ALL=C ./Configurator -f '" + project + "' -o '" + output + "' > '" +
                                     work + "/stdout.txt' 2> '" + work + "/stderr.txt'";
@@ -109,6 +121,7 @@ protected:
     std::string out;
     std::string console;
     std::string errors;
+    bool refreshManifest = true;
 };
 
 using TargetCompile::Compilers;

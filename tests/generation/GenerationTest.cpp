@@ -227,6 +227,9 @@ TEST_F(Generation, ScriptOrderByCompilerAndResultLines) {
     EXPECT_FALSE(fs::exists(work + "/out"));
 }
 
+// A copy that holds the template's bytes is this generation's copy: left as
+// it is, its time too, so that nothing is built again. A copy of other
+// bytes is never taken for it, whatever its time: it is copied again.
 TEST_F(Generation, ASecondGenerationCopiesNothing) {
     UseKernelFixtures("compilers.dexml", {"order_a.txt.lua", "order_b.txt.lua", "order_d.txt.lua",
                                           "order_x.txt.lua", "broken.txt.lua", "noext"});
@@ -237,18 +240,20 @@ TEST_F(Generation, ASecondGenerationCopiesNothing) {
     ASSERT_EQ(ReadFile(copied), ReadFile(source));
     const std::string first = console;
 
-    // A target as new as its source stays as it is, and counts as done.
-    WriteFile(copied, "edited\n");
-    fs::last_write_time(copied, fs::last_write_time(source) + std::chrono::seconds(1));
+    const auto later = fs::last_write_time(source) + std::chrono::hours(1);
+    fs::last_write_time(copied, later);
     ASSERT_EQ(Run(project, out), 3);
-    EXPECT_EQ(ReadFile(copied), "edited\n");
+    EXPECT_EQ(fs::last_write_time(copied), later);
     EXPECT_EQ(console, first);
 
-    // An older one is copied again.
-    fs::last_write_time(copied, fs::last_write_time(source) - std::chrono::hours(1));
-    ASSERT_EQ(Run(project, out), 3);
-    EXPECT_EQ(ReadFile(copied), ReadFile(source));
-    EXPECT_EQ(fs::last_write_time(copied), fs::last_write_time(source));
+    for (const auto time : {later, fs::last_write_time(source) - std::chrono::hours(1)}) {
+        WriteFile(copied, "edited\n");
+        fs::last_write_time(copied, time);
+        ASSERT_EQ(Run(project, out), 3);
+        EXPECT_EQ(ReadFile(copied), ReadFile(source));
+        EXPECT_EQ(fs::last_write_time(copied), fs::last_write_time(source));
+        EXPECT_EQ(console, first);
+    }
 }
 
 // ---------------------------------------------------------------------------

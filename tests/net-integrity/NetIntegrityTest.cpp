@@ -698,17 +698,35 @@ TEST_F(NetIntegrity, JapaneseFoldersAndNamesAreRead) {
 }
 
 // Switching features off and generating into the same folder leaves no file
-// that still claims them: each of their files says it is not used.
+// that still claims them: each of their files says it is not used, and what
+// was copied for them, like the resource files no longer asked for, is gone.
 TEST_F(NetIntegrity, FeaturesSwitchedOffLeaveNoStaleFiles) {
     const std::string folder = work + "/project";
     ASSERT_EQ(Run(Sample(folder), out), 0) << console << errors;
     for (const char* file : {"lirra_httpd_cfg.c", "lirra_ppp_cfg.c", "lirra_ssl_cfg.c"})
         EXPECT_EQ(ReadFile(out + "/" + file).find("is not used"), std::string::npos) << file;
 
+    // Copies of what is switched off below, and resource files.
+    std::vector<std::string> copies = {"dhcpc_sample.c",
+                                       "sntpc_sample.c",
+                                       "lirra_ssl_types.h",
+                                       "lirra_ssl_crypto_sw.h",
+                                       "lirra_ssl_port_cortexa9.h",
+                                       "lirra_ppp_types.h",
+                                       "lirra_ppp_modem.h"};
+    for (const char* kind : {"tasks", "sems", "flgs", "dtqs", "mbxs", "mtxs", "mbfs", "pors", "mpfs", "mpls",
+                             "cycs", "alms", "inhs", "isrs", "devs"})
+        copies.push_back(std::string(kind) + "info.json");
+    for (const std::string& file : copies)
+        ASSERT_TRUE(fs::exists(out + "/" + file)) << file;
+
     const std::string sample = SampleText();
     std::vector<Edit> edits = {{"<HTTPd enable=\"true\">", "<HTTPd enable=\"false\">"},
                                {"<SSL enable=\"true\">", "<SSL enable=\"false\">"},
-                               Without(sample, "<NetIf CFG_LIRRA_IFID=\"ID_NETIF_DEV2\"", "NetIf")};
+                               Without(sample, "<NetIf CFG_LIRRA_IFID=\"ID_NETIF_DEV2\"", "NetIf"),
+                               {"<OutputResource>true<", "<OutputResource>false<"},
+                               {"<CFG_LIRRA_DHCPC_SAMPLE_OUT>true<", "<CFG_LIRRA_DHCPC_SAMPLE_OUT>false<"},
+                               {"<CFG_LIRRA_SNTPC_SAMPLE_OUT>true<", "<CFG_LIRRA_SNTPC_SAMPLE_OUT>false<"}};
     // Their kernel objects go with them, as switching them off takes them.
     const struct {
         const char* id;
@@ -727,11 +745,18 @@ TEST_F(NetIntegrity, FeaturesSwitchedOffLeaveNoStaleFiles) {
         {"CFG_FLGID=\"ID_LIRRA_PPP0_FLG\"", "EventFlag"},
         {"CFG_MBXID=\"ID_LIRRA_PPP0_SND_MBX\"", "Mailbox"},
         {"CFG_MBXID=\"ID_LIRRA_PPP0_RCV_MBX\"", "Mailbox"},
+        {"CFG_TSKID=\"ID_DHCPC_SMPL_TSK\"", "Task"},
+        {"CFG_TSKID=\"ID_SNTPC_SMPL_TSK\"", "Task"},
+        {"CFG_FLGID=\"ID_DHCPC_SMPL_FLG\"", "EventFlag"},
+        {"CFG_FLGID=\"ID_SNTPC_SMPL_FLG\"", "EventFlag"},
     };
     for (const auto& object : objects)
         edits.push_back(Without(sample, object.id, object.tag));
     const std::string project = Sample(folder, edits);
     ASSERT_EQ(Run(project, out), 0) << console << errors;
+    // What is copied for what is off, and the resource files no longer asked for, are gone.
+    for (const std::string& file : copies)
+        EXPECT_FALSE(fs::exists(out + "/" + file)) << file;
     const struct {
         const char* file;
         const char* says;

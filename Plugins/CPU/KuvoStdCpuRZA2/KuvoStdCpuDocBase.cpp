@@ -93,12 +93,11 @@ bool CKuvoStdCpuDocBase::RunScripts(const char* compilerName, LogCallback cb, co
                                     const DEXML::ZoltFileList& scripts) {
     const std::string folder = outDir ? outDir : "";
     std::unique_ptr<CCpuScriptRunner> runner;
-    return ZoltpGenerateListedFiles(
-        NamedEntries(scripts), compilerName ? compilerName : "", LoadResultTexts(), cb,
-        [&](const std::string& entry, std::string& output, std::string& errorText) {
-            const std::string script = UnderFolder(GetPluginFolder(), entry);
-            // Only the file name loses its extension: a dot in a folder name is part of the folder.
-            output = ZoltScriptOutputFile(folder, script);
+    return ZoltpRunListedScripts(
+        NamedEntries(scripts), compilerName ? compilerName : "",
+        [](const std::string& entry) { return UnderFolder(GetPluginFolder(), entry); }, folder,
+        LoadResultTexts(), cb,
+        [&](const std::string& script, const std::string& output, std::string& errorText) {
             if (!runner && m_scriptRunnerFactory)
                 runner = m_scriptRunnerFactory();
             if (runner)
@@ -113,6 +112,6 @@ bool CKuvoStdCpuDocBase::CopyFiles(const char* compilerName, LogCallback cb, con
     return ZoltpCopyListedFiles(
         NamedEntries(files), compilerName ? compilerName : "", outDir ? outDir : "", LoadResultTexts(), cb,
         [](const std::string& source, const std::string& target, std::string& errorText) {
-            return CopyFileIfNewer(source.c_str(), target.c_str(), errorText, false);
+            return CopyFileIfChanged(source.c_str(), target.c_str(), errorText, false);
         });
 }

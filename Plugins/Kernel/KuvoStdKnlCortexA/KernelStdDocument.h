@@ -48,11 +48,15 @@ public:
     }
     // Runs the description's scripts, then copies its files (those for
     // every compiler, then the compiler's own), one result line each; 0, or
-    // kGenerateFailed when any script or copy failed.
+    // kGenerateFailed when any script or copy failed. The resource files of
+    // an earlier run go: OutputResource, which follows when the project asks
+    // for them, writes them again.
     int Generate(const char* outputDir, const char* compilerName, LogCallback cb) override;
     // Writes the fifteen JSON resource files; kGenerateFailed, with an error
     // line, at the first file that cannot be written (the later ones are not).
     int OutputResource(const char* outputDir, LogCallback cb) override;
+    // Their names.
+    static const std::vector<std::string>& ResourceFileNames();
     bool Check(int arg, LogCallback cb) override;
     // Reports one error line per value the project holds that is no value of
     // its key or lies outside its limits, then per failed check in check

@@ -2,6 +2,7 @@
 #include "KernelStdResourceTable.h"
 
 #include "Common/PathUtils.h"
+#include "PluginFramework/ZoltOutputFile.h"
 #include "PluginFramework/ZoltScriptEngine.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginFile.h"
@@ -15,10 +16,15 @@ int CKernelStdDocument::Generate(const char* outputDir, const char* compilerName
         return kGenerateFailed;
     const std::string dir = outputDir ? outputDir : "";
     const std::string compiler = compilerName ? compilerName : "";
+    const std::uint64_t start = ZoltWrittenCount();
     // The scripts run before the copies, and every entry is tried.
     const bool scripts = RunScriptFiles(compiler, m_settings->GetScriptFiles(), dir, cb);
     const bool copies = CopyFiles(compiler, cb, dir, m_settings->GetCopyFiles());
-    return scripts && copies ? 0 : kGenerateFailed;
+    std::vector<std::string> resources;
+    for (const std::string& name : ResourceFileNames())
+        resources.push_back(JoinPath(dir, name));
+    const bool stale = ZoltpRemoveUnwritten(resources, start, cb);
+    return scripts && copies && stale ? 0 : kGenerateFailed;
 }
 
 bool CKernelStdDocument::RunScriptFiles(const std::string& compilerName, const DEXML::ZoltFileList& scripts,
@@ -28,12 +34,10 @@ bool CKernelStdDocument::RunScriptFiles(const std::string& compilerName, const D
     CZoltScriptEngine engine(this);
     engine.Initialize(&m_luaBinder);
     const std::string folder = GetScriptFolder();
-    return ZoltpGenerateListedFiles(
-        scripts, compilerName, ZoltpLoadResultTexts(IDS_GENERATE_SUCCESS, IDS_GENERATE_FAILURE), cb,
-        [&](const std::string& file, std::string& output, std::string& errorText) {
-            const std::string script = JoinPath(folder, file);
-            // Cut within the file name only: a folder may have a '.' in its name.
-            output = ZoltScriptOutputFile(outputDir, script);
+    return ZoltpRunListedScripts(
+        scripts, compilerName, [&](const std::string& file) { return JoinPath(folder, file); }, outputDir,
+        ZoltpLoadResultTexts(IDS_GENERATE_SUCCESS, IDS_GENERATE_FAILURE), cb,
+        [&](const std::string& script, const std::string& output, std::string& errorText) {
             return engine.RunScript(script.c_str(), output.c_str(), errorText);
         });
 }
@@ -43,6 +47,6 @@ bool CKernelStdDocument::CopyFiles(const std::string& compilerName, LogCallback 
     return ZoltpCopyListedFiles(
         files, compilerName, outputDir, ZoltpLoadResultTexts(IDS_GENERATE_SUCCESS, IDS_GENERATE_FAILURE), cb,
         [](const std::string& source, const std::string& target, std::string& errorText) {
-            return CopyFileIfNewer(source.c_str(), target.c_str(), errorText, false);
+            return CopyFileIfChanged(source.c_str(), target.c_str(), errorText, false);
         });
 }

@@ -6,6 +6,7 @@
 #include "PluginFramework/ZoltOutputFile.h"
 
 #include <functional>
+#include <iterator>
 
 using namespace Kernel;
 using namespace Kernel::Standard;
@@ -78,6 +79,15 @@ std::string_view FormatKind(const char* prefix, const std::vector<T>& list, std:
 
 } // namespace
 
+const std::vector<std::string>& CKernelStdDocument::ResourceFileNames() {
+    static const std::vector<std::string> names = {
+        "tasksinfo.json", "semsinfo.json", "flgsinfo.json", "dtqsinfo.json", "mbxsinfo.json",
+        "mtxsinfo.json",  "mbfsinfo.json", "porsinfo.json", "mpfsinfo.json", "mplsinfo.json",
+        "cycsinfo.json",  "almsinfo.json", "inhsinfo.json", "isrsinfo.json", "devsinfo.json",
+    };
+    return names;
+}
+
 int CKernelStdDocument::OutputResource(const char* outputDir, LogCallback cb) {
     if (!m_configs)
         return kGenerateFailed;
@@ -86,29 +96,28 @@ int CKernelStdDocument::OutputResource(const char* outputDir, LogCallback cb) {
     // Each file is complete before the next one is built, over the bytes of
     // the one before.
     std::string buffer;
-    const struct {
-        const char* file;
-        std::function<std::string_view()> text;
-    } files[] = {
-        {"tasksinfo.json", [&] { return FormatKind("tasks", c.tasks, buffer); }},
-        {"semsinfo.json", [&] { return FormatKind("sems", c.semaphores, buffer); }},
-        {"flgsinfo.json", [&] { return FormatKind("flgs", c.eventFlags, buffer); }},
-        {"dtqsinfo.json", [&] { return FormatKind("dtqs", c.dataQueues, buffer); }},
-        {"mbxsinfo.json", [&] { return FormatKind("mbxs", c.mailboxes, buffer); }},
-        {"mtxsinfo.json", [&] { return FormatKind("mtxs", c.mutexes, buffer); }},
-        {"mbfsinfo.json", [&] { return FormatKind("mbfs", c.messageBuffers, buffer); }},
-        {"porsinfo.json", [&] { return FormatKind("pors", c.rendezvousPorts, buffer); }},
-        {"mpfsinfo.json", [&] { return FormatKind("mpfs", c.fixedMemPools, buffer); }},
-        {"mplsinfo.json", [&] { return FormatKind("mpls", c.variableMemPools, buffer); }},
-        {"cycsinfo.json", [&] { return FormatKind("cycs", c.cyclicHandlers, buffer); }},
-        {"almsinfo.json", [&] { return FormatKind("alms", c.alarmHandlers, buffer); }},
-        {"inhsinfo.json", [&] { return FormatKind("inhs", c.intHandlers, buffer); }},
-        {"isrsinfo.json", [&] { return FormatKind("isrs", c.isrs, buffer); }},
-        {"devsinfo.json", [&] { return FormatKind("devs", c.devs, buffer); }},
+    // In the order of ResourceFileNames.
+    const std::function<std::string_view()> texts[] = {
+        [&] { return FormatKind("tasks", c.tasks, buffer); },
+        [&] { return FormatKind("sems", c.semaphores, buffer); },
+        [&] { return FormatKind("flgs", c.eventFlags, buffer); },
+        [&] { return FormatKind("dtqs", c.dataQueues, buffer); },
+        [&] { return FormatKind("mbxs", c.mailboxes, buffer); },
+        [&] { return FormatKind("mtxs", c.mutexes, buffer); },
+        [&] { return FormatKind("mbfs", c.messageBuffers, buffer); },
+        [&] { return FormatKind("pors", c.rendezvousPorts, buffer); },
+        [&] { return FormatKind("mpfs", c.fixedMemPools, buffer); },
+        [&] { return FormatKind("mpls", c.variableMemPools, buffer); },
+        [&] { return FormatKind("cycs", c.cyclicHandlers, buffer); },
+        [&] { return FormatKind("alms", c.alarmHandlers, buffer); },
+        [&] { return FormatKind("inhs", c.intHandlers, buffer); },
+        [&] { return FormatKind("isrs", c.isrs, buffer); },
+        [&] { return FormatKind("devs", c.devs, buffer); },
     };
-    for (const auto& file : files) {
+    static_assert(std::size(texts) == 15, "one text per resource file");
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
         std::string error;
-        if (!ZoltWriteOutputFile(JoinPath(dir, file.file), file.text(), error)) {
+        if (!ZoltWriteOutputFile(JoinPath(dir, ResourceFileNames()[i]), texts[i](), error)) {
             // The files after it are not written; the program goes on.
             if (cb)
                 LogLine(cb, error, ZOLTP_LOG_ERROR);

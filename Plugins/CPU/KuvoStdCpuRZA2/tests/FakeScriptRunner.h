@@ -2,8 +2,9 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/CpuScriptRunner.h"
 
+#include "PluginFramework/ZoltOutputFile.h"
+
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,9 +28,9 @@ public:
             errorText = script + ":3: attempt to call a nil value";
             return false;
         }
-        std::ofstream out(std::filesystem::path(output), std::ios::binary | std::ios::trunc);
-        out << "made by " << std::filesystem::path(script).filename().string() << "\n";
-        return static_cast<bool>(out);
+        // As the scripts write: through the framework, which notes the file as written.
+        return ZoltWriteOutputFile(
+            output, "made by " + std::filesystem::path(script).filename().string() + "\n", errorText);
     }
 
 private:

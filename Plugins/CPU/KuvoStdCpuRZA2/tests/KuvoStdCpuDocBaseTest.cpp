@@ -268,6 +268,8 @@ TEST_F(CpuDocument, EmptyListsReportNothing) {
     EXPECT_EQ(scripts.enginesMade, 0);
 }
 
+// A target holding the source's bytes is left as it is; any other is copied
+// again, whatever its time.
 TEST_F(CpuDocument, CopyFilesCopiesOnlyWhatIsNotUpToDate) {
     Start();
     const fs::path sources = folder / "templates";
@@ -282,18 +284,23 @@ TEST_F(CpuDocument, CopyFilesCopiesOnlyWhatIsNotUpToDate) {
     EXPECT_EQ(testsupport::ReadFile(target), "a v1\n");
     EXPECT_EQ(fs::last_write_time(target), fs::last_write_time(sources / "a.h"));
 
-    // The target is as new as its source: not copied, still a success.
+    // The target holds the source's bytes: not copied, still a success.
+    SetFileTime(target, fs::last_write_time(sources / "a.h") + std::chrono::seconds(5));
+    ASSERT_TRUE(document->CopyFiles("", &CKuvoStdCpuBase::LogOutput, out.string().c_str(), list));
+    EXPECT_EQ(fs::last_write_time(target), fs::last_write_time(sources / "a.h") + std::chrono::seconds(5));
+
+    // An edited target as new as its source is no copy of it: copied again.
     testsupport::WriteFile(target, "edited\n");
     SetFileTime(target, fs::last_write_time(sources / "a.h"));
     ASSERT_TRUE(document->CopyFiles("", &CKuvoStdCpuBase::LogOutput, out.string().c_str(), list));
-    EXPECT_EQ(testsupport::ReadFile(target), "edited\n");
+    EXPECT_EQ(testsupport::ReadFile(target), "a v1\n");
 
     // The source is newer: copied again.
     testsupport::WriteFile(sources / "a.h", "a v2\n");
     SetFileTime(sources / "a.h", fs::last_write_time(target) + std::chrono::seconds(5));
     ASSERT_TRUE(document->CopyFiles("", &CKuvoStdCpuBase::LogOutput, out.string().c_str(), list));
     EXPECT_EQ(testsupport::ReadFile(target), "a v2\n");
-    EXPECT_EQ(Logged(), (std::vector<std::string>{line, line, line}));
+    EXPECT_EQ(Logged(), (std::vector<std::string>{line, line, line, line}));
 }
 
 TEST_F(CpuDocument, AMissingSourceIsReportedWithItsPath) {
@@ -305,7 +312,7 @@ TEST_F(CpuDocument, AMissingSourceIsReportedWithItsPath) {
     const std::string missing = std::string(KUVO_TEST_DATA_DIR) + "/Templates/none.h";
     EXPECT_EQ(Logged(), (std::vector<std::string>{
                             "1 " + out + "/none.h :" + failure,
-                            "3 \t" + missing,
+                            "3 \tCannot open file \"" + missing + "\" for reading: No such file or directory",
                             "1 " + out + "/common.h :" + success,
                         }));
     EXPECT_EQ(testsupport::ReadFile(folder / "common.h"), "/* common.h */\n");
@@ -332,11 +339,10 @@ TEST_F(CpuDocument, GenerateRunsTheCommonThenTheExtraListIntoItsFolder) {
     EXPECT_EQ(scripts.enginesMade, 2);
 
     // A second generation copies nothing anew and still answers success.
-    const auto copiedAt = fs::last_write_time(out / "common.h");
-    testsupport::WriteFile(out / "common.h", "kept\n");
-    fs::last_write_time(out / "common.h", copiedAt);
+    const auto kept = fs::last_write_time(out / "common.h") + std::chrono::seconds(5);
+    fs::last_write_time(out / "common.h", kept);
     EXPECT_EQ(document->Generate(out.string().c_str(), "GCC", &CKuvoStdCpuBase::LogOutput), 0);
-    EXPECT_EQ(testsupport::ReadFile(out / "common.h"), "kept\n");
+    EXPECT_EQ(fs::last_write_time(out / "common.h"), kept);
 }
 
 TEST_F(CpuDocument, GenerateAnswersAFailureWhenAnyFileFailed) {

@@ -22,8 +22,9 @@ TEST_F(KernelPluginGenerate, FailuresReachTheHost) {
     EXPECT_EQ(lines, 6u); // x.lua, y.lua and the copy: a result and a reason each
 
     std::filesystem::create_directories(dir + "/scripts");
-    testsupport::WriteFile(dir + "/scripts/x.lua", "");
-    testsupport::WriteFile(dir + "/scripts/y.lua", "");
+    // Each script writes its file: one that writes nothing fails.
+    testsupport::WriteFile(dir + "/scripts/x.lua", "ZoltWriteFile(ZoltGetOutputFile(), {})\n");
+    testsupport::WriteFile(dir + "/scripts/y.lua", "ZoltWriteFile(ZoltGetOutputFile(), {})\n");
     testsupport::WriteFile(dir + "/kernel_id.h", "");
     document->SetScriptFolder(dir + "/scripts");
     // Copy sources without a folder macro are taken as they are written.

@@ -363,6 +363,10 @@ void CLirraStdDocument::CheckKernelObjects(std::vector<std::string>& errors) {
     // first; nothing is derived from it then.
     if (m_configs.use && !LirraCheck::CheckAllocationCounts(*this, errors))
         return;
+    // What a feature needs is not known while its installation is not whole:
+    // the generation names the missing file, and the project is not blamed.
+    if (m_configs.use && !MissingFeatureFile().empty())
+        return;
     // Without a kernel that answers there is nothing to compare with.
     int tasks = 0;
     if (!AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", 0, tasks))

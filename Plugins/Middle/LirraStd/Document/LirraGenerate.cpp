@@ -10,10 +10,12 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "PluginFramework/ZoltOutputFile.h"
 #include "PluginFramework/ZoltScriptEngine.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -35,7 +37,7 @@ ZoltpResultTexts LoadResultTexts() {
 }
 
 // A folder is copied with everything in it, made where it is missing; a file
-// as CopyFileIfNewer copies it.
+// as CopyFileIfChanged copies it.
 bool CopyOne(const std::string& source, const std::string& target, bool force, std::string& errorText) {
     std::error_code error;
     if (fs::is_directory(ToNativePath(source), error)) {
@@ -43,12 +45,129 @@ bool CopyOne(const std::string& source, const std::string& target, bool force, s
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
         if (error)
             errorText = FromNativePath(error.message());
+        else
+            ZoltNoteWritten(ToNativePath(target));
         return !error;
     }
-    return CopyFileIfNewer(source.c_str(), target.c_str(), errorText, force);
+    return CopyFileIfChanged(source.c_str(), target.c_str(), errorText, force);
+}
+
+// The first file of an Install list that is not there ("" when all are).
+std::string FirstMissing(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        const std::string path = ExpandPathMacros(file);
+        if (path.empty() || !FileExists(path))
+            return path.empty() ? file : path;
+    }
+    return std::string();
 }
 
 } // namespace
+
+void CLirraStdDocument::NotOwed(const ZoltFileList& copies, const std::string& outputDir) {
+    for (const auto& entry : copies)
+        if (!entry.second.empty())
+            m_notOwed.push_back(JoinPath(outputDir, GetFileName(ExpandPathMacros(entry.second))));
+}
+
+void CLirraStdDocument::NotOwedScripts(const ZoltFileList& scripts, const std::string& outputDir) {
+    for (const auto& entry : scripts)
+        if (!entry.second.empty())
+            m_notOwed.push_back(
+                ZoltScriptOutputFile(outputDir, JoinPath(GetPluginFolderPath(), entry.second)));
+}
+
+void CLirraStdDocument::NotOwedOtherVersions(const std::string& dir) {
+    const CZoltDexmlVersion* latest = GetLatestVersion();
+    if (const CZoltDexmlVersionList* versions = m_settings.GetVersionList())
+        for (const CZoltDexmlVersion* version : versions->GetItems())
+            if (version != latest) {
+                NotOwedScripts(FileList(version->GetScriptFiles()), dir);
+                NotOwed(FileList(version->GetCopyFiles()), dir);
+            }
+}
+
+void CLirraStdDocument::NotOwedAll(const std::string& dir) {
+    const auto both = [&](const ZoltFileList& scripts, const ZoltFileList& copies) {
+        NotOwedScripts(scripts, dir);
+        NotOwed(copies, dir);
+    };
+    const auto entries = [&](const CZoltDexmlSourceGenList& list) {
+        for (const auto& entry : list.GetEntries())
+            both(entry.second->GetScriptFiles(), entry.second->GetCopyFiles());
+    };
+    both(m_settings.GetScriptFiles(), m_settings.GetCopyFiles());
+    entries(m_settings.GetSourceGenList());
+    if (const CZoltDexmlVersionList* versions = m_settings.GetVersionList())
+        for (const CZoltDexmlVersion* version : versions->GetItems())
+            both(FileList(version->GetScriptFiles()), FileList(version->GetCopyFiles()));
+    const auto applications = [&](const CZoltDexmlNetAppList* apps) {
+        if (!apps)
+            return;
+        for (const CZoltDexmlNetApp* element : apps->GetItems()) {
+            both(FileList(element->GetScriptFiles()), FileList(element->GetCopyFiles()));
+            NotOwed(FileList(element->GetSampleFiles()), dir);
+            entries(element->GetSourceGenList());
+        }
+    };
+    applications(m_settings.GetNetAppList());
+    for (const bool v6 : {false, true})
+        if (const CZoltDexmlIPVer* ip = m_settings.GetIPVer(v6)) {
+            NotOwed(FileList(ip->GetCopyFiles()), dir);
+            applications(ip->GetNetAppList());
+        }
+    for (const CZoltNetDevice& device : m_settings.GetNetDevices())
+        both(device.GetDriver().GetScriptFiles(), device.GetDriver().GetCopyFiles());
+    if (m_ppp.IsAvailable()) {
+        const CPU::CZoltDeviceDriver driver = m_ppp.GetDeviceDriver(0);
+        both(driver.GetScriptFiles(), driver.GetCopyFiles());
+        const CLirraStd* plugin = dynamic_cast<const CLirraStd*>(GetPluginApp());
+        NotOwed(m_ppp.GetTarget(plugin ? plugin->GetTarget() : std::string()).copyFiles, dir);
+    }
+    if (m_sslLoaded)
+        entries(m_ssl.GetSourceGenList());
+}
+
+bool CLirraStdDocument::ReportMissingFeature(LogCallback cb) const {
+    const std::string file = MissingFeatureFile();
+    if (file.empty())
+        return false;
+    LogLine(cb, InstallationProblemText(file, "no such file"), ZOLTP_LOG_ERROR);
+    return true;
+}
+
+std::string CLirraStdDocument::MissingFeatureFile() const {
+    std::string file;
+    // The stack itself: a version whose files are all there.
+    const CZoltDexmlVersionList* versions = m_settings.GetVersionList();
+    if (versions && !versions->GetItems().empty() && !GetLatestVersion())
+        file = FirstMissing(versions->GetItems().back()->GetInstall());
+    const bool pppLink =
+        std::any_of(m_configs.interfaces.begin(), m_configs.interfaces.end(), [](const CZoltNetIf& netIf) {
+            return GetNetDeviceType(netIf.devname()) == kNetDevicePPP;
+        });
+    if (file.empty() && pppLink) {
+        const CZoltDexmlElement* interface = m_settings.FindChild("Interface");
+        const CZoltDexmlElement* named = interface ? interface->FindChild("CFG_EXTENSION_PPP") : nullptr;
+        if (!m_ppp.IsAvailable()) {
+            file = named ? ExpandPathMacros(JoinPath(GetPluginFolderPath(), named->GetValue()))
+                         : m_descriptionFile;
+        } else if (!m_ppp.GetSelected()) {
+            // No version of the extension whose files are all there: the first one's.
+            if (const auto* first = dynamic_cast<const CZoltDexmlPPP*>(m_ppp.FindChild("PPP_v1")))
+                file = FirstMissing(first->GetInstall());
+            if (file.empty())
+                file = named ? ExpandPathMacros(JoinPath(GetPluginFolderPath(), named->GetValue()))
+                             : m_descriptionFile;
+        }
+    }
+    if (file.empty() && m_configs.ssl.enable && !IsSSLAvailable()) {
+        const CZoltDexmlSSL* ssl = m_sslLoaded ? m_ssl.GetSSL() : nullptr;
+        file = ssl ? FirstMissing(ssl->GetInstall())
+                   : JoinPath(GetDirectoryName(m_descriptionFile), "ssl/LirraSsl.dexml");
+    }
+    return file;
+}
 
 bool CLirraStdDocument::RunUnusedScripts(const std::string& compiler, const ZoltFileList& scripts,
                                          const std::string& outputDir, LogCallback cb) {
@@ -71,11 +190,10 @@ bool CLirraStdDocument::RunSourceGenerationList(const std::string& compiler, con
     {
         CZoltScriptEngine engine(this);
         engine.Initialize(&m_luaBinder);
-        allDone = ZoltpGenerateListedFiles(
-            scripts, compiler, LoadResultTexts(), cb,
-            [&](const std::string& name, std::string& output, std::string& errorText) {
-                const std::string script = JoinPath(GetPluginFolderPath(), name);
-                output = ZoltScriptOutputFile(outputDir, script);
+        allDone = ZoltpRunListedScripts(
+            scripts, compiler, [&](const std::string& name) { return JoinPath(GetPluginFolderPath(), name); },
+            outputDir, LoadResultTexts(), cb,
+            [&](const std::string& script, const std::string& output, std::string& errorText) {
                 return engine.RunScript(script.c_str(), output.c_str(), errorText);
             });
     }
@@ -113,11 +231,14 @@ bool CLirraStdDocument::RunSourceGenEntry(const CZoltDexmlSourceGen* entry, cons
 bool CLirraStdDocument::GenerateNetDevices(const std::string& compiler, const std::string& outputDir,
                                            LogCallback cb) {
     bool allDone = true;
-    for (const CZoltNetDevice& device : m_settings.GetNetDevices())
+    for (const CZoltNetDevice& device : m_settings.GetNetDevices()) {
         if (IsNetDeviceUsed(device))
             allDone = CopySourceGenerationFiles(compiler, cb, outputDir, device.GetDriver().GetCopyFiles(),
                                                 false) &&
                       allDone;
+        else
+            NotOwed(device.GetDriver().GetCopyFiles(), outputDir);
+    }
     return allDone;
 }
 
@@ -136,15 +257,22 @@ bool CLirraStdDocument::GenerateSingleCore(const std::string& compiler, const st
         allDone = RunScriptFiles(latest->GetScriptFiles(), cb, outputDir) && allDone;
         allDone = CopyFileList(cb, latest->GetCopyFiles(), outputDir) && allDone;
     }
+    NotOwedOtherVersions(outputDir);
     if (IsIPv6Available())
         allDone = CopyFileList(cb, m_settings.GetIPVer(true)->GetCopyFiles(), outputDir) && allDone;
     if (const CZoltDexmlNetAppList* apps = m_settings.GetNetAppList()) {
         for (const CZoltDexmlNetApp* element : apps->GetItems()) {
             const CLirraNetApp* model = m_configs.apps.Find(element->GetName());
-            if (!model)
+            if (!model) {
+                // Not installed: nothing of it is owed.
+                NotOwedScripts(FileList(element->GetScriptFiles()), outputDir);
+                NotOwed(FileList(element->GetCopyFiles()), outputDir);
                 continue;
+            }
             if (model->NeedsCopyFiles(version, element))
                 allDone = CopyFileList(cb, element->GetCopyFiles(), outputDir) && allDone;
+            else
+                NotOwed(FileList(element->GetCopyFiles()), outputDir);
             if (model->NeedsScriptFiles(version, element))
                 allDone = RunScriptFiles(element->GetScriptFiles(), cb, outputDir) && allDone;
             else if (!model->enable())
@@ -178,20 +306,34 @@ bool CLirraStdDocument::GenerateMultiCore(const std::string& compiler, const std
         allDone = RunScriptFiles(latest->GetScriptFiles(), cb, coreDir) && allDone;
         allDone = CopyFileList(cb, latest->GetCopyFiles(), coreDir) && allDone;
     }
+    NotOwedOtherVersions(coreDir);
     // The applications of an element list, those installed whose model exists.
     auto applications = [&](const CZoltDexmlNetAppList* list, bool withScripts) {
         if (!list)
             return;
         for (const CZoltDexmlNetApp* element : list->GetItems()) {
             const CLirraNetApp* model = m_configs.apps.Find(element->GetName());
-            if (!model || !element->IsAvailable())
+            if (!model || !element->IsAvailable()) {
+                // Not installed: nothing of it is owed.
+                NotOwedScripts(FileList(element->GetScriptFiles()), coreDir);
+                NotOwed(FileList(element->GetCopyFiles()), coreDir);
+                NotOwed(FileList(element->GetSampleFiles()), coreDir);
+                for (const auto& entry : element->GetSourceGenList().GetEntries()) {
+                    NotOwedScripts(entry.second->GetScriptFiles(), coreDir);
+                    NotOwed(entry.second->GetCopyFiles(), coreDir);
+                }
                 continue;
+            }
             const CZoltDexmlSourceGen* entry = element->GetSourceGenList().FindEntry(key);
             if (model->NeedsCopyFiles(version, element)) {
                 allDone = CopyFileList(cb, element->GetCopyFiles(), coreDir) && allDone;
                 if (entry)
                     allDone = CopySourceGenerationFiles(compiler, cb, coreDir, entry->GetCopyFiles(), true) &&
                               allDone;
+            } else {
+                NotOwed(FileList(element->GetCopyFiles()), coreDir);
+                if (entry)
+                    NotOwed(entry->GetCopyFiles(), coreDir);
             }
             if (!withScripts)
                 continue;
@@ -208,6 +350,8 @@ bool CLirraStdDocument::GenerateMultiCore(const std::string& compiler, const std
             }
             if (model->NeedsSampleFiles(version, element))
                 allDone = CopyFileList(cb, element->GetSampleFiles(), coreDir) && allDone;
+            else
+                NotOwed(FileList(element->GetSampleFiles()), coreDir);
         }
     };
     if (IsIPv6Available()) {
@@ -229,12 +373,15 @@ bool CLirraStdDocument::GeneratePPP(const std::string& compiler, const std::stri
             return GetNetDeviceType(netIf.devname()) == kNetDevicePPP;
         });
     const CPU::CZoltDeviceDriver driver = m_ppp.GetDeviceDriver(0);
-    if (link == m_configs.interfaces.end())
-        return RunUnusedScripts(compiler, driver.GetScriptFiles(), outputDir, cb);
-    bool allDone = RunSourceGenerationList(compiler, driver.GetScriptFiles(), outputDir, cb);
-    allDone = CopySourceGenerationFiles(compiler, cb, outputDir, driver.GetCopyFiles(), false) && allDone;
     const CLirraStd* plugin = dynamic_cast<const CLirraStd*>(GetPluginApp());
     const PppTargetRecord target = m_ppp.GetTarget(plugin ? plugin->GetTarget() : std::string());
+    if (link == m_configs.interfaces.end()) {
+        NotOwed(driver.GetCopyFiles(), outputDir);
+        NotOwed(target.copyFiles, outputDir);
+        return RunUnusedScripts(compiler, driver.GetScriptFiles(), outputDir, cb);
+    }
+    bool allDone = RunSourceGenerationList(compiler, driver.GetScriptFiles(), outputDir, cb);
+    allDone = CopySourceGenerationFiles(compiler, cb, outputDir, driver.GetCopyFiles(), false) && allDone;
     return CopySourceGenerationFiles(compiler, cb, outputDir, target.copyFiles, false) && allDone;
 }
 
@@ -244,6 +391,8 @@ bool CLirraStdDocument::GenerateSSL(const std::string& compiler, const std::stri
         return true;
     const CZoltDexmlSourceGenList& entries = m_ssl.GetSourceGenList();
     if (!m_configs.ssl.enable) {
+        for (const auto& entry : entries.GetEntries())
+            NotOwed(entry.second->GetCopyFiles(), outputDir);
         const CZoltDexmlSourceGen* common = entries.FindEntry("Common");
         return !common || RunUnusedScripts(compiler, common->GetScriptFiles(), outputDir, cb);
     }
@@ -282,37 +431,56 @@ bool CLirraStdDocument::GenerateStackUnused(const std::string& compiler, const s
     const auto left = [&](const ZoltFileList& scripts) {
         ZoltFileList found;
         for (const auto& entry : scripts)
-            if (fs::exists(ToNativePath(ZoltScriptOutputFile(dir, JoinPath(GetPluginFolderPath(), entry.second)))))
+            if (fs::exists(
+                    ToNativePath(ZoltScriptOutputFile(dir, JoinPath(GetPluginFolderPath(), entry.second)))))
                 found.insert(entry);
         return found;
     };
     bool allDone = RunUnusedScripts(compiler, left(m_settings.GetScriptFiles()), dir, cb);
     if (const CZoltDexmlNetAppList* apps = m_settings.GetNetAppList())
         for (const CZoltDexmlNetApp* element : apps->GetItems())
-            allDone = RunUnusedScripts(compiler, left(FileList(element->GetScriptFiles())), dir, cb) && allDone;
+            allDone =
+                RunUnusedScripts(compiler, left(FileList(element->GetScriptFiles())), dir, cb) && allDone;
     if (m_ppp.IsAvailable())
-        allDone = RunUnusedScripts(compiler, left(m_ppp.GetDeviceDriver(0).GetScriptFiles()), dir, cb) && allDone;
+        allDone =
+            RunUnusedScripts(compiler, left(m_ppp.GetDeviceDriver(0).GetScriptFiles()), dir, cb) && allDone;
     if (IsSSLAvailable())
         if (const CZoltDexmlSourceGen* common = m_ssl.GetSourceGenList().FindEntry("Common"))
             allDone = RunUnusedScripts(compiler, left(common->GetScriptFiles()), dir, cb) && allDone;
+    // Every other file of the stack's lists goes: none of them is owed.
+    NotOwedAll(dir);
     return allDone;
 }
 
 int CLirraStdDocument::Generate(const char* outputDir, const char* compilerName, LogCallback cb) {
     const std::string dir = outputDir ? outputDir : "";
+    const std::uint64_t start = ZoltWrittenCount();
+    m_notOwed.clear();
+    // What the lists of features off name and this run did not write goes.
+    const auto removeNotOwed = [&](bool allDone) {
+        allDone = ZoltpRemoveUnwritten(m_notOwed, start, cb) && allDone;
+        m_notOwed.clear();
+        return allDone ? 0 : kGenerateFailed;
+    };
     if (!m_configs.use) {
         // A project without the stack needs nothing of the installation but
         // the file lists; without them there is nothing to write.
         if (!m_descriptionLoaded)
             return 0;
-        return GenerateStackUnused(compilerName ? compilerName : "", dir, cb) ? 0 : kGenerateFailed;
+        return removeNotOwed(GenerateStackUnused(compilerName ? compilerName : "", dir, cb));
     }
     // A project that uses the stack never generates as if a broken installation were whole.
     std::string file;
     std::string cause;
-    if (FindInstallationProblem(file, cause)) {
+    const bool broken = FindInstallationProblem(file, cause);
+    if (broken)
         LogLine(cb, InstallationProblemText(file, cause), ZOLTP_LOG_ERROR);
-        return kGenerateFailed;
+    if (broken || ReportMissingFeature(cb)) {
+        // None of the stack's files can be made: none of an earlier run stays
+        // to be taken for this one's.
+        if (m_descriptionLoaded)
+            NotOwedAll(StackOutputDir(dir));
+        return removeNotOwed(false);
     }
     const std::string compiler = compilerName ? compilerName : "";
     const unsigned version = GetStackVersion();
@@ -321,5 +489,5 @@ int CLirraStdDocument::Generate(const char* outputDir, const char* compilerName,
     allDone = GeneratePPP(compiler, dir, cb) && allDone;
     allDone = GenerateSSL(compiler, dir, cb) && allDone;
     // A failed file is the host's to know, so that a headless run ends with a failure.
-    return allDone ? 0 : kGenerateFailed;
+    return removeNotOwed(allDone);
 }

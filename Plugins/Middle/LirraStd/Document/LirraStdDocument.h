@@ -332,6 +332,19 @@ protected:
     // The folder the stack's files go to: the chosen core's on a chip with
     // a core list, else the output folder.
     std::string StackOutputDir(const std::string& outputDir) const;
+    // The copies, or the scripts' outputs, of what the project does not use,
+    // under their names in outputDir: removed when the generation ends
+    // unless it wrote them.
+    void NotOwed(const DEXML::ZoltFileList& copies, const std::string& outputDir);
+    void NotOwedScripts(const DEXML::ZoltFileList& scripts, const std::string& outputDir);
+    // Every file the stack's lists name; those of the versions not in force.
+    void NotOwedAll(const std::string& outputDir);
+    void NotOwedOtherVersions(const std::string& outputDir);
+    // A feature the project uses whose installation is not whole: a line
+    // naming the missing file, and true.
+    bool ReportMissingFeature(LogCallback cb) const;
+    // The first installation file a feature the project uses lacks ("" when none).
+    std::string MissingFeatureFile() const;
 
     enum ExtensionKind { kExtensionPpp, kExtensionSsl };
     // Whether an extension's description file reads as XML; its problem kept when not.
@@ -353,6 +366,8 @@ protected:
     bool m_sslLoaded = false;
     // While RunUnusedScripts runs.
     bool m_unusedRun = false;
+    // During Generate: the files NotOwed named.
+    std::vector<std::string> m_notOwed;
     // The description the last load was given, and whether it was read.
     std::string m_descriptionFile;
     bool m_descriptionLoaded = false;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// XXH64 (seed 0), fed in pieces of any size: the digest of the installation's
+// files. It tells a damaged or changed file from the one the build made; it
+// is no protection against someone who may write the program folder, who
+// could replace the program itself.
+class CDigest64 {
+public:
+    void Update(const void* data, std::size_t size);
+    std::uint64_t Final() const;
+
+private:
+    std::uint64_t m_lanes[4] = {0x9E3779B185EBCA87ull + 0xC2B2AE3D27D4EB4Full, 0xC2B2AE3D27D4EB4Full, 0,
+                                0 - 0x9E3779B185EBCA87ull};
+    unsigned char m_buffer[32] = {};
+    std::size_t m_buffered = 0;
+    std::uint64_t m_total = 0;
+};
+
+// The digest of one file of the installation and its size. A program or
+// library (a 64-bit ELF file) is digested over what the loader maps (its
+// headers and loadable segments), not its debugging sections, which may be
+// hundreds of megabytes no run reads; every other file over all its bytes.
+// False with errno's code when the file cannot be read.
+bool DigestInstalledFile(const std::string& nativePath, std::uint64_t& digest, std::uint64_t& size,
+                         int& error);
+
+// The digest as 16 lower-case hexadecimal digits.
+std::string DigestText(std::uint64_t digest);

@@ -1,0 +1,208 @@
+#include "Common/InstallationManifest.h"
+
+#include "Common/FileDigest.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kHeader[] = "# Kuvo Configurator installation manifest 1: size, XXH64 digest, path";
+const char kOptionsFile[] = "KuvoConfigurator.settings";
+
+// Files of the folder's top that are no part of the installation: the
+// manifest, and the options the program writes with the copies it keeps of
+// an unreadable options file.
+bool IsExcluded(const std::string& relative) {
+    if (relative == kInstallationManifestName)
+        return true;
+    const std::string options = kOptionsFile;
+    if (relative.compare(0, options.size(), options) != 0)
+        return false;
+    const std::string rest = relative.substr(options.size());
+    if (rest.empty() || rest == ".bad")
+        return true;
+    if (rest.compare(0, 5, ".bad.") != 0 || rest.size() == 5)
+        return false;
+    return std::all_of(rest.begin() + 5, rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string ErrorText(int error) {
+    return std::strerror(error);
+}
+
+struct Entry {
+    std::uint64_t size = 0;
+    std::uint64_t digest = 0;
+    std::string path;
+};
+
+bool ParseEntry(const std::string& line, Entry& entry) {
+    const std::size_t first = line.find(' ');
+    if (first == std::string::npos || first == 0 || first > 20)
+        return false;
+    if (!std::all_of(line.begin(), line.begin() + long(first), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    errno = 0;
+    const unsigned long long size = std::strtoull(line.substr(0, first).c_str(), nullptr, 10);
+    if (errno == ERANGE)
+        return false;
+    if (line.size() < first + 1 + 16 + 2 || line[first + 17] != ' ')
+        return false;
+    std::uint64_t digest = 0;
+    for (std::size_t i = first + 1; i < first + 17; ++i) {
+        const char c = line[i];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0)
+            return false;
+        digest = digest << 4 | std::uint64_t(digit);
+    }
+    const std::string path = line.substr(first + 18);
+    // Inside the folder only.
+    if (path.empty() || path[0] == '/')
+        return false;
+    for (const auto& part : fs::path(path))
+        if (part == "..")
+            return false;
+    entry = {size, digest, path};
+    return true;
+}
+
+} // namespace
+
+bool WriteInstallationManifest(const std::string& folder, std::string& errorText) {
+    std::vector<Entry> entries;
+    std::error_code ec;
+    const auto options = fs::directory_options::follow_directory_symlink;
+    for (fs::recursive_directory_iterator it(folder, options, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError))
+            continue;
+        // Lexically: a folder reached through a link stays under the name of the link.
+        const std::string relative = it->path().lexically_relative(folder).generic_string();
+        if (it.depth() == 0 && IsExcluded(relative))
+            continue;
+        if (relative.find_first_of("\r\n") != std::string::npos) {
+            errorText = it->path().string() + ": a file name with a line break cannot be listed";
+            return false;
+        }
+        // Made by a write of ours that did not finish: no part of the installation.
+        if (it->path().filename().string().find(".kuvo-") != std::string::npos &&
+            it->path().filename().string()[0] == '.')
+            continue;
+        Entry entry;
+        entry.path = relative;
+        int error = 0;
+        if (!DigestInstalledFile(it->path().string(), entry.digest, entry.size, error)) {
+            errorText = it->path().string() + ": " + ErrorText(error);
+            return false;
+        }
+        entries.push_back(std::move(entry));
+    }
+    if (ec) {
+        errorText = folder + ": " + ec.message();
+        return false;
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.path < b.path; });
+    std::string text = std::string(kHeader) + "\n";
+    for (const Entry& entry : entries)
+        text += std::to_string(entry.size) + " " + DigestText(entry.digest) + " " + entry.path + "\n";
+
+    const std::string manifest = folder + "/" + kInstallationManifestName;
+    const std::string temporary =
+        folder + "/." + kInstallationManifestName + ".kuvo-" + std::to_string(::getpid());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            const int error = errno;
+            std::remove(temporary.c_str());
+            errorText = manifest + ": " + ErrorText(error ? error : EIO);
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), manifest.c_str()) != 0) {
+        const int error = errno;
+        std::remove(temporary.c_str());
+        errorText = manifest + ": " + ErrorText(error);
+        return false;
+    }
+    return true;
+}
+
+bool CheckInstallation(const std::string& folder, InstallationProblem& problem,
+                       const InstallationDigestFilter& digests) {
+    problem = InstallationProblem();
+    const std::string manifest = folder + "/" + kInstallationManifestName;
+    std::ifstream in(manifest, std::ios::binary);
+    if (!in) {
+        problem.kind = InstallationProblem::kNoManifest;
+        problem.file = manifest;
+        problem.cause = ErrorText(errno ? errno : ENOENT);
+        return false;
+    }
+    std::string line;
+    unsigned number = 1;
+    if (!std::getline(in, line) || line != kHeader) {
+        problem = {InstallationProblem::kBadManifest, manifest, std::string(), number};
+        return false;
+    }
+    std::vector<Entry> entries;
+    std::set<std::string> listed;
+    while (std::getline(in, line)) {
+        ++number;
+        Entry entry;
+        if (!ParseEntry(line, entry)) {
+            problem = {InstallationProblem::kBadManifest, manifest, std::string(), number};
+            return false;
+        }
+        listed.insert(entry.path);
+        entries.push_back(std::move(entry));
+    }
+    if (in.bad()) {
+        problem = {InstallationProblem::kNoManifest, manifest, ErrorText(EIO), 0};
+        return false;
+    }
+    for (const Entry& entry : entries) {
+        const std::string path = folder + "/" + entry.path;
+        std::uint64_t digest = entry.digest;
+        std::uint64_t size = 0;
+        int error = 0;
+        bool read = true;
+        if (!digests || digests(entry.path, listed)) {
+            read = DigestInstalledFile(path, digest, size, error);
+        } else {
+            struct stat info {};
+            read = ::stat(path.c_str(), &info) == 0;
+            error = !read ? errno : S_ISREG(info.st_mode) ? 0 : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+            read = read && error == 0;
+            size = std::uint64_t(info.st_size);
+        }
+        if (!read) {
+            problem.kind = error == ENOENT || error == ENOTDIR || error == EISDIR || error == EINVAL
+                               ? InstallationProblem::kMissing
+                               : InstallationProblem::kUnreadable;
+            problem.file = path;
+            problem.cause = ErrorText(error);
+            return false;
+        }
+        if (size == entry.size && digest == entry.digest)
+            continue;
+        problem.kind = size == 0 ? InstallationProblem::kEmpty : InstallationProblem::kChanged;
+        problem.file = path;
+        return false;
+    }
+    return true;
+}

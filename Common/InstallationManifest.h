@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+// The manifest of the program folder: every file the installation put there,
+// with its size and digest (FileDigest.h), written when the program folder is
+// built or installed and checked when the program starts, so that a missing,
+// emptied or changed file of the installation is named before any project is
+// blamed for what it would make. Paths here are native (UTF-8).
+//
+// The file, "<program folder>/KuvoConfigurator.manifest": a first line naming
+// the format, then one line per file in byte order of the paths:
+//   <size> <digest, 16 hexadecimal digits> <path relative to the folder, '/' between names>
+// Not listed: the manifest itself and the options file with the copies the
+// program keeps of an unreadable one (KuvoConfigurator.settings, .bad, .bad.1, ...).
+
+constexpr const char* kInstallationManifestName = "KuvoConfigurator.manifest";
+
+// Writes the manifest of folder over the one there (through a temporary
+// beside it). False with "<path>: <cause>" in errorText.
+bool WriteInstallationManifest(const std::string& folder, std::string& errorText);
+
+// What the check found wrong: the first file, in the manifest's order, that
+// is not as listed.
+struct InstallationProblem {
+    enum Kind {
+        kNone,
+        kNoManifest,  // file: the manifest; it is missing or cannot be read
+        kBadManifest, // file: the manifest; line is the line that cannot be read
+        kMissing,     // file: the listed file, which is not there (or no regular file)
+        kUnreadable,  // file: the listed file; cause says why it cannot be read
+        kEmpty,       // file: the listed file, now of 0 bytes
+        kChanged,     // file: the listed file, of another size or digest
+    };
+    Kind kind = kNone;
+    std::string file; // native path
+    std::string cause;
+    unsigned line = 0;
+};
+
+// Which listed files a run digests (relative path, and every listed path):
+// the others it only finds there with their size. None given: all.
+using InstallationDigestFilter =
+    std::function<bool(const std::string& relative, const std::set<std::string>& listed)>;
+
+// Checks folder against its manifest; false with the first problem.
+bool CheckInstallation(const std::string& folder, InstallationProblem& problem,
+                       const InstallationDigestFilter& digests = nullptr);

@@ -1,0 +1,269 @@
+#include "Common/InstallationManifest.h"
+#include "Common/FileDigest.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <elf.h>
+
+#include <cstring>
+#include <functional>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::uint64_t Digest(const std::string& bytes) {
+    CDigest64 digest;
+    digest.Update(bytes.data(), bytes.size());
+    return digest.Final();
+}
+
+// The published values of the algorithm: the short path, the tail and the
+// four-lane stripes.
+TEST(FileDigest, KnownValues) {
+    EXPECT_EQ(DigestText(Digest("")), "ef46db3751d8e999");
+    EXPECT_EQ(DigestText(Digest("abc")), "44bc2cf5ad770999");
+    EXPECT_EQ(DigestText(Digest("Nobody inspects the spammish repetition")), "fbcea83c8a378bf1");
+}
+
+// Fed in two pieces split anywhere, or a byte at a time, it is the digest of the whole.
+TEST(FileDigest, PiecesGiveTheDigestOfTheWhole) {
+    std::string bytes;
+    for (int i = 0; i < 100; ++i)
+        bytes += char(i * 37 + 11);
+    const std::uint64_t whole = Digest(bytes);
+    for (std::size_t split = 0; split <= bytes.size(); ++split) {
+        CDigest64 digest;
+        digest.Update(bytes.data(), split);
+        digest.Update(bytes.data() + split, bytes.size() - split);
+        EXPECT_EQ(digest.Final(), whole) << split;
+    }
+    CDigest64 bytewise;
+    for (char c : bytes)
+        bytewise.Update(&c, 1);
+    EXPECT_EQ(bytewise.Final(), whole);
+}
+
+// A small ELF file of this machine: header, one program header, a loadable
+// segment of 200 bytes from the start, then 100 bytes no loader reads.
+std::string ElfFile() {
+    std::string bytes(300, '\0');
+    Elf64_Ehdr header{};
+    std::memcpy(header.e_ident, ELFMAG, SELFMAG);
+    header.e_ident[EI_CLASS] = ELFCLASS64;
+    header.e_ident[EI_DATA] = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
+    header.e_ident[EI_VERSION] = EV_CURRENT;
+    header.e_type = ET_DYN;
+    header.e_phoff = sizeof header;
+    header.e_phentsize = sizeof(Elf64_Phdr);
+    header.e_phnum = 1;
+    Elf64_Phdr segment{};
+    segment.p_type = PT_LOAD;
+    segment.p_offset = 0;
+    segment.p_filesz = 200;
+    std::memcpy(&bytes[0], &header, sizeof header);
+    std::memcpy(&bytes[sizeof header], &segment, sizeof segment);
+    for (std::size_t i = sizeof header + sizeof segment; i < bytes.size(); ++i)
+        bytes[i] = char(i);
+    return bytes;
+}
+
+// A program or library is digested over what the loader maps: a change of
+// its debugging part keeps the digest, a change of a segment does not; a
+// file whose headers point past its end is digested whole.
+TEST(FileDigest, AnElfFileIsDigestedOverWhatTheLoaderMaps) {
+    const fs::path folder = FreshTestFolder("digest-elf");
+    const std::string elf = ElfFile();
+    const auto digestOf = [&](const std::string& bytes) {
+        WriteBytes(folder / "lib.so", bytes);
+        std::uint64_t digest = 0;
+        std::uint64_t size = 0;
+        int error = 0;
+        EXPECT_TRUE(DigestInstalledFile((folder / "lib.so").string(), digest, size, error)) << error;
+        EXPECT_EQ(size, bytes.size());
+        return digest;
+    };
+    const std::uint64_t original = digestOf(elf);
+    std::string debugChanged = elf;
+    debugChanged[250] ^= 1;
+    EXPECT_EQ(digestOf(debugChanged), original);
+    std::string segmentChanged = elf;
+    segmentChanged[150] ^= 1;
+    EXPECT_NE(digestOf(segmentChanged), original);
+    // Cut inside the segment: no longer an ELF file the loader could map, digested whole.
+    EXPECT_EQ(digestOf(elf.substr(0, 180)), Digest(elf.substr(0, 180)));
+    // Any other file, whole.
+    EXPECT_EQ(digestOf("text\n"), Digest("text\n"));
+}
+
+// A small installation: files in folders, an empty one, the options file with
+// the copies the program keeps of an unreadable one.
+class Manifest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // One folder per test: ctest runs them side by side.
+        folder = FreshTestFolder(std::string("manifest-") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        WriteBytes(folder / "Configurator", "program");
+        fs::create_directories(folder / "Standard/Kernel/Scripts");
+        WriteBytes(folder / "Standard/Kernel/Kernel.dexml", "<Settings/>\n");
+        WriteBytes(folder / "Standard/Kernel/Scripts/kernel_cfg.c.lua", "print(1)\n");
+        WriteBytes(folder / "Standard/Kernel/Source.c", "");
+        WriteBytes(folder / "KuvoConfigurator.settings", "<ToolsOptions/>");
+        WriteBytes(folder / "KuvoConfigurator.settings.bad", "x");
+        WriteBytes(folder / "KuvoConfigurator.settings.bad.1", "x");
+        std::string error;
+        ASSERT_TRUE(WriteInstallationManifest(folder.string(), error)) << error;
+    }
+
+    InstallationProblem Check() {
+        InstallationProblem problem;
+        CheckInstallation(folder.string(), problem);
+        return problem;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(Manifest, ListsEveryInstalledFileInPathOrder) {
+    const std::string text = ReadBytes(folder / kInstallationManifestName);
+    std::vector<std::string> paths;
+    std::size_t at = text.find('\n') + 1;
+    for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string line = text.substr(at, end - at);
+        const std::size_t first = line.find(' ');
+        ASSERT_EQ(line.find(' ', first + 1), first + 17) << line;
+        paths.push_back(line.substr(first + 18));
+        if (paths.back() == "Standard/Kernel/Source.c") {
+            EXPECT_EQ(line.substr(0, first), "0");
+        }
+        if (paths.back() == "Configurator") {
+            EXPECT_EQ(line.substr(0, first + 17), "7 " + DigestText(Digest("program")));
+        }
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"Configurator", "Standard/Kernel/Kernel.dexml",
+                                               "Standard/Kernel/Scripts/kernel_cfg.c.lua",
+                                               "Standard/Kernel/Source.c"}));
+    EXPECT_EQ(Check().kind, InstallationProblem::kNone);
+}
+
+// The first file in the manifest's order that is not as listed is named,
+// with what is wrong with it; what is not listed (the options, a file added
+// later) is not looked at.
+TEST_F(Manifest, TheFirstFileThatIsNotAsListedIsNamed) {
+    const std::string kernel = (folder / "Standard/Kernel").string();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        InstallationProblem::Kind kind;
+        std::string file;
+    } cases[] = {
+        {"options and a new file",
+         [&] {
+             WriteBytes(folder / "KuvoConfigurator.settings", "<ToolsOptions>changed</ToolsOptions>");
+             WriteBytes(folder / "KuvoConfigurator.settings.bad.2", "y");
+             WriteBytes(folder / "Standard/Kernel/new.lua", "new");
+         },
+         InstallationProblem::kNone, ""},
+        {"deleted", [&] { fs::remove(folder / "Standard/Kernel/Kernel.dexml"); },
+         InstallationProblem::kMissing, kernel + "/Kernel.dexml"},
+        {"a folder in its place",
+         [&] {
+             fs::remove(folder / "Standard/Kernel/Kernel.dexml");
+             fs::create_directory(folder / "Standard/Kernel/Kernel.dexml");
+         },
+         InstallationProblem::kMissing, kernel + "/Kernel.dexml"},
+        {"emptied", [&] { WriteBytes(folder / "Standard/Kernel/Scripts/kernel_cfg.c.lua", ""); },
+         InstallationProblem::kEmpty, kernel + "/Scripts/kernel_cfg.c.lua"},
+        {"one byte changed", [&] { WriteBytes(folder / "Standard/Kernel/Kernel.dexml", "<Settings/>\r"); },
+         InstallationProblem::kChanged, kernel + "/Kernel.dexml"},
+        {"cut short", [&] { WriteBytes(folder / "Configurator", "prog"); }, InstallationProblem::kChanged,
+         folder.string() + "/Configurator"},
+        {"an empty file that is no longer empty",
+         [&] { WriteBytes(folder / "Standard/Kernel/Source.c", "x"); }, InstallationProblem::kChanged,
+         kernel + "/Source.c"},
+        {"two damaged: the first in order",
+         [&] {
+             fs::remove(folder / "Standard/Kernel/Source.c");
+             WriteBytes(folder / "Standard/Kernel/Kernel.dexml", "");
+         },
+         InstallationProblem::kEmpty, kernel + "/Kernel.dexml"},
+        {"no manifest", [&] { fs::remove(folder / kInstallationManifestName); },
+         InstallationProblem::kNoManifest, (folder / kInstallationManifestName).string()},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        c.change();
+        const InstallationProblem problem = Check();
+        EXPECT_EQ(problem.kind, c.kind) << c.name;
+        EXPECT_EQ(problem.file, c.file) << c.name;
+    }
+}
+
+// A manifest that was edited by hand, cut or made for another folder is
+// refused with its line, never taken as a shorter list.
+TEST_F(Manifest, AManifestThatCannotBeReadIsNamedWithItsLine) {
+    const std::string good = ReadBytes(folder / kInstallationManifestName);
+    const std::size_t second = good.find('\n') + 1;
+    const std::string header = good.substr(0, second);
+    const std::string line = good.substr(second, good.find('\n', second) + 1 - second);
+    const struct {
+        const char* name;
+        std::string text;
+        unsigned line;
+    } cases[] = {
+        {"empty", "", 1},
+        {"another first line", "# some list\n" + good.substr(second), 1},
+        {"a digest cut short", header + line.substr(0, line.find(' ') + 10) + "\n", 2},
+        {"no path", header + line.substr(0, line.find(' ') + 18) + "\n", 2},
+        {"a path out of the folder", header + "7 " + DigestText(Digest("program")) + " ../Configurator\n", 2},
+        {"an absolute path", header + "7 " + DigestText(Digest("program")) + " /etc/passwd\n", 2},
+        {"a size no number", header + "x7 " + DigestText(Digest("program")) + " Configurator\n", 2},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(folder / kInstallationManifestName, c.text);
+        const InstallationProblem problem = Check();
+        EXPECT_EQ(problem.kind, InstallationProblem::kBadManifest) << c.name;
+        EXPECT_EQ(problem.line, c.line) << c.name;
+        EXPECT_EQ(problem.file, (folder / kInstallationManifestName).string()) << c.name;
+    }
+}
+
+// A file the run does not digest is still found there by its size: cut or
+// gone it is named; only a change of the same size goes unseen.
+TEST_F(Manifest, AFileTheRunDoesNotDigestIsCheckedByItsSize) {
+    std::set<std::string> seen;
+    const InstallationDigestFilter notTheProgram = [&](const std::string& relative,
+                                                       const std::set<std::string>& listed) {
+        seen = listed;
+        return relative != "Configurator";
+    };
+    InstallationProblem problem;
+    WriteBytes(folder / "Configurator", "PROGRAM");
+    EXPECT_TRUE(CheckInstallation(folder.string(), problem, notTheProgram));
+    EXPECT_EQ(seen.count("Standard/Kernel/Kernel.dexml"), 1u);
+    WriteBytes(folder / "Configurator", "prog");
+    EXPECT_FALSE(CheckInstallation(folder.string(), problem, notTheProgram));
+    EXPECT_EQ(problem.kind, InstallationProblem::kChanged);
+    fs::remove(folder / "Configurator");
+    EXPECT_FALSE(CheckInstallation(folder.string(), problem, notTheProgram));
+    EXPECT_EQ(problem.kind, InstallationProblem::kMissing);
+    EXPECT_EQ(problem.file, (folder / "Configurator").string());
+}
+
+// Writing it again takes a changed file in as the installation's.
+TEST_F(Manifest, WritingItAgainTakesAChangeIn) {
+    WriteBytes(folder / "Standard/Kernel/Kernel.dexml", "<Settings>edited</Settings>\n");
+    ASSERT_EQ(Check().kind, InstallationProblem::kChanged);
+    std::string error;
+    ASSERT_TRUE(WriteInstallationManifest(folder.string(), error)) << error;
+    EXPECT_EQ(Check().kind, InstallationProblem::kNone);
+    // No temporary is left beside it.
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".kuvo-"), std::string::npos) << entry.path();
+}
+
+} // namespace
