@@ -331,6 +331,8 @@ public:
             objects[held->second].removed = true;
             m_index.erase(held);
         } else if (message == UM_UPDATE_KERNEL_OBJECT && held != m_index.end()) {
+            // The settings that sized it last are the ones a line names.
+            objects[held->second].reason = reasonOf(image.kind, image.id);
             objects[held->second].image = std::move(image);
         }
     }

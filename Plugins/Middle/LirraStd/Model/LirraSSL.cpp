@@ -33,7 +33,6 @@ void LoadRecords(const ptree& node, const char* name, std::vector<Record>& list,
         const std::string object = std::string("SSL ") + name + " " + std::to_string(list.size() + 1);
         CZoltReadObject reading(object);
         Record record;
-        const CZoltReadObject object(std::string("SSL ") + name + " " + std::to_string(list.size() + 1));
         read(child.second, record);
         if (FindCertificateInfo(list.begin(), list.end(), record) == list.end())
             list.push_back(record);

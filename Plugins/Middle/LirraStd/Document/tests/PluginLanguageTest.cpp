@@ -100,10 +100,11 @@ TEST_P(LirraLanguage, ValidationLinesOfThePluginLibrary) {
     std::vector<std::string> lines;
     for (const auto& line : host.lines)
         lines.push_back(line.second);
-    // The framework's problem texts follow the UI language; the stack's own
-    // come from its language library and fall back to Japanese without it.
+    // A line is in one language: English with the plug-in's language
+    // library, its built-in Japanese without it, the framework's problem
+    // texts as the stack's own.
     const std::vector<std::string> expected = {
-        c.language == 1041 ? Cp932("[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_SOCPORT = \"80abc\": "
+        !c.fromLibrary ? Cp932("[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_SOCPORT = \"80abc\": "
                                    "0～65535 の整数ではありません。")
                            : "[Middle-Lirra] Socket ID_SOC1: CFG_LIRRA_SOCPORT = \"80abc\": not an "
                              "integer from 0 to 65535.",

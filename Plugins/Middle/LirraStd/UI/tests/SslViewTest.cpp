@@ -192,7 +192,8 @@ TEST_F(SslWindows, TheUseBoxRegistersTheSslObjectsAndPools) {
     for (const char* object :
          {"add 0x1 SEM ID_LIRRA_SSL_CRYP_SEM ext=1", "add 0x1 SEM ID_LIRRA_SSL_HASH_SEM ext=1"})
         EXPECT_FALSE(host.Recorded(object).empty()) << object << testing::PrintToString(host.messages);
-    EXPECT_EQ(Pools().back(), "add 0x8 MPF ID_LIRRA_SSL_MPF ext=1 blkcnt=12 blksz=1576");
+    EXPECT_EQ(Pools().back(), "update 0x8 MPF ID_LIRRA_SSL_MPF ext=1 blkcnt=12 blksz=1576");
+    EXPECT_FALSE(host.Recorded("add 0x8 MPF ID_LIRRA_SSL_MPF").empty());
     EXPECT_EQ(hashPools, std::vector<int32_t>{1}) << "several tasks unchecked: one";
 
     host.Clear();
