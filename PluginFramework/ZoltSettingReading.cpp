@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <string_view>
 
 namespace {
 
@@ -373,6 +375,22 @@ std::string ZoltpProblemOutside(const ZoltSettingLimits& limits) {
         return Said("ビット ", "has bits other than ") + limits.Describe() +
                Said(" 以外のビットがあります。", ".");
     return Said("範囲 ", "outside ") + limits.Describe() + Said(" の外です。", ".");
+}
+
+bool ZoltIsCIdentifier(std::string_view text) {
+    static const std::set<std::string_view> keywords = {
+        "auto",     "break",  "case",   "char",     "const",     "continue", "default",  "do",
+        "double",   "else",   "enum",   "extern",   "float",     "for",      "goto",     "if",
+        "inline",   "int",    "long",   "register", "restrict",  "return",   "short",    "signed",
+        "sizeof",   "static", "struct", "switch",   "typedef",   "union",    "unsigned", "void",
+        "volatile", "while",  "_Bool",  "_Complex", "_Imaginary"};
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (text.empty() || !letter(text[0]))
+        return false;
+    for (char c : text)
+        if (!letter(c) && !(c >= '0' && c <= '9'))
+            return false;
+    return keywords.count(text) == 0;
 }
 
 std::string ZoltpProblemNotIdentifier() {

@@ -193,7 +193,9 @@ std::string ZoltpShownValue(std::string_view text);
 // in code page 932 as every text of the program.
 std::string ZoltpProblemUnreadable(const ZoltSettingLimits& limits); // "not an integer from 0 to 65535."
 std::string ZoltpProblemOutside(const ZoltSettingLimits& limits);    // "outside 0 to 65535."
-std::string ZoltpProblemNotIdentifier();                             // "not a C identifier."
+// Whether a text can name something in C: a C identifier that is no C99 keyword.
+bool ZoltIsCIdentifier(std::string_view text);
+std::string ZoltpProblemNotIdentifier(); // "not a C identifier."
 std::string ZoltpProblemTooLong(size_t length, size_t maxLength);
 
 // The line of a finding of the read log.

@@ -50,7 +50,7 @@ public:
             Add(object, {{key, std::to_string(value)}}, ZoltpProblemOutside(allowed));
     }
     void Identifier(const std::string& object, const std::string& key, const std::string& text) {
-        if (!RZAIsCIdentifier(text))
+        if (!ZoltIsCIdentifier(text))
             Add(object, {{key, text}}, ZoltpProblemNotIdentifier());
     }
     void Add(const std::string& object, const std::vector<ZoltKeyValue>& keys, const std::string& problem) {
@@ -284,23 +284,6 @@ ZoltSettingLimits RZAAllowedBy(const DEXML::CZoltDexmlElement* control, const Zo
     if (values.empty())
         return fallback;
     return ZoltSettingLimits::Choices(values);
-}
-
-bool RZAIsCIdentifier(const std::string& text) {
-    static const std::set<std::string> keywords = {
-        "auto",     "break",  "case",   "char",     "const",     "continue", "default",  "do",
-        "double",   "else",   "enum",   "extern",   "float",     "for",      "goto",     "if",
-        "inline",   "int",    "long",   "register", "restrict",  "return",   "short",    "signed",
-        "sizeof",   "static", "struct", "switch",   "typedef",   "union",    "unsigned", "void",
-        "volatile", "while",  "_Bool",  "_Complex", "_Imaginary"};
-    if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0])))
-        return false;
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x80 || !(std::isalnum(u) || c == '_'))
-            return false;
-    }
-    return keywords.count(text) == 0;
 }
 
 std::vector<std::string> RZACheckValues(const CRZASettings& settings, const CRZAConfigs& configs,

@@ -21,9 +21,6 @@ class CRZAConfigs;
 // anything else (no control at all included).
 ZoltSettingLimits RZAAllowedBy(const DEXML::CZoltDexmlElement* control, const ZoltSettingLimits& fallback);
 
-// A C identifier that is no keyword of C99: a name a generator may write as a
-// macro's value or a declaration.
-bool RZAIsCIdentifier(const std::string& text);
 
 // One line per finding (the plug-in's texts loaded), in the order of the
 // section: the counts of channel elements, the clock, the timer, each UART

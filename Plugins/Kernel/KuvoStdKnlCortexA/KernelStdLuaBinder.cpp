@@ -4,6 +4,7 @@
 
 #include "PluginFramework/LuaBind.h"
 #include "PluginFramework/ZoltKernelObjectsLua.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
 #include <lua.hpp>
 
@@ -208,23 +209,6 @@ int GetIdDefines(lua_State* L) {
     return 2;
 }
 
-// A C identifier that is no C99 keyword.
-bool IsCIdentifier(const std::string& name) {
-    static const std::unordered_set<std::string_view> keywords = {
-        "auto",     "break",  "case",   "char",     "const",     "continue", "default",  "do",
-        "double",   "else",   "enum",   "extern",   "float",     "for",      "goto",     "if",
-        "inline",   "int",    "long",   "register", "restrict",  "return",   "short",    "signed",
-        "sizeof",   "static", "struct", "switch",   "typedef",   "union",    "unsigned", "void",
-        "volatile", "while",  "_Bool",  "_Complex", "_Imaginary"};
-    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-    if (name.empty() || !letter(name[0]))
-        return false;
-    for (char c : name)
-        if (!letter(c) && !(c >= '0' && c <= '9'))
-            return false;
-    return keywords.count(name) == 0;
-}
-
 // ZoltGetKernelStdIdProblems(kinds): the ID names kernel_id.h cannot define,
 // over the kinds given in order ({key = "TSK", noun = "task"}, ...): names
 // that are no C identifiers, in list order, then every name two objects
@@ -263,7 +247,7 @@ int GetIdProblems(lua_State* L) {
             uint32_t position = 0;
             const bool known =
                 key && noun && ForEachIdName(configs, key, [&](const std::string& name) {
-                    if (IsCIdentifier(name)) {
+                    if (ZoltIsCIdentifier(name)) {
                         named.push_back({name, kind, position++});
                         return;
                     }

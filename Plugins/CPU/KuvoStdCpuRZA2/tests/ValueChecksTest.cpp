@@ -59,7 +59,7 @@ TEST(RZAValueChecks, CIdentifiersAndVisibleTexts) {
                  {"DID UART1", false},   {"DID-1", false},    {"int", false}, {"_Bool", false},
                  {"DID\n#error", false}, {"\x83\x41", false}, {"Int", true}};
     for (const auto& n : names)
-        EXPECT_EQ(RZAIsCIdentifier(n.text), n.identifier) << n.text;
+        EXPECT_EQ(ZoltIsCIdentifier(n.text), n.identifier) << n.text;
     EXPECT_EQ(ZoltpShownValue("a\nb\tc\rd\x01"
                               "e\x7f"),
               "a\\nb\\tc\\rd\\x01e\\x7F");

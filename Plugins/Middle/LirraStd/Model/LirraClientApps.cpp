@@ -101,7 +101,7 @@ const std::vector<NetAppKey<CLirraDhcpCli>>& CLirraDhcpCli::Keys() {
 
 void CLirraDhcpCli::Validate(unsigned version, std::vector<std::string>& errors,
                              const CLirraNetAppList&) const {
-    if (IsChecked(version) && sampleOutput && !IsCIdentifier(resultCallback))
+    if (IsChecked(version) && sampleOutput && !ZoltIsCIdentifier(resultCallback))
         errors.push_back(NetAppLine(NetAppObject(*this), {{"CFG_LIRRA_DHCPC_ST_USRCBK", resultCallback}},
                                     IDS_LIRRA_DHCPC_SAMPLE));
 }
@@ -378,7 +378,7 @@ void CLirraSntpc::Validate(unsigned version, std::vector<std::string>& errors,
     std::vector<ZoltKeyValue> wrong;
     if (serverAddress.size() > kServerAddressMax || !IsServerAddressPattern(serverAddress))
         wrong.push_back({"CFG_LIRRA_SNTPC_ST_SVRIPA", serverAddress});
-    if (!IsCIdentifier(resultCallback))
+    if (!ZoltIsCIdentifier(resultCallback))
         wrong.push_back({"CFG_LIRRA_SNTPC_ST_USRCBK", resultCallback});
     if (!wrong.empty())
         errors.push_back(NetAppLine(NetAppObject(*this), wrong, IDS_LIRRA_SNTPC_SAMPLE));

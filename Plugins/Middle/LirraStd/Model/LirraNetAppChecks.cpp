@@ -36,23 +36,6 @@ void AddFileSystemMessage(const CLirraNetApp& app, unsigned id, const CLirraNetA
         errors.push_back(NetAppLine(NetAppObject(app), {}, id));
 }
 
-bool IsCIdentifier(const std::string& text) {
-    // C99's keywords are spelt like identifiers and usable as none.
-    static const std::set<std::string> keywords = {
-        "auto",     "break",  "case",   "char",     "const",     "continue", "default",  "do",
-        "double",   "else",   "enum",   "extern",   "float",     "for",      "goto",     "if",
-        "inline",   "int",    "long",   "register", "restrict",  "return",   "short",    "signed",
-        "sizeof",   "static", "struct", "switch",   "typedef",   "union",    "unsigned", "void",
-        "volatile", "while",  "_Bool",  "_Complex", "_Imaginary"};
-    if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0])))
-        return false;
-    for (char c : text)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80) &&
-            c != '_')
-            return false;
-    return keywords.count(text) == 0;
-}
-
 bool IsMacAddressText(const std::string& text) {
     if (text.size() != 17)
         return false;

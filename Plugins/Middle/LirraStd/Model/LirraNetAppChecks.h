@@ -18,9 +18,6 @@ std::string NetAppObject(const CLirraNetApp& app);
 // values; the problem is the text of that id with its places filled.
 std::string NetAppLine(const std::string& object, const std::vector<ZoltKeyValue>& keys, unsigned id,
                        const std::vector<std::string>& values = {});
-// A C identifier: a letter or underscore, then letters, digits or
-// underscores, and none of C's keywords.
-bool IsCIdentifier(const std::string& text);
 // Six pairs of hexadecimal digits (either case) joined by hyphens.
 bool IsMacAddressText(const std::string& text);
 // The pattern the SNTP client's sample task takes for its server: at least

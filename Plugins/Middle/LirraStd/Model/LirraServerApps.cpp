@@ -161,7 +161,7 @@ void CLirraFtpd::Validate(unsigned version, std::vector<std::string>& errors,
     if (!IsChecked(version))
         return;
     AddFileSystemMessage(*this, IDS_LIRRA_FTPD_NEEDS_FFSYS, list, errors);
-    if (useAuthCallback && !IsCIdentifier(authCallback))
+    if (useAuthCallback && !ZoltIsCIdentifier(authCallback))
         errors.push_back(NetAppLine(NetAppObject(*this), {{"CFG_LIRRA_FTPD_AUTHCBK", authCallback}},
                                     IDS_LIRRA_AUTH_CALLBACK, {m_name}));
 }
@@ -562,7 +562,7 @@ void CLirraTelnetd::Validate(unsigned version, std::vector<std::string>& errors,
     if (!IsChecked(version))
         return;
     if (useAuthCallback) {
-        if (!IsCIdentifier(authCallback))
+        if (!ZoltIsCIdentifier(authCallback))
             errors.push_back(NetAppLine(NetAppObject(*this), {{"CFG_LIRRA_SH_AUTHCBK", authCallback}},
                                         IDS_LIRRA_AUTH_CALLBACK, {m_name}));
     } else if (showLogin && users.empty()) {

@@ -160,7 +160,7 @@ void CLirraValueCheck::Mac(const char* key, const std::string& text) {
 }
 
 void CLirraValueCheck::Identifier(const char* key, const std::string& text, bool emptyAllowed) {
-    if (!(text.empty() && emptyAllowed) && !IsCIdentifier(text))
+    if (!(text.empty() && emptyAllowed) && !ZoltIsCIdentifier(text))
         Line({{key, text}}, ZoltpProblemNotIdentifier());
 }
 
