@@ -309,7 +309,7 @@ CPageAppDHCPd::CPageAppDHCPd()
             return std::vector<std::string>{server.bindIf, FormatSigned(server.leaseCount), server.ipaddr,
                                             server.subnet, server.gateway};
         })
-        .EditWith([this](DhcpdServer& server, bool) { return EditServer(this, server); })
+        .EditWith([this](DhcpdServer& server, bool isNew) { return EditServer(this, server, isNew); })
         // A second server of an interface (two without one) is refused
         // before anything is registered for it.
         .Insert([this](DhcpdServer& server) {
@@ -371,11 +371,15 @@ void CPageAppDHCPd::OnUseClicked() {
         AppCalls().RemoveDHCPdServer(server);
 }
 
-bool CPageAppDHCPd::EditServer(CWnd* parent, DhcpdServer& server) {
+bool CPageAppDHCPd::EditServer(CWnd* parent, DhcpdServer& server, bool isNew) {
     CZoltpStaticModuleResource resources;
     CDHCPdEdit dialog(parent);
     dialog.working = server;
-    dialog.unedited = server;
+    // A new server is no server yet: every interface served already is
+    // refused for it, the one a new record starts with too.
+    dialog.unedited = isNew ? DhcpdServer() : server;
+    if (isNew)
+        dialog.unedited.bindIf.clear();
     if (dialog.DoModal() != IDOK)
         return false;
     server = dialog.working;

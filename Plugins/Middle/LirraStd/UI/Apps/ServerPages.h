@@ -70,7 +70,7 @@ public:
 
     // The dialog on a server: true with the edited record after OK. Tests
     // and the page's own handlers go through it.
-    static bool EditServer(CWnd* parent, DhcpdServer& server);
+    static bool EditServer(CWnd* parent, DhcpdServer& server, bool isNew = false);
 
 private:
     GUI::CZoltpRecordList<DhcpdServer> m_servers;

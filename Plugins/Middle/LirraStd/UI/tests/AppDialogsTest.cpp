@@ -100,7 +100,9 @@ protected:
     }
 
     // The DHCP server dialog on a record, as the page opens it.
-    bool OpenDhcpd(DhcpdServer& server, bool) { return CPageAppDHCPd::EditServer(&frame, server); }
+    bool OpenDhcpd(DhcpdServer& server, bool isNew) {
+        return CPageAppDHCPd::EditServer(&frame, server, isNew);
+    }
 
     static std::string Stored(const DhcpdServer& s) {
         std::string text = s.bindIf + "|" + s.ipaddr + "|" + std::to_string(s.leaseCount) + "|" + s.callback;

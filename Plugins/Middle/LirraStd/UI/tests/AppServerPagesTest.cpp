@@ -380,3 +380,35 @@ TEST_F(AppServers, LabelsFollowTheUseBox) {
         }
     }
 }
+
+// With every interface served, a new server is refused with the reason, the
+// dialog stays open, and nothing is added.
+TEST_F(AppServers, ANewDhcpServerWithoutAFreeInterfaceIsRefused) {
+    StartServers();
+    HWND page = AppTab("DHCPd");
+    ClickOn(page, IDC_DHCPD_USE);
+    const size_t interfaces = Configs().interfaces.size();
+    ASSERT_GE(interfaces, 1u);
+    for (size_t i = 0; i < interfaces; ++i) {
+        driver.handlers.push_back([i](HWND dialog) {
+            T::ChooseComboItem(Item(dialog, IDC_DHCPD_DLG_INTERFACE), int(i));
+            ClickOn(dialog, IDOK);
+        });
+        ClickOn(page, IDC_APP_ADD);
+    }
+    CLirraDhcpd& model = Model<CLirraDhcpd>("DHCPd");
+    ASSERT_EQ(model.servers.size(), interfaces);
+    boxes.requests.clear();
+    bool stayed = false;
+    driver.handlers.push_back([&](HWND dialog) {
+        ClickOn(dialog, IDOK);
+        stayed = IsWindowVisible(dialog);
+        ClickOn(dialog, IDCANCEL);
+    });
+    ClickOn(page, IDC_APP_ADD);
+    EXPECT_TRUE(stayed) << "OK refused: the dialog stays open";
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(Utf8(boxes.requests[0].text),
+              "同じネットワークインタフェースIDを持つサーバーは登録できません。");
+    EXPECT_EQ(model.servers.size(), interfaces);
+}
