@@ -8,6 +8,10 @@
 
 #include "GenerationSupport.h"
 
+#include <functional>
+
+#include <unistd.h>
+
 namespace {
 
 enum class Fixture { kSample, kApps };
@@ -279,11 +283,18 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 class StoredValueRun : public ::testing::TestWithParam<Case> {
 protected:
-    // The build's program folder, laid out once, answering in Japanese.
+    // The build's program folder, laid out once for every case (each case
+    // may run in a process of its own, side by side): a folder named by the
+    // build's manifest, laid out beside it and renamed into place.
     static void SetUpTestSuite() {
-        fs::remove_all(Root());
-        LayProgramFolder(KUVO_BIN_DIR, Bin());
-        WriteFile(Bin() + "/KuvoConfigurator.settings",
+        const std::string manifest = ReadFile(std::string(KUVO_BIN_DIR) + "/KuvoConfigurator.manifest");
+        bin = Root() + "/bin-" + std::to_string(std::hash<std::string>{}(manifest));
+        if (fs::exists(bin))
+            return;
+        const std::string laid = Root() + "/laying-" + std::to_string(::getpid());
+        fs::remove_all(laid);
+        LayProgramFolder(KUVO_BIN_DIR, laid);
+        WriteFile(laid + "/KuvoConfigurator.settings",
                   "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ToolsOptions>\n"
                   "  <ToolsOptionsCategory name=\"Environment\" RegisteredName=\"Environment\">\n"
                   "    <ToolsOptionsCategory name=\"Internationalization\" "
@@ -291,20 +302,23 @@ protected:
                   "      <PropertyValue name=\"Language\">1041</PropertyValue>\n"
                   "    </ToolsOptionsCategory>\n  </ToolsOptionsCategory>\n</ToolsOptions>\n");
         std::string error;
-        installed = WriteInstallationManifest(Bin(), error);
-        EXPECT_TRUE(installed) << error;
+        ASSERT_TRUE(WriteInstallationManifest(laid, error)) << error;
+        // Another process may have put its copy in place first.
+        std::error_code taken;
+        fs::rename(laid, bin, taken);
+        if (taken)
+            fs::remove_all(laid);
     }
 
     static std::string Root() { return std::string(KUVO_TEST_WORK_DIR) + "/StoredValueRun"; }
-    static std::string Bin() { return Root() + "/bin"; }
 
-    static bool installed;
+    static std::string bin;
 };
 
-bool StoredValueRun::installed = false;
+std::string StoredValueRun::bin;
 
 TEST_P(StoredValueRun, StatusOneAndTheValueAsHeld) {
-    ASSERT_TRUE(installed);
+    ASSERT_TRUE(fs::exists(bin + "/Configurator"));
     const Case& c = GetParam();
     const std::string work = Root() + "/" + c.name;
     const std::string out = work + "/out";
@@ -330,7 +344,7 @@ TEST_P(StoredValueRun, StatusOneAndTheValueAsHeld) {
     WriteFile(work + "/KuvoProject.tvc", text);
 
     // A run that does not end is killed (status 124), never waited for.
-    const int status = Platform::RunShellCommand(Bin(),
+    const int status = Platform::RunShellCommand(bin,
                                                  "LC_ALL=C timeout 120 ./Configurator -f '" + work +
                                                      "/KuvoProject.tvc' -o '" + out + "' > '" + work +
                                                      "/stdout.txt' 2> '" + work + "/stderr.txt'",
