@@ -219,6 +219,22 @@ std::optional<ZoltReadFinding> CZoltReadLog::Take(std::string_view object, std::
     return std::nullopt;
 }
 
+void CZoltReadLog::Hold(std::string object, std::string key, std::string text) {
+    for (auto& held : m_held)
+        if (held.first.first == object && held.first.second == key) {
+            held.second = std::move(text);
+            return;
+        }
+    m_held.push_back({{std::move(object), std::move(key)}, std::move(text)});
+}
+
+const std::string* CZoltReadLog::HeldText(std::string_view object, std::string_view key) const {
+    for (const auto& held : m_held)
+        if (held.first.first == object && held.first.second == key)
+            return &held.second;
+    return nullptr;
+}
+
 CZoltReadScope::CZoltReadScope(CZoltReadLog& log, std::string object)
     : m_log(log), m_object(std::move(object)), m_outer(t_scope) {
     t_scope = this;
@@ -250,6 +266,13 @@ void ZoltReportUnreadable(std::string_view path, std::string_view text, const Zo
     if (!scope)
         return;
     scope->Log().Add({scope->Object(), std::string(KeyOfPath(path)), std::string(text), limits});
+}
+
+void ZoltNoteReadText(std::string_view path, std::string_view text, int64_t value) {
+    CZoltReadScope* scope = CZoltReadScope::Current();
+    if (!scope || text == std::to_string(value))
+        return;
+    scope->Log().Hold(scope->Object(), std::string(KeyOfPath(path)), std::string(text));
 }
 
 bool ZoltReadStoredPath(std::string_view path, const std::string& stored, std::string& held) {

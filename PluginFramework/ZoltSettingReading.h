@@ -102,7 +102,10 @@ struct ZoltReadFinding {
 // the values the model holds).
 class CZoltReadLog {
 public:
-    void Clear() { m_findings.clear(); }
+    void Clear() {
+        m_findings.clear();
+        m_held.clear();
+    }
     bool IsEmpty() const { return m_findings.empty(); }
     const std::vector<ZoltReadFinding>& GetFindings() const { return m_findings; }
     // A later finding for the same object and key replaces the earlier one.
@@ -111,8 +114,16 @@ public:
     // check of that key reports it with the setting's own limits.
     std::optional<ZoltReadFinding> Take(std::string_view object, std::string_view key);
 
+    // A number read from a text that is not its plain decimal form ("80 ",
+    // "+80", "080"), kept so that a line about the value shows the text the
+    // project holds. No finding: the value was read.
+    void Hold(std::string object, std::string key, std::string text);
+    // The text held for the object's key; null when the value's own decimal is it.
+    const std::string* HeldText(std::string_view object, std::string_view key) const;
+
 private:
     std::vector<ZoltReadFinding> m_findings;
+    std::vector<std::pair<std::pair<std::string, std::string>, std::string>> m_held;
 };
 
 // While one lives, the project readers of this plug-in report to log what they
@@ -153,6 +164,9 @@ private:
 // force, if any. path is the key path the reader used ("<xmlattr>." and
 // leading elements are dropped: the last part is the key).
 void ZoltReportUnreadable(std::string_view path, std::string_view text, const ZoltSettingLimits& limits);
+// Keeps the text of a number read that is not the number's decimal form in
+// the log of the scope in force, if any (key as path above).
+void ZoltNoteReadText(std::string_view path, std::string_view text, int64_t value);
 
 // A path the project stores as UTF-8 (certificate and key files, HTTP
 // contents), held in code page 932: true with held when code page 932 holds
@@ -213,6 +227,7 @@ template <class T> bool ZoltReadSetting(std::string_view path, std::string_view 
         int64_t v = 0;
         if (ZoltParseInteger(text, limits.lowest, limits.highest, v)) {
             value = T(v);
+            ZoltNoteReadText(path, text, v);
             return true;
         }
     }

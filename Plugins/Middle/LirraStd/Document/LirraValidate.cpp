@@ -106,7 +106,10 @@ bool CLirraStdDocument::Validate(LogCallback cb) {
     // objects also when the stack is off (none of its own may stay).
     if (m_configs.use)
         CheckValues(errors, findings);
-    CheckKernelObjects(errors);
+    // A value the reading could not take left a default in the model: the
+    // objects derived from it would name a value the project does not hold.
+    if (m_configs.GetReadLog().IsEmpty())
+        CheckKernelObjects(errors);
     m_configs.socketBasic.Validate(version, errors);
     m_configs.apps.Validate(version, errors);
     if (m_configs.forwarding.enable)

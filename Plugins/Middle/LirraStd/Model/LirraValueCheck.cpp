@@ -69,6 +69,15 @@ int Groups(const std::string& run, bool last) {
     return count;
 }
 
+// A reader names a key by the last part of its path.
+std::string_view KeyName(const char* key) {
+    std::string_view name = key;
+    const size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos)
+        name.remove_prefix(dot + 1);
+    return name;
+}
+
 } // namespace
 
 bool IsIPv4Text(const std::string& text) {
@@ -100,12 +109,7 @@ std::string LirraLine(const std::string& object, const std::vector<ZoltKeyValue>
 std::optional<ZoltReadFinding> CLirraValueCheck::TakeFinding(const char* key) {
     if (!m_findings)
         return std::nullopt;
-    // A reader names a key by the last part of its path.
-    std::string_view name = key;
-    const size_t dot = name.rfind('.');
-    if (dot != std::string_view::npos)
-        name.remove_prefix(dot + 1);
-    return m_findings->Take(m_object, name);
+    return m_findings->Take(m_object, KeyName(key));
 }
 
 void CLirraValueCheck::Line(const std::vector<ZoltKeyValue>& keys, const std::string& problem) {
@@ -117,8 +121,11 @@ void CLirraValueCheck::Number(const char* key, int64_t value, const ZoltSettingL
         Line({{finding->key, finding->text}}, ZoltpProblemUnreadable(limits));
         return;
     }
-    if (!limits.Allows(value))
-        Line({{key, std::to_string(value)}}, ZoltpProblemOutside(limits));
+    if (limits.Allows(value))
+        return;
+    // The text the project holds, where the reading took blanks or a sign around the number.
+    const std::string* held = m_findings ? m_findings->HeldText(m_object, KeyName(key)) : nullptr;
+    Line({{key, held ? *held : std::to_string(value)}}, ZoltpProblemOutside(limits));
 }
 
 void CLirraValueCheck::Number(const char* key, int64_t value, const DEXML::CZoltDexmlElement* scope,
