@@ -12,6 +12,7 @@ cd "$(dirname "$0")/.."
 build=build
 flags=()
 extra=()
+repeat=()
 case "${1:-}" in
   "") ;;
   --sanitize)
@@ -47,8 +48,14 @@ if [ "$build" = build-sanitize ]; then
   # Every fuzz target side by side, inputs up to 1 MiB.
   echo "fuzz: every reader for ${KUVO_FUZZ_SECONDS:-60} s"
   bash scripts/run-fuzz.sh "$build" "${KUVO_FUZZ_SECONDS:-60}" 1048576 2048
-  export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitize-leaks.supp:print_suppressions=0"
+  # A finding ends a process with 86, a status the program never uses: a
+  # test that expects a headless run to end 1 cannot take a report for it.
+  export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0:exitcode=86
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=86
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitize-leaks.supp:print_suppressions=0:exitcode=86"
+  # The leak check stops every thread through a tracer, which the machine
+  # can refuse under load ("LeakSanitizer has encountered a fatal error");
+  # a test that fails is run once more, and its first output stays in the log.
+  repeat=(--repeat until-pass:2)
 fi
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "${repeat[@]}")

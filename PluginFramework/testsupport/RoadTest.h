@@ -82,6 +82,26 @@ inline int RunHeadless(const std::string& project, const std::string& output, st
     return status;
 }
 
+// What a failed run printed, without the lines of the files it wrote: the
+// validation lines, the status line and anything a sanitizer reported.
+inline std::string Problems(const std::string& console) {
+    std::string kept;
+    size_t start = 0;
+    while (start < console.size()) {
+        size_t end = console.find('\n', start);
+        if (end == std::string::npos)
+            end = console.size();
+        const std::string line = console.substr(start, end - start);
+        const auto endsWith = [&line](const std::string& tail) {
+            return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+        };
+        if (!line.empty() && !endsWith(" :Success") && !endsWith(" :成功"))
+            kept += line + "\n";
+        start = end + 1;
+    }
+    return kept;
+}
+
 using TargetCompile::Compilers;
 
 // Every generated source of output, and every header in a unit of its own,

@@ -107,7 +107,7 @@ TEST_F(AppRoad, EveryApplicationOnGeneratesAndOffLeavesNothing) {
 
     const std::string out = dir + "/out";
     std::string console;
-    ASSERT_EQ(roadtest::RunHeadless(project, out, console), 0) << console;
+    ASSERT_EQ(roadtest::RunHeadless(project, out, console), 0) << roadtest::Problems(console);
     std::map<std::string, std::string> written;
     for (const App& app : apps)
         if (app.file) {
@@ -139,7 +139,7 @@ TEST_F(AppRoad, EveryApplicationOnGeneratesAndOffLeavesNothing) {
         EXPECT_LE(count, 0) << object;
     EXPECT_TRUE(Lirra()->Validate());
     const std::string again = dir + "/again";
-    ASSERT_EQ(roadtest::RunHeadless(project, again, console), 0) << console;
+    ASSERT_EQ(roadtest::RunHeadless(project, again, console), 0) << roadtest::Problems(console);
     for (const auto& [file, text] : written) {
         if (fs::exists(again + "/" + file)) {
             EXPECT_NE(testsupport::ReadFile(again + "/" + file), text)

@@ -103,7 +103,7 @@ TEST_F(InterfaceRoad, NewInterfacesAndASocketReachTheGeneratedSources) {
 
     const std::string out = dir + "/out";
     std::string console;
-    ASSERT_EQ(roadtest::RunHeadless(project, out, console), 0) << console;
+    ASSERT_EQ(roadtest::RunHeadless(project, out, console), 0) << roadtest::Problems(console);
     const std::string config = testsupport::ReadFile(out + "/lirra_cfg.c");
     for (const char* expected : {"ID_NETIF_LAN2", "ID_NETIF_PPP0", "ID_SOC_ROAD", "8080"})
         EXPECT_NE(config.find(expected), std::string::npos) << expected << "\n" << config;

@@ -45,7 +45,7 @@ TEST_F(Road, TheOptionPagesReachTheGeneratedHeader) {
 
     const std::string out = dir + "/out";
     std::string console;
-    ASSERT_EQ(roadtest::RunHeadless(project, out, console), 0) << console;
+    ASSERT_EQ(roadtest::RunHeadless(project, out, console), 0) << roadtest::Problems(console);
     const std::string header = testsupport::ReadFile(out + "/lirra_cfg.h");
     for (const Change& c : changes)
         EXPECT_NE(header.find(c.line), std::string::npos) << c.line << "\n" << header;
@@ -63,7 +63,7 @@ TEST_F(Road, TheOptionPagesReachTheGeneratedHeader) {
     Save();
     EXPECT_TRUE(Lirra()->Validate());
     const std::string again = dir + "/again";
-    ASSERT_EQ(roadtest::RunHeadless(project, again, console), 0) << console;
+    ASSERT_EQ(roadtest::RunHeadless(project, again, console), 0) << roadtest::Problems(console);
     EXPECT_TRUE(fs::exists(again + "/lirra_cfg.h"));
     roadtest::ExpectGeneratedSourcesCompile(again);
 }

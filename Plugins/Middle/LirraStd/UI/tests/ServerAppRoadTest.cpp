@@ -149,7 +149,7 @@ TEST_F(ServerAppRoad, TheServersAndTheAgentGenerateAndCompile) {
 
     const std::string out = dir + "/out";
     std::string console;
-    ASSERT_EQ(roadtest::RunHeadless(project, out, console), 0) << console;
+    ASSERT_EQ(roadtest::RunHeadless(project, out, console), 0) << roadtest::Problems(console);
     for (const char* file :
          {"lirra_ftpd_cfg.c", "lirra_httpd_cfg.c", "lirra_telnetd_cfg.c", "lirra_snmp_cfg.c"})
         EXPECT_TRUE(fs::exists(out + "/" + file)) << file;

@@ -101,7 +101,7 @@ TEST_F(SslRoad, CertificatesAndForwardingReachTheGeneratedFiles) {
 
     const std::string out = dir + "/out";
     std::string console;
-    ASSERT_EQ(roadtest::RunHeadless(project, out, console), 0) << console;
+    ASSERT_EQ(roadtest::RunHeadless(project, out, console), 0) << roadtest::Problems(console);
     const std::string sslFile = testsupport::ReadFile(out + "/lirra_ssl_cfg.c");
     for (const char* name : {"sample_root_ca", "root_ssl_cer0", "cl_ssl_cer0", "prv_ssl_key0"})
         EXPECT_NE(sslFile.find(name), std::string::npos) << name;
