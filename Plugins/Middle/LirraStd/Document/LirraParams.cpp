@@ -358,9 +358,10 @@ int CLirraStdDocument::GetPPPParam(const char* key, int, int index, int, void* v
 }
 
 int CLirraStdDocument::GetSocketBasicParam(const char* key, int, int, int, void* value) {
+    const CLirraSocketBasic basic = m_configs.CountedSocketBasic();
 #define LIRRA_ANSWER_SOCKET_BASIC(type, field, member, init, control)                                        \
     if (Is(key, #field))                                                                                     \
-        return AnswerIntValue(value, int32_t(m_configs.socketBasic.member));
+        return AnswerIntValue(value, int32_t(basic.member));
     LIRRA_SOCKET_BASIC_FIELDS(LIRRA_ANSWER_SOCKET_BASIC)
 #undef LIRRA_ANSWER_SOCKET_BASIC
     return 0;

@@ -228,6 +228,8 @@ bool CLirraConfigs::ReadSection(const ptree& section, CTalXmlReader* reader, con
             socket.set_bindif(device);
     }
 
+    socketBasic = CountedSocketBasic();
+
     BuildApps();
     std::optional<CLirraDeferredRecords> records;
     if (reader)
@@ -269,12 +271,24 @@ void CLirraConfigs::FillSection(ptree& section, const ConfigsVersionInfo* in, bo
 
     for (const CZoltNetIf& netIf : interfaces)
         netIf.Save(section.add_child("NetIf", ptree()), exporting);
-    socketBasic.Save(section.add_child("SocketBasicInfo", ptree()));
+    CountedSocketBasic().Save(section.add_child("SocketBasicInfo", ptree()));
     for (const CZoltSocket& socket : sockets)
         socket.Save(section.add_child("Socket", ptree()));
     apps.Save(section.add_child("NetApplication", ptree()), exporting);
     ssl.Save(section.add_child("SSL", ptree()));
     forwarding.Save(section.add_child("FORWARDING", ptree()));
+}
+
+CLirraSocketBasic CLirraConfigs::CountedSocketBasic() const {
+    CLirraSocketBasic counted = socketBasic;
+    const auto count = [this](int32_t protocol) {
+        return uint32_t(std::count_if(sockets.begin(), sockets.end(), [protocol](const CZoltSocket& socket) {
+            return socket.proto() == protocol;
+        }));
+    };
+    counted.static_tcp_max = count(CZoltSocket::kProtoTcp);
+    counted.static_udp_max = count(CZoltSocket::kProtoUdp);
+    return counted;
 }
 
 bool CLirraConfigs::WriteSection(const char* path, const ConfigsVersionInfo* in, bool exporting) {

@@ -75,6 +75,9 @@ public:
     std::vector<Lirra::Standard::CZoltNetIf> interfaces;
     CLirraSocketBasic socketBasic;
     std::vector<Lirra::Standard::CZoltSocket> sockets;
+    // The socket basics with the numbers of TCP and UDP sockets the list
+    // holds as the static maximums: derived, never taken from the file.
+    CLirraSocketBasic CountedSocketBasic() const;
     CLirraSSL ssl;
     CLirraNetAppList apps;
     CLirraForwarding forwarding;

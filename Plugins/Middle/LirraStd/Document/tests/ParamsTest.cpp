@@ -299,14 +299,17 @@ TEST(Params, SocketKeys) {
     CZoltSocket raw = Socket("ID_SOC4", 255);
     raw.set_ethertypes({0x0800, 0x86DD});
     configs.sockets = {tcp, tcp2, udp, raw};
+    // A stale stored count: the static maximums are the list's.
     configs.socketBasic.static_tcp_max = 5;
+    configs.socketBasic.static_udp_max = 0;
 
     CLirraStdDocument* document = lirra.Document();
     EXPECT_EQ(IntParam(document, "CFG_LIRRA_SOC_COUNT"), 4);
     EXPECT_EQ(IntParam(document, "CFG_LIRRA_SOC_TCP_COUNT"), 2);
     EXPECT_EQ(IntParam(document, "CFG_LIRRA_SOC_UDP_COUNT"), 1);
     EXPECT_EQ(IntParam(document, "CFG_LIRRA_SOC_TCP_SNDBUF_TOTAL"), 3072);
-    EXPECT_EQ(IntParam(document, "CFG_LIRRA_STATIC_TCP_MAX"), 5);
+    EXPECT_EQ(IntParam(document, "CFG_LIRRA_STATIC_TCP_MAX"), 2);
+    EXPECT_EQ(IntParam(document, "CFG_LIRRA_STATIC_UDP_MAX"), 1);
     EXPECT_EQ(IntParam(document, "CFG_LIRRA_SOC_DEFAULT_SNDBUF"), 1024);
     EXPECT_EQ(TextParam(document, "CFG_LIRRA_SOCID", 2), "ID_SOC3");
     // Bound by device name: the first interface with that device; by ID: that interface.

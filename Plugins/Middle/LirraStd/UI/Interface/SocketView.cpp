@@ -14,12 +14,6 @@ using namespace Lirra::Standard;
 
 namespace {
 
-uint32_t CountProtocol(const CLirraConfigs& configs, int32_t protocol) {
-    return uint32_t(
-        std::count_if(configs.sockets.begin(), configs.sockets.end(),
-                      [protocol](const CZoltSocket& socket) { return socket.proto() == protocol; }));
-}
-
 // A basics number: IME off and all selected while it has the focus; saved
 // as it is typed.
 ZoltpBinding Basic(int id, int spin, const char* name, const char* key, uint32_t CLirraSocketBasic::*member,
@@ -34,10 +28,14 @@ ZoltpBinding Basic(int id, int spin, const char* name, const char* key, uint32_t
 }
 
 ZoltpBinding Count(int id, const char* name, const char* key, int32_t protocol, UINT label) {
-    return TextRow(
-               id, name, key,
-               Field<CLirraConfigs>([protocol](const CLirraConfigs& c) { return CountProtocol(c, protocol); },
-                                    [](CLirraConfigs&, uint32_t) {}))
+    return TextRow(id, name, key,
+                   Field<CLirraConfigs>(
+                       [protocol](const CLirraConfigs& c) {
+                           const CLirraSocketBasic basic = c.CountedSocketBasic();
+                           return protocol == CZoltSocket::kProtoTcp ? basic.static_tcp_max
+                                                                     : basic.static_udp_max;
+                       },
+                       [](CLirraConfigs&, uint32_t) {}))
         .Flags(ZB_LOAD_ONLY)
         .Style(ES_READONLY | ES_RIGHT)
         .Width(60)
@@ -218,8 +216,7 @@ void CSocketView::SaveData() {
         return;
     if (CZoltpPageEngine* engine = Engine())
         engine->SaveData();
-    configs->socketBasic.static_tcp_max = CountProtocol(*configs, CZoltSocket::kProtoTcp);
-    configs->socketBasic.static_udp_max = CountProtocol(*configs, CZoltSocket::kProtoUdp);
+    configs->socketBasic = configs->CountedSocketBasic();
 }
 
 void CSocketView::UpdateControlStates() {
