@@ -46,6 +46,9 @@ enum NetAppKeyFlags : unsigned {
     // the field's own (a signed field is otherwise written unsigned).
     kKeyWrittenUB = 1u << 11,
     kKeyWrittenUH = 1u << 12,
+    // A byte order: 0 big endian, 1 little endian, -1 none (a value whose
+    // format has no byte order, such as an address or a text).
+    kKeyByteOrder = 1u << 13,
 };
 
 // The description control of a row: parameter symbol and control name. A
@@ -391,6 +394,8 @@ inline void ApplyControl(DEXML::CZoltDexmlElement& control, unsigned flags, std:
 
 // The range of the C type a number without a control of its own is written as.
 template <class T> ZoltSettingLimits CTypeLimits(unsigned flags) {
+    if (flags & kKeyByteOrder)
+        return ZoltSettingLimits::Choices({-1, 0, 1});
     if (flags & kKeyWrittenUB)
         return ZoltSettingLimits::Of<uint8_t>();
     if (flags & kKeyWrittenUH)

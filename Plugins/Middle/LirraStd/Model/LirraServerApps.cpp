@@ -49,7 +49,7 @@ const std::vector<NetAppKey<DhcpdOption>>& DhcpdOptionKeys() {
          {"CFG_LIRRA_DHCPD_OPT_LIST", "IDC_CMB_DHCPD_OPT_LIST"},
          kKeyComboData},
         {"CFG_LIRRA_DHCPD_OPT_OPTLEN", &R::length, 0u},
-        {"CFG_LIRRA_DHCPD_OPT_ENDIAN", &R::endian, 0, {}, kKeyWrittenUB},
+        {"CFG_LIRRA_DHCPD_OPT_ENDIAN", &R::endian, 0, {}, kKeyByteOrder},
         NetAppKey<R>::Texts("CFG_LIRRA_DHCPD_OPT_DATA", &R::data, false),
         // A character string's length is that of its texts, whatever is stored.
         NetAppKey<R>::AfterLoad([](R& option) {
@@ -113,11 +113,18 @@ void CLirraDhcpd::Validate(unsigned version, std::vector<std::string>& errors,
         return;
     if (servers.empty())
         errors.push_back(NetAppLine(NetAppObject(*this), {}, IDS_LIRRA_DHCPD_NO_SERVER));
-    for (size_t i = 0; i < servers.size(); ++i)
+    for (size_t i = 0; i < servers.size(); ++i) {
         for (const std::string& mac : servers[i].reservedMacs)
             if (!IsMacAddressText(mac))
                 errors.push_back(NetAppLine(ServerObject(*this, i), {{"CFG_LIRRA_DHCPD_RESERV_MAC", mac}},
                                             IDS_LIRRA_DHCPD_MAC_FORMAT, {mac}));
+        // Addresses and texts have no byte order (-1); binary data needs one.
+        for (const DhcpdOption& option : servers[i].options)
+            if (option.format == 0 && option.endian < 0)
+                errors.push_back(NetAppLine(ServerObject(*this, i),
+                                            {{"CFG_LIRRA_DHCPD_OPT_ENDIAN", std::to_string(option.endian)}},
+                                            IDS_LIRRA_DHCPD_OPT_NO_ORDER, {std::to_string(option.code)}));
+    }
     AddMissingInterfaces(*this, "CFG_LIRRA_DHCPD_BINDIF", servers, list, errors);
 }
 

@@ -43,6 +43,7 @@ const Platform::ResourceTable kPluginTexts = ZoltpBuiltInTable({
     {IDS_LIRRA_TFTPD_NEEDS_FFSYS, "[TFTPd] TFTPサーバーを使用するにはファイルシステムを有効にしてください。"},
     {IDS_LIRRA_TFTPC_NEEDS_FFSYS,
      "[TFTPc] TFTPクライアントを使用するにはファイルシステムを有効にしてください。"},
+    {IDS_LIRRA_DHCPD_OPT_NO_ORDER, "[DHCPd] バイナリ形式のオプション %s にバイトオーダーがありません。"},
     {IDS_LIRRA_DHCPD_MAC_FORMAT, "[DHCPd] MACアドレスが\"XX-XX-XX-XX-XX-XX\"形式になっていません。(%s)"},
     {IDS_LIRRA_POP3C_NEEDS_FFSYS,
      "[POP3c] POP3クライアントを使用するにはファイルシステムを有効にしてください。"},

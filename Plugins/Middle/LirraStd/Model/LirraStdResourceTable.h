@@ -43,6 +43,8 @@ enum LirraStdStringId : unsigned {
     IDS_LIRRA_TFTPD_NEEDS_FFSYS = 7103,
     IDS_LIRRA_TFTPC_NEEDS_FFSYS = 7104,
     IDS_LIRRA_DHCPD_MAC_FORMAT = 7105,
+    // A binary option without a byte order: %u the option's code.
+    IDS_LIRRA_DHCPD_OPT_NO_ORDER = 7981,
     IDS_LIRRA_POP3C_NEEDS_FFSYS = 7111,
     IDS_LIRRA_APP_IF_MISSING = 7143,
     IDS_LIRRA_APP_NEEDS_SSL = 7144,

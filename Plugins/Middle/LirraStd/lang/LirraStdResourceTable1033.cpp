@@ -40,6 +40,7 @@ const Platform::ResourceTable kPluginTexts = ZoltpEnglishTable({
     {IDS_LIRRA_FTPC_NEEDS_FFSYS, "[FTPc] Enable the file system to use the FTP client."},
     {IDS_LIRRA_TFTPD_NEEDS_FFSYS, "[TFTPd] Enable the file system to use the TFTP server."},
     {IDS_LIRRA_TFTPC_NEEDS_FFSYS, "[TFTPc] Enable the file system to use the TFTP client."},
+    {IDS_LIRRA_DHCPD_OPT_NO_ORDER, "[DHCPd] The binary option %s has no byte order."},
     {IDS_LIRRA_DHCPD_MAC_FORMAT, "[DHCPd] A MAC address is not in the form \"XX-XX-XX-XX-XX-XX\". (%s)"},
     {IDS_LIRRA_POP3C_NEEDS_FFSYS, "[POP3c] Enable the file system to use the POP3 client."},
     {IDS_LIRRA_APP_IF_MISSING, "[%s] The registered network interface does not exist. (%s)"},

@@ -11,13 +11,16 @@ static const UB lirra_dhcpd_mac0[1][6] = {
 
 static const char *const lirra_dhcpd_opt0_0[1] = { "192.168.1.1" };
 
-static const LIRRA_DHCPD_OPTION lirra_dhcpd_option0[1] = {
-    { 6U, 1U, 4U, 0U, 4U, lirra_dhcpd_opt0_0, 1U },
+static const char *const lirra_dhcpd_opt0_1[1] = { "evb.local" };
+
+static const LIRRA_DHCPD_OPTION lirra_dhcpd_option0[2] = {
+    { 6U, 1U, 0U, 0U, 4U, lirra_dhcpd_opt0_0, 1U },
+    { 15U, 2U, 0U, 0U, 9U, lirra_dhcpd_opt0_1, 1U },
 };
 
 static const LIRRA_DHCPD_SERVER lirra_dhcpd_server[1] = {
     { 0, 0xC0A801C8U, 0xFFFFFF00U, 0xC0A80101U,
-      86400U, 10U, lirra_dhcpd_mac0, 1U, lirra_dhcpd_option0, 1U, NULL,
+      86400U, 10U, lirra_dhcpd_mac0, 1U, lirra_dhcpd_option0, 2U, NULL,
       ID_SOC_DHCPD1, ID_DHCPS_TSK1, ID_DHCPS_RCV_TSK1, ID_DHCPS_MBX1, ID_DHCPS_MPF1 },
 };
 

@@ -130,8 +130,6 @@ const Project kProjects[] = {
                             "<Node>" + node + "</Node><Trap>" + Element("CFG_LIRRA_SNMP_COM_NAME", "gormle") +
                                 node + Element("CFG_LIRRA_SNMP_TRAP_VER", "1") + "</Trap>");
          section = Replaced(section, "<FORWARDING enable=\"false\">", "<FORWARDING enable=\"true\">");
-         section = Replaced(section, "<CFG_LIRRA_FORWARDING_GLOBAL_DEVICE/>",
-                            Element("CFG_LIRRA_FORWARDING_GLOBAL_DEVICE", "ID_NETIF_DEV1"));
          section = Inserted(section, "</FORWARDING>",
                             "<RTE>" + Element("CFG_LIRRA_FORWARDING_RTE_GDEVICE", "false") +
                                 Element("CFG_LIRRA_FORWARDING_RTE_IPADDR", "10.0.0.0") +
@@ -160,6 +158,8 @@ const std::set<std::string> kWrittenOnly = {
     "CFG_LIRRA_DHCPD_OPT_COUNT", // its options
     "CFG_LIRRA_FORWARDING_RTE_COUNT",
     "CFG_LIRRA_FORWARDING_FLT_COUNT", // the routes and filters
+    "CFG_LIRRA_STATIC_TCP_MAX",
+    "CFG_LIRRA_STATIC_UDP_MAX", // the socket list's TCP and UDP sockets
 };
 // Keys read from another node than their path says: the DHCP client's and
 // ping's enable attribute (read from its own key).

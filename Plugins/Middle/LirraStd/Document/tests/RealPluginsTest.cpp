@@ -367,6 +367,8 @@ TEST(RealPlugins, TheNetworkSampleIsWhatTheEditingMakes) {
     AppModel<CLirraMqttc>(*document, "MQTTc").clientId = "rza2m-evb";
     for (const char* name : {"DHCPClient", "HTTPd", "SNTPc", "Telnetd", "MQTTc", "SNMP"})
         Page(name).enable(*document);
+    // The forwarding view, shown once: its global interface is the first.
+    document->GetLirraConfigs().forwarding.globalDevice = netIf.id();
 
     ExpectSavedAs(plugins, folder, "samples/RZA2M-Net");
     EXPECT_TRUE(plugins.boxes.texts.empty());
@@ -409,13 +411,21 @@ TEST(RealPlugins, TheNetworkSampleWithEveryApplicationIsWhatTheEditingMakes) {
     dhcpServer.gateway = "192.168.1.1";
     dhcpServer.reservedMacs = {"74-90-50-00-79-10"};
     dhcpServer.optionsUsed = true;
+    // As the option editor makes them: addresses and texts have no byte order.
     DhcpdOption dns;
     dns.code = 6;
     dns.format = 1;
-    dns.octet = 4;
+    dns.octet = 0;
+    dns.endian = -1;
     dns.length = 4;
     dns.data = {"192.168.1.1"};
-    dhcpServer.options = {dns};
+    DhcpdOption domain;
+    domain.code = 15;
+    domain.format = 2;
+    domain.endian = -1;
+    domain.length = 9;
+    domain.data = {"evb.local"};
+    dhcpServer.options = {dns, domain};
     document->AddDHCPdServer(dhcpServer);
     dhcpd.servers.push_back(dhcpServer);
     for (const AppPage& page : AppPages())

@@ -49,9 +49,15 @@ for s = 0, count - 1 do
         f.line("")
         f.line("static const char *const %s[%d] = { %s };", dataTable, #data, table.concat(data, ", "))
       end
+      -- An address or a text has no byte order (-1): the stack does not read
+      -- the field for them, which holds the network order then.
+      local endian = app.int("CFG_LIRRA_DHCPD_OPT_ENDIAN", index)
+      if endian < 0 then
+        endian = 0
+      end
       rows[#rows + 1] = string.format("{ %dU, %dU, %dU, %dU, %dU, %s, %dU }", app.int("CFG_LIRRA_DHCPD_OPT_OPTVALUE", index),
         app.int("CFG_LIRRA_DHCPD_OPT_FORMAT", index), app.int("CFG_LIRRA_DHCPD_OPT_OCTET", index),
-        app.int("CFG_LIRRA_DHCPD_OPT_ENDIAN", index), app.int("CFG_LIRRA_DHCPD_OPT_OPTLEN", index), dataTable, #data)
+        endian, app.int("CFG_LIRRA_DHCPD_OPT_OPTLEN", index), dataTable, #data)
     end
     optionTable = string.format("lirra_dhcpd_option%d", s)
     f.array("LIRRA_DHCPD_OPTION", optionTable, rows)
