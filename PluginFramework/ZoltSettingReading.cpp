@@ -400,6 +400,11 @@ std::string ZoltpProblemOutside(const ZoltSettingLimits& limits) {
     return Said("範囲 ", "outside ") + limits.Describe() + Said(" の外です。", ".");
 }
 
+std::string ZoltpEntryRefused(const std::string& field, const std::string& text, const std::string& problem) {
+    return Said("「", "") + field + Said("」の値 \"", ": \"") + ZoltpShownValue(text) +
+           Said("\" は", "\" is ") + problem;
+}
+
 bool ZoltIsCIdentifier(std::string_view text) {
     static const std::set<std::string_view> keywords = {
         "auto",     "break",  "case",   "char",     "const",     "continue", "default",  "do",

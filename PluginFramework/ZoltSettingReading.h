@@ -211,6 +211,8 @@ std::string ZoltpProblemOutside(const ZoltSettingLimits& limits);    // "outside
 bool ZoltIsCIdentifier(std::string_view text);
 std::string ZoltpProblemNotIdentifier(); // "not a C identifier."
 std::string ZoltpProblemTooLong(size_t length, size_t maxLength);
+// A window's refusal of what was typed into a field: "<field>: "<text>" is <problem>".
+std::string ZoltpEntryRefused(const std::string& field, const std::string& text, const std::string& problem);
 
 // The line of a finding of the read log.
 std::string ZoltpReadFindingLine(const std::string& section, const ZoltReadFinding& finding);

@@ -2,6 +2,8 @@
 
 #include "PluginFramework/ZoltpModuleResource.h"
 
+#include "Platform/MessageBox.h"
+
 namespace GUI {
 
 CZoltpDialog::CZoltpDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
@@ -54,6 +56,8 @@ BOOL CZoltpDialog::OnInitDialog() {
 }
 
 void CZoltpDialog::OnOK() {
+    if (!EntriesAccepted())
+        return;
     SaveData();
     CDialog::OnOK();
 }
@@ -69,6 +73,21 @@ BOOL CZoltpDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
         if (CZoltpPageEngine* engine = Engine())
             engine->OnControlNotify(LOWORD(wParam), HIWORD(wParam));
     return CDialog::OnCommand(wParam, lParam);
+}
+
+bool CZoltpDialog::EntriesAccepted() {
+    CZoltpPageEngine* engine = Engine();
+    if (!engine || !GetSafeHwnd())
+        return true;
+    const std::optional<CZoltpPageEngine::Refusal> refusal = engine->FirstRefusedEntry();
+    if (!refusal)
+        return true;
+    AfxMessageBox(refusal->message, MB_OK | MB_ICONWARNING);
+    if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(refusal->id))) {
+        edit->SetFocus();
+        edit->SetSel(0, -1);
+    }
+    return false;
 }
 
 void CZoltpDialog::SaveData() {

@@ -33,6 +33,10 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     virtual void SaveData();
+    // Whether every number typed is a value of its setting; otherwise the
+    // first that is not is named in a message box and gets the focus.
+    // OK checks it before anything is saved.
+    bool EntriesAccepted();
     // Model -> controls, then UpdateControlStates.
     virtual void LoadData();
     virtual void ApplyDescription();

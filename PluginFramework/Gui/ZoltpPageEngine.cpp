@@ -4,6 +4,7 @@
 #include "PluginFramework/Gui/ZoltpText.h"
 
 #include "PluginFramework/TalIPv4Address.h"
+#include "PluginFramework/ZoltSettingReading.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Common/Gui/TalMaskedEdit.h"
@@ -14,6 +15,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 namespace GUI {
@@ -688,6 +690,53 @@ std::optional<uint32_t> CZoltpPageEngine::TypedInRange(int id) const {
     if (!spin || value < uint32_t(spin->GetLower()) || value > uint32_t(spin->GetUpper()))
         return std::nullopt;
     return uint32_t(value);
+}
+
+std::optional<CZoltpPageEngine::Refusal> CZoltpPageEngine::FirstRefusedEntry() const {
+    for (const ZoltpBinding& row : m_rows) {
+        if (row.control != ZoltpControl::Number || (row.flags & ZB_LOAD_ONLY) ||
+            row.number == ZoltpNumber::Hex)
+            continue;
+        CWnd* edit = Control(row.id);
+        if (!edit || !edit->IsWindowVisible() || !edit->IsWindowEnabled())
+            continue;
+        if (auto* e = dynamic_cast<CEdit*>(edit); e && (e->GetStyle() & ES_READONLY))
+            continue;
+        ZoltSettingLimits limits = row.number == ZoltpNumber::Signed ? ZoltSettingLimits::Of<int32_t>()
+                                   : row.number == ZoltpNumber::Unsigned64
+                                       ? ZoltSettingLimits::Of<int64_t>()
+                                       : ZoltSettingLimits::Of<uint32_t>();
+        if (row.number == ZoltpNumber::Unsigned64)
+            limits.lowest = 0;
+        std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
+        if (const DEXML::CZoltDexmlSpinBox* spin = RangeOf(row, made))
+            limits = row.number == ZoltpNumber::Signed
+                         ? ZoltSettingLimits::Range(spin->GetLower(), spin->GetUpper())
+                         : ZoltSettingLimits::Range(uint32_t(spin->GetLower()), uint32_t(spin->GetUpper()));
+        const std::string text = edit->GetWindowText();
+        // An emptied field is saved as 0: it is judged so.
+        int64_t value = 0;
+        const bool read = Trim(text).empty() || ZoltParseInteger(text, std::numeric_limits<int64_t>::min(),
+                                                                 std::numeric_limits<int64_t>::max(), value);
+        if (read && limits.Allows(value))
+            continue;
+        std::string field = row.text ? ZoltpLoadString(row.text) : std::string();
+        // A label's colon and its access key are no part of the field's name.
+        if (const size_t amp = field.find("(&");
+            amp != std::string::npos && field.find(')', amp) != std::string::npos)
+            field.erase(amp, field.find(')', amp) + 1 - amp);
+        field.erase(std::remove(field.begin(), field.end(), '&'), field.end());
+        while (!field.empty() && (field.back() == ':' || field.back() == ' '))
+            field.pop_back();
+        if (field.size() >= 2 && field.compare(field.size() - 2, 2, "\x81\x46") == 0) // full-width colon
+            field.resize(field.size() - 2);
+        if (field.empty())
+            field = row.name ? row.name : std::string();
+        return Refusal{
+            row.id, ZoltpEntryRefused(field, text,
+                                      read ? ZoltpProblemOutside(limits) : ZoltpProblemUnreadable(limits))};
+    }
+    return std::nullopt;
 }
 
 void CZoltpPageEngine::ShowRow(int id, bool show) {

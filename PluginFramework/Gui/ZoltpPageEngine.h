@@ -320,6 +320,16 @@ public:
     // row's spin element; none otherwise.
     std::optional<uint32_t> TypedInRange(int id) const;
 
+    // What was typed into a shown, enabled number row that is no value of
+    // its setting (the range of the row's spin element, else the range the
+    // row's field is read in): the control and the message naming the field,
+    // the text and the limits. Windows refuse it before anything is saved.
+    struct Refusal {
+        int id = 0;
+        std::string message;
+    };
+    std::optional<Refusal> FirstRefusedEntry() const;
+
     // True while the engine (applying the description, loading the model)
     // or a page inside a WriteScope writes controls itself: the change
     // notifications this raises come from no typing. A correction of what

@@ -287,8 +287,6 @@ const std::vector<Case>& Cases() {
          [](const std::string&) {
              return std::vector<Edit>{
                  {"<FORWARDING enable=\"false\">", "<FORWARDING enable=\"true\">"},
-                 {"<CFG_LIRRA_FORWARDING_GLOBAL_DEVICE/>",
-                  "<CFG_LIRRA_FORWARDING_GLOBAL_DEVICE>ID_NETIF_DEV1</CFG_LIRRA_FORWARDING_GLOBAL_DEVICE>"},
                  {"<CFG_LIRRA_FORWARDING_NATTBL_SIZE>10<", "<CFG_LIRRA_FORWARDING_NATTBL_SIZE>2000<"},
                  {"<CFG_LIRRA_FORWARDING_RTE_COUNT>0</CFG_LIRRA_FORWARDING_RTE_COUNT>",
                   "<CFG_LIRRA_FORWARDING_RTE_COUNT>1</CFG_LIRRA_FORWARDING_RTE_COUNT><RTE>"

@@ -232,6 +232,8 @@ void CDHCPdEdit::SaveData() {
 }
 
 void CDHCPdEdit::OnOK() {
+    if (!EntriesAccepted())
+        return;
     SaveData();
     if (const auto* model = dynamic_cast<const CLirraDhcpd*>(FindAppModel("DHCPd"))) {
         const bool taken =

@@ -226,6 +226,8 @@ UINT CHttpContentEdit::Check(const HttpdContent& content, int& focus) {
 }
 
 void CHttpContentEdit::OnOK() {
+    if (!EntriesAccepted())
+        return;
     SaveData();
     int focus = 0;
     UINT refusal = Check(m_content, focus);

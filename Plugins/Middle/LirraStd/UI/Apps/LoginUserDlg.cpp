@@ -32,6 +32,8 @@ CLoginUserEdit::CLoginUserEdit(CWnd* parent)
           [this] { return static_cast<void*>(&m_user); }, nullptr, parent) {}
 
 void CLoginUserEdit::OnOK() {
+    if (!EntriesAccepted())
+        return;
     SaveData();
     if (RefuseTakenName(IDS_SA_USER_TAKEN, m_user.name, m_taken)) {
         if (CWnd* name = GetDlgItem(IDC_LOGIN_USER_NAME))

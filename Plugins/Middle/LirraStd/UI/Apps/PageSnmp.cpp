@@ -22,6 +22,14 @@ M* Snmp() {
     return ServerAppModel<M>(kApp);
 }
 
+// The port a new manager or trap destination starts at: the position of the
+// description's port spin box (0 without one).
+int32_t NewPort() {
+    const DEXML::CZoltDexmlSpinBox* spin =
+        ServerAppSpin(kApp, "CFG_LIRRA_SNMP_MNGR_PORT", "IDC_ED_MNGR_PORT");
+    return spin ? spin->GetPos() : 0;
+}
+
 // Whether a control element is there and disabled.
 bool ElementOff(const DEXML::CZoltDexmlElement* element) {
     auto* e = const_cast<DEXML::CZoltDexmlElement*>(element);
@@ -369,9 +377,9 @@ CPageSnmpMngr::CPageSnmpMngr()
             return std::vector<std::string>{FormatSigned(m.port), IpVersionText(m.ipVersion), m.bindIf,
                                             m.ipaddr};
         })
-        // A new manager starts on the agent's interface.
+        // A new manager starts on the agent's interface, at the description's port.
         .MakeNew([] {
-            return SnmpManager{0, 0, Snmp() ? Snmp()->bindIf : std::string(), ""};
+            return SnmpManager{NewPort(), 0, Snmp() ? Snmp()->bindIf : std::string(), ""};
         })
         .EditWith([this](SnmpManager& record, bool) { return Ask<CSnmpMngrEdit>(this, record); })
         .Insert([](SnmpManager& record) { InsertNew(&M::managers, record); });
@@ -430,8 +438,8 @@ CPageSnmpTrap::CPageSnmpTrap()
                                             t.ipaddr,
                                             ItemText("CFG_LIRRA_SNMP_TRAP_VER", "IDC_CB_TRP_VER", t.version)};
         })
-        // A new destination starts on the agent's interface.
-        .MakeNew([] { return SnmpTrap{"", 0, 0, Snmp() ? Snmp()->bindIf : std::string(), "", 0}; })
+        // A new destination starts on the agent's interface, at the description's port.
+        .MakeNew([] { return SnmpTrap{"", NewPort(), 0, Snmp() ? Snmp()->bindIf : std::string(), "", 0}; })
         .EditWith([this](SnmpTrap& record, bool) { return Ask<CSnmpTrapEdit>(this, record); })
         .Insert([](SnmpTrap& record) { InsertNew(&M::traps, record); });
 }

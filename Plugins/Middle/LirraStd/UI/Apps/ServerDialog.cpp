@@ -83,6 +83,8 @@ void CServerInterfaceDialog::SaveData() {
 }
 
 void CServerInterfaceDialog::OnOK() {
+    if (!EntriesAccepted())
+        return;
     SaveData();
     if (!editMode) {
         const std::vector<std::string> held = m_spec.servers();

@@ -39,6 +39,8 @@ CShCommandEdit::CShCommandEdit(CWnd* parent)
           [this] { return static_cast<void*>(&m_command); }, ServerAppLookup("Telnetd"), parent) {}
 
 void CShCommandEdit::OnOK() {
+    if (!EntriesAccepted())
+        return;
     SaveData();
     int focus = 0;
     UINT refusal = 0;

@@ -154,6 +154,8 @@ CSnmpComEdit::CSnmpComEdit(CWnd* parent)
           [this] { return static_cast<void*>(&m_record); }, ServerAppLookup(kApp), parent) {}
 
 void CSnmpComEdit::OnOK() {
+    if (!EntriesAccepted())
+        return;
     SaveData();
     if (RefuseEmptyCommunity(this, m_record.name))
         return;
@@ -215,6 +217,8 @@ void CSnmpTrapEdit::UpdateControlStates() {
 }
 
 void CSnmpTrapEdit::OnOK() {
+    if (!EntriesAccepted())
+        return;
     SaveData();
     if (!RefuseEmptyCommunity(this, m_record.community))
         CDialog::OnOK();

@@ -100,6 +100,8 @@ void CForwardingRteEdit::UpdateControlStates() {
 }
 
 void CForwardingRteEdit::OnOK() {
+    if (!EntriesAccepted())
+        return;
     SaveData();
     if (route.device.empty()) {
         ZoltpMessageBox(IDS_FWD_EMPTY_FIELD, MB_ICONERROR | MB_TOPMOST);
@@ -243,6 +245,8 @@ void CForwardingFltEdit::SaveData() {
 }
 
 void CForwardingFltEdit::OnOK() {
+    if (!EntriesAccepted())
+        return;
     SaveData();
     if (filter.fwip == "0.0.0.0") {
         ZoltpMessageBox(IDS_FWD_BAD_ADDRESS, MB_ICONERROR | MB_TOPMOST);

@@ -247,6 +247,8 @@ void CInterfaceEdit::ShowPageSet(int kind) {
 }
 
 void CInterfaceEdit::OnOK() {
+    if (!EntriesAccepted())
+        return;
     CLirraStdDocument* document = LirraDocument();
     CWnd* idEdit = GetDlgItem(IDC_NETIF_ID);
     const std::string id = idEdit ? Trim(idEdit->GetWindowText()) : m_netIf.id();

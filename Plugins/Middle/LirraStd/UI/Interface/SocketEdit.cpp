@@ -59,7 +59,8 @@ int SocketBufferExponent(int64_t bytes) {
 }
 
 std::string SocketPowerOfTwoText(const std::string& exponent) {
-    const uint64_t e = std::min<uint64_t>(ReadLeadingUnsigned(Trim(exponent)), 62);
+    // As the buffer is stored: a shift of a 32-bit number, the exponent taken modulo 32.
+    const uint64_t e = ReadLeadingUnsigned(Trim(exponent)) % 32;
     return FormatUnsigned(uint64_t(1) << e);
 }
 
@@ -446,6 +447,8 @@ void CSocketEdit::OnPowerChanged(int exponentId, int bufferId) {
 }
 
 void CSocketEdit::OnOK() {
+    if (!EntriesAccepted())
+        return;
     CWnd* idEdit = GetDlgItem(IDC_SOCKET_ID);
     const std::string id = idEdit ? Trim(idEdit->GetWindowText()) : m_socket.socid();
     // A second socket of one ID would replace the first, which may be an

@@ -522,6 +522,7 @@ TEST_F(ServerAppDialogs, SnmpManagerAndTrapDestination) {
     const std::vector<DialogCase<R>> traps = {
         DialogCase<R>("a new destination: the first trap version")
             .New()
+            .Given([](R& r) { r.port = 162; })
             .Shows({{IDC_SNMP_TRAP_VERSION, "SNMPv1 Trap"}})
             .Act([](HWND d) {
                 Enter(d, IDC_SNMP_COM_NAME, "public");
@@ -532,7 +533,13 @@ TEST_F(ServerAppDialogs, SnmpManagerAndTrapDestination) {
                 EXPECT_EQ(r.version, 2u);
                 EXPECT_EQ(r.bindIf, "ID_NETIF_ETH0");
             }),
-        DialogCase<R>("an empty community name").New().Refused({"コミュニティ名が空白です。"}),
+        DialogCase<R>("an empty community name")
+            .New()
+            .Given([](R& r) { r.port = 162; })
+            .Refused({"コミュニティ名が空白です。"}),
+        DialogCase<R>("a port the description does not allow")
+            .Given([](R& r) { r = {"gormle", 0, 0, "ID_NETIF_ETH1", "10.1.1.1", 1}; })
+            .Refused({"「ポート」の値 \"0\" は範囲 1～65535 の外です。"}),
         DialogCase<R>("a stored destination")
             .Given([](R& r) { r = {"gormle", 162, 0, "ID_NETIF_ETH1", "10.1.1.1", 1}; })
             .Shows({{IDC_SNMP_COM_NAME, "gormle"},

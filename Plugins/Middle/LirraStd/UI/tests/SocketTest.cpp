@@ -39,10 +39,9 @@ TEST(SocketPowerOfTwo, ExponentsAndTheirBuffers) {
                                                  {1024, 10}, {1025, 11}, {32768, 15}, {40000, 15}};
     for (const auto& [bytes, exponent] : exponents)
         EXPECT_EQ(SocketBufferExponent(bytes), exponent) << bytes;
-    // Never taken modulo 32, never wrapped into a negative number.
-    const std::pair<const char*, const char*> powers[] = {
-        {"0", "1"},           {"10", "1024"}, {"31", "2147483648"},
-        {"32", "4294967296"}, {"", "1"},      {"99", "4611686018427387904"}};
+    // The exponent modulo 32, as the buffer is stored; never a negative number.
+    const std::pair<const char*, const char*> powers[] = {{"0", "1"},  {"10", "1024"}, {"31", "2147483648"},
+                                                          {"32", "1"}, {"", "1"},      {"99", "8"}};
     for (const auto& [exponent, text] : powers)
         EXPECT_EQ(SocketPowerOfTwoText(exponent), text) << exponent;
 }
@@ -229,6 +228,42 @@ TEST_F(Sockets, ARawSocketKeepsItsEthernetTypesOnly) {
     });
 }
 
+// What the description does not allow is refused at OK, naming the field,
+// the text as typed and the limits; the dialog stays open and nothing is saved.
+TEST_F(Sockets, ANumberOutsideItsSettingIsRefusedAtEntry) {
+    StartOn();
+    struct Case {
+        int id;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {IDC_SOCKET_SNDBUF, "63", "「送信バッファ(byte)」の値 \"63\" は範囲 64～65535 の外です。"},
+        {IDC_SOCKET_SNDBUF, "65536", "「送信バッファ(byte)」の値 \"65536\" は範囲 64～65535 の外です。"},
+        {IDC_SOCKET_SNDBUF, "8", "「送信バッファ(byte)」の値 \"8\" は範囲 64～65535 の外です。"},
+        {IDC_SOCKET_SNDBUF, "", "「送信バッファ(byte)」の値 \"\" は範囲 64～65535 の外です。"},
+        {IDC_SOCKET_SNDTMO, "-2",
+         "「snd_socのタイムアウト(ミリ秒)」の値 \"-2\" は範囲 -1～2147483647 の外です。"},
+        {IDC_SOCKET_PORT, "99999", "「ローカルポート」の値 \"99999\" は範囲 0～65535 の外です。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Configs().sockets = {Socket("ID_SOC1", 6)};
+        const CZoltSocket before = Configs().sockets[0];
+        boxes.requests.clear();
+        EditSocket(0, [&](HWND d) {
+            Enter(d, c.id, c.typed);
+            ClickOn(d, IDOK);
+            EXPECT_TRUE(IsWindowVisible(d));
+            EXPECT_EQ(GetFocus(), Item(d, c.id));
+            ClickOn(d, IDCANCEL);
+        });
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(Configs().sockets[0].sndbuf(), before.sndbuf());
+        EXPECT_EQ(Configs().sockets[0].port(), before.port());
+    }
+}
+
 TEST_F(Sockets, TimeOutsAndTheBoundInterface) {
     StartOn();
     Document()->AddInterface([] {
@@ -276,7 +311,7 @@ TEST_F(Sockets, PowerOfTwoBuffersIn64Bits) {
     }
     EditSocket(0, [&](HWND d) {
         Enter(d, IDC_SOCKET_RCVPOW, "32");
-        EXPECT_EQ(Text(d, IDC_SOCKET_RCVBUF), "4294967296");
+        EXPECT_EQ(Text(d, IDC_SOCKET_RCVBUF), "1");
         Enter(d, IDC_SOCKET_RCVPOW, "12");
         EXPECT_EQ(Text(d, IDC_SOCKET_RCVBUF), "4096");
         ClickOn(d, IDOK);
