@@ -400,6 +400,10 @@ std::string ZoltpProblemOutside(const ZoltSettingLimits& limits) {
     return Said("範囲 ", "outside ") + limits.Describe() + Said(" の外です。", ".");
 }
 
+std::string ZoltpProblemIncomplete() {
+    return Said("すべての桁が入力されていません。", "not filled in completely.");
+}
+
 std::string ZoltpEntryRefused(const std::string& field, const std::string& text, const std::string& problem) {
     return Said("「", "") + field + Said("」の値 \"", ": \"") + ZoltpShownValue(text) +
            Said("\" は", "\" is ") + problem;

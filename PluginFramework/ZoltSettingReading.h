@@ -210,6 +210,7 @@ std::string ZoltpProblemOutside(const ZoltSettingLimits& limits);    // "outside
 // Whether a text can name something in C: a C identifier that is no C99 keyword.
 bool ZoltIsCIdentifier(std::string_view text);
 std::string ZoltpProblemNotIdentifier(); // "not a C identifier."
+std::string ZoltpProblemIncomplete();    // "not filled in completely." (a masked field)
 std::string ZoltpProblemTooLong(size_t length, size_t maxLength);
 // A window's refusal of what was typed into a field: "<field>: "<text>" is <problem>".
 std::string ZoltpEntryRefused(const std::string& field, const std::string& text, const std::string& problem);

@@ -2,8 +2,6 @@
 
 #include "PluginFramework/ZoltpModuleResource.h"
 
-#include "Platform/MessageBox.h"
-
 namespace GUI {
 
 CZoltpDialog::CZoltpDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
@@ -82,11 +80,7 @@ bool CZoltpDialog::EntriesAccepted() {
     const std::optional<CZoltpPageEngine::Refusal> refusal = engine->FirstRefusedEntry();
     if (!refusal)
         return true;
-    AfxMessageBox(refusal->message, MB_OK | MB_ICONWARNING);
-    if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(refusal->id))) {
-        edit->SetFocus();
-        edit->SetSel(0, -1);
-    }
+    engine->ShowRefusal(*refusal);
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "Common/Gui/TalMaskedEdit.h"
 
 #include "Platform/Gui/Controls.h"
+#include "Platform/MessageBox.h"
 
 #include <algorithm>
 #include <cctype>
@@ -692,51 +693,87 @@ std::optional<uint32_t> CZoltpPageEngine::TypedInRange(int id) const {
     return uint32_t(value);
 }
 
+namespace {
+
+// A row's label as a message names the field: without its colon and access key.
+std::string FieldName(const ZoltpBinding& row) {
+    std::string field = row.text ? ZoltpLoadString(row.text) : std::string();
+    if (const size_t amp = field.find("(&");
+        amp != std::string::npos && field.find(')', amp) != std::string::npos)
+        field.erase(amp, field.find(')', amp) + 1 - amp);
+    field.erase(std::remove(field.begin(), field.end(), '&'), field.end());
+    while (!field.empty() && (field.back() == ':' || field.back() == ' '))
+        field.pop_back();
+    if (field.size() >= 2 && field.compare(field.size() - 2, 2, "\x81\x46") == 0) // full-width colon
+        field.resize(field.size() - 2);
+    return field.empty() && row.name ? std::string(row.name) : field;
+}
+
+} // namespace
+
 std::optional<CZoltpPageEngine::Refusal> CZoltpPageEngine::FirstRefusedEntry() const {
     for (const ZoltpBinding& row : m_rows) {
-        if (row.control != ZoltpControl::Number || (row.flags & ZB_LOAD_ONLY) ||
-            row.number == ZoltpNumber::Hex)
+        const bool number = row.control == ZoltpControl::Number && row.number != ZoltpNumber::Hex;
+        const bool identifier = row.control == ZoltpControl::Text && (row.flags & ZB_IDENTIFIER);
+        const bool masked = row.control == ZoltpControl::Text && row.mask;
+        if ((!number && !identifier && !masked) || (row.flags & ZB_LOAD_ONLY))
             continue;
+        // Shown on its page (a page of a sheet behind another tab counts).
         CWnd* edit = Control(row.id);
-        if (!edit || !edit->IsWindowVisible() || !edit->IsWindowEnabled())
+        if (!edit || !(edit->GetStyle() & WS_VISIBLE) || !edit->IsWindowEnabled())
             continue;
         if (auto* e = dynamic_cast<CEdit*>(edit); e && (e->GetStyle() & ES_READONLY))
             continue;
+        const std::string text = edit->GetWindowText();
+        if (masked) {
+            // Every place of the mask filled: a half-typed MAC address is no address.
+            const std::string mask = row.mask;
+            for (size_t i = 0; i < mask.size(); ++i)
+                if (mask[i] != ' ' && (i >= text.size() || text[i] == ' ' || text[i] == '_'))
+                    return Refusal{row.id, ZoltpEntryRefused(FieldName(row), text, ZoltpProblemIncomplete())};
+            continue;
+        }
+        if (identifier) {
+            const std::string name = Trim(text);
+            if (!ZoltIsCIdentifier(name))
+                return Refusal{row.id, ZoltpEntryRefused(FieldName(row), text, ZoltpProblemNotIdentifier())};
+            if (row.limit && name.size() > row.limit)
+                return Refusal{row.id, ZoltpEntryRefused(FieldName(row), text,
+                                                         ZoltpProblemTooLong(name.size(), row.limit))};
+            continue;
+        }
         ZoltSettingLimits limits = row.number == ZoltpNumber::Signed ? ZoltSettingLimits::Of<int32_t>()
                                    : row.number == ZoltpNumber::Unsigned64
                                        ? ZoltSettingLimits::Of<int64_t>()
                                        : ZoltSettingLimits::Of<uint32_t>();
         if (row.number == ZoltpNumber::Unsigned64)
             limits.lowest = 0;
+        if (row.lowest <= row.highest)
+            limits = ZoltSettingLimits::Range(row.lowest, row.highest);
         std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
         if (const DEXML::CZoltDexmlSpinBox* spin = RangeOf(row, made))
             limits = row.number == ZoltpNumber::Signed
                          ? ZoltSettingLimits::Range(spin->GetLower(), spin->GetUpper())
                          : ZoltSettingLimits::Range(uint32_t(spin->GetLower()), uint32_t(spin->GetUpper()));
-        const std::string text = edit->GetWindowText();
         // An emptied field is saved as 0: it is judged so.
         int64_t value = 0;
         const bool read = Trim(text).empty() || ZoltParseInteger(text, std::numeric_limits<int64_t>::min(),
                                                                  std::numeric_limits<int64_t>::max(), value);
         if (read && limits.Allows(value))
             continue;
-        std::string field = row.text ? ZoltpLoadString(row.text) : std::string();
-        // A label's colon and its access key are no part of the field's name.
-        if (const size_t amp = field.find("(&");
-            amp != std::string::npos && field.find(')', amp) != std::string::npos)
-            field.erase(amp, field.find(')', amp) + 1 - amp);
-        field.erase(std::remove(field.begin(), field.end(), '&'), field.end());
-        while (!field.empty() && (field.back() == ':' || field.back() == ' '))
-            field.pop_back();
-        if (field.size() >= 2 && field.compare(field.size() - 2, 2, "\x81\x46") == 0) // full-width colon
-            field.resize(field.size() - 2);
-        if (field.empty())
-            field = row.name ? row.name : std::string();
         return Refusal{
-            row.id, ZoltpEntryRefused(field, text,
+            row.id, ZoltpEntryRefused(FieldName(row), text,
                                       read ? ZoltpProblemOutside(limits) : ZoltpProblemUnreadable(limits))};
     }
     return std::nullopt;
+}
+
+void CZoltpPageEngine::ShowRefusal(const Refusal& refusal) const {
+    AfxMessageBox(refusal.message, MB_OK | MB_ICONWARNING);
+    if (auto* edit = dynamic_cast<CEdit*>(Control(refusal.id))) {
+        edit->SetFocus();
+        edit->SetSel(0, -1);
+    }
 }
 
 void CZoltpPageEngine::ShowRow(int id, bool show) {

@@ -166,6 +166,9 @@ constexpr UINT ZB_KILLFOCUS_LOWER = 0x0400;
 constexpr UINT ZB_QUIET_CORRECTION = 0x0800;
 // Combo (DataText): a value no item carries selects the first entry.
 constexpr UINT ZB_FIRST_IF_UNMATCHED = 0x1000;
+// Text: a name the generated C uses (an object's ID): a C identifier, no
+// longer than the row's limit.
+constexpr UINT ZB_IDENTIFIER = 0x2000;
 
 // Layout flags of a row (what the window shows).
 constexpr UINT ZL_HIDDEN = 0x1;    // created hidden (its label too)
@@ -198,6 +201,10 @@ struct ZoltpBinding {
     // the row's element, made anew for each use (the element then only gives
     // the enable state).
     std::function<std::unique_ptr<DEXML::CZoltDexmlSpinBox>()> range;
+    // Number: the values the setting takes where no spin element gives them
+    // (lowest > highest: those of the field's type).
+    int64_t lowest = 1;
+    int64_t highest = 0;
     // Custom rows; the model may be null.
     std::function<void(CZoltpPageEngine&, const void* model)> load;
     std::function<void(CZoltpPageEngine&, void* model)> save;
@@ -208,16 +215,16 @@ struct ZoltpBinding {
     int enabledBy = 0;
 
     // What the window shows.
-    UINT text = 0;                      // string id: a button's own text, else the label before the field
-    int labelId = IDC_STATIC;           // the label's control id, where code must reach it
-    UINT tip = 0;                       // string id of the tool tip
-    short x = 0, y = 0, cx = 0, cy = 0; // dialog units; all 0: laid out
+    UINT text = 0;                          // string id: a button's own text, else the label before the field
+    int labelId = IDC_STATIC;               // the label's control id, where code must reach it
+    UINT tip = 0;                           // string id of the tool tip
+    short x = 0, y = 0, cx = 0, cy = 0;     // dialog units; all 0: laid out
     short lx = 0, ly = 0, lcx = 0, lcy = 0; // the label's, with a place of the row's own
-    short width = 0;                    // laid-out width of the field (0: the kind's own)
-    short height = 0;                   // laid-out height of a frame, list or static
-    DWORD style = 0;                    // window styles added to the kind's own
-    UINT layout = 0;                    // ZL_ flags
-    bool hasKind = false;               // kind overrides the control's template kind
+    short width = 0;                        // laid-out width of the field (0: the kind's own)
+    short height = 0;                       // laid-out height of a frame, list or static
+    DWORD style = 0;                        // window styles added to the kind's own
+    UINT layout = 0;                        // ZL_ flags
+    bool hasKind = false;                   // kind overrides the control's template kind
     Platform::Ctl kind = Platform::Ctl::Static;
 
     // Modifiers, so that a table reads as one line per control.
@@ -228,6 +235,7 @@ struct ZoltpBinding {
     ZoltpBinding& Signed() { return number = ZoltpNumber::Signed, *this; }
     ZoltpBinding& Wide() { return number = ZoltpNumber::Unsigned64, *this; }
     ZoltpBinding& Hex() { return number = ZoltpNumber::Hex, *this; }
+    ZoltpBinding& Between(int64_t low, int64_t high) { return lowest = low, highest = high, *this; }
     ZoltpBinding& Range(std::function<std::unique_ptr<DEXML::CZoltDexmlSpinBox>()> source) {
         return range = std::move(source), *this;
     }
@@ -322,13 +330,16 @@ public:
 
     // What was typed into a shown, enabled number row that is no value of
     // its setting (the range of the row's spin element, else the range the
-    // row's field is read in): the control and the message naming the field,
-    // the text and the limits. Windows refuse it before anything is saved.
+    // row's field is read in), or into a ZB_IDENTIFIER row that names
+    // nothing in C: the control and the message naming the field, the text
+    // and the limits. Windows refuse it before anything is saved.
     struct Refusal {
         int id = 0;
         std::string message;
     };
     std::optional<Refusal> FirstRefusedEntry() const;
+    // The refusal in a message box, its control then focused with its text selected.
+    void ShowRefusal(const Refusal& refusal) const;
 
     // True while the engine (applying the description, loading the model)
     // or a page inside a WriteScope writes controls itself: the change

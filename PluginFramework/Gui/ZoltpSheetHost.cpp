@@ -51,6 +51,23 @@ void CZoltpSheetHost::SetEnable(BOOL enable) {
     m_sheet.SetEnable(enable);
 }
 
+bool CZoltpSheetHost::EntriesAccepted() {
+    if (!IsCreated() || !IsShown())
+        return true;
+    for (int i = 0; i < GetPageCount(); ++i) {
+        CZoltpPropertyPage* page = GetPage(i);
+        CZoltpPageEngine* engine = page && page->GetSafeHwnd() ? page->Engine() : nullptr;
+        const std::optional<CZoltpPageEngine::Refusal> refusal =
+            engine ? engine->FirstRefusedEntry() : std::nullopt;
+        if (!refusal)
+            continue;
+        m_sheet.SetActivePage(i);
+        engine->ShowRefusal(*refusal);
+        return false;
+    }
+    return true;
+}
+
 std::vector<const Platform::DialogTemplate*> CZoltpSheetHost::PageTemplates() const {
     std::vector<const Platform::DialogTemplate*> templates;
     for (CZoltpPropertyPage* page : m_pages)

@@ -40,6 +40,11 @@ public:
     void LoadData() { m_sheet.LoadData(); }
     // The sheet window and every page.
     void SetEnable(BOOL enable);
+    // Whether every number typed into a page is a value of its setting
+    // (CZoltpPageEngine::FirstRefusedEntry); otherwise the page of the first
+    // that is not comes to the front and the refusal is shown. True while
+    // the sheet is hidden.
+    bool EntriesAccepted();
 
     CZoltpPropertySheet& Sheet() { return m_sheet; }
     int GetPageCount() const { return m_sheet.GetPageCount(); }

@@ -318,6 +318,8 @@ TEST_F(FormDialogs, TheRowKindsLoadAndSave) {
     Platform::CModalDialogDriver driver;
     std::string shownAddress, shownMac;
     bool dependentEnabled = true;
+    Platform::CMessageBoxRecorder boxes;
+    bool refusedOpen = false;
     driver.handlers.push_back([&](HWND d) {
         shownAddress = Text(d, IDC_ADDRESS);
         shownMac = Text(d, IDC_MAC);
@@ -329,17 +331,25 @@ TEST_F(FormDialogs, TheRowKindsLoadAndSave) {
         CWnd::FromHandle(Item(d, IDC_ADDRESS))->SendMessage(IPM_CLEARADDRESS);
         Enter(d, IDC_MAC, "");
         T::Type(Item(d, IDC_MAC), "0a1g2");
+        // Half typed: refused, the dialog stays.
+        ClickOn(d, IDOK);
+        refusedOpen = IsWindowVisible(d);
+        Enter(d, IDC_MAC, "");
+        T::Type(Item(d, IDC_MAC), "0a1g2345678bc");
         ClickOn(d, IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(refusedOpen);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_NE(boxes.requests[0].text.find("0a-12-"), std::string::npos) << boxes.requests[0].text;
     EXPECT_EQ(shownAddress, "192.168.1.10");
     EXPECT_EQ(shownMac, "12-34-56-78-9A-BC");
     EXPECT_FALSE(dependentEnabled);
     EXPECT_FALSE(model.check);
     EXPECT_EQ(model.address, "0.0.0.0");
-    // The mask's text with its blanks, trimmed; the g refused with a beep.
-    EXPECT_EQ(model.mac, "0a-12-  -  -  -");
-    EXPECT_EQ(beeps.beeps.size(), 1u);
+    // The mask's text; each g refused with a beep.
+    EXPECT_EQ(model.mac, "0a-12-34-56-78-bc");
+    EXPECT_EQ(beeps.beeps.size(), 2u);
 }
 
 TEST_F(FormDialogs, TheGuardTellsOwnWritingFromTyping) {

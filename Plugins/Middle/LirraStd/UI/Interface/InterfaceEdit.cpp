@@ -67,6 +67,7 @@ ZoltpBindingTable CInterfaceEdit::Rows() {
     return {
         TextRow(IDC_NETIF_ID, "IDC_ED_IFID", "CFG_LIRRA_IFID", NET_FIELD(CZoltNetIf, id))
             .Text(IDS_NETIF_ID)
+            .Flags(ZB_IDENTIFIER)
             .Width(150),
         CustomRow(IDC_NETIF_DEVICE, nullptr, nullptr)
             .As(Platform::Ctl::ComboBox)
@@ -247,7 +248,7 @@ void CInterfaceEdit::ShowPageSet(int kind) {
 }
 
 void CInterfaceEdit::OnOK() {
-    if (!EntriesAccepted())
+    if (!EntriesAccepted() || !m_addressSheet.EntriesAccepted() || !m_pppSheet.EntriesAccepted())
         return;
     CLirraStdDocument* document = LirraDocument();
     CWnd* idEdit = GetDlgItem(IDC_NETIF_ID);

@@ -142,6 +142,7 @@ CPageAddrIPv6::CPageAddrIPv6()
                   .Width(150),
               NumberRow(IDC_ADDR6_PREFIX, 0, nullptr, nullptr, NET_FIELD(CZoltNetIpVer6, prefixlen), 0)
                   .Signed()
+                  .Between(0, 128)
                   .Style(ES_NUMBER)
                   .Text(IDS_ADDR_PREFIX),
               TextRow(IDC_ADDR6_ROUTER, nullptr, nullptr, NET_FIELD(CZoltNetIpVer6, router))

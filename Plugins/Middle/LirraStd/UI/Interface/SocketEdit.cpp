@@ -86,6 +86,7 @@ ZoltpBindingTable CSocketEdit::Rows() {
     return {
         TextRow(IDC_SOCKET_ID, "IDC_ED_SOCID", "CFG_LIRRA_SOCID", NET_FIELD(CZoltSocket, socid))
             .Text(IDS_SOCKET_ID)
+            .Flags(ZB_IDENTIFIER)
             .Width(150),
         CustomRow(IDC_SOCKET_BINDIF, nullptr, nullptr)
             .As(Platform::Ctl::ComboBox)

@@ -178,6 +178,55 @@ TEST_F(InterfaceDialogs, AddressPagesStoreWhatTheyShow) {
     EXPECT_EQ(netIf.ether()->ipv6().prefixlen(), 0);
 }
 
+// What generation would refuse is refused at OK, on whichever page it was
+// typed: the message names the field, the text and what it must be; the
+// dialog stays open on that page and the interface keeps what it held.
+TEST_F(InterfaceDialogs, EntriesGenerationRefusesAreRefusedAtOk) {
+    StartOn();
+    struct Case {
+        const char* what;
+        int sheetPage; // -1: the dialog itself
+        int id;
+        const char* typed;
+        const char* message;
+    };
+    const std::string longId = "ID BAD-1;x" + std::string(200, 'x');
+    const Case cases[] = {
+        {"a half-typed MAC", -1, IDC_NETIF_MAC, "124", "「MACアドレス」の値 \"12-4"},
+        {"an ID no C name", -1, IDC_NETIF_ID, longId.c_str(), "「IDの定義名」の値 \"ID BAD-1;x"},
+        {"a prefix beyond 128", 1, IDC_ADDR6_PREFIX, "999",
+         "「プリフィックスの長さ」の値 \"999\" は範囲 0～128 の外です。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CZoltNetIf before = Configs().interfaces[0];
+        boxes.requests.clear();
+        EditFirst([&](HWND d) {
+            HWND page = c.sheetPage < 0 ? d : SheetPage(d, 0, c.sheetPage);
+            if (c.id == IDC_ADDR6_PREFIX)
+                ClickOn(page, IDC_ADDR6_STATIC);
+            Enter(page, c.id, c.typed);
+            // Another tab in front: the refusal brings the page back.
+            if (c.sheetPage >= 0)
+                SheetPage(d, 0, 0);
+            ClickOn(d, IDOK);
+            EXPECT_TRUE(IsWindowVisible(d));
+            EXPECT_EQ(GetFocus(), Item(page, c.id));
+            ClickOn(d, IDCANCEL);
+        });
+        const std::vector<std::string> texts = MessageTexts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].rfind(c.message, 0), 0u) << texts[0];
+        if (c.id == IDC_NETIF_MAC)
+            EXPECT_NE(texts[0].find("\" はすべての桁が入力されていません。"), std::string::npos) << texts[0];
+        if (c.id == IDC_NETIF_ID)
+            EXPECT_NE(texts[0].find("\" はC の識別子ではありません。"), std::string::npos) << texts[0];
+        EXPECT_EQ(Configs().interfaces[0].id(), before.id());
+        EXPECT_EQ(Configs().interfaces[0].ether()->mac(), before.ether()->mac());
+        EXPECT_EQ(Configs().interfaces[0].ether()->ipv6().prefixlen(), before.ether()->ipv6().prefixlen());
+    }
+}
+
 // Keys typed into the IPv4 page's address fields over the addresses they
 // hold: three digits move on, and the "." typed next stays in that part.
 TEST_F(InterfaceDialogs, TypedIPv4AddressesAreStoredAsTyped) {
