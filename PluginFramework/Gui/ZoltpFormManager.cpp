@@ -167,6 +167,8 @@ bool CZoltpFormManager::CommitCurrentPage() {
     CZoltpFormView* view = m_pages[m_current].view;
     if (!view || !view->GetSafeHwnd() || !view->IsWindowEnabled())
         return false;
+    if (CZoltpPageEngine* engine = view->Engine())
+        engine->RestoreRefusedEntries();
     view->SaveData();
     return true;
 }

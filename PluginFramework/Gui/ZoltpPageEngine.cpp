@@ -558,6 +558,10 @@ void CZoltpPageEngine::SaveData() {
         switch (row.control) {
         case ZoltpControl::Text:
         case ZoltpControl::Number: {
+            // What the setting cannot take is never stored (a view stores
+            // as the user types: the model keeps the last value it can take).
+            if (m_refusesEntries && RefusalOf(row))
+                break;
             const std::string typed = control->GetWindowText();
             const std::string text = row.flags & ZB_NO_TRIM ? typed : Trim(typed);
             if (f.IsText())
@@ -712,60 +716,82 @@ std::string FieldName(const ZoltpBinding& row) {
 } // namespace
 
 std::optional<CZoltpPageEngine::Refusal> CZoltpPageEngine::FirstRefusedEntry() const {
-    for (const ZoltpBinding& row : m_rows) {
-        const bool number = row.control == ZoltpControl::Number && row.number != ZoltpNumber::Hex;
-        const bool identifier = row.control == ZoltpControl::Text && (row.flags & ZB_IDENTIFIER);
-        const bool masked = row.control == ZoltpControl::Text && row.mask;
-        if ((!number && !identifier && !masked) || (row.flags & ZB_LOAD_ONLY))
-            continue;
-        // Shown on its page (a page of a sheet behind another tab counts).
-        CWnd* edit = Control(row.id);
-        if (!edit || !(edit->GetStyle() & WS_VISIBLE) || !edit->IsWindowEnabled())
-            continue;
-        if (auto* e = dynamic_cast<CEdit*>(edit); e && (e->GetStyle() & ES_READONLY))
-            continue;
-        const std::string text = edit->GetWindowText();
-        if (masked) {
-            // Every place of the mask filled: a half-typed MAC address is no address.
-            const std::string mask = row.mask;
-            for (size_t i = 0; i < mask.size(); ++i)
-                if (mask[i] != ' ' && (i >= text.size() || text[i] == ' ' || text[i] == '_'))
-                    return Refusal{row.id, ZoltpEntryRefused(FieldName(row), text, ZoltpProblemIncomplete())};
-            continue;
-        }
-        if (identifier) {
-            const std::string name = Trim(text);
-            if (!ZoltIsCIdentifier(name))
-                return Refusal{row.id, ZoltpEntryRefused(FieldName(row), text, ZoltpProblemNotIdentifier())};
-            if (row.limit && name.size() > row.limit)
-                return Refusal{row.id, ZoltpEntryRefused(FieldName(row), text,
-                                                         ZoltpProblemTooLong(name.size(), row.limit))};
-            continue;
-        }
-        ZoltSettingLimits limits = row.number == ZoltpNumber::Signed ? ZoltSettingLimits::Of<int32_t>()
-                                   : row.number == ZoltpNumber::Unsigned64
-                                       ? ZoltSettingLimits::Of<int64_t>()
-                                       : ZoltSettingLimits::Of<uint32_t>();
-        if (row.number == ZoltpNumber::Unsigned64)
-            limits.lowest = 0;
-        if (row.lowest <= row.highest)
-            limits = ZoltSettingLimits::Range(row.lowest, row.highest);
-        std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
-        if (const DEXML::CZoltDexmlSpinBox* spin = RangeOf(row, made))
-            limits = row.number == ZoltpNumber::Signed
-                         ? ZoltSettingLimits::Range(spin->GetLower(), spin->GetUpper())
-                         : ZoltSettingLimits::Range(uint32_t(spin->GetLower()), uint32_t(spin->GetUpper()));
-        // An emptied field is saved as 0: it is judged so.
-        int64_t value = 0;
-        const bool read = Trim(text).empty() || ZoltParseInteger(text, std::numeric_limits<int64_t>::min(),
-                                                                 std::numeric_limits<int64_t>::max(), value);
-        if (read && limits.Allows(value))
-            continue;
-        return Refusal{
-            row.id, ZoltpEntryRefused(FieldName(row), text,
-                                      read ? ZoltpProblemOutside(limits) : ZoltpProblemUnreadable(limits))};
-    }
+    for (const ZoltpBinding& row : m_rows)
+        if (std::optional<Refusal> refusal = RefusalOf(row))
+            return refusal;
     return std::nullopt;
+}
+
+std::optional<CZoltpPageEngine::Refusal> CZoltpPageEngine::RefusalOf(const ZoltpBinding& row) const {
+    const bool number = row.control == ZoltpControl::Number && row.number != ZoltpNumber::Hex;
+    const bool identifier = row.control == ZoltpControl::Text && (row.flags & ZB_IDENTIFIER);
+    const bool masked = row.control == ZoltpControl::Text && row.mask;
+    if ((!number && !identifier && !masked) || (row.flags & ZB_LOAD_ONLY))
+        return std::nullopt;
+    // Shown on its page (a page of a sheet behind another tab counts).
+    CWnd* edit = Control(row.id);
+    if (!edit || !(edit->GetStyle() & WS_VISIBLE) || !edit->IsWindowEnabled())
+        return std::nullopt;
+    if (auto* e = dynamic_cast<CEdit*>(edit); e && (e->GetStyle() & ES_READONLY))
+        return std::nullopt;
+    const std::string text = edit->GetWindowText();
+    if (masked) {
+        // Every place of the mask filled: a half-typed MAC address is no address.
+        const std::string mask = row.mask;
+        for (size_t i = 0; i < mask.size(); ++i)
+            if (mask[i] != ' ' && (i >= text.size() || text[i] == ' ' || text[i] == '_'))
+                return Refusal{row.id, ZoltpEntryRefused(FieldName(row), text, ZoltpProblemIncomplete())};
+        return std::nullopt;
+    }
+    if (identifier) {
+        const std::string name = Trim(text);
+        if (!ZoltIsCIdentifier(name))
+            return Refusal{row.id, ZoltpEntryRefused(FieldName(row), text, ZoltpProblemNotIdentifier())};
+        if (row.limit && name.size() > row.limit)
+            return Refusal{
+                row.id, ZoltpEntryRefused(FieldName(row), text, ZoltpProblemTooLong(name.size(), row.limit))};
+        return std::nullopt;
+    }
+    ZoltSettingLimits limits = row.number == ZoltpNumber::Signed       ? ZoltSettingLimits::Of<int32_t>()
+                               : row.number == ZoltpNumber::Unsigned64 ? ZoltSettingLimits::Of<int64_t>()
+                                                                       : ZoltSettingLimits::Of<uint32_t>();
+    if (row.number == ZoltpNumber::Unsigned64)
+        limits.lowest = 0;
+    if (row.lowest <= row.highest)
+        limits = ZoltSettingLimits::Range(row.lowest, row.highest);
+    std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
+    if (const DEXML::CZoltDexmlSpinBox* spin = RangeOf(row, made))
+        limits = row.number == ZoltpNumber::Signed
+                     ? ZoltSettingLimits::Range(spin->GetLower(), spin->GetUpper())
+                     : ZoltSettingLimits::Range(uint32_t(spin->GetLower()), uint32_t(spin->GetUpper()));
+    // An emptied field is saved as 0: it is judged so.
+    int64_t value = 0;
+    const bool read = Trim(text).empty() || ZoltParseInteger(text, std::numeric_limits<int64_t>::min(),
+                                                             std::numeric_limits<int64_t>::max(), value);
+    if (read && limits.Allows(value))
+        return std::nullopt;
+    return Refusal{row.id,
+                   ZoltpEntryRefused(FieldName(row), text,
+                                     read ? ZoltpProblemOutside(limits) : ZoltpProblemUnreadable(limits))};
+}
+
+bool CZoltpPageEngine::RestoreRefusedEntries() {
+    if (!m_refusesEntries)
+        return true;
+    const void* model = Model();
+    bool refused = false;
+    for (const ZoltpBinding& row : m_rows) {
+        const std::optional<Refusal> refusal = RefusalOf(row);
+        if (!refusal)
+            continue;
+        if (!refused)
+            AfxMessageBox(refusal->message, MB_OK | MB_ICONWARNING);
+        refused = true;
+        WriteScope writing(this);
+        std::vector<std::string> matched;
+        LoadRow(row, model, matched);
+    }
+    return !refused;
 }
 
 void CZoltpPageEngine::ShowRefusal(const Refusal& refusal) const {

@@ -307,6 +307,8 @@ public:
     void Setup();
     void ApplyDescription();
     void LoadData();
+    // With SetRefusesEntries, a typed value its setting cannot take
+    // (RefusalOf) is not saved.
     void SaveData();
     // Rows of groups: disabled when on is false; otherwise a row with an
     // element takes its enable flag (an edit and its spin together), a row
@@ -338,6 +340,13 @@ public:
         std::string message;
     };
     std::optional<Refusal> FirstRefusedEntry() const;
+    std::optional<Refusal> RefusalOf(const ZoltpBinding& row) const;
+    // Where a window keeps what is typed as it is typed (a view): the fields
+    // its settings cannot take show the model's values again and a message
+    // names the first; false when there was one.
+    bool RestoreRefusedEntries();
+    // A window that stores what is typed as it is typed turns this on.
+    void SetRefusesEntries(bool refuses) { m_refusesEntries = refuses; }
     // The refusal in a message box, its control then focused with its text selected.
     void ShowRefusal(const Refusal& refusal) const;
 
@@ -398,6 +407,7 @@ private:
     std::vector<std::unique_ptr<CTalMaskedEdit>> m_masked;
     bool m_ready = false;
     bool m_correcting = false;
+    bool m_refusesEntries = false;
     int m_writing = 0;
 };
 

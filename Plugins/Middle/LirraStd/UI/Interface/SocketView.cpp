@@ -179,6 +179,10 @@ bool CSocketView::EditSocket(CZoltSocket& socket, bool isNew) {
 
 void CSocketView::InitialSetup() {
     m_records.Setup();
+    // The limits store as they are typed: a count the description does not
+    // allow is never kept, and leaving the view names it.
+    if (CZoltpPageEngine* engine = Engine())
+        engine->SetRefusesEntries(true);
 }
 
 void CSocketView::OnInitialUpdate() {

@@ -92,6 +92,26 @@ TEST_F(Sockets, BasicsAreStoredAsTypedAndTheCountsFollowTheList) {
     EXPECT_EQ(Configs().socketBasic.static_udp_max, 1u);
 }
 
+// A view keeps what is typed as it is typed, but never a number its setting
+// cannot take: the model keeps the last one it can, and leaving the view
+// names the field and shows that value again.
+TEST_F(Sockets, ACountBeyondTheDescriptionIsNeverKept) {
+    StartOn();
+    const HWND v = NetWindows::Sockets().GetSafeHwnd();
+    // Typed key by key: "9" is a count, "99" and beyond are not.
+    Enter(v, IDC_SOCKET_DYNAMIC_TCP, "99999");
+    EXPECT_EQ(Configs().socketBasic.dynamic_tcp_max, 9u);
+    boxes.requests.clear();
+    Commit();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                  "「ユーザが生成するTCPソケットの数」の値 \"99999\" は範囲 0～32 の外です。"});
+    EXPECT_EQ(Text(v, IDC_SOCKET_DYNAMIC_TCP), "9");
+    EXPECT_EQ(Configs().socketBasic.dynamic_tcp_max, 9u);
+    boxes.requests.clear();
+    Commit();
+    EXPECT_TRUE(boxes.requests.empty());
+}
+
 TEST_F(Sockets, AddFollowsTheMaximumAndApplicationSocketsStay) {
     const std::string description = Description(
         [](std::string& text) { Replace(text, "CFG_LIRRA_SOCMAX\">32<", "CFG_LIRRA_SOCMAX\">3<"); });
