@@ -64,7 +64,7 @@ void CSslRecordList::Setup(CWnd* page) {
                 info->editable = false;
     };
     column(kVariable, IDS_SSL_COL_VARIABLE, LVCFMT_LEFT, 85);
-    column(kPath, IDS_SSL_COL_PATH, LVCFMT_LEFT, 250);
+    column(kPath, IDS_SSL_COL_PATH, LVCFMT_LEFT, 220);
     column(kBrowse, IDS_SSL_COL_BROWSE, LVCFMT_CENTER, 35);
     if (IsKeyList()) {
         column(kKeyLength, IDS_SSL_COL_KEY_LENGTH, LVCFMT_CENTER, 50, false);
