@@ -740,16 +740,20 @@ int TextOverflow(WndImpl* impl) {
         const QRect inside = label->contentsRect();
         if (!label->wordWrap()) {
             int widest = 0;
+            // Where the ink ends: a glyph's own blank at its right (a
+            // full-width "。") may pass the edge unseen.
             for (const QString& line : label->text().split(u'\n'))
-                widest = std::max(widest, fm.horizontalAdvance(line));
+                widest =
+                    std::max(widest, std::min(fm.horizontalAdvance(line), fm.boundingRect(line).right() + 1));
             return std::max(0, widest - inside.width());
         }
-        const QRect wrapped =
-            fm.boundingRect(QRect(0, 0, inside.width(), 100000), Qt::TextWordWrap, label->text());
-        if (wrapped.width() > inside.width())
-            return wrapped.width() - inside.width();
-        // A line that does not show: more lines than the height holds.
-        const int needed = (wrapped.height() + fm.lineSpacing() / 2) / fm.lineSpacing();
+        // Wrapped as the label wraps it: a word wider than the label, or
+        // more lines than its height holds.
+        const int widest = label->minimumSizeHint().width();
+        if (widest > label->width())
+            return widest - label->width();
+        const int wrapped = label->heightForWidth(label->width()) - (label->height() - inside.height());
+        const int needed = (wrapped + fm.lineSpacing() / 2) / fm.lineSpacing();
         const int held = std::max(1, (inside.height() + fm.leading()) / fm.lineSpacing());
         return needed > held ? (needed - held) * fm.lineSpacing() : 0;
     }
