@@ -20,6 +20,26 @@ CNavigationWnd::CNavigationWnd(CPluginBase* plugin) : m_plugin(plugin) {
 
 CNavigationWnd::~CNavigationWnd() = default;
 
+std::string CNavigationWnd::TabCaption(const std::string& caption) {
+    // A remark in parentheses after the product's name ("RZ/A2M(RZ/A2M
+    // Evaluation Board)") would widen the pane to half the frame: the tab
+    // shows the name, its tool tip the whole caption. Code page 932, "(" or
+    // the full-width one.
+    for (std::size_t at = 0; at < caption.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(caption[at]);
+        const bool open = byte == '(' || (byte == 0x81 && at + 1 < caption.size() && caption[at + 1] == 0x69);
+        if (open) {
+            std::string name = caption.substr(0, at);
+            while (!name.empty() && name.back() == ' ')
+                name.pop_back();
+            return name.empty() ? caption : name;
+        }
+        if ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC))
+            ++at; // the second byte of a double-byte character
+    }
+    return caption;
+}
+
 BOOL CNavigationWnd::Create(CFrameWnd* frame, UINT id) {
     CZoltpPluginFunctions* table = m_plugin ? m_plugin->GetTable() : nullptr;
     if (!table)
@@ -30,6 +50,7 @@ BOOL CNavigationWnd::Create(CFrameWnd* frame, UINT id) {
     const char* caption = info.displayName ? info.displayName : "";
     if (!CDockPane::Create(caption, frame, CRect(0, 0, 200, 200), id, CBRS_ALIGN_LEFT))
         return FALSE;
+    SetTabCaption(TabCaption(caption).c_str());
     // A tree that cannot be made leaves the pane empty.
     const DWORD style = WS_CHILD | WS_VISIBLE | TVS_FULLROWSELECT | TVS_SHOWSELALWAYS | TVS_LINESATROOT;
     if (m_wndTree.Create(style, CRect(0, 0, 0, 0), this, kTreeId)) {

@@ -6,6 +6,7 @@
 #include "Platform/Gui/Frame.h"
 
 #include <memory>
+#include <string>
 
 class CPluginBase;
 
@@ -23,6 +24,9 @@ public:
     // The pane window, captioned with the plug-in's display name, docked on
     // the left, with its tree filled.
     BOOL Create(CFrameWnd* frame, UINT id);
+    // What the pane's tab shows of a caption (code page 932): the name
+    // before a remark in parentheses; the whole caption has none.
+    static std::string TabCaption(const std::string& caption);
 
     // Rebuilds the tree from the plug-in's page requests.
     void FillTree();

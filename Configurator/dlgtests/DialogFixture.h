@@ -126,6 +126,7 @@ protected:
         const Platform::Test::RenderReport report = Platform::Test::RenderToPng(window, ShotPath(name));
         EXPECT_TRUE(report.written) << name;
         EXPECT_TRUE(report.missingGlyphs.empty()) << ::testing::PrintToString(report.missingGlyphs);
+        Platform::Test::ExpectLayout(window, Platform::Test::Fit::Whole, name);
     }
 };
 

@@ -181,12 +181,13 @@ void KernelPages::PictureEveryListPage(bool english) {
         UseEnglish();
     ASSERT_NO_FATAL_FAILURE(StartWithSample());
     const std::string language = english ? "English" : "Japanese";
-    // The tabs under the panes: both captions whole (the panes start wide
-    // enough), each in its tab's tool tip too.
+    // The tabs under the panes: both names whole (the panes start wide
+    // enough), each whole caption in its tab's tool tip.
     Platform::Test::Pump();
     ASSERT_EQ(frame->NavigationPanes().size(), 2u);
     for (CNavigationWnd* pane : frame->NavigationPanes()) {
-        EXPECT_EQ(Platform::Test::PaneTabText(pane->GetSafeHwnd()), pane->GetWindowText());
+        EXPECT_EQ(Platform::Test::PaneTabText(pane->GetSafeHwnd()),
+                  CNavigationWnd::TabCaption(pane->GetWindowText()));
         EXPECT_EQ(Platform::Test::PaneTabToolTip(pane->GetSafeHwnd()), pane->GetWindowText());
     }
     EXPECT_EQ(frame->NavigationPanes()[1]->GetWindowText().compare(0, 7, "RZ/A2M("), 0);

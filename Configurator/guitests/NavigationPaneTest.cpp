@@ -48,6 +48,28 @@ protected:
     }
 };
 
+// The tab shows a product's name without the remark in parentheses after it.
+TEST(NavigationPaneTabs, ShowTheNameBeforeARemarkInParentheses) {
+    const struct {
+        const char* caption; // UTF-8
+        const char* tab;
+    } cases[] = {
+        {"RZ/A2M(RZ/A2M Evaluation Board)", "RZ/A2M"},
+        {"Kernel (Cortex-A)", "Kernel"},
+        {"μITRONカーネル（標準）", "μITRONカーネル"},
+        {"TCP/IP", "TCP/IP"},
+        {"(only a remark)", "(only a remark)"},
+        {"", ""},
+        // "メ" is 0x83 0x81: followed by "i" (0x69) it holds no full-width "（" (0x81 0x69).
+        {"メi", "メi"},
+        {"ソ(x)", "ソ"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(babel::sjis_cp932_to_utf8(CNavigationWnd::TabCaption(babel::utf8_to_sjis_cp932(c.caption))),
+                  c.tab)
+            << c.caption;
+}
+
 TEST_F(NavigationPanes, OnePanePerLoadedPluginTabbedWithTheFirstPageShown) {
     Start({}, "pages=\"3\"", "pages=\"2\"");
     folder.ClearLog();

@@ -167,7 +167,7 @@ TEST_P(Pictured, ListPagesAt800x560) {
         view.ClientToScreen(&client);
         view.GetDlgItem(1024)->GetWindowRect(&add);
         EXPECT_EQ(add.right, client.right - 13) << name;
-        Render(name + language, frame->GetSafeHwnd());
+        Render(name + language, frame->GetSafeHwnd(), Platform::Test::Fit::Scrolling);
     }
 }
 
@@ -198,10 +198,21 @@ TEST_P(Pictured, ThreeProductsAtTheDefaultSize) {
     ASSERT_EQ(frame->NavigationPanes().size(), 3u);
     Platform::Test::Pump();
     for (CNavigationWnd* pane : frame->NavigationPanes()) {
-        EXPECT_EQ(Platform::Test::PaneTabText(pane->GetSafeHwnd()), pane->GetWindowText());
+        EXPECT_EQ(Platform::Test::PaneTabText(pane->GetSafeHwnd()),
+                  CNavigationWnd::TabCaption(pane->GetWindowText()));
         EXPECT_EQ(Platform::Test::PaneTabToolTip(pane->GetSafeHwnd()), pane->GetWindowText());
     }
     Render("ThreeProducts" + language, frame->GetSafeHwnd());
+    // The view area the plug-ins' pictures take their views at.
+    for (const Platform::Test::ViewSize& size : Platform::Test::kViewSizes) {
+        if (size.fit == Platform::Test::Fit::Scrolling)
+            frame->MoveWindow(0, 0, 800, 560);
+        Platform::Test::Pump();
+        CRect area;
+        frame->GetDlgItem(int(AFX_IDW_PANE_FIRST))->GetWindowRect(&area);
+        EXPECT_EQ(area.Width(), size.width) << size.name;
+        EXPECT_EQ(area.Height(), size.height) << size.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Pictured, ::testing::Bool(),

@@ -151,13 +151,15 @@ protected:
 
     // A picture of the window in ConfiguratorGuiTests.work/Screenshots/<name>.png;
     // every text shown must be drawable with the fonts at hand.
-    void Render(const std::string& name, HWND window) {
+    // The picture of a window, and its layout checked at fit.
+    void Render(const std::string& name, HWND window, Platform::Test::Fit fit = Platform::Test::Fit::Whole) {
         Platform::Test::Pump();
         const std::string picture = std::string(KUVO_TEST_WORK_DIR) + "/Screenshots/" + name + ".png";
         const Platform::Test::RenderReport report = Platform::Test::RenderToPng(window, picture);
         EXPECT_TRUE(report.written) << picture;
         EXPECT_GT(report.colours, 1) << picture << " is blank";
         EXPECT_TRUE(report.missingGlyphs.empty()) << name << testing::PrintToString(report.missingGlyphs);
+        Platform::Test::ExpectLayout(window, fit, name);
     }
 
     Platform::CMessageBoxRecorder boxes;

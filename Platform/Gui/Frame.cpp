@@ -269,9 +269,11 @@ void DressPaneTabs(WndImpl* frame) {
             // Only a changed icon: a new one lays the bar out again.
             if (bar->tabIcon(i).cacheKey() != icon.cacheKey())
                 bar->setTabIcon(i, icon);
-            // A tab cut short still tells whose pane it is.
-            if (bar->tabToolTip(i) != dock->windowTitle())
-                bar->setTabToolTip(i, dock->windowTitle());
+            // A tab with a shorter caption, or cut short, still tells whose
+            // pane it is in full.
+            const QString whole = impl->docks[dock]->text;
+            if (bar->tabToolTip(i) != whole)
+                bar->setTabToolTip(i, whole);
         }
         if (tabbed && impl->main->isVisible())
             FitPaneTabs(impl, bar, tabbed);
@@ -954,6 +956,13 @@ void CDockPane::SetCaption(const char* caption) {
     if (WndImpl* impl = Impl()) {
         impl->text = FromCp932(caption);
         impl->widget->setWindowTitle(impl->text);
+    }
+}
+
+void CDockPane::SetTabCaption(const char* caption) {
+    if (WndImpl* impl = Impl()) {
+        const QString shorter = FromCp932(caption);
+        impl->widget->setWindowTitle(shorter.isEmpty() ? impl->text : shorter);
     }
 }
 

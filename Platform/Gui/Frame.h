@@ -150,6 +150,9 @@ public:
     void ActivateTab();
     BOOL IsActiveTab() const;
     void SetCaption(const char* caption);
+    // A shorter caption for the pane's tab and title bar (empty: the
+    // caption); the whole caption stays the pane's text and its tab's tool tip.
+    void SetTabCaption(const char* caption);
 
 protected:
     friend class CFrameWnd;

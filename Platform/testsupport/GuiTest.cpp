@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -16,6 +17,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,9 +28,14 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRawFont>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTest>
@@ -39,7 +46,9 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 namespace Platform {
 namespace Test {
@@ -608,6 +617,343 @@ std::string PaneTabToolTip(HWND pane) {
     int index = 0;
     QTabBar* bar = PaneTab(pane, index);
     return bar ? Gui::ToCp932(bar->tabToolTip(index)) : std::string();
+}
+
+} // namespace Test
+} // namespace Platform
+
+// ---- layout
+
+namespace Platform {
+namespace Test {
+
+namespace {
+
+QString KindName(const WndImpl* impl) {
+    switch (impl->kind) {
+    case Gui::Kind::Static:
+        return "label";
+    case Gui::Kind::GroupBox:
+        return "group box";
+    case Gui::Kind::Button:
+        return qobject_cast<QCheckBox*>(static_cast<const Gui::ButtonImpl*>(impl)->button) ? "check box"
+               : static_cast<const Gui::ButtonImpl*>(impl)->IsRadio()                      ? "radio button"
+                                                                                           : "button";
+    case Gui::Kind::Edit:
+        return "edit";
+    case Gui::Kind::ComboBox:
+        return "combo box";
+    case Gui::Kind::ListBox:
+        return "list box";
+    case Gui::Kind::ListView:
+        return "list";
+    case Gui::Kind::TreeView:
+        return "tree";
+    case Gui::Kind::TabControl:
+        return "tab control";
+    case Gui::Kind::UpDown:
+        return "spin";
+    case Gui::Kind::IPAddress:
+        return "address";
+    case Gui::Kind::Dialog:
+    case Gui::Kind::Sheet:
+        return "page";
+    default:
+        return "window";
+    }
+}
+
+// 'button 1025 "Add"' (UTF-8), the text cut to 40 characters.
+std::string Describe(const WndImpl* impl) {
+    QString text = Gui::StripMnemonic(impl->Text()).simplified();
+    if (text.size() > 40)
+        text = text.left(39) + u'…';
+    QString line = KindName(impl) + " " + QString::number(impl->id);
+    if (!text.isEmpty())
+        line += " \"" + text + "\"";
+    return line.toStdString();
+}
+
+// A line, a box or a picture of a drawing: a static that shows no text.
+bool IsDrawing(const WndImpl* impl) {
+    if (impl->kind != Gui::Kind::Static)
+        return false;
+    auto* label = qobject_cast<QLabel*>(impl->widget);
+    return !label || !label->pixmap().isNull() || (impl->style & SS_TYPEMASK) == SS_BITMAP ||
+           (impl->style & SS_TYPEMASK) == SS_ICON;
+}
+
+QRect RectIn(QWidget* w, QWidget* root) {
+    return QRect(w->mapTo(root, QPoint(0, 0)), w->size());
+}
+
+// What of root's area a widget inside it can show: the part of every
+// widget it lies in (a scroll area's viewport among them) inside root.
+QRect VisibleArea(QWidget* w, QWidget* root) {
+    QRect area(-100000, -100000, 200000, 200000);
+    // Beyond a view's viewport the contents scroll up and down: from there
+    // on only the sides bound them.
+    bool scrolls = false;
+    for (QWidget* p = w->parentWidget(); p; p = p == root ? nullptr : p->parentWidget()) {
+        const QRect part = p == root ? root->rect() : RectIn(p, root);
+        auto* scrolled = p->parentWidget() ? qobject_cast<QAbstractScrollArea*>(p->parentWidget()) : nullptr;
+        scrolls = scrolls || (scrolled && scrolled->viewport() == p);
+        if (scrolls) {
+            area.setLeft(std::max(area.left(), part.left()));
+            area.setRight(std::min(area.right(), part.right()));
+        } else {
+            area &= part;
+        }
+    }
+    return area;
+}
+
+// The part of a control a person sees as it: a label's text, a check box's
+// box and text; the whole window of any other control.
+QRect ShownRect(WndImpl* impl, QWidget* root) {
+    QRect rect = RectIn(impl->widget, root);
+
+    if (auto* label = qobject_cast<QLabel*>(impl->widget); label && !IsDrawing(impl)) {
+        if (label->frameShape() != QFrame::NoFrame)
+            return rect;
+        const QFontMetrics fm(label->font());
+        const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | int(label->alignment());
+        const QRect text = fm.boundingRect(label->contentsRect(), flags, label->text());
+        return text.isEmpty() ? QRect() : (text.translated(rect.topLeft()) & rect);
+    }
+    if (auto* box = qobject_cast<QAbstractButton*>(impl->widget); box && !qobject_cast<QPushButton*>(box))
+        rect.setWidth(std::min(rect.width(), box->sizeHint().width()));
+    return rect;
+}
+
+QString ShownText(const QString& text) {
+    return Gui::StripMnemonic(text);
+}
+
+// Pixels a text wants beyond what its control gives it; 0 when it fits.
+int TextOverflow(WndImpl* impl) {
+    QWidget* w = impl->widget;
+    const QFontMetrics fm(w->font());
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (IsDrawing(impl) || label->text().isEmpty())
+            return 0;
+        const QRect inside = label->contentsRect();
+        if (!label->wordWrap()) {
+            int widest = 0;
+            // Where the ink ends: a glyph's own blank at its right (a
+            // full-width "。") may pass the edge unseen.
+            for (const QString& line : label->text().split(u'\n'))
+                widest =
+                    std::max(widest, std::min(fm.horizontalAdvance(line), fm.boundingRect(line).right() + 1));
+            return std::max(0, widest - inside.width());
+        }
+        // Wrapped as the label wraps it: a word wider than the label, or
+        // more lines than its height holds.
+        const int widest = label->minimumSizeHint().width();
+        if (widest > label->width())
+            return widest - label->width();
+        const int wrapped = label->heightForWidth(label->width()) - (label->height() - inside.height());
+        const int needed = (wrapped + fm.lineSpacing() / 2) / fm.lineSpacing();
+        const int held = std::max(1, (inside.height() + fm.leading()) / fm.lineSpacing());
+        return needed > held ? (needed - held) * fm.lineSpacing() : 0;
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        const QString title = ShownText(group->title());
+        if (title.isEmpty())
+            return 0;
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = title;
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        option.rect = group->rect();
+        const QRect label =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        return std::max(0, label.left() + fm.horizontalAdvance(title) - (group->width() - 4));
+    }
+    if (auto* push = qobject_cast<QPushButton*>(w)) {
+        const QString text = ShownText(push->text());
+        if (text.isEmpty())
+            return 0;
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = text;
+        const QRect inside = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+        int needed = fm.horizontalAdvance(text);
+        if (!push->icon().isNull())
+            needed += push->iconSize().width() + 4;
+        return std::max(0, needed - inside.width());
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        if (button->text().isEmpty())
+            return 0;
+        return std::max(0, button->sizeHint().width() - button->width());
+    }
+    return 0;
+}
+
+// The items of a combo box wider than the part that shows the chosen one.
+std::vector<std::string> CutItems(Gui::ComboImpl* impl) {
+    std::vector<std::string> cut;
+    QComboBox* combo = impl->combo;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.subControls = QStyle::SC_All;
+    const int room = combo->style()
+                         ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                         .width();
+    const QFontMetrics fm(combo->font());
+    for (int i = 0; i < combo->count(); ++i) {
+        const int needed = fm.horizontalAdvance(combo->itemText(i)) + (combo->isEditable() ? 4 : 0);
+        if (needed > room)
+            cut.push_back(Describe(impl) + ": item \"" + combo->itemText(i).toStdString() + "\" wants " +
+                          std::to_string(needed) + " px, has " + std::to_string(room));
+    }
+    return cut;
+}
+
+// The column headings of a list narrower than their text.
+std::vector<std::string> CutHeadings(Gui::ListViewImpl* impl) {
+    std::vector<std::string> cut;
+    QTreeWidget* tree = impl->tree;
+    QHeaderView* header = tree->header();
+    if (header->isHidden())
+        return cut;
+    const QFontMetrics fm(header->font());
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c < tree->columnCount(); ++c) {
+        if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
+            continue;
+        const QString text = tree->headerItem()->text(c);
+        const int needed = fm.horizontalAdvance(text) + margin;
+        if (!text.isEmpty() && needed > header->sectionSize(c))
+            cut.push_back(Describe(impl) + ": column \"" + text.toStdString() + "\" wants " +
+                          std::to_string(needed) + " px, has " + std::to_string(header->sectionSize(c)));
+    }
+    return cut;
+}
+
+// Lying over each other as they are meant to: a group box or a tab control
+// around another whole, a spin beside its buddy, a line or picture of a drawing.
+bool MeantToOverlap(WndImpl* a, WndImpl* b, const QRect& ra, const QRect& rb) {
+    for (auto [outer, inner, ro, ri] : {std::tuple(a, b, ra, rb), std::tuple(b, a, rb, ra)}) {
+        if ((outer->kind == Gui::Kind::GroupBox || outer->kind == Gui::Kind::TabControl) && ro.contains(ri))
+            return true;
+        if (auto* spin = dynamic_cast<Gui::UpDownImpl*>(outer))
+            if (spin->buddy == inner->hwnd)
+                return true;
+        if (IsDrawing(outer))
+            return true;
+    }
+    return false;
+}
+
+void Walk(WndImpl* parent, QWidget* root, LayoutFindings& findings) {
+    std::vector<std::pair<WndImpl*, QRect>> shown;
+    for (WndImpl* child : parent->children) {
+        if (child->destroyed || !child->widget || !child->widget->isVisibleTo(root) ||
+            child->widget->isWindow() || child->widget->size().isEmpty())
+            continue;
+        const QRect rect = RectIn(child->widget, root);
+        const bool container = child->kind == Gui::Kind::Dialog || child->kind == Gui::Kind::Sheet ||
+                               child->kind == Gui::Kind::Window || child->kind == Gui::Kind::Pane;
+        // A pane behind another one's tab is put out of sight whole.
+        if (child->kind == Gui::Kind::Pane && !rect.intersects(root->rect()))
+            continue;
+        shown.emplace_back(child, ShownRect(child, root));
+        if (auto* view = qobject_cast<QAbstractScrollArea*>(child->widget);
+            view && container && view->horizontalScrollBar()->maximum() > 0)
+            findings.offPage.push_back(Describe(child) + ": scrolls sideways by " +
+                                       std::to_string(view->horizontalScrollBar()->maximum()) + " px");
+        if (!container) {
+            const QRect area = VisibleArea(child->widget, root);
+            if (!area.contains(rect)) {
+                const int right = std::max(0, rect.right() - area.right());
+                const int bottom = std::max(0, rect.bottom() - area.bottom());
+                const int left = std::max(0, area.left() - rect.left());
+                const int top = std::max(0, area.top() - rect.top());
+                std::string by;
+                for (auto [amount, side] : {std::pair(right, "right"), std::pair(bottom, "bottom"),
+                                            std::pair(left, "left"), std::pair(top, "top")})
+                    if (amount > 0)
+                        by += (by.empty() ? "" : ", ") + std::to_string(amount) + " px " + side;
+                findings.offPage.push_back(Describe(child) + ": beyond the visible edge by " + by);
+            }
+            if (const int over = TextOverflow(child))
+                findings.cutTexts.push_back(Describe(child) + ": text wants " + std::to_string(over) +
+                                            " px more");
+            if (auto* combo = dynamic_cast<Gui::ComboImpl*>(child))
+                for (std::string& cut : CutItems(combo))
+                    findings.cutTexts.push_back(std::move(cut));
+            if (auto* list = dynamic_cast<Gui::ListViewImpl*>(child))
+                for (std::string& cut : CutHeadings(list))
+                    findings.cutTexts.push_back(std::move(cut));
+        }
+        Walk(child, root, findings);
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const auto& [a, ra] = shown[i];
+            const auto& [b, rb] = shown[j];
+            const QRect both = ra & rb;
+            if (both.isEmpty() || MeantToOverlap(a, b, ra, rb))
+                continue;
+            findings.overlaps.push_back(Describe(a) + " and " + Describe(b) + " overlap by " +
+                                        std::to_string(both.width()) + "x" + std::to_string(both.height()) +
+                                        " px");
+        }
+}
+
+} // namespace
+
+LayoutFindings CheckLayout(HWND window) {
+    LayoutFindings findings;
+    WndImpl* impl = ImplOf(window);
+    if (!impl || !impl->widget)
+        return findings;
+    Pump();
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(impl->widget);
+        view && view->horizontalScrollBar()->maximum() > 0)
+        findings.offPage.push_back(Describe(impl) + ": scrolls sideways by " +
+                                   std::to_string(view->horizontalScrollBar()->maximum()) + " px");
+    Walk(impl, impl->widget, findings);
+    return findings;
+}
+
+std::vector<std::string> LayoutFaults(const LayoutFindings& findings, Fit fit, const std::string& picture,
+                                      const std::vector<LayoutException>& known) {
+    std::vector<std::string> faults;
+    auto add = [&](const char* what, const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            const bool excused = std::any_of(known.begin(), known.end(), [&](const LayoutException& e) {
+                return picture.find(e.picture) != std::string::npos &&
+                       line.find(e.finding) != std::string::npos;
+            });
+            if (!excused)
+                faults.push_back(std::string(what) + ": " + line);
+        }
+    };
+    if (fit == Fit::Whole)
+        add("off the page", findings.offPage);
+    add("overlap", findings.overlaps);
+    add("text cut", findings.cutTexts);
+    return faults;
+}
+
+void ResizeViewArea(HWND frame, const ViewSize& size) {
+    WndImpl* impl = ImplOf(frame);
+    if (!impl || !impl->client)
+        return;
+    Pump();
+    const QSize now = impl->client->size();
+    impl->widget->resize(impl->widget->size() + QSize(size.width, size.height) - now);
+    Pump();
+}
+
+void ExpectLayout(HWND window, Fit fit, const std::string& picture,
+                  const std::vector<LayoutException>& known) {
+    for (const std::string& fault : LayoutFaults(CheckLayout(window), fit, picture, known))
+        ADD_FAILURE() << picture << ": " << fault;
 }
 
 } // namespace Test

@@ -88,6 +88,58 @@ struct RenderReport {
 };
 // Renders a window (and its children) into a PNG file; also checks its texts.
 RenderReport RenderToPng(HWND window, const std::string& path);
+
+// What a person would see wrong in the layout of a shown window, one line a
+// finding naming the control ('button 1025 "Add"') and by how much.
+struct LayoutFindings {
+    // A control, or a part of it, outside the visible area of its page or
+    // dialog, or beyond the left or right edge of the view it scrolls in (a
+    // view may scroll up and down, never sideways: one that can is listed).
+    std::vector<std::string> offPage;
+    // Two visible sibling controls over each other. A group box or a tab
+    // control around the whole of another, a spin and its buddy, the lines
+    // and pictures of a drawing are meant to lie so.
+    std::vector<std::string> overlaps;
+    // A text its control cannot show whole, measured with the control's own
+    // font: a label, a button, a check box, a radio button, a group box's
+    // title, a combo box's item, a list's column heading.
+    std::vector<std::string> cutTexts;
+};
+// The layout of a window's visible controls, its own children and theirs.
+LayoutFindings CheckLayout(HWND window);
+
+// How much of a window must fit: at the default size everything; at a
+// smaller size its view may scroll, and only overlaps and cut texts count.
+enum class Fit { Whole, Scrolling };
+// A known fault of a picture's layout, kept until it is mended: the
+// pictures whose name contains picture, the findings that contain finding.
+struct LayoutException {
+    const char* picture;
+    const char* finding;
+    const char* reason;
+};
+// The findings that count at fit, less the known exceptions of a picture.
+std::vector<std::string> LayoutFaults(const LayoutFindings& findings, Fit fit, const std::string& picture,
+                                      const std::vector<LayoutException>& known = {});
+// The host frame's view area (pixels) at the frame's default size and at
+// 800 x 560, the navigation pane on the left and the output pane below: the
+// sizes the pictures of a view are taken at (the host's own pictures check
+// that its frame gives these).
+struct ViewSize {
+    const char* name;
+    int width;
+    int height;
+    Fit fit;
+};
+inline constexpr ViewSize kViewSizes[] = {{"default", 758, 556, Fit::Whole},
+                                          {"800x560", 534, 348, Fit::Scrolling}};
+
+// Makes a frame's view area (its client, where the view lies) the size's.
+void ResizeViewArea(HWND frame, const ViewSize& size);
+
+// Fails the test with each fault of a window's layout that counts at fit.
+void ExpectLayout(HWND window, Fit fit, const std::string& picture,
+                  const std::vector<LayoutException>& known = {});
 // Runs open, which shows one of the toolkit's own modal dialogs (a message
 // box, a file dialog), renders that dialog once it is up, then closes it
 // (as Escape does).

@@ -202,9 +202,14 @@ inline void ClickOn(HWND window, int id) {
 
 // -- pictures
 
+using T::kViewSizes;
+using T::ViewSize;
+
 // Draws the window into "<test work folder>/Screenshots/<name>.png": drawn,
-// not blank, every text drawable with the fonts at hand.
-inline void Picture(HWND window, const std::string& name) {
+// not blank, every text drawable with the fonts at hand, and its layout
+// sound at fit (nothing off the page, nothing overlapping, no text cut).
+inline void Picture(HWND window, const std::string& name, T::Fit fit = T::Fit::Whole,
+                    const std::vector<T::LayoutException>& known = {}) {
     T::Pump();
     const std::string path = std::string(KUVO_TEST_WORK_DIR) + "/Screenshots/" + name + ".png";
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -213,6 +218,7 @@ inline void Picture(HWND window, const std::string& name) {
     EXPECT_GT(report.colours, 1) << path << " is blank";
     EXPECT_TRUE(report.missingGlyphs.empty())
         << name << ": " << ::testing::PrintToString(report.missingGlyphs);
+    T::ExpectLayout(window, fit, name, known);
 }
 
 } // namespace pagetest

@@ -304,6 +304,24 @@ TEST_F(Frames, TabbedPanesShowWholeCaptionsWhereTheWidthAllows) {
     Platform::SetVisualStyle(Platform::VisualStyle::Modern);
 }
 
+// A pane's shorter tab caption: the tab shows it, the tool tip and the
+// pane's text keep the whole caption.
+TEST_F(Frames, APaneTabShowsItsShorterCaptionAndTellsTheWholeOne) {
+    frame.MoveWindow(0, 0, 1000, 700);
+    Platform::Test::ShowAndActivate(frame.GetSafeHwnd());
+    const std::string whole = "RZ/A2M(RZ/A2M Evaluation Board)";
+    CDockPane panes[2];
+    ASSERT_TRUE(panes[0].Create("Kernel", &frame, CRect(0, 0, 200, 200), 59433, CBRS_ALIGN_LEFT));
+    ASSERT_TRUE(panes[1].Create(whole.c_str(), &frame, CRect(0, 0, 200, 200), 59434, CBRS_ALIGN_LEFT));
+    panes[1].SetTabCaption("RZ/A2M");
+    panes[1].AttachToTabWnd(&panes[0]);
+    Platform::Test::Pump();
+    EXPECT_EQ(Platform::Test::PaneTabText(panes[1].GetSafeHwnd()), "RZ/A2M");
+    EXPECT_EQ(Platform::Test::PaneTabToolTip(panes[1].GetSafeHwnd()), whole);
+    EXPECT_EQ(panes[1].GetWindowText(), whole);
+    EXPECT_EQ(Platform::Test::PaneTabText(panes[0].GetSafeHwnd()), "Kernel");
+}
+
 TEST_F(Frames, FormViewsAreParkedAndShownAndFillTheViewArea) {
     CFormView first(9003u);
     CFormView second(&kPage);

@@ -1,3 +1,4 @@
+#include "Platform/Gui/Controls.h"
 #include "Platform/Gui/Dialog.h"
 #include "Platform/testsupport/GuiTest.h"
 
@@ -207,5 +208,81 @@ TEST_F(Rendering, ThinBlackFramesAreOnePixelLines) {
         else
             EXPECT_EQ(darkAcross(middle.x, place.top + 1, false), 1) << "the box's top edge";
     }
+    dialog.DestroyWindow();
+}
+
+// ---- the layout check of the pictures
+
+namespace {
+
+constexpr DWORD kList = LVS_REPORT | WS_BORDER;
+
+// Each control a fault a person would see, beside controls meant to lie as
+// they do (a group box around a check box, a spin beside its field, a line
+// of a drawing across a label).
+const Platform::DialogTemplate kFaulty = {
+    77,
+    "layout",
+    200,
+    160,
+    WS_POPUP | WS_CAPTION,
+    "MS UI Gothic",
+    9,
+    {
+        {IDC_STATIC, Ctl::GroupBox, "Group", 5, 5, 90, 30},
+        {1, Ctl::AutoCheckBox, "Inside", 10, 17, 60, 10},
+        {2, Ctl::Edit, "1", 105, 5, 40, 14, kField},
+        {3, Ctl::UpDown, "", 145, 5, 10, 14, kSpin},
+        {IDC_STATIC, Ctl::Frame, "", 5, 45, 190, 1},
+        {4, Ctl::Static, "Fits", 5, 40, 40, 8},
+        {10, Ctl::Edit, "", 5, 55, 60, 14, kField},
+        {11, Ctl::Edit, "", 50, 60, 60, 14, kField},
+        {12, Ctl::PushButton, "A caption far wider than its button", 120, 55, 40, 14},
+        {13, Ctl::Static, "A label of many words that wraps onto more lines than its two", 5, 75, 60, 16},
+        {14, Ctl::ComboBox, "", 80, 75, 40, 60, CBS_DROPDOWNLIST},
+        {15, Ctl::ListView, "", 5, 95, 100, 40, kList},
+        {20, Ctl::Edit, "", 170, 140, 60, 14, kField},
+    }};
+
+bool Has(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+} // namespace
+
+TEST_F(Rendering, TheLayoutCheckFindsWhatAPersonSeesWrongAndNothingElse) {
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(&kFaulty, nullptr));
+    auto* combo = dynamic_cast<CComboBox*>(dialog.GetDlgItem(14));
+    ASSERT_NE(combo, nullptr);
+    combo->AddString("x");
+    combo->AddString("an item much wider than the box");
+    auto* list = dynamic_cast<CListCtrl*>(dialog.GetDlgItem(15));
+    ASSERT_NE(list, nullptr);
+    list->InsertColumn(0, "Wide enough", LVCFMT_LEFT, 120);
+    list->InsertColumn(1, "A heading wider than its column", LVCFMT_LEFT, 40);
+    dialog.ShowWindow(SW_SHOW);
+    Platform::Test::Pump();
+
+    const Platform::Test::LayoutFindings found = Platform::Test::CheckLayout(dialog.GetSafeHwnd());
+    EXPECT_EQ(found.offPage.size(), 1u) << testing::PrintToString(found.offPage);
+    EXPECT_TRUE(Has(found.offPage, "edit 20: beyond the visible edge by "))
+        << testing::PrintToString(found.offPage);
+    ASSERT_EQ(found.overlaps.size(), 1u) << testing::PrintToString(found.overlaps);
+    EXPECT_TRUE(Has(found.overlaps, "edit 10 and edit 11 overlap by ")) << found.overlaps[0];
+    for (const char* cut : {"button 12 \"A caption far wider", "label 13 \"A label of many words",
+                            "combo box 14: item \"an item much wider than the box\"",
+                            "list 15: column \"A heading wider than its column\""})
+        EXPECT_TRUE(Has(found.cutTexts, cut)) << cut << testing::PrintToString(found.cutTexts);
+    EXPECT_EQ(found.cutTexts.size(), 4u) << testing::PrintToString(found.cutTexts);
+
+    // At a smaller size what lies beyond the page scrolls into view; a known
+    // fault is excused for the pictures it names only.
+    using Platform::Test::Fit;
+    const std::vector<Platform::Test::LayoutException> known = {{"Shot.", "edit 10 and edit 11", "kept"}};
+    EXPECT_EQ(Platform::Test::LayoutFaults(found, Fit::Whole, "Shot.a", known).size(), 5u);
+    EXPECT_EQ(Platform::Test::LayoutFaults(found, Fit::Scrolling, "Shot.a", known).size(), 4u);
+    EXPECT_EQ(Platform::Test::LayoutFaults(found, Fit::Scrolling, "Other", known).size(), 5u);
     dialog.DestroyWindow();
 }

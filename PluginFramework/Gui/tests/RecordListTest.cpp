@@ -578,9 +578,9 @@ TEST_F(RecordList, ButtonsStayInsideThePageAtEverySize) {
         EXPECT_GE(list.Width(), 120) << "the page scrolls rather than lose its list";
         EXPECT_EQ(rect(IDC_SEPARATOR).right, list.right);
         if (size.cx == 800)
-            Picture(frame.GetSafeHwnd(), "RecordList.800x560");
+            Picture(frame.GetSafeHwnd(), "RecordList.800x560", T::Fit::Scrolling);
         if (size.cx == 220)
-            Picture(frame.GetSafeHwnd(), "RecordList.small");
+            Picture(frame.GetSafeHwnd(), "RecordList.small", T::Fit::Scrolling);
     }
 }
 

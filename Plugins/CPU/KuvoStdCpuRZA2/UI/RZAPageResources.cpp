@@ -191,29 +191,30 @@ DialogTemplate View(UINT id, short cx, short cy, std::vector<ControlTemplate> co
     return {id, "", cx, cy, kView, "MS UI Gothic", 9, std::move(controls)};
 }
 
-// The core page: a sheet of the exception and low-power pages in place of the hidden frame.
+// The core page: a sheet of the exception and low-power pages in place of
+// the hidden frame, as wide as the host frame's view area at its default size.
 DialogTemplate CoreView() {
     return View(
-        IDD_CORE_VIEW, 457, 313,
-        {{IDC_CORE_SHEET_FRAME, Ctl::Static, "", 7, 7, 443, 306, SS_BLACKFRAME, 0, Platform::CTF_HIDDEN}});
+        IDD_CORE_VIEW, 423, 313,
+        {{IDC_CORE_SHEET_FRAME, Ctl::Static, "", 7, 7, 409, 306, SS_BLACKFRAME, 0, Platform::CTF_HIDDEN}});
 }
 
 DialogTemplate Exceptions(const Texts& t) {
     return {IDD_CORE_EXCEPTIONS,
             t.exceptions,
-            431,
+            397,
             223,
             kView,
             "MS Shell Dlg",
             9,
-            {{IDC_EXC_LIST, Ctl::ListView, "", 7, 7, 417, 210,
+            {{IDC_EXC_LIST, Ctl::ListView, "", 7, 7, 383, 210,
               LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP}}};
 }
 
 DialogTemplate LowPower(const Texts& t) {
     return {IDD_CORE_LOWPOWER,
             t.lowPower,
-            431,
+            397,
             259,
             kView,
             "MS UI Gothic",
@@ -277,7 +278,8 @@ DialogTemplate Clock(const Texts& t) {
                     // label above it.
                     TemplateLabel(t.clockRatio, 12, 89, 130),
                     TemplateDropList(IDC_CLK_RATIO0, 12, 100, 216, 90),
-                    {IDC_CLK_RATIO1, Ctl::ComboBox, "", 12, 100, 216, 90, kZoltpDropListStyle, 0, Platform::CTF_HIDDEN},
+                    {IDC_CLK_RATIO1, Ctl::ComboBox, "", 12, 100, 216, 90, kZoltpDropListStyle, 0,
+                     Platform::CTF_HIDDEN},
                     TemplateLabel(t.cpuClock, 233, 106, 32),
                     Value(IDC_CLK_ICLK, t.placeholder, 233, 117),
                     TemplateLabel("(Hz)", 310, 120, 16),

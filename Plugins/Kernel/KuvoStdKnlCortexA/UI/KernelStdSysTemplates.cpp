@@ -140,15 +140,16 @@ ControlTemplate EditableCombo(int id, short x, short y, short cx) {
 }
 
 DialogTemplate View(const Texts& t) {
+    // As wide as the view area of the host frame at its default size holds.
     return {IDD_SYS_VIEW,
             "",
-            457,
+            423,
             420,
             WS_CHILD,
             "MS UI Gothic",
             9,
             {
-                {IDC_SHEET_FRAME, Ctl::Static, "", 7, 40, 443, 373, 0, 0, Platform::CTF_HIDDEN},
+                {IDC_SHEET_FRAME, Ctl::Static, "", 7, 40, 414, 373, 0, 0, Platform::CTF_HIDDEN},
                 TemplateLabel(t.profileLabel, 7, 18, 62),
                 {IDC_PROFILE, Ctl::MenuButton, "Button1", 71, 14, 97, 16, WS_TABSTOP},
             }};
@@ -174,7 +175,7 @@ DialogTemplate General(const Texts& t) {
         {t.stkmemSize, IDC_STKMEM_SIZE, IDC_STKMEM_SIZE_SPIN, 115},
         {t.mplmemSize, IDC_MPLMEM_SIZE, IDC_MPLMEM_SIZE_SPIN, 135},
     };
-    DialogTemplate d{IDD_SYS_GENERAL, t.general, 430, 259, kPage, "MS UI Gothic", 9, {}};
+    DialogTemplate d{IDD_SYS_GENERAL, t.general, 402, 259, kPage, "MS UI Gothic", 9, {}};
     for (const NumberRow& row : numbers) {
         d.controls.push_back(TemplateLabel(row.label, 7, short(row.y + 3), labelWidth));
         d.controls.push_back(TemplateNumber(row.edit, x, row.y, width));
@@ -204,7 +205,7 @@ DialogTemplate IdMax(const Texts& t) {
     constexpr short totalX = 316;
     DialogTemplate d{IDD_SYS_IDMAX,
                      t.idMax,
-                     430,
+                     402,
                      283,
                      kPage,
                      "MS UI Gothic",
@@ -228,7 +229,7 @@ DialogTemplate IdMax(const Texts& t) {
 DialogTemplate Overrun(const Texts& t) {
     return {IDD_SYS_OVR,
             t.overrun,
-            431,
+            402,
             259,
             kPage,
             "MS UI Gothic",
@@ -248,7 +249,7 @@ DialogTemplate Overrun(const Texts& t) {
 DialogTemplate Misc(const Texts& t) {
     return {IDD_SYS_MISC,
             t.misc,
-            431,
+            402,
             259,
             kPage,
             "MS UI Gothic",

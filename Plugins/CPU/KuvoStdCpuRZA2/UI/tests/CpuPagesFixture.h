@@ -193,7 +193,9 @@ protected:
     }
 
     // Writes a picture of a window into the test's folder of pictures.
-    void Render(const std::string& name, HWND window) { Picture(window, name); }
+    void Render(const std::string& name, HWND window, T::Fit fit = T::Fit::Whole) {
+        Picture(window, name, fit);
+    }
 
     Platform::CMessageBoxRecorder boxes;
     CRelayHostFrame relay{ZOLTP_KIND_CPU};

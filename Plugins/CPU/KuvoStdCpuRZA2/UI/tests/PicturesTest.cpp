@@ -10,6 +10,7 @@ TEST_P(Pictures, EveryPage) {
     const LANGID language = GetParam();
     Start(language);
     Open();
+    T::ResizeViewArea(frame.GetSafeHwnd(), T::kViewSizes[0]);
     const std::string suffix = language == 1033 ? "English" : "Japanese";
     int count = 0;
     Request(REQ_GET_PAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count));
@@ -31,11 +32,11 @@ TEST_P(Pictures, EveryPage) {
     T::DoubleClickListItem(core.ExceptionPage().List().GetSafeHwnd(), 2);
     EXPECT_EQ(driver.opened.size(), 1u);
     // The core page at a small size.
-    frame.MoveWindow(0, 0, 800, 560);
+    T::ResizeViewArea(frame.GetSafeHwnd(), T::kViewSizes[1]);
     Show<CCortexARView>(0);
     T::ShowAndActivate(frame.GetSafeHwnd());
-    Render("CpuPage0Small" + suffix, frame.GetSafeHwnd());
-    frame.MoveWindow(0, 0, 1000, 720);
+    Render("CpuPage0Small" + suffix, frame.GetSafeHwnd(), T::Fit::Scrolling);
+    T::ResizeViewArea(frame.GetSafeHwnd(), T::kViewSizes[0]);
     CGPIOView& gpio = Show<CGPIOView>(3);
     T::ClickTab(gpio.Sheet().GetTabControl()->GetSafeHwnd(), 6);
     Render("CpuPage3Port6" + suffix, frame.GetSafeHwnd());

@@ -176,6 +176,7 @@ TEST_P(SysViewScreenshots, EveryTab) {
     const char* const names[] = {"general", "idmax", "overrun", "misc"};
     const std::string folder = std::string(KUVO_TEST_WORK_DIR) + "/Screenshots";
     std::filesystem::create_directories(folder);
+    T::ResizeViewArea(frame.GetSafeHwnd(), T::kViewSizes[0]);
     for (int tab = kGeneralTab; tab <= kMiscTab; ++tab) {
         Tab(SysTab(tab));
         const std::string path =
@@ -184,6 +185,7 @@ TEST_P(SysViewScreenshots, EveryTab) {
         ASSERT_TRUE(report.written) << path;
         EXPECT_GT(report.colours, 2) << path;
         EXPECT_TRUE(report.missingGlyphs.empty()) << path << ": " << report.missingGlyphs.front();
+        T::ExpectLayout(View().GetSafeHwnd(), T::Fit::Whole, path);
     }
     const char* const english[] = {"General", "ID maximums", "Overrun handler", "Misc"};
     if (language == 1033) {

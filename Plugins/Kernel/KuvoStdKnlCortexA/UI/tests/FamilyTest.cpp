@@ -116,6 +116,7 @@ protected:
         EXPECT_GT(report.colours, 1) << name;
         EXPECT_TRUE(report.missingGlyphs.empty())
             << name << ": " << testing::PrintToString(report.missingGlyphs);
+        T::ExpectLayout(dialog, T::Fit::Whole, name);
     }
 };
 

@@ -19,17 +19,18 @@ TEST_P(ListPagePictures, EveryPageAtTwoSizes) {
     const std::string language = GetParam() == 1033 ? "en" : "ja";
     const std::string folder = std::string(KUVO_TEST_WORK_DIR) + "/Screenshots";
     std::filesystem::create_directories(folder);
-    for (const CSize size : {CSize(1000, 700), CSize(800, 560)}) {
-        frame.MoveWindow(0, 0, size.cx, size.cy);
+    for (const T::ViewSize& size : T::kViewSizes) {
+        T::ResizeViewArea(frame.GetSafeHwnd(), size);
         for (unsigned page = 1; page <= kKernelStdListPageCount; ++page) {
             Show<CKernelStdListView>(page);
             T::Pump();
             const std::string path = folder + "/KernelList" + (page < 10 ? "0" : "") + std::to_string(page) +
-                                     "." + language + "." + std::to_string(size.cx) + ".png";
+                                     "." + language + "." + size.name + ".png";
             const T::RenderReport report = T::RenderToPng(frame.GetSafeHwnd(), path);
             EXPECT_TRUE(report.written) << path;
             EXPECT_GT(report.colours, 2) << path;
             EXPECT_TRUE(report.missingGlyphs.empty()) << path << ": " << report.missingGlyphs.front();
+            T::ExpectLayout(frame.GetSafeHwnd(), size.fit, path);
         }
     }
 }

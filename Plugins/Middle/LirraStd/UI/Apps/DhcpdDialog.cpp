@@ -184,7 +184,7 @@ void CDHCPdEdit::InitialSetup() {
         list->ModifyStyle(0, LVS_SHOWSELALWAYS | LVS_SINGLESEL);
         list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
         CZoltpStaticModuleResource resources;
-        const std::pair<UINT, int> columns[] = {{IDS_APP_DHCPD_COL_FORMAT, 60},
+        const std::pair<UINT, int> columns[] = {{IDS_APP_DHCPD_COL_FORMAT, 64},
                                                 {IDS_APP_DHCPD_COL_CODE, 70},
                                                 {IDS_APP_DHCPD_COL_LENGTH, 55},
                                                 {IDS_APP_DHCPD_COL_ORDER, 95},

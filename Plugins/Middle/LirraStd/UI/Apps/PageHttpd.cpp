@@ -44,7 +44,7 @@ std::string Hex(int32_t flags) {
 CPageAppHttpdCnt::CPageAppHttpdCnt()
     : CNestedAppPage(IDD_SA_HTTPD_CONTENTS, IDS_SA_TAB_HTTPD_CONTENTS, kApp,
                      {
-                         ListRow(IDC_HTTPD_CONTENTS, 100).Style(LVS_SINGLESEL).Width(340),
+                         ListRow(IDC_HTTPD_CONTENTS, 100).Style(LVS_SINGLESEL).Width(255),
                          ButtonRow(IDC_HTTPD_ADD, IDS_APP_ADD),
                          ButtonRow(IDC_HTTPD_DELETE, IDS_APP_DELETE).Beside(),
                      }),

@@ -112,7 +112,7 @@ CPageShellPrompt::CPageShellPrompt()
 CPageShellUser::CPageShellUser()
     : CNestedAppPage(IDD_SA_SHELL_USER, IDS_SA_TAB_SHELL_USER, kApp,
                      {
-                         ListRow(IDC_SH_USERS, 80).Style(LVS_SINGLESEL).Width(310),
+                         ListRow(IDC_SH_USERS, 80).Style(LVS_SINGLESEL).Width(250),
                          ButtonRow(IDC_SH_ADD_USER, IDS_SA_ADD_DOTS),
                          ButtonRow(IDC_SH_DELETE_USER, IDS_APP_DELETE).Beside(),
                          CheckRow(IDC_SH_USE_AUTHCBK, nullptr, nullptr, Member(&M::useAuthCallback))
@@ -149,7 +149,7 @@ void CPageShellUser::UpdateControlStates() {
 CPageShellCmd::CPageShellCmd()
     : CNestedAppPage(IDD_SA_SHELL_CMD, IDS_SA_TAB_SHELL_CMD, kApp,
                      {
-                         ListRow(IDC_SH_COMMANDS, 100).Style(LVS_SINGLESEL).Width(310),
+                         ListRow(IDC_SH_COMMANDS, 100).Style(LVS_SINGLESEL).Width(250),
                          ButtonRow(IDC_SH_ADD_COMMAND, IDS_SA_ADD_DOTS),
                          ButtonRow(IDC_SH_DELETE_COMMAND, IDS_APP_DELETE).Beside(),
                      }),

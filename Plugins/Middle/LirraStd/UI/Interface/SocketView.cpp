@@ -115,7 +115,7 @@ CSocketView::CSocketView()
                         &CLirraSocketBasic::default_rcvbuf, IDS_SOCKET_RCVBUF),
                   GroupEndRow(),
                   StaticRow(IDC_NETLIST_LABEL, IDS_SOCKET_LIST),
-                  ListRow(IDC_NETLIST_LIST, 120).Width(400),
+                  ListRow(IDC_NETLIST_LIST, 120).Width(365),
                   ButtonRow(IDC_NETLIST_ADD, IDS_NETIF_ADD).Beside(),
                   ButtonRow(IDC_NETLIST_DELETE, IDS_NETIF_DELETE),
               };

@@ -64,14 +64,14 @@ void CSslRecordList::Setup(CWnd* page) {
                 info->editable = false;
     };
     column(kVariable, IDS_SSL_COL_VARIABLE, LVCFMT_LEFT, 85);
-    column(kPath, IDS_SSL_COL_PATH, LVCFMT_LEFT, 250);
+    column(kPath, IDS_SSL_COL_PATH, LVCFMT_LEFT, 170);
     column(kBrowse, IDS_SSL_COL_BROWSE, LVCFMT_CENTER, 35);
     if (IsKeyList()) {
         column(kKeyLength, IDS_SSL_COL_KEY_LENGTH, LVCFMT_CENTER, 50, false);
         column(kExponent, IDS_SSL_COL_EXPONENT, LVCFMT_LEFT, 80, false);
     } else {
-        column(kCipher, IDS_SSL_COL_CIPHER, LVCFMT_CENTER, 60, false);
-        column(kLength, IDS_SSL_COL_KEY_LENGTH, LVCFMT_CENTER, 50, false);
+        column(kCipher, IDS_SSL_COL_CIPHER, LVCFMT_CENTER, 100, false);
+        column(kLength, IDS_SSL_COL_KEY_LENGTH, LVCFMT_CENTER, 60, false);
         column(kSubject, IDS_SSL_COL_ISSUER, LVCFMT_LEFT, 80, false);
         column(kView, IDS_SSL_COL_CONTENT, LVCFMT_CENTER, 50);
         m_list.SetButtonColumn(kView, ZoltpLoadString(IDS_SSL_VIEW_BUTTON),

@@ -28,7 +28,7 @@ TEST_P(AddressQueryScreenshots, TheView) {
         ASSERT_GT(view.List().GetItemCount(), 0);
         view.List().SetCheck(0, TRUE);
         view.List().SetItemText(0, 3, "192.168.1.10");
-        Picture(view.GetSafeHwnd(), std::string("AddressQueryView.") + size.name + suffix);
+        Picture(view.GetSafeHwnd(), std::string("AddressQueryView.") + size.name + suffix, size.fit);
     }
 }
 

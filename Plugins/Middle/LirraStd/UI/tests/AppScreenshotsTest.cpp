@@ -31,7 +31,7 @@ TEST_P(AppScreenshots, EveryPage) {
         SelectApps();
         for (const std::string& name : names) {
             AppTab(name);
-            Picture(Apps().GetSafeHwnd(), "AppView." + name + "." + size.name + suffix);
+            Picture(Apps().GetSafeHwnd(), "AppView." + name + "." + size.name + suffix, size.fit);
         }
     }
 }
@@ -51,6 +51,18 @@ TEST_P(AppScreenshots, Dialogs) {
         ClickOn(d, IDC_DHCPD_DLG_OPT_SET);
         dialog.Macs().AddItem("12-34-56-78-9A-BC");
         Picture(d, "DhcpdDialog.options" + suffix);
+        // The buttons of the editable lists show a sign only: each says what
+        // it does in a tool tip and to assistive tools, in the UI language.
+        for (GUI::CZoltpEditableListBox* box : {&dialog.Macs(), &dialog.Items()})
+            for (const auto& [id, says] :
+                 {std::pair{int(GUI::CZoltpEditableListBox::kNewId), language == 1033 ? "New" : "新規"},
+                  std::pair{int(GUI::CZoltpEditableListBox::kDeleteId),
+                            language == 1033 ? "Delete" : "削除"}}) {
+                CWnd* button = box->GetDlgItem(id);
+                ASSERT_NE(button, nullptr) << id;
+                EXPECT_EQ(Utf8(button->GetToolTipText()), says) << id;
+                EXPECT_EQ(Utf8(button->GetAccessibleName()), says) << id;
+            }
         ClickOn(d, IDCANCEL);
     });
     DhcpdServer server;

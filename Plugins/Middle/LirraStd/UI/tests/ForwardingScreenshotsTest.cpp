@@ -35,7 +35,7 @@ TEST_P(ForwardingScreenshots, TheViewAndBothDialogs) {
     for (const ViewSize& size : kViewSizes) {
         ResizeViewArea(size.width, size.height);
         Picture(ShowPage<CForwardingView>("転送機能", "Forwarding").GetSafeHwnd(),
-                std::string("ForwardingView.") + size.name + suffix);
+                std::string("ForwardingView.") + size.name + suffix, size.fit);
     }
     CForwardingView& view = ShowPage<CForwardingView>("転送機能", "Forwarding");
     Platform::CModalDialogDriver driver;

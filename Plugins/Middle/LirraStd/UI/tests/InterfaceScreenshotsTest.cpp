@@ -43,8 +43,8 @@ TEST_P(InterfacePictures, ViewsAndDialogs) {
     Fill();
     for (const ViewSize& size : kViewSizes) {
         Resize(size);
-        Picture(Interfaces().GetSafeHwnd(), std::string("InterfaceView.") + size.name + Suffix());
-        Picture(Sockets().GetSafeHwnd(), std::string("SocketView.") + size.name + Suffix());
+        Picture(Interfaces().GetSafeHwnd(), std::string("InterfaceView.") + size.name + Suffix(), size.fit);
+        Picture(Sockets().GetSafeHwnd(), std::string("SocketView.") + size.name + Suffix(), size.fit);
     }
     Resize(kViewSizes[0]);
     CInterfaceView& interfaces = Interfaces();

@@ -30,16 +30,6 @@ const std::string kInstalledDescription = kPluginDir + "/LirraStd.dexml";
 // The tabs of the general view's sheet, in their order.
 enum OptionTab { kBasic, kIp, kArp, kTcp, kUdp, kIpv6 };
 
-// A size of the host frame's view area (pixels) for the pictures: at the
-// frame's default size, and at 800 x 560 with the navigation pane on the
-// left and the output pane below.
-struct ViewSize {
-    const char* name;
-    int width;
-    int height;
-};
-inline constexpr ViewSize kViewSizes[] = {{"default", 815, 555}, {"800x560", 593, 349}};
-
 class LirraWindows : public T::CGuiTest {
 protected:
     void SetUp() override {

@@ -24,7 +24,7 @@ TEST_P(Screenshots, GeneralViewAndEveryOptionPage) {
         Select();
         for (int tab = kBasic; tab <= kIpv6; ++tab) {
             Tab(OptionTab(tab));
-            Picture(View(), std::string("GeneralView.") + tabs[tab] + "." + size.name + suffix);
+            Picture(View(), std::string("GeneralView.") + tabs[tab] + "." + size.name + suffix, size.fit);
         }
     }
     if (language == 1033) {

@@ -79,7 +79,7 @@ class ServerAppPagePictures : public appui::AppWindows, public ::testing::WithPa
 protected:
     std::string Suffix() const { return GetParam() == 1033 ? ".en" : ".ja"; }
     void Shot(const std::string& name, const ViewSize& size) {
-        pagetest::Picture(Apps().GetSafeHwnd(), "ServerApp." + name + "." + size.name + Suffix());
+        pagetest::Picture(Apps().GetSafeHwnd(), "ServerApp." + name + "." + size.name + Suffix(), size.fit);
     }
     void Nested(GUI::CZoltpSheetHost& sheet, const std::string& page, const std::vector<const char*>& tabs,
                 const ViewSize& size) {

@@ -43,7 +43,8 @@ TEST_P(SslScreenshots, EveryTabAndTheViewer) {
                 T::ClickListItem(view.Root().RecordList(0).List().GetSafeHwnd(), 0);
             if (tab == 2)
                 T::ClickListItem(view.Client().RecordList(0).List().GetSafeHwnd(), 0);
-            Picture(view.GetSafeHwnd(), std::string("SslView.") + tabs[tab] + "." + size.name + suffix);
+            Picture(view.GetSafeHwnd(), std::string("SslView.") + tabs[tab] + "." + size.name + suffix,
+                    size.fit);
         }
     }
     CSslView& view = ShowPage<CSslView>("SSL");
