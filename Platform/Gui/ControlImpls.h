@@ -148,6 +148,8 @@ public:
     void NotifyClick(UINT code, const QPoint& viewportPos);
     // Every row replaced by rows of the given item data whose texts rowText gives.
     void SetRows(const std::vector<uintptr_t>& data);
+    // SetRows with the rows there taken again where they can be; false when not.
+    bool TakeRowsAgain(const std::vector<uintptr_t>& data);
 
     QTreeWidget* tree = nullptr;
     WndImpl* labelEdit = nullptr;

@@ -154,9 +154,14 @@ public:
                 m_texts.erase(column);
             emitDataChanged();
         } else {
+            m_holdsMore = true;
             QTreeWidgetItem::setData(column, role, value);
         }
     }
+    // Anything set besides its texts and item data (colours, fonts, checks).
+    bool HoldsMore() const { return m_holdsMore || !m_texts.empty(); }
+    // Another row's data, as if made anew; only for a row that holds no more.
+    void Reset(uintptr_t data) { m_data = data; }
     // What the cell holds itself; invalid where the source answers.
     QVariant Stored(int column, int role) const {
         if (role != Qt::DisplayRole && role != Qt::EditRole)
@@ -169,6 +174,7 @@ private:
     const ListViewImpl* m_owner;
     uintptr_t m_data;
     std::map<int, QString> m_texts;
+    bool m_holdsMore = false;
 };
 
 bool IsSourced(const QTreeWidgetItem* item) {
@@ -409,7 +415,45 @@ void ListViewImpl::DeleteAll() {
     Resync();
 }
 
+bool ListViewImpl::TakeRowsAgain(const std::vector<uintptr_t>& data) {
+    // Only rows of a source that hold nothing of their own, and about as
+    // many as asked: taking rows away one by one costs more than anew.
+    const int count = Count();
+    const int asked = int(data.size());
+    if (count == 0 || (exStyle & LVS_EX_CHECKBOXES) || std::abs(asked - count) > 64 || labelEdit)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const QTreeWidgetItem* item = Item(i);
+        if (!IsSourced(item) || static_cast<const SourcedItem*>(item)->HoldsMore())
+            return false;
+    }
+    NMLISTVIEW nm;
+    nm.iItem = -1;
+    Notify(LVN_DELETEALLITEMS, &nm.hdr);
+    ++programmatic;
+    // As after the rows went: nothing selected, no current row, at the top.
+    tree->selectionModel()->clear();
+    for (int i = count - 1; i >= asked; --i)
+        delete tree->takeTopLevelItem(i);
+    for (int i = 0; i < std::min(count, asked); ++i)
+        static_cast<SourcedItem*>(Item(i))->Reset(data[size_t(i)]);
+    QList<QTreeWidgetItem*> items;
+    for (int i = count; i < asked; ++i) {
+        auto* item = new SourcedItem(this, data[size_t(i)]);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        items.append(item);
+    }
+    tree->addTopLevelItems(items);
+    reported.assign(data.size(), 0);
+    --programmatic;
+    tree->scrollToTop();
+    tree->viewport()->update();
+    return true;
+}
+
 void ListViewImpl::SetRows(const std::vector<uintptr_t>& data) {
+    if (TakeRowsAgain(data))
+        return;
     DeleteAll();
     const bool checks = exStyle & LVS_EX_CHECKBOXES;
     QList<QTreeWidgetItem*> items;
