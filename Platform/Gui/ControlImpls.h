@@ -6,6 +6,8 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -144,6 +146,10 @@ public:
     void StartLabelEdit(int index);
     void EndLabelEdit(bool cancel);
     void NotifyClick(UINT code, const QPoint& viewportPos);
+    // Every row replaced by rows of the given item data whose texts rowText gives.
+    void SetRows(const std::vector<uintptr_t>& data);
+    // SetRows with the rows there taken again where they can be; false when not.
+    bool TakeRowsAgain(const std::vector<uintptr_t>& data);
 
     QTreeWidget* tree = nullptr;
     WndImpl* labelEdit = nullptr;
@@ -155,6 +161,8 @@ public:
     COLORREF bkColour = CLR_DEFAULT;
     // Selection and check states last reported, to give old and new states.
     std::vector<UINT> reported;
+    // The texts of the rows SetRows made, by item data and column.
+    std::function<std::string(uintptr_t, int)> rowText;
 };
 
 class PLATFORM_API TreeImpl : public WndImpl {

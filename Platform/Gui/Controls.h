@@ -8,6 +8,7 @@
 #include "Platform/Gui/Images.h"
 #include "Platform/Gui/Wnd.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,15 @@ public:
     CEdit* GetEditControl() const;
     BOOL SortItems(std::function<int(uintptr_t, uintptr_t)> compare);
     CImageList* SetImageList(CImageList* list, int kind);
+
+    // Rows whose texts are asked for rather than stored: SetRows replaces
+    // every row (as DeleteAllItems does) with one row per entry of data, in
+    // that order, each row's item data that entry and no state set. A cell
+    // of such a row shows, and GetItemText gives, text(data, column), asked
+    // each time the cell is painted or read, until SetItemText gives the
+    // cell a text of its own. The function outlives the rows.
+    void SetRowText(std::function<std::string(uintptr_t data, int column)> text);
+    BOOL SetRows(const std::vector<uintptr_t>& data);
 };
 
 class PLATFORM_API CTreeCtrl : public CWnd {

@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <map>
 
 namespace Platform {
 namespace Gui {
@@ -120,6 +121,71 @@ public:
         return size;
     }
 };
+
+// A row of SetRows: it holds its item data and nothing else; its texts come
+// from the list's rowText when a cell is painted or read (converted from code
+// page 932 then), so that a list of many rows is made at the cost of its
+// visible cells. A text set on a cell is kept apart and wins.
+class SourcedItem : public QTreeWidgetItem {
+public:
+    static constexpr int kType = QTreeWidgetItem::UserType + 1;
+    SourcedItem(const ListViewImpl* owner, uintptr_t data)
+        : QTreeWidgetItem(kType), m_owner(owner), m_data(data) {}
+
+    QVariant data(int column, int role) const override {
+        if (role == kDataRole && column == 0)
+            return QVariant::fromValue<qulonglong>(m_data);
+        if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole)
+            return QTreeWidgetItem::data(column, role);
+        QVariant stored = Stored(column, role);
+        if (stored.isValid() || column < 0 || column >= std::max(1, m_owner->tree->columnCount()))
+            return stored;
+        if (role == Qt::TextAlignmentRole)
+            return m_owner->tree->headerItem()->data(column, Qt::TextAlignmentRole);
+        return m_owner->rowText ? FromCp932(m_owner->rowText(m_data, column)) : QString();
+    }
+    void setData(int column, int role, const QVariant& value) override {
+        if (role == kDataRole && column == 0) {
+            m_data = uintptr_t(value.toULongLong());
+        } else if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            if (value.isValid())
+                m_texts[column] = value.toString();
+            else
+                m_texts.erase(column);
+            emitDataChanged();
+        } else {
+            m_holdsMore = true;
+            QTreeWidgetItem::setData(column, role, value);
+        }
+    }
+    // Anything set besides its texts and item data (colours, fonts, checks).
+    bool HoldsMore() const { return m_holdsMore || !m_texts.empty(); }
+    // Another row's data, as if made anew; only for a row that holds no more.
+    void Reset(uintptr_t data) { m_data = data; }
+    // What the cell holds itself; invalid where the source answers.
+    QVariant Stored(int column, int role) const {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QTreeWidgetItem::data(column, role);
+        const auto text = m_texts.find(column);
+        return text == m_texts.end() ? QVariant() : QVariant(text->second);
+    }
+
+private:
+    const ListViewImpl* m_owner;
+    uintptr_t m_data;
+    std::map<int, QString> m_texts;
+    bool m_holdsMore = false;
+};
+
+bool IsSourced(const QTreeWidgetItem* item) {
+    return item->type() == SourcedItem::kType;
+}
+
+// What a cell holds, not what a row of a text source would answer.
+QVariant StoredData(const QTreeWidgetItem* item, int column, int role) {
+    return IsSourced(item) ? static_cast<const SourcedItem*>(item)->Stored(column, role)
+                           : item->data(column, role);
+}
 
 } // namespace
 
@@ -240,7 +306,7 @@ int ListViewImpl::InsertColumn(int column, const QString& heading, int format, i
             QTreeWidgetItem* item = Item(i);
             for (int role : {int(Qt::DisplayRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole),
                              int(Qt::FontRole), int(Qt::TextAlignmentRole), kCellCheckRole})
-                item->setData(c, role, item->data(c - 1, role));
+                item->setData(c, role, StoredData(item, c - 1, role));
         }
     }
     header->setText(at, heading);
@@ -250,6 +316,13 @@ int ListViewImpl::InsertColumn(int column, const QString& heading, int format, i
     header->setData(at, Qt::TextAlignmentRole, int(align | Qt::AlignVCenter));
     for (int i = 0; i < Count(); ++i) {
         QTreeWidgetItem* item = Item(i);
+        if (IsSourced(item)) {
+            // The source gives the new column's cells.
+            for (int role : {int(Qt::DisplayRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole),
+                             int(Qt::FontRole), int(Qt::TextAlignmentRole), kCellCheckRole})
+                item->setData(at, role, QVariant());
+            continue;
+        }
         if (at != 0 || count == 0)
             item->setText(at, QString());
         item->setData(at, kCellCheckRole, QVariant());
@@ -276,7 +349,7 @@ bool ListViewImpl::DeleteColumn(int column) {
             QTreeWidgetItem* item = Item(i);
             for (int role : {int(Qt::DisplayRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole),
                              int(Qt::FontRole), int(Qt::TextAlignmentRole), kCellCheckRole})
-                item->setData(c, role, item->data(c + 1, role));
+                item->setData(c, role, StoredData(item, c + 1, role));
         }
     }
     tree->setColumnCount(count - 1);
@@ -340,6 +413,64 @@ void ListViewImpl::DeleteAll() {
     tree->clear();
     --programmatic;
     Resync();
+}
+
+bool ListViewImpl::TakeRowsAgain(const std::vector<uintptr_t>& data) {
+    // Only rows of a source that hold nothing of their own, and about as
+    // many as asked: taking rows away one by one costs more than anew.
+    const int count = Count();
+    const int asked = int(data.size());
+    if (count == 0 || (exStyle & LVS_EX_CHECKBOXES) || std::abs(asked - count) > 64 || labelEdit)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const QTreeWidgetItem* item = Item(i);
+        if (!IsSourced(item) || static_cast<const SourcedItem*>(item)->HoldsMore())
+            return false;
+    }
+    NMLISTVIEW nm;
+    nm.iItem = -1;
+    Notify(LVN_DELETEALLITEMS, &nm.hdr);
+    ++programmatic;
+    // As after the rows went: nothing selected, no current row, at the top.
+    tree->selectionModel()->clear();
+    for (int i = count - 1; i >= asked; --i)
+        delete tree->takeTopLevelItem(i);
+    for (int i = 0; i < std::min(count, asked); ++i)
+        static_cast<SourcedItem*>(Item(i))->Reset(data[size_t(i)]);
+    QList<QTreeWidgetItem*> items;
+    for (int i = count; i < asked; ++i) {
+        auto* item = new SourcedItem(this, data[size_t(i)]);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        items.append(item);
+    }
+    tree->addTopLevelItems(items);
+    reported.assign(data.size(), 0);
+    --programmatic;
+    tree->scrollToTop();
+    tree->viewport()->update();
+    return true;
+}
+
+void ListViewImpl::SetRows(const std::vector<uintptr_t>& data) {
+    if (TakeRowsAgain(data))
+        return;
+    DeleteAll();
+    const bool checks = exStyle & LVS_EX_CHECKBOXES;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(data.size()));
+    for (uintptr_t value : data) {
+        auto* item = new SourcedItem(this, value);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                       (checks ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
+        if (checks)
+            item->setCheckState(0, Qt::Unchecked);
+        items.append(item);
+    }
+    ++programmatic;
+    reported.assign(data.size(), checks ? INDEXTOSTATEIMAGEMASK(1) : 0);
+    // One insertion for all: the view lays its rows out once.
+    tree->addTopLevelItems(items);
+    --programmatic;
 }
 
 void ListViewImpl::Resync() {
@@ -578,6 +709,11 @@ LRESULT ListViewImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return WndImpl::DefProc(message, wParam, lParam);
     }
+    case WM_DESTROY:
+        // The rows ask nothing more; the texts' code (a plug-in's, perhaps
+        // unloaded before the widget is deleted) is let go while it is there.
+        rowText = nullptr;
+        return WndImpl::DefProc(message, wParam, lParam);
     case LVM_GETITEMCOUNT:
         return Count();
     case LVM_DELETEALLITEMS:
@@ -1192,6 +1328,21 @@ BOOL CListCtrl::SortItems(std::function<int(uintptr_t, uintptr_t)> compare) {
     l->tree->addTopLevelItems(items);
     --l->programmatic;
     l->Resync();
+    return TRUE;
+}
+
+void CListCtrl::SetRowText(std::function<std::string(uintptr_t data, int column)> text) {
+    if (ListViewImpl* l = ListOf(this)) {
+        l->rowText = std::move(text);
+        l->tree->viewport()->update();
+    }
+}
+
+BOOL CListCtrl::SetRows(const std::vector<uintptr_t>& data) {
+    ListViewImpl* l = ListOf(this);
+    if (!l)
+        return FALSE;
+    l->SetRows(data);
     return TRUE;
 }
 

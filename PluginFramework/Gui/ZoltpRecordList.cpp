@@ -43,7 +43,11 @@ CZoltpRecordListBase::CZoltpRecordListBase(CWnd* owner, const ZoltpRecordListIds
     }
 }
 
-CZoltpRecordListBase::~CZoltpRecordListBase() = default;
+CZoltpRecordListBase::~CZoltpRecordListBase() {
+    // The list may outlive this object (its window goes later) and the
+    // plug-in's code the texts come from: its rows ask nothing more.
+    m_list.SetRowText(nullptr);
+}
 
 bool CZoltpRecordListBase::Setup() {
     if (!m_owner || !m_owner->GetSafeHwnd())
@@ -61,6 +65,13 @@ bool CZoltpRecordListBase::Setup() {
             control->SubclassDlgItem(UINT(id), m_owner);
     }
     BuildColumns();
+    // The rows are the records' indexes; a cell's text is made from its
+    // record when the cell is painted or read.
+    m_list.SetRowText([this](uintptr_t record, int column) {
+        std::vector<std::string> cells = RowTexts(size_t(record));
+        return column >= 0 && size_t(column) < cells.size() ? std::move(cells[size_t(column)])
+                                                            : std::string();
+    });
     if (m_layout.follow)
         KeepLayoutInside();
     return true;
@@ -90,14 +101,9 @@ std::vector<size_t> CZoltpRecordListBase::RowOrder() const {
 void CZoltpRecordListBase::Reload() {
     if (!m_list.GetSafeHwnd())
         return;
-    m_list.DeleteAllItems();
-    for (size_t record : RowOrder()) {
-        const std::vector<std::string> cells = RowTexts(record);
-        const int row = m_list.InsertItem(m_list.GetItemCount(), cells.empty() ? "" : cells[0].c_str());
-        m_list.SetItemData(row, record);
-        for (size_t column = 1; column < cells.size(); ++column)
-            m_list.SetItemText(row, int(column), cells[column].c_str());
-    }
+    const std::vector<size_t> order = RowOrder();
+    m_rows.assign(order.begin(), order.end());
+    m_list.SetRows(m_rows);
     UpdateStates();
 }
 
@@ -144,6 +150,14 @@ int CZoltpRecordListBase::SelectedCount() const {
 int CZoltpRecordListBase::RowOf(int record) const {
     if (!m_list.GetSafeHwnd() || record < 0)
         return -1;
+    // Where Reload put it, unless the list's rows changed since.
+    const size_t count = size_t(m_list.GetItemCount());
+    if (m_rows.size() == count) {
+        const auto at = std::find(m_rows.begin(), m_rows.end(), uintptr_t(record));
+        const int row = int(at - m_rows.begin());
+        if (at != m_rows.end() && m_list.GetItemData(row) == uintptr_t(record))
+            return row;
+    }
     for (int row = 0; row < m_list.GetItemCount(); ++row) {
         if (m_list.GetItemData(row) == uintptr_t(record))
             return row;

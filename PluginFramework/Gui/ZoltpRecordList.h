@@ -148,6 +148,8 @@ private:
     bool m_enabled = true;
     CStatic m_separator;
     CListCtrl m_list;
+    // The record of each row as Reload made them.
+    std::vector<uintptr_t> m_rows;
     CButton m_add;
     CButton m_remove;
     CButton m_up;

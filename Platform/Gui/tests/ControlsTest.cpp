@@ -284,6 +284,81 @@ TEST_F(Controls, ListViewSelectionAndClickNotifications) {
     EXPECT_TRUE(hit.flags & LVHT_NOWHERE);
 }
 
+// Rows whose texts are asked for: nothing is asked while the rows are made;
+// reading a cell and painting it ask; a text set on a cell wins; rows stand
+// for their data through a sort, a click and a column added later.
+TEST_F(Controls, ListViewRowsFromATextSourceAskWhenRead) {
+    CListCtrl& list = List();
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    list.InsertColumn(1, "Value", LVCFMT_RIGHT, 100);
+    std::vector<std::pair<uintptr_t, int>> asked;
+    list.SetRowText([&](uintptr_t data, int column) {
+        asked.emplace_back(data, column);
+        return column == 0 ? "row" + std::to_string(data) : std::to_string(data * 10);
+    });
+    list.InsertItem(0, "stored");
+    ASSERT_TRUE(list.SetRows({7, 3, 5}));
+    EXPECT_TRUE(asked.empty()) << "making the rows asks for no text";
+    EXPECT_EQ(list.GetItemCount(), 3) << "the rows before are gone";
+    EXPECT_EQ(list.GetItemData(1), 3u);
+    EXPECT_EQ(list.GetItemText(1, 1), "30");
+    EXPECT_EQ(asked, (std::vector<std::pair<uintptr_t, int>>{{3, 1}}));
+    EXPECT_EQ(list.GetItemText(3, 0), "") << "no such row";
+
+    list.SetItemText(2, 0, "own");
+    EXPECT_EQ(list.GetItemText(2, 0), "own");
+    EXPECT_EQ(list.GetItemText(2, 1), "50");
+    list.SetItemData(0, 9);
+    EXPECT_EQ(list.GetItemText(0, 0), "row9") << "the texts follow the item data";
+
+    list.SortItems([](uintptr_t a, uintptr_t b) { return int(a) - int(b); });
+    EXPECT_EQ(list.GetItemText(0, 0), "row3");
+    EXPECT_EQ(list.GetItemText(1, 0), "own");
+    EXPECT_EQ(list.GetItemText(2, 0), "row9");
+
+    std::vector<NMLISTVIEW> changes;
+    dialog.MapNotify(LVN_ITEMCHANGED, IDC_LIST,
+                     [&](NMHDR* h, LRESULT*) { changes.push_back(*reinterpret_cast<NMLISTVIEW*>(h)); });
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    Platform::Test::Pump();
+    asked.clear();
+    Platform::Test::RenderToPng(list.GetSafeHwnd(), ::testing::TempDir() + "/SourcedRows.png");
+    EXPECT_FALSE(asked.empty()) << "painting asks for the shown cells";
+    Platform::Test::ClickListItem(list.GetSafeHwnd(), 2, 1);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].iItem, 2);
+    EXPECT_EQ(changes[0].lParam, LPARAM(9));
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2);
+
+    // A column added before the others: a cell's own text moves with its
+    // column, the others are the source's answers for their new columns.
+    list.InsertColumn(0, "First", LVCFMT_LEFT, 50);
+    EXPECT_EQ(list.GetItemText(1, 0), "row5");
+    EXPECT_EQ(list.GetItemText(1, 1), "own");
+    EXPECT_EQ(list.GetItemText(0, 1), "30");
+    list.InsertItem(3, "stored");
+    EXPECT_EQ(list.GetItemText(3, 0), "stored") << "stored rows beside them";
+    EXPECT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(list.GetItemCount(), 0);
+
+    // Rows made again over rows of the source (more, then fewer): as if
+    // made anew, nothing selected or focused, and no change reported.
+    list.SetRows({1, 2, 3});
+    list.SetItemState(2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    changes.clear();
+    for (const std::vector<uintptr_t>& rows :
+         {std::vector<uintptr_t>{4, 5, 6, 7}, std::vector<uintptr_t>{8}}) {
+        list.SetRows(rows);
+        ASSERT_EQ(list.GetItemCount(), int(rows.size()));
+        EXPECT_EQ(list.GetItemText(int(rows.size()) - 1, 0), "row" + std::to_string(rows.back()));
+        EXPECT_EQ(list.GetItemData(0), rows[0]);
+        EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), -1);
+        EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), -1);
+        list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+    EXPECT_EQ(changes.size(), 2u) << "only the selections set by code";
+}
+
 TEST_F(Controls, ListViewLabelEditEndsWithTheParentsAnswer) {
     CListCtrl& list = List();
     list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);

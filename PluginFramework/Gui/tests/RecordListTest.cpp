@@ -518,6 +518,101 @@ TEST_F(RecordList, LongCellsShowWholeInATip) {
     EXPECT_EQ(T::ListCellToolTip(List(), 1, 0), "");
 }
 
+// Texts of code page 932 records read back and shown as they are, the
+// characters that differ between code page 932 and plain Shift-JIS included.
+TEST_F(RecordList, JapaneseTextsComeOutAsTheRecordsHoldThem) {
+    CItemsView& page = Open();
+    const std::string note = Cp932("受信用ソケット～①－∥￢");
+    const std::string id = Cp932("ＩＤ＿受信ソケット＿第一系統の長い名前～①");
+    page.items[1].note = note;
+    page.items[2].id = id;
+    page.LoadData();
+    CListCtrl& list = page.records.List();
+    EXPECT_EQ(list.GetItemText(1, 2), note);
+    EXPECT_EQ(list.GetItemText(2, 0), id);
+    char buffer[8] = {};
+    EXPECT_EQ(list.GetItemText(2, 0, buffer, sizeof buffer), 7) << "cut to the buffer, as before";
+    // The cell as drawn: the tip of a cell too narrow shows its whole text.
+    list.SetColumnWidth(0, 40);
+    list.SetColumnWidth(2, 40);
+    T::Pump();
+    EXPECT_EQ(T::ListCellToolTip(List(), 2, 0), id);
+    EXPECT_EQ(T::ListCellToolTip(List(), 1, 2), note);
+}
+
+// Many records: each command leaves the rows showing the records in their
+// order and the selection on the record it belongs to; rows shown in another
+// order than the records' still stand for their own records.
+TEST_F(RecordList, ManyRecordsShowTheRightRowsAndSelectionAfterEachCommand) {
+    CItemsView& page = Open();
+    page.maximum = 5000;
+    page.items.clear();
+    for (int i = 0; i < 3000; ++i)
+        page.items.push_back({"R" + std::to_string(i), i, "", i == 1500});
+    page.LoadData();
+    CListCtrl& list = page.records.List();
+    ASSERT_EQ(list.GetItemCount(), 3000);
+    auto rowIs = [&](int row, const Entry& item) {
+        return list.GetItemText(row, 0) == item.id && list.GetItemText(row, 1) == std::to_string(item.size) &&
+               list.GetItemData(row) == uintptr_t(row);
+    };
+    for (int row : {0, 1499, 2999})
+        EXPECT_TRUE(rowIs(row, page.items[size_t(row)])) << row;
+
+    page.records.SelectRecord(2000);
+    ClickOn(Page(), IDC_UP);
+    EXPECT_EQ(page.items[1999].id, "R2000");
+    EXPECT_TRUE(rowIs(1999, page.items[1999]) && rowIs(2000, page.items[2000]));
+    EXPECT_EQ(SelectedRows(), std::vector<int>{1999});
+    ClickOn(Page(), IDC_DOWN);
+    ClickOn(Page(), IDC_DOWN);
+    EXPECT_EQ(page.items[2001].id, "R2000");
+    EXPECT_EQ(SelectedRows(), std::vector<int>{2001});
+
+    // The last row down: nothing moves, the selection stays.
+    page.records.List().SetItemState(2001, 0, LVIS_SELECTED);
+    page.records.SelectRecord(2999);
+    ClickOn(Page(), IDC_DOWN);
+    EXPECT_EQ(page.items[2999].id, "R2999");
+    EXPECT_EQ(SelectedRows(), std::vector<int>{2999});
+
+    ClickOn(Page(), IDC_DELETE);
+    ASSERT_EQ(list.GetItemCount(), 2999);
+    EXPECT_TRUE(rowIs(2998, page.items[2998]));
+    EXPECT_EQ(list.GetItemText(2998, 0), "R2998");
+    EXPECT_EQ(SelectedRows(), std::vector<int>{});
+    page.records.SelectRecord(1500);
+    EXPECT_FALSE(Enabled(Page(), IDC_DELETE)) << "the rule asks the selected record";
+
+    Platform::CModalDialogDriver driver;
+    driver.handlers.push_back([](HWND dialog) {
+        Enter(dialog, IDC_ITEM_ID, "NEW");
+        ClickOn(dialog, IDOK);
+    });
+    ClickOn(Page(), IDC_ADD);
+    ASSERT_EQ(list.GetItemCount(), 3000);
+    EXPECT_EQ(list.GetItemText(2999, 0), "NEW");
+
+    // Rows in the reverse order: a row's edit changes its own record and
+    // its row keeps the selection.
+    page.records.Order([](const Entry& a, const Entry& b) { return a.size > b.size; });
+    page.LoadData();
+    EXPECT_EQ(list.GetItemText(0, 0), "R2998") << "the largest size first";
+    const int row = page.records.RowOf(10);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(list.GetItemText(row, 0), "R10");
+    page.records.SelectRecord(10);
+    driver.handlers.push_back([](HWND dialog) {
+        EXPECT_EQ(Text(dialog, IDC_ITEM_ID), "R10");
+        Enter(dialog, IDC_ITEM_ID, "R10X");
+        ClickOn(dialog, IDOK);
+    });
+    ClickOn(Page(), IDC_EDIT);
+    EXPECT_EQ(page.items[10].id, "R10X");
+    EXPECT_EQ(list.GetItemText(row, 0), "R10X");
+    EXPECT_EQ(SelectedRows(), std::vector<int>{row});
+}
+
 class RecordListLanguages : public RecordList, public ::testing::WithParamInterface<LANGID> {};
 
 // A column is as wide as it asks, or as its heading needs where that is more.
