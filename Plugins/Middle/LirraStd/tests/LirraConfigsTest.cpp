@@ -169,7 +169,8 @@ TEST(LirraSection, MissingKeysLoadTheirLoadDefaults) {
     Project p;
     const std::string path = p.WithSection(
         "<Middle-Lirra><General><Basic><CFG_LIRRA_ARPMAX>3</CFG_LIRRA_ARPMAX></Basic></General>"
-        "<SocketBasicInfo><CFG_LIRRA_STATIC_TCP_MAX>2</CFG_LIRRA_STATIC_TCP_MAX></SocketBasicInfo>"
+        "<SocketBasicInfo><CFG_LIRRA_DYNAMIC_TCP_MAX>2</CFG_LIRRA_DYNAMIC_TCP_MAX>"
+        "<CFG_LIRRA_STATIC_TCP_MAX>2</CFG_LIRRA_STATIC_TCP_MAX></SocketBasicInfo>"
         "<NetApplication/><SSL enable=\"true\"/><FORWARDING enable=\"true\"/></Middle-Lirra>");
     ConfigsVersionInfo read;
     ASSERT_TRUE(p.configs.Load(path.c_str(), &read));
@@ -178,7 +179,9 @@ TEST(LirraSection, MissingKeysLoadTheirLoadDefaults) {
     EXPECT_EQ(read.libversion, 200);
     EXPECT_EQ(p.configs.customOptions.CFG_LIRRA_NETBUF_CNT, 8);
     EXPECT_EQ(p.configs.customOptions.CFG_LIRRA_ARPMAX, 3);
-    EXPECT_EQ(p.configs.socketBasic.static_tcp_max, 2u);
+    EXPECT_EQ(p.configs.socketBasic.dynamic_tcp_max, 2u);
+    // The static maximums are the socket list's counts: no socket here.
+    EXPECT_EQ(p.configs.socketBasic.static_tcp_max, 0u);
     EXPECT_EQ(p.configs.socketBasic.default_sndbuf, 1024u);
     EXPECT_EQ(p.configs.ssl.maxSession, 1);
     EXPECT_EQ(p.configs.ssl.maxConnection, 3);

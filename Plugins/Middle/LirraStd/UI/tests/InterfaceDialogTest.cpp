@@ -217,10 +217,12 @@ TEST_F(InterfaceDialogs, EntriesGenerationRefusesAreRefusedAtOk) {
         const std::vector<std::string> texts = MessageTexts();
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].rfind(c.message, 0), 0u) << texts[0];
-        if (c.id == IDC_NETIF_MAC)
+        if (c.id == IDC_NETIF_MAC) {
             EXPECT_NE(texts[0].find("\" はすべての桁が入力されていません。"), std::string::npos) << texts[0];
-        if (c.id == IDC_NETIF_ID)
+        }
+        if (c.id == IDC_NETIF_ID) {
             EXPECT_NE(texts[0].find("\" はC の識別子ではありません。"), std::string::npos) << texts[0];
+        }
         EXPECT_EQ(Configs().interfaces[0].id(), before.id());
         EXPECT_EQ(Configs().interfaces[0].ether()->mac(), before.ether()->mac());
         EXPECT_EQ(Configs().interfaces[0].ether()->ipv6().prefixlen(), before.ether()->ipv6().prefixlen());
