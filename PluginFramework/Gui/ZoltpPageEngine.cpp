@@ -723,7 +723,9 @@ std::optional<CZoltpPageEngine::Refusal> CZoltpPageEngine::FirstRefusedEntry() c
 }
 
 std::optional<CZoltpPageEngine::Refusal> CZoltpPageEngine::RefusalOf(const ZoltpBinding& row) const {
-    const bool number = row.control == ZoltpControl::Number && row.number != ZoltpNumber::Hex;
+    // A custom edit holding a number counts as one where the row gives its limits.
+    const bool number = (row.control == ZoltpControl::Number && row.number != ZoltpNumber::Hex) ||
+                        (row.control == ZoltpControl::Custom && row.lowest <= row.highest);
     const bool identifier = row.control == ZoltpControl::Text && (row.flags & ZB_IDENTIFIER);
     const bool masked = row.control == ZoltpControl::Text && row.mask;
     if ((!number && !identifier && !masked) || (row.flags & ZB_LOAD_ONLY))

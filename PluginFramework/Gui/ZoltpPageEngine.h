@@ -201,8 +201,9 @@ struct ZoltpBinding {
     // the row's element, made anew for each use (the element then only gives
     // the enable state).
     std::function<std::unique_ptr<DEXML::CZoltDexmlSpinBox>()> range;
-    // Number: the values the setting takes where no spin element gives them
-    // (lowest > highest: those of the field's type).
+    // Number (or a custom edit holding a number): the values the setting
+    // takes where no spin element gives them (lowest > highest: those of the
+    // field's type; a custom row without them is not judged).
     int64_t lowest = 1;
     int64_t highest = 0;
     // Custom rows; the model may be null.

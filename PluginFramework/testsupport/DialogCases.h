@@ -59,6 +59,11 @@ public:
     DialogCase& Refused(std::vector<std::string> warnings) {
         return refusedWith = std::move(warnings), *this;
     }
+    // Refused with boxes of another kind than the dialog's own (the entry
+    // check every dialog shares).
+    DialogCase& RefusedAs(UINT type, std::vector<std::string> warnings) {
+        return boxType = type, Refused(std::move(warnings));
+    }
 
     std::string what;
     std::function<void(Object&)> given;
@@ -69,6 +74,7 @@ public:
     std::function<void(const Object&)> expect;
     bool isNew = false;
     std::optional<std::vector<std::string>> refusedWith;
+    std::optional<UINT> boxType;
 };
 
 // Runs a case: open runs the dialog on the record (new or not) and answers
@@ -104,7 +110,7 @@ void RunDialogCase(const DialogCase<Object>& c, const std::function<bool(Object&
     EXPECT_TRUE(opened);
     std::vector<std::string> warnings;
     for (const Platform::MessageBoxRequest& box : boxes.requests) {
-        EXPECT_EQ(box.type, warningType);
+        EXPECT_EQ(box.type, c.boxType.value_or(warningType));
         warnings.push_back(Utf8(box.text));
     }
     EXPECT_EQ(warnings, c.refusedWith.value_or(std::vector<std::string>{}));

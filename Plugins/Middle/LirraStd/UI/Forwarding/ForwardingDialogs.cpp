@@ -123,6 +123,7 @@ CForwardingFltEdit::CForwardingFltEdit(CWnd* parent)
               CustomRow(IDC_FLT_RECEIVE_PORT, nullptr, nullptr)
                   .As(Platform::Ctl::Edit)
                   .Style(WS_DISABLED)
+                  .Between(0, 65535)
                   .Text(IDS_FWD_RECEIVE_PORT)
                   .Width(60),
               CustomRow(IDC_FLT_ICMP_TYPE, nullptr, nullptr)
@@ -135,6 +136,7 @@ CForwardingFltEdit::CForwardingFltEdit(CWnd* parent)
               CustomRow(IDC_FLT_FORWARD_PORT, nullptr, nullptr)
                   .As(Platform::Ctl::Edit)
                   .Style(ES_NUMBER)
+                  .Between(0, 65535)
                   .Text(IDS_FWD_FORWARD_PORT)
                   .Width(60),
               GroupEndRow(),

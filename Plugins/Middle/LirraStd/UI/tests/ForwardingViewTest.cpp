@@ -93,6 +93,24 @@ TEST_F(ForwardingWindows, TheFilterDialogChecksAndStoresItsFilter) {
                 EXPECT_EQ(f.fwport, "0");
                 EXPECT_EQ(f.fwip, "192.168.0.5");
             }),
+        Case("a receive port that is no number")
+            .New()
+            .Act([](HWND d) {
+                T::ChooseComboItem(Item(d, IDC_FLT_PROTOCOL), kTcp);
+                Enter(d, IDC_FLT_RECEIVE_PORT, "8o");
+                Address(d, IDC_FLT_FORWARD_ADDRESS, "192.168.0.5");
+            })
+            .RefusedAs(MB_OK | MB_ICONWARNING,
+                       {"「受信ポート(未設定=0)」の値 \"8o\" は0～65535 の整数ではありません。"}),
+        Case("a forward port beyond 65535")
+            .New()
+            .Act([](HWND d) {
+                T::ChooseComboItem(Item(d, IDC_FLT_PROTOCOL), kUdp);
+                Enter(d, IDC_FLT_FORWARD_PORT, "99999");
+                Address(d, IDC_FLT_FORWARD_ADDRESS, "192.168.0.5");
+            })
+            .RefusedAs(MB_OK | MB_ICONWARNING,
+                       {"「転送先ポート(未設定=0)」の値 \"99999\" は範囲 0～65535 の外です。"}),
         Case("an ICMP filter keeps its ports empty")
             .New()
             .Act([](HWND d) {
