@@ -17,6 +17,7 @@
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Dialog.h"
 #include "PluginFramework/Gui/ZoltpFormManager.h"
+#include "bench/WindowProgram.h"
 
 #include <chrono>
 #include <cstdio>
@@ -131,14 +132,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ViewBench PROGRAM-FOLDER PROJECT [ROUNDS]\n");
         return 2;
     }
-    std::vector<std::string> arguments = {"Configurator", "-f", argv[2]};
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments)
-        pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
-    int count = static_cast<int>(arguments.size());
     CBenchApp app(argv[1], argc == 4 ? std::atoi(argv[3]) : 2);
-    Platform::RunApplication(app, count, pointers.data(), Platform::WindowMode::Window);
+    RunWindowProgramOn(app, argv[2]);
     if (!app.opened) {
         std::fprintf(stderr, "bench: the window program did not open %s\n", argv[2]);
         return 1;

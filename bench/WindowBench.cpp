@@ -10,6 +10,7 @@
 #include "Configurator/ConfiguratorApp.h"
 #include "Configurator/ProjectManager.h"
 #include "Platform/Gui/Application.h"
+#include "bench/WindowProgram.h"
 
 #include <cstdio>
 #include <ctime>
@@ -51,14 +52,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: WindowBench PROGRAM-FOLDER PROJECT\n");
         return 2;
     }
-    std::vector<std::string> arguments = {"Configurator", "-f", argv[2]};
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments)
-        pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
-    int count = static_cast<int>(arguments.size());
     CBenchApp app(argv[1]);
-    Platform::RunApplication(app, count, pointers.data(), Platform::WindowMode::Window);
+    RunWindowProgramOn(app, argv[2]);
     if (!app.opened) {
         std::fprintf(stderr, "bench: the window program did not open %s\n", argv[2]);
         return 1;

@@ -72,6 +72,19 @@ inline void LayProgramFolder(const fs::path& from, const fs::path& to) {
 
 // A test with a program folder of its own (KUVO_TEST_WORK_DIR/<test>/bin),
 // options that choose the Japanese texts, and an output folder beside it.
+// Options of a program folder that hold Japanese as the language: the
+// expected lines are the Japanese texts, where the plug-ins' language
+// libraries would answer in the language of the environment.
+inline void WriteJapaneseOptions(const std::string& bin) {
+    WriteFile(bin + "/KuvoConfigurator.settings",
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ToolsOptions>\n"
+              "  <ToolsOptionsCategory name=\"Environment\" RegisteredName=\"Environment\">\n"
+              "    <ToolsOptionsCategory name=\"Internationalization\" "
+              "RegisteredName=\"Internationalization\">\n"
+              "      <PropertyValue name=\"Language\">1041</PropertyValue>\n"
+              "    </ToolsOptionsCategory>\n  </ToolsOptionsCategory>\n</ToolsOptions>\n");
+}
+
 class ProgramFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,15 +94,7 @@ protected:
         bin = work + "/bin";
         LayProgramFolder(KUVO_BIN_DIR, bin);
         out = work + "/out";
-        // The expected lines are the Japanese texts: the plug-ins' language
-        // libraries would answer in the language of the environment.
-        WriteFile(bin + "/KuvoConfigurator.settings",
-                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ToolsOptions>\n"
-                  "  <ToolsOptionsCategory name=\"Environment\" RegisteredName=\"Environment\">\n"
-                  "    <ToolsOptionsCategory name=\"Internationalization\" "
-                  "RegisteredName=\"Internationalization\">\n"
-                  "      <PropertyValue name=\"Language\">1041</PropertyValue>\n"
-                  "    </ToolsOptionsCategory>\n  </ToolsOptionsCategory>\n</ToolsOptions>\n");
+        WriteJapaneseOptions(bin);
     }
 
     // The manifest of the test's program folder written again, as a maker

@@ -309,13 +309,7 @@ protected:
         const std::string laid = Root() + "/laying-" + std::to_string(::getpid());
         fs::remove_all(laid);
         LayProgramFolder(KUVO_BIN_DIR, laid);
-        WriteFile(laid + "/KuvoConfigurator.settings",
-                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ToolsOptions>\n"
-                  "  <ToolsOptionsCategory name=\"Environment\" RegisteredName=\"Environment\">\n"
-                  "    <ToolsOptionsCategory name=\"Internationalization\" "
-                  "RegisteredName=\"Internationalization\">\n"
-                  "      <PropertyValue name=\"Language\">1041</PropertyValue>\n"
-                  "    </ToolsOptionsCategory>\n  </ToolsOptionsCategory>\n</ToolsOptions>\n");
+        WriteJapaneseOptions(laid);
         std::string error;
         ASSERT_TRUE(WriteInstallationManifest(laid, error)) << error;
         // Another process may have put its copy in place first.
