@@ -8,6 +8,7 @@
 #include "Configurator/HostStrings.h"
 #include "Configurator/PluginManager.h"
 #include "Configurator/SafeFile.h"
+#include "Encoding/Babel.h"
 #include "Platform/MessageBox.h"
 
 #include <cerrno>
@@ -65,8 +66,10 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
 // Writes the file anew with lines inserted before the given line (0-based):
 // whole into a sibling first, then moved over it, so that a failed write
 // (a full disk) leaves it as it was. A file with fewer lines gets none.
+// With toUtf8, every line held in code page 932 is written as UTF-8 (a
+// line break is never part of a double-byte character).
 bool InsertLines(const std::string& path, std::size_t before, const std::vector<std::string>& inserted,
-                 std::string& errorText) {
+                 std::string& errorText, bool toUtf8 = false) {
     std::vector<std::string> lines;
     if (!ReadLines(path, lines, errorText))
         return false;
@@ -83,7 +86,7 @@ bool InsertLines(const std::string& path, std::size_t before, const std::vector<
                 for (const std::string& line : inserted)
                     out << line << '\n';
             }
-            out << lines[i] << '\n';
+            out << (toUtf8 ? babel::sjis_cp932_to_utf8(lines[i]) : lines[i]) << '\n';
         }
         out.close();
         if (out.fail()) {
@@ -241,7 +244,10 @@ bool CProject::Export(const std::string& path) {
             RemoveFile(styleTemp);
         return false;
     }
-    if (!InsertLines(temp, 1, StyleSheetLinkLines(), errorText))
+    // The export is read by browsers and XML tools through its style sheet:
+    // it holds what its declaration says, UTF-8, where the project file
+    // keeps code page 932.
+    if (!InsertLines(temp, 1, StyleSheetLinkLines(), errorText, true))
         return fail(path);
     if (!styleTemp.empty() && !InsertLines(styleTemp, 2, StyleSheetIncludes(), errorText))
         return fail(styleSheet);

@@ -38,7 +38,10 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__
 namespace {
 
 std::string g_current;
-std::string g_artifact = "fuzz-failure";
+// Where the failing input goes: given with -artifact or -artifact_prefix,
+// otherwise the temporary folder (never the folder the driver ran in).
+std::string g_artifact;
+std::string g_keptNote;
 
 // Called as the process dies (a sanitizer's report, a signal, the time
 // limit): plain system calls only.
@@ -53,8 +56,7 @@ void KeepCurrentInput() {
         }
         ::close(fd);
     }
-    const char note[] = "fuzz: the failing input is kept\n";
-    (void)!::write(2, note, sizeof note - 1);
+    (void)!::write(2, g_keptNote.data(), g_keptNote.size());
 }
 
 void OnFatalSignal(int number) {
@@ -338,6 +340,12 @@ int main(int argc, char** argv) {
             maxLength = std::max(maxLength, text.size());
         maxLength = std::max<std::size_t>(4096, 2 * maxLength);
     }
+    if (g_artifact.empty()) {
+        const char* temp = std::getenv("TMPDIR");
+        g_artifact =
+            std::string(temp && *temp ? temp : "/tmp") + "/fuzz-failure-" + std::to_string(::getpid());
+    }
+    g_keptNote = "fuzz: the failing input is kept in " + g_artifact + "\n";
     if (__sanitizer_set_death_callback)
         __sanitizer_set_death_callback(KeepCurrentInput);
     for (int number : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})

@@ -25,6 +25,8 @@ packages=(
   "clang|gcc-arm-none-eabi"
   # The whole-program tests make their keys and certificates at run time.
   openssl
+  # The project's XML export is checked with a standard reader.
+  libxml2-utils
   "$@"
 )
 

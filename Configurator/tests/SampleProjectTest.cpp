@@ -7,6 +7,9 @@
 
 #if defined(KUVO_TINY_PLUGIN_DIR) && defined(KUVO_REAL_PLUGINS)
 
+#include "Encoding/Babel.h"
+
+#include <cstdio>
 #include <cstdlib>
 
 using namespace HostTest;
@@ -65,6 +68,37 @@ TEST_F(SampleProject, SavedTwiceAndAfterReopeningGivesTheSameBytes) {
     EXPECT_TRUE(RunCloseCheck([](std::string&) { return false; }));
     EXPECT_TRUE(boxes.requests.empty());
     EXPECT_TRUE(fs::is_empty(work + "/tmp"));
+}
+
+// The export is read through its style sheet by browsers and XML tools: it
+// holds UTF-8, as it declares, with the samples' Japanese names intact.
+TEST_F(SampleProject, ExportIsUtf8ThatAStandardReaderAccepts) {
+    for (const char* sample : {"RZA2M", "RZA2M-Net"}) {
+        SCOPED_TRACE(sample);
+        const std::string project = std::string(KUVO_SOURCE_DIR) + "/samples/" + sample + "/KuvoProject.tvc";
+        ASSERT_EQ(Projects().OpenProject(project), CProjectManager::OpenResult::Opened);
+        const std::string folder = FreshFolder(work + "/" + sample);
+        ASSERT_TRUE(app->SaveProjectAs(folder + "/KuvoProject.tvc"));
+        // The project file keeps its bytes.
+        EXPECT_EQ(ReadFile(folder + "/KuvoProject.tvc"), ReadFile(project));
+
+        const std::string exported = ReadFile(folder + "/KuvoProject.xml");
+        EXPECT_EQ(exported.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n", 0), 0u);
+        EXPECT_EQ(babel::unicode_to_utf8(babel::utf8_to_unicode(exported)), exported) << "not UTF-8";
+        EXPECT_NE(exported.find("name=\"メインタスク\""), std::string::npos);
+        // Nothing of code page 932 is left: its bytes are never UTF-8.
+        EXPECT_EQ(exported.find(babel::utf8_to_sjis_cp932("メインタスク")), std::string::npos);
+
+        const std::string command = "xmllint --noout '" + folder + "/KuvoProject.xml' 2>&1";
+        std::string said;
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char buffer[512];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            said.append(buffer, n);
+        EXPECT_EQ(pclose(pipe), 0) << said;
+        EXPECT_EQ(said, "");
+    }
 }
 
 } // namespace
