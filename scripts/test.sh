@@ -6,8 +6,17 @@
 #                                in build-sanitize/ (any finding fails it), after
 #                                a run of every fuzz target with libFuzzer
 #                                (KUVO_FUZZ_SECONDS each, side by side; 60)
+#   KUVO_JOBS=N                  builds and runs with N jobs (default: every core)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+jobs=${KUVO_JOBS:-$(nproc)}
+case "$jobs" in
+  '' | *[!0-9]* | 0)
+    echo "test: KUVO_JOBS must be a positive number of jobs, not \"$jobs\"" >&2
+    exit 2
+    ;;
+esac
 
 build=build
 flags=()
@@ -42,7 +51,7 @@ bash scripts/deps.sh "${extra[@]}"
 # clone elsewhere finds what an earlier build of the same sources left.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$jobs"
 
 if [ "$build" = build-sanitize ]; then
   # Every fuzz target side by side, inputs up to 1 MiB.
@@ -58,4 +67,4 @@ if [ "$build" = build-sanitize ]; then
   # a test that fails is run once more, and its first output stays in the log.
   repeat=(--repeat until-pass:2)
 fi
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "${repeat[@]}")
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "${repeat[@]}")
