@@ -1,5 +1,8 @@
 #include "Common/TalXmlScanner.h"
 
+#include "Common/HexDigit.h"
+
+#include <algorithm>
 #include <cstring>
 
 namespace TalXml {
@@ -66,16 +69,6 @@ bool IsEndTagNameChar(char c) {
 
 // The property-tree reader reads the digits of decimal character references
 // with the hexadecimal table too.
-int DigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 void AppendUtf8(std::string& out, unsigned long code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
@@ -293,10 +286,14 @@ private:
         }
         const bool hex = m_p[2] == 'x';
         const char* digits = m_p + (hex ? 3 : 2);
+        const int base = hex ? 16 : 10;
+        const char* first = digits;
         unsigned long code = 0;
-        for (; DigitValue(*digits) >= 0; ++digits)
-            code = code * (hex ? 16 : 10) + static_cast<unsigned long>(DigitValue(*digits));
-        if (code >= 0x110000)
+        // Digits of the entity's base only; past the last code point the
+        // value stays out of range rather than wrapping back into it.
+        for (int digit; (digit = HexDigit(*digits)) >= 0 && digit < base; ++digits)
+            code = std::min<unsigned long>(code * base + static_cast<unsigned long>(digit), 0x110000);
+        if (digits == first || code == 0 || code >= 0x110000)
             return Fail(m_p, "invalid numeric character entity");
         if (*digits != ';')
             return Fail(digits, "expected ;");

@@ -61,6 +61,14 @@ TEST(TalXmlScanner, ReportsTheFirstFaultWithItsPlace) {
         {"<a>&#x4G;</a>", 1, 8, "expected ;"},
         {"<a x='&#65'/>", 1, 11, "expected ;"},
         {"<a>&#1114112;</a>", 1, 4, "invalid numeric character entity"},
+        // A decimal entity has decimal digits only, at least one, and a value
+        // that does not wrap around past the last code point.
+        {"<a>&#6A;</a>", 1, 7, "expected ;"},
+        {"<a>&#;</a>", 1, 4, "invalid numeric character entity"},
+        {"<a>&#x;</a>", 1, 4, "invalid numeric character entity"},
+        {"<a>&#0;</a>", 1, 4, "invalid numeric character entity"},
+        {"<a>&#18446744073709551681;</a>", 1, 4, "invalid numeric character entity"},
+        {"<a>&#x10000000000000041;</a>", 1, 4, "invalid numeric character entity"},
         {"<!-- open", 1, 10, "unexpected end of data"},
         {"<a><![CDATA[x</a>", 1, 18, "unexpected end of data"},
         {"<?xml version='1.0'", 1, 20, "unexpected end of data"},
