@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Configurator/ChipFile.h"
+#include "Common/ChipFile.h"
 #include "Configurator/PluginBase.h"
 
 #include <map>

@@ -65,7 +65,10 @@ std::string CCpuPlugin::GetChipFilePath() const {
 }
 
 void CCpuPlugin::LoadChipFile() {
-    chipFile.Load(ExpandFolderMacros(GetChipFilePath()));
+    // A catalogue that cannot be read lists no chip (a damaged installed
+    // one has already stopped the start against the manifest).
+    std::string errorText;
+    chipFile.Load(errorText, ExpandFolderMacros(GetChipFilePath()).c_str());
 }
 
 std::string CMiddlePlugin::GetSupportChipFilePath() const {

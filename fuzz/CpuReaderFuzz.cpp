@@ -6,7 +6,7 @@
 
 #include "FuzzSupport.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/ChipFile.h"
+#include "Common/ChipFile.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZAConfigs.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZASettings.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/ZoltpPluginFileCpu.h"

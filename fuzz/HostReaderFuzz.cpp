@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 
-#include "Configurator/ChipFile.h"
+#include "Common/ChipFile.h"
 #include "Configurator/Compiler.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/PluginManager.h"
@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CCompilerManager::DeleteInstance();
     }
     CChipFile catalogue;
-    catalogue.Load(g_input);
+    std::string error;
+    catalogue.Load(error, g_input.c_str());
     std::unique_ptr<CPluginBase> record(ReadPluginFileInfo(g_input));
     if (CCpuPlugin* cpu = record ? record->ToCpuPlugin() : nullptr)
         cpu->GetChipFilePath();

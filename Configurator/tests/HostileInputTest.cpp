@@ -3,9 +3,9 @@
 // nesting), keep it busy for many seconds (thousands of attributes on one
 // element) or never end (a device, a pipe).
 
+#include "Common/ChipFile.h"
 #include "Common/PathUtils.h"
 #include "Common/testsupport/HostileXml.h"
-#include "Configurator/ChipFile.h"
 #include "Configurator/Compiler.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/HostStrings.h"
@@ -70,7 +70,8 @@ TEST_F(HostileInput, OptionsCompilersPluginFilesAndCataloguesAreRefused) {
     for (const HostileXml::File& file : Files("Chips vendor=\"V\"", "<chip name=\"A\"/>")) {
         CChipFile catalogue;
         catalogue.vendor = "kept";
-        EXPECT_FALSE(catalogue.Load(file.path)) << file.name;
+        std::string error;
+        EXPECT_FALSE(catalogue.Load(error, file.path.c_str())) << file.name;
         EXPECT_EQ(catalogue.vendor, "kept") << file.name;
         EXPECT_TRUE(catalogue.chips.empty()) << file.name;
     }
@@ -91,8 +92,10 @@ TEST_F(HostileInput, DataFilesOverTheSizeCapAreRefusedUnread) {
     ASSERT_NE(compilers.Load(file), nullptr);
     EXPECT_TRUE(compilers.GetRoot()->children.empty());
     CChipFile catalogue;
-    EXPECT_FALSE(catalogue.Load(file));
     std::string why;
+    EXPECT_FALSE(catalogue.Load(why, file.c_str()));
+    EXPECT_EQ(why, reason);
+    why.clear();
     EXPECT_EQ(ReadPluginFile(nullptr, file, &why), nullptr);
     EXPECT_EQ(why, reason);
 }

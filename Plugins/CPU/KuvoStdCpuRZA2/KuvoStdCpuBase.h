@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/ChipFile.h"
+#include "Common/ChipFile.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/ZoltpPluginFileCpu.h"
 
 #include "PluginFramework/ZoltpProductPlugin.h"

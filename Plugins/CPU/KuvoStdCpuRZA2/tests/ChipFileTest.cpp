@@ -2,7 +2,7 @@
 
 #include "CpuTestSupport.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/ChipFile.h"
+#include "Common/ChipFile.h"
 
 namespace {
 

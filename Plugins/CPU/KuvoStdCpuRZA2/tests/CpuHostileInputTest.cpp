@@ -3,7 +3,7 @@
 // nesting), keep it busy for many seconds (thousands of attributes on one
 // element) or never end (a device, a pipe).
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/ChipFile.h"
+#include "Common/ChipFile.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/CortexARConfigs.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/ZoltpPluginFileCpu.h"
 

@@ -1,16 +1,17 @@
-#include "Configurator/ChipFile.h"
-#include "HostTestFolder.h"
+#include "Common/ChipFile.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
-using namespace HostTest;
-
 namespace {
 
+// What the host's wizard relies on: elements after the first chip count as
+// chips, whatever their name; the first description; a failed load keeps the list.
 TEST(ChipFile, ReadsChipsTargetsAndDescriptions) {
-    FreshFolder(TestWorkFolder());
-    WriteFile(
-        TestWorkFolder() + "/c.xml",
+    const std::string folder = FreshTestFolder("ChipFile").string();
+    std::string error;
+    WriteBytes(
+        folder + "/c.xml",
         "<?xml version=\"1.0\"?>\n<cat vendor=\"V\" family=\"F\">\n"
         "  <note/>\n"
         "  <chip name=\"A\" dexml_file=\"a.dexml\">\n"
@@ -23,7 +24,7 @@ TEST(ChipFile, ReadsChipsTargetsAndDescriptions) {
         "</cat>\n");
     CChipFile file;
     file.core = "kept";
-    ASSERT_TRUE(file.Load(TestWorkFolder() + "/c.xml"));
+    ASSERT_TRUE(file.Load(error, (folder + "/c.xml").c_str()));
     EXPECT_EQ(file.vendor, "V");
     EXPECT_EQ(file.family, "F");
     EXPECT_EQ(file.core, "kept");
@@ -38,13 +39,13 @@ TEST(ChipFile, ReadsChipsTargetsAndDescriptions) {
     EXPECT_EQ(file.chips[1].description, "");
     EXPECT_TRUE(file.chips[1].targets.empty());
     EXPECT_EQ(file.chips[2].name, "C");
-    ASSERT_TRUE(file.Load(TestWorkFolder() + "/c.xml"));
+    ASSERT_TRUE(file.Load(error, (folder + "/c.xml").c_str()));
     EXPECT_EQ(file.chips.size(), 3u); // emptied before reading
 
-    WriteFile(TestWorkFolder() + "/broken.xml", "<cat><chip></cat>");
-    EXPECT_FALSE(file.Load(TestWorkFolder() + "/broken.xml"));
+    WriteBytes(folder + "/broken.xml", "<cat><chip></cat>");
+    EXPECT_FALSE(file.Load(error, (folder + "/broken.xml").c_str()));
     EXPECT_EQ(file.chips.size(), 3u);
-    EXPECT_FALSE(file.Load(TestWorkFolder() + "/missing.xml"));
+    EXPECT_FALSE(file.Load(error, (folder + "/missing.xml").c_str()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "Plugins/CPU/KuvoStdCpuRZA2/ChipFile.h"
+#include "Common/ChipFile.h"
 
+#include "Common/PathUtils.h"
 #include "Common/TinyXmlFile.h"
 
 #include <tinyxml.h>
@@ -51,7 +52,8 @@ const CChipData::Target* CChipData::FindTarget(const std::string& targetName) co
 
 bool CChipFile::Load(std::string& errorText, const char* path) {
     TiXmlDocument document;
-    if (!LoadTinyXmlFile(document, path ? path : "", errorText))
+    const std::string file = path ? path : "";
+    if (!CheckDataFileSize(file, errorText) || !LoadTinyXmlFile(document, file, errorText))
         return false;
     chips.clear();
     if (const TiXmlElement* root = document.RootElement())

@@ -29,7 +29,8 @@ public:
 };
 
 // A chip catalogue: the chips a CPU plug-in supports, with their description
-// files and boards.
+// files and boards. The CPU plug-in reads its own; the host reads each CPU
+// plug-in's for the new-project wizard.
 class CChipFile {
 public:
     CChipFile() = default;
@@ -38,8 +39,8 @@ public:
     CChipFile& operator=(const CChipFile&) = delete;
 
     // Replaces the chips with the file's. On a file that cannot be read or
-    // parsed: false, the positioned XML error in errorText and the catalogue
-    // as it was.
+    // parsed, or one larger than installation data may be: false, the cause
+    // (the positioned XML error) in errorText and the catalogue as it was.
     bool Load(std::string& errorText, const char* path);
     void Read(const TiXmlElement* element);
 
