@@ -2,6 +2,7 @@
 
 #include "Common/TalXmlFile.h"
 #include "Common/TalXmlScanner.h"
+#include "Common/XmlErrorText.h"
 #include "Platform/MessageBox.h"
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -186,8 +187,7 @@ CTalXmlReader::~CTalXmlReader() = default;
 
 bool CTalXmlReader::Fail(std::size_t line, const std::string& message, std::string& errorText,
                          bool showMessage) {
-    errorText = "XMLException Error at file \"" + m_fileName + "\", line " + std::to_string(line) +
-                "\n  Message: " + message;
+    errorText = XmlErrorText(m_fileName, line, message);
     if (showMessage)
         MessageBox(nullptr, errorText.c_str(), nullptr, MB_ICONERROR);
     return false;

@@ -2,16 +2,11 @@
 
 #include "Common/TalXmlFile.h"
 #include "Common/TalXmlScanner.h"
+#include "Common/XmlErrorText.h"
 
 #include <algorithm>
 
 namespace {
-
-std::string ErrorText(const std::string& path, std::size_t row, std::size_t column,
-                      const std::string& message) {
-    return "XMLException Error at file \"" + path + "\", line " + std::to_string(row) + ", column " +
-           std::to_string(column) + "\n   Message: " + message;
-}
 
 // Line ends as TinyXML's own file loading leaves them: CR LF and a lone CR
 // become LF, and the text ends at a NUL.
@@ -46,7 +41,7 @@ bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& cp932Path, std:
     std::string message;
     if (!ReadRegularFile(cp932Path, text, message)) {
         document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-        errorText = message == kNotRegularFileMessage ? ErrorText(cp932Path, 0, 0, message)
+        errorText = message == kNotRegularFileMessage ? XmlErrorText(cp932Path, 0, 0, message)
                                                       : TinyXmlErrorText(document);
         return false;
     }
@@ -55,7 +50,7 @@ bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& cp932Path, std:
     const bool wellFormed = TalXml::ScanXml(text, fault);
     if (!wellFormed && (fault.limit || !SmallEnoughToParseUnchecked(text))) {
         document.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-        errorText = ErrorText(cp932Path, fault.line, fault.column, fault.message);
+        errorText = XmlErrorText(cp932Path, fault.line, fault.column, fault.message);
         return false;
     }
     document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
@@ -67,7 +62,7 @@ bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& cp932Path, std:
         // TinyXML takes what the check refuses (an unquoted attribute value, say).
         document.Clear();
         document.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-        errorText = ErrorText(cp932Path, fault.line, fault.column, fault.message);
+        errorText = XmlErrorText(cp932Path, fault.line, fault.column, fault.message);
         return false;
     }
     return true;
@@ -80,6 +75,6 @@ bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& cp932Path) {
 
 std::string TinyXmlErrorText(const TiXmlDocument& document) {
     // ErrorRow and ErrorCol already count from 1.
-    return ErrorText(document.Value(), std::size_t(document.ErrorRow()), std::size_t(document.ErrorCol()),
-                     document.ErrorDesc());
+    return XmlErrorText(document.Value(), std::size_t(document.ErrorRow()), std::size_t(document.ErrorCol()),
+                        document.ErrorDesc());
 }

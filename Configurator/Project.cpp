@@ -40,7 +40,7 @@ bool PrepareSave(const std::string& path, std::string& target) {
     std::string errorText;
     if (ResolveSaveTarget(path, target, errorText) && CheckWritable(target, errorText))
         return true;
-    ShowError(XmlWriteErrorText(path, 0, errorText));
+    ShowError(XmlErrorText(path, 0, errorText));
     return false;
 }
 

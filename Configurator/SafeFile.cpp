@@ -2,6 +2,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "Common/XmlErrorText.h"
 #include "Common/XmlText.h"
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -114,11 +115,6 @@ bool CheckWritable(const std::string& path, std::string& errorText) {
     return true;
 }
 
-std::string XmlWriteErrorText(const std::string& path, int line, const std::string& message) {
-    return "XMLException Error at file \"" + path + "\", line " + std::to_string(line) +
-           "\n  Message: " + message;
-}
-
 bool WriteXmlTree(const std::string& path, const boost::property_tree::ptree& tree, std::string& errorText) {
     namespace xml = boost::property_tree::xml_parser;
     try {
@@ -137,7 +133,7 @@ bool WriteXmlTree(const std::string& path, const boost::property_tree::ptree& tr
             throw xml::xml_parser_error("write error", path, 0);
         return true;
     } catch (const xml::xml_parser_error& e) {
-        errorText = XmlWriteErrorText(path, static_cast<int>(e.line()), e.message());
+        errorText = XmlErrorText(path, e.line(), e.message());
     }
     return false;
 }
@@ -177,7 +173,7 @@ bool WriteXmlTreeSafely(const std::string& path, const boost::property_tree::ptr
                         std::string& errorText) {
     std::string target;
     if (!ResolveSaveTarget(path, target, errorText) || !CheckWritable(target, errorText)) {
-        errorText = XmlWriteErrorText(path, 0, errorText);
+        errorText = XmlErrorText(path, 0, errorText);
         return false;
     }
     const std::string temp = MakeSiblingTempPath(target, GetFileExtension(target));
@@ -190,7 +186,7 @@ bool WriteXmlTreeSafely(const std::string& path, const boost::property_tree::ptr
         return false;
     }
     if (!ReplaceFileWith(target, temp, errorText)) {
-        errorText = XmlWriteErrorText(path, 0, errorText);
+        errorText = XmlErrorText(path, 0, errorText);
         RemoveFile(temp);
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/XmlErrorText.h"
+
 #include <boost/property_tree/ptree.hpp>
 
 #include <string>
@@ -28,12 +30,8 @@ bool ResolveSaveTarget(const std::string& path, std::string& target, std::string
 // read-only even where the system would let this user write it (root).
 bool CheckWritable(const std::string& path, std::string& errorText);
 
-// The writer's error message of the XML reader's form:
-//   XMLException Error at file "<file>", line <n>\n  Message: <message>
-std::string XmlWriteErrorText(const std::string& path, int line, const std::string& message);
-
 // Writes the tree as XML (two-space indent, declared encoding "utf-8"),
-// replacing the file. On failure errorText holds XmlWriteErrorText.
+// replacing the file. On failure errorText holds XmlErrorText.
 bool WriteXmlTree(const std::string& path, const boost::property_tree::ptree& tree, std::string& errorText);
 
 // Moves source over target (through its links, ResolveSaveTarget) in one
@@ -45,7 +43,7 @@ bool WriteXmlTree(const std::string& path, const boost::property_tree::ptree& tr
 bool ReplaceFileWith(const std::string& target, const std::string& source, std::string& errorText);
 
 // The checks of a save, then WriteXmlTree into a sibling of the target and
-// ReplaceFileWith. On failure errorText is XmlWriteErrorText naming path.
+// ReplaceFileWith. On failure errorText is XmlErrorText naming path.
 bool WriteXmlTreeSafely(const std::string& path, const boost::property_tree::ptree& tree,
                         std::string& errorText);
 

@@ -243,7 +243,7 @@ bool CZoltDexmlSettings::Load(const char* path) {
     CTalXmlReader reader(path ? path : "");
     std::string error;
     if (!CheckDataFileSize(reader.GetFileName(), error)) {
-        ZoltShowXmlError(ZoltXmlErrorText(reader.GetFileName(), 0, error));
+        ZoltShowXmlError(XmlErrorText(reader.GetFileName(), 0, error));
         return false;
     }
     if (!reader.Read(error, true))

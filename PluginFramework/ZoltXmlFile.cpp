@@ -2,6 +2,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/TalXmlReader.h"
+#include "Common/XmlErrorText.h"
 #include "Common/XmlText.h"
 #include "Platform/MessageBox.h"
 
@@ -10,11 +11,6 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-
-std::string ZoltXmlErrorText(const std::string& path, unsigned long line, const std::string& message) {
-    return "XMLException Error at file \"" + path + "\", line " + std::to_string(line) +
-           "\n  Message: " + message;
-}
 
 void ZoltShowXmlError(const std::string& errorText) {
     MessageBox(nullptr, errorText.c_str(), nullptr, MB_OK | MB_ICONERROR);
@@ -86,7 +82,7 @@ bool ZoltWriteXmlFile(const std::string& path, const boost::property_tree::ptree
         DropXmlForbiddenCharacters(tidy);
         xml::write_xml(text, tidy, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
     } catch (const xml::xml_parser_error& e) {
-        errorText = ZoltXmlErrorText(path, e.line(), e.message());
+        errorText = XmlErrorText(path, e.line(), e.message());
         return false;
     }
     const std::string native = ToNativePath(path);
@@ -98,13 +94,13 @@ bool ZoltWriteXmlFile(const std::string& path, const boost::property_tree::ptree
         if (!out) {
             out.close();
             std::remove(temporary.c_str());
-            errorText = ZoltXmlErrorText(path, 0, "cannot open file");
+            errorText = XmlErrorText(path, 0, "cannot open file");
             return false;
         }
     }
     if (std::rename(temporary.c_str(), native.c_str()) != 0) {
         std::remove(temporary.c_str());
-        errorText = ZoltXmlErrorText(path, 0, "cannot open file");
+        errorText = XmlErrorText(path, 0, "cannot open file");
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/XmlErrorText.h"
+
 #include <boost/property_tree/ptree.hpp>
 
 #include <functional>
@@ -16,9 +18,6 @@
 // completely written, so a failed write leaves the old file as it was.
 bool ZoltWriteXmlFile(const std::string& path, const boost::property_tree::ptree& tree,
                       std::string& errorText);
-
-// The reader's error text for a file, a line and a message.
-std::string ZoltXmlErrorText(const std::string& path, unsigned long line, const std::string& message);
 
 // Shows an error text as the readers do: error icon, no owner, no caption.
 void ZoltShowXmlError(const std::string& errorText);

@@ -2,6 +2,7 @@
 
 #include "Common/PathUtils.h"
 #include "Common/TinyXmlFile.h"
+#include "Common/XmlErrorText.h"
 #include "PluginFramework/ZoltpApp.h"
 
 #include <cstring>
@@ -65,8 +66,7 @@ bool CZoltpPluginFile::Load(const char* path, std::string& errorText) {
     const std::string expanded = ExpandPathMacros(path ? path : "");
     std::string tooLarge;
     if (!CheckDataFileSize(expanded, tooLarge)) {
-        errorText =
-            "XMLException Error at file \"" + expanded + "\", line 0, column 0\n   Message: " + tooLarge;
+        errorText = XmlErrorText(expanded, 0, 0, tooLarge);
         return false;
     }
     TiXmlDocument document;
@@ -74,8 +74,7 @@ bool CZoltpPluginFile::Load(const char* path, std::string& errorText) {
         return false;
     const TiXmlElement* root = document.RootElement();
     if (!root) {
-        errorText = "XMLException Error at file \"" + expanded +
-                    "\", line 0, column 0\n   Message: The file holds no element.";
+        errorText = XmlErrorText(expanded, 0, 0, "The file holds no element.");
         return false;
     }
     if (const char* cls = root->Attribute("class"))
