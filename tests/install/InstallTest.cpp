@@ -240,11 +240,11 @@ TEST_F(Installed, AUserWhoCannotWriteThePrefixKeepsTheOptionsUnderXdg) {
     for (fs::path at = kPrefix; at != at.root_path(); at = at.parent_path())
         ASSERT_TRUE((fs::status(at).permissions() & fs::perms::others_exec) != fs::perms::none) << at;
     const std::string settings = home + "/config/kuvo-configurator/KuvoConfigurator.settings";
-    const auto run = [&](const std::string& out) {
+    const auto run = [&](const std::string& out, const std::string& locale = "ja_JP.UTF-8") {
         return Shell("setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=" + Quoted(home) +
-                         " XDG_CONFIG_HOME=" + Quoted(home + "/config") + " LANG=ja_JP.UTF-8 " +
-                         Quoted(kPrefix + "/bin/Configurator") + " -f " + Quoted(kSample) + " -o " +
-                         Quoted(home + "/" + out),
+                         " XDG_CONFIG_HOME=" + Quoted(home + "/config") + " LC_ALL= LC_MESSAGES= LANG=" +
+                         locale + " " + Quoted(kPrefix + "/bin/Configurator") + " -f " + Quoted(kSample) +
+                         " -o " + Quoted(home + "/" + out),
                      folder);
     };
     const std::string installedOptions =
@@ -283,6 +283,18 @@ TEST_F(Installed, AUserWhoCannotWriteThePrefixKeepsTheOptionsUnderXdg) {
         third.err.find("オプションファイル " + settings + " を読めないため ") != std::string::npos)
         << third.err;
     EXPECT_EQ(std::count(third.err.begin(), third.err.end(), '\n'), 1) << third.err;
+    // In an English session, the line is English, and no earlier copy is replaced.
+    WriteFile(settings, "<Options/>");
+    ASSERT_EQ(Shell("chown 65534:65534 " + Quoted(settings), folder).status, 0);
+    const Outcome fourth = run("out4", "C.UTF-8");
+    EXPECT_EQ(fourth.status, 0) << fourth.err;
+    EXPECT_EQ(ReadFile(settings + ".bad"), "<ToolsOptions");
+    EXPECT_EQ(ReadFile(settings + ".bad.1"), "<Options/>");
+    EXPECT_NE(fourth.err.find("The options file " + settings + " cannot be read; it is kept as " + settings +
+                              ".bad.1 and the default options are used: no ToolsOptions element"),
+              std::string::npos)
+        << fourth.err;
+    EXPECT_EQ(std::count(fourth.err.begin(), fourth.err.end(), '\n'), 1) << fourth.err;
     // The installation is as it was.
     EXPECT_EQ(ReadFile(kPrefix + "/share/kuvo-configurator/KuvoConfigurator.settings"), installedOptions);
     EXPECT_FALSE(fs::exists(kPrefix + "/share/kuvo-configurator/KuvoConfigurator.settings.bad"));
