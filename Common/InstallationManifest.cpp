@@ -1,6 +1,7 @@
 #include "Common/InstallationManifest.h"
 
 #include "Common/FileDigest.h"
+#include "Platform/ModulePath.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,7 +22,7 @@ namespace {
 const char kHeader[] = "# Kuvo Configurator installation manifest 1: size, XXH64 digest, path";
 const char kOptionsFile[] = "KuvoConfigurator.settings";
 
-// Files of the folder's top that are no part of the installation: the
+// Files beside the manifest that are no part of the installation: the
 // manifest, and the options the program writes with the copies it keeps of
 // an unreadable options file.
 bool IsExcluded(const std::string& relative) {
@@ -81,47 +82,86 @@ bool ParseEntry(const std::string& line, Entry& entry) {
 
 } // namespace
 
-bool WriteInstallationManifest(const std::string& folder, std::string& errorText) {
-    std::vector<Entry> entries;
-    std::error_code ec;
-    const auto options = fs::directory_options::follow_directory_symlink;
-    for (fs::recursive_directory_iterator it(folder, options, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (it->is_directory(typeError))
-            continue;
+InstallationLayout InstallationLayoutOf(const std::string& programFolder) {
+    const Platform::InstallFolders folders = Platform::FindNativeInstallFolders(programFolder);
+    if (!folders.installed)
+        return {programFolder, programFolder + "/" + kInstallationManifestName, {}};
+    const std::string prefix = fs::path(folders.program).parent_path().string();
+    return {prefix,
+            folders.data + "/" + kInstallationManifestName,
+            {"bin/Configurator", "bin/KuvoManifest", Platform::kInstalledLibraryFolder,
+             Platform::kInstalledDataFolder}};
+}
+
+namespace {
+
+// The files of one part of the layout into entries.
+bool ListPart(const InstallationLayout& layout, const std::string& part, std::vector<Entry>& entries,
+              std::string& errorText) {
+    const std::string root = layout.root;
+    const fs::path manifestFolder = fs::path(layout.manifest).parent_path().lexically_normal();
+    auto add = [&](const fs::path& file) {
         // Lexically: a folder reached through a link stays under the name of the link.
-        const std::string relative = it->path().lexically_relative(folder).generic_string();
-        if (it.depth() == 0 && IsExcluded(relative))
-            continue;
+        const std::string relative = file.lexically_relative(root).generic_string();
+        const std::string name = file.filename().string();
+        if (file.parent_path().lexically_normal() == manifestFolder && IsExcluded(name))
+            return true;
         if (relative.find_first_of("\r\n") != std::string::npos) {
-            errorText = it->path().string() + ": a file name with a line break cannot be listed";
+            errorText = file.string() + ": a file name with a line break cannot be listed";
             return false;
         }
         // Made by a write of ours that did not finish: no part of the installation.
-        if (it->path().filename().string().find(".kuvo-") != std::string::npos &&
-            it->path().filename().string()[0] == '.')
-            continue;
+        if (name.find(".kuvo-") != std::string::npos && name[0] == '.')
+            return true;
         Entry entry;
         entry.path = relative;
         int error = 0;
-        if (!DigestInstalledFile(it->path().string(), entry.digest, entry.size, error)) {
-            errorText = it->path().string() + ": " + ErrorText(error);
+        if (!DigestInstalledFile(file.string(), entry.digest, entry.size, error)) {
+            errorText = file.string() + ": " + ErrorText(error);
             return false;
         }
         entries.push_back(std::move(entry));
+        return true;
+    };
+    const fs::path top = part.empty() ? fs::path(root) : fs::path(root) / part;
+    std::error_code ec;
+    if (!part.empty() && !fs::is_directory(top, ec))
+        return add(top);
+    const auto options = fs::directory_options::follow_directory_symlink;
+    for (fs::recursive_directory_iterator it(top, options, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError))
+            continue;
+        if (!add(it->path()))
+            return false;
     }
     if (ec) {
-        errorText = folder + ": " + ec.message();
+        errorText = top.string() + ": " + ec.message();
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool WriteInstallationManifest(const std::string& folder, std::string& errorText) {
+    return WriteInstallationManifest(InstallationLayoutOf(folder), errorText);
+}
+
+bool WriteInstallationManifest(const InstallationLayout& layout, std::string& errorText) {
+    std::vector<Entry> entries;
+    const std::vector<std::string> parts = layout.parts.empty() ? std::vector<std::string>{""} : layout.parts;
+    for (const std::string& part : parts)
+        if (!ListPart(layout, part, entries, errorText))
+            return false;
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.path < b.path; });
     std::string text = std::string(kHeader) + "\n";
     for (const Entry& entry : entries)
         text += std::to_string(entry.size) + " " + DigestText(entry.digest) + " " + entry.path + "\n";
 
-    const std::string manifest = folder + "/" + kInstallationManifestName;
-    const std::string temporary =
-        folder + "/." + kInstallationManifestName + ".kuvo-" + std::to_string(::getpid());
+    const std::string manifest = layout.manifest;
+    const std::string temporary = fs::path(manifest).parent_path().string() + "/." +
+                                  kInstallationManifestName + ".kuvo-" + std::to_string(::getpid());
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << text;
@@ -144,8 +184,14 @@ bool WriteInstallationManifest(const std::string& folder, std::string& errorText
 
 bool CheckInstallation(const std::string& folder, InstallationProblem& problem,
                        const InstallationDigestFilter& digests) {
+    return CheckInstallation(InstallationLayoutOf(folder), problem, digests);
+}
+
+bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& problem,
+                       const InstallationDigestFilter& digests) {
     problem = InstallationProblem();
-    const std::string manifest = folder + "/" + kInstallationManifestName;
+    const std::string& folder = layout.root;
+    const std::string& manifest = layout.manifest;
     std::ifstream in(manifest, std::ios::binary);
     if (!in) {
         problem.kind = InstallationProblem::kNoManifest;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 // The manifest of the program folder: every file the installation put there,
 // with its size and digest (FileDigest.h), written when the program folder is
@@ -18,8 +19,25 @@
 
 constexpr const char* kInstallationManifestName = "KuvoConfigurator.manifest";
 
-// Writes the manifest of folder over the one there (through a temporary
-// beside it). False with "<path>: <cause>" in errorText.
+// What a manifest lists: the files below root (all of them, or those of
+// parts, files or folders relative to root), paths relative to root.
+// In the build tree (and a folder laid out as it) root is the program folder
+// and the manifest lies in it; installed under a prefix, root is the prefix,
+// the parts the program, the manifest tool, the library and the data folder
+// (Platform/ModulePath.h), and the manifest lies in the data folder. Not
+// listed: the manifest and, beside it, the options file with its copies.
+struct InstallationLayout {
+    std::string root;
+    std::string manifest;
+    std::vector<std::string> parts;
+};
+// The layout of the installation whose program folder is programFolder (native).
+InstallationLayout InstallationLayoutOf(const std::string& programFolder);
+
+// Writes the manifest over the one there (through a temporary beside it).
+// False with "<path>: <cause>" in errorText.
+bool WriteInstallationManifest(const InstallationLayout& layout, std::string& errorText);
+// The same for the program folder's layout (InstallationLayoutOf).
 bool WriteInstallationManifest(const std::string& folder, std::string& errorText);
 
 // What the check found wrong: the first file, in the manifest's order, that
@@ -45,6 +63,9 @@ struct InstallationProblem {
 using InstallationDigestFilter =
     std::function<bool(const std::string& relative, const std::set<std::string>& listed)>;
 
-// Checks folder against its manifest; false with the first problem.
+// Checks the installation against its manifest; false with the first problem.
+bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& problem,
+                       const InstallationDigestFilter& digests = nullptr);
+// The same for the program folder's layout (InstallationLayoutOf).
 bool CheckInstallation(const std::string& folder, InstallationProblem& problem,
                        const InstallationDigestFilter& digests = nullptr);

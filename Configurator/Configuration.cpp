@@ -190,7 +190,13 @@ void CConfigurationManager::DeleteInstance() {
     g_instance = nullptr;
 }
 
-CConfiguration* CConfigurationManager::Load(const std::string& path) {
+std::string OptionsNotice::Text() const {
+    const std::string cause = reason.empty() ? LoadHostString(IDS_NOT_AN_OPTIONS_FILE) : reason;
+    return kept.empty() ? FormatHostString(IDS_OPTIONS_NOT_KEPT, {path, cause})
+                        : FormatHostString(IDS_OPTIONS_KEPT_AS_BAD, {path, kept, cause});
+}
+
+CConfiguration* CConfigurationManager::Load(const std::string& path, std::vector<OptionsNotice>* notices) {
     if (m_root)
         return m_root.get();
     m_root = std::make_unique<CConfiguration>();
@@ -219,17 +225,16 @@ CConfiguration* CConfigurationManager::Load(const std::string& path) {
         m_root->SaveFile(path);
         return m_root.get();
     }
-    const std::string reason =
-        errorText.empty() ? LoadHostString(IDS_NOT_AN_OPTIONS_FILE) : OneLine(errorText);
+    const std::string reason = errorText.empty() ? std::string() : OneLine(errorText);
     std::string bad;
-    if (KeepUnusableFile(path, bad)) {
-        MessageBox(nullptr, FormatHostString(IDS_OPTIONS_KEPT_AS_BAD, {path, bad, reason}).c_str(), nullptr,
-                   MB_ICONWARNING);
+    const bool kept = KeepUnusableFile(path, bad);
+    const OptionsNotice notice{path, kept ? bad : std::string(), reason};
+    if (notices)
+        notices->push_back(notice);
+    else
+        MessageBox(nullptr, notice.Text().c_str(), nullptr, MB_ICONWARNING);
+    if (kept)
         m_root->SaveFile(path);
-    } else {
-        MessageBox(nullptr, FormatHostString(IDS_OPTIONS_NOT_KEPT, {path, reason}).c_str(), nullptr,
-                   MB_ICONWARNING);
-    }
     return m_root.get();
 }
 

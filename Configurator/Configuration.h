@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The host's options tree, mirroring the options file. Values are code page
 // 932 in memory and UTF-8 in the file.
@@ -59,14 +60,25 @@ public:
     virtual void SetDefaults();
 };
 
+// What reading the options file had to say, for the caller to say once the
+// UI language is known.
+struct OptionsNotice {
+    std::string path;
+    std::string kept;   // where the unreadable file was kept; empty: it could not be
+    std::string reason; // the reader's; empty: the file holds no options
+    // The line, in the host's language of the moment.
+    std::string Text() const;
+};
+
 class CConfigurationManager {
 public:
     static CConfigurationManager* GetInstance();
     static void DeleteInstance();
 
     // Only the first call reads (defaults written when the file is missing
-    // or unreadable); later calls return the same root.
-    CConfiguration* Load(const std::string& path);
+    // or unreadable); later calls return the same root. What there is to
+    // say about the file goes to notices when given, else to a message box.
+    CConfiguration* Load(const std::string& path, std::vector<OptionsNotice>* notices = nullptr);
     CConfiguration* GetRoot() const { return m_root.get(); }
 
     // The element at the dotted path below start; null when a part is missing or the path is empty.

@@ -28,6 +28,7 @@
 #include <fstream>
 #include <set>
 #include <strings.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -51,6 +52,30 @@ std::string ExpandFolderMacros(const std::string& path) {
     return g_app ? g_app->FolderMacros().Expand(path) : CFolderMacros().Expand(path);
 }
 
+std::string HostLibraryPath(const std::string& path) {
+    return g_app ? g_app->FolderMacros().LibraryPath(path) : path;
+}
+
+namespace {
+
+bool CanWrite(const std::string& cp932Path) {
+    return ::access(ToNativePath(cp932Path).c_str(), W_OK) == 0;
+}
+
+} // namespace
+
+std::string WritableFileFor(const std::string& installedFile, const std::string& configHome) {
+    const std::string folder = GetDirectoryName(installedFile);
+    std::error_code ec;
+    const bool there = fs::exists(fs::symlink_status(ToNativePath(installedFile), ec));
+    // A safe write puts a temporary beside the file and renames it: the
+    // folder must be writable too.
+    if ((CanWrite(folder.empty() ? "." : folder) && (!there || CanWrite(installedFile))) ||
+        configHome.empty())
+        return installedFile;
+    return configHome + "/" + kUserConfigFolder + "/" + GetFileName(installedFile);
+}
+
 CConfiguratorApp::CConfiguratorApp(const std::string& programFolder)
     : m_programFolder(programFolder.empty() ? GetModuleDirectory() : programFolder),
       m_ownProgramFolder(programFolder.empty()), m_macros(m_programFolder) {
@@ -69,8 +94,8 @@ BOOL CConfiguratorApp::InitInstance() {
 
 const ConfiguratorWindowPart* CConfiguratorApp::LoadWindowPart() {
     if (!g_windowPart) {
-        // Beside the running program; loading it registers it.
-        const std::string path = GetDirectoryName(GetModulePath()) + "/" + kConfiguratorWindowModule;
+        // In the running program's library folder; loading it registers it.
+        const std::string path = Platform::ProgramInstallFolders().library + "/" + kConfiguratorWindowModule;
         if (!LoadLibrary(path)) {
             const std::string reason = Platform::GetLastModuleError();
             Platform::ConsoleWriteErrorLine(path + ": " + (reason.empty() ? "cannot be loaded" : reason));
@@ -94,15 +119,26 @@ CConfiguratorApp::~CConfiguratorApp() {
         g_app = nullptr;
 }
 
+std::string CConfiguratorApp::InstalledSettingsFilePath() const {
+    return m_macros.Folders().data + "/" + LoadHostString(IDS_APP_TITLE) + ".settings";
+}
+
 std::string CConfiguratorApp::GetSettingsFilePath() const {
-    return m_programFolder + "/" + LoadHostString(IDS_APP_TITLE) + ".settings";
+    if (m_settingsFile.empty())
+        m_settingsFile = WritableFileFor(InstalledSettingsFilePath(), GetSpecialFolderPath(CSIDL_APPDATA));
+    return m_settingsFile;
 }
 
 std::string CConfiguratorApp::ReadDefaultOutputFolder() const {
     // A small INI file as written on this system: UTF-8, section and key
-    // names without regard to case.
+    // names without regard to case. The user's where the data folder cannot
+    // be written (as the options), else the installation's.
     const std::string title = LoadHostString(IDS_APP_TITLE);
-    std::ifstream in(ToNativePath(m_programFolder + "/" + title + ".ini"), std::ios::binary);
+    const std::string installed = m_macros.Folders().data + "/" + title + ".ini";
+    const std::string own = WritableFileFor(installed, GetSpecialFolderPath(CSIDL_APPDATA));
+    std::ifstream in(ToNativePath(own), std::ios::binary);
+    if (!in && own != installed)
+        in.open(ToNativePath(installed), std::ios::binary);
     std::string line;
     bool inSection = false;
     while (std::getline(in, line)) {
@@ -129,7 +165,7 @@ std::string CConfiguratorApp::ReadDefaultOutputFolder() const {
 }
 
 std::string CConfiguratorApp::FindCompilerDefinitionFile() const {
-    const std::string folder = ToNativePath(m_programFolder + "/Compiler");
+    const std::string folder = ToNativePath(m_macros.Folders().data + "/Compiler");
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -193,7 +229,7 @@ bool CConfiguratorApp::LoadCompilerDefinitions() {
         m_exitStatus = kExitStartFailed;
         return false;
     }
-    const std::string path = m_programFolder + "/Compiler/" + file;
+    const std::string path = m_macros.Folders().data + "/Compiler/" + file;
     std::string errorText;
     m_compilers.Assign(CCompilerManager::GetInstance()->Load(path, &errorText));
     if (!errorText.empty()) {
@@ -208,7 +244,15 @@ bool CConfiguratorApp::LoadCompilerDefinitions() {
 
 void CConfiguratorApp::LoadOptions() {
     const std::string settings = GetSettingsFilePath();
-    m_options = CConfigurationManager::GetInstance()->Load(settings);
+    const std::string installed = InstalledSettingsFilePath();
+    std::error_code ec;
+    if (settings != installed && !fs::exists(fs::symlink_status(ToNativePath(settings), ec))) {
+        // A user's first run: the options start from the installation's.
+        fs::create_directories(ToNativePath(GetDirectoryName(settings)), ec);
+        if (fs::is_regular_file(ToNativePath(installed), ec))
+            fs::copy_file(ToNativePath(installed), ToNativePath(settings), ec);
+    }
+    m_options = CConfigurationManager::GetInstance()->Load(settings, &m_optionsNotices);
     CConfigurationElement* folder =
         CConfigurationManager::FindProperty(m_options, "SourceGen.General.OutputFolder");
     if (folder && folder->value.empty()) {
@@ -220,14 +264,21 @@ void CConfiguratorApp::LoadOptions() {
     }
 }
 
-namespace {
-
-std::string LanguageLibraryPath(const std::string& programFolder, LANGID language) {
+std::string CConfiguratorApp::LanguageLibraryFile(LANGID language) const {
     const std::string program = GetModulePath();
     const std::string stem =
         program.empty() ? std::string("Configurator") : RemoveFileExtension(GetFileName(program));
-    return programFolder + "/" + stem + "." + std::to_string(language) + ".so";
+    return m_macros.Folders().library + "/" + stem + "." + std::to_string(language) + ".so";
 }
+
+void CConfiguratorApp::ReportOptionsNotices() {
+    // As every other line of the start-up: standard error without a window.
+    for (const OptionsNotice& notice : m_optionsNotices)
+        MessageBox(nullptr, notice.Text().c_str(), nullptr, MB_ICONWARNING);
+    m_optionsNotices.clear();
+}
+
+namespace {
 
 LANGID OptionsLanguage(CConfiguration* options) {
     if (CConfigurationElement* option =
@@ -239,7 +290,7 @@ LANGID OptionsLanguage(CConfiguration* options) {
 } // namespace
 
 HINSTANCE CConfiguratorApp::LoadLanguageLibrary(LANGID language) const {
-    const std::string path = LanguageLibraryPath(m_programFolder, language);
+    const std::string path = LanguageLibraryFile(language);
     if (!FileExists(path))
         return nullptr;
     return Platform::LoadResourceLibrary(path);
@@ -262,7 +313,8 @@ bool RunDigests(const std::string& relative, const std::set<std::string>& listed
     const std::string twin = std::string(ZOLTP_NO_WINDOWS_SUFFIX) + ".so";
     if (!headless)
         return !EndsWith(relative, twin);
-    if (relative == kConfiguratorWindowModule || relative == kWindowSystemLibrary)
+    const std::string name = relative.substr(relative.find_last_of('/') + 1);
+    if (name == kConfiguratorWindowModule || name == kWindowSystemLibrary)
         return false;
     if (EndsWith(relative, ".so") && !EndsWith(relative, twin))
         return listed.count(relative.substr(0, relative.size() - 3) + twin) == 0;
@@ -271,9 +323,13 @@ bool RunDigests(const std::string& relative, const std::set<std::string>& listed
 
 } // namespace
 
+InstallationLayout CConfiguratorApp::ManifestLayout() const {
+    return InstallationLayoutOf(ToNativePath(m_programFolder));
+}
+
 const InstallationProblem& CConfiguratorApp::InstallationCheck(bool headless) {
     if (!m_installationChecked) {
-        CheckInstallation(ToNativePath(m_programFolder), m_installationProblem,
+        CheckInstallation(ManifestLayout(), m_installationProblem,
                           [headless](const std::string& relative, const std::set<std::string>& listed) {
                               return RunDigests(relative, listed, headless);
                           });
@@ -299,9 +355,8 @@ std::string CConfiguratorApp::InstallationProblemText(const InstallationProblem&
     case InstallationProblem::kEmpty:
         return FormatHostString(IDS_INSTALLATION_FILE_EMPTY, {file});
     case InstallationProblem::kChanged:
-        return FormatHostString(
-            IDS_INSTALLATION_FILE_CHANGED,
-            {file, DescribeNativePath(ToNativePath(m_programFolder) + "/" + kInstallationManifestName)});
+        return FormatHostString(IDS_INSTALLATION_FILE_CHANGED,
+                                {file, DescribeNativePath(ManifestLayout().manifest)});
     }
     return std::string();
 }
@@ -315,8 +370,7 @@ bool CConfiguratorApp::CheckInstallationFiles(bool headless) {
     if (!m_options)
         LoadOptions();
     const LANGID language = OptionsLanguage(m_options);
-    if (language == ZOLTP_LANG_JAPANESE ||
-        ToNativePath(LanguageLibraryPath(m_programFolder, language)) != problem.file)
+    if (language == ZOLTP_LANG_JAPANESE || ToNativePath(LanguageLibraryFile(language)) != problem.file)
         ChooseLanguage();
     MessageBox(nullptr, InstallationProblemText(problem).c_str(), nullptr, MB_ICONERROR);
     m_exitStatus = kExitGenerationFailed;
@@ -336,6 +390,7 @@ LANGID CConfiguratorApp::ChooseLanguage() {
             SetHostStringModule(m_languageLibrary);
         }
     }
+    ReportOptionsNotices();
     return language;
 }
 
@@ -452,7 +507,7 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
         // start-up names in a message box (as a program path code page 932
         // cannot hold, which names no folder to check).
         const std::string damaged = ProgramPathHeld() ? InstallationCheck(false).file : std::string();
-        const std::string native = ToNativePath(m_programFolder);
+        const std::string native = ToNativePath(m_macros.Folders().library);
         if (damaged == native + "/" + kConfiguratorWindowModule ||
             damaged == native + "/" + kWindowSystemLibrary) {
             CheckInstallationFiles(false);

@@ -2,6 +2,7 @@
 
 #include "Common/InstallationManifest.h"
 #include "Configurator/Compiler.h"
+#include "Configurator/Configuration.h"
 #include "Configurator/FolderMacros.h"
 #include "Configurator/ProjectSetup.h"
 #include "Platform/Gui/Application.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CConfiguration;
 class CHeadlessFrame;
@@ -70,7 +72,7 @@ constexpr const char* kConfiguratorWindowModule = "ConfiguratorWindow.so";
 // log lines, options and compiler selection.
 class CConfiguratorApp : public CWinApp {
 public:
-    // The help viewer's file in the root's Document folder.
+    // The help viewer's file in the document folder (Platform::InstallFolders).
     static constexpr const char* kHelpViewerName = "KuvoHelp";
 
     // The program folder is the running program's own folder unless given.
@@ -129,7 +131,11 @@ public:
     void SetConsole(bool console) { m_console = console; }
 
     void SaveOutputFolderOption(const std::string& folder);
+    // The options file the run reads and writes: the one in the data folder,
+    // or the user's (WritableFileFor), chosen once.
     std::string GetSettingsFilePath() const;
+    // The options file of the data folder (the installation's).
+    std::string InstalledSettingsFilePath() const;
     std::string ReadDefaultOutputFolder() const;
     std::string FindCompilerDefinitionFile() const;
     std::string GetCompilerName() const { return m_compilers.GetCompilerName(); }
@@ -169,6 +175,12 @@ public:
 
 private:
     HINSTANCE LoadLanguageLibrary(LANGID language) const;
+    // The host's language library for the language, in the library folder.
+    std::string LanguageLibraryFile(LANGID language) const;
+    // The layout the manifest describes.
+    InstallationLayout ManifestLayout() const;
+    // What reading the options had to say, in the language just chosen.
+    void ReportOptionsNotices();
     // The window part, loaded when it is not linked in; null (and one line
     // that says why) when it cannot be.
     const ConfiguratorWindowPart* LoadWindowPart();
@@ -200,9 +212,24 @@ private:
     HostDialogs m_dialogs;
     bool m_installationChecked = false;
     InstallationProblem m_installationProblem;
+    mutable std::string m_settingsFile;
+    std::vector<OptionsNotice> m_optionsNotices;
 };
 
 // The application object now running; null before one exists.
 CConfiguratorApp* GetConfiguratorApp();
 // The folder-macro expansion of the running application.
 std::string ExpandFolderMacros(const std::string& path);
+// A library's path under the data folder as the running application loads
+// it: from the library folder (CFolderMacros::LibraryPath).
+std::string HostLibraryPath(const std::string& path);
+
+// The folder under the user's configuration folder that holds what the
+// program keeps for a user who cannot write the installation.
+constexpr const char* kUserConfigFolder = "kuvo-configurator";
+// Where a file the program writes beside its data (the options, the small
+// INI) is kept: installedFile itself where its folder, and the file when it
+// is there, can be written; otherwise the user's file of that name in
+// "<configHome>/kuvo-configurator" (installedFile again without a
+// configHome). Code page 932.
+std::string WritableFileFor(const std::string& installedFile, const std::string& configHome);

@@ -260,8 +260,9 @@ void CConfiguratorApp::OnToolsOptions() {
 }
 
 void CConfiguratorApp::OnHelp() {
-    // The viewer is a program of its own in the root's Document folder.
-    const std::string folder = GetFolderMacro("$(KUVO_ROOT)") + "/Document";
+    // The viewer is a launcher of its own: in the root's Document folder in
+    // the build tree, in the library folder's when installed.
+    const std::string folder = FolderMacros().Folders().document;
     if (!Platform::StartProgram(folder + "/" + kHelpViewerName, folder))
         MessageBox(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr, "Error : cannot open help", nullptr,
                    MB_ICONWARNING);

@@ -6,7 +6,8 @@
 
 void CFolderMacros::Fill(const std::string& programFolder) {
     m_macros.clear();
-    const std::string cfg = programFolder;
+    m_folders = Platform::FindInstallFolders(programFolder);
+    const std::string cfg = m_folders.data;
     const std::size_t slash = cfg.find_last_of('/');
     // A program in the root folder has the root as its parent.
     const std::string root =
@@ -25,6 +26,10 @@ void CFolderMacros::Fill(const std::string& programFolder) {
     m_macros["$(KUVO_CFG_STDM)"] = stdm;
     m_macros["$(KUVO_CFG_STDM_KERNEL)"] = stdm + "/Kernel";
     m_macros["$(KUVO_CFG_STDM_CPU)"] = stdm + "/CPU";
+}
+
+std::string CFolderMacros::LibraryPath(const std::string& path) const {
+    return Platform::MapBetweenFolders(path, m_folders.data, m_folders.library);
 }
 
 std::string CFolderMacros::Get(const std::string& macro) const {

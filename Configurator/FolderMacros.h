@@ -1,10 +1,14 @@
 #pragma once
 
+#include "Platform/ModulePath.h"
+
 #include <map>
 #include <string>
 
-// The folder macros every host path may start with, filled once from the
-// program folder.
+// The folders of the installation and the folder macros every host path may
+// start with, filled once from the program folder: the one place that knows
+// where the program's libraries and data are. Every macro names a folder of
+// the data ($(KUVO_CFG) and below; $(KUVO_ROOT) is its parent).
 class CFolderMacros {
 public:
     CFolderMacros() = default;
@@ -24,6 +28,13 @@ public:
 
     const std::map<std::string, std::string>& Map() const { return m_macros; }
 
+    const Platform::InstallFolders& Folders() const { return m_folders; }
+    // A library named by its place under the data folder (a plug-in file
+    // names its library beside its data): the same relative path under the
+    // library folder. Any other path unchanged.
+    std::string LibraryPath(const std::string& path) const;
+
 private:
     std::map<std::string, std::string> m_macros;
+    Platform::InstallFolders m_folders;
 };

@@ -61,7 +61,7 @@ CPluginBase* ReadPluginPaths(const std::string& path, std::string* why) {
     for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
         const std::string name = e->Value();
         if (name == "DllFile")
-            record->dllFile = ExpandFolderMacros(ElementText(e));
+            record->dllFile = HostLibraryPath(ExpandFolderMacros(ElementText(e)));
         else if (name == "DexmlFile")
             record->dexmlFile = ExpandFolderMacros(ElementText(e));
         else if (name == "CompilerDir")

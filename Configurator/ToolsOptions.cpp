@@ -6,6 +6,7 @@
 #include "Configurator/HostResources.h"
 #include "Platform/Gui/Resources.h"
 #include "Platform/Gui/Services.h"
+#include "Platform/ModulePath.h"
 
 #include <cctype>
 #include <cstdio>
@@ -197,7 +198,11 @@ std::string GetLanguageDisplayName(LANGID language) {
 
 bool RunOptionsDialog(CConfiguration* options, const std::string& settingsPath, CWnd* parent,
                       const std::string& programPath) {
-    CToolsOptions sheet(options, parent, programPath.empty() ? GetModulePath(nullptr) : programPath);
+    // The program's language libraries are in its library folder.
+    const std::string program = programPath.empty() ? Platform::ProgramInstallFolders().library + "/" +
+                                                          GetFileName(GetModulePath(nullptr))
+                                                    : programPath;
+    CToolsOptions sheet(options, parent, program);
     if (sheet.DoModal() != IDOK)
         return false;
     if (options)

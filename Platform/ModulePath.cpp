@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -55,6 +56,80 @@ std::string NativeProgramPath() {
             return std::string(buffer.data(), n);
         buffer.resize(buffer.size() * 2); // cut short: try again with more room
     }
+}
+
+} // namespace Platform
+
+namespace Platform {
+
+namespace {
+
+bool IsFolder(const std::string& path, bool native) {
+    struct stat info {};
+    const std::string name = native ? path : babel::sjis_cp932_to_utf8(path);
+    return ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string ParentFolder(const std::string& folder) {
+    const std::size_t slash = folder.find_last_of('/');
+    if (slash == std::string::npos)
+        return folder;
+    return slash == 0 ? std::string("/") : folder.substr(0, slash);
+}
+
+std::string Under(const std::string& folder, const char* relative) {
+    return folder == "/" ? folder + relative : folder + "/" + relative;
+}
+
+// The folders are made of the given one and ASCII names: the same work for
+// either form of the text.
+InstallFolders FindFolders(const std::string& programFolder, bool native) {
+    InstallFolders folders;
+    std::string program = programFolder;
+    while (program.size() > 1 && program.back() == '/')
+        program.pop_back();
+    folders.program = folders.library = folders.data = program;
+    const std::string root = ParentFolder(program);
+    folders.document = Under(root, "Document");
+    const std::size_t slash = program.find_last_of('/');
+    const std::string name = slash == std::string::npos ? program : program.substr(slash + 1);
+    if (name != "bin" || slash == std::string::npos)
+        return folders;
+    const std::string library = Under(root, kInstalledLibraryFolder);
+    const std::string data = Under(root, kInstalledDataFolder);
+    if (!IsFolder(library, native) || !IsFolder(data, native))
+        return folders;
+    folders.library = library;
+    folders.data = data;
+    folders.document = library + "/Document";
+    folders.installed = true;
+    return folders;
+}
+
+} // namespace
+
+InstallFolders FindInstallFolders(const std::string& programFolder) {
+    return FindFolders(programFolder, false);
+}
+
+InstallFolders FindNativeInstallFolders(const std::string& nativeProgramFolder) {
+    return FindFolders(nativeProgramFolder, true);
+}
+
+const InstallFolders& ProgramInstallFolders() {
+    static const InstallFolders folders = [] {
+        const std::string program = ProgramPath();
+        const std::size_t slash = program.find_last_of('/');
+        return FindInstallFolders(slash == std::string::npos ? program : program.substr(0, slash));
+    }();
+    return folders;
+}
+
+std::string MapBetweenFolders(const std::string& path, const std::string& from, const std::string& to) {
+    if (from.empty() || from == to || path.size() <= from.size() || path.compare(0, from.size(), from) != 0 ||
+        path[from.size()] != '/')
+        return path;
+    return to + path.substr(from.size());
 }
 
 } // namespace Platform

@@ -21,3 +21,43 @@ PLATFORM_API std::string ProgramPath();
 PLATFORM_API std::string NativeProgramPath();
 
 } // namespace Platform
+
+namespace Platform {
+
+// The folders of an installation (code page 932). In the build tree, or any
+// folder laid out as one, all three are the program folder. Installed under
+// a prefix, the program is in <prefix>/bin, its libraries and the plug-ins'
+// in <prefix>/lib/kuvo-configurator and its data (what $(KUVO_CFG) names) in
+// <prefix>/share/kuvo-configurator, each plug-in's library keeping the
+// folder its data has. Nothing is compiled in: the prefix may move.
+struct InstallFolders {
+    std::string program;
+    std::string library;
+    std::string data;
+    // The help launcher's folder: the root's Document folder in the build
+    // tree, the library folder's when installed.
+    std::string document;
+    bool installed = false;
+};
+
+// Below the prefix of an installation.
+constexpr const char* kInstalledLibraryFolder = "lib/kuvo-configurator";
+constexpr const char* kInstalledDataFolder = "share/kuvo-configurator";
+constexpr const char* kInstalledDocFolder = "share/doc/kuvo-configurator";
+
+// The folders of the installation whose program is in programFolder: the
+// installed layout when programFolder is a "bin" folder whose parent holds
+// both the library and the data folder.
+PLATFORM_API InstallFolders FindInstallFolders(const std::string& programFolder);
+// The same for a folder as the system gives it (UTF-8); the folders are too.
+PLATFORM_API InstallFolders FindNativeInstallFolders(const std::string& nativeProgramFolder);
+
+// The folders of the running program's installation, found once.
+PLATFORM_API const InstallFolders& ProgramInstallFolders();
+
+// path when it lies in folder "from", the same relative path under "to";
+// otherwise path unchanged.
+PLATFORM_API std::string MapBetweenFolders(const std::string& path, const std::string& from,
+                                           const std::string& to);
+
+} // namespace Platform

@@ -109,7 +109,7 @@ int RunShellCommand(const std::string& cp932Folder, const std::string& cp932Comm
 }
 
 bool StartProcess(const std::string& cp932Folder, const std::string& cp932Program,
-                  const std::vector<std::string>& cp932Arguments) {
+                  const std::vector<std::string>& cp932Arguments, int checkMilliseconds) {
     const std::string folder = babel::sjis_cp932_to_utf8(cp932Folder);
     std::vector<std::string> texts{babel::sjis_cp932_to_utf8(cp932Program)};
     for (const std::string& argument : cp932Arguments)
@@ -134,6 +134,16 @@ bool StartProcess(const std::string& cp932Folder, const std::string& cp932Progra
     // The loader reports a program or folder it cannot use before returning.
     if (posix_spawnp(&child, argv.front(), setup.actions(), setup.attr(), argv.data(), environ) != 0)
         return false;
+    // Asked to: a program that gives up at once says so by its status.
+    for (int waited = 0; waited < checkMilliseconds; waited += 20) {
+        int status = 0;
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (ended < 0 && errno != EINTR)
+            return false;
+        usleep(20 * 1000);
+    }
     // Nobody waits for it on the UI thread; it is reaped when it ends.
     std::thread([child] {
         int status = 0;

@@ -24,9 +24,10 @@ PLATFORM_API int RunShellCommand(const std::string& cp932Folder, const std::stri
 // Starts a program without waiting for it (a viewer, a file manager): in the
 // folder (the current folder when empty), with the caller's environment and
 // no open files but the console's. A program name without "/" is looked for
-// on PATH. False when it could not be started (missing program or folder).
-// Texts are code page 932.
+// on PATH. False when it could not be started (missing program or folder),
+// or, given checkMilliseconds, when it ended within that time with anything
+// but status 0 (a launcher that found nothing to start). Texts are code page 932.
 PLATFORM_API bool StartProcess(const std::string& cp932Folder, const std::string& cp932Program,
-                               const std::vector<std::string>& cp932Arguments);
+                               const std::vector<std::string>& cp932Arguments, int checkMilliseconds = 0);
 
 } // namespace Platform

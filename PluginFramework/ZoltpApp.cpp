@@ -10,6 +10,7 @@
 #include "Platform/Gui/Resources.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Module.h"
+#include "Platform/ModulePath.h"
 #include "Platform/Window.h"
 
 ZoltpConsole::~ZoltpConsole() {
@@ -116,7 +117,11 @@ std::string GetPluginModulePath() {
 }
 
 std::string GetPluginFolder() {
-    return GetDirectoryName(GetPluginModulePath());
+    // Installed, the library lies under the library folder and its data at
+    // the same place under the data folder.
+    const Platform::InstallFolders& folders = Platform::ProgramInstallFolders();
+    return Platform::MapBetweenFolders(GetDirectoryName(GetPluginModulePath()), folders.library,
+                                       folders.data);
 }
 
 HMODULE LoadResourceDll(LANGID lang) {

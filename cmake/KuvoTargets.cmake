@@ -59,7 +59,9 @@ endfunction()
 set(KUVO_NO_WINDOWS_SUFFIX ".headless")
 
 # A plug-in library: <name>.so (no "lib" prefix) built straight into its
-# folder under the program folder, with the files of its data/ folder beside it.
+# folder under the program folder, with the files of its data/ folder beside it
+# (installed: the library under the library folder, the data under the data
+# folder, at the same relative place).
 # It exports GetPluginApi, ZoltpStartPlugin and ZoltpFinishPlugin only.
 # OUTPUT_DIR (an absolute folder) builds it elsewhere, not installed: test plug-ins.
 # NO_WINDOWS_LIBS builds <name>.headless.so beside it from the same SOURCES
@@ -103,11 +105,11 @@ function(kuvo_add_plugin name)
     add_custom_target(${name}_data ALL
       COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/data ${_out}
       COMMENT "Staging ${name} data")
-    install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/data/ DESTINATION bin/${P_FOLDER})
+    install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/data/ DESTINATION ${KUVO_INSTALL_DATA_DIR}/${P_FOLDER})
   endif()
   file(RELATIVE_PATH _to_bin ${_out} ${KUVO_BIN_DIR})
   set_target_properties(${_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN/${_to_bin}")
-  install(TARGETS ${_libraries} LIBRARY DESTINATION bin/${P_FOLDER})
+  install(TARGETS ${_libraries} LIBRARY DESTINATION ${KUVO_INSTALL_LIB_DIR}/${P_FOLDER})
 endfunction()
 
 # A UI-language library <stem>.<language>.so beside a module (the program or a
@@ -138,7 +140,7 @@ function(kuvo_add_language_library module language)
     LIBRARY_OUTPUT_DIRECTORY ${_dir})
   file(RELATIVE_PATH _folder ${KUVO_BIN_DIR} ${_dir})
   if(NOT _folder MATCHES "^\\.\\.")
-    install(TARGETS ${_target} LIBRARY DESTINATION bin/${_folder})
+    install(TARGETS ${_target} LIBRARY DESTINATION ${KUVO_INSTALL_LIB_DIR}/${_folder})
   endif()
 endfunction()
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -267,3 +268,74 @@ TEST_F(Manifest, WritingItAgainTakesAChangeIn) {
 }
 
 } // namespace
+
+// Installed under a prefix: the manifest in the data folder lists the
+// program, the tool, the library and the data folder, paths from the prefix;
+// nothing else of the prefix, and not the options kept beside the manifest.
+TEST(InstalledManifest, ListsTheInstallationsPartsFromThePrefix) {
+    const fs::path prefix = FreshTestFolder("manifest-installed");
+    const fs::path data = prefix / "share/kuvo-configurator";
+    const fs::path library = prefix / "lib/kuvo-configurator";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(library / "Standard/CPU");
+    fs::create_directories(data / "Standard/CPU");
+    fs::create_directories(prefix / "share/man/man1");
+    WriteBytes(prefix / "bin/Configurator", "program");
+    WriteBytes(prefix / "bin/KuvoManifest", "tool");
+    WriteBytes(prefix / "bin/other-program", "not ours");
+    WriteBytes(prefix / "share/man/man1/Configurator.1", ".TH");
+    WriteBytes(library / "libKuvoPlatform.so", "platform");
+    WriteBytes(library / "Standard/CPU/Cpu.so", "cpu");
+    WriteBytes(data / "Standard/CPU/Cpu.plugin", "<KuvoPlugin/>");
+    WriteBytes(data / "KuvoConfigurator.settings", "<ToolsOptions/>");
+    WriteBytes(data / "KuvoConfigurator.settings.bad", "x");
+    // Options of that name anywhere else are data like any other.
+    WriteBytes(data / "Standard/KuvoConfigurator.settings", "kept");
+
+    const InstallationLayout layout = InstallationLayoutOf((prefix / "bin").string());
+    EXPECT_EQ(layout.root, prefix.string());
+    EXPECT_EQ(layout.manifest, (data / kInstallationManifestName).string());
+    std::string error;
+    ASSERT_TRUE(WriteInstallationManifest(layout, error)) << error;
+    // The tool's way, from the program folder, writes the same.
+    const std::string written = ReadBytes(data / kInstallationManifestName);
+    ASSERT_TRUE(WriteInstallationManifest((prefix / "bin").string(), error)) << error;
+    EXPECT_EQ(ReadBytes(data / kInstallationManifestName), written);
+
+    std::vector<std::string> paths;
+    std::istringstream lines(written);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "# Kuvo Configurator installation manifest 1: size, XXH64 digest, path");
+    while (std::getline(lines, line))
+        paths.push_back(line.substr(line.find(' ') + 18));
+    EXPECT_EQ(paths, (std::vector<std::string>{
+                         "bin/Configurator",
+                         "bin/KuvoManifest",
+                         "lib/kuvo-configurator/Standard/CPU/Cpu.so",
+                         "lib/kuvo-configurator/libKuvoPlatform.so",
+                         "share/kuvo-configurator/Standard/CPU/Cpu.plugin",
+                         "share/kuvo-configurator/Standard/KuvoConfigurator.settings",
+                     }));
+
+    InstallationProblem problem;
+    EXPECT_TRUE(CheckInstallation((prefix / "bin").string(), problem)) << problem.file;
+    // What is not listed may change; what is listed may not, in any part.
+    WriteBytes(prefix / "bin/other-program", "changed");
+    WriteBytes(data / "KuvoConfigurator.settings", "<ToolsOptions><x/></ToolsOptions>");
+    EXPECT_TRUE(CheckInstallation((prefix / "bin").string(), problem)) << problem.file;
+    WriteBytes(library / "Standard/CPU/Cpu.so", "CPU");
+    EXPECT_FALSE(CheckInstallation((prefix / "bin").string(), problem));
+    EXPECT_EQ(problem.kind, InstallationProblem::kChanged);
+    EXPECT_EQ(problem.file, (library / "Standard/CPU/Cpu.so").string());
+    fs::remove(library / "Standard/CPU/Cpu.so");
+    EXPECT_FALSE(CheckInstallation((prefix / "bin").string(), problem));
+    EXPECT_EQ(problem.kind, InstallationProblem::kMissing);
+    // The prefix moved: found again from the program's new place.
+    WriteBytes(library / "Standard/CPU/Cpu.so", "cpu");
+    const fs::path moved = prefix.string() + "-moved";
+    fs::remove_all(moved);
+    fs::rename(prefix, moved);
+    EXPECT_TRUE(CheckInstallation((moved / "bin").string(), problem)) << problem.file;
+    fs::remove_all(moved);
+}

@@ -1,5 +1,7 @@
-// KuvoManifest [PROGRAM_FOLDER]: writes the manifest of the program folder
-// (Common/InstallationManifest.h), by default the tool's own folder. The
+// KuvoManifest [PROGRAM_FOLDER]: writes the manifest of the installation
+// whose program folder is PROGRAM_FOLDER (Common/InstallationManifest.h), by
+// default the tool's own folder: in the program folder of the build tree, in
+// the data folder of an installation under a prefix. The
 // build and the installation run it; a maker who changes a file of the
 // installation on purpose (a template, a script) runs it again, so that the
 // program takes the changed file for the installation's.
@@ -14,7 +16,9 @@ int main(int argc, char** argv) {
     if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
         std::fprintf(stderr,
                      "usage: KuvoManifest [PROGRAM_FOLDER]\n"
-                     "Writes PROGRAM_FOLDER/%s (default: the folder of KuvoManifest).\n",
+                     "Writes %s of the installation whose program is in PROGRAM_FOLDER\n"
+                     "(default: the folder of KuvoManifest): in that folder, or, installed\n"
+                     "under a prefix, in PREFIX/share/kuvo-configurator.\n",
                      kInstallationManifestName);
         return 2;
     }
@@ -26,11 +30,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "KuvoManifest: cannot find its own folder: %s\n", ec.message().c_str());
         return 1;
     }
+    const InstallationLayout layout = InstallationLayoutOf(folder);
     std::string errorText;
-    if (!WriteInstallationManifest(folder, errorText)) {
+    if (!WriteInstallationManifest(layout, errorText)) {
         std::fprintf(stderr, "KuvoManifest: %s\n", errorText.c_str());
         return 1;
     }
-    std::printf("%s/%s written\n", folder.c_str(), kInstallationManifestName);
+    std::printf("%s written\n", layout.manifest.c_str());
     return 0;
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <unistd.h>
+
 namespace {
 
 TEST(FolderMacros, FilledFromTheProgramFolder) {
@@ -46,6 +50,31 @@ TEST(FolderMacros, OnlyAWholeFirstPartIsReplaced) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(macros.Expand(c.path), c.expanded) << c.path;
+}
+
+// Installed under a prefix, every macro names a folder of the data and a
+// library named under the data folder is loaded from the library folder.
+TEST(FolderMacros, InstalledTheMacrosNameTheDataFolder) {
+    namespace fs = std::filesystem;
+    const std::string prefix =
+        fs::temp_directory_path().string() + "/kuvo-macros-" + std::to_string(::getpid());
+    fs::create_directories(prefix + "/bin");
+    fs::create_directories(prefix + "/lib/kuvo-configurator");
+    fs::create_directories(prefix + "/share/kuvo-configurator");
+    const CFolderMacros macros(prefix + "/bin");
+    const std::string data = prefix + "/share/kuvo-configurator";
+    const std::string library = prefix + "/lib/kuvo-configurator";
+    EXPECT_EQ(macros.Get("$(KUVO_CFG)"), data);
+    EXPECT_EQ(macros.Get("$(KUVO_ROOT)"), prefix + "/share");
+    EXPECT_EQ(macros.Get("$(KUVO_CFG_STD_CPU)"), data + "/Standard/CPU");
+    const std::string plugin = macros.Expand("$(KUVO_CFG_STD)/CPU/RZA2/KuvoStdCpuRZA2.so");
+    EXPECT_EQ(macros.LibraryPath(plugin), library + "/Standard/CPU/RZA2/KuvoStdCpuRZA2.so");
+    EXPECT_EQ(macros.LibraryPath("/elsewhere/x.so"), "/elsewhere/x.so");
+    EXPECT_EQ(macros.Folders().program, prefix + "/bin");
+    EXPECT_EQ(macros.Folders().document, library + "/Document");
+    // In a folder laid out as the build tree, a library is where the plug-in file says.
+    EXPECT_EQ(CFolderMacros("/A/B").LibraryPath("/A/B/Standard/x.so"), "/A/B/Standard/x.so");
+    fs::remove_all(prefix);
 }
 
 } // namespace

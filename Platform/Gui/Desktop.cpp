@@ -9,6 +9,8 @@
 namespace Platform {
 namespace {
 
+constexpr int kStartCheckMilliseconds = 3000;
+
 DesktopHandler& desktopHandler() {
     static DesktopHandler handler;
     return handler;
@@ -19,7 +21,8 @@ bool Serve(const DesktopRequest& request) {
         return DesktopHandler(desktopHandler())(request);
     if (request.kind == DesktopRequest::OpenFolder)
         return QDesktopServices::openUrl(QUrl::fromLocalFile(Gui::FromCp932(request.path)));
-    return StartProcess(request.folder, request.path, {});
+    // A launcher that cannot start what it launches ends at once with a failure.
+    return StartProcess(request.folder, request.path, {}, kStartCheckMilliseconds);
 }
 
 } // namespace

@@ -25,7 +25,8 @@ struct DesktopRequest {
 using DesktopHandler = std::function<bool(const DesktopRequest&)>;
 PLATFORM_API DesktopHandler SetDesktopHandler(DesktopHandler handler);
 
-// A program with no arguments, in the folder.
+// A program with no arguments, in the folder; false when it cannot be
+// started or ends within a few seconds with a failure status.
 PLATFORM_API bool StartProgram(const std::string& program, const std::string& folder);
 PLATFORM_API bool OpenFolder(const std::string& folder);
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -51,4 +54,85 @@ TEST(ModulePath, AddressesFindTheirModule) {
     }
     EXPECT_EQ(Platform::ModulePathOfAddress(reinterpret_cast<const void*>(&LocalFunction)),
               Platform::ProgramPath());
+}
+
+namespace {
+
+// A folder of this test's own, made anew.
+std::string FreshFolder(const std::string& name) {
+    const std::string folder = std::filesystem::temp_directory_path().string() + "/kuvo-folders-" +
+                               std::to_string(::getpid()) + "/" + name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+} // namespace
+
+// A "bin" folder whose parent holds the library and the data folder is an
+// installation under that parent; anything else (the build tree, a folder
+// laid out as it, a "bin" with only one of the two) is one folder for all.
+TEST(InstallFolders, TheInstalledLayoutIsFoundBesideABinFolder) {
+    const std::string work = FreshFolder("layouts");
+    struct Case {
+        const char* name;
+        std::vector<const char*> folders; // made under the case's folder
+        const char* program;              // relative to the case's folder
+        bool installed;
+    };
+    const Case cases[] = {
+        {"build tree", {"build/bin"}, "build/bin", false},
+        {"installed", {"p/bin", "p/lib/kuvo-configurator", "p/share/kuvo-configurator"}, "p/bin", true},
+        {"installed, trailing slash",
+         {"q/bin", "q/lib/kuvo-configurator", "q/share/kuvo-configurator"},
+         "q/bin/",
+         true},
+        {"no data folder", {"r/bin", "r/lib/kuvo-configurator"}, "r/bin", false},
+        {"no library folder", {"s/bin", "s/share/kuvo-configurator"}, "s/bin", false},
+        {"not named bin",
+         {"t/tool", "t/lib/kuvo-configurator", "t/share/kuvo-configurator"},
+         "t/tool",
+         false},
+    };
+    for (const Case& c : cases) {
+        for (const char* folder : c.folders)
+            std::filesystem::create_directories(work + "/" + folder);
+        const std::string program = work + "/" + c.program;
+        const Platform::InstallFolders found = Platform::FindInstallFolders(program);
+        std::string bare = program;
+        if (bare.back() == '/')
+            bare.pop_back();
+        const std::string prefix = bare.substr(0, bare.rfind('/'));
+        EXPECT_EQ(found.installed, c.installed) << c.name;
+        EXPECT_EQ(found.program, bare) << c.name;
+        EXPECT_EQ(found.library, c.installed ? prefix + "/lib/kuvo-configurator" : bare) << c.name;
+        EXPECT_EQ(found.data, c.installed ? prefix + "/share/kuvo-configurator" : bare) << c.name;
+        EXPECT_EQ(found.document,
+                  c.installed ? prefix + "/lib/kuvo-configurator/Document" : prefix + "/Document")
+            << c.name;
+        // The native form finds the same for an ASCII path.
+        EXPECT_EQ(Platform::FindNativeInstallFolders(program).data, found.data) << c.name;
+    }
+    // The test program's own folder is no installation.
+    EXPECT_FALSE(Platform::ProgramInstallFolders().installed);
+    std::filesystem::remove_all(std::filesystem::path(work).parent_path());
+}
+
+TEST(InstallFolders, APathMapsBetweenFoldersOnlyFromInside) {
+    const struct {
+        const char* path;
+        const char* mapped;
+    } cases[] = {
+        {"/p/lib/k/Standard/CPU/x.so", "/p/share/k/Standard/CPU/x.so"},
+        {"/p/lib/k/x.so", "/p/share/k/x.so"},
+        {"/p/lib/k", "/p/lib/k"},             // the folder itself names no file in it
+        {"/p/lib/kx/y.so", "/p/lib/kx/y.so"}, // a sibling whose name starts the same
+        {"/q/lib/k/y.so", "/q/lib/k/y.so"},
+        {"lib/k/y.so", "lib/k/y.so"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Platform::MapBetweenFolders(c.path, "/p/lib/k", "/p/share/k"), c.mapped) << c.path;
+    // The same folder (the build tree): nothing changes.
+    EXPECT_EQ(Platform::MapBetweenFolders("/b/bin/x.so", "/b/bin", "/b/bin"), "/b/bin/x.so");
+    EXPECT_EQ(Platform::MapBetweenFolders("/b/bin/x.so", "", "/b/bin"), "/b/bin/x.so");
 }
