@@ -27,6 +27,8 @@ packages=(
   openssl
   # The project's XML export is checked with a standard reader.
   libxml2-utils
+  # Help -> View Help opens the user's guide in the desktop's browser.
+  xdg-utils
   "$@"
 )
 
