@@ -216,6 +216,11 @@ void CConfiguratorApp::OnGenerateSource() {
         CConfigurationManager::FindProperty(m_options, "SourceGen.General.OutputFolder");
     if (saved)
         folder = saved->value;
+    // Nothing remembered: beside the project, else (a new project's name
+    // has no folder) the user's documents folder, their home without one;
+    // never the process's own folder.
+    if (folder.empty())
+        folder = GetDirectoryName(project->projectFile);
     if (folder.empty())
         folder = GetMyDocumentsPath();
     CFolderPickerDialog browser(folder.c_str(), 0x51, m_pMainWnd);

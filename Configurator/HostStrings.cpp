@@ -90,6 +90,10 @@ std::vector<Platform::StringResource> HostMessageStrings() {
          "インストールしたファイル %s を読めません (%s)。インストールし直してください。"},
         {IDS_INSTALLATION_FILE_EMPTY, "インストールしたファイル %s が空です。インストールし直してください。"},
         {IDS_UNUSABLE_COMPILER_FILE, "コンパイラ定義ファイル %s を使えません: %s"},
+        {IDS_PROGRESS_OPEN_CAPTION, "プロジェクトを開いています"},
+        {IDS_PROGRESS_READING_FILE, "%s を読み込んでいます"},
+        {IDS_PROGRESS_READING_PART, "%s の設定を読み込んでいます"},
+        {IDS_PROGRESS_SHOWING, "プロジェクトを表示しています"},
         {IDS_INSTALLATION_FILE_CHANGED,
          "インストールしたファイル %s が、インストールの一覧 %s にある大きさか内容と違います。"
          "インストールし直すか、意図して変えたファイルなら KuvoManifest で一覧を書き直してください。"},

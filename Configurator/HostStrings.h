@@ -70,6 +70,11 @@ enum HostStringId : int {
     IDS_INSTALLATION_FILE_EMPTY = 450,
     IDS_INSTALLATION_FILE_CHANGED = 451,
     IDS_UNUSABLE_COMPILER_FILE = 452,
+    // What opening a project is doing, in its progress window.
+    IDS_PROGRESS_OPEN_CAPTION = 470,
+    IDS_PROGRESS_READING_FILE = 471,
+    IDS_PROGRESS_READING_PART = 472,
+    IDS_PROGRESS_SHOWING = 473,
     IDS_APP_TITLE = 57344,
 };
 

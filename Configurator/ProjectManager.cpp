@@ -13,6 +13,7 @@
 #include "Configurator/PluginManager.h"
 #include "Platform/FileCache.h"
 #include "Platform/MessageBox.h"
+#include "Platform/Progress.h"
 
 #include <tinyxml.h>
 
@@ -125,12 +126,15 @@ CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& proj
     // is open.
     Platform::FileCacheScope reads;
     const std::unique_ptr<Platform::FileCacheScope> startReads = std::move(m_readsUntilOpen);
+    // A large project takes seconds: the window says what is being read.
+    Platform::CProgressNote progress(LoadHostString(IDS_PROGRESS_OPEN_CAPTION));
+    progress.SetText(FormatHostString(IDS_PROGRESS_READING_FILE, {projectFile}));
     m_openFailure.clear();
     m_installationDamaged = false;
     const int version = ReadFileVersion(projectFile);
     if (version < 0) {
         m_openFailure = DescribeUnprobedFile(projectFile);
-        ShowHostMessage(IDS_PROJECT_BROKEN, MB_OK);
+        ReportBrokenProject(projectFile);
         return OpenResult::NotOpened;
     }
     // The version is read from the root's start tag alone: a file malformed
@@ -138,7 +142,7 @@ CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& proj
     std::string errorText;
     if (m_project && !CTalXmlReader(projectFile).Check(errorText, true)) {
         m_openFailure = OneLine(errorText);
-        ShowHostMessage(IDS_PROJECT_BROKEN, MB_OK);
+        ReportBrokenProject(projectFile);
         return OpenResult::NotOpened;
     }
     if (version < 300) {
@@ -168,15 +172,25 @@ CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& proj
         CPluginManager::GetInstance()->UnloadAll();
         // The messages of a damaged installation named the files at fault: the project is not.
         if (!m_installationDamaged)
-            ShowHostMessage(IDS_PROJECT_BROKEN, MB_OK);
+            ReportBrokenProject(projectFile);
         return OpenResult::NotOpened;
     }
     ReportUnknownGuids();
     if (IMainFrame* frame = MainFrame()) {
+        progress.SetText(LoadHostString(IDS_PROGRESS_SHOWING));
         frame->CreateNavigationPanes();
         frame->CreateOutputPane();
     }
     return m_pluginOpenFailed ? OpenResult::OpenedWithPluginFailures : OpenResult::Opened;
+}
+
+void CProjectManager::ReportBrokenProject(const std::string& projectFile) const {
+    std::string text = LoadHostString(IDS_PROJECT_BROKEN);
+    // The window names the file and the cause below the message; a headless
+    // run prints them on a line of their own after it.
+    if (m_interactive && !m_openFailure.empty())
+        text += "\n\n" + projectFile + ": " + m_openFailure;
+    MessageBox(nullptr, text.c_str(), nullptr, MB_OK);
 }
 
 void CProjectManager::ReportUnknownGuids() {
@@ -393,7 +407,9 @@ CProject* CProjectManager::OpenProjectFile(const ProjectSetup& setup, const std:
     }
     if (!LoadProjectPlugins(setup.cpuPlugin, setup))
         return nullptr;
+    Platform::CProgressNote progress(std::string{});
     for (CPluginBase* record : CPluginManager::GetInstance()->BoundPlugins()) {
+        progress.SetText(FormatHostString(IDS_PROGRESS_READING_PART, {PluginDisplayName(record)}));
         CZoltpPluginFunctions* table = record->GetTable();
         const int result = table->OpenProject ? table->OpenProject(projectFile.c_str()) : -1;
         if (result != 0) {

@@ -73,6 +73,9 @@ public:
 private:
     bool LoadProjectPlugins(CPluginBase* cpu, const ProjectSetup& setup);
     void ReportUnknownGuids();
+    // The project could not be opened: the message, with the file and the
+    // cause (m_openFailure) when a window shows it.
+    void ReportBrokenProject(const std::string& projectFile) const;
     // An installation fault: its message, and the open is no fault of the project.
     void ReportInstallationFault(const std::string& text);
     // The plug-in files discovery could not use in the profile's folder of

@@ -4,6 +4,7 @@
 #include "Common/PathUtils.h"
 #include "Configurator/DialogResources.h"
 #include "Configurator/HostResources.h"
+#include "Encoding/Babel.h"
 #include "Platform/Gui/Resources.h"
 #include "Platform/Gui/Services.h"
 #include "Platform/ModulePath.h"
@@ -192,6 +193,29 @@ std::vector<LANGID> FindLanguageLibraries(const std::string& programPath) {
 }
 
 std::string GetLanguageDisplayName(LANGID language) {
+    // Each language in itself, so that someone who chose a language they
+    // cannot read finds their own in the list. A second name of one language
+    // carries its region.
+    struct Native {
+        LANGID language;
+        const char* name; // UTF-8
+    };
+    static const Native natives[] = {
+        {1028, "中文 (台灣)"},      {1031, "Deutsch"},
+        {1033, "English"},          {1036, "Français"},
+        {1040, "Italiano"},         {1041, "日本語"},
+        {1042, "한국어"},           {1046, "Português (Brasil)"},
+        {1049, "Русский"},          {1054, "ไทย"},
+        {1057, "Bahasa Indonesia"}, {1066, "Tiếng Việt"},
+        {2052, "中文 (中国)"},      {2057, "English (United Kingdom)"},
+        {3082, "Español"},
+    };
+    for (const Native& native : natives) {
+        std::string held;
+        if (native.language == language && babel::utf8_to_sjis_cp932_exact(native.name, held))
+            return held;
+    }
+    // A name code page 932 cannot hold: in the UI language.
     RegisterHostResources();
     return AfxLoadString(kLanguageNameBase + language);
 }

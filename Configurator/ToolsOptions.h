@@ -71,7 +71,8 @@ public:
 // program "<folder>/<stem>[.<ext>]", in folder order; a name whose last part
 // is no number gives 0.
 std::vector<LANGID> FindLanguageLibraries(const std::string& programPath);
-// The name of a language in the current UI language; empty when unknown.
+// The name of a language in that language (in the current UI language where
+// code page 932 cannot hold it); empty when unknown.
 std::string GetLanguageDisplayName(LANGID language);
 
 // The options command: the dialog on the options tree, modal; on OK the

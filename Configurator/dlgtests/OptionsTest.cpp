@@ -69,8 +69,15 @@ TEST_F(Options, LanguageLibrariesBesideTheProgram) {
     // A program with an extension: its name without it is the stem.
     WriteFile(work + "/Tool.1049.so", "");
     EXPECT_EQ(FindLanguageLibraries(work + "/Tool.bin"), std::vector<LANGID>{1049});
-    EXPECT_EQ(Utf8(GetLanguageDisplayName(1033)), "英語 (米国)");
-    EXPECT_EQ(GetLanguageDisplayName(0), "");
+    // Each language named in itself, whatever the UI language; in the UI
+    // language where code page 932 cannot hold its own name.
+    const std::pair<LANGID, const char*> names[] = {
+        {1033, "English"}, {1041, "日本語"},        {2052, "中文 (中国)"},
+        {1049, "Русский"}, {1042, "韓国語 (韓国)"}, {1036, "フランス語 (フランス)"},
+        {0, ""},
+    };
+    for (const auto& [language, name] : names)
+        EXPECT_EQ(Utf8(GetLanguageDisplayName(language)), name) << language;
 }
 
 TEST_F(Options, TheLanguageListOffersTheLibrariesAndOkStoresTheChoiceInTheFile) {
@@ -80,11 +87,12 @@ TEST_F(Options, TheLanguageListOffersTheLibrariesAndOkStoresTheChoiceInTheFile) 
         int choose;         // the entry chosen then (-1: none)
         const char* stored; // the option after OK
     } cases[] = {
-        {"1041", "中国語 (簡体字、中国)", -1, "0x804"}, // no 1041 library: the first entry
-        {"0x409", "英語 (米国)", -1, "0x409"},
-        {"1033", "英語 (米国)", 0, "0x804"},
+        {"2052", "中文 (中国)", -1, "0x804"},
+        {"1041", "English", -1, "0x409"}, // no 1041 library: the first entry
+        {"0x409", "English", -1, "0x409"},
+        {"1033", "English", 1, "0x804"},
         // No number: the user's language (no 1041 library: the first entry).
-        {"abc", GetUserDefaultUILanguage() == 1033 ? "英語 (米国)" : "中国語 (簡体字、中国)", 1, "0x409"},
+        {"abc", "English", 1, "0x804"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
@@ -92,7 +100,8 @@ TEST_F(Options, TheLanguageListOffersTheLibrariesAndOkStoresTheChoiceInTheFile) 
         driver.handlers.push_back([&](HWND sheet) {
             CComboBox& list = LanguageList(sheet);
             ASSERT_EQ(list.GetCount(), 2);
-            EXPECT_EQ(Utf8(list.GetLBText(0)), "中国語 (簡体字、中国)") << "sorted by name";
+            EXPECT_EQ(Utf8(list.GetLBText(0)), "English") << "sorted by name";
+            EXPECT_EQ(Utf8(list.GetLBText(1)), "中文 (中国)") << "each in its own language";
             EXPECT_EQ(Utf8(list.GetLBText(list.GetCurSel())), c.shown);
             if (c.choose >= 0)
                 Platform::Test::ChooseComboItem(list, c.choose);
@@ -160,7 +169,7 @@ TEST_F(Options, OnlyShownPagesAreSavedAndCancelChangesNothing) {
     driver.handlers.push_back([&](HWND sheet) { Click(GetDlgItem(sheet, IDOK)); });
     EXPECT_TRUE(Run());
     EXPECT_EQ(Option("SourceGen.General.Backup"), "1");
-    EXPECT_EQ(Option("Environment.Internationalization.Language"), "0x804");
+    EXPECT_EQ(Option("Environment.Internationalization.Language"), "0x409"); // the first entry
 
     fs::remove(settings);
     driver.handlers.push_back([&](HWND sheet) {

@@ -273,8 +273,10 @@ TEST_F(MainFrame, AProjectDroppedOnTheFrameIsOpenedAndItsFolderRemembered) {
     Platform::Test::DropFiles(frame->GetSafeHwnd(), {work + "/broken/x.tvc"});
     EXPECT_EQ(Option("SourceGen.General.OutputFolder"), work + "/dropped");
     ASSERT_EQ(boxes.requests.size(), 1u);
+    // The window names the file and the cause below the message.
     EXPECT_EQ(boxes.requests[0].text,
-              Cp932("このプロジェクトファイルは壊れているため開くことはできません。"));
+              Cp932("このプロジェクトファイルは壊れているため開くことはできません。\n\n") + work +
+                  "/broken/x.tvc: " + CProjectManager::GetInstance()->GetOpenFailure());
 }
 
 // A project whose path code page 932 cannot hold is refused with the line

@@ -6,6 +6,9 @@
 
 #include "Configurator/HostStrings.h"
 #include "Configurator/ToolsOptions.h"
+#include "Platform/Progress.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -150,10 +153,120 @@ TEST_P(Pictured, TheOptionsLanguageList) {
         Check(Platform::Test::RenderComboListToPng(list->GetSafeHwnd(), path), path);
     });
     RunOptionsDialog(app->GetOptions(), app->GetSettingsFilePath(), frame, KUVO_BIN_DIR "/Configurator");
-    std::vector<std::string> both =
-        GetParam() ? std::vector<std::string>{"English (United States)", "Japanese (Japan)"}
-                   : std::vector<std::string>{"日本語 (日本)", "英語 (米国)"};
-    EXPECT_EQ(offered, both);
+    // Each in its own language, so that the way back is readable.
+    EXPECT_EQ(offered, (std::vector<std::string>{"English", "日本語"}));
+}
+
+// The frame's modal windows open centred on it, their buttons in the UI
+// language, and fit the smallest frame of the pictures.
+TEST_P(Pictured, TheWizardThePropertiesAndTheOptionsOverTheFrame) {
+    ASSERT_NO_FATAL_FAILURE(StartWithSample());
+    const bool english = GetParam();
+    struct Case {
+        UINT command;
+        const char* name;
+        std::vector<std::pair<int, std::string>> buttons;
+    };
+    const Case cases[] = {
+        {ID_FILE_NEW_PROJECT, "NewProjectWizard",
+         english ? std::vector<std::pair<int, std::string>>{{ID_WIZBACK, "< &Back"},
+                                                            {ID_WIZNEXT, "&Next >"},
+                                                            {IDCANCEL, "Cancel"}}
+                 : std::vector<std::pair<int, std::string>>{{ID_WIZBACK, "< 戻る(&B)"},
+                                                            {ID_WIZNEXT, "次へ(&N) >"},
+                                                            {IDCANCEL, "キャンセル"}}},
+        {ID_PROJECT_PROPERTIES,
+         "ProjectProperties",
+         {{IDOK, "OK"}, {IDCANCEL, english ? "Cancel" : "キャンセル"}}},
+        {ID_TOOLS_OPTIONS, "Options", {{IDOK, "OK"}, {IDCANCEL, english ? "Cancel" : "キャンセル"}}},
+    };
+    for (const CRect frameRect : {CRect(0, 0, 1280, 800), CRect(0, 0, 800, 560)}) {
+        frame->MoveWindow(frameRect.left, frameRect.top, frameRect.Width(), frameRect.Height());
+        CRect outer;
+        frame->GetWindowRect(&outer);
+        const CPoint centre((outer.left + outer.right) / 2, (outer.top + outer.bottom) / 2);
+        const bool small = frameRect.Width() == 800;
+        for (const Case& c : cases) {
+            Platform::CModalDialogDriver driver;
+            driver.handlers.push_back([&](HWND window) {
+                CRect r;
+                CWnd::FromHandle(window)->GetWindowRect(&r);
+                if (small) {
+                    EXPECT_LE(std::abs((r.left + r.right) / 2 - centre.x), 2) << c.name;
+                    EXPECT_LE(std::abs((r.top + r.bottom) / 2 - centre.y), 2) << c.name;
+                }
+                // A frame wider than the screen: as near its centre as the screen lets it be
+                // (the window's frame is 2 pixels here).
+                EXPECT_TRUE(r.left >= 0 && r.right <= GetSystemMetrics(SM_CXSCREEN) + 2)
+                    << c.name << " " << r.left << "," << r.right;
+                EXPECT_LE(r.Width(), 800) << c.name;
+                EXPECT_LE(r.Height(), 560) << c.name;
+                for (const auto& [id, text] : c.buttons)
+                    EXPECT_EQ(
+                        babel::sjis_cp932_to_utf8(CWnd::FromHandle(GetDlgItem(window, id))->GetWindowText()),
+                        text)
+                        << c.name;
+                Render(c.name + language + (small ? "800x560" : ""), window);
+            });
+            Command(c.command);
+            ASSERT_EQ(driver.opened.size(), 1u) << c.name;
+        }
+    }
+}
+
+// Opening what is no project file says which file and why, in the UI
+// language, below the message.
+TEST_P(Pictured, TheOpenErrorNamesTheFileAndTheCause) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const std::string missing = work + "/gone/KuvoProject.tvc";
+    fs::create_directories(work + "/folder.tvc");
+    for (const auto& [file, picture] :
+         {std::pair(missing, "OpenErrorMissing"), std::pair(work + "/folder.tvc", "OpenErrorFolder")}) {
+        boxes.requests.clear();
+        app->OpenProjectFrom(file);
+        ASSERT_EQ(boxes.requests.size(), 1u);
+        const std::string text = babel::sjis_cp932_to_utf8(boxes.requests[0].text);
+        const std::string cause = babel::sjis_cp932_to_utf8(CProjectManager::GetInstance()->GetOpenFailure());
+        EXPECT_NE(text.find("\n\n" + file + ": " + cause), std::string::npos) << text;
+        EXPECT_EQ(
+            cause.find_first_of("ぁあいうえおかがきくけこさしすせそたちつてとなにのはまもらりるれをん") ==
+                std::string::npos,
+            GetParam())
+            << cause;
+        const Platform::MessageBoxHandler recorder =
+            Platform::SetMessageBoxHandler(Platform::WindowMessageBox);
+        const std::string path = Shot(picture);
+        Check(Platform::Test::RenderToolkitDialogToPng([&] { app->OpenProjectFrom(file); }, path), path);
+        Platform::SetMessageBoxHandler(recorder);
+    }
+}
+
+// The progress window while the sample opens: over the frame, the file,
+// then each plug-in's part.
+TEST_P(Pictured, TheProgressWindowWhileAProjectOpens) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    std::vector<std::string> texts;
+    bool pictured = false;
+    const Platform::ProgressHandler previous =
+        Platform::SetProgressHandler([&](const Platform::ProgressEvent& event) {
+            Platform::WindowProgress(event);
+            if (event.kind != Platform::ProgressEvent::Text)
+                return;
+            texts.push_back(babel::sjis_cp932_to_utf8(event.text));
+            // The kernel's part: the longest of a large project.
+            if (!pictured && texts.size() == 2) {
+                pictured = true;
+                const std::string path = Shot("OpeningProgress");
+                Check(Platform::Test::RenderNamedWindowToPng("KuvoProgress", path), path);
+            }
+        });
+    app->OpenProjectFrom(sample);
+    Platform::SetProgressHandler(previous);
+    ASSERT_NE(Project(), nullptr);
+    EXPECT_TRUE(pictured);
+    ASSERT_GE(texts.size(), 4u) << testing::PrintToString(texts);
+    EXPECT_NE(texts.front().find(sample), std::string::npos) << texts.front();
+    EXPECT_EQ(texts.back(), GetParam() ? "Showing the project" : "プロジェクトを表示しています");
 }
 
 // A list page and the semaphore page in the smallest frame of the pictures.

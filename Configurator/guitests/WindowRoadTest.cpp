@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "Common/Gui/TalSplashScreen.h"
+#include "Common/PathUtils.h"
 
 namespace {
 
@@ -213,6 +214,45 @@ TEST_F(WindowRoad, ACancelledFolderBrowserGeneratesNothing) {
     EXPECT_TRUE(Calls("GenerateSource").empty());
 }
 
+// The folder browser starts at the remembered folder; with none, beside the
+// project, and for a project without a file yet in the user's documents
+// folder, never in the program's own folder.
+TEST_F(WindowRoad, TheFolderBrowserStartsAtTheRememberedFolderElseBesideTheProject) {
+    StartWithProject();
+    HostDialogs dialogs;
+    dialogs.newProjectWizard = [](ProjectSetup& setup) {
+        setup = StandardSetup();
+        return true;
+    };
+    app->SetHostDialogs(dialogs);
+    const struct {
+        const char* remembered;
+        bool newProject;
+        std::string start;
+    } cases[] = {
+        {"/earlier", false, work + "/earlier"},
+        {"", false, work + "/project"},
+        {"", true, GetMyDocumentsPath()},
+        {"/earlier", true, work + "/earlier"},
+    };
+    for (const auto& c : cases) {
+        if (c.newProject) {
+            boxes.answers.push_back(IDNO); // the written file is not as the program writes it
+            Command(ID_FILE_NEW_PROJECT);
+            boxes.answers.clear();
+            ASSERT_NE(Project(), nullptr);
+            ASSERT_EQ(GetDirectoryName(Project()->projectFile), "") << "a new project: only a name";
+        }
+        SetOption("SourceGen.General.OutputFolder", *c.remembered ? work + c.remembered : "");
+        fileDialogs.requests.clear();
+        Command(ID_GENERATE_SOURCE); // cancelled
+        ASSERT_EQ(fileDialogs.requests.size(), 1u) << c.start;
+        EXPECT_TRUE(fileDialogs.requests[0].folder);
+        EXPECT_EQ(fileDialogs.requests[0].fileName, c.start);
+    }
+    EXPECT_FALSE(GetMyDocumentsPath().empty());
+}
+
 TEST_F(WindowRoad, TheOptionsDecideWhetherTheFolderIsRememberedAndOpened) {
     StartWithProject("  <TinyKernel/>\n  <TinyCpu/>\n  <TinyMiddle/>\n");
     SetOption("SourceGen.General.SaveOutputFolder", "false");
@@ -269,7 +309,8 @@ TEST_F(WindowRoad, TheCommandLineNamesTheProjectToOpen) {
     EXPECT_TRUE(frame->IsWindowVisible());
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_EQ(boxes.requests[0].text,
-              Cp932("このプロジェクトファイルは壊れているため開くことはできません。"));
+              Cp932("このプロジェクトファイルは壊れているため開くことはできません。\n\n") + work +
+                  "/broken.tvc: " + Cp932("最初の要素に版数 (fileversion) がありません"));
 }
 
 TEST_F(WindowRoad, TheCommandsShowTheHostsDialogs) {

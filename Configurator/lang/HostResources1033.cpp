@@ -90,6 +90,10 @@ const std::vector<Platform::StringResource> kStrings = {
      "The installed file %s cannot be read (%s). Install the program again."},
     {IDS_INSTALLATION_FILE_EMPTY, "The installed file %s is empty. Install the program again."},
     {IDS_UNUSABLE_COMPILER_FILE, "The compiler definition file %s cannot be used: %s"},
+    {IDS_PROGRESS_OPEN_CAPTION, "Opening the project"},
+    {IDS_PROGRESS_READING_FILE, "Reading %s"},
+    {IDS_PROGRESS_READING_PART, "Reading the %s settings"},
+    {IDS_PROGRESS_SHOWING, "Showing the project"},
     {IDS_INSTALLATION_FILE_CHANGED,
      "The installed file %s differs in size or content from the installation's manifest %s. Install the "
      "program again or, for a file changed on purpose, write the manifest again with KuvoManifest."},

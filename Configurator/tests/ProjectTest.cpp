@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <fstream>
 
 #ifdef KUVO_TINY_PLUGIN_DIR
@@ -404,6 +405,43 @@ TEST_F(ProjectFile, OpenFailures) {
         // Nothing stays loaded after a failed open.
         EXPECT_TRUE(Plugins().loadedPlugins.empty()) << c.name;
     }
+}
+
+// With a window, the message names the file and the cause below it, in the
+// UI language; headless prints them on a line of its own instead.
+TEST_F(ProjectFile, TheWindowsOpenFailureNamesTheFileAndTheCause) {
+    Start();
+    Projects().SetInteractive(true);
+    fs::create_directories(Work("folder.tvc"));
+    WriteFile(Work("malformed.tvc"), "<KuvoProject fileversion=\"300\"><Plugins>");
+    WriteFile(Work("noVersion.tvc"), "<KuvoProject/>");
+    const struct {
+        const char* name;
+        std::string cause;
+    } cases[] = {
+        {"missing.tvc", LoadHostString(IDS_CAUSE_NOT_FOUND)},
+        {"folder.tvc", FormatHostString(IDS_CAUSE_NOT_READABLE, {std::strerror(EISDIR)})},
+        {"noVersion.tvc", LoadHostString(IDS_CAUSE_NO_VERSION)},
+        {"malformed.tvc", ""}, // the reader's own words
+    };
+    for (const auto& c : cases) {
+        boxes.requests.clear();
+        EXPECT_EQ(Projects().OpenProject(Work(c.name)), CProjectManager::OpenResult::NotOpened) << c.name;
+        ASSERT_FALSE(boxes.requests.empty()) << c.name;
+        const std::string& text = boxes.requests.back().text;
+        const std::string head = LoadHostString(IDS_PROJECT_BROKEN) + "\n\n" + Work(c.name) + ": ";
+        EXPECT_EQ(text.substr(0, head.size()), head) << text;
+        EXPECT_GT(text.size(), head.size()) << c.name << ": a cause";
+        if (!c.cause.empty()) {
+            EXPECT_EQ(text.substr(head.size()), c.cause) << c.name;
+        }
+        EXPECT_EQ(text.substr(head.size()), Projects().GetOpenFailure()) << c.name;
+    }
+    Projects().SetInteractive(false);
+    boxes.requests.clear();
+    EXPECT_EQ(Projects().OpenProject(Work("missing.tvc")), CProjectManager::OpenResult::NotOpened);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text, LoadHostString(IDS_PROJECT_BROKEN)) << "headless: the message alone";
 }
 
 TEST_F(ProjectFile, OldProjectsAreNotMigratedWithoutAUser) {

@@ -73,8 +73,10 @@ void StartWindowSystem(int& argc, char** argv, WindowMode mode) {
     WindowSystem& ws = windowSystem();
     ws.windowMode = mode == WindowMode::Window;
     SetWindowModeFlag(ws.windowMode);
-    if (ws.windowMode)
+    if (ws.windowMode) {
         SetMessageBoxHandler(WindowMessageBox);
+        SetProgressHandler(WindowProgress);
+    }
     if (ws.app || QCoreApplication::instance())
         return;
     // Headless runs never show anything: the offscreen platform, unless the
@@ -99,8 +101,10 @@ bool IsWindowSystemStarted() {
 
 void StopWindowSystem() {
     WindowSystem& ws = windowSystem();
-    if (ws.windowMode)
+    if (ws.windowMode) {
         SetMessageBoxHandler(nullptr);
+        SetProgressHandler(nullptr);
+    }
     ws.windowMode = false;
     SetWindowModeFlag(false);
     if (ws.translator)

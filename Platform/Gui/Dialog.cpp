@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -186,6 +187,28 @@ WndImpl* FirstTabStop(WndImpl* dialog) {
     return nullptr;
 }
 
+} // namespace
+
+void CentreOnOwner(QWidget* dialog) {
+    if (dialog->testAttribute(Qt::WA_Moved))
+        return;
+    QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    QScreen* screen = owner && owner->isVisible() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const QRect area = owner && owner->isVisible() ? owner->frameGeometry() : available;
+    QRect placed(QPoint(0, 0), dialog->frameGeometry().size());
+    placed.moveCenter(area.center());
+    if (available.isValid()) {
+        placed.moveRight(std::min(placed.right(), available.right()));
+        placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+        placed.moveLeft(std::max(placed.left(), available.left()));
+        placed.moveTop(std::max(placed.top(), available.top()));
+    }
+    dialog->move(placed.topLeft());
+}
+
+namespace {
+
 int& ModalDepth() {
     static int depth = 0;
     return depth;
@@ -254,6 +277,7 @@ int RunModal(WndImpl* impl, UINT templateId, const bool& ended, const int& resul
         return IDCANCEL;
     const HWND hwnd = impl->hwnd;
     dialog->setWindowModality(Qt::ApplicationModal);
+    CentreOnOwner(dialog);
     if (driver) {
         ModalDialogInfo info;
         info.window = hwnd;
@@ -276,6 +300,7 @@ int RunModal(WndImpl* impl, UINT templateId, const bool& ended, const int& resul
                 end(IDCANCEL);
         });
     }
+    const CProgressHidden hidden;
     ++ModalDepth();
     dialog->exec();
     --ModalDepth();
@@ -724,24 +749,21 @@ BOOL CPropertySheet::Build(CWnd* parent, bool modal, DWORD style) {
     if (modal) {
         const QRect button = DialogUnitsToPixels(QRect(0, 0, 50, 14), base);
         const int gap = DialogUnitsToPixels(QRect(0, 0, 4, 4), base).width();
-        std::vector<std::pair<int, const char*>> buttons;
+        std::vector<UINT> buttons;
         if (m_wizard)
-            buttons = {{ID_WIZBACK, "< 戻る(&B)"},
-                       {ID_WIZNEXT, "次へ(&N) >"},
-                       {ID_WIZFINISH, "完了"},
-                       {IDCANCEL, "キャンセル"}};
+            buttons = {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL};
         else {
-            buttons = {{IDOK, "OK"}, {IDCANCEL, "キャンセル"}};
+            buttons = {IDOK, IDCANCEL};
             if (!(m_dwFlags & PSH_NOAPPLYNOW))
-                buttons.push_back({ID_APPLY_NOW, "適用(&A)"});
+                buttons.push_back(ID_APPLY_NOW);
         }
         const int y = height;
         int x = width - margin - int(buttons.size()) * (button.width() + gap) + gap;
-        for (const auto& b : buttons) {
-            const bool isDefault = b.first == IDOK || b.first == ID_WIZNEXT;
+        for (UINT id : buttons) {
+            const bool isDefault = id == IDOK || id == ID_WIZNEXT;
             CreateControl(isDefault ? Platform::Ctl::DefPushButton : Platform::Ctl::PushButton,
-                          FromUtf8(b.second), WS_VISIBLE | WS_TABSTOP, 0,
-                          QRect(x, y, button.width(), button.height()), impl, b.first);
+                          StandardButtonText(id), WS_VISIBLE | WS_TABSTOP, 0,
+                          QRect(x, y, button.width(), button.height()), impl, int(id));
             x += button.width() + gap;
         }
         height += button.height() + margin;

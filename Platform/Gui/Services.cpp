@@ -10,11 +10,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeView>
+#include <QVBoxLayout>
 
+#include <filesystem>
 #include <map>
 
 // ---- beep
@@ -236,6 +241,39 @@ QString ToQtFilter(const std::string& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+// A folder typed that does not exist yet is made, once the user agrees,
+// instead of being refused: the new folder for a generation is typed there.
+class FolderPicker : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (fileMode() == QFileDialog::Directory && chosen.size() == 1 && !chosen.front().isEmpty() &&
+            !QFileInfo::exists(chosen.front()) && !MakeFolder(chosen.front()))
+            return;
+        QFileDialog::accept();
+    }
+
+private:
+    bool MakeFolder(const QString& folder) {
+        const bool japanese = UiLanguage() == 1041;
+        const QString question = japanese ? QStringLiteral("フォルダ \"%1\" はありません。作成しますか?")
+                                          : QStringLiteral("The folder \"%1\" does not exist. Create it?");
+        if (::MessageBox(nullptr, Gui::ToCp932(question.arg(folder)).c_str(),
+                         Gui::ToCp932(windowTitle()).c_str(), MB_ICONQUESTION | MB_YESNO) != IDYES)
+            return false;
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(folder.toUtf8().toStdString()), ec);
+        if (!ec)
+            return true;
+        const QString failed = japanese ? QStringLiteral("フォルダ \"%1\" を作成できません: %2")
+                                        : QStringLiteral("The folder \"%1\" could not be created: %2");
+        ::MessageBox(nullptr, Gui::ToCp932(failed.arg(folder, QString::fromStdString(ec.message()))).c_str(),
+                     Gui::ToCp932(windowTitle()).c_str(), MB_ICONERROR | MB_OK);
+        return false;
+    }
+};
+
 } // namespace
 
 FileDialogResult WindowFileDialog(const FileDialogRequest& r) {
@@ -247,7 +285,7 @@ FileDialogResult WindowFileDialog(const FileDialogRequest& r) {
     if (!(r.flags & OFN_OVERWRITEPROMPT))
         options |= QFileDialog::DontConfirmOverwrite;
     FileDialogResult result;
-    QFileDialog dialog(parent, title, QString(), ToQtFilter(r.filter));
+    FolderPicker dialog(parent, title, QString(), ToQtFilter(r.filter));
     dialog.setOptions(options | (r.folder ? QFileDialog::ShowDirsOnly : QFileDialog::Options()));
     dialog.setAcceptMode(r.open || r.folder ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(r.folder                                ? QFileDialog::Directory
@@ -359,6 +397,44 @@ CPopupMenuRecorder::~CPopupMenuRecorder() {
     SetPopupMenuHandler(std::move(m_previous));
 }
 
+// ---- standard buttons
+
+namespace Gui {
+
+// Japanese as that system names them; any other language takes the
+// toolkit's own texts in its translation of the UI language, as the message
+// boxes do.
+QString StandardButtonText(UINT id) {
+    struct Text {
+        UINT id;
+        const char* japanese;
+        const char* context;
+        const char* source;
+    };
+    static const Text texts[] = {
+        {IDOK, "OK", "QPlatformTheme", "OK"},
+        {IDCANCEL, "キャンセル", "QPlatformTheme", "Cancel"},
+        {ID_APPLY_NOW, "適用(&A)", "QPlatformTheme", "Apply"},
+        {ID_WIZBACK, "< 戻る(&B)", "QWizard", "< &Back"},
+        {ID_WIZNEXT, "次へ(&N) >", "QWizard", "&Next >"},
+        {ID_WIZFINISH, "完了", "QWizard", "&Finish"},
+    };
+    for (const Text& t : texts) {
+        if (t.id != id)
+            continue;
+        if (UiLanguage() == 1041)
+            return QString::fromUtf8(t.japanese);
+        QString text = QCoreApplication::translate(t.context, t.source);
+        // The toolkit's Apply has no mnemonic; the sheets' has always had one.
+        if (id == ID_APPLY_NOW && !text.contains(u'&'))
+            text.prepend(u'&');
+        return text;
+    }
+    return QString();
+}
+
+} // namespace Gui
+
 // ---- message boxes in window mode
 
 int WindowMessageBox(const MessageBoxRequest& request) {
@@ -439,6 +515,7 @@ int WindowMessageBox(const MessageBoxRequest& request) {
         if (i == def)
             box.setDefaultButton(b);
     }
+    const Gui::CProgressHidden hidden;
     box.exec();
     for (const auto& a : answers)
         if (box.clickedButton() == a.first)
@@ -448,6 +525,107 @@ int WindowMessageBox(const MessageBoxRequest& request) {
         if (b.answer == IDCANCEL)
             return IDCANCEL;
     return buttons.size() == 1 ? buttons.front().answer : DefaultMessageBoxAnswer(request.type);
+}
+
+// ---- progress in window mode
+
+namespace {
+
+struct ProgressWindow {
+    QPointer<QDialog> window;
+    QLabel* label = nullptr;
+};
+
+ProgressWindow& progressWindow() {
+    static ProgressWindow w;
+    return w;
+}
+
+} // namespace
+
+namespace Gui {
+
+QWidget* ProgressWindowShown() {
+    QDialog* window = progressWindow().window;
+    return window && window->isVisible() ? window : nullptr;
+}
+
+CProgressHidden::CProgressHidden() : m_window(ProgressWindowShown()) {
+    if (m_window)
+        m_window->hide();
+}
+
+CProgressHidden::~CProgressHidden() {
+    if (m_window)
+        m_window->show();
+}
+
+} // namespace Gui
+
+namespace {
+
+// Paints what changed now: the program is busy and runs no event loop.
+void PaintProgress() {
+    ProgressWindow& w = progressWindow();
+    if (w.window)
+        w.window->repaint();
+}
+
+} // namespace
+
+void WindowProgress(const ProgressEvent& event) {
+    ProgressWindow& w = progressWindow();
+    switch (event.kind) {
+    case ProgressEvent::Begin: {
+        delete w.window.data();
+        CWnd* main = AfxGetMainWnd();
+        Gui::WndImpl* owner = main ? Gui::WndImpl::FromHandle(main->GetSafeHwnd()) : nullptr;
+        QWidget* parent = owner && owner->widget ? owner->widget->window() : QApplication::activeWindow();
+        auto* window = new QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        window->setObjectName(QStringLiteral("KuvoProgress"));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->setWindowTitle(Gui::FromCp932(event.text.empty() ? ApplicationTitle() : event.text));
+        window->setFont(Gui::DefaultGuiFont());
+        auto* layout = new QVBoxLayout(window);
+        w.label = new QLabel(window);
+        w.label->setTextFormat(Qt::PlainText);
+        w.label->setMinimumWidth(QFontMetrics(window->font()).averageCharWidth() * 60);
+        auto* bar = new QProgressBar(window);
+        bar->setRange(0, 0); // busy: how long is not known
+        bar->setTextVisible(false);
+        layout->addWidget(w.label);
+        layout->addWidget(bar);
+        window->adjustSize();
+        window->setFixedSize(window->size());
+        w.window = window;
+        Gui::CentreOnOwner(window);
+        window->show();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // Once, so that the window is mapped and drawn before the work starts.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        break;
+    }
+    case ProgressEvent::Text:
+        if (w.window && w.label) {
+            // A long path keeps its start and its file name.
+            const QString text = Gui::FromCp932(event.text);
+            w.label->setText(
+                w.label->fontMetrics().elidedText(text, Qt::ElideMiddle, w.label->contentsRect().width()));
+            w.label->setToolTip(text);
+            PaintProgress();
+        }
+        break;
+    case ProgressEvent::Pulse:
+        PaintProgress();
+        break;
+    case ProgressEvent::End:
+        if (w.window) {
+            delete w.window.data();
+            w.label = nullptr;
+            QApplication::restoreOverrideCursor();
+        }
+        break;
+    }
 }
 
 } // namespace Platform

@@ -8,6 +8,7 @@
 #include "Platform/Gui/Menu.h"
 #include "Platform/Gui/Wnd.h"
 #include "Platform/MessageBox.h"
+#include "Platform/Progress.h"
 
 #include <deque>
 #include <functional>
@@ -163,6 +164,12 @@ private:
 PLATFORM_API int WindowMessageBox(const MessageBoxRequest& request);
 // The file-dialog service of the window mode: the toolkit's own dialog.
 PLATFORM_API FileDialogResult WindowFileDialog(const FileDialogRequest& request);
+
+// The progress service of the window mode (installed by StartWindowSystem in
+// window mode): a small window without buttons over the main window, the
+// caption, the text and a busy bar, with the busy cursor. Its toolkit
+// object is named "KuvoProgress".
+PLATFORM_API void WindowProgress(const ProgressEvent& event);
 
 // How many wait cursors are up.
 PLATFORM_API int WaitCursorDepth();

@@ -508,11 +508,18 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
         return FALSE;
     QWidget* w = impl->widget;
     const QRect g = w->geometry();
-    const int nx = flags & SWP_NOMOVE ? g.x() : x;
-    const int ny = flags & SWP_NOMOVE ? g.y() : y;
     const int ncx = flags & SWP_NOSIZE ? g.width() : cx;
     const int ncy = flags & SWP_NOSIZE ? g.height() : cy;
-    MoveWindow(nx, ny, ncx, ncy, TRUE);
+    if (flags & SWP_NOMOVE) {
+        // A size alone does not place the window: a dialog that only sized
+        // itself is still centred on its owner when it shows.
+        const QSize before = w->size();
+        w->resize(ncx, ncy);
+        if (before != w->size())
+            ::SendMessage(m_hWnd, WM_SIZE, 0, MAKELPARAM(WORD(ncx), WORD(ncy)));
+    } else {
+        MoveWindow(x, y, ncx, ncy, TRUE);
+    }
     if (flags & SWP_SHOWWINDOW)
         impl->Show(true);
     if (flags & SWP_HIDEWINDOW)

@@ -188,5 +188,26 @@ void CheckRadioInGroup(WndImpl* radio);
 // down) as if the arrow had been held for heldSeconds.
 PLATFORM_API void UpDownStep(WndImpl* upDown, int direction, double heldSeconds);
 
+// The text of a standard button (IDOK, IDCANCEL, ID_APPLY_NOW, ID_WIZBACK,
+// ID_WIZNEXT, ID_WIZFINISH) in the UI language, with its mnemonic.
+PLATFORM_API QString StandardButtonText(UINT id);
+
+// A top-level window its code did not place shows centred on its owner's
+// window (on the screen without one), kept on the screen.
+void CentreOnOwner(QWidget* window);
+
+// The progress window gives way to a box or a dialog that asks the user
+// something while the step runs, and comes back after it.
+class CProgressHidden {
+public:
+    CProgressHidden();
+    ~CProgressHidden();
+    CProgressHidden(const CProgressHidden&) = delete;
+    CProgressHidden& operator=(const CProgressHidden&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
+
 } // namespace Gui
 } // namespace Platform

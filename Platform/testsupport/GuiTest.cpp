@@ -540,6 +540,13 @@ RenderReport RenderToolkitDialogToPng(const std::function<void()>& open, const s
     return report;
 }
 
+RenderReport RenderNamedWindowToPng(const std::string& objectName, const std::string& path) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QString::fromStdString(objectName))
+            return RenderWidget(w, path);
+    return RenderReport();
+}
+
 RenderReport RenderComboListToPng(HWND combo, const std::string& path) {
     auto* impl = dynamic_cast<Gui::ComboImpl*>(ImplOf(combo));
     if (!impl)

@@ -144,6 +144,9 @@ void ExpectLayout(HWND window, Fit fit, const std::string& picture,
 // box, a file dialog), renders that dialog once it is up, then closes it
 // (as Escape does).
 RenderReport RenderToolkitDialogToPng(const std::function<void()>& open, const std::string& path);
+// Renders the toolkit window shown with that object name (the progress
+// window is "KuvoProgress"); nothing written when none shows.
+RenderReport RenderNamedWindowToPng(const std::string& objectName, const std::string& path);
 // Opens a combo box's list, renders it, closes it.
 RenderReport RenderComboListToPng(HWND combo, const std::string& path);
 // The texts shown by a window and its children that have characters their

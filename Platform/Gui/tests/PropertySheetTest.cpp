@@ -1,9 +1,13 @@
+#include "Platform/Gui/Application.h"
 #include "Platform/Gui/Dialog.h"
 #include "Platform/Gui/Services.h"
 #include "Platform/testsupport/GuiTest.h"
 
+#include "Encoding/Babel.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -310,4 +314,106 @@ TEST_F(Sheets, ReturnAndEscapeFollowTheDialogManagersRules) {
         EXPECT_EQ(activeAfter, c.activeAfter);
         EXPECT_EQ(beeps.beeps.size(), c.beeps);
     }
+}
+
+// The sheets' own buttons speak the UI language, with their mnemonics.
+TEST_F(Sheets, TheSheetsButtonsFollowTheUiLanguage) {
+    struct Case {
+        LANGID language;
+        bool wizard;
+        std::vector<std::pair<UINT, std::string>> buttons;
+    };
+    const Case cases[] = {
+        {1041, false, {{IDOK, "OK"}, {IDCANCEL, "キャンセル"}, {ID_APPLY_NOW, "適用(&A)"}}},
+        {1033, false, {{IDOK, "OK"}, {IDCANCEL, "Cancel"}, {ID_APPLY_NOW, "&Apply"}}},
+        {1041,
+         true,
+         {{ID_WIZBACK, "< 戻る(&B)"},
+          {ID_WIZNEXT, "次へ(&N) >"},
+          {ID_WIZFINISH, "完了"},
+          {IDCANCEL, "キャンセル"}}},
+        {1033,
+         true,
+         {{ID_WIZBACK, "< &Back"}, {ID_WIZNEXT, "&Next >"}, {ID_WIZFINISH, "&Finish"}, {IDCANCEL, "Cancel"}}},
+    };
+    for (const Case& c : cases) {
+        Platform::SetUiLanguage(c.language);
+        std::vector<std::pair<UINT, std::string>> shown;
+        Platform::CModalDialogDriver driver;
+        driver.handlers.push_back([&](HWND sheetWindow) {
+            for (const auto& b : c.buttons) {
+                CWnd* button = CWnd::FromHandle(GetDlgItem(sheetWindow, int(b.first)));
+                shown.emplace_back(b.first, babel::sjis_cp932_to_utf8(button->GetWindowText()));
+            }
+        });
+        CPropertySheet sheet("設定");
+        sheet.AddPage(&one);
+        if (c.wizard)
+            sheet.SetWizardMode();
+        sheet.DoModal();
+        EXPECT_EQ(shown, c.buttons) << c.language << (c.wizard ? " wizard" : " sheet");
+    }
+    Platform::SetUiLanguage(1041);
+}
+
+namespace {
+
+// Sizes itself in OnInitDialog without placing itself, as the host's tree
+// sheets do; or places itself where it wants.
+class CSizingDialog : public CDialog {
+public:
+    CSizingDialog(const Platform::DialogTemplate* t, CWnd* parent, bool place)
+        : CDialog(t, parent), m_place(place) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        if (m_place)
+            MoveWindow(20, 30, 300, 200);
+        else
+            SetWindowPos(nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+        return TRUE;
+    }
+
+private:
+    bool m_place;
+};
+
+CPoint Centre(HWND window) {
+    CRect r;
+    CWnd::FromHandle(window)->GetWindowRect(&r);
+    return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+} // namespace
+
+// Dialogs and sheets open centred on their owner's window, not at the
+// screen's corner; one that placed itself keeps its place.
+TEST_F(Sheets, ModalDialogsAndSheetsOpenCentredOnTheirOwner) {
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, "owner", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 360), nullptr, 0));
+    owner.MoveWindow(150, 100, 500, 360);
+    Platform::Test::ShowAndActivate(owner.GetSafeHwnd());
+    const CPoint expected = Centre(owner.GetSafeHwnd());
+    const Platform::DialogTemplate kDialog = {
+        60, "ダイアログ", 120, 60, DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, "MS UI Gothic", 9, {}};
+    const auto near = [](CPoint a, CPoint b) { return std::abs(a.x - b.x) <= 2 && std::abs(a.y - b.y) <= 2; };
+
+    Platform::CModalDialogDriver driver;
+    CPoint seen;
+    CRect placed;
+    driver.handlers.push_back([&](HWND w) { seen = Centre(w); });
+    CSizingDialog sized(&kDialog, &owner, false);
+    sized.DoModal();
+    EXPECT_TRUE(near(seen, expected)) << seen.x << "," << seen.y << " vs " << expected.x << "," << expected.y;
+
+    driver.handlers.push_back([&](HWND w) { seen = Centre(w); });
+    CPropertySheet sheet("設定", &owner);
+    sheet.AddPage(&one);
+    sheet.DoModal();
+    EXPECT_TRUE(near(seen, expected)) << seen.x << "," << seen.y << " vs " << expected.x << "," << expected.y;
+
+    driver.handlers.push_back([&](HWND w) { CWnd::FromHandle(w)->GetWindowRect(&placed); });
+    CSizingDialog self(&kDialog, &owner, true);
+    self.DoModal();
+    EXPECT_EQ(placed.TopLeft(), CPoint(20, 30)) << "its own place";
+    owner.DestroyWindow();
 }

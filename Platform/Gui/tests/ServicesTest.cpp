@@ -4,9 +4,18 @@
 #include "Platform/Gui/Resources.h"
 #include "Platform/testsupport/GuiTest.h"
 
+#include "Encoding/Babel.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using Platform::Ctl;
 using Platform::Test::CGuiTest;
@@ -257,4 +266,119 @@ TEST_F(Services, MenuButtonReportsTheChosenCommandWithItsClick) {
     ASSERT_EQ(popups.shown.size(), 2u);
     EXPECT_EQ(popups.shown[0].size(), 2u);
     dialog.DestroyWindow();
+}
+
+// ---- progress of a long step
+
+TEST_F(Services, ProgressNotesNestAndOnlyChangesReachTheService) {
+    Platform::CProgressRecorder recorder;
+    {
+        Platform::CProgressNote outer("開く");
+        outer.SetText("a");
+        outer.SetText("a");
+        {
+            Platform::CProgressNote inner("ignored");
+            inner.SetText("b");
+            for (int i = 0; i < 2000; ++i)
+                inner.Pulse();
+        }
+        outer.SetText("c");
+    }
+    std::vector<std::string> seen;
+    size_t pulses = 0;
+    for (const Platform::ProgressEvent& e : recorder.events) {
+        if (e.kind == Platform::ProgressEvent::Pulse)
+            ++pulses;
+        else
+            seen.push_back(std::to_string(int(e.kind)) + ":" + e.text);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:開く", "1:a", "1:b", "1:c", "3:"}));
+    EXPECT_LE(pulses, 5u) << "pulses are passed on a few times a second, not on every call";
+}
+
+namespace {
+
+QWidget* ProgressWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("KuvoProgress"))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+// The window of the window mode: over the main window, what is being done,
+// the busy cursor; it gives way to a box that asks something, and goes at
+// the end.
+TEST_F(Services, TheProgressWindowShowsTheStepAndGivesWayToABox) {
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, "owner", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400), nullptr, 0));
+    owner.MoveWindow(100, 80, 600, 400);
+    Platform::Test::ShowAndActivate(owner.GetSafeHwnd());
+    const Platform::ProgressHandler previous = Platform::SetProgressHandler(Platform::WindowProgress);
+    {
+        Platform::CProgressNote note(babel::utf8_to_sjis_cp932("開いています"));
+        note.SetText(babel::utf8_to_sjis_cp932("/home/user/大きな/project.tvc"));
+        QWidget* window = ProgressWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("開いています"));
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+        const auto* label = window->findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->toolTip(), QStringLiteral("/home/user/大きな/project.tvc"));
+        EXPECT_FALSE(label->text().isEmpty());
+
+        bool hiddenDuringBox = false;
+        QTimer::singleShot(0, [&] {
+            hiddenDuringBox = !window->isVisible();
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        Platform::MessageBoxRequest request;
+        request.text = "question";
+        request.type = MB_OK;
+        Platform::WindowMessageBox(request);
+        EXPECT_TRUE(hiddenDuringBox);
+        EXPECT_TRUE(window->isVisible()) << "back after the box";
+    }
+    EXPECT_EQ(ProgressWindow(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    Platform::SetProgressHandler(previous);
+    owner.DestroyWindow();
+}
+
+// ---- the folder picker
+
+// A folder typed that does not exist yet is offered to be made, and made
+// when the user agrees; refused, the picker stays open.
+TEST_F(Services, TheFolderPickerMakesATypedFolderWhenTheUserAgrees) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString wanted = temp.path() + QStringLiteral("/出力/new");
+    Platform::CMessageBoxRecorder boxes;
+    boxes.answers = {IDNO, IDYES};
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(wanted);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection); // No
+        stayedOpen = dialog->isVisible() && !QFileInfo::exists(wanted);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection); // Yes
+    });
+    Platform::FileDialogRequest request;
+    request.folder = true;
+    request.open = true;
+    request.fileName = babel::utf8_to_sjis_cp932(temp.path().toStdString());
+    const Platform::FileDialogResult result = Platform::WindowFileDialog(request);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(boxes.requests.size(), 2u);
+    EXPECT_EQ(boxes.requests[0].type, UINT(MB_ICONQUESTION | MB_YESNO));
+    EXPECT_NE(babel::sjis_cp932_to_utf8(boxes.requests[0].text).find(wanted.toStdString()),
+              std::string::npos);
+    EXPECT_TRUE(QFileInfo(wanted).isDir());
+    ASSERT_EQ(result.answer, IDOK);
+    ASSERT_EQ(result.paths.size(), 1u);
+    EXPECT_EQ(babel::sjis_cp932_to_utf8(result.paths[0]), wanted.toStdString());
 }
