@@ -8,6 +8,7 @@ CTalCommandLineInfo::~CTalCommandLineInfo() = default;
 
 void CTalCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last) {
     if (flag) {
+        m_order.push_back(param);
         m_switches[param] = "TRUE";
         m_valued.erase(param);
         m_pendingSwitch = param;

@@ -5,6 +5,7 @@
 #include "Common/PathUtils.h"
 #include "Common/StringUtils.h"
 #include "Common/TalCommandLineInfo.h"
+#include "Configurator/CommandLineRequests.h"
 #include "Configurator/Compiler.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/GenerationDriver.h"
@@ -98,11 +99,11 @@ const ConfiguratorWindowPart* CConfiguratorApp::LoadWindowPart() {
         const std::string path = Platform::ProgramInstallFolders().library + "/" + kConfiguratorWindowModule;
         if (!LoadLibrary(path)) {
             const std::string reason = Platform::GetLastModuleError();
-            Platform::ConsoleWriteErrorLine(path + ": " + (reason.empty() ? "cannot be loaded" : reason));
+            Platform::ConsoleWriteFailureLine(path + ": " + (reason.empty() ? "cannot be loaded" : reason));
             return nullptr;
         }
         if (!g_windowPart) {
-            Platform::ConsoleWriteErrorLine(path + ": no window program");
+            Platform::ConsoleWriteFailureLine(path + ": no window program");
             return nullptr;
         }
     }
@@ -452,15 +453,15 @@ int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::str
             MessageBox(nullptr, (projectFile + ": " + cause).c_str(), nullptr, MB_ICONERROR);
         return kExitProjectNotOpened;
     }
+    // Without a window the failures' lines go to standard error.
     if (!ValidateAllPlugins()) {
-        OutputLine("\n");
-        OutputLine(LoadHostString(IDS_GENERATION_ABORTED));
+        Platform::ConsoleWriteFailureLine(LoadHostString(IDS_GENERATION_ABORTED));
         return kExitValidationFailed;
     }
     // A command-line run names a folder that need not exist yet.
     std::string folderError;
     if (!MakeSureDirectoryPathExists(outputFolder, folderError)) {
-        OutputLine(FormatHostString(IDS_OUTPUT_FOLDER_FAILED, {folderError}));
+        Platform::ConsoleWriteFailureLine(FormatHostString(IDS_OUTPUT_FOLDER_FAILED, {folderError}));
         return kExitGenerationFailed;
     }
     const CMProjectPropGeneral properties = project->properties;
@@ -487,6 +488,10 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
     Platform::SetApplicationTitle(LoadHostString(IDS_APP_TITLE));
     CTalCommandLineInfo commandLine;
     commandLine.ParseCommandLine(argc, argv);
+    // --help, --version and an unknown switch before anything else is done.
+    const CommandLineRequest request = ReadCommandLineRequest(commandLine);
+    if (request.kind != CommandLineRequest::Run)
+        return AnswerCommandLineRequest(request);
     std::string projectFile;
     std::string outputFolder;
     const bool headless = commandLine.Lookup("f", projectFile) && commandLine.Lookup("o", outputFolder);
@@ -527,9 +532,9 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
     // Before any project is opened: a project is never blamed for what a
     // damaged installation would make of it.
     if (!CheckInstallationFiles(true))
-        return ExitInstance();
+        return EndHeadlessRun(m_exitStatus);
     if (!LoadCompilerDefinitions())
-        return ExitInstance();
+        return EndHeadlessRun(m_exitStatus);
     if (!m_options)
         LoadOptions();
     const LANGID language = ChooseLanguage();
@@ -541,9 +546,7 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
     CProjectManager::GetInstance()->SetInteractive(false);
     CProjectManager::GetInstance()->ShareReadsUntilOpen();
     DiscoverPlugins(m_headlessFrame.get(), language);
-    const int status = RunHeadless(projectFile, outputFolder);
-    ExitInstance();
-    return status;
+    return EndHeadlessRun(RunHeadless(projectFile, outputFolder));
 }
 
 int CConfiguratorApp::ReportNoDisplay() {

@@ -18,6 +18,7 @@ class CHeadlessFrame;
 class CMainFrame;
 class CTalSplashScreen;
 class CTalCommandLineInfo;
+struct CommandLineRequest;
 class IMainFrame;
 
 // Exit statuses of the program.
@@ -118,6 +119,12 @@ public:
     int ReportNoDisplay();
     // Opens, validates and generates without a window; the exit status.
     int RunHeadless(const std::string& projectFile, const std::string& outputFolder);
+    // --help, --version or an unknown switch, answered in the UI language
+    // (CommandLineRequests.cpp) and shut down; the exit status.
+    int AnswerCommandLineRequest(const CommandLineRequest& request);
+    // The end of a headless run: a failed one (status 1 to 3) with its
+    // summary line; shut down; gives status.
+    int EndHeadlessRun(int status);
     // Shut-down: the singletons, the frame, the language library; gives the
     // exit status.
     int ExitInstance() override;

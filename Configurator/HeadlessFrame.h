@@ -26,8 +26,15 @@ public:
 
     CMainFrameHandler& Handler() { return m_handler; }
     const CLogOutputPane& Pane() const { return m_pane; }
+    // The generated files' result lines the plug-ins sent: written, failed.
+    int FilesWritten() const { return m_filesWritten; }
+    int FilesFailed() const { return m_filesFailed; }
 
 private:
+    void CountFile(const ZoltpLogMessage* message);
+
+    int m_filesWritten = 0;
+    int m_filesFailed = 0;
     CLogOutputPane m_pane;
     CMainFrameHandler m_handler;
     Platform::CMessageWindow m_window;

@@ -35,6 +35,11 @@ enum HostStringId : int {
     IDS_SAVED_COPY_KEPT = 404,
     IDS_OUTPUT_FOLDER_FAILED = 407,
     IDS_SWITCH_WITHOUT_VALUE = 408,
+    // The command line's own answers and the last line of a failed run.
+    IDS_USAGE = 470,
+    IDS_UNKNOWN_SWITCH = 471,
+    IDS_RUN_SUMMARY = 472,
+    IDS_RUN_SUMMARY_ONE_WRITTEN = 473,
     IDS_UNUSABLE_PATH = 409,
     IDS_UNUSABLE_PROGRAM_PATH = 410,
     // Why a project file could not be opened (the line after message 121).

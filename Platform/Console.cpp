@@ -24,4 +24,17 @@ void ConsoleWriteErrorLine(const std::string& cp932Line) {
     writeLine(stderr, cp932Line);
 }
 
+std::string ConsoleFailureLine(const std::string& cp932Line) {
+    std::size_t start = 0;
+    while (start < cp932Line.size() && cp932Line[start] == '\t')
+        ++start;
+    const std::string text = cp932Line.substr(start);
+    const std::string prefix = kConsoleFailurePrefix;
+    return text.compare(0, prefix.size(), prefix) == 0 ? text : prefix + text;
+}
+
+void ConsoleWriteFailureLine(const std::string& cp932Line) {
+    writeLine(stderr, ConsoleFailureLine(cp932Line));
+}
+
 } // namespace Platform

@@ -40,14 +40,13 @@ int DefaultMessageBoxAnswer(UINT type) {
 }
 
 int HeadlessMessageBox(const MessageBoxRequest& request) {
-    const std::string caption = request.defaultCaption ? std::string("Error") : request.caption;
-    std::string line = caption.empty() ? std::string() : caption + ": ";
+    std::string line;
     for (char c : request.text) {
         if (c == '\r')
             continue;
         line += c == '\n' ? ' ' : c;
     }
-    ConsoleWriteErrorLine(line);
+    ConsoleWriteFailureLine(line);
     return DefaultMessageBoxAnswer(request.type);
 }
 

@@ -61,10 +61,10 @@ PLATFORM_API MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 // The answer of the default button of a box of this type.
 PLATFORM_API int DefaultMessageBoxAnswer(UINT type);
 
-// Headless service: the caption and text as one UTF-8 line on standard
-// error ("Error: <text>" for a box the caller gave no caption, so that the
-// program's own reports stand out in a build log); answers the default
-// button and never waits.
+// Headless service: the text as one UTF-8 failure line on standard error
+// ("Error: <text>", ConsoleWriteFailureLine: a box without a window is
+// always a report of something that went wrong, and a caption names only the
+// program); answers the default button and never waits.
 PLATFORM_API int HeadlessMessageBox(const MessageBoxRequest& request);
 
 // Caption of boxes that give none (the application's title, code page 932).

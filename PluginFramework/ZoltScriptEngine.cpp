@@ -99,6 +99,56 @@ bool CheckIndex(lua_State* L, int idx, int* index) {
     return true;
 }
 
+// A file that cannot be written is the system's failure, not the script's:
+// its message names the file and the cause, without a line of Lua.
+int RaiseWithoutLocation(lua_State* L, const char* failure) {
+    lua_pushstring(L, failure);
+    return lua_error(L);
+}
+
+// Length of the "<module>.lua:<line>: " a message starts with when it was
+// raised in a module built into the engine; 0 otherwise.
+size_t EmbeddedLocationLength(const char* message, size_t length) {
+    std::size_t count = 0;
+    const ZoltEmbeddedModule* modules = ZoltEmbeddedModules(&count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string name = std::string(modules[i].name) + ".lua:";
+        if (length <= name.size() || std::strncmp(message, name.c_str(), name.size()) != 0)
+            continue;
+        size_t at = name.size();
+        const size_t digits = at;
+        while (at < length && message[at] >= '0' && message[at] <= '9')
+            ++at;
+        if (at > digits && at + 1 < length && message[at] == ':' && message[at + 1] == ' ')
+            return at + 2;
+    }
+    return 0;
+}
+
+// The message handler of a script's run. An error raised in a built-in
+// module (a bad argument the script handed to it) is the script's: it is
+// told at the innermost line of a script file (the script, or a helper of
+// its plug-in), not at a line of a module its author never sees; with no
+// such line, without a location.
+int LocateInScript(lua_State* L) {
+    size_t length = 0;
+    const char* message = lua_type(L, 1) == LUA_TSTRING ? lua_tolstring(L, 1, &length) : nullptr;
+    const size_t skip = message ? EmbeddedLocationLength(message, length) : 0;
+    if (skip == 0)
+        return 1;
+    lua_Debug frame;
+    for (int level = 1; lua_getstack(L, level, &frame); ++level) {
+        if (lua_getinfo(L, "Sl", &frame) && frame.source && frame.source[0] == '@' && frame.currentline > 0) {
+            lua_pushfstring(L, "%s:%d: ", frame.short_src, frame.currentline);
+            lua_pushlstring(L, message + skip, length - skip);
+            lua_concat(L, 2);
+            return 1;
+        }
+    }
+    lua_pushlstring(L, message + skip, length - skip);
+    return 1;
+}
+
 // A script hands the path to io.open and lfs: the native form.
 int ZoltGetOutputFile(lua_State* L) {
     const std::string& outputFile = EngineOf(L)->GetNativeOutputFile();
@@ -198,7 +248,7 @@ int ZoltWriteFile(lua_State* L) {
     }
     char failure[PATH_MAX + 256];
     if (!WritePieces(L, path, count, failure, sizeof failure))
-        return luaL_error(L, "%s", failure);
+        return RaiseWithoutLocation(L, failure);
     return 0;
 }
 
@@ -409,9 +459,11 @@ void KeepMessage(std::string* errorText, const char* message, size_t length) noe
 
 int RunChunk(lua_State* L) {
     RunContext* context = static_cast<RunContext*>(lua_touserdata(L, 1));
+    lua_pushcfunction(L, &LocateInScript);
+    const int handler = lua_gettop(L);
     int status = luaL_loadbuffer(L, context->chunk, context->size, context->chunkName);
     if (status == 0)
-        status = lua_pcall(L, 0, LUA_MULTRET, 0);
+        status = lua_pcall(L, 0, LUA_MULTRET, handler);
     if (status == 0)
         return 0;
     context->failed = true;

@@ -141,7 +141,7 @@ HMODULE LoadResourceDll(LANGID lang) {
     std::string error;
     HMODULE library = Platform::LoadResourceLibrary(path, &error);
     if (!library)
-        Platform::ConsoleWriteErrorLine("Language library " + path + ": " + error);
+        Platform::ConsoleWriteFailureLine("Language library " + path + ": " + error);
     return library;
 }
 

@@ -25,13 +25,17 @@ void LogOutput(const ZoltpLogMessage* message) {
         return;
     if (CZoltpApp* app = GetPluginApp())
         app->SendHostMessage(UM_OUTPUT_TEXT, 0, reinterpret_cast<LPARAM>(message));
-    Platform::ConsoleWriteLine(message->text);
+    // The console keeps what went wrong apart from the progress lines.
+    if (message->type == ZOLTP_LOG_ERROR)
+        Platform::ConsoleWriteFailureLine(message->text);
+    else
+        Platform::ConsoleWriteLine(message->text);
 }
 
-void LogLine(LogCallback cb, const std::string& text, int type) {
+void LogLine(LogCallback cb, const std::string& text, int type, int file) {
     if (!cb)
         return;
-    ZoltpLogMessage message{type, 0, static_cast<int>(text.size()), text.c_str()};
+    ZoltpLogMessage message{type, file, static_cast<int>(text.size()), text.c_str()};
     cb(&message);
 }
 
@@ -66,7 +70,8 @@ void LogFileResult(LogCallback cb, const std::string& file, bool done, const std
                    const std::string& failure, const std::string& errorText) {
     if (!cb)
         return;
-    LogLine(cb, file + " :" + (done ? success : failure), ZOLTP_LOG_NORMAL);
+    LogLine(cb, file + " :" + (done ? success : failure), ZOLTP_LOG_NORMAL,
+            done ? ZOLTP_FILE_WRITTEN : ZOLTP_FILE_FAILED);
     if (!done)
         LogLine(cb, "\t" + errorText, ZOLTP_LOG_ERROR);
 }

@@ -17,10 +17,14 @@ class CZoltpApp;
 typedef void (*LogCallback)(const ZoltpLogMessage* message);
 
 // Every plug-in's log callback: the line goes to the host's output pane
-// (UM_OUTPUT_TEXT) and to standard output.
+// (UM_OUTPUT_TEXT) and to the console: standard output, or for an error
+// line standard error as a failure line (Platform::ConsoleWriteFailureLine).
 void LogOutput(const ZoltpLogMessage* message);
-// Builds the record for one line and logs it through cb.
-void LogLine(LogCallback cb, const std::string& text, int type = ZOLTP_LOG_NORMAL);
+// Builds the record for one line and logs it through cb; file marks a
+// generated file's result line (ZOLTP_FILE_WRITTEN, ZOLTP_FILE_FAILED),
+// which the host counts.
+void LogLine(LogCallback cb, const std::string& text, int type = ZOLTP_LOG_NORMAL,
+             int file = ZOLTP_FILE_NONE);
 
 // The result of one generated or copied file: "<file> :<success>", or
 // "<file> :<failure>" and a detail line of a tab and the reason.

@@ -72,6 +72,11 @@ extern "C" {
 #define ZOLTP_LOG_NORMAL 1
 #define ZOLTP_LOG_ERROR 3
 
+/* ZoltpLogMessage.file: whether the line is a generated file's result line */
+#define ZOLTP_FILE_NONE 0
+#define ZOLTP_FILE_WRITTEN 1
+#define ZOLTP_FILE_FAILED 2
+
 /* ZoltpParamRequest.valueType and .mode */
 #define ZOLTP_VALUE_INT 0
 #define ZOLTP_VALUE_TEXT 1
@@ -111,7 +116,7 @@ typedef struct ZoltpPluginInfo {
 
 typedef struct ZoltpLogMessage {
     int type;         /* ZOLTP_LOG_NORMAL or ZOLTP_LOG_ERROR */
-    int reserved;     /* 0 */
+    int file;         /* ZOLTP_FILE_NONE, or a file's result: ZOLTP_FILE_WRITTEN or ZOLTP_FILE_FAILED */
     int length;       /* bytes of text */
     const char* text; /* one line, without a line end */
 } ZoltpLogMessage;

@@ -15,8 +15,8 @@ CZoltpPluginBase* g_current = nullptr;
 CZoltpPluginFunctions g_table;
 
 void reportException(const char* entry, const char* what) {
-    Platform::ConsoleWriteErrorLine(std::string("plug-in entry ") + entry + ": " +
-                                    (what ? what : "unknown error"));
+    Platform::ConsoleWriteFailureLine(std::string("plug-in entry ") + entry + ": " +
+                                      (what ? what : "unknown error"));
 }
 
 // No exception leaves a table entry: it answers as if there were no object.

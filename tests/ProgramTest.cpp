@@ -2,6 +2,7 @@
 // the test, and compares its exit status, console lines and files.
 
 #include "Common/InstallationManifest.h"
+#include "Common/TalFileVersion.h"
 #include "Configurator/tests/HostTestFolder.h"
 #include "Encoding/Babel.h"
 
@@ -28,6 +29,14 @@ namespace {
 const std::string kStart = "------ ソース生成開始 ------";
 const std::string kEnd = "------ ソース生成終了 ------";
 const std::string kAbort = "コンフィグレーション内容にエラーがあるためソース生成を中断します";
+
+// The last line of a failed run, Japanese (built in) or English.
+std::string Summary(int written, int failed, int status, bool english = false) {
+    const std::string w = std::to_string(written), f = std::to_string(failed), s = std::to_string(status);
+    if (!english)
+        return "Error: 書き込んだファイル " + w + "、失敗したファイル " + f + "、終了ステータス " + s;
+    return "Error: " + w + (written == 1 ? " file" : " files") + " written, " + f + " failed; status " + s;
+}
 
 std::string Sections(const std::string& cpuValidate = "true", const std::string& kernelExtra = "") {
     return "  <TinyKernel validate=\"true\"" + kernelExtra + "/>\n  <TinyCpu validate=\"" + cpuValidate +
@@ -237,7 +246,9 @@ TEST_F(Program, ADamagedInstallationIsRefusedAtStart) {
         RefreshManifest(folder.root);
         c.damage();
         EXPECT_EQ(Run("-f " + project + " -o " + out, c.locale), 3) << c.name << "\n" << Stderr();
-        EXPECT_EQ(stderrLines, std::vector<std::string>{"Error: " + c.line}) << c.name;
+        const bool english = c.line.rfind("The installed", 0) == 0;
+        EXPECT_EQ(stderrLines, (std::vector<std::string>{"Error: " + c.line, Summary(0, 0, 3, english)}))
+            << c.name;
         EXPECT_TRUE(stdoutLines.empty()) << c.name;
         EXPECT_TRUE(Generated().empty()) << c.name;
         // Nothing of the plug-ins was started: they log every call.
@@ -268,8 +279,9 @@ TEST_F(Program, ADamagedWindowProgramIsNamedOnTheConsole) {
 TEST_F(Program, FailedValidationPrintsTheAbortLine) {
     WriteFile(project, ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections("false")));
     EXPECT_EQ(RunHeadless(), 1);
-    EXPECT_EQ(stdoutLines,
-              (std::vector<std::string>{"TinyKernel: valid", "TinyCpu: invalid settings", "", "", kAbort}));
+    EXPECT_EQ(stdoutLines, (std::vector<std::string>{"TinyKernel: valid"}));
+    EXPECT_EQ(stderrLines, (std::vector<std::string>{"Error: TinyCpu: invalid settings", "Error: " + kAbort,
+                                                     Summary(0, 0, 1)}));
     EXPECT_TRUE(Generated().empty());
 }
 
@@ -317,8 +329,9 @@ TEST_F(Program, AProjectThatCannotBeOpenedEndsWithStatus2) {
             WriteFile(project, c.text);
         EXPECT_EQ(RunHeadless(), 2) << c.name;
         EXPECT_NE(Stderr().find(c.message), std::string::npos) << c.name << "\n" << Stderr();
-        ASSERT_FALSE(stderrLines.empty()) << c.name;
-        EXPECT_EQ(stderrLines.back(), "Error: " + project + ": " + c.cause) << c.name;
+        ASSERT_GE(stderrLines.size(), 2u) << c.name;
+        EXPECT_EQ(stderrLines[stderrLines.size() - 2], "Error: " + project + ": " + c.cause) << c.name;
+        EXPECT_EQ(stderrLines.back(), Summary(0, 0, 2)) << c.name;
         EXPECT_TRUE(Generated().empty()) << c.name;
     }
 }
@@ -336,8 +349,8 @@ TEST_F(Program, AFileAPluginCouldNotWriteEndsWithStatus3) {
     fs::create_directories(out + "/TinyKernel.txt");
     EXPECT_EQ(RunHeadless(), 3);
     EXPECT_EQ(stdoutLines.back(), kEnd);
-    EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), "Cannot write " + out + "/TinyKernel.txt"),
-              1);
+    EXPECT_EQ(stderrLines,
+              (std::vector<std::string>{"Error: Cannot write " + out + "/TinyKernel.txt", Summary(2, 1, 3)}));
 }
 
 TEST_F(Program, AMissingOutputFolderIsCreated) {
@@ -350,9 +363,10 @@ TEST_F(Program, AnOutputFolderThatCannotBeMadeEndsWithStatus3BeforeGenerating) {
     WriteFile(work + "/plain-file", "");
     out = work + "/plain-file/out";
     EXPECT_EQ(RunHeadless(), 3);
-    ASSERT_FALSE(stdoutLines.empty());
-    EXPECT_EQ(stdoutLines.back().rfind("出力フォルダを作成できませんでした: " + out + ": ", 0), 0u)
-        << stdoutLines.back();
+    ASSERT_EQ(stderrLines.size(), 2u) << Stderr();
+    EXPECT_EQ(stderrLines[0].rfind("Error: 出力フォルダを作成できませんでした: " + out + ": ", 0), 0u)
+        << stderrLines[0];
+    EXPECT_EQ(stderrLines[1], Summary(0, 0, 3));
     EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), kStart), 0);
 }
 
@@ -417,6 +431,193 @@ TEST_F(Program, WithoutADisplayAWindowRunEndsWithOneLine) {
     EXPECT_EQ(stderrLines, std::vector<std::string>{"Error: No display could be opened, so no window can be "
                                                     "shown. To generate the sources without a window, give "
                                                     "-f <project file> -o <output folder>."});
+}
+
+const std::vector<std::string> kUsageJapanese = {
+    "使い方: Configurator [プロジェクトファイル]",
+    "        Configurator -f プロジェクトファイル -o 出力フォルダ",
+    "",
+    "-f と -o がなければウィンドウを開きます (プロジェクトファイルを指定するとそれを開きます)。",
+    "両方を指定すると、ウィンドウを出さずにプロジェクトを検証し、ソースを出力フォルダ",
+    "(なければ作ります) に生成して終わります。",
+    "",
+    "  -f ファイル    生成するプロジェクトファイル",
+    "  -o フォルダ    ソースを生成するフォルダ",
+    "  -nologo        起動画面を出さない",
+    "  -h, --help     この説明を表示して終わる",
+    "  --version      バージョンを表示して終わる",
+    "",
+    "終了ステータス:",
+    "  0  完了: すべてのファイルを生成した",
+    "  1  検証に失敗した: 何も生成していない",
+    "  2  プロジェクトを開けなかった",
+    "  3  インストールか、生成するファイルに問題があった",
+    "  4  起動できなかった (不明なスイッチ、値のないスイッチ、ディスプレイがない など)",
+};
+
+// --help, -h and --version answer on standard output with status 0, with or
+// without a display, and nothing else is done: no plug-in is started, no
+// project read, nothing generated. Help wins over every other switch; an
+// unknown switch (the first, named as typed) wins over --version and ends
+// the run with one line and status 4 before anything is read.
+TEST_F(Program, TheCommandLinesOwnAnswers) {
+    const std::string version =
+        "Configurator " +
+        CTalFileVersion::FromFile(std::string(KUVO_BIN_DIR) + "/Configurator").GetFileVersion();
+    ASSERT_NE(version, "Configurator ");
+    const std::vector<std::string> usage = kUsageJapanese;
+    const std::string generate = "-f " + project + " -o " + out;
+    auto unknown = [](const std::string& name) {
+        return std::vector<std::string>{"Error: 不明なスイッチ " + name +
+                                        " です。使い方は Configurator --help で表示します。"};
+    };
+    const std::vector<std::string> none;
+    const struct {
+        std::string arguments;
+        int status;
+        std::vector<std::string> out;
+        std::vector<std::string> err;
+    } cases[] = {
+        {"--help", 0, usage, none},
+        {"-h", 0, usage, none},
+        {"--version", 0, {version}, none},
+        {"--help --version", 0, usage, none},
+        {"--version -h", 0, usage, none},
+        {generate + " --help", 0, usage, none},
+        {"--frobnicate -x --help", 0, usage, none},
+        {"-f --help", 0, usage, none},
+        {generate + " --version", 0, {version}, none},
+        {"--frobnicate", 4, none, unknown("--frobnicate")},
+        {"-x", 4, none, unknown("-x")},
+        {"--frobnicate " + generate, 4, none, unknown("--frobnicate")},
+        {generate + " -x", 4, none, unknown("-x")},
+        {"-f " + project + " -y -o " + out, 4, none, unknown("-y")},
+        {"-x -y", 4, none, unknown("-x")},
+        {"--version --frobnicate", 4, none, unknown("--frobnicate")},
+        {"-", 4, none, unknown("-")},
+        {"--Help", 4, none, unknown("--Help")},
+        {"-help", 4, none, unknown("-help")},
+        {"--nologo", 4, none, unknown("--nologo")},
+        {"-f", 4, none, {"Error: スイッチ -f に値がありません。"}},
+    };
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+    for (const std::string& display : {noDisplay, std::string("env QT_QPA_PLATFORM=offscreen")}) {
+        for (const auto& c : cases) {
+            const std::string name = c.arguments + " (" + display + ")";
+            EXPECT_EQ(RunProgramIn(folder.root, c.arguments, "C", display), c.status) << name << "\n"
+                                                                                      << Stderr();
+            EXPECT_EQ(stdoutLines, c.out) << name;
+            EXPECT_EQ(stderrLines, c.err) << name;
+            EXPECT_TRUE(Generated().empty()) << name;
+            EXPECT_TRUE(folder.LogLines().empty()) << name;
+        }
+    }
+    // A leading '/' is a path: the project, not a switch.
+    ASSERT_EQ(Run("-nologo " + generate), 0) << Stderr();
+    EXPECT_EQ(Generated(), (std::vector<std::string>{"TinyCpu.txt", "TinyKernel.txt", "TinyMiddle.txt"}));
+}
+
+// The usage and the line of an unknown switch follow the UI language: English
+// from its library.
+TEST_F(Program, TheUsageIsInTheLanguageOfTheOptions) {
+    fs::copy_file(std::string(KUVO_BIN_DIR) + "/Configurator.1033.so", folder.Path("Configurator.1033.so"));
+    ASSERT_EQ(Run("--help"), 0) << Stderr();
+    ASSERT_EQ(stdoutLines.size(), kUsageJapanese.size());
+    EXPECT_EQ(stdoutLines[0], "Usage: Configurator [PROJECT]");
+    EXPECT_EQ(stdoutLines[1], "       Configurator -f PROJECT -o FOLDER");
+    for (const char* line :
+         {"  -f PROJECT    the project file (.tvc) to generate",
+          "  -o FOLDER     the folder the sources are generated into",
+          "  -h, --help    show this help and end", "  --version     show the version and end",
+          "  0  done: every file generated", "  1  validation failed: nothing generated",
+          "  2  the project could not be opened", "  3  the installation or a generated file failed"})
+        EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), line), 1) << line;
+    EXPECT_EQ(stdoutLines.back().rfind("  4  the program could not start", 0), 0u) << stdoutLines.back();
+    EXPECT_TRUE(stderrLines.empty()) << Stderr();
+    EXPECT_EQ(Run("--frobnicate"), 4);
+    EXPECT_EQ(stderrLines, std::vector<std::string>{"Error: Unknown switch --frobnicate. Configurator --help "
+                                                    "shows the usage."});
+    EXPECT_TRUE(stdoutLines.empty());
+}
+
+// Whatever fails, every line about it is on standard error after one prefix,
+// standard output keeps the progress lines only, and the run's last line
+// counts what it wrote and failed to write, with the status.
+TEST_F(Program, EveryFailureLineCarriesThePrefixAndTheRunEndsWithItsSummary) {
+    fs::copy_file(std::string(KUVO_BIN_DIR) + "/Configurator.1033.so", folder.Path("Configurator.1033.so"));
+    const std::string good = ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections());
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        int status;
+        int written;
+        int failed;
+        std::string line; // the failure's own line (its start)
+    } cases[] = {
+        {"project missing", [&] { fs::remove(project); }, 2, 0, 0, "Error: This project file is damaged"},
+        {"validation",
+         [&] {
+             WriteFile(project,
+                       ProjectText({kKernelGuid, kCpuGuid, kMiddleGuid}, "Standard", Sections("false")));
+         },
+         1, 0, 0, "Error: TinyCpu: invalid settings"},
+        {"a file not written", [&] { fs::create_directories(out + "/TinyCpu.txt"); }, 3, 2, 1,
+         "Error: Cannot write " + out + "/TinyCpu.txt"},
+        {"two files not written",
+         [&] {
+             fs::create_directories(out + "/TinyCpu.txt");
+             fs::create_directories(out + "/TinyMiddle.txt");
+         },
+         3, 1, 2, "Error: Cannot write " + out + "/TinyCpu.txt"},
+        {"output folder",
+         [&] {
+             fs::remove_all(out);
+             WriteFile(out, "");
+         },
+         3, 0, 0, "Error: The output folder could not be created: " + out},
+        {"installation file missing", [&] { fs::remove(folder.Path("Compiler/gcc.compiler")); }, 3, 0, 0,
+         "Error: The installed file " + folder.Path("Compiler/gcc.compiler") + " is missing"},
+        {"plug-in not installed",
+         [&] {
+             WriteFile(project,
+                       ProjectText({kKernelGuid, kCpuGuid, "{NOT-INSTALLED}"}, "Standard", Sections()));
+         },
+         3, 2, 0, "Error: The project's middleware {NOT-INSTALLED} is not installed."},
+    };
+    refreshManifest = false;
+    for (const auto& c : cases) {
+        fs::remove_all(out);
+        fs::create_directories(out);
+        WriteFile(project, good);
+        folder.WriteCompilers();
+        RefreshManifest(folder.root);
+        c.make();
+        EXPECT_EQ(Run("-f " + project + " -o " + out), c.status) << c.name << "\n" << Stderr();
+        ASSERT_FALSE(stderrLines.empty()) << c.name;
+        for (const std::string& line : stderrLines)
+            EXPECT_EQ(line.rfind("Error: ", 0), 0u) << c.name << ": " << line;
+        for (const std::string& line : stdoutLines)
+            EXPECT_EQ(line.find("Error"), std::string::npos) << c.name << ": " << line;
+        EXPECT_EQ(std::count_if(stderrLines.begin(), stderrLines.end(),
+                                [&](const std::string& line) { return line.rfind(c.line, 0) == 0; }),
+                  1)
+            << c.name << "\n"
+            << Stderr();
+        EXPECT_EQ(stderrLines.back(), Summary(c.written, c.failed, c.status, true)) << c.name;
+        EXPECT_EQ(std::count_if(
+                      stderrLines.begin(), stderrLines.end(),
+                      [](const std::string& line) { return line.find("; status ") != std::string::npos; }),
+                  1)
+            << c.name;
+    }
+    // A run that succeeds has no summary: its last line is the end line.
+    fs::remove_all(out);
+    WriteFile(project, good);
+    folder.WriteCompilers();
+    refreshManifest = true;
+    ASSERT_EQ(Run("-f " + project + " -o " + out), 0) << Stderr();
+    EXPECT_TRUE(stderrLines.empty()) << Stderr();
+    EXPECT_EQ(stdoutLines.back(), "------ Source generation end ------");
 }
 
 // "Configurator -f … -o … | head -1": once the reader is gone, every line
@@ -523,15 +724,18 @@ TEST_F(RealProgram, AMissingKernelDescriptionIsReportedAsSuch) {
     const std::string description = installed + "/Standard/Kernel/KuvoStdKnlCortexA/KuvoStdKnlCortexA.dexml";
     fs::remove(description);
     EXPECT_EQ(RunProgramIn(installed, "-f " + sample + " -o " + work + "/out", "ja_JP.UTF-8"), 3);
-    EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(),
+    EXPECT_EQ(std::count(stderrLines.begin(), stderrLines.end(),
                          "Error: the kernel description \"" + description + "\" could not be read."),
               1)
         << Stderr();
     for (const std::string& line : stdoutLines)
         EXPECT_EQ(line.find("ID"), std::string::npos) << line;
-    ASSERT_FALSE(stderrLines.empty());
-    EXPECT_EQ(stderrLines.back(), "Error: プラグイン Kernel の記述ファイル " + description +
-                                      " を使えません: ファイルが見つかりません");
+    for (const std::string& line : stderrLines)
+        EXPECT_EQ(line.find("ID"), std::string::npos) << line;
+    ASSERT_GE(stderrLines.size(), 2u);
+    EXPECT_EQ(stderrLines[stderrLines.size() - 2], "Error: プラグイン Kernel の記述ファイル " + description +
+                                                       " を使えません: ファイルが見つかりません");
+    EXPECT_EQ(stderrLines.back(), Summary(0, 0, 3));
     EXPECT_FALSE(fs::exists(work + "/out"));
 }
 
@@ -704,7 +908,7 @@ TEST_F(HeadlessLoads, CertificateSupportIsLoadedOnlyToDecodeACertificate) {
     fs::remove(installed + "/libKuvoCertificates.so");
     EXPECT_EQ(RunProgramIn(installed, "-f " + network + " -o " + work + "/without"), 3);
     EXPECT_EQ(
-        std::count(stdoutLines.begin(), stdoutLines.end(),
+        std::count(stderrLines.begin(), stderrLines.end(),
                    "Error: the certificate or key file \"" + samples +
                        "RZA2M-Net/certs/root-ca.pem\" cannot be decoded. (the certificate support library "
                        "libKuvoCertificates.so is missing)"),

@@ -136,3 +136,12 @@ TEST(TalCommandLineInfo, DerivedParsersSeeEveryArgument) {
     EXPECT_EQ(r.m_strFileName, "/b");
     EXPECT_EQ(r.m_nShellCommand, CCommandLineInfo::FileOpen);
 }
+
+// What the program checks its switches against: every one as given, in
+// order, with "--" switches keeping their second '-'; values and paths are none.
+TEST(TalCommandLineInfo, SwitchesInTheOrderGiven) {
+    const char* argv[] = {"Configurator", "--help", "-f", "a.tvc", "/tmp/out", "-x", "-", "--help", "-f"};
+    CTalCommandLineInfo info;
+    info.ParseCommandLine(9, argv);
+    EXPECT_EQ(info.GetSwitchOrder(), (std::vector<std::string>{"-help", "f", "x", "", "-help", "f"}));
+}

@@ -49,6 +49,29 @@ const std::vector<Platform::StringResource> kStrings = {
     {IDS_SAVED_COPY_KEPT, "The saved content could not be moved to %s: %s\nThe saved content is kept in %s."},
     {IDS_OUTPUT_FOLDER_FAILED, "The output folder could not be created: %s"},
     {IDS_SWITCH_WITHOUT_VALUE, "The switch -%s has no value."},
+    {IDS_USAGE,
+     "Usage: Configurator [PROJECT]\n"
+     "       Configurator -f PROJECT -o FOLDER\n"
+     "\n"
+     "Without -f and -o the window opens (with the project file, when one is named).\n"
+     "With both, the project is validated and its sources are generated into FOLDER\n"
+     "(made when missing), without a window.\n"
+     "\n"
+     "  -f PROJECT    the project file (.tvc) to generate\n"
+     "  -o FOLDER     the folder the sources are generated into\n"
+     "  -nologo       no start-up picture\n"
+     "  -h, --help    show this help and end\n"
+     "  --version     show the version and end\n"
+     "\n"
+     "Exit status:\n"
+     "  0  done: every file generated\n"
+     "  1  validation failed: nothing generated\n"
+     "  2  the project could not be opened\n"
+     "  3  the installation or a generated file failed\n"
+     "  4  the program could not start (an unknown switch, a switch without its value, no display, ...)"},
+    {IDS_UNKNOWN_SWITCH, "Unknown switch %s. Configurator --help shows the usage."},
+    {IDS_RUN_SUMMARY, "%s files written, %s failed; status %s"},
+    {IDS_RUN_SUMMARY_ONE_WRITTEN, "%s file written, %s failed; status %s"},
     {IDS_UNUSABLE_PATH,
      "The path %s holds characters that code page 932 cannot represent; it cannot be used."},
     {IDS_UNUSABLE_PROGRAM_PATH,

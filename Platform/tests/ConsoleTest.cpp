@@ -28,3 +28,31 @@ TEST(Console, OneCodePage932LineBecomesOneUtf8Line) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.written) << c.what;
     }
 }
+
+// Every line about a failure starts with the one prefix, once, whatever the
+// text held already; a detail line's indent is the output pane's, not the
+// console's.
+TEST(Console, AFailureLineGoesToStandardErrorWithOnePrefix) {
+    const struct {
+        std::string line;
+        std::string written;
+    } cases[] = {
+        {"The output folder could not be created: /x: Not a directory",
+         "Error: The output folder could not be created: /x: Not a directory\n"},
+        {"\tCannot open file \"/o/kernel_cfg.c\" for writing: Permission denied",
+         "Error: Cannot open file \"/o/kernel_cfg.c\" for writing: Permission denied\n"},
+        {"Error: File a.plugin Message: b", "Error: File a.plugin Message: b\n"},
+        {"Error:no blank", "Error: Error:no blank\n"},
+        {"error: lower case", "Error: error: lower case\n"},
+        // "出力" (output)
+        {"\x8f\x6f\x97\xcd", "Error: \xe5\x87\xba\xe5\x8a\x9b\n"},
+        {"", "Error: \n"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        Platform::ConsoleWriteFailureLine(c.line);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.written) << c.line;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.line;
+    }
+}

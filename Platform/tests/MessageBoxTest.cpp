@@ -27,7 +27,8 @@ TEST(MessageBox, HeadlessWritesOneLineToStandardErrorAndAnswersTheDefault) {
     const int answer = MessageBox(nullptr, "line one\r\nline two", "Caption", MB_YESNO | MB_DEFBUTTON2);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(answer, IDNO);
-    EXPECT_EQ(err, "Caption: line one line two\n");
+    // A caption names only the program: every headless box is a failure line.
+    EXPECT_EQ(err, "Error: line one line two\n");
 }
 
 TEST(MessageBox, RecorderRecordsAndAnswersFromItsQueueThenRestores) {
@@ -49,6 +50,8 @@ TEST(MessageBox, RecorderRecordsAndAnswersFromItsQueueThenRestores) {
     testing::internal::CaptureStderr();
     MessageBox(nullptr, "after", "", MB_OK);
     MessageBox(nullptr, "untitled", nullptr, MB_OK);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "after\nError: untitled\n");
+    AfxMessageBox("Error: File x\nMessage: y", MB_OK);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Error: after\nError: untitled\nError: File x Message: y\n");
     Platform::SetApplicationTitle("");
 }

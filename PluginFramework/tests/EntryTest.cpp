@@ -119,3 +119,18 @@ TEST_F(EntryTest, LogOutputWithoutAPluginStillWritesTheLine) {
     LogOutput(nullptr);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "alone\n");
 }
+
+// What went wrong leaves the progress lines on standard output: a file's
+// result line stays there, its reason goes to standard error as a failure line.
+TEST_F(EntryTest, ErrorLinesGoToStandardErrorAsFailureLines) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    LogFileResult(LogOutput, "/o/kernel_cfg.c", false, "ok", "failed",
+                  "Cannot replace file \"/o/kernel_cfg.c\": Is a directory");
+    LogFileResult(LogOutput, "/o/kernel_id.h", true, "ok", "failed", "");
+    LogLine(LogOutput, "[Kernel] Task ID_A: CFG_TASK = \"\": empty", ZOLTP_LOG_ERROR);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Error: Cannot replace file \"/o/kernel_cfg.c\": Is a directory\n"
+              "Error: [Kernel] Task ID_A: CFG_TASK = \"\": empty\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "/o/kernel_cfg.c :failed\n/o/kernel_id.h :ok\n");
+}

@@ -135,6 +135,46 @@ TEST_F(WriteFileScript, WritesThePiecesOrFailsNamingTheFile) {
     }
 }
 
+// What reaches the console after "<file> :<failure>": a file that cannot be
+// written is named with its cause and no line of the built-in module that
+// wrote it; a script's own mistake made inside that module is told at the
+// script's line.
+TEST_F(WriteFileScript, FailuresAreToldWhereTheyHelp) {
+    const std::string target = (m_folder / "gen.c").string();
+    fs::create_directories(target + ".d");
+    const std::string prelude = "local gen = require('ZoltGen')\nlocal w = gen.writer()\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string error; // the whole message, or what follows the script's file name
+        bool atScriptLine;
+    } cases[] = {
+        {"replace through the module", prelude + "w.line('x')\nw.save(ZoltGetOutputFile() .. '.d')",
+         "Cannot replace file \"" + target + ".d\": Is a directory", false},
+        {"open through the module", prelude + "w.save(ZoltGetOutputFile() .. '.missing/x')",
+         "Cannot open file \"" + target + ".missing/x\" for writing: No such file or directory", false},
+        {"written by the script itself", "ZoltWriteFile(ZoltGetOutputFile() .. '.d', {'a'})",
+         "Cannot replace file \"" + target + ".d\": Is a directory", false},
+        {"a bad value handed to the module", prelude + "\nw.line('%d', nil)",
+         "w.lua:4: bad argument #2 to 'format' (number expected, got nil)", true},
+        {"a bad format handed to the module", prelude + "w.line('%q %')", "w.lua:3: bad format: %q %", true},
+        {"a piece that is no text", prelude + "w.block(5)\nw.save(ZoltGetOutputFile())",
+         "w.lua:4: ZoltWriteFile: piece 1 is a number, not a string", true},
+        // Raised by the script itself: as the interpreter tells it.
+        {"the script's own error", "local x = 1\nerror('stop here')", "w.lua:2: stop here", true},
+    };
+    for (const auto& c : cases) {
+        const std::string error = scripttest::Run(m_engine, c.text, "w.lua", target);
+        if (!c.atScriptLine) {
+            EXPECT_EQ(error, c.error) << c.name;
+            continue;
+        }
+        ASSERT_GE(error.size(), c.error.size() + 1) << c.name << ": " << error;
+        EXPECT_EQ(error.substr(error.size() - c.error.size() - 1), "/" + c.error) << c.name;
+        EXPECT_EQ(error.find("ZoltGen"), std::string::npos) << c.name << ": " << error;
+    }
+}
+
 TEST(GenerationLoop, AFailedFileLeavesNoOlderOneOfItsName) {
     const fs::path folder = scripttest::WorkFolder("loop");
     for (const char* name : {"ok.h", "failed.h"})

@@ -426,9 +426,16 @@ TEST_P(CpuIntegrity, GenerationMatchesTheProjectOrFails) {
     const std::string project = EditedSample(c);
 
     EXPECT_EQ(Run(project, out), c.status) << console << errors;
-    const std::vector<std::string> printed = Lines(console);
+    // The progress lines, and the failure lines as written and without their prefix.
+    std::vector<std::string> printed = Lines(console);
+    for (const std::string& line : Lines(errors)) {
+        printed.push_back(line);
+        if (line.rfind("Error: ", 0) == 0)
+            printed.push_back(line.substr(7));
+    }
     for (const std::string& line : c.lines)
-        EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end()) << line << "\n" << console;
+        EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end()) << line << "\n"
+                                                                                  << console << errors;
     if (c.status == 1 && !c.overEarlierRun) {
         EXPECT_EQ(FileNames(out), std::vector<std::string>{}) << "validation failed: nothing is generated";
     }

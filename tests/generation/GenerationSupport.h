@@ -107,7 +107,8 @@ protected:
 
     // Runs the program headless, after refreshManifest has taken in what the
     // test changed of the installation; its exit status, and the console
-    // lines in console with the work folder written as $WORK.
+    // lines in console (standard output) and errors (standard error) with the
+    // work folder written as $WORK.
     int Run(const std::string& project, const std::string& output) {
         if (refreshManifest)
             RefreshManifest();
@@ -118,6 +119,7 @@ protected:
         console = ReadFile(work + "/stdout.txt");
         ReplaceAll(console, work, "$WORK");
         errors = ReadFile(work + "/stderr.txt");
+        ReplaceAll(errors, work, "$WORK");
         return status;
     }
 

@@ -163,7 +163,23 @@ TEST_F(Generation, IdNamesThatDoNotCompileFailKernelIdH) {
     WriteFile(out + "/kernel_id.h", "#define ID_OLD 1\n");
     EXPECT_EQ(Run(Project("idnames.tvc"), out), 3) << console << errors;
     ExpectMatches(console, "idnames/console.txt");
+    ExpectMatches(errors, "idnames/errors.txt");
     EXPECT_EQ(FileNames(out), (std::vector<std::string>{"kernel_cfg.c", "kernel_cfg.h", "kernel_types.h"}));
+}
+
+// A file that cannot be written keeps its result line among the others; the
+// line after it, on standard error, names the file and the cause (not a line
+// of the framework's scripts), and the run's last line counts the files.
+TEST_F(Generation, AFileThatCannotBeWrittenIsNamedWithItsCause) {
+    fs::create_directories(out + "/kernel_cfg.c");
+    EXPECT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 3)
+        << console << errors;
+    EXPECT_NE(console.find("$WORK/out/kernel_id.h :成功\n$WORK/out/kernel_cfg.h :成功\n"
+                           "$WORK/out/kernel_cfg.c :失敗\n$WORK/out/kernel_types.h :成功\n"),
+              std::string::npos)
+        << console;
+    EXPECT_EQ(errors, "Error: Cannot replace file \"$WORK/out/kernel_cfg.c\": Is a directory\n"
+                      "Error: 書き込んだファイル 15、失敗したファイル 1、終了ステータス 3\n");
 }
 
 // What the scripts see: bit results, attribute splits, pattern texts, every
@@ -205,6 +221,7 @@ TEST_F(Generation, ValidationLinesInCheckOrder) {
     UseKernelFixtures("probe.dexml", {"probe_bit.txt.lua", "probe_objects.txt.lua"});
     EXPECT_EQ(Run(Project("invalid.tvc"), out), 1) << console << errors;
     ExpectMatches(console, "invalid/console.txt");
+    ExpectMatches(errors, "invalid/errors.txt");
     EXPECT_EQ(FileNames(out), std::vector<std::string>{});
 }
 
@@ -218,6 +235,7 @@ TEST_F(Generation, ScriptOrderByCompilerAndResultLines) {
     out = work + "/out.d";
     EXPECT_EQ(Run(Project("plain.tvc"), out), 3) << console << errors;
     ExpectMatches(console, "compilers/console.txt");
+    ExpectMatches(errors, "compilers/errors.txt");
     EXPECT_EQ(FileNames(out), (std::vector<std::string>{"kernel_types.h", "noext", "order_a.txt",
                                                         "order_b.txt", "order_d.txt"}));
     EXPECT_EQ(ReadFile(out + "/order_a.txt"), "order_a.txt 1\n");
@@ -308,6 +326,7 @@ TEST_F(Generation, CpuValidationLines) {
                        {"<CFG_UART_XOFF>1536</CFG_UART_XOFF>", "<CFG_UART_XOFF>2048</CFG_UART_XOFF>"}});
     EXPECT_EQ(Run(project, out), 1) << console << errors;
     ExpectMatches(console, "cpu-invalid/console.txt");
+    ExpectMatches(errors, "cpu-invalid/errors.txt");
     EXPECT_EQ(FileNames(out), std::vector<std::string>{});
 }
 
@@ -322,7 +341,7 @@ TEST_F(Generation, AChipNotInTheCatalogueFailsTheRun) {
         fs::remove_all(out);
         EXPECT_EQ(Run(project, out), 3) << console << errors;
         const std::string line = std::string("チップ \"") + chip + "\" がチップカタログにありません。";
-        EXPECT_NE(console.find(line), std::string::npos) << console;
+        EXPECT_NE(errors.find(line), std::string::npos) << errors;
         EXPECT_TRUE(fs::exists(out + "/kernel_cfg.c"));
         EXPECT_FALSE(fs::exists(out + "/rza2m_cpu_cfg.h"));
     }
@@ -332,7 +351,7 @@ TEST_F(Generation, AChipNotInTheCatalogueFailsTheRun) {
 TEST_F(Generation, AnUnreadableChipDescriptionFailsTheRun) {
     WriteFile(bin + "/" + kCpuFolder + "/RZA2M.dexml", "<Settings><chips>");
     EXPECT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 3) << console;
-    EXPECT_NE(console.find("RZA2M.dexml"), std::string::npos) << console;
+    EXPECT_NE(errors.find("RZA2M.dexml"), std::string::npos) << errors;
     EXPECT_FALSE(fs::exists(out + "/rza2m_cpu_cfg.h"));
 }
 
@@ -447,10 +466,11 @@ TEST_F(Generation, AStackFileThatFailsFailsTheRun) {
     // The root certificate the project names, beside it.
     fs::copy(fs::path(std::string(KUVO_SOURCE_DIR) + kNetSample).parent_path() / "certs", work + "/certs");
     EXPECT_EQ(Run(work + "/badsocket.tvc", out), 3) << console << errors;
-    EXPECT_NE(
-        console.find("lirra_cfg.h :失敗\n\t\"ID_LIRRA_SEM\" names the kernel's semaphore and socket 2\n"),
-        std::string::npos)
-        << console;
+    // The result line among the others; what went wrong on standard error.
+    EXPECT_NE(console.find("lirra_cfg.h :失敗\n"), std::string::npos) << console;
+    EXPECT_NE(errors.find("Error: \"ID_LIRRA_SEM\" names the kernel's semaphore and socket 2\n"),
+              std::string::npos)
+        << errors;
     EXPECT_TRUE(fs::exists(out + "/kernel_cfg.c"));
 }
 

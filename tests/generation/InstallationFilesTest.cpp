@@ -182,8 +182,13 @@ TEST_F(InstallationFiles, EachFileDeletedOrCutShortIsNamedBeforeAnyProjectIsOpen
                            " にある大きさか内容と違います。");
         EXPECT_EQ(o.status, 3) << name << "\n" << o.stdoutText << o.stderrText;
         EXPECT_EQ(o.stderrText.rfind(line, 0), 0u) << name << "\n" << o.stderrText;
-        EXPECT_EQ(std::count(o.stderrText.begin(), o.stderrText.end(), '\n'), 1) << name << "\n"
+        // The line, and the run's summary.
+        EXPECT_EQ(std::count(o.stderrText.begin(), o.stderrText.end(), '\n'), 2) << name << "\n"
                                                                                  << o.stderrText;
+        EXPECT_NE(o.stderrText.find("\nError: 書き込んだファイル 0、失敗したファイル 0、終了ステータス 3\n"),
+                  std::string::npos)
+            << name << "\n"
+            << o.stderrText;
         EXPECT_EQ(o.stdoutText, "") << name;
         EXPECT_TRUE(o.generated.empty()) << name;
     }
@@ -208,16 +213,17 @@ TEST_F(InstallationFiles, WithTheManifestTakenInTheGenerationNamesWhatIsMissing)
         bool gone;        // the earlier run's is removed
     } cases[] = {
         {"a kernel script of 0 bytes", kKernelSample, kernel + "Scripts/kernel_cfg.c.lua", kEmpty,
-         "\t$BIN/" + kernel + "Scripts/kernel_cfg.c.lua: the script ended without writing kernel_cfg.c\n",
+         "Error: $BIN/" + kernel +
+             "Scripts/kernel_cfg.c.lua: the script ended without writing kernel_cfg.c\n",
          "kernel_cfg.c", true},
         {"a CPU script that writes nothing", kKernelSample, cpu + "Scripts/rza2m_pins.c.lua", kNothingWritten,
-         "\t$BIN/" + cpu + "Scripts/rza2m_pins.c.lua: the script ended without writing rza2m_pins.c\n",
+         "Error: $BIN/" + cpu + "Scripts/rza2m_pins.c.lua: the script ended without writing rza2m_pins.c\n",
          "rza2m_pins.c", true},
         {"a stack script of 0 bytes", kNetSample, lirra + "Scripts/lirra_cfg.c.lua", kEmpty,
-         "\t$BIN/" + lirra + "Scripts/lirra_cfg.c.lua: the script ended without writing lirra_cfg.c\n",
+         "Error: $BIN/" + lirra + "Scripts/lirra_cfg.c.lua: the script ended without writing lirra_cfg.c\n",
          "lirra_cfg.c", true},
         {"a copied template deleted", kNetSample, lirra + "Templates/lirra_cfg_types.h", kDelete,
-         "\tCannot open file \"$BIN/" + lirra + "Templates/lirra_cfg_types.h\" for reading: ",
+         "Error: Cannot open file \"$BIN/" + lirra + "Templates/lirra_cfg_types.h\" for reading: ",
          "lirra_cfg_types.h", true},
         {"the stack's own source deleted", kNetSample, lirra + "Source/lirra_core.c", kDelete,
          "$BIN/" + lirra + "Source/lirra_core.c\" を使えません。", "lirra_cfg.c", true},

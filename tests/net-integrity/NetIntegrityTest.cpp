@@ -403,7 +403,7 @@ const std::vector<Case>& Cases() {
          },
          nullptr,
          3,
-         {"lirra_cfg.h :失敗\n\t\"ID_LIRRA_SEM\" names the kernel's semaphore and socket 2\n"},
+         {"lirra_cfg.h :失敗\n", "Error: \"ID_LIRRA_SEM\" names the kernel's semaphore and socket 2\n"},
          {"lirra_cfg.h", "lirra_cfg.c"}},
         {"ACertificateNameAnInterfaceHas",
          [](const std::string&) {
@@ -634,8 +634,14 @@ TEST_P(NetIntegrityCases, StatusLineAndFiles) {
     if (c.damage)
         c.damage(*this, folder);
     EXPECT_EQ(Run(project, out), c.status) << console << errors;
+    // The progress lines, and the failure lines as written and without their prefix.
+    std::string printed = console + errors;
+    for (std::size_t at = errors.find("Error: "); at != std::string::npos;
+         at = errors.find("Error: ", at + 1))
+        if (at == 0 || errors[at - 1] == '\n')
+            printed += errors.substr(at + 7, errors.find('\n', at) - at - 7 + 1);
     for (const std::string& line : c.lines)
-        EXPECT_NE(console.find(line), std::string::npos) << line << "\n---\n" << console;
+        EXPECT_NE(printed.find(line), std::string::npos) << line << "\n---\n" << console << errors;
     for (const std::string& file : c.absent)
         EXPECT_FALSE(fs::exists(out + "/" + file)) << file;
     if (c.status == 1) {

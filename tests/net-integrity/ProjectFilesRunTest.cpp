@@ -135,7 +135,8 @@ TEST_P(ProjectFilesRun, StatusOneAndALineNamingTheEntry) {
     }
 
     EXPECT_EQ(Run(folder + "/KuvoProject.tvc", out), 1) << console << errors;
-    EXPECT_NE(console.find(c.line), std::string::npos) << c.line << "\n---\n" << console;
+    // Validation's findings are failure lines: standard error.
+    EXPECT_NE(errors.find("Error: " + c.line), std::string::npos) << c.line << "\n---\n" << errors;
     EXPECT_TRUE(FileNames(out).empty());
 }
 

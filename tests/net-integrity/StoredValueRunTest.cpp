@@ -358,8 +358,9 @@ TEST_P(StoredValueRun, StatusOneAndTheValueAsHeld) {
                                                      "/KuvoProject.tvc' -o '" + out + "' > '" + work +
                                                      "/stdout.txt' 2> '" + work + "/stderr.txt'",
                                                  0);
-    const std::string console = ReadFile(work + "/stdout.txt");
-    EXPECT_EQ(status, 1) << console << ReadFile(work + "/stderr.txt");
+    // Validation's findings are failure lines: standard error.
+    const std::string console = ReadFile(work + "/stderr.txt");
+    EXPECT_EQ(status, 1) << ReadFile(work + "/stdout.txt") << console;
     const std::string line =
         "[Middle-Lirra] " + c.object + ": " + c.key + " = \"" + c.value + "\": " + c.problem;
     EXPECT_NE(console.find(line), std::string::npos) << line << "\n---\n" << console;

@@ -414,7 +414,7 @@ public:
             out << param.first << ' '
                 << (param.second.isText ? param.second.text : std::to_string(param.second.number)) << '\n';
         LogLine(cb, out ? "Generated " + file : "Cannot write " + file,
-                out ? ZOLTP_LOG_NORMAL : ZOLTP_LOG_ERROR);
+                out ? ZOLTP_LOG_NORMAL : ZOLTP_LOG_ERROR, out ? ZOLTP_FILE_WRITTEN : ZOLTP_FILE_FAILED);
         return out ? 0 : -1;
     }
 
