@@ -103,7 +103,7 @@ const Texts kEnglish = {
     "System memory for objects created by hand (bytes)",
     "System memory needed to create the objects now registered in the configurator",
     "Stack size for tasks created by hand (bytes)",
-    "Memory-pool memory for objects created by hand (bytes)",
+    "Memory pool for objects created by hand (bytes)",
     "Idle routine",
     "Stack initialisation",
     "Additional header file",
@@ -155,11 +155,15 @@ DialogTemplate View(const Texts& t) {
             }};
 }
 
-// General: a label column, then the numbers with their spins, then the texts.
+// General: a label column as wide as the longest one-line label needs in
+// either language, then the fields, each as wide as its longest value (ten
+// digits, STACK_ZERO_INIT, a name), so that all of them are in sight in a
+// view of 800 x 560 too.
 DialogTemplate General(const Texts& t) {
-    constexpr short labelWidth = 272;
-    constexpr short x = 286;
-    constexpr short width = 100;
+    constexpr short labelWidth = 180;
+    constexpr short x = 7 + labelWidth + 7;
+    constexpr short width = 60;
+    constexpr short textWidth = 92;
     constexpr short spinX = x + width;
     struct NumberRow {
         const char* label;
@@ -188,11 +192,11 @@ DialogTemplate General(const Texts& t) {
     }
     d.controls.insert(d.controls.end(), {
                                             TemplateLabel(t.idleFunc, 7, 164, labelWidth),
-                                            TemplateMasked(IDC_IDLEFUNC, x, 161, width + 10),
+                                            TemplateMasked(IDC_IDLEFUNC, x, 161, textWidth),
                                             TemplateLabel(t.iniStk, 7, 184, labelWidth),
-                                            EditableCombo(IDC_INISTK, x, 181, width + 10),
+                                            EditableCombo(IDC_INISTK, x, 181, textWidth),
                                             TemplateLabel(t.addHeader, 7, 204, labelWidth),
-                                            TemplateMasked(IDC_ADD_HEADER, x, 201, width + 10),
+                                            TemplateMasked(IDC_ADD_HEADER, x, 201, textWidth),
                                         });
     return d;
 }
