@@ -201,12 +201,16 @@ DialogTemplate General(const Texts& t) {
     return d;
 }
 
-// ID maximum: a heading over each column, one row per kind.
+// ID maximum: a heading over each column, one row per kind. The columns
+// are as wide as their numbers need, their headings wrapped in up to three
+// lines, so that all of them are in sight in a view of 800 x 560 too.
 DialogTemplate IdMax(const Texts& t) {
-    constexpr short userX = 122;
-    constexpr short columnWidth = 86;
-    constexpr short configuratorX = 218;
-    constexpr short totalX = 316;
+    constexpr short labelWidth = 96;
+    constexpr short columnWidth = 54;
+    constexpr short userX = 7 + labelWidth + 4;
+    constexpr short configuratorX = userX + columnWidth + 4;
+    constexpr short totalX = configuratorX + columnWidth + 4;
+    constexpr short headingHeight = 26;
     DialogTemplate d{IDD_SYS_IDMAX,
                      t.idMax,
                      402,
@@ -215,13 +219,13 @@ DialogTemplate IdMax(const Texts& t) {
                      "MS UI Gothic",
                      9,
                      {
-                         TemplateLabel(t.userCount, userX, 7, columnWidth, 20),
-                         TemplateLabel(t.configuratorCount, configuratorX, 7, columnWidth, 20),
-                         TemplateLabel(t.total, totalX, 7, columnWidth, 20),
+                         TemplateLabel(t.userCount, userX, 7, columnWidth, headingHeight),
+                         TemplateLabel(t.configuratorCount, configuratorX, 7, columnWidth, headingHeight),
+                         TemplateLabel(t.total, totalX, 7, columnWidth, headingHeight),
                      }};
     for (int k = 0; k < kIdMaxRows; ++k) {
-        const short y = short(32 + 17 * k);
-        d.controls.push_back(TemplateLabel(t.rows[k], 7, short(y + 3), 110));
+        const short y = short(7 + headingHeight + 5 + 17 * k);
+        d.controls.push_back(TemplateLabel(t.rows[k], 7, short(y + 3), labelWidth));
         d.controls.push_back(TemplateNumber(IDC_IDMAX_USER + 4 * k, userX, y, columnWidth - 10));
         d.controls.push_back(TemplateSpin(IDC_IDMAX_USER_SPIN + 4 * k, userX + columnWidth - 10, y));
         d.controls.push_back(ReadOnly(IDC_IDMAX_CONFIGURATOR + 4 * k, configuratorX, y, columnWidth));

@@ -225,12 +225,7 @@ TEST_P(GeneralPagePictures, EveryFieldShowsItsLongestValueInSight) {
         ASSERT_TRUE(T::RenderToPng(View().GetSafeHwnd(), path).written) << path;
         T::ExpectLayout(View().GetSafeHwnd(), size.fit, path);
         EXPECT_EQ(T::CutValues(page), std::vector<std::string>{}) << path;
-        // The sheet's tab strip is wider than a small view; the page's own
-        // controls are not.
-        for (const std::string& finding : T::CheckLayout(View().GetSafeHwnd()).offPage)
-            if (finding.rfind("tab control", 0) != 0) {
-                EXPECT_EQ(finding.find(" px right"), std::string::npos) << path << ": " << finding;
-            }
+        ExpectNothingBeyondTheRight(View().GetSafeHwnd(), path);
     }
 }
 

@@ -166,8 +166,8 @@ TEST_F(SysViewTest, SavedProjectDiffersExactlyWhereThePagesChangedIt) {
     EXPECT_TRUE(boxes.requests.empty());
 }
 
-// Every tab in both languages, for the eye: Screenshots/ in the test
-// program's work folder.
+// Every tab in both languages at both sizes, for the eye: Screenshots/ in
+// the test program's work folder.
 class SysViewScreenshots : public SysViewTest, public ::testing::WithParamInterface<LANGID> {};
 
 TEST_P(SysViewScreenshots, EveryTab) {
@@ -187,6 +187,7 @@ TEST_P(SysViewScreenshots, EveryTab) {
             EXPECT_GT(report.colours, 2) << path;
             EXPECT_TRUE(report.missingGlyphs.empty()) << path << ": " << report.missingGlyphs.front();
             T::ExpectLayout(View().GetSafeHwnd(), size.fit, path);
+            ExpectNothingBeyondTheRight(View().GetSafeHwnd(), path);
         }
     }
     const char* const english[] = {"General", "ID maximums", "Overrun handler", "Misc"};
