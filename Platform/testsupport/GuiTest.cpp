@@ -35,6 +35,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionTab>
 #include <QTabBar>
@@ -945,6 +946,57 @@ std::vector<std::string> LayoutFaults(const LayoutFindings& findings, Fit fit, c
     add("overlap", findings.overlaps);
     add("text cut", findings.cutTexts);
     return faults;
+}
+
+std::vector<std::string> CutValues(HWND window) {
+    std::vector<std::string> cut;
+    WndImpl* impl = ImplOf(window);
+    if (!impl || !impl->widget)
+        return cut;
+    Pump();
+    auto check = [&](WndImpl* control, const QString& text, int needed, int room) {
+        if (needed > room)
+            cut.push_back(Describe(control) + ": \"" + text.toStdString() + "\" wants " +
+                          std::to_string(needed) + " px, has " + std::to_string(room));
+    };
+    std::function<void(WndImpl*)> walk = [&](WndImpl* parent) {
+        for (WndImpl* child : parent->children) {
+            if (child->destroyed || !child->widget || !child->widget->isVisibleTo(impl->widget))
+                continue;
+            if (auto* edit = dynamic_cast<Gui::EditImpl*>(child); edit && edit->line) {
+                QLineEdit* line = edit->line;
+                QStyleOptionFrame option;
+                option.initFrom(line);
+                option.lineWidth =
+                    line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line)
+                                     : 0;
+                const QMargins margins = line->textMargins();
+                const int room =
+                    line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line).width() -
+                    margins.left() - margins.right();
+                // The line edit's own blank of 2 px on either side of the text.
+                check(child, line->text(), QFontMetrics(line->font()).horizontalAdvance(line->text()) + 4,
+                      room);
+            } else if (auto* box = dynamic_cast<Gui::ComboImpl*>(child)) {
+                QComboBox* combo = box->combo;
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                option.editable = combo->isEditable();
+                option.subControls = QStyle::SC_All;
+                const int room =
+                    combo->style()
+                        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                        .width();
+                const QString text = combo->currentText();
+                check(child, text,
+                      QFontMetrics(combo->font()).horizontalAdvance(text) + (combo->isEditable() ? 4 : 0),
+                      room);
+            }
+            walk(child);
+        }
+    };
+    walk(impl);
+    return cut;
 }
 
 void ResizeViewArea(HWND frame, const ViewSize& size) {

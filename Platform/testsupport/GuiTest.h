@@ -137,6 +137,11 @@ inline constexpr ViewSize kViewSizes[] = {{"default", 758, 556, Fit::Whole},
 // Makes a frame's view area (its client, where the view lies) the size's.
 void ResizeViewArea(HWND frame, const ViewSize& size);
 
+// The single-line edits and combo boxes of a window (and its children) whose
+// text now shown is wider than the part that shows it: "<control>: "<text>"
+// wants N px, has M".
+std::vector<std::string> CutValues(HWND window);
+
 // Fails the test with each fault of a window's layout that counts at fit.
 void ExpectLayout(HWND window, Fit fit, const std::string& picture,
                   const std::vector<LayoutException>& known = {});

@@ -30,6 +30,17 @@ CZoltpRecordListBase::CZoltpRecordListBase(CWnd* owner, const ZoltpRecordListIds
         *result = 0;
         return FALSE;
     });
+    m_list.MapNotifyReflect(LVN_KEYDOWN, [this](NMHDR* header, LRESULT*) -> BOOL {
+        // Delete in the list is a click of the delete button: the same
+        // command, questions and notifications, and nothing where the
+        // button is missing or cannot be clicked. With a modifier the key is
+        // the owner's.
+        const bool modified =
+            GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0;
+        if (reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey == VK_DELETE && !modified)
+            ClickRemove();
+        return FALSE;
+    });
     const std::pair<CButton*, void (CZoltpRecordListBase::*)()> buttons[] = {
         {&m_add, &CZoltpRecordListBase::Add},   {&m_remove, &CZoltpRecordListBase::Remove},
         {&m_up, &CZoltpRecordListBase::MoveUp}, {&m_down, &CZoltpRecordListBase::MoveDown},
@@ -47,6 +58,15 @@ CZoltpRecordListBase::~CZoltpRecordListBase() {
     // The list may outlive this object (its window goes later) and the
     // plug-in's code the texts come from: its rows ask nothing more.
     m_list.SetRowText(nullptr);
+}
+
+void CZoltpRecordListBase::ClickRemove() {
+    HWND button = m_remove.GetSafeHwnd();
+    HWND parent = button ? ::GetParent(button) : nullptr;
+    if (!parent || !m_remove.IsWindowEnabled() || !m_remove.IsWindowVisible())
+        return;
+    ::SendMessage(parent, WM_COMMAND, MAKEWPARAM(WORD(m_ids.remove), WORD(BN_CLICKED)),
+                  reinterpret_cast<LPARAM>(button));
 }
 
 bool CZoltpRecordListBase::Setup() {

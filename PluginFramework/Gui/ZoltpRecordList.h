@@ -2,11 +2,12 @@
 
 // The record list every list page uses: a list control over a sequence of
 // records, one row per record with texts made from the record alone, and the
-// commands add, edit (double click, or an edit button), delete, up and down,
-// with their enable rules. The list and its buttons are controls of the
-// owner's template (a view, a property page, a dialog); the record list binds
-// them and takes their notifications before the owner sees them, so the
-// owner's own handlers of other notifications stay as they are.
+// commands add, edit (double click, or an edit button), delete (its button,
+// or the Delete key in the list), up and down, with their enable rules. The
+// list and its buttons are controls of the owner's template (a view, a
+// property page, a dialog); the record list binds them and takes their
+// notifications before the owner sees them, so the owner's own handlers of
+// other notifications stay as they are.
 //
 // The owner calls Setup once its window exists, Reload wherever it loads its
 // data, UpdateStates (or Enable) from its enable rules and Layout from its
@@ -119,6 +120,9 @@ public:
     virtual void Remove() = 0;
     virtual void MoveUp() = 0;
     virtual void MoveDown() = 0;
+    // What the delete button's click gives (the Delete key in the list):
+    // nothing while the button is missing, hidden or disabled.
+    void ClickRemove();
 
     // After the selection changed, besides UpdateStates.
     std::function<void()> onSelectionChanged;

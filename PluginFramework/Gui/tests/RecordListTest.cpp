@@ -161,7 +161,11 @@ const Platform::DialogTemplate kItemsTemplate = {
 
 class CItemsView : public CZoltpFormView {
 public:
-    CItemsView() : CZoltpFormView(&kItemsTemplate) {
+    // removeId 0: a list without a delete button.
+    explicit CItemsView(int removeId = IDC_DELETE)
+        : CZoltpFormView(&kItemsTemplate),
+          records(this, {IDC_LIST, IDC_ADD, removeId, IDC_UP, IDC_DOWN, IDC_EDIT, IDC_SEPARATOR},
+                  {{IDS_COLUMN_ID, 100}, {IDS_COLUMN_SIZE, 60, LVCFMT_RIGHT}, {IDS_COLUMN_NOTE, 80}}) {
         records.Source([this] { return &items; })
             .Rows(ItemRow)
             .MakeNew([this] {
@@ -200,10 +204,7 @@ public:
     bool use = true;
     int changes = 0;
     std::vector<bool> edits;
-    CZoltpRecordList<Entry> records{
-        this,
-        {IDC_LIST, IDC_ADD, IDC_DELETE, IDC_UP, IDC_DOWN, IDC_EDIT, IDC_SEPARATOR},
-        {{IDS_COLUMN_ID, 100}, {IDS_COLUMN_SIZE, 60, LVCFMT_RIGHT}, {IDS_COLUMN_NOTE, 80}}};
+    CZoltpRecordList<Entry> records;
 };
 
 class RecordList : public Platform::Test::CGuiTest {
@@ -220,8 +221,8 @@ protected:
     }
 
     // The view with records {A 1, B 2, C 3} (B of another plug-in when asked).
-    CItemsView& Open(bool bExternal = false) {
-        view = new CItemsView;
+    CItemsView& Open(bool bExternal = false, int removeId = IDC_DELETE) {
+        view = new CItemsView(removeId);
         view->items = {{"A", 1, "", false}, {"B", 2, "", bExternal}, {"C", 3, "", false}};
         EXPECT_TRUE(view->CreateView(&frame, WS_CHILD | WS_VISIBLE | WS_BORDER, AFX_IDW_PANE_FIRST));
         view->OnInitialUpdate();
@@ -701,6 +702,87 @@ TEST_F(RecordList, DeleteAtTheListsBottom) {
     EXPECT_EQ(remove.bottom, list.bottom);
     EXPECT_EQ(add.top, list.top);
     EXPECT_EQ(list.right, add.left - 6);
+}
+
+// ---- the Delete key
+
+// Delete in the list is a click of 削除, whatever the click would do; with a
+// modifier, or while 削除 cannot be clicked, it does nothing.
+struct DeleteKeyCase {
+    const char* what;
+    int selected;   // row; -1: none
+    bool buttonOff; // the owner switched 削除 off itself
+    bool shift;
+    bool ctrl;
+    std::string order; // after the key
+};
+
+void PrintTo(const DeleteKeyCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class RecordListDeleteKey : public RecordList, public ::testing::WithParamInterface<DeleteKeyCase> {
+protected:
+    // The records and the number of changes the owner was told of after
+    // input on a fresh view whose row B is another plug-in's.
+    std::pair<std::string, int> After(const std::function<void()>& input) {
+        const DeleteKeyCase& c = GetParam();
+        if (view)
+            view->DestroyWindow();
+        Open(true);
+        Select(c.selected);
+        if (c.buttonOff)
+            EnableWindow(Item(Page(), IDC_DELETE), FALSE);
+        input();
+        return {Order(), view->changes};
+    }
+};
+
+TEST_P(RecordListDeleteKey, IsAClickOfTheDeleteButton) {
+    const DeleteKeyCase& c = GetParam();
+    const auto key = After([&] { T::PressKey(List(), VK_DELETE, c.shift, c.ctrl); });
+    EXPECT_EQ(key.first, c.order);
+    EXPECT_EQ(GetFocus(), List()) << "the focus stays in the list";
+    if (!c.shift && !c.ctrl) {
+        EXPECT_EQ(key, After([&] { ClickOn(Page(), IDC_DELETE); })) << "as the button";
+    }
+    EXPECT_TRUE(boxes.requests.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordListDeleteKey,
+                         ::testing::Values(DeleteKeyCase{"the first row", 0, false, false, false, "BC"},
+                                           DeleteKeyCase{"the last row", 2, false, false, false, "AB"},
+                                           DeleteKeyCase{"another plug-in's record: the button is off", 1,
+                                                         false, false, false, "ABC"},
+                                           DeleteKeyCase{"nothing selected", -1, false, false, false, "ABC"},
+                                           DeleteKeyCase{"the owner switched the button off", 0, true, false,
+                                                         false, "ABC"},
+                                           DeleteKeyCase{"with Shift", 0, false, true, false, "ABC"},
+                                           DeleteKeyCase{"with Ctrl", 0, false, false, true, "ABC"}));
+
+// A question the delete command asks is asked for the key too.
+TEST_F(RecordList, DeleteKeyAsksWhatTheButtonAsks) {
+    CItemsView& page = Open();
+    page.records.Erase([&page](size_t index) {
+        if (AfxMessageBox("Delete?", MB_YESNO | MB_ICONQUESTION) == IDYES)
+            page.items.erase(page.items.begin() + long(index));
+    });
+    boxes.answers = {IDNO, IDYES};
+    for (const char* expected : {"ABC", "BC"}) {
+        Select(0);
+        T::PressKey(List(), VK_DELETE);
+        EXPECT_EQ(Order(), expected);
+    }
+    ASSERT_EQ(boxes.requests.size(), 2u);
+    EXPECT_EQ(boxes.requests[0].text, "Delete?");
+}
+
+// A list without a delete button: the key deletes nothing.
+TEST_F(RecordList, DeleteKeyWithoutADeleteButtonDoesNothing) {
+    Open(false, 0);
+    Select(0);
+    T::PressKey(List(), VK_DELETE);
+    EXPECT_EQ(Order(), "ABC");
 }
 
 // ---- the editable list box

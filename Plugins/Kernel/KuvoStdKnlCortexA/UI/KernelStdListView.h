@@ -35,7 +35,8 @@ public:
 
     static constexpr int kMinimumListWidth = GUI::ZoltpRecordListLayout().minimumListWidth;
 
-    // A key pressed in the list: Ctrl+A, Ctrl+C, Ctrl+V.
+    // A key pressed in the list: Ctrl+A, Ctrl+C, Ctrl+V (Delete is the
+    // record list's: its delete button).
     virtual void OnListKeyDown(UINT key) = 0;
 
     CListCtrl& List() { return Records().List(); }

@@ -103,7 +103,7 @@ const Texts kEnglish = {
     "System memory for objects created by hand (bytes)",
     "System memory needed to create the objects now registered in the configurator",
     "Stack size for tasks created by hand (bytes)",
-    "Memory-pool memory for objects created by hand (bytes)",
+    "Memory pool for objects created by hand (bytes)",
     "Idle routine",
     "Stack initialisation",
     "Additional header file",
@@ -155,11 +155,15 @@ DialogTemplate View(const Texts& t) {
             }};
 }
 
-// General: a label column, then the numbers with their spins, then the texts.
+// General: a label column as wide as the longest one-line label needs in
+// either language, then the fields, each as wide as its longest value (ten
+// digits, STACK_ZERO_INIT, a name), so that all of them are in sight in a
+// view of 800 x 560 too.
 DialogTemplate General(const Texts& t) {
-    constexpr short labelWidth = 272;
-    constexpr short x = 286;
-    constexpr short width = 100;
+    constexpr short labelWidth = 180;
+    constexpr short x = 7 + labelWidth + 7;
+    constexpr short width = 60;
+    constexpr short textWidth = 92;
     constexpr short spinX = x + width;
     struct NumberRow {
         const char* label;
@@ -188,21 +192,25 @@ DialogTemplate General(const Texts& t) {
     }
     d.controls.insert(d.controls.end(), {
                                             TemplateLabel(t.idleFunc, 7, 164, labelWidth),
-                                            TemplateMasked(IDC_IDLEFUNC, x, 161, width + 10),
+                                            TemplateMasked(IDC_IDLEFUNC, x, 161, textWidth),
                                             TemplateLabel(t.iniStk, 7, 184, labelWidth),
-                                            EditableCombo(IDC_INISTK, x, 181, width + 10),
+                                            EditableCombo(IDC_INISTK, x, 181, textWidth),
                                             TemplateLabel(t.addHeader, 7, 204, labelWidth),
-                                            TemplateMasked(IDC_ADD_HEADER, x, 201, width + 10),
+                                            TemplateMasked(IDC_ADD_HEADER, x, 201, textWidth),
                                         });
     return d;
 }
 
-// ID maximum: a heading over each column, one row per kind.
+// ID maximum: a heading over each column, one row per kind. The columns
+// are as wide as their numbers need, their headings wrapped in up to three
+// lines, so that all of them are in sight in a view of 800 x 560 too.
 DialogTemplate IdMax(const Texts& t) {
-    constexpr short userX = 122;
-    constexpr short columnWidth = 86;
-    constexpr short configuratorX = 218;
-    constexpr short totalX = 316;
+    constexpr short labelWidth = 96;
+    constexpr short columnWidth = 54;
+    constexpr short userX = 7 + labelWidth + 4;
+    constexpr short configuratorX = userX + columnWidth + 4;
+    constexpr short totalX = configuratorX + columnWidth + 4;
+    constexpr short headingHeight = 26;
     DialogTemplate d{IDD_SYS_IDMAX,
                      t.idMax,
                      402,
@@ -211,13 +219,13 @@ DialogTemplate IdMax(const Texts& t) {
                      "MS UI Gothic",
                      9,
                      {
-                         TemplateLabel(t.userCount, userX, 7, columnWidth, 20),
-                         TemplateLabel(t.configuratorCount, configuratorX, 7, columnWidth, 20),
-                         TemplateLabel(t.total, totalX, 7, columnWidth, 20),
+                         TemplateLabel(t.userCount, userX, 7, columnWidth, headingHeight),
+                         TemplateLabel(t.configuratorCount, configuratorX, 7, columnWidth, headingHeight),
+                         TemplateLabel(t.total, totalX, 7, columnWidth, headingHeight),
                      }};
     for (int k = 0; k < kIdMaxRows; ++k) {
-        const short y = short(32 + 17 * k);
-        d.controls.push_back(TemplateLabel(t.rows[k], 7, short(y + 3), 110));
+        const short y = short(7 + headingHeight + 5 + 17 * k);
+        d.controls.push_back(TemplateLabel(t.rows[k], 7, short(y + 3), labelWidth));
         d.controls.push_back(TemplateNumber(IDC_IDMAX_USER + 4 * k, userX, y, columnWidth - 10));
         d.controls.push_back(TemplateSpin(IDC_IDMAX_USER_SPIN + 4 * k, userX + columnWidth - 10, y));
         d.controls.push_back(ReadOnly(IDC_IDMAX_CONFIGURATOR + 4 * k, configuratorX, y, columnWidth));

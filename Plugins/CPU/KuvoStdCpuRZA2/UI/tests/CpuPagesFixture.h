@@ -193,8 +193,10 @@ protected:
     }
 
     // Writes a picture of a window into the test's folder of pictures.
+    // Also every value whole in its field.
     void Render(const std::string& name, HWND window, T::Fit fit = T::Fit::Whole) {
         Picture(window, name, fit);
+        EXPECT_EQ(T::CutValues(window), std::vector<std::string>{}) << name;
     }
 
     Platform::CMessageBoxRecorder boxes;

@@ -187,3 +187,49 @@ TEST_F(GeneralPage, StackInitialisationIsSavedAsShownTrimmed) {
     Tab(kGeneralTab);
     EXPECT_EQ(Text(page, IDC_INISTK), "board_stack_init");
 }
+
+namespace {
+
+class GeneralPagePictures : public SysViewTest, public ::testing::WithParamInterface<LANGID> {};
+
+// The longest value of each field.
+const std::pair<int, const char*> kLongestValues[] = {
+    {IDC_TSKPRI_MAX, "65535"},
+    {IDC_TICK, "65535"},
+    {IDC_SSB_NUM, "65535"},
+    {IDC_SYSMEM_SIZE, "4294967295"},
+    {IDC_SYSMEM_NEEDED, "4294967295"},
+    {IDC_STKMEM_SIZE, "4294967295"},
+    {IDC_MPLMEM_SIZE, "4294967295"},
+    {IDC_INISTK, "STACK_ZERO_INIT"},
+};
+
+} // namespace
+
+// In both languages, at the default size and at 800 x 560: every field is in
+// sight beside its label (never only where a sideways scroll would show it),
+// and each shows its longest value whole.
+TEST_P(GeneralPagePictures, EveryFieldShowsItsLongestValueInSight) {
+    const LANGID language = GetParam();
+    Open(nullptr, kInstalledDescription, language);
+    const HWND page = Page(kGeneralTab);
+    ASSERT_NE(page, nullptr);
+    for (const auto& [id, text] : kLongestValues)
+        SetWindowText(Item(page, id), text);
+    const std::string folder = std::string(KUVO_TEST_WORK_DIR) + "/Screenshots";
+    std::filesystem::create_directories(folder);
+    for (const T::ViewSize& size : T::kViewSizes) {
+        T::ResizeViewArea(frame.GetSafeHwnd(), size);
+        const std::string path =
+            folder + "/GeneralPage." + size.name + (language == 1033 ? ".en" : ".ja") + ".png";
+        ASSERT_TRUE(T::RenderToPng(View().GetSafeHwnd(), path).written) << path;
+        T::ExpectLayout(View().GetSafeHwnd(), size.fit, path);
+        EXPECT_EQ(T::CutValues(page), std::vector<std::string>{}) << path;
+        ExpectNothingBeyondTheRight(View().GetSafeHwnd(), path);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GeneralPagePictures, ::testing::Values(LANGID(1041), LANGID(1033)),
+                         [](const ::testing::TestParamInfo<LANGID>& info) {
+                             return info.param == 1033 ? std::string("English") : std::string("Japanese");
+                         });

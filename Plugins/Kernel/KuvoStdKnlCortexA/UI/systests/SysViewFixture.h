@@ -53,6 +53,17 @@ const std::string kSampleProject = KUVO_SOURCE_DIR "/samples/RZA2M/KuvoProject.t
 
 enum SysTab { kGeneralTab, kIdMaxTab, kOverrunTab, kMiscTab };
 
+// Every control of the shown page in sight from left to right (a view may
+// make the user scroll down, never sideways to find a field); the sheet's
+// tab strip is wider than a small view and does not count.
+inline void ExpectNothingBeyondTheRight(HWND view, const std::string& picture) {
+    for (const std::string& finding : Platform::Test::CheckLayout(view).offPage) {
+        if (finding.rfind("tab control", 0) != 0) {
+            EXPECT_EQ(finding.find(" px right"), std::string::npos) << picture << ": " << finding;
+        }
+    }
+}
+
 class SysViewTest : public T::CGuiTest {
 protected:
     void SetUp() override {

@@ -166,8 +166,8 @@ TEST_F(SysViewTest, SavedProjectDiffersExactlyWhereThePagesChangedIt) {
     EXPECT_TRUE(boxes.requests.empty());
 }
 
-// Every tab in both languages, for the eye: Screenshots/ in the test
-// program's work folder.
+// Every tab in both languages at both sizes, for the eye: Screenshots/ in
+// the test program's work folder.
 class SysViewScreenshots : public SysViewTest, public ::testing::WithParamInterface<LANGID> {};
 
 TEST_P(SysViewScreenshots, EveryTab) {
@@ -176,16 +176,19 @@ TEST_P(SysViewScreenshots, EveryTab) {
     const char* const names[] = {"general", "idmax", "overrun", "misc"};
     const std::string folder = std::string(KUVO_TEST_WORK_DIR) + "/Screenshots";
     std::filesystem::create_directories(folder);
-    T::ResizeViewArea(frame.GetSafeHwnd(), T::kViewSizes[0]);
-    for (int tab = kGeneralTab; tab <= kMiscTab; ++tab) {
-        Tab(SysTab(tab));
-        const std::string path =
-            folder + "/SysView." + names[tab] + (language == 1033 ? ".en" : ".ja") + ".png";
-        const T::RenderReport report = T::RenderToPng(View().GetSafeHwnd(), path);
-        ASSERT_TRUE(report.written) << path;
-        EXPECT_GT(report.colours, 2) << path;
-        EXPECT_TRUE(report.missingGlyphs.empty()) << path << ": " << report.missingGlyphs.front();
-        T::ExpectLayout(View().GetSafeHwnd(), T::Fit::Whole, path);
+    for (const T::ViewSize& size : T::kViewSizes) {
+        T::ResizeViewArea(frame.GetSafeHwnd(), size);
+        for (int tab = kGeneralTab; tab <= kMiscTab; ++tab) {
+            Tab(SysTab(tab));
+            const std::string path = folder + "/SysView." + names[tab] + (language == 1033 ? ".en" : ".ja") +
+                                     (size.fit == T::Fit::Whole ? "" : std::string(".") + size.name) + ".png";
+            const T::RenderReport report = T::RenderToPng(View().GetSafeHwnd(), path);
+            ASSERT_TRUE(report.written) << path;
+            EXPECT_GT(report.colours, 2) << path;
+            EXPECT_TRUE(report.missingGlyphs.empty()) << path << ": " << report.missingGlyphs.front();
+            T::ExpectLayout(View().GetSafeHwnd(), size.fit, path);
+            ExpectNothingBeyondTheRight(View().GetSafeHwnd(), path);
+        }
     }
     const char* const english[] = {"General", "ID maximums", "Overrun handler", "Misc"};
     if (language == 1033) {

@@ -117,6 +117,7 @@ protected:
         EXPECT_TRUE(report.missingGlyphs.empty())
             << name << ": " << testing::PrintToString(report.missingGlyphs);
         T::ExpectLayout(dialog, T::Fit::Whole, name);
+        EXPECT_EQ(T::CutValues(dialog), std::vector<std::string>{}) << name;
     }
 };
 

@@ -1,5 +1,5 @@
 // The kernel's page tree and its object list pages, driven with real input:
-// rows, delete, up and down, the layout when the page is resized.
+// rows, delete (button and key), up and down, the layout when the page is resized.
 
 #include "ListPageFixture.h"
 
@@ -9,6 +9,8 @@
 #include "UI/KernelStdSysView.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
+
+#include <optional>
 
 using namespace Kernel;
 using namespace Kernel::Standard;
@@ -128,6 +130,48 @@ INSTANTIATE_TEST_SUITE_P(Sample, EveryListPage,
                                            PageCase{11, kKindCyclicHandler}, PageCase{12, kKindAlarmHandler},
                                            PageCase{13, kKindIntHandler}, PageCase{14, kKindIsr},
                                            PageCase{15, kKindDev}));
+
+// Delete in the list deletes as 削除 does: the first selected object, no
+// question; nothing while 削除 is off for another plug-in's object.
+TEST_P(EveryListPage, DeleteKeyDeletesAsTheButton) {
+    const PageCase& c = GetParam();
+    // The identities of the kind's objects in list order; setting marks the
+    // first another plug-in's (or not).
+    auto objects = [&](std::optional<bool> external = std::nullopt) {
+        std::vector<std::string> ids;
+        ForEachKernelObjKind([&](const auto& sample) {
+            using T = std::decay_t<decltype(sample)>;
+            if constexpr (!std::is_same_v<T, CZoltOverrunHandler> && !std::is_same_v<T, CZoltExc>) {
+                if (T::kKind != c.kind)
+                    return;
+                std::vector<T>& list = Configs().List<T>();
+                if (external && !list.empty())
+                    list.front().set_externaluse(*external);
+                for (const T& object : list)
+                    ids.push_back(KernelStdRowTexts(object).front());
+            }
+        });
+        return ids;
+    };
+    CKernelStdListView& view = Show<CKernelStdListView>(c.page);
+    const HWND list = view.List().GetSafeHwnd();
+    std::vector<std::string> ids = objects(true);
+    ASSERT_FALSE(ids.empty());
+    view.LoadData();
+    Platform::Test::ClickListItem(list, 0);
+    ASSERT_FALSE(IsWindowEnabled(Item(view, IDC_LIST_DELETE)));
+    Platform::Test::PressKey(list, VK_DELETE);
+    EXPECT_EQ(objects(), ids);
+
+    objects(false);
+    view.LoadData();
+    Platform::Test::ClickListItem(list, 0);
+    Platform::Test::PressKey(list, VK_DELETE);
+    ids.erase(ids.begin());
+    EXPECT_EQ(objects(), ids);
+    EXPECT_EQ(view.List().GetItemCount(), int(ids.size()));
+    EXPECT_TRUE(boxes.requests.empty());
+}
 
 using ListPage = ListPageTest;
 
