@@ -80,6 +80,16 @@ bool CLirraStdDocument::Open(const char* projectFile) {
     return true;
 }
 
+int CLirraStdDocument::GetParam(const char* key, int, int index, int mode, void* value,
+                                CZoltpApp* requester) {
+    CZoltpApp* self = GetPluginApp();
+    if (requester && self && IsSelfRequest(requester, self))
+        return 0;
+    if (!key)
+        return 0;
+    return m_params.Answer(key, index, mode, value);
+}
+
 bool CLirraStdDocument::SaveAs(const char* path) {
     return SaveByKind(
         path, [&] { return SaveProjectFile(path); }, [&] { return ExportFile(path); });

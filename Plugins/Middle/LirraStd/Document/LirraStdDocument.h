@@ -3,6 +3,7 @@
 #include "LirraDerFiles.h"
 #include "LirraKernelResource.h"
 #include "LirraLuaBinder.h"
+#include "LirraParams.h"
 
 #include "Plugins/Middle/LirraStd/Model/DhcpdServer.h"
 #include "Plugins/Middle/LirraStd/Model/LirraConfigs.h"
@@ -52,41 +53,10 @@ public:
     int OutputResource(const char*, LogCallback) override { return 0; }
     bool Check(int, LogCallback) override { return true; }
     bool Validate(LogCallback cb) override;
+    // The providers' answer (CLirraParams); none to the plug-in's own queries.
     int GetParam(const char* key, int valueType, int index, int mode, void* value,
                  CZoltpApp* requester) override;
     int HandleRequest(ZoltpControlRequest*) override { return 0; }
-
-    // The value providers, tried by GetParam in its own order. Each answers 1
-    // when the key is its own and it answered, else 0.
-    virtual int GetGeneralParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetInterfaceParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetPPPParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetSocketBasicParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetSocketParam(const char* key, int valueType, int index, int mode, void* value);
-    // The applications', SSL's and forwarding's keys (LirraClientAppKeys.cpp,
-    // LirraServerAppKeys.cpp, LirraSslKeys.cpp).
-    virtual int GetDHCPClientParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetFTPdParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetFTPcParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetTFTPdParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetTFTPcParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetBOOTPcParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetBSDwrpParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetHTTPdParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetHTTPcParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetPingParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetFFSYSParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetSSLParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetDHCPdParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetSMTPuaParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetPOP3cParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetSNTPdParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetSNTPcParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetTelnetdParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetSNMPParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetRSTPParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetForwardingParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetMQTTcParam(const char* key, int valueType, int index, int mode, void* value);
 
     virtual bool SaveProjectFile(const char* path);
     // The section into the export, then the style sheet of the UI language
@@ -96,6 +66,8 @@ public:
     virtual void UpdateMemUsageList();
 
     // --- Description, stack version, features ---
+    // The stack description's `General`, or null.
+    DEXML::CZoltDexmlNetGeneral* GetGeneral() const;
     // The available version element with the highest number (a later one of
     // an equal number wins); null without one.
     DEXML::CZoltDexmlVersion* GetLatestVersion() const;
@@ -270,6 +242,8 @@ public:
     // what cannot be used is shown in a box, or logged in a headless run.
     std::string GetDerFile(const std::string& path, CertificateSlot slot);
     const CLirraDerFiles& GetDerFiles() const { return m_derFiles; }
+    // While the scripts of a feature the project does not use run (CFG_LIRRA_FEATURE_UNUSED).
+    bool RunsUnusedScripts() const { return m_unusedRun; }
 
     // A file of the installation this project needs and cannot use (the
     // stack description, or the parameter, net-device, PPP or SSL file the
@@ -292,8 +266,6 @@ public:
 protected:
     // The version record every save writes.
     ConfigsVersionInfo VersionRecord() const;
-    // The stack description's `General`, or null.
-    DEXML::CZoltDexmlNetGeneral* GetGeneral() const;
     // The pools of `General` marked and sized, each sent by send.
     template <class Send> void ForEachGeneralPool(int blockCount, Send send) const;
     // What follows every change of the interface list.
@@ -361,6 +333,7 @@ protected:
     CLirraLuaBinder m_luaBinder;
     CLirraKernelResource m_kernelResource;
     CLirraDerFiles m_derFiles;
+    CLirraParams m_params{*this};
     std::string m_pluginFolder;
     // Whether the last description load read the SSL extension.
     bool m_sslLoaded = false;
