@@ -3,6 +3,7 @@
 // the project has no model of the application.
 
 #include "LirraAppSupport.h"
+#include "LirraParams.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
 

@@ -76,6 +76,16 @@ int AnswerTemplate(void* value, const std::string* id) {
 
 } // namespace
 
+int CLirraStdDocument::GetParam(const char* key, int, int index, int mode, void* value,
+                                CZoltpApp* requester) {
+    CZoltpApp* self = GetPluginApp();
+    if (requester && self && IsSelfRequest(requester, self))
+        return 0;
+    if (!key)
+        return 0;
+    return CLirraParams(*this).Answer(key, index, mode, value);
+}
+
 int CLirraParams::Answer(const char* key, int index, int mode, void* value) {
     using Provider = int (CLirraParams::*)(const char*, int, int, void*);
     static const Provider providers[] = {

@@ -4,6 +4,8 @@ class CLirraStdDocument;
 
 // The stack's answers to value queries (the host's, the other plug-ins', the
 // generators'): one provider per part of the project, tried in a fixed order.
+// The document's GetParam makes one for each query: it holds nothing but
+// the document it reads.
 // They read the document's project data, descriptions and queries; the one
 // command among the keys (CFG_LIRRA_NETBUF_CNT_ADD, ZOLTP_MODE_SET) adds to
 // the network buffers' pool through it.

@@ -3,6 +3,7 @@
 // index (the DHCP server's packs server, entry and data positions into it).
 
 #include "LirraAppSupport.h"
+#include "LirraParams.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/Model/NetNumbers.h"

@@ -3,6 +3,7 @@
 // and filters. Neither answers anything while its extension is missing.
 
 #include "LirraAppSupport.h"
+#include "LirraParams.h"
 
 #include "Common/PathUtils.h"
 #include "Platform/Gui/Application.h"
