@@ -3,6 +3,7 @@
 // the project has no model of the application.
 
 #include "LirraAppSupport.h"
+#include "LirraParams.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
 
@@ -251,54 +252,54 @@ const Provider<CLirraMqttc>& MqttClientKeys() {
 
 } // namespace
 
-int CLirraStdDocument::GetDHCPClientParam(const char* key, int, int index, int, void* value) {
-    return DhcpClientKeys().Respond(*this, key, index, value);
+int CLirraParams::DHCPClient(const char* key, int index, int, void* value) {
+    return DhcpClientKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetFTPcParam(const char* key, int, int index, int, void* value) {
-    return FtpClientKeys().Respond(*this, key, index, value);
+int CLirraParams::FTPc(const char* key, int index, int, void* value) {
+    return FtpClientKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetTFTPcParam(const char* key, int, int index, int, void* value) {
-    return TftpClientKeys().Respond(*this, key, index, value);
+int CLirraParams::TFTPc(const char* key, int index, int, void* value) {
+    return TftpClientKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetBOOTPcParam(const char* key, int, int index, int, void* value) {
-    return BootpClientKeys().Respond(*this, key, index, value);
+int CLirraParams::BOOTPc(const char* key, int index, int, void* value) {
+    return BootpClientKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetBSDwrpParam(const char* key, int, int index, int, void* value) {
-    return BsdWrapperKeys().Respond(*this, key, index, value);
+int CLirraParams::BSDwrp(const char* key, int index, int, void* value) {
+    return BsdWrapperKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetHTTPcParam(const char* key, int, int index, int, void* value) {
-    return HttpClientKeys().Respond(*this, key, index, value);
+int CLirraParams::HTTPc(const char* key, int index, int, void* value) {
+    return HttpClientKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetPingParam(const char* key, int, int index, int, void* value) {
-    return PingKeys().Respond(*this, key, index, value);
+int CLirraParams::Ping(const char* key, int index, int, void* value) {
+    return PingKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetFFSYSParam(const char* key, int, int index, int, void* value) {
-    return FileSystemKeys().Respond(*this, key, index, value);
+int CLirraParams::FFSYS(const char* key, int index, int, void* value) {
+    return FileSystemKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetSMTPuaParam(const char* key, int, int index, int, void* value) {
-    return SmtpKeys().Respond(*this, key, index, value);
+int CLirraParams::SMTPua(const char* key, int index, int, void* value) {
+    return SmtpKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetPOP3cParam(const char* key, int, int index, int, void* value) {
-    return Pop3Keys().Respond(*this, key, index, value);
+int CLirraParams::POP3c(const char* key, int index, int, void* value) {
+    return Pop3Keys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetSNTPcParam(const char* key, int, int index, int, void* value) {
-    return SntpClientKeys().Respond(*this, key, index, value);
+int CLirraParams::SNTPc(const char* key, int index, int, void* value) {
+    return SntpClientKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetRSTPParam(const char* key, int, int index, int, void* value) {
-    return RstpKeys().Respond(*this, key, index, value);
+int CLirraParams::RSTP(const char* key, int index, int, void* value) {
+    return RstpKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetMQTTcParam(const char* key, int, int index, int, void* value) {
-    return MqttClientKeys().Respond(*this, key, index, value);
+int CLirraParams::MQTTc(const char* key, int index, int, void* value) {
+    return MqttClientKeys().Respond(m_document, key, index, value);
 }

@@ -1,9 +1,10 @@
 // Loading the stack's descriptions, its version, and which optional parts
 // of the stack are installed.
 
-#include "LirraStdDocument.h"
+#include "LirraDescription.h"
 
 #include "Plugins/Middle/LirraStd/Model/DescriptionFile.h"
+#include "Plugins/Middle/LirraStd/Model/LirraConfigs.h"
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 #include "Plugins/Middle/LirraStd/Model/NetNumbers.h"
 
@@ -102,7 +103,7 @@ uint32_t HeaderVersionOf(const std::string& text) {
     return ((v >> 8) & 0xFF) + 10 * ((v >> 16) & 0xFF) + 100 * (v >> 24);
 }
 
-CZoltDexmlVersion* CLirraStdDocument::GetLatestVersion() const {
+CZoltDexmlVersion* CLirraDescription::GetLatestVersion() const {
     const CZoltDexmlVersionList* list = m_settings.GetVersionList();
     if (!list)
         return nullptr;
@@ -116,57 +117,58 @@ CZoltDexmlVersion* CLirraStdDocument::GetLatestVersion() const {
     return latest;
 }
 
-unsigned CLirraStdDocument::GetStackVersion() const {
+unsigned CLirraDescription::GetStackVersion(unsigned headerVersion) const {
     const CZoltDexmlVersion* latest = GetLatestVersion();
     if (!latest)
         return 200;
-    return std::max(latest->GetVersionNumber(), unsigned(m_configs.headerVersion));
+    return std::max(latest->GetVersionNumber(), headerVersion);
 }
 
-bool CLirraStdDocument::LoadDescription(const char* descriptionFile) {
-    m_configs.Reset();
-    m_descriptionFile = descriptionFile ? descriptionFile : "";
-    m_descriptionLoaded = false;
+bool CLirraDescription::LoadStack(const char* descriptionFile) {
+    m_file = descriptionFile ? descriptionFile : "";
+    m_loaded = false;
     m_extensionProblems.clear();
-    if (m_descriptionFile.empty() || !m_settings.Load(descriptionFile)) {
-        TellInstallationProblem();
+    if (m_file.empty() || !m_settings.Load(descriptionFile))
         return false;
-    }
-    m_descriptionLoaded = true;
-    m_configs.ApplyDescription(&m_settings);
-    m_modified = false;
-    if (!m_cores.empty())
-        m_configs.coreId = m_cores.front().coreId;
-    m_configs.headerVersion = 0;
+    m_loaded = true;
+    return true;
+}
 
+uint32_t CLirraDescription::ReadHeaderVersion() const {
     // The version element is looked up by the decimal name of the stack version.
     const CZoltDexmlVersionList* versions = m_settings.GetVersionList();
     const CZoltDexmlVersion* version =
         versions
-            ? dynamic_cast<const CZoltDexmlVersion*>(versions->FindChild(std::to_string(GetStackVersion())))
+            ? dynamic_cast<const CZoltDexmlVersion*>(versions->FindChild(std::to_string(GetStackVersion(0))))
             : nullptr;
     std::string text;
     ReadStackVersionString("CFG_LIRRA_VERSTR", version, text, "CFG_LIRRA_VERHDR");
-    if (!text.empty())
-        m_configs.headerVersion = HeaderVersionOf(text);
+    return text.empty() ? 0 : HeaderVersionOf(text);
+}
 
+void CLirraDescription::LoadExtensions(const std::string& pluginFolder) {
     bool pppLoaded = false;
     const std::string ppp = PlainValue(m_settings.FindChild("Interface"), "CFG_EXTENSION_PPP");
     if (PlainChild(m_settings.FindChild("Interface"), "CFG_EXTENSION_PPP")) {
-        const std::string path = ExpandPathMacros(GetPluginFolderPath() + "/" + ppp);
+        const std::string path = ExpandPathMacros(pluginFolder + "/" + ppp);
         if (FileExists(path) && Readable(path, kExtensionPpp))
             pppLoaded = m_ppp.Load(path.c_str());
     }
     m_ppp.SetAvailable(pppLoaded);
-    m_configs.pppVersion = pppLoaded ? m_ppp.GetVersion() : 0;
 
-    const std::string ssl = JoinPath(GetDirectoryName(descriptionFile), "ssl/LirraSsl.dexml");
+    const std::string ssl = JoinPath(GetDirectoryName(m_file), "ssl/LirraSsl.dexml");
     m_sslLoaded = FileExists(ssl) && Readable(ssl, kExtensionSsl) && m_ssl.Load(ssl.c_str());
-    m_configs.ssl.ApplyDescription(m_ssl.GetSSL());
-    return true;
 }
 
-bool CLirraStdDocument::Readable(const std::string& path, ExtensionKind kind) {
+void CLirraDescription::Clear() {
+    m_settings.Clear();
+    m_ppp.Clear();
+    m_ppp.SetAvailable(false);
+    m_ssl.Clear();
+    m_sslLoaded = false;
+}
+
+bool CLirraDescription::Readable(const std::string& path, ExtensionKind kind) {
     boost::property_tree::ptree tree;
     const DEXML::PtreeNode* root = nullptr;
     std::string cause;
@@ -176,17 +178,18 @@ bool CLirraStdDocument::Readable(const std::string& path, ExtensionKind kind) {
     return false;
 }
 
-bool CLirraStdDocument::FindInstallationProblem(std::string& file, std::string& cause) const {
+bool CLirraDescription::FindInstallationProblem(const CLirraConfigs& configs, std::string& file,
+                                                std::string& cause) const {
     file.clear();
     cause.clear();
-    if (m_descriptionFile.empty()) {
+    if (m_file.empty()) {
         const CZoltpApp* app = GetPluginApp();
         file = app && app->GetPluginFile() ? app->GetPluginFile()->GetPath() : std::string("LirraStd.plugin");
         cause = "it names no description file (DexmlFile)";
         return true;
     }
-    file = m_descriptionFile;
-    if (!m_descriptionLoaded) {
+    file = m_file;
+    if (!m_loaded) {
         cause = m_settings.GetLoadError();
         return true;
     }
@@ -205,18 +208,18 @@ bool CLirraStdDocument::FindInstallationProblem(std::string& file, std::string& 
     };
     // The files this project needs: its easy-setting mode's parameters, its
     // interfaces' devices, PPP for a PPP link, SSL when it is on.
-    if (!m_configs.customize) {
+    if (!configs.customize) {
         const DEXML::CZoltDexmlElement* general = m_settings.FindChild("General");
         DEXML::CZoltDexmlElement* control =
             general ? general->FindParameterControl("CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE") : nullptr;
         const DEXML::CZoltDexmlComboBox* modes = control ? control->ToComboBox() : nullptr;
         for (size_t i = 0; modes && i < modes->GetItems().size(); ++i)
-            if (modes->GetItems()[i].data == m_configs.paramMode &&
+            if (modes->GetItems()[i].data == configs.paramMode &&
                 problem(m_settings.GetPresetProblem(int(i))))
                 return true;
     }
     bool pppLink = false;
-    for (const Lirra::Standard::CZoltNetIf& netIf : m_configs.interfaces) {
+    for (const Lirra::Standard::CZoltNetIf& netIf : configs.interfaces) {
         if (problem(m_settings.GetNetDeviceProblem(netIf.devname())))
             return true;
         pppLink =
@@ -224,7 +227,7 @@ bool CLirraStdDocument::FindInstallationProblem(std::string& file, std::string& 
     }
     for (const auto& extension : m_extensionProblems) {
         if ((extension.first == kExtensionPpp && pppLink) ||
-            (extension.first == kExtensionSsl && m_configs.ssl.enable)) {
+            (extension.first == kExtensionSsl && configs.ssl.enable)) {
             file = extension.second.file;
             cause = extension.second.cause;
             return true;
@@ -234,32 +237,17 @@ bool CLirraStdDocument::FindInstallationProblem(std::string& file, std::string& 
     return false;
 }
 
-void CLirraStdDocument::TellInstallationProblem() const {
-    // A window shows it when the project opens; a headless run has the line
-    // of the generation alone.
-    if (!Platform::IsWindowMode())
-        return;
-    std::string file;
-    std::string cause;
-    if (FindInstallationProblem(file, cause))
-        MessageBox(nullptr, InstallationProblemText(file, cause).c_str(), nullptr, MB_ICONERROR);
-}
-
-std::string CLirraStdDocument::InstallationProblemText(const std::string& file, const std::string& cause) {
-    return LirraText(IDS_LIRRA_INSTALLATION_UNUSABLE, {file, cause});
-}
-
-bool CLirraStdDocument::IsIPv6Available() const {
+bool CLirraDescription::IsIPv6Available() const {
     const CZoltDexmlIPVer* ipv6 = m_settings.GetIPVer(true);
     return ipv6 && AllFilesExist(ipv6->GetInstall(), true);
 }
 
-bool CLirraStdDocument::IsSSLAvailable() const {
+bool CLirraDescription::IsSSLAvailable() const {
     const CZoltDexmlSSL* ssl = m_sslLoaded ? m_ssl.GetSSL() : nullptr;
     return ssl && AllFilesExist(ssl->GetInstall(), true);
 }
 
-bool CLirraStdDocument::IsSocketProtocolAvailable(const std::string& protocol) const {
+bool CLirraDescription::IsSocketProtocolAvailable(const std::string& protocol) const {
     const CZoltDexmlSocketList* list = m_settings.GetExSocketList();
     const CZoltDexmlElement* element = list ? list->FindChild(protocol) : nullptr;
     const auto* socket = dynamic_cast<const CZoltDexmlSocket*>(element);
@@ -268,12 +256,12 @@ bool CLirraStdDocument::IsSocketProtocolAvailable(const std::string& protocol) c
     return socket->IsAvailable();
 }
 
-bool CLirraStdDocument::IsForwardingAvailable() const {
+bool CLirraDescription::IsForwardingAvailable() const {
     const auto* forwarding = dynamic_cast<const CZoltDexmlForwarding*>(m_settings.FindChild("Forwarding"));
     return forwarding && AllFilesExist(forwarding->GetInstall(), true);
 }
 
-bool CLirraStdDocument::IsIGMPv3Available() const {
+bool CLirraDescription::IsIGMPv3Available() const {
     const auto* igmp = dynamic_cast<const CZoltDexmlIGMPv3*>(m_settings.FindChild("IGMPv3"));
     return igmp && AllFilesExist(igmp->GetInstall(), true);
 }

@@ -124,7 +124,7 @@ void CLirraStdDocument::NotOwedAll(const std::string& dir) {
         const CLirraStd* plugin = dynamic_cast<const CLirraStd*>(GetPluginApp());
         NotOwed(m_ppp.GetTarget(plugin ? plugin->GetTarget() : std::string()).copyFiles, dir);
     }
-    if (m_sslLoaded)
+    if (m_description.IsSslLoaded())
         entries(m_ssl.GetSourceGenList());
 }
 
@@ -151,20 +151,20 @@ std::string CLirraStdDocument::MissingFeatureFile() const {
         const CZoltDexmlElement* named = interface ? interface->FindChild("CFG_EXTENSION_PPP") : nullptr;
         if (!m_ppp.IsAvailable()) {
             file = named ? ExpandPathMacros(JoinPath(GetPluginFolderPath(), named->GetValue()))
-                         : m_descriptionFile;
+                         : m_description.GetFile();
         } else if (!m_ppp.GetSelected()) {
             // No version of the extension whose files are all there: the first one's.
             if (const auto* first = dynamic_cast<const CZoltDexmlPPP*>(m_ppp.FindChild("PPP_v1")))
                 file = FirstMissing(first->GetInstall());
             if (file.empty())
                 file = named ? ExpandPathMacros(JoinPath(GetPluginFolderPath(), named->GetValue()))
-                             : m_descriptionFile;
+                             : m_description.GetFile();
         }
     }
     if (file.empty() && m_configs.ssl.enable && !IsSSLAvailable()) {
-        const CZoltDexmlSSL* ssl = m_sslLoaded ? m_ssl.GetSSL() : nullptr;
+        const CZoltDexmlSSL* ssl = m_description.IsSslLoaded() ? m_ssl.GetSSL() : nullptr;
         file = ssl ? FirstMissing(ssl->GetInstall())
-                   : JoinPath(GetDirectoryName(m_descriptionFile), "ssl/LirraSsl.dexml");
+                   : JoinPath(GetDirectoryName(m_description.GetFile()), "ssl/LirraSsl.dexml");
     }
     return file;
 }
@@ -465,7 +465,7 @@ int CLirraStdDocument::Generate(const char* outputDir, const char* compilerName,
     if (!m_configs.use) {
         // A project without the stack needs nothing of the installation but
         // the file lists; without them there is nothing to write.
-        if (!m_descriptionLoaded)
+        if (!m_description.IsLoaded())
             return 0;
         return removeNotOwed(GenerateStackUnused(compilerName ? compilerName : "", dir, cb));
     }
@@ -478,7 +478,7 @@ int CLirraStdDocument::Generate(const char* outputDir, const char* compilerName,
     if (broken || ReportMissingFeature(cb)) {
         // None of the stack's files can be made: none of an earlier run stays
         // to be taken for this one's.
-        if (m_descriptionLoaded)
+        if (m_description.IsLoaded())
             NotOwedAll(StackOutputDir(dir));
         return removeNotOwed(false);
     }

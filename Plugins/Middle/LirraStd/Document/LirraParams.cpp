@@ -1,6 +1,9 @@
 // The stack's answers to value queries: the dispatch over the providers and
 // the providers of the general settings, interfaces, PPP devices, socket
-// limits and sockets.
+// limits and sockets (the applications', SSL's and forwarding's are in
+// LirraClientAppKeys.cpp, LirraServerAppKeys.cpp and LirraSslKeys.cpp).
+
+#include "LirraParams.h"
 
 #include "LirraHost.h"
 #include "LirraStdDocument.h"
@@ -73,58 +76,58 @@ int AnswerTemplate(void* value, const std::string* id) {
 
 } // namespace
 
-int CLirraStdDocument::GetParam(const char* key, int valueType, int index, int mode, void* value,
+int CLirraStdDocument::GetParam(const char* key, int, int index, int mode, void* value,
                                 CZoltpApp* requester) {
     CZoltpApp* self = GetPluginApp();
     if (requester && self && IsSelfRequest(requester, self))
         return 0;
     if (!key)
         return 0;
-    using Provider = int (CLirraStdDocument::*)(const char*, int, int, int, void*);
+    return CLirraParams(*this).Answer(key, index, mode, value);
+}
+
+int CLirraParams::Answer(const char* key, int index, int mode, void* value) {
+    using Provider = int (CLirraParams::*)(const char*, int, int, void*);
     static const Provider providers[] = {
-        &CLirraStdDocument::GetGeneralParam,    &CLirraStdDocument::GetInterfaceParam,
-        &CLirraStdDocument::GetPPPParam,        &CLirraStdDocument::GetSocketBasicParam,
-        &CLirraStdDocument::GetSocketParam,     &CLirraStdDocument::GetDHCPClientParam,
-        &CLirraStdDocument::GetFTPdParam,       &CLirraStdDocument::GetFTPcParam,
-        &CLirraStdDocument::GetTFTPdParam,      &CLirraStdDocument::GetTFTPcParam,
-        &CLirraStdDocument::GetHTTPdParam,      &CLirraStdDocument::GetHTTPcParam,
-        &CLirraStdDocument::GetPingParam,       &CLirraStdDocument::GetFFSYSParam,
-        &CLirraStdDocument::GetSSLParam,        &CLirraStdDocument::GetDHCPdParam,
-        &CLirraStdDocument::GetSMTPuaParam,     &CLirraStdDocument::GetPOP3cParam,
-        &CLirraStdDocument::GetSNTPdParam,      &CLirraStdDocument::GetSNTPcParam,
-        &CLirraStdDocument::GetTelnetdParam,    &CLirraStdDocument::GetBOOTPcParam,
-        &CLirraStdDocument::GetBSDwrpParam,     &CLirraStdDocument::GetSNMPParam,
-        &CLirraStdDocument::GetForwardingParam, &CLirraStdDocument::GetMQTTcParam,
-        &CLirraStdDocument::GetRSTPParam,
+        &CLirraParams::General,     &CLirraParams::Interface, &CLirraParams::PPP,
+        &CLirraParams::SocketBasic, &CLirraParams::Socket,    &CLirraParams::DHCPClient,
+        &CLirraParams::FTPd,        &CLirraParams::FTPc,      &CLirraParams::TFTPd,
+        &CLirraParams::TFTPc,       &CLirraParams::HTTPd,     &CLirraParams::HTTPc,
+        &CLirraParams::Ping,        &CLirraParams::FFSYS,     &CLirraParams::SSL,
+        &CLirraParams::DHCPd,       &CLirraParams::SMTPua,    &CLirraParams::POP3c,
+        &CLirraParams::SNTPd,       &CLirraParams::SNTPc,     &CLirraParams::Telnetd,
+        &CLirraParams::BOOTPc,      &CLirraParams::BSDwrp,    &CLirraParams::SNMP,
+        &CLirraParams::Forwarding,  &CLirraParams::MQTTc,     &CLirraParams::RSTP,
     };
     for (Provider provider : providers)
-        if (const int answer = (this->*provider)(key, valueType, index, mode, value))
+        if (const int answer = (this->*provider)(key, index, mode, value))
             return answer;
     return 0;
 }
 
-int CLirraStdDocument::GetGeneralParam(const char* key, int, int, int mode, void* value) {
-    const StackOptions options = m_configs.GetStackOptions();
-    const DEXML::CZoltDexmlNetGeneral* general = GetGeneral();
+int CLirraParams::General(const char* key, int, int mode, void* value) {
+    const StackOptions options = m_document.GetLirraConfigs().GetStackOptions();
+    const DEXML::CZoltDexmlNetGeneral* general = m_document.GetGeneral();
 
     if (Is(key, "CFG_LIRRA_AVAILABLE"))
         return AnswerIntValue(value, 1);
     if (Is(key, "CFG_LIRRA_USE"))
-        return AnswerIntValue(value, m_configs.use ? 1 : 0);
+        return AnswerIntValue(value, m_document.GetLirraConfigs().use ? 1 : 0);
     if (Is(key, "CFG_LIRRA_VERSION"))
-        return AnswerIntValue(value, int32_t(GetStackVersion()));
+        return AnswerIntValue(value, int32_t(m_document.GetStackVersion()));
     if (Is(key, "CFG_LIRRA_PPP_VER"))
-        return AnswerIntValue(value, m_ppp.IsAvailable() ? m_configs.pppVersion : 0);
+        return AnswerIntValue(
+            value, m_document.GetPPPSettings().IsAvailable() ? m_document.GetLirraConfigs().pppVersion : 0);
     if (Is(key, "CFG_LIRRA_INITTSK"))
-        return AnswerTextValue(value, m_configs.initTask);
+        return AnswerTextValue(value, m_document.GetLirraConfigs().initTask);
     if (Is(key, "CFG_LIRRA_INITTSK_NAME"))
-        return AnswerTextValue(value, GetInitTaskName());
+        return AnswerTextValue(value, m_document.GetInitTaskName());
     if (Is(key, "CFG_LIRRA_PARAM_CUSTOMIZE"))
-        return AnswerIntValue(value, m_configs.customize ? 1 : 0);
+        return AnswerIntValue(value, m_document.GetLirraConfigs().customize ? 1 : 0);
     if (Is(key, "CFG_LIRRA_COREID"))
-        return AnswerIntValue(value, m_configs.coreId);
+        return AnswerIntValue(value, m_document.GetLirraConfigs().coreId);
     if (Is(key, "CFG_LIRRA_FEATURE_UNUSED"))
-        return AnswerIntValue(value, m_unusedRun ? 1 : 0);
+        return AnswerIntValue(value, m_document.RunsUnusedScripts() ? 1 : 0);
     if (Is(key, "CFG_LIRRA_KNL_TSKID")) {
         if (!general)
             return AnswerTextValue(value, "");
@@ -144,7 +147,7 @@ int CLirraStdDocument::GetGeneralParam(const char* key, int, int, int mode, void
                                                 &CZoltFixedMemPool::mpfid));
     }
     if (Is(key, "CFG_LIRRA_KNL_SEMID_STS")) {
-        const DEXML::CZoltDexmlVersion* latest = GetLatestVersion();
+        const DEXML::CZoltDexmlVersion* latest = m_document.GetLatestVersion();
         if (!latest)
             return AnswerTextValue(value, "");
         return AnswerTemplate(value, TemplateId(latest->GetSemaphores(), 0, &CZoltSemaphore::semid));
@@ -153,24 +156,24 @@ int CLirraStdDocument::GetGeneralParam(const char* key, int, int, int mode, void
         // A command: the value word is the count. A plain query (a script's)
         // must not register a pool of the pointer's size.
         if (mode == ZOLTP_MODE_SET)
-            AddNetBufferCount(int(reinterpret_cast<intptr_t>(value)));
+            m_document.AddNetBufferCount(int(reinterpret_cast<intptr_t>(value)));
         return 1;
     }
     if (Is(key, "CFG_LIRRA_NETBUF_SIZE"))
-        return AnswerIntValue(value, GetNetBufferSize());
+        return AnswerIntValue(value, m_document.GetNetBufferSize());
     if (Is(key, "CFG_LIRRA_IPV6_USE"))
-        return AnswerIntValue(value, IsIPv6Available() ? 1 : 0);
+        return AnswerIntValue(value, m_document.IsIPv6Available() ? 1 : 0);
     if (Is(key, "CFG_LIRRA_RAW_USE"))
-        return AnswerIntValue(value, IsSocketProtocolAvailable("RAW") ? 1 : 0);
+        return AnswerIntValue(value, m_document.IsSocketProtocolAvailable("RAW") ? 1 : 0);
     if (Is(key, "CFG_LIRRA_RXBUFFER_CNT"))
-        return AnswerIntValue(value, GetCpuEtherRxBufferCount());
+        return AnswerIntValue(value, m_document.GetCpuEtherRxBufferCount());
     if (Is(key, "CFG_LIRRA_ETHER_NET_HW_OS"))
-        return AnswerIntValue(value, GetCpuEtherNetHwOs());
+        return AnswerIntValue(value, m_document.GetCpuEtherNetHwOs());
     if (Is(key, "CFG_LIRRA_IGMPV3_USE"))
-        return AnswerIntValue(value, IsIGMPv3Available() ? 1 : 0);
+        return AnswerIntValue(value, m_document.IsIGMPv3Available() ? 1 : 0);
     if (Is(key, "CFG_LIRRA_TCP_ROSQ_MAX")) {
         // The queue exists from stack 3.2 on.
-        if (!GetLatestVersion() || GetStackVersion() < 320)
+        if (!m_document.GetLatestVersion() || m_document.GetStackVersion() < 320)
             return 0;
         return AnswerIntValue(value, options.CFG_LIRRA_TCP_ROSQ_MAX);
     }
@@ -182,15 +185,15 @@ int CLirraStdDocument::GetGeneralParam(const char* key, int, int, int mode, void
     return 0;
 }
 
-int CLirraStdDocument::GetInterfaceParam(const char* key, int, int index, int, void* value) {
+int CLirraParams::Interface(const char* key, int index, int, void* value) {
     if (Is(key, "CFG_LIRRA_IF_COUNT"))
-        return AnswerIntValue(value, int32_t(m_configs.interfaces.size()));
+        return AnswerIntValue(value, int32_t(m_document.GetLirraConfigs().interfaces.size()));
     if (Is(key, "CFG_LIRRA_IFMTU_MAX"))
-        return AnswerIntValue(value, int32_t(GetMaxInterfaceMtu()));
+        return AnswerIntValue(value, int32_t(m_document.GetMaxInterfaceMtu()));
     if (Is(key, "CFG_LIRRA_IF_DHCP_USE_COUNT"))
-        return AnswerIntValue(value, CountDhcpInterfaces());
+        return AnswerIntValue(value, m_document.CountDhcpInterfaces());
     if (Is(key, "CFG_LIRRA_IF_DHCP_SOCID")) {
-        const DEXML::CZoltDexmlIPVer* ipv4 = m_settings.GetIPVer(false);
+        const DEXML::CZoltDexmlIPVer* ipv4 = m_document.GetLirraSettings().GetIPVer(false);
         if (!ipv4)
             return AnswerTextValue(value, "");
         return AnswerTemplate(value, TemplateId(ipv4->GetSockets(), 0, &CZoltSocket::socid));
@@ -198,9 +201,9 @@ int CLirraStdDocument::GetInterfaceParam(const char* key, int, int index, int, v
 
     // The keys of one interface: a position outside the list is not answered.
     if (std::strncmp(key, "CFG_LIRRA_IF", 12) != 0 || index < 0 ||
-        size_t(index) >= m_configs.interfaces.size())
+        size_t(index) >= m_document.GetLirraConfigs().interfaces.size())
         return 0;
-    const CZoltNetIf& netIf = m_configs.interfaces[size_t(index)];
+    const CZoltNetIf& netIf = m_document.GetLirraConfigs().interfaces[size_t(index)];
     if (Is(key, "CFG_LIRRA_IFID"))
         return AnswerTextValue(value, netIf.id());
     if (Is(key, "CFG_LIRRA_IFDEV"))
@@ -215,7 +218,7 @@ int CLirraStdDocument::GetInterfaceParam(const char* key, int, int index, int, v
         return AnswerTextValue(value, netIf.callback());
     if (Is(key, "CFG_LIRRA_IFDEV_PHYHAL")) {
         std::vector<std::string> names;
-        GetEtherDeviceNames(names);
+        m_document.GetEtherDeviceNames(names);
         std::string phy;
         for (size_t i = 0; i < names.size(); ++i) {
             if (names[i] == netIf.devname()) {
@@ -272,11 +275,11 @@ int CLirraStdDocument::GetInterfaceParam(const char* key, int, int index, int, v
     return 0;
 }
 
-int CLirraStdDocument::GetPPPParam(const char* key, int, int index, int, void* value) {
-    if (std::strncmp(key, "CFG_LIRRA_PPP_", 14) != 0 || !m_ppp.IsAvailable() || index < 0 ||
-        size_t(index) >= m_configs.interfaces.size())
+int CLirraParams::PPP(const char* key, int index, int, void* value) {
+    if (std::strncmp(key, "CFG_LIRRA_PPP_", 14) != 0 || !m_document.GetPPPSettings().IsAvailable() ||
+        index < 0 || size_t(index) >= m_document.GetLirraConfigs().interfaces.size())
         return 0;
-    const CZoltNetIf& netIf = m_configs.interfaces[size_t(index)];
+    const CZoltNetIf& netIf = m_document.GetLirraConfigs().interfaces[size_t(index)];
     const CZoltNetDevicePPP* ppp = netIf.ppp();
     if (GetNetDeviceType(netIf.devname()) != kNetDevicePPP || !ppp)
         return 0;
@@ -338,18 +341,18 @@ int CLirraStdDocument::GetPPPParam(const char* key, int, int index, int, void* v
     std::vector<CZoltMailbox> mailboxes;
     for (size_t n = 0; n < 4 && !id; ++n) {
         if (Is(key, taskKeys[n])) {
-            tasks = m_ppp.GetTasks(device);
+            tasks = m_document.GetPPPSettings().GetTasks(device);
             id = TemplateId(tasks, n, &CZoltTask::tskid);
         }
     }
     if (Is(key, "CFG_LIRRA_PPP_SEMID")) {
-        semaphores = m_ppp.GetSemaphores(device);
+        semaphores = m_document.GetPPPSettings().GetSemaphores(device);
         id = TemplateId(semaphores, 0, &CZoltSemaphore::semid);
     } else if (Is(key, "CFG_LIRRA_PPP_FLGID")) {
-        flags = m_ppp.GetEventFlags(device);
+        flags = m_document.GetPPPSettings().GetEventFlags(device);
         id = TemplateId(flags, 0, &CZoltEventFlag::flgid);
     } else if (Is(key, "CFG_LIRRA_PPP_SND_MBXID") || Is(key, "CFG_LIRRA_PPP_RCV_MBXID")) {
-        mailboxes = m_ppp.GetMailboxes(device);
+        mailboxes = m_document.GetPPPSettings().GetMailboxes(device);
         id = TemplateId(mailboxes, Is(key, "CFG_LIRRA_PPP_SND_MBXID") ? 0 : 1, &CZoltMailbox::mbxid);
     }
     if (!id || id->empty())
@@ -357,8 +360,8 @@ int CLirraStdDocument::GetPPPParam(const char* key, int, int index, int, void* v
     return AnswerTextValue(value, *id);
 }
 
-int CLirraStdDocument::GetSocketBasicParam(const char* key, int, int, int, void* value) {
-    const CLirraSocketBasic basic = m_configs.CountedSocketBasic();
+int CLirraParams::SocketBasic(const char* key, int, int, void* value) {
+    const CLirraSocketBasic basic = m_document.GetLirraConfigs().CountedSocketBasic();
 #define LIRRA_ANSWER_SOCKET_BASIC(type, field, member, init, control)                                        \
     if (Is(key, #field))                                                                                     \
         return AnswerIntValue(value, int32_t(basic.member));
@@ -367,8 +370,8 @@ int CLirraStdDocument::GetSocketBasicParam(const char* key, int, int, int, void*
     return 0;
 }
 
-int CLirraStdDocument::GetSocketParam(const char* key, int, int index, int, void* value) {
-    const std::vector<CZoltSocket>& sockets = m_configs.sockets;
+int CLirraParams::Socket(const char* key, int index, int, void* value) {
+    const std::vector<CZoltSocket>& sockets = m_document.GetLirraConfigs().sockets;
     if (Is(key, "CFG_LIRRA_SOC_COUNT"))
         return AnswerIntValue(value, int32_t(sockets.size()));
     if (Is(key, "CFG_LIRRA_SOC_TCP_COUNT") || Is(key, "CFG_LIRRA_SOC_TCP_SNDBUF_TOTAL")) {
@@ -385,7 +388,7 @@ int CLirraStdDocument::GetSocketParam(const char* key, int, int index, int, void
         return AnswerIntValue(value, Is(key, "CFG_LIRRA_SOC_TCP_COUNT") ? count : int32_t(uint32_t(total)));
     }
     if (Is(key, "CFG_LIRRA_SOC_UDP_COUNT"))
-        return AnswerIntValue(value, CountUdpSockets());
+        return AnswerIntValue(value, m_document.CountUdpSockets());
 
     if (std::strncmp(key, "CFG_LIRRA_", 10) != 0 || index < 0 || size_t(index) >= sockets.size())
         return 0;
@@ -393,7 +396,7 @@ int CLirraStdDocument::GetSocketParam(const char* key, int, int index, int, void
     if (Is(key, "CFG_LIRRA_SOCID"))
         return AnswerTextValue(value, socket.socid());
     if (Is(key, "CFG_LIRRA_SOC_BINDIF"))
-        return AnswerTextValue(value, m_configs.FindIfId(socket.bindif()));
+        return AnswerTextValue(value, m_document.GetLirraConfigs().FindIfId(socket.bindif()));
     const struct {
         const char* key;
         int32_t (CZoltSocket::*field)() const;
@@ -409,7 +412,7 @@ int CLirraStdDocument::GetSocketParam(const char* key, int, int index, int, void
             return AnswerIntValue(value, (socket.*number.field)());
 
     // The Ethernet types of a raw socket, only where raw sockets are installed.
-    if (!IsSocketProtocolAvailable("RAW"))
+    if (!m_document.IsSocketProtocolAvailable("RAW"))
         return 0;
     const std::vector<int32_t>& types = socket.ethertypes();
     if (Is(key, "CFG_LIRRA_ETYPE_NUM"))

@@ -3,6 +3,7 @@
 // index (the DHCP server's packs server, entry and data positions into it).
 
 #include "LirraAppSupport.h"
+#include "LirraParams.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/Model/NetNumbers.h"
@@ -458,30 +459,30 @@ const Provider<CLirraSnmp>& SnmpKeys() {
 
 } // namespace
 
-int CLirraStdDocument::GetFTPdParam(const char* key, int, int index, int, void* value) {
-    return FtpServerKeys().Respond(*this, key, index, value);
+int CLirraParams::FTPd(const char* key, int index, int, void* value) {
+    return FtpServerKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetTFTPdParam(const char* key, int, int index, int, void* value) {
-    return TftpServerKeys().Respond(*this, key, index, value);
+int CLirraParams::TFTPd(const char* key, int index, int, void* value) {
+    return TftpServerKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetHTTPdParam(const char* key, int, int index, int, void* value) {
-    return HttpServerKeys().Respond(*this, key, index, value);
+int CLirraParams::HTTPd(const char* key, int index, int, void* value) {
+    return HttpServerKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetDHCPdParam(const char* key, int, int index, int, void* value) {
-    return DhcpServerKeys().Respond(*this, key, index, value);
+int CLirraParams::DHCPd(const char* key, int index, int, void* value) {
+    return DhcpServerKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetSNTPdParam(const char* key, int, int index, int, void* value) {
-    return SntpServerKeys().Respond(*this, key, index, value);
+int CLirraParams::SNTPd(const char* key, int index, int, void* value) {
+    return SntpServerKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetTelnetdParam(const char* key, int, int index, int, void* value) {
-    return TelnetServerKeys().Respond(*this, key, index, value);
+int CLirraParams::Telnetd(const char* key, int index, int, void* value) {
+    return TelnetServerKeys().Respond(m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetSNMPParam(const char* key, int, int index, int, void* value) {
-    return SnmpKeys().Respond(*this, key, index, value);
+int CLirraParams::SNMP(const char* key, int index, int, void* value) {
+    return SnmpKeys().Respond(m_document, key, index, value);
 }

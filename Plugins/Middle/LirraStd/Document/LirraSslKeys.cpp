@@ -3,6 +3,7 @@
 // and filters. Neither answers anything while its extension is missing.
 
 #include "LirraAppSupport.h"
+#include "LirraParams.h"
 
 #include "Common/PathUtils.h"
 #include "Platform/Gui/Application.h"
@@ -184,12 +185,13 @@ const std::vector<KeyRow>& ForwardingRows() {
 
 } // namespace
 
-int CLirraStdDocument::GetSSLParam(const char* key, int, int index, int, void* value) {
-    return Respond(SslRows(), &CLirraStdDocument::IsSSLAvailable, *this, key, index, value);
+int CLirraParams::SSL(const char* key, int index, int, void* value) {
+    return Respond(SslRows(), &CLirraStdDocument::IsSSLAvailable, m_document, key, index, value);
 }
 
-int CLirraStdDocument::GetForwardingParam(const char* key, int, int index, int, void* value) {
-    return Respond(ForwardingRows(), &CLirraStdDocument::IsForwardingAvailable, *this, key, index, value);
+int CLirraParams::Forwarding(const char* key, int index, int, void* value) {
+    return Respond(ForwardingRows(), &CLirraStdDocument::IsForwardingAvailable, m_document, key, index,
+                   value);
 }
 
 std::string CLirraStdDocument::GetDerFile(const std::string& path, CertificateSlot slot) {

@@ -4,8 +4,12 @@
 #include "LirraHost.h"
 
 #include "Common/PathUtils.h"
+#include "Platform/Gui/Application.h"
+#include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginFile.h"
+
+#include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
 using Kernel::Standard::CZoltSemaphore;
 
@@ -44,11 +48,7 @@ void CLirraStdDocument::Reset() {
         LoadCpuCoresSkipFirst();
     else
         LoadCpuCores();
-    m_settings.Clear();
-    m_ppp.Clear();
-    m_ppp.SetAvailable(false);
-    m_ssl.Clear();
-    m_sslLoaded = false;
+    m_description.Clear();
     m_derFiles.Clear();
     m_configs.Reset();
     m_modified = false;
@@ -75,9 +75,41 @@ bool CLirraStdDocument::Open(const char* projectFile) {
     if (m_configs.use)
         UpdatePPPVersion();
     // The project may need a file the description names and the installation lacks.
-    if (m_descriptionLoaded)
+    if (m_description.IsLoaded())
         TellInstallationProblem();
     return true;
+}
+
+bool CLirraStdDocument::LoadDescription(const char* descriptionFile) {
+    m_configs.Reset();
+    if (!m_description.LoadStack(descriptionFile)) {
+        TellInstallationProblem();
+        return false;
+    }
+    m_configs.ApplyDescription(&m_settings);
+    m_modified = false;
+    if (!m_cores.empty())
+        m_configs.coreId = m_cores.front().coreId;
+    m_configs.headerVersion = m_description.ReadHeaderVersion();
+    m_description.LoadExtensions(GetPluginFolderPath());
+    m_configs.pppVersion = m_ppp.IsAvailable() ? m_ppp.GetVersion() : 0;
+    m_configs.ssl.ApplyDescription(m_ssl.GetSSL());
+    return true;
+}
+
+void CLirraStdDocument::TellInstallationProblem() const {
+    // A window shows it when the project opens; a headless run has the line
+    // of the generation alone.
+    if (!Platform::IsWindowMode())
+        return;
+    std::string file;
+    std::string cause;
+    if (FindInstallationProblem(file, cause))
+        MessageBox(nullptr, InstallationProblemText(file, cause).c_str(), nullptr, MB_ICONERROR);
+}
+
+std::string CLirraStdDocument::InstallationProblemText(const std::string& file, const std::string& cause) {
+    return LirraText(IDS_LIRRA_INSTALLATION_UNUSABLE, {file, cause});
 }
 
 bool CLirraStdDocument::SaveAs(const char* path) {

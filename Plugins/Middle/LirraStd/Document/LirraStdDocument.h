@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LirraDerFiles.h"
+#include "LirraDescription.h"
 #include "LirraKernelResource.h"
 #include "LirraLuaBinder.h"
 
@@ -52,41 +53,11 @@ public:
     int OutputResource(const char*, LogCallback) override { return 0; }
     bool Check(int, LogCallback) override { return true; }
     bool Validate(LogCallback cb) override;
+    // The providers' answer (CLirraParams, LirraParams.cpp); none to the
+    // plug-in's own queries.
     int GetParam(const char* key, int valueType, int index, int mode, void* value,
                  CZoltpApp* requester) override;
     int HandleRequest(ZoltpControlRequest*) override { return 0; }
-
-    // The value providers, tried by GetParam in its own order. Each answers 1
-    // when the key is its own and it answered, else 0.
-    virtual int GetGeneralParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetInterfaceParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetPPPParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetSocketBasicParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetSocketParam(const char* key, int valueType, int index, int mode, void* value);
-    // The applications', SSL's and forwarding's keys (LirraClientAppKeys.cpp,
-    // LirraServerAppKeys.cpp, LirraSslKeys.cpp).
-    virtual int GetDHCPClientParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetFTPdParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetFTPcParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetTFTPdParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetTFTPcParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetBOOTPcParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetBSDwrpParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetHTTPdParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetHTTPcParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetPingParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetFFSYSParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetSSLParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetDHCPdParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetSMTPuaParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetPOP3cParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetSNTPdParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetSNTPcParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetTelnetdParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetSNMPParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetRSTPParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetForwardingParam(const char* key, int valueType, int index, int mode, void* value);
-    virtual int GetMQTTcParam(const char* key, int valueType, int index, int mode, void* value);
 
     virtual bool SaveProjectFile(const char* path);
     // The section into the export, then the style sheet of the UI language
@@ -96,17 +67,20 @@ public:
     virtual void UpdateMemUsageList();
 
     // --- Description, stack version, features ---
-    // The available version element with the highest number (a later one of
-    // an equal number wins); null without one.
-    DEXML::CZoltDexmlVersion* GetLatestVersion() const;
-    // The larger of the latest version's number and the header version; 200 without a version.
-    unsigned GetStackVersion() const;
-    bool IsIPv6Available() const;
-    bool IsSSLAvailable() const;
-    // True when the description does not list the protocol.
-    bool IsSocketProtocolAvailable(const std::string& protocol) const;
-    bool IsForwardingAvailable() const;
-    bool IsIGMPv3Available() const;
+    // The stack description's `General`, or null.
+    DEXML::CZoltDexmlNetGeneral* GetGeneral() const;
+    // The description's answers (CLirraDescription); the stack version counts the project's header version.
+    DEXML::CZoltDexmlVersion* GetLatestVersion() const { return m_description.GetLatestVersion(); }
+    unsigned GetStackVersion() const {
+        return m_description.GetStackVersion(unsigned(m_configs.headerVersion));
+    }
+    bool IsIPv6Available() const { return m_description.IsIPv6Available(); }
+    bool IsSSLAvailable() const { return m_description.IsSSLAvailable(); }
+    bool IsSocketProtocolAvailable(const std::string& protocol) const {
+        return m_description.IsSocketProtocolAvailable(protocol);
+    }
+    bool IsForwardingAvailable() const { return m_description.IsForwardingAvailable(); }
+    bool IsIGMPv3Available() const { return m_description.IsIGMPv3Available(); }
 
     // --- Queries to the kernel and CPU plug-ins ---
     static int GetKernelTaskIdMax();
@@ -270,13 +244,17 @@ public:
     // what cannot be used is shown in a box, or logged in a headless run.
     std::string GetDerFile(const std::string& path, CertificateSlot slot);
     const CLirraDerFiles& GetDerFiles() const { return m_derFiles; }
+    // While the scripts of a feature the project does not use run (CFG_LIRRA_FEATURE_UNUSED).
+    bool RunsUnusedScripts() const { return m_unusedRun; }
 
     // A file of the installation this project needs and cannot use (the
     // stack description, or the parameter, net-device, PPP or SSL file the
     // project's settings call for): true with the file and the cause. Such a
     // project validates (its settings are not at fault) and fails generation
     // with one line naming the file.
-    bool FindInstallationProblem(std::string& file, std::string& cause) const;
+    bool FindInstallationProblem(std::string& file, std::string& cause) const {
+        return m_description.FindInstallationProblem(m_configs, file, cause);
+    }
     static std::string InstallationProblemText(const std::string& file, const std::string& cause);
 
     // A path of the project's (an HTTP content, a certificate) as the
@@ -292,8 +270,6 @@ public:
 protected:
     // The version record every save writes.
     ConfigsVersionInfo VersionRecord() const;
-    // The stack description's `General`, or null.
-    DEXML::CZoltDexmlNetGeneral* GetGeneral() const;
     // The pools of `General` marked and sized, each sent by send.
     template <class Send> void ForEachGeneralPool(int blockCount, Send send) const;
     // What follows every change of the interface list.
@@ -346,9 +322,6 @@ protected:
     // The first installation file a feature the project uses lacks ("" when none).
     std::string MissingFeatureFile() const;
 
-    enum ExtensionKind { kExtensionPpp, kExtensionSsl };
-    // Whether an extension's description file reads as XML; its problem kept when not.
-    bool Readable(const std::string& path, ExtensionKind kind);
     // In a window, a box with the installation's problem, if any.
     void TellInstallationProblem() const;
 
@@ -361,34 +334,13 @@ protected:
     CLirraLuaBinder m_luaBinder;
     CLirraKernelResource m_kernelResource;
     CLirraDerFiles m_derFiles;
+    CLirraDescription m_description{m_settings, m_ppp, m_ssl};
     std::string m_pluginFolder;
-    // Whether the last description load read the SSL extension.
-    bool m_sslLoaded = false;
     // While RunUnusedScripts runs.
     bool m_unusedRun = false;
     // During Generate: the files NotOwed named.
     std::vector<std::string> m_notOwed;
-    // The description the last load was given, and whether it was read.
-    std::string m_descriptionFile;
-    bool m_descriptionLoaded = false;
-    std::map<ExtensionKind, CLirraSettings::FileProblem> m_extensionProblems;
 };
-
-// The numeric value of a description element's child without children of its
-// own: hexadecimal after "0x", else decimal; false and out unchanged when the
-// child is missing or has children.
-bool GetDexmlIntegerItem(const char* key, const DEXML::CZoltDexmlElement& element, int& out);
-
-// The first line of the file that the regular expression matches as a whole:
-// its group 1; "" when the file cannot be read or no line matches.
-std::string ExtractFirstRegexGroupFromFile(const std::string& pattern, std::string& output,
-                                           const std::string& path);
-// The version text of a version element: its header (CFG_LIRRA_VERHDR) searched
-// with its pattern (CFG_LIRRA_VERSTR); "" without an element.
-std::string ReadStackVersionString(const char* patternKey, const DEXML::CZoltDexmlVersion* version,
-                                   std::string& output, const char* headerKey);
-// A header version text 0xMMmmpp?? as major * 100 + minor * 10 + patch; 0 when it is not hexadecimal.
-uint32_t HeaderVersionOf(const std::string& text);
 
 // The plug-in's document, or null.
 CLirraStdDocument* GetLirraDocument();

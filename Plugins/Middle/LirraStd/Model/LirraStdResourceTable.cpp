@@ -1,8 +1,5 @@
 #include "LirraStdResourceTable.h"
 
-#include "PluginFramework/ZoltpModuleResource.h"
-#include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
-
 #include "PluginFramework/ZoltpResourceTable.h"
 
 namespace {
@@ -111,19 +108,8 @@ const Platform::ResourceTable kPluginTexts = ZoltpBuiltInTable({
     {IDS_LIRRA_VALUE_ADDRESS_NEEDED, "指定したアドレスを使う設定ですが、アドレスがありません。"},
 });
 
-// With the windows' texts.
-const Platform::ResourceTable kTable = [] {
-    Platform::ResourceTable table = kPluginTexts;
-    LirraAddUiTexts(table);
-    return table;
-}();
-
 } // namespace
 
-const Platform::ResourceTable& LirraStdResourceTable() {
-    return kTable;
-}
-
-HMODULE LirraStdRegisterResources() {
-    return ZoltpRegisterModuleResources(&kTable, "LirraStd");
+const Platform::ResourceTable& LirraStdModelTexts() {
+    return kPluginTexts;
 }

@@ -115,7 +115,11 @@ enum LirraStdStringId : unsigned {
     IDS_LIRRA_VALUE_ADDRESS_NEEDED = 7942,
 };
 
-// The built-in table.
+// The texts above, the model's, in Japanese (made before any start).
+const Platform::ResourceTable& LirraStdModelTexts();
+
+// The plug-in's built-in table: the model's texts and the windows'
+// (lang/LirraStdBuiltInTable.cpp, library LirraStdTexts).
 const Platform::ResourceTable& LirraStdResourceTable();
 // Makes it the library's module resources (once): the first step of a start.
 HMODULE LirraStdRegisterResources();

@@ -10,3 +10,12 @@ std::string UIntToString(uint64_t value, int radix) {
     } while (value != 0);
     return text;
 }
+
+int SocketBufferExponent(int64_t bytes) {
+    if (bytes < 2)
+        return 0;
+    for (int e = 1; e <= 15; ++e)
+        if (bytes <= (int64_t(1) << e))
+            return e;
+    return 15;
+}

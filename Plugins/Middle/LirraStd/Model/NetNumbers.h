@@ -8,6 +8,10 @@
 
 // Numbers as the description's data texts and the pages' controls write them.
 
+// The exponent a buffer size of a socket (or of the BSD wrapper) is shown
+// by: the least e (0 to 15) with bytes <= 2^e; 0 below 2, 15 above 32768.
+int SocketBufferExponent(int64_t bytes);
+
 // The value in base 8 or 16 (lower-case digits), else in base 10; no sign,
 // no prefix, no leading zeros.
 std::string UIntToString(uint64_t value, int radix);

@@ -409,15 +409,6 @@ CPageAppTFTPc::CPageAppTFTPc()
 
 // ---- BSD wrapper
 
-int BytesToExponent(int64_t bytes) {
-    if (bytes < 2)
-        return 0;
-    for (int e = 1; e <= 15; ++e)
-        if (bytes <= (int64_t(1) << e))
-            return e;
-    return 15;
-}
-
 namespace {
 
 // The exponent of a buffer: its spin beside the size, its edit hidden; the
@@ -474,7 +465,7 @@ void CPageAppBSDwrp::LoadData() {
                                        std::pair{IDC_BSDWRP_RCVBUF, IDC_BSDWRP_RCVPOW}})
             if (CWnd* edit = GetDlgItem(exponent))
                 edit->SetWindowText(FormatSigned(
-                    BytesToExponent(ReadLeadingInteger(Trim(GetDlgItem(bytes)->GetWindowText())))));
+                    SocketBufferExponent(ReadLeadingInteger(Trim(GetDlgItem(bytes)->GetWindowText())))));
     }
     UpdateControlStates();
 }

@@ -4,6 +4,7 @@
 // of the table of pages, its rows and its own rules.
 
 #include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
+#include "Plugins/Middle/LirraStd/Model/NetNumbers.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
 
 class CPageAppDNSc : public CAppPageOf<CLirraDnsc> {
@@ -119,9 +120,10 @@ private:
     void OnChanged();
 };
 
-// The exponent shown for a size in bytes: 0 below 2, else the smallest e
-// (up to 15) with bytes <= 2^e.
-int BytesToExponent(int64_t bytes);
+// The exponent shown for a buffer of the BSD wrapper: a socket buffer's.
+inline int BytesToExponent(int64_t bytes) {
+    return SocketBufferExponent(bytes);
+}
 
 // A drop list of drive letters holding the stored text: the item of exactly
 // that text, else the first beginning with it, else the first item.

@@ -49,15 +49,6 @@ ZoltpBinding Timeout(int id, const char* name, const char* key, ZoltpField field
 
 } // namespace
 
-int SocketBufferExponent(int64_t bytes) {
-    if (bytes < 2)
-        return 0;
-    for (int e = 1; e <= 15; ++e)
-        if (bytes <= (int64_t(1) << e))
-            return e;
-    return 15;
-}
-
 std::string SocketPowerOfTwoText(const std::string& exponent) {
     // As the buffer is stored: a shift of a 32-bit number, the exponent taken modulo 32.
     const uint64_t e = ReadLeadingUnsigned(Trim(exponent)) % 32;

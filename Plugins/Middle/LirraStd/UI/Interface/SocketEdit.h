@@ -6,6 +6,7 @@
 // buffers are powers of two, set by their exponents. Sockets the stack made
 // for its applications keep their ID, IP version and protocol.
 
+#include "Plugins/Middle/LirraStd/Model/NetNumbers.h"
 #include "Plugins/Middle/LirraStd/Model/ZoltSocket.h"
 
 #include "PluginFramework/Gui/ZoltpDialog.h"
@@ -13,8 +14,6 @@
 #include <cstdint>
 #include <string>
 
-// The least exponent e (0 to 15) with bytes <= 2^e: 0 below 2, 15 above 32768.
-int SocketBufferExponent(int64_t bytes);
 // 2 to the power of an exponent typed (its leading digits; 0 without), in
 // 64 bits: never wrapped round, the exponent taken up to 62.
 std::string SocketPowerOfTwoText(const std::string& exponent);
