@@ -38,47 +38,65 @@ std::string MakeTempFile(const std::string& folder) {
     return FromNativePath(pattern);
 }
 
-} // namespace
-
-bool RunCloseCheck(const std::function<bool(std::string& path)>& chooseSaveFile) {
-    bool cancelled = false;
-    CProject* project = CProjectManager::GetInstance()->GetCurrentProject();
-    const std::string projectFile = project ? project->projectFile : std::string();
-    if (!project || projectFile.empty() || !FileExists(projectFile))
-        return true;
-
+// A new empty file of the temporary folder that the project can be saved
+// into (plug-ins write their sections only into a file with the project
+// extension); empty, said in a message box, when none can be made.
+std::string MakeComparisonFile() {
     const std::string folder = GetTempFolder();
     if (folder.empty()) {
         MessageBox(nullptr, LoadHostString(IDS_NO_TEMP_FOLDER).c_str(), nullptr, MB_ICONERROR | MB_TOPMOST);
-        return true;
+        return std::string();
     }
-    std::string tempName;
-    std::string comparison;
-    for (int attempt = 0; attempt < 100 && comparison.empty(); ++attempt) {
-        tempName = MakeTempFile(folder);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string tempName = MakeTempFile(folder);
         if (tempName.empty())
             break;
-        // Plug-ins write their sections only into a file with the project extension.
         const std::string candidate = tempName + ".tvc";
         if (FileExists(candidate) || !RenameFile(candidate, tempName)) {
             RemoveFile(tempName);
             continue;
         }
-        comparison = candidate;
+        return candidate;
     }
-    if (comparison.empty()) {
-        if (!tempName.empty())
-            RemoveFile(tempName);
-        MessageBox(nullptr, LoadHostString(IDS_NO_TEMP_FILE).c_str(), nullptr, MB_ICONERROR | MB_TOPMOST);
+    MessageBox(nullptr, LoadHostString(IDS_NO_TEMP_FILE).c_str(), nullptr, MB_ICONERROR | MB_TOPMOST);
+    return std::string();
+}
+
+} // namespace
+
+void RememberNewProjectState(CProject& project) {
+    project.unsaved = true;
+    project.madeAs.clear();
+    const std::string comparison = MakeComparisonFile();
+    if (comparison.empty())
+        return;
+    const std::string name = project.projectFile;
+    if (project.Save(comparison))
+        ReadWhole(comparison, project.madeAs);
+    project.projectFile = name;
+    RemoveFile(comparison);
+}
+
+bool RunCloseCheck(const std::function<bool(std::string& path)>& chooseSaveFile) {
+    bool cancelled = false;
+    CProject* project = CProjectManager::GetInstance()->GetCurrentProject();
+    const std::string projectFile = project ? project->projectFile : std::string();
+    const bool unsaved = project && project->unsaved;
+    if (!project || (!unsaved && (projectFile.empty() || !FileExists(projectFile))))
         return true;
-    }
+
+    const std::string comparison = MakeComparisonFile();
+    if (comparison.empty())
+        return true;
 
     bool keepComparison = false;
     std::string original;
     std::string saved;
     bool differs = false;
     bool comparisonSaved = false;
-    if (ReadWhole(projectFile, original)) {
+    // A new project against what it was when made (nothing when that could
+    // not be taken: it counts as changed), any other against its file.
+    if (unsaved ? (original = project->madeAs, true) : ReadWhole(projectFile, original)) {
         comparisonSaved = project->Save(comparison);
         project->projectFile = projectFile;
         if (!comparisonSaved) {

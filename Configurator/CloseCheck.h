@@ -15,3 +15,8 @@
 // chosen. The same check runs before a project is closed, replaced by a new
 // one or by another opened one.
 bool RunCloseCheck(const std::function<bool(std::string& path)>& chooseSaveFile);
+
+// Takes what a new project holds as it is made, for the close check to
+// compare with (it has no file of its own yet).
+class CProject;
+void RememberNewProjectState(CProject& project);

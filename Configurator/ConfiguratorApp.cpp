@@ -435,6 +435,7 @@ bool CConfiguratorApp::SaveProjectAs(const std::string& path) {
     CProject* project = CProjectManager::GetInstance()->GetCurrentProject();
     if (!project || !project->Save(path))
         return false;
+    project->unsaved = false;
     return project->Export(RemoveFileExtension(path) + ".xml");
 }
 

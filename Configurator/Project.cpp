@@ -114,7 +114,8 @@ std::string PluginDisplayName(CPluginBase* record) {
     return record ? record->guid : std::string();
 }
 
-CProject::CProject(const ProjectSetup& projectSetup) : setup(projectSetup), projectFile(kDefaultFileName) {}
+CProject::CProject(const ProjectSetup& projectSetup)
+    : setup(projectSetup), projectFile(kDefaultFileName), unsaved(true) {}
 
 CProject::CProject(const ProjectSetup& projectSetup, const std::string& file)
     : setup(projectSetup), projectFile(file) {}

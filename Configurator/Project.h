@@ -54,6 +54,13 @@ public:
     ProjectSetup setup;
     std::string projectFile;
     CMProjectPropGeneral properties;
+    // A new project has no file of its own until the user saves it
+    // (projectFile is only the name a save offers). Its bytes as saved when
+    // it was made are what the close check compares with: work on it is
+    // never closed away unasked, and no file of that name in the current
+    // folder is taken for it.
+    bool unsaved = false;
+    std::string madeAs;
 
 private:
     bool SaveToFile(const std::string& path);

@@ -6,6 +6,7 @@
 #include "Common/TalXmlFile.h"
 #include "Common/TalXmlReader.h"
 #include "Common/TinyXmlFile.h"
+#include "Configurator/CloseCheck.h"
 #include "Configurator/ConfiguratorApp.h"
 #include "Configurator/HostStrings.h"
 #include "Configurator/IMainFrame.h"
@@ -394,6 +395,7 @@ CProject* CProjectManager::CreateNewProject(const ProjectSetup& setup) {
     CPluginManager::GetInstance()->NewProjectAll(haveInitial ? initialProject : nullptr);
     m_project = std::make_unique<CProject>(setup);
     m_project->owner = this;
+    RememberNewProjectState(*m_project);
     return m_project.get();
 }
 

@@ -80,6 +80,52 @@ TEST_F(CloseCheck, ANewProjectThatWasNeverSavedAsksNothing) {
     EXPECT_TRUE(boxes.requests.empty());
 }
 
+// A new project has no file yet: it is compared with what it was when made,
+// never with a file of its offered name in the current folder, and work on
+// it is not closed away unasked.
+TEST_F(CloseCheck, ANewProjectIsComparedWithWhatItWasWhenMade) {
+    const struct {
+        const char* name;
+        bool strayFile; // another project named KuvoProject.tvc in the current folder
+        bool changed;
+    } cases[] = {
+        {"unchanged", false, false},
+        {"unchanged beside another project", true, false},
+        {"changed", false, true},
+        {"changed beside another project", true, true},
+    };
+    const fs::path before = fs::current_path();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = FreshFolder(Work("cwd"));
+        if (c.strayFile)
+            WriteFile(folder + "/KuvoProject.tvc", saved);
+        fs::current_path(folder);
+        Projects().CloseProject();
+        ASSERT_NE(CreateProject(), nullptr);
+        if (c.changed) {
+            ASSERT_TRUE(SetParam(1, "CFG_PRI", 9));
+        }
+        boxes.requests.clear();
+        boxes.answers = {IDCANCEL};
+        offered.clear();
+        EXPECT_EQ(RunCloseCheck(Dialog("")), !c.changed);
+        EXPECT_EQ(boxes.requests.size(), c.changed ? 1u : 0u);
+        EXPECT_TRUE(TempFiles().empty());
+        EXPECT_EQ(Projects().GetCurrentProject()->projectFile, CProject::kDefaultFileName);
+        if (c.strayFile) {
+            EXPECT_EQ(ReadFile(folder + "/KuvoProject.tvc"), saved);
+        }
+        fs::current_path(before);
+    }
+    // Once saved, its file is what it is compared with.
+    ASSERT_TRUE(app->SaveProjectAs(projectFile));
+    EXPECT_FALSE(Projects().GetCurrentProject()->unsaved);
+    boxes.requests.clear();
+    EXPECT_TRUE(RunCloseCheck(Dialog("")));
+    EXPECT_TRUE(boxes.requests.empty());
+}
+
 TEST_F(CloseCheck, AChangedProjectAsksAndAnswersAsTheUserSays) {
     const struct {
         int answer;

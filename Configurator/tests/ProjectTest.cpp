@@ -103,6 +103,8 @@ TEST_F(ProjectFile, AFailedPluginSaveKeepsTheOldFile) {
 TEST_F(ProjectFile, AnUnwritableFolderIsReported) {
     Start();
     ASSERT_NE(CreateProject(), nullptr);
+    // What a new project is made as was saved once, for the close check.
+    const int savesBefore = CountLog("SaveProject");
     const std::string path = Work("missing/KuvoProject.tvc");
     const std::string exportPath = Work("missing/KuvoProject.xml");
     EXPECT_FALSE(Projects().GetCurrentProject()->Save(path));
@@ -116,7 +118,7 @@ TEST_F(ProjectFile, AnUnwritableFolderIsReported) {
         EXPECT_NE(boxes.requests[i].text.find("\n  Message: "), std::string::npos);
         EXPECT_EQ(boxes.requests[i].type & MB_ICONMASK, MB_ICONERROR);
     }
-    EXPECT_EQ(CountLog("SaveProject"), 0);
+    EXPECT_EQ(CountLog("SaveProject"), savesBefore);
 }
 
 // A project opened through a link is saved into the file the link leads to,
