@@ -236,7 +236,8 @@ TEST_P(Pictured, TheOpenErrorNamesTheFileAndTheCause) {
         const Platform::MessageBoxHandler recorder =
             Platform::SetMessageBoxHandler(Platform::WindowMessageBox);
         const std::string path = Shot(picture);
-        Check(Platform::Test::RenderToolkitDialogToPng([&] { app->OpenProjectFrom(file); }, path), path);
+        const std::string& opened = file; // a lambda takes no structured binding before C++20
+        Check(Platform::Test::RenderToolkitDialogToPng([&] { app->OpenProjectFrom(opened); }, path), path);
         Platform::SetMessageBoxHandler(recorder);
     }
 }
