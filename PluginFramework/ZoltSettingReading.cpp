@@ -65,7 +65,9 @@ std::string_view KeyOfPath(std::string_view path) {
     return dot == std::string_view::npos ? path : path.substr(dot + 1);
 }
 
-thread_local CZoltReadScope* t_scope = nullptr;
+// Plain static storage: readers run on the one UI thread, and a plug-in
+// library unloaded and loaded again keeps no thread-local block behind.
+CZoltReadScope* t_scope = nullptr;
 
 } // namespace
 
