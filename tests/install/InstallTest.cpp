@@ -232,23 +232,37 @@ TEST_F(Installed, AUserWhoCannotWriteThePrefixKeepsTheOptionsUnderXdg) {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can run the program as another user (setpriv); this run is not root's";
     const std::string folder = TestFolder();
-    const std::string home = folder + "/home";
+    // The checkout may lie where the other user cannot pass (under /root):
+    // the prefix (it may move) and the sample are copied, root's as
+    // installed, into a folder of the temporary folder every user can pass.
+    char made[] = "/tmp/kuvo-install-XXXXXX";
+    ASSERT_NE(mkdtemp(made), nullptr);
+    const std::string open = made;
+    struct Remove {
+        std::string folder;
+        ~Remove() { fs::remove_all(folder); }
+    } remove{open};
+    const std::string prefix = open + "/prefix";
+    const std::string sample = open + "/sample/KuvoProject.tvc";
+    const std::string home = open + "/home";
     fs::create_directories(home + "/config");
-    ASSERT_EQ(
-        Shell("chown -R 65534:65534 " + Quoted(home) + " && chmod o+x " + Quoted(folder), folder).status, 0);
-    // Every folder up to the prefix must be open to the other user.
-    for (fs::path at = kPrefix; at != at.root_path(); at = at.parent_path())
-        ASSERT_TRUE((fs::status(at).permissions() & fs::perms::others_exec) != fs::perms::none) << at;
+    ASSERT_EQ(Shell("chmod 755 " + Quoted(open) + " && cp -a " + Quoted(kPrefix) + " " + Quoted(prefix) +
+                        " && cp -a " + Quoted(fs::path(kSample).parent_path().string()) + " " +
+                        Quoted(open + "/sample") + " && chmod -R o+rX " + Quoted(open + "/sample") +
+                        " && chown -R 65534:65534 " + Quoted(home),
+                    folder)
+                  .status,
+              0);
     const std::string settings = home + "/config/kuvo-configurator/KuvoConfigurator.settings";
     const auto run = [&](const std::string& out, const std::string& locale = "ja_JP.UTF-8") {
         return Shell("setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=" + Quoted(home) +
-                         " XDG_CONFIG_HOME=" + Quoted(home + "/config") + " LC_ALL= LC_MESSAGES= LANG=" +
-                         locale + " " + Quoted(kPrefix + "/bin/Configurator") + " -f " + Quoted(kSample) +
-                         " -o " + Quoted(home + "/" + out),
+                         " XDG_CONFIG_HOME=" + Quoted(home + "/config") +
+                         " LC_ALL= LC_MESSAGES= LANG=" + locale + " " + Quoted(prefix + "/bin/Configurator") +
+                         " -f " + Quoted(sample) + " -o " + Quoted(home + "/" + out),
                      folder);
     };
     const std::string installedOptions =
-        ReadFile(kPrefix + "/share/kuvo-configurator/KuvoConfigurator.settings");
+        ReadFile(prefix + "/share/kuvo-configurator/KuvoConfigurator.settings");
     ASSERT_NE(installedOptions.find("/installed/default"), std::string::npos);
 
     const Outcome first = run("out1");
@@ -296,8 +310,8 @@ TEST_F(Installed, AUserWhoCannotWriteThePrefixKeepsTheOptionsUnderXdg) {
         << fourth.err;
     EXPECT_EQ(std::count(fourth.err.begin(), fourth.err.end(), '\n'), 1) << fourth.err;
     // The installation is as it was.
-    EXPECT_EQ(ReadFile(kPrefix + "/share/kuvo-configurator/KuvoConfigurator.settings"), installedOptions);
-    EXPECT_FALSE(fs::exists(kPrefix + "/share/kuvo-configurator/KuvoConfigurator.settings.bad"));
+    EXPECT_EQ(ReadFile(prefix + "/share/kuvo-configurator/KuvoConfigurator.settings"), installedOptions);
+    EXPECT_FALSE(fs::exists(prefix + "/share/kuvo-configurator/KuvoConfigurator.settings.bad"));
 }
 
 // The help launcher, in the build tree and installed: the user's guide goes
