@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <sstream>
 
 using namespace Kernel::Standard;
 
@@ -219,66 +221,58 @@ TEST_F(KernelParams, TextKeys) {
     }
 }
 
+// The text of what a getter gives, for one table over objects of every kind.
+template <class T> std::string Shown(const T& value) {
+    std::ostringstream text;
+    text << std::boolalpha << value;
+    return text.str();
+}
+
+// Asks an object key into a fresh object of the kind and shows one field of it.
+using AskObject = std::function<std::string(CKernelStdDocument&, const char* key, int index, int valueType)>;
+template <class Object, class Get> AskObject FieldOf(Get get) {
+    return [get](CKernelStdDocument& document, const char* key, int index, int valueType) -> std::string {
+        Object object;
+        if (document.GetParam(key, valueType, index, 0, &object, nullptr) != 1)
+            return "(no answer)";
+        return Shown(get(object));
+    };
+}
+
 // Object keys copy the listed object into the caller's, whatever the value type.
 TEST_F(KernelParams, ObjectKeys) {
-    auto ask = [&](const char* key, int index, auto& object, int valueType) {
-        return document->GetParam(key, valueType, index, 0, &object, nullptr);
+    const struct {
+        const char* key;
+        int index;
+        AskObject field;
+        const char* expected;
+    } cases[] = {
+        {"CFG_OVR_OBJECT", 0, FieldOf<CZoltOverrunHandler>([](auto& o) { return o.ovrhdr(); }),
+         "ovr_handler"},
+        {"CFG_TSK_OBJECT", 1, FieldOf<CZoltTask>([](auto& o) { return o.tskid(); }), "ID_NET"},
+        {"CFG_TSK_OBJECT", 1, FieldOf<CZoltTask>([](auto& o) { return o.stksz(); }), "200"},
+        {"CFG_TSK_OBJECT", 1, FieldOf<CZoltTask>([](auto& o) { return o.externaluse(); }), "true"},
+        {"CFG_SEM_OBJECT", 0, FieldOf<CZoltSemaphore>([](auto& o) { return o.semid(); }), "ID_SEM1"},
+        {"CFG_FLG_OBJECT", 0, FieldOf<CZoltEventFlag>([](auto& o) { return o.iflgptn(); }), "255"},
+        {"CFG_DTQ_OBJECT", 0, FieldOf<CZoltDataQueue>([](auto& o) { return o.dtqcnt(); }), "5"},
+        {"CFG_MBX_OBJECT", 0, FieldOf<CZoltMailbox>([](auto& o) { return o.mbxmpri(); }), "4"},
+        {"CFG_MTX_OBJECT", 0, FieldOf<CZoltMutex>([](auto& o) { return o.ceilpri(); }), "2"},
+        {"CFG_MBF_OBJECT", 0, FieldOf<CZoltMessageBuffer>([](auto& o) { return o.mbfsz(); }), "100"},
+        {"CFG_POR_OBJECT", 0, FieldOf<CZoltRendezvous>([](auto& o) { return o.porid(); }), "ID_POR1"},
+        {"CFG_MPF_OBJECT", 1, FieldOf<CZoltFixedMemPool>([](auto& o) { return o.expression(); }),
+         "sizeof(T_MSG)"},
+        {"CFG_MPL_OBJECT", 0, FieldOf<CZoltVariableMemPool>([](auto& o) { return o.mplsz(); }), "1000"},
+        {"CFG_CYC_OBJECT", 0, FieldOf<CZoltCyclicHandler>([](auto& o) { return o.cycphs(); }), "5"},
+        {"CFG_ALM_OBJECT", 0, FieldOf<CZoltAlarmHandler>([](auto& o) { return o.almatr(); }), "64"},
+        {"CFG_INH_OBJECT", 0, FieldOf<CZoltIntHandler>([](auto& o) { return o.inhno(); }), "32"},
+        {"CFG_ISR_OBJECT", 0, FieldOf<CZoltIsr>([](auto& o) { return o.intno(); }), "359"},
+        {"CFG_DEV_OBJECT", 0, FieldOf<CZoltDev>([](auto& o) { return o.devhdr(); }), "sci_drv"},
+        {"CFG_EXC_OBJECT", 0, FieldOf<CZoltExc>([](auto& o) { return o.exchdr(); }), "irq_handler"},
     };
-    for (int valueType : {ZOLTP_VALUE_INT, ZOLTP_VALUE_TEXT}) {
-        CZoltOverrunHandler ovr;
-        CZoltTask tsk;
-        CZoltSemaphore sem;
-        CZoltEventFlag flg;
-        CZoltDataQueue dtq;
-        CZoltMailbox mbx;
-        CZoltMutex mtx;
-        CZoltMessageBuffer mbf;
-        CZoltRendezvous por;
-        CZoltFixedMemPool mpf;
-        CZoltVariableMemPool mpl;
-        CZoltCyclicHandler cyc;
-        CZoltAlarmHandler alm;
-        CZoltIntHandler inh;
-        CZoltIsr isr;
-        CZoltDev dev;
-        CZoltExc exc;
-        EXPECT_EQ(ask("CFG_OVR_OBJECT", 0, ovr, valueType), 1);
-        EXPECT_EQ(ovr.ovrhdr(), "ovr_handler");
-        EXPECT_EQ(ask("CFG_TSK_OBJECT", 1, tsk, valueType), 1);
-        EXPECT_EQ(tsk.tskid(), "ID_NET");
-        EXPECT_EQ(tsk.stksz(), 200u);
-        EXPECT_TRUE(tsk.externaluse());
-        EXPECT_EQ(ask("CFG_SEM_OBJECT", 0, sem, valueType), 1);
-        EXPECT_EQ(sem.semid(), "ID_SEM1");
-        EXPECT_EQ(ask("CFG_FLG_OBJECT", 0, flg, valueType), 1);
-        EXPECT_EQ(flg.iflgptn(), 255u);
-        EXPECT_EQ(ask("CFG_DTQ_OBJECT", 0, dtq, valueType), 1);
-        EXPECT_EQ(dtq.dtqcnt(), 5u);
-        EXPECT_EQ(ask("CFG_MBX_OBJECT", 0, mbx, valueType), 1);
-        EXPECT_EQ(mbx.mbxmpri(), 4u);
-        EXPECT_EQ(ask("CFG_MTX_OBJECT", 0, mtx, valueType), 1);
-        EXPECT_EQ(mtx.ceilpri(), 2u);
-        EXPECT_EQ(ask("CFG_MBF_OBJECT", 0, mbf, valueType), 1);
-        EXPECT_EQ(mbf.mbfsz(), 100u);
-        EXPECT_EQ(ask("CFG_POR_OBJECT", 0, por, valueType), 1);
-        EXPECT_EQ(por.porid(), "ID_POR1");
-        EXPECT_EQ(ask("CFG_MPF_OBJECT", 1, mpf, valueType), 1);
-        EXPECT_EQ(mpf.expression(), "sizeof(T_MSG)");
-        EXPECT_EQ(ask("CFG_MPL_OBJECT", 0, mpl, valueType), 1);
-        EXPECT_EQ(mpl.mplsz(), 1000u);
-        EXPECT_EQ(ask("CFG_CYC_OBJECT", 0, cyc, valueType), 1);
-        EXPECT_EQ(cyc.cycphs(), 5u);
-        EXPECT_EQ(ask("CFG_ALM_OBJECT", 0, alm, valueType), 1);
-        EXPECT_EQ(alm.almatr(), 64u);
-        EXPECT_EQ(ask("CFG_INH_OBJECT", 0, inh, valueType), 1);
-        EXPECT_EQ(inh.inhno(), 32u);
-        EXPECT_EQ(ask("CFG_ISR_OBJECT", 0, isr, valueType), 1);
-        EXPECT_EQ(isr.intno(), 359u);
-        EXPECT_EQ(ask("CFG_DEV_OBJECT", 0, dev, valueType), 1);
-        EXPECT_EQ(dev.devhdr(), "sci_drv");
-        EXPECT_EQ(ask("CFG_EXC_OBJECT", 0, exc, valueType), 1);
-        EXPECT_EQ(exc.exchdr(), "irq_handler");
-    }
+    for (int valueType : {ZOLTP_VALUE_INT, ZOLTP_VALUE_TEXT})
+        for (const auto& c : cases)
+            EXPECT_EQ(c.field(*document, c.key, c.index, valueType), c.expected)
+                << c.key << "[" << c.index << "], value type " << valueType;
     // The listed object itself as the target is left as it is.
     CZoltTask& listed = document->GetConfigs()->tasks[0];
     EXPECT_EQ(document->GetParam("CFG_TSK_OBJECT", 0, 0, 0, &listed, nullptr), 1);
