@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <map>
+#include <utility>
 
 // ---- beep
 
@@ -401,29 +402,54 @@ CPopupMenuRecorder::~CPopupMenuRecorder() {
 
 namespace Gui {
 
+namespace {
+
+// The buttons of boxes, sheets and wizards in Japanese, as that system names
+// them, by the answer or command they give.
+QString JapaneseButtonText(UINT id) {
+    static const std::pair<UINT, const char*> texts[] = {
+        {IDOK, "OK"},
+        {IDCANCEL, "キャンセル"},
+        {IDABORT, "中止(&A)"},
+        {IDRETRY, "再試行(&R)"},
+        {IDIGNORE, "無視(&I)"},
+        {IDYES, "はい(&Y)"},
+        {IDNO, "いいえ(&N)"},
+        {ID_APPLY_NOW, "適用(&A)"},
+        {ID_WIZBACK, "< 戻る(&B)"},
+        {ID_WIZNEXT, "次へ(&N) >"},
+        {ID_WIZFINISH, "完了"},
+    };
+    for (const auto& [answer, text] : texts)
+        if (answer == id)
+            return QString::fromUtf8(text);
+    return QString();
+}
+
+} // namespace
+
 // Japanese as that system names them; any other language takes the
 // toolkit's own texts in its translation of the UI language, as the message
 // boxes do.
 QString StandardButtonText(UINT id) {
     struct Text {
         UINT id;
-        const char* japanese;
         const char* context;
         const char* source;
     };
     static const Text texts[] = {
-        {IDOK, "OK", "QPlatformTheme", "OK"},
-        {IDCANCEL, "キャンセル", "QPlatformTheme", "Cancel"},
-        {ID_APPLY_NOW, "適用(&A)", "QPlatformTheme", "Apply"},
-        {ID_WIZBACK, "< 戻る(&B)", "QWizard", "< &Back"},
-        {ID_WIZNEXT, "次へ(&N) >", "QWizard", "&Next >"},
-        {ID_WIZFINISH, "完了", "QWizard", "&Finish"},
+        {IDOK, "QPlatformTheme", "OK"},
+        {IDCANCEL, "QPlatformTheme", "Cancel"},
+        {ID_APPLY_NOW, "QPlatformTheme", "Apply"},
+        {ID_WIZBACK, "QWizard", "< &Back"},
+        {ID_WIZNEXT, "QWizard", "&Next >"},
+        {ID_WIZFINISH, "QWizard", "&Finish"},
     };
     for (const Text& t : texts) {
         if (t.id != id)
             continue;
         if (UiLanguage() == 1041)
-            return QString::fromUtf8(t.japanese);
+            return JapaneseButtonText(id);
         QString text = QCoreApplication::translate(t.context, t.source);
         // The toolkit's Apply has no mnemonic; the sheets' has always had one.
         if (id == ID_APPLY_NOW && !text.contains(u'&'))
@@ -463,22 +489,16 @@ int WindowMessageBox(const MessageBoxRequest& request) {
     // toolkit's own buttons, in its translation of the UI language.
     struct Button {
         int answer;
-        const char* japanese;
         QMessageBox::StandardButton standard;
     };
-    static const Button ok[] = {{IDOK, "OK", QMessageBox::Ok}};
-    static const Button okCancel[] = {{IDOK, "OK", QMessageBox::Ok},
-                                      {IDCANCEL, "キャンセル", QMessageBox::Cancel}};
-    static const Button abortRetryIgnore[] = {{IDABORT, "中止(&A)", QMessageBox::Abort},
-                                              {IDRETRY, "再試行(&R)", QMessageBox::Retry},
-                                              {IDIGNORE, "無視(&I)", QMessageBox::Ignore}};
-    static const Button yesNoCancel[] = {{IDYES, "はい(&Y)", QMessageBox::Yes},
-                                         {IDNO, "いいえ(&N)", QMessageBox::No},
-                                         {IDCANCEL, "キャンセル", QMessageBox::Cancel}};
-    static const Button yesNo[] = {{IDYES, "はい(&Y)", QMessageBox::Yes},
-                                   {IDNO, "いいえ(&N)", QMessageBox::No}};
-    static const Button retryCancel[] = {{IDRETRY, "再試行(&R)", QMessageBox::Retry},
-                                         {IDCANCEL, "キャンセル", QMessageBox::Cancel}};
+    static const Button ok[] = {{IDOK, QMessageBox::Ok}};
+    static const Button okCancel[] = {{IDOK, QMessageBox::Ok}, {IDCANCEL, QMessageBox::Cancel}};
+    static const Button abortRetryIgnore[] = {
+        {IDABORT, QMessageBox::Abort}, {IDRETRY, QMessageBox::Retry}, {IDIGNORE, QMessageBox::Ignore}};
+    static const Button yesNoCancel[] = {
+        {IDYES, QMessageBox::Yes}, {IDNO, QMessageBox::No}, {IDCANCEL, QMessageBox::Cancel}};
+    static const Button yesNo[] = {{IDYES, QMessageBox::Yes}, {IDNO, QMessageBox::No}};
+    static const Button retryCancel[] = {{IDRETRY, QMessageBox::Retry}, {IDCANCEL, QMessageBox::Cancel}};
     struct Set {
         const Button* begin;
         size_t size;
@@ -510,7 +530,7 @@ int WindowMessageBox(const MessageBoxRequest& request) {
     for (size_t i = 0; i < buttons.size(); ++i) {
         QPushButton* b = box.addButton(buttons[i].standard);
         if (japanese)
-            b->setText(QString::fromUtf8(buttons[i].japanese));
+            b->setText(Gui::JapaneseButtonText(UINT(buttons[i].answer)));
         answers.emplace_back(b, buttons[i].answer);
         if (i == def)
             box.setDefaultButton(b);
