@@ -45,8 +45,9 @@ LinkOpener SetLinkOpener(LinkOpener opener) {
     return previous;
 }
 
-CAboutDlg::CAboutDlg(CWnd* parent, std::string programPath)
-    : CDialog((RegisterHostResources(), IDD_ABOUTBOX), parent), m_programPath(std::move(programPath)) {
+CAboutDlg::CAboutDlg(CWnd* parent, std::string programPath, const COSProfileManager* profiles)
+    : CDialog((RegisterHostResources(), IDD_ABOUTBOX), parent), m_programPath(std::move(programPath)),
+      m_profiles(profiles) {
     MapCommand(IDC_COPY, [this] { OnCopy(); });
     MapCommand(IDC_LINK, [] { Opener()(kMakerWebSite); });
 }
@@ -79,12 +80,15 @@ void CAboutDlg::AddPluginRow(const std::string& library) {
 }
 
 void CAboutDlg::AddPluginRows() {
+    if (!m_profiles)
+        return;
     // A library used by several profiles or CPU plug-ins is listed once per use.
-    for (auto& entry : COSProfileManager::GetInstance()->profiles) {
+    for (const auto& entry : m_profiles->profiles) {
         const OSProfile& profile = entry.second;
         for (CPluginBase* cpu : profile.cpuPlugins) {
             AddPluginRow(cpu->dllFile);
-            std::unique_ptr<CPluginBase> kernel(ReadPluginFileInfo(cpu->kernelPluginFile));
+            std::unique_ptr<CPluginBase> kernel(
+                ReadPluginFileInfo(m_profiles->FolderMacros(), cpu->kernelPluginFile));
             if (kernel && kernel->ToKernelPlugin())
                 AddPluginRow(kernel->dllFile);
         }
@@ -113,7 +117,7 @@ void CAboutDlg::OnCopy() {
     AfxMessageBox(message, MB_ICONERROR);
 }
 
-void RunAboutBox(CWnd* parent) {
-    CAboutDlg dialog(parent);
+void RunAboutBox(const COSProfileManager& profiles, CWnd* parent) {
+    CAboutDlg dialog(parent, std::string(), &profiles);
     dialog.DoModal();
 }

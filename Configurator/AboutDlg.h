@@ -10,10 +10,14 @@
 #include <functional>
 #include <string>
 
+class COSProfileManager;
+
 class CAboutDlg : public CDialog {
 public:
-    // programPath: the file whose version block is shown (the running program when empty).
-    explicit CAboutDlg(CWnd* parent = nullptr, std::string programPath = std::string());
+    // programPath: the file whose version block is shown (the running program
+    // when empty); profiles: whose plug-in libraries are listed (none without).
+    explicit CAboutDlg(CWnd* parent = nullptr, std::string programPath = std::string(),
+                       const COSProfileManager* profiles = nullptr);
 
     BOOL OnInitDialog() override;
     // The product and version line, then one line per plug-in row.
@@ -27,11 +31,12 @@ private:
     void AddPluginRows();
 
     std::string m_programPath;
+    const COSProfileManager* m_profiles;
 };
 
 // Opens the maker's web site; the desktop's browser unless replaced (tests).
 using LinkOpener = std::function<void(const std::string& url)>;
 LinkOpener SetLinkOpener(LinkOpener opener);
 
-// The about command.
-void RunAboutBox(CWnd* parent = nullptr);
+// The about command, listing the libraries of the profiles' plug-ins.
+void RunAboutBox(const COSProfileManager& profiles, CWnd* parent = nullptr);

@@ -162,19 +162,17 @@ const Kind kKinds[] = {
 };
 
 // Asked of every loaded plug-in; the kernel plug-in answers.
-int AskNumber(const char* key, int index) {
+int AskNumber(CPluginManager& plugins, const char* key, int index) {
     int value = 0;
     ZoltpParamRequest request{key, ZOLTP_VALUE_INT, index, ZOLTP_MODE_QUERY, &value, nullptr};
-    CPluginManager::GetInstance()->BroadcastRequest(REQ_GET_PARAM, ZOLTP_KIND_KERNEL,
-                                                    reinterpret_cast<LPARAM>(&request));
+    plugins.BroadcastRequest(REQ_GET_PARAM, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&request));
     return value;
 }
 
-std::string AskText(const char* key, int index) {
+std::string AskText(CPluginManager& plugins, const char* key, int index) {
     char buffer[ZOLTP_PARAM_TEXT_SIZE] = {};
     ZoltpParamRequest request{key, ZOLTP_VALUE_TEXT, index, ZOLTP_MODE_QUERY, buffer, nullptr};
-    CPluginManager::GetInstance()->BroadcastRequest(REQ_GET_PARAM, ZOLTP_KIND_KERNEL,
-                                                    reinterpret_cast<LPARAM>(&request));
+    plugins.BroadcastRequest(REQ_GET_PARAM, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&request));
     buffer[sizeof(buffer) - 1] = '\0';
     return buffer;
 }
@@ -194,10 +192,10 @@ const std::vector<std::string>& ZoltCStringSplit::Split(const std::string& text)
     return words;
 }
 
-std::string ExpandDirectoryMacro(const std::string& word) {
+std::string ExpandDirectoryMacro(const std::string& word, CConfiguration* options) {
     if (word == "$OutputDir") {
-        CConfigurationElement* option = CConfigurationManager::FindProperty(
-            CConfigurationManager::GetInstance()->GetRoot(), "SourceGen.General.OutputFolder");
+        CConfigurationElement* option =
+            CConfigurationManager::FindProperty(options, "SourceGen.General.OutputFolder");
         if (option && !option->value.empty())
             return option->value;
         return GetMyDocumentsPath();
@@ -212,7 +210,7 @@ std::string ExpandDirectoryMacro(const std::string& word) {
     return word;
 }
 
-std::string ExpandObjectMacro(const std::string& word, int profile) {
+std::string ExpandObjectMacro(const std::string& word, int profile, CPluginManager& plugins) {
     if (word.empty() || word[0] != '$')
         return word;
     std::string kindWord;
@@ -246,7 +244,7 @@ std::string ExpandObjectMacro(const std::string& word, int profile) {
     const int profileBit = profile == 0 ? kCompact : profile == 1 ? kStandard : 0;
     if (!kind || !(kind->profiles & profileBit))
         return word;
-    const int count = AskNumber(kind->countKey, 0);
+    const int count = AskNumber(plugins, kind->countKey, 0);
     if (indexText.empty())
         return field == "count" ? std::to_string(count) : word;
 
@@ -254,9 +252,9 @@ std::string ExpandObjectMacro(const std::string& word, int profile) {
     for (int i = 0; i < count && object < 0; ++i) {
         if (kind->foundByNumber) {
             const int wanted = std::atoi(indexText.c_str());
-            if (AskNumber(kind->findKey, i) == wanted)
+            if (AskNumber(plugins, kind->findKey, i) == wanted)
                 object = i;
-        } else if (AskText(kind->findKey, i) == indexText) {
+        } else if (AskText(plugins, kind->findKey, i) == indexText) {
             object = i;
         }
     }
@@ -266,12 +264,13 @@ std::string ExpandObjectMacro(const std::string& word, int profile) {
         return indexText;
     for (const Field& f : kind->fields) {
         if (field == f.word)
-            return f.number ? std::to_string(AskNumber(f.key, object)) : AskText(f.key, object);
+            return f.number ? std::to_string(AskNumber(plugins, f.key, object))
+                            : AskText(plugins, f.key, object);
     }
     return word;
 }
 
-std::string ExpandBatchMacros(const std::string& command, int profile) {
+std::string ExpandBatchMacros(const std::string& command, int profile, const BatchMacroSources& sources) {
     std::string result;
     std::size_t begin = 0;
     while (begin < command.size()) {
@@ -284,9 +283,9 @@ std::string ExpandBatchMacros(const std::string& command, int profile) {
         if (end == std::string::npos)
             end = command.size();
         const std::string word = command.substr(begin, end - begin);
-        std::string value = ExpandDirectoryMacro(word);
+        std::string value = ExpandDirectoryMacro(word, sources.options);
         if (value == word)
-            value = ExpandObjectMacro(word, profile);
+            value = ExpandObjectMacro(word, profile, sources.plugins);
         result += value;
         begin = end;
     }
@@ -298,8 +297,9 @@ int RunBatchCommand(const std::string& folder, const std::string& command, DWORD
 }
 
 int RunPostGenerationBatch(const std::string& outputFolder, const CMProjectPropGeneral& properties,
-                           int profile, const std::function<void(const std::string&)>& outputLine) {
-    const std::string command = ExpandBatchMacros(properties.runCommand, profile);
+                           int profile, const BatchMacroSources& sources,
+                           const std::function<void(const std::string&)>& outputLine) {
+    const std::string command = ExpandBatchMacros(properties.runCommand, profile, sources);
     outputLine("\n");
     outputLine(LoadHostString(IDS_BATCH_START));
     const int exitCode =

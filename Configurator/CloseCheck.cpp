@@ -77,9 +77,9 @@ void RememberNewProjectState(CProject& project) {
     RemoveFile(comparison);
 }
 
-bool RunCloseCheck(const std::function<bool(std::string& path)>& chooseSaveFile) {
+bool RunCloseCheck(CProjectManager& projects, const std::function<bool(std::string& path)>& chooseSaveFile) {
     bool cancelled = false;
-    CProject* project = CProjectManager::GetInstance()->GetCurrentProject();
+    CProject* project = projects.GetCurrentProject();
     const std::string projectFile = project ? project->projectFile : std::string();
     const bool unsaved = project && project->unsaved;
     if (!project || (!unsaved && (projectFile.empty() || !FileExists(projectFile))))

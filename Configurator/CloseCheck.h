@@ -14,7 +14,8 @@
 // cancelled the close: Cancel in the question, or Yes and then no file
 // chosen. The same check runs before a project is closed, replaced by a new
 // one or by another opened one.
-bool RunCloseCheck(const std::function<bool(std::string& path)>& chooseSaveFile);
+class CProjectManager;
+bool RunCloseCheck(CProjectManager& projects, const std::function<bool(std::string& path)>& chooseSaveFile);
 
 // Takes what a new project holds as it is made, for the close check to
 // compare with (it has no file of its own yet).

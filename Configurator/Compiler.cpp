@@ -3,15 +3,11 @@
 #include "Common/PathUtils.h"
 #include "Common/TalXmlReader.h"
 
-#include <mutex>
 #include <strings.h>
 
 namespace pt = boost::property_tree;
 
 namespace {
-
-CCompilerManager* g_instance = nullptr;
-std::mutex g_instanceLock;
 
 bool ReadFlag(const pt::ptree& node, const char* path) {
     const std::string text = node.get<std::string>(path, "");
@@ -62,21 +58,6 @@ void CCompilerCategory::Read(const pt::ptree& node, CCompilerElement* parent) {
 void CCompiler::Read(const pt::ptree& node, CCompilerElement* parent) {
     owner = parent;
     ReadChildren(node);
-}
-
-CCompilerManager* CCompilerManager::GetInstance() {
-    if (!g_instance) {
-        std::lock_guard<std::mutex> lock(g_instanceLock);
-        if (!g_instance)
-            g_instance = new CCompilerManager;
-    }
-    return g_instance;
-}
-
-void CCompilerManager::DeleteInstance() {
-    std::lock_guard<std::mutex> lock(g_instanceLock);
-    delete g_instance;
-    g_instance = nullptr;
 }
 
 CCompiler* CCompilerManager::Load(const std::string& path, std::string* errorText) {

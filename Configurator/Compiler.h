@@ -45,11 +45,9 @@ public:
     void Read(const boost::property_tree::ptree& node, CCompilerElement* owner) override;
 };
 
+// The compiler definitions of one file.
 class CCompilerManager {
 public:
-    static CCompilerManager* GetInstance();
-    static void DeleteInstance();
-
     // Only the first call reads; an unreadable file gives an empty root, and
     // the cause in errorText when given (a file the first call could not read).
     CCompiler* Load(const std::string& path, std::string* errorText = nullptr);

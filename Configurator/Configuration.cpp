@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <mutex>
 #include <strings.h>
 #include <vector>
 
@@ -51,9 +50,6 @@ bool KeepUnusableFile(const std::string& path, std::string& kept) {
     }
     return false;
 }
-
-CConfigurationManager* g_instance = nullptr;
-std::mutex g_instanceLock;
 
 bool SameNameNoCase(const std::string& a, const char* b) {
     return strcasecmp(a.c_str(), b) == 0;
@@ -173,21 +169,6 @@ void CConfiguration::SetDefaults() {
     property(general, "OpenOutputFolder", "false");
     property(general, "OutputFolder", "");
     property(general, "SaveOutputFolder", "true");
-}
-
-CConfigurationManager* CConfigurationManager::GetInstance() {
-    if (!g_instance) {
-        std::lock_guard<std::mutex> lock(g_instanceLock);
-        if (!g_instance)
-            g_instance = new CConfigurationManager;
-    }
-    return g_instance;
-}
-
-void CConfigurationManager::DeleteInstance() {
-    std::lock_guard<std::mutex> lock(g_instanceLock);
-    delete g_instance;
-    g_instance = nullptr;
 }
 
 std::string OptionsNotice::Text() const {

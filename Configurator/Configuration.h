@@ -70,11 +70,9 @@ struct OptionsNotice {
     std::string Text() const;
 };
 
+// The options of one options file.
 class CConfigurationManager {
 public:
-    static CConfigurationManager* GetInstance();
-    static void DeleteInstance();
-
     // Only the first call reads (defaults written when the file is missing
     // or unreadable); later calls return the same root. What there is to
     // say about the file goes to notices when given, else to a message box.

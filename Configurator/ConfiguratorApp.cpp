@@ -36,7 +36,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-CConfiguratorApp* g_app = nullptr;
 const ConfiguratorWindowPart* g_windowPart = nullptr;
 
 } // namespace
@@ -45,19 +44,14 @@ void SetConfiguratorWindowPart(const ConfiguratorWindowPart* part) {
     g_windowPart = part;
 }
 
-CConfiguratorApp* GetConfiguratorApp() {
-    return g_app;
-}
-
-std::string ExpandFolderMacros(const std::string& path) {
-    return g_app ? g_app->FolderMacros().Expand(path) : CFolderMacros().Expand(path);
-}
-
-std::string HostLibraryPath(const std::string& path) {
-    return g_app ? g_app->FolderMacros().LibraryPath(path) : path;
-}
-
 namespace {
+
+LANGID OptionsLanguage(CConfiguration* options) {
+    if (CConfigurationElement* option =
+            CConfigurationManager::FindProperty(options, "Environment.Internationalization.Language"))
+        return ParseLanguageId(option);
+    return ZOLTP_LANG_JAPANESE;
+}
 
 bool CanWrite(const std::string& cp932Path) {
     return ::access(ToNativePath(cp932Path).c_str(), W_OK) == 0;
@@ -80,13 +74,28 @@ std::string WritableFileFor(const std::string& installedFile, const std::string&
 CConfiguratorApp::CConfiguratorApp(const std::string& programFolder)
     : m_programFolder(programFolder.empty() ? GetModuleDirectory() : programFolder),
       m_ownProgramFolder(programFolder.empty()), m_macros(m_programFolder) {
-    g_app = this;
+    m_environment.macros = m_macros;
+    m_environment.compilers = &m_compilers;
+    // Read when asked: the options dialog may change it while a project is open.
+    m_environment.uiLanguage = [this] { return OptionsLanguage(m_options); };
+    MakeHostObjects();
     // Linked in: its commands from the start. Otherwise they come with the
     // module, when a window is to be shown.
     if (g_windowPart) {
         g_windowPart->mapCommands(*this);
         m_commandsMapped = true;
     }
+}
+
+void CConfiguratorApp::MakeHostObjects() {
+    m_plugins = std::make_unique<CPluginManager>(m_macros);
+    m_profiles = std::make_unique<COSProfileManager>(m_macros, *m_plugins);
+    m_projects = std::make_unique<CProjectManager>(m_environment, *m_plugins, *m_profiles);
+}
+
+void CConfiguratorApp::SetMainFrame(IMainFrame* frame) {
+    m_frame = frame;
+    m_projects->SetMainFrame(frame);
 }
 
 BOOL CConfiguratorApp::InitInstance() {
@@ -116,8 +125,6 @@ const ConfiguratorWindowPart* CConfiguratorApp::LoadWindowPart() {
 
 CConfiguratorApp::~CConfiguratorApp() {
     ExitInstance();
-    if (g_app == this)
-        g_app = nullptr;
 }
 
 std::string CConfiguratorApp::InstalledSettingsFilePath() const {
@@ -232,7 +239,7 @@ bool CConfiguratorApp::LoadCompilerDefinitions() {
     }
     const std::string path = m_macros.Folders().data + "/Compiler/" + file;
     std::string errorText;
-    m_compilers.Assign(CCompilerManager::GetInstance()->Load(path, &errorText));
+    m_compilers.Assign(m_compilerDefinitions.Load(path, &errorText));
     if (!errorText.empty()) {
         // The installation's fault: a run must not generate for no compiler.
         MessageBox(nullptr, FormatHostString(IDS_UNUSABLE_COMPILER_FILE, {path, OneLine(errorText)}).c_str(),
@@ -253,7 +260,7 @@ void CConfiguratorApp::LoadOptions() {
         if (fs::is_regular_file(ToNativePath(installed), ec))
             fs::copy_file(ToNativePath(installed), ToNativePath(settings), ec);
     }
-    m_options = CConfigurationManager::GetInstance()->Load(settings, &m_optionsNotices);
+    m_options = m_optionsFile.Load(settings, &m_optionsNotices);
     CConfigurationElement* folder =
         CConfigurationManager::FindProperty(m_options, "SourceGen.General.OutputFolder");
     if (folder && folder->value.empty()) {
@@ -278,17 +285,6 @@ void CConfiguratorApp::ReportOptionsNotices() {
         MessageBox(nullptr, notice.Text().c_str(), nullptr, MB_ICONWARNING);
     m_optionsNotices.clear();
 }
-
-namespace {
-
-LANGID OptionsLanguage(CConfiguration* options) {
-    if (CConfigurationElement* option =
-            CConfigurationManager::FindProperty(options, "Environment.Internationalization.Language"))
-        return ParseLanguageId(option);
-    return ZOLTP_LANG_JAPANESE;
-}
-
-} // namespace
 
 HINSTANCE CConfiguratorApp::LoadLanguageLibrary(LANGID language) const {
     const std::string path = LanguageLibraryFile(language);
@@ -396,18 +392,15 @@ LANGID CConfiguratorApp::ChooseLanguage() {
 }
 
 void CConfiguratorApp::DiscoverPlugins(IMainFrame* frame, LANGID language) {
-    m_frame = frame;
+    SetMainFrame(frame);
     m_hostInfo.mainFrame = frame ? frame->GetSafeHwnd() : nullptr;
     m_hostInfo.langId = language;
     m_hostInfo.rootDir = m_macros.GetText("$(KUVO_ROOT)");
     m_hostInfo.cfgDir = m_macros.GetText("$(KUVO_CFG)");
-    CPluginManager* plugins = CPluginManager::GetInstance();
-    CProjectManager::GetInstance();
-    COSProfileManager* profiles = COSProfileManager::GetInstance();
-    plugins->hostInfo = m_hostInfo;
-    profiles->Scan();
-    profiles->BuildChipCatalogue();
-    profiles->ScanMiddleware();
+    m_plugins->hostInfo = m_hostInfo;
+    m_profiles->Scan();
+    m_profiles->BuildChipCatalogue();
+    m_profiles->ScanMiddleware();
 }
 
 void CConfiguratorApp::OutputLine(const std::string& text) {
@@ -432,7 +425,7 @@ void CConfiguratorApp::SaveOutputFolderOption(const std::string& folder) {
 }
 
 bool CConfiguratorApp::SaveProjectAs(const std::string& path) {
-    CProject* project = CProjectManager::GetInstance()->GetCurrentProject();
+    CProject* project = m_projects->GetCurrentProject();
     if (!project || !project->Save(path))
         return false;
     project->unsaved = false;
@@ -440,7 +433,7 @@ bool CConfiguratorApp::SaveProjectAs(const std::string& path) {
 }
 
 int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::string& outputFolder) {
-    CProjectManager* projects = CProjectManager::GetInstance();
+    CProjectManager* projects = m_projects.get();
     const CProjectManager::OpenResult opened = projects->OpenProject(projectFile);
     CProject* project = projects->GetCurrentProject();
     // A project a plug-in could not read would be generated without its part.
@@ -455,7 +448,7 @@ int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::str
         return kExitProjectNotOpened;
     }
     // Without a window the failures' lines go to standard error.
-    if (!ValidateAllPlugins()) {
+    if (!ValidateAllPlugins(*m_plugins)) {
         Platform::ConsoleWriteFailureLine(LoadHostString(IDS_GENERATION_ABORTED));
         return kExitValidationFailed;
     }
@@ -470,9 +463,9 @@ int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::str
     OutputLine("\n");
     if (m_headlessFrame)
         m_headlessFrame->Handler().ResetErrorLineCount();
-    int failures = GenerateAllSources(outputFolder, GetCompilerName());
+    int failures = GenerateAllSources(*m_plugins, m_options, outputFolder, GetCompilerName());
     if (properties.outputResource)
-        failures += OutputAllResources(outputFolder);
+        failures += OutputAllResources(*m_plugins, outputFolder);
     OutputLine("\n");
     OutputLine(LoadHostString(IDS_GENERATION_END));
     if (m_headlessFrame)
@@ -543,11 +536,53 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
         ExitInstance();
         return kExitStartFailed;
     }
-    m_headlessFrame = std::make_unique<CHeadlessFrame>(*CPluginManager::GetInstance());
-    CProjectManager::GetInstance()->SetInteractive(false);
-    CProjectManager::GetInstance()->ShareReadsUntilOpen();
+    m_headlessFrame = std::make_unique<CHeadlessFrame>(*m_plugins);
+    m_projects->SetInteractive(false);
+    m_projects->ShareReadsUntilOpen();
     DiscoverPlugins(m_headlessFrame.get(), language);
     return EndHeadlessRun(RunHeadless(projectFile, outputFolder));
+}
+
+int CConfiguratorApp::AnswerCommandLineRequest(const CommandLineRequest& request) {
+    // The answer in the user's language, which the options name; nothing
+    // else is read (no installation check, no plug-in, no project).
+    if (ProgramPathHeld()) {
+        LoadOptions();
+        ChooseLanguage();
+    }
+    // A reader that stops early (| head) only loses lines.
+    std::signal(SIGPIPE, SIG_IGN);
+    int status = kExitDone;
+    switch (request.kind) {
+    case CommandLineRequest::Run:
+        break;
+    case CommandLineRequest::Help:
+        for (const std::string& line : UsageLines())
+            Platform::ConsoleWriteLine(line);
+        break;
+    case CommandLineRequest::Version:
+        Platform::ConsoleWriteLine(VersionLine(GetModulePath()));
+        break;
+    case CommandLineRequest::UnknownSwitch:
+        Platform::ConsoleWriteFailureLine(FormatHostString(IDS_UNKNOWN_SWITCH, {request.unknownSwitch}));
+        status = kExitStartFailed;
+        break;
+    }
+    ExitInstance();
+    return status;
+}
+
+int CConfiguratorApp::EndHeadlessRun(int status) {
+    // A failed run ends with what it made, where a reader (or a script) finds
+    // it: the last line. Only a generation writes files.
+    if (status >= kExitValidationFailed && status <= kExitGenerationFailed) {
+        const bool generated = status == kExitGenerationFailed && m_headlessFrame;
+        Platform::ConsoleWriteFailureLine(RunSummaryLine(generated ? m_headlessFrame->FilesWritten() : 0,
+                                                         generated ? m_headlessFrame->FilesFailed() : 0,
+                                                         status));
+    }
+    ExitInstance();
+    return status;
 }
 
 int CConfiguratorApp::ReportNoDisplay() {
@@ -562,12 +597,14 @@ int CConfiguratorApp::ReportNoDisplay() {
 }
 
 int CConfiguratorApp::ExitInstance() {
-    CProjectManager::DeleteInstance();
-    CPluginManager::DeleteInstance();
-    COSProfileManager::DeleteInstance();
-    CConfigurationManager::DeleteInstance();
-    CCompilerManager::DeleteInstance();
+    // The project unloads its plug-ins; the profiles point at the plug-ins' records.
+    m_projects.reset();
+    m_profiles.reset();
+    m_plugins.reset();
+    MakeHostObjects();
+    m_optionsFile = CConfigurationManager();
     m_options = nullptr;
+    m_compilerDefinitions = CCompilerManager();
     m_compilers = CCompilerSelection();
     m_frame = nullptr;
     m_headlessFrame.reset();

@@ -4,6 +4,7 @@
 #include "Configurator/Compiler.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/FolderMacros.h"
+#include "Configurator/HostEnvironment.h"
 #include "Configurator/ProjectSetup.h"
 #include "Platform/Gui/Application.h"
 #include "PluginFramework/ZoltpPluginApi.h"
@@ -16,6 +17,10 @@
 class CConfiguration;
 class CHeadlessFrame;
 class CMainFrame;
+class COSProfileManager;
+class CProject;
+class CPluginManager;
+class CProjectManager;
 class CTalSplashScreen;
 class CTalCommandLineInfo;
 struct CommandLineRequest;
@@ -48,10 +53,10 @@ struct HostDialogs {
     std::function<void(CWnd* parent)> about;
 };
 
-// The host's own dialogs.
-HostDialogs DefaultHostDialogs();
-
 class CConfiguratorApp;
+
+// The host's own dialogs, over the application's profiles, project and options.
+HostDialogs DefaultHostDialogs(CConfiguratorApp& app);
 
 // The window program's part of the application (ConfiguratorAppCommands.cpp
 // and the frame, panes and dialogs): the module ConfiguratorWindow.so beside
@@ -70,7 +75,8 @@ void SetConfiguratorWindowPart(const ConfiguratorWindowPart* part);
 constexpr const char* kConfiguratorWindowModule = "ConfiguratorWindow.so";
 
 // The application object: folder macros, start-up and shut-down, the host's
-// log lines, options and compiler selection.
+// log lines, options and compiler selection. It makes the plug-in, profile
+// and project managers and hands each what it needs of the installation.
 class CConfiguratorApp : public CWinApp {
 public:
     // The help viewer's file in the document folder (Platform::InstallFolders).
@@ -120,14 +126,21 @@ public:
     // Opens, validates and generates without a window; the exit status.
     int RunHeadless(const std::string& projectFile, const std::string& outputFolder);
     // --help, --version or an unknown switch, answered in the UI language
-    // (CommandLineRequests.cpp) and shut down; the exit status.
+    // and shut down; the exit status.
     int AnswerCommandLineRequest(const CommandLineRequest& request);
     // The end of a headless run: a failed one (status 1 to 3) with its
     // summary line; shut down; gives status.
     int EndHeadlessRun(int status);
-    // Shut-down: the singletons, the frame, the language library; gives the
-    // exit status.
+    // Shut-down: the plug-ins, profiles and project, the options, the
+    // frame, the language library; gives the exit status. The managers are
+    // made anew, empty.
     int ExitInstance() override;
+
+    // What the project side takes from the application: folders, compiler, language.
+    const HostEnvironment& Environment() const { return m_environment; }
+    CPluginManager& Plugins() { return *m_plugins; }
+    COSProfileManager& Profiles() { return *m_profiles; }
+    CProjectManager& Projects() { return *m_projects; }
 
     std::string GetFolderMacro(const std::string& macro) const { return m_macros.Get(macro); }
     const CFolderMacros& FolderMacros() const { return m_macros; }
@@ -155,7 +168,8 @@ public:
     bool SaveProjectAs(const std::string& path);
 
     IMainFrame* GetMainFrame() const { return m_frame; }
-    void SetMainFrame(IMainFrame* frame) { m_frame = frame; }
+    // The frame the log lines and the open project's panes go to.
+    void SetMainFrame(IMainFrame* frame);
     const ZoltpHostInfo& HostInfo() const { return m_hostInfo; }
     // The window mode's frame; null before InitInstance made it.
     CMainFrame* GetWindowFrame() const { return m_mainFrame.get(); }
@@ -181,6 +195,9 @@ public:
     void OpenProjectFrom(const std::string& path);
 
 private:
+    // The plug-in, profile and project managers, empty.
+    void MakeHostObjects();
+    CProject* CurrentProject() const;
     HINSTANCE LoadLanguageLibrary(LANGID language) const;
     // The host's language library for the language, in the library folder.
     std::string LanguageLibraryFile(LANGID language) const;
@@ -209,8 +226,15 @@ private:
     HINSTANCE m_languageLibrary = nullptr;
     HINSTANCE m_savedResourceHandle = nullptr;
     int m_exitStatus = kExitDone;
+    CConfigurationManager m_optionsFile;
     CConfiguration* m_options = nullptr;
+    CCompilerManager m_compilerDefinitions;
     CCompilerSelection m_compilers;
+    HostEnvironment m_environment;
+    // Made with the application, dropped before its frames.
+    std::unique_ptr<CPluginManager> m_plugins;
+    std::unique_ptr<COSProfileManager> m_profiles;
+    std::unique_ptr<CProjectManager> m_projects;
     ZoltpHostInfo m_hostInfo{};
     IMainFrame* m_frame = nullptr;
     std::unique_ptr<CHeadlessFrame> m_headlessFrame;
@@ -222,14 +246,6 @@ private:
     mutable std::string m_settingsFile;
     std::vector<OptionsNotice> m_optionsNotices;
 };
-
-// The application object now running; null before one exists.
-CConfiguratorApp* GetConfiguratorApp();
-// The folder-macro expansion of the running application.
-std::string ExpandFolderMacros(const std::string& path);
-// A library's path under the data folder as the running application loads
-// it: from the library folder (CFolderMacros::LibraryPath).
-std::string HostLibraryPath(const std::string& path);
 
 // The folder under the user's configuration folder that holds what the
 // program keeps for a user who cannot write the installation.

@@ -35,29 +35,30 @@ namespace {
 
 constexpr const char* kProjectExtension = "tvc";
 
-CProject* CurrentProject() {
-    return CProjectManager::GetInstance()->GetCurrentProject();
-}
-
 } // namespace
 
-HostDialogs DefaultHostDialogs() {
+HostDialogs DefaultHostDialogs(CConfiguratorApp& app) {
     HostDialogs dialogs;
-    dialogs.newProjectWizard = [](ProjectSetup& setup) { return RunNewProjectWizard(setup); };
-    dialogs.projectProperties = [](CWnd* parent) {
-        if (CProject* project = CurrentProject())
+    dialogs.newProjectWizard = [&app](ProjectSetup& setup) {
+        return RunNewProjectWizard(app.Profiles(), setup);
+    };
+    dialogs.projectProperties = [&app](CWnd* parent) {
+        if (CProject* project = app.Projects().GetCurrentProject())
             RunProjectProperties(*project, parent);
     };
-    dialogs.toolsOptions = [](CWnd* parent) {
-        CConfiguratorApp* app = GetConfiguratorApp();
-        return app && RunOptionsDialog(app->GetOptions(), app->GetSettingsFilePath(), parent);
+    dialogs.toolsOptions = [&app](CWnd* parent) {
+        return RunOptionsDialog(app.GetOptions(), app.GetSettingsFilePath(), parent);
     };
-    dialogs.about = [](CWnd* parent) { RunAboutBox(parent); };
+    dialogs.about = [&app](CWnd* parent) { RunAboutBox(app.Profiles(), parent); };
     return dialogs;
 }
 
+CProject* CConfiguratorApp::CurrentProject() const {
+    return m_projects->GetCurrentProject();
+}
+
 void CConfiguratorApp::MapCommands() {
-    m_dialogs = DefaultHostDialogs();
+    m_dialogs = DefaultHostDialogs(*this);
     MapCommand(ID_FILE_NEW_PROJECT, [this] { OnNewProject(); });
     MapCommand(ID_FILE_OPEN_PROJECT, [this] { OnOpenProject(); });
     MapCommand(ID_FILE_CLOSE_PROJECT, [this] { OnCloseProject(); });
@@ -73,28 +74,28 @@ void CConfiguratorApp::MapCommands() {
             m_pMainWnd->SendMessage(WM_CLOSE);
     });
     for (UINT id : {ID_FILE_CLOSE_PROJECT, ID_FILE_SAVE_PROJECT, ID_GENERATE_SOURCE, ID_PROJECT_PROPERTIES})
-        MapUpdateUI(id, [](CCmdUI* ui) { ui->Enable(CurrentProject() != nullptr); });
+        MapUpdateUI(id, [this](CCmdUI* ui) { ui->Enable(CurrentProject() != nullptr); });
     for (UINT id : {ID_FILE_NEW_PROJECT, ID_FILE_OPEN_PROJECT, ID_TOOLS_OPTIONS, ID_HELP_VIEW, ID_APP_ABOUT,
                     ID_APP_EXIT})
         MapUpdateUI(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
 }
 
 bool CConfiguratorApp::CreateMainFrame() {
-    m_mainFrame = std::make_unique<CMainFrame>();
+    m_mainFrame = std::make_unique<CMainFrame>(*this);
     if (!m_mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN)) {
         m_mainFrame.reset();
         return false;
     }
     m_pMainWnd = m_mainFrame.get();
     m_mainFrame->DragAcceptFiles();
-    CProjectManager* projects = CProjectManager::GetInstance();
+    CProjectManager* projects = m_projects.get();
     projects->SetInteractive(true);
     projects->SetWizard([this](ProjectSetup& setup) {
         return m_dialogs.newProjectWizard ? m_dialogs.newProjectWizard(setup) : false;
     });
     // Closing, a new project and opening another ask about unsaved changes
     // as closing the window does.
-    projects->SetCloseCheck([] { return RunCloseCheck(ShowProjectSaveDialog); });
+    projects->SetCloseCheck([projects] { return RunCloseCheck(*projects, ShowProjectSaveDialog); });
     return true;
 }
 
@@ -139,11 +140,11 @@ BOOL CConfiguratorApp::InitWindowInstance() {
     // Discovery and the open just after it read the same plug-in files and
     // descriptions: each once. Without a project to open nothing is kept.
     if (!named.empty())
-        CProjectManager::GetInstance()->ShareReadsUntilOpen();
+        m_projects->ShareReadsUntilOpen();
     DiscoverPlugins(m_mainFrame.get(), language);
 
     if (!named.empty()) {
-        CProjectManager::GetInstance()->OpenProject(named);
+        m_projects->OpenProject(named);
         // A name relative to the current folder still remembers a real
         // folder; one code page 932 cannot hold is not remembered at all.
         std::error_code error;
@@ -163,14 +164,13 @@ BOOL CConfiguratorApp::InitWindowInstance() {
 
 void CConfiguratorApp::OpenProjectFrom(const std::string& path) {
     CWaitCursor wait;
-    if (CProjectManager::GetInstance()->OpenProject(path) != CProjectManager::OpenResult::NotOpened &&
-        CurrentProject())
+    if (m_projects->OpenProject(path) != CProjectManager::OpenResult::NotOpened && CurrentProject())
         SaveOutputFolderOption(GetDirectoryName(path));
 }
 
 void CConfiguratorApp::OnNewProject() {
     CWaitCursor wait;
-    CProjectManager::GetInstance()->OnFileNew();
+    m_projects->OnFileNew();
 }
 
 void CConfiguratorApp::OnOpenProject() {
@@ -182,9 +182,8 @@ void CConfiguratorApp::OnOpenProject() {
 }
 
 void CConfiguratorApp::OnCloseProject() {
-    CProjectManager* projects = CProjectManager::GetInstance();
-    if (CurrentProject() && projects->ConfirmClose())
-        projects->CloseProject();
+    if (CurrentProject() && m_projects->ConfirmClose())
+        m_projects->CloseProject();
 }
 
 void CConfiguratorApp::OnSaveProject() {
@@ -206,7 +205,7 @@ void CConfiguratorApp::OnGenerateSource() {
     CProject* project = CurrentProject();
     if (!project)
         return;
-    if (!ValidateAllPlugins()) {
+    if (!ValidateAllPlugins(*m_plugins)) {
         OutputLine("\n");
         OutputLine(LoadHostString(IDS_GENERATION_ABORTED));
         return;
@@ -235,9 +234,9 @@ void CConfiguratorApp::OnGenerateSource() {
     OutputLine(LoadHostString(IDS_GENERATION_START));
     OutputLine("\n");
     CWaitCursor wait;
-    GenerateAllSources(folder, GetCompilerName());
+    GenerateAllSources(*m_plugins, m_options, folder, GetCompilerName());
     if (properties.outputResource)
-        OutputAllResources(folder);
+        OutputAllResources(*m_plugins, folder);
     OutputLine("\n");
     OutputLine(LoadHostString(IDS_GENERATION_END));
 
@@ -250,7 +249,7 @@ void CConfiguratorApp::OnGenerateSource() {
             Platform::OpenFolder(folder);
     }
     if (properties.runModule)
-        RunPostGenerationBatch(folder, properties, project->setup.profile,
+        RunPostGenerationBatch(folder, properties, project->setup.profile, {m_options, *m_plugins},
                                [this](const std::string& line) { OutputLine(line); });
 }
 

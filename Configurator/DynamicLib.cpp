@@ -74,7 +74,8 @@ void CDynamicLibBase::FreeResidentLibraries() {
     residents.clear();
 }
 
-CDynamicLibBase::CDynamicLibBase() : m_binding(std::make_unique<Binding>()) {}
+CDynamicLibBase::CDynamicLibBase(const char* apiName)
+    : m_apiName(apiName), m_binding(std::make_unique<Binding>()) {}
 
 CDynamicLibBase::~CDynamicLibBase() {
     Release();

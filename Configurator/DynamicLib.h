@@ -29,12 +29,13 @@ public:
         std::string loadError;
     };
 
-    CDynamicLibBase();
+    // apiName: the export that gives the library's function table.
+    explicit CDynamicLibBase(const char* apiName);
     virtual ~CDynamicLibBase();
     CDynamicLibBase(const CDynamicLibBase&) = delete;
     CDynamicLibBase& operator=(const CDynamicLibBase&) = delete;
 
-    virtual const char* GetApiName() const = 0;
+    const char* GetApiName() const { return m_apiName; }
     // False for an empty path or a library that cannot be bound (a message box
     // says why); true at once when already bound, whatever the path.
     virtual bool Load(const std::string& path);
@@ -57,6 +58,7 @@ protected:
     void Release();
 
 private:
+    const char* m_apiName;
     std::unique_ptr<Binding> m_binding;
 };
 
@@ -64,6 +66,8 @@ template <class Table> class CDynamicLib;
 
 template <> class CDynamicLib<CZoltpPluginFunctions> : public CDynamicLibBase {
 public:
+    CDynamicLib() : CDynamicLibBase(ZOLTP_EXPORT_GET_API) {}
+
     bool Load(const std::string& path) override;
 
     // The table of the last successful bind; null before.

@@ -7,19 +7,19 @@
 
 namespace {
 
-void CommitPages() {
-    CPluginManager::GetInstance()->BroadcastRequest(REQ_COMMIT_PAGE, 0, 0);
+void CommitPages(CPluginManager& plugins) {
+    plugins.BroadcastRequest(REQ_COMMIT_PAGE, 0, 0);
 }
 
-CConfigurationElement* Option(const char* path) {
-    return CConfigurationManager::FindProperty(CConfigurationManager::GetInstance()->GetRoot(), path);
+CConfigurationElement* Option(CConfiguration* options, const char* path) {
+    return CConfigurationManager::FindProperty(options, path);
 }
 
 } // namespace
 
-bool ValidateAllPlugins() {
-    CommitPages();
-    for (CPluginBase* record : CPluginManager::GetInstance()->BoundPlugins()) {
+bool ValidateAllPlugins(CPluginManager& plugins) {
+    CommitPages(plugins);
+    for (CPluginBase* record : plugins.BoundPlugins()) {
         CZoltpPluginFunctions* table = record->GetTable();
         if (table->Validate && !table->Validate())
             return false;
@@ -27,11 +27,12 @@ bool ValidateAllPlugins() {
     return true;
 }
 
-int GenerateAllSources(const std::string& outputDir, const std::string& compilerName) {
-    CommitPages();
-    BackupMainSource(outputDir);
+int GenerateAllSources(CPluginManager& plugins, CConfiguration* options, const std::string& outputDir,
+                       const std::string& compilerName) {
+    CommitPages(plugins);
+    BackupMainSource(plugins, options, outputDir);
     int failures = 0;
-    for (CPluginBase* record : CPluginManager::GetInstance()->BoundPlugins()) {
+    for (CPluginBase* record : plugins.BoundPlugins()) {
         CZoltpPluginFunctions* table = record->GetTable();
         if (table->GenerateSource && table->GenerateSource(outputDir.c_str(), compilerName.c_str()) != 0)
             ++failures;
@@ -39,13 +40,13 @@ int GenerateAllSources(const std::string& outputDir, const std::string& compiler
     return failures;
 }
 
-bool BackupMainSource(const std::string& outputDir) {
-    if (CConfigurationElement* backup = Option("SourceGen.General.Backup")) {
+bool BackupMainSource(CPluginManager& plugins, CConfiguration* options, const std::string& outputDir) {
+    if (CConfigurationElement* backup = Option(options, "SourceGen.General.Backup")) {
         if (!ParseBoolOption(backup))
             return true;
     }
     std::string extension;
-    if (CConfigurationElement* option = Option("SourceGen.General.BackupExtension"))
+    if (CConfigurationElement* option = Option(options, "SourceGen.General.BackupExtension"))
         extension = option->value;
     if (extension.empty())
         extension = "bak";
@@ -58,14 +59,14 @@ bool BackupMainSource(const std::string& outputDir) {
             return false;
         }
     }
-    CPluginManager::GetInstance()->BackupSourceAll(outputDir.c_str(), extension.c_str());
+    plugins.BackupSourceAll(outputDir.c_str(), extension.c_str());
     return true;
 }
 
-int OutputAllResources(const std::string& outputDir) {
-    CommitPages();
+int OutputAllResources(CPluginManager& plugins, const std::string& outputDir) {
+    CommitPages(plugins);
     int failures = 0;
-    for (CPluginBase* record : CPluginManager::GetInstance()->BoundPlugins()) {
+    for (CPluginBase* record : plugins.BoundPlugins()) {
         CZoltpPluginFunctions* table = record->GetTable();
         if (table->OutputResource && table->OutputResource(outputDir.c_str()) != 0)
             ++failures;

@@ -30,14 +30,10 @@ CWnd* ShownPage(CFrameWnd* frame) {
     return page && page->IsWindowVisible() ? page : nullptr;
 }
 
-bool ProjectIsOpen() {
-    return CProjectManager::GetInstance()->GetCurrentProject() != nullptr;
-}
-
 } // namespace
 
-CMainFrame::CMainFrame()
-    : m_handler(*CPluginManager::GetInstance(), &m_wndOutput),
+CMainFrame::CMainFrame(CConfiguratorApp& app)
+    : m_app(app), m_handler(app.Plugins(), &m_wndOutput),
       m_applicationLook(static_cast<UINT>(CUserProfile().GetInt(kLookSection, kLookKey, kDefaultLook))) {
     MapMessages();
 }
@@ -78,7 +74,7 @@ void CMainFrame::MapMessages() {
                 [this](CCmdUI* ui) { ui->SetCheck(m_wndStatusBar.IsWindowVisible() ? 1 : 0); });
 
     MapUpdateUI(ID_INDICATOR_RAM, [this](CCmdUI* ui) {
-        if (!ProjectIsOpen()) {
+        if (!m_app.Projects().GetCurrentProject()) {
             ui->Enable(FALSE);
             ui->SetText("");
             return;
@@ -88,13 +84,10 @@ void CMainFrame::MapMessages() {
     });
     MapUpdateUI(ID_INDICATOR_UNUSED, [](CCmdUI* ui) { ui->Enable(TRUE); });
 
-    MapCommandRange(ID_COMPILER_FIRST, ID_COMPILER_LAST, [](UINT id) {
-        if (CConfiguratorApp* app = GetConfiguratorApp())
-            app->Compilers().Select(static_cast<int>(id));
-    });
-    MapUpdateUIRange(ID_COMPILER_FIRST, ID_COMPILER_LAST, [](CCmdUI* ui) {
-        CConfiguratorApp* app = GetConfiguratorApp();
-        ui->SetRadio(app && static_cast<int>(ui->m_nID) == app->Compilers().selected);
+    MapCommandRange(ID_COMPILER_FIRST, ID_COMPILER_LAST,
+                    [this](UINT id) { m_app.Compilers().Select(static_cast<int>(id)); });
+    MapUpdateUIRange(ID_COMPILER_FIRST, ID_COMPILER_LAST, [this](CCmdUI* ui) {
+        ui->SetRadio(static_cast<int>(ui->m_nID) == m_app.Compilers().selected);
     });
 
     MapCommand(ID_NEXT_PANE, [this] { OnNextPane(false); });
@@ -136,8 +129,7 @@ void CMainFrame::OnInitMenuPopup(CMenu* popup, UINT, BOOL) {
         const UINT at = static_cast<UINT>(position);
         popup->RemoveMenu(at, MF_BYPOSITION);
         popup->InsertMenu(at, MF_BYPOSITION | MF_SEPARATOR);
-        CConfiguratorApp* app = GetConfiguratorApp();
-        if (CCompiler* root = app ? app->Compilers().root : nullptr) {
+        if (CCompiler* root = m_app.Compilers().root) {
             for (const auto& child : root->children) {
                 const auto* compiler = dynamic_cast<const CCompilerCategory*>(child.second.get());
                 if (compiler && compiler->enable)
@@ -163,7 +155,7 @@ void CMainFrame::OnApplicationLook(UINT id) {
 
 void CMainFrame::CreateNavigationPanes() {
     UINT id = ID_NAVIGATION_PANE_FIRST;
-    for (CPluginBase* record : CPluginManager::GetInstance()->loadedPlugins) {
+    for (CPluginBase* record : m_app.Plugins().loadedPlugins) {
         const UINT paneId = id++;
         if (!record->IsBound())
             continue;
@@ -264,7 +256,7 @@ void CMainFrame::OnNextPane(bool backwards) {
 }
 
 void CMainFrame::OnClose() {
-    if (RunCloseCheck(ShowProjectSaveDialog))
+    if (RunCloseCheck(m_app.Projects(), ShowProjectSaveDialog))
         CFrameWnd::OnClose();
 }
 
@@ -284,9 +276,7 @@ void CMainFrame::OnDropFiles(const std::vector<std::string>& paths) {
     // Only a single file is opened.
     if (paths.size() != 1)
         return;
-    CConfiguratorApp* app = GetConfiguratorApp();
-    if (app)
-        app->OpenProjectFrom(paths.front());
+    m_app.OpenProjectFrom(paths.front());
 }
 
 void CMainFrame::OnDropUnusablePath(const std::string& nativePath) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class CConfiguratorApp;
 class CNavigationWnd;
 
 // The host's top-level window: menu bar, toolbar, the status bar with the RAM
@@ -15,7 +16,8 @@ class CNavigationWnd;
 // parent of the plug-ins' page views. Plug-ins send it their UM_* messages.
 class CMainFrame : public CFrameWnd, public IMainFrame {
 public:
-    CMainFrame();
+    // The frame of the application's window mode; the application outlives it.
+    explicit CMainFrame(CConfiguratorApp& app);
     ~CMainFrame() override;
 
     // IMainFrame
@@ -53,6 +55,7 @@ public:
 private:
     void MapMessages();
 
+    CConfiguratorApp& m_app;
     CToolBar m_wndToolBar;
     CStatusBar m_wndStatusBar;
     COutputWnd m_wndOutput;

@@ -1,19 +1,14 @@
 #include "Configurator/OSProfileManager.h"
 
 #include "Common/NativePath.h"
-#include "Configurator/ConfiguratorApp.h"
 #include "Configurator/PluginManager.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <mutex>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-COSProfileManager* g_instance = nullptr;
-std::mutex g_instanceLock;
 
 std::string Text(const char* text) {
     return text ? text : "";
@@ -21,23 +16,11 @@ std::string Text(const char* text) {
 
 } // namespace
 
-COSProfileManager* COSProfileManager::GetInstance() {
-    if (!g_instance) {
-        std::lock_guard<std::mutex> lock(g_instanceLock);
-        if (!g_instance)
-            g_instance = new COSProfileManager;
-    }
-    return g_instance;
-}
-
-void COSProfileManager::DeleteInstance() {
-    std::lock_guard<std::mutex> lock(g_instanceLock);
-    delete g_instance;
-    g_instance = nullptr;
-}
+COSProfileManager::COSProfileManager(const CFolderMacros& macros, CPluginManager& plugins)
+    : m_macros(macros), m_plugins(plugins) {}
 
 void COSProfileManager::ScanProfiles(std::vector<std::string>& names) const {
-    const std::string native = ToNativePath(ExpandFolderMacros("$(KUVO_CFG)"));
+    const std::string native = ToNativePath(m_macros.Expand("$(KUVO_CFG)"));
     std::vector<std::string> found;
     std::error_code ec;
     for (fs::directory_iterator it(native, ec), end; !ec && it != end; it.increment(ec)) {
@@ -58,12 +41,11 @@ void COSProfileManager::ScanProfiles(std::vector<std::string>& names) const {
 void COSProfileManager::Scan() {
     std::vector<std::string> names;
     ScanProfiles(names);
-    const std::string cfg = ExpandFolderMacros("$(KUVO_CFG)");
+    const std::string cfg = m_macros.Expand("$(KUVO_CFG)");
     profiles.clear();
-    CPluginManager* plugins = CPluginManager::GetInstance();
     for (const std::string& name : names) {
         OSProfile profile;
-        if (!plugins->ScanFolder(cfg + "/" + name + "/CPU", profile.cpuPlugins))
+        if (!m_plugins.ScanFolder(cfg + "/" + name + "/CPU", profile.cpuPlugins))
             continue;
         profile.id = name == "Compact" ? 0 : name == "Standard" ? 1 : -1;
         profiles[name] = profile;
@@ -79,7 +61,7 @@ void COSProfileManager::BuildChipCatalogue() {
             if (!cpu)
                 continue;
             if (cpu->chipFile.chips.empty())
-                cpu->LoadChipFile();
+                cpu->LoadChipFile(m_macros);
             auto& chips = profile.chipCatalogue[cpu->chipFile.vendor];
             chips.insert(chips.end(), cpu->chipFile.chips.begin(), cpu->chipFile.chips.end());
         }
@@ -91,25 +73,24 @@ void COSProfileManager::BuildChipCatalogue() {
 }
 
 void COSProfileManager::ScanMiddleware() {
-    const std::string cfg = ExpandFolderMacros("$(KUVO_CFG)");
-    CPluginManager* plugins = CPluginManager::GetInstance();
+    const std::string cfg = m_macros.Expand("$(KUVO_CFG)");
     for (auto& entry : profiles) {
         OSProfile& profile = entry.second;
         profile.middlePlugins.clear();
-        if (!plugins->ScanFolder(cfg + "/" + entry.first + "/Middle", profile.middlePlugins))
+        if (!m_plugins.ScanFolder(cfg + "/" + entry.first + "/Middle", profile.middlePlugins))
             continue;
         profile.addOns.entries.clear();
         for (CPluginBase* record : profile.middlePlugins) {
             if (!record->ToMiddlePlugin() || profile.addOns.entries.count(record))
                 continue;
-            if (!plugins->LoadPlugin(record)) {
+            if (!m_plugins.LoadPlugin(record)) {
                 // Nothing of a record that could not be bound may stay loaded.
-                auto& loaded = plugins->loadedPlugins;
+                auto& loaded = m_plugins.loadedPlugins;
                 loaded.erase(std::remove(loaded.begin(), loaded.end(), record), loaded.end());
                 continue;
             }
             const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};
-            record->Start(&plugins->hostInfo, &chip);
+            record->Start(&m_plugins.hostInfo, &chip);
             ZoltpPluginInfo info{};
             if (record->GetTable() && record->GetTable()->GetPluginInfo)
                 record->GetTable()->GetPluginInfo(&info);
@@ -122,7 +103,7 @@ void COSProfileManager::ScanMiddleware() {
             data.legalCopyright = Text(info.legalCopyright);
             data.guid = Text(info.guid);
             profile.addOns.entries[record] = data;
-            plugins->UnloadPlugin(record);
+            m_plugins.UnloadPlugin(record);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/ChipFile.h"
+#include "Configurator/FolderMacros.h"
 #include "Configurator/PluginBase.h"
 
 #include <map>
@@ -34,16 +35,19 @@ struct OSProfile {
     std::vector<CPluginBase*> middlePlugins; // not owning
 };
 
-// Finds the profiles, their plug-ins, chips and add-ons at start-up.
+class CPluginManager;
+
+// Finds the profiles, their plug-ins, chips and add-ons at start-up: the
+// profiles are the folders of the installation's configuration folder, their
+// plug-ins the records of the plug-in manager.
 class COSProfileManager {
 public:
     using ProfileMap = std::map<std::string, OSProfile>;
 
-    static COSProfileManager* GetInstance();
-    static void DeleteInstance();
-
-    COSProfileManager() = default;
+    COSProfileManager(const CFolderMacros& macros, CPluginManager& plugins);
     virtual ~COSProfileManager() = default;
+    COSProfileManager(const COSProfileManager&) = delete;
+    COSProfileManager& operator=(const COSProfileManager&) = delete;
 
     // The folders of the configuration folder, byte-wise name order, hidden
     // ones (a leading ".") passed over.
@@ -55,5 +59,12 @@ public:
     // "Compact" for 0, "Standard" for 1, when that folder is a profile; else end().
     ProfileMap::iterator FindProfile(int id);
 
+    // Of the installation whose profiles these are.
+    const CFolderMacros& FolderMacros() const { return m_macros; }
+
     ProfileMap profiles;
+
+private:
+    const CFolderMacros m_macros;
+    CPluginManager& m_plugins;
 };

@@ -1,7 +1,6 @@
 #include "Configurator/PluginBase.h"
 
 #include "Common/TinyXmlFile.h"
-#include "Configurator/ConfiguratorApp.h"
 #include "Encoding/Babel.h"
 
 #include <tinyxml.h>
@@ -64,20 +63,20 @@ std::string CCpuPlugin::GetChipFilePath() const {
     return PluginFileEntry(pluginFile, "ChipFile");
 }
 
-void CCpuPlugin::LoadChipFile() {
+void CCpuPlugin::LoadChipFile(const CFolderMacros& macros) {
     // A catalogue that cannot be read lists no chip (a damaged installed
     // one has already stopped the start against the manifest).
     std::string errorText;
-    chipFile.Load(errorText, ExpandFolderMacros(GetChipFilePath()).c_str());
+    chipFile.Load(errorText, macros.Expand(GetChipFilePath()).c_str());
 }
 
 std::string CMiddlePlugin::GetSupportChipFilePath() const {
     return PluginFileEntry(pluginFile, "SupportChip");
 }
 
-void CMiddlePlugin::LoadSupportChips() {
+void CMiddlePlugin::LoadSupportChips(const CFolderMacros& macros) {
     TiXmlDocument document;
-    if (!LoadTinyXmlFile(document, ExpandFolderMacros(GetSupportChipFilePath())))
+    if (!LoadTinyXmlFile(document, macros.Expand(GetSupportChipFilePath())))
         return;
     supportChips.clear();
     const TiXmlElement* root = document.FirstChildElement();

@@ -2,6 +2,7 @@
 
 #include "Common/ChipFile.h"
 #include "Configurator/DynamicLib.h"
+#include "Configurator/FolderMacros.h"
 
 #include <string>
 #include <vector>
@@ -18,8 +19,6 @@ class CIDEPlugin;
 class CPluginBase : public CDynamicLib<CZoltpPluginFunctions> {
 public:
     ~CPluginBase() override;
-
-    const char* GetApiName() const override { return ZOLTP_EXPORT_GET_API; }
 
     // Kind queries: the object itself for its own kind, else null.
     virtual CKernelPlugin* ToKernelPlugin() { return nullptr; }
@@ -58,7 +57,7 @@ public:
     // The text of ChipFile in pluginFile; empty when there is none or the file cannot be parsed.
     std::string GetChipFilePath() const;
     // Reads the chip catalogue named by ChipFile (folder macros expanded) into chipFile.
-    void LoadChipFile();
+    void LoadChipFile(const CFolderMacros& macros);
 
     CChipFile chipFile;
 };
@@ -75,8 +74,9 @@ public:
     CMiddlePlugin* ToMiddlePlugin() override { return this; }
 
     std::string GetSupportChipFilePath() const;
-    // The chip names of the support-chip file; unchanged when it cannot be parsed.
-    void LoadSupportChips();
+    // The chip names of the support-chip file (folder macros expanded);
+    // unchanged when it cannot be parsed.
+    void LoadSupportChips(const CFolderMacros& macros);
 
     std::vector<std::string> supportChips;
 };

@@ -4,21 +4,16 @@
 #include "Common/PathUtils.h"
 #include "Common/StringUtils.h"
 #include "Common/TinyXmlFile.h"
-#include "Configurator/ConfiguratorApp.h"
 #include "Configurator/HostStrings.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <mutex>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-CPluginManager* g_instance = nullptr;
-std::mutex g_instanceLock;
 
 std::string ElementText(const TiXmlElement* element) {
     const TiXmlNode* first = element->FirstChild();
@@ -34,8 +29,8 @@ void SetCause(std::string* why, const std::string& text) {
 
 // Steps 1 to 3 of reading a plug-in file: the record with its paths; null
 // with the cause in why.
-CPluginBase* ReadPluginPaths(const std::string& path, std::string* why) {
-    const std::string expanded = ExpandFolderMacros(path);
+CPluginBase* ReadPluginPaths(const CFolderMacros& macros, const std::string& path, std::string* why) {
+    const std::string expanded = macros.Expand(path);
     TiXmlDocument document;
     std::string errorText;
     if (!CheckDataFileSize(expanded, errorText)) {
@@ -61,27 +56,28 @@ CPluginBase* ReadPluginPaths(const std::string& path, std::string* why) {
     for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
         const std::string name = e->Value();
         if (name == "DllFile")
-            record->dllFile = HostLibraryPath(ExpandFolderMacros(ElementText(e)));
+            record->dllFile = macros.LibraryPath(macros.Expand(ElementText(e)));
         else if (name == "DexmlFile")
-            record->dexmlFile = ExpandFolderMacros(ElementText(e));
+            record->dexmlFile = macros.Expand(ElementText(e));
         else if (name == "CompilerDir")
-            record->compilerDir = ExpandFolderMacros(ElementText(e));
+            record->compilerDir = macros.Expand(ElementText(e));
         else if (name == "KernelPlugin")
-            record->kernelPluginFile = ExpandFolderMacros(ElementText(e));
+            record->kernelPluginFile = macros.Expand(ElementText(e));
         else if (name == "StyleSheet")
-            record->styleSheet = ExpandFolderMacros(ElementText(e));
+            record->styleSheet = macros.Expand(ElementText(e));
     }
     return record;
 }
 
 } // namespace
 
-CPluginBase* ReadPluginFileInfo(const std::string& path) {
-    return ReadPluginPaths(path, nullptr);
+CPluginBase* ReadPluginFileInfo(const CFolderMacros& macros, const std::string& path) {
+    return ReadPluginPaths(macros, path, nullptr);
 }
 
-CPluginBase* ReadPluginFile(const ZoltpHostInfo* host, const std::string& path, std::string* why) {
-    CPluginBase* record = ReadPluginPaths(path, why);
+CPluginBase* ReadPluginFile(const CFolderMacros& macros, const ZoltpHostInfo* host, const std::string& path,
+                            std::string* why) {
+    CPluginBase* record = ReadPluginPaths(macros, path, why);
     if (!record)
         return nullptr;
     if (!record->Load(record->dllFile)) {
@@ -110,22 +106,7 @@ CPluginBase* ReadPluginFile(const ZoltpHostInfo* host, const std::string& path, 
     return record;
 }
 
-CPluginManager* CPluginManager::GetInstance() {
-    if (!g_instance) {
-        std::lock_guard<std::mutex> lock(g_instanceLock);
-        if (!g_instance)
-            g_instance = new CPluginManager;
-    }
-    return g_instance;
-}
-
-void CPluginManager::DeleteInstance() {
-    std::lock_guard<std::mutex> lock(g_instanceLock);
-    delete g_instance;
-    g_instance = nullptr;
-}
-
-CPluginManager::CPluginManager() = default;
+CPluginManager::CPluginManager(const CFolderMacros& macros) : m_macros(macros) {}
 
 CPluginManager::~CPluginManager() {
     DeleteAll();
@@ -174,7 +155,7 @@ void CPluginManager::ScanFolder(const std::string& folder, std::vector<CPluginBa
         if (!fs::is_regular_file(status) || GetFileExtension(name) != "plugin")
             continue;
         std::string why;
-        CPluginBase* record = ReadPluginFile(&hostInfo, path, &why);
+        CPluginBase* record = ReadPluginFile(m_macros, &hostInfo, path, &why);
         if (!record) {
             unusablePluginFiles.push_back({path, why});
             continue;
@@ -192,7 +173,7 @@ CPluginBase* CPluginManager::FindKernelPluginOf(CPluginBase* cpu) {
     if (!cpu || !cpu->ToCpuPlugin())
         return nullptr;
     std::string why;
-    CPluginBase* record = ReadPluginFile(&hostInfo, cpu->kernelPluginFile, &why);
+    CPluginBase* record = ReadPluginFile(m_macros, &hostInfo, cpu->kernelPluginFile, &why);
     if (!record) {
         unusablePluginFiles.push_back({cpu->kernelPluginFile, why});
         return nullptr;
@@ -311,8 +292,4 @@ std::unique_ptr<std::vector<CZoltMemUsageList::Item>> CPluginManager::GetMemoryU
         }
     }
     return list;
-}
-
-std::unique_ptr<std::vector<CZoltMemUsageList::Item>> GetMemoryUsageList() {
-    return CPluginManager::GetInstance()->GetMemoryUsage();
 }

@@ -10,20 +10,19 @@
 
 // Reads a *.plugin file into a new, unbound record with its GUID, binding the
 // library once to ask for it; null when the file is skipped, with the cause
-// (one line) in why when given. The caller owns it.
-CPluginBase* ReadPluginFile(const ZoltpHostInfo* host, const std::string& path, std::string* why = nullptr);
+// (one line) in why when given. Its paths start with the installation's
+// folder macros. The caller owns it.
+CPluginBase* ReadPluginFile(const CFolderMacros& macros, const ZoltpHostInfo* host, const std::string& path,
+                            std::string* why = nullptr);
 // The same without binding: the paths only, an empty GUID.
-CPluginBase* ReadPluginFileInfo(const std::string& path);
+CPluginBase* ReadPluginFileInfo(const CFolderMacros& macros, const std::string& path);
 
-// The host's single owner of plug-in records: every record discovered since
-// start-up and the records loaded for the current project, in load order.
+// The owner of plug-in records: every record discovered since start-up and
+// the records loaded for the current project, in load order.
 class CPluginManager {
 public:
-    static CPluginManager* GetInstance();
-    // Deletes the instance (at exit, and between tests).
-    static void DeleteInstance();
-
-    CPluginManager();
+    // The plug-in files it reads name their paths by the installation's macros.
+    explicit CPluginManager(const CFolderMacros& macros);
     virtual ~CPluginManager();
     CPluginManager(const CPluginManager&) = delete;
     CPluginManager& operator=(const CPluginManager&) = delete;
@@ -54,6 +53,8 @@ public:
     // A discovered record with this GUID, or null.
     CPluginBase* FindDiscovered(const std::string& guid) const;
 
+    const CFolderMacros& FolderMacros() const { return m_macros; }
+
     // A *.plugin file that gave no record: a project needing a plug-in that
     // is not there is told which files of the installation could not be used.
     struct UnusablePluginFile {
@@ -69,7 +70,6 @@ public:
 private:
     void ScanFolder(const std::string& folder, std::vector<CPluginBase*>& found,
                     std::set<std::string>& visited);
-};
 
-// The memory usage of the plug-in manager's instance.
-std::unique_ptr<std::vector<CZoltMemUsageList::Item>> GetMemoryUsageList();
+    const CFolderMacros m_macros;
+};

@@ -4,7 +4,6 @@
 #include "Common/PathUtils.h"
 #include "Common/TalXmlReader.h"
 #include "Configurator/Configuration.h"
-#include "Configurator/ConfiguratorApp.h"
 #include "Configurator/HostStrings.h"
 #include "Configurator/PluginManager.h"
 #include "Configurator/SafeFile.h"
@@ -114,11 +113,12 @@ std::string PluginDisplayName(CPluginBase* record) {
     return record ? record->guid : std::string();
 }
 
-CProject::CProject(const ProjectSetup& projectSetup)
-    : setup(projectSetup), projectFile(kDefaultFileName), unsaved(true) {}
+CProject::CProject(const HostEnvironment& host, CPluginManager& plugins, const ProjectSetup& projectSetup)
+    : setup(projectSetup), projectFile(kDefaultFileName), unsaved(true), m_host(host), m_plugins(plugins) {}
 
-CProject::CProject(const ProjectSetup& projectSetup, const std::string& file)
-    : setup(projectSetup), projectFile(file) {}
+CProject::CProject(const HostEnvironment& host, CPluginManager& plugins, const ProjectSetup& projectSetup,
+                   const std::string& file)
+    : setup(projectSetup), projectFile(file), m_host(host), m_plugins(plugins) {}
 
 pt::ptree CProject::BuildDocument(bool exportForm) const {
     pt::ptree tree;
@@ -129,9 +129,8 @@ pt::ptree CProject::BuildDocument(bool exportForm) const {
         root.put("<xmlattr>.profile", "Compact");
     else if (setup.profile == 1)
         root.put("<xmlattr>.profile", "Standard");
-    CConfiguratorApp* app = GetConfiguratorApp();
-    root.put("<xmlattr>.compiler", app ? app->GetCompilerName() : std::string());
-    const auto& loaded = CPluginManager::GetInstance()->loadedPlugins;
+    root.put("<xmlattr>.compiler", m_host.CompilerName());
+    const auto& loaded = m_plugins.loadedPlugins;
     if (!loaded.empty()) {
         pt::ptree& plugins = root.add("Plugins", "");
         for (CPluginBase* record : loaded) {
@@ -152,7 +151,7 @@ pt::ptree CProject::BuildDocument(bool exportForm) const {
 }
 
 bool CProject::SaveAllPlugins(const std::string& path, const std::string& reportedPath) {
-    for (CPluginBase* record : CPluginManager::GetInstance()->BoundPlugins()) {
+    for (CPluginBase* record : m_plugins.BoundPlugins()) {
         CZoltpPluginFunctions* table = record->GetTable();
         if (!table->SaveProject || !table->SaveProject(path.c_str())) {
             ShowError(FormatHostString(IDS_PLUGIN_SAVE_FAILED, {PluginDisplayName(record), reportedPath}));
@@ -174,8 +173,7 @@ bool CProject::Save(const std::string& path) {
 }
 
 bool CProject::SaveToFile(const std::string& path) {
-    CPluginManager* plugins = CPluginManager::GetInstance();
-    plugins->BroadcastRequest(REQ_COMMIT_PAGE, 0, 0);
+    m_plugins.BroadcastRequest(REQ_COMMIT_PAGE, 0, 0);
     std::string target;
     std::string errorText;
     if (!PrepareSave(path, target))
@@ -202,8 +200,7 @@ bool CProject::SaveToFile(const std::string& path) {
 }
 
 bool CProject::Export(const std::string& path) {
-    CPluginManager* plugins = CPluginManager::GetInstance();
-    plugins->BroadcastRequest(REQ_COMMIT_PAGE, 0, 0);
+    m_plugins.BroadcastRequest(REQ_COMMIT_PAGE, 0, 0);
     std::string target;
     if (!PrepareSave(path, target))
         return false;
@@ -260,12 +257,8 @@ bool CProject::Export(const std::string& path) {
 }
 
 std::string CProject::StyleSheetTemplate() const {
-    CConfiguratorApp* app = GetConfiguratorApp();
-    LANGID language = 1041;
-    if (CConfigurationElement* option = CConfigurationManager::FindProperty(
-            CConfigurationManager::GetInstance()->GetRoot(), "Environment.Internationalization.Language"))
-        language = ParseLanguageId(option);
-    const std::string cfg = app ? app->GetFolderMacro("$(KUVO_CFG)") : std::string();
+    const LANGID language = m_host.UiLanguage();
+    const std::string cfg = m_host.macros.Get("$(KUVO_CFG)");
     return language == 1041 ? cfg + "/KuvoProject.xsl"
                             : cfg + "/KuvoProject." + std::to_string(language) + ".xsl";
 }
@@ -274,9 +267,9 @@ std::vector<std::string> CProject::StyleSheetLinkLines() {
     return {std::string("<?xml-stylesheet type=\"text/xsl\" href=\"file:") + kStyleSheetName + "\"?>", ""};
 }
 
-std::vector<std::string> CProject::StyleSheetIncludes() {
+std::vector<std::string> CProject::StyleSheetIncludes() const {
     std::vector<std::string> includes;
-    for (CPluginBase* record : CPluginManager::GetInstance()->loadedPlugins)
+    for (CPluginBase* record : m_plugins.loadedPlugins)
         includes.push_back("<xsl:include href=\"file:" + GetFileName(record->styleSheet) + "\"/>");
     return includes;
 }

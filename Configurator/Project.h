@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Configurator/HostEnvironment.h"
 #include "Configurator/ProjectSetup.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class CPluginManager;
 class CProjectManager;
 
 // The project's run properties, kept in the host part of the project file.
@@ -26,8 +28,11 @@ class CProject {
 public:
     static constexpr const char* kDefaultFileName = "KuvoProject.tvc";
 
-    explicit CProject(const ProjectSetup& setup);
-    CProject(const ProjectSetup& setup, const std::string& projectFile);
+    // A new project; host and plugins outlive it.
+    CProject(const HostEnvironment& host, CPluginManager& plugins, const ProjectSetup& setup);
+    // The project of a file.
+    CProject(const HostEnvironment& host, CPluginManager& plugins, const ProjectSetup& setup,
+             const std::string& projectFile);
     virtual ~CProject() = default;
 
     // Writes the host part into a file beside the path, has every loaded
@@ -43,7 +48,7 @@ public:
     // The lines inserted after the export's declaration, and into the
     // style sheet after its second line.
     static std::vector<std::string> StyleSheetLinkLines();
-    static std::vector<std::string> StyleSheetIncludes();
+    std::vector<std::string> StyleSheetIncludes() const;
     // Reads the run properties; false only when the file cannot be read.
     bool Load(const std::string& path);
 
@@ -63,6 +68,9 @@ public:
     std::string madeAs;
 
 private:
+    const HostEnvironment& m_host;
+    CPluginManager& m_plugins;
+
     bool SaveToFile(const std::string& path);
     // Every loaded plug-in saves into path; false (reported) at the first refusal.
     bool SaveAllPlugins(const std::string& path, const std::string& reportedPath);

@@ -7,7 +7,6 @@
 #include "Common/TalXmlReader.h"
 #include "Common/TinyXmlFile.h"
 #include "Configurator/CloseCheck.h"
-#include "Configurator/ConfiguratorApp.h"
 #include "Configurator/HostStrings.h"
 #include "Configurator/IMainFrame.h"
 #include "Configurator/OSProfileManager.h"
@@ -24,17 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 namespace {
-
-CProjectManager* g_instance = nullptr;
-std::mutex g_instanceLock;
-
-IMainFrame* MainFrame() {
-    CConfiguratorApp* app = GetConfiguratorApp();
-    return app ? app->GetMainFrame() : nullptr;
-}
 
 void ShowHostMessage(int id, UINT type) {
     MessageBox(nullptr, LoadHostString(id).c_str(), nullptr, type);
@@ -71,20 +61,9 @@ std::string DescribeUnprobedFile(const std::string& projectFile) {
 
 } // namespace
 
-CProjectManager* CProjectManager::GetInstance() {
-    if (!g_instance) {
-        std::lock_guard<std::mutex> lock(g_instanceLock);
-        if (!g_instance)
-            g_instance = new CProjectManager;
-    }
-    return g_instance;
-}
-
-void CProjectManager::DeleteInstance() {
-    std::lock_guard<std::mutex> lock(g_instanceLock);
-    delete g_instance;
-    g_instance = nullptr;
-}
+CProjectManager::CProjectManager(const HostEnvironment& host, CPluginManager& plugins,
+                                 COSProfileManager& profiles)
+    : m_host(host), m_plugins(plugins), m_profiles(profiles) {}
 
 void CProjectManager::ShareReadsUntilOpen() {
     if (!m_readsUntilOpen)
@@ -92,7 +71,7 @@ void CProjectManager::ShareReadsUntilOpen() {
 }
 
 CProjectManager::~CProjectManager() {
-    CPluginManager::GetInstance()->UnloadAll();
+    m_plugins.UnloadAll();
     m_project.reset();
 }
 
@@ -107,15 +86,15 @@ bool CProjectManager::ConfirmClose() {
 void CProjectManager::CloseProject() {
     // Plug-ins left loaded by a failed open would refuse the next project.
     if (!m_project) {
-        CPluginManager::GetInstance()->UnloadAll();
+        m_plugins.UnloadAll();
         return;
     }
-    IMainFrame* frame = MainFrame();
+    IMainFrame* frame = m_frame;
     if (frame) {
         frame->DestroyNavigationPanes();
         frame->DestroyOutputPane();
     }
-    CPluginManager::GetInstance()->UnloadAll();
+    m_plugins.UnloadAll();
     m_project.reset();
     if (frame)
         frame->ResetActiveView();
@@ -170,14 +149,14 @@ CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& proj
         project = OpenProjectFile(setup, projectFile);
     }
     if (!project) {
-        CPluginManager::GetInstance()->UnloadAll();
+        m_plugins.UnloadAll();
         // The messages of a damaged installation named the files at fault: the project is not.
         if (!m_installationDamaged)
             ReportBrokenProject(projectFile);
         return OpenResult::NotOpened;
     }
     ReportUnknownGuids();
-    if (IMainFrame* frame = MainFrame()) {
+    if (IMainFrame* frame = m_frame) {
         progress.SetText(LoadHostString(IDS_PROGRESS_SHOWING));
         frame->CreateNavigationPanes();
         frame->CreateOutputPane();
@@ -196,7 +175,7 @@ void CProjectManager::ReportBrokenProject(const std::string& projectFile) const 
 
 void CProjectManager::ReportUnknownGuids() {
     // The kernel's GUID is listed too, without being a profile's plug-in.
-    const auto& loaded = CPluginManager::GetInstance()->loadedPlugins;
+    const auto& loaded = m_plugins.loadedPlugins;
     bool missing = false;
     for (const std::string& guid : m_unmatchedGuids) {
         bool known = false;
@@ -222,10 +201,10 @@ void CProjectManager::ReportInstallationFault(const std::string& text) {
 }
 
 void CProjectManager::ReportUnusablePluginFiles(int profile, const char* kind) {
-    std::string folder = ExpandFolderMacros("$(KUVO_CFG)") + "/" + ProfileName(profile) + "/";
+    std::string folder = m_host.macros.Expand("$(KUVO_CFG)") + "/" + ProfileName(profile) + "/";
     if (kind)
         folder += std::string(kind) + "/";
-    for (const auto& unusable : CPluginManager::GetInstance()->unusablePluginFiles) {
+    for (const auto& unusable : m_plugins.unusablePluginFiles) {
         if (unusable.file.compare(0, folder.size(), folder) == 0)
             ReportInstallationFault(
                 FormatHostString(IDS_UNUSABLE_PLUGIN_FILE, {unusable.file, unusable.cause}));
@@ -250,10 +229,10 @@ bool CProjectManager::OnFileNew() {
         return false;
     CloseProject();
     if (!CreateNewProject(setup)) {
-        CPluginManager::GetInstance()->UnloadAll();
+        m_plugins.UnloadAll();
         return false;
     }
-    if (IMainFrame* frame = MainFrame()) {
+    if (IMainFrame* frame = m_frame) {
         frame->CreateNavigationPanes();
         frame->CreateOutputPane();
     }
@@ -278,14 +257,14 @@ bool CProjectManager::ReadProjectHeader(const std::string& projectFile, ProjectS
         setup.profile = 0;
     else if (profile == "Standard")
         setup.profile = 1;
-    if (CConfiguratorApp* app = GetConfiguratorApp()) {
-        const std::string compiler = root->get<std::string>("<xmlattr>.compiler", app->GetCompilerName());
-        if (compiler != app->GetCompilerName())
-            app->SelectProjectCompiler(compiler);
+    if (CCompilerSelection* compilers = m_host.compilers) {
+        const std::string compiler =
+            root->get<std::string>("<xmlattr>.compiler", compilers->GetCompilerName());
+        if (compiler != compilers->GetCompilerName())
+            compilers->SelectProjectCompiler(compiler);
     }
-    COSProfileManager* profiles = COSProfileManager::GetInstance();
-    const auto found = profiles->FindProfile(setup.profile);
-    if (found == profiles->profiles.end()) {
+    const auto found = m_profiles.FindProfile(setup.profile);
+    if (found == m_profiles.profiles.end()) {
         m_openFailure = FormatHostString(IDS_CAUSE_NO_PROFILE, {ProfileName(setup.profile)});
         // A profile is there when one of its CPU plug-ins is.
         ReportUnusablePluginFiles(setup.profile, "CPU");
@@ -326,16 +305,15 @@ bool CProjectManager::ReadProjectHeader(const std::string& projectFile, ProjectS
 
 CPluginBase* CProjectManager::FindCpuPlugin(int profile, const std::string& vendor,
                                             const std::string& chipName) {
-    COSProfileManager* profiles = COSProfileManager::GetInstance();
-    const auto found = profiles->FindProfile(profile);
-    if (found == profiles->profiles.end())
+    const auto found = m_profiles.FindProfile(profile);
+    if (found == m_profiles.profiles.end())
         return nullptr;
     for (CPluginBase* record : found->second.cpuPlugins) {
         CCpuPlugin* cpu = record->ToCpuPlugin();
         if (!cpu)
             continue;
         if (cpu->chipFile.chips.empty())
-            cpu->LoadChipFile();
+            cpu->LoadChipFile(m_host.macros);
         if (cpu->chipFile.vendor != vendor)
             continue;
         for (const CChipData& chip : cpu->chipFile.chips) {
@@ -347,12 +325,11 @@ CPluginBase* CProjectManager::FindCpuPlugin(int profile, const std::string& vend
 }
 
 bool CProjectManager::LoadProjectPlugins(CPluginBase* cpu, const ProjectSetup& setup) {
-    CPluginManager* plugins = CPluginManager::GetInstance();
-    CPluginBase* kernel = plugins->FindKernelPluginOf(cpu);
+    CPluginBase* kernel = m_plugins.FindKernelPluginOf(cpu);
     if (!kernel) {
         m_openFailure =
             FormatHostString(IDS_CAUSE_NO_KERNEL_PLUGIN, {cpu->pluginFile, cpu->kernelPluginFile});
-        const auto& unusable = plugins->unusablePluginFiles;
+        const auto& unusable = m_plugins.unusablePluginFiles;
         if (!unusable.empty() && unusable.back().file == cpu->kernelPluginFile)
             ReportInstallationFault(
                 FormatHostString(IDS_UNUSABLE_PLUGIN_FILE, {unusable.back().file, unusable.back().cause}));
@@ -364,7 +341,7 @@ bool CProjectManager::LoadProjectPlugins(CPluginBase* cpu, const ProjectSetup& s
             needed.push_back(addOn);
     }
     for (CPluginBase* record : needed) {
-        if (!plugins->LoadPlugin(record)) {
+        if (!m_plugins.LoadPlugin(record)) {
             m_openFailure = FormatHostString(IDS_CAUSE_PLUGIN_NOT_LOADED, {record->pluginFile});
             // Not one it knows already (the same GUID twice): its library.
             if (!record->GetBinding().loadError.empty())
@@ -375,13 +352,12 @@ bool CProjectManager::LoadProjectPlugins(CPluginBase* cpu, const ProjectSetup& s
     }
     const ZoltpChipInfo chip{
         setup.vendor.c_str(), setup.chipName.c_str(), setup.target.c_str(), {0, 0, 0, 0}};
-    plugins->StartAll(&chip);
+    m_plugins.StartAll(&chip);
     return true;
 }
 
 CProject* CProjectManager::CreateNewProject(const ProjectSetup& setup) {
-    COSProfileManager* profiles = COSProfileManager::GetInstance();
-    if (profiles->FindProfile(setup.profile) == profiles->profiles.end())
+    if (m_profiles.FindProfile(setup.profile) == m_profiles.profiles.end())
         return nullptr;
     CPluginBase* cpu = FindCpuPlugin(setup.profile, setup.vendor, setup.chipName);
     if (!cpu || !LoadProjectPlugins(cpu, setup))
@@ -392,8 +368,8 @@ CProject* CProjectManager::CreateNewProject(const ProjectSetup& setup) {
         haveInitial = cpu->GetTable()->HandleRequest(REQ_GET_INIT_PROJECT, sizeof(initialProject),
                                                      reinterpret_cast<LPARAM>(initialProject)) == 1;
     initialProject[sizeof(initialProject) - 1] = '\0';
-    CPluginManager::GetInstance()->NewProjectAll(haveInitial ? initialProject : nullptr);
-    m_project = std::make_unique<CProject>(setup);
+    m_plugins.NewProjectAll(haveInitial ? initialProject : nullptr);
+    m_project = std::make_unique<CProject>(m_host, m_plugins, setup);
     m_project->owner = this;
     RememberNewProjectState(*m_project);
     return m_project.get();
@@ -410,7 +386,7 @@ CProject* CProjectManager::OpenProjectFile(const ProjectSetup& setup, const std:
     if (!LoadProjectPlugins(setup.cpuPlugin, setup))
         return nullptr;
     Platform::CProgressNote progress(std::string{});
-    for (CPluginBase* record : CPluginManager::GetInstance()->BoundPlugins()) {
+    for (CPluginBase* record : m_plugins.BoundPlugins()) {
         progress.SetText(FormatHostString(IDS_PROGRESS_READING_PART, {PluginDisplayName(record)}));
         CZoltpPluginFunctions* table = record->GetTable();
         const int result = table->OpenProject ? table->OpenProject(projectFile.c_str()) : -1;
@@ -425,24 +401,23 @@ CProject* CProjectManager::OpenProjectFile(const ProjectSetup& setup, const std:
             CheckPluginDescription(record);
         }
     }
-    m_project = std::make_unique<CProject>(setup, projectFile);
+    m_project = std::make_unique<CProject>(m_host, m_plugins, setup, projectFile);
     m_project->owner = this;
     m_project->Load(projectFile);
     return m_project.get();
 }
 
 CProject* CProjectManager::MigrateProjectFile(const std::string& projectFile, const ProjectSetup& setup) {
-    COSProfileManager* profiles = COSProfileManager::GetInstance();
-    if (profiles->FindProfile(setup.profile) == profiles->profiles.end())
+    if (m_profiles.FindProfile(setup.profile) == m_profiles.profiles.end())
         return nullptr;
     CPluginBase* cpu = FindCpuPlugin(setup.profile, setup.vendor, setup.chipName);
     if (!cpu || !LoadProjectPlugins(cpu, setup))
         return nullptr;
-    for (CPluginBase* record : CPluginManager::GetInstance()->BoundPlugins()) {
+    for (CPluginBase* record : m_plugins.BoundPlugins()) {
         if (record->GetTable()->MigrateProject)
             record->GetTable()->MigrateProject(projectFile.c_str());
     }
-    m_project = std::make_unique<CProject>(setup, projectFile);
+    m_project = std::make_unique<CProject>(m_host, m_plugins, setup, projectFile);
     m_project->owner = this;
     m_project->Load(projectFile);
     return m_project.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Configurator/HostEnvironment.h"
 #include "Configurator/Project.h"
 #include "Configurator/ProjectSetup.h"
 
@@ -9,6 +10,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class COSProfileManager;
+class CPluginManager;
+class IMainFrame;
 
 // Owns the one open project: creates, opens, migrates and closes it, and
 // has the plug-in manager load, start and unload the plug-ins it needs.
@@ -23,10 +28,9 @@ public:
     // Whether the open project may go: false when the user kept it.
     using CloseCheck = std::function<bool()>;
 
-    static CProjectManager* GetInstance();
-    static void DeleteInstance();
-
-    CProjectManager() = default;
+    // The plug-ins and profiles are those discovered in the installation the
+    // host names; both outlive the manager.
+    CProjectManager(const HostEnvironment& host, CPluginManager& plugins, COSProfileManager& profiles);
     virtual ~CProjectManager();
     CProjectManager(const CProjectManager&) = delete;
     CProjectManager& operator=(const CProjectManager&) = delete;
@@ -56,6 +60,8 @@ public:
     // lacks that plug-in's files.
     bool InstallationDamaged() const { return m_installationDamaged; }
 
+    // The frame whose panes show the open project; none without a window.
+    void SetMainFrame(IMainFrame* frame) { m_frame = frame; }
     // The window system gives the wizard; without one every wizard is cancelled.
     void SetWizard(Wizard wizard) { m_wizard = std::move(wizard); }
     // The window system's unsaved-change question; without one a project
@@ -86,6 +92,10 @@ private:
     // cannot be read, is the cause.
     void CheckPluginDescription(CPluginBase* record);
 
+    const HostEnvironment m_host;
+    CPluginManager& m_plugins;
+    COSProfileManager& m_profiles;
+    IMainFrame* m_frame = nullptr;
     std::unique_ptr<CProject> m_project;
     Wizard m_wizard;
     CloseCheck m_closeCheck;

@@ -73,9 +73,9 @@ BOOL CPropertyRtosPage::OnWizardFinish() {
 
 // ---- CPU page
 
-CPropertyCPUPage::CPropertyCPUPage(ProjectSetup& setup, COSProfileManager::ProfileMap& profiles)
+CPropertyCPUPage::CPropertyCPUPage(ProjectSetup& setup, COSProfileManager& profiles)
     : CTalWizardPage((RegisterHostResources(), IDD_WIZARD_CPU), IDS_WIZARD_CPU), m_setup(setup),
-      m_profiles(profiles) {
+      m_profiles(profiles.profiles), m_macros(profiles.FolderMacros()) {
     MapNotify(TVN_SELCHANGED, IDC_CHIP_TREE, [this](NMHDR*, LRESULT* result) {
         if (!m_filling)
             OnTreeSelChanged();
@@ -195,7 +195,7 @@ void CPropertyCPUPage::RefreshMiddleware() {
         if (!middle || entry == profile->addOns.entries.end())
             continue;
         if (middle->supportChips.empty())
-            middle->LoadSupportChips();
+            middle->LoadSupportChips(m_macros);
         const auto& chips = middle->supportChips;
         if (std::find(chips.begin(), chips.end(), chip->name) == chips.end())
             continue;
@@ -238,14 +238,14 @@ BOOL CPropertyCPUPage::OnWizardFinish() {
 
 // ---- the command
 
-bool RunNewProjectWizard(ProjectSetup& setup) {
-    COSProfileManager::ProfileMap& profiles = COSProfileManager::GetInstance()->profiles;
+bool RunNewProjectWizard(COSProfileManager& profileManager, ProjectSetup& setup) {
+    COSProfileManager::ProfileMap& profiles = profileManager.profiles;
     if (profiles.empty())
         return false;
     setup.profile = profiles.begin()->second.id;
     CProjectWizard wizard(IDS_WIZARD_CAPTION, nullptr);
     CPropertyRtosPage rtos(setup, profiles);
-    CPropertyCPUPage cpu(setup, profiles);
+    CPropertyCPUPage cpu(setup, profileManager);
     if (profiles.size() >= 2)
         wizard.AddPage(&rtos);
     wizard.AddPage(&cpu);

@@ -37,7 +37,7 @@ private:
 
 class CPropertyCPUPage : public CTalWizardPage {
 public:
-    CPropertyCPUPage(ProjectSetup& setup, COSProfileManager::ProfileMap& profiles);
+    CPropertyCPUPage(ProjectSetup& setup, COSProfileManager& profiles);
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
@@ -60,6 +60,7 @@ private:
 
     ProjectSetup& m_setup;
     COSProfileManager::ProfileMap& m_profiles;
+    const CFolderMacros& m_macros;
     CImageList m_images;
     bool m_filling = false;
 };
@@ -67,4 +68,4 @@ private:
 // The wizard over the profile manager's profiles; true when the user pressed
 // Finish (the setup then holds profile, vendor, chip, target and add-ons).
 // No profiles: false without showing anything.
-bool RunNewProjectWizard(ProjectSetup& setup);
+bool RunNewProjectWizard(COSProfileManager& profiles, ProjectSetup& setup);

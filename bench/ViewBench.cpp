@@ -94,7 +94,7 @@ public:
         if (!CConfiguratorApp::InitInstance())
             return FALSE;
         Platform::ProcessPendingEvents();
-        opened = CProjectManager::GetInstance()->GetCurrentProject() != nullptr;
+        opened = Projects().GetCurrentProject() != nullptr;
         CMainFrame* frame = GetWindowFrame();
         if (!opened || !frame)
             return FALSE;

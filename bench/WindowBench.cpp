@@ -39,7 +39,7 @@ public:
         // handled before the time is taken.
         Platform::ProcessPendingEvents();
         painted = Now();
-        opened = CProjectManager::GetInstance()->GetCurrentProject() != nullptr;
+        opened = Projects().GetCurrentProject() != nullptr;
         return FALSE;
     }
 };

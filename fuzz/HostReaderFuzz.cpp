@@ -27,8 +27,8 @@ std::string ReadAll(const std::string& path) {
 // A file that cannot be read is kept beside it and the defaults are written
 // in its place: only a file read as it stands is checked.
 void ReadOptions(const std::string& input) {
-    CConfigurationManager::DeleteInstance();
-    CConfiguration* options = CConfigurationManager::GetInstance()->Load(g_input);
+    CConfigurationManager optionsFile;
+    CConfiguration* options = optionsFile.Load(g_input);
     const bool kept = std::remove((g_input + ".bad").c_str()) == 0;
     if (options && !kept && ReadAll(g_input) == input) {
         if (options->SaveFile(g_saved)) {
@@ -37,7 +37,6 @@ void ReadOptions(const std::string& input) {
             fuzz::Expect(ReadAll(g_saved) == first, "options saved twice differ");
         }
     }
-    CConfigurationManager::DeleteInstance();
 }
 
 } // namespace
@@ -57,20 +56,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
     fuzz::WriteInput(g_input, data, size);
     {
-        CCompilerManager::DeleteInstance();
+        CCompilerManager compilers;
         CCompilerSelection selection;
-        selection.Assign(CCompilerManager::GetInstance()->Load(g_input));
-        CCompilerManager::DeleteInstance();
+        selection.Assign(compilers.Load(g_input));
     }
     CChipFile catalogue;
     std::string error;
     catalogue.Load(error, g_input.c_str());
-    std::unique_ptr<CPluginBase> record(ReadPluginFileInfo(g_input));
+    std::unique_ptr<CPluginBase> record(ReadPluginFileInfo(CFolderMacros(), g_input));
     if (CCpuPlugin* cpu = record ? record->ToCpuPlugin() : nullptr)
         cpu->GetChipFilePath();
     CMiddlePlugin middle;
     middle.pluginFile = g_middlePlugin;
-    middle.LoadSupportChips();
+    middle.LoadSupportChips(CFolderMacros());
     ReadOptions(input);
     return 0;
 }

@@ -78,7 +78,7 @@ TEST_F(About, TheProgramAndEveryPluginLibraryWithTheirVersions) {
         ExpectShot(dialog, "AboutBox");
         Click(GetDlgItem(dialog, IDOK));
     });
-    RunAboutBox();
+    RunAboutBox(Profiles());
     ASSERT_EQ(driver.opened.size(), 1u);
     EXPECT_EQ(Utf8(driver.opened[0].caption), "KuvoConfiguratorのバージョン情報");
 }
@@ -110,7 +110,7 @@ TEST_F(About, CopyPutsTheListOnTheClipboard) {
         EXPECT_EQ(about.BuildCopyText().rfind(name + "Version ", 0), 0u);
         Click(GetDlgItem(dialog, IDOK));
     });
-    RunAboutBox();
+    RunAboutBox(Profiles());
 }
 
 TEST_F(About, AClipboardFailureIsShownAndTheLinkOpensTheSite) {
@@ -123,7 +123,7 @@ TEST_F(About, AClipboardFailureIsShownAndTheLinkOpensTheSite) {
         Click(GetDlgItem(dialog, 1010));
         Click(GetDlgItem(dialog, IDOK));
     });
-    RunAboutBox();
+    RunAboutBox(Profiles());
     SetLinkOpener(previous);
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_EQ(Utf8(boxes.requests[0].text).rfind("クリップボードへの登録に失敗しました： ", 0), 0u);

@@ -25,7 +25,10 @@ bool Enabled(CWnd& page, int id) {
 
 class Properties : public DialogFixture {
 protected:
-    CProject project{ProjectSetup()};
+    // The dialog edits the record alone: no installation behind it.
+    HostEnvironment host;
+    CPluginManager plugins{host.macros};
+    CProject project{host, plugins, ProjectSetup()};
 };
 
 TEST_F(Properties, ControlsFollowTheRecordAndTheRunModuleBox) {

@@ -46,7 +46,7 @@ TEST_F(Wizard, NoProfilesShowsNothing) {
     Start();
     ProjectSetup setup;
     Platform::CModalDialogDriver driver;
-    EXPECT_FALSE(RunNewProjectWizard(setup));
+    EXPECT_FALSE(RunNewProjectWizard(Profiles(), setup));
     EXPECT_TRUE(driver.opened.empty());
 }
 
@@ -117,7 +117,7 @@ TEST_F(Wizard, OneProfileShowsTheCpuPageAndItsRules) {
         ClickListItem(page->m_boards, 1);
         Click(GetDlgItem(sheet, ID_WIZFINISH));
     });
-    EXPECT_TRUE(RunNewProjectWizard(setup));
+    EXPECT_TRUE(RunNewProjectWizard(Profiles(), setup));
     ASSERT_EQ(driver.opened.size(), 1u);
     EXPECT_EQ(Utf8(driver.opened[0].caption), "新規プロジェクト");
     EXPECT_EQ(setup.profile, 1);
@@ -170,7 +170,7 @@ TEST_F(Wizard, TwoProfilesStartOnTheOsPageAndBackRefillsTheCpuPage) {
         EXPECT_TRUE(buttons.finish);
         Click(GetDlgItem(sheet, ID_WIZFINISH));
     });
-    EXPECT_TRUE(RunNewProjectWizard(setup));
+    EXPECT_TRUE(RunNewProjectWizard(Profiles(), setup));
     EXPECT_EQ(setup.profile, 0);
     EXPECT_EQ(setup.vendor, "Kita");
     EXPECT_EQ(setup.chipName, "K1");
@@ -184,7 +184,7 @@ TEST_F(Wizard, CancelLeavesTheChoiceUnmade) {
     ProjectSetup setup;
     Platform::CModalDialogDriver driver;
     driver.handlers.push_back([&](HWND sheet) { Click(GetDlgItem(sheet, IDCANCEL)); });
-    EXPECT_FALSE(RunNewProjectWizard(setup));
+    EXPECT_FALSE(RunNewProjectWizard(Profiles(), setup));
     EXPECT_EQ(setup.profile, 0) << "the first profile's id";
     EXPECT_TRUE(setup.vendor.empty());
     EXPECT_TRUE(setup.chipName.empty());
@@ -194,7 +194,7 @@ TEST_F(Wizard, CancelLeavesTheChoiceUnmade) {
 TEST_F(Wizard, NewProjectAndMigrationGoThroughTheWizard) {
     WriteProfiles(false);
     Start();
-    Projects().SetWizard(RunNewProjectWizard);
+    Projects().SetWizard([this](ProjectSetup& setup) { return RunNewProjectWizard(Profiles(), setup); });
     Projects().SetInteractive(true);
     Platform::CModalDialogDriver driver;
     const auto choose = [&](const char* chip, std::vector<int> middleware) {

@@ -276,7 +276,7 @@ TEST_F(MainFrame, AProjectDroppedOnTheFrameIsOpenedAndItsFolderRemembered) {
     // The window names the file and the cause below the message.
     EXPECT_EQ(boxes.requests[0].text,
               Cp932("このプロジェクトファイルは壊れているため開くことはできません。\n\n") + work +
-                  "/broken/x.tvc: " + CProjectManager::GetInstance()->GetOpenFailure());
+                  "/broken/x.tvc: " + app->Projects().GetOpenFailure());
 }
 
 // A project whose path code page 932 cannot hold is refused with the line

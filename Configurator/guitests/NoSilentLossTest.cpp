@@ -88,7 +88,7 @@ public:
         } else {
             ASSERT_NO_FATAL_FAILURE(Start());
         }
-        HostDialogs dialogs = DefaultHostDialogs();
+        HostDialogs dialogs = DefaultHostDialogs(*app);
         dialogs.newProjectWizard = [](ProjectSetup& setup) {
             setup.profile = 1;
             setup.vendor = "Kuvo";

@@ -226,7 +226,7 @@ TEST_P(Pictured, TheOpenErrorNamesTheFileAndTheCause) {
         app->OpenProjectFrom(file);
         ASSERT_EQ(boxes.requests.size(), 1u);
         const std::string text = babel::sjis_cp932_to_utf8(boxes.requests[0].text);
-        const std::string cause = babel::sjis_cp932_to_utf8(CProjectManager::GetInstance()->GetOpenFailure());
+        const std::string cause = babel::sjis_cp932_to_utf8(app->Projects().GetOpenFailure());
         EXPECT_NE(text.find("\n\n" + file + ": " + cause), std::string::npos) << text;
         EXPECT_EQ(
             cause.find_first_of("ぁあいうえおかがきくけこさしすせそたちつてとなにのはまもらりるれをん") ==

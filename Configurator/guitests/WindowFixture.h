@@ -114,13 +114,13 @@ protected:
         boxes.answers.clear();
     }
 
-    CProject* Project() const { return CProjectManager::GetInstance()->GetCurrentProject(); }
-    CPluginManager& Plugins() const { return *CPluginManager::GetInstance(); }
+    CProject* Project() const { return app->Projects().GetCurrentProject(); }
+    CPluginManager& Plugins() const { return app->Plugins(); }
 
-    CPluginBase* Loaded(int kind) const { return LoadedPlugin(kind); }
+    CPluginBase* Loaded(int kind) const { return LoadedPlugin(Plugins(), kind); }
 
     bool SetPluginParam(int kind, const char* key, int value) {
-        return SetLoadedPluginParam(kind, key, value);
+        return SetLoadedPluginParam(Plugins(), kind, key, value);
     }
 
     // The calls the tiny plug-ins logged since the last ClearLog, those that

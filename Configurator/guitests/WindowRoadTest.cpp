@@ -43,13 +43,13 @@ protected:
     HWND frameWindow = nullptr;
 };
 
-ProjectSetup StandardSetup() {
+ProjectSetup StandardSetup(COSProfileManager& profiles) {
     ProjectSetup setup;
     setup.profile = 1;
     setup.vendor = "Morvane";
     setup.chipName = "RZA2M";
     setup.target = "-";
-    for (CPluginBase* record : COSProfileManager::GetInstance()->FindProfile(1)->second.middlePlugins)
+    for (CPluginBase* record : profiles.FindProfile(1)->second.middlePlugins)
         setup.addOns.push_back(record);
     return setup;
 }
@@ -60,8 +60,8 @@ TEST_F(WindowRoad, NewSaveCloseOpenGenerateWithTheBatchAndCloseCheck) {
           "<Param key=\"CFG_A\" int=\"1\"/>");
     frameWindow = frame->GetSafeHwnd();
     HostDialogs dialogs;
-    dialogs.newProjectWizard = [](ProjectSetup& setup) {
-        setup = StandardSetup();
+    dialogs.newProjectWizard = [this](ProjectSetup& setup) {
+        setup = StandardSetup(app->Profiles());
         return true;
     };
     app->SetHostDialogs(dialogs);
@@ -166,8 +166,8 @@ TEST_F(WindowRoad, TheCloseCheckAsksOnlyWhenTheProjectChanged) {
         }
         if (c.change == NewProject) {
             HostDialogs dialogs;
-            dialogs.newProjectWizard = [](ProjectSetup& setup) {
-                setup = StandardSetup();
+            dialogs.newProjectWizard = [this](ProjectSetup& setup) {
+                setup = StandardSetup(app->Profiles());
                 return true;
             };
             app->SetHostDialogs(dialogs);
@@ -220,8 +220,8 @@ TEST_F(WindowRoad, ACancelledFolderBrowserGeneratesNothing) {
 TEST_F(WindowRoad, TheFolderBrowserStartsAtTheRememberedFolderElseBesideTheProject) {
     StartWithProject();
     HostDialogs dialogs;
-    dialogs.newProjectWizard = [](ProjectSetup& setup) {
-        setup = StandardSetup();
+    dialogs.newProjectWizard = [this](ProjectSetup& setup) {
+        setup = StandardSetup(app->Profiles());
         return true;
     };
     app->SetHostDialogs(dialogs);
@@ -343,9 +343,9 @@ TEST_F(WindowRoad, AnOldProjectIsMigratedThroughTheWizardWhenTheUserAgrees) {
     Start();
     HostDialogs dialogs;
     int wizards = 0;
-    dialogs.newProjectWizard = [&wizards](ProjectSetup& setup) {
+    dialogs.newProjectWizard = [this, &wizards](ProjectSetup& setup) {
         ++wizards;
-        setup = StandardSetup();
+        setup = StandardSetup(app->Profiles());
         return true;
     };
     app->SetHostDialogs(dialogs);

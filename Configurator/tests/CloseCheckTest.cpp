@@ -66,7 +66,7 @@ TEST_F(CloseCheck, TheTemporaryFolderIsOneCodePage932CanHold) {
 }
 
 TEST_F(CloseCheck, AnUnchangedProjectClosesWithoutAQuestion) {
-    EXPECT_TRUE(RunCloseCheck(Dialog("")));
+    EXPECT_TRUE(RunCloseCheck(Projects(), Dialog("")));
     EXPECT_TRUE(boxes.requests.empty());
     EXPECT_TRUE(TempFiles().empty());
     EXPECT_EQ(ReadFile(projectFile), saved);
@@ -76,7 +76,7 @@ TEST_F(CloseCheck, AnUnchangedProjectClosesWithoutAQuestion) {
 TEST_F(CloseCheck, ANewProjectThatWasNeverSavedAsksNothing) {
     Projects().CloseProject();
     ASSERT_NE(CreateProject(), nullptr);
-    EXPECT_TRUE(RunCloseCheck(Dialog("")));
+    EXPECT_TRUE(RunCloseCheck(Projects(), Dialog("")));
     EXPECT_TRUE(boxes.requests.empty());
 }
 
@@ -109,7 +109,7 @@ TEST_F(CloseCheck, ANewProjectIsComparedWithWhatItWasWhenMade) {
         boxes.requests.clear();
         boxes.answers = {IDCANCEL};
         offered.clear();
-        EXPECT_EQ(RunCloseCheck(Dialog("")), !c.changed);
+        EXPECT_EQ(RunCloseCheck(Projects(), Dialog("")), !c.changed);
         EXPECT_EQ(boxes.requests.size(), c.changed ? 1u : 0u);
         EXPECT_TRUE(TempFiles().empty());
         EXPECT_EQ(Projects().GetCurrentProject()->projectFile, CProject::kDefaultFileName);
@@ -122,7 +122,7 @@ TEST_F(CloseCheck, ANewProjectIsComparedWithWhatItWasWhenMade) {
     ASSERT_TRUE(app->SaveProjectAs(projectFile));
     EXPECT_FALSE(Projects().GetCurrentProject()->unsaved);
     boxes.requests.clear();
-    EXPECT_TRUE(RunCloseCheck(Dialog("")));
+    EXPECT_TRUE(RunCloseCheck(Projects(), Dialog("")));
     EXPECT_TRUE(boxes.requests.empty());
 }
 
@@ -146,7 +146,7 @@ TEST_F(CloseCheck, AChangedProjectAsksAndAnswersAsTheUserSays) {
         boxes.answers = {c.answer};
         offered.clear();
         const std::string chosen = std::string(c.chosen) == "=" ? projectFile : "";
-        EXPECT_EQ(RunCloseCheck(Dialog(chosen)), c.closes) << c.answer;
+        EXPECT_EQ(RunCloseCheck(Projects(), Dialog(chosen)), c.closes) << c.answer;
         ASSERT_EQ(boxes.requests.size(), 1u);
         EXPECT_EQ(babel::sjis_cp932_to_utf8(boxes.requests[0].text), "設定変更があります。保存しますか？");
         EXPECT_EQ(boxes.requests[0].type & MB_TYPEMASK, MB_YESNOCANCEL);
@@ -167,7 +167,7 @@ TEST_F(CloseCheck, AFileThatDiffersOnlyInItsLengthCountsAsChanged) {
         WriteFile(projectFile, changed);
         boxes.requests.clear();
         boxes.answers = {IDNO};
-        EXPECT_TRUE(RunCloseCheck(Dialog("")));
+        EXPECT_TRUE(RunCloseCheck(Projects(), Dialog("")));
         ASSERT_EQ(boxes.requests.size(), 1u);
         EXPECT_EQ(babel::sjis_cp932_to_utf8(boxes.requests[0].text), "設定変更があります。保存しますか？");
         EXPECT_EQ(ReadFile(projectFile), changed) << "No leaves the file as it is";
@@ -180,9 +180,10 @@ TEST_F(CloseCheck, AFileThatDiffersOnlyInItsLengthCountsAsChanged) {
 TEST_F(CloseCheck, WhenAPluginCannotSaveTheUserDecidesAndNothingIsLost) {
     CMiddlePlugin refusing;
     struct Unload {
-        ~Unload() { CPluginManager::GetInstance()->UnloadPlugin(refusing); }
+        ~Unload() { plugins.UnloadPlugin(refusing); }
+        CPluginManager& plugins;
         CMiddlePlugin* refusing;
-    } unload{&refusing};
+    } unload{Plugins(), &refusing};
     refusing.guid = "{REFUSING}";
     refusing.dllFile = TinyLibrary("TinyApiOnly");
     ASSERT_TRUE(Plugins().LoadPlugin(&refusing));
@@ -200,7 +201,8 @@ TEST_F(CloseCheck, WhenAPluginCannotSaveTheUserDecidesAndNothingIsLost) {
     for (const auto& c : cases) {
         boxes.requests.clear();
         boxes.answers.assign(c.answers.begin(), c.answers.end());
-        EXPECT_EQ(RunCloseCheck(Dialog(*c.chosen ? projectFile : "")), c.closes) << c.answers.size();
+        EXPECT_EQ(RunCloseCheck(Projects(), Dialog(*c.chosen ? projectFile : "")), c.closes)
+            << c.answers.size();
         ASSERT_EQ(boxes.requests.size(), c.boxes);
         EXPECT_NE(babel::sjis_cp932_to_utf8(boxes.requests[0].text).find("{REFUSING}"), std::string::npos);
         EXPECT_EQ(babel::sjis_cp932_to_utf8(boxes.requests[1].text), "設定変更があります。保存しますか？");
@@ -216,7 +218,7 @@ TEST_F(CloseCheck, AFailedReplacementNeverLosesAFile) {
     const std::string chosen = Work("Chosen.tvc");
     WriteFile(chosen + "/inside.txt", "kept");
     boxes.answers = {IDYES};
-    EXPECT_TRUE(RunCloseCheck(Dialog(chosen)));
+    EXPECT_TRUE(RunCloseCheck(Projects(), Dialog(chosen)));
     EXPECT_EQ(ReadFile(chosen + "/inside.txt"), "kept");
     EXPECT_EQ(ReadFile(projectFile), saved);
     // The saved project is kept where the message says.
@@ -238,7 +240,7 @@ TEST_F(CloseCheck, AFailedMoveLeavesTheChosenFileAsItWas) {
     boxes.answers = {IDYES};
     {
         SaveFaults::RenameFailures failing(1, EIO, projectFile);
-        EXPECT_TRUE(RunCloseCheck(Dialog(projectFile)));
+        EXPECT_TRUE(RunCloseCheck(Projects(), Dialog(projectFile)));
         EXPECT_EQ(failing.Left(), 0);
     }
     EXPECT_EQ(ReadFile(projectFile), saved);
@@ -258,7 +260,7 @@ TEST_F(CloseCheck, AMoveFromAnotherFileSystemCopiesBesideTheChosenFile) {
     boxes.answers = {IDYES};
     {
         SaveFaults::RenameFailures exdev(1, EXDEV, projectFile);
-        EXPECT_TRUE(RunCloseCheck(Dialog(projectFile)));
+        EXPECT_TRUE(RunCloseCheck(Projects(), Dialog(projectFile)));
         EXPECT_EQ(exdev.Left(), 0);
     }
     EXPECT_NE(ReadFile(projectFile).find("int=\"9\""), std::string::npos);

@@ -12,16 +12,17 @@ namespace {
 
 class Compilers : public ::testing::Test {
 protected:
-    void TearDown() override { CCompilerManager::DeleteInstance(); }
-
     CCompilerSelection Read(const std::string& text) {
         FreshFolder(TestWorkFolder());
         WriteFile(TestWorkFolder() + "/x.compiler", text);
-        CCompilerManager::DeleteInstance();
+        definitions = CCompilerManager();
         CCompilerSelection selection;
-        selection.Assign(CCompilerManager::GetInstance()->Load(TestWorkFolder() + "/x.compiler"));
+        selection.Assign(definitions.Load(TestWorkFolder() + "/x.compiler"));
         return selection;
     }
+
+    // The definitions the last Read loaded, which its selection points into.
+    CCompilerManager definitions;
 
     static int IdOf(const CCompilerSelection& selection, const std::string& name) {
         const auto it = selection.root->children.find(name);
@@ -128,7 +129,6 @@ TEST_F(Compilers, UnreadableDefinitionsAreNamedAsTheInstallations) {
         EXPECT_EQ(line.rfind(start, 0), 0u) << line;
         EXPECT_GT(line.size(), start.size()) << "the cause follows";
         EXPECT_EQ(app.ExitInstance(), 3) << text;
-        CCompilerManager::DeleteInstance();
     }
 }
 

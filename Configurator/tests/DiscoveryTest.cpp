@@ -28,7 +28,7 @@ TEST_F(Discovery, ProfilesAreFoldersWithCpuPlugins) {
     WriteFile(folder.Path(".Hidden/CPU/TinyCpu.plugin"),
               PluginFileText("cfgCpuPlugin", TinyLibrary("TinyCpu"), TinyElement("guid=\"{HIDDEN}\"")));
     Start();
-    COSProfileManager* profiles = COSProfileManager::GetInstance();
+    COSProfileManager* profiles = &Profiles();
     ASSERT_EQ(profiles->profiles.size(), 2u);
     EXPECT_EQ(profiles->FindProfile(0)->first, "Compact");
     EXPECT_EQ(profiles->FindProfile(0)->second.id, 0);
@@ -76,7 +76,7 @@ TEST_F(Discovery, FolderSearchOrderHiddenLinksDuplicatesAndBrokenFiles) {
     fs::create_directory_symlink(middle, middle + "/a/loop");     // a cycle is entered once
     fs::create_directory_symlink(Work("outside"), middle + "/i"); // the same folder again
     Start();
-    const OSProfile& standard = COSProfileManager::GetInstance()->FindProfile(1)->second;
+    const OSProfile& standard = Profiles().FindProfile(1)->second;
     EXPECT_EQ(Guids(standard.middlePlugins), (std::vector<std::string>{"{MB}", "{MA}", "{LINKED}"}));
     // The library that cannot be bound says why.
     ASSERT_EQ(boxes.requests.size(), 1u);
@@ -89,7 +89,7 @@ TEST_F(Discovery, ADuplicateGuidInALaterProfileIsInNeitherOfItsLists) {
               PluginFileText("cfgCpuPlugin", TinyLibrary("TinyCpu"), TinyElement("guid=\"{C0}\"")));
     WriteFile(folder.Path("Compact/Middle/Dup.plugin"), Middle(kMiddleGuid));
     Start();
-    COSProfileManager* profiles = COSProfileManager::GetInstance();
+    COSProfileManager* profiles = &Profiles();
     // "Compact" is searched first.
     EXPECT_EQ(Guids(profiles->FindProfile(0)->second.middlePlugins), std::vector<std::string>{kMiddleGuid});
     EXPECT_TRUE(profiles->FindProfile(1)->second.middlePlugins.empty());
@@ -99,7 +99,7 @@ TEST_F(Discovery, ADuplicateGuidInALaterProfileIsInNeitherOfItsLists) {
 
 TEST_F(Discovery, KernelReachedThroughTheCpuPlugin) {
     Start();
-    CPluginBase* cpu = COSProfileManager::GetInstance()->FindProfile(1)->second.cpuPlugins.at(0);
+    CPluginBase* cpu = Profiles().FindProfile(1)->second.cpuPlugins.at(0);
     CPluginBase* kernel = Plugins().FindKernelPluginOf(cpu);
     ASSERT_NE(kernel, nullptr);
     EXPECT_NE(kernel->ToKernelPlugin(), nullptr);
@@ -119,7 +119,7 @@ TEST_F(Discovery, ChipCatalogueMergesVendorsSortedByName) {
     WriteFile(folder.Path("Standard/CPU/Second/chips.xml"),
               "<c vendor=\"Morvane\"><chip name=\"RZA1L\"/><chip name=\"RZA\"/></c>");
     Start();
-    const auto& catalogue = COSProfileManager::GetInstance()->FindProfile(1)->second.chipCatalogue;
+    const auto& catalogue = Profiles().FindProfile(1)->second.chipCatalogue;
     ASSERT_EQ(catalogue.size(), 1u);
     std::vector<std::string> names;
     for (const CChipData& chip : catalogue.at("Morvane"))

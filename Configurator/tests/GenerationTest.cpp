@@ -1,7 +1,7 @@
-#include "Encoding/Babel.h"
 #include "Configurator/BatchCommand.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/GenerationDriver.h"
+#include "Encoding/Babel.h"
 #include "HostFixture.h"
 
 #ifdef KUVO_TINY_PLUGIN_DIR
@@ -23,7 +23,7 @@ TEST_F(Generation, ValidationStopsAtTheFirstFailure) {
     Start("", "validate=\"false\"");
     ASSERT_NE(CreateProject(), nullptr);
     folder.ClearLog();
-    EXPECT_FALSE(ValidateAllPlugins());
+    EXPECT_FALSE(ValidateAllPlugins(Plugins()));
     EXPECT_EQ(CountLog("Validate"), 2); // kernel, CPU; the middleware is not asked
     EXPECT_EQ(CountLog("HandleRequest 33031"), 3);
 }
@@ -34,9 +34,9 @@ TEST_F(Generation, EveryPluginGeneratesAfterTheBackup) {
     const std::string out = FreshFolder(Work("out"));
     WriteFile(out + "/main.c", "int main(void) { return 0; }\n");
     folder.ClearLog();
-    EXPECT_TRUE(ValidateAllPlugins());
-    EXPECT_EQ(GenerateAllSources(out, "GCC"), 0);
-    EXPECT_EQ(OutputAllResources(out), 0);
+    EXPECT_TRUE(ValidateAllPlugins(Plugins()));
+    EXPECT_EQ(GenerateAllSources(Plugins(), app->GetOptions(), out, "GCC"), 0);
+    EXPECT_EQ(OutputAllResources(Plugins(), out), 0);
     EXPECT_EQ(ReadFile(out + "/main.bak"), "int main(void) { return 0; }\n");
     EXPECT_EQ(ReadFile(out + "/TinyKernel.txt"), "compiler GCC\n");
     EXPECT_TRUE(fs::exists(out + "/TinyCpu.txt"));
@@ -80,7 +80,7 @@ TEST_F(Generation, MainSourceBackupFollowsTheOptions) {
         if (c.mainC)
             WriteFile(out + "/main.c", "main");
         folder.ClearLog();
-        EXPECT_TRUE(BackupMainSource(out));
+        EXPECT_TRUE(BackupMainSource(Plugins(), app->GetOptions(), out));
         std::vector<std::string> files;
         for (const auto& entry : fs::directory_iterator(out))
             if (entry.path().filename() != "main.c")
@@ -100,12 +100,12 @@ TEST_F(Generation, AFailedMainSourceBackupIsReportedAndGenerationGoesOn) {
     WriteFile(out + "/main.c", "main");
     fs::create_directory(out + "/main.bak"); // cannot be written as a file
     folder.ClearLog();
-    EXPECT_FALSE(BackupMainSource(out));
+    EXPECT_FALSE(BackupMainSource(Plugins(), app->GetOptions(), out));
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_NE(boxes.requests[0].text.find("main.bak"), std::string::npos) << boxes.requests[0].text;
     EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
     EXPECT_EQ(CountLog("BackupSource"), 0);
-    EXPECT_EQ(GenerateAllSources(out, "GCC"), 0);
+    EXPECT_EQ(GenerateAllSources(Plugins(), app->GetOptions(), out, "GCC"), 0);
     EXPECT_TRUE(fs::exists(out + "/TinyKernel.txt"));
 }
 
@@ -142,8 +142,8 @@ TEST_F(Generation, BatchMacrosAreWholeWordsReplacedOnce) {
         {"$tsk.count $tsk.count", "1 1"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ExpandBatchMacros(c.command, 1), c.expanded) << c.command;
-    EXPECT_EQ(ExpandBatchMacros("$nki.count $mtx.count", 0), "0 $mtx.count");
+        EXPECT_EQ(ExpandBatchMacros(c.command, 1, {app->GetOptions(), Plugins()}), c.expanded) << c.command;
+    EXPECT_EQ(ExpandBatchMacros("$nki.count $mtx.count", 0, {app->GetOptions(), Plugins()}), "0 $mtx.count");
 }
 
 TEST_F(Generation, PostGenerationBatchRunsInTheOutputFolder) {
@@ -155,8 +155,9 @@ TEST_F(Generation, PostGenerationBatchRunsInTheOutputFolder) {
     properties.runModule = true;
     properties.runCommand = "echo $OutputDir $tsk.count > batch.txt; exit 7";
     std::vector<std::string> lines;
-    const int code = RunPostGenerationBatch(babel::utf8_to_sjis_cp932(out), properties, 1,
-                                            [&lines](const std::string& line) { lines.push_back(line); });
+    const int code =
+        RunPostGenerationBatch(babel::utf8_to_sjis_cp932(out), properties, 1, {app->GetOptions(), Plugins()},
+                               [&lines](const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(code, 7);
     EXPECT_EQ(ReadFile(out + "/batch.txt"), "/remembered 3\n");
     ASSERT_EQ(lines.size(), 6u);
@@ -165,7 +166,9 @@ TEST_F(Generation, PostGenerationBatchRunsInTheOutputFolder) {
     EXPECT_EQ(babel::sjis_cp932_to_utf8(lines[3]), "echo /remembered 3 > batch.txt; exit 7 : 処理結果=7");
     EXPECT_EQ(babel::sjis_cp932_to_utf8(lines[5]), "------ バッチ処理終了 ------");
     // A batch that cannot start reports -1.
-    EXPECT_EQ(RunPostGenerationBatch(Work("missing"), properties, 1, [](const std::string&) {}), -1);
+    EXPECT_EQ(RunPostGenerationBatch(Work("missing"), properties, 1, {app->GetOptions(), Plugins()},
+                                     [](const std::string&) {}),
+              -1);
 }
 
 } // namespace

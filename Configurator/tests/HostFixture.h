@@ -38,18 +38,25 @@ protected:
     // Lays out the Standard profile (unless already written) and discovers.
     void Start(const std::string& kernelTiny = "", const std::string& cpuTiny = "",
                const std::string& middleTiny = "", const std::string& kernelChildren = "") {
+        ASSERT_NO_FATAL_FAILURE(MakeApp(kernelTiny, cpuTiny, middleTiny, kernelChildren));
+        app->DiscoverPlugins(frame.get(), 1041);
+    }
+
+    // Start up to the discovery.
+    void MakeApp(const std::string& kernelTiny = "", const std::string& cpuTiny = "",
+                 const std::string& middleTiny = "", const std::string& kernelChildren = "") {
         if (!HostTest::fs::exists(folder.Path("Standard")))
             folder.WriteStandardProfile(kernelTiny, cpuTiny, middleTiny, kernelChildren);
         app = std::make_unique<CConfiguratorApp>(folder.root);
         ASSERT_TRUE(app->LoadCompilerDefinitions());
         app->LoadOptions();
-        frame = std::make_unique<CHeadlessFrame>(*CPluginManager::GetInstance());
-        CProjectManager::GetInstance()->SetInteractive(false);
-        app->DiscoverPlugins(frame.get(), 1041);
+        frame = std::make_unique<CHeadlessFrame>(app->Plugins());
+        app->Projects().SetInteractive(false);
     }
 
-    CPluginManager& Plugins() { return *CPluginManager::GetInstance(); }
-    CProjectManager& Projects() { return *CProjectManager::GetInstance(); }
+    CPluginManager& Plugins() { return app->Plugins(); }
+    CProjectManager& Projects() { return app->Projects(); }
+    COSProfileManager& Profiles() { return app->Profiles(); }
 
     ProjectSetup StandardSetup(bool withMiddle = true) {
         ProjectSetup setup;
@@ -58,7 +65,7 @@ protected:
         setup.chipName = "RZA2M";
         setup.target = "-";
         if (withMiddle) {
-            auto profile = COSProfileManager::GetInstance()->FindProfile(1);
+            auto profile = Profiles().FindProfile(1);
             for (CPluginBase* record : profile->second.middlePlugins)
                 setup.addOns.push_back(record);
         }
@@ -72,9 +79,11 @@ protected:
         return project;
     }
 
-    CPluginBase* Loaded(int kind) { return LoadedPlugin(kind); }
+    CPluginBase* Loaded(int kind) { return LoadedPlugin(Plugins(), kind); }
 
-    bool SetParam(int kind, const char* key, int value) { return SetLoadedPluginParam(kind, key, value); }
+    bool SetParam(int kind, const char* key, int value) {
+        return SetLoadedPluginParam(Plugins(), kind, key, value);
+    }
 
     int CountLog(const std::string& prefix) const {
         const auto lines = folder.LogLines();

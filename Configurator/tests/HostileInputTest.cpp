@@ -50,13 +50,12 @@ TEST_F(HostileInput, OptionsCompilersPluginFilesAndCataloguesAreRefused) {
     // The options file is written anew when it cannot be read: no device here.
     for (const HostileXml::File& file :
          Files("ToolsOptions", "<PropertyValue name=\"x\">1</PropertyValue>", false)) {
-        CConfigurationManager::DeleteInstance();
-        CConfiguration* options = CConfigurationManager::GetInstance()->Load(file.path);
+        CConfigurationManager optionsFile;
+        CConfiguration* options = optionsFile.Load(file.path);
         ASSERT_NE(options, nullptr) << file.name;
         EXPECT_NE(CConfigurationManager::FindProperty(options, "SourceGen.General.Backup"), nullptr)
             << "the defaults, " << file.name;
     }
-    CConfigurationManager::DeleteInstance();
 
     for (const HostileXml::File& file : Files("compilers", "<compiler name=\"GCC\" enable=\"true\"/>")) {
         CCompilerManager compilers;
@@ -65,7 +64,7 @@ TEST_F(HostileInput, OptionsCompilersPluginFilesAndCataloguesAreRefused) {
     }
 
     for (const HostileXml::File& file : Files("plugin class=\"cfgCpuPlugin\"", "<DllFile>x.so</DllFile>"))
-        EXPECT_EQ(ReadPluginFileInfo(file.path), nullptr) << file.name;
+        EXPECT_EQ(ReadPluginFileInfo(app->FolderMacros(), file.path), nullptr) << file.name;
 
     for (const HostileXml::File& file : Files("Chips vendor=\"V\"", "<chip name=\"A\"/>")) {
         CChipFile catalogue;
@@ -96,7 +95,7 @@ TEST_F(HostileInput, DataFilesOverTheSizeCapAreRefusedUnread) {
     EXPECT_FALSE(catalogue.Load(why, file.c_str()));
     EXPECT_EQ(why, reason);
     why.clear();
-    EXPECT_EQ(ReadPluginFile(nullptr, file, &why), nullptr);
+    EXPECT_EQ(ReadPluginFile(app->FolderMacros(), nullptr, file, &why), nullptr);
     EXPECT_EQ(why, reason);
 }
 

@@ -38,12 +38,13 @@ protected:
         setenv("LC_ALL", "C", 1);
         FreshFolder(TestWorkFolder());
     }
-    void TearDown() override { CConfigurationManager::DeleteInstance(); }
-
+    // A new reading of the file each time; the last one's options stay.
     CConfiguration* Load(const std::string& path) {
-        CConfigurationManager::DeleteInstance();
-        return CConfigurationManager::GetInstance()->Load(path);
+        optionsFile = CConfigurationManager();
+        return optionsFile.Load(path);
     }
+
+    CConfigurationManager optionsFile;
 
     Platform::CMessageBoxRecorder boxes;
 };

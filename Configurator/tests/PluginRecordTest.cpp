@@ -1,4 +1,3 @@
-#include "Configurator/ConfiguratorApp.h"
 #include "Configurator/PluginManager.h"
 #include "HostTestFolder.h"
 #include "Platform/MessageBox.h"
@@ -73,7 +72,7 @@ TEST(PluginRecord, BindingFailures) {
 
 TEST(PluginRecord, PluginFileInfoReadsPathsWithoutBinding) {
     FreshFolder(TestWorkFolder());
-    CConfiguratorApp app(TestWorkFolder());
+    const CFolderMacros macros(TestWorkFolder());
     WriteFile(TestWorkFolder() + "/x.plugin",
               "<?xml version=\"1.0\"?>\n<Anything class=\"cfgCpuPlugin\">\n"
               "  <DllFile>first.so</DllFile><DllFile>$(KUVO_CFG)/second.so</DllFile>\n"
@@ -82,7 +81,7 @@ TEST(PluginRecord, PluginFileInfoReadsPathsWithoutBinding) {
               "  <StyleSheet>s.xsl</StyleSheet><Nested><DllFile>no</DllFile></Nested>\n"
               "  <ChipFile>c1.xml</ChipFile><ChipFile>c2.xml</ChipFile>\n"
               "</Anything>\n");
-    std::unique_ptr<CPluginBase> record(ReadPluginFileInfo("$(KUVO_CFG)/x.plugin"));
+    std::unique_ptr<CPluginBase> record(ReadPluginFileInfo(macros, "$(KUVO_CFG)/x.plugin"));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->pluginFile, TestWorkFolder() + "/x.plugin");
     EXPECT_EQ(record->dllFile, TestWorkFolder() + "/second.so");
@@ -105,27 +104,28 @@ TEST(PluginRecord, PluginFileInfoReadsPathsWithoutBinding) {
     };
     for (const auto& c : skipped) {
         WriteFile(TestWorkFolder() + "/bad.plugin", c.text);
-        EXPECT_EQ(std::unique_ptr<CPluginBase>(ReadPluginFileInfo(TestWorkFolder() + "/bad.plugin")), nullptr)
+        EXPECT_EQ(std::unique_ptr<CPluginBase>(ReadPluginFileInfo(macros, TestWorkFolder() + "/bad.plugin")),
+                  nullptr)
             << c.text;
     }
 }
 
 TEST(PluginRecord, SupportChipsFromTheFirstChipOn) {
     FreshFolder(TestWorkFolder());
-    CConfiguratorApp app(TestWorkFolder());
+    const CFolderMacros macros(TestWorkFolder());
     WriteFile(TestWorkFolder() + "/m.plugin",
               "<Plugin class=\"cfgMiddlePlugin\"><SupportChip>$(KUVO_CFG)/chips.xml</SupportChip>"
               "<SupportChip>other.xml</SupportChip></Plugin>");
     WriteFile(TestWorkFolder() + "/chips.xml",
               "<root><vendor name=\"V\"/><chip name=\"A\"/><board/><chip name=\"B\"/></root>");
-    std::unique_ptr<CPluginBase> record(ReadPluginFileInfo(TestWorkFolder() + "/m.plugin"));
+    std::unique_ptr<CPluginBase> record(ReadPluginFileInfo(macros, TestWorkFolder() + "/m.plugin"));
     ASSERT_NE(record, nullptr);
     CMiddlePlugin* middle = record->ToMiddlePlugin();
     ASSERT_NE(middle, nullptr);
-    middle->LoadSupportChips();
+    middle->LoadSupportChips(macros);
     EXPECT_EQ(middle->supportChips, (std::vector<std::string>{"A", "", "B"}));
     WriteFile(TestWorkFolder() + "/chips.xml", "<root><chip name=\"A\">");
-    middle->LoadSupportChips();
+    middle->LoadSupportChips(macros);
     EXPECT_EQ(middle->supportChips.size(), 3u); // unchanged when unparsable
 }
 

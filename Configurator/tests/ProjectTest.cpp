@@ -225,8 +225,9 @@ TEST_F(ProjectFile, ALoadedRecordWhoseBindFailedIsStillListed) {
     CMiddlePlugin broken;
     // The record goes before the managers do, also when an assertion fails.
     struct Unload {
-        ~Unload() { CPluginManager::GetInstance()->UnloadAll(); }
-    } unload;
+        ~Unload() { plugins.UnloadAll(); }
+        CPluginManager& plugins;
+    } unload{Plugins()};
     broken.guid = "{BROKEN}";
     broken.dllFile = "/no/such.so";
     broken.pluginFile = "/no/Broken.plugin";
@@ -256,7 +257,7 @@ TEST_F(ProjectFile, HostPartWithoutPlugins) {
     for (const auto& c : cases) {
         ProjectSetup setup;
         setup.profile = c.profile;
-        CProject project(setup);
+        CProject project(app->Environment(), Plugins(), setup);
         const std::string path = Work("host.tvc");
         ASSERT_TRUE(project.Save(path));
         const std::string text = ReadFile(path);
@@ -280,7 +281,7 @@ TEST_F(ProjectFile, RunPropertiesReadAsFlags) {
                                      "</ConsoleMode><RunCommand>a b</RunCommand>"
                                      "<OutputResource>" +
                                      c.value + "</OutputResource></Propertys></KuvoProject>");
-        CProject project(ProjectSetup{}, Work("p.tvc"));
+        CProject project(app->Environment(), Plugins(), ProjectSetup{}, Work("p.tvc"));
         EXPECT_TRUE(project.Load(Work("p.tvc")));
         EXPECT_EQ(project.properties.runModule, c.flag) << c.value;
         EXPECT_EQ(project.properties.consoleMode, c.flag) << c.value;
@@ -363,9 +364,10 @@ TEST_F(ProjectFile, DiscoveryAndTheFirstOpenShareTheirReads) {
         app.reset();
         frame.reset();
     }
+    ASSERT_NO_FATAL_FAILURE(MakeApp());
     Projects().ShareReadsUntilOpen();
     const auto before = Platform::GetFileCacheCounts().hits;
-    Start();
+    app->DiscoverPlugins(frame.get(), 1041);
     // The plug-in files the host read, each plug-in reads again at its start.
     EXPECT_GT(Platform::GetFileCacheCounts().hits, before);
     EXPECT_GT(Platform::GetFileCacheCounts().entries, 0u);

@@ -124,7 +124,7 @@ TEST_F(Relay, CommitNotificationAndMemoryUsage) {
                                   "<Mem name=\"A\" size=\"99\"/><Mem name=\"C\" size=\"1\"/>")));
     Start();
     ASSERT_NE(CreateProject(), nullptr);
-    const auto items = GetMemoryUsageList();
+    const auto items = Plugins().GetMemoryUsage();
     ASSERT_EQ(items->size(), 3u);
     EXPECT_EQ((*items)[0].name, "A");
     EXPECT_EQ((*items)[0].size, 10u);

@@ -26,8 +26,8 @@ protected:
         app = std::make_unique<CConfiguratorApp>(work + "/bin");
         ASSERT_TRUE(app->LoadCompilerDefinitions());
         app->LoadOptions();
-        frame = std::make_unique<CHeadlessFrame>(*CPluginManager::GetInstance());
-        CProjectManager::GetInstance()->SetInteractive(false);
+        frame = std::make_unique<CHeadlessFrame>(app->Plugins());
+        app->Projects().SetInteractive(false);
         app->DiscoverPlugins(frame.get(), 1041);
         setenv("TMPDIR", FreshFolder(work + "/tmp").c_str(), 1);
     }
@@ -39,7 +39,7 @@ protected:
         frame.reset();
     }
 
-    CProjectManager& Projects() { return *CProjectManager::GetInstance(); }
+    CProjectManager& Projects() { return app->Projects(); }
 
     Platform::CMessageBoxRecorder boxes;
     std::string work;
@@ -65,7 +65,7 @@ TEST_F(SampleProject, SavedTwiceAndAfterReopeningGivesTheSameBytes) {
     EXPECT_EQ(ReadFile(work + "/c/KuvoProject.tvc"), saved);
 
     // Nothing changed: the close check asks nothing and leaves nothing behind.
-    EXPECT_TRUE(RunCloseCheck([](std::string&) { return false; }));
+    EXPECT_TRUE(RunCloseCheck(Projects(), [](std::string&) { return false; }));
     EXPECT_TRUE(boxes.requests.empty());
     EXPECT_TRUE(fs::is_empty(work + "/tmp"));
 }

@@ -64,15 +64,22 @@ CZoltpPluginFunctions g_table = {
 // A record bound to a real library whose table is then replaced by the script.
 template <class Kind> class CScripted : public Kind {
 public:
-    bool Bind() {
+    bool Bind(CPluginManager& plugins) {
+        m_plugins = &plugins;
         this->guid = "{SCRIPTED}";
         this->dllFile = TinyLibrary("TinyApiOnly");
-        if (!CPluginManager::GetInstance()->LoadPlugin(this))
+        if (!plugins.LoadPlugin(this))
             return false;
         this->m_table = &g_table;
         return true;
     }
-    ~CScripted() override { CPluginManager::GetInstance()->UnloadPlugin(this); }
+    ~CScripted() override {
+        if (m_plugins)
+            m_plugins->UnloadPlugin(this);
+    }
+
+private:
+    CPluginManager* m_plugins = nullptr;
 };
 
 class ScriptedTable : public HostFixture {
@@ -87,7 +94,7 @@ TEST_F(ScriptedTable, MemoryUsageItemsRefusedOrWithoutANameAreSkipped) {
     Start();
     ASSERT_NE(CreateProject(false), nullptr);
     CScripted<CMiddlePlugin> scripted;
-    ASSERT_TRUE(scripted.Bind());
+    ASSERT_TRUE(scripted.Bind(Plugins()));
     const struct {
         const char* name;
         int countAnswer;
@@ -106,7 +113,7 @@ TEST_F(ScriptedTable, MemoryUsageItemsRefusedOrWithoutANameAreSkipped) {
         g_script.count = c.count;
         g_script.items = c.items;
         g_script.calls.clear();
-        const auto items = GetMemoryUsageList();
+        const auto items = Plugins().GetMemoryUsage();
         std::vector<std::string> names;
         for (const auto& item : *items)
             names.push_back(item.name);
@@ -128,7 +135,7 @@ TEST_F(ScriptedTable, OnlyPluginsOfLevel110OrMoreBackUpTheirFiles) {
     Start();
     ASSERT_NE(CreateProject(false), nullptr);
     CScripted<CMiddlePlugin> scripted;
-    ASSERT_TRUE(scripted.Bind());
+    ASSERT_TRUE(scripted.Bind(Plugins()));
     for (int level : {109, 110, 111}) {
         g_script.apiLevel = level;
         g_script.calls.clear();
@@ -143,7 +150,7 @@ TEST_F(ScriptedTable, AQueryForTheDeviceKindReachesADevicePlugin) {
     Start();
     ASSERT_NE(CreateProject(false), nullptr);
     CScripted<CDevicePlugin> device;
-    ASSERT_TRUE(device.Bind());
+    ASSERT_TRUE(device.Bind(Plugins()));
     int value = 0;
     ZoltpParamRequest request{"CFG_X", ZOLTP_VALUE_INT, 0, ZOLTP_MODE_QUERY, &value, nullptr};
     for (int answer : {0, 5}) {
