@@ -3,8 +3,11 @@
 // network-buffer pools, the objects of net devices, PPP links and SSL, and
 // the CPU plug-in's Ethernet and crypto controls.
 
+#include "LirraAllocation.h"
+
 #include "LirraHost.h"
 #include "LirraKernelCheck.h"
+#include "LirraKernelResource.h"
 #include "LirraStdDocument.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
@@ -50,15 +53,11 @@ const AppStepRow kCoreOrder[] = {
 
 } // namespace
 
-DEXML::CZoltDexmlNetGeneral* CLirraStdDocument::GetGeneral() const {
-    return dynamic_cast<DEXML::CZoltDexmlNetGeneral*>(m_settings.FindChild("General"));
-}
-
-template <class Send> void CLirraStdDocument::ForEachGeneralPool(int blockCount, Send send) const {
-    const DEXML::CZoltDexmlNetGeneral* general = GetGeneral();
+template <class Send> void CLirraAllocation::ForEachGeneralPool(int blockCount, Send send) const {
+    const DEXML::CZoltDexmlNetGeneral* general = m_document.GetGeneral();
     if (!general)
         return;
-    const int blockSize = GetNetBufferSize();
+    const int blockSize = m_document.GetNetBufferSize();
     for (const CZoltFixedMemPool& pool : general->GetTemplates().Get<CZoltFixedMemPool>()) {
         CZoltFixedMemPool sized = Marked(pool);
         sized.set_blkcnt(uint32_t(blockCount));
@@ -67,8 +66,8 @@ template <class Send> void CLirraStdDocument::ForEachGeneralPool(int blockCount,
     }
 }
 
-void CLirraStdDocument::SetGeneralKernelObjects(bool add, int core) {
-    const DEXML::CZoltDexmlNetGeneral* general = GetGeneral();
+void CLirraAllocation::SetGeneralKernelObjects(bool add, int core) {
+    const DEXML::CZoltDexmlNetGeneral* general = m_document.GetGeneral();
     if (!general)
         return;
     const UINT message = AddOrRemove(add);
@@ -78,20 +77,20 @@ void CLirraStdDocument::SetGeneralKernelObjects(bool add, int core) {
     ForEachGeneralPool(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT, [&](const CZoltFixedMemPool& pool) {
         SendKernelObject(message, KernelKindWord(core, CZoltFixedMemPool::kKind), pool);
     });
-    if (const DEXML::CZoltDexmlVersion* latest = GetLatestVersion())
+    if (const DEXML::CZoltDexmlVersion* latest = m_document.GetLatestVersion())
         SendEach(message, KernelKindWord(core, CZoltSemaphore::kKind), latest->GetSemaphores(), true);
 }
 
-void CLirraStdDocument::UpdateNetBufferPool() {
-    if (!GetGeneral())
+void CLirraAllocation::UpdateNetBufferPool() {
+    if (!m_document.GetGeneral())
         return;
-    const int received = GetCpuEtherRxBufferCount();
+    const int received = CLirraStdDocument::GetCpuEtherRxBufferCount();
     const WPARAM kind = KernelKindWord(m_configs.coreId, CZoltFixedMemPool::kKind);
     ForEachGeneralPool(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT + received,
                        [&](const CZoltFixedMemPool& pool) { SendKernelObjectInPlace(kind, pool); });
 }
 
-void CLirraStdDocument::AddNetBufferCount(int extra) {
+void CLirraAllocation::AddNetBufferCount(int extra) {
     if (!m_configs.use)
         return;
     const WPARAM kind = KernelKindWord(m_configs.coreId, CZoltFixedMemPool::kKind);
@@ -99,7 +98,7 @@ void CLirraStdDocument::AddNetBufferCount(int extra) {
                        [&](const CZoltFixedMemPool& pool) { SendKernelObjectInPlace(kind, pool); });
 }
 
-void CLirraStdDocument::RunAppSteps(AppStep step) {
+void CLirraAllocation::RunAppSteps(AppStep step) {
     if (step == AppStep::StackOff) {
         for (const AppStepRow& row : kStackOffOrder) {
             if (!row.name) {
@@ -124,16 +123,16 @@ void CLirraStdDocument::RunAppSteps(AppStep step) {
     }
 }
 
-void CLirraStdDocument::SetStackUse(bool use, int core) {
+void CLirraAllocation::SetStackUse(bool use, int core) {
     if (use) {
         m_configs.use = true;
-        SetCpuEtherUse(true, core, 0);
+        CLirraStdDocument::SetCpuEtherUse(true, core, 0);
         SetGeneralKernelObjects(true, core);
-        AddDefaultInterface();
+        m_document.AddDefaultInterface();
         return;
     }
     m_configs.use = false;
-    SetCpuEtherUse(false, core, 0);
+    CLirraStdDocument::SetCpuEtherUse(false, core, 0);
     SetGeneralKernelObjects(false, core);
     m_configs.sockets.clear();
     for (const CZoltNetDevice& device : m_settings.GetNetDevices())
@@ -142,7 +141,7 @@ void CLirraStdDocument::SetStackUse(bool use, int core) {
     // Every PPP device's objects go too, not only those of the devices
     // interfaces use now: none may stay behind in the kernel.
     if (m_ppp.IsAvailable()) {
-        const int devices = GetPPPDeviceMax();
+        const int devices = m_document.GetPPPDeviceMax();
         for (int device = 0; device < devices; ++device)
             SetPPPDeviceObjects(device, false);
         for (const CZoltNetIf& netIf : m_configs.interfaces)
@@ -154,7 +153,7 @@ void CLirraStdDocument::SetStackUse(bool use, int core) {
     RunAppSteps(AppStep::StackOff);
 }
 
-void CLirraStdDocument::ChangeCore(int oldCore, int newCore) {
+void CLirraAllocation::ChangeCore(int oldCore, int newCore) {
     if (!m_configs.use)
         return;
     for (const CZoltNetDevice& device : m_settings.GetNetDevices())
@@ -173,14 +172,14 @@ void CLirraStdDocument::ChangeCore(int oldCore, int newCore) {
     UpdateNetBufferPool();
 }
 
-bool CLirraStdDocument::IsNetDeviceUsed(const CZoltNetDevice& device) const {
+bool CLirraAllocation::IsNetDeviceUsed(const CZoltNetDevice& device) const {
     for (const CZoltNetIf& netIf : m_configs.interfaces)
         if (netIf.devname() == device.GetName())
             return true;
     return false;
 }
 
-void CLirraStdDocument::SetNetDeviceKernelObjects(const CZoltNetDevice& device, bool add, int core) {
+void CLirraAllocation::SetNetDeviceKernelObjects(const CZoltNetDevice& device, bool add, int core) {
     const UINT message = AddOrRemove(add);
     const auto& templates = device.GetTemplates();
     SendEach(message, KernelKindWord(core, CZoltTask::kKind), templates.Get<CZoltTask>(), false);
@@ -188,7 +187,7 @@ void CLirraStdDocument::SetNetDeviceKernelObjects(const CZoltNetDevice& device, 
     SendEach(message, KernelKindWord(core, CZoltEventFlag::kKind), templates.Get<CZoltEventFlag>(), false);
 }
 
-void CLirraStdDocument::UpdateCpuEtherUse(int core, int etherIndex) {
+void CLirraAllocation::UpdateCpuEtherUse(int core, int etherIndex) {
     for (const CZoltNetDevice& device : m_settings.GetNetDevices())
         SetNetDeviceKernelObjects(device, IsNetDeviceUsed(device), core);
     int etherLike = 0;
@@ -197,17 +196,17 @@ void CLirraStdDocument::UpdateCpuEtherUse(int core, int etherIndex) {
         const int kind = GetNetDeviceType(netIf.devname());
         if (kind == kNetDeviceEthernet || kind == kNetDeviceWirelessLan)
             ++etherLike;
-        indexUsed = indexUsed || FindEtherDeviceIndex(netIf) == etherIndex;
+        indexUsed = indexUsed || m_document.FindEtherDeviceIndex(netIf) == etherIndex;
     }
     const bool used = (etherIndex == -1 || indexUsed) && etherLike >= 1;
     const int index = int((uint32_t(uint16_t(etherIndex)) << 16) | uint16_t(core));
     SetValue(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_SET_USE", index, used ? 1 : 0);
 }
 
-void CLirraStdDocument::UpdatePPPKernelObjects() {
+void CLirraAllocation::UpdatePPPKernelObjects() {
     if (!m_ppp.IsAvailable())
         return;
-    const int devices = GetPPPDeviceMax();
+    const int devices = m_document.GetPPPDeviceMax();
     for (int device = 0; device < devices; ++device)
         SetPPPDeviceObjects(device, false);
     for (const CZoltNetIf& netIf : m_configs.interfaces)
@@ -215,7 +214,7 @@ void CLirraStdDocument::UpdatePPPKernelObjects() {
             SetPPPDeviceObjects(ParsePppDeviceNumber(netIf.devname()), true);
 }
 
-void CLirraStdDocument::SetPPPDeviceObjects(int device, bool add) {
+void CLirraAllocation::SetPPPDeviceObjects(int device, bool add) {
     // The PPP links' objects carry no core.
     const UINT message = AddOrRemove(add);
     SendEach(message, CZoltTask::kKind, m_ppp.GetTasks(device), true);
@@ -224,7 +223,7 @@ void CLirraStdDocument::SetPPPDeviceObjects(int device, bool add) {
     SendEach(message, CZoltMailbox::kKind, m_ppp.GetMailboxes(device), true);
 }
 
-void CLirraStdDocument::UpdatePPPVersion() {
+void CLirraAllocation::UpdatePPPVersion() {
     if (!m_ppp.IsAvailable() || m_ppp.GetVersion() == m_configs.pppVersion)
         return;
     m_configs.pppVersion = m_ppp.GetVersion();
@@ -244,18 +243,18 @@ void CLirraStdDocument::UpdatePPPVersion() {
         SetPPPDeviceObjects(device, true);
 }
 
-void CLirraStdDocument::SetSSLKernelObjects(bool use) {
+void CLirraAllocation::SetSSLKernelObjects(bool use) {
     const DEXML::CZoltDexmlSSL* ssl = m_ssl.GetSSL();
     if (!ssl)
         return;
     const UINT message = AddOrRemove(use);
     SendEach(message, CZoltSemaphore::kKind, ssl->GetTemplates().Get<CZoltSemaphore>(), true);
     SendEach(message, CZoltFixedMemPool::kKind, ssl->GetTemplates().Get<CZoltFixedMemPool>(), true);
-    if (GetCpuCryptoCount() >= 1)
-        SetCpuCryptoUse(use);
+    if (CLirraStdDocument::GetCpuCryptoCount() >= 1)
+        CLirraStdDocument::SetCpuCryptoUse(use);
 }
 
-void CLirraStdDocument::UpdateSSLMemPool(int blockSize, int blockCount) {
+void CLirraAllocation::UpdateSSLMemPool(int blockSize, int blockCount) {
     const DEXML::CZoltDexmlSSL* ssl = m_ssl.GetSSL();
     const auto& pools = ssl ? ssl->GetTemplates().Get<CZoltFixedMemPool>() : std::vector<CZoltFixedMemPool>();
     // A category without a pool has nothing to size.
@@ -267,8 +266,8 @@ void CLirraStdDocument::UpdateSSLMemPool(int blockSize, int blockCount) {
     SendKernelObjectInPlace(CZoltFixedMemPool::kKind, pool);
 }
 
-void CLirraStdDocument::SetCpuHashMemPool(int value) {
-    if (GetCpuCryptoCount() < 1)
+void CLirraAllocation::SetCpuHashMemPool(int value) {
+    if (CLirraStdDocument::GetCpuCryptoCount() < 1)
         return;
     struct HashPool {
         char name[36];
@@ -286,15 +285,15 @@ void CLirraStdDocument::SetCpuHashMemPool(int value) {
     SendToHost(UM_PLUGIN_REQUEST, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
 }
 
-void CLirraStdDocument::SetDHCPClientSockets(bool use) {
+void CLirraAllocation::SetDHCPClientSockets(bool use) {
     const DEXML::CZoltDexmlIPVer* ipv4 = m_settings.GetIPVer(false);
     if (!ipv4)
         return;
     for (const CZoltSocket& socket : ipv4->GetSockets()) {
         if (use)
-            AddSocket(Marked(socket));
+            m_document.AddSocket(Marked(socket));
         else
-            RemoveSocket(socket.socid());
+            m_document.RemoveSocket(socket.socid());
     }
 }
 
@@ -360,21 +359,21 @@ void AddObjects(std::vector<const Kernel::CZoltKernelObjBase*>& into, const std:
 
 } // namespace
 
-void CLirraStdDocument::CheckKernelObjects(std::vector<std::string>& errors) {
+void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
     // A count the objects are numbered by is said to be out of its limits
     // first; nothing is derived from it then.
-    if (m_configs.use && !LirraCheck::CheckAllocationCounts(*this, errors))
+    if (m_configs.use && !LirraCheck::CheckAllocationCounts(m_document, errors))
         return;
     // What a feature needs is not known while its installation is not whole:
     // the generation names the missing file, and the project is not blamed.
-    if (m_configs.use && !MissingFeatureFile().empty())
+    if (m_configs.use && !m_document.MissingFeatureFile().empty())
         return;
     // Without a kernel that answers there is nothing to compare with.
     int tasks = 0;
     if (!AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", 0, tasks))
         return;
 
-    const std::vector<LirraCheck::StackName> names = LirraCheck::StackNames(*this);
+    const std::vector<LirraCheck::StackName> names = LirraCheck::StackNames(m_document);
     CNeededObjects needed;
     std::vector<NeededSocket> sockets;
     if (m_configs.use) {
@@ -402,8 +401,8 @@ void CLirraStdDocument::CheckKernelObjects(std::vector<std::string>& errors) {
         const Reason pool{
             "General",
             {{"CFG_LIRRA_NETBUF_CNT", std::to_string(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT)},
-             {"CFG_PERIPH_ETHER_RXBUFFER", std::to_string(GetCpuEtherRxBufferCount())},
-             {"CFG_LIRRA_IFMTU", std::to_string(GetMaxInterfaceMtu())}}};
+             {"CFG_PERIPH_ETHER_RXBUFFER", std::to_string(CLirraStdDocument::GetCpuEtherRxBufferCount())},
+             {"CFG_LIRRA_IFMTU", std::to_string(m_document.GetMaxInterfaceMtu())}}};
         needed.reasonOf = [&](int kind, const std::string&) {
             return kind == CZoltFixedMemPool::kKind ? pool : use;
         };
@@ -431,7 +430,7 @@ void CLirraStdDocument::CheckKernelObjects(std::vector<std::string>& errors) {
             }
 
         const CLirraSSL& ssl = m_configs.ssl;
-        if (IsSSLAvailable() && ssl.enable) {
+        if (m_document.IsSSLAvailable() && ssl.enable) {
             always({"SSL", {{"CFG_LIRRA_SSL_USE", "true"}}});
             SetSSLKernelObjects(true);
             always({"SSL",
@@ -453,11 +452,11 @@ void CLirraStdDocument::CheckKernelObjects(std::vector<std::string>& errors) {
             takeSockets({"NetIf " + dhcpInterface->id(), {{"CFG_LIRRA_IF_DHCP_USE", "true"}}});
         } else if (dhcp && dhcp->enable() && RunsSampleTask(*dhcp)) {
             SetDHCPClientSockets(true);
-            takeSockets(LirraCheck::AppReason(*this, dhcp->name(), "", false, 0));
+            takeSockets(LirraCheck::AppReason(m_document, dhcp->name(), "", false, 0));
         }
         if (const CLirraNetApp* ping = m_configs.apps.Find("Ping"); ping && ping->enable()) {
             SetPingSockets(true);
-            takeSockets(LirraCheck::AppReason(*this, ping->name(), "", false, -1));
+            takeSockets(LirraCheck::AppReason(m_document, ping->name(), "", false, -1));
         }
 
         for (const AppStepRow& row : kCoreOrder) {
@@ -471,11 +470,12 @@ void CLirraStdDocument::CheckKernelObjects(std::vector<std::string>& errors) {
                 if (stackName &&
                     (stackName->feature != LirraCheck::StackName::kApp || stackName->owner != name))
                     stackName = nullptr;
-                return LirraCheck::AppReason(*this, name, stackName ? stackName->templateId : std::string(),
+                return LirraCheck::AppReason(m_document, name,
+                                             stackName ? stackName->templateId : std::string(),
                                              stackName && stackName->headerPool, kind);
             };
             RunAppStep(AppStep::CoreAdd, *app);
-            takeSockets(LirraCheck::AppReason(*this, name, "", false, -1));
+            takeSockets(LirraCheck::AppReason(m_document, name, "", false, -1));
         }
     }
 
@@ -517,7 +517,8 @@ void CLirraStdDocument::CheckKernelObjects(std::vector<std::string>& errors) {
         std::string number;
         const LirraCheck::StackName* name = LirraCheck::FindStackName(names, kind, id, number);
         if (name && !needed.Holds(kind, id))
-            errors.push_back(LirraCheck::LeftLine(LirraCheck::LeftReason(*this, *name, number), kind, id));
+            errors.push_back(
+                LirraCheck::LeftLine(LirraCheck::LeftReason(m_document, *name, number), kind, id));
     }
     m_kernelResource.Clear();
 }

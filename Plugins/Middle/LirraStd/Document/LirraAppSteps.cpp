@@ -1,6 +1,8 @@
 // Each application's part of the stack-wide steps: its objects and sockets
 // removed when the stack is switched off, moved when the stack changes core.
 
+#include "LirraAllocation.h"
+
 #include "LirraAppSupport.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
@@ -10,7 +12,7 @@ using namespace LirraApp;
 
 namespace {
 
-using Step = void (*)(CLirraStdDocument&, CLirraNetApp&);
+using Step = void (*)(CLirraAllocation&, CLirraNetApp&);
 
 struct AppSteps {
     const char* name;
@@ -33,7 +35,7 @@ int MqttClients(CLirraNetApp& app) {
 }
 
 // The sample task of the DHCP or SNTP client follows its two boxes.
-void SampleTaskOnNewCore(CLirraStdDocument& document, CLirraNetApp& app) {
+void SampleTaskOnNewCore(CLirraAllocation& document, CLirraNetApp& app) {
     if (!document.RunsSampleTask(app))
         return;
     if (app.enable())
@@ -42,74 +44,72 @@ void SampleTaskOnNewCore(CLirraStdDocument& document, CLirraNetApp& app) {
         document.RemoveNetAppKernelObjects(app.name());
 }
 
-void RemoveSampleTask(CLirraStdDocument& document, CLirraNetApp& app) {
+void RemoveSampleTask(CLirraAllocation& document, CLirraNetApp& app) {
     document.RemoveNetAppKernelObjects(app.name());
 }
 
-void RemoveSampleTaskWhenOn(CLirraStdDocument& document, CLirraNetApp& app) {
+void RemoveSampleTaskWhenOn(CLirraAllocation& document, CLirraNetApp& app) {
     if (document.RunsSampleTask(app))
         document.RemoveNetAppKernelObjects(app.name());
 }
 
 const AppSteps kSteps[] = {
-    {"HTTPd", [](CLirraStdDocument& d, CLirraNetApp& a) { d.RemoveHTTPdSessions(Sessions<CLirraHttpd>(a)); },
-     [](CLirraStdDocument& d, CLirraNetApp& a) { d.AddHTTPdSessions(Sessions<CLirraHttpd>(a)); }},
-    {"HTTPc", [](CLirraStdDocument& d, CLirraNetApp&) { d.SetHTTPcResources(false); },
-     [](CLirraStdDocument& d, CLirraNetApp&) { d.SetHTTPcResources(true); }},
-    {"FTPd", [](CLirraStdDocument& d, CLirraNetApp& a) { d.RemoveFTPdSessions(Sessions<CLirraFtpd>(a)); },
-     [](CLirraStdDocument& d, CLirraNetApp& a) { d.AddFTPdSessions(Sessions<CLirraFtpd>(a)); }},
-    {"FTPc", [](CLirraStdDocument& d, CLirraNetApp&) { d.SetFTPcSockets(false); },
-     [](CLirraStdDocument& d, CLirraNetApp&) { d.SetFTPcSockets(true); }},
-    {"TFTPd",
-     [](CLirraStdDocument& d, CLirraNetApp& a) { d.RemoveTFTPdServers(ServerCount<CLirraTftpd>(a)); },
-     [](CLirraStdDocument& d, CLirraNetApp&) { d.AddTFTPdServers(); }},
-    {"TFTPc", [](CLirraStdDocument& d, CLirraNetApp&) { d.SetTFTPcSockets(false); },
-     [](CLirraStdDocument& d, CLirraNetApp&) { d.SetTFTPcSockets(true); }},
+    {"HTTPd", [](CLirraAllocation& d, CLirraNetApp& a) { d.RemoveHTTPdSessions(Sessions<CLirraHttpd>(a)); },
+     [](CLirraAllocation& d, CLirraNetApp& a) { d.AddHTTPdSessions(Sessions<CLirraHttpd>(a)); }},
+    {"HTTPc", [](CLirraAllocation& d, CLirraNetApp&) { d.SetHTTPcResources(false); },
+     [](CLirraAllocation& d, CLirraNetApp&) { d.SetHTTPcResources(true); }},
+    {"FTPd", [](CLirraAllocation& d, CLirraNetApp& a) { d.RemoveFTPdSessions(Sessions<CLirraFtpd>(a)); },
+     [](CLirraAllocation& d, CLirraNetApp& a) { d.AddFTPdSessions(Sessions<CLirraFtpd>(a)); }},
+    {"FTPc", [](CLirraAllocation& d, CLirraNetApp&) { d.SetFTPcSockets(false); },
+     [](CLirraAllocation& d, CLirraNetApp&) { d.SetFTPcSockets(true); }},
+    {"TFTPd", [](CLirraAllocation& d, CLirraNetApp& a) { d.RemoveTFTPdServers(ServerCount<CLirraTftpd>(a)); },
+     [](CLirraAllocation& d, CLirraNetApp&) { d.AddTFTPdServers(); }},
+    {"TFTPc", [](CLirraAllocation& d, CLirraNetApp&) { d.SetTFTPcSockets(false); },
+     [](CLirraAllocation& d, CLirraNetApp&) { d.SetTFTPcSockets(true); }},
     {"DHCPd",
-     [](CLirraStdDocument& d, CLirraNetApp& a) {
+     [](CLirraAllocation& d, CLirraNetApp& a) {
          if (const CLirraDhcpd* model = dynamic_cast<const CLirraDhcpd*>(&a))
              for (const DhcpdServer& server : model->servers)
                  d.RemoveDHCPdServer(server);
      },
-     [](CLirraStdDocument& d, CLirraNetApp&) { d.AddDHCPdServers(); }},
+     [](CLirraAllocation& d, CLirraNetApp&) { d.AddDHCPdServers(); }},
     {"DHCPClient", &RemoveSampleTaskWhenOn, &SampleTaskOnNewCore},
-    {"DNSc", [](CLirraStdDocument& d, CLirraNetApp&) { d.SetDNScSockets(false); },
-     [](CLirraStdDocument& d, CLirraNetApp&) { d.SetDNScSockets(true); }},
-    {"SMTPua", [](CLirraStdDocument& d, CLirraNetApp&) { d.SetSMTPuaSockets(false); },
-     [](CLirraStdDocument& d, CLirraNetApp&) { d.SetSMTPuaSockets(true); }},
-    {"POP3c", [](CLirraStdDocument& d, CLirraNetApp&) { d.SetPOP3cSockets(false); },
-     [](CLirraStdDocument& d, CLirraNetApp&) { d.SetPOP3cSockets(true); }},
-    {"SNTPd",
-     [](CLirraStdDocument& d, CLirraNetApp& a) { d.RemoveSNTPdServers(ServerCount<CLirraSntpd>(a)); },
-     [](CLirraStdDocument& d, CLirraNetApp&) { d.AddSNTPdServers(); }},
+    {"DNSc", [](CLirraAllocation& d, CLirraNetApp&) { d.SetDNScSockets(false); },
+     [](CLirraAllocation& d, CLirraNetApp&) { d.SetDNScSockets(true); }},
+    {"SMTPua", [](CLirraAllocation& d, CLirraNetApp&) { d.SetSMTPuaSockets(false); },
+     [](CLirraAllocation& d, CLirraNetApp&) { d.SetSMTPuaSockets(true); }},
+    {"POP3c", [](CLirraAllocation& d, CLirraNetApp&) { d.SetPOP3cSockets(false); },
+     [](CLirraAllocation& d, CLirraNetApp&) { d.SetPOP3cSockets(true); }},
+    {"SNTPd", [](CLirraAllocation& d, CLirraNetApp& a) { d.RemoveSNTPdServers(ServerCount<CLirraSntpd>(a)); },
+     [](CLirraAllocation& d, CLirraNetApp&) { d.AddSNTPdServers(); }},
     {"SNTPc",
-     [](CLirraStdDocument& d, CLirraNetApp& a) {
+     [](CLirraAllocation& d, CLirraNetApp& a) {
          d.SetSNTPcSockets(false);
          RemoveSampleTaskWhenOn(d, a);
      },
-     [](CLirraStdDocument& d, CLirraNetApp& a) {
+     [](CLirraAllocation& d, CLirraNetApp& a) {
          if (a.enable())
              d.SetSNTPcSockets(true);
          SampleTaskOnNewCore(d, a);
      }},
     {"Telnetd",
-     [](CLirraStdDocument& d, CLirraNetApp& a) { d.RemoveTelnetdSessions(Sessions<CLirraTelnetd>(a)); },
-     [](CLirraStdDocument& d, CLirraNetApp& a) { d.AddTelnetdSessions(Sessions<CLirraTelnetd>(a)); }},
-    {"BOOTPc", [](CLirraStdDocument& d, CLirraNetApp&) { d.SetBOOTPcSockets(false); },
-     [](CLirraStdDocument& d, CLirraNetApp&) { d.SetBOOTPcSockets(true); }},
-    {"BSDwrp", [](CLirraStdDocument& d, CLirraNetApp&) { d.SetBSDwrpSockets(false); },
-     [](CLirraStdDocument& d, CLirraNetApp&) { d.SetBSDwrpSockets(true); }},
-    {"SNMP", [](CLirraStdDocument& d, CLirraNetApp&) { d.SetSNMPResources(false); },
-     [](CLirraStdDocument& d, CLirraNetApp&) { d.SetSNMPResources(true); }},
-    {"MQTTc", [](CLirraStdDocument& d, CLirraNetApp& a) { d.SetMQTTcClients(false, MqttClients(a)); },
-     [](CLirraStdDocument& d, CLirraNetApp& a) { d.SetMQTTcClients(true, MqttClients(a)); }},
-    {"RSTP", [](CLirraStdDocument& d, CLirraNetApp&) { d.SetRSTPResources(false); },
-     [](CLirraStdDocument& d, CLirraNetApp&) { d.SetRSTPResources(true); }},
+     [](CLirraAllocation& d, CLirraNetApp& a) { d.RemoveTelnetdSessions(Sessions<CLirraTelnetd>(a)); },
+     [](CLirraAllocation& d, CLirraNetApp& a) { d.AddTelnetdSessions(Sessions<CLirraTelnetd>(a)); }},
+    {"BOOTPc", [](CLirraAllocation& d, CLirraNetApp&) { d.SetBOOTPcSockets(false); },
+     [](CLirraAllocation& d, CLirraNetApp&) { d.SetBOOTPcSockets(true); }},
+    {"BSDwrp", [](CLirraAllocation& d, CLirraNetApp&) { d.SetBSDwrpSockets(false); },
+     [](CLirraAllocation& d, CLirraNetApp&) { d.SetBSDwrpSockets(true); }},
+    {"SNMP", [](CLirraAllocation& d, CLirraNetApp&) { d.SetSNMPResources(false); },
+     [](CLirraAllocation& d, CLirraNetApp&) { d.SetSNMPResources(true); }},
+    {"MQTTc", [](CLirraAllocation& d, CLirraNetApp& a) { d.SetMQTTcClients(false, MqttClients(a)); },
+     [](CLirraAllocation& d, CLirraNetApp& a) { d.SetMQTTcClients(true, MqttClients(a)); }},
+    {"RSTP", [](CLirraAllocation& d, CLirraNetApp&) { d.SetRSTPResources(false); },
+     [](CLirraAllocation& d, CLirraNetApp&) { d.SetRSTPResources(true); }},
 };
 
 } // namespace
 
-void CLirraStdDocument::RunAppStep(AppStep step, CLirraNetApp& app) {
+void CLirraAllocation::RunAppStep(AppStep step, CLirraNetApp& app) {
     for (const AppSteps& steps : kSteps) {
         if (app.name() != steps.name)
             continue;
@@ -123,4 +123,12 @@ void CLirraStdDocument::RunAppStep(AppStep step, CLirraNetApp& app) {
         }
         return;
     }
+}
+
+bool CLirraAllocation::RunsSampleTask(const CLirraNetApp& app) {
+    if (const auto* dhcp = dynamic_cast<const CLirraDhcpCli*>(&app))
+        return dhcp->sampleOutput;
+    if (const auto* sntp = dynamic_cast<const CLirraSntpc*>(&app))
+        return sntp->sampleOutput;
+    return false;
 }

@@ -2,6 +2,8 @@
 // family, the HTTP client's pools, the DHCP and SNTP clients' sample tasks,
 // the MQTT client's objects per client and RSTP's objects.
 
+#include "LirraAllocation.h"
+
 #include "LirraAppSupport.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
@@ -106,37 +108,37 @@ void SetMqttClient(CLirraStdDocument& document, const CZoltDexmlNetApp& element,
 
 } // namespace
 
-void CLirraStdDocument::SetFTPcSockets(bool use) {
-    SetAppSockets(*this, Element(*this, "FTPc"), use);
+void CLirraAllocation::SetFTPcSockets(bool use) {
+    SetAppSockets(m_document, Element(m_document, "FTPc"), use);
 }
 
-void CLirraStdDocument::SetTFTPcSockets(bool use) {
-    SetAppSockets(*this, Element(*this, "TFTPc"), use);
+void CLirraAllocation::SetTFTPcSockets(bool use) {
+    SetAppSockets(m_document, Element(m_document, "TFTPc"), use);
 }
 
-void CLirraStdDocument::SetBOOTPcSockets(bool use) {
-    SetAppSockets(*this, Element(*this, "BOOTPc"), use);
+void CLirraAllocation::SetBOOTPcSockets(bool use) {
+    SetAppSockets(m_document, Element(m_document, "BOOTPc"), use);
 }
 
-void CLirraStdDocument::SetSMTPuaSockets(bool use) {
-    SetAppSockets(*this, Element(*this, "SMTPua"), use);
+void CLirraAllocation::SetSMTPuaSockets(bool use) {
+    SetAppSockets(m_document, Element(m_document, "SMTPua"), use);
 }
 
-void CLirraStdDocument::SetPOP3cSockets(bool use) {
-    SetAppSockets(*this, Element(*this, "POP3c"), use);
+void CLirraAllocation::SetPOP3cSockets(bool use) {
+    SetAppSockets(m_document, Element(m_document, "POP3c"), use);
 }
 
-void CLirraStdDocument::SetSNTPcSockets(bool use) {
-    SetAppSockets(*this, Element(*this, "SNTPc"), use);
+void CLirraAllocation::SetSNTPcSockets(bool use) {
+    SetAppSockets(m_document, Element(m_document, "SNTPc"), use);
 }
 
-void CLirraStdDocument::SetDNScSockets(bool use) {
-    SetAppSockets(*this, Element(*this, "DNSc"), use);
+void CLirraAllocation::SetDNScSockets(bool use) {
+    SetAppSockets(m_document, Element(m_document, "DNSc"), use);
 }
 
-void CLirraStdDocument::SetSNMPSockets(bool use) {
+void CLirraAllocation::SetSNMPSockets(bool use) {
     const CLirraSnmp* model = FindAppModel<CLirraSnmp>(m_configs, "SNMP");
-    SetAppSockets(*this, Element(*this, "SNMP"), use, [&](CZoltSocket& socket) {
+    SetAppSockets(m_document, Element(m_document, "SNMP"), use, [&](CZoltSocket& socket) {
         // The agent's interface, else the first interface, else the template's.
         if (model && !model->ifDev.empty())
             socket.set_bindif(model->ifDev);
@@ -145,51 +147,51 @@ void CLirraStdDocument::SetSNMPSockets(bool use) {
     });
 }
 
-void CLirraStdDocument::SetBSDwrpSockets(bool use) {
-    const CZoltDexmlNetApp* element = Element(*this, "BSDwrp");
+void CLirraAllocation::SetBSDwrpSockets(bool use) {
+    const CZoltDexmlNetApp* element = Element(m_document, "BSDwrp");
     if (!element)
         return;
-    SetAppSockets(*this, element, use);
+    SetAppSockets(m_document, element, use);
     const UINT message = AddOrRemove(use);
-    SendTemplates<CZoltTask>(*this, message, *element);
-    SendTemplates<CZoltMailbox>(*this, message, *element);
-    SendTemplates<CZoltFixedMemPool>(*this, message, *element);
+    SendTemplates<CZoltTask>(m_document, message, *element);
+    SendTemplates<CZoltMailbox>(m_document, message, *element);
+    SendTemplates<CZoltFixedMemPool>(m_document, message, *element);
 }
 
-void CLirraStdDocument::SetPingSockets(bool use) {
+void CLirraAllocation::SetPingSockets(bool use) {
     const DEXML::CZoltDexmlNetAppList* list = m_settings.GetNetAppList();
     const CZoltDexmlNetApp* element =
         list ? dynamic_cast<const CZoltDexmlNetApp*>(list->FindChild("Ping")) : nullptr;
     if (!element)
         return;
-    const bool ipv6 = use && IsIPv6Available();
+    const bool ipv6 = use && m_document.IsIPv6Available();
     for (const CZoltSocket& socket : element->GetSockets()) {
         const CZoltSocket copy = Marked(socket);
         if (!use)
-            RemoveSocket(copy.socid());
+            m_document.RemoveSocket(copy.socid());
         else if (copy.ipver() == 0 || (copy.ipver() == 1 && ipv6))
-            AddSocket(copy);
+            m_document.AddSocket(copy);
     }
 }
 
-void CLirraStdDocument::SetHTTPcResources(bool use) {
-    const CZoltDexmlNetApp* element = Element(*this, "HTTPc");
+void CLirraAllocation::SetHTTPcResources(bool use) {
+    const CZoltDexmlNetApp* element = Element(m_document, "HTTPc");
     const CLirraHttpc* model = FindAppModel<CLirraHttpc>(m_configs, "HTTPc");
     if (!element || !model)
         return;
-    SetAppSockets(*this, element, use);
+    SetAppSockets(m_document, element, use);
     for (const CZoltFixedMemPool& pool : Templates<CZoltFixedMemPool>(*element))
-        SendAppObject(*this, AddOrRemove(use), Marked(pool));
+        SendAppObject(m_document, AddOrRemove(use), Marked(pool));
     for (const CZoltFixedMemPool& pool : CustomHeaderPools(*element, model)) {
         if (!use || !model->useCustomHeaders)
-            SendAppObject(*this, UM_REMOVE_KERNEL_OBJECT, pool);
+            SendAppObject(m_document, UM_REMOVE_KERNEL_OBJECT, pool);
         else if (pool.blkcnt() != 0)
-            SendAppObject(*this, UM_ADD_KERNEL_OBJECT, pool);
+            SendAppObject(m_document, UM_ADD_KERNEL_OBJECT, pool);
     }
 }
 
-void CLirraStdDocument::UpdateHTTPcHeaderPool() {
-    const CZoltDexmlNetApp* element = Element(*this, "HTTPc");
+void CLirraAllocation::UpdateHTTPcHeaderPool() {
+    const CZoltDexmlNetApp* element = Element(m_document, "HTTPc");
     const CLirraHttpc* model = FindAppModel<CLirraHttpc>(m_configs, "HTTPc");
     if (!element || !model)
         return;
@@ -197,52 +199,52 @@ void CLirraStdDocument::UpdateHTTPcHeaderPool() {
         if (model->enable() && model->useCustomHeaders && pool.blkcnt() != 0) {
             SendKernelObjectInPlace(KernelKindWord(m_configs.coreId, CZoltFixedMemPool::kKind), pool);
         } else {
-            SendAppObject(*this, UM_REMOVE_KERNEL_OBJECT, pool);
+            SendAppObject(m_document, UM_REMOVE_KERNEL_OBJECT, pool);
         }
     }
 }
 
-void CLirraStdDocument::AddNetAppKernelObjects(const std::string& name) {
+void CLirraAllocation::AddNetAppKernelObjects(const std::string& name) {
     const CZoltDexmlNetApp* element = FindAppElement(m_settings, name);
     if (!element)
         return;
     for (const CZoltTask& task : Templates<CZoltTask>(*element))
-        SendAppObject(*this, UM_ADD_KERNEL_OBJECT, Marked(task));
+        SendAppObject(m_document, UM_ADD_KERNEL_OBJECT, Marked(task));
     for (const CZoltEventFlag& flag : Templates<CZoltEventFlag>(*element))
-        SendAppObject(*this, UM_ADD_KERNEL_OBJECT, Marked(flag));
+        SendAppObject(m_document, UM_ADD_KERNEL_OBJECT, Marked(flag));
 }
 
-void CLirraStdDocument::RemoveNetAppKernelObjects(const std::string& name) {
+void CLirraAllocation::RemoveNetAppKernelObjects(const std::string& name) {
     const CZoltDexmlNetApp* element = FindAppElement(m_settings, name);
     if (!element)
         return;
-    SendTemplates<CZoltTask>(*this, UM_REMOVE_KERNEL_OBJECT, *element);
-    SendTemplates<CZoltEventFlag>(*this, UM_REMOVE_KERNEL_OBJECT, *element);
+    SendTemplates<CZoltTask>(m_document, UM_REMOVE_KERNEL_OBJECT, *element);
+    SendTemplates<CZoltEventFlag>(m_document, UM_REMOVE_KERNEL_OBJECT, *element);
 }
 
-void CLirraStdDocument::SetRSTPResources(bool use) {
-    const CZoltDexmlNetApp* element = Element(*this, "RSTP");
+void CLirraAllocation::SetRSTPResources(bool use) {
+    const CZoltDexmlNetApp* element = Element(m_document, "RSTP");
     if (!element || !FindAppModel<CLirraRSTP>(m_configs, "RSTP"))
         return;
     const UINT message = AddOrRemove(use);
-    SendTemplates<CZoltTask>(*this, message, *element);
-    SendTemplates<CZoltSemaphore>(*this, message, *element);
-    SendTemplates<CZoltEventFlag>(*this, message, *element);
-    SendTemplates<CZoltMailbox>(*this, message, *element);
+    SendTemplates<CZoltTask>(m_document, message, *element);
+    SendTemplates<CZoltSemaphore>(m_document, message, *element);
+    SendTemplates<CZoltEventFlag>(m_document, message, *element);
+    SendTemplates<CZoltMailbox>(m_document, message, *element);
 }
 
-void CLirraStdDocument::SetMQTTcClients(bool use, int clients) {
-    const CZoltDexmlNetApp* element = Element(*this, "MQTTc");
+void CLirraAllocation::SetMQTTcClients(bool use, int clients) {
+    const CZoltDexmlNetApp* element = Element(m_document, "MQTTc");
     const CLirraMqttc* model = FindAppModel<CLirraMqttc>(m_configs, "MQTTc");
     if (!element || !model)
         return;
     // The clients a model may hold, whatever it holds or the caller says.
-    const long long highest = NumberingLimits(*this, "MQTTc").highest;
+    const long long highest = NumberingLimits(m_document, "MQTTc").highest;
     const long long count = std::min<long long>(model->clientCount, highest);
     // The clients above the new count go first, the highest first.
     if (use)
         for (long long client = std::min<long long>(clients, highest) - 1; client >= count; --client)
-            SetMqttClient(*this, *element, *model, client, false, false);
+            SetMqttClient(m_document, *element, *model, client, false, false);
     for (long long client = 0; client < count; ++client)
-        SetMqttClient(*this, *element, *model, client, use, true);
+        SetMqttClient(m_document, *element, *model, client, use, true);
 }

@@ -232,7 +232,7 @@ bool CLirraStdDocument::GenerateNetDevices(const std::string& compiler, const st
                                            LogCallback cb) {
     bool allDone = true;
     for (const CZoltNetDevice& device : m_settings.GetNetDevices()) {
-        if (IsNetDeviceUsed(device))
+        if (m_allocation.IsNetDeviceUsed(device))
             allDone = CopySourceGenerationFiles(compiler, cb, outputDir, device.GetDriver().GetCopyFiles(),
                                                 false) &&
                       allDone;

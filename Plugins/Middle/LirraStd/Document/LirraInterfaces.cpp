@@ -159,22 +159,15 @@ CZoltNetDevicePPP* CLirraStdDocument::MakeDefaultPPPDevice(CZoltNetDevicePPP* ou
     return out;
 }
 
-bool CLirraStdDocument::RunsSampleTask(const CLirraNetApp& app) const {
-    if (const auto* dhcp = dynamic_cast<const CLirraDhcpCli*>(&app))
-        return dhcp->sampleOutput;
-    if (const auto* sntp = dynamic_cast<const CLirraSntpc*>(&app))
-        return sntp->sampleOutput;
-    return false;
-}
-
 void CLirraStdDocument::AfterInterfaceChange(const CZoltNetIf& netIf) {
     const CLirraNetApp* dhcp = m_configs.apps.Find("DHCPClient");
-    SetDHCPClientSockets(CountDhcpInterfaces() > 0 || (dhcp && RunsSampleTask(*dhcp)));
-    UpdateCpuEtherUse(m_configs.coreId, GetNetDeviceType(netIf.devname()) == kNetDeviceEthernet
-                                            ? FindEtherDeviceIndex(netIf)
-                                            : -1);
-    UpdatePPPKernelObjects();
-    UpdateNetBufferPool();
+    m_allocation.SetDHCPClientSockets(CountDhcpInterfaces() > 0 ||
+                                      (dhcp && CLirraAllocation::RunsSampleTask(*dhcp)));
+    m_allocation.UpdateCpuEtherUse(m_configs.coreId, GetNetDeviceType(netIf.devname()) == kNetDeviceEthernet
+                                                         ? FindEtherDeviceIndex(netIf)
+                                                         : -1);
+    m_allocation.UpdatePPPKernelObjects();
+    m_allocation.UpdateNetBufferPool();
 }
 
 bool CLirraStdDocument::AddInterface(const CZoltNetIf& netIf) {

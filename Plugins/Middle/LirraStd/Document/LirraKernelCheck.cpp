@@ -360,7 +360,7 @@ Reason AppReason(const CLirraStdDocument& document, const std::string& app, cons
     // The sample tasks follow both boxes.
     if (sampleTask && kind != -1) {
         reason.keys = {{keys->enable, Flag(model->enable())},
-                       {keys->other, Flag(document.RunsSampleTask(*model))}};
+                       {keys->other, Flag(CLirraAllocation::RunsSampleTask(*model))}};
         return reason;
     }
     if (!model->enable()) {

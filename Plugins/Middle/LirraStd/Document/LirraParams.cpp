@@ -156,7 +156,7 @@ int CLirraParams::General(const char* key, int, int mode, void* value) {
         // A command: the value word is the count. A plain query (a script's)
         // must not register a pool of the pointer's size.
         if (mode == ZOLTP_MODE_SET)
-            m_document.AddNetBufferCount(int(reinterpret_cast<intptr_t>(value)));
+            m_document.Allocation().AddNetBufferCount(int(reinterpret_cast<intptr_t>(value)));
         return 1;
     }
     if (Is(key, "CFG_LIRRA_NETBUF_SIZE"))

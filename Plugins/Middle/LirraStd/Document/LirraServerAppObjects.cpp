@@ -2,6 +2,8 @@
 // session (HTTP, FTP and Telnet servers), per configured server (DHCP, TFTP
 // and SNTP servers) and the SNMP agent's with its trap part.
 
+#include "LirraAllocation.h"
+
 #include "LirraAppSupport.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
@@ -209,31 +211,31 @@ void SendIsrs(CLirraStdDocument& document, const CZoltDexmlNetApp& element, UINT
 
 } // namespace
 
-void CLirraStdDocument::AddHTTPdSessions(int added) {
-    AddOrRemoveSessions<CLirraHttpd>(*this, "HTTPd", kHttpd, true, added);
+void CLirraAllocation::AddHTTPdSessions(int added) {
+    AddOrRemoveSessions<CLirraHttpd>(m_document, "HTTPd", kHttpd, true, added);
 }
 
-void CLirraStdDocument::RemoveHTTPdSessions(int removed) {
-    AddOrRemoveSessions<CLirraHttpd>(*this, "HTTPd", kHttpd, false, removed);
+void CLirraAllocation::RemoveHTTPdSessions(int removed) {
+    AddOrRemoveSessions<CLirraHttpd>(m_document, "HTTPd", kHttpd, false, removed);
 }
 
-void CLirraStdDocument::AddFTPdSessions(int added) {
-    AddOrRemoveSessions<CLirraFtpd>(*this, "FTPd", kFtpd, true, added);
+void CLirraAllocation::AddFTPdSessions(int added) {
+    AddOrRemoveSessions<CLirraFtpd>(m_document, "FTPd", kFtpd, true, added);
 }
 
-void CLirraStdDocument::RemoveFTPdSessions(int removed) {
-    AddOrRemoveSessions<CLirraFtpd>(*this, "FTPd", kFtpd, false, removed);
+void CLirraAllocation::RemoveFTPdSessions(int removed) {
+    AddOrRemoveSessions<CLirraFtpd>(m_document, "FTPd", kFtpd, false, removed);
 }
 
-void CLirraStdDocument::AddTelnetdSessions(int added) {
-    AddOrRemoveSessions<CLirraTelnetd>(*this, "Telnetd", kTelnetd, true, added);
+void CLirraAllocation::AddTelnetdSessions(int added) {
+    AddOrRemoveSessions<CLirraTelnetd>(m_document, "Telnetd", kTelnetd, true, added);
 }
 
-void CLirraStdDocument::RemoveTelnetdSessions(int removed) {
-    AddOrRemoveSessions<CLirraTelnetd>(*this, "Telnetd", kTelnetd, false, removed);
+void CLirraAllocation::RemoveTelnetdSessions(int removed) {
+    AddOrRemoveSessions<CLirraTelnetd>(m_document, "Telnetd", kTelnetd, false, removed);
 }
 
-void CLirraStdDocument::AddDHCPdServer(DhcpdServer& server) {
+void CLirraAllocation::AddDHCPdServer(DhcpdServer& server) {
     const CZoltDexmlNetApp* element = FindAppElement(m_settings, "DHCPd");
     const CLirraDhcpd* model = FindAppModel<CLirraDhcpd>(m_configs, "DHCPd");
     if (!element || !model)
@@ -254,7 +256,7 @@ void CLirraStdDocument::AddDHCPdServer(DhcpdServer& server) {
         CZoltSocket copy = NumberedCopy(socket, n, true);
         copy.set_bindif(server.ifDev);
         server.socketId = copy.socid();
-        AddSocket(copy);
+        m_document.AddSocket(copy);
     }
     for (const CZoltTask& task : tasks) {
         CZoltTask copy = NumberedCopy(task, n, true);
@@ -267,21 +269,21 @@ void CLirraStdDocument::AddDHCPdServer(DhcpdServer& server) {
             server.taskId = copy.tskid();
             server.taskName = copy.task();
         }
-        SendAppObject(*this, UM_ADD_KERNEL_OBJECT, copy);
+        SendAppObject(m_document, UM_ADD_KERNEL_OBJECT, copy);
     }
     for (const CZoltMailbox& mailbox : Templates<CZoltMailbox>(*element)) {
         const CZoltMailbox copy = NumberedCopy(mailbox, n, true);
         server.mailboxId = copy.mbxid();
-        SendAppObject(*this, UM_ADD_KERNEL_OBJECT, copy);
+        SendAppObject(m_document, UM_ADD_KERNEL_OBJECT, copy);
     }
     for (const CZoltFixedMemPool& pool : Templates<CZoltFixedMemPool>(*element)) {
         const CZoltFixedMemPool copy = NumberedCopy(pool, n, true);
         server.memPoolId = copy.mpfid();
-        SendAppObject(*this, UM_ADD_KERNEL_OBJECT, copy);
+        SendAppObject(m_document, UM_ADD_KERNEL_OBJECT, copy);
     }
 }
 
-void CLirraStdDocument::AddDHCPdServers() {
+void CLirraAllocation::AddDHCPdServers() {
     const CZoltDexmlNetApp* element = FindAppElement(m_settings, "DHCPd");
     const CLirraDhcpd* model = FindAppModel<CLirraDhcpd>(m_configs, "DHCPd");
     if (!element || !model)
@@ -292,89 +294,90 @@ void CLirraStdDocument::AddDHCPdServers() {
             if (!Named(socket, server.socketId, copy))
                 continue;
             copy.set_bindif(server.ifDev);
-            AddSocket(copy);
+            m_document.AddSocket(copy);
         }
     for (const CZoltTask& task : Templates<CZoltTask>(*element))
         for (const DhcpdServer& server : model->servers) {
             const CZoltTask copy = DhcpServerTask(task, server, m_configs);
             if (!copy.tskid().empty())
-                SendAppObject(*this, UM_ADD_KERNEL_OBJECT, copy);
+                SendAppObject(m_document, UM_ADD_KERNEL_OBJECT, copy);
         }
     for (const CZoltMailbox& mailbox : Templates<CZoltMailbox>(*element))
         for (const DhcpdServer& server : model->servers) {
             CZoltMailbox copy;
             if (Named(mailbox, server.mailboxId, copy))
-                SendAppObject(*this, UM_ADD_KERNEL_OBJECT, copy);
+                SendAppObject(m_document, UM_ADD_KERNEL_OBJECT, copy);
         }
     for (const CZoltFixedMemPool& pool : Templates<CZoltFixedMemPool>(*element))
         for (const DhcpdServer& server : model->servers) {
             CZoltFixedMemPool copy;
             if (Named(pool, server.memPoolId, copy))
-                SendAppObject(*this, UM_ADD_KERNEL_OBJECT, copy);
+                SendAppObject(m_document, UM_ADD_KERNEL_OBJECT, copy);
         }
 }
 
-void CLirraStdDocument::UpdateDHCPdServerTask(const DhcpdServer& server) {
+void CLirraAllocation::UpdateDHCPdServerTask(const DhcpdServer& server) {
     const CZoltDexmlNetApp* element = FindAppElement(m_settings, "DHCPd");
     if (!element || server.receiveTaskId.empty())
         return;
     for (const CZoltTask& task : Templates<CZoltTask>(*element))
         if (task.tskid() == kDhcpReceiveTask)
-            SendAppObject(*this, UM_UPDATE_KERNEL_OBJECT, DhcpServerTask(task, server, m_configs));
+            SendAppObject(m_document, UM_UPDATE_KERNEL_OBJECT, DhcpServerTask(task, server, m_configs));
 }
 
-void CLirraStdDocument::RemoveDHCPdServer(const DhcpdServer& server) {
+void CLirraAllocation::RemoveDHCPdServer(const DhcpdServer& server) {
     const CZoltDexmlNetApp* element = FindAppElement(m_settings, "DHCPd");
     const CLirraDhcpd* model = FindAppModel<CLirraDhcpd>(m_configs, "DHCPd");
     if (!element || !model || model->servers.empty())
         return;
     if (!server.socketId.empty())
         for (size_t i = 0; i < element->GetSockets().size(); ++i)
-            RemoveSocket(server.socketId);
+            m_document.RemoveSocket(server.socketId);
     for (const CZoltTask& task : Templates<CZoltTask>(*element)) {
         const CZoltTask copy = DhcpServerTask(task, server, m_configs);
         if (!copy.tskid().empty())
-            SendAppObject(*this, UM_REMOVE_KERNEL_OBJECT, copy);
+            SendAppObject(m_document, UM_REMOVE_KERNEL_OBJECT, copy);
     }
     for (const CZoltMailbox& mailbox : Templates<CZoltMailbox>(*element)) {
         CZoltMailbox copy;
         if (Named(mailbox, server.mailboxId, copy))
-            SendAppObject(*this, UM_REMOVE_KERNEL_OBJECT, copy);
+            SendAppObject(m_document, UM_REMOVE_KERNEL_OBJECT, copy);
     }
     for (const CZoltFixedMemPool& pool : Templates<CZoltFixedMemPool>(*element)) {
         CZoltFixedMemPool copy;
         if (Named(pool, server.memPoolId, copy))
-            SendAppObject(*this, UM_REMOVE_KERNEL_OBJECT, copy);
+            SendAppObject(m_document, UM_REMOVE_KERNEL_OBJECT, copy);
     }
 }
 
-void CLirraStdDocument::AddTFTPdServer(const TftpdServer& server) {
+void CLirraAllocation::AddTFTPdServer(const TftpdServer& server) {
     const CZoltDexmlNetApp* element = FindAppElement(m_settings, "TFTPd");
     const CLirraTftpd* model = FindAppModel<CLirraTftpd>(m_configs, "TFTPd");
     if (!element || !model)
         return;
-    AddPositionServers(*this, {*element, false, false},
+    AddPositionServers(m_document, {*element, false, false},
                        {{(long long)model->servers.size() + 1, server.ifDev}});
 }
 
-void CLirraStdDocument::AddTFTPdServers() {
+void CLirraAllocation::AddTFTPdServers() {
     const CZoltDexmlNetApp* element = FindAppElement(m_settings, "TFTPd");
     const CLirraTftpd* model = FindAppModel<CLirraTftpd>(m_configs, "TFTPd");
     if (!element || !model || model->servers.empty())
         return;
-    AddPositionServers(*this, {*element, false, false}, ByPosition(model->servers));
+    AddPositionServers(m_document, {*element, false, false}, ByPosition(model->servers));
 }
 
-void CLirraStdDocument::RemoveTFTPdServers(unsigned count) {
+void CLirraAllocation::RemoveTFTPdServers(unsigned count) {
     const CZoltDexmlNetApp* element = FindAppElement(m_settings, "TFTPd");
     const CLirraTftpd* model = FindAppModel<CLirraTftpd>(m_configs, "TFTPd");
     const long long servers = model ? (long long)model->servers.size() : 0;
     if (!element || servers == 0 || count == 0 || count > servers)
         return;
-    RemovePositionServers(*this, {*element, false, false}, Numbers(servers, servers - count + 1, servers));
+    RemovePositionServers(m_document, {*element, false, false},
+                          Numbers(servers, servers - count + 1, servers));
 }
 
-void CLirraStdDocument::RemoveTFTPdServer(size_t position) {
+void CLirraAllocation::RemoveTFTPdServer(size_t position) {
     CLirraTftpd* model = FindAppModel<CLirraTftpd>(m_configs, "TFTPd");
     if (!model || position >= model->servers.size())
         return;
@@ -383,53 +386,53 @@ void CLirraStdDocument::RemoveTFTPdServer(size_t position) {
     // The servers after it move down one number: their sockets take their interfaces.
     if (const CZoltDexmlNetApp* element = FindAppElement(m_settings, "TFTPd"))
         if (model->enable())
-            AddPositionSockets(*this, *element, ByPosition(model->servers, position));
+            AddPositionSockets(m_document, *element, ByPosition(model->servers, position));
 }
 
-void CLirraStdDocument::AddSNTPdServer(const SntpdServer& server) {
-    const CZoltDexmlNetApp* element = SntpServerElement(*this);
+void CLirraAllocation::AddSNTPdServer(const SntpdServer& server) {
+    const CZoltDexmlNetApp* element = SntpServerElement(m_document);
     const CLirraSntpd* model = FindAppModel<CLirraSntpd>(m_configs, "SNTPd");
     if (!element || !model)
         return;
-    AddPositionServers(*this, {*element, true, model->useMulticast},
+    AddPositionServers(m_document, {*element, true, model->useMulticast},
                        {{(long long)model->servers.size() + 1, server.ifDev}});
-    SendIsrs(*this, *element, UM_ADD_KERNEL_OBJECT);
+    SendIsrs(m_document, *element, UM_ADD_KERNEL_OBJECT);
 }
 
-void CLirraStdDocument::AddSNTPdServers() {
-    const CZoltDexmlNetApp* element = SntpServerElement(*this);
+void CLirraAllocation::AddSNTPdServers() {
+    const CZoltDexmlNetApp* element = SntpServerElement(m_document);
     const CLirraSntpd* model = FindAppModel<CLirraSntpd>(m_configs, "SNTPd");
     if (!element || !model || model->servers.empty())
         return;
-    AddPositionServers(*this, {*element, true, model->useMulticast}, ByPosition(model->servers));
-    SendIsrs(*this, *element, UM_ADD_KERNEL_OBJECT);
+    AddPositionServers(m_document, {*element, true, model->useMulticast}, ByPosition(model->servers));
+    SendIsrs(m_document, *element, UM_ADD_KERNEL_OBJECT);
 }
 
-void CLirraStdDocument::RemoveSNTPdServers(unsigned count) {
-    const CZoltDexmlNetApp* element = SntpServerElement(*this);
+void CLirraAllocation::RemoveSNTPdServers(unsigned count) {
+    const CZoltDexmlNetApp* element = SntpServerElement(m_document);
     const CLirraSntpd* model = FindAppModel<CLirraSntpd>(m_configs, "SNTPd");
     const long long servers = model ? (long long)model->servers.size() : 0;
     if (!element || servers == 0 || count == 0 || count > servers)
         return;
-    RemovePositionServers(*this, {*element, true, true}, Numbers(servers, servers - count + 1, servers));
+    RemovePositionServers(m_document, {*element, true, true}, Numbers(servers, servers - count + 1, servers));
     // The time ISRs serve every server: they go with the last one.
     if (count == servers)
-        SendIsrs(*this, *element, UM_REMOVE_KERNEL_OBJECT);
+        SendIsrs(m_document, *element, UM_REMOVE_KERNEL_OBJECT);
 }
 
-void CLirraStdDocument::RemoveSNTPdServer(size_t position) {
+void CLirraAllocation::RemoveSNTPdServer(size_t position) {
     CLirraSntpd* model = FindAppModel<CLirraSntpd>(m_configs, "SNTPd");
     if (!model || position >= model->servers.size())
         return;
     RemoveSNTPdServers(1);
     model->servers.erase(model->servers.begin() + long(position));
-    if (const CZoltDexmlNetApp* element = SntpServerElement(*this))
+    if (const CZoltDexmlNetApp* element = SntpServerElement(m_document))
         if (model->enable())
-            AddPositionSockets(*this, *element, ByPosition(model->servers, position));
+            AddPositionSockets(m_document, *element, ByPosition(model->servers, position));
 }
 
-void CLirraStdDocument::SetSNTPdMulticastTasks(bool use) {
-    const CZoltDexmlNetApp* element = SntpServerElement(*this);
+void CLirraAllocation::SetSNTPdMulticastTasks(bool use) {
+    const CZoltDexmlNetApp* element = SntpServerElement(m_document);
     const CLirraSntpd* model = FindAppModel<CLirraSntpd>(m_configs, "SNTPd");
     if (!element || !model || model->servers.empty())
         return;
@@ -439,36 +442,36 @@ void CLirraStdDocument::SetSNTPdMulticastTasks(bool use) {
         for (const auto& server : ByPosition(model->servers)) {
             CZoltTask copy = NumberedCopy(task, server.first, true);
             copy.set_exinf(std::to_string(server.first));
-            SendAppObject(*this, AddOrRemove(use), copy);
+            SendAppObject(m_document, AddOrRemove(use), copy);
         }
     }
 }
 
-void CLirraStdDocument::SetSNMPResources(bool use) {
+void CLirraAllocation::SetSNMPResources(bool use) {
     const CZoltDexmlNetApp* element = FindAppElement(m_settings, "SNMP");
     const CLirraSnmp* model = FindAppModel<CLirraSnmp>(m_configs, "SNMP");
     if (!element || !model)
         return;
     const UINT message = AddOrRemove(use);
-    SendTemplates<CZoltTask>(*this, message, *element, "ID_SNMP_TSK_TRP");
-    SendTemplates<CZoltSemaphore>(*this, message, *element, "ID_SNMP_SEM_TRP");
-    SendTemplates<CZoltEventFlag>(*this, message, *element, "ID_SNMP_FLG_TRP");
-    SendTemplates<CZoltMailbox>(*this, message, *element, "ID_SNMP_MBX_TRP");
+    SendTemplates<CZoltTask>(m_document, message, *element, "ID_SNMP_TSK_TRP");
+    SendTemplates<CZoltSemaphore>(m_document, message, *element, "ID_SNMP_SEM_TRP");
+    SendTemplates<CZoltEventFlag>(m_document, message, *element, "ID_SNMP_FLG_TRP");
+    SendTemplates<CZoltMailbox>(m_document, message, *element, "ID_SNMP_MBX_TRP");
     SetSNMPSockets(use);
     SetSNMPTrapObjects(use && uint64_t(model->maxTraps) + model->vendorTraps != 0);
 }
 
-void CLirraStdDocument::SetSNMPTrapObjects(bool add) {
+void CLirraAllocation::SetSNMPTrapObjects(bool add) {
     const CZoltDexmlNetApp* element = FindAppElement(m_settings, "SNMP");
     if (!element || !FindAppModel<CLirraSnmp>(m_configs, "SNMP"))
         return;
     const UINT message = AddOrRemove(add);
     if (const CZoltTask* task = NamedTemplate<CZoltTask>(element, "ID_SNMP_TSK_TRP"))
-        SendAppObject(*this, message, *task);
+        SendAppObject(m_document, message, *task);
     if (const CZoltSemaphore* semaphore = NamedTemplate<CZoltSemaphore>(element, "ID_SNMP_SEM_TRP"))
-        SendAppObject(*this, message, *semaphore);
+        SendAppObject(m_document, message, *semaphore);
     if (const CZoltEventFlag* flag = NamedTemplate<CZoltEventFlag>(element, "ID_SNMP_FLG_TRP"))
-        SendAppObject(*this, message, *flag);
+        SendAppObject(m_document, message, *flag);
     if (const CZoltMailbox* mailbox = NamedTemplate<CZoltMailbox>(element, "ID_SNMP_MBX_TRP"))
-        SendAppObject(*this, message, *mailbox);
+        SendAppObject(m_document, message, *mailbox);
 }

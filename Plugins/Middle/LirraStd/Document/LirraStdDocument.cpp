@@ -34,6 +34,10 @@ std::string CLirraStdDocument::GetPluginFolderPath() const {
     return m_pluginFolder.empty() ? GetPluginFolder() : m_pluginFolder;
 }
 
+DEXML::CZoltDexmlNetGeneral* CLirraStdDocument::GetGeneral() const {
+    return dynamic_cast<DEXML::CZoltDexmlNetGeneral*>(m_settings.FindChild("General"));
+}
+
 ConfigsVersionInfo CLirraStdDocument::VersionRecord() const {
     ConfigsVersionInfo version;
     version.fileversion = CLirraConfigs::kFileVersion;
@@ -73,7 +77,7 @@ bool CLirraStdDocument::Open(const char* projectFile) {
         }
     }
     if (m_configs.use)
-        UpdatePPPVersion();
+        m_allocation.UpdatePPPVersion();
     // The project may need a file the description names and the installation lacks.
     if (m_description.IsLoaded())
         TellInstallationProblem();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LirraAllocation.h"
 #include "LirraDerFiles.h"
 #include "LirraDescription.h"
 #include "LirraKernelResource.h"
@@ -108,104 +109,17 @@ public:
     void LoadCpuCores();
     void LoadCpuCoresSkipFirst();
 
-    // --- Kernel objects of the stack ---
-    void SetStackUse(bool use, int core);
-    void ChangeCore(int oldCore, int newCore);
-    void SetGeneralKernelObjects(bool add, int core);
-    void UpdateNetBufferPool();
-    void AddNetBufferCount(int extra);
-    void SetNetDeviceKernelObjects(const Lirra::Standard::CZoltNetDevice& device, bool add, int core);
-    bool IsNetDeviceUsed(const Lirra::Standard::CZoltNetDevice& device) const;
-    void UpdateCpuEtherUse(int core, int etherIndex);
-    void UpdatePPPKernelObjects();
-    void SetPPPDeviceObjects(int device, bool add);
-    void UpdatePPPVersion();
-    void SetSSLKernelObjects(bool use);
-    void UpdateSSLMemPool(int blockSize, int blockCount);
-    void SetCpuHashMemPool(int value);
-    void SetDHCPClientSockets(bool use);
     // Validation of every value the generators write (LirraValueChecks.cpp):
     // one line per value outside its description control's limits or its C
     // type's, or no such value (an address, a device, an interface, a C
     // name); the reading's findings of the keys it checks are taken from
     // findings and reported with those limits.
     void CheckValues(std::vector<std::string>& errors, CZoltReadLog& findings);
-    // Validation's comparison (LirraAllocation.cpp, beside the code that
-    // registers the objects): every object the settings call for, as that
-    // code would register it, against the kernel's; one line per object the
-    // kernel lacks or holds otherwise. Nothing without a kernel that answers.
-    void CheckKernelObjects(std::vector<std::string>& errors);
     // Validation of the files the project names (LirraCertificateChecks.cpp):
     // every SSL certificate and key file decoded and checked for its slot's
     // kind, the certificates' sizes and count, and every stored path code
     // page 932 cannot hold; one line per problem naming the entry.
     void CheckProjectFiles(std::vector<std::string>& errors);
-
-    // --- Sockets and kernel objects of the applications (LirraClientAppObjects.cpp) ---
-    // The template sockets of an application added (use) or removed.
-    void SetFTPcSockets(bool use);
-    void SetTFTPcSockets(bool use);
-    void SetBOOTPcSockets(bool use);
-    void SetSMTPuaSockets(bool use);
-    void SetPOP3cSockets(bool use);
-    void SetSNTPcSockets(bool use);
-    void SetDNScSockets(bool use);
-    // Bound to the agent's interface, else the first interface.
-    void SetSNMPSockets(bool use);
-    // Also the wrapper's tasks, mailboxes and pools.
-    void SetBSDwrpSockets(bool use);
-    // The IPv6 ping socket only where IPv6 is installed.
-    void SetPingSockets(bool use);
-    // Sockets, pools and the custom headers' pool of the HTTP client.
-    void SetHTTPcResources(bool use);
-    void UpdateHTTPcHeaderPool();
-    // The sample task and flag of the DHCP or SNTP client.
-    void AddNetAppKernelObjects(const std::string& name);
-    void RemoveNetAppKernelObjects(const std::string& name);
-    // The objects of MQTT clients 0 to the model's count - 1; with use, first
-    // those of the clients from clients - 1 down to the model's count removed.
-    void SetMQTTcClients(bool use, int clients);
-    void SetRSTPResources(bool use);
-
-    // --- Sockets and kernel objects of the servers (LirraServerAppObjects.cpp) ---
-    // Sessions are numbered from 1 to the model's count: adding registers the
-    // last `added` of them, removing the last `removed`, the highest first.
-    void AddHTTPdSessions(int added);
-    void RemoveHTTPdSessions(int removed);
-    void AddFTPdSessions(int added);
-    void RemoveFTPdSessions(int removed);
-    void AddTelnetdSessions(int added);
-    void RemoveTelnetdSessions(int removed);
-    // A new DHCP server takes the lowest free number; its record keeps its objects' names.
-    void AddDHCPdServer(DhcpdServer& server);
-    void AddDHCPdServers();
-    // The receive task told a changed interface.
-    void UpdateDHCPdServerTask(const DhcpdServer& server);
-    void RemoveDHCPdServer(const DhcpdServer& server);
-    // TFTP and SNTP servers are numbered by position: a new one takes the
-    // number after the last; removing takes the highest numbers.
-    void AddTFTPdServer(const TftpdServer& server);
-    void AddTFTPdServers();
-    void RemoveTFTPdServers(unsigned count);
-    // The delete command: the record at position erased, the servers after it
-    // renumbered with their sockets bound to their own interfaces.
-    void RemoveTFTPdServer(size_t position);
-    void AddSNTPdServer(const SntpdServer& server);
-    void AddSNTPdServers();
-    // The time ISRs go with the last server.
-    void RemoveSNTPdServers(unsigned count);
-    void RemoveSNTPdServer(size_t position);
-    void SetSNTPdMulticastTasks(bool use);
-    void SetSNMPResources(bool use);
-    void SetSNMPTrapObjects(bool add);
-
-    // What an application does at a stack-wide step: its objects and sockets
-    // removed when the stack is switched off, moved when the core changes.
-    enum class AppStep { StackOff, CoreRemove, CoreAdd };
-    // One application's part of a step; the applications add theirs here.
-    virtual void RunAppStep(AppStep step, CLirraNetApp& app);
-    // Whether the application's sample task is generated (the DHCP and SNTP clients').
-    bool RunsSampleTask(const CLirraNetApp& app) const;
 
     // --- Interfaces and sockets ---
     Lirra::Standard::CZoltNetIf* MakeDefaultInterface(Lirra::Standard::CZoltNetIf* out) const;
@@ -238,6 +152,8 @@ public:
     const CLirraSSLSettings& GetSSLSettings() const { return m_ssl; }
     const std::vector<CpuCoreInfo>& GetCpuCores() const { return m_cores; }
     CLirraKernelResource& GetKernelResource() { return m_kernelResource; }
+    // The stack's kernel objects and template sockets kept in step with the project.
+    CLirraAllocation& Allocation() { return m_allocation; }
     const CZoltMemUsageList& GetMemUsageList() const { return m_memUsage; }
     CLirraLuaBinder& GetLuaBinder() { return m_luaBinder; }
     // A DER file of a certificate or key file for the generator (DerFileOf);
@@ -256,6 +172,8 @@ public:
         return m_description.FindInstallationProblem(m_configs, file, cause);
     }
     static std::string InstallationProblemText(const std::string& file, const std::string& cause);
+    // The first installation file a feature the project uses lacks ("" when none).
+    std::string MissingFeatureFile() const;
 
     // A path of the project's (an HTTP content, a certificate) as the
     // generators get it: a relative one is the project file's folder's (the
@@ -270,12 +188,8 @@ public:
 protected:
     // The version record every save writes.
     ConfigsVersionInfo VersionRecord() const;
-    // The pools of `General` marked and sized, each sent by send.
-    template <class Send> void ForEachGeneralPool(int blockCount, Send send) const;
     // What follows every change of the interface list.
     void AfterInterfaceChange(const Lirra::Standard::CZoltNetIf& netIf);
-    // The application step of every model in the order of that step.
-    void RunAppSteps(AppStep step);
 
     // File functions of generation; each answers whether no file failed.
     // The scripts' lists fetch the kernel's objects first and clear them after.
@@ -319,8 +233,6 @@ protected:
     // A feature the project uses whose installation is not whole: a line
     // naming the missing file, and true.
     bool ReportMissingFeature(LogCallback cb) const;
-    // The first installation file a feature the project uses lacks ("" when none).
-    std::string MissingFeatureFile() const;
 
     // In a window, a box with the installation's problem, if any.
     void TellInstallationProblem() const;
@@ -335,6 +247,7 @@ protected:
     CLirraKernelResource m_kernelResource;
     CLirraDerFiles m_derFiles;
     CLirraDescription m_description{m_settings, m_ppp, m_ssl};
+    CLirraAllocation m_allocation{*this, m_configs, m_settings, m_ppp, m_ssl, m_kernelResource};
     std::string m_pluginFolder;
     // While RunUnusedScripts runs.
     bool m_unusedRun = false;

@@ -109,7 +109,7 @@ bool CLirraStdDocument::Validate(LogCallback cb) {
     // A value the reading could not take left a default in the model: the
     // objects derived from it would name a value the project does not hold.
     if (m_configs.GetReadLog().IsEmpty())
-        CheckKernelObjects(errors);
+        m_allocation.CheckKernelObjects(errors);
     m_configs.socketBasic.Validate(version, errors);
     m_configs.apps.Validate(version, errors);
     if (m_configs.forwarding.enable)

@@ -215,7 +215,7 @@ void CGeneralView::OnUseClicked() {
         use->SetCheck(BST_CHECKED);
         return;
     }
-    document->SetStackUse(on, SelectedCore());
+    document->Allocation().SetStackUse(on, SelectedCore());
     UpdateControlStates();
 }
 
@@ -236,7 +236,7 @@ void CGeneralView::OptionsChanged() {
     // The set in force sizes the network-buffer pool: the kernel takes the
     // new size now, not when some other page sends it.
     configs->customize = customize->IsWindowEnabled() && customize->GetCheck() == BST_CHECKED;
-    document->UpdateNetBufferPool();
+    document->Allocation().UpdateNetBufferPool();
 }
 
 void CGeneralView::OnEasyModeChanged() {
@@ -271,6 +271,6 @@ void CGeneralView::OnCoreChanged() {
     const int oldCore = document->GetLirraConfigs().coreId;
     if (newCore == oldCore)
         return;
-    document->ChangeCore(oldCore, newCore);
+    document->Allocation().ChangeCore(oldCore, newCore);
     FillTaskCombo(newCore);
 }

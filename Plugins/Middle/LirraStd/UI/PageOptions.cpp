@@ -68,7 +68,7 @@ void CPageOptionBasic::OnNetBufCountChanged() {
         return;
     configs.customOptions.CFG_LIRRA_NETBUF_CNT =
         int32_t(std::clamp<int64_t>(ReadLeadingInteger(text), INT32_MIN, INT32_MAX));
-    document->UpdateNetBufferPool();
+    document->Allocation().UpdateNetBufferPool();
 }
 
 void CPageOptionBasic::UpdateControlStates() {

@@ -4,6 +4,9 @@
 
 #include "LirraDocTestSupport.h"
 
+#include <set>
+#include <sstream>
+
 using namespace lirradoc;
 using namespace Lirra::Standard;
 
@@ -63,7 +66,7 @@ Description WithPpp() {
 TEST(Allocation, SwitchingTheStackOnSendsTheGeneralObjectsWithTheCore) {
     CLirraPlugin lirra;
     lirra.New();
-    lirra.Document()->SetStackUse(true, 2);
+    lirra.Document()->Allocation().SetStackUse(true, 2);
     EXPECT_TRUE(lirra.Configs().use);
     const std::vector<std::string> expected = {
         "set 2 CFG_PERIPH_ETHER_SET_USE 0x2 1",   "add 0x20000 TSK ID_LIRRA_TSK ext=1",
@@ -84,7 +87,7 @@ TEST(Allocation, SwitchingTheStackOnSendsTheGeneralObjectsWithTheCore) {
 TEST(Allocation, TheCoreIsSixteenBits) {
     CLirraPlugin lirra;
     lirra.New();
-    lirra.Document()->SetGeneralKernelObjects(true, 0x10003);
+    lirra.Document()->Allocation().SetGeneralKernelObjects(true, 0x10003);
     EXPECT_EQ(lirra.host.Objects()[0], "add 0x30000 TSK ID_LIRRA_TSK ext=1");
 }
 
@@ -95,7 +98,7 @@ TEST(Allocation, PoolsCountTheBuffersInForceThenTheReceiveBuffers) {
     CpuWithTwoControllers(lirra.host);
     lirra.Configs().customize = true;
     lirra.Configs().customOptions.CFG_LIRRA_NETBUF_CNT = 16;
-    lirra.Document()->SetStackUse(true, 0);
+    lirra.Document()->Allocation().SetStackUse(true, 0);
     const std::vector<std::string> pools = lirra.host.Recorded("add 0x8 MPF");
     ASSERT_EQ(pools.size(), 2u);
     EXPECT_EQ(pools[0], "add 0x8 MPF ID_LIRRA_MPF ext=1 blkcnt=16 blksz=1576");
@@ -110,10 +113,10 @@ TEST(Allocation, PoolsCountTheBuffersInForceThenTheReceiveBuffers) {
 TEST(Allocation, ExtraBuffersOnlyWhileTheStackIsOn) {
     CLirraPlugin lirra;
     lirra.New();
-    lirra.Document()->AddNetBufferCount(4);
+    lirra.Document()->Allocation().AddNetBufferCount(4);
     EXPECT_TRUE(lirra.host.Objects().empty());
     lirra.Configs().use = true;
-    lirra.Document()->AddNetBufferCount(4);
+    lirra.Document()->Allocation().AddNetBufferCount(4);
     EXPECT_EQ(lirra.host.Objects(),
               (std::vector<std::string>{"add 0x8 MPF ID_LIRRA_MPF ext=1 blkcnt=8 blksz=1576",
                                         "update 0x8 MPF ID_LIRRA_MPF ext=1 blkcnt=8 blksz=1576"}));
@@ -126,7 +129,7 @@ TEST(Allocation, WithoutGeneralTheStackStillSwitchesOn) {
     d.general.clear();
     CLirraPlugin lirra(d);
     lirra.New();
-    lirra.Document()->SetStackUse(true, 0);
+    lirra.Document()->Allocation().SetStackUse(true, 0);
     EXPECT_TRUE(lirra.Configs().use);
     EXPECT_EQ(lirra.host.Recorded("set 2 CFG_PERIPH_ETHER_SET_USE").front(),
               "set 2 CFG_PERIPH_ETHER_SET_USE 0x0 1");
@@ -140,13 +143,13 @@ TEST(Allocation, SwitchingTheStackOffRemovesEverything) {
     WriteEthernet0(lirra.folder);
     lirra.New();
     CpuWithTwoControllers(lirra.host);
-    lirra.Document()->SetStackUse(true, 0);
+    lirra.Document()->Allocation().SetStackUse(true, 0);
     ASSERT_EQ(lirra.Configs().interfaces[0].devname(), "Ethernet0");
     lirra.Configs().sockets.push_back(CZoltSocket());
     lirra.Configs().ssl.enable = true;
     lirra.host.Clear();
 
-    lirra.Document()->SetStackUse(false, 0);
+    lirra.Document()->Allocation().SetStackUse(false, 0);
     EXPECT_FALSE(lirra.Configs().use);
     EXPECT_FALSE(lirra.Configs().ssl.enable);
     EXPECT_TRUE(lirra.Configs().interfaces.empty());
@@ -170,7 +173,7 @@ TEST(Allocation, SwitchingTheStackOffRemovesTheObjectsOfEveryPppDevice) {
     lirra.host.cpu.ints["CFG_PERIPH_UART"][0] = 2;
     lirra.Configs().use = true;
     lirra.Configs().interfaces = {MakeInterface("ID_PPP", "PPP1"), MakeInterface("ID_PPP5", "PPP5")};
-    lirra.Document()->SetStackUse(false, 0);
+    lirra.Document()->Allocation().SetStackUse(false, 0);
     const std::vector<std::string> tasks = lirra.host.Recorded("remove 0x0 TSK ID_PPP");
     EXPECT_EQ(tasks, (std::vector<std::string>{"remove 0x0 TSK ID_PPP0_TSK_V1 ext=1",
                                                "remove 0x0 TSK ID_PPP1_TSK_V1 ext=1",
@@ -181,7 +184,7 @@ TEST(Allocation, ACoreChangeWhileTheStackIsOffDoesNothing) {
     CLirraPlugin lirra;
     lirra.New();
     lirra.Configs().initTask = "ID_MAIN";
-    lirra.Document()->ChangeCore(0, 1);
+    lirra.Document()->Allocation().ChangeCore(0, 1);
     EXPECT_TRUE(lirra.host.messages.empty());
     EXPECT_EQ(lirra.Configs().coreId, 0);
     EXPECT_EQ(lirra.Configs().initTask, "ID_MAIN");
@@ -192,10 +195,10 @@ TEST(Allocation, ACoreChangeMovesTheObjects) {
     WriteEthernet0(lirra.folder);
     lirra.New();
     CpuWithTwoControllers(lirra.host);
-    lirra.Document()->SetStackUse(true, 0);
+    lirra.Document()->Allocation().SetStackUse(true, 0);
     lirra.Configs().initTask = "ID_MAIN";
     lirra.host.Clear();
-    lirra.Document()->ChangeCore(0, 1);
+    lirra.Document()->Allocation().ChangeCore(0, 1);
     EXPECT_EQ(lirra.Configs().coreId, 1);
     EXPECT_EQ(lirra.Configs().initTask, "");
     const std::vector<std::string> objects = lirra.host.Objects();
@@ -235,7 +238,7 @@ TEST(Allocation, EthernetUseIndexPacking) {
         CpuWithTwoControllers(lirra.host);
         for (const std::string& device : c.devices)
             lirra.Configs().interfaces.push_back(MakeInterface("ID_" + device, device));
-        lirra.Document()->UpdateCpuEtherUse(c.core, c.index);
+        lirra.Document()->Allocation().UpdateCpuEtherUse(c.core, c.index);
         EXPECT_EQ(lirra.host.Recorded("set 2"), std::vector<std::string>{c.sent}) << c.sent;
     }
 }
@@ -245,7 +248,7 @@ TEST(Allocation, NetDevicesNoInterfaceUsesAreRemoved) {
     WriteEthernet0(lirra.folder);
     lirra.New();
     lirra.Configs().interfaces = {MakeInterface("A", "Loopback")};
-    lirra.Document()->UpdateCpuEtherUse(0, -1);
+    lirra.Document()->Allocation().UpdateCpuEtherUse(0, -1);
     EXPECT_EQ(lirra.host.Objects(), (std::vector<std::string>{"remove 0x0 TSK ID_ETH0_RCV ext=0",
                                                               "remove 0x4 MBX ID_ETH0_MBX ext=0",
                                                               "remove 0x2 FLG ID_ETH0_FLG ext=0"}));
@@ -258,7 +261,7 @@ TEST(Allocation, PppObjectsAreRebuiltWithoutACore) {
     lirra.host.cpu.ints["CFG_PERIPH_UART"][0] = 2;
     lirra.Configs().coreId = 5;
     lirra.Configs().interfaces = {MakeInterface("A", "PPP1"), MakeInterface("B", "Ethernet0")};
-    lirra.Document()->UpdatePPPKernelObjects();
+    lirra.Document()->Allocation().UpdatePPPKernelObjects();
     EXPECT_EQ(lirra.host.Objects(), (std::vector<std::string>{
                                         "remove 0x0 TSK ID_PPP0_TSK_V1 ext=1",
                                         "remove 0x1 SEM ID_PPP0_SEM ext=1",
@@ -308,26 +311,26 @@ TEST(Allocation, SslObjectsAndTheCryptoUnit) {
                            "<FixedMemPool name=\"p\" CFG_MPFID=\"ID_SSL_MPF\"/>"
                            "</Category></Configurations></Settings>");
     lirra.New();
-    lirra.Document()->SetSSLKernelObjects(true);
+    lirra.Document()->Allocation().SetSSLKernelObjects(true);
     // No crypto unit answered: the CPU is not told.
     EXPECT_EQ(lirra.host.Objects(),
               (std::vector<std::string>{"add 0x1 SEM ID_SSL_SEM ext=1",
                                         "add 0x8 MPF ID_SSL_MPF ext=1 blkcnt=1 blksz=512"}));
     EXPECT_TRUE(lirra.host.Recorded("control 2 CFG_PERIPH cryp 1").empty());
-    lirra.Document()->SetCpuHashMemPool(3);
+    lirra.Document()->Allocation().SetCpuHashMemPool(3);
     EXPECT_TRUE(lirra.host.Recorded("control 2 CFG_CPU_LIRRA").empty());
 
     lirra.host.cryptoUnits = 1;
     lirra.host.Clear();
-    lirra.Document()->SetSSLKernelObjects(false);
+    lirra.Document()->Allocation().SetSSLKernelObjects(false);
     EXPECT_EQ(lirra.host.Recorded("control 2 CFG_PERIPH cryp 1"),
               std::vector<std::string>{"control 2 CFG_PERIPH cryp 1 0x0"});
-    lirra.Document()->SetCpuHashMemPool(3);
+    lirra.Document()->Allocation().SetCpuHashMemPool(3);
     EXPECT_EQ(lirra.host.Recorded("control 2 CFG_CPU_LIRRA"),
               std::vector<std::string>{"control 2 CFG_CPU_LIRRA HASH_MPF 1 0x0"});
 
     lirra.host.Clear();
-    lirra.Document()->UpdateSSLMemPool(1576, 12);
+    lirra.Document()->Allocation().UpdateSSLMemPool(1576, 12);
     EXPECT_EQ(lirra.host.Objects(),
               (std::vector<std::string>{"add 0x8 MPF ID_SSL_MPF ext=1 blkcnt=12 blksz=1576",
                                         "update 0x8 MPF ID_SSL_MPF ext=1 blkcnt=12 blksz=1576"}));
@@ -337,8 +340,65 @@ TEST(Allocation, WithoutSslOrItsPoolNothingIsSent) {
     CLirraPlugin lirra;
     lirra.New();
     lirra.host.cryptoUnits = 1;
-    lirra.Document()->SetSSLKernelObjects(true);
-    lirra.Document()->UpdateSSLMemPool(1576, 12);
+    lirra.Document()->Allocation().SetSSLKernelObjects(true);
+    lirra.Document()->Allocation().UpdateSSLMemPool(1576, 12);
     EXPECT_TRUE(lirra.host.Objects().empty());
     EXPECT_TRUE(lirra.host.Recorded("control 2 CFG_PERIPH cryp 1").empty());
+}
+
+namespace {
+
+// The kind word, kind and ID of a kernel-object message ("0x8 MPF ID_LIRRA_MPF").
+std::string Identity(const std::string& message) {
+    std::istringstream words(message);
+    std::string verb, word, kind, id;
+    words >> verb >> word >> kind >> id;
+    return word + " " + kind + " " + id;
+}
+
+} // namespace
+
+TEST(Allocation, WorksOnTheDocumentItIsMadeWithAndSwitchingOffTakesBackWhatItAdded) {
+    CLirraPlugin lirra(WithNetDevices());
+    WriteEthernet0(lirra.folder);
+    lirra.New();
+    CpuWithTwoControllers(lirra.host);
+    // A document of its own, not the plug-in's, and an allocation over its parts.
+    CLirraStdDocument own;
+    own.SetPluginFolder(lirra.folder);
+    ASSERT_TRUE(own.LoadDescription((lirra.folder + "/LirraStd.dexml").c_str()));
+    CLirraAllocation allocation(own, own.GetLirraConfigs(), own.GetLirraSettings(), own.GetPPPSettings(),
+                                own.GetSSLSettings(), own.GetKernelResource());
+
+    allocation.SetStackUse(true, 0);
+    allocation.SetDHCPClientSockets(true);
+    const CLirraConfigs& configs = own.GetLirraConfigs();
+    EXPECT_TRUE(configs.use);
+    ASSERT_EQ(configs.interfaces.size(), 1u);
+    EXPECT_EQ(configs.interfaces[0].devname(), "Ethernet0");
+    ASSERT_EQ(configs.sockets.size(), 1u);
+    EXPECT_EQ(configs.sockets[0].socid(), "ID_SOC_DHCP");
+    // The plug-in's document is left as it was.
+    EXPECT_FALSE(lirra.Configs().use);
+    EXPECT_TRUE(lirra.Configs().interfaces.empty());
+    EXPECT_TRUE(lirra.Configs().sockets.empty());
+
+    std::set<std::string> added;
+    for (const std::string& message : lirra.host.Recorded("add "))
+        added.insert(Identity(message));
+    ASSERT_EQ(added,
+              (std::set<std::string>{"0x0 TSK ID_LIRRA_TSK", "0x1 SEM ID_LIRRA_SEM", "0x8 MPF ID_LIRRA_MPF",
+                                     "0x1 SEM ID_LIRRA_STS_SEM", "0x0 TSK ID_ETH0_RCV", "0x4 MBX ID_ETH0_MBX",
+                                     "0x2 FLG ID_ETH0_FLG"}));
+    lirra.host.Clear();
+
+    allocation.SetStackUse(false, 0);
+    std::set<std::string> removed;
+    for (const std::string& message : lirra.host.Recorded("remove "))
+        removed.insert(Identity(message));
+    EXPECT_EQ(removed, added);
+    EXPECT_TRUE(lirra.host.Recorded("add ").empty());
+    EXPECT_FALSE(configs.use);
+    EXPECT_TRUE(configs.interfaces.empty());
+    EXPECT_TRUE(configs.sockets.empty());
 }

@@ -40,12 +40,12 @@ TEST(AppObjects, HttpServerSessionsFollowTheCount) {
     AppFixture f;
     auto& httpd = Model<CLirraHttpd>(f.lirra, "HTTPd");
     httpd.sessions = 2;
-    f.Doc().AddHTTPdSessions(2);
+    f.Doc().Allocation().AddHTTPdSessions(2);
     EXPECT_EQ(SocketIds(f.lirra), (Strings{"ID_SOC_HTTPD1", "ID_SOC_HTTPD2"}));
     f.lirra.host.Clear();
 
     httpd.sessions = 4;
-    f.Doc().AddHTTPdSessions(2);
+    f.Doc().Allocation().AddHTTPdSessions(2);
     EXPECT_EQ(SocketIds(f.lirra),
               (Strings{"ID_SOC_HTTPD1", "ID_SOC_HTTPD2", "ID_SOC_HTTPD3", "ID_SOC_HTTPD4"}));
     EXPECT_EQ(f.lirra.host.details,
@@ -54,7 +54,7 @@ TEST(AppObjects, HttpServerSessionsFollowTheCount) {
               (Strings{"add 0x0 TSK ID_HTTPD_TSK3 ext=1", "add 0x0 TSK ID_HTTPD_TSK4 ext=1"}));
 
     f.lirra.host.Clear();
-    f.Doc().RemoveHTTPdSessions(3);
+    f.Doc().Allocation().RemoveHTTPdSessions(3);
     httpd.sessions = 1;
     EXPECT_EQ(SocketIds(f.lirra), Strings{"ID_SOC_HTTPD1"});
     EXPECT_EQ(f.lirra.host.Objects(),
@@ -62,14 +62,14 @@ TEST(AppObjects, HttpServerSessionsFollowTheCount) {
                        "remove 0x0 TSK ID_HTTPD_TSK2 ext=1"}));
     // Nothing below session 1.
     f.lirra.host.Clear();
-    f.Doc().RemoveHTTPdSessions(5);
+    f.Doc().Allocation().RemoveHTTPdSessions(5);
     EXPECT_EQ(f.lirra.host.Objects(), Strings{"remove 0x0 TSK ID_HTTPD_TSK1 ext=1"});
 }
 
 TEST(AppObjects, FtpAndTelnetServersUseEveryTemplate) {
     AppFixture f;
     Model<CLirraFtpd>(f.lirra, "FTPd").sessions = 2;
-    f.Doc().AddFTPdSessions(2);
+    f.Doc().Allocation().AddFTPdSessions(2);
     EXPECT_EQ(SocketIds(f.lirra),
               (Strings{"ID_SOC_FTPD1", "ID_SOC_FTPD2", "ID_SOC_FTPD_DATA1", "ID_SOC_FTPD_DATA2"}));
 
@@ -77,7 +77,7 @@ TEST(AppObjects, FtpAndTelnetServersUseEveryTemplate) {
     f.lirra.Configs().sockets.clear();
     Model<CLirraTelnetd>(f.lirra, "Telnetd").sessions = 2;
     f.lirra.Configs().coreId = 1;
-    f.Doc().AddTelnetdSessions(2);
+    f.Doc().Allocation().AddTelnetdSessions(2);
     EXPECT_EQ(SocketIds(f.lirra), (Strings{"ID_SOC_TELNETD1", "ID_SOC_TELNETD2"}));
     EXPECT_TRUE(FindSocket(f.lirra, "ID_SOC_TELNETD1")->externaluse());
     // Tasks, mailboxes, pools, flags: each numbered, marked, on the stack's core.
@@ -100,7 +100,7 @@ TEST(AppObjects, DhcpServersKeepTheNamesTheyWereGiven) {
     DhcpdServer server;
     server.bindIf = "ID_NETIF_DEV2";
     server.ifDev = "Ethernet1";
-    f.Doc().AddDHCPdServer(server);
+    f.Doc().Allocation().AddDHCPdServer(server);
     EXPECT_EQ(f.lirra.host.details,
               (Strings{"add ID_DHCPS_TSK2 dhcps_tsk2 exinf=", "add ID_DHCPS_RCV_TSK2 dhcps_rcv_tsk exinf=2",
                        "add MBX ID_DHCPS_MBX2 ext=1", "add ID_DHCPS_MPF2 expression="}));
@@ -118,11 +118,11 @@ TEST(AppObjects, DhcpServersKeepTheNamesTheyWereGiven) {
     dhcpd.servers.push_back(server);
     f.lirra.host.Clear();
     server.bindIf = "ID_GONE";
-    f.Doc().UpdateDHCPdServerTask(server);
+    f.Doc().Allocation().UpdateDHCPdServerTask(server);
     EXPECT_EQ(f.lirra.host.details, Strings{"update ID_DHCPS_RCV_TSK2 dhcps_rcv_tsk exinf=3"});
 
     f.lirra.host.Clear();
-    f.Doc().RemoveDHCPdServer(server);
+    f.Doc().Allocation().RemoveDHCPdServer(server);
     EXPECT_EQ(FindSocket(f.lirra, "ID_SOC_DHCPD2"), nullptr);
     EXPECT_EQ(f.lirra.host.Objects(),
               (Strings{"remove 0x0 TSK ID_DHCPS_TSK2 ext=1", "remove 0x0 TSK ID_DHCPS_RCV_TSK2 ext=1",
@@ -133,7 +133,7 @@ TEST(AppObjects, DhcpServersKeepTheNamesTheyWereGiven) {
     // server that was never registered has none and sends nothing.
     f.lirra.host.Clear();
     dhcpd.servers = {server, DhcpdServer()};
-    f.Doc().AddDHCPdServers();
+    f.Doc().Allocation().AddDHCPdServers();
     EXPECT_EQ(f.lirra.host.details,
               (Strings{"add ID_DHCPS_TSK2 dhcps_tsk2 exinf=", "add ID_DHCPS_RCV_TSK2 dhcps_rcv_tsk exinf=3",
                        "add MBX ID_DHCPS_MBX2 ext=1", "add ID_DHCPS_MPF2 expression="}));
@@ -149,12 +149,12 @@ TEST(AppObjects, DeletingATftpServerRenumbersTheOthersSockets) {
     tftpd.set_enable(true);
     for (const char* device : {"Ethernet0", "Ethernet1", "Loopback"}) {
         TftpdServer server{std::string("ID_") + device, device};
-        f.Doc().AddTFTPdServer(server);
+        f.Doc().Allocation().AddTFTPdServer(server);
         tftpd.servers.push_back(server);
     }
     EXPECT_EQ(FindSocket(f.lirra, "ID_SOC_TFTPD3")->bindif(), "Loopback");
     f.lirra.host.Clear();
-    f.Doc().RemoveTFTPdServer(0);
+    f.Doc().Allocation().RemoveTFTPdServer(0);
     EXPECT_EQ(f.lirra.host.Objects(), Strings{"remove 0x0 TSK ID_TFTPD_TSK3 ext=1"});
     EXPECT_EQ(SocketIds(f.lirra), (Strings{"ID_SOC_TFTPD1", "ID_SOC_TFTPD2"}));
     EXPECT_EQ(FindSocket(f.lirra, "ID_SOC_TFTPD1")->bindif(), "Ethernet1");
@@ -163,10 +163,10 @@ TEST(AppObjects, DeletingATftpServerRenumbersTheOthersSockets) {
 
     // More than there are, or none: nothing.
     f.lirra.host.Clear();
-    f.Doc().RemoveTFTPdServers(3);
-    f.Doc().RemoveTFTPdServers(0);
+    f.Doc().Allocation().RemoveTFTPdServers(3);
+    f.Doc().Allocation().RemoveTFTPdServers(0);
     EXPECT_TRUE(f.lirra.host.Objects().empty());
-    f.Doc().RemoveTFTPdServers(2);
+    f.Doc().Allocation().RemoveTFTPdServers(2);
     EXPECT_EQ(f.lirra.host.Objects(),
               (Strings{"remove 0x0 TSK ID_TFTPD_TSK2 ext=1", "remove 0x0 TSK ID_TFTPD_TSK1 ext=1"}));
     EXPECT_TRUE(SocketIds(f.lirra).empty());
@@ -179,9 +179,9 @@ TEST(AppObjects, SntpServersTheirMulticastTasksAndTheSharedIsr) {
     auto& sntpd = Model<CLirraSntpd>(f.lirra, "SNTPd");
     sntpd.set_enable(true);
     sntpd.useMulticast = false;
-    f.Doc().AddSNTPdServer({"ID_NETIF_DEV1", "Ethernet0"});
+    f.Doc().Allocation().AddSNTPdServer({"ID_NETIF_DEV1", "Ethernet0"});
     sntpd.servers.push_back({"ID_NETIF_DEV1", "Ethernet0"});
-    f.Doc().AddSNTPdServer({"ID_NETIF_DEV2", "Ethernet1"});
+    f.Doc().Allocation().AddSNTPdServer({"ID_NETIF_DEV2", "Ethernet1"});
     sntpd.servers.push_back({"ID_NETIF_DEV2", "Ethernet1"});
     EXPECT_EQ(f.lirra.host.details,
               (Strings{"add ID_SNTPD_TSK1 sntpd_tsk1 exinf=", "add FLG ID_SNTPD_FLG1 ext=1",
@@ -189,13 +189,13 @@ TEST(AppObjects, SntpServersTheirMulticastTasksAndTheSharedIsr) {
                        "add FLG ID_SNTPD_FLG2 ext=1", "add ISR ID_SNTPD_ISR sntpd_isr ext=1"}));
 
     f.lirra.host.Clear();
-    f.Doc().SetSNTPdMulticastTasks(true);
+    f.Doc().Allocation().SetSNTPdMulticastTasks(true);
     EXPECT_EQ(f.lirra.host.details, (Strings{"add ID_SNTP_MC_TSK1 sntpd_mc_tsk exinf=1",
                                              "add ID_SNTP_MC_TSK2 sntpd_mc_tsk exinf=2"}));
 
     // One of two servers goes: the ISR stays for the other.
     f.lirra.host.Clear();
-    f.Doc().RemoveSNTPdServer(0);
+    f.Doc().Allocation().RemoveSNTPdServer(0);
     EXPECT_EQ(f.lirra.host.details,
               (Strings{"remove ID_SNTPD_TSK2 sntpd_tsk2 exinf=",
                        "remove ID_SNTP_MC_TSK2 sntpd_mc_tsk2 exinf=", "remove FLG ID_SNTPD_FLG2 ext=1"}));
@@ -203,14 +203,14 @@ TEST(AppObjects, SntpServersTheirMulticastTasksAndTheSharedIsr) {
     EXPECT_EQ(FindSocket(f.lirra, "ID_SOC_SNTPD1")->bindif(), "Ethernet1");
     // The last one takes the ISR with it.
     f.lirra.host.Clear();
-    f.Doc().RemoveSNTPdServers(1);
+    f.Doc().Allocation().RemoveSNTPdServers(1);
     EXPECT_EQ(f.lirra.host.details.back(), "remove ISR ID_SNTPD_ISR sntpd_isr ext=1");
 
     // The core's element when the CPU names the core.
     f.lirra.host.Clear();
     f.lirra.host.cpu.texts = {{"CFG_CPU_CORE", {{0, "CortexA9"}}}};
     sntpd.servers = {{"ID_NETIF_DEV1", "Ethernet0"}};
-    f.Doc().AddSNTPdServers();
+    f.Doc().Allocation().AddSNTPdServers();
     EXPECT_EQ(f.lirra.host.details, (Strings{"add ID_SNTPD_A9_TSK1 sntpd_a91 exinf=",
                                              "add ISR ID_SNTPD_A9_ISR sntpd_a9_isr ext=1"}));
 }
@@ -220,7 +220,7 @@ TEST(AppObjects, SnmpAgentAndItsTrapObjects) {
     auto& snmp = Model<CLirraSnmp>(f.lirra, "SNMP");
     snmp.maxTraps = 0;
     snmp.vendorTraps = 0;
-    f.Doc().SetSNMPResources(true);
+    f.Doc().Allocation().SetSNMPResources(true);
     // Without traps the trap objects are removed while the others are added.
     EXPECT_EQ(f.lirra.host.Objects(),
               (Strings{"add 0x0 TSK ID_SNMP_TSK ext=0", "add 0x1 SEM ID_SNMP_SEM ext=0",
@@ -231,16 +231,16 @@ TEST(AppObjects, SnmpAgentAndItsTrapObjects) {
     EXPECT_EQ(SocketIds(f.lirra), (Strings{"ID_SOC_SNMP", "ID_SOC_SNMP_TRP"}));
     EXPECT_EQ(FindSocket(f.lirra, "ID_SOC_SNMP")->bindif(), "Ethernet0");
     snmp.ifDev = "Ethernet1";
-    f.Doc().SetSNMPSockets(true);
+    f.Doc().Allocation().SetSNMPSockets(true);
     EXPECT_EQ(FindSocket(f.lirra, "ID_SOC_SNMP_TRP")->bindif(), "Ethernet1");
     f.lirra.Configs().interfaces.clear();
     snmp.ifDev.clear();
-    f.Doc().SetSNMPSockets(true);
+    f.Doc().Allocation().SetSNMPSockets(true);
     EXPECT_EQ(FindSocket(f.lirra, "ID_SOC_SNMP")->bindif(), "");
 
     f.lirra.host.Clear();
     snmp.vendorTraps = 1;
-    f.Doc().SetSNMPResources(false);
+    f.Doc().Allocation().SetSNMPResources(false);
     EXPECT_EQ(f.lirra.host.Recorded("add").size(), 0u);
     EXPECT_EQ(f.lirra.host.Recorded("remove").size(), 8u);
     EXPECT_TRUE(SocketIds(f.lirra).empty());
@@ -249,25 +249,25 @@ TEST(AppObjects, SnmpAgentAndItsTrapObjects) {
 TEST(AppObjects, ClientSockets) {
     AppFixture f;
     // Enabling twice keeps one socket per template, equal to the template and marked.
-    f.Doc().SetFTPcSockets(true);
-    f.Doc().SetFTPcSockets(true);
+    f.Doc().Allocation().SetFTPcSockets(true);
+    f.Doc().Allocation().SetFTPcSockets(true);
     EXPECT_EQ(SocketIds(f.lirra), (Strings{"ID_SOC_FTPC", "ID_SOC_FTPC_DATA"}));
     EXPECT_TRUE(FindSocket(f.lirra, "ID_SOC_FTPC")->externaluse());
     EXPECT_EQ(FindSocket(f.lirra, "ID_SOC_FTPC")->port(), 80);
     // A socket the user renamed is the user's: disabling leaves it.
     f.lirra.Configs().sockets[0].set_socid("ID_MY_FTP");
-    f.Doc().SetFTPcSockets(false);
+    f.Doc().Allocation().SetFTPcSockets(false);
     EXPECT_EQ(SocketIds(f.lirra), Strings{"ID_MY_FTP"});
 
     // Ping: IPv6 only where IPv6 is installed; no other IP version.
     f.lirra.Configs().sockets.clear();
-    f.Doc().SetPingSockets(true);
+    f.Doc().Allocation().SetPingSockets(true);
     EXPECT_EQ(SocketIds(f.lirra), Strings{"ID_SOC_PING"});
-    f.Doc().SetPingSockets(false);
+    f.Doc().Allocation().SetPingSockets(false);
     EXPECT_TRUE(SocketIds(f.lirra).empty());
 
     // The BSD wrapper's objects go as the templates hold them.
-    f.Doc().SetBSDwrpSockets(true);
+    f.Doc().Allocation().SetBSDwrpSockets(true);
     EXPECT_EQ(SocketIds(f.lirra), Strings{"ID_SOC_BSDWRP"});
     EXPECT_EQ(f.lirra.host.Objects(),
               (Strings{"add 0x0 TSK ID_BSDWRP_TSK ext=0", "add 0x4 MBX ID_BSDWRP_MBX ext=0",
@@ -282,21 +282,21 @@ TEST(AppObjects, HttpClientPools) {
     auto& httpc = Model<CLirraHttpc>(f.lirra, "HTTPc");
     httpc.set_enable(true);
     httpc.useCustomHeaders = true;
-    f.Doc().SetHTTPcResources(true);
+    f.Doc().Allocation().SetHTTPcResources(true);
     EXPECT_EQ(f.lirra.host.Objects(), Strings{"add 0x8 MPF ID_HTTPC_MPF ext=1 blkcnt=2 blksz=64"});
     f.lirra.host.Clear();
-    f.Doc().UpdateHTTPcHeaderPool();
+    f.Doc().Allocation().UpdateHTTPcHeaderPool();
     EXPECT_EQ(f.lirra.host.Objects(), Strings{"remove 0x8 MPF ID_HTTPC_CHDR_MPF ext=0 blkcnt=0 blksz=64"});
 
     f.lirra.host.Clear();
     httpc.dynamicCount = 3;
     httpc.staticCount = 2;
-    f.Doc().UpdateHTTPcHeaderPool();
+    f.Doc().Allocation().UpdateHTTPcHeaderPool();
     EXPECT_EQ(f.lirra.host.Objects(), (Strings{"add 0x8 MPF ID_HTTPC_CHDR_MPF ext=0 blkcnt=5 blksz=64",
                                                "update 0x8 MPF ID_HTTPC_CHDR_MPF ext=0 blkcnt=5 blksz=64"}));
     f.lirra.host.Clear();
     httpc.useCustomHeaders = false;
-    f.Doc().SetHTTPcResources(true);
+    f.Doc().Allocation().SetHTTPcResources(true);
     EXPECT_EQ(f.lirra.host.Objects(), (Strings{"add 0x8 MPF ID_HTTPC_MPF ext=1 blkcnt=2 blksz=64",
                                                "remove 0x8 MPF ID_HTTPC_CHDR_MPF ext=0 blkcnt=5 blksz=64"}));
 }
@@ -320,7 +320,7 @@ TEST(AppObjects, MqttClientsFollowTheirCount) {
 
     // The count lowered from 3 to 1: clients 2 and 1 go, client 0 is refreshed.
     // Tasks, flags and semaphores keep the templates' marks (the fixture's have none).
-    f.Doc().SetMQTTcClients(true, 3);
+    f.Doc().Allocation().SetMQTTcClients(true, 3);
     EXPECT_EQ(f.lirra.host.Objects(), (Strings{"remove 0x0 TSK ID_MQTTC_SND_TSK2 ext=0",
                                                "remove 0x0 TSK ID_MQTTC_RCV_TSK2 ext=0",
                                                "remove 0x8 MPF ID_MQTTC_SND_MPF2 ext=1 blkcnt=4 blksz=64",
@@ -357,7 +357,7 @@ TEST(AppObjects, MqttClientsFollowTheirCount) {
     // Disabled: the clients of the model's count go, whatever count is passed.
     f.lirra.host.Clear();
     mqtt.clientCount = 2;
-    f.Doc().SetMQTTcClients(false, 5);
+    f.Doc().Allocation().SetMQTTcClients(false, 5);
     EXPECT_EQ(f.lirra.host.Recorded("remove 0x0 TSK"),
               (Strings{"remove 0x0 TSK ID_MQTTC_SND_TSK0 ext=0", "remove 0x0 TSK ID_MQTTC_RCV_TSK0 ext=0",
                        "remove 0x0 TSK ID_MQTTC_SND_TSK1 ext=0", "remove 0x0 TSK ID_MQTTC_RCV_TSK1 ext=0"}));
@@ -375,11 +375,11 @@ TEST(AppObjects, SwitchingTheStackOffRemovesEveryApplicationsObjects) {
     mqtt.set_enable(true);
     mqtt.clientCount = 2;
     auto& sntpc = Model<CLirraSntpc>(f.lirra, "SNTPc");
-    f.Doc().AddHTTPdSessions(3);
-    f.Doc().SetMQTTcClients(true, 2);
+    f.Doc().Allocation().AddHTTPdSessions(3);
+    f.Doc().Allocation().SetMQTTcClients(true, 2);
     f.lirra.host.Clear();
 
-    f.Doc().SetStackUse(false, 0);
+    f.Doc().Allocation().SetStackUse(false, 0);
     EXPECT_FALSE(httpd.enable());
     EXPECT_FALSE(mqtt.enable());
     EXPECT_EQ(httpd.sessions, 3);
@@ -407,7 +407,7 @@ TEST(AppObjects, CoreChangeMovesTheSampleTasks) {
         auto& sntpc = Model<CLirraSntpc>(f.lirra, "SNTPc");
         sntpc.set_enable(enabled);
         sntpc.sampleOutput = true;
-        f.Doc().ChangeCore(0, 1);
+        f.Doc().Allocation().ChangeCore(0, 1);
         const Strings samples = [&] {
             Strings found;
             for (const std::string& message : f.lirra.host.Objects())

@@ -113,7 +113,7 @@ TEST(Document, AFailedOpenChangesNothing) {
 TEST(Document, SavedAndOpenedAgainTheSameBytes) {
     CLirraPlugin lirra;
     lirra.New();
-    lirra.Document()->SetStackUse(true, 0);
+    lirra.Document()->Allocation().SetStackUse(true, 0);
     CZoltSocket socket = lirra.Document()->MakeDefaultSocket();
     socket.set_port(8080);
     lirra.Document()->AddSocket(socket);

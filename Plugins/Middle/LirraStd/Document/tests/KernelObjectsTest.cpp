@@ -124,7 +124,7 @@ std::vector<Object> StackObjects(CRealPlugins& plugins, const std::string& proje
     {
         CKernelObjectSinkScope scope(&sink);
         CLirraStdDocument* document = plugins.Document();
-        document->SetStackUse(false, document->GetLirraConfigs().coreId);
+        document->Allocation().SetStackUse(false, document->GetLirraConfigs().coreId);
     }
     EXPECT_EQ(plugins.Lirra()->OpenProject(project.c_str()), 0);
     std::vector<Object> objects;
@@ -667,10 +667,10 @@ TEST(StackKernelObjects, AllocationNeverNumbersPastTheLimits) {
     CRecordingSink sink;
     {
         CKernelObjectSinkScope scope(&sink);
-        document.SetMQTTcClients(true, INT_MAX);
-        document.SetMQTTcClients(false, INT_MAX);
-        document.AddHTTPdSessions(INT_MAX);
-        document.RemoveHTTPdSessions(INT_MAX);
+        document.Allocation().SetMQTTcClients(true, INT_MAX);
+        document.Allocation().SetMQTTcClients(false, INT_MAX);
+        document.Allocation().AddHTTPdSessions(INT_MAX);
+        document.Allocation().RemoveHTTPdSessions(INT_MAX);
     }
     for (const std::set<std::string>* objects : {&sink.added, &sink.removed}) {
         std::set<std::string> mqtt;

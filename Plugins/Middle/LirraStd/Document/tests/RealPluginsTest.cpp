@@ -72,7 +72,7 @@ TEST(RealPlugins, SwitchingTheStackOnAndOffKeepsTheKernelAndCpuInStep) {
     ASSERT_FALSE(Contains(tasksBefore, "ID_ETH_CTL_TSK1"));
 
     CLirraStdDocument* document = plugins.Document();
-    document->SetStackUse(true, 0);
+    document->Allocation().SetStackUse(true, 0);
     ASSERT_EQ(document->GetLirraConfigs().interfaces.size(), 1u);
     EXPECT_EQ(document->GetLirraConfigs().interfaces[0].devname(), "Ethernet0");
     EXPECT_EQ(plugins.EthernetInUse(0), 1);
@@ -88,7 +88,7 @@ TEST(RealPlugins, SwitchingTheStackOnAndOffKeepsTheKernelAndCpuInStep) {
     // The network buffers as the stack sized them: the CPU's receive buffers counted in.
     EXPECT_EQ(IntParam(document, "CFG_LIRRA_NETBUF_SIZE"), 1576);
 
-    document->SetStackUse(false, 0);
+    document->Allocation().SetStackUse(false, 0);
     EXPECT_EQ(plugins.EthernetInUse(0), 0);
     EXPECT_EQ(plugins.KernelIds("CFG_TSK_COUNT", "CFG_TSKID"), tasksBefore);
     EXPECT_FALSE(Contains(plugins.KernelIds("CFG_SEM_COUNT", "CFG_SEMID"), "ID_LIRRA_SEM"));
@@ -109,147 +109,147 @@ struct AppPage {
 };
 
 // A page whose enable box only switches the application's sockets or resources.
-template <class M> AppPage SwitchPage(const char* name, void (CLirraStdDocument::*sockets)(bool)) {
+template <class M> AppPage SwitchPage(const char* name, void (CLirraAllocation::*sockets)(bool)) {
     return {name,
             [=](CLirraStdDocument& d) {
                 AppModel<M>(d, name).set_enable(true);
-                (d.*sockets)(true);
+                (d.Allocation().*sockets)(true);
             },
             [=](CLirraStdDocument& d) {
                 AppModel<M>(d, name).set_enable(false);
-                (d.*sockets)(false);
+                (d.Allocation().*sockets)(false);
             }};
 }
 
 // A page of a server with sessions: enabling registers the model's sessions.
 template <class M>
-AppPage SessionsPage(const char* name, void (CLirraStdDocument::*add)(int),
-                     void (CLirraStdDocument::*remove)(int)) {
+AppPage SessionsPage(const char* name, void (CLirraAllocation::*add)(int),
+                     void (CLirraAllocation::*remove)(int)) {
     return {name,
             [=](CLirraStdDocument& d) {
                 auto& m = AppModel<M>(d, name);
                 m.set_enable(true);
-                (d.*add)(m.sessions);
+                (d.Allocation().*add)(m.sessions);
             },
             [=](CLirraStdDocument& d) {
                 auto& m = AppModel<M>(d, name);
                 m.set_enable(false);
-                (d.*remove)(m.sessions);
+                (d.Allocation().*remove)(m.sessions);
             }};
 }
 
 // A page of servers numbered by position (TFTP, SNTP): enabling adds a server
 // on the first interface, or registers the servers the model keeps.
 template <class M, class R>
-AppPage PositionServersPage(const char* name, void (CLirraStdDocument::*addOne)(const R&),
-                            void (CLirraStdDocument::*addAll)(),
-                            void (CLirraStdDocument::*remove)(unsigned)) {
+AppPage PositionServersPage(const char* name, void (CLirraAllocation::*addOne)(const R&),
+                            void (CLirraAllocation::*addAll)(), void (CLirraAllocation::*remove)(unsigned)) {
     return {name,
             [=](CLirraStdDocument& d) {
                 auto& m = AppModel<M>(d, name);
                 m.set_enable(true);
                 if (!m.servers.empty())
-                    return (d.*addAll)();
+                    return (d.Allocation().*addAll)();
                 const CZoltNetIf& netIf = d.GetLirraConfigs().interfaces.at(0);
                 const R server{netIf.id(), netIf.devname()};
-                (d.*addOne)(server);
+                (d.Allocation().*addOne)(server);
                 m.servers.push_back(server);
             },
             [=](CLirraStdDocument& d) {
                 auto& m = AppModel<M>(d, name);
                 m.set_enable(false);
-                (d.*remove)(unsigned(m.servers.size()));
+                (d.Allocation().*remove)(unsigned(m.servers.size()));
             }};
 }
 
 std::vector<AppPage> AppPages() {
     using D = CLirraStdDocument;
+    using A = CLirraAllocation;
     return {
         {"DHCPClient",
          [](D& d) {
              auto& m = AppModel<CLirraDhcpCli>(d, "DHCPClient");
              m.set_enable(true);
              m.sampleOutput = true;
-             d.AddNetAppKernelObjects("DHCPClient");
-             d.SetDHCPClientSockets(true);
+             d.Allocation().AddNetAppKernelObjects("DHCPClient");
+             d.Allocation().SetDHCPClientSockets(true);
          },
          [](D& d) {
              AppModel<CLirraDhcpCli>(d, "DHCPClient").set_enable(false);
-             d.RemoveNetAppKernelObjects("DHCPClient");
+             d.Allocation().RemoveNetAppKernelObjects("DHCPClient");
              if (d.CountDhcpInterfaces() == 0)
-                 d.SetDHCPClientSockets(false);
+                 d.Allocation().SetDHCPClientSockets(false);
          }},
-        SessionsPage<CLirraHttpd>("HTTPd", &D::AddHTTPdSessions, &D::RemoveHTTPdSessions),
+        SessionsPage<CLirraHttpd>("HTTPd", &A::AddHTTPdSessions, &A::RemoveHTTPdSessions),
         {"HTTPc",
          [](D& d) {
              auto& m = AppModel<CLirraHttpc>(d, "HTTPc");
              m.set_enable(true);
              m.useCustomHeaders = true;
              m.staticCount = 2;
-             d.SetHTTPcResources(true);
+             d.Allocation().SetHTTPcResources(true);
          },
          [](D& d) {
              AppModel<CLirraHttpc>(d, "HTTPc").set_enable(false);
-             d.SetHTTPcResources(false);
+             d.Allocation().SetHTTPcResources(false);
          }},
-        SessionsPage<CLirraFtpd>("FTPd", &D::AddFTPdSessions, &D::RemoveFTPdSessions),
-        SwitchPage<CLirraFtpc>("FTPc", &D::SetFTPcSockets),
-        PositionServersPage<CLirraTftpd, TftpdServer>("TFTPd", &D::AddTFTPdServer, &D::AddTFTPdServers,
-                                                      &D::RemoveTFTPdServers),
-        SwitchPage<CLirraTftpc>("TFTPc", &D::SetTFTPcSockets),
-        SwitchPage<CLirraPing>("Ping", &D::SetPingSockets),
+        SessionsPage<CLirraFtpd>("FTPd", &A::AddFTPdSessions, &A::RemoveFTPdSessions),
+        SwitchPage<CLirraFtpc>("FTPc", &A::SetFTPcSockets),
+        PositionServersPage<CLirraTftpd, TftpdServer>("TFTPd", &A::AddTFTPdServer, &A::AddTFTPdServers,
+                                                      &A::RemoveTFTPdServers),
+        SwitchPage<CLirraTftpc>("TFTPc", &A::SetTFTPcSockets),
+        SwitchPage<CLirraPing>("Ping", &A::SetPingSockets),
         {"DHCPd",
          [](D& d) {
              auto& m = AppModel<CLirraDhcpd>(d, "DHCPd");
              m.set_enable(true);
              if (!m.servers.empty())
-                 return d.AddDHCPdServers();
+                 return d.Allocation().AddDHCPdServers();
              DhcpdServer server;
              server.bindIf = d.GetLirraConfigs().interfaces.at(0).id();
              server.ifDev = d.GetLirraConfigs().interfaces.at(0).devname();
-             d.AddDHCPdServer(server);
+             d.Allocation().AddDHCPdServer(server);
              m.servers.push_back(server);
          },
          [](D& d) {
              auto& m = AppModel<CLirraDhcpd>(d, "DHCPd");
              m.set_enable(false);
              for (const DhcpdServer& server : m.servers)
-                 d.RemoveDHCPdServer(server);
+                 d.Allocation().RemoveDHCPdServer(server);
          }},
-        SwitchPage<CLirraDnsc>("DNSc", &D::SetDNScSockets),
-        SwitchPage<CLirraSmtpua>("SMTPua", &D::SetSMTPuaSockets),
-        SwitchPage<CLirraPop3c>("POP3c", &D::SetPOP3cSockets),
-        PositionServersPage<CLirraSntpd, SntpdServer>("SNTPd", &D::AddSNTPdServer, &D::AddSNTPdServers,
-                                                      &D::RemoveSNTPdServers),
+        SwitchPage<CLirraDnsc>("DNSc", &A::SetDNScSockets),
+        SwitchPage<CLirraSmtpua>("SMTPua", &A::SetSMTPuaSockets),
+        SwitchPage<CLirraPop3c>("POP3c", &A::SetPOP3cSockets),
+        PositionServersPage<CLirraSntpd, SntpdServer>("SNTPd", &A::AddSNTPdServer, &A::AddSNTPdServers,
+                                                      &A::RemoveSNTPdServers),
         {"SNTPc",
          [](D& d) {
              auto& m = AppModel<CLirraSntpc>(d, "SNTPc");
              m.set_enable(true);
              m.sampleOutput = true;
-             d.SetSNTPcSockets(true);
-             d.AddNetAppKernelObjects("SNTPc");
+             d.Allocation().SetSNTPcSockets(true);
+             d.Allocation().AddNetAppKernelObjects("SNTPc");
          },
          [](D& d) {
              AppModel<CLirraSntpc>(d, "SNTPc").set_enable(false);
-             d.SetSNTPcSockets(false);
-             d.RemoveNetAppKernelObjects("SNTPc");
+             d.Allocation().SetSNTPcSockets(false);
+             d.Allocation().RemoveNetAppKernelObjects("SNTPc");
          }},
-        SessionsPage<CLirraTelnetd>("Telnetd", &D::AddTelnetdSessions, &D::RemoveTelnetdSessions),
-        SwitchPage<CLirraSnmp>("SNMP", &D::SetSNMPResources),
-        SwitchPage<CLirraBootpc>("BOOTPc", &D::SetBOOTPcSockets),
-        SwitchPage<CLirraBSDwrp>("BSDwrp", &D::SetBSDwrpSockets),
+        SessionsPage<CLirraTelnetd>("Telnetd", &A::AddTelnetdSessions, &A::RemoveTelnetdSessions),
+        SwitchPage<CLirraSnmp>("SNMP", &A::SetSNMPResources),
+        SwitchPage<CLirraBootpc>("BOOTPc", &A::SetBOOTPcSockets),
+        SwitchPage<CLirraBSDwrp>("BSDwrp", &A::SetBSDwrpSockets),
         {"MQTTc",
          [](D& d) {
              auto& m = AppModel<CLirraMqttc>(d, "MQTTc");
              m.set_enable(true);
-             d.SetMQTTcClients(true, int(m.clientCount));
+             d.Allocation().SetMQTTcClients(true, int(m.clientCount));
          },
          [](D& d) {
              auto& m = AppModel<CLirraMqttc>(d, "MQTTc");
              m.set_enable(false);
-             d.SetMQTTcClients(false, int(m.clientCount));
+             d.Allocation().SetMQTTcClients(false, int(m.clientCount));
          }},
-        SwitchPage<CLirraRSTP>("RSTP", &D::SetRSTPResources),
+        SwitchPage<CLirraRSTP>("RSTP", &A::SetRSTPResources),
     };
 }
 
@@ -301,7 +301,7 @@ TEST(RealPlugins, TheNetworkSampleIsWhatTheEditingMakes) {
     const std::string folder = testsupport::TestWorkFolder();
     plugins.OpenSampleWithoutStack(folder);
     CLirraStdDocument* document = plugins.Document();
-    document->SetStackUse(true, 0);
+    document->Allocation().SetStackUse(true, 0);
 
     // The interface dialog: a fixed address on the evaluation board's network.
     CZoltNetIf netIf = document->GetLirraConfigs().interfaces.at(0);
@@ -346,8 +346,8 @@ TEST(RealPlugins, TheNetworkSampleIsWhatTheEditingMakes) {
     // fields as the certificate page reads them from the file).
     CLirraSSL& ssl = document->GetLirraConfigs().ssl;
     ssl.enable = true;
-    document->SetSSLKernelObjects(true);
-    document->UpdateSSLMemPool(ssl.netBufMpfSize, ssl.netBufMpfBlocks);
+    document->Allocation().SetSSLKernelObjects(true);
+    document->Allocation().UpdateSSLMemPool(ssl.netBufMpfSize, ssl.netBufMpfBlocks);
     ssl.rootCertificates = {{"sample_root_ca", "certs/root-ca.pem", "sha256RSA", "2048",
                              "C=JP, O=Kuvo Sample, CN=RZA2M-EVB Sample Root CA"}};
 
@@ -426,7 +426,7 @@ TEST(RealPlugins, TheNetworkSampleWithEveryApplicationIsWhatTheEditingMakes) {
     domain.length = 9;
     domain.data = {"evb.local"};
     dhcpServer.options = {dns, domain};
-    document->AddDHCPdServer(dhcpServer);
+    document->Allocation().AddDHCPdServer(dhcpServer);
     dhcpd.servers.push_back(dhcpServer);
     for (const AppPage& page : AppPages())
         if (!document->GetLirraConfigs().apps.Find(page.name)->enable())
@@ -459,7 +459,7 @@ TEST(RealPlugins, EachApplicationOnAndOffLeavesTheKernelAsItWas) {
     const std::string folder = testsupport::TestWorkFolder();
     plugins.OpenSampleWithoutStack(folder);
     CLirraStdDocument& document = *plugins.Document();
-    document.SetStackUse(true, 0);
+    document.Allocation().SetStackUse(true, 0);
     const std::string before = KernelSection(plugins, folder + "/before.tvc");
     const std::vector<std::string> sockets = StackSockets(document);
     // Applications without kernel objects of their own.
@@ -491,7 +491,7 @@ TEST(RealPlugins, NoApplicationTakesAnothersObjects) {
     plugins.SwitchEthernetOff();
     const std::vector<std::string> withoutStack = KernelObjects(plugins);
     CLirraStdDocument& document = *plugins.Document();
-    document.SetStackUse(true, 0);
+    document.Allocation().SetStackUse(true, 0);
     const std::vector<AppPage> pages = AppPages();
     for (const AppPage& page : pages)
         page.enable(document);
@@ -505,6 +505,6 @@ TEST(RealPlugins, NoApplicationTakesAnothersObjects) {
         EXPECT_EQ(StackSockets(document), sockets);
     }
     // And switching the stack off takes every one of them out of the kernel.
-    document.SetStackUse(false, 0);
+    document.Allocation().SetStackUse(false, 0);
     EXPECT_EQ(KernelObjects(plugins), withoutStack);
 }

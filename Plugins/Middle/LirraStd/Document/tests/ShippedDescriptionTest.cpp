@@ -60,7 +60,7 @@ TEST(ShippedDescription, AnyPartTakenOut) {
         lirra.host.cpu.texts = {{"CFG_PERIPH_ETHER_NAME", {{0, "Ethernet0"}}}};
         lirra.New();
         CLirraStdDocument* document = lirra.Document();
-        document->SetStackUse(true, 0);
+        document->Allocation().SetStackUse(true, 0);
         Lirra::Standard::CZoltNetIf link;
         link.set_devname("PPP0");
         link.set_id("ID_PPP");
@@ -73,9 +73,9 @@ TEST(ShippedDescription, AnyPartTakenOut) {
         document->Validate(nullptr);
         const std::string out = testsupport::TestWorkFolder("out");
         lirra.Plugin()->GenerateSource(out.c_str(), "GCC");
-        document->ChangeCore(0, 1);
+        document->Allocation().ChangeCore(0, 1);
         document->RemoveInterface(0);
-        document->SetStackUse(false, 1);
+        document->Allocation().SetStackUse(false, 1);
         EXPECT_TRUE(document->GetLirraConfigs().interfaces.empty());
         // The whole description writes the stack's header.
         if (std::string(part).empty()) {

@@ -227,10 +227,10 @@ void CPageSslGeneral::OnUseClicked() {
         return;
     UpdateControlStates();
     SaveData();
-    document->SetSSLKernelObjects(ssl->enable);
+    document->Allocation().SetSSLKernelObjects(ssl->enable);
     if (ssl->enable) {
-        document->UpdateSSLMemPool(ssl->netBufMpfSize, ssl->netBufMpfBlocks);
-        document->SetCpuHashMemPool(IsChecked(IDC_SSL_ALLOW_MULTSK) ? ssl->maxConnection : 1);
+        document->Allocation().UpdateSSLMemPool(ssl->netBufMpfSize, ssl->netBufMpfBlocks);
+        document->Allocation().SetCpuHashMemPool(IsChecked(IDC_SSL_ALLOW_MULTSK) ? ssl->maxConnection : 1);
     }
 }
 
@@ -239,7 +239,7 @@ void CPageSslGeneral::OnMultiTaskClicked() {
     const CLirraSSL* ssl = Model();
     // The model's flag and connections: the state of the last load or save.
     if (document && ssl && ssl->enable)
-        document->SetCpuHashMemPool(IsChecked(IDC_SSL_ALLOW_MULTSK) ? ssl->maxConnection : 1);
+        document->Allocation().SetCpuHashMemPool(IsChecked(IDC_SSL_ALLOW_MULTSK) ? ssl->maxConnection : 1);
 }
 
 void CPageSslGeneral::OnResetClicked() {
@@ -263,7 +263,7 @@ void CPageSslGeneral::OnBufferChanged(int id) {
     const int count = Typed(IDC_SSL_NET_BUF_MPF_BLK);
     const int changed = id == IDC_SSL_NET_BUF_MPF_SZ ? size : count;
     if (changed > 0 && ssl->enable)
-        document->UpdateSSLMemPool(size, count);
+        document->Allocation().UpdateSSLMemPool(size, count);
 }
 
 void CPageSslGeneral::OnConnectionChanged() {
@@ -273,5 +273,5 @@ void CPageSslGeneral::OnConnectionChanged() {
         return;
     const int value = Typed(IDC_SSL_MAX_CONNECTION);
     if (value > 0 && ssl->enable && IsChecked(IDC_SSL_ALLOW_MULTSK))
-        document->SetCpuHashMemPool(value);
+        document->Allocation().SetCpuHashMemPool(value);
 }

@@ -89,7 +89,7 @@ protected:
     // Started as the fixture starts it, the stack on.
     void StartApps(const std::string& description = kInstalledDescription, LANGID language = 1041) {
         Start(description, language);
-        Document()->SetStackUse(true, 0);
+        Document()->Allocation().SetStackUse(true, 0);
         host.Clear();
     }
 

@@ -113,7 +113,7 @@ TEST_F(AppWindows, TheStackUseFlagGovernsEveryPage) {
     HWND bootp = AppTab("BOOTPc");
     ClickOn(bootp, IDC_BOOTPC_USE);
     ASSERT_TRUE(Enabled(bootp, IDC_BOOTPC_DNS_NUM));
-    Document()->SetStackUse(false, 0);
+    Document()->Allocation().SetStackUse(false, 0);
     SelectApps();
     for (int id : {IDC_BOOTPC_USE, IDC_BOOTPC_DNS_NUM, IDC_BOOTPC_GW_NUM, IDC_BOOTPC_INI, IDC_BOOTPC_FUNC})
         EXPECT_FALSE(Enabled(bootp, id)) << id;

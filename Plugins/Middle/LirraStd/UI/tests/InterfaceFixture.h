@@ -52,7 +52,7 @@ protected:
     // Started with the stack on (its default interface on Ethernet0).
     void StartOn(const std::string& description = kInstalledDescription, LANGID language = 1041) {
         Start(description, language);
-        Document()->SetStackUse(true, 0);
+        Document()->Allocation().SetStackUse(true, 0);
         host.Clear();
     }
 

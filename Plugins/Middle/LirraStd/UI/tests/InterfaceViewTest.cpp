@@ -127,7 +127,7 @@ TEST_F(InterfaceView, StackOffAndExternalInterfacesLockTheButtons) {
     T::ClickListItem(view.List().GetSafeHwnd(), 0);
     EXPECT_TRUE(Enabled(v, IDC_NETLIST_DELETE));
 
-    Document()->SetStackUse(false, 0);
+    Document()->Allocation().SetStackUse(false, 0);
     Interfaces();
     EXPECT_EQ(EnabledOf(v, {IDC_NETLIST_LIST, IDC_NETLIST_ADD, IDC_NETLIST_DELETE}), std::vector<int>{});
 }

@@ -127,7 +127,7 @@ TEST_F(Sockets, AddFollowsTheMaximumAndApplicationSocketsStay) {
     EXPECT_TRUE(Enabled(v, IDC_NETLIST_DELETE)) << "nothing selected";
     T::ClickListItem(view.List().GetSafeHwnd(), 0);
     EXPECT_FALSE(Enabled(v, IDC_NETLIST_DELETE));
-    Document()->SetStackUse(false, 0);
+    Document()->Allocation().SetStackUse(false, 0);
     NetWindows::Sockets();
     EXPECT_EQ(EnabledOf(v, {IDC_NETLIST_LIST, IDC_NETLIST_ADD, IDC_NETLIST_DELETE, IDC_SOCKET_DYNAMIC_TCP,
                             IDC_SOCKET_DEFAULT_RCVBUF}),
