@@ -8,6 +8,8 @@
 #include "LirraHost.h"
 #include "LirraStdDocument.h"
 
+#include "Plugins/Middle/LirraStd/Model/LirraNetAppKeys.h"
+
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <cstring>
@@ -200,7 +202,11 @@ template <class M> struct Row {
 // How a provider finds its element (most by the application's name alone).
 using ElementFinder = std::function<const CZoltDexmlNetApp*(const CLirraStdDocument&)>;
 
-// A provider: the application's name and its keys.
+// The model's value stored under key in its node (below).
+template <class M> Answer StoredValue(const M& model, const char* key);
+
+// A provider: the application's name and its keys; a key of no row that the
+// model's table marks as answered (kKeyAnswered) answers its stored value.
 template <class M> struct Provider {
     Provider(const char* application_, std::vector<Row<M>> rows_, ElementFinder findElement_ = nullptr,
              bool usesElement_ = true)
@@ -214,6 +220,13 @@ template <class M> struct Provider {
     // Applications that have no element of their own look none up.
     bool usesElement = true;
 
+    static bool IsAnsweredKey(const char* key) {
+        for (const auto& entry : M::Keys())
+            if (entry.key && (entry.flags & kKeyAnswered) && std::strcmp(entry.key, key) == 0)
+                return true;
+        return false;
+    }
+
     // The row's answer written into value: 1 when the key is one of the rows'.
     int Respond(const CLirraStdDocument& document, const char* key, int index, void* value) const {
         const Row<M>* row = nullptr;
@@ -222,9 +235,12 @@ template <class M> struct Provider {
                 row = &candidate;
                 break;
             }
-        if (!row)
+        // Else a key the model's table answers as stored.
+        if (!row && !IsAnsweredKey(key))
             return 0;
         const M* model = FindAppModel<M>(document.GetLirraConfigs(), application);
+        if (!row)
+            return model ? StoredValue(*model, key).Deliver(value) : 0;
         if (!model)
             return row->withoutModel.Deliver(value);
         const CZoltDexmlNetApp* element = nullptr;

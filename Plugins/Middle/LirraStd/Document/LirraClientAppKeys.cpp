@@ -1,6 +1,7 @@
 // The value providers of the client applications and the file system: one
 // table per application, each key with its answer and what it answers when
-// the project has no model of the application.
+// the project has no model of the application. A key answered as it is
+// stored has no row: its entry in the model's table says so.
 
 #include "LirraAppSupport.h"
 #include "LirraParams.h"
@@ -66,7 +67,6 @@ const Provider<CLirraTftpc>& TftpClientKeys() {
     static const Provider<M> provider{"TFTPc",
                                       {
                                           {"CFG_LIRRA_TFTPC_USE", Enabled<M>(), kZero},
-                                          {"CFG_LIRRA_TFTPC_RETRY_CNT", Stored<M>()},
                                           {"CFG_LIRRA_TFTPC_SOCID", TemplateId<M, CZoltSocket>(0)},
                                       }};
     return provider;
@@ -114,8 +114,6 @@ const Provider<CLirraHttpc>& HttpClientKeys() {
         "HTTPc",
         {
             {"CFG_LIRRA_HTTPC_USE", Enabled<M>(), kZero},
-            {"CFG_LIRRA_HTTPC_AUTH_BASIC", Stored<M>()},
-            {"CFG_LIRRA_HTTPC_AUTH_DIGEST", Stored<M>()},
             {"CFG_LIRRA_HTTPC_SSL", StoredWhenSsl<M>(), kZero},
             {"CFG_LIRRA_HTTPC_CHDR", Stored<M>(), kZero},
             {"CFG_LIRRA_HTTPC_CHDR_NAME", RecordField(&M::headers, &CustomHeader::name), kUntouched},
@@ -144,10 +142,6 @@ const Provider<CLirraFfsys>& FileSystemKeys() {
     static const Provider<M> provider{"FFSYS",
                                       {
                                           {"CFG_LIRRA_FFSYS_USE", Enabled<M>(), kZero},
-                                          {"CFG_LIRRA_FFSYS_SEL", Stored<M>()},
-                                          {"CFG_LIRRA_FFSYS_FILE_CNT", Stored<M>()},
-                                          {"CFG_LIRRA_FFSYS_FILE_LEN", Stored<M>()},
-                                          {"CFG_LIRRA_FFSYS_DRV", Stored<M>()},
                                           {"CFG_LIRRA_FFSYS_OTHER_INC", StoredAs<M>("CFG_LIRRA_FFSYS_INC")},
                                       },
                                       nullptr,
@@ -160,14 +154,6 @@ const Provider<CLirraSmtpua>& SmtpKeys() {
     static const Provider<M> provider{"SMTPua",
                                       {
                                           {"CFG_LIRRA_SMTPUA_USE", Enabled<M>(), kZero},
-                                          {"CFG_LIRRA_SMTPUA_MIME_BND_HEAD", Stored<M>()},
-                                          {"CFG_LIRRA_SMTPUA_TMO_CMD", Stored<M>()},
-                                          {"CFG_LIRRA_SMTPUA_TMO_INIT", Stored<M>()},
-                                          {"CFG_LIRRA_SMTPUA_TMO_MAIL", Stored<M>()},
-                                          {"CFG_LIRRA_SMTPUA_TMO_RCPT", Stored<M>()},
-                                          {"CFG_LIRRA_SMTPUA_TMO_DATA1", Stored<M>()},
-                                          {"CFG_LIRRA_SMTPUA_TMO_DATA2", Stored<M>()},
-                                          {"CFG_LIRRA_SMTPUA_TMO_DATA3", Stored<M>()},
                                           {"CFG_LIRRA_SMTPUA_SSL", StoredWhenSsl<M>(), kZero},
                                           {"CFG_LIRRA_SMTPUA_SOCID", TemplateId<M, CZoltSocket>(0)},
                                       }};
@@ -194,9 +180,6 @@ const Provider<CLirraSntpc>& SntpClientKeys() {
                                       {
                                           {"CFG_LIRRA_SNTPC_USE", Enabled<M>(), kZero},
                                           {"CFG_LIRRA_SNTPC_SAMPLE_OUT", StoredWhenEnabled<M>(), kZero},
-                                          {"CFG_LIRRA_SNTPC_ST_SVRIPA", Stored<M>()},
-                                          {"CFG_LIRRA_SNTPC_ST_ADJSEC", Stored<M>()},
-                                          {"CFG_LIRRA_SNTPC_ST_USRCBK", Stored<M>()},
                                           {"CFG_LIRRA_SNTPC_SAMPLE_TASK", TaskFunction<M>(0)},
                                           {"CFG_LIRRA_SNTPC_SAMPLE_TSKID", TemplateId<M, CZoltTask>()},
                                           {"CFG_LIRRA_SNTPC_SAMPLE_FLG", TemplateId<M, CZoltEventFlag>(0)},
@@ -210,10 +193,6 @@ const Provider<CLirraRSTP>& RstpKeys() {
     static const Provider<M> provider{"RSTP",
                                       {
                                           {"CFG_LIRRA_RSTP_USE", Enabled<M>(), kZero},
-                                          {"CFG_LIRRA_RSTP_HELOTIME", Stored<M>()},
-                                          {"CFG_LIRRA_RSTP_MAXAGE", Stored<M>()},
-                                          {"CFG_LIRRA_RSTP_BRGPRI", Stored<M>()},
-                                          {"CFG_LIRRA_RSTP_FWDDLY", Stored<M>()},
                                           {"CFG_LIRRA_RSTP_TASK", TaskFunction<M>()},
                                           {"CFG_LIRRA_RSTP_TSKID", TemplateId<M, CZoltTask>()},
                                           {"CFG_LIRRA_RSTP_SEMID", TemplateId<M, CZoltSemaphore>()},
@@ -230,13 +209,7 @@ const Provider<CLirraMqttc>& MqttClientKeys() {
         {
             {"CFG_LIRRA_MQTTC_USE", Enabled<M>(), kZero},
             // Answered as stored: the MQTT client checks SSL itself.
-            {"CFG_LIRRA_MQTTC_SSL", Stored<M>()},
-            {"CFG_LIRRA_MQTTC_AUTOID_USE", Stored<M>()},
             {"CFG_LIRRA_MQTTC_CLI_ID", Stored<M>(), kUntouched},
-            {"CFG_LIRRA_MQTTC_CLI_COUNT", Stored<M>()},
-            {"CFG_LIRRA_MQTTC_MSG_SIZE", Stored<M>()},
-            {"CFG_LIRRA_MQTTC_RCV_BUFFER_CNT", Stored<M>()},
-            {"CFG_LIRRA_MQTTC_SND_BUFFER_CNT", Stored<M>()},
             {"CFG_LIRRA_MQTTC_RX_CALLBACK", Stored<M>(), kUntouched},
             {"CFG_LIRRA_MQTTC_SND_TSKID", PerClientId<CZoltTask>("ID_MQTTC_SND_TSK")},
             {"CFG_LIRRA_MQTTC_RCV_TSKID", PerClientId<CZoltTask>("ID_MQTTC_RCV_TSK")},

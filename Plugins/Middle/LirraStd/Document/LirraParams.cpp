@@ -177,11 +177,9 @@ int CLirraParams::General(const char* key, int, int mode, void* value) {
             return 0;
         return AnswerIntValue(value, options.CFG_LIRRA_TCP_ROSQ_MAX);
     }
-#define LIRRA_ANSWER_OPTION(type, group, field, builtIn, whenMissing)                                        \
-    if (Is(key, #field))                                                                                     \
-        return AnswerIntValue(value, int32_t(options.field));
-    LIRRA_STACK_OPTIONS(LIRRA_ANSWER_OPTION)
-#undef LIRRA_ANSWER_OPTION
+    for (const StackOptionEntry& entry : kStackOptionEntries)
+        if (Is(key, entry.key))
+            return AnswerIntValue(value, entry.number ? options.*entry.number : int32_t(options.*entry.flag));
     return 0;
 }
 

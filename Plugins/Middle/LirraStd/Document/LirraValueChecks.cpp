@@ -88,15 +88,15 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
     check.Number("CFG_LIRRA_COREID", m_configs.coreId, Limits::Choices(cores));
     check.Number("CFG_LIRRA_PPP_VER", m_configs.pppVersion, Limits::Of<int32_t>());
     const StackOptions options = m_configs.GetStackOptions();
-    for (const StackOptionControl& row : StackOptionSpins()) {
-        const DEXML::CZoltDexmlElement* group = general ? general->FindChild(row.group) : nullptr;
-        check.Number(row.parameter, options.*row.field, group, row.parameter, row.control, kUnsigned);
-    }
-#define LIRRA_CHECK_OPTION_FLAG(type, group, key, builtIn, whenMissing)                                      \
-    if (std::is_same_v<LIRRA_STACK_OPTION_TYPE_##type, bool>)                                                \
-        check.Flag(#key);
-    LIRRA_STACK_OPTIONS(LIRRA_CHECK_OPTION_FLAG)
-#undef LIRRA_CHECK_OPTION_FLAG
+    // The numbers against their spin boxes, then the flags.
+    for (const StackOptionEntry& entry : kStackOptionEntries)
+        if (entry.number) {
+            const DEXML::CZoltDexmlElement* group = general ? general->FindChild(entry.group) : nullptr;
+            check.Number(entry.key, options.*entry.number, group, entry.key, entry.control, kUnsigned);
+        }
+    for (const StackOptionEntry& entry : kStackOptionEntries)
+        if (entry.flag)
+            check.Flag(entry.key);
 
     // The socket limits, against the socket page's controls.
     check.SetObject("SocketBasicInfo");

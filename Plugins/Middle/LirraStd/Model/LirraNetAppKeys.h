@@ -49,6 +49,12 @@ enum NetAppKeyFlags : unsigned {
     // A byte order: 0 big endian, 1 little endian, -1 none (a value whose
     // format has no byte order, such as an address or a text).
     kKeyByteOrder = 1u << 13,
+    // description: the control is the window's only (enable state, limits),
+    // it gives the field no initial value
+    kKeyWindowOnly = 1u << 14,
+    // The generator's query of the key answers the stored value (nothing
+    // without the model).
+    kKeyAnswered = 1u << 15,
 };
 
 // The description control of a row: parameter symbol and control name. A
@@ -554,7 +560,7 @@ template <class M>
 void ApplyNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys,
                      const DEXML::CZoltDexmlNetApp& element) {
     for (const NetAppKey<M>& row : keys) {
-        if (!row.control.parameter || !row.control.control)
+        if (!row.control.parameter || !row.control.control || (row.flags & kKeyWindowOnly))
             continue;
         DEXML::CZoltDexmlElement* control =
             element.FindParameterControl(row.control.parameter, row.control.control);
@@ -593,6 +599,16 @@ public:
     void Validate(unsigned, std::vector<std::string>&, const CLirraNetAppList&) const override {}
     void CheckValues(const DEXML::CZoltDexmlNetApp* element, CLirraValueCheck& check) const override {
         CheckNetAppKeys(static_cast<const M&>(*this), M::Keys(), element, check);
+    }
+    // The table's row of the enable flag that names a description control
+    // (the use box's); null when no row does.
+    static const NetAppKey<M>* EnableKey() {
+        const bool M::*enable = &CLirraNetAppModel::m_enable;
+        for (const NetAppKey<M>& key : M::Keys())
+            if (const auto* member = std::get_if<bool M::*>(&key.field);
+                member && *member == enable && key.control.control)
+                return &key;
+        return nullptr;
     }
     // The enable flag and every setting of the table; the name stays.
     virtual void Copy(const M& other) {

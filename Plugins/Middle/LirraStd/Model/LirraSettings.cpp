@@ -188,60 +188,6 @@ CZoltDexmlSocketList* CLirraSettings::GetExSocketList() const {
     return dynamic_cast<CZoltDexmlSocketList*>(FindChild("ExSocket"));
 }
 
-const std::vector<StackOptionControl>& StackOptionSpins() {
-    using Row = StackOptionControl;
-    static const std::vector<Row> spins = {
-        {"Basic", "CFG_LIRRA_NETBUF_CNT", "IDC_ED_NETBUF_CNT", &StackOptions::CFG_LIRRA_NETBUF_CNT},
-        {"Basic", "CFG_LIRRA_ARPMAX", "IDC_ED_ARPMAX", &StackOptions::CFG_LIRRA_ARPMAX},
-        {"Basic", "CFG_LIRRA_IPRMAX", "IDC_ED_IPRMAX", &StackOptions::CFG_LIRRA_IPRMAX},
-        {"Basic", "CFG_LIRRA_MGRMAX", "IDC_ED_MGRMAX", &StackOptions::CFG_LIRRA_MGRMAX},
-        {"Basic", "CFG_LIRRA_STS_UPD_RES", "IDC_ED_STS_UPD_RES", &StackOptions::CFG_LIRRA_STS_UPD_RES},
-        {"IP", "CFG_LIRRA_IP4_TTL", "IDC_ED_IP4_TTL", &StackOptions::CFG_LIRRA_IP4_TTL},
-        {"IP", "CFG_LIRRA_IP4_TOS", "IDC_ED_IP4_TOS", &StackOptions::CFG_LIRRA_IP4_TOS},
-        {"IP", "CFG_LIRRA_IP4_IPR_TMO", "IDC_ED_IP4_IPR_TMO", &StackOptions::CFG_LIRRA_IP4_IPR_TMO},
-        {"ARP", "CFG_LIRRA_ARP_RET_CNT", "IDC_ED_ARP_RET_CNT", &StackOptions::CFG_LIRRA_ARP_RET_CNT},
-        {"ARP", "CFG_LIRRA_ARP_RET_TMO", "IDC_ED_ARP_RET_TMO", &StackOptions::CFG_LIRRA_ARP_RET_TMO},
-        {"ARP", "CFG_LIRRA_ARP_CLR_TMO", "IDC_ED_ARP_CLR_TMO", &StackOptions::CFG_LIRRA_ARP_CLR_TMO},
-        {"TCP", "CFG_LIRRA_TCP_CON_TMO", "IDC_ED_TCP_CON_TMO", &StackOptions::CFG_LIRRA_TCP_CON_TMO},
-        {"TCP", "CFG_LIRRA_TCP_SND_TMO", "IDC_ED_TCP_SND_TMO", &StackOptions::CFG_LIRRA_TCP_SND_TMO},
-        {"TCP", "CFG_LIRRA_TCP_CLS_TMO", "IDC_ED_TCP_CLS_TMO", &StackOptions::CFG_LIRRA_TCP_CLS_TMO},
-        {"TCP", "CFG_LIRRA_TCP_KPA_CNT", "IDC_ED_TCP_KPA_CNT", &StackOptions::CFG_LIRRA_TCP_KPA_CNT},
-        {"TCP", "CFG_LIRRA_TCP_KPA_TMO", "IDC_ED_TCP_KPA_TMO", &StackOptions::CFG_LIRRA_TCP_KPA_TMO},
-        {"TCP", "CFG_LIRRA_TCP_KPA_INT", "IDC_ED_TCP_KPA_INT", &StackOptions::CFG_LIRRA_TCP_KPA_INT},
-        {"TCP", "CFG_LIRRA_TCP_ROSQ_MAX", "IDC_ED_TCP_ROSQ_MAX", &StackOptions::CFG_LIRRA_TCP_ROSQ_MAX},
-        {"UDP", "CFG_LIRRA_PKT_RCV_QUE", "IDC_ED_PKT_RCV_QUE", &StackOptions::CFG_LIRRA_PKT_RCV_QUE},
-        {"IPv6", "CFG_LIRRA_DST_CACHE", "IDC_ED_DST_CACHE", &StackOptions::CFG_LIRRA_DST_CACHE},
-        {"IPv6", "CFG_LIRRA_NEIGH_CACHE", "IDC_ED_NEIGH_CACHE", &StackOptions::CFG_LIRRA_NEIGH_CACHE},
-        {"IPv6", "CFG_LIRRA_PRFX_LST", "IDC_ED_PRFX_LST", &StackOptions::CFG_LIRRA_PRFX_LST},
-        {"IPv6", "CFG_LIRRA_RTR_LST", "IDC_ED_RTR_LST", &StackOptions::CFG_LIRRA_RTR_LST},
-        {"IPv6", "CFG_LIRRA_PMTU_CACHE", "IDC_ED_PMTU_CACHE", &StackOptions::CFG_LIRRA_PMTU_CACHE},
-    };
-    return spins;
-}
-
-namespace {
-
-struct CheckRow {
-    const char* group;
-    const char* parameter;
-    const char* control;
-    bool StackOptions::*field;
-};
-
-const CheckRow kChecks[] = {
-    {"IP", "CFG_LIRRA_IP4_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
-     &StackOptions::CFG_LIRRA_IP4_IGNORE_CHECKSUM},
-    {"IP", "CFG_LIRRA_IP4_AUTORESET_TCP", "IDC_CHK_AUTORESET_TCP",
-     &StackOptions::CFG_LIRRA_IP4_AUTORESET_TCP},
-    {"TCP", "CFG_LIRRA_TCP_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
-     &StackOptions::CFG_LIRRA_TCP_IGNORE_CHECKSUM},
-    {"UDP", "CFG_LIRRA_UDP_IGNORE_CHECKSUM", "IDC_CHK_IGNORE_CHECKSUM",
-     &StackOptions::CFG_LIRRA_UDP_IGNORE_CHECKSUM},
-    {"UDP", "CFG_LIRRA_PKT_UNREACH", "IDC_CHK_PKT_UNREACH", &StackOptions::CFG_LIRRA_PKT_UNREACH},
-};
-
-} // namespace
-
 StackOptions CLirraSettings::GetDefaultParameters() const {
     StackOptions options;
     const CZoltDexmlElement* general = FindChild("General");
@@ -251,14 +197,16 @@ StackOptions CLirraSettings::GetDefaultParameters() const {
         const CZoltDexmlElement* sub = general->FindChild(group);
         return sub ? sub->FindParameterControl(parameter, name) : nullptr;
     };
-    for (const StackOptionControl& row : StackOptionSpins())
-        if (CZoltDexmlElement* element = control(row.group, row.parameter, row.control))
-            if (CZoltDexmlSpinBox* spin = element->ToSpinBox())
-                options.*row.field = spin->GetPos();
-    for (const CheckRow& row : kChecks)
-        if (CZoltDexmlElement* element = control(row.group, row.parameter, row.control))
-            if (CZoltDexmlCheckBox* check = element->ToCheckBox())
-                options.*row.field = check->IsChecked();
+    // A spin box's position for a number, a check box's state for a flag.
+    for (const StackOptionEntry& entry : kStackOptionEntries) {
+        CZoltDexmlElement* element = control(entry.group, entry.key, entry.control);
+        if (!element)
+            continue;
+        if (CZoltDexmlSpinBox* spin = entry.number ? element->ToSpinBox() : nullptr)
+            options.*entry.number = spin->GetPos();
+        else if (CZoltDexmlCheckBox* check = entry.flag ? element->ToCheckBox() : nullptr)
+            options.*entry.flag = check->IsChecked();
+    }
     return options;
 }
 

@@ -11,16 +11,6 @@
 #include <string>
 #include <vector>
 
-// A numeric stack option and the spin box of the `General` category's group
-// that gives its initial value and its range.
-struct StackOptionControl {
-    const char* group;
-    const char* parameter;
-    const char* control;
-    int32_t StackOptions::*field;
-};
-const std::vector<StackOptionControl>& StackOptionSpins();
-
 // The stack description: the element tree with the network kinds, the
 // parameter presets of the easy-setting modes, the net devices and the
 // source-generation lists.

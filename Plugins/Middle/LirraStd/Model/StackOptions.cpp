@@ -6,50 +6,49 @@
 
 using boost::property_tree::ptree;
 
-namespace {
-
-int32_t ReadOption(const ptree& node, const char* path, int32_t whenMissing) {
-    return ReadPtreeNumber<int32_t>(node, path, whenMissing);
-}
-bool ReadOption(const ptree& node, const char* path, bool whenMissing) {
-    return ReadPtreeBool(node, path, whenMissing);
-}
-std::string FormatOption(int32_t value) {
-    return std::to_string(value);
-}
-std::string FormatOption(bool value) {
-    return FormatPtreeBool(value);
-}
-
-} // namespace
-
 bool StackOptions::operator==(const StackOptions& other) const {
-#define LIRRA_STACK_OPTION_EQUAL(type, group, key, builtIn, whenMissing)                                     \
-    if (key != other.key)                                                                                    \
-        return false;
-    LIRRA_STACK_OPTIONS(LIRRA_STACK_OPTION_EQUAL)
-#undef LIRRA_STACK_OPTION_EQUAL
+    for (const StackOptionEntry& entry : kStackOptionEntries)
+        if (entry.number ? this->*entry.number != other.*entry.number
+                         : this->*entry.flag != other.*entry.flag)
+            return false;
     return true;
 }
 
+const StackOptionEntry* FindStackOption(int32_t StackOptions::*field) {
+    for (const StackOptionEntry& entry : kStackOptionEntries)
+        if (entry.number == field)
+            return &entry;
+    return nullptr;
+}
+
+const StackOptionEntry* FindStackOption(bool StackOptions::*field) {
+    for (const StackOptionEntry& entry : kStackOptionEntries)
+        if (entry.flag == field)
+            return &entry;
+    return nullptr;
+}
+
 void ReadStackParams(const ptree& node, StackOptions& options) {
-#define LIRRA_STACK_OPTION_READ(type, group, key, builtIn, whenMissing)                                      \
-    options.key = ReadOption(node, #group "." #key, LIRRA_STACK_OPTION_TYPE_##type(whenMissing));
-    LIRRA_STACK_OPTIONS(LIRRA_STACK_OPTION_READ)
-#undef LIRRA_STACK_OPTION_READ
+    for (const StackOptionEntry& entry : kStackOptionEntries) {
+        const std::string path = std::string(entry.group) + "." + entry.key;
+        if (entry.number)
+            options.*entry.number = ReadPtreeNumber<int32_t>(node, path, entry.whenMissing);
+        else
+            options.*entry.flag = ReadPtreeBool(node, path, entry.whenMissing != 0);
+    }
 }
 
 void WriteStackParams(ptree& node, const StackOptions& options) {
     ptree* group = nullptr;
     std::string groupName;
-#define LIRRA_STACK_OPTION_WRITE(type, groupTag, key, builtIn, whenMissing)                                  \
-    if (groupName != #groupTag) {                                                                            \
-        groupName = #groupTag;                                                                               \
-        group = &node.add_child(#groupTag, ptree());                                                         \
-    }                                                                                                        \
-    group->add(#key, FormatOption(options.key));
-    LIRRA_STACK_OPTIONS(LIRRA_STACK_OPTION_WRITE)
-#undef LIRRA_STACK_OPTION_WRITE
+    for (const StackOptionEntry& entry : kStackOptionEntries) {
+        if (groupName != entry.group) {
+            groupName = entry.group;
+            group = &node.add_child(entry.group, ptree());
+        }
+        group->add(entry.key, entry.number ? std::to_string(options.*entry.number)
+                                           : FormatPtreeBool(options.*entry.flag));
+    }
 }
 
 bool LoadStackParamFile(StackOptions& options, const std::string& path, std::string* cause) {

@@ -1,6 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
 #include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
 
 CLirraStdDocument* LirraDocument() {
     return GetLirraDocument();
@@ -32,4 +33,19 @@ GUI::ZoltpElementLookup LirraGeneralLookup(const char* sub) {
 unsigned LirraRuleVersion() {
     const CLirraStdDocument* document = LirraDocument();
     return document && document->GetLatestVersion() ? document->GetStackVersion() : 0;
+}
+
+GUI::ZoltpBinding OptionRow(int id, int32_t StackOptions::*field, UINT flags) {
+    const StackOptionEntry* entry = FindStackOption(field);
+    GUI::ZoltpBinding row = GUI::NumberRow(id, id + 1, entry ? entry->control : nullptr,
+                                           entry ? entry->key : nullptr, GUI::Member(field), flags);
+    row.Signed();
+    return entry ? row.Text(LirraOptionLabel(*entry)) : row;
+}
+
+GUI::ZoltpBinding OptionRow(int id, bool StackOptions::*field) {
+    const StackOptionEntry* entry = FindStackOption(field);
+    GUI::ZoltpBinding row =
+        GUI::CheckRow(id, entry ? entry->control : nullptr, entry ? entry->key : nullptr, GUI::Member(field));
+    return entry ? row.Text(LirraOptionLabel(*entry)) : row;
 }

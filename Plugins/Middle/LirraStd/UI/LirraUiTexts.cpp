@@ -1,7 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
 
-#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiTexts.h"
 #include "Plugins/Middle/LirraStd/UI/AddressQuery/AddressQueryIds.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiTexts.h"
 #include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingIds.h"
 #include "Plugins/Middle/LirraStd/UI/Interface/InterfaceUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiIds.h"
@@ -38,43 +38,15 @@ void LirraAddUiTexts(Platform::ResourceTable& table) {
         {IDS_LIRRA_OPT_TCP, "TCP設定", "TCP"},
         {IDS_LIRRA_OPT_UDP, "UDP設定", "UDP"},
         {IDS_LIRRA_OPT_IPV6, "IPv6設定", "IPv6"},
-        {IDS_LIRRA_NETBUF_CNT, "ネットワークバッファ数", "Network buffers"},
-        {IDS_LIRRA_ARPMAX, "ARPキャッシュ", "ARP cache entries"},
-        {IDS_LIRRA_IPRMAX, "受信フラグメントパケット", "Received fragment packets"},
-        {IDS_LIRRA_MGRMAX, "マルチキャスト参加グループ", "Multicast groups to join"},
-        {IDS_LIRRA_STS_UPD_RES, "ネットワーク情報の更新間隔(ミリ秒)",
-         "Network information update interval (ms)"},
-        {IDS_LIRRA_IP4_TTL, "TTL", "TTL"},
-        {IDS_LIRRA_IP4_TOS, "TOS", "TOS"},
-        {IDS_LIRRA_IP4_IPR_TMO, "IPフラグメントパケット待ち時間(秒)", "Wait for IP fragments (s)"},
-        {IDS_LIRRA_IGNORE_CHECKSUM, "受信パケットのチェックサムを無視する",
-         "Ignore the checksum of received packets"},
-        {IDS_LIRRA_AUTORESET_TCP, "IPアドレスが変更された場合にTCPを自動的にリセットする",
-         "Reset TCP when the IP address changes"},
         {IDS_LIRRA_ROUTING, "ルーティング設定...", "Routing..."},
-        {IDS_LIRRA_ARP_RET_CNT, "リトライ回数", "Retries"},
-        {IDS_LIRRA_ARP_RET_TMO, "リトライタイムアウト(秒)", "Retry time-out (s)"},
-        {IDS_LIRRA_ARP_CLR_TMO, "キャッシュ有効期間(分)", "Cache entry lifetime (min)"},
         {IDS_LIRRA_STATIC_MAC, "静的MACアドレス設定...", "Static MAC addresses..."},
-        {IDS_LIRRA_TCP_CON_TMO, "SYNタイムアウト(秒)", "SYN time-out (s)"},
-        {IDS_LIRRA_TCP_SND_TMO, "再送タイムアウト(秒)", "Retransmission time-out (s)"},
-        {IDS_LIRRA_TCP_CLS_TMO, "切断タイムアウト(秒)", "Disconnection time-out (s)"},
         {IDS_LIRRA_KEEP_ALIVE, "Keep Aliveの送信", "Keep-alive probes"},
-        {IDS_LIRRA_TCP_KPA_CNT, "通知回数", "Probes"},
         {IDS_LIRRA_KEEP_ALIVE_NOTE, "(通知回数が0の場合は送信しません)", "(with 0 probes none is sent)"},
-        {IDS_LIRRA_TCP_KPA_TMO, "起動時間(秒)", "Idle time before probing (s)"},
-        {IDS_LIRRA_TCP_KPA_INT, "通知間隔(秒)", "Probe interval (s)"},
-        {IDS_LIRRA_TCP_ROSQ_MAX, "シーケンス保障キュー数", "Reorder queue entries"},
-        {IDS_LIRRA_PKT_RCV_QUE, "受信キューサイズ", "Receive queue size"},
-        {IDS_LIRRA_PKT_UNREACH, "未使用ポート宛てのパケット受信時にICMP(Port unreachable)を送信する",
-         "Send ICMP (port unreachable) for packets to unused ports"},
-        {IDS_LIRRA_DST_CACHE, "終端キャッシュ", "Destination cache"},
-        {IDS_LIRRA_NEIGH_CACHE, "近隣キャッシュ", "Neighbour cache"},
-        {IDS_LIRRA_PRFX_LST, "プレフィックスリスト", "Prefix list"},
-        {IDS_LIRRA_RTR_LST, "デフォルトルータリスト", "Default router list"},
-        {IDS_LIRRA_PMTU_CACHE, "パスMTUキャッシュ", "Path MTU cache"},
     };
     ZoltpAddTexts(table, kTexts);
+    for (const StackOptionEntry& entry : kStackOptionEntries)
+        table.strings.push_back(
+            {LirraOptionLabel(entry), table.language == 1033 ? entry.label.english : entry.label.japanese});
     InterfaceAddUiTexts(table);
     SslAddUiTexts(table);
     AddressQueryAddUiTexts(table);

@@ -178,7 +178,7 @@ TEST(InstalledData, ConfigsTakeTheDescriptionAndNoPasswordHasADefault) {
 }
 
 // Whether every control a model's table names is in the element, of a kind
-// the row takes.
+// the row takes (a window's own control of any kind).
 template <class M> void ExpectControlsOfTable(const CZoltDexmlNetApp& element) {
     for (const NetAppKey<M>& row : M::Keys()) {
         if (!row.control.parameter)
@@ -189,6 +189,9 @@ template <class M> void ExpectControlsOfTable(const CZoltDexmlNetApp& element) {
             continue;
         CZoltDexmlElement* control = element.FindParameterControl(row.control.parameter, row.control.control);
         ASSERT_NE(control, nullptr) << where;
+        // A window's own control gives no value: any kind.
+        if (row.flags & kKeyWindowOnly)
+            continue;
         const bool bySelection = row.flags & (kKeyComboData | kKeyRadioData);
         const bool fits = std::visit(
             [&](auto member) {

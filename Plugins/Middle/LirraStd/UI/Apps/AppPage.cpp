@@ -119,6 +119,11 @@ DEXML::CZoltDexmlElement* CAppPage::RowElement(int id) const {
     return row ? engine->Element(*row) : nullptr;
 }
 
+DEXML::CZoltDexmlSpinBox* CAppPage::RowSpin(int id) const {
+    DEXML::CZoltDexmlElement* element = RowElement(id);
+    return element ? element->ToSpinBox() : nullptr;
+}
+
 void CAppPage::EnableAsElement(int id) {
     CZoltpPageEngine* engine = Engine();
     const ZoltpBinding* row = engine ? engine->Row(id) : nullptr;

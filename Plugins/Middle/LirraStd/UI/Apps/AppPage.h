@@ -43,8 +43,10 @@ struct AppPageSpec {
     UINT caption = 0;                  // string id of the tab text
     const char* application = nullptr; // the application's name ("BOOTPc")
     int useId = 0;                     // the use check box
-    const char* useName = nullptr;     // its control name in the description
-    UINT useText = 0;                  // string id of its text
+    // Its control name in the description; null: the control of the model's
+    // enable entry.
+    const char* useName = nullptr;
+    UINT useText = 0; // string id of its text
     // What the document does when the use box is clicked (null: nothing).
     void (*onUse)(CAppDocumentCalls& calls, CLirraNetApp& model, bool use) = nullptr;
     UINT useTip = 0; // string id of the use box's tool tip (0: none)
@@ -88,6 +90,8 @@ protected:
     void ShowControl(int id, bool show);
     // A row's description element, when it is of the kind asked (null otherwise).
     DEXML::CZoltDexmlElement* RowElement(int id) const;
+    // A row's spin box element; null when its element is none or another kind.
+    DEXML::CZoltDexmlSpinBox* RowSpin(int id) const;
     // A row (with its spin) taking its element's enable flag; kept without the element.
     void EnableAsElement(int id);
 
@@ -189,9 +193,10 @@ public:
 
 private:
     static GUI::ZoltpBindingTable WithUseRow(const AppPageSpec& spec, GUI::ZoltpBindingTable rows) {
-        const NetAppKey<M>* key = AppRowDetail::FindControl<M>(spec.useName);
+        const NetAppKey<M>* key = spec.useName ? AppRowDetail::FindControl<M>(spec.useName) : M::EnableKey();
+        const char* name = spec.useName ? spec.useName : key ? key->control.control : nullptr;
         GUI::ZoltpBinding use = GUI::CheckRow(
-            spec.useId, spec.useName, key ? key->control.parameter : nullptr,
+            spec.useId, name, key ? key->control.parameter : nullptr,
             GUI::Field<M>([](const M& m) { return m.enable(); }, [](M& m, bool on) { m.set_enable(on); }));
         use.Flags(GUI::ZB_UNCHECK_IF_MISSING).Groups(ZG_APP_USE).Text(spec.useText).Tip(spec.useTip);
         rows.insert(rows.begin(), std::move(use));

@@ -27,14 +27,14 @@ std::string SelectedDrive(CComboBox* box) {
 // ---- DNS client
 
 CPageAppDNSc::CPageAppDNSc()
-    : CAppPageOf({IDD_APP_DNSC, IDS_APP_TAB_DNSC, "DNSc", IDC_DNSC_USE, "IDC_CHK_DNSC_USE", IDS_APP_ENABLE,
+    : CAppPageOf({IDD_APP_DNSC, IDS_APP_TAB_DNSC, "DNSc", IDC_DNSC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetDNScSockets(use); }},
                  {}) {}
 
 // ---- Ping
 
 CPageAppPing::CPageAppPing()
-    : CAppPageOf({IDD_APP_PING, IDS_APP_TAB_PING, "Ping", IDC_PING_USE, "IDC_CHK_USE", IDS_APP_PING_USE,
+    : CAppPageOf({IDD_APP_PING, IDS_APP_TAB_PING, "Ping", IDC_PING_USE, nullptr, IDS_APP_PING_USE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetPingSockets(use); }},
                  {}) {}
 
@@ -50,8 +50,7 @@ void CPageAppPing::LoadData() {
 // ---- BOOTP client
 
 CPageAppBOOTPc::CPageAppBOOTPc()
-    : CAppPageOf({IDD_APP_BOOTPC, IDS_APP_TAB_BOOTPC, "BOOTPc", IDC_BOOTPC_USE, "IDC_CHK_BOOTPC_USE",
-                  IDS_APP_ENABLE,
+    : CAppPageOf({IDD_APP_BOOTPC, IDS_APP_TAB_BOOTPC, "BOOTPc", IDC_BOOTPC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetBOOTPcSockets(use); }},
                  {
                      AppRow(IDC_BOOTPC_DNS_NUM, &CLirraBootpc::dnsCount, IDC_BOOTPC_DNS_NUM_SPIN)
@@ -91,7 +90,7 @@ ZoltpBinding Selection(int id, const char* name, ZoltpChoice choice, UINT flags,
 
 CPageAppFfsys::CPageAppFfsys()
     : CAppPageOf(
-          {IDD_APP_FFSYS, IDS_APP_TAB_FFSYS, "FFSYS", IDC_FFSYS_USE, "IDC_CHK_FFSYS_USE", IDS_APP_ENABLE},
+          {IDD_APP_FFSYS, IDS_APP_TAB_FFSYS, "FFSYS", IDC_FFSYS_USE, nullptr, IDS_APP_ENABLE},
           {
               // Saved by the other one: 0 when it is checked, else 1.
               Selection(IDC_FFSYS_OTHER, "IDC_RD_FFSYS_OTHER", ZoltpChoice::FlagClear, 0, IDS_APP_FFSYS_OTHER)
@@ -176,12 +175,12 @@ template <class M> ZoltpBindingTable SampleRows(ZoltpBindingTable rows, bool wit
 } // namespace
 
 CPageAppDHCPCli::CPageAppDHCPCli()
-    : CAppPageOf({IDD_APP_DHCPCLI, IDS_APP_TAB_DHCPCLI, "DHCPClient", IDC_DHCPCLI_USE, "IDC_CHK_USE",
-                  IDS_APP_DHCPCLI_USE},
-                 SampleRows<CLirraDhcpCli>(
-                     {AppRow(IDC_DHCPCLI_RETRY, &CLirraDhcpCli::retryCount, IDC_DHCPCLI_RETRY_SPIN)
-                          .Text(IDS_APP_RETRY_COUNT)},
-                     false)) {
+    : CAppPageOf(
+          {IDD_APP_DHCPCLI, IDS_APP_TAB_DHCPCLI, "DHCPClient", IDC_DHCPCLI_USE, nullptr, IDS_APP_DHCPCLI_USE},
+          SampleRows<CLirraDhcpCli>(
+              {AppRow(IDC_DHCPCLI_RETRY, &CLirraDhcpCli::retryCount, IDC_DHCPCLI_RETRY_SPIN)
+                   .Text(IDS_APP_RETRY_COUNT)},
+              false)) {
     MapCommand(IDC_SAMPLE_TASK, [this] { OnSampleClicked(); });
 }
 
@@ -240,9 +239,8 @@ void CPageAppDHCPCli::SyncSampleTask() {
 }
 
 CPageAppSNTPc::CPageAppSNTPc()
-    : CAppPageOf(
-          {IDD_APP_SNTPC, IDS_APP_TAB_SNTPC, "SNTPc", IDC_SNTPC_USE, "IDC_CHK_SNTPC_USE", IDS_APP_ENABLE},
-          SampleRows<CLirraSntpc>({}, true)) {
+    : CAppPageOf({IDD_APP_SNTPC, IDS_APP_TAB_SNTPC, "SNTPc", IDC_SNTPC_USE, nullptr, IDS_APP_ENABLE},
+                 SampleRows<CLirraSntpc>({}, true)) {
     MapCommand(IDC_SAMPLE_TASK, [this] { OnSampleClicked(); });
 }
 
@@ -304,7 +302,7 @@ constexpr const char* kBoundaryChars =
 } // namespace
 
 CPageAppFTPc::CPageAppFTPc()
-    : CAppPageOf({IDD_APP_FTPC, IDS_APP_TAB_FTPC, "FTPc", IDC_FTPC_USE, "IDC_CHK_FTPC_USE", IDS_APP_ENABLE,
+    : CAppPageOf({IDD_APP_FTPC, IDS_APP_TAB_FTPC, "FTPc", IDC_FTPC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetFTPcSockets(use); }},
                  {NoElement(AppRow(IDC_FTPC_SSL, &CLirraFtpc::ssl)).Text(IDS_APP_FTPC_SSL)}) {}
 
@@ -318,7 +316,7 @@ void CPageAppFTPc::LoadData() {
 
 CPageAppPOP3c::CPageAppPOP3c()
     : CAppPageOf(
-          {IDD_APP_POP3C, IDS_APP_TAB_POP3C, "POP3c", IDC_POP3C_USE, "IDC_CHK_POP3C_USE", IDS_APP_ENABLE,
+          {IDD_APP_POP3C, IDS_APP_TAB_POP3C, "POP3c", IDC_POP3C_USE, nullptr, IDS_APP_ENABLE,
            [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetPOP3cSockets(use); }},
           {
               AppRow(IDC_POP3C_PBS, &CLirraPop3c::popBeforeSmtp).Text(IDS_APP_POP3C_PBS),
@@ -341,7 +339,7 @@ void CPageAppPOP3c::ApplyRules(bool on) {
 
 CPageAppSMTPua::CPageAppSMTPua()
     : CAppPageOf(
-          {IDD_APP_SMTPUA, IDS_APP_TAB_SMTPUA, "SMTPua", IDC_SMTPUA_USE, "IDC_CHK_SMTPUA_USE", IDS_APP_ENABLE,
+          {IDD_APP_SMTPUA, IDS_APP_TAB_SMTPUA, "SMTPua", IDC_SMTPUA_USE, nullptr, IDS_APP_ENABLE,
            [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetSMTPuaSockets(use); },
            IDS_APP_SMTPUA_TIP},
           {
@@ -389,7 +387,7 @@ void CPageAppSMTPua::LoadData() {
 
 CPageAppRSTP::CPageAppRSTP()
     : CAppPageOf(
-          {IDD_APP_RSTP, IDS_APP_TAB_RSTP, "RSTP", IDC_RSTP_USE, "IDC_CHK_RSTP_USE", IDS_APP_ENABLE,
+          {IDD_APP_RSTP, IDS_APP_TAB_RSTP, "RSTP", IDC_RSTP_USE, nullptr, IDS_APP_ENABLE,
            [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetRSTPResources(use); }},
           {
               AppRow(IDC_RSTP_HELLO, &CLirraRSTP::helloTime, IDC_RSTP_HELLO + 1).Text(IDS_APP_RSTP_HELLO),
@@ -401,8 +399,7 @@ CPageAppRSTP::CPageAppRSTP()
           }) {}
 
 CPageAppTFTPc::CPageAppTFTPc()
-    : CAppPageOf({IDD_APP_TFTPC, IDS_APP_TAB_TFTPC, "TFTPc", IDC_TFTPC_USE, "IDC_CHK_TFTPC_USE",
-                  IDS_APP_ENABLE,
+    : CAppPageOf({IDD_APP_TFTPC, IDS_APP_TAB_TFTPC, "TFTPc", IDC_TFTPC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetTFTPcSockets(use); }},
                  {AppRow(IDC_TFTP_RETRY, &CLirraTftpc::retryCount, IDC_TFTP_RETRY_SPIN)
                       .Text(IDS_APP_COMM_RETRY_COUNT)}) {}
@@ -411,10 +408,12 @@ CPageAppTFTPc::CPageAppTFTPc()
 
 namespace {
 
-// The exponent of a buffer: its spin beside the size, its edit hidden; the
-// size is the model's.
-ZoltpBinding Exponent(int id, int spinId, const char* name, const char* key) {
-    return NumberRow(id, spinId, name, key, ZoltpField()).Beside().Hidden().Width(12);
+// The exponent of a buffer: its spin beside the size, its edit hidden, its
+// element the size's entry's; the size is the model's.
+ZoltpBinding Exponent(int id, int spinId, uint32_t CLirraBSDwrp::*size) {
+    ZoltpBinding row = AppRow(id, size, spinId);
+    row.field = ZoltpField();
+    return row.Beside().Hidden().Width(12);
 }
 
 ZoltpBinding Bytes(int id, uint32_t CLirraBSDwrp::*field, UINT text) {
@@ -424,8 +423,7 @@ ZoltpBinding Bytes(int id, uint32_t CLirraBSDwrp::*field, UINT text) {
 } // namespace
 
 CPageAppBSDwrp::CPageAppBSDwrp()
-    : CAppPageOf({IDD_APP_BSDWRP, IDS_APP_TAB_BSDWRP, "BSDwrp", IDC_BSDWRP_USE, "IDC_CHK_BSDWRP_USE",
-                  IDS_APP_ENABLE,
+    : CAppPageOf({IDD_APP_BSDWRP, IDS_APP_TAB_BSDWRP, "BSDwrp", IDC_BSDWRP_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetBSDwrpSockets(use); }},
                  {
                      AppRow(IDC_BSDWRP_TCPS, &CLirraBSDwrp::tcpSockets, IDC_BSDWRP_TCPS_SPIN)
@@ -437,11 +435,9 @@ CPageAppBSDwrp::CPageAppBSDwrp()
                          .Text(IDS_APP_BSDWRP_TASKS),
                      GroupRow(IDS_APP_BSDWRP_BUFFERS),
                      Bytes(IDC_BSDWRP_SNDBUF, &CLirraBSDwrp::sendBuffer, IDS_APP_BSDWRP_SNDBUF),
-                     Exponent(IDC_BSDWRP_SNDPOW, IDC_BSDWRP_SNDPOW_SPIN, "IDC_ED_SOC_SNDPOW",
-                              "CFG_LIRRA_BSDWRP_SOC_SNDPOW"),
+                     Exponent(IDC_BSDWRP_SNDPOW, IDC_BSDWRP_SNDPOW_SPIN, &CLirraBSDwrp::sendBuffer),
                      Bytes(IDC_BSDWRP_RCVBUF, &CLirraBSDwrp::receiveBuffer, IDS_APP_BSDWRP_RCVBUF),
-                     Exponent(IDC_BSDWRP_RCVPOW, IDC_BSDWRP_RCVPOW_SPIN, "IDC_ED_SOC_RCVPOW",
-                              "CFG_LIRRA_BSDWRP_SOC_RCVPOW"),
+                     Exponent(IDC_BSDWRP_RCVPOW, IDC_BSDWRP_RCVPOW_SPIN, &CLirraBSDwrp::receiveBuffer),
                      GroupEndRow(),
                  }) {
     for (int id : {IDC_BSDWRP_TCPS, IDC_BSDWRP_UDPS, IDC_BSDWRP_TASKS, IDC_BSDWRP_SNDPOW, IDC_BSDWRP_RCVPOW})

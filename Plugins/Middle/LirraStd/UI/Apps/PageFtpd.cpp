@@ -63,8 +63,8 @@ void FtpdSessions(CAppDocumentCalls& calls, CLirraNetApp& app, bool use) {
 } // namespace
 
 CPageAppFtpServer::CPageAppFtpServer()
-    : CAppPageOf({IDD_SA_FTPD, IDS_SA_TAB_FTPD, "FTPd", IDC_FTPD_USE, "IDC_CHK_FTPD_USE", IDS_APP_ENABLE,
-                  &FtpdSessions, IDS_SA_FTPD_USE_TIP},
+    : CAppPageOf({IDD_SA_FTPD, IDS_SA_TAB_FTPD, "FTPd", IDC_FTPD_USE, nullptr, IDS_APP_ENABLE, &FtpdSessions,
+                  IDS_SA_FTPD_USE_TIP},
                  FtpdRows()),
       m_users(this, {IDC_FTPD_USERS, IDC_FTPD_ADD_USER, IDC_FTPD_DELETE_USER}, LoginUserColumns()) {
     MapControl(EN_CHANGE, IDC_FTPD_SESSIONS, [this] { OnSessionsChanged(); });
@@ -116,8 +116,7 @@ void CPageAppFtpServer::OnSessionsChanged() {
     if (!m_bInitialised || !engine || !engine->IsReady() || engine->IsWriting() || !model || !edit ||
         !IsChecked(IDC_FTPD_USE))
         return;
-    const DEXML::CZoltDexmlSpinBox* range =
-        ServerAppSpin("FTPd", "CFG_LIRRA_FTPD_SESSION", "IDC_ED_FTPD_SESSIONMAX");
+    const DEXML::CZoltDexmlSpinBox* range = RowSpin(IDC_FTPD_SESSIONS);
     ApplySessionCount(
         model->sessions, edit->GetWindowText(), SessionText::Unsigned,
         range ? std::optional<uint32_t>(uint32_t(range->GetUpper())) : std::nullopt,

@@ -45,7 +45,7 @@ ZoltpBindingTable HttpcRows() {
 } // namespace
 
 CPageAppHTTPc::CPageAppHTTPc()
-    : CAppPageOf({IDD_SA_HTTPC, IDS_SA_TAB_HTTPC, kApp, IDC_HTTPC_USE, "IDC_CHK_HTTPC_USE", IDS_APP_ENABLE,
+    : CAppPageOf({IDD_SA_HTTPC, IDS_SA_TAB_HTTPC, kApp, IDC_HTTPC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetHTTPcResources(use); }},
                  HttpcRows()) {
     MapCommand(IDC_HTTPC_CHDR, [this] { OnCustomHeaderClicked(); });

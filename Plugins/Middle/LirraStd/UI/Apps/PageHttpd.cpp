@@ -85,26 +85,19 @@ void CPageAppHttpdCnt::LoadData() {
 // ---- keep-alive and extension
 
 CPageAppHttpdCfg::CPageAppHttpdCfg()
-    : CNestedAppPage(
-          IDD_SA_HTTPD_CONFIG, IDS_SA_TAB_HTTPD_CONFIG, kApp,
-          {
-              CheckRow(IDC_HTTPD_KPA_USE, "IDC_CHK_KPA_USE", "CFG_LIRRA_HTTPD_KPA_USE", Member(&M::keepAlive))
-                  .Text(IDS_SA_HTTPD_KPA_USE),
-              NumberRow(IDC_HTTPD_KPA_MAX, IDC_HTTPD_KPA_MAX_SPIN, "IDC_ED_KPA_MAX",
-                        "CFG_LIRRA_HTTPD_KPA_MAX", Member(&M::keepAliveMax))
-                  .Signed()
-                  .Chars(kDigits)
-                  .Text(IDS_SA_HTTPD_KPA_MAX),
-              CheckRow(IDC_HTTPD_EXT_USE, "IDC_CHK_EXT_USE", "CFG_LIRRA_HTTPD_EXT_USE",
-                       Member(&M::useExtension))
-                  .Text(IDS_SA_HTTPD_EXT_USE),
-              TextRow(IDC_HTTPD_EXT_CBK, "IDC_ED_EXT_USE", "CFG_LIRRA_HTTPD_EXT_CBK",
-                      Member(&M::extensionCallback))
-                  .Chars(kCallbackChars)
-                  .Flags(ZB_IME_OFF | ZB_IME_RESTORE)
-                  .Text(IDS_SA_HTTPD_EXT_CBK)
-                  .Width(160),
-          }) {
+    : CNestedAppPage(IDD_SA_HTTPD_CONFIG, IDS_SA_TAB_HTTPD_CONFIG, kApp,
+                     {
+                         AppRow(IDC_HTTPD_KPA_USE, &M::keepAlive).Text(IDS_SA_HTTPD_KPA_USE),
+                         AppRow(IDC_HTTPD_KPA_MAX, &M::keepAliveMax, IDC_HTTPD_KPA_MAX_SPIN)
+                             .Chars(kDigits)
+                             .Text(IDS_SA_HTTPD_KPA_MAX),
+                         AppRow(IDC_HTTPD_EXT_USE, &M::useExtension).Text(IDS_SA_HTTPD_EXT_USE),
+                         AppRow(IDC_HTTPD_EXT_CBK, &M::extensionCallback)
+                             .Chars(kCallbackChars)
+                             .Flags(ZB_IME_OFF | ZB_IME_RESTORE)
+                             .Text(IDS_SA_HTTPD_EXT_CBK)
+                             .Width(160),
+                     }) {
     MapCommand(IDC_HTTPD_KPA_USE, [this] { UpdateControlStates(); });
     MapCommand(IDC_HTTPD_EXT_USE, [this] { UpdateControlStates(); });
     MapControl(EN_CHANGE, IDC_HTTPD_EXT_CBK, [this] { OnCallbackNameChanged(); });
@@ -189,9 +182,9 @@ ZoltpBindingTable HttpdRows(const GUI::CZoltpSheetHost& sheet) {
 } // namespace
 
 CPageAppHttpServer::CPageAppHttpServer()
-    : CAppPageOf({IDD_SA_HTTPD, IDS_SA_TAB_HTTPD, kApp, IDC_HTTPD_USE, "IDC_CHK_USE", IDS_APP_ENABLE,
-                  &HttpdSessions},
-                 HttpdRows(m_httpdSheet)) {
+    : CAppPageOf(
+          {IDD_SA_HTTPD, IDS_SA_TAB_HTTPD, kApp, IDC_HTTPD_USE, nullptr, IDS_APP_ENABLE, &HttpdSessions},
+          HttpdRows(m_httpdSheet)) {
     MapControl(EN_CHANGE, IDC_HTTPD_SESSIONS, [this] { OnSessionsChanged(); });
 }
 
@@ -230,8 +223,7 @@ void CPageAppHttpServer::OnSessionsChanged() {
     if (!m_bInitialised || !engine || !engine->IsReady() || engine->IsWriting() || !model || !edit ||
         !IsChecked(IDC_HTTPD_USE))
         return;
-    const DEXML::CZoltDexmlSpinBox* range =
-        ServerAppSpin(kApp, "CFG_LIRRA_HTTPD_SESSION", "IDC_ED_SESSIONMAX");
+    const DEXML::CZoltDexmlSpinBox* range = RowSpin(IDC_HTTPD_SESSIONS);
     ApplySessionCount(
         model->sessions, edit->GetWindowText(), SessionText::Signed,
         range ? std::optional<uint32_t>(uint32_t(range->GetUpper())) : std::nullopt,

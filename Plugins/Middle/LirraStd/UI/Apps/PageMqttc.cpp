@@ -17,8 +17,8 @@ constexpr const char* kApp = "MQTTc";
 constexpr const char* kIdChars = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr UINT kTyping = ZB_LIVE_RANGE | ZB_KILLFOCUS | ZB_KILLFOCUS_LOWER | ZB_IME_OFF | ZB_SELECT_ON_FOCUS;
 
-ZoltpBinding Number(int id, int spin, uint32_t M::*field, const char* key, const char* control, UINT text) {
-    return ElementAt(AppRow(id, field, spin), key, control).Flags(kTyping).Style(ES_RIGHT).Text(text);
+ZoltpBinding Number(int id, int spin, uint32_t M::*field, UINT text) {
+    return AppRow(id, field, spin).Flags(kTyping).Style(ES_RIGHT).Text(text);
 }
 
 ZoltpBindingTable MqttcRows() {
@@ -29,18 +29,14 @@ ZoltpBindingTable MqttcRows() {
             .Flags(ZB_NO_TRIM | ZB_IME_OFF | ZB_SELECT_ON_FOCUS)
             .Text(IDS_SA_MQTTC_CLI_ID)
             .Width(160),
-        Number(IDC_MQTTC_COUNT, IDC_MQTTC_COUNT_SPIN, &M::clientCount, "CFG_LIRRA_MQTTC_CLI_COUNT",
-               "IDC_ED_MQTTC_CLI_COUNT", IDS_SA_MQTTC_COUNT),
-        Number(IDC_MQTTC_MSG_SIZE, IDC_MQTTC_MSG_SIZE_SPIN, &M::messageSize, "CFG_LIRRA_MQTTC_MSG_SIZE",
-               "IDC_ED_MQTTC_MSG_SIZE", IDS_SA_MQTTC_MSG_SIZE),
+        Number(IDC_MQTTC_COUNT, IDC_MQTTC_COUNT_SPIN, &M::clientCount, IDS_SA_MQTTC_COUNT),
+        Number(IDC_MQTTC_MSG_SIZE, IDC_MQTTC_MSG_SIZE_SPIN, &M::messageSize, IDS_SA_MQTTC_MSG_SIZE),
         NoElement(AppRow(IDC_MQTTC_CALLBACK, &M::receiveCallback))
             .Flags(ZB_NO_TRIM | ZB_IME_OFF | ZB_SELECT_ON_FOCUS)
             .Text(IDS_SA_MQTTC_CALLBACK)
             .Width(160),
-        Number(IDC_MQTTC_RCV, IDC_MQTTC_RCV_SPIN, &M::receiveBuffers, "CFG_LIRRA_MQTTC_RCV_BUFFER_CNT",
-               "IDC_ED_MQTTC_RCV_BUFFER_CNT", IDS_SA_MQTTC_RCV),
-        Number(IDC_MQTTC_SND, IDC_MQTTC_SND_SPIN, &M::sendBuffers, "CFG_LIRRA_MQTTC_SND_BUFFER_CNT",
-               "IDC_ED_MQTTC_SND_BUFFER_CNT", IDS_SA_MQTTC_SND),
+        Number(IDC_MQTTC_RCV, IDC_MQTTC_RCV_SPIN, &M::receiveBuffers, IDS_SA_MQTTC_RCV),
+        Number(IDC_MQTTC_SND, IDC_MQTTC_SND_SPIN, &M::sendBuffers, IDS_SA_MQTTC_SND),
         AppRow(IDC_MQTTC_SSL, &M::ssl).Text(IDS_SA_MQTTC_SSL),
     };
 }
@@ -48,7 +44,7 @@ ZoltpBindingTable MqttcRows() {
 } // namespace
 
 CPageAppMQTTc::CPageAppMQTTc()
-    : CAppPageOf({IDD_SA_MQTTC, IDS_SA_TAB_MQTTC, kApp, IDC_MQTTC_USE, "IDC_CHK_MQTTC_USE", IDS_APP_ENABLE,
+    : CAppPageOf({IDD_SA_MQTTC, IDS_SA_TAB_MQTTC, kApp, IDC_MQTTC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp& app, bool use) {
                       calls.SetMQTTcClients(use, int(static_cast<M&>(app).clientCount));
                   }},

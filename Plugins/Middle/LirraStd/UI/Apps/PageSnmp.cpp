@@ -46,20 +46,29 @@ bool ElementOff(const DEXML::CZoltDexmlElement* element) {
     return false;
 }
 
-ZoltpBinding Count(int id, uint32_t M::*field, const char* key, const char* name, UINT text) {
-    return NumberRow(id, id + 1, name, key, Member(field)).Text(text);
+ZoltpBinding Count(int id, uint32_t M::*field, UINT text) {
+    return AppRow(id, field, id + 1).Text(text);
 }
 
-ZoltpBinding Trap(int id, const char* key, const char* name, UINT text) {
-    return CheckRow(id, name, key, {}).Text(text);
+// The boxes of the standard traps: the trap mask's window-only entries, in
+// table order, at ids from IDC_SNMP_TRP_FIRST. The page moves their bits.
+ZoltpBindingTable TrapRows() {
+    const UINT texts[] = {IDS_SA_TRP_COLD,    IDS_SA_TRP_WARM, IDS_SA_TRP_LINK_DOWN,
+                          IDS_SA_TRP_LINK_UP, IDS_SA_TRP_AUTH, IDS_SA_TRP_EGP};
+    ZoltpBindingTable rows;
+    for (const NetAppKey<M>& key : M::Keys()) {
+        const auto* field = std::get_if<uint32_t M::*>(&key.field);
+        if (!field || *field != &M::trapMask || !(key.flags & kKeyWindowOnly) ||
+            rows.size() == std::size(texts))
+            continue;
+        const int id = IDC_SNMP_TRP_FIRST + int(rows.size());
+        rows.push_back(CheckRow(id, key.control.control, key.control.parameter, {}).Text(texts[rows.size()]));
+    }
+    return rows;
 }
 
-ZoltpBinding Group(int id, bool M::*field, const char* key, const char* name, UINT text) {
-    return CheckRow(id, name, key, Member(field)).Text(text);
-}
-
-ZoltpBinding SystemText(int id, std::string M::*field, const char* key, const char* name, UINT text) {
-    return TextRow(id, name, key, Member(field)).Text(text).Width(180);
+ZoltpBinding SystemText(int id, std::string M::*field, UINT text) {
+    return AppRow(id, field).Text(text).Width(180);
 }
 
 // The text of the description's item of that value, "" without one.
@@ -97,8 +106,10 @@ void CSnmpSettingsPage::UpdateControlStates() {
     if (!m_bInitialised || !GetSafeHwnd() || !engine)
         return;
     const DEXML::CZoltDexmlNetApp* app = ServerAppElement(kApp);
+    const NetAppKey<M>* useKey = M::EnableKey();
     DEXML::CZoltDexmlElement* element =
-        app ? app->FindParameterControl("CFG_LIRRA_SNMP_USE", "IDC_CHK_SNMP_USE") : nullptr;
+        app && useKey ? app->FindParameterControl(useKey->control.parameter, useKey->control.control)
+                      : nullptr;
     DEXML::CZoltDexmlCheckBox* use = element ? element->ToCheckBox() : nullptr;
     if (!use || !use->IsEnabled()) {
         engine->EnableRows(~0u, false);
@@ -139,24 +150,14 @@ CPageSnmpBasic::CPageSnmpBasic()
                   row.key = "CFG_LIRRA_SNMP_NET_DEV_NUM";
                   return row.As(Platform::Ctl::ComboBox).Text(IDS_SA_INTERFACE_ID).Width(120);
               }(),
-              Count(IDC_SNMP_MAX_TRP, &M::maxTraps, "CFG_LIRRA_SNMP_MAX_TRP_CNT", "IDC_ED_MAX_TRP_CNT",
-                    IDS_SA_SNMP_MAX_TRP),
-              Count(IDC_SNMP_VEN_TRP, &M::vendorTraps, "CFG_LIRRA_SNMP_VEN_TRP_CNT", "IDC_ED_VEN_TRP_CNT",
-                    IDS_SA_SNMP_VEN_TRP),
-              Count(IDC_SNMP_VAR, &M::varBindings, "CFG_LIRRA_SNMP_MSG_VAR_CNT", "IDC_ED_MSG_VAR_CNT",
-                    IDS_SA_SNMP_VAR),
-              Count(IDC_SNMP_NODES, &M::mibNodes, "CFG_LIRRA_SNMP_MIB_NOD_CNT", "IDC_ED_MIB_NOD_CNT",
-                    IDS_SA_SNMP_NODES),
-              Count(IDC_SNMP_DEPTH, &M::mibDepth, "CFG_LIRRA_SNMP_MAX_MIB_DEP", "IDC_ED_MAX_MIB_DEP",
-                    IDS_SA_SNMP_DEPTH),
-              Count(IDC_SNMP_DAT_LEN, &M::mibDataSize, "CFG_LIRRA_SNMP_MIB_DAT_LEN", "IDC_ED_MIB_DAT_LEN",
-                    IDS_SA_SNMP_DAT_LEN),
-              Count(IDC_SNMP_MSG_LEN, &M::messageSize, "CFG_LIRRA_SNMP_RCV_MSG_LEN", "IDC_ED_RCV_MSG_LEN",
-                    IDS_SA_SNMP_MSG_LEN),
-              TextRow(IDC_SNMP_CALLBACK, "IDC_ED_SNMP_CBK", "CFG_LIRRA_SNMP_CBK", Member(&M::callback))
-                  .Chars(kNameChars)
-                  .Text(IDS_SA_SNMP_CALLBACK)
-                  .Width(140),
+              Count(IDC_SNMP_MAX_TRP, &M::maxTraps, IDS_SA_SNMP_MAX_TRP),
+              Count(IDC_SNMP_VEN_TRP, &M::vendorTraps, IDS_SA_SNMP_VEN_TRP),
+              Count(IDC_SNMP_VAR, &M::varBindings, IDS_SA_SNMP_VAR),
+              Count(IDC_SNMP_NODES, &M::mibNodes, IDS_SA_SNMP_NODES),
+              Count(IDC_SNMP_DEPTH, &M::mibDepth, IDS_SA_SNMP_DEPTH),
+              Count(IDC_SNMP_DAT_LEN, &M::mibDataSize, IDS_SA_SNMP_DAT_LEN),
+              Count(IDC_SNMP_MSG_LEN, &M::messageSize, IDS_SA_SNMP_MSG_LEN),
+              AppRow(IDC_SNMP_CALLBACK, &M::callback).Chars(kNameChars).Text(IDS_SA_SNMP_CALLBACK).Width(140),
           }) {
     MapControl(EN_CHANGE, IDC_SNMP_MAX_TRP, [this] { OnTrapCountChanged(); });
     MapControl(EN_CHANGE, IDC_SNMP_VEN_TRP, [this] { OnTrapCountChanged(); });
@@ -217,21 +218,7 @@ void CPageSnmpBasic::OnInterfaceChanged() {
 // ---- standard traps
 
 CPageSnmpTrapEna::CPageSnmpTrapEna()
-    : CSnmpSettingsPage(IDD_SA_SNMP_TRAPS, IDS_SA_TAB_SNMP_TRAPS,
-                        {
-                            Trap(IDC_SNMP_TRP_FIRST, "CFG_LIRRA_SNMP_GEN_TRP_COLD_STA",
-                                 "IDC_CHK_TRP_COLD_STA", IDS_SA_TRP_COLD),
-                            Trap(IDC_SNMP_TRP_FIRST + 1, "CFG_LIRRA_SNMP_GEN_TRP_WARM_STA",
-                                 "IDC_CHK_TRP_WARM_STA", IDS_SA_TRP_WARM),
-                            Trap(IDC_SNMP_TRP_FIRST + 2, "CFG_LIRRA_SNMP_GEN_TRP_LINK_DOWN",
-                                 "IDC_CHK_TRP_LINK_DOWN", IDS_SA_TRP_LINK_DOWN),
-                            Trap(IDC_SNMP_TRP_FIRST + 3, "CFG_LIRRA_SNMP_GEN_TRP_LINK_UP",
-                                 "IDC_CHK_TRP_LINK_UP", IDS_SA_TRP_LINK_UP),
-                            Trap(IDC_SNMP_TRP_FIRST + 4, "CFG_LIRRA_SNMP_GEN_TRP_AUTH_FAIL",
-                                 "IDC_CHK_TRP_AUTH_FAIL", IDS_SA_TRP_AUTH),
-                            Trap(IDC_SNMP_TRP_FIRST + 5, "CFG_LIRRA_SNMP_GEN_TRP_EPG_LOSS",
-                                 "IDC_CHK_TRP_EPG_LOSS", IDS_SA_TRP_EGP),
-                        }) {}
+    : CSnmpSettingsPage(IDD_SA_SNMP_TRAPS, IDS_SA_TAB_SNMP_TRAPS, TrapRows()) {}
 
 namespace {
 
@@ -272,43 +259,29 @@ void CPageSnmpTrapEna::SaveData() {
 CPageSnmpMib2Group::CPageSnmpMib2Group()
     : CSnmpSettingsPage(IDD_SA_SNMP_MIB2, IDS_SA_TAB_SNMP_MIB2,
                         {
-                            Group(IDC_SNMP_MIB2_FIRST, &M::mib2Interfaces, "CFG_LIRRA_SNMP_MIB2_IF_ENA",
-                                  "IDC_CHK_MIB2_IF_ENA", IDS_SA_MIB2_IF),
-                            Group(IDC_SNMP_MIB2_FIRST + 1, &M::mib2AddressTranslation,
-                                  "CFG_LIRRA_SNMP_MIB2_AT_ENA", "IDC_CHK_MIB2_AT_ENA", IDS_SA_MIB2_AT),
-                            Group(IDC_SNMP_MIB2_FIRST + 2, &M::mib2Ip, "CFG_LIRRA_SNMP_MIB2_IP_ENA",
-                                  "IDC_CHK_MIB2_IP_ENA", IDS_SA_MIB2_IP),
-                            Group(IDC_SNMP_MIB2_FIRST + 3, &M::mib2Icmp, "CFG_LIRRA_SNMP_MIB2_ICMP_ENA",
-                                  "IDC_CHK_MIB2_ICMP_ENA", IDS_SA_MIB2_ICMP),
-                            Group(IDC_SNMP_MIB2_FIRST + 4, &M::mib2Tcp, "CFG_LIRRA_SNMP_MIB2_TCP_ENA",
-                                  "IDC_CHK_MIB2_TCP_ENA", IDS_SA_MIB2_TCP),
-                            Group(IDC_SNMP_MIB2_FIRST + 5, &M::mib2Udp, "CFG_LIRRA_SNMP_MIB2_UDP_ENA",
-                                  "IDC_CHK_MIB2_UDP_ENA", IDS_SA_MIB2_UDP),
-                            Group(IDC_SNMP_MIB2_FIRST + 6, &M::mib2Snmp, "CFG_LIRRA_SNMP_MIB2_SNMP_ENA",
-                                  "IDC_CHK_MIB2_SNMP_ENA", IDS_SA_MIB2_SNMP),
+                            AppRow(IDC_SNMP_MIB2_FIRST, &M::mib2Interfaces).Text(IDS_SA_MIB2_IF),
+                            AppRow(IDC_SNMP_MIB2_FIRST + 1, &M::mib2AddressTranslation).Text(IDS_SA_MIB2_AT),
+                            AppRow(IDC_SNMP_MIB2_FIRST + 2, &M::mib2Ip).Text(IDS_SA_MIB2_IP),
+                            AppRow(IDC_SNMP_MIB2_FIRST + 3, &M::mib2Icmp).Text(IDS_SA_MIB2_ICMP),
+                            AppRow(IDC_SNMP_MIB2_FIRST + 4, &M::mib2Tcp).Text(IDS_SA_MIB2_TCP),
+                            AppRow(IDC_SNMP_MIB2_FIRST + 5, &M::mib2Udp).Text(IDS_SA_MIB2_UDP),
+                            AppRow(IDC_SNMP_MIB2_FIRST + 6, &M::mib2Snmp).Text(IDS_SA_MIB2_SNMP),
                         }) {}
 
 // ---- MIB-II system group
 
 CPageSnmpMibDef::CPageSnmpMibDef()
-    : CSnmpSettingsPage(
-          IDD_SA_SNMP_SYSTEM, IDS_SA_TAB_SNMP_SYSTEM,
-          {
-              SystemText(IDC_SNMP_SYS_DESCR, &M::sysDescr, "CFG_LIRRA_SNMP_MIB_SYS_DESCR",
-                         "IDC_ED_MIB_SYS_DESCR", IDS_SA_SNMP_SYS_DESCR),
-              SystemText(IDC_SNMP_SYS_OBJECTID, &M::sysObjectId, "CFG_LIRRA_SNMP_MIB_SYS_OBJECTID",
-                         "IDC_ED_MIB_SYS_OBJECTID", IDS_SA_SNMP_SYS_OBJECTID)
-                  .Chars("0123456789."),
-              SystemText(IDC_SNMP_SYS_CONTACT, &M::sysContact, "CFG_LIRRA_SNMP_MIB_SYS_CONTACT",
-                         "IDC_ED_MIB_SYS_CONTACT", IDS_SA_SNMP_SYS_CONTACT),
-              SystemText(IDC_SNMP_SYS_NAME, &M::sysName, "CFG_LIRRA_SNMP_MIB_SYS_NAME", "IDC_ED_MIB_SYS_NAME",
-                         IDS_SA_SNMP_SYS_NAME),
-              SystemText(IDC_SNMP_SYS_LOCATION, &M::sysLocation, "CFG_LIRRA_SNMP_MIB_SYS_LOCATION",
-                         "IDC_ED_MIB_SYS_LOCATION", IDS_SA_SNMP_SYS_LOCATION),
-              NumberRow(IDC_SNMP_SYS_SERVICES, IDC_SNMP_SYS_SERVICES_SPIN, "IDC_ED_MIB_SYS_SERVICES",
-                        "CFG_LIRRA_SNMP_MIB_SYS_SERVICES", Member(&M::sysServices))
-                  .Text(IDS_SA_SNMP_SYS_SERVICES),
-          }) {}
+    : CSnmpSettingsPage(IDD_SA_SNMP_SYSTEM, IDS_SA_TAB_SNMP_SYSTEM,
+                        {
+                            SystemText(IDC_SNMP_SYS_DESCR, &M::sysDescr, IDS_SA_SNMP_SYS_DESCR),
+                            SystemText(IDC_SNMP_SYS_OBJECTID, &M::sysObjectId, IDS_SA_SNMP_SYS_OBJECTID)
+                                .Chars("0123456789."),
+                            SystemText(IDC_SNMP_SYS_CONTACT, &M::sysContact, IDS_SA_SNMP_SYS_CONTACT),
+                            SystemText(IDC_SNMP_SYS_NAME, &M::sysName, IDS_SA_SNMP_SYS_NAME),
+                            SystemText(IDC_SNMP_SYS_LOCATION, &M::sysLocation, IDS_SA_SNMP_SYS_LOCATION),
+                            AppRow(IDC_SNMP_SYS_SERVICES, &M::sysServices, IDC_SNMP_SYS_SERVICES_SPIN)
+                                .Text(IDS_SA_SNMP_SYS_SERVICES),
+                        }) {}
 
 // ---- lists
 
@@ -463,7 +436,7 @@ ZoltpBindingTable SnmpRows(const CZoltpSheetHost& sheet) {
 } // namespace
 
 CPageAppSnmp::CPageAppSnmp()
-    : CAppPageOf({IDD_SA_SNMP, IDS_SA_TAB_SNMP, kApp, IDC_SNMP_USE, "IDC_CHK_SNMP_USE", IDS_APP_ENABLE,
+    : CAppPageOf({IDD_SA_SNMP, IDS_SA_TAB_SNMP, kApp, IDC_SNMP_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetSNMPResources(use); }},
                  SnmpRows(m_snmpSheet)) {}
 

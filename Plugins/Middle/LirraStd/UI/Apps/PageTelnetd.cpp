@@ -17,16 +17,19 @@ namespace {
 constexpr const char* kApp = "Telnetd";
 using M = CLirraTelnetd;
 
-ZoltpBinding Limit(int id, int32_t M::*field, const char* key, const char* name, UINT text) {
-    return NumberRow(id, id + 1, name, key, Member(field)).Signed().Text(text);
+ZoltpBinding Limit(int id, int32_t M::*field, UINT text) {
+    return AppRow(id, field, id + 1).Text(text);
 }
 
-ZoltpBinding Switch(int id, bool M::*field, const char* key, const char* name, UINT text) {
-    return CheckRow(id, name, key, Member(field)).Text(text);
+ZoltpBinding Prompt(int id, std::string M::*field, UINT text) {
+    return AppRow(id, field).Flags(ZB_NO_TRIM).Text(text).Width(180);
 }
 
-ZoltpBinding Prompt(int id, std::string M::*field, const char* key, const char* name, UINT text) {
-    return TextRow(id, name, key, Member(field)).Flags(ZB_NO_TRIM).Text(text).Width(180);
+// The line end: the selected item's data, a signed number.
+ZoltpBinding LineEndRow() {
+    ZoltpBinding row = AppRow(IDC_SH_LF, &M::lineEnd);
+    row.comboRule = ZoltpComboRule::ItemData;
+    return row.Signed().Text(IDS_SA_SH_LF).Width(80);
 }
 
 void TelnetSessions(CAppDocumentCalls& calls, CLirraNetApp& app, bool use) {
@@ -59,24 +62,14 @@ void CNestedAppPage::SetEnable(BOOL enable) {
 CPageShellBasic::CPageShellBasic()
     : CNestedAppPage(IDD_SA_SHELL_BASIC, IDS_SA_TAB_SHELL_BASIC, kApp,
                      {
-                         Limit(IDC_SH_MAX_USR, &M::maxUserLength, "CFG_LIRRA_SH_MAX_USR_LEN",
-                               "IDC_ED_SH_MAX_USR_LEN", IDS_SA_SH_MAX_USR),
-                         Limit(IDC_SH_MAX_PWD, &M::maxPasswordLength, "CFG_LIRRA_SH_MAX_PWD_LEN",
-                               "IDC_ED_SH_MAX_PWD_LEN", IDS_SA_SH_MAX_PWD),
-                         Limit(IDC_SH_RETRY, &M::loginRetries, "CFG_LIRRA_SH_LOGIN_RETRY",
-                               "IDC_ED_SH_LOGIN_RETRY", IDS_SA_SH_RETRY),
-                         Limit(IDC_SH_HISTORY, &M::historySize, "CFG_LIRRA_SH_HISTORY_NUM",
-                               "IDC_ED_SH_HISTORY_NUM", IDS_SA_SH_HISTORY),
-                         ComboRow(IDC_SH_LF, "IDC_CB_SH_LF", "CFG_LIRRA_SH_LF", Member(&M::lineEnd))
-                             .Signed()
-                             .Text(IDS_SA_SH_LF)
-                             .Width(80),
-                         Switch(IDC_SH_ERCD, &M::showErrorCode, "CFG_LIRRA_SH_ENA_ERCD",
-                                "IDC_CHK_SH_ENA_ERCD", IDS_SA_SH_ERCD),
-                         Switch(IDC_SH_WELCOME, &M::showWelcome, "CFG_LIRRA_SH_ENA_WELCOME",
-                                "IDC_CHK_SH_ENA_WELCOME", IDS_SA_SH_WELCOME),
-                         Switch(IDC_SH_LOGIN, &M::showLogin, "CFG_LIRRA_SH_ENA_LOGIN", "IDC_CHK_SH_ENA_LOGIN",
-                                IDS_SA_SH_LOGIN),
+                         Limit(IDC_SH_MAX_USR, &M::maxUserLength, IDS_SA_SH_MAX_USR),
+                         Limit(IDC_SH_MAX_PWD, &M::maxPasswordLength, IDS_SA_SH_MAX_PWD),
+                         Limit(IDC_SH_RETRY, &M::loginRetries, IDS_SA_SH_RETRY),
+                         Limit(IDC_SH_HISTORY, &M::historySize, IDS_SA_SH_HISTORY),
+                         LineEndRow(),
+                         AppRow(IDC_SH_ERCD, &M::showErrorCode).Text(IDS_SA_SH_ERCD),
+                         AppRow(IDC_SH_WELCOME, &M::showWelcome).Text(IDS_SA_SH_WELCOME),
+                         AppRow(IDC_SH_LOGIN, &M::showLogin).Text(IDS_SA_SH_LOGIN),
                      }) {}
 
 void CPageShellBasic::SaveData() {
@@ -91,20 +84,13 @@ void CPageShellBasic::SaveData() {
 CPageShellPrompt::CPageShellPrompt()
     : CNestedAppPage(IDD_SA_SHELL_PROMPT, IDS_SA_TAB_SHELL_PROMPT, kApp,
                      {
-                         Prompt(IDC_SH_MSG_WELCOME, &M::welcomeMessage, "CFG_LIRRA_SH_MSG_WELCOME",
-                                "IDC_ED_SH_MSG_WELCOME", IDS_SA_SH_MSG_WELCOME),
-                         Prompt(IDC_SH_MSG_USR, &M::userPrompt, "CFG_LIRRA_SH_MSG_USR_PRMPT",
-                                "IDC_ED_SH_MSG_USR_PRMPT", IDS_SA_SH_MSG_USR),
-                         Prompt(IDC_SH_MSG_PWD, &M::passwordPrompt, "CFG_LIRRA_SH_MSG_PWD_PRMPT",
-                                "IDC_ED_SH_MSG_PWD_PRMPT", IDS_SA_SH_MSG_PWD),
-                         Prompt(IDC_SH_MSG_OK, &M::loginOkMessage, "CFG_LIRRA_SH_MSG_LOGIN_OK",
-                                "IDC_ED_SH_MSG_LOGIN_OK", IDS_SA_SH_MSG_OK),
-                         Prompt(IDC_SH_MSG_NG, &M::loginNgMessage, "CFG_LIRRA_SH_MSG_LOGIN_NG",
-                                "IDC_ED_SH_MSG_LOGIN_NG", IDS_SA_SH_MSG_NG),
-                         Prompt(IDC_SH_MSG_CMD, &M::commandPrompt, "CFG_LIRRA_SH_MSG_CMD_PRMPT",
-                                "IDC_ED_SH_MSG_CMD_PRMPT", IDS_SA_SH_MSG_CMD),
-                         Prompt(IDC_SH_MSG_LONG, &M::tooLongMessage, "CFG_LIRRA_SH_MSG_CMD_LONG",
-                                "IDC_ED_SH_MSG_CMD_LONG", IDS_SA_SH_MSG_LONG),
+                         Prompt(IDC_SH_MSG_WELCOME, &M::welcomeMessage, IDS_SA_SH_MSG_WELCOME),
+                         Prompt(IDC_SH_MSG_USR, &M::userPrompt, IDS_SA_SH_MSG_USR),
+                         Prompt(IDC_SH_MSG_PWD, &M::passwordPrompt, IDS_SA_SH_MSG_PWD),
+                         Prompt(IDC_SH_MSG_OK, &M::loginOkMessage, IDS_SA_SH_MSG_OK),
+                         Prompt(IDC_SH_MSG_NG, &M::loginNgMessage, IDS_SA_SH_MSG_NG),
+                         Prompt(IDC_SH_MSG_CMD, &M::commandPrompt, IDS_SA_SH_MSG_CMD),
+                         Prompt(IDC_SH_MSG_LONG, &M::tooLongMessage, IDS_SA_SH_MSG_LONG),
                      }) {}
 
 // ---- login users
@@ -212,8 +198,8 @@ ZoltpBindingTable TelnetRows(const GUI::CZoltpSheetHost& sheet) {
 } // namespace
 
 CPageAppTelnetd::CPageAppTelnetd()
-    : CAppPageOf({IDD_SA_TELNETD, IDS_SA_TAB_TELNETD, kApp, IDC_TELNETD_USE, "IDC_CHK_TELNETD_USE",
-                  IDS_APP_ENABLE, &TelnetSessions},
+    : CAppPageOf({IDD_SA_TELNETD, IDS_SA_TAB_TELNETD, kApp, IDC_TELNETD_USE, nullptr, IDS_APP_ENABLE,
+                  &TelnetSessions},
                  TelnetRows(m_shellSheet)) {
     MapControl(EN_CHANGE, IDC_TELNETD_SESSIONS, [this] { OnSessionsChanged(); });
 }
@@ -253,8 +239,7 @@ void CPageAppTelnetd::OnSessionsChanged() {
     if (!m_bInitialised || !engine || !engine->IsReady() || engine->IsWriting() || !model || !edit ||
         !IsChecked(IDC_TELNETD_USE))
         return;
-    const DEXML::CZoltDexmlSpinBox* range =
-        ServerAppSpin(kApp, "CFG_LIRRA_TELNETD_SESSION", "IDC_ED_TELNETD_SESSIONMAX");
+    const DEXML::CZoltDexmlSpinBox* range = RowSpin(IDC_TELNETD_SESSIONS);
     ApplySessionCount(
         model->sessions, edit->GetWindowText(), SessionText::Unsigned,
         range ? std::optional<uint32_t>(uint32_t(range->GetUpper())) : std::nullopt,

@@ -1,0 +1,327 @@
+// Each network setting is declared once, in the model's tables: the stack
+// options' table and the applications' key tables. These tests walk every
+// declared setting: keys and description controls are unique, the reader
+// reads each option into its own field, and every row of every network
+// page that names a description control names an entry of its model, whose
+// field is the one the row loads and saves.
+
+#include "AppUiFixture.h"
+
+#include "Plugins/Middle/LirraStd/Model/StackOptions.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageFtpd.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageHttpc.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageHttpd.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageMqttc.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageSnmp.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/PageTelnetd.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
+#include "Plugins/Middle/LirraStd/UI/PageOptions.h"
+
+#include <functional>
+#include <set>
+
+using namespace appui;
+
+namespace {
+
+std::string Text(const char* text) {
+    return text ? text : "(none)";
+}
+
+// ---- the stack options' table
+
+TEST(StackOptionEntries, KeysControlsAndFieldsAreUnique) {
+    std::set<std::string> keys;
+    std::set<std::pair<std::string, std::string>> controls; // looked up under the group
+    std::set<const void*> fields;
+    for (const StackOptionEntry& entry : kStackOptionEntries) {
+        SCOPED_TRACE(entry.key);
+        EXPECT_TRUE(keys.insert(entry.key).second) << "key twice";
+        EXPECT_TRUE(controls.insert({entry.group, entry.control}).second)
+            << "control twice in " << entry.group;
+        EXPECT_NE(!entry.number, !entry.flag) << "a number or a flag";
+        StackOptions options;
+        const void* field = entry.number ? static_cast<const void*>(&(options.*entry.number))
+                                         : static_cast<const void*>(&(options.*entry.flag));
+        EXPECT_TRUE(fields.insert(field).second) << "field twice";
+        EXPECT_NE(std::string(entry.label.japanese), "");
+        EXPECT_NE(std::string(entry.label.english), "");
+    }
+    EXPECT_EQ(keys.size(), 29u);
+}
+
+// A set holding only one option reads into that entry's field alone, as the
+// entry's type reads it; everything else takes its default when missing.
+TEST(StackOptionEntries, TheReaderReadsEachOptionIntoItsField) {
+    StackOptions defaults;
+    ReadStackParams(boost::property_tree::ptree(), defaults);
+    for (const StackOptionEntry& entry : kStackOptionEntries) {
+        SCOPED_TRACE(entry.key);
+        EXPECT_EQ(entry.number ? defaults.*entry.number : int32_t(defaults.*entry.flag), entry.whenMissing);
+        boost::property_tree::ptree node;
+        node.put(std::string(entry.group) + "." + entry.key, entry.number ? "4321" : "true");
+        StackOptions read;
+        ReadStackParams(node, read);
+        StackOptions expected = defaults;
+        if (entry.number)
+            expected.*entry.number = 4321;
+        else
+            expected.*entry.flag = true;
+        EXPECT_EQ(read, expected);
+        // Out of the type's range: the default, reported with the entry's limits.
+        CZoltReadLog log;
+        {
+            CZoltReadScope scope(log, "General");
+            node.put(std::string(entry.group) + "." + entry.key, entry.number ? "2147483648" : "yes");
+            ReadStackParams(node, read);
+        }
+        EXPECT_EQ(read, defaults);
+        ASSERT_EQ(log.GetFindings().size(), 1u);
+        EXPECT_EQ(log.GetFindings()[0].key, entry.key);
+        EXPECT_EQ(log.GetFindings()[0].limits.Describe(), entry.Limits().Describe());
+    }
+}
+
+// What is written is read back, each value in its own field.
+TEST(StackOptionEntries, WritingAndReadingKeepEveryField) {
+    StackOptions options;
+    int32_t n = 100;
+    bool flag = false;
+    for (const StackOptionEntry& entry : kStackOptionEntries) {
+        if (entry.number)
+            options.*entry.number = ++n;
+        else
+            options.*entry.flag = (flag = !flag);
+    }
+    boost::property_tree::ptree node;
+    WriteStackParams(node, options);
+    StackOptions read;
+    ReadStackParams(node, read);
+    EXPECT_EQ(read, options);
+    std::vector<std::string> groups;
+    for (const auto& child : node)
+        groups.push_back(child.first);
+    EXPECT_EQ(groups, (std::vector<std::string>{"Basic", "IP", "ARP", "TCP", "UDP", "IPv6"}));
+}
+
+// ---- the applications' key tables
+
+// Stored keys and description controls are each named by one row of a table.
+template <class M> void ExpectUniqueKeys(const char* what) {
+    SCOPED_TRACE(what);
+    std::set<std::string> keys;
+    std::set<std::pair<std::string, std::string>> controls;
+    for (const NetAppKey<M>& key : M::Keys()) {
+        if (key.key) {
+            EXPECT_TRUE(keys.insert(key.key).second) << key.key;
+        }
+        if (key.control.parameter && key.control.control) {
+            EXPECT_TRUE(controls.insert({key.control.parameter, key.control.control}).second)
+                << key.control.parameter << " " << key.control.control;
+        }
+    }
+}
+
+TEST(NetAppEntries, KeysAndControlsAreUniquePerApplication) {
+    ExpectUniqueKeys<CLirraBootpc>("BOOTPc");
+    ExpectUniqueKeys<CLirraBSDwrp>("BSDwrp");
+    ExpectUniqueKeys<CLirraDnsc>("DNSc");
+    ExpectUniqueKeys<CLirraPing>("Ping");
+    ExpectUniqueKeys<CLirraDhcpCli>("DHCPClient");
+    ExpectUniqueKeys<CLirraFfsys>("FFSYS");
+    ExpectUniqueKeys<CLirraFtpc>("FTPc");
+    ExpectUniqueKeys<CLirraHttpc>("HTTPc");
+    ExpectUniqueKeys<CLirraMqttc>("MQTTc");
+    ExpectUniqueKeys<CLirraPop3c>("POP3c");
+    ExpectUniqueKeys<CLirraRSTP>("RSTP");
+    ExpectUniqueKeys<CLirraSmtpua>("SMTPua");
+    ExpectUniqueKeys<CLirraSntpc>("SNTPc");
+    ExpectUniqueKeys<CLirraTftpc>("TFTPc");
+    ExpectUniqueKeys<CLirraDhcpd>("DHCPd");
+    ExpectUniqueKeys<CLirraFtpd>("FTPd");
+    ExpectUniqueKeys<CLirraHttpd>("HTTPd");
+    ExpectUniqueKeys<CLirraSnmp>("SNMP");
+    ExpectUniqueKeys<CLirraSntpd>("SNTPd");
+    ExpectUniqueKeys<CLirraTelnetd>("Telnetd");
+    ExpectUniqueKeys<CLirraTftpd>("TFTPd");
+}
+
+// ---- the pages' rows
+
+class SettingRows : public LirraWindows {};
+
+// A row's field reads and writes exactly the field a member pointer names.
+template <class M, class T> void ExpectRowField(const GUI::ZoltpField& field, M& model, T M::*member) {
+    void* raw = static_cast<void*>(&model);
+    if constexpr (std::is_same_v<T, std::string>) {
+        ASSERT_TRUE(field.IsText());
+        model.*member = "first";
+        EXPECT_EQ(field.getText(raw), "first");
+        field.setText(raw, "second");
+        EXPECT_EQ(model.*member, "second");
+    } else {
+        ASSERT_TRUE(field.IsNumber());
+        const T values[] = {T(1), T(0)};
+        for (T value : values) {
+            model.*member = value;
+            EXPECT_EQ(field.getNumber(raw), int64_t(value));
+            field.setNumber(raw, int64_t(T(1) - value));
+            EXPECT_EQ(model.*member, T(T(1) - value));
+        }
+    }
+}
+
+// The options' six pages: every row with a key is the row of the entry of
+// that key in the page's group, with the entry's control, label and field;
+// every entry has one row.
+TEST_F(SettingRows, EveryOptionIsARowOfItsGroupsPage) {
+    Start();
+    struct PageCase {
+        const char* group;
+        std::function<std::unique_ptr<GUI::CZoltpPropertyPage>()> make;
+    };
+    const PageCase pages[] = {
+        {"Basic", [] { return std::make_unique<CPageOptionBasic>(); }},
+        {"IP", [] { return std::make_unique<CPageOptionIp>(); }},
+        {"ARP", [] { return std::make_unique<CPageOptionArp>(); }},
+        {"TCP", [] { return std::make_unique<CPageOptionTcp>(); }},
+        {"UDP", [] { return std::make_unique<CPageOptionUdp>(); }},
+        {"IPv6", [] { return std::make_unique<CPageOptionIPv6>(); }},
+    };
+    std::set<std::string> shown;
+    for (const PageCase& c : pages) {
+        const std::unique_ptr<GUI::CZoltpPropertyPage> page = c.make();
+        ASSERT_NE(page->Engine(), nullptr);
+        for (const GUI::ZoltpBinding& row : page->Engine()->Rows()) {
+            if (!row.key && !row.name)
+                continue;
+            SCOPED_TRACE(std::string(c.group) + " " + Text(row.key));
+            const StackOptionEntry* entry = nullptr;
+            for (const StackOptionEntry& candidate : kStackOptionEntries)
+                if (row.key && std::string(candidate.key) == row.key)
+                    entry = &candidate;
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(std::string(entry->group), c.group);
+            EXPECT_EQ(Text(row.name), entry->control);
+            EXPECT_EQ(row.text, LirraOptionLabel(*entry));
+            EXPECT_TRUE(shown.insert(entry->key).second) << "two rows";
+            StackOptions options;
+            if (entry->number)
+                ExpectRowField(row.field, options, entry->number);
+            else
+                ExpectRowField(row.field, options, entry->flag);
+        }
+    }
+    EXPECT_EQ(shown.size(), kStackOptionCount);
+}
+
+// A label is the entry's in either language, under an id no other text of
+// the plug-in has.
+TEST_F(SettingRows, OptionLabelsAreTheEntriesInBothLanguages) {
+    for (LANGID language : {LANGID(1041), LANGID(1033)}) {
+        Platform::ResourceTable table;
+        table.language = language;
+        LirraAddUiTexts(table);
+        for (const StackOptionEntry& entry : kStackOptionEntries) {
+            SCOPED_TRACE(entry.key);
+            std::vector<std::string> texts;
+            for (const Platform::StringResource& text : table.strings)
+                if (text.id == LirraOptionLabel(entry))
+                    texts.push_back(text.text);
+            EXPECT_EQ(texts, std::vector<std::string>{language == 1033 ? entry.label.english
+                                                                       : entry.label.japanese});
+        }
+    }
+}
+
+// Every row of an application's page that names a description control names
+// an entry of its model's table (key and control), and a row with a field
+// moves that entry's field.
+template <class M>
+void ExpectRowsNameEntries(const GUI::CZoltpPropertyPage& page, M& model, const std::string& what) {
+    ASSERT_NE(page.Engine(), nullptr) << what;
+    for (const GUI::ZoltpBinding& row : page.Engine()->Rows()) {
+        if (!row.key && !row.name)
+            continue;
+        SCOPED_TRACE(what + ": " + Text(row.key) + " " + Text(row.name));
+        const NetAppKey<M>* entry = nullptr;
+        for (const NetAppKey<M>& key : M::Keys())
+            if (row.key && row.name && key.control.parameter && key.control.control &&
+                std::string(key.control.parameter) == row.key &&
+                std::string(key.control.control) == row.name) {
+                entry = &key;
+                break;
+            }
+        // The SNMP interface box names a control the installed description
+        // does not have; it stays as it was, with no entry.
+        if (!entry && Text(row.name) == "IDC_CB_NET_DEV_NUM")
+            continue;
+        ASSERT_NE(entry, nullptr) << "no entry";
+        if (!row.field.Empty())
+            std::visit([&](auto member) { ExpectRowField(row.field, model, member); }, entry->field);
+    }
+}
+
+template <class M> M& AppModel(CLirraConfigs& configs, const char* application) {
+    M* model = dynamic_cast<M*>(configs.apps.Find(application));
+    if (!model)
+        throw std::runtime_error(std::string("no model of ") + application);
+    return *model;
+}
+
+template <class M, class Page> void ExpectPage(CLirraConfigs& configs, const char* application) {
+    const Page page;
+    ExpectRowsNameEntries(page, AppModel<M>(configs, application), application);
+}
+
+TEST_F(SettingRows, EveryApplicationRowNamesAnEntryOfItsModel) {
+    Start();
+    CLirraConfigs& configs = Configs();
+    ExpectPage<CLirraDnsc, CPageAppDNSc>(configs, "DNSc");
+    ExpectPage<CLirraPing, CPageAppPing>(configs, "Ping");
+    ExpectPage<CLirraBootpc, CPageAppBOOTPc>(configs, "BOOTPc");
+    ExpectPage<CLirraFfsys, CPageAppFfsys>(configs, "FFSYS");
+    ExpectPage<CLirraDhcpCli, CPageAppDHCPCli>(configs, "DHCPClient");
+    ExpectPage<CLirraSntpc, CPageAppSNTPc>(configs, "SNTPc");
+    ExpectPage<CLirraFtpc, CPageAppFTPc>(configs, "FTPc");
+    ExpectPage<CLirraPop3c, CPageAppPOP3c>(configs, "POP3c");
+    ExpectPage<CLirraSmtpua, CPageAppSMTPua>(configs, "SMTPua");
+    ExpectPage<CLirraRSTP, CPageAppRSTP>(configs, "RSTP");
+    ExpectPage<CLirraTftpc, CPageAppTFTPc>(configs, "TFTPc");
+    ExpectPage<CLirraBSDwrp, CPageAppBSDwrp>(configs, "BSDwrp");
+    ExpectPage<CLirraFtpd, CPageAppFtpServer>(configs, "FTPd");
+    ExpectPage<CLirraHttpc, CPageAppHTTPc>(configs, "HTTPc");
+    ExpectPage<CLirraMqttc, CPageAppMQTTc>(configs, "MQTTc");
+    ExpectPage<CLirraHttpd, CPageAppHttpServer>(configs, "HTTPd");
+    ExpectPage<CLirraHttpd, CPageAppHttpdCfg>(configs, "HTTPd");
+    ExpectPage<CLirraTelnetd, CPageAppTelnetd>(configs, "Telnetd");
+    ExpectPage<CLirraTelnetd, CPageShellBasic>(configs, "Telnetd");
+    ExpectPage<CLirraTelnetd, CPageShellPrompt>(configs, "Telnetd");
+    ExpectPage<CLirraTelnetd, CPageShellUser>(configs, "Telnetd");
+    ExpectPage<CLirraSnmp, CPageAppSnmp>(configs, "SNMP");
+    ExpectPage<CLirraSnmp, CPageSnmpBasic>(configs, "SNMP");
+    ExpectPage<CLirraSnmp, CPageSnmpTrapEna>(configs, "SNMP");
+    ExpectPage<CLirraSnmp, CPageSnmpMib2Group>(configs, "SNMP");
+    ExpectPage<CLirraSnmp, CPageSnmpMibDef>(configs, "SNMP");
+}
+
+// The standard traps' boxes are the trap mask's window-only entries, in
+// table order, one per trap id.
+TEST_F(SettingRows, TheTrapBoxesAreTheTrapMasksEntries) {
+    Start();
+    const CPageSnmpTrapEna page;
+    const GUI::ZoltpBindingTable& rows = page.Engine()->Rows();
+    ASSERT_EQ(rows.size(), 6u);
+    std::vector<std::string> names;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].id, IDC_SNMP_TRP_FIRST + int(i));
+        EXPECT_TRUE(rows[i].field.Empty()) << "the page moves the bits";
+        names.push_back(Text(rows[i].name));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"IDC_CHK_TRP_COLD_STA", "IDC_CHK_TRP_WARM_STA",
+                                               "IDC_CHK_TRP_LINK_DOWN", "IDC_CHK_TRP_LINK_UP",
+                                               "IDC_CHK_TRP_AUTH_FAIL", "IDC_CHK_TRP_EPG_LOSS"}));
+}
+
+} // namespace
