@@ -6,6 +6,12 @@
 
 #include "Platform/Types.h"
 
+#include <vector>
+
+namespace Platform {
+struct TextPair;
+} // namespace Platform
+
 enum HostDialogId : unsigned {
     IDD_ABOUTBOX = 100,
     IDD_PROJECT_GENERAL = 101,
@@ -48,3 +54,6 @@ constexpr unsigned IDB_CHIP_TREE = 317;
 
 // The maker's web site, shown and opened by the about box.
 constexpr const char* kMakerWebSite = "https://www.morvane.example/kuvo/";
+
+// The dialogs' strings, both languages side by side (DialogResources.cpp).
+const std::vector<Platform::TextPair>& HostDialogTexts();

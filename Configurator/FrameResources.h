@@ -6,6 +6,13 @@
 
 #include "Platform/Gui/WinDefs.h"
 
+#include <vector>
+
+namespace Platform {
+struct ResourceTable;
+struct TextPair;
+} // namespace Platform
+
 enum FrameResourceId : UINT {
     IDR_MAINFRAME = 128, // menu, accelerators, toolbar, title and the program's icon
     IDR_OUTPUT_POPUP = 182,
@@ -56,3 +63,10 @@ enum FrameResourceId : UINT {
     ID_OUTPUT_PANE = 59432,
     ID_NAVIGATION_PANE_FIRST = 59433,
 };
+
+// The frame's strings (the toolbar's name, the file dialogs' titles, the
+// commands' prompts), both languages side by side.
+const std::vector<Platform::TextPair>& FrameTexts();
+// Those strings and the menus in the table's language: what the English
+// language library holds of the frame.
+void AddFrameTexts(Platform::ResourceTable& table);

@@ -17,6 +17,6 @@ const Platform::ResourceTable& HostResourceTable();
 HINSTANCE RegisterHostResources();
 
 // The parts of the table, one per source file.
-std::vector<Platform::StringResource> HostMessageStrings(); // HostStrings.cpp
+std::vector<Platform::StringResource> HostMessageStrings(); // HostMessageTexts.cpp
 void AddFrameResources(Platform::ResourceTable& table);     // FrameResources.cpp
 void AddDialogResources(Platform::ResourceTable& table);    // DialogResources.cpp

@@ -3,6 +3,11 @@
 #include "Platform/Types.h"
 
 #include <string>
+#include <vector>
+
+namespace Platform {
+struct TextPair;
+} // namespace Platform
 
 // Ids of the host's own messages and log lines. Their texts are strings of
 // the host module's resource table (HostResources.h), kept as UTF-8 in the
@@ -82,6 +87,10 @@ enum HostStringId : int {
     IDS_PROGRESS_SHOWING = 477,
     IDS_APP_TITLE = 57344,
 };
+
+// The texts of those ids, both languages side by side (HostMessageTexts.cpp):
+// the program's table and its English language library are made of them.
+const std::vector<Platform::TextPair>& HostMessageTexts();
 
 // The text of a host string id (any of the host's tables) in code page 932:
 // from the UI-language library when one was set and has it, else the built-in

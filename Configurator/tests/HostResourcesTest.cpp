@@ -1,15 +1,20 @@
 // The host module's resource table and its English language library.
 
 #include "Configurator/HostResources.h"
-#include "Encoding/Babel.h"
 #include "Configurator/DialogResources.h"
 #include "Configurator/FrameResources.h"
 #include "Configurator/HostStrings.h"
+#include "Encoding/Babel.h"
 #include "Platform/Gui/Resources.h"
+#include "Platform/Gui/TextPairs.h"
+#include "Platform/testsupport/TextTables.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -115,35 +120,40 @@ TEST_F(EnglishLibrary, HasEveryStringOfTheProgramInEnglish) {
         EXPECT_EQ(programIds.count(entry.first), 1u) << "string " << entry.first << " is not the program's";
 }
 
-TEST_F(EnglishLibrary, MenusAndDialogsKeepTheProgramsShapeInEnglish) {
-    ASSERT_EQ(english->menus.size(), program.menus.size());
-    for (std::size_t m = 0; m < program.menus.size(); ++m) {
-        const auto& ours = program.menus[m];
-        const auto& theirs = english->menus[m];
-        EXPECT_EQ(theirs.id, ours.id);
-        ASSERT_EQ(theirs.items.size(), ours.items.size()) << "menu " << ours.id;
-        for (std::size_t i = 0; i < ours.items.size(); ++i) {
-            EXPECT_EQ(theirs.items[i].id, ours.items[i].id) << "menu " << ours.id << " item " << i;
-            EXPECT_EQ(theirs.items[i].flags, ours.items[i].flags) << "menu " << ours.id << " item " << i;
-            EXPECT_TRUE(IsAscii(theirs.items[i].text)) << theirs.items[i].text;
-        }
+// Every text of the host once, in both languages side by side.
+TEST(HostResources, EachTextIdOnceWithBothTexts) {
+    testsupport::ExpectCompletePairs(
+        {{"messages", &HostMessageTexts()}, {"frame", &FrameTexts()}, {"dialogs", &HostDialogTexts()}});
+}
+
+// Both tables are made of the same pairs, menus and templates: alike but for
+// their texts.
+TEST_F(EnglishLibrary, HoldsTheProgramsStringsMenusAndDialogsInEnglish) {
+    testsupport::ExpectOneLayoutInTwoLanguages(program, *english);
+}
+
+// Every string id the host declares, and so may ask for, has its text in
+// both languages: an id added without its pair would load as "".
+TEST_F(EnglishLibrary, EveryDeclaredStringIdIsInBothLanguages) {
+    const std::regex declaration(R"(\b((?:AFX_)?IDS_\w+) = (\d+),)");
+    std::map<std::string, UINT> declared;
+    for (const char* header : {"HostStrings.h", "DialogResources.h", "FrameResources.h"}) {
+        std::ifstream in(std::string(KUVO_SOURCE_DIR) + "/Configurator/" + header);
+        ASSERT_TRUE(in) << header;
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), declaration);
+             it != std::sregex_iterator(); ++it)
+            declared.emplace((*it)[1].str(), static_cast<UINT>(std::stoul((*it)[2].str())));
     }
-    ASSERT_EQ(english->dialogs.size(), program.dialogs.size());
-    for (std::size_t d = 0; d < program.dialogs.size(); ++d) {
-        const Platform::DialogTemplate& ours = *program.dialogs[d];
-        const Platform::DialogTemplate& theirs = *english->dialogs[d];
-        EXPECT_EQ(theirs.id, ours.id);
-        EXPECT_EQ(theirs.cx, ours.cx);
-        EXPECT_EQ(theirs.cy, ours.cy);
-        EXPECT_TRUE(IsAscii(theirs.caption)) << theirs.caption;
-        ASSERT_EQ(theirs.controls.size(), ours.controls.size());
-        for (std::size_t c = 0; c < ours.controls.size(); ++c) {
-            EXPECT_EQ(theirs.controls[c].id, ours.controls[c].id);
-            EXPECT_EQ(theirs.controls[c].x, ours.controls[c].x);
-            EXPECT_EQ(theirs.controls[c].y, ours.controls[c].y);
-            EXPECT_TRUE(IsAscii(theirs.controls[c].text))
-                << "dialog " << ours.id << " control " << c << ": " << theirs.controls[c].text;
-        }
+    // One of each header at least: the reading found the declarations.
+    for (const char* name : {"IDS_GENERATION_START", "IDS_WIZARD_CAPTION", "IDS_TOOLBAR_STANDARD"})
+        ASSERT_EQ(declared.count(name), 1u) << name;
+    for (const Platform::ResourceTable* table : {&program, english}) {
+        std::set<UINT> ids;
+        for (const Platform::StringResource& s : table->strings)
+            ids.insert(s.id);
+        for (const auto& [name, id] : declared)
+            EXPECT_EQ(ids.count(id), 1u) << name << " has no text in " << table->language;
     }
 }
 

@@ -7,6 +7,7 @@
 // link nothing of the framework.
 
 #include "Platform/Gui/Resources.h"
+#include "Platform/Gui/TextPairs.h"
 
 #include <utility>
 #include <vector>
@@ -53,16 +54,12 @@ private:
 
 // One text of a plug-in's string table in its own Japanese and in English,
 // side by side so that neither is ever missing.
-struct ZoltpTextPair {
-    UINT id;
-    const char* japanese; // UTF-8
-    const char* english;
-};
+using ZoltpTextPair = Platform::TextPair;
 
 // Appends the texts in the table's language: English for 1033, Japanese otherwise.
 inline void ZoltpAddTexts(Platform::ResourceTable& table, const std::vector<ZoltpTextPair>& texts) {
-    for (const ZoltpTextPair& text : texts)
-        table.strings.push_back({text.id, table.language == 1033 ? text.english : text.japanese});
+    const std::vector<Platform::StringResource> strings = Platform::StringsIn(table.language, texts);
+    table.strings.insert(table.strings.end(), strings.begin(), strings.end());
 }
 
 // Appends the block to a table, which keeps pointers to its templates: the

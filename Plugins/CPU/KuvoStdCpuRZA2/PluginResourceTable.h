@@ -6,8 +6,11 @@
 
 #include "Platform/Types.h"
 
+#include <vector>
+
 namespace Platform {
 struct ResourceTable;
+struct TextPair;
 } // namespace Platform
 
 // String ids of the plug-in's own string table.
@@ -50,6 +53,13 @@ constexpr UINT IDS_RZA_CONTROL_CHARACTER = 1134;
 constexpr UINT IDS_RZA_NO_SUCH_PIN = 1135;
 // The same at open, in a window: the reason, then what becomes of the section.
 constexpr UINT IDS_RZA_SECTION_KEPT = 1034;
+
+// The plug-in's own texts, both languages side by side (PluginResourceTexts.cpp).
+const std::vector<Platform::TextPair>& PluginTexts();
+// The plug-in's texts and templates in one language, without the pictures:
+// what the built-in table (1041) and the English language library (1033)
+// are made of.
+Platform::ResourceTable PluginTableIn(LANGID language);
 
 // The built-in table.
 const Platform::ResourceTable& PluginResourceTable();

@@ -2,12 +2,15 @@
 
 // The kernel plug-in's resources: a table of its own (Japanese) built into the
 // library, replaced by a language library "KuvoStdKnlCortexA.<LANGID>.so"
-// beside it. Texts are loaded by id inside a module-resource guard.
+// beside it, both made of the same texts. Texts are loaded by id inside a module-resource guard.
 
 #include "Platform/Types.h"
 
+#include <vector>
+
 namespace Platform {
 struct ResourceTable;
+struct TextPair;
 } // namespace Platform
 
 // The plug-in's icon and the page tree's images (17 of 16 x 16 pixels) are
@@ -210,6 +213,13 @@ enum KernelStdListStringId : unsigned {
     IDS_CAUSE_NO_KERNEL_CATEGORY = 1196,
     IDS_CAUSE_NO_SOURCE_GENERATION = 1197,
 };
+
+// The plug-in's own texts, both languages side by side (KernelStdTexts.cpp).
+const std::vector<Platform::TextPair>& KernelStdTexts();
+// The plug-in's texts and templates in one language, without the pictures:
+// what the built-in table (1041) and the English language library (1033)
+// are made of.
+Platform::ResourceTable KernelStdTableIn(LANGID language);
 
 // The built-in table.
 const Platform::ResourceTable& KernelStdResourceTable();

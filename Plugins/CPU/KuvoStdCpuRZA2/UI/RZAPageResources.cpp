@@ -17,165 +17,65 @@ using Platform::Ctl;
 using Platform::DialogTemplate;
 using namespace GUI;
 
-// Every text of the resources, in one language.
-struct Texts {
-    // Core pages.
-    const char* exceptions;
-    const char* lowPower;
-    const char* sleepWhenIdle;
-    const char* exceptionHandler;
-    const char* handlerNumber;
-    const char* exceptionType;
-    const char* functionName;
-    const char* cancel;
-    const char* startAddress;
-    // Clock.
-    const char* extalMode0;
-    const char* extalMode1;
-    const char* placeholder;
-    const char* clockRatio;
-    const char* cpuClock;
-    const char* imageClock;
-    const char* busClock;
-    const char* peripheralClock1;
-    const char* peripheralClock0;
-    // UART.
-    const char* interruptLevel;
-    const char* use;
-    const char* deviceId;
-    const char* txBufferSize;
-    const char* rxBufferSize;
-    const char* xoffLevel;
-    const char* xonLevel;
-    const char* fifoControl;
-    const char* rxTrigger;
-    const char* txTrigger;
-    const char* rtsTrigger;
-    // Ethernet.
-    const char* interruptNumber;
-    const char* phyAddress;
-    const char* phyMode;
-    const char* filterMode;
-    const char* miiMode;
-    const char* mdioClock;
-    const char* txBuffers;
-    const char* rxBuffers;
-    const char* bufferSize;
-    const char* restoreDefaults;
-    // GPIO.
-    const char* function;
-    const char* mode;
-    const char* direction;
-    const char* output;
-    const char* input;
-    const char* pinInterrupt;
-    const char* useAsInterruptPin;
-    // Page tree.
-    const char* clock;
-    const char* cyclicTimer;
-};
+// Every text of the resources, each in both languages.
+namespace text {
 
-const Texts kJapanese = {
-    "CPU例外ハンドラ",
-    "低消費電力モード",
-    "アイドル時スリープモードに入る",
-    "例外ハンドラ",
-    "ハンドラ番号",
-    "例外タイプ",
-    "関数名",
-    "キャンセル",
-    "起動番地",
-    "EXTAL（モード０）",
-    "EXTAL（モード１）",
-    "スタティック",
-    "内部クロック比(I : B : P1 : P0)",
-    "CPUクロック",
-    "画像処理クロック",
-    "内部バスクロック",
-    "周辺クロック(P1)",
-    "周辺クロック(P0)",
-    "割込みレベル",
-    "使用する",
-    "デバイスID",
-    "送信バッファサイズ",
-    "受信バッファサイズ",
-    "XOFF送信レベル",
-    "XON送信レベル",
-    "FIFO制御",
-    "受信データ数トリガ",
-    "送信データ数トリガ",
-    "RTS出力アクティブトリガ",
-    "割込み番号",
-    "PHYアドレス",
-    "PHYモード",
-    "filterモード",
-    "MIIモード",
-    "MDIO クロック",
-    "TX Buffer数",
-    "RX Buffer数",
-    "BUFFER サイズ",
-    "初期設定に戻す",
-    "ファンクション",
-    "モード",
-    "方向",
-    "出力",
-    "入力",
-    "端子割り込み入力機能選択",
-    "割込端子として使用する",
-    "クロック",
-    "周期タイマ",
-};
+// Core pages.
+constexpr Platform::Bilingual exceptions{"CPU例外ハンドラ", "CPU exception handlers"};
+constexpr Platform::Bilingual lowPower{"低消費電力モード", "Low-power mode"};
+constexpr Platform::Bilingual sleepWhenIdle{"アイドル時スリープモードに入る", "Enter sleep mode when idle"};
+constexpr Platform::Bilingual exceptionHandler{"例外ハンドラ", "Exception handler"};
+constexpr Platform::Bilingual handlerNumber{"ハンドラ番号", "Handler number"};
+constexpr Platform::Bilingual exceptionType{"例外タイプ", "Exception type"};
+constexpr Platform::Bilingual functionName{"関数名", "Function name"};
+constexpr Platform::Bilingual cancel{"キャンセル", "Cancel"};
+constexpr Platform::Bilingual startAddress{"起動番地", "Start address"};
+// Clock.
+constexpr Platform::Bilingual extalMode0{"EXTAL（モード０）", "EXTAL (mode 0)"};
+constexpr Platform::Bilingual extalMode1{"EXTAL（モード１）", "EXTAL (mode 1)"};
+constexpr Platform::Bilingual placeholder{"スタティック", "Static"};
+constexpr Platform::Bilingual clockRatio{"内部クロック比(I : B : P1 : P0)", "Clock ratio (I:B:P1:P0)"};
+constexpr Platform::Bilingual cpuClock{"CPUクロック", "CPU clock"};
+constexpr Platform::Bilingual imageClock{"画像処理クロック", "Image clock"};
+constexpr Platform::Bilingual busClock{"内部バスクロック", "Bus clock"};
+constexpr Platform::Bilingual peripheralClock1{"周辺クロック(P1)", "Peripheral (P1)"};
+constexpr Platform::Bilingual peripheralClock0{"周辺クロック(P0)", "Peripheral (P0)"};
+// UART.
+constexpr Platform::Bilingual interruptLevel{"割込みレベル", "Interrupt level"};
+constexpr Platform::Bilingual use{"使用する", "Use"};
+constexpr Platform::Bilingual deviceId{"デバイスID", "Device ID"};
+constexpr Platform::Bilingual txBufferSize{"送信バッファサイズ", "Send buffer size"};
+constexpr Platform::Bilingual rxBufferSize{"受信バッファサイズ", "Receive buffer size"};
+constexpr Platform::Bilingual xoffLevel{"XOFF送信レベル", "XOFF level"};
+constexpr Platform::Bilingual xonLevel{"XON送信レベル", "XON level"};
+constexpr Platform::Bilingual fifoControl{"FIFO制御", "FIFO control"};
+constexpr Platform::Bilingual rxTrigger{"受信データ数トリガ", "Receive trigger"};
+constexpr Platform::Bilingual txTrigger{"送信データ数トリガ", "Send trigger"};
+constexpr Platform::Bilingual rtsTrigger{"RTS出力アクティブトリガ", "RTS active trigger"};
+// Ethernet.
+constexpr Platform::Bilingual interruptNumber{"割込み番号", "Interrupt number"};
+constexpr Platform::Bilingual phyAddress{"PHYアドレス", "PHY address"};
+constexpr Platform::Bilingual phyMode{"PHYモード", "PHY mode"};
+constexpr Platform::Bilingual filterMode{"filterモード", "Filter mode"};
+constexpr Platform::Bilingual miiMode{"MIIモード", "MII mode"};
+constexpr Platform::Bilingual mdioClock{"MDIO クロック", "MDIO clock"};
+constexpr Platform::Bilingual txBuffers{"TX Buffer数", "TX buffers"};
+constexpr Platform::Bilingual rxBuffers{"RX Buffer数", "RX buffers"};
+constexpr Platform::Bilingual bufferSize{"BUFFER サイズ", "Buffer size"};
+constexpr Platform::Bilingual restoreDefaults{"初期設定に戻す", "Restore defaults"};
+// GPIO.
+constexpr Platform::Bilingual function{"ファンクション", "Function"};
+constexpr Platform::Bilingual mode{"モード", "Mode"};
+constexpr Platform::Bilingual direction{"方向", "Direction"};
+constexpr Platform::Bilingual output{"出力", "Output"};
+constexpr Platform::Bilingual input{"入力", "Input"};
+constexpr Platform::Bilingual pinInterrupt{"端子割り込み入力機能選択", "Pin interrupt input"};
+constexpr Platform::Bilingual useAsInterruptPin{"割込端子として使用する", "Use as interrupt pin"};
+// Page tree.
+constexpr Platform::Bilingual clock{"クロック", "Clock"};
+constexpr Platform::Bilingual cyclicTimer{"周期タイマ", "Cyclic timer"};
 
-const Texts kEnglish = {
-    "CPU exception handlers",
-    "Low-power mode",
-    "Enter sleep mode when idle",
-    "Exception handler",
-    "Handler number",
-    "Exception type",
-    "Function name",
-    "Cancel",
-    "Start address",
-    "EXTAL (mode 0)",
-    "EXTAL (mode 1)",
-    "Static",
-    "Clock ratio (I:B:P1:P0)",
-    "CPU clock",
-    "Image clock",
-    "Bus clock",
-    "Peripheral (P1)",
-    "Peripheral (P0)",
-    "Interrupt level",
-    "Use",
-    "Device ID",
-    "Send buffer size",
-    "Receive buffer size",
-    "XOFF level",
-    "XON level",
-    "FIFO control",
-    "Receive trigger",
-    "Send trigger",
-    "RTS active trigger",
-    "Interrupt number",
-    "PHY address",
-    "PHY mode",
-    "Filter mode",
-    "MII mode",
-    "MDIO clock",
-    "TX buffers",
-    "RX buffers",
-    "Buffer size",
-    "Restore defaults",
-    "Function",
-    "Mode",
-    "Direction",
-    "Output",
-    "Input",
-    "Pin interrupt input",
-    "Use as interrupt pin",
-    "Clock",
-    "Cyclic timer",
-};
+} // namespace text
 
 constexpr DWORD kView = WS_CHILD;
 
@@ -199,9 +99,9 @@ DialogTemplate CoreView() {
         {{IDC_CORE_SHEET_FRAME, Ctl::Static, "", 7, 7, 409, 306, SS_BLACKFRAME, 0, Platform::CTF_HIDDEN}});
 }
 
-DialogTemplate Exceptions(const Texts& t) {
+DialogTemplate Exceptions(const Platform::TextLanguage& t) {
     return {IDD_CORE_EXCEPTIONS,
-            t.exceptions,
+            t(text::exceptions),
             397,
             223,
             kView,
@@ -211,44 +111,44 @@ DialogTemplate Exceptions(const Texts& t) {
               LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP}}};
 }
 
-DialogTemplate LowPower(const Texts& t) {
+DialogTemplate LowPower(const Platform::TextLanguage& t) {
     return {IDD_CORE_LOWPOWER,
-            t.lowPower,
+            t(text::lowPower),
             397,
             259,
             kView,
             "MS UI Gothic",
             9,
-            {{IDC_SLEEP, Ctl::AutoCheckBox, t.sleepWhenIdle, 7, 7, 97, 10, WS_TABSTOP}}};
+            {{IDC_SLEEP, Ctl::AutoCheckBox, t(text::sleepWhenIdle), 7, 7, 97, 10, WS_TABSTOP}}};
 }
 
-DialogTemplate ExceptionEdit(const Texts& t) {
+DialogTemplate ExceptionEdit(const Platform::TextLanguage& t) {
     DialogTemplate d;
     d.id = IDD_CORE_EXCEPTION_EDIT;
-    d.caption = t.exceptionHandler;
+    d.caption = t(text::exceptionHandler);
     d.cx = 249;
     d.cy = 107;
     d.controls = {
-        TemplateLabel(t.handlerNumber, 7, 9, 64),
+        TemplateLabel(t(text::handlerNumber), 7, 9, 64),
         {IDC_EXC_NUMBER, Ctl::Edit, "", 80, 7, 139, 14, WS_BORDER | ES_AUTOHSCROLL | ES_READONLY},
-        TemplateLabel(t.exceptionType, 7, 32, 64),
+        TemplateLabel(t(text::exceptionType), 7, 32, 64),
         {IDC_EXC_TYPE, Ctl::Edit, "", 80, 29, 139, 14, WS_BORDER | ES_AUTOHSCROLL | ES_READONLY},
-        TemplateLabel(t.functionName, 7, 57, 64),
+        TemplateLabel(t(text::functionName), 7, 57, 64),
         {IDC_EXC_HANDLER, Ctl::MaskedEdit, "", 80, 53, 139, 14, kZoltpEditStyle},
         {IDOK, Ctl::DefPushButton, "OK", 139, 86, 50, 14},
-        {IDCANCEL, Ctl::PushButton, t.cancel, 192, 86, 50, 14},
+        {IDCANCEL, Ctl::PushButton, t(text::cancel), 192, 86, 50, 14},
     };
     return d;
 }
 
-DialogTemplate Clock(const Texts& t) {
+DialogTemplate Clock(const Platform::TextLanguage& t) {
     return View(IDD_CLOCK_VIEW, 418, 270,
                 {
-                    TemplateLabel(t.extalMode0, 65, 7, 61),
+                    TemplateLabel(t(text::extalMode0), 65, 7, 61),
                     TemplateNumber(IDC_CLK_EXTAL1, 65, 18, 74),
                     TemplateSpin(IDC_CLK_EXTAL1_SPIN, 126, 28),
                     TemplateLabel("(Hz)", 143, 23, 16),
-                    TemplateLabel(t.extalMode1, 163, 7, 61),
+                    TemplateLabel(t(text::extalMode1), 163, 7, 61),
                     TemplateNumber(IDC_CLK_EXTAL2, 160, 18, 73),
                     TemplateSpin(IDC_CLK_EXTAL2_SPIN, 214, 29),
                     TemplateLabel("(Hz)", 236, 23, 16),
@@ -271,29 +171,29 @@ DialogTemplate Clock(const Texts& t) {
                     // Above the line it labels.
                     {IDC_CLK_FACTOR, Ctl::Static, "x5", 198, 80, 26, 9, SS_CENTER},
                     TemplateLabel("CKIO", 233, 73, 16),
-                    Value(IDC_CLK_CKIO, t.placeholder, 233, 84),
+                    Value(IDC_CLK_CKIO, t(text::placeholder), 233, 84),
                     TemplateLabel("(Hz)", 310, 87, 16),
                     // The ratio's items name the CPU clock and all five ratios:
                     // the list spans the page up to the clocks' column, its
                     // label above it.
-                    TemplateLabel(t.clockRatio, 12, 89, 130),
+                    TemplateLabel(t(text::clockRatio), 12, 89, 130),
                     TemplateDropList(IDC_CLK_RATIO0, 12, 100, 216, 90),
                     {IDC_CLK_RATIO1, Ctl::ComboBox, "", 12, 100, 216, 90, kZoltpDropListStyle, 0,
                      Platform::CTF_HIDDEN},
-                    TemplateLabel(t.cpuClock, 233, 106, 32),
-                    Value(IDC_CLK_ICLK, t.placeholder, 233, 117),
+                    TemplateLabel(t(text::cpuClock), 233, 106, 32),
+                    Value(IDC_CLK_ICLK, t(text::placeholder), 233, 117),
                     TemplateLabel("(Hz)", 310, 120, 16),
-                    TemplateLabel(t.imageClock, 232, 137, 47),
-                    Value(IDC_CLK_GCLK, t.placeholder, 232, 148),
+                    TemplateLabel(t(text::imageClock), 232, 137, 47),
+                    Value(IDC_CLK_GCLK, t(text::placeholder), 232, 148),
                     TemplateLabel("(Hz)", 310, 151, 16),
-                    TemplateLabel(t.busClock, 233, 169, 44),
-                    Value(IDC_CLK_BCLK, t.placeholder, 233, 180),
+                    TemplateLabel(t(text::busClock), 233, 169, 44),
+                    Value(IDC_CLK_BCLK, t(text::placeholder), 233, 180),
                     TemplateLabel("(Hz)", 310, 183, 16),
-                    TemplateLabel(t.peripheralClock1, 233, 199, 45),
-                    Value(IDC_CLK_P1CLK, t.placeholder, 233, 211),
+                    TemplateLabel(t(text::peripheralClock1), 233, 199, 45),
+                    Value(IDC_CLK_P1CLK, t(text::placeholder), 233, 211),
                     TemplateLabel("(Hz)", 310, 214, 16),
-                    TemplateLabel(t.peripheralClock0, 233, 230, 45),
-                    Value(IDC_CLK_P0CLK, t.placeholder, 233, 241),
+                    TemplateLabel(t(text::peripheralClock0), 233, 230, 45),
+                    Value(IDC_CLK_P0CLK, t(text::placeholder), 233, 241),
                     TemplateLabel("(Hz)", 310, 244, 16),
                 });
 }
@@ -316,63 +216,65 @@ void AddNumbers(DialogTemplate& d, std::initializer_list<NumberField> fields, sh
     }
 }
 
-DialogTemplate Uart(const Texts& t) {
-    DialogTemplate d = View(IDD_UART_VIEW, 418, 270,
-                            {
-                                {IDC_CHANNEL_GROUP, Ctl::GroupBox, "SCIF", 7, 7, 404, 256},
-                                {IDC_USE, Ctl::AutoCheckBox, t.use, 16, 23, 70, 10, WS_GROUP | WS_TABSTOP},
-                                TemplateLabel(t.deviceId, 25, 42, 61),
-                                {IDC_UART_DEVID, Ctl::MaskedEdit, "", 93, 39, 74, 14, kZoltpEditStyle},
-                            });
+DialogTemplate Uart(const Platform::TextLanguage& t) {
+    DialogTemplate d =
+        View(IDD_UART_VIEW, 418, 270,
+             {
+                 {IDC_CHANNEL_GROUP, Ctl::GroupBox, "SCIF", 7, 7, 404, 256},
+                 {IDC_USE, Ctl::AutoCheckBox, t(text::use), 16, 23, 70, 10, WS_GROUP | WS_TABSTOP},
+                 TemplateLabel(t(text::deviceId), 25, 42, 61),
+                 {IDC_UART_DEVID, Ctl::MaskedEdit, "", 93, 39, 74, 14, kZoltpEditStyle},
+             });
     AddNumbers(d,
-               {{t.interruptLevel, IDC_IPL, IDC_IPL_SPIN, 61},
-                {t.txBufferSize, IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, 83},
-                {t.rxBufferSize, IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, 106},
-                {t.xoffLevel, IDC_UART_XOFF, IDC_UART_XOFF_SPIN, 129},
-                {t.xonLevel, IDC_UART_XON, IDC_UART_XON_SPIN, 153}},
+               {{t(text::interruptLevel), IDC_IPL, IDC_IPL_SPIN, 61},
+                {t(text::txBufferSize), IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, 83},
+                {t(text::rxBufferSize), IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, 106},
+                {t(text::xoffLevel), IDC_UART_XOFF, IDC_UART_XOFF_SPIN, 129},
+                {t(text::xonLevel), IDC_UART_XON, IDC_UART_XON_SPIN, 153}},
                3, 74, 2);
-    d.controls.insert(d.controls.end(), {
-                                            {IDC_STATIC, Ctl::GroupBox, t.fifoControl, 189, 39, 170, 128},
-                                            TemplateLabel(t.rxTrigger, 195, 63, 77),
-                                            TemplateDropList(IDC_UART_RTRG, 281, 61, 71, 72),
-                                            TemplateLabel(t.txTrigger, 195, 86, 77),
-                                            TemplateDropList(IDC_UART_TTRG, 281, 83, 71, 72),
-                                            TemplateLabel(t.rtsTrigger, 195, 106, 77),
-                                            TemplateDropList(IDC_UART_RSTRG, 281, 106, 71, 72),
-                                        });
+    d.controls.insert(d.controls.end(),
+                      {
+                          {IDC_STATIC, Ctl::GroupBox, t(text::fifoControl), 189, 39, 170, 128},
+                          TemplateLabel(t(text::rxTrigger), 195, 63, 77),
+                          TemplateDropList(IDC_UART_RTRG, 281, 61, 71, 72),
+                          TemplateLabel(t(text::txTrigger), 195, 86, 77),
+                          TemplateDropList(IDC_UART_TTRG, 281, 83, 71, 72),
+                          TemplateLabel(t(text::rtsTrigger), 195, 106, 77),
+                          TemplateDropList(IDC_UART_RSTRG, 281, 106, 71, 72),
+                      });
     return d;
 }
 
-DialogTemplate Ether(const Texts& t) {
+DialogTemplate Ether(const Platform::TextLanguage& t) {
     DialogTemplate d =
         View(IDD_ETHER_VIEW, 418, 270,
              {
                  {IDC_CHANNEL_GROUP, Ctl::GroupBox, "Ethernet", 7, 13, 404, 250},
-                 TemplateLabel(t.interruptNumber, 25, 34, 61),
+                 TemplateLabel(t(text::interruptNumber), 25, 34, 61),
                  TemplateNumber(IDC_ETH_INTNO, 93, 32, 96, ES_READONLY),
                  // Shown beside the number as the others are, but never usable.
                  {IDC_ETH_INTNO_SPIN, Ctl::UpDown, "", 189, 32, 10, 14, UDS_ARROWKEYS | WS_DISABLED},
              });
     AddNumbers(d,
-               {{t.interruptLevel, IDC_ETH_INTLVL, IDC_ETH_INTLVL_SPIN, 49},
-                {t.phyAddress, IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, 67}},
+               {{t(text::interruptLevel), IDC_ETH_INTLVL, IDC_ETH_INTLVL_SPIN, 49},
+                {t(text::phyAddress), IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, 67}},
                2, 96, 0);
     d.controls.insert(d.controls.end(), {
-                                            TemplateLabel(t.phyMode, 25, 90, 61),
+                                            TemplateLabel(t(text::phyMode), 25, 90, 61),
                                             TemplateDropList(IDC_ETH_PHYMODE, 93, 86, 96, 113),
-                                            TemplateLabel(t.filterMode, 25, 107, 61),
+                                            TemplateLabel(t(text::filterMode), 25, 107, 61),
                                             TemplateDropList(IDC_ETH_FILTERMODE, 93, 105, 96, 113),
-                                            TemplateLabel(t.miiMode, 25, 126, 61),
+                                            TemplateLabel(t(text::miiMode), 25, 126, 61),
                                             TemplateDropList(IDC_ETH_MIIMODE, 93, 124, 96, 113),
                                         });
     AddNumbers(d,
-               {{t.mdioClock, IDC_ETH_MDIOCLK, IDC_ETH_MDIOCLK_SPIN, 143},
-                {t.txBuffers, IDC_ETH_TXBUF, IDC_ETH_TXBUF_SPIN, 162},
-                {t.rxBuffers, IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, 182},
-                {t.bufferSize, IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, 202}},
+               {{t(text::mdioClock), IDC_ETH_MDIOCLK, IDC_ETH_MDIOCLK_SPIN, 143},
+                {t(text::txBuffers), IDC_ETH_TXBUF, IDC_ETH_TXBUF_SPIN, 162},
+                {t(text::rxBuffers), IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, 182},
+                {t(text::bufferSize), IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, 202}},
                4, 96, 0);
     d.controls.push_back(TemplateLabel("(Hz)", 203, 147, 16));
-    d.controls.push_back({IDC_ETH_DEFAULTS, Ctl::PushButton, t.restoreDefaults, 214, 30, 78, 18});
+    d.controls.push_back({IDC_ETH_DEFAULTS, Ctl::PushButton, t(text::restoreDefaults), 214, 30, 78, 18});
     return d;
 }
 
@@ -382,7 +284,7 @@ DialogTemplate GpioView() {
 }
 
 // A port's eight pins, one row each, under the column headings.
-DialogTemplate GpioPort(const Texts& t) {
+DialogTemplate GpioPort(const Platform::TextLanguage& t) {
     DialogTemplate d{IDD_GPIO_PORT,
                      "P0_m",
                      393,
@@ -391,12 +293,12 @@ DialogTemplate GpioPort(const Texts& t) {
                      "MS UI Gothic",
                      9,
                      {
-                         TemplateLabel(t.function, 22, 7, 74),
-                         TemplateLabel(t.mode, 104, 7, 65),
-                         TemplateLabel(t.direction, 175, 7, 35),
-                         TemplateLabel(t.output, 216, 7, 35),
-                         TemplateLabel(t.input, 256, 7, 35),
-                         TemplateLabel(t.pinInterrupt, 297, 7, 90),
+                         TemplateLabel(t(text::function), 22, 7, 74),
+                         TemplateLabel(t(text::mode), 104, 7, 65),
+                         TemplateLabel(t(text::direction), 175, 7, 35),
+                         TemplateLabel(t(text::output), 216, 7, 35),
+                         TemplateLabel(t(text::input), 256, 7, 35),
+                         TemplateLabel(t(text::pinInterrupt), 297, 7, 90),
                      }};
     for (int k = 0; k < 8; ++k) {
         const short y = short(17 + 19 * k);
@@ -406,22 +308,22 @@ DialogTemplate GpioPort(const Texts& t) {
         d.controls.push_back(TemplateDropList(IDC_PIN_DIRECTION + k, 175, y, 35, 60));
         d.controls.push_back(TemplateDropList(IDC_PIN_OUTPUT + k, 216, y, 35, 60));
         d.controls.push_back(TemplateDropList(IDC_PIN_INPUT + k, 256, y, 35, 60));
-        d.controls.push_back({IDC_PIN_ISEL + k, Ctl::AutoCheckBox, t.useAsInterruptPin, 297, short(y + 1), 83,
-                              10, WS_TABSTOP});
+        d.controls.push_back({IDC_PIN_ISEL + k, Ctl::AutoCheckBox, t(text::useAsInterruptPin), 297,
+                              short(y + 1), 83, 10, WS_TABSTOP});
     }
     return d;
 }
 
-RZAPageResources Build(const Texts& t) {
+RZAPageResources Build(const Platform::TextLanguage& t) {
     RZAPageResources r({CoreView(), Exceptions(t), LowPower(t), ExceptionEdit(t), Clock(t), Uart(t), Ether(t),
                         GpioView(), GpioPort(t)});
     r.strings = {
         {IDS_RZA_PAGE_CORE, "Cortex-A%d"},
-        {IDS_RZA_PAGE_CLOCK, t.clock},
-        {IDS_RZA_PAGE_TIMER, t.cyclicTimer},
-        {IDS_RZA_COLUMN_EXCNO, t.handlerNumber},
-        {IDS_RZA_COLUMN_EXCTYPE, t.exceptionType},
-        {IDS_RZA_COLUMN_EXCHDR, t.startAddress},
+        {IDS_RZA_PAGE_CLOCK, t(text::clock)},
+        {IDS_RZA_PAGE_TIMER, t(text::cyclicTimer)},
+        {IDS_RZA_COLUMN_EXCNO, t(text::handlerNumber)},
+        {IDS_RZA_COLUMN_EXCTYPE, t(text::exceptionType)},
+        {IDS_RZA_COLUMN_EXCHDR, t(text::startAddress)},
         {IDS_RZA_PAGE_ETHER, "Ethernet"},
         {IDS_RZA_PAGE_GPIO, "GPIO Port"},
         {IDS_RZA_PAGE_SCIF, "SCIF"},
@@ -433,17 +335,23 @@ RZAPageResources Build(const Texts& t) {
 
 const RZAPageResources& RZAPageResourcesFor(LANGID language) {
     // Made on first use: the tables that list them are statics of other files.
-    static const ZoltpLanguageBlocks blocks(Build, kJapanese, kEnglish);
+    static const ZoltpLanguageBlocks blocks(Build, Platform::TextLanguage(1041),
+                                            Platform::TextLanguage(1033));
     return blocks.For(language);
+}
+
+const std::vector<Platform::TextPair>& RZAPageTexts() {
+    static const std::vector<Platform::TextPair> texts = {
+        {IDS_RZA_USE_TIMER, "タイマを使用する", "Use the timer"},
+        {IDS_RZA_TIMER_CHANNEL, "チャンネル", "Channel"},
+        {IDS_RZA_TIMER_LEVEL, "割込みレベル", "Interrupt level"},
+        {IDS_RZA_TIMER_CLOCK, "クロックソース (Hz)", "Clock source (Hz)"},
+    };
+    return texts;
 }
 
 void RZAAddPageResources(Platform::ResourceTable& table) {
     ZoltpAddPageResources(table, RZAPageResourcesFor(table.language));
     // The texts of the pages made from rows.
-    ZoltpAddTexts(table, {
-                             {IDS_RZA_USE_TIMER, "タイマを使用する", "Use the timer"},
-                             {IDS_RZA_TIMER_CHANNEL, "チャンネル", "Channel"},
-                             {IDS_RZA_TIMER_LEVEL, "割込みレベル", "Interrupt level"},
-                             {IDS_RZA_TIMER_CLOCK, "クロックソース (Hz)", "Clock source (Hz)"},
-                         });
+    ZoltpAddTexts(table, RZAPageTexts());
 }

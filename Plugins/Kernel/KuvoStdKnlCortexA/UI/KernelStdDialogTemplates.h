@@ -1,15 +1,16 @@
 #pragma once
 
-// The templates of the kernel's object edit dialogs, in Japanese. Pure data:
-// the English language library builds its own copies from them, so both
-// languages share one layout. The dialogs declared as rows take their texts
-// from the string table instead, both languages side by side here.
+// The templates of the kernel's object edit dialogs, made in either language
+// from one layout with both texts side by side; the dialogs declared as rows
+// take their texts from the string table instead, both languages side by
+// side here too. Pure data: the English language library builds its own.
 
-#include "Platform/Gui/Resources.h"
+#include "PluginFramework/Gui/ZoltpPageResources.h"
 
 #include <vector>
 
-const std::vector<const Platform::DialogTemplate*>& KernelStdDialogTemplates();
+// 1041 (the plug-in's own) or 1033.
+const ZoltpPageResources& KernelStdDialogResourcesFor(LANGID language);
 
 // Texts of the dialogs declared as rows.
 enum KernelStdDialogStringId : UINT {
@@ -23,6 +24,7 @@ enum KernelStdDialogStringId : UINT {
     IDS_DLG_MAXSEM,
     IDS_DLG_SEM_NAME,
 };
+const std::vector<Platform::TextPair>& KernelStdDialogTexts();
 
-// Appends them in the table's language.
-void KernelStdAddDialogTexts(Platform::ResourceTable& table);
+// Appends the templates and the texts in the table's language.
+void KernelStdAddDialogResources(Platform::ResourceTable& table);

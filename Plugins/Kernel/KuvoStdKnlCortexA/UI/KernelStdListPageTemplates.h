@@ -2,9 +2,9 @@
 
 // The dialog templates of the fifteen object list pages: a label with a line
 // behind it, the list, and the add, up, down and delete buttons on its right.
-// Data only, so that the language libraries build their copies from them.
+// Data only, made in either language from one layout.
 
-#include "Platform/Gui/Resources.h"
+#include "PluginFramework/Gui/ZoltpPageResources.h"
 
 #include <vector>
 
@@ -38,19 +38,6 @@ enum KernelStdListControlId : int {
 
 constexpr int kKernelStdListPageCount = 15;
 
-// What a language changes on a page: the label above the list (UTF-8, in
-// page order) and the buttons' captions. The layout is the same in every
-// language.
-struct KernelStdListPageTexts {
-    const char* labels[kKernelStdListPageCount];
-    const char* add;
-    const char* up;
-    const char* down;
-    const char* remove;
-};
-
-// The Japanese texts of the built-in templates.
-const KernelStdListPageTexts& KernelStdListPageJapanese();
-
-// The fifteen templates with the given texts, in page order.
-std::vector<Platform::DialogTemplate> KernelStdMakeListPageTemplates(const KernelStdListPageTexts& texts);
+// The fifteen templates in page order, in one language: 1041 (the plug-in's
+// own) or 1033. The layout is the same in both.
+const ZoltpPageResources& KernelStdListPageResourcesFor(LANGID language);
