@@ -409,7 +409,7 @@ void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
     CWnd* control = Control(row.id);
     if (!control)
         return;
-    if (row.control == ZoltpControl::Custom) {
+    if (row.control == ZoltpControl::Custom || row.ownData) {
         if (row.load)
             row.load(*this, model);
         return;
@@ -564,7 +564,7 @@ void CZoltpPageEngine::SaveData() {
         CWnd* control = Control(row.id);
         if (!control || (row.flags & ZB_LOAD_ONLY))
             continue;
-        if (row.control == ZoltpControl::Custom) {
+        if (row.control == ZoltpControl::Custom || row.ownData) {
             if (row.save)
                 row.save(*this, model);
             continue;

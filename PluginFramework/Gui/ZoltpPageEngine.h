@@ -214,7 +214,8 @@ struct ZoltpBinding {
     // field's type; a custom row without them is not judged).
     int64_t lowest = 1;
     int64_t highest = 0;
-    // Custom rows; the model may be null.
+    // Custom rows, and rows loaded or saved by a rule of their own (Own); the
+    // model may be null.
     std::function<void(CZoltpPageEngine&, const void* model)> load;
     std::function<void(CZoltpPageEngine&, void* model)> save;
     // Masked edit: the mask and its template (CEdit::EnableMask).
@@ -225,6 +226,7 @@ struct ZoltpBinding {
     // Combo: the box filled from here (the first entry selected) when the
     // description is applied, instead of from its element.
     ZoltpItemSource items;
+    bool ownData = false; // set by Own
     // Named groups the row belongs to, which a window enables, disables,
     // shows or hides as one (EnableGroup, ShowGroup).
     std::vector<const char*> joined;
@@ -258,6 +260,14 @@ struct ZoltpBinding {
     ZoltpBinding& EnabledBy(int checkId) { return enabledBy = checkId, *this; }
     ZoltpBinding& Items(ZoltpItemSource source) { return items = std::move(source), *this; }
     ZoltpBinding& Joins(const char* group) { return joined.push_back(group), *this; }
+    // Loaded and saved by these functions instead of through the field (either
+    // may be null: that step does nothing); the description still applies.
+    ZoltpBinding& Own(std::function<void(CZoltpPageEngine&, const void*)> loader,
+                      std::function<void(CZoltpPageEngine&, void*)> saver) {
+        if (saver)
+            flags &= ~ZB_LOAD_ONLY;
+        return load = std::move(loader), save = std::move(saver), ownData = true, *this;
+    }
     bool InGroup(const char* group) const;
     ZoltpBinding& Text(UINT stringId) { return text = stringId, *this; }
     ZoltpBinding& LabelId(int id) { return labelId = id, *this; }
