@@ -214,12 +214,10 @@ void CSocketView::LoadData() {
     UpdateControlStates();
 }
 
-void CSocketView::SaveData() {
+void CSocketView::OnSaved() {
     CLirraConfigs* configs = LirraConfigs();
-    if (!GetSafeHwnd() || !configs)
+    if (!configs)
         return;
-    if (CZoltpPageEngine* engine = Engine())
-        engine->SaveData();
     configs->socketBasic = configs->CountedSocketBasic();
 }
 

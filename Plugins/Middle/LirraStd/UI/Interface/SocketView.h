@@ -26,7 +26,7 @@ public:
     void InitialSetup() override;
     void LoadData() override;
     // The four numbers typed, and the counts of the list.
-    void SaveData() override;
+    void OnSaved() override;
     // Add while the sockets and the program's own stay below the
     // description's maximum; delete unless the socket is an application's.
     void UpdateControlStates() override;

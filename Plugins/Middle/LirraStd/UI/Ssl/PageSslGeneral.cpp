@@ -154,12 +154,10 @@ int CPageSslGeneral::Typed(int id) const {
     return int(std::clamp<int64_t>(ReadLeadingInteger(Trim(edit->GetWindowText())), INT_MIN, INT_MAX));
 }
 
-void CPageSslGeneral::SaveData() {
-    CLirraSSL* ssl = Model();
-    if (!ssl || !m_bInitialised || !GetSafeHwnd())
-        return;
-    ssl->ResetParameters();
-    CZoltpPropertyPage::SaveData();
+void CPageSslGeneral::OnSaving() {
+    // Only what the rows give stays.
+    if (CLirraSSL* ssl = Model())
+        ssl->ResetParameters();
 }
 
 int CPageSslGeneral::GetSelectedVersion() const {
@@ -175,9 +173,9 @@ int CPageSslGeneral::GetSelectedVersion() const {
     return GetNumericData<int>(combo->GetItems()[size_t(selected)]);
 }
 
-void CPageSslGeneral::UpdateControlStates() {
+void CPageSslGeneral::OnStates() {
     CZoltpPageEngine* engine = Engine();
-    if (!engine || !m_bInitialised || !GetSafeHwnd() || !SslCategory())
+    if (!SslCategory())
         return;
     const bool use = IsChecked(IDC_SSL_USE);
     auto element = [engine](int id) {
@@ -257,7 +255,7 @@ void CPageSslGeneral::OnResetClicked() {
 void CPageSslGeneral::OnBufferChanged(int id) {
     CLirraStdDocument* document = LirraDocument();
     const CLirraSSL* ssl = Model();
-    if (!m_bInitialised || !m_setUp || !document || !ssl)
+    if (!m_setUp || !document || !ssl)
         return;
     const int size = Typed(IDC_SSL_NET_BUF_MPF_SZ);
     const int count = Typed(IDC_SSL_NET_BUF_MPF_BLK);
@@ -269,7 +267,7 @@ void CPageSslGeneral::OnBufferChanged(int id) {
 void CPageSslGeneral::OnConnectionChanged() {
     CLirraStdDocument* document = LirraDocument();
     const CLirraSSL* ssl = Model();
-    if (!m_bInitialised || !m_setUp || !document || !ssl)
+    if (!m_setUp || !document || !ssl)
         return;
     const int value = Typed(IDC_SSL_MAX_CONNECTION);
     if (value > 0 && ssl->enable && IsChecked(IDC_SSL_ALLOW_MULTSK))
