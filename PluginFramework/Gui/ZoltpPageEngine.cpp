@@ -838,6 +838,13 @@ void CZoltpPageEngine::EnableGroup(const char* group, bool enable) {
             EnableRow(row, enable);
 }
 
+void CZoltpPageEngine::EnableGroupBy(const char* group,
+                                     const std::function<bool(const ZoltpBinding&)>& rule) {
+    for (const ZoltpBinding& row : m_rows)
+        if (row.InGroup(group))
+            EnableRow(row, rule(row));
+}
+
 void CZoltpPageEngine::ShowGroup(const char* group, bool show) {
     for (const ZoltpBinding& row : m_rows)
         if (row.InGroup(group))

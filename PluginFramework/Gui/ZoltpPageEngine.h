@@ -350,6 +350,8 @@ public:
     // Every row of the named group: enabled or disabled (with its spin), or
     // shown or hidden (with its spin and label).
     void EnableGroup(const char* group, bool enable);
+    // Each row of the group as the rule says for it.
+    void EnableGroupBy(const char* group, const std::function<bool(const ZoltpBinding&)>& rule);
     void ShowGroup(const char* group, bool show);
     // A use box governing rows: the box follows its element's enable flag;
     // the rows of governed are on (each as ApplyEnableStates sets it) while

@@ -234,6 +234,10 @@ TEST_F(DataSteps, ANamedGroupIsEnabledAndShownAsOne) {
     EXPECT_TRUE(enabled(IDC_OTHER));
     engine.EnableGroup("none", false);
     EXPECT_TRUE(enabled(IDC_OTHER)) << "a group no row joins changes nothing";
+    engine.EnableGroupBy("both", [](const ZoltpBinding& row) { return row.id == IDC_OTHER; });
+    EXPECT_FALSE(enabled(IDC_NUMBER));
+    EXPECT_FALSE(enabled(IDC_NUMBER_SPIN));
+    EXPECT_TRUE(enabled(IDC_OTHER)) << "each row by the rule";
 
     engine.ShowGroup("number", false);
     EXPECT_FALSE(shown(IDC_NUMBER));

@@ -205,13 +205,12 @@ unsigned long CSocketView::MaxSockets() {
     return static_cast<unsigned long>(static_cast<unsigned>(max));
 }
 
-void CSocketView::LoadData() {
-    if (!m_records.IsSetUp() || !LirraConfigs())
-        return;
+bool CSocketView::HasData() const {
+    return m_records.IsSetUp() && LirraConfigs();
+}
+
+void CSocketView::OnLoaded() {
     m_records.Reload();
-    if (CZoltpPageEngine* engine = Engine())
-        engine->LoadData();
-    UpdateControlStates();
 }
 
 void CSocketView::OnSaved() {

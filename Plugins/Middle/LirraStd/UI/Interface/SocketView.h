@@ -24,7 +24,8 @@ public:
 
     void OnInitialUpdate() override;
     void InitialSetup() override;
-    void LoadData() override;
+    bool HasData() const override;
+    void OnLoaded() override;
     // The four numbers typed, and the counts of the list.
     void OnSaved() override;
     // Add while the sockets and the program's own stay below the
