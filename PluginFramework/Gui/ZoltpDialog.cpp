@@ -4,14 +4,15 @@
 
 namespace GUI {
 
-CZoltpDialog::CZoltpDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+CZoltpDialog::CZoltpDialog(UINT templateId, CWnd* parent)
+    : CDialog(templateId, parent), CZoltpDataSteps(this, false) {}
 
 CZoltpDialog::CZoltpDialog(const Platform::DialogTemplate* dialogTemplate, CWnd* parent)
-    : CDialog(dialogTemplate, parent) {}
+    : CDialog(dialogTemplate, parent), CZoltpDataSteps(this, false) {}
 
 CZoltpDialog::CZoltpDialog(const ZoltpFormSpec& spec, ZoltpBindingTable rows, std::function<void*()> model,
                            ZoltpElementLookup lookup, CWnd* parent)
-    : CDialog(static_cast<const Platform::DialogTemplate*>(nullptr), parent) {
+    : CDialog(static_cast<const Platform::DialogTemplate*>(nullptr), parent), CZoltpDataSteps(this, false) {
     MakeTemplate(spec, rows);
     Bind(std::move(rows), std::move(model), std::move(lookup));
 }
@@ -43,13 +44,8 @@ INT_PTR CZoltpDialog::DoModal() {
 
 BOOL CZoltpDialog::OnInitDialog() {
     CDialog::OnInitDialog();
-    if (CZoltpPageEngine* engine = Engine()) {
-        engine->Setup();
-        InitialSetup();
-        ApplyDescription();
-        LoadData();
-        engine->SetReady(true);
-    }
+    WindowMade();
+    Fill();
     return TRUE;
 }
 
@@ -67,9 +63,7 @@ BOOL CZoltpDialog::PreTranslateMessage(MSG* pMsg) {
 }
 
 BOOL CZoltpDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (lParam)
-        if (CZoltpPageEngine* engine = Engine())
-            engine->OnControlNotify(LOWORD(wParam), HIWORD(wParam));
+    Notify(wParam, lParam);
     return CDialog::OnCommand(wParam, lParam);
 }
 
@@ -82,34 +76,6 @@ bool CZoltpDialog::EntriesAccepted() {
         return true;
     engine->ShowRefusal(*refusal);
     return false;
-}
-
-void CZoltpDialog::SaveData() {
-    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd())
-        engine->SaveData();
-}
-
-void CZoltpDialog::LoadData() {
-    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd()) {
-        engine->LoadData();
-        UpdateControlStates();
-    }
-}
-
-void CZoltpDialog::ApplyDescription() {
-    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd())
-        engine->ApplyDescription();
-}
-
-void CZoltpDialog::UpdateControlStates() {
-    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd())
-        engine->ApplyEnableStates();
-}
-
-void CZoltpDialog::InitialSetup() {}
-
-void CZoltpDialog::Bind(ZoltpBindingTable rows, std::function<void*()> model, ZoltpElementLookup lookup) {
-    m_binder.Bind(this, std::move(rows), std::move(model), std::move(lookup));
 }
 
 } // namespace GUI

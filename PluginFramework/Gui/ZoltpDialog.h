@@ -6,14 +6,14 @@
 // then runs InitialSetup, ApplyDescription and LoadData, and OK runs
 // SaveData before the dialog closes.
 
+#include "PluginFramework/Gui/ZoltpDataSteps.h"
 #include "PluginFramework/Gui/ZoltpForm.h"
-#include "PluginFramework/Gui/ZoltpPageEngine.h"
 
 #include "Platform/Gui/Dialog.h"
 
 namespace GUI {
 
-class CZoltpDialog : public CDialog {
+class CZoltpDialog : public CDialog, public CZoltpDataSteps {
 public:
     explicit CZoltpDialog(UINT templateId, CWnd* parent = nullptr);
     explicit CZoltpDialog(const Platform::DialogTemplate* dialogTemplate, CWnd* parent = nullptr);
@@ -32,21 +32,10 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-    virtual void SaveData();
     // Whether every number typed is a value of its setting; otherwise the
     // first that is not is named in a message box and gets the focus.
     // OK checks it before anything is saved.
     bool EntriesAccepted();
-    // Model -> controls, then UpdateControlStates.
-    virtual void LoadData();
-    virtual void ApplyDescription();
-    virtual void UpdateControlStates();
-    // Once, when the window exists, before the first ApplyDescription
-    // (allowed characters, limits, list columns).
-    virtual void InitialSetup();
-
-    void Bind(ZoltpBindingTable rows, std::function<void*()> model, ZoltpElementLookup lookup);
-    CZoltpPageEngine* Engine() const { return m_binder.Engine(); }
 
 protected:
     // The template made from the rows (in the language in use now), with OK
@@ -55,7 +44,6 @@ protected:
 
 private:
     std::unique_ptr<CZoltpForm> m_form;
-    CZoltpBinder m_binder;
 };
 
 } // namespace GUI

@@ -5,15 +5,16 @@
 
 namespace GUI {
 
-CZoltpFormView::CZoltpFormView(UINT templateId) : CDialog(templateId, nullptr) {}
+CZoltpFormView::CZoltpFormView(UINT templateId)
+    : CDialog(templateId, nullptr), CZoltpDataSteps(this, false) {}
 
 CZoltpFormView::CZoltpFormView(const Platform::DialogTemplate* dialogTemplate)
-    : CDialog(dialogTemplate, nullptr) {}
+    : CDialog(dialogTemplate, nullptr), CZoltpDataSteps(this, false) {}
 
 CZoltpFormView::CZoltpFormView(const ZoltpFormSpec& spec, std::function<ZoltpBindingTable()> rows,
                                std::function<void*()> model, ZoltpElementLookup lookup)
-    : CDialog(spec.id, nullptr), m_spec(spec), m_rows(std::move(rows)), m_model(std::move(model)),
-      m_lookup(std::move(lookup)) {}
+    : CDialog(spec.id, nullptr), CZoltpDataSteps(this, false), m_spec(spec), m_rows(std::move(rows)),
+      m_model(std::move(model)), m_lookup(std::move(lookup)) {}
 
 CZoltpFormView::~CZoltpFormView() = default;
 
@@ -47,13 +48,12 @@ BOOL CZoltpFormView::CreateView(CWnd* parent, DWORD style, UINT id) {
 
 BOOL CZoltpFormView::OnInitDialog() {
     UpdateData(FALSE);
+    WindowMade();
     return FALSE;
 }
 
 BOOL CZoltpFormView::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (lParam)
-        if (CZoltpPageEngine* engine = Engine())
-            engine->OnControlNotify(LOWORD(wParam), HIWORD(wParam));
+    Notify(wParam, lParam);
     return CDialog::OnCommand(wParam, lParam);
 }
 
@@ -72,49 +72,11 @@ void CZoltpFormView::OnInitialUpdate() {
     // Shown afresh: from the top-left corner of the form.
     SetScrollPos(SB_HORZ, 0);
     SetScrollPos(SB_VERT, 0);
-    CZoltpPageEngine* engine = Engine();
-    if (!engine || !GetSafeHwnd())
-        return;
-    if (!m_setUp) {
-        engine->Setup();
-        InitialSetup();
-        m_setUp = true;
-    }
-    ApplyDescription();
-    LoadData();
-    engine->SetReady(true);
+    Fill();
 }
 
 void CZoltpFormView::SetDocument(const void* context) {
     m_pDocument = context ? *static_cast<CZoltpDocument* const*>(context) : nullptr;
-}
-
-void CZoltpFormView::SaveData() {
-    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd())
-        engine->SaveData();
-}
-
-void CZoltpFormView::LoadData() {
-    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd()) {
-        engine->LoadData();
-        UpdateControlStates();
-    }
-}
-
-void CZoltpFormView::ApplyDescription() {
-    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd())
-        engine->ApplyDescription();
-}
-
-void CZoltpFormView::UpdateControlStates() {
-    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd())
-        engine->ApplyEnableStates();
-}
-
-void CZoltpFormView::InitialSetup() {}
-
-void CZoltpFormView::Bind(ZoltpBindingTable rows, std::function<void*()> model, ZoltpElementLookup lookup) {
-    m_binder.Bind(this, std::move(rows), std::move(model), std::move(lookup));
 }
 
 } // namespace GUI

@@ -6,8 +6,8 @@
 // runs InitialSetup once, then ApplyDescription and LoadData each time, as
 // the form manager calls it whenever the page is shown.
 
+#include "PluginFramework/Gui/ZoltpDataSteps.h"
 #include "PluginFramework/Gui/ZoltpForm.h"
-#include "PluginFramework/Gui/ZoltpPageEngine.h"
 
 #include "Platform/Gui/Dialog.h"
 
@@ -33,7 +33,7 @@ template <class T> const ZoltpViewClass* ViewClassOf() {
 }
 #define ZOLTP_RUNTIME_VIEW(T) (::GUI::ViewClassOf<T>())
 
-class CZoltpFormView : public CDialog {
+class CZoltpFormView : public CDialog, public CZoltpDataSteps {
 public:
     // The template is looked up in the plug-in's resources when the window
     // is created.
@@ -61,17 +61,9 @@ public:
     virtual void OnInitialUpdate();
     // document := the first pointer of the context {document, ...}.
     virtual void SetDocument(const void* context);
-    virtual void SaveData();
-    virtual void LoadData();
-    virtual void ApplyDescription();
-    virtual void UpdateControlStates();
-    virtual void InitialSetup();
 
     CZoltpDocument* GetDocument() const { return m_pDocument; }
     CZoltpFormManager* GetFormManager() const { return m_pManager; }
-
-    void Bind(ZoltpBindingTable rows, std::function<void*()> model, ZoltpElementLookup lookup);
-    CZoltpPageEngine* Engine() const { return m_binder.Engine(); }
 
 protected:
     friend class CZoltpFormManager;
@@ -85,8 +77,6 @@ private:
     ZoltpElementLookup m_lookup;
     std::unique_ptr<CZoltpForm> m_form;
     Platform::DialogTemplate m_template;
-    bool m_setUp = false;
-    CZoltpBinder m_binder;
 };
 
 } // namespace GUI

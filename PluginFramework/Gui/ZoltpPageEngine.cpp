@@ -16,6 +16,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <map>
 
@@ -148,6 +149,11 @@ ZoltpElementLookup LookupUnder(std::function<const DEXML::CZoltDexmlElement*()> 
         const DEXML::CZoltDexmlElement* c = category ? category() : nullptr;
         return c && row.name && row.key ? c->FindParameterControl(row.key, row.name) : nullptr;
     };
+}
+
+bool ZoltpBinding::InGroup(const char* group) const {
+    return group && std::any_of(joined.begin(), joined.end(),
+                                [group](const char* own) { return own && std::strcmp(own, group) == 0; });
 }
 
 int ZoltpSelectString(CComboBox& box, const std::string& text) {
@@ -369,8 +375,15 @@ void CZoltpPageEngine::ApplyRow(const ZoltpBinding& row) {
         break;
     }
     case ZoltpControl::Combo:
-        if (DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr)
-            DEXML::ApplyTo(*combo, dynamic_cast<CComboBox*>(control), (row.flags & ZB_ITEM_DATA) != 0);
+        if (auto* box = dynamic_cast<CComboBox*>(control); box && row.items) {
+            box->ResetContent();
+            for (const std::string& item : row.items())
+                box->AddString(item);
+            if (box->GetCount() > 0)
+                box->SetCurSel(0);
+        } else if (DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr) {
+            DEXML::ApplyTo(*combo, box, (row.flags & ZB_ITEM_DATA) != 0);
+        }
         break;
     case ZoltpControl::IPv4:
         if (DEXML::CZoltDexmlTextBox* text = element ? element->ToTextBox() : nullptr) {
@@ -396,7 +409,7 @@ void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
     CWnd* control = Control(row.id);
     if (!control)
         return;
-    if (row.control == ZoltpControl::Custom) {
+    if (row.control == ZoltpControl::Custom || row.ownData) {
         if (row.load)
             row.load(*this, model);
         return;
@@ -510,6 +523,10 @@ void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
                 }
             break;
         }
+        case ZoltpComboRule::TextElseFirst:
+            if (f.IsText() && ZoltpSelectString(*box, f.getText(model)) < 0 && box->GetCount() > 0)
+                box->SetCurSel(0);
+            break;
         case ZoltpComboRule::Text: {
             const std::string text =
                 f.IsText() ? f.getText(model) : FormatNumber(f.getNumber(model), row.number);
@@ -547,7 +564,7 @@ void CZoltpPageEngine::SaveData() {
         CWnd* control = Control(row.id);
         if (!control || (row.flags & ZB_LOAD_ONLY))
             continue;
-        if (row.control == ZoltpControl::Custom) {
+        if (row.control == ZoltpControl::Custom || row.ownData) {
             if (row.save)
                 row.save(*this, model);
             continue;
@@ -619,6 +636,10 @@ void CZoltpPageEngine::SaveData() {
                     f.setText(model, combo->GetItems()[size_t(sel)].data);
                 break;
             }
+            case ZoltpComboRule::TextElseFirst:
+                if (f.IsText())
+                    f.setText(model, sel >= 0 ? box->GetLBText(sel) : std::string());
+                break;
             case ZoltpComboRule::Text:
                 if (f.IsText())
                     f.setText(model, box->GetWindowText());
@@ -809,6 +830,25 @@ void CZoltpPageEngine::ShowRow(int id, bool show) {
     for (int part : {id, row ? row->spinId : 0, row && row->labelId != IDC_STATIC ? row->labelId : 0})
         if (CWnd* control = Control(part))
             control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void CZoltpPageEngine::EnableGroup(const char* group, bool enable) {
+    for (const ZoltpBinding& row : m_rows)
+        if (row.InGroup(group))
+            EnableRow(row, enable);
+}
+
+void CZoltpPageEngine::EnableGroupBy(const char* group,
+                                     const std::function<bool(const ZoltpBinding&)>& rule) {
+    for (const ZoltpBinding& row : m_rows)
+        if (row.InGroup(group))
+            EnableRow(row, rule(row));
+}
+
+void CZoltpPageEngine::ShowGroup(const char* group, bool show) {
+    for (const ZoltpBinding& row : m_rows)
+        if (row.InGroup(group))
+            ShowRow(row.id, show);
 }
 
 void CZoltpPageEngine::EnableRows(UINT groups, bool enable) {

@@ -136,6 +136,9 @@ enum class ZoltpComboRule : uint8_t {
     // text of the element's item at the selected index (nothing without the
     // element or a selection).
     ElementData,
+    // The entry showing the field's text (ZoltpSelectString), else the first
+    // entry; saved: the selected entry's text ("" without a selection).
+    TextElseFirst,
 };
 
 // Selects the entry whose text is text: the same bytes first, then the same
@@ -180,6 +183,11 @@ constexpr UINT ZL_STRETCH = 0x8;   // as wide as the form (fields: up to the rig
 // (controls a flag locks, controls a "use" box governs ...).
 constexpr UINT ZG_DEFAULT = 0x1;
 
+// A combo box's entries where they come from the project rather than the
+// description (its interfaces, its IP versions): asked anew whenever the
+// description is applied.
+using ZoltpItemSource = std::function<std::vector<std::string>()>;
+
 class CZoltpPageEngine;
 
 struct ZoltpBinding {
@@ -206,7 +214,8 @@ struct ZoltpBinding {
     // field's type; a custom row without them is not judged).
     int64_t lowest = 1;
     int64_t highest = 0;
-    // Custom rows; the model may be null.
+    // Custom rows, and rows loaded or saved by a rule of their own (Own); the
+    // model may be null.
     std::function<void(CZoltpPageEngine&, const void* model)> load;
     std::function<void(CZoltpPageEngine&, void* model)> save;
     // Masked edit: the mask and its template (CEdit::EnableMask).
@@ -214,6 +223,13 @@ struct ZoltpBinding {
     const char* maskTemplate = nullptr;
     // The check box that must be checked for the row to be enabled (0: none).
     int enabledBy = 0;
+    // Combo: the box filled from here (the first entry selected) when the
+    // description is applied, instead of from its element.
+    ZoltpItemSource items;
+    bool ownData = false; // set by Own
+    // Named groups the row belongs to, which a window enables, disables,
+    // shows or hides as one (EnableGroup, ShowGroup).
+    std::vector<const char*> joined;
 
     // What the window shows.
     UINT text = 0;                          // string id: a button's own text, else the label before the field
@@ -242,6 +258,17 @@ struct ZoltpBinding {
     }
     ZoltpBinding& Mask(const char* m, const char* shown) { return mask = m, maskTemplate = shown, *this; }
     ZoltpBinding& EnabledBy(int checkId) { return enabledBy = checkId, *this; }
+    ZoltpBinding& Items(ZoltpItemSource source) { return items = std::move(source), *this; }
+    ZoltpBinding& Joins(const char* group) { return joined.push_back(group), *this; }
+    // Loaded and saved by these functions instead of through the field (either
+    // may be null: that step does nothing); the description still applies.
+    ZoltpBinding& Own(std::function<void(CZoltpPageEngine&, const void*)> loader,
+                      std::function<void(CZoltpPageEngine&, void*)> saver) {
+        if (saver)
+            flags &= ~ZB_LOAD_ONLY;
+        return load = std::move(loader), save = std::move(saver), ownData = true, *this;
+    }
+    bool InGroup(const char* group) const;
     ZoltpBinding& Text(UINT stringId) { return text = stringId, *this; }
     ZoltpBinding& LabelId(int id) { return labelId = id, *this; }
     ZoltpBinding& Tip(UINT stringId) { return tip = stringId, *this; }
@@ -320,6 +347,12 @@ public:
     void EnableRows(UINT groups, bool enable);
     // The row's control with its spin and its label shown or hidden.
     void ShowRow(int id, bool show);
+    // Every row of the named group: enabled or disabled (with its spin), or
+    // shown or hidden (with its spin and label).
+    void EnableGroup(const char* group, bool enable);
+    // Each row of the group as the rule says for it.
+    void EnableGroupBy(const char* group, const std::function<bool(const ZoltpBinding&)>& rule);
+    void ShowGroup(const char* group, bool show);
     // A use box governing rows: the box follows its element's enable flag;
     // the rows of governed are on (each as ApplyEnableStates sets it) while
     // that element is enabled and the box checked, and off otherwise, also

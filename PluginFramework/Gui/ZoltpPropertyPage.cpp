@@ -13,16 +13,17 @@ const Platform::DialogTemplate* PluginTemplate(UINT templateId) {
 
 } // namespace
 
-CZoltpPropertyPage::CZoltpPropertyPage(UINT templateId) : CPropertyPage(PluginTemplate(templateId)) {
+CZoltpPropertyPage::CZoltpPropertyPage(UINT templateId)
+    : CPropertyPage(PluginTemplate(templateId)), CZoltpDataSteps(this, true) {
     m_nIDTemplate = templateId;
 }
 
 CZoltpPropertyPage::CZoltpPropertyPage(const Platform::DialogTemplate* dialogTemplate)
-    : CPropertyPage(dialogTemplate) {}
+    : CPropertyPage(dialogTemplate), CZoltpDataSteps(this, true) {}
 
 CZoltpPropertyPage::CZoltpPropertyPage(const ZoltpFormSpec& spec, ZoltpBindingTable rows,
                                        std::function<void*()> model, ZoltpElementLookup lookup)
-    : CPropertyPage(static_cast<const Platform::DialogTemplate*>(nullptr)),
+    : CPropertyPage(static_cast<const Platform::DialogTemplate*>(nullptr)), CZoltpDataSteps(this, true),
       m_form(std::make_unique<CZoltpForm>(spec, rows)) {
     m_lpDialogTemplate = m_form->Template();
     m_nIDTemplate = spec.id;
@@ -38,14 +39,8 @@ BOOL CZoltpPropertyPage::Create(UINT templateId, CWnd* parent) {
 
 BOOL CZoltpPropertyPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    m_bInitialised = TRUE;
-    if (CZoltpPageEngine* engine = Engine()) {
-        engine->Setup();
-        InitialSetup();
-        ApplyDescription();
-        LoadData();
-        engine->SetReady(true);
-    }
+    WindowMade();
+    Fill();
     return TRUE;
 }
 
@@ -57,32 +52,8 @@ BOOL CZoltpPropertyPage::OnSetActive() {
 }
 
 BOOL CZoltpPropertyPage::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (lParam)
-        if (CZoltpPageEngine* engine = Engine())
-            engine->OnControlNotify(LOWORD(wParam), HIWORD(wParam));
+    Notify(wParam, lParam);
     return CPropertyPage::OnCommand(wParam, lParam);
-}
-
-void CZoltpPropertyPage::SaveData() {
-    if (CZoltpPageEngine* engine = Engine(); engine && m_bInitialised && GetSafeHwnd())
-        engine->SaveData();
-}
-
-void CZoltpPropertyPage::LoadData() {
-    if (CZoltpPageEngine* engine = Engine(); engine && m_bInitialised && GetSafeHwnd()) {
-        engine->LoadData();
-        UpdateControlStates();
-    }
-}
-
-void CZoltpPropertyPage::ApplyDescription() {
-    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd())
-        engine->ApplyDescription();
-}
-
-void CZoltpPropertyPage::UpdateControlStates() {
-    if (CZoltpPageEngine* engine = Engine(); engine && m_bInitialised && GetSafeHwnd())
-        engine->ApplyEnableStates();
 }
 
 void CZoltpPropertyPage::SetEnable(BOOL enable) {
@@ -92,18 +63,11 @@ void CZoltpPropertyPage::SetEnable(BOOL enable) {
         UpdateControlStates();
 }
 
-void CZoltpPropertyPage::InitialSetup() {}
-
 void CZoltpPropertyPage::EnableChildControls(BOOL enable) {
     if (!GetSafeHwnd())
         return;
     for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetNextWindow(GW_HWNDNEXT))
         child->EnableWindow(enable);
-}
-
-void CZoltpPropertyPage::Bind(ZoltpBindingTable rows, std::function<void*()> model,
-                              ZoltpElementLookup lookup) {
-    m_binder.Bind(this, std::move(rows), std::move(model), std::move(lookup));
 }
 
 // ---- sheet

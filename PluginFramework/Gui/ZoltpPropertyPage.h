@@ -6,14 +6,14 @@
 // first. The data steps do nothing while the page's window does not exist
 // (a page never shown neither loads nor saves).
 
+#include "PluginFramework/Gui/ZoltpDataSteps.h"
 #include "PluginFramework/Gui/ZoltpForm.h"
-#include "PluginFramework/Gui/ZoltpPageEngine.h"
 
 #include "Platform/Gui/Dialog.h"
 
 namespace GUI {
 
-class CZoltpPropertyPage : public CPropertyPage {
+class CZoltpPropertyPage : public CPropertyPage, public CZoltpDataSteps {
 public:
     // The template from the plug-in's resources; the tab text is its caption.
     explicit CZoltpPropertyPage(UINT templateId);
@@ -25,38 +25,27 @@ public:
     ~CZoltpPropertyPage() override;
 
     BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
-    // initialised := TRUE; with a table also InitialSetup, ApplyDescription
-    // and LoadData.
+    // Initialised; with a table also set up, described and loaded.
     BOOL OnInitDialog() override;
     // Applies the enabled flag (all children, then UpdateControlStates when
     // enabled) before the page's own activation.
     BOOL OnSetActive() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-    virtual void SaveData();
-    virtual void LoadData();
-    virtual void ApplyDescription();
-    virtual void UpdateControlStates();
     virtual void SetEnable(BOOL enable);
-    virtual void InitialSetup();
 
     // Every direct child window, in z-order; nothing without a window.
     void EnableChildControls(BOOL enable);
-    BOOL IsInitialised() const { return m_bInitialised; }
     BOOL IsEnabled() const { return m_bEnabled; }
 
-    void Bind(ZoltpBindingTable rows, std::function<void*()> model, ZoltpElementLookup lookup);
-    CZoltpPageEngine* Engine() const { return m_binder.Engine(); }
     const Platform::DialogTemplate* GetTemplate() const { return m_lpDialogTemplate; }
 
 protected:
-    BOOL m_bInitialised = FALSE;
     // Enabled until a sheet says otherwise.
     BOOL m_bEnabled = TRUE;
 
 private:
     std::unique_ptr<CZoltpForm> m_form;
-    CZoltpBinder m_binder;
 };
 
 // A sheet of CZoltpPropertyPage objects that takes part in the tab order of

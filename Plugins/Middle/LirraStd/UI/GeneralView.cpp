@@ -157,20 +157,15 @@ void CGeneralView::FillTaskCombo(int coreId) {
     box->SetCurSel(0);
 }
 
-void CGeneralView::LoadData() {
-    if (!GetSafeHwnd() || !LirraConfigs())
-        return;
-    if (CZoltpPageEngine* engine = Engine())
-        engine->LoadData();
-    m_sheet.LoadData();
-    UpdateControlStates();
+bool CGeneralView::HasData() const {
+    return LirraConfigs() != nullptr;
 }
 
-void CGeneralView::SaveData() {
-    if (!GetSafeHwnd() || !LirraConfigs())
-        return;
-    if (CZoltpPageEngine* engine = Engine())
-        engine->SaveData();
+void CGeneralView::OnLoaded() {
+    m_sheet.LoadData();
+}
+
+void CGeneralView::OnSaved() {
     m_sheet.SaveData();
 }
 

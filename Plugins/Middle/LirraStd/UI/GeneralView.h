@@ -16,8 +16,9 @@ public:
     CGeneralView();
     ~CGeneralView() override;
 
-    void SaveData() override;
-    void LoadData() override;
+    bool HasData() const override;
+    void OnSaved() override;
+    void OnLoaded() override;
     void ApplyDescription() override;
     void UpdateControlStates() override;
     // The sheet and the core row, once.

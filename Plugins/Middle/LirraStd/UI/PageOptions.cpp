@@ -39,10 +39,9 @@ CPageOptionBasic::CPageOptionBasic()
 }
 
 void CPageOptionBasic::OnNetBufCountChanged() {
-    CZoltpPageEngine* engine = Engine();
     CLirraStdDocument* document = LirraDocument();
     CWnd* edit = GetDlgItem(IDC_OPT_NETBUF_CNT);
-    if (!m_bInitialised || !engine || !engine->IsReady() || !document || !edit)
+    if (!IsFilled() || !document || !edit)
         return;
     CLirraConfigs& configs = document->GetLirraConfigs();
     if (!configs.use)
@@ -55,9 +54,7 @@ void CPageOptionBasic::OnNetBufCountChanged() {
     document->Allocation().UpdateNetBufferPool();
 }
 
-void CPageOptionBasic::UpdateControlStates() {
-    if (!m_bInitialised || !GetSafeHwnd())
-        return;
+void CPageOptionBasic::OnStates() {
     if (LirraRuleVersion() < 300)
         for (int id : {IDC_OPT_STS_UPD_RES, IDC_OPT_STS_UPD_RES_SPIN})
             if (CWnd* control = GetDlgItem(id))
@@ -77,8 +74,8 @@ CPageOptionIp::CPageOptionIp()
                            ButtonRow(IDC_OPT_ROUTING, IDS_LIRRA_ROUTING),
                        }) {}
 
-void CPageOptionIp::UpdateControlStates() {
-    if (CWnd* routing = m_bInitialised ? GetDlgItem(IDC_OPT_ROUTING) : nullptr)
+void CPageOptionIp::OnStates() {
+    if (CWnd* routing = GetDlgItem(IDC_OPT_ROUTING))
         routing->EnableWindow(FALSE);
 }
 
@@ -93,8 +90,8 @@ CPageOptionArp::CPageOptionArp()
                            ButtonRow(IDC_OPT_STATIC_MAC, IDS_LIRRA_STATIC_MAC),
                        }) {}
 
-void CPageOptionArp::UpdateControlStates() {
-    if (CWnd* button = m_bInitialised ? GetDlgItem(IDC_OPT_STATIC_MAC) : nullptr)
+void CPageOptionArp::OnStates() {
+    if (CWnd* button = GetDlgItem(IDC_OPT_STATIC_MAC))
         button->EnableWindow(FALSE);
 }
 
@@ -154,8 +151,7 @@ CPageOptionIPv6::CPageOptionIPv6()
                            Ipv6Option(IDC_OPT_PMTU_CACHE, &StackOptions::CFG_LIRRA_PMTU_CACHE),
                        }) {}
 
-void CPageOptionIPv6::UpdateControlStates() {
+void CPageOptionIPv6::OnStates() {
     const CLirraStdDocument* document = LirraDocument();
-    if (CZoltpPageEngine* engine = Engine(); engine && m_bInitialised && GetSafeHwnd())
-        engine->EnableRows(ZG_DEFAULT, document && document->IsIPv6Available());
+    Engine()->EnableRows(ZG_DEFAULT, document && document->IsIPv6Available());
 }

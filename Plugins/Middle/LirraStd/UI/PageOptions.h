@@ -14,14 +14,14 @@ public:
     CLirraOptionPage(UINT templateId, UINT caption, const char* sub, GUI::ZoltpBindingTable rows);
 
     // No rule of its own: nothing.
-    void UpdateControlStates() override {}
+    void OnStates() override {}
 };
 
 class CPageOptionBasic : public CLirraOptionPage {
 public:
     CPageOptionBasic();
     // The status update interval only from stack version 3.0 on.
-    void UpdateControlStates() override;
+    void OnStates() override;
 
 private:
     // The network buffers typed with the stack on: stored at once, and the
@@ -33,14 +33,14 @@ class CPageOptionIp : public CLirraOptionPage {
 public:
     CPageOptionIp();
     // The routing button stays disabled: it has nothing to open.
-    void UpdateControlStates() override;
+    void OnStates() override;
 };
 
 class CPageOptionArp : public CLirraOptionPage {
 public:
     CPageOptionArp();
     // The static MAC button stays disabled: it has nothing to open.
-    void UpdateControlStates() override;
+    void OnStates() override;
 };
 
 class CPageOptionTcp : public CLirraOptionPage {
@@ -59,5 +59,5 @@ class CPageOptionIPv6 : public CLirraOptionPage {
 public:
     CPageOptionIPv6();
     // Enabled only where IPv6 is installed.
-    void UpdateControlStates() override;
+    void OnStates() override;
 };

@@ -114,12 +114,13 @@ void CArpView::InitialSetup() {
     m_list.InsertColumn(kAddress, ZoltpLoadString(IDS_ARP_COL_ADDRESS).c_str(), LVCFMT_LEFT, 150);
 }
 
-void CArpView::LoadData() {
-    const CLirraConfigs* configs = LirraConfigs();
-    if (!GetSafeHwnd() || !m_list.GetSafeHwnd() || !configs)
-        return;
+bool CArpView::HasData() const {
+    return LirraConfigs() && m_list.GetSafeHwnd();
+}
+
+void CArpView::OnLoaded() {
     m_list.DeleteAllItems();
-    for (const Lirra::Standard::CZoltNetIf& netIf : configs->interfaces) {
+    for (const Lirra::Standard::CZoltNetIf& netIf : LirraConfigs()->interfaces) {
         const Lirra::Standard::CZoltNetDeviceEther* ether = netIf.ether();
         if (netIf.devname().compare(0, 8, "Ethernet") != 0 || !ether || !ether->ipv4().dhcp())
             continue;
@@ -129,7 +130,6 @@ void CArpView::LoadData() {
         m_list.SetItemText(row, kAddress, "");
         m_list.SetCellColors(row, kAddress, kFoundColour, CLR_DEFAULT);
     }
-    UpdateControlStates();
 }
 
 void CArpView::UpdateControlStates() {

@@ -16,7 +16,8 @@ class CArpView : public GUI::CZoltpFormView {
 public:
     CArpView();
 
-    void LoadData() override;
+    bool HasData() const override;
+    void OnLoaded() override;
     void UpdateControlStates() override;
     void InitialSetup() override;
     void SaveData() override {}

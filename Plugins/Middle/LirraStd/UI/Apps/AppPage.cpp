@@ -54,11 +54,8 @@ CLirraNetApp* CAppPage::App() const {
     return FindAppModel(m_spec.application);
 }
 
-void CAppPage::UpdateControlStates() {
-    CZoltpPageEngine* engine = Engine();
-    if (!engine || !m_bInitialised || !GetSafeHwnd())
-        return;
-    const bool on = engine->ApplyUseBox(m_spec.useId, ZG_DEFAULT);
+void CAppPage::OnStates() {
+    const bool on = Engine()->ApplyUseBox(m_spec.useId, ZG_DEFAULT);
     for (CZoltpRecordListBase* list : m_lists)
         list->Enable(on);
     ApplyRules(on);

@@ -65,8 +65,6 @@ public:
     // The application's model; null without one.
     CLirraNetApp* App() const;
 
-    // The use box's rule, then the page's own (ApplyRules).
-    void UpdateControlStates() override;
     // Whether the application counts as on: the use box's element there and
     // enabled, and the box checked.
     bool IsOn() const;
@@ -75,6 +73,8 @@ public:
     virtual void OnUseClicked();
 
 protected:
+    // The use box's rule, then the page's own (ApplyRules).
+    void OnStates() override;
     // The page's own enable rules, after the use box's, with whether the
     // application is on; the page has its window.
     virtual void ApplyRules(bool on);

@@ -38,13 +38,9 @@ CPageAppPing::CPageAppPing()
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetPingSockets(use); }},
                  {}) {}
 
-void CPageAppPing::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->LoadData();
+void CPageAppPing::OnLoaded() {
     if (const CLirraPing* model = Model())
         AppCalls().SetPingSockets(model->enable());
-    UpdateControlStates();
 }
 
 // ---- BOOTP client
@@ -120,19 +116,12 @@ CPageAppFfsys::CPageAppFfsys()
         MapCommand(UINT(id), [this] { UpdateControlStates(); });
 }
 
-void CPageAppFfsys::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->LoadData();
+void CPageAppFfsys::OnLoaded() {
     if (const CLirraFfsys* model = Model())
         SelectDrive(dynamic_cast<CComboBox*>(GetDlgItem(IDC_FFSYS_DRV)), model->drive);
-    UpdateControlStates();
 }
 
-void CPageAppFfsys::SaveData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->SaveData();
+void CPageAppFfsys::OnSaved() {
     if (CLirraFfsys* model = Model())
         model->drive = SelectedDrive(dynamic_cast<CComboBox*>(GetDlgItem(IDC_FFSYS_DRV)));
 }
@@ -306,12 +295,8 @@ CPageAppFTPc::CPageAppFTPc()
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetFTPcSockets(use); }},
                  {NoElement(AppRow(IDC_FTPC_SSL, &CLirraFtpc::ssl)).Text(IDS_APP_FTPC_SSL)}) {}
 
-void CPageAppFTPc::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->LoadData();
+void CPageAppFTPc::OnLoaded() {
     ShowSslBox(*this, IDC_FTPC_SSL);
-    UpdateControlStates();
 }
 
 CPageAppPOP3c::CPageAppPOP3c()
@@ -323,12 +308,8 @@ CPageAppPOP3c::CPageAppPOP3c()
               NoElement(AppRow(IDC_POP3C_SSL, &CLirraPop3c::ssl)).Flags(ZB_NO_ENABLE).Text(IDS_APP_POP3C_SSL),
           }) {}
 
-void CPageAppPOP3c::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->LoadData();
+void CPageAppPOP3c::OnLoaded() {
     ShowSslBox(*this, IDC_POP3C_SSL);
-    UpdateControlStates();
 }
 
 void CPageAppPOP3c::ApplyRules(bool on) {
@@ -375,12 +356,8 @@ CPageAppSMTPua::CPageAppSMTPua()
               NoElement(AppRow(IDC_SMTPUA_SSL, &CLirraSmtpua::ssl)).Text(IDS_APP_SMTPUA_SSL),
           }) {}
 
-void CPageAppSMTPua::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->LoadData();
+void CPageAppSMTPua::OnLoaded() {
     ShowSslBox(*this, IDC_SMTPUA_SSL);
-    UpdateControlStates();
 }
 
 // ---- RSTP and TFTP client
@@ -450,11 +427,8 @@ void CPageAppBSDwrp::InitialSetup() {
     ShowControl(IDC_BSDWRP_RCVPOW_SPIN, true);
 }
 
-void CPageAppBSDwrp::LoadData() {
+void CPageAppBSDwrp::OnLoaded() {
     CZoltpPageEngine* engine = Engine();
-    if (!m_bInitialised || !GetSafeHwnd() || !engine)
-        return;
-    engine->LoadData();
     {
         CZoltpPageEngine::WriteScope writing(engine);
         for (auto [bytes, exponent] : {std::pair{IDC_BSDWRP_SNDBUF, IDC_BSDWRP_SNDPOW},
@@ -463,12 +437,11 @@ void CPageAppBSDwrp::LoadData() {
                 edit->SetWindowText(FormatSigned(
                     SocketBufferExponent(ReadLeadingInteger(Trim(GetDlgItem(bytes)->GetWindowText())))));
     }
-    UpdateControlStates();
 }
 
 void CPageAppBSDwrp::OnChanged() {
     CZoltpPageEngine* engine = Engine();
-    if (!m_bInitialised || !engine || !engine->IsReady() || engine->IsWriting())
+    if (!TakesTyping())
         return;
     {
         CZoltpPageEngine::WriteScope writing(engine);

@@ -16,7 +16,7 @@ public:
 class CPageAppPing : public CAppPageOf<CLirraPing> {
 public:
     CPageAppPing();
-    void LoadData() override;
+    void OnLoaded() override;
 };
 
 // The boot function only while the BOOTP client replaces the DHCP client.
@@ -33,8 +33,8 @@ protected:
 class CPageAppFfsys : public CAppPageOf<CLirraFfsys> {
 public:
     CPageAppFfsys();
-    void LoadData() override;
-    void SaveData() override;
+    void OnLoaded() override;
+    void OnSaved() override;
 
 protected:
     void ApplyRules(bool on) override;
@@ -77,13 +77,13 @@ private:
 class CPageAppFTPc : public CAppPageOf<CLirraFtpc> {
 public:
     CPageAppFTPc();
-    void LoadData() override;
+    void OnLoaded() override;
 };
 
 class CPageAppPOP3c : public CAppPageOf<CLirraPop3c> {
 public:
     CPageAppPOP3c();
-    void LoadData() override;
+    void OnLoaded() override;
 
 protected:
     void ApplyRules(bool on) override;
@@ -92,7 +92,7 @@ protected:
 class CPageAppSMTPua : public CAppPageOf<CLirraSmtpua> {
 public:
     CPageAppSMTPua();
-    void LoadData() override;
+    void OnLoaded() override;
 };
 
 class CPageAppRSTP : public CAppPageOf<CLirraRSTP> {
@@ -111,7 +111,7 @@ class CPageAppBSDwrp : public CAppPageOf<CLirraBSDwrp> {
 public:
     CPageAppBSDwrp();
     void InitialSetup() override;
-    void LoadData() override;
+    void OnLoaded() override;
 
 protected:
     void ApplyRules(bool on) override;

@@ -106,11 +106,8 @@ void CHttpContentEdit::ApplyDescription() {
     }
 }
 
-void CHttpContentEdit::LoadData() {
+void CHttpContentEdit::OnLoaded() {
     CZoltpPageEngine* engine = Engine();
-    if (!engine || !GetSafeHwnd())
-        return;
-    engine->LoadData();
     auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_CONTENT_TYPE));
     if (const DEXML::CZoltDexmlComboBox* types = TypeElement(); types && box) {
         CZoltpPageEngine::WriteScope writing(engine);
@@ -131,14 +128,9 @@ void CHttpContentEdit::LoadData() {
     }
     for (int row = 0; row < m_flags.GetItemCount(); ++row)
         m_flags.SetCheck(row, (uint32_t(m_flags.GetItemData(row)) & uint32_t(m_content.extension)) != 0);
-    UpdateControlStates();
 }
 
-void CHttpContentEdit::SaveData() {
-    CZoltpPageEngine* engine = Engine();
-    if (!engine || !GetSafeHwnd())
-        return;
-    engine->SaveData();
+void CHttpContentEdit::OnSaved() {
     auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_CONTENT_TYPE));
     if (const DEXML::CZoltDexmlComboBox* types = TypeElement(); types && box) {
         const int selected = box->GetCurSel();

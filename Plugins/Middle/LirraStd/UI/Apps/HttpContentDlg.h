@@ -19,8 +19,8 @@ public:
     void DoDataExchange(CDataExchange* dx) override;
     void InitialSetup() override;
     void ApplyDescription() override;
-    void LoadData() override;
-    void SaveData() override;
+    void OnLoaded() override;
+    void OnSaved() override;
     // The hint and the browse button by the chosen Content-Type's top-level
     // type; nothing while none is chosen (one is being typed).
     void UpdateControlStates() override;

@@ -45,16 +45,16 @@ void CNetAppView::InitialSetup() {
     m_sheet.Create(this, IDC_APP_SHEET_FRAME, true);
 }
 
-void CNetAppView::SaveData() {
-    if (GetSafeHwnd() && LirraConfigs())
-        m_sheet.SaveData();
+bool CNetAppView::HasData() const {
+    return LirraConfigs() != nullptr;
 }
 
-void CNetAppView::LoadData() {
-    if (!GetSafeHwnd() || !LirraConfigs())
-        return;
+void CNetAppView::OnSaved() {
+    m_sheet.SaveData();
+}
+
+void CNetAppView::OnLoaded() {
     m_sheet.LoadData();
-    UpdateControlStates();
 }
 
 void CNetAppView::UpdateControlStates() {

@@ -17,8 +17,9 @@ public:
     CNetAppView();
     ~CNetAppView() override;
 
-    void SaveData() override;
-    void LoadData() override;
+    bool HasData() const override;
+    void OnSaved() override;
+    void OnLoaded() override;
     void UpdateControlStates() override;
     // The sheet over its frame, once.
     void InitialSetup() override;

@@ -78,21 +78,13 @@ void CPageAppFtpServer::InitialSetup() {
     SetupPageList(m_users);
 }
 
-void CPageAppFtpServer::LoadData() {
-    CZoltpPageEngine* engine = Engine();
-    if (!m_bInitialised || !GetSafeHwnd() || !engine)
-        return;
-    engine->LoadData();
+void CPageAppFtpServer::OnLoaded() {
     if (const CLirraFtpd* model = Model())
         SelectDrive(dynamic_cast<CComboBox*>(GetDlgItem(IDC_FTPD_DRIVE)), model->drive);
     m_users.Reload();
-    UpdateControlStates();
 }
 
-void CPageAppFtpServer::SaveData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->SaveData();
+void CPageAppFtpServer::OnSaved() {
     if (CLirraFtpd* model = Model())
         model->drive = SelectedDrive(dynamic_cast<CComboBox*>(GetDlgItem(IDC_FTPD_DRIVE)));
 }
@@ -110,11 +102,9 @@ void CPageAppFtpServer::ApplyRules(bool) {
 }
 
 void CPageAppFtpServer::OnSessionsChanged() {
-    CZoltpPageEngine* engine = Engine();
     CLirraFtpd* model = Model();
     CWnd* edit = GetDlgItem(IDC_FTPD_SESSIONS);
-    if (!m_bInitialised || !engine || !engine->IsReady() || engine->IsWriting() || !model || !edit ||
-        !IsChecked(IDC_FTPD_USE))
+    if (!TakesTyping() || !model || !edit || !IsChecked(IDC_FTPD_USE))
         return;
     const DEXML::CZoltDexmlSpinBox* range = RowSpin(IDC_FTPD_SESSIONS);
     ApplySessionCount(

@@ -13,8 +13,8 @@ class CPageAppFtpServer : public CAppPageOf<CLirraFtpd> {
 public:
     CPageAppFtpServer();
     void InitialSetup() override;
-    void LoadData() override;
-    void SaveData() override;
+    void OnLoaded() override;
+    void OnSaved() override;
 
 protected:
     // "PORTコマンドを拒否" checked clears and locks "well-knownポート接続拒否".

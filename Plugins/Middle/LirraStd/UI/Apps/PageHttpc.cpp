@@ -80,10 +80,7 @@ void CPageAppHTTPc::InitialSetup() {
     m_columns = true;
 }
 
-void CPageAppHTTPc::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->LoadData();
+void CPageAppHTTPc::OnLoaded() {
     ShowControl(IDC_HTTPC_SSL, AppCalls().IsSSLAvailable());
     m_headers.DeleteAllItems();
     if (const M* model = Model())
@@ -95,14 +92,12 @@ void CPageAppHTTPc::LoadData() {
             m_headers.SetCellCheck(h.response, int(i), kResponseColumn);
         }
     m_headers.RefreshCells();
-    UpdateControlStates();
 }
 
-void CPageAppHTTPc::SaveData() {
+void CPageAppHTTPc::OnSaved() {
     M* model = Model();
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine() || !model)
+    if (!model)
         return;
-    Engine()->SaveData();
     for (size_t i = 0; i < model->headers.size() && int(i) < m_headers.GetItemCount(); ++i) {
         CustomHeader& h = model->headers[i];
         h.name = m_headers.GetItemText(int(i), 0);

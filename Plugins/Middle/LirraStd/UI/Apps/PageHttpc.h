@@ -16,8 +16,8 @@ public:
     CPageAppHTTPc();
     void DoDataExchange(CDataExchange* dx) override;
     void InitialSetup() override;
-    void LoadData() override;
-    void SaveData() override;
+    void OnLoaded() override;
+    void OnSaved() override;
     void OnAddHeader();
     void OnDeleteHeader();
 

@@ -77,9 +77,8 @@ void CPageAppHttpdCnt::InitialSetup() {
     SetupPageList(m_contents);
 }
 
-void CPageAppHttpdCnt::LoadData() {
-    if (m_bInitialised && GetSafeHwnd())
-        m_contents.Reload();
+void CPageAppHttpdCnt::OnLoaded() {
+    m_contents.Reload();
 }
 
 // ---- keep-alive and extension
@@ -103,10 +102,8 @@ CPageAppHttpdCfg::CPageAppHttpdCfg()
     MapControl(EN_CHANGE, IDC_HTTPD_EXT_CBK, [this] { OnCallbackNameChanged(); });
 }
 
-void CPageAppHttpdCfg::UpdateControlStates() {
+void CPageAppHttpdCfg::OnStates() {
     CZoltpPageEngine* engine = Engine();
-    if (!m_bInitialised || !GetSafeHwnd() || !engine)
-        return;
     struct Rule {
         int box;
         int field;
@@ -197,18 +194,11 @@ void CPageAppHttpServer::InitialSetup() {
     m_httpdSheet.Create(this, IDC_SA_SHEET_FRAME, true);
 }
 
-void CPageAppHttpServer::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->LoadData();
+void CPageAppHttpServer::OnLoaded() {
     m_httpdSheet.LoadData();
-    UpdateControlStates();
 }
 
-void CPageAppHttpServer::SaveData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->SaveData();
+void CPageAppHttpServer::OnSaved() {
     m_httpdSheet.SaveData();
 }
 
@@ -217,11 +207,9 @@ void CPageAppHttpServer::ApplyRules(bool on) {
 }
 
 void CPageAppHttpServer::OnSessionsChanged() {
-    CZoltpPageEngine* engine = Engine();
     M* model = Model();
     CWnd* edit = GetDlgItem(IDC_HTTPD_SESSIONS);
-    if (!m_bInitialised || !engine || !engine->IsReady() || engine->IsWriting() || !model || !edit ||
-        !IsChecked(IDC_HTTPD_USE))
+    if (!TakesTyping() || !model || !edit || !IsChecked(IDC_HTTPD_USE))
         return;
     const DEXML::CZoltDexmlSpinBox* range = RowSpin(IDC_HTTPD_SESSIONS);
     ApplySessionCount(

@@ -12,7 +12,7 @@ class CPageAppHttpdCnt : public CNestedAppPage {
 public:
     CPageAppHttpdCnt();
     void InitialSetup() override;
-    void LoadData() override;
+    void OnLoaded() override;
 
 private:
     GUI::CZoltpRecordList<HttpdContent> m_contents;
@@ -22,7 +22,7 @@ class CPageAppHttpdCfg : public CNestedAppPage {
 public:
     CPageAppHttpdCfg();
     // The count with its box, the callback with its box.
-    void UpdateControlStates() override;
+    void OnStates() override;
 
 private:
     // A name pasted or typed keeps identifier characters only, not led by a digit.
@@ -41,8 +41,8 @@ public:
     CPageAppHttpServer();
     ~CPageAppHttpServer() override;
     void InitialSetup() override;
-    void LoadData() override;
-    void SaveData() override;
+    void OnLoaded() override;
+    void OnSaved() override;
     GUI::CZoltpSheetHost& Sheet() { return m_httpdSheet; }
 
 protected:

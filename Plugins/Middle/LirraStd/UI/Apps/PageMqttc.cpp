@@ -56,22 +56,18 @@ CPageAppMQTTc::CPageAppMQTTc()
         MapControl(EN_KILLFOCUS, UINT(id), [this, id] { OnNumberLeft(id); });
 }
 
-void CPageAppMQTTc::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->LoadData();
+void CPageAppMQTTc::OnLoaded() {
     ShowControl(IDC_MQTTC_SSL, AppCalls().IsSSLAvailable());
-    UpdateControlStates();
 }
 
-void CPageAppMQTTc::SaveData() {
-    M* model = Model();
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine() || !model)
-        return;
-    const int previous = int(model->clientCount);
-    Engine()->SaveData();
-    if (model->enable())
-        AppCalls().SetMQTTcClients(true, previous);
+void CPageAppMQTTc::OnSaving() {
+    if (const M* model = Model())
+        m_previousClients = int(model->clientCount);
+}
+
+void CPageAppMQTTc::OnSaved() {
+    if (const M* model = Model(); model && model->enable())
+        AppCalls().SetMQTTcClients(true, m_previousClients);
 }
 
 void CPageAppMQTTc::ApplyRules(bool on) {

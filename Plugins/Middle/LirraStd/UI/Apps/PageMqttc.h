@@ -11,8 +11,9 @@
 class CPageAppMQTTc : public CAppPageOf<CLirraMqttc> {
 public:
     CPageAppMQTTc();
-    void LoadData() override;
-    void SaveData() override;
+    void OnLoaded() override;
+    void OnSaving() override;
+    void OnSaved() override;
 
 protected:
     void ApplyRules(bool on) override;
@@ -20,4 +21,6 @@ protected:
 private:
     void OnGenerateClicked();
     void OnNumberLeft(int id);
+
+    int m_previousClients = 0; // the clients' count before a save
 };

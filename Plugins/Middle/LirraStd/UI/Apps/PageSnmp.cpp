@@ -101,10 +101,8 @@ std::string DeviceOf(const std::string& id) {
 CSnmpSettingsPage::CSnmpSettingsPage(UINT templateId, UINT caption, ZoltpBindingTable rows)
     : CNestedAppPage(templateId, caption, kApp, std::move(rows)) {}
 
-void CSnmpSettingsPage::UpdateControlStates() {
+void CSnmpSettingsPage::OnStates() {
     CZoltpPageEngine* engine = Engine();
-    if (!m_bInitialised || !GetSafeHwnd() || !engine)
-        return;
     const DEXML::CZoltDexmlNetApp* app = ServerAppElement(kApp);
     const NetAppKey<M>* useKey = M::EnableKey();
     DEXML::CZoltDexmlElement* element =
@@ -174,24 +172,21 @@ void CPageSnmpBasic::ResetTrapObjects() {
     m_traps.Reset(model && model->enable() && uint64_t(model->maxTraps) + model->vendorTraps > 0);
 }
 
-void CPageSnmpBasic::SaveData() {
+void CPageSnmpBasic::OnSaving() {
     M* model = Snmp();
     auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SNMP_NET_IF));
-    if (!m_bInitialised || !GetSafeHwnd() || !model || !box)
+    if (!model || !box)
         return;
     const std::string id = box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : std::string();
     model->SetInterface(id);
     model->ifDev = DeviceOf(id);
-    CSnmpSettingsPage::SaveData();
 }
 
 void CPageSnmpBasic::OnTrapCountChanged() {
-    CZoltpPageEngine* engine = Engine();
     const M* model = Snmp();
     CWnd* standard = GetDlgItem(IDC_SNMP_MAX_TRP);
     CWnd* vendor = GetDlgItem(IDC_SNMP_VEN_TRP);
-    if (!m_bInitialised || !engine || !engine->IsReady() || engine->IsWriting() || !model ||
-        !model->enable() || !standard || !vendor)
+    if (!TakesTyping() || !model || !model->enable() || !standard || !vendor)
         return;
     const uint64_t sum = ReadLeadingUnsigned(Trim(standard->GetWindowText())) +
                          ReadLeadingUnsigned(Trim(vendor->GetWindowText()));
@@ -200,11 +195,9 @@ void CPageSnmpBasic::OnTrapCountChanged() {
 }
 
 void CPageSnmpBasic::OnInterfaceChanged() {
-    CZoltpPageEngine* engine = Engine();
     M* model = Snmp();
     auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SNMP_NET_IF));
-    if (!m_bInitialised || !engine || !engine->IsReady() || !model || !model->enable() || !box ||
-        box->GetCurSel() < 0)
+    if (!IsFilled() || !model || !model->enable() || !box || box->GetCurSel() < 0)
         return;
     const std::string id = box->GetLBText(box->GetCurSel());
     if (id == model->bindIf)
@@ -231,22 +224,21 @@ uint32_t TrapBit(CZoltpPageEngine& engine, const ZoltpBinding& row) {
 
 } // namespace
 
-void CPageSnmpTrapEna::LoadData() {
+bool CPageSnmpTrapEna::HasData() const {
+    return Snmp() != nullptr;
+}
+
+void CPageSnmpTrapEna::OnLoaded() {
     CZoltpPageEngine* engine = Engine();
     const M* model = Snmp();
-    if (!m_bInitialised || !GetSafeHwnd() || !engine || !model)
-        return;
     for (const ZoltpBinding& row : engine->Rows())
         if (auto* box = dynamic_cast<CButton*>(GetDlgItem(row.id)))
             box->SetCheck((TrapBit(*engine, row) & model->trapMask) != 0 ? BST_CHECKED : BST_UNCHECKED);
-    UpdateControlStates();
 }
 
-void CPageSnmpTrapEna::SaveData() {
+void CPageSnmpTrapEna::OnSaved() {
     CZoltpPageEngine* engine = Engine();
     M* model = Snmp();
-    if (!m_bInitialised || !GetSafeHwnd() || !engine || !model)
-        return;
     uint32_t mask = 0;
     for (const ZoltpBinding& row : engine->Rows())
         if (auto* box = dynamic_cast<CButton*>(GetDlgItem(row.id)); box && box->GetCheck() == BST_CHECKED)
@@ -302,9 +294,8 @@ template <class R> void CSnmpListPage<R>::InitialSetup() {
     SetupPageList(m_records);
 }
 
-template <class R> void CSnmpListPage<R>::LoadData() {
-    if (m_bInitialised && GetSafeHwnd())
-        m_records.Reload();
+template <class R> void CSnmpListPage<R>::OnLoaded() {
+    m_records.Reload();
 }
 
 template class CSnmpListPage<SnmpManager>;
@@ -449,18 +440,11 @@ void CPageAppSnmp::InitialSetup() {
     m_snmpSheet.Create(this, IDC_SA_SHEET_FRAME, true);
 }
 
-void CPageAppSnmp::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->LoadData();
+void CPageAppSnmp::OnLoaded() {
     m_snmpSheet.LoadData();
-    UpdateControlStates();
 }
 
-void CPageAppSnmp::SaveData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->SaveData();
+void CPageAppSnmp::OnSaved() {
     m_snmpSheet.SaveData();
 }
 

@@ -15,7 +15,7 @@
 class CSnmpSettingsPage : public CNestedAppPage {
 public:
     CSnmpSettingsPage(UINT templateId, UINT caption, GUI::ZoltpBindingTable rows);
-    void UpdateControlStates() override;
+    void OnStates() override;
 };
 
 class CPageSnmpBasic : public CSnmpSettingsPage {
@@ -23,7 +23,7 @@ public:
     CPageSnmpBasic();
     void LoadData() override;
     // The interface given to the agent, its managers and trap destinations.
-    void SaveData() override;
+    void OnSaving() override;
     // What the document holds of the trap objects now (after the agent was
     // switched on or off).
     void ResetTrapObjects();
@@ -39,8 +39,9 @@ public:
     CPageSnmpTrapEna();
     // Each box checked when its element's bit is in the mask; the mask saved
     // as the bits of the checked boxes.
-    void LoadData() override;
-    void SaveData() override;
+    bool HasData() const override;
+    void OnLoaded() override;
+    void OnSaved() override;
 };
 
 class CPageSnmpMib2Group : public CSnmpSettingsPage {
@@ -68,7 +69,7 @@ template <class R> class CSnmpListPage : public CNestedAppPage {
 public:
     CSnmpListPage(const SnmpListSpec& spec, std::vector<R> CLirraSnmp::*records);
     void InitialSetup() override;
-    void LoadData() override;
+    void OnLoaded() override;
 
 protected:
     GUI::CZoltpRecordList<R> m_records;
@@ -106,8 +107,8 @@ public:
     CPageAppSnmp();
     ~CPageAppSnmp() override;
     void InitialSetup() override;
-    void LoadData() override;
-    void SaveData() override;
+    void OnLoaded() override;
+    void OnSaved() override;
     void OnUseClicked() override;
     GUI::CZoltpSheetHost& Sheet() { return m_snmpSheet; }
 

@@ -72,10 +72,9 @@ CPageShellBasic::CPageShellBasic()
                          AppRow(IDC_SH_LOGIN, &M::showLogin).Text(IDS_SA_SH_LOGIN),
                      }) {}
 
-void CPageShellBasic::SaveData() {
-    CNestedAppPage::SaveData();
+void CPageShellBasic::OnSaved() {
     auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SH_LF));
-    if (M* model = ServerAppModel<M>(kApp); model && box && m_bInitialised && box->GetCurSel() < 0)
+    if (M* model = ServerAppModel<M>(kApp); model && box && box->GetCurSel() < 0)
         model->lineEnd = -1;
 }
 
@@ -115,16 +114,12 @@ void CPageShellUser::InitialSetup() {
     SetupPageList(m_users);
 }
 
-void CPageShellUser::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->LoadData();
+void CPageShellUser::OnLoaded() {
     m_users.Reload();
-    UpdateControlStates();
 }
 
-void CPageShellUser::UpdateControlStates() {
-    if (CWnd* callback = m_bInitialised ? GetDlgItem(IDC_SH_AUTHCBK) : nullptr) {
+void CPageShellUser::OnStates() {
+    if (CWnd* callback = GetDlgItem(IDC_SH_AUTHCBK)) {
         auto* box = dynamic_cast<CButton*>(GetDlgItem(IDC_SH_USE_AUTHCBK));
         callback->EnableWindow(box && box->IsWindowEnabled() && box->GetCheck() == BST_CHECKED);
     }
@@ -170,9 +165,8 @@ void CPageShellCmd::InitialSetup() {
     SetupPageList(m_commands);
 }
 
-void CPageShellCmd::LoadData() {
-    if (m_bInitialised && GetSafeHwnd())
-        m_commands.Reload();
+void CPageShellCmd::OnLoaded() {
+    m_commands.Reload();
 }
 
 // ---- the Telnet server
@@ -213,18 +207,11 @@ void CPageAppTelnetd::InitialSetup() {
     m_shellSheet.Create(this, IDC_SA_SHEET_FRAME, true);
 }
 
-void CPageAppTelnetd::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->LoadData();
+void CPageAppTelnetd::OnLoaded() {
     m_shellSheet.LoadData();
-    UpdateControlStates();
 }
 
-void CPageAppTelnetd::SaveData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->SaveData();
+void CPageAppTelnetd::OnSaved() {
     m_shellSheet.SaveData();
 }
 
@@ -233,11 +220,9 @@ void CPageAppTelnetd::ApplyRules(bool on) {
 }
 
 void CPageAppTelnetd::OnSessionsChanged() {
-    CZoltpPageEngine* engine = Engine();
     M* model = Model();
     CWnd* edit = GetDlgItem(IDC_TELNETD_SESSIONS);
-    if (!m_bInitialised || !engine || !engine->IsReady() || engine->IsWriting() || !model || !edit ||
-        !IsChecked(IDC_TELNETD_USE))
+    if (!TakesTyping() || !model || !edit || !IsChecked(IDC_TELNETD_USE))
         return;
     const DEXML::CZoltDexmlSpinBox* range = RowSpin(IDC_TELNETD_SESSIONS);
     ApplySessionCount(

@@ -19,7 +19,7 @@
 class CNestedAppPage : public GUI::CZoltpPropertyPage {
 public:
     CNestedAppPage(UINT templateId, UINT caption, const char* application, GUI::ZoltpBindingTable rows);
-    void UpdateControlStates() override {}
+    void OnStates() override {}
     // The page's record lists with it.
     void SetEnable(BOOL enable) override;
 
@@ -38,7 +38,7 @@ class CPageShellBasic : public CNestedAppPage {
 public:
     CPageShellBasic();
     // Without a line end chosen the code is -1.
-    void SaveData() override;
+    void OnSaved() override;
 };
 
 class CPageShellPrompt : public CNestedAppPage {
@@ -50,9 +50,9 @@ class CPageShellUser : public CNestedAppPage {
 public:
     CPageShellUser();
     void InitialSetup() override;
-    void LoadData() override;
+    void OnLoaded() override;
     // The callback's name only while its box is checked.
-    void UpdateControlStates() override;
+    void OnStates() override;
 
 private:
     GUI::CZoltpRecordList<LoginUser> m_users;
@@ -62,7 +62,7 @@ class CPageShellCmd : public CNestedAppPage {
 public:
     CPageShellCmd();
     void InitialSetup() override;
-    void LoadData() override;
+    void OnLoaded() override;
 
 private:
     GUI::CZoltpRecordList<ShellCommand> m_commands;
@@ -84,8 +84,8 @@ public:
     CPageAppTelnetd();
     ~CPageAppTelnetd() override;
     void InitialSetup() override;
-    void LoadData() override;
-    void SaveData() override;
+    void OnLoaded() override;
+    void OnSaved() override;
     GUI::CZoltpSheetHost& Sheet() { return m_shellSheet; }
 
 protected:

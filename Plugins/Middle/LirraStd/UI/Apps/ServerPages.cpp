@@ -18,9 +18,9 @@ using namespace GUI;
 namespace {
 
 // The server list and its buttons, laid out below the page's rows.
-void AddListRows(ZoltpBindingTable& rows, int listId) {
+void AddListRows(ZoltpBindingTable& rows, int listId, short width = 0) {
     rows.push_back(StaticRow(IDC_STATIC, IDS_APP_SERVER_LIST));
-    rows.push_back(ListRow(listId, 45).Style(LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL));
+    rows.push_back(ListRow(listId, 45).Style(LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL).Width(width));
     rows.push_back(ButtonRow(IDC_APP_ADD, IDS_APP_ADD));
     rows.push_back(ButtonRow(IDC_APP_DELETE, IDS_APP_DELETE).Beside());
 }
@@ -181,11 +181,7 @@ void CPageAppSNTPd::InitialSetup() {
     SetupPageList(m_servers);
 }
 
-void CPageAppSNTPd::LoadData() {
-    CZoltpPageEngine* engine = Engine();
-    if (!m_bInitialised || !GetSafeHwnd() || !engine)
-        return;
-    engine->LoadData();
+void CPageAppSNTPd::OnLoaded() {
     // A value no button's data carries: the first button for 0, else the second.
     if (const CLirraSntpd* model = Model()) {
         if (!IsChecked(IDC_SNTPD_RANGE_OLD) && !IsChecked(IDC_SNTPD_RANGE_NEW))
@@ -194,7 +190,6 @@ void CPageAppSNTPd::LoadData() {
             SetChecked(model->destination == 0 ? IDC_SNTPD_BROADCAST_TO : IDC_SNTPD_MULTICAST_TO, true);
     }
     m_servers.Reload();
-    UpdateControlStates();
 }
 
 void CPageAppSNTPd::ApplyRules(bool) {}
@@ -221,13 +216,22 @@ namespace {
 
 ZoltpBindingTable TftpdRows() {
     ZoltpBindingTable rows = {
-        [] {
-            // Selected and saved by the page, as the file system's drive.
-            ZoltpBinding row = AppRow(IDC_TFTPD_ROOT, &CLirraTftpd::rootDir);
-            row.comboRule = ZoltpComboRule::Text;
-            row.flags = ZB_LOAD_ONLY;
-            return row.Style(CBS_SORT).Text(IDS_APP_TFTPD_ROOT).Width(60);
-        }(),
+        // The root as the file system's drive.
+        AppRow(IDC_TFTPD_ROOT, &CLirraTftpd::rootDir)
+            .Own(
+                [](CZoltpPageEngine& engine, const void* model) {
+                    if (model)
+                        SelectDrive(dynamic_cast<CComboBox*>(engine.Page()->GetDlgItem(IDC_TFTPD_ROOT)),
+                                    static_cast<const CLirraTftpd*>(model)->rootDir);
+                },
+                [](CZoltpPageEngine& engine, void* model) {
+                    if (model)
+                        static_cast<CLirraTftpd*>(model)->rootDir = SelectedDrive(
+                            dynamic_cast<CComboBox*>(engine.Page()->GetDlgItem(IDC_TFTPD_ROOT)));
+                })
+            .Style(CBS_SORT)
+            .Text(IDS_APP_TFTPD_ROOT)
+            .Width(60),
         AppRow(IDC_TFTPD_PATH_MAX, &CLirraTftpd::pathMax, IDC_TFTPD_PATH_MAX_SPIN)
             .Text(IDS_APP_TFTPD_PATH_MAX),
         AppRow(IDC_TFTP_RETRY, &CLirraTftpd::retryCount, IDC_TFTP_RETRY_SPIN).Text(IDS_APP_COMM_RETRY_COUNT),
@@ -252,23 +256,8 @@ void CPageAppTFTPd::InitialSetup() {
     SetupPageList(m_servers);
 }
 
-void CPageAppTFTPd::LoadData() {
-    CZoltpPageEngine* engine = Engine();
-    if (!m_bInitialised || !GetSafeHwnd() || !engine)
-        return;
-    engine->LoadData();
-    if (const CLirraTftpd* model = Model())
-        SelectDrive(dynamic_cast<CComboBox*>(GetDlgItem(IDC_TFTPD_ROOT)), model->rootDir);
+void CPageAppTFTPd::OnLoaded() {
     m_servers.Reload();
-    UpdateControlStates();
-}
-
-void CPageAppTFTPd::SaveData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !Engine())
-        return;
-    Engine()->SaveData();
-    if (CLirraTftpd* model = Model())
-        model->rootDir = SelectedDrive(dynamic_cast<CComboBox*>(GetDlgItem(IDC_TFTPD_ROOT)));
 }
 
 void CPageAppTFTPd::OnUseClicked() {
@@ -285,8 +274,7 @@ namespace {
 
 ZoltpBindingTable DhcpdRows() {
     ZoltpBindingTable rows;
-    AddListRows(rows, IDC_DHCPD_LIST);
-    rows[1].Width(250); // five columns
+    AddListRows(rows, IDC_DHCPD_LIST, 250); // five columns
     // Hidden: last, so that it leaves no gap.
     rows.push_back(AppMainOutRow(&CLirraDhcpd::mainOut));
     return rows;
@@ -347,13 +335,8 @@ void CPageAppDHCPd::InitialSetup() {
     SetupPageList(m_servers);
 }
 
-void CPageAppDHCPd::LoadData() {
-    CZoltpPageEngine* engine = Engine();
-    if (!m_bInitialised || !GetSafeHwnd() || !engine)
-        return;
-    engine->LoadData();
+void CPageAppDHCPd::OnLoaded() {
     m_servers.Reload();
-    UpdateControlStates();
 }
 
 void CPageAppDHCPd::OnUseClicked() {

@@ -32,7 +32,7 @@ public:
     CPageAppSNTPd();
     const DEXML::CZoltDexmlNetApp* Element() const override;
     void InitialSetup() override;
-    void LoadData() override;
+    void OnLoaded() override;
     void OnUseClicked() override;
 
 protected:
@@ -49,8 +49,7 @@ class CPageAppTFTPd : public CAppPageOf<CLirraTftpd> {
 public:
     CPageAppTFTPd();
     void InitialSetup() override;
-    void LoadData() override;
-    void SaveData() override;
+    void OnLoaded() override;
     void OnUseClicked() override;
 
 private:
@@ -65,7 +64,7 @@ class CPageAppDHCPd : public CAppPageOf<CLirraDhcpd> {
 public:
     CPageAppDHCPd();
     void InitialSetup() override;
-    void LoadData() override;
+    void OnLoaded() override;
     void OnUseClicked() override;
 
     // The dialog on a server: true with the edited record after OK. Tests

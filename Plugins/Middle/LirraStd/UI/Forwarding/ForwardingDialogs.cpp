@@ -192,10 +192,7 @@ void CForwardingFltEdit::ApplyDescription() {
     }
 }
 
-void CForwardingFltEdit::LoadData() {
-    if (!GetSafeHwnd())
-        return;
-    CZoltpDialog::LoadData();
+void CForwardingFltEdit::OnLoaded() {
     SetDlgItemText(IDC_FLT_RECEIVE_PORT, filter.dstport.c_str());
     SetDlgItemText(IDC_FLT_FORWARD_PORT, filter.fwport.c_str());
 }
@@ -209,10 +206,8 @@ void CForwardingFltEdit::OnProtocolChanged() {
     Enable(IDC_FLT_ICMP_TYPE, icmp);
 }
 
-void CForwardingFltEdit::SaveData() {
-    if (!GetSafeHwnd())
-        return;
-    CZoltpDialog::SaveData(); // the forward address
+void CForwardingFltEdit::OnSaved() {
+    // The rows gave the forward address.
     filter.fwip = Trim(filter.fwip);
     auto* protocols = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLT_PROTOCOL));
     const DEXML::CZoltDexmlComboBox* element = ForwardingChoices("IDC_CMB_FORWARDING_PROTO");

@@ -26,8 +26,8 @@ public:
     explicit CForwardingFltEdit(CWnd* parent = nullptr);
 
     void ApplyDescription() override;
-    void LoadData() override;
-    void SaveData() override;
+    void OnLoaded() override;
+    void OnSaved() override;
     void UpdateControlStates() override {}
     // The forward address 0.0.0.0 (7136) or a filter like another one (7140)
     // keeps the dialog open; ports left empty become "0".

@@ -256,19 +256,19 @@ void CForwardingView::SetupFilters() {
         .AfterChange([this] { LoadData(); });
 }
 
-void CForwardingView::LoadData() {
+bool CForwardingView::HasData() const {
+    return Model() != nullptr;
+}
+
+void CForwardingView::OnLoaded() {
     CLirraForwarding* forwarding = Model();
-    CLirraConfigs* configs = LirraConfigs();
-    CZoltpPageEngine* engine = Engine();
-    if (!GetSafeHwnd() || !forwarding || !configs || !engine)
-        return;
-    engine->LoadData();
+    CLirraConfigs& configs = *LirraConfigs();
 
     // The global interface: the stored one, else the first; none without interfaces.
     const std::string previous = forwarding->globalDevice;
     if (auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FWD_GLOBAL_INTERFACE))) {
         box->ResetContent();
-        for (const Lirra::Standard::CZoltNetIf& netIf : configs->interfaces)
+        for (const Lirra::Standard::CZoltNetIf& netIf : configs.interfaces)
             box->AddString(netIf.id());
         const int entry = FindExact(box, forwarding->globalDevice);
         if (entry >= 0) {
@@ -293,19 +293,13 @@ void CForwardingView::LoadData() {
 
     // A route whose interface is gone has none, drawn white on red.
     for (ForwardingRoute& route : forwarding->routes)
-        if (!HasInterface(*configs, route.device))
+        if (!HasInterface(configs, route.device))
             route.device.clear();
     m_routes.Reload();
     for (size_t i = 0; i < forwarding->routes.size(); ++i)
         if (const int row = m_routes.RowOf(int(i)); row >= 0 && forwarding->routes[i].device.empty())
             Routes().SetCellColors(row, kInterface, RGB(255, 255, 255), RGB(255, 0, 0));
     m_filters.Reload();
-    UpdateControlStates();
-}
-
-void CForwardingView::SaveData() {
-    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd() && Model())
-        engine->SaveData();
 }
 
 void CForwardingView::UpdateControlStates() {

@@ -17,8 +17,9 @@ class CForwardingView : public GUI::CZoltpFormView {
 public:
     CForwardingView();
 
-    void LoadData() override;
-    void SaveData() override;
+    // The forwarding lives in the project's configuration.
+    bool HasData() const override;
+    void OnLoaded() override;
     void UpdateControlStates() override;
     void InitialSetup() override;
 

@@ -178,21 +178,15 @@ void CInterfaceEdit::ApplyDescription() {
         edit->SetWindowText(text);
 }
 
-void CInterfaceEdit::LoadData() {
-    if (!GetSafeHwnd())
-        return;
-    if (CZoltpPageEngine* engine = Engine()) {
-        CZoltpPageEngine::WriteScope writing(engine);
-        engine->LoadData();
-        if (auto* devices = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NETIF_DEVICE)))
-            ZoltpSelectString(*devices, m_netIf.devname());
-        if (GetNetDeviceType(m_netIf.devname()) != kNetDevicePPP) {
-            if (CWnd* mac = GetDlgItem(IDC_NETIF_MAC))
-                mac->SetWindowText(m_ether.mac());
-            m_ipv6.SetMacAddress(m_ether.mac());
-        }
+void CInterfaceEdit::OnLoaded() {
+    CZoltpPageEngine::WriteScope writing(Engine());
+    if (auto* devices = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NETIF_DEVICE)))
+        ZoltpSelectString(*devices, m_netIf.devname());
+    if (GetNetDeviceType(m_netIf.devname()) != kNetDevicePPP) {
+        if (CWnd* mac = GetDlgItem(IDC_NETIF_MAC))
+            mac->SetWindowText(m_ether.mac());
+        m_ipv6.SetMacAddress(m_ether.mac());
     }
-    UpdateControlStates();
 }
 
 void CInterfaceEdit::UpdateControlStates() {
@@ -271,11 +265,7 @@ void CInterfaceEdit::OnOK() {
     CZoltpDialog::OnOK();
 }
 
-void CInterfaceEdit::SaveData() {
-    if (!GetSafeHwnd())
-        return;
-    if (CZoltpPageEngine* engine = Engine())
-        engine->SaveData();
+void CInterfaceEdit::OnSaved() {
     m_netIf.set_devname(SelectedDevice());
     m_netIf.RecreateDevice();
     if (CZoltNetDeviceEther* ether = m_netIf.ether())

@@ -26,8 +26,8 @@ public:
     BOOL OnInitDialog() override;
     // Refused while another interface has the device or the ID.
     void OnOK() override;
-    void SaveData() override;
-    void LoadData() override;
+    void OnSaved() override;
+    void OnLoaded() override;
     void ApplyDescription() override;
     void UpdateControlStates() override;
     void InitialSetup() override;

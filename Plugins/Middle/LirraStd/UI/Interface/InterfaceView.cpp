@@ -104,11 +104,12 @@ void CInterfaceView::OnSize(UINT type, int cx, int cy) {
     m_records.Layout();
 }
 
-void CInterfaceView::LoadData() {
-    if (!m_records.IsSetUp() || !LirraConfigs())
-        return;
+bool CInterfaceView::HasData() const {
+    return m_records.IsSetUp() && LirraConfigs();
+}
+
+void CInterfaceView::OnLoaded() {
     m_records.Reload();
-    UpdateControlStates();
 }
 
 unsigned long CInterfaceView::MaxInterfaces() {

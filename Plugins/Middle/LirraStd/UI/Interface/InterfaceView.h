@@ -25,7 +25,8 @@ public:
 
     void OnInitialUpdate() override;
     void InitialSetup() override;
-    void LoadData() override;
+    bool HasData() const override;
+    void OnLoaded() override;
     // Add while there are fewer interfaces than the description allows;
     // delete unless the selected interface is another plug-in's.
     void UpdateControlStates() override;

@@ -71,32 +71,26 @@ CPageAddrIPv4::CPageAddrIPv4()
         MapControl(BN_CLICKED, id, [this] { UpdateControlStates(); });
 }
 
-void CPageAddrIPv4::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !m_values)
-        return;
-    if (CZoltpPageEngine* engine = Engine()) {
-        CZoltpPageEngine::WriteScope writing(engine);
-        engine->LoadData();
-        SetCheck(this, IDC_ADDR_DUPCHK, m_values->checkdup());
-        if (CWnd* callback = GetDlgItem(IDC_ADDR_DUPCHK_CALLBACK))
-            callback->SetWindowText(m_values->checkdup() ? m_values->checkdup_callback() : std::string());
-    }
-    UpdateControlStates();
+bool CPageAddrIPv4::HasData() const {
+    return m_values != nullptr;
 }
 
-void CPageAddrIPv4::SaveData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !m_values)
-        return;
-    if (CZoltpPageEngine* engine = Engine())
-        engine->SaveData();
+void CPageAddrIPv4::OnLoaded() {
+    CZoltpPageEngine::WriteScope writing(Engine());
+    SetCheck(this, IDC_ADDR_DUPCHK, m_values->checkdup());
+    if (CWnd* callback = GetDlgItem(IDC_ADDR_DUPCHK_CALLBACK))
+        callback->SetWindowText(m_values->checkdup() ? m_values->checkdup_callback() : std::string());
+}
+
+void CPageAddrIPv4::OnSaved() {
     const bool check = IsChecked(this, IDC_ADDR_DUPCHK);
     m_values->set_checkdup(check);
     CWnd* callback = GetDlgItem(IDC_ADDR_DUPCHK_CALLBACK);
     m_values->set_checkdup_callback(check && callback ? Trim(callback->GetWindowText()) : std::string());
 }
 
-void CPageAddrIPv4::UpdateControlStates() {
-    if (!m_bInitialised || !GetSafeHwnd() || !NetCategory("IPv4"))
+void CPageAddrIPv4::OnStates() {
+    if (!NetCategory("IPv4"))
         return;
     const int kind = m_netIf ? GetNetDeviceType(m_netIf->devname()) : kNetDeviceNone;
     const bool forcedStatic = kind == kNetDeviceLoopback || kind == kNetDeviceTemplate;
@@ -154,19 +148,16 @@ CPageAddrIPv6::CPageAddrIPv6()
     MapControl(BN_CLICKED, IDC_ADDR6_STATIC, [this] { UpdateControlStates(); });
 }
 
-void CPageAddrIPv6::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !m_values)
-        return;
-    if (CZoltpPageEngine* engine = Engine())
-        engine->LoadData();
-    if (CWnd* linkLocal = GetDlgItem(IDC_ADDR6_LINKLOCAL))
-        linkLocal->SetWindowText(MakeLinkLocalText(m_mac));
-    UpdateControlStates();
+bool CPageAddrIPv6::HasData() const {
+    return m_values != nullptr;
 }
 
-void CPageAddrIPv6::UpdateControlStates() {
-    if (!m_bInitialised || !GetSafeHwnd())
-        return;
+void CPageAddrIPv6::OnLoaded() {
+    if (CWnd* linkLocal = GetDlgItem(IDC_ADDR6_LINKLOCAL))
+        linkLocal->SetWindowText(MakeLinkLocalText(m_mac));
+}
+
+void CPageAddrIPv6::OnStates() {
     const bool fixed = IsChecked(this, IDC_ADDR6_STATIC);
     for (int id : {IDC_ADDR6_IPADDR, IDC_ADDR6_PREFIX, IDC_ADDR6_ROUTER})
         EnableItem(this, id, fixed);
@@ -174,7 +165,7 @@ void CPageAddrIPv6::UpdateControlStates() {
 
 void CPageAddrIPv6::SetMacAddress(const std::string& mac) {
     m_mac = mac;
-    if (m_bInitialised && GetSafeHwnd())
+    if (StepsOpen())
         if (CWnd* linkLocal = GetDlgItem(IDC_ADDR6_LINKLOCAL))
             linkLocal->SetWindowText(MakeLinkLocalText(mac));
 }

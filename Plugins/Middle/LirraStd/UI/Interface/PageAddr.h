@@ -19,11 +19,12 @@ public:
         m_netIf = netIf;
         m_values = values;
     }
-    void SaveData() override;
-    void LoadData() override;
+    bool HasData() const override;
+    void OnLoaded() override;
+    void OnSaved() override;
     // Loopback and template devices take a fixed address without duplicate
     // check, written into the values at once.
-    void UpdateControlStates() override;
+    void OnStates() override;
 
 private:
     const Lirra::Standard::CZoltNetIf* m_netIf = nullptr;
@@ -37,8 +38,9 @@ public:
         m_netIf = netIf;
         m_values = values;
     }
-    void LoadData() override;
-    void UpdateControlStates() override;
+    bool HasData() const override;
+    void OnLoaded() override;
+    void OnStates() override;
     // The MAC text the dialog shows; the link-local field follows it.
     void SetMacAddress(const std::string& mac);
 

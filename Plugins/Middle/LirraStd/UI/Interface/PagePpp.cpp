@@ -135,25 +135,19 @@ void CPagePppModem::ApplyDescription() {
         com->AddString(id);
 }
 
-void CPagePppModem::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !m_values)
-        return;
-    if (CZoltpPageEngine* engine = Engine()) {
-        CZoltpPageEngine::WriteScope writing(engine);
-        engine->LoadData();
-        if (CComboBox* com = Combo(this, IDC_PPP_COM); com && !m_values->modem_devid().empty())
-            ZoltpSelectString(*com, m_values->modem_devid());
-        if (CComboBox* baud = Combo(this, IDC_PPP_BAUD))
-            ZoltpSelectString(*baud, std::to_string(m_values->modem_baud()));
-    }
-    UpdateControlStates();
+bool CPagePppModem::HasData() const {
+    return m_values != nullptr;
 }
 
-void CPagePppModem::SaveData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !m_values)
-        return;
-    if (CZoltpPageEngine* engine = Engine())
-        engine->SaveData();
+void CPagePppModem::OnLoaded() {
+    CZoltpPageEngine::WriteScope writing(Engine());
+    if (CComboBox* com = Combo(this, IDC_PPP_COM); com && !m_values->modem_devid().empty())
+        ZoltpSelectString(*com, m_values->modem_devid());
+    if (CComboBox* baud = Combo(this, IDC_PPP_BAUD))
+        ZoltpSelectString(*baud, std::to_string(m_values->modem_baud()));
+}
+
+void CPagePppModem::OnSaved() {
     m_values->set_modem_devid(SelectedText(this, IDC_PPP_COM));
     m_values->set_modem_baud(
         int32_t(std::min<uint64_t>(ReadLeadingUnsigned(SelectedText(this, IDC_PPP_BAUD)), INT32_MAX)));
@@ -192,9 +186,7 @@ CPagePppNetworking::CPagePppNetworking()
         MapControl(BN_CLICKED, id, [this] { UpdateControlStates(); });
 }
 
-void CPagePppNetworking::UpdateControlStates() {
-    if (!m_bInitialised || !GetSafeHwnd())
-        return;
+void CPagePppNetworking::OnStates() {
     const bool fixedIp = !IsChecked(this, IDC_PPP_IP_AUTO);
     const bool fixedDns = !IsChecked(this, IDC_PPP_DNS_AUTO);
     EnableItem(this, IDC_PPP_IP_LOCAL, fixedIp);
@@ -240,32 +232,24 @@ CPagePppOptions::CPagePppOptions()
         MapControl(BN_CLICKED, id, [this] { UpdateControlStates(); });
 }
 
-void CPagePppOptions::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !m_values)
-        return;
-    if (CZoltpPageEngine* engine = Engine()) {
-        CZoltpPageEngine::WriteScope writing(engine);
-        engine->LoadData();
-    }
+bool CPagePppOptions::HasData() const {
+    return m_values != nullptr;
+}
+
+void CPagePppOptions::OnLoaded() {
     const int32_t protocol = m_values->auth_proto();
     SetCheck(this, IDC_PPP_CHAP, protocol == 0);
     SetCheck(this, IDC_PPP_PAP, protocol == 1);
     SetCheck(this, IDC_PPP_AUTH_NONE, protocol == 2);
     SetCheck(this, IDC_PPP_VJ_USE, m_values->vj_compress() == 0);
     SetCheck(this, IDC_PPP_VJ_NO, m_values->vj_compress() != 0);
-    UpdateControlStates();
 }
 
-void CPagePppOptions::SaveData() {
-    if (!m_bInitialised || !GetSafeHwnd() || !m_values)
-        return;
-    if (CZoltpPageEngine* engine = Engine())
-        engine->SaveData();
+void CPagePppOptions::OnSaved() {
     m_values->set_auth_proto(IsChecked(this, IDC_PPP_CHAP) ? 0 : IsChecked(this, IDC_PPP_PAP) ? 1 : 2);
     m_values->set_vj_compress(IsChecked(this, IDC_PPP_VJ_USE) ? 0 : 1);
 }
 
-void CPagePppOptions::UpdateControlStates() {
-    if (m_bInitialised && GetSafeHwnd())
-        EnableItem(this, IDC_PPP_VJ_SLOTS, IsChecked(this, IDC_PPP_VJ_USE));
+void CPagePppOptions::OnStates() {
+    EnableItem(this, IDC_PPP_VJ_SLOTS, IsChecked(this, IDC_PPP_VJ_USE));
 }

@@ -18,7 +18,7 @@ public:
         m_netIf = netIf;
         m_values = values;
     }
-    void UpdateControlStates() override {}
+    void OnStates() override {}
     // The tab of the PPP description of that name; null without one.
     static const DEXML::CZoltDexmlElement* Tab(const char* name);
 
@@ -37,22 +37,24 @@ public:
     CPagePppModem();
     // The description's COM items, then the UARTs the CPU has in use.
     void ApplyDescription() override;
-    void LoadData() override;
-    void SaveData() override;
+    bool HasData() const override;
+    void OnLoaded() override;
+    void OnSaved() override;
 };
 
 class CPagePppNetworking : public CLirraPppPage {
 public:
     CPagePppNetworking();
     // The addresses given only when they are not obtained automatically.
-    void UpdateControlStates() override;
+    void OnStates() override;
 };
 
 class CPagePppOptions : public CLirraPppPage {
 public:
     CPagePppOptions();
-    void LoadData() override;
-    void SaveData() override;
+    bool HasData() const override;
+    void OnLoaded() override;
+    void OnSaved() override;
     // The VJ slots only with VJ compression.
-    void UpdateControlStates() override;
+    void OnStates() override;
 };

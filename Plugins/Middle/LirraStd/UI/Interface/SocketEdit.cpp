@@ -23,6 +23,12 @@ namespace {
 constexpr int32_t kProtoIcmp = 1;
 constexpr int32_t kProtoIcmp6 = 58;
 
+// Rows enabled or shown together.
+constexpr const char* kTransport = "transport";    // on for TCP, UDP and RAW sockets
+constexpr const char* kTcpOnly = "tcp only";       // on for TCP sockets only
+constexpr const char* kIcmpLocked = "icmp locked"; // off for the stack's ICMP sockets
+constexpr const char* kEtherTypes = "ether types"; // a RAW socket's, in the port's place
+
 const DEXML::CZoltDexmlComboBox* ComboElement(const char* key, const char* name) {
     const DEXML::CZoltDexmlElement* category = NetCategory("Socket");
     DEXML::CZoltDexmlElement* element = category ? category->FindParameterControl(key, name) : nullptr;
@@ -45,6 +51,152 @@ ZoltpField Buffer(int32_t (CZoltSocket::*get)() const, void (CZoltSocket::*set)(
 
 ZoltpBinding Timeout(int id, const char* name, const char* key, ZoltpField field, UINT label) {
     return NumberRow(id, id + 1, name, key, std::move(field), 0).Signed().Text(label);
+}
+
+// No interface first, then the project's devices.
+std::vector<std::string> InterfaceItems() {
+    std::vector<std::string> items{""};
+    if (const CLirraStdDocument* document = LirraDocument())
+        for (const CZoltNetIf& netIf : document->GetLirraConfigs().interfaces)
+            items.push_back(netIf.devname());
+    return items;
+}
+
+std::vector<std::string> IPVersionItems() {
+    std::vector<std::string> names;
+    if (const CLirraStdDocument* document = LirraDocument())
+        document->GetIPVersionNames(names);
+    return names;
+}
+
+// The IP version by the name of its description category ("IPv4", "IPv6");
+// a name without a version leaves it.
+ZoltpField IPVersion() {
+    return Field<CZoltSocket>(
+        [](const CZoltSocket& s) { return std::string(s.ipver() == 0 ? "IPv4" : "IPv6"); },
+        [](CZoltSocket& s, const std::string& name) {
+            const CLirraSettings* settings = LirraSettings();
+            DEXML::CZoltDexmlElement* category =
+                settings && !name.empty() ? settings->FindChild(name) : nullptr;
+            int version = 0;
+            if (dynamic_cast<DEXML::CZoltDexmlIPVer*>(category) &&
+                GetDexmlIntegerItem("CFG_LIRRA_IP_VER", *category, version))
+                s.set_ipver(version);
+        });
+}
+
+// The protocol of the entry shown: the description item of its text, "ICMP"
+// 1, "ICMPv6" 58; none without a selection or an item.
+bool ProtocolOf(const CComboBox* protocols, int32_t& protocol) {
+    if (!protocols || protocols->GetCurSel() < 0)
+        return false;
+    const std::string text = protocols->GetLBText(protocols->GetCurSel());
+    if (const DEXML::CZoltDexmlComboBox* element = ComboElement("CFG_LIRRA_SOCPROTO", "IDC_CMB_SOCPROTO"))
+        if (const DEXML::CZoltDexmlComboBox::Item* item = DEXML::FindItemByText(*element, text)) {
+            protocol = DEXML::ParseItemDataSigned(item->data);
+            return true;
+        }
+    if (text == "ICMP" || text == "ICMPv6") {
+        protocol = text == "ICMP" ? kProtoIcmp : kProtoIcmp6;
+        return true;
+    }
+    return false;
+}
+
+CComboBox* ComboOf(CZoltpPageEngine& engine, int id) {
+    return dynamic_cast<CComboBox*>(engine.Page()->GetDlgItem(id));
+}
+
+// The protocol's item selected by its text; a socket of the stack's ICMP
+// protocols, which the description does not offer, shows its own alone.
+void LoadProtocol(CZoltpPageEngine& engine, const void* model) {
+    CComboBox* protocols = ComboOf(engine, IDC_SOCKET_PROTOCOL);
+    if (!protocols || !model)
+        return;
+    const int32_t proto = static_cast<const CZoltSocket*>(model)->proto();
+    const DEXML::CZoltDexmlComboBox* element = ComboElement("CFG_LIRRA_SOCPROTO", "IDC_CMB_SOCPROTO");
+    if (const DEXML::CZoltDexmlComboBox::Item* item =
+            element ? DEXML::FindItemByData(*element, proto) : nullptr) {
+        ZoltpSelectString(*protocols, item->text);
+        return;
+    }
+    protocols->ResetContent();
+    if (proto == kProtoIcmp)
+        protocols->AddString("ICMP");
+    else if (proto == kProtoIcmp6)
+        protocols->AddString("ICMPv6");
+    protocols->SetCurSel(0);
+}
+
+void SaveProtocol(CZoltpPageEngine& engine, void* model) {
+    int32_t protocol = 0;
+    if (model && ProtocolOf(ComboOf(engine, IDC_SOCKET_PROTOCOL), protocol))
+        static_cast<CZoltSocket*>(model)->set_proto(protocol);
+}
+
+// A RAW socket's Ethernet types: by the description's text where it names them.
+void LoadEtherTypes(CZoltpPageEngine& engine, const void* model) {
+    auto* types = dynamic_cast<CListBox*>(engine.Page()->GetDlgItem(IDC_SOCKET_ETYPES));
+    if (!types || !model)
+        return;
+    types->ResetContent();
+    const auto& socket = *static_cast<const CZoltSocket*>(model);
+    const DEXML::CZoltDexmlComboBox* element = ComboElement("CFG_LIRRA_ETYPE", "IDC_CMB_ETYPE");
+    if (socket.proto() == CZoltSocket::kProtoEtherTypes)
+        for (int32_t type : socket.ethertypes()) {
+            const DEXML::CZoltDexmlComboBox::Item* item =
+                element ? DEXML::FindItemByData(*element, type) : nullptr;
+            types->AddString(item ? item->text.c_str() : std::to_string(type).c_str());
+        }
+}
+
+// Saved after the protocol and the port: a RAW socket has no port, and its
+// types are the known ones by their text and numbers from 1 to 0xFFFE, each once.
+void SaveEtherTypes(CZoltpPageEngine& engine, void* model) {
+    if (!model)
+        return;
+    auto& socket = *static_cast<CZoltSocket*>(model);
+    if (socket.proto() != CZoltSocket::kProtoEtherTypes)
+        return;
+    socket.set_port(0);
+    std::vector<int32_t> types;
+    auto* list = dynamic_cast<CListBox*>(engine.Page()->GetDlgItem(IDC_SOCKET_ETYPES));
+    CComboBox* known = ComboOf(engine, IDC_SOCKET_ETYPE);
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+        const std::string text = list->GetText(i);
+        int entry = -1;
+        if (known && !text.empty()) {
+            entry = known->FindStringExact(-1, text.c_str());
+            if (entry < 0)
+                entry = known->FindString(-1, text.c_str());
+        }
+        int64_t type = 0;
+        if (entry >= 0) {
+            type = int64_t(known->GetItemData(entry));
+        } else {
+            const std::string trimmed = Trim(text);
+            if (trimmed.empty() || !(std::isdigit(static_cast<unsigned char>(trimmed[0])) ||
+                                     trimmed[0] == '-' || trimmed[0] == '+'))
+                continue;
+            type = ReadLeadingInteger(trimmed);
+            if (type < 1 || type > 0xFFFE)
+                continue;
+        }
+        if (std::find(types.begin(), types.end(), int32_t(type)) == types.end())
+            types.push_back(int32_t(type));
+    }
+    socket.set_ethertypes(types);
+}
+
+// A buffer's exponent, shown where the description sets buffers by exponents;
+// the buffer's own row is what is saved.
+std::function<void(CZoltpPageEngine&, const void*)> LoadExponent(int id,
+                                                                 int32_t (CZoltSocket::*buffer)() const) {
+    return [id, buffer](CZoltpPageEngine& engine, const void* model) {
+        if (CWnd* edit = engine.Page()->GetDlgItem(id); edit && model)
+            edit->SetWindowText(
+                std::to_string(SocketBufferExponent((static_cast<const CZoltSocket*>(model)->*buffer)())));
+    };
 }
 
 } // namespace
@@ -79,53 +231,75 @@ ZoltpBindingTable CSocketEdit::Rows() {
             .Text(IDS_SOCKET_ID)
             .Flags(ZB_IDENTIFIER)
             .Width(150),
-        CustomRow(IDC_SOCKET_BINDIF, nullptr, nullptr)
-            .As(Platform::Ctl::ComboBox)
+        ComboRow(IDC_SOCKET_BINDIF, nullptr, nullptr, NET_FIELD(CZoltSocket, bindif),
+                 ZoltpComboRule::TextElseFirst, 0)
+            .Items(InterfaceItems)
+            .Joins(kTransport)
+            .Joins(kIcmpLocked)
             .Text(IDS_SOCKET_BINDIF)
             .Width(150),
-        CustomRow(IDC_SOCKET_IPVER, nullptr, nullptr)
-            .As(Platform::Ctl::ComboBox)
+        ComboRow(IDC_SOCKET_IPVER, nullptr, nullptr, IPVersion(), ZoltpComboRule::TextElseFirst, 0)
+            .Items(IPVersionItems)
+            .Joins(kIcmpLocked)
             .Text(IDS_SOCKET_IPVER)
             .Width(150),
         ComboRow(IDC_SOCKET_PROTOCOL, "IDC_CMB_SOCPROTO", "CFG_LIRRA_SOCPROTO", {}, ZoltpComboRule::Text, 0)
+            .Own(LoadProtocol, SaveProtocol)
+            .Joins(kIcmpLocked)
             .Text(IDS_SOCKET_PROTOCOL)
             .Width(150),
         NumberRow(IDC_SOCKET_PORT, IDC_SOCKET_PORT_SPIN, "IDC_ED_SOCPORT", "CFG_LIRRA_SOCPORT",
                   NET_FIELD(CZoltSocket, port), 0)
+            .Joins(kTransport)
+            .Joins(kIcmpLocked)
             .Text(IDS_SOCKET_PORT_LABEL)
             .LabelId(IDC_SOCKET_PORT_LABEL),
         // A RAW socket's Ethernet types, in the port's place.
         ComboRow(IDC_SOCKET_ETYPE, "IDC_CMB_ETYPE", "CFG_LIRRA_ETYPE", {}, ZoltpComboRule::Text, ZB_ITEM_DATA)
+            .Joins(kEtherTypes)
             .Style(CBS_DROPDOWN)
             .Text(IDS_SOCKET_ETYPE_LABEL)
             .LabelId(IDC_SOCKET_ETYPE_LABEL)
             .Width(150)
             .Hidden(),
         ListRow(IDC_SOCKET_ETYPES, 40)
+            .Own(LoadEtherTypes, SaveEtherTypes)
+            .Joins(kEtherTypes)
             .As(Platform::Ctl::ListBox)
             .Style(LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER)
             .Width(150)
             .Hidden(),
-        ButtonRow(IDC_SOCKET_ETYPE_ADD, IDS_NETIF_ADD).Beside().Hidden(),
-        ButtonRow(IDC_SOCKET_ETYPE_DELETE, IDS_NETIF_DELETE).Beside().Hidden(),
+        ButtonRow(IDC_SOCKET_ETYPE_ADD, IDS_NETIF_ADD).Joins(kEtherTypes).Beside().Hidden(),
+        ButtonRow(IDC_SOCKET_ETYPE_DELETE, IDS_NETIF_DELETE).Joins(kEtherTypes).Beside().Hidden(),
         GroupRow(IDS_SOCKET_TIMEOUTS),
         Timeout(IDC_SOCKET_SNDTMO, "IDC_ED_SOC_SNDTMO", "CFG_LIRRA_SOC_SNDTMO",
-                NET_FIELD(CZoltSocket, sndtmo), IDS_SOCKET_SNDTMO),
+                NET_FIELD(CZoltSocket, sndtmo), IDS_SOCKET_SNDTMO)
+            .Joins(kTransport)
+            .Joins(kIcmpLocked),
         Timeout(IDC_SOCKET_RCVTMO, "IDC_ED_SOC_RCVTMO", "CFG_LIRRA_SOC_RCVTMO",
-                NET_FIELD(CZoltSocket, rcvtmo), IDS_SOCKET_RCVTMO),
+                NET_FIELD(CZoltSocket, rcvtmo), IDS_SOCKET_RCVTMO)
+            .Joins(kTransport)
+            .Joins(kIcmpLocked),
         Timeout(IDC_SOCKET_CONTMO, "IDC_ED_SOC_CONTMO", "CFG_LIRRA_SOC_CONTMO",
-                NET_FIELD(CZoltSocket, contmo), IDS_SOCKET_CONTMO),
+                NET_FIELD(CZoltSocket, contmo), IDS_SOCKET_CONTMO)
+            .Joins(kTcpOnly)
+            .Joins(kIcmpLocked),
         Timeout(IDC_SOCKET_CLSTMO, "IDC_ED_SOC_CLSTMO", "CFG_LIRRA_SOC_CLSTMO",
-                NET_FIELD(CZoltSocket, clstmo), IDS_SOCKET_CLSTMO),
+                NET_FIELD(CZoltSocket, clstmo), IDS_SOCKET_CLSTMO)
+            .Joins(kTcpOnly)
+            .Joins(kIcmpLocked),
         GroupEndRow(),
         GroupRow(IDS_SOCKET_BUFFERS),
         NumberRow(IDC_SOCKET_SNDBUF, IDC_SOCKET_SNDBUF_SPIN, "IDC_ED_SOC_SNDBUF", "CFG_LIRRA_SOC_SNDBUF",
                   Buffer(&CZoltSocket::sndbuf, &CZoltSocket::set_sndbuf), 0)
             .Signed()
+            .Joins(kTcpOnly)
+            .Joins(kIcmpLocked)
             .Style(ES_NUMBER | ES_READONLY)
             .Text(IDS_SOCKET_SNDBUF),
         NumberRow(IDC_SOCKET_SNDPOW, IDC_SOCKET_SNDPOW_SPIN, "IDC_ED_SOC_SNDPOW", "CFG_LIRRA_SOC_SNDPOW", {},
                   0)
+            .Own(LoadExponent(IDC_SOCKET_SNDPOW, &CZoltSocket::sndbuf), nullptr)
             .Text(IDS_SOCKET_POWER_SND)
             .LabelId(IDC_SOCKET_SNDPOW_LABEL)
             .Width(34)
@@ -134,10 +308,13 @@ ZoltpBindingTable CSocketEdit::Rows() {
         NumberRow(IDC_SOCKET_RCVBUF, IDC_SOCKET_RCVBUF_SPIN, "IDC_ED_SOC_RCVBUF", "CFG_LIRRA_SOC_RCVBUF",
                   Buffer(&CZoltSocket::rcvbuf, &CZoltSocket::set_rcvbuf), 0)
             .Signed()
+            .Joins(kTcpOnly)
+            .Joins(kIcmpLocked)
             .Style(ES_NUMBER | ES_READONLY)
             .Text(IDS_SOCKET_RCVBUF),
         NumberRow(IDC_SOCKET_RCVPOW, IDC_SOCKET_RCVPOW_SPIN, "IDC_ED_SOC_RCVPOW", "CFG_LIRRA_SOC_RCVPOW", {},
                   0)
+            .Own(LoadExponent(IDC_SOCKET_RCVPOW, &CZoltSocket::rcvbuf), nullptr)
             .Text(IDS_SOCKET_POWER_RCV)
             .LabelId(IDC_SOCKET_RCVPOW_LABEL)
             .Width(34)
@@ -152,12 +329,6 @@ void CSocketEdit::SetSocket(const CZoltSocket& socket, int index) {
     m_originalId = socket.socid();
     if (&socket != &m_socket)
         m_socket.Copy(socket);
-}
-
-BOOL CSocketEdit::OnInitDialog() {
-    // Set first: the exponent rule acts while the dialog fills itself.
-    m_initialised = true;
-    return CZoltpDialog::OnInitDialog();
 }
 
 void CSocketEdit::InitialSetup() {
@@ -203,32 +374,20 @@ void CSocketEdit::InitialSetup() {
 }
 
 void CSocketEdit::ApplyDescription() {
-    CZoltpPageEngine* engine = Engine();
-    if (engine)
-        engine->ApplyDescription();
+    CZoltpDialog::ApplyDescription();
+    OfferInstalledProtocols();
+    ApplyBufferMode();
+}
+
+void CSocketEdit::OfferInstalledProtocols() {
     const CLirraStdDocument* document = LirraDocument();
-    if (auto* bind = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SOCKET_BINDIF))) {
-        bind->ResetContent();
-        bind->AddString("");
-        if (document)
-            for (const CZoltNetIf& netIf : document->GetLirraConfigs().interfaces)
-                bind->AddString(netIf.devname());
-        bind->SetCurSel(0);
-    }
-    if (auto* versions = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SOCKET_IPVER))) {
-        versions->ResetContent();
-        std::vector<std::string> names;
-        if (document)
-            document->GetIPVersionNames(names);
-        for (const std::string& name : names)
-            versions->AddString(name);
-        if (versions->GetCount() > 0)
-            versions->SetCurSel(0);
-    }
     if (auto* protocols = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SOCKET_PROTOCOL)); protocols && document)
         for (int i = protocols->GetCount() - 1; i >= 0; --i)
             if (!document->IsSocketProtocolAvailable(protocols->GetLBText(i)))
                 protocols->DeleteString(UINT(i));
+}
+
+void CSocketEdit::ApplyBufferMode() {
     m_powerMode = HasSpin("CFG_LIRRA_SOC_SNDPOW", "IDC_ED_SOC_SNDPOW") &&
                   HasSpin("CFG_LIRRA_SOC_RCVPOW", "IDC_ED_SOC_RCVPOW");
     for (int id : {IDC_SOCKET_SNDBUF, IDC_SOCKET_RCVBUF})
@@ -237,140 +396,26 @@ void CSocketEdit::ApplyDescription() {
     for (int id : {IDC_SOCKET_SNDBUF_SPIN, IDC_SOCKET_RCVBUF_SPIN})
         if (CWnd* spin = GetDlgItem(id))
             spin->ShowWindow(m_powerMode ? SW_HIDE : SW_SHOW);
-    if (engine)
+    if (CZoltpPageEngine* engine = Engine())
         for (int id : {IDC_SOCKET_SNDPOW, IDC_SOCKET_RCVPOW})
             engine->ShowRow(id, m_powerMode);
 }
 
-void CSocketEdit::LoadData() {
-    if (!GetSafeHwnd())
-        return;
-    if (CZoltpPageEngine* engine = Engine())
-        engine->LoadData();
-    if (auto* bind = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SOCKET_BINDIF)))
-        if (ZoltpSelectString(*bind, m_socket.bindif()) < 0)
-            bind->SetCurSel(0);
-    if (auto* versions = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SOCKET_IPVER))) {
-        const int entry = versions->FindStringExact(-1, m_socket.ipver() == 0 ? "IPv4" : "IPv6");
-        if (entry >= 0)
-            versions->SetCurSel(entry);
-    }
-    if (auto* protocols = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SOCKET_PROTOCOL))) {
-        const DEXML::CZoltDexmlComboBox* element = ComboElement("CFG_LIRRA_SOCPROTO", "IDC_CMB_SOCPROTO");
-        const DEXML::CZoltDexmlComboBox::Item* item =
-            element ? DEXML::FindItemByData(*element, m_socket.proto()) : nullptr;
-        if (item) {
-            ZoltpSelectString(*protocols, item->text);
-        } else {
-            protocols->ResetContent();
-            if (m_socket.proto() == kProtoIcmp)
-                protocols->AddString("ICMP");
-            else if (m_socket.proto() == kProtoIcmp6)
-                protocols->AddString("ICMPv6");
-            protocols->SetCurSel(0);
-        }
-    }
-    if (auto* types = dynamic_cast<CListBox*>(GetDlgItem(IDC_SOCKET_ETYPES))) {
-        types->ResetContent();
-        const DEXML::CZoltDexmlComboBox* element = ComboElement("CFG_LIRRA_ETYPE", "IDC_CMB_ETYPE");
-        if (m_socket.proto() == CZoltSocket::kProtoEtherTypes)
-            for (int32_t type : m_socket.ethertypes()) {
-                const DEXML::CZoltDexmlComboBox::Item* item =
-                    element ? DEXML::FindItemByData(*element, type) : nullptr;
-                types->AddString(item ? item->text.c_str() : std::to_string(type).c_str());
-            }
-    }
-    if (CWnd* send = GetDlgItem(IDC_SOCKET_SNDPOW))
-        send->SetWindowText(std::to_string(SocketBufferExponent(m_socket.sndbuf())));
-    if (CWnd* receive = GetDlgItem(IDC_SOCKET_RCVPOW))
-        receive->SetWindowText(std::to_string(SocketBufferExponent(m_socket.rcvbuf())));
-    UpdateControlStates();
-}
-
 bool CSocketEdit::SelectedProtocol(int32_t& protocol) const {
-    auto* protocols = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SOCKET_PROTOCOL));
-    if (!protocols || protocols->GetCurSel() < 0)
-        return false;
-    const std::string text = protocols->GetLBText(protocols->GetCurSel());
-    if (const DEXML::CZoltDexmlComboBox* element = ComboElement("CFG_LIRRA_SOCPROTO", "IDC_CMB_SOCPROTO"))
-        if (const DEXML::CZoltDexmlComboBox::Item* item = DEXML::FindItemByText(*element, text)) {
-            protocol = DEXML::ParseItemDataSigned(item->data);
-            return true;
-        }
-    if (text == "ICMP" || text == "ICMPv6") {
-        protocol = text == "ICMP" ? kProtoIcmp : kProtoIcmp6;
-        return true;
-    }
-    return false;
+    return ProtocolOf(dynamic_cast<CComboBox*>(GetDlgItem(IDC_SOCKET_PROTOCOL)), protocol);
 }
 
-void CSocketEdit::SaveData() {
-    if (!GetSafeHwnd())
-        return;
-    if (CZoltpPageEngine* engine = Engine())
-        engine->SaveData();
-    auto* bind = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SOCKET_BINDIF));
-    m_socket.set_bindif(bind && bind->GetCurSel() >= 0 ? bind->GetLBText(bind->GetCurSel()) : std::string());
-    auto* versions = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SOCKET_IPVER));
-    const CLirraSettings* settings = LirraSettings();
-    if (versions && versions->GetCurSel() >= 0 && settings) {
-        DEXML::CZoltDexmlElement* category = settings->FindChild(versions->GetLBText(versions->GetCurSel()));
-        int version = 0;
-        if (dynamic_cast<DEXML::CZoltDexmlIPVer*>(category) &&
-            GetDexmlIntegerItem("CFG_LIRRA_IP_VER", *category, version))
-            m_socket.set_ipver(version);
-    }
-    int32_t protocol = 0;
-    if (SelectedProtocol(protocol))
-        m_socket.set_proto(protocol);
-    if (m_socket.proto() != CZoltSocket::kProtoEtherTypes)
-        return;
-    m_socket.set_port(0);
-    std::vector<int32_t> types;
-    auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_SOCKET_ETYPES));
-    auto* known = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SOCKET_ETYPE));
-    for (int i = 0; list && i < list->GetCount(); ++i) {
-        const std::string text = list->GetText(i);
-        int entry = -1;
-        if (known && !text.empty()) {
-            entry = known->FindStringExact(-1, text.c_str());
-            if (entry < 0)
-                entry = known->FindString(-1, text.c_str());
-        }
-        int64_t type = 0;
-        if (entry >= 0) {
-            type = int64_t(known->GetItemData(entry));
-        } else {
-            // Only a number of a type: 1 to 0xFFFE.
-            const std::string trimmed = Trim(text);
-            if (trimmed.empty() || !(std::isdigit(static_cast<unsigned char>(trimmed[0])) ||
-                                     trimmed[0] == '-' || trimmed[0] == '+'))
-                continue;
-            type = ReadLeadingInteger(trimmed);
-            if (type < 1 || type > 0xFFFE)
-                continue;
-        }
-        if (std::find(types.begin(), types.end(), int32_t(type)) == types.end())
-            types.push_back(int32_t(type));
-    }
-    m_socket.set_ethertypes(types);
-}
-
-void CSocketEdit::UpdateControlStates() {
-    if (!GetSafeHwnd())
-        return;
+void CSocketEdit::OnStates() {
+    CZoltpPageEngine& engine = *Engine();
     auto enable = [this](int id, bool on) {
         if (CWnd* control = GetDlgItem(id))
             control->EnableWindow(on);
-    };
-    auto show = [this](int id, bool on) {
-        if (CWnd* control = GetDlgItem(id))
-            control->ShowWindow(on ? SW_SHOW : SW_HIDE);
     };
     int32_t p = CZoltSocket::kProtoTcp;
     if (!SelectedProtocol(p))
         p = CZoltSocket::kProtoTcp;
     const bool raw = p == CZoltSocket::kProtoEtherTypes;
+    // The stack's own sockets keep their ID, IP version and protocol; a RAW socket is IPv4.
     if (m_socket.externaluse()) {
         for (int id : {IDC_SOCKET_ID, IDC_SOCKET_IPVER, IDC_SOCKET_PROTOCOL})
             enable(id, false);
@@ -383,18 +428,11 @@ void CSocketEdit::UpdateControlStates() {
                 versions->SelectString(-1, "IPv4");
     }
     if (p == CZoltSocket::kProtoTcp || p == CZoltSocket::kProtoUdp || raw) {
-        for (int id : {IDC_SOCKET_BINDIF, IDC_SOCKET_PORT, IDC_SOCKET_PORT_SPIN, IDC_SOCKET_SNDTMO,
-                       IDC_SOCKET_SNDTMO_SPIN, IDC_SOCKET_RCVTMO, IDC_SOCKET_RCVTMO_SPIN})
-            enable(id, true);
-        for (int id = IDC_SOCKET_CONTMO; id <= IDC_SOCKET_RCVBUF_SPIN; ++id)
-            enable(id, p == CZoltSocket::kProtoTcp);
+        engine.EnableGroup(kTransport, true);
+        engine.EnableGroup(kTcpOnly, p == CZoltSocket::kProtoTcp);
     }
-    show(IDC_SOCKET_PORT_LABEL, !raw);
-    show(IDC_SOCKET_PORT, !raw);
-    show(IDC_SOCKET_PORT_SPIN, !raw);
-    for (int id : {IDC_SOCKET_ETYPE_LABEL, IDC_SOCKET_ETYPE, IDC_SOCKET_ETYPES, IDC_SOCKET_ETYPE_ADD,
-                   IDC_SOCKET_ETYPE_DELETE})
-        show(id, raw);
+    engine.ShowRow(IDC_SOCKET_PORT, !raw);
+    engine.ShowGroup(kEtherTypes, raw);
     if (raw) {
         if (CWnd* port = GetDlgItem(IDC_SOCKET_PORT))
             port->SetWindowText("0");
@@ -402,11 +440,11 @@ void CSocketEdit::UpdateControlStates() {
         type->SetCurSel(-1);
         type->SetWindowText("");
     }
+    // Sockets the stack's applications own by their IDs.
     CWnd* idEdit = GetDlgItem(IDC_SOCKET_ID);
     const std::string id = idEdit ? Trim(idEdit->GetWindowText()) : std::string();
     if (id == "ID_ICMP" || id == "ID_ICMP6")
-        for (int control = IDC_SOCKET_BINDIF; control <= IDC_SOCKET_RCVBUF_SPIN; ++control)
-            enable(control, false);
+        engine.EnableGroup(kIcmpLocked, false);
     if (id != "ID_SOC_HTTPC" && id.compare(0, 11, "ID_SOC_HTTP") == 0)
         enable(IDC_SOCKET_IPVER, true);
     if (id.compare(0, 12, "ID_SOC_DHCPS") == 0)
@@ -433,7 +471,7 @@ void CSocketEdit::OnDeleteEtherType() {
 void CSocketEdit::OnPowerChanged(int exponentId, int bufferId) {
     auto* buffer = dynamic_cast<CEdit*>(GetDlgItem(bufferId));
     CWnd* exponent = GetDlgItem(exponentId);
-    if (!m_initialised || !buffer || !exponent || !(buffer->GetStyle() & ES_READONLY))
+    if (!IsInitialised() || !buffer || !exponent || !(buffer->GetStyle() & ES_READONLY))
         return;
     buffer->SetWindowText(SocketPowerOfTwoText(exponent->GetWindowText()));
 }

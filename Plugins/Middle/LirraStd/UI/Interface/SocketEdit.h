@@ -28,21 +28,25 @@ public:
     void SetSocket(const Lirra::Standard::CZoltSocket& socket, int index = -1);
     Lirra::Standard::CZoltSocket& Object() { return m_socket; }
 
-    BOOL OnInitDialog() override;
     // Refused while another socket has the ID.
     void OnOK() override;
-    void SaveData() override;
-    void LoadData() override;
+    // Then the protocols the stack as installed lacks taken out, and the
+    // buffers' mode.
     void ApplyDescription() override;
-    // The enable table by external use, protocol and the special IDs.
-    void UpdateControlStates() override;
     void InitialSetup() override;
 
     // Buffers set by their exponents (both exponents described).
     bool IsPowerOfTwoMode() const { return m_powerMode; }
 
+protected:
+    // The enable table by external use, protocol and the special IDs.
+    void OnStates() override;
+
 private:
     GUI::ZoltpBindingTable Rows();
+    void OfferInstalledProtocols();
+    // Buffers set by their exponents where both exponents are described.
+    void ApplyBufferMode();
     // The protocol of the selected entry: the description item of its text,
     // "ICMP" 1, "ICMPv6" 58; none without a selection or an item.
     bool SelectedProtocol(int32_t& protocol) const;
@@ -50,7 +54,6 @@ private:
     void OnDeleteEtherType();
     void OnPowerChanged(int exponentId, int bufferId);
 
-    bool m_initialised = false;
     bool m_powerMode = false;
     int m_index = -1;
     std::string m_originalId;

@@ -205,21 +205,18 @@ unsigned long CSocketView::MaxSockets() {
     return static_cast<unsigned long>(static_cast<unsigned>(max));
 }
 
-void CSocketView::LoadData() {
-    if (!m_records.IsSetUp() || !LirraConfigs())
-        return;
-    m_records.Reload();
-    if (CZoltpPageEngine* engine = Engine())
-        engine->LoadData();
-    UpdateControlStates();
+bool CSocketView::HasData() const {
+    return m_records.IsSetUp() && LirraConfigs();
 }
 
-void CSocketView::SaveData() {
+void CSocketView::OnLoaded() {
+    m_records.Reload();
+}
+
+void CSocketView::OnSaved() {
     CLirraConfigs* configs = LirraConfigs();
-    if (!GetSafeHwnd() || !configs)
+    if (!configs)
         return;
-    if (CZoltpPageEngine* engine = Engine())
-        engine->SaveData();
     configs->socketBasic = configs->CountedSocketBasic();
 }
 

@@ -24,9 +24,10 @@ public:
 
     void OnInitialUpdate() override;
     void InitialSetup() override;
-    void LoadData() override;
+    bool HasData() const override;
+    void OnLoaded() override;
     // The four numbers typed, and the counts of the list.
-    void SaveData() override;
+    void OnSaved() override;
     // Add while the sockets and the program's own stay below the
     // description's maximum; delete unless the socket is an application's.
     void UpdateControlStates() override;

@@ -282,17 +282,12 @@ void CPageSslCertificateBase::InitialSetup() {
         list->Setup(this);
 }
 
-void CPageSslCertificateBase::LoadData() {
-    if (!m_bInitialised || !GetSafeHwnd())
-        return;
+void CPageSslCertificateBase::OnLoaded() {
     for (auto& list : m_lists)
         list->Load();
-    UpdateControlStates();
 }
 
-void CPageSslCertificateBase::SaveData() {
-    if (!m_bInitialised || !GetSafeHwnd())
-        return;
+void CPageSslCertificateBase::OnSaved() {
     for (auto& list : m_lists)
         list->Save();
 }

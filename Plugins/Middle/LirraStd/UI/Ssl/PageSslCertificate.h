@@ -62,10 +62,10 @@ class CPageSslCertificateBase : public GUI::CZoltpPropertyPage {
 public:
     CPageSslCertificateBase(const GUI::ZoltpFormSpec& spec, GUI::ZoltpBindingTable rows);
 
-    void SaveData() override;
-    void LoadData() override;
+    void OnSaved() override;
+    void OnLoaded() override;
     void ApplyDescription() override {}
-    void UpdateControlStates() override {}
+    void OnStates() override {}
     void InitialSetup() override;
 
     CSslRecordList& RecordList(size_t index) { return *m_lists[index]; }

@@ -17,6 +17,9 @@ using namespace GUI;
 
 namespace {
 
+// Rows on while SSL is used, each as its element says.
+constexpr const char* kFollowsUse = "follows use";
+
 void* SslModel() {
     CLirraConfigs* configs = LirraConfigs();
     return configs ? &configs->ssl : nullptr;
@@ -26,6 +29,7 @@ void* SslModel() {
 ZoltpBinding Number(int id, const char* name, const char* key, int32_t CLirraSSL::*field, UINT label, short y,
                     short labelHeight = 8) {
     return NumberRow(id, id + 11, name, key, Member(field))
+        .Joins(kFollowsUse)
         .Signed()
         .Text(label)
         .At(140, y, 45, 14)
@@ -40,12 +44,15 @@ ZoltpBinding Cipher(int n, short x, short y) {
     static const char* const kNames[] = {
         "IDC_CHK_CIPHER_SPEC0", "IDC_CHK_CIPHER_SPEC1", "IDC_CHK_CIPHER_SPEC2", "IDC_CHK_CIPHER_SPEC3",
         "IDC_CHK_CIPHER_SPEC4", "IDC_CHK_CIPHER_SPEC5", "IDC_CHK_CIPHER_SPEC6"};
-    return CheckRow(IDC_SSL_CIPHER0 + n, kNames[n], kKeys[n],
-                    Field<CLirraSSL>([n](const CLirraSSL& s) { return s.cipherSpec[size_t(n)]; },
-                                     [n](CLirraSSL& s, bool on) { s.cipherSpec[size_t(n)] = on; }))
-        .Flags(ZB_UNCHECK_IF_MISSING)
-        .Text(IDS_SSL_CIPHER0 + UINT(n))
-        .At(x, y, 84, 10);
+    ZoltpBinding row =
+        CheckRow(IDC_SSL_CIPHER0 + n, kNames[n], kKeys[n],
+                 Field<CLirraSSL>([n](const CLirraSSL& s) { return s.cipherSpec[size_t(n)]; },
+                                  [n](CLirraSSL& s, bool on) { s.cipherSpec[size_t(n)] = on; }))
+            .Flags(ZB_UNCHECK_IF_MISSING)
+            .Text(IDS_SSL_CIPHER0 + UINT(n))
+            .At(x, y, 84, 10);
+    // The SHA-256 suites (5 and 6) follow the version too.
+    return n < 5 ? row.Joins(kFollowsUse) : row;
 }
 
 ZoltpBindingTable Rows() {
@@ -57,6 +64,7 @@ ZoltpBindingTable Rows() {
         ComboRow(IDC_SSL_VERSION, "IDC_CMB_VERSION", "CFG_LIRRA_SSL_VERSION", Member(&CLirraSSL::version),
                  ZoltpComboRule::DataText)
             .Signed()
+            .Joins(kFollowsUse)
             .Text(IDS_SSL_VERSION)
             .At(80, 21, 115, 80)
             .LabelAt(7, 24, 71),
@@ -92,12 +100,14 @@ ZoltpBindingTable Rows() {
                IDS_SSL_HASH_TMO, 254),
         CheckRow(IDC_SSL_ALLOW_MULTSK, "IDC_CHK_ALLOW_MULTSK", "CFG_LIRRA_SSL_ALLOW_MULTSK",
                  Member(&CLirraSSL::allowMultiTask))
+            .Joins(kFollowsUse)
             .Flags(ZB_UNCHECK_IF_MISSING)
             .Text(IDS_SSL_ALLOW_MULTSK)
             .At(206, 90, 190, 20),
         ComboRow(IDC_SSL_VERSION_MIN, "IDC_CMB_VERSION_MIN", "CFG_LIRRA_SSL_VERSION_MIN",
                  Member(&CLirraSSL::versionMin), ZoltpComboRule::DataText)
             .Signed()
+            .Joins(kFollowsUse)
             .Text(IDS_SSL_VERSION_MIN)
             .At(206, 128, 120, 80)
             .LabelAt(206, 117, 190),
@@ -154,12 +164,10 @@ int CPageSslGeneral::Typed(int id) const {
     return int(std::clamp<int64_t>(ReadLeadingInteger(Trim(edit->GetWindowText())), INT_MIN, INT_MAX));
 }
 
-void CPageSslGeneral::SaveData() {
-    CLirraSSL* ssl = Model();
-    if (!ssl || !m_bInitialised || !GetSafeHwnd())
-        return;
-    ssl->ResetParameters();
-    CZoltpPropertyPage::SaveData();
+void CPageSslGeneral::OnSaving() {
+    // Only what the rows give stays.
+    if (CLirraSSL* ssl = Model())
+        ssl->ResetParameters();
 }
 
 int CPageSslGeneral::GetSelectedVersion() const {
@@ -175,9 +183,9 @@ int CPageSslGeneral::GetSelectedVersion() const {
     return GetNumericData<int>(combo->GetItems()[size_t(selected)]);
 }
 
-void CPageSslGeneral::UpdateControlStates() {
+void CPageSslGeneral::OnStates() {
     CZoltpPageEngine* engine = Engine();
-    if (!engine || !m_bInitialised || !GetSafeHwnd() || !SslCategory())
+    if (!SslCategory())
         return;
     const bool use = IsChecked(IDC_SSL_USE);
     auto element = [engine](int id) {
@@ -188,14 +196,8 @@ void CPageSslGeneral::UpdateControlStates() {
         if (CWnd* control = GetDlgItem(id))
             control->EnableWindow(on);
     };
-    for (int id : {IDC_SSL_VERSION, IDC_SSL_VERSION_MIN, IDC_SSL_ALLOW_MULTSK, IDC_SSL_CIPHER0,
-                   IDC_SSL_CIPHER1, IDC_SSL_CIPHER2, IDC_SSL_CIPHER3, IDC_SSL_CIPHER4})
-        enable(id, use && ElementEnabled(element(id)));
-    for (int id = IDC_SSL_CERT_SIZE; id <= IDC_SSL_HASH_TMO; ++id) {
-        const bool on = use && ElementEnabled(element(id));
-        enable(id, on);
-        enable(id + 11, on);
-    }
+    engine->EnableGroupBy(
+        kFollowsUse, [&](const ZoltpBinding& row) { return use && ElementEnabled(engine->Element(row)); });
     // The SHA-256 suites need TLS 1.2 (data 3). Disabled they keep their
     // check: only choosing another version takes it (OnVersionChanged), so
     // that SSL switched off and on again loses no suite.
@@ -257,7 +259,7 @@ void CPageSslGeneral::OnResetClicked() {
 void CPageSslGeneral::OnBufferChanged(int id) {
     CLirraStdDocument* document = LirraDocument();
     const CLirraSSL* ssl = Model();
-    if (!m_bInitialised || !m_setUp || !document || !ssl)
+    if (!m_setUp || !document || !ssl)
         return;
     const int size = Typed(IDC_SSL_NET_BUF_MPF_SZ);
     const int count = Typed(IDC_SSL_NET_BUF_MPF_BLK);
@@ -269,7 +271,7 @@ void CPageSslGeneral::OnBufferChanged(int id) {
 void CPageSslGeneral::OnConnectionChanged() {
     CLirraStdDocument* document = LirraDocument();
     const CLirraSSL* ssl = Model();
-    if (!m_bInitialised || !m_setUp || !document || !ssl)
+    if (!m_setUp || !document || !ssl)
         return;
     const int value = Typed(IDC_SSL_MAX_CONNECTION);
     if (value > 0 && ssl->enable && IsChecked(IDC_SSL_ALLOW_MULTSK))

@@ -16,8 +16,8 @@ public:
     CPageSslGeneral();
 
     // The scalar settings back to their defaults first, then the controls.
-    void SaveData() override;
-    void UpdateControlStates() override;
+    void OnSaving() override;
+    void OnStates() override;
     void InitialSetup() override;
 
     // The data of the version list's selected item; 0 without a selection or element.

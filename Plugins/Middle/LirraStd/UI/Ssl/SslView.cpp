@@ -35,16 +35,12 @@ void CSslView::InitialSetup() {
     m_sheet.Create(this, IDC_SSL_FRAME, true);
 }
 
-void CSslView::SaveData() {
-    if (GetSafeHwnd())
-        m_sheet.SaveData();
+void CSslView::OnSaved() {
+    m_sheet.SaveData();
 }
 
-void CSslView::LoadData() {
-    if (!GetSafeHwnd())
-        return;
+void CSslView::OnLoaded() {
     m_sheet.LoadData();
-    UpdateControlStates();
 }
 
 void CSslView::UpdateControlStates() {

@@ -16,8 +16,8 @@ public:
     CSslView();
     ~CSslView() override;
 
-    void SaveData() override;
-    void LoadData() override;
+    void OnSaved() override;
+    void OnLoaded() override;
     void UpdateControlStates() override;
     void InitialSetup() override;
 
