@@ -155,6 +155,7 @@ const Platform::ResourceTable kTable = [] {
         {IDS_CAUSE_NO_SETTINGS, "Settings 要素がありません"},
         {IDS_CAUSE_NO_KERNEL_CATEGORY, "Configurations に Kernel カテゴリがありません"},
         {IDS_CAUSE_NO_SOURCE_GENERATION, "SourceGeneration 要素がありません"},
+        {IDS_CAUSE_NO_CONFIGURATIONS, "Configurations 要素がありません"},
         {IDS_INTNO_USED, "割込み番号 %d は既に登録済みです。"},
         {IDS_PAGE_DEV, "デバイスドライバ"},
         {IDS_MEM_SYSTEM, "システム"},

@@ -209,6 +209,7 @@ enum KernelStdListStringId : unsigned {
     IDS_CAUSE_NO_SETTINGS = 1195,
     IDS_CAUSE_NO_KERNEL_CATEGORY = 1196,
     IDS_CAUSE_NO_SOURCE_GENERATION = 1197,
+    IDS_CAUSE_NO_CONFIGURATIONS = 1198,
 };
 
 // The built-in table.

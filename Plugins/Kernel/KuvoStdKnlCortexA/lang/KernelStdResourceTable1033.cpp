@@ -302,6 +302,7 @@ const Platform::ResourceTable kEnglish = [] {
         {IDS_CAUSE_NO_SETTINGS, "no Settings element"},
         {IDS_CAUSE_NO_KERNEL_CATEGORY, "no Kernel category in Configurations"},
         {IDS_CAUSE_NO_SOURCE_GENERATION, "no SourceGeneration element"},
+        {IDS_CAUSE_NO_CONFIGURATIONS, "no Configurations element"},
         {IDS_INTNO_USED, "Interrupt number %d is already registered."},
         {IDS_PAGE_DEV, "Device drivers"},
         {IDS_MEM_SYSTEM, "System"},
