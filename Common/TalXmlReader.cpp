@@ -3,7 +3,6 @@
 #include "Common/TalXmlFile.h"
 #include "Common/TalXmlScanner.h"
 #include "Common/XmlErrorText.h"
-#include "Platform/MessageBox.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 
@@ -185,18 +184,15 @@ CTalXmlReader::CTalXmlReader(const std::string& fileName) : m_fileName(fileName)
 
 CTalXmlReader::~CTalXmlReader() = default;
 
-bool CTalXmlReader::Fail(std::size_t line, const std::string& message, std::string& errorText,
-                         bool showMessage) {
+bool CTalXmlReader::Fail(std::size_t line, const std::string& message, std::string& errorText) {
     errorText = XmlErrorText(m_fileName, line, message);
-    if (showMessage)
-        MessageBox(nullptr, errorText.c_str(), nullptr, MB_ICONERROR);
     return false;
 }
 
-bool CTalXmlReader::ReadText(Platform::SharedFileBytes& bytes, std::string& errorText, bool showMessage) {
+bool CTalXmlReader::ReadText(Platform::SharedFileBytes& bytes, std::string& errorText) {
     std::string message;
     if (!ReadRegularFile(m_fileName, bytes, message))
-        return Fail(0, message, errorText, showMessage);
+        return Fail(0, message, errorText);
     return true;
 }
 
@@ -272,40 +268,40 @@ void NoteCleanScan(const Platform::FileBytes& bytes, const std::vector<TalXml::E
 
 } // namespace
 
-bool CTalXmlReader::Read(std::string& errorText, bool showMessage) {
+bool CTalXmlReader::Read(std::string& errorText) {
     m_deferred.clear();
     ReleaseText();
     Platform::SharedFileBytes bytes;
-    if (!ReadText(bytes, errorText, showMessage))
+    if (!ReadText(bytes, errorText))
         return false;
     TalXml::ScanError error;
     if (!ScanOnce(*bytes, nullptr, error))
-        return Fail(error.line, error.message, errorText, showMessage);
+        return Fail(error.line, error.message, errorText);
     try {
         ptree tree;
         PieceParser(m_fileName, bytes->view()).AppendAll(tree);
         m_tree.swap(tree);
     } catch (const xml::xml_parser_error& e) {
-        return Fail(e.line(), e.message(), errorText, showMessage);
+        return Fail(e.line(), e.message(), errorText);
     }
     return true;
 }
 
-bool CTalXmlReader::Check(std::string& errorText, bool showMessage) {
+bool CTalXmlReader::Check(std::string& errorText) {
     Platform::SharedFileBytes bytes;
-    if (!ReadText(bytes, errorText, showMessage))
+    if (!ReadText(bytes, errorText))
         return false;
     TalXml::ScanError error;
     if (!ScanOnce(*bytes, nullptr, error))
-        return Fail(error.line, error.message, errorText, showMessage);
+        return Fail(error.line, error.message, errorText);
     return true;
 }
 
 bool CTalXmlReader::ReadSections(const std::vector<std::string>& sections, std::string& errorText,
-                                 bool showMessage, const std::vector<std::string>& deferred) {
+                                 const std::vector<std::string>& deferred) {
     m_deferred.clear();
     ReleaseText();
-    if (!ReadText(m_bytes, errorText, showMessage))
+    if (!ReadText(m_bytes, errorText))
         return false;
     m_text = m_bytes->view();
     const std::vector<NamePath> paths = SplitPaths(deferred);
@@ -331,7 +327,7 @@ bool CTalXmlReader::ReadSections(const std::vector<std::string>& sections, std::
     if (!(paths.empty() ? ScanOnce(*m_bytes, &spans, error)
                         : TalXml::ScanXml(TextOf(*m_bytes), error, spans, opens))) {
         ReleaseText();
-        return Fail(error.line, error.message, errorText, showMessage);
+        return Fail(error.line, error.message, errorText);
     }
     if (!paths.empty())
         NoteCleanScan(*m_bytes, spans);
@@ -383,7 +379,7 @@ bool CTalXmlReader::ReadSections(const std::vector<std::string>& sections, std::
     } catch (const xml::xml_parser_error& e) {
         m_deferred.clear();
         ReleaseText();
-        return Fail(e.line(), e.message(), errorText, showMessage);
+        return Fail(e.line(), e.message(), errorText);
     }
     if (!anyDeferred) {
         m_deferred.clear();
@@ -421,7 +417,7 @@ bool CTalXmlReader::HasDeferred(const ptree& element, std::string_view name) con
 // piece); a parse error fails the read.
 template <class Each>
 bool CTalXmlReader::ForEachDeferredPiece(const ptree& element, std::string_view name, Each each,
-                                         std::string& errorText, bool showMessage) {
+                                         std::string& errorText) {
     for (const DeferredChildren& entry : m_deferred) {
         if (entry.element != &element)
             continue;
@@ -431,7 +427,7 @@ bool CTalXmlReader::ForEachDeferredPiece(const ptree& element, std::string_view 
                 if (IsNamed(piece, name))
                     each(parser, piece);
         } catch (const xml::xml_parser_error& e) {
-            return Fail(e.line(), e.message(), errorText, showMessage);
+            return Fail(e.line(), e.message(), errorText);
         }
     }
     return true;
@@ -439,13 +435,13 @@ bool CTalXmlReader::ForEachDeferredPiece(const ptree& element, std::string_view 
 
 bool CTalXmlReader::ForEachDeferred(const ptree& element,
                                     const std::function<void(const ptree::value_type&)>& visit,
-                                    std::string& errorText, bool showMessage) {
-    return ForEachDeferred(element, std::string_view(), visit, errorText, showMessage);
+                                    std::string& errorText) {
+    return ForEachDeferred(element, std::string_view(), visit, errorText);
 }
 
 bool CTalXmlReader::ForEachDeferred(const ptree& element, std::string_view name,
                                     const std::function<void(const ptree::value_type&)>& visit,
-                                    std::string& errorText, bool showMessage) {
+                                    std::string& errorText) {
     ptree holder;
     return ForEachDeferredPiece(
         element, name,
@@ -454,18 +450,18 @@ bool CTalXmlReader::ForEachDeferred(const ptree& element, std::string_view name,
             parser.Append(piece.begin, piece.end, piece.line, holder);
             visit(holder.front());
         },
-        errorText, showMessage);
+        errorText);
 }
 
 bool CTalXmlReader::ForEachDeferredFlat(const ptree& element,
                                         const std::function<void(const TalXmlFlatElement&)>& visit,
-                                        std::string& errorText, bool showMessage) {
-    return ForEachDeferredFlat(element, std::string_view(), visit, errorText, showMessage);
+                                        std::string& errorText) {
+    return ForEachDeferredFlat(element, std::string_view(), visit, errorText);
 }
 
 bool CTalXmlReader::ForEachDeferredFlat(const ptree& element, std::string_view name,
                                         const std::function<void(const TalXmlFlatElement&)>& visit,
-                                        std::string& errorText, bool showMessage) {
+                                        std::string& errorText) {
     TalXmlFlatElement flat;
     return ForEachDeferredPiece(
         element, name,
@@ -475,5 +471,5 @@ bool CTalXmlReader::ForEachDeferredFlat(const ptree& element, std::string_view n
                 visit(flat);
             }
         },
-        errorText, showMessage);
+        errorText);
 }

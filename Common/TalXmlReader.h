@@ -50,11 +50,12 @@ public:
 
     // True on success. On failure the error text is set to
     //   XMLException Error at file "<file>", line <n>\n  Message: <message>
-    // and, when asked, shown in an error message box without owner or caption.
-    bool Read(std::string& errorText, bool showMessage = true);
+    // and nothing is shown: the caller that has the user's attention decides
+    // whether it becomes a message.
+    bool Read(std::string& errorText);
 
     // Checks the whole file as Read does, without building a tree.
-    bool Check(std::string& errorText, bool showMessage = true);
+    bool Check(std::string& errorText);
 
     // Reads a part of the file, for readers that need one section of a large
     // file: every top-level element with its attributes and, of its child
@@ -68,7 +69,7 @@ public:
     // tree with their other children). The text and comments of a kept
     // section and of the elements on such a path are left out too.
     bool ReadSections(const std::vector<std::string>& sections, std::string& errorText,
-                      bool showMessage = true, const std::vector<std::string>& deferred = {});
+                      const std::vector<std::string>& deferred = {});
 
     // Whether ReadSections left children of this element of m_tree out (of
     // that name only, when one is given).
@@ -79,19 +80,18 @@ public:
     // in document order, each a tree of its own that lives for the call.
     // Fails as Read fails.
     bool ForEachDeferred(const ptree& element, const std::function<void(const ptree::value_type&)>& visit,
-                         std::string& errorText, bool showMessage = true);
+                         std::string& errorText);
     // Those of one name only.
     bool ForEachDeferred(const ptree& element, std::string_view name,
-                         const std::function<void(const ptree::value_type&)>& visit, std::string& errorText,
-                         bool showMessage = true);
+                         const std::function<void(const ptree::value_type&)>& visit, std::string& errorText);
 
     // The same children, each as a flat element: for readers that take a
     // few values of each of many elements, with no tree built for any.
     bool ForEachDeferredFlat(const ptree& element, const std::function<void(const TalXmlFlatElement&)>& visit,
-                             std::string& errorText, bool showMessage = true);
+                             std::string& errorText);
     bool ForEachDeferredFlat(const ptree& element, std::string_view name,
                              const std::function<void(const TalXmlFlatElement&)>& visit,
-                             std::string& errorText, bool showMessage = true);
+                             std::string& errorText);
 
     const std::string& GetFileName() const { return m_fileName; }
 
@@ -99,10 +99,10 @@ public:
     ptree m_tree;
 
 private:
-    bool Fail(std::size_t line, const std::string& message, std::string& errorText, bool showMessage);
+    bool Fail(std::size_t line, const std::string& message, std::string& errorText);
 
     // The file's bytes, shared with the store of files and its other readers.
-    bool ReadText(Platform::SharedFileBytes& bytes, std::string& errorText, bool showMessage);
+    bool ReadText(Platform::SharedFileBytes& bytes, std::string& errorText);
     void ReleaseText();
 
     // A part of m_text: an element, from its '<' to the end of its end tag.
@@ -119,8 +119,7 @@ private:
     // Whether the piece is an element of that name; of any name when it is empty.
     bool IsNamed(const Piece& piece, std::string_view name) const;
     template <class Each>
-    bool ForEachDeferredPiece(const ptree& element, std::string_view name, Each each, std::string& errorText,
-                              bool showMessage);
+    bool ForEachDeferredPiece(const ptree& element, std::string_view name, Each each, std::string& errorText);
 
     std::string m_fileName;
     Platform::SharedFileBytes m_bytes;        // kept after ReadSections for ForEachDeferred

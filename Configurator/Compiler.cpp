@@ -64,7 +64,7 @@ CCompiler* CCompilerManager::Load(const std::string& path, std::string* errorTex
     if (!m_root) {
         m_root = std::make_unique<CCompiler>();
         CTalXmlReader reader(path);
-        if (CheckDataFileSize(path, m_loadError) && reader.Read(m_loadError, false)) {
+        if (CheckDataFileSize(path, m_loadError) && reader.Read(m_loadError)) {
             m_loadError.clear();
             // A file whose root is not "compilers" holds no compilers.
             if (const auto compilers = reader.m_tree.get_child_optional("compilers"))

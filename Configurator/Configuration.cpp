@@ -184,7 +184,7 @@ CConfiguration* CConfigurationManager::Load(const std::string& path, std::vector
     CTalXmlReader reader(path);
     std::string errorText;
     const pt::ptree* options = nullptr;
-    if (reader.Read(errorText, false)) {
+    if (reader.Read(errorText)) {
         for (const auto& child : reader.m_tree) {
             if (SameNameNoCase(child.first, "ToolsOptions")) {
                 options = &child.second;

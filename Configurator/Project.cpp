@@ -277,8 +277,10 @@ std::vector<std::string> CProject::StyleSheetIncludes() const {
 bool CProject::Load(const std::string& path) {
     CTalXmlReader reader(path);
     std::string errorText;
-    if (!reader.ReadSections({"Propertys"}, errorText, true))
+    if (!reader.ReadSections({"Propertys"}, errorText)) {
+        Platform::ShowError(errorText);
         return false;
+    }
     const auto propertys = reader.m_tree.get_child_optional("KuvoProject.Propertys");
     if (!propertys)
         return true;

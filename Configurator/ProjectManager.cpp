@@ -120,7 +120,8 @@ CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& proj
     // The version is read from the root's start tag alone: a file malformed
     // further on must not close the open project either.
     std::string errorText;
-    if (m_project && !CTalXmlReader(projectFile).Check(errorText, true)) {
+    if (m_project && !CTalXmlReader(projectFile).Check(errorText)) {
+        Platform::ShowError(errorText);
         m_openFailure = OneLine(errorText);
         ReportBrokenProject(projectFile);
         return OpenResult::NotOpened;
@@ -217,7 +218,7 @@ void CProjectManager::CheckPluginDescription(CPluginBase* record) {
     std::string errorText;
     if (!FileExists(record->dexmlFile))
         errorText = LoadHostString(IDS_CAUSE_NOT_FOUND);
-    else if (CTalXmlReader(record->dexmlFile).Check(errorText, false))
+    else if (CTalXmlReader(record->dexmlFile).Check(errorText))
         return;
     ReportInstallationFault(FormatHostString(
         IDS_UNUSABLE_DESCRIPTION_FILE, {PluginDisplayName(record), record->dexmlFile, OneLine(errorText)}));
@@ -243,7 +244,8 @@ bool CProjectManager::ReadProjectHeader(const std::string& projectFile, ProjectS
     CTalXmlReader reader(projectFile);
     std::string errorText;
     // The header is the root's attributes and the plug-in list; the plug-ins read their own sections.
-    if (!reader.ReadSections({"Plugins"}, errorText, true)) {
+    if (!reader.ReadSections({"Plugins"}, errorText)) {
+        Platform::ShowError(errorText);
         m_openFailure = OneLine(errorText);
         return false;
     }

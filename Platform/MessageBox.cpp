@@ -58,6 +58,24 @@ const std::string& ApplicationTitle() {
     return applicationTitle();
 }
 
+int ShowMessage(MessageBoxRequest request) {
+    if (request.defaultCaption)
+        request.caption = ApplicationTitle().empty() ? "Error" : ApplicationTitle();
+    // Copy the handler: a handler may replace itself while it runs.
+    MessageBoxHandler handler = currentHandler();
+    return handler(request);
+}
+
+void ShowError(const std::string& text) {
+    if (text.empty())
+        return;
+    MessageBoxRequest request;
+    request.text = text;
+    request.type = MB_OK | MB_ICONERROR;
+    request.defaultCaption = true;
+    ShowMessage(std::move(request));
+}
+
 CMessageBoxRecorder::CMessageBoxRecorder() {
     m_previous = SetMessageBoxHandler([this](const MessageBoxRequest& request) {
         requests.push_back(request);
@@ -79,13 +97,11 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     Platform::MessageBoxRequest request;
     request.owner = owner;
     request.text = text ? text : "";
-    const std::string& title = Platform::ApplicationTitle();
-    request.caption = caption ? caption : title.empty() ? "Error" : title;
+    if (caption)
+        request.caption = caption;
     request.defaultCaption = caption == nullptr;
     request.type = type;
-    // Copy the handler: a handler may replace itself while it runs.
-    Platform::MessageBoxHandler handler = Platform::currentHandler();
-    return handler(request);
+    return Platform::ShowMessage(std::move(request));
 }
 
 int AfxMessageBox(const std::string& text, UINT type) {

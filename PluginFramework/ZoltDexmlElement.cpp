@@ -3,9 +3,9 @@
 #include "Common/PathUtils.h"
 #include "Common/StringUtils.h"
 #include "Common/TalXmlReader.h"
+#include "Common/XmlErrorText.h"
 #include "Encoding/Babel.h"
 #include "PluginFramework/PtreeValue.h"
-#include "PluginFramework/ZoltXmlFile.h"
 
 #include <new>
 
@@ -77,8 +77,10 @@ CZoltDexmlElement* CZoltDexmlElement::FindParameterControl(const std::string& sy
     return parameter ? parameter->FindChild(control) : nullptr;
 }
 
-void CZoltDexmlElement::ReadChildren(const boost::property_tree::ptree& node) {
+void CZoltDexmlElement::ReadChildren(const boost::property_tree::ptree& node, const char* onlyTag) {
     for (const auto& child : node) {
+        if (onlyTag && child.first != onlyTag)
+            continue;
         CZoltDexmlElement* element = CreateElement(child.first.c_str());
         if (!element)
             continue;
@@ -240,13 +242,14 @@ void CZoltDexmlSettings::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
 }
 
 bool CZoltDexmlSettings::Load(const char* path) {
+    m_readError.clear();
     CTalXmlReader reader(path ? path : "");
     std::string error;
     if (!CheckDataFileSize(reader.GetFileName(), error)) {
-        ZoltShowXmlError(XmlErrorText(reader.GetFileName(), 0, error));
+        m_readError = XmlErrorText(reader.GetFileName(), 0, error);
         return false;
     }
-    if (!reader.Read(error, true))
+    if (!reader.Read(m_readError))
         return false;
     LoadTree(reader.m_tree);
     return true;

@@ -75,9 +75,9 @@ public:
     void SetValue(const std::string& value) { m_value = value; }
 
 protected:
-    // Every child node the factory knows, in document order; the first
-    // element of a name wins.
-    void ReadChildren(const boost::property_tree::ptree& node);
+    // Every child node the factory knows (of the tag onlyTag, exactly, when
+    // one is given), in document order; the first element of a name wins.
+    void ReadChildren(const boost::property_tree::ptree& node, const char* onlyTag = nullptr);
 
     CZoltDexmlElement* m_owner = nullptr;
     ChildMap m_children;
@@ -278,9 +278,11 @@ public:
     void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
     // The description's fileversion.
     const std::string& GetName() const override { return m_name; }
-    // Reads the file (the reader shows its error); on success the tree is
-    // cleared and read again from the file's first element.
+    // Reads the file; on success the tree is cleared and read again from the
+    // file's first element. False when the file cannot be read, with the
+    // reader's positioned text in GetReadError(): nothing is shown here.
     virtual bool Load(const char* path);
+    const std::string& GetReadError() const { return m_readError; }
     // What Load does once the file is read: for a reader that has read the
     // file's tree itself.
     void LoadTree(const boost::property_tree::ptree& tree);
@@ -289,6 +291,7 @@ public:
 
 protected:
     std::string m_name;
+    std::string m_readError;
 };
 
 class CZoltDexmlSourceGen : public CZoltDexmlOther {

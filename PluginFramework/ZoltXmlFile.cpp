@@ -4,7 +4,6 @@
 #include "Common/TalXmlReader.h"
 #include "Common/XmlErrorText.h"
 #include "Common/XmlText.h"
-#include "Platform/MessageBox.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 
@@ -12,16 +11,12 @@
 #include <fstream>
 #include <sstream>
 
-void ZoltShowXmlError(const std::string& errorText) {
-    MessageBox(nullptr, errorText.c_str(), nullptr, MB_OK | MB_ICONERROR);
-}
-
 bool ZoltRewriteProjectFile(const std::string& path,
                             const std::function<void(boost::property_tree::ptree& project)>& put,
-                            const std::function<void()>& missingProject) {
+                            std::string& errorText, const std::function<void()>& missingProject) {
+    errorText.clear();
     CTalXmlReader reader(path);
-    std::string error;
-    if (!reader.Read(error, true))
+    if (!reader.Read(errorText))
         return false;
     auto project = reader.m_tree.get_child_optional("KuvoProject");
     if (!project) {
@@ -30,11 +25,7 @@ bool ZoltRewriteProjectFile(const std::string& path,
         return false;
     }
     put(*project);
-    if (!ZoltWriteXmlFile(path, reader.m_tree, error)) {
-        ZoltShowXmlError(error);
-        return false;
-    }
-    return true;
+    return ZoltWriteXmlFile(path, reader.m_tree, errorText);
 }
 
 void ZoltReplaceChild(boost::property_tree::ptree& parent, const std::string& name,

@@ -19,18 +19,15 @@
 bool ZoltWriteXmlFile(const std::string& path, const boost::property_tree::ptree& tree,
                       std::string& errorText);
 
-// Shows an error text as the readers do: error icon, no owner, no caption.
-void ZoltShowXmlError(const std::string& errorText);
-
-// Rewrites a project file with a plug-in's section: reads the file (a
-// failure shown as the reader shows it), hands its KuvoProject element to
-// put, which places the section, and writes the file back (a failure shown
-// with ZoltShowXmlError). False when the file cannot be read or written, or
-// has no KuvoProject element (then missingProject is called, when given, and
-// the file is left alone).
+// Rewrites a project file with a plug-in's section: reads the file, hands
+// its KuvoProject element to put, which places the section, and writes the
+// file back. False when the file cannot be read or written (with the
+// positioned error text, for the caller to show), or has no KuvoProject
+// element (then missingProject is called, when given, the error text stays
+// empty and the file is left alone). Nothing is shown here.
 bool ZoltRewriteProjectFile(const std::string& path,
                             const std::function<void(boost::property_tree::ptree& project)>& put,
-                            const std::function<void()>& missingProject = {});
+                            std::string& errorText, const std::function<void()>& missingProject = {});
 
 // Puts section in place of the first child of parent named name that match
 // accepts (without match, the first so named), else after the last child: a

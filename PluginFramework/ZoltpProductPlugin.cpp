@@ -6,6 +6,7 @@
 
 #include "Common/TalXmlReader.h"
 #include "Platform/Gui/Wnd.h"
+#include "Platform/MessageBox.h"
 
 namespace {
 
@@ -34,8 +35,10 @@ bool ZoltpReadProjectChip(const char* projectFile, std::string* vendor, std::str
                           std::string* target) {
     CTalXmlReader reader(projectFile ? projectFile : "");
     std::string errorText;
-    if (!reader.ReadSections({"CPU"}, errorText))
+    if (!reader.ReadSections({"CPU"}, errorText)) {
+        Platform::ShowError(errorText);
         return false;
+    }
     ZoltpReadProjectChip(reader.m_tree, vendor, name, target);
     return true;
 }

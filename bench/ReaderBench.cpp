@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
 
     const std::pair<const char*, std::function<bool()>> readers[] = {
         {"version probe (start tag)", [&] { return ReadXmlFileVersion(project) >= 0; }},
-        {"form check (whole file)", [&] { return CTalXmlReader(project).Check(error, false); }},
+        {"form check (whole file)", [&] { return CTalXmlReader(project).Check(error); }},
         {"header (root and Plugins)",
-         [&] { return CTalXmlReader(project).ReadSections({"Plugins"}, error, false); }},
+         [&] { return CTalXmlReader(project).ReadSections({"Plugins"}, error); }},
         {"kernel section into the model",
          [&] {
              CKernelStdConfigs configs(nullptr);
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
                        configs.intHandlers.size() + configs.isrs.size() + configs.devs.size();
              return loaded;
          }},
-        {"whole file as one tree", [&] { return CTalXmlReader(project).Read(error, false); }},
+        {"whole file as one tree", [&] { return CTalXmlReader(project).Read(error); }},
         {"the library's reader, whole file",
          [&] {
              std::ifstream in(project, std::ios::binary);

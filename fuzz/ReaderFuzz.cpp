@@ -162,9 +162,9 @@ void CheckTreeReaders(const std::string& text) {
     const bool wellFormed = TalXml::ScanXml(text, fault);
     std::string error;
     CTalXmlReader whole(g_path);
-    const bool read = whole.Read(error, false);
+    const bool read = whole.Read(error);
     Expect(read == wellFormed, "the reader and the check disagree");
-    Expect(CTalXmlReader(g_path).Check(error, false) == read, "Check and Read disagree");
+    Expect(CTalXmlReader(g_path).Check(error) == read, "Check and Read disagree");
     if (!read)
         return;
 
@@ -179,7 +179,7 @@ void CheckTreeReaders(const std::string& text) {
     std::vector<ptree> expectedDeferred;
     const ptree expected = ExpectedSections(library, sections, deferred, expectedDeferred);
     CTalXmlReader partial(g_path);
-    Expect(partial.ReadSections(sections, error, false, deferred), "a section read failed");
+    Expect(partial.ReadSections(sections, error, deferred), "a section read failed");
     Expect(partial.m_tree == expected, "a section read differs from the whole tree");
     std::vector<const ptree*> holders;
     for (const auto& top : partial.m_tree)
@@ -189,7 +189,7 @@ void CheckTreeReaders(const std::string& text) {
     for (const ptree* holder : holders)
         if (partial.HasDeferred(*holder))
             Expect(partial.ForEachDeferred(
-                       *holder, [&](const ptree::value_type& c) { got.push_back(c.second); }, error, false),
+                       *holder, [&](const ptree::value_type& c) { got.push_back(c.second); }, error),
                    "reading deferred children failed");
     Expect(got == expectedDeferred, "the deferred children differ");
     std::size_t flatCount = 0;
@@ -201,7 +201,7 @@ void CheckTreeReaders(const std::string& text) {
                            Expect(flatCount < got.size(), "more flat elements than deferred children");
                            ExpectFlatIsTree(flat, got[flatCount++]);
                        },
-                       error, false),
+                       error),
                    "reading deferred children flat failed");
     Expect(flatCount == got.size(), "fewer flat elements than deferred children");
     // By name: those of one name, in the same order.
@@ -214,7 +214,7 @@ void CheckTreeReaders(const std::string& text) {
                            Expect(flat.name == name, "a deferred child of another name");
                            ++count;
                        },
-                       error, false),
+                       error),
                    "reading deferred children by name failed");
             Expect(partial.HasDeferred(*holder, name) == (count > 0), "HasDeferred by name is wrong");
         }

@@ -38,7 +38,7 @@ TEST(TalXmlReader, ReadsElementsAttributesCommentsAndText) {
     CTalXmlReader reader(dir.string() + "/a.xml");
     std::string error = "untouched";
     Platform::CMessageBoxRecorder boxes;
-    ASSERT_TRUE(reader.Read(error, true));
+    ASSERT_TRUE(reader.Read(error));
     EXPECT_EQ(error, "untouched");
     EXPECT_TRUE(boxes.requests.empty());
 
@@ -53,11 +53,14 @@ TEST(TalXmlReader, ReadsElementsAttributesCommentsAndText) {
     EXPECT_EQ(order, (std::vector<std::string>{"<xmlattr>", "<xmlcomment>", "name", "item", "item"}));
 }
 
-TEST(TalXmlReader, ErrorTexts) {
+// Every way of reading gives the same positioned text for a file it cannot
+// use, and shows nothing: whoever called the reader decides about a message.
+TEST(TalXmlReader, ErrorTextsAreReturnedAndNothingIsShown) {
     const auto dir = FreshTestFolder("xml-bad");
     WriteBytes(dir / "unquoted.xml", "<root>\n\n  <a v=1/>\n</root>\n");
     WriteBytes(dir / "truncated.xml", "<root>\r\n  <a>x</a>\r\n");
     WriteBytes(dir / "text.xml", "text");
+    WriteBytes(dir / "mismatch.xml", "<root>\n  <s><a></b></s>\n</root>\n");
     const std::string base = dir.string() + "/";
     struct Case {
         std::string file;
@@ -72,32 +75,32 @@ TEST(TalXmlReader, ErrorTexts) {
                                      "truncated.xml\", line 3\n  Message: unexpected end of data"},
         {base + "text.xml",
          "XMLException Error at file \"" + base + "text.xml\", line 1\n  Message: expected <"},
+        {base + "mismatch.xml", "XMLException Error at file \"" + base +
+                                    "mismatch.xml\", line 2\n  Message: invalid closing tag name"},
         // A folder is no file to open (and reading it must not throw).
         {base, "XMLException Error at file \"" + base + "\", line 0\n  Message: cannot open file"},
     };
+    using Way = std::function<bool(CTalXmlReader&, std::string&)>;
+    const std::pair<const char*, Way> ways[] = {
+        {"Read", [](CTalXmlReader& r, std::string& e) { return r.Read(e); }},
+        {"Check", [](CTalXmlReader& r, std::string& e) { return r.Check(e); }},
+        {"ReadSections", [](CTalXmlReader& r, std::string& e) { return r.ReadSections({"s"}, e); }},
+        {"ReadSections, deferred",
+         [](CTalXmlReader& r, std::string& e) { return r.ReadSections({"s"}, e, {"a"}); }},
+    };
     for (const Case& c : cases) {
-        CTalXmlReader reader(c.file);
-        std::string error;
-        Platform::CMessageBoxRecorder boxes;
-        EXPECT_FALSE(reader.Read(error, false)) << c.file;
-        EXPECT_EQ(error, c.expected);
-        EXPECT_TRUE(boxes.requests.empty()) << "no box unless asked";
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.first) + " " + c.file);
+            CTalXmlReader reader(c.file);
+            std::string error;
+            Platform::CMessageBoxRecorder boxes;
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(way.second(reader, error));
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+            EXPECT_EQ(error, c.expected);
+            EXPECT_TRUE(boxes.requests.empty());
+        }
     }
-}
-
-TEST(TalXmlReader, ShowsTheErrorInAnErrorBoxWithoutOwnerOrCaption) {
-    const auto dir = FreshTestFolder("xml-box");
-    CTalXmlReader reader(dir.string() + "/none.xml");
-    std::string error;
-    Platform::CMessageBoxRecorder boxes;
-    EXPECT_FALSE(reader.Read(error, true));
-    ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_EQ(boxes.requests[0].text, error);
-    EXPECT_EQ(boxes.requests[0].owner, nullptr);
-    EXPECT_EQ(boxes.requests[0].type, MB_ICONERROR);
-    EXPECT_EQ(boxes.requests[0].caption, "Error"); // the system's default caption
-    EXPECT_FALSE(reader.Read(error));              // shown unless asked otherwise
-    EXPECT_EQ(boxes.requests.size(), 2u);
 }
 
 TEST(TalXmlReader, OpensCodePage932PathsAndKeepsBytes) {
@@ -109,7 +112,7 @@ TEST(TalXmlReader, OpensCodePage932PathsAndKeepsBytes) {
     const std::string cp932Path = FromNativePath(dir.string()) + "/" + kSettingsCp932 + "/a.xml";
     CTalXmlReader reader(cp932Path);
     std::string error;
-    ASSERT_TRUE(reader.Read(error, false)) << error;
+    ASSERT_TRUE(reader.Read(error)) << error;
     EXPECT_EQ(reader.m_tree.get<std::string>("root.t"), kSettingsCp932);
     EXPECT_EQ(reader.GetFileName(), cp932Path);
 }
@@ -240,7 +243,7 @@ TEST(TalXmlReader, BuildsTheTreeTheLibraryBuilds) {
         WriteBytes(dir / "a.xml", text);
         CTalXmlReader reader(dir.string() + "/a.xml");
         std::string error;
-        ASSERT_TRUE(reader.Read(error, false)) << error;
+        ASSERT_TRUE(reader.Read(error)) << error;
         EXPECT_TRUE(reader.m_tree == LibraryTree(text)) << text;
     }
 }
@@ -253,7 +256,7 @@ TEST(TalXmlReader, ReadsOnlyTheSectionsAskedFor) {
 
     CTalXmlReader reader(dir.string() + "/p.tvc");
     std::string error;
-    ASSERT_TRUE(reader.ReadSections({"Propertys", "CPU"}, error, false)) << error;
+    ASSERT_TRUE(reader.ReadSections({"Propertys", "CPU"}, error)) << error;
     const auto& root = reader.m_tree.get_child("KuvoProject");
     std::vector<std::string> order;
     for (const auto& child : root)
@@ -275,7 +278,7 @@ TEST(TalXmlReader, HandsDeferredChildrenOverOneAtATime) {
 
     CTalXmlReader reader(dir.string() + "/p.tvc");
     std::string error;
-    ASSERT_TRUE(reader.ReadSections({"Kernel"}, error, false, {"Task"})) << error;
+    ASSERT_TRUE(reader.ReadSections({"Kernel"}, error, {"Task"})) << error;
     const auto& kernel = reader.m_tree.get_child("KuvoProject.Kernel");
     EXPECT_TRUE(kernel.get_child("<xmlattr>") == whole.get_child("<xmlattr>"));
     EXPECT_TRUE(kernel.get_child("General") == whole.get_child("General"));
@@ -290,7 +293,7 @@ TEST(TalXmlReader, HandsDeferredChildrenOverOneAtATime) {
             EXPECT_EQ(child.first, "Task");
             tasks.push_back(child.second);
         },
-        error, false));
+        error));
     ASSERT_EQ(tasks.size(), 2u);
     auto expected = whole.equal_range("Task");
     EXPECT_TRUE(tasks[0] == expected.first->second);
@@ -328,7 +331,7 @@ TEST(TalXmlReader, LeavesOutElementsByTheirPathBelowTheSection) {
     CTalXmlReader reader(dir.string() + "/p.tvc");
     std::string error;
     ASSERT_TRUE(reader.ReadSections(
-        {"Net"}, error, false, {"Socket", "Apps/HTTPd/Content", "Apps/Telnetd/User", "Apps/Telnetd/Command"}))
+        {"Net"}, error, {"Socket", "Apps/HTTPd/Content", "Apps/Telnetd/User", "Apps/Telnetd/Command"}))
         << error;
     const auto names = [](const boost::property_tree::ptree& node) {
         std::vector<std::string> list;
@@ -375,7 +378,7 @@ TEST(TalXmlReader, LeavesOutElementsByTheirPathBelowTheSection) {
                                     ? std::string(value)
                                     : std::string(e.attributes.at(0).second)));
             },
-            error, false));
+            error));
         return seen;
     };
     EXPECT_EQ(flat(httpd, "Content"), (Names{"Content:/a", "Content:/b"}));
@@ -387,8 +390,7 @@ TEST(TalXmlReader, LeavesOutElementsByTheirPathBelowTheSection) {
     std::vector<boost::property_tree::ptree> contents;
     ASSERT_TRUE(reader.ForEachDeferred(
         httpd, "Content",
-        [&](const boost::property_tree::ptree::value_type& c) { contents.push_back(c.second); }, error,
-        false));
+        [&](const boost::property_tree::ptree::value_type& c) { contents.push_back(c.second); }, error));
     auto expected = whole.get_child("Apps.HTTPd").equal_range("Content");
     ASSERT_EQ(contents.size(), 2u);
     EXPECT_TRUE(contents[0] == expected.first->second);
@@ -415,7 +417,7 @@ TEST(TalXmlReader, HandsDeferredChildrenOverFlatAsTheTreeHasThem) {
 
     CTalXmlReader reader(dir.string() + "/p.tvc");
     std::string error;
-    ASSERT_TRUE(reader.ReadSections({"Kernel"}, error, false, {"Task"})) << error;
+    ASSERT_TRUE(reader.ReadSections({"Kernel"}, error, {"Task"})) << error;
     using Entries = std::vector<TalXmlFlatElement::Entry>;
     std::vector<std::pair<Entries, Entries>> seen;
     std::vector<std::string> found;
@@ -436,7 +438,7 @@ TEST(TalXmlReader, HandsDeferredChildrenOverFlatAsTheTreeHasThem) {
                 found.push_back(task.Child(name, value) ? std::string(value) : "(none)");
             found.push_back(task.Attribute("CFG_TSKID", value) ? std::string(value) : "(none)");
         },
-        error, false));
+        error));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].first, (Entries{{"CFG_TSKID", "ID_&A"}, {"name", "A"}}));
     EXPECT_EQ(seen[0].second, (Entries{{"CFG_TASK", "ab<c>d"},
@@ -462,11 +464,11 @@ TEST(TalXmlReader, ASectionReadFailsOnAFaultAnywhereInTheFile) {
     CTalXmlReader reader(dir.string() + "/p.tvc");
     std::string error;
     Platform::CMessageBoxRecorder boxes;
-    EXPECT_FALSE(reader.ReadSections({"Propertys"}, error, true));
+    EXPECT_FALSE(reader.ReadSections({"Propertys"}, error));
     EXPECT_EQ(error, "XMLException Error at file \"" + dir.string() +
                          "/p.tvc\", line 3\n  Message: invalid closing tag name");
-    ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_FALSE(reader.Check(error, false));
+    EXPECT_TRUE(boxes.requests.empty());
+    EXPECT_FALSE(reader.Check(error));
 }
 
 // While the store keeps files, the readers of one file share its bytes and
@@ -480,15 +482,15 @@ TEST(TalXmlReader, ReadersOfAKeptFileReadWhatEachReadsAlone) {
     using Tree = boost::property_tree::ptree;
     // Each way of reading, with what it leaves in m_tree.
     const std::vector<std::pair<const char*, std::function<bool(CTalXmlReader&, std::string&)>>> ways = {
-        {"Read", [](CTalXmlReader& r, std::string& e) { return r.Read(e, false); }},
-        {"Check", [](CTalXmlReader& r, std::string& e) { return r.Check(e, false); }},
-        {"Plugins", [](CTalXmlReader& r, std::string& e) { return r.ReadSections({"Plugins"}, e, false); }},
+        {"Read", [](CTalXmlReader& r, std::string& e) { return r.Read(e); }},
+        {"Check", [](CTalXmlReader& r, std::string& e) { return r.Check(e); }},
+        {"Plugins", [](CTalXmlReader& r, std::string& e) { return r.ReadSections({"Plugins"}, e); }},
         {"Propertys and CPU",
          [](CTalXmlReader& r, std::string& e) {
-             return r.ReadSections({"Propertys", "CPU"}, e, false);
+             return r.ReadSections({"Propertys", "CPU"}, e);
          }},
         {"Kernel, tasks deferred",
-         [](CTalXmlReader& r, std::string& e) { return r.ReadSections({"Kernel"}, e, false, {"Task"}); }},
+         [](CTalXmlReader& r, std::string& e) { return r.ReadSections({"Kernel"}, e, {"Task"}); }},
     };
     std::vector<Tree> alone;
     for (const auto& way : ways) {
@@ -554,9 +556,9 @@ TEST(TalXmlReader, RefusesDeepWideAndEndlessInputsQuickly) {
     };
     using Way = std::function<bool(CTalXmlReader&, std::string&)>;
     const std::pair<const char*, Way> ways[] = {
-        {"Read", [](CTalXmlReader& r, std::string& e) { return r.Read(e, false); }},
-        {"ReadSections", [](CTalXmlReader& r, std::string& e) { return r.ReadSections({"s"}, e, false); }},
-        {"Check", [](CTalXmlReader& r, std::string& e) { return r.Check(e, false); }},
+        {"Read", [](CTalXmlReader& r, std::string& e) { return r.Read(e); }},
+        {"ReadSections", [](CTalXmlReader& r, std::string& e) { return r.ReadSections({"s"}, e); }},
+        {"Check", [](CTalXmlReader& r, std::string& e) { return r.Check(e); }},
     };
     for (const auto& c : cases) {
         for (const auto& way : ways) {

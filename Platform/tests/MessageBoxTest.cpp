@@ -55,3 +55,37 @@ TEST(MessageBox, RecorderRecordsAndAnswersFromItsQueueThenRestores) {
               "Error: after\nError: untitled\nError: File x Message: y\n");
     Platform::SetApplicationTitle("");
 }
+
+// Every helper ends in the one entry: the recorder, standing behind it, sees
+// each request once and as the window box would be given it.
+TEST(MessageBox, EveryHelperGoesThroughTheOneEntry) {
+    Platform::SetApplicationTitle("KuvoConfigurator");
+    {
+        Platform::CMessageBoxRecorder recorder;
+        Platform::ShowError("broken");
+        Platform::ShowError(""); // nothing to say: no box
+        MessageBox(nullptr, "plain", nullptr, MB_ICONERROR);
+        Platform::MessageBoxRequest request;
+        request.text = "asked";
+        request.type = MB_YESNO;
+        request.defaultCaption = true;
+        recorder.answers = {IDNO};
+        EXPECT_EQ(Platform::ShowMessage(request), IDNO);
+        ASSERT_EQ(recorder.requests.size(), 3u);
+        const Platform::MessageBoxRequest& error = recorder.requests[0];
+        EXPECT_EQ(error.text, "broken");
+        EXPECT_EQ(error.owner, nullptr);
+        EXPECT_EQ(error.type, MB_OK | MB_ICONERROR);
+        EXPECT_EQ(error.caption, "KuvoConfigurator");
+        EXPECT_TRUE(error.defaultCaption);
+        // The error helper asks for exactly the box a reader's caller used to.
+        EXPECT_EQ(recorder.requests[1].type, error.type);
+        EXPECT_EQ(recorder.requests[1].caption, error.caption);
+        EXPECT_EQ(recorder.requests[2].caption, "KuvoConfigurator");
+    }
+    Platform::SetApplicationTitle("");
+    testing::internal::CaptureStderr();
+    Platform::ShowError("XMLException Error at file \"a.xml\", line 2\n  Message: expected <");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Error: XMLException Error at file \"a.xml\", line 2   Message: expected <\n");
+}

@@ -43,12 +43,11 @@ TEST(HostileInput, DescriptionsAreRefusedWithTheReason) {
         CSettingsRoot settings;
         Platform::CMessageBoxRecorder boxes;
         EXPECT_FALSE(settings.Load(file.path.c_str())) << file.name;
-        ASSERT_EQ(boxes.requests.size(), 1u) << file.name;
-        EXPECT_EQ(boxes.requests[0].text.rfind("XMLException Error at file \"" + file.path + "\", line ", 0),
-                  0u);
-        EXPECT_NE(boxes.requests[0].text.find("\n  Message: " + file.message), std::string::npos)
-            << boxes.requests[0].text;
+        const std::string& error = settings.GetReadError();
+        EXPECT_EQ(error.rfind("XMLException Error at file \"" + file.path + "\", line ", 0), 0u);
+        EXPECT_NE(error.find("\n  Message: " + file.message), std::string::npos) << error;
         EXPECT_TRUE(settings.GetChildren().empty()) << file.name;
+        EXPECT_TRUE(boxes.requests.empty()) << file.name;
     }
 }
 
@@ -70,6 +69,6 @@ TEST(HostileInput, PluginFilesAndDescriptionsOverTheSizeCapAreRefused) {
     CSettingsRoot settings;
     Platform::CMessageBoxRecorder boxes;
     EXPECT_FALSE(settings.Load(file.c_str()));
-    ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_EQ(boxes.requests[0].text, "XMLException Error at file \"" + file + "\", line 0\n  " + message);
+    EXPECT_EQ(settings.GetReadError(), "XMLException Error at file \"" + file + "\", line 0\n  " + message);
+    EXPECT_TRUE(boxes.requests.empty());
 }

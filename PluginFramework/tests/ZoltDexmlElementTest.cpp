@@ -1,6 +1,7 @@
 #include "PluginFramework/ZoltDexmlElement.h"
 
 #include "Platform/MessageBox.h"
+#include "PluginFramework/testsupport/TestFiles.h"
 #include "PluginFramework/testsupport/TestXml.h"
 
 #include <gtest/gtest.h>
@@ -153,14 +154,33 @@ TEST_F(DexmlFixture, SourceGenerationEntriesByNameAndCore) {
     EXPECT_EQ(settings.list.ToOther(), &settings.list);
 }
 
+// A file that cannot be read leaves the tree as it was and gives the
+// reader's positioned text back; nothing is shown.
 TEST_F(DexmlFixture, FailedLoadKeepsTheTreeAndReports) {
+    const std::string folder = testsupport::TestWorkFolder("dexml-bad");
+    testsupport::WriteFile(folder + "/text.dexml", "Settings");
+    testsupport::WriteFile(folder + "/truncated.dexml", "<Settings>\n  <Configurations>\n");
+    testsupport::WriteFile(folder + "/mismatch.dexml", "<Settings>\n</Configurations>\n");
+    const struct {
+        std::string file;
+        const char* error; // after the file's name
+    } cases[] = {
+        {folder + "/missing.dexml", "\", line 0\n  Message: cannot open file"},
+        {folder + "/text.dexml", "\", line 1\n  Message: expected <"},
+        {folder + "/truncated.dexml", "\", line 3\n  Message: unexpected end of data"},
+        {folder + "/mismatch.dexml", "\", line 2\n  Message: invalid closing tag name"},
+    };
     Platform::CMessageBoxRecorder boxes;
-    EXPECT_FALSE(settings.Load((std::string(KUVO_TEST_DATA_DIR) + "/missing.dexml").c_str()));
-    ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_NE(boxes.requests[0].text.find("missing.dexml\", line 0"), std::string::npos);
-    EXPECT_NE(boxes.requests[0].text.find("cannot open file"), std::string::npos);
-    EXPECT_TRUE(settings.FindChild("Net"));
-    EXPECT_EQ(settings.GetName(), "1.2.0");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_FALSE(settings.Load(c.file.c_str()));
+        EXPECT_EQ(settings.GetReadError(), "XMLException Error at file \"" + c.file + c.error);
+        EXPECT_TRUE(settings.FindChild("Net"));
+        EXPECT_EQ(settings.GetName(), "1.2.0");
+    }
+    EXPECT_TRUE(boxes.requests.empty());
+    ASSERT_TRUE(settings.Load(kFixture.c_str()));
+    EXPECT_EQ(settings.GetReadError(), "");
 }
 
 TEST_F(DexmlFixture, ClearEmptiesEverything) {

@@ -76,6 +76,7 @@ TEST(ZoltXmlFile, ProjectSectionIsReplacedInPlaceOrAppended) {
         const std::string path = testsupport::TestWorkFolder() + "/project.tvc";
         testsupport::WriteFile(path, c.before);
         bool missing = false;
+        std::string error;
         const bool written = ZoltRewriteProjectFile(
             path,
             [&](boost::property_tree::ptree& project) {
@@ -88,29 +89,46 @@ TEST(ZoltXmlFile, ProjectSectionIsReplacedInPlaceOrAppended) {
                     };
                 ZoltReplaceChild(project, "Kernel", section, match);
             },
-            [&] { missing = true; });
-        EXPECT_TRUE(written);
+            error, [&] { missing = true; });
+        EXPECT_TRUE(written) << error;
         EXPECT_FALSE(missing);
         EXPECT_EQ(testsupport::ReadFile(path), head + std::string(c.after));
     }
 }
 
+// A file that is no project is left alone; why it could not be read or
+// written comes back as the positioned text, and nothing is shown.
 TEST(ZoltXmlFile, ProjectFileWithoutProjectOrUnreadableIsLeftAlone) {
     Platform::CMessageBoxRecorder boxes;
-    const std::string path = testsupport::TestWorkFolder() + "/project.tvc";
-    for (const char* text : {"<Other/>", "<KuvoProject><CPU>"}) {
-        SCOPED_TRACE(text);
-        testsupport::WriteFile(path, text);
+    const std::string folder = testsupport::TestWorkFolder();
+    const std::string path = folder + "/project.tvc";
+    const struct {
+        const char* text;
+        bool missing;
+        const char* error; // after the file's name
+    } cases[] = {
+        {"<Other/>", true, ""},
+        {"<KuvoProject><CPU>", false, "\", line 1\n  Message: unexpected end of data"},
+        {"no xml", false, "\", line 1\n  Message: expected <"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        testsupport::WriteFile(path, c.text);
         bool put = false, missing = false;
+        std::string error = "stale";
         EXPECT_FALSE(ZoltRewriteProjectFile(
-            path, [&](boost::property_tree::ptree&) { put = true; }, [&] { missing = true; }));
+            path, [&](boost::property_tree::ptree&) { put = true; }, error, [&] { missing = true; }));
         EXPECT_FALSE(put);
-        EXPECT_EQ(missing, std::string(text) == "<Other/>");
-        EXPECT_EQ(testsupport::ReadFile(path), text);
+        EXPECT_EQ(missing, c.missing);
+        EXPECT_EQ(error, *c.error ? "XMLException Error at file \"" + path + c.error : std::string());
+        EXPECT_EQ(testsupport::ReadFile(path), c.text);
     }
-    // The unreadable file was shown as the reader shows it.
-    ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_NE(boxes.requests[0].text.find("XMLException Error at file"), std::string::npos);
+    std::string error;
+    EXPECT_FALSE(ZoltRewriteProjectFile(
+        folder + "/absent.tvc", [](boost::property_tree::ptree&) {}, error));
+    EXPECT_EQ(error, "XMLException Error at file \"" + folder +
+                         "/absent.tvc\", line 0\n  Message: cannot open file");
+    EXPECT_TRUE(boxes.requests.empty());
 }
 
 } // namespace

@@ -361,6 +361,24 @@ const Case kCases[] = {
      {{kKernelDescription, "<Settings><Configurations/><SourceGeneration/></Settings>"}},
      3,
      {kKernelUnreadable + "Configurations に Kernel カテゴリがありません" + kNoKernelFiles}},
+    {"AKernelDescriptionWithoutConfigurations",
+     {},
+     {},
+     {{kKernelDescription, "<Settings><SourceGeneration/></Settings>"}},
+     3,
+     {kKernelUnreadable + "Configurations 要素がありません" + kNoKernelFiles}},
+    {"AKernelDescriptionWithoutConfigurationsInEnglish",
+     {},
+     {},
+     {{kKernelDescription, "<Settings><SourceGeneration/></Settings>"}},
+     3,
+     {"The kernel's description file \"$WORK/bin/Standard/Kernel/KuvoStdKnlCortexA/KuvoStdKnlCortexA.dexml\" "
+      "cannot be read (no Configurations element); no kernel file is generated."},
+     {},
+     {},
+     false,
+     false,
+     1033},
 };
 
 // The text without the element of the kernel object whose ID is id (and its line).

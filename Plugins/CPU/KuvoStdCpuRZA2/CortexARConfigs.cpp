@@ -7,13 +7,18 @@
 #include "PluginFramework/ZoltpApp.h"
 
 #include "Common/TalXmlReader.h"
+#include "Platform/MessageBox.h"
 
 namespace pt = boost::property_tree;
 
 bool CCortexARConfigs::Load(const char* projectFile, ConfigsVersionInfo*) {
     CTalXmlReader reader(projectFile ? projectFile : "");
     std::string errorText;
-    return reader.ReadSections({"CPU"}, errorText) && LoadSection(reader.m_tree);
+    if (!reader.ReadSections({"CPU"}, errorText)) {
+        Platform::ShowError(errorText);
+        return false;
+    }
+    return LoadSection(reader.m_tree);
 }
 
 bool CCortexARConfigs::LoadSection(const pt::ptree& tree) {
@@ -111,21 +116,27 @@ bool CCortexARConfigs::WriteChipSections(pt::ptree&, const char*) {
 }
 
 bool CCortexARConfigs::Write(const char* file, const ConfigsVersionInfo* in, const char* fileKind) {
-    return ZoltRewriteProjectFile(file ? file : "", [&](pt::ptree& project) {
-        // The host writes the file anew before every save; a section left from elsewhere is replaced.
-        project.erase("CPU");
-        if (m_keptSection) {
-            project.add_child("CPU", *m_keptSection);
-            return;
-        }
-        pt::ptree& cpu = project.add_child("CPU", pt::ptree());
-        cpu.put("<xmlattr>.fileversion", in ? in->fileversion : kFileVersion);
-        cpu.put("<xmlattr>.pluginversion", in ? in->pluginversion : kPluginVersion);
-        if (in && in->extraAttrName && *in->extraAttrName)
-            cpu.put(pt::ptree::path_type(std::string("<xmlattr>/") + in->extraAttrName, '/'),
-                    std::string(in->extraAttrValue ? in->extraAttrValue : ""));
-        WriteChip(cpu, fileKind);
-        WriteCores(cpu, fileKind);
-        WriteChipSections(cpu, fileKind);
-    });
+    std::string error;
+    const bool written = ZoltRewriteProjectFile(
+        file ? file : "",
+        [&](pt::ptree& project) {
+            // The host writes the file anew before every save; a section left from elsewhere is replaced.
+            project.erase("CPU");
+            if (m_keptSection) {
+                project.add_child("CPU", *m_keptSection);
+                return;
+            }
+            pt::ptree& cpu = project.add_child("CPU", pt::ptree());
+            cpu.put("<xmlattr>.fileversion", in ? in->fileversion : kFileVersion);
+            cpu.put("<xmlattr>.pluginversion", in ? in->pluginversion : kPluginVersion);
+            if (in && in->extraAttrName && *in->extraAttrName)
+                cpu.put(pt::ptree::path_type(std::string("<xmlattr>/") + in->extraAttrName, '/'),
+                        std::string(in->extraAttrValue ? in->extraAttrValue : ""));
+            WriteChip(cpu, fileKind);
+            WriteCores(cpu, fileKind);
+            WriteChipSections(cpu, fileKind);
+        },
+        error);
+    Platform::ShowError(error);
+    return written;
 }

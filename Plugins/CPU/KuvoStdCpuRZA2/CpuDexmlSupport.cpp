@@ -4,6 +4,8 @@
 
 #include "Common/PathUtils.h"
 #include "Common/TalXmlReader.h"
+#include "Common/XmlErrorText.h"
+#include "Platform/MessageBox.h"
 
 #include "Encoding/Babel.h"
 
@@ -62,11 +64,13 @@ void ReadCategoryList(
 bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& path, DescriptionFault& fault) {
     fault = DescriptionFault();
     std::string error;
-    // A file too large for a description is refused by Load with its message.
-    if (!CheckDataFileSize(path, error))
-        return description.Load(path.c_str());
+    // A file too large for a description is refused with its message.
+    if (!CheckDataFileSize(path, error)) {
+        Platform::ShowError(XmlErrorText(path, 0, error));
+        return false;
+    }
     CTalXmlReader reader(path);
-    if (!reader.Read(error, false)) {
+    if (!reader.Read(error)) {
         fault.readerError = ZoltReaderCause(error);
         return false;
     }

@@ -11,6 +11,7 @@
 
 #include "Common/PathUtils.h"
 #include "Common/TalXmlReader.h"
+#include "Platform/MessageBox.h"
 
 #include <vector>
 
@@ -114,6 +115,8 @@ int CKuvoStdCpuBase::OpenProject(const char* projectFile) {
     CTalXmlReader reader(text(projectFile));
     std::string errorText;
     const bool read = reader.ReadSections({"CPU"}, errorText);
+    if (!read)
+        Platform::ShowError(errorText);
     if (read)
         ZoltpReadProjectChip(reader.m_tree, &m_vendor, &m_chipName, &m_target);
     m_displayName = MakeDisplayName(m_chipName, m_target);

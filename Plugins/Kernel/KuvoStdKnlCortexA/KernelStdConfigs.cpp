@@ -284,7 +284,11 @@ bool CKernelStdConfigs::Load(const char* projectFile, ConfigsVersionInfo* record
     // Only the kernel's sections become trees, and their objects one at a
     // time: a large project is never held whole as a tree.
     static const std::vector<std::string> objectElements = ObjectReader::Elements();
-    if (!reader.ReadSections({"Kernel"}, error, true, objectElements) || reader.m_tree.empty())
+    if (!reader.ReadSections({"Kernel"}, error, objectElements)) {
+        Platform::ShowError(error);
+        return false;
+    }
+    if (reader.m_tree.empty())
         return false;
     const auto root = reader.m_tree.get_child_optional("KuvoProject");
     if (!root) {
@@ -321,7 +325,8 @@ bool CKernelStdConfigs::Load(const char* projectFile, ConfigsVersionInfo* record
     // The whole file was checked before anything changed; only the parser
     // disagreeing with that check could fail here.
     if (!reader.ForEachDeferredFlat(
-            *kernel, [&](const TalXmlFlatElement& child) { objects.Read(child); }, error, true)) {
+            *kernel, [&](const TalXmlFlatElement& child) { objects.Read(child); }, error)) {
+        Platform::ShowError(error);
         Reset();
         return false;
     }
@@ -374,7 +379,8 @@ void CKernelStdConfigs::FillSection(ptree& kernel, const ConfigsVersionInfo* rec
 }
 
 bool CKernelStdConfigs::WriteSection(const char* path, const ConfigsVersionInfo* record, bool exporting) {
-    return ZoltRewriteProjectFile(
+    std::string error;
+    const bool written = ZoltRewriteProjectFile(
         path ? path : "",
         [&](ptree& project) {
             ptree section;
@@ -390,7 +396,9 @@ bool CKernelStdConfigs::WriteSection(const char* path, const ConfigsVersionInfo*
             ZoltReplaceChild(project, "Kernel", std::move(section),
                              [&](const ptree& held) { return AttributeOf(held, attrName) == attrValue; });
         },
-        [&] { LogMissing(path, "KuvoProject"); });
+        error, [&] { LogMissing(path, "KuvoProject"); });
+    Platform::ShowError(error);
+    return written;
 }
 
 bool CKernelStdConfigs::Save(const char* projectFile, const ConfigsVersionInfo* record) {
@@ -408,7 +416,11 @@ int CKernelStdConfigs::GetFileVersion(const char* path) {
 bool CKernelStdConfigs::LoadOldFormat(const char* path) {
     CTalXmlReader reader(path ? path : "");
     std::string error;
-    if (!reader.Read(error, true) || reader.m_tree.empty())
+    if (!reader.Read(error)) {
+        Platform::ShowError(error);
+        return false;
+    }
+    if (reader.m_tree.empty())
         return false;
     const auto root = reader.m_tree.get_child_optional("config");
     if (!root || root->empty())

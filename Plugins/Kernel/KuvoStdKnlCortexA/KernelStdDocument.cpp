@@ -52,9 +52,7 @@ bool CKernelStdDocument::LoadDescription(const char* descriptionFile) {
 std::string CKernelStdDocument::GetDescriptionProblem() const {
     if (!m_descriptionUnusable)
         return std::string();
-    const std::string cause = m_descriptionFault.causeId ? ZoltpLoadString(m_descriptionFault.causeId)
-                                                         : m_descriptionFault.readerCause;
-    return ZoltpFormatText(ZoltpLoadString(IDS_DESCRIPTION_UNUSABLE), {m_descriptionFile, cause});
+    return CKernelStdSettings::DescribeFault(m_descriptionFile, m_descriptionFault);
 }
 
 bool CKernelStdDocument::Open(const char* projectFile) {

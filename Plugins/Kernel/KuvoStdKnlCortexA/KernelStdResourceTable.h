@@ -212,6 +212,7 @@ enum KernelStdListStringId : unsigned {
     IDS_CAUSE_NO_SETTINGS = 1195,
     IDS_CAUSE_NO_KERNEL_CATEGORY = 1196,
     IDS_CAUSE_NO_SOURCE_GENERATION = 1197,
+    IDS_CAUSE_NO_CONFIGURATIONS = 1198,
 };
 
 // The plug-in's own texts, both languages side by side (KernelStdTexts.cpp).

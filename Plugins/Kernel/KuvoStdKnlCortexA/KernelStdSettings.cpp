@@ -6,8 +6,8 @@
 #include "Common/HexDigit.h"
 #include "Common/PathUtils.h"
 #include "Common/TalXmlReader.h"
-#include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 
 #include <optional>
 #include <vector>
@@ -515,26 +515,18 @@ CKernelStdSettings::~CKernelStdSettings() {
 
 void CKernelStdSettings::Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) {
     CZoltDexmlSettings::Read(node, owner);
+    m_missingSection = 0;
     auto configurations = node.second.get_child_optional("Configurations");
     if (!configurations) {
-        MessageBox(nullptr, "No such node (Configurations)", nullptr, MB_OK | MB_ICONERROR);
+        m_missingSection = IDS_CAUSE_NO_CONFIGURATIONS;
         return;
     }
-    for (const auto& child : *configurations) {
-        if (child.first != "Category")
-            continue;
-        CZoltDexmlElement* element = CreateElement(child.first.c_str());
-        if (!element)
-            continue;
-        element->Read(child, this);
-        if (!AddChild({element->GetName(), element}))
-            delete element;
-    }
+    ReadChildren(*configurations, "Category");
     m_scriptFiles.clear();
     m_copyFiles.clear();
     auto generation = node.second.get_child_optional("SourceGeneration");
     if (!generation) {
-        MessageBox(nullptr, "No such node (SourceGeneration)", nullptr, MB_OK | MB_ICONERROR);
+        m_missingSection = IDS_CAUSE_NO_SOURCE_GENERATION;
         return;
     }
     for (const auto& child : *generation) {
@@ -550,7 +542,7 @@ bool CKernelStdSettings::LoadDescription(const std::string& path, LoadFault& fau
     fault = LoadFault();
     CTalXmlReader reader(path);
     std::string error;
-    if (!CheckDataFileSize(reader.GetFileName(), error) || !reader.Read(error, false)) {
+    if (!CheckDataFileSize(reader.GetFileName(), error) || !reader.Read(error)) {
         fault.readerCause = ZoltReaderCause(error);
         return false;
     }
@@ -562,12 +554,14 @@ bool CKernelStdSettings::LoadDescription(const std::string& path, LoadFault& fau
             root = &top.second;
         break;
     }
+    const auto configurations = root ? root->get_child_optional("Configurations") : boost::none;
     bool kernel = false;
-    if (const auto configurations = root ? root->get_child_optional("Configurations") : boost::none)
+    if (configurations)
         for (const auto& category : *configurations)
             kernel = kernel || (category.first == "Category" &&
                                 category.second.get("<xmlattr>.name", std::string()) == "Kernel");
     fault.causeId = !root                                           ? unsigned(IDS_CAUSE_NO_SETTINGS)
+                    : !configurations                               ? unsigned(IDS_CAUSE_NO_CONFIGURATIONS)
                     : !kernel                                       ? unsigned(IDS_CAUSE_NO_KERNEL_CATEGORY)
                     : !root->get_child_optional("SourceGeneration") ? unsigned(IDS_CAUSE_NO_SOURCE_GENERATION)
                                                                     : 0u;
@@ -575,6 +569,11 @@ bool CKernelStdSettings::LoadDescription(const std::string& path, LoadFault& fau
         return false;
     LoadTree(reader.m_tree);
     return true;
+}
+
+std::string CKernelStdSettings::DescribeFault(const std::string& path, const LoadFault& fault) {
+    const std::string cause = fault.causeId ? ZoltpLoadString(fault.causeId) : fault.readerCause;
+    return ZoltpFormatText(ZoltpLoadString(IDS_DESCRIPTION_UNUSABLE), {path, cause});
 }
 
 void CKernelStdSettings::Clear() {

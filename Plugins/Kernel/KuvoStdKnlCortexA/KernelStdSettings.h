@@ -47,7 +47,8 @@ public:
     ~CKernelStdSettings() override;
 
     // Reads `Configurations` (its `Category` children) and `SourceGeneration`;
-    // a missing section is reported in a message box and reading stops.
+    // at a missing section reading stops and the section is noted
+    // (MissingSection); nothing is shown.
     void Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) override;
     // Empties the file lists and every control map, then deletes the tree.
     void Clear() override;
@@ -63,6 +64,11 @@ public:
     // description: no XML, no `Settings` root, no "Kernel" category in its
     // `Configurations`, no `SourceGeneration`.
     bool LoadDescription(const std::string& path, LoadFault& fault);
+    // The fault as the user reads it, naming the file, in the plug-in's
+    // language (its resources current).
+    static std::string DescribeFault(const std::string& path, const LoadFault& fault);
+    // The string id of the section the last Read stopped at; 0 when none.
+    unsigned MissingSection() const { return m_missingSection; }
 
     const DEXML::ZoltFileList& GetScriptFiles() const { return m_scriptFiles; }
     const DEXML::ZoltFileList& GetCopyFiles() const { return m_copyFiles; }
@@ -136,4 +142,5 @@ private:
     DEXML::ZoltFileList m_scriptFiles;
     DEXML::ZoltFileList m_copyFiles;
     std::array<DEXML::CZoltDexmlUIContainer, kControlsCount> m_controls;
+    unsigned m_missingSection = 0;
 };

@@ -173,6 +173,7 @@ const std::vector<Platform::TextPair>& KernelStdTexts() {
         {IDS_CAUSE_NO_KERNEL_CATEGORY, "Configurations に Kernel カテゴリがありません",
          "no Kernel category in Configurations"},
         {IDS_CAUSE_NO_SOURCE_GENERATION, "SourceGeneration 要素がありません", "no SourceGeneration element"},
+        {IDS_CAUSE_NO_CONFIGURATIONS, "Configurations 要素がありません", "no Configurations element"},
         {IDS_INTNO_USED, "割込み番号 %d は既に登録済みです。", "Interrupt number %d is already registered."},
         {IDS_PAGE_DEV, "デバイスドライバ", "Device drivers"},
         {IDS_MEM_SYSTEM, "システム", "System"},

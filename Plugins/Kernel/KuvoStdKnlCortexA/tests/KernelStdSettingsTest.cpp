@@ -1,7 +1,11 @@
 #include "KernelStdSettings.h"
+#include "KernelStdResourceTable.h"
 #include "ParseRadioData.h"
 
+#include "Encoding/Babel.h"
 #include "Platform/MessageBox.h"
+#include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 #include "PluginFramework/testsupport/TestXml.h"
 
@@ -187,9 +191,8 @@ TEST(KernelSettingsEdges, DescriptionEdgeCases) {
     Platform::CMessageBoxRecorder boxes;
     CKernelStdSettings settings;
     ASSERT_TRUE(settings.Load(testsupport::TestDataFile("edge.dexml").c_str()));
-    ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_NE(boxes.requests[0].text.find("SourceGeneration"), std::string::npos);
-    EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
+    EXPECT_EQ(settings.MissingSection(), unsigned(IDS_CAUSE_NO_SOURCE_GENERATION));
+    EXPECT_TRUE(boxes.requests.empty());
 
     // A lower-case "category" is skipped; the first "Task" category wins;
     // tags inside a category match in any case.
@@ -221,20 +224,72 @@ TEST(KernelSettingsEdges, MissingConfigurationsStopsReading) {
     Platform::CMessageBoxRecorder boxes;
     CKernelStdSettings settings;
     EXPECT_TRUE(settings.Load(testsupport::TestDataFile("noconfig.dexml").c_str()));
-    ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_NE(boxes.requests[0].text.find("Configurations"), std::string::npos);
+    EXPECT_EQ(settings.MissingSection(), unsigned(IDS_CAUSE_NO_CONFIGURATIONS));
     EXPECT_TRUE(settings.GetScriptFiles().empty()); // reading stopped before the lists
     EXPECT_EQ(settings.GetTaskIdRange().upper, 0u);
     EXPECT_EQ(SavedGeneral(settings.GetDefaultGeneral()), SavedGeneral(CZoltKernelStdGeneral()));
     EXPECT_EQ(settings.GetName(), "0.1");
+    EXPECT_TRUE(boxes.requests.empty());
+    ASSERT_TRUE(settings.Load(testsupport::TestDataFile("kernel.dexml").c_str()));
+    EXPECT_EQ(settings.MissingSection(), 0u);
 }
 
 TEST(KernelSettingsEdges, UnreadableDescriptionFails) {
     Platform::CMessageBoxRecorder boxes;
     CKernelStdSettings settings;
-    EXPECT_FALSE(settings.Load(testsupport::TestDataFile("absent.dexml").c_str()));
+    const std::string absent = testsupport::TestDataFile("absent.dexml");
+    EXPECT_FALSE(settings.Load(absent.c_str()));
+    EXPECT_EQ(settings.GetReadError(),
+              "XMLException Error at file \"" + absent + "\", line 0\n  Message: cannot open file");
     EXPECT_FALSE(settings.Load(""));
-    EXPECT_EQ(boxes.requests.size(), 2u);
+    EXPECT_NE(settings.GetReadError().find("cannot open file"), std::string::npos);
+    EXPECT_TRUE(boxes.requests.empty()); // the caller decides about a message
+}
+
+// A description the kernel cannot use fails with what is wrong, worded for
+// the user and naming the file; nothing is shown while reading.
+TEST(KernelSettingsEdges, UnusableDescriptionsGiveTheirFault) {
+    const std::string folder = testsupport::TestWorkFolder("descriptions");
+    const struct {
+        const char* name;
+        const char* text; // null: no file
+        unsigned causeId;
+        const char* readerCause;
+    } cases[] = {
+        {"missing", nullptr, 0, "cannot open file"},
+        {"not XML", "kernel", 0, "line 1: expected <"},
+        {"truncated", "<Settings><Configurations>", 0, "line 1: unexpected end of data"},
+        {"wrong root", "<Other/>", IDS_CAUSE_NO_SETTINGS, ""},
+        {"no Configurations", "<Settings><SourceGeneration/></Settings>", IDS_CAUSE_NO_CONFIGURATIONS, ""},
+        {"no Kernel category", "<Settings><Configurations/><SourceGeneration/></Settings>",
+         IDS_CAUSE_NO_KERNEL_CATEGORY, ""},
+        {"no SourceGeneration",
+         "<Settings><Configurations><Category name=\"Kernel\"/></Configurations></Settings>",
+         IDS_CAUSE_NO_SOURCE_GENERATION, ""},
+    };
+    Platform::CMessageBoxRecorder boxes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder + "/" + c.name + ".dexml";
+        if (c.text)
+            testsupport::WriteFile(path, c.text);
+        CKernelStdSettings settings;
+        CKernelStdSettings::LoadFault fault;
+        EXPECT_FALSE(settings.LoadDescription(path, fault));
+        EXPECT_EQ(fault.causeId, c.causeId);
+        EXPECT_EQ(fault.readerCause, c.readerCause);
+        EXPECT_TRUE(settings.GetChildren().empty());
+        const std::string text = CKernelStdSettings::DescribeFault(path, fault);
+        EXPECT_NE(text.find("\"" + path + "\""), std::string::npos) << text;
+        if (c.causeId)
+            EXPECT_NE(text.find(ZoltpLoadString(c.causeId)), std::string::npos) << text;
+        else
+            EXPECT_NE(text.find(c.readerCause), std::string::npos) << text;
+    }
+    EXPECT_TRUE(boxes.requests.empty());
+    // The new cause reads in the plug-in's Japanese table.
+    EXPECT_EQ(babel::sjis_cp932_to_utf8(ZoltpLoadString(IDS_CAUSE_NO_CONFIGURATIONS)),
+              "Configurations 要素がありません");
 }
 
 TEST(ParseRadioData, TheWholeTextAsADataNumber) {

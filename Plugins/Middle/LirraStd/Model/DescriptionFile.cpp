@@ -28,7 +28,7 @@ bool ReadInstalledXml(const std::string& path, const char* root, boost::property
     cause.clear();
     CTalXmlReader reader(path);
     std::string errorText;
-    if (!reader.Read(errorText, false)) {
+    if (!reader.Read(errorText)) {
         cause = CauseOf(errorText);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "LirraStdResourceTable.h"
 
 #include "Common/TalXmlReader.h"
+#include "Platform/MessageBox.h"
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltXmlFile.h"
 #include "PluginFramework/ZoltpApp.h"
@@ -130,7 +131,11 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     std::vector<std::string> deferred = {"Socket"};
     for (const std::string& path : NetAppRecordPaths())
         deferred.push_back("NetApplication/" + path);
-    if (!reader.ReadSections({kSection}, error, true, deferred) || reader.m_tree.empty())
+    if (!reader.ReadSections({kSection}, error, deferred)) {
+        Platform::ShowError(error);
+        return false;
+    }
+    if (reader.m_tree.empty())
         return false;
     auto root = reader.m_tree.get_child_optional("KuvoProject");
     if (!root) {
@@ -214,7 +219,8 @@ bool CLirraConfigs::ReadSection(const ptree& section, CTalXmlReader* reader, con
     std::string error;
     if (!reader)
         std::for_each(section.begin(), section.end(), readSocket);
-    else if (!reader->ForEachDeferred(section, readSocket, error, true)) {
+    else if (!reader->ForEachDeferred(section, readSocket, error)) {
+        Platform::ShowError(error);
         Reset();
         m_readLog.Clear();
         return false;
@@ -293,14 +299,17 @@ CLirraSocketBasic CLirraConfigs::CountedSocketBasic() const {
 
 bool CLirraConfigs::WriteSection(const char* path, const ConfigsVersionInfo* in, bool exporting) {
     const std::string file = path ? path : "";
-    return ZoltRewriteProjectFile(
+    std::string error;
+    const bool written = ZoltRewriteProjectFile(
         file,
         [&](ptree& project) {
             ptree section;
             FillSection(section, in, exporting);
             ZoltReplaceChild(project, kSection, std::move(section));
         },
-        [&] { LogMissing(file, "KuvoProject"); });
+        error, [&] { LogMissing(file, "KuvoProject"); });
+    Platform::ShowError(error);
+    return written;
 }
 
 bool CLirraConfigs::Save(const char* projectFile, const ConfigsVersionInfo* in) {

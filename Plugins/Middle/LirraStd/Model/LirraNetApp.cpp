@@ -5,6 +5,7 @@
 #include "LirraServerApps.h"
 
 #include "Common/TalXmlReader.h"
+#include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
 using boost::property_tree::ptree;
@@ -112,17 +113,20 @@ void CLirraNetAppList::Load(const ptree& node, CLirraDeferredRecords* deferred) 
 void CLirraDeferredRecords::ForEachFlat(const ptree& node, const std::string& name,
                                         const std::function<void(const TalXmlFlatElement&)>& visit) {
     std::string error;
-    if (!m_failed && !m_reader.ForEachDeferredFlat(node, name, visit, error, true))
+    if (!m_failed && !m_reader.ForEachDeferredFlat(node, name, visit, error)) {
+        Platform::ShowError(error);
         m_failed = true;
+    }
 }
 
 void CLirraDeferredRecords::ForEachTree(const ptree& node, const std::string& name,
                                         const std::function<void(const ptree&)>& visit) {
     std::string error;
-    if (!m_failed &&
-        !m_reader.ForEachDeferred(
-            node, name, [&](const ptree::value_type& child) { visit(child.second); }, error, true))
+    if (!m_failed && !m_reader.ForEachDeferred(
+                         node, name, [&](const ptree::value_type& child) { visit(child.second); }, error)) {
+        Platform::ShowError(error);
         m_failed = true;
+    }
 }
 
 void CLirraNetAppList::Save(ptree& node, bool exporting) const {

@@ -2,6 +2,7 @@
 
 #include "Common/PathUtils.h"
 #include "Common/TalXmlReader.h"
+#include "Platform/MessageBox.h"
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginFile.h"
@@ -93,8 +94,10 @@ void CLirraPPPSettings::ReadDriverDefinition() {
         return;
     CTalXmlReader reader(path);
     std::string error;
-    if (!reader.Read(error, true))
+    if (!reader.Read(error)) {
+        Platform::ShowError(error);
         return;
+    }
     for (const PtreeNode& top : reader.m_tree) {
         if (top.first == "<xmlcomment>")
             continue;

@@ -830,7 +830,7 @@ struct ReadBothWays {
             deferred.push_back("NetApplication/" + list);
         CTalXmlReader reader(path);
         std::string error;
-        if (!reader.ReadSections({"Middle-Lirra"}, error, false, deferred))
+        if (!reader.ReadSections({"Middle-Lirra"}, error, deferred))
             return;
         CLirraDeferredRecords records(reader);
         throughReader.reset(CreateNetApp(name));

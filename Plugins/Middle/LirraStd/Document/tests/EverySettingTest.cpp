@@ -198,7 +198,7 @@ public:
         testsupport::WriteFile(folder + "/project.tvc", text);
         CTalXmlReader reader(folder + "/project.tvc");
         std::string error;
-        EXPECT_TRUE(reader.ReadSections({"Middle-Lirra"}, error, false)) << error;
+        EXPECT_TRUE(reader.ReadSections({"Middle-Lirra"}, error)) << error;
         section = reader.m_tree.get_child("KuvoProject.Middle-Lirra");
     }
 
