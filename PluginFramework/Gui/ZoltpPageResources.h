@@ -69,20 +69,3 @@ inline void ZoltpAddPageResources(Platform::ResourceTable& table, const ZoltpPag
     table.menus.insert(table.menus.end(), block.menus.begin(), block.menus.end());
     table.strings.insert(table.strings.end(), block.strings.begin(), block.strings.end());
 }
-
-// Copies of the templates with the caption and every control's text put
-// through translate (const char* of const char*); the layout stays.
-template <class Translate>
-std::vector<Platform::DialogTemplate>
-ZoltpTranslateDialogs(const std::vector<const Platform::DialogTemplate*>& source, Translate translate) {
-    std::vector<Platform::DialogTemplate> copies;
-    copies.reserve(source.size());
-    for (const Platform::DialogTemplate* original : source) {
-        Platform::DialogTemplate copy = *original;
-        copy.caption = translate(copy.caption);
-        for (Platform::ControlTemplate& control : copy.controls)
-            control.text = translate(control.text);
-        copies.push_back(std::move(copy));
-    }
-    return copies;
-}

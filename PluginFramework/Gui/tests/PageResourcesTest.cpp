@@ -1,6 +1,5 @@
 // A block of page resources keeps its templates where its list points, also
-// once moved into a static; its translation keeps the layout and changes the
-// texts only; appending it keeps what the table had.
+// once moved into a static; appending it keeps what the table had.
 
 #include "PluginFramework/Gui/ZoltpPageResources.h"
 
@@ -29,14 +28,6 @@ ZoltpPageResources Block() {
     return block;
 }
 
-const char* English(const char* text) {
-    if (std::strcmp(text, "タスク") == 0)
-        return "Task";
-    if (std::strcmp(text, "関数名") == 0)
-        return "Function";
-    return text;
-}
-
 TEST(PageResources, TheListPointsAtTheBlocksOwnTemplatesAfterAMove) {
     ZoltpPageResources moved = Block();
     ZoltpPageResources assigned;
@@ -45,29 +36,6 @@ TEST(PageResources, TheListPointsAtTheBlocksOwnTemplatesAfterAMove) {
     EXPECT_EQ(assigned.dialogs[0]->id, 101u);
     EXPECT_STREQ(assigned.dialogs[1]->caption, "セマフォ");
     EXPECT_STREQ(assigned.dialogs[0]->controls[0].text, "関数名");
-}
-
-TEST(PageResources, TranslationChangesTextsAndKeepsTheLayout) {
-    const ZoltpPageResources japanese = Block();
-    const ZoltpPageResources english(ZoltpTranslateDialogs(japanese.dialogs, English));
-    ASSERT_EQ(english.dialogs.size(), japanese.dialogs.size());
-    const Platform::DialogTemplate& ja = *japanese.dialogs[0];
-    const Platform::DialogTemplate& en = *english.dialogs[0];
-    EXPECT_STREQ(en.caption, "Task");
-    EXPECT_STREQ(en.controls[0].text, "Function");
-    EXPECT_STREQ(english.dialogs[1]->caption, "セマフォ"); // no translation: as it was
-    EXPECT_STREQ(english.dialogs[1]->controls[0].text, "OK");
-    EXPECT_EQ(en.id, ja.id);
-    EXPECT_EQ(en.cx, ja.cx);
-    EXPECT_EQ(en.cy, ja.cy);
-    ASSERT_EQ(en.controls.size(), ja.controls.size());
-    for (size_t c = 0; c < en.controls.size(); ++c) {
-        EXPECT_EQ(en.controls[c].id, ja.controls[c].id);
-        EXPECT_EQ(en.controls[c].x, ja.controls[c].x);
-        EXPECT_EQ(en.controls[c].cx, ja.controls[c].cx);
-    }
-    // The source is left alone.
-    EXPECT_STREQ(ja.caption, "タスク");
 }
 
 TEST(PageResources, AppendingKeepsWhatTheTableHad) {

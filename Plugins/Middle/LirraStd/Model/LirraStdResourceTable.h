@@ -6,8 +6,12 @@
 
 #include "Platform/Types.h"
 
+#include <vector>
+
 namespace Platform {
 struct ResourceTable;
+struct StringResource;
+struct TextPair;
 } // namespace Platform
 
 enum LirraStdStringId : unsigned {
@@ -114,6 +118,11 @@ enum LirraStdStringId : unsigned {
     IDS_LIRRA_VALUE_NAME_TAKEN = 7941,
     IDS_LIRRA_VALUE_ADDRESS_NEEDED = 7942,
 };
+
+// The texts above in one language: Japanese, or English for 1033
+// (LirraStdModelTexts.cpp, also compiled into the English language library).
+std::vector<Platform::StringResource> LirraStdModelStringsIn(LANGID language);
+const std::vector<Platform::TextPair>& LirraStdModelTextPairs();
 
 // The texts above, the model's, in Japanese (made before any start).
 const Platform::ResourceTable& LirraStdModelTexts();
