@@ -729,11 +729,7 @@ ListViewImpl* ListOf(const CWnd* w) {
 using namespace Platform::Gui;
 
 BOOL CListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-    WndImpl* parentImpl = parent ? WndImpl::FromHandle(parent->GetSafeHwnd()) : nullptr;
-    if (!parentImpl || m_hWnd)
-        return FALSE;
-    const QRect r(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    if (!CreateControl(Platform::Ctl::ListView, QString(), style, 0, r, parentImpl, int(id), this))
+    if (!CreateAs(this, Platform::Ctl::ListView, "", style, rect, parent, id))
         return FALSE;
     m_ownsWindow = true;
     return TRUE;

@@ -643,16 +643,16 @@ LRESULT IPAddressImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 using namespace Platform::Gui;
 
-namespace {
-
-BOOL CreateAs(CWnd* self, Platform::Ctl kind, const char* text, DWORD style, const RECT& rect, CWnd* parent,
-              UINT id) {
+BOOL Platform::Gui::CreateAs(CWnd* self, Ctl kind, const char* text, DWORD style, const RECT& rect,
+                             CWnd* parent, UINT id) {
     WndImpl* parentImpl = parent ? WndImpl::FromHandle(parent->GetSafeHwnd()) : nullptr;
     if (!parentImpl || self->GetSafeHwnd())
         return FALSE;
     const QRect r(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     return CreateControl(kind, FromCp932(text), style, 0, r, parentImpl, int(id), self) != nullptr;
 }
+
+namespace {
 
 LRESULT Send(const CWnd* w, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return ::SendMessage(w->GetSafeHwnd(), message, wParam, lParam);

@@ -226,11 +226,7 @@ QTreeWidgetItem* NodeOf(HTREEITEM item) {
 using namespace Platform::Gui;
 
 BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-    WndImpl* parentImpl = parent ? WndImpl::FromHandle(parent->GetSafeHwnd()) : nullptr;
-    if (!parentImpl || m_hWnd)
-        return FALSE;
-    const QRect r(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    if (!CreateControl(Platform::Ctl::TreeView, QString(), style, 0, r, parentImpl, int(id), this))
+    if (!CreateAs(this, Platform::Ctl::TreeView, "", style, rect, parent, id))
         return FALSE;
     m_ownsWindow = true;
     return TRUE;

@@ -177,6 +177,10 @@ PLATFORM_API QFont DefaultGuiFont();
 // Creates a control as a child of parent (pixels of the parent's client).
 WndImpl* CreateControl(Ctl kind, const QString& text, DWORD style, DWORD exStyle, const QRect& rect,
                        WndImpl* parent, int id, CWnd* object = nullptr);
+// The control of a typed window object (its Create): made as a child of
+// parent at rect (pixels), with self as its object; FALSE without a parent
+// window or when self has one already.
+BOOL CreateAs(CWnd* self, Ctl kind, const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
 // The default object of a control kind.
 std::unique_ptr<CWnd> MakeDefaultObject(Ctl kind);
 
