@@ -5,6 +5,7 @@
 
 #include "LirraParams.h"
 
+#include "LirraAppSupport.h"
 #include "LirraHost.h"
 #include "LirraStdDocument.h"
 
@@ -111,21 +112,16 @@ int CLirraParams::General(const char* key, int, int mode, void* value) {
 
     if (Is(key, "CFG_LIRRA_AVAILABLE"))
         return AnswerIntValue(value, 1);
-    if (Is(key, "CFG_LIRRA_USE"))
-        return AnswerIntValue(value, m_document.GetLirraConfigs().use ? 1 : 0);
+    // The general settings the table answers as stored.
+    if (LirraApp::Provider<CLirraConfigs>::IsAnsweredKey(key))
+        return LirraApp::StoredValue(m_document.GetLirraConfigs(), key).Deliver(value);
     if (Is(key, "CFG_LIRRA_VERSION"))
         return AnswerIntValue(value, int32_t(m_document.GetStackVersion()));
     if (Is(key, "CFG_LIRRA_PPP_VER"))
         return AnswerIntValue(
             value, m_document.GetPPPSettings().IsAvailable() ? m_document.GetLirraConfigs().pppVersion : 0);
-    if (Is(key, "CFG_LIRRA_INITTSK"))
-        return AnswerTextValue(value, m_document.GetLirraConfigs().initTask);
     if (Is(key, "CFG_LIRRA_INITTSK_NAME"))
         return AnswerTextValue(value, m_document.GetInitTaskName());
-    if (Is(key, "CFG_LIRRA_PARAM_CUSTOMIZE"))
-        return AnswerIntValue(value, m_document.GetLirraConfigs().customize ? 1 : 0);
-    if (Is(key, "CFG_LIRRA_COREID"))
-        return AnswerIntValue(value, m_document.GetLirraConfigs().coreId);
     if (Is(key, "CFG_LIRRA_FEATURE_UNUSED"))
         return AnswerIntValue(value, m_document.RunsUnusedScripts() ? 1 : 0);
     if (Is(key, "CFG_LIRRA_KNL_TSKID")) {

@@ -23,24 +23,57 @@ const char kSection[] = "Middle-Lirra";
 // The description control of the `General` category, or null.
 DEXML::CZoltDexmlElement* GeneralControl(const DEXML::CZoltDexmlSettings& description, const char* parameter,
                                          const char* control) {
-    const DEXML::CZoltDexmlElement* general = description.FindChild("General");
+    const DEXML::CZoltDexmlElement* general = parameter ? description.FindChild("General") : nullptr;
     return general ? general->FindParameterControl(parameter, control) : nullptr;
 }
 
+// The description control of a general setting's entry.
+template <class T> const NetAppControl& GeneralEntry(T CLirraConfigs::*field) {
+    static const NetAppControl none;
+    for (const NetAppKey<CLirraConfigs>& key : CLirraConfigs::Keys())
+        if (const auto* member = std::get_if<T CLirraConfigs::*>(&key.field); member && *member == field)
+            return key.control;
+    return none;
+}
+
 const DEXML::CZoltDexmlComboBox* EasyModeCombo(const DEXML::CZoltDexmlSettings& description) {
-    DEXML::CZoltDexmlElement* element =
-        GeneralControl(description, "CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE");
+    const NetAppControl& mode = GeneralEntry(&CLirraConfigs::paramMode);
+    DEXML::CZoltDexmlElement* element = GeneralControl(description, mode.parameter, mode.control);
     return element ? element->ToComboBox() : nullptr;
 }
 
-void TakeCheck(const DEXML::CZoltDexmlSettings& description, const char* parameter, const char* control,
-               bool& field) {
-    DEXML::CZoltDexmlElement* element = GeneralControl(description, parameter, control);
+void TakeCheck(const DEXML::CZoltDexmlSettings& description, bool CLirraConfigs::*field,
+               CLirraConfigs& configs) {
+    const NetAppControl& control = GeneralEntry(field);
+    DEXML::CZoltDexmlElement* element = GeneralControl(description, control.parameter, control.control);
     if (const DEXML::CZoltDexmlCheckBox* check = element ? element->ToCheckBox() : nullptr)
-        field = check->IsChecked();
+        configs.*field = check->IsChecked();
 }
 
 } // namespace
+
+const std::vector<NetAppKey<CLirraConfigs>>& CLirraConfigs::Keys() {
+    using M = CLirraConfigs;
+    static const std::vector<NetAppKey<M>> keys = {
+        {"CFG_LIRRA_USE", &M::use, false, {"CFG_LIRRA_USE", "IDC_CHK_USE"}, kKeyAnswered},
+        {"CFG_LIRRA_INITTSK", &M::initTask, "", {}, kKeyAnswered},
+        {"CFG_LIRRA_PARAM_CUSTOMIZE",
+         &M::customize,
+         false,
+         {"CFG_LIRRA_PARAM_CUSTOMIZE", "IDC_CHK_CUSTOMIZE"},
+         kKeyAnswered},
+        // The data of the easy-setting item: its preset comes with it.
+        {"CFG_LIRRA_PARAM_MODE",
+         &M::paramMode,
+         "",
+         {"CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE"},
+         kKeyComboData},
+        {"CFG_LIRRA_COREID", &M::coreId, 0, {}, kKeyAnswered},
+        // Answered only where PPP is available.
+        {"CFG_LIRRA_PPP_VER", &M::pppVersion, 0},
+    };
+    return keys;
+}
 
 CLirraConfigs::CLirraConfigs(CLirraSettings* description)
     : CZoltConfigs(description), forwarding(&interfaces), m_log(&LogOutput) {
@@ -104,7 +137,7 @@ void CLirraConfigs::ApplyDescription(DEXML::CZoltDexmlSettings* description) {
     if (!description)
         return;
     m_settings = description;
-    TakeCheck(*description, "CFG_LIRRA_USE", "IDC_CHK_USE", use);
+    TakeCheck(*description, &CLirraConfigs::use, *this);
     if (const DEXML::CZoltDexmlComboBox* modes = EasyModeCombo(*description)) {
         // An index that names no item leaves the mode and the preset as they are.
         if (const DEXML::CZoltDexmlComboBox::Item* item = modes->GetSelectedItem()) {
@@ -115,7 +148,7 @@ void CLirraConfigs::ApplyDescription(DEXML::CZoltDexmlSettings* description) {
                 presetOptions = *preset;
         }
     }
-    TakeCheck(*description, "CFG_LIRRA_PARAM_CUSTOMIZE", "IDC_CHK_CUSTOMIZE", customize);
+    TakeCheck(*description, &CLirraConfigs::customize, *this);
     if (const CLirraSettings* settings = GetDescription())
         customOptions = settings->GetDefaultParameters();
     BuildApps();
@@ -185,12 +218,7 @@ bool CLirraConfigs::ReadSection(const ptree& section, CTalXmlReader* reader, con
     {
         const CZoltReadObject object("General");
         const ptree& general = section.find("General")->second;
-        use = ReadPtreeBool(general, "CFG_LIRRA_USE", false);
-        initTask = ReadPtreeText(general, "CFG_LIRRA_INITTSK", "");
-        customize = ReadPtreeBool(general, "CFG_LIRRA_PARAM_CUSTOMIZE", false);
-        paramMode = ReadPtreeText(general, "CFG_LIRRA_PARAM_MODE", "");
-        coreId = ReadPtreeNumber<int32_t>(general, "CFG_LIRRA_COREID", 0);
-        pppVersion = ReadPtreeNumber<int32_t>(general, "CFG_LIRRA_PPP_VER", 0);
+        LoadNetAppKeys(*this, Keys(), general);
         ReadStackParams(general, customOptions);
     }
     // With customize off the preset of the saved mode is in force.
@@ -267,12 +295,7 @@ void CLirraConfigs::FillSection(ptree& section, const ConfigsVersionInfo* in, bo
     section.put("<xmlattr>.libversion", std::to_string(in ? in->libversion : 0));
 
     ptree& general = section.add_child("General", ptree());
-    general.add("CFG_LIRRA_USE", FormatPtreeBool(use));
-    general.add("CFG_LIRRA_INITTSK", initTask);
-    general.add("CFG_LIRRA_PARAM_CUSTOMIZE", FormatPtreeBool(customize));
-    general.add("CFG_LIRRA_PARAM_MODE", paramMode);
-    general.add("CFG_LIRRA_COREID", std::to_string(coreId));
-    general.add("CFG_LIRRA_PPP_VER", std::to_string(pppVersion));
+    SaveNetAppKeys(*this, Keys(), general, exporting);
     WriteStackParams(general, customOptions);
 
     for (const CZoltNetIf& netIf : interfaces)

@@ -2,6 +2,7 @@
 
 #include "LirraForwarding.h"
 #include "LirraNetApp.h"
+#include "LirraNetAppKeys.h"
 #include "LirraSSL.h"
 #include "LirraSettings.h"
 #include "LirraSocketBasic.h"
@@ -49,6 +50,10 @@ public:
     void Reset() override;
     // Takes the description's defaults; the description becomes the one kept.
     virtual void ApplyDescription(DEXML::CZoltDexmlSettings* description);
+    // The general settings (node `General`, in the order they are written;
+    // the stack options follow), with the controls of the description's
+    // category `General`.
+    static const std::vector<NetAppKey<CLirraConfigs>>& Keys();
 
     // The device name of the first interface whose ID or device name is text; "" when none.
     std::string FindIfDevice(const std::string& text) const;

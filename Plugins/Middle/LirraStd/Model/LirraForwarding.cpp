@@ -29,16 +29,59 @@ void CLirraForwarding::Reset() {
     filters.clear();
 }
 
+// A number missing from the node reads as 1; a new model starts at Reset's values.
+const std::vector<NetAppKey<CLirraForwarding>>& CLirraForwarding::Keys() {
+    using M = CLirraForwarding;
+    static const std::vector<NetAppKey<M>> keys = {
+        {"<xmlattr>.enable", &M::enable, false, {"CFG_LIRRA_FORWARDING_USE", "IDC_CHK_FORWARDING_USE"}},
+        {"CFG_LIRRA_FORWARDING_NAT_CONVERT", &M::natConvert, false},
+        {"CFG_LIRRA_FORWARDING_SESSION_WATCH", &M::sessionWatch, false},
+        {"CFG_LIRRA_FORWARDING_GLOBAL_DEVICE", &M::globalDevice, ""},
+        {"CFG_LIRRA_FORWARDING_NATTBL_SIZE", &M::natTableSize, 1u},
+        {"CFG_LIRRA_FORWARDING_LTIME_TCP", &M::lifeTimeTcp, 1u},
+        {"CFG_LIRRA_FORWARDING_LTIME_UDP", &M::lifeTimeUdp, 1u},
+        {"CFG_LIRRA_FORWARDING_LTIME_ICMP", &M::lifeTimeIcmp, 1u},
+        {"CFG_LIRRA_FORWARDING_FLTTBL_SIZE", &M::filterTableSize, 1u},
+    };
+    return keys;
+}
+
+template <> const std::vector<NetAppKey<ForwardingRoute>>& NetAppRecordKeys<ForwardingRoute>() {
+    using R = ForwardingRoute;
+    static const std::vector<NetAppKey<R>> keys = {
+        {"CFG_LIRRA_FORWARDING_RTE_GDEVICE", &R::globalDevice, false},
+        {"CFG_LIRRA_FORWARDING_RTE_IPADDR", &R::ipaddr, ""},
+        {"CFG_LIRRA_FORWARDING_RTE_SUBNET", &R::subnet, ""},
+        {"CFG_LIRRA_FORWARDING_RTE_GATEWAY", &R::gateway, ""},
+        {"CFG_LIRRA_FORWARDING_RTE_DEVICE", &R::device, ""},
+    };
+    return keys;
+}
+
+// The protocol and the ICMP type are the data of items of the description's
+// lists, kept as texts.
+template <> const std::vector<NetAppKey<ForwardingFilter>>& NetAppRecordKeys<ForwardingFilter>() {
+    using R = ForwardingFilter;
+    static const std::vector<NetAppKey<R>> keys = {
+        {"CFG_LIRRA_FORWARDING_FLT_PROTO",
+         &R::proto,
+         "",
+         {"CFG_LIRRA_FORWARDING_LIST", "IDC_CMB_FORWARDING_PROTO"}},
+        {"CFG_LIRRA_FORWARDING_FLT_UNSET", &R::unset, false},
+        {"CFG_LIRRA_FORWARDING_FLT_ICMP", &R::icmp, false},
+        {"CFG_LIRRA_FORWARDING_FLT_DSTPORT", &R::dstport, ""},
+        {"CFG_LIRRA_FORWARDING_FLT_TYPE",
+         &R::type,
+         "",
+         {"CFG_LIRRA_FORWARDING_LIST", "IDC_CMB_FORWARDING_ICMP_TYPE"}},
+        {"CFG_LIRRA_FORWARDING_FLT_FWIP", &R::fwip, ""},
+        {"CFG_LIRRA_FORWARDING_FLT_FWPORT", &R::fwport, ""},
+    };
+    return keys;
+}
+
 void CLirraForwarding::Load(const ptree& node) {
-    enable = ReadPtreeBool(node, "<xmlattr>.enable", false);
-    natConvert = ReadPtreeBool(node, "CFG_LIRRA_FORWARDING_NAT_CONVERT", false);
-    sessionWatch = ReadPtreeBool(node, "CFG_LIRRA_FORWARDING_SESSION_WATCH", false);
-    globalDevice = ReadPtreeText(node, "CFG_LIRRA_FORWARDING_GLOBAL_DEVICE", "");
-    natTableSize = ReadPtreeNumber<uint32_t>(node, "CFG_LIRRA_FORWARDING_NATTBL_SIZE", 1);
-    lifeTimeTcp = ReadPtreeNumber<uint32_t>(node, "CFG_LIRRA_FORWARDING_LTIME_TCP", 1);
-    lifeTimeUdp = ReadPtreeNumber<uint32_t>(node, "CFG_LIRRA_FORWARDING_LTIME_UDP", 1);
-    lifeTimeIcmp = ReadPtreeNumber<uint32_t>(node, "CFG_LIRRA_FORWARDING_LTIME_ICMP", 1);
-    filterTableSize = ReadPtreeNumber<uint32_t>(node, "CFG_LIRRA_FORWARDING_FLTTBL_SIZE", 1);
+    LoadNetAppKeys(*this, Keys(), node);
     for (const auto& child : node) {
         if (child.first != "RTE")
             continue;
@@ -60,15 +103,7 @@ void CLirraForwarding::Load(const ptree& node) {
 }
 
 void CLirraForwarding::Save(ptree& node) const {
-    node.put("<xmlattr>.enable", FormatPtreeBool(enable));
-    node.add("CFG_LIRRA_FORWARDING_NAT_CONVERT", FormatPtreeBool(natConvert));
-    node.add("CFG_LIRRA_FORWARDING_SESSION_WATCH", FormatPtreeBool(sessionWatch));
-    node.add("CFG_LIRRA_FORWARDING_GLOBAL_DEVICE", globalDevice);
-    node.add("CFG_LIRRA_FORWARDING_NATTBL_SIZE", std::to_string(natTableSize));
-    node.add("CFG_LIRRA_FORWARDING_LTIME_TCP", std::to_string(lifeTimeTcp));
-    node.add("CFG_LIRRA_FORWARDING_LTIME_UDP", std::to_string(lifeTimeUdp));
-    node.add("CFG_LIRRA_FORWARDING_LTIME_ICMP", std::to_string(lifeTimeIcmp));
-    node.add("CFG_LIRRA_FORWARDING_FLTTBL_SIZE", std::to_string(filterTableSize));
+    SaveNetAppKeys(*this, Keys(), node, false);
     node.add("CFG_LIRRA_FORWARDING_RTE_COUNT", std::to_string(routes.size()));
     for (const ForwardingRoute& route : routes)
         SaveRoute(node.add_child("RTE", ptree()), route);
@@ -78,39 +113,19 @@ void CLirraForwarding::Save(ptree& node) const {
 }
 
 void CLirraForwarding::LoadRoute(const ptree& node, ForwardingRoute& route) {
-    route.globalDevice = ReadPtreeBool(node, "CFG_LIRRA_FORWARDING_RTE_GDEVICE", false);
-    route.ipaddr = ReadPtreeText(node, "CFG_LIRRA_FORWARDING_RTE_IPADDR", "");
-    route.subnet = ReadPtreeText(node, "CFG_LIRRA_FORWARDING_RTE_SUBNET", "");
-    route.gateway = ReadPtreeText(node, "CFG_LIRRA_FORWARDING_RTE_GATEWAY", "");
-    route.device = ReadPtreeText(node, "CFG_LIRRA_FORWARDING_RTE_DEVICE", "");
+    LoadNetAppKeys(route, NetAppRecordKeys<ForwardingRoute>(), node);
 }
 
 void CLirraForwarding::SaveRoute(ptree& node, const ForwardingRoute& route) {
-    node.add("CFG_LIRRA_FORWARDING_RTE_GDEVICE", FormatPtreeBool(route.globalDevice));
-    node.add("CFG_LIRRA_FORWARDING_RTE_IPADDR", route.ipaddr);
-    node.add("CFG_LIRRA_FORWARDING_RTE_SUBNET", route.subnet);
-    node.add("CFG_LIRRA_FORWARDING_RTE_GATEWAY", route.gateway);
-    node.add("CFG_LIRRA_FORWARDING_RTE_DEVICE", route.device);
+    SaveNetAppKeys(route, NetAppRecordKeys<ForwardingRoute>(), node, false);
 }
 
 void CLirraForwarding::LoadFilter(const ptree& node, ForwardingFilter& filter) {
-    filter.proto = ReadPtreeText(node, "CFG_LIRRA_FORWARDING_FLT_PROTO", "");
-    filter.unset = ReadPtreeBool(node, "CFG_LIRRA_FORWARDING_FLT_UNSET", false);
-    filter.icmp = ReadPtreeBool(node, "CFG_LIRRA_FORWARDING_FLT_ICMP", false);
-    filter.dstport = ReadPtreeText(node, "CFG_LIRRA_FORWARDING_FLT_DSTPORT", "");
-    filter.type = ReadPtreeText(node, "CFG_LIRRA_FORWARDING_FLT_TYPE", "");
-    filter.fwip = ReadPtreeText(node, "CFG_LIRRA_FORWARDING_FLT_FWIP", "");
-    filter.fwport = ReadPtreeText(node, "CFG_LIRRA_FORWARDING_FLT_FWPORT", "");
+    LoadNetAppKeys(filter, NetAppRecordKeys<ForwardingFilter>(), node);
 }
 
 void CLirraForwarding::SaveFilter(ptree& node, const ForwardingFilter& filter) {
-    node.add("CFG_LIRRA_FORWARDING_FLT_PROTO", filter.proto);
-    node.add("CFG_LIRRA_FORWARDING_FLT_UNSET", FormatPtreeBool(filter.unset));
-    node.add("CFG_LIRRA_FORWARDING_FLT_ICMP", FormatPtreeBool(filter.icmp));
-    node.add("CFG_LIRRA_FORWARDING_FLT_DSTPORT", filter.dstport);
-    node.add("CFG_LIRRA_FORWARDING_FLT_TYPE", filter.type);
-    node.add("CFG_LIRRA_FORWARDING_FLT_FWIP", filter.fwip);
-    node.add("CFG_LIRRA_FORWARDING_FLT_FWPORT", filter.fwport);
+    SaveNetAppKeys(filter, NetAppRecordKeys<ForwardingFilter>(), node, false);
 }
 
 void CLirraForwarding::ReplaceRoute(size_t index, const ForwardingRoute& route) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LirraNetAppKeys.h"
 #include "ZoltNetIf.h"
 
 #include "PluginFramework/ZoltDexmlElement.h"
@@ -41,6 +42,10 @@ struct ForwardingFilter {
     }
 };
 
+// The tables of a route and of a filter, in the order a record is written.
+template <> const std::vector<NetAppKey<ForwardingRoute>>& NetAppRecordKeys<ForwardingRoute>();
+template <> const std::vector<NetAppKey<ForwardingFilter>>& NetAppRecordKeys<ForwardingFilter>();
+
 // IPv4 forwarding with address translation: its routes and its filters
 // (project node `FORWARDING`).
 class CLirraForwarding {
@@ -54,6 +59,9 @@ public:
     virtual void Save(boost::property_tree::ptree& node) const;
     // Messages 7137 (global interface gone) and 7138 (a route's interface gone).
     virtual void Validate(unsigned version, std::vector<std::string>& errors) const;
+
+    // The settings of the node, in the order they are written (the lists follow).
+    static const std::vector<NetAppKey<CLirraForwarding>>& Keys();
 
     void Reset();
     // Overwrites an existing route; an index that names none changes nothing.

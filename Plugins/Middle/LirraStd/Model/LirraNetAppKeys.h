@@ -253,6 +253,10 @@ private:
     NetAppKey() = default;
 };
 
+// The table of a record of an application's list, where a window edits one
+// record; the model's source declares those it has.
+template <class R> const std::vector<NetAppKey<R>>& NetAppRecordKeys();
+
 // Whether two records are the same by one of their fields (the rule of most lists).
 template <class R, class T, T R::*F> bool SameNetAppRecordBy(const R& a, const R& b) {
     return a.*F == b.*F;

@@ -72,7 +72,11 @@ const std::vector<NetAppKey<DhcpdServer>>& DhcpdServerKeys() {
         {"CFG_LIRRA_DHCPD_IPADDR", &R::ipaddr, ""},
         {"CFG_LIRRA_DHCPD_SUBNET", &R::subnet, ""},
         {"CFG_LIRRA_DHCPD_GATEWAY", &R::gateway, ""},
-        {"CFG_LIRRA_DHCPD_ALT_CALLBACK", &R::callback, "", {}, kKeyFunction},
+        {"CFG_LIRRA_DHCPD_ALT_CALLBACK",
+         &R::callback,
+         "",
+         {"CFG_LIRRA_DHCPD_ALT_CALLBACK", "IDC_ED_ALT_CALLBACK"},
+         kKeyFunction},
         {"CFG_LIRRA_DHCPD_SOCK_ID", &R::socketId, ""},
         {"CFG_LIRRA_DHCPD_TASK_ID", &R::taskId, ""},
         {"CFG_LIRRA_DHCPD_TASK_NAME", &R::taskName, ""},
@@ -205,7 +209,11 @@ const std::vector<NetAppKey<HttpdContent>>& HttpdContentKeys() {
     using R = HttpdContent;
     static const std::vector<NetAppKey<R>> keys = {
         {"CFG_LIRRA_HTTPD_CONTENT_URL", &R::url, ""},
-        {"CFG_LIRRA_HTTPD_CONTENT_TYPE", &R::contentType, ""},
+        // Typed, or the data of an item of the description's list.
+        {"CFG_LIRRA_HTTPD_CONTENT_TYPE",
+         &R::contentType,
+         "",
+         {"CFG_LIRRA_HTTPD_CONTENT_TYPE", "IDC_CMB_CONTENT_TYPE"}},
         {"CFG_LIRRA_HTTPD_CONTENT_RES", &R::resource, "", {}, kKeyUtf8},
         // The extension flags: any of the description's, or none.
         {"CFG_LIRRA_HTTPD_CONTENT_EXT",
@@ -260,8 +268,14 @@ const std::vector<NetAppKey<SnmpManager>>& SnmpManagerKeys() {
          {"CFG_LIRRA_SNMP_MNGR_PORT", "IDC_ED_MNGR_PORT"},
          kKeyWrittenUH},
         {"CFG_LIRRA_SNMP_MNGR_IPVER", &R::ipVersion, 0, {}, kKeyWrittenUB},
-        {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", &R::bindIf, ""},
-        {"CFG_LIRRA_SNMP_MNGR_IPADDR", &R::ipaddr, ""},
+        {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM",
+         &R::bindIf,
+         "",
+         {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", "IDC_CB_MNGR_NET_DEV_NUM"}},
+        {"CFG_LIRRA_SNMP_MNGR_IPADDR", &R::ipaddr, "", {"CFG_LIRRA_SNMP_MNGR_IPADDR", "IDC_IPADDR_MNGR_IP"}},
+        // The IP version's box is the window's: the stored value is checked
+        // as the C type it is written as.
+        {nullptr, &R::ipVersion, 0, {"CFG_LIRRA_SNMP_MNGR_IPVER", "IDC_CB_MNGR_IPVER"}, kKeyWindowOnly},
     };
     return keys;
 }
@@ -270,7 +284,7 @@ const std::vector<NetAppKey<SnmpManager>>& SnmpManagerKeys() {
 const std::vector<NetAppKey<SnmpCommunity>>& SnmpCommunityKeys() {
     using R = SnmpCommunity;
     static const std::vector<NetAppKey<R>> keys = {
-        {"CFG_LIRRA_SNMP_COM_NAME", &R::name, "", {}, kKeySecret},
+        {"CFG_LIRRA_SNMP_COM_NAME", &R::name, "", {"CFG_LIRRA_SNMP_COM_NAME", "IDC_ED_COM_NAME"}, kKeySecret},
         {"CFG_LIRRA_SNMP_COM_STS",
          &R::accessMode,
          2u,
@@ -283,20 +297,28 @@ const std::vector<NetAppKey<SnmpCommunity>>& SnmpCommunityKeys() {
 const std::vector<NetAppKey<SnmpTrap>>& SnmpTrapKeys() {
     using R = SnmpTrap;
     static const std::vector<NetAppKey<R>> keys = {
-        {"CFG_LIRRA_SNMP_COM_NAME", &R::community, "", {}, kKeySecret},
+        {"CFG_LIRRA_SNMP_COM_NAME",
+         &R::community,
+         "",
+         {"CFG_LIRRA_SNMP_COM_NAME", "IDC_ED_COM_NAME"},
+         kKeySecret},
         {"CFG_LIRRA_SNMP_MNGR_PORT",
          &R::port,
          0,
          {"CFG_LIRRA_SNMP_MNGR_PORT", "IDC_ED_MNGR_PORT"},
          kKeyWrittenUH},
         {"CFG_LIRRA_SNMP_MNGR_IPVER", &R::ipVersion, 0, {}, kKeyWrittenUB},
-        {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", &R::bindIf, ""},
-        {"CFG_LIRRA_SNMP_MNGR_IPADDR", &R::ipaddr, ""},
+        {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM",
+         &R::bindIf,
+         "",
+         {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", "IDC_CB_MNGR_NET_DEV_NUM"}},
+        {"CFG_LIRRA_SNMP_MNGR_IPADDR", &R::ipaddr, "", {"CFG_LIRRA_SNMP_MNGR_IPADDR", "IDC_IPADDR_MNGR_IP"}},
         {"CFG_LIRRA_SNMP_TRAP_VER",
          &R::version,
          0u,
          {"CFG_LIRRA_SNMP_TRAP_VER", "IDC_CB_TRP_VER"},
          kKeyComboData},
+        {nullptr, &R::ipVersion, 0, {"CFG_LIRRA_SNMP_MNGR_IPVER", "IDC_CB_MNGR_IPVER"}, kKeyWindowOnly},
     };
     return keys;
 }
@@ -323,7 +345,9 @@ const std::vector<NetAppKey<CLirraSnmp>>& CLirraSnmp::Keys() {
     using C = NetAppControl;
     static const std::vector<NetAppKey<M>> keys = {
         {"<xmlattr>.enable", &M::m_enable, false, C{"CFG_LIRRA_SNMP_USE", "IDC_CHK_SNMP_USE"}},
-        {"CFG_LIRRA_SNMP_NET_DEV_NUM", &M::bindIf, "", {}, kKeyAnswered},
+        // The interface box is the window's; it gives no initial value.
+        {"CFG_LIRRA_SNMP_NET_DEV_NUM", &M::bindIf, "", C{"CFG_LIRRA_SNMP_NET_DEV_NUM", "IDC_CB_NET_DEV_NUM"},
+         kKeyWindowOnly | kKeyAnswered},
         {"CFG_LIRRA_SNMP_NET_IFDEV", &M::ifDev, "", {}, kKeyAnswered},
         {"CFG_LIRRA_SNMP_MAX_TRP_CNT", &M::maxTraps, 32u,
          C{"CFG_LIRRA_SNMP_MAX_TRP_CNT", "IDC_ED_MAX_TRP_CNT"}, kKeyAnswered},
@@ -662,4 +686,27 @@ void CLirraTftpd::Validate(unsigned version, std::vector<std::string>& errors,
         errors.push_back(NetAppLine(NetAppObject(*this), {}, IDS_LIRRA_TFTPD_NO_SERVER));
     AddFileSystemMessage(*this, IDS_LIRRA_TFTPD_NEEDS_FFSYS, list, errors);
     AddMissingInterfaces(*this, "CFG_LIRRA_TFTPD_BINDIF", servers, list, errors);
+}
+
+// The records' tables, for the dialogs that edit one record.
+template <> const std::vector<NetAppKey<DhcpdServer>>& NetAppRecordKeys<DhcpdServer>() {
+    return DhcpdServerKeys();
+}
+template <> const std::vector<NetAppKey<DhcpdOption>>& NetAppRecordKeys<DhcpdOption>() {
+    return DhcpdOptionKeys();
+}
+template <> const std::vector<NetAppKey<HttpdContent>>& NetAppRecordKeys<HttpdContent>() {
+    return HttpdContentKeys();
+}
+template <> const std::vector<NetAppKey<SnmpManager>>& NetAppRecordKeys<SnmpManager>() {
+    return SnmpManagerKeys();
+}
+template <> const std::vector<NetAppKey<SnmpCommunity>>& NetAppRecordKeys<SnmpCommunity>() {
+    return SnmpCommunityKeys();
+}
+template <> const std::vector<NetAppKey<SnmpTrap>>& NetAppRecordKeys<SnmpTrap>() {
+    return SnmpTrapKeys();
+}
+template <> const std::vector<NetAppKey<ShellCommand>>& NetAppRecordKeys<ShellCommand>() {
+    return ShellCommandKeys();
 }

@@ -9,6 +9,15 @@
 #include <string>
 #include <vector>
 
+// The tables of the records the servers' dialogs edit.
+template <> const std::vector<NetAppKey<DhcpdServer>>& NetAppRecordKeys<DhcpdServer>();
+template <> const std::vector<NetAppKey<DhcpdOption>>& NetAppRecordKeys<DhcpdOption>();
+template <> const std::vector<NetAppKey<HttpdContent>>& NetAppRecordKeys<HttpdContent>();
+template <> const std::vector<NetAppKey<SnmpManager>>& NetAppRecordKeys<SnmpManager>();
+template <> const std::vector<NetAppKey<SnmpCommunity>>& NetAppRecordKeys<SnmpCommunity>();
+template <> const std::vector<NetAppKey<SnmpTrap>>& NetAppRecordKeys<SnmpTrap>();
+template <> const std::vector<NetAppKey<ShellCommand>>& NetAppRecordKeys<ShellCommand>();
+
 // The models of the server-side applications: each its fields and the table
 // of its node (Keys, in the order the node is written), which also holds the
 // defaults: a new model has the value a node without the key loads, unless

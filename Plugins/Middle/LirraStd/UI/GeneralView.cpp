@@ -1,6 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/GeneralView.h"
 
 #include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
@@ -46,7 +47,7 @@ CGeneralView::~CGeneralView() = default;
 ZoltpBindingTable CGeneralView::Rows() {
     const SIZE frame = ZoltpSheetFrameSize(m_sheet.PageTemplates());
     return {
-        CheckRow(IDC_LIRRA_USE, "IDC_CHK_USE", "CFG_LIRRA_USE", Member(&CLirraConfigs::use))
+        AppRow(IDC_LIRRA_USE, &CLirraConfigs::use)
             .Flags(ZB_UNCHECK_IF_MISSING | ZB_NO_ENABLE)
             .Text(IDS_LIRRA_USE),
         // The CPU's cores: item data the core id.
@@ -90,12 +91,11 @@ ZoltpBindingTable CGeneralView::Rows() {
             .As(Platform::Ctl::ComboBox)
             .Text(IDS_LIRRA_INIT_TASK)
             .Width(150),
-        ComboRow(IDC_LIRRA_EASY_MODE, "IDC_CMB_EASYMODE", "CFG_LIRRA_PARAM_MODE",
-                 Member(&CLirraConfigs::paramMode), ZoltpComboRule::ElementData, ZB_NO_ENABLE)
+        AppRow(IDC_LIRRA_EASY_MODE, &CLirraConfigs::paramMode)
+            .Flags(ZB_NO_ENABLE)
             .Text(IDS_LIRRA_EASY_MODE)
             .Width(150),
-        CheckRow(IDC_LIRRA_CUSTOMIZE, "IDC_CHK_CUSTOMIZE", "CFG_LIRRA_PARAM_CUSTOMIZE",
-                 Member(&CLirraConfigs::customize))
+        AppRow(IDC_LIRRA_CUSTOMIZE, &CLirraConfigs::customize)
             .Flags(ZB_UNCHECK_IF_MISSING | ZB_NO_ENABLE)
             .Text(IDS_LIRRA_CUSTOMIZE)
             .Tip(IDS_LIRRA_CUSTOMIZE_TIP),
@@ -183,9 +183,9 @@ void CGeneralView::UpdateControlStates() {
         customize->SetCheck(BST_UNCHECKED);
     } else {
         const DEXML::CZoltDexmlElement* general = LirraGeneralCategory();
+        const NetAppControl control = AppControl(&CLirraConfigs::customize);
         DEXML::CZoltDexmlElement* element =
-            general ? general->FindParameterControl("CFG_LIRRA_PARAM_CUSTOMIZE", "IDC_CHK_CUSTOMIZE")
-                    : nullptr;
+            general ? general->FindParameterControl(control.parameter, control.control) : nullptr;
         DEXML::CZoltDexmlCheckBox* check = element ? element->ToCheckBox() : nullptr;
         if (check && !check->IsEnabled())
             customize->EnableWindow(FALSE);

@@ -187,6 +187,10 @@ template <class M> void ExpectControlsOfTable(const CZoltDexmlNetApp& element) {
         // The Telnet server's box under the TFTP server's key is for older descriptions.
         if (std::string(row.control.parameter) == "CFG_LIRRA_TFTPD_MAINOUT" && element.GetName() == "Telnetd")
             continue;
+        // The SNMP agent's interface box lists the project's interfaces; the
+        // installed description has no control for it.
+        if (std::string(row.control.control) == "IDC_CB_NET_DEV_NUM" && (row.flags & kKeyWindowOnly))
+            continue;
         CZoltDexmlElement* control = element.FindParameterControl(row.control.parameter, row.control.control);
         ASSERT_NE(control, nullptr) << where;
         // A window's own control gives no value: any kind.

@@ -108,19 +108,41 @@ void SetupPageList(GUI::CZoltpRecordListBase& list);
 
 namespace AppRowDetail {
 
+template <class M, class = void> struct HasOwnKeys : std::false_type {};
+template <class M> struct HasOwnKeys<M, std::void_t<decltype(M::Keys())>> : std::true_type {};
+
+// The key table of a model, or of a record of one of its lists (a dialog
+// edits one record).
+template <class M> const std::vector<NetAppKey<M>>& KeysOf() {
+    if constexpr (HasOwnKeys<M>::value)
+        return M::Keys();
+    else
+        return NetAppRecordKeys<M>();
+}
+
 template <class M, class T> const NetAppKey<M>* FindKey(T M::*field) {
-    for (const NetAppKey<M>& key : M::Keys())
+    for (const NetAppKey<M>& key : KeysOf<M>())
         if (const auto* member = std::get_if<T M::*>(&key.field);
             member && *member == field && key.control.parameter)
             return &key;
-    for (const NetAppKey<M>& key : M::Keys())
+    for (const NetAppKey<M>& key : KeysOf<M>())
         if (const auto* member = std::get_if<T M::*>(&key.field); member && *member == field)
             return &key;
     return nullptr;
 }
 
+// The n-th entry of a field that names a description control, in table
+// order (the buttons of a choice).
+template <class M, class T> const NetAppKey<M>* FindChoice(T M::*field, size_t n) {
+    for (const NetAppKey<M>& key : KeysOf<M>())
+        if (const auto* member = std::get_if<T M::*>(&key.field);
+            member && *member == field && key.control.control && n-- == 0)
+            return &key;
+    return nullptr;
+}
+
 template <class M> const NetAppKey<M>* FindControl(const char* control) {
-    for (const NetAppKey<M>& key : M::Keys())
+    for (const NetAppKey<M>& key : KeysOf<M>())
         if (key.control.control && control && std::string(key.control.control) == control)
             return &key;
     return nullptr;
@@ -138,6 +160,32 @@ GUI::ZoltpBinding MakeRow(int id, int spinId, GUI::ZoltpField field, bool isFlag
 template <class M, class T> GUI::ZoltpBinding AppRow(int id, T M::*field, int spinId = 0) {
     const NetAppKey<M>* key = AppRowDetail::FindKey(field);
     return AppRowDetail::MakeRow(id, spinId, GUI::Member(field), std::is_same_v<T, bool>,
+                                 std::is_same_v<T, std::string>, std::is_signed_v<T>,
+                                 key ? key->control.parameter : nullptr, key ? key->control.control : nullptr,
+                                 key ? key->flags : 0);
+}
+
+// The description control of a field's entry (for what is not a row: a
+// list's column text, a new record's start value); empty without one.
+template <class M, class T> NetAppControl AppControl(T M::*field) {
+    const NetAppKey<M>* key = AppRowDetail::FindKey(field);
+    return key ? key->control : NetAppControl{};
+}
+
+// A row made otherwise (a rule of its own) that takes the description
+// control of a field's entry.
+template <class M, class T> GUI::ZoltpBinding AppEntry(GUI::ZoltpBinding row, T M::*field) {
+    const NetAppControl control = AppControl(field);
+    row.key = control.parameter;
+    row.name = control.control;
+    return row;
+}
+
+// The row of the n-th button of a choice: the field's n-th entry that names
+// a description control.
+template <class M, class T> GUI::ZoltpBinding AppRadio(int id, T M::*field, size_t n) {
+    const NetAppKey<M>* key = AppRowDetail::FindChoice(field, n);
+    return AppRowDetail::MakeRow(id, 0, GUI::Member(field), std::is_same_v<T, bool>,
                                  std::is_same_v<T, std::string>, std::is_signed_v<T>,
                                  key ? key->control.parameter : nullptr, key ? key->control.control : nullptr,
                                  key ? key->flags : 0);

@@ -76,8 +76,8 @@ void CPageAppBOOTPc::ApplyRules(bool on) {
 namespace {
 
 // A radio button of the selection: 0 the other file system, anything else the simple one.
-ZoltpBinding Selection(int id, const char* name, ZoltpChoice choice, UINT flags, UINT text) {
-    ZoltpBinding row = AppRow<CLirraFfsys>(id, name);
+ZoltpBinding Selection(int id, size_t button, ZoltpChoice choice, UINT flags, UINT text) {
+    ZoltpBinding row = AppRadio(id, &CLirraFfsys::selection, button);
     row.choice = choice;
     return row.Flags(flags).Text(text);
 }
@@ -89,10 +89,9 @@ CPageAppFfsys::CPageAppFfsys()
           {IDD_APP_FFSYS, IDS_APP_TAB_FFSYS, "FFSYS", IDC_FFSYS_USE, nullptr, IDS_APP_ENABLE},
           {
               // Saved by the other one: 0 when it is checked, else 1.
-              Selection(IDC_FFSYS_OTHER, "IDC_RD_FFSYS_OTHER", ZoltpChoice::FlagClear, 0, IDS_APP_FFSYS_OTHER)
+              Selection(IDC_FFSYS_OTHER, 0, ZoltpChoice::FlagClear, 0, IDS_APP_FFSYS_OTHER)
                   .Layout(ZL_NEW_GROUP),
-              Selection(IDC_FFSYS_SIMPLE, "IDC_RD_FFSYS_SIMPLE", ZoltpChoice::Flag, ZB_LOAD_ONLY,
-                        IDS_APP_FFSYS_SIMPLE),
+              Selection(IDC_FFSYS_SIMPLE, 1, ZoltpChoice::Flag, ZB_LOAD_ONLY, IDS_APP_FFSYS_SIMPLE),
               NoElement(AppRow(IDC_FFSYS_INC, &CLirraFfsys::includeFile))
                   .Chars(kFileNameChars)
                   .Flags(ZB_NO_TRIM | ZB_NO_ENABLE)

@@ -26,6 +26,11 @@ constexpr const char* kCallbackChars = "abcdefghijklmnopqrstuvwxyz1234567890_ABC
 constexpr UINT kLeaseFlags =
     ZB_KILLFOCUS | ZB_KILLFOCUS_LOWER | ZB_LIVE_RANGE | ZB_IME_OFF | ZB_IME_RESTORE | ZB_SELECT_ON_FOCUS;
 
+// A lease number, unsigned in the window, corrected as it is typed.
+ZoltpBinding LeaseRow(int id, int spinId, int32_t DhcpdServer::*field) {
+    return AppEntry(NumberRow(id, spinId, nullptr, nullptr, Member(field), kLeaseFlags), field);
+}
+
 const DEXML::CZoltDexmlNetApp* DhcpdElement() {
     const CLirraSettings* settings = LirraSettings();
     const DEXML::CZoltDexmlNetAppList* list = settings ? settings->GetNetAppList() : nullptr;
@@ -90,11 +95,9 @@ ZoltpBindingTable CDHCPdEdit::Rows() {
             .Style(CBS_DROPDOWNLIST | WS_VSCROLL)
             .Text(IDS_APP_NETWORK_INTERFACE)
             .Width(120),
-        NumberRow(IDC_DHCPD_DLG_PERIOD, IDC_DHCPD_DLG_PERIOD_SPIN, "IDC_ED_LEASE_PERIOD",
-                  "CFG_LIRRA_DHCPD_LEASE_PERIOD", Member(&DhcpdServer::leasePeriod), kLeaseFlags)
+        LeaseRow(IDC_DHCPD_DLG_PERIOD, IDC_DHCPD_DLG_PERIOD_SPIN, &DhcpdServer::leasePeriod)
             .Text(IDS_APP_DHCPD_LEASE_PERIOD),
-        NumberRow(IDC_DHCPD_DLG_COUNT, IDC_DHCPD_DLG_COUNT_SPIN, "IDC_ED_LEASE_NUM",
-                  "CFG_LIRRA_DHCPD_LEASE_NUM", Member(&DhcpdServer::leaseCount), kLeaseFlags)
+        LeaseRow(IDC_DHCPD_DLG_COUNT, IDC_DHCPD_DLG_COUNT_SPIN, &DhcpdServer::leaseCount)
             .Text(IDS_APP_DHCPD_LEASE_NUM),
         GroupRow(IDS_APP_DHCPD_LEASE_INFO),
         IPv4Row(IDC_DHCPD_DLG_FIRST, Member(&DhcpdServer::ipaddr)).Text(IDS_APP_DHCPD_FIRST),
@@ -106,17 +109,17 @@ ZoltpBindingTable CDHCPdEdit::Rows() {
         StaticRow(IDC_DHCPD_DLG_MACS, IDS_APP_DHCPD_MAC_HINT).Height(60).Stretch(),
         GroupEndRow(),
     };
-    rows.push_back(TextRow(IDC_DHCPD_DLG_CALLBACK, "IDC_ED_ALT_CALLBACK", "CFG_LIRRA_DHCPD_ALT_CALLBACK",
-                           Member(&DhcpdServer::callback))
+    rows.push_back(AppRow(IDC_DHCPD_DLG_CALLBACK, &DhcpdServer::callback)
                        .Chars(kCallbackChars)
                        .Flags(ZB_IME_OFF | ZB_IME_RESTORE)
                        .Text(IDS_APP_DHCPD_CALLBACK)
                        .Width(150));
     rows.push_back(CheckRow(IDC_DHCPD_DLG_OPT_USE, nullptr, nullptr, Member(&DhcpdServer::optionsUsed))
                        .Text(IDS_APP_DHCPD_OPT_USE));
-    rows.push_back(ComboRow(IDC_DHCPD_DLG_OPT_CODE, "IDC_CMB_DHCPD_OPT_LIST", "CFG_LIRRA_DHCPD_OPT_LIST",
-                            ZoltpField(), ZoltpComboRule::ItemData,
-                            ZB_ITEM_DATA | ZB_LOAD_ONLY | ZB_NO_ENABLE)
+    // The code of the option being edited; the editor moves it.
+    rows.push_back(AppEntry(ComboRow(IDC_DHCPD_DLG_OPT_CODE, nullptr, nullptr, ZoltpField(),
+                                     ZoltpComboRule::ItemData, ZB_ITEM_DATA | ZB_LOAD_ONLY | ZB_NO_ENABLE),
+                            &DhcpdOption::code)
                        .Style(WS_DISABLED)
                        .Text(IDS_APP_DHCPD_OPT_CODE)
                        .Width(120));
@@ -212,14 +215,12 @@ void CDHCPdEdit::ApplyDescription() {
     }
 }
 
-void CDHCPdEdit::LoadData() {
-    CZoltpDialog::LoadData();
+void CDHCPdEdit::OnLoaded() {
     m_macs.SetItems(working.reservedMacs);
     if (CListCtrl* list = Options())
         list->DeleteAllItems();
     for (const DhcpdOption& option : working.options)
         SetOptionRow(option);
-    m_initialised = true;
 }
 
 void CDHCPdEdit::SaveData() {
@@ -388,7 +389,7 @@ void CDHCPdEdit::ClearOptionEditor() {
 }
 
 void CDHCPdEdit::ShowOption(int index) {
-    if (!m_initialised || index < 0 || size_t(index) >= working.options.size())
+    if (!IsFilled() || index < 0 || size_t(index) >= working.options.size())
         return;
     const DhcpdOption option = working.options[size_t(index)];
     ClearOptionEditor();
@@ -424,7 +425,7 @@ void CDHCPdEdit::ShowOption(int index) {
 
 void CDHCPdEdit::OnCodeChosen() {
     CComboBox* box = Combo(IDC_DHCPD_DLG_OPT_CODE);
-    if (!m_initialised || !box || box->GetCurSel() < 0)
+    if (!IsFilled() || !box || box->GetCurSel() < 0)
         return;
     const int code = int(box->GetItemData(box->GetCurSel())) & 0xFF;
     for (size_t i = 0; i < working.options.size(); ++i)
@@ -436,7 +437,7 @@ void CDHCPdEdit::OnCodeChosen() {
 
 void CDHCPdEdit::OnCallbackChanged() {
     CWnd* edit = GetDlgItem(IDC_DHCPD_DLG_CALLBACK);
-    if (!m_initialised || !edit)
+    if (!IsFilled() || !edit)
         return;
     const std::string typed = edit->GetWindowText();
     const std::string clean = CleanCallbackName(typed);

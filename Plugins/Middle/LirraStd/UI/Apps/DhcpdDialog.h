@@ -26,7 +26,6 @@ public:
 
     void InitialSetup() override;
     void ApplyDescription() override;
-    void LoadData() override;
     void SaveData() override;
     void OnOK() override;
     // The option editor enabled with its box.
@@ -57,8 +56,9 @@ private:
     void OnHexChosen();
     void OnCodeChosen();
     void OnCallbackChanged();
+    // The MAC addresses and the options, after the rows.
+    void OnLoaded() override;
 
     GUI::CZoltpEditableListBox m_macs;
     GUI::CZoltpEditableListBox m_items;
-    bool m_initialised = false;
 };

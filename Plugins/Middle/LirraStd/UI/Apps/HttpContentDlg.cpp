@@ -1,6 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/HttpContentDlg.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
 
@@ -22,18 +23,21 @@ constexpr const char* kApp = "HTTPd";
 constexpr const char* kCgiForbidden = " `{}*@;+:*,.#$%&'\"!?~^=|/\\<>()";
 constexpr size_t kUrlMaxBytes = 64;
 
-DEXML::CZoltDexmlComboBox* AppCombo(const char* key, const char* control) {
+// The combo box of a content's field in the description.
+template <class T> DEXML::CZoltDexmlComboBox* AppCombo(T HttpdContent::*field) {
+    const NetAppControl control = AppControl(field);
     const DEXML::CZoltDexmlNetApp* app = ServerAppElement(kApp);
-    DEXML::CZoltDexmlElement* element = app ? app->FindParameterControl(key, control) : nullptr;
+    DEXML::CZoltDexmlElement* element =
+        app && control.parameter ? app->FindParameterControl(control.parameter, control.control) : nullptr;
     return element ? element->ToComboBox() : nullptr;
 }
 
 DEXML::CZoltDexmlComboBox* TypeElement() {
-    return AppCombo("CFG_LIRRA_HTTPD_CONTENT_TYPE", "IDC_CMB_CONTENT_TYPE");
+    return AppCombo(&HttpdContent::contentType);
 }
 
 DEXML::CZoltDexmlComboBox* FlagElement() {
-    return AppCombo("CFG_LIRRA_HTTPD_CONTENT_EXT", "IDC_EXT_LIST");
+    return AppCombo(&HttpdContent::extension);
 }
 
 // A Content-Type's parts before and after its first '/'.
@@ -52,8 +56,8 @@ CHttpContentEdit::CHttpContentEdit(CWnd* parent)
           {IDD_SA_HTTP_CONTENT, IDS_SA_CONTENT, ZoltpFormKind::Dialog},
           {
               // Loaded and saved by the dialog: an item's data, or the text typed.
-              ComboRow(IDC_CONTENT_TYPE, "IDC_CMB_CONTENT_TYPE", "CFG_LIRRA_HTTPD_CONTENT_TYPE", {},
-                       ZoltpComboRule::Text, ZB_NO_ENABLE)
+              AppEntry(ComboRow(IDC_CONTENT_TYPE, nullptr, nullptr, {}, ZoltpComboRule::Text, ZB_NO_ENABLE),
+                       &HttpdContent::contentType)
                   .Style(CBS_DROPDOWN)
                   .Text(IDS_SA_CONTENT_TYPE)
                   .Width(150),

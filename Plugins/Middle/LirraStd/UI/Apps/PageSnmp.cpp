@@ -25,8 +25,8 @@ M* Snmp() {
 // The port a new manager or trap destination starts at: the position of the
 // description's port spin box (0 without one).
 int32_t NewPort() {
-    const DEXML::CZoltDexmlSpinBox* spin =
-        ServerAppSpin(kApp, "CFG_LIRRA_SNMP_MNGR_PORT", "IDC_ED_MNGR_PORT");
+    const NetAppControl port = AppControl(&SnmpManager::port);
+    const DEXML::CZoltDexmlSpinBox* spin = ServerAppSpin(kApp, port.parameter, port.control);
     return spin ? spin->GetPos() : 0;
 }
 
@@ -71,10 +71,12 @@ ZoltpBinding SystemText(int id, std::string M::*field, UINT text) {
     return AppRow(id, field).Text(text).Width(180);
 }
 
-// The text of the description's item of that value, "" without one.
-std::string ItemText(const char* key, const char* control, uint32_t value) {
+// The text of the item of that value of the field's description control, "" without one.
+template <class R> std::string ItemText(uint32_t R::*field, uint32_t value) {
+    const NetAppControl control = AppControl(field);
     const DEXML::CZoltDexmlNetApp* app = ServerAppElement(kApp);
-    DEXML::CZoltDexmlElement* element = app ? app->FindParameterControl(key, control) : nullptr;
+    DEXML::CZoltDexmlElement* element =
+        app && control.parameter ? app->FindParameterControl(control.parameter, control.control) : nullptr;
     const DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
     const DEXML::CZoltDexmlComboBox::Item* item =
         combo ? DEXML::FindItemByUnsignedData(*combo, value) : nullptr;
@@ -144,8 +146,7 @@ CPageSnmpBasic::CPageSnmpBasic()
                               box->SetCurSel(0);
                       },
                       nullptr);
-                  row.name = "IDC_CB_NET_DEV_NUM";
-                  row.key = "CFG_LIRRA_SNMP_NET_DEV_NUM";
+                  row = AppEntry(std::move(row), &M::bindIf);
                   return row.As(Platform::Ctl::ComboBox).Text(IDS_SA_INTERFACE_ID).Width(120);
               }(),
               Count(IDC_SNMP_MAX_TRP, &M::maxTraps, IDS_SA_SNMP_MAX_TRP),
@@ -359,8 +360,7 @@ CPageSnmpCom::CPageSnmpCom()
                     &M::communities) {
     m_records
         .Rows([](const SnmpCommunity& c) {
-            return std::vector<std::string>{
-                c.name, ItemText("CFG_LIRRA_SNMP_COM_STS", "IDC_CB_COM_STS", c.accessMode)};
+            return std::vector<std::string>{c.name, ItemText(&SnmpCommunity::accessMode, c.accessMode)};
         })
         .MakeNew([] {
             return SnmpCommunity{"", 2};
@@ -400,7 +400,7 @@ CPageSnmpTrap::CPageSnmpTrap()
                                             IpVersionText(t.ipVersion),
                                             t.bindIf,
                                             t.ipaddr,
-                                            ItemText("CFG_LIRRA_SNMP_TRAP_VER", "IDC_CB_TRP_VER", t.version)};
+                                            ItemText(&SnmpTrap::version, t.version)};
         })
         // A new destination starts on the agent's interface, at the description's port.
         .MakeNew([] { return SnmpTrap{"", NewPort(), 0, Snmp() ? Snmp()->bindIf : std::string(), "", 0}; })

@@ -126,23 +126,23 @@ std::vector<TftpdServer>* TftpServers() {
 ZoltpBindingTable SntpdRows() {
     ZoltpBindingTable rows = {
         GroupRow(IDS_APP_SNTPD_RANGE),
-        AppRow<CLirraSntpd>(IDC_SNTPD_RANGE_OLD, "IDC_RD_DATERANGE_OLD")
+        AppRadio(IDC_SNTPD_RANGE_OLD, &CLirraSntpd::dateRange, 0)
             .Flags(ZB_UNCHECK_IF_MISSING)
             .Layout(ZL_NEW_GROUP)
             .Text(IDS_APP_SNTPD_RANGE_OLD),
-        AppRow<CLirraSntpd>(IDC_SNTPD_RANGE_NEW, "IDC_RD_DATERANGE_NEW")
+        AppRadio(IDC_SNTPD_RANGE_NEW, &CLirraSntpd::dateRange, 1)
             .Flags(ZB_UNCHECK_IF_MISSING)
             .Text(IDS_APP_SNTPD_RANGE_NEW),
         GroupEndRow(),
         AppRow(IDC_SNTPD_MULTICAST, &CLirraSntpd::useMulticast)
             .Flags(ZB_UNCHECK_IF_MISSING)
             .Text(IDS_APP_SNTPD_MULTICAST),
-        AppRow<CLirraSntpd>(IDC_SNTPD_BROADCAST_TO, "IDC_RD_BROCAST")
+        AppRadio(IDC_SNTPD_BROADCAST_TO, &CLirraSntpd::destination, 0)
             .Flags(ZB_UNCHECK_IF_MISSING)
             .EnabledBy(IDC_SNTPD_MULTICAST)
             .Layout(ZL_NEW_GROUP)
             .Text(IDS_APP_SNTPD_BROADCAST_TO),
-        AppRow<CLirraSntpd>(IDC_SNTPD_MULTICAST_TO, "IDC_RD_MCAST")
+        AppRadio(IDC_SNTPD_MULTICAST_TO, &CLirraSntpd::destination, 1)
             .Flags(ZB_UNCHECK_IF_MISSING)
             .EnabledBy(IDC_SNTPD_MULTICAST)
             .Text(IDS_APP_SNTPD_MULTICAST_TO)
@@ -156,9 +156,8 @@ ZoltpBindingTable SntpdRows() {
 } // namespace
 
 CPageAppSNTPd::CPageAppSNTPd()
-    : CAppPageOf(
-          {IDD_APP_SNTPD, IDS_APP_TAB_SNTPD, "SNTPd", IDC_SNTPD_USE, "IDC_CHK_SNTPD_USE", IDS_APP_ENABLE},
-          SntpdRows()),
+    : CAppPageOf({IDD_APP_SNTPD, IDS_APP_TAB_SNTPD, "SNTPd", IDC_SNTPD_USE, nullptr, IDS_APP_ENABLE},
+                 SntpdRows()),
       m_core(AppCalls().GetCpuCoreName()),
       m_servers(this, {IDC_SNTPD_LIST, IDC_APP_ADD, IDC_APP_DELETE}, {{IDS_APP_NETWORK_INTERFACE, 200}}) {
     MapCommand(IDC_SNTPD_MULTICAST, [this] { OnMulticastClicked(); });
@@ -172,7 +171,8 @@ const DEXML::CZoltDexmlNetApp* CPageAppSNTPd::Element() const {
     const DEXML::CZoltDexmlNetApp* core = list ? list->FindNetApp(m_core, "SNTPd") : nullptr;
     // A core's element that gives no controls of its own (only its objects)
     // leaves them to the application's.
-    if (core && !core->FindParameterControl("CFG_LIRRA_SNTPD_USE", "IDC_CHK_SNTPD_USE"))
+    const NetAppKey<CLirraSntpd>* use = CLirraSntpd::EnableKey();
+    if (core && use && !core->FindParameterControl(use->control.parameter, use->control.control))
         return list->FindNetApp("", "SNTPd");
     return core;
 }
@@ -244,8 +244,8 @@ ZoltpBindingTable TftpdRows() {
 } // namespace
 
 CPageAppTFTPd::CPageAppTFTPd()
-    : CAppPageOf({IDD_APP_TFTPD, IDS_APP_TAB_TFTPD, "TFTPd", IDC_TFTPD_USE, "IDC_CHK_TFTPD_USE",
-                  IDS_APP_ENABLE, nullptr, IDS_APP_TFTPD_TIP},
+    : CAppPageOf({IDD_APP_TFTPD, IDS_APP_TAB_TFTPD, "TFTPd", IDC_TFTPD_USE, nullptr, IDS_APP_ENABLE, nullptr,
+                  IDS_APP_TFTPD_TIP},
                  TftpdRows()),
       m_servers(this, {IDC_TFTPD_LIST, IDC_APP_ADD, IDC_APP_DELETE}, {{IDS_APP_NETWORK_INTERFACE, 200}}) {
     BindServerList(m_servers, *this, kTftpServerDialog, kTftpCalls, &TftpServers);
@@ -283,9 +283,8 @@ ZoltpBindingTable DhcpdRows() {
 } // namespace
 
 CPageAppDHCPd::CPageAppDHCPd()
-    : CAppPageOf(
-          {IDD_APP_DHCPD, IDS_APP_TAB_DHCPD, "DHCPd", IDC_DHCPD_USE, "IDC_CHK_DHCPD_USE", IDS_APP_ENABLE},
-          DhcpdRows()),
+    : CAppPageOf({IDD_APP_DHCPD, IDS_APP_TAB_DHCPD, "DHCPd", IDC_DHCPD_USE, nullptr, IDS_APP_ENABLE},
+                 DhcpdRows()),
       m_servers(this, {IDC_DHCPD_LIST, IDC_APP_ADD, IDC_APP_DELETE},
                 {{IDS_APP_DHCPD_COL_IF, 150},
                  {IDS_APP_DHCPD_COL_LEASES, 100},

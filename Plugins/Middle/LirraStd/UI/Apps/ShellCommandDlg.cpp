@@ -1,5 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/ShellCommandDlg.h"
 
+#include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
 
@@ -25,9 +27,7 @@ CShCommandEdit::CShCommandEdit(CWnd* parent)
                   .Chars(kFunctionChars)
                   .Text(IDS_SA_CMD_FUNCTION)
                   .Width(160),
-              NumberRow(IDC_SHCMD_ARGS, IDC_SHCMD_ARGS_SPIN, "IDC_ED_SH_ARGC", "CFG_LIRRA_TELNETD_CMD_ARGNUM",
-                        Member(&ShellCommand::argumentCount))
-                  .Text(IDS_SA_CMD_ARGS),
+              AppRow(IDC_SHCMD_ARGS, &ShellCommand::argumentCount, IDC_SHCMD_ARGS_SPIN).Text(IDS_SA_CMD_ARGS),
               TextRow(IDC_SHCMD_DESCRIPTION, nullptr, nullptr, Member(&ShellCommand::description))
                   .Text(IDS_SA_CMD_DESCRIPTION)
                   .Width(240),

@@ -1,6 +1,8 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/SnmpDialogs.h"
 
 #include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+#include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
 
@@ -20,11 +22,8 @@ CComboBox* Combo(CWnd* dialog, int id) {
     return dialog ? dynamic_cast<CComboBox*>(dialog->GetDlgItem(id)) : nullptr;
 }
 
-ZoltpBinding CommunityNameRow(ZoltpField field) {
-    return TextRow(IDC_SNMP_COM_NAME, "IDC_ED_COM_NAME", "CFG_LIRRA_SNMP_COM_NAME", std::move(field))
-        .Chars(kNameChars)
-        .Text(IDS_SA_COM_NAME)
-        .Width(140);
+template <class R> ZoltpBinding CommunityNameRow(std::string R::*field) {
+    return AppRow(IDC_SNMP_COM_NAME, field).Chars(kNameChars).Text(IDS_SA_COM_NAME).Width(140);
 }
 
 // The port, IP version, interface and address of a manager or trap destination.
@@ -48,8 +47,7 @@ template <class R> ZoltpBindingTable ManagerRows(CWnd* dialog) {
             if (std::optional<int32_t> value = SnmpIpVersionValue(box->GetLBText(box->GetCurSel())))
                 static_cast<R*>(model)->ipVersion = *value;
         });
-    ipVersion.name = "IDC_CB_MNGR_IPVER";
-    ipVersion.key = "CFG_LIRRA_SNMP_MNGR_IPVER";
+    ipVersion = AppEntry(std::move(ipVersion), &R::ipVersion);
     ZoltpBinding netIf = CustomRow(
         IDC_SNMP_INTERFACE,
         [dialog](CZoltpPageEngine&, const void* model) {
@@ -65,14 +63,12 @@ template <class R> ZoltpBindingTable ManagerRows(CWnd* dialog) {
                 static_cast<R*>(model)->bindIf =
                     box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : "";
         });
-    netIf.name = "IDC_CB_MNGR_NET_DEV_NUM";
-    netIf.key = "CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM";
-    ZoltpBinding address = IPv4Row(IDC_SNMP_IP_ADDRESS, Member(&R::ipaddr)).Text(IDS_SA_IP_ADDRESS);
-    address.name = "IDC_IPADDR_MNGR_IP";
-    address.key = "CFG_LIRRA_SNMP_MNGR_IPADDR";
+    netIf = AppEntry(std::move(netIf), &R::bindIf);
+    ZoltpBinding address =
+        AppEntry(IPv4Row(IDC_SNMP_IP_ADDRESS, Member(&R::ipaddr)).Text(IDS_SA_IP_ADDRESS), &R::ipaddr);
     return {
-        NumberRow(IDC_SNMP_PORT, IDC_SNMP_PORT_SPIN, "IDC_ED_MNGR_PORT", "CFG_LIRRA_SNMP_MNGR_PORT",
-                  Member(&R::port))
+        // Unsigned in the window, as the description's spin box counts.
+        AppEntry(NumberRow(IDC_SNMP_PORT, IDC_SNMP_PORT_SPIN, nullptr, nullptr, Member(&R::port)), &R::port)
             .Text(IDS_SA_PORT),
         ipVersion.As(Platform::Ctl::ComboBox).Text(IDS_SA_IP_VERSION).Width(100),
         netIf.As(Platform::Ctl::ComboBox).Text(IDS_SA_INTERFACE_ID).Width(140),
@@ -144,9 +140,9 @@ CSnmpComEdit::CSnmpComEdit(CWnd* parent)
           {IDD_SA_SNMP_COMMUNITY, IDS_SA_COMMUNITY, ZoltpFormKind::Dialog},
           {
               GroupRow(0),
-              CommunityNameRow(Member(&SnmpCommunity::name)),
-              ComboRow(IDC_SNMP_ACCESS_MODE, "IDC_CB_COM_STS", "CFG_LIRRA_SNMP_COM_STS",
-                       Member(&SnmpCommunity::accessMode))
+              CommunityNameRow(&SnmpCommunity::name),
+              AppEntry(ComboRow(IDC_SNMP_ACCESS_MODE, nullptr, nullptr, Member(&SnmpCommunity::accessMode)),
+                       &SnmpCommunity::accessMode)
                   .Text(IDS_SA_ACCESS_MODE)
                   .Width(140),
               GroupEndRow(),
@@ -189,11 +185,11 @@ void CSnmpMngrEdit::UpdateControlStates() {
 namespace {
 
 ZoltpBindingTable TrapRows(CWnd* dialog) {
-    ZoltpBindingTable rows = {CommunityNameRow(Member(&SnmpTrap::community))};
+    ZoltpBindingTable rows = {CommunityNameRow(&SnmpTrap::community)};
     for (ZoltpBinding& row : ManagerRows<SnmpTrap>(dialog))
         rows.push_back(std::move(row));
-    rows.push_back(ComboRow(IDC_SNMP_TRAP_VERSION, "IDC_CB_TRP_VER", "CFG_LIRRA_SNMP_TRAP_VER",
-                            Member(&SnmpTrap::version))
+    rows.push_back(AppEntry(ComboRow(IDC_SNMP_TRAP_VERSION, nullptr, nullptr, Member(&SnmpTrap::version)),
+                            &SnmpTrap::version)
                        .Text(IDS_SA_TRAP_VERSION)
                        .Width(140));
     return rows;

@@ -1,6 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingDialogs.h"
 
 #include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
 #include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingIds.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
@@ -15,7 +16,8 @@ using namespace GUI;
 
 namespace {
 
-const DEXML::CZoltDexmlElement* NoElement(const ZoltpBinding&) {
+// The dialogs' rows take no description control.
+const DEXML::CZoltDexmlElement* NoDescription(const ZoltpBinding&) {
     return nullptr;
 }
 
@@ -41,16 +43,18 @@ const std::string kNotSet = babel::utf8_to_sjis_cp932("未設定");
 
 } // namespace
 
-DEXML::CZoltDexmlComboBox* ForwardingChoices(const char* control) {
+DEXML::CZoltDexmlComboBox* ForwardingChoices(std::string ForwardingFilter::*field) {
+    const NetAppControl control = AppControl(field);
     const CLirraSettings* settings = LirraSettings();
     DEXML::CZoltDexmlElement* category = settings ? settings->FindChild("Forwarding") : nullptr;
     DEXML::CZoltDexmlElement* element =
-        category ? category->FindParameterControl("CFG_LIRRA_FORWARDING_LIST", control) : nullptr;
+        category && control.parameter ? category->FindParameterControl(control.parameter, control.control)
+                                      : nullptr;
     return element ? element->ToComboBox() : nullptr;
 }
 
-std::string ForwardingChoiceText(const char* control, const std::string& data) {
-    const DEXML::CZoltDexmlComboBox* combo = ForwardingChoices(control);
+std::string ForwardingChoiceText(std::string ForwardingFilter::*field, const std::string& data) {
+    const DEXML::CZoltDexmlComboBox* combo = ForwardingChoices(field);
     if (combo)
         for (const DEXML::CZoltDexmlComboBox::Item& item : combo->GetItems())
             if (item.data == data)
@@ -88,7 +92,7 @@ CForwardingRteEdit::CForwardingRteEdit(CWnd* parent)
               GroupEndRow(),
           },
           [this] { return static_cast<void*>(&route); },
-          [](const ZoltpBinding& row) { return const_cast<DEXML::CZoltDexmlElement*>(NoElement(row)); },
+          [](const ZoltpBinding& row) { return const_cast<DEXML::CZoltDexmlElement*>(NoDescription(row)); },
           parent) {
     route.ipaddr = route.subnet = route.gateway = "0.0.0.0";
 }
@@ -142,7 +146,7 @@ CForwardingFltEdit::CForwardingFltEdit(CWnd* parent)
               GroupEndRow(),
           },
           [this] { return static_cast<void*>(&filter); },
-          [](const ZoltpBinding& row) { return const_cast<DEXML::CZoltDexmlElement*>(NoElement(row)); },
+          [](const ZoltpBinding& row) { return const_cast<DEXML::CZoltDexmlElement*>(NoDescription(row)); },
           parent) {
     filter.unset = true;
     filter.dstport = filter.fwport = "0";
@@ -163,7 +167,7 @@ std::string CForwardingFltEdit::SelectedText(int id) const {
 void CForwardingFltEdit::ApplyDescription() {
     auto* protocols = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLT_PROTOCOL));
     auto* types = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLT_ICMP_TYPE));
-    if (const DEXML::CZoltDexmlComboBox* element = ForwardingChoices("IDC_CMB_FORWARDING_PROTO");
+    if (const DEXML::CZoltDexmlComboBox* element = ForwardingChoices(&ForwardingFilter::proto);
         element && protocols) {
         DEXML::ApplyTo(*element, protocols, false);
         const auto& items = element->GetItems();
@@ -173,7 +177,7 @@ void CForwardingFltEdit::ApplyDescription() {
                 break;
             }
     }
-    const DEXML::CZoltDexmlComboBox* typeElement = ForwardingChoices("IDC_CMB_FORWARDING_ICMP_TYPE");
+    const DEXML::CZoltDexmlComboBox* typeElement = ForwardingChoices(&ForwardingFilter::type);
     if (typeElement && types)
         DEXML::ApplyTo(*typeElement, types, false);
     Enable(IDC_FLT_ICMP_TYPE, false);
@@ -210,7 +214,7 @@ void CForwardingFltEdit::OnSaved() {
     // The rows gave the forward address.
     filter.fwip = Trim(filter.fwip);
     auto* protocols = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLT_PROTOCOL));
-    const DEXML::CZoltDexmlComboBox* element = ForwardingChoices("IDC_CMB_FORWARDING_PROTO");
+    const DEXML::CZoltDexmlComboBox* element = ForwardingChoices(&ForwardingFilter::proto);
     const int selected = protocols ? protocols->GetCurSel() : -1;
     // Nothing chosen: no protocol, and the dialog reads as a port filter.
     filter.proto = element && selected >= 0 && size_t(selected) < element->GetItems().size()
@@ -228,7 +232,7 @@ void CForwardingFltEdit::OnSaved() {
     }
     if (filter.icmp) {
         auto* types = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLT_ICMP_TYPE));
-        const DEXML::CZoltDexmlComboBox* typeElement = ForwardingChoices("IDC_CMB_FORWARDING_ICMP_TYPE");
+        const DEXML::CZoltDexmlComboBox* typeElement = ForwardingChoices(&ForwardingFilter::type);
         const int type = types ? types->GetCurSel() : -1;
         if (typeElement && type >= 0 && size_t(type) < typeElement->GetItems().size())
             filter.type = typeElement->GetItems()[size_t(type)].data;

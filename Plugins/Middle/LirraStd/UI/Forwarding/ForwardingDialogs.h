@@ -44,8 +44,9 @@ private:
     void Enable(int id, bool on);
 };
 
-// The description's combo of the forwarding category: the protocols
-// ("IDC_CMB_FORWARDING_PROTO") or the ICMP types ("IDC_CMB_FORWARDING_ICMP_TYPE"); null without one.
-DEXML::CZoltDexmlComboBox* ForwardingChoices(const char* control);
+// The description's combo of the forwarding category that a filter's field
+// takes its data from: the protocols (proto) or the ICMP types (type); null
+// without one.
+DEXML::CZoltDexmlComboBox* ForwardingChoices(std::string ForwardingFilter::*field);
 // The shown text of the item whose data is data; "" when none has it.
-std::string ForwardingChoiceText(const char* control, const std::string& data);
+std::string ForwardingChoiceText(std::string ForwardingFilter::*field, const std::string& data);

@@ -2,6 +2,7 @@
 
 #include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
 #include "Plugins/Middle/LirraStd/Model/NetNumbers.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
 #include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingDialogs.h"
 #include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingIds.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
@@ -46,8 +47,7 @@ ZoltpBinding Unit(UINT text) {
 
 ZoltpBindingTable Rows() {
     return {
-        CheckRow(IDC_FWD_USE, "IDC_CHK_FORWARDING_USE", "CFG_LIRRA_FORWARDING_USE",
-                 Member(&CLirraForwarding::enable))
+        AppRow(IDC_FWD_USE, &CLirraForwarding::enable)
             .Flags(ZB_UNCHECK_IF_MISSING | ZB_NO_ENABLE)
             .Text(IDS_FWD_USE),
         GroupRow(IDS_FWD_GROUP_ROUTES),
@@ -216,9 +216,9 @@ void CForwardingView::SetupFilters() {
     m_filters.SetListStyle(LVS_SINGLESEL);
     m_filters.Source([this] { return Model() ? &Model()->filters : nullptr; })
         .Rows([](const ForwardingFilter& f) {
-            return std::vector<std::string>{
-                ForwardingChoiceText("IDC_CMB_FORWARDING_PROTO", f.proto), f.dstport,
-                ForwardingChoiceText("IDC_CMB_FORWARDING_ICMP_TYPE", f.type), f.fwip, f.fwport};
+            return std::vector<std::string>{ForwardingChoiceText(&ForwardingFilter::proto, f.proto),
+                                            f.dstport, ForwardingChoiceText(&ForwardingFilter::type, f.type),
+                                            f.fwip, f.fwport};
         })
         .MakeNew([] {
             ForwardingFilter filter;
@@ -304,9 +304,9 @@ void CForwardingView::OnLoaded() {
 
 void CForwardingView::UpdateControlStates() {
     const DEXML::CZoltDexmlElement* category = ForwardingCategory();
+    const NetAppControl useControl = AppControl(&CLirraForwarding::enable);
     DEXML::CZoltDexmlElement* element =
-        category ? category->FindParameterControl("CFG_LIRRA_FORWARDING_USE", "IDC_CHK_FORWARDING_USE")
-                 : nullptr;
+        category ? category->FindParameterControl(useControl.parameter, useControl.control) : nullptr;
     const DEXML::CZoltDexmlCheckBox* check = element ? element->ToCheckBox() : nullptr;
     auto enable = [this](int id, bool on) {
         if (CWnd* control = GetDlgItem(id))

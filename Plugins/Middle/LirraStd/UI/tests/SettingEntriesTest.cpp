@@ -1,13 +1,16 @@
 // Each network setting is declared once, in the model's tables: the stack
-// options' table and the applications' key tables. These tests walk every
+// options' table, the applications' key tables with their records' tables,
+// and the general and forwarding settings' tables. These tests walk every
 // declared setting: keys and description controls are unique, the reader
 // reads each option into its own field, and every row of every network
-// page that names a description control names an entry of its model, whose
-// field is the one the row loads and saves.
+// window that names a description control names an entry of its model (or
+// of the record a dialog edits), whose field is the one the row loads and
+// saves.
 
 #include "AppUiFixture.h"
 
 #include "Plugins/Middle/LirraStd/Model/StackOptions.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/HttpContentDlg.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageFtpd.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageHttpc.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageHttpd.h"
@@ -15,6 +18,9 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/PageSnmp.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageTelnetd.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/ShellCommandDlg.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/SnmpDialogs.h"
+#include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingView.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
 #include "Plugins/Middle/LirraStd/UI/PageOptions.h"
 
@@ -112,7 +118,7 @@ template <class M> void ExpectUniqueKeys(const char* what) {
     SCOPED_TRACE(what);
     std::set<std::string> keys;
     std::set<std::pair<std::string, std::string>> controls;
-    for (const NetAppKey<M>& key : M::Keys()) {
+    for (const NetAppKey<M>& key : AppRowDetail::KeysOf<M>()) {
         if (key.key) {
             EXPECT_TRUE(keys.insert(key.key).second) << key.key;
         }
@@ -145,6 +151,19 @@ TEST(NetAppEntries, KeysAndControlsAreUniquePerApplication) {
     ExpectUniqueKeys<CLirraSntpd>("SNTPd");
     ExpectUniqueKeys<CLirraTelnetd>("Telnetd");
     ExpectUniqueKeys<CLirraTftpd>("TFTPd");
+    // The records the dialogs edit.
+    ExpectUniqueKeys<DhcpdServer>("DHCPd Server");
+    ExpectUniqueKeys<DhcpdOption>("DHCPd option");
+    ExpectUniqueKeys<HttpdContent>("HTTPd Content");
+    ExpectUniqueKeys<SnmpManager>("SNMP Node");
+    ExpectUniqueKeys<SnmpCommunity>("SNMP Community");
+    ExpectUniqueKeys<SnmpTrap>("SNMP Trap");
+    ExpectUniqueKeys<ShellCommand>("Telnetd Command");
+    // The stack's own settings.
+    ExpectUniqueKeys<CLirraConfigs>("General");
+    ExpectUniqueKeys<CLirraForwarding>("Forwarding");
+    ExpectUniqueKeys<ForwardingRoute>("Forwarding Route");
+    ExpectUniqueKeys<ForwardingFilter>("Forwarding Filter");
 }
 
 // ---- the pages' rows
@@ -235,32 +254,40 @@ TEST_F(SettingRows, OptionLabelsAreTheEntriesInBothLanguages) {
     }
 }
 
-// Every row of an application's page that names a description control names
-// an entry of its model's table (key and control), and a row with a field
-// moves that entry's field.
-template <class M>
-void ExpectRowsNameEntries(const GUI::CZoltpPropertyPage& page, M& model, const std::string& what) {
-    ASSERT_NE(page.Engine(), nullptr) << what;
-    for (const GUI::ZoltpBinding& row : page.Engine()->Rows()) {
+// The entry of a table that names the row's description control; null without one.
+template <class M> const NetAppKey<M>* EntryOfRow(const GUI::ZoltpBinding& row) {
+    for (const NetAppKey<M>& key : AppRowDetail::KeysOf<M>())
+        if (row.key && row.name && key.control.parameter && key.control.control &&
+            std::string(key.control.parameter) == row.key && std::string(key.control.control) == row.name)
+            return &key;
+    return nullptr;
+}
+
+// Every row of an application's window that names a description control
+// names an entry of its model's table (key and control), and a row with a
+// field moves that entry's field. A dialog may name an entry of a record
+// its record holds (Inner), which it moves by hand.
+template <class M, class... Inner>
+void ExpectRowsNameEntries(const GUI::ZoltpBindingTable& rows, M& model, const std::string& what) {
+    for (const GUI::ZoltpBinding& row : rows) {
         if (!row.key && !row.name)
             continue;
         SCOPED_TRACE(what + ": " + Text(row.key) + " " + Text(row.name));
-        const NetAppKey<M>* entry = nullptr;
-        for (const NetAppKey<M>& key : M::Keys())
-            if (row.key && row.name && key.control.parameter && key.control.control &&
-                std::string(key.control.parameter) == row.key &&
-                std::string(key.control.control) == row.name) {
-                entry = &key;
-                break;
-            }
-        // The SNMP interface box names a control the installed description
-        // does not have; it stays as it was, with no entry.
-        if (!entry && Text(row.name) == "IDC_CB_NET_DEV_NUM")
+        const NetAppKey<M>* entry = EntryOfRow<M>(row);
+        if (!entry && (EntryOfRow<Inner>(row) || ...)) {
+            EXPECT_TRUE(row.field.Empty()) << "moved by the window";
             continue;
+        }
         ASSERT_NE(entry, nullptr) << "no entry";
         if (!row.field.Empty())
             std::visit([&](auto member) { ExpectRowField(row.field, model, member); }, entry->field);
     }
+}
+
+template <class M>
+void ExpectRowsNameEntries(const GUI::CZoltpPropertyPage& page, M& model, const std::string& what) {
+    ASSERT_NE(page.Engine(), nullptr) << what;
+    ExpectRowsNameEntries(page.Engine()->Rows(), model, what);
 }
 
 template <class M> M& AppModel(CLirraConfigs& configs, const char* application) {
@@ -304,6 +331,103 @@ TEST_F(SettingRows, EveryApplicationRowNamesAnEntryOfItsModel) {
     ExpectPage<CLirraSnmp, CPageSnmpTrapEna>(configs, "SNMP");
     ExpectPage<CLirraSnmp, CPageSnmpMib2Group>(configs, "SNMP");
     ExpectPage<CLirraSnmp, CPageSnmpMibDef>(configs, "SNMP");
+    ExpectPage<CLirraSntpd, CPageAppSNTPd>(configs, "SNTPd");
+    ExpectPage<CLirraTftpd, CPageAppTFTPd>(configs, "TFTPd");
+    ExpectPage<CLirraDhcpd, CPageAppDHCPd>(configs, "DHCPd");
+}
+
+// The dialogs that edit one record: their rows name entries of the record's table.
+template <class Dialog, class R, class... Inner> void ExpectDialog(const char* what) {
+    Dialog dialog(nullptr);
+    ASSERT_NE(dialog.Engine(), nullptr) << what;
+    R record;
+    ExpectRowsNameEntries<R, Inner...>(dialog.Engine()->Rows(), record, what);
+}
+
+TEST_F(SettingRows, EveryRecordDialogRowNamesAnEntryOfItsRecord) {
+    Start();
+    ExpectDialog<CDHCPdEdit, DhcpdServer, DhcpdOption>("DHCP server");
+    ExpectDialog<CHttpContentEdit, HttpdContent>("HTTP content");
+    ExpectDialog<CShCommandEdit, ShellCommand>("shell command");
+    ExpectDialog<CSnmpComEdit, SnmpCommunity>("SNMP community");
+    ExpectDialog<CSnmpMngrEdit, SnmpManager>("SNMP manager");
+    ExpectDialog<CSnmpTrapEdit, SnmpTrap>("SNMP trap destination");
+}
+
+// The rows of a record's dialog that name its entries: each window control
+// is there once, so a table row the dialog no longer shows is noticed.
+TEST_F(SettingRows, TheRecordDialogsShowTheirEntries) {
+    Start();
+    struct Case {
+        const char* what;
+        std::function<GUI::ZoltpBindingTable()> rows;
+        std::set<std::string> names;
+    };
+    const Case cases[] = {
+        {"SNMP manager",
+         [] { return CSnmpMngrEdit(nullptr).Engine()->Rows(); },
+         {"IDC_ED_MNGR_PORT", "IDC_CB_MNGR_IPVER", "IDC_CB_MNGR_NET_DEV_NUM", "IDC_IPADDR_MNGR_IP"}},
+        {"SNMP trap destination",
+         [] { return CSnmpTrapEdit(nullptr).Engine()->Rows(); },
+         {"IDC_ED_COM_NAME", "IDC_ED_MNGR_PORT", "IDC_CB_MNGR_IPVER", "IDC_CB_MNGR_NET_DEV_NUM",
+          "IDC_IPADDR_MNGR_IP", "IDC_CB_TRP_VER"}},
+        {"SNMP community",
+         [] { return CSnmpComEdit(nullptr).Engine()->Rows(); },
+         {"IDC_ED_COM_NAME", "IDC_CB_COM_STS"}},
+        {"DHCP server",
+         [] { return CDHCPdEdit(nullptr).Engine()->Rows(); },
+         {"IDC_ED_LEASE_PERIOD", "IDC_ED_LEASE_NUM", "IDC_ED_ALT_CALLBACK", "IDC_CMB_DHCPD_OPT_LIST"}},
+        {"HTTP content", [] { return CHttpContentEdit(nullptr).Engine()->Rows(); }, {"IDC_CMB_CONTENT_TYPE"}},
+        {"shell command", [] { return CShCommandEdit(nullptr).Engine()->Rows(); }, {"IDC_ED_SH_ARGC"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::multiset<std::string> names;
+        for (const GUI::ZoltpBinding& row : c.rows())
+            if (row.name)
+                names.insert(row.name);
+        EXPECT_EQ(names, std::multiset<std::string>(c.names.begin(), c.names.end()));
+    }
+}
+
+// The general view and the forwarding view name entries of their models.
+TEST_F(SettingRows, TheGeneralAndForwardingRowsNameTheirEntries) {
+    Start();
+    ClickOn(Select().GetSafeHwnd(), IDC_LIRRA_USE);
+    ExpectRowsNameEntries(Select().Engine()->Rows(), Configs(), "General");
+    ExpectRowsNameEntries(ShowPage<CForwardingView>("転送機能").Engine()->Rows(), Configs().forwarding,
+                          "Forwarding");
+}
+
+// The buttons of a choice are the field's entries in table order; the use
+// box is the model's enable entry.
+TEST_F(SettingRows, ChoiceButtonsAndUseBoxesAreTheirEntries) {
+    Start();
+    struct Case {
+        std::function<std::unique_ptr<GUI::CZoltpPropertyPage>()> page;
+        int id;
+        const char* name;
+    };
+    const auto sntpd = [] { return std::make_unique<CPageAppSNTPd>(); };
+    const auto ffsys = [] { return std::make_unique<CPageAppFfsys>(); };
+    const Case cases[] = {
+        {sntpd, IDC_SNTPD_RANGE_OLD, "IDC_RD_DATERANGE_OLD"},
+        {sntpd, IDC_SNTPD_RANGE_NEW, "IDC_RD_DATERANGE_NEW"},
+        {sntpd, IDC_SNTPD_BROADCAST_TO, "IDC_RD_BROCAST"},
+        {sntpd, IDC_SNTPD_MULTICAST_TO, "IDC_RD_MCAST"},
+        {sntpd, IDC_SNTPD_USE, "IDC_CHK_SNTPD_USE"},
+        {ffsys, IDC_FFSYS_OTHER, "IDC_RD_FFSYS_OTHER"},
+        {ffsys, IDC_FFSYS_SIMPLE, "IDC_RD_FFSYS_SIMPLE"},
+        {[] { return std::make_unique<CPageAppTFTPd>(); }, IDC_TFTPD_USE, "IDC_CHK_TFTPD_USE"},
+        {[] { return std::make_unique<CPageAppDHCPd>(); }, IDC_DHCPD_USE, "IDC_CHK_DHCPD_USE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<GUI::CZoltpPropertyPage> page = c.page();
+        const GUI::ZoltpBinding* row = page->Engine()->Row(c.id);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(Text(row->name), c.name);
+    }
 }
 
 // The standard traps' boxes are the trap mask's window-only entries, in
