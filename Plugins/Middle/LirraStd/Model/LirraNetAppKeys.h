@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -331,6 +332,10 @@ void ReadValue(const boost::property_tree::ptree& node, const char* key, unsigne
 
 constexpr std::string_view kAttributePrefix = "<xmlattr>.";
 
+inline bool IsAttributeKey(std::string_view key) {
+    return key.compare(0, kAttributePrefix.size(), kAttributePrefix) == 0;
+}
+
 // The keys a flat element answers: a child's name, or an attribute's after "<xmlattr>.".
 inline bool IsFlatKey(std::string_view key) {
     if (key.compare(0, kAttributePrefix.size(), kAttributePrefix) == 0)
@@ -447,24 +452,69 @@ std::enable_if_t<std::is_integral<T>::value> CheckValue(CLirraValueCheck& check,
 
 } // namespace NetAppKeyDetail
 
+// The name a key is checked and asked under: an attribute's without "<xmlattr>.".
+inline const char* NetAppKeyName(const char* key) {
+    return key && NetAppKeyDetail::IsAttributeKey(key) ? key + NetAppKeyDetail::kAttributePrefix.size() : key;
+}
+
+// The entry of a field in M's table (with all of flags): the one naming a
+// description control, else the first; null when none names the field.
+template <class M, class T> const NetAppKey<M>* FindNetAppKey(T M::*field, unsigned flags = 0) {
+    const NetAppKey<M>* first = nullptr;
+    for (const NetAppKey<M>& key : M::Keys())
+        if (const auto* member = std::get_if<T M::*>(&key.field);
+            member && *member == field && (key.flags & flags) == flags) {
+            if (key.control.parameter)
+                return &key;
+            if (!first)
+                first = &key;
+        }
+    return first;
+}
+
+// The description control of a field's entry; none without an entry.
+template <class M, class T> NetAppControl NetAppControlOf(T M::*field) {
+    const NetAppKey<M>* key = FindNetAppKey(field);
+    return key ? key->control : NetAppControl{};
+}
+
+// The name a field is stored and asked under; null without an entry.
+template <class M, class T> const char* NetAppKeyNameOf(T M::*field) {
+    const NetAppKey<M>* key = FindNetAppKey(field);
+    return key ? NetAppKeyName(key->key) : nullptr;
+}
+
+// The entry of the value stored or asked under that name; null when none is.
+template <class M> const NetAppKey<M>* FindNetAppKeyNamed(const char* name) {
+    for (const NetAppKey<M>& key : M::Keys())
+        if (key.key && name && std::strcmp(NetAppKeyName(key.key), name) == 0)
+            return &key;
+    return nullptr;
+}
+
+// One row of a table read from node.
+template <class M>
+void LoadNetAppKey(M& model, const NetAppKey<M>& row, const boost::property_tree::ptree& node,
+                   CLirraDeferredRecords* deferred = nullptr) {
+    if (row.load) {
+        row.load(model, node, deferred);
+        return;
+    }
+    if (!row.key || (row.flags & kKeyWriteOnly))
+        return;
+    std::visit(
+        [&](auto member) {
+            using T = std::decay_t<decltype(model.*member)>;
+            NetAppKeyDetail::ReadValue(node, row.key, row.flags, std::get<T>(row.whenMissing), model.*member);
+        },
+        row.field);
+}
+
 template <class M>
 void LoadNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys, const boost::property_tree::ptree& node,
                     CLirraDeferredRecords* deferred) {
-    for (const NetAppKey<M>& row : keys) {
-        if (row.load) {
-            row.load(model, node, deferred);
-            continue;
-        }
-        if (!row.key || (row.flags & kKeyWriteOnly))
-            continue;
-        std::visit(
-            [&](auto member) {
-                using T = std::decay_t<decltype(model.*member)>;
-                NetAppKeyDetail::ReadValue(node, row.key, row.flags, std::get<T>(row.whenMissing),
-                                           model.*member);
-            },
-            row.field);
-    }
+    for (const NetAppKey<M>& row : keys)
+        LoadNetAppKey(model, row, node, deferred);
 }
 
 // Whether records of the table can be read from flat elements: stored values
