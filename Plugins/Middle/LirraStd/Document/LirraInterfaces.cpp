@@ -114,8 +114,9 @@ void CLirraStdDocument::MakeDefaultEtherDevice(CZoltNetDeviceEther& device) cons
     device.Reset();
     // A MAC the user may not edit is the stack's fixed default.
     const CZoltDexmlElement* interfaces = m_settings.FindChild("Interface");
-    const CZoltDexmlTextBox* mac =
-        TextBoxOf(interfaces ? interfaces->FindParameterControl("CFG_LIRRA_IFMAC", "IDC_ED_IFMAC") : nullptr);
+    const NetAppControl control = NetAppControlOf(&CZoltNetDeviceEther::m_mac);
+    const CZoltDexmlTextBox* mac = TextBoxOf(
+        interfaces ? interfaces->FindParameterControl(control.parameter, control.control) : nullptr);
     if (mac && !mac->IsEnabled())
         device.set_mac("12-34-56-78-9A-BC");
 

@@ -455,7 +455,7 @@ bool CheckAllocationCounts(const CLirraStdDocument& document, std::vector<std::s
     const DEXML::CZoltDexmlElement* category = document.GetLirraSettings().FindChild("Interface");
     const size_t interfaces = document.GetLirraConfigs().interfaces.size();
     int most = 0;
-    if (category && GetDexmlIntegerItem("CFG_LIRRA_IFMAX", *category, most) && most >= 0 &&
+    if (category && GetDexmlIntegerItem(Lirra::Standard::kNetIfMaxItem, *category, most) && most >= 0 &&
         interfaces > size_t(most)) {
         inRange = false;
         errors.push_back(ZoltpSettingLine(

@@ -9,6 +9,8 @@
 #include "LirraHost.h"
 #include "LirraStdDocument.h"
 
+#include "Plugins/Middle/LirraStd/Model/LirraNetAppKeys.h"
+
 #include "PluginFramework/TalIPv4Address.h"
 #include "PluginFramework/TalIPv6Address.h"
 #include "PluginFramework/TalMACAddress.h"
@@ -51,6 +53,27 @@ int DecimalSuffix(const char* key, const char* prefix) {
         value = value * 10 + (digits[count] - '0');
     }
     return count == 0 ? -1 : value;
+}
+
+// The value stored under key where the model's table answers it as stored
+// (kKeyAnswered): a number or a flag (1 or 0) as an integer, a text as text;
+// 0 for any other key.
+template <class M> int AnswerStored(const M& model, const char* key, void* value) {
+    const NetAppKey<M>* row = FindNetAppKeyNamed<M>(key);
+    if (!row || !(row->flags & kKeyAnswered))
+        return 0;
+    return std::visit(
+        [&](auto member) {
+            const auto& field = model.*member;
+            using T = std::decay_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, std::string>)
+                return AnswerTextValue(value, field);
+            else if constexpr (std::is_same_v<T, bool>)
+                return AnswerIntValue(value, field ? 1 : 0);
+            else
+                return AnswerIntValue(value, int32_t(field));
+        },
+        row->field);
 }
 
 std::string Hex32(uint32_t value) {
@@ -198,18 +221,8 @@ int CLirraParams::Interface(const char* key, int index, int, void* value) {
         size_t(index) >= m_document.GetLirraConfigs().interfaces.size())
         return 0;
     const CZoltNetIf& netIf = m_document.GetLirraConfigs().interfaces[size_t(index)];
-    if (Is(key, "CFG_LIRRA_IFID"))
-        return AnswerTextValue(value, netIf.id());
-    if (Is(key, "CFG_LIRRA_IFDEV"))
-        return AnswerTextValue(value, netIf.devname());
-    if (Is(key, "CFG_LIRRA_IFMTU"))
-        return AnswerIntValue(value, int32_t(netIf.mtu()));
-    if (Is(key, "CFG_LIRRA_IFVLAN"))
-        return AnswerIntValue(value, int32_t(netIf.vlan()));
-    if (Is(key, "CFG_LIRRA_IFDEV_NAME"))
-        return AnswerTextValue(value, netIf.devdrv_name());
-    if (Is(key, "CFG_LIRRA_IF_CBK"))
-        return AnswerTextValue(value, netIf.callback());
+    if (const int answered = AnswerStored(netIf, key, value))
+        return answered;
     if (Is(key, "CFG_LIRRA_IFDEV_PHYHAL")) {
         std::vector<std::string> names;
         m_document.GetEtherDeviceNames(names);
@@ -229,8 +242,8 @@ int CLirraParams::Interface(const char* key, int index, int, void* value) {
         return 0;
     const CZoltNetIpVer4& ipv4 = ether->ipv4();
     const CZoltNetIpVer6& ipv6 = ether->ipv6();
-    if (Is(key, "CFG_LIRRA_IFMAC"))
-        return AnswerTextValue(value, ether->mac());
+    if (const int answered = AnswerStored(*ether, key, value))
+        return answered;
     const int macByte = DigitSuffix(key, "CFG_LIRRA_IFMAC_", 6);
     if (macByte >= 0) {
         char text[8];
@@ -238,27 +251,17 @@ int CLirraParams::Interface(const char* key, int index, int, void* value) {
                       Net::CTalMACAddress(ether->mac().c_str()).GetBytes()[macByte]);
         return AnswerTextValue(value, text);
     }
-    if (Is(key, "CFG_LIRRA_IF_DHCP_USE"))
-        return AnswerIntValue(value, ipv4.dhcp() ? 1 : 0);
-    const struct {
-        const char* key;
-        const std::string& (CZoltNetIpVer4::*field)() const;
-    } addresses[] = {
-        {"CFG_LIRRA_IF_IPADDR", &CZoltNetIpVer4::ipaddr},
-        {"CFG_LIRRA_IF_SUBNET", &CZoltNetIpVer4::subnet},
-        {"CFG_LIRRA_IF_GATEWAY", &CZoltNetIpVer4::gateway},
-    };
-    for (const auto& address : addresses)
-        if (Is(key, address.key))
-            return AnswerTextValue(value, ipv4.dhcp() ? "0x0" : IPv4Literal((ipv4.*address.field)()));
-    if (Is(key, "CFG_LIRRA_IF_CHECKDUP"))
-        return AnswerIntValue(value, ipv4.checkdup() ? 1 : 0);
+    if (const int answered = AnswerStored(ipv4, key, value))
+        return answered;
+    // An address as a C literal; with DHCP 0 whatever the text says.
+    for (std::string CZoltNetIpVer4::*address :
+         {&CZoltNetIpVer4::m_ipaddr, &CZoltNetIpVer4::m_subnet, &CZoltNetIpVer4::m_gateway})
+        if (Is(key, FindNetAppKey(address)->key))
+            return AnswerTextValue(value, ipv4.dhcp() ? "0x0" : IPv4Literal(ipv4.*address));
     if (Is(key, "CFG_LIRRA_IF_CHECKDUP_CALLBACK"))
         return AnswerTextValue(value, ipv4.checkdup_callback());
-    if (Is(key, "CFG_LIRRA_IF_IP6_STATIC"))
-        return AnswerIntValue(value, ipv6.ip6static() ? 1 : 0);
-    if (Is(key, "CFG_LIRRA_IF_IP6_PREFIXLEN"))
-        return AnswerIntValue(value, ipv6.prefixlen());
+    if (const int answered = AnswerStored(ipv6, key, value))
+        return answered;
     const int addressWord = DigitSuffix(key, "CFG_LIRRA_IF_IP6_ADDR_", 4);
     if (addressWord >= 0)
         return AnswerTextValue(value,
@@ -356,12 +359,7 @@ int CLirraParams::PPP(const char* key, int index, int, void* value) {
 
 int CLirraParams::SocketBasic(const char* key, int, int, void* value) {
     const CLirraSocketBasic basic = m_document.GetLirraConfigs().CountedSocketBasic();
-#define LIRRA_ANSWER_SOCKET_BASIC(type, field, member, init, control)                                        \
-    if (Is(key, #field))                                                                                     \
-        return AnswerIntValue(value, int32_t(basic.member));
-    LIRRA_SOCKET_BASIC_FIELDS(LIRRA_ANSWER_SOCKET_BASIC)
-#undef LIRRA_ANSWER_SOCKET_BASIC
-    return 0;
+    return AnswerStored(basic, key, value);
 }
 
 int CLirraParams::Socket(const char* key, int index, int, void* value) {
@@ -387,23 +385,11 @@ int CLirraParams::Socket(const char* key, int index, int, void* value) {
     if (std::strncmp(key, "CFG_LIRRA_", 10) != 0 || index < 0 || size_t(index) >= sockets.size())
         return 0;
     const CZoltSocket& socket = sockets[size_t(index)];
-    if (Is(key, "CFG_LIRRA_SOCID"))
-        return AnswerTextValue(value, socket.socid());
-    if (Is(key, "CFG_LIRRA_SOC_BINDIF"))
+    // The interface a socket is bound to is asked by its ID.
+    if (Is(key, FindNetAppKey(&CZoltSocket::m_bindif)->key))
         return AnswerTextValue(value, m_document.GetLirraConfigs().FindIfId(socket.bindif()));
-    const struct {
-        const char* key;
-        int32_t (CZoltSocket::*field)() const;
-    } numbers[] = {
-        {"CFG_LIRRA_SOC_IPVER", &CZoltSocket::ipver},   {"CFG_LIRRA_SOCPROTO", &CZoltSocket::proto},
-        {"CFG_LIRRA_SOCPORT", &CZoltSocket::port},      {"CFG_LIRRA_SOC_SNDBUF", &CZoltSocket::sndbuf},
-        {"CFG_LIRRA_SOC_RCVBUF", &CZoltSocket::rcvbuf}, {"CFG_LIRRA_SOC_SNDTMO", &CZoltSocket::sndtmo},
-        {"CFG_LIRRA_SOC_RCVTMO", &CZoltSocket::rcvtmo}, {"CFG_LIRRA_SOC_CONTMO", &CZoltSocket::contmo},
-        {"CFG_LIRRA_SOC_CLSTMO", &CZoltSocket::clstmo},
-    };
-    for (const auto& number : numbers)
-        if (Is(key, number.key))
-            return AnswerIntValue(value, (socket.*number.field)());
+    if (const int answered = AnswerStored(socket, key, value))
+        return answered;
 
     // The Ethernet types of a raw socket, only where raw sockets are installed.
     if (!m_document.IsSocketProtocolAvailable("RAW"))

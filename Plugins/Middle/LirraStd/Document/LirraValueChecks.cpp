@@ -48,6 +48,15 @@ void NumberText(CLirraValueCheck& check, const char* key, const std::string& tex
     check.Line({{key, text}}, ZoltpProblemUnreadable(limits ? *limits : fallback));
 }
 
+// A model's number against the description control of its entry, else fallback.
+template <class M, class T>
+void CheckEntry(CLirraValueCheck& check, const M& model, T M::*field, const DEXML::CZoltDexmlElement* scope,
+                const Limits& fallback) {
+    const NetAppKey<M>* key = FindNetAppKey(field);
+    check.Number(key->key, int64_t(model.*field), scope, key->control.parameter, key->control.control,
+                 fallback);
+}
+
 // The names the generators write as macros of one header: each a C
 // identifier, none given twice. Taken maps each name to the object that gave it first.
 void UniqueName(CLirraValueCheck& check, const char* key, const std::string& name,
@@ -101,11 +110,10 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
     // The socket limits, against the socket page's controls.
     check.SetObject("SocketBasicInfo");
     const DEXML::CZoltDexmlElement* socketCategory = m_settings.FindChild("Socket");
-#define LIRRA_CHECK_SOCKET_BASIC(type, key, member, init, control)                                           \
-    check.Number(#key, int64_t(m_configs.socketBasic.member), socketCategory, #key, #control,                \
-                 Limits::Of<uint32_t>());
-    LIRRA_SOCKET_BASIC_FIELDS(LIRRA_CHECK_SOCKET_BASIC)
-#undef LIRRA_CHECK_SOCKET_BASIC
+    for (const NetAppKey<CLirraSocketBasic>& key : CLirraSocketBasic::Keys())
+        check.Number(key.key,
+                     int64_t(m_configs.socketBasic.*std::get<uint32_t CLirraSocketBasic::*>(key.field)),
+                     socketCategory, key.control.parameter, key.control.control, Limits::Of<uint32_t>());
 
     // The interface table of lirra_cfg.c.
     std::vector<std::string> devices;
@@ -123,32 +131,31 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
     for (const CZoltNetIf& netIf : m_configs.interfaces) {
         interfaceIds.push_back(netIf.id());
         check.SetObject("NetIf " + netIf.id());
-        UniqueName(check, "CFG_LIRRA_IFID", netIf.id(), macros);
-        check.Length("CFG_LIRRA_IFID", netIf.id());
+        using N = CZoltNetIf;
+        UniqueName(check, NetAppKeyNameOf(&N::m_id), netIf.id(), macros);
+        check.Length(NetAppKeyNameOf(&N::m_id), netIf.id());
         check.Flag("externaluse");
-        check.Name("CFG_LIRRA_IFDEV", netIf.devname(), devices, IDS_LIRRA_VALUE_DEVICE);
-        check.Number("CFG_LIRRA_IFMTU", netIf.mtu(), interfaceCategory, "CFG_LIRRA_IFMTU", "IDC_ED_IFMTU",
-                     kUH);
-        check.Number("CFG_LIRRA_IFVLAN", netIf.vlan(), interfaceCategory, "CFG_LIRRA_IFVLAN", "IDC_ED_IFVLAN",
-                     kUH);
-        check.Length("CFG_LIRRA_IFDEV_NAME", netIf.devdrv_name());
-        check.Length("CFG_LIRRA_IF_CBK", netIf.callback());
+        check.Name(NetAppKeyNameOf(&N::m_devname), netIf.devname(), devices, IDS_LIRRA_VALUE_DEVICE);
+        CheckEntry(check, netIf, &N::m_mtu, interfaceCategory, kUH);
+        CheckEntry(check, netIf, &N::m_vlan, interfaceCategory, kUH);
+        check.Length(NetAppKeyNameOf(&N::m_devdrvName), netIf.devdrv_name());
+        check.Length(NetAppKeyNameOf(&N::m_callback), netIf.callback());
         if (const CZoltNetDeviceEther* ether = netIf.ether()) {
-            check.Mac("CFG_LIRRA_IFMAC", ether->mac());
-            const CZoltNetIpVer4& ipv4 = ether->ipv4();
-            check.Flag("CFG_LIRRA_IF_DHCP_USE");
-            check.Flag("CFG_LIRRA_IF_CHECKDUP");
+            check.Mac(NetAppKeyNameOf(&CZoltNetDeviceEther::m_mac), ether->mac());
+            using V4 = CZoltNetIpVer4;
+            const V4& ipv4 = ether->ipv4();
+            check.Flag(NetAppKeyNameOf(&V4::m_dhcp));
+            check.Flag(NetAppKeyNameOf(&V4::m_checkdup));
             // With DHCP the table holds 0 whatever the texts say.
-            if (!ipv4.dhcp()) {
-                check.IPv4("CFG_LIRRA_IF_IPADDR", ipv4.ipaddr(), true);
-                check.IPv4("CFG_LIRRA_IF_SUBNET", ipv4.subnet(), true);
-                check.IPv4("CFG_LIRRA_IF_GATEWAY", ipv4.gateway(), true);
-            }
-            const CZoltNetIpVer6& ipv6 = ether->ipv6();
-            check.Flag("CFG_LIRRA_IF_IP6_STATIC");
-            check.IPv6("CFG_LIRRA_IF_IP6_ADDR", ipv6.ip6addr(), true);
-            check.IPv6("CFG_LIRRA_IF_IP6_ROUTER", ipv6.router(), true);
-            check.Number("CFG_LIRRA_IF_IP6_PREFIXLEN", ipv6.prefixlen(), Limits::Range(0, 128));
+            if (!ipv4.dhcp())
+                for (std::string V4::*address : {&V4::m_ipaddr, &V4::m_subnet, &V4::m_gateway})
+                    check.IPv4(NetAppKeyNameOf(address), ipv4.*address, true);
+            using V6 = CZoltNetIpVer6;
+            const V6& ipv6 = ether->ipv6();
+            check.Flag(NetAppKeyNameOf(&V6::m_ip6static));
+            check.IPv6(NetAppKeyNameOf(&V6::m_ip6addr), ipv6.ip6addr(), true);
+            check.IPv6(NetAppKeyNameOf(&V6::m_router), ipv6.router(), true);
+            check.Number(NetAppKeyNameOf(&V6::m_prefixlen), ipv6.prefixlen(), Limits::Range(0, 128));
         }
         const CZoltNetDevicePPP* ppp = netIf.ppp();
         if (!ppp || !m_ppp.IsAvailable())
@@ -214,39 +221,27 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
         versions.push_back(1);
     uint64_t sendBuffers = 0;
     for (const CZoltSocket& socket : m_configs.sockets) {
+        using S = CZoltSocket;
         check.SetObject("Socket " + socket.socid());
-        UniqueName(check, "CFG_LIRRA_SOCID", socket.socid(), macros);
-        check.Length("CFG_LIRRA_SOCID", socket.socid());
+        UniqueName(check, NetAppKeyNameOf(&S::m_socid), socket.socid(), macros);
+        check.Length(NetAppKeyNameOf(&S::m_socid), socket.socid());
         check.Flag("externaluse");
         if (!socket.bindif().empty() && m_configs.FindIfId(socket.bindif()).empty())
-            check.Name("CFG_LIRRA_SOC_BINDIF", socket.bindif(), interfaceIds, IDS_LIRRA_VALUE_INTERFACE);
-        check.Number("CFG_LIRRA_SOC_IPVER", socket.ipver(), Limits::Choices(versions));
+            check.Name(NetAppKeyNameOf(&S::m_bindif), socket.bindif(), interfaceIds,
+                       IDS_LIRRA_VALUE_INTERFACE);
+        check.Number(NetAppKeyNameOf(&S::m_ipver), socket.ipver(), Limits::Choices(versions));
         // The applications' own sockets speak ICMP too: any protocol number of a UB.
         if (socket.externaluse())
-            check.Number("CFG_LIRRA_SOCPROTO", socket.proto(), kUB);
+            check.Number(NetAppKeyNameOf(&S::m_proto), socket.proto(), kUB);
         else
-            check.Number("CFG_LIRRA_SOCPROTO", socket.proto(), socketCategory, "CFG_LIRRA_SOCPROTO",
-                         "IDC_CMB_SOCPROTO", kUB);
+            CheckEntry(check, socket, &S::m_proto, socketCategory, kUB);
         // A raw socket's Ethernet type below 0 is "not set", which the raw check names.
         if (!(socket.proto() == CZoltSocket::kProtoEtherTypes && socket.port() < 0))
-            check.Number("CFG_LIRRA_SOCPORT", socket.port(), socketCategory, "CFG_LIRRA_SOCPORT",
-                         "IDC_ED_SOCPORT", kUH);
-        const struct {
-            const char* key;
-            const char* control;
-            int32_t value;
-            Limits fallback;
-        } numbers[] = {
-            {"CFG_LIRRA_SOC_SNDBUF", "IDC_ED_SOC_SNDBUF", socket.sndbuf(), Limits::Of<uint32_t>()},
-            {"CFG_LIRRA_SOC_RCVBUF", "IDC_ED_SOC_RCVBUF", socket.rcvbuf(), Limits::Of<uint32_t>()},
-            {"CFG_LIRRA_SOC_SNDTMO", "IDC_ED_SOC_SNDTMO", socket.sndtmo(), Limits::Of<int32_t>()},
-            {"CFG_LIRRA_SOC_RCVTMO", "IDC_ED_SOC_RCVTMO", socket.rcvtmo(), Limits::Of<int32_t>()},
-            {"CFG_LIRRA_SOC_CONTMO", "IDC_ED_SOC_CONTMO", socket.contmo(), Limits::Of<int32_t>()},
-            {"CFG_LIRRA_SOC_CLSTMO", "IDC_ED_SOC_CLSTMO", socket.clstmo(), Limits::Of<int32_t>()},
-        };
-        for (const auto& number : numbers)
-            check.Number(number.key, number.value, socketCategory, number.key, number.control,
-                         number.fallback);
+            CheckEntry(check, socket, &S::m_port, socketCategory, kUH);
+        for (int32_t S::*buffer : {&S::m_sndbuf, &S::m_rcvbuf})
+            CheckEntry(check, socket, buffer, socketCategory, Limits::Of<uint32_t>());
+        for (int32_t S::*timeout : {&S::m_sndtmo, &S::m_rcvtmo, &S::m_contmo, &S::m_clstmo})
+            CheckEntry(check, socket, timeout, socketCategory, Limits::Of<int32_t>());
         check.Number("CFG_LIRRA_ETYPE_NUM", int64_t(socket.ethertypes().size()), Limits::Of<uint32_t>());
         for (size_t i = 0; i < socket.ethertypes().size(); ++i)
             check.Number(("CFG_LIRRA_ETYPE_NO" + std::to_string(i + 1)).c_str(), socket.ethertypes()[i],
@@ -256,7 +251,7 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
     }
     if (sendBuffers > UINT32_MAX) {
         check.SetObject("Socket");
-        check.Line({{"CFG_LIRRA_SOC_SNDBUF", ""}},
+        check.Line({{NetAppKeyNameOf(&CZoltSocket::m_sndbuf), ""}},
                    NetAppText(IDS_LIRRA_VALUE_TOTAL,
                               {std::to_string(sendBuffers), std::to_string(uint64_t(UINT32_MAX))}));
     }

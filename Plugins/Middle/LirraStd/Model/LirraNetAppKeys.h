@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -257,6 +258,20 @@ private:
 // record; the model's source declares those it has.
 template <class R> const std::vector<NetAppKey<R>>& NetAppRecordKeys();
 
+namespace NetAppKeyDetail {
+template <class M, class = void> struct HasOwnKeys : std::false_type {};
+template <class M> struct HasOwnKeys<M, std::void_t<decltype(M::Keys())>> : std::true_type {};
+} // namespace NetAppKeyDetail
+
+// The key table of a model, or of a record of one of a model's lists (a
+// dialog edits one record).
+template <class M> const std::vector<NetAppKey<M>>& NetAppKeysOf() {
+    if constexpr (NetAppKeyDetail::HasOwnKeys<M>::value)
+        return M::Keys();
+    else
+        return NetAppRecordKeys<M>();
+}
+
 // Whether two records are the same by one of their fields (the rule of most lists).
 template <class R, class T, T R::*F> bool SameNetAppRecordBy(const R& a, const R& b) {
     return a.*F == b.*F;
@@ -334,6 +349,10 @@ void ReadValue(const boost::property_tree::ptree& node, const char* key, unsigne
 }
 
 constexpr std::string_view kAttributePrefix = "<xmlattr>.";
+
+inline bool IsAttributeKey(std::string_view key) {
+    return key.compare(0, kAttributePrefix.size(), kAttributePrefix) == 0;
+}
 
 // The keys a flat element answers: a child's name, or an attribute's after "<xmlattr>.".
 inline bool IsFlatKey(std::string_view key) {
@@ -451,24 +470,69 @@ std::enable_if_t<std::is_integral<T>::value> CheckValue(CLirraValueCheck& check,
 
 } // namespace NetAppKeyDetail
 
+// The name a key is checked and asked under: an attribute's without "<xmlattr>.".
+inline const char* NetAppKeyName(const char* key) {
+    return key && NetAppKeyDetail::IsAttributeKey(key) ? key + NetAppKeyDetail::kAttributePrefix.size() : key;
+}
+
+// The entry of a field in M's table (with all of flags): the one naming a
+// description control, else the first; null when none names the field.
+template <class M, class T> const NetAppKey<M>* FindNetAppKey(T M::*field, unsigned flags = 0) {
+    const NetAppKey<M>* first = nullptr;
+    for (const NetAppKey<M>& key : NetAppKeysOf<M>())
+        if (const auto* member = std::get_if<T M::*>(&key.field);
+            member && *member == field && (key.flags & flags) == flags) {
+            if (key.control.parameter)
+                return &key;
+            if (!first)
+                first = &key;
+        }
+    return first;
+}
+
+// The description control of a field's entry; none without an entry.
+template <class M, class T> NetAppControl NetAppControlOf(T M::*field) {
+    const NetAppKey<M>* key = FindNetAppKey(field);
+    return key ? key->control : NetAppControl{};
+}
+
+// The name a field is stored and asked under; null without an entry.
+template <class M, class T> const char* NetAppKeyNameOf(T M::*field) {
+    const NetAppKey<M>* key = FindNetAppKey(field);
+    return key ? NetAppKeyName(key->key) : nullptr;
+}
+
+// The entry of the value stored or asked under that name; null when none is.
+template <class M> const NetAppKey<M>* FindNetAppKeyNamed(const char* name) {
+    for (const NetAppKey<M>& key : NetAppKeysOf<M>())
+        if (key.key && name && std::strcmp(NetAppKeyName(key.key), name) == 0)
+            return &key;
+    return nullptr;
+}
+
+// One row of a table read from node.
+template <class M>
+void LoadNetAppKey(M& model, const NetAppKey<M>& row, const boost::property_tree::ptree& node,
+                   CLirraDeferredRecords* deferred = nullptr) {
+    if (row.load) {
+        row.load(model, node, deferred);
+        return;
+    }
+    if (!row.key || (row.flags & kKeyWriteOnly))
+        return;
+    std::visit(
+        [&](auto member) {
+            using T = std::decay_t<decltype(model.*member)>;
+            NetAppKeyDetail::ReadValue(node, row.key, row.flags, std::get<T>(row.whenMissing), model.*member);
+        },
+        row.field);
+}
+
 template <class M>
 void LoadNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys, const boost::property_tree::ptree& node,
                     CLirraDeferredRecords* deferred) {
-    for (const NetAppKey<M>& row : keys) {
-        if (row.load) {
-            row.load(model, node, deferred);
-            continue;
-        }
-        if (!row.key || (row.flags & kKeyWriteOnly))
-            continue;
-        std::visit(
-            [&](auto member) {
-                using T = std::decay_t<decltype(model.*member)>;
-                NetAppKeyDetail::ReadValue(node, row.key, row.flags, std::get<T>(row.whenMissing),
-                                           model.*member);
-            },
-            row.field);
-    }
+    for (const NetAppKey<M>& row : keys)
+        LoadNetAppKey(model, row, node, deferred);
 }
 
 // Whether records of the table can be read from flat elements: stored values

@@ -1,5 +1,6 @@
 #include "ZoltNetIf.h"
 
+#include "LirraNetAppKeys.h"
 #include "MacAddressGenerator.h"
 
 #include "PluginFramework/PtreeValue.h"
@@ -38,8 +39,20 @@ void CZoltNetDeviceEther::Reset() {
     m_ipv6.Reset();
 }
 
+const std::vector<NetAppKey<CZoltNetDeviceEther>>& CZoltNetDeviceEther::Keys() {
+    using E = CZoltNetDeviceEther;
+    static const std::vector<NetAppKey<E>> keys = {
+        {"CFG_LIRRA_IFMAC",
+         &E::m_mac,
+         "12-34-56-78-9A-BC",
+         {"CFG_LIRRA_IFMAC", "IDC_ED_IFMAC"},
+         kKeyAnswered},
+    };
+    return keys;
+}
+
 void CZoltNetDeviceEther::Load(const ptree& netIf) {
-    m_mac = ReadPtreeText(netIf, "CFG_LIRRA_IFMAC", "12-34-56-78-9A-BC");
+    LoadNetAppKeys(*this, Keys(), netIf);
     static const ptree none;
     auto ipv4 = netIf.get_child_optional("IPv4");
     m_ipv4.Load(ipv4 ? *ipv4 : none);
@@ -56,8 +69,8 @@ void CZoltNetDeviceEther::Copy(const CZoltNetDeviceType& other) {
     m_ipv6.Copy(ether->m_ipv6);
 }
 
-void CZoltNetDeviceEther::Save(ptree& netIf, bool) const {
-    netIf.add("CFG_LIRRA_IFMAC", m_mac);
+void CZoltNetDeviceEther::Save(ptree& netIf, bool exporting) const {
+    SaveNetAppKeys(*this, Keys(), netIf, exporting);
     m_ipv4.Save(netIf.add_child("IPv4", ptree()));
     m_ipv6.Save(netIf.add_child("IPv6", ptree()));
 }
@@ -172,27 +185,37 @@ void CZoltNetIf::RecreateDevice() {
         m_device = std::make_unique<CZoltNetDeviceEther>();
 }
 
+const std::vector<NetAppKey<CZoltNetIf>>& CZoltNetIf::Keys() {
+    using N = CZoltNetIf;
+    static const std::vector<NetAppKey<N>> keys = {
+        // The ID first: it names the interface in what the reading reports.
+        {"<xmlattr>.CFG_LIRRA_IFID",
+         &N::m_id,
+         "ID_NETIF_DEV",
+         {"CFG_LIRRA_IFID", "IDC_ED_IFID"},
+         kKeyAnswered},
+        {"<xmlattr>.externaluse", &N::m_externaluse, false},
+        {"CFG_LIRRA_IFDEV", &N::m_devname, "Ethernet", {}, kKeyAnswered},
+        {"CFG_LIRRA_IFMTU", &N::m_mtu, 1500u, {"CFG_LIRRA_IFMTU", "IDC_ED_IFMTU"}, kKeyAnswered},
+        {"CFG_LIRRA_IFVLAN", &N::m_vlan, 0u, {"CFG_LIRRA_IFVLAN", "IDC_ED_IFVLAN"}, kKeyAnswered},
+        {"CFG_LIRRA_IFDEV_NAME", &N::m_devdrvName, "", {}, kKeyAnswered},
+        {"CFG_LIRRA_IF_CBK", &N::m_callback, "", {}, kKeyAnswered},
+    };
+    return keys;
+}
+
 void CZoltNetIf::Load(const ptree& node) {
-    m_id = ReadPtreeText(node, "<xmlattr>.CFG_LIRRA_IFID", "ID_NETIF_DEV");
+    const std::vector<NetAppKey<CZoltNetIf>>& keys = Keys();
+    LoadNetAppKey(*this, keys.front(), node);
     const CZoltReadObject object("NetIf " + m_id);
-    m_externaluse = ReadPtreeBool(node, "<xmlattr>.externaluse", false);
-    m_devname = ReadPtreeText(node, "CFG_LIRRA_IFDEV", "Ethernet");
-    m_mtu = ReadPtreeNumber<uint32_t>(node, "CFG_LIRRA_IFMTU", 1500);
-    m_vlan = ReadPtreeNumber<uint32_t>(node, "CFG_LIRRA_IFVLAN", 0);
-    m_devdrvName = ReadPtreeText(node, "CFG_LIRRA_IFDEV_NAME", "");
-    m_callback = ReadPtreeText(node, "CFG_LIRRA_IF_CBK", "");
+    for (size_t i = 1; i < keys.size(); ++i)
+        LoadNetAppKey(*this, keys[i], node);
     RecreateDevice();
     m_device->Load(node);
 }
 
 void CZoltNetIf::Save(ptree& node, bool exporting) const {
-    node.put("<xmlattr>.CFG_LIRRA_IFID", m_id);
-    node.put("<xmlattr>.externaluse", FormatPtreeBool(m_externaluse));
-    node.add("CFG_LIRRA_IFDEV", m_devname);
-    node.add("CFG_LIRRA_IFMTU", std::to_string(m_mtu));
-    node.add("CFG_LIRRA_IFVLAN", std::to_string(m_vlan));
-    node.add("CFG_LIRRA_IFDEV_NAME", m_devdrvName);
-    node.add("CFG_LIRRA_IF_CBK", m_callback);
+    SaveNetAppKeys(*this, Keys(), node, exporting);
     m_device->Save(node, exporting);
 }
 

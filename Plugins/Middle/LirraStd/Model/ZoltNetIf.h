@@ -68,8 +68,11 @@ public:
     CZoltNetIpVer6& ipv6() { return m_ipv6; }
     const CZoltNetIpVer6& ipv6() const { return m_ipv6; }
 
-private:
+    // The device's own stored value, the MAC (Model/LirraNetAppKeys.h).
+    static const std::vector<NetAppKey<CZoltNetDeviceEther>>& Keys();
     std::string m_mac;
+
+private:
     CZoltNetIpVer4 m_ipv4;
     CZoltNetIpVer6 m_ipv6;
 };
@@ -177,15 +180,22 @@ public:
     CZoltNetDevicePPP* ppp() { return m_device->ToPPP(); }
     const CZoltNetDevicePPP* ppp() const { return m_device->ToPPP(); }
 
-private:
+    // The stored values but the device's (Model/LirraNetAppKeys.h); the
+    // entries and the interface dialog's rows name the fields.
+    static const std::vector<NetAppKey<CZoltNetIf>>& Keys();
     std::string m_id = "ID_NETIF_DEV";
     std::string m_devname = "Ethernet";
     uint32_t m_mtu = 1500;
     uint32_t m_vlan = 0;
     std::string m_devdrvName;
     std::string m_callback;
+
+private:
     std::unique_ptr<CZoltNetDeviceType> m_device;
 };
+
+// The item of the description's Interface category that bounds the number of interfaces.
+constexpr char kNetIfMaxItem[] = "CFG_LIRRA_IFMAX";
 
 // Whether the list holds an interface of that ID (exact comparison); false without a list.
 bool HasNetIfId(const std::vector<CZoltNetIf>* interfaces, const std::string& id);

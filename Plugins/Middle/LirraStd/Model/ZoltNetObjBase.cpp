@@ -1,5 +1,7 @@
 #include "ZoltNetObjBase.h"
 
+#include "LirraNetAppKeys.h"
+
 #include "PluginFramework/PtreeValue.h"
 
 using boost::property_tree::ptree;
@@ -17,20 +19,28 @@ void CZoltNetIpVer4::Copy(const CZoltNetIpVer4& other) {
     LIRRA_IPVER4_FIELDS(ZOLT_FIELD_COPY)
 }
 
+const std::vector<NetAppKey<CZoltNetIpVer4>>& CZoltNetIpVer4::Keys() {
+    using V = CZoltNetIpVer4;
+    static const std::vector<NetAppKey<V>> keys = {
+        {"CFG_LIRRA_IF_DHCP_USE", &V::m_dhcp, true, {"CFG_LIRRA_IF_DHCP_USE", nullptr}, kKeyAnswered},
+        {"CFG_LIRRA_IF_IPADDR", &V::m_ipaddr, ""},
+        {"CFG_LIRRA_IF_SUBNET", &V::m_subnet, ""},
+        {"CFG_LIRRA_IF_GATEWAY", &V::m_gateway, ""},
+        {"CFG_LIRRA_IF_CHECKDUP",
+         &V::m_checkdup,
+         false,
+         {"CFG_LIRRA_IF_CHECKDUP", "IDC_CHK_IPV4_DUPCHK"},
+         kKeyAnswered},
+    };
+    return keys;
+}
+
 void CZoltNetIpVer4::Load(const ptree& node) {
-    m_dhcp = ReadPtreeBool(node, "CFG_LIRRA_IF_DHCP_USE", true);
-    m_ipaddr = ReadPtreeText(node, "CFG_LIRRA_IF_IPADDR", "");
-    m_subnet = ReadPtreeText(node, "CFG_LIRRA_IF_SUBNET", "");
-    m_gateway = ReadPtreeText(node, "CFG_LIRRA_IF_GATEWAY", "");
-    m_checkdup = ReadPtreeBool(node, "CFG_LIRRA_IF_CHECKDUP", false);
+    LoadNetAppKeys(*this, Keys(), node);
 }
 
 void CZoltNetIpVer4::Save(ptree& node) const {
-    node.add("CFG_LIRRA_IF_DHCP_USE", FormatPtreeBool(m_dhcp));
-    node.add("CFG_LIRRA_IF_IPADDR", m_ipaddr);
-    node.add("CFG_LIRRA_IF_SUBNET", m_subnet);
-    node.add("CFG_LIRRA_IF_GATEWAY", m_gateway);
-    node.add("CFG_LIRRA_IF_CHECKDUP", FormatPtreeBool(m_checkdup));
+    SaveNetAppKeys(*this, Keys(), node, false);
 }
 
 void CZoltNetIpVer6::Reset() {
@@ -43,18 +53,27 @@ void CZoltNetIpVer6::Copy(const CZoltNetIpVer6& other) {
     LIRRA_IPVER6_FIELDS(ZOLT_FIELD_COPY)
 }
 
+const std::vector<NetAppKey<CZoltNetIpVer6>>& CZoltNetIpVer6::Keys() {
+    using V = CZoltNetIpVer6;
+    static const std::vector<NetAppKey<V>> keys = {
+        {"CFG_LIRRA_IF_IP6_STATIC",
+         &V::m_ip6static,
+         false,
+         {"CFG_LIRRA_IF_IP6_STATIC", nullptr},
+         kKeyAnswered},
+        {"CFG_LIRRA_IF_IP6_ADDR", &V::m_ip6addr, ""},
+        {"CFG_LIRRA_IF_IP6_PREFIXLEN", &V::m_prefixlen, 64, {}, kKeyAnswered},
+        {"CFG_LIRRA_IF_IP6_ROUTER", &V::m_router, ""},
+    };
+    return keys;
+}
+
 void CZoltNetIpVer6::Load(const ptree& node) {
-    m_ip6static = ReadPtreeBool(node, "CFG_LIRRA_IF_IP6_STATIC", false);
-    m_ip6addr = ReadPtreeText(node, "CFG_LIRRA_IF_IP6_ADDR", "");
-    m_prefixlen = ReadPtreeNumber<int32_t>(node, "CFG_LIRRA_IF_IP6_PREFIXLEN", 64);
-    m_router = ReadPtreeText(node, "CFG_LIRRA_IF_IP6_ROUTER", "");
+    LoadNetAppKeys(*this, Keys(), node);
 }
 
 void CZoltNetIpVer6::Save(ptree& node) const {
-    node.add("CFG_LIRRA_IF_IP6_STATIC", FormatPtreeBool(m_ip6static));
-    node.add("CFG_LIRRA_IF_IP6_ADDR", m_ip6addr);
-    node.add("CFG_LIRRA_IF_IP6_PREFIXLEN", std::to_string(m_prefixlen));
-    node.add("CFG_LIRRA_IF_IP6_ROUTER", m_router);
+    SaveNetAppKeys(*this, Keys(), node, false);
 }
 
 } // namespace Standard

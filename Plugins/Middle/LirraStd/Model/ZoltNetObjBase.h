@@ -5,6 +5,9 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <string>
+#include <vector>
+
+template <class M> struct NetAppKey;
 
 // The network objects of the stack: interfaces with their devices and IP
 // settings, sockets, net-device descriptions.
@@ -70,7 +73,9 @@ public:
     void Save(boost::property_tree::ptree& node) const;
 
     LIRRA_IPVER4_FIELDS(ZOLT_FIELD_ACCESSORS)
-private:
+    // The stored values (Model/LirraNetAppKeys.h); the entries and the
+    // address page's rows name the fields.
+    static const std::vector<NetAppKey<CZoltNetIpVer4>>& Keys();
     LIRRA_IPVER4_FIELDS(ZOLT_FIELD_MEMBER)
 };
 
@@ -91,7 +96,9 @@ public:
     void Save(boost::property_tree::ptree& node) const;
 
     LIRRA_IPVER6_FIELDS(ZOLT_FIELD_ACCESSORS)
-private:
+    // The stored values (Model/LirraNetAppKeys.h); the entries and the
+    // address page's rows name the fields.
+    static const std::vector<NetAppKey<CZoltNetIpVer6>>& Keys();
     LIRRA_IPVER6_FIELDS(ZOLT_FIELD_MEMBER)
 };
 

@@ -1,5 +1,7 @@
 #include "ZoltSocket.h"
 
+#include "LirraNetAppKeys.h"
+
 #include "PluginFramework/PtreeValue.h"
 
 #include <algorithm>
@@ -61,33 +63,93 @@ void CZoltSocket::set_ethertypes(const std::vector<int32_t>& types) {
             m_ethertypes.push_back(type);
 }
 
+const std::vector<NetAppKey<CZoltSocket>>& CZoltSocket::Keys() {
+    using S = CZoltSocket;
+    static const std::vector<NetAppKey<S>> keys = {
+        // The ID first: it names the socket in what the reading reports.
+        {"<xmlattr>.CFG_LIRRA_SOCID",
+         &S::m_socid,
+         "ID_SOC",
+         {"CFG_LIRRA_SOCID", "IDC_ED_SOCID"},
+         kKeyAnswered},
+        {"<xmlattr>.externaluse", &S::m_externaluse, false},
+        {"CFG_LIRRA_SOC_BINDIF", &S::m_bindif, ""},
+        {"CFG_LIRRA_SOC_IPVER", &S::m_ipver, 0, {}, kKeyAnswered},
+        {"CFG_LIRRA_SOCPROTO",
+         &S::m_proto,
+         kProtoTcp,
+         {"CFG_LIRRA_SOCPROTO", "IDC_CMB_SOCPROTO"},
+         kKeyAnswered},
+        {"CFG_LIRRA_SOCPORT", &S::m_port, 0, {"CFG_LIRRA_SOCPORT", "IDC_ED_SOCPORT"}, kKeyAnswered},
+        {"CFG_LIRRA_SOC_SNDBUF",
+         &S::m_sndbuf,
+         1024,
+         {"CFG_LIRRA_SOC_SNDBUF", "IDC_ED_SOC_SNDBUF"},
+         kKeyAnswered},
+        {"CFG_LIRRA_SOC_RCVBUF",
+         &S::m_rcvbuf,
+         1024,
+         {"CFG_LIRRA_SOC_RCVBUF", "IDC_ED_SOC_RCVBUF"},
+         kKeyAnswered},
+        {"CFG_LIRRA_SOC_SNDTMO",
+         &S::m_sndtmo,
+         -1,
+         {"CFG_LIRRA_SOC_SNDTMO", "IDC_ED_SOC_SNDTMO"},
+         kKeyAnswered},
+        {"CFG_LIRRA_SOC_RCVTMO",
+         &S::m_rcvtmo,
+         -1,
+         {"CFG_LIRRA_SOC_RCVTMO", "IDC_ED_SOC_RCVTMO"},
+         kKeyAnswered},
+        {"CFG_LIRRA_SOC_CONTMO",
+         &S::m_contmo,
+         -1,
+         {"CFG_LIRRA_SOC_CONTMO", "IDC_ED_SOC_CONTMO"},
+         kKeyAnswered},
+        {"CFG_LIRRA_SOC_CLSTMO",
+         &S::m_clstmo,
+         -1,
+         {"CFG_LIRRA_SOC_CLSTMO", "IDC_ED_SOC_CLSTMO"},
+         kKeyAnswered},
+        // Where the description has them, the buffers are set by their exponents.
+        {nullptr,
+         &S::m_sndbuf,
+         1024,
+         {"CFG_LIRRA_SOC_SNDPOW", "IDC_ED_SOC_SNDPOW"},
+         kKeyWindowOnly | kKeyPowerOfTwo},
+        {nullptr,
+         &S::m_rcvbuf,
+         1024,
+         {"CFG_LIRRA_SOC_RCVPOW", "IDC_ED_SOC_RCVPOW"},
+         kKeyWindowOnly | kKeyPowerOfTwo},
+    };
+    return keys;
+}
+
 void CZoltSocket::Load(const ptree& node) {
-    m_socid = ReadPtreeText(node, "<xmlattr>.CFG_LIRRA_SOCID", "ID_SOC");
+    const std::vector<NetAppKey<CZoltSocket>>& keys = Keys();
+    LoadNetAppKey(*this, keys.front(), node);
     const CZoltReadObject object("Socket " + m_socid);
-    m_externaluse = ReadPtreeBool(node, "<xmlattr>.externaluse", false);
-    struct IntKey {
-        const char* key;
-        int32_t* field;
-        int32_t defaultValue;
-    };
-    const IntKey intKeys[] = {
-        {"CFG_LIRRA_SOC_IPVER", &m_ipver, 0},      {"CFG_LIRRA_SOCPROTO", &m_proto, 6},
-        {"CFG_LIRRA_SOCPORT", &m_port, 0},         {"CFG_LIRRA_SOC_SNDBUF", &m_sndbuf, 1024},
-        {"CFG_LIRRA_SOC_RCVBUF", &m_rcvbuf, 1024}, {"CFG_LIRRA_SOC_SNDTMO", &m_sndtmo, -1},
-        {"CFG_LIRRA_SOC_RCVTMO", &m_rcvtmo, -1},   {"CFG_LIRRA_SOC_CONTMO", &m_contmo, -1},
-        {"CFG_LIRRA_SOC_CLSTMO", &m_clstmo, -1},
-    };
+    for (size_t i = 1; i < keys.size() && keys[i].key && NetAppKeyDetail::IsAttributeKey(keys[i].key); ++i)
+        LoadNetAppKey(*this, keys[i], node);
+    // The elements in their order: a key written twice keeps its last value,
+    // and a key missing leaves the value held.
     std::vector<int32_t> types;
     for (const auto& child : node) {
         const std::string& name = child.first;
-        if (name == "CFG_LIRRA_SOC_BINDIF") {
-            m_bindif = child.second.data();
-            continue;
-        }
-        const IntKey* intKey = std::find_if(std::begin(intKeys), std::end(intKeys),
-                                            [&](const IntKey& k) { return name == k.key; });
-        if (intKey != std::end(intKeys)) {
-            *intKey->field = ReadInt(name, child.second, intKey->defaultValue);
+        const auto row = std::find_if(keys.begin(), keys.end(), [&](const NetAppKey<CZoltSocket>& k) {
+            return k.key && name == k.key;
+        });
+        if (row != keys.end()) {
+            std::visit(
+                [&](auto member) {
+                    using T = std::decay_t<decltype(this->*member)>;
+                    if constexpr (std::is_same_v<T, std::string>)
+                        this->*member = child.second.data();
+                    else if constexpr (std::is_same_v<T, int32_t>)
+                        this->*member = ReadInt(name, child.second, std::get<T>(row->whenMissing));
+                },
+                row->field);
         } else if (name == "CFG_LIRRA_ETYPE_NUM") {
             uint32_t count = 1;
             if (!ZoltReadSetting(name, child.second.data(), count))
@@ -104,18 +166,7 @@ void CZoltSocket::Load(const ptree& node) {
 }
 
 void CZoltSocket::Save(ptree& node) const {
-    node.put("<xmlattr>.CFG_LIRRA_SOCID", m_socid);
-    node.put("<xmlattr>.externaluse", FormatPtreeBool(m_externaluse));
-    node.add("CFG_LIRRA_SOC_BINDIF", m_bindif);
-    const std::pair<const char*, int32_t> values[] = {
-        {"CFG_LIRRA_SOC_IPVER", m_ipver},   {"CFG_LIRRA_SOCPROTO", m_proto},
-        {"CFG_LIRRA_SOCPORT", m_port},      {"CFG_LIRRA_SOC_SNDBUF", m_sndbuf},
-        {"CFG_LIRRA_SOC_RCVBUF", m_rcvbuf}, {"CFG_LIRRA_SOC_SNDTMO", m_sndtmo},
-        {"CFG_LIRRA_SOC_RCVTMO", m_rcvtmo}, {"CFG_LIRRA_SOC_CONTMO", m_contmo},
-        {"CFG_LIRRA_SOC_CLSTMO", m_clstmo},
-    };
-    for (const auto& value : values)
-        node.add(value.first, std::to_string(value.second));
+    SaveNetAppKeys(*this, Keys(), node, false);
     if (m_proto != kProtoEtherTypes)
         return;
     node.add("CFG_LIRRA_ETYPE_NUM", std::to_string(m_ethertypes.size()));

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+template <class M> struct NetAppKey;
+
 namespace Lirra {
 namespace Standard {
 
@@ -41,10 +43,16 @@ public:
     // userinf is kept.
     void Reset() override;
     virtual void Copy(const CZoltSocket& other);
-    // Reads a `Socket` node over the values held; missing keys give their defaults.
+    // Reads a `Socket` node over the values held: the ID and the external
+    // use take their defaults when missing, any other key missing leaves its
+    // value, a key written twice gives its last.
     void Load(const boost::property_tree::ptree& node);
     // Fills a `Socket` node.
     void Save(boost::property_tree::ptree& node) const;
+
+    // The stored values: key, field, default, the socket dialog's description
+    // control (Model/LirraNetAppKeys.h).
+    static const std::vector<NetAppKey<CZoltSocket>>& Keys();
 
     // Sockets are the same socket when their socid texts are equal.
     bool IsSameSocket(const CZoltSocket& other) const { return m_socid == other.m_socid; }
@@ -54,8 +62,10 @@ public:
     void set_ethertypes(const std::vector<int32_t>& types);
 
     LIRRA_SOCKET_FIELDS(ZOLT_FIELD_ACCESSORS)
-private:
+    // Named by the key table's entries and the dialog's rows.
     LIRRA_SOCKET_FIELDS(ZOLT_FIELD_MEMBER)
+
+private:
     std::vector<int32_t> m_ethertypes;
 };
 

@@ -183,7 +183,7 @@ void CGeneralView::UpdateControlStates() {
         customize->SetCheck(BST_UNCHECKED);
     } else {
         const DEXML::CZoltDexmlElement* general = LirraGeneralCategory();
-        const NetAppControl control = AppControl(&CLirraConfigs::customize);
+        const NetAppControl control = NetAppControlOf(&CLirraConfigs::customize);
         DEXML::CZoltDexmlElement* element =
             general ? general->FindParameterControl(control.parameter, control.control) : nullptr;
         DEXML::CZoltDexmlCheckBox* check = element ? element->ToCheckBox() : nullptr;

@@ -49,3 +49,25 @@ GUI::ZoltpBinding OptionRow(int id, bool StackOptions::*field) {
         GUI::CheckRow(id, entry ? entry->control : nullptr, entry ? entry->key : nullptr, GUI::Member(field));
     return entry ? row.Text(LirraOptionLabel(*entry)) : row;
 }
+
+namespace AppRowDetail {
+
+GUI::ZoltpBinding MakeRow(int id, int spinId, GUI::ZoltpField field, bool isFlag, bool isText, bool isSigned,
+                          const char* parameter, const char* control, unsigned flags, UINT numberFlags) {
+    using namespace GUI;
+    if (isFlag)
+        return CheckRow(id, control, parameter, std::move(field));
+    if (flags & kKeyComboData)
+        return isText ? ComboRow(id, control, parameter, std::move(field), ZoltpComboRule::ElementData, 0)
+                      : ComboRow(id, control, parameter, std::move(field), ZoltpComboRule::DataText);
+    if (flags & kKeyRadioData)
+        return RadioRow(id, control, parameter, std::move(field), ZoltpChoice::DataEquals);
+    if (isText)
+        return TextRow(id, control, parameter, std::move(field));
+    ZoltpBinding row = NumberRow(id, spinId, control, parameter, std::move(field), numberFlags);
+    if (isSigned)
+        row.Signed();
+    return row;
+}
+
+} // namespace AppRowDetail

@@ -24,6 +24,7 @@
 #include "Plugins/Middle/LirraStd/Model/LirraNetApp.h"
 #include "Plugins/Middle/LirraStd/Model/LirraNetAppKeys.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/AppDocumentCalls.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
 #include "PluginFramework/Gui/ZoltpPropertyPage.h"
 
@@ -104,112 +105,7 @@ private:
 // stay; one row selected at most.
 void SetupPageList(GUI::CZoltpRecordListBase& list);
 
-// ---- rows from the model's key table
-
-namespace AppRowDetail {
-
-template <class M, class = void> struct HasOwnKeys : std::false_type {};
-template <class M> struct HasOwnKeys<M, std::void_t<decltype(M::Keys())>> : std::true_type {};
-
-// The key table of a model, or of a record of one of its lists (a dialog
-// edits one record).
-template <class M> const std::vector<NetAppKey<M>>& KeysOf() {
-    if constexpr (HasOwnKeys<M>::value)
-        return M::Keys();
-    else
-        return NetAppRecordKeys<M>();
-}
-
-template <class M, class T> const NetAppKey<M>* FindKey(T M::*field) {
-    for (const NetAppKey<M>& key : KeysOf<M>())
-        if (const auto* member = std::get_if<T M::*>(&key.field);
-            member && *member == field && key.control.parameter)
-            return &key;
-    for (const NetAppKey<M>& key : KeysOf<M>())
-        if (const auto* member = std::get_if<T M::*>(&key.field); member && *member == field)
-            return &key;
-    return nullptr;
-}
-
-// The n-th entry of a field that names a description control, in table
-// order (the buttons of a choice).
-template <class M, class T> const NetAppKey<M>* FindChoice(T M::*field, size_t n) {
-    for (const NetAppKey<M>& key : KeysOf<M>())
-        if (const auto* member = std::get_if<T M::*>(&key.field);
-            member && *member == field && key.control.control && n-- == 0)
-            return &key;
-    return nullptr;
-}
-
-template <class M> const NetAppKey<M>* FindControl(const char* control) {
-    for (const NetAppKey<M>& key : KeysOf<M>())
-        if (key.control.control && control && std::string(key.control.control) == control)
-            return &key;
-    return nullptr;
-}
-
-GUI::ZoltpBinding MakeRow(int id, int spinId, GUI::ZoltpField field, bool isFlag, bool isText, bool isSigned,
-                          const char* parameter, const char* control, unsigned flags);
-
-} // namespace AppRowDetail
-
-// The row of a model field: a check box for a flag, a number (with its
-// spin) for an integer, an edit for a text, a radio button or a combo box
-// where the key table takes the control's data. Its description control is
-// the one the key table names for the field.
-template <class M, class T> GUI::ZoltpBinding AppRow(int id, T M::*field, int spinId = 0) {
-    const NetAppKey<M>* key = AppRowDetail::FindKey(field);
-    return AppRowDetail::MakeRow(id, spinId, GUI::Member(field), std::is_same_v<T, bool>,
-                                 std::is_same_v<T, std::string>, std::is_signed_v<T>,
-                                 key ? key->control.parameter : nullptr, key ? key->control.control : nullptr,
-                                 key ? key->flags : 0);
-}
-
-// The description control of a field's entry (for what is not a row: a
-// list's column text, a new record's start value); empty without one.
-template <class M, class T> NetAppControl AppControl(T M::*field) {
-    const NetAppKey<M>* key = AppRowDetail::FindKey(field);
-    return key ? key->control : NetAppControl{};
-}
-
-// A row made otherwise (a rule of its own) that takes the description
-// control of a field's entry.
-template <class M, class T> GUI::ZoltpBinding AppEntry(GUI::ZoltpBinding row, T M::*field) {
-    const NetAppControl control = AppControl(field);
-    row.key = control.parameter;
-    row.name = control.control;
-    return row;
-}
-
-// The row of the n-th button of a choice: the field's n-th entry that names
-// a description control.
-template <class M, class T> GUI::ZoltpBinding AppRadio(int id, T M::*field, size_t n) {
-    const NetAppKey<M>* key = AppRowDetail::FindChoice(field, n);
-    return AppRowDetail::MakeRow(id, 0, GUI::Member(field), std::is_same_v<T, bool>,
-                                 std::is_same_v<T, std::string>, std::is_signed_v<T>,
-                                 key ? key->control.parameter : nullptr, key ? key->control.control : nullptr,
-                                 key ? key->flags : 0);
-}
-
-// The row of the key table's control of that name (a radio button of a
-// choice, where two controls stand for one field).
-template <class M> GUI::ZoltpBinding AppRow(int id, const char* controlName, int spinId = 0) {
-    const NetAppKey<M>* key = AppRowDetail::FindControl<M>(controlName);
-    GUI::ZoltpField field;
-    bool flag = false, text = false, isSigned = false;
-    if (key)
-        std::visit(
-            [&](auto member) {
-                using T = std::decay_t<decltype(std::declval<M&>().*member)>;
-                field = GUI::Member(member);
-                flag = std::is_same_v<T, bool>;
-                text = std::is_same_v<T, std::string>;
-                isSigned = std::is_signed_v<T>;
-            },
-            key->field);
-    return AppRowDetail::MakeRow(id, spinId, std::move(field), flag, text, isSigned,
-                                 key ? key->control.parameter : nullptr, controlName, key ? key->flags : 0);
-}
+// ---- rows from the model's key table: AppRow (UI/LirraUiSupport.h)
 
 // Escapes: the row's description control taken from elsewhere, or none.
 inline GUI::ZoltpBinding ElementAt(GUI::ZoltpBinding row, const char* parameter, const char* control) {

@@ -28,7 +28,7 @@ constexpr UINT kLeaseFlags =
 
 // A lease number, unsigned in the window, corrected as it is typed.
 ZoltpBinding LeaseRow(int id, int spinId, int32_t DhcpdServer::*field) {
-    return AppEntry(NumberRow(id, spinId, nullptr, nullptr, Member(field), kLeaseFlags), field);
+    return EntryRow(NumberRow(id, spinId, nullptr, nullptr, Member(field), kLeaseFlags), field);
 }
 
 const DEXML::CZoltDexmlNetApp* DhcpdElement() {
@@ -117,7 +117,7 @@ ZoltpBindingTable CDHCPdEdit::Rows() {
     rows.push_back(CheckRow(IDC_DHCPD_DLG_OPT_USE, nullptr, nullptr, Member(&DhcpdServer::optionsUsed))
                        .Text(IDS_APP_DHCPD_OPT_USE));
     // The code of the option being edited; the editor moves it.
-    rows.push_back(AppEntry(ComboRow(IDC_DHCPD_DLG_OPT_CODE, nullptr, nullptr, ZoltpField(),
+    rows.push_back(EntryRow(ComboRow(IDC_DHCPD_DLG_OPT_CODE, nullptr, nullptr, ZoltpField(),
                                      ZoltpComboRule::ItemData, ZB_ITEM_DATA | ZB_LOAD_ONLY | ZB_NO_ENABLE),
                             &DhcpdOption::code)
                        .Style(WS_DISABLED)

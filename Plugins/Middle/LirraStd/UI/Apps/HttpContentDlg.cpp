@@ -25,7 +25,7 @@ constexpr size_t kUrlMaxBytes = 64;
 
 // The combo box of a content's field in the description.
 template <class T> DEXML::CZoltDexmlComboBox* AppCombo(T HttpdContent::*field) {
-    const NetAppControl control = AppControl(field);
+    const NetAppControl control = NetAppControlOf(field);
     const DEXML::CZoltDexmlNetApp* app = ServerAppElement(kApp);
     DEXML::CZoltDexmlElement* element =
         app && control.parameter ? app->FindParameterControl(control.parameter, control.control) : nullptr;
@@ -56,7 +56,7 @@ CHttpContentEdit::CHttpContentEdit(CWnd* parent)
           {IDD_SA_HTTP_CONTENT, IDS_SA_CONTENT, ZoltpFormKind::Dialog},
           {
               // Loaded and saved by the dialog: an item's data, or the text typed.
-              AppEntry(ComboRow(IDC_CONTENT_TYPE, nullptr, nullptr, {}, ZoltpComboRule::Text, ZB_NO_ENABLE),
+              EntryRow(ComboRow(IDC_CONTENT_TYPE, nullptr, nullptr, {}, ZoltpComboRule::Text, ZB_NO_ENABLE),
                        &HttpdContent::contentType)
                   .Style(CBS_DROPDOWN)
                   .Text(IDS_SA_CONTENT_TYPE)

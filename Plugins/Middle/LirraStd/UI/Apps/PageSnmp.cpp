@@ -25,7 +25,7 @@ M* Snmp() {
 // The port a new manager or trap destination starts at: the position of the
 // description's port spin box (0 without one).
 int32_t NewPort() {
-    const NetAppControl port = AppControl(&SnmpManager::port);
+    const NetAppControl port = NetAppControlOf(&SnmpManager::port);
     const DEXML::CZoltDexmlSpinBox* spin = ServerAppSpin(kApp, port.parameter, port.control);
     return spin ? spin->GetPos() : 0;
 }
@@ -73,7 +73,7 @@ ZoltpBinding SystemText(int id, std::string M::*field, UINT text) {
 
 // The text of the item of that value of the field's description control, "" without one.
 template <class R> std::string ItemText(uint32_t R::*field, uint32_t value) {
-    const NetAppControl control = AppControl(field);
+    const NetAppControl control = NetAppControlOf(field);
     const DEXML::CZoltDexmlNetApp* app = ServerAppElement(kApp);
     DEXML::CZoltDexmlElement* element =
         app && control.parameter ? app->FindParameterControl(control.parameter, control.control) : nullptr;
@@ -146,7 +146,7 @@ CPageSnmpBasic::CPageSnmpBasic()
                               box->SetCurSel(0);
                       },
                       nullptr);
-                  row = AppEntry(std::move(row), &M::bindIf);
+                  row = EntryRow(std::move(row), &M::bindIf);
                   return row.As(Platform::Ctl::ComboBox).Text(IDS_SA_INTERFACE_ID).Width(120);
               }(),
               Count(IDC_SNMP_MAX_TRP, &M::maxTraps, IDS_SA_SNMP_MAX_TRP),

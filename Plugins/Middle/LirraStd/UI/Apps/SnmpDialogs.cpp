@@ -47,7 +47,7 @@ template <class R> ZoltpBindingTable ManagerRows(CWnd* dialog) {
             if (std::optional<int32_t> value = SnmpIpVersionValue(box->GetLBText(box->GetCurSel())))
                 static_cast<R*>(model)->ipVersion = *value;
         });
-    ipVersion = AppEntry(std::move(ipVersion), &R::ipVersion);
+    ipVersion = EntryRow(std::move(ipVersion), &R::ipVersion);
     ZoltpBinding netIf = CustomRow(
         IDC_SNMP_INTERFACE,
         [dialog](CZoltpPageEngine&, const void* model) {
@@ -63,12 +63,12 @@ template <class R> ZoltpBindingTable ManagerRows(CWnd* dialog) {
                 static_cast<R*>(model)->bindIf =
                     box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : "";
         });
-    netIf = AppEntry(std::move(netIf), &R::bindIf);
+    netIf = EntryRow(std::move(netIf), &R::bindIf);
     ZoltpBinding address =
-        AppEntry(IPv4Row(IDC_SNMP_IP_ADDRESS, Member(&R::ipaddr)).Text(IDS_SA_IP_ADDRESS), &R::ipaddr);
+        EntryRow(IPv4Row(IDC_SNMP_IP_ADDRESS, Member(&R::ipaddr)).Text(IDS_SA_IP_ADDRESS), &R::ipaddr);
     return {
         // Unsigned in the window, as the description's spin box counts.
-        AppEntry(NumberRow(IDC_SNMP_PORT, IDC_SNMP_PORT_SPIN, nullptr, nullptr, Member(&R::port)), &R::port)
+        EntryRow(NumberRow(IDC_SNMP_PORT, IDC_SNMP_PORT_SPIN, nullptr, nullptr, Member(&R::port)), &R::port)
             .Text(IDS_SA_PORT),
         ipVersion.As(Platform::Ctl::ComboBox).Text(IDS_SA_IP_VERSION).Width(100),
         netIf.As(Platform::Ctl::ComboBox).Text(IDS_SA_INTERFACE_ID).Width(140),
@@ -141,7 +141,7 @@ CSnmpComEdit::CSnmpComEdit(CWnd* parent)
           {
               GroupRow(0),
               CommunityNameRow(&SnmpCommunity::name),
-              AppEntry(ComboRow(IDC_SNMP_ACCESS_MODE, nullptr, nullptr, Member(&SnmpCommunity::accessMode)),
+              EntryRow(ComboRow(IDC_SNMP_ACCESS_MODE, nullptr, nullptr, Member(&SnmpCommunity::accessMode)),
                        &SnmpCommunity::accessMode)
                   .Text(IDS_SA_ACCESS_MODE)
                   .Width(140),
@@ -188,7 +188,7 @@ ZoltpBindingTable TrapRows(CWnd* dialog) {
     ZoltpBindingTable rows = {CommunityNameRow(&SnmpTrap::community)};
     for (ZoltpBinding& row : ManagerRows<SnmpTrap>(dialog))
         rows.push_back(std::move(row));
-    rows.push_back(AppEntry(ComboRow(IDC_SNMP_TRAP_VERSION, nullptr, nullptr, Member(&SnmpTrap::version)),
+    rows.push_back(EntryRow(ComboRow(IDC_SNMP_TRAP_VERSION, nullptr, nullptr, Member(&SnmpTrap::version)),
                             &SnmpTrap::version)
                        .Text(IDS_SA_TRAP_VERSION)
                        .Width(140));

@@ -44,7 +44,7 @@ const std::string kNotSet = babel::utf8_to_sjis_cp932("未設定");
 } // namespace
 
 DEXML::CZoltDexmlComboBox* ForwardingChoices(std::string ForwardingFilter::*field) {
-    const NetAppControl control = AppControl(field);
+    const NetAppControl control = NetAppControlOf(field);
     const CLirraSettings* settings = LirraSettings();
     DEXML::CZoltDexmlElement* category = settings ? settings->FindChild("Forwarding") : nullptr;
     DEXML::CZoltDexmlElement* element =

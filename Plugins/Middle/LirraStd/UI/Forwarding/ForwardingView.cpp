@@ -304,7 +304,7 @@ void CForwardingView::OnLoaded() {
 
 void CForwardingView::UpdateControlStates() {
     const DEXML::CZoltDexmlElement* category = ForwardingCategory();
-    const NetAppControl useControl = AppControl(&CLirraForwarding::enable);
+    const NetAppControl useControl = NetAppControlOf(&CLirraForwarding::enable);
     DEXML::CZoltDexmlElement* element =
         category ? category->FindParameterControl(useControl.parameter, useControl.control) : nullptr;
     const DEXML::CZoltDexmlCheckBox* check = element ? element->ToCheckBox() : nullptr;

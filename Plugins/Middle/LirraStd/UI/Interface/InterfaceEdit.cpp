@@ -26,8 +26,9 @@ constexpr const char* kMacChars = "1234567890ABCDEFabcdef";
 
 const DEXML::CZoltDexmlTextBox* MacElement() {
     const DEXML::CZoltDexmlElement* category = NetCategory("Interface");
+    const NetAppControl control = NetAppControlOf(&CZoltNetDeviceEther::m_mac);
     DEXML::CZoltDexmlElement* element =
-        category ? category->FindParameterControl("CFG_LIRRA_IFMAC", "IDC_ED_IFMAC") : nullptr;
+        category ? category->FindParameterControl(control.parameter, control.control) : nullptr;
     return element ? element->ToTextBox() : nullptr;
 }
 
@@ -52,7 +53,7 @@ CInterfaceEdit::CInterfaceEdit(CWnd* parent) : CZoltpDialog(IDD_NETIF_EDIT, pare
     MapControl(CBN_SELCHANGE, IDC_NETIF_DEVICE, [this] { OnDeviceTypeChanged(); });
     // The link-local address follows the MAC as it is typed.
     MapControl(EN_CHANGE, IDC_NETIF_MAC, [this] {
-        if (CWnd* mac = m_initialised ? GetDlgItem(IDC_NETIF_MAC) : nullptr)
+        if (CWnd* mac = IsFilled() ? GetDlgItem(IDC_NETIF_MAC) : nullptr)
             m_ipv6.SetMacAddress(Trim(mac->GetWindowText()));
     });
 }
@@ -65,21 +66,17 @@ ZoltpBindingTable CInterfaceEdit::Rows() {
         pages.push_back(page);
     const SIZE frame = ZoltpSheetFrameSize(pages);
     return {
-        TextRow(IDC_NETIF_ID, "IDC_ED_IFID", "CFG_LIRRA_IFID", NET_FIELD(CZoltNetIf, id))
-            .Text(IDS_NETIF_ID)
-            .Flags(ZB_IDENTIFIER)
-            .Width(150),
+        AppRow(IDC_NETIF_ID, &CZoltNetIf::m_id).Text(IDS_NETIF_ID).Flags(ZB_IDENTIFIER).Width(150),
         CustomRow(IDC_NETIF_DEVICE, nullptr, nullptr)
             .As(Platform::Ctl::ComboBox)
             .Text(IDS_NETIF_DEVICE)
             .Width(150),
-        TextRow(IDC_NETIF_DEVICE_NAME, nullptr, nullptr, NET_FIELD(CZoltNetIf, devdrv_name))
+        AppRow(IDC_NETIF_DEVICE_NAME, &CZoltNetIf::m_devdrvName)
             .Chars(kDeviceNameChars)
             .Limit(7)
             .Text(IDS_NETIF_DEVICE_NAME)
             .Width(150),
-        NumberRow(IDC_NETIF_MTU, IDC_NETIF_MTU_SPIN, "IDC_ED_IFMTU", "CFG_LIRRA_IFMTU",
-                  NET_FIELD(CZoltNetIf, mtu))
+        AppRow(IDC_NETIF_MTU, &CZoltNetIf::m_mtu, IDC_NETIF_MTU_SPIN)
             .Signed()
             .Style(ES_NUMBER)
             .Text(IDS_NETIF_MTU),
@@ -90,12 +87,11 @@ ZoltpBindingTable CInterfaceEdit::Rows() {
             .Text(IDS_NETIF_MAC_LABEL)
             .LabelId(IDC_NETIF_MAC_LABEL)
             .Width(150),
-        NumberRow(IDC_NETIF_VLAN, IDC_NETIF_VLAN_SPIN, "IDC_ED_IFVLAN", "CFG_LIRRA_IFVLAN",
-                  NET_FIELD(CZoltNetIf, vlan))
+        AppRow(IDC_NETIF_VLAN, &CZoltNetIf::m_vlan, IDC_NETIF_VLAN_SPIN)
             .Signed()
             .Style(ES_NUMBER)
             .Text(IDS_NETIF_VLAN),
-        TextRow(IDC_NETIF_CALLBACK, nullptr, nullptr, NET_FIELD(CZoltNetIf, callback))
+        AppRow(IDC_NETIF_CALLBACK, &CZoltNetIf::m_callback)
             .Chars(kCallbackChars)
             .Text(IDS_NETIF_CALLBACK)
             .Width(150),
@@ -136,13 +132,6 @@ CZoltNetIf* CInterfaceEdit::GetInterface() {
         ether->ipv6().Copy(m_ether.ipv6());
     }
     return &m_netIf;
-}
-
-BOOL CInterfaceEdit::OnInitDialog() {
-    m_initialised = false;
-    CZoltpDialog::OnInitDialog();
-    m_initialised = true;
-    return TRUE;
 }
 
 void CInterfaceEdit::InitialSetup() {

@@ -23,7 +23,6 @@ public:
     // After OK: the edited interface (the dialog's own).
     Lirra::Standard::CZoltNetIf* GetInterface();
 
-    BOOL OnInitDialog() override;
     // Refused while another interface has the device or the ID.
     void OnOK() override;
     void OnSaved() override;
@@ -43,7 +42,6 @@ private:
     std::string SelectedDevice() const;
     void ShowPageSet(int kind);
 
-    bool m_initialised = false;
     int m_index = -1;
     std::string m_originalId;
     Lirra::Standard::CZoltNetIf m_netIf;

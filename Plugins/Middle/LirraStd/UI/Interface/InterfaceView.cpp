@@ -115,7 +115,7 @@ void CInterfaceView::OnLoaded() {
 unsigned long CInterfaceView::MaxInterfaces() {
     const DEXML::CZoltDexmlElement* category = NetCategory("Interface");
     int max = 0;
-    if (!category || !GetDexmlIntegerItem("CFG_LIRRA_IFMAX", *category, max))
+    if (!category || !GetDexmlIntegerItem(kNetIfMaxItem, *category, max))
         return 0;
     return static_cast<unsigned long>(static_cast<unsigned>(max));
 }

@@ -2,6 +2,7 @@
 
 #include "Plugins/Middle/LirraStd/UI/Interface/InterfaceUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/Interface/NetUiSupport.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
 #include "PluginFramework/Gui/ZoltpText.h"
 #include "PluginFramework/TalIPv6Address.h"
@@ -44,20 +45,24 @@ CPageAddrIPv4::CPageAddrIPv4()
     : CZoltpPropertyPage(
           {IDD_ADDR_IPV4, IDS_ADDR_IPV4, ZoltpFormKind::Page},
           {
-              RadioRow(IDC_ADDR_DHCP, nullptr, "CFG_LIRRA_IF_DHCP_USE", NET_FIELD(CZoltNetIpVer4, dhcp),
-                       ZoltpChoice::Flag)
+              EntryRow(RadioRow(IDC_ADDR_DHCP, nullptr, nullptr, Member(&CZoltNetIpVer4::m_dhcp),
+                                ZoltpChoice::Flag),
+                       &CZoltNetIpVer4::m_dhcp)
                   .Text(IDS_ADDR_DHCP)
                   .Layout(ZL_NEW_GROUP),
-              RadioRow(IDC_ADDR_FIXED, nullptr, "CFG_LIRRA_IF_DHCP_USE", NET_FIELD(CZoltNetIpVer4, dhcp),
-                       ZoltpChoice::FlagClear)
+              EntryRow(RadioRow(IDC_ADDR_FIXED, nullptr, nullptr, Member(&CZoltNetIpVer4::m_dhcp),
+                                ZoltpChoice::FlagClear),
+                       &CZoltNetIpVer4::m_dhcp)
                   .Text(IDS_ADDR_FIXED)
                   .Flags(ZB_LOAD_ONLY),
-              IPv4Row(IDC_ADDR_IPADDR, NET_FIELD(CZoltNetIpVer4, ipaddr)).Text(IDS_ADDR_IPADDR),
-              IPv4Row(IDC_ADDR_SUBNET, NET_FIELD(CZoltNetIpVer4, subnet)).Text(IDS_ADDR_SUBNET),
-              IPv4Row(IDC_ADDR_GATEWAY, NET_FIELD(CZoltNetIpVer4, gateway)).Text(IDS_ADDR_GATEWAY),
-              CheckRow(IDC_ADDR_DUPCHK, "IDC_CHK_IPV4_DUPCHK", "CFG_LIRRA_IF_CHECKDUP", {})
-                  .Text(IDS_ADDR_DUPCHK)
-                  .Flags(ZB_NO_ENABLE),
+              EntryRow(IPv4Row(IDC_ADDR_IPADDR, Member(&CZoltNetIpVer4::m_ipaddr)), &CZoltNetIpVer4::m_ipaddr)
+                  .Text(IDS_ADDR_IPADDR),
+              EntryRow(IPv4Row(IDC_ADDR_SUBNET, Member(&CZoltNetIpVer4::m_subnet)), &CZoltNetIpVer4::m_subnet)
+                  .Text(IDS_ADDR_SUBNET),
+              EntryRow(IPv4Row(IDC_ADDR_GATEWAY, Member(&CZoltNetIpVer4::m_gateway)),
+                       &CZoltNetIpVer4::m_gateway)
+                  .Text(IDS_ADDR_GATEWAY),
+              AppRow(IDC_ADDR_DUPCHK, &CZoltNetIpVer4::m_checkdup).Text(IDS_ADDR_DUPCHK).Flags(ZB_NO_ENABLE),
               TextRow(IDC_ADDR_DUPCHK_CALLBACK, nullptr, nullptr, {})
                   .Text(IDS_ADDR_DUPCHK_CALLBACK)
                   .Hidden()
@@ -77,14 +82,12 @@ bool CPageAddrIPv4::HasData() const {
 
 void CPageAddrIPv4::OnLoaded() {
     CZoltpPageEngine::WriteScope writing(Engine());
-    SetCheck(this, IDC_ADDR_DUPCHK, m_values->checkdup());
     if (CWnd* callback = GetDlgItem(IDC_ADDR_DUPCHK_CALLBACK))
         callback->SetWindowText(m_values->checkdup() ? m_values->checkdup_callback() : std::string());
 }
 
 void CPageAddrIPv4::OnSaved() {
     const bool check = IsChecked(this, IDC_ADDR_DUPCHK);
-    m_values->set_checkdup(check);
     CWnd* callback = GetDlgItem(IDC_ADDR_DUPCHK_CALLBACK);
     m_values->set_checkdup_callback(check && callback ? Trim(callback->GetWindowText()) : std::string());
 }
@@ -127,19 +130,16 @@ CPageAddrIPv6::CPageAddrIPv6()
                   .Style(ES_READONLY | WS_BORDER | ES_AUTOHSCROLL)
                   .Text(IDS_ADDR_LINKLOCAL)
                   .Width(150),
-              CheckRow(IDC_ADDR6_STATIC, nullptr, "CFG_LIRRA_IF_IP6_STATIC",
-                       NET_FIELD(CZoltNetIpVer6, ip6static))
-                  .Text(IDS_ADDR_FIXED),
-              TextRow(IDC_ADDR6_IPADDR, nullptr, nullptr, NET_FIELD(CZoltNetIpVer6, ip6addr))
+              AppRow(IDC_ADDR6_STATIC, &CZoltNetIpVer6::m_ip6static).Text(IDS_ADDR_FIXED),
+              AppRow(IDC_ADDR6_IPADDR, &CZoltNetIpVer6::m_ip6addr)
                   .Chars(kIPv6Chars)
                   .Text(IDS_ADDR_IPADDR)
                   .Width(150),
-              NumberRow(IDC_ADDR6_PREFIX, 0, nullptr, nullptr, NET_FIELD(CZoltNetIpVer6, prefixlen), 0)
-                  .Signed()
+              AppRow(IDC_ADDR6_PREFIX, &CZoltNetIpVer6::m_prefixlen, 0, 0)
                   .Between(0, 128)
                   .Style(ES_NUMBER)
                   .Text(IDS_ADDR_PREFIX),
-              TextRow(IDC_ADDR6_ROUTER, nullptr, nullptr, NET_FIELD(CZoltNetIpVer6, router))
+              AppRow(IDC_ADDR6_ROUTER, &CZoltNetIpVer6::m_router)
                   .Chars(kIPv6Chars)
                   .Text(IDS_ADDR_ROUTER)
                   .Width(150),

@@ -35,22 +35,38 @@ const DEXML::CZoltDexmlComboBox* ComboElement(const char* key, const char* name)
     return element ? element->ToComboBox() : nullptr;
 }
 
-bool HasSpin(const char* key, const char* name) {
+const DEXML::CZoltDexmlComboBox* ProtocolElement() {
+    const NetAppControl control = NetAppControlOf(&CZoltSocket::m_proto);
+    return ComboElement(control.parameter, control.control);
+}
+
+// The description control that sets a buffer by its exponent.
+NetAppControl ExponentControl(int32_t CZoltSocket::*buffer) {
+    const NetAppKey<CZoltSocket>* key = FindNetAppKey(buffer, kKeyPowerOfTwo);
+    return key ? key->control : NetAppControl{};
+}
+
+bool HasExponentSpin(int32_t CZoltSocket::*buffer) {
+    const NetAppControl control = ExponentControl(buffer);
     const DEXML::CZoltDexmlElement* category = NetCategory("Socket");
-    DEXML::CZoltDexmlElement* element = category ? category->FindParameterControl(key, name) : nullptr;
+    DEXML::CZoltDexmlElement* element =
+        category && control.parameter ? category->FindParameterControl(control.parameter, control.control)
+                                      : nullptr;
     return element && element->ToSpinBox();
 }
 
 // A buffer size: what a signed 32-bit field holds, never wrapped round.
-ZoltpField Buffer(int32_t (CZoltSocket::*get)() const, void (CZoltSocket::*set)(int32_t)) {
-    return Field<CZoltSocket>([get](const CZoltSocket& s) { return int64_t((s.*get)()); },
-                              [set](CZoltSocket& s, int64_t v) {
-                                  (s.*set)(int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
-                              });
+ZoltpBinding Buffer(int id, int32_t CZoltSocket::*buffer, UINT label) {
+    ZoltpBinding row = AppRow(id, buffer, id + 1, 0);
+    row.field = Field<CZoltSocket>([buffer](const CZoltSocket& s) { return int64_t(s.*buffer); },
+                                   [buffer](CZoltSocket& s, int64_t v) {
+                                       s.*buffer = int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+                                   });
+    return row.Style(ES_NUMBER | ES_READONLY).Text(label);
 }
 
-ZoltpBinding Timeout(int id, const char* name, const char* key, ZoltpField field, UINT label) {
-    return NumberRow(id, id + 1, name, key, std::move(field), 0).Signed().Text(label);
+ZoltpBinding Timeout(int id, int32_t CZoltSocket::*field, UINT label) {
+    return AppRow(id, field, id + 1, 0).Text(label);
 }
 
 // No interface first, then the project's devices.
@@ -91,7 +107,7 @@ bool ProtocolOf(const CComboBox* protocols, int32_t& protocol) {
     if (!protocols || protocols->GetCurSel() < 0)
         return false;
     const std::string text = protocols->GetLBText(protocols->GetCurSel());
-    if (const DEXML::CZoltDexmlComboBox* element = ComboElement("CFG_LIRRA_SOCPROTO", "IDC_CMB_SOCPROTO"))
+    if (const DEXML::CZoltDexmlComboBox* element = ProtocolElement())
         if (const DEXML::CZoltDexmlComboBox::Item* item = DEXML::FindItemByText(*element, text)) {
             protocol = DEXML::ParseItemDataSigned(item->data);
             return true;
@@ -114,7 +130,7 @@ void LoadProtocol(CZoltpPageEngine& engine, const void* model) {
     if (!protocols || !model)
         return;
     const int32_t proto = static_cast<const CZoltSocket*>(model)->proto();
-    const DEXML::CZoltDexmlComboBox* element = ComboElement("CFG_LIRRA_SOCPROTO", "IDC_CMB_SOCPROTO");
+    const DEXML::CZoltDexmlComboBox* element = ProtocolElement();
     if (const DEXML::CZoltDexmlComboBox::Item* item =
             element ? DEXML::FindItemByData(*element, proto) : nullptr) {
         ZoltpSelectString(*protocols, item->text);
@@ -188,15 +204,22 @@ void SaveEtherTypes(CZoltpPageEngine& engine, void* model) {
     socket.set_ethertypes(types);
 }
 
-// A buffer's exponent, shown where the description sets buffers by exponents;
-// the buffer's own row is what is saved.
-std::function<void(CZoltpPageEngine&, const void*)> LoadExponent(int id,
-                                                                 int32_t (CZoltSocket::*buffer)() const) {
-    return [id, buffer](CZoltpPageEngine& engine, const void* model) {
+// A buffer's exponent, shown where the description sets buffers by
+// exponents; the buffer's own row is what is saved.
+ZoltpBinding Exponent(int id, int32_t CZoltSocket::*buffer, UINT label, int labelId) {
+    const NetAppControl control = ExponentControl(buffer);
+    const auto load = [id, buffer](CZoltpPageEngine& engine, const void* model) {
         if (CWnd* edit = engine.Page()->GetDlgItem(id); edit && model)
             edit->SetWindowText(
-                std::to_string(SocketBufferExponent((static_cast<const CZoltSocket*>(model)->*buffer)())));
+                std::to_string(SocketBufferExponent(static_cast<const CZoltSocket*>(model)->*buffer)));
     };
+    return NumberRow(id, id + 1, control.control, control.parameter, {}, 0)
+        .Own(load, nullptr)
+        .Text(label)
+        .LabelId(labelId)
+        .Width(34)
+        .Beside()
+        .Hidden();
 }
 
 } // namespace
@@ -226,13 +249,12 @@ CSocketEdit::CSocketEdit(CWnd* parent) : CZoltpDialog(IDD_SOCKET_EDIT, parent) {
 CSocketEdit::~CSocketEdit() = default;
 
 ZoltpBindingTable CSocketEdit::Rows() {
+    using S = CZoltSocket;
     return {
-        TextRow(IDC_SOCKET_ID, "IDC_ED_SOCID", "CFG_LIRRA_SOCID", NET_FIELD(CZoltSocket, socid))
-            .Text(IDS_SOCKET_ID)
-            .Flags(ZB_IDENTIFIER)
-            .Width(150),
-        ComboRow(IDC_SOCKET_BINDIF, nullptr, nullptr, NET_FIELD(CZoltSocket, bindif),
-                 ZoltpComboRule::TextElseFirst, 0)
+        AppRow(IDC_SOCKET_ID, &S::m_socid).Text(IDS_SOCKET_ID).Flags(ZB_IDENTIFIER).Width(150),
+        EntryRow(ComboRow(IDC_SOCKET_BINDIF, nullptr, nullptr, Member(&S::m_bindif),
+                          ZoltpComboRule::TextElseFirst, 0),
+                 &S::m_bindif)
             .Items(InterfaceItems)
             .Joins(kTransport)
             .Joins(kIcmpLocked)
@@ -243,13 +265,14 @@ ZoltpBindingTable CSocketEdit::Rows() {
             .Joins(kIcmpLocked)
             .Text(IDS_SOCKET_IPVER)
             .Width(150),
-        ComboRow(IDC_SOCKET_PROTOCOL, "IDC_CMB_SOCPROTO", "CFG_LIRRA_SOCPROTO", {}, ZoltpComboRule::Text, 0)
-            .Own(LoadProtocol, SaveProtocol)
+        EntryRow(ComboRow(IDC_SOCKET_PROTOCOL, nullptr, nullptr, {}, ZoltpComboRule::Text, 0)
+                     .Own(LoadProtocol, SaveProtocol),
+                 &S::m_proto)
             .Joins(kIcmpLocked)
             .Text(IDS_SOCKET_PROTOCOL)
             .Width(150),
-        NumberRow(IDC_SOCKET_PORT, IDC_SOCKET_PORT_SPIN, "IDC_ED_SOCPORT", "CFG_LIRRA_SOCPORT",
-                  NET_FIELD(CZoltSocket, port), 0)
+        EntryRow(NumberRow(IDC_SOCKET_PORT, IDC_SOCKET_PORT_SPIN, nullptr, nullptr, Member(&S::m_port), 0),
+                 &S::m_port)
             .Joins(kTransport)
             .Joins(kIcmpLocked)
             .Text(IDS_SOCKET_PORT_LABEL)
@@ -272,54 +295,16 @@ ZoltpBindingTable CSocketEdit::Rows() {
         ButtonRow(IDC_SOCKET_ETYPE_ADD, IDS_NETIF_ADD).Joins(kEtherTypes).Beside().Hidden(),
         ButtonRow(IDC_SOCKET_ETYPE_DELETE, IDS_NETIF_DELETE).Joins(kEtherTypes).Beside().Hidden(),
         GroupRow(IDS_SOCKET_TIMEOUTS),
-        Timeout(IDC_SOCKET_SNDTMO, "IDC_ED_SOC_SNDTMO", "CFG_LIRRA_SOC_SNDTMO",
-                NET_FIELD(CZoltSocket, sndtmo), IDS_SOCKET_SNDTMO)
-            .Joins(kTransport)
-            .Joins(kIcmpLocked),
-        Timeout(IDC_SOCKET_RCVTMO, "IDC_ED_SOC_RCVTMO", "CFG_LIRRA_SOC_RCVTMO",
-                NET_FIELD(CZoltSocket, rcvtmo), IDS_SOCKET_RCVTMO)
-            .Joins(kTransport)
-            .Joins(kIcmpLocked),
-        Timeout(IDC_SOCKET_CONTMO, "IDC_ED_SOC_CONTMO", "CFG_LIRRA_SOC_CONTMO",
-                NET_FIELD(CZoltSocket, contmo), IDS_SOCKET_CONTMO)
-            .Joins(kTcpOnly)
-            .Joins(kIcmpLocked),
-        Timeout(IDC_SOCKET_CLSTMO, "IDC_ED_SOC_CLSTMO", "CFG_LIRRA_SOC_CLSTMO",
-                NET_FIELD(CZoltSocket, clstmo), IDS_SOCKET_CLSTMO)
-            .Joins(kTcpOnly)
-            .Joins(kIcmpLocked),
+        Timeout(IDC_SOCKET_SNDTMO, &S::m_sndtmo, IDS_SOCKET_SNDTMO).Joins(kTransport).Joins(kIcmpLocked),
+        Timeout(IDC_SOCKET_RCVTMO, &S::m_rcvtmo, IDS_SOCKET_RCVTMO).Joins(kTransport).Joins(kIcmpLocked),
+        Timeout(IDC_SOCKET_CONTMO, &S::m_contmo, IDS_SOCKET_CONTMO).Joins(kTcpOnly).Joins(kIcmpLocked),
+        Timeout(IDC_SOCKET_CLSTMO, &S::m_clstmo, IDS_SOCKET_CLSTMO).Joins(kTcpOnly).Joins(kIcmpLocked),
         GroupEndRow(),
         GroupRow(IDS_SOCKET_BUFFERS),
-        NumberRow(IDC_SOCKET_SNDBUF, IDC_SOCKET_SNDBUF_SPIN, "IDC_ED_SOC_SNDBUF", "CFG_LIRRA_SOC_SNDBUF",
-                  Buffer(&CZoltSocket::sndbuf, &CZoltSocket::set_sndbuf), 0)
-            .Signed()
-            .Joins(kTcpOnly)
-            .Joins(kIcmpLocked)
-            .Style(ES_NUMBER | ES_READONLY)
-            .Text(IDS_SOCKET_SNDBUF),
-        NumberRow(IDC_SOCKET_SNDPOW, IDC_SOCKET_SNDPOW_SPIN, "IDC_ED_SOC_SNDPOW", "CFG_LIRRA_SOC_SNDPOW", {},
-                  0)
-            .Own(LoadExponent(IDC_SOCKET_SNDPOW, &CZoltSocket::sndbuf), nullptr)
-            .Text(IDS_SOCKET_POWER_SND)
-            .LabelId(IDC_SOCKET_SNDPOW_LABEL)
-            .Width(34)
-            .Beside()
-            .Hidden(),
-        NumberRow(IDC_SOCKET_RCVBUF, IDC_SOCKET_RCVBUF_SPIN, "IDC_ED_SOC_RCVBUF", "CFG_LIRRA_SOC_RCVBUF",
-                  Buffer(&CZoltSocket::rcvbuf, &CZoltSocket::set_rcvbuf), 0)
-            .Signed()
-            .Joins(kTcpOnly)
-            .Joins(kIcmpLocked)
-            .Style(ES_NUMBER | ES_READONLY)
-            .Text(IDS_SOCKET_RCVBUF),
-        NumberRow(IDC_SOCKET_RCVPOW, IDC_SOCKET_RCVPOW_SPIN, "IDC_ED_SOC_RCVPOW", "CFG_LIRRA_SOC_RCVPOW", {},
-                  0)
-            .Own(LoadExponent(IDC_SOCKET_RCVPOW, &CZoltSocket::rcvbuf), nullptr)
-            .Text(IDS_SOCKET_POWER_RCV)
-            .LabelId(IDC_SOCKET_RCVPOW_LABEL)
-            .Width(34)
-            .Beside()
-            .Hidden(),
+        Buffer(IDC_SOCKET_SNDBUF, &S::m_sndbuf, IDS_SOCKET_SNDBUF).Joins(kTcpOnly).Joins(kIcmpLocked),
+        Exponent(IDC_SOCKET_SNDPOW, &S::m_sndbuf, IDS_SOCKET_POWER_SND, IDC_SOCKET_SNDPOW_LABEL),
+        Buffer(IDC_SOCKET_RCVBUF, &S::m_rcvbuf, IDS_SOCKET_RCVBUF).Joins(kTcpOnly).Joins(kIcmpLocked),
+        Exponent(IDC_SOCKET_RCVPOW, &S::m_rcvbuf, IDS_SOCKET_POWER_RCV, IDC_SOCKET_RCVPOW_LABEL),
         GroupEndRow(),
     };
 }
@@ -388,8 +373,7 @@ void CSocketEdit::OfferInstalledProtocols() {
 }
 
 void CSocketEdit::ApplyBufferMode() {
-    m_powerMode = HasSpin("CFG_LIRRA_SOC_SNDPOW", "IDC_ED_SOC_SNDPOW") &&
-                  HasSpin("CFG_LIRRA_SOC_RCVPOW", "IDC_ED_SOC_RCVPOW");
+    m_powerMode = HasExponentSpin(&CZoltSocket::m_sndbuf) && HasExponentSpin(&CZoltSocket::m_rcvbuf);
     for (int id : {IDC_SOCKET_SNDBUF, IDC_SOCKET_RCVBUF})
         if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(id)))
             edit->SetReadOnly(m_powerMode);

@@ -16,26 +16,24 @@ namespace {
 
 // A basics number: IME off and all selected while it has the focus; saved
 // as it is typed.
-ZoltpBinding Basic(int id, int spin, const char* name, const char* key, uint32_t CLirraSocketBasic::*member,
-                   UINT label) {
-    return NumberRow(
-               id, spin, name, key,
-               Field<CLirraConfigs>([member](const CLirraConfigs& c) { return c.socketBasic.*member; },
-                                    [member](CLirraConfigs& c, uint32_t v) { c.socketBasic.*member = v; }),
-               ZB_IME_OFF | ZB_IME_RESTORE | ZB_SELECT_ON_FOCUS)
+ZoltpBinding Basic(int id, int spin, uint32_t CLirraSocketBasic::*member, UINT label) {
+    return EntryRow(NumberRow(id, spin, nullptr, nullptr,
+                              Field<CLirraConfigs>(
+                                  [member](const CLirraConfigs& c) { return c.socketBasic.*member; },
+                                  [member](CLirraConfigs& c, uint32_t v) { c.socketBasic.*member = v; }),
+                              ZB_IME_OFF | ZB_IME_RESTORE | ZB_SELECT_ON_FOCUS),
+                    member)
         .Style(ES_RIGHT)
         .Text(label);
 }
 
-ZoltpBinding Count(int id, const char* name, const char* key, int32_t protocol, UINT label) {
-    return TextRow(id, name, key,
-                   Field<CLirraConfigs>(
-                       [protocol](const CLirraConfigs& c) {
-                           const CLirraSocketBasic basic = c.CountedSocketBasic();
-                           return protocol == CZoltSocket::kProtoTcp ? basic.static_tcp_max
-                                                                     : basic.static_udp_max;
-                       },
-                       [](CLirraConfigs&, uint32_t) {}))
+// The sockets of the configuration, counted: shown only.
+ZoltpBinding Count(int id, uint32_t CLirraSocketBasic::*member, UINT label) {
+    return EntryRow(TextRow(id, nullptr, nullptr,
+                            Field<CLirraConfigs>(
+                                [member](const CLirraConfigs& c) { return c.CountedSocketBasic().*member; },
+                                [](CLirraConfigs&, uint32_t) {})),
+                    member)
         .Flags(ZB_LOAD_ONLY)
         .Style(ES_READONLY | ES_RIGHT)
         .Width(60)
@@ -93,25 +91,19 @@ CSocketView::CSocketView()
           [] {
               return ZoltpBindingTable{
                   GroupRow(IDS_SOCKET_TCP),
-                  Basic(IDC_SOCKET_DYNAMIC_TCP, IDC_SOCKET_DYNAMIC_TCP_SPIN, "IDC_ED_DYNAMIC_NET_TCP_MAX",
-                        "CFG_LIRRA_DYNAMIC_TCP_MAX", &CLirraSocketBasic::dynamic_tcp_max,
-                        IDS_SOCKET_DYNAMIC_TCP),
-                  Count(IDC_SOCKET_STATIC_TCP, "IDC_ED_STATIC_NET_TCP_MAX", "CFG_LIRRA_STATIC_TCP_MAX",
-                        CZoltSocket::kProtoTcp, IDS_SOCKET_STATIC_TCP),
+                  Basic(IDC_SOCKET_DYNAMIC_TCP, IDC_SOCKET_DYNAMIC_TCP_SPIN,
+                        &CLirraSocketBasic::dynamic_tcp_max, IDS_SOCKET_DYNAMIC_TCP),
+                  Count(IDC_SOCKET_STATIC_TCP, &CLirraSocketBasic::static_tcp_max, IDS_SOCKET_STATIC_TCP),
                   GroupEndRow(),
                   GroupRow(IDS_SOCKET_UDP),
-                  Basic(IDC_SOCKET_DYNAMIC_UDP, IDC_SOCKET_DYNAMIC_UDP_SPIN, "IDC_ED_DYNAMIC_NET_UDP_MAX",
-                        "CFG_LIRRA_DYNAMIC_UDP_MAX", &CLirraSocketBasic::dynamic_udp_max,
-                        IDS_SOCKET_DYNAMIC_UDP),
-                  Count(IDC_SOCKET_STATIC_UDP, "IDC_ED_STATIC_NET_UDP_MAX", "CFG_LIRRA_STATIC_UDP_MAX",
-                        CZoltSocket::kProtoUdp, IDS_SOCKET_STATIC_UDP),
+                  Basic(IDC_SOCKET_DYNAMIC_UDP, IDC_SOCKET_DYNAMIC_UDP_SPIN,
+                        &CLirraSocketBasic::dynamic_udp_max, IDS_SOCKET_DYNAMIC_UDP),
+                  Count(IDC_SOCKET_STATIC_UDP, &CLirraSocketBasic::static_udp_max, IDS_SOCKET_STATIC_UDP),
                   GroupEndRow(),
                   GroupRow(IDS_SOCKET_DEFAULT_BUFFERS),
                   Basic(IDC_SOCKET_DEFAULT_SNDBUF, IDC_SOCKET_DEFAULT_SNDBUF_SPIN,
-                        "IDC_ED_SOC_DEFAULT_SNDBUF", "CFG_LIRRA_SOC_DEFAULT_SNDBUF",
                         &CLirraSocketBasic::default_sndbuf, IDS_SOCKET_SNDBUF),
                   Basic(IDC_SOCKET_DEFAULT_RCVBUF, IDC_SOCKET_DEFAULT_RCVBUF_SPIN,
-                        "IDC_ED_SOC_DEFAULT_RCVBUF", "CFG_LIRRA_SOC_DEFAULT_RCVBUF",
                         &CLirraSocketBasic::default_rcvbuf, IDS_SOCKET_RCVBUF),
                   GroupEndRow(),
                   StaticRow(IDC_NETLIST_LABEL, IDS_SOCKET_LIST),

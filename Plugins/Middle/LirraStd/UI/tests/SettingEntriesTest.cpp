@@ -118,7 +118,7 @@ template <class M> void ExpectUniqueKeys(const char* what) {
     SCOPED_TRACE(what);
     std::set<std::string> keys;
     std::set<std::pair<std::string, std::string>> controls;
-    for (const NetAppKey<M>& key : AppRowDetail::KeysOf<M>()) {
+    for (const NetAppKey<M>& key : NetAppKeysOf<M>()) {
         if (key.key) {
             EXPECT_TRUE(keys.insert(key.key).second) << key.key;
         }
@@ -256,7 +256,7 @@ TEST_F(SettingRows, OptionLabelsAreTheEntriesInBothLanguages) {
 
 // The entry of a table that names the row's description control; null without one.
 template <class M> const NetAppKey<M>* EntryOfRow(const GUI::ZoltpBinding& row) {
-    for (const NetAppKey<M>& key : AppRowDetail::KeysOf<M>())
+    for (const NetAppKey<M>& key : NetAppKeysOf<M>())
         if (row.key && row.name && key.control.parameter && key.control.control &&
             std::string(key.control.parameter) == row.key && std::string(key.control.control) == row.name)
             return &key;
