@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,10 @@ enum NetAppKeyFlags : unsigned {
     // The generator's query of the key answers the stored value (nothing
     // without the model).
     kKeyAnswered = 1u << 15,
+    // description: the combo box's selected index, whether or not it names an item
+    kKeyComboIndex = 1u << 16,
+    // description: the number the text of the combo box's selected item begins with
+    kKeyComboText = 1u << 17,
 };
 
 // The description control of a row: parameter symbol and control name. A
@@ -378,6 +383,14 @@ std::enable_if_t<std::is_integral<T>::value> ApplyControl(DEXML::CZoltDexmlEleme
         // A selected index that names no item leaves the field.
         if (const DEXML::CZoltDexmlComboBox::Item* item = combo ? combo->GetSelectedItem() : nullptr)
             field = GetNumericData<T>(*item);
+    } else if (flags & kKeyComboIndex) {
+        if (const DEXML::CZoltDexmlComboBox* combo = control.ToComboBox())
+            field = T(combo->GetSelectedIndex());
+    } else if (flags & kKeyComboText) {
+        const DEXML::CZoltDexmlComboBox* combo = control.ToComboBox();
+        // As the C library reads it: a number wider than the field keeps its low bits.
+        if (const DEXML::CZoltDexmlComboBox::Item* item = combo ? combo->GetSelectedItem() : nullptr)
+            field = T(std::strtoul(item->text.c_str(), nullptr, 10));
     } else if (flags & kKeyRadioData) {
         const DEXML::CZoltDexmlRadioButton* radio = control.ToRadioButton();
         if (radio && radio->IsChecked())
@@ -556,9 +569,21 @@ void CheckNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys,
     }
 }
 
+// The entry that stores a field of M or of one of M's bases (the entry with
+// a key); null when the table has none.
+template <class M, class T, class C>
+const NetAppKey<M>* FindNetAppKey(const std::vector<NetAppKey<M>>& keys, T C::*field) {
+    T M::*member = field;
+    for (const NetAppKey<M>& key : keys)
+        if (const auto* held = std::get_if<T M::*>(&key.field); held && *held == member && key.key)
+            return &key;
+    return nullptr;
+}
+
+// The initial values the description controls under element give.
 template <class M>
 void ApplyNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys,
-                     const DEXML::CZoltDexmlNetApp& element) {
+                     const DEXML::CZoltDexmlElement& element) {
     for (const NetAppKey<M>& row : keys) {
         if (!row.control.parameter || !row.control.control || (row.flags & kKeyWindowOnly))
             continue;

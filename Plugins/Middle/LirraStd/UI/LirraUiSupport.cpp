@@ -49,3 +49,26 @@ GUI::ZoltpBinding OptionRow(int id, bool StackOptions::*field) {
         GUI::CheckRow(id, entry ? entry->control : nullptr, entry ? entry->key : nullptr, GUI::Member(field));
     return entry ? row.Text(LirraOptionLabel(*entry)) : row;
 }
+
+namespace AppRowDetail {
+
+GUI::ZoltpBinding MakeRow(int id, int spinId, GUI::ZoltpField field, bool isFlag, bool isText, bool isSigned,
+                          const char* parameter, const char* control, unsigned flags) {
+    if (isFlag)
+        return GUI::CheckRow(id, control, parameter, std::move(field));
+    if (flags & kKeyComboData)
+        return isText
+                   ? GUI::ComboRow(id, control, parameter, std::move(field), GUI::ZoltpComboRule::ElementData,
+                                   0)
+                   : GUI::ComboRow(id, control, parameter, std::move(field), GUI::ZoltpComboRule::DataText);
+    if (flags & kKeyRadioData)
+        return GUI::RadioRow(id, control, parameter, std::move(field), GUI::ZoltpChoice::DataEquals);
+    if (isText)
+        return GUI::TextRow(id, control, parameter, std::move(field));
+    GUI::ZoltpBinding row = GUI::NumberRow(id, spinId, control, parameter, std::move(field));
+    if (isSigned)
+        row.Signed();
+    return row;
+}
+
+} // namespace AppRowDetail

@@ -1,12 +1,18 @@
 #pragma once
 
 // What the stack's windows share: the way to the document and its parts,
-// the description categories their rows are looked up under, and the stack
-// version their rules compare with.
+// the description categories their rows are looked up under, the stack
+// version their rules compare with, and the rows made from the model's
+// tables (a stack option's entry, a key table's entry).
 
+#include "Plugins/Middle/LirraStd/Model/LirraNetAppKeys.h"
 #include "Plugins/Middle/LirraStd/Model/StackOptions.h"
 
 #include "PluginFramework/Gui/ZoltpPageEngine.h"
+
+#include <string>
+#include <type_traits>
+#include <variant>
 
 class CLirraConfigs;
 class CLirraSettings;
@@ -35,3 +41,84 @@ unsigned LirraRuleVersion();
 // with no element, key or label (the option table test names it).
 GUI::ZoltpBinding OptionRow(int id, int32_t StackOptions::*field, UINT flags = GUI::ZB_KILLFOCUS);
 GUI::ZoltpBinding OptionRow(int id, bool StackOptions::*field);
+
+// ---- rows from a model's key table: an application's, the PPP link's or
+// SSL's (NetAppKey<M>; M provides static Keys())
+
+namespace AppRowDetail {
+
+template <class M, class T> const NetAppKey<M>* FindKey(T M::*field) {
+    for (const NetAppKey<M>& key : M::Keys())
+        if (const auto* member = std::get_if<T M::*>(&key.field);
+            member && *member == field && key.control.parameter)
+            return &key;
+    for (const NetAppKey<M>& key : M::Keys())
+        if (const auto* member = std::get_if<T M::*>(&key.field); member && *member == field)
+            return &key;
+    return nullptr;
+}
+
+template <class M> const NetAppKey<M>* FindControl(const char* control) {
+    for (const NetAppKey<M>& key : M::Keys())
+        if (key.control.control && control && std::string(key.control.control) == control)
+            return &key;
+    return nullptr;
+}
+
+GUI::ZoltpBinding MakeRow(int id, int spinId, GUI::ZoltpField field, bool isFlag, bool isText, bool isSigned,
+                          const char* parameter, const char* control, unsigned flags);
+
+} // namespace AppRowDetail
+
+// The row of a model field: a check box for a flag, a number (with its
+// spin) for an integer, an edit for a text, a radio button or a combo box
+// where the key table takes the control's data. Its description control is
+// the one the key table names for the field.
+template <class M, class T> GUI::ZoltpBinding AppRow(int id, T M::*field, int spinId = 0) {
+    const NetAppKey<M>* key = AppRowDetail::FindKey(field);
+    return AppRowDetail::MakeRow(id, spinId, GUI::Member(field), std::is_same_v<T, bool>,
+                                 std::is_same_v<T, std::string>, std::is_signed_v<T>,
+                                 key ? key->control.parameter : nullptr, key ? key->control.control : nullptr,
+                                 key ? key->flags : 0);
+}
+
+// The row of the key table's control of that name (a radio button of a
+// choice, where two controls stand for one field).
+template <class M> GUI::ZoltpBinding AppRow(int id, const char* controlName, int spinId = 0) {
+    const NetAppKey<M>* key = AppRowDetail::FindControl<M>(controlName);
+    GUI::ZoltpField field;
+    bool flag = false, text = false, isSigned = false;
+    if (key)
+        std::visit(
+            [&](auto member) {
+                using T = std::decay_t<decltype(std::declval<M&>().*member)>;
+                field = GUI::Member(member);
+                flag = std::is_same_v<T, bool>;
+                text = std::is_same_v<T, std::string>;
+                isSigned = std::is_signed_v<T>;
+            },
+            key->field);
+    return AppRowDetail::MakeRow(id, spinId, std::move(field), flag, text, isSigned,
+                                 key ? key->control.parameter : nullptr, controlName, key ? key->flags : 0);
+}
+
+// A field of one of M's bases as a field of M (a model made of records),
+// for AppRow and EntryNamed.
+template <class M, class T, class C> constexpr T M::*FieldOf(T C::*field) {
+    return field;
+}
+
+// A row the page builds itself (its own kind or rule), named after the
+// field's entry: its description control and key.
+template <class M, class T> GUI::ZoltpBinding EntryNamed(GUI::ZoltpBinding row, T M::*field) {
+    const NetAppKey<M>* key = AppRowDetail::FindKey(field);
+    row.key = key ? key->control.parameter : nullptr;
+    row.name = key ? key->control.control : nullptr;
+    return row;
+}
+
+// A further button of a radio group: the group's key, no element of its own.
+inline GUI::ZoltpBinding KeyOnly(GUI::ZoltpBinding row) {
+    row.name = nullptr;
+    return row;
+}

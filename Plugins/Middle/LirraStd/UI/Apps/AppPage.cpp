@@ -15,27 +15,6 @@ CLirraNetApp* FindAppModel(const char* application) {
     return configs && application ? configs->apps.Find(application) : nullptr;
 }
 
-namespace AppRowDetail {
-
-ZoltpBinding MakeRow(int id, int spinId, ZoltpField field, bool isFlag, bool isText, bool isSigned,
-                     const char* parameter, const char* control, unsigned flags) {
-    if (isFlag)
-        return CheckRow(id, control, parameter, std::move(field));
-    if (flags & kKeyComboData)
-        return isText ? ComboRow(id, control, parameter, std::move(field), ZoltpComboRule::ElementData, 0)
-                      : ComboRow(id, control, parameter, std::move(field), ZoltpComboRule::DataText);
-    if (flags & kKeyRadioData)
-        return RadioRow(id, control, parameter, std::move(field), ZoltpChoice::DataEquals);
-    if (isText)
-        return TextRow(id, control, parameter, std::move(field));
-    ZoltpBinding row = NumberRow(id, spinId, control, parameter, std::move(field));
-    if (isSigned)
-        row.Signed();
-    return row;
-}
-
-} // namespace AppRowDetail
-
 CAppPage::CAppPage(const AppPageSpec& spec, ZoltpBindingTable rows, std::function<void*()> model)
     : CZoltpPropertyPage({spec.templateId, spec.caption, ZoltpFormKind::Page, spec.cx, spec.cy},
                          std::move(rows), std::move(model),
