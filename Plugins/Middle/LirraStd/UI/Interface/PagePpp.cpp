@@ -9,7 +9,9 @@
 
 #include "Platform/Gui/Controls.h"
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 
 using namespace GUI;
 using namespace Lirra::Standard;
