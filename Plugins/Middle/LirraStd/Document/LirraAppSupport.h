@@ -271,6 +271,20 @@ template <class M> Answer StoredValue(const M& model, const char* key) {
     return Answer::None();
 }
 
+// The stored value of the entry the model's table answers (kKeyAnswered)
+// under key: the entry's key, or the description parameter the generator
+// names it by where the key is stored otherwise (an attribute).
+template <class M> Answer AnsweredValue(const M& model, const char* key) {
+    for (const auto& row : M::Keys()) {
+        if (!(row.flags & kKeyAnswered))
+            continue;
+        if ((row.key && std::strcmp(row.key, key) == 0) ||
+            (row.control.parameter && std::strcmp(row.control.parameter, key) == 0))
+            return std::visit([&](auto member) { return FieldAnswer<M>(model.*member); }, row.field);
+    }
+    return Answer::None();
+}
+
 // --- Rows' replies ---
 
 // The value stored under the queried key.

@@ -5,6 +5,7 @@
 #include "LirraStdDocument.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
+#include "Plugins/Middle/LirraStd/Model/LirraNetAppKeys.h"
 #include "Plugins/Middle/LirraStd/Model/NetNumbers.h"
 
 #include "PluginFramework/AdapterInfo.h"
@@ -30,82 +31,6 @@ std::string FirstFreeName(const std::string& base, const std::vector<T>& list, I
 
 const CZoltDexmlTextBox* TextBoxOf(const CZoltDexmlElement* element) {
     return element ? const_cast<CZoltDexmlElement*>(element)->ToTextBox() : nullptr;
-}
-
-// The value of a radio group: the data of the last checked button in the order given; 0 when none is.
-int32_t RadioGroupValue(const CZoltDexmlElement& parameter, std::initializer_list<const char*> buttons) {
-    int32_t value = 0;
-    for (const char* name : buttons) {
-        CZoltDexmlElement* element = parameter.FindChild(name);
-        CZoltDexmlRadioButton* button = element ? element->ToRadioButton() : nullptr;
-        if (button && button->IsChecked())
-            value = int32_t(ZoltParseDataNumber(button->GetData()));
-    }
-    return value;
-}
-
-// One control of a PPP tab's parameter applied to the device.
-void ApplyPppParameter(const CZoltDexmlElement& parameter, CZoltNetDevicePPP& device) {
-    const std::string& key = parameter.GetName();
-    auto text = [&](const char* control, std::string& field) {
-        if (const CZoltDexmlTextBox* box = TextBoxOf(parameter.FindChild(control)))
-            field = box->GetText();
-    };
-    auto spin = [&](const char* control, void (CZoltNetDevicePPP::*set)(int32_t)) {
-        CZoltDexmlElement* element = parameter.FindChild(control);
-        if (CZoltDexmlSpinBox* box = element ? element->ToSpinBox() : nullptr)
-            (device.*set)(box->GetPos());
-    };
-    auto combo = [&](const char* control) -> CZoltDexmlComboBox* {
-        CZoltDexmlElement* element = parameter.FindChild(control);
-        return element ? element->ToComboBox() : nullptr;
-    };
-    PppConnectionRecord& connection = device.connection();
-    PppNetworkingRecord networking = device.networking();
-    if (key == "CFG_LIRRA_PPP_USERNAME")
-        text("IDC_EDT_USER", connection.username);
-    else if (key == "CFG_LIRRA_PPP_PASSWORD")
-        text("IDC_EDT_PASSWORD", connection.password);
-    else if (key == "CFG_LIRRA_PPP_DIAL")
-        text("IDC_EDT_DIAL", connection.dial);
-    else if (key == "CFG_LIRRA_PPP_MODEM_DEVID") {
-        // The UART channel is the user's to choose.
-        if (combo("IDC_CMB_COM"))
-            device.set_modem_devid("");
-    } else if (key == "CFG_LIRRA_PPP_MODEM_BAUD") {
-        if (const CZoltDexmlComboBox* box = combo("IDC_CMB_BAUD_RATE")) {
-            const CZoltDexmlComboBox::Item* item = box->GetSelectedItem();
-            // An index that names no item leaves the rate as it is.
-            if (item)
-                device.set_modem_baud(int32_t(std::strtoul(item->text.c_str(), nullptr, 10)));
-        }
-    } else if (key == "CFG_LIRRA_PPP_MODEM_FLOW") {
-        if (const CZoltDexmlComboBox* box = combo("IDC_CMB_FLOW_CTRL"))
-            device.set_modem_flow(box->GetSelectedIndex());
-    } else if (key == "CFG_LIRRA_PPP_AUTO_IP")
-        networking.autoIp = RadioGroupValue(parameter, {"IDC_IP_AUTO", "IDC_IP_MANUAL"});
-    else if (key == "CFG_LIRRA_PPP_IP_LOCAL")
-        text("IDC_IP_LOCAL", networking.ipLocal);
-    else if (key == "CFG_LIRRA_PPP_IP_REMOTE")
-        text("IDC_IP_REMOTE", networking.ipRemote);
-    else if (key == "CFG_LIRRA_PPP_AUTO_DNS")
-        networking.autoDns = RadioGroupValue(parameter, {"IDC_DNS_AUTO", "IDC_DNS_MANUAL"});
-    else if (key == "CFG_LIRRA_PPP_DNS_PRIMARY")
-        text("IDC_DNS_PRIMARY", networking.dnsPrimary);
-    else if (key == "CFG_LIRRA_PPP_DNS_SECONDARY")
-        text("IDC_DNS_SECOND", networking.dnsSecondary);
-    else if (key == "CFG_LIRRA_PPP_AUTH_PROTO")
-        device.set_auth_proto(
-            RadioGroupValue(parameter, {"IDC_PROTOCOL_CHAP", "IDC_PROTOCOL_PAP", "IDC_PROTOCOL_NONE"}));
-    else if (key == "CFG_LIRRA_PPP_VJ_COMPRESS")
-        device.set_vj_compress(RadioGroupValue(parameter, {"IDC_VJ_USE", "IDC_VJ_NO"}));
-    else if (key == "CFG_LIRRA_PPP_VJ_SLOTS")
-        spin("IDC_EDT_SLOTS", &CZoltNetDevicePPP::set_vj_slots);
-    else if (key == "CFG_LIRRA_PPP_RETRY_CNT")
-        spin("IDC_EDT_RETRY_CNT", &CZoltNetDevicePPP::set_retry_cnt);
-    else if (key == "CFG_LIRRA_PPP_RETRY_INTERVAL")
-        spin("IDC_EDT_RETRY_INTV", &CZoltNetDevicePPP::set_retry_interval);
-    device.SetNetworking(networking);
 }
 
 } // namespace
@@ -147,16 +72,10 @@ CZoltNetDevicePPP* CLirraStdDocument::MakeDefaultPPPDevice(CZoltNetDevicePPP* ou
     out->Reset();
     if (!m_ppp.IsAvailable())
         return out;
-    for (const char* tabName : {"Connection", "Modem", "Networking", "Options"}) {
-        const CZoltDexmlElement* tab = m_ppp.FindParameterControl(m_ppp.GetSelectedName(), tabName);
-        if (!tab)
-            continue;
-        for (const auto& child : tab->GetChildren()) {
-            CZoltDexmlElement* parameter = child.second.get();
-            if (parameter->ToParameter() && !parameter->GetChildren().empty())
-                ApplyPppParameter(*parameter, *out);
-        }
-    }
+    // Each setting's control lies under its key in one of the tabs.
+    for (const char* tabName : {"Connection", "Modem", "Networking", "Options"})
+        if (const CZoltDexmlElement* tab = m_ppp.FindParameterControl(m_ppp.GetSelectedName(), tabName))
+            ApplyNetAppKeys(*out, CZoltNetDevicePPP::Keys(), *tab);
     return out;
 }
 

@@ -280,52 +280,27 @@ int CLirraParams::PPP(const char* key, int index, int, void* value) {
     const CZoltNetDevicePPP* ppp = netIf.ppp();
     if (GetNetDeviceType(netIf.devname()) != kNetDevicePPP || !ppp)
         return 0;
-    const PppConnectionRecord& connection = ppp->connection();
-    const PppNetworkingRecord& networking = ppp->networking();
-
-    const struct {
-        const char* key;
-        const std::string& text;
-    } texts[] = {
-        {"CFG_LIRRA_PPP_USERNAME", connection.username},
-        {"CFG_LIRRA_PPP_PASSWORD", connection.password},
-        {"CFG_LIRRA_PPP_DIAL", connection.dial},
-        {"CFG_LIRRA_PPP_MODEM_DEVID", ppp->modem_devid()},
-    };
-    for (const auto& text : texts)
-        if (Is(key, text.key))
-            return AnswerTextValue(value, text.text);
-    const struct {
-        const char* key;
-        int32_t number;
-    } numbers[] = {
-        {"CFG_LIRRA_PPP_MODEM_BAUD", ppp->modem_baud()},
-        {"CFG_LIRRA_PPP_MODEM_FLOW", ppp->modem_flow()},
-        {"CFG_LIRRA_PPP_AUTO_IP", networking.autoIp},
-        {"CFG_LIRRA_PPP_AUTO_DNS", networking.autoDns},
-        {"CFG_LIRRA_PPP_AUTH_PROTO", ppp->auth_proto()},
-        {"CFG_LIRRA_PPP_VJ_COMPRESS", ppp->vj_compress()},
-        {"CFG_LIRRA_PPP_VJ_SLOTS", ppp->vj_slots()},
-        {"CFG_LIRRA_PPP_RETRY_CNT", ppp->retry_cnt()},
-        {"CFG_LIRRA_PPP_RETRY_INTERVAL", ppp->retry_interval()},
-    };
-    for (const auto& number : numbers)
-        if (Is(key, number.key))
-            return AnswerIntValue(value, number.number);
+    const LirraApp::Answer stored = LirraApp::AnsweredValue(*ppp, key);
+    if (!stored.IsNone())
+        return stored.Deliver(value);
     // The addresses count only when the user gave them (the flag set).
+    using N = PppNetworkingRecord;
     const struct {
-        const char* key;
-        int32_t given;
-        const std::string& address;
+        std::string N::*address;
+        int32_t N::*given;
     } addresses[] = {
-        {"CFG_LIRRA_PPP_IP_LOCAL", networking.autoIp, networking.ipLocal},
-        {"CFG_LIRRA_PPP_IP_REMOTE", networking.autoIp, networking.ipRemote},
-        {"CFG_LIRRA_PPP_DNS_PRIMARY", networking.autoDns, networking.dnsPrimary},
-        {"CFG_LIRRA_PPP_DNS_SECONDARY", networking.autoDns, networking.dnsSecondary},
+        {&N::ipLocal, &N::autoIp},
+        {&N::ipRemote, &N::autoIp},
+        {&N::dnsPrimary, &N::autoDns},
+        {&N::dnsSecondary, &N::autoDns},
     };
-    for (const auto& address : addresses)
-        if (Is(key, address.key))
-            return AnswerTextValue(value, address.given ? IPv4Literal(address.address) : "0x0");
+    const PppNetworkingRecord& networking = ppp->networking();
+    for (const auto& address : addresses) {
+        const auto* entry = FindNetAppKey(FieldOf<CZoltNetDevicePPP>(address.address));
+        if (entry && Is(key, entry->key))
+            return AnswerTextValue(value, networking.*address.given ? IPv4Literal(networking.*address.address)
+                                                                    : "0x0");
+    }
 
     // The kernel objects of the link's device number.
     const int device = ParsePppDeviceNumber(netIf.devname());

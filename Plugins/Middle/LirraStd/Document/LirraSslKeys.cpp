@@ -37,10 +37,6 @@ template <class R, class F> Answer RecordAt(const std::vector<R>& records, int i
     return FieldAnswer<R>(records[size_t(index)].*field);
 }
 
-KeyReply SslInt(int32_t CLirraSSL::*field) {
-    return [field](CLirraStdDocument& d, int) { return Answer::Int(d.GetLirraConfigs().ssl.*field); };
-}
-
 // The ID of template n of a kind of the SSL category; "" without the category.
 template <class T> KeyReply SslTemplateId(size_t n) {
     return [n](CLirraStdDocument& d, int) {
@@ -65,21 +61,6 @@ const std::vector<KeyRow>& SslRows() {
     using S = CLirraSSL;
     static const std::vector<KeyRow> rows = {
         {"CFG_LIRRA_SSL_AVAILABLE", [](CLirraStdDocument&, int) { return Answer::Int(1); }},
-        {"CFG_LIRRA_SSL_USE",
-         [](CLirraStdDocument& d, int) { return Answer::Flag(d.GetLirraConfigs().ssl.enable); }},
-        {"CFG_LIRRA_SSL_VERSION", SslInt(&S::version)},
-        {"CFG_LIRRA_SSL_VERSION_MIN", SslInt(&S::versionMin)},
-        {"CFG_LIRRA_SSL_CERT_SIZE", SslInt(&S::certSize)},
-        {"CFG_LIRRA_SSL_CERT_DEPTH", SslInt(&S::certDepth)},
-        {"CFG_LIRRA_SSL_CA_CERT_MAX", SslInt(&S::caCertMax)},
-        {"CFG_LIRRA_SSL_MAX_SESSION", SslInt(&S::maxSession)},
-        {"CFG_LIRRA_SSL_MAX_CONNECTION", SslInt(&S::maxConnection)},
-        {"CFG_LIRRA_SSL_NET_BUF_MPF_SZ", SslInt(&S::netBufMpfSize)},
-        {"CFG_LIRRA_SSL_NET_BUF_MPF_BLK", SslInt(&S::netBufMpfBlocks)},
-        {"CFG_LIRRA_SSL_CRYP_TMO", SslInt(&S::crypTimeout)},
-        {"CFG_LIRRA_SSL_HASH_TMO", SslInt(&S::hashTimeout)},
-        {"CFG_LIRRA_SSL_ALLOW_MULTSK",
-         [](CLirraStdDocument& d, int) { return Answer::Flag(d.GetLirraConfigs().ssl.allowMultiTask); }},
         {"CFG_LIRRA_SSL_CIPHER_SPEC",
          [](CLirraStdDocument& d, int index) {
              const auto& flags = d.GetLirraConfigs().ssl.cipherSpec;
@@ -123,6 +104,25 @@ const std::vector<KeyRow>& SslRows() {
         {"CFG_SSL_CCERT_INFO_PATH", DerPath(&S::clientCertificates, CertificateSlot::Certificate)},
         {"CFG_SSL_PKEY_INFO_PATH", DerPath(&S::clientPrivateKeys, CertificateSlot::PrivateKey)},
     };
+    return rows;
+}
+
+// The settings the model's table answers as stored, then the rows above.
+const std::vector<KeyRow>& SslAnswers() {
+    static const std::vector<KeyRow> rows = [] {
+        std::vector<KeyRow> all;
+        for (const NetAppKey<CLirraSSL>& entry : CLirraSSL::Keys()) {
+            if (!(entry.flags & kKeyAnswered))
+                continue;
+            // The generator names a setting by its description parameter.
+            const char* name = entry.control.parameter ? entry.control.parameter : entry.key;
+            all.push_back({name, [name](CLirraStdDocument& d, int) {
+                               return AnsweredValue(d.GetLirraConfigs().ssl, name);
+                           }});
+        }
+        all.insert(all.end(), SslRows().begin(), SslRows().end());
+        return all;
+    }();
     return rows;
 }
 
@@ -186,7 +186,7 @@ const std::vector<KeyRow>& ForwardingRows() {
 } // namespace
 
 int CLirraParams::SSL(const char* key, int index, int, void* value) {
-    return Respond(SslRows(), &CLirraStdDocument::IsSSLAvailable, m_document, key, index, value);
+    return Respond(SslAnswers(), &CLirraStdDocument::IsSSLAvailable, m_document, key, index, value);
 }
 
 int CLirraParams::Forwarding(const char* key, int index, int, void* value) {

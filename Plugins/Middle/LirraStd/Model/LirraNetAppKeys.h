@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -56,6 +57,10 @@ enum NetAppKeyFlags : unsigned {
     // The generator's query of the key answers the stored value (nothing
     // without the model).
     kKeyAnswered = 1u << 15,
+    // description: the combo box's selected index, whether or not it names an item
+    kKeyComboIndex = 1u << 16,
+    // description: the number the text of the combo box's selected item begins with
+    kKeyComboText = 1u << 17,
 };
 
 // The description control of a row: parameter symbol and control name. A
@@ -401,6 +406,14 @@ std::enable_if_t<std::is_integral<T>::value> ApplyControl(DEXML::CZoltDexmlEleme
         // A selected index that names no item leaves the field.
         if (const DEXML::CZoltDexmlComboBox::Item* item = combo ? combo->GetSelectedItem() : nullptr)
             field = GetNumericData<T>(*item);
+    } else if (flags & kKeyComboIndex) {
+        if (const DEXML::CZoltDexmlComboBox* combo = control.ToComboBox())
+            field = T(combo->GetSelectedIndex());
+    } else if (flags & kKeyComboText) {
+        const DEXML::CZoltDexmlComboBox* combo = control.ToComboBox();
+        // As the C library reads it: a number wider than the field keeps its low bits.
+        if (const DEXML::CZoltDexmlComboBox::Item* item = combo ? combo->GetSelectedItem() : nullptr)
+            field = T(std::strtoul(item->text.c_str(), nullptr, 10));
     } else if (flags & kKeyRadioData) {
         const DEXML::CZoltDexmlRadioButton* radio = control.ToRadioButton();
         if (radio && radio->IsChecked())
@@ -473,6 +486,11 @@ std::enable_if_t<std::is_integral<T>::value> CheckValue(CLirraValueCheck& check,
 // The name a key is checked and asked under: an attribute's without "<xmlattr>.".
 inline const char* NetAppKeyName(const char* key) {
     return key && NetAppKeyDetail::IsAttributeKey(key) ? key + NetAppKeyDetail::kAttributePrefix.size() : key;
+}
+
+// A field of one of M's bases as a field of M (a model made of records).
+template <class M, class T, class C> constexpr T M::*FieldOf(T C::*field) {
+    return field;
 }
 
 // The entry of a field in M's table (with all of flags): the one naming a
@@ -624,9 +642,10 @@ void CheckNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys,
     }
 }
 
+// The initial values the description controls under element give.
 template <class M>
 void ApplyNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys,
-                     const DEXML::CZoltDexmlNetApp& element) {
+                     const DEXML::CZoltDexmlElement& element) {
     for (const NetAppKey<M>& row : keys) {
         if (!row.control.parameter || !row.control.control || (row.flags & kKeyWindowOnly))
             continue;

@@ -1,5 +1,6 @@
 #include "LirraSSL.h"
 
+#include "LirraNetAppKeys.h"
 #include "LirraStdResourceTable.h"
 #include "LirraValueCheck.h"
 #include "NetNumbers.h"
@@ -19,9 +20,15 @@ const char* const kCipherNames[CLirraSSL::kCipherCount] = {
     "RC4 MD5", "RC4 SHA", "TDES", "AES-128", "AES-256", "AES128SHA256", "AES256SHA256",
 };
 
-std::string CipherKey(int n) {
-    return "CFG_LIRRA_SSL_CIPHER_SPEC" + std::to_string(n);
-}
+const char* const kCipherKeys[CLirraSSL::kCipherCount] = {
+    "CFG_LIRRA_SSL_CIPHER_SPEC0", "CFG_LIRRA_SSL_CIPHER_SPEC1", "CFG_LIRRA_SSL_CIPHER_SPEC2",
+    "CFG_LIRRA_SSL_CIPHER_SPEC3", "CFG_LIRRA_SSL_CIPHER_SPEC4", "CFG_LIRRA_SSL_CIPHER_SPEC5",
+    "CFG_LIRRA_SSL_CIPHER_SPEC6",
+};
+const char* const kCipherControls[CLirraSSL::kCipherCount] = {
+    "IDC_CHK_CIPHER_SPEC0", "IDC_CHK_CIPHER_SPEC1", "IDC_CHK_CIPHER_SPEC2", "IDC_CHK_CIPHER_SPEC3",
+    "IDC_CHK_CIPHER_SPEC4", "IDC_CHK_CIPHER_SPEC5", "IDC_CHK_CIPHER_SPEC6",
+};
 
 // Reads the records of one child name into the list, first variable name wins.
 template <class Record, class Read>
@@ -79,32 +86,11 @@ void SavePrivateKey(ptree& node, const PrivateKeyInfo& record) {
     node.add("CFG_LIRRA_SSL_PUBLIC_EXPONENT", record.publicExponent);
 }
 
-DEXML::CZoltDexmlElement* Control(const DEXML::CZoltDexmlSSL& element, const std::string& key,
-                                  const std::string& control) {
-    return element.FindParameterControl(key, control);
-}
-
 void TakeCheck(const DEXML::CZoltDexmlSSL& element, const std::string& key, const std::string& control,
                bool& field) {
-    DEXML::CZoltDexmlElement* found = Control(element, key, control);
+    DEXML::CZoltDexmlElement* found = element.FindParameterControl(key, control);
     if (DEXML::CZoltDexmlCheckBox* check = found ? found->ToCheckBox() : nullptr)
         field = check->IsChecked();
-}
-
-void TakeSpin(const DEXML::CZoltDexmlSSL& element, const std::string& key, const std::string& control,
-              int32_t& field) {
-    DEXML::CZoltDexmlElement* found = Control(element, key, control);
-    if (DEXML::CZoltDexmlSpinBox* spin = found ? found->ToSpinBox() : nullptr)
-        field = spin->GetPos();
-}
-
-// A version combo box gives the data of its selected item; an index that names no item leaves the field.
-void TakeCombo(const DEXML::CZoltDexmlSSL& element, const std::string& key, const std::string& control,
-               int32_t& field) {
-    DEXML::CZoltDexmlElement* found = Control(element, key, control);
-    const DEXML::CZoltDexmlComboBox* combo = found ? found->ToComboBox() : nullptr;
-    if (const DEXML::CZoltDexmlComboBox::Item* item = combo ? combo->GetSelectedItem() : nullptr)
-        field = GetNumericData<int32_t>(*item);
 }
 
 } // namespace
@@ -113,19 +99,91 @@ const char* CLirraSSL::CipherName(int n) {
     return n >= 0 && n < kCipherCount ? kCipherNames[n] : "";
 }
 
+const char* CLirraSSL::CipherKey(int n) {
+    return n >= 0 && n < kCipherCount ? kCipherKeys[n] : nullptr;
+}
+
+const char* CLirraSSL::CipherControl(int n) {
+    return n >= 0 && n < kCipherCount ? kCipherControls[n] : nullptr;
+}
+
 CLirraSSL::CLirraSSL() = default;
+
+const std::vector<NetAppKey<CLirraSSL>>& CLirraSSL::Keys() {
+    using S = CLirraSSL;
+    static const std::vector<NetAppKey<S>> keys = {
+        {"<xmlattr>.enable", &S::enable, false, {"CFG_LIRRA_SSL_USE", "IDC_CHK_USE"}, kKeyAnswered},
+        {"CFG_LIRRA_SSL_VERSION",
+         &S::version,
+         0,
+         {"CFG_LIRRA_SSL_VERSION", "IDC_CMB_VERSION"},
+         kKeyComboData | kKeyAnswered},
+        {"CFG_LIRRA_SSL_CERT_SIZE",
+         &S::certSize,
+         2048,
+         {"CFG_LIRRA_SSL_CERT_SIZE", "IDC_ED_CERT_SIZE"},
+         kKeyAnswered},
+        {"CFG_LIRRA_SSL_CERT_DEPTH",
+         &S::certDepth,
+         2,
+         {"CFG_LIRRA_SSL_CERT_DEPTH", "IDC_ED_CERT_DEPTH"},
+         kKeyAnswered},
+        {"CFG_LIRRA_SSL_CA_CERT_MAX",
+         &S::caCertMax,
+         1,
+         {"CFG_LIRRA_SSL_CA_CERT_MAX", "IDC_ED_CA_CERT_MAX"},
+         kKeyAnswered},
+        // Missing, these two read as values other than a new object's.
+        {"CFG_LIRRA_SSL_MAX_SESSION",
+         &S::maxSession,
+         1,
+         {"CFG_LIRRA_SSL_MAX_SESSION", "IDC_ED_MAX_SESSION"},
+         kKeyAnswered},
+        {"CFG_LIRRA_SSL_MAX_CONNECTION",
+         &S::maxConnection,
+         3,
+         {"CFG_LIRRA_SSL_MAX_CONNECTION", "IDC_ED_MAX_CONNECTION"},
+         kKeyAnswered},
+        {"CFG_LIRRA_SSL_NET_BUF_MPF_SZ",
+         &S::netBufMpfSize,
+         1576,
+         {"CFG_LIRRA_SSL_NET_BUF_MPF_SZ", "IDC_ED_NET_BUF_MPF_SZ"},
+         kKeyAnswered},
+        {"CFG_LIRRA_SSL_NET_BUF_MPF_BLK",
+         &S::netBufMpfBlocks,
+         12,
+         {"CFG_LIRRA_SSL_NET_BUF_MPF_BLK", "IDC_ED_NET_BUF_MPF_BLK"},
+         kKeyAnswered},
+        {&S::LoadCipherSpecs, &S::SaveCipherSpecs},
+        {"CFG_LIRRA_SSL_CRYP_TMO",
+         &S::crypTimeout,
+         100,
+         {"CFG_LIRRA_SSL_CRYP_TMO", "IDC_ED_CRYP_TMO"},
+         kKeyAnswered},
+        {"CFG_LIRRA_SSL_HASH_TMO",
+         &S::hashTimeout,
+         100,
+         {"CFG_LIRRA_SSL_HASH_TMO", "IDC_ED_HASH_TMO"},
+         kKeyAnswered},
+        {"CFG_LIRRA_SSL_ALLOW_MULTSK",
+         &S::allowMultiTask,
+         false,
+         {"CFG_LIRRA_SSL_ALLOW_MULTSK", "IDC_CHK_ALLOW_MULTSK"},
+         kKeyAnswered},
+        {"CFG_LIRRA_SSL_VERSION_MIN",
+         &S::versionMin,
+         0,
+         {"CFG_LIRRA_SSL_VERSION_MIN", "IDC_CMB_VERSION_MIN"},
+         kKeyComboData | kKeyAnswered},
+        {&S::LoadLists, &S::SaveLists},
+    };
+    return keys;
+}
 
 void CLirraSSL::ResetParameters() {
     const CLirraSSL fresh;
-    enable = fresh.enable;
-#define LIRRA_SSL_RESET(field, key, control, init, whenMissing) field = init;
-    LIRRA_SSL_NUMBERS(LIRRA_SSL_RESET)
-#undef LIRRA_SSL_RESET
+    CopyNetAppKeys(*this, fresh, Keys());
     cipherSpec = fresh.cipherSpec;
-    crypTimeout = fresh.crypTimeout;
-    hashTimeout = fresh.hashTimeout;
-    allowMultiTask = fresh.allowMultiTask;
-    versionMin = fresh.versionMin;
 }
 
 void CLirraSSL::ClearLists() {
@@ -135,35 +193,32 @@ void CLirraSSL::ClearLists() {
 }
 
 void CLirraSSL::Load(const ptree& node) {
-    enable = ReadPtreeBool(node, "<xmlattr>.enable", false);
-#define LIRRA_SSL_LOAD(field, key, control, init, whenMissing)                                               \
-    field = ReadPtreeNumber<int32_t>(node, #key, whenMissing);
-    LIRRA_SSL_NUMBERS(LIRRA_SSL_LOAD)
-#undef LIRRA_SSL_LOAD
+    LoadNetAppKeys(*this, Keys(), node);
+}
+
+void CLirraSSL::Save(ptree& node) const {
+    SaveNetAppKeys(*this, Keys(), node, false);
+}
+
+void CLirraSSL::LoadCipherSpecs(const ptree& node) {
     for (int n = 0; n < kCipherCount; ++n)
         cipherSpec[size_t(n)] = ReadPtreeBool(node, CipherKey(n), true);
-    crypTimeout = ReadPtreeNumber<int32_t>(node, "CFG_LIRRA_SSL_CRYP_TMO", 100);
-    hashTimeout = ReadPtreeNumber<int32_t>(node, "CFG_LIRRA_SSL_HASH_TMO", 100);
-    allowMultiTask = ReadPtreeBool(node, "CFG_LIRRA_SSL_ALLOW_MULTSK", false);
-    versionMin = ReadPtreeNumber<int32_t>(node, "CFG_LIRRA_SSL_VERSION_MIN", 0);
+}
+
+void CLirraSSL::SaveCipherSpecs(ptree& node, bool) const {
+    for (int n = 0; n < kCipherCount; ++n) {
+        ptree& spec = node.add(CipherKey(n), FormatPtreeBool(cipherSpec[size_t(n)]));
+        spec.put("<xmlattr>.name", kCipherNames[n]);
+    }
+}
+
+void CLirraSSL::LoadLists(const ptree& node) {
     LoadRecords(node, "RootCertificateInfo", rootCertificates, ReadCertificate);
     LoadRecords(node, "ClientCertificateInfo", clientCertificates, ReadCertificate);
     LoadRecords(node, "ClientPrivateKeyInfo", clientPrivateKeys, ReadPrivateKey);
 }
 
-void CLirraSSL::Save(ptree& node) const {
-    node.put("<xmlattr>.enable", FormatPtreeBool(enable));
-#define LIRRA_SSL_SAVE(field, key, control, init, whenMissing) node.put(#key, std::to_string(field));
-    LIRRA_SSL_NUMBERS(LIRRA_SSL_SAVE)
-#undef LIRRA_SSL_SAVE
-    for (int n = 0; n < kCipherCount; ++n) {
-        ptree& spec = node.put(CipherKey(n), FormatPtreeBool(cipherSpec[size_t(n)]));
-        spec.put("<xmlattr>.name", kCipherNames[n]);
-    }
-    node.put("CFG_LIRRA_SSL_CRYP_TMO", std::to_string(crypTimeout));
-    node.put("CFG_LIRRA_SSL_HASH_TMO", std::to_string(hashTimeout));
-    node.put("CFG_LIRRA_SSL_ALLOW_MULTSK", FormatPtreeBool(allowMultiTask));
-    node.put("CFG_LIRRA_SSL_VERSION_MIN", std::to_string(versionMin));
+void CLirraSSL::SaveLists(ptree& node, bool) const {
     for (const CertificateInfo& record : rootCertificates)
         SaveCertificate(node.add_child("RootCertificateInfo", ptree()), record);
     for (const CertificateInfo& record : clientCertificates)
@@ -175,24 +230,12 @@ void CLirraSSL::Save(ptree& node) const {
 void CLirraSSL::ApplyDescription(const DEXML::CZoltDexmlSSL* element) {
     if (!element)
         return;
-    TakeCheck(*element, "CFG_LIRRA_SSL_USE", "IDC_CHK_USE", enable);
-    TakeCombo(*element, "CFG_LIRRA_SSL_VERSION", "IDC_CMB_VERSION", version);
-    TakeSpin(*element, "CFG_LIRRA_SSL_CERT_SIZE", "IDC_ED_CERT_SIZE", certSize);
-    TakeSpin(*element, "CFG_LIRRA_SSL_CERT_DEPTH", "IDC_ED_CERT_DEPTH", certDepth);
-    TakeSpin(*element, "CFG_LIRRA_SSL_CA_CERT_MAX", "IDC_ED_CA_CERT_MAX", caCertMax);
-    TakeSpin(*element, "CFG_LIRRA_SSL_MAX_SESSION", "IDC_ED_MAX_SESSION", maxSession);
-    TakeSpin(*element, "CFG_LIRRA_SSL_MAX_CONNECTION", "IDC_ED_MAX_CONNECTION", maxConnection);
-    TakeSpin(*element, "CFG_LIRRA_SSL_NET_BUF_MPF_SZ", "IDC_ED_NET_BUF_MPF_SZ", netBufMpfSize);
-    TakeSpin(*element, "CFG_LIRRA_SSL_NET_BUF_MPF_BLK", "IDC_ED_NET_BUF_MPF_BLK", netBufMpfBlocks);
+    ApplyNetAppKeys(*this, Keys(), *element);
     for (int n = 0; n < kCipherCount; ++n) {
         bool flag = cipherSpec[size_t(n)];
-        TakeCheck(*element, CipherKey(n), "IDC_CHK_CIPHER_SPEC" + std::to_string(n), flag);
+        TakeCheck(*element, CipherKey(n), CipherControl(n), flag);
         cipherSpec[size_t(n)] = flag;
     }
-    TakeSpin(*element, "CFG_LIRRA_SSL_CRYP_TMO", "IDC_ED_CRYP_TMO", crypTimeout);
-    TakeSpin(*element, "CFG_LIRRA_SSL_HASH_TMO", "IDC_ED_HASH_TMO", hashTimeout);
-    TakeCheck(*element, "CFG_LIRRA_SSL_ALLOW_MULTSK", "IDC_CHK_ALLOW_MULTSK", allowMultiTask);
-    TakeCombo(*element, "CFG_LIRRA_SSL_VERSION_MIN", "IDC_CMB_VERSION_MIN", versionMin);
 }
 
 void CLirraSSL::Validate(unsigned, std::vector<std::string>& errors) const {

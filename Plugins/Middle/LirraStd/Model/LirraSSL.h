@@ -37,26 +37,26 @@ template <class It, class Record> It FindPrivateKeyInfo(It first, It last, const
     return FindCertificateInfo(first, last, record);
 }
 
-#define LIRRA_SSL_NUMBERS(F)                                                                                 \
-    F(version, CFG_LIRRA_SSL_VERSION, IDC_CMB_VERSION, 0, 0)                                                 \
-    F(certSize, CFG_LIRRA_SSL_CERT_SIZE, IDC_ED_CERT_SIZE, 2048, 2048)                                       \
-    F(certDepth, CFG_LIRRA_SSL_CERT_DEPTH, IDC_ED_CERT_DEPTH, 2, 2)                                          \
-    F(caCertMax, CFG_LIRRA_SSL_CA_CERT_MAX, IDC_ED_CA_CERT_MAX, 1, 1)                                        \
-    F(maxSession, CFG_LIRRA_SSL_MAX_SESSION, IDC_ED_MAX_SESSION, 3, 1)                                       \
-    F(maxConnection, CFG_LIRRA_SSL_MAX_CONNECTION, IDC_ED_MAX_CONNECTION, 1, 3)                              \
-    F(netBufMpfSize, CFG_LIRRA_SSL_NET_BUF_MPF_SZ, IDC_ED_NET_BUF_MPF_SZ, 1576, 1576)                        \
-    F(netBufMpfBlocks, CFG_LIRRA_SSL_NET_BUF_MPF_BLK, IDC_ED_NET_BUF_MPF_BLK, 12, 12)
+template <class M> struct NetAppKey;
 
-// The SSL settings of the project (node `SSL`). Numbers: (field, key,
-// control, value of a new object, value when the key is missing).
+// The SSL settings of the project (node `SSL`). Each setting is one entry of
+// Keys: its key, the value when the key is missing, its description control;
+// the members hold the values of a new object.
 class CLirraSSL {
 public:
     static constexpr int kCipherCount = 7;
     // The suites in flag order, as the project file names them.
     static const char* CipherName(int n);
+    // Suite n's key (its description parameter) and its description check box; null past the suites.
+    static const char* CipherKey(int n);
+    static const char* CipherControl(int n);
 
     CLirraSSL();
     virtual ~CLirraSSL() = default;
+
+    // The entries in the order of the node (the suites and the lists are the
+    // model's own rows).
+    static const std::vector<NetAppKey<CLirraSSL>>& Keys();
 
     // The settings to their defaults; the certificate and key lists stay.
     void ResetParameters();
@@ -71,9 +71,14 @@ public:
     virtual void Validate(unsigned version, std::vector<std::string>& errors) const;
 
     bool enable = false;
-#define LIRRA_SSL_MEMBER(field, key, control, init, whenMissing) int32_t field = init;
-    LIRRA_SSL_NUMBERS(LIRRA_SSL_MEMBER)
-#undef LIRRA_SSL_MEMBER
+    int32_t version = 0;
+    int32_t certSize = 2048;
+    int32_t certDepth = 2;
+    int32_t caCertMax = 1;
+    int32_t maxSession = 3;
+    int32_t maxConnection = 1;
+    int32_t netBufMpfSize = 1576;
+    int32_t netBufMpfBlocks = 12;
     std::array<bool, kCipherCount> cipherSpec{{true, true, true, true, true, true, true}};
     int32_t crypTimeout = 100;
     int32_t hashTimeout = 100;
@@ -82,6 +87,12 @@ public:
     std::vector<CertificateInfo> rootCertificates;
     std::vector<CertificateInfo> clientCertificates;
     std::vector<PrivateKeyInfo> clientPrivateKeys;
+
+private:
+    void LoadCipherSpecs(const boost::property_tree::ptree& node);
+    void SaveCipherSpecs(boost::property_tree::ptree& node, bool exporting) const;
+    void LoadLists(const boost::property_tree::ptree& node);
+    void SaveLists(boost::property_tree::ptree& node, bool exporting) const;
 };
 
 // The SSL extension description "ssl/LirraSsl.dexml", beside the stack description.

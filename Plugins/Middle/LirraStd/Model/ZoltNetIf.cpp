@@ -75,69 +75,108 @@ void CZoltNetDeviceEther::Save(ptree& netIf, bool exporting) const {
     m_ipv6.Save(netIf.add_child("IPv6", ptree()));
 }
 
-template <class Text, class Number> void CZoltNetDevicePPP::ForEachKey(Text&& text, Number&& number) {
-    text("CFG_LIRRA_PPP_USERNAME", m_connection.username);
-    text("CFG_LIRRA_PPP_PASSWORD", m_connection.password);
-    text("CFG_LIRRA_PPP_DIAL", m_connection.dial);
-    text("CFG_LIRRA_PPP_MODEM_DEVID", m_modem_devid);
-    number("CFG_LIRRA_PPP_MODEM_BAUD", m_modem_baud, true);
-    number("CFG_LIRRA_PPP_MODEM_FLOW", m_modem_flow, false);
-    number("CFG_LIRRA_PPP_AUTO_IP", m_networking.autoIp, false);
-    text("CFG_LIRRA_PPP_IP_LOCAL", m_networking.ipLocal);
-    text("CFG_LIRRA_PPP_IP_REMOTE", m_networking.ipRemote);
-    number("CFG_LIRRA_PPP_AUTO_DNS", m_networking.autoDns, false);
-    text("CFG_LIRRA_PPP_DNS_PRIMARY", m_networking.dnsPrimary);
-    text("CFG_LIRRA_PPP_DNS_SECONDARY", m_networking.dnsSecondary);
-    number("CFG_LIRRA_PPP_AUTH_PROTO", m_auth_proto, false);
-    number("CFG_LIRRA_PPP_VJ_COMPRESS", m_vj_compress, false);
-    number("CFG_LIRRA_PPP_VJ_SLOTS", m_vj_slots, false);
-    number("CFG_LIRRA_PPP_RETRY_CNT", m_retry_cnt, false);
-    number("CFG_LIRRA_PPP_RETRY_INTERVAL", m_retry_interval, false);
+const std::vector<NetAppKey<CZoltNetDevicePPP>>& CZoltNetDevicePPP::Keys() {
+    using C = PppConnectionRecord;
+    using N = PppNetworkingRecord;
+    using L = PppLinkRecord;
+    // The controls lie in the PPP description's tabs, each under its key. A
+    // radio group's value is the data of its last checked button; every
+    // button is an entry, the first the stored one.
+    static const std::vector<NetAppKey<CZoltNetDevicePPP>> keys = {
+        {"CFG_LIRRA_PPP_USERNAME",
+         &C::username,
+         "",
+         {"CFG_LIRRA_PPP_USERNAME", "IDC_EDT_USER"},
+         kKeyAnswered},
+        {"CFG_LIRRA_PPP_PASSWORD",
+         &C::password,
+         "",
+         {"CFG_LIRRA_PPP_PASSWORD", "IDC_EDT_PASSWORD"},
+         kKeySecret | kKeyAnswered},
+        {"CFG_LIRRA_PPP_DIAL", &C::dial, "", {"CFG_LIRRA_PPP_DIAL", "IDC_EDT_DIAL"}, kKeyAnswered},
+        // The UART channel is the user's to choose: the combo box gives no value.
+        {"CFG_LIRRA_PPP_MODEM_DEVID",
+         &L::modemDevid,
+         "",
+         {"CFG_LIRRA_PPP_MODEM_DEVID", "IDC_CMB_COM"},
+         kKeyAnswered},
+        {"CFG_LIRRA_PPP_MODEM_BAUD",
+         &L::modemBaud,
+         0u,
+         {"CFG_LIRRA_PPP_MODEM_BAUD", "IDC_CMB_BAUD_RATE"},
+         kKeyComboText | kKeyAnswered},
+        {"CFG_LIRRA_PPP_MODEM_FLOW",
+         &L::modemFlow,
+         0,
+         {"CFG_LIRRA_PPP_MODEM_FLOW", "IDC_CMB_FLOW_CTRL"},
+         kKeyComboIndex | kKeyAnswered},
+        {"CFG_LIRRA_PPP_AUTO_IP",
+         &N::autoIp,
+         0,
+         {"CFG_LIRRA_PPP_AUTO_IP", "IDC_IP_AUTO"},
+         kKeyRadioData | kKeyAnswered},
+        {nullptr, &N::autoIp, 0, {"CFG_LIRRA_PPP_AUTO_IP", "IDC_IP_MANUAL"}, kKeyRadioData},
+        // The addresses are answered as numbers, and only where they are given.
+        {"CFG_LIRRA_PPP_IP_LOCAL", &N::ipLocal, "", {"CFG_LIRRA_PPP_IP_LOCAL", "IDC_IP_LOCAL"}},
+        {"CFG_LIRRA_PPP_IP_REMOTE", &N::ipRemote, "", {"CFG_LIRRA_PPP_IP_REMOTE", "IDC_IP_REMOTE"}},
+        {"CFG_LIRRA_PPP_AUTO_DNS",
+         &N::autoDns,
+         0,
+         {"CFG_LIRRA_PPP_AUTO_DNS", "IDC_DNS_AUTO"},
+         kKeyRadioData | kKeyAnswered},
+        {nullptr, &N::autoDns, 0, {"CFG_LIRRA_PPP_AUTO_DNS", "IDC_DNS_MANUAL"}, kKeyRadioData},
+        {"CFG_LIRRA_PPP_DNS_PRIMARY", &N::dnsPrimary, "", {"CFG_LIRRA_PPP_DNS_PRIMARY", "IDC_DNS_PRIMARY"}},
+        {"CFG_LIRRA_PPP_DNS_SECONDARY",
+         &N::dnsSecondary,
+         "",
+         {"CFG_LIRRA_PPP_DNS_SECONDARY", "IDC_DNS_SECOND"}},
+        {"CFG_LIRRA_PPP_AUTH_PROTO",
+         &L::authProto,
+         0,
+         {"CFG_LIRRA_PPP_AUTH_PROTO", "IDC_PROTOCOL_CHAP"},
+         kKeyRadioData | kKeyAnswered},
+        {nullptr, &L::authProto, 0, {"CFG_LIRRA_PPP_AUTH_PROTO", "IDC_PROTOCOL_PAP"}, kKeyRadioData},
+        {nullptr, &L::authProto, 0, {"CFG_LIRRA_PPP_AUTH_PROTO", "IDC_PROTOCOL_NONE"}, kKeyRadioData},
+        {"CFG_LIRRA_PPP_VJ_COMPRESS",
+         &L::vjCompress,
+         0,
+         {"CFG_LIRRA_PPP_VJ_COMPRESS", "IDC_VJ_USE"},
+         kKeyRadioData | kKeyAnswered},
+        {nullptr, &L::vjCompress, 0, {"CFG_LIRRA_PPP_VJ_COMPRESS", "IDC_VJ_NO"}, kKeyRadioData},
+        {"CFG_LIRRA_PPP_VJ_SLOTS", &L::vjSlots, 0, {"CFG_LIRRA_PPP_VJ_SLOTS", "IDC_EDT_SLOTS"}, kKeyAnswered},
+        {"CFG_LIRRA_PPP_RETRY_CNT",
+         &L::retryCnt,
+         0,
+         {"CFG_LIRRA_PPP_RETRY_CNT", "IDC_EDT_RETRY_CNT"},
+         kKeyAnswered},
+        {"CFG_LIRRA_PPP_RETRY_INTERVAL",
+         &L::retryInterval,
+         0,
+         {"CFG_LIRRA_PPP_RETRY_INTERVAL", "IDC_EDT_RETRY_INTV"},
+         kKeyAnswered},
+    };
+    return keys;
 }
 
 void CZoltNetDevicePPP::Reset() {
-    LIRRA_PPP_FIELDS(ZOLT_FIELD_RESET)
-    m_connection = PppConnectionRecord();
-    m_networking = PppNetworkingRecord();
+    static_cast<PppConnectionRecord&>(*this) = PppConnectionRecord();
+    static_cast<PppNetworkingRecord&>(*this) = PppNetworkingRecord();
+    static_cast<PppLinkRecord&>(*this) = PppLinkRecord();
 }
 
 void CZoltNetDevicePPP::Load(const ptree& netIf) {
-    ForEachKey([&](const char* key, std::string& field) { field = ReadPtreeText(netIf, key, ""); },
-               [&](const char* key, int32_t& field, bool writtenUnsigned) {
-                   field = 0;
-                   int64_t value = 0;
-                   auto child = netIf.get_child_optional(key);
-                   // A number written unsigned is held in the field's bits.
-                   const ZoltSettingLimits limits =
-                       writtenUnsigned ? ZoltSettingLimits::Of<uint32_t>() : ZoltSettingLimits::Of<int32_t>();
-                   if (!child)
-                       return;
-                   if (ZoltParseInteger(child->data(), limits.lowest, limits.highest, value))
-                       field = int32_t(uint32_t(value));
-                   else
-                       ZoltReportUnreadable(key, child->data(), limits);
-               });
+    LoadNetAppKeys(*this, Keys(), netIf);
 }
 
 void CZoltNetDevicePPP::Copy(const CZoltNetDeviceType& source) {
     const CZoltNetDevicePPP* ppp = source.ToPPP();
     if (!ppp || ppp == this)
         return;
-    const CZoltNetDevicePPP& other = *ppp;
-    LIRRA_PPP_FIELDS(ZOLT_FIELD_COPY)
-    m_connection = other.m_connection;
-    SetNetworking(other.m_networking);
+    CopyNetAppKeys(*this, *ppp, Keys());
 }
 
 void CZoltNetDevicePPP::Save(ptree& netIf, bool exporting) const {
-    CZoltNetDevicePPP values(*this);
-    if (exporting)
-        values.m_connection.password.clear();
-    values.ForEachKey([&](const char* key, std::string& field) { netIf.add(key, field); },
-                      [&](const char* key, int32_t& field, bool writtenUnsigned) {
-                          netIf.add(key, writtenUnsigned ? std::to_string(uint32_t(field))
-                                                         : std::to_string(field));
-                      });
+    SaveNetAppKeys(*this, Keys(), netIf, exporting);
 }
 
 CZoltNetIf::CZoltNetIf() {

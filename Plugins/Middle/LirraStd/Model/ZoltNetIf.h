@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+template <class M> struct NetAppKey;
+
 namespace Lirra {
 namespace Standard {
 
@@ -95,19 +97,26 @@ struct PppNetworkingRecord {
     std::string dnsSecondary;
 };
 
-#define LIRRA_PPP_FIELDS(F)                                                                                  \
-    F(TEXT, modem_devid, "")                                                                                 \
-    F(INT, modem_baud, 57600)                                                                                \
-    F(INT, modem_flow, 0)                                                                                    \
-    F(INT, auth_proto, 0)                                                                                    \
-    F(INT, vj_compress, 0)                                                                                   \
-    F(INT, vj_slots, 3)                                                                                      \
-    F(INT, retry_cnt, 5)                                                                                     \
-    F(INT, retry_interval, 2000)
+// The modem of a PPP link and the link's options, with the values of a new
+// link. authProto: 0 CHAP, 1 PAP, 2 none; vjCompress: 0 compress, 1 do not.
+struct PppLinkRecord {
+    std::string modemDevid;
+    uint32_t modemBaud = 57600; // written unsigned
+    int32_t modemFlow = 0;
+    int32_t authProto = 0;
+    int32_t vjCompress = 0;
+    int32_t vjSlots = 3;
+    int32_t retryCnt = 5;
+    int32_t retryInterval = 2000;
+};
 
-// A PPP link over a serial modem. auth_proto: 0 CHAP, 1 PAP, 2 none;
-// vj_compress: 0 compress, 1 do not.
-class CZoltNetDevicePPP : public CZoltNetDeviceType {
+// A PPP link over a serial modem: its three records, each setting one entry
+// of the link's table (Keys) that the reading, the writing, the description
+// defaults, the generator's answers and the pages walk.
+class CZoltNetDevicePPP : public CZoltNetDeviceType,
+                          public PppConnectionRecord,
+                          public PppNetworkingRecord,
+                          public PppLinkRecord {
 public:
     CZoltNetDevicePPP() = default;
     CZoltNetDevicePPP(const CZoltNetDevicePPP& other) : CZoltNetDeviceType() { Copy(other); }
@@ -120,20 +129,33 @@ public:
     // the generated sources, the export is only for reading.
     void Save(boost::property_tree::ptree& netIf, bool exporting) const override;
 
-    void SetNetworking(const PppNetworkingRecord& values) { m_networking = values; }
-    const PppNetworkingRecord& networking() const { return m_networking; }
-    PppConnectionRecord& connection() { return m_connection; }
-    const PppConnectionRecord& connection() const { return m_connection; }
+    // One entry per setting, in the order of the node.
+    static const std::vector<NetAppKey<CZoltNetDevicePPP>>& Keys();
 
-    LIRRA_PPP_FIELDS(ZOLT_FIELD_ACCESSORS)
-private:
-    // Calls text(key, field) or number(key, field, written unsigned) for
-    // every key, in the order of the node.
-    template <class Text, class Number> void ForEachKey(Text&& text, Number&& number);
+    void SetNetworking(const PppNetworkingRecord& values) {
+        static_cast<PppNetworkingRecord&>(*this) = values;
+    }
+    const PppNetworkingRecord& networking() const { return *this; }
+    PppConnectionRecord& connection() { return *this; }
+    const PppConnectionRecord& connection() const { return *this; }
 
-    LIRRA_PPP_FIELDS(ZOLT_FIELD_MEMBER)
-    PppConnectionRecord m_connection;
-    PppNetworkingRecord m_networking;
+    const std::string& modem_devid() const { return modemDevid; }
+    void set_modem_devid(const std::string& id) { modemDevid = id; }
+    // The rate as the generator answers it: the bits of the unsigned value.
+    int32_t modem_baud() const { return int32_t(modemBaud); }
+    void set_modem_baud(int32_t rate) { modemBaud = uint32_t(rate); }
+    int32_t modem_flow() const { return modemFlow; }
+    void set_modem_flow(int32_t flow) { modemFlow = flow; }
+    int32_t auth_proto() const { return authProto; }
+    void set_auth_proto(int32_t protocol) { authProto = protocol; }
+    int32_t vj_compress() const { return vjCompress; }
+    void set_vj_compress(int32_t compress) { vjCompress = compress; }
+    int32_t vj_slots() const { return vjSlots; }
+    void set_vj_slots(int32_t slots) { vjSlots = slots; }
+    int32_t retry_cnt() const { return retryCnt; }
+    void set_retry_cnt(int32_t count) { retryCnt = count; }
+    int32_t retry_interval() const { return retryInterval; }
+    void set_retry_interval(int32_t interval) { retryInterval = interval; }
 };
 
 // One network interface. Its device settings always exist and match the kind

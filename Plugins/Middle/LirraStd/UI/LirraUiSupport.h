@@ -125,3 +125,9 @@ template <class M, class T> GUI::ZoltpBinding EntryRow(GUI::ZoltpBinding row, T 
     row.name = control.control;
     return row;
 }
+
+// A further button of a radio group: the group's key, no element of its own.
+inline GUI::ZoltpBinding KeyOnly(GUI::ZoltpBinding row) {
+    row.name = nullptr;
+    return row;
+}

@@ -275,6 +275,70 @@ TEST(Params, PppKeys) {
     EXPECT_EQ(TextParam(document, "CFG_LIRRA_PPP_USERNAME", 2), "(none)");
 }
 
+// Each setting of a link answers from its own field: every field holds a
+// value no other holds, the rate one above INT32_MAX (answered in its bits).
+TEST(Params, EveryPppSettingAnswersItsOwnField) {
+    Description d;
+    d.interface =
+        R"(<Category name="Interface"><Parameter symbol="CFG_EXTENSION_PPP">ppp.dexml</Parameter></Category>)";
+    CLirraPlugin lirra(d);
+    testsupport::WriteFile(lirra.folder + "/ppp.dexml", kPppDescription);
+    lirra.New();
+    CZoltNetIf link = MakeInterface("ID_PPP", "PPP0");
+    CZoltNetDevicePPP& ppp = *link.ppp();
+    ppp.connection() = {"user", "secret", "ATD1"};
+    ppp.set_modem_devid("DID_UART3");
+    ppp.set_modem_baud(int32_t(3000000000u));
+    ppp.set_modem_flow(2);
+    ppp.set_auth_proto(1);
+    ppp.set_vj_compress(1);
+    ppp.set_vj_slots(9);
+    ppp.set_retry_cnt(7);
+    ppp.set_retry_interval(1500);
+    PppNetworkingRecord networking;
+    networking.autoIp = 1;
+    networking.autoDns = 1;
+    networking.ipLocal = "10.0.0.1";
+    networking.ipRemote = "10.0.0.2";
+    networking.dnsPrimary = "10.0.0.3";
+    networking.dnsSecondary = "10.0.0.4";
+    ppp.SetNetworking(networking);
+    lirra.Configs().interfaces = {link};
+
+    const struct {
+        const char* key;
+        const char* text;
+        int number;
+    } answers[] = {
+        {"CFG_LIRRA_PPP_USERNAME", "user", 0},
+        {"CFG_LIRRA_PPP_PASSWORD", "secret", 0},
+        {"CFG_LIRRA_PPP_DIAL", "ATD1", 0},
+        {"CFG_LIRRA_PPP_MODEM_DEVID", "DID_UART3", 0},
+        {"CFG_LIRRA_PPP_MODEM_BAUD", nullptr, int32_t(3000000000u)},
+        {"CFG_LIRRA_PPP_MODEM_FLOW", nullptr, 2},
+        {"CFG_LIRRA_PPP_AUTO_IP", nullptr, 1},
+        {"CFG_LIRRA_PPP_IP_LOCAL", "0x0A000001", 0},
+        {"CFG_LIRRA_PPP_IP_REMOTE", "0x0A000002", 0},
+        {"CFG_LIRRA_PPP_AUTO_DNS", nullptr, 1},
+        {"CFG_LIRRA_PPP_DNS_PRIMARY", "0x0A000003", 0},
+        {"CFG_LIRRA_PPP_DNS_SECONDARY", "0x0A000004", 0},
+        {"CFG_LIRRA_PPP_AUTH_PROTO", nullptr, 1},
+        {"CFG_LIRRA_PPP_VJ_COMPRESS", nullptr, 1},
+        {"CFG_LIRRA_PPP_VJ_SLOTS", nullptr, 9},
+        {"CFG_LIRRA_PPP_RETRY_CNT", nullptr, 7},
+        {"CFG_LIRRA_PPP_RETRY_INTERVAL", nullptr, 1500},
+    };
+    CLirraStdDocument* document = lirra.Document();
+    for (const auto& answer : answers) {
+        if (answer.text)
+            EXPECT_EQ(TextParam(document, answer.key), answer.text) << answer.key;
+        else
+            EXPECT_EQ(IntParam(document, answer.key), answer.number) << answer.key;
+    }
+    // A key of the link that is no setting is not answered.
+    EXPECT_EQ(TextParam(document, "CFG_LIRRA_PPP_VERSION"), "(none)");
+}
+
 TEST(Params, PppKeysNeedTheExtension) {
     CLirraPlugin lirra;
     lirra.New();

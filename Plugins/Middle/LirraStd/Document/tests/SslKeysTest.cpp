@@ -102,6 +102,48 @@ TEST(SslKeys, SettingsKernelObjectsAndTheCryptoChoice) {
     }
 }
 
+// Each setting answers from its own field: every field holds a value no
+// other holds; the use box is named by its parameter, not its attribute.
+TEST(SslKeys, EverySettingAnswersItsOwnField) {
+    SslFixture f;
+    CLirraSSL& ssl = f.lirra.Configs().ssl;
+    ssl.enable = true;
+    ssl.version = 3;
+    ssl.certSize = 4096;
+    ssl.certDepth = 5;
+    ssl.caCertMax = 6;
+    ssl.maxSession = 7;
+    ssl.maxConnection = 8;
+    ssl.netBufMpfSize = 1600;
+    ssl.netBufMpfBlocks = 20;
+    ssl.crypTimeout = 300;
+    ssl.hashTimeout = 400;
+    ssl.allowMultiTask = true;
+    ssl.versionMin = 2;
+    const struct {
+        const char* key;
+        const char* answer;
+    } answers[] = {
+        {"CFG_LIRRA_SSL_USE", "1"},
+        {"CFG_LIRRA_SSL_VERSION", "3"},
+        {"CFG_LIRRA_SSL_CERT_SIZE", "4096"},
+        {"CFG_LIRRA_SSL_CERT_DEPTH", "5"},
+        {"CFG_LIRRA_SSL_CA_CERT_MAX", "6"},
+        {"CFG_LIRRA_SSL_MAX_SESSION", "7"},
+        {"CFG_LIRRA_SSL_MAX_CONNECTION", "8"},
+        {"CFG_LIRRA_SSL_NET_BUF_MPF_SZ", "1600"},
+        {"CFG_LIRRA_SSL_NET_BUF_MPF_BLK", "20"},
+        {"CFG_LIRRA_SSL_CRYP_TMO", "300"},
+        {"CFG_LIRRA_SSL_HASH_TMO", "400"},
+        {"CFG_LIRRA_SSL_ALLOW_MULTSK", "1"},
+        {"CFG_LIRRA_SSL_VERSION_MIN", "2"},
+        {"<xmlattr>.enable", "(none)"},
+        {"enable", "(none)"},
+    };
+    for (const auto& answer : answers)
+        EXPECT_EQ(Int(f.lirra.Document(), answer.key), answer.answer) << answer.key;
+}
+
 TEST(SslKeys, CertificatesAndKeysAsDerFilesInAPrivateFolder) {
     SslFixture f;
     CLirraStdDocument* document = f.lirra.Document();

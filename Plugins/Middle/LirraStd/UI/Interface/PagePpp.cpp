@@ -9,7 +9,9 @@
 
 #include "Platform/Gui/Controls.h"
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 
 using namespace GUI;
 using namespace Lirra::Standard;
@@ -17,49 +19,58 @@ using namespace Lirra::Standard;
 namespace {
 
 using PPP = CZoltNetDevicePPP;
+using C = PppConnectionRecord;
+using N = PppNetworkingRecord;
+using L = PppLinkRecord;
 
-// A text of the connection record.
-ZoltpField Connection(std::string PppConnectionRecord::*member) {
-    return Field<PPP>([member](const PPP& d) { return d.connection().*member; },
-                      [member](PPP& d, const std::string& v) { d.connection().*member = v; });
-}
-
-template <class T> ZoltpField Networking(T PppNetworkingRecord::*member) {
-    return Field<PPP>([member](const PPP& d) { return d.networking().*member; },
-                      [member](PPP& d, T v) {
-                          PppNetworkingRecord record = d.networking();
-                          record.*member = v;
-                          d.SetNetworking(record);
-                      });
-}
-
-bool IsChecked(CWnd* page, int id) {
-    auto* button = dynamic_cast<CButton*>(page->GetDlgItem(id));
-    return button && button->GetCheck() == BST_CHECKED;
-}
-
-void SetCheck(CWnd* page, int id, bool checked) {
-    if (auto* button = dynamic_cast<CButton*>(page->GetDlgItem(id)))
-        button->SetCheck(checked ? BST_CHECKED : BST_UNCHECKED);
-}
-
-void EnableItem(CWnd* page, int id, bool enable) {
-    if (CWnd* control = page->GetDlgItem(id))
-        control->EnableWindow(enable);
-}
+// The rows the addresses given enable.
+constexpr const char* kGivenIp = "given ip";
+constexpr const char* kGivenDns = "given dns";
 
 CComboBox* Combo(CWnd* page, int id) {
-    return dynamic_cast<CComboBox*>(page->GetDlgItem(id));
+    return page ? dynamic_cast<CComboBox*>(page->GetDlgItem(id)) : nullptr;
 }
 
+// The selected entry's text, trimmed; "" without a selection.
 std::string SelectedText(CWnd* page, int id) {
     CComboBox* box = Combo(page, id);
     return box && box->GetCurSel() >= 0 ? Trim(box->GetLBText(box->GetCurSel())) : std::string();
 }
 
+// A combo box of a modem setting, filled from the description and loaded
+// and saved by its own rule.
+template <class T>
+ZoltpBinding ModemCombo(int id, T L::*field, std::function<void(CZoltpPageEngine&, const PPP&)> load,
+                        std::function<void(CZoltpPageEngine&, PPP&)> save) {
+    return EntryRow(ComboRow(id, nullptr, nullptr, {}, ZoltpComboRule::Text, 0), FieldOf<PPP>(field))
+        .Own(
+            [load](CZoltpPageEngine& engine, const void* model) {
+                if (model)
+                    load(engine, *static_cast<const PPP*>(model));
+            },
+            [save](CZoltpPageEngine& engine, void* model) {
+                if (model)
+                    save(engine, *static_cast<PPP*>(model));
+            });
+}
+
+// A radio button of a mode: the first of its group names the entry's control.
+ZoltpBinding ModeRadio(int id, int32_t N::*field, ZoltpChoice choice) {
+    return EntryRow(RadioRow(id, nullptr, nullptr, Member(FieldOf<PPP>(field)), choice), FieldOf<PPP>(field));
+}
+
+// A radio button of an option the page loads and saves itself.
+ZoltpBinding OptionRadio(int id, int32_t L::*field) {
+    return EntryRow(RadioRow(id, nullptr, nullptr, {}, ZoltpChoice::Flag), FieldOf<PPP>(field));
+}
+
 // An option number: signed, not corrected (the pages store what is typed).
-ZoltpBinding PppNumber(int id, int spin, const char* name, const char* key, ZoltpField field, UINT label) {
-    return NumberRow(id, spin, name, key, std::move(field), 0).Signed().Style(ES_NUMBER).Text(label);
+ZoltpBinding PppNumber(int id, int spin, int32_t L::*field, UINT label) {
+    return EntryRow(NumberRow(id, spin, nullptr, nullptr, Member(FieldOf<PPP>(field)), 0),
+                    FieldOf<PPP>(field))
+        .Signed()
+        .Style(ES_NUMBER)
+        .Text(label);
 }
 
 } // namespace
@@ -82,26 +93,20 @@ const DEXML::CZoltDexmlElement* CLirraPppPage::Tab(const char* name) {
 CPagePppConnect::CPagePppConnect()
     : CLirraPppPage(IDD_PPP_CONNECT, IDS_PPP_CONNECT, "Connection",
                     {
-                        TextRow(IDC_PPP_USER, "IDC_EDT_USER", "CFG_LIRRA_PPP_USERNAME",
-                                Connection(&PppConnectionRecord::username))
+                        AppRow(IDC_PPP_USER, FieldOf<PPP>(&C::username))
                             .Flags(ZB_NO_TRIM)
                             .Limit(64)
                             .Width(150)
                             .Text(IDS_PPP_USER),
                         StaticRow(IDC_STATIC, IDS_PPP_USER_HINT).Beside(),
-                        TextRow(IDC_PPP_PASSWORD, "IDC_EDT_PASSWORD", "CFG_LIRRA_PPP_PASSWORD",
-                                Connection(&PppConnectionRecord::password))
+                        AppRow(IDC_PPP_PASSWORD, FieldOf<PPP>(&C::password))
                             .Flags(ZB_NO_TRIM)
                             .Limit(64)
                             .Width(150)
                             .Style(ES_PASSWORD)
                             .Text(IDS_PPP_PASSWORD),
                         StaticRow(IDC_STATIC, IDS_PPP_USER_HINT).Beside(),
-                        TextRow(IDC_PPP_DIAL, "IDC_EDT_DIAL", "CFG_LIRRA_PPP_DIAL",
-                                Connection(&PppConnectionRecord::dial))
-                            .Limit(32)
-                            .Width(150)
-                            .Text(IDS_PPP_DIAL),
+                        AppRow(IDC_PPP_DIAL, FieldOf<PPP>(&C::dial)).Limit(32).Width(150).Text(IDS_PPP_DIAL),
                         StaticRow(IDC_STATIC, IDS_PPP_DIAL_HINT).Beside(),
                         StaticRow(IDC_STATIC, IDS_PPP_DIAL_HELP),
                         StaticRow(IDC_STATIC, IDS_PPP_DIAL_EXAMPLE),
@@ -113,13 +118,32 @@ CPagePppModem::CPagePppModem()
     : CLirraPppPage(
           IDD_PPP_MODEM, IDS_PPP_MODEM, "Modem",
           {
-              ComboRow(IDC_PPP_COM, "IDC_CMB_COM", "CFG_LIRRA_PPP_MODEM_DEVID", {}, ZoltpComboRule::Text, 0)
+              // A channel the list does not hold, and none, leave the selection as it is.
+              ModemCombo(
+                  IDC_PPP_COM, &L::modemDevid,
+                  [](CZoltpPageEngine& engine, const PPP& link) {
+                      if (CComboBox* com = Combo(engine.Page(), IDC_PPP_COM); com && !link.modemDevid.empty())
+                          ZoltpSelectString(*com, link.modemDevid);
+                  },
+                  [](CZoltpPageEngine& engine, PPP& link) {
+                      link.modemDevid = SelectedText(engine.Page(), IDC_PPP_COM);
+                  })
                   .Text(IDS_PPP_COM),
-              ComboRow(IDC_PPP_BAUD, "IDC_CMB_BAUD_RATE", "CFG_LIRRA_PPP_MODEM_BAUD", {},
-                       ZoltpComboRule::Text, 0)
+              // The rate is the number its entry begins with.
+              ModemCombo(
+                  IDC_PPP_BAUD, &L::modemBaud,
+                  [](CZoltpPageEngine& engine, const PPP& link) {
+                      if (CComboBox* baud = Combo(engine.Page(), IDC_PPP_BAUD))
+                          ZoltpSelectString(*baud, std::to_string(link.modem_baud()));
+                  },
+                  [](CZoltpPageEngine& engine, PPP& link) {
+                      link.set_modem_baud(int32_t(std::min<uint64_t>(
+                          ReadLeadingUnsigned(SelectedText(engine.Page(), IDC_PPP_BAUD)), INT32_MAX)));
+                  })
                   .Text(IDS_PPP_BAUD),
-              ComboRow(IDC_PPP_FLOW, "IDC_CMB_FLOW_CTRL", "CFG_LIRRA_PPP_MODEM_FLOW",
-                       NET_FIELD(PPP, modem_flow), ZoltpComboRule::Index, 0)
+              EntryRow(ComboRow(IDC_PPP_FLOW, nullptr, nullptr, Member(FieldOf<PPP>(&L::modemFlow)),
+                                ZoltpComboRule::Index, 0),
+                       FieldOf<PPP>(&L::modemFlow))
                   .Text(IDS_PPP_FLOW),
               StaticRow(IDC_PPP_COM_NOTE, IDS_PPP_COM_NOTE),
           }) {}
@@ -139,60 +163,43 @@ bool CPagePppModem::HasData() const {
     return m_values != nullptr;
 }
 
-void CPagePppModem::OnLoaded() {
-    CZoltpPageEngine::WriteScope writing(Engine());
-    if (CComboBox* com = Combo(this, IDC_PPP_COM); com && !m_values->modem_devid().empty())
-        ZoltpSelectString(*com, m_values->modem_devid());
-    if (CComboBox* baud = Combo(this, IDC_PPP_BAUD))
-        ZoltpSelectString(*baud, std::to_string(m_values->modem_baud()));
-}
-
-void CPagePppModem::OnSaved() {
-    m_values->set_modem_devid(SelectedText(this, IDC_PPP_COM));
-    m_values->set_modem_baud(
-        int32_t(std::min<uint64_t>(ReadLeadingUnsigned(SelectedText(this, IDC_PPP_BAUD)), INT32_MAX)));
-}
-
 // ---- Networking
 
 CPagePppNetworking::CPagePppNetworking()
-    : CLirraPppPage(
-          IDD_PPP_NETWORKING, IDS_PPP_NETWORKING, "Networking",
-          {
-              RadioRow(IDC_PPP_IP_AUTO, "IDC_IP_AUTO", "CFG_LIRRA_PPP_AUTO_IP",
-                       Networking(&PppNetworkingRecord::autoIp), ZoltpChoice::FlagClear)
-                  .Text(IDS_PPP_IP_AUTO)
-                  .Layout(ZL_NEW_GROUP),
-              RadioRow(IDC_PPP_IP_FIXED, nullptr, "CFG_LIRRA_PPP_AUTO_IP",
-                       Networking(&PppNetworkingRecord::autoIp), ZoltpChoice::Flag)
-                  .Text(IDS_PPP_IP_FIXED)
-                  .Flags(ZB_LOAD_ONLY),
-              IPv4Row(IDC_PPP_IP_LOCAL, Networking(&PppNetworkingRecord::ipLocal)).Text(IDS_PPP_IP_LOCAL),
-              IPv4Row(IDC_PPP_IP_REMOTE, Networking(&PppNetworkingRecord::ipRemote)).Text(IDS_PPP_IP_REMOTE),
-              RadioRow(IDC_PPP_DNS_AUTO, "IDC_DNS_AUTO", "CFG_LIRRA_PPP_AUTO_DNS",
-                       Networking(&PppNetworkingRecord::autoDns), ZoltpChoice::FlagClear)
-                  .Text(IDS_PPP_DNS_AUTO)
-                  .Layout(ZL_NEW_GROUP),
-              RadioRow(IDC_PPP_DNS_FIXED, nullptr, "CFG_LIRRA_PPP_AUTO_DNS",
-                       Networking(&PppNetworkingRecord::autoDns), ZoltpChoice::Flag)
-                  .Text(IDS_PPP_DNS_FIXED)
-                  .Flags(ZB_LOAD_ONLY),
-              IPv4Row(IDC_PPP_DNS_PRIMARY, Networking(&PppNetworkingRecord::dnsPrimary))
-                  .Text(IDS_PPP_DNS_PRIMARY),
-              IPv4Row(IDC_PPP_DNS_SECONDARY, Networking(&PppNetworkingRecord::dnsSecondary))
-                  .Text(IDS_PPP_DNS_SECONDARY),
-          }) {
+    : CLirraPppPage(IDD_PPP_NETWORKING, IDS_PPP_NETWORKING, "Networking",
+                    {
+                        ModeRadio(IDC_PPP_IP_AUTO, &N::autoIp, ZoltpChoice::FlagClear)
+                            .Text(IDS_PPP_IP_AUTO)
+                            .Layout(ZL_NEW_GROUP),
+                        KeyOnly(ModeRadio(IDC_PPP_IP_FIXED, &N::autoIp, ZoltpChoice::Flag))
+                            .Text(IDS_PPP_IP_FIXED)
+                            .Flags(ZB_LOAD_ONLY),
+                        IPv4Row(IDC_PPP_IP_LOCAL, Member(FieldOf<PPP>(&N::ipLocal)))
+                            .Joins(kGivenIp)
+                            .Text(IDS_PPP_IP_LOCAL),
+                        IPv4Row(IDC_PPP_IP_REMOTE, Member(FieldOf<PPP>(&N::ipRemote)))
+                            .Joins(kGivenIp)
+                            .Text(IDS_PPP_IP_REMOTE),
+                        ModeRadio(IDC_PPP_DNS_AUTO, &N::autoDns, ZoltpChoice::FlagClear)
+                            .Text(IDS_PPP_DNS_AUTO)
+                            .Layout(ZL_NEW_GROUP),
+                        KeyOnly(ModeRadio(IDC_PPP_DNS_FIXED, &N::autoDns, ZoltpChoice::Flag))
+                            .Text(IDS_PPP_DNS_FIXED)
+                            .Flags(ZB_LOAD_ONLY),
+                        IPv4Row(IDC_PPP_DNS_PRIMARY, Member(FieldOf<PPP>(&N::dnsPrimary)))
+                            .Joins(kGivenDns)
+                            .Text(IDS_PPP_DNS_PRIMARY),
+                        IPv4Row(IDC_PPP_DNS_SECONDARY, Member(FieldOf<PPP>(&N::dnsSecondary)))
+                            .Joins(kGivenDns)
+                            .Text(IDS_PPP_DNS_SECONDARY),
+                    }) {
     for (int id : {IDC_PPP_IP_AUTO, IDC_PPP_IP_FIXED, IDC_PPP_DNS_AUTO, IDC_PPP_DNS_FIXED})
         MapControl(BN_CLICKED, id, [this] { UpdateControlStates(); });
 }
 
 void CPagePppNetworking::OnStates() {
-    const bool fixedIp = !IsChecked(this, IDC_PPP_IP_AUTO);
-    const bool fixedDns = !IsChecked(this, IDC_PPP_DNS_AUTO);
-    EnableItem(this, IDC_PPP_IP_LOCAL, fixedIp);
-    EnableItem(this, IDC_PPP_IP_REMOTE, fixedIp);
-    EnableItem(this, IDC_PPP_DNS_PRIMARY, fixedDns);
-    EnableItem(this, IDC_PPP_DNS_SECONDARY, fixedDns);
+    Engine()->EnableGroup(kGivenIp, IsDlgButtonChecked(IDC_PPP_IP_AUTO) != BST_CHECKED);
+    Engine()->EnableGroup(kGivenDns, IsDlgButtonChecked(IDC_PPP_DNS_AUTO) != BST_CHECKED);
 }
 
 // ---- Options
@@ -202,30 +209,15 @@ CPagePppOptions::CPagePppOptions()
           IDD_PPP_OPTIONS, IDS_PPP_OPTIONS, "Options",
           {
               StaticRow(IDC_STATIC, IDS_PPP_AUTH),
-              RadioRow(IDC_PPP_CHAP, "IDC_PROTOCOL_CHAP", "CFG_LIRRA_PPP_AUTH_PROTO", {}, ZoltpChoice::Flag)
-                  .Text(IDS_PPP_CHAP)
-                  .Layout(ZL_NEW_GROUP)
-                  .Beside(),
-              RadioRow(IDC_PPP_PAP, nullptr, "CFG_LIRRA_PPP_AUTH_PROTO", {}, ZoltpChoice::Flag)
-                  .Text(IDS_PPP_PAP)
-                  .Beside(),
-              RadioRow(IDC_PPP_AUTH_NONE, nullptr, "CFG_LIRRA_PPP_AUTH_PROTO", {}, ZoltpChoice::Flag)
-                  .Text(IDS_PPP_AUTH_NONE)
-                  .Beside(),
+              OptionRadio(IDC_PPP_CHAP, &L::authProto).Text(IDS_PPP_CHAP).Layout(ZL_NEW_GROUP).Beside(),
+              KeyOnly(OptionRadio(IDC_PPP_PAP, &L::authProto)).Text(IDS_PPP_PAP).Beside(),
+              KeyOnly(OptionRadio(IDC_PPP_AUTH_NONE, &L::authProto)).Text(IDS_PPP_AUTH_NONE).Beside(),
               StaticRow(IDC_STATIC, IDS_PPP_VJ),
-              RadioRow(IDC_PPP_VJ_USE, "IDC_VJ_USE", "CFG_LIRRA_PPP_VJ_COMPRESS", {}, ZoltpChoice::Flag)
-                  .Text(IDS_PPP_VJ_USE)
-                  .Layout(ZL_NEW_GROUP)
-                  .Beside(),
-              RadioRow(IDC_PPP_VJ_NO, nullptr, "CFG_LIRRA_PPP_VJ_COMPRESS", {}, ZoltpChoice::Flag)
-                  .Text(IDS_PPP_VJ_NO)
-                  .Beside(),
-              PppNumber(IDC_PPP_VJ_SLOTS, IDC_PPP_VJ_SLOTS_SPIN, "IDC_EDT_SLOTS", "CFG_LIRRA_PPP_VJ_SLOTS",
-                        NET_FIELD(PPP, vj_slots), IDS_PPP_VJ_SLOTS),
-              PppNumber(IDC_PPP_RETRY_CNT, IDC_PPP_RETRY_CNT_SPIN, "IDC_EDT_RETRY_CNT",
-                        "CFG_LIRRA_PPP_RETRY_CNT", NET_FIELD(PPP, retry_cnt), IDS_PPP_RETRY_CNT),
-              PppNumber(IDC_PPP_RETRY_INTERVAL, IDC_PPP_RETRY_INTERVAL_SPIN, "IDC_EDT_RETRY_INTV",
-                        "CFG_LIRRA_PPP_RETRY_INTERVAL", NET_FIELD(PPP, retry_interval),
+              OptionRadio(IDC_PPP_VJ_USE, &L::vjCompress).Text(IDS_PPP_VJ_USE).Layout(ZL_NEW_GROUP).Beside(),
+              KeyOnly(OptionRadio(IDC_PPP_VJ_NO, &L::vjCompress)).Text(IDS_PPP_VJ_NO).Beside(),
+              PppNumber(IDC_PPP_VJ_SLOTS, IDC_PPP_VJ_SLOTS_SPIN, &L::vjSlots, IDS_PPP_VJ_SLOTS),
+              PppNumber(IDC_PPP_RETRY_CNT, IDC_PPP_RETRY_CNT_SPIN, &L::retryCnt, IDS_PPP_RETRY_CNT),
+              PppNumber(IDC_PPP_RETRY_INTERVAL, IDC_PPP_RETRY_INTERVAL_SPIN, &L::retryInterval,
                         IDS_PPP_RETRY_INTERVAL),
           }) {
     for (int id : {IDC_PPP_CHAP, IDC_PPP_PAP, IDC_PPP_VJ_USE, IDC_PPP_VJ_NO})
@@ -236,20 +228,25 @@ bool CPagePppOptions::HasData() const {
     return m_values != nullptr;
 }
 
+// The buttons stand for numbers (CHAP 0, PAP 1, none 2; compress 0, do not 1).
+// A number no button stands for checks none, which saves as none and do not.
 void CPagePppOptions::OnLoaded() {
     const int32_t protocol = m_values->auth_proto();
-    SetCheck(this, IDC_PPP_CHAP, protocol == 0);
-    SetCheck(this, IDC_PPP_PAP, protocol == 1);
-    SetCheck(this, IDC_PPP_AUTH_NONE, protocol == 2);
-    SetCheck(this, IDC_PPP_VJ_USE, m_values->vj_compress() == 0);
-    SetCheck(this, IDC_PPP_VJ_NO, m_values->vj_compress() != 0);
+    CheckDlgButton(IDC_PPP_CHAP, protocol == 0 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_PPP_PAP, protocol == 1 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_PPP_AUTH_NONE, protocol == 2 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_PPP_VJ_USE, m_values->vj_compress() == 0 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_PPP_VJ_NO, m_values->vj_compress() != 0 ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CPagePppOptions::OnSaved() {
-    m_values->set_auth_proto(IsChecked(this, IDC_PPP_CHAP) ? 0 : IsChecked(this, IDC_PPP_PAP) ? 1 : 2);
-    m_values->set_vj_compress(IsChecked(this, IDC_PPP_VJ_USE) ? 0 : 1);
+    auto checked = [this](int id) { return IsDlgButtonChecked(id) == BST_CHECKED; };
+    m_values->set_auth_proto(checked(IDC_PPP_CHAP) ? 0 : checked(IDC_PPP_PAP) ? 1 : 2);
+    m_values->set_vj_compress(checked(IDC_PPP_VJ_USE) ? 0 : 1);
 }
 
 void CPagePppOptions::OnStates() {
-    EnableItem(this, IDC_PPP_VJ_SLOTS, IsChecked(this, IDC_PPP_VJ_USE));
+    // The edit alone: its spin stays as it is.
+    if (CWnd* slots = GetDlgItem(IDC_PPP_VJ_SLOTS))
+        slots->EnableWindow(IsDlgButtonChecked(IDC_PPP_VJ_USE) == BST_CHECKED);
 }

@@ -35,11 +35,10 @@ public:
 class CPagePppModem : public CLirraPppPage {
 public:
     CPagePppModem();
-    // The description's COM items, then the UARTs the CPU has in use.
+    // The description's COM items, then the UARTs the CPU has in use. The
+    // channel and the rate rows load and save by their own rules.
     void ApplyDescription() override;
     bool HasData() const override;
-    void OnLoaded() override;
-    void OnSaved() override;
 };
 
 class CPagePppNetworking : public CLirraPppPage {

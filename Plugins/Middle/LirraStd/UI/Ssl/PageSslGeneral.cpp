@@ -26,9 +26,8 @@ void* SslModel() {
 }
 
 // A signed number with its spin, the label on its left, in a group of the left column.
-ZoltpBinding Number(int id, const char* name, const char* key, int32_t CLirraSSL::*field, UINT label, short y,
-                    short labelHeight = 8) {
-    return NumberRow(id, id + 11, name, key, Member(field))
+ZoltpBinding Number(int id, int32_t CLirraSSL::*field, UINT label, short y, short labelHeight = 8) {
+    return AppRow(id, field, id + 11)
         .Joins(kFollowsUse)
         .Signed()
         .Text(label)
@@ -37,15 +36,8 @@ ZoltpBinding Number(int id, const char* name, const char* key, int32_t CLirraSSL
 }
 
 ZoltpBinding Cipher(int n, short x, short y) {
-    static const char* const kKeys[] = {"CFG_LIRRA_SSL_CIPHER_SPEC0", "CFG_LIRRA_SSL_CIPHER_SPEC1",
-                                        "CFG_LIRRA_SSL_CIPHER_SPEC2", "CFG_LIRRA_SSL_CIPHER_SPEC3",
-                                        "CFG_LIRRA_SSL_CIPHER_SPEC4", "CFG_LIRRA_SSL_CIPHER_SPEC5",
-                                        "CFG_LIRRA_SSL_CIPHER_SPEC6"};
-    static const char* const kNames[] = {
-        "IDC_CHK_CIPHER_SPEC0", "IDC_CHK_CIPHER_SPEC1", "IDC_CHK_CIPHER_SPEC2", "IDC_CHK_CIPHER_SPEC3",
-        "IDC_CHK_CIPHER_SPEC4", "IDC_CHK_CIPHER_SPEC5", "IDC_CHK_CIPHER_SPEC6"};
     ZoltpBinding row =
-        CheckRow(IDC_SSL_CIPHER0 + n, kNames[n], kKeys[n],
+        CheckRow(IDC_SSL_CIPHER0 + n, CLirraSSL::CipherControl(n), CLirraSSL::CipherKey(n),
                  Field<CLirraSSL>([n](const CLirraSSL& s) { return s.cipherSpec[size_t(n)]; },
                                   [n](CLirraSSL& s, bool on) { s.cipherSpec[size_t(n)] = on; }))
             .Flags(ZB_UNCHECK_IF_MISSING)
@@ -57,34 +49,26 @@ ZoltpBinding Cipher(int n, short x, short y) {
 
 ZoltpBindingTable Rows() {
     return {
-        CheckRow(IDC_SSL_USE, "IDC_CHK_USE", "CFG_LIRRA_SSL_USE", Member(&CLirraSSL::enable))
+        AppRow(IDC_SSL_USE, &CLirraSSL::enable)
             .Flags(ZB_UNCHECK_IF_MISSING)
             .Text(IDS_SSL_USE)
             .At(7, 7, 120, 10),
-        ComboRow(IDC_SSL_VERSION, "IDC_CMB_VERSION", "CFG_LIRRA_SSL_VERSION", Member(&CLirraSSL::version),
-                 ZoltpComboRule::DataText)
+        AppRow(IDC_SSL_VERSION, &CLirraSSL::version)
             .Signed()
             .Joins(kFollowsUse)
             .Text(IDS_SSL_VERSION)
             .At(80, 21, 115, 80)
             .LabelAt(7, 24, 71),
         GroupRow(IDS_SSL_GROUP_CERT).At(7, 40, 193, 72),
-        Number(IDC_SSL_CERT_SIZE, "IDC_ED_CERT_SIZE", "CFG_LIRRA_SSL_CERT_SIZE", &CLirraSSL::certSize,
-               IDS_SSL_CERT_SIZE, 52),
-        Number(IDC_SSL_CERT_DEPTH, "IDC_ED_CERT_DEPTH", "CFG_LIRRA_SSL_CERT_DEPTH", &CLirraSSL::certDepth,
-               IDS_SSL_CERT_DEPTH, 70),
-        Number(IDC_SSL_CA_CERT_MAX, "IDC_ED_CA_CERT_MAX", "CFG_LIRRA_SSL_CA_CERT_MAX", &CLirraSSL::caCertMax,
-               IDS_SSL_CA_CERT_MAX, 90, 18),
+        Number(IDC_SSL_CERT_SIZE, &CLirraSSL::certSize, IDS_SSL_CERT_SIZE, 52),
+        Number(IDC_SSL_CERT_DEPTH, &CLirraSSL::certDepth, IDS_SSL_CERT_DEPTH, 70),
+        Number(IDC_SSL_CA_CERT_MAX, &CLirraSSL::caCertMax, IDS_SSL_CA_CERT_MAX, 90, 18),
         GroupRow(IDS_SSL_GROUP_CONNECTION).At(7, 116, 193, 50),
-        Number(IDC_SSL_MAX_SESSION, "IDC_ED_MAX_SESSION", "CFG_LIRRA_SSL_MAX_SESSION", &CLirraSSL::maxSession,
-               IDS_SSL_MAX_SESSION, 128),
-        Number(IDC_SSL_MAX_CONNECTION, "IDC_ED_MAX_CONNECTION", "CFG_LIRRA_SSL_MAX_CONNECTION",
-               &CLirraSSL::maxConnection, IDS_SSL_MAX_CONNECTION, 146),
+        Number(IDC_SSL_MAX_SESSION, &CLirraSSL::maxSession, IDS_SSL_MAX_SESSION, 128),
+        Number(IDC_SSL_MAX_CONNECTION, &CLirraSSL::maxConnection, IDS_SSL_MAX_CONNECTION, 146),
         GroupRow(IDS_SSL_GROUP_BUFFER).At(7, 170, 193, 50),
-        Number(IDC_SSL_NET_BUF_MPF_SZ, "IDC_ED_NET_BUF_MPF_SZ", "CFG_LIRRA_SSL_NET_BUF_MPF_SZ",
-               &CLirraSSL::netBufMpfSize, IDS_SSL_NET_BUF_MPF_SZ, 182),
-        Number(IDC_SSL_NET_BUF_MPF_BLK, "IDC_ED_NET_BUF_MPF_BLK", "CFG_LIRRA_SSL_NET_BUF_MPF_BLK",
-               &CLirraSSL::netBufMpfBlocks, IDS_SSL_NET_BUF_MPF_BLK, 200),
+        Number(IDC_SSL_NET_BUF_MPF_SZ, &CLirraSSL::netBufMpfSize, IDS_SSL_NET_BUF_MPF_SZ, 182),
+        Number(IDC_SSL_NET_BUF_MPF_BLK, &CLirraSSL::netBufMpfBlocks, IDS_SSL_NET_BUF_MPF_BLK, 200),
         GroupRow(IDS_SSL_GROUP_CIPHER).At(206, 7, 190, 76),
         Cipher(0, 214, 20),
         Cipher(1, 214, 34),
@@ -94,18 +78,14 @@ ZoltpBindingTable Rows() {
         Cipher(5, 302, 34),
         Cipher(6, 302, 48),
         GroupRow(IDS_SSL_GROUP_DRIVER).At(7, 224, 193, 50),
-        Number(IDC_SSL_CRYP_TMO, "IDC_ED_CRYP_TMO", "CFG_LIRRA_SSL_CRYP_TMO", &CLirraSSL::crypTimeout,
-               IDS_SSL_CRYP_TMO, 236),
-        Number(IDC_SSL_HASH_TMO, "IDC_ED_HASH_TMO", "CFG_LIRRA_SSL_HASH_TMO", &CLirraSSL::hashTimeout,
-               IDS_SSL_HASH_TMO, 254),
-        CheckRow(IDC_SSL_ALLOW_MULTSK, "IDC_CHK_ALLOW_MULTSK", "CFG_LIRRA_SSL_ALLOW_MULTSK",
-                 Member(&CLirraSSL::allowMultiTask))
+        Number(IDC_SSL_CRYP_TMO, &CLirraSSL::crypTimeout, IDS_SSL_CRYP_TMO, 236),
+        Number(IDC_SSL_HASH_TMO, &CLirraSSL::hashTimeout, IDS_SSL_HASH_TMO, 254),
+        AppRow(IDC_SSL_ALLOW_MULTSK, &CLirraSSL::allowMultiTask)
             .Joins(kFollowsUse)
             .Flags(ZB_UNCHECK_IF_MISSING)
             .Text(IDS_SSL_ALLOW_MULTSK)
             .At(206, 90, 190, 20),
-        ComboRow(IDC_SSL_VERSION_MIN, "IDC_CMB_VERSION_MIN", "CFG_LIRRA_SSL_VERSION_MIN",
-                 Member(&CLirraSSL::versionMin), ZoltpComboRule::DataText)
+        AppRow(IDC_SSL_VERSION_MIN, &CLirraSSL::versionMin)
             .Signed()
             .Joins(kFollowsUse)
             .Text(IDS_SSL_VERSION_MIN)

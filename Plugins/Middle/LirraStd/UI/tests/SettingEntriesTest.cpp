@@ -1,15 +1,18 @@
 // Each network setting is declared once, in the model's tables: the stack
 // options' table, the applications' key tables with their records' tables,
-// and the general and forwarding settings' tables. These tests walk every
-// declared setting: keys and description controls are unique, the reader
-// reads each option into its own field, and every row of every network
+// the PPP link's and SSL's, and the general and forwarding settings' tables.
+// These tests walk every declared setting: keys and description controls
+// are unique, the reader reads each option into its own field, and every
+// row of every network
 // window that names a description control names an entry of its model (or
 // of the record a dialog edits), whose field is the one the row loads and
 // saves.
 
 #include "AppUiFixture.h"
 
+#include "Plugins/Middle/LirraStd/Model/LirraSSL.h"
 #include "Plugins/Middle/LirraStd/Model/StackOptions.h"
+#include "Plugins/Middle/LirraStd/Model/ZoltNetIf.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/HttpContentDlg.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageFtpd.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/PageHttpc.h"
@@ -21,10 +24,14 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/ShellCommandDlg.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/SnmpDialogs.h"
 #include "Plugins/Middle/LirraStd/UI/Forwarding/ForwardingView.h"
+#include "Plugins/Middle/LirraStd/UI/Interface/PagePpp.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
 #include "Plugins/Middle/LirraStd/UI/PageOptions.h"
+#include "Plugins/Middle/LirraStd/UI/Ssl/PageSslGeneral.h"
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <set>
 
 using namespace appui;
@@ -166,6 +173,140 @@ TEST(NetAppEntries, KeysAndControlsAreUniquePerApplication) {
     ExpectUniqueKeys<ForwardingFilter>("Forwarding Filter");
 }
 
+// ---- the PPP link's and SSL's tables
+
+using Lirra::Standard::CZoltNetDevicePPP;
+using Ptree = boost::property_tree::ptree;
+
+void LoadModel(CZoltNetDevicePPP& model, const Ptree& node) {
+    model.Load(node);
+}
+void LoadModel(CLirraSSL& model, const Ptree& node) {
+    model.Load(node);
+}
+Ptree Saved(const CZoltNetDevicePPP& model) {
+    Ptree node;
+    model.Save(node, false);
+    return node;
+}
+Ptree Saved(const CLirraSSL& model) {
+    Ptree node;
+    model.Save(node);
+    return node;
+}
+
+// The key's last part, as the read log names it.
+std::string LoggedKey(const char* key) {
+    const std::string text = key;
+    return text.substr(text.rfind('.') + 1);
+}
+
+// The entries that store a value: their keys, in table order.
+template <class M> std::vector<std::string> StoredKeys() {
+    std::vector<std::string> keys;
+    for (const NetAppKey<M>& entry : M::Keys())
+        if (entry.key && !entry.load && !(entry.flags & kKeyWriteOnly))
+            keys.push_back(entry.key);
+    return keys;
+}
+
+TEST(PppAndSslEntries, KeysAndControlsAreUnique) {
+    ExpectUniqueKeys<CZoltNetDevicePPP>("PPP");
+    ExpectUniqueKeys<CLirraSSL>("SSL");
+    EXPECT_EQ(StoredKeys<CZoltNetDevicePPP>().size(), 17u);
+    EXPECT_EQ(StoredKeys<CLirraSSL>().size(), 13u);
+    // Every control of the PPP link lies under its own key: the tab is found by it.
+    for (const NetAppKey<CZoltNetDevicePPP>& entry : CZoltNetDevicePPP::Keys()) {
+        ASSERT_NE(entry.control.parameter, nullptr);
+        if (entry.key) {
+            EXPECT_STREQ(entry.control.parameter, entry.key);
+        }
+    }
+}
+
+// A node holding one key alone reads into that entry's field alone, as the
+// field's type reads it; a text its type cannot take reads as the value
+// when missing and is reported under its key.
+template <class M> void ExpectEachKeyReadIntoItsField(const char* what) {
+    SCOPED_TRACE(what);
+    M missing;
+    LoadModel(missing, Ptree());
+    for (const NetAppKey<M>& entry : M::Keys()) {
+        if (!entry.key || entry.load)
+            continue;
+        SCOPED_TRACE(entry.key);
+        M expected(missing);
+        std::string text, unreadable;
+        std::visit(
+            [&](auto member) {
+                using T = std::decay_t<decltype(expected.*member)>;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    expected.*member = text = "given";
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    expected.*member = !(missing.*member);
+                    text = expected.*member ? "true" : "false";
+                    unreadable = "yes";
+                } else {
+                    expected.*member = T(4321);
+                    text = "4321";
+                    unreadable = std::to_string(int64_t(std::numeric_limits<T>::max()) + 1);
+                }
+            },
+            entry.field);
+        Ptree node;
+        node.put(Ptree::path_type(entry.key, '.'), text);
+        M read;
+        LoadModel(read, node);
+        EXPECT_EQ(Saved(read), Saved(expected));
+        if (unreadable.empty())
+            continue;
+        node.put(Ptree::path_type(entry.key, '.'), unreadable);
+        CZoltReadLog log;
+        {
+            CZoltReadScope scope(log, what);
+            LoadModel(read, node);
+        }
+        EXPECT_EQ(Saved(read), Saved(missing));
+        ASSERT_EQ(log.GetFindings().size(), 1u);
+        EXPECT_EQ(log.GetFindings()[0].key, LoggedKey(entry.key));
+        EXPECT_EQ(log.GetFindings()[0].text, unreadable);
+    }
+}
+
+TEST(PppAndSslEntries, EachKeyIsReadIntoItsFieldAlone) {
+    ExpectEachKeyReadIntoItsField<CZoltNetDevicePPP>("PPP");
+    ExpectEachKeyReadIntoItsField<CLirraSSL>("SSL");
+}
+
+// The link writes its keys in table order, and what it writes reads back.
+TEST(PppAndSslEntries, ALinkWritesItsKeysInTableOrderAndReadsThemBack) {
+    CZoltNetDevicePPP link;
+    int32_t n = 10;
+    for (const NetAppKey<CZoltNetDevicePPP>& entry : CZoltNetDevicePPP::Keys())
+        std::visit(
+            [&](auto member) {
+                using T = std::decay_t<decltype(link.*member)>;
+                if constexpr (std::is_same_v<T, std::string>)
+                    link.*member = "text " + std::to_string(++n);
+                else if constexpr (!std::is_same_v<T, bool>)
+                    link.*member = T(++n);
+            },
+            entry.field);
+    const Ptree node = Saved(link);
+    std::vector<std::string> written;
+    for (const auto& child : node)
+        written.push_back(child.first);
+    EXPECT_EQ(written, StoredKeys<CZoltNetDevicePPP>());
+    CZoltNetDevicePPP read;
+    read.Load(node);
+    EXPECT_EQ(Saved(read), node);
+    // Above INT32_MAX the rate is written unsigned, as the project holds it.
+    link.set_modem_baud(int32_t(3000000000u));
+    EXPECT_EQ(Saved(link).get<std::string>("CFG_LIRRA_PPP_MODEM_BAUD"), "3000000000");
+    read.Load(Saved(link));
+    EXPECT_EQ(read.modem_baud(), int32_t(3000000000u));
+}
+
 // ---- the pages' rows
 
 class SettingRows : public LirraWindows {};
@@ -254,23 +395,31 @@ TEST_F(SettingRows, OptionLabelsAreTheEntriesInBothLanguages) {
     }
 }
 
-// The entry of a table that names the row's description control; null without one.
+// The entry of a table that names the row's description control; null
+// without one. A further button of a radio group names its group's stored
+// entry by key alone.
 template <class M> const NetAppKey<M>* EntryOfRow(const GUI::ZoltpBinding& row) {
     for (const NetAppKey<M>& key : NetAppKeysOf<M>())
         if (row.key && row.name && key.control.parameter && key.control.control &&
             std::string(key.control.parameter) == row.key && std::string(key.control.control) == row.name)
             return &key;
+    for (const NetAppKey<M>& key : NetAppKeysOf<M>())
+        if (row.key && !row.name && key.key && key.control.parameter &&
+            std::string(key.control.parameter) == row.key)
+            return &key;
     return nullptr;
 }
 
-// Every row of an application's window that names a description control
-// names an entry of its model's table (key and control), and a row with a
-// field moves that entry's field. A dialog may name an entry of a record
-// its record holds (Inner), which it moves by hand.
+// Every row of a window that names a description control names an entry of
+// its model's table (key and control), and a row with a field moves that
+// entry's field. A dialog may name an entry of a record its record holds
+// (Inner), which it moves by hand. Rows ownRow accepts are the caller's to
+// check.
 template <class M, class... Inner>
-void ExpectRowsNameEntries(const GUI::ZoltpBindingTable& rows, M& model, const std::string& what) {
+void ExpectRowsNameEntries(const GUI::ZoltpBindingTable& rows, M& model, const std::string& what,
+                           const std::function<bool(const GUI::ZoltpBinding&)>& ownRow = nullptr) {
     for (const GUI::ZoltpBinding& row : rows) {
-        if (!row.key && !row.name)
+        if ((!row.key && !row.name) || (ownRow && ownRow(row)))
             continue;
         SCOPED_TRACE(what + ": " + Text(row.key) + " " + Text(row.name));
         const NetAppKey<M>* entry = EntryOfRow<M>(row);
@@ -285,9 +434,10 @@ void ExpectRowsNameEntries(const GUI::ZoltpBindingTable& rows, M& model, const s
 }
 
 template <class M>
-void ExpectRowsNameEntries(const GUI::CZoltpPropertyPage& page, M& model, const std::string& what) {
+void ExpectRowsNameEntries(const GUI::CZoltpPropertyPage& page, M& model, const std::string& what,
+                           const std::function<bool(const GUI::ZoltpBinding&)>& ownRow = nullptr) {
     ASSERT_NE(page.Engine(), nullptr) << what;
-    ExpectRowsNameEntries(page.Engine()->Rows(), model, what);
+    ExpectRowsNameEntries(page.Engine()->Rows(), model, what, ownRow);
 }
 
 template <class M> M& AppModel(CLirraConfigs& configs, const char* application) {
@@ -428,6 +578,37 @@ TEST_F(SettingRows, ChoiceButtonsAndUseBoxesAreTheirEntries) {
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(Text(row->name), c.name);
     }
+}
+
+// The PPP pages and the SSL page: every row with a description control or a
+// key names an entry of the link's or SSL's table and moves its field.
+TEST_F(SettingRows, EveryPppAndSslRowNamesAnEntry) {
+    Start();
+    CZoltNetDevicePPP link;
+    ExpectRowsNameEntries(CPagePppConnect(), link, "PPP connection");
+    ExpectRowsNameEntries(CPagePppModem(), link, "PPP modem");
+    ExpectRowsNameEntries(CPagePppNetworking(), link, "PPP networking");
+    ExpectRowsNameEntries(CPagePppOptions(), link, "PPP options");
+    // The suites' boxes are the model's suite controls, each moving its own flag.
+    CLirraSSL& ssl = Configs().ssl;
+    int suites = 0;
+    const auto suite = [&](const GUI::ZoltpBinding& row) {
+        for (int n = 0; n < CLirraSSL::kCipherCount; ++n) {
+            if (Text(row.name) != CLirraSSL::CipherControl(n))
+                continue;
+            EXPECT_STREQ(row.key, CLirraSSL::CipherKey(n));
+            ssl.cipherSpec.fill(false);
+            row.field.setNumber(&ssl, 1);
+            EXPECT_EQ(std::count(ssl.cipherSpec.begin(), ssl.cipherSpec.end(), true), 1);
+            EXPECT_TRUE(ssl.cipherSpec[size_t(n)]) << n;
+            EXPECT_EQ(row.field.getNumber(&ssl), 1);
+            ++suites;
+            return true;
+        }
+        return false;
+    };
+    ExpectRowsNameEntries(CPageSslGeneral(), ssl, "SSL", suite);
+    EXPECT_EQ(suites, CLirraSSL::kCipherCount);
 }
 
 // The standard traps' boxes are the trap mask's window-only entries, in
