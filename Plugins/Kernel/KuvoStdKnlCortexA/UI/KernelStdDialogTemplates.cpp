@@ -7,8 +7,6 @@
 
 #include "Platform/MessageBox.h"
 
-#include <initializer_list>
-
 // Every dialog of the family keeps one grid (dialog units): labels at x 7,
 // 80 wide; fields at x 94, 132 wide, a spin control on their right at 226;
 // group boxes at x 7, 219 wide, their buttons at x 13; OK and Cancel at the
@@ -18,15 +16,23 @@
 namespace {
 
 using Platform::ControlTemplate;
-using Platform::Ctl;
 using Platform::DialogTemplate;
 using Platform::TextLanguage;
 
 constexpr short kFieldX = 94;
 constexpr short kFieldWidth = 132;
 constexpr short kSpinX = 226;
+constexpr short kLabelWidth = 80;
+constexpr short kGroupX = 7;
+constexpr short kGroupWidth = 219;
+constexpr short kButtonX = 13; // check boxes and radio buttons in their group box
+constexpr short kHeight = 317;
+constexpr short kWidth = 250;
+constexpr short kBottomY = 296; // OK and Cancel
+constexpr short kOkX = 136;
+constexpr short kCancelX = 193;
 
-ControlTemplate Label(const char* text, short x, short y, short cx = 80, short cy = 8) {
+ControlTemplate Label(const char* text, short x, short y, short cx = kLabelWidth, short cy = 8) {
     return GUI::TemplateLabel(text, x, y, cx, cy);
 }
 ControlTemplate Masked(int id, short y, short x = kFieldX, short cx = kFieldWidth) {
@@ -41,40 +47,29 @@ ControlTemplate Number(int id, short y, short x = kFieldX, short cx = kFieldWidt
 ControlTemplate Spin(int id, short y, short x = kSpinX) {
     return GUI::TemplateSpin(id, x, y);
 }
-ControlTemplate Group(const char* text, short y, short cy, short x = 7, short cx = 219) {
-    return {IDC_STATIC, Ctl::GroupBox, text, x, y, cx, cy};
+ControlTemplate Group(const char* text, short y, short cy, short x = kGroupX, short cx = kGroupWidth) {
+    return GUI::TemplateGroup(text, x, y, cx, cy);
 }
 ControlTemplate Check(int id, const char* text, short y, short cx, short cy = 10) {
-    return {id, Ctl::AutoCheckBox, text, 13, y, cx, cy, WS_TABSTOP};
+    return GUI::TemplateCheck(id, text, kButtonX, y, cx, cy);
 }
 // first: the button starts its group itself (no label opens it).
-ControlTemplate Radio(int id, const char* text, short y, short cx, bool first = false, short x = 13) {
-    return {id, Ctl::AutoRadioButton, text, x, y, cx, 10, first ? WS_GROUP | WS_TABSTOP : 0u};
+ControlTemplate Radio(int id, const char* text, short y, short cx, bool first = false, short x = kButtonX) {
+    return first ? GUI::TemplateFirstRadio(id, text, x, y, cx) : GUI::TemplateRadio(id, text, x, y, cx);
 }
-ControlTemplate Ok(short x = 136) {
-    return {IDOK, Ctl::DefPushButton, "OK", x, 296, 50, 14};
+ControlTemplate Ok(short x = kOkX) {
+    return GUI::TemplateOk(x, kBottomY);
 }
-ControlTemplate Cancel(const TextLanguage& t, short x = 193) {
-    return {IDCANCEL, Ctl::PushButton, t("キャンセル", "Cancel"), x, 296, 50, 14};
-}
-
-DialogTemplate Dialog(UINT id, const char* caption, std::vector<ControlTemplate> controls, short cx = 250) {
-    DialogTemplate t;
-    t.id = id;
-    t.caption = caption;
-    t.cx = cx;
-    t.cy = 317;
-    t.controls = std::move(controls);
-    return t;
+ControlTemplate Cancel(const TextLanguage& t, short x = kCancelX) {
+    return GUI::TemplateCancel(t("キャンセル", "Cancel"), x, kBottomY);
 }
 
-// The controls of the parts, one after the other.
-std::vector<ControlTemplate> Join(std::initializer_list<std::vector<ControlTemplate>> parts) {
-    std::vector<ControlTemplate> controls;
-    for (const std::vector<ControlTemplate>& part : parts)
-        controls.insert(controls.end(), part.begin(), part.end());
-    return controls;
+DialogTemplate Dialog(UINT id, const char* caption, std::vector<ControlTemplate> controls,
+                      short cx = kWidth) {
+    return GUI::TemplateDialog(id, caption, cx, kHeight, std::move(controls));
 }
+
+using GUI::TemplateControls;
 
 // The wait-queue order of the synchronisation objects and pools: a group
 // box with a label over the two buttons.
@@ -159,18 +154,18 @@ DialogTemplate EventFlag(const TextLanguage& t) {
 
 DialogTemplate DataQueue(const TextLanguage& t) {
     return Dialog(IDD_DTQ_EDIT, t("データキュー", "Data Queue"),
-                  Join({{Masked(IDC_DTQID, 7)},
-                        WaitQueue(t, t("データキュー属性", "Data queue attributes"), 26, false),
-                        {
-                            Number(IDC_DTQCNT, 108),
-                            Spin(IDC_DTQCNT_SPIN, 108),
-                            Masked(IDC_OBJNAME, 132),
-                            Ok(),
-                            Cancel(t),
-                            Label(t("IDの定義名", "ID name"), 7, 10),
-                            Label(t("データの個数", "Data count"), 7, 112),
-                            Label(t("データキューの名称", "Data queue name"), 7, 135),
-                        }}));
+                  TemplateControls({{Masked(IDC_DTQID, 7)},
+                                    WaitQueue(t, t("データキュー属性", "Data queue attributes"), 26, false),
+                                    {
+                                        Number(IDC_DTQCNT, 108),
+                                        Spin(IDC_DTQCNT_SPIN, 108),
+                                        Masked(IDC_OBJNAME, 132),
+                                        Ok(),
+                                        Cancel(t),
+                                        Label(t("IDの定義名", "ID name"), 7, 10),
+                                        Label(t("データの個数", "Data count"), 7, 112),
+                                        Label(t("データキューの名称", "Data queue name"), 7, 135),
+                                    }}));
 }
 
 DialogTemplate Mailbox(const TextLanguage& t) {
@@ -230,20 +225,20 @@ DialogTemplate TwoSizes(const TextLanguage& t, UINT id, const char* caption, int
                         ControlTemplate firstLabel, int first, ControlTemplate secondLabel, int second,
                         const char* nameLabel) {
     return Dialog(id, caption,
-                  Join({{Label(t("IDの定義名", "ID name"), 7, 10), Masked(idEdit, 7)},
-                        WaitQueue(t, group, 27, true),
-                        {
-                            firstLabel,
-                            Number(first, 107),
-                            Spin(first + 1, 107),
-                            secondLabel,
-                            Number(second, 130),
-                            Spin(second + 1, 130),
-                            Label(nameLabel, 7, 157),
-                            Masked(IDC_OBJNAME, 153),
-                            Ok(),
-                            Cancel(t),
-                        }}));
+                  TemplateControls({{Label(t("IDの定義名", "ID name"), 7, 10), Masked(idEdit, 7)},
+                                    WaitQueue(t, group, 27, true),
+                                    {
+                                        firstLabel,
+                                        Number(first, 107),
+                                        Spin(first + 1, 107),
+                                        secondLabel,
+                                        Number(second, 130),
+                                        Spin(second + 1, 130),
+                                        Label(nameLabel, 7, 157),
+                                        Masked(IDC_OBJNAME, 153),
+                                        Ok(),
+                                        Cancel(t),
+                                    }}));
 }
 
 DialogTemplate MessageBuffer(const TextLanguage& t) {
@@ -268,49 +263,53 @@ DialogTemplate Rendezvous(const TextLanguage& t) {
 DialogTemplate FixedMemPool(const TextLanguage& t) {
     return Dialog(
         IDD_MPF_EDIT, t("固定長メモリプール", "Fixed-Size Memory Pool"),
-        Join({{Label(t("IDの定義名", "ID name"), 7, 10), Masked(IDC_MPFID, 7)},
-              WaitQueue(t, t("固定長メモリプール属性", "Fixed-size pool attributes"), 27, true),
-              {
-                  Label(t("メモリブロック数", "Block count"), 7, 111),
-                  Number(IDC_BLKCNT, 107),
-                  Spin(IDC_BLKCNT_SPIN, 107),
-                  Label(t("固定長メモリプールの名称", "Pool name"), 7, 134),
-                  Masked(IDC_OBJNAME, 130),
-                  Group(t("メモリブロックサイズ", "Block size"), 27, 150, 243, 189),
-                  Radio(IDC_BLKSZ_DIRECT, t("サイズ指定(バイト数)", "Size in bytes"), 42, 100, true, 249),
-                  Number(IDC_BLKSZ, 57, 261, 150),
-                  Spin(IDC_BLKSZ_SPIN, 57, 411),
-                  Radio(IDC_BLKSZ_OTHER, t("その他", "Other"), 80, 60, false, 249),
-                  {IDC_BLKSZ_HELP, Ctl::Static,
-                   t("式を使ったサイズ指定が可能です\n  例) "
-                     "sizeof(T_DATA)+"
-                     "16\n任意の構造体を指定する場合、その構造体が定義されているヘッダーファイルをカーネル共"
-                     "通画面で入力してください",
-                     "The size may be an expression\n  e.g. sizeof(T_DATA)+16\nFor a structure of your own, "
-                     "enter the header file that defines it on the kernel's General page."),
-                   261, 93, 160, 48, WS_GROUP},
-                  // The expression under its label, which may be long.
-                  Label(t("式", "Expression"), 261, 145, 160),
-                  Masked(IDC_BLKSZ_EXP, 155, 261, 160),
-                  Ok(325),
-                  Cancel(t, 382),
-              }}),
+        TemplateControls(
+            {{Label(t("IDの定義名", "ID name"), 7, 10), Masked(IDC_MPFID, 7)},
+             WaitQueue(t, t("固定長メモリプール属性", "Fixed-size pool attributes"), 27, true),
+             {
+                 Label(t("メモリブロック数", "Block count"), 7, 111),
+                 Number(IDC_BLKCNT, 107),
+                 Spin(IDC_BLKCNT_SPIN, 107),
+                 Label(t("固定長メモリプールの名称", "Pool name"), 7, 134),
+                 Masked(IDC_OBJNAME, 130),
+                 Group(t("メモリブロックサイズ", "Block size"), 27, 150, 243, 189),
+                 Radio(IDC_BLKSZ_DIRECT, t("サイズ指定(バイト数)", "Size in bytes"), 42, 100, true, 249),
+                 Number(IDC_BLKSZ, 57, 261, 150),
+                 Spin(IDC_BLKSZ_SPIN, 57, 411),
+                 Radio(IDC_BLKSZ_OTHER, t("その他", "Other"), 80, 60, false, 249),
+                 GUI::TemplateStatic(IDC_BLKSZ_HELP,
+                                     t("式を使ったサイズ指定が可能です\n  例) "
+                                       "sizeof(T_DATA)+"
+                                       "16\n任意の構造体を指定する場合、その構造体が定義されているヘッダーフ"
+                                       "ァイルをカーネル共"
+                                       "通画面で入力してください",
+                                       "The size may be an expression\n  e.g. sizeof(T_DATA)+16\nFor a "
+                                       "structure of your own, "
+                                       "enter the header file that defines it on the kernel's General page."),
+                                     261, 93, 160, 48, WS_GROUP),
+                 // The expression under its label, which may be long.
+                 Label(t("式", "Expression"), 261, 145, 160),
+                 Masked(IDC_BLKSZ_EXP, 155, 261, 160),
+                 Ok(325),
+                 Cancel(t, 382),
+             }}),
         439);
 }
 
 DialogTemplate VariableMemPool(const TextLanguage& t) {
     return Dialog(IDD_MPL_EDIT, t("可変長メモリプール", "Variable-Size Memory Pool"),
-                  Join({{Label(t("IDの定義名", "ID name"), 7, 10), Masked(IDC_MPLID, 7)},
-                        WaitQueue(t, t("可変長メモリプール属性", "Variable-size pool attributes"), 26, true),
-                        {
-                            Label(t("メモリサイズ", "Memory size"), 7, 112),
-                            Number(IDC_MPLSZ, 108),
-                            Spin(IDC_MPLSZ_SPIN, 108),
-                            Label(t("可変長メモリプールの名称", "Pool name"), 7, 135),
-                            Masked(IDC_OBJNAME, 132),
-                            Ok(),
-                            Cancel(t),
-                        }}));
+                  TemplateControls(
+                      {{Label(t("IDの定義名", "ID name"), 7, 10), Masked(IDC_MPLID, 7)},
+                       WaitQueue(t, t("可変長メモリプール属性", "Variable-size pool attributes"), 26, true),
+                       {
+                           Label(t("メモリサイズ", "Memory size"), 7, 112),
+                           Number(IDC_MPLSZ, 108),
+                           Spin(IDC_MPLSZ_SPIN, 108),
+                           Label(t("可変長メモリプールの名称", "Pool name"), 7, 135),
+                           Masked(IDC_OBJNAME, 132),
+                           Ok(),
+                           Cancel(t),
+                       }}));
 }
 
 // The cyclic handler keeps the task's rows: three attribute check boxes, the
@@ -346,55 +345,58 @@ DialogTemplate CyclicHandler(const TextLanguage& t) {
 }
 
 DialogTemplate AlarmHandler(const TextLanguage& t) {
-    return Dialog(IDD_ALM_EDIT, t("アラームハンドラ", "Alarm Handler"),
-                  Join({{Label(t("IDの定義名", "ID name"), 7, 10), Masked(IDC_ALMID, 7)},
-                        HandlerAttributes(t, t("アラームハンドラ属性", "Alarm handler attributes"), 26),
-                        {
-                            Label(t("ハンドラの関数名", "Handler function"), 7, 133),
-                            Masked(IDC_ALMHDR, 130),
-                            Label(t("拡張情報", "Extended info"), 7, 156),
-                            Masked(IDC_EXINF, 153),
-                            Label(t("アラームハンドラの名称", "Handler name"), 7, 179),
-                            Masked(IDC_OBJNAME, 176),
-                            Ok(),
-                            Cancel(t),
-                        }}));
+    return Dialog(
+        IDD_ALM_EDIT, t("アラームハンドラ", "Alarm Handler"),
+        TemplateControls({{Label(t("IDの定義名", "ID name"), 7, 10), Masked(IDC_ALMID, 7)},
+                          HandlerAttributes(t, t("アラームハンドラ属性", "Alarm handler attributes"), 26),
+                          {
+                              Label(t("ハンドラの関数名", "Handler function"), 7, 133),
+                              Masked(IDC_ALMHDR, 130),
+                              Label(t("拡張情報", "Extended info"), 7, 156),
+                              Masked(IDC_EXINF, 153),
+                              Label(t("アラームハンドラの名称", "Handler name"), 7, 179),
+                              Masked(IDC_OBJNAME, 176),
+                              Ok(),
+                              Cancel(t),
+                          }}));
 }
 
 // An interrupt handler has no ID and no name: its number identifies it.
 DialogTemplate IntHandler(const TextLanguage& t) {
-    return Dialog(IDD_INH_EDIT, t("割込みハンドラ", "Interrupt Handler"),
-                  Join({{Label(t("割込み番号", "Interrupt number"), 7, 10), Number(IDC_INHNO, 7),
-                         Spin(IDC_INHNO_SPIN, 7)},
-                        HandlerAttributes(t, t("割込みハンドラ属性", "Interrupt handler attributes"), 26),
-                        {
-                            Label(t("ハンドラの関数名", "Handler function"), 7, 133),
-                            Masked(IDC_INTHDR, 130),
-                            Label(t("割込みレベル", "Interrupt level"), 7, 156),
-                            Number(IDC_IMASK, 153),
-                            Spin(IDC_IMASK_SPIN, 153),
-                            Ok(),
-                            Cancel(t),
-                        }}));
+    return Dialog(
+        IDD_INH_EDIT, t("割込みハンドラ", "Interrupt Handler"),
+        TemplateControls({{Label(t("割込み番号", "Interrupt number"), 7, 10), Number(IDC_INHNO, 7),
+                           Spin(IDC_INHNO_SPIN, 7)},
+                          HandlerAttributes(t, t("割込みハンドラ属性", "Interrupt handler attributes"), 26),
+                          {
+                              Label(t("ハンドラの関数名", "Handler function"), 7, 133),
+                              Masked(IDC_INTHDR, 130),
+                              Label(t("割込みレベル", "Interrupt level"), 7, 156),
+                              Number(IDC_IMASK, 153),
+                              Spin(IDC_IMASK_SPIN, 153),
+                              Ok(),
+                              Cancel(t),
+                          }}));
 }
 
 DialogTemplate Isr(const TextLanguage& t) {
-    return Dialog(IDD_ISR_EDIT, t("割込みサービスルーチン", "Interrupt Service Routine"),
-                  Join({{Label(t("IDの定義名", "ID name"), 7, 10), Masked(IDC_ISRID, 7),
-                         Label(t("割込み番号", "Interrupt number"), 7, 33), Number(IDC_INTNO, 30),
-                         Spin(IDC_INTNO_SPIN, 30)},
-                        HandlerAttributes(t, t("割込みサービスルーチン属性", "ISR attributes"), 49),
-                        {
-                            Label(t("関数名", "Function"), 7, 159),
-                            Masked(IDC_ISR, 156),
-                            Label(t("拡張情報", "Extended info"), 7, 182),
-                            Masked(IDC_EXINF, 179),
-                            Label(t("割込みレベル", "Interrupt level"), 7, 205),
-                            Number(IDC_IMASK, 202),
-                            Spin(IDC_IMASK_SPIN, 202),
-                            Ok(),
-                            Cancel(t),
-                        }}));
+    return Dialog(
+        IDD_ISR_EDIT, t("割込みサービスルーチン", "Interrupt Service Routine"),
+        TemplateControls({{Label(t("IDの定義名", "ID name"), 7, 10), Masked(IDC_ISRID, 7),
+                           Label(t("割込み番号", "Interrupt number"), 7, 33), Number(IDC_INTNO, 30),
+                           Spin(IDC_INTNO_SPIN, 30)},
+                          HandlerAttributes(t, t("割込みサービスルーチン属性", "ISR attributes"), 49),
+                          {
+                              Label(t("関数名", "Function"), 7, 159),
+                              Masked(IDC_ISR, 156),
+                              Label(t("拡張情報", "Extended info"), 7, 182),
+                              Masked(IDC_EXINF, 179),
+                              Label(t("割込みレベル", "Interrupt level"), 7, 205),
+                              Number(IDC_IMASK, 202),
+                              Spin(IDC_IMASK_SPIN, 202),
+                              Ok(),
+                              Cancel(t),
+                          }}));
 }
 
 DialogTemplate Dev(const TextLanguage& t) {
