@@ -8,6 +8,8 @@
 
 #include "Platform/MessageBox.h"
 
+#include <algorithm>
+
 // The dialogs keep the family's grid (KernelStdDialogGrid.h). Labels start a
 // control group, so the radio buttons of one choice form one group.
 
@@ -55,16 +57,22 @@ DialogTemplate Dialog(UINT id, const char* caption, std::vector<ControlTemplate>
 
 using GUI::TemplateControls;
 
+// A text the dialogs made from rows share with these.
+const Platform::TextPair& Shared(UINT id) {
+    const std::vector<Platform::TextPair>& texts = KernelStdDialogTexts();
+    return *std::find_if(texts.begin(), texts.end(),
+                         [id](const Platform::TextPair& p) { return p.id == id; });
+}
+
 // The wait-queue order of the synchronisation objects and pools: a group
 // box with a label over the two buttons.
 std::vector<ControlTemplate> WaitQueue(const TextLanguage& t, const char* group, short y,
                                        bool labelStartsGroup) {
     return {
         Group(group, y, 72),
-        Label(t("タスクの待ち行列を", "Queue waiting tasks"), 13, short(y + 15), 168),
-        Radio(IDC_TA_TFIFO, t("FIFO順に(TA_TFIFO)", "in FIFO order (TA_TFIFO)"), short(y + 30), 76,
-              !labelStartsGroup),
-        Radio(IDC_TA_TPRI, t("タスクの優先度順に(TA_TPRI)", "by task priority (TA_TPRI)"), short(y + 48), 98),
+        Label(t(Shared(IDS_DLG_WAIT_QUEUE)), 13, short(y + 15), 168),
+        Radio(IDC_TA_TFIFO, t(Shared(IDS_DLG_TA_TFIFO)), short(y + 30), 76, !labelStartsGroup),
+        Radio(IDC_TA_TPRI, t(Shared(IDS_DLG_TA_TPRI)), short(y + 48), 98),
     };
 }
 
@@ -74,9 +82,9 @@ DialogTemplate EventFlag(const TextLanguage& t) {
         {
             Masked(IDC_FLGID, 6),
             Group(t("イベントフラグ属性", "Event flag attributes"), 25, 156),
-            Label(t("タスクの待ち行列を", "Queue waiting tasks"), 13, 41, 52),
-            Radio(IDC_TA_TFIFO, t("FIFO順に(TA_TFIFO)", "in FIFO order (TA_TFIFO)"), 56, 76, true),
-            Radio(IDC_TA_TPRI, t("タスクの優先度順に(TA_TPRI)", "by task priority (TA_TPRI)"), 73, 98),
+            Label(t(Shared(IDS_DLG_WAIT_QUEUE)), 13, 41, 52),
+            Radio(IDC_TA_TFIFO, t(Shared(IDS_DLG_TA_TFIFO)), 56, 76, true),
+            Radio(IDC_TA_TPRI, t(Shared(IDS_DLG_TA_TPRI)), 73, 98),
             Label(t("イベントフラグを複数のタスクが待つことを", "Waiting by several tasks is"), 13, 98, 107),
             Radio(IDC_TA_WSGL, t("許可しない(TA_WSGL)", "not allowed (TA_WSGL)"), 112, 79, true),
             Radio(IDC_TA_WMUL, t("許可する(TA_WMUL)", "allowed (TA_WMUL)"), 130, 74),
@@ -88,7 +96,7 @@ DialogTemplate EventFlag(const TextLanguage& t) {
             Masked(IDC_OBJNAME, 216),
             Ok(),
             Cancel(t, 194),
-            Label(t("IDの定義名", "ID name"), 7, 10),
+            Label(t(Shared(IDS_DLG_ID_NAME)), 7, 10),
             Label(t("ビットパターン初期値(Hex)", "Initial pattern (hex)"), 7, 196),
             Label(t("イベントフラグの名称", "Event flag name"), 7, 219),
         },
@@ -105,62 +113,60 @@ DialogTemplate DataQueue(const TextLanguage& t) {
                                         Masked(IDC_OBJNAME, 132),
                                         Ok(),
                                         Cancel(t),
-                                        Label(t("IDの定義名", "ID name"), 7, 10),
+                                        Label(t(Shared(IDS_DLG_ID_NAME)), 7, 10),
                                         Label(t("データの個数", "Data count"), 7, 112),
                                         Label(t("データキューの名称", "Data queue name"), 7, 135),
                                     }}));
 }
 
 DialogTemplate Mailbox(const TextLanguage& t) {
-    return Dialog(
-        IDD_MBX_EDIT, t("メールボックス", "Mailbox"),
-        {
-            Masked(IDC_MBXID, 7),
-            Group(t("メールボックス属性", "Mailbox attributes"), 27, 130),
-            Label(t("タスクの待ち行列を", "Queue waiting tasks"), 13, 42, 168),
-            Radio(IDC_TA_TFIFO, t("FIFO順に(TA_TFIFO)", "in FIFO order (TA_TFIFO)"), 57, 76, true),
-            Radio(IDC_TA_TPRI, t("タスクの優先度順に(TA_TPRI)", "by task priority (TA_TPRI)"), 75, 98),
-            Label(t("メッセージキューを", "Queue messages"), 13, 101, 48),
-            Radio(IDC_TA_MFIFO, t("FIFO順に(TA_MFIFO)", "in FIFO order (TA_MFIFO)"), 115, 77, true),
-            Radio(IDC_TA_MPRI, t("メッセージの優先度順に(TA_MPRI)", "by message priority (TA_MPRI)"), 133,
-                  111),
-            Number(IDC_MAXMPRI, 167),
-            Spin(IDC_MAXMPRI_SPIN, 167),
-            Masked(IDC_OBJNAME, 188),
-            Ok(),
-            Cancel(t),
-            Label(t("IDの定義名", "ID name"), 7, 10),
-            Label(t("メッセージ優先度の最大値", "Max. priority"), 7, 171),
-            Label(t("メールボックス名称", "Mailbox name"), 7, 192),
-        });
+    return Dialog(IDD_MBX_EDIT, t("メールボックス", "Mailbox"),
+                  {
+                      Masked(IDC_MBXID, 7),
+                      Group(t("メールボックス属性", "Mailbox attributes"), 27, 130),
+                      Label(t(Shared(IDS_DLG_WAIT_QUEUE)), 13, 42, 168),
+                      Radio(IDC_TA_TFIFO, t(Shared(IDS_DLG_TA_TFIFO)), 57, 76, true),
+                      Radio(IDC_TA_TPRI, t(Shared(IDS_DLG_TA_TPRI)), 75, 98),
+                      Label(t("メッセージキューを", "Queue messages"), 13, 101, 48),
+                      Radio(IDC_TA_MFIFO, t("FIFO順に(TA_MFIFO)", "in FIFO order (TA_MFIFO)"), 115, 77, true),
+                      Radio(IDC_TA_MPRI,
+                            t("メッセージの優先度順に(TA_MPRI)", "by message priority (TA_MPRI)"), 133, 111),
+                      Number(IDC_MAXMPRI, 167),
+                      Spin(IDC_MAXMPRI_SPIN, 167),
+                      Masked(IDC_OBJNAME, 188),
+                      Ok(),
+                      Cancel(t),
+                      Label(t(Shared(IDS_DLG_ID_NAME)), 7, 10),
+                      Label(t("メッセージ優先度の最大値", "Max. priority"), 7, 171),
+                      Label(t("メールボックス名称", "Mailbox name"), 7, 192),
+                  });
 }
 
 DialogTemplate Mutex(const TextLanguage& t) {
-    return Dialog(
-        IDD_MTX_EDIT, t("ミューテックス", "Mutex"),
-        {
-            Label(t("IDの定義名", "ID name"), 7, 10),
-            Masked(IDC_MTXID, 7),
-            Group(t("ミューテックス属性", "Mutex attributes"), 27, 107),
-            Label(t("タスクの待ち行列を", "Queue waiting tasks"), 13, 42, 168),
-            Radio(IDC_TA_TFIFO, t("FIFO順に(TA_TFIFO)", "in FIFO order (TA_TFIFO)"), 57, 76),
-            Radio(IDC_TA_TPRI, t("タスクの優先度順に(TA_TPRI)", "by task priority (TA_TPRI)"), 75, 98),
-            Radio(IDC_TA_INHERIT,
-                  t("優先度継承プロトコルに従ったタスクの優先度順に(TA_INHERIT)",
-                    "by task priority, priority inheritance (TA_INHERIT)"),
-                  93, 190),
-            Radio(IDC_TA_CEILING,
-                  t("優先度上限プロトコルに従ったタスクの優先度順に(TA_CEILING)",
-                    "by task priority, priority ceiling (TA_CEILING)"),
-                  113, 190),
-            Number(IDC_CEILPRI, 144),
-            Spin(IDC_CEILPRI_SPIN, 144),
-            Masked(IDC_OBJNAME, 166),
-            Ok(),
-            Cancel(t),
-            Label(t("上限優先度", "Ceiling priority"), 7, 148),
-            Label(t("ミューテックスの名称", "Mutex name"), 7, 170),
-        });
+    return Dialog(IDD_MTX_EDIT, t("ミューテックス", "Mutex"),
+                  {
+                      Label(t(Shared(IDS_DLG_ID_NAME)), 7, 10),
+                      Masked(IDC_MTXID, 7),
+                      Group(t("ミューテックス属性", "Mutex attributes"), 27, 107),
+                      Label(t(Shared(IDS_DLG_WAIT_QUEUE)), 13, 42, 168),
+                      Radio(IDC_TA_TFIFO, t(Shared(IDS_DLG_TA_TFIFO)), 57, 76),
+                      Radio(IDC_TA_TPRI, t(Shared(IDS_DLG_TA_TPRI)), 75, 98),
+                      Radio(IDC_TA_INHERIT,
+                            t("優先度継承プロトコルに従ったタスクの優先度順に(TA_INHERIT)",
+                              "by task priority, priority inheritance (TA_INHERIT)"),
+                            93, 190),
+                      Radio(IDC_TA_CEILING,
+                            t("優先度上限プロトコルに従ったタスクの優先度順に(TA_CEILING)",
+                              "by task priority, priority ceiling (TA_CEILING)"),
+                            113, 190),
+                      Number(IDC_CEILPRI, 144),
+                      Spin(IDC_CEILPRI_SPIN, 144),
+                      Masked(IDC_OBJNAME, 166),
+                      Ok(),
+                      Cancel(t),
+                      Label(t("上限優先度", "Ceiling priority"), 7, 148),
+                      Label(t("ミューテックスの名称", "Mutex name"), 7, 170),
+                  });
 }
 
 ZoltpPageResources Build(const TextLanguage& t) {

@@ -160,10 +160,10 @@ CKernelStdPorEdit::CKernelStdPorEdit(CKernelStdDocument* document, CWnd* parent)
 
 CKernelStdMpfEdit::CKernelStdMpfEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_MPF_EDIT, document, parent) {
-    // The size in bytes and the expression are both saved, whichever is
-    // chosen; `direct` is false only while "other" is checked.
     // Two columns: the pool as the other dialogs show an object on the left,
-    // the block size choice on the right, its help text never locked.
+    // the block size choice on the right, its help text never locked. The
+    // size in bytes and the expression are both saved, whichever is chosen;
+    // `direct` is false only while "other" is checked.
     const ZoltpField direct = KERNEL_FIELD(direct);
     DeclareRows(
         DialogSpec(IDD_MPF_EDIT, IDS_DLG_MPF, 439),
