@@ -37,6 +37,9 @@ public:
     // OK checks it before anything is saved.
     bool EntriesAccepted();
 
+    // The template made from the rows; null for one from the resources.
+    const Platform::DialogTemplate* GetTemplate() const { return m_form ? m_form->Template() : nullptr; }
+
 protected:
     // The template made from the rows (in the language in use now), with OK
     // and Cancel; for a dialog that binds the same rows itself.

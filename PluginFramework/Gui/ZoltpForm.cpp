@@ -122,6 +122,17 @@ DWORD StyleOf(const ZoltpBinding& row, Ctl kind) {
     return style;
 }
 
+// The same for a template placed by hand (ZoltpFormSpec::placedGroups).
+DWORD PlacedStyleOf(const ZoltpBinding& row, Ctl kind) {
+    const bool radio = kind == Ctl::AutoRadioButton || kind == Ctl::RadioButton;
+    const bool button = kind == Ctl::PushButton || kind == Ctl::DefPushButton;
+    DWORD style = StyleOf(row, kind) & ~WS_GROUP;
+    if ((radio && !(row.layout & ZL_NEW_GROUP)) || button)
+        style &= ~WS_TABSTOP;
+    return style | (row.style & (WS_GROUP | WS_TABSTOP)) |
+           (radio && (row.layout & ZL_NEW_GROUP) ? WS_GROUP : 0);
+}
+
 // The Cancel button's text in the language of the resources in use.
 const char* CancelText() {
     const Platform::ResourceTable* table = Platform::GetResourceTable(AfxGetResourceHandle());
@@ -149,6 +160,10 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
     m_template.caption = spec.caption ? Keep(ZoltpLoadString(spec.caption)) : "";
     m_template.style =
         spec.kind == ZoltpFormKind::Dialog ? DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU : WS_CHILD;
+
+    const auto styleOf = [&spec](const ZoltpBinding& row, Ctl kind) {
+        return spec.placedGroups ? PlacedStyleOf(row, kind) : StyleOf(row, kind);
+    };
 
     std::vector<std::string> texts(rows.size());
     short labelWidth = 0;
@@ -198,7 +213,7 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
                 add({row.labelId, Ctl::Static, text, short(row.x - labelWidth - kGap), short(row.y + 3),
                      labelWidth, 8, WS_GROUP, 0, hidden},
                     int(i), false);
-            add({row.id, kind, IsField(row) ? "" : text, row.x, row.y, row.cx, row.cy, StyleOf(row, kind), 0,
+            add({row.id, kind, IsField(row) ? "" : text, row.x, row.y, row.cx, row.cy, styleOf(row, kind), 0,
                  hidden},
                 int(i), false);
             if (row.spinId)
@@ -239,7 +254,7 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
                                   top,
                                   width,
                                   kind == Ctl::ComboBox ? kComboDrop : height,
-                                  StyleOf(row, kind),
+                                  styleOf(row, kind),
                                   0,
                                   hidden};
             add(field, int(i), stretch, short(indent - kMargin));
@@ -257,7 +272,7 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
             case ZoltpControl::Check:
             case ZoltpControl::Radio: {
                 const short width = row.width ? row.width : short(extent.cx + 16);
-                add({row.id, kind, text, left, top, width, kCheckHeight, StyleOf(row, kind), 0, hidden},
+                add({row.id, kind, text, left, top, width, kCheckHeight, styleOf(row, kind), 0, hidden},
                     int(i), false);
                 right = short(left + width);
                 y = short(std::max<int>(y, top + kCheckStep));
@@ -266,7 +281,7 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
             case ZoltpControl::Button: {
                 const short width =
                     row.width ? row.width : std::max<short>(kButtonMin, short(extent.cx + 14));
-                add({row.id, kind, text, left, top, width, kRowHeight, StyleOf(row, kind), 0, hidden}, int(i),
+                add({row.id, kind, text, left, top, width, kRowHeight, styleOf(row, kind), 0, hidden}, int(i),
                     false);
                 right = short(left + width);
                 y = short(std::max<int>(y, top + kRowStep));
@@ -275,7 +290,7 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
             case ZoltpControl::Group: {
                 if (beside)
                     break;
-                add({row.id, kind, text, short(indent), top, 0, 0, StyleOf(row, kind), 0, hidden}, int(i),
+                add({row.id, kind, text, short(indent), top, 0, 0, styleOf(row, kind), 0, hidden}, int(i),
                     true, short(indent - kMargin));
                 openGroups.emplace_back(placed.size() - 1, top);
                 indent = short(indent + kIndent);
@@ -287,7 +302,7 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
             case ZoltpControl::List: {
                 const short height = row.height ? row.height : 80;
                 const bool stretch = !row.width || (row.layout & ZL_STRETCH);
-                add({row.id, kind, "", left, top, row.width, height, StyleOf(row, kind), 0, hidden}, int(i),
+                add({row.id, kind, "", left, top, row.width, height, styleOf(row, kind), 0, hidden}, int(i),
                     stretch, short(indent - kMargin));
                 right = short(left + row.width);
                 y = short(std::max<int>(y, top + height + kGap));
@@ -298,7 +313,7 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
             default: {
                 const short width = row.width ? row.width : short(extent.cx + 2);
                 const short height = row.height ? row.height : short(std::max<LONG>(8, extent.cy));
-                add({row.id, kind, text, left, top, width, height, StyleOf(row, kind), 0, hidden}, int(i),
+                add({row.id, kind, text, left, top, width, height, styleOf(row, kind), 0, hidden}, int(i),
                     (row.layout & ZL_STRETCH) != 0, short(indent - kMargin));
                 right = short(left + width);
                 y = short(std::max<int>(y, top + height + 4));
@@ -331,14 +346,15 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
         // At the bottom of a form of a given height, else below the rows.
         const short buttonY = spec.cy ? short(spec.cy - kMargin - kRowHeight) : short(height - kMargin + 4);
         const char* okText = "OK";
+        const DWORD buttonStyle = spec.placedGroups ? 0 : WS_TABSTOP | WS_GROUP;
         const char* cancelText = CancelText();
         placed.push_back({{IDOK, Ctl::DefPushButton, okText, short(width - 2 * kMargin - 2 * kButtonMin),
-                           buttonY, kButtonMin, kRowHeight, WS_TABSTOP | WS_GROUP},
+                           buttonY, kButtonMin, kRowHeight, buttonStyle},
                           -1,
                           false,
                           0});
         placed.push_back({{IDCANCEL, Ctl::PushButton, cancelText, short(width - kMargin - kButtonMin),
-                           buttonY, kButtonMin, kRowHeight, WS_TABSTOP | WS_GROUP},
+                           buttonY, kButtonMin, kRowHeight, buttonStyle},
                           -1,
                           false,
                           0});

@@ -34,6 +34,12 @@ struct ZoltpFormSpec {
     ZoltpFormKind kind = ZoltpFormKind::Page;
     short cx = 0; // dialog units; 0: as the rows need
     short cy = 0;
+    // The dialog groups and tab stops of a template placed by hand: a control
+    // starts a group only where its row asks (a label, a radio button marked
+    // ZL_NEW_GROUP, a style with WS_GROUP); of the radio buttons only the
+    // first of a group is a tab stop; buttons, OK and Cancel included, take
+    // no style beyond their kind's.
+    bool placedGroups = false;
 };
 
 class CZoltpForm {

@@ -284,6 +284,61 @@ TEST_F(FormRows, AGivenDialogSizeKeepsItsButtonsAtTheBottom) {
     EXPECT_EQ(cancel->y, 296);
 }
 
+// The dialog groups and tab stops: by default every control but a following
+// radio button starts a group; a template placed by hand keeps the marks its
+// rows ask for, so that the arrow keys move through the same controls.
+TEST_F(FormRows, PlacedGroupsKeepTheMarksOfTheRows) {
+    CTextsScope texts(kJapanese);
+    enum : int { IDC_FIRST = 1101, IDC_SECOND, IDC_FIELD, IDC_FIELD_SPIN, IDC_NOTE, IDC_PLAIN_CHECK };
+    const ZoltpBindingTable rows = {
+        GroupRow(IDS_GROUP).At(7, 7, 200, 60),
+        StaticRow(IDC_NOTE, IDS_SHORT).At(13, 20, 80, 8).Style(WS_GROUP),
+        RadioRow(IDC_FIRST, nullptr, nullptr, ZoltpField(), ZoltpChoice::Flag).At(13, 30, 80, 10),
+        RadioRow(IDC_SECOND, nullptr, nullptr, ZoltpField(), ZoltpChoice::FlagClear).At(13, 42, 80, 10),
+        CheckRow(IDC_PLAIN_CHECK, nullptr, nullptr, ZoltpField()).At(13, 54, 80, 10),
+        NumberRow(IDC_FIELD, IDC_FIELD_SPIN, nullptr, nullptr, ZoltpField())
+            .Text(IDS_INNER)
+            .At(94, 80, 100, 14)
+            .LabelAt(7, 83, 80),
+        ButtonRow(IDC_BUTTON, IDS_BUTTON).At(94, 100, 50, 14),
+    };
+    const DWORD marks = WS_GROUP | WS_TABSTOP;
+    struct Case {
+        int id;
+        Ctl kind;
+        DWORD byDefault; // WS_GROUP and WS_TABSTOP of each mode
+        DWORD placed;
+    };
+    const Case cases[] = {
+        {IDC_STATIC, Ctl::GroupBox, WS_GROUP, 0},
+        {IDC_NOTE, Ctl::Static, WS_GROUP, WS_GROUP},
+        {IDC_FIRST, Ctl::AutoRadioButton, WS_TABSTOP, WS_GROUP | WS_TABSTOP},
+        {IDC_SECOND, Ctl::AutoRadioButton, WS_TABSTOP, 0},
+        {IDC_PLAIN_CHECK, Ctl::AutoCheckBox, marks, WS_TABSTOP},
+        {IDC_FIELD, Ctl::Edit, marks, WS_TABSTOP},
+        {IDC_BUTTON, Ctl::PushButton, marks, 0},
+        {IDOK, Ctl::DefPushButton, marks, 0},
+        {IDCANCEL, Ctl::PushButton, marks, 0},
+    };
+    for (bool placed : {false, true}) {
+        ZoltpBindingTable table = rows;
+        // The first radio button starts its group in the hand-placed form.
+        if (placed)
+            table[2].Layout(ZL_NEW_GROUP);
+        ZoltpFormSpec spec{7302, IDS_CAPTION, ZoltpFormKind::Dialog, 250, 160};
+        spec.placedGroups = placed;
+        const CZoltpForm form(spec, table);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (placed ? "placed " : "laid out ") << c.id);
+            const Platform::ControlTemplate* control = Control(*form.Template(), c.id, c.kind);
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(control->style & marks, placed ? c.placed : c.byDefault);
+        }
+        // The label of the field starts a group in both.
+        EXPECT_EQ(LabelOf(*form.Template(), IDC_FIELD)->style & WS_GROUP, DWORD(WS_GROUP));
+    }
+}
+
 // A dialog made from the rows, run with a person's input.
 class CRowsDialog : public CZoltpDialog {
 public:

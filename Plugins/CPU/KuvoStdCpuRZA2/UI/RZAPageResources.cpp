@@ -77,68 +77,51 @@ constexpr Platform::Bilingual cyclicTimer{"周期タイマ", "Cyclic timer"};
 
 } // namespace text
 
-constexpr DWORD kView = WS_CHILD;
-
+// A clock's value in the diagram, right-aligned.
 ControlTemplate Value(int id, const char* text, short x, short y) {
-    return {id, Ctl::Static, text, x, y, 74, 14, SS_RIGHT};
+    return TemplateStatic(id, text, x, y, 74, 14, SS_RIGHT);
 }
-// A line of the clock diagram: a black frame one unit wide or high.
-ControlTemplate Line(short x, short y, short cx, short cy, UINT flags = 0) {
-    return {IDC_STATIC, Ctl::Frame, "", x, y, cx, cy, SS_BLACKFRAME, 0, flags};
+// A line of the clock diagram: one unit wide or high.
+ControlTemplate Line(short x, short y, short cx, short cy) {
+    return TemplateLine(x, y, cx, cy);
 }
 
 DialogTemplate View(UINT id, short cx, short cy, std::vector<ControlTemplate> controls) {
-    return {id, "", cx, cy, kView, "MS UI Gothic", 9, std::move(controls)};
+    return TemplatePage(id, "", cx, cy, std::move(controls));
 }
 
 // The core page: a sheet of the exception and low-power pages in place of
 // the hidden frame, as wide as the host frame's view area at its default size.
 DialogTemplate CoreView() {
-    return View(
-        IDD_CORE_VIEW, 423, 313,
-        {{IDC_CORE_SHEET_FRAME, Ctl::Static, "", 7, 7, 409, 306, SS_BLACKFRAME, 0, Platform::CTF_HIDDEN}});
+    return View(IDD_CORE_VIEW, 423, 313,
+                {TemplateHidden(TemplateStatic(IDC_CORE_SHEET_FRAME, "", 7, 7, 409, 306, SS_BLACKFRAME))});
 }
 
 DialogTemplate Exceptions(const Platform::TextLanguage& t) {
-    return {IDD_CORE_EXCEPTIONS,
-            t(text::exceptions),
-            397,
-            223,
-            kView,
-            "MS Shell Dlg",
-            9,
-            {{IDC_EXC_LIST, Ctl::ListView, "", 7, 7, 383, 210,
-              LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP}}};
+    return TemplatePage(IDD_CORE_EXCEPTIONS, t(text::exceptions), 397, 223,
+                        {TemplateListView(IDC_EXC_LIST, 7, 7, 383, 210,
+                                          LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER |
+                                              WS_BORDER | WS_TABSTOP)},
+                        "MS Shell Dlg");
 }
 
 DialogTemplate LowPower(const Platform::TextLanguage& t) {
-    return {IDD_CORE_LOWPOWER,
-            t(text::lowPower),
-            397,
-            259,
-            kView,
-            "MS UI Gothic",
-            9,
-            {{IDC_SLEEP, Ctl::AutoCheckBox, t(text::sleepWhenIdle), 7, 7, 97, 10, WS_TABSTOP}}};
+    return TemplatePage(IDD_CORE_LOWPOWER, t(text::lowPower), 397, 259,
+                        {TemplateCheck(IDC_SLEEP, t(text::sleepWhenIdle), 7, 7, 97)});
 }
 
 DialogTemplate ExceptionEdit(const Platform::TextLanguage& t) {
-    DialogTemplate d;
-    d.id = IDD_CORE_EXCEPTION_EDIT;
-    d.caption = t(text::exceptionHandler);
-    d.cx = 249;
-    d.cy = 107;
-    d.controls = {
-        TemplateLabel(t(text::handlerNumber), 7, 9, 64),
-        {IDC_EXC_NUMBER, Ctl::Edit, "", 80, 7, 139, 14, WS_BORDER | ES_AUTOHSCROLL | ES_READONLY},
-        TemplateLabel(t(text::exceptionType), 7, 32, 64),
-        {IDC_EXC_TYPE, Ctl::Edit, "", 80, 29, 139, 14, WS_BORDER | ES_AUTOHSCROLL | ES_READONLY},
-        TemplateLabel(t(text::functionName), 7, 57, 64),
-        {IDC_EXC_HANDLER, Ctl::MaskedEdit, "", 80, 53, 139, 14, kZoltpEditStyle},
-        {IDOK, Ctl::DefPushButton, "OK", 139, 86, 50, 14},
-        {IDCANCEL, Ctl::PushButton, t(text::cancel), 192, 86, 50, 14},
-    };
-    return d;
+    return TemplateDialog(IDD_CORE_EXCEPTION_EDIT, t(text::exceptionHandler), 249, 107,
+                          {
+                              TemplateLabel(t(text::handlerNumber), 7, 9, 64),
+                              TemplateReadOnly(IDC_EXC_NUMBER, 80, 7, 139),
+                              TemplateLabel(t(text::exceptionType), 7, 32, 64),
+                              TemplateReadOnly(IDC_EXC_TYPE, 80, 29, 139),
+                              TemplateLabel(t(text::functionName), 7, 57, 64),
+                              TemplateMasked(IDC_EXC_HANDLER, 80, 53, 139),
+                              TemplateOk(139, 86),
+                              TemplateCancel(t(text::cancel), 192, 86),
+                          });
 }
 
 DialogTemplate Clock(const Platform::TextLanguage& t) {
@@ -152,8 +135,8 @@ DialogTemplate Clock(const Platform::TextLanguage& t) {
                     TemplateNumber(IDC_CLK_EXTAL2, 160, 18, 73),
                     TemplateSpin(IDC_CLK_EXTAL2_SPIN, 214, 29),
                     TemplateLabel("(Hz)", 236, 23, 16),
-                    {IDC_CLK_RD_EXTAL1, Ctl::AutoRadioButton, "", 98, 50, 16, 10, WS_GROUP | WS_TABSTOP},
-                    {IDC_CLK_RD_EXTAL2, Ctl::AutoRadioButton, "", 196, 50, 16, 10},
+                    TemplateFirstRadio(IDC_CLK_RD_EXTAL1, "", 98, 50, 16),
+                    TemplateRadio(IDC_CLK_RD_EXTAL2, "", 196, 50, 16),
                     // The clock tree: from each input down to the mode's factor,
                     // then the trunk with a branch to every clock.
                     Line(101, 34, 1, 39),
@@ -166,10 +149,10 @@ DialogTemplate Clock(const Platform::TextLanguage& t) {
                     Line(147, 185, 85, 1),
                     Line(147, 215, 85, 1),
                     Line(147, 248, 85, 1),
-                    Line(31, 113, 1, 129, Platform::CTF_HIDDEN),
-                    Line(7, 199, 114, 1, Platform::CTF_HIDDEN),
+                    TemplateHidden(Line(31, 113, 1, 129)),
+                    TemplateHidden(Line(7, 199, 114, 1)),
                     // Above the line it labels.
-                    {IDC_CLK_FACTOR, Ctl::Static, "x5", 198, 80, 26, 9, SS_CENTER},
+                    TemplateStatic(IDC_CLK_FACTOR, "x5", 198, 80, 26, 9, SS_CENTER),
                     TemplateLabel("CKIO", 233, 73, 16),
                     Value(IDC_CLK_CKIO, t(text::placeholder), 233, 84),
                     TemplateLabel("(Hz)", 310, 87, 16),
@@ -178,8 +161,7 @@ DialogTemplate Clock(const Platform::TextLanguage& t) {
                     // label above it.
                     TemplateLabel(t(text::clockRatio), 12, 89, 130),
                     TemplateDropList(IDC_CLK_RATIO0, 12, 100, 216, 90),
-                    {IDC_CLK_RATIO1, Ctl::ComboBox, "", 12, 100, 216, 90, kZoltpDropListStyle, 0,
-                     Platform::CTF_HIDDEN},
+                    TemplateHidden(TemplateDropList(IDC_CLK_RATIO1, 12, 100, 216, 90)),
                     TemplateLabel(t(text::cpuClock), 233, 106, 32),
                     Value(IDC_CLK_ICLK, t(text::placeholder), 233, 117),
                     TemplateLabel("(Hz)", 310, 120, 16),
@@ -217,14 +199,13 @@ void AddNumbers(DialogTemplate& d, std::initializer_list<NumberField> fields, sh
 }
 
 DialogTemplate Uart(const Platform::TextLanguage& t) {
-    DialogTemplate d =
-        View(IDD_UART_VIEW, 418, 270,
-             {
-                 {IDC_CHANNEL_GROUP, Ctl::GroupBox, "SCIF", 7, 7, 404, 256},
-                 {IDC_USE, Ctl::AutoCheckBox, t(text::use), 16, 23, 70, 10, WS_GROUP | WS_TABSTOP},
-                 TemplateLabel(t(text::deviceId), 25, 42, 61),
-                 {IDC_UART_DEVID, Ctl::MaskedEdit, "", 93, 39, 74, 14, kZoltpEditStyle},
-             });
+    DialogTemplate d = View(IDD_UART_VIEW, 418, 270,
+                            {
+                                TemplateGroup("SCIF", 7, 7, 404, 256, IDC_CHANNEL_GROUP),
+                                TemplateCheck(IDC_USE, t(text::use), 16, 23, 70, 10, WS_GROUP),
+                                TemplateLabel(t(text::deviceId), 25, 42, 61),
+                                TemplateMasked(IDC_UART_DEVID, 93, 39, 74),
+                            });
     AddNumbers(d,
                {{t(text::interruptLevel), IDC_IPL, IDC_IPL_SPIN, 61},
                 {t(text::txBufferSize), IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, 83},
@@ -232,16 +213,15 @@ DialogTemplate Uart(const Platform::TextLanguage& t) {
                 {t(text::xoffLevel), IDC_UART_XOFF, IDC_UART_XOFF_SPIN, 129},
                 {t(text::xonLevel), IDC_UART_XON, IDC_UART_XON_SPIN, 153}},
                3, 74, 2);
-    d.controls.insert(d.controls.end(),
-                      {
-                          {IDC_STATIC, Ctl::GroupBox, t(text::fifoControl), 189, 39, 170, 128},
-                          TemplateLabel(t(text::rxTrigger), 195, 63, 77),
-                          TemplateDropList(IDC_UART_RTRG, 281, 61, 71, 72),
-                          TemplateLabel(t(text::txTrigger), 195, 86, 77),
-                          TemplateDropList(IDC_UART_TTRG, 281, 83, 71, 72),
-                          TemplateLabel(t(text::rtsTrigger), 195, 106, 77),
-                          TemplateDropList(IDC_UART_RSTRG, 281, 106, 71, 72),
-                      });
+    d.controls.insert(d.controls.end(), {
+                                            TemplateGroup(t(text::fifoControl), 189, 39, 170, 128),
+                                            TemplateLabel(t(text::rxTrigger), 195, 63, 77),
+                                            TemplateDropList(IDC_UART_RTRG, 281, 61, 71, 72),
+                                            TemplateLabel(t(text::txTrigger), 195, 86, 77),
+                                            TemplateDropList(IDC_UART_TTRG, 281, 83, 71, 72),
+                                            TemplateLabel(t(text::rtsTrigger), 195, 106, 77),
+                                            TemplateDropList(IDC_UART_RSTRG, 281, 106, 71, 72),
+                                        });
     return d;
 }
 
@@ -249,7 +229,7 @@ DialogTemplate Ether(const Platform::TextLanguage& t) {
     DialogTemplate d =
         View(IDD_ETHER_VIEW, 418, 270,
              {
-                 {IDC_CHANNEL_GROUP, Ctl::GroupBox, "Ethernet", 7, 13, 404, 250},
+                 TemplateGroup("Ethernet", 7, 13, 404, 250, IDC_CHANNEL_GROUP),
                  TemplateLabel(t(text::interruptNumber), 25, 34, 61),
                  TemplateNumber(IDC_ETH_INTNO, 93, 32, 96, ES_READONLY),
                  // Shown beside the number as the others are, but never usable.
@@ -274,42 +254,37 @@ DialogTemplate Ether(const Platform::TextLanguage& t) {
                 {t(text::bufferSize), IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, 202}},
                4, 96, 0);
     d.controls.push_back(TemplateLabel("(Hz)", 203, 147, 16));
-    d.controls.push_back({IDC_ETH_DEFAULTS, Ctl::PushButton, t(text::restoreDefaults), 214, 30, 78, 18});
+    d.controls.push_back(TemplateButton(IDC_ETH_DEFAULTS, t(text::restoreDefaults), 214, 30, 78, 18));
     return d;
 }
 
 DialogTemplate GpioView() {
     return View(IDD_GPIO_VIEW, 418, 273,
-                {{IDC_GPIO_SHEET_FRAME, Ctl::Static, "", 7, 7, 404, 259, SS_BLACKFRAME}});
+                {TemplateStatic(IDC_GPIO_SHEET_FRAME, "", 7, 7, 404, 259, SS_BLACKFRAME)});
 }
 
 // A port's eight pins, one row each, under the column headings.
 DialogTemplate GpioPort(const Platform::TextLanguage& t) {
-    DialogTemplate d{IDD_GPIO_PORT,
-                     "P0_m",
-                     393,
-                     215,
-                     kView,
-                     "MS UI Gothic",
-                     9,
-                     {
-                         TemplateLabel(t(text::function), 22, 7, 74),
-                         TemplateLabel(t(text::mode), 104, 7, 65),
-                         TemplateLabel(t(text::direction), 175, 7, 35),
-                         TemplateLabel(t(text::output), 216, 7, 35),
-                         TemplateLabel(t(text::input), 256, 7, 35),
-                         TemplateLabel(t(text::pinInterrupt), 297, 7, 90),
-                     }};
+    DialogTemplate d = TemplatePage(IDD_GPIO_PORT, "P0_m", 393, 215,
+                                    {
+                                        TemplateLabel(t(text::function), 22, 7, 74),
+                                        TemplateLabel(t(text::mode), 104, 7, 65),
+                                        TemplateLabel(t(text::direction), 175, 7, 35),
+                                        TemplateLabel(t(text::output), 216, 7, 35),
+                                        TemplateLabel(t(text::input), 256, 7, 35),
+                                        TemplateLabel(t(text::pinInterrupt), 297, 7, 90),
+                                    });
     for (int k = 0; k < 8; ++k) {
         const short y = short(17 + 19 * k);
-        d.controls.push_back({IDC_PIN_LABEL + k, Ctl::Static, k == 0 ? "00" : "P0_0", 7, short(y + 2), 9, 8});
+        d.controls.push_back(
+            TemplateStatic(IDC_PIN_LABEL + k, k == 0 ? "00" : "P0_0", 7, short(y + 2), 9, 8));
         d.controls.push_back(TemplateDropList(IDC_PIN_FUNCTION + k, 22, y, 74, 120));
         d.controls.push_back(TemplateDropList(IDC_PIN_MODE + k, 104, y, 65, 60));
         d.controls.push_back(TemplateDropList(IDC_PIN_DIRECTION + k, 175, y, 35, 60));
         d.controls.push_back(TemplateDropList(IDC_PIN_OUTPUT + k, 216, y, 35, 60));
         d.controls.push_back(TemplateDropList(IDC_PIN_INPUT + k, 256, y, 35, 60));
-        d.controls.push_back({IDC_PIN_ISEL + k, Ctl::AutoCheckBox, t(text::useAsInterruptPin), 297,
-                              short(y + 1), 83, 10, WS_TABSTOP});
+        d.controls.push_back(
+            TemplateCheck(IDC_PIN_ISEL + k, t(text::useAsInterruptPin), 297, short(y + 1), 83));
     }
     return d;
 }

@@ -13,20 +13,26 @@ CKernelStdTaskEdit::CKernelStdTaskEdit(CKernelStdDocument* document, CWnd* paren
     const ZoltpField atr2 = KERNEL_FIELD(tskatr2);
     const ZoltpField atr1 = KERNEL_FIELD(tskatr1);
     // Priority and stack size stay editable on another plug-in's task.
-    BindRows(
-        {
-            Identifier(IDC_TSKID, "IDC_ED_TSKID", "CFG_TSKID", KERNEL_FIELD(tskid)),
-            CheckRow(IDC_TA_ACT, "TA_ACT", "CFG_TSKATR2", atr2, ZoltpChoice::BitSet, 0x02),
-            CheckRow(IDC_TA_USR, "TA_USR", "CFG_TSKATR2", atr2, ZoltpChoice::BitSet, 0x10),
-            CheckRow(IDC_TA_FPU, "TA_FPU", "CFG_TSKATR2", atr2, ZoltpChoice::BitSet, 0x40),
-            RadioRow(IDC_TA_HLNG, "TA_HLNG", "CFG_TSKATR1", atr1, ZoltpChoice::BitClear, 0x01),
-            RadioRow(IDC_TA_ASM, "TA_ASM", "CFG_TSKATR1", atr1, ZoltpChoice::BitSet, 0x01),
-            Identifier(IDC_TASK, "IDC_ED_TASK", "CFG_TASK", KERNEL_FIELD(task)),
-            NumberRow(IDC_ITSKPRI, IDC_ITSKPRI_SPIN, "IDC_ED_ITSKPRI", "CFG_ITSKPRI", KERNEL_FIELD(itskpri)),
-            TextRow(IDC_EXINF, "IDC_ED_EXINF", "CFG_TSKEXINF", KERNEL_FIELD(exinf)),
-            NumberRow(IDC_STKSZ, IDC_STKSZ_SPIN, "IDC_ED_STKSZ", "CFG_STKSZ", KERNEL_FIELD(stksz)),
-            Name(KERNEL_FIELD(name)),
-        },
+    DeclareRows(
+        DialogSpec(IDD_TASK_EDIT, IDS_DLG_TASK),
+        Join(OnGrid(Identifier(IDC_TSKID, "IDC_ED_TSKID", "CFG_TSKID", KERNEL_FIELD(tskid)), IDS_DLG_ID_NAME,
+                    7, 10),
+             GridGroup(IDS_DLG_TASK_ATTRIBUTES, 26, 72),
+             InGroup(CheckRow(IDC_TA_ACT, "TA_ACT", "CFG_TSKATR2", atr2, ZoltpChoice::BitSet, 0x02),
+                     IDS_DLG_TA_ACT, 42, 119, 8),
+             InGroup(CheckRow(IDC_TA_USR, "TA_USR", "CFG_TSKATR2", atr2, ZoltpChoice::BitSet, 0x10),
+                     IDS_DLG_TA_USR, 57, 126),
+             FpuCheck("CFG_TSKATR2", atr2, 74), LanguageGroup("CFG_TSKATR1", atr1, 105),
+             OnGrid(Identifier(IDC_TASK, "IDC_ED_TASK", "CFG_TASK", KERNEL_FIELD(task)),
+                    IDS_DLG_TASK_FUNCTION, 168, 171),
+             OnGrid(NumberRow(IDC_ITSKPRI, IDC_ITSKPRI_SPIN, "IDC_ED_ITSKPRI", "CFG_ITSKPRI",
+                              KERNEL_FIELD(itskpri)),
+                    IDS_DLG_ITSKPRI, 191, 195),
+             OnGrid(TextRow(IDC_EXINF, "IDC_ED_EXINF", "CFG_TSKEXINF", KERNEL_FIELD(exinf)), IDS_DLG_EXINF,
+                    212, 217),
+             OnGrid(NumberRow(IDC_STKSZ, IDC_STKSZ_SPIN, "IDC_ED_STKSZ", "CFG_STKSZ", KERNEL_FIELD(stksz)),
+                    IDS_DLG_STKSZ, 236, 239),
+             OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_TASK_NAME, 260, 263)),
         kControlsTask, {IDC_ITSKPRI, IDC_STKSZ});
 }
 
@@ -119,42 +125,74 @@ void CKernelStdMtxEdit::UpdateGovernedControls() {
 
 CKernelStdMbfEdit::CKernelStdMbfEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_MBF_EDIT, document, parent) {
-    BindRows(Join(Identifier(IDC_MBFID, "IDC_ED_MBFID", "CFG_MBFID", KERNEL_FIELD(mbfid)),
-                  WaitQueue("CFG_MBFATR", KERNEL_FIELD(mbfatr)),
-                  NumberRow(IDC_MAXMSZ, IDC_MAXMSZ_SPIN, "IDC_ED_MAXMSZ", "CFG_MAXMSZ", KERNEL_FIELD(maxmsz)),
-                  NumberRow(IDC_MBFSZ, IDC_MBFSZ_SPIN, "IDC_ED_MBFSZ", "CFG_MBFSZ", KERNEL_FIELD(mbfsz)),
-                  Name(KERNEL_FIELD(name))),
-             kControlsMessageBuffer);
+    DeclareRows(
+        DialogSpec(IDD_MBF_EDIT, IDS_DLG_MBF),
+        Join(OnGrid(Identifier(IDC_MBFID, "IDC_ED_MBFID", "CFG_MBFID", KERNEL_FIELD(mbfid)), IDS_DLG_ID_NAME,
+                    7, 10),
+             WaitQueueGroup("CFG_MBFATR", KERNEL_FIELD(mbfatr), IDS_DLG_MBF_ATTRIBUTES, 27, true),
+             OnGrid(
+                 NumberRow(IDC_MAXMSZ, IDC_MAXMSZ_SPIN, "IDC_ED_MAXMSZ", "CFG_MAXMSZ", KERNEL_FIELD(maxmsz)),
+                 IDS_DLG_MAXMSZ, 107, 111),
+             OnGrid(NumberRow(IDC_MBFSZ, IDC_MBFSZ_SPIN, "IDC_ED_MBFSZ", "CFG_MBFSZ", KERNEL_FIELD(mbfsz)),
+                    IDS_DLG_MBFSZ, 130, 133),
+             OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MBF_NAME, 153, 157)),
+        kControlsMessageBuffer);
 }
 
 CKernelStdPorEdit::CKernelStdPorEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_POR_EDIT, document, parent) {
-    BindRows(
-        Join(Identifier(IDC_PORID, "IDC_ED_PORID", "CFG_PORID", KERNEL_FIELD(porid)),
-             WaitQueue("CFG_PORATR", KERNEL_FIELD(poratr)),
-             NumberRow(IDC_MAXCMSZ, IDC_MAXCMSZ_SPIN, "IDC_ED_MAXCMSZ", "CFG_MAXCMSZ", KERNEL_FIELD(maxcmsz)),
-             NumberRow(IDC_MAXRMSZ, IDC_MAXRMSZ_SPIN, "IDC_ED_MAXRMSZ", "CFG_MAXRMSZ", KERNEL_FIELD(maxrmsz)),
-             Name(KERNEL_FIELD(name))),
-        kControlsRendezvous);
+    // The two long labels wrap onto a second line.
+    DeclareRows(DialogSpec(IDD_POR_EDIT, IDS_DLG_POR),
+                Join(OnGrid(Identifier(IDC_PORID, "IDC_ED_PORID", "CFG_PORID", KERNEL_FIELD(porid)),
+                            IDS_DLG_ID_NAME, 7, 10),
+                     WaitQueueGroup("CFG_PORATR", KERNEL_FIELD(poratr), IDS_DLG_POR_ATTRIBUTES, 27, true),
+                     OnGrid(NumberRow(IDC_MAXCMSZ, IDC_MAXCMSZ_SPIN, "IDC_ED_MAXCMSZ", "CFG_MAXCMSZ",
+                                      KERNEL_FIELD(maxcmsz)),
+                            IDS_DLG_MAXCMSZ, 107, 107)
+                         .LabelAt(KernelStdGrid::kLabelX, 107, 67, 19),
+                     OnGrid(NumberRow(IDC_MAXRMSZ, IDC_MAXRMSZ_SPIN, "IDC_ED_MAXRMSZ", "CFG_MAXRMSZ",
+                                      KERNEL_FIELD(maxrmsz)),
+                            IDS_DLG_MAXRMSZ, 130, 130)
+                         .LabelAt(KernelStdGrid::kLabelX, 130, 62, 18),
+                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_POR_NAME, 153, 157)),
+                kControlsRendezvous);
 }
 
 CKernelStdMpfEdit::CKernelStdMpfEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_MPF_EDIT, document, parent) {
-    // The size in bytes and the expression are both saved, whichever is
-    // chosen; `direct` is false only while "other" is checked.
+    // Two columns: the pool as the other dialogs show an object on the left,
+    // the block size choice on the right, its help text never locked. The
+    // size in bytes and the expression are both saved, whichever is chosen;
+    // `direct` is false only while "other" is checked.
     const ZoltpField direct = KERNEL_FIELD(direct);
-    BindRows(
-        Join(Identifier(IDC_MPFID, "IDC_ED_MPFID", "CFG_MPFID", KERNEL_FIELD(mpfid)),
-             WaitQueue("CFG_MPFATR", KERNEL_FIELD(mpfatr)),
-             NumberRow(IDC_BLKCNT, IDC_BLKCNT_SPIN, "IDC_ED_BLKCNT", "CFG_BLKCNT", KERNEL_FIELD(blkcnt)),
+    DeclareRows(
+        DialogSpec(IDD_MPF_EDIT, IDS_DLG_MPF, 439),
+        Join(OnGrid(Identifier(IDC_MPFID, "IDC_ED_MPFID", "CFG_MPFID", KERNEL_FIELD(mpfid)), IDS_DLG_ID_NAME,
+                    7, 10),
+             WaitQueueGroup("CFG_MPFATR", KERNEL_FIELD(mpfatr), IDS_DLG_MPF_ATTRIBUTES, 27, true),
+             OnGrid(
+                 NumberRow(IDC_BLKCNT, IDC_BLKCNT_SPIN, "IDC_ED_BLKCNT", "CFG_BLKCNT", KERNEL_FIELD(blkcnt)),
+                 IDS_DLG_BLKCNT, 107, 111),
+             OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MPF_NAME, 130, 134),
+             GroupRow(IDS_DLG_BLKSZ).At(243, 27, 189, 150),
              RadioRow(IDC_BLKSZ_DIRECT, "IDC_RD_BLKSZ_DIRECT", "CFG_MPFDIRECT", direct, ZoltpChoice::Flag)
-                 .Flags(ZB_LOAD_ONLY),
-             RadioRow(IDC_BLKSZ_OTHER, "IDC_RD_BLKSZ_EXP", "CFG_MPFDIRECT", direct, ZoltpChoice::FlagClear),
-             NumberRow(IDC_BLKSZ, IDC_BLKSZ_SPIN, "IDC_ED_BLKSZ", "CFG_BLKSZ", KERNEL_FIELD(blksz)),
+                 .Flags(ZB_LOAD_ONLY)
+                 .Text(IDS_DLG_BLKSZ_DIRECT)
+                 .At(249, 42, 100, 10)
+                 .Layout(ZL_NEW_GROUP),
+             NumberRow(IDC_BLKSZ, IDC_BLKSZ_SPIN, "IDC_ED_BLKSZ", "CFG_BLKSZ", KERNEL_FIELD(blksz))
+                 .At(261, 57, 150, 14),
+             RadioRow(IDC_BLKSZ_OTHER, "IDC_RD_BLKSZ_EXP", "CFG_MPFDIRECT", direct, ZoltpChoice::FlagClear)
+                 .Text(IDS_DLG_BLKSZ_OTHER)
+                 .At(249, 80, 60, 10),
+             StaticRow(IDC_BLKSZ_HELP, IDS_DLG_BLKSZ_HELP).At(261, 93, 160, 48).Style(WS_GROUP),
+             // The expression under its label, which may be long.
              TextRow(IDC_BLKSZ_EXP, "IDC_ED_BLKSZ_EXP", "CFG_MPFEXP", KERNEL_FIELD(expression))
-                 .Chars(kKernelExpressionChars),
-             Name(KERNEL_FIELD(name))),
-        kControlsFixedMemPool);
+                 .Chars(kKernelExpressionChars)
+                 .Text(IDS_DLG_BLKSZ_EXP)
+                 .At(261, 155, 160, 14)
+                 .LabelAt(261, 145, 160)),
+        kControlsFixedMemPool, {IDC_BLKSZ_HELP});
     for (UINT id : {IDC_BLKSZ_DIRECT, IDC_BLKSZ_OTHER})
         MapControl(BN_CLICKED, id, [this] { UpdateControlStates(); });
 }
@@ -167,11 +205,15 @@ void CKernelStdMpfEdit::UpdateGovernedControls() {
 
 CKernelStdMplEdit::CKernelStdMplEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_MPL_EDIT, document, parent) {
-    BindRows(Join(Identifier(IDC_MPLID, "IDC_ED_MPLID", "CFG_MPLID", KERNEL_FIELD(mplid)),
-                  WaitQueue("CFG_MPLATR", KERNEL_FIELD(mplatr)),
-                  NumberRow(IDC_MPLSZ, IDC_MPLSZ_SPIN, "IDC_ED_MPLSZ", "CFG_MPLSZ", KERNEL_FIELD(mplsz)),
-                  Name(KERNEL_FIELD(name))),
-             kControlsVariableMemPool);
+    DeclareRows(
+        DialogSpec(IDD_MPL_EDIT, IDS_DLG_MPL),
+        Join(OnGrid(Identifier(IDC_MPLID, "IDC_ED_MPLID", "CFG_MPLID", KERNEL_FIELD(mplid)), IDS_DLG_ID_NAME,
+                    7, 10),
+             WaitQueueGroup("CFG_MPLATR", KERNEL_FIELD(mplatr), IDS_DLG_MPL_ATTRIBUTES, 26, true),
+             OnGrid(NumberRow(IDC_MPLSZ, IDC_MPLSZ_SPIN, "IDC_ED_MPLSZ", "CFG_MPLSZ", KERNEL_FIELD(mplsz)),
+                    IDS_DLG_MPLSZ, 108, 112),
+             OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MPL_NAME, 132, 135)),
+        kControlsVariableMemPool);
 }
 
 // ---- what a list page calls

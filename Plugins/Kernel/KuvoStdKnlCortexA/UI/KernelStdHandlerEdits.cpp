@@ -1,4 +1,5 @@
 #include "KernelStdDialogIds.h"
+#include "KernelStdDialogTemplates.h"
 #include "KernelStdEditDialogs.h"
 #include "KernelStdResourceTable.h"
 
@@ -45,41 +46,63 @@ bool Holds(const std::vector<Object>& list, uint32_t number, Field field) {
 CKernelStdCycEdit::CKernelStdCycEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_CYC_EDIT, document, parent) {
     const ZoltpField atr = KERNEL_FIELD(cycatr);
-    BindRows(Join(Identifier(IDC_CYCID, "IDC_ED_CYCID", "CFG_CYCID", KERNEL_FIELD(cycid)),
-                  CheckRow(IDC_TA_STA, "TA_STA", "CFG_CYCATR", atr, ZoltpChoice::BitSet, 0x02),
-                  CheckRow(IDC_TA_PHS, "TA_PHS", "CFG_CYCATR", atr, ZoltpChoice::BitSet, 0x04),
-                  HandlerAttribute("CFG_CYCATR", atr),
-                  Identifier(IDC_CYCHDR, "IDC_ED_CYCHDR", "CFG_CYCHDR", KERNEL_FIELD(cychdr)),
-                  // Any character: a plain edit.
-                  TextRow(IDC_EXINF, "IDC_ED_EXINF", "CFG_CYCEXINF", KERNEL_FIELD(exinf)),
-                  NumberRow(IDC_CYCTIM, IDC_CYCTIM_SPIN, "IDC_ED_CYCTIM", "CFG_CYCTIM", KERNEL_FIELD(cyctim)),
-                  NumberRow(IDC_CYCPHS, IDC_CYCPHS_SPIN, "IDC_ED_CYCPHS", "CFG_CYCPHS", KERNEL_FIELD(cycphs)),
-                  Name(KERNEL_FIELD(name))),
-             kControlsCyclicHandler);
+    // The task's rows: three attribute check boxes, the language, then five fields.
+    DeclareRows(DialogSpec(IDD_CYC_EDIT, IDS_DLG_CYC),
+                Join(OnGrid(Identifier(IDC_CYCID, "IDC_ED_CYCID", "CFG_CYCID", KERNEL_FIELD(cycid)),
+                            IDS_DLG_ID_NAME, 7, 10),
+                     GridGroup(IDS_DLG_CYC_ATTRIBUTES, 26, 72),
+                     InGroup(CheckRow(IDC_TA_STA, "TA_STA", "CFG_CYCATR", atr, ZoltpChoice::BitSet, 0x02),
+                             IDS_DLG_TA_STA, 42, 126),
+                     InGroup(CheckRow(IDC_TA_PHS, "TA_PHS", "CFG_CYCATR", atr, ZoltpChoice::BitSet, 0x04),
+                             IDS_DLG_TA_PHS, 57, 126),
+                     FpuCheck("CFG_CYCATR", atr, 74), LanguageGroup("CFG_CYCATR", atr, 105),
+                     OnGrid(Identifier(IDC_CYCHDR, "IDC_ED_CYCHDR", "CFG_CYCHDR", KERNEL_FIELD(cychdr)),
+                            IDS_DLG_HANDLER_FUNCTION, 168, 171),
+                     // Any character: a plain edit.
+                     OnGrid(TextRow(IDC_EXINF, "IDC_ED_EXINF", "CFG_CYCEXINF", KERNEL_FIELD(exinf)),
+                            IDS_DLG_EXINF, 191, 195),
+                     OnGrid(NumberRow(IDC_CYCTIM, IDC_CYCTIM_SPIN, "IDC_ED_CYCTIM", "CFG_CYCTIM",
+                                      KERNEL_FIELD(cyctim)),
+                            IDS_DLG_CYCTIM, 212, 217),
+                     OnGrid(NumberRow(IDC_CYCPHS, IDC_CYCPHS_SPIN, "IDC_ED_CYCPHS", "CFG_CYCPHS",
+                                      KERNEL_FIELD(cycphs)),
+                            IDS_DLG_CYCPHS, 236, 239),
+                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_CYC_NAME, 260, 263)),
+                kControlsCyclicHandler);
 }
 
 CKernelStdAlmEdit::CKernelStdAlmEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_ALM_EDIT, document, parent) {
-    BindRows(Join(Identifier(IDC_ALMID, "IDC_ED_ALMID", "CFG_ALMID", KERNEL_FIELD(almid)),
-                  HandlerAttribute("CFG_ALMATR", KERNEL_FIELD(almatr)),
-                  Identifier(IDC_ALMHDR, "IDC_ED_ALMHDR", "CFG_ALMHDR", KERNEL_FIELD(almhdr)),
-                  TextRow(IDC_EXINF, "IDC_ED_EXINF", "CFG_ALMEXINF", KERNEL_FIELD(exinf))
-                      .Chars(kKernelExtendedChars),
-                  Name(KERNEL_FIELD(name))),
-             kControlsAlarmHandler);
+    DeclareRows(DialogSpec(IDD_ALM_EDIT, IDS_DLG_ALM),
+                Join(OnGrid(Identifier(IDC_ALMID, "IDC_ED_ALMID", "CFG_ALMID", KERNEL_FIELD(almid)),
+                            IDS_DLG_ID_NAME, 7, 10),
+                     HandlerAttributeGroups("CFG_ALMATR", KERNEL_FIELD(almatr), IDS_DLG_ALM_ATTRIBUTES, 26),
+                     OnGrid(Identifier(IDC_ALMHDR, "IDC_ED_ALMHDR", "CFG_ALMHDR", KERNEL_FIELD(almhdr)),
+                            IDS_DLG_HANDLER_FUNCTION, 130, 133),
+                     OnGrid(TextRow(IDC_EXINF, "IDC_ED_EXINF", "CFG_ALMEXINF", KERNEL_FIELD(exinf))
+                                .Chars(kKernelExtendedChars),
+                            IDS_DLG_EXINF, 153, 156),
+                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_ALM_NAME, 176, 179)),
+                kControlsAlarmHandler);
 }
 
 // The description's elements of the interrupt number and level only enable
 // them; their ranges are the CPU's.
 CKernelStdInhEdit::CKernelStdInhEdit(CKernelStdDocument* document, bool isNew, CWnd* parent)
     : CKernelStdObjectEdit(IDD_INH_EDIT, document, parent), m_isNew(isNew) {
-    BindRows(Join(NumberRow(IDC_INHNO, IDC_INHNO_SPIN, "IDC_ED_INHNO", "CFG_INHNO", KERNEL_FIELD(inhno))
-                      .Range(InterruptNumbers),
-                  HandlerAttribute("CFG_INHATR", KERNEL_FIELD(inhatr)),
-                  Identifier(IDC_INTHDR, "IDC_ED_INTHDR", "CFG_INTHDR", KERNEL_FIELD(inthdr)),
-                  NumberRow(IDC_IMASK, IDC_IMASK_SPIN, "IDC_ED_IMASK", "CFG_INHIMASK", KERNEL_FIELD(imask))
-                      .Range(InterruptLevels)),
-             kControlsIntHandler);
+    // No ID and no name: its number identifies it.
+    DeclareRows(
+        DialogSpec(IDD_INH_EDIT, IDS_DLG_INH),
+        Join(OnGrid(NumberRow(IDC_INHNO, IDC_INHNO_SPIN, "IDC_ED_INHNO", "CFG_INHNO", KERNEL_FIELD(inhno))
+                        .Range(InterruptNumbers),
+                    IDS_DLG_INTNO, 7, 10),
+             HandlerAttributeGroups("CFG_INHATR", KERNEL_FIELD(inhatr), IDS_DLG_INH_ATTRIBUTES, 26),
+             OnGrid(Identifier(IDC_INTHDR, "IDC_ED_INTHDR", "CFG_INTHDR", KERNEL_FIELD(inthdr)),
+                    IDS_DLG_HANDLER_FUNCTION, 130, 133),
+             OnGrid(NumberRow(IDC_IMASK, IDC_IMASK_SPIN, "IDC_ED_IMASK", "CFG_INHIMASK", KERNEL_FIELD(imask))
+                        .Range(InterruptLevels),
+                    IDS_DLG_IMASK, 153, 156)),
+        kControlsIntHandler);
 }
 
 // An interrupt handler may not take a number an ISR or another interrupt
@@ -102,16 +125,23 @@ void CKernelStdInhEdit::OnOK() {
 
 CKernelStdIsrEdit::CKernelStdIsrEdit(CKernelStdDocument* document, bool isNew, CWnd* parent)
     : CKernelStdObjectEdit(IDD_ISR_EDIT, document, parent), m_isNew(isNew) {
-    BindRows(Join(Identifier(IDC_ISRID, "IDC_ED_ISRID", "CFG_ISRID", KERNEL_FIELD(isrid)),
-                  NumberRow(IDC_INTNO, IDC_INTNO_SPIN, "IDC_ED_INTNO", "CFG_ISRINTNO", KERNEL_FIELD(intno))
-                      .Range(InterruptNumbers),
-                  HandlerAttribute("CFG_ISRATR", KERNEL_FIELD(isratr)),
-                  Identifier(IDC_ISR, "IDC_ED_ISR", "CFG_ISR", KERNEL_FIELD(isr)),
-                  TextRow(IDC_EXINF, "IDC_ED_EXINF", "CFG_ISREXINF", KERNEL_FIELD(exinf))
-                      .Chars(kKernelExtendedChars),
-                  NumberRow(IDC_IMASK, IDC_IMASK_SPIN, "IDC_ED_IMASK", "CFG_ISRIMASK", KERNEL_FIELD(imask))
-                      .Range(InterruptLevels)),
-             kControlsIsr);
+    DeclareRows(
+        DialogSpec(IDD_ISR_EDIT, IDS_DLG_ISR),
+        Join(OnGrid(Identifier(IDC_ISRID, "IDC_ED_ISRID", "CFG_ISRID", KERNEL_FIELD(isrid)), IDS_DLG_ID_NAME,
+                    7, 10),
+             OnGrid(NumberRow(IDC_INTNO, IDC_INTNO_SPIN, "IDC_ED_INTNO", "CFG_ISRINTNO", KERNEL_FIELD(intno))
+                        .Range(InterruptNumbers),
+                    IDS_DLG_INTNO, 30, 33),
+             HandlerAttributeGroups("CFG_ISRATR", KERNEL_FIELD(isratr), IDS_DLG_ISR_ATTRIBUTES, 49),
+             OnGrid(Identifier(IDC_ISR, "IDC_ED_ISR", "CFG_ISR", KERNEL_FIELD(isr)), IDS_DLG_FUNCTION, 156,
+                    159),
+             OnGrid(TextRow(IDC_EXINF, "IDC_ED_EXINF", "CFG_ISREXINF", KERNEL_FIELD(exinf))
+                        .Chars(kKernelExtendedChars),
+                    IDS_DLG_EXINF, 179, 182),
+             OnGrid(NumberRow(IDC_IMASK, IDC_IMASK_SPIN, "IDC_ED_IMASK", "CFG_ISRIMASK", KERNEL_FIELD(imask))
+                        .Range(InterruptLevels),
+                    IDS_DLG_IMASK, 202, 205)),
+        kControlsIsr);
 }
 
 // ISRs share interrupt numbers among themselves, never with an interrupt
@@ -129,10 +159,14 @@ void CKernelStdIsrEdit::OnOK() {
 
 CKernelStdDevEdit::CKernelStdDevEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_DEV_EDIT, document, parent) {
-    BindRows(Join(Identifier(IDC_DEVID, "IDC_ED_DEVID", "CFG_DEVID", KERNEL_FIELD(devid)),
-                  TextRow(IDC_CTRBLK, "IDC_ED_CTRBLK", "CFG_CTRBLK", KERNEL_FIELD(ctrblk))
-                      .Chars(kKernelExtendedChars),
-                  Identifier(IDC_DEVHDR, "IDC_ED_DEVHDR", "CFG_DEVHDR", KERNEL_FIELD(devhdr)),
-                  Name(KERNEL_FIELD(name))),
-             kControlsDev);
+    DeclareRows(DialogSpec(IDD_DEV_EDIT, IDS_DLG_DEV),
+                Join(OnGrid(Identifier(IDC_DEVID, "IDC_ED_DEVID", "CFG_DEVID", KERNEL_FIELD(devid)),
+                            IDS_DLG_ID_NAME, 7, 10),
+                     OnGrid(TextRow(IDC_CTRBLK, "IDC_ED_CTRBLK", "CFG_CTRBLK", KERNEL_FIELD(ctrblk))
+                                .Chars(kKernelExtendedChars),
+                            IDS_DLG_CTRBLK, 30, 33),
+                     OnGrid(Identifier(IDC_DEVHDR, "IDC_ED_DEVHDR", "CFG_DEVHDR", KERNEL_FIELD(devhdr)),
+                            IDS_DLG_FUNCTION, 53, 56),
+                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_DEV_NAME, 76, 79)),
+                kControlsDev);
 }

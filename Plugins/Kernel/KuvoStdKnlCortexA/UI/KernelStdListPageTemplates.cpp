@@ -1,8 +1,14 @@
 #include "KernelStdListPageTemplates.h"
 
+#include "PluginFramework/Gui/ZoltpTemplates.h"
+
 namespace {
 
-using Platform::Ctl;
+using namespace GUI;
+
+// The list and the buttons on its right (dialog units).
+constexpr short kButtonX = 400;
+constexpr short kRight = 394; // the list's right edge, where the line ends
 
 // The reorder buttons: none in the template, there but never shown, or shown.
 enum class Reorder { kAbsent, kHidden, kShown };
@@ -45,32 +51,31 @@ constexpr Platform::Bilingual kUp{"上へ", "Up"};
 constexpr Platform::Bilingual kDown{"下へ", "Down"};
 constexpr Platform::Bilingual kDelete{"削除", "Delete"};
 
+Platform::ControlTemplate Button(int id, const char* text, short y) {
+    return TemplateButton(id, text, kButtonX, y, kZoltpButtonWidth, kZoltpButtonHeight, WS_TABSTOP);
+}
+
 std::vector<Platform::DialogTemplate> MakeTemplates(const Platform::TextLanguage& texts) {
     std::vector<Platform::DialogTemplate> templates;
     for (int i = 0; i < kKernelStdListPageCount; ++i) {
         const PageShape& page = kPages[i];
 
-        Platform::DialogTemplate t;
-        t.id = page.id;
-        t.caption = "";
-        t.cx = 457;
-        t.cy = 270;
-        t.style = WS_CHILD;
-        t.controls = {
-            {IDC_STATIC, Ctl::Static, texts(page.label), 13, 15, page.labelWidth, 8, SS_LEFT | WS_GROUP},
-            {IDC_LIST_SEPARATOR, Ctl::Static, "", page.separatorX, 19, short(394 - page.separatorX), 1,
-             SS_ETCHEDHORZ},
-            {IDC_LIST_OBJECTS, Ctl::ListView, "", 13, 30, 381, 233,
-             LVS_REPORT | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP},
-            {IDC_LIST_ADD, Ctl::PushButton, texts(kAdd), 400, 30, 50, 14, WS_TABSTOP},
+        Platform::DialogTemplate t = TemplatePage(
+            page.id, "", 457, 270,
+            {
+                TemplateStatic(IDC_STATIC, texts(page.label), 13, 15, page.labelWidth, 8, SS_LEFT | WS_GROUP),
+                TemplateStatic(IDC_LIST_SEPARATOR, "", page.separatorX, 19, short(kRight - page.separatorX),
+                               1, SS_ETCHEDHORZ),
+                TemplateListView(IDC_LIST_OBJECTS, 13, 30, kRight - 13, 233,
+                                 LVS_REPORT | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP),
+                Button(IDC_LIST_ADD, texts(kAdd), 30),
+            });
+        const auto shown = [&](Platform::ControlTemplate button) {
+            return page.reorder == Reorder::kHidden ? TemplateHidden(button) : button;
         };
-        const UINT hidden = page.reorder == Reorder::kHidden ? Platform::CTF_HIDDEN : 0;
-        const Platform::ControlTemplate up{IDC_LIST_UP, Ctl::PushButton, texts(kUp), 400,   88, 50,
-                                           14,          WS_TABSTOP,      0,          hidden};
-        const Platform::ControlTemplate down{
-            IDC_LIST_DOWN, Ctl::PushButton, texts(kDown), 400, 109, 50, 14, WS_TABSTOP, 0, hidden};
-        const Platform::ControlTemplate remove{
-            IDC_LIST_DELETE, Ctl::PushButton, texts(kDelete), 400, 156, 50, 14, WS_TABSTOP};
+        const Platform::ControlTemplate up = shown(Button(IDC_LIST_UP, texts(kUp), 88));
+        const Platform::ControlTemplate down = shown(Button(IDC_LIST_DOWN, texts(kDown), 109));
+        const Platform::ControlTemplate remove = Button(IDC_LIST_DELETE, texts(kDelete), 156);
         if (page.reorder == Reorder::kAbsent) {
             t.controls.push_back(remove);
         } else if (page.deleteFirst) {

@@ -92,21 +92,60 @@ ZoltpBindingTable WaitQueue(const char* key, const ZoltpField& attribute) {
     };
 }
 
-ZoltpBindingTable WaitQueueGroup(const char* key, const ZoltpField& attribute, UINT group, short y) {
+ZoltpBindingTable WaitQueueGroup(const char* key, const ZoltpField& attribute, UINT group, short y,
+                                 bool labelStartsGroup) {
     ZoltpBindingTable rows = WaitQueue(key, attribute);
-    rows[0].Text(IDS_DLG_TA_TFIFO).At(13, short(y + 30), 76, 10).Layout(ZL_NEW_GROUP);
-    rows[1].Text(IDS_DLG_TA_TPRI).At(13, short(y + 48), 98, 10);
-    rows.insert(rows.begin(), {GroupRow(group).At(7, y, 219, 72),
-                               StaticRow(IDC_STATIC, IDS_DLG_WAIT_QUEUE).At(13, short(y + 15), 168, 8)});
+    rows[0] = InGroup(rows[0], IDS_DLG_TA_TFIFO, short(y + 30), 76);
+    if (!labelStartsGroup)
+        rows[0].Layout(ZL_NEW_GROUP);
+    rows[1] = InGroup(rows[1], IDS_DLG_TA_TPRI, short(y + 48), 98);
+    rows.insert(rows.begin(),
+                {GridGroup(group, y, 72), StaticRow(IDC_STATIC, IDS_DLG_WAIT_QUEUE)
+                                              .At(KernelStdGrid::kButtonX, short(y + 15), 168, 8)
+                                              .Style(WS_GROUP)});
     return rows;
 }
 
-ZoltpBindingTable HandlerAttribute(const char* key, const ZoltpField& attribute) {
+ZoltpBindingTable LanguageGroup(const char* key, const ZoltpField& attribute, short y) {
     return {
-        CheckRow(IDC_TA_FPU, "TA_FPU", key, attribute, ZoltpChoice::BitSet, 0x40),
-        RadioRow(IDC_TA_HLNG, "TA_HLNG", key, attribute, ZoltpChoice::BitClear, 0x01),
-        RadioRow(IDC_TA_ASM, "TA_ASM", key, attribute, ZoltpChoice::BitSet, 0x01),
+        GridGroup(IDS_DLG_LANGUAGE, y, 51),
+        InGroup(RadioRow(IDC_TA_HLNG, "TA_HLNG", key, attribute, ZoltpChoice::BitClear, 0x01),
+                IDS_DLG_TA_HLNG, short(y + 14), 76)
+            .Layout(ZL_NEW_GROUP),
+        InGroup(RadioRow(IDC_TA_ASM, "TA_ASM", key, attribute, ZoltpChoice::BitSet, 0x01), IDS_DLG_TA_ASM,
+                short(y + 30), 84),
     };
+}
+
+ZoltpBinding FpuCheck(const char* key, const ZoltpField& attribute, short y) {
+    return InGroup(CheckRow(IDC_TA_FPU, "TA_FPU", key, attribute, ZoltpChoice::BitSet, 0x40), IDS_DLG_TA_FPU,
+                   y, 126);
+}
+
+ZoltpBindingTable HandlerAttributeGroups(const char* key, const ZoltpField& attribute, UINT group, short y) {
+    return Join(GridGroup(group, y, 34), FpuCheck(key, attribute, short(y + 16)),
+                LanguageGroup(key, attribute, short(y + 41)));
+}
+
+ZoltpFormSpec DialogSpec(UINT id, UINT caption, short cx) {
+    ZoltpFormSpec spec{id, caption, ZoltpFormKind::Dialog, cx, KernelStdGrid::kHeight};
+    spec.placedGroups = true;
+    return spec;
+}
+
+ZoltpBinding OnGrid(ZoltpBinding row, UINT label, short y, short labelY) {
+    using namespace KernelStdGrid;
+    row.Text(label).At(kFieldX, y, kFieldWidth, kFieldHeight).LabelAt(kLabelX, labelY, kLabelWidth);
+    return row;
+}
+
+ZoltpBinding InGroup(ZoltpBinding row, UINT text, short y, short cx, short cy) {
+    row.Text(text).At(KernelStdGrid::kButtonX, y, cx, cy);
+    return row;
+}
+
+ZoltpBinding GridGroup(UINT text, short y, short cy) {
+    return GroupRow(text).At(KernelStdGrid::kGroupX, y, KernelStdGrid::kGroupWidth, cy);
 }
 
 } // namespace KernelStdRows

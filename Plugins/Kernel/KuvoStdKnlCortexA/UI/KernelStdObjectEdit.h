@@ -7,6 +7,7 @@
 // control map of the description; the dialog adds only its enable rules (and
 // the interrupt dialogs their checks on OK).
 
+#include "KernelStdDialogGrid.h"
 #include "KernelStdDocument.h"
 #include "KernelStdSettings.h"
 
@@ -104,9 +105,27 @@ GUI::ZoltpBinding Name(GUI::ZoltpField field);
 // TA_TFIFO and TA_TPRI: bit 0 of the attribute.
 GUI::ZoltpBindingTable WaitQueue(const char* key, const GUI::ZoltpField& attribute);
 // The same in its group box as the dialogs draw it, from y down: the group's
-// text, and the label over the buttons.
-GUI::ZoltpBindingTable WaitQueueGroup(const char* key, const GUI::ZoltpField& attribute, UINT group, short y);
-// The FPU check box, then TA_HLNG and TA_ASM (bit 0) of a handler.
-GUI::ZoltpBindingTable HandlerAttribute(const char* key, const GUI::ZoltpField& attribute);
+// text, and the label over the buttons; labelStartsGroup: the label, not the
+// first button, starts the buttons' group.
+GUI::ZoltpBindingTable WaitQueueGroup(const char* key, const GUI::ZoltpField& attribute, UINT group, short y,
+                                      bool labelStartsGroup = false);
+// The FPU check box, then TA_HLNG and TA_ASM (bit 0) of a handler, in their
+// group boxes as the dialogs draw them, from y down.
+GUI::ZoltpBindingTable HandlerAttributeGroups(const char* key, const GUI::ZoltpField& attribute, UINT group,
+                                              short y);
+// The FPU check box at y in its group box.
+GUI::ZoltpBinding FpuCheck(const char* key, const GUI::ZoltpField& attribute, short y);
+// TA_HLNG and TA_ASM in the language group box, from y down.
+GUI::ZoltpBindingTable LanguageGroup(const char* key, const GUI::ZoltpField& attribute, short y);
+
+// A dialog of the family made from its rows, with the groups and tab stops
+// of the hand-placed ones.
+GUI::ZoltpFormSpec DialogSpec(UINT id, UINT caption, short cx = KernelStdGrid::kWidth);
+// A field on the grid with its label: the field at y, the label at labelY.
+GUI::ZoltpBinding OnGrid(GUI::ZoltpBinding row, UINT label, short y, short labelY);
+// A check box or a radio button in its group box.
+GUI::ZoltpBinding InGroup(GUI::ZoltpBinding row, UINT text, short y, short cx, short cy = 10);
+// A group box of the grid.
+GUI::ZoltpBinding GridGroup(UINT text, short y, short cy);
 
 } // namespace KernelStdRows

@@ -84,29 +84,25 @@ constexpr Platform::Bilingual agent{"エージェント機能", "Agent"};
 
 } // namespace text
 
-constexpr DWORD kPage = WS_CHILD;
-
-ControlTemplate ReadOnly(int id, short x, short y, short cx) {
-    return {id, Ctl::Edit, "", x, y, cx, 14, WS_BORDER | ES_AUTOHSCROLL | ES_READONLY};
-}
-ControlTemplate EditableCombo(int id, short x, short y, short cx) {
-    return {id, Ctl::ComboBox, "", x, y, cx, 60, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP};
-}
+// The pages' grid: labels at x 7, group boxes at x 7 and 219 wide, their
+// buttons at x 13; fields of the pages without a label column at x 94.
+constexpr short kLabelX = 7;
+constexpr short kGroupWidth = 219;
+constexpr short kButtonX = 13;
+constexpr short kFieldX = 94;
+constexpr short kFieldWidth = 132;
+constexpr short kLabelWidth = 80;
+constexpr short kPageWidth = 402;
+constexpr short kPageHeight = 259;
 
 DialogTemplate View(const Platform::TextLanguage& t) {
     // As wide as the view area of the host frame at its default size holds.
-    return {IDD_SYS_VIEW,
-            "",
-            423,
-            420,
-            WS_CHILD,
-            "MS UI Gothic",
-            9,
-            {
-                {IDC_SHEET_FRAME, Ctl::Static, "", 7, 40, 414, 373, 0, 0, Platform::CTF_HIDDEN},
-                TemplateLabel(t(text::profileLabel), 7, 18, 62),
-                {IDC_PROFILE, Ctl::MenuButton, "Button1", 71, 14, 97, 16, WS_TABSTOP},
-            }};
+    return TemplatePage(IDD_SYS_VIEW, "", 423, 420,
+                        {
+                            TemplateHidden(TemplateStatic(IDC_SHEET_FRAME, "", 7, 40, 414, 373)),
+                            TemplateLabel(t(text::profileLabel), kLabelX, 18, 62),
+                            {IDC_PROFILE, Ctl::MenuButton, "Button1", 71, 14, 97, 16, WS_TABSTOP},
+                        });
 }
 
 // General: a label column as wide as the longest one-line label needs in
@@ -133,7 +129,7 @@ DialogTemplate General(const Platform::TextLanguage& t) {
         {t(text::stkmemSize), IDC_STKMEM_SIZE, IDC_STKMEM_SIZE_SPIN, 115},
         {t(text::mplmemSize), IDC_MPLMEM_SIZE, IDC_MPLMEM_SIZE_SPIN, 135},
     };
-    DialogTemplate d{IDD_SYS_GENERAL, t(text::general), 402, 259, kPage, "MS UI Gothic", 9, {}};
+    DialogTemplate d = TemplatePage(IDD_SYS_GENERAL, t(text::general), kPageWidth, kPageHeight, {});
     for (const NumberRow& row : numbers) {
         d.controls.push_back(TemplateLabel(row.label, 7, short(row.y + 3), labelWidth));
         d.controls.push_back(TemplateNumber(row.edit, x, row.y, width));
@@ -141,14 +137,14 @@ DialogTemplate General(const Platform::TextLanguage& t) {
         if (row.edit == IDC_SYSMEM_SIZE) {
             // What the objects of the configuration need, shown under what the user adds.
             d.controls.push_back(TemplateLabel(t(text::sysmemNeeded), 7, 88, labelWidth, 18));
-            d.controls.push_back(ReadOnly(IDC_SYSMEM_NEEDED, x, 89, width + 10));
+            d.controls.push_back(TemplateReadOnly(IDC_SYSMEM_NEEDED, x, 89, width + 10));
         }
     }
     d.controls.insert(d.controls.end(), {
                                             TemplateLabel(t(text::idleFunc), 7, 164, labelWidth),
                                             TemplateMasked(IDC_IDLEFUNC, x, 161, textWidth),
                                             TemplateLabel(t(text::iniStk), 7, 184, labelWidth),
-                                            EditableCombo(IDC_INISTK, x, 181, textWidth),
+                                            TemplateEditableCombo(IDC_INISTK, x, 181, textWidth),
                                             TemplateLabel(t(text::addHeader), 7, 204, labelWidth),
                                             TemplateMasked(IDC_ADD_HEADER, x, 201, textWidth),
                                         });
@@ -165,65 +161,46 @@ DialogTemplate IdMax(const Platform::TextLanguage& t) {
     constexpr short configuratorX = userX + columnWidth + 4;
     constexpr short totalX = configuratorX + columnWidth + 4;
     constexpr short headingHeight = 26;
-    DialogTemplate d{
-        IDD_SYS_IDMAX,
-        t(text::idMax),
-        402,
-        283,
-        kPage,
-        "MS UI Gothic",
-        9,
+    DialogTemplate d = TemplatePage(
+        IDD_SYS_IDMAX, t(text::idMax), kPageWidth, 283,
         {
             TemplateLabel(t(text::userCount), userX, 7, columnWidth, headingHeight),
             TemplateLabel(t(text::configuratorCount), configuratorX, 7, columnWidth, headingHeight),
             TemplateLabel(t(text::total), totalX, 7, columnWidth, headingHeight),
-        }};
+        });
     for (int k = 0; k < kIdMaxRows; ++k) {
         const short y = short(7 + headingHeight + 5 + 17 * k);
         d.controls.push_back(TemplateLabel(t(text::rows[k]), 7, short(y + 3), labelWidth));
         d.controls.push_back(TemplateNumber(IDC_IDMAX_USER + 4 * k, userX, y, columnWidth - 10));
         d.controls.push_back(TemplateSpin(IDC_IDMAX_USER_SPIN + 4 * k, userX + columnWidth - 10, y));
-        d.controls.push_back(ReadOnly(IDC_IDMAX_CONFIGURATOR + 4 * k, configuratorX, y, columnWidth));
-        d.controls.push_back(ReadOnly(IDC_IDMAX_TOTAL + 4 * k, totalX, y, columnWidth));
+        d.controls.push_back(TemplateReadOnly(IDC_IDMAX_CONFIGURATOR + 4 * k, configuratorX, y, columnWidth));
+        d.controls.push_back(TemplateReadOnly(IDC_IDMAX_TOTAL + 4 * k, totalX, y, columnWidth));
     }
     return d;
 }
 
 DialogTemplate Overrun(const Platform::TextLanguage& t) {
-    return {
-        IDD_SYS_OVR,
-        t(text::overrun),
-        402,
-        259,
-        kPage,
-        "MS UI Gothic",
-        9,
-        {
-            {IDC_OVR_USE, Ctl::AutoCheckBox, t(text::use), 7, 8, 120, 10, WS_GROUP | WS_TABSTOP},
-            {IDC_STATIC, Ctl::GroupBox, t(text::ovrAttributes), 7, 26, 219, 34},
-            {IDC_OVR_TA_FPU, Ctl::AutoCheckBox, t(text::fpu), 13, 42, 200, 10, WS_TABSTOP},
-            {IDC_STATIC, Ctl::GroupBox, t(text::language), 7, 66, 219, 50},
-            {IDC_OVR_TA_HLNG, Ctl::AutoRadioButton, t(text::hlng), 13, 82, 200, 10, WS_GROUP | WS_TABSTOP},
-            {IDC_OVR_TA_ASM, Ctl::AutoRadioButton, t(text::assembly), 13, 98, 200, 10},
-            TemplateLabel(t(text::handler), 7, 129, 80),
-            TemplateMasked(IDC_OVRHDR, 94, 126, 132),
-        }};
+    return TemplatePage(IDD_SYS_OVR, t(text::overrun), kPageWidth, kPageHeight,
+                        {
+                            TemplateCheck(IDC_OVR_USE, t(text::use), kLabelX, 8, 120, 10, WS_GROUP),
+                            TemplateGroup(t(text::ovrAttributes), kLabelX, 26, kGroupWidth, 34),
+                            TemplateCheck(IDC_OVR_TA_FPU, t(text::fpu), kButtonX, 42, 200),
+                            TemplateGroup(t(text::language), kLabelX, 66, kGroupWidth, 50),
+                            TemplateFirstRadio(IDC_OVR_TA_HLNG, t(text::hlng), kButtonX, 82, 200),
+                            TemplateRadio(IDC_OVR_TA_ASM, t(text::assembly), kButtonX, 98, 200),
+                            TemplateLabel(t(text::handler), kLabelX, 129, kLabelWidth),
+                            TemplateMasked(IDC_OVRHDR, kFieldX, 126, kFieldWidth),
+                        });
 }
 
 DialogTemplate Misc(const Platform::TextLanguage& t) {
-    return {IDD_SYS_MISC,
-            t(text::misc),
-            402,
-            259,
-            kPage,
-            "MS UI Gothic",
-            9,
-            {
-                TemplateLabel(t(text::trace), 7, 10, 80),
-                EditableCombo(IDC_TRACE, 94, 7, 132),
-                TemplateLabel(t(text::agent), 7, 33, 80),
-                EditableCombo(IDC_AGENT, 94, 30, 132),
-            }};
+    return TemplatePage(IDD_SYS_MISC, t(text::misc), kPageWidth, kPageHeight,
+                        {
+                            TemplateLabel(t(text::trace), kLabelX, 10, kLabelWidth),
+                            TemplateEditableCombo(IDC_TRACE, kFieldX, 7, kFieldWidth),
+                            TemplateLabel(t(text::agent), kLabelX, 33, kLabelWidth),
+                            TemplateEditableCombo(IDC_AGENT, kFieldX, 30, kFieldWidth),
+                        });
 }
 
 Platform::MenuTemplate ProfileMenu(const Platform::TextLanguage& t) {

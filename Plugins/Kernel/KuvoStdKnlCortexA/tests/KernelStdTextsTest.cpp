@@ -31,19 +31,26 @@ TEST(KernelTexts, EachLanguageTakesItsColumn) {
     struct Case {
         LANGID language;
         const char* pageKernel;
-        const char* cancel; // of the task dialog
+        const char* taskCaption; // of the dialog made from rows
+        const char* cancel;      // of the first dialog placed by hand
     };
-    for (const Case& c : {Case{1041, "カーネル", "キャンセル"}, Case{1033, "Kernel", "Cancel"},
-                          Case{1031, "カーネル", "キャンセル"}}) {
+    for (const Case& c :
+         {Case{1041, "カーネル", "タスク", "キャンセル"}, Case{1033, "Kernel", "Task", "Cancel"},
+          Case{1031, "カーネル", "タスク", "キャンセル"}}) {
         SCOPED_TRACE(c.language);
         const Platform::ResourceTable table = KernelStdTableIn(c.language);
         EXPECT_EQ(table.language, c.language);
-        const auto page =
-            std::find_if(table.strings.begin(), table.strings.end(),
-                         [](const Platform::StringResource& s) { return s.id == IDS_PAGE_KERNEL; });
-        ASSERT_NE(page, table.strings.end());
-        EXPECT_STREQ(page->text, c.pageKernel);
-        const Platform::DialogTemplate* task = table.dialogs.front();
-        EXPECT_STREQ(task->controls.back().text, c.cancel);
+        const auto text = [&table](UINT id) {
+            const auto it = std::find_if(table.strings.begin(), table.strings.end(),
+                                         [id](const Platform::StringResource& s) { return s.id == id; });
+            return it == table.strings.end() ? "(none)" : it->text;
+        };
+        EXPECT_STREQ(text(IDS_PAGE_KERNEL), c.pageKernel);
+        EXPECT_STREQ(text(IDS_DLG_TASK), c.taskCaption);
+        const std::vector<Platform::ControlTemplate>& controls = table.dialogs.front()->controls;
+        const auto cancel = std::find_if(controls.begin(), controls.end(),
+                                         [](const Platform::ControlTemplate& t) { return t.id == IDCANCEL; });
+        ASSERT_NE(cancel, controls.end());
+        EXPECT_STREQ(cancel->text, c.cancel);
     }
 }

@@ -3,6 +3,8 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageResources.h"
 
+#include "Platform/testsupport/TemplateDump.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +42,24 @@ TEST(PageResources, BothLanguagesShareTheLayoutAndEnglishIsEnglish) {
     for (size_t s = 0; s < japanese.strings.size(); ++s) {
         EXPECT_EQ(japanese.strings[s].id, english.strings[s].id);
         EXPECT_TRUE(Ascii(english.strings[s].text)) << english.strings[s].text;
+    }
+}
+
+// Every control of every page in both languages, held against the recorded
+// copy: a helper that moves a control by one unit or drops a style bit shows here.
+TEST(PageResources, EveryControlKeepsItsPlaceStyleAndText) {
+    std::string actual;
+    for (LANGID language : {LANGID(1041), LANGID(1033)}) {
+        actual += "language " + std::to_string(language) + '\n';
+        actual += Platform::Test::DumpTemplates(RZAPageResourcesFor(language).dialogs);
+    }
+    const std::string recorded =
+        Platform::Test::ReadTextFile(std::string(KUVO_TEST_DATA_DIR) + "/templates.txt");
+    const std::string difference = Platform::Test::FirstDifference(recorded, actual);
+    if (!difference.empty()) {
+        const std::string path = std::string(KUVO_TEST_WORK_DIR) + "/templates.txt";
+        Platform::Test::WriteTextFile(path, actual);
+        ADD_FAILURE() << difference << "\n(the templates now: " << path << ")";
     }
 }
 

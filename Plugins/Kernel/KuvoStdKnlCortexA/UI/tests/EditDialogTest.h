@@ -14,6 +14,7 @@
 #include "Platform/Gui/Services.h"
 #include "Platform/MessageBox.h"
 #include "Platform/testsupport/GuiTest.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/testsupport/DialogCases.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
@@ -109,4 +110,29 @@ protected:
         {"CFG_INTNOMIN", 32}, {"CFG_INTNOMAX", 511}, {"CFG_INTNOINC", 1},
         {"CFG_IMASK_MIN", 1}, {"CFG_IMASK_MAX", 31}, {"CFG_IMASK_INC", 1},
     };
+};
+
+// The plug-in's English language library in place of its built-in texts,
+// as the plug-in switches it in for an English user interface.
+class CEnglishResources {
+public:
+    CEnglishResources() : m_saved(ZoltpGetModuleRecord()) {
+        std::string error;
+        m_library = Platform::LoadResourceLibrary(
+            std::string(KUVO_KERNEL_PLUGIN_DIR) + "/KuvoStdKnlCortexA.1033.so", &error);
+        EXPECT_NE(m_library, nullptr) << error;
+        if (m_library)
+            ZoltpGetModuleRecord().module = ZoltpGetModuleRecord().resource = m_library;
+    }
+    ~CEnglishResources() {
+        ZoltpGetModuleRecord() = m_saved;
+        if (m_library)
+            Platform::FreeResourceLibrary(m_library);
+    }
+    CEnglishResources(const CEnglishResources&) = delete;
+    CEnglishResources& operator=(const CEnglishResources&) = delete;
+
+private:
+    ZoltpModuleRecord m_saved;
+    HMODULE m_library = nullptr;
 };

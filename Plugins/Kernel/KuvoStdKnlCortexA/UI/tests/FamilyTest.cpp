@@ -79,31 +79,6 @@ std::vector<Kind> Kinds(CKernelStdDocument* d) {
     };
 }
 
-// The plug-in's English language library in place of its built-in texts,
-// as the plug-in switches it in for an English user interface.
-class CEnglishResources {
-public:
-    CEnglishResources() : m_saved(ZoltpGetModuleRecord()) {
-        std::string error;
-        m_library = Platform::LoadResourceLibrary(
-            std::string(KUVO_KERNEL_PLUGIN_DIR) + "/KuvoStdKnlCortexA.1033.so", &error);
-        EXPECT_NE(m_library, nullptr) << error;
-        if (m_library)
-            ZoltpGetModuleRecord().module = ZoltpGetModuleRecord().resource = m_library;
-    }
-    ~CEnglishResources() {
-        ZoltpGetModuleRecord() = m_saved;
-        if (m_library)
-            Platform::FreeResourceLibrary(m_library);
-    }
-    CEnglishResources(const CEnglishResources&) = delete;
-    CEnglishResources& operator=(const CEnglishResources&) = delete;
-
-private:
-    ZoltpModuleRecord m_saved;
-    HMODULE m_library = nullptr;
-};
-
 class Family : public EditDialogTest {
 protected:
     std::string Picture(const std::string& name) const {

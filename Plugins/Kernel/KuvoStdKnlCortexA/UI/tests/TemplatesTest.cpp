@@ -1,0 +1,83 @@
+// Every template of the edit dialogs (as each dialog opens it, from its rows
+// or from the resources), the system view and the list pages in both
+// languages, held against the recorded copy: a helper that moves a control
+// by one unit or drops a style bit shows here, and so does a dialog moved to
+// rows that does not make the template it had.
+
+#include "EditDialogTest.h"
+
+#include "UI/KernelStdDialogTemplates.h"
+#include "UI/KernelStdListPageTemplates.h"
+#include "UI/KernelStdSysTemplates.h"
+
+#include "Platform/testsupport/TemplateDump.h"
+
+#include <memory>
+
+namespace {
+
+using MakeDialog = std::function<std::unique_ptr<CKernelStdEditDialog>(CKernelStdDocument*)>;
+
+template <class Dialog> MakeDialog Make() {
+    return [](CKernelStdDocument* document) { return std::make_unique<Dialog>(document); };
+}
+template <class Dialog> MakeDialog MakeNew() {
+    return [](CKernelStdDocument* document) { return std::make_unique<Dialog>(document, true); };
+}
+
+// In the order of the recorded copy.
+const std::vector<MakeDialog> kDialogs = {
+    Make<CKernelStdTaskEdit>(),   Make<CKernelStdSemEdit>(),    Make<CKernelStdFlgEdit>(),
+    Make<CKernelStdDtqEdit>(),    Make<CKernelStdMbxEdit>(),    Make<CKernelStdMtxEdit>(),
+    Make<CKernelStdMbfEdit>(),    Make<CKernelStdPorEdit>(),    Make<CKernelStdMpfEdit>(),
+    Make<CKernelStdMplEdit>(),    Make<CKernelStdCycEdit>(),    Make<CKernelStdAlmEdit>(),
+    MakeNew<CKernelStdInhEdit>(), MakeNew<CKernelStdIsrEdit>(), Make<CKernelStdDevEdit>(),
+};
+
+const Platform::DialogTemplate* FindIn(const ZoltpPageResources& resources, UINT id) {
+    for (const Platform::DialogTemplate* d : resources.dialogs)
+        if (d->id == id)
+            return d;
+    return nullptr;
+}
+
+class KernelTemplates : public EditDialogTest {
+protected:
+    // What the dialogs open with, in the language in use.
+    std::string DumpDialogs(LANGID language) {
+        std::string out;
+        for (const MakeDialog& make : kDialogs) {
+            const std::unique_ptr<CKernelStdEditDialog> dialog = make(document);
+            const Platform::DialogTemplate* t = dialog->GetTemplate();
+            if (!t)
+                t = FindIn(KernelStdDialogResourcesFor(language), dialog->GetTemplateId());
+            EXPECT_NE(t, nullptr) << dialog->GetTemplateId();
+            if (t)
+                out += Platform::Test::DumpTemplate(*t);
+        }
+        return out;
+    }
+};
+
+TEST_F(KernelTemplates, EveryControlKeepsItsPlaceStyleAndText) {
+    std::string actual;
+    for (LANGID language : {LANGID(1041), LANGID(1033)}) {
+        std::unique_ptr<CEnglishResources> english;
+        if (language == 1033)
+            english = std::make_unique<CEnglishResources>();
+        actual += "language " + std::to_string(language) + '\n';
+        actual += DumpDialogs(language);
+        actual += Platform::Test::DumpTemplates(KernelStdSysResourcesFor(language).dialogs);
+        actual += Platform::Test::DumpTemplates(KernelStdListPageResourcesFor(language).dialogs);
+    }
+    const std::string recorded =
+        Platform::Test::ReadTextFile(std::string(KUVO_TEST_DATA_DIR) + "/templates.txt");
+    const std::string difference = Platform::Test::FirstDifference(recorded, actual);
+    if (!difference.empty()) {
+        const std::string path = std::string(KUVO_TEST_WORK_DIR) + "/templates.txt";
+        Platform::Test::WriteTextFile(path, actual);
+        ADD_FAILURE() << difference << "\n(the templates now: " << path << ")";
+    }
+}
+
+} // namespace
