@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PluginFramework/ZoltErrors.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <string>
@@ -26,12 +27,14 @@ public:
     CZoltConfigs& operator=(const CZoltConfigs&) = delete;
     virtual ~CZoltConfigs() = default;
 
-    // Reads the section; fills out with the versions found.
-    virtual bool Load(const char* projectFile, ConfigsVersionInfo* out) = 0;
-    // Reads the whole project file, replaces the section, writes the file back.
-    virtual bool Save(const char* projectFile, const ConfigsVersionInfo* in) = 0;
+    // Reads the section; fills out with the versions found. What the user
+    // must be told of a failure goes to errors; nothing is shown.
+    virtual bool Load(const char* projectFile, ConfigsVersionInfo* out, ZoltErrors& errors) = 0;
+    // Reads the whole project file, replaces the section, writes the file
+    // back; errors as Load's.
+    virtual bool Save(const char* projectFile, const ConfigsVersionInfo* in, ZoltErrors& errors) = 0;
     // The same for the XML export.
-    virtual bool Export(const char* exportFile, const ConfigsVersionInfo* in) = 0;
+    virtual bool Export(const char* exportFile, const ConfigsVersionInfo* in, ZoltErrors& errors) = 0;
     // Every setting to its default, every list emptied.
     virtual void Reset() = 0;
 

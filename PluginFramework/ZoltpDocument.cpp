@@ -171,15 +171,15 @@ bool ZoltpCopyListedFiles(const DEXML::ZoltFileList& list, const std::string& co
         });
 }
 
-bool CZoltpDocument::SaveByExtension(const char* path, const ConfigsVersionInfo& version,
-                                     bool copyStyleSheet) {
+bool CZoltpDocument::SaveByExtension(const char* path, const ConfigsVersionInfo& version, bool copyStyleSheet,
+                                     ZoltErrors& errors) {
     CZoltConfigs* configs = GetConfigs();
     if (!configs)
         return false;
     return SaveByKind(
-        path, [&] { return configs->Save(path, &version); },
+        path, [&] { return configs->Save(path, &version, errors); },
         [&] {
-            const bool exported = configs->Export(path, &version);
+            const bool exported = configs->Export(path, &version, errors);
             // The export stands without its style sheet; a failed copy does not fail the save.
             if (exported && copyStyleSheet)
                 CopyPluginStyleSheetBeside(path);

@@ -105,10 +105,26 @@ public:
     virtual void Initialize() = 0;
     // Clears the description and the project data; not modified, no path.
     virtual void Reset() = 0;
-    virtual bool Open(const char* projectFile) = 0;
+    // Open, SaveAs and LoadDescription put what the user must be told of
+    // their reading or writing into errors and show nothing: the plug-in's
+    // entry that called them shows it.
+    virtual bool Open(const char* projectFile, ZoltErrors& errors) = 0;
     // By extension: "tvc" the project file, "xml" the export; anything else is refused.
-    virtual bool SaveAs(const char* path) = 0;
-    virtual bool LoadDescription(const char* descriptionFile) = 0;
+    virtual bool SaveAs(const char* path, ZoltErrors& errors) = 0;
+    virtual bool LoadDescription(const char* descriptionFile, ZoltErrors& errors) = 0;
+    // The same where only the result counts: the errors are dropped.
+    bool Open(const char* projectFile) {
+        ZoltErrors dropped;
+        return Open(projectFile, dropped);
+    }
+    bool SaveAs(const char* path) {
+        ZoltErrors dropped;
+        return SaveAs(path, dropped);
+    }
+    bool LoadDescription(const char* descriptionFile) {
+        ZoltErrors dropped;
+        return LoadDescription(descriptionFile, dropped);
+    }
     virtual int Generate(const char* outputDir, const char* compilerName, LogCallback cb) = 0;
     virtual int OutputResource(const char* outputDir, LogCallback cb) = 0;
     virtual bool Check(int arg, LogCallback cb) = 0;
@@ -128,7 +144,8 @@ protected:
     // the configs' Save or Export with version; an export also gets the plug-in's style
     // sheet copied beside it when copyStyleSheet is set. Another extension: false,
     // nothing written.
-    bool SaveByExtension(const char* path, const ConfigsVersionInfo& version, bool copyStyleSheet);
+    bool SaveByExtension(const char* path, const ConfigsVersionInfo& version, bool copyStyleSheet,
+                         ZoltErrors& errors);
     // SaveAs's choice by the extension of path: "tvc" save, "xml" exportFile;
     // false, nothing written, for a null path or any other extension.
     static bool SaveByKind(const char* path, const std::function<bool()>& save,

@@ -32,15 +32,21 @@ void ZoltpReadProjectChip(const boost::property_tree::ptree& project, std::strin
 }
 
 bool ZoltpReadProjectChip(const char* projectFile, std::string* vendor, std::string* name,
-                          std::string* target) {
+                          std::string* target, ZoltErrors& errors) {
     CTalXmlReader reader(projectFile ? projectFile : "");
     std::string errorText;
     if (!reader.ReadSections({"CPU"}, errorText)) {
-        Platform::ShowError(errorText);
+        ZoltAddError(errors, errorText);
         return false;
     }
     ZoltpReadProjectChip(reader.m_tree, vendor, name, target);
     return true;
+}
+
+void ZoltpShowErrors(ZoltErrors& errors) {
+    for (const std::string& text : errors)
+        Platform::ShowError(text);
+    errors.clear();
 }
 
 template <class Kind> CZoltpProductPlugin<Kind>::CZoltpProductPlugin(const ResourceIds& ids) : m_ids(ids) {
@@ -112,7 +118,12 @@ template <class Kind> HBITMAP CZoltpProductPlugin<Kind>::GetBitmap() {
 
 template <class Kind> bool CZoltpProductPlugin<Kind>::SaveProject(const char* path) {
     CZoltpDocument* document = GetDocument();
-    return document && document->SaveAs(path);
+    if (!document)
+        return false;
+    ZoltErrors errors;
+    const bool saved = document->SaveAs(path, errors);
+    ZoltpShowErrors(errors);
+    return saved;
 }
 
 template <class Kind> bool CZoltpProductPlugin<Kind>::Validate() {
@@ -134,9 +145,12 @@ template <class Kind> const char* CZoltpProductPlugin<Kind>::GetPluginName() {
 template <class Kind> int CZoltpProductPlugin<Kind>::NewProject(const char* initialProjectFile) {
     if (CZoltpDocument* document = GetDocument()) {
         document->Reset();
-        document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str());
+        ZoltErrors errors;
+        document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str(), errors);
+        ZoltpShowErrors(errors);
         if (initialProjectFile)
-            document->Open(initialProjectFile);
+            document->Open(initialProjectFile, errors);
+        ZoltpShowErrors(errors);
     }
     CreateForms();
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PluginFramework/IZoltpFormManager.h"
+#include "PluginFramework/ZoltErrors.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginBase.h"
 
@@ -19,10 +20,15 @@ class CZoltpFormManager;
 // a null text is skipped, a missing one read as "".
 void ZoltpReadProjectChip(const boost::property_tree::ptree& project, std::string* vendor, std::string* name,
                           std::string* target);
-// The same from a project file; false, with the texts as they were, when its
-// CPU section cannot be read.
+// The same from a project file; false, with the texts as they were and the
+// reader's message in errors, when its CPU section cannot be read.
 bool ZoltpReadProjectChip(const char* projectFile, std::string* vendor, std::string* name,
-                          std::string* target);
+                          std::string* target, ZoltErrors& errors);
+
+// The one place a plug-in shows what its readers and writers returned: each
+// text as one error box (an "Error: " line without a window), in order; the
+// list is emptied.
+void ZoltpShowErrors(ZoltErrors& errors);
 
 // What the plug-in object of every product shares, whatever its kind: the
 // host's start record and the project's chip, the language library, the

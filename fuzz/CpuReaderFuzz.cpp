@@ -15,6 +15,9 @@
 
 namespace {
 
+// The errors of the calls that only their result is asked of.
+ZoltErrors ignored;
+
 // The chip the project names: read as the plug-in object would have it.
 class CChipSettings : public CRZASettings {
 public:
@@ -30,7 +33,7 @@ const char kEmptyProject[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoP
 
 std::string SaveSection(CRZAConfigs& configs) {
     fuzz::WriteInput(g_saved, reinterpret_cast<const uint8_t*>(kEmptyProject), sizeof kEmptyProject - 1);
-    if (!configs.Save(g_saved.c_str(), nullptr))
+    if (!configs.Save(g_saved.c_str(), nullptr, ignored))
         fuzz::Fail("a section that was read could not be saved");
     std::ifstream in(g_saved, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -39,12 +42,12 @@ std::string SaveSection(CRZAConfigs& configs) {
 void ReadSection() {
     CRZAConfigs configs(g_shipped.get());
     configs.ApplyDescription(g_shipped.get());
-    if (!configs.Load(g_input.c_str(), nullptr))
+    if (!configs.Load(g_input.c_str(), nullptr, ignored))
         return;
     const std::string first = SaveSection(configs);
     CRZAConfigs again(g_shipped.get());
     again.ApplyDescription(g_shipped.get());
-    if (!again.Load(g_saved.c_str(), nullptr))
+    if (!again.Load(g_saved.c_str(), nullptr, ignored))
         fuzz::Fail("a saved section could not be read");
     fuzz::Expect(SaveSection(again) == first, "a section read back saves other bytes");
 }

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The errors of the calls that only their result is asked of.
+ZoltErrors ignored;
+
 const std::string kData = std::string(KUVO_SOURCE_DIR) + "/Plugins/Middle/LirraStd/data";
 
 std::string g_input;
@@ -30,7 +33,7 @@ void NoLines(const ZoltpLogMessage*) {}
 
 std::string SaveSection(CLirraConfigs& configs) {
     fuzz::WriteInput(g_saved, reinterpret_cast<const uint8_t*>(kEmptyProject), sizeof kEmptyProject - 1);
-    if (!configs.Save(g_saved.c_str(), nullptr))
+    if (!configs.Save(g_saved.c_str(), nullptr, ignored))
         fuzz::Fail("a section that was read could not be saved");
     std::ifstream in(g_saved, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -40,14 +43,14 @@ void ReadSection() {
     CLirraConfigs configs(g_shipped.get());
     configs.SetLogCallback(&NoLines);
     configs.ApplyDescription(g_shipped.get());
-    if (!configs.Load(g_input.c_str(), nullptr))
+    if (!configs.Load(g_input.c_str(), nullptr, ignored))
         return;
     configs.GetStackOptions();
     const std::string first = SaveSection(configs);
     CLirraConfigs again(g_shipped.get());
     again.SetLogCallback(&NoLines);
     again.ApplyDescription(g_shipped.get());
-    if (!again.Load(g_saved.c_str(), nullptr))
+    if (!again.Load(g_saved.c_str(), nullptr, ignored))
         fuzz::Fail("a saved section could not be read");
     fuzz::Expect(SaveSection(again) == first, "a section read back saves other bytes");
 }

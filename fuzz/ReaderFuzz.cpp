@@ -30,6 +30,9 @@ using boost::property_tree::ptree;
 
 namespace {
 
+// The errors of the calls that only their result is asked of.
+ZoltErrors ignored;
+
 std::string g_path;
 
 using fuzz::Expect;
@@ -238,9 +241,9 @@ void CheckTreeReaders(const std::string& text) {
 void CheckModelReaders() {
     CKernelStdConfigs configs(nullptr);
     if (configs.GetFileVersion(g_path.c_str()) >= 300)
-        configs.Load(g_path.c_str(), nullptr);
+        configs.Load(g_path.c_str(), nullptr, ignored);
     else
-        configs.LoadOldFormat(g_path.c_str());
+        configs.LoadOldFormat(g_path.c_str(), ignored);
     CKernelStdSettings settings;
     settings.Load(g_path.c_str());
     CZoltpPluginFile plugin;

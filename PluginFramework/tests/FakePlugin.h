@@ -16,15 +16,15 @@
 class CFakeConfigs : public CZoltConfigs {
 public:
     CFakeConfigs() : CZoltConfigs(nullptr) {}
-    bool Load(const char* file, ConfigsVersionInfo*) override {
+    bool Load(const char* file, ConfigsVersionInfo*, ZoltErrors&) override {
         calls.push_back(std::string("Load ") + file);
         return answer;
     }
-    bool Save(const char* file, const ConfigsVersionInfo* in) override {
+    bool Save(const char* file, const ConfigsVersionInfo* in, ZoltErrors&) override {
         calls.push_back(std::string("Save ") + file + " " + std::to_string(in ? in->fileversion : -1));
         return answer;
     }
-    bool Export(const char* file, const ConfigsVersionInfo* in) override {
+    bool Export(const char* file, const ConfigsVersionInfo* in, ZoltErrors&) override {
         calls.push_back(std::string("Export ") + file + " " + std::to_string(in ? in->fileversion : -1));
         return answer;
     }
@@ -40,13 +40,16 @@ public:
     DEXML::CZoltDexmlSettings* GetSettings() override { return nullptr; }
     void Initialize() override {}
     void Reset() override {}
-    bool Open(const char*) override { return true; }
-    bool SaveAs(const char* path) override {
+    bool Open(const char*, ZoltErrors&) override { return true; }
+    bool SaveAs(const char* path, ZoltErrors& errors) override {
         ConfigsVersionInfo version;
         version.fileversion = 300;
-        return SaveByExtension(path, version, copyStyleSheet);
+        return SaveByExtension(path, version, copyStyleSheet, errors);
     }
-    bool LoadDescription(const char*) override { return true; }
+    bool LoadDescription(const char*, ZoltErrors&) override { return true; }
+    using CZoltpDocument::LoadDescription;
+    using CZoltpDocument::Open;
+    using CZoltpDocument::SaveAs;
     int Generate(const char*, const char*, LogCallback cb) override {
         LogLine(cb, "generated");
         return 5;

@@ -1,12 +1,18 @@
 // The chip a project names: read from the project file's CPU section; a file
-// that cannot be read leaves the texts as they were.
+// that cannot be read leaves the texts as they were and hands back the
+// reader's message, shown by no one here.
 
 #include "PluginFramework/ZoltpProductPlugin.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
+#include "Platform/MessageBox.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// The errors of the calls that only their result is asked of.
+ZoltErrors ignored;
 
 struct ChipCase {
     const char* name;
@@ -29,11 +35,20 @@ TEST(ProjectChip, ReadFromTheCpuSectionOrLeftAlone) {
     };
     for (const ChipCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string file = testsupport::TestWorkFolder() + "/project.tvc";
+        const std::string file = testsupport::TestWorkFolder() + "/" + c.name + ".tvc";
         if (c.project)
             testsupport::WriteFile(file, c.project);
         std::string vendor = "old vendor", chip = "old chip", target = "old target";
-        EXPECT_EQ(ZoltpReadProjectChip(file.c_str(), &vendor, &chip, &target), c.read);
+        Platform::CMessageBoxRecorder boxes;
+        ZoltErrors errors;
+        EXPECT_EQ(ZoltpReadProjectChip(file.c_str(), &vendor, &chip, &target, errors), c.read);
+        EXPECT_TRUE(boxes.requests.empty());
+        if (c.read) {
+            EXPECT_TRUE(errors.empty());
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(file), std::string::npos) << errors[0];
+        }
         EXPECT_EQ(vendor, c.vendor);
         EXPECT_EQ(chip, c.chip);
         EXPECT_EQ(target, c.target);
@@ -45,9 +60,9 @@ TEST(ProjectChip, TextsNotAskedForAreSkipped) {
     testsupport::WriteFile(file,
                            R"(<KuvoProject><CPU><chip vendor="V" name="N" target="T"/></CPU></KuvoProject>)");
     std::string chip;
-    EXPECT_TRUE(ZoltpReadProjectChip(file.c_str(), nullptr, &chip, nullptr));
+    EXPECT_TRUE(ZoltpReadProjectChip(file.c_str(), nullptr, &chip, nullptr, ignored));
     EXPECT_EQ(chip, "N");
-    EXPECT_FALSE(ZoltpReadProjectChip(static_cast<const char*>(nullptr), nullptr, &chip, nullptr));
+    EXPECT_FALSE(ZoltpReadProjectChip(static_cast<const char*>(nullptr), nullptr, &chip, nullptr, ignored));
     EXPECT_EQ(chip, "N");
 }
 

@@ -41,9 +41,9 @@ public:
     DEXML::CZoltDexmlSettings* GetSettings() override { return nullptr; }
     void Initialize() override {}
     void Reset() override {}
-    bool Open(const char*) override { return false; }
-    bool SaveAs(const char*) override { return false; }
-    bool LoadDescription(const char*) override { return false; }
+    bool Open(const char*, ZoltErrors&) override { return false; }
+    bool SaveAs(const char*, ZoltErrors&) override { return false; }
+    bool LoadDescription(const char*, ZoltErrors&) override { return false; }
     int Generate(const char*, const char*, LogCallback) override { return 0; }
     int OutputResource(const char*, LogCallback) override { return 0; }
     bool Check(int, LogCallback) override { return false; }

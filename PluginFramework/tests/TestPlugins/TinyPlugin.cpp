@@ -319,7 +319,7 @@ public:
     CTinyConfigs(TinyModel& model, const std::string& section)
         : CZoltConfigs(nullptr), m_model(model), m_section(section) {}
 
-    bool Load(const char* projectFile, ConfigsVersionInfo* out) override {
+    bool Load(const char* projectFile, ConfigsVersionInfo* out, ZoltErrors&) override {
         pt::ptree tree;
         try {
             pt::read_xml(ToNativePath(projectFile ? projectFile : ""), tree, pt::xml_parser::trim_whitespace);
@@ -336,10 +336,10 @@ public:
         return true;
     }
 
-    bool Save(const char* projectFile, const ConfigsVersionInfo* in) override {
+    bool Save(const char* projectFile, const ConfigsVersionInfo* in, ZoltErrors&) override {
         return Write(projectFile, in);
     }
-    bool Export(const char* exportFile, const ConfigsVersionInfo* in) override {
+    bool Export(const char* exportFile, const ConfigsVersionInfo* in, ZoltErrors&) override {
         return Write(exportFile, in);
     }
     void Reset() override { m_model = TinyModel(); }
@@ -386,25 +386,28 @@ public:
         m_projectPath.clear();
     }
 
-    bool Open(const char* projectFile) override {
+    bool Open(const char* projectFile, ZoltErrors& errors) override {
         ConfigsVersionInfo version;
-        if (!m_configs->Load(projectFile, &version))
+        if (!m_configs->Load(projectFile, &version, errors))
             return false;
         m_projectPath = projectFile;
         return true;
     }
 
-    bool SaveAs(const char* path) override {
+    bool SaveAs(const char* path, ZoltErrors& errors) override {
         ConfigsVersionInfo version;
         version.fileversion = 300;
         version.pluginversion = 1;
-        return SaveByExtension(path, version, true);
+        return SaveByExtension(path, version, true, errors);
     }
 
-    bool LoadDescription(const char* descriptionFile) override {
+    bool LoadDescription(const char* descriptionFile, ZoltErrors&) override {
         logCall("LoadDescription " + text(descriptionFile));
         return descriptionFile && *descriptionFile;
     }
+    using CZoltpDocument::LoadDescription;
+    using CZoltpDocument::Open;
+    using CZoltpDocument::SaveAs;
 
     int Generate(const char* outputDir, const char* compilerName, LogCallback cb) override {
         const std::string file = std::string(outputDir ? outputDir : ".") + "/" + m_settings.section + ".txt";

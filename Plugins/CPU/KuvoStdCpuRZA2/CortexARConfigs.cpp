@@ -7,15 +7,14 @@
 #include "PluginFramework/ZoltpApp.h"
 
 #include "Common/TalXmlReader.h"
-#include "Platform/MessageBox.h"
 
 namespace pt = boost::property_tree;
 
-bool CCortexARConfigs::Load(const char* projectFile, ConfigsVersionInfo*) {
+bool CCortexARConfigs::Load(const char* projectFile, ConfigsVersionInfo*, ZoltErrors& errors) {
     CTalXmlReader reader(projectFile ? projectFile : "");
     std::string errorText;
     if (!reader.ReadSections({"CPU"}, errorText)) {
-        Platform::ShowError(errorText);
+        ZoltAddError(errors, errorText);
         return false;
     }
     return LoadSection(reader.m_tree);
@@ -38,12 +37,12 @@ bool CCortexARConfigs::LoadSection(const pt::ptree& tree) {
     return true;
 }
 
-bool CCortexARConfigs::Save(const char* projectFile, const ConfigsVersionInfo* in) {
-    return Write(projectFile, in, "tvc");
+bool CCortexARConfigs::Save(const char* projectFile, const ConfigsVersionInfo* in, ZoltErrors& errors) {
+    return Write(projectFile, in, "tvc", errors);
 }
 
-bool CCortexARConfigs::Export(const char* exportFile, const ConfigsVersionInfo* in) {
-    return Write(exportFile, in, "xml");
+bool CCortexARConfigs::Export(const char* exportFile, const ConfigsVersionInfo* in, ZoltErrors& errors) {
+    return Write(exportFile, in, "xml", errors);
 }
 
 void CCortexARConfigs::Reset() {
@@ -115,7 +114,8 @@ bool CCortexARConfigs::WriteChipSections(pt::ptree&, const char*) {
     return true;
 }
 
-bool CCortexARConfigs::Write(const char* file, const ConfigsVersionInfo* in, const char* fileKind) {
+bool CCortexARConfigs::Write(const char* file, const ConfigsVersionInfo* in, const char* fileKind,
+                             ZoltErrors& errors) {
     std::string error;
     const bool written = ZoltRewriteProjectFile(
         file ? file : "",
@@ -137,6 +137,6 @@ bool CCortexARConfigs::Write(const char* file, const ConfigsVersionInfo* in, con
             WriteChipSections(cpu, fileKind);
         },
         error);
-    Platform::ShowError(error);
+    ZoltAddError(errors, error);
     return written;
 }

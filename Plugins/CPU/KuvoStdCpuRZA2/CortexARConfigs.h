@@ -15,15 +15,15 @@ class CCortexARConfigs : public CKuvoStdCpuConfigsBase {
 public:
     explicit CCortexARConfigs(CCortexARSettings* description) : CKuvoStdCpuConfigsBase(description) {}
 
-    // False when the file cannot be read (the reader shows why) or has no
-    // `KuvoProject` with a `CPU` section; out is not filled.
-    bool Load(const char* projectFile, ConfigsVersionInfo* out) override;
+    // False when the file cannot be read (the reader's message in errors) or
+    // has no `KuvoProject` with a `CPU` section; out is not filled.
+    bool Load(const char* projectFile, ConfigsVersionInfo* out, ZoltErrors& errors) override;
     bool LoadSection(const boost::property_tree::ptree& project) override;
     // Replaces the CPU section of the file the host has just written; without a
     // version record the section says 300 and 100. False, writing nothing, for
     // a file without `KuvoProject`.
-    bool Save(const char* projectFile, const ConfigsVersionInfo* in) override;
-    bool Export(const char* exportFile, const ConfigsVersionInfo* in) override;
+    bool Save(const char* projectFile, const ConfigsVersionInfo* in, ZoltErrors& errors) override;
+    bool Export(const char* exportFile, const ConfigsVersionInfo* in, ZoltErrors& errors) override;
     // Empties the core list and forgets a kept section.
     void Reset() override;
     // One core per core of the description, with its defaults.
@@ -52,5 +52,5 @@ protected:
 
 private:
     void BuildCores();
-    bool Write(const char* file, const ConfigsVersionInfo* in, const char* fileKind);
+    bool Write(const char* file, const ConfigsVersionInfo* in, const char* fileKind, ZoltErrors& errors);
 };

@@ -5,7 +5,6 @@
 #include "Common/PathUtils.h"
 #include "Common/TalXmlReader.h"
 #include "Common/XmlErrorText.h"
-#include "Platform/MessageBox.h"
 
 #include "Encoding/Babel.h"
 
@@ -66,7 +65,7 @@ bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& pat
     std::string error;
     // A file too large for a description is refused with its message.
     if (!CheckDataFileSize(path, error)) {
-        Platform::ShowError(XmlErrorText(path, 0, error));
+        fault.message = XmlErrorText(path, 0, error);
         return false;
     }
     CTalXmlReader reader(path);

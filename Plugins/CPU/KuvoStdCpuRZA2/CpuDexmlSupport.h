@@ -56,10 +56,13 @@ protected:
 // empty file, blanks only, a declaration only).
 struct DescriptionFault {
     std::string readerError;
+    // What the user must be told of it now (a file refused for its size),
+    // shown by the plug-in; "" for none.
+    std::string message;
 };
 
 // Reads a description file as CZoltDexmlSettings::Load does, without a
-// message box (the caller reports the fault); false with the fault when the
+// message box (the caller reports the fault and its message); false with the fault when the
 // file cannot be read or its root element is no `Settings`.
 bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& path, DescriptionFault& fault);
 

@@ -11,7 +11,6 @@
 
 #include "Common/PathUtils.h"
 #include "Common/TalXmlReader.h"
-#include "Platform/MessageBox.h"
 
 #include <vector>
 
@@ -101,8 +100,11 @@ int CKuvoStdCpuBase::NewProject(const char* initialProjectFile) {
     if (document)
         document->Reset();
     LoadChipDescription();
-    if (document && initialProjectFile)
-        document->Open(initialProjectFile);
+    if (document && initialProjectFile) {
+        ZoltErrors errors;
+        document->Open(initialProjectFile, errors);
+        ZoltpShowErrors(errors);
+    }
     CreateForms();
     return 0;
 }
@@ -115,8 +117,10 @@ int CKuvoStdCpuBase::OpenProject(const char* projectFile) {
     CTalXmlReader reader(text(projectFile));
     std::string errorText;
     const bool read = reader.ReadSections({"CPU"}, errorText);
+    ZoltErrors errors;
     if (!read)
-        Platform::ShowError(errorText);
+        ZoltAddError(errors, errorText);
+    ZoltpShowErrors(errors);
     if (read)
         ZoltpReadProjectChip(reader.m_tree, &m_vendor, &m_chipName, &m_target);
     m_displayName = MakeDisplayName(m_chipName, m_target);
@@ -131,7 +135,8 @@ int CKuvoStdCpuBase::OpenProject(const char* projectFile) {
         if (read && !m_descriptionLoaded && configs)
             configs->KeepSection(reader.m_tree);
     } else if (document) {
-        document->Open(projectFile);
+        document->Open(projectFile, errors);
+        ZoltpShowErrors(errors);
     }
     CreateForms();
     return 0;
@@ -189,7 +194,9 @@ bool CKuvoStdCpuBase::LoadChipDescription() {
     const CZoltpPluginFileCpu* file = GetCpuPluginFile();
     const std::string folder = GetDirectoryName(file ? file->GetChipFile() : std::string());
     m_descriptionFile = UnderFolder(folder, chip->dexmlFile);
-    m_descriptionLoaded = document->LoadDescription(m_descriptionFile.c_str());
+    ZoltErrors errors;
+    m_descriptionLoaded = document->LoadDescription(m_descriptionFile.c_str(), errors);
+    ZoltpShowErrors(errors);
     return m_descriptionLoaded;
 }
 

@@ -42,8 +42,8 @@ void CKuvoStdCpuDocBase::Reset() {
     m_modified = false;
 }
 
-bool CKuvoStdCpuDocBase::Open(const char* projectFile) {
-    if (!m_configs || !m_configs->Load(projectFile, nullptr))
+bool CKuvoStdCpuDocBase::Open(const char* projectFile, ZoltErrors& errors) {
+    if (!m_configs || !m_configs->Load(projectFile, nullptr, errors))
         return false;
     m_modified = false;
     return true;
@@ -56,20 +56,20 @@ bool CKuvoStdCpuDocBase::OpenSection(const boost::property_tree::ptree& project)
     return true;
 }
 
-bool CKuvoStdCpuDocBase::SaveAs(const char* file) {
+bool CKuvoStdCpuDocBase::SaveAs(const char* file, ZoltErrors& errors) {
     return SaveByKind(
         file,
         [&] {
-            const bool saved = SaveProjectFile(file);
+            const bool saved = SaveProjectFile(file, errors);
             // The project file holds the model's values now, not those it was read with.
             if (saved && m_configs && ZoltIsProjectFileSave(file, m_projectPath))
                 m_configs->GetReadLog().Clear();
             return saved;
         },
-        [&] { return ExportFile(file); });
+        [&] { return ExportFile(file, errors); });
 }
 
-bool CKuvoStdCpuDocBase::LoadDescription(const char* descriptionFile) {
+bool CKuvoStdCpuDocBase::LoadDescription(const char* descriptionFile, ZoltErrors&) {
     if (!m_description || !m_description->Load(descriptionFile))
         return false;
     if (m_configs)
@@ -78,15 +78,15 @@ bool CKuvoStdCpuDocBase::LoadDescription(const char* descriptionFile) {
     return true;
 }
 
-bool CKuvoStdCpuDocBase::SaveProjectFile(const char* file) {
-    if (!m_configs || !m_configs->Save(file, nullptr))
+bool CKuvoStdCpuDocBase::SaveProjectFile(const char* file, ZoltErrors& errors) {
+    if (!m_configs || !m_configs->Save(file, nullptr, errors))
         return false;
     m_modified = false;
     return true;
 }
 
-bool CKuvoStdCpuDocBase::ExportFile(const char* file) {
-    return file && m_configs && m_configs->Export(file, nullptr) && CopyPluginStyleSheetBeside(file);
+bool CKuvoStdCpuDocBase::ExportFile(const char* file, ZoltErrors& errors) {
+    return file && m_configs && m_configs->Export(file, nullptr, errors) && CopyPluginStyleSheetBeside(file);
 }
 
 bool CKuvoStdCpuDocBase::RunScripts(const char* compilerName, LogCallback cb, const char* outDir,

@@ -22,21 +22,24 @@ public:
     DEXML::CZoltDexmlSettings* GetSettings() override { return m_description.get(); }
     void Reset() override;
     // Reads the CPU section; the remembered path stays as it is.
-    bool Open(const char* projectFile) override;
+    bool Open(const char* projectFile, ZoltErrors& errors) override;
     // The same on the tree of the project file read already.
     bool OpenSection(const boost::property_tree::ptree& project);
     // "tvc": the project file; "xml": its export; any other extension (letter case
     // included) writes nothing and answers false.
-    bool SaveAs(const char* file) override;
-    bool LoadDescription(const char* descriptionFile) override;
+    bool SaveAs(const char* file, ZoltErrors& errors) override;
+    bool LoadDescription(const char* descriptionFile, ZoltErrors& errors) override;
+    using CZoltpDocument::LoadDescription;
+    using CZoltpDocument::Open;
+    using CZoltpDocument::SaveAs;
     // Why the last LoadDescription failed; "" when the document does not say.
     virtual std::string GetDescriptionError() const { return ""; }
 
-    virtual bool SaveProjectFile(const char* file);
+    virtual bool SaveProjectFile(const char* file, ZoltErrors& errors);
     // The CPU section of the export, then the plug-in's style sheet beside it
     // (for a UI language other than Japanese, the sheet of that language);
     // true only when both worked.
-    virtual bool ExportFile(const char* file);
+    virtual bool ExportFile(const char* file, ZoltErrors& errors);
 
     // Runs each script of the list that is meant for every compiler or for
     // compilerName into outDir, all in one interpreter; one result line per

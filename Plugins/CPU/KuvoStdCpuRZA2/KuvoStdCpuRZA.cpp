@@ -8,7 +8,6 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Platform/Gui/Wnd.h"
-#include "Platform/MessageBox.h"
 
 #include <memory>
 

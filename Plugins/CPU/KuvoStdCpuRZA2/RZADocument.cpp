@@ -50,7 +50,7 @@ void CRZADocument::Reset() {
     m_descriptionLoaded = false;
 }
 
-bool CRZADocument::LoadDescription(const char* chipDescriptionPath) {
+bool CRZADocument::LoadDescription(const char* chipDescriptionPath, ZoltErrors& errors) {
     CRZASettings* settings = GetRZASettings();
     m_descriptionError.clear();
     m_descriptionLoaded = false;
@@ -58,11 +58,14 @@ bool CRZADocument::LoadDescription(const char* chipDescriptionPath) {
         return false;
     DEXML::DescriptionFault fault;
     if (!DEXML::LoadDescriptionFile(*settings, chipDescriptionPath ? chipDescriptionPath : "", fault)) {
+        ZoltAddError(errors, fault.message);
         // Said in the plug-in's language when it is shown: the strings are loaded then.
         m_descriptionError = fault.readerError;
         return false;
     }
     settings->LoadPeripheralDescriptions(chipDescriptionPath);
+    for (const CRZASettings::UnreadableFile& file : settings->unreadable)
+        ZoltAddError(errors, file.fault.message);
     if (CRZAConfigs* configs = GetRZAConfigs())
         configs->ApplyDescription(settings);
     m_modified = false;

@@ -27,7 +27,9 @@ public:
     // then the project data's defaults; false (nothing changed) when the chip
     // description cannot be read or has no `Settings` element
     // (GetDescriptionError says why).
-    bool LoadDescription(const char* chipDescriptionPath) override;
+    // What the user must be told now (a file refused for its size) goes to errors.
+    bool LoadDescription(const char* chipDescriptionPath, ZoltErrors& errors) override;
+    using CKuvoStdCpuDocBase::LoadDescription;
     // Why the chip description could not be read, in the plug-in's language
     // (its texts loaded); "" when it was read.
     std::string GetDescriptionError() const override;

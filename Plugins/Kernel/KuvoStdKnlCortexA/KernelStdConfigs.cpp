@@ -4,7 +4,6 @@
 
 #include "Common/TalXmlFile.h"
 #include "Common/TalXmlReader.h"
-#include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltXmlFile.h"
 #include "PluginFramework/ZoltpDocument.h"
 
@@ -278,14 +277,14 @@ void CKernelStdConfigs::ReadObjects(const ptree& kernel, bool withOverrunHandler
         objects.Read(child);
 }
 
-bool CKernelStdConfigs::Load(const char* projectFile, ConfigsVersionInfo* record) {
+bool CKernelStdConfigs::Load(const char* projectFile, ConfigsVersionInfo* record, ZoltErrors& errors) {
     CTalXmlReader reader(projectFile ? projectFile : "");
     std::string error;
     // Only the kernel's sections become trees, and their objects one at a
     // time: a large project is never held whole as a tree.
     static const std::vector<std::string> objectElements = ObjectReader::Elements();
     if (!reader.ReadSections({"Kernel"}, error, objectElements)) {
-        Platform::ShowError(error);
+        ZoltAddError(errors, error);
         return false;
     }
     if (reader.m_tree.empty())
@@ -326,7 +325,7 @@ bool CKernelStdConfigs::Load(const char* projectFile, ConfigsVersionInfo* record
     // disagreeing with that check could fail here.
     if (!reader.ForEachDeferredFlat(
             *kernel, [&](const TalXmlFlatElement& child) { objects.Read(child); }, error)) {
-        Platform::ShowError(error);
+        ZoltAddError(errors, error);
         Reset();
         return false;
     }
@@ -378,7 +377,8 @@ void CKernelStdConfigs::FillSection(ptree& kernel, const ConfigsVersionInfo* rec
     });
 }
 
-bool CKernelStdConfigs::WriteSection(const char* path, const ConfigsVersionInfo* record, bool exporting) {
+bool CKernelStdConfigs::WriteSection(const char* path, const ConfigsVersionInfo* record, bool exporting,
+                                     ZoltErrors& errors) {
     std::string error;
     const bool written = ZoltRewriteProjectFile(
         path ? path : "",
@@ -397,27 +397,27 @@ bool CKernelStdConfigs::WriteSection(const char* path, const ConfigsVersionInfo*
                              [&](const ptree& held) { return AttributeOf(held, attrName) == attrValue; });
         },
         error, [&] { LogMissing(path, "KuvoProject"); });
-    Platform::ShowError(error);
+    ZoltAddError(errors, error);
     return written;
 }
 
-bool CKernelStdConfigs::Save(const char* projectFile, const ConfigsVersionInfo* record) {
-    return WriteSection(projectFile, record, false);
+bool CKernelStdConfigs::Save(const char* projectFile, const ConfigsVersionInfo* record, ZoltErrors& errors) {
+    return WriteSection(projectFile, record, false, errors);
 }
 
-bool CKernelStdConfigs::Export(const char* exportFile, const ConfigsVersionInfo* record) {
-    return WriteSection(exportFile, record, true);
+bool CKernelStdConfigs::Export(const char* exportFile, const ConfigsVersionInfo* record, ZoltErrors& errors) {
+    return WriteSection(exportFile, record, true, errors);
 }
 
 int CKernelStdConfigs::GetFileVersion(const char* path) {
     return path ? ReadXmlFileVersion(path) : -1;
 }
 
-bool CKernelStdConfigs::LoadOldFormat(const char* path) {
+bool CKernelStdConfigs::LoadOldFormat(const char* path, ZoltErrors& errors) {
     CTalXmlReader reader(path ? path : "");
     std::string error;
     if (!reader.Read(error)) {
-        Platform::ShowError(error);
+        ZoltAddError(errors, error);
         return false;
     }
     if (reader.m_tree.empty())

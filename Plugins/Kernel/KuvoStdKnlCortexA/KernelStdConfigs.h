@@ -25,13 +25,13 @@ public:
     // Reads the `Kernel` section of a project file (with a record naming a
     // processor, the section of that processor). False, configs unchanged,
     // when the file cannot be read or holds no such section.
-    bool Load(const char* projectFile, ConfigsVersionInfo* record) override;
+    bool Load(const char* projectFile, ConfigsVersionInfo* record, ZoltErrors& errors) override;
     // Rewrites the project file with this configuration's `Kernel` section,
     // in place of the one the file holds, else after its last element.
-    bool Save(const char* projectFile, const ConfigsVersionInfo* record) override;
+    bool Save(const char* projectFile, const ConfigsVersionInfo* record, ZoltErrors& errors) override;
     // The same for the XML export: attribute words, and totals in place of
     // the user's memory sizes and ID maxima.
-    bool Export(const char* exportFile, const ConfigsVersionInfo* record) override;
+    bool Export(const char* exportFile, const ConfigsVersionInfo* record, ZoltErrors& errors) override;
     void Reset() override;
     // Stores the description (when not null) and takes its general defaults.
     virtual void ApplyDescription(CKernelStdSettings* description);
@@ -40,7 +40,7 @@ public:
     // cannot be read.
     virtual int GetFileVersion(const char* path);
     // Fills the configs from a 2.x project (`config` > `kernel`).
-    virtual bool LoadOldFormat(const char* path);
+    virtual bool LoadOldFormat(const char* path, ZoltErrors& errors);
 
     CKernelStdSettings* GetDescription() const { return static_cast<CKernelStdSettings*>(m_settings); }
 
@@ -80,7 +80,7 @@ public:
     std::vector<Kernel::Standard::CZoltExc> excs;
 
 private:
-    bool WriteSection(const char* path, const ConfigsVersionInfo* record, bool exporting);
+    bool WriteSection(const char* path, const ConfigsVersionInfo* record, bool exporting, ZoltErrors& errors);
     void FillSection(boost::property_tree::ptree& kernel, const ConfigsVersionInfo* record,
                      bool exporting) const;
     void ReadObjects(const boost::property_tree::ptree& kernel, bool withOverrunHandlers);

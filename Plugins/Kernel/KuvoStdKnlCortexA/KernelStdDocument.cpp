@@ -34,7 +34,7 @@ void CKernelStdDocument::Reset() {
     m_modified = false;
 }
 
-bool CKernelStdDocument::LoadDescription(const char* descriptionFile) {
+bool CKernelStdDocument::LoadDescription(const char* descriptionFile, ZoltErrors&) {
     m_descriptionFile = descriptionFile ? descriptionFile : "";
     m_descriptionUnusable = false;
     if (!m_settings)
@@ -55,14 +55,14 @@ std::string CKernelStdDocument::GetDescriptionProblem() const {
     return CKernelStdSettings::DescribeFault(m_descriptionFile, m_descriptionFault);
 }
 
-bool CKernelStdDocument::Open(const char* projectFile) {
+bool CKernelStdDocument::Open(const char* projectFile, ZoltErrors& errors) {
     if (!m_configs || !projectFile)
         return false;
     const int version = m_configs->GetFileVersion(projectFile);
     if (version < 0)
         return false;
-    const bool result =
-        version >= 300 ? m_configs->Load(projectFile, nullptr) : m_configs->LoadOldFormat(projectFile);
+    const bool result = version >= 300 ? m_configs->Load(projectFile, nullptr, errors)
+                                       : m_configs->LoadOldFormat(projectFile, errors);
     if (result) {
         m_modified = false;
         m_projectPath = projectFile;
@@ -70,29 +70,30 @@ bool CKernelStdDocument::Open(const char* projectFile) {
     return result;
 }
 
-bool CKernelStdDocument::SaveAs(const char* path) {
+bool CKernelStdDocument::SaveAs(const char* path, ZoltErrors& errors) {
     return SaveByKind(
         path,
         [&] {
-            const bool result = SaveProjectFile(path);
+            const bool result = SaveProjectFile(path, errors);
             m_modified = false;
             // The project file holds the model's values now, not those it was read with.
             if (result && m_configs && ZoltIsProjectFileSave(path, m_projectPath))
                 m_configs->GetReadLog().Clear();
             return result;
         },
-        [&] { return ExportFile(path); });
+        [&] { return ExportFile(path, errors); });
 }
 
-bool CKernelStdDocument::SaveProjectFile(const char* path) {
-    if (!m_configs || !m_configs->Save(path, nullptr))
+bool CKernelStdDocument::SaveProjectFile(const char* path, ZoltErrors& errors) {
+    if (!m_configs || !m_configs->Save(path, nullptr, errors))
         return false;
     m_modified = false;
     return true;
 }
 
-bool CKernelStdDocument::ExportFile(const char* path) {
-    return m_configs && m_configs->Export(path, nullptr) && CopyPluginStyleSheetBeside(path ? path : "");
+bool CKernelStdDocument::ExportFile(const char* path, ZoltErrors& errors) {
+    return m_configs && m_configs->Export(path, nullptr, errors) &&
+           CopyPluginStyleSheetBeside(path ? path : "");
 }
 
 bool CKernelStdDocument::Check(int, LogCallback) {

@@ -29,15 +29,18 @@ public:
     void Reset() override;
     // Reads the kernel section of a project file, of the current or the 2.x
     // layout by the version on its first element.
-    bool Open(const char* projectFile) override;
+    bool Open(const char* projectFile, ZoltErrors& errors) override;
     // "tvc": the project file; "xml": the export and the style sheet beside
     // it; any other extension (compared exactly) is refused.
-    bool SaveAs(const char* path) override;
+    bool SaveAs(const char* path, ZoltErrors& errors) override;
     // Loads the description; on success the general settings take its
     // defaults. A description that cannot be used is kept as the document's
     // installation problem (GetDescriptionProblem): validation does not
     // blame the project then, and the plug-in generates nothing.
-    bool LoadDescription(const char* descriptionFile) override;
+    bool LoadDescription(const char* descriptionFile, ZoltErrors& errors) override;
+    using CZoltpDocument::LoadDescription;
+    using CZoltpDocument::Open;
+    using CZoltpDocument::SaveAs;
     // One line naming the description file and why it cannot be used (the
     // plug-in's texts loaded); "" when it was read.
     std::string GetDescriptionProblem() const;
@@ -132,8 +135,8 @@ public:
     uint32_t CalcTaskStackSize() const;
     uint32_t CalcMemPoolSize() const;
 
-    virtual bool SaveProjectFile(const char* path);
-    virtual bool ExportFile(const char* path);
+    virtual bool SaveProjectFile(const char* path, ZoltErrors& errors);
+    virtual bool ExportFile(const char* path, ZoltErrors& errors);
 
     // The used scripts in one script engine, each writing the output named
     // after it in outputDir; true when every one ran to its end.

@@ -10,7 +10,6 @@
 
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Wnd.h"
-#include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include <memory>
@@ -29,7 +28,9 @@ int CKuvoStdKnlBase::OpenProject(const char* projectFile) {
     bool opened = false;
     if (document) {
         document->Reset();
-        described = document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str());
+        ZoltErrors errors;
+        described = document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str(), errors);
+        ZoltpShowErrors(errors);
         // A file that cannot be read at all the host names as the
         // installation's fault before anything is generated.
         if (document->IsDescriptionUnreadable()) {
@@ -40,16 +41,17 @@ int CKuvoStdKnlBase::OpenProject(const char* projectFile) {
                     ZOLTP_LOG_ERROR);
             return -1;
         }
-        opened = document->Open(projectFile);
+        opened = document->Open(projectFile, errors);
+        ZoltpShowErrors(errors);
     }
     CreateForms();
     if (document && !described && Platform::IsWindowMode()) {
-        std::string problem;
+        ZoltErrors problems;
         {
             CZoltpModuleResource resources;
-            problem = document->GetDescriptionProblem();
+            ZoltAddError(problems, document->GetDescriptionProblem());
         }
-        MessageBox(nullptr, problem.c_str(), nullptr, MB_ICONERROR);
+        ZoltpShowErrors(problems);
     }
     if (opened)
         return 0;

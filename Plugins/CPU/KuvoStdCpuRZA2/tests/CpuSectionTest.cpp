@@ -167,3 +167,29 @@ TEST_F(CpuSection, AValueReadIsReportedUntilTheProjectFileIsSaved) {
     project.Frame().lines.clear();
     EXPECT_TRUE(project.Document()->Validate(&LogOutput)) << project.Frame().Texts().front();
 }
+
+// A file the reader refuses: the document hands the reader's message back and
+// shows nothing; the plug-in's open and save, which answer the host, show it
+// once each.
+TEST_F(CpuSection, AFileTheReaderRefusesIsShownOnceByTheHostsCall) {
+    testsupport::WriteFile(file, std::string(kHost) + "  <CPU>\n");
+    ZoltErrors opened;
+    ZoltErrors saved;
+    EXPECT_FALSE(project.Document()->Open(file.string().c_str(), opened));
+    EXPECT_FALSE(project.Document()->SaveAs(file.string().c_str(), saved));
+    EXPECT_TRUE(boxes.requests.empty());
+    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_EQ(saved.size(), 1u);
+    for (const std::string& text : {opened[0], saved[0]}) {
+        EXPECT_NE(text.find(file.string()), std::string::npos) << text;
+        EXPECT_NE(text.find("Message: "), std::string::npos) << text;
+    }
+
+    EXPECT_EQ(ZoltpEntry::GetApi()->OpenProject(file.string().c_str()), 0);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text, opened[0]);
+    EXPECT_EQ(boxes.requests[0].type, MB_OK | MB_ICONERROR);
+    EXPECT_FALSE(ZoltpEntry::GetApi()->SaveProject(file.string().c_str()));
+    ASSERT_EQ(boxes.requests.size(), 2u);
+    EXPECT_EQ(boxes.requests[1].text, saved[0]);
+}

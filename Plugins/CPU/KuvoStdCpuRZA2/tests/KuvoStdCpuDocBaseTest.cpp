@@ -122,10 +122,17 @@ TEST_F(CpuDocument, SaveOfAFileWithoutProjectFails) {
     EXPECT_FALSE(document->SaveAs(noRoot.string().c_str()));
     EXPECT_EQ(testsupport::ReadFile(noRoot), "<?xml version=\"1.0\"?>\n<Other/>\n");
 
+    // The reader's message is handed back; the plug-in's save shows it.
     const fs::path missing = folder / "missing.tvc";
-    EXPECT_FALSE(document->SaveAs(missing.string().c_str()));
+    ZoltErrors errors;
+    EXPECT_FALSE(document->SaveAs(missing.string().c_str(), errors));
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_TRUE(boxes.requests.empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_FALSE(ZoltpEntry::GetApi()->SaveProject(missing.string().c_str()));
     EXPECT_FALSE(fs::exists(missing));
     ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text, errors[0]);
     EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
 }
 

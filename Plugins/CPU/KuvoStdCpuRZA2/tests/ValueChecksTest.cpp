@@ -212,7 +212,7 @@ TEST(RZADescriptionFiles, FilesThatAreNoDescription) {
         if (c.text)
             testsupport::WriteFile(path, c.text);
         CEtherSettings description;
-        DEXML::DescriptionFault fault{"before"};
+        DEXML::DescriptionFault fault{"before", ""};
         EXPECT_FALSE(DEXML::LoadDescriptionFile(description, path.string(), fault)) << c.what;
         EXPECT_EQ(fault.readerError, c.cause) << c.what;
     }

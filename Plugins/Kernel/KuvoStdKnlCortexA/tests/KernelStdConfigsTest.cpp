@@ -14,6 +14,9 @@ using namespace testsupport;
 
 namespace {
 
+// The errors of the calls that only their result is asked of.
+ZoltErrors ignored;
+
 size_t Count(const std::string& text, const std::string& what) {
     size_t n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
@@ -25,29 +28,29 @@ TEST(KernelConfigs, SectionLoadsAndSavesByteIdentically) {
     const std::string dir = TestWorkFolder();
     const std::string project = CopyTestData("project.tvc", dir, "KuvoProject.tvc");
     CKernelStdConfigs configs(nullptr);
-    ASSERT_TRUE(configs.Load(project.c_str(), nullptr));
+    ASSERT_TRUE(configs.Load(project.c_str(), nullptr, ignored));
     EXPECT_EQ(configs.tasks.size(), 3u);
     EXPECT_EQ(configs.overrunHandlers.size(), 1u);
     EXPECT_EQ(configs.fixedMemPools.size(), 2u);
 
     // Into the file it came from: the section is replaced, not added.
-    ASSERT_TRUE(configs.Save(project.c_str(), nullptr));
+    ASSERT_TRUE(configs.Save(project.c_str(), nullptr, ignored));
     EXPECT_EQ(ReadFile(project), ReadFile(TestDataFile("project.tvc")));
-    ASSERT_TRUE(configs.Save(project.c_str(), nullptr));
+    ASSERT_TRUE(configs.Save(project.c_str(), nullptr, ignored));
     EXPECT_EQ(ReadFile(project), ReadFile(TestDataFile("project.tvc")));
 
     // Into the file the host has just written.
     const std::string fresh = CopyTestData("host.tvc", dir, "Fresh.tvc");
-    ASSERT_TRUE(configs.Save(fresh.c_str(), nullptr));
+    ASSERT_TRUE(configs.Save(fresh.c_str(), nullptr, ignored));
     EXPECT_EQ(ReadFile(fresh), ReadFile(TestDataFile("project.tvc")));
 }
 
 TEST(KernelConfigs, ExportWritesWordsAndTotals) {
     const std::string dir = TestWorkFolder();
     CKernelStdConfigs configs(nullptr);
-    ASSERT_TRUE(configs.Load(TestDataFile("project.tvc").c_str(), nullptr));
+    ASSERT_TRUE(configs.Load(TestDataFile("project.tvc").c_str(), nullptr, ignored));
     const std::string exported = CopyTestData("host.xml", dir, "KuvoProject.xml");
-    ASSERT_TRUE(configs.Export(exported.c_str(), nullptr));
+    ASSERT_TRUE(configs.Export(exported.c_str(), nullptr, ignored));
     EXPECT_EQ(ReadFile(exported), ReadFile(TestDataFile("project.expected.xml")));
     // The project file keeps the user's values.
     const std::string project = ReadFile(TestDataFile("project.tvc"));
@@ -58,10 +61,10 @@ TEST(KernelConfigs, ExportWritesWordsAndTotals) {
 TEST(KernelConfigs, ImportsTheOldLayout) {
     const std::string dir = TestWorkFolder();
     CKernelStdConfigs configs(nullptr);
-    ASSERT_TRUE(configs.LoadOldFormat(TestDataFile("old.tvc").c_str()));
+    ASSERT_TRUE(configs.LoadOldFormat(TestDataFile("old.tvc").c_str(), ignored));
     EXPECT_TRUE(configs.overrunHandlers.empty());
     const std::string saved = CopyTestData("host.tvc", dir, "Migrated.tvc");
-    ASSERT_TRUE(configs.Save(saved.c_str(), nullptr));
+    ASSERT_TRUE(configs.Save(saved.c_str(), nullptr, ignored));
     // The same project as the current layout holds, without the overrun handler.
     std::string expected = ReadFile(TestDataFile("project.tvc"));
     const size_t from = expected.find("    <OverrunHandler");
@@ -105,7 +108,7 @@ TEST(KernelConfigs, LoadingRules) {
         WriteFile(path, c.content);
         CKernelStdConfigs configs(nullptr);
         configs.tasks.push_back(CZoltTask());
-        ASSERT_TRUE(configs.Load(path.c_str(), nullptr)) << c.name;
+        ASSERT_TRUE(configs.Load(path.c_str(), nullptr, ignored)) << c.name;
         EXPECT_EQ(configs.tasks.size(), c.tasks) << c.name;
         EXPECT_EQ(configs.devs.size(), c.devs) << c.name;
         EXPECT_EQ(configs.intHandlers.size(), c.intHandlers) << c.name;
@@ -145,7 +148,7 @@ TEST(KernelConfigs, ObjectsReadWithoutATreeAreTheObjectsOfTheirTrees) {
     const std::string path = TestWorkFolder() + "/objects.tvc";
     WriteFile(path, content);
     CKernelStdConfigs configs(nullptr);
-    ASSERT_TRUE(configs.Load(path.c_str(), nullptr));
+    ASSERT_TRUE(configs.Load(path.c_str(), nullptr, ignored));
 
     std::istringstream in(content);
     boost::property_tree::ptree tree;
@@ -196,7 +199,7 @@ TEST(KernelConfigs, RepeatedIdentitiesAmongManyObjectsKeepTheFirst) {
     const std::string path = TestWorkFolder() + "/repeated.tvc";
     WriteFile(path, content);
     CKernelStdConfigs configs(nullptr);
-    ASSERT_TRUE(configs.Load(path.c_str(), nullptr));
+    ASSERT_TRUE(configs.Load(path.c_str(), nullptr, ignored));
     ASSERT_EQ(configs.tasks.size(), 700u);
     ASSERT_EQ(configs.intHandlers.size(), 90u);
     for (size_t i = 0; i < 700; ++i) {
@@ -211,7 +214,7 @@ TEST(KernelConfigs, FilesThatCannotBeReadLeaveTheConfigsUnchanged) {
     const struct {
         const char* name;
         const char* content; // nullptr: no file
-        size_t boxes;
+        size_t errors;       // the reader's messages handed back; the configs show none
     } cases[] = {
         {"missing file", nullptr, 1},
         {"not XML", "<KuvoProject><Kernel>", 1},
@@ -230,8 +233,10 @@ TEST(KernelConfigs, FilesThatCannotBeReadLeaveTheConfigsUnchanged) {
         configs.general.set_tick(7);
         configs.tasks.push_back(CZoltTask());
         Platform::CMessageBoxRecorder boxes;
-        EXPECT_FALSE(configs.Load(path.c_str(), nullptr)) << c.name;
-        EXPECT_EQ(boxes.requests.size(), c.boxes) << c.name;
+        ZoltErrors errors;
+        EXPECT_FALSE(configs.Load(path.c_str(), nullptr, errors)) << c.name;
+        EXPECT_EQ(errors.size(), c.errors) << c.name;
+        EXPECT_TRUE(boxes.requests.empty()) << c.name;
         EXPECT_EQ(configs.general.tick(), 7) << c.name;
         EXPECT_EQ(configs.tasks.size(), 1u) << c.name;
         if (c.content) {
@@ -239,7 +244,7 @@ TEST(KernelConfigs, FilesThatCannotBeReadLeaveTheConfigsUnchanged) {
             const bool hasRoot = std::string(c.content).rfind("<KuvoProject", 0) == 0 &&
                                  std::string(c.content).find("<Kernel>") == std::string::npos;
             const std::string before = ReadFile(path);
-            EXPECT_EQ(configs.Save(path.c_str(), nullptr), hasRoot) << c.name;
+            EXPECT_EQ(configs.Save(path.c_str(), nullptr, ignored), hasRoot) << c.name;
             if (!hasRoot) {
                 EXPECT_EQ(ReadFile(path), before) << c.name;
             }
@@ -258,11 +263,11 @@ TEST(KernelConfigs, SectionOfAProcessor) {
     record.extraAttrName = "processor";
     record.extraAttrValue = "1";
     CKernelStdConfigs configs(nullptr);
-    ASSERT_TRUE(configs.Load(path.c_str(), &record));
+    ASSERT_TRUE(configs.Load(path.c_str(), &record, ignored));
     ASSERT_EQ(configs.tasks.size(), 1u);
     EXPECT_EQ(configs.tasks[0].tskid(), "ONE");
     configs.tasks[0].set_tskid("ONE_SAVED");
-    ASSERT_TRUE(configs.Save(path.c_str(), &record));
+    ASSERT_TRUE(configs.Save(path.c_str(), &record, ignored));
     const std::string saved = ReadFile(path);
     EXPECT_EQ(Count(saved, "<Kernel "), 2u);
     EXPECT_NE(
@@ -271,7 +276,7 @@ TEST(KernelConfigs, SectionOfAProcessor) {
     EXPECT_NE(saved.find("ZERO"), std::string::npos);
     EXPECT_LT(saved.find("ZERO"), saved.find("ONE_SAVED"));
     record.extraAttrValue = "2";
-    EXPECT_FALSE(configs.Load(path.c_str(), &record));
+    EXPECT_FALSE(configs.Load(path.c_str(), &record, ignored));
 }
 
 TEST(KernelConfigs, OverrunHandlersAreSavedOnlyWhileInUse) {
@@ -280,13 +285,13 @@ TEST(KernelConfigs, OverrunHandlersAreSavedOnlyWhileInUse) {
     CKernelStdConfigs configs(nullptr);
     configs.overrunHandlers.resize(2);
     configs.overrunHandlers[1].set_ovrhdr("second");
-    ASSERT_TRUE(configs.Save(path.c_str(), nullptr));
+    ASSERT_TRUE(configs.Save(path.c_str(), nullptr, ignored));
     EXPECT_EQ(Count(ReadFile(path), "<OverrunHandler"), 0u);
     CKernelStdConfigs loaded(nullptr);
-    ASSERT_TRUE(loaded.Load(path.c_str(), nullptr));
+    ASSERT_TRUE(loaded.Load(path.c_str(), nullptr, ignored));
     EXPECT_TRUE(loaded.overrunHandlers.empty());
     configs.general.set_enable_ovr(true);
-    ASSERT_TRUE(configs.Save(path.c_str(), nullptr));
+    ASSERT_TRUE(configs.Save(path.c_str(), nullptr, ignored));
     EXPECT_EQ(Count(ReadFile(path), "<OverrunHandler"), 2u);
 }
 
@@ -295,7 +300,7 @@ TEST(KernelConfigs, ExceptionHandlersStayInMemory) {
     const std::string path = CopyTestData("host.tvc", dir, "p.tvc");
     CKernelStdConfigs configs(nullptr);
     configs.excs.resize(1);
-    ASSERT_TRUE(configs.Save(path.c_str(), nullptr));
+    ASSERT_TRUE(configs.Save(path.c_str(), nullptr, ignored));
     EXPECT_EQ(configs.excs.size(), 1u);
     EXPECT_EQ(ReadFile(path).find("<Exc"), std::string::npos);
     const std::string text = ReadFile(path);
@@ -311,10 +316,11 @@ TEST(KernelConfigs, FailedWriteKeepsTheOldFile) {
     std::filesystem::create_directory(path + ".saving~"); // the temporary cannot be created
     CKernelStdConfigs configs(nullptr);
     Platform::CMessageBoxRecorder boxes;
-    EXPECT_FALSE(configs.Save(path.c_str(), nullptr));
-    ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
-    EXPECT_NE(boxes.requests[0].text.find("p.tvc\", line 0\n  Message: "), std::string::npos);
+    ZoltErrors errors;
+    EXPECT_FALSE(configs.Save(path.c_str(), nullptr, errors));
+    EXPECT_TRUE(boxes.requests.empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("p.tvc\", line 0\n  Message: "), std::string::npos) << errors[0];
     EXPECT_EQ(ReadFile(path), ReadFile(TestDataFile("project.tvc")));
 }
 
@@ -362,7 +368,7 @@ TEST(KernelConfigs, OldLayoutsThatCannotBeImported) {
         WriteFile(path, c.content);
         CKernelStdConfigs configs(nullptr);
         configs.devs.resize(1);
-        EXPECT_EQ(configs.LoadOldFormat(path.c_str()), c.loaded) << c.content;
+        EXPECT_EQ(configs.LoadOldFormat(path.c_str(), ignored), c.loaded) << c.content;
         EXPECT_EQ(configs.devs.size(), c.loaded ? 0u : 1u) << c.content;
         EXPECT_TRUE(configs.overrunHandlers.empty());
     }

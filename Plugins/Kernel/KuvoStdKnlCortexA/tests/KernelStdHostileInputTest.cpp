@@ -22,12 +22,17 @@ TEST(KernelHostileInput, ProjectFilesAreRefusedAndTheConfigsKept) {
         task.Load(boost::property_tree::ptree(), false);
         configs.tasks.push_back(task);
         Platform::CMessageBoxRecorder boxes;
-        EXPECT_FALSE(configs.Load(file.path.c_str(), nullptr)) << file.name;
+        ZoltErrors errors;
+        EXPECT_FALSE(configs.Load(file.path.c_str(), nullptr, errors)) << file.name;
         EXPECT_EQ(configs.tasks.size(), 1u) << file.name;
-        ASSERT_EQ(boxes.requests.size(), 1u) << file.name;
-        EXPECT_NE(boxes.requests[0].text.find("\n  Message: " + file.message), std::string::npos)
-            << boxes.requests[0].text;
-        EXPECT_FALSE(configs.LoadOldFormat(file.path.c_str())) << file.name;
+        // The reader's message is handed back; the plug-in's open shows it.
+        EXPECT_TRUE(boxes.requests.empty()) << file.name;
+        ASSERT_EQ(errors.size(), 1u) << file.name;
+        EXPECT_NE(errors[0].find("\n  Message: " + file.message), std::string::npos) << errors[0];
+        errors.clear();
+        EXPECT_FALSE(configs.LoadOldFormat(file.path.c_str(), errors)) << file.name;
+        EXPECT_TRUE(boxes.requests.empty()) << file.name;
+        EXPECT_EQ(errors.size(), 1u) << file.name;
         // The version lies in the root's start tag, which is sound in the deep file.
         EXPECT_EQ(configs.GetFileVersion(file.path.c_str()), file.name == "deep" ? 300 : -1) << file.name;
     }

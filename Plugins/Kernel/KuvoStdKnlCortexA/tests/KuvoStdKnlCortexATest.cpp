@@ -92,20 +92,29 @@ TEST_F(KernelPlugin, AProjectThatCannotBeReadIsReported) {
         std::string file;
         const char* content; // nullptr: no file
         const char* detail;  // a line of the configs, when they say more
+        const char* box;     // the reader's message the open shows once; nullptr: none
     } cases[] = {
-        {dir + "/missing.tvc", nullptr, nullptr},
-        {dir + "/noversion.tvc", "<KuvoProject><Kernel><Task/></Kernel></KuvoProject>", nullptr},
+        {dir + "/missing.tvc", nullptr, nullptr, nullptr},
+        {dir + "/noversion.tvc", "<KuvoProject><Kernel><Task/></Kernel></KuvoProject>", nullptr, nullptr},
         {dir + "/nokernel.tvc", R"(<KuvoProject fileversion="300"><Plugins/></KuvoProject>)",
-         "no KuvoProject.Kernel element"},
+         "no KuvoProject.Kernel element", nullptr},
         {dir + "/noroot.tvc", R"(<Project fileversion="300"><Kernel><Task/></Kernel></Project>)",
-         "no KuvoProject element"},
-        {dir + "/broken.tvc", R"(<KuvoProject fileversion="300"><Kernel>)", nullptr},
+         "no KuvoProject element", nullptr},
+        {dir + "/broken.tvc", R"(<KuvoProject fileversion="300"><Kernel>)", nullptr, "Message: "},
+        {dir + "/oldbroken.tvc", R"(<Project version="2.1.0"><kernel>)", nullptr, "Message: "},
     };
     for (const auto& c : cases) {
         if (c.content)
             WriteFile(c.file, c.content);
         messages.clear();
+        boxes.requests.clear();
         EXPECT_EQ(plugin->OpenProject(c.file.c_str()), -1) << c.file;
+        ASSERT_EQ(boxes.requests.size(), c.box ? 1u : 0u) << c.file;
+        if (c.box) {
+            EXPECT_NE(boxes.requests[0].text.find(c.file), std::string::npos) << boxes.requests[0].text;
+            EXPECT_NE(boxes.requests[0].text.find(c.box), std::string::npos) << boxes.requests[0].text;
+            EXPECT_EQ(boxes.requests[0].type, MB_OK | MB_ICONERROR);
+        }
         bool named = false;
         bool detailed = !c.detail;
         for (const auto& m : messages) {
@@ -118,6 +127,25 @@ TEST_F(KernelPlugin, AProjectThatCannotBeReadIsReported) {
         EXPECT_TRUE(detailed) << c.file;
         EXPECT_EQ(plugin->MigrateProject(c.file.c_str()), -1) << c.file;
     }
+}
+
+// A save into a file the reader refuses: the document hands the message back
+// and shows nothing; the plug-in's save shows it once.
+TEST_F(KernelPlugin, ASaveIntoAFileTheReaderRefusesIsShownOnce) {
+    StartPlugin();
+    ASSERT_EQ(plugin->OpenProject(TestDataFile("project.tvc").c_str()), 0);
+    const std::string file = dir + "/broken.tvc";
+    WriteFile(file, R"(<KuvoProject fileversion="300"><Kernel>)");
+    Platform::CMessageBoxRecorder boxes;
+    ZoltErrors errors;
+    EXPECT_FALSE(document->SaveAs(file.c_str(), errors));
+    EXPECT_TRUE(boxes.requests.empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(file), std::string::npos) << errors[0];
+    EXPECT_FALSE(plugin->SaveProject(file.c_str()));
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text, errors[0]);
+    EXPECT_EQ(ReadFile(file), R"(<KuvoProject fileversion="300"><Kernel>)");
 }
 
 TEST_F(KernelPlugin, SavingByExtension) {

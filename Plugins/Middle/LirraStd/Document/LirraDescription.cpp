@@ -146,13 +146,15 @@ uint32_t CLirraDescription::ReadHeaderVersion() const {
     return text.empty() ? 0 : HeaderVersionOf(text);
 }
 
-void CLirraDescription::LoadExtensions(const std::string& pluginFolder) {
+void CLirraDescription::LoadExtensions(const std::string& pluginFolder, ZoltErrors& errors) {
     bool pppLoaded = false;
     const std::string ppp = PlainValue(m_settings.FindChild("Interface"), "CFG_EXTENSION_PPP");
     if (PlainChild(m_settings.FindChild("Interface"), "CFG_EXTENSION_PPP")) {
         const std::string path = ExpandPathMacros(pluginFolder + "/" + ppp);
-        if (FileExists(path) && Readable(path, kExtensionPpp))
+        if (FileExists(path) && Readable(path, kExtensionPpp)) {
             pppLoaded = m_ppp.Load(path.c_str());
+            ZoltAddError(errors, m_ppp.GetDefinitionError());
+        }
     }
     m_ppp.SetAvailable(pppLoaded);
 

@@ -4,6 +4,8 @@
 #include "Plugins/Middle/LirraStd/Model/LirraSSL.h"
 #include "Plugins/Middle/LirraStd/Model/LirraSettings.h"
 
+#include "PluginFramework/ZoltErrors.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -28,7 +30,9 @@ public:
     // searched with its pattern, HeaderVersionOf); 0 without one.
     uint32_t ReadHeaderVersion() const;
     // The extensions; one whose file does not read as XML keeps its problem.
-    void LoadExtensions(const std::string& pluginFolder);
+    // A PPP driver definition that cannot be read puts the reader's message
+    // into errors.
+    void LoadExtensions(const std::string& pluginFolder, ZoltErrors& errors);
     // The descriptions emptied (a project's reset): the file and whether it was read stay.
     void Clear();
 

@@ -1,5 +1,7 @@
 #include "LirraStd.h"
 
+#include <algorithm>
+
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
@@ -52,9 +54,17 @@ int CLirraStd::OpenProject(const char* projectFile) {
     bool opened = false;
     if (document) {
         document->Reset();
-        ZoltpReadProjectChip(projectFile, &m_vendor, &m_chipName, &m_target);
-        document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str());
-        opened = document->Open(projectFile);
+        ZoltErrors errors;
+        ZoltpReadProjectChip(projectFile, &m_vendor, &m_chipName, &m_target, errors);
+        const ZoltErrors fileErrors = errors;
+        ZoltpShowErrors(errors);
+        document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str(), errors);
+        ZoltpShowErrors(errors);
+        opened = document->Open(projectFile, errors);
+        // A fault of the file the chip's reading has shown is not shown twice.
+        for (const std::string& shown : fileErrors)
+            errors.erase(std::remove(errors.begin(), errors.end(), shown), errors.end());
+        ZoltpShowErrors(errors);
     }
     CreateForms();
     if (opened)

@@ -59,9 +59,9 @@ void CLirraStdDocument::Reset() {
     m_projectPath.clear();
 }
 
-bool CLirraStdDocument::Open(const char* projectFile) {
+bool CLirraStdDocument::Open(const char* projectFile, ZoltErrors& errors) {
     ConfigsVersionInfo version;
-    if (!projectFile || !m_configs.Load(projectFile, &version))
+    if (!projectFile || !m_configs.Load(projectFile, &version, errors))
         return false;
     m_modified = false;
     m_projectPath = projectFile;
@@ -84,7 +84,7 @@ bool CLirraStdDocument::Open(const char* projectFile) {
     return true;
 }
 
-bool CLirraStdDocument::LoadDescription(const char* descriptionFile) {
+bool CLirraStdDocument::LoadDescription(const char* descriptionFile, ZoltErrors& errors) {
     m_configs.Reset();
     if (!m_description.LoadStack(descriptionFile)) {
         TellInstallationProblem();
@@ -95,7 +95,7 @@ bool CLirraStdDocument::LoadDescription(const char* descriptionFile) {
     if (!m_cores.empty())
         m_configs.coreId = m_cores.front().coreId;
     m_configs.headerVersion = m_description.ReadHeaderVersion();
-    m_description.LoadExtensions(GetPluginFolderPath());
+    m_description.LoadExtensions(GetPluginFolderPath(), errors);
     m_configs.pppVersion = m_ppp.IsAvailable() ? m_ppp.GetVersion() : 0;
     m_configs.ssl.ApplyDescription(m_ssl.GetSSL());
     return true;
@@ -116,14 +116,14 @@ std::string CLirraStdDocument::InstallationProblemText(const std::string& file, 
     return LirraText(IDS_LIRRA_INSTALLATION_UNUSABLE, {file, cause});
 }
 
-bool CLirraStdDocument::SaveAs(const char* path) {
+bool CLirraStdDocument::SaveAs(const char* path, ZoltErrors& errors) {
     return SaveByKind(
-        path, [&] { return SaveProjectFile(path); }, [&] { return ExportFile(path); });
+        path, [&] { return SaveProjectFile(path, errors); }, [&] { return ExportFile(path, errors); });
 }
 
-bool CLirraStdDocument::SaveProjectFile(const char* path) {
+bool CLirraStdDocument::SaveProjectFile(const char* path, ZoltErrors& errors) {
     const ConfigsVersionInfo version = VersionRecord();
-    if (!path || !m_configs.Save(path, &version))
+    if (!path || !m_configs.Save(path, &version, errors))
         return false;
     m_modified = false;
     m_projectPath = path;
@@ -132,9 +132,9 @@ bool CLirraStdDocument::SaveProjectFile(const char* path) {
     return true;
 }
 
-bool CLirraStdDocument::ExportFile(const char* path) {
+bool CLirraStdDocument::ExportFile(const char* path, ZoltErrors& errors) {
     const ConfigsVersionInfo version = VersionRecord();
-    return path && m_configs.Export(path, &version) && CopyPluginStyleSheetBeside(path);
+    return path && m_configs.Export(path, &version, errors) && CopyPluginStyleSheetBeside(path);
 }
 
 std::string CLirraStdDocument::ResolveProjectPath(const std::string& path) const {

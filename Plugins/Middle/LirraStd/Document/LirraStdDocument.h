@@ -45,10 +45,13 @@ public:
     void Reset() override;
     // The stack section; false, with the path and flag unchanged, when the
     // file or its section cannot be read.
-    bool Open(const char* projectFile) override;
+    bool Open(const char* projectFile, ZoltErrors& errors) override;
     // "tvc" the project file, "xml" the export (exact comparison); else false.
-    bool SaveAs(const char* path) override;
-    bool LoadDescription(const char* descriptionFile) override;
+    bool SaveAs(const char* path, ZoltErrors& errors) override;
+    bool LoadDescription(const char* descriptionFile, ZoltErrors& errors) override;
+    using CZoltpDocument::LoadDescription;
+    using CZoltpDocument::Open;
+    using CZoltpDocument::SaveAs;
     // 0, or kGenerateFailed when a file failed (every file is still tried).
     int Generate(const char* outputDir, const char* compilerName, LogCallback cb) override;
     int OutputResource(const char*, LogCallback) override { return 0; }
@@ -60,10 +63,10 @@ public:
                  CZoltpApp* requester) override;
     int HandleRequest(ZoltpControlRequest*) override { return 0; }
 
-    virtual bool SaveProjectFile(const char* path);
+    virtual bool SaveProjectFile(const char* path, ZoltErrors& errors);
     // The section into the export, then the style sheet of the UI language
     // beside it under the sheet's own name.
-    virtual bool ExportFile(const char* path);
+    virtual bool ExportFile(const char* path, ZoltErrors& errors);
     // The stack's row of the RAM usage report ("TCP/IP"), made or updated.
     virtual void UpdateMemUsageList();
 

@@ -3,7 +3,6 @@
 #include "LirraStdResourceTable.h"
 
 #include "Common/TalXmlReader.h"
-#include "Platform/MessageBox.h"
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltXmlFile.h"
 #include "PluginFramework/ZoltpApp.h"
@@ -154,7 +153,7 @@ void CLirraConfigs::ApplyDescription(DEXML::CZoltDexmlSettings* description) {
     BuildApps();
 }
 
-bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
+bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out, ZoltErrors& errors) {
     const std::string path = projectFile ? projectFile : "";
     CTalXmlReader reader(path);
     std::string error;
@@ -165,7 +164,7 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     for (const std::string& path : NetAppRecordPaths())
         deferred.push_back("NetApplication/" + path);
     if (!reader.ReadSections({kSection}, error, deferred)) {
-        Platform::ShowError(error);
+        ZoltAddError(errors, error);
         return false;
     }
     if (reader.m_tree.empty())
@@ -178,11 +177,13 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out) {
     auto sectionIt = root->find(kSection);
     if (root->empty() || sectionIt == root->not_found())
         return false;
-    return ReadSection(sectionIt->second, &reader, path, out);
+    return ReadSection(sectionIt->second, &reader, path, out, errors);
 }
 
 bool CLirraConfigs::LoadSection(const ptree& section, ConfigsVersionInfo* out) {
-    return ReadSection(section, nullptr, "", out);
+    // Without a reader every socket and record is in the tree: no read can fail.
+    ZoltErrors none;
+    return ReadSection(section, nullptr, "", out, none);
 }
 
 ptree CLirraConfigs::SavedSection(const ConfigsVersionInfo* in) const {
@@ -192,7 +193,7 @@ ptree CLirraConfigs::SavedSection(const ConfigsVersionInfo* in) const {
 }
 
 bool CLirraConfigs::ReadSection(const ptree& section, CTalXmlReader* reader, const std::string& path,
-                                ConfigsVersionInfo* out) {
+                                ConfigsVersionInfo* out, ZoltErrors& errors) {
     // Checked before anything changes: a section the stack cannot read leaves the configs as they are.
     for (const char* required : {"General", "NetApplication"}) {
         if (section.find(required) == section.not_found()) {
@@ -248,7 +249,7 @@ bool CLirraConfigs::ReadSection(const ptree& section, CTalXmlReader* reader, con
     if (!reader)
         std::for_each(section.begin(), section.end(), readSocket);
     else if (!reader->ForEachDeferred(section, readSocket, error)) {
-        Platform::ShowError(error);
+        ZoltAddError(errors, error);
         Reset();
         m_readLog.Clear();
         return false;
@@ -270,6 +271,7 @@ bool CLirraConfigs::ReadSection(const ptree& section, CTalXmlReader* reader, con
         records.emplace(*reader);
     apps.Load(section.find("NetApplication")->second, records ? &*records : nullptr);
     if (records && records->Failed()) {
+        ZoltAddError(errors, records->Error());
         Reset();
         m_readLog.Clear();
         return false;
@@ -320,7 +322,8 @@ CLirraSocketBasic CLirraConfigs::CountedSocketBasic() const {
     return counted;
 }
 
-bool CLirraConfigs::WriteSection(const char* path, const ConfigsVersionInfo* in, bool exporting) {
+bool CLirraConfigs::WriteSection(const char* path, const ConfigsVersionInfo* in, bool exporting,
+                                 ZoltErrors& errors) {
     const std::string file = path ? path : "";
     std::string error;
     const bool written = ZoltRewriteProjectFile(
@@ -331,16 +334,16 @@ bool CLirraConfigs::WriteSection(const char* path, const ConfigsVersionInfo* in,
             ZoltReplaceChild(project, kSection, std::move(section));
         },
         error, [&] { LogMissing(file, "KuvoProject"); });
-    Platform::ShowError(error);
+    ZoltAddError(errors, error);
     return written;
 }
 
-bool CLirraConfigs::Save(const char* projectFile, const ConfigsVersionInfo* in) {
-    return WriteSection(projectFile, in, false);
+bool CLirraConfigs::Save(const char* projectFile, const ConfigsVersionInfo* in, ZoltErrors& errors) {
+    return WriteSection(projectFile, in, false, errors);
 }
 
-bool CLirraConfigs::Export(const char* exportFile, const ConfigsVersionInfo* in) {
-    return WriteSection(exportFile, in, true);
+bool CLirraConfigs::Export(const char* exportFile, const ConfigsVersionInfo* in, ZoltErrors& errors) {
+    return WriteSection(exportFile, in, true, errors);
 }
 
 std::string CLirraConfigs::FindIfDevice(const std::string& text) const {

@@ -33,8 +33,9 @@ public:
 
     // Reads the section; false, with the configs untouched, when the file
     // cannot be read or holds no usable section (a section without `General`
-    // or `NetApplication` is reported in one line naming the file).
-    bool Load(const char* projectFile, ConfigsVersionInfo* out) override;
+    // or `NetApplication` is reported in one line naming the file); the
+    // reader's message goes to errors.
+    bool Load(const char* projectFile, ConfigsVersionInfo* out, ZoltErrors& errors) override;
     // The same reading of a section held as a tree (attributes under
     // "<xmlattr>", every socket and record in it).
     bool LoadSection(const boost::property_tree::ptree& section, ConfigsVersionInfo* out);
@@ -42,9 +43,9 @@ public:
     boost::property_tree::ptree SavedSection(const ConfigsVersionInfo* in) const;
     // Reads the project file, puts the section in (replacing one it holds)
     // and writes the file back.
-    bool Save(const char* projectFile, const ConfigsVersionInfo* in) override;
+    bool Save(const char* projectFile, const ConfigsVersionInfo* in, ZoltErrors& errors) override;
     // The same for the XML export, which leaves secrets out.
-    bool Export(const char* exportFile, const ConfigsVersionInfo* in) override;
+    bool Export(const char* exportFile, const ConfigsVersionInfo* in, ZoltErrors& errors) override;
     // Every setting to its built-in default, every list emptied; the header
     // and PPP versions stay.
     void Reset() override;
@@ -91,8 +92,8 @@ private:
     // Load's reading of the section; reader: the file's, which hands over the
     // sockets and records it left out of the tree (none: they are in it).
     bool ReadSection(const boost::property_tree::ptree& section, CTalXmlReader* reader,
-                     const std::string& path, ConfigsVersionInfo* out);
-    bool WriteSection(const char* path, const ConfigsVersionInfo* in, bool exporting);
+                     const std::string& path, ConfigsVersionInfo* out, ZoltErrors& errors);
+    bool WriteSection(const char* path, const ConfigsVersionInfo* in, bool exporting, ZoltErrors& errors);
     void FillSection(boost::property_tree::ptree& section, const ConfigsVersionInfo* in,
                      bool exporting) const;
     // The apps of the description's `NetApplication`; none, reported, without one.

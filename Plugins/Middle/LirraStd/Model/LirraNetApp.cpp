@@ -5,7 +5,6 @@
 #include "LirraServerApps.h"
 
 #include "Common/TalXmlReader.h"
-#include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
 using boost::property_tree::ptree;
@@ -112,21 +111,15 @@ void CLirraNetAppList::Load(const ptree& node, CLirraDeferredRecords* deferred) 
 
 void CLirraDeferredRecords::ForEachFlat(const ptree& node, const std::string& name,
                                         const std::function<void(const TalXmlFlatElement&)>& visit) {
-    std::string error;
-    if (!m_failed && !m_reader.ForEachDeferredFlat(node, name, visit, error)) {
-        Platform::ShowError(error);
+    if (!m_failed && !m_reader.ForEachDeferredFlat(node, name, visit, m_error))
         m_failed = true;
-    }
 }
 
 void CLirraDeferredRecords::ForEachTree(const ptree& node, const std::string& name,
                                         const std::function<void(const ptree&)>& visit) {
-    std::string error;
     if (!m_failed && !m_reader.ForEachDeferred(
-                         node, name, [&](const ptree::value_type& child) { visit(child.second); }, error)) {
-        Platform::ShowError(error);
+                         node, name, [&](const ptree::value_type& child) { visit(child.second); }, m_error))
         m_failed = true;
-    }
 }
 
 void CLirraNetAppList::Save(ptree& node, bool exporting) const {

@@ -18,8 +18,8 @@ struct TalXmlFlatElement;
 
 // The records of the applications' lists that the project reader left out of
 // the tree (CTalXmlReader::ReadSections with NetAppRecordPaths), handed to
-// the models' Load one at a time. A failed read is shown by the reader and
-// remembered here.
+// the models' Load one at a time. A failed read is remembered here with the
+// reader's message; nothing more is read then.
 class CLirraDeferredRecords {
 public:
     explicit CLirraDeferredRecords(CTalXmlReader& reader) : m_reader(reader) {}
@@ -31,10 +31,12 @@ public:
     void ForEachTree(const boost::property_tree::ptree& node, const std::string& name,
                      const std::function<void(const boost::property_tree::ptree&)>& visit);
     bool Failed() const { return m_failed; }
+    const std::string& Error() const { return m_error; }
 
 private:
     CTalXmlReader& m_reader;
     bool m_failed = false;
+    std::string m_error;
 };
 
 // The base of the network-application models: the enable flag and the

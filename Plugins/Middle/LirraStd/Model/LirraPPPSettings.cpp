@@ -2,7 +2,6 @@
 
 #include "Common/PathUtils.h"
 #include "Common/TalXmlReader.h"
-#include "Platform/MessageBox.h"
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginFile.h"
@@ -27,6 +26,8 @@ CLirraPPPSettings::~CLirraPPPSettings() = default;
 
 void CLirraPPPSettings::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
     m_owner = owner;
+    if (!m_readingDefinition)
+        m_definitionError.clear();
     try {
         bool hasDriverCategory = false;
         ReadConfigurations(node, hasDriverCategory);
@@ -93,11 +94,8 @@ void CLirraPPPSettings::ReadDriverDefinition() {
     if (!FileExists(path))
         return;
     CTalXmlReader reader(path);
-    std::string error;
-    if (!reader.Read(error)) {
-        Platform::ShowError(error);
+    if (!reader.Read(m_definitionError))
         return;
-    }
     for (const PtreeNode& top : reader.m_tree) {
         if (top.first == "<xmlcomment>")
             continue;

@@ -35,6 +35,10 @@ public:
     bool IsAvailable() const { return m_available; }
     void SetAvailable(bool available) { m_available = available; }
 
+    // Why the driver definition of the last reading could not be read (the
+    // reader's message); "" when it was, or when there was none to read.
+    const std::string& GetDefinitionError() const { return m_definitionError; }
+
     // The folder the driver definition is named from; the plug-in library's folder unless set.
     void SetPluginFolder(const std::string& folder) { m_pluginFolder = folder; }
 
@@ -47,6 +51,7 @@ private:
     std::string m_selectedName;
     int m_version = 0;
     std::string m_pluginFolder;
+    std::string m_definitionError;
     // Set while the driver definition is read: it is read once per load,
     // whatever it holds.
     bool m_readingDefinition = false;

@@ -21,6 +21,9 @@ using testsupport::WriteFile;
 
 namespace {
 
+// The errors of the calls that only their result is asked of.
+ZoltErrors ignored;
+
 const char kHostFile[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                          "<KuvoProject fileversion=\"300\" appversion=\"300\" profile=\"Standard\">\n"
                          "  <Kernel fileversion=\"301\"/>\n</KuvoProject>\n";
@@ -72,7 +75,8 @@ struct Project {
     }
     std::string Saved(CLirraConfigs& c, const std::string& name, bool exporting = false) {
         const std::string path = HostFile(name);
-        EXPECT_TRUE(exporting ? c.Export(path.c_str(), &version) : c.Save(path.c_str(), &version));
+        EXPECT_TRUE(exporting ? c.Export(path.c_str(), &version, ignored)
+                              : c.Save(path.c_str(), &version, ignored));
         return path;
     }
     // A host file holding the section given.
@@ -136,7 +140,7 @@ TEST(LirraSection, SavesLoadsAndSavesTheSameBytes) {
     const std::string first = p.Saved(p.configs, "first.tvc");
     CLirraConfigs loaded(&p.description);
     ConfigsVersionInfo read;
-    ASSERT_TRUE(loaded.Load(first.c_str(), &read));
+    ASSERT_TRUE(loaded.Load(first.c_str(), &read, ignored));
     EXPECT_EQ(read.fileversion, 300);
     EXPECT_EQ(read.pluginversion, 133);
     EXPECT_EQ(read.libversion, 310);
@@ -149,7 +153,7 @@ TEST(LirraSection, SavesLoadsAndSavesTheSameBytes) {
               std::string::npos);
     EXPECT_EQ(loaded.ssl.rootCertificates[0].path, p.configs.ssl.rootCertificates[0].path);
     // Saving into a file that already holds the section replaces it.
-    ASSERT_TRUE(loaded.Save(second.c_str(), &p.version));
+    ASSERT_TRUE(loaded.Save(second.c_str(), &p.version, ignored));
     EXPECT_EQ(ReadFile(second), ReadFile(first));
     EXPECT_EQ(loaded.presetOptions.CFG_LIRRA_NETBUF_CNT, 64) << "the preset of the saved mode";
 }
@@ -167,13 +171,13 @@ TEST(LirraSection, TheExportDiffersOnlyByThePppPassword) {
 
 TEST(LirraSection, MissingKeysLoadTheirLoadDefaults) {
     Project p;
-    const std::string path = p.WithSection(
-        "<Middle-Lirra><General><Basic><CFG_LIRRA_ARPMAX>3</CFG_LIRRA_ARPMAX></Basic></General>"
-        "<SocketBasicInfo><CFG_LIRRA_DYNAMIC_TCP_MAX>2</CFG_LIRRA_DYNAMIC_TCP_MAX>"
-        "<CFG_LIRRA_STATIC_TCP_MAX>2</CFG_LIRRA_STATIC_TCP_MAX></SocketBasicInfo>"
-        "<NetApplication/><SSL enable=\"true\"/><FORWARDING enable=\"true\"/></Middle-Lirra>");
+    const std::string path =
+        p.WithSection("<Middle-Lirra><General><Basic><CFG_LIRRA_ARPMAX>3</CFG_LIRRA_ARPMAX></Basic></General>"
+                      "<SocketBasicInfo><CFG_LIRRA_DYNAMIC_TCP_MAX>2</CFG_LIRRA_DYNAMIC_TCP_MAX>"
+                      "<CFG_LIRRA_STATIC_TCP_MAX>2</CFG_LIRRA_STATIC_TCP_MAX></SocketBasicInfo>"
+                      "<NetApplication/><SSL enable=\"true\"/><FORWARDING enable=\"true\"/></Middle-Lirra>");
     ConfigsVersionInfo read;
-    ASSERT_TRUE(p.configs.Load(path.c_str(), &read));
+    ASSERT_TRUE(p.configs.Load(path.c_str(), &read, ignored));
     EXPECT_EQ(read.fileversion, 300);
     EXPECT_EQ(read.pluginversion, 100);
     EXPECT_EQ(read.libversion, 200);
@@ -201,7 +205,7 @@ TEST(LirraSection, WithoutSslOrForwardingTheyKeepTheirResetValues) {
     Project p;
     const std::string path =
         p.WithSection("<Middle-Lirra><General/><NetApplication/><SSL/><FORWARDING/></Middle-Lirra>");
-    ASSERT_TRUE(p.configs.Load(path.c_str(), nullptr));
+    ASSERT_TRUE(p.configs.Load(path.c_str(), nullptr, ignored));
     EXPECT_EQ(p.configs.ssl.maxSession, 3);
     EXPECT_EQ(p.configs.forwarding.lifeTimeTcp, 600u);
 }
@@ -215,7 +219,7 @@ TEST(LirraSection, SocketsAreBoundToTheDeviceOfTheInterfaceTheyName) {
         "<Socket CFG_LIRRA_SOCID=\"B\"><CFG_LIRRA_SOC_BINDIF>Ethernet0</CFG_LIRRA_SOC_BINDIF></Socket>"
         "<Socket CFG_LIRRA_SOCID=\"C\"><CFG_LIRRA_SOC_BINDIF>ID_NETIF_GONE</CFG_LIRRA_SOC_BINDIF></Socket>"
         "<Socket CFG_LIRRA_SOCID=\"D\"/><NetApplication/></Middle-Lirra>");
-    ASSERT_TRUE(p.configs.Load(path.c_str(), nullptr));
+    ASSERT_TRUE(p.configs.Load(path.c_str(), nullptr, ignored));
     ASSERT_EQ(p.configs.sockets.size(), 4u);
     EXPECT_EQ(p.configs.sockets[0].bindif(), "Ethernet0");
     EXPECT_EQ(p.configs.sockets[1].bindif(), "Ethernet0");
@@ -248,7 +252,7 @@ TEST(LirraSection, FilesItCannotUseLeaveTheConfigsAsTheyAre) {
         const std::string path = p.folder + "/bad.tvc";
         WriteFile(path, c.text);
         ConfigsVersionInfo read{1, 2, nullptr, nullptr, 3};
-        EXPECT_FALSE(p.configs.Load(path.c_str(), &read)) << c.name;
+        EXPECT_FALSE(p.configs.Load(path.c_str(), &read, ignored)) << c.name;
         EXPECT_EQ(read.fileversion, 1) << c.name;
         EXPECT_EQ(p.configs.interfaces.size(), 5u) << c.name;
         EXPECT_EQ(p.configs.initTask, "ID_NET_INIT") << c.name;
@@ -266,7 +270,7 @@ TEST(LirraSection, SavingIntoAFileWithoutTheRootFailsWithoutWriting) {
     Project p;
     const std::string path = p.folder + "/other.xml";
     WriteFile(path, "<Other/>");
-    EXPECT_FALSE(p.configs.Save(path.c_str(), &p.version));
+    EXPECT_FALSE(p.configs.Save(path.c_str(), &p.version, ignored));
     EXPECT_EQ(ReadFile(path), "<Other/>");
     ASSERT_EQ(g_lines.size(), 1u);
 }
@@ -285,7 +289,7 @@ TEST(LirraSection, ResetForgetsTheCertificatesOfTheProjectBefore) {
         p.WithSection("<Middle-Lirra><General/><NetApplication/><SSL enable=\"false\">"
                       "<CFG_LIRRA_SSL_VERSION>1</CFG_LIRRA_SSL_VERSION></SSL></Middle-Lirra>");
     Fill(p.configs);
-    ASSERT_TRUE(p.configs.Load(path.c_str(), nullptr));
+    ASSERT_TRUE(p.configs.Load(path.c_str(), nullptr, ignored));
     EXPECT_TRUE(p.configs.ssl.rootCertificates.empty());
 }
 
@@ -300,7 +304,7 @@ TEST(LirraSection, DescriptionDefaultsAndThePresetOfTheLoadedMode) {
     const std::string path =
         p.WithSection("<Middle-Lirra><General><CFG_LIRRA_PARAM_MODE>Params/small.xml"
                       "</CFG_LIRRA_PARAM_MODE></General><NetApplication/></Middle-Lirra>");
-    ASSERT_TRUE(p.configs.Load(path.c_str(), nullptr));
+    ASSERT_TRUE(p.configs.Load(path.c_str(), nullptr, ignored));
     EXPECT_EQ(p.configs.presetOptions.CFG_LIRRA_NETBUF_CNT, 6)
         << "the loaded mode's preset, not the built-in one";
 
@@ -317,7 +321,7 @@ TEST(LirraSection, ADescriptionWithoutApplicationsGivesAnEmptyList) {
     EXPECT_TRUE(g_lines.empty());
     const std::string path = p.WithSection("<Middle-Lirra><General/><NetApplication><HTTPd enable=\"true\"/>"
                                            "</NetApplication></Middle-Lirra>");
-    EXPECT_TRUE(p.configs.Load(path.c_str(), nullptr));
+    EXPECT_TRUE(p.configs.Load(path.c_str(), nullptr, ignored));
 }
 
 TEST(LirraSection, ApplicationTextsThroughTheProjectFile) {
@@ -336,7 +340,7 @@ TEST(LirraSection, ApplicationTextsThroughTheProjectFile) {
     EXPECT_NE(text.find("<CFG_LIRRA_SH_MSG_USR_PRMPT>&quot;Login: &quot;</CFG_LIRRA_SH_MSG_USR_PRMPT>"),
               std::string::npos);
     CLirraConfigs loaded(&p.description);
-    ASSERT_TRUE(loaded.Load(first.c_str(), nullptr));
+    ASSERT_TRUE(loaded.Load(first.c_str(), nullptr, ignored));
     const auto& telnetLoaded = *dynamic_cast<CLirraTelnetd*>(loaded.apps.Find("Telnetd"));
     EXPECT_EQ(telnetLoaded.userPrompt, "Login: ") << "the trailing blank survives";
     EXPECT_EQ(telnetLoaded.tooLongMessage, " Too long") << "and the leading one";

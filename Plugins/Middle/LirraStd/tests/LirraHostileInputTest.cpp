@@ -24,10 +24,12 @@ TEST(LirraHostileInput, ProjectSectionsAndParameterFilesAreRefused) {
         CLirraSettings description;
         CLirraConfigs configs(&description);
         Platform::CMessageBoxRecorder boxes;
-        EXPECT_FALSE(configs.Load(file.path.c_str(), nullptr)) << file.name;
-        ASSERT_EQ(boxes.requests.size(), 1u) << file.name;
-        EXPECT_NE(boxes.requests[0].text.find("\n  Message: " + file.message), std::string::npos)
-            << boxes.requests[0].text;
+        ZoltErrors errors;
+        EXPECT_FALSE(configs.Load(file.path.c_str(), nullptr, errors)) << file.name;
+        // The reader's message is handed back; the plug-in's open shows it.
+        EXPECT_TRUE(boxes.requests.empty()) << file.name;
+        ASSERT_EQ(errors.size(), 1u) << file.name;
+        EXPECT_NE(errors[0].find("\n  Message: " + file.message), std::string::npos) << errors[0];
     }
     // A parameter file of the installation shows no box: its cause is kept
     // for the one line that names it when the project needs it.

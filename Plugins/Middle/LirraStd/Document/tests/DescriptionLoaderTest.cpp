@@ -15,6 +15,9 @@
 
 namespace {
 
+// The errors of the calls that only their result is asked of.
+ZoltErrors ignored;
+
 namespace fs = std::filesystem;
 
 // The descriptions a project reads and the project's data.
@@ -49,7 +52,7 @@ TEST(DescriptionLoader, AnExtensionThatDoesNotReadIsTheProblemOfAProjectThatUses
 
     Loaded loaded;
     ASSERT_TRUE(loaded.description.LoadStack(description.c_str()));
-    loaded.description.LoadExtensions(folder + "/lib");
+    loaded.description.LoadExtensions(folder + "/lib", ignored);
     EXPECT_TRUE(loaded.description.IsLoaded());
     EXPECT_FALSE(loaded.ppp.IsAvailable());
     EXPECT_FALSE(loaded.description.IsSslLoaded());
@@ -72,7 +75,7 @@ TEST(DescriptionLoader, AnExtensionThatDoesNotReadIsTheProblemOfAProjectThatUses
         "<Settings><Configurations><Category name=\"PPP_v1\"/></Configurations></Settings>");
     testsupport::WriteFile(folder + "/ssl/LirraSsl.dexml", "<Settings><Configurations/></Settings>");
     ASSERT_TRUE(loaded.description.LoadStack(description.c_str()));
-    loaded.description.LoadExtensions(folder + "/lib");
+    loaded.description.LoadExtensions(folder + "/lib", ignored);
     EXPECT_TRUE(loaded.ppp.IsAvailable());
     loaded.configs.ssl.enable = true;
     EXPECT_EQ(loaded.Problem(), "");

@@ -104,10 +104,39 @@ TEST(Plugin, OpeningAProjectWhoseSectionCannotBeReadIsReported) {
     EXPECT_EQ(lirra.host.lines[0].first, ZOLTP_LOG_ERROR);
     EXPECT_EQ(lirra.host.lines[0].second, Cp932("エラー: プロジェクトファイル \"") + project +
                                               Cp932("\" のTCP/IPの設定を読み込めません。"));
+    EXPECT_TRUE(lirra.boxes.texts.empty());
     // The project's chip was read all the same.
     EXPECT_EQ(lirra.Plugin()->GetVendor(), "V");
     EXPECT_EQ(lirra.Plugin()->GetChipName(), "N");
     EXPECT_EQ(lirra.Plugin()->GetTarget(), "T");
+}
+
+// A file the reader refuses: the configs and the document hand its message
+// back and show nothing; the plug-in's open and save show it once each (the
+// open reads the file for the chip and for the section: one fault, one box).
+TEST(Plugin, AFileTheReaderRefusesIsShownOnceByTheHostsCall) {
+    CLirraPlugin lirra;
+    const std::string project = testsupport::TestWorkFolder("files") + "/broken.tvc";
+    testsupport::WriteFile(project, "<?xml version=\"1.0\"?>\n<KuvoProject><CPU>\n");
+    ZoltErrors chip;
+    EXPECT_FALSE(ZoltpReadProjectChip(project.c_str(), nullptr, nullptr, nullptr, chip));
+    ZoltErrors opened;
+    EXPECT_FALSE(lirra.Document()->Open(project.c_str(), opened));
+    ZoltErrors saved;
+    EXPECT_FALSE(lirra.Document()->SaveAs(project.c_str(), saved));
+    EXPECT_TRUE(lirra.boxes.texts.empty());
+    EXPECT_EQ(opened, chip);
+    ASSERT_EQ(saved.size(), 1u);
+    for (const std::string& text : {opened.at(0), saved[0]}) {
+        EXPECT_NE(text.find(project), std::string::npos) << text;
+        EXPECT_NE(text.find("Message: "), std::string::npos) << text;
+    }
+
+    EXPECT_EQ(lirra.Plugin()->OpenProject(project.c_str()), -1);
+    EXPECT_EQ(lirra.boxes.texts, opened);
+    lirra.boxes.texts.clear();
+    EXPECT_FALSE(lirra.Plugin()->SaveProject(project.c_str()));
+    EXPECT_EQ(lirra.boxes.texts, saved);
 }
 
 TEST(Plugin, NewAndMigratedProjectsTakeTheDescriptionsDefaults) {
