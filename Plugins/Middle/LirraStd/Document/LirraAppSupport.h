@@ -220,11 +220,12 @@ template <class M> struct Provider {
     // Applications that have no element of their own look none up.
     bool usesElement = true;
 
-    static bool IsAnsweredKey(const char* key) {
+    // The entry of the model's table that answers key as stored; null when none does.
+    static const NetAppKey<M>* AnsweredEntry(const char* key) {
         for (const auto& entry : M::Keys())
             if (entry.key && (entry.flags & kKeyAnswered) && std::strcmp(entry.key, key) == 0)
-                return true;
-        return false;
+                return &entry;
+        return nullptr;
     }
 
     // The row's answer written into value: 1 when the key is one of the rows'.
@@ -236,11 +237,18 @@ template <class M> struct Provider {
                 break;
             }
         // Else a key the model's table answers as stored.
-        if (!row && !IsAnsweredKey(key))
+        const NetAppKey<M>* answered = row ? nullptr : AnsweredEntry(key);
+        if (!row && !answered)
             return 0;
         const M* model = FindAppModel<M>(document.GetLirraConfigs(), application);
-        if (!row)
-            return model ? StoredValue(*model, key).Deliver(value) : 0;
+        if (!row) {
+            if (model)
+                return StoredValue(*model, key).Deliver(value);
+            if ((answered->flags & kKeyAnsweredZero) != kKeyAnsweredZero)
+                return 0;
+            const bool text = std::holds_alternative<std::string M::*>(answered->field);
+            return (text ? Answer::Text("") : Answer::Int(0)).Deliver(value);
+        }
         if (!model)
             return row->withoutModel.Deliver(value);
         const CZoltDexmlNetApp* element = nullptr;

@@ -39,11 +39,8 @@ const Provider<CLirraDhcpCli>& DhcpClientKeys() {
     using M = CLirraDhcpCli;
     static const Provider<M> provider{"DHCPClient",
                                       {
-                                          {"CFG_LIRRA_DHCPCLI_EXT_USE", Stored<M>(), kZero},
                                           {"CFG_LIRRA_DHCPCLI_RETRY_CNT", Stored<M>(), Answer::Int(10)},
                                           {"CFG_LIRRA_DHCPC_SAMPLE_OUT", StoredWhenEnabled<M>(), kZero},
-                                          {"CFG_LIRRA_DHCPC_ST_ADJSEC", Stored<M>(), kZero},
-                                          {"CFG_LIRRA_DHCPC_ST_USRCBK", Stored<M>(), kEmpty},
                                           {"CFG_LIRRA_DHCPC_SAMPLE_TASK", TaskFunction<M>(0)},
                                           {"CFG_LIRRA_DHCPC_SAMPLE_TSKID", TemplateId<M, CZoltTask>()},
                                           {"CFG_LIRRA_DHCPC_SAMPLE_FLG", TemplateId<M, CZoltEventFlag>(0)},
@@ -77,10 +74,6 @@ const Provider<CLirraBootpc>& BootpClientKeys() {
     static const Provider<M> provider{"BOOTPc",
                                       {
                                           {"CFG_LIRRA_BOOTPC_USE", Enabled<M>(), kZero},
-                                          {"CFG_LIRRA_BOOTPC_DNS_NUM", Stored<M>(), kZero},
-                                          {"CFG_LIRRA_BOOTPC_GW_NUM", Stored<M>(), kZero},
-                                          {"CFG_LIRRA_BOOTPC_INI", Stored<M>(), kZero},
-                                          {"CFG_LIRRA_BOOTPC_FUNC", Stored<M>(), kEmpty},
                                       },
                                       nullptr,
                                       false};
@@ -93,10 +86,6 @@ const Provider<CLirraBSDwrp>& BsdWrapperKeys() {
         "BSDwrp",
         {
             {"CFG_LIRRA_BSDWRP_USE", Enabled<M>(), kZero},
-            {"CFG_LIRRA_BSDWRP_TCPS_NUM", Stored<M>(), kZero},
-            {"CFG_LIRRA_BSDWRP_UDPS_NUM", Stored<M>(), kZero},
-            {"CFG_LIRRA_BSDWRP_SOC_SNDBUF", Stored<M>(), kZero},
-            {"CFG_LIRRA_BSDWRP_SOC_RCVBUF", Stored<M>(), kZero},
             {"CFG_LIRRA_BSDWRP_TSKS_NUM",
              [](const Query<M>&) { return Answer::Int(CLirraStdDocument::GetKernelTaskIdMax()); }, kZero},
             {"CFG_LIRRA_BSDWRP_BUFS_NUM", RecordCount(&M::buffers), kZero},
@@ -115,13 +104,10 @@ const Provider<CLirraHttpc>& HttpClientKeys() {
         {
             {"CFG_LIRRA_HTTPC_USE", Enabled<M>(), kZero},
             {"CFG_LIRRA_HTTPC_SSL", StoredWhenSsl<M>(), kZero},
-            {"CFG_LIRRA_HTTPC_CHDR", Stored<M>(), kZero},
             {"CFG_LIRRA_HTTPC_CHDR_NAME", RecordField(&M::headers, &CustomHeader::name), kUntouched},
             {"CFG_LIRRA_HTTPC_CHDR_VALUE", RecordField(&M::headers, &CustomHeader::value), kUntouched},
             {"CFG_LIRRA_HTTPC_CHDR_REQUEST", RecordField(&M::headers, &CustomHeader::request), kZero},
             {"CFG_LIRRA_HTTPC_CHDR_RESPONSE", RecordField(&M::headers, &CustomHeader::response), kZero},
-            {"CFG_LIRRA_HTTPC_DRECORD_COUNT", Stored<M>(), kZero},
-            {"CFG_LIRRA_HTTPC_SRECORD_COUNT", Stored<M>(), kZero},
             {"CFG_LIRRA_HTTPC_MPFID",
              [](const Query<M>& q) {
                  return Answer::Text(q.document.GetLirraSettings().GetHttpcMemPool().mpfid());

@@ -136,7 +136,7 @@ int CLirraParams::General(const char* key, int, int mode, void* value) {
     if (Is(key, "CFG_LIRRA_AVAILABLE"))
         return AnswerIntValue(value, 1);
     // The general settings the table answers as stored.
-    if (LirraApp::Provider<CLirraConfigs>::IsAnsweredKey(key))
+    if (LirraApp::Provider<CLirraConfigs>::AnsweredEntry(key))
         return LirraApp::StoredValue(m_document.GetLirraConfigs(), key).Deliver(value);
     if (Is(key, "CFG_LIRRA_VERSION"))
         return AnswerIntValue(value, int32_t(m_document.GetStackVersion()));

@@ -135,7 +135,6 @@ const Provider<CLirraDhcpd>& DhcpServerKeys() {
         "DHCPd",
         {
             {"CFG_LIRRA_DHCPD_USE", Enabled<M>(), kZero},
-            {"CFG_LIRRA_DHCPD_MAINOUT", Stored<M>(), kZero},
             {"CFG_LIRRA_DHCPD_COUNT", RecordCount(&M::servers)},
             {"CFG_LIRRA_DHCPD_LEASE_PERIOD", ServerField(&DhcpdServer::leasePeriod)},
             {"CFG_LIRRA_DHCPD_LEASE_NUM", ServerField(&DhcpdServer::leaseCount)},
@@ -192,9 +191,6 @@ const Provider<CLirraFtpd>& FtpServerKeys() {
         "FTPd",
         {
             {"CFG_LIRRA_FTPD_USE", Enabled<M>(), kZero},
-            {"CFG_LIRRA_FTPD_MAINOUT", Stored<M>(), kZero},
-            {"CFG_LIRRA_FTPD_USE_AUTHCBK", Stored<M>(), kZero},
-            {"CFG_LIRRA_FTPD_USE_SYSTCMD", Stored<M>(), kZero},
             {"CFG_LIRRA_FTPD_USER_COUNT", RecordCount(&M::users)},
             {"CFG_LIRRA_FTPD_USER_NAME", RecordField(&M::users, &LoginUser::name)},
             {"CFG_LIRRA_FTPD_USER_PASS", RecordField(&M::users, &LoginUser::password)},
@@ -211,7 +207,6 @@ const Provider<CLirraTftpd>& TftpServerKeys() {
         "TFTPd",
         {
             {"CFG_LIRRA_TFTPD_USE", Enabled<M>(), kZero},
-            {"CFG_LIRRA_TFTPD_MAINOUT", Stored<M>(), kZero},
             {"CFG_LIRRA_TFTPD_COUNT", RecordCount(&M::servers)},
             {"CFG_LIRRA_TFTPD_BINDIF", RecordField(&M::servers, &TftpdServer::bindIf)},
             {"CFG_LIRRA_TFTPD_TASK", NamedTaskFunction<M>("ID_TFTPD_TSK")},
@@ -249,11 +244,9 @@ const Provider<CLirraHttpd>& HttpServerKeys() {
         "HTTPd",
         {
             {"CFG_LIRRA_HTTPD_USE", Enabled<M>(), kZero},
-            {"CFG_LIRRA_HTTPD_MAINOUT", Stored<M>(), kZero},
             {"CFG_LIRRA_HTTPD_KPA_USE", StoredWhenEnabled<M>(), kZero},
             {"CFG_LIRRA_HTTPD_KPA_MAX", StoredWhenEnabled<M>(), kZero},
             {"CFG_LIRRA_HTTPD_EXT_USE", StoredWhenEnabled<M>(), kZero},
-            {"CFG_LIRRA_HTTPD_EXT_CBK", Stored<M>(), kEmpty},
             {"CFG_LIRRA_HTTPD_CONTENT_COUNT", RecordCount(&M::contents)},
             {"CFG_LIRRA_HTTPD_CONTENT_CGI_COUNT",
              [](const Query<M>& q) { return Answer::Int(q.model.GetCgiCount()); }},
@@ -291,7 +284,6 @@ const Provider<CLirraSntpd>& SntpServerKeys() {
         "SNTPd",
         {
             {"CFG_LIRRA_SNTPD_USE", Enabled<M>(), kZero},
-            {"CFG_LIRRA_SNTPD_MAINOUT", Stored<M>(), kZero},
             {"CFG_LIRRA_SNTPD_COUNT", RecordCount(&M::servers)},
             {"CFG_LIRRA_SNTPD_BINDIF", RecordField(&M::servers, &SntpdServer::bindIf)},
             {"CFG_LIRRA_SNTPD_TASK", TaskFunction<M>()},
@@ -315,8 +307,6 @@ const Provider<CLirraTelnetd>& TelnetServerKeys() {
         "Telnetd",
         {
             {"CFG_LIRRA_TELNETD_USE", Enabled<M>(), kZero},
-            {"CFG_LIRRA_TELNETD_MAINOUT", Stored<M>(), kZero},
-            {"CFG_LIRRA_SH_USE_AUTHCBK", Stored<M>(), kZero},
             {"CFG_LIRRA_TELNETD_USER_COUNT", RecordCount(&M::users)},
             {"CFG_LIRRA_TELNETD_USER_NAME", RecordField(&M::users, &LoginUser::name)},
             {"CFG_LIRRA_TELNETD_USER_PASS", RecordField(&M::users, &LoginUser::password)},

@@ -9,17 +9,26 @@ const std::vector<NetAppKey<CLirraBootpc>>& CLirraBootpc::Keys() {
     using M = CLirraBootpc;
     static const std::vector<NetAppKey<M>> keys = {
         {"<xmlattr>.enable", &M::m_enable, false, {"CFG_LIRRA_BOOTPC_USE", "IDC_CHK_BOOTPC_USE"}},
-        {"CFG_LIRRA_BOOTPC_DNS_NUM", &M::dnsCount, 2u, {"CFG_LIRRA_BOOTPC_DNS_NUM", "IDC_ED_DNS_NUM"}},
-        {"CFG_LIRRA_BOOTPC_GW_NUM", &M::gatewayCount, 2u, {"CFG_LIRRA_BOOTPC_GW_NUM", "IDC_ED_GW_NUM"}},
+        {"CFG_LIRRA_BOOTPC_DNS_NUM",
+         &M::dnsCount,
+         2u,
+         {"CFG_LIRRA_BOOTPC_DNS_NUM", "IDC_ED_DNS_NUM"},
+         kKeyAnsweredZero},
+        {"CFG_LIRRA_BOOTPC_GW_NUM",
+         &M::gatewayCount,
+         2u,
+         {"CFG_LIRRA_BOOTPC_GW_NUM", "IDC_ED_GW_NUM"},
+         kKeyAnsweredZero},
         {"CFG_LIRRA_BOOTPC_INI",
          &M::initInsteadOfDhcp,
          false,
-         {"CFG_LIRRA_BOOTPC_INI", "IDC_CHK_INI_BOOTPC"}},
+         {"CFG_LIRRA_BOOTPC_INI", "IDC_CHK_INI_BOOTPC"},
+         kKeyAnsweredZero},
         {"CFG_LIRRA_BOOTPC_FUNC",
          &M::bootFunction,
          "",
          {"CFG_LIRRA_BOOTPC_FUNC", "IDC_CHK_BOOTP_FUNC"},
-         kKeyFunction},
+         kKeyFunction | kKeyAnsweredZero},
     };
     return keys;
 }
@@ -35,18 +44,26 @@ const std::vector<NetAppKey<CLirraBSDwrp>>& CLirraBSDwrp::Keys() {
     using M = CLirraBSDwrp;
     static const std::vector<NetAppKey<M>> keys = {
         {"<xmlattr>.enable", &M::m_enable, false, {"CFG_LIRRA_BSDWRP_USE", "IDC_CHK_BSDWRP_USE"}},
-        {"CFG_LIRRA_BSDWRP_TCPS_NUM", &M::tcpSockets, 4u, {"CFG_LIRRA_BSDWRP_TCPS_NUM", "IDC_ED_TCPS_NUM"}},
-        {"CFG_LIRRA_BSDWRP_UDPS_NUM", &M::udpSockets, 4u, {"CFG_LIRRA_BSDWRP_UDPS_NUM", "IDC_ED_UDPS_NUM"}},
+        {"CFG_LIRRA_BSDWRP_TCPS_NUM",
+         &M::tcpSockets,
+         4u,
+         {"CFG_LIRRA_BSDWRP_TCPS_NUM", "IDC_ED_TCPS_NUM"},
+         kKeyAnsweredZero},
+        {"CFG_LIRRA_BSDWRP_UDPS_NUM",
+         &M::udpSockets,
+         4u,
+         {"CFG_LIRRA_BSDWRP_UDPS_NUM", "IDC_ED_UDPS_NUM"},
+         kKeyAnsweredZero},
         {"CFG_LIRRA_BSDWRP_SOC_SNDBUF",
          &M::sendBuffer,
          1024u,
          {"CFG_LIRRA_BSDWRP_SOC_SNDPOW", "IDC_ED_SOC_SNDPOW"},
-         kKeyPowerOfTwo},
+         kKeyPowerOfTwo | kKeyAnsweredZero},
         {"CFG_LIRRA_BSDWRP_SOC_RCVBUF",
          &M::receiveBuffer,
          1024u,
          {"CFG_LIRRA_BSDWRP_SOC_RCVPOW", "IDC_ED_SOC_RCVPOW"},
-         kKeyPowerOfTwo},
+         kKeyPowerOfTwo | kKeyAnsweredZero},
     };
     return keys;
 }
@@ -81,7 +98,11 @@ const std::vector<NetAppKey<CLirraDhcpCli>>& CLirraDhcpCli::Keys() {
     using M = CLirraDhcpCli;
     static const std::vector<NetAppKey<M>> keys = {
         {"<xmlattr>.enable", &M::m_enable, false, {}, kKeyWriteOnly},
-        {"CFG_LIRRA_DHCPCLI_EXT_USE", &M::m_enable, false, {"CFG_LIRRA_DHCPCLI_EXT_USE", "IDC_CHK_USE"}},
+        {"CFG_LIRRA_DHCPCLI_EXT_USE",
+         &M::m_enable,
+         false,
+         {"CFG_LIRRA_DHCPCLI_EXT_USE", "IDC_CHK_USE"},
+         kKeyAnsweredZero},
         {"CFG_LIRRA_DHCPCLI_RETRY_CNT",
          &M::retryCount,
          10,
@@ -93,8 +114,9 @@ const std::vector<NetAppKey<CLirraDhcpCli>>& CLirraDhcpCli::Keys() {
         {"CFG_LIRRA_DHCPC_ST_ADJSEC",
          &M::checkInterval,
          600u,
-         {"CFG_LIRRA_DHCPC_ST_ADJSEC", "IDC_ED_ADJ_SEC"}},
-        {"CFG_LIRRA_DHCPC_ST_USRCBK", &M::resultCallback, ""},
+         {"CFG_LIRRA_DHCPC_ST_ADJSEC", "IDC_ED_ADJ_SEC"},
+         kKeyAnsweredZero},
+        {"CFG_LIRRA_DHCPC_ST_USRCBK", &M::resultCallback, "", {}, kKeyAnsweredZero},
     };
     return keys;
 }
@@ -206,12 +228,17 @@ const std::vector<NetAppKey<CLirraHttpc>>& CLirraHttpc::Keys() {
          {"CFG_LIRRA_HTTPC_AUTH_DIGEST", "IDC_CHK_HTTPC_AUTH_DIGEST"},
          kKeyAnswered},
         {"CFG_LIRRA_HTTPC_SSL", &M::ssl, false, {"CFG_LIRRA_HTTPC_SSL", "IDC_CHK_HTTPC_SSL"}},
-        {"CFG_LIRRA_HTTPC_CHDR", &M::useCustomHeaders, false, {"CFG_LIRRA_HTTPC_CHDR", "IDC_CHK_HTTPC_CHDR"}},
+        {"CFG_LIRRA_HTTPC_CHDR",
+         &M::useCustomHeaders,
+         false,
+         {"CFG_LIRRA_HTTPC_CHDR", "IDC_CHK_HTTPC_CHDR"},
+         kKeyAnsweredZero},
         {"CFG_LIRRA_HTTPC_DRECORD_COUNT",
          &M::dynamicCount,
          0u,
-         {"CFG_LIRRA_HTTPC_DRECORD_COUNT", "IDC_ED_HTTPC_DRECORD_COUNT"}},
-        {"CFG_LIRRA_HTTPC_SRECORD_COUNT", &M::staticCount, 0u},
+         {"CFG_LIRRA_HTTPC_DRECORD_COUNT", "IDC_ED_HTTPC_DRECORD_COUNT"},
+         kKeyAnsweredZero},
+        {"CFG_LIRRA_HTTPC_SRECORD_COUNT", &M::staticCount, 0u, {}, kKeyAnsweredZero},
         NetAppKey<M>::Records("CustomHeader", &M::headers, &CustomHeaderKeys,
                               NetAppSameBy<CustomHeader, std::string, &CustomHeader::name>),
     };

@@ -61,6 +61,8 @@ enum NetAppKeyFlags : unsigned {
     kKeyComboIndex = 1u << 16,
     // description: the number the text of the combo box's selected item begins with
     kKeyComboText = 1u << 17,
+    // Answered as kKeyAnswered; without the model, 0 (or an empty text).
+    kKeyAnsweredZero = kKeyAnswered | 1u << 18,
 };
 
 // The description control of a row: parameter symbol and control name. A

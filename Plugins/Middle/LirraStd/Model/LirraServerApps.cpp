@@ -104,7 +104,11 @@ const std::vector<NetAppKey<CLirraDhcpd>>& CLirraDhcpd::Keys() {
     static const std::vector<NetAppKey<M>> keys = {
         {"<xmlattr>.enable", &M::m_enable, false, {"CFG_LIRRA_DHCPD_USE", "IDC_CHK_DHCPD_USE"}},
         {"CFG_LIRRA_DHCPD_USE", &M::m_enable, false, {}, kKeyWriteOnly},
-        {"CFG_LIRRA_DHCPD_MAINOUT", &M::mainOut, false, {"CFG_LIRRA_DHCPD_MAINOUT", "IDC_CHK_MAINOUT"}},
+        {"CFG_LIRRA_DHCPD_MAINOUT",
+         &M::mainOut,
+         false,
+         {"CFG_LIRRA_DHCPD_MAINOUT", "IDC_CHK_MAINOUT"},
+         kKeyAnsweredZero},
         NetAppKey<M>::Records("Server", &M::servers, &DhcpdServerKeys,
                               NetAppSameBy<DhcpdServer, std::string, &DhcpdServer::bindIf>),
     };
@@ -138,7 +142,11 @@ const std::vector<NetAppKey<CLirraFtpd>>& CLirraFtpd::Keys() {
     using M = CLirraFtpd;
     static const std::vector<NetAppKey<M>> keys = {
         {"<xmlattr>.enable", &M::m_enable, false, {"CFG_LIRRA_FTPD_USE", "IDC_CHK_FTPD_USE"}},
-        {"CFG_LIRRA_FTPD_MAINOUT", &M::mainOut, false, {"CFG_LIRRA_FTPD_MAINOUT", "IDC_CHK_MAINOUT"}},
+        {"CFG_LIRRA_FTPD_MAINOUT",
+         &M::mainOut,
+         false,
+         {"CFG_LIRRA_FTPD_MAINOUT", "IDC_CHK_MAINOUT"},
+         kKeyAnsweredZero},
         {"CFG_LIRRA_FTPD_SESSION",
          &M::sessions,
          1,
@@ -174,9 +182,9 @@ const std::vector<NetAppKey<CLirraFtpd>>& CLirraFtpd::Keys() {
          false,
          {"CFG_LIRRA_FTPD_DENY_PORTCMD", "IDC_CHK_FTPD_DENY_PORTCMD"},
          kKeyAnswered},
-        {"CFG_LIRRA_FTPD_USE_AUTHCBK", &M::useAuthCallback, false},
+        {"CFG_LIRRA_FTPD_USE_AUTHCBK", &M::useAuthCallback, false, {}, kKeyAnsweredZero},
         {"CFG_LIRRA_FTPD_AUTHCBK", &M::authCallback, "", {}, kKeyAnswered},
-        {"CFG_LIRRA_FTPD_USE_SYSTCMD", &M::useSystCommand, false},
+        {"CFG_LIRRA_FTPD_USE_SYSTCMD", &M::useSystCommand, false, {}, kKeyAnsweredZero},
         {"CFG_LIRRA_FTPD_SYSTCMD", &M::systReply, "", {}, kKeyAnswered},
         NetAppKey<M>::Records("LoginUser", &M::users, &LoginUserKeys, kSameUser),
     };
@@ -231,7 +239,11 @@ const std::vector<NetAppKey<CLirraHttpd>>& CLirraHttpd::Keys() {
     using M = CLirraHttpd;
     static const std::vector<NetAppKey<M>> keys = {
         {"<xmlattr>.enable", &M::m_enable, false, {"CFG_LIRRA_HTTPD_USE", "IDC_CHK_USE"}},
-        {"CFG_LIRRA_HTTPD_MAINOUT", &M::mainOut, false, {"CFG_LIRRA_HTTPD_MAINOUT", "IDC_CHK_MAINOUT"}},
+        {"CFG_LIRRA_HTTPD_MAINOUT",
+         &M::mainOut,
+         false,
+         {"CFG_LIRRA_HTTPD_MAINOUT", "IDC_CHK_MAINOUT"},
+         kKeyAnsweredZero},
         {"CFG_LIRRA_HTTPD_SESSION",
          &M::sessions,
          1,
@@ -240,7 +252,11 @@ const std::vector<NetAppKey<CLirraHttpd>>& CLirraHttpd::Keys() {
         {"CFG_LIRRA_HTTPD_KPA_USE", &M::keepAlive, true, {"CFG_LIRRA_HTTPD_KPA_USE", "IDC_CHK_KPA_USE"}},
         {"CFG_LIRRA_HTTPD_KPA_MAX", &M::keepAliveMax, 100, {"CFG_LIRRA_HTTPD_KPA_MAX", "IDC_ED_KPA_MAX"}},
         {"CFG_LIRRA_HTTPD_EXT_USE", &M::useExtension, false, {"CFG_LIRRA_HTTPD_EXT_USE", "IDC_CHK_EXT_USE"}},
-        {"CFG_LIRRA_HTTPD_EXT_CBK", &M::extensionCallback, "", {"CFG_LIRRA_HTTPD_EXT_CBK", "IDC_ED_EXT_USE"}},
+        {"CFG_LIRRA_HTTPD_EXT_CBK",
+         &M::extensionCallback,
+         "",
+         {"CFG_LIRRA_HTTPD_EXT_CBK", "IDC_ED_EXT_USE"},
+         kKeyAnsweredZero},
         NetAppKey<M>::Records("Content", &M::contents, &HttpdContentKeys,
                               NetAppSameBy<HttpdContent, std::string, &HttpdContent::url>),
     };
@@ -501,7 +517,8 @@ const std::vector<NetAppKey<CLirraSntpd>>& CLirraSntpd::Keys() {
     using C = NetAppControl;
     static const std::vector<NetAppKey<M>> keys = {
         {"<xmlattr>.enable", &M::m_enable, false, C{"CFG_LIRRA_SNTPD_USE", "IDC_CHK_SNTPD_USE"}},
-        {"CFG_LIRRA_SNTPD_MAINOUT", &M::mainOut, false, C{"CFG_LIRRA_SNTPD_MAINOUT", "IDC_CHK_MAINOUT"}},
+        {"CFG_LIRRA_SNTPD_MAINOUT", &M::mainOut, false, C{"CFG_LIRRA_SNTPD_MAINOUT", "IDC_CHK_MAINOUT"},
+         kKeyAnsweredZero},
         // Of two checked radio buttons the second wins.
         {"CFG_LIRRA_SNTPD_DATERANGE", &M::dateRange, 1,
          C{"CFG_LIRRA_SNTPD_DATERANGE", "IDC_RD_DATERANGE_OLD"}, kKeyRadioData | kKeyAnswered},
@@ -566,7 +583,8 @@ const std::vector<NetAppKey<CLirraTelnetd>>& CLirraTelnetd::Keys() {
         // The description's main-start box is looked for under the server's
         // own key, and under the TFTP server's key where older descriptions
         // put it: the later row wins.
-        {"CFG_LIRRA_TELNETD_MAINOUT", &M::mainOut, false, C{"CFG_LIRRA_TFTPD_MAINOUT", "IDC_CHK_MAINOUT"}},
+        {"CFG_LIRRA_TELNETD_MAINOUT", &M::mainOut, false, C{"CFG_LIRRA_TFTPD_MAINOUT", "IDC_CHK_MAINOUT"},
+         kKeyAnsweredZero},
         {nullptr, &M::mainOut, false, C{"CFG_LIRRA_TELNETD_MAINOUT", "IDC_CHK_MAINOUT"}},
         {"CFG_LIRRA_TELNETD_SESSION", &M::sessions, 1,
          C{"CFG_LIRRA_TELNETD_SESSION", "IDC_ED_TELNETD_SESSIONMAX"}, kKeyAnswered},
@@ -608,7 +626,7 @@ const std::vector<NetAppKey<CLirraTelnetd>>& CLirraTelnetd::Keys() {
         {"CFG_LIRRA_SH_MSG_CMD_LONG", &M::tooLongMessage, " Too long",
          C{"CFG_LIRRA_SH_MSG_CMD_LONG", "IDC_ED_SH_MSG_CMD_LONG"}, kKeyQuoted | kKeyAnswered},
         NetAppKey<M>::Records("LoginUser", &M::users, &LoginUserKeys, kSameUser, kListReplace),
-        {"CFG_LIRRA_SH_USE_AUTHCBK", &M::useAuthCallback, false},
+        {"CFG_LIRRA_SH_USE_AUTHCBK", &M::useAuthCallback, false, {}, kKeyAnsweredZero},
         {"CFG_LIRRA_SH_AUTHCBK", &M::authCallback, "", {}, kKeyAnswered},
         NetAppKey<M>::Records("Command", &M::commands, &ShellCommandKeys,
                               NetAppSameBy<ShellCommand, std::string, &ShellCommand::name>, kListReplace),
@@ -665,7 +683,8 @@ const std::vector<NetAppKey<CLirraTftpd>>& CLirraTftpd::Keys() {
     using C = NetAppControl;
     static const std::vector<NetAppKey<M>> keys = {
         {"<xmlattr>.enable", &M::m_enable, false, C{"CFG_LIRRA_TFTPD_USE", "IDC_CHK_TFTPD_USE"}},
-        {"CFG_LIRRA_TFTPD_MAINOUT", &M::mainOut, false, C{"CFG_LIRRA_TFTPD_MAINOUT", "IDC_CHK_MAINOUT"}},
+        {"CFG_LIRRA_TFTPD_MAINOUT", &M::mainOut, false, C{"CFG_LIRRA_TFTPD_MAINOUT", "IDC_CHK_MAINOUT"},
+         kKeyAnsweredZero},
         {"CFG_LIRRA_TFTPD_ROOT_DIR", &M::rootDir, "C",
          C{"CFG_LIRRA_TFTPD_ROOT_DIR", "IDC_CMB_TFTPD_ROOT_DIR"}, kKeyComboData | kKeyAnswered},
         {"CFG_LIRRA_TFTPD_FILEPATH_MAX", &M::pathMax, 64u,

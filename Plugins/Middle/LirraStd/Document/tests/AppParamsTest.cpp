@@ -76,6 +76,37 @@ TEST(AppParams, WithoutModelsOnlyTheStatedAnswers) {
     EXPECT_TRUE(lirra.host.Recorded("ask").empty());
 }
 
+// Every entry a model's table answers with 0 (or an empty text) without
+// the model: the answer a project without the application gets.
+template <class M> size_t ExpectAnsweredZeroWithoutModel(CLirraStdDocument* document) {
+    size_t count = 0;
+    for (const NetAppKey<M>& entry : M::Keys()) {
+        if ((entry.flags & kKeyAnsweredZero) != kKeyAnsweredZero)
+            continue;
+        ++count;
+        if (std::holds_alternative<std::string M::*>(entry.field))
+            EXPECT_EQ(Text(document, entry.key), "") << entry.key;
+        else
+            EXPECT_EQ(Int(document, entry.key), "0") << entry.key;
+    }
+    return count;
+}
+
+template <class... M> void ExpectAnsweredZeroWithoutModels(CLirraStdDocument* document) {
+    const size_t count = (ExpectAnsweredZeroWithoutModel<M>(document) + ...);
+    EXPECT_GE(count, 24u) << "entries answered as 0 without their model";
+}
+
+TEST(AppParams, EveryEntryAnsweredAsZeroWithoutItsModel) {
+    CLirraPlugin lirra;
+    lirra.New();
+    ExpectAnsweredZeroWithoutModels<
+        CLirraBootpc, CLirraBSDwrp, CLirraDnsc, CLirraPing, CLirraDhcpCli, CLirraFfsys, CLirraFtpc,
+        CLirraHttpc, CLirraMqttc, CLirraPop3c, CLirraRSTP, CLirraSmtpua, CLirraSntpc, CLirraTftpc,
+        CLirraDhcpd, CLirraFtpd, CLirraHttpd, CLirraSnmp, CLirraSntpd, CLirraTelnetd, CLirraTftpd>(
+        lirra.Document());
+}
+
 TEST(AppParams, ClientApplications) {
     CLirraPlugin lirra(AppsDescription());
     NewWithApps(lirra);
