@@ -66,6 +66,7 @@ bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& pat
     // A file too large for a description is refused with its message.
     if (!CheckDataFileSize(path, error)) {
         fault.message = XmlErrorText(path, 0, error);
+        fault.readerError = error;
         return false;
     }
     CTalXmlReader reader(path);

@@ -52,8 +52,9 @@ protected:
 };
 
 // Why a description file could not be read: the reader's message on one
-// line, or nothing when the file reads but holds no `Settings` element (an
-// empty file, blanks only, a declaration only).
+// line (or why the file was refused unread), or nothing when the file reads
+// but holds no `Settings` element (an empty file, blanks only, a
+// declaration only).
 struct DescriptionFault {
     std::string readerError;
     // What the user must be told of it now (a file refused for its size),

@@ -4,6 +4,7 @@
 
 #include "CpuTestSupport.h"
 
+#include "Common/PathUtils.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/CpuDexmlSupport.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZAValueChecks.h"
 
@@ -198,6 +199,7 @@ TEST(RZADescriptionFiles, FilesThatAreNoDescription) {
         const char* what;
         const char* text; // null: no file
         std::string cause;
+        uintmax_t size = 0; // the file made this long, when not 0
     } cases[] = {
         {"empty", "", ""},
         {"blanks", " \r\n\t ", ""},
@@ -205,12 +207,19 @@ TEST(RZADescriptionFiles, FilesThatAreNoDescription) {
         {"another root", "<?xml version=\"1.0\"?>\n<Other/>\n", ""},
         {"cut short", "<Settings><Configurations>", "line 1: unexpected end of data"},
         {"missing", nullptr, "cannot open file"},
+        // Refused unread; the cause is the size, not a missing root.
+        {"over the size cap", "<Settings><Configurations>",
+         "the file has " + std::to_string(kMaxDataFileBytes + 1) + " bytes, more than the " +
+             std::to_string(kMaxDataFileBytes) + " a data file may have",
+         kMaxDataFileBytes + 1},
     };
     for (const auto& c : cases) {
         const fs::path path = folder / "description.dexml";
         fs::remove(path);
         if (c.text)
             testsupport::WriteFile(path, c.text);
+        if (c.size)
+            fs::resize_file(path, c.size);
         CEtherSettings description;
         DEXML::DescriptionFault fault{"before", ""};
         EXPECT_FALSE(DEXML::LoadDescriptionFile(description, path.string(), fault)) << c.what;
