@@ -59,4 +59,16 @@ inline void WriteTextFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// Empty when the text is the recorded one; otherwise the first line where
+// they part, and the text is written to writtenPath for a deliberate change
+// to be copied over the record.
+inline std::string DifferenceFromRecord(const std::string& actual, const std::string& recordedPath,
+                                        const std::string& writtenPath) {
+    const std::string difference = FirstDifference(ReadTextFile(recordedPath), actual);
+    if (difference.empty())
+        return {};
+    WriteTextFile(writtenPath, actual);
+    return difference + "\n(the templates now: " + writtenPath + ")";
+}
+
 } // namespace Platform::Test

@@ -53,14 +53,11 @@ TEST(PageResources, EveryControlKeepsItsPlaceStyleAndText) {
         actual += "language " + std::to_string(language) + '\n';
         actual += Platform::Test::DumpTemplates(RZAPageResourcesFor(language).dialogs);
     }
-    const std::string recorded =
-        Platform::Test::ReadTextFile(std::string(KUVO_TEST_DATA_DIR) + "/templates.txt");
-    const std::string difference = Platform::Test::FirstDifference(recorded, actual);
-    if (!difference.empty()) {
-        const std::string path = std::string(KUVO_TEST_WORK_DIR) + "/templates.txt";
-        Platform::Test::WriteTextFile(path, actual);
-        ADD_FAILURE() << difference << "\n(the templates now: " << path << ")";
-    }
+    const std::string difference =
+        Platform::Test::DifferenceFromRecord(actual, std::string(KUVO_TEST_DATA_DIR) + "/templates.txt",
+                                             std::string(KUVO_TEST_WORK_DIR) + "/templates.txt");
+    if (!difference.empty())
+        ADD_FAILURE() << difference;
 }
 
 } // namespace
