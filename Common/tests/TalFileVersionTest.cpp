@@ -3,6 +3,8 @@
 #include "Encoding/Babel.h"
 #include "Platform/VersionBlock.h"
 
+#include "Platform/testsupport/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -26,13 +28,6 @@ const Texts kEmpty{};
 
 std::string fixture(const std::string& name) {
     return std::string(KUVO_VERSION_FIXTURE_DIR) + "/" + name;
-}
-
-fs::path workFolder(const std::string& name) {
-    const fs::path folder = fs::path(KUVO_TEST_WORK_DIR) / "TalFileVersion" / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
 }
 
 std::string readFile(const fs::path& path) {
@@ -149,7 +144,7 @@ TEST(TalFileVersion, JapaneseTextsAreCodePage932) {
 }
 
 TEST(TalFileVersion, FilesWithoutABlockGiveEmptyTexts) {
-    const fs::path folder = workFolder("noblock");
+    const fs::path folder = Platform::Test::FreshTestFolder("noblock");
     writeFile(folder / "empty.so", "");
     writeFile(folder / "text.so", "just some text, long enough to cover an ELF header and more than that\n");
     writeFile(folder / "magic-only.so", "\x7f"
@@ -164,7 +159,7 @@ TEST(TalFileVersion, FilesWithoutABlockGiveEmptyTexts) {
 
 TEST(TalFileVersion, MalformedFilesGiveEmptyTexts) {
     const std::string block = Platform::EncodeVersionBlock({table("041104b0")});
-    const fs::path folder = workFolder("malformed");
+    const fs::path folder = Platform::Test::FreshTestFolder("malformed");
     const struct {
         const char* what;
         std::function<void(Elf&)> change;
@@ -221,7 +216,7 @@ TEST(TalFileVersion, MalformedFilesGiveEmptyTexts) {
 }
 
 TEST(TalFileVersion, FindsTheJapaneseTableAndCutsTextsAtNul) {
-    const fs::path folder = workFolder("tables");
+    const fs::path folder = Platform::Test::FreshTestFolder("tables");
     const std::string file = (folder / "case.so").string();
 
     writeFile(file,
@@ -241,7 +236,7 @@ TEST(TalFileVersion, FindsTheJapaneseTableAndCutsTextsAtNul) {
 TEST(TalFileVersion, TruncatedLibrariesGiveEmptyTexts) {
     const std::string library = readFile(fixture("VersionAll.so"));
     ASSERT_GT(library.size(), 1000u);
-    const fs::path file = workFolder("truncated") / "cut.so";
+    const fs::path file = Platform::Test::FreshTestFolder("truncated") / "cut.so";
     // The linker puts the section headers last, so every cut loses them.
     for (std::size_t length : {std::size_t(4), std::size_t(63), std::size_t(64), std::size_t(500),
                                library.size() / 2, library.size() - 64, library.size() - 1}) {
@@ -253,7 +248,7 @@ TEST(TalFileVersion, TruncatedLibrariesGiveEmptyTexts) {
 
 TEST(TalFileVersion, SurvivesDamagedFiles) {
     const Elf elf = makeElf(Platform::EncodeVersionBlock({table("041104b0")}));
-    const fs::path file = workFolder("damaged") / "damaged.so";
+    const fs::path file = Platform::Test::FreshTestFolder("damaged") / "damaged.so";
     std::mt19937 random(1041);
     for (int round = 0; round < 2000; ++round) {
         std::string bytes = elf.bytes;

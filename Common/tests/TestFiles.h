@@ -1,15 +1,14 @@
 #pragma once
 
+#include "Platform/testsupport/TestFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-// A fresh folder under the test work folder for one test; native (UTF-8) path.
+// A fresh folder under the running test's own work folder; native (UTF-8) path.
 inline std::filesystem::path FreshTestFolder(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(KUVO_TEST_WORK_DIR) / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    return Platform::Test::FreshTestFolder(name);
 }
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {

@@ -2,6 +2,8 @@
 
 #include "Encoding/Babel.h"
 
+#include "Platform/testsupport/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -13,13 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using AnswerFunction = int (*)();
-
-fs::path workFolder(const std::string& name) {
-    const fs::path folder = fs::path(KUVO_TEST_WORK_DIR) / "Module" / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
 
 bool realEncodingEngines() {
     return babel::sjis_cp932_to_utf8("\x93\xfa") == "\xe6\x97\xa5";
@@ -60,7 +55,7 @@ TEST(Module, UnresolvedSymbolsFailTheBindAtOnce) {
 }
 
 TEST(Module, FailuresCarryTheLoaderText) {
-    const fs::path folder = workFolder("failures");
+    const fs::path folder = Platform::Test::FreshTestFolder("failures");
     const std::string missing = (folder / "NoSuchPlugin.so").string();
     const std::string notALibrary = (folder / "Text.so").string();
     std::ofstream(notALibrary) << "not a library\n";
@@ -91,7 +86,7 @@ TEST(Module, PathsAreCodePage932) {
     if (!realEncodingEngines())
         GTEST_SKIP() << "needs the code page 932 engines";
     // "モジュール" in UTF-8 on disk, in code page 932 in memory.
-    const fs::path folder = workFolder("\xe3\x83\xa2\xe3\x82\xb8\xe3\x83\xa5\xe3\x83\xbc\xe3\x83\xab");
+    const fs::path folder = Platform::Test::FreshTestFolder("\xe3\x83\xa2\xe3\x82\xb8\xe3\x83\xa5\xe3\x83\xbc\xe3\x83\xab");
     fs::copy_file(KUVO_MODULE_FIXTURE, folder / "Fixture.so");
     const std::string cp932Path = babel::utf8_to_sjis_cp932(folder.string()) + "/Fixture.so";
     ASSERT_EQ(babel::sjis_cp932_to_utf8(cp932Path), (folder / "Fixture.so").string());

@@ -2,6 +2,8 @@
 
 #include "Encoding/Babel.h"
 
+#include "Platform/testsupport/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,13 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path workFolder(const std::string& name) {
-    const fs::path folder = fs::path(KUVO_TEST_WORK_DIR) / "Process" / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -50,7 +45,7 @@ private:
 } // namespace
 
 TEST(RunShellCommand, GivesTheExitStatus) {
-    const std::string folder = workFolder("status").string();
+    const std::string folder = Platform::Test::FreshTestFolder("status").string();
     const struct {
         const char* command;
         int expected;
@@ -70,13 +65,13 @@ TEST(RunShellCommand, GivesTheExitStatus) {
 }
 
 TEST(RunShellCommand, RunsInTheGivenFolder) {
-    const fs::path folder = workFolder("folder");
+    const fs::path folder = Platform::Test::FreshTestFolder("folder");
     EXPECT_EQ(Platform::RunShellCommand(folder.string(), "pwd -P > here.txt", CREATE_NO_WINDOW), 0);
     EXPECT_EQ(readFile(folder / "here.txt"), fs::canonical(folder).string() + "\n");
 }
 
 TEST(RunShellCommand, CannotStartWithoutItsFolder) {
-    const fs::path folder = workFolder("missing");
+    const fs::path folder = Platform::Test::FreshTestFolder("missing");
     std::ofstream(folder / "file.txt") << "x";
     // Nothing may run elsewhere: the marker would show it.
     const std::string command = "touch \"" + (folder / "ran").string() + "\"";
@@ -86,7 +81,7 @@ TEST(RunShellCommand, CannotStartWithoutItsFolder) {
 }
 
 TEST(RunShellCommand, EmptyFolderMeansTheCurrentOne) {
-    const fs::path folder = workFolder("current");
+    const fs::path folder = Platform::Test::FreshTestFolder("current");
     const fs::path saved = fs::current_path();
     fs::current_path(folder);
     const int code = Platform::RunShellCommand("", "touch marker", CREATE_NO_WINDOW);
@@ -96,7 +91,7 @@ TEST(RunShellCommand, EmptyFolderMeansTheCurrentOne) {
 }
 
 TEST(RunShellCommand, SharesTheConsoleOnlyWhenAsked) {
-    const fs::path folder = workFolder("console");
+    const fs::path folder = Platform::Test::FreshTestFolder("console");
     std::ofstream(folder / "input.txt") << "typed\n";
     const std::string command = "read line; echo \"out:$line\"; echo \"err:$line\" >&2";
 
@@ -117,7 +112,7 @@ TEST(RunShellCommand, SharesTheConsoleOnlyWhenAsked) {
 }
 
 TEST(RunShellCommand, HandsDownTheEnvironmentButNoOtherOpenFile) {
-    const fs::path folder = workFolder("inherit");
+    const fs::path folder = Platform::Test::FreshTestFolder("inherit");
     const int open = ::open((folder / "held.txt").c_str(), O_WRONLY | O_CREAT, 0644);
     ASSERT_GE(open, 3);
     setenv("KUVO_PROCESS_TEST", "seen", 1);
@@ -132,7 +127,7 @@ TEST(RunShellCommand, TextsAreCodePage932) {
     if (babel::sjis_cp932_to_utf8("\x93\xfa") != "\xe6\x97\xa5")
         GTEST_SKIP() << "needs the code page 932 engines";
     // "出力" as a folder name: UTF-8 on disk, code page 932 in memory.
-    const fs::path folder = workFolder("\xe5\x87\xba\xe5\x8a\x9b");
+    const fs::path folder = Platform::Test::FreshTestFolder("\xe5\x87\xba\xe5\x8a\x9b");
     const std::string cp932Folder = babel::utf8_to_sjis_cp932(folder.string());
     // "日本" written by the command reaches the file as UTF-8.
     EXPECT_EQ(

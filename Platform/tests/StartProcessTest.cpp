@@ -2,6 +2,8 @@
 
 #include "Encoding/Babel.h"
 
+#include "Platform/testsupport/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,13 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path Folder(const std::string& name) {
-    const fs::path folder = fs::path(KUVO_TEST_WORK_DIR) / "StartProcess" / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
 
 // The started program runs on its own: the file it writes is waited for.
 std::string WaitForFile(const fs::path& file) {
@@ -37,14 +32,14 @@ std::string WaitForFile(const fs::path& file) {
 }
 
 TEST(StartProcess, StartsTheProgramInItsFolderWithoutWaiting) {
-    const fs::path folder = Folder("ヘルプ");
+    const fs::path folder = Platform::Test::FreshTestFolder("ヘルプ");
     const std::string cp932Folder = babel::utf8_to_sjis_cp932(folder.string());
     ASSERT_TRUE(Platform::StartProcess(cp932Folder, "sh", {"-c", "pwd > where.txt"}));
     EXPECT_EQ(WaitForFile(folder / "where.txt"), folder.string() + "\n");
 }
 
 TEST(StartProcess, FailsForAMissingProgramOrFolder) {
-    const fs::path folder = Folder("missing");
+    const fs::path folder = Platform::Test::FreshTestFolder("missing");
     struct Case {
         std::string folder;
         std::string program;

@@ -1,5 +1,7 @@
 #include "Platform/TerminationCleanup.h"
 
+#include "Platform/testsupport/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -13,13 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path workFolder(const std::string& name) {
-    const fs::path folder = fs::path(KUVO_TEST_WORK_DIR) / "Cleanup" / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
 
 void touch(const fs::path& path) {
     fs::create_directories(path.parent_path());
@@ -37,7 +32,7 @@ fs::path makeKeyFolder(const fs::path& parent) {
 }
 
 TEST(TerminationCleanup, RemovesWhatIsRegisteredAndForgetsWhatIsNot) {
-    const fs::path folder = workFolder("run");
+    const fs::path folder = Platform::Test::FreshTestFolder("run");
     const fs::path temporary = folder / ".kernel_cfg.c.kuvo-1-0";
     const fs::path kept = folder / "kernel_cfg.c";
     touch(temporary);
@@ -76,7 +71,7 @@ TEST(TerminationCleanup, ASignalRemovesTheRegisteredPathsAndEndsWith128PlusItsNu
         bool held;
     } cases[] = {{SIGTERM, false}, {SIGINT, false}, {SIGHUP, false}, {SIGTERM, true}};
     for (const auto& c : cases) {
-        const fs::path folder = workFolder("signal" + std::to_string(c.signal) + (c.held ? "held" : ""));
+        const fs::path folder = Platform::Test::FreshTestFolder("signal" + std::to_string(c.signal) + (c.held ? "held" : ""));
         const fs::path temporary = folder / ".out.h.kuvo-1-0";
         const fs::path keys = makeKeyFolder(folder);
         const pid_t child = fork();

@@ -13,7 +13,7 @@
 namespace scripttest {
 
 inline std::filesystem::path WorkFolder(const std::string& name) {
-    return testsupport::FreshFolder(std::filesystem::path(KUVO_TEST_WORK_DIR) / "Script" / name);
+    return Platform::Test::FreshTestFolder(name);
 }
 
 inline std::string FixtureScript(const std::string& name) {

@@ -4,6 +4,8 @@
 // folder of each test's own under KUVO_TEST_WORK_DIR (the tests of a program
 // run side by side in separate processes).
 
+#include "Platform/testsupport/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,17 +50,12 @@ inline std::string FreshFolder(const std::filesystem::path& folder) {
 
 // "<work folder>/<suite>.<test>/<sub>" of the running test.
 inline std::string TestWorkPath(const std::string& sub = "work") {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
-    return (std::filesystem::path(KUVO_TEST_WORK_DIR) / name / sub).string();
+    return Platform::Test::RunningTestPath(sub).string();
 }
 
 // That folder, empty.
 inline std::string TestWorkFolder(const std::string& sub = "work") {
-    return FreshFolder(TestWorkPath(sub));
+    return Platform::Test::FreshTestFolder(sub).string();
 }
 
 inline std::string TestDataFile(const std::string& name) {
