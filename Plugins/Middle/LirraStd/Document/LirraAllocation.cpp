@@ -10,6 +10,7 @@
 #include "LirraKernelResource.h"
 #include "LirraStdDocument.h"
 
+#include "Plugins/Middle/LirraStd/Model/LirraNetAppKeys.h"
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
 #include "PluginFramework/ZoltpApp.h"
@@ -397,12 +398,12 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
         CKernelObjectSinkScope sink(&needed);
         const int core = m_configs.coreId;
 
-        const Reason use{"General", {{"CFG_LIRRA_USE", "true"}}};
+        const Reason use{"General", {{NetAppKeyNameOf(&CLirraConfigs::use), "true"}}};
         const Reason pool{
             "General",
             {{"CFG_LIRRA_NETBUF_CNT", std::to_string(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT)},
              {"CFG_PERIPH_ETHER_RXBUFFER", std::to_string(CLirraStdDocument::GetCpuEtherRxBufferCount())},
-             {"CFG_LIRRA_IFMTU", std::to_string(m_document.GetMaxInterfaceMtu())}}};
+             {NetAppKeyNameOf(&CZoltNetIf::m_mtu), std::to_string(m_document.GetMaxInterfaceMtu())}}};
         needed.reasonOf = [&](int kind, const std::string&) {
             return kind == CZoltFixedMemPool::kKind ? pool : use;
         };
@@ -410,7 +411,8 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
         UpdateNetBufferPool();
 
         const auto interfaceReason = [](const CZoltNetIf& netIf) {
-            return Reason{"NetIf " + netIf.id(), {{"CFG_LIRRA_IFDEV", netIf.devname()}}};
+            return Reason{"NetIf " + netIf.id(),
+                          {{NetAppKeyNameOf(&CZoltNetIf::m_devname), netIf.devname()}}};
         };
         for (const CZoltNetDevice& device : m_settings.GetNetDevices()) {
             const auto user =
@@ -431,11 +433,11 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
 
         const CLirraSSL& ssl = m_configs.ssl;
         if (m_document.IsSSLAvailable() && ssl.enable) {
-            always({"SSL", {{"CFG_LIRRA_SSL_USE", "true"}}});
+            always({"SSL", {{NetAppControlOf(&CLirraSSL::enable).parameter, "true"}}});
             SetSSLKernelObjects(true);
             always({"SSL",
-                    {{"CFG_LIRRA_SSL_NET_BUF_MPF_SZ", std::to_string(ssl.netBufMpfSize)},
-                     {"CFG_LIRRA_SSL_NET_BUF_MPF_BLK", std::to_string(ssl.netBufMpfBlocks)}}});
+                    {{NetAppKeyNameOf(&CLirraSSL::netBufMpfSize), std::to_string(ssl.netBufMpfSize)},
+                     {NetAppKeyNameOf(&CLirraSSL::netBufMpfBlocks), std::to_string(ssl.netBufMpfBlocks)}}});
             UpdateSSLMemPool(ssl.netBufMpfSize, ssl.netBufMpfBlocks);
         }
 
@@ -449,7 +451,8 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
             });
         if (dhcpInterface != m_configs.interfaces.end()) {
             SetDHCPClientSockets(true);
-            takeSockets({"NetIf " + dhcpInterface->id(), {{"CFG_LIRRA_IF_DHCP_USE", "true"}}});
+            takeSockets(
+                {"NetIf " + dhcpInterface->id(), {{NetAppKeyNameOf(&CZoltNetIpVer4::m_dhcp), "true"}}});
         } else if (dhcp && dhcp->enable() && RunsSampleTask(*dhcp)) {
             SetDHCPClientSockets(true);
             takeSockets(LirraCheck::AppReason(m_document, dhcp->name(), "", false, 0));

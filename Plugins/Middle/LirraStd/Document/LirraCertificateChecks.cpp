@@ -7,6 +7,7 @@
 
 #include "LirraStdDocument.h"
 
+#include "Plugins/Middle/LirraStd/Model/LirraNetAppKeys.h"
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr const char kSection[] = "Middle-Lirra";
-constexpr const char kPathKey[] = "CFG_LIRRA_SSL_PATH";
-constexpr const char kContentKey[] = "CFG_LIRRA_HTTPD_CONTENT_RES";
 
 std::string Line(const std::string& object, const std::vector<ZoltKeyValue>& keys,
                  const std::string& problem) {
@@ -38,12 +37,14 @@ std::string UnheldPathLine(const std::string& object, const ZoltReadFinding& fin
 
 void CLirraStdDocument::CheckProjectFiles(std::vector<std::string>& errors) {
     CZoltReadLog& log = m_configs.GetReadLog();
+    const std::string contentKey = NetAppKeyNameOf(&HttpdContent::resource);
+    const char* const pathKey = CLirraSSL::kPathKey;
 
     // Every HTTP content path the reading could not hold, named by its
     // content: the one whose resource is still the path as stored.
     const auto* httpd = dynamic_cast<const CLirraHttpd*>(m_configs.apps.Find("HTTPd"));
     for (const ZoltReadFinding& finding : std::vector<ZoltReadFinding>(log.GetFindings())) {
-        if (finding.key != kContentKey)
+        if (finding.key != contentKey)
             continue;
         log.Take(finding.object, finding.key);
         std::string object = finding.object;
@@ -58,20 +59,20 @@ void CLirraStdDocument::CheckProjectFiles(std::vector<std::string>& errors) {
     const bool used = m_configs.use && IsSSLAvailable() && ssl.enable;
     if (used && ssl.rootCertificates.size() > size_t(std::max(ssl.caCertMax, 0)))
         errors.push_back(
-            Line("SSL", {{"CFG_LIRRA_SSL_CA_CERT_MAX", std::to_string(ssl.caCertMax)}},
+            Line("SSL", {{NetAppKeyNameOf(&CLirraSSL::caCertMax), std::to_string(ssl.caCertMax)}},
                  LirraText(IDS_LIRRA_CERT_TOO_MANY_ROOTS, {std::to_string(ssl.rootCertificates.size())})));
     auto records = [&](const char* child, const auto& list, CertificateSlot slot) {
         for (size_t i = 0; i < list.size(); ++i) {
             const std::string object = std::string("SSL ") + child + " " + std::to_string(i + 1);
             const std::string& path = list[i].path;
-            if (std::optional<ZoltReadFinding> finding = log.Take(object, kPathKey)) {
+            if (std::optional<ZoltReadFinding> finding = log.Take(object, pathKey)) {
                 errors.push_back(UnheldPathLine(object, *finding));
                 continue;
             }
             if (!used)
                 continue;
             const auto fail = [&](const std::string& problem) {
-                errors.push_back(Line(object, {{kPathKey, path}}, problem));
+                errors.push_back(Line(object, {{pathKey, path}}, problem));
             };
             if (path.empty()) {
                 fail(LirraText(IDS_LIRRA_CERT_NO_FILE));
@@ -95,7 +96,8 @@ void CLirraStdDocument::CheckProjectFiles(std::vector<std::string>& errors) {
                     fail(problem.Text());
             } else if (slot == CertificateSlot::Certificate && size > size_t(std::max(ssl.certSize, 0))) {
                 errors.push_back(Line(
-                    object, {{kPathKey, path}, {"CFG_LIRRA_SSL_CERT_SIZE", std::to_string(ssl.certSize)}},
+                    object,
+                    {{pathKey, path}, {NetAppKeyNameOf(&CLirraSSL::certSize), std::to_string(ssl.certSize)}},
                     LirraText(IDS_LIRRA_CERT_TOO_LARGE, {std::to_string(size)})));
             }
         }

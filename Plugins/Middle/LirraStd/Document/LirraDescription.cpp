@@ -5,6 +5,7 @@
 
 #include "Plugins/Middle/LirraStd/Model/DescriptionFile.h"
 #include "Plugins/Middle/LirraStd/Model/LirraConfigs.h"
+#include "Plugins/Middle/LirraStd/Model/LirraNetAppKeys.h"
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 #include "Plugins/Middle/LirraStd/Model/NetNumbers.h"
 
@@ -212,8 +213,9 @@ bool CLirraDescription::FindInstallationProblem(const CLirraConfigs& configs, st
     // interfaces' devices, PPP for a PPP link, SSL when it is on.
     if (!configs.customize) {
         const DEXML::CZoltDexmlElement* general = m_settings.FindChild("General");
+        const NetAppControl mode = NetAppControlOf(&CLirraConfigs::paramMode);
         DEXML::CZoltDexmlElement* control =
-            general ? general->FindParameterControl("CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE") : nullptr;
+            general ? general->FindParameterControl(mode.parameter, mode.control) : nullptr;
         const DEXML::CZoltDexmlComboBox* modes = control ? control->ToComboBox() : nullptr;
         for (size_t i = 0; modes && i < modes->GetItems().size(); ++i)
             if (modes->GetItems()[i].data == configs.paramMode &&

@@ -140,7 +140,7 @@ int CLirraParams::General(const char* key, int, int mode, void* value) {
         return LirraApp::StoredValue(m_document.GetLirraConfigs(), key).Deliver(value);
     if (Is(key, "CFG_LIRRA_VERSION"))
         return AnswerIntValue(value, int32_t(m_document.GetStackVersion()));
-    if (Is(key, "CFG_LIRRA_PPP_VER"))
+    if (Is(key, NetAppKeyNameOf(&CLirraConfigs::pppVersion)))
         return AnswerIntValue(
             value, m_document.GetPPPSettings().IsAvailable() ? m_document.GetLirraConfigs().pppVersion : 0);
     if (Is(key, "CFG_LIRRA_INITTSK_NAME"))
@@ -370,10 +370,10 @@ int CLirraParams::Socket(const char* key, int index, int, void* value) {
     if (!m_document.IsSocketProtocolAvailable("RAW"))
         return 0;
     const std::vector<int32_t>& types = socket.ethertypes();
-    if (Is(key, "CFG_LIRRA_ETYPE_NUM"))
+    if (Is(key, CZoltSocket::kEtherTypeCountKey))
         return AnswerIntValue(value, int32_t(types.size()));
     // Numbered from 1; a number outside the list is not answered.
-    const int n = DecimalSuffix(key, "CFG_LIRRA_ETYPE_NO");
+    const int n = DecimalSuffix(key, CZoltSocket::kEtherTypeKeyPrefix);
     if (n < 1 || size_t(n) > types.size())
         return 0;
     return AnswerIntValue(value, types[size_t(n) - 1]);

@@ -3,6 +3,7 @@
 
 #include "LirraStdDocument.h"
 
+#include "Plugins/Middle/LirraStd/Model/LirraNetAppKeys.h"
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 #include "Plugins/Middle/LirraStd/Model/LirraValueCheck.h"
 
@@ -15,6 +16,8 @@
 using namespace Lirra::Standard;
 
 namespace {
+
+using PPP = CZoltNetDevicePPP;
 
 std::string Joined(const std::vector<std::string>& texts) {
     std::string joined;
@@ -53,16 +56,20 @@ bool CLirraStdDocument::Validate(LogCallback cb) {
         for (const CZoltNetIf* link : links) {
             const std::string object = "NetIf " + link->id();
             const PppConnectionRecord& connection = link->ppp()->connection();
+            using C = PppConnectionRecord;
             if (link->ppp()->auth_proto() != 2) {
                 if (connection.username.empty())
-                    errors.push_back(LirraLine(object, {{"CFG_LIRRA_PPP_USERNAME", connection.username}},
-                                               LirraText(IDS_LIRRA_PPP_USER_EMPTY, {link->devname()})));
+                    errors.push_back(LirraLine(
+                        object, {{NetAppKeyNameOf(FieldOf<PPP>(&C::username)), connection.username}},
+                        LirraText(IDS_LIRRA_PPP_USER_EMPTY, {link->devname()})));
                 if (connection.password.empty())
-                    errors.push_back(LirraLine(object, {{"CFG_LIRRA_PPP_PASSWORD", connection.password}},
-                                               LirraText(IDS_LIRRA_PPP_PASSWORD_EMPTY, {link->devname()})));
+                    errors.push_back(LirraLine(
+                        object, {{NetAppKeyNameOf(FieldOf<PPP>(&C::password)), connection.password}},
+                        LirraText(IDS_LIRRA_PPP_PASSWORD_EMPTY, {link->devname()})));
             }
             if (connection.dial.empty())
-                errors.push_back(LirraLine(object, {{"CFG_LIRRA_PPP_DIAL", connection.dial}},
+                errors.push_back(LirraLine(object,
+                                           {{NetAppKeyNameOf(FieldOf<PPP>(&C::dial)), connection.dial}},
                                            LirraText(IDS_LIRRA_PPP_DIAL_EMPTY, {link->devname()})));
         }
         // The links of each UART in use, by its ID.
@@ -70,16 +77,19 @@ bool CLirraStdDocument::Validate(LogCallback cb) {
         for (const CZoltNetIf* link : links) {
             const std::string& uart = link->ppp()->modem_devid();
             if (std::find(uarts.begin(), uarts.end(), uart) == uarts.end())
-                errors.push_back(LirraLine("NetIf " + link->id(), {{"CFG_LIRRA_PPP_MODEM_DEVID", uart}},
-                                           LirraText(IDS_LIRRA_PPP_UART_INVALID, {link->devname(), uart})));
+                errors.push_back(
+                    LirraLine("NetIf " + link->id(),
+                              {{NetAppKeyNameOf(FieldOf<PPP>(&PppLinkRecord::modemDevid)), uart}},
+                              LirraText(IDS_LIRRA_PPP_UART_INVALID, {link->devname(), uart})));
             else
                 uses[uart].push_back(link->id());
         }
         for (const auto& use : uses)
             if (use.second.size() > 1)
-                errors.push_back(LirraLine("NetIf " + Joined(use.second),
-                                           {{"CFG_LIRRA_PPP_MODEM_DEVID", use.first}},
-                                           LirraText(IDS_LIRRA_PPP_UART_SHARED, {use.first})));
+                errors.push_back(
+                    LirraLine("NetIf " + Joined(use.second),
+                              {{NetAppKeyNameOf(FieldOf<PPP>(&PppLinkRecord::modemDevid)), use.first}},
+                              LirraText(IDS_LIRRA_PPP_UART_SHARED, {use.first})));
     }
 
     // The raw sockets of each interface, by its name.
@@ -88,17 +98,18 @@ bool CLirraStdDocument::Validate(LogCallback cb) {
         if (socket.proto() != CZoltSocket::kProtoEtherTypes)
             continue;
         if (socket.bindif().empty() || socket.port() < 0)
-            errors.push_back(LirraLine("Socket " + socket.socid(),
-                                       {{"CFG_LIRRA_SOC_BINDIF", socket.bindif()},
-                                        {"CFG_LIRRA_SOCPORT", std::to_string(socket.port())}},
-                                       LirraText(IDS_LIRRA_RAW_NEEDS_INTERFACE, {socket.socid()})));
+            errors.push_back(
+                LirraLine("Socket " + socket.socid(),
+                          {{NetAppKeyNameOf(&CZoltSocket::m_bindif), socket.bindif()},
+                           {NetAppKeyNameOf(&CZoltSocket::m_port), std::to_string(socket.port())}},
+                          LirraText(IDS_LIRRA_RAW_NEEDS_INTERFACE, {socket.socid()})));
         else
             rawSockets[socket.bindif()].push_back(socket.socid());
     }
     for (const auto& device : rawSockets)
         if (device.second.size() > 1)
             errors.push_back(LirraLine("Socket " + Joined(device.second),
-                                       {{"CFG_LIRRA_SOC_BINDIF", device.first}},
+                                       {{NetAppKeyNameOf(&CZoltSocket::m_bindif), device.first}},
                                        LirraText(IDS_LIRRA_RAW_ONE_PER_DEVICE, {device.first})));
 
     CheckProjectFiles(errors);

@@ -57,6 +57,20 @@ void CheckEntry(CLirraValueCheck& check, const M& model, T M::*field, const DEXM
                  fallback);
 }
 
+// A record's number kept as text against the description control of its entry, else fallback.
+template <class M>
+void CheckTextEntry(CLirraValueCheck& check, const M& model, std::string M::*field,
+                    const DEXML::CZoltDexmlElement* scope, const Limits& fallback) {
+    const NetAppKey<M>* key = FindNetAppKey(field);
+    NumberText(check, key->key, model.*field, key->control.parameter ? scope : nullptr,
+               key->control.parameter, key->control.control, fallback);
+}
+
+// The name a setting of a PPP link (a field of one of its records) is stored under.
+template <class T, class R> const char* PppKey(T R::*field) {
+    return NetAppKeyNameOf(FieldOf<CZoltNetDevicePPP>(field));
+}
+
 // The names the generators write as macros of one header: each a C
 // identifier, none given twice. Taken maps each name to the object that gave it first.
 void UniqueName(CLirraValueCheck& check, const char* key, const std::string& name,
@@ -73,19 +87,21 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
     CLirraValueCheck check(errors, &findings);
 
     // The options in force, as lirra_cfg.h defines them.
+    using G = CLirraConfigs;
     check.SetObject("General");
-    check.Flag("CFG_LIRRA_USE");
-    check.Flag("CFG_LIRRA_PARAM_CUSTOMIZE");
+    check.Flag(NetAppKeyNameOf(&G::use));
+    check.Flag(NetAppKeyNameOf(&G::customize));
     const DEXML::CZoltDexmlElement* general = m_settings.FindChild("General");
     if (!m_configs.customize) {
         // The preset in force is the one of the mode's item.
+        const NetAppKey<G>* mode = FindNetAppKey(&G::paramMode);
         DEXML::CZoltDexmlElement* found =
-            general ? general->FindParameterControl("CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE") : nullptr;
+            general ? general->FindParameterControl(mode->control.parameter, mode->control.control) : nullptr;
         if (const DEXML::CZoltDexmlComboBox* modes = found ? found->ToComboBox() : nullptr) {
             std::vector<std::string> choices;
             for (const auto& item : modes->GetItems())
                 choices.push_back(item.data);
-            check.TextChoice("CFG_LIRRA_PARAM_MODE", m_configs.paramMode, choices);
+            check.TextChoice(NetAppKeyName(mode->key), m_configs.paramMode, choices);
         }
     }
     // The stack runs on one of the CPU's cores; a chip without a core list has core 0.
@@ -94,8 +110,8 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
         cores.push_back(core.coreId);
     if (cores.empty())
         cores.push_back(0);
-    check.Number("CFG_LIRRA_COREID", m_configs.coreId, Limits::Choices(cores));
-    check.Number("CFG_LIRRA_PPP_VER", m_configs.pppVersion, Limits::Of<int32_t>());
+    check.Number(NetAppKeyNameOf(&G::coreId), m_configs.coreId, Limits::Choices(cores));
+    check.Number(NetAppKeyNameOf(&G::pppVersion), m_configs.pppVersion, Limits::Of<int32_t>());
     const StackOptions options = m_configs.GetStackOptions();
     // The numbers against their spin boxes, then the flags.
     for (const StackOptionEntry& entry : kStackOptionEntries)
@@ -161,34 +177,28 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
         if (!ppp || !m_ppp.IsAvailable())
             continue;
         // The PPP link's record of lirra_ppp_cfg.c, against the controls of the PPP pages.
+        using P = CZoltNetDevicePPP;
+        using C = PppConnectionRecord;
+        using L = PppLinkRecord;
+        using W = PppNetworkingRecord;
         const DEXML::CZoltDexmlElement* page = PppPage(m_ppp, "Modem");
         const PppConnectionRecord& connection = ppp->connection();
-        check.Length("CFG_LIRRA_PPP_USERNAME", connection.username, 64);
-        check.Length("CFG_LIRRA_PPP_PASSWORD", connection.password, 64);
-        check.Length("CFG_LIRRA_PPP_DIAL", connection.dial, 32);
-        check.Length("CFG_LIRRA_PPP_MODEM_DEVID", ppp->modem_devid());
+        check.Length(PppKey(&C::username), connection.username, 64);
+        check.Length(PppKey(&C::password), connection.password, 64);
+        check.Length(PppKey(&C::dial), connection.dial, 32);
+        check.Length(PppKey(&L::modemDevid), ppp->modem_devid());
         // Written unsigned, as the project holds it.
-        check.Number("CFG_LIRRA_PPP_MODEM_BAUD", uint32_t(ppp->modem_baud()), page,
-                     "CFG_LIRRA_PPP_MODEM_BAUD", "IDC_CMB_BAUD_RATE", Limits::Of<uint32_t>());
-        check.Number("CFG_LIRRA_PPP_MODEM_FLOW", ppp->modem_flow(), page, "CFG_LIRRA_PPP_MODEM_FLOW",
-                     "IDC_CMB_FLOW_CTRL", kUB);
+        CheckEntry(check, *ppp, FieldOf<P>(&L::modemBaud), page, Limits::Of<uint32_t>());
+        CheckEntry(check, *ppp, FieldOf<P>(&L::modemFlow), page, kUB);
         page = PppPage(m_ppp, "Options");
-        check.Number("CFG_LIRRA_PPP_AUTH_PROTO", ppp->auth_proto(), page, "CFG_LIRRA_PPP_AUTH_PROTO",
-                     "IDC_PROTOCOL_CHAP", kUB);
-        check.Number("CFG_LIRRA_PPP_VJ_COMPRESS", ppp->vj_compress(), page, "CFG_LIRRA_PPP_VJ_COMPRESS",
-                     "IDC_VJ_USE", kUB);
-        check.Number("CFG_LIRRA_PPP_VJ_SLOTS", ppp->vj_slots(), page, "CFG_LIRRA_PPP_VJ_SLOTS",
-                     "IDC_EDT_SLOTS", kUB);
-        check.Number("CFG_LIRRA_PPP_RETRY_CNT", ppp->retry_cnt(), page, "CFG_LIRRA_PPP_RETRY_CNT",
-                     "IDC_EDT_RETRY_CNT", kUnsigned);
-        check.Number("CFG_LIRRA_PPP_RETRY_INTERVAL", ppp->retry_interval(), page,
-                     "CFG_LIRRA_PPP_RETRY_INTERVAL", "IDC_EDT_RETRY_INTV", kUnsigned);
+        for (int32_t L::*field : {&L::authProto, &L::vjCompress, &L::vjSlots})
+            CheckEntry(check, *ppp, FieldOf<P>(field), page, kUB);
+        for (int32_t L::*field : {&L::retryCnt, &L::retryInterval})
+            CheckEntry(check, *ppp, FieldOf<P>(field), page, kUnsigned);
         page = PppPage(m_ppp, "Networking");
         const PppNetworkingRecord& networking = ppp->networking();
-        check.Number("CFG_LIRRA_PPP_AUTO_IP", networking.autoIp, page, "CFG_LIRRA_PPP_AUTO_IP", "IDC_IP_AUTO",
-                     kUB);
-        check.Number("CFG_LIRRA_PPP_AUTO_DNS", networking.autoDns, page, "CFG_LIRRA_PPP_AUTO_DNS",
-                     "IDC_DNS_AUTO", kUB);
+        for (int32_t W::*field : {&W::autoIp, &W::autoDns})
+            CheckEntry(check, *ppp, FieldOf<P>(field), page, kUB);
         // The addresses count only when the user gave them; given, the link's own and the first server's are
         // needed.
         const struct {
@@ -198,10 +208,10 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
             const char* other;
             const std::string& otherAddress;
         } addresses[] = {
-            {networking.autoIp, "CFG_LIRRA_PPP_IP_LOCAL", networking.ipLocal, "CFG_LIRRA_PPP_IP_REMOTE",
+            {networking.autoIp, PppKey(&W::ipLocal), networking.ipLocal, PppKey(&W::ipRemote),
              networking.ipRemote},
-            {networking.autoDns, "CFG_LIRRA_PPP_DNS_PRIMARY", networking.dnsPrimary,
-             "CFG_LIRRA_PPP_DNS_SECONDARY", networking.dnsSecondary},
+            {networking.autoDns, PppKey(&W::dnsPrimary), networking.dnsPrimary, PppKey(&W::dnsSecondary),
+             networking.dnsSecondary},
         };
         for (const auto& address : addresses) {
             if (!address.given)
@@ -242,10 +252,9 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
             CheckEntry(check, socket, buffer, socketCategory, Limits::Of<uint32_t>());
         for (int32_t S::*timeout : {&S::m_sndtmo, &S::m_rcvtmo, &S::m_contmo, &S::m_clstmo})
             CheckEntry(check, socket, timeout, socketCategory, Limits::Of<int32_t>());
-        check.Number("CFG_LIRRA_ETYPE_NUM", int64_t(socket.ethertypes().size()), Limits::Of<uint32_t>());
+        check.Number(S::kEtherTypeCountKey, int64_t(socket.ethertypes().size()), Limits::Of<uint32_t>());
         for (size_t i = 0; i < socket.ethertypes().size(); ++i)
-            check.Number(("CFG_LIRRA_ETYPE_NO" + std::to_string(i + 1)).c_str(), socket.ethertypes()[i],
-                         Limits::Of<int32_t>());
+            check.Number(S::EtherTypeKey(i + 1).c_str(), socket.ethertypes()[i], Limits::Of<int32_t>());
         if (socket.proto() == CZoltSocket::kProtoTcp && socket.sndbuf() > 0)
             sendBuffers += uint64_t(socket.sndbuf());
     }
@@ -261,39 +270,26 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
     if (IsSSLAvailable() && ssl.enable) {
         check.SetObject("SSL");
         const DEXML::CZoltDexmlElement* category = m_ssl.GetSSL();
-        const struct {
-            const char* key;
-            const char* control;
-            int32_t CLirraSSL::*field;
-        } numbers[] = {
-            {"CFG_LIRRA_SSL_VERSION", "IDC_CMB_VERSION", &CLirraSSL::version},
-            {"CFG_LIRRA_SSL_VERSION_MIN", "IDC_CMB_VERSION_MIN", &CLirraSSL::versionMin},
-            {"CFG_LIRRA_SSL_CERT_SIZE", "IDC_ED_CERT_SIZE", &CLirraSSL::certSize},
-            {"CFG_LIRRA_SSL_CERT_DEPTH", "IDC_ED_CERT_DEPTH", &CLirraSSL::certDepth},
-            {"CFG_LIRRA_SSL_CA_CERT_MAX", "IDC_ED_CA_CERT_MAX", &CLirraSSL::caCertMax},
-            {"CFG_LIRRA_SSL_MAX_SESSION", "IDC_ED_MAX_SESSION", &CLirraSSL::maxSession},
-            {"CFG_LIRRA_SSL_MAX_CONNECTION", "IDC_ED_MAX_CONNECTION", &CLirraSSL::maxConnection},
-            {"CFG_LIRRA_SSL_NET_BUF_MPF_SZ", "IDC_ED_NET_BUF_MPF_SZ", &CLirraSSL::netBufMpfSize},
-            {"CFG_LIRRA_SSL_NET_BUF_MPF_BLK", "IDC_ED_NET_BUF_MPF_BLK", &CLirraSSL::netBufMpfBlocks},
-            {"CFG_LIRRA_SSL_CRYP_TMO", "IDC_ED_CRYP_TMO", &CLirraSSL::crypTimeout},
-            {"CFG_LIRRA_SSL_HASH_TMO", "IDC_ED_HASH_TMO", &CLirraSSL::hashTimeout},
-        };
-        for (const auto& number : numbers)
-            check.Number(number.key, ssl.*number.field, category, number.key, number.control, kUnsigned);
+        // The numbers in the order of lirra_ssl_cfg.c (the lowest version beside the version).
+        using L = CLirraSSL;
+        for (int32_t L::*field :
+             {&L::version, &L::versionMin, &L::certSize, &L::certDepth, &L::caCertMax, &L::maxSession,
+              &L::maxConnection, &L::netBufMpfSize, &L::netBufMpfBlocks, &L::crypTimeout, &L::hashTimeout})
+            CheckEntry(check, ssl, field, category, kUnsigned);
         for (int n = 0; n < CLirraSSL::kCipherCount; ++n)
-            check.Flag(("CFG_LIRRA_SSL_CIPHER_SPEC" + std::to_string(n)).c_str());
-        check.Flag("CFG_LIRRA_SSL_ALLOW_MULTSK");
+            check.Flag(CLirraSSL::CipherKey(n));
+        check.Flag(NetAppKeyNameOf(&L::allowMultiTask));
         // Every variable name is an array of lirra_ssl_cfg.c, which has the
         // macros of lirra_cfg.h: a C identifier, once, none of theirs.
         std::map<std::string, std::string> names = macros;
         auto records = [&](const char* child, const auto& list) {
             for (size_t i = 0; i < list.size(); ++i) {
                 check.SetObject(std::string("SSL ") + child + " " + std::to_string(i + 1));
-                UniqueName(check, "CFG_LIRRA_SSL_VARIABLE_NAME", list[i].variableName, names);
-                check.Length("CFG_LIRRA_SSL_VARIABLE_NAME", list[i].variableName);
+                UniqueName(check, CLirraSSL::kVariableNameKey, list[i].variableName, names);
+                check.Length(CLirraSSL::kVariableNameKey, list[i].variableName);
                 // The paths reach the scripts as the project's answers: resolved, in full.
                 if (!list[i].path.empty())
-                    check.Length("CFG_LIRRA_SSL_PATH", ResolveProjectPath(list[i].path));
+                    check.Length(CLirraSSL::kPathKey, ResolveProjectPath(list[i].path));
             }
         };
         records("RootCertificateInfo", ssl.rootCertificates);
@@ -305,48 +301,40 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
     // numbers within the description's limits, the addresses as dotted quads.
     const CLirraForwarding& forwarding = m_configs.forwarding;
     if (IsForwardingAvailable() && forwarding.enable) {
+        using F = CLirraForwarding;
         check.SetObject("Forwarding");
-        check.Flag("CFG_LIRRA_FORWARDING_NAT_CONVERT");
-        check.Flag("CFG_LIRRA_FORWARDING_SESSION_WATCH");
+        check.Flag(NetAppKeyNameOf(&F::natConvert));
+        check.Flag(NetAppKeyNameOf(&F::sessionWatch));
         const DEXML::CZoltDexmlElement* category = m_settings.FindChild("Forwarding");
-        const struct {
-            const char* key;
-            const char* limits;
-            uint32_t CLirraForwarding::*field;
-        } numbers[] = {
-            {"CFG_LIRRA_FORWARDING_NATTBL_SIZE", "NATTBL", &CLirraForwarding::natTableSize},
-            {"CFG_LIRRA_FORWARDING_LTIME_TCP", "LTMTCP", &CLirraForwarding::lifeTimeTcp},
-            {"CFG_LIRRA_FORWARDING_LTIME_UDP", "LTMUDP", &CLirraForwarding::lifeTimeUdp},
-            {"CFG_LIRRA_FORWARDING_LTIME_ICMP", "LTMICMP", &CLirraForwarding::lifeTimeIcmp},
-            {"CFG_LIRRA_FORWARDING_FLTTBL_SIZE", "FLTTBL", &CLirraForwarding::filterTableSize},
+        // Each number with the name of its limits in the description.
+        const std::pair<const char*, uint32_t F::*> numbers[] = {
+            {"NATTBL", &F::natTableSize},  {"LTMTCP", &F::lifeTimeTcp},     {"LTMUDP", &F::lifeTimeUdp},
+            {"LTMICMP", &F::lifeTimeIcmp}, {"FLTTBL", &F::filterTableSize},
         };
-        for (const auto& number : numbers) {
-            const auto [lowest, highest] = ForwardingLimits(category, number.limits);
-            check.Number(number.key, forwarding.*number.field, Limits::Range(lowest, highest));
+        for (const auto& [limits, field] : numbers) {
+            const auto [lowest, highest] = ForwardingLimits(category, limits);
+            check.Number(NetAppKeyNameOf(field), forwarding.*field, Limits::Range(lowest, highest));
         }
+        using R = ForwardingRoute;
         for (size_t i = 0; i < forwarding.routes.size(); ++i) {
             const ForwardingRoute& route = forwarding.routes[i];
             check.SetObject("Forwarding Route " + std::to_string(i + 1));
-            check.Flag("CFG_LIRRA_FORWARDING_RTE_GDEVICE");
-            check.IPv4("CFG_LIRRA_FORWARDING_RTE_IPADDR", route.ipaddr, true);
-            check.IPv4("CFG_LIRRA_FORWARDING_RTE_SUBNET", route.subnet, true);
-            check.IPv4("CFG_LIRRA_FORWARDING_RTE_GATEWAY", route.gateway, true);
+            check.Flag(NetAppKeyNameOf(&R::globalDevice));
+            for (std::string R::*address : {&R::ipaddr, &R::subnet, &R::gateway})
+                check.IPv4(NetAppKeyNameOf(address), route.*address, true);
         }
+        using T = ForwardingFilter;
         for (size_t i = 0; i < forwarding.filters.size(); ++i) {
             const ForwardingFilter& filter = forwarding.filters[i];
             check.SetObject("Forwarding Filter " + std::to_string(i + 1));
-            check.Flag("CFG_LIRRA_FORWARDING_FLT_UNSET");
-            check.Flag("CFG_LIRRA_FORWARDING_FLT_ICMP");
+            check.Flag(NetAppKeyNameOf(&T::unset));
+            check.Flag(NetAppKeyNameOf(&T::icmp));
             // The filter's numbers are kept as texts; the protocol and ICMP type are the list's.
-            NumberText(check, "CFG_LIRRA_FORWARDING_FLT_PROTO", filter.proto, category,
-                       "CFG_LIRRA_FORWARDING_LIST", "IDC_CMB_FORWARDING_PROTO", kUB);
-            NumberText(check, "CFG_LIRRA_FORWARDING_FLT_TYPE", filter.type, category,
-                       "CFG_LIRRA_FORWARDING_LIST", "IDC_CMB_FORWARDING_ICMP_TYPE", kUB);
-            NumberText(check, "CFG_LIRRA_FORWARDING_FLT_DSTPORT", filter.dstport, nullptr, nullptr, nullptr,
-                       kUH);
-            NumberText(check, "CFG_LIRRA_FORWARDING_FLT_FWPORT", filter.fwport, nullptr, nullptr, nullptr,
-                       kUH);
-            check.IPv4("CFG_LIRRA_FORWARDING_FLT_FWIP", filter.fwip, true);
+            for (std::string T::*field : {&T::proto, &T::type})
+                CheckTextEntry(check, filter, field, category, kUB);
+            for (std::string T::*field : {&T::dstport, &T::fwport})
+                CheckTextEntry(check, filter, field, category, kUH);
+            check.IPv4(NetAppKeyNameOf(&T::fwip), filter.fwip, true);
         }
     }
 
@@ -362,29 +350,31 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
         if (const auto* dhcpd = dynamic_cast<const CLirraDhcpd*>(app)) {
             for (size_t i = 0; i < dhcpd->servers.size(); ++i) {
                 check.SetObject("NetApplication DHCPd Server " + std::to_string(i + 1));
-                check.IPv4("CFG_LIRRA_DHCPD_IPADDR", dhcpd->servers[i].ipaddr, true);
-                check.IPv4("CFG_LIRRA_DHCPD_SUBNET", dhcpd->servers[i].subnet, true);
-                check.IPv4("CFG_LIRRA_DHCPD_GATEWAY", dhcpd->servers[i].gateway, true);
+                for (std::string DhcpdServer::*address :
+                     {&DhcpdServer::ipaddr, &DhcpdServer::subnet, &DhcpdServer::gateway})
+                    check.IPv4(NetAppKeyNameOf(address), dhcpd->servers[i].*address, true);
             }
         } else if (const auto* snmp = dynamic_cast<const CLirraSnmp*>(app)) {
             for (size_t i = 0; i < snmp->managers.size(); ++i) {
                 check.SetObject("NetApplication SNMP Node " + std::to_string(i + 1));
-                check.IPv4("CFG_LIRRA_SNMP_MNGR_IPADDR", snmp->managers[i].ipaddr, true);
+                check.IPv4(NetAppKeyNameOf(&SnmpManager::ipaddr), snmp->managers[i].ipaddr, true);
             }
             for (size_t i = 0; i < snmp->traps.size(); ++i) {
                 check.SetObject("NetApplication SNMP Trap " + std::to_string(i + 1));
-                check.IPv4("CFG_LIRRA_SNMP_MNGR_IPADDR", snmp->traps[i].ipaddr, true);
+                check.IPv4(NetAppKeyNameOf(&SnmpTrap::ipaddr), snmp->traps[i].ipaddr, true);
             }
         } else if (const auto* httpd = dynamic_cast<const CLirraHttpd*>(app)) {
             if (httpd->useExtension)
-                check.Identifier("CFG_LIRRA_HTTPD_EXT_CBK", httpd->extensionCallback, true);
+                check.Identifier(NetAppKeyNameOf(&CLirraHttpd::extensionCallback), httpd->extensionCallback,
+                                 true);
             for (size_t i = 0; i < httpd->contents.size(); ++i) {
                 check.SetObject("NetApplication HTTPd Content " + std::to_string(i + 1));
                 // A CGI content's resource names the function that answers.
                 if (HttpdContent::GetTopLevelType(httpd->contents[i]) == "cgi")
-                    check.Identifier("CFG_LIRRA_HTTPD_CONTENT_RES", httpd->contents[i].resource, true);
+                    check.Identifier(NetAppKeyNameOf(&HttpdContent::resource), httpd->contents[i].resource,
+                                     true);
                 else
-                    check.Length("CFG_LIRRA_HTTPD_CONTENT_RES",
+                    check.Length(NetAppKeyNameOf(&HttpdContent::resource),
                                  ResolveProjectPath(httpd->contents[i].resource));
             }
         }

@@ -44,20 +44,20 @@ void LoadRecords(const ptree& node, const char* name, std::vector<Record>& list,
         if (FindCertificateInfo(list.begin(), list.end(), record) == list.end())
             list.push_back(record);
         else if (CZoltReadScope* scope = CZoltReadScope::Current())
-            scope->Log().Take(object, "CFG_LIRRA_SSL_PATH"); // a record not kept names no file
+            scope->Log().Take(object, CLirraSSL::kPathKey); // a record not kept names no file
     }
 }
 
 // A path code page 932 cannot hold stays as the project holds it (and is
 // reported), never with '?' in its place, which could name another file.
 std::string ReadPath(const ptree& node) {
-    const std::string stored = ReadPtreeText(node, "CFG_LIRRA_SSL_PATH", "");
+    const std::string stored = ReadPtreeText(node, CLirraSSL::kPathKey, "");
     std::string held;
-    return ZoltReadStoredPath("CFG_LIRRA_SSL_PATH", stored, held) ? held : stored;
+    return ZoltReadStoredPath(CLirraSSL::kPathKey, stored, held) ? held : stored;
 }
 
 void ReadCertificate(const ptree& node, CertificateInfo& record) {
-    record.variableName = ReadPtreeText(node, "CFG_LIRRA_SSL_VARIABLE_NAME", "");
+    record.variableName = ReadPtreeText(node, CLirraSSL::kVariableNameKey, "");
     record.path = ReadPath(node);
     record.cipherName = ReadPtreeText(node, "CFG_LIRRA_SSL_CIPHER_NAME", "");
     record.keyLength = ReadPtreeText(node, "CFG_LIRRA_SSL_KEY_LENGTH", "");
@@ -65,23 +65,23 @@ void ReadCertificate(const ptree& node, CertificateInfo& record) {
 }
 
 void ReadPrivateKey(const ptree& node, PrivateKeyInfo& record) {
-    record.variableName = ReadPtreeText(node, "CFG_LIRRA_SSL_VARIABLE_NAME", "");
+    record.variableName = ReadPtreeText(node, CLirraSSL::kVariableNameKey, "");
     record.path = ReadPath(node);
     record.keyLength = ReadPtreeText(node, "CFG_LIRRA_SSL_KEY_LENGTH", "");
     record.publicExponent = ReadPtreeText(node, "CFG_LIRRA_SSL_PUBLIC_EXPONENT", "");
 }
 
 void SaveCertificate(ptree& node, const CertificateInfo& record) {
-    node.add("CFG_LIRRA_SSL_VARIABLE_NAME", record.variableName);
-    node.add("CFG_LIRRA_SSL_PATH", ZoltStoredPathText(record.path));
+    node.add(CLirraSSL::kVariableNameKey, record.variableName);
+    node.add(CLirraSSL::kPathKey, ZoltStoredPathText(record.path));
     node.add("CFG_LIRRA_SSL_CIPHER_NAME", record.cipherName);
     node.add("CFG_LIRRA_SSL_KEY_LENGTH", record.keyLength);
     node.add("CFG_LIRRA_SSL_SUBJECT", record.subject);
 }
 
 void SavePrivateKey(ptree& node, const PrivateKeyInfo& record) {
-    node.add("CFG_LIRRA_SSL_VARIABLE_NAME", record.variableName);
-    node.add("CFG_LIRRA_SSL_PATH", ZoltStoredPathText(record.path));
+    node.add(CLirraSSL::kVariableNameKey, record.variableName);
+    node.add(CLirraSSL::kPathKey, ZoltStoredPathText(record.path));
     node.add("CFG_LIRRA_SSL_KEY_LENGTH", record.keyLength);
     node.add("CFG_LIRRA_SSL_PUBLIC_EXPONENT", record.publicExponent);
 }

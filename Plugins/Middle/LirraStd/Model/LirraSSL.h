@@ -50,6 +50,9 @@ public:
     // Suite n's key (its description parameter) and its description check box; null past the suites.
     static const char* CipherKey(int n);
     static const char* CipherControl(int n);
+    // The keys of a certificate's or a private key's record.
+    static constexpr const char kVariableNameKey[] = "CFG_LIRRA_SSL_VARIABLE_NAME";
+    static constexpr const char kPathKey[] = "CFG_LIRRA_SSL_PATH";
 
     CLirraSSL();
     virtual ~CLirraSSL() = default;

@@ -15,13 +15,11 @@ namespace Standard {
 
 namespace {
 
-const char kEtherTypePrefix[] = "CFG_LIRRA_ETYPE_NO";
-
-// n of a key "CFG_LIRRA_ETYPE_NO<n>" (decimal digits only); 0 for any other
+// n of a key "<prefix><n>" (decimal digits only); 0 for any other
 // name, and for an n past the most types a socket keeps.
 uint32_t EtherTypeKeyNumber(const std::string& name) {
-    const size_t prefix = sizeof kEtherTypePrefix - 1;
-    if (name.size() <= prefix || name.compare(0, prefix, kEtherTypePrefix) != 0)
+    const size_t prefix = sizeof CZoltSocket::kEtherTypeKeyPrefix - 1;
+    if (name.size() <= prefix || name.compare(0, prefix, CZoltSocket::kEtherTypeKeyPrefix) != 0)
         return 0;
     uint64_t n = 0;
     for (size_t i = prefix; i < name.size(); ++i) {
@@ -150,7 +148,7 @@ void CZoltSocket::Load(const ptree& node) {
                         this->*member = ReadInt(name, child.second, std::get<T>(row->whenMissing));
                 },
                 row->field);
-        } else if (name == "CFG_LIRRA_ETYPE_NUM") {
+        } else if (name == kEtherTypeCountKey) {
             uint32_t count = 1;
             if (!ZoltReadSetting(name, child.second.data(), count))
                 count = 1;
@@ -169,9 +167,9 @@ void CZoltSocket::Save(ptree& node) const {
     SaveNetAppKeys(*this, Keys(), node, false);
     if (m_proto != kProtoEtherTypes)
         return;
-    node.add("CFG_LIRRA_ETYPE_NUM", std::to_string(m_ethertypes.size()));
+    node.add(kEtherTypeCountKey, std::to_string(m_ethertypes.size()));
     for (size_t i = 0; i < m_ethertypes.size(); ++i)
-        node.add(kEtherTypePrefix + std::to_string(i + 1), std::to_string(m_ethertypes[i]));
+        node.add(EtherTypeKey(i + 1), std::to_string(m_ethertypes[i]));
 }
 
 } // namespace Standard

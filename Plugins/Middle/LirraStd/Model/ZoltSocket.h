@@ -2,6 +2,7 @@
 
 #include "ZoltNetObjBase.h"
 
+#include <string>
 #include <vector>
 
 template <class M> struct NetAppKey;
@@ -32,6 +33,11 @@ public:
     static constexpr int32_t kProtoTcp = 6;
     static constexpr int32_t kProtoUdp = 17;
     static constexpr int32_t kProtoEtherTypes = 255;
+    // The keys the Ethernet types are stored under, after the table's: their
+    // count, then type n (1..count) under the prefix and n.
+    static constexpr const char kEtherTypeCountKey[] = "CFG_LIRRA_ETYPE_NUM";
+    static constexpr const char kEtherTypeKeyPrefix[] = "CFG_LIRRA_ETYPE_NO";
+    static std::string EtherTypeKey(size_t n) { return kEtherTypeKeyPrefix + std::to_string(n); }
 
     CZoltSocket() = default;
     CZoltSocket(const CZoltSocket& other) : CZoltNetObjBase() { Copy(other); }
