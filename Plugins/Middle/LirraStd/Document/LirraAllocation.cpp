@@ -401,7 +401,8 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
         const Reason use{"General", {{NetAppKeyNameOf(&CLirraConfigs::use), "true"}}};
         const Reason pool{
             "General",
-            {{"CFG_LIRRA_NETBUF_CNT", std::to_string(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT)},
+            {{FindStackOption(&StackOptions::CFG_LIRRA_NETBUF_CNT)->key,
+              std::to_string(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT)},
              {"CFG_PERIPH_ETHER_RXBUFFER", std::to_string(CLirraStdDocument::GetCpuEtherRxBufferCount())},
              {NetAppKeyNameOf(&CZoltNetIf::m_mtu), std::to_string(m_document.GetMaxInterfaceMtu())}}};
         needed.reasonOf = [&](int kind, const std::string&) {

@@ -190,7 +190,7 @@ int CLirraParams::General(const char* key, int, int mode, void* value) {
         return AnswerIntValue(value, m_document.GetCpuEtherNetHwOs());
     if (Is(key, "CFG_LIRRA_IGMPV3_USE"))
         return AnswerIntValue(value, m_document.IsIGMPv3Available() ? 1 : 0);
-    if (Is(key, "CFG_LIRRA_TCP_ROSQ_MAX")) {
+    if (Is(key, FindStackOption(&StackOptions::CFG_LIRRA_TCP_ROSQ_MAX)->key)) {
         // The queue exists from stack 3.2 on.
         if (!m_document.GetLatestVersion() || m_document.GetStackVersion() < 320)
             return 0;

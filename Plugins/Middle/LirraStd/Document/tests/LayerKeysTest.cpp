@@ -175,13 +175,18 @@ const std::pair<const char*, const char*> kAllowed[] = {
 };
 // clang-format on
 
-// The keys and control names a source text writes as whole literals.
+// The keys and control names a source text writes as whole literals, and
+// the keys of the stack options' table, which it writes as names its macro
+// makes literals of: F(INT, Basic, CFG_..., ...).
 std::set<std::string> WrittenNames(const std::string& text) {
     static const std::regex literal("\"((CFG|IDC)_[A-Z0-9_]+)\"");
+    static const std::regex option("\\bF\\((INT|BOOL), *\\w+, *(CFG_[A-Z0-9_]+) *,");
     std::set<std::string> names;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator();
          ++it)
         names.insert((*it)[1].str());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
+        names.insert((*it)[2].str());
     return names;
 }
 
@@ -218,6 +223,10 @@ TEST(LayerKeys, WrittenNamesAreWholeKeyAndControlLiterals) {
         {"\"CFG_LIRRA_ETYPE_NO\" + std::to_string(n)", {"CFG_LIRRA_ETYPE_NO"}},
         {"// a key \"CFG_LIRRA_ETYPE_NO<n>\"", {}},
         {"\"<xmlattr>.CFG_LIRRA_IFID\" \"XCFG_A\" \"CFG_lower\" CFG_BARE IDC_BARE", {}},
+        // A stack option's key, written bare in its table's line.
+        {"F(INT, Basic, CFG_LIRRA_NETBUF_CNT, 4, 8, \"IDC_ED_NETBUF_CNT\", \\",
+         {"CFG_LIRRA_NETBUF_CNT", "IDC_ED_NETBUF_CNT"}},
+        {"options.CFG_LIRRA_NETBUF_CNT", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WrittenNames(c.text), c.names) << c.text;
