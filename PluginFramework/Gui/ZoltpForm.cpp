@@ -183,10 +183,17 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
     short lineRight = 0;
     short lineHeight = 0;
     std::vector<std::pair<size_t, short>> openGroups; // placed index, top
+    std::vector<Placed> trailing;                     // the labels marked ZL_LABEL_LAST
     auto add = [&](const ControlTemplate& c, int row, bool stretch, short inset = 0) {
         placed.push_back({c, row, stretch, inset});
         if (!stretch)
             widest = std::max<short>(widest, short(c.x + c.cx));
+    };
+    auto addLabel = [&](const ControlTemplate& c, int row) {
+        if (!(rows[size_t(row)].layout & ZL_LABEL_LAST))
+            return add(c, row, false);
+        trailing.push_back({c, row, false, 0});
+        widest = std::max<short>(widest, short(c.x + c.cx));
     };
 
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -207,12 +214,13 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
         }
         if (row.HasPlace()) {
             if (IsField(row) && row.text && row.HasLabelPlace())
-                add({row.labelId, Ctl::Static, text, row.lx, row.ly, row.lcx, row.lcy, WS_GROUP, 0, hidden},
-                    int(i), false);
+                addLabel(
+                    {row.labelId, Ctl::Static, text, row.lx, row.ly, row.lcx, row.lcy, WS_GROUP, 0, hidden},
+                    int(i));
             else if (IsField(row) && row.text)
-                add({row.labelId, Ctl::Static, text, short(row.x - labelWidth - kGap), short(row.y + 3),
-                     labelWidth, 8, WS_GROUP, 0, hidden},
-                    int(i), false);
+                addLabel({row.labelId, Ctl::Static, text, short(row.x - labelWidth - kGap), short(row.y + 3),
+                          labelWidth, 8, WS_GROUP, 0, hidden},
+                         int(i));
             add({row.id, kind, IsField(row) ? "" : text, row.x, row.y, row.cx, row.cy, styleOf(row, kind), 0,
                  hidden},
                 int(i), false);
@@ -238,9 +246,9 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
             if (!beside || row.text) {
                 const short labelW = beside ? short(Platform::MeasureDialogText(texts[i]).cx) : labelWidth;
                 if (labelW > 0) {
-                    add({row.labelId, Ctl::Static, text, left, short(top + 3), labelW, 8, WS_GROUP, 0,
-                         hidden},
-                        int(i), false);
+                    addLabel({row.labelId, Ctl::Static, text, left, short(top + 3), labelW, 8, WS_GROUP, 0,
+                              hidden},
+                             int(i));
                     fieldX = short(left + labelW + kGap);
                 }
             }
@@ -348,11 +356,12 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
         const char* okText = "OK";
         const DWORD buttonStyle = spec.placedGroups ? 0 : WS_TABSTOP | WS_GROUP;
         const char* cancelText = CancelText();
-        placed.push_back({{IDOK, Ctl::DefPushButton, okText, short(width - 2 * kMargin - 2 * kButtonMin),
-                           buttonY, kButtonMin, kRowHeight, buttonStyle},
-                          -1,
-                          false,
-                          0});
+        const short okX = spec.okX ? spec.okX : short(width - 2 * kMargin - 2 * kButtonMin);
+        placed.push_back(
+            {{IDOK, Ctl::DefPushButton, okText, okX, buttonY, kButtonMin, kRowHeight, buttonStyle},
+             -1,
+             false,
+             0});
         placed.push_back({{IDCANCEL, Ctl::PushButton, cancelText, short(width - kMargin - kButtonMin),
                            buttonY, kButtonMin, kRowHeight, buttonStyle},
                           -1,
@@ -362,6 +371,7 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
     }
     m_template.cx = width;
     m_template.cy = spec.cy ? spec.cy : height;
+    placed.insert(placed.end(), trailing.begin(), trailing.end());
     for (const Placed& p : placed)
         m_template.controls.push_back(p.control);
 }

@@ -10,7 +10,9 @@
 //    their texts; a row marked ZL_BESIDE goes right of the row before;
 //  - group boxes around the rows up to their GroupEnd, their rows indented;
 //  - frames and lists as the row sizes them, or as wide as the form;
-//  - a dialog's OK and Cancel at the bottom right.
+//  - a dialog's OK and Cancel at the bottom right (OK where the form says);
+//  - a label marked ZL_LABEL_LAST after every other control, OK and Cancel
+//    included, where a template placed by hand listed it there.
 // The form is as large as its rows need, or as the declaration says.
 
 #include "PluginFramework/Gui/ZoltpPageEngine.h"
@@ -40,6 +42,9 @@ struct ZoltpFormSpec {
     // first of a group is a tab stop; buttons, OK and Cancel included, take
     // no style beyond their kind's.
     bool placedGroups = false;
+    // A dialog's OK button: x of a template placed by hand (dialog units;
+    // 0: left of Cancel).
+    short okX = 0;
 };
 
 class CZoltpForm {

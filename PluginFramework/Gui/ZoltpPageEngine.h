@@ -178,6 +178,9 @@ constexpr UINT ZL_HIDDEN = 0x1;    // created hidden (its label too)
 constexpr UINT ZL_NEW_GROUP = 0x2; // a radio button that starts a group of buttons
 constexpr UINT ZL_BESIDE = 0x4;    // placed right of the row before, on its line
 constexpr UINT ZL_STRETCH = 0x8;   // as wide as the form (fields: up to the right edge)
+// The label follows every other control of the template (its place and the
+// tab order stay): the order of a template placed by hand.
+constexpr UINT ZL_LABEL_LAST = 0x10;
 
 // Row groups: bits the page chooses, to enable or disable rows together
 // (controls a flag locks, controls a "use" box governs ...).
@@ -285,6 +288,7 @@ struct ZoltpBinding {
     ZoltpBinding& Hidden() { return Layout(ZL_HIDDEN); }
     ZoltpBinding& Beside() { return Layout(ZL_BESIDE); }
     ZoltpBinding& Stretch() { return Layout(ZL_STRETCH); }
+    ZoltpBinding& LabelLast() { return Layout(ZL_LABEL_LAST); }
     ZoltpBinding& As(Platform::Ctl k) { return hasKind = true, kind = k, *this; }
     bool HasPlace() const { return x || y || cx || cy; }
     bool HasLabelPlace() const { return lx || ly || lcx || lcy; }

@@ -284,6 +284,51 @@ TEST_F(FormRows, AGivenDialogSizeKeepsItsButtonsAtTheBottom) {
     EXPECT_EQ(cancel->y, 296);
 }
 
+// A template placed by hand may list labels after OK and Cancel and have
+// its OK button elsewhere: marked labels follow every other control in row
+// order, in their places; unmarked forms keep each label before its field.
+TEST_F(FormRows, MarkedLabelsFollowTheButtonsAndOkGoesWhereGiven) {
+    CTextsScope texts(kJapanese);
+    struct Case {
+        bool marked;
+        short okX;
+        std::vector<int> order;
+        short okAt;
+    };
+    const Case cases[] = {
+        {false, 0, {IDC_STATIC, IDC_LONG, IDC_STATIC, IDC_SHORT, IDC_SHORT_SPIN, IDOK, IDCANCEL}, 137},
+        {true, 136, {IDC_STATIC, IDC_LONG, IDC_SHORT, IDC_SHORT_SPIN, IDOK, IDCANCEL, IDC_STATIC}, 136},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marked);
+        ZoltpBinding number = NumberRow(IDC_SHORT, IDC_SHORT_SPIN, nullptr, nullptr, ZoltpField())
+                                  .Text(IDS_SHORT)
+                                  .At(94, 30, 132, 14)
+                                  .LabelAt(7, 33, 80);
+        if (c.marked)
+            number.LabelLast();
+        ZoltpFormSpec spec{7303, IDS_CAPTION, ZoltpFormKind::Dialog, 251, 317};
+        spec.okX = c.okX;
+        const CZoltpForm form(spec, {TextRow(IDC_LONG, nullptr, nullptr, ZoltpField())
+                                         .Text(IDS_LONG)
+                                         .At(94, 7, 132, 14)
+                                         .LabelAt(7, 10, 80),
+                                     number});
+        const Platform::DialogTemplate& t = *form.Template();
+        std::vector<int> order;
+        for (const Platform::ControlTemplate& control : t.controls)
+            order.push_back(control.id);
+        EXPECT_EQ(order, c.order);
+        // The label keeps its place and its group mark wherever it is listed.
+        const Platform::ControlTemplate& label = c.marked ? t.controls.back() : t.controls[2];
+        EXPECT_EQ(label.x, 7);
+        EXPECT_EQ(label.y, 33);
+        EXPECT_EQ(label.style & WS_GROUP, DWORD(WS_GROUP));
+        EXPECT_EQ(Control(t, IDOK, Ctl::DefPushButton)->x, c.okAt);
+        EXPECT_EQ(Control(t, IDCANCEL, Ctl::PushButton)->x, 194);
+    }
+}
+
 // The dialog groups and tab stops: by default every control but a following
 // radio button starts a group; a template placed by hand keeps the marks its
 // rows ask for, so that the arrow keys move through the same controls.

@@ -115,21 +115,33 @@ void CCortexARException::SaveData() {
 
 // ---- low power
 
-CCortexARLowpower::CCortexARLowpower(int core) : CRZAPropertyPage(IDD_CORE_LOWPOWER), m_core(core) {
-    using namespace GUI;
-    Bind(
-        {CheckRow(IDC_SLEEP, "IDC_CHK_SLEEP", "CFG_LOWPOWER_SLEEP",
-                  Member(&CPU::Standard::CZoltCpuCortexA::lowPowerSleep))},
-        [this]() -> void* { return RZACore(m_core); },
-        LookupByName([]() -> const DEXML::CZoltDexmlUIContainer* {
-            // The first core's description gives the check box its state.
-            CRZADocument* document = PluginDocument();
-            CRZASettings* settings = document ? document->GetRZASettings() : nullptr;
-            DEXML::CZoltDexmlMPCore* cores = settings ? settings->GetMPCore() : nullptr;
-            DEXML::CZoltDexmlCortexA* first = cores ? cores->GetCore(0) : nullptr;
-            return first ? &first->GetControls() : nullptr;
-        }));
+namespace {
+
+GUI::ZoltpFormSpec LowpowerSpec() {
+    GUI::ZoltpFormSpec spec{IDD_CORE_LOWPOWER, IDS_RZA_LOWPOWER, GUI::ZoltpFormKind::Page, 397, 259};
+    spec.placedGroups = true;
+    return spec;
 }
+
+} // namespace
+
+CCortexARLowpower::CCortexARLowpower(int core)
+    : CRZAPropertyPage(
+          LowpowerSpec(),
+          {GUI::CheckRow(IDC_SLEEP, "IDC_CHK_SLEEP", "CFG_LOWPOWER_SLEEP",
+                         GUI::Member(&CPU::Standard::CZoltCpuCortexA::lowPowerSleep))
+               .Text(IDS_RZA_SLEEP_WHEN_IDLE)
+               .At(7, 7, 97, 10)},
+          [this]() -> void* { return RZACore(m_core); },
+          GUI::LookupByName([]() -> const DEXML::CZoltDexmlUIContainer* {
+              // The first core's description gives the check box its state.
+              CRZADocument* document = PluginDocument();
+              CRZASettings* settings = document ? document->GetRZASettings() : nullptr;
+              DEXML::CZoltDexmlMPCore* cores = settings ? settings->GetMPCore() : nullptr;
+              DEXML::CZoltDexmlCortexA* first = cores ? cores->GetCore(0) : nullptr;
+              return first ? &first->GetControls() : nullptr;
+          })),
+      m_core(core) {}
 
 // ---- edit dialog
 

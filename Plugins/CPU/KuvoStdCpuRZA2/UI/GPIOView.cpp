@@ -34,51 +34,81 @@ template <class Get, class Set> GUI::ZoltpField PinField(int k, Get get, Set set
                              [k, set](CPort& port, int value) { set(port.pins[size_t(k)], value); });
 }
 
-// The rows of pin k, in the order its function byte is built: the function
-// (bits 0 to 2, the other bits cleared), then the interrupt input (bit 6).
-void AddPinRows(GUI::ZoltpBindingTable& rows, int k) {
+// The rows of pin k on its line of the table at y: its number, then the
+// controls in the order its function byte is built: the function (bits 0 to
+// 2, the other bits cleared), then the interrupt input (bit 6).
+void AddPinRows(GUI::ZoltpBindingTable& rows, int k, short y) {
     using namespace GUI;
     using Pin = CPort::Pin;
-    const auto list = [](int id, const char* name, const char* key, ZoltpField field) {
+    const auto list = [y](int id, const char* name, const char* key, ZoltpField field, short x, short cx,
+                          short drop) {
         return ComboRow(id, name, key, std::move(field), ZoltpComboRule::DataText)
-            .Flags(ZB_FIRST_IF_UNMATCHED);
+            .Flags(ZB_FIRST_IF_UNMATCHED)
+            .At(x, y, cx, drop);
     };
+    // The number is shown from the description.
+    rows.push_back(StaticRow(IDC_PIN_LABEL + k, k == 0 ? IDS_RZA_PIN_FIRST : IDS_RZA_PIN_OTHER)
+                       .At(7, short(y + 2), 9, 8));
     rows.push_back(list(IDC_PIN_FUNCTION + k, kFunctionNames[k], kPinParameters[k],
                         PinField(
                             k, [](const Pin& p) { return p.func & kFunctionBits; },
-                            [](Pin& p, int v) { p.func = uint8_t(v & kFunctionBits); })));
+                            [](Pin& p, int v) { p.func = uint8_t(v & kFunctionBits); }),
+                        22, 74, 120));
     rows.push_back(list(IDC_PIN_MODE + k, "IDC_CB_PMR", "CFG_PMR",
                         PinField(
-                            k, [](const Pin& p) { return p.pmr; }, [](Pin& p, int v) { p.pmr = v; })));
+                            k, [](const Pin& p) { return p.pmr; }, [](Pin& p, int v) { p.pmr = v; }),
+                        104, 65, 60));
     rows.push_back(list(IDC_PIN_DIRECTION + k, "IDC_CB_DIR", "CFG_PDR",
                         PinField(
-                            k, [](const Pin& p) { return p.pdr; }, [](Pin& p, int v) { p.pdr = v; })));
+                            k, [](const Pin& p) { return p.pdr; }, [](Pin& p, int v) { p.pdr = v; }),
+                        175, 35, 60));
     rows.push_back(list(IDC_PIN_OUTPUT + k, "IDC_CB_OUTPUT", "CFG_PODR",
                         PinField(
-                            k, [](const Pin& p) { return p.podr; }, [](Pin& p, int v) { p.podr = v; })));
+                            k, [](const Pin& p) { return p.podr; }, [](Pin& p, int v) { p.podr = v; }),
+                        216, 35, 60));
     rows.push_back(list(IDC_PIN_INPUT + k, "IDC_CB_INPUT", "CFG_PIDR",
                         PinField(
-                            k, [](const Pin& p) { return p.pidr; }, [](Pin& p, int v) { p.pidr = v; })));
+                            k, [](const Pin& p) { return p.pidr; }, [](Pin& p, int v) { p.pidr = v; }),
+                        256, 35, 60));
     rows.push_back(
         CheckRow(IDC_PIN_ISEL + k, "IDC_CHK_ISEL", "CFG_ISEL",
                  PinField(
                      k, [](const Pin& p) { return (p.func & kIselBit) != 0 ? 1 : 0; },
-                     [](Pin& p, int v) { p.func = uint8_t((p.func & ~kIselBit) | (v ? kIselBit : 0)); })));
+                     [](Pin& p, int v) { p.func = uint8_t((p.func & ~kIselBit) | (v ? kIselBit : 0)); }))
+            .Text(IDS_RZA_USE_AS_INTERRUPT_PIN)
+            .At(297, short(y + 1), 83, 10));
 }
 
-GUI::ZoltpBindingTable PortBindings() {
-    GUI::ZoltpBindingTable rows;
+// The port's eight pins, a line each under the column headings, as the page
+// was drawn (dialog units).
+GUI::ZoltpBindingTable PortRows() {
+    using namespace GUI;
+    const auto heading = [](UINT text, short x, short cx) {
+        return StaticRow(IDC_STATIC, text).At(x, 7, cx, 8).Style(WS_GROUP);
+    };
+    ZoltpBindingTable rows = {
+        heading(IDS_RZA_PIN_FUNCTION, 22, 74),   heading(IDS_RZA_PIN_MODE, 104, 65),
+        heading(IDS_RZA_PIN_DIRECTION, 175, 35), heading(IDS_RZA_PIN_OUTPUT, 216, 35),
+        heading(IDS_RZA_PIN_INPUT, 256, 35),     heading(IDS_RZA_PIN_INTERRUPT, 297, 90),
+    };
     for (int k = 0; k < kPins; ++k)
-        AddPinRows(rows, k);
+        AddPinRows(rows, k, short(17 + 19 * k));
     return rows;
+}
+
+GUI::ZoltpFormSpec PortSpec() {
+    GUI::ZoltpFormSpec spec{IDD_GPIO_PORT, IDS_RZA_GPIO_PORT, GUI::ZoltpFormKind::Page, 393, 215};
+    spec.placedGroups = true;
+    return spec;
 }
 
 } // namespace
 
-CPageGPIOPort::CPageGPIOPort(int port) : CRZAPropertyPage(IDD_GPIO_PORT), m_port(port) {
-    Bind(
-        PortBindings(), [this]() -> void* { return Port(); },
-        [this](const GUI::ZoltpBinding& row) { return FindElement(row.key, row.name); });
+CPageGPIOPort::CPageGPIOPort(int port)
+    : CRZAPropertyPage(
+          PortSpec(), PortRows(), [this]() -> void* { return Port(); },
+          [this](const GUI::ZoltpBinding& row) { return FindElement(row.key, row.name); }),
+      m_port(port) {
     for (int first : {IDC_PIN_FUNCTION, IDC_PIN_MODE, IDC_PIN_DIRECTION})
         MapControlRange(CBN_SELCHANGE, UINT(first), UINT(first + kPins - 1), [this, first](UINT id) {
             if (IsInitialised())

@@ -33,6 +33,22 @@ constexpr UINT IDS_RZA_USE_TIMER = 9100;
 constexpr UINT IDS_RZA_TIMER_CHANNEL = 9101;
 constexpr UINT IDS_RZA_TIMER_LEVEL = 9102;
 constexpr UINT IDS_RZA_TIMER_CLOCK = 9103;
+// The low-power page's.
+constexpr UINT IDS_RZA_LOWPOWER = 9104;
+constexpr UINT IDS_RZA_SLEEP_WHEN_IDLE = 9105;
+// A GPIO port page's: its caption (the tab shows the port's name), the
+// column headings, the pin numbers' placeholders (the first, the others)
+// and the interrupt box.
+constexpr UINT IDS_RZA_GPIO_PORT = 9106;
+constexpr UINT IDS_RZA_PIN_FUNCTION = 9107;
+constexpr UINT IDS_RZA_PIN_MODE = 9108;
+constexpr UINT IDS_RZA_PIN_DIRECTION = 9109;
+constexpr UINT IDS_RZA_PIN_OUTPUT = 9110;
+constexpr UINT IDS_RZA_PIN_INPUT = 9111;
+constexpr UINT IDS_RZA_PIN_INTERRUPT = 9112;
+constexpr UINT IDS_RZA_PIN_FIRST = 9113;
+constexpr UINT IDS_RZA_PIN_OTHER = 9114;
+constexpr UINT IDS_RZA_USE_AS_INTERRUPT_PIN = 9115;
 
 // Core view and its pages.
 constexpr int IDC_CORE_SHEET_FRAME = 1001;

@@ -22,8 +22,6 @@ namespace text {
 
 // Core pages.
 constexpr Platform::Bilingual exceptions{"CPU例外ハンドラ", "CPU exception handlers"};
-constexpr Platform::Bilingual lowPower{"低消費電力モード", "Low-power mode"};
-constexpr Platform::Bilingual sleepWhenIdle{"アイドル時スリープモードに入る", "Enter sleep mode when idle"};
 constexpr Platform::Bilingual exceptionHandler{"例外ハンドラ", "Exception handler"};
 constexpr Platform::Bilingual handlerNumber{"ハンドラ番号", "Handler number"};
 constexpr Platform::Bilingual exceptionType{"例外タイプ", "Exception type"};
@@ -63,14 +61,6 @@ constexpr Platform::Bilingual txBuffers{"TX Buffer数", "TX buffers"};
 constexpr Platform::Bilingual rxBuffers{"RX Buffer数", "RX buffers"};
 constexpr Platform::Bilingual bufferSize{"BUFFER サイズ", "Buffer size"};
 constexpr Platform::Bilingual restoreDefaults{"初期設定に戻す", "Restore defaults"};
-// GPIO.
-constexpr Platform::Bilingual function{"ファンクション", "Function"};
-constexpr Platform::Bilingual mode{"モード", "Mode"};
-constexpr Platform::Bilingual direction{"方向", "Direction"};
-constexpr Platform::Bilingual output{"出力", "Output"};
-constexpr Platform::Bilingual input{"入力", "Input"};
-constexpr Platform::Bilingual pinInterrupt{"端子割り込み入力機能選択", "Pin interrupt input"};
-constexpr Platform::Bilingual useAsInterruptPin{"割込端子として使用する", "Use as interrupt pin"};
 // Page tree.
 constexpr Platform::Bilingual clock{"クロック", "Clock"};
 constexpr Platform::Bilingual cyclicTimer{"周期タイマ", "Cyclic timer"};
@@ -103,11 +93,6 @@ DialogTemplate Exceptions(const Platform::TextLanguage& t) {
                                           LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER |
                                               WS_BORDER | WS_TABSTOP)},
                         "MS Shell Dlg");
-}
-
-DialogTemplate LowPower(const Platform::TextLanguage& t) {
-    return TemplatePage(IDD_CORE_LOWPOWER, t(text::lowPower), 397, 259,
-                        {TemplateCheck(IDC_SLEEP, t(text::sleepWhenIdle), 7, 7, 97)});
 }
 
 DialogTemplate ExceptionEdit(const Platform::TextLanguage& t) {
@@ -263,35 +248,9 @@ DialogTemplate GpioView() {
                 {TemplateStatic(IDC_GPIO_SHEET_FRAME, "", 7, 7, 404, 259, SS_BLACKFRAME)});
 }
 
-// A port's eight pins, one row each, under the column headings.
-DialogTemplate GpioPort(const Platform::TextLanguage& t) {
-    DialogTemplate d = TemplatePage(IDD_GPIO_PORT, "P0_m", 393, 215,
-                                    {
-                                        TemplateLabel(t(text::function), 22, 7, 74),
-                                        TemplateLabel(t(text::mode), 104, 7, 65),
-                                        TemplateLabel(t(text::direction), 175, 7, 35),
-                                        TemplateLabel(t(text::output), 216, 7, 35),
-                                        TemplateLabel(t(text::input), 256, 7, 35),
-                                        TemplateLabel(t(text::pinInterrupt), 297, 7, 90),
-                                    });
-    for (int k = 0; k < 8; ++k) {
-        const short y = short(17 + 19 * k);
-        d.controls.push_back(
-            TemplateStatic(IDC_PIN_LABEL + k, k == 0 ? "00" : "P0_0", 7, short(y + 2), 9, 8));
-        d.controls.push_back(TemplateDropList(IDC_PIN_FUNCTION + k, 22, y, 74, 120));
-        d.controls.push_back(TemplateDropList(IDC_PIN_MODE + k, 104, y, 65, 60));
-        d.controls.push_back(TemplateDropList(IDC_PIN_DIRECTION + k, 175, y, 35, 60));
-        d.controls.push_back(TemplateDropList(IDC_PIN_OUTPUT + k, 216, y, 35, 60));
-        d.controls.push_back(TemplateDropList(IDC_PIN_INPUT + k, 256, y, 35, 60));
-        d.controls.push_back(
-            TemplateCheck(IDC_PIN_ISEL + k, t(text::useAsInterruptPin), 297, short(y + 1), 83));
-    }
-    return d;
-}
-
 RZAPageResources Build(const Platform::TextLanguage& t) {
-    RZAPageResources r({CoreView(), Exceptions(t), LowPower(t), ExceptionEdit(t), Clock(t), Uart(t), Ether(t),
-                        GpioView(), GpioPort(t)});
+    RZAPageResources r(
+        {CoreView(), Exceptions(t), ExceptionEdit(t), Clock(t), Uart(t), Ether(t), GpioView()});
     r.strings = {
         {IDS_RZA_PAGE_CORE, "Cortex-A%d"},
         {IDS_RZA_PAGE_CLOCK, t(text::clock)},
@@ -321,6 +280,18 @@ const std::vector<Platform::TextPair>& RZAPageTexts() {
         {IDS_RZA_TIMER_CHANNEL, "チャンネル", "Channel"},
         {IDS_RZA_TIMER_LEVEL, "割込みレベル", "Interrupt level"},
         {IDS_RZA_TIMER_CLOCK, "クロックソース (Hz)", "Clock source (Hz)"},
+        {IDS_RZA_LOWPOWER, "低消費電力モード", "Low-power mode"},
+        {IDS_RZA_SLEEP_WHEN_IDLE, "アイドル時スリープモードに入る", "Enter sleep mode when idle"},
+        {IDS_RZA_GPIO_PORT, "P0_m", "P0_m"},
+        {IDS_RZA_PIN_FUNCTION, "ファンクション", "Function"},
+        {IDS_RZA_PIN_MODE, "モード", "Mode"},
+        {IDS_RZA_PIN_DIRECTION, "方向", "Direction"},
+        {IDS_RZA_PIN_OUTPUT, "出力", "Output"},
+        {IDS_RZA_PIN_INPUT, "入力", "Input"},
+        {IDS_RZA_PIN_INTERRUPT, "端子割り込み入力機能選択", "Pin interrupt input"},
+        {IDS_RZA_PIN_FIRST, "00", "00"},
+        {IDS_RZA_PIN_OTHER, "P0_0", "P0_0"},
+        {IDS_RZA_USE_AS_INTERRUPT_PIN, "割込端子として使用する", "Use as interrupt pin"},
     };
     return texts;
 }

@@ -1,19 +1,13 @@
 #pragma once
 
-// The templates of the kernel's object edit dialogs placed by hand, made in
-// either language from one layout with both texts side by side; the dialogs
-// declared as rows take their texts from the string table instead, both
-// languages side by side here too. Pure data: the English language library
-// builds its own.
+// The texts of the kernel's object edit dialogs, which are declared as rows
+// (KernelStdEditDialogs.cpp), both languages side by side. Pure data: the
+// English language library builds its own.
 
 #include "PluginFramework/Gui/ZoltpPageResources.h"
 
 #include <vector>
 
-// 1041 (the plug-in's own) or 1033.
-const ZoltpPageResources& KernelStdDialogResourcesFor(LANGID language);
-
-// Texts of the dialogs declared as rows.
 enum KernelStdDialogStringId : UINT {
     IDS_DLG_SEMAPHORE = 1500,
     IDS_DLG_ID_NAME,
@@ -81,8 +75,33 @@ enum KernelStdDialogStringId : UINT {
     IDS_DLG_DEV,
     IDS_DLG_CTRBLK,
     IDS_DLG_DEV_NAME,
+    IDS_DLG_FLG,
+    IDS_DLG_FLG_ATTRIBUTES,
+    IDS_DLG_FLG_WAITERS,
+    IDS_DLG_TA_WSGL,
+    IDS_DLG_TA_WMUL,
+    IDS_DLG_TA_CLR,
+    IDS_DLG_IFLGPTN,
+    IDS_DLG_FLG_NAME,
+    IDS_DLG_DTQ,
+    IDS_DLG_DTQ_ATTRIBUTES,
+    IDS_DLG_DTQCNT,
+    IDS_DLG_DTQ_NAME,
+    IDS_DLG_MBX,
+    IDS_DLG_MBX_ATTRIBUTES,
+    IDS_DLG_MESSAGE_QUEUE,
+    IDS_DLG_TA_MFIFO,
+    IDS_DLG_TA_MPRI,
+    IDS_DLG_MAXMPRI,
+    IDS_DLG_MBX_NAME,
+    IDS_DLG_MTX,
+    IDS_DLG_MTX_ATTRIBUTES,
+    IDS_DLG_TA_INHERIT,
+    IDS_DLG_TA_CEILING,
+    IDS_DLG_CEILPRI,
+    IDS_DLG_MTX_NAME,
 };
 const std::vector<Platform::TextPair>& KernelStdDialogTexts();
 
-// Appends the templates and the texts in the table's language.
+// Appends the texts in the table's language.
 void KernelStdAddDialogResources(Platform::ResourceTable& table);

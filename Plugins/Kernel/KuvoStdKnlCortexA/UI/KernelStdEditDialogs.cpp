@@ -58,42 +58,80 @@ CKernelStdSemEdit::CKernelStdSemEdit(CKernelStdDocument* document, CWnd* parent)
         kControlsSemaphore);
 }
 
+// The dialogs below list the labels of their fields after OK and Cancel, as
+// they were drawn; the event flag's is one unit wider, its OK where the
+// family has it.
 CKernelStdFlgEdit::CKernelStdFlgEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_FLG_EDIT, document, parent) {
+    using KernelStdGrid::kButtonX;
     const ZoltpField atr = KERNEL_FIELD(flgatr);
-    BindRows(Join(Identifier(IDC_FLGID, "IDC_ED_FLGID", "CFG_FLGID", KERNEL_FIELD(flgid)),
-                  // Eight hexadecimal digits at most: every pattern typed fits in 32 bits.
-                  TextRow(IDC_IFLGPTN, "IDC_ED_IFLGPTN", "CFG_IFLGPTN", KERNEL_FIELD(iflgptn))
-                      .Hex()
-                      .Chars(kKernelHexChars)
-                      .Limit(8),
-                  WaitQueue("CFG_FLGATR", atr),
-                  RadioRow(IDC_TA_WSGL, "TA_WSGL", "CFG_FLGATR", atr, ZoltpChoice::BitClear, 0x02),
-                  RadioRow(IDC_TA_WMUL, "TA_WMUL", "CFG_FLGATR", atr, ZoltpChoice::BitSet, 0x02),
-                  CheckRow(IDC_TA_CLR, "TA_CLR", "CFG_FLGATR", atr, ZoltpChoice::BitSet, 0x04),
-                  Name(KERNEL_FIELD(name))),
-             kControlsEventFlag);
+    ZoltpBindingTable queue = WaitQueue("CFG_FLGATR", atr);
+    ZoltpFormSpec spec = DialogSpec(IDD_FLG_EDIT, IDS_DLG_FLG, KernelStdGrid::kWidth + 1);
+    spec.okX = KernelStdGrid::kOkX;
+    DeclareRows(spec,
+                Join(OnGrid(Identifier(IDC_FLGID, "IDC_ED_FLGID", "CFG_FLGID", KERNEL_FIELD(flgid)),
+                            IDS_DLG_ID_NAME, 6, 10)
+                         .LabelLast(),
+                     GridGroup(IDS_DLG_FLG_ATTRIBUTES, 25, 156),
+                     StaticRow(IDC_STATIC, IDS_DLG_WAIT_QUEUE).At(kButtonX, 41, 52, 8).Style(WS_GROUP),
+                     InGroup(queue[0], IDS_DLG_TA_TFIFO, 56, 76).Layout(ZL_NEW_GROUP),
+                     InGroup(queue[1], IDS_DLG_TA_TPRI, 73, 98),
+                     StaticRow(IDC_STATIC, IDS_DLG_FLG_WAITERS).At(kButtonX, 98, 107, 8).Style(WS_GROUP),
+                     InGroup(RadioRow(IDC_TA_WSGL, "TA_WSGL", "CFG_FLGATR", atr, ZoltpChoice::BitClear, 0x02),
+                             IDS_DLG_TA_WSGL, 112, 79)
+                         .Layout(ZL_NEW_GROUP),
+                     InGroup(RadioRow(IDC_TA_WMUL, "TA_WMUL", "CFG_FLGATR", atr, ZoltpChoice::BitSet, 0x02),
+                             IDS_DLG_TA_WMUL, 130, 74),
+                     InGroup(CheckRow(IDC_TA_CLR, "TA_CLR", "CFG_FLGATR", atr, ZoltpChoice::BitSet, 0x04),
+                             IDS_DLG_TA_CLR, 158, 176),
+                     // Eight hexadecimal digits at most: every pattern typed fits in 32 bits.
+                     OnGrid(TextRow(IDC_IFLGPTN, "IDC_ED_IFLGPTN", "CFG_IFLGPTN", KERNEL_FIELD(iflgptn))
+                                .Hex()
+                                .Chars(kKernelHexChars)
+                                .Limit(8),
+                            IDS_DLG_IFLGPTN, 191, 196)
+                         .LabelLast(),
+                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_FLG_NAME, 216, 219).LabelLast()),
+                kControlsEventFlag);
 }
 
 CKernelStdDtqEdit::CKernelStdDtqEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_DTQ_EDIT, document, parent) {
-    BindRows(Join(Identifier(IDC_DTQID, "IDC_ED_DTQID", "CFG_DTQID", KERNEL_FIELD(dtqid)),
-                  WaitQueue("CFG_DTQATR", KERNEL_FIELD(dtqatr)),
-                  NumberRow(IDC_DTQCNT, IDC_DTQCNT_SPIN, "IDC_ED_DTQCNT", "CFG_DTQCNT", KERNEL_FIELD(dtqcnt)),
-                  Name(KERNEL_FIELD(name))),
-             kControlsDataQueue);
+    DeclareRows(DialogSpec(IDD_DTQ_EDIT, IDS_DLG_DTQ),
+                Join(OnGrid(Identifier(IDC_DTQID, "IDC_ED_DTQID", "CFG_DTQID", KERNEL_FIELD(dtqid)),
+                            IDS_DLG_ID_NAME, 7, 10)
+                         .LabelLast(),
+                     WaitQueueGroup("CFG_DTQATR", KERNEL_FIELD(dtqatr), IDS_DLG_DTQ_ATTRIBUTES, 26),
+                     OnGrid(NumberRow(IDC_DTQCNT, IDC_DTQCNT_SPIN, "IDC_ED_DTQCNT", "CFG_DTQCNT",
+                                      KERNEL_FIELD(dtqcnt)),
+                            IDS_DLG_DTQCNT, 108, 112)
+                         .LabelLast(),
+                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_DTQ_NAME, 132, 135).LabelLast()),
+                kControlsDataQueue);
 }
 
 CKernelStdMbxEdit::CKernelStdMbxEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_MBX_EDIT, document, parent) {
+    using KernelStdGrid::kButtonX;
     const ZoltpField atr = KERNEL_FIELD(mbxatr);
-    BindRows(
-        Join(Identifier(IDC_MBXID, "IDC_ED_MBXID", "CFG_MBXID", KERNEL_FIELD(mbxid)),
-             WaitQueue("CFG_MBXATR", atr),
-             RadioRow(IDC_TA_MFIFO, "TA_MFIFO", "CFG_MBXATR", atr, ZoltpChoice::BitClear, 0x02),
-             RadioRow(IDC_TA_MPRI, "TA_MPRI", "CFG_MBXATR", atr, ZoltpChoice::BitSet, 0x02),
-             NumberRow(IDC_MAXMPRI, IDC_MAXMPRI_SPIN, "IDC_ED_MAXMPRI", "CFG_MAXMPRI", KERNEL_FIELD(mbxmpri)),
-             Name(KERNEL_FIELD(name))),
+    DeclareRows(
+        DialogSpec(IDD_MBX_EDIT, IDS_DLG_MBX),
+        Join(OnGrid(Identifier(IDC_MBXID, "IDC_ED_MBXID", "CFG_MBXID", KERNEL_FIELD(mbxid)), IDS_DLG_ID_NAME,
+                    7, 10)
+                 .LabelLast(),
+             // The message order below the tasks' in the same group box.
+             WaitQueueGroup("CFG_MBXATR", atr, IDS_DLG_MBX_ATTRIBUTES, 27, false, 130),
+             StaticRow(IDC_STATIC, IDS_DLG_MESSAGE_QUEUE).At(kButtonX, 101, 48, 8).Style(WS_GROUP),
+             InGroup(RadioRow(IDC_TA_MFIFO, "TA_MFIFO", "CFG_MBXATR", atr, ZoltpChoice::BitClear, 0x02),
+                     IDS_DLG_TA_MFIFO, 115, 77)
+                 .Layout(ZL_NEW_GROUP),
+             InGroup(RadioRow(IDC_TA_MPRI, "TA_MPRI", "CFG_MBXATR", atr, ZoltpChoice::BitSet, 0x02),
+                     IDS_DLG_TA_MPRI, 133, 111),
+             OnGrid(NumberRow(IDC_MAXMPRI, IDC_MAXMPRI_SPIN, "IDC_ED_MAXMPRI", "CFG_MAXMPRI",
+                              KERNEL_FIELD(mbxmpri)),
+                    IDS_DLG_MAXMPRI, 167, 171)
+                 .LabelLast(),
+             OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MBX_NAME, 188, 192).LabelLast()),
         kControlsMailbox);
     MapControlRange(BN_CLICKED, IDC_TA_MFIFO, IDC_TA_MPRI, [this](UINT) { UpdateControlStates(); });
 }
@@ -104,17 +142,29 @@ void CKernelStdMbxEdit::UpdateGovernedControls() {
 
 CKernelStdMtxEdit::CKernelStdMtxEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_MTX_EDIT, document, parent) {
+    using KernelStdGrid::kButtonX;
     // The attribute is one of four values, not bits; any other value shows
-    // (and saves) TA_TFIFO.
+    // (and saves) TA_TFIFO. The label over the buttons starts their group.
     const ZoltpField atr = KERNEL_FIELD(mtxatr);
-    BindRows(
-        Join(Identifier(IDC_MTXID, "IDC_ED_MTXID", "CFG_MTXID", KERNEL_FIELD(mtxid)),
-             RadioRow(IDC_TA_TFIFO, "TA_TFIFO", "CFG_MTXATR", atr, ZoltpChoice::Otherwise),
-             RadioRow(IDC_TA_TPRI, "TA_TPRI", "CFG_MTXATR", atr, ZoltpChoice::ValueIs, 1),
-             RadioRow(IDC_TA_INHERIT, "TA_INHERIT", "CFG_MTXATR", atr, ZoltpChoice::ValueIs, 2),
-             RadioRow(IDC_TA_CEILING, "TA_CEILING", "CFG_MTXATR", atr, ZoltpChoice::ValueIs, 3),
-             NumberRow(IDC_CEILPRI, IDC_CEILPRI_SPIN, "IDC_ED_CEILPRI", "CFG_CEILPRI", KERNEL_FIELD(ceilpri)),
-             Name(KERNEL_FIELD(name))),
+    DeclareRows(
+        DialogSpec(IDD_MTX_EDIT, IDS_DLG_MTX),
+        Join(OnGrid(Identifier(IDC_MTXID, "IDC_ED_MTXID", "CFG_MTXID", KERNEL_FIELD(mtxid)), IDS_DLG_ID_NAME,
+                    7, 10),
+             GridGroup(IDS_DLG_MTX_ATTRIBUTES, 27, 107),
+             StaticRow(IDC_STATIC, IDS_DLG_WAIT_QUEUE).At(kButtonX, 42, 168, 8).Style(WS_GROUP),
+             InGroup(RadioRow(IDC_TA_TFIFO, "TA_TFIFO", "CFG_MTXATR", atr, ZoltpChoice::Otherwise),
+                     IDS_DLG_TA_TFIFO, 57, 76),
+             InGroup(RadioRow(IDC_TA_TPRI, "TA_TPRI", "CFG_MTXATR", atr, ZoltpChoice::ValueIs, 1),
+                     IDS_DLG_TA_TPRI, 75, 98),
+             InGroup(RadioRow(IDC_TA_INHERIT, "TA_INHERIT", "CFG_MTXATR", atr, ZoltpChoice::ValueIs, 2),
+                     IDS_DLG_TA_INHERIT, 93, 190),
+             InGroup(RadioRow(IDC_TA_CEILING, "TA_CEILING", "CFG_MTXATR", atr, ZoltpChoice::ValueIs, 3),
+                     IDS_DLG_TA_CEILING, 113, 190),
+             OnGrid(NumberRow(IDC_CEILPRI, IDC_CEILPRI_SPIN, "IDC_ED_CEILPRI", "CFG_CEILPRI",
+                              KERNEL_FIELD(ceilpri)),
+                    IDS_DLG_CEILPRI, 144, 148)
+                 .LabelLast(),
+             OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MTX_NAME, 166, 170).LabelLast()),
         kControlsMutex);
     MapControlRange(BN_CLICKED, IDC_TA_TFIFO, IDC_TA_CEILING, [this](UINT) { UpdateControlStates(); });
 }

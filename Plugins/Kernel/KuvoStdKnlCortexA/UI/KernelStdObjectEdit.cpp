@@ -93,16 +93,16 @@ ZoltpBindingTable WaitQueue(const char* key, const ZoltpField& attribute) {
 }
 
 ZoltpBindingTable WaitQueueGroup(const char* key, const ZoltpField& attribute, UINT group, short y,
-                                 bool labelStartsGroup) {
+                                 bool labelStartsGroup, short height) {
     ZoltpBindingTable rows = WaitQueue(key, attribute);
     rows[0] = InGroup(rows[0], IDS_DLG_TA_TFIFO, short(y + 30), 76);
     if (!labelStartsGroup)
         rows[0].Layout(ZL_NEW_GROUP);
     rows[1] = InGroup(rows[1], IDS_DLG_TA_TPRI, short(y + 48), 98);
     rows.insert(rows.begin(),
-                {GridGroup(group, y, 72), StaticRow(IDC_STATIC, IDS_DLG_WAIT_QUEUE)
-                                              .At(KernelStdGrid::kButtonX, short(y + 15), 168, 8)
-                                              .Style(WS_GROUP)});
+                {GridGroup(group, y, height), StaticRow(IDC_STATIC, IDS_DLG_WAIT_QUEUE)
+                                                  .At(KernelStdGrid::kButtonX, short(y + 15), 168, 8)
+                                                  .Style(WS_GROUP)});
     return rows;
 }
 

@@ -106,9 +106,10 @@ GUI::ZoltpBinding Name(GUI::ZoltpField field);
 GUI::ZoltpBindingTable WaitQueue(const char* key, const GUI::ZoltpField& attribute);
 // The same in its group box as the dialogs draw it, from y down: the group's
 // text, and the label over the buttons; labelStartsGroup: the label, not the
-// first button, starts the buttons' group.
+// first button, starts the buttons' group; height: the group box's, where
+// more rows follow in it.
 GUI::ZoltpBindingTable WaitQueueGroup(const char* key, const GUI::ZoltpField& attribute, UINT group, short y,
-                                      bool labelStartsGroup = false);
+                                      bool labelStartsGroup = false, short height = 72);
 // The FPU check box, then TA_HLNG and TA_ASM (bit 0) of a handler, in their
 // group boxes as the dialogs draw them, from y down.
 GUI::ZoltpBindingTable HandlerAttributeGroups(const char* key, const GUI::ZoltpField& attribute, UINT group,

@@ -1,5 +1,8 @@
 #include "UI/KernelStdSysPages.h"
 
+#include "UI/KernelStdDialogGrid.h"
+#include "UI/KernelStdSysTemplates.h"
+
 #include "KernelStdDocument.h"
 
 #include "PluginFramework/Gui/ZoltpText.h"
@@ -172,12 +175,23 @@ constexpr UINT kUseGoverns = 0x2; // the rows "Use" enables
 
 // ---- Misc
 
+// Two boxes that also take a typed name, on the grid of the edit dialogs.
+ZoltpBinding MiscCombo(ZoltpBinding row, UINT label, short y) {
+    using namespace KernelStdGrid;
+    return row.Style(CBS_DROPDOWN | CBS_AUTOHSCROLL)
+        .Text(label)
+        .At(kFieldX, y, kFieldWidth, 60)
+        .LabelAt(kLabelX, short(y + 3), kLabelWidth);
+}
+
 ZoltpBindingTable MiscRows() {
     return {
-        ComboRow(IDC_TRACE, "IDC_CB_TRACE", "CFG_TRACE", GeneralText(&G::trace, &G::set_trace),
-                 ZoltpComboRule::Text, 0),
-        ComboRow(IDC_AGENT, "IDC_CB_AGENT", "CFG_AGENT", GeneralText(&G::agent, &G::set_agent),
-                 ZoltpComboRule::Text, 0),
+        MiscCombo(ComboRow(IDC_TRACE, "IDC_CB_TRACE", "CFG_TRACE", GeneralText(&G::trace, &G::set_trace),
+                           ZoltpComboRule::Text, 0),
+                  IDS_SYS_TRACE, 7),
+        MiscCombo(ComboRow(IDC_AGENT, "IDC_CB_AGENT", "CFG_AGENT", GeneralText(&G::agent, &G::set_agent),
+                           ZoltpComboRule::Text, 0),
+                  IDS_SYS_AGENT, 30),
     };
 }
 
@@ -186,6 +200,9 @@ ZoltpBindingTable MiscRows() {
 // ---- shared
 
 CKernelStdSysPage::CKernelStdSysPage(UINT templateId) : CZoltpPropertyPage(templateId) {}
+
+CKernelStdSysPage::CKernelStdSysPage(const ZoltpFormSpec& spec, ZoltpBindingTable rows)
+    : CZoltpPropertyPage(spec, std::move(rows), TheConfigs(), GeneralControls()) {}
 
 BOOL CKernelStdSysPage::OnSetActive() {
     LoadData();
@@ -376,6 +393,5 @@ void CKernelStdSysOvr::UpdateControlStates() {
 
 // ---- Misc
 
-CKernelStdSysMisc::CKernelStdSysMisc() : CKernelStdSysPage(IDD_SYS_MISC) {
-    Bind(MiscRows(), TheConfigs(), GeneralControls());
-}
+CKernelStdSysMisc::CKernelStdSysMisc()
+    : CKernelStdSysPage(KernelStdSysPageSpec(IDD_SYS_MISC, IDS_SYS_MISC), MiscRows()) {}

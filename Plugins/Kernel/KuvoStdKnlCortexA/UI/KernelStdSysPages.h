@@ -23,6 +23,9 @@ class CKernelStdSettings;
 class CKernelStdSysPage : public GUI::CZoltpPropertyPage {
 public:
     explicit CKernelStdSysPage(UINT templateId);
+    // The template made from the rows, bound to the configuration and the
+    // general settings' description.
+    CKernelStdSysPage(const GUI::ZoltpFormSpec& spec, GUI::ZoltpBindingTable rows);
 
     // Reloads from the configuration, then applies the enable state.
     BOOL OnSetActive() override;

@@ -77,10 +77,6 @@ constexpr Platform::Bilingual language{"記述言語", "Language"};
 constexpr Platform::Bilingual hlng{"高級言語(TA_HLNG)", "High-level language (TA_HLNG)"};
 constexpr Platform::Bilingual assembly{"アセンブリ言語(TA_ASM)", "Assembly language (TA_ASM)"};
 constexpr Platform::Bilingual handler{"ハンドラの関数名", "Handler function"};
-// Misc.
-constexpr Platform::Bilingual misc{"その他", "Misc"};
-constexpr Platform::Bilingual trace{"トレース機能", "Trace"};
-constexpr Platform::Bilingual agent{"エージェント機能", "Agent"};
 
 } // namespace text
 
@@ -193,16 +189,6 @@ DialogTemplate Overrun(const Platform::TextLanguage& t) {
                         });
 }
 
-DialogTemplate Misc(const Platform::TextLanguage& t) {
-    return TemplatePage(IDD_SYS_MISC, t(text::misc), kPageWidth, kPageHeight,
-                        {
-                            TemplateLabel(t(text::trace), kLabelX, 10, kLabelWidth),
-                            TemplateEditableCombo(IDC_TRACE, kFieldX, 7, kFieldWidth),
-                            TemplateLabel(t(text::agent), kLabelX, 33, kLabelWidth),
-                            TemplateEditableCombo(IDC_AGENT, kFieldX, 30, kFieldWidth),
-                        });
-}
-
 Platform::MenuTemplate ProfileMenu(const Platform::TextLanguage& t) {
     return {IDR_PROFILE_MENU,
             {
@@ -213,7 +199,7 @@ Platform::MenuTemplate ProfileMenu(const Platform::TextLanguage& t) {
 }
 
 KernelStdSysResources Build(const Platform::TextLanguage& t) {
-    KernelStdSysResources r({View(t), General(t), IdMax(t), Overrun(t), Misc(t)});
+    KernelStdSysResources r({View(t), General(t), IdMax(t), Overrun(t)});
     r.menus = {ProfileMenu(t)};
     r.strings = {
         {IDS_TIP_SYSMEM_SIZE, t(text::tipSysmem)},
@@ -232,6 +218,22 @@ const KernelStdSysResources& KernelStdSysResourcesFor(LANGID language) {
     return blocks.For(language);
 }
 
+const std::vector<Platform::TextPair>& KernelStdSysTexts() {
+    static const std::vector<Platform::TextPair> texts = {
+        {IDS_SYS_MISC, "その他", "Misc"},
+        {IDS_SYS_TRACE, "トレース機能", "Trace"},
+        {IDS_SYS_AGENT, "エージェント機能", "Agent"},
+    };
+    return texts;
+}
+
+GUI::ZoltpFormSpec KernelStdSysPageSpec(UINT id, UINT caption) {
+    GUI::ZoltpFormSpec spec{id, caption, GUI::ZoltpFormKind::Page, kPageWidth, kPageHeight};
+    spec.placedGroups = true;
+    return spec;
+}
+
 void KernelStdAddSysResources(Platform::ResourceTable& table) {
     ZoltpAddPageResources(table, KernelStdSysResourcesFor(table.language));
+    ZoltpAddTexts(table, KernelStdSysTexts());
 }

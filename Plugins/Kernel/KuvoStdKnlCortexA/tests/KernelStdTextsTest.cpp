@@ -3,6 +3,8 @@
 
 #include "KernelStdResourceTable.h"
 #include "UI/KernelStdDialogTemplates.h"
+#include "UI/KernelStdSysIds.h"
+#include "UI/KernelStdSysTemplates.h"
 
 #include "Platform/Gui/TextPairs.h"
 #include "Platform/testsupport/TextTables.h"
@@ -17,8 +19,9 @@
 static_assert(!std::is_default_constructible_v<Platform::Bilingual>);
 
 TEST(KernelTexts, EachIdOnceWithBothTexts) {
-    testsupport::ExpectCompletePairs(
-        {{"strings", &KernelStdTexts()}, {"dialog rows", &KernelStdDialogTexts()}});
+    testsupport::ExpectCompletePairs({{"strings", &KernelStdTexts()},
+                                      {"dialog rows", &KernelStdDialogTexts()},
+                                      {"system page rows", &KernelStdSysTexts()}});
 }
 
 TEST(KernelTexts, BothLanguagesHaveOneLayout) {
@@ -31,12 +34,13 @@ TEST(KernelTexts, EachLanguageTakesItsColumn) {
     struct Case {
         LANGID language;
         const char* pageKernel;
-        const char* taskCaption; // of the dialog made from rows
-        const char* cancel;      // of the first dialog placed by hand
+        const char* taskCaption;    // of a dialog made from rows
+        const char* miscCaption;    // of a page made from rows
+        const char* generalCaption; // of a page placed by hand
     };
     for (const Case& c :
-         {Case{1041, "カーネル", "タスク", "キャンセル"}, Case{1033, "Kernel", "Task", "Cancel"},
-          Case{1031, "カーネル", "タスク", "キャンセル"}}) {
+         {Case{1041, "カーネル", "タスク", "その他", "全般"}, Case{1033, "Kernel", "Task", "Misc", "General"},
+          Case{1031, "カーネル", "タスク", "その他", "全般"}}) {
         SCOPED_TRACE(c.language);
         const Platform::ResourceTable table = KernelStdTableIn(c.language);
         EXPECT_EQ(table.language, c.language);
@@ -47,10 +51,11 @@ TEST(KernelTexts, EachLanguageTakesItsColumn) {
         };
         EXPECT_STREQ(text(IDS_PAGE_KERNEL), c.pageKernel);
         EXPECT_STREQ(text(IDS_DLG_TASK), c.taskCaption);
-        const std::vector<Platform::ControlTemplate>& controls = table.dialogs.front()->controls;
-        const auto cancel = std::find_if(controls.begin(), controls.end(),
-                                         [](const Platform::ControlTemplate& t) { return t.id == IDCANCEL; });
-        ASSERT_NE(cancel, controls.end());
-        EXPECT_STREQ(cancel->text, c.cancel);
+        EXPECT_STREQ(text(IDS_SYS_MISC), c.miscCaption);
+        const auto general =
+            std::find_if(table.dialogs.begin(), table.dialogs.end(),
+                         [](const Platform::DialogTemplate* d) { return d->id == IDD_SYS_GENERAL; });
+        ASSERT_NE(general, table.dialogs.end());
+        EXPECT_STREQ((*general)->caption, c.generalCaption);
     }
 }

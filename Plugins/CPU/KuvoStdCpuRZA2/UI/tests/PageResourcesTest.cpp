@@ -1,7 +1,12 @@
 // The pages' resources in both languages: one layout, every text of the
 // English library in English.
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/CortexARView.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/GPIOView.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageResources.h"
+
+#include "PluginFramework/testsupport/LanguageLibraryScope.h"
 
 #include "Platform/testsupport/TemplateDump.h"
 
@@ -45,13 +50,37 @@ TEST(PageResources, BothLanguagesShareTheLayoutAndEnglishIsEnglish) {
     }
 }
 
+// The templates in the order of the recorded copy: those of the resources,
+// each page declared as rows (as it opens) after the template it followed.
+std::string DumpPages(LANGID language) {
+    const CCortexARLowpower lowpower(0);
+    const CPageGPIOPort port(0);
+    const std::vector<std::pair<UINT, const Platform::DialogTemplate*>> fromRows = {
+        {IDD_CORE_EXCEPTIONS, lowpower.GetTemplate()},
+        {IDD_GPIO_VIEW, port.GetTemplate()},
+    };
+    std::string out;
+    for (const Platform::DialogTemplate* d : RZAPageResourcesFor(language).dialogs) {
+        out += Platform::Test::DumpTemplate(*d);
+        for (const auto& [after, page] : fromRows)
+            if (after == d->id)
+                out += Platform::Test::DumpTemplate(*page);
+    }
+    return out;
+}
+
 // Every control of every page in both languages, held against the recorded
-// copy: a helper that moves a control by one unit or drops a style bit shows here.
+// copy: a helper that moves a control by one unit or drops a style bit shows
+// here, and so does a page moved to rows that does not make the template it had.
 TEST(PageResources, EveryControlKeepsItsPlaceStyleAndText) {
     std::string actual;
     for (LANGID language : {LANGID(1041), LANGID(1033)}) {
+        CLanguageLibraryScope english;
+        if (language == 1033) {
+            ASSERT_TRUE(english.Load(KUVO_RZA2_PLUGIN_DIR "/KuvoStdCpuRZA2.1033.so")) << english.error;
+        }
         actual += "language " + std::to_string(language) + '\n';
-        actual += Platform::Test::DumpTemplates(RZAPageResourcesFor(language).dialogs);
+        actual += DumpPages(language);
     }
     const std::string difference =
         Platform::Test::DifferenceFromRecord(actual, std::string(KUVO_TEST_DATA_DIR) + "/templates.txt",

@@ -1,13 +1,14 @@
-// Every template of the edit dialogs (as each dialog opens it, from its rows
-// or from the resources), the system view and the list pages in both
-// languages, held against the recorded copy: a helper that moves a control
-// by one unit or drops a style bit shows here, and so does a dialog moved to
-// rows that does not make the template it had.
+// Every template of the edit dialogs and of the system view's pages (as each
+// window opens it: from its rows or from the resources), the system view and
+// the list pages in both languages, held against the recorded copy: a helper
+// that moves a control by one unit or drops a style bit shows here, and so
+// does a window moved to rows that does not make the template it had.
 
 #include "EditDialogTest.h"
 
 #include "UI/KernelStdDialogTemplates.h"
 #include "UI/KernelStdListPageTemplates.h"
+#include "UI/KernelStdSysPages.h"
 #include "UI/KernelStdSysTemplates.h"
 
 #include "Platform/testsupport/TemplateDump.h"
@@ -34,23 +35,14 @@ const std::vector<MakeDialog> kDialogs = {
     MakeNew<CKernelStdInhEdit>(), MakeNew<CKernelStdIsrEdit>(), Make<CKernelStdDevEdit>(),
 };
 
-const Platform::DialogTemplate* FindIn(const ZoltpPageResources& resources, UINT id) {
-    for (const Platform::DialogTemplate* d : resources.dialogs)
-        if (d->id == id)
-            return d;
-    return nullptr;
-}
-
 class KernelTemplates : public EditDialogTest {
 protected:
-    // What the dialogs open with, in the language in use.
-    std::string DumpDialogs(LANGID language) {
+    // What the dialogs open with (made from their rows), in the language in use.
+    std::string DumpDialogs() {
         std::string out;
         for (const MakeDialog& make : kDialogs) {
             const std::unique_ptr<CKernelStdEditDialog> dialog = make(document);
             const Platform::DialogTemplate* t = dialog->GetTemplate();
-            if (!t)
-                t = FindIn(KernelStdDialogResourcesFor(language), dialog->GetTemplateId());
             EXPECT_NE(t, nullptr) << dialog->GetTemplateId();
             if (t)
                 out += Platform::Test::DumpTemplate(*t);
@@ -66,8 +58,11 @@ TEST_F(KernelTemplates, EveryControlKeepsItsPlaceStyleAndText) {
         if (language == 1033)
             english = std::make_unique<CEnglishResources>();
         actual += "language " + std::to_string(language) + '\n';
-        actual += DumpDialogs(language);
+        actual += DumpDialogs();
         actual += Platform::Test::DumpTemplates(KernelStdSysResourcesFor(language).dialogs);
+        // The system view's pages declared as rows follow those placed by hand.
+        const CKernelStdSysMisc misc;
+        actual += Platform::Test::DumpTemplate(*misc.GetTemplate());
         actual += Platform::Test::DumpTemplates(KernelStdListPageResourcesFor(language).dialogs);
     }
     const std::string difference =
