@@ -1,0 +1,113 @@
+// Document/ names each setting's key and description control through the
+// model's entries (Model/LirraNetAppKeys.h), so that no key or control name
+// is written in both layers: a "CFG_..." or "IDC_..." literal of a checked
+// source of Document/ that a non-test source of Model/ also writes is a
+// second place to change, unless the allow-list below names it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kPlugin = fs::path(KUVO_SOURCE_DIR) / "Plugins/Middle/LirraStd";
+
+// The sources of Document/ checked.
+const char* const kChecked[] = {
+    "Document/LirraAppSupport.h",      "Document/LirraClientAppKeys.cpp", "Document/LirraKernelCheck.cpp",
+    "Document/LirraServerAppKeys.cpp", "Document/LirraSslKeys.cpp",
+};
+
+// What the files checked still write of the model's names: one line per
+// file and name, sorted by file, each group saying why it stays. A line
+// leaves when its file names the setting through the model.
+const std::vector<std::pair<const char*, const char*>> kAllowed = {};
+
+// The keys and control names a source text writes as whole literals.
+std::set<std::string> WrittenNames(const std::string& text) {
+    static const std::regex literal("\"((CFG|IDC)_[A-Z0-9_]+)\"");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator();
+         ++it)
+        names.insert((*it)[1].str());
+    return names;
+}
+
+// The names each non-test source of a layer writes, by its path below the plug-in folder.
+std::map<std::string, std::set<std::string>> LayerNames(const char* layer) {
+    std::map<std::string, std::set<std::string>> files;
+    for (auto it = fs::recursive_directory_iterator(kPlugin / layer);
+         it != fs::recursive_directory_iterator(); ++it) {
+        if (it->is_directory() && it->path().filename() == "tests") {
+            it.disable_recursion_pending();
+            continue;
+        }
+        const std::string extension = it->path().extension().string();
+        if (!it->is_regular_file() || (extension != ".cpp" && extension != ".h"))
+            continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        files[fs::relative(it->path(), kPlugin).generic_string()] = WrittenNames(text.str());
+    }
+    return files;
+}
+
+} // namespace
+
+TEST(LayerKeys, WrittenNamesAreWholeKeyAndControlLiterals) {
+    const struct {
+        const char* text;
+        std::set<std::string> names;
+    } cases[] = {
+        {"check.Flag(\"CFG_LIRRA_USE\");", {"CFG_LIRRA_USE"}},
+        {"{\"CFG_LIRRA_PPP_AUTO_IP\", \"IDC_IP_AUTO\"}", {"CFG_LIRRA_PPP_AUTO_IP", "IDC_IP_AUTO"}},
+        // A prefix written to be completed is written all the same.
+        {"\"CFG_LIRRA_ETYPE_NO\" + std::to_string(n)", {"CFG_LIRRA_ETYPE_NO"}},
+        {"// a key \"CFG_LIRRA_ETYPE_NO<n>\"", {}},
+        {"\"<xmlattr>.CFG_LIRRA_IFID\" \"XCFG_A\" \"CFG_lower\" CFG_BARE IDC_BARE", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WrittenNames(c.text), c.names) << c.text;
+}
+
+TEST(LayerKeys, DocumentWritesNoKeyOrControlNameOfTheModel) {
+    // Each name the model writes, with the first file that does.
+    std::map<std::string, std::string> model;
+    for (const auto& [file, names] : LayerNames("Model"))
+        for (const std::string& name : names)
+            model.emplace(name, file);
+    ASSERT_GT(model.size(), 100u) << "the model's sources are not where the test looks: " << kPlugin;
+
+    std::set<std::pair<std::string, std::string>> allowed;
+    for (const auto& [file, name] : kAllowed)
+        EXPECT_TRUE(allowed.emplace(file, name).second) << "allowed twice: " << file << " " << name;
+
+    const std::map<std::string, std::set<std::string>> document = LayerNames("Document");
+    std::set<std::pair<std::string, std::string>> written;
+    for (const char* checked : kChecked) {
+        const auto found = document.find(checked);
+        ASSERT_NE(found, document.end()) << checked << " is not where the test looks";
+        const auto& [file, names] = *found;
+        for (const std::string& name : names)
+            if (const auto declared = model.find(name); declared != model.end()) {
+                written.emplace(file, name);
+                EXPECT_TRUE(allowed.count({file, name}))
+                    << file << " writes \"" << name << "\", which " << declared->second
+                    << " writes too: name it through the model's entry";
+            }
+    }
+    for (const auto& [file, name] : allowed)
+        EXPECT_TRUE(written.count({file, name}))
+            << file << " no longer writes \"" << name << "\" of the model: take its line off the allow-list";
+}
