@@ -380,10 +380,6 @@ template <class M, class R, class F>
 Row<M> RecordRow(std::vector<R> M::*list, F R::*field, Answer withoutModel = Answer::None()) {
     return {NetAppStoredNameOf(field), RecordField(list, field), std::move(withoutModel)};
 }
-// The number of records of a list, under the name of the model's Count row.
-template <class M, class R> Row<M> CountRow(std::vector<R> M::*list) {
-    return {NetAppCountKeyOf(list), RecordCount(list)};
-}
 
 // An IPv4 address text as the C literal of its value, "0x%08X" (an empty
 // text is 0.0.0.0).
