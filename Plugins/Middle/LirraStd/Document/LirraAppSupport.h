@@ -232,7 +232,7 @@ template <class M> struct Provider {
     int Respond(const CLirraStdDocument& document, const char* key, int index, void* value) const {
         const Row<M>* row = nullptr;
         for (const Row<M>& candidate : rows)
-            if (std::strcmp(candidate.key, key) == 0) {
+            if (candidate.key && std::strcmp(candidate.key, key) == 0) {
                 row = &candidate;
                 break;
             }
@@ -295,26 +295,6 @@ template <class M> Answer AnsweredValue(const M& model, const char* key) {
 
 // --- Rows' replies ---
 
-// The value stored under the queried key.
-template <class M> Reply<M> Stored() {
-    return [](const Query<M>& q) { return StoredValue(q.model, q.key); };
-}
-// The value stored under another key.
-template <class M> Reply<M> StoredAs(const char* key) {
-    return [key](const Query<M>& q) { return StoredValue(q.model, key); };
-}
-// The stored value while the application is enabled, else 0.
-template <class M> Reply<M> StoredWhenEnabled(const char* key = nullptr) {
-    return [key](const Query<M>& q) {
-        return q.model.enable() ? StoredValue(q.model, key ? key : q.key) : Answer::Int(0);
-    };
-}
-// The stored flag while the SSL extension is installed, else 0.
-template <class M> Reply<M> StoredWhenSsl() {
-    return [](const Query<M>& q) {
-        return q.document.IsSSLAvailable() ? StoredValue(q.model, q.key) : Answer::Int(0);
-    };
-}
 template <class M> Reply<M> Enabled() {
     return [](const Query<M>& q) { return Answer::Flag(q.model.enable()); };
 }
@@ -359,6 +339,46 @@ template <class M, class R, class F> Reply<M> RecordField(std::vector<R> M::*lis
             return Answer::None();
         return FieldAnswer<M>(records[size_t(q.index)].*field);
     };
+}
+
+// A stored field of the model.
+template <class M, class F> Reply<M> Field(F M::*field) {
+    return [field](const Query<M>& q) { return FieldAnswer<M>(q.model.*field); };
+}
+
+// A stored field while the application is enabled, else 0.
+template <class M, class F> Reply<M> FieldWhenEnabled(F M::*field) {
+    return [field](const Query<M>& q) {
+        return q.model.enable() ? FieldAnswer<M>(q.model.*field) : Answer::Int(0);
+    };
+}
+
+// --- Rows named by the model's entries: the key is the entry's ---
+
+// The enable flag under its use box's name; 0 without the model.
+template <class M> Row<M> UseRow() {
+    return {M::UseKeyName(), Enabled<M>(), Answer::Int(0)};
+}
+// A stored field.
+template <class M, class F> Row<M> StoredRow(F M::*field, Answer withoutModel = Answer::None()) {
+    return {NetAppStoredNameOf(field), Field(field), std::move(withoutModel)};
+}
+// A stored field while the application is enabled, else 0 (also without the model).
+template <class M, class F> Row<M> WhenEnabledRow(F M::*field) {
+    return {NetAppStoredNameOf(field), FieldWhenEnabled(field), Answer::Int(0)};
+}
+// A stored flag while the SSL extension is installed, else 0 (also without the model).
+template <class M> Row<M> WhenSslRow(bool M::*field) {
+    return {NetAppStoredNameOf(field),
+            [field](const Query<M>& q) {
+                return q.document.IsSSLAvailable() ? FieldAnswer<M>(q.model.*field) : Answer::Int(0);
+            },
+            Answer::Int(0)};
+}
+// A field of record n (n the query's index), under the name of the record's entry.
+template <class M, class R, class F>
+Row<M> RecordRow(std::vector<R> M::*list, F R::*field, Answer withoutModel = Answer::None()) {
+    return {NetAppStoredNameOf(field), RecordField(list, field), std::move(withoutModel)};
 }
 
 // An IPv4 address text as the C literal of its value, "0x%08X" (an empty

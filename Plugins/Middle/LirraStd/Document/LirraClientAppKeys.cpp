@@ -39,8 +39,8 @@ const Provider<CLirraDhcpCli>& DhcpClientKeys() {
     using M = CLirraDhcpCli;
     static const Provider<M> provider{"DHCPClient",
                                       {
-                                          {"CFG_LIRRA_DHCPCLI_RETRY_CNT", Stored<M>(), Answer::Int(10)},
-                                          {"CFG_LIRRA_DHCPC_SAMPLE_OUT", StoredWhenEnabled<M>(), kZero},
+                                          StoredRow(&M::retryCount, Answer::Int(10)),
+                                          WhenEnabledRow(&M::sampleOutput),
                                           {"CFG_LIRRA_DHCPC_SAMPLE_TASK", TaskFunction<M>(0)},
                                           {"CFG_LIRRA_DHCPC_SAMPLE_TSKID", TemplateId<M, CZoltTask>()},
                                           {"CFG_LIRRA_DHCPC_SAMPLE_FLG", TemplateId<M, CZoltEventFlag>(0)},
@@ -53,8 +53,8 @@ const Provider<CLirraFtpc>& FtpClientKeys() {
     using M = CLirraFtpc;
     static const Provider<M> provider{"FTPc",
                                       {
-                                          {"CFG_LIRRA_FTPC_USE", Enabled<M>(), kZero},
-                                          {"CFG_LIRRA_FTPC_SSL", StoredWhenSsl<M>(), kZero},
+                                          UseRow<M>(),
+                                          WhenSslRow(&M::ssl),
                                       }};
     return provider;
 }
@@ -63,7 +63,7 @@ const Provider<CLirraTftpc>& TftpClientKeys() {
     using M = CLirraTftpc;
     static const Provider<M> provider{"TFTPc",
                                       {
-                                          {"CFG_LIRRA_TFTPC_USE", Enabled<M>(), kZero},
+                                          UseRow<M>(),
                                           {"CFG_LIRRA_TFTPC_SOCID", TemplateId<M, CZoltSocket>(0)},
                                       }};
     return provider;
@@ -73,7 +73,7 @@ const Provider<CLirraBootpc>& BootpClientKeys() {
     using M = CLirraBootpc;
     static const Provider<M> provider{"BOOTPc",
                                       {
-                                          {"CFG_LIRRA_BOOTPC_USE", Enabled<M>(), kZero},
+                                          UseRow<M>(),
                                       },
                                       nullptr,
                                       false};
@@ -85,7 +85,7 @@ const Provider<CLirraBSDwrp>& BsdWrapperKeys() {
     static const Provider<M> provider{
         "BSDwrp",
         {
-            {"CFG_LIRRA_BSDWRP_USE", Enabled<M>(), kZero},
+            UseRow<M>(),
             {"CFG_LIRRA_BSDWRP_TSKS_NUM",
              [](const Query<M>&) { return Answer::Int(CLirraStdDocument::GetKernelTaskIdMax()); }, kZero},
             {"CFG_LIRRA_BSDWRP_BUFS_NUM", RecordCount(&M::buffers), kZero},
@@ -102,8 +102,8 @@ const Provider<CLirraHttpc>& HttpClientKeys() {
     static const Provider<M> provider{
         "HTTPc",
         {
-            {"CFG_LIRRA_HTTPC_USE", Enabled<M>(), kZero},
-            {"CFG_LIRRA_HTTPC_SSL", StoredWhenSsl<M>(), kZero},
+            UseRow<M>(),
+            WhenSslRow(&M::ssl),
             {"CFG_LIRRA_HTTPC_CHDR_NAME", RecordField(&M::headers, &CustomHeader::name), kUntouched},
             {"CFG_LIRRA_HTTPC_CHDR_VALUE", RecordField(&M::headers, &CustomHeader::value), kUntouched},
             {"CFG_LIRRA_HTTPC_CHDR_REQUEST", RecordField(&M::headers, &CustomHeader::request), kZero},
@@ -118,8 +118,7 @@ const Provider<CLirraHttpc>& HttpClientKeys() {
 
 const Provider<CLirraPing>& PingKeys() {
     using M = CLirraPing;
-    static const Provider<M> provider{
-        "Ping", {{"CFG_LIRRA_PING_ICMP_ECHO_USE", Enabled<M>(), kZero}}, nullptr, false};
+    static const Provider<M> provider{"Ping", {UseRow<M>()}, nullptr, false};
     return provider;
 }
 
@@ -127,8 +126,8 @@ const Provider<CLirraFfsys>& FileSystemKeys() {
     using M = CLirraFfsys;
     static const Provider<M> provider{"FFSYS",
                                       {
-                                          {"CFG_LIRRA_FFSYS_USE", Enabled<M>(), kZero},
-                                          {"CFG_LIRRA_FFSYS_OTHER_INC", StoredAs<M>("CFG_LIRRA_FFSYS_INC")},
+                                          UseRow<M>(),
+                                          {"CFG_LIRRA_FFSYS_OTHER_INC", Field(&M::includeFile)},
                                       },
                                       nullptr,
                                       false};
@@ -139,8 +138,8 @@ const Provider<CLirraSmtpua>& SmtpKeys() {
     using M = CLirraSmtpua;
     static const Provider<M> provider{"SMTPua",
                                       {
-                                          {"CFG_LIRRA_SMTPUA_USE", Enabled<M>(), kZero},
-                                          {"CFG_LIRRA_SMTPUA_SSL", StoredWhenSsl<M>(), kZero},
+                                          UseRow<M>(),
+                                          WhenSslRow(&M::ssl),
                                           {"CFG_LIRRA_SMTPUA_SOCID", TemplateId<M, CZoltSocket>(0)},
                                       }};
     return provider;
@@ -151,10 +150,10 @@ const Provider<CLirraPop3c>& Pop3Keys() {
     static const Provider<M> provider{
         "POP3c",
         {
-            {"CFG_LIRRA_POP3C_USE", Enabled<M>(), kZero},
+            UseRow<M>(),
             // Named without the C of POP3C, as the stack's sources spell it.
-            {"CFG_LIRRA_POP3_AUTH_PBS", StoredWhenEnabled<M>("CFG_LIRRA_POP3C_AUTH_PBS"), kZero},
-            {"CFG_LIRRA_POP3C_SSL", StoredWhenSsl<M>(), kZero},
+            {"CFG_LIRRA_POP3_AUTH_PBS", FieldWhenEnabled(&M::popBeforeSmtp), kZero},
+            WhenSslRow(&M::ssl),
             {"CFG_LIRRA_POP3C_SOCID", TemplateId<M, CZoltSocket>(0), kEmpty},
         }};
     return provider;
@@ -164,8 +163,8 @@ const Provider<CLirraSntpc>& SntpClientKeys() {
     using M = CLirraSntpc;
     static const Provider<M> provider{"SNTPc",
                                       {
-                                          {"CFG_LIRRA_SNTPC_USE", Enabled<M>(), kZero},
-                                          {"CFG_LIRRA_SNTPC_SAMPLE_OUT", StoredWhenEnabled<M>(), kZero},
+                                          UseRow<M>(),
+                                          WhenEnabledRow(&M::sampleOutput),
                                           {"CFG_LIRRA_SNTPC_SAMPLE_TASK", TaskFunction<M>(0)},
                                           {"CFG_LIRRA_SNTPC_SAMPLE_TSKID", TemplateId<M, CZoltTask>()},
                                           {"CFG_LIRRA_SNTPC_SAMPLE_FLG", TemplateId<M, CZoltEventFlag>(0)},
@@ -178,7 +177,7 @@ const Provider<CLirraRSTP>& RstpKeys() {
     using M = CLirraRSTP;
     static const Provider<M> provider{"RSTP",
                                       {
-                                          {"CFG_LIRRA_RSTP_USE", Enabled<M>(), kZero},
+                                          UseRow<M>(),
                                           {"CFG_LIRRA_RSTP_TASK", TaskFunction<M>()},
                                           {"CFG_LIRRA_RSTP_TSKID", TemplateId<M, CZoltTask>()},
                                           {"CFG_LIRRA_RSTP_SEMID", TemplateId<M, CZoltSemaphore>()},
@@ -193,10 +192,10 @@ const Provider<CLirraMqttc>& MqttClientKeys() {
     static const Provider<M> provider{
         "MQTTc",
         {
-            {"CFG_LIRRA_MQTTC_USE", Enabled<M>(), kZero},
+            UseRow<M>(),
             // Answered as stored: the MQTT client checks SSL itself.
-            {"CFG_LIRRA_MQTTC_CLI_ID", Stored<M>(), kUntouched},
-            {"CFG_LIRRA_MQTTC_RX_CALLBACK", Stored<M>(), kUntouched},
+            StoredRow(&M::clientId, kUntouched),
+            StoredRow(&M::receiveCallback, kUntouched),
             {"CFG_LIRRA_MQTTC_SND_TSKID", PerClientId<CZoltTask>("ID_MQTTC_SND_TSK")},
             {"CFG_LIRRA_MQTTC_RCV_TSKID", PerClientId<CZoltTask>("ID_MQTTC_RCV_TSK")},
             {"CFG_LIRRA_MQTTC_APPRCV_TSKID", PerClientId<CZoltTask>("ID_MQTTC_APPRCV_TSK")},

@@ -13,6 +13,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace Kernel::Standard;
@@ -120,37 +121,46 @@ template <class N> std::string Number(N value) {
     return std::to_string(value);
 }
 
-// The key of each application's enable box, and of its count or sample task.
+// The name of each application's enable box, and of its count or sample
+// task's box, from the model's entries.
 struct AppKeys {
     const char* app;
     const char* enable;
     const char* other; // the count objects are numbered by, or the sample task's box
 };
-const AppKeys kAppKeys[] = {
-    {"DHCPClient", "CFG_LIRRA_DHCPCLI_EXT_USE", "CFG_LIRRA_DHCPC_SAMPLE_OUT"},
-    {"HTTPd", "CFG_LIRRA_HTTPD_USE", "CFG_LIRRA_HTTPD_SESSION"},
-    {"HTTPc", "CFG_LIRRA_HTTPC_USE", nullptr},
-    {"FTPd", "CFG_LIRRA_FTPD_USE", "CFG_LIRRA_FTPD_SESSION"},
-    {"FTPc", "CFG_LIRRA_FTPC_USE", nullptr},
-    {"TFTPd", "CFG_LIRRA_TFTPD_USE", nullptr},
-    {"TFTPc", "CFG_LIRRA_TFTPC_USE", nullptr},
-    {"Ping", "CFG_LIRRA_PING_ICMP_ECHO_USE", nullptr},
-    {"DHCPd", "CFG_LIRRA_DHCPD_USE", nullptr},
-    {"DNSc", "CFG_LIRRA_DNSC_USE", nullptr},
-    {"SMTPua", "CFG_LIRRA_SMTPUA_USE", nullptr},
-    {"POP3c", "CFG_LIRRA_POP3C_USE", nullptr},
-    {"SNTPd", "CFG_LIRRA_SNTPD_USE", nullptr},
-    {"SNTPc", "CFG_LIRRA_SNTPC_USE", "CFG_LIRRA_SNTPC_SAMPLE_OUT"},
-    {"Telnetd", "CFG_LIRRA_TELNETD_USE", "CFG_LIRRA_TELNETD_SESSION"},
-    {"SNMP", "CFG_LIRRA_SNMP_USE", nullptr},
-    {"BOOTPc", "CFG_LIRRA_BOOTPC_USE", nullptr},
-    {"BSDwrp", "CFG_LIRRA_BSDWRP_USE", nullptr},
-    {"MQTTc", "CFG_LIRRA_MQTTC_USE", "CFG_LIRRA_MQTTC_CLI_COUNT"},
-    {"RSTP", "CFG_LIRRA_RSTP_USE", nullptr},
-};
+
+template <class M> AppKeys KeysOfModel(const char* app, const char* other = nullptr) {
+    return {app, M::UseKeyName(), other};
+}
+
+const std::vector<AppKeys>& AppKeyTable() {
+    static const std::vector<AppKeys> rows = {
+        KeysOfModel<CLirraDhcpCli>("DHCPClient", NetAppStoredNameOf(&CLirraDhcpCli::sampleOutput)),
+        KeysOfModel<CLirraHttpd>("HTTPd", NetAppStoredNameOf(&CLirraHttpd::sessions)),
+        KeysOfModel<CLirraHttpc>("HTTPc"),
+        KeysOfModel<CLirraFtpd>("FTPd", NetAppStoredNameOf(&CLirraFtpd::sessions)),
+        KeysOfModel<CLirraFtpc>("FTPc"),
+        KeysOfModel<CLirraTftpd>("TFTPd"),
+        KeysOfModel<CLirraTftpc>("TFTPc"),
+        KeysOfModel<CLirraPing>("Ping"),
+        KeysOfModel<CLirraDhcpd>("DHCPd"),
+        KeysOfModel<CLirraDnsc>("DNSc"),
+        KeysOfModel<CLirraSmtpua>("SMTPua"),
+        KeysOfModel<CLirraPop3c>("POP3c"),
+        KeysOfModel<CLirraSntpd>("SNTPd"),
+        KeysOfModel<CLirraSntpc>("SNTPc", NetAppStoredNameOf(&CLirraSntpc::sampleOutput)),
+        KeysOfModel<CLirraTelnetd>("Telnetd", NetAppStoredNameOf(&CLirraTelnetd::sessions)),
+        KeysOfModel<CLirraSnmp>("SNMP"),
+        KeysOfModel<CLirraBootpc>("BOOTPc"),
+        KeysOfModel<CLirraBSDwrp>("BSDwrp"),
+        KeysOfModel<CLirraMqttc>("MQTTc", NetAppStoredNameOf(&CLirraMqttc::clientCount)),
+        KeysOfModel<CLirraRSTP>("RSTP"),
+    };
+    return rows;
+}
 
 const AppKeys* KeysOf(const std::string& app) {
-    for (const AppKeys& row : kAppKeys)
+    for (const AppKeys& row : AppKeyTable())
         if (app == row.app)
             return &row;
     return nullptr;
@@ -161,34 +171,38 @@ const char* const kSnmpTrapObjects[] = {"ID_SNMP_TSK_TRP", "ID_SNMP_SEM_TRP", "I
 
 // --- Counts ----------------------------------------------------------------------
 
-// A count an application numbers its objects by, and its control.
+// A count an application numbers its objects by: its name and description
+// control (the field's entry's) and its value in a model.
 struct NumberingCount {
     const char* app;
     const char* key;
-    const char* control;
-    std::optional<int64_t> (*value)(const CLirraNetApp& app);
+    NetAppControl control;
+    std::function<std::optional<int64_t>(const CLirraNetApp& app)> value;
 };
 
-template <class M, class F> std::optional<int64_t> FieldOf(const CLirraNetApp& app, F M::*field) {
-    const M* model = dynamic_cast<const M*>(&app);
-    return model ? std::optional<int64_t>(int64_t(model->*field)) : std::nullopt;
+template <class M, class F> NumberingCount Counted(const char* app, F M::*field) {
+    return {app, NetAppStoredNameOf(field), NetAppControlOf(field), [field](const CLirraNetApp& model) {
+                const M* typed = dynamic_cast<const M*>(&model);
+                return typed ? std::optional<int64_t>(int64_t(typed->*field)) : std::nullopt;
+            }};
 }
 
-const NumberingCount kNumberingCounts[] = {
-    {"HTTPd", "CFG_LIRRA_HTTPD_SESSION", "IDC_ED_SESSIONMAX",
-     [](const CLirraNetApp& app) { return FieldOf(app, &CLirraHttpd::sessions); }},
-    {"FTPd", "CFG_LIRRA_FTPD_SESSION", "IDC_ED_FTPD_SESSIONMAX",
-     [](const CLirraNetApp& app) { return FieldOf(app, &CLirraFtpd::sessions); }},
-    {"Telnetd", "CFG_LIRRA_TELNETD_SESSION", "IDC_ED_TELNETD_SESSIONMAX",
-     [](const CLirraNetApp& app) { return FieldOf(app, &CLirraTelnetd::sessions); }},
-    {"MQTTc", "CFG_LIRRA_MQTTC_CLI_COUNT", "IDC_ED_MQTTC_CLI_COUNT",
-     [](const CLirraNetApp& app) { return FieldOf(app, &CLirraMqttc::clientCount); }},
-};
+const std::vector<NumberingCount>& NumberingCounts() {
+    static const std::vector<NumberingCount> rows = {
+        Counted("HTTPd", &CLirraHttpd::sessions),
+        Counted("FTPd", &CLirraFtpd::sessions),
+        Counted("Telnetd", &CLirraTelnetd::sessions),
+        Counted("MQTTc", &CLirraMqttc::clientCount),
+    };
+    return rows;
+}
 
 ZoltSettingLimits LimitsOf(const CLirraSettings& settings, const NumberingCount& count) {
     const DEXML::CZoltDexmlNetApp* element = LirraApp::FindAppElement(settings, count.app);
     DEXML::CZoltDexmlElement* control =
-        element ? element->FindParameterControl(count.key, count.control) : nullptr;
+        element && count.control.parameter
+            ? element->FindParameterControl(count.control.parameter, count.control.control)
+            : nullptr;
     if (const DEXML::CZoltDexmlSpinBox* spin = control ? control->ToSpinBox() : nullptr)
         return ZoltSettingLimits::Range(std::max<int64_t>(spin->GetLower(), 0),
                                         std::min<int64_t>(spin->GetUpper(), LirraApp::kMaxNumbered));
@@ -376,24 +390,26 @@ Reason AppReason(const CLirraStdDocument& document, const std::string& app, cons
     else if (const auto* mqtt = dynamic_cast<const CLirraMqttc*>(model)) {
         reason.keys = {{keys->other, Number(mqtt->clientCount)}};
         if (kind == CZoltFixedMemPool::kKind) {
-            reason.keys.push_back({"CFG_LIRRA_MQTTC_MSG_SIZE", Number(mqtt->messageSize)});
+            reason.keys.push_back({NetAppStoredNameOf(&CLirraMqttc::messageSize), Number(mqtt->messageSize)});
             if (templateId == "ID_MQTTC_SND_MPF")
-                reason.keys.push_back({"CFG_LIRRA_MQTTC_SND_BUFFER_CNT", Number(mqtt->sendBuffers)});
+                reason.keys.push_back(
+                    {NetAppStoredNameOf(&CLirraMqttc::sendBuffers), Number(mqtt->sendBuffers)});
             else
-                reason.keys.push_back({"CFG_LIRRA_MQTTC_RCV_BUFFER_CNT", Number(mqtt->receiveBuffers)});
+                reason.keys.push_back(
+                    {NetAppStoredNameOf(&CLirraMqttc::receiveBuffers), Number(mqtt->receiveBuffers)});
         }
     } else if (const auto* snmp = dynamic_cast<const CLirraSnmp*>(model);
                snmp && std::find(std::begin(kSnmpTrapObjects), std::end(kSnmpTrapObjects), templateId) !=
                            std::end(kSnmpTrapObjects))
-        reason.keys = {{"CFG_LIRRA_SNMP_MAX_TRP_CNT", Number(snmp->maxTraps)},
-                       {"CFG_LIRRA_SNMP_VEN_TRP_CNT", Number(snmp->vendorTraps)}};
+        reason.keys = {{NetAppStoredNameOf(&CLirraSnmp::maxTraps), Number(snmp->maxTraps)},
+                       {NetAppStoredNameOf(&CLirraSnmp::vendorTraps), Number(snmp->vendorTraps)}};
     else if (const auto* sntpd = dynamic_cast<const CLirraSntpd*>(model);
              sntpd && templateId == "ID_SNTP_MC_TSK")
-        reason.keys = {{"CFG_LIRRA_SNTPD_USE_MULTICAST", Flag(sntpd->useMulticast)}};
+        reason.keys = {{NetAppStoredNameOf(&CLirraSntpd::useMulticast), Flag(sntpd->useMulticast)}};
     else if (const auto* httpc = dynamic_cast<const CLirraHttpc*>(model); httpc && headerPool)
-        reason.keys = {{"CFG_LIRRA_HTTPC_CHDR", Flag(httpc->useCustomHeaders)},
-                       {"CFG_LIRRA_HTTPC_DRECORD_COUNT", Number(httpc->dynamicCount)},
-                       {"CFG_LIRRA_HTTPC_SRECORD_COUNT", Number(httpc->staticCount)}};
+        reason.keys = {{NetAppStoredNameOf(&CLirraHttpc::useCustomHeaders), Flag(httpc->useCustomHeaders)},
+                       {NetAppStoredNameOf(&CLirraHttpc::dynamicCount), Number(httpc->dynamicCount)},
+                       {NetAppStoredNameOf(&CLirraHttpc::staticCount), Number(httpc->staticCount)}};
     else
         reason.keys = {{keys->enable, "true"}};
     return reason;
@@ -401,17 +417,18 @@ Reason AppReason(const CLirraStdDocument& document, const std::string& app, cons
 
 Reason LeftReason(const CLirraStdDocument& document, const StackName& name, const std::string& number) {
     const CLirraConfigs& configs = document.GetLirraConfigs();
+    const char* use = NetAppStoredNameOf(&CLirraConfigs::use);
     if (!configs.use)
-        return {"General", {{"CFG_LIRRA_USE", "false"}}};
+        return {"General", {{use, "false"}}};
     switch (name.feature) {
     case StackName::kStack:
-        return {"General", {{"CFG_LIRRA_USE", "true"}}};
+        return {"General", {{use, "true"}}};
     case StackName::kDevice:
         return {"NetDevice " + name.owner, {}, true};
     case StackName::kPpp:
         return {"NetDevice PPP" + number, {}, true};
     case StackName::kSsl:
-        return {"SSL", {{"CFG_LIRRA_SSL_USE", Flag(configs.ssl.enable)}}};
+        return {"SSL", {{NetAppAskedNameOf(&CLirraSSL::enable), Flag(configs.ssl.enable)}}};
     case StackName::kApp:
         break;
     }
@@ -462,7 +479,7 @@ bool CheckAllocationCounts(const CLirraStdDocument& document, std::vector<std::s
             kSection, "NetIf", {},
             LirraText(IDS_LIRRA_TOO_MANY_INTERFACES, {std::to_string(interfaces), std::to_string(most)})));
     }
-    for (const NumberingCount& count : kNumberingCounts) {
+    for (const NumberingCount& count : NumberingCounts()) {
         const CLirraNetApp* app = document.GetLirraConfigs().apps.Find(count.app);
         const std::optional<int64_t> value = app && app->enable() ? count.value(*app) : std::nullopt;
         if (!value)
@@ -482,7 +499,7 @@ bool CheckAllocationCounts(const CLirraStdDocument& document, std::vector<std::s
 } // namespace LirraCheck
 
 ZoltSettingLimits LirraApp::NumberingLimits(const CLirraStdDocument& document, const std::string& app) {
-    for (const LirraCheck::NumberingCount& count : LirraCheck::kNumberingCounts)
+    for (const LirraCheck::NumberingCount& count : LirraCheck::NumberingCounts())
         if (app == count.app)
             return LirraCheck::LimitsOf(document.GetLirraSettings(), count);
     return ZoltSettingLimits::Range(0, kMaxNumbered);

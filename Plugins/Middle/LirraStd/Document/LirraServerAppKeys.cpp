@@ -96,6 +96,11 @@ template <class F> Reply<CLirraDhcpd> ServerField(F DhcpdServer::*field) {
     };
 }
 
+// A field of server s under the name of the server's entry.
+template <class F> Row<CLirraDhcpd> ServerRow(F DhcpdServer::*field) {
+    return {NetAppStoredNameOf(field), ServerField(field)};
+}
+
 // Reserved MAC m of server s, whole (byte < 0) or one byte.
 Reply<CLirraDhcpd> ReservedMac(int byte) {
     return [byte](const Query<CLirraDhcpd>& q) {
@@ -119,6 +124,10 @@ template <class F> Reply<CLirraDhcpd> OptionField(F DhcpdOption::*field) {
     };
 }
 
+template <class F> Row<CLirraDhcpd> OptionRow(F DhcpdOption::*field) {
+    return {NetAppStoredNameOf(field), OptionField(field)};
+}
+
 // Data text d (bits 24-31) of option o (bits 16-23) of server s.
 Answer OptionData(const Query<CLirraDhcpd>& q) {
     const DhcpdServer* server = ServerAt(q.model, q.index);
@@ -134,46 +143,46 @@ const Provider<CLirraDhcpd>& DhcpServerKeys() {
     static const Provider<M> provider{
         "DHCPd",
         {
-            {"CFG_LIRRA_DHCPD_USE", Enabled<M>(), kZero},
+            UseRow<M>(),
             {"CFG_LIRRA_DHCPD_COUNT", RecordCount(&M::servers)},
-            {"CFG_LIRRA_DHCPD_LEASE_PERIOD", ServerField(&DhcpdServer::leasePeriod)},
-            {"CFG_LIRRA_DHCPD_LEASE_NUM", ServerField(&DhcpdServer::leaseCount)},
-            {"CFG_LIRRA_DHCPD_BINDIF", ServerField(&DhcpdServer::bindIf)},
-            {"CFG_LIRRA_DHCPD_IPADDR", ServerField(&DhcpdServer::ipaddr)},
-            {"CFG_LIRRA_DHCPD_SUBNET", ServerField(&DhcpdServer::subnet)},
-            {"CFG_LIRRA_DHCPD_GATEWAY", ServerField(&DhcpdServer::gateway)},
-            {"CFG_LIRRA_DHCPD_ALT_CALLBACK", ServerField(&DhcpdServer::callback)},
-            {"CFG_LIRRA_DHCPD_SOCK_ID", ServerField(&DhcpdServer::socketId)},
-            {"CFG_LIRRA_DHCPD_TASK_ID", ServerField(&DhcpdServer::taskId)},
-            {"CFG_LIRRA_DHCPD_TASK_NAME", ServerField(&DhcpdServer::taskName)},
-            {"CFG_LIRRA_DHCPD_RCVTASK_ID", ServerField(&DhcpdServer::receiveTaskId)},
-            {"CFG_LIRRA_DHCPD_RCVTASK_NAME", ServerField(&DhcpdServer::receiveTaskName)},
-            {"CFG_LIRRA_DHCPD_MBX_ID", ServerField(&DhcpdServer::mailboxId)},
-            {"CFG_LIRRA_DHCPD_MEMPOOL_ID", ServerField(&DhcpdServer::memPoolId)},
+            ServerRow(&DhcpdServer::leasePeriod),
+            ServerRow(&DhcpdServer::leaseCount),
+            ServerRow(&DhcpdServer::bindIf),
+            ServerRow(&DhcpdServer::ipaddr),
+            ServerRow(&DhcpdServer::subnet),
+            ServerRow(&DhcpdServer::gateway),
+            ServerRow(&DhcpdServer::callback),
+            ServerRow(&DhcpdServer::socketId),
+            ServerRow(&DhcpdServer::taskId),
+            ServerRow(&DhcpdServer::taskName),
+            ServerRow(&DhcpdServer::receiveTaskId),
+            ServerRow(&DhcpdServer::receiveTaskName),
+            ServerRow(&DhcpdServer::mailboxId),
+            ServerRow(&DhcpdServer::memPoolId),
             {"CFG_LIRRA_DHCPD_RESERV_MAC_COUNT",
              [](const Query<M>& q) {
                  const DhcpdServer* server = ServerAt(q.model, q.index);
                  return server ? Answer::Int(int32_t(server->reservedMacs.size())) : Answer::None();
              }},
-            {"CFG_LIRRA_DHCPD_RESERV_MAC", ReservedMac(-1)},
+            {NetAppTextsKeyOf(&DhcpdServer::reservedMacs), ReservedMac(-1)},
             {"CFG_LIRRA_DHCPD_RESERV_MAC_0", ReservedMac(0)},
             {"CFG_LIRRA_DHCPD_RESERV_MAC_1", ReservedMac(1)},
             {"CFG_LIRRA_DHCPD_RESERV_MAC_2", ReservedMac(2)},
             {"CFG_LIRRA_DHCPD_RESERV_MAC_3", ReservedMac(3)},
             {"CFG_LIRRA_DHCPD_RESERV_MAC_4", ReservedMac(4)},
             {"CFG_LIRRA_DHCPD_RESERV_MAC_5", ReservedMac(5)},
-            {"CFG_LIRRA_DHCPD_OPT_USE", ServerField(&DhcpdServer::optionsUsed)},
-            {"CFG_LIRRA_DHCPD_OPT_COUNT",
+            ServerRow(&DhcpdServer::optionsUsed),
+            {NetAppCountKeyOf(&DhcpdServer::options),
              [](const Query<M>& q) {
                  const DhcpdServer* server = ServerAt(q.model, q.index);
                  return server ? Answer::Int(int32_t(server->options.size())) : Answer::None();
              }},
-            {"CFG_LIRRA_DHCPD_OPT_FORMAT", OptionField(&DhcpdOption::format)},
-            {"CFG_LIRRA_DHCPD_OPT_OCTET", OptionField(&DhcpdOption::octet)},
-            {"CFG_LIRRA_DHCPD_OPT_OPTVALUE", OptionField(&DhcpdOption::code)},
-            {"CFG_LIRRA_DHCPD_OPT_OPTLEN", OptionField(&DhcpdOption::length)},
-            {"CFG_LIRRA_DHCPD_OPT_ENDIAN", OptionField(&DhcpdOption::endian)},
-            {"CFG_LIRRA_DHCPD_OPT_DATA", &OptionData},
+            OptionRow(&DhcpdOption::format),
+            OptionRow(&DhcpdOption::octet),
+            OptionRow(&DhcpdOption::code),
+            OptionRow(&DhcpdOption::length),
+            OptionRow(&DhcpdOption::endian),
+            {NetAppTextsKeyOf(&DhcpdOption::data), &OptionData},
             {"CFG_LIRRA_DHCPD_SVR_TASK", NamedTaskFunction<M>("ID_DHCPS_TSK")},
             {"CFG_LIRRA_DHCPD_SVR_TSKID", NamedTaskId<M>("ID_DHCPS_TSK")},
             {"CFG_LIRRA_DHCPD_RCV_TASK", NamedTaskFunction<M>("ID_DHCPS_RCV_TSK")},
@@ -190,7 +199,7 @@ const Provider<CLirraFtpd>& FtpServerKeys() {
     static const Provider<M> provider{
         "FTPd",
         {
-            {"CFG_LIRRA_FTPD_USE", Enabled<M>(), kZero},
+            UseRow<M>(),
             {"CFG_LIRRA_FTPD_USER_COUNT", RecordCount(&M::users)},
             {"CFG_LIRRA_FTPD_USER_NAME", RecordField(&M::users, &LoginUser::name)},
             {"CFG_LIRRA_FTPD_USER_PASS", RecordField(&M::users, &LoginUser::password)},
@@ -203,16 +212,15 @@ const Provider<CLirraFtpd>& FtpServerKeys() {
 
 const Provider<CLirraTftpd>& TftpServerKeys() {
     using M = CLirraTftpd;
-    static const Provider<M> provider{
-        "TFTPd",
-        {
-            {"CFG_LIRRA_TFTPD_USE", Enabled<M>(), kZero},
-            {"CFG_LIRRA_TFTPD_COUNT", RecordCount(&M::servers)},
-            {"CFG_LIRRA_TFTPD_BINDIF", RecordField(&M::servers, &TftpdServer::bindIf)},
-            {"CFG_LIRRA_TFTPD_TASK", NamedTaskFunction<M>("ID_TFTPD_TSK")},
-            {"CFG_LIRRA_TFTPD_TSKID", NamedTaskId<M>("ID_TFTPD_TSK")},
-            {"CFG_LIRRA_TFTPD_SOCID", TemplateId<M, CZoltSocket>()},
-        }};
+    static const Provider<M> provider{"TFTPd",
+                                      {
+                                          UseRow<M>(),
+                                          {"CFG_LIRRA_TFTPD_COUNT", RecordCount(&M::servers)},
+                                          RecordRow(&M::servers, &TftpdServer::bindIf),
+                                          {"CFG_LIRRA_TFTPD_TASK", NamedTaskFunction<M>("ID_TFTPD_TSK")},
+                                          {"CFG_LIRRA_TFTPD_TSKID", NamedTaskId<M>("ID_TFTPD_TSK")},
+                                          {"CFG_LIRRA_TFTPD_SOCID", TemplateId<M, CZoltSocket>()},
+                                      }};
     return provider;
 }
 
@@ -243,17 +251,17 @@ const Provider<CLirraHttpd>& HttpServerKeys() {
     static const Provider<M> provider{
         "HTTPd",
         {
-            {"CFG_LIRRA_HTTPD_USE", Enabled<M>(), kZero},
-            {"CFG_LIRRA_HTTPD_KPA_USE", StoredWhenEnabled<M>(), kZero},
-            {"CFG_LIRRA_HTTPD_KPA_MAX", StoredWhenEnabled<M>(), kZero},
-            {"CFG_LIRRA_HTTPD_EXT_USE", StoredWhenEnabled<M>(), kZero},
+            UseRow<M>(),
+            WhenEnabledRow(&M::keepAlive),
+            WhenEnabledRow(&M::keepAliveMax),
+            WhenEnabledRow(&M::useExtension),
             {"CFG_LIRRA_HTTPD_CONTENT_COUNT", RecordCount(&M::contents)},
             {"CFG_LIRRA_HTTPD_CONTENT_CGI_COUNT",
              [](const Query<M>& q) { return Answer::Int(q.model.GetCgiCount()); }},
-            {"CFG_LIRRA_HTTPD_CONTENT_URL", RecordField(&M::contents, &HttpdContent::url)},
-            {"CFG_LIRRA_HTTPD_CONTENT_TYPE", RecordField(&M::contents, &HttpdContent::contentType)},
-            {"CFG_LIRRA_HTTPD_CONTENT_RES", &ContentResource},
-            {"CFG_LIRRA_HTTPD_CONTENT_EXT", &ContentExtension, kZero},
+            RecordRow(&M::contents, &HttpdContent::url),
+            RecordRow(&M::contents, &HttpdContent::contentType),
+            {NetAppStoredNameOf(&HttpdContent::resource), &ContentResource},
+            {NetAppStoredNameOf(&HttpdContent::extension), &ContentExtension, kZero},
             {"CFG_LIRRA_HTTPD_TASK",
              [](const Query<M>& q) {
                  return Answer::Text(q.document.GetLirraSettings().GetHttpdTask().task());
@@ -280,24 +288,23 @@ const CZoltDexmlNetApp* SntpServerElement(const CLirraStdDocument& document) {
 
 const Provider<CLirraSntpd>& SntpServerKeys() {
     using M = CLirraSntpd;
-    static const Provider<M> provider{
-        "SNTPd",
-        {
-            {"CFG_LIRRA_SNTPD_USE", Enabled<M>(), kZero},
-            {"CFG_LIRRA_SNTPD_COUNT", RecordCount(&M::servers)},
-            {"CFG_LIRRA_SNTPD_BINDIF", RecordField(&M::servers, &SntpdServer::bindIf)},
-            {"CFG_LIRRA_SNTPD_TASK", TaskFunction<M>()},
-            {"CFG_LIRRA_SNTPD_TSKID", TemplateId<M, CZoltTask>()},
-            {"CFG_LIRRA_SNTPD_FLGID", TemplateId<M, CZoltEventFlag>(0)},
-            {"CFG_LIRRA_SNTPD_ISRID", TemplateId<M, CZoltIsr>(0)},
-            {"CFG_LIRRA_SNTPD_ISR",
-             [](const Query<M>& q) {
-                 const CZoltIsr* isr = TemplateAt<CZoltIsr>(q.element, 0);
-                 return isr ? Answer::Text(isr->isr()) : Answer::None();
-             }},
-            {"CFG_LIRRA_SNTPD_SOCID", TemplateId<M, CZoltSocket>(0)},
-        },
-        &SntpServerElement};
+    static const Provider<M> provider{"SNTPd",
+                                      {
+                                          UseRow<M>(),
+                                          {"CFG_LIRRA_SNTPD_COUNT", RecordCount(&M::servers)},
+                                          RecordRow(&M::servers, &SntpdServer::bindIf),
+                                          {"CFG_LIRRA_SNTPD_TASK", TaskFunction<M>()},
+                                          {"CFG_LIRRA_SNTPD_TSKID", TemplateId<M, CZoltTask>()},
+                                          {"CFG_LIRRA_SNTPD_FLGID", TemplateId<M, CZoltEventFlag>(0)},
+                                          {"CFG_LIRRA_SNTPD_ISRID", TemplateId<M, CZoltIsr>(0)},
+                                          {"CFG_LIRRA_SNTPD_ISR",
+                                           [](const Query<M>& q) {
+                                               const CZoltIsr* isr = TemplateAt<CZoltIsr>(q.element, 0);
+                                               return isr ? Answer::Text(isr->isr()) : Answer::None();
+                                           }},
+                                          {"CFG_LIRRA_SNTPD_SOCID", TemplateId<M, CZoltSocket>(0)},
+                                      },
+                                      &SntpServerElement};
     return provider;
 }
 
@@ -306,16 +313,16 @@ const Provider<CLirraTelnetd>& TelnetServerKeys() {
     static const Provider<M> provider{
         "Telnetd",
         {
-            {"CFG_LIRRA_TELNETD_USE", Enabled<M>(), kZero},
+            UseRow<M>(),
             {"CFG_LIRRA_TELNETD_USER_COUNT", RecordCount(&M::users)},
             {"CFG_LIRRA_TELNETD_USER_NAME", RecordField(&M::users, &LoginUser::name)},
             {"CFG_LIRRA_TELNETD_USER_PASS", RecordField(&M::users, &LoginUser::password)},
             {"CFG_LIRRA_TELNETD_CMD_COUNT", RecordCount(&M::commands)},
-            {"CFG_LIRRA_TELNETD_CMD_NAME", RecordField(&M::commands, &ShellCommand::name)},
-            {"CFG_LIRRA_TELNETD_CMD_FUNC", RecordField(&M::commands, &ShellCommand::function)},
-            {"CFG_LIRRA_TELNETD_CMD_DESCR", RecordField(&M::commands, &ShellCommand::description)},
-            {"CFG_LIRRA_TELNETD_CMD_USAGE", RecordField(&M::commands, &ShellCommand::usage)},
-            {"CFG_LIRRA_TELNETD_CMD_ARGNUM", RecordField(&M::commands, &ShellCommand::argumentCount)},
+            RecordRow(&M::commands, &ShellCommand::name),
+            RecordRow(&M::commands, &ShellCommand::function),
+            RecordRow(&M::commands, &ShellCommand::description),
+            RecordRow(&M::commands, &ShellCommand::usage),
+            RecordRow(&M::commands, &ShellCommand::argumentCount),
             {"CFG_LIRRA_TELNETD_TASK", TaskFunction<M>()},
             {"CFG_LIRRA_TELNETD_TSKID", TemplateId<M, CZoltTask>()},
             {"CFG_LIRRA_TELNETD_SOCID", TemplateId<M, CZoltSocket>(0)},
@@ -326,16 +333,17 @@ const Provider<CLirraTelnetd>& TelnetServerKeys() {
     return provider;
 }
 
-// The text of the description's combo-box item whose data is the value; "" without one.
-template <class R>
-Reply<CLirraSnmp> ItemText(std::vector<R> CLirraSnmp::*list, uint32_t R::*field, const char* parameter,
-                           const char* control) {
+// The text of the item of the field's description combo box whose data is
+// the value; "" without one.
+template <class R> Reply<CLirraSnmp> ItemText(std::vector<R> CLirraSnmp::*list, uint32_t R::*field) {
+    const NetAppControl box = NetAppControlOf(field);
     return [=](const Query<CLirraSnmp>& q) {
         const std::vector<R>& records = q.model.*list;
         if (q.index < 0 || size_t(q.index) >= records.size())
             return Answer::None();
-        DEXML::CZoltDexmlElement* found =
-            q.element ? q.element->FindParameterControl(parameter, control) : nullptr;
+        DEXML::CZoltDexmlElement* found = q.element && box.parameter
+                                              ? q.element->FindParameterControl(box.parameter, box.control)
+                                              : nullptr;
         const DEXML::CZoltDexmlComboBox* combo = found ? found->ToComboBox() : nullptr;
         if (combo)
             for (const DEXML::CZoltDexmlComboBox::Item& item : combo->GetItems())
@@ -360,27 +368,25 @@ const Provider<CLirraSnmp>& SnmpKeys() {
     static const Provider<M> provider{
         "SNMP",
         {
-            {"CFG_LIRRA_SNMP_USE", Enabled<M>(), kZero},
+            UseRow<M>(),
             {"CFG_LIRRA_SNMP_MNGR_COUNT", RecordCount(&M::managers)},
-            {"CFG_LIRRA_SNMP_MNGR_PORT", RecordField(&M::managers, &SnmpManager::port)},
-            {"CFG_LIRRA_SNMP_MNGR_IPVER", RecordField(&M::managers, &SnmpManager::ipVersion)},
-            {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", RecordField(&M::managers, &SnmpManager::bindIf)},
-            {"CFG_LIRRA_SNMP_MNGR_IPADDR", RecordAddress(&M::managers)},
+            RecordRow(&M::managers, &SnmpManager::port),
+            RecordRow(&M::managers, &SnmpManager::ipVersion),
+            RecordRow(&M::managers, &SnmpManager::bindIf),
+            {NetAppStoredNameOf(&SnmpManager::ipaddr), RecordAddress(&M::managers)},
             {"CFG_LIRRA_SNMP_COM_COUNT", RecordCount(&M::communities)},
             // The keys of the names are spelt so in the stack's sources.
             {"CFG_LIRRA_SNMP_COM_NANE", RecordField(&M::communities, &SnmpCommunity::name)},
-            {"CFG_LIRRA_SNMP_COM_STS", RecordField(&M::communities, &SnmpCommunity::accessMode)},
-            {"CFG_LIRRA_SNMP_COM_STS_STR", ItemText(&M::communities, &SnmpCommunity::accessMode,
-                                                    "CFG_LIRRA_SNMP_COM_STS", "IDC_CB_COM_STS")},
+            RecordRow(&M::communities, &SnmpCommunity::accessMode),
+            {"CFG_LIRRA_SNMP_COM_STS_STR", ItemText(&M::communities, &SnmpCommunity::accessMode)},
             {"CFG_LIRRA_SNMP_TRAP_COUNT", RecordCount(&M::traps)},
             {"CFG_LIRRA_SNMP_TRAP_NANE", RecordField(&M::traps, &SnmpTrap::community)},
             {"CFG_LIRRA_SNMP_TRAP_PORT", RecordField(&M::traps, &SnmpTrap::port)},
             {"CFG_LIRRA_SNMP_TRAP_IPVER", RecordField(&M::traps, &SnmpTrap::ipVersion)},
-            {"CFG_LIRRA_SNMP_TRAP_VER", RecordField(&M::traps, &SnmpTrap::version)},
+            RecordRow(&M::traps, &SnmpTrap::version),
             {"CFG_LIRRA_SNMP_TRAP_NET_DEV_NUM", RecordField(&M::traps, &SnmpTrap::bindIf)},
             {"CFG_LIRRA_SNMP_TRAP_IPADDR", RecordAddress(&M::traps)},
-            {"CFG_LIRRA_SNMP_TRAP_VER_STR",
-             ItemText(&M::traps, &SnmpTrap::version, "CFG_LIRRA_SNMP_TRAP_VER", "IDC_CB_TRP_VER")},
+            {"CFG_LIRRA_SNMP_TRAP_VER_STR", ItemText(&M::traps, &SnmpTrap::version)},
             {"CFG_LIRRA_SNMP_TASK", TaskFunction<M>()},
             {"CFG_LIRRA_SNMP_TSKID", TemplateId<M, CZoltTask>()},
             {"CFG_LIRRA_SNMP_SEMID", TemplateId<M, CZoltSemaphore>()},

@@ -25,7 +25,7 @@ struct KeyRow {
 int Respond(const std::vector<KeyRow>& rows, bool (CLirraStdDocument::*installed)() const,
             CLirraStdDocument& document, const char* key, int index, void* value) {
     for (const KeyRow& row : rows)
-        if (std::strcmp(row.key, key) == 0)
+        if (row.key && std::strcmp(row.key, key) == 0)
             return (document.*installed)() ? row.reply(document, index).Deliver(value) : 0;
     return 0;
 }
@@ -126,59 +126,61 @@ const std::vector<KeyRow>& SslAnswers() {
     return rows;
 }
 
-template <class F> KeyReply ForwardingValue(F CLirraForwarding::*field) {
-    return [field](CLirraStdDocument& d, int) {
-        return FieldAnswer<CLirraForwarding>(d.GetLirraConfigs().forwarding.*field);
-    };
+// A setting under the name it is asked by (the enable flag's is its box's).
+template <class F> KeyRow ForwardingValue(F CLirraForwarding::*field) {
+    return {NetAppAskedNameOf(field), [field](CLirraStdDocument& d, int) {
+                return FieldAnswer<CLirraForwarding>(d.GetLirraConfigs().forwarding.*field);
+            }};
 }
 
-template <class R, class F> KeyReply ForwardingRecord(std::vector<R> CLirraForwarding::*list, F R::*field) {
-    return [list, field](CLirraStdDocument& d, int index) {
-        return RecordAt(d.GetLirraConfigs().forwarding.*list, index, field);
-    };
+template <class R, class F> KeyRow ForwardingRecord(std::vector<R> CLirraForwarding::*list, F R::*field) {
+    return {NetAppStoredNameOf(field), [list, field](CLirraStdDocument& d, int index) {
+                return RecordAt(d.GetLirraConfigs().forwarding.*list, index, field);
+            }};
 }
 
 // An address of a route or filter as "0x%08X" (an empty text is 0x00000000).
-template <class R> KeyReply ForwardingAddress(std::vector<R> CLirraForwarding::*list, std::string R::*field) {
-    return [list, field](CLirraStdDocument& d, int index) {
-        const std::vector<R>& records = d.GetLirraConfigs().forwarding.*list;
-        if (index < 0 || size_t(index) >= records.size())
-            return Answer::None();
-        return Answer::Text(IPv4Hex(records[size_t(index)].*field));
-    };
+template <class R> KeyRow ForwardingAddress(std::vector<R> CLirraForwarding::*list, std::string R::*field) {
+    return {NetAppStoredNameOf(field), [list, field](CLirraStdDocument& d, int index) {
+                const std::vector<R>& records = d.GetLirraConfigs().forwarding.*list;
+                if (index < 0 || size_t(index) >= records.size())
+                    return Answer::None();
+                return Answer::Text(IPv4Hex(records[size_t(index)].*field));
+            }};
+}
+
+// The number of records of a list, under the name of the model's Count row.
+template <class R> KeyRow ForwardingCount(std::vector<R> CLirraForwarding::*list) {
+    return {NetAppCountKeyOf(list), [list](CLirraStdDocument& d, int) {
+                return Answer::Int(int32_t((d.GetLirraConfigs().forwarding.*list).size()));
+            }};
 }
 
 const std::vector<KeyRow>& ForwardingRows() {
     using F = CLirraForwarding;
     static const std::vector<KeyRow> rows = {
-        {"CFG_LIRRA_FORWARDING_USE", ForwardingValue(&F::enable)},
-        {"CFG_LIRRA_FORWARDING_NAT_CONVERT", ForwardingValue(&F::natConvert)},
-        {"CFG_LIRRA_FORWARDING_SESSION_WATCH", ForwardingValue(&F::sessionWatch)},
-        {"CFG_LIRRA_FORWARDING_GLOBAL_DEVICE", ForwardingValue(&F::globalDevice)},
-        {"CFG_LIRRA_FORWARDING_NATTBL_SIZE", ForwardingValue(&F::natTableSize)},
-        {"CFG_LIRRA_FORWARDING_FLTTBL_SIZE", ForwardingValue(&F::filterTableSize)},
-        {"CFG_LIRRA_FORWARDING_LTIME_TCP", ForwardingValue(&F::lifeTimeTcp)},
-        {"CFG_LIRRA_FORWARDING_LTIME_UDP", ForwardingValue(&F::lifeTimeUdp)},
-        {"CFG_LIRRA_FORWARDING_LTIME_ICMP", ForwardingValue(&F::lifeTimeIcmp)},
-        {"CFG_LIRRA_FORWARDING_RTE_COUNT",
-         [](CLirraStdDocument& d, int) {
-             return Answer::Int(int32_t(d.GetLirraConfigs().forwarding.routes.size()));
-         }},
-        {"CFG_LIRRA_FORWARDING_RTE_IPADDR", ForwardingAddress(&F::routes, &ForwardingRoute::ipaddr)},
-        {"CFG_LIRRA_FORWARDING_RTE_SUBNET", ForwardingAddress(&F::routes, &ForwardingRoute::subnet)},
-        {"CFG_LIRRA_FORWARDING_RTE_GATEWAY", ForwardingAddress(&F::routes, &ForwardingRoute::gateway)},
-        {"CFG_LIRRA_FORWARDING_RTE_DEVICE", ForwardingRecord(&F::routes, &ForwardingRoute::device)},
-        {"CFG_LIRRA_FORWARDING_FLT_COUNT",
-         [](CLirraStdDocument& d, int) {
-             return Answer::Int(int32_t(d.GetLirraConfigs().forwarding.filters.size()));
-         }},
-        {"CFG_LIRRA_FORWARDING_FLT_PROTO", ForwardingRecord(&F::filters, &ForwardingFilter::proto)},
-        {"CFG_LIRRA_FORWARDING_FLT_DSTPORT", ForwardingRecord(&F::filters, &ForwardingFilter::dstport)},
-        {"CFG_LIRRA_FORWARDING_FLT_TYPE", ForwardingRecord(&F::filters, &ForwardingFilter::type)},
-        {"CFG_LIRRA_FORWARDING_FLT_FWPORT", ForwardingRecord(&F::filters, &ForwardingFilter::fwport)},
-        {"CFG_LIRRA_FORWARDING_FLT_UNSET", ForwardingRecord(&F::filters, &ForwardingFilter::unset)},
-        {"CFG_LIRRA_FORWARDING_FLT_ICMP", ForwardingRecord(&F::filters, &ForwardingFilter::icmp)},
-        {"CFG_LIRRA_FORWARDING_FLT_FWIP", ForwardingAddress(&F::filters, &ForwardingFilter::fwip)},
+        ForwardingValue(&F::enable),
+        ForwardingValue(&F::natConvert),
+        ForwardingValue(&F::sessionWatch),
+        ForwardingValue(&F::globalDevice),
+        ForwardingValue(&F::natTableSize),
+        ForwardingValue(&F::filterTableSize),
+        ForwardingValue(&F::lifeTimeTcp),
+        ForwardingValue(&F::lifeTimeUdp),
+        ForwardingValue(&F::lifeTimeIcmp),
+        ForwardingCount(&F::routes),
+        ForwardingAddress(&F::routes, &ForwardingRoute::ipaddr),
+        ForwardingAddress(&F::routes, &ForwardingRoute::subnet),
+        ForwardingAddress(&F::routes, &ForwardingRoute::gateway),
+        ForwardingRecord(&F::routes, &ForwardingRoute::device),
+        ForwardingCount(&F::filters),
+        ForwardingRecord(&F::filters, &ForwardingFilter::proto),
+        ForwardingRecord(&F::filters, &ForwardingFilter::dstport),
+        ForwardingRecord(&F::filters, &ForwardingFilter::type),
+        ForwardingRecord(&F::filters, &ForwardingFilter::fwport),
+        ForwardingRecord(&F::filters, &ForwardingFilter::unset),
+        ForwardingRecord(&F::filters, &ForwardingFilter::icmp),
+        ForwardingAddress(&F::filters, &ForwardingFilter::fwip),
     };
     return rows;
 }

@@ -42,6 +42,12 @@ const std::vector<NetAppKey<CLirraForwarding>>& CLirraForwarding::Keys() {
         {"CFG_LIRRA_FORWARDING_LTIME_UDP", &M::lifeTimeUdp, 1u},
         {"CFG_LIRRA_FORWARDING_LTIME_ICMP", &M::lifeTimeIcmp, 1u},
         {"CFG_LIRRA_FORWARDING_FLTTBL_SIZE", &M::filterTableSize, 1u},
+        // The lists after the settings, each its count before its records
+        // (Load reads the records itself).
+        NetAppKey<M>::Count("CFG_LIRRA_FORWARDING_RTE_COUNT", &M::routes),
+        {nullptr, &M::SaveRoutes},
+        NetAppKey<M>::Count("CFG_LIRRA_FORWARDING_FLT_COUNT", &M::filters),
+        {nullptr, &M::SaveFilters},
     };
     return keys;
 }
@@ -104,10 +110,14 @@ void CLirraForwarding::Load(const ptree& node) {
 
 void CLirraForwarding::Save(ptree& node) const {
     SaveNetAppKeys(*this, Keys(), node, false);
-    node.add("CFG_LIRRA_FORWARDING_RTE_COUNT", std::to_string(routes.size()));
+}
+
+void CLirraForwarding::SaveRoutes(ptree& node, bool) const {
     for (const ForwardingRoute& route : routes)
         SaveRoute(node.add_child("RTE", ptree()), route);
-    node.add("CFG_LIRRA_FORWARDING_FLT_COUNT", std::to_string(filters.size()));
+}
+
+void CLirraForwarding::SaveFilters(ptree& node, bool) const {
     for (const ForwardingFilter& filter : filters)
         SaveFilter(node.add_child("FLT", ptree()), filter);
 }

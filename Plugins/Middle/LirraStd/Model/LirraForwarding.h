@@ -88,6 +88,10 @@ public:
     std::vector<ForwardingFilter> filters;
 
 private:
+    // The records of the lists as the table writes them.
+    void SaveRoutes(boost::property_tree::ptree& node, bool exporting) const;
+    void SaveFilters(boost::property_tree::ptree& node, bool exporting) const;
+
     const std::vector<Lirra::Standard::CZoltNetIf>* m_interfaces;
 };
 

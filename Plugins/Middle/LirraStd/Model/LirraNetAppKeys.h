@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_set>
 #include <utility>
 #include <variant>
@@ -204,6 +205,7 @@ template <class M> struct NetAppKey {
     // already held is skipped on loading.
     static NetAppKey Texts(const char* child, std::vector<std::string> M::*list, bool unique) {
         NetAppKey row;
+        row.OfList(child, list, false);
         const std::string name = child;
         row.load = [=](M& model, const Node& node, CLirraDeferredRecords*) {
             std::vector<std::string>& texts = model.*list;
@@ -230,6 +232,7 @@ template <class M> struct NetAppKey {
     // The number of records of a list, written only.
     template <class R> static NetAppKey Count(const char* key, std::vector<R> M::*list) {
         NetAppKey row;
+        row.OfList(key, list, true);
         row.save = [=](const M& model, Node& node, bool) {
             node.add(typename Node::path_type(key, '.'), std::to_string((model.*list).size()));
         };
@@ -256,9 +259,22 @@ template <class M> struct NetAppKey {
     std::function<void(M&)> reset;
     std::function<void(M&, const M&)> copy;
     std::function<void(const M&, const DEXML::CZoltDexmlNetApp*, CLirraValueCheck&)> check;
+    // A Count or Texts row: the name it writes, whether it counts, and
+    // whether a list (the address of a member pointer of that type) is its.
+    const char* listKey = nullptr;
+    bool listCount = false;
+    std::function<bool(const std::type_info&, const void*)> isList;
 
 private:
     NetAppKey() = default;
+
+    template <class L> void OfList(const char* name, L M::*list, bool counts) {
+        listKey = name;
+        listCount = counts;
+        isList = [list](const std::type_info& type, const void* other) {
+            return type == typeid(list) && *static_cast<L M::*const*>(other) == list;
+        };
+    }
 };
 
 // The table of a record of an application's list, where a window edits one
@@ -522,6 +538,48 @@ template <class M, class T> const char* NetAppKeyNameOf(T M::*field) {
     return key ? NetAppKeyName(key->key) : nullptr;
 }
 
+// The name the generator asks an entry under: its key's, or its description
+// parameter's where the key is an attribute (an enable flag); null without either.
+template <class M> const char* NetAppAskedName(const NetAppKey<M>& key) {
+    if (key.key && NetAppKeyDetail::IsAttributeKey(key.key))
+        return key.control.parameter;
+    return key.key ? key.key : key.control.parameter;
+}
+
+// The name a field is asked under (NetAppAskedName of its entry); null without an entry.
+template <class M, class T> const char* NetAppAskedNameOf(T M::*field) {
+    const NetAppKey<M>* key = FindNetAppKey(field);
+    return key ? NetAppAskedName(*key) : nullptr;
+}
+
+// The name a field is stored under: that of the first of its entries that
+// has a key (a field may also have a window-only entry); null without one.
+template <class M, class T> const char* NetAppStoredNameOf(T M::*field) {
+    for (const NetAppKey<M>& key : NetAppKeysOf<M>())
+        if (const auto* member = std::get_if<T M::*>(&key.field); member && *member == field && key.key)
+            return NetAppKeyName(key.key);
+    return nullptr;
+}
+
+namespace NetAppKeyDetail {
+template <class M, class L> const char* ListKeyOf(L M::*list, bool counts) {
+    for (const NetAppKey<M>& key : NetAppKeysOf<M>())
+        if (key.listKey && key.listCount == counts && key.isList(typeid(list), &list))
+            return key.listKey;
+    return nullptr;
+}
+} // namespace NetAppKeyDetail
+
+// The key a list's number of records is written under (its Count row); null without one.
+template <class M, class R> const char* NetAppCountKeyOf(std::vector<R> M::*list) {
+    return NetAppKeyDetail::ListKeyOf(list, true);
+}
+
+// The child name of a list of texts (its Texts row); null without one.
+template <class M> const char* NetAppTextsKeyOf(std::vector<std::string> M::*list) {
+    return NetAppKeyDetail::ListKeyOf(list, false);
+}
+
 // The entry of the value stored or asked under that name; null when none is.
 template <class M> const NetAppKey<M>* FindNetAppKeyNamed(const char* name) {
     for (const NetAppKey<M>& key : NetAppKeysOf<M>())
@@ -698,6 +756,11 @@ public:
                 member && *member == enable && key.control.control)
                 return &key;
         return nullptr;
+    }
+    // The name the enable flag is asked under (its use box's); null when no row names a box.
+    static const char* UseKeyName() {
+        const NetAppKey<M>* key = EnableKey();
+        return key ? NetAppAskedName(*key) : nullptr;
     }
     // The enable flag and every setting of the table; the name stays.
     virtual void Copy(const M& other) {

@@ -729,3 +729,9 @@ template <> const std::vector<NetAppKey<SnmpTrap>>& NetAppRecordKeys<SnmpTrap>()
 template <> const std::vector<NetAppKey<ShellCommand>>& NetAppRecordKeys<ShellCommand>() {
     return ShellCommandKeys();
 }
+template <> const std::vector<NetAppKey<TftpdServer>>& NetAppRecordKeys<TftpdServer>() {
+    return TftpdServerKeys();
+}
+template <> const std::vector<NetAppKey<SntpdServer>>& NetAppRecordKeys<SntpdServer>() {
+    return SntpdServerKeys();
+}

@@ -17,6 +17,8 @@ template <> const std::vector<NetAppKey<SnmpManager>>& NetAppRecordKeys<SnmpMana
 template <> const std::vector<NetAppKey<SnmpCommunity>>& NetAppRecordKeys<SnmpCommunity>();
 template <> const std::vector<NetAppKey<SnmpTrap>>& NetAppRecordKeys<SnmpTrap>();
 template <> const std::vector<NetAppKey<ShellCommand>>& NetAppRecordKeys<ShellCommand>();
+template <> const std::vector<NetAppKey<TftpdServer>>& NetAppRecordKeys<TftpdServer>();
+template <> const std::vector<NetAppKey<SntpdServer>>& NetAppRecordKeys<SntpdServer>();
 
 // The models of the server-side applications: each its fields and the table
 // of its node (Keys, in the order the node is written), which also holds the
