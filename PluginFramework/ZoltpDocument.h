@@ -112,19 +112,6 @@ public:
     // By extension: "tvc" the project file, "xml" the export; anything else is refused.
     virtual bool SaveAs(const char* path, ZoltErrors& errors) = 0;
     virtual bool LoadDescription(const char* descriptionFile, ZoltErrors& errors) = 0;
-    // The same where only the result counts: the errors are dropped.
-    bool Open(const char* projectFile) {
-        ZoltErrors dropped;
-        return Open(projectFile, dropped);
-    }
-    bool SaveAs(const char* path) {
-        ZoltErrors dropped;
-        return SaveAs(path, dropped);
-    }
-    bool LoadDescription(const char* descriptionFile) {
-        ZoltErrors dropped;
-        return LoadDescription(descriptionFile, dropped);
-    }
     virtual int Generate(const char* outputDir, const char* compilerName, LogCallback cb) = 0;
     virtual int OutputResource(const char* outputDir, LogCallback cb) = 0;
     virtual bool Check(int arg, LogCallback cb) = 0;

@@ -26,6 +26,12 @@ void PrintErrors(const ZoltpLogMessage* message) {
         std::fprintf(stderr, "bench: %.*s\n", message->length, message->text);
 }
 
+// The messages of a failed read, one to a line on standard error.
+void PrintErrors(const ZoltErrors& errors) {
+    for (const std::string& text : errors)
+        std::fprintf(stderr, "bench: %s\n", text.c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -41,18 +47,27 @@ int main(int argc, char** argv) {
 
     CKernelStdDocument document;
     document.Initialize();
-    if (!document.LoadDescription(JoinPath(folder, "KuvoStdKnlCortexA.dexml").c_str())) {
+    ZoltErrors errors;
+    if (!document.LoadDescription(JoinPath(folder, "KuvoStdKnlCortexA.dexml").c_str(), errors)) {
+        PrintErrors(errors);
         std::fprintf(stderr, "bench: no kernel description in %s\n", folder.c_str());
         return 1;
     }
     document.SetScriptFolder(folder);
-    if (!document.Open(project.c_str())) {
+    if (!document.Open(project.c_str(), errors)) {
+        PrintErrors(errors);
         std::fprintf(stderr, "bench: %s cannot be read\n", project.c_str());
         return 1;
     }
 
     const std::pair<const char*, std::function<bool()>> phases[] = {
-        {"kernel section into the model", [&] { return document.Open(project.c_str()); }},
+        {"kernel section into the model",
+         [&] {
+             errors.clear();
+             const bool opened = document.Open(project.c_str(), errors);
+             PrintErrors(errors);
+             return opened;
+         }},
         {"validation", [&] { return document.Validate(nullptr); }},
         {"generator scripts",
          [&] {

@@ -47,9 +47,6 @@ public:
         return SaveByExtension(path, version, copyStyleSheet, errors);
     }
     bool LoadDescription(const char*, ZoltErrors&) override { return true; }
-    using CZoltpDocument::LoadDescription;
-    using CZoltpDocument::Open;
-    using CZoltpDocument::SaveAs;
     int Generate(const char*, const char*, LogCallback cb) override {
         LogLine(cb, "generated");
         return 5;
@@ -113,7 +110,14 @@ public:
     int NewProject(const char*) override { return 0; }
     int OpenProject(const char*) override { return 0; }
     int MigrateProject(const char*) override { return 0; }
-    bool SaveProject(const char* path) override { return GetDocument()->SaveAs(path); }
+    // As a product plug-in, the save's messages go to the user, here as error lines.
+    bool SaveProject(const char* path) override {
+        ZoltErrors errors;
+        const bool saved = GetDocument()->SaveAs(path, errors);
+        for (const std::string& text : errors)
+            LogLine(LogOutput, text, ZOLTP_LOG_ERROR);
+        return saved;
+    }
     int GenerateSource(const char* outputDir, const char* compiler) override {
         GetDocument()->Generate(outputDir, compiler, LogOutput);
         return 0;

@@ -405,9 +405,6 @@ public:
         logCall("LoadDescription " + text(descriptionFile));
         return descriptionFile && *descriptionFile;
     }
-    using CZoltpDocument::LoadDescription;
-    using CZoltpDocument::Open;
-    using CZoltpDocument::SaveAs;
 
     int Generate(const char* outputDir, const char* compilerName, LogCallback cb) override {
         const std::string file = std::string(outputDir ? outputDir : ".") + "/" + m_settings.section + ".txt";
@@ -609,7 +606,9 @@ public:
     }
 
     bool SaveProject(const char* path) override {
-        const bool saved = Document()->SaveAs(path);
+        ZoltErrors errors;
+        const bool saved = Document()->SaveAs(path, errors);
+        LogErrors(errors);
         logCall("SaveProject " + text(path) + (saved ? " ok" : " failed"));
         return saved;
     }
@@ -642,6 +641,13 @@ public:
     }
 
 private:
+    // A document's messages go to the host as error lines, as a product
+    // plug-in shows them.
+    static void LogErrors(const ZoltErrors& errors) {
+        for (const std::string& text : errors)
+            LogLine(LogOutput, text, ZOLTP_LOG_ERROR);
+    }
+
     CTinyDocument* Document() {
         return static_cast<CTinyDocument*>(GetDocument());
     }
@@ -649,11 +655,13 @@ private:
     // Reset, description, the project when there is one, the pages (once).
     bool LoadProject(const char* projectFile) {
         Document()->Reset();
-        Document()->LoadDescription(GetPluginFile()->GetDexmlFile().c_str());
-        const bool opened = !projectFile || Document()->Open(projectFile);
+        ZoltErrors errors;
+        Document()->LoadDescription(GetPluginFile()->GetDexmlFile().c_str(), errors);
+        const bool opened = !projectFile || Document()->Open(projectFile, errors);
         if (!opened)
             LogLine(LogOutput, "Cannot read the " + m_settings.section + " section of " + text(projectFile),
                     ZOLTP_LOG_ERROR);
+        LogErrors(errors);
         if (m_forms.GetPageCount() == 0)
             m_forms.Create(m_settings.pages, m_settings.name, m_settings.parents);
         return opened;

@@ -29,9 +29,6 @@ public:
     // included) writes nothing and answers false.
     bool SaveAs(const char* file, ZoltErrors& errors) override;
     bool LoadDescription(const char* descriptionFile, ZoltErrors& errors) override;
-    using CZoltpDocument::LoadDescription;
-    using CZoltpDocument::Open;
-    using CZoltpDocument::SaveAs;
     // Why the last LoadDescription failed; "" when the document does not say.
     virtual std::string GetDescriptionError() const { return ""; }
 

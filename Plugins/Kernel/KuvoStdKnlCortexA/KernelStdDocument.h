@@ -38,9 +38,6 @@ public:
     // installation problem (GetDescriptionProblem): validation does not
     // blame the project then, and the plug-in generates nothing.
     bool LoadDescription(const char* descriptionFile, ZoltErrors& errors) override;
-    using CZoltpDocument::LoadDescription;
-    using CZoltpDocument::Open;
-    using CZoltpDocument::SaveAs;
     // One line naming the description file and why it cannot be used (the
     // plug-in's texts loaded); "" when it was read.
     std::string GetDescriptionProblem() const;

@@ -3,6 +3,7 @@
 // should be (silently: missing parts give defaults, the first of a name wins).
 
 #include "CpuTestSupport.h"
+#include "PluginFramework/testsupport/DocumentSteps.h"
 
 namespace {
 
@@ -369,6 +370,7 @@ TEST(ChipDescription, UnreadableDescriptionsLeaveThemEmpty) {
 
     // A chip description that cannot be read again keeps the one read before.
     testsupport::WriteFile(project.folder / "broken.dexml", "<Settings>");
-    EXPECT_FALSE(project.Document()->LoadDescription((project.folder / "broken.dexml").string().c_str()));
+    EXPECT_TRUE(
+        testsupport::DescriptionFails(*project.Document(), (project.folder / "broken.dexml").string()));
     EXPECT_NE(project.Settings().GetClock(), nullptr);
 }

@@ -2,6 +2,7 @@
 // it: cores, peripheral sections, and sections that are not as they should be.
 
 #include "CpuTestSupport.h"
+#include "PluginFramework/testsupport/DocumentSteps.h"
 
 namespace {
 
@@ -16,13 +17,19 @@ std::string ProjectWith(const std::string& elements) {
 
 class CpuSection : public ::testing::Test {
 protected:
-    bool Open(const std::string& text) {
+    // The text as the project file, opened.
+    ::testing::AssertionResult Opened(const std::string& text) {
         testsupport::WriteFile(file, text);
-        return project.Document()->Open(file.string().c_str());
+        return testsupport::Opened(*project.Document(), file);
+    }
+    // The text as the project file, not opened.
+    ::testing::AssertionResult Refused(const std::string& text) {
+        testsupport::WriteFile(file, text);
+        return testsupport::OpenFails(*project.Document(), file);
     }
     std::string Save() {
         testsupport::WriteFile(file, std::string(kHost) + "</KuvoProject>\n");
-        EXPECT_TRUE(project.Document()->SaveAs(file.string().c_str()));
+        EXPECT_TRUE(testsupport::Saved(*project.Document(), file.string()));
         return testsupport::ReadFile(file);
     }
 
@@ -40,12 +47,12 @@ TEST_F(CpuSection, ANewProjectSavesAndReadsBackTheSameBytes) {
         first.find("<Exception name=\"\" externaluse=\"false\" objname=\"\" no=\"2\" atr=\"0\" type=\"SVC\" "
                    "hdr=\"\"/>"),
         std::string::npos);
-    ASSERT_TRUE(project.Document()->Open(file.string().c_str()));
+    ASSERT_TRUE(testsupport::Opened(*project.Document(), file.string()));
     EXPECT_EQ(Save(), first);
 }
 
 TEST_F(CpuSection, TheFileDecidesHandlersAndChannelsTheDescriptionTheCores) {
-    ASSERT_TRUE(Open(ProjectWith(R"(
+    ASSERT_TRUE(Opened(ProjectWith(R"(
     <MPCore>
       <Core id="First"><CFG_LOWPOWER_SLEEP>true</CFG_LOWPOWER_SLEEP>
         <Exception no="3" hdr="prefetch"/><Other/><Exception no="9" type="Own" hdr="h"/></Core>
@@ -102,7 +109,7 @@ TEST_F(CpuSection, MalformedSectionsOpen) {
          2},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(Open(ProjectWith(c.elements))) << c.what;
+        ASSERT_TRUE(Opened(ProjectWith(c.elements))) << c.what;
         const CRZAConfigs& configs = project.Configs();
         EXPECT_EQ(configs.cores.size(), 1u) << c.what;
         EXPECT_EQ(configs.clock.extal1, 10000000u) << c.what;
@@ -130,11 +137,11 @@ TEST_F(CpuSection, FilesWithoutAProject) {
         {"an empty CPU section", "<?xml version=\"1.0\"?>\n<KuvoProject><CPU/></KuvoProject>\n"},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(Open(c.text)) << c.what;
+        EXPECT_TRUE(Refused(c.text)) << c.what;
         EXPECT_EQ(project.Configs().timer.ipl, 64) << c.what;
     }
     testsupport::WriteFile(file, cases[0].text);
-    EXPECT_FALSE(project.Document()->SaveAs(file.string().c_str()));
+    EXPECT_TRUE(testsupport::SaveFails(*project.Document(), file.string()));
     EXPECT_EQ(testsupport::ReadFile(file), cases[0].text);
     EXPECT_TRUE(boxes.requests.empty());
 }
@@ -155,13 +162,19 @@ TEST_F(CpuSection, AValueReadIsReportedUntilTheProjectFileIsSaved) {
     };
     const auto saveAs = [&](const fs::path& path) {
         testsupport::WriteFile(path, std::string(kHost) + "</KuvoProject>\n");
-        return project.Document()->SaveAs(path.string().c_str());
+        return testsupport::Saved(*project.Document(), path);
     };
     EXPECT_TRUE(refused());
     EXPECT_TRUE(refused()) << "validation reports it every time";
     ASSERT_TRUE(saveAs(fs::path(testsupport::TestWorkFolder("elsewhere")) / "qzt0a1b2c.tvc"));
     EXPECT_TRUE(refused()) << "the comparison copy";
-    saveAs(project.folder / "KuvoProject.xml");
+    {
+        // The export fails here (no style sheet beside the test's plug-in);
+        // only what it does to the report counts.
+        testsupport::WriteFile(project.folder / "KuvoProject.xml", std::string(kHost) + "</KuvoProject>\n");
+        ZoltErrors errors;
+        project.Document()->SaveAs((project.folder / "KuvoProject.xml").string().c_str(), errors);
+    }
     EXPECT_TRUE(refused()) << "the export";
     ASSERT_TRUE(saveAs(project.folder / ".KuvoProject.tvc.4711-0.tvc"));
     project.Frame().lines.clear();

@@ -5,6 +5,7 @@
 #include "FakeScriptRunner.h"
 
 #include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/testsupport/DocumentSteps.h"
 
 #include <chrono>
 
@@ -78,7 +79,7 @@ TEST_F(CpuDocument, ProjectSectionCarriesVersionsAndChipAndIsStable) {
     const fs::path file = folder / "KuvoProject.tvc";
     testsupport::WriteFile(file, kHostPart);
     document->SetModified();
-    ASSERT_TRUE(document->SaveAs(file.string().c_str()));
+    ASSERT_TRUE(testsupport::Saved(*document, file.string()));
     EXPECT_FALSE(document->IsModified());
     const std::string first = testsupport::ReadFile(file);
     // The host's part as it was (no blank lines from its layout), the section after it: a
@@ -104,12 +105,12 @@ TEST_F(CpuDocument, ProjectSectionCarriesVersionsAndChipAndIsStable) {
                      "  </CPU>\n</KuvoProject>\n");
 
     // Saved again into the file just written: the section is replaced, the bytes are the same.
-    ASSERT_TRUE(document->SaveAs(file.string().c_str()));
+    ASSERT_TRUE(testsupport::Saved(*document, file.string()));
     EXPECT_EQ(testsupport::ReadFile(file), first);
 
     // Opened again: the section is read back.
     document->SetModified();
-    EXPECT_TRUE(document->Open(file.string().c_str()));
+    EXPECT_TRUE(testsupport::Opened(*document, file.string()));
     EXPECT_FALSE(document->IsModified());
     EXPECT_EQ(document->GetProjectPath(), "");
 }
@@ -119,7 +120,7 @@ TEST_F(CpuDocument, SaveOfAFileWithoutProjectFails) {
     Start();
     const fs::path noRoot = folder / "other.tvc";
     testsupport::WriteFile(noRoot, "<?xml version=\"1.0\"?>\n<Other/>\n");
-    EXPECT_FALSE(document->SaveAs(noRoot.string().c_str()));
+    EXPECT_TRUE(testsupport::SaveFails(*document, noRoot.string()));
     EXPECT_EQ(testsupport::ReadFile(noRoot), "<?xml version=\"1.0\"?>\n<Other/>\n");
 
     // The reader's message is handed back; the plug-in's save shows it.
@@ -142,7 +143,7 @@ TEST_F(CpuDocument, OpenNeedsTheCpuSection) {
     const fs::path file = folder / "KuvoProject.tvc";
     testsupport::WriteFile(file, kHostPart);
     document->SetModified();
-    EXPECT_FALSE(document->Open(file.string().c_str()));
+    EXPECT_TRUE(testsupport::OpenFails(*document, file.string()));
     EXPECT_TRUE(document->IsModified());
     EXPECT_TRUE(boxes.requests.empty());
 }
@@ -184,7 +185,7 @@ TEST_F(CpuDocument, ExportWithoutItsStyleSheetFailsAfterWritingTheSection) {
     Start("BoardX", 1036); // no sheet.1036.xsl
     const fs::path exportFile = folder / "KuvoProject.xml";
     testsupport::WriteFile(exportFile, kHostPart);
-    EXPECT_FALSE(document->SaveAs(exportFile.string().c_str()));
+    EXPECT_TRUE(testsupport::SaveFails(*document, exportFile.string()));
     EXPECT_NE(testsupport::ReadFile(exportFile).find("<CPU "), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "sheet.xsl"));
 }

@@ -3,6 +3,7 @@
 // loads, answers and saves without a crash, as the readers' silent rules say.
 
 #include "CpuTestSupport.h"
+#include "PluginFramework/testsupport/DocumentSteps.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 
@@ -134,7 +135,9 @@ TEST(MalformedInput, ShippedDescriptionsWithAnythingMissingOrUnreadable) {
     int loaded = 0;
     const auto load = [&](const std::string& file, const std::string& text) {
         testsupport::WriteFile(project.folder / file, text);
-        if (document.LoadDescription(chip.string().c_str()))
+        // Any variant may be refused.
+        ZoltErrors errors;
+        if (document.LoadDescription(chip.string().c_str(), errors))
             ++loaded;
         Exercise(document, project.Frame());
     };
@@ -163,17 +166,20 @@ TEST(MalformedInput, TheSamplesCpuSectionWithAnythingMissingOrUnreadable) {
     int opened = 0;
     ForEachVariant(head + section + "</KuvoProject>\n", [&](const std::string& text) {
         testsupport::WriteFile(file, text);
-        if (document.Open(file.string().c_str()))
+        // Any variant may be refused; the messages matter only on a failure below.
+        ZoltErrors errors;
+        if (document.Open(file.string().c_str(), errors))
             ++opened;
         Exercise(document, project.Frame());
         // What was read saves the same way twice.
         testsupport::WriteFile(file, head + "</KuvoProject>\n");
-        if (!document.SaveAs(file.string().c_str()))
+        errors.clear();
+        if (!document.SaveAs(file.string().c_str(), errors))
             return;
         const std::string first = testsupport::ReadFile(file);
-        document.Open(file.string().c_str());
+        ASSERT_TRUE(testsupport::Opened(document, file)) << text;
         testsupport::WriteFile(file, head + "</KuvoProject>\n");
-        ASSERT_TRUE(document.SaveAs(file.string().c_str()));
+        ASSERT_TRUE(testsupport::Saved(document, file.string()));
         EXPECT_EQ(testsupport::ReadFile(file), first);
     });
     EXPECT_GT(opened, 300);

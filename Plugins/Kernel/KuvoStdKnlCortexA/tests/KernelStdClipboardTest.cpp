@@ -7,6 +7,7 @@
 #include "KernelStdDocument.h"
 
 #include "Encoding/Babel.h"
+#include "PluginFramework/testsupport/DocumentSteps.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -313,7 +314,7 @@ class ClipboardPasteRules : public ::testing::Test {
 protected:
     void SetUp() override {
         document.Initialize();
-        ASSERT_TRUE(document.LoadDescription(testsupport::TestDataFile("kernel.dexml").c_str()));
+        ASSERT_TRUE(testsupport::DescriptionLoaded(document, testsupport::TestDataFile("kernel.dexml")));
         for (const char* id : {"ID_A", "ID_B", "ID_C"})
             ASSERT_TRUE(document.AddTask(Task(id, 5)));
     }

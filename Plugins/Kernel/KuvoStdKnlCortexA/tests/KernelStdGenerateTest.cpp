@@ -2,6 +2,7 @@
 #include "PluginFramework/testsupport/TestFiles.h"
 
 #include "Encoding/Babel.h"
+#include "PluginFramework/testsupport/DocumentSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ protected:
             "<SourceGeneration>" +
                 groups + "</SourceGeneration></Settings>\n");
         document.Initialize();
-        ASSERT_TRUE(document.LoadDescription((dir + "/kernel.dexml").c_str()));
+        ASSERT_TRUE(testsupport::DescriptionLoaded(document, (dir + "/kernel.dexml")));
         document.SetScriptFolder(dir);
         g_lines.clear();
     }

@@ -1,4 +1,5 @@
 #include "KernelStdDocument.h"
+#include "PluginFramework/testsupport/DocumentSteps.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ class KernelRegistry : public ::testing::Test {
 protected:
     void SetUp() override {
         document.Initialize();
-        ASSERT_TRUE(document.LoadDescription(testsupport::TestDataFile("kernel.dexml").c_str()));
+        ASSERT_TRUE(testsupport::DescriptionLoaded(document, testsupport::TestDataFile("kernel.dexml")));
     }
 
     static CZoltTask Task(const std::string& id, const std::string& function = "f") {

@@ -8,6 +8,7 @@
 #include "KernelStdDocument.h"
 #include "KernelStdLimits.h"
 
+#include "PluginFramework/testsupport/DocumentSteps.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -121,7 +122,7 @@ class KernelSettingTable : public ::testing::Test {
 protected:
     void SetUp() override {
         document.Initialize();
-        ASSERT_TRUE(document.LoadDescription(kDescription.c_str()));
+        ASSERT_TRUE(testsupport::DescriptionLoaded(document, kDescription));
         file = testsupport::TestWorkFolder() + "/project.tvc";
     }
 
@@ -132,7 +133,7 @@ protected:
         pt::ptree& edited = kGeneral.count(stored.element) ? generalCopy.get_child(stored.element) : object;
         edited.put(pt::ptree::path_type(stored.key, '.'), value);
         WriteProject(file, generalCopy, stored.element, kGeneral.count(stored.element) ? nullptr : &object);
-        EXPECT_TRUE(document.Open(file.c_str())) << stored.element << " " << stored.key;
+        EXPECT_TRUE(testsupport::Opened(document, file)) << stored.element << " " << stored.key;
         g_lines.clear();
         return document.Validate(&Record);
     }

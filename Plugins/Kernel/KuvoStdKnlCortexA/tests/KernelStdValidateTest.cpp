@@ -2,6 +2,7 @@
 #include "PluginFramework/testsupport/TestFiles.h"
 
 #include "Encoding/Babel.h"
+#include "PluginFramework/testsupport/DocumentSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,7 @@ TEST(KernelValidate, ChecksInOrderOneLinePerFailedCheck) {
     for (const auto& c : cases) {
         CKernelStdDocument document;
         document.Initialize();
-        ASSERT_TRUE(document.LoadDescription(Description(dir).c_str()));
+        ASSERT_TRUE(testsupport::DescriptionLoaded(document, Description(dir)));
         c.setup(*document.GetConfigs());
         g_lines.clear();
         g_texts.clear();
@@ -209,8 +210,8 @@ TEST(KernelValidate, AValueReadIsReportedUntilTheProjectFileIsSaved) {
                                      "</Kernel></KuvoProject>\n");
     CKernelStdDocument document;
     document.Initialize();
-    ASSERT_TRUE(document.LoadDescription(Description(dir).c_str()));
-    ASSERT_TRUE(document.Open(file.c_str()));
+    ASSERT_TRUE(testsupport::DescriptionLoaded(document, Description(dir)));
+    ASSERT_TRUE(testsupport::Opened(document, file));
     const auto refused = [&] {
         g_texts.clear();
         const bool valid = document.Validate(&Record);
@@ -219,13 +220,19 @@ TEST(KernelValidate, AValueReadIsReportedUntilTheProjectFileIsSaved) {
     };
     const auto saveAs = [&](const std::string& path) {
         testsupport::WriteFile(path, host + "</KuvoProject>\n");
-        return document.SaveAs(path.c_str());
+        return testsupport::Saved(document, path);
     };
     EXPECT_TRUE(refused());
     EXPECT_TRUE(refused()) << "validation reports it every time";
     ASSERT_TRUE(saveAs(testsupport::TestWorkFolder("elsewhere") + "/qzt0a1b2c.tvc"));
     EXPECT_TRUE(refused()) << "the comparison copy";
-    saveAs(dir + "/KuvoProject.xml");
+    {
+        // The export fails here (no style sheet beside the test's plug-in);
+        // only what it does to the report counts.
+        testsupport::WriteFile(dir + "/KuvoProject.xml", host + "</KuvoProject>\n");
+        ZoltErrors errors;
+        document.SaveAs((dir + "/KuvoProject.xml").c_str(), errors);
+    }
     EXPECT_TRUE(refused()) << "the export";
     ASSERT_TRUE(saveAs(dir + "/.KuvoProject.tvc.4711-0.tvc"));
     g_texts.clear();

@@ -3,6 +3,7 @@
 
 #include "Encoding/Babel.h"
 #include "Platform/MessageBox.h"
+#include "PluginFramework/testsupport/DocumentSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -164,13 +165,15 @@ TEST_F(KernelPlugin, SavingByExtension) {
         std::filesystem::create_directories(std::filesystem::path(c.path).parent_path());
         WriteFile(c.path, ReadFile(TestDataFile("host.tvc")));
         document->SetModified(true);
-        EXPECT_EQ(document->SaveAs(c.path.c_str()), c.saved) << c.path;
+        ZoltErrors errors;
+        EXPECT_EQ(document->SaveAs(c.path.c_str(), errors), c.saved)
+            << c.path << testsupport::ErrorTexts(errors);
         EXPECT_EQ(ReadFile(c.path), ReadFile(TestDataFile("host.tvc"))) << c.path;
         EXPECT_TRUE(document->IsModified());
     }
     // A failed project-file save still clears the modified flag.
     document->SetModified(true);
-    EXPECT_FALSE(document->SaveAs((dir + "/absent/p.tvc").c_str()));
+    EXPECT_TRUE(testsupport::SaveRefused(*document, dir + "/absent/p.tvc"));
     EXPECT_FALSE(document->IsModified());
 }
 

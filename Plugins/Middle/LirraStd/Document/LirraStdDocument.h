@@ -49,9 +49,6 @@ public:
     // "tvc" the project file, "xml" the export (exact comparison); else false.
     bool SaveAs(const char* path, ZoltErrors& errors) override;
     bool LoadDescription(const char* descriptionFile, ZoltErrors& errors) override;
-    using CZoltpDocument::LoadDescription;
-    using CZoltpDocument::Open;
-    using CZoltpDocument::SaveAs;
     // 0, or kGenerateFailed when a file failed (every file is still tried).
     int Generate(const char* outputDir, const char* compilerName, LogCallback cb) override;
     int OutputResource(const char*, LogCallback) override { return 0; }

@@ -16,6 +16,7 @@
 #include "Platform/testsupport/GuiTest.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/testsupport/DialogCases.h"
+#include "PluginFramework/testsupport/DocumentSteps.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -79,7 +80,7 @@ protected:
         }
         const std::string path = dir + "/changed.dexml";
         testsupport::WriteFile(path, text);
-        ASSERT_TRUE(document->LoadDescription(path.c_str()));
+        ASSERT_TRUE(testsupport::DescriptionLoaded(*document, path));
     }
 
     // The keys asked of the CPU plug-in through the host, in order.

@@ -3,6 +3,7 @@
 // devices, PPP links and SSL, and the CPU's Ethernet and crypto controls.
 
 #include "LirraDocTestSupport.h"
+#include "PluginFramework/testsupport/DocumentSteps.h"
 
 #include <set>
 #include <sstream>
@@ -288,11 +289,11 @@ TEST(Allocation, AnOlderPppVersionIsReplacedOnOpen) {
     lirra.Configs().interfaces = {MakeInterface("A", "PPP0")};
     const std::string project = lirra.folder + "/p.tvc";
     testsupport::WriteFile(project, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject/>\n");
-    ASSERT_TRUE(lirra.Document()->SaveAs(project.c_str()));
+    ASSERT_TRUE(testsupport::Saved(*lirra.Document(), project));
     lirra.Document()->Reset();
-    lirra.Document()->LoadDescription((lirra.folder + "/LirraStd.dexml").c_str());
+    ASSERT_TRUE(testsupport::DescriptionLoaded(*lirra.Document(), lirra.folder + "/LirraStd.dexml"));
     lirra.host.Clear();
-    ASSERT_TRUE(lirra.Document()->Open(project.c_str()));
+    ASSERT_TRUE(testsupport::Opened(*lirra.Document(), project));
     EXPECT_EQ(lirra.Configs().pppVersion, 2);
     // Removed as versions 1 and 2 name them (3 names none), then added as version 2.
     EXPECT_EQ(lirra.host.Recorded("remove 0x0 TSK"),
@@ -366,7 +367,7 @@ TEST(Allocation, WorksOnTheDocumentItIsMadeWithAndSwitchingOffTakesBackWhatItAdd
     // A document of its own, not the plug-in's, and an allocation over its parts.
     CLirraStdDocument own;
     own.SetPluginFolder(lirra.folder);
-    ASSERT_TRUE(own.LoadDescription((lirra.folder + "/LirraStd.dexml").c_str()));
+    ASSERT_TRUE(testsupport::DescriptionLoaded(own, (lirra.folder + "/LirraStd.dexml")));
     CLirraAllocation allocation(own, own.GetLirraConfigs(), own.GetLirraSettings(), own.GetPPPSettings(),
                                 own.GetSSLSettings(), own.GetKernelResource());
 

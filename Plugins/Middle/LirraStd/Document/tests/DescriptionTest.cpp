@@ -2,6 +2,7 @@
 // the stack's version header, the PPP and SSL extensions, what counts as installed.
 
 #include "LirraDocTestSupport.h"
+#include "PluginFramework/testsupport/DocumentSteps.h"
 
 using namespace lirradoc;
 
@@ -151,7 +152,7 @@ TEST(Description, AFailedLoadLeavesTheDefaults) {
     testsupport::WriteFile(description, "<Settings><Configurations>");
     lirra.New();
     EXPECT_TRUE(lirra.boxes.texts.empty());
-    EXPECT_FALSE(lirra.Document()->LoadDescription(description.c_str()));
+    EXPECT_TRUE(testsupport::DescriptionFails(*lirra.Document(), description));
     EXPECT_EQ(lirra.Document()->GetStackVersion(), 200u);
     EXPECT_EQ(lirra.Configs().interfaces.size(), 0u);
     std::string file;

@@ -2,6 +2,7 @@
 // opening with the top-up of older projects, the export with its style sheet.
 
 #include "LirraDocTestSupport.h"
+#include "PluginFramework/testsupport/DocumentSteps.h"
 
 using namespace lirradoc;
 using Lirra::Standard::CZoltSocket;
@@ -40,14 +41,14 @@ TEST(Document, SavesByTheExactExtension) {
     for (const char* name : {"p.TVC", "p.Xml", "p.txt", "tvc", "p."}) {
         const std::string path = folder + "/" + name;
         testsupport::WriteFile(path, kEmptyProject);
-        EXPECT_FALSE(lirra.Document()->SaveAs(path.c_str())) << name;
+        EXPECT_TRUE(testsupport::SaveFails(*lirra.Document(), path)) << name;
         EXPECT_EQ(testsupport::ReadFile(path), kEmptyProject) << name;
     }
-    EXPECT_FALSE(lirra.Document()->SaveAs(nullptr));
+    EXPECT_TRUE(testsupport::SaveFails(*lirra.Document(), nullptr));
     const std::string project = folder + "/p.tvc";
     testsupport::WriteFile(project, kEmptyProject);
     lirra.Document()->SetModified();
-    EXPECT_TRUE(lirra.Document()->SaveAs(project.c_str()));
+    EXPECT_TRUE(testsupport::Saved(*lirra.Document(), project));
     EXPECT_FALSE(lirra.Document()->IsModified());
     EXPECT_EQ(lirra.Document()->GetProjectPath(), project);
     EXPECT_NE(
@@ -67,7 +68,7 @@ TEST(Document, TheSavedLibraryVersionIs200WithoutAVersion) {
     lirra.New();
     const std::string project = testsupport::TestWorkFolder("files") + "/p.tvc";
     testsupport::WriteFile(project, kEmptyProject);
-    ASSERT_TRUE(lirra.Document()->SaveAs(project.c_str()));
+    ASSERT_TRUE(testsupport::Saved(*lirra.Document(), project));
     EXPECT_NE(testsupport::ReadFile(project).find("libversion=\"200\""), std::string::npos);
 }
 
@@ -87,7 +88,7 @@ TEST(Document, OpeningAProjectOfAnOlderStackAddsTheVersionsSemaphores) {
         lirra.New();
         const std::string project = testsupport::TestWorkFolder("files") + "/p.tvc";
         testsupport::WriteFile(project, ProjectWithSection(c.use, c.libversion));
-        EXPECT_TRUE(lirra.Document()->Open(project.c_str()));
+        EXPECT_TRUE(testsupport::Opened(*lirra.Document(), project));
         EXPECT_EQ(lirra.host.Objects(), c.objects) << c.use << " " << c.libversion;
         EXPECT_EQ(lirra.Document()->GetProjectPath(), project);
     }
@@ -103,7 +104,7 @@ TEST(Document, AFailedOpenChangesNothing) {
          {std::string(kEmptyProject), std::string("<KuvoProject><Middle-Lirra/></KuvoProject>"),
           std::string("<KuvoProject><Middle")}) {
         testsupport::WriteFile(folder + "/p.tvc", text);
-        EXPECT_FALSE(lirra.Document()->Open((folder + "/p.tvc").c_str())) << text;
+        EXPECT_TRUE(testsupport::OpenFails(*lirra.Document(), folder + "/p.tvc")) << text;
         EXPECT_TRUE(lirra.Document()->IsModified());
         EXPECT_EQ(lirra.Document()->GetProjectPath(), "");
         EXPECT_TRUE(lirra.Configs().use);
@@ -134,7 +135,7 @@ TEST(Document, TheExportTakesTheStyleSheetOfTheLanguage) {
         const std::string folder = testsupport::TestWorkFolder("export");
         const std::string path = folder + "/p.xml";
         testsupport::WriteFile(path, kEmptyProject);
-        EXPECT_TRUE(lirra.Document()->SaveAs(path.c_str())) << lang;
+        EXPECT_TRUE(testsupport::Saved(*lirra.Document(), path)) << lang;
         EXPECT_EQ(testsupport::ReadFile(folder + "/LirraStd.xsl"),
                   lang == 1041 ? "<sheet/>\n" : "<sheet lang=\"1033\"/>\n");
         EXPECT_FALSE(fs::exists(folder + "/LirraStd.1033.xsl"));
@@ -147,7 +148,7 @@ TEST(Document, AnExportBesideTheStyleSheetLeavesItAlone) {
     lirra.New();
     const std::string path = lirra.folder + "/p.xml";
     testsupport::WriteFile(path, kEmptyProject);
-    EXPECT_TRUE(lirra.Document()->SaveAs(path.c_str()));
+    EXPECT_TRUE(testsupport::Saved(*lirra.Document(), path));
     EXPECT_EQ(testsupport::ReadFile(lirra.folder + "/LirraStd.xsl"), "<sheet/>\n");
 }
 
@@ -157,7 +158,7 @@ TEST(Document, AnExportWithoutItsStyleSheetFails) {
     lirra.New();
     const std::string path = testsupport::TestWorkFolder("export") + "/p.xml";
     testsupport::WriteFile(path, kEmptyProject);
-    EXPECT_FALSE(lirra.Document()->SaveAs(path.c_str()));
+    EXPECT_TRUE(testsupport::SaveFails(*lirra.Document(), path));
 }
 
 TEST(Document, CheckAndResourceFilesAnswerAlike) {

@@ -22,6 +22,7 @@
 #include "LirraRoadFixture.h"
 
 #include "Platform/Gui/Services.h"
+#include "PluginFramework/testsupport/DocumentSteps.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST_F(ServerAppRoad, TheServersAndTheAgentGenerateAndCompile) {
     // The export beside the project: no password, no community name.
     const std::string exported = dir + "/KuvoProject.xml";
     fs::copy_file(project, exported, fs::copy_options::overwrite_existing);
-    ASSERT_TRUE(Lirra()->GetLirraDocument()->SaveAs(exported.c_str()));
+    ASSERT_TRUE(testsupport::Saved(*Lirra()->GetLirraDocument(), exported));
     const std::string text = testsupport::ReadFile(exported);
     EXPECT_NE(text.find("kuvo-user"), std::string::npos);
     EXPECT_EQ(text.find("Kuvo-s3cret"), std::string::npos);
