@@ -9,6 +9,7 @@
 #include "RealPlugins.h"
 
 #include "LirraHost.h"
+#include "LirraKernelCheck.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
@@ -33,25 +34,6 @@ const std::string kSample = std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/K
 const std::string kApps = std::string(KUVO_SOURCE_DIR) + "/tests/generation/data/apps/KuvoProject.tvc";
 
 using Object = std::shared_ptr<Kernel::CZoltKernelObjBase>;
-
-std::string IdOf(const Kernel::CZoltKernelObjBase& object) {
-    switch (object.GetKind()) {
-    case CZoltTask::kKind:
-        return static_cast<const CZoltTask&>(object).tskid();
-    case CZoltSemaphore::kKind:
-        return static_cast<const CZoltSemaphore&>(object).semid();
-    case CZoltEventFlag::kKind:
-        return static_cast<const CZoltEventFlag&>(object).flgid();
-    case CZoltMailbox::kKind:
-        return static_cast<const CZoltMailbox&>(object).mbxid();
-    case CZoltFixedMemPool::kKind:
-        return static_cast<const CZoltFixedMemPool&>(object).mpfid();
-    case CZoltIsr::kKind:
-        return static_cast<const CZoltIsr&>(object).isrid();
-    default:
-        return "";
-    }
-}
 
 Object NewObject(int kind) {
     switch (kind) {
@@ -110,7 +92,7 @@ public:
         (message == UM_REMOVE_KERNEL_OBJECT ? removed : added).insert(Key(object));
     }
     static std::string Key(const Kernel::CZoltKernelObjBase& object) {
-        return std::to_string(object.GetKind()) + " " + IdOf(object);
+        return std::to_string(object.GetKind()) + " " + LirraCheck::IdOf(object);
     }
     std::set<std::string> added;
     std::set<std::string> removed;
@@ -196,7 +178,8 @@ Object Changed(const Kernel::CZoltKernelObjBase& object, std::vector<std::string
     boost::property_tree::ptree kept;
     changed->Save(kept, false);
     for (const std::string& key : keys)
-        EXPECT_EQ(kept.get<std::string>(key), node.get<std::string>(key)) << IdOf(object) << " " << key;
+        EXPECT_EQ(kept.get<std::string>(key), node.get<std::string>(key))
+            << LirraCheck::IdOf(object) << " " << key;
     return changed;
 }
 
@@ -216,7 +199,7 @@ TEST(StackKernelObjects, EachDerivedObjectTheKernelLacksOrHoldsOtherwiseIsNamed)
         const std::vector<Object> objects = StackObjects(plugins, project);
         std::set<std::string> ids;
         for (const Object& object : objects)
-            ids.insert(IdOf(*object));
+            ids.insert(LirraCheck::IdOf(*object));
         for (const char* id :
              {"ID_LIRRA_TMR_TSK", "ID_LIRRA_SEM", "ID_LIRRA_NETBUF_MPF", "ID_LIRRA_ETH0_FLG",
               "ID_LIRRA_PPP0_SND_MBX", "ID_HTTPD_TSK2", "ID_MQTTC_SND_MPF0", "ID_SNMP_FLG_TRP"})
@@ -228,7 +211,7 @@ TEST(StackKernelObjects, EachDerivedObjectTheKernelLacksOrHoldsOtherwiseIsNamed)
         const Validation removed = Validate(plugins);
         EXPECT_FALSE(removed.valid);
         for (const Object& object : objects) {
-            const std::string id = IdOf(*object);
+            const std::string id = LirraCheck::IdOf(*object);
             const std::vector<std::string> missing = LinesWith(removed.lines, {" " + id + " "});
             ASSERT_EQ(missing.size(), 1u) << id << "\n" << Joined(removed.lines);
             EXPECT_EQ(missing[0].rfind("[Middle-Lirra] ", 0), 0u) << missing[0];
@@ -244,7 +227,7 @@ TEST(StackKernelObjects, EachDerivedObjectTheKernelLacksOrHoldsOtherwiseIsNamed)
         const Validation differs = Validate(plugins);
         EXPECT_FALSE(differs.valid);
         for (size_t i = 0; i < objects.size(); ++i) {
-            const std::string id = IdOf(*objects[i]);
+            const std::string id = LirraCheck::IdOf(*objects[i]);
             const std::vector<std::string> named = LinesWith(differs.lines, {" " + id + " "});
             ASSERT_EQ(named.size(), 1u) << id << "\n" << Joined(differs.lines);
             EXPECT_NE(named[0].find(" " + id + " には "), std::string::npos) << named[0];
@@ -320,7 +303,7 @@ TEST(StackKernelObjects, HandEditedFieldsAreNamedWithTheSettingThatDerivesThem) 
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto held = std::find_if(kernel.begin(), kernel.end(), [&](const Object& o) {
-            return o->GetKind() == c.kind && IdOf(*o) == c.id;
+            return o->GetKind() == c.kind && LirraCheck::IdOf(*o) == c.id;
         });
         ASSERT_NE(held, kernel.end());
         Object edited = NewObject(c.kind);
@@ -542,7 +525,8 @@ TEST(StackKernelObjects, WithTheStackOffEveryObjectOfItsIsNamed) {
         LinesWith(result.lines, {"[Middle-Lirra] General: CFG_LIRRA_USE = \"false\": "});
     EXPECT_EQ(left.size(), objects.size()) << Joined(result.lines);
     for (const Object& object : objects)
-        EXPECT_EQ(LinesWith(left, {" " + IdOf(*object) + " を必要としませんが"}).size(), 1u) << IdOf(*object);
+        EXPECT_EQ(LinesWith(left, {" " + LirraCheck::IdOf(*object) + " を必要としませんが"}).size(), 1u)
+            << LirraCheck::IdOf(*object);
 }
 
 // Objects of the user's whose names only resemble the stack's are none of
@@ -740,8 +724,8 @@ TEST(StackKernelObjects, LinesInEnglish) {
     CLirraStdDocument& document = *plugins.Document();
     const std::vector<Object> kernel = KernelObjects(plugins);
     const auto held = [&](const std::string& id) {
-        const auto found =
-            std::find_if(kernel.begin(), kernel.end(), [&](const Object& o) { return IdOf(*o) == id; });
+        const auto found = std::find_if(kernel.begin(), kernel.end(),
+                                        [&](const Object& o) { return LirraCheck::IdOf(*o) == id; });
         EXPECT_NE(found, kernel.end()) << id;
         return *found;
     };
