@@ -162,7 +162,11 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
         spec.kind == ZoltpFormKind::Dialog ? DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU : WS_CHILD;
 
     const auto styleOf = [&spec](const ZoltpBinding& row, Ctl kind) {
-        return spec.placedGroups ? PlacedStyleOf(row, kind) : StyleOf(row, kind);
+        const DWORD style = spec.placedGroups ? PlacedStyleOf(row, kind) : StyleOf(row, kind);
+        return row.layout & ZL_NO_TAB_STOP ? style & ~DWORD(WS_TABSTOP) : style;
+    };
+    const auto spinStyleOf = [](const ZoltpBinding& row) {
+        return row.spinStyle ? row.spinStyle : kSpinStyle;
     };
 
     std::vector<std::string> texts(rows.size());
@@ -226,7 +230,7 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
                 int(i), false);
             if (row.spinId)
                 add({row.spinId, Ctl::UpDown, "", short(row.x + row.cx), row.y, kSpinWidth, row.cy,
-                     kSpinStyle, 0, hidden},
+                     spinStyleOf(row), 0, hidden},
                     int(i), false);
             lowest = std::max<short>(lowest, short(row.y + (kind == Ctl::ComboBox ? kRowHeight : row.cy)));
             continue;
@@ -268,7 +272,7 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
             add(field, int(i), stretch, short(indent - kMargin));
             if (row.spinId) {
                 ControlTemplate spin{row.spinId, Ctl::UpDown, "",     short(fieldX + width - kSpinWidth),
-                                     top,        kSpinWidth,  height, kSpinStyle,
+                                     top,        kSpinWidth,  height, spinStyleOf(row),
                                      0,          hidden};
                 add(spin, int(i), false);
             }
