@@ -49,6 +49,23 @@ constexpr UINT IDS_RZA_PIN_INTERRUPT = 9112;
 constexpr UINT IDS_RZA_PIN_FIRST = 9113;
 constexpr UINT IDS_RZA_PIN_OTHER = 9114;
 constexpr UINT IDS_RZA_USE_AS_INTERRUPT_PIN = 9115;
+// The exception handler's edit dialog: its caption and the function name's
+// label (the number's and the type's are the list's column headings).
+constexpr UINT IDS_RZA_EXCEPTION_HANDLER = 9116;
+constexpr UINT IDS_RZA_FUNCTION_NAME = 9117;
+// The Ethernet page's.
+constexpr UINT IDS_RZA_ETH_INTNO = 9118;
+constexpr UINT IDS_RZA_ETH_INTLVL = 9119;
+constexpr UINT IDS_RZA_ETH_PHYID = 9120;
+constexpr UINT IDS_RZA_ETH_PHYMODE = 9121;
+constexpr UINT IDS_RZA_ETH_FILTERMODE = 9122;
+constexpr UINT IDS_RZA_ETH_MIIMODE = 9123;
+constexpr UINT IDS_RZA_ETH_MDIOCLK = 9124;
+constexpr UINT IDS_RZA_ETH_TXBUF = 9125;
+constexpr UINT IDS_RZA_ETH_RXBUF = 9126;
+constexpr UINT IDS_RZA_ETH_BUFSIZE = 9127;
+constexpr UINT IDS_RZA_ETH_DEFAULTS = 9128;
+constexpr UINT IDS_RZA_HZ = 9129; // "(Hz)"
 
 // Core view and its pages.
 constexpr int IDC_CORE_SHEET_FRAME = 1001;

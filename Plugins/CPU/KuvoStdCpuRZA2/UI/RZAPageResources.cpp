@@ -22,11 +22,8 @@ namespace text {
 
 // Core pages.
 constexpr Platform::Bilingual exceptions{"CPU例外ハンドラ", "CPU exception handlers"};
-constexpr Platform::Bilingual exceptionHandler{"例外ハンドラ", "Exception handler"};
 constexpr Platform::Bilingual handlerNumber{"ハンドラ番号", "Handler number"};
 constexpr Platform::Bilingual exceptionType{"例外タイプ", "Exception type"};
-constexpr Platform::Bilingual functionName{"関数名", "Function name"};
-constexpr Platform::Bilingual cancel{"キャンセル", "Cancel"};
 constexpr Platform::Bilingual startAddress{"起動番地", "Start address"};
 // Clock.
 constexpr Platform::Bilingual extalMode0{"EXTAL（モード０）", "EXTAL (mode 0)"};
@@ -50,17 +47,6 @@ constexpr Platform::Bilingual fifoControl{"FIFO制御", "FIFO control"};
 constexpr Platform::Bilingual rxTrigger{"受信データ数トリガ", "Receive trigger"};
 constexpr Platform::Bilingual txTrigger{"送信データ数トリガ", "Send trigger"};
 constexpr Platform::Bilingual rtsTrigger{"RTS出力アクティブトリガ", "RTS active trigger"};
-// Ethernet.
-constexpr Platform::Bilingual interruptNumber{"割込み番号", "Interrupt number"};
-constexpr Platform::Bilingual phyAddress{"PHYアドレス", "PHY address"};
-constexpr Platform::Bilingual phyMode{"PHYモード", "PHY mode"};
-constexpr Platform::Bilingual filterMode{"filterモード", "Filter mode"};
-constexpr Platform::Bilingual miiMode{"MIIモード", "MII mode"};
-constexpr Platform::Bilingual mdioClock{"MDIO クロック", "MDIO clock"};
-constexpr Platform::Bilingual txBuffers{"TX Buffer数", "TX buffers"};
-constexpr Platform::Bilingual rxBuffers{"RX Buffer数", "RX buffers"};
-constexpr Platform::Bilingual bufferSize{"BUFFER サイズ", "Buffer size"};
-constexpr Platform::Bilingual restoreDefaults{"初期設定に戻す", "Restore defaults"};
 // Page tree.
 constexpr Platform::Bilingual clock{"クロック", "Clock"};
 constexpr Platform::Bilingual cyclicTimer{"周期タイマ", "Cyclic timer"};
@@ -93,20 +79,6 @@ DialogTemplate Exceptions(const Platform::TextLanguage& t) {
                                           LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER |
                                               WS_BORDER | WS_TABSTOP)},
                         "MS Shell Dlg");
-}
-
-DialogTemplate ExceptionEdit(const Platform::TextLanguage& t) {
-    return TemplateDialog(IDD_CORE_EXCEPTION_EDIT, t(text::exceptionHandler), 249, 107,
-                          {
-                              TemplateLabel(t(text::handlerNumber), 7, 9, 64),
-                              TemplateReadOnly(IDC_EXC_NUMBER, 80, 7, 139),
-                              TemplateLabel(t(text::exceptionType), 7, 32, 64),
-                              TemplateReadOnly(IDC_EXC_TYPE, 80, 29, 139),
-                              TemplateLabel(t(text::functionName), 7, 57, 64),
-                              TemplateMasked(IDC_EXC_HANDLER, 80, 53, 139),
-                              TemplateOk(139, 86),
-                              TemplateCancel(t(text::cancel), 192, 86),
-                          });
 }
 
 DialogTemplate Clock(const Platform::TextLanguage& t) {
@@ -210,47 +182,13 @@ DialogTemplate Uart(const Platform::TextLanguage& t) {
     return d;
 }
 
-DialogTemplate Ether(const Platform::TextLanguage& t) {
-    DialogTemplate d =
-        View(IDD_ETHER_VIEW, 418, 270,
-             {
-                 TemplateGroup("Ethernet", 7, 13, 404, 250, IDC_CHANNEL_GROUP),
-                 TemplateLabel(t(text::interruptNumber), 25, 34, 61),
-                 TemplateNumber(IDC_ETH_INTNO, 93, 32, 96, ES_READONLY),
-                 // Shown beside the number as the others are, but never usable.
-                 {IDC_ETH_INTNO_SPIN, Ctl::UpDown, "", 189, 32, 10, 14, UDS_ARROWKEYS | WS_DISABLED},
-             });
-    AddNumbers(d,
-               {{t(text::interruptLevel), IDC_ETH_INTLVL, IDC_ETH_INTLVL_SPIN, 49},
-                {t(text::phyAddress), IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, 67}},
-               2, 96, 0);
-    d.controls.insert(d.controls.end(), {
-                                            TemplateLabel(t(text::phyMode), 25, 90, 61),
-                                            TemplateDropList(IDC_ETH_PHYMODE, 93, 86, 96, 113),
-                                            TemplateLabel(t(text::filterMode), 25, 107, 61),
-                                            TemplateDropList(IDC_ETH_FILTERMODE, 93, 105, 96, 113),
-                                            TemplateLabel(t(text::miiMode), 25, 126, 61),
-                                            TemplateDropList(IDC_ETH_MIIMODE, 93, 124, 96, 113),
-                                        });
-    AddNumbers(d,
-               {{t(text::mdioClock), IDC_ETH_MDIOCLK, IDC_ETH_MDIOCLK_SPIN, 143},
-                {t(text::txBuffers), IDC_ETH_TXBUF, IDC_ETH_TXBUF_SPIN, 162},
-                {t(text::rxBuffers), IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, 182},
-                {t(text::bufferSize), IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, 202}},
-               4, 96, 0);
-    d.controls.push_back(TemplateLabel("(Hz)", 203, 147, 16));
-    d.controls.push_back(TemplateButton(IDC_ETH_DEFAULTS, t(text::restoreDefaults), 214, 30, 78, 18));
-    return d;
-}
-
 DialogTemplate GpioView() {
     return View(IDD_GPIO_VIEW, 418, 273,
                 {TemplateStatic(IDC_GPIO_SHEET_FRAME, "", 7, 7, 404, 259, SS_BLACKFRAME)});
 }
 
 RZAPageResources Build(const Platform::TextLanguage& t) {
-    RZAPageResources r(
-        {CoreView(), Exceptions(t), ExceptionEdit(t), Clock(t), Uart(t), Ether(t), GpioView()});
+    RZAPageResources r({CoreView(), Exceptions(t), Clock(t), Uart(t), GpioView()});
     r.strings = {
         {IDS_RZA_PAGE_CORE, "Cortex-A%d"},
         {IDS_RZA_PAGE_CLOCK, t(text::clock)},
@@ -292,6 +230,20 @@ const std::vector<Platform::TextPair>& RZAPageTexts() {
         {IDS_RZA_PIN_FIRST, "00", "00"},
         {IDS_RZA_PIN_OTHER, "P0_0", "P0_0"},
         {IDS_RZA_USE_AS_INTERRUPT_PIN, "割込端子として使用する", "Use as interrupt pin"},
+        {IDS_RZA_EXCEPTION_HANDLER, "例外ハンドラ", "Exception handler"},
+        {IDS_RZA_FUNCTION_NAME, "関数名", "Function name"},
+        {IDS_RZA_ETH_INTNO, "割込み番号", "Interrupt number"},
+        {IDS_RZA_ETH_INTLVL, "割込みレベル", "Interrupt level"},
+        {IDS_RZA_ETH_PHYID, "PHYアドレス", "PHY address"},
+        {IDS_RZA_ETH_PHYMODE, "PHYモード", "PHY mode"},
+        {IDS_RZA_ETH_FILTERMODE, "filterモード", "Filter mode"},
+        {IDS_RZA_ETH_MIIMODE, "MIIモード", "MII mode"},
+        {IDS_RZA_ETH_MDIOCLK, "MDIO クロック", "MDIO clock"},
+        {IDS_RZA_ETH_TXBUF, "TX Buffer数", "TX buffers"},
+        {IDS_RZA_ETH_RXBUF, "RX Buffer数", "RX buffers"},
+        {IDS_RZA_ETH_BUFSIZE, "BUFFER サイズ", "Buffer size"},
+        {IDS_RZA_ETH_DEFAULTS, "初期設定に戻す", "Restore defaults"},
+        {IDS_RZA_HZ, "(Hz)", "(Hz)"},
     };
     return texts;
 }

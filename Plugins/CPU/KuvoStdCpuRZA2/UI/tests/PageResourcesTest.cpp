@@ -2,6 +2,7 @@
 // English library in English.
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/CortexARView.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/EtherView.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/GPIOView.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageResources.h"
@@ -55,8 +56,12 @@ TEST(PageResources, BothLanguagesShareTheLayoutAndEnglishIsEnglish) {
 std::string DumpPages(LANGID language) {
     const CCortexARLowpower lowpower(0);
     const CPageGPIOPort port(0);
+    const CCortexARExcEdit exceptionEdit(nullptr, nullptr);
+    CEtherView ether;
     const std::vector<std::pair<UINT, const Platform::DialogTemplate*>> fromRows = {
         {IDD_CORE_EXCEPTIONS, lowpower.GetTemplate()},
+        {IDD_CORE_EXCEPTIONS, exceptionEdit.GetTemplate()},
+        {IDD_UART_VIEW, ether.FormTemplate()},
         {IDD_GPIO_VIEW, port.GetTemplate()},
     };
     std::string out;
