@@ -160,6 +160,8 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
     m_template.caption = spec.caption ? Keep(ZoltpLoadString(spec.caption)) : "";
     m_template.style =
         spec.kind == ZoltpFormKind::Dialog ? DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU : WS_CHILD;
+    if (spec.fontFace)
+        m_template.fontFace = spec.fontFace;
 
     const auto styleOf = [&spec](const ZoltpBinding& row, Ctl kind) {
         const DWORD style = spec.placedGroups ? PlacedStyleOf(row, kind) : StyleOf(row, kind);

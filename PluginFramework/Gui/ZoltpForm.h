@@ -47,6 +47,9 @@ struct ZoltpFormSpec {
     // A dialog's OK button: x of a template placed by hand (dialog units;
     // 0: left of Cancel).
     short okX = 0;
+    // The font of a template placed by hand in another face (null: the
+    // forms' own).
+    const char* fontFace = nullptr;
 };
 
 class CZoltpForm {

@@ -426,6 +426,24 @@ TEST_F(FormRows, MarkedRowsLeaveTheTabOrderAndSpinsTakeTheirOwnStyle) {
     }
 }
 
+// A form keeps the font every form has unless its declaration names another.
+TEST_F(FormRows, TheFontIsTheFormsOwnUnlessNamed) {
+    CTextsScope texts(kJapanese);
+    const ZoltpBindingTable rows = {ListRow(IDC_FRAME, 60)};
+    const char* const ownFace = Platform::DialogTemplate().fontFace;
+    struct Case {
+        const char* named;
+        const char* face;
+    };
+    for (const Case& c : {Case{nullptr, ownFace}, Case{"MS Shell Dlg", "MS Shell Dlg"}}) {
+        ZoltpFormSpec spec{7305, IDS_CAPTION, ZoltpFormKind::Page, 200, 100};
+        spec.fontFace = c.named;
+        const CZoltpForm form(spec, rows);
+        EXPECT_STREQ(form.Template()->fontFace, c.face);
+        EXPECT_EQ(form.Template()->pointSize, Platform::DialogTemplate().pointSize);
+    }
+}
+
 // A dialog made from the rows, run with a person's input.
 class CRowsDialog : public CZoltpDialog {
 public:
