@@ -25,8 +25,29 @@ CPU::Standard::CZoltCpuCortexA* RZACore(int index) {
 
 // ---- exception handlers
 
+namespace {
+
+// The list fills the page; the page keeps the face it was drawn in.
+GUI::ZoltpFormSpec ExceptionsSpec() {
+    GUI::ZoltpFormSpec spec{IDD_CORE_EXCEPTIONS, IDS_RZA_EXCEPTIONS, GUI::ZoltpFormKind::Page, 397, 223};
+    spec.placedGroups = true;
+    spec.fontFace = "MS Shell Dlg";
+    return spec;
+}
+
+} // namespace
+
+// The list is the records' own: its row only places it, and the page
+// enables nothing through it.
 CCortexARException::CCortexARException(int core)
-    : CRZAPropertyPage(IDD_CORE_EXCEPTIONS), m_core(core),
+    : CRZAPropertyPage(
+          ExceptionsSpec(),
+          {GUI::ListRow(IDC_EXC_LIST, 210)
+               .At(7, 7, 383, 210)
+               .Style(LVS_SINGLESEL | LVS_NOSORTHEADER)
+               .Groups(0)},
+          []() -> void* { return nullptr; }, GUI::ZoltpElementLookup()),
+      m_core(core),
       m_records(this, {IDC_EXC_LIST},
                 {{IDS_RZA_COLUMN_EXCNO, 100}, {IDS_RZA_COLUMN_EXCTYPE, 200}, {IDS_RZA_COLUMN_EXCHDR, 200}}) {
     using Kernel::Standard::CZoltExc;
@@ -71,12 +92,8 @@ std::vector<Kernel::Standard::CZoltExc>* CCortexARException::Handlers() {
     return core ? &core->exceptions : nullptr;
 }
 
-BOOL CCortexARException::OnInitDialog() {
-    CRZAPropertyPage::OnInitDialog();
+void CCortexARException::InitialSetup() {
     m_records.Setup();
-    ApplyDescription();
-    LoadData();
-    return TRUE;
 }
 
 void CCortexARException::ApplyDescription() {

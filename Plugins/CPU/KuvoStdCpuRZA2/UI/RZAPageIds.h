@@ -66,6 +66,8 @@ constexpr UINT IDS_RZA_ETH_RXBUF = 9126;
 constexpr UINT IDS_RZA_ETH_BUFSIZE = 9127;
 constexpr UINT IDS_RZA_ETH_DEFAULTS = 9128;
 constexpr UINT IDS_RZA_HZ = 9129; // "(Hz)"
+// The exception handlers' page.
+constexpr UINT IDS_RZA_EXCEPTIONS = 9130;
 
 // Core view and its pages.
 constexpr int IDC_CORE_SHEET_FRAME = 1001;

@@ -21,7 +21,6 @@ using namespace GUI;
 namespace text {
 
 // Core pages.
-constexpr Platform::Bilingual exceptions{"CPU例外ハンドラ", "CPU exception handlers"};
 constexpr Platform::Bilingual handlerNumber{"ハンドラ番号", "Handler number"};
 constexpr Platform::Bilingual exceptionType{"例外タイプ", "Exception type"};
 constexpr Platform::Bilingual startAddress{"起動番地", "Start address"};
@@ -71,14 +70,6 @@ DialogTemplate View(UINT id, short cx, short cy, std::vector<ControlTemplate> co
 DialogTemplate CoreView() {
     return View(IDD_CORE_VIEW, 423, 313,
                 {TemplateHidden(TemplateStatic(IDC_CORE_SHEET_FRAME, "", 7, 7, 409, 306, SS_BLACKFRAME))});
-}
-
-DialogTemplate Exceptions(const Platform::TextLanguage& t) {
-    return TemplatePage(IDD_CORE_EXCEPTIONS, t(text::exceptions), 397, 223,
-                        {TemplateListView(IDC_EXC_LIST, 7, 7, 383, 210,
-                                          LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER |
-                                              WS_BORDER | WS_TABSTOP)},
-                        "MS Shell Dlg");
 }
 
 DialogTemplate Clock(const Platform::TextLanguage& t) {
@@ -188,7 +179,7 @@ DialogTemplate GpioView() {
 }
 
 RZAPageResources Build(const Platform::TextLanguage& t) {
-    RZAPageResources r({CoreView(), Exceptions(t), Clock(t), Uart(t), GpioView()});
+    RZAPageResources r({CoreView(), Clock(t), Uart(t), GpioView()});
     r.strings = {
         {IDS_RZA_PAGE_CORE, "Cortex-A%d"},
         {IDS_RZA_PAGE_CLOCK, t(text::clock)},
@@ -244,6 +235,7 @@ const std::vector<Platform::TextPair>& RZAPageTexts() {
         {IDS_RZA_ETH_BUFSIZE, "BUFFER サイズ", "Buffer size"},
         {IDS_RZA_ETH_DEFAULTS, "初期設定に戻す", "Restore defaults"},
         {IDS_RZA_HZ, "(Hz)", "(Hz)"},
+        {IDS_RZA_EXCEPTIONS, "CPU例外ハンドラ", "CPU exception handlers"},
     };
     return texts;
 }

@@ -54,14 +54,14 @@ TEST(PageResources, BothLanguagesShareTheLayoutAndEnglishIsEnglish) {
 // The templates in the order of the recorded copy: those of the resources,
 // each page declared as rows (as it opens) after the template it followed.
 std::string DumpPages(LANGID language) {
+    const CCortexARException exceptions(0);
     const CCortexARLowpower lowpower(0);
     const CPageGPIOPort port(0);
     const CCortexARExcEdit exceptionEdit(nullptr, nullptr);
     CEtherView ether;
     const std::vector<std::pair<UINT, const Platform::DialogTemplate*>> fromRows = {
-        {IDD_CORE_EXCEPTIONS, lowpower.GetTemplate()},
-        {IDD_CORE_EXCEPTIONS, exceptionEdit.GetTemplate()},
-        {IDD_UART_VIEW, ether.FormTemplate()},
+        {IDD_CORE_VIEW, exceptions.GetTemplate()},    {IDD_CORE_VIEW, lowpower.GetTemplate()},
+        {IDD_CORE_VIEW, exceptionEdit.GetTemplate()}, {IDD_UART_VIEW, ether.FormTemplate()},
         {IDD_GPIO_VIEW, port.GetTemplate()},
     };
     std::string out;
