@@ -231,8 +231,8 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
                  hidden},
                 int(i), false);
             if (row.spinId)
-                add({row.spinId, Ctl::UpDown, "", short(row.x + row.cx), row.y, kSpinWidth, row.cy,
-                     spinStyleOf(row), 0, hidden},
+                add({row.spinId, Ctl::UpDown, "", row.sx || row.sy ? row.sx : short(row.x + row.cx),
+                     row.sx || row.sy ? row.sy : row.y, kSpinWidth, row.cy, spinStyleOf(row), 0, hidden},
                     int(i), false);
             lowest = std::max<short>(lowest, short(row.y + (kind == Ctl::ComboBox ? kRowHeight : row.cy)));
             continue;

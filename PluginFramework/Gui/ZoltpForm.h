@@ -5,8 +5,9 @@
 // from the plug-in's resources in the language in use, and its place laid
 // out unless the row gives it:
 //  - a label column as wide as the widest label, the fields beside it;
-//  - a number field with its spin control on its right, in the spins'
-//    style or the row's own (SpinStyle);
+//  - a number field with its spin control on its right (or where a row
+//    placed by hand says: SpinAt), in the spins' style or the row's own
+//    (SpinStyle);
 //  - a row marked ZL_NO_TAB_STOP is passed over by the tab key;
 //  - check boxes, radio buttons, buttons and texts a line each, as wide as
 //    their texts; a row marked ZL_BESIDE goes right of the row before;

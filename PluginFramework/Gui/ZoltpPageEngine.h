@@ -246,6 +246,7 @@ struct ZoltpBinding {
     short height = 0;                       // laid-out height of a frame, list or static
     DWORD style = 0;                        // window styles added to the kind's own
     DWORD spinStyle = 0;                    // the spin's whole style (0: the spins' own)
+    short sx = 0, sy = 0;                   // the spin's, with a place of the row's own (0, 0: on the right)
     UINT layout = 0;                        // ZL_ flags
     bool hasKind = false;                   // kind overrides the control's template kind
     Platform::Ctl kind = Platform::Ctl::Static;
@@ -294,6 +295,7 @@ struct ZoltpBinding {
     ZoltpBinding& LabelLast() { return Layout(ZL_LABEL_LAST); }
     ZoltpBinding& NoTabStop() { return Layout(ZL_NO_TAB_STOP); }
     ZoltpBinding& SpinStyle(DWORD s) { return spinStyle = s, *this; }
+    ZoltpBinding& SpinAt(short px, short py) { return sx = px, sy = py, *this; }
     ZoltpBinding& As(Platform::Ctl k) { return hasKind = true, kind = k, *this; }
     bool HasPlace() const { return x || y || cx || cy; }
     bool HasLabelPlace() const { return lx || ly || lcx || lcy; }

@@ -387,8 +387,9 @@ TEST_F(FormRows, PlacedGroupsKeepTheMarksOfTheRows) {
 
 // A value only shown may be passed over by the tab key, and a spin may have
 // a style of its own (one never usable beside a read-only number), in forms
-// laid out and placed alike; the rows that ask for neither keep their styles.
-TEST_F(FormRows, MarkedRowsLeaveTheTabOrderAndSpinsTakeTheirOwnStyle) {
+// laid out and placed alike, and a place of its own where its row has one; the rows that ask for neither keep
+// their styles.
+TEST_F(FormRows, MarkedRowsLeaveTheTabOrderAndSpinsTakeTheirOwnStyleAndPlace) {
     CTextsScope texts(kJapanese);
     enum : int { IDC_SHOWN = 1201, IDC_OWN, IDC_OWN_SPIN };
     constexpr DWORD ownSpin = UDS_ARROWKEYS | WS_DISABLED;
@@ -410,6 +411,8 @@ TEST_F(FormRows, MarkedRowsLeaveTheTabOrderAndSpinsTakeTheirOwnStyle) {
         if (c.marked) {
             shown.NoTabStop();
             own.SpinStyle(ownSpin);
+            if (c.placed)
+                own.SpinAt(80, 25);
         }
         ZoltpFormSpec spec{7304, IDS_CAPTION, ZoltpFormKind::Page, 250, 100};
         spec.placedGroups = c.placed;
@@ -420,6 +423,13 @@ TEST_F(FormRows, MarkedRowsLeaveTheTabOrderAndSpinsTakeTheirOwnStyle) {
         EXPECT_EQ(shownEdit->style & WS_TABSTOP, c.marked ? 0u : DWORD(WS_TABSTOP));
         EXPECT_EQ(shownEdit->style & (ES_READONLY | WS_BORDER), DWORD(ES_READONLY | WS_BORDER));
         EXPECT_EQ(Control(t, IDC_OWN_SPIN, Ctl::UpDown)->style, c.marked ? ownSpin : kZoltpSpinStyle);
+        // A spin placed by hand goes where its row says, else on its field's right.
+        const Platform::ControlTemplate* ownSpinControl = Control(t, IDC_OWN_SPIN, Ctl::UpDown);
+        const Platform::ControlTemplate* ownEdit = Control(t, IDC_OWN, Ctl::Edit);
+        const bool spinPlaced = c.placed && c.marked;
+        EXPECT_EQ(ownSpinControl->x, spinPlaced ? 80 : ownEdit->x + ownEdit->cx - (c.placed ? 0 : 10));
+        EXPECT_EQ(ownSpinControl->y, spinPlaced ? 25 : ownEdit->y);
+        EXPECT_EQ(ownSpinControl->cy, ownEdit->cy);
         EXPECT_EQ(Control(t, IDC_OWN, Ctl::Edit)->style & WS_TABSTOP, DWORD(WS_TABSTOP));
         EXPECT_EQ(Control(t, IDC_SHORT_SPIN, Ctl::UpDown)->style, kZoltpSpinStyle);
         EXPECT_EQ(Control(t, IDC_SHORT, Ctl::Edit)->style & WS_TABSTOP, DWORD(WS_TABSTOP));
