@@ -68,6 +68,18 @@ constexpr UINT IDS_RZA_ETH_DEFAULTS = 9128;
 constexpr UINT IDS_RZA_HZ = 9129; // "(Hz)"
 // The exception handlers' page.
 constexpr UINT IDS_RZA_EXCEPTIONS = 9130;
+// The UART page's.
+constexpr UINT IDS_RZA_UART_USE = 9131;
+constexpr UINT IDS_RZA_UART_DEVID = 9132;
+constexpr UINT IDS_RZA_UART_IPL = 9133;
+constexpr UINT IDS_RZA_UART_TXBUF = 9134;
+constexpr UINT IDS_RZA_UART_RXBUF = 9135;
+constexpr UINT IDS_RZA_UART_XOFF = 9136;
+constexpr UINT IDS_RZA_UART_XON = 9137;
+constexpr UINT IDS_RZA_UART_FIFO = 9138;
+constexpr UINT IDS_RZA_UART_RTRG = 9139;
+constexpr UINT IDS_RZA_UART_TTRG = 9140;
+constexpr UINT IDS_RZA_UART_RSTRG = 9141;
 
 // Core view and its pages.
 constexpr int IDC_CORE_SHEET_FRAME = 1001;

@@ -34,18 +34,6 @@ constexpr Platform::Bilingual imageClock{"画像処理クロック", "Image cloc
 constexpr Platform::Bilingual busClock{"内部バスクロック", "Bus clock"};
 constexpr Platform::Bilingual peripheralClock1{"周辺クロック(P1)", "Peripheral (P1)"};
 constexpr Platform::Bilingual peripheralClock0{"周辺クロック(P0)", "Peripheral (P0)"};
-// UART.
-constexpr Platform::Bilingual interruptLevel{"割込みレベル", "Interrupt level"};
-constexpr Platform::Bilingual use{"使用する", "Use"};
-constexpr Platform::Bilingual deviceId{"デバイスID", "Device ID"};
-constexpr Platform::Bilingual txBufferSize{"送信バッファサイズ", "Send buffer size"};
-constexpr Platform::Bilingual rxBufferSize{"受信バッファサイズ", "Receive buffer size"};
-constexpr Platform::Bilingual xoffLevel{"XOFF送信レベル", "XOFF level"};
-constexpr Platform::Bilingual xonLevel{"XON送信レベル", "XON level"};
-constexpr Platform::Bilingual fifoControl{"FIFO制御", "FIFO control"};
-constexpr Platform::Bilingual rxTrigger{"受信データ数トリガ", "Receive trigger"};
-constexpr Platform::Bilingual txTrigger{"送信データ数トリガ", "Send trigger"};
-constexpr Platform::Bilingual rtsTrigger{"RTS出力アクティブトリガ", "RTS active trigger"};
 // Page tree.
 constexpr Platform::Bilingual clock{"クロック", "Clock"};
 constexpr Platform::Bilingual cyclicTimer{"周期タイマ", "Cyclic timer"};
@@ -128,58 +116,13 @@ DialogTemplate Clock(const Platform::TextLanguage& t) {
                 });
 }
 
-// A column of numbers: each a label (left at x 25, lowered by labelDrop
-// against its edit), the edit at x 93 and its spin at spinX, raised by spinRise.
-struct NumberField {
-    const char* label;
-    int edit;
-    int spin;
-    short y;
-};
-
-void AddNumbers(DialogTemplate& d, std::initializer_list<NumberField> fields, short labelDrop, short width,
-                short spinRise) {
-    for (const NumberField& field : fields) {
-        d.controls.push_back(TemplateLabel(field.label, 25, short(field.y + labelDrop), 61));
-        d.controls.push_back(TemplateNumber(field.edit, 93, field.y, width));
-        d.controls.push_back(TemplateSpin(field.spin, short(93 + width), short(field.y - spinRise)));
-    }
-}
-
-DialogTemplate Uart(const Platform::TextLanguage& t) {
-    DialogTemplate d = View(IDD_UART_VIEW, 418, 270,
-                            {
-                                TemplateGroup("SCIF", 7, 7, 404, 256, IDC_CHANNEL_GROUP),
-                                TemplateCheck(IDC_USE, t(text::use), 16, 23, 70, 10, WS_GROUP),
-                                TemplateLabel(t(text::deviceId), 25, 42, 61),
-                                TemplateMasked(IDC_UART_DEVID, 93, 39, 74),
-                            });
-    AddNumbers(d,
-               {{t(text::interruptLevel), IDC_IPL, IDC_IPL_SPIN, 61},
-                {t(text::txBufferSize), IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, 83},
-                {t(text::rxBufferSize), IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, 106},
-                {t(text::xoffLevel), IDC_UART_XOFF, IDC_UART_XOFF_SPIN, 129},
-                {t(text::xonLevel), IDC_UART_XON, IDC_UART_XON_SPIN, 153}},
-               3, 74, 2);
-    d.controls.insert(d.controls.end(), {
-                                            TemplateGroup(t(text::fifoControl), 189, 39, 170, 128),
-                                            TemplateLabel(t(text::rxTrigger), 195, 63, 77),
-                                            TemplateDropList(IDC_UART_RTRG, 281, 61, 71, 72),
-                                            TemplateLabel(t(text::txTrigger), 195, 86, 77),
-                                            TemplateDropList(IDC_UART_TTRG, 281, 83, 71, 72),
-                                            TemplateLabel(t(text::rtsTrigger), 195, 106, 77),
-                                            TemplateDropList(IDC_UART_RSTRG, 281, 106, 71, 72),
-                                        });
-    return d;
-}
-
 DialogTemplate GpioView() {
     return View(IDD_GPIO_VIEW, 418, 273,
                 {TemplateStatic(IDC_GPIO_SHEET_FRAME, "", 7, 7, 404, 259, SS_BLACKFRAME)});
 }
 
 RZAPageResources Build(const Platform::TextLanguage& t) {
-    RZAPageResources r({CoreView(), Clock(t), Uart(t), GpioView()});
+    RZAPageResources r({CoreView(), Clock(t), GpioView()});
     r.strings = {
         {IDS_RZA_PAGE_CORE, "Cortex-A%d"},
         {IDS_RZA_PAGE_CLOCK, t(text::clock)},
@@ -236,6 +179,17 @@ const std::vector<Platform::TextPair>& RZAPageTexts() {
         {IDS_RZA_ETH_DEFAULTS, "初期設定に戻す", "Restore defaults"},
         {IDS_RZA_HZ, "(Hz)", "(Hz)"},
         {IDS_RZA_EXCEPTIONS, "CPU例外ハンドラ", "CPU exception handlers"},
+        {IDS_RZA_UART_USE, "使用する", "Use"},
+        {IDS_RZA_UART_DEVID, "デバイスID", "Device ID"},
+        {IDS_RZA_UART_IPL, "割込みレベル", "Interrupt level"},
+        {IDS_RZA_UART_TXBUF, "送信バッファサイズ", "Send buffer size"},
+        {IDS_RZA_UART_RXBUF, "受信バッファサイズ", "Receive buffer size"},
+        {IDS_RZA_UART_XOFF, "XOFF送信レベル", "XOFF level"},
+        {IDS_RZA_UART_XON, "XON送信レベル", "XON level"},
+        {IDS_RZA_UART_FIFO, "FIFO制御", "FIFO control"},
+        {IDS_RZA_UART_RTRG, "受信データ数トリガ", "Receive trigger"},
+        {IDS_RZA_UART_TTRG, "送信データ数トリガ", "Send trigger"},
+        {IDS_RZA_UART_RSTRG, "RTS出力アクティブトリガ", "RTS active trigger"},
     };
     return texts;
 }

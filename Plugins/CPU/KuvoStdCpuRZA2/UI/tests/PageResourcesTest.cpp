@@ -6,6 +6,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/GPIOView.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageResources.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/UartView.h"
 
 #include "PluginFramework/testsupport/LanguageLibraryScope.h"
 
@@ -58,11 +59,12 @@ std::string DumpPages(LANGID language) {
     const CCortexARLowpower lowpower(0);
     const CPageGPIOPort port(0);
     const CCortexARExcEdit exceptionEdit(nullptr, nullptr);
+    CUartView uart;
     CEtherView ether;
     const std::vector<std::pair<UINT, const Platform::DialogTemplate*>> fromRows = {
         {IDD_CORE_VIEW, exceptions.GetTemplate()},    {IDD_CORE_VIEW, lowpower.GetTemplate()},
-        {IDD_CORE_VIEW, exceptionEdit.GetTemplate()}, {IDD_UART_VIEW, ether.FormTemplate()},
-        {IDD_GPIO_VIEW, port.GetTemplate()},
+        {IDD_CORE_VIEW, exceptionEdit.GetTemplate()}, {IDD_CLOCK_VIEW, uart.FormTemplate()},
+        {IDD_CLOCK_VIEW, ether.FormTemplate()},       {IDD_GPIO_VIEW, port.GetTemplate()},
     };
     std::string out;
     for (const Platform::DialogTemplate* d : RZAPageResourcesFor(language).dialogs) {
