@@ -80,6 +80,18 @@ constexpr UINT IDS_RZA_UART_FIFO = 9138;
 constexpr UINT IDS_RZA_UART_RTRG = 9139;
 constexpr UINT IDS_RZA_UART_TTRG = 9140;
 constexpr UINT IDS_RZA_UART_RSTRG = 9141;
+// The clock page's.
+constexpr UINT IDS_RZA_CLK_EXTAL_MODE0 = 9142;
+constexpr UINT IDS_RZA_CLK_EXTAL_MODE1 = 9143;
+constexpr UINT IDS_RZA_CLK_PLACEHOLDER = 9144; // a value before it is computed
+constexpr UINT IDS_RZA_CLK_FACTOR = 9145;      // "x5" before the mode's factor is shown
+constexpr UINT IDS_RZA_CLK_CKIO = 9146;
+constexpr UINT IDS_RZA_CLK_RATIO = 9147;
+constexpr UINT IDS_RZA_CLK_ICLK = 9148;
+constexpr UINT IDS_RZA_CLK_GCLK = 9149;
+constexpr UINT IDS_RZA_CLK_BCLK = 9150;
+constexpr UINT IDS_RZA_CLK_P1CLK = 9151;
+constexpr UINT IDS_RZA_CLK_P0CLK = 9152;
 
 // Core view and its pages.
 constexpr int IDC_CORE_SHEET_FRAME = 1001;

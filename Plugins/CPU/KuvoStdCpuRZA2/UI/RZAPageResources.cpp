@@ -4,16 +4,13 @@
 
 #include "PluginFramework/Gui/ZoltpTemplates.h"
 
-#include <initializer_list>
-
-// Geometry in dialog units, as the pages were drawn: labels left of their
-// fields, a spin control on a number's right. Labels start a control
-// group, so the radio buttons of one choice form one group.
+// The views that only hold a sheet, placed by hand (dialog units), the
+// strings of the page tree and the list's columns, and the texts of the
+// pages declared as rows.
 
 namespace {
 
 using Platform::ControlTemplate;
-using Platform::Ctl;
 using Platform::DialogTemplate;
 using namespace GUI;
 
@@ -24,30 +21,11 @@ namespace text {
 constexpr Platform::Bilingual handlerNumber{"ハンドラ番号", "Handler number"};
 constexpr Platform::Bilingual exceptionType{"例外タイプ", "Exception type"};
 constexpr Platform::Bilingual startAddress{"起動番地", "Start address"};
-// Clock.
-constexpr Platform::Bilingual extalMode0{"EXTAL（モード０）", "EXTAL (mode 0)"};
-constexpr Platform::Bilingual extalMode1{"EXTAL（モード１）", "EXTAL (mode 1)"};
-constexpr Platform::Bilingual placeholder{"スタティック", "Static"};
-constexpr Platform::Bilingual clockRatio{"内部クロック比(I : B : P1 : P0)", "Clock ratio (I:B:P1:P0)"};
-constexpr Platform::Bilingual cpuClock{"CPUクロック", "CPU clock"};
-constexpr Platform::Bilingual imageClock{"画像処理クロック", "Image clock"};
-constexpr Platform::Bilingual busClock{"内部バスクロック", "Bus clock"};
-constexpr Platform::Bilingual peripheralClock1{"周辺クロック(P1)", "Peripheral (P1)"};
-constexpr Platform::Bilingual peripheralClock0{"周辺クロック(P0)", "Peripheral (P0)"};
 // Page tree.
 constexpr Platform::Bilingual clock{"クロック", "Clock"};
 constexpr Platform::Bilingual cyclicTimer{"周期タイマ", "Cyclic timer"};
 
 } // namespace text
-
-// A clock's value in the diagram, right-aligned.
-ControlTemplate Value(int id, const char* text, short x, short y) {
-    return TemplateStatic(id, text, x, y, 74, 14, SS_RIGHT);
-}
-// A line of the clock diagram: one unit wide or high.
-ControlTemplate Line(short x, short y, short cx, short cy) {
-    return TemplateLine(x, y, cx, cy);
-}
 
 DialogTemplate View(UINT id, short cx, short cy, std::vector<ControlTemplate> controls) {
     return TemplatePage(id, "", cx, cy, std::move(controls));
@@ -60,69 +38,13 @@ DialogTemplate CoreView() {
                 {TemplateHidden(TemplateStatic(IDC_CORE_SHEET_FRAME, "", 7, 7, 409, 306, SS_BLACKFRAME))});
 }
 
-DialogTemplate Clock(const Platform::TextLanguage& t) {
-    return View(IDD_CLOCK_VIEW, 418, 270,
-                {
-                    TemplateLabel(t(text::extalMode0), 65, 7, 61),
-                    TemplateNumber(IDC_CLK_EXTAL1, 65, 18, 74),
-                    TemplateSpin(IDC_CLK_EXTAL1_SPIN, 126, 28),
-                    TemplateLabel("(Hz)", 143, 23, 16),
-                    TemplateLabel(t(text::extalMode1), 163, 7, 61),
-                    TemplateNumber(IDC_CLK_EXTAL2, 160, 18, 73),
-                    TemplateSpin(IDC_CLK_EXTAL2_SPIN, 214, 29),
-                    TemplateLabel("(Hz)", 236, 23, 16),
-                    TemplateFirstRadio(IDC_CLK_RD_EXTAL1, "", 98, 50, 16),
-                    TemplateRadio(IDC_CLK_RD_EXTAL2, "", 196, 50, 16),
-                    // The clock tree: from each input down to the mode's factor,
-                    // then the trunk with a branch to every clock.
-                    Line(101, 34, 1, 39),
-                    Line(198, 34, 1, 39),
-                    Line(101, 73, 98, 1),
-                    Line(146, 73, 1, 177),
-                    Line(147, 90, 114, 1),
-                    Line(146, 122, 87, 1),
-                    Line(147, 153, 85, 1),
-                    Line(147, 185, 85, 1),
-                    Line(147, 215, 85, 1),
-                    Line(147, 248, 85, 1),
-                    TemplateHidden(Line(31, 113, 1, 129)),
-                    TemplateHidden(Line(7, 199, 114, 1)),
-                    // Above the line it labels.
-                    TemplateStatic(IDC_CLK_FACTOR, "x5", 198, 80, 26, 9, SS_CENTER),
-                    TemplateLabel("CKIO", 233, 73, 16),
-                    Value(IDC_CLK_CKIO, t(text::placeholder), 233, 84),
-                    TemplateLabel("(Hz)", 310, 87, 16),
-                    // The ratio's items name the CPU clock and all five ratios:
-                    // the list spans the page up to the clocks' column, its
-                    // label above it.
-                    TemplateLabel(t(text::clockRatio), 12, 89, 130),
-                    TemplateDropList(IDC_CLK_RATIO0, 12, 100, 216, 90),
-                    TemplateHidden(TemplateDropList(IDC_CLK_RATIO1, 12, 100, 216, 90)),
-                    TemplateLabel(t(text::cpuClock), 233, 106, 32),
-                    Value(IDC_CLK_ICLK, t(text::placeholder), 233, 117),
-                    TemplateLabel("(Hz)", 310, 120, 16),
-                    TemplateLabel(t(text::imageClock), 232, 137, 47),
-                    Value(IDC_CLK_GCLK, t(text::placeholder), 232, 148),
-                    TemplateLabel("(Hz)", 310, 151, 16),
-                    TemplateLabel(t(text::busClock), 233, 169, 44),
-                    Value(IDC_CLK_BCLK, t(text::placeholder), 233, 180),
-                    TemplateLabel("(Hz)", 310, 183, 16),
-                    TemplateLabel(t(text::peripheralClock1), 233, 199, 45),
-                    Value(IDC_CLK_P1CLK, t(text::placeholder), 233, 211),
-                    TemplateLabel("(Hz)", 310, 214, 16),
-                    TemplateLabel(t(text::peripheralClock0), 233, 230, 45),
-                    Value(IDC_CLK_P0CLK, t(text::placeholder), 233, 241),
-                    TemplateLabel("(Hz)", 310, 244, 16),
-                });
-}
-
 DialogTemplate GpioView() {
     return View(IDD_GPIO_VIEW, 418, 273,
                 {TemplateStatic(IDC_GPIO_SHEET_FRAME, "", 7, 7, 404, 259, SS_BLACKFRAME)});
 }
 
 RZAPageResources Build(const Platform::TextLanguage& t) {
-    RZAPageResources r({CoreView(), Clock(t), GpioView()});
+    RZAPageResources r({CoreView(), GpioView()});
     r.strings = {
         {IDS_RZA_PAGE_CORE, "Cortex-A%d"},
         {IDS_RZA_PAGE_CLOCK, t(text::clock)},
@@ -190,6 +112,17 @@ const std::vector<Platform::TextPair>& RZAPageTexts() {
         {IDS_RZA_UART_RTRG, "受信データ数トリガ", "Receive trigger"},
         {IDS_RZA_UART_TTRG, "送信データ数トリガ", "Send trigger"},
         {IDS_RZA_UART_RSTRG, "RTS出力アクティブトリガ", "RTS active trigger"},
+        {IDS_RZA_CLK_EXTAL_MODE0, "EXTAL（モード０）", "EXTAL (mode 0)"},
+        {IDS_RZA_CLK_EXTAL_MODE1, "EXTAL（モード１）", "EXTAL (mode 1)"},
+        {IDS_RZA_CLK_PLACEHOLDER, "スタティック", "Static"},
+        {IDS_RZA_CLK_FACTOR, "x5", "x5"},
+        {IDS_RZA_CLK_CKIO, "CKIO", "CKIO"},
+        {IDS_RZA_CLK_RATIO, "内部クロック比(I : B : P1 : P0)", "Clock ratio (I:B:P1:P0)"},
+        {IDS_RZA_CLK_ICLK, "CPUクロック", "CPU clock"},
+        {IDS_RZA_CLK_GCLK, "画像処理クロック", "Image clock"},
+        {IDS_RZA_CLK_BCLK, "内部バスクロック", "Bus clock"},
+        {IDS_RZA_CLK_P1CLK, "周辺クロック(P1)", "Peripheral (P1)"},
+        {IDS_RZA_CLK_P0CLK, "周辺クロック(P0)", "Peripheral (P0)"},
     };
     return texts;
 }

@@ -1,6 +1,7 @@
 // The pages' resources in both languages: one layout, every text of the
 // English library in English.
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/ClockView.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/CortexARView.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/EtherView.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/GPIOView.h"
@@ -59,12 +60,14 @@ std::string DumpPages(LANGID language) {
     const CCortexARLowpower lowpower(0);
     const CPageGPIOPort port(0);
     const CCortexARExcEdit exceptionEdit(nullptr, nullptr);
+    CClockView clock;
     CUartView uart;
     CEtherView ether;
     const std::vector<std::pair<UINT, const Platform::DialogTemplate*>> fromRows = {
         {IDD_CORE_VIEW, exceptions.GetTemplate()},    {IDD_CORE_VIEW, lowpower.GetTemplate()},
-        {IDD_CORE_VIEW, exceptionEdit.GetTemplate()}, {IDD_CLOCK_VIEW, uart.FormTemplate()},
-        {IDD_CLOCK_VIEW, ether.FormTemplate()},       {IDD_GPIO_VIEW, port.GetTemplate()},
+        {IDD_CORE_VIEW, exceptionEdit.GetTemplate()}, {IDD_CORE_VIEW, clock.FormTemplate()},
+        {IDD_CORE_VIEW, uart.FormTemplate()},         {IDD_CORE_VIEW, ether.FormTemplate()},
+        {IDD_GPIO_VIEW, port.GetTemplate()},
     };
     std::string out;
     for (const Platform::DialogTemplate* d : RZAPageResourcesFor(language).dialogs) {
