@@ -160,9 +160,15 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
     m_template.caption = spec.caption ? Keep(ZoltpLoadString(spec.caption)) : "";
     m_template.style =
         spec.kind == ZoltpFormKind::Dialog ? DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU : WS_CHILD;
+    if (spec.fontFace)
+        m_template.fontFace = spec.fontFace;
 
     const auto styleOf = [&spec](const ZoltpBinding& row, Ctl kind) {
-        return spec.placedGroups ? PlacedStyleOf(row, kind) : StyleOf(row, kind);
+        const DWORD style = spec.placedGroups ? PlacedStyleOf(row, kind) : StyleOf(row, kind);
+        return row.layout & ZL_NO_TAB_STOP ? style & ~DWORD(WS_TABSTOP) : style;
+    };
+    const auto spinStyleOf = [](const ZoltpBinding& row) {
+        return row.spinStyle ? row.spinStyle : kSpinStyle;
     };
 
     std::vector<std::string> texts(rows.size());
@@ -225,8 +231,8 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
                  hidden},
                 int(i), false);
             if (row.spinId)
-                add({row.spinId, Ctl::UpDown, "", short(row.x + row.cx), row.y, kSpinWidth, row.cy,
-                     kSpinStyle, 0, hidden},
+                add({row.spinId, Ctl::UpDown, "", row.sx || row.sy ? row.sx : short(row.x + row.cx),
+                     row.sx || row.sy ? row.sy : row.y, kSpinWidth, row.cy, spinStyleOf(row), 0, hidden},
                     int(i), false);
             lowest = std::max<short>(lowest, short(row.y + (kind == Ctl::ComboBox ? kRowHeight : row.cy)));
             continue;
@@ -268,7 +274,7 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
             add(field, int(i), stretch, short(indent - kMargin));
             if (row.spinId) {
                 ControlTemplate spin{row.spinId, Ctl::UpDown, "",     short(fieldX + width - kSpinWidth),
-                                     top,        kSpinWidth,  height, kSpinStyle,
+                                     top,        kSpinWidth,  height, spinStyleOf(row),
                                      0,          hidden};
                 add(spin, int(i), false);
             }

@@ -5,7 +5,10 @@
 // from the plug-in's resources in the language in use, and its place laid
 // out unless the row gives it:
 //  - a label column as wide as the widest label, the fields beside it;
-//  - a number field with its spin control on its right;
+//  - a number field with its spin control on its right (or where a row
+//    placed by hand says: SpinAt), in the spins' style or the row's own
+//    (SpinStyle);
+//  - a row marked ZL_NO_TAB_STOP is passed over by the tab key;
 //  - check boxes, radio buttons, buttons and texts a line each, as wide as
 //    their texts; a row marked ZL_BESIDE goes right of the row before;
 //  - group boxes around the rows up to their GroupEnd, their rows indented;
@@ -45,6 +48,9 @@ struct ZoltpFormSpec {
     // A dialog's OK button: x of a template placed by hand (dialog units;
     // 0: left of Cancel).
     short okX = 0;
+    // The font of a template placed by hand in another face (null: the
+    // forms' own).
+    const char* fontFace = nullptr;
 };
 
 class CZoltpForm {

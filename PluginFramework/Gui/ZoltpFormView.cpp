@@ -18,7 +18,7 @@ CZoltpFormView::CZoltpFormView(const ZoltpFormSpec& spec, std::function<ZoltpBin
 
 CZoltpFormView::~CZoltpFormView() = default;
 
-BOOL CZoltpFormView::CreateView(CWnd* parent, DWORD style, UINT id) {
+void CZoltpFormView::MakeForm() {
     if (m_rows && !m_form && !GetSafeHwnd()) {
         // The rows may depend on what the view holds (the pages of its sheet):
         // they are asked for now.
@@ -27,6 +27,15 @@ BOOL CZoltpFormView::CreateView(CWnd* parent, DWORD style, UINT id) {
         m_lpDialogTemplate = m_form->Template();
         Bind(std::move(rows), m_model, m_lookup);
     }
+}
+
+const Platform::DialogTemplate* CZoltpFormView::FormTemplate() {
+    MakeForm();
+    return m_form ? m_form->Template() : nullptr;
+}
+
+BOOL CZoltpFormView::CreateView(CWnd* parent, DWORD style, UINT id) {
+    MakeForm();
     const Platform::DialogTemplate* found = m_lpDialogTemplate;
     if (!found) {
         CZoltpStaticModuleResource guard;

@@ -65,12 +65,19 @@ public:
     CZoltpDocument* GetDocument() const { return m_pDocument; }
     CZoltpFormManager* GetFormManager() const { return m_pManager; }
 
+    // A view declared as rows: the template it opens with (made now, in the
+    // language in use, if the window is not yet); null for the others.
+    const Platform::DialogTemplate* FormTemplate();
+
 protected:
     friend class CZoltpFormManager;
     CZoltpDocument* m_pDocument = nullptr;
     CZoltpFormManager* m_pManager = nullptr;
 
 private:
+    // The template and the engine of a view declared as rows, once.
+    void MakeForm();
+
     ZoltpFormSpec m_spec;
     std::function<ZoltpBindingTable()> m_rows;
     std::function<void*()> m_model;

@@ -181,6 +181,8 @@ constexpr UINT ZL_STRETCH = 0x8;   // as wide as the form (fields: up to the rig
 // The label follows every other control of the template (its place and the
 // tab order stay): the order of a template placed by hand.
 constexpr UINT ZL_LABEL_LAST = 0x10;
+// No tab stop, whatever the kind gives (a value shown, never typed into).
+constexpr UINT ZL_NO_TAB_STOP = 0x20;
 
 // Row groups: bits the page chooses, to enable or disable rows together
 // (controls a flag locks, controls a "use" box governs ...).
@@ -243,6 +245,8 @@ struct ZoltpBinding {
     short width = 0;                        // laid-out width of the field (0: the kind's own)
     short height = 0;                       // laid-out height of a frame, list or static
     DWORD style = 0;                        // window styles added to the kind's own
+    DWORD spinStyle = 0;                    // the spin's whole style (0: the spins' own)
+    short sx = 0, sy = 0;                   // the spin's, with a place of the row's own (0, 0: on the right)
     UINT layout = 0;                        // ZL_ flags
     bool hasKind = false;                   // kind overrides the control's template kind
     Platform::Ctl kind = Platform::Ctl::Static;
@@ -289,6 +293,9 @@ struct ZoltpBinding {
     ZoltpBinding& Beside() { return Layout(ZL_BESIDE); }
     ZoltpBinding& Stretch() { return Layout(ZL_STRETCH); }
     ZoltpBinding& LabelLast() { return Layout(ZL_LABEL_LAST); }
+    ZoltpBinding& NoTabStop() { return Layout(ZL_NO_TAB_STOP); }
+    ZoltpBinding& SpinStyle(DWORD s) { return spinStyle = s, *this; }
+    ZoltpBinding& SpinAt(short px, short py) { return sx = px, sy = py, *this; }
     ZoltpBinding& As(Platform::Ctl k) { return hasKind = true, kind = k, *this; }
     bool HasPlace() const { return x || y || cx || cy; }
     bool HasLabelPlace() const { return lx || ly || lcx || lcy; }

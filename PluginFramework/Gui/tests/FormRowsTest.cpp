@@ -8,6 +8,7 @@
 #include "PluginFramework/Gui/ZoltpDialog.h"
 #include "PluginFramework/Gui/ZoltpForm.h"
 #include "PluginFramework/Gui/ZoltpSheetHost.h"
+#include "PluginFramework/Gui/ZoltpTemplates.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/testsupport/PageTestKit.h"
 #include "PluginFramework/testsupport/TestXml.h"
@@ -381,6 +382,75 @@ TEST_F(FormRows, PlacedGroupsKeepTheMarksOfTheRows) {
         }
         // The label of the field starts a group in both.
         EXPECT_EQ(LabelOf(*form.Template(), IDC_FIELD)->style & WS_GROUP, DWORD(WS_GROUP));
+    }
+}
+
+// A value only shown may be passed over by the tab key, and a spin may have
+// a style of its own (one never usable beside a read-only number), in forms
+// laid out and placed alike, and a place of its own where its row has one; the rows that ask for neither keep
+// their styles.
+TEST_F(FormRows, MarkedRowsLeaveTheTabOrderAndSpinsTakeTheirOwnStyleAndPlace) {
+    CTextsScope texts(kJapanese);
+    enum : int { IDC_SHOWN = 1201, IDC_OWN, IDC_OWN_SPIN };
+    constexpr DWORD ownSpin = UDS_ARROWKEYS | WS_DISABLED;
+    struct Case {
+        bool placed;
+        bool marked;
+    };
+    for (const Case& c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << (c.placed ? "placed " : "laid out ") << c.marked);
+        ZoltpBinding shown = LabelRow(IDC_SHOWN, ZoltpField()).Text(IDS_SHORT);
+        ZoltpBinding own = NumberRow(IDC_OWN, IDC_OWN_SPIN, nullptr, nullptr, ZoltpField()).Text(IDS_INNER);
+        ZoltpBinding plain =
+            NumberRow(IDC_SHORT, IDC_SHORT_SPIN, nullptr, nullptr, ZoltpField()).Text(IDS_LONG);
+        if (c.placed) {
+            shown.At(94, 7, 100, 14).LabelAt(7, 10, 80);
+            own.At(94, 27, 90, 14).LabelAt(7, 30, 80);
+            plain.At(94, 47, 90, 14).LabelAt(7, 50, 80);
+        }
+        if (c.marked) {
+            shown.NoTabStop();
+            own.SpinStyle(ownSpin);
+            if (c.placed)
+                own.SpinAt(80, 25);
+        }
+        ZoltpFormSpec spec{7304, IDS_CAPTION, ZoltpFormKind::Page, 250, 100};
+        spec.placedGroups = c.placed;
+        const CZoltpForm form(spec, {shown, own, plain});
+        const Platform::DialogTemplate& t = *form.Template();
+        const Platform::ControlTemplate* shownEdit = Control(t, IDC_SHOWN, Ctl::Edit);
+        ASSERT_NE(shownEdit, nullptr);
+        EXPECT_EQ(shownEdit->style & WS_TABSTOP, c.marked ? 0u : DWORD(WS_TABSTOP));
+        EXPECT_EQ(shownEdit->style & (ES_READONLY | WS_BORDER), DWORD(ES_READONLY | WS_BORDER));
+        EXPECT_EQ(Control(t, IDC_OWN_SPIN, Ctl::UpDown)->style, c.marked ? ownSpin : kZoltpSpinStyle);
+        // A spin placed by hand goes where its row says, else on its field's right.
+        const Platform::ControlTemplate* ownSpinControl = Control(t, IDC_OWN_SPIN, Ctl::UpDown);
+        const Platform::ControlTemplate* ownEdit = Control(t, IDC_OWN, Ctl::Edit);
+        const bool spinPlaced = c.placed && c.marked;
+        EXPECT_EQ(ownSpinControl->x, spinPlaced ? 80 : ownEdit->x + ownEdit->cx - (c.placed ? 0 : 10));
+        EXPECT_EQ(ownSpinControl->y, spinPlaced ? 25 : ownEdit->y);
+        EXPECT_EQ(ownSpinControl->cy, ownEdit->cy);
+        EXPECT_EQ(Control(t, IDC_OWN, Ctl::Edit)->style & WS_TABSTOP, DWORD(WS_TABSTOP));
+        EXPECT_EQ(Control(t, IDC_SHORT_SPIN, Ctl::UpDown)->style, kZoltpSpinStyle);
+        EXPECT_EQ(Control(t, IDC_SHORT, Ctl::Edit)->style & WS_TABSTOP, DWORD(WS_TABSTOP));
+    }
+}
+
+// A form keeps the font every form has unless its declaration names another.
+TEST_F(FormRows, TheFontIsTheFormsOwnUnlessNamed) {
+    CTextsScope texts(kJapanese);
+    const ZoltpBindingTable rows = {ListRow(IDC_FRAME, 60)};
+    const char* const ownFace = Platform::DialogTemplate().fontFace;
+    struct Case {
+        const char* named;
+        const char* face;
+    };
+    for (const Case& c : {Case{nullptr, ownFace}, Case{"MS Shell Dlg", "MS Shell Dlg"}}) {
+        ZoltpFormSpec spec{7305, IDS_CAPTION, ZoltpFormKind::Page, 200, 100};
+        spec.fontFace = c.named;
+        const CZoltpForm form(spec, rows);
+        EXPECT_STREQ(form.Template()->fontFace, c.face);
+        EXPECT_EQ(form.Template()->pointSize, Platform::DialogTemplate().pointSize);
     }
 }
 

@@ -12,24 +12,101 @@
 
 namespace {
 
+// The page as it was drawn (dialog units): the two inputs with their
+// labels above them and their spins below their right edges, the mode's
+// radio buttons, the clock tree's lines, the ratio's lists and the derived
+// clocks' values. Only the inputs, the mode and the ratios are settings: the
+// page never enables or disables the rest.
+GUI::ZoltpBinding Label(UINT text, short x, short y, short cx) {
+    return GUI::StaticRow(IDC_STATIC, text).At(x, y, cx, 8).Style(WS_GROUP).Groups(0);
+}
+
+GUI::ZoltpBinding Line(short x, short y, short cx, short cy) {
+    return GUI::StaticRow(IDC_STATIC, 0)
+        .As(Platform::Ctl::Frame)
+        .At(x, y, cx, cy)
+        .Style(SS_BLACKFRAME)
+        .Groups(0);
+}
+
+// A derived clock: its label above its value (right-aligned at valueY) and the unit.
+void AddClock(GUI::ZoltpBindingTable& rows, UINT label, short labelX, short labelWidth, int id, short y,
+              short valueY) {
+    rows.push_back(Label(label, labelX, y, labelWidth));
+    rows.push_back(
+        GUI::StaticRow(id, IDS_RZA_CLK_PLACEHOLDER).At(labelX, valueY, 74, 14).Style(SS_RIGHT).Groups(0));
+    rows.push_back(Label(IDS_RZA_HZ, 310, short(valueY + 3), 16));
+}
+
 GUI::ZoltpBindingTable ClockBindings() {
     using namespace GUI;
-    return {
+    ZoltpBindingTable rows = {
         NumberRow(IDC_CLK_EXTAL1, IDC_CLK_EXTAL1_SPIN, "IDC_ED_EXTAL1", "CFG_EXTAL1", Member(&CClock::extal1))
-            .Wide(),
+            .Wide()
+            .Style(ES_NUMBER)
+            .Text(IDS_RZA_CLK_EXTAL_MODE0)
+            .At(65, 18, 74, 14)
+            .LabelAt(65, 7, 61)
+            .SpinAt(126, 28),
+        Label(IDS_RZA_HZ, 143, 23, 16),
         NumberRow(IDC_CLK_EXTAL2, IDC_CLK_EXTAL2_SPIN, "IDC_ED_EXTAL2", "CFG_EXTAL2", Member(&CClock::extal2))
-            .Wide(),
+            .Wide()
+            .Style(ES_NUMBER)
+            .Text(IDS_RZA_CLK_EXTAL_MODE1)
+            .At(160, 18, 73, 14)
+            .LabelAt(163, 7, 61)
+            .SpinAt(214, 29),
+        Label(IDS_RZA_HZ, 236, 23, 16),
         RadioRow(IDC_CLK_RD_EXTAL1, "IDC_RD_EXTAL1", "CFG_MD_CLK", Member(&CClock::mode),
                  ZoltpChoice::DataEquals)
-            .Flags(ZB_UNCHECK_IF_MISSING),
+            .Flags(ZB_UNCHECK_IF_MISSING)
+            .At(98, 50, 16, 10)
+            .Layout(ZL_NEW_GROUP),
         RadioRow(IDC_CLK_RD_EXTAL2, "IDC_RD_EXTAL2", "CFG_MD_CLK", Member(&CClock::mode),
                  ZoltpChoice::DataEquals)
-            .Flags(ZB_UNCHECK_IF_MISSING),
-        ComboRow(IDC_CLK_RATIO0, "IDC_CB_CLK_RATIO0", "CFG_CLK_RATIO0", Member(&CClock::ratio0),
-                 ZoltpComboRule::DataText),
-        ComboRow(IDC_CLK_RATIO1, "IDC_CB_CLK_RATIO1", "CFG_CLK_RATIO1", Member(&CClock::ratio1),
-                 ZoltpComboRule::DataText),
+            .Flags(ZB_UNCHECK_IF_MISSING)
+            .At(196, 50, 16, 10),
+        // The clock tree: from each input down to the mode's factor, then
+        // the trunk with a branch to every clock.
+        Line(101, 34, 1, 39),
+        Line(198, 34, 1, 39),
+        Line(101, 73, 98, 1),
+        Line(146, 73, 1, 177),
+        Line(147, 90, 114, 1),
+        Line(146, 122, 87, 1),
+        Line(147, 153, 85, 1),
+        Line(147, 185, 85, 1),
+        Line(147, 215, 85, 1),
+        Line(147, 248, 85, 1),
+        Line(31, 113, 1, 129).Hidden(),
+        Line(7, 199, 114, 1).Hidden(),
+        // Above the line it labels.
+        StaticRow(IDC_CLK_FACTOR, IDS_RZA_CLK_FACTOR).At(198, 80, 26, 9).Style(SS_CENTER).Groups(0),
     };
+    AddClock(rows, IDS_RZA_CLK_CKIO, 233, 16, IDC_CLK_CKIO, 73, 84);
+    // The ratio's items name the CPU clock and all five ratios: the list
+    // spans the page up to the clocks' column, its label above it.
+    rows.push_back(ComboRow(IDC_CLK_RATIO0, "IDC_CB_CLK_RATIO0", "CFG_CLK_RATIO0", Member(&CClock::ratio0),
+                            ZoltpComboRule::DataText)
+                       .Text(IDS_RZA_CLK_RATIO)
+                       .At(12, 100, 216, 90)
+                       .LabelAt(12, 89, 130));
+    rows.push_back(ComboRow(IDC_CLK_RATIO1, "IDC_CB_CLK_RATIO1", "CFG_CLK_RATIO1", Member(&CClock::ratio1),
+                            ZoltpComboRule::DataText)
+                       .At(12, 100, 216, 90)
+                       .Hidden());
+    AddClock(rows, IDS_RZA_CLK_ICLK, 233, 32, IDC_CLK_ICLK, 106, 117);
+    AddClock(rows, IDS_RZA_CLK_GCLK, 232, 47, IDC_CLK_GCLK, 137, 148);
+    AddClock(rows, IDS_RZA_CLK_BCLK, 233, 44, IDC_CLK_BCLK, 169, 180);
+    AddClock(rows, IDS_RZA_CLK_P1CLK, 233, 45, IDC_CLK_P1CLK, 199, 211);
+    AddClock(rows, IDS_RZA_CLK_P0CLK, 233, 45, IDC_CLK_P0CLK, 230, 241);
+    return rows;
+}
+
+GUI::ZoltpFormSpec ClockSpec() {
+    GUI::ZoltpFormSpec spec{IDD_CLOCK_VIEW, 0, GUI::ZoltpFormKind::View, 418, 270};
+    spec.placedGroups = true;
+    return spec;
 }
 
 // The labels of the derived clocks.
@@ -53,13 +130,13 @@ uint64_t ReadFrequency(CWnd* page, int id) {
 
 } // namespace
 
-CClockView::CClockView() : CRZAFormView(IDD_CLOCK_VIEW) {
-    Bind(
-        ClockBindings(), [this]() -> void* { return Clock(); },
-        GUI::LookupUnder([this]() -> const DEXML::CZoltDexmlElement* {
-            CRZASettings* settings = Settings();
-            return settings ? settings->GetClock() : nullptr;
-        }));
+CClockView::CClockView()
+    : CRZAFormView(
+          ClockSpec(), &ClockBindings, [this]() -> void* { return Clock(); },
+          GUI::LookupUnder([this]() -> const DEXML::CZoltDexmlElement* {
+              CRZASettings* settings = Settings();
+              return settings ? settings->GetClock() : nullptr;
+          })) {
     for (int id : {IDC_CLK_EXTAL1, IDC_CLK_EXTAL2})
         MapControl(EN_CHANGE, UINT(id), [this, id] {
             CWnd* edit = GetDlgItem(id);

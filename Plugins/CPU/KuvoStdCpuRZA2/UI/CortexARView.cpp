@@ -25,8 +25,29 @@ CPU::Standard::CZoltCpuCortexA* RZACore(int index) {
 
 // ---- exception handlers
 
+namespace {
+
+// The list fills the page; the page keeps the face it was drawn in.
+GUI::ZoltpFormSpec ExceptionsSpec() {
+    GUI::ZoltpFormSpec spec{IDD_CORE_EXCEPTIONS, IDS_RZA_EXCEPTIONS, GUI::ZoltpFormKind::Page, 397, 223};
+    spec.placedGroups = true;
+    spec.fontFace = "MS Shell Dlg";
+    return spec;
+}
+
+} // namespace
+
+// The list is the records' own: its row only places it, and the page
+// enables nothing through it.
 CCortexARException::CCortexARException(int core)
-    : CRZAPropertyPage(IDD_CORE_EXCEPTIONS), m_core(core),
+    : CRZAPropertyPage(
+          ExceptionsSpec(),
+          {GUI::ListRow(IDC_EXC_LIST, 210)
+               .At(7, 7, 383, 210)
+               .Style(LVS_SINGLESEL | LVS_NOSORTHEADER)
+               .Groups(0)},
+          []() -> void* { return nullptr; }, GUI::ZoltpElementLookup()),
+      m_core(core),
       m_records(this, {IDC_EXC_LIST},
                 {{IDS_RZA_COLUMN_EXCNO, 100}, {IDS_RZA_COLUMN_EXCTYPE, 200}, {IDS_RZA_COLUMN_EXCHDR, 200}}) {
     using Kernel::Standard::CZoltExc;
@@ -71,12 +92,8 @@ std::vector<Kernel::Standard::CZoltExc>* CCortexARException::Handlers() {
     return core ? &core->exceptions : nullptr;
 }
 
-BOOL CCortexARException::OnInitDialog() {
-    CRZAPropertyPage::OnInitDialog();
+void CCortexARException::InitialSetup() {
     m_records.Setup();
-    ApplyDescription();
-    LoadData();
-    return TRUE;
 }
 
 void CCortexARException::ApplyDescription() {
@@ -145,24 +162,48 @@ CCortexARLowpower::CCortexARLowpower(int core)
 
 // ---- edit dialog
 
-CCortexARExcEdit::CCortexARExcEdit(CRZADocument*, CWnd* parent)
-    : GUI::CZoltpDialog(IDD_CORE_EXCEPTION_EDIT, parent) {
+namespace {
+
+// The handler's number and type are shown only; the function name is typed.
+GUI::ZoltpFormSpec ExceptionEditSpec() {
+    GUI::ZoltpFormSpec spec{IDD_CORE_EXCEPTION_EDIT, IDS_RZA_EXCEPTION_HANDLER, GUI::ZoltpFormKind::Dialog,
+                            249, 107};
+    spec.placedGroups = true;
+    spec.okX = 139;
+    return spec;
+}
+
+GUI::ZoltpBinding ExceptionRow(GUI::ZoltpBinding row, UINT label, short y, short labelY) {
+    return row.Text(label).At(80, y, 139, 14).LabelAt(7, labelY, 64);
+}
+
+GUI::ZoltpBindingTable ExceptionEditRows() {
     using namespace GUI;
     using Kernel::Standard::CZoltExc;
-    Bind(
-        {
+    return {
+        ExceptionRow(
             LabelRow(IDC_EXC_NUMBER, Field<CZoltExc>([](const CZoltExc& e) { return e.excno(); },
                                                      [](CZoltExc& e, uint32_t v) { e.set_excno(v); })),
-            LabelRow(IDC_EXC_TYPE,
-                     Field<CZoltExc>([](const CZoltExc& e) { return e.exctype(); },
-                                     [](CZoltExc& e, const std::string& v) { e.set_exctype(v); })),
-            TextRow(IDC_EXC_HANDLER, nullptr, nullptr,
-                    Field<CZoltExc>([](const CZoltExc& e) { return e.exchdr(); },
-                                    [](CZoltExc& e, const std::string& v) { e.set_exchdr(v); }))
-                .Chars(GUI::kZoltpIdentifierChars),
-        },
-        [this] { return &m_handler; }, nullptr);
+            IDS_RZA_COLUMN_EXCNO, 7, 9)
+            .NoTabStop(),
+        ExceptionRow(LabelRow(IDC_EXC_TYPE,
+                              Field<CZoltExc>([](const CZoltExc& e) { return e.exctype(); },
+                                              [](CZoltExc& e, const std::string& v) { e.set_exctype(v); })),
+                     IDS_RZA_COLUMN_EXCTYPE, 29, 32)
+            .NoTabStop(),
+        ExceptionRow(TextRow(IDC_EXC_HANDLER, nullptr, nullptr,
+                             Field<CZoltExc>([](const CZoltExc& e) { return e.exchdr(); },
+                                             [](CZoltExc& e, const std::string& v) { e.set_exchdr(v); }))
+                         .Chars(GUI::kZoltpIdentifierChars),
+                     IDS_RZA_FUNCTION_NAME, 53, 57),
+    };
 }
+
+} // namespace
+
+CCortexARExcEdit::CCortexARExcEdit(CRZADocument*, CWnd* parent)
+    : GUI::CZoltpDialog(
+          ExceptionEditSpec(), ExceptionEditRows(), [this] { return &m_handler; }, nullptr, parent) {}
 
 // ---- view
 

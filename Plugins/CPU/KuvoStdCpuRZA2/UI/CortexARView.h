@@ -24,7 +24,8 @@ class CCortexARException : public CRZAPropertyPage {
 public:
     explicit CCortexARException(int core);
 
-    BOOL OnInitDialog() override;
+    // The list's columns (the page then applies the description and loads).
+    void InitialSetup() override;
     // The four handlers of a freshly reset core, without names.
     void ApplyDescription() override;
     // The kernel's names first, then one row per handler of the core.

@@ -12,12 +12,39 @@ namespace {
 constexpr UINT kEtherNumber = GUI::ZB_LIVE_RANGE | GUI::ZB_KILLFOCUS_LOWER | GUI::ZB_IME_OFF |
                               GUI::ZB_IME_RESTORE | GUI::ZB_SELECT_ON_FOCUS;
 
+// The page as it was drawn (dialog units): the channel's group box, the
+// labels at x 25 left of their fields at x 93, a spin on a number's right.
+GUI::ZoltpBinding EtherField(GUI::ZoltpBinding row, UINT label, short y, short labelDrop, short cy = 14) {
+    return row.Text(label).At(93, y, 96, cy).LabelAt(25, short(y + labelDrop), 61);
+}
+
+GUI::ZoltpFormSpec EtherSpec() {
+    GUI::ZoltpFormSpec spec{IDD_ETHER_VIEW, 0, GUI::ZoltpFormKind::View, 418, 270};
+    spec.placedGroups = true;
+    return spec;
+}
+
+GUI::ZoltpBinding EtherNumber(GUI::ZoltpBinding row, UINT label, short y, short labelDrop) {
+    return EtherField(row.Style(ES_NUMBER), label, y, labelDrop);
+}
+
 } // namespace
 
-CEtherView::CEtherView() : CRZAFormView(IDD_ETHER_VIEW) {
+CEtherView::CEtherView()
+    : CRZAFormView(
+          EtherSpec(), [this] { return Rows(); },
+          [this]() -> void* {
+              CEther* channel = Channel();
+              return channel ? channel : &m_reset;
+          },
+          GUI::LookupUnder([this]() -> const DEXML::CZoltDexmlElement* { return Description(); })) {}
+
+GUI::ZoltpBindingTable CEtherView::Rows() {
     using namespace GUI;
-    const auto combo = [](int id, const char* name, const char* key, int CEther::*field) {
-        return ComboRow(id, name, key, Member(field), ZoltpComboRule::DataText);
+    const auto combo = [](int id, const char* name, const char* key, int CEther::*field, UINT label, short y,
+                          short labelDrop) {
+        return EtherField(ComboRow(id, name, key, Member(field), ZoltpComboRule::DataText), label, y,
+                          labelDrop, 113);
     };
     // The MDIO clock is one for the whole chip: saving it sets every channel's.
     ZoltpField mdioClock = Field<CEther>([](const CEther& ether) { return ether.mdioclk; },
@@ -26,37 +53,55 @@ CEtherView::CEtherView() : CRZAFormView(IDD_ETHER_VIEW) {
                                                  for (CEther& ether : configs->ethers)
                                                      ether.mdioclk = clock;
                                          });
-    Bind(
-        {
-            NumberRow(IDC_ETH_INTLVL, IDC_ETH_INTLVL_SPIN, "IDC_ED_INTLVL", "CFG_ETHER_INTLVL",
-                      Member(&CEther::intlvl), kEtherNumber)
-                .Signed(),
-            NumberRow(IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, "IDC_ED_PHYID", "CFG_ETHER_PHYID",
-                      Member(&CEther::phyid), kEtherNumber)
-                .Signed(),
-            combo(IDC_ETH_PHYMODE, "IDC_CB_PHY_MODE", "CFG_ETHER_PHYMODE", &CEther::phymode),
-            combo(IDC_ETH_FILTERMODE, "IDC_CB_FILTER_MODE", "CFG_ETHER_FILTERMODE", &CEther::filtermode),
-            combo(IDC_ETH_MIIMODE, "IDC_CB_MII_MODE", "CFG_ETHER_MIIMODE", &CEther::miimode),
-            NumberRow(IDC_ETH_MDIOCLK, IDC_ETH_MDIOCLK_SPIN, "IDC_ED_MDIOCLK", "CFG_ETHER_MDIOCLK", mdioClock,
-                      kEtherNumber | ZB_QUIET_CORRECTION)
-                .Wide(),
-            NumberRow(IDC_ETH_TXBUF, IDC_ETH_TXBUF_SPIN, "IDC_ED_TX_BUFFER", "CFG_ETHER_TXBUFFERCNT",
-                      Member(&CEther::txbuffercnt), kEtherNumber)
-                .Signed(),
-            NumberRow(IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, "IDC_ED_RX_BUFFER", "CFG_ETHER_RXBUFFERCNT",
-                      Member(&CEther::rxbuffercnt), kEtherNumber)
-                .Signed(),
-            NumberRow(IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, "IDC_ED_BUFFER_SIZE", "CFG_ETHER_BUFFERSIZE",
-                      Member(&CEther::buffersize), kEtherNumber)
-                .Signed(),
-            // Enabled with the page; it restores nothing.
-            CustomRow(IDC_ETH_DEFAULTS, nullptr, nullptr),
-        },
-        [this]() -> void* {
-            CEther* channel = Channel();
-            return channel ? channel : &m_reset;
-        },
-        LookupUnder([this]() -> const DEXML::CZoltDexmlElement* { return Description(); }));
+    // Shown beside the number as the others are, but never usable; the
+    // description's interrupt number is written by ApplyDescription.
+    ZoltpBinding interruptNumber =
+        CustomRow(IDC_ETH_INTNO, nullptr, nullptr).As(Platform::Ctl::Edit).Style(ES_READONLY);
+    interruptNumber.spinId = IDC_ETH_INTNO_SPIN;
+    // The group, the interrupt number and "(Hz)" are no settings: the page
+    // never enables or disables them (the number's spin stays unusable).
+    return {
+        GroupRow(IDS_RZA_PAGE_ETHER, IDC_CHANNEL_GROUP).At(7, 13, 404, 250).Groups(0),
+        EtherNumber(interruptNumber, IDS_RZA_ETH_INTNO, 32, 2)
+            .SpinStyle(UDS_ARROWKEYS | WS_DISABLED)
+            .Groups(0),
+        EtherNumber(NumberRow(IDC_ETH_INTLVL, IDC_ETH_INTLVL_SPIN, "IDC_ED_INTLVL", "CFG_ETHER_INTLVL",
+                              Member(&CEther::intlvl), kEtherNumber)
+                        .Signed(),
+                    IDS_RZA_ETH_INTLVL, 49, 2),
+        EtherNumber(NumberRow(IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, "IDC_ED_PHYID", "CFG_ETHER_PHYID",
+                              Member(&CEther::phyid), kEtherNumber)
+                        .Signed(),
+                    IDS_RZA_ETH_PHYID, 67, 2),
+        combo(IDC_ETH_PHYMODE, "IDC_CB_PHY_MODE", "CFG_ETHER_PHYMODE", &CEther::phymode, IDS_RZA_ETH_PHYMODE,
+              86, 4),
+        combo(IDC_ETH_FILTERMODE, "IDC_CB_FILTER_MODE", "CFG_ETHER_FILTERMODE", &CEther::filtermode,
+              IDS_RZA_ETH_FILTERMODE, 105, 2),
+        combo(IDC_ETH_MIIMODE, "IDC_CB_MII_MODE", "CFG_ETHER_MIIMODE", &CEther::miimode, IDS_RZA_ETH_MIIMODE,
+              124, 2),
+        EtherNumber(NumberRow(IDC_ETH_MDIOCLK, IDC_ETH_MDIOCLK_SPIN, "IDC_ED_MDIOCLK", "CFG_ETHER_MDIOCLK",
+                              mdioClock, kEtherNumber | ZB_QUIET_CORRECTION)
+                        .Wide(),
+                    IDS_RZA_ETH_MDIOCLK, 143, 4),
+        EtherNumber(NumberRow(IDC_ETH_TXBUF, IDC_ETH_TXBUF_SPIN, "IDC_ED_TX_BUFFER", "CFG_ETHER_TXBUFFERCNT",
+                              Member(&CEther::txbuffercnt), kEtherNumber)
+                        .Signed(),
+                    IDS_RZA_ETH_TXBUF, 162, 4),
+        EtherNumber(NumberRow(IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, "IDC_ED_RX_BUFFER", "CFG_ETHER_RXBUFFERCNT",
+                              Member(&CEther::rxbuffercnt), kEtherNumber)
+                        .Signed(),
+                    IDS_RZA_ETH_RXBUF, 182, 4),
+        EtherNumber(NumberRow(IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, "IDC_ED_BUFFER_SIZE",
+                              "CFG_ETHER_BUFFERSIZE", Member(&CEther::buffersize), kEtherNumber)
+                        .Signed(),
+                    IDS_RZA_ETH_BUFSIZE, 202, 4),
+        StaticRow(IDC_STATIC, IDS_RZA_HZ).At(203, 147, 16, 8).Style(WS_GROUP).Groups(0),
+        // Enabled with the page; it restores nothing.
+        CustomRow(IDC_ETH_DEFAULTS, nullptr, nullptr)
+            .As(Platform::Ctl::PushButton)
+            .Text(IDS_RZA_ETH_DEFAULTS)
+            .At(214, 30, 78, 18),
+    };
 }
 
 CEther* CEtherView::Channel() const {

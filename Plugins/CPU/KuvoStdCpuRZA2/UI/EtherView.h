@@ -29,6 +29,7 @@ public:
     void UpdateControlStates() override;
 
 private:
+    GUI::ZoltpBindingTable Rows();
     CEther* Channel() const;
     DEXML::CZoltDexmlEther* Description() const;
 

@@ -49,6 +49,49 @@ constexpr UINT IDS_RZA_PIN_INTERRUPT = 9112;
 constexpr UINT IDS_RZA_PIN_FIRST = 9113;
 constexpr UINT IDS_RZA_PIN_OTHER = 9114;
 constexpr UINT IDS_RZA_USE_AS_INTERRUPT_PIN = 9115;
+// The exception handler's edit dialog: its caption and the function name's
+// label (the number's and the type's are the list's column headings).
+constexpr UINT IDS_RZA_EXCEPTION_HANDLER = 9116;
+constexpr UINT IDS_RZA_FUNCTION_NAME = 9117;
+// The Ethernet page's.
+constexpr UINT IDS_RZA_ETH_INTNO = 9118;
+constexpr UINT IDS_RZA_ETH_INTLVL = 9119;
+constexpr UINT IDS_RZA_ETH_PHYID = 9120;
+constexpr UINT IDS_RZA_ETH_PHYMODE = 9121;
+constexpr UINT IDS_RZA_ETH_FILTERMODE = 9122;
+constexpr UINT IDS_RZA_ETH_MIIMODE = 9123;
+constexpr UINT IDS_RZA_ETH_MDIOCLK = 9124;
+constexpr UINT IDS_RZA_ETH_TXBUF = 9125;
+constexpr UINT IDS_RZA_ETH_RXBUF = 9126;
+constexpr UINT IDS_RZA_ETH_BUFSIZE = 9127;
+constexpr UINT IDS_RZA_ETH_DEFAULTS = 9128;
+constexpr UINT IDS_RZA_HZ = 9129; // "(Hz)"
+// The exception handlers' page.
+constexpr UINT IDS_RZA_EXCEPTIONS = 9130;
+// The UART page's.
+constexpr UINT IDS_RZA_UART_USE = 9131;
+constexpr UINT IDS_RZA_UART_DEVID = 9132;
+constexpr UINT IDS_RZA_UART_IPL = 9133;
+constexpr UINT IDS_RZA_UART_TXBUF = 9134;
+constexpr UINT IDS_RZA_UART_RXBUF = 9135;
+constexpr UINT IDS_RZA_UART_XOFF = 9136;
+constexpr UINT IDS_RZA_UART_XON = 9137;
+constexpr UINT IDS_RZA_UART_FIFO = 9138;
+constexpr UINT IDS_RZA_UART_RTRG = 9139;
+constexpr UINT IDS_RZA_UART_TTRG = 9140;
+constexpr UINT IDS_RZA_UART_RSTRG = 9141;
+// The clock page's.
+constexpr UINT IDS_RZA_CLK_EXTAL_MODE0 = 9142;
+constexpr UINT IDS_RZA_CLK_EXTAL_MODE1 = 9143;
+constexpr UINT IDS_RZA_CLK_PLACEHOLDER = 9144; // a value before it is computed
+constexpr UINT IDS_RZA_CLK_FACTOR = 9145;      // "x5" before the mode's factor is shown
+constexpr UINT IDS_RZA_CLK_CKIO = 9146;
+constexpr UINT IDS_RZA_CLK_RATIO = 9147;
+constexpr UINT IDS_RZA_CLK_ICLK = 9148;
+constexpr UINT IDS_RZA_CLK_GCLK = 9149;
+constexpr UINT IDS_RZA_CLK_BCLK = 9150;
+constexpr UINT IDS_RZA_CLK_P1CLK = 9151;
+constexpr UINT IDS_RZA_CLK_P0CLK = 9152;
 
 // Core view and its pages.
 constexpr int IDC_CORE_SHEET_FRAME = 1001;

@@ -4,16 +4,13 @@
 
 #include "PluginFramework/Gui/ZoltpTemplates.h"
 
-#include <initializer_list>
-
-// Geometry in dialog units, as the pages were drawn: labels left of their
-// fields, a spin control on a number's right. Labels start a control
-// group, so the radio buttons of one choice form one group.
+// The views that only hold a sheet, placed by hand (dialog units), the
+// strings of the page tree and the list's columns, and the texts of the
+// pages declared as rows.
 
 namespace {
 
 using Platform::ControlTemplate;
-using Platform::Ctl;
 using Platform::DialogTemplate;
 using namespace GUI;
 
@@ -21,60 +18,14 @@ using namespace GUI;
 namespace text {
 
 // Core pages.
-constexpr Platform::Bilingual exceptions{"CPU例外ハンドラ", "CPU exception handlers"};
-constexpr Platform::Bilingual exceptionHandler{"例外ハンドラ", "Exception handler"};
 constexpr Platform::Bilingual handlerNumber{"ハンドラ番号", "Handler number"};
 constexpr Platform::Bilingual exceptionType{"例外タイプ", "Exception type"};
-constexpr Platform::Bilingual functionName{"関数名", "Function name"};
-constexpr Platform::Bilingual cancel{"キャンセル", "Cancel"};
 constexpr Platform::Bilingual startAddress{"起動番地", "Start address"};
-// Clock.
-constexpr Platform::Bilingual extalMode0{"EXTAL（モード０）", "EXTAL (mode 0)"};
-constexpr Platform::Bilingual extalMode1{"EXTAL（モード１）", "EXTAL (mode 1)"};
-constexpr Platform::Bilingual placeholder{"スタティック", "Static"};
-constexpr Platform::Bilingual clockRatio{"内部クロック比(I : B : P1 : P0)", "Clock ratio (I:B:P1:P0)"};
-constexpr Platform::Bilingual cpuClock{"CPUクロック", "CPU clock"};
-constexpr Platform::Bilingual imageClock{"画像処理クロック", "Image clock"};
-constexpr Platform::Bilingual busClock{"内部バスクロック", "Bus clock"};
-constexpr Platform::Bilingual peripheralClock1{"周辺クロック(P1)", "Peripheral (P1)"};
-constexpr Platform::Bilingual peripheralClock0{"周辺クロック(P0)", "Peripheral (P0)"};
-// UART.
-constexpr Platform::Bilingual interruptLevel{"割込みレベル", "Interrupt level"};
-constexpr Platform::Bilingual use{"使用する", "Use"};
-constexpr Platform::Bilingual deviceId{"デバイスID", "Device ID"};
-constexpr Platform::Bilingual txBufferSize{"送信バッファサイズ", "Send buffer size"};
-constexpr Platform::Bilingual rxBufferSize{"受信バッファサイズ", "Receive buffer size"};
-constexpr Platform::Bilingual xoffLevel{"XOFF送信レベル", "XOFF level"};
-constexpr Platform::Bilingual xonLevel{"XON送信レベル", "XON level"};
-constexpr Platform::Bilingual fifoControl{"FIFO制御", "FIFO control"};
-constexpr Platform::Bilingual rxTrigger{"受信データ数トリガ", "Receive trigger"};
-constexpr Platform::Bilingual txTrigger{"送信データ数トリガ", "Send trigger"};
-constexpr Platform::Bilingual rtsTrigger{"RTS出力アクティブトリガ", "RTS active trigger"};
-// Ethernet.
-constexpr Platform::Bilingual interruptNumber{"割込み番号", "Interrupt number"};
-constexpr Platform::Bilingual phyAddress{"PHYアドレス", "PHY address"};
-constexpr Platform::Bilingual phyMode{"PHYモード", "PHY mode"};
-constexpr Platform::Bilingual filterMode{"filterモード", "Filter mode"};
-constexpr Platform::Bilingual miiMode{"MIIモード", "MII mode"};
-constexpr Platform::Bilingual mdioClock{"MDIO クロック", "MDIO clock"};
-constexpr Platform::Bilingual txBuffers{"TX Buffer数", "TX buffers"};
-constexpr Platform::Bilingual rxBuffers{"RX Buffer数", "RX buffers"};
-constexpr Platform::Bilingual bufferSize{"BUFFER サイズ", "Buffer size"};
-constexpr Platform::Bilingual restoreDefaults{"初期設定に戻す", "Restore defaults"};
 // Page tree.
 constexpr Platform::Bilingual clock{"クロック", "Clock"};
 constexpr Platform::Bilingual cyclicTimer{"周期タイマ", "Cyclic timer"};
 
 } // namespace text
-
-// A clock's value in the diagram, right-aligned.
-ControlTemplate Value(int id, const char* text, short x, short y) {
-    return TemplateStatic(id, text, x, y, 74, 14, SS_RIGHT);
-}
-// A line of the clock diagram: one unit wide or high.
-ControlTemplate Line(short x, short y, short cx, short cy) {
-    return TemplateLine(x, y, cx, cy);
-}
 
 DialogTemplate View(UINT id, short cx, short cy, std::vector<ControlTemplate> controls) {
     return TemplatePage(id, "", cx, cy, std::move(controls));
@@ -87,170 +38,13 @@ DialogTemplate CoreView() {
                 {TemplateHidden(TemplateStatic(IDC_CORE_SHEET_FRAME, "", 7, 7, 409, 306, SS_BLACKFRAME))});
 }
 
-DialogTemplate Exceptions(const Platform::TextLanguage& t) {
-    return TemplatePage(IDD_CORE_EXCEPTIONS, t(text::exceptions), 397, 223,
-                        {TemplateListView(IDC_EXC_LIST, 7, 7, 383, 210,
-                                          LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER |
-                                              WS_BORDER | WS_TABSTOP)},
-                        "MS Shell Dlg");
-}
-
-DialogTemplate ExceptionEdit(const Platform::TextLanguage& t) {
-    return TemplateDialog(IDD_CORE_EXCEPTION_EDIT, t(text::exceptionHandler), 249, 107,
-                          {
-                              TemplateLabel(t(text::handlerNumber), 7, 9, 64),
-                              TemplateReadOnly(IDC_EXC_NUMBER, 80, 7, 139),
-                              TemplateLabel(t(text::exceptionType), 7, 32, 64),
-                              TemplateReadOnly(IDC_EXC_TYPE, 80, 29, 139),
-                              TemplateLabel(t(text::functionName), 7, 57, 64),
-                              TemplateMasked(IDC_EXC_HANDLER, 80, 53, 139),
-                              TemplateOk(139, 86),
-                              TemplateCancel(t(text::cancel), 192, 86),
-                          });
-}
-
-DialogTemplate Clock(const Platform::TextLanguage& t) {
-    return View(IDD_CLOCK_VIEW, 418, 270,
-                {
-                    TemplateLabel(t(text::extalMode0), 65, 7, 61),
-                    TemplateNumber(IDC_CLK_EXTAL1, 65, 18, 74),
-                    TemplateSpin(IDC_CLK_EXTAL1_SPIN, 126, 28),
-                    TemplateLabel("(Hz)", 143, 23, 16),
-                    TemplateLabel(t(text::extalMode1), 163, 7, 61),
-                    TemplateNumber(IDC_CLK_EXTAL2, 160, 18, 73),
-                    TemplateSpin(IDC_CLK_EXTAL2_SPIN, 214, 29),
-                    TemplateLabel("(Hz)", 236, 23, 16),
-                    TemplateFirstRadio(IDC_CLK_RD_EXTAL1, "", 98, 50, 16),
-                    TemplateRadio(IDC_CLK_RD_EXTAL2, "", 196, 50, 16),
-                    // The clock tree: from each input down to the mode's factor,
-                    // then the trunk with a branch to every clock.
-                    Line(101, 34, 1, 39),
-                    Line(198, 34, 1, 39),
-                    Line(101, 73, 98, 1),
-                    Line(146, 73, 1, 177),
-                    Line(147, 90, 114, 1),
-                    Line(146, 122, 87, 1),
-                    Line(147, 153, 85, 1),
-                    Line(147, 185, 85, 1),
-                    Line(147, 215, 85, 1),
-                    Line(147, 248, 85, 1),
-                    TemplateHidden(Line(31, 113, 1, 129)),
-                    TemplateHidden(Line(7, 199, 114, 1)),
-                    // Above the line it labels.
-                    TemplateStatic(IDC_CLK_FACTOR, "x5", 198, 80, 26, 9, SS_CENTER),
-                    TemplateLabel("CKIO", 233, 73, 16),
-                    Value(IDC_CLK_CKIO, t(text::placeholder), 233, 84),
-                    TemplateLabel("(Hz)", 310, 87, 16),
-                    // The ratio's items name the CPU clock and all five ratios:
-                    // the list spans the page up to the clocks' column, its
-                    // label above it.
-                    TemplateLabel(t(text::clockRatio), 12, 89, 130),
-                    TemplateDropList(IDC_CLK_RATIO0, 12, 100, 216, 90),
-                    TemplateHidden(TemplateDropList(IDC_CLK_RATIO1, 12, 100, 216, 90)),
-                    TemplateLabel(t(text::cpuClock), 233, 106, 32),
-                    Value(IDC_CLK_ICLK, t(text::placeholder), 233, 117),
-                    TemplateLabel("(Hz)", 310, 120, 16),
-                    TemplateLabel(t(text::imageClock), 232, 137, 47),
-                    Value(IDC_CLK_GCLK, t(text::placeholder), 232, 148),
-                    TemplateLabel("(Hz)", 310, 151, 16),
-                    TemplateLabel(t(text::busClock), 233, 169, 44),
-                    Value(IDC_CLK_BCLK, t(text::placeholder), 233, 180),
-                    TemplateLabel("(Hz)", 310, 183, 16),
-                    TemplateLabel(t(text::peripheralClock1), 233, 199, 45),
-                    Value(IDC_CLK_P1CLK, t(text::placeholder), 233, 211),
-                    TemplateLabel("(Hz)", 310, 214, 16),
-                    TemplateLabel(t(text::peripheralClock0), 233, 230, 45),
-                    Value(IDC_CLK_P0CLK, t(text::placeholder), 233, 241),
-                    TemplateLabel("(Hz)", 310, 244, 16),
-                });
-}
-
-// A column of numbers: each a label (left at x 25, lowered by labelDrop
-// against its edit), the edit at x 93 and its spin at spinX, raised by spinRise.
-struct NumberField {
-    const char* label;
-    int edit;
-    int spin;
-    short y;
-};
-
-void AddNumbers(DialogTemplate& d, std::initializer_list<NumberField> fields, short labelDrop, short width,
-                short spinRise) {
-    for (const NumberField& field : fields) {
-        d.controls.push_back(TemplateLabel(field.label, 25, short(field.y + labelDrop), 61));
-        d.controls.push_back(TemplateNumber(field.edit, 93, field.y, width));
-        d.controls.push_back(TemplateSpin(field.spin, short(93 + width), short(field.y - spinRise)));
-    }
-}
-
-DialogTemplate Uart(const Platform::TextLanguage& t) {
-    DialogTemplate d = View(IDD_UART_VIEW, 418, 270,
-                            {
-                                TemplateGroup("SCIF", 7, 7, 404, 256, IDC_CHANNEL_GROUP),
-                                TemplateCheck(IDC_USE, t(text::use), 16, 23, 70, 10, WS_GROUP),
-                                TemplateLabel(t(text::deviceId), 25, 42, 61),
-                                TemplateMasked(IDC_UART_DEVID, 93, 39, 74),
-                            });
-    AddNumbers(d,
-               {{t(text::interruptLevel), IDC_IPL, IDC_IPL_SPIN, 61},
-                {t(text::txBufferSize), IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, 83},
-                {t(text::rxBufferSize), IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, 106},
-                {t(text::xoffLevel), IDC_UART_XOFF, IDC_UART_XOFF_SPIN, 129},
-                {t(text::xonLevel), IDC_UART_XON, IDC_UART_XON_SPIN, 153}},
-               3, 74, 2);
-    d.controls.insert(d.controls.end(), {
-                                            TemplateGroup(t(text::fifoControl), 189, 39, 170, 128),
-                                            TemplateLabel(t(text::rxTrigger), 195, 63, 77),
-                                            TemplateDropList(IDC_UART_RTRG, 281, 61, 71, 72),
-                                            TemplateLabel(t(text::txTrigger), 195, 86, 77),
-                                            TemplateDropList(IDC_UART_TTRG, 281, 83, 71, 72),
-                                            TemplateLabel(t(text::rtsTrigger), 195, 106, 77),
-                                            TemplateDropList(IDC_UART_RSTRG, 281, 106, 71, 72),
-                                        });
-    return d;
-}
-
-DialogTemplate Ether(const Platform::TextLanguage& t) {
-    DialogTemplate d =
-        View(IDD_ETHER_VIEW, 418, 270,
-             {
-                 TemplateGroup("Ethernet", 7, 13, 404, 250, IDC_CHANNEL_GROUP),
-                 TemplateLabel(t(text::interruptNumber), 25, 34, 61),
-                 TemplateNumber(IDC_ETH_INTNO, 93, 32, 96, ES_READONLY),
-                 // Shown beside the number as the others are, but never usable.
-                 {IDC_ETH_INTNO_SPIN, Ctl::UpDown, "", 189, 32, 10, 14, UDS_ARROWKEYS | WS_DISABLED},
-             });
-    AddNumbers(d,
-               {{t(text::interruptLevel), IDC_ETH_INTLVL, IDC_ETH_INTLVL_SPIN, 49},
-                {t(text::phyAddress), IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, 67}},
-               2, 96, 0);
-    d.controls.insert(d.controls.end(), {
-                                            TemplateLabel(t(text::phyMode), 25, 90, 61),
-                                            TemplateDropList(IDC_ETH_PHYMODE, 93, 86, 96, 113),
-                                            TemplateLabel(t(text::filterMode), 25, 107, 61),
-                                            TemplateDropList(IDC_ETH_FILTERMODE, 93, 105, 96, 113),
-                                            TemplateLabel(t(text::miiMode), 25, 126, 61),
-                                            TemplateDropList(IDC_ETH_MIIMODE, 93, 124, 96, 113),
-                                        });
-    AddNumbers(d,
-               {{t(text::mdioClock), IDC_ETH_MDIOCLK, IDC_ETH_MDIOCLK_SPIN, 143},
-                {t(text::txBuffers), IDC_ETH_TXBUF, IDC_ETH_TXBUF_SPIN, 162},
-                {t(text::rxBuffers), IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, 182},
-                {t(text::bufferSize), IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, 202}},
-               4, 96, 0);
-    d.controls.push_back(TemplateLabel("(Hz)", 203, 147, 16));
-    d.controls.push_back(TemplateButton(IDC_ETH_DEFAULTS, t(text::restoreDefaults), 214, 30, 78, 18));
-    return d;
-}
-
 DialogTemplate GpioView() {
     return View(IDD_GPIO_VIEW, 418, 273,
                 {TemplateStatic(IDC_GPIO_SHEET_FRAME, "", 7, 7, 404, 259, SS_BLACKFRAME)});
 }
 
 RZAPageResources Build(const Platform::TextLanguage& t) {
-    RZAPageResources r(
-        {CoreView(), Exceptions(t), ExceptionEdit(t), Clock(t), Uart(t), Ether(t), GpioView()});
+    RZAPageResources r({CoreView(), GpioView()});
     r.strings = {
         {IDS_RZA_PAGE_CORE, "Cortex-A%d"},
         {IDS_RZA_PAGE_CLOCK, t(text::clock)},
@@ -292,6 +86,43 @@ const std::vector<Platform::TextPair>& RZAPageTexts() {
         {IDS_RZA_PIN_FIRST, "00", "00"},
         {IDS_RZA_PIN_OTHER, "P0_0", "P0_0"},
         {IDS_RZA_USE_AS_INTERRUPT_PIN, "割込端子として使用する", "Use as interrupt pin"},
+        {IDS_RZA_EXCEPTION_HANDLER, "例外ハンドラ", "Exception handler"},
+        {IDS_RZA_FUNCTION_NAME, "関数名", "Function name"},
+        {IDS_RZA_ETH_INTNO, "割込み番号", "Interrupt number"},
+        {IDS_RZA_ETH_INTLVL, "割込みレベル", "Interrupt level"},
+        {IDS_RZA_ETH_PHYID, "PHYアドレス", "PHY address"},
+        {IDS_RZA_ETH_PHYMODE, "PHYモード", "PHY mode"},
+        {IDS_RZA_ETH_FILTERMODE, "filterモード", "Filter mode"},
+        {IDS_RZA_ETH_MIIMODE, "MIIモード", "MII mode"},
+        {IDS_RZA_ETH_MDIOCLK, "MDIO クロック", "MDIO clock"},
+        {IDS_RZA_ETH_TXBUF, "TX Buffer数", "TX buffers"},
+        {IDS_RZA_ETH_RXBUF, "RX Buffer数", "RX buffers"},
+        {IDS_RZA_ETH_BUFSIZE, "BUFFER サイズ", "Buffer size"},
+        {IDS_RZA_ETH_DEFAULTS, "初期設定に戻す", "Restore defaults"},
+        {IDS_RZA_HZ, "(Hz)", "(Hz)"},
+        {IDS_RZA_EXCEPTIONS, "CPU例外ハンドラ", "CPU exception handlers"},
+        {IDS_RZA_UART_USE, "使用する", "Use"},
+        {IDS_RZA_UART_DEVID, "デバイスID", "Device ID"},
+        {IDS_RZA_UART_IPL, "割込みレベル", "Interrupt level"},
+        {IDS_RZA_UART_TXBUF, "送信バッファサイズ", "Send buffer size"},
+        {IDS_RZA_UART_RXBUF, "受信バッファサイズ", "Receive buffer size"},
+        {IDS_RZA_UART_XOFF, "XOFF送信レベル", "XOFF level"},
+        {IDS_RZA_UART_XON, "XON送信レベル", "XON level"},
+        {IDS_RZA_UART_FIFO, "FIFO制御", "FIFO control"},
+        {IDS_RZA_UART_RTRG, "受信データ数トリガ", "Receive trigger"},
+        {IDS_RZA_UART_TTRG, "送信データ数トリガ", "Send trigger"},
+        {IDS_RZA_UART_RSTRG, "RTS出力アクティブトリガ", "RTS active trigger"},
+        {IDS_RZA_CLK_EXTAL_MODE0, "EXTAL（モード０）", "EXTAL (mode 0)"},
+        {IDS_RZA_CLK_EXTAL_MODE1, "EXTAL（モード１）", "EXTAL (mode 1)"},
+        {IDS_RZA_CLK_PLACEHOLDER, "スタティック", "Static"},
+        {IDS_RZA_CLK_FACTOR, "x5", "x5"},
+        {IDS_RZA_CLK_CKIO, "CKIO", "CKIO"},
+        {IDS_RZA_CLK_RATIO, "内部クロック比(I : B : P1 : P0)", "Clock ratio (I:B:P1:P0)"},
+        {IDS_RZA_CLK_ICLK, "CPUクロック", "CPU clock"},
+        {IDS_RZA_CLK_GCLK, "画像処理クロック", "Image clock"},
+        {IDS_RZA_CLK_BCLK, "内部バスクロック", "Bus clock"},
+        {IDS_RZA_CLK_P1CLK, "周辺クロック(P1)", "Peripheral (P1)"},
+        {IDS_RZA_CLK_P0CLK, "周辺クロック(P0)", "Peripheral (P0)"},
     };
     return texts;
 }

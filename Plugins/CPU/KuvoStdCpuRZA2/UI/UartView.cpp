@@ -9,49 +9,93 @@ namespace {
 
 const char* const kDeviceIdChars = "-_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
+// The page as it was drawn (dialog units): the channel's group box with the
+// use box, the device ID and the numbers (labels at x 25, fields at x 93,
+// each spin on its field's right two units higher), and the FIFO group.
+GUI::ZoltpBinding UartNumber(GUI::ZoltpBinding row, UINT label, short y, short labelDrop) {
+    return row.Style(ES_NUMBER)
+        .Text(label)
+        .At(93, y, 74, 14)
+        .LabelAt(25, short(y + labelDrop), 61)
+        .SpinAt(93 + 74, short(y - 2));
+}
+
+GUI::ZoltpBinding UartTrigger(GUI::ZoltpBinding row, UINT label, short y, short labelY) {
+    return row.Text(label).At(281, y, 71, 72).LabelAt(195, labelY, 77);
+}
+
 GUI::ZoltpBindingTable UartBindings() {
     using namespace GUI;
     constexpr UINT use = CRZADriverView::kUseRows;
     // The buffer and flow-control levels are saved as typed: validation checks them.
+    // The group boxes are no settings: the page never enables or disables them.
     return {
-        CheckRow(IDC_USE, "IDC_CHK_USE", "CFG_UART_USE", Member(&CUart::enable)),
-        TextRow(IDC_UART_DEVID, nullptr, nullptr, Member(&CUart::devid)).Chars(kDeviceIdChars).Groups(use),
-        NumberRow(IDC_IPL, IDC_IPL_SPIN, "IDC_ED_IMASK", "CFG_UART_IPL", Member(&CUart::ipl))
-            .Signed()
-            .Groups(use),
-        NumberRow(IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, "IDC_ED_BUFSZ_TX", "CFG_BUFSZ_TX",
-                  Member(&CUart::txbufsz), 0)
-            .Groups(use),
-        NumberRow(IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, "IDC_ED_BUFSZ_RX", "CFG_BUFSZ_RX",
-                  Member(&CUart::rxbufsz), 0)
-            .Groups(use),
-        NumberRow(IDC_UART_XOFF, IDC_UART_XOFF_SPIN, "IDC_ED_XOFF_LVL", "CFG_XOFF_LVL", Member(&CUart::xoff),
-                  0)
-            .Groups(use),
-        NumberRow(IDC_UART_XON, IDC_UART_XON_SPIN, "IDC_ED_XON_LVL", "CFG_XON_LVL", Member(&CUart::xon), 0)
-            .Groups(use),
-        ComboRow(IDC_UART_RTRG, "IDC_CB_RTRG", "CFG_RTRG", Member(&CUart::rtrg), ZoltpComboRule::DataText)
-            .Groups(use),
-        ComboRow(IDC_UART_TTRG, "IDC_CB_TTRG", "CFG_TTRG", Member(&CUart::ttrg), ZoltpComboRule::DataText)
-            .Groups(use),
-        ComboRow(IDC_UART_RSTRG, "IDC_CB_RSTRG", "CFG_RSTRG", Member(&CUart::rstrg), ZoltpComboRule::DataText)
-            .Groups(use),
+        GroupRow(IDS_RZA_PAGE_SCIF, IDC_CHANNEL_GROUP).At(7, 7, 404, 256).Groups(0),
+        CheckRow(IDC_USE, "IDC_CHK_USE", "CFG_UART_USE", Member(&CUart::enable))
+            .Text(IDS_RZA_UART_USE)
+            .At(16, 23, 70, 10)
+            .Style(WS_GROUP),
+        TextRow(IDC_UART_DEVID, nullptr, nullptr, Member(&CUart::devid))
+            .Chars(kDeviceIdChars)
+            .Groups(use)
+            .Text(IDS_RZA_UART_DEVID)
+            .At(93, 39, 74, 14)
+            .LabelAt(25, 42, 61),
+        UartNumber(NumberRow(IDC_IPL, IDC_IPL_SPIN, "IDC_ED_IMASK", "CFG_UART_IPL", Member(&CUart::ipl))
+                       .Signed()
+                       .Groups(use),
+                   IDS_RZA_UART_IPL, 61, 3),
+        UartNumber(NumberRow(IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, "IDC_ED_BUFSZ_TX", "CFG_BUFSZ_TX",
+                             Member(&CUart::txbufsz), 0)
+                       .Groups(use),
+                   IDS_RZA_UART_TXBUF, 83, 3),
+        UartNumber(NumberRow(IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, "IDC_ED_BUFSZ_RX", "CFG_BUFSZ_RX",
+                             Member(&CUart::rxbufsz), 0)
+                       .Groups(use),
+                   IDS_RZA_UART_RXBUF, 106, 3),
+        UartNumber(NumberRow(IDC_UART_XOFF, IDC_UART_XOFF_SPIN, "IDC_ED_XOFF_LVL", "CFG_XOFF_LVL",
+                             Member(&CUart::xoff), 0)
+                       .Groups(use),
+                   IDS_RZA_UART_XOFF, 129, 3),
+        UartNumber(NumberRow(IDC_UART_XON, IDC_UART_XON_SPIN, "IDC_ED_XON_LVL", "CFG_XON_LVL",
+                             Member(&CUart::xon), 0)
+                       .Groups(use),
+                   IDS_RZA_UART_XON, 153, 3),
+        GroupRow(IDS_RZA_UART_FIFO).At(189, 39, 170, 128).Groups(0),
+        UartTrigger(
+            ComboRow(IDC_UART_RTRG, "IDC_CB_RTRG", "CFG_RTRG", Member(&CUart::rtrg), ZoltpComboRule::DataText)
+                .Groups(use),
+            IDS_RZA_UART_RTRG, 61, 63),
+        UartTrigger(
+            ComboRow(IDC_UART_TTRG, "IDC_CB_TTRG", "CFG_TTRG", Member(&CUart::ttrg), ZoltpComboRule::DataText)
+                .Groups(use),
+            IDS_RZA_UART_TTRG, 83, 86),
+        UartTrigger(ComboRow(IDC_UART_RSTRG, "IDC_CB_RSTRG", "CFG_RSTRG", Member(&CUart::rstrg),
+                             ZoltpComboRule::DataText)
+                        .Groups(use),
+                    IDS_RZA_UART_RSTRG, 106, 106),
     };
+}
+
+GUI::ZoltpFormSpec UartSpec() {
+    GUI::ZoltpFormSpec spec{IDD_UART_VIEW, 0, GUI::ZoltpFormKind::View, 418, 270};
+    spec.placedGroups = true;
+    return spec;
 }
 
 } // namespace
 
-CUartView::CUartView() : CRZADriverView(IDD_UART_VIEW) {
-    Bind(
-        UartBindings(),
-        [this]() -> void* {
-            CUart* channel = Channel();
-            return channel ? channel : &m_reset;
-        },
-        GUI::LookupByName([this]() -> const DEXML::CZoltDexmlUIContainer* {
-            CRZASettings* settings = Settings();
-            return settings ? &settings->GetUartChannelControls(Index()) : nullptr;
-        }));
+CUartView::CUartView()
+    : CRZADriverView(
+          UartSpec(), &UartBindings,
+          [this]() -> void* {
+              CUart* channel = Channel();
+              return channel ? channel : &m_reset;
+          },
+          GUI::LookupByName([this]() -> const DEXML::CZoltDexmlUIContainer* {
+              CRZASettings* settings = Settings();
+              return settings ? &settings->GetUartChannelControls(Index()) : nullptr;
+          })) {
     MapControl(BN_CLICKED, IDC_USE, [this] { OnUseClicked(); });
     MapControl(EN_CHANGE, IDC_IPL, [this] { OnChangeIpl(); });
 }

@@ -62,37 +62,67 @@ std::function<void*()> TheConfigs() {
 
 // ---- General
 
+// A label column as wide as the longest one-line label needs in either
+// language, then the fields, each as wide as its longest value (ten digits,
+// STACK_ZERO_INIT, a name), so that all of them are in sight in a view of
+// 800 x 560 too.
+namespace general {
+
+constexpr short kLabelWidth = 180;
+constexpr short kFieldX = 7 + kLabelWidth + 7;
+constexpr short kNumberWidth = 60;
+constexpr short kTextWidth = 92;
+
+// The row's field at y, its label beside it.
+ZoltpBinding At(ZoltpBinding row, UINT label, short y, short width, short height = 14) {
+    return row.Text(label).At(kFieldX, y, width, height).LabelAt(7, short(y + 3), kLabelWidth);
+}
+
+// A number of the general settings with its spin; digits only.
+template <class T>
+ZoltpBinding Number(int id, int spin, const char* name, const char* key, T (G::*get)() const,
+                    void (G::*set)(T), UINT label, short y) {
+    return At(NumberRow(id, spin, name, key, GeneralNumber(get, set), ZB_KILLFOCUS).Wide().Style(ES_NUMBER),
+              label, y, kNumberWidth);
+}
+
+} // namespace general
+
 ZoltpBindingTable GeneralRows(std::function<uint32_t()> neededSystemMemory) {
-    constexpr UINT flags = ZB_KILLFOCUS;
+    using general::Number;
     return {
-        NumberRow(IDC_TSKPRI_MAX, IDC_TSKPRI_MAX_SPIN, "IDC_ED_TSKPRI_MAX", "CFG_TSKPRI_MAX",
-                  GeneralNumber(&G::tskpri_max, &G::set_tskpri_max), flags)
-            .Wide(),
-        NumberRow(IDC_TICK, IDC_TICK_SPIN, "IDC_ED_TICK", "CFG_TICK", GeneralNumber(&G::tick, &G::set_tick),
-                  flags)
-            .Wide(),
-        NumberRow(IDC_SSB_NUM, IDC_SSB_NUM_SPIN, "IDC_ED_SSB_NUM", "CFG_SSB_NUM",
-                  GeneralNumber(&G::ssb_num, &G::set_ssb_num), flags)
-            .Wide(),
-        NumberRow(IDC_SYSMEM_SIZE, IDC_SYSMEM_SIZE_SPIN, "IDC_ED_SYSMEM_SIZE", "CFG_SYSMEM_SIZE",
-                  GeneralNumber(&G::sysmem_size_usr, &G::set_sysmem_size_usr), flags)
-            .Wide(),
+        Number(IDC_TSKPRI_MAX, IDC_TSKPRI_MAX_SPIN, "IDC_ED_TSKPRI_MAX", "CFG_TSKPRI_MAX", &G::tskpri_max,
+               &G::set_tskpri_max, IDS_SYS_TSKPRI_MAX, 7),
+        Number(IDC_TICK, IDC_TICK_SPIN, "IDC_ED_TICK", "CFG_TICK", &G::tick, &G::set_tick, IDS_SYS_TICK, 27),
+        Number(IDC_SSB_NUM, IDC_SSB_NUM_SPIN, "IDC_ED_SSB_NUM", "CFG_SSB_NUM", &G::ssb_num, &G::set_ssb_num,
+               IDS_SYS_SSB_NUM, 47),
+        Number(IDC_SYSMEM_SIZE, IDC_SYSMEM_SIZE_SPIN, "IDC_ED_SYSMEM_SIZE", "CFG_SYSMEM_SIZE",
+               &G::sysmem_size_usr, &G::set_sysmem_size_usr, IDS_SYS_SYSMEM_SIZE, 67),
+        // What the objects of the configuration need, shown under what the
+        // user adds; its label takes two lines.
         LabelRow(IDC_SYSMEM_NEEDED, Display([neededSystemMemory](const CKernelStdConfigs&) {
                      return uint64_t(neededSystemMemory());
-                 })),
-        NumberRow(IDC_STKMEM_SIZE, IDC_STKMEM_SIZE_SPIN, "IDC_ED_STKMEM_SIZE", "CFG_STKMEM_SIZE",
-                  GeneralNumber(&G::stkmem_size_usr, &G::set_stkmem_size_usr), flags)
-            .Wide(),
-        NumberRow(IDC_MPLMEM_SIZE, IDC_MPLMEM_SIZE_SPIN, "IDC_ED_MPLMEM_SIZE", "CFG_MPLMEM_SIZE",
-                  GeneralNumber(&G::mplmem_size_usr, &G::set_mplmem_size_usr), flags)
-            .Wide(),
-        TextRow(IDC_IDLEFUNC, "IDC_ED_IDLEFUNC", "CFG_IDLEFUNC", GeneralText(&G::sysidl, &G::set_sysidl))
-            .Chars(kZoltpIdentifierChars),
-        ComboRow(IDC_INISTK, "IDC_CB_INISTK", "CFG_INISTK", GeneralText(&G::inistk, &G::set_inistk),
-                 ZoltpComboRule::Text, 0),
-        TextRow(IDC_ADD_HEADER, "IDC_ED_ADD_HEADER", "CFG_ADDHEADER",
-                GeneralText(&G::addheader, &G::set_addheader))
-            .Chars(kFileNameChars),
+                 }))
+            .Text(IDS_SYS_SYSMEM_NEEDED)
+            .At(general::kFieldX, 89, general::kNumberWidth + 10, 14)
+            .LabelAt(7, 88, general::kLabelWidth, 18)
+            .NoTabStop(),
+        Number(IDC_STKMEM_SIZE, IDC_STKMEM_SIZE_SPIN, "IDC_ED_STKMEM_SIZE", "CFG_STKMEM_SIZE",
+               &G::stkmem_size_usr, &G::set_stkmem_size_usr, IDS_SYS_STKMEM_SIZE, 115),
+        Number(IDC_MPLMEM_SIZE, IDC_MPLMEM_SIZE_SPIN, "IDC_ED_MPLMEM_SIZE", "CFG_MPLMEM_SIZE",
+               &G::mplmem_size_usr, &G::set_mplmem_size_usr, IDS_SYS_MPLMEM_SIZE, 135),
+        general::At(
+            TextRow(IDC_IDLEFUNC, "IDC_ED_IDLEFUNC", "CFG_IDLEFUNC", GeneralText(&G::sysidl, &G::set_sysidl))
+                .Chars(kZoltpIdentifierChars),
+            IDS_SYS_IDLEFUNC, 161, general::kTextWidth),
+        general::At(ComboRow(IDC_INISTK, "IDC_CB_INISTK", "CFG_INISTK",
+                             GeneralText(&G::inistk, &G::set_inistk), ZoltpComboRule::Text, 0)
+                        .Style(CBS_DROPDOWN | CBS_AUTOHSCROLL),
+                    IDS_SYS_INISTK, 181, general::kTextWidth, 60),
+        general::At(TextRow(IDC_ADD_HEADER, "IDC_ED_ADD_HEADER", "CFG_ADDHEADER",
+                            GeneralText(&G::addheader, &G::set_addheader))
+                        .Chars(kFileNameChars),
+                    IDS_SYS_ADD_HEADER, 201, general::kTextWidth),
     };
 }
 
@@ -146,19 +176,52 @@ int UserEdit(int row) {
     return IDC_IDMAX_USER + 4 * row;
 }
 
+// A heading over each column, one row per kind. The columns are as wide as
+// their numbers need, their headings wrapped in up to three lines, so that
+// all of them are in sight in a view of 800 x 560 too.
+namespace idmax {
+
+constexpr short kHeight = 283;
+constexpr short kLabelWidth = 96;
+constexpr short kColumnWidth = 54;
+constexpr short kUserX = 7 + kLabelWidth + 4;
+constexpr short kConfiguratorX = kUserX + kColumnWidth + 4;
+constexpr short kTotalX = kConfiguratorX + kColumnWidth + 4;
+constexpr short kHeadingHeight = 26;
+
+ZoltpBinding Heading(UINT text, short x) {
+    return StaticRow(IDC_STATIC, text).At(x, 7, kColumnWidth, kHeadingHeight).Style(WS_GROUP);
+}
+
+} // namespace idmax
+
 ZoltpBindingTable IdMaxRows() {
-    ZoltpBindingTable rows;
+    using namespace idmax;
+    ZoltpBindingTable rows = {
+        Heading(IDS_SYS_USER_COUNT, kUserX),
+        Heading(IDS_SYS_CONFIGURATOR_COUNT, kConfiguratorX),
+        Heading(IDS_SYS_TOTAL, kTotalX),
+    };
     for (int k = 0; k < kIdMaxRows; ++k) {
         const IdMaxRow& r = kIdMaxTable[k];
+        const short y = short(7 + kHeadingHeight + 5 + 17 * k);
         rows.push_back(NumberRow(UserEdit(k), IDC_IDMAX_USER_SPIN + 4 * k, r.name, r.key,
                                  GeneralNumber(r.get, r.set), ZB_KILLFOCUS)
-                           .Wide());
+                           .Wide()
+                           .Style(ES_NUMBER)
+                           .Text(IDS_SYS_IDMAX_ROW + UINT(k))
+                           .At(kUserX, y, kColumnWidth - 10, 14)
+                           .LabelAt(7, short(y + 3), kLabelWidth));
         rows.push_back(
             LabelRow(IDC_IDMAX_CONFIGURATOR + 4 * k,
-                     Display([count = r.count](const CKernelStdConfigs& c) { return uint64_t(count(c)); })));
+                     Display([count = r.count](const CKernelStdConfigs& c) { return uint64_t(count(c)); }))
+                .At(kConfiguratorX, y, kColumnWidth, 14)
+                .NoTabStop());
         rows.push_back(LabelRow(IDC_IDMAX_TOTAL + 4 * k, Display([r](const CKernelStdConfigs& c) {
                                     return uint64_t((c.general.*r.get)()) + r.count(c);
-                                })));
+                                }))
+                           .At(kTotalX, y, kColumnWidth, 14)
+                           .NoTabStop());
     }
     return rows;
 }
@@ -172,6 +235,12 @@ uint64_t UserCount(const std::string& text) {
 // ---- overrun handler
 
 constexpr UINT kUseGoverns = 0x2; // the rows "Use" enables
+
+// Two group boxes at x 7, 219 wide, their buttons at x 13; the function
+// name on the grid of the edit dialogs.
+ZoltpBinding OverrunButton(ZoltpBinding row, UINT text, short y) {
+    return row.Text(text).At(KernelStdGrid::kButtonX, y, 200, 10);
+}
 
 // ---- Misc
 
@@ -199,10 +268,12 @@ ZoltpBindingTable MiscRows() {
 
 // ---- shared
 
-CKernelStdSysPage::CKernelStdSysPage(UINT templateId) : CZoltpPropertyPage(templateId) {}
-
 CKernelStdSysPage::CKernelStdSysPage(const ZoltpFormSpec& spec, ZoltpBindingTable rows)
     : CZoltpPropertyPage(spec, std::move(rows), TheConfigs(), GeneralControls()) {}
+
+CKernelStdSysPage::CKernelStdSysPage(const ZoltpFormSpec& spec, ZoltpBindingTable rows,
+                                     std::function<void*()> model, ZoltpElementLookup lookup)
+    : CZoltpPropertyPage(spec, std::move(rows), std::move(model), std::move(lookup)) {}
 
 BOOL CKernelStdSysPage::OnSetActive() {
     LoadData();
@@ -230,12 +301,11 @@ CKernelStdSettings* CKernelStdSysPage::Settings() {
 
 // ---- General
 
-CKernelStdSysGeneral::CKernelStdSysGeneral() : CKernelStdSysPage(IDD_SYS_GENERAL) {
-    Bind(GeneralRows([] {
-             CKernelStdDocument* document = Document();
-             return document ? document->CalcSystemMemSize() : 0u;
-         }),
-         TheConfigs(), GeneralControls());
+CKernelStdSysGeneral::CKernelStdSysGeneral()
+    : CKernelStdSysPage(KernelStdSysPageSpec(IDD_SYS_GENERAL, IDS_SYS_GENERAL), GeneralRows([] {
+                            CKernelStdDocument* document = Document();
+                            return document ? document->CalcSystemMemSize() : 0u;
+                        })) {
     MapControl(EN_CHANGE, IDC_TSKPRI_MAX, [this] { OnLiveChange(IDC_TSKPRI_MAX); });
     MapControl(EN_CHANGE, IDC_SSB_NUM, [this] { OnLiveChange(IDC_SSB_NUM); });
 }
@@ -268,8 +338,8 @@ void CKernelStdSysGeneral::OnLiveChange(int id) {
 
 // ---- ID maximum
 
-CKernelStdSysIDMax::CKernelStdSysIDMax() : CKernelStdSysPage(IDD_SYS_IDMAX) {
-    Bind(IdMaxRows(), TheConfigs(), GeneralControls());
+CKernelStdSysIDMax::CKernelStdSysIDMax()
+    : CKernelStdSysPage(KernelStdSysPageSpec(IDD_SYS_IDMAX, IDS_SYS_IDMAX, idmax::kHeight), IdMaxRows()) {
     for (int k = 0; k < kIdMaxRows; ++k) {
         MapControl(EN_CHANGE, UserEdit(k), [this, k] { OnRowChange(k); });
         MapControl(EN_KILLFOCUS, UserEdit(k), [this, k] { OnRowKillFocus(k); });
@@ -305,37 +375,54 @@ void CKernelStdSysIDMax::OnRowKillFocus(int row) {
 
 // ---- overrun handler
 
-CKernelStdSysOvr::CKernelStdSysOvr() : CKernelStdSysPage(IDD_SYS_OVR) {
+GUI::ZoltpBindingTable CKernelStdSysOvr::Rows() {
+    using namespace KernelStdGrid;
     using S = Shown;
     const ZoltpField attribute = Field<S>([](const S& s) { return s.handler.ovratr(); },
                                           [](S& s, uint32_t v) { s.handler.set_ovratr(v); });
     // One key for the three attribute rows: the engine builds ovratr from
     // the data of the checked ones.
     const char* const attributeKey = "CFG_OVRATR";
-    Bind(
-        {
-            CheckRow(IDC_OVR_USE, "IDC_CHK_USE", "CFG_ENA_OVR", Member(&S::enable)),
-            TextRow(IDC_OVRHDR, "IDC_ED_OVRHDR", "CFG_OVRHDR",
-                    Field<S>([](const S& s) { return s.handler.ovrhdr(); },
-                             [](S& s, const std::string& v) { s.handler.set_ovrhdr(v); }))
-                .Chars(kZoltpIdentifierChars)
-                .Groups(kUseGoverns),
-            RadioRow(IDC_OVR_TA_HLNG, "TA_HLNG", attributeKey, attribute, ZoltpChoice::BitClear, 0x01)
-                .Groups(kUseGoverns),
-            RadioRow(IDC_OVR_TA_ASM, "TA_ASM", attributeKey, attribute, ZoltpChoice::BitSet, 0x01)
-                .Groups(kUseGoverns),
-            CheckRow(IDC_OVR_TA_FPU, "TA_FPU", attributeKey, attribute, ZoltpChoice::BitSet, 0x40)
-                .Groups(kUseGoverns),
-        },
-        [this]() -> void* { return &m_shown; },
-        [](const ZoltpBinding& row) -> DEXML::CZoltDexmlElement* {
-            CKernelStdSettings* settings = Settings();
-            if (!settings || !row.name)
-                return nullptr;
-            if (DEXML::CZoltDexmlElement* element = settings->GetOverrunHandlerControls()->Find(row.name))
-                return element;
-            return settings->GetGeneralControls()->Find(row.name);
-        });
+    return {
+        CheckRow(IDC_OVR_USE, "IDC_CHK_USE", "CFG_ENA_OVR", Member(&S::enable))
+            .Text(IDS_SYS_OVR_USE)
+            .At(kLabelX, 8, 120, 10)
+            .Style(WS_GROUP),
+        GroupRow(IDS_SYS_OVR_ATTRIBUTES).At(kGroupX, 26, kGroupWidth, 34).Groups(0),
+        OverrunButton(CheckRow(IDC_OVR_TA_FPU, "TA_FPU", attributeKey, attribute, ZoltpChoice::BitSet, 0x40),
+                      IDS_SYS_OVR_FPU, 42)
+            .Groups(kUseGoverns),
+        GroupRow(IDS_SYS_OVR_LANGUAGE).At(kGroupX, 66, kGroupWidth, 50).Groups(0),
+        OverrunButton(
+            RadioRow(IDC_OVR_TA_HLNG, "TA_HLNG", attributeKey, attribute, ZoltpChoice::BitClear, 0x01),
+            IDS_SYS_OVR_HLNG, 82)
+            .Layout(ZL_NEW_GROUP)
+            .Groups(kUseGoverns),
+        OverrunButton(RadioRow(IDC_OVR_TA_ASM, "TA_ASM", attributeKey, attribute, ZoltpChoice::BitSet, 0x01),
+                      IDS_SYS_OVR_ASM, 98)
+            .Groups(kUseGoverns),
+        TextRow(IDC_OVRHDR, "IDC_ED_OVRHDR", "CFG_OVRHDR",
+                Field<S>([](const S& s) { return s.handler.ovrhdr(); },
+                         [](S& s, const std::string& v) { s.handler.set_ovrhdr(v); }))
+            .Chars(kZoltpIdentifierChars)
+            .Text(IDS_SYS_OVR_HANDLER)
+            .At(kFieldX, 126, kFieldWidth, 14)
+            .LabelAt(kLabelX, 129, kLabelWidth)
+            .Groups(kUseGoverns),
+    };
+}
+
+CKernelStdSysOvr::CKernelStdSysOvr()
+    : CKernelStdSysPage(
+          KernelStdSysPageSpec(IDD_SYS_OVR, IDS_SYS_OVERRUN), Rows(), [this]() -> void* { return &m_shown; },
+          [](const ZoltpBinding& row) -> DEXML::CZoltDexmlElement* {
+              CKernelStdSettings* settings = Settings();
+              if (!settings || !row.name)
+                  return nullptr;
+              if (DEXML::CZoltDexmlElement* element = settings->GetOverrunHandlerControls()->Find(row.name))
+                  return element;
+              return settings->GetGeneralControls()->Find(row.name);
+          }) {
     MapControl(BN_CLICKED, IDC_OVR_USE, [this] {
         if (m_bInitialised && m_described)
             UpdateControlStates();

@@ -1,8 +1,8 @@
 #pragma once
 
 // The four pages of the kernel's system view: General, ID maximum, overrun
-// handler and Misc. Each is a template plus a binding table on the kernel
-// configuration; what is left in code are the live updates of the General
+// handler and Misc. Each is declared as rows (its template is made from
+// them) bound to the kernel configuration; what is left in code are the live updates of the General
 // page, the totals of the ID maximum page and the overrun handler's rules.
 // A page loads when its tab is selected and saves when its tab is left; a
 // page never shown saves nothing.
@@ -22,10 +22,12 @@ class CKernelStdSettings;
 // saving when left.
 class CKernelStdSysPage : public GUI::CZoltpPropertyPage {
 public:
-    explicit CKernelStdSysPage(UINT templateId);
     // The template made from the rows, bound to the configuration and the
     // general settings' description.
     CKernelStdSysPage(const GUI::ZoltpFormSpec& spec, GUI::ZoltpBindingTable rows);
+    // The same, bound to a model and description of the page's own.
+    CKernelStdSysPage(const GUI::ZoltpFormSpec& spec, GUI::ZoltpBindingTable rows,
+                      std::function<void*()> model, GUI::ZoltpElementLookup lookup);
 
     // Reloads from the configuration, then applies the enable state.
     BOOL OnSetActive() override;
@@ -94,6 +96,7 @@ private:
         bool enable = false;
         Kernel::Standard::CZoltOverrunHandler handler;
     };
+    static GUI::ZoltpBindingTable Rows();
 
     Shown m_shown;
     bool m_described = false;

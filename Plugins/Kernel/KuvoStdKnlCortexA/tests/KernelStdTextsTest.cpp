@@ -34,13 +34,13 @@ TEST(KernelTexts, EachLanguageTakesItsColumn) {
     struct Case {
         LANGID language;
         const char* pageKernel;
-        const char* taskCaption;    // of a dialog made from rows
-        const char* miscCaption;    // of a page made from rows
-        const char* generalCaption; // of a page placed by hand
+        const char* taskCaption;  // of a dialog made from rows
+        const char* miscCaption;  // of a page made from rows
+        const char* profileLabel; // of the system view, placed by hand
     };
-    for (const Case& c :
-         {Case{1041, "カーネル", "タスク", "その他", "全般"}, Case{1033, "Kernel", "Task", "Misc", "General"},
-          Case{1031, "カーネル", "タスク", "その他", "全般"}}) {
+    for (const Case& c : {Case{1041, "カーネル", "タスク", "その他", "プロファイルの選択"},
+                          Case{1033, "Kernel", "Task", "Misc", "Profile"},
+                          Case{1031, "カーネル", "タスク", "その他", "プロファイルの選択"}}) {
         SCOPED_TRACE(c.language);
         const Platform::ResourceTable table = KernelStdTableIn(c.language);
         EXPECT_EQ(table.language, c.language);
@@ -52,10 +52,11 @@ TEST(KernelTexts, EachLanguageTakesItsColumn) {
         EXPECT_STREQ(text(IDS_PAGE_KERNEL), c.pageKernel);
         EXPECT_STREQ(text(IDS_DLG_TASK), c.taskCaption);
         EXPECT_STREQ(text(IDS_SYS_MISC), c.miscCaption);
-        const auto general =
+        const auto view =
             std::find_if(table.dialogs.begin(), table.dialogs.end(),
-                         [](const Platform::DialogTemplate* d) { return d->id == IDD_SYS_GENERAL; });
-        ASSERT_NE(general, table.dialogs.end());
-        EXPECT_STREQ((*general)->caption, c.generalCaption);
+                         [](const Platform::DialogTemplate* d) { return d->id == IDD_SYS_VIEW; });
+        ASSERT_NE(view, table.dialogs.end());
+        ASSERT_GE((*view)->controls.size(), 2u);
+        EXPECT_STREQ((*view)->controls[1].text, c.profileLabel);
     }
 }

@@ -1,10 +1,13 @@
 // The pages' resources in both languages: one layout, every text of the
 // English library in English.
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/ClockView.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/CortexARView.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/EtherView.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/GPIOView.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageResources.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/UI/UartView.h"
 
 #include "PluginFramework/testsupport/LanguageLibraryScope.h"
 
@@ -53,10 +56,17 @@ TEST(PageResources, BothLanguagesShareTheLayoutAndEnglishIsEnglish) {
 // The templates in the order of the recorded copy: those of the resources,
 // each page declared as rows (as it opens) after the template it followed.
 std::string DumpPages(LANGID language) {
+    const CCortexARException exceptions(0);
     const CCortexARLowpower lowpower(0);
     const CPageGPIOPort port(0);
+    const CCortexARExcEdit exceptionEdit(nullptr, nullptr);
+    CClockView clock;
+    CUartView uart;
+    CEtherView ether;
     const std::vector<std::pair<UINT, const Platform::DialogTemplate*>> fromRows = {
-        {IDD_CORE_EXCEPTIONS, lowpower.GetTemplate()},
+        {IDD_CORE_VIEW, exceptions.GetTemplate()},    {IDD_CORE_VIEW, lowpower.GetTemplate()},
+        {IDD_CORE_VIEW, exceptionEdit.GetTemplate()}, {IDD_CORE_VIEW, clock.FormTemplate()},
+        {IDD_CORE_VIEW, uart.FormTemplate()},         {IDD_CORE_VIEW, ether.FormTemplate()},
         {IDD_GPIO_VIEW, port.GetTemplate()},
     };
     std::string out;

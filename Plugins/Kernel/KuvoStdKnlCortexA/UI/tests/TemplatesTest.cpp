@@ -13,6 +13,7 @@
 
 #include "Platform/testsupport/TemplateDump.h"
 
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -60,9 +61,14 @@ TEST_F(KernelTemplates, EveryControlKeepsItsPlaceStyleAndText) {
         actual += "language " + std::to_string(language) + '\n';
         actual += DumpDialogs();
         actual += Platform::Test::DumpTemplates(KernelStdSysResourcesFor(language).dialogs);
-        // The system view's pages declared as rows follow those placed by hand.
+        // The system view's pages, declared as rows, follow the view.
+        const CKernelStdSysGeneral general;
+        const CKernelStdSysIDMax idMax;
+        const CKernelStdSysOvr overrun;
         const CKernelStdSysMisc misc;
-        actual += Platform::Test::DumpTemplate(*misc.GetTemplate());
+        for (const GUI::CZoltpPropertyPage* page :
+             std::initializer_list<const GUI::CZoltpPropertyPage*>{&general, &idMax, &overrun, &misc})
+            actual += Platform::Test::DumpTemplate(*page->GetTemplate());
         actual += Platform::Test::DumpTemplates(KernelStdListPageResourcesFor(language).dialogs);
     }
     const std::string difference =
