@@ -239,13 +239,27 @@ TEST(Params, ExtraNetBuffersOnlyAsACommand) {
                                         "update 0x8 MPF ID_LIRRA_MPF ext=1 blkcnt=12 blksz=1576"}));
 }
 
-TEST(Params, PppKeys) {
+namespace {
+
+// A stack whose interfaces may be PPP links, described by kPppDescription.
+Description PppStack() {
     Description d;
     d.interface =
         R"(<Category name="Interface"><Parameter symbol="CFG_EXTENSION_PPP">ppp.dexml</Parameter></Category>)";
-    CLirraPlugin lirra(d);
+    return d;
+}
+
+// A new project of that stack, its PPP description beside the plug-in's.
+void NewWithPpp(CLirraPlugin& lirra) {
     testsupport::WriteFile(lirra.folder + "/ppp.dexml", kPppDescription);
     lirra.New();
+}
+
+} // namespace
+
+TEST(Params, PppKeys) {
+    CLirraPlugin lirra(PppStack());
+    NewWithPpp(lirra);
     CZoltNetIf link = MakeInterface("ID_PPP", "PPP2");
     CZoltNetDevicePPP* ppp = link.ppp();
     ppp->connection().username = "user";
@@ -278,12 +292,8 @@ TEST(Params, PppKeys) {
 // Each setting of a link answers from its own field: every field holds a
 // value no other holds, the rate one above INT32_MAX (answered in its bits).
 TEST(Params, EveryPppSettingAnswersItsOwnField) {
-    Description d;
-    d.interface =
-        R"(<Category name="Interface"><Parameter symbol="CFG_EXTENSION_PPP">ppp.dexml</Parameter></Category>)";
-    CLirraPlugin lirra(d);
-    testsupport::WriteFile(lirra.folder + "/ppp.dexml", kPppDescription);
-    lirra.New();
+    CLirraPlugin lirra(PppStack());
+    NewWithPpp(lirra);
     CZoltNetIf link = MakeInterface("ID_PPP", "PPP0");
     CZoltNetDevicePPP& ppp = *link.ppp();
     ppp.connection() = {"user", "secret", "ATD1"};
