@@ -1,5 +1,7 @@
 #include "PluginFramework/ZoltScriptEngine.h"
 
+#include "PluginFramework/ZoltKeyRecord.h"
+
 #include "PluginFramework/BitModule.h"
 #include "PluginFramework/LuaBind.h"
 #include "PluginFramework/ZoltEmbeddedModules.h"
@@ -73,7 +75,11 @@ int AskDocument(CZoltScriptEngine* engine, const char* key, int valueType, int i
         CZoltpDocument* document = engine->GetDocument();
         if (!document)
             return 0;
-        return document->GetParam(key, valueType, index, ZOLTP_MODE_QUERY, value, nullptr) ? 1 : 0;
+        ZoltRecordKeyRead(key);
+        const int answered =
+            ZoltpAskDocument(*document, key, valueType, index, ZOLTP_MODE_QUERY, value, nullptr);
+        ZoltRecordKeyDone(key);
+        return answered ? 1 : 0;
     } catch (const std::exception& e) {
         CopyText(failure, failureSize, e.what());
     } catch (...) {

@@ -46,10 +46,8 @@ bool English() {
            record.resource != record.builtIn;
 }
 
-// A text in the plug-in's UI language, held as every text of the program is:
-// code page 932 (the source's Japanese is UTF-8).
 std::string Said(const char* japanese, const char* english) {
-    return English() ? english : babel::utf8_to_sjis_cp932(japanese);
+    return ZoltpSaid(japanese, english);
 }
 
 std::string Joined(const std::vector<int64_t>& values) {
@@ -71,12 +69,18 @@ CZoltReadScope* t_scope = nullptr;
 
 } // namespace
 
+std::string ZoltpSaid(const char* japanese, const char* english) {
+    return English() ? english : babel::utf8_to_sjis_cp932(japanese);
+}
+
 bool ZoltParseInteger(std::string_view text, int64_t lowest, int64_t highest, int64_t& value,
                       ZoltNumberSyntax syntax) {
     std::string_view t = Trimmed(text);
     bool negative = false;
-    if (lowest < 0 && !t.empty() && (t.front() == '-' || t.front() == '+')) {
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
         negative = t.front() == '-';
+        if (negative && lowest >= 0)
+            return false;
         t.remove_prefix(1);
     }
     int base = 10;
@@ -87,18 +91,25 @@ bool ZoltParseInteger(std::string_view text, int64_t lowest, int64_t highest, in
     }
     if (t.empty())
         return false;
-    // The magnitude stays below 2^63: one more digit past the bound fails at once.
-    constexpr uint64_t kBound = uint64_t(1) << 62;
+    // The magnitude never passes 2^63 (that of the lowest 64-bit value): each
+    // digit is checked to fit before it is taken, so nothing ever wraps.
+    constexpr uint64_t kLimit = uint64_t(1) << 63;
     uint64_t magnitude = 0;
     for (char c : t) {
         const int digit = DigitValue(c, base);
         if (digit < 0)
             return false;
-        magnitude = magnitude * uint64_t(base) + uint64_t(digit);
-        if (magnitude > kBound)
+        if (magnitude > (kLimit - uint64_t(digit)) / uint64_t(base))
             return false;
+        magnitude = magnitude * uint64_t(base) + uint64_t(digit);
     }
-    const int64_t v = negative ? -int64_t(magnitude) : int64_t(magnitude);
+    int64_t v = 0;
+    if (negative)
+        v = magnitude == kLimit ? std::numeric_limits<int64_t>::min() : -int64_t(magnitude);
+    else if (magnitude == kLimit)
+        return false;
+    else
+        v = int64_t(magnitude);
     if (v < lowest || v > highest)
         return false;
     value = v;

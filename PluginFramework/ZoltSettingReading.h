@@ -212,6 +212,9 @@ bool ZoltIsCIdentifier(std::string_view text);
 std::string ZoltpProblemNotIdentifier(); // "not a C identifier."
 std::string ZoltpProblemIncomplete();    // "not filled in completely." (a masked field)
 std::string ZoltpProblemTooLong(size_t length, size_t maxLength);
+// A text in the plug-in's UI language (English with its language library in
+// use, else the built-in Japanese, given in UTF-8), in code page 932.
+std::string ZoltpSaid(const char* japanese, const char* english);
 // A window's refusal of what was typed into a field: "<field>: "<text>" is <problem>".
 std::string ZoltpEntryRefused(const std::string& field, const std::string& text, const std::string& problem);
 

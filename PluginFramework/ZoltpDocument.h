@@ -12,6 +12,7 @@
 #include <vector>
 
 class CZoltpApp;
+struct ZoltCRole;
 
 // Where a document reports its lines.
 typedef void (*LogCallback)(const ZoltpLogMessage* message);
@@ -120,6 +121,12 @@ public:
     virtual int GetParam(const char* key, int valueType, int index, int mode, void* value,
                          CZoltpApp* requester) = 0;
     virtual int HandleRequest(ZoltpControlRequest* request) = 0;
+    // The C role the document declares for a key it answers (ZoltCRole.h),
+    // or null for a key it does not know or whose value no generator writes.
+    virtual const ZoltCRole* RoleOf(const char* key) const {
+        (void)key;
+        return nullptr;
+    }
 
     bool IsModified() const { return m_modified; }
     void SetModified(bool modified = true) { m_modified = modified; }

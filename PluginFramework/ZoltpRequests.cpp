@@ -1,5 +1,7 @@
 #include "PluginFramework/ZoltpRequests.h"
 
+#include "PluginFramework/ZoltKeyRecord.h"
+
 #include "PluginFramework/IZoltpFormManager.h"
 #include "PluginFramework/ZoltMemUsageList.h"
 #include "PluginFramework/ZoltpDocument.h"
@@ -99,8 +101,8 @@ bool ZoltpHandleRelayedRequest(CZoltpDocument* document, int ownKind, bool handl
         const ZoltpParamRequest* request = reinterpret_cast<const ZoltpParamRequest*>(lParam);
         result = 0;
         if (document && request && wParam == static_cast<WPARAM>(ownKind))
-            result = document->GetParam(request->key, request->valueType, request->index, request->mode,
-                                        request->value, request->requester);
+            result = ZoltpAskDocument(*document, request->key, request->valueType, request->index,
+                                      request->mode, request->value, request->requester);
         return true;
     }
     if (code == REQ_CONTROL) {

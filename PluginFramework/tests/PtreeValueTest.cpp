@@ -15,7 +15,7 @@ TEST(PtreeValue, UnsignedNumbersAreWholeDecimalTextsInRange) {
         {"0", true, 0},           {"42", true, 42},
         {" \t 7 \r\n", true, 7},  {"4294967295", true, 4294967295},
         {"4294967296", false, 0}, {"-1", false, 0}, // the library's reader wraps it to 4294967295
-        {"+1", false, 0},         {"0x10", false, 0},
+        {"+1", true, 1},          {"0x10", false, 0}, // a sign: one rule for every setting
         {"12abc", false, 0},      {"1 2", false, 0},
         {"", false, 0},           {"   ", false, 0},
         {"TA_TPRI", false, 0},    {"99999999999999999999999", false, 0},

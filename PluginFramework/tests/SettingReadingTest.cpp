@@ -33,7 +33,22 @@ TEST(SettingReading, OneNumberReaderWithOneOverflowRule) {
         {"99999999999999999999999999", 0, kU32, ZoltNumberSyntax::kDecimal, false, 0},
         {"-9223372036854775809", INT32_MIN, INT32_MAX, ZoltNumberSyntax::kDecimal, false, 0},
         {"-1", 0, kU32, ZoltNumberSyntax::kDecimal, false, 0},
-        {"+1", 0, kU32, ZoltNumberSyntax::kDecimal, false, 0},
+        // One rule for a sign: '+' before any number, '-' only where the range goes below 0.
+        {"+1", 0, kU32, ZoltNumberSyntax::kDecimal, true, 1},
+        {"+12000000", 0, kU32, ZoltNumberSyntax::kDecimal, true, 12000000},
+        {"-0", 0, kU32, ZoltNumberSyntax::kDecimal, false, 0},
+        {"+-1", INT32_MIN, INT32_MAX, ZoltNumberSyntax::kDecimal, false, 0},
+        // Past 2^64 a value never wraps back into range (2^64 + 80, 2^64 + 2048).
+        {"18446744073709551696", 0, 65535, ZoltNumberSyntax::kDecimal, false, 0},
+        {"18446744073709553664", 0, kU32, ZoltNumberSyntax::kDecimal, false, 0},
+        {"0x40000000000000008000ff01", 0, kU32, ZoltNumberSyntax::kDecimalOrHex, false, 0},
+        // The whole 64-bit range is read where the limits hold it.
+        {"4611686018427387905", INT64_MIN, INT64_MAX, ZoltNumberSyntax::kDecimal, true, 4611686018427387905},
+        {"9223372036854775807", INT64_MIN, INT64_MAX, ZoltNumberSyntax::kDecimal, true, INT64_MAX},
+        {"9223372036854775808", INT64_MIN, INT64_MAX, ZoltNumberSyntax::kDecimal, false, 0},
+        {"-9223372036854775808", INT64_MIN, INT64_MAX, ZoltNumberSyntax::kDecimal, true, INT64_MIN},
+        {"0x7fffffffffffffff", INT64_MIN, INT64_MAX, ZoltNumberSyntax::kDecimalOrHex, true, INT64_MAX},
+        {"-0x8000000000000000", INT64_MIN, INT64_MAX, ZoltNumberSyntax::kDecimalOrHex, true, INT64_MIN},
         {"-1", INT32_MIN, INT32_MAX, ZoltNumberSyntax::kDecimal, true, -1},
         {"+7", INT32_MIN, INT32_MAX, ZoltNumberSyntax::kDecimal, true, 7},
         {"2147483648", INT32_MIN, INT32_MAX, ZoltNumberSyntax::kDecimal, false, 0},

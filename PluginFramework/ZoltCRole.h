@@ -1,0 +1,113 @@
+#pragma once
+
+// What a value of the project becomes in the C a generator writes: its C
+// role. Every setting a generator script reads declares its role beside its
+// key, type and limits; validation checks each value against it, so that a
+// script is handed only values that are what the C around them needs, and
+// the sources either compile and say what the project says, or the run ends
+// with a line naming the key before the first file is written.
+//
+// The roles and what each accepts:
+//   name        a function, handler or variable name, or a typed combo value:
+//               a C identifier (ASCII letters, digits, '_', no digit first)
+//               that is no keyword and no name C keeps for its implementation
+//               ("__x", "_X")
+//   id          an ID name: as a name; the kernel also keeps it unique among
+//               every ID its header defines
+//   integer     a number, in the range of the C type it is written as
+//   expression  a C expression: identifiers, integer and character constants,
+//               string literals, operators and punctuators put together as C
+//               does, brackets balanced; no assignment, comma, comment,
+//               newline, trigraph or character outside ASCII (a string
+//               literal may hold any but a newline). Blanks around it are
+//               ignored
+//   header      the name between the quotes of #include "...": any text
+//               without a control character (newline), '"' or trigraph
+//   string      any text: written through the C-literal writer
+//   address     an unsigned 32-bit integer constant without a suffix:
+//               decimal digits, or "0x" and hexadecimal digits
+//   choice      one of a choice's data (a check box, radio button or combo
+//               box): the number the description gives it
+//   file        a file the generator reads (its bytes are written, never its
+//               path): checked as the file itself when the project is validated
+// An optional role takes an empty text (blanks only, for an expression) as
+// "none", which the generator writes as its default (NULL, 0, no line).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+enum class ZoltCRoleKind : uint8_t {
+    kName,
+    kIdName,
+    kInteger,
+    kExpression,
+    kHeader,
+    kString,
+    kAddress,
+    kChoice,
+    kFile,
+};
+
+// The C type an integer is written as (kernel_types.h's names in brackets).
+enum class ZoltCType : uint8_t {
+    kNone,
+    kInt8,   // B
+    kUInt8,  // UB
+    kInt16,  // H
+    kUInt16, // UH
+    kInt32,  // W, INT, ER, ID, PRI
+    kUInt32, // UW, UINT, ATR, RELTIM, SIZE (32-bit target)
+};
+
+struct ZoltCRole {
+    ZoltCRoleKind kind = ZoltCRoleKind::kString;
+    ZoltCType type = ZoltCType::kNone;
+    bool optional = false;
+
+    static constexpr ZoltCRole Name() { return {ZoltCRoleKind::kName}; }
+    static constexpr ZoltCRole OptionalName() { return {ZoltCRoleKind::kName, ZoltCType::kNone, true}; }
+    static constexpr ZoltCRole IdName() { return {ZoltCRoleKind::kIdName}; }
+    static constexpr ZoltCRole Integer(ZoltCType type) { return {ZoltCRoleKind::kInteger, type}; }
+    static constexpr ZoltCRole Expression() { return {ZoltCRoleKind::kExpression}; }
+    static constexpr ZoltCRole OptionalExpression() {
+        return {ZoltCRoleKind::kExpression, ZoltCType::kNone, true};
+    }
+    static constexpr ZoltCRole Header() { return {ZoltCRoleKind::kHeader, ZoltCType::kNone, true}; }
+    static constexpr ZoltCRole String() { return {ZoltCRoleKind::kString}; }
+    static constexpr ZoltCRole Address() { return {ZoltCRoleKind::kAddress}; }
+    static constexpr ZoltCRole OptionalAddress() { return {ZoltCRoleKind::kAddress, ZoltCType::kNone, true}; }
+    static constexpr ZoltCRole Choice() { return {ZoltCRoleKind::kChoice}; }
+    static constexpr ZoltCRole File() { return {ZoltCRoleKind::kFile}; }
+    static constexpr ZoltCRole OptionalFile() { return {ZoltCRoleKind::kFile, ZoltCType::kNone, true}; }
+
+    // Whether the role is about a text (the others hold numbers).
+    bool IsText() const;
+    // Whether text is the role's "none": empty (blanks only for an expression) where optional.
+    bool IsNone(std::string_view text) const;
+    // The role as the key record and README name it: "name", "integer UB", "optional expression".
+    std::string Describe() const;
+};
+
+// The range of a C type.
+int64_t ZoltCTypeLowest(ZoltCType type);
+int64_t ZoltCTypeHighest(ZoltCType type);
+const char* ZoltCTypeName(ZoltCType type); // "UB", "W", ...
+
+// What is wrong with text in the role, in the plug-in's UI language (code
+// page 932), or "" when it is fine. Only what the text is by itself: a name
+// that another setting also uses is the plug-in's check. A number's role
+// takes the number's decimal text.
+std::string ZoltCRoleProblem(const ZoltCRole& role, std::string_view text);
+// The same for a number: "" when the role's C type holds it.
+std::string ZoltCRoleProblem(const ZoltCRole& role, int64_t value);
+
+// The pieces, for whoever needs one alone.
+// A name C keeps for its implementation: "__x" or "_X".
+bool ZoltIsReservedCName(std::string_view name);
+// A name the role "name" takes: an identifier, no keyword, not reserved.
+bool ZoltIsCName(std::string_view name);
+// "" when text is a C expression as the role "expression" takes it, else why not.
+std::string ZoltCExpressionProblem(std::string_view text);
+// Whether text holds a trigraph ("??" and one of = / ' ( ) ! < > -).
+bool ZoltHasTrigraph(std::string_view text);
