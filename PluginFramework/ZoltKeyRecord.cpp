@@ -78,13 +78,21 @@ void ZoltRecordField(std::string_view key, const ZoltCRole* role) {
 }
 
 void ZoltRecordHanded(std::string_view key, const ZoltCRole& role, std::string_view text) {
-    if (ZoltKeyRecording() && !ZoltCRoleProblem(role, text).empty())
-        TheRecord().Line(Tabbed({"bad", key, role.Describe(), ZoltpShownValue(text)}));
+    if (!ZoltKeyRecording())
+        return;
+    const std::string shown = ZoltpShownValue(text);
+    TheRecord().Line(Tabbed({"hand", key, role.Describe(), shown}));
+    if (!ZoltCRoleProblem(role, text).empty())
+        TheRecord().Line(Tabbed({"bad", key, role.Describe(), shown}));
 }
 
 void ZoltRecordHanded(std::string_view key, const ZoltCRole& role, int64_t value) {
-    if (ZoltKeyRecording() && !ZoltCRoleProblem(role, value).empty())
-        TheRecord().Line(Tabbed({"bad", key, role.Describe(), std::to_string(value)}));
+    if (!ZoltKeyRecording())
+        return;
+    const std::string shown = std::to_string(value);
+    TheRecord().Line(Tabbed({"hand", key, role.Describe(), shown}));
+    if (!ZoltCRoleProblem(role, value).empty())
+        TheRecord().Line(Tabbed({"bad", key, role.Describe(), shown}));
 }
 
 int ZoltpAskDocument(CZoltpDocument& document, const char* key, int valueType, int index, int mode,

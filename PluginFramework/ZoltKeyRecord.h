@@ -10,6 +10,7 @@
 //   done  <key>                 the script's query of the key has ended
 //   field <key> <role>          a script reads a setting through a plug-in's own
 //                               accessor ("-" for a setting without a role)
+//   hand  <key> <role> <value>  a value handed to a script (as a line shows it)
 //   bad   <key> <role> <value>  a value handed to a script is not what its role takes
 // A key a script reads is declared when a role line of it lies between its
 // read and done lines, or its field line names a role. Without the variable
@@ -31,7 +32,8 @@ void ZoltRecordKeyDone(std::string_view key);
 void ZoltRecordKeyRole(std::string_view key, const ZoltCRole& role);
 // A read through a plug-in's own accessor: key and role (null: none) in one line.
 void ZoltRecordField(std::string_view key, const ZoltCRole* role);
-// A value handed to a script in its role: a "bad" line when the role does not take it.
+// A value handed to a script in its role: a "hand" line, and a "bad" line when
+// the role does not take it.
 void ZoltRecordHanded(std::string_view key, const ZoltCRole& role, std::string_view text);
 void ZoltRecordHanded(std::string_view key, const ZoltCRole& role, int64_t value);
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,19 +109,44 @@ protected:
     // Runs the program headless, after refreshManifest has taken in what the
     // test changed of the installation; its exit status, and the console
     // lines in console (standard output) and errors (standard error) with the
-    // work folder written as $WORK.
+    // work folder written as $WORK. A run that ends with the project's
+    // errors (1), an unreadable project (2) or a bad start (4) must leave
+    // the output folder as it found it: every run of every test checks so.
     int Run(const std::string& project, const std::string& output) {
         if (refreshManifest)
             RefreshManifest();
         fs::create_directories(output);
-        const std::string command = "LC_ALL=C ./Configurator -f '" + project + "' -o '" + output + "' > '" +
-                                    work + "/stdout.txt' 2> '" + work + "/stderr.txt'";
+        const std::map<std::string, std::string> before = FolderSnapshot(output);
+        const std::string command = environment + "LC_ALL=C ./Configurator -f '" + project + "' -o '" +
+                                    output + "' > '" + work + "/stdout.txt' 2> '" + work + "/stderr.txt'";
         const int status = Platform::RunShellCommand(bin, command, 0);
         console = ReadFile(work + "/stdout.txt");
         ReplaceAll(console, work, "$WORK");
         errors = ReadFile(work + "/stderr.txt");
         ReplaceAll(errors, work, "$WORK");
+        if (status == 1 || status == 2 || status == 4) {
+            EXPECT_TRUE(FolderSnapshot(output) == before) << "a run that ended with status " << status
+                                                          << " changed the output folder " << output << "\n"
+                                                          << errors;
+        }
         return status;
+    }
+
+    // Every file of a folder and below with its bytes and modification time.
+    static std::map<std::string, std::string> FolderSnapshot(const std::string& folder) {
+        std::map<std::string, std::string> files;
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+             it.increment(error)) {
+            const std::string name = fs::relative(it->path(), folder).string();
+            if (!it->is_regular_file()) {
+                files[name] = "(not a file)";
+                continue;
+            }
+            const auto time = fs::last_write_time(it->path(), error).time_since_epoch().count();
+            files[name] = std::to_string(time) + "\n" + ReadFile(it->path().string());
+        }
+        return files;
     }
 
     std::string work;
@@ -129,6 +155,8 @@ protected:
     std::string console;
     std::string errors;
     bool refreshManifest = true;
+    // Variables put before the program's command ("NAME='value' ").
+    std::string environment;
 };
 
 using TargetCompile::Compilers;
