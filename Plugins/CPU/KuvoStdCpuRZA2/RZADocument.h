@@ -56,6 +56,10 @@ public:
     // of this plug-in itself is refused.
     int GetParam(const char* key, int valueType, int index, int mode, void* value,
                  CZoltpApp* requester) override;
+    // The C role of every key whose answer a generator writes, declared with
+    // its answer (RZADocumentParams.cpp) or its setting (RZAModels.cpp); null
+    // for the kernel plug-in's keys, which it declares.
+    const ZoltCRole* RoleOf(const char* key) const override;
     // "CFG_PERIPH" here, every other control key passed to the kernel plug-in.
     int HandleRequest(ZoltpControlRequest* request) override;
     // Mode 0: the chip's count of the name; mode 1 with "ether" (any letter
