@@ -419,7 +419,8 @@ Shown Differences(const RZAKernelObject& needed, const RZAKernelObject* kernel, 
 } // namespace
 
 std::vector<std::string> RZACompareDriverObjects(const CRZADriverObjects& objects,
-                                                 const std::vector<RZAKernelObject>& kernel) {
+                                                 const std::vector<RZAKernelObject>& kernel,
+                                                 std::set<std::pair<std::string, std::string>>* reported) {
     const auto inKernel = [&](const RZAKernelObject& object) -> const RZAKernelObject* {
         for (const RZAKernelObject& held : kernel)
             if (SameObject(held, object))
@@ -435,6 +436,9 @@ std::vector<std::string> RZACompareDriverObjects(const CRZADriverObjects& object
                          const std::vector<std::string>& values) {
         lines.push_back(
             ZoltpSettingLine("CPU", made.owner, keys, ZoltpFormatText(ZoltpLoadString(text), values)));
+        for (const ZoltKeyValue& key : keys)
+            if (reported)
+                reported->insert({made.owner, key.key});
     };
     std::set<size_t> standIns; // unused objects already named as what the kernel has instead
     for (const CRZADriverObject& needed : objects.used) {
