@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -840,6 +841,134 @@ INSTANTIATE_TEST_SUITE_P(Values, CpuTextValues, ::testing::ValuesIn(kCases),
                          });
 
 } // namespace hostile
+
+// ---------------------------------------------------------------------------
+// Numbers at the edges of the C types the generators write them as, past the
+// limits of a description that allows more than the C holds: the last value
+// of the type generates and compiles, the next one is refused.
+
+namespace edges {
+
+struct Case {
+    const char* name;
+    // Replacements in the sample (the first place of each) and, everywhere
+    // in a file of the CPU's installation, in its text.
+    std::vector<std::pair<std::string, std::string>> project;
+    std::vector<std::tuple<std::string, std::string, std::string>> installation;
+    int status;
+    std::string line;
+    std::vector<std::string> holds;
+};
+
+// Interrupt levels from 0 to 1000 for the core, the timer and every UART channel.
+const std::tuple<std::string, std::string, std::string> kWideLevels{
+    "RZA2M.dexml", "lower=\"8\" upper=\"248\"", "lower=\"0\" upper=\"1000\""};
+// The timer's level, in the CPU section and in its routine in the kernel's.
+std::vector<std::pair<std::string, std::string>> TimerLevel(const std::string& level) {
+    return {{"<CFG_TIM_IPL>120</CFG_TIM_IPL>", "<CFG_TIM_IPL>" + level + "</CFG_TIM_IPL>"},
+            {"<CFG_ISREXINF>0</CFG_ISREXINF>\n      <CFG_ISRIMASK>120</CFG_ISRIMASK>",
+             "<CFG_ISREXINF>0</CFG_ISREXINF>\n      <CFG_ISRIMASK>" + level + "</CFG_ISRIMASK>"}};
+}
+const std::tuple<std::string, std::string, std::string> kLargeUartBuffers{
+    "RZA2M.dexml", "lower=\"16\" upper=\"65536\"", "lower=\"16\" upper=\"2147483647\""};
+const std::tuple<std::string, std::string, std::string> kManyEtherBuffers{
+    "Ethernet.dexml", "lower=\"1\" upper=\"64\"", "lower=\"1\" upper=\"100000\""};
+std::pair<std::string, std::string> EtherBuffers(const std::string& count) {
+    return {"<CFG_ETHER_TXBUFFERCNT>8</CFG_ETHER_TXBUFFERCNT>",
+            "<CFG_ETHER_TXBUFFERCNT>" + count + "</CFG_ETHER_TXBUFFERCNT>"};
+}
+
+const Case kCases[] = {
+    {"ALevelOfAByte",
+     TimerLevel("255"),
+     {kWideLevels},
+     0,
+     "",
+     {"rza2m_ostm_cfg.c:     255U, /* priority level */", "rza2m_intc_cfg.c:     { 88U, 255U },"}},
+    // The kernel's routine keeps its level: the kernel refuses one past a byte itself.
+    {"ALevelPastAByte",
+     {{"<CFG_TIM_IPL>120</CFG_TIM_IPL>", "<CFG_TIM_IPL>256</CFG_TIM_IPL>"}},
+     {kWideLevels},
+     1,
+     "[CPU] Timer: CFG_TIM_IPL = \"256\": 範囲 0～255 の外です。",
+     {}},
+    {"AUartBufferOfTheLargestInt",
+     {{kUart1TxBuffer, kUart1TxBuffer.substr(0, kUart1TxBuffer.size() - 4) + "2147483647"}},
+     {kLargeUartBuffers},
+     0,
+     "",
+     {"rza2m_scif_cfg.c: static uint8_t scif1_txbuf[2147483647];",
+      "rza2m_cpu_cfg.h: #define RZA2M_SCIF1_TXBUF_SIZE 2147483647"}},
+    {"AUartBufferPastTheLargestInt",
+     {{kUart1TxBuffer, kUart1TxBuffer.substr(0, kUart1TxBuffer.size() - 4) + "2147483648"}},
+     {kLargeUartBuffers},
+     1,
+     "[CPU] UART1: CFG_UART_TXBUFSZ = \"2147483648\": 16～2147483647 の整数ではありません。",
+     {}},
+    {"EtherBuffersOfA16BitCount",
+     {EtherBuffers("65535")},
+     {kManyEtherBuffers},
+     0,
+     "",
+     {"rza2m_ether_cfg.c: static uint8_t ether0_txbuf[65535][1536]",
+      "rza2m_cpu_cfg.h: #define RZA2M_ETHER0_TX_BUFFERS 65535"}},
+    {"EtherBuffersPastA16BitCount",
+     {EtherBuffers("65536")},
+     {kManyEtherBuffers},
+     1,
+     "[CPU] Ethernet0: CFG_ETHER_TXBUFFERCNT = \"65536\": 範囲 0～65535 の外です。",
+     {}},
+};
+
+class CpuNumberEdges : public ProgramFolderTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(CpuNumberEdges, TheLastValueOfTheTypeGeneratesTheNextIsRefused) {
+    const Case& c = GetParam();
+    std::string project = ReadFile(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc");
+    for (const auto& edit : c.project) {
+        ASSERT_NE(project.find(edit.first), std::string::npos) << edit.first;
+        project.replace(project.find(edit.first), edit.first.size(), edit.second);
+    }
+    WriteFile(work + "/project.tvc", project);
+    for (const auto& [file, from, to] : c.installation) {
+        std::string text = ReadFile(bin + "/" + kCpuData + file);
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        ReplaceAll(text, from, to);
+        WriteFile(bin + "/" + kCpuData + file, text);
+    }
+
+    EXPECT_EQ(Run(work + "/project.tvc", out), c.status) << console << errors;
+    if (c.status != 0) {
+        std::vector<std::string> printed;
+        for (const std::string& line : Lines(errors))
+            printed.push_back(line.rfind("Error: ", 0) == 0 ? line.substr(7) : line);
+        EXPECT_NE(std::find(printed.begin(), printed.end(), c.line), printed.end()) << c.line << "\n"
+                                                                                    << errors;
+        EXPECT_EQ(FileNames(out), std::vector<std::string>{}) << "validation failed: nothing is generated";
+        return;
+    }
+    for (const std::string& hold : c.holds) {
+        const size_t colon = hold.find(": ");
+        const std::string text = ReadFile(out + "/" + hold.substr(0, colon));
+        EXPECT_NE(text.find(hold.substr(colon + 2)), std::string::npos) << hold;
+    }
+    ExpectCompilesTogether(
+        work, out,
+        "#include \"kernel_cfg.c\"\n#include \"rza2m_cpu.h\"\n#include \"rza2m_ostm_cfg.c\"\n"
+        "#include \"rza2m_scif_cfg.c\"\n#include \"rza2m_ether_cfg.c\"\n"
+        "#include \"rza2m_intc_cfg.c\"\n");
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CpuNumberEdges, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace edges
 
 // ---------------------------------------------------------------------------
 // The keys the CPU's scripts read, recorded over the sample and every case

@@ -436,9 +436,6 @@ std::vector<std::string> RZACompareDriverObjects(const CRZADriverObjects& object
                          const std::vector<std::string>& values) {
         lines.push_back(
             ZoltpSettingLine("CPU", made.owner, keys, ZoltpFormatText(ZoltpLoadString(text), values)));
-        for (const ZoltKeyValue& key : keys)
-            if (reported)
-                reported->insert({made.owner, key.key});
     };
     std::set<size_t> standIns; // unused objects already named as what the kernel has instead
     for (const CRZADriverObject& needed : objects.used) {
@@ -447,8 +444,11 @@ std::vector<std::string> RZACompareDriverObjects(const CRZADriverObjects& object
         const std::string& id = RZAKernelObjectId(needed.object);
         const RZAKernelObject* held = inKernel(needed.object);
         // The device ID the channel's files name must be the device's.
-        if (needed.namedId && !needed.namedId->empty() && *needed.namedId != id)
+        if (needed.namedId && !needed.namedId->empty() && *needed.namedId != id) {
             add(needed, {{"CFG_UARTID", *needed.namedId}}, IDS_RZA_DEVICE_OF_KERNEL, {setting, id});
+            if (reported)
+                reported->insert({needed.owner, "CFG_UARTID"});
+        }
         if (held) {
             const Shown shown = Differences(needed.object, held, false);
             if (!shown.needed.empty())
