@@ -7,7 +7,10 @@
 
 #include "GenerationSupport.h"
 
+#include <cstdlib>
 #include <functional>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -340,6 +343,42 @@ const Case kCases[] = {
      1,
      {"[CPU] Core0 Exception 1: hdr = \"int\": C の識別子ではありません。"}},
 
+    // Numbers: one reading with one rule for every setting, and the C each becomes.
+    {"ANumberWithAPlusSign",
+     {{"<CFG_RZ_EXTAL1>12000000</CFG_RZ_EXTAL1>", "<CFG_RZ_EXTAL1>+12000000</CFG_RZ_EXTAL1>"},
+      {"<CFG_TIM_IPL>120</CFG_TIM_IPL>", "<CFG_TIM_IPL>+120</CFG_TIM_IPL>"}},
+     {},
+     {},
+     0,
+     {},
+     {},
+     {"rza2m_cpu_cfg.h: #define RZA2M_EXTAL1_HZ 12000000UL", "rza2m_cpu_cfg.h: #define RZA2M_OSTM_IPL 120"}},
+    // One tick in counts of the P1 clock (66 MHz in the sample): 32 bits at most.
+    {"TheLongestTickTheTimerCounts",
+     {{"<CFG_TICK>1</CFG_TICK>", "<CFG_TICK>65075</CFG_TICK>"}},
+     {"ID_CYC_LED"},
+     {},
+     0,
+     {},
+     {},
+     {"rza2m_ostm_cfg.c:     4294950000UL, /* one tick (65075 ms) in timer counts */"}},
+    {"ATickLongerThanTheTimerCounts",
+     {{"<CFG_TICK>1</CFG_TICK>", "<CFG_TICK>65076</CFG_TICK>"}},
+     {"ID_CYC_LED"},
+     {},
+     1,
+     {"[CPU] Timer: CFG_RZ_P1_CLK = \"66000000\", CFG_TICK = \"65076\": 1 ティックはタイマの 4295016000 "
+      "カウントで、32 ビットに収まりません。"}},
+    {"AnExceptionNumberOfAllOnes",
+     {{"no=\"1\" atr=\"0\" type=\"Undefined instruction\"",
+       "no=\"4294967295\" atr=\"0\" type=\"Undefined instruction\""}},
+     {},
+     {},
+     0,
+     {},
+     {"-1U"},
+     {"rza2m_exc_cfg.c:     { 4294967295U, undef_handler }, /* Undefined instruction */"}},
+
     // A kernel description that is none is the installation's fault: the
     // project is not blamed, and no kernel file is made.
     {"AnEmptyKernelDescription",
@@ -494,3 +533,510 @@ INSTANTIATE_TEST_SUITE_P(Cases, CpuIntegrity, ::testing::ValuesIn(kCases),
                          });
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Every text a CPU generator writes, against texts C cannot take as they are:
+// the run refuses the project with a line naming the key (status 1, nothing
+// written), refuses a description that holds one (status 3, no chip file), or
+// writes sources that compile and hold the value as C holds it.
+
+namespace hostile {
+
+// Where a text lives: the project (code page 932, as the program writes it),
+// or a file of the installation (the chip description in UTF-8, the chip
+// catalogue in code page 932).
+enum class Source { kProject, kDescription, kCatalogue };
+
+struct Key {
+    const char* name;
+    Source source;
+    const char* file;   // of the installation
+    std::string before; // the text around the value, "%s" where it stands
+    std::string sample; // the value the sample holds
+    bool attribute;     // an XML attribute: quotes and line breaks as references
+};
+
+const Key kUartId{"CFG_UARTID", Source::kProject, "", "<CFG_UARTID>%s</CFG_UARTID>", "DID_UART1", false};
+const Key kRoutine{"hdr", Source::kProject, "", "type=\"Undefined instruction\" hdr=\"%s\"", "undef_handler",
+                   true};
+const Key kKind{"type", Source::kProject, "", "no=\"1\" atr=\"0\" type=\"%s\"", "Undefined instruction",
+                true};
+const Key kRegisters{"CFG_UART_REG", Source::kDescription,
+                     "RZA2M.dexml",  "<Parameter symbol=\"CFG_UART_REG\">%s</Parameter>",
+                     "0xE8007800",   false};
+const Key kCoreName{"core", Source::kCatalogue, "RZA2Chips.xml", "core=\"%s\"", "Cortex-A9", true};
+
+// The hostile values; a full-width "12" as the source holds it.
+const std::string kFullWidth = "\xEF\xBC\x91\xEF\xBC\x92";
+const std::string kFullWidthCp932 = "\x82\x50\x82\x51";
+
+struct Case {
+    const char* name;
+    const Key* key;
+    std::string value;
+    int status;
+    // A whole line the console must hold, or, for a run that generates, the
+    // texts files hold ("<file>: <text>").
+    std::string line;
+    std::vector<std::string> holds;
+    std::vector<std::string> claims = {};
+};
+
+const std::string kNotIdentifier = "C の識別子ではありません。";
+const std::string kNeither =
+    "C の関数名でもアドレス (10 進数か 0x と 16 進数、0～0xFFFFFFFF) でもありません。";
+const std::string kNotAddress = "0～0xFFFFFFFF のアドレス (10 進数か 0x と 16 進数) ではありません。";
+
+std::string UartLine(const std::string& shown, const std::string& problem) {
+    return "[CPU] UART1: CFG_UARTID = \"" + shown + "\": " + problem;
+}
+std::string RoutineLine(const std::string& shown, const std::string& problem) {
+    return "[CPU] Core0 Exception 1: hdr = \"" + shown + "\": " + problem;
+}
+std::string KindHeld(const std::string& comment) {
+    return "rza2m_exc_cfg.c:     { 1U, undef_handler }, /* " + comment + " */";
+}
+std::string RegistersLine(const std::string& shown) {
+    return "定義ファイル \"$WORK/bin/Standard/CPU/RZA2/RZA2M.dexml\" の UART1: CFG_UART_REG = \"" + shown +
+           "\": " + kNotAddress + " チップのファイルは生成されません。";
+}
+std::string CoreHeld(const std::string& comment) {
+    return "rza2m_core.h: /* Core 0: CortexA9 (" + comment + ") */";
+}
+
+const Case kCases[] = {
+    {"DeviceIdEmpty", &kUartId, "", 1, UartLine("", "デバイスIDが空白です。"), {}},
+    {"DeviceIdBlank", &kUartId, " ", 1, UartLine(" ", kNotIdentifier), {}},
+    {"DeviceIdLeadingDigits", &kUartId, "12abc", 1, UartLine("12abc", kNotIdentifier), {}},
+    {"DeviceIdTwoWords", &kUartId, "a b", 1, UartLine("a b", kNotIdentifier), {}},
+    {"DeviceIdTrigraph", &kUartId, "?\?/", 1, UartLine("?\?/", kNotIdentifier), {}},
+    {"DeviceIdQuote", &kUartId, "\"", 1, UartLine("\"", kNotIdentifier), {}},
+    {"DeviceIdBackslash", &kUartId, "\\", 1, UartLine("\\", kNotIdentifier), {}},
+    {"DeviceIdLineBreak", &kUartId, "\n", 1, UartLine("\\n", kNotIdentifier), {}},
+    {"DeviceIdFullWidth", &kUartId, kFullWidth, 1, UartLine(kFullWidth, kNotIdentifier), {}},
+    {"DeviceIdPastInt", &kUartId, "2147483648", 1, UartLine("2147483648", kNotIdentifier), {}},
+    {"DeviceIdPastLongLong",
+     &kUartId,
+     "9223372036854775808",
+     1,
+     UartLine("9223372036854775808", kNotIdentifier),
+     {}},
+    {"DeviceIdKeyword", &kUartId, "int", 1, UartLine("int", kNotIdentifier), {}},
+    {"DeviceIdCommentEnd", &kUartId, "*/", 1, UartLine("*/", kNotIdentifier), {}},
+    {"DeviceIdReserved",
+     &kUartId,
+     "_DID_UART1",
+     1,
+     UartLine("_DID_UART1", "SCIF1 のデバイスはカーネルでは DID_UART1 です。"),
+     {}},
+    {"DeviceIdOfAnotherChannel",
+     &kUartId,
+     "DID_UART2",
+     1,
+     UartLine("DID_UART2", "SCIF1 のデバイスはカーネルでは DID_UART1 です。"),
+     {}},
+
+    {"RoutineEmpty",
+     &kRoutine,
+     "",
+     0,
+     "",
+     {"rza2m_exc_cfg.c:     { 1U, (rza2m_exc_handler_t)0 }, /* Undefined instruction */"},
+     {"undef_handler"}},
+    {"RoutineBlank",
+     &kRoutine,
+     " ",
+     0,
+     "",
+     {"rza2m_exc_cfg.c:     { 1U, (rza2m_exc_handler_t)0 }, /* Undefined instruction */"}},
+    {"RoutineLeadingDigits", &kRoutine, "12abc", 1, RoutineLine("12abc", kNeither), {}},
+    {"RoutineTwoWords", &kRoutine, "a b", 1, RoutineLine("a b", kNeither), {}},
+    {"RoutineTrigraph", &kRoutine, "?\?/", 1, RoutineLine("?\?/", kNeither), {}},
+    {"RoutineQuote", &kRoutine, "\"", 1, RoutineLine("\"", kNeither), {}},
+    {"RoutineBackslash", &kRoutine, "\\", 1, RoutineLine("\\", kNeither), {}},
+    {"RoutineLineBreak", &kRoutine, "\n", 1, RoutineLine("\\n", "制御文字があります。"), {}},
+    {"RoutineFullWidth", &kRoutine, kFullWidth, 1, RoutineLine(kFullWidth, kNeither), {}},
+    {"RoutineAtAnAddressPastInt",
+     &kRoutine,
+     "2147483648",
+     0,
+     "",
+     {"rza2m_exc_cfg.c:     { 1U, (rza2m_exc_handler_t)(2147483648) }, /* Undefined instruction */"}},
+    {"RoutineAtAHexadecimalAddress",
+     &kRoutine,
+     "0x18000000",
+     0,
+     "",
+     {"rza2m_exc_cfg.c:     { 1U, (rza2m_exc_handler_t)(0x18000000) }, /* Undefined instruction */"}},
+    {"RoutinePastLongLong",
+     &kRoutine,
+     "9223372036854775808",
+     1,
+     RoutineLine("9223372036854775808", kNeither),
+     {}},
+    {"RoutineKeyword", &kRoutine, "int", 1, RoutineLine("int", kNotIdentifier), {}},
+    {"RoutineCommentEnd", &kRoutine, "*/", 1, RoutineLine("*/", kNeither), {}},
+    {"RoutineOfAKernelTask",
+     &kRoutine,
+     "main_task",
+     1,
+     RoutineLine("main_task", "カーネルの ID_MAIN_TASK CFG_TASK が、型の違う関数として使っている名前です。"),
+     {}},
+    {"RoutineNamedLikeACpuTable",
+     &kRoutine,
+     "rza2m_exc_cfg_table",
+     1,
+     RoutineLine("rza2m_exc_cfg_table",
+                 "CPU のファイルが使う名前 (rza2m_ か RZA2M_ で始まる名前、<stdint.h> の名前) です。"),
+     {}},
+
+    {"KindEmpty", &kKind, "", 0, "", {"rza2m_exc_cfg.c:     { 1U, undef_handler },\n"}},
+    {"KindBlank", &kKind, " ", 0, "", {KindHeld(" ")}},
+    {"KindLeadingDigits", &kKind, "12abc", 0, "", {KindHeld("12abc")}},
+    {"KindTwoWords", &kKind, "a b", 0, "", {KindHeld("a b")}},
+    {"KindTrigraph", &kKind, "?\?/", 0, "", {KindHeld("?\\?/")}},
+    {"KindQuote", &kKind, "\"", 0, "", {KindHeld("\\\"")}},
+    {"KindBackslash", &kKind, "\\", 0, "", {KindHeld("\\\\")}},
+    {"KindLineBreak", &kKind, "\n", 0, "", {KindHeld("\\012")}},
+    {"KindFullWidth", &kKind, kFullWidth, 0, "", {KindHeld("\\202P\\202Q")}},
+    {"KindPastInt", &kKind, "2147483648", 0, "", {KindHeld("2147483648")}},
+    {"KindPastLongLong", &kKind, "9223372036854775808", 0, "", {KindHeld("9223372036854775808")}},
+    {"KindKeyword", &kKind, "int", 0, "", {KindHeld("int")}},
+    {"KindCommentEnd", &kKind, "*/ /*", 0, "", {KindHeld("*\\/ /\\*")}},
+    {"KindOfAnotherHandler", &kKind, "SVC", 0, "", {KindHeld("SVC")}},
+
+    {"RegistersNone",
+     &kRegisters,
+     "",
+     0,
+     "",
+     {"rza2m_scif_cfg.c:     { 1U, 0UL, 310U,"},
+     {"RZA2M_SCIF1_BASE"}},
+    {"RegistersBlank", &kRegisters, " ", 3, RegistersLine(" "), {}},
+    {"RegistersLeadingDigits", &kRegisters, "12abc", 3, RegistersLine("12abc"), {}},
+    {"RegistersTwoWords", &kRegisters, "a b", 3, RegistersLine("a b"), {}},
+    {"RegistersTrigraph", &kRegisters, "?\?/", 3, RegistersLine("?\?/"), {}},
+    {"RegistersQuote", &kRegisters, "\"", 3, RegistersLine("\""), {}},
+    {"RegistersBackslash", &kRegisters, "\\", 3, RegistersLine("\\"), {}},
+    {"RegistersLineBreak", &kRegisters, "\n", 3, RegistersLine("\\n"), {}},
+    {"RegistersFullWidth", &kRegisters, kFullWidth, 3, RegistersLine(kFullWidth), {}},
+    {"RegistersPastInt",
+     &kRegisters,
+     "2147483648",
+     0,
+     "",
+     {"rza2m_cpu_cfg.h: #define RZA2M_SCIF1_BASE 2147483648UL",
+      "rza2m_scif_cfg.c:     { 1U, 2147483648UL, 310U,"}},
+    {"RegistersPast32Bits", &kRegisters, "4294967296", 3, RegistersLine("4294967296"), {}},
+    {"RegistersPastLongLong",
+     &kRegisters,
+     "9223372036854775808",
+     3,
+     RegistersLine("9223372036854775808"),
+     {}},
+    {"RegistersKeyword", &kRegisters, "int", 3, RegistersLine("int"), {}},
+    {"RegistersCommentEnd", &kRegisters, "*/", 3, RegistersLine("*/"), {}},
+    {"RegistersOfAMacro", &kRegisters, "RZA2M_SCIF0_BASE", 3, RegistersLine("RZA2M_SCIF0_BASE"), {}},
+
+    {"CoreNameEmpty", &kCoreName, "", 0, "", {CoreHeld("")}},
+    {"CoreNameBlank", &kCoreName, " ", 0, "", {CoreHeld(" ")}},
+    {"CoreNameLeadingDigits", &kCoreName, "12abc", 0, "", {CoreHeld("12abc")}},
+    {"CoreNameTwoWords", &kCoreName, "a b", 0, "", {CoreHeld("a b")}},
+    {"CoreNameTrigraph", &kCoreName, "?\?/", 0, "", {CoreHeld("?\\?/")}},
+    {"CoreNameQuote", &kCoreName, "\"", 0, "", {CoreHeld("\\\"")}},
+    {"CoreNameBackslash", &kCoreName, "\\", 0, "", {CoreHeld("\\\\")}},
+    {"CoreNameLineBreak", &kCoreName, "\n", 0, "", {CoreHeld("\\012")}},
+    {"CoreNameFullWidth", &kCoreName, kFullWidth, 0, "", {CoreHeld("\\202P\\202Q")}},
+    {"CoreNamePastInt", &kCoreName, "2147483648", 0, "", {CoreHeld("2147483648")}},
+    {"CoreNamePastLongLong", &kCoreName, "9223372036854775808", 0, "", {CoreHeld("9223372036854775808")}},
+    {"CoreNameKeyword", &kCoreName, "int", 0, "", {CoreHeld("int")}},
+    {"CoreNameCommentEnd", &kCoreName, "*/", 0, "", {CoreHeld("*\\/")}},
+    {"CoreNameOfTheCore", &kCoreName, "CortexA9", 0, "", {CoreHeld("CortexA9")}},
+};
+
+// The value as the source holds it, escaped where the XML needs it.
+std::string Held(const Key& key, std::string value) {
+    if (value == kFullWidth && key.source != Source::kDescription)
+        value = kFullWidthCp932;
+    std::string held;
+    for (char c : value) {
+        if (c == '&')
+            held += "&amp;";
+        else if (c == '<')
+            held += "&lt;";
+        else if (key.attribute && c == '"')
+            held += "&quot;";
+        else if (key.attribute && c == '\n')
+            held += "&#10;";
+        else
+            held += c;
+    }
+    return held;
+}
+
+std::string Placed(const std::string& around, const std::string& value) {
+    std::string text = around;
+    text.replace(text.find("%s"), 2, value);
+    return text;
+}
+
+class CpuTextValues : public ProgramFolderTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(CpuTextValues, RefusedOrWrittenAsCHoldsThem) {
+    const Case& c = GetParam();
+    const Key& key = *c.key;
+    const std::string from = Placed(key.before, key.sample);
+    const std::string to = Placed(key.before, Held(key, c.value));
+    std::string project = ReadFile(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc");
+    if (key.source == Source::kProject) {
+        ASSERT_NE(project.find(from), std::string::npos) << from;
+        project.replace(project.find(from), from.size(), to);
+    } else {
+        const std::string path = bin + "/" + kCpuData + key.file;
+        std::string text = ReadFile(path);
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), from.size(), to);
+        WriteFile(path, text);
+    }
+    WriteFile(work + "/project.tvc", project);
+
+    EXPECT_EQ(Run(work + "/project.tvc", out), c.status) << console << errors;
+    if (!c.line.empty()) {
+        std::vector<std::string> printed = Lines(console);
+        for (const std::string& line : Lines(errors))
+            printed.push_back(line.rfind("Error: ", 0) == 0 ? line.substr(7) : line);
+        EXPECT_NE(std::find(printed.begin(), printed.end(), c.line), printed.end()) << c.line << "\n"
+                                                                                    << console << errors;
+    }
+    if (c.status == 1) {
+        EXPECT_EQ(FileNames(out), std::vector<std::string>{}) << "validation failed: nothing is generated";
+    }
+    if (c.status == 3) {
+        for (const std::string& file : FileNames(out))
+            EXPECT_NE(file.compare(0, 6, "rza2m_"), 0) << file << " is made";
+    }
+    if (c.status != 0)
+        return;
+    for (const std::string& hold : c.holds) {
+        const size_t colon = hold.find(": ");
+        const std::string text = ReadFile(out + "/" + hold.substr(0, colon));
+        EXPECT_NE(text.find(hold.substr(colon + 2)), std::string::npos) << hold << "\n" << text;
+    }
+    for (const std::string& file : FileNames(out))
+        for (const std::string& claim : c.claims)
+            EXPECT_EQ(ReadFile(out + "/" + file).find(claim), std::string::npos)
+                << file << " holds " << claim;
+    ExpectCompilesTogether(work, out,
+                           "#include \"kernel_cfg.c\"\n#include \"rza2m_core.h\"\n#include \"rza2m_cpu.h\"\n"
+                           "#include \"rza2m_scif_cfg.c\"\n#include \"rza2m_exc_cfg.c\"\n");
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CpuTextValues, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace hostile
+
+// ---------------------------------------------------------------------------
+// Numbers at the edges of the C types the generators write them as, past the
+// limits of a description that allows more than the C holds: the last value
+// of the type generates and compiles, the next one is refused.
+
+namespace edges {
+
+struct Case {
+    const char* name;
+    // Replacements in the sample (the first place of each) and, everywhere
+    // in a file of the CPU's installation, in its text.
+    std::vector<std::pair<std::string, std::string>> project;
+    std::vector<std::tuple<std::string, std::string, std::string>> installation;
+    int status;
+    std::string line;
+    std::vector<std::string> holds;
+};
+
+// Interrupt levels from 0 to 1000 for the core, the timer and every UART channel.
+const std::tuple<std::string, std::string, std::string> kWideLevels{
+    "RZA2M.dexml", "lower=\"8\" upper=\"248\"", "lower=\"0\" upper=\"1000\""};
+// The timer's level, in the CPU section and in its routine in the kernel's.
+std::vector<std::pair<std::string, std::string>> TimerLevel(const std::string& level) {
+    return {{"<CFG_TIM_IPL>120</CFG_TIM_IPL>", "<CFG_TIM_IPL>" + level + "</CFG_TIM_IPL>"},
+            {"<CFG_ISREXINF>0</CFG_ISREXINF>\n      <CFG_ISRIMASK>120</CFG_ISRIMASK>",
+             "<CFG_ISREXINF>0</CFG_ISREXINF>\n      <CFG_ISRIMASK>" + level + "</CFG_ISRIMASK>"}};
+}
+const std::tuple<std::string, std::string, std::string> kLargeUartBuffers{
+    "RZA2M.dexml", "lower=\"16\" upper=\"65536\"", "lower=\"16\" upper=\"2147483647\""};
+const std::tuple<std::string, std::string, std::string> kManyEtherBuffers{
+    "Ethernet.dexml", "lower=\"1\" upper=\"64\"", "lower=\"1\" upper=\"100000\""};
+std::pair<std::string, std::string> EtherBuffers(const std::string& count) {
+    return {"<CFG_ETHER_TXBUFFERCNT>8</CFG_ETHER_TXBUFFERCNT>",
+            "<CFG_ETHER_TXBUFFERCNT>" + count + "</CFG_ETHER_TXBUFFERCNT>"};
+}
+
+const Case kCases[] = {
+    {"ALevelOfAByte",
+     TimerLevel("255"),
+     {kWideLevels},
+     0,
+     "",
+     {"rza2m_ostm_cfg.c:     255U, /* priority level */", "rza2m_intc_cfg.c:     { 88U, 255U },"}},
+    // The kernel's routine keeps its level: the kernel refuses one past a byte itself.
+    {"ALevelPastAByte",
+     {{"<CFG_TIM_IPL>120</CFG_TIM_IPL>", "<CFG_TIM_IPL>256</CFG_TIM_IPL>"}},
+     {kWideLevels},
+     1,
+     "[CPU] Timer: CFG_TIM_IPL = \"256\": 範囲 0～255 の外です。",
+     {}},
+    {"AUartBufferOfTheLargestInt",
+     {{kUart1TxBuffer, kUart1TxBuffer.substr(0, kUart1TxBuffer.size() - 4) + "2147483647"}},
+     {kLargeUartBuffers},
+     0,
+     "",
+     {"rza2m_scif_cfg.c: static uint8_t scif1_txbuf[2147483647];",
+      "rza2m_cpu_cfg.h: #define RZA2M_SCIF1_TXBUF_SIZE 2147483647"}},
+    {"AUartBufferPastTheLargestInt",
+     {{kUart1TxBuffer, kUart1TxBuffer.substr(0, kUart1TxBuffer.size() - 4) + "2147483648"}},
+     {kLargeUartBuffers},
+     1,
+     "[CPU] UART1: CFG_UART_TXBUFSZ = \"2147483648\": 16～2147483647 の整数ではありません。",
+     {}},
+    {"EtherBuffersOfA16BitCount",
+     {EtherBuffers("65535")},
+     {kManyEtherBuffers},
+     0,
+     "",
+     {"rza2m_ether_cfg.c: static uint8_t ether0_txbuf[65535][1536]",
+      "rza2m_cpu_cfg.h: #define RZA2M_ETHER0_TX_BUFFERS 65535"}},
+    {"EtherBuffersPastA16BitCount",
+     {EtherBuffers("65536")},
+     {kManyEtherBuffers},
+     1,
+     "[CPU] Ethernet0: CFG_ETHER_TXBUFFERCNT = \"65536\": 範囲 0～65535 の外です。",
+     {}},
+};
+
+class CpuNumberEdges : public ProgramFolderTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(CpuNumberEdges, TheLastValueOfTheTypeGeneratesTheNextIsRefused) {
+    const Case& c = GetParam();
+    std::string project = ReadFile(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc");
+    for (const auto& edit : c.project) {
+        ASSERT_NE(project.find(edit.first), std::string::npos) << edit.first;
+        project.replace(project.find(edit.first), edit.first.size(), edit.second);
+    }
+    WriteFile(work + "/project.tvc", project);
+    for (const auto& [file, from, to] : c.installation) {
+        std::string text = ReadFile(bin + "/" + kCpuData + file);
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        ReplaceAll(text, from, to);
+        WriteFile(bin + "/" + kCpuData + file, text);
+    }
+
+    EXPECT_EQ(Run(work + "/project.tvc", out), c.status) << console << errors;
+    if (c.status != 0) {
+        std::vector<std::string> printed;
+        for (const std::string& line : Lines(errors))
+            printed.push_back(line.rfind("Error: ", 0) == 0 ? line.substr(7) : line);
+        EXPECT_NE(std::find(printed.begin(), printed.end(), c.line), printed.end()) << c.line << "\n"
+                                                                                    << errors;
+        EXPECT_EQ(FileNames(out), std::vector<std::string>{}) << "validation failed: nothing is generated";
+        return;
+    }
+    for (const std::string& hold : c.holds) {
+        const size_t colon = hold.find(": ");
+        const std::string text = ReadFile(out + "/" + hold.substr(0, colon));
+        EXPECT_NE(text.find(hold.substr(colon + 2)), std::string::npos) << hold;
+    }
+    ExpectCompilesTogether(
+        work, out,
+        "#include \"kernel_cfg.c\"\n#include \"rza2m_cpu.h\"\n#include \"rza2m_ostm_cfg.c\"\n"
+        "#include \"rza2m_scif_cfg.c\"\n#include \"rza2m_ether_cfg.c\"\n"
+        "#include \"rza2m_intc_cfg.c\"\n");
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CpuNumberEdges, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace edges
+
+// ---------------------------------------------------------------------------
+// The keys the CPU's scripts read, recorded over the sample and every case
+// above that generates: each one of the CPU's declares its C role, and no
+// value handed to a script falls outside its role. The kernel plug-in
+// declares the keys it answers.
+
+namespace record {
+
+const std::set<std::string> kKernelKeys = {"CFG_TICK",      "CFG_INH_COUNT", "CFG_INHNO",   "CFG_INHIMASK",
+                                           "CFG_ISR_COUNT", "CFG_ISRINTNO",  "CFG_ISRIMASK"};
+
+// The keys the CPU's scripts name.
+std::set<std::string> ScriptKeys() {
+    std::set<std::string> keys;
+    const std::string folder = std::string(KUVO_SOURCE_DIR) + "/Plugins/CPU/KuvoStdCpuRZA2/data/Scripts";
+    for (const std::string& file : FileNames(folder)) {
+        const std::string text = ReadFile(folder + "/" + file);
+        for (size_t at = text.find("\"CFG_"); at != std::string::npos; at = text.find("\"CFG_", at + 1))
+            keys.insert(text.substr(at + 1, text.find('"', at + 1) - at - 1));
+    }
+    return keys;
+}
+
+class CpuKeyRecord : public ProgramFolderTest {};
+
+TEST_F(CpuKeyRecord, EveryKeyOfTheCpuDeclaresItsRole) {
+    const std::string record = work + "/keys.txt";
+    setenv("KUVO_RECORD_KEYS", record.c_str(), 1);
+    for (const char* sample : {"RZA2M", "RZA2M-Net"}) {
+        fs::remove_all(out);
+        EXPECT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/" + sample + "/KuvoProject.tvc", out), 0)
+            << console << errors;
+    }
+    unsetenv("KUVO_RECORD_KEYS");
+
+    const std::set<std::string> cpuKeys = [] {
+        std::set<std::string> keys;
+        for (const std::string& key : ScriptKeys())
+            if (!kKernelKeys.count(key))
+                keys.insert(key);
+        return keys;
+    }();
+    std::set<std::string> read, declared, bad;
+    std::vector<std::string> open; // the keys being asked, innermost last
+    for (const std::string& line : Lines(ReadFile(record))) {
+        std::vector<std::string> fields;
+        std::istringstream in(line);
+        for (std::string field; std::getline(in, field, '\t');)
+            fields.push_back(field);
+        if (fields.size() < 2)
+            continue;
+        if (fields[0] == "read") {
+            open.push_back(fields[1]);
+            read.insert(fields[1]);
+        } else if (fields[0] == "done" && !open.empty()) {
+            open.pop_back();
+        } else if (fields[0] == "role" && !open.empty() && open.back() == fields[1]) {
+            declared.insert(fields[1]);
+        } else if (fields[0] == "bad" && cpuKeys.count(fields[1])) {
+            bad.insert(line);
+        }
+    }
+    for (const std::string& key : cpuKeys) {
+        EXPECT_TRUE(read.count(key)) << key << " is never read: the samples do not show it";
+        EXPECT_TRUE(declared.count(key)) << key << " has no role";
+    }
+    EXPECT_EQ(bad, std::set<std::string>{});
+}
+
+} // namespace record

@@ -1,5 +1,6 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/CortexARDocument.h"
 
+#include "PluginFramework/ZoltCRole.h"
 #include "PluginFramework/ZoltpApp.h"
 
 #include <cstring>
@@ -34,24 +35,61 @@ CPU::Standard::CZoltCpuCortexA* CCortexARDocument::GetCore(int index) const {
     return &configs->cores[size_t(index)];
 }
 
+namespace {
+
+using CPU::Standard::CZoltCpuCortexA;
+
+constexpr ZoltCRole kSigned = ZoltCRole::Integer(ZoltCType::kInt32);
+
+// The core's ranges and flags are #defines compared with ints.
+const struct {
+    const char* key;
+    int CZoltCpuCortexA::*field;
+    ZoltCRole role;
+} kRanges[] = {
+    {"CFG_INTNOMIN", &CZoltCpuCortexA::intnoMin, kSigned},
+    {"CFG_INTNOMAX", &CZoltCpuCortexA::intnoMax, kSigned},
+    {"CFG_INTNOINC", &CZoltCpuCortexA::intnoInc, kSigned},
+    {"CFG_IMASK_MIN", &CZoltCpuCortexA::imaskMin, kSigned},
+    {"CFG_IMASK_MAX", &CZoltCpuCortexA::imaskMax, kSigned},
+    {"CFG_IMASK_INC", &CZoltCpuCortexA::imaskInc, kSigned},
+};
+
+// An exception handler: its number a 32-bit unsigned field of the table,
+// its kind a comment's text, its routine a name the table declares or an
+// address it casts (both C expressions), none when empty.
+const struct {
+    const char* key;
+    ZoltCRole role;
+} kCoreAnswers[] = {
+    {"CFG_LOWPOWER_SLEEP", kSigned},
+    {"CFG_CPU_EXC_COUNT", kSigned},
+    {"CFG_CPU_EXCNO", ZoltCRole::Integer(ZoltCType::kUInt32)},
+    {"CFG_CPU_EXCTYP", ZoltCRole::String()},
+    {"CFG_CPU_EXCHDR", ZoltCRole::OptionalExpression()},
+};
+
+} // namespace
+
+const ZoltCRole* CCortexARDocument::RoleOf(const char* key) const {
+    if (!key)
+        return nullptr;
+    for (const auto& range : kRanges)
+        if (std::strcmp(key, range.key) == 0)
+            return &range.role;
+    for (const auto& answer : kCoreAnswers)
+        if (std::strcmp(key, answer.key) == 0)
+            return &answer.role;
+    return nullptr;
+}
+
 int CCortexARDocument::GetCpuParam(const char* key, int, int index, int, void* value) {
     if (!key)
         return 0;
-    const struct {
-        const char* key;
-        int CPU::Standard::CZoltCpuCortexA::*field;
-    } ranges[] = {
-        {"CFG_INTNOMIN", &CPU::Standard::CZoltCpuCortexA::intnoMin},
-        {"CFG_INTNOMAX", &CPU::Standard::CZoltCpuCortexA::intnoMax},
-        {"CFG_INTNOINC", &CPU::Standard::CZoltCpuCortexA::intnoInc},
-        {"CFG_IMASK_MIN", &CPU::Standard::CZoltCpuCortexA::imaskMin},
-        {"CFG_IMASK_MAX", &CPU::Standard::CZoltCpuCortexA::imaskMax},
-        {"CFG_IMASK_INC", &CPU::Standard::CZoltCpuCortexA::imaskInc},
-    };
-    for (const auto& range : ranges) {
+    for (const auto& range : kRanges) {
         if (std::strcmp(key, range.key) != 0)
             continue;
-        const CPU::Standard::CZoltCpuCortexA* core = GetCore(index);
+        const CZoltCpuCortexA* core = GetCore(index);
         return core ? AnswerInteger(value, core->*range.field) : 0;
     }
     if (std::strcmp(key, "CFG_LOWPOWER_SLEEP") == 0) {

@@ -19,6 +19,8 @@ public:
     // (index the core), "CFG_CPU_EXCNO", "CFG_CPU_EXCTYP" and "CFG_CPU_EXCHDR"
     // (the core in the high 16 bits of the index, the handler in the low).
     int GetExceptionParam(const char* key, int index, void* value);
+    // The C the generators make of the core's values.
+    const ZoltCRole* RoleOf(const char* key) const override;
     // "CFG_PERIPH_NETBUF_SIZE", answered without a value; 0 for any other key.
     virtual int GetEtherParam(const char* key, int valueType, int index, int mode, void* value);
 

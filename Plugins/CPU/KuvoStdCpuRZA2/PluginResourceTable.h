@@ -51,6 +51,15 @@ constexpr UINT IDS_RZA_DEVICE_OF_KERNEL = 1104; // setting, the kernel's device 
 constexpr UINT IDS_RZA_TOO_MANY_CHANNELS = 1132; // element, count, the chip's count
 constexpr UINT IDS_RZA_CONTROL_CHARACTER = 1134;
 constexpr UINT IDS_RZA_NO_SUCH_PIN = 1135;
+// Validation: values against the C their generators make of them.
+constexpr UINT IDS_RZA_NOT_A_ROUTINE = 1136;
+constexpr UINT IDS_RZA_NAME_OF_CPU_FILES = 1137;
+constexpr UINT IDS_RZA_NAME_OF_KERNEL = 1138;    // what of the kernel uses the name
+constexpr UINT IDS_RZA_BUFFERS_TOO_LARGE = 1139; // count, size, the largest array
+constexpr UINT IDS_RZA_TICK_TOO_LONG = 1140;     // the timer counts of one tick
+// A value of a description a generator writes that C cannot hold there:
+// the file, the object, the key, the value, what is wrong.
+constexpr UINT IDS_RZA_DESCRIPTION_VALUE = 1035;
 // The same at open, in a window: the reason, then what becomes of the section.
 constexpr UINT IDS_RZA_SECTION_KEPT = 1034;
 

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -54,6 +55,7 @@ bool CRZADocument::LoadDescription(const char* chipDescriptionPath, ZoltErrors& 
     CRZASettings* settings = GetRZASettings();
     m_descriptionError.clear();
     m_descriptionLoaded = false;
+    m_descriptionPath = chipDescriptionPath ? chipDescriptionPath : "";
     if (!settings)
         return false;
     DEXML::DescriptionFault fault;
@@ -154,18 +156,20 @@ int CRZADocument::Generate(const char* outputDir, const char* compilerName, LogC
     const std::string compiler = compilerName ? compilerName : "";
     const std::vector<FileList> lists = GenerationLists(outDir);
 
-    if (!settings->unreadable.empty()) {
+    std::vector<std::string> lines;
+    {
+        CZoltpStaticModuleResource resources;
+        for (const CRZASettings::UnreadableFile& file : settings->unreadable)
+            lines.push_back(ZoltpFormatText(ZoltpLoadString(IDS_RZA_DESCRIPTION_UNREADABLE),
+                                            {file.path, file.fault.readerError.empty()
+                                                            ? ZoltpLoadString(IDS_RZA_NO_SETTINGS_ELEMENT)
+                                                            : file.fault.readerError}));
+        for (std::string& line : DescriptionValueFaults())
+            lines.push_back(std::move(line));
+    }
+    if (!lines.empty()) {
         // A damaged installation: no file of the chip can be trusted to match
         // the project, so none is made and none of an earlier run is left.
-        std::vector<std::string> lines;
-        {
-            CZoltpStaticModuleResource resources;
-            for (const CRZASettings::UnreadableFile& file : settings->unreadable)
-                lines.push_back(ZoltpFormatText(ZoltpLoadString(IDS_RZA_DESCRIPTION_UNREADABLE),
-                                                {file.path, file.fault.readerError.empty()
-                                                                ? ZoltpLoadString(IDS_RZA_NO_SETTINGS_ELEMENT)
-                                                                : file.fault.readerError}));
-        }
         for (const std::string& line : lines)
             LogLine(cb, line, ZOLTP_LOG_ERROR);
         RemoveListedFiles(lists, compiler);
@@ -214,6 +218,9 @@ bool CRZADocument::Validate(LogCallback cb) {
     std::vector<std::string> messages;
     {
         CZoltpStaticModuleResource resources;
+        if (!DescriptionValueFaults().empty())
+            return true;
+        RZAReported reported;
         // The findings of the reading: those of the keys checked below are
         // reported with what their settings allow, the rest as read. Taken
         // from a copy: validation may run again.
@@ -221,6 +228,7 @@ bool CRZADocument::Validate(LogCallback cb) {
         const auto add = [&](const std::string& object, const std::vector<ZoltKeyValue>& keys,
                              const std::string& problem) {
             messages.push_back(ZoltpSettingLine("CPU", object, keys, problem));
+            RZANoteReported(reported, object, keys);
         };
         // Without a core there is no interrupt-level range to check against.
         const CPU::Standard::CZoltCpuCortexA* core =
@@ -260,19 +268,132 @@ bool CRZADocument::Validate(LogCallback cb) {
             if (configs->ethers[i].enable)
                 checkLevel(Numbered("Ethernet%d", int(i)), "CFG_ETHER_INTILVL", configs->ethers[i].intlvl);
         CopyEtherTasksFromKernel();
-        for (std::string& line : RZACheckValues(*settings, *configs, settings->gpioRead, log))
+        for (std::string& line : RZACheckValues(*settings, *configs, settings->gpioRead, log, &reported))
             messages.push_back(std::move(line));
-        for (const ZoltReadFinding& finding : log.GetFindings())
+        for (const ZoltReadFinding& finding : log.GetFindings()) {
             messages.push_back(ZoltpReadFindingLine("CPU", finding));
+            reported.insert({finding.object, finding.key});
+        }
         const CRZADriverObjects objects = RZADriverObjects(*settings, *configs);
         std::vector<RZAKernelObject> kernel;
         if (ReadKernelDriverObjects(objects, kernel))
-            for (std::string& line : RZACompareDriverObjects(objects, kernel))
+            for (std::string& line : RZACompareDriverObjects(objects, kernel, &reported))
                 messages.push_back(std::move(line));
+        // What the generators make of the values, after everything above.
+        for (std::string& line : RZACheckRoles(*settings, *configs, reported))
+            messages.push_back(std::move(line));
+        for (std::string& line : KernelDependentChecks(reported))
+            messages.push_back(std::move(line));
     }
     for (const std::string& message : messages)
         LogLine(cb, message, ZOLTP_LOG_ERROR);
     return messages.empty();
+}
+
+std::vector<std::string> CRZADocument::DescriptionValueFaults() const {
+    std::vector<std::string> lines;
+    const CRZASettings* settings = GetRZASettings();
+    const DEXML::CZoltDexmlStdUart* uart = settings ? settings->GetUART() : nullptr;
+    for (int i = 0; uart && uart->GetChannel(i); ++i) {
+        // The registers are written as an unsigned long constant, every channel's.
+        const std::string registers = uart->GetChannel(i)->GetRegister();
+        const std::string problem = ZoltCRoleProblem(ZoltCRole::OptionalAddress(), registers);
+        if (!problem.empty())
+            lines.push_back(ZoltpFormatText(ZoltpLoadString(IDS_RZA_DESCRIPTION_VALUE),
+                                            {m_descriptionPath, Numbered("UART%d", i), "CFG_UART_REG",
+                                             ZoltpShownValue(registers), problem}));
+    }
+    return lines;
+}
+
+std::string CRZADocument::AskKernelText(const char* key, int index, bool& answered) const {
+    char text[ZOLTP_PARAM_TEXT_SIZE] = {};
+    ZoltpParamRequest request{key, ZOLTP_VALUE_TEXT, index, 0, text, nullptr};
+    answered = SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&request)) == 1;
+    text[ZOLTP_PARAM_TEXT_SIZE - 1] = '\0';
+    return text;
+}
+
+bool CRZADocument::AskKernelInteger(const char* key, int index, int& value) const {
+    ZoltpParamRequest request{key, ZOLTP_VALUE_INT, index, 0, &value, nullptr};
+    return SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&request)) == 1;
+}
+
+std::vector<std::string> CRZADocument::KernelDependentChecks(const RZAReported& reported) const {
+    std::vector<std::string> lines;
+    const CRZAConfigs* configs = GetRZAConfigs();
+    if (!configs)
+        return lines;
+    const auto add = [&](const std::string& object, const std::vector<ZoltKeyValue>& keys,
+                         const std::string& problem) {
+        lines.push_back(ZoltpSettingLine("CPU", object, keys, problem));
+    };
+
+    // The OS timer counts one tick of the kernel at the P1 clock in 32 bits.
+    int tick = 0;
+    if (configs->timer.enable && (configs->clock.mode == 0 || configs->clock.mode == 1) &&
+        !reported.count({"Clock", "CFG_RZ_P1_CLK"}) && AskKernelInteger("CFG_TICK", 0, tick)) {
+        CClock clock = configs->clock;
+        clock.Compute();
+        // As the generator counts it: in double precision, written rounded.
+        const double counts = double(clock.p1clk) / 1000 * tick;
+        if (counts >= double(std::numeric_limits<uint32_t>::max()) + 0.5) {
+            char shown[32];
+            std::snprintf(shown, sizeof shown, "%.0f", counts);
+            add("Timer", {{"CFG_RZ_P1_CLK", std::to_string(clock.p1clk)}, {"CFG_TICK", std::to_string(tick)}},
+                ZoltpFormatText(ZoltpLoadString(IDS_RZA_TICK_TOO_LONG), {shown}));
+        }
+    }
+
+    // A routine the exception table declares as void (void) that the
+    // kernel's configuration declares with another type is one function of
+    // two types.
+    std::vector<std::pair<std::string, const Kernel::Standard::CZoltExc*>> routines;
+    for (size_t c = 0; c < configs->cores.size(); ++c) {
+        const std::string& name = configs->cores[c].name;
+        const std::string core = name.empty() ? Numbered("Core%d", int(c)) : name;
+        for (const auto& exception : configs->cores[c].exceptions) {
+            const std::string object = core + Numbered(" Exception %d", int(exception.excno()));
+            if (!reported.count({object, "hdr"}) && RZAIsRoutineName(exception.exchdr()))
+                routines.push_back({object, &exception});
+        }
+    }
+    if (routines.empty())
+        return lines;
+    const struct {
+        const char* count;
+        const char* id;
+        const char* routine;
+    } kinds[] = {
+        {"CFG_TSK_COUNT", "CFG_TSKID", "CFG_TASK"},   {"CFG_CYC_COUNT", "CFG_CYCID", "CFG_CYCHDR"},
+        {"CFG_ALM_COUNT", "CFG_ALMID", "CFG_ALMHDR"}, {"CFG_ISR_COUNT", "CFG_ISRID", "CFG_ISR"},
+        {"CFG_DEV_COUNT", "CFG_DEVID", "CFG_DEVHDR"}, {"CFG_DEV_COUNT", "CFG_DEVID", "CFG_CTRBLK"},
+        {"CFG_OVR_COUNT", nullptr, "CFG_OVRHDR"},
+    };
+    std::vector<std::pair<std::string, std::string>> taken; // name, what uses it
+    for (const auto& kind : kinds) {
+        int count = 0;
+        if (!AskKernelInteger(kind.count, 0, count))
+            continue;
+        for (int i = 0; i < count; ++i) {
+            bool answered = false;
+            const std::string routine = AskKernelText(kind.routine, i, answered);
+            if (!answered || routine.empty())
+                continue;
+            const std::string id = kind.id ? AskKernelText(kind.id, i, answered) : std::string();
+            taken.push_back({routine, (id.empty() ? std::string() : id + " ") + kind.routine});
+        }
+    }
+    for (const auto& routine : routines) {
+        const std::string name = RZATrimmedRoutine(routine.second->exchdr());
+        for (const auto& use : taken)
+            if (use.first == name) {
+                add(routine.first, {{"hdr", routine.second->exchdr()}},
+                    ZoltpFormatText(ZoltpLoadString(IDS_RZA_NAME_OF_KERNEL), {use.second}));
+                break;
+            }
+    }
+    return lines;
 }
 
 void CRZADocument::CopyEtherTasksFromKernel() {

@@ -4,6 +4,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZAConfigs.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZADriverObjects.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/RZASettings.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/RZAValueChecks.h"
 
 #include <string>
 #include <vector>
@@ -38,8 +39,9 @@ public:
     // written whether its feature is used or not), the common and extra lists
     // and the target's copies; every list runs. 0 when all worked,
     // kGenerateFailed when any failed. A description the chip names that
-    // cannot be read generates nothing: one line names it, and the files of
-    // an earlier run that the lists name are removed.
+    // cannot be read, or that holds a value C cannot take where a generator
+    // writes it (DescriptionValueFaults), generates nothing: one line names
+    // it, and the files of an earlier run that the lists name are removed.
     int Generate(const char* outputDir, const char* compilerName, LogCallback cb) override;
     int OutputResource(const char* outputDir, LogCallback cb) override;
     bool Check(int arg, LogCallback cb) override;
@@ -48,6 +50,9 @@ public:
     // section that could not be read, and the drivers' kernel objects against
     // the kernel's; one detail line per finding. The Ethernet channels take
     // their driver tasks' priorities and stack sizes from the kernel plug-in.
+    // Then, for the keys no line named, what the generators make of the
+    // values (RZACheckRoles), the timer counts of one kernel tick and the
+    // exception routines the kernel's configuration declares otherwise.
     // Nothing is reported when the installation's descriptions cannot be
     // used: the project is not at fault, and generation says what is wrong.
     bool Validate(LogCallback cb) override;
@@ -56,6 +61,10 @@ public:
     // of this plug-in itself is refused.
     int GetParam(const char* key, int valueType, int index, int mode, void* value,
                  CZoltpApp* requester) override;
+    // The C role of every key whose answer a generator writes, declared with
+    // its answer (RZADocumentParams.cpp) or its setting (RZAModels.cpp); null
+    // for the kernel plug-in's keys, which it declares.
+    const ZoltCRole* RoleOf(const char* key) const override;
     // "CFG_PERIPH" here, every other control key passed to the kernel plug-in.
     int HandleRequest(ZoltpControlRequest* request) override;
     // Mode 0: the chip's count of the name; mode 1 with "ether" (any letter
@@ -94,7 +103,18 @@ public:
     CRZASettings* GetRZASettings() const { return dynamic_cast<CRZASettings*>(m_description.get()); }
     CRZAConfigs* GetRZAConfigs() const { return dynamic_cast<CRZAConfigs*>(m_configs.get()); }
 
+    // One line per value of the descriptions a generator writes that C cannot
+    // hold where it is written (the plug-in's texts loaded): the
+    // installation's fault, which no project can mend.
+    std::vector<std::string> DescriptionValueFaults() const;
+
 private:
+    // The checks that need the kernel's settings, for the keys no line of
+    // reported named: the timer counts of one tick, and the exception
+    // routines the kernel's configuration declares with another type.
+    std::vector<std::string> KernelDependentChecks(const RZAReported& reported) const;
+    std::string AskKernelText(const char* key, int index, bool& answered) const;
+    bool AskKernelInteger(const char* key, int index, int& value) const;
     void CopyEtherTasksFromKernel();
     // The channels first to end - 1, which the project holds.
     void CopyEtherTasks(size_t first, size_t end);
@@ -110,5 +130,6 @@ private:
     void RemoveListedFiles(const std::vector<FileList>& lists, const std::string& compilerName) const;
 
     std::string m_descriptionError;
+    std::string m_descriptionPath;
     bool m_descriptionLoaded = false;
 };

@@ -24,7 +24,85 @@ const CKuvoStdCpuBase* CpuPlugin() {
     return dynamic_cast<const CKuvoStdCpuBase*>(GetPluginApp());
 }
 
+// A key answered from the description or the settings, and the C the
+// generators make of its answer.
+struct Declared {
+    const char* key;
+    ZoltCRole role;
+};
+
+constexpr ZoltCRole kByte = ZoltCRole::Integer(ZoltCType::kUInt8);
+constexpr ZoltCRole kSigned = ZoltCRole::Integer(ZoltCType::kInt32);
+
+// The chip's identity and counts are #defines compared with ints; the core's
+// names are written as text a comment holds.
+const Declared kCpuAnswers[] = {
+    {"CFG_CPUID", kSigned},
+    {"CFG_CPU_CORE_COUNT", kSigned},
+    {"CFG_CPU_COREID", kSigned},
+    {"CFG_CPU_CORE_NAME", ZoltCRole::String()},
+    {"CFG_CPU_CORE", ZoltCRole::String()},
+};
+
+const Declared kClockAnswers[] = {{"CFG_RZ_CLK_RATIO", kSigned}};
+
+const Declared kTimerAnswers[] = {{"CFG_TIM_USE", kSigned}};
+
+// The counts are #defines; a pin's values are bytes of the pins' table.
+const Declared kPortAnswers[] = {
+    {"CFG_RZ_PORT_COUNT", kSigned}, {"CFG_RZ_FUNC_COUNT", kSigned}, {"CFG_RZ_PORT_PSEL", kByte},
+    {"CFG_RZ_PORT_ISEL", kByte},    {"CFG_RZ_PORT_PDR", kByte},     {"CFG_RZ_PORT_PODR", kByte},
+    {"CFG_RZ_PORT_PIDR", kByte},    {"CFG_RZ_PORT_PMR", kByte},
+};
+
+// The device ID is written as the macro kernel_id.h defines; the registers
+// as an unsigned long constant, and none when the description gives none.
+const Declared kUartAnswers[] = {
+    {"CFG_UART_COUNT", kSigned},
+    {"CFG_PERIPH_UART", kSigned},
+    {"CFG_UART_USE", kSigned},
+    {"CFG_PERIPH_UART_USE", kSigned},
+    {"CFG_UARTID", ZoltCRole::IdName()},
+    {"CFG_PERIPH_UARTID", ZoltCRole::IdName()},
+    {"CFG_UART_REG", ZoltCRole::OptionalAddress()},
+};
+
+const Declared kEtherAnswers[] = {
+    {"CFG_PERIPH_ETHER", kSigned},
+    {"CFG_PERIPH_ETHER_USE", kSigned},
+    {"CFG_PERIPH_ETHER_RXBUFFER", ZoltCRole::Integer(ZoltCType::kUInt16)},
+};
+
+template <size_t N> const ZoltCRole* DeclaredRole(const char* key, const Declared (&table)[N]) {
+    for (const Declared& declared : table)
+        if (Is(key, declared.key))
+            return &declared.role;
+    return nullptr;
+}
+
+template <class Model>
+const ZoltCRole* NumberRole(const char* key, const std::vector<RZANumber<Model>>& numbers) {
+    for (const RZANumber<Model>& number : numbers)
+        if (Is(key, number.QueryKey()))
+            return &number.role;
+    return nullptr;
+}
+
 } // namespace
+
+const ZoltCRole* CRZADocument::RoleOf(const char* key) const {
+    if (!key)
+        return nullptr;
+    for (const ZoltCRole* role :
+         {DeclaredRole(key, kCpuAnswers), DeclaredRole(key, kClockAnswers),
+          NumberRole(key, CClock::Numbers()), NumberRole(key, CClock::Clocks()),
+          DeclaredRole(key, kTimerAnswers), NumberRole(key, CTimer::Numbers()),
+          DeclaredRole(key, kPortAnswers), DeclaredRole(key, kUartAnswers), NumberRole(key, CUart::Numbers()),
+          DeclaredRole(key, kEtherAnswers), NumberRole(key, CEther::Numbers())})
+        if (role)
+            return role;
+    return CCortexARDocument::RoleOf(key);
+}
 
 int CRZADocument::GetParam(const char* key, int valueType, int index, int mode, void* value,
                            CZoltpApp* requester) {
@@ -111,19 +189,10 @@ int CRZADocument::GetClockParam(const char* key, int, int, int, void* value) {
     if (!configs)
         return 0;
     const CClock& clock = configs->clock;
-    const struct {
-        const char* key;
-        uint64_t value;
-    } values[] = {
-        {"CFG_RZ_EXTAL1", clock.extal1}, {"CFG_RZ_EXTAL2", clock.extal2}, {"CFG_RZ_CKIO", clock.ckio},
-        {"CFG_RZ_I_CLK", clock.iclk},    {"CFG_RZ_G_CLK", clock.gclk},    {"CFG_RZ_B_CLK", clock.bclk},
-        {"CFG_RZ_P1_CLK", clock.p1clk},  {"CFG_RZ_P0_CLK", clock.p0clk},
-    };
-    for (const auto& entry : values)
-        if (Is(key, entry.key))
-            return AnswerInteger(value, Low32(entry.value));
-    if (Is(key, "CFG_RZ_MD_CLK"))
-        return AnswerInteger(value, clock.mode);
+    for (const auto* numbers : {&CClock::Numbers(), &CClock::Clocks()})
+        for (const RZANumber<CClock>& number : *numbers)
+            if (Is(key, number.QueryKey()))
+                return AnswerInteger(value, Low32(uint64_t(number.Value(clock))));
     if (Is(key, "CFG_RZ_CLK_RATIO")) {
         // Another mode has no ratio: answered, nothing written.
         if (clock.mode == 0)
@@ -141,10 +210,9 @@ int CRZADocument::GetTimerParam(const char* key, int, int, int, void* value) {
         return 0;
     if (Is(key, "CFG_TIM_USE"))
         return AnswerInteger(value, configs->timer.enable ? 1 : 0);
-    if (Is(key, "CFG_TIM_CH"))
-        return AnswerInteger(value, configs->timer.channel);
-    if (Is(key, "CFG_TIM_IPL"))
-        return AnswerInteger(value, configs->timer.ipl);
+    for (const RZANumber<CTimer>& number : CTimer::Numbers())
+        if (Is(key, number.QueryKey()))
+            return AnswerInteger(value, configs->timer.*number.field);
     if (Is(key, "CFG_TIM_INIT")) {
         const CRZASettings* settings = GetRZASettings();
         const DEXML::CZoltDexmlStdTimer* timer = settings ? settings->GetTimer() : nullptr;
@@ -203,22 +271,13 @@ int CRZADocument::GetUartParam(const char* key, int, int index, int, void* value
         const DEXML::CZoltDexmlStdUart* uart = settings ? settings->GetUART() : nullptr;
         return AnswerText(value, uart ? uart->driver.GetInitName() : std::string());
     }
-    const struct {
-        const char* key;
-        int CUart::*field;
-    } numbers[] = {
-        {"CFG_UART_IPL", &CUart::ipl},         {"CFG_UART_TXBUFSZ", &CUart::txbufsz},
-        {"CFG_UART_RXBUFSZ", &CUart::rxbufsz}, {"CFG_UART_XOFF", &CUart::xoff},
-        {"CFG_UART_XON", &CUart::xon},         {"CFG_UART_RTRG", &CUart::rtrg},
-        {"CFG_UART_TTRG", &CUart::ttrg},       {"CFG_UART_RSTRG", &CUart::rstrg},
-    };
     const bool use = Is(key, "CFG_PERIPH_UART_USE") || Is(key, "CFG_UART_USE");
     const bool id = Is(key, "CFG_PERIPH_UARTID") || Is(key, "CFG_UARTID");
     const bool reg = Is(key, "CFG_UART_REG");
     int CUart::*field = nullptr;
-    for (const auto& entry : numbers)
-        if (Is(key, entry.key))
-            field = entry.field;
+    for (const RZANumber<CUart>& number : CUart::Numbers())
+        if (Is(key, number.QueryKey()))
+            field = number.field;
     if (!use && !id && !reg && !field)
         return 0;
     // A file may hold fewer channels than the chip has: a channel it lacks is no answer.
@@ -272,34 +331,14 @@ int CRZADocument::GetEtherParam(const char* key, int valueType, int index, int m
         return 1;
     }
 
-    const struct {
-        const char* key;
-        int CEther::*field;
-    } numbers[] = {
-        {"CFG_PERIPH_ETHER_RXBUFFER", &CEther::rxbuffercnt},
-        {"CFG_ETHER_INTLVL", &CEther::intlvl},
-        {"CFG_ETHER_PHYID", &CEther::phyid},
-        {"CFG_ETHER_PHYMODE", &CEther::phymode},
-        {"CFG_ETHER_FILTERMODE", &CEther::filtermode},
-        {"CFG_ETHER_MIIMODE", &CEther::miimode},
-        {"CFG_ETHER_TXBUFFERCNT", &CEther::txbuffercnt},
-        {"CFG_ETHER_RXBUFFERCNT", &CEther::rxbuffercnt},
-        {"CFG_ETHER_BUFFERSIZE", &CEther::buffersize},
-        {"CFG_ETHER_CTLTASKPRI", &CEther::ctltaskpri},
-        {"CFG_ETHER_SNDTASKPRI", &CEther::sndtaskpri},
-        {"CFG_ETHER_RCVTASKPRI", &CEther::rcvtaskpri},
-        {"CFG_ETHER_CTLTASKSTK", &CEther::ctltaskstk},
-        {"CFG_ETHER_SNDTASKSTK", &CEther::sndtaskstk},
-        {"CFG_ETHER_RCVTASKSTK", &CEther::rcvtaskstk},
-    };
     const bool use = Is(key, "CFG_PERIPH_ETHER_USE");
     const bool name = Is(key, "CFG_PERIPH_ETHER_NAME");
-    const bool mdio = Is(key, "CFG_ETHER_MDIOCLK");
-    int CEther::*field = nullptr;
-    for (const auto& entry : numbers)
-        if (Is(key, entry.key))
-            field = entry.field;
-    if (use || name || mdio || field) {
+    const RZANumber<CEther>* number = nullptr;
+    for (const RZANumber<CEther>& entry : CEther::Numbers())
+        if (Is(key, entry.QueryKey()))
+            number = &entry;
+    const bool rxbuffer = Is(key, "CFG_PERIPH_ETHER_RXBUFFER");
+    if (use || name || number || rxbuffer) {
         // A channel beyond the list answers the values of a reset channel.
         const CEther* held = configs->GetEther(index);
         const CEther ether = held ? *held : CEther();
@@ -307,9 +346,9 @@ int CRZADocument::GetEtherParam(const char* key, int valueType, int index, int m
             return AnswerInteger(value, ether.enable ? 1 : 0);
         if (name)
             return AnswerText(value, ether.name);
-        if (mdio)
-            return AnswerInteger(value, Low32(ether.mdioclk));
-        return AnswerInteger(value, ether.*field);
+        if (rxbuffer)
+            return AnswerInteger(value, ether.rxbuffercnt);
+        return AnswerInteger(value, Low32(uint64_t(number->Value(ether))));
     }
     return CCortexARDocument::GetEtherParam(key, valueType, index, mode, value);
 }

@@ -419,7 +419,8 @@ Shown Differences(const RZAKernelObject& needed, const RZAKernelObject* kernel, 
 } // namespace
 
 std::vector<std::string> RZACompareDriverObjects(const CRZADriverObjects& objects,
-                                                 const std::vector<RZAKernelObject>& kernel) {
+                                                 const std::vector<RZAKernelObject>& kernel,
+                                                 std::set<std::pair<std::string, std::string>>* reported) {
     const auto inKernel = [&](const RZAKernelObject& object) -> const RZAKernelObject* {
         for (const RZAKernelObject& held : kernel)
             if (SameObject(held, object))
@@ -443,8 +444,11 @@ std::vector<std::string> RZACompareDriverObjects(const CRZADriverObjects& object
         const std::string& id = RZAKernelObjectId(needed.object);
         const RZAKernelObject* held = inKernel(needed.object);
         // The device ID the channel's files name must be the device's.
-        if (needed.namedId && !needed.namedId->empty() && *needed.namedId != id)
+        if (needed.namedId && !needed.namedId->empty() && *needed.namedId != id) {
             add(needed, {{"CFG_UARTID", *needed.namedId}}, IDS_RZA_DEVICE_OF_KERNEL, {setting, id});
+            if (reported)
+                reported->insert({needed.owner, "CFG_UARTID"});
+        }
         if (held) {
             const Shown shown = Differences(needed.object, held, false);
             if (!shown.needed.empty())

@@ -8,7 +8,9 @@
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -73,5 +75,9 @@ const std::string& RZAKernelObjectId(const RZAKernelObject& object);
 // compared by routine and extended information only: their priorities and
 // stacks are the kernel's to set. kernel needs to hold only the objects of
 // the IDs the objects name.
-std::vector<std::string> RZACompareDriverObjects(const CRZADriverObjects& objects,
-                                                 const std::vector<RZAKernelObject>& kernel);
+// The object and the key of a device ID that is not the device's go to
+// reported, when given (a value the kernel holds otherwise may still be
+// one C cannot take).
+std::vector<std::string>
+RZACompareDriverObjects(const CRZADriverObjects& objects, const std::vector<RZAKernelObject>& kernel,
+                        std::set<std::pair<std::string, std::string>>* reported = nullptr);

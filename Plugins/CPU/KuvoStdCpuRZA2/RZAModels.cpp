@@ -40,6 +40,26 @@ bool ReadPosition(const pt::ptree& node, const char* path, int count, int& value
     return true;
 }
 
+// A model's numbers of its table, each missing or unreadable one the default's.
+template <class Model> void ReadNumbers(Model& model, const pt::ptree& node, const Model& defaults) {
+    for (const RZANumber<Model>& number : Model::Numbers()) {
+        if (number.field)
+            model.*number.field = ReadInt(node, number.key, defaults.*number.field);
+        else
+            model.*number.wide = ReadU32(node, number.key, defaults.*number.wide);
+    }
+}
+
+template <class Model> void WriteNumbers(const Model& model, pt::ptree& node) {
+    for (const RZANumber<Model>& number : Model::Numbers())
+        node.put(number.key, std::to_string(number.Value(model)));
+}
+
+constexpr ZoltCRole kByte = ZoltCRole::Integer(ZoltCType::kUInt8);
+constexpr ZoltCRole kHalf = ZoltCRole::Integer(ZoltCType::kUInt16);
+constexpr ZoltCRole kSigned = ZoltCRole::Integer(ZoltCType::kInt32);
+constexpr ZoltCRole kUnsigned = ZoltCRole::Integer(ZoltCType::kUInt32);
+
 void PutNumber(pt::ptree& node, const std::string& path, uint64_t value) {
     node.put(path, std::to_string(value));
 }
@@ -86,6 +106,32 @@ bool SelectedComboData(const DEXML::CZoltDexmlElement* element, int& value) {
 
 CClock::CClock() {
     Reset();
+}
+
+// The frequencies are written as unsigned long constants; the mode and the
+// ratio as #defines compared with ints.
+const std::vector<RZANumber<CClock>>& CClock::Numbers() {
+    static const std::vector<RZANumber<CClock>> numbers = {
+        {"CFG_RZ_EXTAL1", kUnsigned, nullptr, &CClock::extal1},
+        {"CFG_RZ_EXTAL2", kUnsigned, nullptr, &CClock::extal2},
+        {"CFG_RZ_MD_CLK", kSigned, &CClock::mode},
+        // Asked as the ratio of the mode in use (CFG_RZ_CLK_RATIO).
+        {"CFG_RZ_CLK_RATIO0", kSigned, &CClock::ratio0, nullptr, ""},
+        {"CFG_RZ_CLK_RATIO1", kSigned, &CClock::ratio1, nullptr, ""},
+    };
+    return numbers;
+}
+
+const std::vector<RZANumber<CClock>>& CClock::Clocks() {
+    static const std::vector<RZANumber<CClock>> clocks = {
+        {"CFG_RZ_CKIO", kUnsigned, nullptr, &CClock::ckio},
+        {"CFG_RZ_I_CLK", kUnsigned, nullptr, &CClock::iclk},
+        {"CFG_RZ_G_CLK", kUnsigned, nullptr, &CClock::gclk},
+        {"CFG_RZ_B_CLK", kUnsigned, nullptr, &CClock::bclk},
+        {"CFG_RZ_P1_CLK", kUnsigned, nullptr, &CClock::p1clk},
+        {"CFG_RZ_P0_CLK", kUnsigned, nullptr, &CClock::p0clk},
+    };
+    return clocks;
 }
 
 CClock::CClock(const DEXML::CDexmlClock& description) {
@@ -155,11 +201,7 @@ void CClock::Compute() {
 
 void CClock::Load(const pt::ptree& clockNode) {
     CZoltReadObject object("Clock");
-    extal1 = ReadU32(clockNode, "CFG_RZ_EXTAL1", 10000000);
-    extal2 = ReadU32(clockNode, "CFG_RZ_EXTAL2", 20000000);
-    mode = ReadInt(clockNode, "CFG_RZ_MD_CLK", 0);
-    ratio0 = ReadInt(clockNode, "CFG_RZ_CLK_RATIO0", 4);
-    ratio1 = ReadInt(clockNode, "CFG_RZ_CLK_RATIO1", 4);
+    ReadNumbers(*this, clockNode, CClock());
 }
 
 void CClock::Save(pt::ptree& clockNode, bool exportMode,
@@ -188,18 +230,25 @@ void CTimer::Reset() {
     *this = CTimer();
 }
 
+// The channel and the level are bytes of the timer's table.
+const std::vector<RZANumber<CTimer>>& CTimer::Numbers() {
+    static const std::vector<RZANumber<CTimer>> numbers = {
+        {"CFG_TIM_CH", kByte, &CTimer::channel},
+        {"CFG_TIM_IPL", kByte, &CTimer::ipl},
+    };
+    return numbers;
+}
+
 void CTimer::Load(const pt::ptree& timerNode) {
     CZoltReadObject object("Timer");
     name = ReadPtreeText(timerNode, "<xmlattr>.name", "");
     enable = ReadPtreeBool(timerNode, "<xmlattr>.enable", true);
-    channel = ReadInt(timerNode, "CFG_TIM_CH", 0);
-    ipl = ReadInt(timerNode, "CFG_TIM_IPL", 248);
+    ReadNumbers(*this, timerNode, CTimer());
 }
 
 void CTimer::Save(pt::ptree& timerNode) const {
     timerNode.put("<xmlattr>.enable", FormatPtreeBool(enable));
-    PutNumber(timerNode, "CFG_TIM_CH", channel);
-    PutNumber(timerNode, "CFG_TIM_IPL", ipl);
+    WriteNumbers(*this, timerNode);
 }
 
 void CPort::Clear() {
@@ -310,27 +359,26 @@ void CUart::Load(const pt::ptree& uartNode) {
     name = ReadPtreeText(uartNode, "<xmlattr>.name", "");
     enable = ReadPtreeBool(uartNode, "<xmlattr>.enable", false);
     devid = ReadPtreeText(uartNode, "CFG_UARTID", "DID_UART");
-    ipl = ReadInt(uartNode, "CFG_UART_IPL", 248);
-    txbufsz = ReadInt(uartNode, "CFG_UART_TXBUFSZ", 1024);
-    rxbufsz = ReadInt(uartNode, "CFG_UART_RXBUFSZ", 1024);
-    xoff = ReadInt(uartNode, "CFG_UART_XOFF", 768);
-    xon = ReadInt(uartNode, "CFG_UART_XON", 128);
-    rtrg = ReadInt(uartNode, "CFG_UART_RTRG", 1);
-    ttrg = ReadInt(uartNode, "CFG_UART_TTRG", 8);
-    rstrg = ReadInt(uartNode, "CFG_UART_RSTRG", 15);
+    ReadNumbers(*this, uartNode, CUart());
 }
 
 void CUart::Save(pt::ptree& uartNode) const {
     uartNode.put("<xmlattr>.enable", FormatPtreeBool(enable));
     uartNode.put("CFG_UARTID", devid);
-    PutNumber(uartNode, "CFG_UART_IPL", ipl);
-    PutNumber(uartNode, "CFG_UART_TXBUFSZ", txbufsz);
-    PutNumber(uartNode, "CFG_UART_RXBUFSZ", rxbufsz);
-    PutNumber(uartNode, "CFG_UART_XOFF", xoff);
-    PutNumber(uartNode, "CFG_UART_XON", xon);
-    PutNumber(uartNode, "CFG_UART_RTRG", rtrg);
-    PutNumber(uartNode, "CFG_UART_TTRG", ttrg);
-    PutNumber(uartNode, "CFG_UART_RSTRG", rstrg);
+    WriteNumbers(*this, uartNode);
+}
+
+// The level and the FIFO triggers are bytes of the channel's table; the
+// buffer sizes and the flow-control levels are #defines compared with ints
+// (and the sizes array lengths).
+const std::vector<RZANumber<CUart>>& CUart::Numbers() {
+    static const std::vector<RZANumber<CUart>> numbers = {
+        {"CFG_UART_IPL", kByte, &CUart::ipl},           {"CFG_UART_TXBUFSZ", kSigned, &CUart::txbufsz},
+        {"CFG_UART_RXBUFSZ", kSigned, &CUart::rxbufsz}, {"CFG_UART_XOFF", kSigned, &CUart::xoff},
+        {"CFG_UART_XON", kSigned, &CUart::xon},         {"CFG_UART_RTRG", kByte, &CUart::rtrg},
+        {"CFG_UART_TTRG", kByte, &CUart::ttrg},         {"CFG_UART_RSTRG", kByte, &CUart::rstrg},
+    };
+    return numbers;
 }
 
 void CEther::Reset() {
@@ -341,38 +389,35 @@ void CEther::Load(const pt::ptree& etherNode) {
     const CEther defaults;
     name = ReadPtreeText(etherNode, "<xmlattr>.name", "Ethernet0");
     enable = ReadPtreeBool(etherNode, "<xmlattr>.enable", defaults.enable);
-    intlvl = ReadInt(etherNode, "CFG_ETHER_INTILVL", defaults.intlvl);
-    phyid = ReadInt(etherNode, "CFG_ETHER_PHYID", defaults.phyid);
-    phymode = ReadInt(etherNode, "CFG_ETHER_PHYMODE", defaults.phymode);
-    filtermode = ReadInt(etherNode, "CFG_ETHER_FILTERMODE", defaults.filtermode);
-    miimode = ReadInt(etherNode, "CFG_ETHER_MIIMODE", defaults.miimode);
-    mdioclk = ReadU32(etherNode, "CFG_ETHER_MDIOCLK", defaults.mdioclk);
-    txbuffercnt = ReadInt(etherNode, "CFG_ETHER_TXBUFFERCNT", defaults.txbuffercnt);
-    rxbuffercnt = ReadInt(etherNode, "CFG_ETHER_RXBUFFERCNT", defaults.rxbuffercnt);
-    buffersize = ReadInt(etherNode, "CFG_ETHER_BUFFERSIZE", defaults.buffersize);
-    ctltaskpri = ReadInt(etherNode, "CFG_ETHER_CTLTASKPRI", defaults.ctltaskpri);
-    sndtaskpri = ReadInt(etherNode, "CFG_ETHER_SNDTASKPRI", defaults.sndtaskpri);
-    rcvtaskpri = ReadInt(etherNode, "CFG_ETHER_RCVTASKPRI", defaults.rcvtaskpri);
-    ctltaskstk = ReadInt(etherNode, "CFG_ETHER_CTLTASKSTK", defaults.ctltaskstk);
-    sndtaskstk = ReadInt(etherNode, "CFG_ETHER_SNDTASKSTK", defaults.sndtaskstk);
-    rcvtaskstk = ReadInt(etherNode, "CFG_ETHER_RCVTASKSTK", defaults.rcvtaskstk);
+    ReadNumbers(*this, etherNode, defaults);
 }
 
 void CEther::Save(pt::ptree& etherNode) const {
     etherNode.put("<xmlattr>.enable", FormatPtreeBool(enable));
-    PutNumber(etherNode, "CFG_ETHER_INTILVL", intlvl);
-    PutNumber(etherNode, "CFG_ETHER_PHYID", phyid);
-    PutNumber(etherNode, "CFG_ETHER_PHYMODE", phymode);
-    PutNumber(etherNode, "CFG_ETHER_FILTERMODE", filtermode);
-    PutNumber(etherNode, "CFG_ETHER_MIIMODE", miimode);
-    PutNumber(etherNode, "CFG_ETHER_MDIOCLK", mdioclk);
-    PutNumber(etherNode, "CFG_ETHER_TXBUFFERCNT", txbuffercnt);
-    PutNumber(etherNode, "CFG_ETHER_RXBUFFERCNT", rxbuffercnt);
-    PutNumber(etherNode, "CFG_ETHER_BUFFERSIZE", buffersize);
-    PutNumber(etherNode, "CFG_ETHER_CTLTASKPRI", ctltaskpri);
-    PutNumber(etherNode, "CFG_ETHER_SNDTASKPRI", sndtaskpri);
-    PutNumber(etherNode, "CFG_ETHER_RCVTASKPRI", rcvtaskpri);
-    PutNumber(etherNode, "CFG_ETHER_CTLTASKSTK", ctltaskstk);
-    PutNumber(etherNode, "CFG_ETHER_SNDTASKSTK", sndtaskstk);
-    PutNumber(etherNode, "CFG_ETHER_RCVTASKSTK", rcvtaskstk);
+    WriteNumbers(*this, etherNode);
+}
+
+// The level, the PHY's address and the modes are bytes of the channel's
+// table, the buffer counts 16-bit fields (and array lengths); the buffer size
+// is a #define compared with ints. The driver tasks' priorities and stacks
+// are the kernel's, answered as ints: the CPU's files do not write them.
+const std::vector<RZANumber<CEther>>& CEther::Numbers() {
+    static const std::vector<RZANumber<CEther>> numbers = {
+        {"CFG_ETHER_INTILVL", kByte, &CEther::intlvl, nullptr, "CFG_ETHER_INTLVL"},
+        {"CFG_ETHER_PHYID", kByte, &CEther::phyid},
+        {"CFG_ETHER_PHYMODE", kByte, &CEther::phymode},
+        {"CFG_ETHER_FILTERMODE", kByte, &CEther::filtermode},
+        {"CFG_ETHER_MIIMODE", kByte, &CEther::miimode},
+        {"CFG_ETHER_MDIOCLK", kUnsigned, nullptr, &CEther::mdioclk},
+        {"CFG_ETHER_TXBUFFERCNT", kHalf, &CEther::txbuffercnt},
+        {"CFG_ETHER_RXBUFFERCNT", kHalf, &CEther::rxbuffercnt},
+        {"CFG_ETHER_BUFFERSIZE", kSigned, &CEther::buffersize},
+        {"CFG_ETHER_CTLTASKPRI", kSigned, &CEther::ctltaskpri},
+        {"CFG_ETHER_SNDTASKPRI", kSigned, &CEther::sndtaskpri},
+        {"CFG_ETHER_RCVTASKPRI", kSigned, &CEther::rcvtaskpri},
+        {"CFG_ETHER_CTLTASKSTK", kSigned, &CEther::ctltaskstk},
+        {"CFG_ETHER_SNDTASKSTK", kSigned, &CEther::sndtaskstk},
+        {"CFG_ETHER_RCVTASKSTK", kSigned, &CEther::rcvtaskstk},
+    };
+    return numbers;
 }

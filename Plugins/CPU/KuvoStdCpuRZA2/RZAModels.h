@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PluginFramework/ZoltCRole.h"
+
 #include <boost/property_tree/ptree.hpp>
 
 #include <array>
@@ -12,6 +14,22 @@ class CZoltDexmlElement;
 class CDexmlClock;
 } // namespace DEXML
 class CGPIOSettings;
+
+// A number of a model: the key the project file stores it under and the
+// queries answer it by (unless queryKey names it otherwise there, "" when no
+// query asks it by a key of its own), its field,
+// and the C the generators make of it. A 64-bit field (wide) is stored and
+// answered as 32 bits.
+template <class Model> struct RZANumber {
+    const char* key;
+    ZoltCRole role;
+    int Model::*field = nullptr;
+    uint64_t Model::*wide = nullptr;
+    const char* queryKey = nullptr;
+
+    const char* QueryKey() const { return queryKey ? queryKey : key; }
+    int64_t Value(const Model& model) const { return field ? int64_t(model.*field) : int64_t(model.*wide); }
+};
 
 // The peripheral models of the RZ/A2: clock tree, OS timer, GPIO ports,
 // UART (SCIF) channels and Ethernet channels, and their sections of the
@@ -43,6 +61,11 @@ public:
     // a ratio that names no row, changes nothing.
     void Compute();
 
+    // The inputs, the mode and the ratios, in file order.
+    static const std::vector<RZANumber<CClock>>& Numbers();
+    // The clocks Compute gives, as the queries answer them.
+    static const std::vector<RZANumber<CClock>>& Clocks();
+
     uint64_t extal1;
     uint64_t extal2;
     int mode;
@@ -65,6 +88,9 @@ public:
     virtual void Reset();
     virtual void Load(const boost::property_tree::ptree& timerNode);
     virtual void Save(boost::property_tree::ptree& timerNode) const;
+
+    // The channel and the interrupt level, in file order.
+    static const std::vector<RZANumber<CTimer>>& Numbers();
 
     bool enable = true;
     std::string name;
@@ -121,6 +147,9 @@ public:
     virtual void Load(const boost::property_tree::ptree& uartNode);
     virtual void Save(boost::property_tree::ptree& uartNode) const;
 
+    // The numbers of a channel, in file order.
+    static const std::vector<RZANumber<CUart>>& Numbers();
+
     bool enable = false;
     std::string devid;
     std::string name;
@@ -142,6 +171,9 @@ public:
     // Missing values take the reset values, the name "Ethernet0".
     virtual void Load(const boost::property_tree::ptree& etherNode);
     virtual void Save(boost::property_tree::ptree& etherNode) const;
+
+    // The numbers of a channel, in file order.
+    static const std::vector<RZANumber<CEther>>& Numbers();
 
     bool enable = false;
     std::string name;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <set>
 
@@ -37,7 +38,8 @@ std::string Name(const char* format, int number) {
 // Collects the lines of the section's objects.
 class CFindings {
 public:
-    CFindings(std::vector<std::string>& lines, CZoltReadLog& log) : m_lines(lines), m_log(log) {}
+    CFindings(std::vector<std::string>& lines, CZoltReadLog& log, RZAReported* reported = nullptr)
+        : m_lines(lines), m_log(log), m_reported(reported) {}
 
     // The value held against what the setting allows; a value the project
     // holds that could not be read is reported as it stands instead.
@@ -55,11 +57,14 @@ public:
     }
     void Add(const std::string& object, const std::vector<ZoltKeyValue>& keys, const std::string& problem) {
         m_lines.push_back(ZoltpSettingLine("CPU", object, keys, problem));
+        if (m_reported)
+            RZANoteReported(*m_reported, object, keys);
     }
 
 private:
     std::vector<std::string>& m_lines;
     CZoltReadLog& m_log;
+    RZAReported* m_reported;
 };
 
 const DEXML::CZoltDexmlElement* Control(const DEXML::CZoltDexmlElement* category, const char* symbol,
@@ -286,10 +291,16 @@ ZoltSettingLimits RZAAllowedBy(const DEXML::CZoltDexmlElement* control, const Zo
     return ZoltSettingLimits::Choices(values);
 }
 
+void RZANoteReported(RZAReported& reported, const std::string& object,
+                     const std::vector<ZoltKeyValue>& keys) {
+    for (const ZoltKeyValue& key : keys)
+        reported.insert({object, key.key});
+}
+
 std::vector<std::string> RZACheckValues(const CRZASettings& settings, const CRZAConfigs& configs,
-                                        bool gpioRead, CZoltReadLog& log) {
+                                        bool gpioRead, CZoltReadLog& log, RZAReported* reported) {
     std::vector<std::string> lines;
-    CFindings findings(lines, log);
+    CFindings findings(lines, log, reported);
     CheckCounts(findings, settings, configs);
     CheckClock(findings, settings, configs.clock);
     CheckTimer(findings, settings, configs.timer);
@@ -309,5 +320,191 @@ std::vector<std::string> RZACheckValues(const CRZASettings& settings, const CRZA
     if (gpioRead)
         CheckPins(findings, settings, configs.gpio);
     CheckExceptions(findings, configs);
+    return lines;
+}
+
+// --- The values against their C ------------------------------------------------
+
+namespace {
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool StartsWith(const std::string& text, const char* start) {
+    return text.rfind(start, 0) == 0;
+}
+
+bool EndsWith(const std::string& text, const char* end) {
+    const size_t length = std::strlen(end);
+    return text.size() >= length && text.compare(text.size() - length, length, end) == 0;
+}
+
+// The names the exception table's own unit declares: the CPU's files keep
+// "rza2m_" and "RZA2M_" for theirs, and C keeps <stdint.h>'s, which
+// rza2m_cpu.h includes (its typedefs and macros, and what it may add).
+bool NameOfTheCpuFiles(const std::string& name) {
+    static const std::set<std::string> macros = {"PTRDIFF_MIN",    "PTRDIFF_MAX", "SIG_ATOMIC_MIN",
+                                                 "SIG_ATOMIC_MAX", "SIZE_MAX",    "WCHAR_MIN",
+                                                 "WCHAR_MAX",      "WINT_MIN",    "WINT_MAX"};
+    if (StartsWith(name, "rza2m_") || StartsWith(name, "RZA2M_") || macros.count(name))
+        return true;
+    if ((StartsWith(name, "int") || StartsWith(name, "uint")) && EndsWith(name, "_t"))
+        return true;
+    return (StartsWith(name, "INT") || StartsWith(name, "UINT")) &&
+           (EndsWith(name, "_MAX") || EndsWith(name, "_MIN") || EndsWith(name, "_C"));
+}
+
+class CRoleFindings {
+public:
+    CRoleFindings(std::vector<std::string>& lines, const RZAReported& reported)
+        : m_lines(lines), m_reported(reported) {}
+
+    bool Reported(const std::string& object, const char* key) const {
+        return m_reported.count({object, key}) != 0;
+    }
+    void Add(const std::string& object, const std::vector<ZoltKeyValue>& keys, const std::string& problem) {
+        m_lines.push_back(ZoltpSettingLine("CPU", object, keys, problem));
+    }
+    // A number against its role, unless a line named its key already.
+    void Check(const std::string& object, const char* key, const ZoltCRole& role, int64_t value) {
+        if (Reported(object, key))
+            return;
+        const std::string problem = ZoltCRoleProblem(role, value);
+        if (!problem.empty())
+            Add(object, {{key, std::to_string(value)}}, problem);
+    }
+    template <class Model> void CheckNumbers(const std::string& object, const Model& model) {
+        for (const RZANumber<Model>& number : Model::Numbers())
+            Check(object, number.key, number.role, number.Value(model));
+    }
+
+private:
+    std::vector<std::string>& m_lines;
+    const RZAReported& m_reported;
+};
+
+// The clocks the generators write are those the inputs give, not what a page last computed.
+void CheckClocks(CRoleFindings& findings, const CClock& held) {
+    if (held.mode != 0 && held.mode != 1)
+        return;
+    CClock clock = held;
+    clock.Compute();
+    const bool first = clock.mode == 0;
+    const std::string input = first ? "CFG_RZ_EXTAL1" : "CFG_RZ_EXTAL2";
+    const std::string ratio = first ? "CFG_RZ_CLK_RATIO0" : "CFG_RZ_CLK_RATIO1";
+    if (findings.Reported("Clock", input.c_str()) || findings.Reported("Clock", ratio.c_str()))
+        return;
+    for (const RZANumber<CClock>& number : CClock::Clocks()) {
+        const int64_t value = number.Value(clock);
+        const std::string problem = ZoltCRoleProblem(number.role, value);
+        if (!problem.empty())
+            findings.Add("Clock",
+                         {{input, std::to_string(first ? clock.extal1 : clock.extal2)},
+                          {ratio, std::to_string(first ? clock.ratio0 : clock.ratio1)},
+                          {number.key, std::to_string(value)}},
+                         problem);
+    }
+}
+
+void CheckEtherBuffers(CRoleFindings& findings, const CEther& ether, const std::string& object) {
+    // One array of the buffers each way: the target's arrays hold at most
+    // what its ptrdiff_t counts.
+    constexpr int64_t kLargestArray = std::numeric_limits<int32_t>::max();
+    for (const auto& count : {std::pair("CFG_ETHER_TXBUFFERCNT", ether.txbuffercnt),
+                              std::pair("CFG_ETHER_RXBUFFERCNT", ether.rxbuffercnt)}) {
+        if (findings.Reported(object, count.first) || findings.Reported(object, "CFG_ETHER_BUFFERSIZE") ||
+            count.second < 1 || ether.buffersize < 1)
+            continue;
+        if (int64_t(count.second) * ether.buffersize > kLargestArray)
+            findings.Add(object,
+                         {{count.first, std::to_string(count.second)},
+                          {"CFG_ETHER_BUFFERSIZE", std::to_string(ether.buffersize)}},
+                         ZoltpFormatText(ZoltpLoadString(IDS_RZA_BUFFERS_TOO_LARGE),
+                                         {std::to_string(count.second), std::to_string(ether.buffersize),
+                                          std::to_string(kLargestArray)}));
+    }
+}
+
+void CheckRoutines(CRoleFindings& findings, const CRZAConfigs& configs) {
+    for (size_t c = 0; c < configs.cores.size(); ++c) {
+        const std::string& name = configs.cores[c].name;
+        const std::string core = name.empty() ? Name("Core%d", int(c)) : name;
+        for (const auto& exception : configs.cores[c].exceptions) {
+            const std::string object = core + Name(" Exception %d", int(exception.excno()));
+            const char* key = "hdr";
+            const std::string routine = RZATrimmedRoutine(exception.exchdr());
+            if (findings.Reported(object, key) || routine.empty())
+                continue;
+            // A name is declared by the table's own unit; any other text is cast as an address.
+            std::string problem;
+            if (!RZAIsRoutineName(routine)) {
+                if (!ZoltCRoleProblem(ZoltCRole::Address(), routine).empty())
+                    problem = ZoltpLoadString(IDS_RZA_NOT_A_ROUTINE);
+            } else {
+                problem = ZoltCRoleProblem(ZoltCRole::Name(), routine);
+                if (problem.empty() && NameOfTheCpuFiles(routine))
+                    problem = ZoltpLoadString(IDS_RZA_NAME_OF_CPU_FILES);
+            }
+            if (!problem.empty())
+                findings.Add(object, {{key, exception.exchdr()}}, problem);
+        }
+    }
+}
+
+} // namespace
+
+std::string RZATrimmedRoutine(const std::string& routine) {
+    // The blanks the generator takes off (Lua's %s).
+    static const char kBlanks[] = " \t\n\v\f\r";
+    const size_t first = routine.find_first_not_of(kBlanks);
+    if (first == std::string::npos)
+        return "";
+    return routine.substr(first, routine.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool RZAIsRoutineName(const std::string& routine) {
+    const std::string name = RZATrimmedRoutine(routine);
+    return !name.empty() && IsAsciiLetter(name[0]) &&
+           std::all_of(name.begin(), name.end(), [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c); });
+}
+
+std::vector<std::string> RZACheckRoles(const CRZASettings& settings, const CRZAConfigs& configs,
+                                       const RZAReported& reported) {
+    std::vector<std::string> lines;
+    CRoleFindings findings(lines, reported);
+    findings.CheckNumbers("Clock", configs.clock);
+    CheckClocks(findings, configs.clock);
+    if (configs.timer.enable)
+        findings.CheckNumbers("Timer", configs.timer);
+    const size_t uarts =
+        std::min(configs.uarts.size(), size_t(std::max(settings.GetPeripheralCount("uart"), 0)));
+    for (size_t i = 0; i < uarts; ++i) {
+        const CUart& uart = configs.uarts[i];
+        if (!uart.enable)
+            continue;
+        const std::string object = Name("UART%d", int(i));
+        if (!findings.Reported(object, "CFG_UARTID")) {
+            const std::string problem = ZoltCRoleProblem(ZoltCRole::IdName(), uart.devid);
+            if (!problem.empty())
+                findings.Add(object, {{"CFG_UARTID", uart.devid}}, problem);
+        }
+        findings.CheckNumbers(object, uart);
+    }
+    const size_t ethers =
+        std::min(configs.ethers.size(), size_t(std::max(settings.GetPeripheralCount("ether"), 0)));
+    for (size_t i = 0; i < ethers; ++i) {
+        const CEther& ether = configs.ethers[i];
+        if (!ether.enable)
+            continue;
+        const std::string object = Name("Ethernet%d", int(i));
+        findings.CheckNumbers(object, ether);
+        CheckEtherBuffers(findings, ether, object);
+    }
+    CheckRoutines(findings, configs);
     return lines;
 }

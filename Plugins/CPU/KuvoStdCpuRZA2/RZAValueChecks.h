@@ -10,7 +10,9 @@
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CRZASettings;
@@ -21,6 +23,9 @@ class CRZAConfigs;
 // anything else (no control at all included).
 ZoltSettingLimits RZAAllowedBy(const DEXML::CZoltDexmlElement* control, const ZoltSettingLimits& fallback);
 
+// The object and the key of every line reported so far.
+using RZAReported = std::set<std::pair<std::string, std::string>>;
+void RZANoteReported(RZAReported& reported, const std::string& object, const std::vector<ZoltKeyValue>& keys);
 
 // One line per finding (the plug-in's texts loaded), in the order of the
 // section: the counts of channel elements, the clock, the timer, each UART
@@ -29,6 +34,23 @@ ZoltSettingLimits RZAAllowedBy(const DEXML::CZoltDexmlElement* control, const Zo
 // reported with what the setting allows; the findings of other keys stay in
 // log. The interrupt levels, empty device IDs and flow-control levels are the
 // document's own checks. Pins are checked only against a GPIO description
-// that was read (gpioRead).
+// that was read (gpioRead). The object and the key of every line go to
+// reported, when given.
 std::vector<std::string> RZACheckValues(const CRZASettings& settings, const CRZAConfigs& configs,
-                                        bool gpioRead, CZoltReadLog& log);
+                                        bool gpioRead, CZoltReadLog& log, RZAReported* reported = nullptr);
+
+// One line per value a generator writes that is no value of the C it
+// becomes there (its role, RZADocument::RoleOf), for the keys no line of
+// reported named: the derived clocks, the timer's and each UART and Ethernet
+// channel's numbers in use, the UART device IDs, the Ethernet buffers (one
+// array each, at most what the target's arrays hold) and the cores'
+// exception routines (a name the table declares or an address, never a name
+// of the CPU's files).
+std::vector<std::string> RZACheckRoles(const CRZASettings& settings, const CRZAConfigs& configs,
+                                       const RZAReported& reported);
+
+// Whether a routine of the exception table names a routine (an ASCII C
+// identifier) rather than an address; blanks around it are not part of it.
+bool RZAIsRoutineName(const std::string& routine);
+// The routine without the blanks around it, as the generator takes it.
+std::string RZATrimmedRoutine(const std::string& routine);

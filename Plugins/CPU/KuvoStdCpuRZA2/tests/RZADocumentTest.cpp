@@ -132,8 +132,9 @@ TEST(RZAValidation, FindingsInCheckOrder) {
     }
 }
 
-// Without a core there is no range to check against; the other checks stay.
-TEST(RZAValidation, WithoutCoresOnlyTheLevelsGo) {
+// Without a core there is no range to check against: a level is still a
+// byte of its driver's table, and the other checks stay.
+TEST(RZAValidation, WithoutCoresTheLevelsAreBytesStill) {
     CShippedProject project;
     CRZAConfigs& configs = project.Configs();
     configs.cores.clear();
@@ -142,8 +143,11 @@ TEST(RZAValidation, WithoutCoresOnlyTheLevelsGo) {
     configs.uarts[0].ipl = 100000;
     configs.uarts[0].devid = "";
     EXPECT_FALSE(project.Document()->Validate(&LogOutput));
-    EXPECT_EQ(project.Frame().Texts(), std::vector<std::string>{Line("UART0", {{"CFG_UARTID", ""}}) +
-                                                                Cp932("デバイスIDが空白です。")});
+    const std::string byte = Cp932("範囲 0～255 の外です。");
+    EXPECT_EQ(project.Frame().Texts(),
+              (std::vector<std::string>{Line("UART0", {{"CFG_UARTID", ""}}) + Cp932("デバイスIDが空白です。"),
+                                        Line("Timer", {{"CFG_TIM_IPL", "-5"}}) + byte,
+                                        Line("UART0", {{"CFG_UART_IPL", "100000"}}) + byte}));
     // And the query of a core the project lacks is no answer.
     int value = -1;
     EXPECT_EQ(project.Document()->GetCpuParam("CFG_IMASK_MAX", 0, 0, 0, &value), 0);

@@ -6,6 +6,9 @@
 #include "PluginFramework/ZoltpApp.h"
 
 #include <cstring>
+#include <map>
+#include <regex>
+#include <set>
 
 namespace {
 
@@ -335,4 +338,106 @@ TEST_F(RZAQueries, TheCoresExceptionHandlers) {
     for (int index : {4, 0x10000, 0x10001})
         EXPECT_EQ(Ask("CFG_CPU_EXCNO", index, &number), 0) << index;
     EXPECT_EQ(Ask("CFG_CPU_EXC_COUNT", 1, &count), 0);
+}
+
+// Every key a CPU script reads: the CPU's own answered with the C role the
+// script writes its answer as, the kernel's passed on without one (the
+// kernel plug-in declares those).
+TEST_F(RZAQueries, TheRoleOfEveryKeyTheScriptsRead) {
+    const std::set<std::string> kernelKeys = {"CFG_TICK",      "CFG_INH_COUNT", "CFG_INHNO",   "CFG_INHIMASK",
+                                              "CFG_ISR_COUNT", "CFG_ISRINTNO",  "CFG_ISRIMASK"};
+    const std::map<std::string, std::string> roles = {
+        {"CFG_CPUID", "integer W"},
+        {"CFG_CPU_CORE_COUNT", "integer W"},
+        {"CFG_CPU_COREID", "integer W"},
+        {"CFG_CPU_CORE", "string"},
+        {"CFG_CPU_CORE_NAME", "string"},
+        {"CFG_INTNOMIN", "integer W"},
+        {"CFG_INTNOMAX", "integer W"},
+        {"CFG_IMASK_MIN", "integer W"},
+        {"CFG_IMASK_MAX", "integer W"},
+        {"CFG_IMASK_INC", "integer W"},
+        {"CFG_LOWPOWER_SLEEP", "integer W"},
+        {"CFG_CPU_EXC_COUNT", "integer W"},
+        {"CFG_CPU_EXCNO", "integer UW"},
+        {"CFG_CPU_EXCTYP", "string"},
+        {"CFG_CPU_EXCHDR", "optional expression"},
+        {"CFG_RZ_PORT_COUNT", "integer W"},
+        {"CFG_RZ_FUNC_COUNT", "integer W"},
+        {"CFG_RZ_PORT_PSEL", "integer UB"},
+        {"CFG_RZ_PORT_ISEL", "integer UB"},
+        {"CFG_RZ_PORT_PDR", "integer UB"},
+        {"CFG_RZ_PORT_PODR", "integer UB"},
+        {"CFG_RZ_PORT_PMR", "integer UB"},
+        {"CFG_RZ_MD_CLK", "integer W"},
+        {"CFG_RZ_CLK_RATIO", "integer W"},
+        {"CFG_RZ_EXTAL1", "integer UW"},
+        {"CFG_RZ_EXTAL2", "integer UW"},
+        {"CFG_RZ_CKIO", "integer UW"},
+        {"CFG_RZ_I_CLK", "integer UW"},
+        {"CFG_RZ_G_CLK", "integer UW"},
+        {"CFG_RZ_B_CLK", "integer UW"},
+        {"CFG_RZ_P1_CLK", "integer UW"},
+        {"CFG_RZ_P0_CLK", "integer UW"},
+        {"CFG_TIM_USE", "integer W"},
+        {"CFG_TIM_CH", "integer UB"},
+        {"CFG_TIM_IPL", "integer UB"},
+        {"CFG_UART_COUNT", "integer W"},
+        {"CFG_UART_USE", "integer W"},
+        {"CFG_UARTID", "id"},
+        {"CFG_UART_REG", "optional address"},
+        {"CFG_UART_IPL", "integer UB"},
+        {"CFG_UART_TXBUFSZ", "integer W"},
+        {"CFG_UART_RXBUFSZ", "integer W"},
+        {"CFG_UART_XOFF", "integer W"},
+        {"CFG_UART_XON", "integer W"},
+        {"CFG_UART_RTRG", "integer UB"},
+        {"CFG_UART_TTRG", "integer UB"},
+        {"CFG_UART_RSTRG", "integer UB"},
+        {"CFG_PERIPH_ETHER", "integer W"},
+        {"CFG_PERIPH_ETHER_USE", "integer W"},
+        {"CFG_ETHER_INTLVL", "integer UB"},
+        {"CFG_ETHER_PHYID", "integer UB"},
+        {"CFG_ETHER_PHYMODE", "integer UB"},
+        {"CFG_ETHER_FILTERMODE", "integer UB"},
+        {"CFG_ETHER_MIIMODE", "integer UB"},
+        {"CFG_ETHER_MDIOCLK", "integer UW"},
+        {"CFG_ETHER_TXBUFFERCNT", "integer UH"},
+        {"CFG_ETHER_RXBUFFERCNT", "integer UH"},
+        {"CFG_ETHER_BUFFERSIZE", "integer W"},
+    };
+    // The keys the scripts name.
+    std::set<std::string> read;
+    for (const auto& entry : fs::directory_iterator(fs::path(KUVO_RZA2_PLUGIN_DIR) / "Scripts")) {
+        const std::string text = testsupport::ReadFile(entry.path());
+        static const std::regex key("\"(CFG_[A-Z0-9_]+)\"");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), key); it != std::sregex_iterator();
+             ++it)
+            read.insert((*it)[1]);
+    }
+    std::set<std::string> expected = kernelKeys;
+    for (const auto& role : roles)
+        expected.insert(role.first);
+    EXPECT_EQ(read, expected);
+
+    const CRZADocument& document = *project->Document();
+    for (const std::string& key : read) {
+        const ZoltCRole* role = document.RoleOf(key.c_str());
+        char value[ZOLTP_PARAM_TEXT_SIZE] = {};
+        forwarded.clear();
+        Ask(key.c_str(), 0, value,
+            roles.count(key) && role && role->IsText() ? ZOLTP_VALUE_TEXT : ZOLTP_VALUE_INT);
+        if (kernelKeys.count(key)) {
+            EXPECT_EQ(role, nullptr) << key;
+            EXPECT_EQ(forwarded.size(), 1u) << key << " is the kernel's";
+            continue;
+        }
+        EXPECT_TRUE(forwarded.empty()) << key << " is the CPU's";
+        ASSERT_NE(role, nullptr) << key;
+        EXPECT_EQ(role->Describe(), roles.at(key)) << key;
+    }
+    // Keys the queries do not answer by these names declare nothing.
+    for (const char* key :
+         {"CFG_ETHER_INTILVL", "CFG_RZ_CLK_RATIO0", "CFG_TSK_COUNT", "CFG_PERIPH_ETHER_SET_USE"})
+        EXPECT_EQ(document.RoleOf(key), nullptr) << key;
 }

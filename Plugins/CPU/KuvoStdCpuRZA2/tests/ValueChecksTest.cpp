@@ -184,6 +184,173 @@ TEST(RZAValueChecks, ValuesNamesAndPins) {
     }
 }
 
+std::vector<std::string> CheckRoles(CShippedProject& project, const RZAReported& reported = {}) {
+    CZoltpStaticModuleResource resources;
+    std::vector<std::string> lines;
+    for (const std::string& line : RZACheckRoles(project.Settings(), project.Configs(), reported))
+        lines.push_back(babel::sjis_cp932_to_utf8(line));
+    return lines;
+}
+
+// What the generators make of the values, at the edges of the C they become
+// (the description's own limits are the checks above: these see what passes
+// a description without limits).
+TEST(RZAValueChecks, WhatTheGeneratorsMakeOfTheValues) {
+    using Configs = CRZAConfigs;
+    const std::string byte = "範囲 0～255 の外です。";
+    const struct {
+        const char* what;
+        std::function<void(Configs&)> change;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a new project", nullptr, {}},
+        {"bytes of the tables at their edges, 16-bit counts at theirs",
+         [](Configs& c) {
+             c.timer.channel = 255;
+             c.timer.ipl = 0;
+             c.uarts[1].enable = true;
+             c.uarts[1].ipl = 255;
+             c.uarts[1].rstrg = 0;
+             c.ethers[0].enable = true;
+             c.ethers[0].txbuffercnt = 65535;
+             c.ethers[0].buffersize = 1;
+         },
+         {}},
+        {"a byte past its edges, a 16-bit count past its",
+         [](Configs& c) {
+             c.timer.ipl = 256;
+             c.uarts[1].enable = true;
+             c.uarts[1].ttrg = -1;
+             c.ethers[0].enable = true;
+             c.ethers[0].phyid = 256;
+             c.ethers[0].rxbuffercnt = 65536;
+             c.ethers[0].buffersize = 1;
+         },
+         {"[CPU] Timer: CFG_TIM_IPL = \"256\": " + byte, "[CPU] UART1: CFG_UART_TTRG = \"-1\": " + byte,
+          "[CPU] Ethernet0: CFG_ETHER_PHYID = \"256\": " + byte,
+          "[CPU] Ethernet0: CFG_ETHER_RXBUFFERCNT = \"65536\": 範囲 0～65535 の外です。"}},
+        {"channels and a timer not in use are not written",
+         [](Configs& c) {
+             c.timer.enable = false;
+             c.timer.ipl = 256;
+             c.uarts[0].ipl = 256;
+             c.uarts[0].devid = "_Reserved";
+         },
+         {}},
+        {"a device ID C keeps for itself",
+         [](Configs& c) {
+             c.uarts[2].enable = true;
+             c.uarts[2].devid = "__uart2";
+         },
+         {"[CPU] UART2: CFG_UARTID = \"__uart2\": C の処理系に予約された名前です。"}},
+        {"clocks past 32 bits: the input's whole multiple",
+         [](Configs& c) {
+             c.clock.mode = 0;
+             c.clock.ratio0 = 3; // 5.5, 11, 5.5, 5.5, 2.75
+             c.clock.extal1 = 4294967295;
+         },
+         {"[CPU] Clock: CFG_RZ_EXTAL1 = \"4294967295\", CFG_RZ_CLK_RATIO0 = \"3\", CFG_RZ_I_CLK = "
+          "\"23622320128\": 範囲 0～4294967295 の外です。",
+          "[CPU] Clock: CFG_RZ_EXTAL1 = \"4294967295\", CFG_RZ_CLK_RATIO0 = \"3\", CFG_RZ_G_CLK = "
+          "\"47244640256\": 範囲 0～4294967295 の外です。",
+          "[CPU] Clock: CFG_RZ_EXTAL1 = \"4294967295\", CFG_RZ_CLK_RATIO0 = \"3\", CFG_RZ_B_CLK = "
+          "\"23622320128\": 範囲 0～4294967295 の外です。",
+          "[CPU] Clock: CFG_RZ_EXTAL1 = \"4294967295\", CFG_RZ_CLK_RATIO0 = \"3\", CFG_RZ_P1_CLK = "
+          "\"23622320128\": 範囲 0～4294967295 の外です。",
+          "[CPU] Clock: CFG_RZ_EXTAL1 = \"4294967295\", CFG_RZ_CLK_RATIO0 = \"3\", CFG_RZ_P0_CLK = "
+          "\"11811160064\": 範囲 0～4294967295 の外です。"}},
+        {"the largest input whose clocks fit",
+         [](Configs& c) {
+             c.clock.mode = 1;
+             c.clock.ratio1 = 0;         // 22, 11, 5.5, 2.75, 1.375
+             c.clock.extal2 = 195225776; // single precision holds it; 22 times it is 4294967072
+         },
+         {}},
+        {"Ethernet buffers: one array each way, at most what the target's arrays hold",
+         [](Configs& c) {
+             c.ethers[1].enable = true;
+             c.ethers[1].txbuffercnt = 1;
+             c.ethers[1].rxbuffercnt = 2;
+             c.ethers[1].buffersize = 2147483647;
+         },
+         {"[CPU] Ethernet1: CFG_ETHER_RXBUFFERCNT = \"2\", CFG_ETHER_BUFFERSIZE = \"2147483647\": バッファ 2 "
+          "個 × "
+          "2147483647 バイトは、ターゲットの配列の上限 2147483647 バイトを超えます。"}},
+    };
+    for (const auto& c : cases) {
+        CShippedProject project;
+        if (c.change)
+            c.change(project.Configs());
+        EXPECT_EQ(CheckRoles(project), c.lines) << c.what;
+    }
+}
+
+// A routine is a name the exception table declares (never one of the CPU
+// files' own), an address it casts, or none.
+TEST(RZAValueChecks, ExceptionRoutines) {
+    const std::string neither =
+        "C の関数名でもアドレス (10 進数か 0x と 16 進数、0～0xFFFFFFFF) でもありません。";
+    const std::string cpuName =
+        "CPU のファイルが使う名前 (rza2m_ か RZA2M_ で始まる名前、<stdint.h> の名前) です。";
+    const struct {
+        const char* routine;
+        std::string problem; // "" when written
+    } cases[] = {
+        {"", ""},
+        {" \t ", ""},
+        {" undef_handler ", ""},
+        {"Undef_9", ""},
+        {"0x20001000", ""},
+        {"0XFFFFFFFF", ""},
+        {"4294967295", ""},
+        {"0", ""},
+        {"0x100000000", neither},
+        {"4294967296", neither},
+        {"9223372036854775808", neither},
+        {"012", neither}, // octal to C
+        {"12abc", neither},
+        {"0x", neither},
+        {"0x20001000 + 4", neither},
+        {"a b", neither},
+        {"?\?/", neither},
+        {"\"", neither},
+        {"\\", neither},
+        {"\x82\x50", neither}, // a full-width digit
+        {"_Undef", "C の処理系に予約された名前です。"},
+        {"__undef", "C の処理系に予約された名前です。"},
+        {"rza2m_exc_cfg_table", cpuName},
+        {"RZA2M_CPU_ID", cpuName},
+        {"uint8_t", cpuName},
+        {"int_least16_t", cpuName},
+        {"INT32_MAX", cpuName},
+        {"UINT64_C", cpuName},
+        {"SIZE_MAX", cpuName},
+        {"integer", ""},
+        {"INT32_MAXIMUM", ""},
+    };
+    for (const auto& c : cases) {
+        CShippedProject project;
+        project.Configs().cores[0].exceptions[2].set_exchdr(c.routine);
+        const std::vector<std::string> expected =
+            c.problem.empty()
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{"[CPU] Core0 Exception 3: hdr = \"" +
+                                           babel::sjis_cp932_to_utf8(ZoltpShownValue(c.routine)) +
+                                           "\": " + c.problem};
+        EXPECT_EQ(CheckRoles(project), expected) << c.routine;
+    }
+}
+
+// A key an earlier line named is not named again.
+TEST(RZAValueChecks, KeysNamedBeforeAreLeft) {
+    CShippedProject project;
+    project.Configs().timer.ipl = 300;
+    project.Configs().cores[0].exceptions[0].set_exchdr("12abc");
+    EXPECT_EQ(CheckRoles(project).size(), 2u);
+    EXPECT_EQ(CheckRoles(project, {{"Timer", "CFG_TIM_IPL"}, {"Core0 Exception 1", "hdr"}}),
+              std::vector<std::string>{});
+}
+
 // Pins are checked against a GPIO description that was read only: without
 // it, the generation says what is wrong with the installation.
 TEST(RZAValueChecks, PinsWithoutTheirDescriptionAreNotChecked) {

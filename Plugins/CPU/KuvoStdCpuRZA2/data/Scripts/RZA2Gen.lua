@@ -47,6 +47,13 @@ function M.ul(value)
   return string.format("%.0fUL", value % 4294967296)
 end
 
+-- A text of the project or the description as a comment holds it: the
+-- bytes gen.c_string makes of it, without its quotes, and no "*/" or "/*"
+-- that would end the comment or open another.
+function M.comment_text(text)
+  return (M.c_string(text):sub(2, -2):gsub("%*/", "*\\/"):gsub("/%*", "/\\*"))
+end
+
 -- The ports in the chip's order: 0 to 9, A to H, J to M.
 M.port_names = "0123456789ABCDEFGHJKLM"
 

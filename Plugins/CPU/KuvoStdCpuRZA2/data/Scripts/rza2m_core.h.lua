@@ -6,7 +6,8 @@ local int, text = gen.int, gen.text
 
 local w = gen.header("rza2m_core.h", "core settings")
 w.line("")
-w.line("/* Core %d: %s (%s) */", int("CFG_CPU_COREID", 0), text("CFG_CPU_CORE", 0), text("CFG_CPU_CORE_NAME", 0))
+w.line("/* Core %d: %s (%s) */", int("CFG_CPU_COREID", 0), gen.comment_text(text("CFG_CPU_CORE", 0)),
+  gen.comment_text(text("CFG_CPU_CORE_NAME", 0)))
 w.line("#define RZA2M_CORE_ID %d", int("CFG_CPU_COREID", 0))
 w.line("#define RZA2M_CORE_INTID_MIN %d", int("CFG_INTNOMIN", 0))
 w.line("#define RZA2M_CORE_INTID_MAX %d", int("CFG_INTNOMAX", 0))

@@ -2,20 +2,22 @@
 -- CPU section keeps them (handler number and start routine; the kernel holds
 -- those with a routine). A handler left without a routine gets a null entry,
 -- which leaves the kernel's default handler in place; a routine that is a C
--- name is declared, any other text is taken as the routine's address.
+-- name is declared, any other text is the routine's address (validation
+-- lets through nothing else).
 
 local gen = require("ZoltGen").beside("RZA2Gen.lua")
 local int, text = gen.int, gen.text
 
+-- ASCII only, whatever the locale's letters are.
 local function is_c_name(s)
-  return s:match("^[%a_][%w_]*$") ~= nil
+  return s:match("^[A-Za-z_][A-Za-z0-9_]*$") ~= nil
 end
 
 local handlers = {}
 -- Core 0: the core in the high 16 bits of the index, the handler in the low.
 for i = 0, int("CFG_CPU_EXC_COUNT", 0) - 1 do
   handlers[#handlers + 1] = {
-    no = int("CFG_CPU_EXCNO", i),
+    no = int("CFG_CPU_EXCNO", i) % 4294967296,
     kind = text("CFG_CPU_EXCTYP", i),
     routine = text("CFG_CPU_EXCHDR", i):match("^%s*(.-)%s*$"),
   }
@@ -44,7 +46,8 @@ for _, h in ipairs(handlers) do
   else
     routine = "(rza2m_exc_handler_t)(" .. h.routine .. ")"
   end
-  rows[#rows + 1] = { init = string.format("{ %dU, %s }", h.no, routine), comment = h.kind ~= "" and h.kind or nil }
+  rows[#rows + 1] = { init = string.format("{ %s, %s }", gen.u(h.no), routine),
+    comment = h.kind ~= "" and gen.comment_text(h.kind) or nil }
 end
 gen.table(w, "rza2m_exc_cfg_t", "rza2m_exc_cfg", rows, "{ 0U, (rza2m_exc_handler_t)0 }")
 w.save(ZoltGetOutputFile())
