@@ -2,6 +2,7 @@
 
 #include "Common/FileDigest.h"
 #include "Platform/ModulePath.h"
+#include "Platform/NumberReader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -55,20 +56,20 @@ bool ParseEntry(const std::string& line, Entry& entry) {
         return false;
     if (!std::all_of(line.begin(), line.begin() + long(first), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
-    errno = 0;
-    const unsigned long long size = std::strtoull(line.substr(0, first).c_str(), nullptr, 10);
-    if (errno == ERANGE)
+    int64_t size = 0;
+    if (!Platform::ParseInteger(std::string_view(line).substr(0, first), 0, INT64_MAX, size))
         return false;
     if (line.size() < first + 1 + 16 + 2 || line[first + 17] != ' ')
         return false;
-    std::uint64_t digest = 0;
-    for (std::size_t i = first + 1; i < first + 17; ++i) {
-        const char c = line[i];
-        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-        if (digit < 0)
-            return false;
-        digest = digest << 4 | std::uint64_t(digit);
-    }
+    // Sixteen lower-case hexadecimal digits, read as two 32-bit halves.
+    const std::string_view digest = std::string_view(line).substr(first + 1, 16);
+    if (!std::all_of(digest.begin(), digest.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+        return false;
+    int64_t high = 0;
+    int64_t low = 0;
+    Platform::ParseInteger(digest.substr(0, 8), 0, UINT32_MAX, high, Platform::NumberSyntax::kHex);
+    Platform::ParseInteger(digest.substr(8), 0, UINT32_MAX, low, Platform::NumberSyntax::kHex);
     const std::string path = line.substr(first + 18);
     // Inside the folder only.
     if (path.empty() || path[0] == '/')
@@ -76,7 +77,7 @@ bool ParseEntry(const std::string& line, Entry& entry) {
     for (const auto& part : fs::path(path))
         if (part == "..")
             return false;
-    entry = {size, digest, path};
+    entry = {std::uint64_t(size), std::uint64_t(high) << 32 | std::uint64_t(low), path};
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "Common/NativePath.h"
 #include "Common/TalXmlScanner.h"
 #include "Platform/FileCache.h"
+#include "Platform/NumberReader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -65,20 +66,12 @@ private:
     std::size_t m_size = 0;
 };
 
+// A version is read from the front of its text; past the range of an int it
+// is the limit it passes.
 int LeadingInteger(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        if (value <= INT_MAX)
-            value = value * 10 + (text[i] - '0');
-    if (value > INT_MAX)
-        value = INT_MAX;
-    return int(negative ? -value : value);
+    int64_t value = 0;
+    Platform::ParseLeadingInteger(text, INT_MIN, INT_MAX, value);
+    return int(value);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ bool ReadRegularFile(const std::string& cp932Path, std::string& bytes, std::stri
 // what is read: then the file is read whole, for the readers to come): the first three characters of its
 // attribute "version" (the 2.x format) when it has one, else its attribute
 // "fileversion", each read as a decimal number from its front (blanks and a
-// sign first; no digit gives 0). -1 for a file that cannot be read, is no
-// regular file, is malformed before the end of that tag, has no element or
-// neither attribute.
+// sign first; no digit gives 0; past the range of an int, the limit it
+// passes). -1 for a file that cannot be read, is no regular file, is
+// malformed before the end of that tag, has no element or neither attribute.
 int ReadXmlFileVersion(const std::string& cp932Path);

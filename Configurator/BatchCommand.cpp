@@ -6,9 +6,9 @@
 #include "Configurator/HostStrings.h"
 #include "Configurator/PluginManager.h"
 #include "Configurator/Project.h"
+#include "Platform/NumberReader.h"
 #include "Platform/Process.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
@@ -248,10 +248,14 @@ std::string ExpandObjectMacro(const std::string& word, int profile, CPluginManag
     if (indexText.empty())
         return field == "count" ? std::to_string(count) : word;
 
+    // A kind found by a number is named by the whole index text read as an
+    // int: a text that is no such number names no object.
+    int64_t wanted = 0;
+    if (kind->foundByNumber && !Platform::ParseInteger(indexText, INT32_MIN, INT32_MAX, wanted))
+        return word;
     int object = -1;
     for (int i = 0; i < count && object < 0; ++i) {
         if (kind->foundByNumber) {
-            const int wanted = std::atoi(indexText.c_str());
             if (AskNumber(plugins, kind->findKey, i) == wanted)
                 object = i;
         } else if (AskText(plugins, kind->findKey, i) == indexText) {

@@ -7,10 +7,10 @@
 #include "Configurator/SafeFile.h"
 #include "Encoding/Babel.h"
 #include "Platform/MessageBox.h"
+#include "Platform/NumberReader.h"
 
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -255,25 +255,13 @@ bool ParseBoolOption(const CConfigurationElement* option) {
     return option && ParseBoolText(option->value);
 }
 
-bool IsHexString(const char* text) {
-    if (!text || !*text)
-        return false;
-    std::string rest = text;
-    if (rest.size() > 2 && rest.compare(0, 2, "0x") == 0)
-        rest = rest.substr(2);
-    for (char c : rest) {
-        if (!std::isxdigit(static_cast<unsigned char>(c)))
-            return false;
-    }
-    return true;
-}
-
 LANGID ParseLanguageIdText(const std::string& text) {
-    if (text.compare(0, 2, "0x") == 0 && IsHexString(text.c_str()))
-        return static_cast<LANGID>(std::strtoul(text.c_str() + 2, nullptr, 16));
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])))
-        return 0;
-    return static_cast<LANGID>(std::strtoul(text.c_str(), nullptr, 10));
+    // Hexadecimal after a lower-case "0x", as the options dialog writes it.
+    const Platform::NumberSyntax syntax = text.compare(0, 2, "0x") == 0
+                                              ? Platform::NumberSyntax::kDecimalOrHex
+                                              : Platform::NumberSyntax::kDecimal;
+    int64_t language = 0;
+    return Platform::ParseInteger(text, 0, 0xFFFF, language, syntax) ? LANGID(language) : 0;
 }
 
 LANGID ParseLanguageId(const CConfigurationElement* option) {

@@ -89,10 +89,10 @@ private:
 // True only for the value texts "true" and "1".
 bool ParseBoolOption(const CConfigurationElement* option);
 bool ParseBoolText(const std::string& text);
-// "0x" and hexadecimal digits, else unsigned decimal; 0 when unreadable.
+// The whole text as a language id: "0x" and hexadecimal digits, else
+// unsigned decimal; 0 when it is no 16-bit number.
 LANGID ParseLanguageId(const CConfigurationElement* option);
 LANGID ParseLanguageIdText(const std::string& text);
-bool IsHexString(const char* text);
 
 // The user's UI language from LC_ALL, LC_MESSAGES or LANG: 1041 for "ja...",
 // else 1033.

@@ -8,10 +8,9 @@
 #include "Platform/Gui/Resources.h"
 #include "Platform/Gui/Services.h"
 #include "Platform/ModulePath.h"
+#include "Platform/NumberReader.h"
 
-#include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -184,10 +183,9 @@ std::vector<LANGID> FindLanguageLibraries(const std::string& programPath) {
             continue;
         const std::string base = name.substr(0, name.size() - 3);
         const std::string number = base.substr(base.rfind('.') + 1);
-        LANGID language = 0;
-        if (!number.empty() && std::isdigit(static_cast<unsigned char>(number[0])))
-            language = LANGID(std::strtoul(number.c_str(), nullptr, 10));
-        languages.push_back(language);
+        int64_t language = 0;
+        Platform::ParseInteger(number, 0, 0xFFFF, language);
+        languages.push_back(LANGID(language));
     }
     return languages;
 }

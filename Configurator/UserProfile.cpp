@@ -4,8 +4,9 @@
 #include "Common/PathUtils.h"
 #include "Common/StringUtils.h"
 #include "Configurator/SafeFile.h"
+#include "Platform/NumberReader.h"
 
-#include <cstdlib>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -61,9 +62,8 @@ int CUserProfile::GetInt(const std::string& section, const std::string& key, int
         std::string value;
         if (current != section || KeyOf(line, &value) != key)
             continue;
-        char* end = nullptr;
-        const long number = std::strtol(value.c_str(), &end, 10);
-        return !value.empty() && end && *end == '\0' ? static_cast<int>(number) : defaultValue;
+        int64_t number = 0;
+        return Platform::ParseInteger(value, INT_MIN, INT_MAX, number) ? int(number) : defaultValue;
     }
     return defaultValue;
 }

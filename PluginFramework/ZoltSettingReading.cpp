@@ -25,17 +25,6 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-int DigitValue(char c, int base) {
-    int digit = -1;
-    if (c >= '0' && c <= '9')
-        digit = c - '0';
-    else if (c >= 'a' && c <= 'f')
-        digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F')
-        digit = c - 'A' + 10;
-    return digit < base ? digit : -1;
-}
-
 // Whether the plug-in's texts are English: a language library gives its
 // resources. Without one (and without a plug-in object) they are its built-in
 // Japanese, and a line says all of it in one language.
@@ -71,49 +60,6 @@ CZoltReadScope* t_scope = nullptr;
 
 std::string ZoltpSaid(const char* japanese, const char* english) {
     return English() ? english : babel::utf8_to_sjis_cp932(japanese);
-}
-
-bool ZoltParseInteger(std::string_view text, int64_t lowest, int64_t highest, int64_t& value,
-                      ZoltNumberSyntax syntax) {
-    std::string_view t = Trimmed(text);
-    bool negative = false;
-    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
-        negative = t.front() == '-';
-        if (negative && lowest >= 0)
-            return false;
-        t.remove_prefix(1);
-    }
-    int base = 10;
-    if (syntax == ZoltNumberSyntax::kDecimalOrHex && t.size() > 2 && t[0] == '0' &&
-        (t[1] == 'x' || t[1] == 'X')) {
-        base = 16;
-        t.remove_prefix(2);
-    }
-    if (t.empty())
-        return false;
-    // The magnitude never passes 2^63 (that of the lowest 64-bit value): each
-    // digit is checked to fit before it is taken, so nothing ever wraps.
-    constexpr uint64_t kLimit = uint64_t(1) << 63;
-    uint64_t magnitude = 0;
-    for (char c : t) {
-        const int digit = DigitValue(c, base);
-        if (digit < 0)
-            return false;
-        if (magnitude > (kLimit - uint64_t(digit)) / uint64_t(base))
-            return false;
-        magnitude = magnitude * uint64_t(base) + uint64_t(digit);
-    }
-    int64_t v = 0;
-    if (negative)
-        v = magnitude == kLimit ? std::numeric_limits<int64_t>::min() : -int64_t(magnitude);
-    else if (magnitude == kLimit)
-        return false;
-    else
-        v = int64_t(magnitude);
-    if (v < lowest || v > highest)
-        return false;
-    value = v;
-    return true;
 }
 
 int64_t ZoltParseDataNumber(std::string_view text, int64_t fallback) {

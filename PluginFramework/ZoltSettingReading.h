@@ -15,6 +15,8 @@
 // Validation lines of every plug-in share one format (ZoltpSettingLine):
 //     [<section>] <object>: <key> = "<value>": <what is wrong>
 
+#include "Platform/NumberReader.h"
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -27,18 +29,33 @@
 // ---------------------------------------------------------------------------
 // Numbers and booleans
 
-enum class ZoltNumberSyntax {
-    kDecimal,      // what the program writes into a project: decimal digits
-    kDecimalOrHex, // what descriptions hold as data: also "0x" or "0X" and hexadecimal digits
-};
+// The program's one number reader (Platform/NumberReader.h), under the names
+// the plug-ins read by.
+using ZoltNumberSyntax = Platform::NumberSyntax;
+using ZoltLeadingNumber = Platform::LeadingNumber;
 
 // The whole text, blanks around it aside, as an integer from lowest to
 // highest: decimal digits with an optional sign (a '-' only where lowest is
 // below 0, a '+' anywhere), or with kDecimalOrHex "0x"/"0X" followed by
-// hexadecimal digits. False, value untouched, for anything else: no digits,
-// other characters, blanks inside, a value beyond the range.
-bool ZoltParseInteger(std::string_view text, int64_t lowest, int64_t highest, int64_t& value,
-                      ZoltNumberSyntax syntax = ZoltNumberSyntax::kDecimal);
+// hexadecimal digits, or with kHex hexadecimal digits ("0x"/"0X" allowed in
+// front). False, value untouched, for anything else: no digits, other
+// characters, blanks inside, a value beyond the range.
+inline bool ZoltParseInteger(std::string_view text, int64_t lowest, int64_t highest, int64_t& value,
+                             ZoltNumberSyntax syntax = ZoltNumberSyntax::kDecimal) {
+    return Platform::ParseInteger(text, lowest, highest, value, syntax);
+}
+
+// The number a text begins with, where a text is read from its front by
+// design (a field being typed into, corrected when it loses the focus; a
+// file's version attribute): blanks, then a number by the rule above, up to
+// the first character that is no part of it. kRead with value; kNone, value
+// untouched, when the text does not begin with a number; kBelow / kAbove,
+// value set to lowest / highest, when the number is past the range.
+inline ZoltLeadingNumber ZoltParseLeadingInteger(std::string_view text, int64_t lowest, int64_t highest,
+                                                 int64_t& value,
+                                                 ZoltNumberSyntax syntax = ZoltNumberSyntax::kDecimal) {
+    return Platform::ParseLeadingInteger(text, lowest, highest, value, syntax);
+}
 
 // A description's data number (item data of combo boxes, data of radio
 // buttons and check boxes, addresses): decimal or hexadecimal, from the

@@ -223,6 +223,14 @@ TEST_F(Manifest, AManifestThatCannotBeReadIsNamedWithItsLine) {
         {"a path out of the folder", header + "7 " + DigestText(Digest("program")) + " ../Configurator\n", 2},
         {"an absolute path", header + "7 " + DigestText(Digest("program")) + " /etc/passwd\n", 2},
         {"a size no number", header + "x7 " + DigestText(Digest("program")) + " Configurator\n", 2},
+        // Numbers are read whole: a size no file has, a sign, a digest in capitals.
+        {"a size of 2^63",
+         header + "9223372036854775808 " + DigestText(Digest("program")) + " Configurator\n", 2},
+        {"a size of 2^64 + 7",
+         header + "18446744073709551623 " + DigestText(Digest("program")) + " Configurator\n", 2},
+        {"a size with a sign", header + "+7 " + DigestText(Digest("program")) + " Configurator\n", 2},
+        {"a digest in capitals", header + "7 EF46DB3751D8E999 Configurator\n", 2},
+        {"a digest with a prefix", header + "7 0x46db3751d8e999 Configurator\n", 2},
     };
     for (const auto& c : cases) {
         WriteBytes(folder / kInstallationManifestName, c.text);
@@ -231,6 +239,10 @@ TEST_F(Manifest, AManifestThatCannotBeReadIsNamedWithItsLine) {
         EXPECT_EQ(problem.line, c.line) << c.name;
         EXPECT_EQ(problem.file, (folder / kInstallationManifestName).string()) << c.name;
     }
+    // Leading zeros are no other number.
+    WriteBytes(folder / kInstallationManifestName,
+               header + "007 " + DigestText(Digest("program")) + " Configurator\n");
+    EXPECT_EQ(Check().kind, InstallationProblem::kNone);
 }
 
 // A file the run does not digest is still found there by its size: cut or

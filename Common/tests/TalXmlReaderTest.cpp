@@ -12,6 +12,8 @@
 #include <boost/property_tree/xml_parser.hpp>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -603,4 +605,32 @@ TEST(TalXmlFile, VersionFromTheStartTagAlone) {
     }
     EXPECT_EQ(ReadXmlFileVersion(dir.string()), -1);
     EXPECT_EQ(ReadXmlFileVersion(dir.string() + "/none.tvc"), -1);
+}
+
+// A version is read from the front of its text by the one number reader:
+// the texts its own reading used to take apart.
+TEST(TalXmlFile, AVersionIsTheNumberItsTextBeginsWith) {
+    const auto dir = FreshTestFolder("xml-version-texts");
+    const std::string path = dir.string() + "/v.tvc";
+    const struct {
+        const char* attribute;
+        int version;
+    } cases[] = {
+        {"fileversion=' 300'", 300},
+        {"fileversion='0x12c'", 0},
+        {"fileversion='300abc'", 300},
+        {"fileversion='4294967596'", INT_MAX},           // 2^32 + 300: the limit, never 300
+        {"fileversion='18446744073709551916'", INT_MAX}, // 2^64 + 300
+        {"fileversion='-99999999999'", INT_MIN},
+        {"fileversion='+300'", 300},
+        {"fileversion='-1'", -1},
+        {"fileversion='\xEF\xBC\x93\xEF\xBC\x90\xEF\xBC\x90'", 0}, // full-width 300
+        {"version=' 2.1'", 2},
+        {"version='+21'", 21},
+        {"version='2100'", 210}, // its first three characters
+    };
+    for (const auto& c : cases) {
+        WriteBytes(path, std::string("<P ") + c.attribute + "/>");
+        EXPECT_EQ(ReadXmlFileVersion(path), c.version) << c.attribute;
+    }
 }

@@ -66,6 +66,13 @@ TEST_F(Options, LanguageLibrariesBesideTheProgram) {
     std::vector<LANGID> found = FindLanguageLibraries(program);
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (std::vector<LANGID>{0, 1033, 1042, 2052}));
+    // The last part read whole as a 16-bit number: 66569 (65536 + 1033) was
+    // wrapped to 1033 and 1031x read as 1031.
+    for (const char* name : {"Configurator.66569.so", "Configurator.1031x.so", "Configurator.+1046.so"})
+        WriteFile(work + "/" + name, "");
+    found = FindLanguageLibraries(program);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<LANGID>{0, 0, 0, 1033, 1042, 1046, 2052}));
     // A program with an extension: its name without it is the stem.
     WriteFile(work + "/Tool.1049.so", "");
     EXPECT_EQ(FindLanguageLibraries(work + "/Tool.bin"), std::vector<LANGID>{1049});

@@ -146,6 +146,35 @@ TEST_F(Generation, BatchMacrosAreWholeWordsReplacedOnce) {
     EXPECT_EQ(ExpandBatchMacros("$nki.count $mtx.count", 0, {app->GetOptions(), Plugins()}), "0 $mtx.count");
 }
 
+// An object found by its number is named by the whole index text read as an
+// int; a text that is no such number names none (the word stays as written).
+TEST_F(Generation, ABatchMacroNumberIsItsWholeIndexText) {
+    Start("", "", "",
+          "<Param key=\"CFG_INH_COUNT\" int=\"1\"/><Param key=\"CFG_INHNO\" int=\"0\"/>"
+          "<Param key=\"CFG_INTHDR\" text=\"int0_handler\"/>");
+    ASSERT_NE(CreateProject(), nullptr);
+    const struct {
+        const char* index;
+        bool found;
+    } cases[] = {
+        {"0", true},
+        {"00", true},
+        {"+0", true},
+        {"-0", true},
+        {"0x", false},
+        {"0abc", false},                 // was the handler of number 0
+        {"abc", false},                  // was the handler of number 0
+        {"4294967296", false},           // 2^32: was wrapped to 0
+        {"18446744073709551616", false}, // 2^64
+        {"\x82\x4F", false},             // full-width 0
+    };
+    for (const auto& c : cases) {
+        const std::string word = std::string("$inh[") + c.index + "].inthdr";
+        EXPECT_EQ(ExpandBatchMacros(word, 1, {app->GetOptions(), Plugins()}), c.found ? "int0_handler" : word)
+            << c.index;
+    }
+}
+
 TEST_F(Generation, PostGenerationBatchRunsInTheOutputFolder) {
     Start("", "", "", "<Param key=\"CFG_TSK_COUNT\" int=\"3\"/>");
     ASSERT_NE(CreateProject(), nullptr);

@@ -85,17 +85,34 @@ TEST_F(Options, ValueTexts) {
         LANGID language;
         bool flag;
     } cases[] = {
-        {"1041", 1041, false}, {"0x411", 1041, false}, {"0x0411", 1041, false}, {"0x", 0, false},
-        {"0X411", 0, false},   {"abc", 0, false},      {"1033", 1033, false},   {"0x409", 1033, false},
-        {"true", 0, true},     {"1", 1, true},         {"TRUE", 0, false},      {"yes", 0, false},
+        {"1041", 1041, false},
+        {"0x411", 1041, false},
+        {"0x0411", 1041, false},
+        {"0x", 0, false},
+        {"0X411", 0, false},
+        {"abc", 0, false},
+        {"1033", 1033, false},
+        {"0x409", 1033, false},
+        {"true", 0, true},
+        {"1", 1, true},
+        {"TRUE", 0, false},
+        {"yes", 0, false},
+        {"", 0, false},
+        {"0x1f", 31, false},
+        // The whole text, by the one number reader: never wrapped into 16 bits,
+        // never the digits before a letter.
+        {" 1041", 1041, false},
+        {"+1041", 1041, false},
+        {"1041abc", 0, false},
+        {"70000", 0, false},
+        {"0x10411", 0, false},
+        {"-1", 0, false},
+        {"\x82\x50", 0, false}, // full-width 1
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseLanguageIdText(c.text), c.language) << c.text;
         EXPECT_EQ(ParseBoolText(c.text), c.flag) << c.text;
     }
-    EXPECT_FALSE(IsHexString(nullptr));
-    EXPECT_FALSE(IsHexString(""));
-    EXPECT_TRUE(IsHexString("0x1f"));
 }
 
 TEST_F(Options, ReadingKeepsTheFirstOfANameAndWritesSubCategoriesAsCategories) {

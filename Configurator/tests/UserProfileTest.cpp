@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 using namespace HostTest;
@@ -20,6 +22,32 @@ TEST(UserProfile, ReadsIntegersWithTheirDefaults) {
     EXPECT_EQ(profile.GetInt("Settings", "Empty", 7), 7);
     EXPECT_EQ(profile.GetInt("Settings", "Missing", 7), 7);
     EXPECT_EQ(profile.GetInt("Missing", "ApplicationLook", 7), 7);
+}
+
+// A value is the whole text read as an int, else the default: never
+// wrapped into range, never the digits before a letter.
+TEST(UserProfile, AValueIsItsWholeTextAsAnInt) {
+    const std::string path = FreshFolder(TestWorkFolder()) + "/profile.ini";
+    const CUserProfile profile(path);
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"10", 10},
+        {"0x10", 7},
+        {"12abc", 7},
+        {"2147483647", 2147483647},
+        {"4294967301", 7},           // 2^32 + 5: was 5
+        {"18446744073709551621", 7}, // 2^64 + 5
+        {"+5", 5},
+        {"-5", -5},
+        {"-2147483648", INT_MIN},
+        {"\x82\x50\x82\x51", 7}, // full-width 12
+    };
+    for (const auto& c : cases) {
+        WriteFile(path, std::string("[Settings]\nLook=") + c.text + "\n");
+        EXPECT_EQ(profile.GetInt("Settings", "Look", 7), c.value) << c.text;
+    }
 }
 
 TEST(UserProfile, WritesAValueKeepingEveryOtherLine) {

@@ -4,6 +4,7 @@
 #include "Platform/Gui/ControlImpls.h"
 #include "Platform/Gui/Controls.h"
 #include "Platform/Gui/ImageImpl.h"
+#include "Platform/NumberReader.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -245,17 +246,18 @@ bool UpDownImpl::ReadBuddy(qint64& value) const {
     WndImpl* b = WndImpl::FromHandle(buddy);
     if (!b)
         return false;
-    QString t = b->Text().trimmed();
-    bool ok = false;
-    if (base == 16) {
-        if (t.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
-            t = t.mid(2);
-        value = qint64(t.toULongLong(&ok, 16));
-    } else {
+    // The whole text as it is shown: hexadecimal with "0x", or decimal with
+    // thousands separators.
+    QString t = b->Text();
+    if (base != 16)
         t.remove(u',');
-        value = t.toLongLong(&ok, 10);
-    }
-    return ok;
+    int64_t read = 0;
+    const bool hex = base == 16;
+    if (!Platform::ParseInteger(t.toStdString(), hex ? 0 : INT64_MIN, hex ? UINT32_MAX : INT64_MAX, read,
+                                hex ? Platform::NumberSyntax::kHex : Platform::NumberSyntax::kDecimal))
+        return false;
+    value = read;
+    return true;
 }
 
 void UpDownImpl::WriteBuddy() {

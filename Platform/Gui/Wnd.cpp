@@ -3,6 +3,7 @@
 #include "Platform/Gui/Controls.h"
 #include "Platform/Gui/Menu.h"
 #include "Platform/Gui/WndImpl.h"
+#include "Platform/NumberReader.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -296,37 +297,13 @@ void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned) {
 }
 
 UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const {
-    // As the system reads it: blanks, an optional sign, digits, trailing blanks.
-    const std::string text = GetDlgItemText(id);
+    // The whole text, blanks around it aside, by the one number reader.
+    int64_t value = 0;
+    const bool read = Platform::ParseInteger(GetDlgItemText(id), isSigned ? INT32_MIN : 0,
+                                             isSigned ? INT32_MAX : UINT32_MAX, value);
     if (translated)
-        *translated = FALSE;
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (isSigned && i < text.size() && text[i] == '-') {
-        negative = true;
-        ++i;
-    }
-    const size_t digits = i;
-    unsigned long long value = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        value = value * 10 + unsigned(text[i] - '0');
-        if (value > 0xFFFFFFFFull)
-            return 0;
-        ++i;
-    }
-    if (i == digits)
-        return 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    if (i != text.size())
-        return 0;
-    if (isSigned && (negative ? value > 0x80000000ull : value > 0x7FFFFFFFull))
-        return 0;
-    if (translated)
-        *translated = TRUE;
-    return negative ? UINT(-int64_t(value)) : UINT(value);
+        *translated = read ? TRUE : FALSE;
+    return read ? UINT(value) : 0;
 }
 
 void CWnd::CheckDlgButton(int id, UINT check) {

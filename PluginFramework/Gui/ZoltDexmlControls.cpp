@@ -111,16 +111,8 @@ void ApplyTo(const CZoltDexmlSpinBox& element, CSpinButtonCtrl* spin, CEdit* bud
 }
 
 uint32_t CorrectedUnsigned(const CZoltDexmlSpinBox& element, const std::string& text) {
-    const std::string digits = NormalisedDigits(text);
-    uint64_t value = 0;
-    // A sign is no part of an unsigned number: the text does not start with one.
-    for (char c : digits) {
-        if (c < '0' || c > '9')
-            break;
-        value = value * 10 + unsigned(c - '0');
-    }
-    if (value > UINT32_MAX)
-        value = UINT32_MAX;
+    int64_t value = 0;
+    ZoltParseLeadingInteger(NormalisedDigits(text), 0, UINT32_MAX, value);
     const uint32_t lower = uint32_t(element.GetLower());
     const uint32_t upper = uint32_t(element.GetUpper());
     if (value < lower)
@@ -138,12 +130,8 @@ uint32_t CorrectedUnsigned(const CZoltDexmlSpinBox& element, const std::string& 
 }
 
 int32_t CorrectedSigned(const CZoltDexmlSpinBox& element, const std::string& text) {
-    const std::string digits = NormalisedDigits(text);
-    int64_t value = GUI::ReadLeadingInteger(digits);
-    if (value > INT32_MAX)
-        value = INT32_MAX;
-    if (value < INT32_MIN)
-        value = INT32_MIN;
+    int64_t value = 0;
+    ZoltParseLeadingInteger(NormalisedDigits(text), INT32_MIN, INT32_MAX, value);
     const int64_t lower = element.GetLower();
     const int64_t upper = element.GetUpper();
     if (value < lower)

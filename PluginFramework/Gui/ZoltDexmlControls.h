@@ -48,11 +48,12 @@ const CZoltDexmlComboBox::Item* FindItemByText(const CZoltDexmlComboBox& element
 void ApplyTo(const CZoltDexmlSpinBox& element, CSpinButtonCtrl* spin, CEdit* buddy);
 
 // The corrected value of a typed text: trimmed, leading zeros dropped, more
-// than 10 characters read as 0, read as a decimal number (0 when it does not
-// start with one), clamped to [lower, upper] and raised to the next multiple
-// of the first acceleration increment. An increment of 0 rounds nothing; a
-// rounding that would leave the 32-bit range keeps the largest multiple not
-// above upper instead.
+// than 10 characters read as 0, read from its front as a decimal number by
+// the one number reader (0 when it does not start with one, the limit of the
+// 32-bit range past it), clamped to [lower, upper] and raised to the next
+// multiple of the first acceleration increment. An increment of 0 rounds
+// nothing; a rounding that would leave the 32-bit range keeps the largest
+// multiple not above upper instead.
 uint32_t CorrectedUnsigned(const CZoltDexmlSpinBox& element, const std::string& text);
 int32_t CorrectedSigned(const CZoltDexmlSpinBox& element, const std::string& text);
 

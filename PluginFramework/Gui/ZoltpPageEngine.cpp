@@ -13,7 +13,6 @@
 #include "Platform/MessageBox.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -191,41 +190,31 @@ std::string FormatNumber(int64_t value, ZoltpNumber kind) {
     }
 }
 
-// Leading blanks, an optional "0x", then hexadecimal digits up to the first
-// character that is none; 0 when there are none, the 32-bit maximum when
-// they pass it.
-uint32_t ReadHex(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X'))
-        i += 2;
-    uint64_t value = 0;
-    for (; i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i])); ++i) {
-        const char c = text[i];
-        value = value * 16 + unsigned(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
-        if (value > UINT32_MAX)
-            return UINT32_MAX;
-    }
-    return uint32_t(value);
-}
-
-// As a text stream reads a number of the field's kind: up to the first
-// character that is no digit, 0 when none, limits on overflow.
+// A field being typed into, as it is read: the number its text begins with
+// in the range of the field's kind; 0 when there is none, the limit it
+// passes past it.
 int64_t ReadNumber(const std::string& text, ZoltpNumber kind) {
+    int64_t lowest = 0;
+    int64_t highest = UINT32_MAX;
+    ZoltNumberSyntax syntax = ZoltNumberSyntax::kDecimal;
     switch (kind) {
-    case ZoltpNumber::Signed: {
-        const int64_t v = ReadLeadingInteger(text);
-        return std::clamp<int64_t>(v, INT32_MIN, INT32_MAX);
-    }
+    case ZoltpNumber::Signed:
+        lowest = INT32_MIN;
+        highest = INT32_MAX;
+        break;
     case ZoltpNumber::Unsigned64:
-        return int64_t(ReadLeadingUnsigned(text));
+        highest = std::numeric_limits<int64_t>::max();
+        break;
     case ZoltpNumber::Hex:
-        return int64_t(ReadHex(text));
+        syntax = ZoltNumberSyntax::kHex;
+        break;
     case ZoltpNumber::Unsigned:
     default:
-        return int64_t(std::min<uint64_t>(ReadLeadingUnsigned(text), UINT32_MAX));
+        break;
     }
+    int64_t value = 0;
+    ZoltParseLeadingInteger(text, lowest, highest, value, syntax);
+    return value;
 }
 
 bool SameKey(const ZoltpBinding& a, const ZoltpBinding& b) {
@@ -712,8 +701,11 @@ std::optional<uint32_t> CZoltpPageEngine::TypedInRange(int id) const {
         return std::nullopt;
     std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
     const DEXML::CZoltDexmlSpinBox* spin = RangeOf(*row, made);
-    const uint64_t value = ReadLeadingUnsigned(Trim(edit->GetWindowText()));
-    if (!spin || value < uint32_t(spin->GetLower()) || value > uint32_t(spin->GetUpper()))
+    int64_t value = 0;
+    if (!spin || ZoltParseLeadingInteger(Trim(edit->GetWindowText()), 0, UINT32_MAX, value) ==
+                     ZoltLeadingNumber::kAbove)
+        return std::nullopt;
+    if (value < uint32_t(spin->GetLower()) || value > uint32_t(spin->GetUpper()))
         return std::nullopt;
     return uint32_t(value);
 }
@@ -872,10 +864,18 @@ namespace {
 // A typed text against a bound: signed for a Signed row; otherwise as
 // unsigned 32-bit numbers, so that a negative value is above any limit.
 int CompareToBound(const ZoltpBinding& row, const std::string& text, int32_t bound) {
-    const int32_t value = int32_t(std::clamp<int64_t>(ReadLeadingInteger(text), INT32_MIN, INT32_MAX));
-    if (row.number == ZoltpNumber::Signed)
+    const bool isSigned = row.number == ZoltpNumber::Signed;
+    int64_t value = 0;
+    ZoltParseLeadingInteger(text, INT32_MIN, isSigned ? INT32_MAX : UINT32_MAX, value);
+    if (isSigned)
         return value < bound ? -1 : value > bound ? 1 : 0;
-    return uint32_t(value) < uint32_t(bound) ? -1 : uint32_t(value) > uint32_t(bound) ? 1 : 0;
+    const uint32_t typed = uint32_t(value);
+    return typed < uint32_t(bound) ? -1 : typed > uint32_t(bound) ? 1 : 0;
+}
+
+// A bound as the row's edit shows it.
+std::string BoundText(const ZoltpBinding& row, int32_t bound) {
+    return row.number == ZoltpNumber::Signed ? FormatSigned(bound) : FormatUnsigned(uint32_t(bound));
 }
 
 } // namespace
@@ -904,9 +904,9 @@ void CZoltpPageEngine::LiveRange(const ZoltpBinding& row) {
         return;
     const std::string text = edit->GetWindowText();
     if (text.empty())
-        PutCorrection(row, FormatSigned(spin->GetLower()), true);
+        PutCorrection(row, BoundText(row, spin->GetLower()), true);
     else if (CompareToBound(row, text, spin->GetUpper()) > 0)
-        PutCorrection(row, FormatSigned(spin->GetUpper()), true);
+        PutCorrection(row, BoundText(row, spin->GetUpper()), true);
 }
 
 void CZoltpPageEngine::RaiseToLower(const ZoltpBinding& row) {
@@ -914,7 +914,7 @@ void CZoltpPageEngine::RaiseToLower(const ZoltpBinding& row) {
     std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
     DEXML::CZoltDexmlSpinBox* spin = RangeOf(row, made);
     if (edit && spin && CompareToBound(row, edit->GetWindowText(), spin->GetLower()) < 0)
-        PutCorrection(row, FormatSigned(spin->GetLower()), !(row.flags & ZB_QUIET_CORRECTION));
+        PutCorrection(row, BoundText(row, spin->GetLower()), !(row.flags & ZB_QUIET_CORRECTION));
 }
 
 void CZoltpPageEngine::OnControlNotify(UINT id, UINT code) {

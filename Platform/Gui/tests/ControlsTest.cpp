@@ -139,6 +139,44 @@ TEST_F(Controls, SpinHoldsSignedAndUnsignedRangesAndWritesItsBuddy) {
     EXPECT_EQ(hex.GetPos32(), 0xFF);
 }
 
+// A step starts from the buddy's whole text, read by the one number reader
+// as the buddy shows numbers; a text it cannot read leaves the position.
+TEST_F(Controls, SpinStepsFromTheNumberItsBuddyHolds) {
+    CSpinButtonCtrl& spin = Spin();
+    auto& hex = *static_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(IDC_HEXSPIN));
+    hex.SetBase(16);
+    const struct {
+        CSpinButtonCtrl* spin;
+        int buddy;
+        const char* text;
+        int after; // one step up
+    } cases[] = {
+        {&spin, IDC_VALUE, " 42 ", 43},
+        {&spin, IDC_VALUE, "1,234", 1235},
+        {&spin, IDC_VALUE, "+7", 8},
+        {&spin, IDC_VALUE, "-5", -4},
+        {&spin, IDC_VALUE, "12abc", 6},
+        {&spin, IDC_VALUE, "0x10", 6},
+        {&spin, IDC_VALUE, "4294967301", 100000},      // 2^32 + 5: read, held to the range
+        {&spin, IDC_VALUE, "18446744073709551621", 6}, // 2^64 + 5
+        {&spin, IDC_VALUE, "\x82\x50\x82\x51", 6},     // full-width 12
+        {&hex, IDC_HEX, "0x10", 0x11},
+        {&hex, IDC_HEX, " 0X1f ", 0x20},
+        {&hex, IDC_HEX, "10", 0x11},
+        {&hex, IDC_HEX, "+10", 0x11},
+        {&hex, IDC_HEX, "0x", 6},
+        {&hex, IDC_HEX, "-5", 6},
+        {&hex, IDC_HEX, "ffffffffffffffff", 6}, // past 32 bits: was wrapped to -1
+    };
+    for (const auto& c : cases) {
+        c.spin->SetRange32(-1000, 100000);
+        c.spin->SetPos32(5);
+        dialog.SetDlgItemText(c.buddy, c.text);
+        Platform::Test::SpinStep(c.spin->GetSafeHwnd(), +1);
+        EXPECT_EQ(c.spin->GetPos32(), c.after) << c.text;
+    }
+}
+
 TEST_F(Controls, SpinAccelerationFollowsTheHoldTimeAndTheParentMayRefuse) {
     CSpinButtonCtrl& spin = Spin();
     spin.SetRange32(0, 1000);

@@ -107,6 +107,42 @@ TEST_F(Dialogs, TemplateControlsAreFoundByIdWithTheirKindAndState) {
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
 }
 
+// An item's number is its whole text, blanks around it aside, read by the
+// one number reader: the texts the item's own reading took apart.
+TEST_F(Dialogs, AnItemsNumberIsItsWholeTextByTheOneReader) {
+    CRecordingDialog dialog(&kEditDialog);
+    ASSERT_TRUE(dialog.CreateIndirect(&kEditDialog, nullptr));
+    const struct {
+        const char* text;
+        UINT signedValue; // 0 where not read
+        UINT unsignedValue;
+    } cases[] = {
+        {" 10 ", 10, 10},
+        {"10\r\n", 10, 10},
+        {"0x", 0, 0},
+        {"0x10", 0, 0},
+        {"12abc", 0, 0},
+        {"4294967295", 0, 4294967295u},
+        {"4294967296", 0, 0},           // 2^32
+        {"18446744073709551621", 0, 0}, // 2^64 + 5: never wrapped to 5
+        {"+5", 5, 5},                   // a '+' was no number
+        {"-5", UINT(-5), 0},            // a '-' only where the range goes below 0
+        {"-2147483648", 0x80000000u, 0},
+        {"\x82\x50\x82\x51", 0, 0}, // full-width 12
+    };
+    for (const auto& c : cases) {
+        dialog.SetDlgItemText(IDC_NAME, c.text);
+        for (BOOL isSigned : {TRUE, FALSE}) {
+            const UINT expected = isSigned ? c.signedValue : c.unsignedValue;
+            const bool read = expected != 0; // no text here reads as 0
+            BOOL translated = !read;
+            EXPECT_EQ(dialog.GetDlgItemInt(IDC_NAME, &translated, isSigned), expected) << c.text << isSigned;
+            EXPECT_EQ(translated, read ? TRUE : FALSE) << c.text << isSigned;
+        }
+    }
+    dialog.DestroyWindow();
+}
+
 TEST_F(Dialogs, EnableKeepsTheControlsOwnFlagApartFromItsParent) {
     CRecordingDialog dialog(&kEditDialog);
     ASSERT_TRUE(dialog.CreateIndirect(&kEditDialog, nullptr));

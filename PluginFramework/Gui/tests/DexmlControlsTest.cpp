@@ -132,6 +132,33 @@ TEST(SpinCorrection, SignedCases) {
     }
 }
 
+// What each correction reads of the texts the field readers used to read
+// apart, with the whole 32-bit range allowed.
+TEST(SpinCorrection, TheTextsReadersUsedToReadApart) {
+    const struct {
+        const char* typed;
+        uint32_t unsignedValue;
+        int32_t signedValue;
+    } cases[] = {
+        {" 10", 10, 10},
+        {"0x", 0, 0},
+        {"12abc", 12, 12},
+        {"4294967296", UINT32_MAX, INT32_MAX}, // 2^32: the limit it passes
+        {"4294967301", UINT32_MAX, INT32_MAX}, // 2^32 + 5
+        {"18446744073709551621", 0, 0},        // 2^64 + 5: more than 10 characters
+        {"+5", 5, 5},                          // a '+' was no number to the unsigned reading
+        {"-5", 0, -5},
+        {"-999999999", 0, -999999999},
+        {"\x82\x50\x82\x51", 0, 0}, // full-width 12
+    };
+    const auto unsignedSpin = Spin(0, -1, {1});
+    const auto signedSpin = Spin(INT32_MIN, INT32_MAX, {1});
+    for (const auto& c : cases) {
+        EXPECT_EQ(CorrectedUnsigned(*unsignedSpin, c.typed), c.unsignedValue) << c.typed;
+        EXPECT_EQ(CorrectedSigned(*signedSpin, c.typed), c.signedValue) << c.typed;
+    }
+}
+
 namespace {
 
 enum : int { IDC_EDIT = 100, IDC_SPIN, IDC_CHECK, IDC_RADIO, IDC_COMBO, IDC_SORTED };

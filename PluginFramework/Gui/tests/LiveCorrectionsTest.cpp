@@ -1,14 +1,18 @@
 // Numbers held in range while typing (signed and unsigned rows), raised to
-// the lower bound only when left, and a combo box that shows its first entry
-// for a value no item carries.
+// the lower bound only when left, saved as the number the text begins with
+// in the range of the field's kind, and a combo box that shows its first
+// entry for a value no item carries.
 
 #include "PluginFramework/Gui/ZoltpDialog.h"
+#include "PluginFramework/Gui/ZoltpText.h"
 
 #include "PluginFramework/testsupport/TestXml.h"
 
 #include "Platform/testsupport/GuiTest.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 using Platform::Ctl;
 namespace T = Platform::Test;
@@ -19,14 +23,30 @@ struct FakeChannel {
     int32_t level = 10;
     uint32_t clock = 500;
     int32_t mode = 2;
+    uint32_t big = 0;
+    // Saved as read, each by its field's kind.
+    int64_t plainLevel = 0;
+    int64_t count = 0;
+    int64_t wide = 0;
+    int64_t pattern = 0;
 };
 
-enum : int { IDC_LEVEL = 7200, IDC_CLOCK, IDC_MODE, IDC_OTHER };
+enum : int {
+    IDC_LEVEL = 7200,
+    IDC_CLOCK,
+    IDC_MODE,
+    IDC_OTHER,
+    IDC_BIG,
+    IDC_PLAIN,
+    IDC_COUNT,
+    IDC_WIDE,
+    IDC_PATTERN
+};
 
 const Platform::DialogTemplate kChannel = {7210,
                                            "Channel",
                                            200,
-                                           90,
+                                           190,
                                            DS_MODALFRAME | WS_POPUP | WS_CAPTION,
                                            "MS UI Gothic",
                                            9,
@@ -35,7 +55,19 @@ const Platform::DialogTemplate kChannel = {7210,
                                                {IDC_CLOCK, Ctl::Edit, "", 7, 27, 80, 14, WS_TABSTOP},
                                                {IDC_MODE, Ctl::ComboBox, "", 7, 47, 80, 60, CBS_DROPDOWNLIST},
                                                {IDC_OTHER, Ctl::Edit, "", 7, 67, 80, 14, WS_TABSTOP},
+                                               {IDC_BIG, Ctl::Edit, "", 7, 87, 80, 14, WS_TABSTOP},
+                                               {IDC_PLAIN, Ctl::Edit, "", 7, 107, 80, 14, WS_TABSTOP},
+                                               {IDC_COUNT, Ctl::Edit, "", 7, 127, 80, 14, WS_TABSTOP},
+                                               {IDC_WIDE, Ctl::Edit, "", 7, 147, 80, 14, WS_TABSTOP},
+                                               {IDC_PATTERN, Ctl::Edit, "", 7, 167, 80, 14, WS_TABSTOP},
                                            }};
+
+// An unsigned range above the largest signed 32-bit value.
+std::unique_ptr<DEXML::CZoltDexmlSpinBox> BigRange() {
+    auto spin = std::make_unique<DEXML::CZoltDexmlSpinBox>();
+    spin->SetRange(0, int32_t(3000000000u));
+    return spin;
+}
 
 class CChannelDialog : public GUI::CZoltpDialog {
 public:
@@ -50,6 +82,11 @@ public:
                 ComboRow(IDC_MODE, "IDC_CB_MODE", nullptr, Member(&FakeChannel::mode),
                          ZoltpComboRule::DataText)
                     .Flags(ZB_FIRST_IF_UNMATCHED),
+                NumberRow(IDC_BIG, 0, nullptr, nullptr, Member(&FakeChannel::big), live).Range(BigRange),
+                NumberRow(IDC_PLAIN, 0, nullptr, nullptr, Member(&FakeChannel::plainLevel)).Signed(),
+                NumberRow(IDC_COUNT, 0, nullptr, nullptr, Member(&FakeChannel::count)),
+                NumberRow(IDC_WIDE, 0, nullptr, nullptr, Member(&FakeChannel::wide)).Wide(),
+                TextRow(IDC_PATTERN, nullptr, nullptr, Member(&FakeChannel::pattern)).Hex(),
             },
             [&model] { return &model; }, LookupByName([&map] { return &map; }));
     }
@@ -158,4 +195,93 @@ TEST_F(LiveCorrections, AValueNoItemCarriesShowsTheFirstEntry) {
     model.mode = 3;
     dialog.LoadData();
     EXPECT_EQ(box.GetCurSel(), 2);
+}
+
+namespace {
+
+constexpr int64_t kU32 = UINT32_MAX;
+
+} // namespace
+
+// The texts the readers of the fields used to read each their own way.
+TEST_F(LiveCorrections, EachKindSavesTheNumberTheTextBeginsWithInItsRange) {
+    const struct {
+        const char* text;
+        int64_t level;   // signed 32 bits
+        int64_t count;   // unsigned 32 bits
+        int64_t wide;    // unsigned 64 bits, read up to the largest signed 64-bit value
+        int64_t pattern; // hexadecimal, unsigned 32 bits
+    } cases[] = {
+        {" 10", 10, 10, 10, 0x10},
+        {"0x", 0, 0, 0, 0},
+        {"0x1f", 0, 0, 0, 0x1F},
+        {"12abc", 12, 12, 12, 0x12ABC},
+        {"4294967296", INT32_MAX, kU32, 4294967296, kU32},          // 2^32
+        {"4294967301", INT32_MAX, kU32, 4294967301, kU32},          // 2^32 + 5
+        {"18446744073709551621", INT32_MAX, kU32, INT64_MAX, kU32}, // 2^64 + 5: was -1 as 64 bits
+        {"-18446744073709551621", INT32_MIN, 0, 0, 0},
+        {"+5", 5, 5, 5, 5},  // a '+' was no number but for signed fields
+        {"-5", -5, 0, 0, 0}, // a '-' only where the range goes below 0
+        {"-2147483649", INT32_MIN, 0, 0, 0},
+        {"\x82\x50\x82\x51", 0, 0, 0, 0}, // full-width 12
+        {"", 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (int id : {IDC_PLAIN, IDC_COUNT, IDC_WIDE, IDC_PATTERN})
+            dialog.SetDlgItemText(id, c.text);
+        model.plainLevel = model.count = model.wide = model.pattern = -77;
+        dialog.SaveData();
+        EXPECT_EQ(model.plainLevel, c.level);
+        EXPECT_EQ(model.count, c.count);
+        EXPECT_EQ(model.wide, c.wide);
+        EXPECT_EQ(model.pattern, c.pattern);
+    }
+}
+
+// An unsigned row whose upper bound lies above 2^31 is held to it as an
+// unsigned number, and corrected with the bound as it shows it.
+TEST_F(LiveCorrections, AnUnsignedRangeAboveTheSignedOneIsHeldAsUnsigned) {
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"4000000000", "3000000000"},
+        {"5000000000", "3000000000"}, // past 32 bits
+        {"-1", "3000000000"},         // a negative value is above any limit
+        {"", "0"},
+        {"2999999999", "2999999999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Enter(IDC_BIG, c.typed);
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_BIG), c.shown);
+    }
+    T::Focus(Item(IDC_OTHER));
+    dialog.SaveData();
+    EXPECT_EQ(model.big, 2999999999u);
+}
+
+TEST(FieldTexts, LeadingNumbersReadByTheOneReader) {
+    const struct {
+        const char* text;
+        int64_t integer;
+        uint64_t unsignedValue;
+    } cases[] = {
+        {" 10", 10, 10},
+        {"0x", 0, 0},
+        {"12abc", 12, 12},
+        {"4294967301", 4294967301, 4294967301},
+        {"9223372036854775808", INT64_MAX, UINT64_MAX},  // 2^63: above any range a field has
+        {"18446744073709551621", INT64_MAX, UINT64_MAX}, // 2^64 + 5
+        {"-18446744073709551621", INT64_MIN, 0},
+        {"+5", 5, 5}, // a '+' was no number to the unsigned reading
+        {"-5", -5, 0},
+        {"\x82\x50\x82\x51", 0, 0}, // full-width 12
+        {" \t-", 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GUI::ReadLeadingInteger(c.text), c.integer) << c.text;
+        EXPECT_EQ(GUI::ReadLeadingUnsigned(c.text), c.unsignedValue) << c.text;
+    }
 }

@@ -3,9 +3,9 @@
 #include "KernelStdResourceTable.h"
 #include "ParseRadioData.h"
 
-#include "Common/HexDigit.h"
 #include "Common/PathUtils.h"
 #include "Common/TalXmlReader.h"
+#include "PluginFramework/ZoltSettingReading.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
@@ -329,24 +329,6 @@ template <class T> void BuildMap(CZoltDexmlElement& settings, CZoltDexmlUIContai
             map.Add(row.control, element);
 }
 
-// A hexadecimal text, "0x" allowed in front: the digits up to the first
-// other character; 0 when there are none.
-uint32_t ParseHexText(const std::string& text) {
-    size_t i = 0;
-    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        i = 2;
-    uint64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const int digit = HexDigit(text[i]);
-        if (digit < 0)
-            break;
-        value = value * 16 + uint64_t(digit);
-        if (value > 0xFFFFFFFFu)
-            return 0xFFFFFFFFu;
-    }
-    return uint32_t(value);
-}
-
 // The attribute controls that count: present, of the named kind and set.
 class AttrControls {
 public:
@@ -478,8 +460,12 @@ template <class T> T BuildDefault(CZoltDexmlUIContainer& map) {
                 (obj.*row.setText)(box->GetText());
             break;
         case Source::kHexText:
-            if (auto* box = element->ToTextBox())
-                (obj.*row.setU32)(ParseHexText(box->GetText()));
+            // "0x" allowed in front; 0 when the text is no 32-bit number.
+            if (auto* box = element->ToTextBox()) {
+                int64_t value = 0;
+                ZoltParseInteger(box->GetText(), 0, UINT32_MAX, value, ZoltNumberSyntax::kHex);
+                (obj.*row.setU32)(uint32_t(value));
+            }
             break;
         case Source::kSpin:
             // The position is kept in the field's width.

@@ -220,6 +220,42 @@ TEST(KernelSettingsEdges, DescriptionEdgeCases) {
     EXPECT_EQ(settings.GetDefaultMutex().mtxid(), "ID_MTX");
 }
 
+// The flag pattern's text box holds a hexadecimal number, "0x" allowed in
+// front, read whole: 0 when it is no 32-bit number.
+TEST(KernelSettingsEdges, TheFlagPatternTextIsReadWholeAsHexadecimal) {
+    const std::string description = testsupport::ReadFile(testsupport::TestDataFile("kernel.dexml"));
+    const std::string folder = testsupport::TestWorkFolder("patterns");
+    const struct {
+        const char* text;
+        uint32_t pattern;
+    } cases[] = {
+        {"ff", 0xFF},
+        {" 10", 0x10}, // blanks around, as every number
+        {"0x", 0},
+        {"0X1f", 0x1F},
+        {"12abc", 0x12ABC},
+        {"12g", 0}, // no number: not the digits before the letter
+        {"ffffffff", 0xFFFFFFFF},
+        {"100000000", 0},         // 2^32: past 32 bits, not the largest value
+        {"10000000000000005", 0}, // 2^64 + 5: never wrapped
+        {"+5", 5},
+        {"-5", 0},
+        {"\xEF\xBC\x91\xEF\xBC\x92", 0}, // full-width 12
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        std::string text = description;
+        const size_t at = text.find("text=\"ff\"");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, 9, std::string("text=\"") + c.text + "\"");
+        const std::string path = folder + "/kernel" + std::to_string(++n) + ".dexml";
+        testsupport::WriteFile(path, text);
+        CKernelStdSettings settings;
+        ASSERT_TRUE(settings.Load(path.c_str())) << c.text;
+        EXPECT_EQ(settings.GetDefaultEventFlag().iflgptn(), c.pattern) << c.text;
+    }
+}
+
 TEST(KernelSettingsEdges, MissingConfigurationsStopsReading) {
     Platform::CMessageBoxRecorder boxes;
     CKernelStdSettings settings;

@@ -1,0 +1,100 @@
+#include "Platform/NumberReader.h"
+
+#include "Common/HexDigit.h"
+
+#include <limits>
+
+namespace Platform {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+struct Scanned {
+    LeadingNumber result = LeadingNumber::kNone;
+    int64_t value = 0; // the number, or the limit it passes
+    size_t end = 0;    // where the number ends
+};
+
+Scanned Scan(std::string_view text, int64_t lowest, int64_t highest, NumberSyntax syntax) {
+    Scanned scanned;
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        if (negative && lowest >= 0)
+            return scanned;
+        ++i;
+    }
+    int base = syntax == NumberSyntax::kHex ? 16 : 10;
+    if (syntax != NumberSyntax::kDecimal && i + 2 < text.size() && text[i] == '0' &&
+        (text[i + 1] == 'x' || text[i + 1] == 'X') && HexDigit(text[i + 2]) >= 0) {
+        base = 16;
+        i += 2;
+    }
+    // The magnitude never passes 2^63 (that of the lowest 64-bit value): each
+    // digit is checked to fit before it is taken, so nothing ever wraps; the
+    // digits after one that does not fit are still the number's.
+    constexpr uint64_t kLimit = uint64_t(1) << 63;
+    const size_t first = i;
+    uint64_t magnitude = 0;
+    bool past = false;
+    for (; i < text.size(); ++i) {
+        const int digit = HexDigit(text[i]);
+        if (digit < 0 || digit >= base)
+            break;
+        if (past || magnitude > (kLimit - uint64_t(digit)) / uint64_t(base))
+            past = true;
+        else
+            magnitude = magnitude * uint64_t(base) + uint64_t(digit);
+    }
+    if (i == first)
+        return scanned;
+    scanned.end = i;
+    int64_t v = 0;
+    if (!past && negative)
+        v = magnitude == kLimit ? std::numeric_limits<int64_t>::min() : -int64_t(magnitude);
+    else if (!past && magnitude < kLimit)
+        v = int64_t(magnitude);
+    else
+        past = true;
+    if (past ? negative : v < lowest) {
+        scanned.result = LeadingNumber::kBelow;
+        scanned.value = lowest;
+    } else if (past || v > highest) {
+        scanned.result = LeadingNumber::kAbove;
+        scanned.value = highest;
+    } else {
+        scanned.result = LeadingNumber::kRead;
+        scanned.value = v;
+    }
+    return scanned;
+}
+
+} // namespace
+
+bool ParseInteger(std::string_view text, int64_t lowest, int64_t highest, int64_t& value,
+                  NumberSyntax syntax) {
+    const Scanned scanned = Scan(text, lowest, highest, syntax);
+    if (scanned.result != LeadingNumber::kRead)
+        return false;
+    for (size_t i = scanned.end; i < text.size(); ++i)
+        if (!IsBlank(text[i]))
+            return false;
+    value = scanned.value;
+    return true;
+}
+
+LeadingNumber ParseLeadingInteger(std::string_view text, int64_t lowest, int64_t highest, int64_t& value,
+                                  NumberSyntax syntax) {
+    const Scanned scanned = Scan(text, lowest, highest, syntax);
+    if (scanned.result != LeadingNumber::kNone)
+        value = scanned.value;
+    return scanned.result;
+}
+
+} // namespace Platform
