@@ -241,6 +241,17 @@ TEST_F(KernelLuaBinder, RowsFollowTheScriptsFormat) {
         EXPECT_EQ(Run(c.snippet), c.output) << c.snippet;
 }
 
+// Blanks alone are no text: a row's conditional and its "only" take them
+// as nothing, so that extended information of blanks is none.
+TEST_F(KernelLuaBinder, BlanksAloneHoldNothing) {
+    CKernelStdConfigs& c = *document.GetConfigs();
+    c.tasks[0].set_exinf(" \t");
+    c.tasks[1].set_exinf(" x ");
+    EXPECT_EQ(Run("put(ZoltGetKernelStdRows('TSK', '$(exinf?(VP_INT)($(exinf)):(VP_INT)0)'))"),
+              "(VP_INT)0\n(VP_INT)( x ) 2 \n");
+    EXPECT_EQ(Run("put(ZoltGetKernelStdRows('TSK', '$(tskid)', { only = 'exinf' }))"), "ID_SUB 1 \n");
+}
+
 TEST_F(KernelLuaBinder, RowFormatsThatDoNotFitAreLuaErrors) {
     const struct {
         const char* snippet;
