@@ -12,7 +12,6 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
-#include <unordered_map>
 
 using namespace Kernel;
 using namespace Kernel::Standard;
@@ -339,7 +338,8 @@ std::string NameProblem(std::string_view name, const Place& place, Use use, cons
                                      " is a constant: it has no address, call or member.");
         return {};
     };
-    if (project.ids.count(name))
+    const KernelStdProjectName own = project ? project(name) : KernelStdProjectName::kOther;
+    if (own == KernelStdProjectName::kId)
         return constant();
     if (const KernelStdDefinedName* known = defined.Find(name)) {
         switch (known->kind) {
@@ -370,7 +370,7 @@ std::string NameProblem(std::string_view name, const Place& place, Use use, cons
                                      " is a name the kernel's generated files keep for themselves.");
         }
     }
-    if (project.functions.count(name)) {
+    if (own == KernelStdProjectName::kFunction) {
         if (use == Use::kBlockSize)
             return shown + ZoltpSaid(" は関数で、整数定数ではありません。",
                                      " is a function, not an integer constant.");
@@ -382,7 +382,7 @@ std::string NameProblem(std::string_view name, const Place& place, Use use, cons
                                      " is a function: a call or a member is no constant.");
         return {};
     }
-    if (project.blocks.count(name)) {
+    if (own == KernelStdProjectName::kBlock) {
         if (use == Use::kBlockSize)
             return shown + ZoltpSaid(" は変数で、整数定数ではありません。",
                                      " is a variable, not an integer constant.");
@@ -467,6 +467,77 @@ template <class T> Named NamedObject(const T& object, const char* key, const cha
     return {&object, &NameOf<T>, key, declaration};
 }
 
+// The names of the project, each with the first object that has it: open
+// addressing over their places in one vector, so that a project of 100,000
+// objects costs a few allocations, not one per name.
+class CNameTable {
+public:
+    void Reserve(size_t names) {
+        m_entries.reserve(names);
+        size_t slots = 16;
+        while (slots < names * 2)
+            slots *= 2;
+        m_slots.assign(slots, Slot{});
+    }
+
+    const Named* Find(std::string_view name) const {
+        if (m_slots.empty())
+            return nullptr;
+        const uint32_t hash = Hash(name);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = m_slots[i];
+            if (slot.entry == 0)
+                return nullptr;
+            if (slot.hash == hash && m_entries[slot.entry - 1].first == name)
+                return &m_entries[slot.entry - 1].second;
+        }
+    }
+
+    // The entry of name: named when it is new (true), else the one held.
+    std::pair<const Named*, bool> Insert(std::string_view name, const Named& named) {
+        if ((m_entries.size() + 1) * 2 > m_slots.size())
+            Grow();
+        const uint32_t hash = Hash(name);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.entry == 0) {
+                m_entries.emplace_back(name, named);
+                slot = {hash, uint32_t(m_entries.size())};
+                return {&m_entries.back().second, true};
+            }
+            if (slot.hash == hash && m_entries[slot.entry - 1].first == name)
+                return {&m_entries[slot.entry - 1].second, false};
+        }
+    }
+
+private:
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t entry = 0; // in m_entries, from 1; 0: empty
+    };
+
+    static uint32_t Hash(std::string_view name) { return uint32_t(std::hash<std::string_view>()(name)); }
+
+    void Grow() {
+        std::vector<Slot> old(std::max<size_t>(16, m_slots.size() * 2));
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.entry == 0)
+                continue;
+            size_t i = slot.hash & mask;
+            while (m_slots[i].entry != 0)
+                i = (i + 1) & mask;
+            m_slots[i] = slot;
+        }
+    }
+
+    std::vector<std::pair<std::string_view, Named>> m_entries;
+    std::vector<Slot> m_slots;
+};
+
 // How kernel_cfg.c declares each function or variable a key names.
 const char* DeclarationOf(std::string_view key) {
     static const std::pair<const char*, const char*> declarations[] = {
@@ -540,6 +611,10 @@ public:
 
     std::vector<std::string> Run() {
         const CKernelStdConfigs& c = m_configs;
+        size_t objects = 1;
+        ForEachListed([&](const auto& list) { objects += list.size(); });
+        m_ids.Reserve(objects);
+        m_functions.Reserve(objects);
         // Roles, in the section's order; the overrun handler only as written.
         Texts(c.general);
         if (c.general.enable_ovr() && !c.overrunHandlers.empty())
@@ -650,13 +725,11 @@ private:
             Line(named.Name(), named.key, id, DefinedProblem(*known));
             return;
         }
-        const auto [first, inserted] = m_ids.emplace(id, named);
+        const auto [first, inserted] = m_ids.Insert(id, named);
         if (!inserted)
             Line(named.Name(), named.key, id,
-                 first->second.Name() + " (" + first->second.key +
+                 first->Name() + " (" + first->key +
                      ZoltpSaid(") にも同じ ID 名があります。", ") has this ID name too."));
-        else
-            m_project.ids.insert(id);
     }
 
     // kernel_cfg.c's functions and control blocks, in the order it declares them.
@@ -695,10 +768,9 @@ private:
     // value: what the key holds, when it is more than the name.
     void Function(std::string_view name, const Named& named, std::string_view value = {}) {
         const std::string_view shown = value.empty() ? name : value;
-        const auto id = m_ids.find(name);
-        if (id != m_ids.end()) {
+        if (const Named* id = m_ids.Find(name)) {
             Line(named.Name(), named.key, shown,
-                 ZoltpSaid("", "the ID name of ") + id->second.Name() + " (" + id->second.key +
+                 ZoltpSaid("", "the ID name of ") + id->Name() + " (" + id->key +
                      ZoltpSaid(") の ID 名です。", ")."));
             return;
         }
@@ -711,18 +783,23 @@ private:
                  ZoltpSaid("C ライブラリの関数の名前です。", "the name of a function of the C library."));
             return;
         }
-        const auto [first, inserted] = m_functions.emplace(name, named);
-        if (inserted) {
-            (std::strcmp(named.key, "CFG_CTRBLK") == 0 ? m_project.blocks : m_project.functions).insert(name);
-            return;
-        }
-        if (std::strcmp(first->second.declaration, named.declaration) == 0)
+        const auto [first, inserted] = m_functions.Insert(name, named);
+        if (inserted || std::strcmp(first->declaration, named.declaration) == 0)
             return;
         Line(named.Name(), named.key, shown,
-             first->second.Name() + ZoltpSaid(" が ", " declares it as ") +
-                 Declared(first->second.declaration, name) + ZoltpSaid(" と宣言します (", " (") +
-                 first->second.key + ZoltpSaid(")。ここでは ", "); here it would be ") +
-                 Declared(named.declaration, name) + ZoltpSaid(" です。", "."));
+             first->Name() + ZoltpSaid(" が ", " declares it as ") + Declared(first->declaration, name) +
+                 ZoltpSaid(" と宣言します (", " (") + first->key +
+                 ZoltpSaid(")。ここでは ", "); here it would be ") + Declared(named.declaration, name) +
+                 ZoltpSaid(" です。", "."));
+    }
+
+    KernelStdProjectName Own(std::string_view name) const {
+        if (m_ids.Find(name))
+            return KernelStdProjectName::kId;
+        if (const Named* declared = m_functions.Find(name))
+            return std::strcmp(declared->key, "CFG_CTRBLK") == 0 ? KernelStdProjectName::kBlock
+                                                                 : KernelStdProjectName::kFunction;
+        return KernelStdProjectName::kOther;
     }
 
     // The expressions, against every name the project and the headers define.
@@ -749,8 +826,9 @@ private:
                                 return;
                             use = Use::kControlBlock;
                         }
-                        std::string problem =
-                            KernelStdExpressionProblem(value, use, m_defined, m_project, blocks);
+                        const std::string problem = KernelStdExpressionProblem(
+                            value, use, m_defined, [this](std::string_view name) { return Own(name); },
+                            blocks);
                         if (!problem.empty())
                             Line(object.GetObjectName(), field.key, value, problem);
                     }
@@ -763,9 +841,8 @@ private:
     const std::unordered_set<std::string>& m_reported;
     std::vector<std::string> m_lines;
     std::unordered_set<const std::string*> m_failed;
-    std::unordered_map<std::string_view, Named> m_ids;
-    std::unordered_map<std::string_view, Named> m_functions;
-    KernelStdProjectNames m_project;
+    CNameTable m_ids;
+    CNameTable m_functions; // and control blocks
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 // those names and each other's declarations; and the names an expression
 // uses against what they stand for.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -20,12 +22,10 @@ class CKernelStdNames;
 // expression, also an array's size).
 enum class KernelStdExpressionUse { kInformation, kControlBlock, kBlockSize };
 
-// What the kernel's own names of a project are, for its expressions.
-struct KernelStdProjectNames {
-    std::unordered_set<std::string_view> ids;       // kernel_id.h's macros
-    std::unordered_set<std::string_view> functions; // the functions kernel_cfg.c declares
-    std::unordered_set<std::string_view> blocks;    // the control blocks it declares
-};
+// What a name of the project stands for in its expressions: kernel_id.h's
+// macros, the functions and the control blocks kernel_cfg.c declares.
+enum class KernelStdProjectName { kOther, kId, kFunction, kBlock };
+using KernelStdProjectNames = std::function<KernelStdProjectName(std::string_view name)>;
 
 // What is wrong with an expression that its role takes, given the names it
 // can use, in the plug-in's UI language; "" when it will do. blocks is the

@@ -302,10 +302,12 @@ TEST_F(RoleChecks, NamesClashingWithEachOtherOrWithTheHeaders) {
 // integer constant, or one whose blocks do not fit an object of the target.
 TEST_F(RoleChecks, ExpressionsAgainstWhatTheirNamesStandFor) {
     using Use = KernelStdExpressionUse;
-    KernelStdProjectNames project;
-    project.ids = {"ID_S"};
-    project.functions = {"task_t"};
-    project.blocks = {"sci_ctrblk"};
+    const KernelStdProjectNames project = [](std::string_view name) {
+        return name == "ID_S"         ? KernelStdProjectName::kId
+               : name == "task_t"     ? KernelStdProjectName::kFunction
+               : name == "sci_ctrblk" ? KernelStdProjectName::kBlock
+                                      : KernelStdProjectName::kOther;
+    };
     const struct {
         Use use;
         const char* text;
@@ -364,7 +366,7 @@ TEST_F(RoleChecks, ExpressionsAgainstWhatTheirNamesStandFor) {
 
 // The pool's blocks: its number of blocks counts.
 TEST_F(RoleChecks, APoolsBlocksMustFitOneObjectOfTheTarget) {
-    KernelStdProjectNames project;
+    const KernelStdProjectNames project;
     const CKernelStdNames& names = document.GetDefinedNames();
     EXPECT_EQ(KernelStdExpressionProblem("1048576", KernelStdExpressionUse::kBlockSize, names, project, 2047),
               "");
