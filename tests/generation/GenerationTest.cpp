@@ -464,6 +464,14 @@ TEST_F(Generation, EditsOfTheSampleThatWouldNotCompileAreRefusedBeforeAnythingIs
          {{"CFG_MPFID=\"ID_MPF_LOG\"", "CFG_MPFID=\"ID_MPF_MSG\""}},
          "[Kernel] FixedMemPool ID_MPF_MSG: CFG_MPFID = \"ID_MPF_MSG\": この値の FixedMemPool 要素が 2 "
          "つあります (FixedMemPool 要素の 1 番目と 2 番目)。2 つ目は読み込まれていません。"},
+        {"two interrupt handlers of one number",
+         {{"<CFG_INHATR>0</CFG_INHATR>\n    </IntHandler>",
+           "<CFG_INHATR>0</CFG_INHATR>\n    </IntHandler>\n    <IntHandler name=\"irq1\" "
+           "externaluse=\"false\" "
+           "objname=\"irq1\">\n      <CFG_INHNO>36</CFG_INHNO>\n      <CFG_INTHDR>irq1_handler</CFG_INTHDR>\n"
+           "      <CFG_INHIMASK>10</CFG_INHIMASK>\n      <CFG_INHATR>0</CFG_INHATR>\n    </IntHandler>"}},
+         "[Kernel] IntHandler 36: CFG_INHNO = \"36\": この値の IntHandler 要素が 2 つあります "
+         "(CFG_INTHDR = \"irq0_handler\" と \"irq1_handler\")。2 つ目は読み込まれていません。"},
         {"a semaphore named as a task",
          {{"CFG_SEMID=\"ID_SEM_I2C\"", "CFG_SEMID=\"ID_MAIN_TASK\""}},
          "[Kernel] Semaphore ID_MAIN_TASK: CFG_SEMID = \"ID_MAIN_TASK\": Task ID_MAIN_TASK (CFG_TSKID) "
