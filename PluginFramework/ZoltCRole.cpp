@@ -690,6 +690,10 @@ std::string ZoltCRoleProblem(const ZoltCRole& role, std::string_view text) {
         if (ZoltHasTrigraph(text))
             return ZoltpSaid("#include \"...\" に書けません (トライグラフ)。",
                              "cannot stand in #include \"...\" (a trigraph).");
+        // A compiler may read "x\" as an escaped closing quote.
+        if (text.back() == '\\')
+            return ZoltpSaid("#include \"...\" に書けません (最後の '\\')。",
+                             "cannot stand in #include \"...\" (a '\\' at its end).");
         return {};
     case ZoltCRoleKind::kString:
         return {};

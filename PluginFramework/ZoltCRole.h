@@ -22,7 +22,8 @@
 //               literal may hold any but a newline). Blanks around it are
 //               ignored
 //   header      the name between the quotes of #include "...": any text
-//               without a control character (newline), '"' or trigraph
+//               without a control character (newline), '"' or trigraph, and
+//               not ending in a backslash
 //   string      any text: written through the C-literal writer
 //   address     an unsigned 32-bit integer constant without a suffix:
 //               decimal digits, or "0x" and hexadecimal digits

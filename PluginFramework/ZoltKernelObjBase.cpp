@@ -115,6 +115,19 @@ bool CZoltKernelObjBase::IsUserObject(const boost::property_tree::ptree& node) c
     return true;
 }
 
+const std::vector<ZoltKernelField>& CZoltKernelObjBase::BaseFields() {
+    // The two texts are any text: a script that writes one into C writes it
+    // as a string literal. output and editable live in memory only.
+    static const std::vector<ZoltKernelField> fields = {
+        {"output", "output", ZoltCRole::Choice()},
+        {"editable", "editable", ZoltCRole::Choice()},
+        {"externaluse", "externaluse", ZoltCRole::Choice()},
+        {"userinf", "name", ZoltCRole::String()},
+        {"name", "objname", ZoltCRole::String()},
+    };
+    return fields;
+}
+
 void CZoltKernelObjBase::CopyBase(const CZoltKernelObjBase& other) {
     ZOLT_KOBJ_BASE_FIELDS(ZOLT_FIELD_COPY)
 }

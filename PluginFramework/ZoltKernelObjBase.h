@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PluginFramework/ZoltCRole.h"
 #include "PluginFramework/ZoltFields.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Kernel {
 
@@ -55,6 +57,16 @@ std::string ZoltAttrWords(ZoltAttrFamily family, uint32_t value);
     F(BOOL, externaluse, false)                                                                              \
     F(TEXT, userinf, "")                                                                                     \
     F(TEXT, name, "")
+
+// A field of an object as the generator scripts read it: its name (the
+// accessor's and the script's method's), the key it is stored under (without
+// "<xmlattr>."; the field's own name for a field kept in memory only) and
+// what its value becomes in C (ZoltCRole.h). Declared once, with the key.
+struct ZoltKernelField {
+    const char* name;
+    const char* key;
+    ZoltCRole role;
+};
 
 // What an object is read from: the text at a key path of its element, as a
 // property tree of the element has it ("<xmlattr>.CFG_TSKID" for an
@@ -108,6 +120,9 @@ public:
     // address with a kind number is checked against it before it is taken
     // as that kind's class.
     virtual int GetKind() const = 0;
+
+    // The fields every kind has, in field-list order.
+    static const std::vector<ZoltKernelField>& BaseFields();
 
     ZOLT_KOBJ_BASE_FIELDS(ZOLT_FIELD_ACCESSORS)
 

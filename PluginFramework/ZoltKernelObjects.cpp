@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace Kernel {
@@ -18,13 +19,15 @@ enum class KeyCodec {
     kAttr,     // a number, or words when written symbolically
     kTaskAttr, // tskatr2 | tskatr1 in one key
     kPattern,  // the event flag's pattern: "0x" and hexadecimal digits
+    kMemory,   // a field kept in memory only: neither written nor read
 };
 
-// One stored key of a kind: where it lives in the element and which field
-// it holds.
+// One key of a kind: where it lives in the element, which field it holds and
+// what the field's value becomes in C.
 template <class T> struct Key {
     const char* path;
     KeyCodec codec;
+    ZoltCRole role;
     std::string T::*text = nullptr;
     uint32_t T::*number = nullptr;
     bool T::*flag = nullptr;
@@ -34,35 +37,52 @@ template <class T> struct Key {
     uint32_t loadDefault = 0;
 };
 
-template <class T> Key<T> TextKey(const char* path, std::string T::*field) {
-    Key<T> k{path, KeyCodec::kText};
+// Attributes are ATR: unsigned 32-bit.
+constexpr ZoltCRole kAtr = ZoltCRole::Integer(ZoltCType::kUInt32);
+
+template <class T> Key<T> TextKey(const char* path, std::string T::*field, ZoltCRole role) {
+    Key<T> k{path, KeyCodec::kText, role};
     k.text = field;
     return k;
 }
 
-template <class T> Key<T> NumberKey(const char* path, uint32_t T::*field) {
-    Key<T> k{path, KeyCodec::kNumber};
+template <class T> Key<T> NumberKey(const char* path, uint32_t T::*field, ZoltCType type) {
+    Key<T> k{path, KeyCodec::kNumber, ZoltCRole::Integer(type)};
     k.number = field;
     return k;
 }
 
-template <class T> Key<T> NumberKey(const char* path, uint32_t T::*field, uint32_t loadDefault) {
-    Key<T> k = NumberKey(path, field);
+template <class T>
+Key<T> NumberKey(const char* path, uint32_t T::*field, ZoltCType type, uint32_t loadDefault) {
+    Key<T> k = NumberKey(path, field, type);
     k.ownLoadDefault = true;
     k.loadDefault = loadDefault;
     return k;
 }
 
 template <class T> Key<T> FlagKey(const char* path, bool T::*field) {
-    Key<T> k{path, KeyCodec::kFlag};
+    Key<T> k{path, KeyCodec::kFlag, ZoltCRole::Choice()};
     k.flag = field;
     return k;
 }
 
 template <class T> Key<T> AttrKey(const char* path, uint32_t T::*field, ZoltAttrFamily family) {
-    Key<T> k{path, KeyCodec::kAttr};
+    Key<T> k{path, KeyCodec::kAttr, kAtr};
     k.number = field;
     k.family = family;
+    return k;
+}
+
+// A field kept in memory only, under its own name.
+template <class T> Key<T> MemoryKey(const char* name, bool T::*field) {
+    Key<T> k{name, KeyCodec::kMemory, ZoltCRole::Choice()};
+    k.flag = field;
+    return k;
+}
+
+template <class T> Key<T> MemoryKey(const char* name, uint32_t T::*field, ZoltCType type) {
+    Key<T> k{name, KeyCodec::kMemory, ZoltCRole::Integer(type)};
+    k.number = field;
     return k;
 }
 
@@ -102,6 +122,8 @@ void SaveKeys(const T& obj, const std::vector<Key<T>>& keys, boost::property_tre
         }
         case KeyCodec::kPattern:
             node.put(k.path, FormatPattern(obj.*k.number, true));
+            break;
+        case KeyCodec::kMemory:
             break;
         }
     }
@@ -163,26 +185,55 @@ void LoadKeys(T& obj, const std::vector<Key<T>>& keys, const CZoltKernelObjSourc
             }
             break;
         }
+        case KeyCodec::kMemory:
+            break;
         }
     }
 }
 
+// The key of a path: the path without "<xmlattr>.".
+const char* KeyName(const char* path) {
+    static const char kAttribute[] = "<xmlattr>.";
+    return std::strncmp(path, kAttribute, sizeof kAttribute - 1) == 0 ? path + sizeof kAttribute - 1 : path;
+}
+
+template <class T> bool Holds(const Key<T>& k, std::string T::*field) {
+    return k.text == field;
+}
+template <class T> bool Holds(const Key<T>& k, uint32_t T::*field) {
+    return k.number == field || k.number2 == field;
+}
+template <class T> bool Holds(const Key<T>& k, bool T::*field) {
+    return k.flag == field;
+}
+
+// A field as the key that holds it declares it; a field no key holds has an
+// empty key (the kinds' tests keep every field declared).
+template <class T, class M> ZoltKernelField Declared(const char* name, M T::*field) {
+    for (const Key<T>& k : ZoltKernelObjKeys<T>::Get())
+        if (Holds(k, field))
+            return {name, KeyName(k.path), k.role};
+    return {name, "", ZoltCRole::String()};
+}
+
 } // namespace
 
-// Keys of every kind, in the order Save writes them, and the identity.
+// Keys of every kind, in the order Save writes them, then the fields kept in
+// memory only, and the identity.
 template <> struct ZoltKernelObjKeys<Standard::CZoltTask> {
     using T = Standard::CZoltTask;
     static const std::vector<Key<T>>& Get() {
         static const std::vector<Key<T>> keys = [] {
-            Key<T> attr{"CFG_TSKATR", KeyCodec::kTaskAttr};
+            Key<T> attr{"CFG_TSKATR", KeyCodec::kTaskAttr, kAtr};
             attr.number = &T::m_tskatr2;
             attr.number2 = &T::m_tskatr1;
-            return std::vector<Key<T>>{TextKey("<xmlattr>.CFG_TSKID", &T::m_tskid),
-                                       TextKey("CFG_TASK", &T::m_task),
-                                       NumberKey("CFG_ITSKPRI", &T::m_itskpri),
-                                       TextKey("CFG_TSKEXINF", &T::m_exinf),
+            return std::vector<Key<T>>{TextKey("<xmlattr>.CFG_TSKID", &T::m_tskid, ZoltCRole::IdName()),
+                                       TextKey("CFG_TASK", &T::m_task, ZoltCRole::Name()),
+                                       NumberKey("CFG_ITSKPRI", &T::m_itskpri, ZoltCType::kInt32),
+                                       TextKey("CFG_TSKEXINF", &T::m_exinf, ZoltCRole::OptionalExpression()),
                                        attr,
-                                       NumberKey("CFG_STKSZ", &T::m_stksz)};
+                                       NumberKey("CFG_STKSZ", &T::m_stksz, ZoltCType::kUInt32),
+                                       MemoryKey("usesysmem", &T::m_usesysmem)};
         }();
         return keys;
     }
@@ -196,8 +247,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltSemaphore> {
     using T = Standard::CZoltSemaphore;
     static const std::vector<Key<T>>& Get() {
         static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_SEMID", &T::m_semid), NumberKey("CFG_ISEMCNT", &T::m_isemcnt),
-            NumberKey("CFG_MAXSEM", &T::m_maxsem),
+            TextKey("<xmlattr>.CFG_SEMID", &T::m_semid, ZoltCRole::IdName()),
+            NumberKey("CFG_ISEMCNT", &T::m_isemcnt, ZoltCType::kUInt32),
+            NumberKey("CFG_MAXSEM", &T::m_maxsem, ZoltCType::kUInt32),
             AttrKey("CFG_SEMATR", &T::m_sematr, ZoltAttrFamily::kQueueOrder)};
         return keys;
     }
@@ -211,9 +263,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltEventFlag> {
     using T = Standard::CZoltEventFlag;
     static const std::vector<Key<T>>& Get() {
         static const std::vector<Key<T>> keys = [] {
-            Key<T> pattern{"CFG_IFLGPTN", KeyCodec::kPattern};
+            Key<T> pattern{"CFG_IFLGPTN", KeyCodec::kPattern, ZoltCRole::Integer(ZoltCType::kUInt32)};
             pattern.number = &T::m_iflgptn;
-            return std::vector<Key<T>>{TextKey("<xmlattr>.CFG_FLGID", &T::m_flgid),
+            return std::vector<Key<T>>{TextKey("<xmlattr>.CFG_FLGID", &T::m_flgid, ZoltCRole::IdName()),
                                        AttrKey("CFG_FLGATR", &T::m_flgatr, ZoltAttrFamily::kEventFlag),
                                        pattern};
         }();
@@ -229,9 +281,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltDataQueue> {
     using T = Standard::CZoltDataQueue;
     static const std::vector<Key<T>>& Get() {
         static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_DTQID", &T::m_dtqid),
+            TextKey("<xmlattr>.CFG_DTQID", &T::m_dtqid, ZoltCRole::IdName()),
             AttrKey("CFG_DTQATR", &T::m_dtqatr, ZoltAttrFamily::kQueueOrder),
-            NumberKey("CFG_DTQCNT", &T::m_dtqcnt)};
+            NumberKey("CFG_DTQCNT", &T::m_dtqcnt, ZoltCType::kUInt32)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
@@ -243,9 +295,11 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltDataQueue> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltMailbox> {
     using T = Standard::CZoltMailbox;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{TextKey("<xmlattr>.CFG_MBXID", &T::m_mbxid),
-                                              AttrKey("CFG_MBXATR", &T::m_mbxatr, ZoltAttrFamily::kMailbox),
-                                              NumberKey("CFG_MAXMPRI", &T::m_mbxmpri)};
+        static const std::vector<Key<T>> keys{
+            TextKey("<xmlattr>.CFG_MBXID", &T::m_mbxid, ZoltCRole::IdName()),
+            AttrKey("CFG_MBXATR", &T::m_mbxatr, ZoltAttrFamily::kMailbox),
+            NumberKey("CFG_MAXMPRI", &T::m_mbxmpri, ZoltCType::kInt32),
+            MemoryKey("mprihd", &T::m_mprihd, ZoltCType::kUInt32)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
@@ -257,9 +311,10 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltMailbox> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltMutex> {
     using T = Standard::CZoltMutex;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{TextKey("<xmlattr>.CFG_MTXID", &T::m_mtxid),
-                                              AttrKey("CFG_MTXATR", &T::m_mtxatr, ZoltAttrFamily::kMutex),
-                                              NumberKey("CFG_CEILPRI", &T::m_ceilpri)};
+        static const std::vector<Key<T>> keys{
+            TextKey("<xmlattr>.CFG_MTXID", &T::m_mtxid, ZoltCRole::IdName()),
+            AttrKey("CFG_MTXATR", &T::m_mtxatr, ZoltAttrFamily::kMutex),
+            NumberKey("CFG_CEILPRI", &T::m_ceilpri, ZoltCType::kInt32)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
@@ -272,9 +327,10 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltMessageBuffer> {
     using T = Standard::CZoltMessageBuffer;
     static const std::vector<Key<T>>& Get() {
         static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_MBFID", &T::m_mbfid),
+            TextKey("<xmlattr>.CFG_MBFID", &T::m_mbfid, ZoltCRole::IdName()),
             AttrKey("CFG_MBFATR", &T::m_mbfatr, ZoltAttrFamily::kQueueOrder),
-            NumberKey("CFG_MAXMSZ", &T::m_maxmsz), NumberKey("CFG_MBFSZ", &T::m_mbfsz)};
+            NumberKey("CFG_MAXMSZ", &T::m_maxmsz, ZoltCType::kUInt32),
+            NumberKey("CFG_MBFSZ", &T::m_mbfsz, ZoltCType::kUInt32)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
@@ -287,9 +343,10 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltRendezvous> {
     using T = Standard::CZoltRendezvous;
     static const std::vector<Key<T>>& Get() {
         static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_PORID", &T::m_porid),
+            TextKey("<xmlattr>.CFG_PORID", &T::m_porid, ZoltCRole::IdName()),
             AttrKey("CFG_PORATR", &T::m_poratr, ZoltAttrFamily::kQueueOrder),
-            NumberKey("CFG_MAXCMSZ", &T::m_maxcmsz), NumberKey("CFG_MAXRMSZ", &T::m_maxrmsz)};
+            NumberKey("CFG_MAXCMSZ", &T::m_maxcmsz, ZoltCType::kUInt32),
+            NumberKey("CFG_MAXRMSZ", &T::m_maxrmsz, ZoltCType::kUInt32)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
@@ -303,12 +360,13 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltFixedMemPool> {
     static const std::vector<Key<T>>& Get() {
         // A stored pool without a block size reads 512, a new one has 256.
         static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_MPFID", &T::m_mpfid),
+            TextKey("<xmlattr>.CFG_MPFID", &T::m_mpfid, ZoltCRole::IdName()),
             AttrKey("CFG_MPFATR", &T::m_mpfatr, ZoltAttrFamily::kQueueOrder),
-            NumberKey("CFG_BLKCNT", &T::m_blkcnt),
-            NumberKey("CFG_BLKSZ", &T::m_blksz, 512),
+            NumberKey("CFG_BLKCNT", &T::m_blkcnt, ZoltCType::kUInt32),
+            NumberKey("CFG_BLKSZ", &T::m_blksz, ZoltCType::kUInt32, 512),
             FlagKey("CFG_MPFDIRECT", &T::m_direct),
-            TextKey("CFG_MPFEXP", &T::m_expression)};
+            TextKey("CFG_MPFEXP", &T::m_expression, ZoltCRole::Expression()),
+            MemoryKey("mpf", &T::m_mpf, ZoltCType::kUInt32)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
@@ -321,9 +379,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltVariableMemPool> {
     using T = Standard::CZoltVariableMemPool;
     static const std::vector<Key<T>>& Get() {
         static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_MPLID", &T::m_mplid),
+            TextKey("<xmlattr>.CFG_MPLID", &T::m_mplid, ZoltCRole::IdName()),
             AttrKey("CFG_MPLATR", &T::m_mplatr, ZoltAttrFamily::kQueueOrder),
-            NumberKey("CFG_MPLSZ", &T::m_mplsz, 512)};
+            NumberKey("CFG_MPLSZ", &T::m_mplsz, ZoltCType::kUInt32, 512)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
@@ -335,12 +393,13 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltVariableMemPool> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltCyclicHandler> {
     using T = Standard::CZoltCyclicHandler;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{TextKey("<xmlattr>.CFG_CYCID", &T::m_cycid),
-                                              TextKey("CFG_CYCHDR", &T::m_cychdr),
-                                              TextKey("CFG_CYCEXINF", &T::m_exinf),
-                                              NumberKey("CFG_CYCTIM", &T::m_cyctim),
-                                              NumberKey("CFG_CYCPHS", &T::m_cycphs),
-                                              AttrKey("CFG_CYCATR", &T::m_cycatr, ZoltAttrFamily::kCyclic)};
+        static const std::vector<Key<T>> keys{
+            TextKey("<xmlattr>.CFG_CYCID", &T::m_cycid, ZoltCRole::IdName()),
+            TextKey("CFG_CYCHDR", &T::m_cychdr, ZoltCRole::Name()),
+            TextKey("CFG_CYCEXINF", &T::m_exinf, ZoltCRole::OptionalExpression()),
+            NumberKey("CFG_CYCTIM", &T::m_cyctim, ZoltCType::kUInt32),
+            NumberKey("CFG_CYCPHS", &T::m_cycphs, ZoltCType::kUInt32),
+            AttrKey("CFG_CYCATR", &T::m_cycatr, ZoltAttrFamily::kCyclic)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
@@ -352,10 +411,11 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltCyclicHandler> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltAlarmHandler> {
     using T = Standard::CZoltAlarmHandler;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{TextKey("<xmlattr>.CFG_ALMID", &T::m_almid),
-                                              TextKey("CFG_ALMHDR", &T::m_almhdr),
-                                              TextKey("CFG_ALMEXINF", &T::m_exinf),
-                                              AttrKey("CFG_ALMATR", &T::m_almatr, ZoltAttrFamily::kHandler)};
+        static const std::vector<Key<T>> keys{
+            TextKey("<xmlattr>.CFG_ALMID", &T::m_almid, ZoltCRole::IdName()),
+            TextKey("CFG_ALMHDR", &T::m_almhdr, ZoltCRole::Name()),
+            TextKey("CFG_ALMEXINF", &T::m_exinf, ZoltCRole::OptionalExpression()),
+            AttrKey("CFG_ALMATR", &T::m_almatr, ZoltAttrFamily::kHandler)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
@@ -367,7 +427,7 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltAlarmHandler> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltOverrunHandler> {
     using T = Standard::CZoltOverrunHandler;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{TextKey("CFG_OVRHDR", &T::m_ovrhdr),
+        static const std::vector<Key<T>> keys{TextKey("CFG_OVRHDR", &T::m_ovrhdr, ZoltCRole::Name()),
                                               AttrKey("CFG_OVRATR", &T::m_ovratr, ZoltAttrFamily::kHandler)};
         return keys;
     }
@@ -380,9 +440,9 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltOverrunHandler> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltIntHandler> {
     using T = Standard::CZoltIntHandler;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{NumberKey("CFG_INHNO", &T::m_inhno),
-                                              TextKey("CFG_INTHDR", &T::m_inthdr),
-                                              NumberKey("CFG_INHIMASK", &T::m_imask),
+        static const std::vector<Key<T>> keys{NumberKey("CFG_INHNO", &T::m_inhno, ZoltCType::kUInt32),
+                                              TextKey("CFG_INTHDR", &T::m_inthdr, ZoltCRole::Name()),
+                                              NumberKey("CFG_INHIMASK", &T::m_imask, ZoltCType::kUInt32),
                                               AttrKey("CFG_INHATR", &T::m_inhatr, ZoltAttrFamily::kHandler)};
         return keys;
     }
@@ -395,12 +455,13 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltIntHandler> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltIsr> {
     using T = Standard::CZoltIsr;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{TextKey("<xmlattr>.CFG_ISRID", &T::m_isrid),
-                                              NumberKey("CFG_ISRINTNO", &T::m_intno),
-                                              TextKey("CFG_ISR", &T::m_isr),
-                                              TextKey("CFG_ISREXINF", &T::m_exinf),
-                                              NumberKey("CFG_ISRIMASK", &T::m_imask),
-                                              AttrKey("CFG_ISRATR", &T::m_isratr, ZoltAttrFamily::kHandler)};
+        static const std::vector<Key<T>> keys{
+            TextKey("<xmlattr>.CFG_ISRID", &T::m_isrid, ZoltCRole::IdName()),
+            NumberKey("CFG_ISRINTNO", &T::m_intno, ZoltCType::kUInt32),
+            TextKey("CFG_ISR", &T::m_isr, ZoltCRole::Name()),
+            TextKey("CFG_ISREXINF", &T::m_exinf, ZoltCRole::OptionalExpression()),
+            NumberKey("CFG_ISRIMASK", &T::m_imask, ZoltCType::kUInt32),
+            AttrKey("CFG_ISRATR", &T::m_isratr, ZoltAttrFamily::kHandler)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
@@ -412,10 +473,11 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltIsr> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltExc> {
     using T = Standard::CZoltExc;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{NumberKey("<xmlattr>.no", &T::m_excno),
-                                              AttrKey("<xmlattr>.atr", &T::m_excatr, ZoltAttrFamily::kNumber),
-                                              TextKey("<xmlattr>.type", &T::m_exctype),
-                                              TextKey("<xmlattr>.hdr", &T::m_exchdr)};
+        static const std::vector<Key<T>> keys{
+            NumberKey("<xmlattr>.no", &T::m_excno, ZoltCType::kUInt32),
+            AttrKey("<xmlattr>.atr", &T::m_excatr, ZoltAttrFamily::kNumber),
+            TextKey("<xmlattr>.type", &T::m_exctype, ZoltCRole::String()),
+            TextKey("<xmlattr>.hdr", &T::m_exchdr, ZoltCRole::OptionalName())};
         return keys;
     }
     // Where the element holds the identity, and the object's.
@@ -427,9 +489,10 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltExc> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltDev> {
     using T = Standard::CZoltDev;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{TextKey("<xmlattr>.CFG_DEVID", &T::m_devid),
-                                              TextKey("CFG_CTRBLK", &T::m_ctrblk),
-                                              TextKey("CFG_DEVHDR", &T::m_devhdr)};
+        static const std::vector<Key<T>> keys{
+            TextKey("<xmlattr>.CFG_DEVID", &T::m_devid, ZoltCRole::IdName()),
+            TextKey("CFG_CTRBLK", &T::m_ctrblk, ZoltCRole::OptionalExpression()),
+            TextKey("CFG_DEVHDR", &T::m_devhdr, ZoltCRole::Name())};
         return keys;
     }
     // Where the element holds the identity, and the object's.
@@ -448,6 +511,9 @@ std::string NamedObject(const char* element, std::string_view identity) {
 }
 
 } // namespace
+
+// A field's declaration, in a kind's Fields() (Self: the kind).
+#define ZOLT_FIELD_DECLARED(type, field, init) all.push_back(Declared(#field, &Self::m_##field));
 
 // The operations every kind shares, over its field list and key table.
 #define ZOLT_KOBJ_DEFINE(Class, FIELDS)                                                                      \
@@ -483,6 +549,24 @@ std::string NamedObject(const char* element, std::string_view identity) {
         std::string_view identity;                                                                           \
         element.Find(ZoltKernelObjKeys<Class>::kIdentity, identity);                                         \
         return NamedObject(kElement, identity);                                                              \
+    }                                                                                                        \
+    const char* Class::IdentityKeyName() {                                                                   \
+        return KeyName(ZoltKernelObjKeys<Class>::kIdentity);                                                 \
+    }                                                                                                        \
+    const std::vector<ZoltKernelField>& Class::Fields() {                                                    \
+        static const std::vector<ZoltKernelField> fields = [] {                                              \
+            using Self = Class;                                                                              \
+            std::vector<ZoltKernelField> all = CZoltKernelObjBase::BaseFields();                             \
+            FIELDS(ZOLT_FIELD_DECLARED)                                                                      \
+            return all;                                                                                      \
+        }();                                                                                                 \
+        return fields;                                                                                       \
+    }                                                                                                        \
+    const ZoltKernelField* Class::FieldNamed(std::string_view field) {                                       \
+        for (const ZoltKernelField& declared : Fields())                                                     \
+            if (field == declared.name)                                                                      \
+                return &declared;                                                                            \
+        return nullptr;                                                                                      \
     }
 
 namespace Standard {

@@ -2,6 +2,9 @@
 
 #include "PluginFramework/ZoltKernelObjBase.h"
 
+#include <string_view>
+#include <vector>
+
 namespace Kernel {
 
 // The index an object key (CFG_TSK_OBJECT, ...) is asked with for the object
@@ -43,6 +46,12 @@ public:                                                                         
     std::string GetObjectName() const;                                                                       \
     /* The same for an element about to be read, its identity as it stands there. */                         \
     static std::string ObjectNameOf(const CZoltKernelObjSource& element);                                    \
+    /* The key of the identity, without "<xmlattr>.": "CFG_TSKID", "CFG_INHNO". */                           \
+    static const char* IdentityKeyName();                                                                    \
+    /* Every field with its key and C role: those of the base, then the kind's, in field-list order. */      \
+    static const std::vector<ZoltKernelField>& Fields();                                                     \
+    /* The field of that name, or null. */                                                                   \
+    static const ZoltKernelField* FieldNamed(std::string_view field);                                        \
                                                                                                              \
 private:                                                                                                     \
     friend struct ZoltKernelObjKeys<Class>;                                                                  \
@@ -282,6 +291,36 @@ private:
 };
 
 } // namespace Standard
+
+// Calls f(field, value) for every field of an object, in the order of its
+// kind's Fields(): the field's declaration and its value (a const
+// std::string&, a uint32_t or a bool).
+#define ZOLT_FIELD_VISIT(type, field, init) f(*declared++, object.field());
+#define ZOLT_KOBJ_VISITOR(Class, FIELDS)                                                                     \
+    template <class F> void ZoltVisitFields(const Standard::Class& object, F&& f) {                          \
+        const ZoltKernelField* declared = Standard::Class::Fields().data();                                  \
+        ZOLT_KOBJ_BASE_FIELDS(ZOLT_FIELD_VISIT)                                                              \
+        FIELDS(ZOLT_FIELD_VISIT)                                                                             \
+    }
+ZOLT_KOBJ_VISITOR(CZoltTask, ZOLT_TASK_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltSemaphore, ZOLT_SEMAPHORE_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltEventFlag, ZOLT_EVENTFLAG_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltDataQueue, ZOLT_DATAQUEUE_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltMailbox, ZOLT_MAILBOX_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltMutex, ZOLT_MUTEX_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltMessageBuffer, ZOLT_MESSAGEBUFFER_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltRendezvous, ZOLT_RENDEZVOUS_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltFixedMemPool, ZOLT_FIXEDMEMPOOL_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltVariableMemPool, ZOLT_VARIABLEMEMPOOL_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltCyclicHandler, ZOLT_CYCLICHANDLER_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltAlarmHandler, ZOLT_ALARMHANDLER_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltOverrunHandler, ZOLT_OVERRUNHANDLER_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltIntHandler, ZOLT_INTHANDLER_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltIsr, ZOLT_ISR_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltExc, ZOLT_EXC_FIELDS)
+ZOLT_KOBJ_VISITOR(CZoltDev, ZOLT_DEV_FIELDS)
+#undef ZOLT_KOBJ_VISITOR
+#undef ZOLT_FIELD_VISIT
 
 // Calls f with a default-constructed object of every kind, in kind-number
 // order: f(Kernel::Standard::CZoltTask{}), ... Used for table-driven code

@@ -17,25 +17,55 @@
 using namespace Kernel;
 using namespace Kernel::Standard;
 
+namespace {
+
+// The declaration of a field of Bound (a kind, or the base).
+template <class Bound> const Kernel::ZoltKernelField& FieldOf(const char* name) {
+    static const Kernel::ZoltKernelField undeclared{"", "", ZoltCRole::String()};
+    if constexpr (std::is_same_v<Bound, CZoltKernelObjBase>) {
+        for (const Kernel::ZoltKernelField& field : CZoltKernelObjBase::BaseFields())
+            if (std::strcmp(field.name, name) == 0)
+                return field;
+        return undeclared;
+    } else {
+        const Kernel::ZoltKernelField* field = Bound::FieldNamed(name);
+        return field ? *field : undeclared;
+    }
+}
+
+// In a class binding: the field's accessor as a method of the same name.
+#define ZOLT_FIELD_LUA_ACCESSOR(type, field, init)                                                           \
+    .Method(#field, ZoltFieldAccessor<kRecorded>(FieldOf<Bound>(#field), &Bound::field))
+
 // A kernel object class with the accessors of its field list as methods.
 #define ZOLT_LUA_KERNEL_OBJECT(Name, FIELDS)                                                                 \
     do {                                                                                                     \
         using Bound = Name;                                                                                  \
-        module.Class<Bound, CZoltKernelObjBase>(#Name) FIELDS(ZOLT_FIELD_LUA_METHOD);                        \
+        module.Class<Bound, CZoltKernelObjBase>(#Name) FIELDS(ZOLT_FIELD_LUA_ACCESSOR);                      \
     } while (false)
 
-// Each class binds its field list: the methods of a script are the accessors.
-void RegisterKernelObjectClasses(LuaBind::CModule& module) {
+template <bool kRecorded> void RegisterClasses(LuaBind::CModule& module) {
     {
         using Bound = CZoltKernelObjBase;
-        module.Class<Bound>("CZoltKernelObjBase") ZOLT_KOBJ_BASE_FIELDS(ZOLT_FIELD_LUA_METHOD);
+        module.Class<Bound>("CZoltKernelObjBase") ZOLT_KOBJ_BASE_FIELDS(ZOLT_FIELD_LUA_ACCESSOR);
     }
     ZOLT_LUA_KERNEL_OBJECT(CZoltTask, ZOLT_TASK_FIELDS);
     ZOLT_LUA_KERNEL_OBJECT(CZoltSemaphore, ZOLT_SEMAPHORE_FIELDS);
     {
         using Bound = CZoltEventFlag;
-        module.Class<Bound, CZoltKernelObjBase>("CZoltEventFlag") ZOLT_EVENTFLAG_FIELDS(ZOLT_FIELD_LUA_METHOD)
-            .Method("iflgptn_by_str", &Bound::iflgptn_by_str);
+        LuaBind::CClass<Bound> flags = module.Class<Bound, CZoltKernelObjBase>("CZoltEventFlag")
+                                           ZOLT_EVENTFLAG_FIELDS(ZOLT_FIELD_LUA_ACCESSOR);
+        if constexpr (kRecorded) {
+            // The pattern as text: the read of the pattern.
+            const Kernel::ZoltKernelField& pattern = FieldOf<Bound>("iflgptn");
+            flags.Method("iflgptn_by_str", [&pattern](const Bound& flag, bool prefix) {
+                ZoltRecordField(pattern.key, &pattern.role);
+                ZoltHandField(pattern, flag.iflgptn());
+                return flag.iflgptn_by_str(prefix);
+            });
+        } else {
+            flags.Method("iflgptn_by_str", &Bound::iflgptn_by_str);
+        }
     }
     ZOLT_LUA_KERNEL_OBJECT(CZoltDataQueue, ZOLT_DATAQUEUE_FIELDS);
     ZOLT_LUA_KERNEL_OBJECT(CZoltMailbox, ZOLT_MAILBOX_FIELDS);
@@ -51,7 +81,19 @@ void RegisterKernelObjectClasses(LuaBind::CModule& module) {
     ZOLT_LUA_KERNEL_OBJECT(CZoltIsr, ZOLT_ISR_FIELDS);
     ZOLT_LUA_KERNEL_OBJECT(CZoltExc, ZOLT_EXC_FIELDS);
     ZOLT_LUA_KERNEL_OBJECT(CZoltDev, ZOLT_DEV_FIELDS);
+}
 #undef ZOLT_LUA_KERNEL_OBJECT
+#undef ZOLT_FIELD_LUA_ACCESSOR
+
+} // namespace
+
+// Each class binds its field list: the methods of a script are the accessors,
+// recording ones while keys are recorded (decided once per state).
+void RegisterKernelObjectClasses(LuaBind::CModule& module) {
+    if (ZoltKeyRecording())
+        RegisterClasses<true>(module);
+    else
+        RegisterClasses<false>(module);
 }
 
 namespace {
@@ -81,6 +123,14 @@ FieldValue ValueOf(uint32_t number) {
 }
 FieldValue ValueOf(bool flag) {
     return {FieldValue::kFlag, {}, flag ? 1.0 : 0.0};
+}
+
+// A value of a field handed to a script while keys are recorded.
+void Hand(const Kernel::ZoltKernelField& field, const FieldValue& value) {
+    if (value.type == FieldValue::kText)
+        ZoltRecordHanded(field.key, field.role, value.text);
+    else if (value.type != FieldValue::kNothing)
+        ZoltRecordHanded(field.key, field.role, int64_t(value.number));
 }
 
 // One field of a kind: its name, what makes its array and what reads it.
@@ -137,6 +187,14 @@ ZOLT_LUA_KERNEL_COLUMNS(CZoltDev, ZOLT_DEV_FIELDS)
 #undef ZOLT_LUA_KERNEL_COLUMNS
 #undef ZOLT_FIELD_LUA_COLUMN
 
+// The read of a field of every object of a list: its key and role, and its values handed.
+template <class T>
+void RecordColumn(const Kernel::ZoltKernelField& field, const Column<T>& column, const std::vector<T>& list) {
+    ZoltRecordField(field.key, &field.role);
+    for (const T& object : list)
+        Hand(field, column.get(object));
+}
+
 } // namespace
 
 // Raises its errors before it pushes anything: no C++ object lives here.
@@ -150,6 +208,15 @@ template <class T> int PushKernelObjectColumns(lua_State* L, const std::vector<T
             known = known || std::strcmp(column.name, name) == 0;
         if (!known)
             return luaL_argerror(L, arg, lua_pushfstring(L, "%s has no field '%s'", Kind::kClass, name));
+    }
+    if (ZoltKeyRecording()) {
+        const std::vector<Kernel::ZoltKernelField>& fields = T::Fields();
+        for (int arg = first; arg <= last; ++arg) {
+            const char* name = lua_tostring(L, arg);
+            for (size_t i = 0; i < std::size(Kind::kAll); ++i)
+                if (std::strcmp(Kind::kAll[i].name, name) == 0)
+                    RecordColumn(fields[i], Kind::kAll[i], list);
+        }
     }
     luaL_checkstack(L, last - first + 2, "too many fields");
     lua_pushnumber(L, lua_Number(list.size()));
@@ -228,6 +295,23 @@ public:
     }
 
     const std::string& Error() const { return m_error; }
+
+    // Records the read of every field the row and the options name; from
+    // then on, each value written into a row is handed.
+    void Record() {
+        std::vector<bool> named(std::size(Kind::kAll), false);
+        for (const Source& source : m_sources)
+            if (source.kind == Source::kField)
+                named[size_t(source.index)] = true;
+        for (const Source& option : {m_only, m_unique})
+            if (option.kind == Source::kField)
+                named[size_t(option.index)] = true;
+        const std::vector<Kernel::ZoltKernelField>& fields = T::Fields();
+        for (size_t i = 0; i < named.size(); ++i)
+            if (named[i])
+                ZoltRecordField(fields[i].key, &fields[i].role);
+        m_recording = true;
+    }
 
 private:
     using Kind = Columns<T>;
@@ -505,12 +589,27 @@ private:
         return true;
     }
 
+    // Blanks alone are no text: "(VP_INT)( )" would be no C.
     static bool Holds(const FieldValue& value) {
-        return value.type == FieldValue::kText ? !value.text.empty() : value.number != 0;
+        if (value.type != FieldValue::kText)
+            return value.number != 0;
+        for (char c : value.text)
+            if (c != ' ' && c != '\t')
+                return true;
+        return false;
     }
 
     static bool Whole(double number) {
         return number >= 0 && number < 18446744073709551616.0 && std::floor(number) == number;
+    }
+
+    // The fields' values an op writes into a row, handed while keys are recorded.
+    void HandWritten(const Op& op, size_t row) {
+        for (size_t i = 0; i < op.count; ++i) {
+            const Source& source = m_sources[op.first + i];
+            if (source.kind == Source::kField)
+                Hand(T::Fields()[size_t(source.index)], Kind::kAll[source.index].get(m_list[row]));
+        }
     }
 
     // The value of an op's sources: one, or the numbers or'ed.
@@ -630,6 +729,8 @@ private:
                 FieldValue value;
                 if (!Evaluate(op, row, value))
                     return false;
+                if (m_recording)
+                    HandWritten(op, row);
                 if (op.conversion == kHex) {
                     if (!Fail(value.type == FieldValue::kNumber, "only numbers are written in hexadecimal") ||
                         !Number(out, value.number, 16, row))
@@ -661,6 +762,7 @@ private:
     Source m_only{Source::kPosition, -1};
     Source m_unique{Source::kPosition, -1};
     int m_seen = 0;
+    bool m_recording = false;
     std::string m_error;
 };
 
@@ -679,7 +781,10 @@ template <class T> int PushKernelObjectRows(lua_State* L, const std::vector<T>& 
     {
         RowFormatter<T> formatter(L, list, options);
         std::string out;
-        if (formatter.Compile(std::string_view(text, length)) && formatter.Format(out, rows)) {
+        const bool compiled = formatter.Compile(std::string_view(text, length));
+        if (compiled && ZoltKeyRecording())
+            formatter.Record();
+        if (compiled && formatter.Format(out, rows)) {
             lua_settop(L, top);
             lua_pushlstring(L, out.data(), out.size());
         } else {

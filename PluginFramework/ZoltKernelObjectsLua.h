@@ -1,13 +1,53 @@
 #pragma once
 
 #include "PluginFramework/LuaBind.h"
+#include "PluginFramework/ZoltKernelObjBase.h"
+#include "PluginFramework/ZoltKeyRecord.h"
 
+#include <cstdint>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 // The kernel object model as every plug-in's generator scripts see it: the
 // common base CZoltKernelObjBase and the seventeen kinds derived from it, in
 // the kind order (task ... exception handler, device), each field as a method.
+// While keys are recorded (ZoltKeyRecording), each method records the read of
+// its field and hands its value through ZoltRecordHanded; otherwise the
+// methods are the accessors themselves.
 void RegisterKernelObjectClasses(LuaBind::CModule& module);
+
+// A value handed to a script, checked against its field's role (recorded as
+// "bad" when the role does not take it).
+inline void ZoltHandField(const Kernel::ZoltKernelField& field, const std::string& text) {
+    ZoltRecordHanded(field.key, field.role, text);
+}
+template <class V, std::enable_if_t<std::is_integral_v<V> || std::is_enum_v<V>, int> = 0>
+void ZoltHandField(const Kernel::ZoltKernelField& field, V value) {
+    ZoltRecordHanded(field.key, field.role, int64_t(value));
+}
+
+// The accessor get of a field as a script's method that records its read
+// ("field <key> <role>") and hands its value: what a binder registers in
+// place of the accessor while keys are recorded.
+template <class Bound, class R>
+auto ZoltRecordedAccessor(const Kernel::ZoltKernelField& field, R (Bound::*get)() const) {
+    return [&field, get](const Bound& object) -> std::decay_t<R> {
+        std::decay_t<R> value = (object.*get)();
+        ZoltRecordField(field.key, &field.role);
+        ZoltHandField(field, value);
+        return value;
+    };
+}
+
+// The accessor itself, or with kRecorded its recording method.
+template <bool kRecorded, class Bound, class R>
+auto ZoltFieldAccessor(const Kernel::ZoltKernelField& field, R (Bound::*get)() const) {
+    if constexpr (kRecorded)
+        return ZoltRecordedAccessor(field, get);
+    else
+        return get;
+}
 
 // A whole list of one kind at once, for scripts that walk every object: the
 // body of a Lua function whose arguments from `first` on name fields of the
@@ -16,7 +56,8 @@ void RegisterKernelObjectClasses(LuaBind::CModule& module);
 // from 1 (texts as strings, numbers, booleans). One crossing per field
 // instead of an object and a call per field and object. A name that is no
 // field of the kind raises a Lua error naming the class; nothing else is
-// raised. T is one of the seventeen kind classes.
+// raised. While keys are recorded, each field named is recorded and its
+// values handed. T is one of the seventeen kind classes.
 template <class T> int PushKernelObjectColumns(lua_State* L, const std::vector<T>& list, int first);
 
 // A whole list of one kind as text, one row per object, for scripts that
@@ -30,9 +71,10 @@ template <class T> int PushKernelObjectColumns(lua_State* L, const std::vector<T
 //   $(f:x)         is the number in lower-case hexadecimal digits
 //   $(f:c)         is what the script's function options.convert.c answers
 //                  for the value (asked once per distinct value)
-//   $(f?yes:no)    is the row text yes where f holds something (a text not
-//                  empty, a number not 0, a flag set), else no (":no" may be
-//                  left out); both may hold $(...) and balanced parentheses
+//   $(f?yes:no)    is the row text yes where f holds something (a text with
+//                  more than blanks, a number not 0, a flag set), else no
+//                  (":no" may be left out); both may hold $(...) and
+//                  balanced parentheses
 //   $c             is the character c itself, c being no '(' ($$, $:, $))
 // A name is a field of the kind (those of CZoltKernelObjBase included), else
 // an array of options.columns (the script's own values by position: texts,
@@ -41,5 +83,7 @@ template <class T> int PushKernelObjectColumns(lua_State* L, const std::vector<T
 // met before, in this list or as a key of the table options.seen, which
 // takes every text written. Nothing of the format is a conversion of
 // printf's. A format or an option that does not fit, or a conversion that
-// fails, raises a Lua error naming the class; nothing is pushed then.
+// fails, raises a Lua error naming the class; nothing is pushed then. While
+// keys are recorded, each field the format or the options name is recorded,
+// and each value a row writes is handed.
 template <class T> int PushKernelObjectRows(lua_State* L, const std::vector<T>& list, int format);

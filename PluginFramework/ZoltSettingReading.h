@@ -114,6 +114,20 @@ struct ZoltReadFinding {
     ZoltSettingLimits limits;
 };
 
+// An object the reading left out because one read before it, of the same
+// element, has the same identity: the project holds both, the model the first.
+struct ZoltDroppedObject {
+    std::string object;  // the object kept, as validation names it: "Task ID_MAIN_TASK"
+    std::string element; // the element both are stored as: "Task"
+    std::string key;     // the key of the identity they share: "CFG_TSKID"
+    std::string value;   // that identity as the project holds it
+    size_t kept = 0;     // the two elements' places among the section's elements of that name, from 1
+    size_t dropped = 0;
+    std::string detailKey; // a setting that tells the two apart (a handler's name), or ""
+    std::string keptDetail;
+    std::string droppedDetail;
+};
+
 // The findings of one project section's reading, kept by the plug-in's
 // configs from the reading until validation reports them (or a save writes
 // the values the model holds).
@@ -122,8 +136,9 @@ public:
     void Clear() {
         m_findings.clear();
         m_held.clear();
+        m_dropped.clear();
     }
-    bool IsEmpty() const { return m_findings.empty(); }
+    bool IsEmpty() const { return m_findings.empty() && m_dropped.empty(); }
     const std::vector<ZoltReadFinding>& GetFindings() const { return m_findings; }
     // A later finding for the same object and key replaces the earlier one.
     void Add(ZoltReadFinding finding);
@@ -138,8 +153,13 @@ public:
     // The text held for the object's key; null when the value's own decimal is it.
     const std::string* HeldText(std::string_view object, std::string_view key) const;
 
+    // An object the reading left out, in reading order.
+    void Drop(ZoltDroppedObject dropped) { m_dropped.push_back(std::move(dropped)); }
+    const std::vector<ZoltDroppedObject>& GetDropped() const { return m_dropped; }
+
 private:
     std::vector<ZoltReadFinding> m_findings;
+    std::vector<ZoltDroppedObject> m_dropped;
     std::vector<std::pair<std::pair<std::string, std::string>, std::string>> m_held;
 };
 

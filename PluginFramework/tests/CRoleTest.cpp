@@ -133,6 +133,10 @@ TEST(CRole, HeadersAddressesNumbersAndStrings) {
         {ZoltCRole::Header(), "x.h\n#error injected", false},
         {ZoltCRole::Header(), "x\".h", false},
         {ZoltCRole::Header(), "x?\?/.h", false},
+        // A backslash inside a name is a character of it; at its end it would
+        // escape the closing quote for some compilers.
+        {ZoltCRole::Header(), "inc\\board.h", true},
+        {ZoltCRole::Header(), "board\\", false},
         {ZoltCRole::Address(), "0xE8007000", true},
         {ZoltCRole::Address(), "4294967295", true},
         {ZoltCRole::Address(), "0", true},

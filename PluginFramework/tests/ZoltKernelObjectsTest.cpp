@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 using namespace Kernel;
 using namespace Kernel::Standard;
@@ -443,6 +444,42 @@ TEST(KernelObjects, IdentityIsTheKindsKeyField) {
     EXPECT_TRUE(e1.HasSameIdentity(e2));
     e2.set_excno(3);
     EXPECT_FALSE(e1.HasSameIdentity(e2));
+}
+
+} // namespace
+
+namespace {
+
+// Every field is declared with the key it is stored under and a C role: the
+// field of that name, the key Save writes (the fields kept in memory only
+// are declared under their own names, and Save writes no such key).
+TEST(KernelObjects, EveryFieldIsDeclaredWithTheKeyItIsStoredUnder) {
+    const std::set<std::string> memoryOnly = {"output", "editable", "usesysmem", "mprihd", "mpf"};
+    ForEachKernelObjKind([&](auto prototype) {
+        using T = decltype(prototype);
+        ptree node;
+        prototype.Save(node, false);
+        std::set<std::string> names;
+        for (const ZoltKernelField& field : T::Fields()) {
+            SCOPED_TRACE(std::string(T::kElement) + "." + field.name);
+            EXPECT_TRUE(names.insert(field.name).second);
+            ASSERT_STRNE(field.key, "");
+            EXPECT_EQ(T::FieldNamed(field.name), &field);
+            const bool stored =
+                node.get_child_optional(ptree::path_type(std::string("<xmlattr>.") + field.key, '.')) ||
+                node.get_child_optional(ptree::path_type(field.key, '.'));
+            EXPECT_EQ(stored, !memoryOnly.count(field.name));
+            if (!stored) {
+                EXPECT_EQ(std::string(field.key), field.name);
+            }
+        }
+        // The identity's key is one of them.
+        bool identity = false;
+        for (const ZoltKernelField& field : T::Fields())
+            identity = identity || std::string(field.key) == T::IdentityKeyName();
+        EXPECT_TRUE(identity) << T::kElement;
+        EXPECT_EQ(T::FieldNamed("no_such_field"), nullptr);
+    });
 }
 
 } // namespace

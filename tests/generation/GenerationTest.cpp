@@ -10,6 +10,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -155,16 +158,17 @@ TEST_F(Generation, AttributeBitsAreWrittenAsWords) {
 }
 
 // ID names that cannot be macro names of kernel_id.h, or that two objects
-// share, fail that file with one line naming them; the project passes
-// validation, the other files are still written, and no old kernel_id.h is
-// left to be compiled with them.
-TEST_F(Generation, IdNamesThatDoNotCompileFailKernelIdH) {
+// share, are found by validation, each with a line naming it (and the other
+// object where two are involved); nothing is written, and the files of an
+// earlier generation stay as they were.
+TEST_F(Generation, IdNamesThatDoNotCompileAreRefusedBeforeAnythingIsWritten) {
     QuietCpu();
     WriteFile(out + "/kernel_id.h", "#define ID_OLD 1\n");
-    EXPECT_EQ(Run(Project("idnames.tvc"), out), 3) << console << errors;
+    EXPECT_EQ(Run(Project("idnames.tvc"), out), 1) << console << errors;
     ExpectMatches(console, "idnames/console.txt");
     ExpectMatches(errors, "idnames/errors.txt");
-    EXPECT_EQ(FileNames(out), (std::vector<std::string>{"kernel_cfg.c", "kernel_cfg.h", "kernel_types.h"}));
+    EXPECT_EQ(FileNames(out), std::vector<std::string>{"kernel_id.h"});
+    EXPECT_EQ(ReadFile(out + "/kernel_id.h"), "#define ID_OLD 1\n");
 }
 
 // A file that cannot be written keeps its result line among the others; the
@@ -274,12 +278,6 @@ TEST_F(Generation, ASecondGenerationCopiesNothing) {
     }
 }
 
-// ---------------------------------------------------------------------------
-// The CPU plug-in's generation: its sources of the sample, what the driver
-// lists add, what its validation reports, a chip it does not know.
-
-const std::string kCpuFolder = "Standard/CPU/RZA2";
-
 // The sample with some texts replaced, saved where the test works.
 std::string SampleVariant(const std::string& work, const std::string& name,
                           const std::vector<std::pair<std::string, std::string>>& replacements) {
@@ -292,6 +290,254 @@ std::string SampleVariant(const std::string& work, const std::string& name,
     WriteFile(path, text);
     return path;
 }
+
+// ---------------------------------------------------------------------------
+// The kernel's values in their C roles: what validation lets through compiles
+// and says what the project says; what it refuses is refused before anything
+// is written.
+
+// A text as an XML element holds it.
+std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// The fixture values.tvc (UTF-8) with the first element of each key holding a value.
+std::string ValuesProject(const std::vector<std::pair<std::string, std::string>>& values) {
+    std::string text = ReadFile(std::string(KUVO_TEST_DATA_DIR) + "/projects/values.tvc");
+    for (const auto& [key, value] : values) {
+        const size_t open = text.find("<" + key + ">");
+        const size_t close = text.find("</" + key + ">", open);
+        EXPECT_NE(open, std::string::npos) << key;
+        if (open == std::string::npos || close == std::string::npos)
+            continue;
+        const size_t start = open + key.size() + 2;
+        text.replace(start, close - start, Escaped(value));
+    }
+    return text;
+}
+
+// Where each key's value shows in the generated files: the file and the text
+// it is written as ("" when the value is none).
+struct Written {
+    const char* file;
+    std::string (*text)(const std::string& value);
+};
+
+bool Blank(const std::string& value) {
+    return value.find_first_not_of(" \t") == std::string::npos;
+}
+
+const std::map<std::string, Written>& WrittenAs() {
+    static const std::map<std::string, Written> written = {
+        {"CFG_IDLEFUNC",
+         {"kernel_cfg.c",
+          [](const std::string& v) {
+              return "const IDLE_FP _kernel_idle = " + (v.empty() ? "NULL" : v) + ";";
+          }}},
+        {"CFG_INISTK",
+         {"kernel_cfg.h", [](const std::string& v) { return "#define KUVO_INISTK " + v + "\n"; }}},
+        {"CFG_TRACE",
+         {"kernel_cfg.h", [](const std::string& v) { return "#define KUVO_TRACE " + v + "\n"; }}},
+        {"CFG_AGENT",
+         {"kernel_cfg.h", [](const std::string& v) { return "#define KUVO_AGENT " + v + "\n"; }}},
+        {"CFG_TSKEXINF",
+         {"kernel_cfg.c",
+          [](const std::string& v) {
+              return "[ID_T - 1] = { TA_HLNG | TA_ACT, " + (Blank(v) ? "(VP_INT)0" : "(VP_INT)(" + v + ")") +
+                     ",";
+          }}},
+        {"CFG_CYCEXINF",
+         {"kernel_cfg.c",
+          [](const std::string& v) {
+              return "[ID_C - 1] = { TA_HLNG, " + (Blank(v) ? "(VP_INT)0" : "(VP_INT)(" + v + ")") + ",";
+          }}},
+        {"CFG_ALMEXINF",
+         {"kernel_cfg.c",
+          [](const std::string& v) {
+              return "[ID_A - 1] = { TA_HLNG, " + (Blank(v) ? "(VP_INT)0" : "(VP_INT)(" + v + ")") + ",";
+          }}},
+        {"CFG_ISREXINF",
+         {"kernel_cfg.c",
+          [](const std::string& v) {
+              return "[ID_I - 1] = { { TA_HLNG, " + (Blank(v) ? "(VP_INT)0" : "(VP_INT)(" + v + ")") + ",";
+          }}},
+        {"CFG_CTRBLK",
+         {"kernel_cfg.c",
+          [](const std::string& v) {
+              return "[ID_V - 1] = { dev_v, " + (Blank(v) ? "NULL" : "(VP)(" + v + ")");
+          }}},
+        {"CFG_MPFEXP", {"kernel_cfg.c", [](const std::string& v) { return "(UINT)(" + v + ")"; }}},
+        {"CFG_ADDHEADER",
+         {"kernel_cfg.c",
+          [](const std::string& v) {
+              return v.empty() ? "#include \"kernel_id.h\"\n\n"
+                               : "#include \"kernel_id.h\"\n#include \"" + v + "\"\n";
+          }}},
+    };
+    return written;
+}
+
+// The hostile values that pass validation for some keys (the kernel's tests
+// try every key with every one of them), and those keys: the files they give
+// compile for the host and the target and hold each value.
+TEST_F(Generation, ValuesTheirRolesTakeCompileAndAreWrittenAsTheProjectSaysThem) {
+    QuietCpu();
+    const std::vector<std::string> exinf = {"CFG_TSKEXINF", "CFG_CYCEXINF", "CFG_ALMEXINF", "CFG_ISREXINF"};
+    const std::vector<std::string> words = {"CFG_INISTK", "CFG_TRACE", "CFG_AGENT"};
+    const auto with = [](std::vector<std::string> keys, const std::vector<std::string>& more) {
+        keys.insert(keys.end(), more.begin(), more.end());
+        return keys;
+    };
+    const struct {
+        std::string value; // UTF-8
+        std::vector<std::string> keys;
+    } cases[] = {
+        {"", with(exinf, {"CFG_IDLEFUNC", "CFG_CTRBLK", "CFG_ADDHEADER"})},
+        {" ", with(exinf, {"CFG_CTRBLK", "CFG_ADDHEADER"})},
+        {"12abc", {"CFG_ADDHEADER"}},
+        {"a b", {"CFG_ADDHEADER"}},
+        {"０", {"CFG_ADDHEADER"}},
+        {"2147483648", with(exinf, {"CFG_CTRBLK", "CFG_ADDHEADER"})},
+        {"9223372036854775808", {"CFG_ADDHEADER"}},
+        {"int", {"CFG_ADDHEADER"}},
+        {"ID_S", with(with(exinf, words), {"CFG_MPFEXP", "CFG_ADDHEADER"})},
+        {"inh_i", with(with(exinf, words), {"CFG_ADDHEADER"})},
+        {"UB", with(words, {"CFG_ADDHEADER"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("\"" + c.value + "\"");
+        std::vector<std::pair<std::string, std::string>> values;
+        for (const std::string& key : c.keys)
+            values.emplace_back(key, c.value);
+        const std::string path = work + "/values.tvc";
+        WriteFile(path, babel::utf8_to_sjis_cp932(ValuesProject(values)));
+        fs::remove_all(out);
+        ASSERT_EQ(Run(path, out), 0) << console << errors;
+        const std::string value = babel::utf8_to_sjis_cp932(c.value);
+        for (const std::string& key : c.keys) {
+            const Written& written = WrittenAs().at(key);
+            EXPECT_NE(ReadFile(out + "/" + written.file).find(written.text(value)), std::string::npos)
+                << key << "\n"
+                << ReadFile(out + "/" + written.file);
+        }
+        // The header the project names is the application's: here an empty one.
+        if (!value.empty())
+            WriteFile(out + "/" + value, "");
+        ExpectSourcesCompileEverywhere(work, out);
+    }
+}
+
+// The sample, edited as a user would: each edit is one line naming what is
+// wrong (and the other object, where two are involved), status 1, nothing
+// written.
+TEST_F(Generation, EditsOfTheSampleThatWouldNotCompileAreRefusedBeforeAnythingIsWritten) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> edits;
+        std::string line; // UTF-8
+    } cases[] = {
+        {"two tasks of one ID",
+         {{"CFG_TSKID=\"ID_SHELL_TASK\"", "CFG_TSKID=\"ID_MAIN_TASK\""}},
+         "[Kernel] Task ID_MAIN_TASK: CFG_TSKID = \"ID_MAIN_TASK\": この値の Task 要素が 2 つあります "
+         "(CFG_TASK = \"main_task\" と \"shell_task\")。2 つ目は読み込まれていません。"},
+        {"two semaphores of one ID",
+         {{"CFG_SEMID=\"ID_SEM_I2C\"", "CFG_SEMID=\"ID_SEM_UART_TX\""}},
+         "[Kernel] Semaphore ID_SEM_UART_TX: CFG_SEMID = \"ID_SEM_UART_TX\": この値の Semaphore 要素が 2 "
+         "つあります (Semaphore 要素の 1 番目と 2 番目)。2 つ目は読み込まれていません。"},
+        {"two fixed-size pools of one ID",
+         {{"CFG_MPFID=\"ID_MPF_LOG\"", "CFG_MPFID=\"ID_MPF_MSG\""}},
+         "[Kernel] FixedMemPool ID_MPF_MSG: CFG_MPFID = \"ID_MPF_MSG\": この値の FixedMemPool 要素が 2 "
+         "つあります (FixedMemPool 要素の 1 番目と 2 番目)。2 つ目は読み込まれていません。"},
+        {"two interrupt handlers of one number",
+         {{"<CFG_INHATR>0</CFG_INHATR>\n    </IntHandler>",
+           "<CFG_INHATR>0</CFG_INHATR>\n    </IntHandler>\n    <IntHandler name=\"irq1\" "
+           "externaluse=\"false\" "
+           "objname=\"irq1\">\n      <CFG_INHNO>36</CFG_INHNO>\n      <CFG_INTHDR>irq1_handler</CFG_INTHDR>\n"
+           "      <CFG_INHIMASK>10</CFG_INHIMASK>\n      <CFG_INHATR>0</CFG_INHATR>\n    </IntHandler>"}},
+         "[Kernel] IntHandler 36: CFG_INHNO = \"36\": この値の IntHandler 要素が 2 つあります "
+         "(CFG_INTHDR = \"irq0_handler\" と \"irq1_handler\")。2 つ目は読み込まれていません。"},
+        {"a semaphore named as a task",
+         {{"CFG_SEMID=\"ID_SEM_I2C\"", "CFG_SEMID=\"ID_MAIN_TASK\""}},
+         "[Kernel] Semaphore ID_MAIN_TASK: CFG_SEMID = \"ID_MAIN_TASK\": Task ID_MAIN_TASK (CFG_TSKID) "
+         "にも同じ ID 名があります。"},
+        {"a task function of two words",
+         {{"<CFG_TASK>main_task<", "<CFG_TASK>main task<"}},
+         "[Kernel] Task ID_MAIN_TASK: CFG_TASK = \"main task\": C の識別子ではありません。"},
+        {"a ceiling above the kernel's priorities",
+         {{"<CFG_CEILPRI>3<", "<CFG_CEILPRI>200<"}},
+         "[Kernel] Mutex ID_MTX_DISPLAY: CFG_CEILPRI = \"200\", CFG_MAXTSKPRI = \"16\": "
+         "上限優先度がカーネルの優先度数を超えています。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(out);
+        EXPECT_EQ(Run(SampleVariant(work, "edited.tvc", c.edits), out), 1) << console << errors;
+        EXPECT_NE(errors.find("Error: " + c.line + "\n"), std::string::npos) << errors;
+        EXPECT_EQ(FileNames(out), std::vector<std::string>{});
+    }
+}
+
+// With the key record on, every key the kernel's scripts read over the
+// fixtures of its cases (the CPU generating nothing) is declared with its
+// role, through the queries and through the kernel's own accessors, and no
+// value they are handed fails it.
+TEST_F(Generation, EveryKeyTheKernelsScriptsReadHasItsRole) {
+    QuietCpu();
+    const std::string record = work + "/keys.txt";
+    setenv("KUVO_RECORD_KEYS", record.c_str(), 1);
+    for (const char* fixture : {"cases.tvc", "values.tvc"})
+        EXPECT_EQ(Run(Project(fixture), out), 0) << fixture << "\n" << console << errors;
+    unsetenv("KUVO_RECORD_KEYS");
+    std::vector<std::pair<std::string, bool>> open; // keys read, and whether a role was named
+    std::set<std::string> fields;
+    std::istringstream lines(ReadFile(record));
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> parts;
+        std::istringstream fieldsOfLine(line);
+        for (std::string part; std::getline(fieldsOfLine, part, '\t');)
+            parts.push_back(part);
+        ASSERT_GE(parts.size(), 2u) << line;
+        EXPECT_NE(parts[0], "bad") << line;
+        if (parts[0] == "read")
+            open.emplace_back(parts[1], false);
+        else if (parts[0] == "role" && !open.empty() && open.back().first == parts[1])
+            open.back().second = true;
+        else if (parts[0] == "done" && !open.empty()) {
+            EXPECT_TRUE(open.back().second) << parts[1] << " has no role";
+            open.pop_back();
+        } else if (parts[0] == "field") {
+            ASSERT_EQ(parts.size(), 3u) << line;
+            EXPECT_NE(parts[2], "-") << line;
+            fields.insert(parts[1]);
+        }
+    }
+    // The tables' fields come through the plug-in's own accessors.
+    for (const char* key :
+         {"CFG_TSKID", "CFG_TASK", "CFG_TSKEXINF", "CFG_CTRBLK", "CFG_MPFEXP", "CFG_INISTK"})
+        EXPECT_TRUE(fields.count(key)) << key;
+}
+
+// ---------------------------------------------------------------------------
+// The CPU plug-in's generation: its sources of the sample, what the driver
+// lists add, what its validation reports, a chip it does not know.
+
+const std::string kCpuFolder = "Standard/CPU/RZA2";
 
 TEST_F(Generation, CpuSourcesOfTheSample) {
     ASSERT_EQ(Run(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc", out), 0)

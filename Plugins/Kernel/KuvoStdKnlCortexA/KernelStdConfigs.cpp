@@ -134,8 +134,10 @@ std::string IdentityKey(const CZoltDev& o) {
 class IdentitySet {
 public:
     // Takes the identity of the object at a position of the list (or about
-    // to be appended there), unless an object of the list has it already (false).
-    template <class T> bool Insert(const std::vector<T>& list, const std::string& key, size_t position) {
+    // to be appended there), unless an object of the list has it already:
+    // then the position of that object.
+    static constexpr size_t kTaken = SIZE_MAX;
+    template <class T> size_t Insert(const std::vector<T>& list, const std::string& key, size_t position) {
         if ((m_count + 1) * 2 > m_slots.size())
             Grow();
         const uint32_t hash = uint32_t(std::hash<std::string>()(key));
@@ -145,10 +147,10 @@ public:
             if (slot.position == 0) {
                 slot = {hash, uint32_t(position + 1)};
                 ++m_count;
-                return true;
+                return kTaken;
             }
             if (slot.hash == hash && IdentityKey(list[slot.position - 1]) == key)
-                return false;
+                return slot.position - 1;
         }
     }
 
@@ -194,35 +196,48 @@ private:
     const TalXmlFlatElement& m_element;
 };
 
-// Reads one element of a kind and appends it unless its identity is listed.
-using ReadElement = void (*)(CKernelStdConfigs&, const Kernel::CZoltKernelObjSource&, SeenKeys&);
+// The setting that tells two objects of one identity apart, where a kind has
+// one besides it: the function or handler the object names.
+template <class T> const char* DetailKey() {
+    if constexpr (std::is_same_v<T, CZoltTask>)
+        return "CFG_TASK";
+    else if constexpr (std::is_same_v<T, CZoltCyclicHandler>)
+        return "CFG_CYCHDR";
+    else if constexpr (std::is_same_v<T, CZoltAlarmHandler>)
+        return "CFG_ALMHDR";
+    else if constexpr (std::is_same_v<T, CZoltIntHandler>)
+        return "CFG_INTHDR";
+    else if constexpr (std::is_same_v<T, CZoltIsr>)
+        return "CFG_ISR";
+    else if constexpr (std::is_same_v<T, CZoltDev>)
+        return "CFG_DEVHDR";
+    else
+        return nullptr;
+}
 
-// Read in place at the end of the list (the kinds copy, they do not move).
-template <class T>
-void ReadOne(CKernelStdConfigs& configs, const Kernel::CZoltKernelObjSource& element, SeenKeys& seen) {
-    std::vector<T>& list = configs.List<T>();
-    T& obj = list.emplace_back();
-    // A value the object's element holds that is no value of its key is
-    // reported under the object's name.
-    std::optional<CZoltReadObject> name;
-    if (CZoltReadScope::Current())
-        name.emplace(T::ObjectNameOf(element));
-    obj.LoadFrom(element);
-    if (!seen[T::kKind].Insert(list, IdentityKey(obj), list.size() - 1))
-        list.pop_back();
+template <class T> std::string Detail(const T& object, const char* key) {
+    std::string detail;
+    Kernel::ZoltVisitFields(object, [&](const Kernel::ZoltKernelField& field, const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+            if (std::strcmp(field.key, key) == 0)
+                detail = value;
+    });
+    return detail;
 }
 
 // Reads object elements into the lists one at a time, each after those read
-// before it; an element whose identity is listed already is dropped.
+// before it; an element whose identity is listed already is dropped, and
+// with a log, the log keeps what was dropped.
 class ObjectReader {
 public:
-    ObjectReader(CKernelStdConfigs& configs, bool withOverrunHandlers)
-        : m_configs(configs), m_withOverrunHandlers(withOverrunHandlers) {
+    ObjectReader(CKernelStdConfigs& configs, bool withOverrunHandlers, CZoltReadLog* dropped)
+        : m_configs(configs), m_withOverrunHandlers(withOverrunHandlers), m_dropped(dropped) {
         ForEachSectionKind([&](auto prototype) {
             using T = decltype(prototype);
             const std::vector<T>& list = configs.List<T>();
             for (size_t i = 0; i < list.size(); ++i)
                 m_seen[T::kKind].Insert(list, IdentityKey(list[i]), i);
+            m_first[T::kKind] = list.size();
         });
     }
 
@@ -241,14 +256,57 @@ public:
     void Read(const TalXmlFlatElement& element) { Read(element.name, CFlatSource(element)); }
 
 private:
+    using ReadElement = void (*)(ObjectReader&, const Kernel::CZoltKernelObjSource&);
+
     void Read(std::string_view tag, const Kernel::CZoltKernelObjSource& element) {
         for (const auto& reader : Readers()) {
             if (reader.first != tag)
                 continue;
             if (m_withOverrunHandlers || tag != CZoltOverrunHandler::kElement)
-                reader.second(m_configs, element, m_seen);
+                reader.second(*this, element);
             return;
         }
+    }
+
+    // Read in place at the end of the list (the kinds copy, they do not move).
+    template <class T>
+    static void ReadOne(ObjectReader& reader, const Kernel::CZoltKernelObjSource& element) {
+        std::vector<T>& list = reader.m_configs.List<T>();
+        T& obj = list.emplace_back();
+        const size_t place = ++reader.m_read[T::kKind];
+        {
+            // A value the object's element holds that is no value of its key is
+            // reported under the object's name.
+            std::optional<CZoltReadObject> name;
+            if (CZoltReadScope::Current())
+                name.emplace(T::ObjectNameOf(element));
+            obj.LoadFrom(element);
+        }
+        const size_t kept = reader.m_seen[T::kKind].Insert(list, IdentityKey(obj), list.size() - 1);
+        if (kept == IdentitySet::kTaken) {
+            reader.m_places[T::kKind].push_back(place);
+            return;
+        }
+        if (reader.m_dropped)
+            reader.Dropped(list[kept], obj, kept, place);
+        list.pop_back();
+    }
+
+    template <class T> void Dropped(const T& kept, const T& dropped, size_t keptIndex, size_t place) {
+        ZoltDroppedObject record;
+        record.object = kept.GetObjectName();
+        record.element = T::kElement;
+        record.key = T::IdentityKeyName();
+        record.value = IdentityKey(kept);
+        const size_t ownIndex = keptIndex - m_first[T::kKind];
+        record.kept = keptIndex >= m_first[T::kKind] ? m_places[T::kKind][ownIndex] : 0;
+        record.dropped = place;
+        if (const char* key = DetailKey<T>()) {
+            record.detailKey = key;
+            record.keptDetail = Detail(kept, key);
+            record.droppedDetail = Detail(dropped, key);
+        }
+        m_dropped->Drop(std::move(record));
     }
 
     // By tag; sixteen of them, looked up once per element.
@@ -257,7 +315,7 @@ private:
             std::vector<std::pair<std::string_view, ReadElement>> table;
             ForEachSectionKind([&](auto prototype) {
                 using T = decltype(prototype);
-                table.emplace_back(T::kElement, &ReadOne<T>);
+                table.emplace_back(T::kElement, &ObjectReader::ReadOne<T>);
             });
             return table;
         }();
@@ -266,13 +324,20 @@ private:
 
     CKernelStdConfigs& m_configs;
     bool m_withOverrunHandlers;
+    CZoltReadLog* m_dropped;
     SeenKeys m_seen;
+    // Per kind: the elements read, the list's size before them, and the
+    // place among those elements of each object taken.
+    std::array<size_t, Kernel::kKindDev + 1> m_read{};
+    std::array<size_t, Kernel::kKindDev + 1> m_first{};
+    std::array<std::vector<size_t>, Kernel::kKindDev + 1> m_places;
 };
 
 } // namespace
 
 void CKernelStdConfigs::ReadObjects(const ptree& kernel, bool withOverrunHandlers) {
-    ObjectReader objects(*this, withOverrunHandlers);
+    // The 2.x layout's reading drops a second object of an identity as it did.
+    ObjectReader objects(*this, withOverrunHandlers, nullptr);
     for (const auto& child : kernel)
         objects.Read(child);
 }
@@ -320,7 +385,7 @@ bool CKernelStdConfigs::Load(const char* projectFile, ConfigsVersionInfo* record
     Reset();
     CZoltReadScope scope(m_readLog);
     general.Load(*kernel);
-    ObjectReader objects(*this, true);
+    ObjectReader objects(*this, true, &m_readLog);
     // The whole file was checked before anything changed; only the parser
     // disagreeing with that check could fail here.
     if (!reader.ForEachDeferredFlat(

@@ -5,6 +5,7 @@
 
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
+#include "PluginFramework/ZoltpPluginFile.h"
 
 CKernelStdDocument::CKernelStdDocument() = default;
 
@@ -30,6 +31,7 @@ void CKernelStdDocument::Reset() {
     if (m_configs)
         m_configs->Reset();
     m_memUsage.items.clear();
+    m_names.Clear();
     m_projectPath.clear();
     m_modified = false;
 }
@@ -45,6 +47,13 @@ bool CKernelStdDocument::LoadDescription(const char* descriptionFile, ZoltErrors
     }
     if (m_configs)
         m_configs->ApplyDescription(m_settings.get());
+    // The headers the generated files include are those copied beside them.
+    m_names.Clear();
+    for (const auto& copied : m_settings->GetCopyFiles()) {
+        const std::string& file = copied.second;
+        if (file.size() > 2 && file.compare(file.size() - 2, 2, ".h") == 0)
+            m_names.ReadHeader(ExpandPathMacros(file));
+    }
     m_modified = false;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "KernelStdConfigs.h"
 #include "KernelStdLuaBinder.h"
+#include "KernelStdNames.h"
 #include "KernelStdSettings.h"
 
 #include "PluginFramework/ZoltMemUsageList.h"
@@ -41,6 +42,9 @@ public:
     // One line naming the description file and why it cannot be used (the
     // plug-in's texts loaded); "" when it was read.
     std::string GetDescriptionProblem() const;
+    // The names the headers of the generated files define: the headers the
+    // description copies are read with it.
+    CKernelStdNames& GetDefinedNames() { return m_names; }
     // Whether the description file could not be read at all (missing, no XML),
     // as opposed to read but no kernel description.
     bool IsDescriptionUnreadable() const {
@@ -70,6 +74,10 @@ public:
     // list answers 0 and writes nothing.
     int GetParam(const char* key, int valueType, int index, int mode, void* value,
                  CZoltpApp* requester) override;
+    // The C role of a kernel key, declared with the setting it answers (the
+    // stored keys' declarations, the derived answers' rows); null for a key
+    // the kernel does not answer or whose answer is no value (object keys).
+    const ZoltCRole* RoleOf(const char* key) const override;
     int HandleRequest(ZoltpControlRequest* request) override;
 
     virtual void DeleteModels();
@@ -207,6 +215,7 @@ private:
     std::unique_ptr<CKernelStdConfigs> m_configs;
     CKernelStdLuaBinder m_luaBinder{this};
     std::string m_scriptFolder;
+    CKernelStdNames m_names;
     // The description file of the last LoadDescription, and why it could not be used.
     std::string m_descriptionFile;
     bool m_descriptionUnusable = false;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -22,42 +23,60 @@ enum class Form {
 // Text answers: at most 254 bytes and the NUL, never half a character.
 constexpr size_t kTextCapacity = ZOLTP_PARAM_TEXT_SIZE - 1;
 
+// One key and its answer; the role of what it answers (none for an object).
 template <class T> struct Row {
     const char* key;
     Form form;
     std::function<uint32_t(const T&)> number;
     std::function<std::string(const T&)> text;
+    std::optional<ZoltCRole> role;
 };
 
+// Counts are written as TNUM_ macros: int.
 template <class T> Row<T> Count(const char* key) {
-    return {key, Form::kCount, nullptr, nullptr};
+    return {key, Form::kCount, nullptr, nullptr, ZoltCRole::Integer(ZoltCType::kInt32)};
 }
 
 template <class T> Row<T> Object(const char* key) {
-    return {key, Form::kObject, nullptr, nullptr};
+    return {key, Form::kObject, nullptr, nullptr, std::nullopt};
 }
 
-template <class T> Row<T> Int(const char* key, std::function<uint32_t(const T&)> number) {
-    return {key, Form::kInt, std::move(number), nullptr};
+template <class T> Row<T> Int(const char* key, std::function<uint32_t(const T&)> number, ZoltCRole role) {
+    return {key, Form::kInt, std::move(number), nullptr, role};
 }
 
-template <class T> Row<T> Text(const char* key, std::function<std::string(const T&)> text) {
-    return {key, Form::kText, nullptr, std::move(text)};
+template <class T> Row<T> Text(const char* key, std::function<std::string(const T&)> text, ZoltCRole role) {
+    return {key, Form::kText, nullptr, std::move(text), role};
 }
 
-#define KINT(key, expr) Int<T>(key, [](const T& o) { return uint32_t(expr); })
-#define KTEXT(key, expr) Text<T>(key, [](const T& o) { return std::string(expr); })
+// The role a field declares with its key.
+template <class T> ZoltCRole FieldRole(const char* field) {
+    const Kernel::ZoltKernelField* declared = T::FieldNamed(field);
+    return declared ? declared->role : ZoltCRole::String();
+}
+
+// An answer computed from the object, of its own role.
+#define KINT(key, role, expr)                                                                                \
+    Int<T>(                                                                                                  \
+        key, [](const T& o) { return uint32_t(expr); }, role)
+// A field's answer, of the field's role.
+#define FINT(key, field)                                                                                     \
+    Int<T>(                                                                                                  \
+        key, [](const T& o) { return uint32_t(o.field()); }, FieldRole<T>(#field))
+#define FTEXT(key, field)                                                                                    \
+    Text<T>(                                                                                                 \
+        key, [](const T& o) { return std::string(o.field()); }, FieldRole<T>(#field))
 // The keys every kind with an ID answers alike: name and outside use.
-#define KNAME(key) KTEXT(key, o.name())
-#define KEXTNL(key) KINT(key, o.externaluse() ? 1 : 0)
+#define KNAME(key) FTEXT(key, name)
+#define KEXTNL(key) KINT(key, FieldRole<T>("externaluse"), o.externaluse() ? 1 : 0)
 
 template <class T> struct Keys;
 
 template <> struct Keys<CZoltOverrunHandler> {
     using T = CZoltOverrunHandler;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_OVR_COUNT"), KTEXT("CFG_OVRHDR", o.ovrhdr()),
-                                                 KINT("CFG_OVRATR", o.ovratr()), Object<T>("CFG_OVR_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>("CFG_OVR_COUNT"), FTEXT("CFG_OVRHDR", ovrhdr),
+                                                 FINT("CFG_OVRATR", ovratr), Object<T>("CFG_OVR_OBJECT")};
         return rows;
     }
 };
@@ -66,11 +85,16 @@ template <> struct Keys<CZoltTask> {
     using T = CZoltTask;
     static const std::vector<Row<T>>& Get() {
         static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_TSK_COUNT"),        KTEXT("CFG_TSKID", o.tskid()),
-            KTEXT("CFG_TASK", o.task()),      KINT("CFG_ITSKPRI", o.itskpri()),
-            KTEXT("CFG_TSKEXINF", o.exinf()), KINT("CFG_TSKATR", o.tskatr1() | o.tskatr2()),
-            KINT("CFG_STKSZ", o.stksz()),     KNAME("CFG_TSKNAME"),
-            KEXTNL("CFG_TSKEXTNL"),           Object<T>("CFG_TSK_OBJECT")};
+            Count<T>("CFG_TSK_COUNT"),
+            FTEXT("CFG_TSKID", tskid),
+            FTEXT("CFG_TASK", task),
+            FINT("CFG_ITSKPRI", itskpri),
+            FTEXT("CFG_TSKEXINF", exinf),
+            KINT("CFG_TSKATR", FieldRole<T>("tskatr2"), o.tskatr1() | o.tskatr2()),
+            FINT("CFG_STKSZ", stksz),
+            KNAME("CFG_TSKNAME"),
+            KEXTNL("CFG_TSKEXTNL"),
+            Object<T>("CFG_TSK_OBJECT")};
         return rows;
     }
 };
@@ -78,10 +102,10 @@ template <> struct Keys<CZoltTask> {
 template <> struct Keys<CZoltSemaphore> {
     using T = CZoltSemaphore;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_SEM_COUNT"),      KTEXT("CFG_SEMID", o.semid()),  KINT("CFG_ISEMCNT", o.isemcnt()),
-            KINT("CFG_MAXSEM", o.maxsem()), KINT("CFG_SEMATR", o.sematr()), KNAME("CFG_SEMNAME"),
-            KEXTNL("CFG_SEMEXTNL"),         Object<T>("CFG_SEM_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>("CFG_SEM_COUNT"),    FTEXT("CFG_SEMID", semid),
+                                                 FINT("CFG_ISEMCNT", isemcnt), FINT("CFG_MAXSEM", maxsem),
+                                                 FINT("CFG_SEMATR", sematr),   KNAME("CFG_SEMNAME"),
+                                                 KEXTNL("CFG_SEMEXTNL"),       Object<T>("CFG_SEM_OBJECT")};
         return rows;
     }
 };
@@ -89,10 +113,10 @@ template <> struct Keys<CZoltSemaphore> {
 template <> struct Keys<CZoltEventFlag> {
     using T = CZoltEventFlag;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_FLG_COUNT"),      KTEXT("CFG_FLGID", o.flgid()), KINT("CFG_IFLGPTN", o.iflgptn()),
-            KINT("CFG_FLGATR", o.flgatr()), KNAME("CFG_FLGNAME"),          KEXTNL("CFG_FLGEXTNL"),
-            Object<T>("CFG_FLG_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>("CFG_FLG_COUNT"),    FTEXT("CFG_FLGID", flgid),
+                                                 FINT("CFG_IFLGPTN", iflgptn), FINT("CFG_FLGATR", flgatr),
+                                                 KNAME("CFG_FLGNAME"),         KEXTNL("CFG_FLGEXTNL"),
+                                                 Object<T>("CFG_FLG_OBJECT")};
         return rows;
     }
 };
@@ -100,10 +124,10 @@ template <> struct Keys<CZoltEventFlag> {
 template <> struct Keys<CZoltDataQueue> {
     using T = CZoltDataQueue;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_DTQ_COUNT"),      KTEXT("CFG_DTQID", o.dtqid()), KINT("CFG_DTQCNT", o.dtqcnt()),
-            KINT("CFG_DTQATR", o.dtqatr()), KNAME("CFG_DTQNAME"),          KEXTNL("CFG_DTQEXTNL"),
-            Object<T>("CFG_DTQ_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>("CFG_DTQ_COUNT"),  FTEXT("CFG_DTQID", dtqid),
+                                                 FINT("CFG_DTQCNT", dtqcnt), FINT("CFG_DTQATR", dtqatr),
+                                                 KNAME("CFG_DTQNAME"),       KEXTNL("CFG_DTQEXTNL"),
+                                                 Object<T>("CFG_DTQ_OBJECT")};
         return rows;
     }
 };
@@ -111,10 +135,10 @@ template <> struct Keys<CZoltDataQueue> {
 template <> struct Keys<CZoltMailbox> {
     using T = CZoltMailbox;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_MBX_COUNT"),      KTEXT("CFG_MBXID", o.mbxid()), KINT("CFG_MAXMPRI", o.mbxmpri()),
-            KINT("CFG_MBXATR", o.mbxatr()), KNAME("CFG_MBXNAME"),          KEXTNL("CFG_MBXEXTNL"),
-            Object<T>("CFG_MBX_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>("CFG_MBX_COUNT"),    FTEXT("CFG_MBXID", mbxid),
+                                                 FINT("CFG_MAXMPRI", mbxmpri), FINT("CFG_MBXATR", mbxatr),
+                                                 KNAME("CFG_MBXNAME"),         KEXTNL("CFG_MBXEXTNL"),
+                                                 Object<T>("CFG_MBX_OBJECT")};
         return rows;
     }
 };
@@ -122,10 +146,10 @@ template <> struct Keys<CZoltMailbox> {
 template <> struct Keys<CZoltMutex> {
     using T = CZoltMutex;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_MTX_COUNT"),      KTEXT("CFG_MTXID", o.mtxid()), KINT("CFG_CEILPRI", o.ceilpri()),
-            KINT("CFG_MTXATR", o.mtxatr()), KNAME("CFG_MTXNAME"),          KEXTNL("CFG_MTXEXTNL"),
-            Object<T>("CFG_MTX_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>("CFG_MTX_COUNT"),    FTEXT("CFG_MTXID", mtxid),
+                                                 FINT("CFG_CEILPRI", ceilpri), FINT("CFG_MTXATR", mtxatr),
+                                                 KNAME("CFG_MTXNAME"),         KEXTNL("CFG_MTXEXTNL"),
+                                                 Object<T>("CFG_MTX_OBJECT")};
         return rows;
     }
 };
@@ -133,10 +157,10 @@ template <> struct Keys<CZoltMutex> {
 template <> struct Keys<CZoltMessageBuffer> {
     using T = CZoltMessageBuffer;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_MBF_COUNT"),    KTEXT("CFG_MBFID", o.mbfid()),  KINT("CFG_MAXMSZ", o.maxmsz()),
-            KINT("CFG_MBFSZ", o.mbfsz()), KINT("CFG_MBFATR", o.mbfatr()), KNAME("CFG_MBFNAME"),
-            KEXTNL("CFG_MBFEXTNL"),       Object<T>("CFG_MBF_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>("CFG_MBF_COUNT"),  FTEXT("CFG_MBFID", mbfid),
+                                                 FINT("CFG_MAXMSZ", maxmsz), FINT("CFG_MBFSZ", mbfsz),
+                                                 FINT("CFG_MBFATR", mbfatr), KNAME("CFG_MBFNAME"),
+                                                 KEXTNL("CFG_MBFEXTNL"),     Object<T>("CFG_MBF_OBJECT")};
         return rows;
     }
 };
@@ -144,11 +168,10 @@ template <> struct Keys<CZoltMessageBuffer> {
 template <> struct Keys<CZoltRendezvous> {
     using T = CZoltRendezvous;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_POR_COUNT"),        KTEXT("CFG_PORID", o.porid()),
-            KINT("CFG_MAXCMSZ", o.maxcmsz()), KINT("CFG_MAXRMSZ", o.maxrmsz()),
-            KINT("CFG_PORATR", o.poratr()),   KNAME("CFG_PORNAME"),
-            KEXTNL("CFG_POREXTNL"),           Object<T>("CFG_POR_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>("CFG_POR_COUNT"),    FTEXT("CFG_PORID", porid),
+                                                 FINT("CFG_MAXCMSZ", maxcmsz), FINT("CFG_MAXRMSZ", maxrmsz),
+                                                 FINT("CFG_PORATR", poratr),   KNAME("CFG_PORNAME"),
+                                                 KEXTNL("CFG_POREXTNL"),       Object<T>("CFG_POR_OBJECT")};
         return rows;
     }
 };
@@ -156,16 +179,17 @@ template <> struct Keys<CZoltRendezvous> {
 template <> struct Keys<CZoltFixedMemPool> {
     using T = CZoltFixedMemPool;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_MPF_COUNT"),
-                                                 KTEXT("CFG_MPFID", o.mpfid()),
-                                                 KINT("CFG_BLKCNT", o.blkcnt()),
-                                                 KINT("CFG_BLKSZ", o.blksz()),
-                                                 KINT("CFG_MPFDIRECT", o.direct() ? 1 : 0),
-                                                 KTEXT("CFG_MPFEXP", o.expression()),
-                                                 KINT("CFG_MPFATR", o.mpfatr()),
-                                                 KNAME("CFG_MPFNAME"),
-                                                 KEXTNL("CFG_MPFEXTNL"),
-                                                 Object<T>("CFG_MPF_OBJECT")};
+        static const std::vector<Row<T>> rows = {
+            Count<T>("CFG_MPF_COUNT"),
+            FTEXT("CFG_MPFID", mpfid),
+            FINT("CFG_BLKCNT", blkcnt),
+            FINT("CFG_BLKSZ", blksz),
+            KINT("CFG_MPFDIRECT", FieldRole<T>("direct"), o.direct() ? 1 : 0),
+            FTEXT("CFG_MPFEXP", expression),
+            FINT("CFG_MPFATR", mpfatr),
+            KNAME("CFG_MPFNAME"),
+            KEXTNL("CFG_MPFEXTNL"),
+            Object<T>("CFG_MPF_OBJECT")};
         return rows;
     }
 };
@@ -173,9 +197,9 @@ template <> struct Keys<CZoltFixedMemPool> {
 template <> struct Keys<CZoltVariableMemPool> {
     using T = CZoltVariableMemPool;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_MPL_COUNT"),    KTEXT("CFG_MPLID", o.mplid()),
-                                                 KINT("CFG_MPLSZ", o.mplsz()), KINT("CFG_MPLATR", o.mplatr()),
-                                                 KNAME("CFG_MPLNAME"),         KEXTNL("CFG_MPLEXTNL"),
+        static const std::vector<Row<T>> rows = {Count<T>("CFG_MPL_COUNT"),  FTEXT("CFG_MPLID", mplid),
+                                                 FINT("CFG_MPLSZ", mplsz),   FINT("CFG_MPLATR", mplatr),
+                                                 KNAME("CFG_MPLNAME"),       KEXTNL("CFG_MPLEXTNL"),
                                                  Object<T>("CFG_MPL_OBJECT")};
         return rows;
     }
@@ -184,11 +208,11 @@ template <> struct Keys<CZoltVariableMemPool> {
 template <> struct Keys<CZoltCyclicHandler> {
     using T = CZoltCyclicHandler;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_CYC_COUNT"),        KTEXT("CFG_CYCID", o.cycid()),  KTEXT("CFG_CYCHDR", o.cychdr()),
-            KTEXT("CFG_CYCEXINF", o.exinf()), KINT("CFG_CYCTIM", o.cyctim()), KINT("CFG_CYCPHS", o.cycphs()),
-            KINT("CFG_CYCATR", o.cycatr()),   KNAME("CFG_CYCNAME"),           KEXTNL("CFG_CYCEXTNL"),
-            Object<T>("CFG_CYC_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>("CFG_CYC_COUNT"),   FTEXT("CFG_CYCID", cycid),
+                                                 FTEXT("CFG_CYCHDR", cychdr), FTEXT("CFG_CYCEXINF", exinf),
+                                                 FINT("CFG_CYCTIM", cyctim),  FINT("CFG_CYCPHS", cycphs),
+                                                 FINT("CFG_CYCATR", cycatr),  KNAME("CFG_CYCNAME"),
+                                                 KEXTNL("CFG_CYCEXTNL"),      Object<T>("CFG_CYC_OBJECT")};
         return rows;
     }
 };
@@ -196,10 +220,10 @@ template <> struct Keys<CZoltCyclicHandler> {
 template <> struct Keys<CZoltAlarmHandler> {
     using T = CZoltAlarmHandler;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_ALM_COUNT"),        KTEXT("CFG_ALMID", o.almid()),  KTEXT("CFG_ALMHDR", o.almhdr()),
-            KTEXT("CFG_ALMEXINF", o.exinf()), KINT("CFG_ALMATR", o.almatr()), KNAME("CFG_ALMNAME"),
-            KEXTNL("CFG_ALMEXTNL"),           Object<T>("CFG_ALM_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>("CFG_ALM_COUNT"),   FTEXT("CFG_ALMID", almid),
+                                                 FTEXT("CFG_ALMHDR", almhdr), FTEXT("CFG_ALMEXINF", exinf),
+                                                 FINT("CFG_ALMATR", almatr),  KNAME("CFG_ALMNAME"),
+                                                 KEXTNL("CFG_ALMEXTNL"),      Object<T>("CFG_ALM_OBJECT")};
         return rows;
     }
 };
@@ -207,10 +231,10 @@ template <> struct Keys<CZoltAlarmHandler> {
 template <> struct Keys<CZoltIntHandler> {
     using T = CZoltIntHandler;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_INH_COUNT"),       KINT("CFG_INHNO", o.inhno()),   KTEXT("CFG_INTHDR", o.inthdr()),
-            KINT("CFG_INHIMASK", o.imask()), KINT("CFG_INHATR", o.inhatr()), KEXTNL("CFG_INHEXTNL"),
-            Object<T>("CFG_INH_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>("CFG_INH_COUNT"),   FINT("CFG_INHNO", inhno),
+                                                 FTEXT("CFG_INTHDR", inthdr), FINT("CFG_INHIMASK", imask),
+                                                 FINT("CFG_INHATR", inhatr),  KEXTNL("CFG_INHEXTNL"),
+                                                 Object<T>("CFG_INH_OBJECT")};
         return rows;
     }
 };
@@ -219,9 +243,9 @@ template <> struct Keys<CZoltIsr> {
     using T = CZoltIsr;
     static const std::vector<Row<T>>& Get() {
         static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_ISR_COUNT"),      KTEXT("CFG_ISRID", o.isrid()),    KINT("CFG_ISRINTNO", o.intno()),
-            KTEXT("CFG_ISR", o.isr()),      KTEXT("CFG_ISREXINF", o.exinf()), KINT("CFG_ISRIMASK", o.imask()),
-            KINT("CFG_ISRATR", o.isratr()), KEXTNL("CFG_ISREXTNL"),           Object<T>("CFG_ISR_OBJECT")};
+            Count<T>("CFG_ISR_COUNT"),  FTEXT("CFG_ISRID", isrid),    FINT("CFG_ISRINTNO", intno),
+            FTEXT("CFG_ISR", isr),      FTEXT("CFG_ISREXINF", exinf), FINT("CFG_ISRIMASK", imask),
+            FINT("CFG_ISRATR", isratr), KEXTNL("CFG_ISREXTNL"),       Object<T>("CFG_ISR_OBJECT")};
         return rows;
     }
 };
@@ -229,10 +253,10 @@ template <> struct Keys<CZoltIsr> {
 template <> struct Keys<CZoltDev> {
     using T = CZoltDev;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_DEV_COUNT"),       KTEXT("CFG_DEVID", o.devid()), KTEXT("CFG_CTRBLK", o.ctrblk()),
-            KTEXT("CFG_DEVHDR", o.devhdr()), KNAME("CFG_DEVNAME"),          KEXTNL("CFG_DEVEXTNL"),
-            Object<T>("CFG_DEV_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>("CFG_DEV_COUNT"),   FTEXT("CFG_DEVID", devid),
+                                                 FTEXT("CFG_CTRBLK", ctrblk), FTEXT("CFG_DEVHDR", devhdr),
+                                                 KNAME("CFG_DEVNAME"),        KEXTNL("CFG_DEVEXTNL"),
+                                                 Object<T>("CFG_DEV_OBJECT")};
         return rows;
     }
 };
@@ -240,51 +264,61 @@ template <> struct Keys<CZoltDev> {
 template <> struct Keys<CZoltExc> {
     using T = CZoltExc;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_EXC_COUNT"),        KINT("CFG_EXCNO", o.excno()),    KINT("CFG_EXCATR", o.excatr()),
-            KTEXT("CFG_EXCTYP", o.exctype()), KTEXT("CFG_EXCHDR", o.exchdr()), Object<T>("CFG_EXC_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>("CFG_EXC_COUNT"),   FINT("CFG_EXCNO", excno),
+                                                 FINT("CFG_EXCATR", excatr),  FTEXT("CFG_EXCTYP", exctype),
+                                                 FTEXT("CFG_EXCHDR", exchdr), Object<T>("CFG_EXC_OBJECT")};
         return rows;
     }
 };
 
-// The general settings' keys, computed from the whole document.
+// The general settings' keys, computed from the whole document: a field's
+// answer has the field's role; the memory sizes are SIZE and the ID totals
+// ID, as kernel_cfg.h writes them.
 using D = CKernelStdDocument;
+constexpr ZoltCRole kSize = ZoltCRole::Integer(ZoltCType::kUInt32);
+constexpr ZoltCRole kId = ZoltCRole::Integer(ZoltCType::kInt32);
+#define GINT(key, field)                                                                                     \
+    Int<T>(                                                                                                  \
+        key, [](const T& o) { return uint32_t(G(o).field()); }, FieldRole<CZoltKernelStdGeneral>(#field))
+#define GTEXT(key, field)                                                                                    \
+    Text<T>(                                                                                                 \
+        key, [](const T& o) { return std::string(G(o).field()); }, FieldRole<CZoltKernelStdGeneral>(#field))
 template <> struct Keys<D> {
     using T = D;
     static const std::vector<Row<T>>& Get() {
         static const std::vector<Row<T>> rows = {
-            KINT("CFG_TSKPRI_MAX", G(o).tskpri_max()),
-            KINT("CFG_TICK", G(o).tick()),
-            KINT("CFG_SSB_NUM", G(o).ssb_num()),
-            KINT("CFG_SYSMEM_SIZE",
+            GINT("CFG_TSKPRI_MAX", tskpri_max),
+            GINT("CFG_TICK", tick),
+            GINT("CFG_SSB_NUM", ssb_num),
+            KINT("CFG_SYSMEM_SIZE", kSize,
                  G(o).sysmem_size_usr() + o.CalcSystemMemSize() - o.CalcMailboxPriorityMemSize()),
-            KINT("CFG_SYSMEM_SIZE_USR", G(o).sysmem_size_usr()),
-            KINT("CFG_STKMEM_SIZE", G(o).stkmem_size_usr() + o.CalcTaskStackSize()),
-            KINT("CFG_STKMEM_SIZE_USR", G(o).stkmem_size_usr()),
-            KINT("CFG_MPLMEM_SIZE", G(o).mplmem_size_usr() + o.CalcMemPoolSize()),
-            KINT("CFG_MPLMEM_SIZE_USR", G(o).mplmem_size_usr()),
-            KTEXT("CFG_IDLEFUNC", G(o).sysidl()),
-            KTEXT("CFG_INISTK", G(o).inistk()),
-            KTEXT("CFG_ADDHEADER", G(o).addheader()),
-            KINT("CFG_TSKID_MAX", G(o).tskid_max_usr() + C(o).tasks.size()),
-            KINT("CFG_SEMID_MAX", G(o).semid_max_usr() + C(o).semaphores.size()),
-            KINT("CFG_FLGID_MAX", G(o).flgid_max_usr() + C(o).eventFlags.size()),
-            KINT("CFG_DTQID_MAX", G(o).dtqid_max_usr() + C(o).dataQueues.size()),
-            KINT("CFG_MBXID_MAX", G(o).mbxid_max_usr() + C(o).mailboxes.size()),
-            KINT("CFG_MTXID_MAX", G(o).mtxid_max_usr() + C(o).mutexes.size()),
-            KINT("CFG_MBFID_MAX", G(o).mbfid_max_usr() + C(o).messageBuffers.size()),
-            KINT("CFG_PORID_MAX", G(o).porid_max_usr() + C(o).rendezvousPorts.size()),
-            KINT("CFG_MPFID_MAX", G(o).mpfid_max_usr() + C(o).fixedMemPools.size()),
-            KINT("CFG_MPLID_MAX", G(o).mplid_max_usr() + C(o).variableMemPools.size()),
-            KINT("CFG_ALMID_MAX", G(o).almid_max_usr() + C(o).alarmHandlers.size()),
-            KINT("CFG_CYCID_MAX", G(o).cycid_max_usr() + C(o).cyclicHandlers.size()),
-            KINT("CFG_ISRID_MAX", G(o).isrid_max_usr() + C(o).isrs.size()),
-            KINT("CFG_DEVID_MAX", G(o).devid_max_usr() + C(o).devs.size()),
-            KTEXT("CFG_TRACE", G(o).trace()),
-            KTEXT("CFG_AGENT", G(o).agent()),
-            KINT("CFG_KNLVERSION", G(o).version()),
+            GINT("CFG_SYSMEM_SIZE_USR", sysmem_size_usr),
+            KINT("CFG_STKMEM_SIZE", kSize, G(o).stkmem_size_usr() + o.CalcTaskStackSize()),
+            GINT("CFG_STKMEM_SIZE_USR", stkmem_size_usr),
+            KINT("CFG_MPLMEM_SIZE", kSize, G(o).mplmem_size_usr() + o.CalcMemPoolSize()),
+            GINT("CFG_MPLMEM_SIZE_USR", mplmem_size_usr),
+            GTEXT("CFG_IDLEFUNC", sysidl),
+            GTEXT("CFG_INISTK", inistk),
+            GTEXT("CFG_ADDHEADER", addheader),
+            KINT("CFG_TSKID_MAX", kId, G(o).tskid_max_usr() + C(o).tasks.size()),
+            KINT("CFG_SEMID_MAX", kId, G(o).semid_max_usr() + C(o).semaphores.size()),
+            KINT("CFG_FLGID_MAX", kId, G(o).flgid_max_usr() + C(o).eventFlags.size()),
+            KINT("CFG_DTQID_MAX", kId, G(o).dtqid_max_usr() + C(o).dataQueues.size()),
+            KINT("CFG_MBXID_MAX", kId, G(o).mbxid_max_usr() + C(o).mailboxes.size()),
+            KINT("CFG_MTXID_MAX", kId, G(o).mtxid_max_usr() + C(o).mutexes.size()),
+            KINT("CFG_MBFID_MAX", kId, G(o).mbfid_max_usr() + C(o).messageBuffers.size()),
+            KINT("CFG_PORID_MAX", kId, G(o).porid_max_usr() + C(o).rendezvousPorts.size()),
+            KINT("CFG_MPFID_MAX", kId, G(o).mpfid_max_usr() + C(o).fixedMemPools.size()),
+            KINT("CFG_MPLID_MAX", kId, G(o).mplid_max_usr() + C(o).variableMemPools.size()),
+            KINT("CFG_ALMID_MAX", kId, G(o).almid_max_usr() + C(o).alarmHandlers.size()),
+            KINT("CFG_CYCID_MAX", kId, G(o).cycid_max_usr() + C(o).cyclicHandlers.size()),
+            KINT("CFG_ISRID_MAX", kId, G(o).isrid_max_usr() + C(o).isrs.size()),
+            KINT("CFG_DEVID_MAX", kId, G(o).devid_max_usr() + C(o).devs.size()),
+            GTEXT("CFG_TRACE", trace),
+            GTEXT("CFG_AGENT", agent),
+            GINT("CFG_KNLVERSION", version),
             // Answered among the overrun handler's keys; the index is not used.
-            KINT("CFG_OVR_ENA", G(o).enable_ovr() ? 1 : 0),
+            KINT("CFG_OVR_ENA", FieldRole<CZoltKernelStdGeneral>("enable_ovr"), G(o).enable_ovr() ? 1 : 0),
         };
         return rows;
     }
@@ -455,4 +489,48 @@ KERNEL_STD_PROVIDER(Exc, CZoltExc)
 
 bool CKernelStdDocument::IsKernelParamKey(const char* key) {
     return key && KeyOwners().count(key) != 0;
+}
+
+namespace {
+
+template <class T> void AddRoles(std::unordered_map<std::string_view, const ZoltCRole*>& roles) {
+    for (const Row<T>& row : Keys<T>::Get())
+        if (row.role)
+            roles.emplace(row.key, &*row.role);
+}
+
+// The role of each key, from the rows that answer it.
+const std::unordered_map<std::string_view, const ZoltCRole*>& KeyRoles() {
+    static const std::unordered_map<std::string_view, const ZoltCRole*> roles = [] {
+        std::unordered_map<std::string_view, const ZoltCRole*> all;
+        AddRoles<D>(all);
+        AddRoles<CZoltOverrunHandler>(all);
+        AddRoles<CZoltTask>(all);
+        AddRoles<CZoltSemaphore>(all);
+        AddRoles<CZoltEventFlag>(all);
+        AddRoles<CZoltDataQueue>(all);
+        AddRoles<CZoltMailbox>(all);
+        AddRoles<CZoltMutex>(all);
+        AddRoles<CZoltMessageBuffer>(all);
+        AddRoles<CZoltRendezvous>(all);
+        AddRoles<CZoltFixedMemPool>(all);
+        AddRoles<CZoltVariableMemPool>(all);
+        AddRoles<CZoltCyclicHandler>(all);
+        AddRoles<CZoltAlarmHandler>(all);
+        AddRoles<CZoltIntHandler>(all);
+        AddRoles<CZoltIsr>(all);
+        AddRoles<CZoltDev>(all);
+        AddRoles<CZoltExc>(all);
+        return all;
+    }();
+    return roles;
+}
+
+} // namespace
+
+const ZoltCRole* CKernelStdDocument::RoleOf(const char* key) const {
+    if (!key)
+        return nullptr;
+    const auto found = KeyRoles().find(key);
+    return found == KeyRoles().end() ? nullptr : found->second;
 }

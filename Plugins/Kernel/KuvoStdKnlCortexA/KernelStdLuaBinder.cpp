@@ -4,19 +4,13 @@
 
 #include "PluginFramework/LuaBind.h"
 #include "PluginFramework/ZoltKernelObjectsLua.h"
-#include "PluginFramework/ZoltSettingReading.h"
 
 #include <lua.hpp>
 
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <unordered_map>
-#include <unordered_set>
-#include <utility>
+#include <type_traits>
 #include <vector>
 
 using namespace Kernel;
@@ -45,42 +39,60 @@ void KindFunction(LuaBind::CModule& module, const char* name, CKernelStdDocument
 
 // Calls name(id) with the ID name of every object of the kind with IDs whose
 // CFG_* keys have the stem key ("TSK", "SEM", ...), in list order; false for
-// a key of no such kind. The names are the model's own.
-template <class Name> bool ForEachIdName(CKernelStdConfigs& configs, const std::string& key, Name name) {
-    const auto each = [&](const auto& list, auto id) {
+// a key of no such kind. The names are the model's own. field: the ID
+// field's declaration.
+template <class Name>
+bool ForEachIdName(CKernelStdConfigs& configs, const std::string& key, Name name,
+                   const ZoltKernelField*& field) {
+    const auto each = [&](const auto& list, auto id, const char* fieldName) {
+        using T = typename std::decay_t<decltype(list)>::value_type;
+        field = T::FieldNamed(fieldName);
         for (const auto& object : list)
             name((object.*id)());
         return true;
     };
     if (key == "TSK")
-        return each(configs.List<CZoltTask>(), &CZoltTask::tskid);
+        return each(configs.List<CZoltTask>(), &CZoltTask::tskid, "tskid");
     if (key == "SEM")
-        return each(configs.List<CZoltSemaphore>(), &CZoltSemaphore::semid);
+        return each(configs.List<CZoltSemaphore>(), &CZoltSemaphore::semid, "semid");
     if (key == "FLG")
-        return each(configs.List<CZoltEventFlag>(), &CZoltEventFlag::flgid);
+        return each(configs.List<CZoltEventFlag>(), &CZoltEventFlag::flgid, "flgid");
     if (key == "DTQ")
-        return each(configs.List<CZoltDataQueue>(), &CZoltDataQueue::dtqid);
+        return each(configs.List<CZoltDataQueue>(), &CZoltDataQueue::dtqid, "dtqid");
     if (key == "MBX")
-        return each(configs.List<CZoltMailbox>(), &CZoltMailbox::mbxid);
+        return each(configs.List<CZoltMailbox>(), &CZoltMailbox::mbxid, "mbxid");
     if (key == "MTX")
-        return each(configs.List<CZoltMutex>(), &CZoltMutex::mtxid);
+        return each(configs.List<CZoltMutex>(), &CZoltMutex::mtxid, "mtxid");
     if (key == "MBF")
-        return each(configs.List<CZoltMessageBuffer>(), &CZoltMessageBuffer::mbfid);
+        return each(configs.List<CZoltMessageBuffer>(), &CZoltMessageBuffer::mbfid, "mbfid");
     if (key == "POR")
-        return each(configs.List<CZoltRendezvous>(), &CZoltRendezvous::porid);
+        return each(configs.List<CZoltRendezvous>(), &CZoltRendezvous::porid, "porid");
     if (key == "MPF")
-        return each(configs.List<CZoltFixedMemPool>(), &CZoltFixedMemPool::mpfid);
+        return each(configs.List<CZoltFixedMemPool>(), &CZoltFixedMemPool::mpfid, "mpfid");
     if (key == "MPL")
-        return each(configs.List<CZoltVariableMemPool>(), &CZoltVariableMemPool::mplid);
+        return each(configs.List<CZoltVariableMemPool>(), &CZoltVariableMemPool::mplid, "mplid");
     if (key == "CYC")
-        return each(configs.List<CZoltCyclicHandler>(), &CZoltCyclicHandler::cycid);
+        return each(configs.List<CZoltCyclicHandler>(), &CZoltCyclicHandler::cycid, "cycid");
     if (key == "ALM")
-        return each(configs.List<CZoltAlarmHandler>(), &CZoltAlarmHandler::almid);
+        return each(configs.List<CZoltAlarmHandler>(), &CZoltAlarmHandler::almid, "almid");
     if (key == "ISR")
-        return each(configs.List<CZoltIsr>(), &CZoltIsr::isrid);
+        return each(configs.List<CZoltIsr>(), &CZoltIsr::isrid, "isrid");
     if (key == "DEV")
-        return each(configs.List<CZoltDev>(), &CZoltDev::devid);
+        return each(configs.List<CZoltDev>(), &CZoltDev::devid, "devid");
     return false;
+}
+
+// While keys are recorded: the read of the ID names of a kind, each handed.
+void RecordIdNames(CKernelStdConfigs& configs, const std::string& key) {
+    const ZoltKernelField* field = nullptr;
+    std::vector<std::string> names;
+    ForEachIdName(
+        configs, key, [&](const std::string& name) { names.push_back(name); }, field);
+    if (!field)
+        return;
+    ZoltRecordField(field->key, &field->role);
+    for (const std::string& name : names)
+        ZoltHandField(*field, name);
 }
 
 // The kernel section of the document in the function's upvalue; a Lua error
@@ -101,12 +113,18 @@ int GetIdNames(lua_State* L) {
     CKernelStdConfigs& configs = OpenConfigs(L);
     bool known = true;
     {
+        if (ZoltKeyRecording())
+            RecordIdNames(configs, key);
         lua_newtable(L);
         int position = 0;
-        known = ForEachIdName(configs, key, [&](const std::string& name) {
-            lua_pushlstring(L, name.data(), name.size());
-            lua_rawseti(L, -2, ++position);
-        });
+        const ZoltKernelField* field = nullptr;
+        known = ForEachIdName(
+            configs, key,
+            [&](const std::string& name) {
+                lua_pushlstring(L, name.data(), name.size());
+                lua_rawseti(L, -2, ++position);
+            },
+            field);
     }
     if (!known)
         return luaL_argerror(L, 1, lua_pushfstring(L, "no kind with IDs has the key %s", key));
@@ -191,16 +209,22 @@ int GetIdDefines(lua_State* L) {
     CKernelStdConfigs& configs = OpenConfigs(L);
     bool known = true;
     {
+        if (ZoltKeyRecording())
+            RecordIdNames(configs, key);
         std::string text;
         int position = 0;
-        known = ForEachIdName(configs, key, [&](const std::string& name) {
-            if (position > 0)
-                text += '\n';
-            text += "#define ";
-            text += name;
-            text += ' ';
-            text += std::to_string(++position);
-        });
+        const ZoltKernelField* field = nullptr;
+        known = ForEachIdName(
+            configs, key,
+            [&](const std::string& name) {
+                if (position > 0)
+                    text += '\n';
+                text += "#define ";
+                text += name;
+                text += ' ';
+                text += std::to_string(++position);
+            },
+            field);
         lua_pushlstring(L, text.data(), text.size());
         lua_pushinteger(L, position);
     }
@@ -209,97 +233,17 @@ int GetIdDefines(lua_State* L) {
     return 2;
 }
 
-// ZoltGetKernelStdIdProblems(kinds): the ID names kernel_id.h cannot define,
-// over the kinds given in order ({key = "TSK", noun = "task"}, ...): names
-// that are no C identifiers, in list order, then every name two objects
-// share (of one kind or of two) with the objects that have it, in the order
-// the names were met. One line, or nil when every name will do.
-int GetIdProblems(lua_State* L) {
-    luaL_checktype(L, 1, LUA_TTABLE);
-    CKernelStdConfigs& configs = OpenConfigs(L);
-    int badKind = 0;
-    {
-        // Every identifier with its object, in the order met; views of the
-        // model's own names, which outlive the call.
-        struct Named {
-            std::string_view name;
-            uint32_t kind;
-            uint32_t position;
-        };
-        std::vector<std::string> nouns;
-        std::vector<std::string> bad;
-        std::vector<Named> named;
-        const auto who = [&](uint32_t kind, uint32_t position) {
-            return nouns[kind] + " " + std::to_string(position + 1);
-        };
-        for (int k = 1; !badKind; ++k) {
-            lua_rawgeti(L, 1, k);
-            if (lua_isnil(L, -1)) {
-                lua_pop(L, 1);
-                break;
-            }
-            lua_getfield(L, -1, "key");
-            lua_getfield(L, -2, "noun");
-            const char* key = lua_tostring(L, -2);
-            const char* noun = lua_tostring(L, -1);
-            nouns.push_back(noun ? noun : "");
-            const uint32_t kind = uint32_t(nouns.size() - 1);
-            uint32_t position = 0;
-            const bool known =
-                key && noun && ForEachIdName(configs, key, [&](const std::string& name) {
-                    if (ZoltIsCIdentifier(name)) {
-                        named.push_back({name, kind, position++});
-                        return;
-                    }
-                    // Control characters shown as '?', as in every line of the log.
-                    std::string shown = name;
-                    for (char& c : shown)
-                        if ((unsigned char)c < 32 || c == 127)
-                            c = '?';
-                    bad.push_back(who(kind, position++) + " \"" + shown + "\" is not a C identifier");
-                });
-            lua_pop(L, 3);
-            if (!known)
-                badKind = k;
-        }
-        // Each name's objects chained in the order met; a name is reported
-        // where its second object was met, with every object that has it.
-        constexpr uint32_t kEnd = UINT32_MAX;
-        std::vector<uint32_t> next(named.size(), kEnd), last(named.size(), kEnd);
-        std::vector<uint32_t> shared; // the first object of each shared name
-        {
-            std::unordered_map<std::string_view, uint32_t> first;
-            first.reserve(named.size());
-            for (uint32_t i = 0; i < named.size(); ++i) {
-                const auto [known, inserted] = first.emplace(named[i].name, i);
-                if (inserted)
-                    continue;
-                const uint32_t head = known->second;
-                if (next[head] == kEnd)
-                    shared.push_back(head);
-                next[last[head] == kEnd ? head : last[head]] = i;
-                last[head] = i;
-            }
-        }
-        for (const uint32_t head : shared) {
-            std::string line = "\"" + std::string(named[head].name) + "\" names ";
-            for (uint32_t i = head; i != kEnd; i = next[i])
-                line += (i != head ? ", " : "") + who(named[i].kind, named[i].position);
-            bad.push_back(line);
-        }
-        if (bad.empty()) {
-            lua_pushnil(L);
-        } else {
-            std::string text = "ID names kernel_id.h cannot define: ";
-            for (size_t i = 0; i < bad.size(); ++i)
-                text += (i ? "; " : "") + bad[i];
-            lua_pushlstring(L, text.data(), text.size());
-        }
-    }
-    if (badKind)
-        return luaL_argerror(L, 1, lua_pushfstring(L, "kind %d has no key of a kind with IDs", badKind));
-    return 1;
+// The general settings' class: its methods are the accessors, recording
+// ones while keys are recorded.
+#define ZOLT_GENERAL_LUA_ACCESSOR(type, field, init)                                                         \
+    .Method(#field, ZoltFieldAccessor<kRecorded>(*CZoltKernelStdGeneral::FieldNamed(#field),                 \
+                                                 &CZoltKernelStdGeneral::field))
+
+template <bool kRecorded> void RegisterGeneral(LuaBind::CModule& module) {
+    module.Class<CZoltKernelStdGeneral>("CZoltKernelStdGeneral")
+        ZOLT_GENERAL_FIELDS(ZOLT_GENERAL_LUA_ACCESSOR);
 }
+#undef ZOLT_GENERAL_LUA_ACCESSOR
 
 } // namespace
 
@@ -310,10 +254,10 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
     module.Enumeration("ZoltKernelStdProfile",
                        {{"kNormal", kNormal}, {"kCompactCompatible", kCompactCompatible}});
 
-    {
-        using Bound = G;
-        module.Class<G>("CZoltKernelStdGeneral") ZOLT_GENERAL_FIELDS(ZOLT_FIELD_LUA_METHOD);
-    }
+    if (ZoltKeyRecording())
+        RegisterGeneral<true>(module);
+    else
+        RegisterGeneral<false>(module);
 
     RegisterKernelObjectClasses(module);
 
@@ -348,9 +292,6 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
     lua_pushlightuserdata(L, document);
     lua_pushcclosure(L, &GetIdNames, 1);
     lua_setglobal(L, "ZoltGetKernelStdIdNames");
-    lua_pushlightuserdata(L, document);
-    lua_pushcclosure(L, &GetIdProblems, 1);
-    lua_setglobal(L, "ZoltGetKernelStdIdProblems");
     lua_pushlightuserdata(L, document);
     lua_pushcclosure(L, &GetIdDefines, 1);
     lua_setglobal(L, "ZoltGetKernelStdIdDefines");

@@ -10,6 +10,7 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace DEXML;
@@ -468,12 +469,19 @@ template <class T> T BuildDefault(CZoltDexmlUIContainer& map) {
             }
             break;
         case Source::kSpin:
-            // The position is kept in the field's width.
+            // A position the field cannot hold leaves the class default
+            // rather than wrapping into another value.
             if (auto* spin = element->ToSpinBox()) {
-                if (row.setU16)
-                    (obj.*row.setU16)(uint16_t(spin->GetPos()));
-                else
-                    (obj.*row.setU32)(uint32_t(spin->GetPos()));
+                const std::string pos = std::to_string(spin->GetPos());
+                if (row.setU16) {
+                    uint16_t value = 0;
+                    if (ZoltReadSetting(row.key, pos, value))
+                        (obj.*row.setU16)(value);
+                } else {
+                    uint32_t value = 0;
+                    if (ZoltReadSetting(row.key, pos, value))
+                        (obj.*row.setU32)(value);
+                }
             }
             break;
         case Source::kCombo:

@@ -1,42 +1,53 @@
 #include "KernelStdDocument.h"
 #include "KernelStdLimits.h"
 #include "KernelStdResourceTable.h"
+#include "KernelStdRoleChecks.h"
 
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 using namespace Kernel::Standard;
 
 namespace {
 
-// One line of a failed check: the object and its keys, then the check's text.
+// One line of a failed check: the object and its keys, then the check's text
+// (of the string table, or said in the UI language).
 struct Failure {
     std::string object;
     std::vector<ZoltKeyValue> keys;
     unsigned text = 0;
+    std::string said;
+
+    bool Failed() const { return text || !said.empty(); }
 };
 
-// Collects at most one line per check, in check order.
+// Collects at most one line per check, in check order, and the object and
+// key each line names first.
 class CMessages {
 public:
     void Add(const Failure& failure) {
-        if (failure.text)
-            Add(failure.object, failure.keys, ZoltpLoadString(failure.text));
+        if (failure.Failed())
+            Add(failure.object, failure.keys, failure.text ? ZoltpLoadString(failure.text) : failure.said);
     }
     void Add(const std::string& object, const std::vector<ZoltKeyValue>& keys, const std::string& text) {
         m_texts.push_back(ZoltpSettingLine("Kernel", object, keys, text));
+        if (!keys.empty())
+            m_named.insert(object + "\n" + keys.front().key);
     }
     void AddAll(std::vector<std::string> lines) {
         for (std::string& line : lines)
             m_texts.push_back(std::move(line));
     }
     const std::vector<std::string>& Texts() const { return m_texts; }
+    const std::unordered_set<std::string>& Named() const { return m_named; }
 
 private:
     std::vector<std::string> m_texts;
+    std::unordered_set<std::string> m_named;
 };
 
 std::string Number(uint32_t value) {
@@ -45,20 +56,36 @@ std::string Number(uint32_t value) {
 
 // The failure of an object whose key holds an empty text.
 template <class T> Failure Empty(const T& object, const char* key, unsigned text) {
-    return {object.GetObjectName(), {{key, ""}}, text};
+    return {object.GetObjectName(), {{key, ""}}, text, {}};
 }
 
 // The failure of the first object of the list for which check gives one
-// (a failure with text 0: the object passes); only that one is added.
+// (a failure without text: the object passes); only that one is added.
 template <class T, class Check>
 void FirstFailing(const std::vector<T>& list, CMessages& messages, Check check) {
     for (const T& obj : list) {
         const Failure failure = check(obj);
-        if (failure.text) {
+        if (failure.Failed()) {
             messages.Add(failure);
             return;
         }
     }
+}
+
+// The line of an object the reading left out, naming both objects.
+std::string DroppedLine(const ZoltDroppedObject& dropped) {
+    std::string which;
+    if (!dropped.detailKey.empty() && dropped.keptDetail != dropped.droppedDetail)
+        which = dropped.detailKey + " = \"" + ZoltpShownValue(dropped.keptDetail) +
+                ZoltpSaid("\" と \"", "\" and \"") + ZoltpShownValue(dropped.droppedDetail) + "\"";
+    else
+        which = dropped.element + ZoltpSaid(" 要素の ", " elements ") + std::to_string(dropped.kept) +
+                ZoltpSaid(" 番目と ", " and ") + std::to_string(dropped.dropped) + ZoltpSaid(" 番目", "");
+    return ZoltpSettingLine(
+        "Kernel", dropped.object, {{dropped.key, dropped.value}},
+        ZoltpSaid("この値の ", "two ") + dropped.element +
+            ZoltpSaid(" 要素が 2 つあります (", " elements have this value (") + which +
+            ZoltpSaid(")。2 つ目は読み込まれていません。", "); the second was not loaded."));
 }
 
 } // namespace
@@ -123,7 +150,7 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
         });
         // Overrun handlers in use need a handler: an empty list has none.
         if (g.enable_ovr() && (c.overrunHandlers.empty() || c.overrunHandlers.front().ovrhdr().empty()))
-            messages.Add({CZoltOverrunHandler::kElement, {{"CFG_OVRHDR", ""}}, IDS_CHECK_OVRHDR_EMPTY});
+            messages.Add({CZoltOverrunHandler::kElement, {{"CFG_OVRHDR", ""}}, IDS_CHECK_OVRHDR_EMPTY, {}});
         FirstFailing(c.intHandlers, messages, [](const CZoltIntHandler& o) {
             return o.inthdr().empty() ? Empty(o, "CFG_INTHDR", IDS_CHECK_INTHDR_EMPTY) : Failure{};
         });
@@ -135,7 +162,8 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
             return o.isemcnt() > o.maxsem()
                        ? Failure{o.GetObjectName(),
                                  {{"CFG_ISEMCNT", Number(o.isemcnt())}, {"CFG_MAXSEM", Number(o.maxsem())}},
-                                 IDS_CHECK_ISEMCNT_OVER_MAXSEM}
+                                 IDS_CHECK_ISEMCNT_OVER_MAXSEM,
+                                 {}}
                        : Failure{};
         });
         const uint32_t tskpriMax = g.tskpri_max();
@@ -143,7 +171,18 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
             return o.itskpri() > tskpriMax
                        ? Failure{o.GetObjectName(),
                                  {{"CFG_ITSKPRI", Number(o.itskpri())}, {"CFG_MAXTSKPRI", Number(tskpriMax)}},
-                                 IDS_CHECK_ITSKPRI_OVER_MAX}
+                                 IDS_CHECK_ITSKPRI_OVER_MAX,
+                                 {}}
+                       : Failure{};
+        });
+        // A mutex's ceiling is a task priority (TA_CEILING: 3).
+        FirstFailing(c.mutexes, messages, [tskpriMax](const CZoltMutex& o) {
+            return o.mtxatr() == 3 && o.ceilpri() > tskpriMax
+                       ? Failure{o.GetObjectName(),
+                                 {{"CFG_CEILPRI", Number(o.ceilpri())}, {"CFG_MAXTSKPRI", Number(tskpriMax)}},
+                                 0,
+                                 ZoltpSaid("上限優先度がカーネルの優先度数を超えています。",
+                                           "The ceiling priority exceeds the kernel's number of priorities.")}
                        : Failure{};
         });
         const uint32_t tick = g.tick();
@@ -151,7 +190,8 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
             return o.cyctim() < tick
                        ? Failure{o.GetObjectName(),
                                  {{"CFG_CYCTIM", Number(o.cyctim())}, {"CFG_TICK", Number(tick)}},
-                                 IDS_CHECK_CYCTIM_BELOW_TICK}
+                                 IDS_CHECK_CYCTIM_BELOW_TICK,
+                                 {}}
                        : Failure{};
         });
 
@@ -193,6 +233,15 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
             if (uint64_t(count.range.upper) < uint64_t(count.user) + count.configured)
                 messages.Add("IDMAX", {{count.key, Number(count.user)}},
                              ZoltpFormatText(ZoltpLoadString(count.text), {Number(count.range.upper)}));
+
+        // Objects the project holds that the model could not take.
+        std::vector<std::string> more;
+        for (const ZoltDroppedObject& dropped : c.GetReadLog().GetDropped())
+            more.push_back(DroppedLine(dropped));
+        // What the generators write into C, in its role.
+        for (std::string& line : KernelStdCheckRoles(c, m_names, messages.Named()))
+            more.push_back(std::move(line));
+        messages.AddAll(std::move(more));
     }
     if (cb)
         for (const std::string& text : messages.Texts())

@@ -12,80 +12,130 @@ namespace {
 
 using G = CZoltKernelStdGeneral;
 
-// One stored key: its element (General, IDMAX, Misc), its name and how its
-// field is reached.
+// One key: its element (General, IDMAX, Misc; none for a field kept in
+// memory only), its name, how its field is reached and what the field's value
+// becomes in C.
 struct GeneralKey {
     const char* section;
     const char* key;
-    uint32_t (G::*get32)() const;
-    void (G::*set32)(uint32_t);
-    uint16_t (G::*get16)() const;
-    void (G::*set16)(uint16_t);
-    const std::string& (G::*getText)() const;
-    void (G::*setText)(const std::string&);
-    bool (G::*getFlag)() const;
-    void (G::*setFlag)(bool);
-    bool profile;
+    ZoltCRole role;
+    uint32_t (G::*get32)() const = nullptr;
+    void (G::*set32)(uint32_t) = nullptr;
+    uint16_t (G::*get16)() const = nullptr;
+    void (G::*set16)(uint16_t) = nullptr;
+    const std::string& (G::*getText)() const = nullptr;
+    void (G::*setText)(const std::string&) = nullptr;
+    bool (G::*getFlag)() const = nullptr;
+    void (G::*setFlag)(bool) = nullptr;
+    ZoltKernelStdProfile (G::*getProfile)() const = nullptr;
 };
 
-GeneralKey U32(const char* section, const char* key, uint32_t (G::*get)() const, void (G::*set)(uint32_t)) {
-    return {section, key, get, set, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false};
+GeneralKey U32(const char* section, const char* key, ZoltCType type, uint32_t (G::*get)() const,
+               void (G::*set)(uint32_t)) {
+    GeneralKey k{section, key, ZoltCRole::Integer(type)};
+    k.get32 = get;
+    k.set32 = set;
+    return k;
 }
 
-GeneralKey U16(const char* section, const char* key, uint16_t (G::*get)() const, void (G::*set)(uint16_t)) {
-    return {section, key, nullptr, nullptr, get, set, nullptr, nullptr, nullptr, nullptr, false};
+GeneralKey U16(const char* section, const char* key, ZoltCType type, uint16_t (G::*get)() const,
+               void (G::*set)(uint16_t)) {
+    GeneralKey k{section, key, ZoltCRole::Integer(type)};
+    k.get16 = get;
+    k.set16 = set;
+    return k;
 }
 
-GeneralKey Text(const char* section, const char* key, const std::string& (G::*get)() const,
+GeneralKey Text(const char* section, const char* key, ZoltCRole role, const std::string& (G::*get)() const,
                 void (G::*set)(const std::string&)) {
-    return {section, key, nullptr, nullptr, nullptr, nullptr, get, set, nullptr, nullptr, false};
+    GeneralKey k{section, key, role};
+    k.getText = get;
+    k.setText = set;
+    return k;
 }
 
 GeneralKey Flag(const char* section, const char* key, bool (G::*get)() const, void (G::*set)(bool)) {
-    return {section, key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, get, set, false};
+    GeneralKey k{section, key, ZoltCRole::Choice()};
+    k.getFlag = get;
+    k.setFlag = set;
+    return k;
 }
 
 GeneralKey Profile() {
-    return {"General", "CFG_PROFILE", nullptr, nullptr, nullptr, nullptr,
-            nullptr,   nullptr,       nullptr, nullptr, true};
+    GeneralKey k{"General", "CFG_PROFILE", ZoltCRole::Choice()};
+    k.getProfile = &G::CompatibleMode;
+    return k;
 }
 
-// The keys in the order Save writes them.
+// The ID maxima are IDs, the priority a PRI, sizes and the tick unsigned:
+// the types the generated files write them as.
+constexpr ZoltCType kId = ZoltCType::kInt32;
+
+// The stored keys in the order Save writes them, then the fields kept in
+// memory only.
 const std::vector<GeneralKey>& Keys() {
     static const std::vector<GeneralKey> keys = {
         Profile(),
-        U16("General", "CFG_MAXTSKPRI", &G::tskpri_max, &G::set_tskpri_max),
-        U16("General", "CFG_TICK", &G::tick, &G::set_tick),
-        U16("General", "CFG_SSB_NUM", &G::ssb_num, &G::set_ssb_num),
-        U32("General", "CFG_SYSMEM_SIZE", &G::sysmem_size_usr, &G::set_sysmem_size_usr),
-        U32("General", "CFG_STKMEM_SIZE", &G::stkmem_size_usr, &G::set_stkmem_size_usr),
-        U32("General", "CFG_MPLMEM_SIZE", &G::mplmem_size_usr, &G::set_mplmem_size_usr),
-        Text("General", "CFG_IDLEFUNC", &G::sysidl, &G::set_sysidl),
-        Text("General", "CFG_INISTK", &G::inistk, &G::set_inistk),
-        Text("General", "CFG_ADDHEADER", &G::addheader, &G::set_addheader),
-        U16("IDMAX", "CFG_TSKID_MAX", &G::tskid_max_usr, &G::set_tskid_max_usr),
-        U16("IDMAX", "CFG_SEMID_MAX", &G::semid_max_usr, &G::set_semid_max_usr),
-        U16("IDMAX", "CFG_FLGID_MAX", &G::flgid_max_usr, &G::set_flgid_max_usr),
-        U16("IDMAX", "CFG_DTQID_MAX", &G::dtqid_max_usr, &G::set_dtqid_max_usr),
-        U16("IDMAX", "CFG_MBXID_MAX", &G::mbxid_max_usr, &G::set_mbxid_max_usr),
-        U16("IDMAX", "CFG_MTXID_MAX", &G::mtxid_max_usr, &G::set_mtxid_max_usr),
-        U16("IDMAX", "CFG_MBFID_MAX", &G::mbfid_max_usr, &G::set_mbfid_max_usr),
-        U16("IDMAX", "CFG_PORID_MAX", &G::porid_max_usr, &G::set_porid_max_usr),
-        U16("IDMAX", "CFG_MPFID_MAX", &G::mpfid_max_usr, &G::set_mpfid_max_usr),
-        U16("IDMAX", "CFG_MPLID_MAX", &G::mplid_max_usr, &G::set_mplid_max_usr),
-        U16("IDMAX", "CFG_ALMID_MAX", &G::almid_max_usr, &G::set_almid_max_usr),
-        U16("IDMAX", "CFG_CYCID_MAX", &G::cycid_max_usr, &G::set_cycid_max_usr),
-        U16("IDMAX", "CFG_ISRID_MAX", &G::isrid_max_usr, &G::set_isrid_max_usr),
-        U16("IDMAX", "CFG_DEVID_MAX", &G::devid_max_usr, &G::set_devid_max_usr),
+        U16("General", "CFG_MAXTSKPRI", ZoltCType::kInt32, &G::tskpri_max, &G::set_tskpri_max),
+        U16("General", "CFG_TICK", ZoltCType::kUInt32, &G::tick, &G::set_tick),
+        U16("General", "CFG_SSB_NUM", ZoltCType::kInt32, &G::ssb_num, &G::set_ssb_num),
+        U32("General", "CFG_SYSMEM_SIZE", ZoltCType::kUInt32, &G::sysmem_size_usr, &G::set_sysmem_size_usr),
+        U32("General", "CFG_STKMEM_SIZE", ZoltCType::kUInt32, &G::stkmem_size_usr, &G::set_stkmem_size_usr),
+        U32("General", "CFG_MPLMEM_SIZE", ZoltCType::kUInt32, &G::mplmem_size_usr, &G::set_mplmem_size_usr),
+        Text("General", "CFG_IDLEFUNC", ZoltCRole::OptionalName(), &G::sysidl, &G::set_sysidl),
+        // A combo box's word, or what was typed in its place.
+        Text("General", "CFG_INISTK", ZoltCRole::Name(), &G::inistk, &G::set_inistk),
+        Text("General", "CFG_ADDHEADER", ZoltCRole::Header(), &G::addheader, &G::set_addheader),
+        U16("IDMAX", "CFG_TSKID_MAX", kId, &G::tskid_max_usr, &G::set_tskid_max_usr),
+        U16("IDMAX", "CFG_SEMID_MAX", kId, &G::semid_max_usr, &G::set_semid_max_usr),
+        U16("IDMAX", "CFG_FLGID_MAX", kId, &G::flgid_max_usr, &G::set_flgid_max_usr),
+        U16("IDMAX", "CFG_DTQID_MAX", kId, &G::dtqid_max_usr, &G::set_dtqid_max_usr),
+        U16("IDMAX", "CFG_MBXID_MAX", kId, &G::mbxid_max_usr, &G::set_mbxid_max_usr),
+        U16("IDMAX", "CFG_MTXID_MAX", kId, &G::mtxid_max_usr, &G::set_mtxid_max_usr),
+        U16("IDMAX", "CFG_MBFID_MAX", kId, &G::mbfid_max_usr, &G::set_mbfid_max_usr),
+        U16("IDMAX", "CFG_PORID_MAX", kId, &G::porid_max_usr, &G::set_porid_max_usr),
+        U16("IDMAX", "CFG_MPFID_MAX", kId, &G::mpfid_max_usr, &G::set_mpfid_max_usr),
+        U16("IDMAX", "CFG_MPLID_MAX", kId, &G::mplid_max_usr, &G::set_mplid_max_usr),
+        U16("IDMAX", "CFG_ALMID_MAX", kId, &G::almid_max_usr, &G::set_almid_max_usr),
+        U16("IDMAX", "CFG_CYCID_MAX", kId, &G::cycid_max_usr, &G::set_cycid_max_usr),
+        U16("IDMAX", "CFG_ISRID_MAX", kId, &G::isrid_max_usr, &G::set_isrid_max_usr),
+        U16("IDMAX", "CFG_DEVID_MAX", kId, &G::devid_max_usr, &G::set_devid_max_usr),
         Flag("Misc", "CFG_OVR_ENA", &G::enable_ovr, &G::set_enable_ovr),
-        Text("Misc", "CFG_TRACE", &G::trace, &G::set_trace),
-        Text("Misc", "CFG_AGENT", &G::agent, &G::set_agent),
+        Text("Misc", "CFG_TRACE", ZoltCRole::Name(), &G::trace, &G::set_trace),
+        Text("Misc", "CFG_AGENT", ZoltCRole::Name(), &G::agent, &G::set_agent),
+        U32(nullptr, "version", ZoltCType::kInt32, &G::version, &G::set_version),
+        // Offered to scripts, written by none.
+        Text(nullptr, "ctrtim", ZoltCRole::String(), &G::ctrtim, &G::set_ctrtim),
     };
     return keys;
 }
 
+bool Holds(const GeneralKey& k, uint32_t (G::*get)() const) {
+    return k.get32 == get;
+}
+bool Holds(const GeneralKey& k, uint16_t (G::*get)() const) {
+    return k.get16 == get;
+}
+bool Holds(const GeneralKey& k, const std::string& (G::*get)() const) {
+    return k.getText == get;
+}
+bool Holds(const GeneralKey& k, bool (G::*get)() const) {
+    return k.getFlag == get;
+}
+bool Holds(const GeneralKey& k, ZoltKernelStdProfile (G::*get)() const) {
+    return k.getProfile == get;
+}
+
+// A field as the key that holds it declares it (an empty key: none does).
+template <class Get> ZoltKernelField Declared(const char* name, Get get) {
+    for (const GeneralKey& k : Keys())
+        if (Holds(k, get))
+            return {name, k.key, k.role};
+    return {name, "", ZoltCRole::String()};
+}
+
 std::string Value(const G& general, const GeneralKey& k) {
-    if (k.profile)
+    if (k.getProfile)
         return std::to_string(int(general.CompatibleMode()));
     if (k.get32)
         return std::to_string((general.*k.get32)());
@@ -115,6 +165,8 @@ void CZoltKernelStdGeneral::SaveWith(boost::property_tree::ptree& kernelNode,
     boost::property_tree::ptree* section = nullptr;
     std::string sectionName;
     for (const GeneralKey& k : Keys()) {
+        if (!k.section)
+            continue;
         if (sectionName != k.section) {
             sectionName = k.section;
             // A new element every time: saving twice adds a second set.
@@ -128,10 +180,12 @@ void CZoltKernelStdGeneral::SaveWith(boost::property_tree::ptree& kernelNode,
 void CZoltKernelStdGeneral::Load(const boost::property_tree::ptree& kernelNode) {
     static const CZoltKernelStdGeneral fresh{};
     for (const GeneralKey& k : Keys()) {
+        if (!k.section)
+            continue;
         const std::string path = std::string(k.section) + "." + k.key;
         // Findings name the element that holds the key.
         CZoltReadObject object(k.section);
-        if (k.profile) {
+        if (k.getProfile) {
             m_CompatibleMode = fresh.CompatibleMode();
             const auto node =
                 kernelNode.get_child_optional(boost::property_tree::ptree::path_type(path, '.'));
@@ -151,6 +205,31 @@ void CZoltKernelStdGeneral::Load(const boost::property_tree::ptree& kernelNode) 
             (this->*k.setFlag)(ReadPtreeBool(kernelNode, path, (fresh.*k.getFlag)()));
         }
     }
+}
+
+#define ZOLT_GENERAL_FIELD_DECLARED(type, field, init) all.push_back(Declared(#field, &G::field));
+
+const std::vector<ZoltKernelField>& CZoltKernelStdGeneral::Fields() {
+    static const std::vector<ZoltKernelField> fields = [] {
+        std::vector<ZoltKernelField> all;
+        ZOLT_GENERAL_FIELDS(ZOLT_GENERAL_FIELD_DECLARED)
+        return all;
+    }();
+    return fields;
+}
+
+const char* CZoltKernelStdGeneral::SectionOf(std::string_view key) {
+    for (const GeneralKey& k : Keys())
+        if (key == k.key)
+            return k.section;
+    return nullptr;
+}
+
+const ZoltKernelField* CZoltKernelStdGeneral::FieldNamed(std::string_view field) {
+    for (const ZoltKernelField& declared : Fields())
+        if (field == declared.name)
+            return &declared;
+    return nullptr;
 }
 
 } // namespace Standard

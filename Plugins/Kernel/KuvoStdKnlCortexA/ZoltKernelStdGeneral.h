@@ -1,12 +1,15 @@
 #pragma once
 
 #include "PluginFramework/ZoltFields.h"
+#include "PluginFramework/ZoltKernelObjBase.h"
 
 #include <boost/property_tree/ptree.hpp>
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Kernel {
 namespace Standard {
@@ -75,11 +78,28 @@ public:
     void SaveWith(boost::property_tree::ptree& kernelNode,
                   const std::map<std::string, uint32_t>& resolved) const;
 
+    // Every field with the key it is stored under (the field's own name for
+    // one kept in memory only) and its C role, in field-list order.
+    static const std::vector<Kernel::ZoltKernelField>& Fields();
+    // The field of that name, or null.
+    static const Kernel::ZoltKernelField* FieldNamed(std::string_view field);
+    // The element a key is stored in ("General", "IDMAX", "Misc"), or null.
+    static const char* SectionOf(std::string_view key);
+    // Calls f(field, value) for every field, in the order of Fields().
+    template <class F> void VisitFields(F&& f) const;
+
     ZOLT_GENERAL_FIELDS(ZOLT_FIELD_ACCESSORS)
 
 private:
     ZOLT_GENERAL_FIELDS(ZOLT_FIELD_MEMBER)
 };
+
+#define ZOLT_GENERAL_FIELD_VISIT(type, field, init) f(*declared++, m_##field);
+template <class F> void CZoltKernelStdGeneral::VisitFields(F&& f) const {
+    const Kernel::ZoltKernelField* declared = Fields().data();
+    ZOLT_GENERAL_FIELDS(ZOLT_GENERAL_FIELD_VISIT)
+}
+#undef ZOLT_GENERAL_FIELD_VISIT
 
 } // namespace Standard
 } // namespace Kernel

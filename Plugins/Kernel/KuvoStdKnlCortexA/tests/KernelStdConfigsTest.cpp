@@ -71,6 +71,61 @@ TEST(KernelConfigs, ImportsTheOldLayout) {
     const size_t to = expected.find("</OverrunHandler>\n") + std::string("</OverrunHandler>\n").size();
     expected.erase(from, to - from);
     EXPECT_EQ(ReadFile(saved), expected);
+    // The 2.x reading drops its second ID_IDLE task and its overrun handler as
+    // it always did: nothing of them is kept for validation.
+    EXPECT_TRUE(configs.GetReadLog().GetDropped().empty());
+}
+
+// A second element of an identity is left out, as before, and the read log
+// keeps it with the first: the place of each among the section's elements of
+// their name, and where a kind has one, the handler that tells them apart.
+TEST(KernelConfigs, ObjectsLeftOutAreKeptInTheReadLog) {
+    const std::string path = TestWorkFolder() + "/twice.tvc";
+    WriteFile(path, "<KuvoProject><Kernel>"
+                    "<Task CFG_TSKID=\"ID_A\"><CFG_TASK>a</CFG_TASK></Task>"
+                    "<Semaphore CFG_SEMID=\"ID_S\"/><Semaphore CFG_SEMID=\"ID_T\"/>"
+                    "<Task CFG_TSKID=\"ID_A\"><CFG_TASK>b</CFG_TASK></Task>"
+                    "<Semaphore CFG_SEMID=\"ID_S\"/>"
+                    "<IntHandler><CFG_INHNO>36</CFG_INHNO><CFG_INTHDR>x</CFG_INTHDR></IntHandler>"
+                    "<IntHandler><CFG_INHNO>36</CFG_INHNO><CFG_INTHDR>y</CFG_INTHDR></IntHandler>"
+                    "<Task CFG_TSKID=\"ID_A\"><CFG_TASK>a</CFG_TASK></Task>"
+                    "</Kernel></KuvoProject>");
+    CKernelStdConfigs configs(nullptr);
+    ASSERT_TRUE(configs.Load(path.c_str(), nullptr, ignored));
+    EXPECT_EQ(configs.tasks.size(), 1u);
+    EXPECT_EQ(configs.tasks[0].task(), "a");
+    EXPECT_EQ(configs.semaphores.size(), 2u);
+    EXPECT_EQ(configs.intHandlers.size(), 1u);
+    const std::vector<ZoltDroppedObject>& dropped = configs.GetReadLog().GetDropped();
+    ASSERT_EQ(dropped.size(), 4u);
+    const struct {
+        const char* object;
+        const char* key;
+        const char* value;
+        size_t kept, dropped;
+        const char* detailKey;
+        const char* keptDetail;
+        const char* droppedDetail;
+    } expected[] = {
+        {"Task ID_A", "CFG_TSKID", "ID_A", 1, 2, "CFG_TASK", "a", "b"},
+        {"Semaphore ID_S", "CFG_SEMID", "ID_S", 1, 3, "", "", ""},
+        {"IntHandler 36", "CFG_INHNO", "36", 1, 2, "CFG_INTHDR", "x", "y"},
+        {"Task ID_A", "CFG_TSKID", "ID_A", 1, 3, "CFG_TASK", "a", "a"},
+    };
+    for (size_t i = 0; i < dropped.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dropped[i].object, expected[i].object);
+        EXPECT_EQ(dropped[i].key, expected[i].key);
+        EXPECT_EQ(dropped[i].value, expected[i].value);
+        EXPECT_EQ(dropped[i].kept, expected[i].kept);
+        EXPECT_EQ(dropped[i].dropped, expected[i].dropped);
+        EXPECT_EQ(dropped[i].detailKey, expected[i].detailKey);
+        EXPECT_EQ(dropped[i].keptDetail, expected[i].keptDetail);
+        EXPECT_EQ(dropped[i].droppedDetail, expected[i].droppedDetail);
+    }
+    // A second reading starts anew.
+    ASSERT_TRUE(configs.Load(TestDataFile("project.tvc").c_str(), nullptr, ignored));
+    EXPECT_TRUE(configs.GetReadLog().GetDropped().empty());
 }
 
 struct LoadCase {

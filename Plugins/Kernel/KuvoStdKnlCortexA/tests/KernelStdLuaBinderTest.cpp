@@ -147,30 +147,6 @@ TEST_F(KernelLuaBinder, IdDefinesNumberTheKindsObjectsFromOne) {
     EXPECT_NE(result.find("no kind with IDs has the key INH"), std::string::npos) << result;
 }
 
-// Names that are no C identifiers in list order, then each shared name where
-// its second object was met, with all its objects in the order met.
-TEST_F(KernelLuaBinder, IdProblemsNameEveryObjectOfASharedName) {
-    CKernelStdConfigs& c = *document.GetConfigs();
-    const char* tasks[] = {"ID_A", "ID_B", "ID_A", "1D"};
-    const char* semaphores[] = {"ID_B", "ID_C", "ID_A", "ID_C"};
-    c.tasks.resize(4);
-    c.semaphores.resize(4);
-    for (size_t i = 0; i < 4; ++i) {
-        c.tasks[i].set_tskid(tasks[i]);
-        c.semaphores[i].set_semid(semaphores[i]);
-    }
-    const char* kinds = "{ { key = 'TSK', noun = 'task' }, { key = 'SEM', noun = 'semaphore' } }";
-    EXPECT_EQ(
-        Run(std::string("put(ZoltGetKernelStdIdProblems(") + kinds + "))"),
-        "ID names kernel_id.h cannot define: task 4 \"1D\" is not a C identifier; \"ID_A\" names task 1, "
-        "task 3, semaphore 3; \"ID_B\" names task 2, semaphore 1; \"ID_C\" names semaphore 2, semaphore 4 "
-        "\n");
-    c.tasks.resize(2);
-    c.semaphores.resize(1);
-    c.semaphores[0].set_semid("ID_S");
-    EXPECT_EQ(Run(std::string("put(ZoltGetKernelStdIdProblems(") + kinds + "))"), "nil \n");
-}
-
 TEST_F(KernelLuaBinder, ColumnsOfNoKindOrNoFieldAreLuaErrors) {
     const struct {
         const char* snippet;
@@ -239,6 +215,17 @@ TEST_F(KernelLuaBinder, RowsFollowTheScriptsFormat) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Run(c.snippet), c.output) << c.snippet;
+}
+
+// Blanks alone are no text: a row's conditional and its "only" take them
+// as nothing, so that extended information of blanks is none.
+TEST_F(KernelLuaBinder, BlanksAloneHoldNothing) {
+    CKernelStdConfigs& c = *document.GetConfigs();
+    c.tasks[0].set_exinf(" \t");
+    c.tasks[1].set_exinf(" x ");
+    EXPECT_EQ(Run("put(ZoltGetKernelStdRows('TSK', '$(exinf?(VP_INT)($(exinf)):(VP_INT)0)'))"),
+              "(VP_INT)0\n(VP_INT)( x ) 2 \n");
+    EXPECT_EQ(Run("put(ZoltGetKernelStdRows('TSK', '$(tskid)', { only = 'exinf' }))"), "ID_SUB 1 \n");
 }
 
 TEST_F(KernelLuaBinder, RowFormatsThatDoNotFitAreLuaErrors) {

@@ -398,3 +398,59 @@ TEST_F(KernelParams, CountsAndTotalsFollowTheLists) {
 }
 
 } // namespace
+
+namespace {
+
+// The C role of every key the kernel answers: what the key record names
+// and what a value handed to a script is checked against. Object keys
+// answer no value; a key of the CPU's has none of the kernel's.
+TEST(KernelParamRoles, EveryKeyAnsweredDeclaresItsRole) {
+    const struct {
+        const char* role; // as the key record names it; "-" for none
+        const char* keys;
+    } roles[] = {
+        {"id", "CFG_TSKID CFG_SEMID CFG_FLGID CFG_DTQID CFG_MBXID CFG_MTXID CFG_MBFID CFG_PORID CFG_MPFID "
+               "CFG_MPLID CFG_CYCID CFG_ALMID CFG_ISRID CFG_DEVID"},
+        {"name",
+         "CFG_OVRHDR CFG_TASK CFG_CYCHDR CFG_ALMHDR CFG_INTHDR CFG_ISR CFG_DEVHDR CFG_INISTK CFG_TRACE "
+         "CFG_AGENT"},
+        {"optional name", "CFG_IDLEFUNC CFG_EXCHDR"},
+        {"optional expression", "CFG_TSKEXINF CFG_CYCEXINF CFG_ALMEXINF CFG_ISREXINF CFG_CTRBLK"},
+        {"expression", "CFG_MPFEXP"},
+        {"optional header", "CFG_ADDHEADER"},
+        {"string", "CFG_TSKNAME CFG_SEMNAME CFG_FLGNAME CFG_DTQNAME CFG_MBXNAME CFG_MTXNAME CFG_MBFNAME "
+                   "CFG_PORNAME CFG_MPFNAME CFG_MPLNAME CFG_CYCNAME CFG_ALMNAME CFG_DEVNAME CFG_EXCTYP"},
+        {"choice",
+         "CFG_TSKEXTNL CFG_SEMEXTNL CFG_FLGEXTNL CFG_DTQEXTNL CFG_MBXEXTNL CFG_MTXEXTNL CFG_MBFEXTNL "
+         "CFG_POREXTNL CFG_MPFEXTNL CFG_MPLEXTNL CFG_CYCEXTNL CFG_ALMEXTNL CFG_INHEXTNL CFG_ISREXTNL "
+         "CFG_DEVEXTNL CFG_MPFDIRECT CFG_OVR_ENA"},
+        {"integer W", "CFG_ITSKPRI CFG_MAXMPRI CFG_CEILPRI CFG_TSKPRI_MAX CFG_SSB_NUM CFG_KNLVERSION "
+                      "CFG_OVR_COUNT CFG_TSK_COUNT CFG_SEM_COUNT CFG_FLG_COUNT CFG_DTQ_COUNT CFG_MBX_COUNT "
+                      "CFG_MTX_COUNT CFG_MBF_COUNT CFG_POR_COUNT CFG_MPF_COUNT CFG_MPL_COUNT CFG_CYC_COUNT "
+                      "CFG_ALM_COUNT CFG_INH_COUNT CFG_ISR_COUNT CFG_DEV_COUNT CFG_EXC_COUNT CFG_TSKID_MAX "
+                      "CFG_SEMID_MAX CFG_FLGID_MAX CFG_DTQID_MAX CFG_MBXID_MAX CFG_MTXID_MAX CFG_MBFID_MAX "
+                      "CFG_PORID_MAX CFG_MPFID_MAX CFG_MPLID_MAX CFG_ALMID_MAX CFG_CYCID_MAX CFG_ISRID_MAX "
+                      "CFG_DEVID_MAX"},
+        {"integer UW",
+         "CFG_OVRATR CFG_TSKATR CFG_STKSZ CFG_ISEMCNT CFG_MAXSEM CFG_SEMATR CFG_IFLGPTN CFG_FLGATR "
+         "CFG_DTQCNT CFG_DTQATR CFG_MBXATR CFG_MTXATR CFG_MAXMSZ CFG_MBFSZ CFG_MBFATR CFG_MAXCMSZ "
+         "CFG_MAXRMSZ CFG_PORATR CFG_BLKCNT CFG_BLKSZ CFG_MPFATR CFG_MPLSZ CFG_MPLATR CFG_CYCTIM "
+         "CFG_CYCPHS CFG_CYCATR CFG_ALMATR CFG_INHNO CFG_INHIMASK CFG_INHATR CFG_ISRINTNO "
+         "CFG_ISRIMASK CFG_ISRATR CFG_EXCNO CFG_EXCATR CFG_TICK CFG_SYSMEM_SIZE CFG_SYSMEM_SIZE_USR "
+         "CFG_STKMEM_SIZE CFG_STKMEM_SIZE_USR CFG_MPLMEM_SIZE CFG_MPLMEM_SIZE_USR"},
+        {"-", "CFG_OVR_OBJECT CFG_TSK_OBJECT CFG_SEM_OBJECT CFG_FLG_OBJECT CFG_DTQ_OBJECT CFG_MBX_OBJECT "
+              "CFG_MTX_OBJECT CFG_MBF_OBJECT CFG_POR_OBJECT CFG_MPF_OBJECT CFG_MPL_OBJECT CFG_CYC_OBJECT "
+              "CFG_ALM_OBJECT CFG_INH_OBJECT CFG_ISR_OBJECT CFG_DEV_OBJECT CFG_EXC_OBJECT CFG_INTNOMIN"},
+    };
+    CKernelStdDocument document;
+    document.Initialize();
+    for (const auto& group : roles) {
+        std::istringstream keys(group.keys);
+        for (std::string key; keys >> key;) {
+            const ZoltCRole* role = document.RoleOf(key.c_str());
+            EXPECT_EQ(role ? role->Describe() : "-", group.role) << key;
+        }
+    }
+}
+
+} // namespace

@@ -204,7 +204,8 @@ TEST(KernelSettingsEdges, DescriptionEdgeCases) {
     EXPECT_EQ(task.tskatr2(), 0u);
 
     CZoltKernelStdGeneral general = settings.GetDefaultGeneral();
-    EXPECT_EQ(general.tskpri_max(), 4464);          // 70000 kept in 16 bits
+    EXPECT_EQ(general.tskpri_max(), CZoltKernelStdGeneral().tskpri_max()); // 70000 is no 16-bit value
+    EXPECT_EQ(general.sysmem_size_usr(), CZoltKernelStdGeneral().sysmem_size_usr()); // nor -1 a 32-bit one
     EXPECT_EQ(general.inistk(), "STACK_ZERO_INIT"); // the selected index names no item
     EXPECT_EQ(general.trace(), "0");                // an item-less combo offers one item, data "0"
     EXPECT_FALSE(general.enable_ovr());             // a radio button is no check box

@@ -99,13 +99,15 @@ TEST(KernelValidate, ChecksInOrderOneLinePerFailedCheck) {
         {"overrun handlers used and none listed",
          [](CKernelStdConfigs& c) { c.general.set_enable_ovr(true); },
          {"[Kernel] OverrunHandler: CFG_OVRHDR = \"\": オーバーランハンドラの関数名が空白です。"}},
-        {"an ISR is checked by its routine, not its ID",
+        // An empty ISR ID has no check of its own: its role names it, after the checks.
+        {"an ISR is checked by its routine, and its ID by its role",
          [](CKernelStdConfigs& c) {
              c.isrs.resize(2);
              c.isrs[0].set_isrid("");
              c.isrs[1].set_isr("");
          },
-         {"[Kernel] Isr ID_ISR: CFG_ISR = \"\": 割込みサービスルーチンの関数名が空白です。"}},
+         {"[Kernel] Isr ID_ISR: CFG_ISR = \"\": 割込みサービスルーチンの関数名が空白です。",
+          "[Kernel] Isr: CFG_ISRID = \"\": 空です。"}},
         {"initial count over the maximum",
          [](CKernelStdConfigs& c) {
              c.semaphores.resize(2);
@@ -235,6 +237,48 @@ TEST(KernelValidate, AValueReadIsReportedUntilTheProjectFileIsSaved) {
     }
     EXPECT_TRUE(refused()) << "the export";
     ASSERT_TRUE(saveAs(dir + "/.KuvoProject.tvc.4711-0.tvc"));
+    g_texts.clear();
+    EXPECT_TRUE(document.Validate(&Record)) << g_texts.front();
+}
+
+} // namespace
+
+namespace {
+
+// Each object the reading left out is one line naming it with the object
+// kept; saving the project file, which then holds the objects the model
+// holds, ends the report.
+TEST(KernelValidate, ObjectsLeftOutByTheReadingAreReportedUntilTheProjectIsSaved) {
+    const std::string dir = testsupport::TestWorkFolder();
+    const std::string host =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\">\n";
+    const std::string file = dir + "/KuvoProject.tvc";
+    testsupport::WriteFile(
+        file, host + "<Kernel fileversion=\"301\">"
+                     "<Task CFG_TSKID=\"ID_MAIN_TASK\"><CFG_TASK>main_task</CFG_TASK></Task>"
+                     "<Task CFG_TSKID=\"ID_MAIN_TASK\"><CFG_TASK>shell_task</CFG_TASK></Task>"
+                     "<FixedMemPool CFG_MPFID=\"ID_MPF\"/><FixedMemPool CFG_MPFID=\"ID_MPF\"/>"
+                     "<IntHandler><CFG_INHNO>36</CFG_INHNO><CFG_INTHDR>irq0</CFG_INTHDR></IntHandler>"
+                     "<IntHandler><CFG_INHNO>36</CFG_INHNO><CFG_INTHDR>irq0</CFG_INTHDR></IntHandler>"
+                     "</Kernel></KuvoProject>\n");
+    CKernelStdDocument document;
+    document.Initialize();
+    ASSERT_TRUE(testsupport::DescriptionLoaded(document, Description(dir)));
+    ASSERT_TRUE(testsupport::Opened(document, file));
+    g_texts.clear();
+    EXPECT_FALSE(document.Validate(&Record));
+    EXPECT_EQ(
+        g_texts,
+        (std::vector<std::string>{
+            Text(
+                "[Kernel] Task ID_MAIN_TASK: CFG_TSKID = \"ID_MAIN_TASK\": この値の Task 要素が 2 つあります "
+                "(CFG_TASK = \"main_task\" と \"shell_task\")。2 つ目は読み込まれていません。"),
+            Text("[Kernel] FixedMemPool ID_MPF: CFG_MPFID = \"ID_MPF\": この値の FixedMemPool 要素が 2 "
+                 "つあります (FixedMemPool 要素の 1 番目と 2 番目)。2 つ目は読み込まれていません。"),
+            Text("[Kernel] IntHandler 36: CFG_INHNO = \"36\": この値の IntHandler 要素が 2 つあります "
+                 "(IntHandler 要素の 1 番目と 2 番目)。2 つ目は読み込まれていません。")}));
+    testsupport::WriteFile(dir + "/.KuvoProject.tvc.1-0.tvc", host + "</KuvoProject>\n");
+    ASSERT_TRUE(testsupport::Saved(document, dir + "/.KuvoProject.tvc.1-0.tvc"));
     g_texts.clear();
     EXPECT_TRUE(document.Validate(&Record)) << g_texts.front();
 }

@@ -9,23 +9,22 @@
 local M = require("ZoltGen").extend("kernel settings")
 
 -- The kinds with IDs, in the order of the files: the key stem of their
--- CFG_* keys, the getter, the method giving the ID name, the C names, and
--- what an object of the kind is called in messages.
+-- CFG_* keys, the getter, the method giving the ID name and the C names.
 M.kinds = {
-  { key = "TSK", id = "tskid", get = "ZoltGetKernelStdTask", title = "Tasks", num = "TSKID", noun = "task" },
-  { key = "SEM", id = "semid", get = "ZoltGetKernelStdSemaphore", title = "Semaphores", num = "SEMID", noun = "semaphore" },
-  { key = "FLG", id = "flgid", get = "ZoltGetKernelStdEventFlage", title = "Event flags", num = "FLGID", noun = "event flag" },
-  { key = "DTQ", id = "dtqid", get = "ZoltGetKernelStdDataQueue", title = "Data queues", num = "DTQID", noun = "data queue" },
-  { key = "MBX", id = "mbxid", get = "ZoltGetKernelStdMailbox", title = "Mailboxes", num = "MBXID", noun = "mailbox" },
-  { key = "MTX", id = "mtxid", get = "ZoltGetKernelStdMutex", title = "Mutexes", num = "MTXID", noun = "mutex" },
-  { key = "MBF", id = "mbfid", get = "ZoltGetKernelStdMessageBuffer", title = "Message buffers", num = "MBFID", noun = "message buffer" },
-  { key = "POR", id = "porid", get = "ZoltGetKernelStdRendezvous", title = "Rendezvous ports", num = "PORID", noun = "rendezvous port" },
-  { key = "MPF", id = "mpfid", get = "ZoltGetKernelStdFixedMemPool", title = "Fixed-size memory pools", num = "MPFID", noun = "fixed-size memory pool" },
-  { key = "MPL", id = "mplid", get = "ZoltGetKernelStdVariableMemPool", title = "Variable-size memory pools", num = "MPLID", noun = "variable-size memory pool" },
-  { key = "CYC", id = "cycid", get = "ZoltGetKernelStdCyclicHandler", title = "Cyclic handlers", num = "CYCID", noun = "cyclic handler" },
-  { key = "ALM", id = "almid", get = "ZoltGetKernelStdAlarmHandler", title = "Alarm handlers", num = "ALMID", noun = "alarm handler" },
-  { key = "ISR", id = "isrid", get = "ZoltGetKernelStdIsr", title = "Interrupt service routines", num = "ISRID", noun = "interrupt service routine" },
-  { key = "DEV", id = "devid", get = "ZoltGetKernelStdDev", title = "Device drivers", num = "DEVID", noun = "device driver" },
+  { key = "TSK", id = "tskid", get = "ZoltGetKernelStdTask", title = "Tasks", num = "TSKID" },
+  { key = "SEM", id = "semid", get = "ZoltGetKernelStdSemaphore", title = "Semaphores", num = "SEMID" },
+  { key = "FLG", id = "flgid", get = "ZoltGetKernelStdEventFlage", title = "Event flags", num = "FLGID" },
+  { key = "DTQ", id = "dtqid", get = "ZoltGetKernelStdDataQueue", title = "Data queues", num = "DTQID" },
+  { key = "MBX", id = "mbxid", get = "ZoltGetKernelStdMailbox", title = "Mailboxes", num = "MBXID" },
+  { key = "MTX", id = "mtxid", get = "ZoltGetKernelStdMutex", title = "Mutexes", num = "MTXID" },
+  { key = "MBF", id = "mbfid", get = "ZoltGetKernelStdMessageBuffer", title = "Message buffers", num = "MBFID" },
+  { key = "POR", id = "porid", get = "ZoltGetKernelStdRendezvous", title = "Rendezvous ports", num = "PORID" },
+  { key = "MPF", id = "mpfid", get = "ZoltGetKernelStdFixedMemPool", title = "Fixed-size memory pools", num = "MPFID" },
+  { key = "MPL", id = "mplid", get = "ZoltGetKernelStdVariableMemPool", title = "Variable-size memory pools", num = "MPLID" },
+  { key = "CYC", id = "cycid", get = "ZoltGetKernelStdCyclicHandler", title = "Cyclic handlers", num = "CYCID" },
+  { key = "ALM", id = "almid", get = "ZoltGetKernelStdAlarmHandler", title = "Alarm handlers", num = "ALMID" },
+  { key = "ISR", id = "isrid", get = "ZoltGetKernelStdIsr", title = "Interrupt service routines", num = "ISRID" },
+  { key = "DEV", id = "devid", get = "ZoltGetKernelStdDev", title = "Device drivers", num = "DEVID" },
 }
 
 -- The number of objects of a kind ("TSK", "INH", "OVR", ...).
@@ -137,9 +136,9 @@ function M.attr.mutex(v)
   return mutex[v] or M.hex(v)
 end
 
--- Extended information as a C expression.
+-- Extended information as a C expression; blanks alone are none.
 function M.exinf(text)
-  if text == nil or text == "" then
+  if text == nil or not text:find("[^ \t]") then
     return "(VP_INT)0"
   end
   return "(VP_INT)(" .. text .. ")"

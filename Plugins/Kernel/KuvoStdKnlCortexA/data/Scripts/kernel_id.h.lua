@@ -19,13 +19,4 @@ for _, kind in ipairs(gen.kinds) do
 end
 w.line("")
 w.end_guard()
-
--- Names that are no C identifiers, or one name for two objects, would give
--- a file that does not compile or a table slot written twice: the file
--- fails with a line naming the objects, and no older one is left behind.
-local problems = ZoltGetKernelStdIdProblems(gen.kinds)
-if problems then
-  os.remove(ZoltGetOutputFile())
-  error(problems, 0)
-end
 w.save(ZoltGetOutputFile())

@@ -1,0 +1,56 @@
+#pragma once
+
+// The names the generated files' own headers already define, so that no ID,
+// function or variable name of a project takes one: the types and macros of
+// the kernel's headers (read from the installed headers the description
+// copies, and the standard headers they include), the names the kernel's
+// generated files define for themselves, and the C library's functions,
+// which a compiler knows as built-ins.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// What a defined name is, as far as C around it is concerned.
+enum class KernelStdNameKind {
+    kType,          // a typedef name (or a macro that stands for a type)
+    kConstant,      // an object-like macro with a value
+    kNullPointer,   // NULL: a constant, but an address
+    kEmpty,         // an object-like macro without a value (an include guard)
+    kFunctionMacro, // a function-like macro, with its number of parameters
+    kKernel,        // a name the kernel's generated files define for themselves
+};
+
+struct KernelStdDefinedName {
+    KernelStdNameKind kind = KernelStdNameKind::kConstant;
+    int parameters = 0; // a function-like macro's
+    std::string origin; // the file that defines it: "kernel_types.h", "stdint.h", "kernel_cfg.h"
+};
+
+class CKernelStdNames {
+public:
+    // The names the kernel's generated files define; no header read yet.
+    CKernelStdNames();
+
+    // Takes in the names a header defines: its macros and typedef names, and
+    // those of the standard headers and of the headers beside it that it
+    // includes. False when the file cannot be read (nothing taken).
+    bool ReadHeader(const std::string& path);
+    // Back to the generated files' names alone.
+    void Clear();
+
+    // The definition of name, or null.
+    const KernelStdDefinedName* Find(std::string_view name) const;
+    // Whether name is a function of the C library: declared as the kernel
+    // declares its functions, it conflicts with the compiler's built-in.
+    static bool IsLibraryFunction(std::string_view name);
+
+private:
+    void Add(std::string name, KernelStdNameKind kind, const std::string& origin, int parameters = 0);
+    void AddStandardHeader(const std::string& header);
+    void ReadText(const std::string& text, const std::string& origin, const std::string& folder, int depth);
+
+    std::unordered_map<std::string, KernelStdDefinedName> m_names;
+    std::vector<std::string> m_read; // the headers read, each once
+};
