@@ -3,6 +3,8 @@
 #include "LirraNetAppChecks.h"
 #include "LirraStdResourceTable.h"
 
+#include "PluginFramework/ZoltCRole.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -167,8 +169,16 @@ void CLirraValueCheck::Mac(const char* key, const std::string& text) {
 }
 
 void CLirraValueCheck::Identifier(const char* key, const std::string& text, bool emptyAllowed) {
-    if (!(text.empty() && emptyAllowed) && !ZoltIsCIdentifier(text))
+    if (text.empty() && emptyAllowed)
+        return;
+    if (!ZoltIsCIdentifier(text)) {
         Line({{key, text}}, ZoltpProblemNotIdentifier());
+        return;
+    }
+    // "__x" and "_X" are the C implementation's.
+    const std::string problem = ZoltCRoleProblem(ZoltCRole::Name(), text);
+    if (!problem.empty())
+        Line({{key, text}}, problem);
 }
 
 void CLirraValueCheck::Name(const char* key, const std::string& text, const std::vector<std::string>& names,
