@@ -402,9 +402,11 @@ const std::vector<Case>& Cases() {
              return Replace("CFG_LIRRA_SOCID=\"ID_SOC2\"", "CFG_LIRRA_SOCID=\"ID_LIRRA_SEM\"");
          },
          nullptr,
-         3,
-         {"lirra_cfg.h :失敗\n", "Error: \"ID_LIRRA_SEM\" names the kernel's semaphore and socket 2\n"},
-         {"lirra_cfg.h", "lirra_cfg.c"}},
+         1,
+         {"[Middle-Lirra] Socket ID_LIRRA_SEM: CFG_LIRRA_SOCID = \"ID_LIRRA_SEM\": カーネルのセマフォ "
+          "ID_LIRRA_SEM "
+          "と同じ名前です。"},
+         kNothing},
         {"ACertificateNameAnInterfaceHas",
          [](const std::string&) {
              return Replace("<CFG_LIRRA_SSL_VARIABLE_NAME>sample_root_ca<",
@@ -556,27 +558,30 @@ const std::vector<Case>& Cases() {
          [](NetIntegrity&, const std::string& folder) {
              ASSERT_EQ(Platform::RunShellCommand(folder, "mkfifo page.fifo", 0), 0);
          },
-         3,
-         {"the HTTP server: content 1: \"", "page.fifo\": not a regular file (a pipe, a socket or a device)"},
-         {"lirra_httpd_cfg.c"}},
+         1,
+         {"[Middle-Lirra] NetApplication HTTPd Content 1: CFG_LIRRA_HTTPD_CONTENT_RES = \"page.fifo\": "
+          "ファイルを読み込めません (not a regular file (a pipe, a socket or a device))。"},
+         kNothing},
         {"AContentFileThatIsADevice",
          [](const std::string&) {
              return Replace("<CFG_LIRRA_HTTPD_CONTENT_RES>index.html<",
                             "<CFG_LIRRA_HTTPD_CONTENT_RES>/dev/zero<");
          },
          nullptr,
-         3,
-         {"\"/dev/zero\": not a regular file (a pipe, a socket or a device)"},
-         {"lirra_httpd_cfg.c"}},
+         1,
+         {"[Middle-Lirra] NetApplication HTTPd Content 1: CFG_LIRRA_HTTPD_CONTENT_RES = \"/dev/zero\": "
+          "ファイルを読み込めません (not a regular file (a pipe, a socket or a device))。"},
+         kNothing},
         {"AContentFileThatIsAFolder",
          [](const std::string&) {
              return Replace("<CFG_LIRRA_HTTPD_CONTENT_RES>index.html<",
                             "<CFG_LIRRA_HTTPD_CONTENT_RES>certs<");
          },
          nullptr,
-         3,
-         {"certs\": a folder, not a file"},
-         {"lirra_httpd_cfg.c"}},
+         1,
+         {"[Middle-Lirra] NetApplication HTTPd Content 1: CFG_LIRRA_HTTPD_CONTENT_RES = \"certs\": "
+          "ファイルを読み込めません (a folder, not a file)。"},
+         kNothing},
         {"APemWithoutItsEnd",
          nullptr,
          [](NetIntegrity&, const std::string& folder) {

@@ -386,11 +386,15 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
             ~KeptSockets() { list.swap(kept); }
         } projectSockets{m_configs.sockets, {}};
         projectSockets.kept.swap(m_configs.sockets);
-        const auto takeSockets = [&](const Reason& reason) {
+        // The sockets the steps put into the list, each with the reason of its ID.
+        const auto takeSocketsBy = [&](const std::function<Reason(const std::string&)>& reasonOf) {
             for (const CZoltSocket& socket : m_configs.sockets)
                 if (std::none_of(sockets.begin(), sockets.end(),
                                  [&](const NeededSocket& s) { return s.id == socket.socid(); }))
-                    sockets.push_back({socket.socid(), reason});
+                    sockets.push_back({socket.socid(), reasonOf(socket.socid())});
+        };
+        const auto takeSockets = [&](const Reason& reason) {
+            takeSocketsBy([&](const std::string&) { return reason; });
         };
         const auto always = [&](Reason reason) {
             needed.reasonOf = [reason](int, const std::string&) { return reason; };
@@ -476,10 +480,12 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
                     stackName = nullptr;
                 return LirraCheck::AppReason(m_document, name,
                                              stackName ? stackName->templateId : std::string(),
-                                             stackName && stackName->headerPool, kind);
+                                             stackName && stackName->headerPool, kind, id);
             };
             RunAppStep(AppStep::CoreAdd, *app);
-            takeSockets(LirraCheck::AppReason(m_document, name, "", false, -1));
+            takeSocketsBy([&](const std::string& id) {
+                return LirraCheck::AppReason(m_document, name, "", false, -1, id);
+            });
         }
     }
 
@@ -522,7 +528,7 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
         const LirraCheck::StackName* name = LirraCheck::FindStackName(names, kind, id, number);
         if (name && !needed.Holds(kind, id))
             errors.push_back(
-                LirraCheck::LeftLine(LirraCheck::LeftReason(m_document, *name, number), kind, id));
+                LirraCheck::LeftLine(LirraCheck::LeftReason(m_document, *name, number, id), kind, id));
     }
     m_kernelResource.Clear();
 }

@@ -551,8 +551,10 @@ inline void CheckValue(CLirraValueCheck& check, const char* key, const NetAppCon
 inline void CheckValue(CLirraValueCheck& check, const char* key, const NetAppControl& control, unsigned flags,
                        const std::string& value, const DEXML::CZoltDexmlNetApp* element) {
     check.Length(key, value);
-    if (flags & (kKeyFunction | kKeyCName | kKeyCId))
-        check.Identifier(key, value, (flags & (kKeyFunction | kKeyCOptional)) != 0);
+    if (flags & kKeyFunction)
+        check.FunctionName(key, value);
+    else if (flags & (kKeyCName | kKeyCId))
+        check.Identifier(key, value, (flags & kKeyCOptional) != 0);
     if (flags & kKeyCAddress)
         check.IPv4(key, value, true);
     // A text chosen from a combo box is one of its items' data.

@@ -67,7 +67,8 @@ const std::vector<NetAppKey<DhcpdServer>>& DhcpdServerKeys() {
     using R = DhcpdServer;
     static const std::vector<NetAppKey<R>> keys = {
         {"CFG_LIRRA_DHCPD_LEASE_NUM", &R::leaseCount, 1, {"CFG_LIRRA_DHCPD_LEASE_NUM", "IDC_ED_LEASE_NUM"}},
-        {"CFG_LIRRA_DHCPD_BINDIF", &R::bindIf, "", {}, kKeyCId},
+        // The interface's ID: its position is written.
+        NetAppKey<R>{"CFG_LIRRA_DHCPD_BINDIF", &R::bindIf, ""}.WithRole(ZoltCRole::IdName()),
         {"CFG_LIRRA_DHCPD_IFDEV", &R::ifDev, ""},
         {"CFG_LIRRA_DHCPD_IPADDR", &R::ipaddr, "", {}, kKeyCAddress},
         {"CFG_LIRRA_DHCPD_SUBNET", &R::subnet, "", {}, kKeyCAddress},
@@ -279,6 +280,9 @@ int CLirraHttpd::GetCgiCount() const {
 
 namespace {
 
+// An interface's ID, whose position is written; none: every interface.
+const ZoltCRole kEveryInterfaceOrOne{ZoltCRoleKind::kIdName, ZoltCType::kNone, true};
+
 const std::vector<NetAppKey<SnmpManager>>& SnmpManagerKeys() {
     using R = SnmpManager;
     static const std::vector<NetAppKey<R>> keys = {
@@ -288,11 +292,11 @@ const std::vector<NetAppKey<SnmpManager>>& SnmpManagerKeys() {
          {"CFG_LIRRA_SNMP_MNGR_PORT", "IDC_ED_MNGR_PORT"},
          kKeyWrittenUH},
         {"CFG_LIRRA_SNMP_MNGR_IPVER", &R::ipVersion, 0, {}, kKeyWrittenUB},
-        {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM",
-         &R::bindIf,
-         "",
-         {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", "IDC_CB_MNGR_NET_DEV_NUM"},
-         kKeyCId | kKeyCOptional},
+        NetAppKey<R>{"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM",
+                     &R::bindIf,
+                     "",
+                     {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", "IDC_CB_MNGR_NET_DEV_NUM"}}
+            .WithRole(kEveryInterfaceOrOne),
         {"CFG_LIRRA_SNMP_MNGR_IPADDR",
          &R::ipaddr,
          "",
@@ -337,11 +341,11 @@ const std::vector<NetAppKey<SnmpTrap>>& SnmpTrapKeys() {
          {"CFG_LIRRA_SNMP_MNGR_PORT", "IDC_ED_MNGR_PORT"},
          kKeyWrittenUH},
         {"CFG_LIRRA_SNMP_MNGR_IPVER", &R::ipVersion, 0, {}, kKeyWrittenUB},
-        {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM",
-         &R::bindIf,
-         "",
-         {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", "IDC_CB_MNGR_NET_DEV_NUM"},
-         kKeyCId | kKeyCOptional},
+        NetAppKey<R>{"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM",
+                     &R::bindIf,
+                     "",
+                     {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", "IDC_CB_MNGR_NET_DEV_NUM"}}
+            .WithRole(kEveryInterfaceOrOne),
         {"CFG_LIRRA_SNMP_MNGR_IPADDR",
          &R::ipaddr,
          "",
@@ -380,8 +384,9 @@ const std::vector<NetAppKey<CLirraSnmp>>& CLirraSnmp::Keys() {
     static const std::vector<NetAppKey<M>> keys = {
         {"<xmlattr>.enable", &M::m_enable, false, C{"CFG_LIRRA_SNMP_USE", "IDC_CHK_SNMP_USE"}},
         // The interface box is the window's; it gives no initial value.
-        {"CFG_LIRRA_SNMP_NET_DEV_NUM", &M::bindIf, "", C{"CFG_LIRRA_SNMP_NET_DEV_NUM", "IDC_CB_NET_DEV_NUM"},
-         kKeyWindowOnly | kKeyAnswered | kKeyCId | kKeyCOptional},
+        NetAppKey<M>{"CFG_LIRRA_SNMP_NET_DEV_NUM", &M::bindIf, "",
+                     C{"CFG_LIRRA_SNMP_NET_DEV_NUM", "IDC_CB_NET_DEV_NUM"}, kKeyWindowOnly | kKeyAnswered}
+            .WithRole(kEveryInterfaceOrOne),
         {"CFG_LIRRA_SNMP_NET_IFDEV", &M::ifDev, "", {}, kKeyAnswered},
         {"CFG_LIRRA_SNMP_MAX_TRP_CNT", &M::maxTraps, 32u,
          C{"CFG_LIRRA_SNMP_MAX_TRP_CNT", "IDC_ED_MAX_TRP_CNT"}, kKeyAnswered},
@@ -522,7 +527,7 @@ namespace {
 const std::vector<NetAppKey<SntpdServer>>& SntpdServerKeys() {
     using R = SntpdServer;
     static const std::vector<NetAppKey<R>> keys = {
-        {"CFG_LIRRA_SNTPD_BINDIF", &R::bindIf, "", {}, kKeyCId},
+        NetAppKey<R>{"CFG_LIRRA_SNTPD_BINDIF", &R::bindIf, ""}.WithRole(ZoltCRole::IdName()),
         {"CFG_LIRRA_SNTPD_IFDEV", &R::ifDev, ""},
     };
     return keys;
@@ -689,7 +694,7 @@ namespace {
 const std::vector<NetAppKey<TftpdServer>>& TftpdServerKeys() {
     using R = TftpdServer;
     static const std::vector<NetAppKey<R>> keys = {
-        {"CFG_LIRRA_TFTPD_BINDIF", &R::bindIf, "", {}, kKeyCId},
+        NetAppKey<R>{"CFG_LIRRA_TFTPD_BINDIF", &R::bindIf, ""}.WithRole(ZoltCRole::IdName()),
         {"CFG_LIRRA_TFTPD_IFDEV", &R::ifDev, ""},
     };
     return keys;

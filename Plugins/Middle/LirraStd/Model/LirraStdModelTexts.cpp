@@ -154,6 +154,14 @@ const std::vector<Platform::TextPair>& LirraStdModelTextPairs() {
         {IDS_LIRRA_KIND_MAILBOX, "メールボックス", "mailbox"},
         {IDS_LIRRA_KIND_FIXEDMEMPOOL, "固定長メモリプール", "fixed-size memory pool"},
         {IDS_LIRRA_KIND_ISR, "割込みサービスルーチン", "ISR"},
+        {IDS_LIRRA_KIND_DATAQUEUE, "データキュー", "data queue"},
+        {IDS_LIRRA_KIND_MUTEX, "ミューテックス", "mutex"},
+        {IDS_LIRRA_KIND_MESSAGEBUFFER, "メッセージバッファ", "message buffer"},
+        {IDS_LIRRA_KIND_RENDEZVOUS, "ランデブポート", "rendezvous port"},
+        {IDS_LIRRA_KIND_VARIABLEMEMPOOL, "可変長メモリプール", "variable-size memory pool"},
+        {IDS_LIRRA_KIND_CYCLICHANDLER, "周期ハンドラ", "cyclic handler"},
+        {IDS_LIRRA_KIND_ALARMHANDLER, "アラームハンドラ", "alarm handler"},
+        {IDS_LIRRA_KIND_DEVICE, "デバイスドライバ", "device driver"},
         {IDS_LIRRA_OBJECT_LEFT, "%s %s を必要としませんが、カーネルに残っています。",
          "needs no %s %s, but the kernel still holds it."},
         {IDS_LIRRA_OBJECT_LEFT_UNUSED,
@@ -176,6 +184,8 @@ const std::vector<Platform::TextPair>& LirraStdModelTextPairs() {
         {IDS_LIRRA_VALUE_NAME_TAKEN, "%s と同じ名前です。", "the name of %s as well."},
         {IDS_LIRRA_VALUE_ADDRESS_NEEDED, "指定したアドレスを使う設定ですが、アドレスがありません。",
          "the addresses given are to be used, but there is none."},
+        {IDS_LIRRA_VALUE_KERNEL_NAME, "カーネルの%s %s", "the kernel's %s %s"},
+        {IDS_LIRRA_VALUE_FILE_NAME, "%s の %s", "%s's %s"},
     };
     return kTexts;
 }

@@ -181,6 +181,21 @@ void CLirraValueCheck::Identifier(const char* key, const std::string& text, bool
         Line({{key, text}}, problem);
 }
 
+void CLirraValueCheck::FunctionName(const char* key, const std::string& text) {
+    const size_t lines = m_errors.size();
+    Identifier(key, text, true);
+    if (m_errors.size() == lines)
+        NotTaken(key, text);
+}
+
+void CLirraValueCheck::NotTaken(const char* key, const std::string& text) {
+    if (!m_taken || text.empty())
+        return;
+    const auto taken = m_taken->find(text);
+    if (taken != m_taken->end())
+        Line({{key, text}}, NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {taken->second}));
+}
+
 void CLirraValueCheck::Name(const char* key, const std::string& text, const std::vector<std::string>& names,
                             unsigned problem) {
     if (std::find(names.begin(), names.end(), text) == names.end())
