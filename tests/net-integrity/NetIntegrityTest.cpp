@@ -106,11 +106,12 @@ std::vector<Edit> Replace(const std::string& from, const std::string& to) {
     return {{from, to}};
 }
 
-// The line of the network buffers' pool when the kernel holds it with 16 blocks of 1576 bytes.
-std::string Pool(const std::string& count, const std::string& mtu, const std::string& field,
+// The line of the network buffers' pool when the kernel holds it with 16
+// blocks of 1576 bytes; the sample's buffers are those of the mode it names.
+std::string Pool(const std::string& mode, const std::string& mtu, const std::string& field,
                  const std::string& needed, const std::string& held) {
-    return "[Middle-Lirra] General: CFG_LIRRA_NETBUF_CNT = \"" + count +
-           "\", CFG_PERIPH_ETHER_RXBUFFER = \"8\", "
+    return "[Middle-Lirra] General: CFG_LIRRA_PARAM_MODE = \"Params/LirraParams" + mode +
+           ".xml\", CFG_PERIPH_ETHER_RXBUFFER = \"8\", "
            "CFG_LIRRA_IFMTU = \"" +
            mtu + "\": 固定長メモリプール ID_LIRRA_NETBUF_MPF には " + field + " = \"" + needed +
            "\" が必要ですが、カーネルでは " + field + " = \"" + held + "\" です。";
@@ -146,14 +147,14 @@ const std::vector<Case>& Cases() {
          },
          nullptr,
          1,
-         {Pool("32", "1500", "CFG_BLKCNT", "40", "16")},
+         {Pool("Large", "1500", "CFG_BLKCNT", "40", "16")},
          kNothing},
         {"AnMtuOf9000NeedsLargerBuffers",
          [](const std::string&) { return Replace("<CFG_LIRRA_IFMTU>1500<", "<CFG_LIRRA_IFMTU>9000<"); },
          nullptr,
          1,
          {Range("NetIf ID_NETIF_DEV1", "CFG_LIRRA_IFMTU", "9000", "576", "1500"),
-          Pool("8", "9000", "CFG_BLKSZ", "9072", "1576")},
+          Pool("Standard", "9000", "CFG_BLKSZ", "9072", "1576")},
          kNothing},
         {"ASessionTaskTheKernelLacks",
          [](const std::string& sample) {

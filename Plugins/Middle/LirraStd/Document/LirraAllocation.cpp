@@ -403,10 +403,17 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
         const int core = m_configs.coreId;
 
         const Reason use{"General", {{NetAppKeyNameOf(&CLirraConfigs::use), "true"}}};
+        // The buffers of the options in force: the project's own count, or
+        // the mode whose preset gives it (the count the project holds is
+        // then not in force).
+        const ZoltKeyValue buffers =
+            m_configs.customize
+                ? ZoltKeyValue{FindStackOption(&StackOptions::CFG_LIRRA_NETBUF_CNT)->key,
+                               std::to_string(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT)}
+                : ZoltKeyValue{NetAppKeyNameOf(&CLirraConfigs::paramMode), m_configs.paramMode};
         const Reason pool{
             "General",
-            {{FindStackOption(&StackOptions::CFG_LIRRA_NETBUF_CNT)->key,
-              std::to_string(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT)},
+            {buffers,
              {"CFG_PERIPH_ETHER_RXBUFFER", std::to_string(CLirraStdDocument::GetCpuEtherRxBufferCount())},
              {NetAppKeyNameOf(&CZoltNetIf::m_mtu), std::to_string(m_document.GetMaxInterfaceMtu())}}};
         needed.reasonOf = [&](int kind, const std::string&) {

@@ -69,6 +69,16 @@ void CheckTextEntry(CLirraValueCheck& check, const M& model, std::string M::*fie
                key->control.parameter, key->control.control, fallback);
 }
 
+// A number the generator writes as a name of one of choices: one of them.
+// Only where no line names the key already (its control's check).
+template <class M>
+void WithinChoices(CLirraValueCheck& check, const M& model, int32_t M::*field, std::vector<int64_t> choices) {
+    const char* key = NetAppStoredNameOf(field);
+    const ZoltSettingLimits limits = Limits::Choices(std::move(choices));
+    if (!limits.Allows(model.*field) && !check.HasLine(key))
+        check.Number(key, model.*field, limits);
+}
+
 // The name a setting of a PPP link (a field of one of its records) is stored under.
 template <class T, class R> const char* PppKey(T R::*field) {
     return NetAppKeyNameOf(FieldOf<CZoltNetDevicePPP>(field));
@@ -141,6 +151,57 @@ void AddStackMacros(Names& names) {
                              "LIRRA_SOC_UDP_CNT", "LIRRA_SOC_TCP_SNDBUF_TOTAL", "LIRRA_FWD_USE",
                              "LIRRA_FWD_NAT", "LIRRA_FWD_ROUTE_CNT", "LIRRA_FWD_FILTER_CNT"})
         add(name);
+}
+
+// A DHCP server option as the server window makes one: a format and a
+// unit of its choices, each data item of the format and unit, and the
+// length its data have.
+void CheckDhcpdOption(CLirraValueCheck& check, const DhcpdOption& option) {
+    using R = DhcpdOption;
+    const char* formatKey = NetAppKeyNameOf(&R::format);
+    const char* unitKey = NetAppKeyNameOf(&R::octet);
+    const char* dataKey = NetAppTextsKeyOf(&R::data);
+    if (option.format < kDhcpdBinary || option.format > kDhcpdString) {
+        check.Line({{formatKey, std::to_string(option.format)}},
+                   NetAppText(IDS_LIRRA_VALUE_TEXT_CHOICE, {"0, 1, 2"}));
+        return;
+    }
+    const bool binary = option.format == kDhcpdBinary;
+    const int32_t octet = option.octet;
+    if (binary ? !(octet == 0 || octet == 1 || octet == 2 || octet == 4 || octet == 8) : octet != 0) {
+        check.Line({{unitKey, std::to_string(octet)}},
+                   NetAppText(IDS_LIRRA_VALUE_TEXT_CHOICE, {binary ? "0, 1, 2, 4, 8" : "0"}));
+        return;
+    }
+    if (option.data.size() > kDhcpdMaxItems) {
+        check.Line({{dataKey, option.data[kDhcpdMaxItems]}},
+                   NetAppText(IDS_LIRRA_DHCPD_OPT_ITEMS,
+                              {std::to_string(option.data.size()), std::to_string(kDhcpdMaxItems)}));
+        return;
+    }
+    bool sound = true;
+    for (const std::string& item : option.data) {
+        switch (DhcpdItemFaultOf(option.format, octet, item)) {
+        case DhcpdItemFault::kAboveUnit:
+            check.Line({{dataKey, item}},
+                       NetAppText(IDS_LIRRA_DHCPD_OPT_ABOVE_UNIT, {std::to_string(octet)}));
+            break;
+        case DhcpdItemFault::kCharacters:
+            check.Line({{dataKey, item}}, NetAppText(IDS_LIRRA_DHCPD_OPT_CHARACTERS,
+                                                     {DhcpdItemCharacters(option.format, octet)}));
+            break;
+        case DhcpdItemFault::kAddress:
+            check.Line({{dataKey, item}}, NetAppText(IDS_LIRRA_VALUE_IPV4));
+            break;
+        case DhcpdItemFault::kNone:
+            continue;
+        }
+        sound = false;
+    }
+    const uint32_t length = DhcpdDataLength(option.format, octet, option.data);
+    if (sound && option.length != length)
+        check.Line({{NetAppKeyNameOf(&R::length), std::to_string(option.length)}},
+                   NetAppText(IDS_LIRRA_DHCPD_OPT_LENGTH, {std::to_string(length)}));
 }
 
 } // namespace
@@ -255,32 +316,43 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
         check.Length(PppKey(&L::modemDevid), ppp->modem_devid());
         // Written unsigned, as the project holds it.
         CheckEntry(check, *ppp, FieldOf<P>(&L::modemBaud), page, Limits::Of<uint32_t>());
+        // The flow control and the authentication are written as the
+        // driver's names of its choices, whatever the description offers.
         CheckEntry(check, *ppp, FieldOf<P>(&L::modemFlow), page, kUB);
+        WithinChoices(check, *ppp, FieldOf<P>(&L::modemFlow), {0, 1});
         page = PppPage(m_ppp, "Options");
         for (int32_t L::*field : {&L::authProto, &L::vjCompress, &L::vjSlots})
             CheckEntry(check, *ppp, FieldOf<P>(field), page, kUB);
+        WithinChoices(check, *ppp, FieldOf<P>(&L::authProto), {0, 1, 2});
         for (int32_t L::*field : {&L::retryCnt, &L::retryInterval})
             CheckEntry(check, *ppp, FieldOf<P>(field), page, kUnsigned);
         page = PppPage(m_ppp, "Networking");
         const PppNetworkingRecord& networking = ppp->networking();
-        for (int32_t W::*field : {&W::autoIp, &W::autoDns})
+        // An address is judged only from a flag that is one of its choices.
+        const auto flagSound = [&](int32_t W::*field) {
+            const size_t lines = check.LineCount();
             CheckEntry(check, *ppp, FieldOf<P>(field), page, kUB);
+            return check.LineCount() == lines;
+        };
+        const bool ipSound = flagSound(&W::autoIp);
+        const bool dnsSound = flagSound(&W::autoDns);
         // The addresses count only when the user gave them; given, the link's own and the first server's are
         // needed.
         const struct {
             int32_t given;
+            bool sound;
             const char* key;
             const std::string& address;
             const char* other;
             const std::string& otherAddress;
         } addresses[] = {
-            {networking.autoIp, PppKey(&W::ipLocal), networking.ipLocal, PppKey(&W::ipRemote),
+            {networking.autoIp, ipSound, PppKey(&W::ipLocal), networking.ipLocal, PppKey(&W::ipRemote),
              networking.ipRemote},
-            {networking.autoDns, PppKey(&W::dnsPrimary), networking.dnsPrimary, PppKey(&W::dnsSecondary),
-             networking.dnsSecondary},
+            {networking.autoDns, dnsSound, PppKey(&W::dnsPrimary), networking.dnsPrimary,
+             PppKey(&W::dnsSecondary), networking.dnsSecondary},
         };
         for (const auto& address : addresses) {
-            if (!address.given)
+            if (!address.given || !address.sound)
                 continue;
             if (address.address.empty())
                 check.Line({{address.key, address.address}}, NetAppText(IDS_LIRRA_VALUE_ADDRESS_NEEDED));
@@ -342,6 +414,9 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
              {&L::version, &L::versionMin, &L::certSize, &L::certDepth, &L::caCertMax, &L::maxSession,
               &L::maxConnection, &L::netBufMpfSize, &L::netBufMpfBlocks, &L::crypTimeout, &L::hashTimeout})
             CheckEntry(check, ssl, field, category, kUnsigned);
+        // The versions are written as the library's names of them.
+        for (int32_t L::*field : {&L::version, &L::versionMin})
+            WithinChoices(check, ssl, field, {0, 1, 2, 3});
         for (int n = 0; n < CLirraSSL::kCipherCount; ++n)
             check.Flag(CLirraSSL::CipherKey(n));
         check.Flag(NetAppKeyNameOf(&L::allowMultiTask));
@@ -429,7 +504,15 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
                 std::find(interfaceIds.begin(), interfaceIds.end(), id) == interfaceIds.end())
                 check.Name(key, id, interfaceIds, IDS_LIRRA_VALUE_INTERFACE);
         };
-        if (const auto* sntpd = dynamic_cast<const CLirraSntpd*>(app)) {
+        if (const auto* dhcpd = dynamic_cast<const CLirraDhcpd*>(app)) {
+            for (size_t i = 0; i < dhcpd->servers.size(); ++i)
+                if (dhcpd->servers[i].optionsUsed)
+                    for (size_t o = 0; o < dhcpd->servers[i].options.size(); ++o) {
+                        check.SetObject("NetApplication DHCPd Server " + std::to_string(i + 1) +
+                                        " DhcpdOptions " + std::to_string(o + 1));
+                        CheckDhcpdOption(check, dhcpd->servers[i].options[o]);
+                    }
+        } else if (const auto* sntpd = dynamic_cast<const CLirraSntpd*>(app)) {
             for (size_t i = 0; i < sntpd->servers.size(); ++i) {
                 check.SetObject("NetApplication SNTPd Server " + std::to_string(i + 1));
                 boundTo(NetAppKeyNameOf(&SntpdServer::bindIf), sntpd->servers[i].bindIf, false);

@@ -485,6 +485,24 @@ void CLirraSnmp::ApplyDescription(const DEXML::CZoltDexmlNetApp* element) {
     }
 }
 
+uint32_t CLirraSnmp::StandardTrapBits(const DEXML::CZoltDexmlNetApp* element) {
+    uint32_t bits = 0;
+    for (const NetAppControl& trap : kStandardTraps) {
+        DEXML::CZoltDexmlElement* control =
+            element ? element->FindParameterControl(trap.parameter, trap.control) : nullptr;
+        if (const DEXML::CZoltDexmlCheckBox* check = control ? control->ToCheckBox() : nullptr)
+            bits |= GetNumericValue<uint32_t>(*check);
+    }
+    return bits ? bits : 0x3F;
+}
+
+void CLirraSnmp::CheckValues(const DEXML::CZoltDexmlNetApp* element, CLirraValueCheck& check) const {
+    CLirraNetAppModel::CheckValues(element, check);
+    const char* key = NetAppStoredNameOf(&CLirraSnmp::trapMask);
+    if (!check.HasLine(key))
+        check.Number(key, trapMask, ZoltSettingLimits::Bits(StandardTrapBits(element)));
+}
+
 void CLirraSnmp::SetInterface(const std::string& id) {
     bindIf = id;
     for (SnmpManager& manager : managers)

@@ -186,6 +186,13 @@ const std::vector<Platform::TextPair>& LirraStdModelTextPairs() {
          "the addresses given are to be used, but there is none."},
         {IDS_LIRRA_VALUE_KERNEL_NAME, "カーネルの%s %s", "the kernel's %s %s"},
         {IDS_LIRRA_VALUE_FILE_NAME, "%s の %s", "%s's %s"},
+        {IDS_LIRRA_DHCPD_OPT_ABOVE_UNIT, "%s バイトの数に収まりません。",
+         "does not fit in a number of %s bytes."},
+        {IDS_LIRRA_DHCPD_OPT_CHARACTERS, "%s 以外の文字があります。", "holds a character other than %s."},
+        {IDS_LIRRA_DHCPD_OPT_LENGTH, "データの長さ %s バイトと違います。",
+         "differs from the length of its data, %s bytes."},
+        {IDS_LIRRA_DHCPD_OPT_ITEMS, "データ項目が %s 個あります (最大 %s 個)。",
+         "%s data items; at most %s."},
     };
     return kTexts;
 }

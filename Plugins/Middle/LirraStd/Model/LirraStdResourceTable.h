@@ -128,6 +128,11 @@ enum LirraStdStringId : unsigned {
     // What a name already names: "the kernel's <kind> <ID>", "<file>'s <name>".
     IDS_LIRRA_VALUE_KERNEL_NAME = 7943,
     IDS_LIRRA_VALUE_FILE_NAME = 7944,
+    // A DHCP server option's data against its format and unit.
+    IDS_LIRRA_DHCPD_OPT_ABOVE_UNIT = 7945,
+    IDS_LIRRA_DHCPD_OPT_CHARACTERS = 7946,
+    IDS_LIRRA_DHCPD_OPT_LENGTH = 7947,
+    IDS_LIRRA_DHCPD_OPT_ITEMS = 7948,
 };
 
 // The texts above in one language: Japanese, or English for 1033

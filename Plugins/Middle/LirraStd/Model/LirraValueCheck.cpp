@@ -114,6 +114,16 @@ std::optional<ZoltReadFinding> CLirraValueCheck::TakeFinding(const char* key) {
     return m_findings->Take(m_object, KeyName(key));
 }
 
+bool CLirraValueCheck::HasLine(const char* key) const {
+    // The object's part of a line: "[section] object: ".
+    const std::string head = LirraLine(m_object, {}, "");
+    const std::string named = std::string(key) + " = \"";
+    for (const std::string& line : m_errors)
+        if (line.compare(0, head.size(), head) == 0 && line.find(named, head.size()) != std::string::npos)
+            return true;
+    return false;
+}
+
 void CLirraValueCheck::Line(const std::vector<ZoltKeyValue>& keys, const std::string& problem) {
     m_errors.push_back(LirraLine(m_object, keys, problem));
 }

@@ -72,6 +72,8 @@ public:
     void NotTaken(const char* key, const std::string& text);
     // The number of lines so far.
     size_t LineCount() const { return m_errors.size(); }
+    // Whether a line of the object names the key.
+    bool HasLine(const char* key) const;
     // One of the names; problem is the line's problem text of that id.
     void Name(const char* key, const std::string& text, const std::vector<std::string>& names,
               unsigned problem);
