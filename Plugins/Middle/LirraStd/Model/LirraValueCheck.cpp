@@ -1,5 +1,6 @@
 #include "LirraValueCheck.h"
 
+#include "DhcpdServer.h"
 #include "LirraNetAppChecks.h"
 #include "LirraStdResourceTable.h"
 
@@ -18,16 +19,6 @@ std::string Joined(const std::vector<std::string>& texts) {
     for (const std::string& text : texts)
         joined += (joined.empty() ? "" : ", ") + text;
     return joined;
-}
-
-bool IsDecimalByte(const std::string& part) {
-    if (part.empty() || part.size() > 3)
-        return false;
-    for (char c : part)
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-    // No leading zero: "010" is octal to some readers.
-    return (part.size() == 1 || part[0] != '0') && std::stoi(part) <= 255;
 }
 
 bool IsHexGroup(const std::string& group) {
@@ -83,13 +74,8 @@ std::string_view KeyName(const char* key) {
 } // namespace
 
 bool IsIPv4Text(const std::string& text) {
-    const std::vector<std::string> parts = Split(text, '.');
-    if (parts.size() != 4)
-        return false;
-    for (const std::string& part : parts)
-        if (!IsDecimalByte(part))
-            return false;
-    return true;
+    // No leading zero: "010" is octal to some readers.
+    return ParseDottedQuad(text).has_value();
 }
 
 bool IsIPv6Text(const std::string& text) {

@@ -3,6 +3,7 @@
 #include "LirraNetAppKeys.h"
 
 #include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,15 +22,13 @@ uint32_t EtherTypeKeyNumber(const std::string& name) {
     const size_t prefix = sizeof CZoltSocket::kEtherTypeKeyPrefix - 1;
     if (name.size() <= prefix || name.compare(0, prefix, CZoltSocket::kEtherTypeKeyPrefix) != 0)
         return 0;
-    uint64_t n = 0;
-    for (size_t i = prefix; i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9')
-            return 0;
-        n = n * 10 + uint64_t(name[i] - '0');
-        if (n > CZoltSocket::kMaxEtherTypes)
-            n = CZoltSocket::kMaxEtherTypes + 1; // out of every list, and no overflow
-    }
-    return n > CZoltSocket::kMaxEtherTypes ? 0 : uint32_t(n);
+    // The number's digits alone: the reader takes a sign and blanks, a name does not.
+    const std::string digits = name.substr(prefix);
+    int64_t n = 0;
+    if (digits.find_first_not_of("0123456789") != std::string::npos ||
+        !ZoltParseInteger(digits, 1, CZoltSocket::kMaxEtherTypes, n))
+        return 0;
+    return uint32_t(n);
 }
 
 // The default when the text is no 32-bit number (reported to the read log in force).
