@@ -2,13 +2,15 @@
 // damage to the installation: either the generated sources match the
 // project and compile for the Cortex-A9, or the run says what is wrong with
 // a status other than 0 and no generated file claims what the project does
-// not say.
+// not say. A run the project stops leaves the older files of its output
+// folder as they were.
 
-#include "GenerationSupport.h"
+#include "OlderFiles.h"
 
 #include "Encoding/Babel.h"
 
 #include <functional>
+#include <optional>
 #include <regex>
 
 namespace {
@@ -639,6 +641,10 @@ TEST_P(NetIntegrityCases, StatusLineAndFiles) {
     const std::string project = Sample(folder, c.edits ? c.edits(SampleText()) : std::vector<Edit>{});
     if (c.damage)
         c.damage(*this, folder);
+    // A run the project stops writes nothing: the older files of the output folder stay.
+    std::optional<COlderFiles> older;
+    if (c.status == 1)
+        older.emplace(bin, out);
     EXPECT_EQ(Run(project, out), c.status) << console << errors;
     // The progress lines, and the failure lines as written and without their prefix.
     std::string printed = console + errors;
@@ -648,12 +654,13 @@ TEST_P(NetIntegrityCases, StatusLineAndFiles) {
             printed += errors.substr(at + 7, errors.find('\n', at) - at - 7 + 1);
     for (const std::string& line : c.lines)
         EXPECT_NE(printed.find(line), std::string::npos) << line << "\n---\n" << console << errors;
+    if (older) {
+        older->ExpectUntouched();
+        return;
+    }
     for (const std::string& file : c.absent)
         EXPECT_FALSE(fs::exists(out + "/" + file)) << file;
-    if (c.status == 1) {
-        // Validation stops the run before any file.
-        EXPECT_TRUE(FileNames(out).empty());
-    } else if (c.status == 0) {
+    if (c.status == 0) {
         EXPECT_FALSE(StackFiles(out).empty());
         ExpectSourcesCompileEverywhere(work, out);
     }
