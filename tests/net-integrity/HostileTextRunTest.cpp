@@ -181,6 +181,28 @@ void ExpectFileCompiles(const std::string& folder, const std::string& file) {
     }
 }
 
+// Forwarding switched on, with a route and a filter.
+const std::vector<std::pair<std::string, std::string>> kForwarding = {
+    {"<FORWARDING enable=\"false\">", "<FORWARDING enable=\"true\">"},
+    {"<CFG_LIRRA_FORWARDING_FLTTBL_SIZE>0<", "<CFG_LIRRA_FORWARDING_FLTTBL_SIZE>4<"},
+    {"<CFG_LIRRA_FORWARDING_RTE_COUNT>0</CFG_LIRRA_FORWARDING_RTE_COUNT>",
+     "<CFG_LIRRA_FORWARDING_RTE_COUNT>1</CFG_LIRRA_FORWARDING_RTE_COUNT><RTE>"
+     "<CFG_LIRRA_FORWARDING_RTE_GDEVICE>false</CFG_LIRRA_FORWARDING_RTE_GDEVICE>"
+     "<CFG_LIRRA_FORWARDING_RTE_IPADDR>192.168.2.0</CFG_LIRRA_FORWARDING_RTE_IPADDR>"
+     "<CFG_LIRRA_FORWARDING_RTE_SUBNET>255.255.255.0</CFG_LIRRA_FORWARDING_RTE_SUBNET>"
+     "<CFG_LIRRA_FORWARDING_RTE_GATEWAY>192.168.1.1</CFG_LIRRA_FORWARDING_RTE_GATEWAY>"
+     "<CFG_LIRRA_FORWARDING_RTE_DEVICE>ID_NETIF_DEV1</CFG_LIRRA_FORWARDING_RTE_DEVICE></RTE>"},
+    {"<CFG_LIRRA_FORWARDING_FLT_COUNT>0</CFG_LIRRA_FORWARDING_FLT_COUNT>",
+     "<CFG_LIRRA_FORWARDING_FLT_COUNT>1</CFG_LIRRA_FORWARDING_FLT_COUNT><FLT>"
+     "<CFG_LIRRA_FORWARDING_FLT_PROTO>6</CFG_LIRRA_FORWARDING_FLT_PROTO>"
+     "<CFG_LIRRA_FORWARDING_FLT_UNSET>false</CFG_LIRRA_FORWARDING_FLT_UNSET>"
+     "<CFG_LIRRA_FORWARDING_FLT_ICMP>false</CFG_LIRRA_FORWARDING_FLT_ICMP>"
+     "<CFG_LIRRA_FORWARDING_FLT_DSTPORT>80</CFG_LIRRA_FORWARDING_FLT_DSTPORT>"
+     "<CFG_LIRRA_FORWARDING_FLT_TYPE>0</CFG_LIRRA_FORWARDING_FLT_TYPE>"
+     "<CFG_LIRRA_FORWARDING_FLT_FWIP>192.168.2.10</CFG_LIRRA_FORWARDING_FLT_FWIP>"
+     "<CFG_LIRRA_FORWARDING_FLT_FWPORT>8080</CFG_LIRRA_FORWARDING_FLT_FWPORT></FLT>"},
+};
+
 const std::vector<Case>& Cases() {
     using E = std::vector<std::pair<std::string, std::string>>;
     const Place el = Place::kElement;
@@ -201,6 +223,21 @@ const std::vector<Case>& Cases() {
         {"InterfaceAddress", Fixture::kSample, "CFG_LIRRA_IF_IPADDR", el, "", "lirra_cfg.c", {}},
         {"InterfaceSubnet", Fixture::kSample, "CFG_LIRRA_IF_SUBNET", el, "", "lirra_cfg.c", {}},
         {"InterfaceGateway", Fixture::kSample, "CFG_LIRRA_IF_GATEWAY", el, "", "lirra_cfg.c", {}},
+        {"InterfaceIPv6Address", Fixture::kSample, "CFG_LIRRA_IF_IP6_ADDR", el, "", "lirra_cfg.c", {}},
+        {"InterfaceIPv6Router", Fixture::kSample, "CFG_LIRRA_IF_IP6_ROUTER", el, "", "lirra_cfg.c", {}},
+        // IPv4 forwarding with a route and a filter.
+        {"ForwardingGlobalInterface", Fixture::kSample, "CFG_LIRRA_FORWARDING_GLOBAL_DEVICE", el, "",
+         "lirra_cfg.c", kForwarding},
+        {"RouteAddress", Fixture::kSample, "CFG_LIRRA_FORWARDING_RTE_IPADDR", el, "", "lirra_cfg.c",
+         kForwarding},
+        {"RouteInterface", Fixture::kSample, "CFG_LIRRA_FORWARDING_RTE_DEVICE", el, "", "lirra_cfg.c",
+         kForwarding},
+        {"FilterProtocol", Fixture::kSample, "CFG_LIRRA_FORWARDING_FLT_PROTO", el, "", "lirra_cfg.c",
+         kForwarding},
+        {"FilterPort", Fixture::kSample, "CFG_LIRRA_FORWARDING_FLT_DSTPORT", el, "", "lirra_cfg.c",
+         kForwarding},
+        {"FilterAddress", Fixture::kSample, "CFG_LIRRA_FORWARDING_FLT_FWIP", el, "", "lirra_cfg.c",
+         kForwarding},
         // A PPP link.
         {"PppUser", Fixture::kSample, "CFG_LIRRA_PPP_USERNAME", el, "", "lirra_ppp_cfg.c", {}},
         {"PppPassword", Fixture::kSample, "CFG_LIRRA_PPP_PASSWORD", el, "", "lirra_ppp_cfg.c", {}},

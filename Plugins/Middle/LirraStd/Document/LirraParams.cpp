@@ -132,9 +132,8 @@ void AddDerivedRoles(LirraApp::RoleMap& roles) {
         AddRole(roles, ("CFG_LIRRA_IF_IP6_ADDR_" + std::to_string(n)).c_str(), hex);
         AddRole(roles, ("CFG_LIRRA_IF_IP6_ROUTER_" + std::to_string(n)).c_str(), hex);
     }
-    // lirra_cfg.h defines the options as signed numbers, the flags as 0 or 1.
     for (const StackOptionEntry& entry : kStackOptionEntries)
-        AddRole(roles, entry.key, entry.number ? ZoltCRole::Integer(ZoltCType::kInt32) : choice);
+        AddRole(roles, entry.key, entry.Role());
     // Stored values answered in another form: the addresses as numbers, a
     // socket's interface by its ID.
     for (std::string CZoltNetIpVer4::*address :
