@@ -254,6 +254,13 @@ const std::vector<Case>& Cases() {
          E{{"<CFG_LIRRA_PPP_AUTO_IP>0<", "<CFG_LIRRA_PPP_AUTO_IP>1<"}}},
         {"PppDnsServer", Fixture::kSample, "CFG_LIRRA_PPP_DNS_PRIMARY", el, "", "lirra_ppp_cfg.c",
          E{{"<CFG_LIRRA_PPP_AUTO_DNS>0<", "<CFG_LIRRA_PPP_AUTO_DNS>1<"}}},
+        {"PppRemoteAddress", Fixture::kSample, "CFG_LIRRA_PPP_IP_REMOTE", el, "", "lirra_ppp_cfg.c",
+         E{{"<CFG_LIRRA_PPP_AUTO_IP>0<", "<CFG_LIRRA_PPP_AUTO_IP>1<"},
+           {"<CFG_LIRRA_PPP_IP_LOCAL/>", "<CFG_LIRRA_PPP_IP_LOCAL>10.0.0.1</CFG_LIRRA_PPP_IP_LOCAL>"}}},
+        {"PppSecondDnsServer", Fixture::kSample, "CFG_LIRRA_PPP_DNS_SECONDARY", el, "", "lirra_ppp_cfg.c",
+         E{{"<CFG_LIRRA_PPP_AUTO_DNS>0<", "<CFG_LIRRA_PPP_AUTO_DNS>1<"},
+           {"<CFG_LIRRA_PPP_DNS_PRIMARY/>",
+            "<CFG_LIRRA_PPP_DNS_PRIMARY>10.0.0.2</CFG_LIRRA_PPP_DNS_PRIMARY>"}}},
         // SSL's certificate: an array of its own name, the bytes of its file.
         {"CertificateName", Fixture::kSample, "CFG_LIRRA_SSL_VARIABLE_NAME", el, "", "lirra_ssl_cfg.c", {}},
         {"CertificateFile", Fixture::kSample, "CFG_LIRRA_SSL_PATH", el, "", "lirra_ssl_cfg.c", {}},
