@@ -457,6 +457,16 @@ const std::vector<Case>& Cases() {
          "CFG_LIRRA_SNTPD_BINDIF",
          "",
          "どのインタフェース (ID_NETIF_DEV1, ID_NETIF_DEV2) でもありません。"},
+        // A DHCP server on no interface: its receive task, told the
+        // interface's position, is not judged from it.
+        {"ADhcpServerOnNoInterface",
+         Fixture::kApps,
+         {Set("CFG_LIRRA_DHCPD_BINDIF", "ID_NETIF_DEV1", "ID_NETIF_DEV9")},
+         "NetApplication DHCPd Server 1",
+         "CFG_LIRRA_DHCPD_BINDIF",
+         "ID_NETIF_DEV9",
+         "[DHCPd]登録されたネットワークインタフェースが存在しない。(ID_NETIF_DEV9)",
+         {"CFG_LIRRA_DHCPD_RCVTASK_ID"}},
         // A flag that is none of its choices says so alone: no address is judged from it.
         {"APppAddressFlagOf2",
          Fixture::kSample,

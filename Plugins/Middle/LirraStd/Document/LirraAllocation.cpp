@@ -11,6 +11,7 @@
 #include "LirraStdDocument.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraNetAppKeys.h"
+#include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
 #include "PluginFramework/ZoltpApp.h"
@@ -495,6 +496,24 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
             });
         }
     }
+
+    // A DHCP server's receive task is told the position of the server's
+    // interface: not judged while the server names no interface, which its
+    // own line says.
+    if (const auto* dhcpd = dynamic_cast<const CLirraDhcpd*>(m_configs.apps.Find("DHCPd")))
+        for (const DhcpdServer& server : dhcpd->servers) {
+            if (std::any_of(m_configs.interfaces.begin(), m_configs.interfaces.end(),
+                            [&](const CZoltNetIf& netIf) { return netIf.id() == server.bindIf; }))
+                continue;
+            for (NeededObject& object : needed.objects)
+                if (object.image.kind == CZoltTask::kKind && object.image.id == server.receiveTaskId) {
+                    auto& fields = object.image.fields;
+                    fields.erase(
+                        std::remove_if(fields.begin(), fields.end(),
+                                       [](const auto& field) { return field.first == "CFG_TSKEXINF"; }),
+                        fields.end());
+                }
+        }
 
     // The kernel's objects of the stack's kinds by kind and ID; each one
     // seen as a project keeps it only when it is compared.
