@@ -701,21 +701,16 @@ TEST_F(Generation, EveryApplicationGeneratesAndCompiles) {
     ExpectCompilesTogether(work, out, unit);
 }
 
-// A socket whose ID the kernel's IDs already hold fails the stack's files
-// with a line naming it, and the run ends as a failed generation.
+// A stack script that fails (its installation changed on purpose) fails
+// its file with the script's line, and the run ends as a failed generation;
+// the other plug-ins' files are written.
 TEST_F(Generation, AStackFileThatFailsFailsTheRun) {
-    std::string text = ReadFile(std::string(KUVO_SOURCE_DIR) + kNetSample);
-    const std::string id = "CFG_LIRRA_SOCID=\"ID_SOC2\"";
-    ASSERT_NE(text.find(id), std::string::npos);
-    text.replace(text.find(id), id.size(), "CFG_LIRRA_SOCID=\"ID_LIRRA_SEM\"");
-    WriteFile(work + "/badsocket.tvc", text);
-    // The root certificate the project names, beside it.
-    fs::copy(fs::path(std::string(KUVO_SOURCE_DIR) + kNetSample).parent_path() / "certs", work + "/certs");
-    EXPECT_EQ(Run(work + "/badsocket.tvc", out), 3) << console << errors;
+    WriteFile(bin + "/" + kLirraFolder + "/Scripts/lirra_cfg.h.lua",
+              "error(\"lirra_cfg.h is not written by this installation\", 0)\n");
+    EXPECT_EQ(Run(std::string(KUVO_SOURCE_DIR) + kNetSample, out), 3) << console << errors;
     // The result line among the others; what went wrong on standard error.
     EXPECT_NE(console.find("lirra_cfg.h :失敗\n"), std::string::npos) << console;
-    EXPECT_NE(errors.find("Error: \"ID_LIRRA_SEM\" names the kernel's semaphore and socket 2\n"),
-              std::string::npos)
+    EXPECT_NE(errors.find("Error: lirra_cfg.h is not written by this installation\n"), std::string::npos)
         << errors;
     EXPECT_TRUE(fs::exists(out + "/kernel_cfg.c"));
 }

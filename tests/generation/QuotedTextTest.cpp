@@ -47,7 +47,7 @@ const Field kFields[] = {
     {"CFG_LIRRA_SNMP_MIB_SYS_CONTACT", 1},
     {"CFG_LIRRA_SNMP_MIB_SYS_NAME", 1},
     {"CFG_LIRRA_SNMP_MIB_SYS_LOCATION", 1},
-    {"CFG_LIRRA_DHCPD_OPT_DATA", 1},
+    {"CFG_LIRRA_DHCPD_OPT_DATA", 2}, // the text option's (the first holds an address)
 };
 
 // The text field n gets: its number, trigraphs, a quote, a backslash and a

@@ -2,13 +2,15 @@
 // damage to the installation: either the generated sources match the
 // project and compile for the Cortex-A9, or the run says what is wrong with
 // a status other than 0 and no generated file claims what the project does
-// not say.
+// not say. A run the project stops leaves the older files of its output
+// folder as they were.
 
-#include "GenerationSupport.h"
+#include "OlderFiles.h"
 
 #include "Encoding/Babel.h"
 
 #include <functional>
+#include <optional>
 #include <regex>
 
 namespace {
@@ -106,11 +108,12 @@ std::vector<Edit> Replace(const std::string& from, const std::string& to) {
     return {{from, to}};
 }
 
-// The line of the network buffers' pool when the kernel holds it with 16 blocks of 1576 bytes.
-std::string Pool(const std::string& count, const std::string& mtu, const std::string& field,
+// The line of the network buffers' pool when the kernel holds it with 16
+// blocks of 1576 bytes; the sample's buffers are those of the mode it names.
+std::string Pool(const std::string& mode, const std::string& mtu, const std::string& field,
                  const std::string& needed, const std::string& held) {
-    return "[Middle-Lirra] General: CFG_LIRRA_NETBUF_CNT = \"" + count +
-           "\", CFG_PERIPH_ETHER_RXBUFFER = \"8\", "
+    return "[Middle-Lirra] General: CFG_LIRRA_PARAM_MODE = \"Params/LirraParams" + mode +
+           ".xml\", CFG_PERIPH_ETHER_RXBUFFER = \"8\", "
            "CFG_LIRRA_IFMTU = \"" +
            mtu + "\": 固定長メモリプール ID_LIRRA_NETBUF_MPF には " + field + " = \"" + needed +
            "\" が必要ですが、カーネルでは " + field + " = \"" + held + "\" です。";
@@ -146,14 +149,14 @@ const std::vector<Case>& Cases() {
          },
          nullptr,
          1,
-         {Pool("32", "1500", "CFG_BLKCNT", "40", "16")},
+         {Pool("Large", "1500", "CFG_BLKCNT", "40", "16")},
          kNothing},
         {"AnMtuOf9000NeedsLargerBuffers",
          [](const std::string&) { return Replace("<CFG_LIRRA_IFMTU>1500<", "<CFG_LIRRA_IFMTU>9000<"); },
          nullptr,
          1,
          {Range("NetIf ID_NETIF_DEV1", "CFG_LIRRA_IFMTU", "9000", "576", "1500"),
-          Pool("8", "9000", "CFG_BLKSZ", "9072", "1576")},
+          Pool("Standard", "9000", "CFG_BLKSZ", "9072", "1576")},
          kNothing},
         {"ASessionTaskTheKernelLacks",
          [](const std::string& sample) {
@@ -402,9 +405,11 @@ const std::vector<Case>& Cases() {
              return Replace("CFG_LIRRA_SOCID=\"ID_SOC2\"", "CFG_LIRRA_SOCID=\"ID_LIRRA_SEM\"");
          },
          nullptr,
-         3,
-         {"lirra_cfg.h :失敗\n", "Error: \"ID_LIRRA_SEM\" names the kernel's semaphore and socket 2\n"},
-         {"lirra_cfg.h", "lirra_cfg.c"}},
+         1,
+         {"[Middle-Lirra] Socket ID_LIRRA_SEM: CFG_LIRRA_SOCID = \"ID_LIRRA_SEM\": カーネルのセマフォ "
+          "ID_LIRRA_SEM "
+          "と同じ名前です。"},
+         kNothing},
         {"ACertificateNameAnInterfaceHas",
          [](const std::string&) {
              return Replace("<CFG_LIRRA_SSL_VARIABLE_NAME>sample_root_ca<",
@@ -556,27 +561,30 @@ const std::vector<Case>& Cases() {
          [](NetIntegrity&, const std::string& folder) {
              ASSERT_EQ(Platform::RunShellCommand(folder, "mkfifo page.fifo", 0), 0);
          },
-         3,
-         {"the HTTP server: content 1: \"", "page.fifo\": not a regular file (a pipe, a socket or a device)"},
-         {"lirra_httpd_cfg.c"}},
+         1,
+         {"[Middle-Lirra] NetApplication HTTPd Content 1: CFG_LIRRA_HTTPD_CONTENT_RES = \"page.fifo\": "
+          "ファイルを読み込めません (not a regular file (a pipe, a socket or a device))。"},
+         kNothing},
         {"AContentFileThatIsADevice",
          [](const std::string&) {
              return Replace("<CFG_LIRRA_HTTPD_CONTENT_RES>index.html<",
                             "<CFG_LIRRA_HTTPD_CONTENT_RES>/dev/zero<");
          },
          nullptr,
-         3,
-         {"\"/dev/zero\": not a regular file (a pipe, a socket or a device)"},
-         {"lirra_httpd_cfg.c"}},
+         1,
+         {"[Middle-Lirra] NetApplication HTTPd Content 1: CFG_LIRRA_HTTPD_CONTENT_RES = \"/dev/zero\": "
+          "ファイルを読み込めません (not a regular file (a pipe, a socket or a device))。"},
+         kNothing},
         {"AContentFileThatIsAFolder",
          [](const std::string&) {
              return Replace("<CFG_LIRRA_HTTPD_CONTENT_RES>index.html<",
                             "<CFG_LIRRA_HTTPD_CONTENT_RES>certs<");
          },
          nullptr,
-         3,
-         {"certs\": a folder, not a file"},
-         {"lirra_httpd_cfg.c"}},
+         1,
+         {"[Middle-Lirra] NetApplication HTTPd Content 1: CFG_LIRRA_HTTPD_CONTENT_RES = \"certs\": "
+          "ファイルを読み込めません (a folder, not a file)。"},
+         kNothing},
         {"APemWithoutItsEnd",
          nullptr,
          [](NetIntegrity&, const std::string& folder) {
@@ -633,6 +641,10 @@ TEST_P(NetIntegrityCases, StatusLineAndFiles) {
     const std::string project = Sample(folder, c.edits ? c.edits(SampleText()) : std::vector<Edit>{});
     if (c.damage)
         c.damage(*this, folder);
+    // A run the project stops writes nothing: the older files of the output folder stay.
+    std::optional<COlderFiles> older;
+    if (c.status == 1)
+        older.emplace(bin, out);
     EXPECT_EQ(Run(project, out), c.status) << console << errors;
     // The progress lines, and the failure lines as written and without their prefix.
     std::string printed = console + errors;
@@ -642,12 +654,13 @@ TEST_P(NetIntegrityCases, StatusLineAndFiles) {
             printed += errors.substr(at + 7, errors.find('\n', at) - at - 7 + 1);
     for (const std::string& line : c.lines)
         EXPECT_NE(printed.find(line), std::string::npos) << line << "\n---\n" << console << errors;
+    if (older) {
+        older->ExpectUntouched();
+        return;
+    }
     for (const std::string& file : c.absent)
         EXPECT_FALSE(fs::exists(out + "/" + file)) << file;
-    if (c.status == 1) {
-        // Validation stops the run before any file.
-        EXPECT_TRUE(FileNames(out).empty());
-    } else if (c.status == 0) {
+    if (c.status == 0) {
         EXPECT_FALSE(StackFiles(out).empty());
         ExpectSourcesCompileEverywhere(work, out);
     }

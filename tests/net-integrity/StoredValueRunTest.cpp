@@ -1,12 +1,14 @@
 // The network sample (or the project of every application, for settings the
 // sample leaves out) run headless with one stored value of the stack that is
-// no value of its setting: every run ends with status 1, before any file is
-// written, and its line names the object, the key and the text as the
-// project holds it, with what the setting allows. No line shows another
-// value for that key: nothing is judged from a default the reading put in
-// the text's place. One installation serves every case.
+// no value of its setting, or that the C cannot hold as it stands: every run
+// ends with status 1, its line names the object, the key and the text as the
+// project holds it, with what is wrong. No line shows another value for that
+// key: nothing is judged from a default the reading put in the text's place.
+// The run writes nothing: the output folder already holds an older file of
+// every name a generation writes, and each stays as it was. One
+// installation serves every case.
 
-#include "GenerationSupport.h"
+#include "OlderFiles.h"
 
 #include <functional>
 
@@ -26,6 +28,10 @@ struct Case {
     std::string key;
     std::string value;
     std::string problem;
+    // Keys no line may name: settings judged only from the value at fault.
+    std::vector<std::string> notNamed = {};
+    // The files the project names, made in its folder.
+    std::function<void(const std::string& folder)> prepare = nullptr;
 };
 
 // The stored value of key, from (an empty element when "") to value.
@@ -45,6 +51,12 @@ std::string Outside(const std::string& lowest, const std::string& highest) {
 
 const std::string kNoIdentifier = "C の識別子ではありません。";
 const std::string kNoBoolean = "true か false ではありません。";
+
+std::string Unreadable(const std::string& cause) {
+    return "ファイルを読み込めません (" + cause + ")。";
+}
+
+const std::string kNotRegular = "not a regular file (a pipe, a socket or a device)";
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
@@ -288,6 +300,182 @@ const std::vector<Case>& Cases() {
          "CFG_LIRRA_PPP_MODEM_DEVID",
          "DID_UART9",
          "PPP0 に割り当てたUARTデバイスIDが無効です。( UARTデバイスID: DID_UART9 )"},
+        // Names the C already gives a meaning to: the kernel's IDs, the
+        // macros of lirra_cfg.h, the interfaces' and sockets' IDs.
+        {"ACertificateNameTheKernelDefines",
+         Fixture::kSample,
+         {Set("CFG_LIRRA_SSL_VARIABLE_NAME", "sample_root_ca", "ID_LIRRA_SEM")},
+         "SSL RootCertificateInfo 1",
+         "CFG_LIRRA_SSL_VARIABLE_NAME",
+         "ID_LIRRA_SEM",
+         "カーネルのセマフォ ID_LIRRA_SEM と同じ名前です。"},
+        {"ACertificateNameOfLirraCfgH",
+         Fixture::kSample,
+         {Set("CFG_LIRRA_SSL_VARIABLE_NAME", "sample_root_ca", "LIRRA_NETIF_CNT")},
+         "SSL RootCertificateInfo 1",
+         "CFG_LIRRA_SSL_VARIABLE_NAME",
+         "LIRRA_NETIF_CNT",
+         "lirra_cfg.h の LIRRA_NETIF_CNT と同じ名前です。"},
+        {"ACertificateNameOfItsOwnFile",
+         Fixture::kSample,
+         {Set("CFG_LIRRA_SSL_VARIABLE_NAME", "sample_root_ca", "lirra_ssl_cfg")},
+         "SSL RootCertificateInfo 1",
+         "CFG_LIRRA_SSL_VARIABLE_NAME",
+         "lirra_ssl_cfg",
+         "lirra_ssl_cfg.c の lirra_ssl_cfg と同じ名前です。"},
+        {"AShellFunctionNamedAsAnInterface",
+         Fixture::kSample,
+         {Set("CFG_LIRRA_TELNETD_CMD_FUNC", "shell_cmd_ip", "ID_NETIF_DEV1")},
+         "NetApplication Telnetd Command 1",
+         "CFG_LIRRA_TELNETD_CMD_FUNC",
+         "ID_NETIF_DEV1",
+         "NetIf ID_NETIF_DEV1 と同じ名前です。"},
+        // The HTTP server's page: a file the generator reads.
+        {"AContentFileMissing",
+         Fixture::kSample,
+         {Set("CFG_LIRRA_HTTPD_CONTENT_RES", "index.html", "nope.html")},
+         "NetApplication HTTPd Content 1",
+         "CFG_LIRRA_HTTPD_CONTENT_RES",
+         "nope.html",
+         Unreadable("no such file")},
+        {"AContentFileNotNamed",
+         Fixture::kSample,
+         {Set("CFG_LIRRA_HTTPD_CONTENT_RES", "index.html", "")},
+         "NetApplication HTTPd Content 1",
+         "CFG_LIRRA_HTTPD_CONTENT_RES",
+         "",
+         "ファイルが指定されていません。"},
+        {"AContentFileThatIsAFolder",
+         Fixture::kSample,
+         {Set("CFG_LIRRA_HTTPD_CONTENT_RES", "index.html", "certs")},
+         "NetApplication HTTPd Content 1",
+         "CFG_LIRRA_HTTPD_CONTENT_RES",
+         "certs",
+         Unreadable("a folder, not a file")},
+        {"AContentFileThatIsAPipe",
+         Fixture::kSample,
+         {Set("CFG_LIRRA_HTTPD_CONTENT_RES", "index.html", "page.fifo")},
+         "NetApplication HTTPd Content 1",
+         "CFG_LIRRA_HTTPD_CONTENT_RES",
+         "page.fifo",
+         Unreadable(kNotRegular),
+         {},
+         [](const std::string& folder) {
+             ASSERT_EQ(Platform::RunShellCommand(folder, "mkfifo page.fifo", 0), 0);
+         }},
+        {"AContentFileThatIsADevice",
+         Fixture::kSample,
+         {Set("CFG_LIRRA_HTTPD_CONTENT_RES", "index.html", "/dev/zero")},
+         "NetApplication HTTPd Content 1",
+         "CFG_LIRRA_HTTPD_CONTENT_RES",
+         "/dev/zero",
+         Unreadable(kNotRegular)},
+        {"AContentFileOver16MiB",
+         Fixture::kSample,
+         {Set("CFG_LIRRA_HTTPD_CONTENT_RES", "index.html", "big.html")},
+         "NetApplication HTTPd Content 1",
+         "CFG_LIRRA_HTTPD_CONTENT_RES",
+         "big.html",
+         Unreadable("larger than 16777216 bytes, more than a target holds"),
+         {},
+         [](const std::string& folder) {
+             WriteFile(folder + "/big.html", "");
+             fs::resize_file(folder + "/big.html", (std::uintmax_t(16) << 20) + 1);
+         }},
+        // The DHCP server's socket and objects, named by its own settings.
+        {"AnEmptyDhcpServerSocket",
+         Fixture::kApps,
+         {Set("CFG_LIRRA_DHCPD_SOCK_ID", "ID_SOC_DHCPD1", "")},
+         "NetApplication DHCPd Server 1",
+         "CFG_LIRRA_DHCPD_SOCK_ID",
+         "",
+         kNoIdentifier},
+        {"ADhcpServerSocketTheListLacks",
+         Fixture::kApps,
+         {Set("CFG_LIRRA_DHCPD_SOCK_ID", "ID_SOC_DHCPD1", "ID_NOPE")},
+         "NetApplication DHCPd Server 1",
+         "CFG_LIRRA_DHCPD_SOCK_ID",
+         "ID_NOPE",
+         "ソケット ID_NOPE が必要ですが、ソケットの一覧にありません。"},
+        {"ADhcpServerTaskTheKernelLacks",
+         Fixture::kApps,
+         {Set("CFG_LIRRA_DHCPD_TASK_ID", "ID_DHCPS_TSK1", "ID_X")},
+         "NetApplication DHCPd Server 1",
+         "CFG_LIRRA_DHCPD_TASK_ID",
+         "ID_X",
+         "タスク ID_X が必要ですが、カーネルにありません。",
+         {"CFG_LIRRA_DHCPD_USE"}},
+        // A DHCP server option's length and data follow its format.
+        {"ADhcpOptionLengthBeyond31Bits",
+         Fixture::kApps,
+         {Set("CFG_LIRRA_DHCPD_OPT_OPTLEN", "4", "2147483648")},
+         "NetApplication DHCPd Server 1 DhcpdOptions 1",
+         "CFG_LIRRA_DHCPD_OPT_OPTLEN",
+         "2147483648",
+         "データの長さ 4 バイトと違います。"},
+        {"ADhcpOptionLengthOf200ForOneAddress",
+         Fixture::kApps,
+         {Set("CFG_LIRRA_DHCPD_OPT_OPTLEN", "4", "200")},
+         "NetApplication DHCPd Server 1 DhcpdOptions 1",
+         "CFG_LIRRA_DHCPD_OPT_OPTLEN",
+         "200",
+         "データの長さ 4 バイトと違います。"},
+        {"ADhcpAddressOptionOf999",
+         Fixture::kApps,
+         {Set("CFG_LIRRA_DHCPD_OPT_DATA", "192.168.1.1", "999.1.1.1")},
+         "NetApplication DHCPd Server 1 DhcpdOptions 1",
+         "CFG_LIRRA_DHCPD_OPT_DATA",
+         "999.1.1.1",
+         "IPv4アドレスではありません。"},
+        {"ADhcpAddressOptionOfNoAddress",
+         Fixture::kApps,
+         {Set("CFG_LIRRA_DHCPD_OPT_DATA", "192.168.1.1", "not-an-address")},
+         "NetApplication DHCPd Server 1 DhcpdOptions 1",
+         "CFG_LIRRA_DHCPD_OPT_DATA",
+         "not-an-address",
+         ".0123456789 以外の文字があります。"},
+        // The standard traps' mask: their bits only.
+        {"ATrapMaskBeyond31Bits",
+         Fixture::kSample,
+         {Set("CFG_LIRRA_SNMP_GEN_TRP_ENA", "27", "2147483648")},
+         "NetApplication SNMP",
+         "CFG_LIRRA_SNMP_GEN_TRP_ENA",
+         "2147483648",
+         "ビット 0x01 | 0x02 | 0x04 | 0x08 | 0x10 | 0x20 以外のビットがあります。"},
+        // An SNTP server bound to no interface, as a socket would be.
+        {"AnSntpServerOnNoInterface",
+         Fixture::kApps,
+         {Set("CFG_LIRRA_SNTPD_BINDIF", "ID_NETIF_DEV1", "ID_NETIF_DEV9")},
+         "NetApplication SNTPd Server 1",
+         "CFG_LIRRA_SNTPD_BINDIF",
+         "ID_NETIF_DEV9",
+         "どのインタフェース (ID_NETIF_DEV1, ID_NETIF_DEV2) でもありません。"},
+        {"AnSntpServerOnAnEmptyInterface",
+         Fixture::kApps,
+         {Set("CFG_LIRRA_SNTPD_BINDIF", "ID_NETIF_DEV1", "")},
+         "NetApplication SNTPd Server 1",
+         "CFG_LIRRA_SNTPD_BINDIF",
+         "",
+         "どのインタフェース (ID_NETIF_DEV1, ID_NETIF_DEV2) でもありません。"},
+        // A DHCP server on no interface: its receive task, told the
+        // interface's position, is not judged from it.
+        {"ADhcpServerOnNoInterface",
+         Fixture::kApps,
+         {Set("CFG_LIRRA_DHCPD_BINDIF", "ID_NETIF_DEV1", "ID_NETIF_DEV9")},
+         "NetApplication DHCPd Server 1",
+         "CFG_LIRRA_DHCPD_BINDIF",
+         "ID_NETIF_DEV9",
+         "[DHCPd]登録されたネットワークインタフェースが存在しない。(ID_NETIF_DEV9)",
+         {"CFG_LIRRA_DHCPD_RCVTASK_ID"}},
+        // A flag that is none of its choices says so alone: no address is judged from it.
+        {"APppAddressFlagOf2",
+         Fixture::kSample,
+         {Set("CFG_LIRRA_PPP_AUTO_IP", "0", "2")},
+         "NetIf ID_NETIF_DEV2",
+         "CFG_LIRRA_PPP_AUTO_IP",
+         "2",
+         "どの選択肢 (0, 1) でもありません。",
+         {"CFG_LIRRA_PPP_IP_LOCAL", "CFG_LIRRA_PPP_IP_REMOTE"}},
     };
     return cases;
 }
@@ -351,6 +539,9 @@ TEST_P(StoredValueRun, StatusOneAndTheValueAsHeld) {
         text.replace(at, edit.first.size(), edit.second);
     }
     WriteFile(work + "/KuvoProject.tvc", text);
+    if (c.prepare)
+        c.prepare(work);
+    const COlderFiles older(bin, out);
 
     // A run that does not end is killed (status 124), never waited for.
     const int status = Platform::RunShellCommand(bin,
@@ -369,7 +560,9 @@ TEST_P(StoredValueRun, StatusOneAndTheValueAsHeld) {
     for (size_t at = console.find(named); at != std::string::npos; at = console.find(named, at + 1))
         EXPECT_EQ(console.compare(at + named.size(), c.value.size() + 1, c.value + "\""), 0)
             << console.substr(console.rfind('\n', at) + 1, console.find('\n', at) - console.rfind('\n', at));
-    EXPECT_TRUE(FileNames(out).empty());
+    for (const std::string& name : c.notNamed)
+        EXPECT_EQ(console.find(" " + name + " = \""), std::string::npos) << name << "\n" << console;
+    older.ExpectUntouched();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StoredValueRun, ::testing::ValuesIn(Cases()),

@@ -11,6 +11,7 @@
 #include "LirraStdDocument.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraNetAppKeys.h"
+#include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
 #include "PluginFramework/ZoltpApp.h"
@@ -386,11 +387,15 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
             ~KeptSockets() { list.swap(kept); }
         } projectSockets{m_configs.sockets, {}};
         projectSockets.kept.swap(m_configs.sockets);
-        const auto takeSockets = [&](const Reason& reason) {
+        // The sockets the steps put into the list, each with the reason of its ID.
+        const auto takeSocketsBy = [&](const std::function<Reason(const std::string&)>& reasonOf) {
             for (const CZoltSocket& socket : m_configs.sockets)
                 if (std::none_of(sockets.begin(), sockets.end(),
                                  [&](const NeededSocket& s) { return s.id == socket.socid(); }))
-                    sockets.push_back({socket.socid(), reason});
+                    sockets.push_back({socket.socid(), reasonOf(socket.socid())});
+        };
+        const auto takeSockets = [&](const Reason& reason) {
+            takeSocketsBy([&](const std::string&) { return reason; });
         };
         const auto always = [&](Reason reason) {
             needed.reasonOf = [reason](int, const std::string&) { return reason; };
@@ -399,10 +404,17 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
         const int core = m_configs.coreId;
 
         const Reason use{"General", {{NetAppKeyNameOf(&CLirraConfigs::use), "true"}}};
+        // The buffers of the options in force: the project's own count, or
+        // the mode whose preset gives it (the count the project holds is
+        // then not in force).
+        const ZoltKeyValue buffers =
+            m_configs.customize
+                ? ZoltKeyValue{FindStackOption(&StackOptions::CFG_LIRRA_NETBUF_CNT)->key,
+                               std::to_string(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT)}
+                : ZoltKeyValue{NetAppKeyNameOf(&CLirraConfigs::paramMode), m_configs.paramMode};
         const Reason pool{
             "General",
-            {{FindStackOption(&StackOptions::CFG_LIRRA_NETBUF_CNT)->key,
-              std::to_string(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT)},
+            {buffers,
              {"CFG_PERIPH_ETHER_RXBUFFER", std::to_string(CLirraStdDocument::GetCpuEtherRxBufferCount())},
              {NetAppKeyNameOf(&CZoltNetIf::m_mtu), std::to_string(m_document.GetMaxInterfaceMtu())}}};
         needed.reasonOf = [&](int kind, const std::string&) {
@@ -476,12 +488,32 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
                     stackName = nullptr;
                 return LirraCheck::AppReason(m_document, name,
                                              stackName ? stackName->templateId : std::string(),
-                                             stackName && stackName->headerPool, kind);
+                                             stackName && stackName->headerPool, kind, id);
             };
             RunAppStep(AppStep::CoreAdd, *app);
-            takeSockets(LirraCheck::AppReason(m_document, name, "", false, -1));
+            takeSocketsBy([&](const std::string& id) {
+                return LirraCheck::AppReason(m_document, name, "", false, -1, id);
+            });
         }
     }
+
+    // A DHCP server's receive task is told the position of the server's
+    // interface: not judged while the server names no interface, which its
+    // own line says.
+    if (const auto* dhcpd = dynamic_cast<const CLirraDhcpd*>(m_configs.apps.Find("DHCPd")))
+        for (const DhcpdServer& server : dhcpd->servers) {
+            if (std::any_of(m_configs.interfaces.begin(), m_configs.interfaces.end(),
+                            [&](const CZoltNetIf& netIf) { return netIf.id() == server.bindIf; }))
+                continue;
+            for (NeededObject& object : needed.objects)
+                if (object.image.kind == CZoltTask::kKind && object.image.id == server.receiveTaskId) {
+                    auto& fields = object.image.fields;
+                    fields.erase(
+                        std::remove_if(fields.begin(), fields.end(),
+                                       [](const auto& field) { return field.first == "CFG_TSKEXINF"; }),
+                        fields.end());
+                }
+        }
 
     // The kernel's objects of the stack's kinds by kind and ID; each one
     // seen as a project keeps it only when it is compared.
@@ -522,7 +554,7 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
         const LirraCheck::StackName* name = LirraCheck::FindStackName(names, kind, id, number);
         if (name && !needed.Holds(kind, id))
             errors.push_back(
-                LirraCheck::LeftLine(LirraCheck::LeftReason(m_document, *name, number), kind, id));
+                LirraCheck::LeftLine(LirraCheck::LeftReason(m_document, *name, number, id), kind, id));
     }
     m_kernelResource.Clear();
 }

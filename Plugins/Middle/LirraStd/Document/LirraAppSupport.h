@@ -14,6 +14,8 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -188,7 +190,14 @@ template <class M> struct Query {
     int index;
 };
 
-template <class M> using Reply = std::function<Answer(const Query<M>&)>;
+// A row's answer and what the answer becomes in the C a generator writes
+// (its C role; none for a key no generator writes).
+template <class M> struct Reply {
+    using Function = std::function<Answer(const Query<M>&)>;
+    Reply(std::optional<ZoltCRole> role_, Function answer_) : role(role_), answer(std::move(answer_)) {}
+    std::optional<ZoltCRole> role;
+    Function answer;
+};
 
 // One key of a provider: its answer, and the answer without a model.
 template <class M> struct Row {
@@ -198,6 +207,31 @@ template <class M> struct Row {
     Reply<M> reply;
     Answer withoutModel;
 };
+
+// The C role of a field of M (of a model or of a record): its table entry's.
+template <class M, class F> std::optional<ZoltCRole> FieldRole(F M::*field) {
+    const NetAppKey<M>* entry = FindNetAppKey(field);
+    return entry ? entry->role : std::nullopt;
+}
+
+// The C roles of the keys the stack answers, by key.
+using RoleMap = std::map<std::string, ZoltCRole>;
+inline void AddRole(RoleMap& roles, const char* key, const std::optional<ZoltCRole>& role) {
+    if (key && role)
+        roles.emplace(key, *role);
+}
+// The roles of the entries of M's table that queries answer as stored, under
+// every name they are asked by (the key without "<xmlattr>.", the description
+// parameter of an attribute).
+template <class M> void AddAnsweredRoles(RoleMap& roles) {
+    for (const NetAppKey<M>& entry : NetAppKeysOf<M>()) {
+        if (!(entry.flags & kKeyAnswered) || !entry.key)
+            continue;
+        AddRole(roles, NetAppKeyName(entry.key), entry.role);
+        if (NetAppKeyDetail::IsAttributeKey(entry.key))
+            AddRole(roles, entry.control.parameter, entry.role);
+    }
+}
 
 // How a provider finds its element (most by the application's name alone).
 using ElementFinder = std::function<const CZoltDexmlNetApp*(const CLirraStdDocument&)>;
@@ -255,7 +289,14 @@ template <class M> struct Provider {
         if (usesElement)
             element = findElement ? findElement(document)
                                   : FindAppElement(document.GetLirraSettings(), application);
-        return row->reply(Query<M>{document, *model, element, key, index}).Deliver(value);
+        return row->reply.answer(Query<M>{document, *model, element, key, index}).Deliver(value);
+    }
+
+    // The roles of the keys of the rows and of the entries answered as stored.
+    void AddRoles(RoleMap& roles) const {
+        for (const Row<M>& row : rows)
+            AddRole(roles, row.key, row.reply.role);
+        AddAnsweredRoles<M>(roles);
     }
 };
 
@@ -295,62 +336,70 @@ template <class M> Answer AnsweredValue(const M& model, const char* key) {
 
 // --- Rows' replies ---
 
+// A count of the configuration: an unsigned number.
+inline const ZoltCRole kCountRole = ZoltCRole::Integer(ZoltCType::kUInt32);
+
 template <class M> Reply<M> Enabled() {
-    return [](const Query<M>& q) { return Answer::Flag(q.model.enable()); };
+    return {ZoltCRole::Choice(), [](const Query<M>& q) { return Answer::Flag(q.model.enable()); }};
 }
 
 // The ID of template n of a kind; n < 0: the query's index.
 template <class M, class T> Reply<M> TemplateId(int n = -1) {
-    return [n](const Query<M>& q) {
-        const T* object = TemplateAt<T>(q.element, n < 0 ? q.index : n);
-        return object ? Answer::Text(ObjectId<T>::Get(*object)) : Answer::None();
-    };
+    return {ZoltCRole::IdName(), [n](const Query<M>& q) {
+                const T* object = TemplateAt<T>(q.element, n < 0 ? q.index : n);
+                return object ? Answer::Text(ObjectId<T>::Get(*object)) : Answer::None();
+            }};
 }
 // The function name of template task n (n < 0: the query's index).
 template <class M> Reply<M> TaskFunction(int n = -1) {
-    return [n](const Query<M>& q) {
-        const CZoltTask* task = TemplateAt<CZoltTask>(q.element, n < 0 ? q.index : n);
-        return task ? Answer::Text(task->task()) : Answer::None();
-    };
+    return {ZoltCRole::Name(), [n](const Query<M>& q) {
+                const CZoltTask* task = TemplateAt<CZoltTask>(q.element, n < 0 ? q.index : n);
+                return task ? Answer::Text(task->task()) : Answer::None();
+            }};
 }
 // The ID or function name of the first template task of that ID.
 template <class M> Reply<M> NamedTaskId(const char* id) {
-    return [id](const Query<M>& q) {
-        const CZoltTask* task = NamedTemplate<CZoltTask>(q.element, id);
-        return task ? Answer::Text(task->tskid()) : Answer::None();
-    };
+    return {ZoltCRole::IdName(), [id](const Query<M>& q) {
+                const CZoltTask* task = NamedTemplate<CZoltTask>(q.element, id);
+                return task ? Answer::Text(task->tskid()) : Answer::None();
+            }};
 }
 template <class M> Reply<M> NamedTaskFunction(const char* id) {
-    return [id](const Query<M>& q) {
-        const CZoltTask* task = NamedTemplate<CZoltTask>(q.element, id);
-        return task ? Answer::Text(task->task()) : Answer::None();
-    };
+    return {ZoltCRole::Name(), [id](const Query<M>& q) {
+                const CZoltTask* task = NamedTemplate<CZoltTask>(q.element, id);
+                return task ? Answer::Text(task->task()) : Answer::None();
+            }};
 }
 
 // The number of records of a list.
 template <class M, class R> Reply<M> RecordCount(std::vector<R> M::*list) {
-    return [list](const Query<M>& q) { return Answer::Int(int32_t((q.model.*list).size())); };
+    return {kCountRole, [list](const Query<M>& q) { return Answer::Int(int32_t((q.model.*list).size())); }};
 }
 // A field of record n (n the query's index); not answered past the list.
+// The role is the field's entry's, or the one given for a record without a table.
+template <class M, class R, class F>
+Reply<M> RecordField(std::vector<R> M::*list, F R::*field, std::optional<ZoltCRole> role) {
+    return {role, [list, field](const Query<M>& q) {
+                const std::vector<R>& records = q.model.*list;
+                if (q.index < 0 || size_t(q.index) >= records.size())
+                    return Answer::None();
+                return FieldAnswer<M>(records[size_t(q.index)].*field);
+            }};
+}
 template <class M, class R, class F> Reply<M> RecordField(std::vector<R> M::*list, F R::*field) {
-    return [list, field](const Query<M>& q) {
-        const std::vector<R>& records = q.model.*list;
-        if (q.index < 0 || size_t(q.index) >= records.size())
-            return Answer::None();
-        return FieldAnswer<M>(records[size_t(q.index)].*field);
-    };
+    return RecordField(list, field, FieldRole(field));
 }
 
 // A stored field of the model.
 template <class M, class F> Reply<M> Field(F M::*field) {
-    return [field](const Query<M>& q) { return FieldAnswer<M>(q.model.*field); };
+    return {FieldRole(field), [field](const Query<M>& q) { return FieldAnswer<M>(q.model.*field); }};
 }
 
 // A stored field while the application is enabled, else 0.
 template <class M, class F> Reply<M> FieldWhenEnabled(F M::*field) {
-    return [field](const Query<M>& q) {
-        return q.model.enable() ? FieldAnswer<M>(q.model.*field) : Answer::Int(0);
-    };
+    return {FieldRole(field), [field](const Query<M>& q) {
+                return q.model.enable() ? FieldAnswer<M>(q.model.*field) : Answer::Int(0);
+            }};
 }
 
 // --- Rows named by the model's entries: the key is the entry's ---
@@ -370,9 +419,10 @@ template <class M, class F> Row<M> WhenEnabledRow(F M::*field) {
 // A stored flag while the SSL extension is installed, else 0 (also without the model).
 template <class M> Row<M> WhenSslRow(bool M::*field) {
     return {NetAppStoredNameOf(field),
-            [field](const Query<M>& q) {
-                return q.document.IsSSLAvailable() ? FieldAnswer<M>(q.model.*field) : Answer::Int(0);
-            },
+            {ZoltCRole::Choice(),
+             [field](const Query<M>& q) {
+                 return q.document.IsSSLAvailable() ? FieldAnswer<M>(q.model.*field) : Answer::Int(0);
+             }},
             Answer::Int(0)};
 }
 // A field of record n (n the query's index), under the name of the record's entry.
@@ -380,6 +430,11 @@ template <class M, class R, class F>
 Row<M> RecordRow(std::vector<R> M::*list, F R::*field, Answer withoutModel = Answer::None()) {
     return {NetAppStoredNameOf(field), RecordField(list, field), std::move(withoutModel)};
 }
+
+// The roles of the applications' keys, of SSL's and forwarding's.
+void AddClientRoles(RoleMap& roles);
+void AddServerRoles(RoleMap& roles);
+void AddSslRoles(RoleMap& roles);
 
 // An IPv4 address text as the C literal of its value, "0x%08X" (an empty
 // text is 0.0.0.0).

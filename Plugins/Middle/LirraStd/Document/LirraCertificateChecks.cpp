@@ -43,15 +43,36 @@ void CLirraStdDocument::CheckProjectFiles(std::vector<std::string>& errors) {
     // Every HTTP content path the reading could not hold, named by its
     // content: the one whose resource is still the path as stored.
     const auto* httpd = dynamic_cast<const CLirraHttpd*>(m_configs.apps.Find("HTTPd"));
+    std::vector<bool> unheld(httpd ? httpd->contents.size() : 0, false);
     for (const ZoltReadFinding& finding : std::vector<ZoltReadFinding>(log.GetFindings())) {
         if (finding.key != contentKey)
             continue;
         log.Take(finding.object, finding.key);
         std::string object = finding.object;
         for (size_t i = 0; httpd && i < httpd->contents.size(); ++i)
-            if (DescribeNativePath(httpd->contents[i].resource) == finding.text)
+            if (DescribeNativePath(httpd->contents[i].resource) == finding.text) {
                 object = "NetApplication HTTPd Content " + std::to_string(i + 1);
+                unheld[i] = true;
+            }
         errors.push_back(UnheldPathLine(object, finding));
+    }
+    // The file of every other content that is no CGI function, when the
+    // server is used: its bytes go into the generated table.
+    for (size_t i = 0; m_configs.use && httpd && httpd->enable() && i < httpd->contents.size(); ++i) {
+        const HttpdContent& content = httpd->contents[i];
+        if (unheld[i] || HttpdContent::GetTopLevelType(content) == "cgi")
+            continue;
+        const std::string object = "NetApplication HTTPd Content " + std::to_string(i + 1);
+        if (content.resource.empty()) {
+            errors.push_back(
+                Line(object, {{contentKey, content.resource}}, LirraText(IDS_LIRRA_CERT_NO_FILE)));
+            continue;
+        }
+        std::uint64_t size = 0;
+        std::string cause;
+        if (!ZoltTestProjectFile(ResolveProjectPath(content.resource), size, cause))
+            errors.push_back(Line(object, {{contentKey, content.resource}},
+                                  LirraText(IDS_LIRRA_CERT_READ_FAILED, {cause})));
     }
 
     // Every SSL path the reading could not hold; the others' files, when SSL is used.

@@ -18,21 +18,24 @@ const Answer kUntouched = Answer::Untouched();
 
 // The ID of template socket 0 of the description's IPv4 category; "" without the category.
 template <class M> Reply<M> IPv4SocketId() {
-    return [](const Query<M>& q) {
-        const DEXML::CZoltDexmlIPVer* ipv4 = q.document.GetLirraSettings().GetIPVer(false);
-        if (!ipv4)
-            return Answer::Text("");
-        const auto& sockets = ipv4->GetSockets();
-        return sockets.empty() ? Answer::None() : Answer::Text(sockets.front().socid());
-    };
+    // No socket where the description's category has none.
+    const ZoltCRole optionalId{ZoltCRoleKind::kIdName, ZoltCType::kNone, true};
+    return {optionalId, [](const Query<M>& q) {
+                const DEXML::CZoltDexmlIPVer* ipv4 = q.document.GetLirraSettings().GetIPVer(false);
+                if (!ipv4)
+                    return Answer::Text("");
+                const auto& sockets = ipv4->GetSockets();
+                return sockets.empty() ? Answer::None() : Answer::Text(sockets.front().socid());
+            }};
 }
 
 // The ID of one MQTT client's object: the template of that ID numbered with
 // the client (the index); answered untouched when no template has the ID.
 template <class T> Reply<CLirraMqttc> PerClientId(const char* id) {
-    return [id](const Query<CLirraMqttc>& q) {
-        return NamedTemplate<T>(q.element, id) ? Answer::Text(Numbered(id, q.index)) : Answer::Untouched();
-    };
+    return {ZoltCRole::IdName(), [id](const Query<CLirraMqttc>& q) {
+                return NamedTemplate<T>(q.element, id) ? Answer::Text(Numbered(id, q.index))
+                                                       : Answer::Untouched();
+            }};
 }
 
 const Provider<CLirraDhcpCli>& DhcpClientKeys() {
@@ -87,10 +90,13 @@ const Provider<CLirraBSDwrp>& BsdWrapperKeys() {
         {
             UseRow<M>(),
             {"CFG_LIRRA_BSDWRP_TSKS_NUM",
-             [](const Query<M>&) { return Answer::Int(CLirraStdDocument::GetKernelTaskIdMax()); }, kZero},
+             {kCountRole,
+              [](const Query<M>&) { return Answer::Int(CLirraStdDocument::GetKernelTaskIdMax()); }},
+             kZero},
             {"CFG_LIRRA_BSDWRP_BUFS_NUM", RecordCount(&M::buffers), kZero},
-            {"CFG_LIRRA_BSDWRP_BUF_ID", RecordField(&M::buffers, &BSDwrpBuffer::id), kEmpty},
-            {"CFG_LIRRA_BSDWRP_BUF_SIZE", RecordField(&M::buffers, &BSDwrpBuffer::size), kZero},
+            // No generator writes the buffers.
+            {"CFG_LIRRA_BSDWRP_BUF_ID", RecordField(&M::buffers, &BSDwrpBuffer::id, std::nullopt), kEmpty},
+            {"CFG_LIRRA_BSDWRP_BUF_SIZE", RecordField(&M::buffers, &BSDwrpBuffer::size, std::nullopt), kZero},
         },
         nullptr,
         false};
@@ -109,9 +115,10 @@ const Provider<CLirraHttpc>& HttpClientKeys() {
             {"CFG_LIRRA_HTTPC_CHDR_REQUEST", RecordField(&M::headers, &CustomHeader::request), kZero},
             {"CFG_LIRRA_HTTPC_CHDR_RESPONSE", RecordField(&M::headers, &CustomHeader::response), kZero},
             {"CFG_LIRRA_HTTPC_MPFID",
-             [](const Query<M>& q) {
-                 return Answer::Text(q.document.GetLirraSettings().GetHttpcMemPool().mpfid());
-             }},
+             {ZoltCRole::IdName(),
+              [](const Query<M>& q) {
+                  return Answer::Text(q.document.GetLirraSettings().GetHttpcMemPool().mpfid());
+              }}},
         }};
     return provider;
 }
@@ -209,6 +216,22 @@ const Provider<CLirraMqttc>& MqttClientKeys() {
 }
 
 } // namespace
+
+void LirraApp::AddClientRoles(RoleMap& roles) {
+    DhcpClientKeys().AddRoles(roles);
+    FtpClientKeys().AddRoles(roles);
+    TftpClientKeys().AddRoles(roles);
+    BootpClientKeys().AddRoles(roles);
+    BsdWrapperKeys().AddRoles(roles);
+    HttpClientKeys().AddRoles(roles);
+    PingKeys().AddRoles(roles);
+    FileSystemKeys().AddRoles(roles);
+    SmtpKeys().AddRoles(roles);
+    Pop3Keys().AddRoles(roles);
+    SntpClientKeys().AddRoles(roles);
+    RstpKeys().AddRoles(roles);
+    MqttClientKeys().AddRoles(roles);
+}
 
 int CLirraParams::DHCPClient(const char* key, int index, int, void* value) {
     return DhcpClientKeys().Respond(m_document, key, index, value);

@@ -362,8 +362,44 @@ const StackName* FindStackName(const std::vector<StackName>& names, int kind, co
     return nullptr;
 }
 
+namespace {
+
+// A DHCP server's object is named by the server's setting of its kind: the
+// server whose setting is the ID, else every server's setting of the kind.
+// The reason is left as it is for an object of no such setting.
+Reason DhcpServerReason(const CLirraDhcpd& dhcpd, Reason reason, int kind, const std::string& templateId,
+                        const std::string& id) {
+    using S = DhcpdServer;
+    std::vector<std::string S::*> fields;
+    if (kind == -1)
+        fields = {&S::socketId};
+    else if (kind == CZoltTask::kKind && templateId == "ID_DHCPS_RCV_TSK")
+        fields = {&S::receiveTaskId};
+    else if (kind == CZoltTask::kKind && templateId == "ID_DHCPS_TSK")
+        fields = {&S::taskId};
+    else if (kind == CZoltTask::kKind)
+        fields = {&S::taskId, &S::receiveTaskId};
+    else if (kind == CZoltMailbox::kKind)
+        fields = {&S::mailboxId};
+    else if (kind == CZoltFixedMemPool::kKind)
+        fields = {&S::memPoolId};
+    if (fields.empty() || dhcpd.servers.empty())
+        return reason;
+    for (size_t i = 0; i < dhcpd.servers.size(); ++i)
+        for (std::string S::*field : fields)
+            if (!id.empty() && dhcpd.servers[i].*field == id)
+                return {reason.object + " Server " + std::to_string(i + 1),
+                        {{NetAppStoredNameOf(field), id}}};
+    reason.keys.clear();
+    for (const DhcpdServer& server : dhcpd.servers)
+        reason.keys.push_back({NetAppStoredNameOf(fields.front()), server.*fields.front()});
+    return reason;
+}
+
+} // namespace
+
 Reason AppReason(const CLirraStdDocument& document, const std::string& app, const std::string& templateId,
-                 bool headerPool, int kind) {
+                 bool headerPool, int kind, const std::string& id) {
     Reason reason{"NetApplication " + app, {}};
     const CLirraNetApp* model = document.GetLirraConfigs().apps.Find(app);
     const AppKeys* keys = KeysOf(app);
@@ -412,10 +448,13 @@ Reason AppReason(const CLirraStdDocument& document, const std::string& app, cons
                        {NetAppStoredNameOf(&CLirraHttpc::staticCount), Number(httpc->staticCount)}};
     else
         reason.keys = {{keys->enable, "true"}};
+    if (const auto* dhcpd = dynamic_cast<const CLirraDhcpd*>(model))
+        return DhcpServerReason(*dhcpd, reason, kind, templateId, id);
     return reason;
 }
 
-Reason LeftReason(const CLirraStdDocument& document, const StackName& name, const std::string& number) {
+Reason LeftReason(const CLirraStdDocument& document, const StackName& name, const std::string& number,
+                  const std::string& id) {
     const CLirraConfigs& configs = document.GetLirraConfigs();
     const char* use = NetAppStoredNameOf(&CLirraConfigs::use);
     if (!configs.use)
@@ -432,7 +471,7 @@ Reason LeftReason(const CLirraStdDocument& document, const StackName& name, cons
     case StackName::kApp:
         break;
     }
-    return AppReason(document, name.owner, name.templateId, name.headerPool, name.kind);
+    return AppReason(document, name.owner, name.templateId, name.headerPool, name.kind, id);
 }
 
 std::string MissingLine(const Reason& reason, int kind, const std::string& id) {

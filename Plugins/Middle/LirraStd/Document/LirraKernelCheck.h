@@ -72,10 +72,13 @@ const StackName* FindStackName(const std::vector<StackName>& names, int kind, co
 // The setting of an application that calls for its objects as the settings
 // stand (the enable box, the session or client count, the trap counts…);
 // kind -1 for a socket, templateId "" when the object bears no name of it.
+// id: the object's ID, where the setting is the one that names it (a DHCP
+// server's objects are named by the server's settings).
 Reason AppReason(const CLirraStdDocument& document, const std::string& app, const std::string& templateId,
-                 bool headerPool, int kind);
-// The setting that no longer calls for an object of that name.
-Reason LeftReason(const CLirraStdDocument& document, const StackName& name, const std::string& number);
+                 bool headerPool, int kind, const std::string& id = std::string());
+// The setting that no longer calls for an object of that name (id).
+Reason LeftReason(const CLirraStdDocument& document, const StackName& name, const std::string& number,
+                  const std::string& id = std::string());
 
 // The lines of the comparison, in the framework's format.
 std::string MissingLine(const Reason& reason, int kind, const std::string& id);

@@ -100,6 +100,83 @@ int AnswerTemplate(void* value, const std::string* id) {
 
 } // namespace
 
+namespace {
+
+// The roles of the answers no table of the model holds: derived values,
+// counts, the IDs of the descriptions' templates, numbers written in hex.
+void AddDerivedRoles(LirraApp::RoleMap& roles) {
+    using LirraApp::AddRole;
+    using LirraApp::kCountRole;
+    const ZoltCRole choice = ZoltCRole::Choice();
+    const ZoltCRole id = ZoltCRole::IdName();
+    // A byte or word written as "0x%02X" or "0x%08X".
+    const ZoltCRole hex = ZoltCRole::Address();
+    for (const char* key : {"CFG_LIRRA_AVAILABLE", "CFG_LIRRA_FEATURE_UNUSED", "CFG_LIRRA_IPV6_USE",
+                            "CFG_LIRRA_RAW_USE", "CFG_LIRRA_IGMPV3_USE"})
+        AddRole(roles, key, choice);
+    AddRole(roles, "CFG_LIRRA_VERSION", ZoltCRole::Integer(ZoltCType::kInt32));
+    for (const char* key :
+         {"CFG_LIRRA_KNL_TSKID", "CFG_LIRRA_KNL_SEMID", "CFG_LIRRA_KNL_MPFID", "CFG_LIRRA_KNL_SEMID_STS",
+          "CFG_LIRRA_IF_DHCP_SOCID", "CFG_LIRRA_PPP_TIM_TSKID", "CFG_LIRRA_PPP_RCV_TSKID",
+          "CFG_LIRRA_PPP_SND_TSKID", "CFG_LIRRA_PPP_CTL_TSKID", "CFG_LIRRA_PPP_SEMID", "CFG_LIRRA_PPP_FLGID",
+          "CFG_LIRRA_PPP_SND_MBXID", "CFG_LIRRA_PPP_RCV_MBXID"})
+        AddRole(roles, key, id);
+    for (const char* key :
+         {"CFG_LIRRA_NETBUF_SIZE", "CFG_LIRRA_RXBUFFER_CNT", "CFG_LIRRA_IF_COUNT", "CFG_LIRRA_IFMTU_MAX",
+          "CFG_LIRRA_IF_DHCP_USE_COUNT", "CFG_LIRRA_SOC_COUNT", "CFG_LIRRA_SOC_TCP_COUNT",
+          "CFG_LIRRA_SOC_UDP_COUNT", "CFG_LIRRA_SOC_TCP_SNDBUF_TOTAL"})
+        AddRole(roles, key, kCountRole);
+    for (int n = 0; n < 6; ++n)
+        AddRole(roles, ("CFG_LIRRA_IFMAC_" + std::to_string(n)).c_str(), hex);
+    for (int n = 0; n < 4; ++n) {
+        AddRole(roles, ("CFG_LIRRA_IF_IP6_ADDR_" + std::to_string(n)).c_str(), hex);
+        AddRole(roles, ("CFG_LIRRA_IF_IP6_ROUTER_" + std::to_string(n)).c_str(), hex);
+    }
+    for (const StackOptionEntry& entry : kStackOptionEntries)
+        AddRole(roles, entry.key, entry.Role());
+    // Stored values answered in another form: the addresses as numbers, a
+    // socket's interface by its ID.
+    for (std::string CZoltNetIpVer4::*address :
+         {&CZoltNetIpVer4::m_ipaddr, &CZoltNetIpVer4::m_subnet, &CZoltNetIpVer4::m_gateway})
+        AddRole(roles, FindNetAppKey(address)->key, FindNetAppKey(address)->role);
+    AddRole(roles, FindNetAppKey(&CZoltSocket::m_bindif)->key, FindNetAppKey(&CZoltSocket::m_bindif)->role);
+    using N = PppNetworkingRecord;
+    for (std::string N::*address : {&N::ipLocal, &N::ipRemote, &N::dnsPrimary, &N::dnsSecondary}) {
+        const auto* entry = FindNetAppKey(FieldOf<CZoltNetDevicePPP>(address));
+        AddRole(roles, entry->key, entry->role);
+    }
+}
+
+const LirraApp::RoleMap& StackRoles() {
+    static const LirraApp::RoleMap roles = [] {
+        LirraApp::RoleMap all;
+        LirraApp::AddAnsweredRoles<CLirraConfigs>(all);
+        LirraApp::AddAnsweredRoles<CZoltNetIf>(all);
+        LirraApp::AddAnsweredRoles<CZoltNetDeviceEther>(all);
+        LirraApp::AddAnsweredRoles<CZoltNetIpVer4>(all);
+        LirraApp::AddAnsweredRoles<CZoltNetIpVer6>(all);
+        LirraApp::AddAnsweredRoles<CZoltNetDevicePPP>(all);
+        LirraApp::AddAnsweredRoles<CLirraSocketBasic>(all);
+        LirraApp::AddAnsweredRoles<CZoltSocket>(all);
+        AddDerivedRoles(all);
+        LirraApp::AddClientRoles(all);
+        LirraApp::AddServerRoles(all);
+        LirraApp::AddSslRoles(all);
+        return all;
+    }();
+    return roles;
+}
+
+} // namespace
+
+const ZoltCRole* CLirraStdDocument::RoleOf(const char* key) const {
+    if (!key)
+        return nullptr;
+    const LirraApp::RoleMap& roles = StackRoles();
+    const auto found = roles.find(key);
+    return found == roles.end() ? nullptr : &found->second;
+}
+
 int CLirraStdDocument::GetParam(const char* key, int, int index, int mode, void* value,
                                 CZoltpApp* requester) {
     CZoltpApp* self = GetPluginApp();

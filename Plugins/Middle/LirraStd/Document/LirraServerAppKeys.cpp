@@ -90,10 +90,18 @@ const DhcpdServer* ServerAt(const CLirraDhcpd& model, int index) {
 }
 
 template <class F> Reply<CLirraDhcpd> ServerField(F DhcpdServer::*field) {
-    return [field](const Query<CLirraDhcpd>& q) {
-        const DhcpdServer* server = ServerAt(q.model, q.index);
-        return server ? FieldAnswer<CLirraDhcpd>(server->*field) : Answer::None();
-    };
+    return {FieldRole(field), [field](const Query<CLirraDhcpd>& q) {
+                const DhcpdServer* server = ServerAt(q.model, q.index);
+                return server ? FieldAnswer<CLirraDhcpd>(server->*field) : Answer::None();
+            }};
+}
+
+// An address of server s as "0x%08X", as the C it is written in takes it.
+Reply<CLirraDhcpd> ServerAddress(std::string DhcpdServer::*field) {
+    return {FieldRole(field), [field](const Query<CLirraDhcpd>& q) {
+                const DhcpdServer* server = ServerAt(q.model, q.index);
+                return server ? Answer::Text(IPv4Hex(server->*field)) : Answer::None();
+            }};
 }
 
 // A field of server s under the name of the server's entry.
@@ -101,27 +109,28 @@ template <class F> Row<CLirraDhcpd> ServerRow(F DhcpdServer::*field) {
     return {NetAppStoredNameOf(field), ServerField(field)};
 }
 
-// Reserved MAC m of server s, whole (byte < 0) or one byte.
+// Reserved MAC m of server s, whole (byte < 0; no generator writes it) or one byte.
 Reply<CLirraDhcpd> ReservedMac(int byte) {
-    return [byte](const Query<CLirraDhcpd>& q) {
-        const DhcpdServer* server = ServerAt(q.model, q.index);
-        const size_t m = size_t(EntryOf(q.index));
-        if (!server || m >= server->reservedMacs.size())
-            return Answer::None();
-        const std::string& mac = server->reservedMacs[m];
-        return Answer::Text(byte < 0 ? mac : MacByteHex(mac, byte));
-    };
+    return {byte < 0 ? std::nullopt : std::optional<ZoltCRole>(ZoltCRole::Address()),
+            [byte](const Query<CLirraDhcpd>& q) {
+                const DhcpdServer* server = ServerAt(q.model, q.index);
+                const size_t m = size_t(EntryOf(q.index));
+                if (!server || m >= server->reservedMacs.size())
+                    return Answer::None();
+                const std::string& mac = server->reservedMacs[m];
+                return Answer::Text(byte < 0 ? mac : MacByteHex(mac, byte));
+            }};
 }
 
 // Option o (the whole upper half) of server s.
 template <class F> Reply<CLirraDhcpd> OptionField(F DhcpdOption::*field) {
-    return [field](const Query<CLirraDhcpd>& q) {
-        const DhcpdServer* server = ServerAt(q.model, q.index);
-        const size_t o = size_t(EntryOf(q.index));
-        if (!server || o >= server->options.size())
-            return Answer::None();
-        return FieldAnswer<CLirraDhcpd>(server->options[o].*field);
-    };
+    return {FieldRole(field), [field](const Query<CLirraDhcpd>& q) {
+                const DhcpdServer* server = ServerAt(q.model, q.index);
+                const size_t o = size_t(EntryOf(q.index));
+                if (!server || o >= server->options.size())
+                    return Answer::None();
+                return FieldAnswer<CLirraDhcpd>(server->options[o].*field);
+            }};
 }
 
 template <class F> Row<CLirraDhcpd> OptionRow(F DhcpdOption::*field) {
@@ -148,9 +157,9 @@ const Provider<CLirraDhcpd>& DhcpServerKeys() {
             ServerRow(&DhcpdServer::leasePeriod),
             ServerRow(&DhcpdServer::leaseCount),
             ServerRow(&DhcpdServer::bindIf),
-            ServerRow(&DhcpdServer::ipaddr),
-            ServerRow(&DhcpdServer::subnet),
-            ServerRow(&DhcpdServer::gateway),
+            {NetAppStoredNameOf(&DhcpdServer::ipaddr), ServerAddress(&DhcpdServer::ipaddr)},
+            {NetAppStoredNameOf(&DhcpdServer::subnet), ServerAddress(&DhcpdServer::subnet)},
+            {NetAppStoredNameOf(&DhcpdServer::gateway), ServerAddress(&DhcpdServer::gateway)},
             ServerRow(&DhcpdServer::callback),
             ServerRow(&DhcpdServer::socketId),
             ServerRow(&DhcpdServer::taskId),
@@ -160,10 +169,11 @@ const Provider<CLirraDhcpd>& DhcpServerKeys() {
             ServerRow(&DhcpdServer::mailboxId),
             ServerRow(&DhcpdServer::memPoolId),
             {"CFG_LIRRA_DHCPD_RESERV_MAC_COUNT",
-             [](const Query<M>& q) {
-                 const DhcpdServer* server = ServerAt(q.model, q.index);
-                 return server ? Answer::Int(int32_t(server->reservedMacs.size())) : Answer::None();
-             }},
+             {kCountRole,
+              [](const Query<M>& q) {
+                  const DhcpdServer* server = ServerAt(q.model, q.index);
+                  return server ? Answer::Int(int32_t(server->reservedMacs.size())) : Answer::None();
+              }}},
             {NetAppTextsKeyOf(&DhcpdServer::reservedMacs), ReservedMac(-1)},
             {"CFG_LIRRA_DHCPD_RESERV_MAC_0", ReservedMac(0)},
             {"CFG_LIRRA_DHCPD_RESERV_MAC_1", ReservedMac(1)},
@@ -173,16 +183,17 @@ const Provider<CLirraDhcpd>& DhcpServerKeys() {
             {"CFG_LIRRA_DHCPD_RESERV_MAC_5", ReservedMac(5)},
             ServerRow(&DhcpdServer::optionsUsed),
             {NetAppCountKeyOf(&DhcpdServer::options),
-             [](const Query<M>& q) {
-                 const DhcpdServer* server = ServerAt(q.model, q.index);
-                 return server ? Answer::Int(int32_t(server->options.size())) : Answer::None();
-             }},
+             {kCountRole,
+              [](const Query<M>& q) {
+                  const DhcpdServer* server = ServerAt(q.model, q.index);
+                  return server ? Answer::Int(int32_t(server->options.size())) : Answer::None();
+              }}},
             OptionRow(&DhcpdOption::format),
             OptionRow(&DhcpdOption::octet),
             OptionRow(&DhcpdOption::code),
             OptionRow(&DhcpdOption::length),
             OptionRow(&DhcpdOption::endian),
-            {NetAppTextsKeyOf(&DhcpdOption::data), &OptionData},
+            {NetAppTextsKeyOf(&DhcpdOption::data), {ZoltCRole::String(), &OptionData}},
             {"CFG_LIRRA_DHCPD_SVR_TASK", NamedTaskFunction<M>("ID_DHCPS_TSK")},
             {"CFG_LIRRA_DHCPD_SVR_TSKID", NamedTaskId<M>("ID_DHCPS_TSK")},
             {"CFG_LIRRA_DHCPD_RCV_TASK", NamedTaskFunction<M>("ID_DHCPS_RCV_TSK")},
@@ -257,23 +268,29 @@ const Provider<CLirraHttpd>& HttpServerKeys() {
             WhenEnabledRow(&M::useExtension),
             {"CFG_LIRRA_HTTPD_CONTENT_COUNT", RecordCount(&M::contents)},
             {"CFG_LIRRA_HTTPD_CONTENT_CGI_COUNT",
-             [](const Query<M>& q) { return Answer::Int(q.model.GetCgiCount()); }},
+             {kCountRole, [](const Query<M>& q) { return Answer::Int(q.model.GetCgiCount()); }}},
             RecordRow(&M::contents, &HttpdContent::url),
             RecordRow(&M::contents, &HttpdContent::contentType),
-            {NetAppStoredNameOf(&HttpdContent::resource), &ContentResource},
-            {NetAppStoredNameOf(&HttpdContent::extension), &ContentExtension, kZero},
+            {NetAppStoredNameOf(&HttpdContent::resource),
+             {FieldRole(&HttpdContent::resource), &ContentResource}},
+            {NetAppStoredNameOf(&HttpdContent::extension),
+             {FieldRole(&HttpdContent::extension), &ContentExtension},
+             kZero},
             {"CFG_LIRRA_HTTPD_TASK",
-             [](const Query<M>& q) {
-                 return Answer::Text(q.document.GetLirraSettings().GetHttpdTask().task());
-             }},
+             {ZoltCRole::Name(),
+              [](const Query<M>& q) {
+                  return Answer::Text(q.document.GetLirraSettings().GetHttpdTask().task());
+              }}},
             {"CFG_LIRRA_HTTPD_TSKID",
-             [](const Query<M>& q) {
-                 return Answer::Text(q.document.GetLirraSettings().GetHttpdTask().tskid());
-             }},
+             {ZoltCRole::IdName(),
+              [](const Query<M>& q) {
+                  return Answer::Text(q.document.GetLirraSettings().GetHttpdTask().tskid());
+              }}},
             {"CFG_LIRRA_HTTPD_SOCID",
-             [](const Query<M>& q) {
-                 return Answer::Text(q.document.GetLirraSettings().GetHttpdSocket().socid());
-             }},
+             {ZoltCRole::IdName(),
+              [](const Query<M>& q) {
+                  return Answer::Text(q.document.GetLirraSettings().GetHttpdSocket().socid());
+              }}},
         }};
     return provider;
 }
@@ -298,10 +315,11 @@ const Provider<CLirraSntpd>& SntpServerKeys() {
                                           {"CFG_LIRRA_SNTPD_FLGID", TemplateId<M, CZoltEventFlag>(0)},
                                           {"CFG_LIRRA_SNTPD_ISRID", TemplateId<M, CZoltIsr>(0)},
                                           {"CFG_LIRRA_SNTPD_ISR",
-                                           [](const Query<M>& q) {
-                                               const CZoltIsr* isr = TemplateAt<CZoltIsr>(q.element, 0);
-                                               return isr ? Answer::Text(isr->isr()) : Answer::None();
-                                           }},
+                                           {ZoltCRole::Name(),
+                                            [](const Query<M>& q) {
+                                                const CZoltIsr* isr = TemplateAt<CZoltIsr>(q.element, 0);
+                                                return isr ? Answer::Text(isr->isr()) : Answer::None();
+                                            }}},
                                           {"CFG_LIRRA_SNTPD_SOCID", TemplateId<M, CZoltSocket>(0)},
                                       },
                                       &SntpServerElement};
@@ -335,32 +353,33 @@ const Provider<CLirraTelnetd>& TelnetServerKeys() {
 
 // The text of the item of the field's description combo box whose data is
 // the value; "" without one.
+// It is written in a comment, where it is plain ASCII.
 template <class R> Reply<CLirraSnmp> ItemText(std::vector<R> CLirraSnmp::*list, uint32_t R::*field) {
     const NetAppControl box = NetAppControlOf(field);
-    return [=](const Query<CLirraSnmp>& q) {
-        const std::vector<R>& records = q.model.*list;
-        if (q.index < 0 || size_t(q.index) >= records.size())
-            return Answer::None();
-        DEXML::CZoltDexmlElement* found = q.element && box.parameter
-                                              ? q.element->FindParameterControl(box.parameter, box.control)
-                                              : nullptr;
-        const DEXML::CZoltDexmlComboBox* combo = found ? found->ToComboBox() : nullptr;
-        if (combo)
-            for (const DEXML::CZoltDexmlComboBox::Item& item : combo->GetItems())
-                if (uint32_t(ZoltParseDataNumber(item.data)) == records[size_t(q.index)].*field)
-                    return Answer::Text(item.text);
-        return Answer::Text("");
-    };
+    return {ZoltCRole::String(), [=](const Query<CLirraSnmp>& q) {
+                const std::vector<R>& records = q.model.*list;
+                if (q.index < 0 || size_t(q.index) >= records.size())
+                    return Answer::None();
+                DEXML::CZoltDexmlElement* found =
+                    q.element && box.parameter ? q.element->FindParameterControl(box.parameter, box.control)
+                                               : nullptr;
+                const DEXML::CZoltDexmlComboBox* combo = found ? found->ToComboBox() : nullptr;
+                if (combo)
+                    for (const DEXML::CZoltDexmlComboBox::Item& item : combo->GetItems())
+                        if (uint32_t(ZoltParseDataNumber(item.data)) == records[size_t(q.index)].*field)
+                            return Answer::Text(item.text);
+                return Answer::Text("");
+            }};
 }
 
 // An address of record n as "0x%08X" (an empty text is 0x00000000).
 template <class R> Reply<CLirraSnmp> RecordAddress(std::vector<R> CLirraSnmp::*list) {
-    return [list](const Query<CLirraSnmp>& q) {
-        const std::vector<R>& records = q.model.*list;
-        if (q.index < 0 || size_t(q.index) >= records.size())
-            return Answer::None();
-        return Answer::Text(IPv4Hex(records[size_t(q.index)].ipaddr));
-    };
+    return {FieldRole(&R::ipaddr), [list](const Query<CLirraSnmp>& q) {
+                const std::vector<R>& records = q.model.*list;
+                if (q.index < 0 || size_t(q.index) >= records.size())
+                    return Answer::None();
+                return Answer::Text(IPv4Hex(records[size_t(q.index)].ipaddr));
+            }};
 }
 
 const Provider<CLirraSnmp>& SnmpKeys() {
@@ -398,6 +417,16 @@ const Provider<CLirraSnmp>& SnmpKeys() {
 }
 
 } // namespace
+
+void LirraApp::AddServerRoles(RoleMap& roles) {
+    DhcpServerKeys().AddRoles(roles);
+    FtpServerKeys().AddRoles(roles);
+    TftpServerKeys().AddRoles(roles);
+    HttpServerKeys().AddRoles(roles);
+    SntpServerKeys().AddRoles(roles);
+    TelnetServerKeys().AddRoles(roles);
+    SnmpKeys().AddRoles(roles);
+}
 
 int CLirraParams::FTPd(const char* key, int index, int, void* value) {
     return FtpServerKeys().Respond(m_document, key, index, value);

@@ -18,6 +18,8 @@ namespace {
 using KeyReply = std::function<Answer(CLirraStdDocument&, int index)>;
 struct KeyRow {
     const char* key;
+    // What the answer becomes in the C a generator writes.
+    std::optional<ZoltCRole> role;
     KeyReply reply;
 };
 
@@ -60,49 +62,55 @@ template <class R> KeyReply DerPath(std::vector<R> CLirraSSL::*list, Certificate
 const std::vector<KeyRow>& SslRows() {
     using S = CLirraSSL;
     static const std::vector<KeyRow> rows = {
-        {"CFG_LIRRA_SSL_AVAILABLE", [](CLirraStdDocument&, int) { return Answer::Int(1); }},
-        {"CFG_LIRRA_SSL_CIPHER_SPEC",
+        {"CFG_LIRRA_SSL_AVAILABLE", ZoltCRole::Choice(),
+         [](CLirraStdDocument&, int) { return Answer::Int(1); }},
+        {"CFG_LIRRA_SSL_CIPHER_SPEC", ZoltCRole::Choice(),
          [](CLirraStdDocument& d, int index) {
              const auto& flags = d.GetLirraConfigs().ssl.cipherSpec;
              return index >= 0 && size_t(index) < flags.size() ? Answer::Flag(flags[size_t(index)])
                                                                : Answer::None();
          }},
-        {"CFG_LIRRA_SSL_CRYP_SEMID", SslTemplateId<CZoltSemaphore>(0)},
-        {"CFG_LIRRA_SSL_HASH_SEMID", SslTemplateId<CZoltSemaphore>(1)},
-        {"CFG_LIRRA_SSL_MPFID", SslTemplateId<CZoltFixedMemPool>(0)},
+        {"CFG_LIRRA_SSL_CRYP_SEMID", ZoltCRole::IdName(), SslTemplateId<CZoltSemaphore>(0)},
+        {"CFG_LIRRA_SSL_HASH_SEMID", ZoltCRole::IdName(), SslTemplateId<CZoltSemaphore>(1)},
+        {"CFG_LIRRA_SSL_MPFID", ZoltCRole::IdName(), SslTemplateId<CZoltFixedMemPool>(0)},
         // The stack's own crypto code unless the CPU offers exactly one crypto unit.
-        {"CFG_LIRRA_SSL_GENERIC",
+        {"CFG_LIRRA_SSL_GENERIC", ZoltCRole::Choice(),
          [](CLirraStdDocument&, int) {
              return Answer::Int(CLirraStdDocument::GetCpuCryptoCount() == 1 ? 0 : 1);
          }},
-        {"CFG_SSL_RCERT_INFO_COUNT",
+        {"CFG_SSL_RCERT_INFO_COUNT", kCountRole,
          [](CLirraStdDocument& d, int) {
              return Answer::Int(int32_t(d.GetLirraConfigs().ssl.rootCertificates.size()));
          }},
-        {"CFG_SSL_CCERT_INFO_COUNT",
+        {"CFG_SSL_CCERT_INFO_COUNT", kCountRole,
          [](CLirraStdDocument& d, int) {
              return Answer::Int(int32_t(d.GetLirraConfigs().ssl.clientCertificates.size()));
          }},
-        {"CFG_SSL_PKEY_INFO_COUNT",
+        {"CFG_SSL_PKEY_INFO_COUNT", kCountRole,
          [](CLirraStdDocument& d, int) {
              return Answer::Int(int32_t(d.GetLirraConfigs().ssl.clientPrivateKeys.size()));
          }},
-        {"CFG_SSL_RCERT_INFO_VARIABLE_NAME",
+        // Each names an array of lirra_ssl_cfg.c.
+        {"CFG_SSL_RCERT_INFO_VARIABLE_NAME", ZoltCRole::Name(),
          [](CLirraStdDocument& d, int index) {
              return RecordAt(d.GetLirraConfigs().ssl.rootCertificates, index, &CertificateInfo::variableName);
          }},
-        {"CFG_SSL_CCERT_INFO_VARIABLE_NAME",
+        {"CFG_SSL_CCERT_INFO_VARIABLE_NAME", ZoltCRole::Name(),
          [](CLirraStdDocument& d, int index) {
              return RecordAt(d.GetLirraConfigs().ssl.clientCertificates, index,
                              &CertificateInfo::variableName);
          }},
-        {"CFG_SSL_PKEY_INFO_VARIABLE_NAME",
+        {"CFG_SSL_PKEY_INFO_VARIABLE_NAME", ZoltCRole::Name(),
          [](CLirraStdDocument& d, int index) {
              return RecordAt(d.GetLirraConfigs().ssl.clientPrivateKeys, index, &PrivateKeyInfo::variableName);
          }},
-        {"CFG_SSL_RCERT_INFO_PATH", DerPath(&S::rootCertificates, CertificateSlot::Certificate)},
-        {"CFG_SSL_CCERT_INFO_PATH", DerPath(&S::clientCertificates, CertificateSlot::Certificate)},
-        {"CFG_SSL_PKEY_INFO_PATH", DerPath(&S::clientPrivateKeys, CertificateSlot::PrivateKey)},
+        // The DER file made of the record's file: its bytes are written.
+        {"CFG_SSL_RCERT_INFO_PATH", ZoltCRole::File(),
+         DerPath(&S::rootCertificates, CertificateSlot::Certificate)},
+        {"CFG_SSL_CCERT_INFO_PATH", ZoltCRole::File(),
+         DerPath(&S::clientCertificates, CertificateSlot::Certificate)},
+        {"CFG_SSL_PKEY_INFO_PATH", ZoltCRole::File(),
+         DerPath(&S::clientPrivateKeys, CertificateSlot::PrivateKey)},
     };
     return rows;
 }
@@ -116,7 +124,7 @@ const std::vector<KeyRow>& SslAnswers() {
                 continue;
             // The generator names a setting by its description parameter.
             const char* name = entry.control.parameter ? entry.control.parameter : entry.key;
-            all.push_back({name, [name](CLirraStdDocument& d, int) {
+            all.push_back({name, entry.role, [name](CLirraStdDocument& d, int) {
                                return AnsweredValue(d.GetLirraConfigs().ssl, name);
                            }});
         }
@@ -128,20 +136,31 @@ const std::vector<KeyRow>& SslAnswers() {
 
 // A setting under the name it is asked by (the enable flag's is its box's).
 template <class F> KeyRow ForwardingValue(F CLirraForwarding::*field) {
-    return {NetAppAskedNameOf(field), [field](CLirraStdDocument& d, int) {
+    return {NetAppAskedNameOf(field), FieldRole(field), [field](CLirraStdDocument& d, int) {
                 return FieldAnswer<CLirraForwarding>(d.GetLirraConfigs().forwarding.*field);
             }};
 }
 
 template <class R, class F> KeyRow ForwardingRecord(std::vector<R> CLirraForwarding::*list, F R::*field) {
-    return {NetAppStoredNameOf(field), [list, field](CLirraStdDocument& d, int index) {
+    return {NetAppStoredNameOf(field), FieldRole(field), [list, field](CLirraStdDocument& d, int index) {
                 return RecordAt(d.GetLirraConfigs().forwarding.*list, index, field);
+            }};
+}
+
+// A filter's number kept as text, "0" where none is given.
+KeyRow ForwardingNumber(std::string ForwardingFilter::*field) {
+    return {NetAppStoredNameOf(field), FieldRole(field), [field](CLirraStdDocument& d, int index) {
+                const Answer text = RecordAt(d.GetLirraConfigs().forwarding.filters, index, field);
+                if (index >= 0 && size_t(index) < d.GetLirraConfigs().forwarding.filters.size() &&
+                    (d.GetLirraConfigs().forwarding.filters[size_t(index)].*field).empty())
+                    return Answer::Text("0");
+                return text;
             }};
 }
 
 // An address of a route or filter as "0x%08X" (an empty text is 0x00000000).
 template <class R> KeyRow ForwardingAddress(std::vector<R> CLirraForwarding::*list, std::string R::*field) {
-    return {NetAppStoredNameOf(field), [list, field](CLirraStdDocument& d, int index) {
+    return {NetAppStoredNameOf(field), FieldRole(field), [list, field](CLirraStdDocument& d, int index) {
                 const std::vector<R>& records = d.GetLirraConfigs().forwarding.*list;
                 if (index < 0 || size_t(index) >= records.size())
                     return Answer::None();
@@ -151,7 +170,7 @@ template <class R> KeyRow ForwardingAddress(std::vector<R> CLirraForwarding::*li
 
 // The number of records of a list, under the name of the model's Count row.
 template <class R> KeyRow ForwardingCount(std::vector<R> CLirraForwarding::*list) {
-    return {NetAppCountKeyOf(list), [list](CLirraStdDocument& d, int) {
+    return {NetAppCountKeyOf(list), kCountRole, [list](CLirraStdDocument& d, int) {
                 return Answer::Int(int32_t((d.GetLirraConfigs().forwarding.*list).size()));
             }};
 }
@@ -174,10 +193,10 @@ const std::vector<KeyRow>& ForwardingRows() {
         ForwardingAddress(&F::routes, &ForwardingRoute::gateway),
         ForwardingRecord(&F::routes, &ForwardingRoute::device),
         ForwardingCount(&F::filters),
-        ForwardingRecord(&F::filters, &ForwardingFilter::proto),
-        ForwardingRecord(&F::filters, &ForwardingFilter::dstport),
-        ForwardingRecord(&F::filters, &ForwardingFilter::type),
-        ForwardingRecord(&F::filters, &ForwardingFilter::fwport),
+        ForwardingNumber(&ForwardingFilter::proto),
+        ForwardingNumber(&ForwardingFilter::dstport),
+        ForwardingNumber(&ForwardingFilter::type),
+        ForwardingNumber(&ForwardingFilter::fwport),
         ForwardingRecord(&F::filters, &ForwardingFilter::unset),
         ForwardingRecord(&F::filters, &ForwardingFilter::icmp),
         ForwardingAddress(&F::filters, &ForwardingFilter::fwip),
@@ -186,6 +205,13 @@ const std::vector<KeyRow>& ForwardingRows() {
 }
 
 } // namespace
+
+void LirraApp::AddSslRoles(RoleMap& roles) {
+    for (const KeyRow& row : SslAnswers())
+        AddRole(roles, row.key, row.role);
+    for (const KeyRow& row : ForwardingRows())
+        AddRole(roles, row.key, row.role);
+}
 
 int CLirraParams::SSL(const char* key, int index, int, void* value) {
     return Respond(SslAnswers(), &CLirraStdDocument::IsSSLAvailable, m_document, key, index, value);

@@ -59,6 +59,8 @@ public:
     int GetParam(const char* key, int valueType, int index, int mode, void* value,
                  CZoltpApp* requester) override;
     int HandleRequest(ZoltpControlRequest*) override { return 0; }
+    // The C role of every key the stack answers to a generator (LirraParams.cpp).
+    const ZoltCRole* RoleOf(const char* key) const override;
 
     virtual bool SaveProjectFile(const char* path, ZoltErrors& errors);
     // The section into the export, then the style sheet of the UI language

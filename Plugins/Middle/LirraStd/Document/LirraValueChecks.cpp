@@ -6,6 +6,7 @@
 
 #include "LirraAppSupport.h"
 
+#include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
 #include "Plugins/Middle/LirraStd/Model/LirraNetAppChecks.h"
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
@@ -13,6 +14,8 @@
 
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltpApp.h"
+
+#include "LirraKernelResource.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -66,19 +69,139 @@ void CheckTextEntry(CLirraValueCheck& check, const M& model, std::string M::*fie
                key->control.parameter, key->control.control, fallback);
 }
 
+// A number the generator writes as a name of one of choices: one of them.
+// Only where no line names the key already (its control's check).
+template <class M>
+void WithinChoices(CLirraValueCheck& check, const M& model, int32_t M::*field, std::vector<int64_t> choices) {
+    const char* key = NetAppStoredNameOf(field);
+    const ZoltSettingLimits limits = Limits::Choices(std::move(choices));
+    if (!limits.Allows(model.*field) && !check.HasLine(key))
+        check.Number(key, model.*field, limits);
+}
+
 // The name a setting of a PPP link (a field of one of its records) is stored under.
 template <class T, class R> const char* PppKey(T R::*field) {
     return NetAppKeyNameOf(FieldOf<CZoltNetDevicePPP>(field));
 }
 
-// The names the generators write as macros of one header: each a C
-// identifier, none given twice. Taken maps each name to the object that gave it first.
-void UniqueName(CLirraValueCheck& check, const char* key, const std::string& name,
-                std::map<std::string, std::string>& taken) {
+// What each name stands for, as a line names it.
+using Names = std::map<std::string, std::string>;
+
+// The names the generators write as macros of one header or as arrays:
+// each a C identifier, none given twice (names maps each name to the object
+// that gave it first), none a name the files already give a meaning to.
+void UniqueName(CLirraValueCheck& check, const char* key, const std::string& name, Names& names,
+                const Names& reserved) {
+    const size_t lines = check.LineCount();
     check.Identifier(key, name, false);
-    const auto held = taken.emplace(name, check.GetObject());
+    if (check.LineCount() != lines)
+        return;
+    if (const auto other = reserved.find(name); other != reserved.end()) {
+        check.Line({{key, name}}, NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {other->second}));
+        return;
+    }
+    const auto held = names.emplace(name, check.GetObject());
     if (!held.second)
         check.Line({{key, name}}, NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {held.first->second}));
+}
+
+// The IDs kernel_id.h defines: every object's of the kinds it names. Every
+// file of the stack includes it.
+void AddKernelNames(Names& names) {
+    CLirraKernelResource kernel;
+    kernel.FetchFromKernel();
+    const auto add = [&](const auto& objects, unsigned kind, auto id) {
+        for (const auto& object : objects)
+            names.emplace((object.*id)(),
+                          NetAppText(IDS_LIRRA_VALUE_KERNEL_NAME, {NetAppText(kind), (object.*id)()}));
+    };
+    using namespace Kernel::Standard;
+    add(kernel.Get<CZoltTask>(), IDS_LIRRA_KIND_TASK, &CZoltTask::tskid);
+    add(kernel.Get<CZoltSemaphore>(), IDS_LIRRA_KIND_SEMAPHORE, &CZoltSemaphore::semid);
+    add(kernel.Get<CZoltEventFlag>(), IDS_LIRRA_KIND_EVENTFLAG, &CZoltEventFlag::flgid);
+    add(kernel.Get<CZoltDataQueue>(), IDS_LIRRA_KIND_DATAQUEUE, &CZoltDataQueue::dtqid);
+    add(kernel.Get<CZoltMailbox>(), IDS_LIRRA_KIND_MAILBOX, &CZoltMailbox::mbxid);
+    add(kernel.Get<CZoltMutex>(), IDS_LIRRA_KIND_MUTEX, &CZoltMutex::mtxid);
+    add(kernel.Get<CZoltMessageBuffer>(), IDS_LIRRA_KIND_MESSAGEBUFFER, &CZoltMessageBuffer::mbfid);
+    add(kernel.Get<CZoltRendezvous>(), IDS_LIRRA_KIND_RENDEZVOUS, &CZoltRendezvous::porid);
+    add(kernel.Get<CZoltFixedMemPool>(), IDS_LIRRA_KIND_FIXEDMEMPOOL, &CZoltFixedMemPool::mpfid);
+    add(kernel.Get<CZoltVariableMemPool>(), IDS_LIRRA_KIND_VARIABLEMEMPOOL, &CZoltVariableMemPool::mplid);
+    add(kernel.Get<CZoltCyclicHandler>(), IDS_LIRRA_KIND_CYCLICHANDLER, &CZoltCyclicHandler::cycid);
+    add(kernel.Get<CZoltAlarmHandler>(), IDS_LIRRA_KIND_ALARMHANDLER, &CZoltAlarmHandler::almid);
+    add(kernel.Get<CZoltIsr>(), IDS_LIRRA_KIND_ISR, &CZoltIsr::isrid);
+    add(kernel.Get<CZoltDev>(), IDS_LIRRA_KIND_DEVICE, &CZoltDev::devid);
+}
+
+// The macros lirra_cfg.h defines besides the interfaces' and sockets' IDs:
+// the stack's options and socket limits under their keys without "CFG_",
+// its counts and switches.
+void AddStackMacros(Names& names) {
+    const char* const file = "lirra_cfg.h";
+    const auto add = [&](const std::string& name) {
+        names.emplace(name, NetAppText(IDS_LIRRA_VALUE_FILE_NAME, {file, name}));
+    };
+    for (const StackOptionEntry& entry : kStackOptionEntries)
+        add(entry.key + 4);
+    for (const NetAppKey<CLirraSocketBasic>& key : CLirraSocketBasic::Keys())
+        if (key.key)
+            add(key.key + 4);
+    for (const char* name : {"LIRRA_CFG_H", "LIRRA_CFG_VERSION", "LIRRA_CFG_IPV6", "LIRRA_CFG_RAW",
+                             "LIRRA_CFG_IGMPV3", "LIRRA_NETBUF_SIZE", "LIRRA_RXBUFFER_CNT", "LIRRA_IFMTU_MAX",
+                             "LIRRA_NETIF_CNT", "LIRRA_NETIF_DHCP_CNT", "LIRRA_SOC_CNT", "LIRRA_SOC_TCP_CNT",
+                             "LIRRA_SOC_UDP_CNT", "LIRRA_SOC_TCP_SNDBUF_TOTAL", "LIRRA_FWD_USE",
+                             "LIRRA_FWD_NAT", "LIRRA_FWD_ROUTE_CNT", "LIRRA_FWD_FILTER_CNT"})
+        add(name);
+}
+
+// A DHCP server option as the server window makes one: a format and a
+// unit of its choices, each data item of the format and unit, and the
+// length its data have.
+void CheckDhcpdOption(CLirraValueCheck& check, const DhcpdOption& option) {
+    using R = DhcpdOption;
+    const char* formatKey = NetAppKeyNameOf(&R::format);
+    const char* unitKey = NetAppKeyNameOf(&R::octet);
+    const char* dataKey = NetAppTextsKeyOf(&R::data);
+    if (option.format < kDhcpdBinary || option.format > kDhcpdString) {
+        check.Line({{formatKey, std::to_string(option.format)}},
+                   NetAppText(IDS_LIRRA_VALUE_TEXT_CHOICE, {"0, 1, 2"}));
+        return;
+    }
+    const bool binary = option.format == kDhcpdBinary;
+    const int32_t octet = option.octet;
+    if (binary ? !(octet == 0 || octet == 1 || octet == 2 || octet == 4 || octet == 8) : octet != 0) {
+        check.Line({{unitKey, std::to_string(octet)}},
+                   NetAppText(IDS_LIRRA_VALUE_TEXT_CHOICE, {binary ? "0, 1, 2, 4, 8" : "0"}));
+        return;
+    }
+    if (option.data.size() > kDhcpdMaxItems) {
+        check.Line({{dataKey, option.data[kDhcpdMaxItems]}},
+                   NetAppText(IDS_LIRRA_DHCPD_OPT_ITEMS,
+                              {std::to_string(option.data.size()), std::to_string(kDhcpdMaxItems)}));
+        return;
+    }
+    bool sound = true;
+    for (const std::string& item : option.data) {
+        switch (DhcpdItemFaultOf(option.format, octet, item)) {
+        case DhcpdItemFault::kAboveUnit:
+            check.Line({{dataKey, item}},
+                       NetAppText(IDS_LIRRA_DHCPD_OPT_ABOVE_UNIT, {std::to_string(octet)}));
+            break;
+        case DhcpdItemFault::kCharacters:
+            check.Line({{dataKey, item}}, NetAppText(IDS_LIRRA_DHCPD_OPT_CHARACTERS,
+                                                     {DhcpdItemCharacters(option.format, octet)}));
+            break;
+        case DhcpdItemFault::kAddress:
+            check.Line({{dataKey, item}}, NetAppText(IDS_LIRRA_VALUE_IPV4));
+            break;
+        case DhcpdItemFault::kNone:
+            continue;
+        }
+        sound = false;
+    }
+    const uint32_t length = DhcpdDataLength(option.format, octet, option.data);
+    if (sound && option.length != length)
+        check.Line({{NetAppKeyNameOf(&R::length), std::to_string(option.length)}},
+                   NetAppText(IDS_LIRRA_DHCPD_OPT_LENGTH, {std::to_string(length)}));
 }
 
 } // namespace
@@ -141,14 +264,18 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
         if (std::find(devices.begin(), devices.end(), name) == devices.end())
             devices.push_back(std::move(name));
     std::vector<std::string> interfaceIds;
-    // The interfaces' and sockets' IDs are macros of lirra_cfg.h.
-    std::map<std::string, std::string> macros;
+    // The interfaces' and sockets' IDs are macros of lirra_cfg.h, after
+    // those of kernel_id.h and its own.
+    Names reserved;
+    AddKernelNames(reserved);
+    AddStackMacros(reserved);
+    Names macros;
     const DEXML::CZoltDexmlElement* interfaceCategory = m_settings.FindChild("Interface");
     for (const CZoltNetIf& netIf : m_configs.interfaces) {
         interfaceIds.push_back(netIf.id());
         check.SetObject("NetIf " + netIf.id());
         using N = CZoltNetIf;
-        UniqueName(check, NetAppKeyNameOf(&N::m_id), netIf.id(), macros);
+        UniqueName(check, NetAppKeyNameOf(&N::m_id), netIf.id(), macros, reserved);
         check.Length(NetAppKeyNameOf(&N::m_id), netIf.id());
         check.Flag("externaluse");
         check.Name(NetAppKeyNameOf(&N::m_devname), netIf.devname(), devices, IDS_LIRRA_VALUE_DEVICE);
@@ -189,32 +316,43 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
         check.Length(PppKey(&L::modemDevid), ppp->modem_devid());
         // Written unsigned, as the project holds it.
         CheckEntry(check, *ppp, FieldOf<P>(&L::modemBaud), page, Limits::Of<uint32_t>());
+        // The flow control and the authentication are written as the
+        // driver's names of its choices, whatever the description offers.
         CheckEntry(check, *ppp, FieldOf<P>(&L::modemFlow), page, kUB);
+        WithinChoices(check, *ppp, FieldOf<P>(&L::modemFlow), {0, 1});
         page = PppPage(m_ppp, "Options");
         for (int32_t L::*field : {&L::authProto, &L::vjCompress, &L::vjSlots})
             CheckEntry(check, *ppp, FieldOf<P>(field), page, kUB);
+        WithinChoices(check, *ppp, FieldOf<P>(&L::authProto), {0, 1, 2});
         for (int32_t L::*field : {&L::retryCnt, &L::retryInterval})
             CheckEntry(check, *ppp, FieldOf<P>(field), page, kUnsigned);
         page = PppPage(m_ppp, "Networking");
         const PppNetworkingRecord& networking = ppp->networking();
-        for (int32_t W::*field : {&W::autoIp, &W::autoDns})
+        // An address is judged only from a flag that is one of its choices.
+        const auto flagSound = [&](int32_t W::*field) {
+            const size_t lines = check.LineCount();
             CheckEntry(check, *ppp, FieldOf<P>(field), page, kUB);
+            return check.LineCount() == lines;
+        };
+        const bool ipSound = flagSound(&W::autoIp);
+        const bool dnsSound = flagSound(&W::autoDns);
         // The addresses count only when the user gave them; given, the link's own and the first server's are
         // needed.
         const struct {
             int32_t given;
+            bool sound;
             const char* key;
             const std::string& address;
             const char* other;
             const std::string& otherAddress;
         } addresses[] = {
-            {networking.autoIp, PppKey(&W::ipLocal), networking.ipLocal, PppKey(&W::ipRemote),
+            {networking.autoIp, ipSound, PppKey(&W::ipLocal), networking.ipLocal, PppKey(&W::ipRemote),
              networking.ipRemote},
-            {networking.autoDns, PppKey(&W::dnsPrimary), networking.dnsPrimary, PppKey(&W::dnsSecondary),
-             networking.dnsSecondary},
+            {networking.autoDns, dnsSound, PppKey(&W::dnsPrimary), networking.dnsPrimary,
+             PppKey(&W::dnsSecondary), networking.dnsSecondary},
         };
         for (const auto& address : addresses) {
-            if (!address.given)
+            if (!address.given || !address.sound)
                 continue;
             if (address.address.empty())
                 check.Line({{address.key, address.address}}, NetAppText(IDS_LIRRA_VALUE_ADDRESS_NEEDED));
@@ -233,7 +371,7 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
     for (const CZoltSocket& socket : m_configs.sockets) {
         using S = CZoltSocket;
         check.SetObject("Socket " + socket.socid());
-        UniqueName(check, NetAppKeyNameOf(&S::m_socid), socket.socid(), macros);
+        UniqueName(check, NetAppKeyNameOf(&S::m_socid), socket.socid(), macros, reserved);
         check.Length(NetAppKeyNameOf(&S::m_socid), socket.socid());
         check.Flag("externaluse");
         if (!socket.bindif().empty() && m_configs.FindIfId(socket.bindif()).empty())
@@ -276,16 +414,24 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
              {&L::version, &L::versionMin, &L::certSize, &L::certDepth, &L::caCertMax, &L::maxSession,
               &L::maxConnection, &L::netBufMpfSize, &L::netBufMpfBlocks, &L::crypTimeout, &L::hashTimeout})
             CheckEntry(check, ssl, field, category, kUnsigned);
+        // The versions are written as the library's names of them.
+        for (int32_t L::*field : {&L::version, &L::versionMin})
+            WithinChoices(check, ssl, field, {0, 1, 2, 3});
         for (int n = 0; n < CLirraSSL::kCipherCount; ++n)
             check.Flag(CLirraSSL::CipherKey(n));
         check.Flag(NetAppKeyNameOf(&L::allowMultiTask));
         // Every variable name is an array of lirra_ssl_cfg.c, which has the
-        // macros of lirra_cfg.h: a C identifier, once, none of theirs.
-        std::map<std::string, std::string> names = macros;
+        // macros of kernel_id.h and lirra_cfg.h and names of its own: a C
+        // identifier, once, none of theirs.
+        Names names = macros;
+        Names taken = reserved;
+        for (const char* name :
+             {"lirra_ssl_root_cert", "lirra_ssl_client_cert", "lirra_ssl_client_key", "lirra_ssl_cfg"})
+            taken.emplace(name, NetAppText(IDS_LIRRA_VALUE_FILE_NAME, {"lirra_ssl_cfg.c", name}));
         auto records = [&](const char* child, const auto& list) {
             for (size_t i = 0; i < list.size(); ++i) {
                 check.SetObject(std::string("SSL ") + child + " " + std::to_string(i + 1));
-                UniqueName(check, CLirraSSL::kVariableNameKey, list[i].variableName, names);
+                UniqueName(check, CLirraSSL::kVariableNameKey, list[i].variableName, names, taken);
                 check.Length(CLirraSSL::kVariableNameKey, list[i].variableName);
                 // The paths reach the scripts as the project's answers: resolved, in full.
                 if (!list[i].path.empty())
@@ -338,7 +484,11 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
         }
     }
 
-    // The applications in use, each file of theirs.
+    // The applications in use, each file of theirs. Their functions are
+    // declared where the macros of kernel_id.h and lirra_cfg.h are defined.
+    Names functionsTaken = reserved;
+    functionsTaken.insert(macros.begin(), macros.end());
+    check.SetTakenNames(&functionsTaken);
     const DEXML::CZoltDexmlNetAppList* elements = m_settings.GetNetAppList();
     for (const CLirraNetApp* app : m_configs.apps.GetApps()) {
         if (!app->enable())
@@ -347,36 +497,62 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
         app->CheckValues(elements ? elements->FindNetApp("", app->name()) : nullptr, check);
         // What the tables cannot say: addresses written as numbers, files
         // read by path, functions written when a flag says so.
+        // The interface of a record: the position of one of the interfaces
+        // in the C ("" where every interface is meant).
+        const auto boundTo = [&](const char* key, const std::string& id, bool everyAllowed) {
+            if (!(id.empty() && everyAllowed) &&
+                std::find(interfaceIds.begin(), interfaceIds.end(), id) == interfaceIds.end())
+                check.Name(key, id, interfaceIds, IDS_LIRRA_VALUE_INTERFACE);
+        };
         if (const auto* dhcpd = dynamic_cast<const CLirraDhcpd*>(app)) {
-            for (size_t i = 0; i < dhcpd->servers.size(); ++i) {
-                check.SetObject("NetApplication DHCPd Server " + std::to_string(i + 1));
-                for (std::string DhcpdServer::*address :
-                     {&DhcpdServer::ipaddr, &DhcpdServer::subnet, &DhcpdServer::gateway})
-                    check.IPv4(NetAppKeyNameOf(address), dhcpd->servers[i].*address, true);
+            for (size_t i = 0; i < dhcpd->servers.size(); ++i)
+                if (dhcpd->servers[i].optionsUsed)
+                    for (size_t o = 0; o < dhcpd->servers[i].options.size(); ++o) {
+                        check.SetObject("NetApplication DHCPd Server " + std::to_string(i + 1) +
+                                        " DhcpdOptions " + std::to_string(o + 1));
+                        CheckDhcpdOption(check, dhcpd->servers[i].options[o]);
+                    }
+        } else if (const auto* sntpd = dynamic_cast<const CLirraSntpd*>(app)) {
+            for (size_t i = 0; i < sntpd->servers.size(); ++i) {
+                check.SetObject("NetApplication SNTPd Server " + std::to_string(i + 1));
+                boundTo(NetAppKeyNameOf(&SntpdServer::bindIf), sntpd->servers[i].bindIf, false);
             }
         } else if (const auto* snmp = dynamic_cast<const CLirraSnmp*>(app)) {
+            boundTo(NetAppKeyNameOf(&CLirraSnmp::bindIf), snmp->bindIf, true);
             for (size_t i = 0; i < snmp->managers.size(); ++i) {
                 check.SetObject("NetApplication SNMP Node " + std::to_string(i + 1));
-                check.IPv4(NetAppKeyNameOf(&SnmpManager::ipaddr), snmp->managers[i].ipaddr, true);
+                boundTo(NetAppKeyNameOf(&SnmpManager::bindIf), snmp->managers[i].bindIf, true);
             }
             for (size_t i = 0; i < snmp->traps.size(); ++i) {
                 check.SetObject("NetApplication SNMP Trap " + std::to_string(i + 1));
-                check.IPv4(NetAppKeyNameOf(&SnmpTrap::ipaddr), snmp->traps[i].ipaddr, true);
+                boundTo(NetAppKeyNameOf(&SnmpTrap::bindIf), snmp->traps[i].bindIf, true);
             }
         } else if (const auto* httpd = dynamic_cast<const CLirraHttpd*>(app)) {
             if (httpd->useExtension)
-                check.Identifier(NetAppKeyNameOf(&CLirraHttpd::extensionCallback), httpd->extensionCallback,
-                                 true);
+                check.FunctionName(NetAppKeyNameOf(&CLirraHttpd::extensionCallback),
+                                   httpd->extensionCallback);
             for (size_t i = 0; i < httpd->contents.size(); ++i) {
                 check.SetObject("NetApplication HTTPd Content " + std::to_string(i + 1));
                 // A CGI content's resource names the function that answers.
                 if (HttpdContent::GetTopLevelType(httpd->contents[i]) == "cgi")
-                    check.Identifier(NetAppKeyNameOf(&HttpdContent::resource), httpd->contents[i].resource,
-                                     true);
+                    check.FunctionName(NetAppKeyNameOf(&HttpdContent::resource), httpd->contents[i].resource);
                 else
                     check.Length(NetAppKeyNameOf(&HttpdContent::resource),
                                  ResolveProjectPath(httpd->contents[i].resource));
             }
+        } else if (const auto* ftpd = dynamic_cast<const CLirraFtpd*>(app)) {
+            // Its own check says when the name is no C name.
+            if (ftpd->useAuthCallback)
+                check.NotTaken(NetAppStoredNameOf(&CLirraFtpd::authCallback), ftpd->authCallback);
+        } else if (const auto* telnetd = dynamic_cast<const CLirraTelnetd*>(app)) {
+            if (telnetd->useAuthCallback)
+                check.NotTaken(NetAppStoredNameOf(&CLirraTelnetd::authCallback), telnetd->authCallback);
+        } else if (const auto* dhcpc = dynamic_cast<const CLirraDhcpCli*>(app)) {
+            if (dhcpc->sampleOutput)
+                check.NotTaken(NetAppStoredNameOf(&CLirraDhcpCli::resultCallback), dhcpc->resultCallback);
+        } else if (const auto* sntpc = dynamic_cast<const CLirraSntpc*>(app)) {
+            if (sntpc->sampleOutput)
+                check.NotTaken(NetAppStoredNameOf(&CLirraSntpc::resultCallback), sntpc->resultCallback);
         }
     }
 }

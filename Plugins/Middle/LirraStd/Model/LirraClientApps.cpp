@@ -116,14 +116,16 @@ const std::vector<NetAppKey<CLirraDhcpCli>>& CLirraDhcpCli::Keys() {
          600u,
          {"CFG_LIRRA_DHCPC_ST_ADJSEC", "IDC_ED_ADJ_SEC"},
          kKeyAnsweredZero},
-        {"CFG_LIRRA_DHCPC_ST_USRCBK", &M::resultCallback, "", {}, kKeyAnsweredZero},
+        // A function's name, used where the sample task is made.
+        NetAppKey<M>{"CFG_LIRRA_DHCPC_ST_USRCBK", &M::resultCallback, "", {}, kKeyAnsweredZero}.WithRole(
+            ZoltCRole::OptionalName()),
     };
     return keys;
 }
 
 void CLirraDhcpCli::Validate(unsigned version, std::vector<std::string>& errors,
                              const CLirraNetAppList&) const {
-    if (IsChecked(version) && sampleOutput && !ZoltIsCIdentifier(resultCallback))
+    if (IsChecked(version) && sampleOutput && !ZoltIsCName(resultCallback))
         errors.push_back(NetAppLine(NetAppObject(*this), {{"CFG_LIRRA_DHCPC_ST_USRCBK", resultCallback}},
                                     IDS_LIRRA_DHCPC_SAMPLE));
 }
@@ -154,7 +156,7 @@ const std::vector<NetAppKey<CLirraFfsys>>& CLirraFfsys::Keys() {
          &M::drive,
          "C",
          {"CFG_LIRRA_FFSYS_DRV", "IDC_CMB_FFSYS_DRV"},
-         kKeyComboData | kKeyAnswered},
+         kKeyComboData | kKeyAnswered | kKeyCName},
         {"CFG_LIRRA_FFSYS_FILE_CNT",
          &M::fileCount,
          6u,
@@ -203,8 +205,8 @@ namespace {
 const std::vector<NetAppKey<CustomHeader>>& CustomHeaderKeys() {
     using R = CustomHeader;
     static const std::vector<NetAppKey<R>> keys = {
-        {"CFG_LIRRA_HTTPC_HEADER_NAME", &R::name, ""},
-        {"CFG_LIRRA_HTTPC_VALUE", &R::value, ""},
+        {"CFG_LIRRA_HTTPC_HEADER_NAME", &R::name, "", {}, kKeyCString},
+        {"CFG_LIRRA_HTTPC_VALUE", &R::value, "", {}, kKeyCString},
         {"CFG_LIRRA_HTTPC_REQUEST", &R::request, false},
         {"CFG_LIRRA_HTTPC_RESPONSE", &R::response, false},
     };
@@ -263,7 +265,7 @@ const std::vector<NetAppKey<CLirraMqttc>>& CLirraMqttc::Keys() {
          {"CFG_LIRRA_MQTTC_AUTOID_USE", "IDC_CHK_MQTTC_AUTOID_USE"},
          kKeyAnswered},
         {"CFG_LIRRA_MQTTC_SSL", &M::ssl, false, {"CFG_LIRRA_MQTTC_SSL", "IDC_CHK_MQTTC_SSL"}, kKeyAnswered},
-        {"CFG_LIRRA_MQTTC_CLI_ID", &M::clientId, ""},
+        {"CFG_LIRRA_MQTTC_CLI_ID", &M::clientId, "", {}, kKeyCString},
         {"CFG_LIRRA_MQTTC_CLI_COUNT",
          &M::clientCount,
          0u,
@@ -359,7 +361,7 @@ const std::vector<NetAppKey<CLirraSmtpua>>& CLirraSmtpua::Keys() {
          &M::boundaryHead,
          "---- Kuvo MIME Boundary ",
          {"CFG_LIRRA_SMTPUA_MIME_BND_HEAD", "IDC_ED_MIME_BND_HEAD"},
-         kKeyAnswered},
+         kKeyAnswered | kKeyCString},
         {"CFG_LIRRA_SMTPUA_TMO_CMD",
          &M::commandTimeout,
          30000u,
@@ -421,13 +423,14 @@ const std::vector<NetAppKey<CLirraSntpc>>& CLirraSntpc::Keys() {
          &M::sampleOutput,
          false,
          {"CFG_LIRRA_SNTPC_SAMPLE_OUT", "IDC_CHK_SAMPLE_TSK"}},
-        {"CFG_LIRRA_SNTPC_ST_SVRIPA", &M::serverAddress, "", {}, kKeyAnswered},
+        {"CFG_LIRRA_SNTPC_ST_SVRIPA", &M::serverAddress, "", {}, kKeyAnswered | kKeyCString},
         {"CFG_LIRRA_SNTPC_ST_ADJSEC",
          &M::checkInterval,
          600u,
          {"CFG_LIRRA_SNTPC_ST_ADJSEC", "IDC_ED_ADJ_SEC"},
          kKeyAnswered},
-        {"CFG_LIRRA_SNTPC_ST_USRCBK", &M::resultCallback, "", {}, kKeyAnswered},
+        NetAppKey<M>{"CFG_LIRRA_SNTPC_ST_USRCBK", &M::resultCallback, "", {}, kKeyAnswered}.WithRole(
+            ZoltCRole::OptionalName()),
     };
     return keys;
 }
@@ -440,7 +443,7 @@ void CLirraSntpc::Validate(unsigned version, std::vector<std::string>& errors,
     std::vector<ZoltKeyValue> wrong;
     if (serverAddress.size() > kServerAddressMax || !IsServerAddressPattern(serverAddress))
         wrong.push_back({"CFG_LIRRA_SNTPC_ST_SVRIPA", serverAddress});
-    if (!ZoltIsCIdentifier(resultCallback))
+    if (!ZoltIsCName(resultCallback))
         wrong.push_back({"CFG_LIRRA_SNTPC_ST_USRCBK", resultCallback});
     if (!wrong.empty())
         errors.push_back(NetAppLine(NetAppObject(*this), wrong, IDS_LIRRA_SNTPC_SAMPLE));
@@ -477,4 +480,9 @@ void CLirraTftpc::Validate(unsigned version, std::vector<std::string>& errors,
                            const CLirraNetAppList& list) const {
     if (IsChecked(version))
         AddFileSystemMessage(*this, IDS_LIRRA_TFTPC_NEEDS_FFSYS, list, errors);
+}
+
+// The records' tables, for the answers of their values.
+template <> const std::vector<NetAppKey<CustomHeader>>& NetAppRecordKeys<CustomHeader>() {
+    return CustomHeaderKeys();
 }

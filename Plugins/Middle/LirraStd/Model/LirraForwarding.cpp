@@ -36,7 +36,7 @@ const std::vector<NetAppKey<CLirraForwarding>>& CLirraForwarding::Keys() {
         {"<xmlattr>.enable", &M::enable, false, {"CFG_LIRRA_FORWARDING_USE", "IDC_CHK_FORWARDING_USE"}},
         {"CFG_LIRRA_FORWARDING_NAT_CONVERT", &M::natConvert, false},
         {"CFG_LIRRA_FORWARDING_SESSION_WATCH", &M::sessionWatch, false},
-        {"CFG_LIRRA_FORWARDING_GLOBAL_DEVICE", &M::globalDevice, ""},
+        {"CFG_LIRRA_FORWARDING_GLOBAL_DEVICE", &M::globalDevice, "", {}, kKeyCId | kKeyCOptional},
         {"CFG_LIRRA_FORWARDING_NATTBL_SIZE", &M::natTableSize, 1u},
         {"CFG_LIRRA_FORWARDING_LTIME_TCP", &M::lifeTimeTcp, 1u},
         {"CFG_LIRRA_FORWARDING_LTIME_UDP", &M::lifeTimeUdp, 1u},
@@ -56,32 +56,36 @@ template <> const std::vector<NetAppKey<ForwardingRoute>>& NetAppRecordKeys<Forw
     using R = ForwardingRoute;
     static const std::vector<NetAppKey<R>> keys = {
         {"CFG_LIRRA_FORWARDING_RTE_GDEVICE", &R::globalDevice, false},
-        {"CFG_LIRRA_FORWARDING_RTE_IPADDR", &R::ipaddr, ""},
-        {"CFG_LIRRA_FORWARDING_RTE_SUBNET", &R::subnet, ""},
-        {"CFG_LIRRA_FORWARDING_RTE_GATEWAY", &R::gateway, ""},
-        {"CFG_LIRRA_FORWARDING_RTE_DEVICE", &R::device, ""},
+        {"CFG_LIRRA_FORWARDING_RTE_IPADDR", &R::ipaddr, "", {}, kKeyCAddress},
+        {"CFG_LIRRA_FORWARDING_RTE_SUBNET", &R::subnet, "", {}, kKeyCAddress},
+        {"CFG_LIRRA_FORWARDING_RTE_GATEWAY", &R::gateway, "", {}, kKeyCAddress},
+        {"CFG_LIRRA_FORWARDING_RTE_DEVICE", &R::device, "", {}, kKeyCId | kKeyCOptional},
     };
     return keys;
 }
 
 // The protocol and the ICMP type are the data of items of the description's
-// lists, kept as texts.
+// lists, kept as texts; the numbers are kept as texts too ("" is 0).
 template <> const std::vector<NetAppKey<ForwardingFilter>>& NetAppRecordKeys<ForwardingFilter>() {
     using R = ForwardingFilter;
+    const ZoltCRole byte = ZoltCRole::Integer(ZoltCType::kUInt8);
+    const ZoltCRole port = ZoltCRole::Integer(ZoltCType::kUInt16);
     static const std::vector<NetAppKey<R>> keys = {
-        {"CFG_LIRRA_FORWARDING_FLT_PROTO",
-         &R::proto,
-         "",
-         {"CFG_LIRRA_FORWARDING_LIST", "IDC_CMB_FORWARDING_PROTO"}},
+        NetAppKey<R>{"CFG_LIRRA_FORWARDING_FLT_PROTO",
+                     &R::proto,
+                     "",
+                     {"CFG_LIRRA_FORWARDING_LIST", "IDC_CMB_FORWARDING_PROTO"}}
+            .WithRole(byte),
         {"CFG_LIRRA_FORWARDING_FLT_UNSET", &R::unset, false},
         {"CFG_LIRRA_FORWARDING_FLT_ICMP", &R::icmp, false},
-        {"CFG_LIRRA_FORWARDING_FLT_DSTPORT", &R::dstport, ""},
-        {"CFG_LIRRA_FORWARDING_FLT_TYPE",
-         &R::type,
-         "",
-         {"CFG_LIRRA_FORWARDING_LIST", "IDC_CMB_FORWARDING_ICMP_TYPE"}},
-        {"CFG_LIRRA_FORWARDING_FLT_FWIP", &R::fwip, ""},
-        {"CFG_LIRRA_FORWARDING_FLT_FWPORT", &R::fwport, ""},
+        NetAppKey<R>{"CFG_LIRRA_FORWARDING_FLT_DSTPORT", &R::dstport, ""}.WithRole(port),
+        NetAppKey<R>{"CFG_LIRRA_FORWARDING_FLT_TYPE",
+                     &R::type,
+                     "",
+                     {"CFG_LIRRA_FORWARDING_LIST", "IDC_CMB_FORWARDING_ICMP_TYPE"}}
+            .WithRole(byte),
+        {"CFG_LIRRA_FORWARDING_FLT_FWIP", &R::fwip, "", {}, kKeyCAddress},
+        NetAppKey<R>{"CFG_LIRRA_FORWARDING_FLT_FWPORT", &R::fwport, ""}.WithRole(port),
     };
     return keys;
 }

@@ -11,6 +11,8 @@
 #include <set>
 
 std::string NetAppText(unsigned id, const std::vector<std::string>& values) {
+    // From the plug-in's own texts: those of its language library when one is in use.
+    CZoltpModuleResource resources;
     return ZoltpFormatText(ZoltpLoadString(id), values);
 }
 

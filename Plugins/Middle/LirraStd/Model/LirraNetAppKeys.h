@@ -7,6 +7,7 @@
 #include "Common/TalXmlReader.h"
 #include "Encoding/Babel.h"
 #include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltCRole.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -64,7 +66,63 @@ enum NetAppKeyFlags : unsigned {
     kKeyComboText = 1u << 17,
     // Answered as kKeyAnswered; without the model, 0 (or an empty text).
     kKeyAnsweredZero = kKeyAnswered | 1u << 18,
+    // What a text becomes in the C a generator writes (its C role,
+    // ZoltCRole.h): a string literal, a C name, an ID name, a file the
+    // generator reads, an IPv4 address written as a number. kKeyCOptional:
+    // an empty text is none. A number's role follows from its type and the
+    // flags above; a text without one of these is written nowhere.
+    kKeyCString = 1u << 19,
+    kKeyCName = 1u << 20,
+    kKeyCId = 1u << 21,
+    kKeyCFile = 1u << 22,
+    kKeyCAddress = 1u << 23,
+    kKeyCOptional = 1u << 24,
+    // A signed number written signed (W).
+    kKeyWrittenW = 1u << 25,
 };
+
+namespace NetAppKeyDetail {
+
+// The C role of a row's value: a text's from its role flag (a function's
+// name is an optional name), a flag's a choice, a number's the C type it
+// is written as.
+template <class T> std::optional<ZoltCRole> RoleOf(unsigned flags) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        ZoltCRole role;
+        if (flags & kKeyFunction)
+            return ZoltCRole::OptionalName();
+        if (flags & kKeyCString)
+            role = ZoltCRole::String();
+        else if (flags & kKeyCName)
+            role = ZoltCRole::Name();
+        else if (flags & kKeyCId)
+            role = ZoltCRole::IdName();
+        else if (flags & kKeyCFile)
+            role = ZoltCRole::File();
+        else if (flags & kKeyCAddress)
+            role = ZoltCRole::Address();
+        else
+            return std::nullopt;
+        role.optional = (flags & kKeyCOptional) != 0;
+        return role;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return ZoltCRole::Choice();
+    } else {
+        if (flags & (kKeyComboData | kKeyRadioData | kKeyComboIndex))
+            return ZoltCRole::Choice();
+        if (flags & kKeyByteOrder)
+            return ZoltCRole::Integer(ZoltCType::kInt8);
+        if (flags & kKeyWrittenUB)
+            return ZoltCRole::Integer(ZoltCType::kUInt8);
+        if (flags & kKeyWrittenUH)
+            return ZoltCRole::Integer(ZoltCType::kUInt16);
+        if (flags & kKeyWrittenW)
+            return ZoltCRole::Integer(ZoltCType::kInt32);
+        return ZoltCRole::Integer(std::is_same_v<T, uint8_t> ? ZoltCType::kUInt8 : ZoltCType::kUInt32);
+    }
+}
+
+} // namespace NetAppKeyDetail
 
 // The description control of a row: parameter symbol and control name. A
 // bool field takes a check box's state, a number a spin box's position, a
@@ -113,7 +171,7 @@ template <class M> struct NetAppKey {
     NetAppKey(const char* key_, T C::*field_, std::common_type_t<T> whenMissing_, NetAppControl control_ = {},
               unsigned flags_ = 0)
         : key(key_), field(static_cast<T M::*>(field_)), whenMissing(std::in_place_type<T>, whenMissing_),
-          control(control_), flags(flags_) {}
+          control(control_), flags(flags_), role(NetAppKeyDetail::RoleOf<T>(flags_)) {}
 
     // Code of the model's own at this place: load (may be null) and save (may be null).
     NetAppKey(LoadList load_, SaveList save_) {
@@ -202,10 +260,12 @@ template <class M> struct NetAppKey {
     }
 
     // A list of texts, one child named `child` each; with unique a text
-    // already held is skipped on loading.
-    static NetAppKey Texts(const char* child, std::vector<std::string> M::*list, bool unique) {
+    // already held is skipped on loading. role: what each text becomes in C.
+    static NetAppKey Texts(const char* child, std::vector<std::string> M::*list, bool unique,
+                           std::optional<ZoltCRole> role = std::nullopt) {
         NetAppKey row;
         row.OfList(child, list, false);
+        row.role = role;
         const std::string name = child;
         row.load = [=](M& model, const Node& node, CLirraDeferredRecords*) {
             std::vector<std::string>& texts = model.*list;
@@ -233,9 +293,17 @@ template <class M> struct NetAppKey {
     template <class R> static NetAppKey Count(const char* key, std::vector<R> M::*list) {
         NetAppKey row;
         row.OfList(key, list, true);
+        row.role = ZoltCRole::Integer(ZoltCType::kUInt32);
         row.save = [=](const M& model, Node& node, bool) {
             node.add(typename Node::path_type(key, '.'), std::to_string((model.*list).size()));
         };
+        return row;
+    }
+
+    // The row with a role its flags and type do not say: a number kept as text.
+    NetAppKey WithRole(ZoltCRole role_) const {
+        NetAppKey row = *this;
+        row.role = role_;
         return row;
     }
 
@@ -251,6 +319,9 @@ template <class M> struct NetAppKey {
     Value whenMissing{};
     NetAppControl control;
     unsigned flags = 0;
+    // What the value becomes in the C a generator writes; none for a value
+    // no generator writes (a text without a role flag, a list).
+    std::optional<ZoltCRole> role;
     // The child name of a list of records.
     const char* records = nullptr;
     // Lists and code of the model's own.
@@ -460,6 +531,8 @@ template <class T> ZoltSettingLimits CTypeLimits(unsigned flags) {
         return ZoltSettingLimits::Of<uint8_t>();
     if (flags & kKeyWrittenUH)
         return ZoltSettingLimits::Of<uint16_t>();
+    if (flags & kKeyWrittenW)
+        return ZoltSettingLimits::Of<int32_t>();
     if (std::is_signed<T>::value)
         return ZoltSettingLimits::Range(0, INT32_MAX);
     return ZoltSettingLimits::Of<T>();
@@ -479,7 +552,11 @@ inline void CheckValue(CLirraValueCheck& check, const char* key, const NetAppCon
                        const std::string& value, const DEXML::CZoltDexmlNetApp* element) {
     check.Length(key, value);
     if (flags & kKeyFunction)
-        check.Identifier(key, value, true);
+        check.FunctionName(key, value);
+    else if (flags & (kKeyCName | kKeyCId))
+        check.Identifier(key, value, (flags & kKeyCOptional) != 0);
+    if (flags & kKeyCAddress)
+        check.IPv4(key, value, true);
     // A text chosen from a combo box is one of its items' data.
     DEXML::CZoltDexmlElement* found = (flags & kKeyComboData) && element && control.parameter
                                           ? element->FindParameterControl(control.parameter, control.control)

@@ -3,9 +3,11 @@
 #include "Common/PathUtils.h"
 #include "Common/TalXmlReader.h"
 #include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltSettingReading.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <exception>
@@ -168,22 +170,20 @@ std::vector<Kernel::Standard::CZoltMailbox> CLirraPPPSettings::GetMailboxes(int 
 int ParsePppDeviceNumber(const std::string& deviceName) {
     if (deviceName.compare(0, 3, "PPP") != 0)
         return -1;
-    size_t i = 3;
-    while (i < deviceName.size() &&
-           (deviceName[i] == ' ' || (deviceName[i] >= '\t' && deviceName[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < deviceName.size() && (deviceName[i] == '-' || deviceName[i] == '+'))
-        negative = deviceName[i++] == '-';
-    if (i >= deviceName.size() || deviceName[i] < '0' || deviceName[i] > '9')
+    // As "PPP%d" reads it: blanks, a sign and the digits after the prefix,
+    // whatever follows them; a number no int holds is none.
+    size_t start = 3;
+    while (start < deviceName.size() &&
+           (deviceName[start] == ' ' || (deviceName[start] >= '\t' && deviceName[start] <= '\r')))
+        ++start;
+    size_t end = start;
+    if (end < deviceName.size() && (deviceName[end] == '-' || deviceName[end] == '+'))
+        ++end;
+    end = std::min(deviceName.find_first_not_of("0123456789", end), deviceName.size());
+    int64_t n = 0;
+    if (!ZoltParseInteger(deviceName.substr(start, end - start), INT_MIN, INT_MAX, n))
         return -1;
-    long long n = 0;
-    for (; i < deviceName.size() && deviceName[i] >= '0' && deviceName[i] <= '9'; ++i)
-        if (n <= INT_MAX)
-            n = n * 10 + (deviceName[i] - '0');
-    if (n > INT_MAX)
-        n = INT_MAX;
-    return int(negative ? -n : n);
+    return int(n);
 }
 
 std::string ReplaceFirst(const std::string& pattern, const std::string& text,

@@ -8,8 +8,8 @@ namespace {
 const std::vector<NetAppKey<LoginUser>>& LoginUserKeys() {
     using R = LoginUser;
     static const std::vector<NetAppKey<R>> keys = {
-        {"CFG_LIRRA_LOGINUSER_USER_NAME", &R::name, ""},
-        {"CFG_LIRRA_LOGINUSER_USER_PASS", &R::password, "", {}, kKeySecret},
+        {"CFG_LIRRA_LOGINUSER_USER_NAME", &R::name, "", {}, kKeyCString},
+        {"CFG_LIRRA_LOGINUSER_USER_PASS", &R::password, "", {}, kKeySecret | kKeyCString},
     };
     return keys;
 }
@@ -50,7 +50,7 @@ const std::vector<NetAppKey<DhcpdOption>>& DhcpdOptionKeys() {
          kKeyComboData},
         {"CFG_LIRRA_DHCPD_OPT_OPTLEN", &R::length, 0u},
         {"CFG_LIRRA_DHCPD_OPT_ENDIAN", &R::endian, 0, {}, kKeyByteOrder},
-        NetAppKey<R>::Texts("CFG_LIRRA_DHCPD_OPT_DATA", &R::data, false),
+        NetAppKey<R>::Texts("CFG_LIRRA_DHCPD_OPT_DATA", &R::data, false, ZoltCRole::String()),
         // A character string's length is that of its texts, whatever is stored.
         NetAppKey<R>::AfterLoad([](R& option) {
             if (option.format != 2)
@@ -67,23 +67,24 @@ const std::vector<NetAppKey<DhcpdServer>>& DhcpdServerKeys() {
     using R = DhcpdServer;
     static const std::vector<NetAppKey<R>> keys = {
         {"CFG_LIRRA_DHCPD_LEASE_NUM", &R::leaseCount, 1, {"CFG_LIRRA_DHCPD_LEASE_NUM", "IDC_ED_LEASE_NUM"}},
-        {"CFG_LIRRA_DHCPD_BINDIF", &R::bindIf, ""},
+        // The interface's ID: its position is written.
+        NetAppKey<R>{"CFG_LIRRA_DHCPD_BINDIF", &R::bindIf, ""}.WithRole(ZoltCRole::IdName()),
         {"CFG_LIRRA_DHCPD_IFDEV", &R::ifDev, ""},
-        {"CFG_LIRRA_DHCPD_IPADDR", &R::ipaddr, ""},
-        {"CFG_LIRRA_DHCPD_SUBNET", &R::subnet, ""},
-        {"CFG_LIRRA_DHCPD_GATEWAY", &R::gateway, ""},
+        {"CFG_LIRRA_DHCPD_IPADDR", &R::ipaddr, "", {}, kKeyCAddress},
+        {"CFG_LIRRA_DHCPD_SUBNET", &R::subnet, "", {}, kKeyCAddress},
+        {"CFG_LIRRA_DHCPD_GATEWAY", &R::gateway, "", {}, kKeyCAddress},
         {"CFG_LIRRA_DHCPD_ALT_CALLBACK",
          &R::callback,
          "",
          {"CFG_LIRRA_DHCPD_ALT_CALLBACK", "IDC_ED_ALT_CALLBACK"},
          kKeyFunction},
-        {"CFG_LIRRA_DHCPD_SOCK_ID", &R::socketId, ""},
-        {"CFG_LIRRA_DHCPD_TASK_ID", &R::taskId, ""},
+        {"CFG_LIRRA_DHCPD_SOCK_ID", &R::socketId, "", {}, kKeyCId},
+        {"CFG_LIRRA_DHCPD_TASK_ID", &R::taskId, "", {}, kKeyCId},
         {"CFG_LIRRA_DHCPD_TASK_NAME", &R::taskName, ""},
-        {"CFG_LIRRA_DHCPD_RCVTASK_ID", &R::receiveTaskId, ""},
+        {"CFG_LIRRA_DHCPD_RCVTASK_ID", &R::receiveTaskId, "", {}, kKeyCId},
         {"CFG_LIRRA_DHCPD_RCVTASK_NAME", &R::receiveTaskName, ""},
-        {"CFG_LIRRA_DHCPD_MBX_ID", &R::mailboxId, ""},
-        {"CFG_LIRRA_DHCPD_MEMPOOL_ID", &R::memPoolId, ""},
+        {"CFG_LIRRA_DHCPD_MBX_ID", &R::mailboxId, "", {}, kKeyCId},
+        {"CFG_LIRRA_DHCPD_MEMPOOL_ID", &R::memPoolId, "", {}, kKeyCId},
         NetAppKey<R>::Texts("CFG_LIRRA_DHCPD_RESERV_MAC", &R::reservedMacs, true),
         {"CFG_LIRRA_DHCPD_LEASE_PERIOD",
          &R::leasePeriod,
@@ -156,7 +157,7 @@ const std::vector<NetAppKey<CLirraFtpd>>& CLirraFtpd::Keys() {
          &M::drive,
          "C",
          {"CFG_LIRRA_FTPD_DRV", "IDC_CMB_FTPD_DRV"},
-         kKeyComboData | kKeyAnswered},
+         kKeyComboData | kKeyAnswered | kKeyCName},
         {"CFG_LIRRA_FTPD_CMD_TMO",
          &M::commandTimeout,
          5000u,
@@ -183,9 +184,11 @@ const std::vector<NetAppKey<CLirraFtpd>>& CLirraFtpd::Keys() {
          {"CFG_LIRRA_FTPD_DENY_PORTCMD", "IDC_CHK_FTPD_DENY_PORTCMD"},
          kKeyAnswered},
         {"CFG_LIRRA_FTPD_USE_AUTHCBK", &M::useAuthCallback, false, {}, kKeyAnsweredZero},
-        {"CFG_LIRRA_FTPD_AUTHCBK", &M::authCallback, "", {}, kKeyAnswered},
+        // A function's name, used where the flag above says so.
+        NetAppKey<M>{"CFG_LIRRA_FTPD_AUTHCBK", &M::authCallback, "", {}, kKeyAnswered}.WithRole(
+            ZoltCRole::OptionalName()),
         {"CFG_LIRRA_FTPD_USE_SYSTCMD", &M::useSystCommand, false, {}, kKeyAnsweredZero},
-        {"CFG_LIRRA_FTPD_SYSTCMD", &M::systReply, "", {}, kKeyAnswered},
+        {"CFG_LIRRA_FTPD_SYSTCMD", &M::systReply, "", {}, kKeyAnswered | kKeyCString},
         NetAppKey<M>::Records("LoginUser", &M::users, &LoginUserKeys, kSameUser),
     };
     return keys;
@@ -196,7 +199,7 @@ void CLirraFtpd::Validate(unsigned version, std::vector<std::string>& errors,
     if (!IsChecked(version))
         return;
     AddFileSystemMessage(*this, IDS_LIRRA_FTPD_NEEDS_FFSYS, list, errors);
-    if (useAuthCallback && !ZoltIsCIdentifier(authCallback))
+    if (useAuthCallback && !ZoltIsCName(authCallback))
         errors.push_back(NetAppLine(NetAppObject(*this), {{"CFG_LIRRA_FTPD_AUTHCBK", authCallback}},
                                     IDS_LIRRA_AUTH_CALLBACK, {m_name}));
 }
@@ -216,13 +219,14 @@ namespace {
 const std::vector<NetAppKey<HttpdContent>>& HttpdContentKeys() {
     using R = HttpdContent;
     static const std::vector<NetAppKey<R>> keys = {
-        {"CFG_LIRRA_HTTPD_CONTENT_URL", &R::url, ""},
+        {"CFG_LIRRA_HTTPD_CONTENT_URL", &R::url, "", {}, kKeyCString},
         // Typed, or the data of an item of the description's list.
         {"CFG_LIRRA_HTTPD_CONTENT_TYPE",
          &R::contentType,
          "",
-         {"CFG_LIRRA_HTTPD_CONTENT_TYPE", "IDC_CMB_CONTENT_TYPE"}},
-        {"CFG_LIRRA_HTTPD_CONTENT_RES", &R::resource, "", {}, kKeyUtf8},
+         {"CFG_LIRRA_HTTPD_CONTENT_TYPE", "IDC_CMB_CONTENT_TYPE"},
+         kKeyCString},
+        {"CFG_LIRRA_HTTPD_CONTENT_RES", &R::resource, "", {}, kKeyUtf8 | kKeyCFile | kKeyCOptional},
         // The extension flags: any of the description's, or none.
         {"CFG_LIRRA_HTTPD_CONTENT_EXT",
          &R::extension,
@@ -252,11 +256,12 @@ const std::vector<NetAppKey<CLirraHttpd>>& CLirraHttpd::Keys() {
         {"CFG_LIRRA_HTTPD_KPA_USE", &M::keepAlive, true, {"CFG_LIRRA_HTTPD_KPA_USE", "IDC_CHK_KPA_USE"}},
         {"CFG_LIRRA_HTTPD_KPA_MAX", &M::keepAliveMax, 100, {"CFG_LIRRA_HTTPD_KPA_MAX", "IDC_ED_KPA_MAX"}},
         {"CFG_LIRRA_HTTPD_EXT_USE", &M::useExtension, false, {"CFG_LIRRA_HTTPD_EXT_USE", "IDC_CHK_EXT_USE"}},
-        {"CFG_LIRRA_HTTPD_EXT_CBK",
-         &M::extensionCallback,
-         "",
-         {"CFG_LIRRA_HTTPD_EXT_CBK", "IDC_ED_EXT_USE"},
-         kKeyAnsweredZero},
+        NetAppKey<M>{"CFG_LIRRA_HTTPD_EXT_CBK",
+                     &M::extensionCallback,
+                     "",
+                     {"CFG_LIRRA_HTTPD_EXT_CBK", "IDC_ED_EXT_USE"},
+                     kKeyAnsweredZero}
+            .WithRole(ZoltCRole::OptionalName()),
         NetAppKey<M>::Records("Content", &M::contents, &HttpdContentKeys,
                               NetAppSameBy<HttpdContent, std::string, &HttpdContent::url>),
     };
@@ -275,6 +280,9 @@ int CLirraHttpd::GetCgiCount() const {
 
 namespace {
 
+// An interface's ID, whose position is written; none: every interface.
+const ZoltCRole kEveryInterfaceOrOne{ZoltCRoleKind::kIdName, ZoltCType::kNone, true};
+
 const std::vector<NetAppKey<SnmpManager>>& SnmpManagerKeys() {
     using R = SnmpManager;
     static const std::vector<NetAppKey<R>> keys = {
@@ -284,11 +292,16 @@ const std::vector<NetAppKey<SnmpManager>>& SnmpManagerKeys() {
          {"CFG_LIRRA_SNMP_MNGR_PORT", "IDC_ED_MNGR_PORT"},
          kKeyWrittenUH},
         {"CFG_LIRRA_SNMP_MNGR_IPVER", &R::ipVersion, 0, {}, kKeyWrittenUB},
-        {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM",
-         &R::bindIf,
+        NetAppKey<R>{"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM",
+                     &R::bindIf,
+                     "",
+                     {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", "IDC_CB_MNGR_NET_DEV_NUM"}}
+            .WithRole(kEveryInterfaceOrOne),
+        {"CFG_LIRRA_SNMP_MNGR_IPADDR",
+         &R::ipaddr,
          "",
-         {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", "IDC_CB_MNGR_NET_DEV_NUM"}},
-        {"CFG_LIRRA_SNMP_MNGR_IPADDR", &R::ipaddr, "", {"CFG_LIRRA_SNMP_MNGR_IPADDR", "IDC_IPADDR_MNGR_IP"}},
+         {"CFG_LIRRA_SNMP_MNGR_IPADDR", "IDC_IPADDR_MNGR_IP"},
+         kKeyCAddress},
         // The IP version's box is the window's: the stored value is checked
         // as the C type it is written as.
         {nullptr, &R::ipVersion, 0, {"CFG_LIRRA_SNMP_MNGR_IPVER", "IDC_CB_MNGR_IPVER"}, kKeyWindowOnly},
@@ -300,7 +313,11 @@ const std::vector<NetAppKey<SnmpManager>>& SnmpManagerKeys() {
 const std::vector<NetAppKey<SnmpCommunity>>& SnmpCommunityKeys() {
     using R = SnmpCommunity;
     static const std::vector<NetAppKey<R>> keys = {
-        {"CFG_LIRRA_SNMP_COM_NAME", &R::name, "", {"CFG_LIRRA_SNMP_COM_NAME", "IDC_ED_COM_NAME"}, kKeySecret},
+        {"CFG_LIRRA_SNMP_COM_NAME",
+         &R::name,
+         "",
+         {"CFG_LIRRA_SNMP_COM_NAME", "IDC_ED_COM_NAME"},
+         kKeySecret | kKeyCString},
         {"CFG_LIRRA_SNMP_COM_STS",
          &R::accessMode,
          2u,
@@ -317,18 +334,23 @@ const std::vector<NetAppKey<SnmpTrap>>& SnmpTrapKeys() {
          &R::community,
          "",
          {"CFG_LIRRA_SNMP_COM_NAME", "IDC_ED_COM_NAME"},
-         kKeySecret},
+         kKeySecret | kKeyCString},
         {"CFG_LIRRA_SNMP_MNGR_PORT",
          &R::port,
          0,
          {"CFG_LIRRA_SNMP_MNGR_PORT", "IDC_ED_MNGR_PORT"},
          kKeyWrittenUH},
         {"CFG_LIRRA_SNMP_MNGR_IPVER", &R::ipVersion, 0, {}, kKeyWrittenUB},
-        {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM",
-         &R::bindIf,
+        NetAppKey<R>{"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM",
+                     &R::bindIf,
+                     "",
+                     {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", "IDC_CB_MNGR_NET_DEV_NUM"}}
+            .WithRole(kEveryInterfaceOrOne),
+        {"CFG_LIRRA_SNMP_MNGR_IPADDR",
+         &R::ipaddr,
          "",
-         {"CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM", "IDC_CB_MNGR_NET_DEV_NUM"}},
-        {"CFG_LIRRA_SNMP_MNGR_IPADDR", &R::ipaddr, "", {"CFG_LIRRA_SNMP_MNGR_IPADDR", "IDC_IPADDR_MNGR_IP"}},
+         {"CFG_LIRRA_SNMP_MNGR_IPADDR", "IDC_IPADDR_MNGR_IP"},
+         kKeyCAddress},
         {"CFG_LIRRA_SNMP_TRAP_VER",
          &R::version,
          0u,
@@ -362,8 +384,9 @@ const std::vector<NetAppKey<CLirraSnmp>>& CLirraSnmp::Keys() {
     static const std::vector<NetAppKey<M>> keys = {
         {"<xmlattr>.enable", &M::m_enable, false, C{"CFG_LIRRA_SNMP_USE", "IDC_CHK_SNMP_USE"}},
         // The interface box is the window's; it gives no initial value.
-        {"CFG_LIRRA_SNMP_NET_DEV_NUM", &M::bindIf, "", C{"CFG_LIRRA_SNMP_NET_DEV_NUM", "IDC_CB_NET_DEV_NUM"},
-         kKeyWindowOnly | kKeyAnswered},
+        NetAppKey<M>{"CFG_LIRRA_SNMP_NET_DEV_NUM", &M::bindIf, "",
+                     C{"CFG_LIRRA_SNMP_NET_DEV_NUM", "IDC_CB_NET_DEV_NUM"}, kKeyWindowOnly | kKeyAnswered}
+            .WithRole(kEveryInterfaceOrOne),
         {"CFG_LIRRA_SNMP_NET_IFDEV", &M::ifDev, "", {}, kKeyAnswered},
         {"CFG_LIRRA_SNMP_MAX_TRP_CNT", &M::maxTraps, 32u,
          C{"CFG_LIRRA_SNMP_MAX_TRP_CNT", "IDC_ED_MAX_TRP_CNT"}, kKeyAnswered},
@@ -416,15 +439,15 @@ const std::vector<NetAppKey<CLirraSnmp>>& CLirraSnmp::Keys() {
         {"CFG_LIRRA_SNMP_CBK", &M::callback, "", C{"CFG_LIRRA_SNMP_CBK", "IDC_ED_SNMP_CBK"},
          kKeyFunction | kKeyWindowOnly | kKeyAnswered},
         {"CFG_LIRRA_SNMP_MIB_SYS_DESCR", &M::sysDescr, "HW:Ver.1.0.0 SW:Ver.1.0.0",
-         C{"CFG_LIRRA_SNMP_MIB_SYS_DESCR", "IDC_ED_MIB_SYS_DESCR"}, kKeyAnswered},
+         C{"CFG_LIRRA_SNMP_MIB_SYS_DESCR", "IDC_ED_MIB_SYS_DESCR"}, kKeyAnswered | kKeyCString},
         {"CFG_LIRRA_SNMP_MIB_SYS_OBJECTID", &M::sysObjectId, "1.3.6.1.4.1.1234",
-         C{"CFG_LIRRA_SNMP_MIB_SYS_OBJECTID", "IDC_ED_MIB_SYS_OBJECTID"}, kKeyAnswered},
+         C{"CFG_LIRRA_SNMP_MIB_SYS_OBJECTID", "IDC_ED_MIB_SYS_OBJECTID"}, kKeyAnswered | kKeyCString},
         {"CFG_LIRRA_SNMP_MIB_SYS_CONTACT", &M::sysContact, "Email address",
-         C{"CFG_LIRRA_SNMP_MIB_SYS_CONTACT", "IDC_ED_MIB_SYS_CONTACT"}, kKeyAnswered},
+         C{"CFG_LIRRA_SNMP_MIB_SYS_CONTACT", "IDC_ED_MIB_SYS_CONTACT"}, kKeyAnswered | kKeyCString},
         {"CFG_LIRRA_SNMP_MIB_SYS_NAME", &M::sysName, "Evalution board",
-         C{"CFG_LIRRA_SNMP_MIB_SYS_NAME", "IDC_ED_MIB_SYS_NAME"}, kKeyAnswered},
+         C{"CFG_LIRRA_SNMP_MIB_SYS_NAME", "IDC_ED_MIB_SYS_NAME"}, kKeyAnswered | kKeyCString},
         {"CFG_LIRRA_SNMP_MIB_SYS_LOCATION", &M::sysLocation, "First floor",
-         C{"CFG_LIRRA_SNMP_MIB_SYS_LOCATION", "IDC_ED_MIB_SYS_LOCATION"}, kKeyAnswered},
+         C{"CFG_LIRRA_SNMP_MIB_SYS_LOCATION", "IDC_ED_MIB_SYS_LOCATION"}, kKeyAnswered | kKeyCString},
         {"CFG_LIRRA_SNMP_MIB_SYS_SERVICES", &M::sysServices, 64u,
          C{"CFG_LIRRA_SNMP_MIB_SYS_SERVICES", "IDC_ED_MIB_SYS_SERVICES"}, kKeyAnswered},
     };
@@ -460,6 +483,24 @@ void CLirraSnmp::ApplyDescription(const DEXML::CZoltDexmlNetApp* element) {
                 communities.push_back({item.text, GetNumericData<uint32_t>(item)});
         }
     }
+}
+
+uint32_t CLirraSnmp::StandardTrapBits(const DEXML::CZoltDexmlNetApp* element) {
+    uint32_t bits = 0;
+    for (const NetAppControl& trap : kStandardTraps) {
+        DEXML::CZoltDexmlElement* control =
+            element ? element->FindParameterControl(trap.parameter, trap.control) : nullptr;
+        if (const DEXML::CZoltDexmlCheckBox* check = control ? control->ToCheckBox() : nullptr)
+            bits |= GetNumericValue<uint32_t>(*check);
+    }
+    return bits ? bits : 0x3F;
+}
+
+void CLirraSnmp::CheckValues(const DEXML::CZoltDexmlNetApp* element, CLirraValueCheck& check) const {
+    CLirraNetAppModel::CheckValues(element, check);
+    const char* key = NetAppStoredNameOf(&CLirraSnmp::trapMask);
+    if (!check.HasLine(key))
+        check.Number(key, trapMask, ZoltSettingLimits::Bits(StandardTrapBits(element)));
 }
 
 void CLirraSnmp::SetInterface(const std::string& id) {
@@ -504,7 +545,7 @@ namespace {
 const std::vector<NetAppKey<SntpdServer>>& SntpdServerKeys() {
     using R = SntpdServer;
     static const std::vector<NetAppKey<R>> keys = {
-        {"CFG_LIRRA_SNTPD_BINDIF", &R::bindIf, ""},
+        NetAppKey<R>{"CFG_LIRRA_SNTPD_BINDIF", &R::bindIf, ""}.WithRole(ZoltCRole::IdName()),
         {"CFG_LIRRA_SNTPD_IFDEV", &R::ifDev, ""},
     };
     return keys;
@@ -553,10 +594,10 @@ namespace {
 const std::vector<NetAppKey<ShellCommand>>& ShellCommandKeys() {
     using R = ShellCommand;
     static const std::vector<NetAppKey<R>> keys = {
-        {"CFG_LIRRA_TELNETD_CMD_NAME", &R::name, ""},
+        {"CFG_LIRRA_TELNETD_CMD_NAME", &R::name, "", {}, kKeyCString},
         {"CFG_LIRRA_TELNETD_CMD_FUNC", &R::function, "", {}, kKeyFunction},
-        {"CFG_LIRRA_TELNETD_CMD_DESCR", &R::description, ""},
-        {"CFG_LIRRA_TELNETD_CMD_USAGE", &R::usage, ""},
+        {"CFG_LIRRA_TELNETD_CMD_DESCR", &R::description, "", {}, kKeyCString},
+        {"CFG_LIRRA_TELNETD_CMD_USAGE", &R::usage, "", {}, kKeyCString},
         {"CFG_LIRRA_TELNETD_CMD_ARGNUM",
          &R::argumentCount,
          0u,
@@ -589,7 +630,7 @@ const std::vector<NetAppKey<CLirraTelnetd>>& CLirraTelnetd::Keys() {
         {"CFG_LIRRA_TELNETD_SESSION", &M::sessions, 1,
          C{"CFG_LIRRA_TELNETD_SESSION", "IDC_ED_TELNETD_SESSIONMAX"}, kKeyAnswered},
         {"CFG_LIRRA_TELNETD_MSG_TC_AYT", &M::aytReply, "[Kuvo Telnet server: yes]",
-         C{"CFG_LIRRA_TELNETD_MSG_TC_AYT", "IDC_ED_MSG_TC_AYT"}, kKeyUnquote | kKeyAnswered},
+         C{"CFG_LIRRA_TELNETD_MSG_TC_AYT", "IDC_ED_MSG_TC_AYT"}, kKeyUnquote | kKeyAnswered | kKeyCString},
         // Of two checked radio buttons the second wins.
         {"CFG_LIRRA_TELNETD_SH_SEL", &M::shellSelection, 1, C{"CFG_LIRRA_TELNETD_SH_SEL", "IDC_RD_SH_OTHER"},
          kKeyRadioData},
@@ -612,22 +653,23 @@ const std::vector<NetAppKey<CLirraTelnetd>>& CLirraTelnetd::Keys() {
          kKeyAnswered},
         // The messages keep their blanks at both ends through the file.
         {"CFG_LIRRA_SH_MSG_WELCOME", &M::welcomeMessage, "Kuvo Shell 1.0",
-         C{"CFG_LIRRA_SH_MSG_WELCOME", "IDC_ED_SH_MSG_WELCOME"}, kKeyQuoted | kKeyAnswered},
-        {"CFG_LIRRA_SH_MSG_USR_PRMPT", &M::userPrompt,
-         "Login: ", C{"CFG_LIRRA_SH_MSG_USR_PRMPT", "IDC_ED_SH_MSG_USR_PRMPT"}, kKeyQuoted | kKeyAnswered},
-        {"CFG_LIRRA_SH_MSG_PWD_PRMPT", &M::passwordPrompt,
-         "Password: ", C{"CFG_LIRRA_SH_MSG_PWD_PRMPT", "IDC_ED_SH_MSG_PWD_PRMPT"}, kKeyQuoted | kKeyAnswered},
+         C{"CFG_LIRRA_SH_MSG_WELCOME", "IDC_ED_SH_MSG_WELCOME"}, kKeyQuoted | kKeyAnswered | kKeyCString},
+        {"CFG_LIRRA_SH_MSG_USR_PRMPT", &M::userPrompt, "Login: ",
+         C{"CFG_LIRRA_SH_MSG_USR_PRMPT", "IDC_ED_SH_MSG_USR_PRMPT"}, kKeyQuoted | kKeyAnswered | kKeyCString},
+        {"CFG_LIRRA_SH_MSG_PWD_PRMPT", &M::passwordPrompt, "Password: ",
+         C{"CFG_LIRRA_SH_MSG_PWD_PRMPT", "IDC_ED_SH_MSG_PWD_PRMPT"}, kKeyQuoted | kKeyAnswered | kKeyCString},
         {"CFG_LIRRA_SH_MSG_LOGIN_OK", &M::loginOkMessage, "Login correct.",
-         C{"CFG_LIRRA_SH_MSG_LOGIN_OK", "IDC_ED_SH_MSG_LOGIN_OK"}, kKeyQuoted | kKeyAnswered},
+         C{"CFG_LIRRA_SH_MSG_LOGIN_OK", "IDC_ED_SH_MSG_LOGIN_OK"}, kKeyQuoted | kKeyAnswered | kKeyCString},
         {"CFG_LIRRA_SH_MSG_LOGIN_NG", &M::loginNgMessage, "Login incorrect.",
-         C{"CFG_LIRRA_SH_MSG_LOGIN_NG", "IDC_ED_SH_MSG_LOGIN_NG"}, kKeyQuoted | kKeyAnswered},
+         C{"CFG_LIRRA_SH_MSG_LOGIN_NG", "IDC_ED_SH_MSG_LOGIN_NG"}, kKeyQuoted | kKeyAnswered | kKeyCString},
         {"CFG_LIRRA_SH_MSG_CMD_PRMPT", &M::commandPrompt, "Shell> ",
-         C{"CFG_LIRRA_SH_MSG_CMD_PRMPT", "IDC_ED_SH_MSG_CMD_PRMPT"}, kKeyQuoted | kKeyAnswered},
+         C{"CFG_LIRRA_SH_MSG_CMD_PRMPT", "IDC_ED_SH_MSG_CMD_PRMPT"}, kKeyQuoted | kKeyAnswered | kKeyCString},
         {"CFG_LIRRA_SH_MSG_CMD_LONG", &M::tooLongMessage, " Too long",
-         C{"CFG_LIRRA_SH_MSG_CMD_LONG", "IDC_ED_SH_MSG_CMD_LONG"}, kKeyQuoted | kKeyAnswered},
+         C{"CFG_LIRRA_SH_MSG_CMD_LONG", "IDC_ED_SH_MSG_CMD_LONG"}, kKeyQuoted | kKeyAnswered | kKeyCString},
         NetAppKey<M>::Records("LoginUser", &M::users, &LoginUserKeys, kSameUser, kListReplace),
         {"CFG_LIRRA_SH_USE_AUTHCBK", &M::useAuthCallback, false, {}, kKeyAnsweredZero},
-        {"CFG_LIRRA_SH_AUTHCBK", &M::authCallback, "", {}, kKeyAnswered},
+        NetAppKey<M>{"CFG_LIRRA_SH_AUTHCBK", &M::authCallback, "", {}, kKeyAnswered}.WithRole(
+            ZoltCRole::OptionalName()),
         NetAppKey<M>::Records("Command", &M::commands, &ShellCommandKeys,
                               NetAppSameBy<ShellCommand, std::string, &ShellCommand::name>, kListReplace),
     };
@@ -649,7 +691,7 @@ void CLirraTelnetd::Validate(unsigned version, std::vector<std::string>& errors,
     if (!IsChecked(version))
         return;
     if (useAuthCallback) {
-        if (!ZoltIsCIdentifier(authCallback))
+        if (!ZoltIsCName(authCallback))
             errors.push_back(NetAppLine(NetAppObject(*this), {{"CFG_LIRRA_SH_AUTHCBK", authCallback}},
                                         IDS_LIRRA_AUTH_CALLBACK, {m_name}));
     } else if (showLogin && users.empty()) {
@@ -670,7 +712,7 @@ namespace {
 const std::vector<NetAppKey<TftpdServer>>& TftpdServerKeys() {
     using R = TftpdServer;
     static const std::vector<NetAppKey<R>> keys = {
-        {"CFG_LIRRA_TFTPD_BINDIF", &R::bindIf, ""},
+        NetAppKey<R>{"CFG_LIRRA_TFTPD_BINDIF", &R::bindIf, ""}.WithRole(ZoltCRole::IdName()),
         {"CFG_LIRRA_TFTPD_IFDEV", &R::ifDev, ""},
     };
     return keys;
@@ -686,7 +728,7 @@ const std::vector<NetAppKey<CLirraTftpd>>& CLirraTftpd::Keys() {
         {"CFG_LIRRA_TFTPD_MAINOUT", &M::mainOut, false, C{"CFG_LIRRA_TFTPD_MAINOUT", "IDC_CHK_MAINOUT"},
          kKeyAnsweredZero},
         {"CFG_LIRRA_TFTPD_ROOT_DIR", &M::rootDir, "C",
-         C{"CFG_LIRRA_TFTPD_ROOT_DIR", "IDC_CMB_TFTPD_ROOT_DIR"}, kKeyComboData | kKeyAnswered},
+         C{"CFG_LIRRA_TFTPD_ROOT_DIR", "IDC_CMB_TFTPD_ROOT_DIR"}, kKeyComboData | kKeyAnswered | kKeyCName},
         {"CFG_LIRRA_TFTPD_FILEPATH_MAX", &M::pathMax, 64u,
          C{"CFG_LIRRA_TFTPD_FILEPATH_MAX", "IDC_ED_FILEPATH_MAX"}, kKeyAnswered},
         {"CFG_LIRRA_TFTPD_RETRY_CNT", &M::retryCount, 3u, C{"CFG_LIRRA_TFTPD_RETRY_CNT", "IDC_ED_RETRY_CNT"},
@@ -707,7 +749,10 @@ void CLirraTftpd::Validate(unsigned version, std::vector<std::string>& errors,
     AddMissingInterfaces(*this, "CFG_LIRRA_TFTPD_BINDIF", servers, list, errors);
 }
 
-// The records' tables, for the dialogs that edit one record.
+// The records' tables, for the dialogs that edit one record and the answers of their values.
+template <> const std::vector<NetAppKey<LoginUser>>& NetAppRecordKeys<LoginUser>() {
+    return LoginUserKeys();
+}
 template <> const std::vector<NetAppKey<DhcpdServer>>& NetAppRecordKeys<DhcpdServer>() {
     return DhcpdServerKeys();
 }

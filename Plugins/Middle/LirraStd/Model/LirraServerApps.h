@@ -89,6 +89,11 @@ public:
     void Reset() override;
     // Also the standard-trap mask and the communities a new project starts with.
     void ApplyDescription(const DEXML::CZoltDexmlNetApp* element) override;
+    // Also the trap mask: the bits of the standard traps only.
+    void CheckValues(const DEXML::CZoltDexmlNetApp* element, CLirraValueCheck& check) const override;
+    // The bits of the standard traps: the data of the element's trap boxes
+    // (the six lowest bits where it has none).
+    static uint32_t StandardTrapBits(const DEXML::CZoltDexmlNetApp* element);
     void Validate(unsigned version, std::vector<std::string>& errors,
                   const CLirraNetAppList& list) const override;
     // The agent's interface, and every manager's and trap destination's

@@ -1,7 +1,10 @@
 #include "LirraValueCheck.h"
 
+#include "DhcpdServer.h"
 #include "LirraNetAppChecks.h"
 #include "LirraStdResourceTable.h"
+
+#include "PluginFramework/ZoltCRole.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,16 +19,6 @@ std::string Joined(const std::vector<std::string>& texts) {
     for (const std::string& text : texts)
         joined += (joined.empty() ? "" : ", ") + text;
     return joined;
-}
-
-bool IsDecimalByte(const std::string& part) {
-    if (part.empty() || part.size() > 3)
-        return false;
-    for (char c : part)
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-    // No leading zero: "010" is octal to some readers.
-    return (part.size() == 1 || part[0] != '0') && std::stoi(part) <= 255;
 }
 
 bool IsHexGroup(const std::string& group) {
@@ -81,13 +74,8 @@ std::string_view KeyName(const char* key) {
 } // namespace
 
 bool IsIPv4Text(const std::string& text) {
-    const std::vector<std::string> parts = Split(text, '.');
-    if (parts.size() != 4)
-        return false;
-    for (const std::string& part : parts)
-        if (!IsDecimalByte(part))
-            return false;
-    return true;
+    // No leading zero: "010" is octal to some readers.
+    return ParseDottedQuad(text).has_value();
 }
 
 bool IsIPv6Text(const std::string& text) {
@@ -110,6 +98,16 @@ std::optional<ZoltReadFinding> CLirraValueCheck::TakeFinding(const char* key) {
     if (!m_findings)
         return std::nullopt;
     return m_findings->Take(m_object, KeyName(key));
+}
+
+bool CLirraValueCheck::HasLine(const char* key) const {
+    // The object's part of a line: "[section] object: ".
+    const std::string head = LirraLine(m_object, {}, "");
+    const std::string named = std::string(key) + " = \"";
+    for (const std::string& line : m_errors)
+        if (line.compare(0, head.size(), head) == 0 && line.find(named, head.size()) != std::string::npos)
+            return true;
+    return false;
 }
 
 void CLirraValueCheck::Line(const std::vector<ZoltKeyValue>& keys, const std::string& problem) {
@@ -167,8 +165,31 @@ void CLirraValueCheck::Mac(const char* key, const std::string& text) {
 }
 
 void CLirraValueCheck::Identifier(const char* key, const std::string& text, bool emptyAllowed) {
-    if (!(text.empty() && emptyAllowed) && !ZoltIsCIdentifier(text))
+    if (text.empty() && emptyAllowed)
+        return;
+    if (!ZoltIsCIdentifier(text)) {
         Line({{key, text}}, ZoltpProblemNotIdentifier());
+        return;
+    }
+    // "__x" and "_X" are the C implementation's.
+    const std::string problem = ZoltCRoleProblem(ZoltCRole::Name(), text);
+    if (!problem.empty())
+        Line({{key, text}}, problem);
+}
+
+void CLirraValueCheck::FunctionName(const char* key, const std::string& text) {
+    const size_t lines = m_errors.size();
+    Identifier(key, text, true);
+    if (m_errors.size() == lines)
+        NotTaken(key, text);
+}
+
+void CLirraValueCheck::NotTaken(const char* key, const std::string& text) {
+    if (!m_taken || text.empty())
+        return;
+    const auto taken = m_taken->find(text);
+    if (taken != m_taken->end())
+        Line({{key, text}}, NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {taken->second}));
 }
 
 void CLirraValueCheck::Name(const char* key, const std::string& text, const std::vector<std::string>& names,

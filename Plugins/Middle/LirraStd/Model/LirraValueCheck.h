@@ -4,6 +4,7 @@
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,18 @@ public:
     // A C identifier; an empty text when empty is allowed (a function the
     // generator writes as NULL).
     void Identifier(const char* key, const std::string& text, bool emptyAllowed);
+    // The names the C around a function's name already gives a meaning to
+    // (macros of the headers the generated files include), each with what
+    // it names in a line; null: none is known.
+    void SetTakenNames(const std::map<std::string, std::string>* taken) { m_taken = taken; }
+    // A function's name: a C name, none of the taken names; an empty text is none.
+    void FunctionName(const char* key, const std::string& text);
+    // A name that is none of the taken names (a text that is no C name is another check's).
+    void NotTaken(const char* key, const std::string& text);
+    // The number of lines so far.
+    size_t LineCount() const { return m_errors.size(); }
+    // Whether a line of the object names the key.
+    bool HasLine(const char* key) const;
     // One of the names; problem is the line's problem text of that id.
     void Name(const char* key, const std::string& text, const std::vector<std::string>& names,
               unsigned problem);
@@ -83,6 +96,7 @@ private:
     std::vector<std::string>& m_errors;
     CZoltReadLog* m_findings;
     std::string m_object;
+    const std::map<std::string, std::string>* m_taken = nullptr;
 };
 
 // The line of the stack's section.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PluginFramework/ZoltCRole.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -103,6 +104,8 @@ struct StackOptionEntry {
     ZoltSettingLimits Limits() const {
         return number ? ZoltSettingLimits::Of<int32_t>() : ZoltSettingLimits::Of<bool>();
     }
+    // What it becomes in lirra_cfg.h: a signed number, or a flag of 0 or 1.
+    ZoltCRole Role() const { return number ? ZoltCRole::Integer(ZoltCType::kInt32) : ZoltCRole::Choice(); }
 };
 
 #define LIRRA_STACK_OPTION_UNPAREN(...) __VA_ARGS__

@@ -23,9 +23,9 @@ const std::vector<NetAppKey<CZoltNetIpVer4>>& CZoltNetIpVer4::Keys() {
     using V = CZoltNetIpVer4;
     static const std::vector<NetAppKey<V>> keys = {
         {"CFG_LIRRA_IF_DHCP_USE", &V::m_dhcp, true, {"CFG_LIRRA_IF_DHCP_USE", nullptr}, kKeyAnswered},
-        {"CFG_LIRRA_IF_IPADDR", &V::m_ipaddr, ""},
-        {"CFG_LIRRA_IF_SUBNET", &V::m_subnet, ""},
-        {"CFG_LIRRA_IF_GATEWAY", &V::m_gateway, ""},
+        {"CFG_LIRRA_IF_IPADDR", &V::m_ipaddr, "", {}, kKeyCAddress},
+        {"CFG_LIRRA_IF_SUBNET", &V::m_subnet, "", {}, kKeyCAddress},
+        {"CFG_LIRRA_IF_GATEWAY", &V::m_gateway, "", {}, kKeyCAddress},
         {"CFG_LIRRA_IF_CHECKDUP",
          &V::m_checkdup,
          false,
@@ -62,7 +62,7 @@ const std::vector<NetAppKey<CZoltNetIpVer6>>& CZoltNetIpVer6::Keys() {
          {"CFG_LIRRA_IF_IP6_STATIC", nullptr},
          kKeyAnswered},
         {"CFG_LIRRA_IF_IP6_ADDR", &V::m_ip6addr, ""},
-        {"CFG_LIRRA_IF_IP6_PREFIXLEN", &V::m_prefixlen, 64, {}, kKeyAnswered},
+        {"CFG_LIRRA_IF_IP6_PREFIXLEN", &V::m_prefixlen, 64, {}, kKeyAnswered | kKeyWrittenUB},
         {"CFG_LIRRA_IF_IP6_ROUTER", &V::m_router, ""},
     };
     return keys;

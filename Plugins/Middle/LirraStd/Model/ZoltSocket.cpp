@@ -3,6 +3,7 @@
 #include "LirraNetAppKeys.h"
 
 #include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,15 +22,13 @@ uint32_t EtherTypeKeyNumber(const std::string& name) {
     const size_t prefix = sizeof CZoltSocket::kEtherTypeKeyPrefix - 1;
     if (name.size() <= prefix || name.compare(0, prefix, CZoltSocket::kEtherTypeKeyPrefix) != 0)
         return 0;
-    uint64_t n = 0;
-    for (size_t i = prefix; i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9')
-            return 0;
-        n = n * 10 + uint64_t(name[i] - '0');
-        if (n > CZoltSocket::kMaxEtherTypes)
-            n = CZoltSocket::kMaxEtherTypes + 1; // out of every list, and no overflow
-    }
-    return n > CZoltSocket::kMaxEtherTypes ? 0 : uint32_t(n);
+    // The number's digits alone: the reader takes a sign and blanks, a name does not.
+    const std::string digits = name.substr(prefix);
+    int64_t n = 0;
+    if (digits.find_first_not_of("0123456789") != std::string::npos ||
+        !ZoltParseInteger(digits, 1, CZoltSocket::kMaxEtherTypes, n))
+        return 0;
+    return uint32_t(n);
 }
 
 // The default when the text is no 32-bit number (reported to the read log in force).
@@ -69,16 +68,21 @@ const std::vector<NetAppKey<CZoltSocket>>& CZoltSocket::Keys() {
          &S::m_socid,
          "ID_SOC",
          {"CFG_LIRRA_SOCID", "IDC_ED_SOCID"},
-         kKeyAnswered},
+         kKeyAnswered | kKeyCId},
         {"<xmlattr>.externaluse", &S::m_externaluse, false},
-        {"CFG_LIRRA_SOC_BINDIF", &S::m_bindif, ""},
-        {"CFG_LIRRA_SOC_IPVER", &S::m_ipver, 0, {}, kKeyAnswered},
+        // Stored as the device's name, asked as the interface's ID ("": every interface).
+        {"CFG_LIRRA_SOC_BINDIF", &S::m_bindif, "", {}, kKeyCId | kKeyCOptional},
+        {"CFG_LIRRA_SOC_IPVER", &S::m_ipver, 0, {}, kKeyAnswered | kKeyWrittenUB},
         {"CFG_LIRRA_SOCPROTO",
          &S::m_proto,
          kProtoTcp,
          {"CFG_LIRRA_SOCPROTO", "IDC_CMB_SOCPROTO"},
          kKeyAnswered},
-        {"CFG_LIRRA_SOCPORT", &S::m_port, 0, {"CFG_LIRRA_SOCPORT", "IDC_ED_SOCPORT"}, kKeyAnswered},
+        {"CFG_LIRRA_SOCPORT",
+         &S::m_port,
+         0,
+         {"CFG_LIRRA_SOCPORT", "IDC_ED_SOCPORT"},
+         kKeyAnswered | kKeyWrittenUH},
         {"CFG_LIRRA_SOC_SNDBUF",
          &S::m_sndbuf,
          1024,
@@ -93,22 +97,22 @@ const std::vector<NetAppKey<CZoltSocket>>& CZoltSocket::Keys() {
          &S::m_sndtmo,
          -1,
          {"CFG_LIRRA_SOC_SNDTMO", "IDC_ED_SOC_SNDTMO"},
-         kKeyAnswered},
+         kKeyAnswered | kKeyWrittenW},
         {"CFG_LIRRA_SOC_RCVTMO",
          &S::m_rcvtmo,
          -1,
          {"CFG_LIRRA_SOC_RCVTMO", "IDC_ED_SOC_RCVTMO"},
-         kKeyAnswered},
+         kKeyAnswered | kKeyWrittenW},
         {"CFG_LIRRA_SOC_CONTMO",
          &S::m_contmo,
          -1,
          {"CFG_LIRRA_SOC_CONTMO", "IDC_ED_SOC_CONTMO"},
-         kKeyAnswered},
+         kKeyAnswered | kKeyWrittenW},
         {"CFG_LIRRA_SOC_CLSTMO",
          &S::m_clstmo,
          -1,
          {"CFG_LIRRA_SOC_CLSTMO", "IDC_ED_SOC_CLSTMO"},
-         kKeyAnswered},
+         kKeyAnswered | kKeyWrittenW},
         // Where the description has them, the buffers are set by their exponents.
         {nullptr,
          &S::m_sndbuf,

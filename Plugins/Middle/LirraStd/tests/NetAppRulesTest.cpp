@@ -621,6 +621,44 @@ const std::vector<RecordCase>& RecordCases() {
     return cases;
 }
 
+// A DHCP server option's data items by the rules of the server window:
+// the number of the leading digits against the unit first, then the
+// characters, then an address; and the length the items make.
+TEST(DhcpdOptionRules, ItemsAndLengthsOfEachFormat) {
+    using F = DhcpdItemFault;
+    const struct {
+        int32_t format;
+        int32_t unit;
+        const char* item;
+        F fault;
+    } cases[] = {
+        {kDhcpdBinary, 1, "255", F::kNone},
+        {kDhcpdBinary, 1, "256", F::kAboveUnit},
+        {kDhcpdBinary, 1, "300x", F::kAboveUnit},
+        {kDhcpdBinary, 2, "65535", F::kNone},
+        {kDhcpdBinary, 4, "4294967296", F::kAboveUnit},
+        {kDhcpdBinary, 4, "99999999999999999999999", F::kAboveUnit},
+        {kDhcpdBinary, 8, "99999999999999999999999", F::kNone},
+        {kDhcpdBinary, 1, "+1", F::kCharacters},
+        {kDhcpdBinary, 1, "１", F::kCharacters},
+        {kDhcpdBinary, 0, "0AFF", F::kNone},
+        {kDhcpdBinary, 0, "0aff", F::kCharacters},
+        {kDhcpdAddress, 0, "10.0.0.254", F::kNone},
+        {kDhcpdAddress, 0, "999.1.1.1", F::kAddress},
+        {kDhcpdAddress, 0, "01.2.3.4", F::kAddress},
+        {kDhcpdAddress, 0, "1.2.3", F::kAddress},
+        {kDhcpdAddress, 0, "not-an-address", F::kCharacters},
+        {kDhcpdString, 0, "any \"text\" at all", F::kNone},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DhcpdItemFaultOf(c.format, c.unit, c.item), c.fault)
+            << c.format << " " << c.unit << " " << c.item;
+    EXPECT_EQ(DhcpdDataLength(kDhcpdBinary, 0, {"0A0B", "FFF"}), 3u);
+    EXPECT_EQ(DhcpdDataLength(kDhcpdBinary, 2, {"1", "2", "3"}), 6u);
+    EXPECT_EQ(DhcpdDataLength(kDhcpdAddress, 0, {"1.2.3.4", "5.6.7.8"}), 8u);
+    EXPECT_EQ(DhcpdDataLength(kDhcpdString, 0, {"abc", "de"}), 5u);
+}
+
 TEST(NetAppRecords, TheFirstOfTheSameIsKeptAndMissingKeysLoadDefaults) {
     for (const RecordCase& c : RecordCases()) {
         SCOPED_TRACE(c.what);

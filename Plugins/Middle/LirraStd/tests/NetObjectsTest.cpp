@@ -289,6 +289,25 @@ TEST(Socket, EtherTypeKeysOnlyForProtocol255) {
     EXPECT_FALSE(rawNode.get_child_optional("CFG_LIRRA_ETYPE_NO1"));
 }
 
+// A raw socket's types are numbered from 1 by the digits after the key's
+// prefix, up to the count read before them.
+TEST(Socket, EtherTypesByTheNumbersOfTheirKeys) {
+    ptree node;
+    node.add("<xmlattr>.CFG_LIRRA_SOCID", "ID_RAW");
+    node.add("CFG_LIRRA_SOCPROTO", "255");
+    node.add("CFG_LIRRA_ETYPE_NUM", "3");
+    node.add("CFG_LIRRA_ETYPE_NO02", "2054");
+    node.add("CFG_LIRRA_ETYPE_NO1", "2048");
+    // A sign, a blank or no digits make no number of a key.
+    node.add("CFG_LIRRA_ETYPE_NO+3", "1");
+    node.add("CFG_LIRRA_ETYPE_NO 3", "2");
+    node.add("CFG_LIRRA_ETYPE_NO", "3");
+    node.add("CFG_LIRRA_ETYPE_NO99999999999999999999", "4");
+    CZoltSocket socket;
+    socket.Load(node);
+    EXPECT_EQ(socket.ethertypes(), (std::vector<int32_t>{2048, 2054, 0}));
+}
+
 TEST(NetNumbers, UIntToString) {
     EXPECT_EQ(UIntToString(255, 16), "ff");
     EXPECT_EQ(UIntToString(255, 8), "377");

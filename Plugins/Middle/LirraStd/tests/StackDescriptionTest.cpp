@@ -350,7 +350,20 @@ TEST(PppDescription, NoCategoryMeansNoDriverDefinitionAndEmptyCopies) {
 
 TEST(PppDescription, DeviceNumbers) {
     const std::pair<const char*, int> cases[] = {
-        {"PPP12", 12}, {"PPP0", 0}, {"PPPx", -1}, {"PPP", -1}, {"Ethernet0", -1}, {"ppp1", -1}, {"PPP3a", 3},
+        {"PPP12", 12},
+        {"PPP0", 0},
+        {"PPPx", -1},
+        {"PPP", -1},
+        {"Ethernet0", -1},
+        {"ppp1", -1},
+        {"PPP3a", 3},
+        // As "PPP%d" reads: blanks and a sign before the digits; a number no int holds is none.
+        {"PPP 5", 5},
+        {"PPP+4", 4},
+        {"PPP-", -1},
+        {"PPP2147483647", 2147483647},
+        {"PPP2147483648", -1},
+        {"PPP99999999999999999999", -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParsePppDeviceNumber(c.first), c.second) << c.first;

@@ -246,8 +246,8 @@ TEST(AppParams, DhcpServerIndicesPackServerOptionAndData) {
                               {"CFG_LIRRA_DHCPD_RESERV_MAC_5", 0x00010000, "0xBC"},
                               {"CFG_LIRRA_DHCPD_RESERV_MAC_0", 0x00000000, "0x00"},
                               {"CFG_LIRRA_DHCPD_RESERV_MAC_0", 0x00020000, "(none)"},
-                              // Addresses as stored.
-                              {"CFG_LIRRA_DHCPD_IPADDR", 3, "192.168.1.10"},
+                              // Addresses as the numbers the C holds.
+                              {"CFG_LIRRA_DHCPD_IPADDR", 3, "0xC0A8010A"},
                               {"CFG_LIRRA_DHCPD_SVR_TASK", 0, "dhcps_tsk"},
                               {"CFG_LIRRA_DHCPD_RCV_TSKID", 0, "ID_DHCPS_RCV_TSK"},
                               {"CFG_LIRRA_DHCPD_SVR_MBXID", 0, "ID_DHCPS_MBX"},

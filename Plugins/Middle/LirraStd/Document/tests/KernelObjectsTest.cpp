@@ -280,7 +280,9 @@ TEST(StackKernelObjects, HandEditedFieldsAreNamedWithTheSettingThatDerivesThem) 
          "\"512\" です。"},
         {"the network buffers fewer", CZoltFixedMemPool::kKind, "ID_LIRRA_NETBUF_MPF",
          [](auto& o) { static_cast<CZoltFixedMemPool&>(o).set_blkcnt(8); },
-         "[Middle-Lirra] General: CFG_LIRRA_NETBUF_CNT = \"8\", CFG_PERIPH_ETHER_RXBUFFER = \"8\", "
+         // The sample's buffers are the standard mode's.
+         "[Middle-Lirra] General: CFG_LIRRA_PARAM_MODE = \"Params/LirraParamsStandard.xml\", "
+         "CFG_PERIPH_ETHER_RXBUFFER = \"8\", "
          "CFG_LIRRA_IFMTU = \"1500\": 固定長メモリプール ID_LIRRA_NETBUF_MPF には CFG_BLKCNT = \"16\" "
          "が必要ですが、カーネルでは CFG_BLKCNT = \"8\" です。"},
         {"an MQTT pool's blocks sized otherwise", CZoltFixedMemPool::kKind, "ID_MQTTC_RCV_MPF0",

@@ -8,14 +8,7 @@
 
 namespace {
 
-constexpr const char* kDecimalChars = "0123456789";
-constexpr const char* kHexChars = "0123456789ABCDEF";
-constexpr const char* kAddressChars = ".0123456789";
 constexpr const char* kCallbackChars = "abcdefghijklmnopqrstuvwxyz1234567890_ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
-bool OnlyOf(const std::string& text, const char* allowed) {
-    return text.find_first_not_of(allowed) == std::string::npos;
-}
 
 } // namespace
 
@@ -40,44 +33,22 @@ DhcpdOptionResult MakeDhcpdOption(const DhcpdOptionInput& input) {
     option.endian = input.format == kDhcpdBinary ? (input.littleEndian ? 1 : 0) : -1;
     for (const std::string& item : input.items) {
         const std::string text = GUI::Trim(item);
-        const uint64_t value = GUI::ReadLeadingUnsigned(text);
-        if ((unit == 1 && value > 0xFF) || (unit == 2 && value > 0xFFFF) ||
-            (unit == 4 && value > 0xFFFFFFFFull)) {
+        switch (DhcpdItemFaultOf(input.format, unit, text)) {
+        case DhcpdItemFault::kAboveUnit:
             result.error = {IDS_APP_OPT_ABOVE_UNIT, ""};
             return result;
-        }
-        if (input.format == kDhcpdBinary) {
-            const char* allowed = input.decimal ? kDecimalChars : kHexChars;
-            if (!OnlyOf(text, allowed)) {
-                result.error = {IDS_APP_OPT_BAD_CHARS, allowed};
-                return result;
-            }
-        } else if (input.format == kDhcpdAddress) {
-            if (!OnlyOf(text, kAddressChars)) {
-                result.error = {IDS_APP_OPT_BAD_CHARS, kAddressChars};
-                return result;
-            }
-            if (!ParseDottedQuad(text)) {
-                result.error = {IDS_APP_OPT_BAD_ADDRESS, text};
-                return result;
-            }
+        case DhcpdItemFault::kCharacters:
+            result.error = {IDS_APP_OPT_BAD_CHARS, DhcpdItemCharacters(input.format, unit)};
+            return result;
+        case DhcpdItemFault::kAddress:
+            result.error = {IDS_APP_OPT_BAD_ADDRESS, text};
+            return result;
+        case DhcpdItemFault::kNone:
+            break;
         }
         option.data.push_back(text);
     }
-    uint32_t length = 0;
-    for (const std::string& text : option.data)
-        switch (option.format) {
-        case kDhcpdBinary:
-            length += unit == 0 ? uint32_t(text.size() / 2) : uint32_t(unit);
-            break;
-        case kDhcpdAddress:
-            length += 4;
-            break;
-        default:
-            length += uint32_t(text.size());
-            break;
-        }
-    option.length = length;
+    option.length = DhcpdDataLength(option.format, unit, option.data);
     result.option = option;
     return result;
 }
@@ -96,27 +67,4 @@ std::string CleanCallbackName(const std::string& text) {
             return clean;
         clean = kept;
     }
-}
-
-std::optional<std::array<uint8_t, 4>> ParseDottedQuad(const std::string& text) {
-    std::array<uint8_t, 4> bytes{};
-    size_t at = 0;
-    for (int part = 0; part < 4; ++part) {
-        if (part > 0) {
-            if (at >= text.size() || text[at] != '.')
-                return std::nullopt;
-            ++at;
-        }
-        const size_t start = at;
-        unsigned value = 0;
-        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) && at - start < 3)
-            value = value * 10 + unsigned(text[at++] - '0');
-        const size_t digits = at - start;
-        if (digits == 0 || value > 255 || (digits > 1 && text[start] == '0'))
-            return std::nullopt;
-        bytes[size_t(part)] = uint8_t(value);
-    }
-    if (at != text.size())
-        return std::nullopt;
-    return bytes;
 }

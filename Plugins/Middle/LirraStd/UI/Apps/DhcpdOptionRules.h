@@ -1,8 +1,8 @@
 #pragma once
 
 // The rules of the DHCP server dialog that need no window: the option made
-// from what the editor holds, the callback name cleaned as it is typed, and
-// IPv4 text read as a strict dotted quad.
+// from what the editor holds (by the option rules of DhcpdServer.h) and the
+// callback name cleaned as it is typed.
 
 #include "Plugins/Middle/LirraStd/Model/DhcpdServer.h"
 
@@ -13,9 +13,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// The formats of an option's data.
-enum DhcpdOptionFormat : int32_t { kDhcpdBinary = 0, kDhcpdAddress = 1, kDhcpdString = 2 };
 
 // What the option editor holds when Add/Update is clicked.
 struct DhcpdOptionInput {
@@ -43,7 +40,3 @@ DhcpdOptionResult MakeDhcpdOption(const DhcpdOptionInput& input);
 // The callback name as the edit keeps it: trimmed, a leading digit dropped,
 // every character outside the identifier set removed, until it is clean.
 std::string CleanCallbackName(const std::string& text);
-
-// "a.b.c.d", each a decimal number 0-255 without leading zeros, nothing
-// else: the four bytes; none for anything else ("1.2.3", "1.2.3.4.5").
-std::optional<std::array<uint8_t, 4>> ParseDottedQuad(const std::string& text);

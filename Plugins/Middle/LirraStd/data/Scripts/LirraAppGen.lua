@@ -1,7 +1,7 @@
 -- Helpers the network applications' generator scripts share (loaded with
 -- gen.beside; not a generator itself), over those of LirraGen.lua: the file's
 -- head, the kernel's objects and the stack's sockets checked by name, the
--- application's functions declared once, addresses as C numbers.
+-- application's functions declared once.
 
 local gen = require("ZoltGen").beside("LirraGen.lua")
 
@@ -92,19 +92,6 @@ function M.netif(id)
     end
   end
   return -1
-end
-
--- A dotted IPv4 address as a C number; an empty text is 0.
-function M.ipv4(text, what)
-  if text == nil or text == "" then
-    return "0x00000000U"
-  end
-  local a, b, c, d = text:match("^%s*(%d+)%.(%d+)%.(%d+)%.(%d+)%s*$")
-  a, b, c, d = tonumber(a), tonumber(b), tonumber(c), tonumber(d)
-  if not a or a > 255 or b > 255 or c > 255 or d > 255 then
-    error(string.format('%s: "%s" is not an IPv4 address', what, text), 0)
-  end
-  return string.format("0x%02X%02X%02X%02XU", a, b, c, d)
 end
 
 -- The login users of a server (keys <prefix>_USER_COUNT, _USER_NAME,

@@ -76,7 +76,7 @@ if #interfaces > 0 then
     local mac, ipaddr, netmask, gateway, ip6addr, ip6router = "0, 0, 0, 0, 0, 0", "0x0", "0x0", "0x0",
       "0, 0, 0, 0", "0, 0, 0, 0"
     local dhcp, checkdup, ip6static, prefixlen = 0, 0, 0, 0
-    if ZoltGetParamString("CFG_LIRRA_IFMAC", index) ~= nil then
+    if ZoltGetParamString("CFG_LIRRA_IFMAC_0", index) ~= nil then
       local bytes = {}
       for n = 0, 5 do
         bytes[#bytes + 1] = gen.text("CFG_LIRRA_IFMAC_" .. n, index)

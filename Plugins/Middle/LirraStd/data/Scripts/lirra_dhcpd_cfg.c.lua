@@ -65,9 +65,9 @@ for s = 0, count - 1 do
   local callback = f.func(app.text("CFG_LIRRA_DHCPD_ALT_CALLBACK", s),
     "void %s(UINT netif, const UB *mac, UW ipaddr)", "CFG_LIRRA_DHCPD_ALT_CALLBACK")
   servers[#servers + 1] = {
-    string.format("{ %d, %s, %s, %s,", app.netif(app.text("CFG_LIRRA_DHCPD_BINDIF", s)),
-      app.ipv4(app.text("CFG_LIRRA_DHCPD_IPADDR", s), what), app.ipv4(app.text("CFG_LIRRA_DHCPD_SUBNET", s), what),
-      app.ipv4(app.text("CFG_LIRRA_DHCPD_GATEWAY", s), what)),
+    string.format("{ %d, %sU, %sU, %sU,", app.netif(app.text("CFG_LIRRA_DHCPD_BINDIF", s)),
+      app.text("CFG_LIRRA_DHCPD_IPADDR", s), app.text("CFG_LIRRA_DHCPD_SUBNET", s),
+      app.text("CFG_LIRRA_DHCPD_GATEWAY", s)),
     string.format("  %s, %s, %s, %dU, %s, %dU, %s,", app.count("CFG_LIRRA_DHCPD_LEASE_PERIOD", s),
       app.count("CFG_LIRRA_DHCPD_LEASE_NUM", s), macTable, macs, optionTable, options, callback),
     string.format("  %s, %s, %s, %s, %s },", app.socket(app.text("CFG_LIRRA_DHCPD_SOCK_ID", s), what),
