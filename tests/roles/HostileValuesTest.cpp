@@ -14,20 +14,23 @@ namespace {
 // The values every key meets; kUsedElsewhere stands for an ID name another
 // object of the project has.
 const char* const kUsedElsewhere = "(an ID name used elsewhere)";
-const char* const kValues[] = {
-    "",
-    " ",
-    "12abc",
-    "a b",
-    "?\?/",
-    "\"",
-    "\\",
-    "x\n#error injected",
-    "\x82\x4f\x82\x50", // full-width digits 0 and 1 in code page 932
-    "2147483648",
-    "9223372036854775808",
-    "int",
-    kUsedElsewhere,
+const struct {
+    const char* label;
+    const char* text;
+} kValues[] = {
+    {"empty", ""},
+    {"a blank", " "},
+    {"digits then letters", "12abc"},
+    {"two words", "a b"},
+    {"a trigraph", "?\?/"},
+    {"a quote", "\""},
+    {"a backslash", "\\"},
+    {"a newline and a directive", "x\n#error injected"},
+    {"full-width digits", "\x82\x4f\x82\x50"}, // 0 and 1 in code page 932
+    {"2 to the 31st", "2147483648"},
+    {"2 to the 63rd", "9223372036854775808"},
+    {"a keyword", "int"},
+    {"an ID name used elsewhere", kUsedElsewhere},
 };
 
 struct Where {
@@ -107,11 +110,13 @@ std::string WithValues(const std::string& original, const std::map<std::string, 
     return text;
 }
 
-// The keys the error lines name ("<key> = \"").
+// The keys the error lines name: the key at fault ("<key> = \"") and the
+// other object's key a line about two objects names ("(<key>)").
 std::set<std::string> NamedKeys(const std::string& errors, const std::map<std::string, std::string>& values) {
     std::set<std::string> named;
     for (const auto& [key, value] : values)
-        if (errors.find(" " + key + " = \"") != std::string::npos)
+        if (errors.find(" " + key + " = \"") != std::string::npos ||
+            errors.find("(" + key + ")") != std::string::npos)
             named.insert(key);
     return named;
 }
@@ -162,11 +167,17 @@ struct HostileCase {
     size_t value;   // of kValues
 };
 
+const char* const kProjectNames[] = {"KernelSample", "NetworkSample", "EveryApplication"};
+
+void PrintTo(const HostileCase& c, std::ostream* out) {
+    *out << kProjectNames[c.project] << ", " << kValues[c.value].label;
+}
+
 class HostileValues : public ProgramFolderTest, public ::testing::WithParamInterface<HostileCase> {};
 
 TEST_P(HostileValues, RefusedNamingTheKeyOrCompiledHoldingIt) {
     const RoleProject project = RoleProjects()[GetParam().project];
-    const std::string value = kValues[GetParam().value];
+    const std::string value = kValues[GetParam().value].text;
 
     // The unchanged project: its keys and their roles, and the files it generates.
     const std::string base = work + "/base";
@@ -279,8 +290,7 @@ std::vector<HostileCase> Cases() {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<HostileCase>& info) {
-    static const char* const projects[] = {"KernelSample", "NetworkSample", "EveryApplication"};
-    return std::string(projects[info.param.project]) + "_Value" + std::to_string(info.param.value);
+    return std::string(kProjectNames[info.param.project]) + "_Value" + std::to_string(info.param.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, HostileValues, ::testing::ValuesIn(Cases()), CaseName);
