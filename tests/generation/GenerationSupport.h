@@ -176,13 +176,10 @@ inline void ExpectCompilesTogether(const std::string& work, const std::string& o
     for (const std::string& file : FileNames(out))
         fs::copy_file(out + "/" + file, together + "/" + file, fs::copy_options::overwrite_existing);
     WriteFile(together + "/together.c", unit);
-    for (const std::string& compiler : Compilers()) {
-        const std::string command =
-            compiler +
-            " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. together.c > log.txt 2>&1";
-        EXPECT_EQ(Platform::RunShellCommand(together, command, 0), 0) << compiler << "\n"
-                                                                      << ReadFile(together + "/log.txt");
-    }
+    for (const std::string& compiler : Compilers())
+        EXPECT_TRUE(TargetCompile::CompileUnit(together, "together.c", compiler, together + "/log.txt"))
+            << compiler << "\n"
+            << ReadFile(together + "/log.txt");
 }
 
 inline void ExpectSourcesCompileEverywhere(const std::string& work, const std::string& out) {

@@ -173,11 +173,9 @@ void ExpectFileCompiles(const std::string& folder, const std::string& file) {
             file.size() > 2 && file.compare(file.size() - 2, 2, ".h") == 0 ? "include_" + file + ".c" : file;
         if (unit != file)
             WriteFile(folder + "/" + unit, "#include \"" + file + "\"\ntypedef int header_compiles;\n");
-        const std::string command = compiler +
-                                    " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. '" + unit +
-                                    "' > compile.log 2>&1";
-        EXPECT_EQ(Platform::RunShellCommand(folder, command, 0), 0) << compiler << " " << file << "\n"
-                                                                    << ReadFile(folder + "/compile.log");
+        EXPECT_TRUE(TargetCompile::CompileUnit(folder, unit, compiler, folder + "/compile.log"))
+            << compiler << " " << file << "\n"
+            << ReadFile(folder + "/compile.log");
     }
 }
 
