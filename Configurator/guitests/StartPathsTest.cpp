@@ -78,11 +78,14 @@ protected:
 
     // Starts the program (a bare name is looked for on PATH, which has the
     // program folder first) in window mode on the offscreen platform.
-    void Start(const std::vector<std::string>& command, const std::string& locale) {
+    void Start(const std::vector<std::string>& command, const std::string& locale,
+               const std::string& firstOnPath = std::string()) {
         probe = work + "/probe" + std::to_string(++starts) + ".txt";
         std::vector<std::string> environment = {
             "QT_QPA_PLATFORM=offscreen", "KUVO_WINDOW_PROBE=" + probe, "XDG_CONFIG_HOME=" + work + "/config",
-            "LC_ALL=" + locale, "PATH=" + program + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "")};
+            "LC_ALL=" + locale,
+            "PATH=" + (firstOnPath.empty() ? std::string() : firstOnPath + ":") + program + ":" +
+                (std::getenv("PATH") ? std::getenv("PATH") : "")};
         for (char** variable = environ; *variable; ++variable) {
             const std::string text = *variable;
             const std::string name = text.substr(0, text.find('='));
@@ -241,6 +244,54 @@ TEST_F(RealStart, AFileDroppedWhileTheStartUpPictureIsUpIsReportedAndTheFrameSta
         Send("drop " + path);
         ExpectBrokenProjectBox(bad, path, true);
         AnswerAfterTheStartUpPicture(picture, true);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Help -> View Help when the guide cannot be shown: the box keeps its text
+// and says below it why (what the viewer said, or that it is missing) and
+// where the guide is looked for.
+TEST_F(RealStart, HelpThatCannotBeShownSaysWhyAndWhereTheGuideIs) {
+    const std::string document = work + "/Document";
+    const std::string guide = document + "/UsersGuide.html";
+    const std::string tools = work + "/tools";
+    fs::create_directories(tools);
+    // An opener that refuses, as one without a browser does.
+    HostTest::WriteFile(tools + "/xdg-open", "#!/bin/sh\nexit 3\n");
+    fs::permissions(tools + "/xdg-open", fs::perms::owner_all);
+    struct Case {
+        const char* name;
+        bool viewer;
+        bool guideFile;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"no viewer", false, false, document + "/KuvoHelp: No such file or directory"},
+        {"no guide", true, false, "exit status 1: KuvoHelp: the user's guide cannot be read: "},
+        {"the opener fails", true, true, "exit status 1: KuvoHelp: xdg-open could not open " + guide},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(document);
+        fs::create_directories(document);
+        if (c.viewer)
+            fs::copy_file(KUVO_SOURCE_DIR "/Document/KuvoHelp", document + "/KuvoHelp");
+        if (c.guideFile)
+            HostTest::WriteFile(guide, "<html></html>\n");
+        Start({"Configurator", "-nologo"}, "C", tools);
+        WaitFor({"shown", "main"});
+        Send("command 32787"); // ID_HELP_VIEW
+        const Fields box = WaitFor({"box"});
+        ASSERT_EQ(box.size(), 5u) << testing::PrintToString(box);
+        EXPECT_EQ(box[1], "main");
+        EXPECT_EQ(box[3], "Error : cannot open help");
+        EXPECT_NE(box[4].find("The help viewer's reason: " + c.reason), std::string::npos) << box[4];
+        EXPECT_NE(box[4].find("\\nUser's guide: " + guide), std::string::npos) << box[4];
+        Send("answer OK");
+        EXPECT_EQ(Close(), 0) << Output();
     }
 }
 
