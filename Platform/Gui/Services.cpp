@@ -482,8 +482,7 @@ QWidget* StableOwnerWindow(HWND named) {
 } // namespace Gui
 
 int WindowMessageBox(const MessageBoxRequest& request) {
-    // Owned by its parent once shown; deleted here only while the parent
-    // has not taken it with it.
+    // Deleted here, unless its parent went first and took it along.
     const QPointer<QMessageBox> guarded = new QMessageBox(Gui::StableOwnerWindow(request.owner));
     QMessageBox& box = *guarded;
     box.setAttribute(Qt::WA_DeleteOnClose, false);
