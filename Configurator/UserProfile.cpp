@@ -174,12 +174,13 @@ std::string UserFileFor(const std::string& dataFile, bool installed, const std::
 }
 
 bool SeedUserOptions(const std::string& seed, const std::string& userFile) {
-    if (seed.empty() || userFile.empty() || seed == userFile || IsThere(userFile))
+    if (userFile.empty() || seed == userFile || IsThere(userFile))
         return false;
+    // The defaults are written there when there is nothing to copy.
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(ToNativePath(seed), ec))
-        return false;
     std::filesystem::create_directories(ToNativePath(GetDirectoryName(userFile)), ec);
+    if (seed.empty() || !std::filesystem::is_regular_file(ToNativePath(seed), ec))
+        return false;
     return std::filesystem::copy_file(ToNativePath(seed), ToNativePath(userFile), ec);
 }
 

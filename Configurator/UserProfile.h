@@ -35,8 +35,9 @@ class CConfiguration;
 // Code page 932.
 std::string UserFileFor(const std::string& dataFile, bool installed, const std::string& configHome);
 
-// A user's first start: the options file shipped beside the data (seed) is
-// copied to userFile when that is not there yet. True when copied.
+// A user's first start: where userFile is not there yet, its folder is made
+// and the options file shipped beside the data (seed) is copied to it. True
+// when copied.
 bool SeedUserOptions(const std::string& seed, const std::string& userFile);
 
 // Whether the options' language is one the user chose in the options dialog

@@ -141,6 +141,7 @@ TEST(UserFiles, AFirstStartTakesTheLocalesLanguageUnlessTheSeedHoldsAChoice) {
         EXPECT_EQ(ParseLanguageId(CConfigurationManager::FindProperty(
                       options, "Environment.Internationalization.Language")),
                   c.expected);
+        EXPECT_TRUE(fs::is_regular_file(user)); // with or without a seed
         EXPECT_EQ(ReadStartLanguage(user, seed), c.expected);
         if (c.seed) {
             EXPECT_EQ(ReadText(seed), Options(c.seed));
