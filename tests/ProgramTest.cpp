@@ -378,7 +378,7 @@ TEST_F(Program, WithoutCompilerDefinitionsTheProgramDoesNotStart) {
     EXPECT_FALSE(fs::exists(folder.Path("KuvoConfigurator.settings")));
 }
 
-// A switch that needs a value and has none, or a path code page 932 cannot
+// A switch that needs a value and has none (or an empty one), or a path code page 932 cannot
 // hold, ends the program before anything is read or written: one line
 // naming it, status 4. Nothing is generated anywhere ("TRUE", "out?").
 TEST_F(Program, ACommandLineThatCannotBeUsedEndsWithStatus4) {
@@ -395,6 +395,11 @@ TEST_F(Program, ACommandLineThatCannotBeUsedEndsWithStatus4) {
         {"-f", "スイッチ -f に値がありません。"},
         {"-o", "スイッチ -o に値がありません。"},
         {"-f -o " + out, "スイッチ -f に値がありません。"},
+        // An empty value (an unset shell variable) is none.
+        {"-f " + project + " -o ''", "スイッチ -o に値がありません。"},
+        {"-o " + out + " -f ''", "スイッチ -f に値がありません。"},
+        {"-f '' -o ''", "スイッチ -f に値がありません。"},
+        {"-o ''", "スイッチ -o に値がありません。"},
         {"-f " + project + " -o " + outE,
          "パス " + work + "/out<U+00E9> にはコードページ 932 で表せない文字があるため使えません。"},
         {"-f " + projectE + " -o " + out,
