@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +172,37 @@ TEST_F(Installed, EveryFileLiesInTheLayout) {
     const std::string entry = ReadFile(kPrefix + "/share/applications/kuvo-configurator.desktop");
     EXPECT_NE(entry.find("\nExec=Configurator %f\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nIcon=kuvo-configurator\n"), std::string::npos) << entry;
+}
+
+// A word of text standing on its own: after a blank, a comma or a line's
+// start, and before no letter, digit or '-'.
+bool NamesWord(const std::string& text, const std::string& word) {
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        const bool before = at == 0 || text[at - 1] == ' ' || text[at - 1] == '\n' || text[at - 1] == ',';
+        const bool after =
+            end == text.size() || (!std::isalnum(static_cast<unsigned char>(text[end])) && text[end] != '-');
+        if (before && after)
+            return true;
+    }
+    return false;
+}
+
+// The man page and the usage name every switch the program takes.
+TEST_F(Installed, TheManPageAndTheUsageNameEverySwitch) {
+    const std::string folder = TestFolder();
+    const std::string page = ReadFile(kPrefix + "/share/man/man1/Configurator.1");
+    const Outcome usage = Shell("env HOME=" + Quoted(folder) + " LANG=C.UTF-8 LC_ALL= " +
+                                    Quoted(kPrefix + "/bin/Configurator") + " --help",
+                                folder);
+    ASSERT_EQ(usage.status, 0) << usage.err;
+    for (const std::string option : {"-f", "-o", "-nologo", "-h", "--help", "--version"}) {
+        std::string roff; // as the page writes it
+        for (char c : option)
+            roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_TRUE(NamesWord(page, roff)) << option << " is not in the man page";
+        EXPECT_TRUE(NamesWord(usage.out, option)) << option << " is not in the usage:\n" << usage.out;
+    }
 }
 
 // The installed program generates what the build tree's does, byte for
