@@ -182,8 +182,10 @@ TEST_F(Generation, AFileThatCannotBeWrittenIsNamedWithItsCause) {
                            "$WORK/out/kernel_cfg.c :失敗\n$WORK/out/kernel_types.h :成功\n"),
               std::string::npos)
         << console;
-    EXPECT_EQ(errors, "Error: Cannot replace file \"$WORK/out/kernel_cfg.c\": Is a directory\n"
-                      "Error: 書き込んだファイル 15、失敗したファイル 1、終了ステータス 3\n");
+    EXPECT_EQ(
+        errors,
+        "Error: Cannot replace file \"$WORK/out/kernel_cfg.c\": Is a directory\n"
+        "Error: 書き込んだファイル 30、失敗したファイル 1、終了ステータス 3\n"); // with the 15 *info.json
 }
 
 // What the scripts see: bit results, attribute splits, pattern texts, every
