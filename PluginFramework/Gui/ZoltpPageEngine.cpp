@@ -967,10 +967,12 @@ bool CZoltpPageEngine::RestoreUnreadable(const ZoltpBinding& row) {
     if (!edit || before == m_before.end())
         return false;
     const std::string text = Trim(edit->GetWindowText());
-    // An empty field, and a sign with digits, are corrected to the limits.
+    // Only a text that begins with a number and goes on with something else:
+    // no number at all is read as 0 and corrected to the limits.
     const size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    if (text.size() == sign ||
-        std::all_of(text.begin() + sign, text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto end = std::find_if_not(text.begin() + sign, text.end(), digit);
+    if (end == text.begin() + sign || end == text.end())
         return false;
     edit->SetWindowText(before->second);
     return true;

@@ -140,9 +140,10 @@ protected:
 
 } // namespace
 
-// Left with Tab: a text that is no number goes back to the value from before
-// the edit (the last one the field was left with); a number outside the
-// range takes the limit; an emptied field the lower one.
+// Left with Tab: a text that begins with a number but is none goes back to
+// the value from before the edit (the last one the field was left with); a
+// number outside the range takes the limit; a text with no number at all,
+// or an emptied field, the lower one.
 TEST_F(EntryRefusal, ALeftFieldHoldsTheValueBeforeTheEditOrALimit) {
     Open(false);
     struct Case {
@@ -154,7 +155,9 @@ TEST_F(EntryRefusal, ALeftFieldHoldsTheValueBeforeTheEditOrALimit) {
         {"typed in range", [this] { Enter(Window(), IDC_CLOCK, "650"); }, "650"},
         {"pasted with a letter", [this] { Paste(IDC_CLOCK, "12a"); }, "650"},
         {"pasted in range, then a letter", [this] { Paste(IDC_CLOCK, "700x"); }, "650"},
-        {"pasted letters only", [this] { Paste(IDC_CLOCK, "abc"); }, "650"},
+        // No number at all: read as 0, the lower limit.
+        {"pasted letters only", [this] { Paste(IDC_CLOCK, "abc"); }, "100"},
+        {"back in range", [this] { Enter(Window(), IDC_CLOCK, "650"); }, "650"},
         {"pasted digits, a blank, digits", [this] { Paste(IDC_CLOCK, "7 00"); }, "650"},
         {"the letter deleted again",
          [this] {
