@@ -463,12 +463,34 @@ QString StandardButtonText(UINT id) {
 
 // ---- message boxes in window mode
 
+namespace {
+
+// A long run without a place to break (an ID, a path) gets one every few
+// characters: the box wraps it within its width instead of running past
+// its edge.
+QString Breakable(const QString& text) {
+    constexpr int kLongestRun = 40;
+    QString breakable;
+    int run = 0;
+    for (const QChar c : text) {
+        breakable += c;
+        run = c.isSpace() ? 0 : run + 1;
+        if (run >= kLongestRun && !c.isHighSurrogate()) {
+            breakable += QChar(0x200B);
+            run = 0;
+        }
+    }
+    return breakable;
+}
+
+} // namespace
+
 int WindowMessageBox(const MessageBoxRequest& request) {
     Gui::WndImpl* owner = Gui::WndImpl::FromHandle(request.owner);
     QWidget* parent = owner ? owner->widget->window() : QApplication::activeWindow();
     QMessageBox box(parent);
     box.setWindowTitle(Gui::FromCp932(request.caption.empty() ? ApplicationTitle() : request.caption));
-    box.setText(Gui::FromCp932(request.text));
+    box.setText(Breakable(Gui::FromCp932(request.text)));
     switch (request.type & MB_ICONMASK) {
     case MB_ICONERROR:
         box.setIcon(QMessageBox::Critical);
