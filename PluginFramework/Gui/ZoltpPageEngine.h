@@ -452,9 +452,9 @@ private:
     // What the row's field held before the edit began: the model's value
     // where the window stores as it is typed, else the edit's text.
     std::string BeforeEdit(const ZoltpBinding& row) const;
-    // A text that is no number at all goes back to what the field held
-    // before the edit: its leading digits are no value the user meant.
-    // True when it did.
+    // A text that begins with a number but is none (a pasted 12a) goes
+    // back to what the field held before the edit: its leading digits are
+    // no value the user meant. True when it did.
     bool RestoreUnreadable(const ZoltpBinding& row);
 
     CWnd* m_page;
