@@ -481,37 +481,19 @@ QWidget* StableOwnerWindow(HWND named) {
 
 } // namespace Gui
 
-namespace {
-
-// A long run without a place to break (an ID, a path) gets one every few
-// characters: the box wraps it within its width instead of running past
-// its edge.
-QString Breakable(const QString& text) {
-    constexpr int kLongestRun = 40;
-    QString breakable;
-    int run = 0;
-    for (const QChar c : text) {
-        breakable += c;
-        run = c.isSpace() ? 0 : run + 1;
-        if (run >= kLongestRun && !c.isHighSurrogate()) {
-            breakable += QChar(0x200B);
-            run = 0;
-        }
-    }
-    return breakable;
-}
-
-} // namespace
-
 int WindowMessageBox(const MessageBoxRequest& request) {
     // Deleted here, unless its parent went first and took it along.
     const QPointer<QMessageBox> guarded = new QMessageBox(Gui::StableOwnerWindow(request.owner));
     QMessageBox& box = *guarded;
     box.setAttribute(Qt::WA_DeleteOnClose, false);
     box.setWindowTitle(Gui::FromCp932(request.caption.empty() ? ApplicationTitle() : request.caption));
-    box.setText(Breakable(Gui::FromCp932(request.text)));
+<<<<<<< HEAD
+    box.setText(Gui::FromCp932(request.text));
     if (!request.detail.empty())
-        box.setInformativeText(Breakable(Gui::FromCp932(request.detail)));
+        box.setInformativeText(Gui::FromCp932(request.detail));
+=======
+    box.setText(Gui::FromCp932(request.text));
+>>>>>>> parent of af1ee54 (Message boxes wrap a long value within their width)
     switch (request.type & MB_ICONMASK) {
     case MB_ICONERROR:
         box.setIcon(QMessageBox::Critical);

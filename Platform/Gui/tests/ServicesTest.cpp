@@ -7,11 +7,9 @@
 #include "Encoding/Babel.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -348,31 +346,6 @@ TEST_F(Services, TheProgressWindowShowsTheStepAndGivesWayToABox) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     Platform::SetProgressHandler(previous);
     owner.DestroyWindow();
-}
-
-// A value with no place to break (a 210-character ID) wraps within the
-// box, which stays within half the screen: it never runs past the edge.
-TEST_F(Services, AMessageWithALongValueWrapsWithinTheBox) {
-    const std::string id(210, 'X');
-    Platform::MessageBoxRequest request;
-    request.text = "ID_NETIF: \"" + id + "\" is not a C identifier.";
-    request.type = MB_OK | MB_ICONWARNING;
-    const std::string path = std::string(KUVO_TEST_WORK_DIR) + "/Screenshots/LongValueBox.png";
-    QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
-    QString shown;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-                shown = label->text();
-    });
-    const Platform::Test::RenderReport report =
-        Platform::Test::RenderToolkitDialogToPng([&] { Platform::WindowMessageBox(request); }, path);
-    ASSERT_TRUE(report.written);
-    const int screen = QApplication::primaryScreen()->availableGeometry().width();
-    EXPECT_LE(report.width, std::max(screen / 2, 600)) << "the box grew with the value";
-    // Every character is there, in its order.
-    shown.remove(QChar(0x200B));
-    EXPECT_EQ(shown.toStdString(), request.text);
 }
 
 // ---- the folder picker
