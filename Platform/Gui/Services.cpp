@@ -487,13 +487,9 @@ int WindowMessageBox(const MessageBoxRequest& request) {
     QMessageBox& box = *guarded;
     box.setAttribute(Qt::WA_DeleteOnClose, false);
     box.setWindowTitle(Gui::FromCp932(request.caption.empty() ? ApplicationTitle() : request.caption));
-<<<<<<< HEAD
     box.setText(Gui::FromCp932(request.text));
     if (!request.detail.empty())
         box.setInformativeText(Gui::FromCp932(request.detail));
-=======
-    box.setText(Gui::FromCp932(request.text));
->>>>>>> parent of af1ee54 (Message boxes wrap a long value within their width)
     switch (request.type & MB_ICONMASK) {
     case MB_ICONERROR:
         box.setIcon(QMessageBox::Critical);
