@@ -153,10 +153,8 @@ void AnnounceMessageBox(QMessageBox& box) {
     // Once it is up, as the user sees it.
     QTimer::singleShot(0, &box, [&box] {
         QWidget* owner = box.parentWidget() ? box.parentWidget()->window() : nullptr;
-        // The break points a long run is given are not part of what it says.
-        const auto read = [](QString text) { return text.remove(QChar(0x200B)); };
-        probe()->Write({QStringLiteral("box"), probe()->Role(owner), box.windowTitle(), read(box.text()),
-                        read(box.informativeText())});
+        probe()->Write({QStringLiteral("box"), probe()->Role(owner), box.windowTitle(), box.text(),
+                        box.informativeText()});
     });
 }
 
