@@ -33,6 +33,34 @@ inline void WriteFile(const std::string& path, const std::string& text) {
     out << text;
 }
 
+// A text as a project's XML holds it: in an element, or (attribute) in an
+// attribute's quotes.
+inline std::string XmlEscaped(const std::string& text, bool attribute = false) {
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += attribute ? "&quot;" : "\"";
+            break;
+        case '\n':
+            escaped += attribute ? "&#10;" : "\n";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 inline void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);

@@ -60,32 +60,6 @@ const std::vector<Hostile>& HostileTexts() {
     return texts;
 }
 
-std::string XmlEscaped(const std::string& text, bool attribute) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += attribute ? "&quot;" : "\"";
-            break;
-        case '\n':
-            escaped += attribute ? "&#10;" : "\n";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 // The text as the program holds it after reading (code page 932, as the
 // project file holds it), without the blanks around an element's text
 // that nothing protects.
