@@ -98,13 +98,13 @@ for sample in RZA2M RZA2M-Net; do
   done
   r=$(printf '%s\n' "${runCpu[@]}" | median)
   f=$(printf '%s\n' "${floorCpu[@]}" | median)
-  ri=- fi=- ir=-
+  ri=- fl=- ir=-
   if [ "${KUVO_BENCH_CALLGRIND:-1}" != 0 ] && command -v valgrind > /dev/null; then
     ri=$(instructions_of "$program" -f "$project" -o "$out")
-    fi=$(instructions_of "$floor" "${libraries[@]}")
-    ir=$(awk -v a="$ri" -v b="$fi" 'BEGIN { printf "%.1f", b > 0 ? a / b : 0 }')
+    fl=$(instructions_of "$floor" "${libraries[@]}")
+    ir=$(awk -v a="$ri" -v b="$fl" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }')
   fi
   printf '%-22s %9.1f %9.1f %7s %13s %13s %7s\n' "headless $sample" \
     "$(awk -v v="$r" 'BEGIN { print v * 1000 }')" "$(awk -v v="$f" 'BEGIN { print v * 1000 }')" \
-    "$(awk -v a="$r" -v b="$f" 'BEGIN { printf "%.1f", b > 0 ? a / b : 0 }')" "$ri" "$fi" "$ir"
+    "$(awk -v a="$r" -v b="$f" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }')" "$ri" "$fl" "$ir"
 done
