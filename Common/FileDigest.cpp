@@ -1,5 +1,7 @@
 #include "Common/FileDigest.h"
 
+#include "Platform/FileCache.h"
+
 #include <elf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -194,6 +196,19 @@ bool DigestInstalledFile(const std::string& nativePath, std::uint64_t& digest, s
     if (done) {
         size = std::uint64_t(info.st_size);
         std::vector<Range> ranges = LoadedRanges(fd, size);
+        // A file the program reads whole (a description, a script) is read
+        // into the shared store while it is open: the load that follows the
+        // check is served the bytes digested here, not a second read.
+        Platform::SharedFileBytes bytes;
+        if (ranges.empty() && Platform::FileCacheIsOpen() &&
+            Platform::ReadWholeFile(nativePath, bytes) == Platform::FileReadResult::Read) {
+            CDigest64 state;
+            state.Update(bytes->data(), bytes->size());
+            digest = state.Final();
+            size = bytes->size();
+            ::close(fd);
+            return true;
+        }
         if (ranges.empty())
             ranges.emplace_back(0, size);
         CDigest64 state;

@@ -24,7 +24,9 @@ private:
 // The digest of one file of the installation and its size. A program or
 // library (a 64-bit ELF file) is digested over what the loader maps (its
 // headers and loadable segments), not its debugging sections, which may be
-// hundreds of megabytes no run reads; every other file over all its bytes.
+// hundreds of megabytes no run reads; every other file over all its bytes,
+// read into the shared store of whole files while one is open
+// (Platform/FileCache.h), so that whoever reads it next is served those bytes.
 // False with errno's code when the file cannot be read.
 bool DigestInstalledFile(const std::string& nativePath, std::uint64_t& digest, std::uint64_t& size,
                          int& error);

@@ -500,6 +500,9 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
         ExitInstance();
         return kExitStartFailed;
     }
+    // The check reads the files discovery and the open read again
+    // (descriptions, plug-in files): each is read from disk once.
+    m_projects->ShareReadsUntilOpen();
     // Before any project is opened: a project is never blamed for what a
     // damaged installation would make of it.
     if (!CheckInstallationFiles(true))
@@ -515,7 +518,6 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
     }
     m_headlessFrame = std::make_unique<CHeadlessFrame>(*m_plugins);
     m_projects->SetInteractive(false);
-    m_projects->ShareReadsUntilOpen();
     DiscoverPlugins(m_headlessFrame.get(), language);
     return EndHeadlessRun(RunHeadless(projectFile, outputFolder));
 }

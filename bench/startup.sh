@@ -6,7 +6,13 @@
 # offscreen platform unless QT_QPA_PLATFORM says otherwise; measured from the
 # exec to the painted frame, and from main() to it). Prints the medians of
 # RUNS runs after one warm-up each: wall and CPU milliseconds, peak memory,
-# and how many shared libraries the headless run maps.
+# and how many shared libraries the headless run maps. Then each headless
+# run against its floor (bench/LibraryFloor: a program that loads the same
+# libraries, in the same order, and does nothing else): the medians of their
+# CPU milliseconds (user and system, to the millisecond) over RUNS pairs, run
+# in turn, and the ratio of the medians; with valgrind there, the
+# instructions callgrind counts for one of each (repeatable where time is
+# not; KUVO_BENCH_CALLGRIND=0 leaves them out).
 #   bench/startup.sh [RUNS]     (default 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,9 +20,10 @@ cd "$(dirname "$0")/.."
 runs=${1:-20}
 source bench/common.sh "$runs"
 bench_build Configurator KuvoStdKnlCortexA KuvoStdCpuRZA2 LirraStd Configurator_data KuvoStdKnlCortexA_data \
-  KuvoStdCpuRZA2_data LirraStd_data InstallationManifest WindowBench
+  KuvoStdCpuRZA2_data LirraStd_data InstallationManifest WindowBench LibraryFloor
 window=${KUVO_BENCH_BIN:+$KUVO_BENCH_BIN/..}
 window=${window:-build/bench}/WindowBench
+floor=$(dirname "$window")/LibraryFloor
 bin=$(dirname "$program")
 
 # The window program keeps its options in a folder of its own here.
@@ -56,4 +63,48 @@ for sample in RZA2M RZA2M-Net; do
   done
   printf '%-34s %9s\n' "window $sample painted, from exec" "$(printf '%s\n' "${exec_ms[@]}" | median | awk '{ printf "%.1f", $1 }')"
   printf '%-34s %9s\n' "window $sample painted, from main()" "$(printf '%s\n' "${main_ms[@]}" | median | awk '{ printf "%.1f", $1 }')"
+done
+
+# The CPU seconds of one run of a command, to the millisecond: "user+system".
+cpu_of() {
+  local TIMEFORMAT='%3U %3S'
+  { time "$@" > /dev/null 2>&1; } 2> "$work/cpu" || true
+  awk '{ printf "%.3f\n", $1 + $2 }' < "$work/cpu"
+}
+
+# Instructions callgrind counts for one run of a command.
+instructions_of() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : *\([0-9]*\).*/\1/p'
+}
+
+echo
+printf '%-22s %9s %9s %7s %13s %13s %7s\n' "" "run cpu" "floor cpu" "ratio" "run instr" "floor instr" "ratio"
+for sample in RZA2M RZA2M-Net; do
+  project="$work/$sample/KuvoProject.tvc"
+  out="$work/out-$sample"
+  # The libraries the run maps, in the order their initialisers ran, less
+  # the loader and the C library every program has.
+  mapfile -t libraries < <(LD_DEBUG=files "$program" -f "$project" -o "$out" 2>&1 >/dev/null |
+    sed -n 's/.*calling init: //p' | grep -v -e '/ld-linux' -e '/libc\.so')
+  "$floor" "${libraries[@]}" > "$work/log" 2>&1 || {
+    echo "bench: the floor of $sample failed:"; cat "$work/log"; exit 1; }
+  cpu_of "$program" -f "$project" -o "$out" > /dev/null
+  cpu_of "$floor" "${libraries[@]}" > /dev/null
+  runCpu=() floorCpu=()
+  for ((i = 0; i < runs; i++)); do
+    runCpu+=("$(cpu_of "$program" -f "$project" -o "$out")")
+    floorCpu+=("$(cpu_of "$floor" "${libraries[@]}")")
+  done
+  r=$(printf '%s\n' "${runCpu[@]}" | median)
+  f=$(printf '%s\n' "${floorCpu[@]}" | median)
+  ri=- fl=- ir=-
+  if [ "${KUVO_BENCH_CALLGRIND:-1}" != 0 ] && command -v valgrind > /dev/null; then
+    ri=$(instructions_of "$program" -f "$project" -o "$out")
+    fl=$(instructions_of "$floor" "${libraries[@]}")
+    ir=$(awk -v a="$ri" -v b="$fl" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }')
+  fi
+  printf '%-22s %9.1f %9.1f %7s %13s %13s %7s\n' "headless $sample" \
+    "$(awk -v v="$r" 'BEGIN { print v * 1000 }')" "$(awk -v v="$f" 'BEGIN { print v * 1000 }')" \
+    "$(awk -v a="$r" -v b="$f" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }')" "$ri" "$fl" "$ir"
 done

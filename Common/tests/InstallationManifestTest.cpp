@@ -3,10 +3,13 @@
 
 #include "TestFiles.h"
 
+#include "Platform/FileCache.h"
+
 #include <gtest/gtest.h>
 
 #include <elf.h>
 
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -98,6 +101,52 @@ TEST(FileDigest, AnElfFileIsDigestedOverWhatTheLoaderMaps) {
     EXPECT_EQ(digestOf(elf.substr(0, 180)), Digest(elf.substr(0, 180)));
     // Any other file, whole.
     EXPECT_EQ(digestOf("text\n"), Digest("text\n"));
+}
+
+// While the store of whole files is open, a file read whole is digested from
+// the bytes the next reader is served (one read from disk for both); a
+// library is never kept there. The digests are those of a check without it.
+TEST(FileDigest, AFileReadWholeIsKeptForItsNextReader) {
+    const fs::path folder = FreshTestFolder("digest-kept");
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool kept;
+    } cases[] = {
+        {"description.dexml", "<Settings/>\n", true},
+        {"empty.lua", "", true},
+        {"lib.so", ElfFile(), false},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (folder / c.name).string();
+        WriteBytes(path, c.bytes);
+        std::uint64_t unkept = 0;
+        std::uint64_t size = 0;
+        int error = 0;
+        ASSERT_TRUE(DigestInstalledFile(path, unkept, size, error)) << c.name;
+        EXPECT_EQ(Platform::FindCachedFile(path), nullptr) << c.name << ": nothing kept without a scope";
+
+        Platform::FileCacheScope scope;
+        std::uint64_t digest = 0;
+        size = 0;
+        ASSERT_TRUE(DigestInstalledFile(path, digest, size, error)) << c.name;
+        EXPECT_EQ(digest, unkept) << c.name;
+        EXPECT_EQ(size, c.bytes.size()) << c.name;
+        const Platform::SharedFileBytes kept = Platform::FindCachedFile(path);
+        EXPECT_EQ(kept != nullptr, c.kept) << c.name;
+        if (kept) {
+            EXPECT_EQ(kept->view(), c.bytes) << c.name;
+        }
+    }
+    // A folder or a missing file is refused as without the store.
+    Platform::FileCacheScope scope;
+    std::uint64_t digest = 0;
+    std::uint64_t size = 0;
+    int error = 0;
+    EXPECT_FALSE(DigestInstalledFile(folder.string(), digest, size, error));
+    EXPECT_EQ(error, EISDIR);
+    EXPECT_FALSE(DigestInstalledFile((folder / "none").string(), digest, size, error));
+    EXPECT_EQ(error, ENOENT);
 }
 
 // A small installation: files in folders, an empty one, the options file with

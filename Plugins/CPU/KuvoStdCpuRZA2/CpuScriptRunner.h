@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 
-// The interpreter of a generation's Lua scripts: one state for a whole list,
-// so globals one script leaves behind are seen by the next.
+// The interpreter of a generation's Lua scripts: one state for a whole
+// generation (or a list run on its own), so globals one script leaves behind
+// are seen by the next.
 class CCpuScriptRunner {
 public:
     virtual ~CCpuScriptRunner() = default;

@@ -92,7 +92,8 @@ bool CKuvoStdCpuDocBase::ExportFile(const char* file, ZoltErrors& errors) {
 bool CKuvoStdCpuDocBase::RunScripts(const char* compilerName, LogCallback cb, const char* outDir,
                                     const DEXML::ZoltFileList& scripts) {
     const std::string folder = outDir ? outDir : "";
-    std::unique_ptr<CCpuScriptRunner> runner;
+    std::unique_ptr<CCpuScriptRunner> ownRunner;
+    std::unique_ptr<CCpuScriptRunner>& runner = m_generating ? m_generationRunner : ownRunner;
     return ZoltpRunListedScripts(
         NamedEntries(scripts), compilerName ? compilerName : "",
         [](const std::string& entry) { return UnderFolder(GetPluginFolder(), entry); }, folder,
@@ -105,6 +106,16 @@ bool CKuvoStdCpuDocBase::RunScripts(const char* compilerName, LogCallback cb, co
             errorText = script + ": no script engine";
             return false;
         });
+}
+
+CKuvoStdCpuDocBase::GenerationScripts::GenerationScripts(CKuvoStdCpuDocBase& document)
+    : m_document(document) {
+    m_document.m_generating = true;
+}
+
+CKuvoStdCpuDocBase::GenerationScripts::~GenerationScripts() {
+    m_document.m_generating = false;
+    m_document.m_generationRunner.reset();
 }
 
 bool CKuvoStdCpuDocBase::CopyFiles(const char* compilerName, LogCallback cb, const char* outDir,

@@ -39,8 +39,9 @@ public:
     virtual bool ExportFile(const char* file, ZoltErrors& errors);
 
     // Runs each script of the list that is meant for every compiler or for
-    // compilerName into outDir, all in one interpreter; one result line per
-    // script. True when none failed; a failure does not stop the list.
+    // compilerName into outDir, all in one interpreter (the generation's,
+    // while a GenerationScripts lives); one result line per script. True
+    // when none failed; a failure does not stop the list.
     bool RunScripts(const char* compilerName, LogCallback cb, const char* outDir,
                     const DEXML::ZoltFileList& scripts);
     // Copies each file of the list (a path with a folder macro) into outDir
@@ -56,9 +57,25 @@ public:
     }
 
 protected:
+    // While one lives, every list the document runs shares one interpreter,
+    // made at the first script: the helpers the scripts load are compiled
+    // and run once per generation, not once per list.
+    class GenerationScripts {
+    public:
+        explicit GenerationScripts(CKuvoStdCpuDocBase& document);
+        ~GenerationScripts();
+        GenerationScripts(const GenerationScripts&) = delete;
+        GenerationScripts& operator=(const GenerationScripts&) = delete;
+
+    private:
+        CKuvoStdCpuDocBase& m_document;
+    };
+
     CZoltMemUsageList m_memUsage;
     // Declared in this order so the project data goes before the description it points into.
     std::unique_ptr<CKuvoStdCpuSettingsBase> m_description;
     std::unique_ptr<CKuvoStdCpuConfigsBase> m_configs;
     CpuScriptRunnerFactory m_scriptRunnerFactory;
+    bool m_generating = false;
+    std::unique_ptr<CCpuScriptRunner> m_generationRunner;
 };

@@ -343,14 +343,16 @@ TEST_F(CpuDocument, GenerateRunsTheCommonThenTheExtraListIntoItsFolder) {
                         }));
     EXPECT_EQ(testsupport::ReadFile(out / "gcc.ld"), "/* gcc.ld */\n");
     EXPECT_EQ(testsupport::ReadFile(extra + "/extra.txt"), "extra\n");
-    // One interpreter per list.
-    EXPECT_EQ(scripts.enginesMade, 2);
+    // One interpreter for the lists of a generation.
+    EXPECT_EQ(scripts.enginesMade, 1);
 
     // A second generation copies nothing anew and still answers success.
     const auto kept = fs::last_write_time(out / "common.h") + std::chrono::seconds(5);
     fs::last_write_time(out / "common.h", kept);
     EXPECT_EQ(document->Generate(out.string().c_str(), "GCC", &CKuvoStdCpuBase::LogOutput), 0);
     EXPECT_EQ(fs::last_write_time(out / "common.h"), kept);
+    // Nothing a generation's scripts left reaches the next: it has an interpreter of its own.
+    EXPECT_EQ(scripts.enginesMade, 2);
 }
 
 TEST_F(CpuDocument, GenerateAnswersAFailureWhenAnyFileFailed) {

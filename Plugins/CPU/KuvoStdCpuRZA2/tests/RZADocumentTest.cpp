@@ -348,8 +348,7 @@ TEST(RZAGeneration, ListsInOrderForEveryDriverUsedOrNot) {
         EXPECT_EQ(project.Document()->Generate(out.string().c_str(), "GCC", &LogOutput), 0) << c.what;
         EXPECT_EQ(Runs(log, out), runs) << c.what;
         EXPECT_TRUE(fs::is_directory(out / "cores" / "zero")) << c.what;
-        EXPECT_EQ(size_t(log.enginesMade), runs.size())
-            << c.what << ": an interpreter per list (of one script here)";
+        EXPECT_EQ(log.enginesMade, 1) << c.what << ": one interpreter for every list";
     }
 }
 
