@@ -41,6 +41,15 @@ CommandLineRequest ReadCommandLineRequest(const CTalCommandLineInfo& commandLine
     return request;
 }
 
+std::string SwitchWithoutValue(const CTalCommandLineInfo& commandLine) {
+    for (const char* name : {"f", "o"}) {
+        std::string value;
+        if (commandLine.Lookup(name, value) && (!commandLine.HasValue(name) || value.empty()))
+            return name;
+    }
+    return std::string();
+}
+
 std::vector<std::string> UsageLines() {
     std::vector<std::string> lines;
     const std::string text = LoadHostString(IDS_USAGE);

@@ -16,6 +16,11 @@ struct CommandLineRequest {
 };
 CommandLineRequest ReadCommandLineRequest(const CTalCommandLineInfo& commandLine);
 
+// The first of the switches that take a value (-f, then -o) given without
+// one: last, before another switch, or with an empty argument (a shell's
+// unset variable). Empty when each has its value or is not given.
+std::string SwitchWithoutValue(const CTalCommandLineInfo& commandLine);
+
 // The lines of the usage, in the UI language.
 std::vector<std::string> UsageLines();
 // "Configurator <version>" of the program file's version block (the version

@@ -15,6 +15,7 @@
 #include "Configurator/OSProfileManager.h"
 #include "Configurator/PluginManager.h"
 #include "Configurator/ProjectManager.h"
+#include "Configurator/UserProfile.h"
 #include "Encoding/Babel.h"
 #include "Platform/Console.h"
 #include "Platform/Gui/Resources.h"
@@ -53,23 +54,7 @@ LANGID OptionsLanguage(CConfiguration* options) {
     return ZOLTP_LANG_JAPANESE;
 }
 
-bool CanWrite(const std::string& cp932Path) {
-    return ::access(ToNativePath(cp932Path).c_str(), W_OK) == 0;
-}
-
 } // namespace
-
-std::string WritableFileFor(const std::string& installedFile, const std::string& configHome) {
-    const std::string folder = GetDirectoryName(installedFile);
-    std::error_code ec;
-    const bool there = fs::exists(fs::symlink_status(ToNativePath(installedFile), ec));
-    // A safe write puts a temporary beside the file and renames it: the
-    // folder must be writable too.
-    if ((CanWrite(folder.empty() ? "." : folder) && (!there || CanWrite(installedFile))) ||
-        configHome.empty())
-        return installedFile;
-    return configHome + "/" + kUserConfigFolder + "/" + GetFileName(installedFile);
-}
 
 CConfiguratorApp::CConfiguratorApp(const std::string& programFolder)
     : m_programFolder(programFolder.empty() ? GetModuleDirectory() : programFolder),
@@ -133,17 +118,19 @@ std::string CConfiguratorApp::InstalledSettingsFilePath() const {
 
 std::string CConfiguratorApp::GetSettingsFilePath() const {
     if (m_settingsFile.empty())
-        m_settingsFile = WritableFileFor(InstalledSettingsFilePath(), GetSpecialFolderPath(CSIDL_APPDATA));
+        m_settingsFile = UserFileFor(InstalledSettingsFilePath(), m_macros.Folders().installed,
+                                     GetSpecialFolderPath(CSIDL_APPDATA));
     return m_settingsFile;
 }
 
 std::string CConfiguratorApp::ReadDefaultOutputFolder() const {
     // A small INI file as written on this system: UTF-8, section and key
-    // names without regard to case. The user's where the data folder cannot
-    // be written (as the options), else the installation's.
+    // names without regard to case. The user's where there is one (as the
+    // options), else the one beside the data.
     const std::string title = LoadHostString(IDS_APP_TITLE);
     const std::string installed = m_macros.Folders().data + "/" + title + ".ini";
-    const std::string own = WritableFileFor(installed, GetSpecialFolderPath(CSIDL_APPDATA));
+    const std::string own =
+        UserFileFor(installed, m_macros.Folders().installed, GetSpecialFolderPath(CSIDL_APPDATA));
     std::ifstream in(ToNativePath(own), std::ios::binary);
     if (!in && own != installed)
         in.open(ToNativePath(installed), std::ios::binary);
@@ -215,14 +202,8 @@ bool CConfiguratorApp::CheckCommandLine(const CTalCommandLineInfo& commandLine) 
     if (!commandLine.m_unusableArguments.empty()) {
         text = FormatHostString(IDS_UNUSABLE_PATH,
                                 {DescribeNativePath(commandLine.m_unusableArguments.front())});
-    } else {
-        std::string value;
-        for (const char* name : {"f", "o"}) {
-            if (commandLine.Lookup(name, value) && !commandLine.HasValue(name)) {
-                text = FormatHostString(IDS_SWITCH_WITHOUT_VALUE, {name});
-                break;
-            }
-        }
+    } else if (const std::string name = SwitchWithoutValue(commandLine); !name.empty()) {
+        text = FormatHostString(IDS_SWITCH_WITHOUT_VALUE, {name});
     }
     if (text.empty())
         return true;
@@ -253,14 +234,12 @@ bool CConfiguratorApp::LoadCompilerDefinitions() {
 void CConfiguratorApp::LoadOptions() {
     const std::string settings = GetSettingsFilePath();
     const std::string installed = InstalledSettingsFilePath();
-    std::error_code ec;
-    if (settings != installed && !fs::exists(fs::symlink_status(ToNativePath(settings), ec))) {
-        // A user's first run: the options start from the installation's.
-        fs::create_directories(ToNativePath(GetDirectoryName(settings)), ec);
-        if (fs::is_regular_file(ToNativePath(installed), ec))
-            fs::copy_file(ToNativePath(installed), ToNativePath(settings), ec);
-    }
+    // A user's first run: the options start from the installation's, in the
+    // user's language unless the installation's names a chosen one.
+    const bool seeded = SeedUserOptions(installed, settings);
     m_options = m_optionsFile.Load(settings, &m_optionsNotices);
+    if (seeded && TakeLocaleLanguage(m_options))
+        m_options->SaveFile(settings);
     CConfigurationElement* folder =
         CConfigurationManager::FindProperty(m_options, "SourceGen.General.OutputFolder");
     if (folder && folder->value.empty()) {
@@ -375,7 +354,10 @@ bool CConfiguratorApp::CheckInstallationFiles(bool headless) {
 }
 
 LANGID CConfiguratorApp::ChooseLanguage() {
-    const LANGID language = OptionsLanguage(m_options);
+    return ChooseLanguage(OptionsLanguage(m_options));
+}
+
+LANGID CConfiguratorApp::ChooseLanguage(LANGID language) {
     // Message-box buttons and the toolkit's own dialogs follow it.
     Platform::SetUiLanguage(language);
     if (language != ZOLTP_LANG_JAPANESE && !m_languageLibrary) {
@@ -491,12 +473,7 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
     const bool headless = commandLine.Lookup("f", projectFile) && commandLine.Lookup("o", outputFolder);
     // A switch without its value was typed at a shell: the console says so,
     // as for a headless run, and no window comes up.
-    bool switchWithoutValue = false;
-    for (const char* name : {"f", "o"}) {
-        std::string value;
-        switchWithoutValue =
-            switchWithoutValue || (commandLine.Lookup(name, value) && !commandLine.HasValue(name));
-    }
+    const bool switchWithoutValue = !SwitchWithoutValue(commandLine).empty();
     if (!headless && !switchWithoutValue) {
         // The toolkit would end the process itself without a display.
         if (!Platform::CanOpenDisplay())
@@ -545,11 +522,10 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
 
 int CConfiguratorApp::AnswerCommandLineRequest(const CommandLineRequest& request) {
     // The answer in the user's language, which the options name; nothing
-    // else is read (no installation check, no plug-in, no project).
-    if (ProgramPathHeld()) {
-        LoadOptions();
-        ChooseLanguage();
-    }
+    // else is read (no installation check, no plug-in, no project), and
+    // nothing is written.
+    if (ProgramPathHeld())
+        ChooseLanguage(ReadStartLanguage(GetSettingsFilePath(), InstalledSettingsFilePath()));
     // A reader that stops early (| head) only loses lines.
     std::signal(SIGPIPE, SIG_IGN);
     int status = kExitDone;

@@ -114,6 +114,8 @@ public:
     bool LoadCompilerDefinitions();
     void LoadOptions();
     LANGID ChooseLanguage();
+    // The given language rather than the options'.
+    LANGID ChooseLanguage(LANGID language);
     // The command line's own faults, in the UI language: an argument code
     // page 932 cannot hold, or -f or -o without a value. One line naming it,
     // and false.
@@ -152,7 +154,7 @@ public:
 
     void SaveOutputFolderOption(const std::string& folder);
     // The options file the run reads and writes: the one in the data folder,
-    // or the user's (WritableFileFor), chosen once.
+    // or the user's (UserFileFor), chosen once.
     std::string GetSettingsFilePath() const;
     // The options file of the data folder (the installation's).
     std::string InstalledSettingsFilePath() const;
@@ -246,13 +248,3 @@ private:
     mutable std::string m_settingsFile;
     std::vector<OptionsNotice> m_optionsNotices;
 };
-
-// The folder under the user's configuration folder that holds what the
-// program keeps for a user who cannot write the installation.
-constexpr const char* kUserConfigFolder = "kuvo-configurator";
-// Where a file the program writes beside its data (the options, the small
-// INI) is kept: installedFile itself where its folder, and the file when it
-// is there, can be written; otherwise the user's file of that name in
-// "<configHome>/kuvo-configurator" (installedFile again without a
-// configHome). Code page 932.
-std::string WritableFileFor(const std::string& installedFile, const std::string& configHome);

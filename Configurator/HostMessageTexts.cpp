@@ -153,6 +153,8 @@ const std::vector<Platform::TextPair>& HostMessageTexts() {
         {IDS_PROGRESS_READING_FILE, "%s を読み込んでいます", "Reading %s"},
         {IDS_PROGRESS_READING_PART, "%s の設定を読み込んでいます", "Reading the %s settings"},
         {IDS_PROGRESS_SHOWING, "プロジェクトを表示しています", "Showing the project"},
+        {IDS_HELP_NOT_OPENED, "ヘルプビューアの理由: %s\nユーザーズガイド: %s",
+         "The help viewer's reason: %s\nUser's guide: %s"},
         {IDS_INSTALLATION_FILE_CHANGED,
          "インストールしたファイル %s が、インストールの一覧 %s "
          "にある大きさか内容と違います。インストールし直すか、意図して変えたファイルなら KuvoManifest "

@@ -85,6 +85,8 @@ enum HostStringId : int {
     IDS_PROGRESS_READING_FILE = 475,
     IDS_PROGRESS_READING_PART = 476,
     IDS_PROGRESS_SHOWING = 477,
+    // Why Help -> View Help showed nothing, below "cannot open help".
+    IDS_HELP_NOT_OPENED = 490,
     IDS_APP_TITLE = 57344,
 };
 

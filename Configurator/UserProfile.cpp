@@ -3,8 +3,14 @@
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "Common/StringUtils.h"
+#include "Common/TalXmlReader.h"
+#include "Configurator/Configuration.h"
 #include "Configurator/SafeFile.h"
 #include "Platform/NumberReader.h"
+#include "PluginFramework/ZoltpPluginApi.h"
+
+#include <strings.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -116,4 +122,98 @@ bool CUserProfile::WriteInt(const std::string& section, const std::string& key, 
         return true;
     RemoveFile(temp);
     return false;
+}
+
+namespace {
+
+constexpr const char* kLanguageOption = "Environment.Internationalization.Language";
+// Under the user's configuration folder: the files kept for the user (the
+// options, the small INI).
+constexpr const char* kUserConfigFolder = "kuvo-configurator";
+
+bool CanWrite(const std::string& path) {
+    return ::access(ToNativePath(path).c_str(), W_OK) == 0;
+}
+
+bool IsThere(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(ToNativePath(path), ec));
+}
+
+// The options of a file, read only; null when it holds none.
+std::unique_ptr<CConfiguration> ReadOptions(const std::string& path) {
+    CTalXmlReader reader(path);
+    std::string errorText;
+    if (!reader.Read(errorText))
+        return nullptr;
+    for (const auto& child : reader.m_tree) {
+        if (strcasecmp(child.first.c_str(), "ToolsOptions") == 0) {
+            auto options = std::make_unique<CConfiguration>();
+            options->Read(child.second, nullptr);
+            return options;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::string UserFileFor(const std::string& dataFile, bool installed, const std::string& configHome) {
+    const std::string user = configHome.empty()
+                                 ? std::string()
+                                 : configHome + "/" + kUserConfigFolder + "/" + GetFileName(dataFile);
+    if (installed)
+        return user;
+    const std::string folder = GetDirectoryName(dataFile);
+    // A safe write puts a temporary beside the file and renames it: the
+    // folder must be writable too.
+    if ((CanWrite(folder.empty() ? "." : folder) && (!IsThere(dataFile) || CanWrite(dataFile))) ||
+        user.empty())
+        return dataFile;
+    return user;
+}
+
+bool SeedUserOptions(const std::string& seed, const std::string& userFile) {
+    if (userFile.empty() || seed == userFile || IsThere(userFile))
+        return false;
+    // The defaults are written there when there is nothing to copy.
+    std::error_code ec;
+    std::filesystem::create_directories(ToNativePath(GetDirectoryName(userFile)), ec);
+    if (seed.empty() || !std::filesystem::is_regular_file(ToNativePath(seed), ec))
+        return false;
+    return std::filesystem::copy_file(ToNativePath(seed), ToNativePath(userFile), ec);
+}
+
+bool LanguageChosenByUser(CConfiguration* options) {
+    const CConfigurationElement* language = CConfigurationManager::FindProperty(options, kLanguageOption);
+    return language && language->value.compare(0, 2, "0x") == 0 && ParseLanguageId(language) != 0;
+}
+
+bool TakeLocaleLanguage(CConfiguration* options) {
+    CConfigurationElement* language = CConfigurationManager::FindProperty(options, kLanguageOption);
+    if (!language || LanguageChosenByUser(options))
+        return false;
+    const std::string locale = std::to_string(GetUserDefaultUILanguage());
+    if (language->value == locale)
+        return false;
+    language->value = locale;
+    return true;
+}
+
+LANGID ReadStartLanguage(const std::string& userFile, const std::string& seed) {
+    std::unique_ptr<CConfiguration> options;
+    if (IsThere(userFile)) {
+        options = ReadOptions(userFile);
+    } else if (!seed.empty() && seed != userFile) {
+        options = ReadOptions(seed);
+        if (options && !LanguageChosenByUser(options.get()))
+            options.reset();
+    }
+    // What the program's start makes of the options it reads.
+    if (!options)
+        return GetUserDefaultUILanguage();
+    if (const CConfigurationElement* language =
+            CConfigurationManager::FindProperty(options.get(), kLanguageOption))
+        return ParseLanguageId(language);
+    return ZOLTP_LANG_JAPANESE;
 }

@@ -41,7 +41,8 @@ int DefaultMessageBoxAnswer(UINT type) {
 
 int HeadlessMessageBox(const MessageBoxRequest& request) {
     std::string line;
-    for (char c : request.text) {
+    const std::string text = request.detail.empty() ? request.text : request.text + ": " + request.detail;
+    for (char c : text) {
         if (c == '\r')
             continue;
         line += c == '\n' ? ' ' : c;

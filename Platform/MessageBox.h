@@ -46,6 +46,8 @@ namespace Platform {
 struct MessageBoxRequest {
     HWND owner = nullptr;
     std::string text;
+    // Below the text, smaller: why it happened, which file (may be empty).
+    std::string detail;
     std::string caption;
     UINT type = MB_OK;
     // The caller gave no caption: the box carries the program's name.

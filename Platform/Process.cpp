@@ -2,9 +2,13 @@
 
 #include "Encoding/Babel.h"
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -108,23 +112,57 @@ int RunShellCommand(const std::string& cp932Folder, const std::string& cp932Comm
     return -1;
 }
 
+namespace {
+
+// Why a started program failed: its status, then its last words on standard error.
+std::string EndedWith(int status, std::FILE* errors) {
+    std::string why = WIFEXITED(status)     ? "exit status " + std::to_string(WEXITSTATUS(status))
+                      : WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                            : "ended";
+    std::string written;
+    if (errors) {
+        std::rewind(errors);
+        char buffer[512];
+        size_t got = 0;
+        while (written.size() < 4096 && (got = std::fread(buffer, 1, sizeof buffer, errors)) > 0)
+            written.append(buffer, got);
+    }
+    while (!written.empty() && std::isspace(static_cast<unsigned char>(written.back())))
+        written.pop_back();
+    return written.empty() ? why : why + ": " + written;
+}
+
+} // namespace
+
 bool StartProcess(const std::string& cp932Folder, const std::string& cp932Program,
-                  const std::vector<std::string>& cp932Arguments, int checkMilliseconds) {
+                  const std::vector<std::string>& cp932Arguments, int checkMilliseconds,
+                  std::string* failure) {
+    const auto fail = [failure](const std::string& why) {
+        if (failure)
+            *failure = babel::utf8_to_sjis_cp932(why);
+        return false;
+    };
     const std::string folder = babel::sjis_cp932_to_utf8(cp932Folder);
     std::vector<std::string> texts{babel::sjis_cp932_to_utf8(cp932Program)};
     for (const std::string& argument : cp932Arguments)
         texts.push_back(babel::sjis_cp932_to_utf8(argument));
     if (texts.front().empty())
-        return false;
+        return fail("no program named");
 
     SpawnSetup setup;
     if (!setup.ok())
-        return false;
+        return fail(std::strerror(errno));
+    // What it says before it gives up is kept for the caller that asks why.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> errors(
+        failure && checkMilliseconds > 0 ? std::tmpfile() : nullptr,
+        [](std::FILE* f) { return f ? std::fclose(f) : 0; });
+    if (errors)
+        setup.check(posix_spawn_file_actions_adddup2(setup.actions(), fileno(errors.get()), STDERR_FILENO));
     // Its own process group: a terminal's Ctrl+C for the host leaves it alone.
     setup.check(posix_spawnattr_setpgroup(setup.attr(), 0));
     setup.prepare(folder, POSIX_SPAWN_SETPGROUP);
     if (!setup.ok())
-        return false;
+        return fail("the start could not be prepared");
 
     std::vector<char*> argv;
     for (std::string& text : texts)
@@ -132,16 +170,20 @@ bool StartProcess(const std::string& cp932Folder, const std::string& cp932Progra
     argv.push_back(nullptr);
     pid_t child = 0;
     // The loader reports a program or folder it cannot use before returning.
-    if (posix_spawnp(&child, argv.front(), setup.actions(), setup.attr(), argv.data(), environ) != 0)
-        return false;
+    if (const int error =
+            posix_spawnp(&child, argv.front(), setup.actions(), setup.attr(), argv.data(), environ))
+        return fail(texts.front() + ": " + std::strerror(error));
     // Asked to: a program that gives up at once says so by its status.
     for (int waited = 0; waited < checkMilliseconds; waited += 20) {
         int status = 0;
         const pid_t ended = waitpid(child, &status, WNOHANG);
-        if (ended == child)
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (ended == child) {
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                return true;
+            return fail(EndedWith(status, errors.get()));
+        }
         if (ended < 0 && errno != EINTR)
-            return false;
+            return fail(std::strerror(errno));
         usleep(20 * 1000);
     }
     // Nobody waits for it on the UI thread; it is reaped when it ends.

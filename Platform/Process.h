@@ -27,7 +27,11 @@ PLATFORM_API int RunShellCommand(const std::string& cp932Folder, const std::stri
 // on PATH. False when it could not be started (missing program or folder),
 // or, given checkMilliseconds, when it ended within that time with anything
 // but status 0 (a launcher that found nothing to start). Texts are code page 932.
+// Given failure, a false answer says there why (the system's reason, or the
+// status and what the program wrote on standard error, which it then writes
+// to a file of its own instead of the console).
 PLATFORM_API bool StartProcess(const std::string& cp932Folder, const std::string& cp932Program,
-                               const std::vector<std::string>& cp932Arguments, int checkMilliseconds = 0);
+                               const std::vector<std::string>& cp932Arguments, int checkMilliseconds = 0,
+                               std::string* failure = nullptr);
 
 } // namespace Platform

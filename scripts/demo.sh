@@ -21,11 +21,12 @@ bash scripts/deps.sh
 mkdir -p build
 log=build/demo-build.log
 echo "demo: building the program with $jobs jobs (log: $log)"
-# The program and its plug-ins with their data, not the test programs.
+# The program and its plug-ins with their data, and the help viewer with
+# the user's guide (build/Document), not the test programs.
 if ! {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
     mapfile -t targets < <(bash scripts/program-targets.sh build) &&
-    cmake --build build --parallel "$jobs" --target "${targets[@]}"
+    cmake --build build --parallel "$jobs" --target "${targets[@]}" KuvoHelpDocument
 } >"$log" 2>&1; then
   tail -n 40 "$log" >&2
   echo "demo: the build failed; the whole log is $log" >&2
@@ -53,6 +54,7 @@ generate samples/RZA2M-Net/KuvoProject.tvc out-net
 echo
 if [ "$status" -eq 0 ]; then
   echo "demo: done. The window: $program samples/RZA2M/KuvoProject.tvc"
+  echo "demo: the user's guide: build/Document/UsersGuide.html"
 else
   echo "demo: a generation ended with status $status (README.md, \"Headless use\")" >&2
 fi

@@ -18,6 +18,7 @@
 #include <iterator>
 
 #include <csignal>
+#include <set>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -378,7 +379,7 @@ TEST_F(Program, WithoutCompilerDefinitionsTheProgramDoesNotStart) {
     EXPECT_FALSE(fs::exists(folder.Path("KuvoConfigurator.settings")));
 }
 
-// A switch that needs a value and has none, or a path code page 932 cannot
+// A switch that needs a value and has none (or an empty one), or a path code page 932 cannot
 // hold, ends the program before anything is read or written: one line
 // naming it, status 4. Nothing is generated anywhere ("TRUE", "out?").
 TEST_F(Program, ACommandLineThatCannotBeUsedEndsWithStatus4) {
@@ -395,6 +396,11 @@ TEST_F(Program, ACommandLineThatCannotBeUsedEndsWithStatus4) {
         {"-f", "スイッチ -f に値がありません。"},
         {"-o", "スイッチ -o に値がありません。"},
         {"-f -o " + out, "スイッチ -f に値がありません。"},
+        // An empty value (an unset shell variable) is none.
+        {"-f " + project + " -o ''", "スイッチ -o に値がありません。"},
+        {"-o " + out + " -f ''", "スイッチ -f に値がありません。"},
+        {"-f '' -o ''", "スイッチ -f に値がありません。"},
+        {"-o ''", "スイッチ -o に値がありません。"},
         {"-f " + project + " -o " + outE,
          "パス " + work + "/out<U+00E9> にはコードページ 932 で表せない文字があるため使えません。"},
         {"-f " + projectE + " -o " + out,
@@ -713,6 +719,77 @@ TEST_F(RealProgram, JapaneseProgramAndOutputFoldersWork) {
     for (const std::string& file : files) {
         EXPECT_EQ(std::count(stdoutLines.begin(), stdoutLines.end(), out + "/" + file + " :成功"), 1) << file;
         EXPECT_GT(fs::file_size(out + "/" + file), 0u) << file;
+    }
+}
+
+// Every file a run writes or fails is listed once on standard output, the
+// kernel objects' *info.json files too, and the summary of a failed run
+// counts exactly the lines listed. The failures come from names taken by
+// folders (which fail for root too) and, for another user, from a folder
+// that cannot be written.
+TEST_F(RealProgram, EveryFileIsListedOnceAndTheSummaryCountsTheLines) {
+    const std::string installed = Install(work + "/bin");
+    const std::string out = work + "/out";
+    // The lines of a result ("<out>/<name> :<word>"), by name; fails on a name listed twice.
+    const auto listed = [&](const std::string& word) {
+        std::set<std::string> names;
+        for (const std::string& line : stdoutLines) {
+            const std::string tail = " :" + word;
+            if (line.size() > tail.size() &&
+                line.compare(line.size() - tail.size(), tail.size(), tail) == 0) {
+                const std::string name = line.substr(0, line.size() - tail.size());
+                EXPECT_TRUE(names.insert(name).second) << name << " is listed twice";
+            }
+        }
+        return names;
+    };
+    ASSERT_EQ(RunProgramIn(installed, "-f " + sample + " -o " + out), 0) << Stderr();
+    std::set<std::string> written;
+    for (const auto& entry : fs::directory_iterator(out))
+        written.insert(entry.path().string());
+    ASSERT_EQ(written.count(out + "/tasksinfo.json"), 1u);
+    EXPECT_EQ(listed("Success"), written);
+    EXPECT_TRUE(listed("Failure").empty());
+    EXPECT_TRUE(stderrLines.empty()) << Stderr();
+
+    const auto expectCounted = [&](const std::set<std::string>& taken, const std::string& name) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(listed("Failure"), taken);
+        std::set<std::string> succeeded;
+        for (const std::string& file : written)
+            if (!taken.count(file))
+                succeeded.insert(file);
+        EXPECT_EQ(listed("Success"), succeeded);
+        ASSERT_FALSE(stderrLines.empty());
+        EXPECT_EQ(stderrLines.back(), Summary(int(succeeded.size()), int(taken.size()), 3, true));
+        // One line with the cause for each file that failed, and the summary.
+        EXPECT_EQ(stderrLines.size(), taken.size() + 1) << Stderr();
+        for (const std::string& file : taken)
+            EXPECT_EQ(
+                std::count_if(stderrLines.begin(), stderrLines.end(),
+                              [&](const std::string& line) { return line.find(file) != std::string::npos; }),
+                1)
+                << file << "\n"
+                << Stderr();
+    };
+    const std::vector<std::set<std::string>> takenSets = {
+        {out + "/kernel_cfg.c", out + "/tasksinfo.json", out + "/devsinfo.json"},
+        written,
+    };
+    for (const std::set<std::string>& taken : takenSets) {
+        fs::remove_all(out);
+        for (const std::string& file : taken)
+            fs::create_directories(file);
+        EXPECT_EQ(RunProgramIn(installed, "-f " + sample + " -o " + out), 3) << Stderr();
+        expectCounted(taken, std::to_string(taken.size()) + " names taken by folders");
+    }
+    if (geteuid() != 0) {
+        fs::remove_all(out);
+        fs::create_directories(out);
+        fs::permissions(out, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(RunProgramIn(installed, "-f " + sample + " -o " + out), 3) << Stderr();
+        fs::permissions(out, fs::perms::owner_all);
+        expectCounted(written, "a folder that cannot be written");
     }
 }
 

@@ -93,6 +93,8 @@ void StartWindowSystem(int& argc, char** argv, WindowMode mode) {
     QApplication::setFont(Gui::DefaultGuiFont());
     QApplication::setQuitOnLastWindowClosed(false);
     InstallTranslations();
+    if (ws.windowMode)
+        Gui::StartWindowProbe();
 }
 
 bool IsWindowSystemStarted() {

@@ -22,7 +22,7 @@ bool Serve(const DesktopRequest& request) {
     if (request.kind == DesktopRequest::OpenFolder)
         return QDesktopServices::openUrl(QUrl::fromLocalFile(Gui::FromCp932(request.path)));
     // A launcher that cannot start what it launches ends at once with a failure.
-    return StartProcess(request.folder, request.path, {}, kStartCheckMilliseconds);
+    return StartProcess(request.folder, request.path, {}, kStartCheckMilliseconds, request.failure);
 }
 
 } // namespace
@@ -38,6 +38,16 @@ bool StartProgram(const std::string& program, const std::string& folder) {
     request.kind = DesktopRequest::StartProgram;
     request.path = program;
     request.folder = folder;
+    return Serve(request);
+}
+
+bool StartProgram(const std::string& program, const std::string& folder, std::string& failure) {
+    DesktopRequest request;
+    request.kind = DesktopRequest::StartProgram;
+    request.path = program;
+    request.folder = folder;
+    failure.clear();
+    request.failure = &failure;
     return Serve(request);
 }
 

@@ -19,6 +19,8 @@ struct DesktopRequest {
     Kind kind = StartProgram;
     std::string path;   // the program or the folder, code page 932
     std::string folder; // the program's working folder
+    // Asked for by the caller: why a start failed (code page 932).
+    std::string* failure = nullptr;
 };
 
 // True when the program was started or the folder handed to the file manager.
@@ -28,6 +30,9 @@ PLATFORM_API DesktopHandler SetDesktopHandler(DesktopHandler handler);
 // A program with no arguments, in the folder; false when it cannot be
 // started or ends within a few seconds with a failure status.
 PLATFORM_API bool StartProgram(const std::string& program, const std::string& folder);
+// The same, and why it failed (the system's reason, or the status and what
+// the program wrote on standard error).
+PLATFORM_API bool StartProgram(const std::string& program, const std::string& folder, std::string& failure);
 PLATFORM_API bool OpenFolder(const std::string& folder);
 
 // Records every request and answers from a queue of results, then true.

@@ -463,12 +463,33 @@ QString StandardButtonText(UINT id) {
 
 // ---- message boxes in window mode
 
+namespace Gui {
+
+// The window a box or a progress window belongs to: the one named, else the
+// modal dialog now running, else the main frame, else none. Never merely the
+// active window: the start-up picture and the progress window close
+// themselves, and would take a window they parented with them.
+QWidget* StableOwnerWindow(HWND named) {
+    if (WndImpl* owner = WndImpl::FromHandle(named); owner && owner->widget)
+        return owner->widget->window();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    CWnd* main = AfxGetMainWnd();
+    WndImpl* frame = main ? WndImpl::FromHandle(main->GetSafeHwnd()) : nullptr;
+    return frame && frame->widget ? frame->widget->window() : nullptr;
+}
+
+} // namespace Gui
+
 int WindowMessageBox(const MessageBoxRequest& request) {
-    Gui::WndImpl* owner = Gui::WndImpl::FromHandle(request.owner);
-    QWidget* parent = owner ? owner->widget->window() : QApplication::activeWindow();
-    QMessageBox box(parent);
+    // Deleted here, unless its parent went first and took it along.
+    const QPointer<QMessageBox> guarded = new QMessageBox(Gui::StableOwnerWindow(request.owner));
+    QMessageBox& box = *guarded;
+    box.setAttribute(Qt::WA_DeleteOnClose, false);
     box.setWindowTitle(Gui::FromCp932(request.caption.empty() ? ApplicationTitle() : request.caption));
     box.setText(Gui::FromCp932(request.text));
+    if (!request.detail.empty())
+        box.setInformativeText(Gui::FromCp932(request.detail));
     switch (request.type & MB_ICONMASK) {
     case MB_ICONERROR:
         box.setIcon(QMessageBox::Critical);
@@ -536,10 +557,17 @@ int WindowMessageBox(const MessageBoxRequest& request) {
             box.setDefaultButton(b);
     }
     const Gui::CProgressHidden hidden;
+    Gui::AnnounceMessageBox(box);
     box.exec();
-    for (const auto& a : answers)
-        if (box.clickedButton() == a.first)
-            return a.second;
+    int answer = 0;
+    if (guarded) {
+        for (const auto& a : answers)
+            if (guarded->clickedButton() == a.first)
+                answer = a.second;
+        delete guarded.data();
+    }
+    if (answer)
+        return answer;
     // Closed by Escape or the close box: Cancel where there is one.
     for (const Button& b : buttons)
         if (b.answer == IDCANCEL)
@@ -553,7 +581,9 @@ namespace {
 
 struct ProgressWindow {
     QPointer<QDialog> window;
-    QLabel* label = nullptr;
+    QPointer<QLabel> label;
+    // Set with the window; given back even when the window went before End.
+    bool busyCursor = false;
 };
 
 ProgressWindow& progressWindow() {
@@ -598,10 +628,8 @@ void WindowProgress(const ProgressEvent& event) {
     switch (event.kind) {
     case ProgressEvent::Begin: {
         delete w.window.data();
-        CWnd* main = AfxGetMainWnd();
-        Gui::WndImpl* owner = main ? Gui::WndImpl::FromHandle(main->GetSafeHwnd()) : nullptr;
-        QWidget* parent = owner && owner->widget ? owner->widget->window() : QApplication::activeWindow();
-        auto* window = new QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        auto* window = new QDialog(Gui::StableOwnerWindow(nullptr),
+                                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         window->setObjectName(QStringLiteral("KuvoProgress"));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->setWindowTitle(Gui::FromCp932(event.text.empty() ? ApplicationTitle() : event.text));
@@ -620,7 +648,9 @@ void WindowProgress(const ProgressEvent& event) {
         w.window = window;
         Gui::CentreOnOwner(window);
         window->show();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (!w.busyCursor)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        w.busyCursor = true;
         // Once, so that the window is mapped and drawn before the work starts.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         break;
@@ -639,11 +669,10 @@ void WindowProgress(const ProgressEvent& event) {
         PaintProgress();
         break;
     case ProgressEvent::End:
-        if (w.window) {
-            delete w.window.data();
-            w.label = nullptr;
+        delete w.window.data();
+        if (w.busyCursor)
             QApplication::restoreOverrideCursor();
-        }
+        w.busyCursor = false;
         break;
     }
 }

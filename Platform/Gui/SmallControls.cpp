@@ -543,6 +543,11 @@ bool IPAddressImpl::ExtraKeyFilter(QObject* watched, QKeyEvent* e) {
     }
     if (dot)
         return true;
+    // A part showing 0 holds no digit the user typed: the first digit takes
+    // its place, as it would take a selected part's.
+    if (e->text().size() == 1 && e->text()[0].isDigit() && field->text() == QStringLiteral("0") &&
+        !field->hasSelectedText())
+        field->selectAll();
     if (e->key() == Qt::Key_Right && f < 3 && field->cursorPosition() == field->text().size()) {
         fields[f + 1]->setFocus(Qt::TabFocusReason);
         fields[f + 1]->setCursorPosition(0);

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+class QMessageBox;
+
 class QKeyEvent;
 class QMouseEvent;
 class QPixmap;
@@ -199,6 +201,15 @@ PLATFORM_API QString StandardButtonText(UINT id);
 // A top-level window its code did not place shows centred on its owner's
 // window (on the screen without one), kept on the screen.
 void CentreOnOwner(QWidget* window);
+
+// The window a box or a progress window is given as parent: named (may be
+// null) or one that outlives it; never a window that closes on its own.
+QWidget* StableOwnerWindow(HWND named);
+
+// Tests of a real start (KUVO_WINDOW_PROBE): the probe comes up with the
+// window system, and every box shown is told to it.
+void StartWindowProbe();
+void AnnounceMessageBox(QMessageBox& box);
 
 // The progress window gives way to a box or a dialog that asks the user
 // something while the step runs, and comes back after it.

@@ -34,12 +34,18 @@ void CZoltpDataSteps::Fill() {
     ApplyDescription();
     LoadData();
     engine->SetReady(true);
+    engine->FollowLabels();
 }
 
 void CZoltpDataSteps::Notify(WPARAM wParam, LPARAM lParam) {
     if (lParam)
         if (CZoltpPageEngine* engine = Engine())
             engine->OnControlNotify(LOWORD(wParam), HIWORD(wParam));
+}
+
+void CZoltpDataSteps::Notified() {
+    if (CZoltpPageEngine* engine = Engine(); engine && m_window->GetSafeHwnd())
+        engine->FollowLabels();
 }
 
 void CZoltpDataSteps::SaveData() {
@@ -64,8 +70,10 @@ void CZoltpDataSteps::ApplyDescription() {
 }
 
 void CZoltpDataSteps::UpdateControlStates() {
-    if (StepsOpen())
-        OnStates();
+    if (!StepsOpen())
+        return;
+    OnStates();
+    Engine()->FollowLabels();
 }
 
 void CZoltpDataSteps::OnStates() {

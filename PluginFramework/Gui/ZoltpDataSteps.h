@@ -17,6 +17,8 @@
 
 #include "Platform/Gui/Wnd.h"
 
+#include <memory>
+
 namespace GUI {
 
 class CZoltpDataSteps {
@@ -54,6 +56,16 @@ protected:
     void Fill();
     // The engine's corrections, before the window's own handlers.
     void Notify(WPARAM wParam, LPARAM lParam);
+    // A command through the window's own handlers (handle), after which
+    // labels follow their fields' states, unless a handler deleted the window.
+    template <class Handle> BOOL HandleCommand(Handle handle) {
+        const std::weak_ptr<char> alive = m_alive;
+        const BOOL handled = handle();
+        if (!alive.expired())
+            Notified();
+        return handled;
+    }
+    void Notified();
     // With its window (made, for a page) and its rows.
     bool StepsOpen() const;
     // Filled once, so that a change notification may come from the user.
@@ -69,6 +81,7 @@ private:
     bool m_waits;
     CZoltpBinder m_binder;
     bool m_setUp = false;
+    std::shared_ptr<char> m_alive = std::make_shared<char>();
 };
 
 } // namespace GUI

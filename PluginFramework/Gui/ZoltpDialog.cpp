@@ -64,7 +64,7 @@ BOOL CZoltpDialog::PreTranslateMessage(MSG* pMsg) {
 
 BOOL CZoltpDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     Notify(wParam, lParam);
-    return CDialog::OnCommand(wParam, lParam);
+    return HandleCommand([&] { return CDialog::OnCommand(wParam, lParam); });
 }
 
 bool CZoltpDialog::EntriesAccepted() {

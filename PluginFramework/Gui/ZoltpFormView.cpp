@@ -63,7 +63,7 @@ BOOL CZoltpFormView::OnInitDialog() {
 
 BOOL CZoltpFormView::OnCommand(WPARAM wParam, LPARAM lParam) {
     Notify(wParam, lParam);
-    return CDialog::OnCommand(wParam, lParam);
+    return HandleCommand([&] { return CDialog::OnCommand(wParam, lParam); });
 }
 
 BOOL CZoltpFormView::PreTranslateMessage(MSG*) {

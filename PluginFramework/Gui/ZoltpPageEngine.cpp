@@ -409,9 +409,13 @@ void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
     switch (row.control) {
     case ZoltpControl::Text:
     case ZoltpControl::Number:
-    case ZoltpControl::Label:
-        control->SetWindowText(f.IsText() ? f.getText(model) : FormatNumber(f.getNumber(model), row.number));
+    case ZoltpControl::Label: {
+        const std::string text = f.IsText() ? f.getText(model) : FormatNumber(f.getNumber(model), row.number);
+        control->SetWindowText(text);
+        if (row.control != ZoltpControl::Label)
+            m_before[row.id] = text;
         break;
+    }
     case ZoltpControl::IPv4:
         if (f.IsText())
             SetIPAddressCtrlText(f.getText(model).c_str(), control->GetSafeHwnd());
@@ -565,9 +569,17 @@ void CZoltpPageEngine::SaveData() {
         case ZoltpControl::Text:
         case ZoltpControl::Number: {
             // What the setting cannot take is never stored (a view stores
-            // as the user types: the model keeps the last value it can take).
-            if (m_refusesEntries && RefusalOf(row))
+            // as the user types): the setting goes back to what it held
+            // before the edit, not to a value the keys passed on the way.
+            if (m_refusesEntries && RefusalOf(row)) {
+                if (auto before = m_before.find(row.id); before != m_before.end()) {
+                    if (f.IsText())
+                        f.setText(model, before->second);
+                    else
+                        f.setNumber(model, ReadNumber(before->second, row.number));
+                }
                 break;
+            }
             const std::string typed = control->GetWindowText();
             const std::string text = row.flags & ZB_NO_TRIM ? typed : Trim(typed);
             if (f.IsText())
@@ -714,6 +726,9 @@ namespace {
 
 // A row's label as a message names the field: without its colon and access key.
 std::string FieldName(const ZoltpBinding& row) {
+    // The label as the window shows it, in the plug-in's language, whoever
+    // asks (the host's commit runs outside the plug-in's resources).
+    CZoltpStaticModuleResource resources;
     std::string field = row.text ? ZoltpLoadString(row.text) : std::string();
     if (const size_t amp = field.find("(&");
         amp != std::string::npos && field.find(')', amp) != std::string::npos)
@@ -843,6 +858,46 @@ void CZoltpPageEngine::ShowGroup(const char* group, bool show) {
             ShowRow(row.id, show);
 }
 
+void CZoltpPageEngine::FollowLabels() {
+    const auto follow = [](CWnd* text, bool enabled) {
+        if (auto* label = dynamic_cast<CStatic*>(text); label && bool(label->IsWindowEnabled()) != enabled)
+            label->EnableWindow(enabled);
+    };
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const ZoltpBinding& row = m_rows[i];
+        switch (row.control) {
+        case ZoltpControl::Text:
+        case ZoltpControl::Number:
+        case ZoltpControl::Combo:
+        case ZoltpControl::Label:
+        case ZoltpControl::Custom:
+        case ZoltpControl::IPv4:
+        case ZoltpControl::List:
+            break;
+        default:
+            continue;
+        }
+        CWnd* control = Control(row.id);
+        if (!control)
+            continue;
+        const bool enabled = control->IsWindowEnabled();
+        // Its own label, or a text on the line above that names it; a label
+        // moved to the end of the template is no neighbour of its field.
+        const bool textAbove =
+            i > 0 && m_rows[i - 1].control == ZoltpControl::Static && !(row.layout & ZL_BESIDE);
+        if (row.text && row.labelId != IDC_STATIC)
+            follow(Control(row.labelId), enabled);
+        else if ((row.text || textAbove) && !(row.layout & ZL_LABEL_LAST))
+            follow(control->GetWindow(GW_HWNDPREV), enabled);
+        // A unit beside it.
+        if (i + 1 < m_rows.size() && m_rows[i + 1].control == ZoltpControl::Static &&
+            (m_rows[i + 1].layout & ZL_BESIDE)) {
+            CWnd* last = row.spinId ? Control(row.spinId) : control;
+            follow(last ? last->GetWindow(GW_HWNDNEXT) : nullptr, enabled);
+        }
+    }
+}
+
 void CZoltpPageEngine::EnableRows(UINT groups, bool enable) {
     for (const ZoltpBinding& row : m_rows)
         if (row.groups & groups)
@@ -896,6 +951,33 @@ void CZoltpPageEngine::PutCorrection(const ZoltpBinding& row, const std::string&
     }
 }
 
+std::string CZoltpPageEngine::BeforeEdit(const ZoltpBinding& row) const {
+    const void* model = m_refusesEntries ? Model() : nullptr;
+    if (model && row.field.IsText())
+        return row.field.getText(model);
+    if (model && row.field.IsNumber())
+        return FormatNumber(row.field.getNumber(model), row.number);
+    CWnd* edit = Control(row.id);
+    return edit ? edit->GetWindowText() : std::string();
+}
+
+bool CZoltpPageEngine::RestoreUnreadable(const ZoltpBinding& row) {
+    CWnd* edit = Control(row.id);
+    const auto before = m_before.find(row.id);
+    if (!edit || before == m_before.end())
+        return false;
+    const std::string text = Trim(edit->GetWindowText());
+    // Only a text that begins with a number and goes on with something else:
+    // no number at all is read as 0 and corrected to the limits.
+    const size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto end = std::find_if_not(text.begin() + sign, text.end(), digit);
+    if (end == text.begin() + sign || end == text.end())
+        return false;
+    edit->SetWindowText(before->second);
+    return true;
+}
+
 void CZoltpPageEngine::LiveRange(const ZoltpBinding& row) {
     CWnd* edit = Control(row.id);
     std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
@@ -928,8 +1010,11 @@ void CZoltpPageEngine::OnControlNotify(UINT id, UINT code) {
         return;
     m_correcting = true;
     switch (code) {
-    case EN_KILLFOCUS:
-        if ((row->flags & ZB_KILLFOCUS) && row->control == ZoltpControl::Number) {
+    case EN_KILLFOCUS: {
+        const bool number = row->control == ZoltpControl::Number && row->number != ZoltpNumber::Hex;
+        const bool restored =
+            number && (row->flags & (ZB_KILLFOCUS | ZB_KILLFOCUS_LOWER)) && RestoreUnreadable(*row);
+        if (!restored && (row->flags & ZB_KILLFOCUS) && row->control == ZoltpControl::Number) {
             std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
             if (DEXML::CZoltDexmlSpinBox* spin = RangeOf(*row, made)) {
                 if (row->number == ZoltpNumber::Signed)
@@ -938,12 +1023,14 @@ void CZoltpPageEngine::OnControlNotify(UINT id, UINT code) {
                     DEXML::ValidateEditText(*spin, edit);
             }
         }
-        if (row->flags & ZB_KILLFOCUS_LOWER)
+        if (!restored && (row->flags & ZB_KILLFOCUS_LOWER))
             RaiseToLower(*row);
         if (row->flags & ZB_IME_RESTORE)
             edit->EnableInputMethod(TRUE);
         break;
+    }
     case EN_SETFOCUS:
+        m_before[row->id] = BeforeEdit(*row);
         if (row->flags & ZB_IME_OFF)
             edit->EnableInputMethod(FALSE);
         if (row->flags & ZB_SELECT_ON_FOCUS)

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -347,7 +348,8 @@ public:
     void ApplyDescription();
     void LoadData();
     // With SetRefusesEntries, a typed value its setting cannot take
-    // (RefusalOf) is not saved.
+    // (RefusalOf) is not saved: the field's setting goes back to what it
+    // held before the edit began, never a value passed on the way.
     void SaveData();
     // Rows of groups: disabled when on is false; otherwise a row with an
     // element takes its enable flag (an edit and its spin together), a row
@@ -356,6 +358,9 @@ public:
     void ApplyEnableStates(UINT groups = ~0u, bool on = true);
     // Every control of the rows of groups (spins included).
     void EnableRows(UINT groups, bool enable);
+    // The label before a field or list (its own, or a text row just above
+    // it) takes the field's enabled state: a disabled field's label is grey.
+    void FollowLabels();
     // The row's control with its spin and its label shown or hidden.
     void ShowRow(int id, bool show);
     // Every row of the named group: enabled or disabled (with its spin), or
@@ -387,8 +392,8 @@ public:
     std::optional<Refusal> FirstRefusedEntry() const;
     std::optional<Refusal> RefusalOf(const ZoltpBinding& row) const;
     // Where a window keeps what is typed as it is typed (a view): the fields
-    // its settings cannot take show the model's values again and a message
-    // names the first; false when there was one.
+    // its settings cannot take show the model's values again (what they held
+    // before the edit) and a message names the first; false when there was one.
     bool RestoreRefusedEntries();
     // A window that stores what is typed as it is typed turns this on.
     void SetRefusesEntries(bool refuses) { m_refusesEntries = refuses; }
@@ -444,6 +449,13 @@ private:
     void RaiseToLower(const ZoltpBinding& row);
     // The text of a correction into the row's edit, selected and scrolled into view when select.
     void PutCorrection(const ZoltpBinding& row, const std::string& text, bool select);
+    // What the row's field held before the edit began: the model's value
+    // where the window stores as it is typed, else the edit's text.
+    std::string BeforeEdit(const ZoltpBinding& row) const;
+    // A text that begins with a number but is none (a pasted 12a) goes
+    // back to what the field held before the edit: its leading digits are
+    // no value the user meant. True when it did.
+    bool RestoreUnreadable(const ZoltpBinding& row);
 
     CWnd* m_page;
     ZoltpBindingTable m_rows;
@@ -454,6 +466,8 @@ private:
     bool m_correcting = false;
     bool m_refusesEntries = false;
     int m_writing = 0;
+    // Per field id: what it held when it was loaded or got the focus.
+    std::map<int, std::string> m_before;
 };
 
 // What every base class of a page does with a table: owns the engine and

@@ -53,7 +53,7 @@ BOOL CZoltpPropertyPage::OnSetActive() {
 
 BOOL CZoltpPropertyPage::OnCommand(WPARAM wParam, LPARAM lParam) {
     Notify(wParam, lParam);
-    return CPropertyPage::OnCommand(wParam, lParam);
+    return HandleCommand([&] { return CPropertyPage::OnCommand(wParam, lParam); });
 }
 
 void CZoltpPropertyPage::SetEnable(BOOL enable) {

@@ -13,10 +13,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -31,6 +34,34 @@ inline void WriteFile(const std::string& path, const std::string& text) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
+}
+
+// A text as a project's XML holds it: in an element, or (attribute) in an
+// attribute's quotes.
+inline std::string XmlEscaped(const std::string& text, bool attribute = false) {
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += attribute ? "&quot;" : "\"";
+            break;
+        case '\n':
+            escaped += attribute ? "&#10;" : "\n";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
 }
 
 inline void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
@@ -84,6 +115,30 @@ inline void WriteJapaneseOptions(const std::string& bin) {
               "RegisteredName=\"Internationalization\">\n"
               "      <PropertyValue name=\"Language\">1041</PropertyValue>\n"
               "    </ToolsOptionsCategory>\n  </ToolsOptionsCategory>\n</ToolsOptions>\n");
+}
+
+// The build's program folder laid out once under root for every process of a
+// test program (ctest runs each case as a process of its own, side by side),
+// with the Japanese options and a manifest that takes them in: a folder named
+// by the build's manifest, laid out beside it and renamed into place, so that
+// a process that finds it finds it whole. Returns its path.
+inline std::string SharedProgramFolder(const std::string& root) {
+    const std::string manifest = ReadFile(std::string(KUVO_BIN_DIR) + "/KuvoConfigurator.manifest");
+    const std::string bin = root + "/bin-" + std::to_string(std::hash<std::string>{}(manifest));
+    if (fs::exists(bin))
+        return bin;
+    const std::string laid = root + "/laying-" + std::to_string(::getpid());
+    fs::remove_all(laid);
+    LayProgramFolder(KUVO_BIN_DIR, laid);
+    WriteJapaneseOptions(laid);
+    std::string error;
+    EXPECT_TRUE(WriteInstallationManifest(laid, error)) << error;
+    // Another process may have put its copy in place first.
+    std::error_code taken;
+    fs::rename(laid, bin, taken);
+    if (taken)
+        fs::remove_all(laid);
+    return bin;
 }
 
 class ProgramFolderTest : public ::testing::Test {
@@ -176,13 +231,10 @@ inline void ExpectCompilesTogether(const std::string& work, const std::string& o
     for (const std::string& file : FileNames(out))
         fs::copy_file(out + "/" + file, together + "/" + file, fs::copy_options::overwrite_existing);
     WriteFile(together + "/together.c", unit);
-    for (const std::string& compiler : Compilers()) {
-        const std::string command =
-            compiler +
-            " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. together.c > log.txt 2>&1";
-        EXPECT_EQ(Platform::RunShellCommand(together, command, 0), 0) << compiler << "\n"
-                                                                      << ReadFile(together + "/log.txt");
-    }
+    for (const std::string& compiler : Compilers())
+        EXPECT_TRUE(TargetCompile::CompileUnit(together, "together.c", compiler, together + "/log.txt"))
+            << compiler << "\n"
+            << ReadFile(together + "/log.txt");
 }
 
 inline void ExpectSourcesCompileEverywhere(const std::string& work, const std::string& out) {

@@ -182,8 +182,10 @@ TEST_F(Generation, AFileThatCannotBeWrittenIsNamedWithItsCause) {
                            "$WORK/out/kernel_cfg.c :失敗\n$WORK/out/kernel_types.h :成功\n"),
               std::string::npos)
         << console;
-    EXPECT_EQ(errors, "Error: Cannot replace file \"$WORK/out/kernel_cfg.c\": Is a directory\n"
-                      "Error: 書き込んだファイル 15、失敗したファイル 1、終了ステータス 3\n");
+    EXPECT_EQ(
+        errors,
+        "Error: Cannot replace file \"$WORK/out/kernel_cfg.c\": Is a directory\n"
+        "Error: 書き込んだファイル 30、失敗したファイル 1、終了ステータス 3\n"); // with the 15 *info.json
 }
 
 // What the scripts see: bit results, attribute splits, pattern texts, every
@@ -296,27 +298,6 @@ std::string SampleVariant(const std::string& work, const std::string& name,
 // and says what the project says; what it refuses is refused before anything
 // is written.
 
-// A text as an XML element holds it.
-std::string Escaped(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 // The fixture values.tvc (UTF-8) with the first element of each key holding a value.
 std::string ValuesProject(const std::vector<std::pair<std::string, std::string>>& values) {
     std::string text = ReadFile(std::string(KUVO_TEST_DATA_DIR) + "/projects/values.tvc");
@@ -327,7 +308,7 @@ std::string ValuesProject(const std::vector<std::pair<std::string, std::string>>
         if (open == std::string::npos || close == std::string::npos)
             continue;
         const size_t start = open + key.size() + 2;
-        text.replace(start, close - start, Escaped(value));
+        text.replace(start, close - start, XmlEscaped(value));
     }
     return text;
 }

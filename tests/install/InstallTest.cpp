@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -172,6 +174,37 @@ TEST_F(Installed, EveryFileLiesInTheLayout) {
     EXPECT_NE(entry.find("\nIcon=kuvo-configurator\n"), std::string::npos) << entry;
 }
 
+// A word of text standing on its own: after a blank, a comma or a line's
+// start, and before no letter, digit or '-'.
+bool NamesWord(const std::string& text, const std::string& word) {
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        const bool before = at == 0 || text[at - 1] == ' ' || text[at - 1] == '\n' || text[at - 1] == ',';
+        const bool after =
+            end == text.size() || (!std::isalnum(static_cast<unsigned char>(text[end])) && text[end] != '-');
+        if (before && after)
+            return true;
+    }
+    return false;
+}
+
+// The man page and the usage name every switch the program takes.
+TEST_F(Installed, TheManPageAndTheUsageNameEverySwitch) {
+    const std::string folder = TestFolder();
+    const std::string page = ReadFile(kPrefix + "/share/man/man1/Configurator.1");
+    const Outcome usage = Shell("env HOME=" + Quoted(folder) + " LANG=C.UTF-8 LC_ALL= " +
+                                    Quoted(kPrefix + "/bin/Configurator") + " --help",
+                                folder);
+    ASSERT_EQ(usage.status, 0) << usage.err;
+    for (const std::string option : {"-f", "-o", "-nologo", "-h", "--help", "--version"}) {
+        std::string roff; // as the page writes it
+        for (char c : option)
+            roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_TRUE(NamesWord(page, roff)) << option << " is not in the man page";
+        EXPECT_TRUE(NamesWord(usage.out, option)) << option << " is not in the usage:\n" << usage.out;
+    }
+}
+
 // The installed program generates what the build tree's does, byte for
 // byte, from a copy of the prefix moved elsewhere (nothing is found through
 // a folder fixed at build time); its manifest lists the installed files.
@@ -222,6 +255,135 @@ TEST_F(Installed, TheInstalledProgramGeneratesWhatTheBuildTreeDoes) {
               0);
 }
 
+// Every entry below folder (itself included) with its kind, mode, size and
+// time of change: a run that writes, makes or removes anything there changes it.
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+    std::map<std::string, std::string> entries;
+    const auto note = [&](const fs::path& path) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0)
+            return;
+        entries[fs::relative(path, folder).generic_string()] =
+            std::to_string(info.st_mode) + " " + std::to_string(info.st_size) + " " +
+            std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + " " +
+            std::to_string(info.st_ctim.tv_sec) + "." + std::to_string(info.st_ctim.tv_nsec);
+    };
+    note(folder);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        note(entry.path());
+    return entries;
+}
+
+// An installation is every user's: no run writes it, whoever runs it (the
+// user who installed it too). Each user's options are their own, under
+// $XDG_CONFIG_HOME (~/.config without it), copied from the installation's at
+// their first start in the language of their locale unless the installation's
+// names a chosen one. --help and --version write nothing anywhere, in a
+// read-only HOME and prefix as well.
+TEST_F(Installed, NoRunWritesTheInstallationAndEachUserStartsInTheirLanguage) {
+    const std::string folder = TestFolder();
+    const std::string prefix = folder + "/prefix";
+    ASSERT_EQ(Shell("cp -a " + Quoted(kPrefix) + " " + Quoted(prefix), folder).status, 0);
+    const std::string seed = prefix + "/share/kuvo-configurator/KuvoConfigurator.settings";
+    const std::string installedOptions = ReadFile(seed);
+    ASSERT_NE(installedOptions.find(">1033<"), std::string::npos);
+    const auto run = [&](const std::string& home, const std::string& locale, const std::string& arguments,
+                         bool xdg = false) {
+        return Shell("env -u XDG_CONFIG_HOME HOME=" + Quoted(home) +
+                         (xdg ? " XDG_CONFIG_HOME=" + Quoted(home + "/xdg") : std::string()) +
+                         " LC_ALL= LC_MESSAGES= LANG=" + locale + " " + Quoted(prefix + "/bin/Configurator") +
+                         " " + arguments,
+                     folder);
+    };
+
+    // The questions to the program, in a writable and a read-only HOME and prefix.
+    const std::string asking = folder + "/asking";
+    fs::create_directories(asking);
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "writable");
+        if (readOnly) {
+            ASSERT_EQ(Shell("chmod -R a-w " + Quoted(prefix) + " " + Quoted(asking), folder).status, 0);
+        }
+        const auto prefixBefore = Snapshot(prefix);
+        const auto homeBefore = Snapshot(asking);
+        const struct {
+            const char* arguments;
+            const char* locale;
+            const char* starts; // the first line's start
+        } questions[] = {
+            {"--help", "ja_JP.UTF-8", "使い方: Configurator"},
+            {"-h", "C.UTF-8", "Usage: Configurator"},
+            {"--version", "ja_JP.UTF-8", "Configurator "},
+            {"--version", "C.UTF-8", "Configurator "},
+        };
+        for (const auto& q : questions) {
+            const Outcome answer = run(asking, q.locale, q.arguments);
+            EXPECT_EQ(answer.status, 0) << q.arguments << ": " << answer.err;
+            EXPECT_TRUE(StartsWith(answer.out, q.starts))
+                << q.arguments << " " << q.locale << ": " << answer.out;
+            EXPECT_EQ(answer.err, "") << q.arguments;
+        }
+        EXPECT_EQ(Snapshot(prefix), prefixBefore);
+        EXPECT_EQ(Snapshot(asking), homeBefore);
+    }
+    ASSERT_EQ(Shell("chmod -R u+w " + Quoted(prefix) + " " + Quoted(asking), folder).status, 0);
+
+    // Generations by users who may write the prefix (this test's own user).
+    const auto prefixBefore = Snapshot(prefix);
+    const struct {
+        const char* name;
+        const char* seedLanguage; // the installation's options' language
+        const char* locale;
+        bool xdg;             // $XDG_CONFIG_HOME set
+        const char* language; // the user's options' language after the first start
+        const char* result;   // a file's result word
+    } users[] = {
+        {"japanese", "1033", "ja_JP.UTF-8", false, "1041", ":成功"},
+        {"english", "1033", "C.UTF-8", true, "1033", ":Success"},
+        {"english-again", "1041", "C.UTF-8", false, "1033", ":Success"},
+        {"chosen", "0x411", "C.UTF-8", false, "0x411", ":成功"},
+    };
+    for (const auto& user : users) {
+        SCOPED_TRACE(user.name);
+        std::string options = installedOptions;
+        options.replace(options.find(">1033<"), 6, std::string(">") + user.seedLanguage + "<");
+        WriteFile(seed, options);
+        const auto prefixBefore = Snapshot(prefix);
+        const std::string home = folder + "/" + user.name;
+        fs::create_directories(home);
+        const Outcome first =
+            run(home, user.locale, "-f " + Quoted(kSample) + " -o " + Quoted(home + "/out"), user.xdg);
+        EXPECT_EQ(first.status, 0) << first.err;
+        EXPECT_EQ(first.err, "");
+        EXPECT_NE(first.out.find("kernel_cfg.c " + std::string(user.result)), std::string::npos) << first.out;
+        EXPECT_EQ(Snapshot(prefix), prefixBefore);
+        const std::string settings =
+            home + (user.xdg ? "/xdg" : "/.config") + "/kuvo-configurator/KuvoConfigurator.settings";
+        std::string expected = installedOptions;
+        expected.replace(expected.find(">1033<"), 6, std::string(">") + user.language + "<");
+        EXPECT_EQ(ReadFile(settings), expected);
+        // The user's choice from now on, whatever the locale says.
+        const Outcome second =
+            run(home, "ja_JP.UTF-8", "-f " + Quoted(kSample) + " -o " + Quoted(home + "/out"), user.xdg);
+        EXPECT_EQ(second.status, 0) << second.err;
+        EXPECT_NE(second.out.find("kernel_cfg.c " + std::string(user.result)), std::string::npos)
+            << second.out;
+        EXPECT_EQ(ReadFile(settings), expected);
+    }
+    // Without an options file in the installation each user starts from the defaults.
+    fs::remove(seed);
+    const std::string bare = folder + "/bare";
+    fs::create_directories(bare);
+    const auto bareBefore = Snapshot(prefix);
+    const Outcome plain = run(bare, "ja_JP.UTF-8", "-f " + Quoted(kSample) + " -o " + Quoted(bare + "/out"));
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_NE(ReadFile(bare + "/.config/kuvo-configurator/KuvoConfigurator.settings")
+                  .find("<PropertyValue name=\"Language\">1041</PropertyValue>"),
+              std::string::npos);
+    EXPECT_EQ(Snapshot(prefix), bareBefore);
+    EXPECT_FALSE(fs::exists(seed));
+}
+
 // A user who cannot write the prefix (root's, as installed): every run ends
 // well and quietly, the options are the user's under $XDG_CONFIG_HOME,
 // started from the installation's; one the user's runs cannot read is kept
@@ -269,9 +431,12 @@ TEST_F(Installed, AUserWhoCannotWriteThePrefixKeepsTheOptionsUnderXdg) {
     EXPECT_EQ(first.status, 0) << first.out << first.err;
     EXPECT_EQ(first.err, "");
     EXPECT_EQ(first.err.find("XMLException"), std::string::npos);
-    // The installation's options (English, a default folder), now the user's.
-    EXPECT_EQ(ReadFile(settings), installedOptions);
-    EXPECT_NE(first.out.find(":Success"), std::string::npos) << first.out;
+    // The installation's options (a default folder), now the user's, in the
+    // user's language: the installation's English was no one's choice.
+    std::string firstOptions = installedOptions;
+    firstOptions.replace(firstOptions.find(">1033<"), 6, ">1041<");
+    EXPECT_EQ(ReadFile(settings), firstOptions);
+    EXPECT_NE(first.out.find(":成功"), std::string::npos) << first.out;
     EXPECT_TRUE(fs::is_regular_file(home + "/out1/kernel_cfg.c"));
 
     // The user's options, not the installation's, from now on.

@@ -60,32 +60,6 @@ const std::vector<Hostile>& HostileTexts() {
     return texts;
 }
 
-std::string XmlEscaped(const std::string& text, bool attribute) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += attribute ? "&quot;" : "\"";
-            break;
-        case '\n':
-            escaped += attribute ? "&#10;" : "\n";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 // The text as the program holds it after reading (code page 932, as the
 // project file holds it), without the blanks around an element's text
 // that nothing protects.
@@ -173,11 +147,9 @@ void ExpectFileCompiles(const std::string& folder, const std::string& file) {
             file.size() > 2 && file.compare(file.size() - 2, 2, ".h") == 0 ? "include_" + file + ".c" : file;
         if (unit != file)
             WriteFile(folder + "/" + unit, "#include \"" + file + "\"\ntypedef int header_compiles;\n");
-        const std::string command = compiler +
-                                    " -fsyntax-only -std=c99 -Wall -Wextra -pedantic -Werror -I. '" + unit +
-                                    "' > compile.log 2>&1";
-        EXPECT_EQ(Platform::RunShellCommand(folder, command, 0), 0) << compiler << " " << file << "\n"
-                                                                    << ReadFile(folder + "/compile.log");
+        EXPECT_TRUE(TargetCompile::CompileUnit(folder, unit, compiler, folder + "/compile.log"))
+            << compiler << " " << file << "\n"
+            << ReadFile(folder + "/compile.log");
     }
 }
 
@@ -426,24 +398,7 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 class HostileTextRun : public ::testing::TestWithParam<Case> {
 protected:
-    // The build's program folder, laid out once for every case (each case
-    // may run in a process of its own, side by side).
-    static void SetUpTestSuite() {
-        const std::string manifest = ReadFile(std::string(KUVO_BIN_DIR) + "/KuvoConfigurator.manifest");
-        bin = Root() + "/bin-" + std::to_string(std::hash<std::string>{}(manifest));
-        if (fs::exists(bin))
-            return;
-        const std::string laid = Root() + "/laying-" + std::to_string(::getpid());
-        fs::remove_all(laid);
-        LayProgramFolder(KUVO_BIN_DIR, laid);
-        WriteJapaneseOptions(laid);
-        std::string error;
-        ASSERT_TRUE(WriteInstallationManifest(laid, error)) << error;
-        std::error_code taken;
-        fs::rename(laid, bin, taken);
-        if (taken)
-            fs::remove_all(laid);
-    }
+    static void SetUpTestSuite() { bin = SharedProgramFolder(Root()); }
 
     static std::string Root() { return std::string(KUVO_TEST_WORK_DIR) + "/HostileTextRun"; }
 

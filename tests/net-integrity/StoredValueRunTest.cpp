@@ -486,26 +486,7 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 class StoredValueRun : public ::testing::TestWithParam<Case> {
 protected:
-    // The build's program folder, laid out once for every case (each case
-    // may run in a process of its own, side by side): a folder named by the
-    // build's manifest, laid out beside it and renamed into place.
-    static void SetUpTestSuite() {
-        const std::string manifest = ReadFile(std::string(KUVO_BIN_DIR) + "/KuvoConfigurator.manifest");
-        bin = Root() + "/bin-" + std::to_string(std::hash<std::string>{}(manifest));
-        if (fs::exists(bin))
-            return;
-        const std::string laid = Root() + "/laying-" + std::to_string(::getpid());
-        fs::remove_all(laid);
-        LayProgramFolder(KUVO_BIN_DIR, laid);
-        WriteJapaneseOptions(laid);
-        std::string error;
-        ASSERT_TRUE(WriteInstallationManifest(laid, error)) << error;
-        // Another process may have put its copy in place first.
-        std::error_code taken;
-        fs::rename(laid, bin, taken);
-        if (taken)
-            fs::remove_all(laid);
-    }
+    static void SetUpTestSuite() { bin = SharedProgramFolder(Root()); }
 
     static std::string Root() { return std::string(KUVO_TEST_WORK_DIR) + "/StoredValueRun"; }
 

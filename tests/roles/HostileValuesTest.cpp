@@ -64,32 +64,6 @@ bool FindStored(const std::string& text, const std::string& key, Where& where) {
     return where.end != std::string::npos;
 }
 
-std::string Escaped(const std::string& value, bool attribute) {
-    std::string text;
-    for (char c : value) {
-        switch (c) {
-        case '&':
-            text += "&amp;";
-            break;
-        case '<':
-            text += "&lt;";
-            break;
-        case '>':
-            text += "&gt;";
-            break;
-        case '"':
-            text += attribute ? "&quot;" : "\"";
-            break;
-        case '\n':
-            text += attribute ? "&#10;" : "\n";
-            break;
-        default:
-            text += c;
-        }
-    }
-    return text;
-}
-
 // The project with each key's first stored value replaced (from the end, so
 // that the places found in the original stay right).
 std::string WithValues(const std::string& original, const std::map<std::string, Where>& places,
@@ -97,7 +71,7 @@ std::string WithValues(const std::string& original, const std::map<std::string, 
     std::vector<std::pair<Where, std::string>> edits;
     for (const auto& [key, value] : values) {
         const Where& where = places.at(key);
-        const std::string stored = Escaped(value, where.attribute);
+        const std::string stored = XmlEscaped(value, where.attribute);
         edits.push_back({where, where.end - where.begin == key.size() + 3 && original[where.begin] == '<'
                                     ? "<" + key + ">" + stored + "</" + key + ">"
                                     : stored});

@@ -605,6 +605,35 @@ TEST_F(Controls, IPAddressHoldsTheAddressAsTyped) {
     }
 }
 
+// A part that shows 0, clicked into, is replaced by what is typed as a
+// selected part is: the 0 is no digit the user typed.
+TEST_F(Controls, IPAddressPartShowingZeroIsReplacedByTyping) {
+    struct Case {
+        const char* before;
+        const char* typed;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"0.0.0.0", "192.168.1.5", "192.168.1.5"},
+        {"0.0.0.0", "0.10.0.1", "0.10.0.1"},
+        {"0.1.2.3", "7", "7.1.2.3"},
+    };
+    auto& address = *static_cast<CIPAddressCtrl*>(dialog.GetDlgItem(IDC_ADDRESS));
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " + " + c.typed);
+        Platform::Test::Focus(Item(IDC_BOX));
+        address.SetWindowText(c.before);
+        CRect area;
+        address.GetClientRect(&area);
+        // Into the first part, as a click leaves it: the caret there, nothing selected.
+        Platform::Test::ClickAt(address.GetSafeHwnd(), POINT{area.Width() / 8, area.Height() / 2});
+        Platform::Test::TypeUtf8(address.GetSafeHwnd(), c.typed);
+        Platform::Test::Focus(Item(IDC_VALUE));
+        EXPECT_EQ(address.GetWindowText(), c.after);
+    }
+}
+
 TEST_F(Controls, IPAddressTakesAPastedAddressAndTabLeavesIt) {
     auto& address = *static_cast<CIPAddressCtrl*>(dialog.GetDlgItem(IDC_ADDRESS));
     Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());

@@ -56,8 +56,9 @@ public:
     // an earlier run go: OutputResource, which follows when the project asks
     // for them, writes them again.
     int Generate(const char* outputDir, const char* compilerName, LogCallback cb) override;
-    // Writes the fifteen JSON resource files; kGenerateFailed, with an error
-    // line, at the first file that cannot be written (the later ones are not).
+    // Writes the fifteen JSON resource files, one result line each (and an
+    // error line for a file that cannot be written); kGenerateFailed when
+    // any failed.
     int OutputResource(const char* outputDir, LogCallback cb) override;
     // Their names.
     static const std::vector<std::string>& ResourceFileNames();

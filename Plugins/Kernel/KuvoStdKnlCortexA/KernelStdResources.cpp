@@ -1,9 +1,11 @@
 #include "KernelStdDocument.h"
 #include "KernelStdJsonWriter.h"
+#include "KernelStdResourceTable.h"
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltOutputFile.h"
+#include "PluginFramework/ZoltpDocument.h"
 
 #include <functional>
 #include <iterator>
@@ -115,14 +117,17 @@ int CKernelStdDocument::OutputResource(const char* outputDir, LogCallback cb) {
         [&] { return FormatKind("devs", c.devs, buffer); },
     };
     static_assert(std::size(texts) == 15, "one text per resource file");
+    // Each file on its own line, as the sources are: the run's summary counts
+    // the lines, so every file is tried and listed once.
+    const ZoltpResultTexts results = ZoltpLoadResultTexts(IDS_GENERATE_SUCCESS, IDS_GENERATE_FAILURE);
+    int status = 0;
     for (std::size_t i = 0; i < std::size(texts); ++i) {
+        const std::string file = JoinPath(dir, ResourceFileNames()[i]);
         std::string error;
-        if (!ZoltWriteOutputFile(JoinPath(dir, ResourceFileNames()[i]), texts[i](), error)) {
-            // The files after it are not written; the program goes on.
-            if (cb)
-                LogLine(cb, error, ZOLTP_LOG_ERROR);
-            return kGenerateFailed;
-        }
+        const bool done = ZoltWriteOutputFile(file, texts[i](), error);
+        LogFileResult(cb, file, done, results.success, results.failure, error);
+        if (!done)
+            status = kGenerateFailed;
     }
-    return 0;
+    return status;
 }

@@ -1,3 +1,4 @@
+#include "Encoding/Babel.h"
 #include "KernelStdDocument.h"
 #include "KernelStdJsonWriter.h"
 #include "PluginFramework/testsupport/TestFiles.h"
@@ -75,7 +76,16 @@ TEST(KernelJson, FifteenFilesAndAnUnwritableFolder) {
     c.eventFlags[0].set_iflgptn(255);
     c.overrunHandlers.resize(1); // has no file
     c.excs.resize(1);            // neither
-    ASSERT_EQ(document.OutputResource(dir.c_str(), nullptr), 0);
+    static std::vector<std::pair<int, std::string>> lines;
+    lines.clear();
+    const LogCallback record = [](const ZoltpLogMessage* m) { lines.emplace_back(m->file, m->text); };
+    ASSERT_EQ(document.OutputResource(dir.c_str(), record), 0);
+    // One result line a file, which the run's summary counts.
+    ASSERT_EQ(lines.size(), 15u);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], std::make_pair(int(ZOLTP_FILE_WRITTEN),
+                                           dir + "/" + CKernelStdDocument::ResourceFileNames()[i] + " :" +
+                                               babel::utf8_to_sjis_cp932("成功")));
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         names.push_back(entry.path().filename().string());
@@ -90,13 +100,32 @@ TEST(KernelJson, FifteenFilesAndAnUnwritableFolder) {
     pt::read_json(dir + "/flgsinfo.json", flags);
     EXPECT_EQ(flags.get<std::string>("flgs.item..iflgptn"), "255");
 
-    static std::vector<std::string> errors;
-    errors.clear();
-    const LogCallback record = [](const ZoltpLogMessage* m) { errors.emplace_back(m->text); };
+    // Every file is tried: each fails on its own line, with its cause.
+    lines.clear();
     const std::string missing = dir + "/missing";
     EXPECT_EQ(document.OutputResource(missing.c_str(), record), CKernelStdDocument::kGenerateFailed);
-    EXPECT_EQ(errors, std::vector<std::string>{missing + "/tasksinfo.json: No such file or directory"});
+    ASSERT_EQ(lines.size(), 30u);
+    for (std::size_t i = 0; i < 15; ++i) {
+        const std::string file = missing + "/" + CKernelStdDocument::ResourceFileNames()[i];
+        EXPECT_EQ(lines[2 * i],
+                  std::make_pair(int(ZOLTP_FILE_FAILED), file + " :" + babel::utf8_to_sjis_cp932("失敗")));
+        EXPECT_EQ(lines[2 * i + 1],
+                  std::make_pair(int(ZOLTP_FILE_NONE), "\t" + file + ": No such file or directory"));
+    }
     EXPECT_FALSE(std::filesystem::exists(missing));
+
+    // A name taken by a folder fails alone; the others are written.
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir + "/semsinfo.json");
+    lines.clear();
+    EXPECT_EQ(document.OutputResource(dir.c_str(), record), CKernelStdDocument::kGenerateFailed);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const auto& line) { return line.first == ZOLTP_FILE_WRITTEN; }),
+              14);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const auto& line) { return line.first == ZOLTP_FILE_FAILED; }),
+              1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir + "/devsinfo.json"));
 }
 
 } // namespace

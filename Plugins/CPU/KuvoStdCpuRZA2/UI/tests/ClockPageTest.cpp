@@ -134,6 +134,45 @@ TEST_F(ClockPage, AnEmptiedInputIsNotComputedAndTakesTheLowerBoundWhenLeft) {
     EXPECT_EQ(Text(page, IDC_CLK_EXTAL2), "24000000");
 }
 
+// Left with Tab, an input that is no number goes back to what it held before
+// the edit, never to the number its first digits make; a number outside the
+// range takes the limit. What is saved is what the field shows.
+TEST_F(ClockPage, AnInputThatIsNoNumberKeepsTheValueBeforeTheEdit) {
+    CClockView& page = Page();
+    const HWND p = page.GetSafeHwnd();
+    Enter(p, IDC_CLK_EXTAL1, "11000000");
+    Leave();
+    const struct {
+        const char* name;
+        std::function<void()> input;
+        const char* left;
+    } cases[] = {
+        {"pasted 12a", [&] { pagetest::Put(p, IDC_CLK_EXTAL1, "12a"); }, "11000000"},
+        {"pasted 10500000x", [&] { pagetest::Put(p, IDC_CLK_EXTAL1, "10500000x"); }, "11000000"},
+        {"pasted with a letter, the letter deleted",
+         [&] {
+             pagetest::Put(p, IDC_CLK_EXTAL1, "10500000a");
+             T::PressKey(Item(p, IDC_CLK_EXTAL1), VK_BACK);
+         },
+         "10500000"},
+        // The value before this edit is 10500000 now.
+        {"pasted 9999999a", [&] { pagetest::Put(p, IDC_CLK_EXTAL1, "9999999a"); }, "10500000"},
+        // A typed letter never goes in: 12 is below the range.
+        {"typed 12a", [&] { Enter(p, IDC_CLK_EXTAL1, "12a"); }, "10000000"},
+        {"pasted 99999999", [&] { pagetest::Put(p, IDC_CLK_EXTAL1, "99999999"); }, "12000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.input();
+        Leave();
+        EXPECT_EQ(Text(page, IDC_CLK_EXTAL1), c.left);
+        ASSERT_TRUE(Save());
+        EXPECT_EQ(std::to_string(Clock().extal1), c.left);
+        EXPECT_NE(testsupport::ReadFile(project).find(std::string("<CFG_RZ_EXTAL1>") + c.left + "<"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(ClockPage, AStoredModeNoButtonCarriesChecksNeitherAndSavesMode0) {
     Start();
     Open([](std::string& text) { Replace(text, "<CFG_RZ_MD_CLK>1<", "<CFG_RZ_MD_CLK>7<"); });

@@ -366,3 +366,23 @@ TEST_F(ForwardingWindows, ACommitStoresTheView) {
 }
 
 } // namespace
+
+// With forwarding off, the labels beside the disabled fields are grey too,
+// and they follow when it is switched on.
+TEST_F(ForwardingWindows, LabelsOfDisabledFieldsAreGrey) {
+    StartForwarding();
+    HWND view = View().GetSafeHwnd();
+    const auto labelEnabled = [&](int field) {
+        HWND label = ::GetWindow(Item(view, field), GW_HWNDPREV);
+        return label && ::IsWindowEnabled(label);
+    };
+    ASSERT_FALSE(Enabled(view, IDC_FWD_GLOBAL_INTERFACE));
+    for (int field : {IDC_FWD_GLOBAL_INTERFACE, IDC_FWD_NAT_TABLE})
+        EXPECT_FALSE(labelEnabled(field)) << field;
+    Picture(view, "ForwardingView.off.ja", T::Fit::Whole);
+    ClickOn(view, IDC_FWD_USE);
+    ClickOn(view, IDC_FWD_NAT);
+    ASSERT_TRUE(Enabled(view, IDC_FWD_GLOBAL_INTERFACE));
+    for (int field : {IDC_FWD_GLOBAL_INTERFACE, IDC_FWD_NAT_TABLE})
+        EXPECT_TRUE(labelEnabled(field)) << field;
+}

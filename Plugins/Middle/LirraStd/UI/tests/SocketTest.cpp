@@ -93,23 +93,68 @@ TEST_F(Sockets, BasicsAreStoredAsTypedAndTheCountsFollowTheList) {
 }
 
 // A view keeps what is typed as it is typed, but never a number its setting
-// cannot take: the model keeps the last one it can, and leaving the view
-// names the field and shows that value again.
-TEST_F(Sockets, ACountBeyondTheDescriptionIsNeverKept) {
-    StartOn();
-    const HWND v = NetWindows::Sockets().GetSafeHwnd();
-    // Typed key by key: "9" is a count, "99" and beyond are not.
-    Enter(v, IDC_SOCKET_DYNAMIC_TCP, "99999");
-    EXPECT_EQ(Configs().socketBasic.dynamic_tcp_max, 9u);
-    boxes.requests.clear();
-    Commit();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
-                                  "「ユーザが生成するTCPソケットの数」の値 \"99999\" は範囲 0～32 の外です。"});
-    EXPECT_EQ(Text(v, IDC_SOCKET_DYNAMIC_TCP), "9");
-    EXPECT_EQ(Configs().socketBasic.dynamic_tcp_max, 9u);
-    boxes.requests.clear();
-    Commit();
-    EXPECT_TRUE(boxes.requests.empty());
+// cannot take: the setting keeps the value from before the edit (never one
+// the keys passed on the way), and leaving the view names the field in the
+// window's language and shows that value again; what is saved holds it.
+TEST_F(Sockets, ACountBeyondTheDescriptionKeepsTheValueBeforeTheEdit) {
+    for (LANGID language : {LANGID(1041), LANGID(1033)}) {
+        SCOPED_TRACE(language);
+        const bool en = language == 1033;
+        StartOn(kInstalledDescription, language);
+        Configs().socketBasic.dynamic_tcp_max = 3;
+        const HWND v = NetWindows::Sockets().GetSafeHwnd();
+        struct Case {
+            const char* name;
+            std::function<void()> input;
+            uint32_t kept;
+            const char* typed; // the refused text the message quotes ("": none)
+        };
+        const Case cases[] = {
+            {"typed 99999", [&] { Enter(v, IDC_SOCKET_DYNAMIC_TCP, "99999"); }, 3, "99999"},
+            {"typed 40", [&] { Enter(v, IDC_SOCKET_DYNAMIC_TCP, "40"); }, 3, "40"},
+            {"pasted 99999", [&] { Put(v, IDC_SOCKET_DYNAMIC_TCP, "99999"); }, 3, "99999"},
+            {"typed 400, two Backspaces",
+             [&] {
+                 Enter(v, IDC_SOCKET_DYNAMIC_TCP, "400");
+                 T::PressKey(Item(v, IDC_SOCKET_DYNAMIC_TCP), VK_BACK);
+                 T::PressKey(Item(v, IDC_SOCKET_DYNAMIC_TCP), VK_BACK);
+             },
+             4, ""},
+            // What the field held before this edit is 4 now.
+            {"typed 70 after 4", [&] { Enter(v, IDC_SOCKET_DYNAMIC_TCP, "70"); }, 4, "70"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            c.input();
+            EXPECT_EQ(Configs().socketBasic.dynamic_tcp_max, c.kept) << "as typed";
+            Leave();
+            boxes.requests.clear();
+            Commit();
+            const std::string typed = c.typed;
+            const std::vector<std::string> messages = MessageTexts();
+            if (typed.empty()) {
+                EXPECT_TRUE(messages.empty());
+            } else if (!en) {
+                EXPECT_EQ(messages, std::vector<std::string>{"「ユーザが生成するTCPソケットの数」の値 \"" +
+                                                             typed + "\" は範囲 0～32 の外です。"});
+            } else {
+                // The field by its English label (the test host's own language words the rest).
+                ASSERT_EQ(messages.size(), 1u);
+                EXPECT_NE(messages[0].find("TCP sockets the program creates"), std::string::npos)
+                    << messages[0];
+                EXPECT_EQ(messages[0].find("ユーザが生成"), std::string::npos) << messages[0];
+                EXPECT_NE(messages[0].find("\"" + typed + "\""), std::string::npos) << messages[0];
+            }
+            EXPECT_EQ(Text(v, IDC_SOCKET_DYNAMIC_TCP), std::to_string(c.kept));
+            EXPECT_EQ(Configs().socketBasic.dynamic_tcp_max, c.kept);
+        }
+        boost::property_tree::ptree saved;
+        Configs().socketBasic.Save(saved);
+        EXPECT_EQ(saved.get<std::string>("CFG_LIRRA_DYNAMIC_TCP_MAX", ""), "4");
+        ZoltpEntry::Finish();
+        started = false;
+        english.Release();
+    }
 }
 
 TEST_F(Sockets, AddFollowsTheMaximumAndApplicationSocketsStay) {
