@@ -149,6 +149,9 @@ struct Placed {
     short rightInset; // what the stretch leaves free on the right
 };
 
+// The blank after a label's measured text: the rounding to dialog units.
+constexpr short kLabelSlack = 2;
+
 bool IsBox(Ctl kind) {
     return kind == Ctl::CheckBox || kind == Ctl::AutoCheckBox || kind == Ctl::Auto3State ||
            kind == Ctl::RadioButton || kind == Ctl::AutoRadioButton;
@@ -198,7 +201,7 @@ void FitTexts(std::vector<ControlTemplate>& controls, short& width, const char* 
         const ControlTemplate c = controls[i];
         const std::string text = babel::utf8_to_sjis_cp932(c.text);
         const short need =
-            short(Platform::MeasureDialogText(text, face, pointSize).cx + (IsBox(c.kind) ? 16 : 2));
+            short(Platform::MeasureDialogText(text, face, pointSize).cx + (IsBox(c.kind) ? 16 : kLabelSlack));
         const short end = short(c.x + need);
         short line = std::max(Right(c), end) > Right(c) ? Right(c) : SHRT_MAX;
         short shift = std::max<short>(0, short(end + kMargin - width));
@@ -261,13 +264,21 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
         return row.spinStyle ? row.spinStyle : kSpinStyle;
     };
 
+    // A label's width: its text in the form's font, with the blank a
+    // rounding to dialog units takes.
+    const auto labelNeed = [this](const std::string& text) {
+        return text.empty()
+                   ? short(0)
+                   : short(Platform::MeasureDialogText(text, m_template.fontFace, m_template.pointSize).cx +
+                           kLabelSlack);
+    };
     std::vector<std::string> texts(rows.size());
     short labelWidth = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].text)
             texts[i] = ZoltpLoadString(rows[i].text);
-        if (IsField(rows[i]) && !rows[i].HasPlace() && !texts[i].empty())
-            labelWidth = std::max<short>(labelWidth, short(Platform::MeasureDialogText(texts[i]).cx));
+        if (IsField(rows[i]) && !rows[i].HasPlace())
+            labelWidth = std::max<short>(labelWidth, labelNeed(texts[i]));
     }
 
     std::vector<Placed> placed;
@@ -313,10 +324,13 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
                 addLabel(
                     {row.labelId, Ctl::Static, text, row.lx, row.ly, row.lcx, row.lcy, WS_GROUP, 0, hidden},
                     int(i));
-            else if (IsField(row) && row.text)
-                addLabel({row.labelId, Ctl::Static, text, short(row.x - labelWidth - kGap), short(row.y + 3),
-                          labelWidth, 8, WS_GROUP, 0, hidden},
+            else if (IsField(row) && row.text) {
+                // Before its field: in the column's width, or its own where that is wider.
+                const short labelW = std::max(labelWidth, labelNeed(texts[i]));
+                addLabel({row.labelId, Ctl::Static, text, short(row.x - labelW - kGap), short(row.y + 3),
+                          labelW, 8, WS_GROUP, 0, hidden},
                          int(i));
+            }
             add({row.id, kind, IsField(row) ? "" : text, row.x, row.y, row.cx, row.cy, styleOf(row, kind), 0,
                  hidden},
                 int(i), false);
@@ -340,7 +354,7 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
         if (IsField(row)) {
             short fieldX = left;
             if (!beside || row.text) {
-                const short labelW = beside ? short(Platform::MeasureDialogText(texts[i]).cx) : labelWidth;
+                const short labelW = beside ? labelNeed(texts[i]) : labelWidth;
                 if (labelW > 0) {
                     addLabel({row.labelId, Ctl::Static, text, left, short(top + 3), labelW, 8, WS_GROUP, 0,
                               hidden},
