@@ -6,6 +6,7 @@
 #include "Configurator/HostResources.h"
 #include "Configurator/OSProfileManager.h"
 #include "Configurator/PluginManager.h"
+#include "Platform/Gui/ListColumns.h"
 #include "Platform/Gui/Resources.h"
 #include "Platform/Gui/Services.h"
 #include "Platform/Process.h"
@@ -71,6 +72,8 @@ BOOL CAboutDlg::OnInitDialog() {
     SetDlgItemText(IDC_COPYRIGHT, version.GetLegalCopyright());
 
     AddPluginRows();
+    // The libraries' paths are as long as the installation's folder makes them.
+    Platform::Gui::FitListColumns(m_list, {230, 70});
     return TRUE;
 }
 

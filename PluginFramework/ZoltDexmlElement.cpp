@@ -6,6 +6,7 @@
 #include "Common/XmlErrorText.h"
 #include "Encoding/Babel.h"
 #include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
 #include <new>
 
@@ -207,10 +208,15 @@ void CZoltDexmlComboBox::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
         Item item;
         item.text = babel::utf8_to_sjis_cp932(AttrText(child, "text", ""));
         item.data = AttrText(child, "data", "0");
+        item.english = AttrText(child, "en", "");
         m_items.push_back(item);
     }
     if (m_items.empty())
         m_items.push_back(Item{});
+}
+
+const std::string& CZoltDexmlComboBox::Item::Shown() const {
+    return !english.empty() && ZoltpEnglishUi() ? english : text;
 }
 
 const CZoltDexmlComboBox::Item* CZoltDexmlComboBox::GetSelectedItem() const {

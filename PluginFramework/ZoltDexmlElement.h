@@ -213,6 +213,11 @@ public:
     struct Item {
         std::string text; // code page 932 (UTF-8 in the file)
         std::string data = "0";
+        // The text in the English UI (attribute `en`), for a choice stored
+        // by its data; empty where the text is what is stored.
+        std::string english;
+        // What a window shows: the text in the plug-in's UI language.
+        const std::string& Shown() const;
     };
 
     CZoltDexmlComboBox* ToComboBox() override { return this; }

@@ -26,13 +26,12 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // Whether the plug-in's texts are English: a language library gives its
-// resources. Without one (and without a plug-in object) they are its built-in
-// Japanese, and a line says all of it in one language.
+// resources. Without one they are its built-in Japanese. What a line says
+// follows the same table as the dialogs and strings around it, never the
+// language asked for at start, so that a window speaks one language.
 bool English() {
-    const CZoltpApp* app = GetPluginApp();
     const ZoltpModuleRecord& record = ZoltpGetModuleRecord();
-    return app && app->GetLangId() != ZOLTP_LANG_JAPANESE && record.resource &&
-           record.resource != record.builtIn;
+    return record.resource && record.resource != record.builtIn;
 }
 
 std::string Said(const char* japanese, const char* english) {
@@ -57,6 +56,10 @@ std::string_view KeyOfPath(std::string_view path) {
 CZoltReadScope* t_scope = nullptr;
 
 } // namespace
+
+bool ZoltpEnglishUi() {
+    return English();
+}
 
 std::string ZoltpSaid(const char* japanese, const char* english) {
     return English() ? english : babel::utf8_to_sjis_cp932(japanese);

@@ -252,6 +252,8 @@ std::string ZoltpProblemTooLong(size_t length, size_t maxLength);
 // A text in the plug-in's UI language (English with its language library in
 // use, else the built-in Japanese, given in UTF-8), in code page 932.
 std::string ZoltpSaid(const char* japanese, const char* english);
+// Whether the plug-in's UI texts are English (its language library in use).
+bool ZoltpEnglishUi();
 // A window's refusal of what was typed into a field: "<field>: "<text>" is <problem>".
 std::string ZoltpEntryRefused(const std::string& field, const std::string& text, const std::string& problem);
 

@@ -5,6 +5,7 @@
 #include "Platform/Gui/Frame.h"
 #include "Platform/Gui/ImageImpl.h"
 #include "Platform/Gui/ItemViewSupport.h"
+#include "Platform/Gui/ListColumns.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -1134,4 +1135,102 @@ BOOL CListCtrl::SetRows(const std::vector<uintptr_t>& data) {
 
 CImageList* CListCtrl::SetImageList(CImageList*, int) {
     return nullptr;
+}
+
+namespace {
+
+// The width the widest value of a column takes, every row measured (the
+// view's own measure sees only the rows it has laid out).
+int WidestValue(QTreeWidget* tree, int column) {
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.font = tree->font();
+    option.fontMetrics = QFontMetrics(tree->font());
+    option.widget = tree;
+    tree->doItemsLayout();
+    int widest = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(column);
+    QAbstractItemModel* model = tree->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, column);
+        if (QAbstractItemDelegate* delegate = tree->itemDelegateForIndex(index))
+            widest = std::max(widest, delegate->sizeHint(option, index).width() +
+                                          (column == 0 && tree->rootIsDecorated() ? tree->indentation() : 0));
+    }
+    return widest;
+}
+
+// Each column as wide as its heading and its widest value, and as least[c]
+// asks, as far as the list's inside allows: where it is too narrow for all,
+// the asked widths give way first, then the values (never the headings); the
+// room left goes to the columns in their order.
+void FitColumnsOf(QTreeWidget* tree, const std::vector<int>& least) {
+    const size_t count = size_t(tree->columnCount());
+    // The widths at three levels: the headings, the values, what is asked.
+    std::vector<int> levels[3];
+    int sums[3] = {0, 0, 0};
+    for (auto& level : levels)
+        level.assign(count, 0);
+    for (size_t c = 0; c < count; ++c) {
+        const int heading = tree->header()->sectionSizeHint(int(c));
+        levels[0][c] = heading;
+        levels[1][c] = std::max(heading, WidestValue(tree, int(c)));
+        levels[2][c] = std::max(levels[1][c], c < least.size() ? least[c] : 0);
+        for (int l = 0; l < 3; ++l)
+            sums[l] += levels[l][c];
+    }
+    // The list's inside less a vertical scroll bar, shown or to come.
+    int room = tree->contentsRect().width();
+    if (tree->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        room -= tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+    int level = 2;
+    while (level > 0 && sums[level] > room)
+        --level;
+    int left = std::max(0, room - sums[level]);
+    for (size_t c = 0; c < count; ++c) {
+        int width = levels[level][c];
+        if (level < 2) {
+            const int more = std::min(levels[level + 1][c] - width, left);
+            width += more;
+            left -= more;
+        }
+        tree->setColumnWidth(int(c), width);
+    }
+}
+
+// Fits the columns again whenever the list changes its size.
+class ColumnFitter : public QObject {
+public:
+    ColumnFitter(QTreeWidget* tree, std::vector<int> least) : QObject(tree), m_least(std::move(least)) {
+        setObjectName(QStringLiteral("KuvoColumnFitter"));
+        tree->installEventFilter(this);
+    }
+    void SetLeast(std::vector<int> least) { m_least = std::move(least); }
+    const std::vector<int>& Least() const { return m_least; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            if (auto* tree = qobject_cast<QTreeWidget*>(watched))
+                FitColumnsOf(tree, m_least);
+        return false;
+    }
+
+private:
+    std::vector<int> m_least;
+};
+
+} // namespace
+
+BOOL Platform::Gui::FitListColumns(CListCtrl& list, const std::vector<int>& least) {
+    ListViewImpl* l = ListOf(&list);
+    if (!l)
+        return FALSE;
+    auto* fitter =
+        l->tree->findChild<ColumnFitter*>(QStringLiteral("KuvoColumnFitter"), Qt::FindDirectChildrenOnly);
+    if (fitter)
+        fitter->SetLeast(least);
+    else
+        new ColumnFitter(l->tree, least);
+    FitColumnsOf(l->tree, least);
+    return TRUE;
 }

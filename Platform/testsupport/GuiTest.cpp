@@ -841,6 +841,36 @@ std::vector<std::string> CutHeadings(Gui::ListViewImpl* impl) {
     return cut;
 }
 
+// The values of a list cut short by their column while the list has room to
+// show every column whole (headings and values).
+std::vector<std::string> CutCells(Gui::ListViewImpl* impl) {
+    std::vector<std::string> cut;
+    QTreeWidget* tree = impl->tree;
+    QHeaderView* header = tree->header();
+    int wanted = 0;
+    std::vector<int> widest(size_t(tree->columnCount()), 0);
+    for (int c = 0; c < tree->columnCount(); ++c) {
+        if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
+            continue;
+        widest[size_t(c)] = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(c);
+        wanted += std::max(widest[size_t(c)], header->sectionSizeHint(c));
+    }
+    // A vertical scroll bar may come with more rows: its room is kept free.
+    const int room = tree->contentsRect().width() -
+                     (tree->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                          ? tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree)
+                          : 0);
+    if (wanted > room)
+        return cut;
+    for (int c = 0; c < tree->columnCount(); ++c)
+        if (widest[size_t(c)] > header->sectionSize(c))
+            cut.push_back(
+                Describe(impl) + ": values of column \"" + tree->headerItem()->text(c).toStdString() +
+                "\" want " + std::to_string(widest[size_t(c)]) + " px, have " +
+                std::to_string(header->sectionSize(c)) + " (the list has " + std::to_string(room) + ")");
+    return cut;
+}
+
 // Lying over each other as they are meant to: a group box or a tab control
 // around another whole, a spin beside its buddy, a line or picture of a drawing.
 bool MeantToOverlap(WndImpl* a, WndImpl* b, const QRect& ra, const QRect& rb) {
@@ -894,8 +924,9 @@ void Walk(WndImpl* parent, QWidget* root, LayoutFindings& findings) {
                 for (std::string& cut : CutItems(combo))
                     findings.cutTexts.push_back(std::move(cut));
             if (auto* list = dynamic_cast<Gui::ListViewImpl*>(child))
-                for (std::string& cut : CutHeadings(list))
-                    findings.cutTexts.push_back(std::move(cut));
+                for (auto* cuts : {&CutHeadings, &CutCells})
+                    for (std::string& cut : (*cuts)(list))
+                        findings.cutTexts.push_back(std::move(cut));
         }
         Walk(child, root, findings);
     }
@@ -910,6 +941,25 @@ void Walk(WndImpl* parent, QWidget* root, LayoutFindings& findings) {
                                         std::to_string(both.width()) + "x" + std::to_string(both.height()) +
                                         " px");
         }
+    // A text with too little blank before the control beside it reads as
+    // running into it.
+    constexpr int kLeastGap = 4;
+    for (const auto& [text, rt] : shown) {
+        const bool label = qobject_cast<QLabel*>(text->widget) && !IsDrawing(text);
+        const bool box =
+            qobject_cast<QAbstractButton*>(text->widget) && !qobject_cast<QPushButton*>(text->widget);
+        if ((!label && !box) || rt.isEmpty())
+            continue;
+        for (const auto& [other, ro] : shown) {
+            if (other == text || other->kind == Gui::Kind::GroupBox || IsDrawing(other) || ro.isEmpty() ||
+                ro.top() > rt.bottom() || rt.top() > ro.bottom() || ro.left() <= rt.left())
+                continue;
+            const int gap = ro.left() - rt.right() - 1;
+            if (gap >= 0 && gap < kLeastGap)
+                findings.cutTexts.push_back(Describe(text) + ": text ends " + std::to_string(gap) +
+                                            " px before " + Describe(other));
+        }
+    }
 }
 
 } // namespace

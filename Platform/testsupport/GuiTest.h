@@ -102,7 +102,10 @@ struct LayoutFindings {
     std::vector<std::string> overlaps;
     // A text its control cannot show whole, measured with the control's own
     // font: a label, a button, a check box, a radio button, a group box's
-    // title, a combo box's item, a list's column heading.
+    // title, a combo box's item, a list's column heading, a list's values
+    // where the list has room for every column whole; and a text that
+    // ends less than 4 px before the control beside it (it reads as
+    // running into it).
     std::vector<std::string> cutTexts;
 };
 // The layout of a window's visible controls, its own children and theirs.

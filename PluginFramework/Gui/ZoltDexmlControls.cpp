@@ -62,7 +62,7 @@ void ApplyTo(const CZoltDexmlComboBox& element, CComboBox* box, bool setItemData
     box->EnableWindow(element.IsEnabled());
     box->ResetContent();
     for (const CZoltDexmlComboBox::Item& item : element.GetItems()) {
-        const int entry = box->AddString(item.text.c_str());
+        const int entry = box->AddString(item.Shown().c_str());
         if (setItemData && entry >= 0)
             box->SetItemData(entry, ParseItemDataUnsigned(item.data));
     }

@@ -118,7 +118,8 @@ void CZoltpEditableListBox::Layout() {
         left -= size;
         button->MoveWindow(left, 0, size, size);
     }
-    m_caption.MoveWindow(0, 0, std::max(0, left - 2), size);
+    // A blank before the buttons as wide as before any control beside a text.
+    m_caption.MoveWindow(0, 0, std::max(0, left - 4), size);
     m_list.MoveWindow(0, size + 2, client.Width(), std::max(0, int(client.Height()) - size - 2));
     // The one column as wide as the list, less room for a vertical scroll
     // bar, so that no horizontal one shows.

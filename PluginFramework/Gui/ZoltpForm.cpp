@@ -8,6 +8,8 @@
 #include "Platform/Gui/Dialog.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <vector>
 
 namespace GUI {
@@ -147,6 +149,97 @@ struct Placed {
     short rightInset; // what the stretch leaves free on the right
 };
 
+// The blank after a label's measured text: the rounding to dialog units.
+constexpr short kLabelSlack = 2;
+
+bool IsBox(Ctl kind) {
+    return kind == Ctl::CheckBox || kind == Ctl::AutoCheckBox || kind == Ctl::Auto3State ||
+           kind == Ctl::RadioButton || kind == Ctl::AutoRadioButton;
+}
+
+// A label of one line, a check box or a radio button: what must show its
+// whole text on one line.
+bool HoldsOneLine(const ControlTemplate& c) {
+    if (!c.text || !*c.text || std::strchr(c.text, '\n'))
+        return false;
+    if (IsBox(c.kind))
+        return true;
+    const DWORD type = c.style & SS_TYPEMASK;
+    return c.kind == Ctl::Static && type != SS_BITMAP && type != SS_ICON && type != SS_BLACKFRAME &&
+           type != SS_ETCHEDHORZ && c.cy < 16;
+}
+
+short Right(const ControlTemplate& c) {
+    return short(c.x + c.cx);
+}
+
+// The height a control takes on its line (a combo box's includes its list).
+short LineHeight(const ControlTemplate& c) {
+    return c.kind == Ctl::ComboBox ? std::min<short>(c.cy, kRowHeight) : c.cy;
+}
+
+bool SharesLine(const ControlTemplate& a, const ControlTemplate& b) {
+    return a.y < b.y + LineHeight(b) && b.y < a.y + LineHeight(a);
+}
+
+bool Encloses(const ControlTemplate& group, const ControlTemplate& c) {
+    return group.kind == Ctl::GroupBox && group.x <= c.x && c.x < Right(group) && group.y <= c.y &&
+           c.y + LineHeight(c) <= group.y + group.cy;
+}
+
+// Every text in the form's font on one line: a control narrower than its
+// text grows to it, and where that would meet the control beside it, pass its
+// group box's edge or the form's, everything from there on moves right (the
+// groups and fields across that line widen, the form grows). The places a
+// layout gives are in one font; the texts come in two languages.
+void FitTexts(std::vector<ControlTemplate>& controls, short& width, const char* face, int pointSize) {
+    constexpr short kTextGap = 4;  // from a text's end to the next control
+    constexpr short kBoxInset = 4; // from a text's end to its group box's edge
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (!HoldsOneLine(controls[i]))
+            continue;
+        const ControlTemplate c = controls[i];
+        const std::string text = babel::utf8_to_sjis_cp932(c.text);
+        const short need =
+            short(Platform::MeasureDialogText(text, face, pointSize).cx + (IsBox(c.kind) ? 16 : kLabelSlack));
+        const short end = short(c.x + need);
+        short line = std::max(Right(c), end) > Right(c) ? Right(c) : SHRT_MAX;
+        short shift = std::max<short>(0, short(end + kMargin - width));
+        const ControlTemplate* beside = nullptr;
+        for (size_t j = 0; j < controls.size(); ++j) {
+            const ControlTemplate& o = controls[j];
+            if (j == i || o.kind == Ctl::Frame || !SharesLine(c, o))
+                continue;
+            if (Encloses(o, c)) {
+                shift = std::max<short>(shift, short(end + kBoxInset - Right(o)));
+            } else if (o.kind != Ctl::GroupBox && o.x > c.x && (!beside || o.x < beside->x)) {
+                beside = &o;
+            }
+        }
+        if (beside) {
+            shift = std::max<short>(shift, short(end + kTextGap - beside->x));
+            line = std::min(line, beside->x);
+        }
+        const short besideX = beside ? beside->x : SHRT_MAX;
+        if (shift > 0 && line != SHRT_MAX) {
+            for (ControlTemplate& o : controls) {
+                if (o.x >= line)
+                    o.x = short(o.x + shift);
+                else if (Right(o) > line)
+                    o.cx = short(o.cx + shift);
+            }
+            width = short(width + shift);
+        }
+        // Its own place: as wide as its text, clear of the control beside it.
+        ControlTemplate& fitted = controls[i];
+        fitted.cx = std::max(c.cx, need);
+        if (besideX != SHRT_MAX) {
+            const short clear = short(besideX + (shift > 0 && besideX >= line ? shift : 0) - kTextGap - c.x);
+            fitted.cx = std::max(need, std::min(fitted.cx, clear));
+        }
+    }
+}
+
 } // namespace
 
 const char* CZoltpForm::Keep(const std::string& cp932) {
@@ -171,13 +264,21 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
         return row.spinStyle ? row.spinStyle : kSpinStyle;
     };
 
+    // A label's width: its text in the form's font, with the blank a
+    // rounding to dialog units takes.
+    const auto labelNeed = [this](const std::string& text) {
+        return text.empty()
+                   ? short(0)
+                   : short(Platform::MeasureDialogText(text, m_template.fontFace, m_template.pointSize).cx +
+                           kLabelSlack);
+    };
     std::vector<std::string> texts(rows.size());
     short labelWidth = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].text)
             texts[i] = ZoltpLoadString(rows[i].text);
-        if (IsField(rows[i]) && !rows[i].HasPlace() && !texts[i].empty())
-            labelWidth = std::max<short>(labelWidth, short(Platform::MeasureDialogText(texts[i]).cx));
+        if (IsField(rows[i]) && !rows[i].HasPlace())
+            labelWidth = std::max<short>(labelWidth, labelNeed(texts[i]));
     }
 
     std::vector<Placed> placed;
@@ -223,10 +324,13 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
                 addLabel(
                     {row.labelId, Ctl::Static, text, row.lx, row.ly, row.lcx, row.lcy, WS_GROUP, 0, hidden},
                     int(i));
-            else if (IsField(row) && row.text)
-                addLabel({row.labelId, Ctl::Static, text, short(row.x - labelWidth - kGap), short(row.y + 3),
-                          labelWidth, 8, WS_GROUP, 0, hidden},
+            else if (IsField(row) && row.text) {
+                // Before its field: in the column's width, or its own where that is wider.
+                const short labelW = std::max(labelWidth, labelNeed(texts[i]));
+                addLabel({row.labelId, Ctl::Static, text, short(row.x - labelW - kGap), short(row.y + 3),
+                          labelW, 8, WS_GROUP, 0, hidden},
                          int(i));
+            }
             add({row.id, kind, IsField(row) ? "" : text, row.x, row.y, row.cx, row.cy, styleOf(row, kind), 0,
                  hidden},
                 int(i), false);
@@ -250,7 +354,7 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
         if (IsField(row)) {
             short fieldX = left;
             if (!beside || row.text) {
-                const short labelW = beside ? short(Platform::MeasureDialogText(texts[i]).cx) : labelWidth;
+                const short labelW = beside ? labelNeed(texts[i]) : labelWidth;
                 if (labelW > 0) {
                     addLabel({row.labelId, Ctl::Static, text, left, short(top + 3), labelW, 8, WS_GROUP, 0,
                               hidden},
@@ -375,11 +479,12 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
                           0});
         height = short(buttonY + kRowHeight + kMargin);
     }
-    m_template.cx = width;
-    m_template.cy = spec.cy ? spec.cy : height;
     placed.insert(placed.end(), trailing.begin(), trailing.end());
     for (const Placed& p : placed)
         m_template.controls.push_back(p.control);
+    FitTexts(m_template.controls, width, m_template.fontFace, m_template.pointSize);
+    m_template.cx = width;
+    m_template.cy = spec.cy ? spec.cy : height;
 }
 
 Platform::ControlTemplate CZoltpForm::Place(int id) const {

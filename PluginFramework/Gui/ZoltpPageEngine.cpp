@@ -490,9 +490,10 @@ void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
             // merely begins with its text (its data would be saved); a box
             // filled in another order shows the item's exact text elsewhere.
             const int position = int(item - combo->GetItems().data());
-            int entry = position < box->GetCount() && box->GetLBText(position) == item->text ? position : -1;
+            int entry =
+                position < box->GetCount() && box->GetLBText(position) == item->Shown() ? position : -1;
             for (int i = 0; entry < 0 && i < box->GetCount(); ++i)
-                if (box->GetLBText(i) == item->text)
+                if (box->GetLBText(i) == item->Shown())
                     entry = i;
             if (entry >= 0)
                 box->SetCurSel(entry);
@@ -511,7 +512,7 @@ void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
             const std::string value = f.getText(model);
             for (const DEXML::CZoltDexmlComboBox::Item& item : combo->GetItems())
                 if (item.data == value) {
-                    ZoltpSelectString(*box, item.text);
+                    ZoltpSelectString(*box, item.Shown());
                     break;
                 }
             break;

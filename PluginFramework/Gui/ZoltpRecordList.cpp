@@ -4,6 +4,7 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Platform/Gui/Dialog.h"
+#include "Platform/Gui/ListColumns.h"
 
 #include <numeric>
 
@@ -124,6 +125,11 @@ void CZoltpRecordListBase::Reload() {
     const std::vector<size_t> order = RowOrder();
     m_rows.assign(order.begin(), order.end());
     m_list.SetRows(m_rows);
+    // The columns follow what they now hold, never past the list's width.
+    std::vector<int> least;
+    for (const ZoltpColumn& c : m_columns)
+        least.push_back(c.width);
+    Platform::Gui::FitListColumns(m_list, least);
     UpdateStates();
 }
 

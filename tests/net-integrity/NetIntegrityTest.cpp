@@ -520,7 +520,9 @@ const std::vector<Case>& Cases() {
         {"ATruncatedDescription",
          nullptr,
          [](NetIntegrity& t, const std::string&) {
-             Damage(t.Lirra() + "/LirraStd.dexml", ReadFile(t.Lirra() + "/LirraStd.dexml").substr(0, 3000));
+             // Cut after the element that ends on line 56, the easy setting's choices before it.
+             const std::string text = ReadFile(t.Lirra() + "/LirraStd.dexml");
+             Damage(t.Lirra() + "/LirraStd.dexml", text.substr(0, text.find("</Parameter>\n", 3000) + 13));
          },
          3,
          {"LirraStd.dexml\" を使えません。(line 57: unexpected end of data)"},

@@ -151,14 +151,15 @@ TEST_F(FormRows, TheRowsLayTheFormOut) {
     EXPECT_STREQ(t.caption, "設定");
     EXPECT_EQ(t.style, DWORD(WS_CHILD));
 
-    // One label column as wide as its widest label, the fields beside it.
+    // One label column as wide as its widest label (and the 2 units a
+    // rounding to dialog units may take), the fields beside it.
     const auto* shortLabel = LabelOf(t, IDC_SHORT);
     const auto* longLabel = LabelOf(t, IDC_LONG);
     ASSERT_TRUE(shortLabel && longLabel);
     EXPECT_STREQ(shortLabel->text, "個数");
     EXPECT_EQ(shortLabel->x, 7);
     EXPECT_EQ(shortLabel->cx, longLabel->cx);
-    EXPECT_EQ(longLabel->cx, Platform::MeasureDialogText(Cp932("長いラベルの文字列")).cx);
+    EXPECT_EQ(longLabel->cx, Platform::MeasureDialogText(Cp932("長いラベルの文字列")).cx + 2);
     const auto* shortField = Control(t, IDC_SHORT, Ctl::Edit);
     const auto* longField = Control(t, IDC_LONG, Ctl::Edit);
     ASSERT_TRUE(shortField && longField);

@@ -511,9 +511,13 @@ TEST_F(RecordList, SortedRowsEditTheirOwnRecords) {
 
 // ---- columns and cells
 
+// A column takes its widest value up to the list's width: a value wider
+// than the whole list is still cut there.
 TEST_F(RecordList, LongCellsShowWholeInATip) {
     CItemsView& page = Open();
     page.items[0].id = "ID_SEMAPHORE_OF_THE_UART_TRANSMITTER_FOR_THE_CONSOLE";
+    while (page.items[0].id.size() < 300)
+        page.items[0].id += "_AND_ITS_TWIN";
     page.LoadData();
     EXPECT_EQ(T::ListCellToolTip(List(), 0, 0), page.items[0].id);
     EXPECT_EQ(T::ListCellToolTip(List(), 1, 0), "");
@@ -790,13 +794,13 @@ TEST_F(RecordList, DeleteKeyWithoutADeleteButtonDoesNothing) {
 const Platform::DialogTemplate kTextsTemplate = {
     IDD_TEXTS,
     "MAC",
-    200,
+    210,
     130,
     DS_MODALFRAME | WS_POPUP | WS_CAPTION,
     "MS UI Gothic",
     9,
     {
-        {IDC_TEXTS, Ctl::Static, "XX-XX-XX-XX-XX-XX形式で登録してください。", 7, 7, 186, 95, SS_LEFT},
+        {IDC_TEXTS, Ctl::Static, "XX-XX-XX-XX-XX-XX形式で登録してください。", 7, 7, 196, 95, SS_LEFT},
         {IDC_AFTER, Ctl::Edit, "", 7, 108, 80, 14, WS_BORDER | WS_TABSTOP},
     }};
 

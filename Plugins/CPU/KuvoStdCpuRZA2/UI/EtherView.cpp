@@ -13,9 +13,11 @@ constexpr UINT kEtherNumber = GUI::ZB_LIVE_RANGE | GUI::ZB_KILLFOCUS_LOWER | GUI
                               GUI::ZB_IME_RESTORE | GUI::ZB_SELECT_ON_FOCUS;
 
 // The page as it was drawn (dialog units): the channel's group box, the
-// labels at x 25 left of their fields at x 93, a spin on a number's right.
-GUI::ZoltpBinding EtherField(GUI::ZoltpBinding row, UINT label, short y, short labelDrop, short cy = 14) {
-    return row.Text(label).At(93, y, 96, cy).LabelAt(25, short(y + labelDrop), 61);
+// labels at x 25 left of their fields at x 93, a spin on a number's right;
+// the choices wide enough for their longest item in either language.
+GUI::ZoltpBinding EtherField(GUI::ZoltpBinding row, UINT label, short y, short labelDrop, short cy = 14,
+                             short cx = 96) {
+    return row.Text(label).At(93, y, cx, cy).LabelAt(25, short(y + labelDrop), 61);
 }
 
 GUI::ZoltpFormSpec EtherSpec() {
@@ -44,7 +46,7 @@ GUI::ZoltpBindingTable CEtherView::Rows() {
     const auto combo = [](int id, const char* name, const char* key, int CEther::*field, UINT label, short y,
                           short labelDrop) {
         return EtherField(ComboRow(id, name, key, Member(field), ZoltpComboRule::DataText), label, y,
-                          labelDrop, 113);
+                          labelDrop, 113, 140);
     };
     // The MDIO clock is one for the whole chip: saving it sets every channel's.
     ZoltpField mdioClock = Field<CEther>([](const CEther& ether) { return ether.mdioclk; },

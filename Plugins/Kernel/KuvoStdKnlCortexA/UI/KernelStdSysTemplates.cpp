@@ -40,8 +40,8 @@ DialogTemplate View(const Platform::TextLanguage& t) {
     return TemplatePage(IDD_SYS_VIEW, "", 423, 420,
                         {
                             TemplateHidden(TemplateStatic(IDC_SHEET_FRAME, "", 7, 40, 414, 373)),
-                            TemplateLabel(t(text::profileLabel), kLabelX, 18, 62),
-                            {IDC_PROFILE, Ctl::MenuButton, "Button1", 71, 14, 97, 16, WS_TABSTOP},
+                            TemplateLabel(t(text::profileLabel), kLabelX, 18, 76),
+                            {IDC_PROFILE, Ctl::MenuButton, "Button1", 87, 14, 97, 16, WS_TABSTOP},
                         });
 }
 

@@ -165,3 +165,50 @@ TEST_F(EtherPage, AChannelTheProjectLacksIsShownResetDisabledAndWritesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// The PHY and filter modes are stored by their number: each UI shows its own
+// language, and the entry chosen stores the same number in either.
+class EtherModeLanguages : public CpuPages, public ::testing::WithParamInterface<LANGID> {};
+
+TEST_P(EtherModeLanguages, ShowTheUiLanguageAndStoreTheNumber) {
+    const bool english = GetParam() == 1033;
+    Start(GetParam());
+    Open();
+    CEtherView& page = Show<CEtherView>(kEther0Page);
+    const struct {
+        int id;
+        std::vector<std::string> shown;
+    } kModes[] = {
+        {IDC_ETH_PHYMODE,
+         english
+             ? std::vector<std::string>{"Auto-negotiation", "100 Mbps full duplex", "100 Mbps half duplex",
+                                        "10 Mbps full duplex", "10 Mbps half duplex"}
+             : std::vector<std::string>{"オートネゴシエーション", "100Mbps 全二重", "100Mbps 半二重",
+                                        "10Mbps 全二重", "10Mbps 半二重"}},
+        {IDC_ETH_FILTERMODE,
+         english ? std::vector<std::string>{"Own address and broadcast", "Multicast too", "All (promiscuous)"}
+                 : std::vector<std::string>{"自局宛て・ブロードキャスト", "マルチキャストも受信",
+                                            "すべて受信 (プロミスキャス)"}},
+    };
+    for (const auto& mode : kModes) {
+        CComboBox& box = Combo(page, mode.id);
+        std::vector<std::string> shown;
+        for (int i = 0; i < box.GetCount(); ++i)
+            shown.push_back(Utf8(box.GetLBText(i)));
+        EXPECT_EQ(shown, mode.shown) << mode.id;
+    }
+    T::ChooseComboItem(Item(page, IDC_ETH_PHYMODE), 3);
+    T::ChooseComboItem(Item(page, IDC_ETH_FILTERMODE), 2);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Configs().ethers[0].phymode, 3);
+    EXPECT_EQ(Configs().ethers[0].filtermode, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EtherModeLanguages, ::testing::Values(LANGID(1041), LANGID(1033)),
+                         [](const ::testing::TestParamInfo<LANGID>& info) {
+                             return info.param == 1033 ? std::string("English") : std::string("Japanese");
+                         });
+
+} // namespace

@@ -94,7 +94,8 @@ TEST_P(EveryListPage, ShowsOneRowPerObjectUnderItsColumns) {
     for (size_t i = 0; i < columns.size(); ++i) {
         CZoltpStaticModuleResource resources;
         EXPECT_EQ(list.GetColumnText(int(i)), ZoltpLoadString(columns[i].header)) << i;
-        EXPECT_EQ(list.GetColumnWidth(int(i)), columns[i].width) << i;
+        // The declared width is the least; a column widens to its values.
+        EXPECT_GE(list.GetColumnWidth(int(i)), columns[i].width) << i;
     }
     EXPECT_TRUE(list.GetExtendedStyle() & LVS_EX_FULLROWSELECT);
     EXPECT_TRUE(list.GetExtendedStyle() & LVS_EX_GRIDLINES);

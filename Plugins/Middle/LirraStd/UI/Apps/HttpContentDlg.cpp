@@ -10,6 +10,7 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Common/NativePath.h"
+#include "Platform/Gui/ListColumns.h"
 #include "Platform/Gui/Services.h"
 
 #include <algorithm>
@@ -102,12 +103,14 @@ void CHttpContentEdit::ApplyDescription() {
     if (const DEXML::CZoltDexmlComboBox* flags = FlagElement()) {
         int row = 0;
         for (const DEXML::CZoltDexmlComboBox::Item& item : flags->GetItems()) {
-            m_flags.InsertItem(row, item.text.c_str());
+            m_flags.InsertItem(row, item.Shown().c_str());
             m_flags.SetItemText(row, 1, item.data.c_str());
             m_flags.SetItemData(row, DEXML::ParseItemDataUnsigned(item.data));
             ++row;
         }
     }
+    // The flags' texts differ in length from language to language.
+    Platform::Gui::FitListColumns(m_flags, {150, 50});
 }
 
 void CHttpContentEdit::OnLoaded() {

@@ -80,7 +80,7 @@ template <class R> std::string ItemText(uint32_t R::*field, uint32_t value) {
     const DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
     const DEXML::CZoltDexmlComboBox::Item* item =
         combo ? DEXML::FindItemByUnsignedData(*combo, value) : nullptr;
-    return item ? item->text : std::string();
+    return item ? item->Shown() : std::string();
 }
 
 std::string IpVersionText(int32_t version) {

@@ -58,7 +58,7 @@ std::string ForwardingChoiceText(std::string ForwardingFilter::*field, const std
     if (combo)
         for (const DEXML::CZoltDexmlComboBox::Item& item : combo->GetItems())
             if (item.data == data)
-                return item.text;
+                return item.Shown();
     return std::string();
 }
 

@@ -282,3 +282,39 @@ TEST_F(LirraWindows, ResetShowsTheBuiltInDefaults) {
 }
 
 } // namespace
+
+namespace {
+
+// The modes are stored by their file, never by their text: each UI shows its
+// own language, and a mode chosen in either stores the same file and is found
+// again when the view loads.
+class EasyModeLanguages : public LirraWindows, public ::testing::WithParamInterface<LANGID> {};
+
+TEST_P(EasyModeLanguages, ShowTheUiLanguageAndStoreTheFile) {
+    const LANGID language = GetParam();
+    Start(kInstalledDescription, language);
+    HWND view = View();
+    auto* box = dynamic_cast<CComboBox*>(CWnd::FromHandle(Item(view, IDC_LIRRA_EASY_MODE)));
+    ASSERT_NE(box, nullptr);
+    std::vector<std::string> shown;
+    for (int i = 0; i < box->GetCount(); ++i)
+        shown.push_back(Utf8(box->GetLBText(i)));
+    const std::vector<std::string> expected =
+        language == 1033 ? std::vector<std::string>{"Memory saving", "Standard", "High throughput"}
+                         : std::vector<std::string>{"省メモリ", "標準", "高スループット"};
+    EXPECT_EQ(shown, expected);
+    ClickOn(view, IDC_LIRRA_USE);
+    T::ChooseComboItem(Item(view, IDC_LIRRA_EASY_MODE), 2);
+    Commit();
+    EXPECT_EQ(Configs().paramMode, "Params/LirraParamsLarge.xml");
+    Configs().paramMode = "Params/LirraParamsSmall.xml";
+    Select();
+    EXPECT_EQ(::SendMessage(Item(View(), IDC_LIRRA_EASY_MODE), CB_GETCURSEL, 0, 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EasyModeLanguages, ::testing::Values(LANGID(1041), LANGID(1033)),
+                         [](const ::testing::TestParamInfo<LANGID>& info) {
+                             return info.param == 1033 ? std::string("English") : std::string("Japanese");
+                         });
+
+} // namespace

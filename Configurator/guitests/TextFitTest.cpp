@@ -1,0 +1,261 @@
+// Every text of every window in both languages, at the frame's default
+// size: each label, check box, radio button, group box title and combo box
+// item measured in its control's own font against its rectangle, its
+// neighbours and its group box. The windows are found as a person finds
+// them: every page each plug-in's tree offers (every tab of its sheets),
+// every dialog a button or a double-click of a list opens from there, and
+// the host's own dialogs.
+
+#include "WindowFixture.h"
+
+#include "Configurator/FrameResources.h"
+
+#include <functional>
+#include <set>
+
+namespace {
+
+namespace T = Platform::Test;
+
+class TextFit : public InstalledPluginsFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        InstalledPluginsFixture::SetUp();
+        if (GetParam())
+            UseEnglish();
+        // The sample with the stack: pages of all three products.
+        const std::string net = work + "/net/KuvoProject.tvc";
+        fs::create_directories(work + "/net");
+        fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc", net);
+        fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/index.html",
+                      work + "/net/index.html");
+        Start({net});
+        ASSERT_NE(Project(), nullptr);
+        T::ResizeViewArea(frame->GetSafeHwnd(), T::kViewSizes[0]);
+    }
+
+    static std::vector<HWND> Children(HWND parent) {
+        std::vector<HWND> found;
+        for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+            found.push_back(child);
+        return found;
+    }
+
+    // The windows below parent (depth first) that pass keep.
+    static void Collect(HWND parent, const std::function<bool(CWnd*)>& keep, std::vector<HWND>& found) {
+        for (HWND child : Children(parent)) {
+            if (!::IsWindowVisible(child))
+                continue;
+            if (keep(CWnd::FromHandle(child)))
+                found.push_back(child);
+            Collect(child, keep, found);
+        }
+    }
+
+    void Record(const std::string& where, HWND window) {
+        const T::LayoutFindings findings = T::CheckLayout(window);
+        for (const auto* lines : {&findings.cutTexts, &findings.overlaps})
+            for (const std::string& line : *lines)
+                faults.insert(where + ": " + line);
+        // The English UI shows every choice in English: a choice stored by
+        // its data shows the description's English text.
+        std::vector<HWND> combos;
+        if (GetParam())
+            Collect(
+                window, [](CWnd* w) { return dynamic_cast<CComboBox*>(w) != nullptr; }, combos);
+        for (HWND h : combos) {
+            auto* combo = dynamic_cast<CComboBox*>(CWnd::FromHandle(h));
+            for (int i = 0; i < combo->GetCount(); ++i) {
+                const std::string text = combo->GetLBText(i);
+                if (std::any_of(text.begin(), text.end(), [](char c) { return (unsigned char)c >= 0x80; }))
+                    faults.insert(where + ": combo box " + std::to_string(::GetDlgCtrlID(h)) + " item \"" +
+                                  babel::sjis_cp932_to_utf8(text) + "\" is not English");
+            }
+        }
+        ++windows;
+    }
+
+    // Checks a window, each tab of the sheets in it, then (down to a depth)
+    // every dialog its push buttons and a double-click of its lists open.
+    void Visit(HWND window, const std::string& where, int depth) {
+        Record(where, window);
+        OpenEach(window, where, depth);
+        std::vector<HWND> sheets;
+        Collect(
+            window, [](CWnd* w) { return dynamic_cast<CPropertySheet*>(w) != nullptr; }, sheets);
+        for (HWND h : sheets) {
+            if (!::IsWindow(h))
+                continue;
+            auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(h));
+            CTabCtrl* tabs = sheet->GetTabControl();
+            for (int i = 1; tabs && i < sheet->GetPageCount(); ++i) {
+                T::ClickTab(tabs->GetSafeHwnd(), i);
+                T::Pump();
+                const std::string tab = where + " tab " + std::to_string(i);
+                Record(tab, window);
+                OpenEach(sheet->GetPage(i)->GetSafeHwnd(), tab, depth);
+            }
+            if (tabs && sheet->GetPageCount() > 1)
+                T::ClickTab(tabs->GetSafeHwnd(), 0);
+        }
+    }
+
+    // Down to a depth, every dialog the push buttons of a window and a
+    // double-click of its lists open.
+    void OpenEach(HWND window, const std::string& where, int depth) {
+        if (depth >= kDepth)
+            return;
+        std::vector<HWND> lists;
+        Collect(
+            window, [](CWnd* w) { return dynamic_cast<CListCtrl*>(w) != nullptr; }, lists);
+        for (HWND list : lists)
+            if (::IsWindowEnabled(list) &&
+                dynamic_cast<CListCtrl*>(CWnd::FromHandle(list))->GetItemCount() > 0)
+                Open(where + " list " + std::to_string(::GetDlgCtrlID(list)) + " edit", depth,
+                     [list] { T::DoubleClickListItem(list, 0, 0); });
+        std::vector<HWND> buttons;
+        Collect(
+            window,
+            [](CWnd* w) {
+                const DWORD type = w->GetStyle() & BS_TYPEMASK;
+                const int id = w->GetDlgCtrlID();
+                return dynamic_cast<CButton*>(w) && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) &&
+                       id != IDOK && id != IDCANCEL && id != IDHELP && w->IsWindowEnabled();
+            },
+            buttons);
+        for (HWND button : buttons)
+            if (::IsWindow(button) && ::IsWindowVisible(button) && ::IsWindowEnabled(button))
+                Open(where + " button " + std::to_string(::GetDlgCtrlID(button)), depth,
+                     [button] { T::Click(button); });
+    }
+
+    // Does what may open a modal dialog; visits the dialog when one opens.
+    void Open(const std::string& where, int depth, const std::function<void()>& act) {
+        Platform::CModalDialogDriver driver;
+        driver.handlers.push_back([&](HWND dialog) {
+            T::Pump();
+            Visit(dialog, where, depth + 1);
+        });
+        act();
+        T::Pump();
+    }
+
+    // Clicks every shown, enabled check box that is off (again while a
+    // click shows more); whether any was.
+    static bool TickEveryBox(HWND window) {
+        bool ticked = false;
+        for (int round = 0; round < 3; ++round) {
+            std::vector<HWND> boxes;
+            Collect(
+                window,
+                [](CWnd* w) {
+                    const DWORD type = w->GetStyle() & BS_TYPEMASK;
+                    auto* button = dynamic_cast<CButton*>(w);
+                    return button && (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX) &&
+                           w->IsWindowEnabled() && button->GetCheck() != BST_CHECKED;
+                },
+                boxes);
+            // The rows of a list of features, each with its check box.
+            std::vector<HWND> lists;
+            Collect(
+                window, [](CWnd* w) { return dynamic_cast<CListCtrl*>(w) != nullptr; }, lists);
+            for (HWND h : lists) {
+                auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandle(h));
+                if (!(list->GetExtendedStyle() & LVS_EX_CHECKBOXES) || !list->IsWindowEnabled())
+                    continue;
+                for (int row = 0; row < list->GetItemCount(); ++row)
+                    if (!list->GetCheck(row)) {
+                        T::ClickListCheckBox(h, row);
+                        T::Pump();
+                        ticked = true;
+                    }
+            }
+            if (boxes.empty())
+                break;
+            for (HWND box : boxes)
+                if (::IsWindow(box) && ::IsWindowVisible(box) && ::IsWindowEnabled(box)) {
+                    T::Click(box);
+                    T::Pump();
+                    ticked = true;
+                }
+        }
+        return ticked;
+    }
+
+    // Every item of a tree, depth first.
+    static void Items(CTreeCtrl& tree, HTREEITEM item, std::vector<HTREEITEM>& out) {
+        for (; item; item = tree.GetNextSiblingItem(item)) {
+            out.push_back(item);
+            Items(tree, tree.GetChildItem(item), out);
+        }
+    }
+
+    std::string Language() const { return GetParam() ? "English" : "Japanese"; }
+
+    static constexpr int kDepth = 2;
+    std::set<std::string> faults;
+    int windows = 0;
+};
+
+TEST_P(TextFit, EveryPageAndDialogOfEveryPlugin) {
+    ASSERT_EQ(frame->NavigationPanes().size(), 3u);
+    int pages = 0;
+    for (CNavigationWnd* pane : frame->NavigationPanes()) {
+        std::vector<HTREEITEM> items;
+        Items(pane->Tree(), pane->Tree().GetRootItem(), items);
+        for (HTREEITEM item : items) {
+            pane->ActivateTab();
+            T::ClickTreeItem(pane->Tree().GetSafeHwnd(), item);
+            T::Pump();
+            CWnd* view = frame->GetDlgItem(int(AFX_IDW_PANE_FIRST));
+            if (!view)
+                continue;
+            ++pages;
+            const std::string where = Language() + " " + babel::sjis_cp932_to_utf8(pane->GetWindowText()) +
+                                      " / " + babel::sjis_cp932_to_utf8(pane->Tree().GetItemText(item));
+            Visit(view->GetSafeHwnd(), where, 0);
+            // Again with every feature of the page on, as a user turns each
+            // on: what it enables (lists, their dialogs, the pages of a sheet).
+            if (TickEveryBox(view->GetSafeHwnd()))
+                Visit(view->GetSafeHwnd(), where + " (all on)", 0);
+        }
+    }
+    // The tree of each of the three products, and from them the tabs and dialogs.
+    EXPECT_GT(pages, 30);
+    EXPECT_GT(windows, 3 * pages);
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+}
+
+TEST_P(TextFit, TheHostsDialogs) {
+    for (const auto& [command, name] :
+         {std::pair(ID_FILE_NEW_PROJECT, "new project wizard"),
+          std::pair(ID_PROJECT_PROPERTIES, "project properties"), std::pair(ID_TOOLS_OPTIONS, "options"),
+          std::pair(ID_APP_ABOUT, "about")}) {
+        Platform::CModalDialogDriver driver;
+        const std::string where = Language() + " " + name;
+        driver.handlers.push_back([&](HWND dialog) {
+            Visit(dialog, where, kDepth);
+            // A wizard's later pages, as Next shows them.
+            for (int page = 1; page < 8; ++page) {
+                HWND next = ::GetDlgItem(dialog, ID_WIZNEXT);
+                if (!next || !::IsWindowVisible(next) || !::IsWindowEnabled(next))
+                    break;
+                T::Click(next);
+                T::Pump();
+                Visit(dialog, where + " page " + std::to_string(page), kDepth);
+            }
+        });
+        Command(command);
+        EXPECT_EQ(driver.opened.size(), 1u) << name;
+    }
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "English" : "Japanese";
+                         });
+
+} // namespace
