@@ -9,7 +9,7 @@
 # the peak of a project without objects), and the median of the pairs' ratios.
 # The cost should grow linearly with the number of objects: compare the
 # medians' ratio with the ratio of the sizes. The readers alone:
-# bench/readers.sh; the network lists: bench/network-lists.sh.
+# bench/readers.sh; each list alone: bench/lists.sh.
 #   bench/kernel-generation.sh [RUNS] [SIZE ...]     (defaults: 5, 1000 10000 100000)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -5,16 +5,27 @@
 # interrupt handlers, ISRs, device drivers) for the RZ/A2M sample board, with
 # the OS timer's ISR the CPU's defaults ask for. Interrupt handlers take the
 # chip's interrupt IDs 32 to 511 once each; past them the kind's share goes
-# to semaphores.
-#   make-project.sh COUNT > project.tvc
+# to semaphores. With KIND, all COUNT objects are of that one kind (at most
+# 480 interrupt handlers).
+#   make-project.sh COUNT [KIND] > project.tvc
+#   KIND: task semaphore eventflag dataqueue mailbox mutex msgbuffer rendezvous
+#         fixedpool variablepool cyclic alarm inthandler isr device
 # With "net", writes the network sample (samples/RZA2M-Net) with COUNT more
-# records in one of the TCP/IP stack's lists: user sockets, the HTTP server's
-# contents (CGI functions, so no file is read), the Telnet shell's commands or
-# login users, or the SNMP agent's communities. The project refers to files
-# beside the sample (the HTTP server's page, the certificate): copy them too.
-#   make-project.sh net sockets|contents|commands|users|communities COUNT > project.tvc
+# records in one of the TCP/IP stack's lists: user sockets, the HTTP
+# server's contents (CGI functions, so no file is read), the Telnet shell's
+# commands or login users, the SNMP agent's communities, the forwarding's
+# routes or filters (forwarding turned on), the reserved addresses (leases)
+# of a DHCP server (the server turned on, on the first interface, with its
+# socket and kernel objects, 253 leases), or SSL client certificates (the
+# sample's certificate file under other names). The interfaces (at most 4),
+# a DHCP server's options (one for each of 7 codes) and the SSL root
+# certificates (at most 16) are bounded by the description. The project refers to files beside the sample (the HTTP
+# server's page, the certificate): copy them too.
+#   make-project.sh net KIND COUNT > project.tvc
+#   KIND: sockets contents commands users communities routes filters leases
+#         certificates
 set -euo pipefail
-usage="usage: make-project.sh COUNT | make-project.sh net sockets|contents|commands|users|communities COUNT"
+usage="usage: make-project.sh COUNT [KIND] | make-project.sh net KIND COUNT"
 if [ "${1:-}" = net ]; then
   kind=${2:?$usage}
   count=${3:?$usage}
@@ -24,11 +35,33 @@ if [ "${1:-}" = net ]; then
     commands) before='</Telnetd>' ;;
     users) before='<CFG_LIRRA_SH_USE_AUTHCBK>' ;;
     communities) before='</SNMP>' ;;
+    routes | filters) before='</FORWARDING>' ;;
+    leases) before='</DHCPd>' ;;
+    certificates) before='</SSL>' ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
   LC_ALL=C exec awk -v kind="$kind" -v count="$count" -v before="$before" '
+    # The part the list belongs to, turned on.
+    kind ~ /^(routes|filters)$/ { sub(/<FORWARDING enable="false">/, "<FORWARDING enable=\"true\">") }
+    kind == "leases" {
+      sub(/<DHCPd enable="false">/, "<DHCPd enable=\"true\">")
+      sub(/<CFG_LIRRA_DHCPD_USE>false</, "<CFG_LIRRA_DHCPD_USE>true<")
+    }
+    kind == "leases" && index($0, "</Kernel>") {
+      # The server'"'"'s kernel objects.
+      printf "    <Task name=\"\" externaluse=\"true\" objname=\"dhcps\" CFG_TSKID=\"ID_DHCPS_TSK1\">\n      <CFG_TASK>dhcps_tsk1</CFG_TASK>\n      <CFG_ITSKPRI>6</CFG_ITSKPRI>\n      <CFG_TSKEXINF>0</CFG_TSKEXINF>\n      <CFG_TSKATR>0</CFG_TSKATR>\n      <CFG_STKSZ>2048</CFG_STKSZ>\n    </Task>\n"
+      printf "    <Task name=\"\" externaluse=\"true\" objname=\"dhcps_rcv\" CFG_TSKID=\"ID_DHCPS_RCV_TSK1\">\n      <CFG_TASK>dhcps_rcv_tsk</CFG_TASK>\n      <CFG_ITSKPRI>5</CFG_ITSKPRI>\n      <CFG_TSKEXINF>1</CFG_TSKEXINF>\n      <CFG_TSKATR>0</CFG_TSKATR>\n      <CFG_STKSZ>1024</CFG_STKSZ>\n    </Task>\n"
+      printf "    <Mailbox name=\"\" externaluse=\"true\" objname=\"dhcps\" CFG_MBXID=\"ID_DHCPS_MBX1\">\n      <CFG_MBXATR>0</CFG_MBXATR>\n      <CFG_MAXMPRI>1</CFG_MAXMPRI>\n    </Mailbox>\n"
+      printf "    <FixedMemPool name=\"\" externaluse=\"true\" objname=\"dhcps\" CFG_MPFID=\"ID_DHCPS_MPF1\">\n      <CFG_MPFATR>0</CFG_MPFATR>\n      <CFG_BLKCNT>4</CFG_BLKCNT>\n      <CFG_BLKSZ>576</CFG_BLKSZ>\n      <CFG_MPFDIRECT>true</CFG_MPFDIRECT>\n      <CFG_MPFEXP/>\n    </FixedMemPool>\n"
+    }
+    kind == "leases" && index($0, "<Socket CFG_LIRRA_SOCID=\"ID_SOC1\"") {
+      # The server'"'"'s own socket.
+      printf "    <Socket CFG_LIRRA_SOCID=\"ID_SOC_DHCPD1\" externaluse=\"true\">\n      <CFG_LIRRA_SOC_BINDIF>Ethernet0</CFG_LIRRA_SOC_BINDIF>\n      <CFG_LIRRA_SOC_IPVER>0</CFG_LIRRA_SOC_IPVER>\n      <CFG_LIRRA_SOCPROTO>17</CFG_LIRRA_SOCPROTO>\n      <CFG_LIRRA_SOCPORT>67</CFG_LIRRA_SOCPORT>\n      <CFG_LIRRA_SOC_SNDBUF>1024</CFG_LIRRA_SOC_SNDBUF>\n      <CFG_LIRRA_SOC_RCVBUF>1024</CFG_LIRRA_SOC_RCVBUF>\n      <CFG_LIRRA_SOC_SNDTMO>-1</CFG_LIRRA_SOC_SNDTMO>\n      <CFG_LIRRA_SOC_RCVTMO>-1</CFG_LIRRA_SOC_RCVTMO>\n      <CFG_LIRRA_SOC_CONTMO>-1</CFG_LIRRA_SOC_CONTMO>\n      <CFG_LIRRA_SOC_CLSTMO>-1</CFG_LIRRA_SOC_CLSTMO>\n    </Socket>\n"
+    }
     index($0, before) && !done {
       done = 1
+      if (kind == "leases")
+        printf "        <Server>\n          <CFG_LIRRA_DHCPD_LEASE_NUM>%d</CFG_LIRRA_DHCPD_LEASE_NUM>\n          <CFG_LIRRA_DHCPD_BINDIF>ID_NETIF_DEV1</CFG_LIRRA_DHCPD_BINDIF>\n          <CFG_LIRRA_DHCPD_IFDEV>Ethernet0</CFG_LIRRA_DHCPD_IFDEV>\n          <CFG_LIRRA_DHCPD_IPADDR>192.168.1.200</CFG_LIRRA_DHCPD_IPADDR>\n          <CFG_LIRRA_DHCPD_SUBNET>255.255.255.0</CFG_LIRRA_DHCPD_SUBNET>\n          <CFG_LIRRA_DHCPD_GATEWAY>192.168.1.1</CFG_LIRRA_DHCPD_GATEWAY>\n          <CFG_LIRRA_DHCPD_ALT_CALLBACK/>\n          <CFG_LIRRA_DHCPD_SOCK_ID>ID_SOC_DHCPD1</CFG_LIRRA_DHCPD_SOCK_ID>\n          <CFG_LIRRA_DHCPD_TASK_ID>ID_DHCPS_TSK1</CFG_LIRRA_DHCPD_TASK_ID>\n          <CFG_LIRRA_DHCPD_TASK_NAME>dhcps_tsk1</CFG_LIRRA_DHCPD_TASK_NAME>\n          <CFG_LIRRA_DHCPD_RCVTASK_ID>ID_DHCPS_RCV_TSK1</CFG_LIRRA_DHCPD_RCVTASK_ID>\n          <CFG_LIRRA_DHCPD_RCVTASK_NAME>dhcps_rcv_tsk</CFG_LIRRA_DHCPD_RCVTASK_NAME>\n          <CFG_LIRRA_DHCPD_MBX_ID>ID_DHCPS_MBX1</CFG_LIRRA_DHCPD_MBX_ID>\n          <CFG_LIRRA_DHCPD_MEMPOOL_ID>ID_DHCPS_MPF1</CFG_LIRRA_DHCPD_MEMPOOL_ID>\n", 253
       for (i = 1; i <= count; i++) {
         if (kind == "sockets")
           printf "    <Socket CFG_LIRRA_SOCID=\"ID_USOC%d\" externaluse=\"false\">\n      <CFG_LIRRA_SOC_BINDIF>Ethernet0</CFG_LIRRA_SOC_BINDIF>\n      <CFG_LIRRA_SOC_IPVER>0</CFG_LIRRA_SOC_IPVER>\n      <CFG_LIRRA_SOCPROTO>%d</CFG_LIRRA_SOCPROTO>\n      <CFG_LIRRA_SOCPORT>%d</CFG_LIRRA_SOCPORT>\n      <CFG_LIRRA_SOC_SNDBUF>1024</CFG_LIRRA_SOC_SNDBUF>\n      <CFG_LIRRA_SOC_RCVBUF>1024</CFG_LIRRA_SOC_RCVBUF>\n      <CFG_LIRRA_SOC_SNDTMO>-1</CFG_LIRRA_SOC_SNDTMO>\n      <CFG_LIRRA_SOC_RCVTMO>-1</CFG_LIRRA_SOC_RCVTMO>\n      <CFG_LIRRA_SOC_CONTMO>-1</CFG_LIRRA_SOC_CONTMO>\n      <CFG_LIRRA_SOC_CLSTMO>-1</CFG_LIRRA_SOC_CLSTMO>\n    </Socket>\n", i, i % 2 ? 6 : 17, 10000 + int((i - 1) / 2)
@@ -38,13 +71,31 @@ if [ "${1:-}" = net ]; then
           printf "        <Command>\n          <CFG_LIRRA_TELNETD_CMD_NAME>cmd%d</CFG_LIRRA_TELNETD_CMD_NAME>\n          <CFG_LIRRA_TELNETD_CMD_FUNC>shell_cmd_%d</CFG_LIRRA_TELNETD_CMD_FUNC>\n          <CFG_LIRRA_TELNETD_CMD_DESCR>Command %d</CFG_LIRRA_TELNETD_CMD_DESCR>\n          <CFG_LIRRA_TELNETD_CMD_USAGE/>\n          <CFG_LIRRA_TELNETD_CMD_ARGNUM>%d</CFG_LIRRA_TELNETD_CMD_ARGNUM>\n        </Command>\n", i, i, i, i % 4
         else if (kind == "users")
           printf "        <LoginUser>\n          <CFG_LIRRA_LOGINUSER_USER_NAME>user%d</CFG_LIRRA_LOGINUSER_USER_NAME>\n          <CFG_LIRRA_LOGINUSER_USER_PASS>pass%d</CFG_LIRRA_LOGINUSER_USER_PASS>\n        </LoginUser>\n", i, i
-        else
+        else if (kind == "communities")
           printf "        <Community>\n          <CFG_LIRRA_SNMP_COM_NAME>community%d</CFG_LIRRA_SNMP_COM_NAME>\n          <CFG_LIRRA_SNMP_COM_STS>%d</CFG_LIRRA_SNMP_COM_STS>\n        </Community>\n", i, i % 2 ? 2 : 6
+        else if (kind == "routes")
+          printf "      <RTE>\n        <CFG_LIRRA_FORWARDING_RTE_GDEVICE>false</CFG_LIRRA_FORWARDING_RTE_GDEVICE>\n        <CFG_LIRRA_FORWARDING_RTE_IPADDR>10.%d.%d.0</CFG_LIRRA_FORWARDING_RTE_IPADDR>\n        <CFG_LIRRA_FORWARDING_RTE_SUBNET>255.255.255.0</CFG_LIRRA_FORWARDING_RTE_SUBNET>\n        <CFG_LIRRA_FORWARDING_RTE_GATEWAY>192.168.1.1</CFG_LIRRA_FORWARDING_RTE_GATEWAY>\n        <CFG_LIRRA_FORWARDING_RTE_DEVICE>ID_NETIF_DEV1</CFG_LIRRA_FORWARDING_RTE_DEVICE>\n      </RTE>\n", int(i / 256) % 256, i % 256
+        else if (kind == "filters")
+          printf "      <FLT>\n        <CFG_LIRRA_FORWARDING_FLT_PROTO>%d</CFG_LIRRA_FORWARDING_FLT_PROTO>\n        <CFG_LIRRA_FORWARDING_FLT_UNSET>false</CFG_LIRRA_FORWARDING_FLT_UNSET>\n        <CFG_LIRRA_FORWARDING_FLT_ICMP>false</CFG_LIRRA_FORWARDING_FLT_ICMP>\n        <CFG_LIRRA_FORWARDING_FLT_DSTPORT>%d</CFG_LIRRA_FORWARDING_FLT_DSTPORT>\n        <CFG_LIRRA_FORWARDING_FLT_TYPE>0</CFG_LIRRA_FORWARDING_FLT_TYPE>\n        <CFG_LIRRA_FORWARDING_FLT_FWIP>192.168.1.%d</CFG_LIRRA_FORWARDING_FLT_FWIP>\n        <CFG_LIRRA_FORWARDING_FLT_FWPORT>%d</CFG_LIRRA_FORWARDING_FLT_FWPORT>\n      </FLT>\n", i % 2 ? 6 : 17, 1 + (i - 1) % 65535, 2 + i % 250, 1 + (i - 1) % 65535
+        else if (kind == "leases")
+          printf "          <CFG_LIRRA_DHCPD_RESERV_MAC>74-90-51-%02X-%02X-%02X</CFG_LIRRA_DHCPD_RESERV_MAC>\n", int(i / 65536) % 256, int(i / 256) % 256, i % 256
+        else
+          printf "      <ClientCertificateInfo>\n        <CFG_LIRRA_SSL_VARIABLE_NAME>client_cert_%d</CFG_LIRRA_SSL_VARIABLE_NAME>\n        <CFG_LIRRA_SSL_PATH>certs/root-ca.pem</CFG_LIRRA_SSL_PATH>\n        <CFG_LIRRA_SSL_CIPHER_NAME>sha256RSA</CFG_LIRRA_SSL_CIPHER_NAME>\n        <CFG_LIRRA_SSL_KEY_LENGTH>2048</CFG_LIRRA_SSL_KEY_LENGTH>\n        <CFG_LIRRA_SSL_SUBJECT>C=JP, O=Kuvo Sample, CN=RZA2M-EVB Sample Root CA</CFG_LIRRA_SSL_SUBJECT>\n      </ClientCertificateInfo>\n", i
       }
+      if (kind == "leases")
+        printf "          <CFG_LIRRA_DHCPD_LEASE_PERIOD>86400</CFG_LIRRA_DHCPD_LEASE_PERIOD>\n          <CFG_LIRRA_DHCPD_OPT_USE>false</CFG_LIRRA_DHCPD_OPT_USE>\n          <CFG_LIRRA_DHCPD_OPT_COUNT>0</CFG_LIRRA_DHCPD_OPT_COUNT>\n        </Server>\n"
     }
     { print }' "$(dirname "$0")/../samples/RZA2M-Net/KuvoProject.tvc"
 fi
 count=${1:?$usage}
+kinds=(task semaphore eventflag dataqueue mailbox mutex msgbuffer rendezvous fixedpool variablepool cyclic alarm
+  inthandler isr device)
+only=-1
+if [ -n "${2:-}" ]; then
+  for i in "${!kinds[@]}"; do [ "${kinds[$i]}" != "$2" ] || only=$i; done
+  [ "$only" -ge 0 ] || { echo "$usage" >&2; exit 2; }
+  [ "$2" != inthandler ] || [ "$count" -le 480 ] || { echo "make-project.sh: at most 480 interrupt handlers" >&2; exit 2; }
+fi
 
 cat <<'HEAD'
 <?xml version="1.0" encoding="utf-8"?>
@@ -80,10 +131,10 @@ cat <<'HEAD'
       <CFG_ISRATR>0</CFG_ISRATR>
     </Isr>
 HEAD
-awk -v count="$count" 'BEGIN {
+awk -v count="$count" -v only="$only" 'BEGIN {
   for (i = 0; i < count; i++) {
-    n = int(i / 15) + 1
-    k = i % 15
+    n = only < 0 ? int(i / 15) + 1 : i + 1
+    k = only < 0 ? i % 15 : only
     a = "    <%s name=\"\" externaluse=\"false\" objname=\"obj%d\""
     if (k == 0)
       printf a " CFG_TSKID=\"ID_TASK%d\">\n      <CFG_TASK>task%d</CFG_TASK>\n      <CFG_ITSKPRI>%d</CFG_ITSKPRI>\n      <CFG_TSKEXINF>%d</CFG_TSKEXINF>\n      <CFG_TSKATR>2</CFG_TSKATR>\n      <CFG_STKSZ>512</CFG_STKSZ>\n    </Task>\n", "Task", i, n, n, n % 32 + 1, n

@@ -211,8 +211,7 @@ void CLirraStdDocument::RemoveSocket(const std::string& socid) {
 }
 
 int CLirraStdDocument::CountUdpSockets() const {
-    return int(std::count_if(m_configs.sockets.begin(), m_configs.sockets.end(),
-                             [](const CZoltSocket& socket) { return socket.proto() == 17; }));
+    return int(m_configs.CountSockets(CZoltSocket::kProtoUdp));
 }
 
 std::string CLirraStdDocument::GetInitTaskName() const {

@@ -410,8 +410,14 @@ int CLirraParams::PPP(const char* key, int index, int, void* value) {
 }
 
 int CLirraParams::SocketBasic(const char* key, int, int, void* value) {
-    const CLirraSocketBasic basic = m_document.GetLirraConfigs().CountedSocketBasic();
-    return AnswerStored(basic, key, value);
+    // Every query of a later provider passes here: the socket list is walked
+    // only for the two counts it answers.
+    const CLirraConfigs& configs = m_document.GetLirraConfigs();
+    if (Is(key, NetAppKeyNameOf(&CLirraSocketBasic::static_tcp_max)))
+        return AnswerIntValue(value, int32_t(configs.CountSockets(CZoltSocket::kProtoTcp)));
+    if (Is(key, NetAppKeyNameOf(&CLirraSocketBasic::static_udp_max)))
+        return AnswerIntValue(value, int32_t(configs.CountSockets(CZoltSocket::kProtoUdp)));
+    return AnswerStored(configs.socketBasic, key, value);
 }
 
 int CLirraParams::Socket(const char* key, int index, int, void* value) {

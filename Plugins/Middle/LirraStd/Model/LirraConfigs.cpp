@@ -312,14 +312,15 @@ void CLirraConfigs::FillSection(ptree& section, const ConfigsVersionInfo* in, bo
 
 CLirraSocketBasic CLirraConfigs::CountedSocketBasic() const {
     CLirraSocketBasic counted = socketBasic;
-    const auto count = [this](int32_t protocol) {
-        return uint32_t(std::count_if(sockets.begin(), sockets.end(), [protocol](const CZoltSocket& socket) {
-            return socket.proto() == protocol;
-        }));
-    };
-    counted.static_tcp_max = count(CZoltSocket::kProtoTcp);
-    counted.static_udp_max = count(CZoltSocket::kProtoUdp);
+    counted.static_tcp_max = CountSockets(CZoltSocket::kProtoTcp);
+    counted.static_udp_max = CountSockets(CZoltSocket::kProtoUdp);
     return counted;
+}
+
+uint32_t CLirraConfigs::CountSockets(int32_t protocol) const {
+    return uint32_t(std::count_if(sockets.begin(), sockets.end(), [protocol](const CZoltSocket& socket) {
+        return socket.proto() == protocol;
+    }));
 }
 
 bool CLirraConfigs::WriteSection(const char* path, const ConfigsVersionInfo* in, bool exporting,

@@ -84,6 +84,8 @@ public:
     // The socket basics with the numbers of TCP and UDP sockets the list
     // holds as the static maximums: derived, never taken from the file.
     CLirraSocketBasic CountedSocketBasic() const;
+    // The sockets of the list of the protocol (CZoltSocket::kProtoTcp, kProtoUdp).
+    uint32_t CountSockets(int32_t protocol) const;
     CLirraSSL ssl;
     CLirraNetAppList apps;
     CLirraForwarding forwarding;

@@ -8,6 +8,8 @@
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
+#include <unordered_set>
+
 using boost::property_tree::ptree;
 
 CLirraForwarding::CLirraForwarding(const std::vector<Lirra::Standard::CZoltNetIf>* interfaces)
@@ -90,24 +92,42 @@ template <> const std::vector<NetAppKey<ForwardingFilter>>& NetAppRecordKeys<For
     return keys;
 }
 
+namespace {
+
+// The fields operator== compares, joined: records of one text are equal.
+std::string Identity(const ForwardingRoute& route) {
+    return route.ipaddr + '\0' + route.subnet + '\0' + route.gateway + '\0' + route.device;
+}
+
+std::string Identity(const ForwardingFilter& filter) {
+    return filter.proto + '\0' + (filter.unset ? '1' : '0') + (filter.icmp ? '1' : '0') + filter.dstport +
+           '\0' + filter.type + '\0' + filter.fwip + '\0' + filter.fwport;
+}
+
+} // namespace
+
 void CLirraForwarding::Load(const ptree& node) {
     LoadNetAppKeys(*this, Keys(), node);
+    // The first of equal records is kept; a set of those kept, not a search
+    // of the list, so that reading stays linear in the records.
+    std::unordered_set<std::string> kept;
     for (const auto& child : node) {
         if (child.first != "RTE")
             continue;
         ForwardingRoute route;
         const CZoltReadObject object("Forwarding Route " + std::to_string(routes.size() + 1));
         LoadRoute(child.second, route);
-        if (std::find(routes.begin(), routes.end(), route) == routes.end())
+        if (kept.insert(Identity(route)).second)
             routes.push_back(route);
     }
+    kept.clear();
     for (const auto& child : node) {
         if (child.first != "FLT")
             continue;
         ForwardingFilter filter;
         const CZoltReadObject object("Forwarding Filter " + std::to_string(filters.size() + 1));
         LoadFilter(child.second, filter);
-        if (std::find(filters.begin(), filters.end(), filter) == filters.end())
+        if (kept.insert(Identity(filter)).second)
             filters.push_back(filter);
     }
 }

@@ -11,6 +11,7 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include <exception>
+#include <unordered_set>
 
 using boost::property_tree::ptree;
 
@@ -33,6 +34,11 @@ const char* const kCipherControls[CLirraSSL::kCipherCount] = {
 // Reads the records of one child name into the list, first variable name wins.
 template <class Record, class Read>
 void LoadRecords(const ptree& node, const char* name, std::vector<Record>& list, Read read) {
+    // The names kept so far: a search of the list for each record would make
+    // reading quadratic.
+    std::unordered_set<std::string> names;
+    for (const Record& record : list)
+        names.insert(record.variableName);
     for (const auto& child : node) {
         if (child.first != name)
             continue;
@@ -41,7 +47,7 @@ void LoadRecords(const ptree& node, const char* name, std::vector<Record>& list,
         CZoltReadObject reading(object);
         Record record;
         read(child.second, record);
-        if (FindCertificateInfo(list.begin(), list.end(), record) == list.end())
+        if (names.insert(record.variableName).second)
             list.push_back(record);
         else if (CZoltReadScope* scope = CZoltReadScope::Current())
             scope->Log().Take(object, CLirraSSL::kPathKey); // a record not kept names no file

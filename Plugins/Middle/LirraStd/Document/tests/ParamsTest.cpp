@@ -414,6 +414,40 @@ TEST(Params, SocketKeys) {
         EXPECT_EQ(IntParam(document, type.key, 3), type.value) << type.key;
 }
 
+// The socket counts are the list's at each query: edits between queries
+// (a view's, the allocation's) show in the next answer, and the stored
+// counts never do.
+TEST(Params, SocketCountsFollowTheList) {
+    CLirraPlugin lirra;
+    lirra.New();
+    CLirraConfigs& configs = lirra.Configs();
+    CLirraStdDocument* document = lirra.Document();
+    configs.socketBasic.static_tcp_max = 7;
+    configs.socketBasic.static_udp_max = 7;
+    configs.socketBasic.dynamic_tcp_max = 3;
+    const struct {
+        std::vector<int> protocols;
+        int tcp, udp;
+    } cases[] = {
+        {{}, 0, 0},
+        {{6}, 1, 0},
+        {{6, 17, 17, 255}, 1, 2},
+        {{17}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        configs.sockets.clear();
+        for (int protocol : c.protocols)
+            configs.sockets.push_back(Socket("ID_SOC" + std::to_string(configs.sockets.size()), protocol));
+        SCOPED_TRACE(c.protocols.size());
+        EXPECT_EQ(IntParam(document, "CFG_LIRRA_STATIC_TCP_MAX"), c.tcp);
+        EXPECT_EQ(IntParam(document, "CFG_LIRRA_STATIC_UDP_MAX"), c.udp);
+        EXPECT_EQ(IntParam(document, "CFG_LIRRA_SOC_TCP_COUNT"), c.tcp);
+        EXPECT_EQ(IntParam(document, "CFG_LIRRA_SOC_UDP_COUNT"), c.udp);
+        // The stored limits are answered as stored.
+        EXPECT_EQ(IntParam(document, "CFG_LIRRA_DYNAMIC_TCP_MAX"), 3);
+    }
+}
+
 TEST(Params, DispatchRefusesItsOwnQueriesAndUnknownKeys) {
     CLirraPlugin lirra;
     lirra.New();
