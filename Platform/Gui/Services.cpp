@@ -11,11 +11,15 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -481,15 +485,59 @@ QWidget* StableOwnerWindow(HWND named) {
 
 } // namespace Gui
 
+namespace {
+
+// A run the box cannot break (an ID, a path) that is wider than width,
+// shortened in the middle with "…": the box stays within its width, and
+// the value shows its start and its end. Lines break where the language
+// allows (after a blank, between Japanese characters), as the box does.
+QString ElideLongRuns(const QString& text, const QFontMetrics& metrics, int width, bool& elided) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    QString shown;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = breaks.toNextBoundary();
+        if (end <= start)
+            end = text.size();
+        QString run = text.mid(start, end - start);
+        qsizetype blank = run.size();
+        while (blank > 0 && run[blank - 1].isSpace())
+            --blank;
+        const QString word = run.left(blank);
+        if (metrics.horizontalAdvance(word) > width) {
+            run = metrics.elidedText(word, Qt::ElideMiddle, width) + run.mid(blank);
+            elided = true;
+        }
+        shown += run;
+        start = end;
+    }
+    return shown;
+}
+
+// The widest a line of the box's text may be: the box grows up to half the
+// screen (at most 500 pixels) before it wraps, less its icon and margins.
+int TextWidthLimit(const QMessageBox& box) {
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 800;
+    const int boxWidth = std::min(screenWidth / 2, 500);
+    const QStyle* style = box.style();
+    const int icon = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins(11, 11, 11, 11);
+    // The icon, the indent beside it and the spacing on either side of that.
+    const int spacing = std::max(style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, &box), 6);
+    return std::max(boxWidth - margins.left() - margins.right() - icon - 7 - 2 * spacing, 100);
+}
+
+} // namespace
+
 int WindowMessageBox(const MessageBoxRequest& request) {
     // Deleted here, unless its parent went first and took it along.
     const QPointer<QMessageBox> guarded = new QMessageBox(Gui::StableOwnerWindow(request.owner));
     QMessageBox& box = *guarded;
     box.setAttribute(Qt::WA_DeleteOnClose, false);
     box.setWindowTitle(Gui::FromCp932(request.caption.empty() ? ApplicationTitle() : request.caption));
-    box.setText(Gui::FromCp932(request.text));
-    if (!request.detail.empty())
-        box.setInformativeText(Gui::FromCp932(request.detail));
+    const QString text = Gui::FromCp932(request.text);
+    const QString detail = Gui::FromCp932(request.detail);
     switch (request.type & MB_ICONMASK) {
     case MB_ICONERROR:
         box.setIcon(QMessageBox::Critical);
@@ -556,8 +604,18 @@ int WindowMessageBox(const MessageBoxRequest& request) {
         if (i == def)
             box.setDefaultButton(b);
     }
+    // After the icon: the text's room depends on it. A value shortened to
+    // fit stays whole under the box's details, which its copy takes along.
+    const QFontMetrics metrics(box.font());
+    const int width = TextWidthLimit(box);
+    bool elided = false;
+    box.setText(ElideLongRuns(text, metrics, width, elided));
+    if (!detail.isEmpty())
+        box.setInformativeText(ElideLongRuns(detail, metrics, width, elided));
+    if (elided)
+        box.setDetailedText(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail);
     const Gui::CProgressHidden hidden;
-    Gui::AnnounceMessageBox(box);
+    Gui::AnnounceMessageBox(box, text, detail);
     box.exec();
     int answer = 0;
     if (guarded) {

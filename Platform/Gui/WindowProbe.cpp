@@ -147,14 +147,13 @@ void StartWindowProbe() {
     probe()->setParent(qApp);
 }
 
-void AnnounceMessageBox(QMessageBox& box) {
+void AnnounceMessageBox(QMessageBox& box, const QString& text, const QString& detail) {
     if (!probe())
         return;
-    // Once it is up, as the user sees it.
-    QTimer::singleShot(0, &box, [&box] {
+    // Once it is up, as the user sees it; its texts whole, as its details keep them.
+    QTimer::singleShot(0, &box, [&box, text, detail] {
         QWidget* owner = box.parentWidget() ? box.parentWidget()->window() : nullptr;
-        probe()->Write({QStringLiteral("box"), probe()->Role(owner), box.windowTitle(), box.text(),
-                        box.informativeText()});
+        probe()->Write({QStringLiteral("box"), probe()->Role(owner), box.windowTitle(), text, detail});
     });
 }
 

@@ -209,7 +209,8 @@ QWidget* StableOwnerWindow(HWND named);
 // Tests of a real start (KUVO_WINDOW_PROBE): the probe comes up with the
 // window system, and every box shown is told to it.
 void StartWindowProbe();
-void AnnounceMessageBox(QMessageBox& box);
+// text and detail as the caller gave them (the box may show them shortened).
+void AnnounceMessageBox(QMessageBox& box, const QString& text, const QString& detail);
 
 // The progress window gives way to a box or a dialog that asks the user
 // something while the step runs, and comes back after it.

@@ -25,11 +25,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
@@ -275,6 +277,13 @@ void PressKey(HWND control, UINT virtualKey, bool shift, bool ctrl) {
         modifiers |= Qt::ShiftModifier;
     if (ctrl)
         modifiers |= Qt::ControlModifier;
+    // Ctrl with a letter types the control character the window system
+    // gives with it (Ctrl+V: 0x16), never the letter itself.
+    if (ctrl && virtualKey >= 'A' && virtualKey <= 'Z') {
+        QTest::sendKeyEvent(QTest::Click, KeyTarget(impl), QtKey(virtualKey),
+                            QChar(char16_t(virtualKey - 'A' + 1)), modifiers);
+        return;
+    }
     QTest::keyClick(KeyTarget(impl), QtKey(virtualKey), modifiers);
 }
 
@@ -539,6 +548,63 @@ RenderReport RenderToolkitDialogToPng(const std::function<void()>& open, const s
     QTimer::singleShot(0, poll);
     open();
     return report;
+}
+
+MessageBoxLook RenderMessageBoxToPng(const std::function<void()>& open, const std::string& path) {
+    MessageBoxLook look;
+    int tries = 0;
+    QObject polling; // no poll left behind when no box came up
+    std::function<void()> poll = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            if (++tries < 500)
+                QTimer::singleShot(10, &polling, poll);
+            return;
+        }
+        QTest::qWait(100);
+        look.shown = true;
+        look.text = box->text().toStdString();
+        look.details = box->detailedText().toStdString();
+        look.width = box->width();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            look.textWidth = label->width();
+            look.textRight = label->geometry().right();
+            // A wrapping label's least width is its widest unbreakable part.
+            look.widestRun = label->minimumSizeHint().width();
+        }
+        const QRect screen = box->screen()->availableGeometry();
+        look.onScreen = screen.contains(box->frameGeometry());
+        look.screenWidth = screen.width();
+        look.picture = RenderWidget(box, path);
+        box->reject();
+    };
+    QTimer::singleShot(0, &polling, poll);
+    open();
+    return look;
+}
+
+void PasteFromContextMenu(HWND edit) {
+    WndImpl* impl = ImplOf(edit);
+    if (!impl)
+        return;
+    Focus(edit);
+    const QWidgetList shown = QApplication::topLevelWidgets();
+    const QSet<QWidget*> before(shown.begin(), shown.end());
+    RightClick(edit);
+    Pump();
+    const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu || !menu->isVisible() || before.contains(w))
+            continue;
+        for (QAction* action : menu->actions())
+            if (action->isEnabled() && action->text().endsWith(u'\t' + keys)) {
+                menu->close();
+                action->trigger();
+                break;
+            }
+    }
+    Pump();
 }
 
 RenderReport RenderNamedWindowToPng(const std::string& objectName, const std::string& path) {

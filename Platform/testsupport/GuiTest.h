@@ -152,6 +152,28 @@ void ExpectLayout(HWND window, Fit fit, const std::string& picture,
 // box, a file dialog), renders that dialog once it is up, then closes it
 // (as Escape does).
 RenderReport RenderToolkitDialogToPng(const std::function<void()>& open, const std::string& path);
+// A message box as the user sees it, measured while it is up.
+struct MessageBoxLook {
+    RenderReport picture;
+    bool shown = false;
+    std::string text;    // as shown (UTF-8)
+    std::string details; // under its details button; empty without one
+    int width = 0;       // of the box
+    // The text's label: its width, its right edge in the box, and the width
+    // its widest part that cannot be broken needs (more than the label's
+    // width: that part is cut).
+    int textWidth = 0;
+    int textRight = 0;
+    int widestRun = 0;
+    // The box as a whole within the screen's available area, and its width.
+    bool onScreen = false;
+    int screenWidth = 0;
+};
+// Runs open, which shows a message box, measures and renders the box once
+// it is up, then closes it (as Escape does).
+MessageBoxLook RenderMessageBoxToPng(const std::function<void()>& open, const std::string& path);
+// Opens an edit's context menu with a right click and chooses its Paste.
+void PasteFromContextMenu(HWND edit);
 // Renders the toolkit window shown with that object name (the progress
 // window is "KuvoProgress"); nothing written when none shows.
 RenderReport RenderNamedWindowToPng(const std::string& objectName, const std::string& path);

@@ -714,13 +714,24 @@ std::optional<uint32_t> CZoltpPageEngine::TypedInRange(int id) const {
         return std::nullopt;
     std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
     const DEXML::CZoltDexmlSpinBox* spin = RangeOf(*row, made);
-    int64_t value = 0;
-    if (!spin || ZoltParseLeadingInteger(Trim(edit->GetWindowText()), 0, UINT32_MAX, value) ==
-                     ZoltLeadingNumber::kAbove)
+    if (!spin)
         return std::nullopt;
-    if (value < uint32_t(spin->GetLower()) || value > uint32_t(spin->GetUpper()))
-        return std::nullopt;
-    return uint32_t(value);
+    const auto value = [spin](const std::string& text) -> std::optional<uint32_t> {
+        const std::string trimmed = Trim(text);
+        int64_t number = 0; // an emptied field reads 0, as it is saved
+        if (!trimmed.empty() && !ZoltParseInteger(trimmed, 0, UINT32_MAX, number))
+            return std::nullopt;
+        if (number < uint32_t(spin->GetLower()) || number > uint32_t(spin->GetUpper()))
+            return std::nullopt;
+        return uint32_t(number);
+    };
+    if (const std::optional<uint32_t> typed = value(edit->GetWindowText()))
+        return typed;
+    // No value of the setting (yet): the one from before the edit, never a
+    // number the keys passed on the way (4 of 40, 12 of 12a). Leaving the
+    // field corrects or refuses the text.
+    const auto before = m_before.find(row->id);
+    return before == m_before.end() ? std::nullopt : value(before->second);
 }
 
 namespace {

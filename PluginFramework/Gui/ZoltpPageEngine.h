@@ -374,10 +374,12 @@ public:
     // that element is enabled and the box checked, and off otherwise, also
     // without the element. True when they are on.
     bool ApplyUseBox(int useId, UINT governed);
-    // A number typed into a row's edit that the page takes at once: the
-    // trimmed text read as an unsigned decimal number (0 when none), while
-    // the page is ready and not writing itself, and within the range of the
-    // row's spin element; none otherwise.
+    // The number a page that takes a row's edit at once takes now, while the
+    // page is ready and not writing itself: the trimmed text as a whole
+    // unsigned decimal number (an emptied edit 0) within the range of the
+    // row's spin element; for any other text the value the edit held before
+    // the edit began, never one the keys passed on the way. None without a
+    // range, or when that value is none of the range either.
     std::optional<uint32_t> TypedInRange(int id) const;
 
     // What was typed into a shown, enabled number row that is no value of
@@ -397,6 +399,7 @@ public:
     bool RestoreRefusedEntries();
     // A window that stores what is typed as it is typed turns this on.
     void SetRefusesEntries(bool refuses) { m_refusesEntries = refuses; }
+    bool RefusesEntries() const { return m_refusesEntries; }
     // The refusal in a message box, its control then focused with its text selected.
     void ShowRefusal(const Refusal& refusal) const;
 

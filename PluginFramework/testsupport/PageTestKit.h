@@ -6,19 +6,24 @@
 // of a window in the test's folder of pictures. Link KuvoGuiTestSupport.
 
 #include "PluginFramework/Gui/ZoltpPageEngine.h"
+#include "PluginFramework/ZoltDexmlElement.h"
 #include "PluginFramework/ZoltpPluginApi.h"
 
 #include "Encoding/Babel.h"
 #include "Platform/Gui/Controls.h"
 #include "Platform/Gui/Frame.h"
+#include "Platform/Gui/Services.h"
+#include "Platform/NumberReader.h"
 #include "Platform/testsupport/GuiTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -184,6 +189,28 @@ inline void Put(HWND window, int id, const std::string& text) {
     SetWindowText(Item(window, id), Cp932(text).c_str());
 }
 
+// How a text reaches a field through the clipboard.
+enum class PasteBy { CtrlV, Menu };
+
+// A text (UTF-8) pasted over an edit's whole text as a person pastes it:
+// put on the system's clipboard, the edit's text selected, then Ctrl+V or
+// the context menu's Paste. The focus stays there.
+inline void Paste(HWND window, int id, const std::string& text, PasteBy by = PasteBy::CtrlV) {
+    HWND edit = Item(window, id);
+    T::Focus(edit);
+    // The system's clipboard, also where a test records what is copied.
+    Platform::IClipboard* recorder = Platform::SetClipboard(nullptr);
+    const bool put = Platform::SetClipboardData({{CF_TEXT, Cp932(text)}});
+    Platform::SetClipboard(recorder);
+    ASSERT_TRUE(put);
+    ::SendMessage(edit, EM_SETSEL, 0, -1);
+    if (by == PasteBy::CtrlV)
+        T::PressKey(edit, 'V', false, true);
+    else
+        T::PasteFromContextMenu(edit);
+    T::Pump();
+}
+
 inline void EnterAndLeave(HWND window, int id, const std::string& text) {
     Enter(window, id, text);
     Leave();
@@ -198,6 +225,129 @@ inline void PutAndLeave(HWND window, int id, const std::string& text) {
 
 inline void ClickOn(HWND window, int id) {
     T::Click(Item(window, id));
+}
+
+// -- every field that refuses or corrects what it is given
+
+// A number row of an engine that refuses or corrects what it is given:
+// corrected when left or as typed, or in a window that refuses entries;
+// shown, enabled and writable now, with a range (the row's own, else its
+// element's spin box). Rows the project's validation checks later are not.
+struct RangedField {
+    const GUI::ZoltpBinding* row;
+    int64_t lower;
+    int64_t upper;
+};
+
+inline std::vector<RangedField> RangedFields(HWND window, const GUI::CZoltpPageEngine& engine) {
+    std::vector<RangedField> fields;
+    for (const GUI::ZoltpBinding& row : engine.Rows()) {
+        if (row.control != GUI::ZoltpControl::Number || row.number == GUI::ZoltpNumber::Hex ||
+            (row.flags & GUI::ZB_LOAD_ONLY) || !row.field.IsNumber() ||
+            !((row.flags & (GUI::ZB_KILLFOCUS | GUI::ZB_KILLFOCUS_LOWER | GUI::ZB_LIVE_RANGE)) ||
+              engine.RefusesEntries()) ||
+            !IsShown(window, row.id) || !Enabled(window, row.id) ||
+            (CWnd::FromHandle(Item(window, row.id))->GetStyle() & ES_READONLY))
+            continue;
+        std::unique_ptr<DEXML::CZoltDexmlSpinBox> made = row.range ? row.range() : nullptr;
+        DEXML::CZoltDexmlElement* element = made ? nullptr : engine.Element(row);
+        const DEXML::CZoltDexmlSpinBox* spin = made ? made.get() : element ? element->ToSpinBox() : nullptr;
+        if (!spin)
+            continue;
+        const bool isSigned = row.number == GUI::ZoltpNumber::Signed;
+        fields.push_back({&row, isSigned ? int64_t(spin->GetLower()) : int64_t(uint32_t(spin->GetLower())),
+                          isSigned ? int64_t(spin->GetUpper()) : int64_t(uint32_t(spin->GetUpper()))});
+    }
+    return fields;
+}
+
+// What a field shows after an input, against what the case keeps.
+inline void ExpectLeft(const std::string& kept, const std::string& left, const std::string& before,
+                       const std::string& shown, bool inRange, const std::string& upper) {
+    if (kept == "before") {
+        EXPECT_EQ(left, before);
+    } else if (kept == "as shown") {
+        EXPECT_EQ(left, inRange ? shown : upper) << "shown " << shown;
+    } else {
+        EXPECT_TRUE(left == before || left == upper) << "left " << left << " (before " << before << ")";
+    }
+}
+
+// Every ranged field of a window given a number above its range (typed,
+// pasted with Ctrl+V and from the context menu), a number in range with a
+// letter after it (pasted) and a number above the range partly deleted into
+// it (Backspace), each left with a click elsewhere and then committed as the
+// window's owner commits it (commit). While typed, the setting holds the
+// value from before the edit or a limit; left, the field holds that value,
+// the upper limit or what was typed in range -- never a number the keys
+// passed on the way -- and committed, the setting holds what the field
+// shows. where names the window in failures. The number of fields walked.
+inline size_t ExpectEntriesKeepTheirValues(HWND window, const GUI::CZoltpPageEngine& engine,
+                                           const std::function<void()>& commit, const std::string& where) {
+    const std::vector<RangedField> fields = RangedFields(window, engine);
+    for (const RangedField& field : fields) {
+        const GUI::ZoltpBinding& row = *field.row;
+        const int id = row.id;
+        const std::string name = where + " " + (row.name ? row.name : std::to_string(id));
+        // Nines, so that no number the keys pass on the way is a limit; a
+        // field corrected as typed gets the upper limit and one more digit
+        // (nines would each replace the limit it was corrected to).
+        const std::string above = (row.flags & GUI::ZB_LIVE_RANGE)
+                                      ? std::to_string(field.upper) + "9"
+                                      : std::string(std::to_string(field.upper).size() + 1, '9');
+        struct Case {
+            const char* what;
+            std::function<void()> input;
+            // What the field holds once left: "before", "as shown" (what the
+            // keys left in the field, in range), or "" (the value before or the upper limit).
+            std::string kept;
+        };
+        const std::string upper = std::to_string(field.upper);
+        const Case cases[] = {
+            {"typed above", [&] { Enter(window, id, above); }, ""},
+            {"pasted above", [&] { Paste(window, id, above); }, ""},
+            {"pasted above from the menu", [&] { Paste(window, id, above, PasteBy::Menu); }, ""},
+            // The lower limit: short enough for the field's text limit to keep the letter.
+            {"pasted with a letter", [&] { Paste(window, id, std::to_string(field.lower) + "a"); }, "before"},
+            {"typed above, a digit deleted",
+             [&] {
+                 Enter(window, id, upper + "0");
+                 T::PressKey(Item(window, id), VK_BACK);
+             },
+             "as shown"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(name + ": " + c.what);
+            const std::string before = Text(window, id);
+            const auto stored = [&] {
+                const void* model = engine.Model();
+                return model ? std::to_string(row.field.getNumber(model)) : std::string("<no model>");
+            };
+            const std::vector<std::string> allowed = {before, std::to_string(field.lower), upper};
+            c.input();
+            const std::string shown = Text(window, id); // a text limit may have dropped keys
+            int64_t typed = 0;
+            const bool inRange = Platform::ParseInteger(shown, INT32_MIN, UINT32_MAX, typed) &&
+                                 typed >= field.lower && typed <= field.upper;
+            const std::string whileTyped = stored();
+            EXPECT_TRUE(std::find(allowed.begin(), allowed.end(), whileTyped) != allowed.end() ||
+                        (inRange && whileTyped == shown))
+                << "stored while typed: " << whileTyped << " (before " << before << ", shown " << shown
+                << ")";
+            Leave(window, id);
+            // A window that refuses entries judges them when it is committed.
+            if (!engine.RefusesEntries())
+                ExpectLeft(c.kept, Text(window, id), before, shown, inRange, upper);
+            const std::string left = Text(window, id);
+            commit();
+            if (engine.RefusesEntries())
+                ExpectLeft(c.kept, Text(window, id), before, shown, inRange, upper);
+            else
+                EXPECT_EQ(Text(window, id), left) << "committed";
+            EXPECT_EQ(stored(), Text(window, id)) << "the setting after commit";
+        }
+    }
+    return fields.size();
 }
 
 // -- pictures

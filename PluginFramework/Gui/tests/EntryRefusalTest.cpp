@@ -118,8 +118,11 @@ protected:
         CGuiTest::TearDown();
     }
     HWND Window() const { return dialog->GetSafeHwnd(); }
-    // Put whole, as a paste puts it.
-    void Paste(int id, const std::string& text) { Put(Window(), id, text); }
+    // Through the clipboard over the field's text, with Ctrl+V.
+    void Paste(int id, const std::string& text) { pagetest::Paste(Window(), id, text); }
+    void PasteFromMenu(int id, const std::string& text) {
+        pagetest::Paste(Window(), id, text, PasteBy::Menu);
+    }
     void Backspace(int id) { T::PressKey(Item(Window(), id), VK_BACK); }
     bool LabelEnabled(int field) {
         HWND label = ::GetWindow(Item(Window(), field), GW_HWNDPREV);
@@ -169,6 +172,13 @@ TEST_F(EntryRefusal, ALeftFieldHoldsTheValueBeforeTheEditOrALimit) {
         {"typed with a letter", [this] { Enter(Window(), IDC_CLOCK, "12a"); }, "100"},
         {"above the range", [this] { Enter(Window(), IDC_CLOCK, "950"); }, "900"},
         {"pasted above the range", [this] { Paste(IDC_CLOCK, "99999"); }, "900"},
+        {"pasted from the menu with a letter",
+         [this] {
+             Enter(Window(), IDC_CLOCK, "450");
+             Leave();
+             PasteFromMenu(IDC_CLOCK, "8b");
+         },
+         "450"},
         {"emptied", [this] { Enter(Window(), IDC_CLOCK, ""); }, "100"},
         {"partly deleted into range",
          [this] {
@@ -204,6 +214,7 @@ TEST_F(EntryRefusal, AWindowStoringAsTypedKeepsTheValueBeforeTheEdit) {
         {"typed 40", [this] { Enter(Window(), IDC_COUNT, "40"); }, 5, "5"},
         {"pasted 99999", [this] { Paste(IDC_COUNT, "99999"); }, 5, "5"},
         {"pasted 4a", [this] { Paste(IDC_COUNT, "4a"); }, 5, "5"},
+        {"pasted 40 from the menu", [this] { PasteFromMenu(IDC_COUNT, "40"); }, 5, "5"},
         {"typed 400, Backspace twice",
          [this] {
              Enter(Window(), IDC_COUNT, "400");

@@ -640,11 +640,12 @@ TEST_F(UseBoxes, TheBoxGovernsItsRowsAndTypedNumbersAreTakenInRange) {
     dialog.DoModal();
     EXPECT_EQ(states, (std::vector<bool>{false, true}));
     // The load's own writing is not taken; "1" and "12" are, "123" is past
-    // 15; leaving the field corrects it to 15, which is taken.
+    // 15 and gives the value from before the edit (3); leaving the field
+    // corrects it to 15, which is taken.
     ASSERT_GE(dialog.taken.size(), 4u);
     EXPECT_EQ(dialog.taken.front(), std::nullopt) << "loaded, not typed";
     EXPECT_EQ(std::vector<std::optional<uint32_t>>(dialog.taken.end() - 4, dialog.taken.end()),
-              (std::vector<std::optional<uint32_t>>{1u, 12u, std::nullopt, 15u}));
+              (std::vector<std::optional<uint32_t>>{1u, 12u, 3u, 15u}));
 }
 
 TEST_F(UseBoxes, ADisabledUseElementKeepsEverythingOff) {

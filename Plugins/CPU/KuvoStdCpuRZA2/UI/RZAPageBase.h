@@ -72,8 +72,9 @@ public:
 protected:
     // The level typed: the trimmed text read as an unsigned decimal number, 0 when none.
     unsigned ReadIplText() const;
-    // A level typed that the page takes: within the element's range, and
-    // not one the page is writing itself.
+    // The level the page takes now (CZoltpPageEngine::TypedInRange): the
+    // one typed within the element's range, else the one from before the
+    // edit; none while the page writes itself.
     std::optional<uint32_t> TypedIpl() const;
 };
 

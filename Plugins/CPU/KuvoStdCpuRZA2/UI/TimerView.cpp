@@ -122,8 +122,10 @@ void CTimerView::OnChangeIpl() {
     CTimer* timer = Timer();
     if (!IsLoaded() || !timer)
         return;
+    // A text that is no level gives the level from before the edit: the
+    // kernel hears only of a change.
     const std::optional<uint32_t> level = TypedIpl();
-    if (!level)
+    if (!level || int(*level) == timer->ipl)
         return;
     timer->ipl = int(*level);
     if (CRZADocument* document = Document())

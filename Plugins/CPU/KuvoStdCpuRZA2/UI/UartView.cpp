@@ -159,8 +159,10 @@ void CUartView::OnChangeIpl() {
     CUart* channel = Channel();
     if (!IsLoaded() || !channel)
         return;
+    // A text that is no level gives the level from before the edit: the
+    // kernel hears only of a change.
     const std::optional<uint32_t> level = TypedIpl();
-    if (!level)
+    if (!level || int(*level) == channel->ipl)
         return;
     channel->ipl = int(*level);
     if (CRZADocument* document = Document())

@@ -147,19 +147,21 @@ TEST_F(ClockPage, AnInputThatIsNoNumberKeepsTheValueBeforeTheEdit) {
         std::function<void()> input;
         const char* left;
     } cases[] = {
-        {"pasted 12a", [&] { pagetest::Put(p, IDC_CLK_EXTAL1, "12a"); }, "11000000"},
-        {"pasted 10500000x", [&] { pagetest::Put(p, IDC_CLK_EXTAL1, "10500000x"); }, "11000000"},
+        {"pasted 12a", [&] { pagetest::Paste(p, IDC_CLK_EXTAL1, "12a"); }, "11000000"},
+        {"pasted 10500000x", [&] { pagetest::Paste(p, IDC_CLK_EXTAL1, "10500000x"); }, "11000000"},
         {"pasted with a letter, the letter deleted",
          [&] {
-             pagetest::Put(p, IDC_CLK_EXTAL1, "10500000a");
+             pagetest::Paste(p, IDC_CLK_EXTAL1, "10500000a");
              T::PressKey(Item(p, IDC_CLK_EXTAL1), VK_BACK);
          },
          "10500000"},
         // The value before this edit is 10500000 now.
-        {"pasted 9999999a", [&] { pagetest::Put(p, IDC_CLK_EXTAL1, "9999999a"); }, "10500000"},
+        {"pasted 9999999a", [&] { pagetest::Paste(p, IDC_CLK_EXTAL1, "9999999a"); }, "10500000"},
         // A typed letter never goes in: 12 is below the range.
         {"typed 12a", [&] { Enter(p, IDC_CLK_EXTAL1, "12a"); }, "10000000"},
-        {"pasted 99999999", [&] { pagetest::Put(p, IDC_CLK_EXTAL1, "99999999"); }, "12000000"},
+        {"pasted 99999999", [&] { pagetest::Paste(p, IDC_CLK_EXTAL1, "99999999"); }, "12000000"},
+        {"pasted 11a from the menu",
+         [&] { pagetest::Paste(p, IDC_CLK_EXTAL1, "11a", pagetest::PasteBy::Menu); }, "12000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,3 +289,34 @@ TEST_F(ClockPage, AClickOnARadioButtonUnderALineChoosesItsMode) {
         EXPECT_EQ(Text(page, IDC_CLK_FACTOR), radio == IDC_CLK_RD_EXTAL1 ? "x 1" : "x 1/2");
     }
 }
+
+// The clock page in a real window in either language: EXTAL1 pasted with a
+// letter goes back to the value before the edit, pasted beyond its range
+// takes the limit; the page and the saved project show the same. Pictures
+// of the page after each.
+class ClockWindow : public CpuPages, public ::testing::WithParamInterface<LANGID> {};
+
+TEST_P(ClockWindow, RefusesAndCorrectsInTheLanguageOfTheWindow) {
+    const std::string suffix = GetParam() == 1033 ? ".en" : ".ja";
+    Start(GetParam());
+    Open();
+    CClockView& page = Show<CClockView>(kClockPage);
+    const HWND p = page.GetSafeHwnd();
+    Enter(p, IDC_CLK_EXTAL1, "11000000");
+    Leave();
+    pagetest::Paste(p, IDC_CLK_EXTAL1, "12a");
+    Leave();
+    EXPECT_EQ(Text(p, IDC_CLK_EXTAL1), "11000000");
+    Render("ClockRefusal.letter" + suffix, p);
+    pagetest::Paste(p, IDC_CLK_EXTAL1, "99999999", pagetest::PasteBy::Menu);
+    Leave();
+    EXPECT_EQ(Text(p, IDC_CLK_EXTAL1), "12000000");
+    Render("ClockRefusal.above" + suffix, p);
+    ASSERT_TRUE(Save());
+    EXPECT_NE(testsupport::ReadFile(project).find("<CFG_RZ_EXTAL1>12000000<"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ClockWindow, ::testing::Values(LANGID(1041), LANGID(1033)),
+                         [](const ::testing::TestParamInfo<LANGID>& info) {
+                             return info.param == 1033 ? std::string("English") : std::string("Japanese");
+                         });

@@ -58,9 +58,9 @@ TEST_F(CpuPages, AUartChannelSwitchedOnRelevelledAndOffSendsItsObjectsAtOnce) {
     EXPECT_EQ(Configs().uarts[0].ipl, 64);
     frame.sent.clear();
 
-    // The click leaves the level edit first, which writes its level back.
+    // The click leaves the level edit first; its level is the one sent.
     T::Click(Item(page, IDC_USE));
-    EXPECT_EQ(frame.sent, Join({UartObjects("update", 0, 64), UartObjects("remove", 0, 64)}));
+    EXPECT_EQ(frame.sent, UartObjects("remove", 0, 64));
     EXPECT_EQ(EnabledOf(page, kUartControls), std::vector<int>{IDC_USE});
 }
 
@@ -191,10 +191,12 @@ TEST_F(CpuPages, ATimerLevelIsSentOnlyWithinItsRange) {
     Open();
     CTimerView& page = Show<CTimerView>(kTimerPage);
     frame.sent.clear();
-    // "", "3" and "300" are outside 8 to 248; "30" is sent.
+    // "", "3" and "300" are outside 8 to 248: the level from before the
+    // edit, sent again after the "30" passed on the way.
     Enter(page, IDC_IPL, "300");
-    EXPECT_EQ(frame.sent, (std::vector<std::string>{"update 14 ISR ID_ISR_TIM0 ext=1 imask=30"}));
-    EXPECT_EQ(Configs().timer.ipl, 30);
+    EXPECT_EQ(frame.sent, (std::vector<std::string>{"update 14 ISR ID_ISR_TIM0 ext=1 imask=30",
+                                                    "update 14 ISR ID_ISR_TIM0 ext=1 imask=120"}));
+    EXPECT_EQ(Configs().timer.ipl, 120);
     // Corrected when left, and the corrected level is sent.
     frame.sent.clear();
     Leave(page, IDC_IPL);
@@ -279,3 +281,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TimerStatesCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Every number of every page of the tree (a page with a sheet: of each of
+// its pages) given a number beyond its range, one with a letter and one
+// partly deleted, then committed as the host commits before a save: the
+// field keeps the value from before or takes its limit, the project the
+// same, also while it is typed (the levels sent to the kernel as typed).
+TEST_F(CpuPages, EveryNumberOfEveryPageKeepsItsValueOrTakesItsLimit) {
+    Start();
+    Open();
+    int count = 0;
+    Request(REQ_GET_PAGE_COUNT, 0, reinterpret_cast<LPARAM>(&count));
+    size_t walked = 0;
+    for (int index = 0; index < count; ++index) {
+        auto& view = Show<GUI::CZoltpFormView>(index);
+        const auto commit = [&] { Request(REQ_COMMIT_PAGE); };
+        const std::string where = "page " + std::to_string(index);
+        if (auto* sheet = dynamic_cast<CRZASheetView*>(&view)) {
+            for (int tab = 0; tab < sheet->Sheet().GetPageCount(); ++tab) {
+                T::ClickTab(sheet->Sheet().GetTabControl()->GetSafeHwnd(), tab);
+                T::Pump();
+                auto* page = dynamic_cast<GUI::CZoltpPropertyPage*>(sheet->Sheet().GetPage(tab));
+                if (page && page->Engine())
+                    walked += pagetest::ExpectEntriesKeepTheirValues(
+                        page->GetSafeHwnd(), *page->Engine(), commit, where + " tab " + std::to_string(tab));
+            }
+        } else if (view.Engine()) {
+            walked +=
+                pagetest::ExpectEntriesKeepTheirValues(view.GetSafeHwnd(), *view.Engine(), commit, where);
+        }
+    }
+    EXPECT_GE(walked, 4u) << "the timer's and the first UART's levels, the clock's inputs";
+    EXPECT_TRUE(Save());
+}

@@ -4,6 +4,7 @@
 #include "SysViewFixture.h"
 
 #include "Platform/Gui/Menu.h"
+#include "PluginFramework/Gui/ZoltpPropertyPage.h"
 
 #include <vector>
 
@@ -203,3 +204,22 @@ INSTANTIATE_TEST_SUITE_P(Languages, SysViewScreenshots, ::testing::Values(LANGID
                          [](const ::testing::TestParamInfo<LANGID>& info) {
                              return info.param == 1033 ? std::string("English") : std::string("Japanese");
                          });
+
+// Every number of the general and ID pages given a number beyond its range,
+// one with a letter and one partly deleted, then the page committed as the
+// host commits it before a save: the field keeps the value from before or
+// takes its limit, the project the same, also while it is typed (the pages
+// that store as they are typed included).
+TEST_F(SysViewTest, EveryNumberKeepsItsValueOrTakesItsLimit) {
+    Open();
+    for (SysTab tab : {kGeneralTab, kIdMaxTab}) {
+        const HWND page = Tab(tab);
+        auto* steps = dynamic_cast<GUI::CZoltpPropertyPage*>(View().Sheet().GetPage(tab));
+        ASSERT_NE(steps, nullptr);
+        EXPECT_GT(pagetest::ExpectEntriesKeepTheirValues(
+                      page, *steps->Engine(), [&] { ASSERT_EQ(Request(REQ_COMMIT_PAGE, 0, 0), 1); },
+                      tab == kGeneralTab ? "general" : "ID maximum"),
+                  0u);
+    }
+    EXPECT_TRUE(boxes.requests.empty());
+}

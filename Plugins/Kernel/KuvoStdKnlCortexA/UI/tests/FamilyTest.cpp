@@ -5,6 +5,8 @@
 #include "EditDialogTest.h"
 
 #include "KernelStdResourceTable.h"
+#include "Platform/Gui/Application.h"
+#include "PluginFramework/Gui/ZoltpDialog.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include <cstring>
@@ -203,3 +205,73 @@ TEST_F(Family, TheEnglishDialogsAreTheBuiltInOnesTranslated) {
 }
 
 } // namespace
+
+// Every number of every dialog given a number beyond its range, one with a
+// letter and one partly deleted: left, the field keeps the value from
+// before the edit or takes its limit, and the dialog's object holds what
+// the field shows; OK then takes it without a word.
+TEST_F(Family, EveryNumberKeepsItsValueOrTakesItsLimit) {
+    size_t walked = 0;
+    for (const Kind& kind : Kinds(document)) {
+        SCOPED_TRACE(kind.name);
+        Platform::CMessageBoxRecorder boxes;
+        Platform::CModalDialogDriver driver;
+        driver.handlers.push_back([&](HWND window) {
+            auto* dialog = dynamic_cast<GUI::CZoltpDialog*>(CWnd::FromHandle(window));
+            ASSERT_NE(dialog, nullptr);
+            walked += pagetest::ExpectEntriesKeepTheirValues(
+                window, *dialog->Engine(), [&] { dialog->SaveData(); }, kind.name);
+            ClickIn(window, IDOK);
+        });
+        EXPECT_TRUE(kind.open(document, false));
+        EXPECT_EQ(boxes.requests.size(), 0u);
+    }
+    EXPECT_GE(walked, 15u);
+}
+
+// The interrupt handler's dialog in a real window in either language: a
+// level beyond its range takes the limit, one with a letter goes back to
+// the value before the edit, and a number another handler has is refused
+// at OK in a real box in that language, the dialog staying open.
+TEST_F(Family, TheInterruptHandlerRefusesInARealWindowInEitherLanguage) {
+    const LANGID ui = Platform::UiLanguage();
+    CZoltIntHandler taken = document->MakeNewIntHandler();
+    taken.set_inhno(130);
+    document->GetConfigs()->intHandlers.push_back(taken);
+    for (const bool english : {false, true}) {
+        const std::string suffix = english ? ".en" : ".ja";
+        std::unique_ptr<CEnglishResources> resources;
+        if (english)
+            resources = std::make_unique<CEnglishResources>();
+        Platform::SetUiLanguage(english ? 1033 : 1041);
+        CZoltIntHandler handler = document->MakeNewIntHandler();
+        Platform::CModalDialogDriver driver;
+        T::MessageBoxLook box;
+        driver.handlers.push_back([&](HWND dialog) {
+            Enter(dialog, IDC_IMASK, "999");
+            pagetest::Leave(dialog, IDC_IMASK);
+            EXPECT_EQ(ControlText(dialog, IDC_IMASK), "31");
+            pagetest::Paste(dialog, IDC_IMASK, "5a");
+            pagetest::Leave(dialog, IDC_IMASK);
+            EXPECT_EQ(ControlText(dialog, IDC_IMASK), "31");
+            Enter(dialog, IDC_INHNO, "130");
+            pagetest::Leave(dialog, IDC_INHNO);
+            Render(dialog, "InterruptRefusal.typed" + suffix);
+            const Platform::MessageBoxHandler previous =
+                Platform::SetMessageBoxHandler(Platform::WindowMessageBox);
+            box = T::RenderMessageBoxToPng([&] { ClickIn(dialog, IDOK); },
+                                           Picture("InterruptRefusal.box" + suffix));
+            Platform::SetMessageBoxHandler(previous);
+            EXPECT_TRUE(IsWindowVisible(dialog));
+            EXPECT_EQ(ControlText(dialog, IDC_INHNO), "130");
+            ClickIn(dialog, IDCANCEL);
+        });
+        EXPECT_FALSE(KernelStdEditObject(document, nullptr, handler, true));
+        ASSERT_TRUE(box.shown);
+        EXPECT_TRUE(box.picture.missingGlyphs.empty()) << ::testing::PrintToString(box.picture.missingGlyphs);
+        EXPECT_EQ(box.text, english ? "Interrupt number 130 is already registered."
+                                    : "割込み番号 130 は既に登録済みです。");
+        EXPECT_LE(box.widestRun, box.textWidth);
+    }
+    Platform::SetUiLanguage(ui);
+}

@@ -5,6 +5,10 @@
 
 #include "InterfaceFixture.h"
 
+#include "Platform/Gui/Application.h"
+
+#include <filesystem>
+
 namespace {
 
 using namespace netui;
@@ -227,6 +231,54 @@ TEST_F(InterfaceDialogs, EntriesGenerationRefusesAreRefusedAtOk) {
         EXPECT_EQ(Configs().interfaces[0].ether()->mac(), before.ether()->mac());
         EXPECT_EQ(Configs().interfaces[0].ether()->ipv6().prefixlen(), before.ether()->ipv6().prefixlen());
     }
+}
+
+// The refusal of a 210-character ID in a real message box, in either
+// language: the box keeps within its width (and the screen), the ID shows
+// its start and its end around "…" and no line passes the text's right
+// edge; the box's details keep the whole message.
+TEST_F(InterfaceDialogs, ARefusedLongIdFitsItsMessageBox) {
+    const std::string longId = "ID BAD-1;x" + std::string(196, 'x') + "_END";
+    const LANGID ui = Platform::UiLanguage();
+    for (LANGID language : {LANGID(1041), LANGID(1033)}) {
+        SCOPED_TRACE(language);
+        StartOn(kInstalledDescription, language);
+        Platform::SetUiLanguage(language);
+        boxes.requests.clear();
+        EditFirst([&](HWND d) {
+            Enter(d, IDC_NETIF_ID, longId);
+            ClickOn(d, IDOK);
+            ClickOn(d, IDCANCEL);
+        });
+        ASSERT_EQ(boxes.requests.size(), 1u);
+        const Platform::MessageBoxRequest refusal = boxes.requests[0];
+        const std::string message = Utf8(refusal.text);
+        ASSERT_NE(message.find(longId), std::string::npos) << message;
+
+        const std::string path = std::string(KUVO_TEST_WORK_DIR) + "/Screenshots/LongIdRefusal" +
+                                 (language == 1033 ? ".en" : ".ja") + ".png";
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        const T::MessageBoxLook box =
+            T::RenderMessageBoxToPng([&] { Platform::WindowMessageBox(refusal); }, path);
+        ASSERT_TRUE(box.shown);
+        ASSERT_TRUE(box.picture.written);
+        EXPECT_TRUE(box.picture.missingGlyphs.empty()) << ::testing::PrintToString(box.picture.missingGlyphs);
+        EXPECT_LE(box.width, std::min(box.screenWidth / 2, 500)) << "the box grew with the ID";
+        EXPECT_TRUE(box.onScreen) << "the box passes the screen's edge";
+        EXPECT_LT(box.textRight, box.width);
+        EXPECT_LE(box.widestRun, box.textWidth) << "a line is cut at the right edge";
+        // The ID's start and its end around the mark; nothing unseen added.
+        EXPECT_NE(box.text.find("\"ID BAD-1;x"), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find("x_END\""), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find("\u2026"), std::string::npos) << box.text;
+        EXPECT_EQ(box.text.find("\u200B"), std::string::npos) << box.text;
+        EXPECT_EQ(box.text.find(longId), std::string::npos) << box.text;
+        EXPECT_EQ(box.details, message) << "the whole message under the details";
+        ZoltpEntry::Finish();
+        started = false;
+        english.Release();
+    }
+    Platform::SetUiLanguage(ui);
 }
 
 // Keys typed into the IPv4 page's address fields over the addresses they

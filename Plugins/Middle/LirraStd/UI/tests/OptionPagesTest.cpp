@@ -4,6 +4,11 @@
 
 #include "LirraUiFixture.h"
 
+#include "Plugins/Middle/LirraStd/UI/Ssl/SslView.h"
+
+#include "PluginFramework/Gui/ZoltpFormView.h"
+#include "PluginFramework/Gui/ZoltpPropertyPage.h"
+
 using namespace lirraui;
 
 namespace {
@@ -202,3 +207,52 @@ TEST_F(LirraWindows, TheSheetFollowsTheCustomBox) {
 }
 
 } // namespace
+
+namespace {
+
+// Each page of a view's sheet brought up by its tab and its numbers walked.
+size_t WalkSheet(GUI::CZoltpSheetHost& sheet, const std::function<void()>& commit, const std::string& where) {
+    size_t walked = 0;
+    for (int tab = 0; tab < sheet.GetPageCount(); ++tab) {
+        T::ClickTab(sheet.Sheet().GetTabControl()->GetSafeHwnd(), tab);
+        T::Pump();
+        GUI::CZoltpPropertyPage* page = sheet.GetPage(tab);
+        if (page && page->GetSafeHwnd() && page->Engine())
+            walked += ExpectEntriesKeepTheirValues(page->GetSafeHwnd(), *page->Engine(), commit,
+                                                   where + " tab " + std::to_string(tab));
+    }
+    return walked;
+}
+
+} // namespace
+
+// Every number of every view of the tree, and of the pages of the general
+// and SSL views' sheets, with the stack on and its custom options in force:
+// given a number beyond its range, one with a letter and one partly
+// deleted, then committed as the host commits before a save, the field
+// keeps the value from before or takes its limit, the project the same,
+// also while it is typed (the views that store as they are typed).
+TEST_F(LirraWindows, EveryNumberOfEveryViewKeepsItsValueOrTakesItsLimit) {
+    Start();
+    Document()->Allocation().SetStackUse(true, 0);
+    Customize();
+    Commit();
+    const auto commit = [this] { Commit(); };
+    const std::vector<std::string> captions = PageCaptions();
+    size_t walked = 0;
+    for (size_t index = 0; index < captions.size(); ++index) {
+        ASSERT_EQ(Request(REQ_SELECT_PAGE, WPARAM(index)), 1);
+        T::ShowAndActivate(frame.GetSafeHwnd());
+        T::Pump();
+        auto* view = dynamic_cast<GUI::CZoltpFormView*>(frame.GetDlgItem(int(GUI::kZoltpActivePaneId)));
+        ASSERT_NE(view, nullptr) << captions[index];
+        if (view->Engine())
+            walked +=
+                ExpectEntriesKeepTheirValues(view->GetSafeHwnd(), *view->Engine(), commit, captions[index]);
+        if (auto* general = dynamic_cast<CGeneralView*>(view))
+            walked += WalkSheet(general->Sheet(), commit, captions[index]);
+        if (auto* ssl = dynamic_cast<CSslView*>(view))
+            walked += WalkSheet(ssl->Sheet(), commit, captions[index]);
+    }
+    EXPECT_GE(walked, 10u);
+}

@@ -5,6 +5,8 @@
 
 #include "InterfaceFixture.h"
 
+#include "Platform/Gui/Application.h"
+
 namespace {
 
 using namespace netui;
@@ -112,7 +114,9 @@ TEST_F(Sockets, ACountBeyondTheDescriptionKeepsTheValueBeforeTheEdit) {
         const Case cases[] = {
             {"typed 99999", [&] { Enter(v, IDC_SOCKET_DYNAMIC_TCP, "99999"); }, 3, "99999"},
             {"typed 40", [&] { Enter(v, IDC_SOCKET_DYNAMIC_TCP, "40"); }, 3, "40"},
-            {"pasted 99999", [&] { Put(v, IDC_SOCKET_DYNAMIC_TCP, "99999"); }, 3, "99999"},
+            {"pasted 99999", [&] { Paste(v, IDC_SOCKET_DYNAMIC_TCP, "99999"); }, 3, "99999"},
+            {"pasted 99 from the menu", [&] { Paste(v, IDC_SOCKET_DYNAMIC_TCP, "99", PasteBy::Menu); }, 3,
+             "99"},
             {"typed 400, two Backspaces",
              [&] {
                  Enter(v, IDC_SOCKET_DYNAMIC_TCP, "400");
@@ -385,3 +389,46 @@ TEST_F(Sockets, PowerOfTwoBuffersIn64Bits) {
 }
 
 } // namespace
+
+// The socket view in a real window in either language: a count beyond its
+// limits typed, the view committed as before a save, the refusal in a real
+// box naming the field in that language, the view showing the count from
+// before the edit again. Pictures: the view as typed, the box, the view after.
+TEST_F(Sockets, ARefusedCountInARealWindowInEitherLanguage) {
+    const LANGID ui = Platform::UiLanguage();
+    for (LANGID language : {LANGID(1041), LANGID(1033)}) {
+        SCOPED_TRACE(language);
+        const std::string suffix = language == 1033 ? ".en" : ".ja";
+        StartOn(kInstalledDescription, language);
+        Platform::SetUiLanguage(language);
+        Configs().socketBasic.dynamic_tcp_max = 3;
+        const HWND v = NetWindows::Sockets().GetSafeHwnd();
+        Enter(v, IDC_SOCKET_DYNAMIC_TCP, "40");
+        Picture(v, "SocketRefusal.typed" + suffix);
+        Leave();
+        const std::string path =
+            std::string(KUVO_TEST_WORK_DIR) + "/Screenshots/SocketRefusal.box" + suffix + ".png";
+        T::MessageBoxLook box;
+        {
+            const Platform::MessageBoxHandler recorder =
+                Platform::SetMessageBoxHandler(Platform::WindowMessageBox);
+            box = T::RenderMessageBoxToPng([&] { Commit(); }, path);
+            Platform::SetMessageBoxHandler(recorder);
+        }
+        ASSERT_TRUE(box.shown);
+        EXPECT_TRUE(box.picture.missingGlyphs.empty()) << ::testing::PrintToString(box.picture.missingGlyphs);
+        EXPECT_NE(box.text.find(language == 1033 ? "TCP sockets the program creates"
+                                                 : "ユーザが生成するTCPソケットの数"),
+                  std::string::npos)
+            << box.text;
+        EXPECT_NE(box.text.find("\"40\""), std::string::npos) << box.text;
+        EXPECT_LE(box.widestRun, box.textWidth);
+        EXPECT_EQ(Text(v, IDC_SOCKET_DYNAMIC_TCP), "3");
+        EXPECT_EQ(Configs().socketBasic.dynamic_tcp_max, 3u);
+        Picture(v, "SocketRefusal.after" + suffix);
+        ZoltpEntry::Finish();
+        started = false;
+        english.Release();
+    }
+    Platform::SetUiLanguage(ui);
+}
