@@ -90,9 +90,16 @@ protected:
             const std::string text = *variable;
             const std::string name = text.substr(0, text.find('='));
             if (name != "QT_QPA_PLATFORM" && name != "KUVO_WINDOW_PROBE" && name != "XDG_CONFIG_HOME" &&
-                name != "LC_ALL" && name != "PATH" && name != "DISPLAY" && name != "WAYLAND_DISPLAY")
+                name != "LC_ALL" && name != "PATH" && name != "DISPLAY" && name != "WAYLAND_DISPLAY" &&
+                name != "ASAN_OPTIONS")
                 environment.push_back(text);
         }
+        // Under the sanitizers the window program is checked for memory
+        // errors (what these starts guard against is a double free), not for
+        // leaks: the leak check's tracer faults while it stops the threads of
+        // a window program at its exit, whatever the program leaked.
+        if (const char* asan = std::getenv("ASAN_OPTIONS"))
+            environment.push_back(std::string("ASAN_OPTIONS=") + asan + ":detect_leaks=0");
         std::vector<std::string> arguments = command;
         std::vector<char*> argv, envp;
         for (std::string& a : arguments)
