@@ -14,7 +14,7 @@ TEST(PtreeValue, UnsignedNumbersAreWholeDecimalTextsInRange) {
     const NumberCase cases[] = {
         {"0", true, 0},           {"42", true, 42},
         {" \t 7 \r\n", true, 7},  {"4294967295", true, 4294967295},
-        {"4294967296", false, 0}, {"-1", false, 0}, // the library's reader wraps it to 4294967295
+        {"4294967296", false, 0}, {"-1", false, 0},   // the library's reader wraps it to 4294967295
         {"+1", true, 1},          {"0x10", false, 0}, // a sign: one rule for every setting
         {"12abc", false, 0},      {"1 2", false, 0},
         {"", false, 0},           {"   ", false, 0},
@@ -71,6 +71,21 @@ TEST(PtreeValue, ReadersTakeTheDefaultForAbsentOrUnreadableValues) {
     EXPECT_FALSE(ReadPtreeBool(node, "<xmlattr>.word", false));
     EXPECT_EQ(ReadPtreeText(node, "a.b", "x"), "17");
     EXPECT_EQ(ReadPtreeText(node, "a.none", "x"), "x");
+}
+
+TEST(PtreeValue, TextsAreFoundAsTheTreesOwnPathLookupFindsThem) {
+    boost::property_tree::ptree node;
+    node.put("a.b", "first");
+    node.add("a.b", "second"); // the same name again: the first one counts
+    node.add("a", "other");
+    node.put("a.<xmlattr>.name", "n");
+    node.add_child("a..c", boost::property_tree::ptree("unnamed"));
+    node.data() = "root";
+    for (const char* path : {"a.b", "a", "a.b.", "a.<xmlattr>.name", "a..c", "a.", "", ".a", "a.c", "b",
+                             "a.b.c", "a.<xmlattr>"}) {
+        const auto expected = node.get_child_optional(boost::property_tree::ptree::path_type(path, '.'));
+        EXPECT_EQ(ReadPtreeText(node, path, "-"), expected ? expected->data() : "-") << '"' << path << '"';
+    }
 }
 
 } // namespace

@@ -93,29 +93,19 @@ bool CKuvoStdCpuDocBase::RunScripts(const char* compilerName, LogCallback cb, co
                                     const DEXML::ZoltFileList& scripts) {
     const std::string folder = outDir ? outDir : "";
     std::unique_ptr<CCpuScriptRunner> ownRunner;
-    std::unique_ptr<CCpuScriptRunner>& runner = m_generating ? m_generationRunner : ownRunner;
     return ZoltpRunListedScripts(
         NamedEntries(scripts), compilerName ? compilerName : "",
         [](const std::string& entry) { return UnderFolder(GetPluginFolder(), entry); }, folder,
         LoadResultTexts(), cb,
         [&](const std::string& script, const std::string& output, std::string& errorText) {
-            if (!runner && m_scriptRunnerFactory)
-                runner = m_scriptRunnerFactory();
+            CCpuScriptRunner* runner = m_generationRunner.Use(ownRunner, [this] {
+                return m_scriptRunnerFactory ? m_scriptRunnerFactory() : std::unique_ptr<CCpuScriptRunner>();
+            });
             if (runner)
                 return runner->RunScript(script, output, errorText);
             errorText = script + ": no script engine";
             return false;
         });
-}
-
-CKuvoStdCpuDocBase::GenerationScripts::GenerationScripts(CKuvoStdCpuDocBase& document)
-    : m_document(document) {
-    m_document.m_generating = true;
-}
-
-CKuvoStdCpuDocBase::GenerationScripts::~GenerationScripts() {
-    m_document.m_generating = false;
-    m_document.m_generationRunner.reset();
 }
 
 bool CKuvoStdCpuDocBase::CopyFiles(const char* compilerName, LogCallback cb, const char* outDir,

@@ -5,6 +5,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuSettingsBase.h"
 
 #include "PluginFramework/DexmlFileList.h"
+#include "PluginFramework/ZoltGenerationShared.h"
 #include "PluginFramework/ZoltMemUsageList.h"
 #include "PluginFramework/ZoltpDocument.h"
 
@@ -60,22 +61,12 @@ protected:
     // While one lives, every list the document runs shares one interpreter,
     // made at the first script: the helpers the scripts load are compiled
     // and run once per generation, not once per list.
-    class GenerationScripts {
-    public:
-        explicit GenerationScripts(CKuvoStdCpuDocBase& document);
-        ~GenerationScripts();
-        GenerationScripts(const GenerationScripts&) = delete;
-        GenerationScripts& operator=(const GenerationScripts&) = delete;
-
-    private:
-        CKuvoStdCpuDocBase& m_document;
-    };
+    using GenerationScripts = CZoltGenerationShared<CCpuScriptRunner>::Scope;
 
     CZoltMemUsageList m_memUsage;
     // Declared in this order so the project data goes before the description it points into.
     std::unique_ptr<CKuvoStdCpuSettingsBase> m_description;
     std::unique_ptr<CKuvoStdCpuConfigsBase> m_configs;
     CpuScriptRunnerFactory m_scriptRunnerFactory;
-    bool m_generating = false;
-    std::unique_ptr<CCpuScriptRunner> m_generationRunner;
+    CZoltGenerationShared<CCpuScriptRunner> m_generationRunner;
 };

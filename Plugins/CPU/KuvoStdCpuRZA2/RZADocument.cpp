@@ -184,7 +184,7 @@ int CRZADocument::Generate(const char* outputDir, const char* compilerName, LogC
         SyncExceptionObjects(i);
 
     bool allDone = true;
-    const GenerationScripts scripts(*this);
+    const GenerationScripts scripts(m_generationRunner);
     for (const FileList& list : lists) {
         if (list.folder != outDir) {
             // A folder that cannot be made shows as the failure lines of its files.

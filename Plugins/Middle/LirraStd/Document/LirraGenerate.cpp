@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 namespace fs = std::filesystem;
 using namespace DEXML;
@@ -184,20 +185,30 @@ bool CLirraStdDocument::RunScriptFiles(const std::vector<std::string>& scripts, 
 
 bool CLirraStdDocument::RunSourceGenerationList(const std::string& compiler, const ZoltFileList& scripts,
                                                 const std::string& outputDir, LogCallback cb) {
-    // The scripts look the kernel's objects up in the copy fetched for this list.
-    m_kernelResource.FetchFromKernel();
+    // The scripts look the kernel's objects up in the copy fetched for this
+    // list, or for the generation: an object a script keeps in a global
+    // lives as long as the interpreter.
+    const bool generation = m_generationEngine.InGeneration();
+    if (!m_kernelFetched)
+        m_kernelResource.FetchFromKernel();
+    m_kernelFetched = generation;
     bool allDone = true;
     {
-        CZoltScriptEngine engine(this);
-        engine.Initialize(&m_luaBinder);
+        std::unique_ptr<CZoltScriptEngine> own;
+        CZoltScriptEngine* engine = m_generationEngine.Use(own, [this] {
+            auto made = std::make_unique<CZoltScriptEngine>(this);
+            made->Initialize(&m_luaBinder);
+            return made;
+        });
         allDone = ZoltpRunListedScripts(
             scripts, compiler, [&](const std::string& name) { return JoinPath(GetPluginFolderPath(), name); },
             outputDir, LoadResultTexts(), cb,
             [&](const std::string& script, const std::string& output, std::string& errorText) {
-                return engine.RunScript(script.c_str(), output.c_str(), errorText);
+                return engine->RunScript(script.c_str(), output.c_str(), errorText);
             });
     }
-    m_kernelResource.Clear();
+    if (!generation)
+        m_kernelResource.Clear();
     // The DER copies of keys the scripts asked for are not kept past their list.
     m_derFiles.Clear();
     return allDone;
@@ -456,6 +467,22 @@ int CLirraStdDocument::Generate(const char* outputDir, const char* compilerName,
     const std::string dir = outputDir ? outputDir : "";
     const std::uint64_t start = ZoltWrittenCount();
     m_notOwed.clear();
+    // Every list of this generation runs in one interpreter over one copy of
+    // the kernel's objects; both go when it ends, the interpreter first.
+    struct KernelCopy {
+        CLirraStdDocument& document;
+        ~KernelCopy() {
+            if (document.m_generationEngine.InGeneration())
+                return;
+            document.m_kernelResource.Clear();
+            document.m_kernelFetched = false;
+        }
+    };
+    struct GenerationLists {
+        KernelCopy kernel;
+        CZoltGenerationShared<CZoltScriptEngine>::Scope engine{kernel.document.m_generationEngine};
+    };
+    const GenerationLists lists{{*this}};
     // What the lists of features off name and this run did not write goes.
     const auto removeNotOwed = [&](bool allDone) {
         allDone = ZoltpRemoveUnwritten(m_notOwed, start, cb) && allDone;

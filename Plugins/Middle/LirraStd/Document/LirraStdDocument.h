@@ -13,7 +13,9 @@
 #include "Plugins/Middle/LirraStd/Model/LirraSSL.h"
 #include "Plugins/Middle/LirraStd/Model/LirraSettings.h"
 
+#include "PluginFramework/ZoltGenerationShared.h"
 #include "PluginFramework/ZoltMemUsageList.h"
+#include "PluginFramework/ZoltScriptEngine.h"
 #include "PluginFramework/ZoltpDocument.h"
 
 #include <map>
@@ -194,7 +196,9 @@ protected:
     void AfterInterfaceChange(const Lirra::Standard::CZoltNetIf& netIf);
 
     // File functions of generation; each answers whether no file failed.
-    // The scripts' lists fetch the kernel's objects first and clear them after.
+    // The scripts' lists fetch the kernel's objects first and clear them
+    // after; within a Generate, the first list fetches them and they stay
+    // until it ends, with the one interpreter every list runs in.
     bool RunScriptFiles(const std::vector<std::string>& scripts, LogCallback cb,
                         const std::string& outputDir);
     bool RunSourceGenerationList(const std::string& compiler, const DEXML::ZoltFileList& scripts,
@@ -253,6 +257,9 @@ protected:
     std::string m_pluginFolder;
     // While RunUnusedScripts runs.
     bool m_unusedRun = false;
+    // The interpreter of Generate's lists, and whether they fetched the kernel's objects.
+    CZoltGenerationShared<CZoltScriptEngine> m_generationEngine;
+    bool m_kernelFetched = false;
     // During Generate: the files NotOwed named.
     std::vector<std::string> m_notOwed;
 };

@@ -106,6 +106,34 @@ TEST(Generate, OneCoreInListOrderWithItsResultLines) {
     EXPECT_TRUE(lirra.Document()->GetKernelResource().IsEmpty());
 }
 
+TEST(Generate, TheListsOfOneGenerationShareOneInterpreterAndOneKernelCopy) {
+    CLirraPlugin lirra(Generating());
+    WriteFiles(lirra.folder);
+    // The first list's script keeps a count and a kernel object in globals;
+    // a later list's reads them.
+    testsupport::WriteFile(lirra.folder + "/Scripts/all.c.lua",
+                           "runs = (runs or 0) + 1 kept = ZoltGetKnlStdTask('ID_TASK')\n"
+                           "local out = io.open(ZoltGetOutputFile(), 'w') out:write(runs) out:close()\n");
+    testsupport::WriteFile(lirra.folder + "/Scripts/core.c.lua",
+                           "local out = io.open(ZoltGetOutputFile(), 'w')\n"
+                           "out:write(tostring(runs), ' ', kept and kept:tskid() or 'none') out:close()\n");
+    lirra.New();
+    lirra.Configs().use = true;
+    lirra.host.cpu.texts["CFG_CPU_CORE"][0] = "CortexA9";
+    lirra.host.kernel.ints = {{"CFG_TSK_COUNT", {{0, 1}}}};
+    const std::string out = testsupport::TestWorkFolder("out");
+    for (int generation = 0; generation < 2; ++generation) {
+        lirra.host.Clear();
+        EXPECT_EQ(lirra.Plugin()->GenerateSource(out.c_str(), "GCC"), 0);
+        // Each generation starts with an interpreter of its own.
+        EXPECT_EQ(testsupport::ReadFile(out + "/all.c"), "1");
+        EXPECT_EQ(testsupport::ReadFile(out + "/core.c"), "1 ID_TASK");
+        // The kernel's objects asked once for all its lists, let go at its end.
+        EXPECT_EQ(lirra.host.Recorded("ask 1 CFG_TSK_COUNT").size(), 1u);
+        EXPECT_TRUE(lirra.Document()->GetKernelResource().IsEmpty());
+    }
+}
+
 TEST(Generate, AFailedFileIsReportedAndTheRestStillRuns) {
     CLirraPlugin lirra(Generating());
     WriteFiles(lirra.folder);
