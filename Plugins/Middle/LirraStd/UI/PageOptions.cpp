@@ -5,6 +5,7 @@
 #include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
 #include "PluginFramework/Gui/ZoltpText.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
 #include <algorithm>
 #include <climits>
@@ -46,11 +47,12 @@ void CPageOptionBasic::OnNetBufCountChanged() {
     CLirraConfigs& configs = document->GetLirraConfigs();
     if (!configs.use)
         return;
-    const std::string text = Trim(edit->GetWindowText());
-    if (text.empty())
+    // Only a whole number is stored: the leading digits of a pasted 128a are
+    // no value the user meant, and the set keeps what it held.
+    int64_t value = 0;
+    if (!ZoltParseInteger(Trim(edit->GetWindowText()), INT32_MIN, INT32_MAX, value))
         return;
-    configs.customOptions.CFG_LIRRA_NETBUF_CNT =
-        int32_t(std::clamp<int64_t>(ReadLeadingInteger(text), INT32_MIN, INT32_MAX));
+    configs.customOptions.CFG_LIRRA_NETBUF_CNT = int32_t(value);
     document->Allocation().UpdateNetBufferPool();
 }
 

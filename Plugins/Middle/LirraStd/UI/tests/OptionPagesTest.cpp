@@ -123,6 +123,19 @@ TEST_F(LirraWindows, TheNetworkBuffersAreStoredAsTheyAreTyped) {
     ASSERT_EQ(pools.size(), 2u) << testing::PrintToString(host.Objects());
     EXPECT_NE(pools[1].find("blkcnt=12"), std::string::npos) << pools[1];
 
+    // A text that is no number, pasted or typed on: the set keeps 12, never
+    // the leading digits.
+    const std::function<void()> notNumbers[] = {
+        [&] { Paste(basic, IDC_OPT_NETBUF_CNT, "128a"); },
+        [&] { Paste(basic, IDC_OPT_NETBUF_CNT, "128a", PasteBy::Menu); },
+        [&] { T::Type(Item(basic, IDC_OPT_NETBUF_CNT), "x"); },
+    };
+    for (const auto& enter : notNumbers) {
+        enter();
+        EXPECT_EQ(Configs().customOptions.CFG_LIRRA_NETBUF_CNT, 12) << Text(basic, IDC_OPT_NETBUF_CNT);
+    }
+    Enter(basic, IDC_OPT_NETBUF_CNT, "12");
+
     // Off: typed, not stored.
     boxes.answers.push_back(IDYES);
     ClickOn(View(), IDC_LIRRA_USE);
