@@ -7,6 +7,7 @@
 #include "PluginFramework/Gui/ZoltpDialog.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/testsupport/PageTestKit.h"
+#include "PluginFramework/testsupport/ResourceTableScope.h"
 #include "PluginFramework/testsupport/TestXml.h"
 
 #include "Platform/Gui/Services.h"
@@ -37,22 +38,10 @@ const Platform::ResourceTable kTexts = [] {
 }();
 
 // The plug-in's texts while it lives.
-class CTextsScope {
+class CTextsScope : public CResourceTableScope {
 public:
     explicit CTextsScope(const Platform::ResourceTable& table)
-        : m_module(Platform::RegisterResourceModule(&table, "RefusalTexts")) {
-        ZoltpModuleRecord& record = ZoltpGetModuleRecord();
-        m_saved = record;
-        record.module = record.resource = record.builtIn = m_module;
-    }
-    ~CTextsScope() {
-        ZoltpGetModuleRecord() = m_saved;
-        Platform::UnregisterResourceModule(m_module);
-    }
-
-private:
-    HINSTANCE m_module;
-    ZoltpModuleRecord m_saved;
+        : CResourceTableScope(table, "RefusalTexts", CResourceTableScope::kAlsoBuiltIn) {}
 };
 
 struct Model {

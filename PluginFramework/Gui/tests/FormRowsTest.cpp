@@ -11,6 +11,7 @@
 #include "PluginFramework/Gui/ZoltpTemplates.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/testsupport/PageTestKit.h"
+#include "PluginFramework/testsupport/ResourceTableScope.h"
 #include "PluginFramework/testsupport/TestXml.h"
 
 #include "Platform/Gui/Services.h"
@@ -103,22 +104,9 @@ ZoltpBindingTable Rows() {
 }
 
 // The plug-in's texts in one language while it lives.
-class CTextsScope {
+class CTextsScope : public CResourceTableScope {
 public:
-    explicit CTextsScope(const Platform::ResourceTable& table)
-        : m_module(Platform::RegisterResourceModule(&table, "FormTexts")) {
-        ZoltpModuleRecord& record = ZoltpGetModuleRecord();
-        m_saved = record;
-        record.module = record.resource = m_module;
-    }
-    ~CTextsScope() {
-        ZoltpGetModuleRecord() = m_saved;
-        Platform::UnregisterResourceModule(m_module);
-    }
-
-private:
-    HINSTANCE m_module;
-    ZoltpModuleRecord m_saved;
+    explicit CTextsScope(const Platform::ResourceTable& table) : CResourceTableScope(table, "FormTexts") {}
 };
 
 const Platform::ControlTemplate* Control(const Platform::DialogTemplate& t, int id, Ctl kind) {

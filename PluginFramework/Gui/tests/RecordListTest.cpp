@@ -10,6 +10,7 @@
 #include "PluginFramework/Gui/ZoltpRecordList.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/testsupport/PageTestKit.h"
+#include "PluginFramework/testsupport/ResourceTableScope.h"
 
 #include "Platform/Gui/Frame.h"
 #include "Platform/Gui/Services.h"
@@ -62,24 +63,10 @@ const Platform::ResourceTable kJapanese = Texts(1041);
 const Platform::ResourceTable kEnglish = Texts(1033);
 
 // The plug-in's texts in one language while it lives.
-class CTextsScope {
+class CTextsScope : public CResourceTableScope {
 public:
     explicit CTextsScope(const Platform::ResourceTable& table)
-        : m_module(Platform::RegisterResourceModule(&table, "RecordListTexts")) {
-        ZoltpModuleRecord& record = ZoltpGetModuleRecord();
-        m_saved = record;
-        record.module = record.resource = m_module;
-    }
-    ~CTextsScope() {
-        ZoltpGetModuleRecord() = m_saved;
-        Platform::UnregisterResourceModule(m_module);
-    }
-    CTextsScope(const CTextsScope&) = delete;
-    CTextsScope& operator=(const CTextsScope&) = delete;
-
-private:
-    HINSTANCE m_module;
-    ZoltpModuleRecord m_saved;
+        : CResourceTableScope(table, "RecordListTexts") {}
 };
 
 // ---- the records
