@@ -3,6 +3,7 @@
 #include "Platform/FileCache.h"
 
 #include <elf.h>
+#include <xxhash.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,106 +11,29 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
-namespace {
+struct CDigest64::State {
+    XXH64_state_t* state = XXH64_createState();
+    ~State() { XXH64_freeState(state); }
+};
 
-constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ull;
-constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4Full;
-constexpr std::uint64_t kPrime3 = 0x165667B19E3779F9ull;
-constexpr std::uint64_t kPrime4 = 0x85EBCA77C2B2AE63ull;
-constexpr std::uint64_t kPrime5 = 0x27D4EB2F165667C5ull;
-
-inline std::uint64_t RotateLeft(std::uint64_t value, int bits) {
-    return (value << bits) | (value >> (64 - bits));
+CDigest64::CDigest64() : m_state(std::make_unique<State>()) {
+    if (!m_state->state)
+        throw std::bad_alloc();
+    XXH64_reset(m_state->state, 0);
 }
 
-// Little-endian words, one load each.
-inline std::uint64_t Read64(const unsigned char* p) {
-    std::uint64_t value;
-    std::memcpy(&value, p, sizeof value);
-    return __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? value : __builtin_bswap64(value);
-}
-
-inline std::uint32_t Read32(const unsigned char* p) {
-    std::uint32_t value;
-    std::memcpy(&value, p, sizeof value);
-    return __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? value : __builtin_bswap32(value);
-}
-
-inline std::uint64_t Round(std::uint64_t lane, std::uint64_t input) {
-    lane += input * kPrime2;
-    return RotateLeft(lane, 31) * kPrime1;
-}
-
-inline std::uint64_t MergeRound(std::uint64_t hash, std::uint64_t lane) {
-    hash ^= Round(0, lane);
-    return hash * kPrime1 + kPrime4;
-}
-
-inline void Stripe(std::uint64_t lanes[4], const unsigned char* p) {
-    lanes[0] = Round(lanes[0], Read64(p));
-    lanes[1] = Round(lanes[1], Read64(p + 8));
-    lanes[2] = Round(lanes[2], Read64(p + 16));
-    lanes[3] = Round(lanes[3], Read64(p + 24));
-}
-
-} // namespace
+CDigest64::~CDigest64() = default;
 
 void CDigest64::Update(const void* data, std::size_t size) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    m_total += size;
-    if (m_buffered + size < 32) {
-        std::memcpy(m_buffer + m_buffered, p, size);
-        m_buffered += size;
-        return;
-    }
-    if (m_buffered) {
-        const std::size_t fill = 32 - m_buffered;
-        std::memcpy(m_buffer + m_buffered, p, fill);
-        Stripe(m_lanes, m_buffer);
-        p += fill;
-        size -= fill;
-        m_buffered = 0;
-    }
-    // Four lanes in locals: the loop is the whole cost of a large file.
-    std::uint64_t lanes[4] = {m_lanes[0], m_lanes[1], m_lanes[2], m_lanes[3]};
-    for (; size >= 32; p += 32, size -= 32)
-        Stripe(lanes, p);
-    std::memcpy(m_lanes, lanes, sizeof lanes);
-    std::memcpy(m_buffer, p, size);
-    m_buffered = size;
+    XXH64_update(m_state->state, data, size);
 }
 
 std::uint64_t CDigest64::Final() const {
-    std::uint64_t hash;
-    if (m_total >= 32) {
-        hash = RotateLeft(m_lanes[0], 1) + RotateLeft(m_lanes[1], 7) + RotateLeft(m_lanes[2], 12) +
-               RotateLeft(m_lanes[3], 18);
-        for (const std::uint64_t lane : m_lanes)
-            hash = MergeRound(hash, lane);
-    } else {
-        hash = kPrime5;
-    }
-    hash += m_total;
-    const unsigned char* p = m_buffer;
-    std::size_t left = m_buffered;
-    for (; left >= 8; p += 8, left -= 8)
-        hash = RotateLeft(hash ^ Round(0, Read64(p)), 27) * kPrime1 + kPrime4;
-    if (left >= 4) {
-        hash = RotateLeft(hash ^ (std::uint64_t(Read32(p)) * kPrime1), 23) * kPrime2 + kPrime3;
-        p += 4;
-        left -= 4;
-    }
-    for (; left > 0; ++p, --left)
-        hash = RotateLeft(hash ^ (*p * kPrime5), 11) * kPrime1;
-    hash ^= hash >> 33;
-    hash *= kPrime2;
-    hash ^= hash >> 29;
-    hash *= kPrime3;
-    hash ^= hash >> 32;
-    return hash;
+    return XXH64_digest(m_state->state);
 }
 
 std::string DigestText(std::uint64_t digest) {

@@ -2,23 +2,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
-// XXH64 (seed 0), fed in pieces of any size: the digest of the installation's
-// files. It tells a damaged or changed file from the one the build made; it
-// is no protection against someone who may write the program folder, who
-// could replace the program itself.
+// XXH64 (seed 0, the system's xxHash library), fed in pieces of any size:
+// the digest of the installation's files. It tells a damaged or changed file
+// from the one the build made; it is no protection against someone who may
+// write the program folder, who could replace the program itself.
 class CDigest64 {
 public:
+    CDigest64();
+    ~CDigest64();
+    CDigest64(const CDigest64&) = delete;
+    CDigest64& operator=(const CDigest64&) = delete;
+
     void Update(const void* data, std::size_t size);
     std::uint64_t Final() const;
 
 private:
-    std::uint64_t m_lanes[4] = {0x9E3779B185EBCA87ull + 0xC2B2AE3D27D4EB4Full, 0xC2B2AE3D27D4EB4Full, 0,
-                                0 - 0x9E3779B185EBCA87ull};
-    unsigned char m_buffer[32] = {};
-    std::size_t m_buffered = 0;
-    std::uint64_t m_total = 0;
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
 // The digest of one file of the installation and its size. A program or

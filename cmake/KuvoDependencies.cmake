@@ -4,6 +4,8 @@ pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
 pkg_check_modules(LFS51 REQUIRED IMPORTED_TARGET lua5.1-filesystem)
 pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
+# The installation's file digests (XXH64).
+pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
 find_package(OpenSSL 3 REQUIRED)
 find_package(GTest REQUIRED)

@@ -12,6 +12,8 @@ packages=(
   libpcre2-dev
   liblua5.1-0-dev lua-filesystem-dev
   libtinyxml-dev
+  # The installation's file digests.
+  libxxhash-dev
   qt6-base-dev
   # Qt's own dialogs (file dialogs, prompts) in the UI language.
   qt6-translations-l10n
