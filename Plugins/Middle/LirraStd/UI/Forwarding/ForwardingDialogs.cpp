@@ -39,7 +39,9 @@ int FindExact(CComboBox* box, const std::string& text) {
     return -1;
 }
 
-const std::string kNotSet = babel::utf8_to_sjis_cp932("未設定");
+// The protocol choices' data: IP protocol numbers, 0 for none set.
+constexpr const char* kProtocolNotSet = "0";
+constexpr const char* kProtocolIcmp = "1";
 
 } // namespace
 
@@ -159,9 +161,14 @@ void CForwardingFltEdit::Enable(int id, bool on) {
         control->EnableWindow(on);
 }
 
-std::string CForwardingFltEdit::SelectedText(int id) const {
-    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(id));
-    return box && box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : std::string();
+std::string CForwardingFltEdit::SelectedProtocol() const {
+    auto* protocols = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLT_PROTOCOL));
+    const DEXML::CZoltDexmlComboBox* element = ForwardingChoices(&ForwardingFilter::proto);
+    const int selected = protocols ? protocols->GetCurSel() : -1;
+    // Nothing chosen: no protocol, and the dialog reads as a port filter.
+    return element && selected >= 0 && size_t(selected) < element->GetItems().size()
+               ? element->GetItems()[size_t(selected)].data
+               : std::string();
 }
 
 void CForwardingFltEdit::ApplyDescription() {
@@ -202,9 +209,9 @@ void CForwardingFltEdit::OnLoaded() {
 }
 
 void CForwardingFltEdit::OnProtocolChanged() {
-    const std::string text = SelectedText(IDC_FLT_PROTOCOL);
-    const bool unset = text == kNotSet;
-    const bool icmp = text == "ICMP";
+    const std::string protocol = SelectedProtocol();
+    const bool unset = protocol == kProtocolNotSet;
+    const bool icmp = protocol == kProtocolIcmp;
     Enable(IDC_FLT_RECEIVE_PORT, !unset && !icmp);
     Enable(IDC_FLT_FORWARD_PORT, !unset && !icmp);
     Enable(IDC_FLT_ICMP_TYPE, icmp);
@@ -213,16 +220,9 @@ void CForwardingFltEdit::OnProtocolChanged() {
 void CForwardingFltEdit::OnSaved() {
     // The rows gave the forward address.
     filter.fwip = Trim(filter.fwip);
-    auto* protocols = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLT_PROTOCOL));
-    const DEXML::CZoltDexmlComboBox* element = ForwardingChoices(&ForwardingFilter::proto);
-    const int selected = protocols ? protocols->GetCurSel() : -1;
-    // Nothing chosen: no protocol, and the dialog reads as a port filter.
-    filter.proto = element && selected >= 0 && size_t(selected) < element->GetItems().size()
-                       ? element->GetItems()[size_t(selected)].data
-                       : std::string();
-    const std::string text = SelectedText(IDC_FLT_PROTOCOL);
-    filter.unset = text == kNotSet;
-    filter.icmp = text == "ICMP";
+    filter.proto = SelectedProtocol();
+    filter.unset = filter.proto == kProtocolNotSet;
+    filter.icmp = filter.proto == kProtocolIcmp;
     filter.dstport.clear();
     filter.type.clear();
     if (!filter.unset && !filter.icmp) {

@@ -40,7 +40,8 @@ public:
 
 private:
     void OnProtocolChanged();
-    std::string SelectedText(int id) const;
+    // The chosen protocol's data; empty when none is chosen.
+    std::string SelectedProtocol() const;
     void Enable(int id, bool on);
 };
 

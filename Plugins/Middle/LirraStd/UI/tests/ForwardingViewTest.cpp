@@ -18,8 +18,9 @@ namespace {
 class ForwardingWindows : public LirraWindows {
 protected:
     // The stack on with interfaces of these IDs (the stack's own first).
-    void StartForwarding(const std::vector<std::string>& ids = {"ID_NETIF_DEV", "ID_NETIF_LAN"}) {
-        Start();
+    void StartForwarding(const std::vector<std::string>& ids = {"ID_NETIF_DEV", "ID_NETIF_LAN"},
+                         LANGID language = 1041) {
+        Start(kInstalledDescription, language);
         ClickOn(Select().GetSafeHwnd(), IDC_LIRRA_USE);
         Configs().interfaces.resize(1);
         Configs().interfaces[0].set_id(ids[0]);
@@ -172,6 +173,39 @@ TEST_F(ForwardingWindows, TheFilterDialogChecksAndStoresItsFilter) {
                 return f.proto + "|" + f.dstport + "|" + f.fwip + "|" + f.fwport;
             },
             MB_ICONERROR | MB_TOPMOST);
+}
+
+// The protocol is told by its item's data, not its text: in the English UI
+// "Not set" turns the ports off and is stored as no protocol, as its
+// Japanese text does.
+TEST_F(ForwardingWindows, TheFilterProtocolIsReadByItsDataInTheEnglishUi) {
+    StartForwarding({"ID_NETIF_DEV"}, 1033);
+    CForwardingView& view = ShowPage<CForwardingView>("Forwarding");
+    const struct {
+        int item;
+        const char* shown;
+        std::vector<int> enabled;
+        bool unset, icmp;
+    } cases[] = {
+        {0, "Not set", {}, true, false},
+        {1, "ICMP", {IDC_FLT_ICMP_TYPE}, false, true},
+        {2, "TCP", {IDC_FLT_RECEIVE_PORT, IDC_FLT_FORWARD_PORT}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        CForwardingFltEdit dialog(&view);
+        Platform::CModalDialogDriver driver;
+        driver.handlers.push_back([&](HWND d) {
+            T::ChooseComboItem(Item(d, IDC_FLT_PROTOCOL), c.item);
+            EXPECT_EQ(CWnd::FromHandle(Item(d, IDC_FLT_PROTOCOL))->GetWindowText(), c.shown);
+            EXPECT_EQ(EnabledOf(d, {IDC_FLT_RECEIVE_PORT, IDC_FLT_ICMP_TYPE, IDC_FLT_FORWARD_PORT}), c.enabled);
+            SetIPAddressCtrlText("10.0.0.1", Item(d, IDC_FLT_FORWARD_ADDRESS));
+            T::Click(Item(d, IDOK));
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.filter.unset, c.unset);
+        EXPECT_EQ(dialog.filter.icmp, c.icmp);
+    }
 }
 
 TEST_F(ForwardingWindows, TheRouteDialogNeedsAnInterface) {
