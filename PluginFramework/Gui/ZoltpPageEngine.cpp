@@ -13,6 +13,7 @@
 #include "Platform/MessageBox.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -188,6 +189,23 @@ std::string FormatNumber(int64_t value, ZoltpNumber kind) {
     default:
         return FormatUnsigned(uint32_t(value));
     }
+}
+
+// Whether a field's text, blanks around it aside, is one number of the
+// field's kind and nothing else (an emptied field counts: it is saved as 0).
+// A number past the kind's range is one; 12a, 0x in a decimal field, a
+// full-width digit or a word are none.
+bool IsWholeNumber(const std::string& text, ZoltpNumber kind) {
+    const std::string t = Trim(text);
+    if (t.empty())
+        return true;
+    size_t i = t[0] == '+' || t[0] == '-' ? 1 : 0;
+    const bool hex = kind == ZoltpNumber::Hex;
+    if (hex && t.size() > i + 2 && t[i] == '0' && (t[i + 1] == 'x' || t[i + 1] == 'X'))
+        i += 2;
+    return i < t.size() && std::all_of(t.begin() + i, t.end(), [hex](char c) {
+               return hex ? std::isxdigit((unsigned char)c) != 0 : c >= '0' && c <= '9';
+           });
 }
 
 // A field being typed into, as it is read: the number its text begins with
@@ -583,10 +601,17 @@ void CZoltpPageEngine::SaveData() {
             }
             const std::string typed = control->GetWindowText();
             const std::string text = row.flags & ZB_NO_TRIM ? typed : Trim(typed);
-            if (f.IsText())
+            if (f.IsText()) {
                 f.setText(model, text);
-            else
+            } else if (IsWholeNumber(text, row.number)) {
                 f.setNumber(model, ReadNumber(text, row.number));
+            } else if (auto before = m_before.find(row.id);
+                       before != m_before.end() && IsWholeNumber(before->second, row.number)) {
+                // A text that is no number (12a) stores none of its digits:
+                // the setting keeps what the field held before the edit, or
+                // else what it holds.
+                f.setNumber(model, ReadNumber(before->second, row.number));
+            }
             break;
         }
         case ZoltpControl::IPv4:
@@ -645,7 +670,7 @@ void CZoltpPageEngine::SaveData() {
             case ZoltpComboRule::Text:
                 if (f.IsText())
                     f.setText(model, box->GetWindowText());
-                else
+                else if (IsWholeNumber(box->GetWindowText(), row.number))
                     f.setNumber(model, ReadNumber(Trim(box->GetWindowText()), row.number));
                 break;
             }

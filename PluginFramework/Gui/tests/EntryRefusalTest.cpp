@@ -228,6 +228,33 @@ TEST_F(EntryRefusal, AWindowStoringAsTypedKeepsTheValueBeforeTheEdit) {
     }
 }
 
+// A field that is neither corrected nor refused when left (the count here)
+// and is saved holding a text that is no number stores none of its digits:
+// the setting takes the value from before the edit.
+TEST_F(EntryRefusal, ASavedTextThatIsNoNumberStoresTheValueBeforeTheEdit) {
+    Open(false);
+    Enter(Window(), IDC_COUNT, "12");
+    Leave();
+    dialog->SaveData();
+    ASSERT_EQ(model.count, 12u);
+    const struct {
+        const char* pasted;
+        uint32_t stored;
+    } cases[] = {
+        {"7a", 12}, {"0x1f", 12}, {"2 0", 12}, {"\x82\x50", 12}, // full-width 1
+        {" 20 ", 20}, {"", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        Enter(Window(), IDC_COUNT, "12");
+        Leave();
+        Paste(IDC_COUNT, c.pasted);
+        Leave();
+        dialog->SaveData();
+        EXPECT_EQ(model.count, c.stored);
+    }
+}
+
 // The label of a field, its unit and the text above a list go grey with it
 // and back.
 TEST_F(EntryRefusal, ALabelFollowsItsFieldsEnabledState) {

@@ -200,11 +200,16 @@ TEST_F(LiveCorrections, AValueNoItemCarriesShowsTheFirstEntry) {
 namespace {
 
 constexpr int64_t kU32 = UINT32_MAX;
+// A text that is no number stores none of its digits: the setting takes the
+// value its field was loaded with (the one from before the edit).
+constexpr int64_t kKept = 0;
 
 } // namespace
 
-// The texts the readers of the fields used to read each their own way.
-TEST_F(LiveCorrections, EachKindSavesTheNumberTheTextBeginsWithInItsRange) {
+// The texts the readers of the fields used to read each their own way: a
+// whole number of the field's kind is saved, held to the kind's range; any
+// other text leaves the setting as it was.
+TEST_F(LiveCorrections, EachKindSavesAWholeNumberInItsRangeAndNothingElse) {
     const struct {
         const char* text;
         int64_t level;   // signed 32 bits
@@ -213,9 +218,11 @@ TEST_F(LiveCorrections, EachKindSavesTheNumberTheTextBeginsWithInItsRange) {
         int64_t pattern; // hexadecimal, unsigned 32 bits
     } cases[] = {
         {" 10", 10, 10, 10, 0x10},
-        {"0x", 0, 0, 0, 0},
-        {"0x1f", 0, 0, 0, 0x1F},
-        {"12abc", 12, 12, 12, 0x12ABC},
+        {"0x", kKept, kKept, kKept, kKept},
+        {"0x1f", kKept, kKept, kKept, 0x1F},
+        {"12abc", kKept, kKept, kKept, 0x12ABC},
+        {"12g4", kKept, kKept, kKept, kKept},
+        {"1 2", kKept, kKept, kKept, kKept},
         {"4294967296", INT32_MAX, kU32, 4294967296, kU32},          // 2^32
         {"4294967301", INT32_MAX, kU32, 4294967301, kU32},          // 2^32 + 5
         {"18446744073709551621", INT32_MAX, kU32, INT64_MAX, kU32}, // 2^64 + 5: was -1 as 64 bits
@@ -223,7 +230,7 @@ TEST_F(LiveCorrections, EachKindSavesTheNumberTheTextBeginsWithInItsRange) {
         {"+5", 5, 5, 5, 5},  // a '+' was no number but for signed fields
         {"-5", -5, 0, 0, 0}, // a '-' only where the range goes below 0
         {"-2147483649", INT32_MIN, 0, 0, 0},
-        {"\x82\x50\x82\x51", 0, 0, 0, 0}, // full-width 12
+        {"\x82\x50\x82\x51", kKept, kKept, kKept, kKept}, // full-width 12
         {"", 0, 0, 0, 0},
     };
     for (const auto& c : cases) {

@@ -102,7 +102,8 @@ TEST_F(GeneralPage, PriorityMaximumAndSsbCountFollowTheTypingWhileInRange) {
 }
 
 // What is in the edits when the page saves, never corrected by a focus
-// change: a number too large for its field, or no number, is 0.
+// change: a number too large for its field is 0; a text that is no number
+// stores none of its digits, the setting keeps the value the page showed.
 TEST_F(GeneralPage, SavesTheTextsAsTheyReadAsNumbersOfTheirFieldsWidth) {
     using G = Kernel::Standard::CZoltKernelStdGeneral;
     struct Case {
@@ -119,7 +120,8 @@ TEST_F(GeneralPage, SavesTheTextsAsTheyReadAsNumbersOfTheirFieldsWidth) {
         {IDC_TICK, "65536", tick, 0},
         {IDC_TICK, " 12 ", tick, 12},
         {IDC_TICK, "", tick, 0},
-        {IDC_TICK, "abc", tick, 0},
+        {IDC_TICK, "abc", tick, 7},
+        {IDC_TICK, "12a", tick, 7},
         {IDC_SYSMEM_SIZE, "4294967295", sysmem, 4294967295u},
         {IDC_SYSMEM_SIZE, "4294967296", sysmem, 0},
         {IDC_STKMEM_SIZE, "99999999999999999999999", stkmem, 0},
