@@ -1,6 +1,6 @@
 #include "Common/TalXmlScanner.h"
 
-#include "Common/HexDigit.h"
+#include "Platform/HexDigit.h"
 
 #include <algorithm>
 #include <cstring>

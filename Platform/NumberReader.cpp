@@ -1,6 +1,6 @@
 #include "Platform/NumberReader.h"
 
-#include "Common/HexDigit.h"
+#include "Platform/HexDigit.h"
 
 #include <limits>
 

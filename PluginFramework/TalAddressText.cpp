@@ -1,6 +1,6 @@
 #include "PluginFramework/TalAddressText.h"
 
-#include "Common/HexDigit.h"
+#include "Platform/HexDigit.h"
 
 namespace Net {
 namespace Text {

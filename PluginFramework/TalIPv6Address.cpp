@@ -1,7 +1,7 @@
 #include "PluginFramework/TalIPv6Address.h"
 
 #include "PluginFramework/TalAddressText.h"
-#include "Common/HexDigit.h"
+#include "Platform/HexDigit.h"
 
 #include <algorithm>
 #include <cstdio>

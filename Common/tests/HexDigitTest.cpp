@@ -1,4 +1,4 @@
-#include "Common/HexDigit.h"
+#include "Platform/HexDigit.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 // Values are stored in code page 932, as every text is held in memory.
 
 #include "Encoding/Babel.h"
-#include "Common/HexDigit.h"
+#include "Platform/HexDigit.h"
 #include "Platform/VersionBlock.h"
 
 #include <cstdio>
