@@ -17,6 +17,8 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 using boost::property_tree::ptree;
 using namespace Kernel::Standard;
@@ -24,24 +26,15 @@ using namespace Kernel::Standard;
 namespace {
 
 // Calls f with a prototype of every kind the kernel section holds, in the
-// order the section lists them.
+// order the section lists them: the overrun handler first, then the others
+// in kind order. Exception handlers belong to the CPU's section.
 template <class F> void ForEachSectionKind(F&& f) {
     f(CZoltOverrunHandler{});
-    f(CZoltTask{});
-    f(CZoltSemaphore{});
-    f(CZoltEventFlag{});
-    f(CZoltDataQueue{});
-    f(CZoltMailbox{});
-    f(CZoltMutex{});
-    f(CZoltMessageBuffer{});
-    f(CZoltRendezvous{});
-    f(CZoltFixedMemPool{});
-    f(CZoltVariableMemPool{});
-    f(CZoltCyclicHandler{});
-    f(CZoltAlarmHandler{});
-    f(CZoltIntHandler{});
-    f(CZoltIsr{});
-    f(CZoltDev{});
+    Kernel::ForEachKernelObjKind([&f](auto prototype) {
+        using Kind = decltype(prototype);
+        if constexpr (!std::is_same_v<Kind, CZoltOverrunHandler> && !std::is_same_v<Kind, CZoltExc>)
+            f(std::move(prototype));
+    });
 }
 
 // A project file the configs cannot use: one line in the output, no exception.
