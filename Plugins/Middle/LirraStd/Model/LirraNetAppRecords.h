@@ -33,15 +33,15 @@ struct CustomHeader {
     bool response = false;
 };
 
-// A TFTP or SNTP server, bound to one interface; the same by interface ID.
-struct TftpdServer {
+// A server bound to one interface (TFTP, SNTP); the same by interface ID.
+// The tag keeps each application's records a type of their own, with the
+// table of their keys.
+template <class Application> struct BoundServer {
     std::string bindIf; // the interface's ID
     std::string ifDev;  // its device name
 };
-struct SntpdServer {
-    std::string bindIf;
-    std::string ifDev;
-};
+using TftpdServer = BoundServer<struct TftpdTag>;
+using SntpdServer = BoundServer<struct SntpdTag>;
 
 // A manager that may access the SNMP agent; the same when equal.
 struct SnmpManager {

@@ -542,12 +542,17 @@ void CLirraSnmp::Validate(unsigned version, std::vector<std::string>& errors, co
 
 namespace {
 
-const std::vector<NetAppKey<SntpdServer>>& SntpdServerKeys() {
-    using R = SntpdServer;
-    static const std::vector<NetAppKey<R>> keys = {
-        NetAppKey<R>{"CFG_LIRRA_SNTPD_BINDIF", &R::bindIf, ""}.WithRole(ZoltCRole::IdName()),
-        {"CFG_LIRRA_SNTPD_IFDEV", &R::ifDev, ""},
+// A bound server's record: its interface's ID and device under the application's keys.
+template <class R> std::vector<NetAppKey<R>> BoundServerKeys(const char* bindIfKey, const char* ifDevKey) {
+    return {
+        NetAppKey<R>{bindIfKey, &R::bindIf, ""}.WithRole(ZoltCRole::IdName()),
+        {ifDevKey, &R::ifDev, ""},
     };
+}
+
+const std::vector<NetAppKey<SntpdServer>>& SntpdServerKeys() {
+    static const std::vector<NetAppKey<SntpdServer>> keys =
+        BoundServerKeys<SntpdServer>("CFG_LIRRA_SNTPD_BINDIF", "CFG_LIRRA_SNTPD_IFDEV");
     return keys;
 }
 
@@ -710,11 +715,8 @@ void CLirraTelnetd::ReplaceCommand(size_t index, const ShellCommand& command) {
 namespace {
 
 const std::vector<NetAppKey<TftpdServer>>& TftpdServerKeys() {
-    using R = TftpdServer;
-    static const std::vector<NetAppKey<R>> keys = {
-        NetAppKey<R>{"CFG_LIRRA_TFTPD_BINDIF", &R::bindIf, ""}.WithRole(ZoltCRole::IdName()),
-        {"CFG_LIRRA_TFTPD_IFDEV", &R::ifDev, ""},
-    };
+    static const std::vector<NetAppKey<TftpdServer>> keys =
+        BoundServerKeys<TftpdServer>("CFG_LIRRA_TFTPD_BINDIF", "CFG_LIRRA_TFTPD_IFDEV");
     return keys;
 }
 
