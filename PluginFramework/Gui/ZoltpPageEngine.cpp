@@ -734,23 +734,45 @@ bool CZoltpPageEngine::ApplyUseBox(int useId, UINT governed) {
 
 std::optional<uint32_t> CZoltpPageEngine::TypedInRange(int id) const {
     const ZoltpBinding* row = Row(id);
-    CWnd* edit = Control(id);
-    if (!row || !edit || !m_ready || IsWriting())
-        return std::nullopt;
     std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
-    const DEXML::CZoltDexmlSpinBox* spin = RangeOf(*row, made);
-    if (!spin)
+    if (!row || !m_ready || IsWriting() || !RangeOf(*row, made))
         return std::nullopt;
-    const auto value = [spin](const std::string& text) -> std::optional<uint32_t> {
+    const std::optional<int64_t> typed = TypedNumber(id);
+    return typed ? std::optional<uint32_t>(uint32_t(*typed)) : std::nullopt;
+}
+
+std::optional<int64_t> CZoltpPageEngine::TypedNumber(int id) const {
+    const ZoltpBinding* row = Row(id);
+    CWnd* edit = Control(id);
+    if (!row || !edit)
+        return std::nullopt;
+    // The limits: the spin element's range, else the row's own, else the
+    // values of the field's kind.
+    const ZoltpNumber kind = row->number;
+    int64_t lowest = kind == ZoltpNumber::Signed ? INT32_MIN : 0;
+    int64_t highest = kind == ZoltpNumber::Signed       ? INT32_MAX
+                      : kind == ZoltpNumber::Unsigned64 ? std::numeric_limits<int64_t>::max()
+                                                        : int64_t(UINT32_MAX);
+    if (row->lowest <= row->highest)
+        lowest = row->lowest, highest = row->highest;
+    std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
+    if (const DEXML::CZoltDexmlSpinBox* spin = RangeOf(*row, made)) {
+        const bool isSigned = kind == ZoltpNumber::Signed;
+        lowest = isSigned ? int64_t(spin->GetLower()) : int64_t(uint32_t(spin->GetLower()));
+        highest = isSigned ? int64_t(spin->GetUpper()) : int64_t(uint32_t(spin->GetUpper()));
+    }
+    const ZoltNumberSyntax syntax =
+        kind == ZoltpNumber::Hex ? ZoltNumberSyntax::kHex : ZoltNumberSyntax::kDecimal;
+    const auto value = [&](const std::string& text) -> std::optional<int64_t> {
         const std::string trimmed = Trim(text);
         int64_t number = 0; // an emptied field reads 0, as it is saved
-        if (!trimmed.empty() && !ZoltParseInteger(trimmed, 0, UINT32_MAX, number))
+        if (!trimmed.empty() && !ZoltParseInteger(trimmed, lowest, highest, number, syntax))
             return std::nullopt;
-        if (number < uint32_t(spin->GetLower()) || number > uint32_t(spin->GetUpper()))
+        if (number < lowest || number > highest)
             return std::nullopt;
-        return uint32_t(number);
+        return number;
     };
-    if (const std::optional<uint32_t> typed = value(edit->GetWindowText()))
+    if (const std::optional<int64_t> typed = value(edit->GetWindowText()))
         return typed;
     // No value of the setting (yet): the one from before the edit, never a
     // number the keys passed on the way (4 of 40, 12 of 12a). Leaving the

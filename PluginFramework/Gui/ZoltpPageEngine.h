@@ -381,6 +381,14 @@ public:
     // the edit began, never one the keys passed on the way. None without a
     // range, or when that value is none of the range either.
     std::optional<uint32_t> TypedInRange(int id) const;
+    // The number any number row holds as typed, also one without a spin
+    // element, whoever asks (a page writing a row itself reads it back so):
+    // the whole trimmed text as a number of the row's kind (an emptied edit
+    // 0) within the row's limits -- its spin element's range, else its own
+    // (Between), else the values of its kind -- else the value from before
+    // the edit, never one the keys passed on the way. None when that value
+    // is none of the limits either.
+    std::optional<int64_t> TypedNumber(int id) const;
 
     // What was typed into a shown, enabled number row that is no value of
     // its setting (the range of the row's spin element, else the range the

@@ -11,6 +11,7 @@
 
 #include "Encoding/Babel.h"
 #include "Platform/Gui/Controls.h"
+#include "Platform/Gui/Dialog.h"
 #include "Platform/Gui/Frame.h"
 #include "Platform/Gui/Services.h"
 #include "Platform/NumberReader.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -230,33 +232,42 @@ inline void ClickOn(HWND window, int id) {
 // -- every field that refuses or corrects what it is given
 
 // A number row of an engine that refuses or corrects what it is given:
-// corrected when left or as typed, or in a window that refuses entries;
-// shown, enabled and writable now, with a range (the row's own, else its
-// element's spin box). Rows the project's validation checks later are not.
+// corrected when left or as typed, in a window that refuses entries, or in
+// a dialog that judges its fields at OK (atOk); shown, enabled and writable
+// now. Its limits: its own range source, else its element's spin box, else
+// the row's own (Between), else -- where the window refuses or judges --
+// the values of its kind. Rows the project's validation checks later are
+// not walked.
 struct RangedField {
     const GUI::ZoltpBinding* row;
     int64_t lower;
     int64_t upper;
 };
 
-inline std::vector<RangedField> RangedFields(HWND window, const GUI::CZoltpPageEngine& engine) {
+inline std::vector<RangedField> RangedFields(HWND window, const GUI::CZoltpPageEngine& engine,
+                                             bool atOk = false) {
     std::vector<RangedField> fields;
     for (const GUI::ZoltpBinding& row : engine.Rows()) {
+        const bool corrected = row.flags & (GUI::ZB_KILLFOCUS | GUI::ZB_KILLFOCUS_LOWER | GUI::ZB_LIVE_RANGE);
+        const bool judged = engine.RefusesEntries() || atOk;
         if (row.control != GUI::ZoltpControl::Number || row.number == GUI::ZoltpNumber::Hex ||
-            (row.flags & GUI::ZB_LOAD_ONLY) || !row.field.IsNumber() ||
-            !((row.flags & (GUI::ZB_KILLFOCUS | GUI::ZB_KILLFOCUS_LOWER | GUI::ZB_LIVE_RANGE)) ||
-              engine.RefusesEntries()) ||
+            (row.flags & GUI::ZB_LOAD_ONLY) || !row.field.IsNumber() || !(corrected || judged) ||
             !IsShown(window, row.id) || !Enabled(window, row.id) ||
             (CWnd::FromHandle(Item(window, row.id))->GetStyle() & ES_READONLY))
             continue;
         std::unique_ptr<DEXML::CZoltDexmlSpinBox> made = row.range ? row.range() : nullptr;
         DEXML::CZoltDexmlElement* element = made ? nullptr : engine.Element(row);
         const DEXML::CZoltDexmlSpinBox* spin = made ? made.get() : element ? element->ToSpinBox() : nullptr;
-        if (!spin)
-            continue;
         const bool isSigned = row.number == GUI::ZoltpNumber::Signed;
-        fields.push_back({&row, isSigned ? int64_t(spin->GetLower()) : int64_t(uint32_t(spin->GetLower())),
-                          isSigned ? int64_t(spin->GetUpper()) : int64_t(uint32_t(spin->GetUpper()))});
+        if (spin)
+            fields.push_back({&row,
+                              isSigned ? int64_t(spin->GetLower()) : int64_t(uint32_t(spin->GetLower())),
+                              isSigned ? int64_t(spin->GetUpper()) : int64_t(uint32_t(spin->GetUpper()))});
+        else if (row.lowest <= row.highest)
+            fields.push_back({&row, row.lowest, row.highest});
+        else if (judged && row.number != GUI::ZoltpNumber::Unsigned64)
+            fields.push_back(
+                {&row, isSigned ? int64_t(INT32_MIN) : 0, isSigned ? INT32_MAX : int64_t(UINT32_MAX)});
     }
     return fields;
 }
@@ -273,22 +284,19 @@ inline void ExpectLeft(const std::string& kept, const std::string& left, const s
     }
 }
 
-// Every ranged field of a window given a number above its range (typed,
-// pasted with Ctrl+V and from the context menu), a number in range with a
-// letter after it (pasted) and a number above the range partly deleted into
-// it (Backspace), each left with a click elsewhere and then committed as the
-// window's owner commits it (commit). While typed, the setting holds the
-// value from before the edit or a limit; left, the field holds that value,
-// the upper limit or what was typed in range -- never a number the keys
-// passed on the way -- and committed, the setting holds what the field
-// shows. where names the window in failures. The number of fields walked.
-inline size_t ExpectEntriesKeepTheirValues(HWND window, const GUI::CZoltpPageEngine& engine,
-                                           const std::function<void()>& commit, const std::string& where) {
-    const std::vector<RangedField> fields = RangedFields(window, engine);
+namespace detail {
+
+// The walk of ExpectEntriesKeepTheirValues; a dialog (commit null) judges
+// each field as its OK does, the dialog kept open.
+inline size_t WalkEntries(HWND window, GUI::CZoltpPageEngine& engine, const std::function<void()>& commit,
+                          const std::string& where) {
+    const bool atOk = !commit;
+    const std::vector<RangedField> fields = RangedFields(window, engine, atOk);
     for (const RangedField& field : fields) {
         const GUI::ZoltpBinding& row = *field.row;
         const int id = row.id;
         const std::string name = where + " " + (row.name ? row.name : std::to_string(id));
+        const bool corrected = row.flags & (GUI::ZB_KILLFOCUS | GUI::ZB_KILLFOCUS_LOWER | GUI::ZB_LIVE_RANGE);
         // Nines, so that no number the keys pass on the way is a limit; a
         // field corrected as typed gets the upper limit and one more digit
         // (nines would each replace the limit it was corrected to).
@@ -303,6 +311,7 @@ inline size_t ExpectEntriesKeepTheirValues(HWND window, const GUI::CZoltpPageEng
             std::string kept;
         };
         const std::string upper = std::to_string(field.upper);
+        const std::string original = Text(window, id);
         const Case cases[] = {
             {"typed above", [&] { Enter(window, id, above); }, ""},
             {"pasted above", [&] { Paste(window, id, above); }, ""},
@@ -323,6 +332,7 @@ inline size_t ExpectEntriesKeepTheirValues(HWND window, const GUI::CZoltpPageEng
                 const void* model = engine.Model();
                 return model ? std::to_string(row.field.getNumber(model)) : std::string("<no model>");
             };
+            const std::string storedBefore = stored();
             const std::vector<std::string> allowed = {before, std::to_string(field.lower), upper};
             c.input();
             const std::string shown = Text(window, id); // a text limit may have dropped keys
@@ -335,20 +345,204 @@ inline size_t ExpectEntriesKeepTheirValues(HWND window, const GUI::CZoltpPageEng
                 << "stored while typed: " << whileTyped << " (before " << before << ", shown " << shown
                 << ")";
             Leave(window, id);
-            // A window that refuses entries judges them when it is committed.
-            if (!engine.RefusesEntries())
-                ExpectLeft(c.kept, Text(window, id), before, shown, inRange, upper);
             const std::string left = Text(window, id);
-            commit();
-            if (engine.RefusesEntries())
-                ExpectLeft(c.kept, Text(window, id), before, shown, inRange, upper);
-            else
-                EXPECT_EQ(Text(window, id), left) << "committed";
+            if (atOk) {
+                // Corrected when left, else kept as typed for OK to judge.
+                if (corrected)
+                    ExpectLeft(c.kept, left, before, shown, inRange, upper);
+                else
+                    EXPECT_EQ(left, shown) << "left";
+                if (const std::optional<GUI::CZoltpPageEngine::Refusal> refusal = engine.RefusalOf(row)) {
+                    // Refused: the text stays, focused for the user to put
+                    // right, and the object keeps its value.
+                    engine.ShowRefusal(*refusal);
+                    T::Pump();
+                    EXPECT_EQ(Text(window, id), left) << "refused";
+                    EXPECT_EQ(::GetFocus(), Item(window, id)) << "refused";
+                    EXPECT_EQ(stored(), storedBefore) << "refused";
+                    EXPECT_FALSE(inRange) << "a value of the range refused: " << refusal->message;
+                    // Back to the object's value for the next case.
+                    EnterAndLeave(window, id, storedBefore);
+                    continue;
+                }
+                engine.SaveData();
+            } else {
+                // A window that refuses entries judges them when it is committed.
+                if (!engine.RefusesEntries())
+                    ExpectLeft(c.kept, left, before, shown, inRange, upper);
+                commit();
+                if (engine.RefusesEntries())
+                    ExpectLeft(c.kept, Text(window, id), before, shown, inRange, upper);
+                else
+                    EXPECT_EQ(Text(window, id), left) << "committed";
+            }
             EXPECT_EQ(stored(), Text(window, id)) << "the setting after commit";
         }
+        // The field as it was, so that the walk leaves the window as it found it.
+        EnterAndLeave(window, id, original);
+        if (atOk)
+            engine.SaveData();
+        else
+            commit();
     }
     return fields.size();
 }
+
+} // namespace detail
+
+// Every ranged field of a window given a number above its range (typed,
+// pasted with Ctrl+V and from the context menu), a number in range with a
+// letter after it (pasted) and a number above the range partly deleted into
+// it (Backspace), each left with a click elsewhere and then committed as the
+// window's owner commits it (commit). While typed, the setting holds the
+// value from before the edit or a limit; left, the field holds that value,
+// the upper limit or what was typed in range -- never a number the keys
+// passed on the way -- and committed, the setting holds what the field
+// shows. Each field then gets back what it held. where names the window in
+// failures. The number of fields walked.
+inline size_t ExpectEntriesKeepTheirValues(HWND window, GUI::CZoltpPageEngine& engine,
+                                           const std::function<void()>& commit, const std::string& where) {
+    return detail::WalkEntries(
+        window, engine, commit ? commit : [] {}, where);
+}
+
+// The same for a dialog, kept open: each field judged as its OK judges it.
+// A field no correction covers keeps what was typed when it is left; one
+// its setting cannot take is refused (the text kept, the field focused, the
+// dialog's object unchanged), any other is saved into the object as shown.
+inline size_t ExpectDialogEntriesKeepTheirValues(HWND dialog, GUI::CZoltpPageEngine& engine,
+                                                 const std::string& where) {
+    return detail::WalkEntries(dialog, engine, nullptr, where);
+}
+
+// Every window a person reaches from a window, each handed to visit while it
+// is up: the window, every page of the sheets in it (brought up by its tab,
+// and so on down), and -- down to depth -- every modal dialog its push
+// buttons (but OK, Cancel and Help) and a double-click on the first item of
+// its lists open, walked the same way before they are cancelled. Message
+// boxes on the way are the test's to answer.
+class CWindowWalk {
+public:
+    // modal: a dialog the walk opened.
+    using Visit = std::function<void(HWND window, const std::string& where, bool modal)>;
+    explicit CWindowWalk(Visit visit, int depth = 2) : m_visit(std::move(visit)), m_depth(depth) {}
+
+    // Each window is visited as it comes and, when turnOn turned anything on
+    // (TickEveryBox), once more; its dialogs are opened after that.
+    std::function<bool(HWND)> turnOn;
+
+    void Walk(HWND window, const std::string& where, bool modal = false, int level = 0) {
+        ++windows;
+        m_visit(window, where, modal);
+        if (turnOn && turnOn(window))
+            m_visit(window, where + " (all on)", modal);
+        std::vector<HWND> sheets;
+        if (dynamic_cast<CPropertySheet*>(CWnd::FromHandle(window)))
+            sheets.push_back(window);
+        else
+            Collect(
+                window, [](CWnd* w) { return dynamic_cast<CPropertySheet*>(w) != nullptr; }, sheets);
+        OpenEach(window, where, level);
+        for (HWND h : sheets) {
+            auto* sheet = ::IsWindow(h) ? dynamic_cast<CPropertySheet*>(CWnd::FromHandle(h)) : nullptr;
+            CTabCtrl* tabs = sheet ? sheet->GetTabControl() : nullptr;
+            for (int i = 0; tabs && i < sheet->GetPageCount(); ++i) {
+                T::ClickTab(tabs->GetSafeHwnd(), i);
+                T::Pump();
+                CPropertyPage* page = sheet->GetPage(i);
+                if (page && page->GetSafeHwnd())
+                    Walk(page->GetSafeHwnd(), where + " / " + Utf8(page->GetWindowText()), modal, level);
+            }
+        }
+    }
+
+    int windows = 0; // walked
+    int dialogs = 0; // opened
+
+    // Clicks every shown, enabled check box of a window (not of the sheets
+    // in it) that is off, again while a click shows more: the features of a
+    // page on, as a user turns each on. Whether any was.
+    static bool TickEveryBox(HWND window) {
+        bool ticked = false;
+        for (int round = 0; round < 3; ++round) {
+            std::vector<HWND> boxes;
+            Collect(
+                window,
+                [](CWnd* w) {
+                    const DWORD type = w->GetStyle() & BS_TYPEMASK;
+                    auto* button = dynamic_cast<CButton*>(w);
+                    return button && (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX) &&
+                           w->IsWindowEnabled() && button->GetCheck() != BST_CHECKED;
+                },
+                boxes);
+            if (boxes.empty())
+                break;
+            for (HWND box : boxes)
+                if (::IsWindow(box) && ::IsWindowVisible(box) && ::IsWindowEnabled(box)) {
+                    T::Click(box);
+                    T::Pump();
+                    ticked = true;
+                }
+        }
+        return ticked;
+    }
+
+private:
+    // The windows below parent (depth first, but not into a sheet: its pages
+    // are walked by their tabs) that pass keep.
+    static void Collect(HWND parent, const std::function<bool(CWnd*)>& keep, std::vector<HWND>& found) {
+        for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            if (!::IsWindowVisible(child))
+                continue;
+            CWnd* w = CWnd::FromHandle(child);
+            if (keep(w))
+                found.push_back(child);
+            if (!dynamic_cast<CPropertySheet*>(w))
+                Collect(child, keep, found);
+        }
+    }
+
+    void OpenEach(HWND window, const std::string& where, int level) {
+        if (level >= m_depth)
+            return;
+        std::vector<HWND> lists;
+        Collect(
+            window, [](CWnd* w) { return dynamic_cast<CListCtrl*>(w) != nullptr; }, lists);
+        for (HWND list : lists)
+            if (::IsWindow(list) && ::IsWindowEnabled(list) &&
+                dynamic_cast<CListCtrl*>(CWnd::FromHandle(list))->GetItemCount() > 0)
+                Open(where + " list " + std::to_string(::GetDlgCtrlID(list)), level,
+                     [list] { T::DoubleClickListItem(list, 0, 0); });
+        std::vector<HWND> buttons;
+        Collect(
+            window,
+            [](CWnd* w) {
+                const DWORD type = w->GetStyle() & BS_TYPEMASK;
+                const int id = w->GetDlgCtrlID();
+                return dynamic_cast<CButton*>(w) && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) &&
+                       id != IDOK && id != IDCANCEL && id != IDHELP;
+            },
+            buttons);
+        for (HWND button : buttons)
+            if (::IsWindow(button) && ::IsWindowVisible(button) && ::IsWindowEnabled(button))
+                Open(where + " button " + Utf8(CWnd::FromHandle(button)->GetWindowText()), level,
+                     [button] { T::Click(button); });
+    }
+
+    void Open(const std::string& where, int level, const std::function<void()>& act) {
+        Platform::CModalDialogDriver driver;
+        driver.handlers.push_back([&](HWND dialog) {
+            ++dialogs;
+            T::Pump();
+            Walk(dialog, where, true, level + 1);
+        });
+        act();
+        T::Pump();
+    }
+
+    Visit m_visit;
+    int m_depth;
+};
 
 // -- pictures
 

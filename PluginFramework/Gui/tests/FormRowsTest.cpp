@@ -654,6 +654,51 @@ TEST_F(UseBoxes, ADisabledUseElementKeepsEverythingOff) {
     EXPECT_FALSE(dialog.on);
 }
 
+// The number a row holds as typed where no spin element gives its range:
+// the row's own limits, else those of its kind; a text that is no number of
+// them gives the value from before the edit, never its leading digits.
+TEST_F(FormDialogs, ATypedNumberWithoutSpinIsTheWholeTextInTheRowsLimits) {
+    struct Numbers {
+        uint32_t ranged = 12;
+        int32_t signedValue = 7;
+        uint32_t plain = 9;
+    } model;
+    enum : int { IDC_RANGED = 1301, IDC_SIGNED, IDC_PLAIN };
+    CZoltpDialog dialog(
+        {7303, IDS_CAPTION},
+        {
+            NumberRow(IDC_RANGED, 0, nullptr, nullptr, Member(&Numbers::ranged), 0).Between(10, 20),
+            NumberRow(IDC_SIGNED, 0, nullptr, nullptr, Member(&Numbers::signedValue), 0).Signed(),
+            NumberRow(IDC_PLAIN, 0, nullptr, nullptr, Member(&Numbers::plain), 0),
+        },
+        [&model] { return &model; }, ZoltpElementLookup());
+    struct Case {
+        int id;
+        const char* typed;
+        std::optional<int64_t> taken;
+    };
+    const Case cases[] = {
+        {IDC_RANGED, "15", 15},       {IDC_RANGED, " 20 ", 20},
+        {IDC_RANGED, "1", 12}, // on the way to 15: the value from before
+        {IDC_RANGED, "25", 12},       {IDC_RANGED, "12a", 12},
+        {IDC_RANGED, "", 12}, // read as 0, no value of the row
+        {IDC_SIGNED, "-5", -5},       {IDC_SIGNED, "3x", 7},
+        {IDC_SIGNED, "", 0},          {IDC_PLAIN, "4294967295", 4294967295},
+        {IDC_PLAIN, "4294967296", 9}, {IDC_PLAIN, "-1", 9},
+        {IDC_PLAIN, "0x10", 9},
+    };
+    Platform::CModalDialogDriver driver;
+    driver.handlers.push_back([&](HWND d) {
+        for (const Case& c : cases) {
+            Put(d, c.id, c.typed);
+            EXPECT_EQ(dialog.Engine()->TypedNumber(c.id), c.taken) << c.id << " \"" << c.typed << "\"";
+        }
+        ClickOn(d, IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(driver.opened.size(), 1u);
+}
+
 // ---- the sheet host
 
 const Platform::DialogTemplate kOwner = {

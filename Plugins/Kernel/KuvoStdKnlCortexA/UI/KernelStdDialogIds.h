@@ -66,6 +66,7 @@ enum KernelStdEditControlId : int {
     IDC_MBXID = 1055,
     IDC_MAXMPRI = 1056,
     IDC_MAXMPRI_SPIN = 1057,
+    IDC_MAXMPRI_LABEL = 1102,
     IDC_TA_MFIFO = 1047,
     IDC_TA_MPRI = 1048,
 
@@ -73,6 +74,7 @@ enum KernelStdEditControlId : int {
     IDC_MTXID = 1058,
     IDC_CEILPRI = 1059,
     IDC_CEILPRI_SPIN = 1060,
+    IDC_CEILPRI_LABEL = 1104,
     IDC_TA_INHERIT = 1047,
     IDC_TA_CEILING = 1048,
 

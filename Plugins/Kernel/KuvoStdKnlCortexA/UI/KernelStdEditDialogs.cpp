@@ -130,7 +130,10 @@ CKernelStdMbxEdit::CKernelStdMbxEdit(CKernelStdDocument* document, CWnd* parent)
              OnGrid(NumberRow(IDC_MAXMPRI, IDC_MAXMPRI_SPIN, "IDC_ED_MAXMPRI", "CFG_MAXMPRI",
                               KERNEL_FIELD(mbxmpri)),
                     IDS_DLG_MAXMPRI, 167, 171)
-                 .LabelLast(),
+                 .LabelLast()
+                 // Moved to the end of the template, the label is reached by its
+                 // id to go grey with its field.
+                 .LabelId(IDC_MAXMPRI_LABEL),
              OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MBX_NAME, 188, 192).LabelLast()),
         kControlsMailbox);
     MapControlRange(BN_CLICKED, IDC_TA_MFIFO, IDC_TA_MPRI, [this](UINT) { UpdateControlStates(); });
@@ -163,7 +166,8 @@ CKernelStdMtxEdit::CKernelStdMtxEdit(CKernelStdDocument* document, CWnd* parent)
              OnGrid(NumberRow(IDC_CEILPRI, IDC_CEILPRI_SPIN, "IDC_ED_CEILPRI", "CFG_CEILPRI",
                               KERNEL_FIELD(ceilpri)),
                     IDS_DLG_CEILPRI, 144, 148)
-                 .LabelLast(),
+                 .LabelLast()
+                 .LabelId(IDC_CEILPRI_LABEL),
              OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MTX_NAME, 166, 170).LabelLast()),
         kControlsMutex);
     MapControlRange(BN_CLICKED, IDC_TA_TFIFO, IDC_TA_CEILING, [this](UINT) { UpdateControlStates(); });

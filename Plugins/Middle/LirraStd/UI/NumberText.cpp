@@ -14,7 +14,3 @@ std::string IntToString(int value, int radix) {
 std::string LongToString(long value) {
     return std::to_string(value);
 }
-
-uint64_t StringToUInt64(const std::string& text) {
-    return GUI::ReadLeadingUnsigned(text);
-}

@@ -11,6 +11,3 @@
 std::string IntToString(int value, int radix);
 // The value in decimal.
 std::string LongToString(long value);
-// The leading unsigned decimal number of the text after blanks; 0 when it
-// does not begin with one; the largest value when it passes 64 bits.
-uint64_t StringToUInt64(const std::string& text);

@@ -190,6 +190,34 @@ TEST_F(SyncEdit, MutexGovernsItsCeilingPriority) {
     });
 }
 
+// A governed field's label, placed after every other control of the
+// dialog, goes grey with its field and back.
+TEST_F(SyncEdit, AGovernedFieldsLabelFollowsIt) {
+    struct Case {
+        const char* what;
+        int label;
+        int on;  // the word that unlocks the field
+        int off; // one that locks it
+    };
+    for (const Case& c : {Case{"mutex", IDC_CEILPRI_LABEL, IDC_TA_CEILING, IDC_TA_TPRI},
+                          Case{"mailbox", IDC_MAXMPRI_LABEL, IDC_TA_MPRI, IDC_TA_MFIFO}}) {
+        const auto act = [c](HWND d) {
+            EXPECT_NE(pagetest::Text(d, c.label), "<no control>");
+            ClickIn(d, c.off);
+            EXPECT_FALSE(pagetest::Enabled(d, c.label));
+            ClickIn(d, c.on);
+            EXPECT_TRUE(pagetest::Enabled(d, c.label));
+            ClickIn(d, c.off);
+            EXPECT_FALSE(pagetest::Enabled(d, c.label));
+        };
+        SCOPED_TRACE(c.what);
+        if (c.label == IDC_CEILPRI_LABEL)
+            Run(DialogCase<CZoltMutex>(c.what).Act(act));
+        else
+            Run(DialogCase<CZoltMailbox>(c.what).Act(act));
+    }
+}
+
 TEST_F(SyncEdit, AGovernedFieldWhoseElementIsDisabledStaysLocked) {
     UseDescription(
         {{R"(<SpinBox name="IDC_ED_CEILPRI" )", R"(<SpinBox enable="false" name="IDC_ED_CEILPRI" )"}});

@@ -427,15 +427,14 @@ void CPageAppBSDwrp::InitialSetup() {
 }
 
 void CPageAppBSDwrp::OnLoaded() {
-    CZoltpPageEngine* engine = Engine();
-    {
-        CZoltpPageEngine::WriteScope writing(engine);
-        for (auto [bytes, exponent] : {std::pair{IDC_BSDWRP_SNDBUF, IDC_BSDWRP_SNDPOW},
-                                       std::pair{IDC_BSDWRP_RCVBUF, IDC_BSDWRP_RCVPOW}})
-            if (CWnd* edit = GetDlgItem(exponent))
-                edit->SetWindowText(FormatSigned(
-                    SocketBufferExponent(ReadLeadingInteger(Trim(GetDlgItem(bytes)->GetWindowText())))));
-    }
+    const CLirraBSDwrp* model = Model();
+    if (!model)
+        return;
+    CZoltpPageEngine::WriteScope writing(Engine());
+    for (auto [bytes, exponent] : {std::pair{&CLirraBSDwrp::sendBuffer, IDC_BSDWRP_SNDPOW},
+                                   std::pair{&CLirraBSDwrp::receiveBuffer, IDC_BSDWRP_RCVPOW}})
+        if (CWnd* edit = GetDlgItem(exponent))
+            edit->SetWindowText(FormatSigned(SocketBufferExponent(model->*bytes)));
 }
 
 void CPageAppBSDwrp::OnChanged() {
@@ -446,12 +445,17 @@ void CPageAppBSDwrp::OnChanged() {
         CZoltpPageEngine::WriteScope writing(engine);
         for (auto [bytes, exponent] : {std::pair{IDC_BSDWRP_SNDBUF, IDC_BSDWRP_SNDPOW},
                                        std::pair{IDC_BSDWRP_RCVBUF, IDC_BSDWRP_RCVPOW}}) {
-            const int64_t e = ReadLeadingInteger(GetDlgItem(exponent)->GetWindowText());
-            if (e >= 0 && e < 31)
-                GetDlgItem(bytes)->SetWindowText(FormatSigned(int64_t(1) << e));
+            const std::optional<int64_t> e = engine->TypedNumber(exponent);
+            if (e && *e >= 0 && *e < 31)
+                GetDlgItem(bytes)->SetWindowText(FormatSigned(int64_t(1) << *e));
         }
     }
-    SaveData();
+    // Each count and buffer as it is typed, never a number the keys pass on the way.
+    if (CLirraBSDwrp* model = Model())
+        for (int id : {IDC_BSDWRP_TCPS, IDC_BSDWRP_UDPS, IDC_BSDWRP_SNDBUF, IDC_BSDWRP_RCVBUF})
+            if (const ZoltpBinding* row = engine->Row(id); row && row->field.IsNumber())
+                if (const std::optional<int64_t> typed = engine->TypedNumber(id))
+                    row->field.setNumber(model, *typed);
 }
 
 void CPageAppBSDwrp::ApplyRules(bool on) {

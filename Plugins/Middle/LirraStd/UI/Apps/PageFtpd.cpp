@@ -103,12 +103,9 @@ void CPageAppFtpServer::ApplyRules(bool) {
 
 void CPageAppFtpServer::OnSessionsChanged() {
     CLirraFtpd* model = Model();
-    CWnd* edit = GetDlgItem(IDC_FTPD_SESSIONS);
-    if (!TakesTyping() || !model || !edit || !IsChecked(IDC_FTPD_USE))
+    if (!TakesTyping() || !model || !IsChecked(IDC_FTPD_USE))
         return;
-    const DEXML::CZoltDexmlSpinBox* range = RowSpin(IDC_FTPD_SESSIONS);
     ApplySessionCount(
-        model->sessions, edit->GetWindowText(), SessionText::Unsigned,
-        range ? std::optional<uint32_t>(uint32_t(range->GetUpper())) : std::nullopt,
+        model->sessions, Engine()->TypedNumber(IDC_FTPD_SESSIONS),
         [](int n) { AppCalls().AddFTPdSessions(n); }, [](int n) { AppCalls().RemoveFTPdSessions(n); });
 }

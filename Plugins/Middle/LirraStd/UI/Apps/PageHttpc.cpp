@@ -165,8 +165,10 @@ void CPageAppHTTPc::OnDeleteHeader() {
 }
 
 void CPageAppHTTPc::OnDynamicCountLeft() {
-    CWnd* edit = GetDlgItem(IDC_HTTPC_DYNAMIC);
-    if (M* model = Model(); model && edit && Engine() && Engine()->IsReady())
-        model->dynamicCount =
-            uint32_t(std::min<uint64_t>(ReadLeadingUnsigned(Trim(edit->GetWindowText())), UINT32_MAX));
+    const CZoltpPageEngine* engine = Engine();
+    M* model = Model();
+    if (!model || !engine || !engine->IsReady())
+        return;
+    if (const std::optional<int64_t> typed = engine->TypedNumber(IDC_HTTPC_DYNAMIC))
+        model->dynamicCount = uint32_t(*typed);
 }

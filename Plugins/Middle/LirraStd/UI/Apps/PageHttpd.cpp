@@ -208,12 +208,9 @@ void CPageAppHttpServer::ApplyRules(bool on) {
 
 void CPageAppHttpServer::OnSessionsChanged() {
     M* model = Model();
-    CWnd* edit = GetDlgItem(IDC_HTTPD_SESSIONS);
-    if (!TakesTyping() || !model || !edit || !IsChecked(IDC_HTTPD_USE))
+    if (!TakesTyping() || !model || !IsChecked(IDC_HTTPD_USE))
         return;
-    const DEXML::CZoltDexmlSpinBox* range = RowSpin(IDC_HTTPD_SESSIONS);
     ApplySessionCount(
-        model->sessions, edit->GetWindowText(), SessionText::Signed,
-        range ? std::optional<uint32_t>(uint32_t(range->GetUpper())) : std::nullopt,
+        model->sessions, Engine()->TypedNumber(IDC_HTTPD_SESSIONS),
         [](int n) { AppCalls().AddHTTPdSessions(n); }, [](int n) { AppCalls().RemoveHTTPdSessions(n); });
 }

@@ -104,12 +104,14 @@ void CPageAppMQTTc::OnGenerateClicked() {
 
 void CPageAppMQTTc::OnNumberLeft(int id) {
     M* model = Model();
-    CWnd* edit = GetDlgItem(id);
-    if (!model || !edit || !Engine() || !Engine()->IsReady())
+    const CZoltpPageEngine* engine = Engine();
+    if (!model || !engine || !engine->IsReady())
+        return;
+    const std::optional<int64_t> typed = engine->TypedNumber(id);
+    if (!typed)
         return;
     const int previous = int(model->clientCount);
-    const uint32_t value =
-        uint32_t(std::min<uint64_t>(ReadLeadingUnsigned(Trim(edit->GetWindowText())), UINT32_MAX));
+    const uint32_t value = uint32_t(*typed);
     switch (id) {
     case IDC_MQTTC_COUNT:
         model->clientCount = value;

@@ -185,13 +185,13 @@ void CPageSnmpBasic::OnSaving() {
 
 void CPageSnmpBasic::OnTrapCountChanged() {
     const M* model = Snmp();
-    CWnd* standard = GetDlgItem(IDC_SNMP_MAX_TRP);
-    CWnd* vendor = GetDlgItem(IDC_SNMP_VEN_TRP);
-    if (!TakesTyping() || !model || !model->enable() || !standard || !vendor)
+    if (!TakesTyping() || !model || !model->enable())
         return;
-    const uint64_t sum = ReadLeadingUnsigned(Trim(standard->GetWindowText())) +
-                         ReadLeadingUnsigned(Trim(vendor->GetWindowText()));
-    if (std::optional<bool> add = m_traps.Update(sum))
+    const std::optional<int64_t> standard = Engine()->TypedNumber(IDC_SNMP_MAX_TRP);
+    const std::optional<int64_t> vendor = Engine()->TypedNumber(IDC_SNMP_VEN_TRP);
+    if (!standard || !vendor)
+        return;
+    if (std::optional<bool> add = m_traps.Update(uint64_t(*standard) + uint64_t(*vendor)))
         AppCalls().SetSNMPTrapObjects(*add);
 }
 

@@ -221,12 +221,9 @@ void CPageAppTelnetd::ApplyRules(bool on) {
 
 void CPageAppTelnetd::OnSessionsChanged() {
     M* model = Model();
-    CWnd* edit = GetDlgItem(IDC_TELNETD_SESSIONS);
-    if (!TakesTyping() || !model || !edit || !IsChecked(IDC_TELNETD_USE))
+    if (!TakesTyping() || !model || !IsChecked(IDC_TELNETD_USE))
         return;
-    const DEXML::CZoltDexmlSpinBox* range = RowSpin(IDC_TELNETD_SESSIONS);
     ApplySessionCount(
-        model->sessions, edit->GetWindowText(), SessionText::Unsigned,
-        range ? std::optional<uint32_t>(uint32_t(range->GetUpper())) : std::nullopt,
+        model->sessions, Engine()->TypedNumber(IDC_TELNETD_SESSIONS),
         [](int n) { AppCalls().AddTelnetdSessions(n); }, [](int n) { AppCalls().RemoveTelnetdSessions(n); });
 }

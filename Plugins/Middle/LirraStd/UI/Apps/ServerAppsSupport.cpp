@@ -30,14 +30,11 @@ DEXML::CZoltDexmlSpinBox* ServerAppSpin(const char* name, const char* key, const
 
 // ---- sessions
 
-void ApplySessionCount(int32_t& stored, const std::string& text, SessionText kind,
-                       std::optional<uint32_t> upper, const std::function<void(int)>& add,
+void ApplySessionCount(int32_t& stored, std::optional<int64_t> typed, const std::function<void(int)>& add,
                        const std::function<void(int)>& remove) {
-    const std::string trimmed = GUI::Trim(text);
-    const int64_t typed = kind == SessionText::Signed
-                              ? GUI::ReadLeadingInteger(trimmed)
-                              : int64_t(std::min<uint64_t>(GUI::ReadLeadingUnsigned(trimmed), INT32_MAX));
-    const int32_t now = int32_t(std::clamp<int64_t>(typed, INT32_MIN, INT32_MAX));
+    if (!typed)
+        return;
+    const int32_t now = int32_t(std::clamp<int64_t>(*typed, INT32_MIN, INT32_MAX));
     // A count stored below 0 has no session registered.
     const int32_t old = std::max<int32_t>(stored, 0);
     if (now == stored)
@@ -48,7 +45,7 @@ void ApplySessionCount(int32_t& stored, const std::string& text, SessionText kin
         stored = 0;
         return;
     }
-    if (now < 0 || (upper && uint32_t(now) > *upper))
+    if (now < 0)
         return;
     if (now > old) {
         stored = now;

@@ -44,21 +44,14 @@ std::function<std::vector<R>*()> ServerAppRecords(const char* name, std::vector<
 
 // ---- sessions
 
-// How a session count edit is read.
-enum class SessionText : uint8_t {
-    Unsigned, // digits only; a sign reads as nothing
-    Signed,   // a negative number changes nothing
-};
-
-// A count typed into a session edit while the server is on, against the
-// stored count: more registers the sessions above it (the count first, as
-// the document numbers them from it), fewer unregisters the highest ones
-// (then the count follows), 0 or an empty text unregisters every session and
-// the count becomes 0, so that sessions and count always agree. A count above
-// upper (when given) is left for the correction on leaving the edit, rather
-// than registering sessions far past the range.
-void ApplySessionCount(int32_t& stored, const std::string& text, SessionText kind,
-                       std::optional<uint32_t> upper, const std::function<void(int)>& add,
+// The count a session edit holds as typed (CZoltpPageEngine::TypedNumber:
+// a number of its range, else the one from before the edit; none: nothing
+// to take) while the server is on, against the stored count: more registers
+// the sessions above it (the count first, as the document numbers them from
+// it), fewer unregisters the highest ones (then the count follows), 0
+// unregisters every session and the count becomes 0, so that sessions and
+// count always agree. A negative count changes nothing.
+void ApplySessionCount(int32_t& stored, std::optional<int64_t> typed, const std::function<void(int)>& add,
                        const std::function<void(int)>& remove);
 
 // ---- SNMP trap objects

@@ -33,9 +33,31 @@ DEXML::CZoltDexmlElement* ForwardingCategory() {
     return category && category->ToCategory() ? category : nullptr;
 }
 
-// A number of the settings: digits only, right-aligned, all selected when entered.
-ZoltpBinding Count(int id, uint32_t CLirraForwarding::*field, UINT label) {
-    return NumberRow(id, 0, nullptr, nullptr, Member(field), ZB_SELECT_ON_FOCUS | ZB_NO_ENABLE)
+// The limits of a number of the settings (the description's parameters
+// CFG_LIRRA_FORWARDING_<name>_MIN and _MAX) as a spin box gives them; the
+// filter table holds no fewer entries than there are filters.
+std::function<std::unique_ptr<DEXML::CZoltDexmlSpinBox>()> CountRange(const char* name, bool filters) {
+    return [name, filters] {
+        auto [lower, upper] = ForwardingLimits(ForwardingCategory(), name);
+        if (const auto* forwarding = static_cast<const CLirraForwarding*>(ForwardingModel());
+            forwarding && filters)
+            lower =
+                uint32_t(std::min<uint64_t>(std::max<uint64_t>(lower, forwarding->filters.size()), upper));
+        auto spin = std::make_unique<DEXML::CZoltDexmlSpinBox>();
+        spin->SetRange(int32_t(lower), int32_t(upper));
+        spin->SetPos(int32_t(lower));
+        return spin;
+    };
+}
+
+// A number of the settings: digits only, right-aligned, all selected when
+// entered; kept in its limits as it is typed (empty: the lower, above: the
+// upper) and when it is left (below: the lower; not a number: what it held).
+ZoltpBinding Count(int id, uint32_t CLirraForwarding::*field, UINT label, const char* name,
+                   bool filters = false) {
+    return NumberRow(id, 0, nullptr, nullptr, Member(field),
+                     ZB_SELECT_ON_FOCUS | ZB_NO_ENABLE | ZB_LIVE_RANGE | ZB_KILLFOCUS)
+        .Range(CountRange(name, filters))
         .Style(ES_RIGHT)
         .Text(label)
         .Width(50);
@@ -74,15 +96,17 @@ ZoltpBindingTable Rows() {
             .Style(CBS_SORT)
             .Text(IDS_FWD_GLOBAL_INTERFACE)
             .Width(130),
-        Count(IDC_FWD_NAT_TABLE, &CLirraForwarding::natTableSize, IDS_FWD_NAT_TABLE),
+        Count(IDC_FWD_NAT_TABLE, &CLirraForwarding::natTableSize, IDS_FWD_NAT_TABLE, "NATTBL"),
         Unit(IDS_FWD_ENTRIES),
-        Count(IDC_FWD_FILTER_TABLE, &CLirraForwarding::filterTableSize, IDS_FWD_FILTER_TABLE).Beside(),
+        Count(IDC_FWD_FILTER_TABLE, &CLirraForwarding::filterTableSize, IDS_FWD_FILTER_TABLE, "FLTTBL", true)
+            .Beside(),
         Unit(IDS_FWD_ENTRIES),
-        Count(IDC_FWD_LIFETIME_TCP, &CLirraForwarding::lifeTimeTcp, IDS_FWD_LIFETIME_TCP),
+        Count(IDC_FWD_LIFETIME_TCP, &CLirraForwarding::lifeTimeTcp, IDS_FWD_LIFETIME_TCP, "LTMTCP"),
         Unit(IDS_FWD_SECONDS),
-        Count(IDC_FWD_LIFETIME_UDP, &CLirraForwarding::lifeTimeUdp, IDS_FWD_LIFETIME_UDP).Beside(),
+        Count(IDC_FWD_LIFETIME_UDP, &CLirraForwarding::lifeTimeUdp, IDS_FWD_LIFETIME_UDP, "LTMUDP").Beside(),
         Unit(IDS_FWD_SECONDS),
-        Count(IDC_FWD_LIFETIME_ICMP, &CLirraForwarding::lifeTimeIcmp, IDS_FWD_LIFETIME_ICMP).Beside(),
+        Count(IDC_FWD_LIFETIME_ICMP, &CLirraForwarding::lifeTimeIcmp, IDS_FWD_LIFETIME_ICMP, "LTMICMP")
+            .Beside(),
         Unit(IDS_FWD_SECONDS),
         StaticRow(IDC_STATIC, IDS_FWD_FILTERS),
         ListRow(IDC_FWD_FILTER_LIST, 46),
@@ -112,9 +136,6 @@ bool HasInterface(const CLirraConfigs& configs, const std::string& id) {
                        [&](const Lirra::Standard::CZoltNetIf& netIf) { return netIf.id() == id; });
 }
 
-// Writing a corrected number must not correct it again.
-bool g_correcting = false;
-
 } // namespace
 
 CForwardingView::CForwardingView()
@@ -138,16 +159,10 @@ CForwardingView::CForwardingView()
     MapCommand(IDC_FWD_NAT, [this] { OnNatClicked(); });
     MapCommand(IDC_FWD_SESSION_WATCH, [this] { OnSessionWatchClicked(); });
     MapControl(CBN_SELCHANGE, IDC_FWD_GLOBAL_INTERFACE, [this] { OnGlobalInterfaceChanged(); });
-    MapControl(EN_CHANGE, IDC_FWD_NAT_TABLE,
-               [this] { OnRangeChanged(IDC_FWD_NAT_TABLE, "NATTBL", &CLirraForwarding::natTableSize); });
-    MapControl(EN_CHANGE, IDC_FWD_LIFETIME_TCP,
-               [this] { OnRangeChanged(IDC_FWD_LIFETIME_TCP, "LTMTCP", &CLirraForwarding::lifeTimeTcp); });
-    MapControl(EN_CHANGE, IDC_FWD_LIFETIME_UDP,
-               [this] { OnRangeChanged(IDC_FWD_LIFETIME_UDP, "LTMUDP", &CLirraForwarding::lifeTimeUdp); });
-    MapControl(EN_CHANGE, IDC_FWD_LIFETIME_ICMP,
-               [this] { OnRangeChanged(IDC_FWD_LIFETIME_ICMP, "LTMICMP", &CLirraForwarding::lifeTimeIcmp); });
-    MapControl(EN_CHANGE, IDC_FWD_FILTER_TABLE, [this] { OnFilterTableChanged(); });
-    MapControl(EN_KILLFOCUS, IDC_FWD_FILTER_TABLE, [this] { OnFilterTableKillFocus(); });
+    // The engine keeps the numbers in their limits; what they hold as typed is stored.
+    for (int id : {IDC_FWD_NAT_TABLE, IDC_FWD_FILTER_TABLE, IDC_FWD_LIFETIME_TCP, IDC_FWD_LIFETIME_UDP,
+                   IDC_FWD_LIFETIME_ICMP})
+        MapControl(EN_CHANGE, UINT(id), [this, id] { OnNumberChanged(id); });
 }
 
 std::pair<uint32_t, uint32_t> CForwardingView::Limits(const char* name) {
@@ -378,62 +393,12 @@ void CForwardingView::OnGlobalInterfaceChanged() {
     LoadData();
 }
 
-void CForwardingView::PutNumber(int id, uint32_t value) {
-    auto* edit = dynamic_cast<CEdit*>(GetDlgItem(id));
-    if (!edit)
+void CForwardingView::OnNumberChanged(int id) {
+    const CZoltpPageEngine* engine = Engine();
+    const ZoltpBinding* row = engine ? engine->Row(id) : nullptr;
+    void* forwarding = Model();
+    if (!row || !forwarding || !TakesTyping())
         return;
-    g_correcting = true;
-    edit->SetWindowText(std::to_string(value));
-    g_correcting = false;
-    edit->SetSel(0, -1);
-    edit->SendMessage(EM_SCROLLCARET, 0, 0);
-}
-
-void CForwardingView::OnRangeChanged(int id, const char* limits, uint32_t CLirraForwarding::*field) {
-    CLirraForwarding* forwarding = Model();
-    CWnd* edit = GetDlgItem(id);
-    if (g_correcting || !forwarding || !edit)
-        return;
-    const auto [lower, upper] = Limits(limits);
-    const std::string text = Trim(edit->GetWindowText());
-    const uint64_t value = text.empty() ? lower : StringToUInt64(text);
-    const uint64_t kept = std::clamp<uint64_t>(value, lower, upper);
-    forwarding->*field = uint32_t(kept);
-    if (text.empty() || kept != value)
-        PutNumber(id, uint32_t(kept));
-}
-
-void CForwardingView::OnFilterTableChanged() {
-    CLirraForwarding* forwarding = Model();
-    CWnd* edit = GetDlgItem(IDC_FWD_FILTER_TABLE);
-    if (g_correcting || !forwarding || !edit)
-        return;
-    const auto [lower, upper] = Limits("FLTTBL");
-    const std::string text = Trim(edit->GetWindowText());
-    const uint64_t least = std::max<uint64_t>(lower, forwarding->filters.size());
-    if (text.empty()) {
-        forwarding->filterTableSize = uint32_t(std::min<uint64_t>(least, upper));
-        PutNumber(IDC_FWD_FILTER_TABLE, forwarding->filterTableSize);
-        return;
-    }
-    const uint64_t value = StringToUInt64(text);
-    if (value > upper) {
-        forwarding->filterTableSize = upper;
-        PutNumber(IDC_FWD_FILTER_TABLE, upper);
-        return;
-    }
-    forwarding->filterTableSize = uint32_t(value);
-}
-
-void CForwardingView::OnFilterTableKillFocus() {
-    CLirraForwarding* forwarding = Model();
-    CWnd* edit = GetDlgItem(IDC_FWD_FILTER_TABLE);
-    if (!forwarding || !edit)
-        return;
-    const auto [lower, upper] = Limits("FLTTBL");
-    const uint64_t value = std::min<uint64_t>(StringToUInt64(Trim(edit->GetWindowText())), upper);
-    const uint64_t least = std::min<uint64_t>(std::max<uint64_t>(lower, forwarding->filters.size()), upper);
-    forwarding->filterTableSize = uint32_t(std::max(value, least));
-    if (value < least)
-        PutNumber(IDC_FWD_FILTER_TABLE, forwarding->filterTableSize);
+    if (const std::optional<int64_t> typed = engine->TypedNumber(id))
+        row->field.setNumber(forwarding, *typed);
 }

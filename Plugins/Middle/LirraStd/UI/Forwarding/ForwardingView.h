@@ -39,14 +39,11 @@ private:
     void OnGlobalInterfaceChanged();
     void SetupRoutes();
     void SetupFilters();
-    // The range rule of a number field while it is typed in.
-    void OnRangeChanged(int id, const char* limits, uint32_t CLirraForwarding::*field);
-    void OnFilterTableChanged();
-    void OnFilterTableKillFocus();
+    // A number as typed stored (CZoltpPageEngine::TypedNumber).
+    void OnNumberChanged(int id);
     // Every global route out; with translation on and a global interface,
     // its global route appended at the end.
     void MoveGlobalRoute(bool append);
-    void PutNumber(int id, uint32_t value);
 
     GUI::CZoltpRecordList<ForwardingRoute> m_routes;
     GUI::CZoltpRecordList<ForwardingFilter> m_filters;

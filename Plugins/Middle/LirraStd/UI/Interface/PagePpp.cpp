@@ -6,6 +6,7 @@
 #include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
 #include "PluginFramework/Gui/ZoltpText.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
 #include "Platform/Gui/Controls.h"
 
@@ -129,7 +130,7 @@ CPagePppModem::CPagePppModem()
                       link.modemDevid = SelectedText(engine.Page(), IDC_PPP_COM);
                   })
                   .Text(IDS_PPP_COM),
-              // The rate is the number its entry begins with.
+              // The rate is its entry's number; an entry that is none keeps the rate.
               ModemCombo(
                   IDC_PPP_BAUD, &L::modemBaud,
                   [](CZoltpPageEngine& engine, const PPP& link) {
@@ -137,8 +138,9 @@ CPagePppModem::CPagePppModem()
                           ZoltpSelectString(*baud, std::to_string(link.modem_baud()));
                   },
                   [](CZoltpPageEngine& engine, PPP& link) {
-                      link.set_modem_baud(int32_t(std::min<uint64_t>(
-                          ReadLeadingUnsigned(SelectedText(engine.Page(), IDC_PPP_BAUD)), INT32_MAX)));
+                      int64_t rate = 0;
+                      if (ZoltParseInteger(SelectedText(engine.Page(), IDC_PPP_BAUD), 1, INT32_MAX, rate))
+                          link.set_modem_baud(int32_t(rate));
                   })
                   .Text(IDS_PPP_BAUD),
               EntryRow(ComboRow(IDC_PPP_FLOW, nullptr, nullptr, Member(FieldOf<PPP>(&L::modemFlow)),

@@ -8,6 +8,7 @@
 #include "PluginFramework/Gui/ZoltDexmlControls.h"
 #include "PluginFramework/Gui/ZoltpMessageBox.h"
 #include "PluginFramework/Gui/ZoltpText.h"
+#include "PluginFramework/ZoltSettingReading.h"
 
 #include "Platform/Gui/Controls.h"
 
@@ -190,12 +191,8 @@ void SaveEtherTypes(CZoltpPageEngine& engine, void* model) {
         if (entry >= 0) {
             type = int64_t(known->GetItemData(entry));
         } else {
-            const std::string trimmed = Trim(text);
-            if (trimmed.empty() || !(std::isdigit(static_cast<unsigned char>(trimmed[0])) ||
-                                     trimmed[0] == '-' || trimmed[0] == '+'))
-                continue;
-            type = ReadLeadingInteger(trimmed);
-            if (type < 1 || type > 0xFFFE)
+            // Only a whole number: the leading digits of 12a are no type.
+            if (!ZoltParseInteger(Trim(text), 1, 0xFFFE, type))
                 continue;
         }
         if (std::find(types.begin(), types.end(), int32_t(type)) == types.end())
@@ -224,10 +221,9 @@ ZoltpBinding Exponent(int id, int32_t CZoltSocket::*buffer, UINT label, int labe
 
 } // namespace
 
-std::string SocketPowerOfTwoText(const std::string& exponent) {
+std::string SocketPowerOfTwoText(uint32_t exponent) {
     // As the buffer is stored: a shift of a 32-bit number, the exponent taken modulo 32.
-    const uint64_t e = ReadLeadingUnsigned(Trim(exponent)) % 32;
-    return FormatUnsigned(uint64_t(1) << e);
+    return FormatUnsigned(uint64_t(1) << (exponent % 32));
 }
 
 CSocketEdit::CSocketEdit(CWnd* parent) : CZoltpDialog(IDD_SOCKET_EDIT, parent) {
@@ -454,10 +450,12 @@ void CSocketEdit::OnDeleteEtherType() {
 
 void CSocketEdit::OnPowerChanged(int exponentId, int bufferId) {
     auto* buffer = dynamic_cast<CEdit*>(GetDlgItem(bufferId));
-    CWnd* exponent = GetDlgItem(exponentId);
-    if (!IsInitialised() || !buffer || !exponent || !(buffer->GetStyle() & ES_READONLY))
+    const CZoltpPageEngine* engine = Engine();
+    if (!IsInitialised() || !buffer || !engine || !(buffer->GetStyle() & ES_READONLY))
         return;
-    buffer->SetWindowText(SocketPowerOfTwoText(exponent->GetWindowText()));
+    // The exponent as typed: in its range, else the one from before the edit.
+    if (const std::optional<int64_t> exponent = engine->TypedNumber(exponentId))
+        buffer->SetWindowText(SocketPowerOfTwoText(uint32_t(*exponent)));
 }
 
 void CSocketEdit::OnOK() {

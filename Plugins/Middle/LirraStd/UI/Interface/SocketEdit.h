@@ -14,9 +14,8 @@
 #include <cstdint>
 #include <string>
 
-// 2 to the power of an exponent typed (its leading digits; 0 without), in
-// 64 bits: never wrapped round, the exponent taken up to 62.
-std::string SocketPowerOfTwoText(const std::string& exponent);
+// 2 to the power of an exponent, as the buffer is stored: the exponent taken modulo 32.
+std::string SocketPowerOfTwoText(uint32_t exponent);
 
 class CSocketEdit : public GUI::CZoltpDialog {
 public:

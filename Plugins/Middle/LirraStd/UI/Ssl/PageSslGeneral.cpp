@@ -138,10 +138,9 @@ bool CPageSslGeneral::IsChecked(int id) const {
 }
 
 int CPageSslGeneral::Typed(int id) const {
-    CWnd* edit = GetDlgItem(id);
-    if (!edit)
-        return 0;
-    return int(std::clamp<int64_t>(ReadLeadingInteger(Trim(edit->GetWindowText())), INT_MIN, INT_MAX));
+    const CZoltpPageEngine* engine = Engine();
+    const std::optional<int64_t> typed = engine ? engine->TypedNumber(id) : std::nullopt;
+    return typed ? int(std::clamp<int64_t>(*typed, INT_MIN, INT_MAX)) : 0;
 }
 
 void CPageSslGeneral::OnSaving() {

@@ -32,7 +32,8 @@ private:
     void OnBufferChanged(int id);
     void OnConnectionChanged();
     bool IsChecked(int id) const;
-    // The number typed into an edit (its leading signed number; 0 without one).
+    // The number an edit holds as typed (CZoltpPageEngine::TypedNumber: in
+    // its range, else the value from before the edit); 0 without one.
     int Typed(int id) const;
     CLirraSSL* Model() const;
 

@@ -334,7 +334,9 @@ TEST_F(ForwardingWindows, NumbersAreKeptInTheirRangesAsTheyAreTyped) {
         uint32_t CLirraForwarding::*field;
         uint32_t stored;
     } cases[] = {
-        {IDC_FWD_NAT_TABLE, "0", "1", &CLirraForwarding::natTableSize, 1},          // below the least
+        // Below the least: kept as typed until the field is left, the value
+        // from before the edit stored.
+        {IDC_FWD_NAT_TABLE, "0", "0", &CLirraForwarding::natTableSize, 10},
         {IDC_FWD_NAT_TABLE, "5000", "1024", &CLirraForwarding::natTableSize, 1024}, // above the most
         {IDC_FWD_NAT_TABLE, "", "1", &CLirraForwarding::natTableSize, 1},           // empty: the least
         {IDC_FWD_NAT_TABLE, "64", "64", &CLirraForwarding::natTableSize, 64},
@@ -348,10 +350,18 @@ TEST_F(ForwardingWindows, NumbersAreKeptInTheirRangesAsTheyAreTyped) {
         EXPECT_EQ(Text(view, c.id), c.shown) << c.id << " " << c.typed;
         EXPECT_EQ(Forwarding().*c.field, c.stored) << c.id << " " << c.typed;
     }
-    // Fewer than the filters is put right when the field is left.
+    // Fewer than the filters, or below the least, is put right when the
+    // field is left; no number goes back to what the field held.
     EnterAndLeave(view, IDC_FWD_FILTER_TABLE, "1");
     EXPECT_EQ(Text(view, IDC_FWD_FILTER_TABLE), "3");
     EXPECT_EQ(Forwarding().filterTableSize, 3u);
+    EnterAndLeave(view, IDC_FWD_NAT_TABLE, "0");
+    EXPECT_EQ(Text(view, IDC_FWD_NAT_TABLE), "1");
+    EXPECT_EQ(Forwarding().natTableSize, 1u);
+    Paste(view, IDC_FWD_LIFETIME_UDP, "45a");
+    EXPECT_EQ(Forwarding().lifeTimeUdp, 30u) << "no number";
+    Leave(view, IDC_FWD_LIFETIME_UDP);
+    EXPECT_EQ(Text(view, IDC_FWD_LIFETIME_UDP), "30");
 }
 
 // Adding a filter raises the table to the filters; deleting lowers it by one, never below none.

@@ -28,16 +28,6 @@ TEST(NumberText, IntToString) {
     EXPECT_EQ(LongToString(-2147483648L), "-2147483648");
 }
 
-TEST(NumberText, StringToUInt64) {
-    struct Case {
-        const char* text;
-        uint64_t value;
-    };
-    for (const Case& c : {Case{"  42abc", 42}, Case{"", 0}, Case{"abc", 0}, Case{"-5", 0},
-                          Case{"18446744073709551615", UINT64_MAX}, Case{"99999999999999999999", UINT64_MAX}})
-        EXPECT_EQ(StringToUInt64(c.text), c.value) << c.text;
-}
-
 // A description element's value read as a number: hexadecimal only as a whole.
 TEST(NumberText, GetNumericValue) {
     struct Case {

@@ -1,11 +1,11 @@
 // The six stack option pages: their rows against the custom option set,
 // the corrections of a field when it is left, the network buffers stored as
-// they are typed, and the rules of the stack version and of IPv6.
+// they are typed, and the rules of the stack version and of IPv6; and the
+// numbers of every window of the plug-in.
 
 #include "LirraUiFixture.h"
 
-#include "Plugins/Middle/LirraStd/UI/Ssl/SslView.h"
-
+#include "PluginFramework/Gui/ZoltpDataSteps.h"
 #include "PluginFramework/Gui/ZoltpFormView.h"
 #include "PluginFramework/Gui/ZoltpPropertyPage.h"
 
@@ -221,51 +221,45 @@ TEST_F(LirraWindows, TheSheetFollowsTheCustomBox) {
 
 } // namespace
 
-namespace {
-
-// Each page of a view's sheet brought up by its tab and its numbers walked.
-size_t WalkSheet(GUI::CZoltpSheetHost& sheet, const std::function<void()>& commit, const std::string& where) {
-    size_t walked = 0;
-    for (int tab = 0; tab < sheet.GetPageCount(); ++tab) {
-        T::ClickTab(sheet.Sheet().GetTabControl()->GetSafeHwnd(), tab);
-        T::Pump();
-        GUI::CZoltpPropertyPage* page = sheet.GetPage(tab);
-        if (page && page->GetSafeHwnd() && page->Engine())
-            walked += ExpectEntriesKeepTheirValues(page->GetSafeHwnd(), *page->Engine(), commit,
-                                                   where + " tab " + std::to_string(tab));
-    }
-    return walked;
-}
-
-} // namespace
-
-// Every number of every view of the tree, and of the pages of the general
-// and SSL views' sheets, with the stack on and its custom options in force:
-// given a number beyond its range, one with a letter and one partly
-// deleted, then committed as the host commits before a save, the field
-// keeps the value from before or takes its limit, the project the same,
-// also while it is typed (the views that store as they are typed).
-TEST_F(LirraWindows, EveryNumberOfEveryViewKeepsItsValueOrTakesItsLimit) {
+// Every number of every window of the plug-in, found as a person finds
+// them: each page of the tree, each tab of its sheets down to the pages of
+// each application (with every feature turned on, the application too), and
+// each dialog their buttons and a double-click on their lists open, with the
+// stack on and its custom options in force. Given a number beyond its range,
+// one with a letter and one partly deleted, a field keeps the value from
+// before or takes its limit, never a number the keys passed on the way: a
+// page commits as the host commits before a save, and the project then
+// holds what the field shows, also while it is typed (the windows that store
+// as they are typed); a dialog judges the field as its OK does, a refused
+// text kept for the user to put right.
+TEST_F(LirraWindows, EveryNumberOfEveryWindowKeepsItsValueOrTakesItsLimit) {
     Start();
     Document()->Allocation().SetStackUse(true, 0);
     Customize();
     Commit();
     const auto commit = [this] { Commit(); };
-    const std::vector<std::string> captions = PageCaptions();
     size_t walked = 0;
+    CWindowWalk walk([&](HWND window, const std::string& where, bool modal) {
+        auto* steps = dynamic_cast<GUI::CZoltpDataSteps*>(CWnd::FromHandle(window));
+        GUI::CZoltpPageEngine* engine = steps ? steps->Engine() : nullptr;
+        if (!engine)
+            return;
+        walked += modal ? ExpectDialogEntriesKeepTheirValues(window, *engine, where)
+                        : ExpectEntriesKeepTheirValues(window, *engine, commit, where);
+    });
+    walk.turnOn = &CWindowWalk::TickEveryBox;
+    const std::vector<std::string> captions = PageCaptions();
     for (size_t index = 0; index < captions.size(); ++index) {
         ASSERT_EQ(Request(REQ_SELECT_PAGE, WPARAM(index)), 1);
         T::ShowAndActivate(frame.GetSafeHwnd());
         T::Pump();
-        auto* view = dynamic_cast<GUI::CZoltpFormView*>(frame.GetDlgItem(int(GUI::kZoltpActivePaneId)));
+        CWnd* view = frame.GetDlgItem(int(GUI::kZoltpActivePaneId));
         ASSERT_NE(view, nullptr) << captions[index];
-        if (view->Engine())
-            walked +=
-                ExpectEntriesKeepTheirValues(view->GetSafeHwnd(), *view->Engine(), commit, captions[index]);
-        if (auto* general = dynamic_cast<CGeneralView*>(view))
-            walked += WalkSheet(general->Sheet(), commit, captions[index]);
-        if (auto* ssl = dynamic_cast<CSslView*>(view))
-            walked += WalkSheet(ssl->Sheet(), commit, captions[index]);
+        walk.Walk(view->GetSafeHwnd(), captions[index]);
     }
-    EXPECT_GE(walked, 10u);
+    // The views, the pages of their sheets and of each application, and the
+    // dialogs of interfaces, sockets, servers, SNMP, the shell and forwarding.
+    EXPECT_GE(walk.windows, 60);
+    EXPECT_GE(walk.dialogs, 15);
+    EXPECT_GE(walked, 100u);
 }

@@ -11,18 +11,15 @@ namespace {
 struct SessionCase {
     const char* what;
     int32_t stored;
-    const char* typed;
-    SessionText kind;
-    std::optional<uint32_t> upper;
-    std::string calls; // the document's calls, in order
+    std::optional<int64_t> typed; // the edit's number as typed
+    std::string calls;            // the document's calls, in order
     int32_t after;
 };
 
-std::string Apply(int32_t& stored, const std::string& typed, SessionText kind,
-                  std::optional<uint32_t> upper) {
+std::string Apply(int32_t& stored, std::optional<int64_t> typed) {
     std::string calls;
     ApplySessionCount(
-        stored, typed, kind, upper,
+        stored, typed,
         [&](int n) { calls += "add " + std::to_string(n) + " at " + std::to_string(stored) + ";"; },
         [&](int n) { calls += "remove " + std::to_string(n) + " at " + std::to_string(stored) + ";"; });
     return calls;
@@ -31,41 +28,23 @@ std::string Apply(int32_t& stored, const std::string& typed, SessionText kind,
 // The count is set before sessions are added and after they are removed:
 // the document numbers them from it.
 TEST(ServerAppSessions, ATypedCountRegistersTheDifference) {
-    const auto U = SessionText::Unsigned;
-    const auto S = SessionText::Signed;
     const SessionCase cases[] = {
-        {"more", 2, "4", U, std::nullopt, "add 2 at 4;", 4},
-        {"fewer", 4, "1", U, std::nullopt, "remove 3 at 4;", 1},
-        {"the same", 2, "2", U, std::nullopt, "", 2},
-        {"blanks around", 2, " 3 ", U, std::nullopt, "add 1 at 3;", 3},
-        {"0: every session, and the count follows", 3, "0", U, std::nullopt, "remove 3 at 3;", 0},
-        {"empty: the same", 3, "", U, std::nullopt, "remove 3 at 3;", 0},
-        {"0 when none is registered", 0, "", U, std::nullopt, "", 0},
-        {"a sign reads as nothing", 2, "-3", U, std::nullopt, "remove 2 at 2;", 0},
-        {"signed: a negative count changes nothing", 2, "-3", S, std::nullopt, "", 2},
-        {"signed: digits up to the first other character", 1, "3x", S, std::nullopt, "add 2 at 3;", 3},
-        {"above the range: left for the correction", 2, "40", U, 4u, "", 2},
-        {"the range's end", 2, "4", U, 4u, "add 2 at 4;", 4},
-        {"a stored count below 0 has no session", -1, "2", S, std::nullopt, "add 2 at 2;", 2},
-        {"ten digits", 1, "9999999999", U, std::nullopt, "add 2147483646 at 2147483647;", INT32_MAX},
+        {"more", 2, 4, "add 2 at 4;", 4},
+        {"fewer", 4, 1, "remove 3 at 4;", 1},
+        {"the same", 2, 2, "", 2},
+        {"0: every session, and the count follows", 3, 0, "remove 3 at 3;", 0},
+        {"0 when none is registered", 0, 0, "", 0},
+        {"no number to take: nothing", 2, std::nullopt, "", 2},
+        {"a negative count changes nothing", 2, -3, "", 2},
+        {"a stored count below 0 has no session", -1, 2, "add 2 at 2;", 2},
+        {"the largest count", 1, int64_t(UINT32_MAX), "add 2147483646 at 2147483647;", INT32_MAX},
     };
     for (const SessionCase& c : cases) {
         SCOPED_TRACE(c.what);
         int32_t stored = c.stored;
-        EXPECT_EQ(Apply(stored, c.typed, c.kind, c.upper), c.calls);
+        EXPECT_EQ(Apply(stored, c.typed), c.calls);
         EXPECT_EQ(stored, c.after);
     }
-}
-
-// Emptying the field before typing a new count leaves the sessions and the
-// count in step: the new count registers every session from 1.
-TEST(ServerAppSessions, EmptyingThenTypingRegistersFromTheFirstSession) {
-    int32_t stored = 2;
-    std::string calls;
-    for (const char* typed : {"", "3", "31", "3"})
-        calls += Apply(stored, typed, SessionText::Unsigned, 4u);
-    EXPECT_EQ(calls, "remove 2 at 2;add 3 at 3;");
-    EXPECT_EQ(stored, 3);
 }
 
 // The trap objects follow the sum of the two counts as shown: 0 -> more

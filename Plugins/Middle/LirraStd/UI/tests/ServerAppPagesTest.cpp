@@ -88,8 +88,9 @@ protected:
 };
 
 // A session count typed while the server is on registers or unregisters
-// the difference at once; 0 unregisters all and the count follows; a count
-// past the range waits for the correction on leaving.
+// the difference at once; a text the range does not hold (emptied, 0, past
+// it) takes the count from before the edit, never the keys on the way,
+// until leaving corrects it.
 TEST_F(ServerAppPages, SessionCountsFollowTheTyping) {
     StartApps();
     struct Step {
@@ -107,14 +108,14 @@ TEST_F(ServerAppPages, SessionCountsFollowTheTyping) {
          IDC_FTPD_SESSIONS,
          {{"4", {"AddFTPdSessions(2)"}, 4},
           {"1", {"RemoveFTPdSessions(3)"}, 1},
-          {"", {"RemoveFTPdSessions(1)"}, 0},
-          {"3", {"AddFTPdSessions(3)"}, 3},
+          {"", {"AddFTPdSessions(1)"}, 2},
+          {"3", {"AddFTPdSessions(1)"}, 3},
           {"3", {}, 3},
-          {"40", {}, 3},
-          {"<leave>", {"AddFTPdSessions(1)"}, 4}}},
+          {"40", {"RemoveFTPdSessions(1)"}, 2},
+          {"<leave>", {"AddFTPdSessions(2)"}, 4}}},
         {"HTTPd",
          IDC_HTTPD_SESSIONS,
-         {{"3", {"AddHTTPdSessions(1)"}, 3}, {"0", {"RemoveHTTPdSessions(3)"}, 0}}},
+         {{"3", {"AddHTTPdSessions(1)"}, 3}, {"0", {"RemoveHTTPdSessions(1)"}, 2}}}, // 0: below the range
         {"Telnetd",
          IDC_TELNETD_SESSIONS,
          {{"4", {"AddTelnetdSessions(2)"}, 4}, {"3", {"RemoveTelnetdSessions(1)"}, 3}}},
@@ -407,6 +408,9 @@ TEST_F(ServerAppPages, SnmpTrapCounts) {
         {IDC_SNMP_MAX_TRP, "30", {}},
         {IDC_SNMP_MAX_TRP, "", {"SetSNMPTrapObjects(0)"}},
         {IDC_SNMP_MAX_TRP, "30", {"SetSNMPTrapObjects(1)"}},
+        {IDC_SNMP_VEN_TRP, "0", {}},
+        // No number: the count from before the edit (30), never its leading 0.
+        {IDC_SNMP_MAX_TRP, "0a", {}},
         {IDC_SNMP_VEN_TRP, "2", {}},
         {IDC_SNMP_MAX_TRP, "0", {}},
         {IDC_SNMP_VEN_TRP, "0", {"SetSNMPTrapObjects(0)"}},

@@ -42,8 +42,8 @@ TEST(SocketPowerOfTwo, ExponentsAndTheirBuffers) {
     for (const auto& [bytes, exponent] : exponents)
         EXPECT_EQ(SocketBufferExponent(bytes), exponent) << bytes;
     // The exponent modulo 32, as the buffer is stored; never a negative number.
-    const std::pair<const char*, const char*> powers[] = {{"0", "1"},  {"10", "1024"}, {"31", "2147483648"},
-                                                          {"32", "1"}, {"", "1"},      {"99", "8"}};
+    const std::pair<uint32_t, const char*> powers[] = {
+        {0, "1"}, {10, "1024"}, {31, "2147483648"}, {32, "1"}, {99, "8"}};
     for (const auto& [exponent, text] : powers)
         EXPECT_EQ(SocketPowerOfTwoText(exponent), text) << exponent;
 }
@@ -276,11 +276,13 @@ TEST_F(Sockets, ARawSocketKeepsItsEthernetTypesOnly) {
         EXPECT_FALSE(Visible(d, IDC_SOCKET_PORT));
         EXPECT_TRUE(Visible(d, IDC_SOCKET_ETYPES));
         EXPECT_FALSE(Enabled(d, IDC_SOCKET_IPVER));
-        for (const char* typed : {"0", "65535", "abc", "", "2048", "2048", "arp", "IPv6 (0x86DD)", "34525"}) {
+        // 123a is no type: never its leading digits.
+        for (const char* typed :
+             {"0", "65535", "abc", "", "2048", "2048", "arp", "IPv6 (0x86DD)", "34525", "123a"}) {
             Enter(d, IDC_SOCKET_ETYPE, typed);
             ClickOn(d, IDC_SOCKET_ETYPE_ADD);
         }
-        EXPECT_EQ(ListItems(d, IDC_SOCKET_ETYPES).size(), 9u) << "added unaltered";
+        EXPECT_EQ(ListItems(d, IDC_SOCKET_ETYPES).size(), 10u) << "added unaltered";
         ClickOn(d, IDOK);
     });
     const CZoltSocket& raw = Configs().sockets[0];

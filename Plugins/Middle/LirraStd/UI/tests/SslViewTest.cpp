@@ -206,7 +206,10 @@ TEST_F(SslWindows, TheUseBoxRegistersTheSslObjectsAndPools) {
     EXPECT_EQ(hashPools, std::vector<int32_t>{1}) << "nothing more on clearing";
 }
 
-// Typed buffer sizes and connections reach the pools at each keystroke while SSL is used.
+// Typed buffer sizes and connections reach the pools at each keystroke while
+// SSL is used: a size of the range as typed, any other text (emptied, a
+// number on the way to one of the range, 0) the size the field held when
+// the edit began, never the keys passed on the way.
 TEST_F(SslWindows, TypingBuffersAndConnectionsKeepsThePoolsInStep) {
     StartSsl();
     StackOn();
@@ -218,14 +221,20 @@ TEST_F(SslWindows, TypingBuffersAndConnectionsKeepsThePoolsInStep) {
     host.Clear();
     hashPools.clear();
     Enter(page, IDC_SSL_NET_BUF_MPF_SZ, "2048");
-    std::vector<std::string> added;
-    for (const std::string& pool : Pools())
-        if (pool.rfind("add", 0) == 0)
-            added.push_back(pool.substr(pool.find("blksz=")));
-    EXPECT_EQ(added, (std::vector<std::string>{"blksz=2", "blksz=20", "blksz=204", "blksz=2048"}));
+    const auto added = [this] {
+        std::vector<std::string> sizes;
+        for (const std::string& pool : Pools())
+            if (pool.rfind("add", 0) == 0)
+                sizes.push_back(pool.substr(pool.find("blksz=")));
+        return sizes;
+    };
+    EXPECT_EQ(added(), (std::vector<std::string>{"blksz=1576", "blksz=1576", "blksz=1576", "blksz=1576",
+                                                 "blksz=2048"}));
     host.Clear();
     Enter(page, IDC_SSL_NET_BUF_MPF_SZ, "0");
-    EXPECT_TRUE(Pools().empty()) << "0 sends nothing";
+    EXPECT_FALSE(added().empty());
+    for (const std::string& size : added())
+        EXPECT_EQ(size, "blksz=1576") << "0 is no size: the one from before the edit";
     Enter(page, IDC_SSL_MAX_CONNECTION, "4");
     EXPECT_EQ(hashPools.back(), 4);
 }
