@@ -4,7 +4,7 @@
 // neighbours and its group box. The windows are found as a person finds
 // them: every page each plug-in's tree offers (every tab of its sheets),
 // every dialog a button or a double-click of a list opens from there, and
-// the host's own dialogs.
+// the host's own dialogs. A label beside a disabled control is grey with it.
 
 #include "WindowFixture.h"
 
@@ -72,7 +72,48 @@ protected:
                                   babel::sjis_cp932_to_utf8(text) + "\" is not English");
             }
         }
+        RecordLabelStates(where, window);
         ++windows;
+    }
+
+    // A label just before a field, list or combo box, and a unit on its row
+    // right after it, is grey exactly while that control is disabled.
+    void RecordLabelStates(const std::string& where, HWND window) {
+        const auto isField = [](HWND h) {
+            CWnd* w = h ? CWnd::FromHandle(h) : nullptr;
+            return w && ::IsWindowVisible(h) &&
+                   (dynamic_cast<CEdit*>(w) || dynamic_cast<CComboBox*>(w) || dynamic_cast<CListCtrl*>(w) ||
+                    dynamic_cast<CListBox*>(w) || dynamic_cast<CIPAddressCtrl*>(w));
+        };
+        std::vector<HWND> labels;
+        Collect(
+            window, [](CWnd* w) { return dynamic_cast<CStatic*>(w) != nullptr; }, labels);
+        for (HWND label : labels) {
+            const std::string text = CWnd::FromHandle(label)->GetWindowText();
+            if (text.empty())
+                continue;
+            HWND field = ::GetWindow(label, GW_HWNDNEXT);
+            const char* role = "label of";
+            if (!isField(field)) {
+                // A unit: the field (or its spin) before it, on its row.
+                field = ::GetWindow(label, GW_HWNDPREV);
+                if (field && dynamic_cast<CSpinButtonCtrl*>(CWnd::FromHandle(field)))
+                    field = ::GetWindow(field, GW_HWNDPREV);
+                if (!isField(field))
+                    continue;
+                CRect l, f;
+                CWnd::FromHandle(label)->GetWindowRect(&l);
+                CWnd::FromHandle(field)->GetWindowRect(&f);
+                if (l.left < f.right || l.top >= f.bottom || l.bottom <= f.top)
+                    continue;
+                role = "unit of";
+            }
+            const bool labelOn = ::IsWindowEnabled(label) != FALSE;
+            if (labelOn != (::IsWindowEnabled(field) != FALSE))
+                faults.insert(where + ": \"" + babel::sjis_cp932_to_utf8(text) + "\" (" + role + " control " +
+                              std::to_string(::GetDlgCtrlID(field)) + ") is " + (labelOn ? "black" : "grey") +
+                              " while its control is " + (labelOn ? "disabled" : "enabled"));
+        }
     }
 
     // Checks a window, each tab of the sheets in it, then (down to a depth)
