@@ -645,6 +645,22 @@ std::string FontFamily(HWND window) {
     return impl ? QFontInfo(impl->widget->font()).family().toStdString() : std::string();
 }
 
+std::vector<std::string> JapaneseFontFamilies() {
+    std::vector<std::string> families;
+    for (const QString& family : Gui::CjkFamilies())
+        families.push_back(family.toStdString());
+    return families;
+}
+
+bool IsFontFamilyInstalled(const std::string& family) {
+    EnsureWindowSystem();
+    return QFontDatabase::families().contains(QString::fromStdString(family));
+}
+
+void UseDialogFontFamily(const std::string& family) {
+    Gui::UseDialogFontFamily(QString::fromStdString(family));
+}
+
 namespace {
 
 // The option a tab bar paints a tab with (its text cut to the tab).
