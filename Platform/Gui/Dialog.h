@@ -187,6 +187,16 @@ namespace Platform {
 // layouts made from the texts of the language in use.
 PLATFORM_API SIZE MeasureDialogText(const std::string& text, const char* fontFace = "MS UI Gothic",
                                     int pointSize = 9);
+// The least height (dialog units, at least cy) at which a label that wraps
+// its text, placed at x, y and cx wide in a template's font, shows all of
+// the text's lines. Code page 932.
+// The least width (dialog units, at least cx) at which a drop-down combo box
+// placed at x in a template's font shows each of the items whole (code page
+// 932); editable: one that takes typing.
+PLATFORM_API int ComboBoxWidthFor(const std::vector<std::string>& items, bool editable, int x, int cx,
+                                  const char* fontFace = "MS UI Gothic", int pointSize = 9);
+PLATFORM_API int WrappedDialogTextHeight(const std::string& text, int x, int y, int cx, int cy,
+                                         const char* fontFace = "MS UI Gothic", int pointSize = 9);
 
 } // namespace Platform
 
