@@ -80,7 +80,9 @@ int ComboBoxWidthFor(const std::vector<std::string>& items, bool editable, int x
     option.subControls = QStyle::SC_All;
     const int field =
         box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width();
-    const int need = widest + (editable ? 4 : 0) + (box.width() - field);
+    // Inside the field: the line edit's 2 px on either side of the text, or
+    // the style's 1 px on either side of the chosen item.
+    const int need = widest + (editable ? 4 : 2) + (box.width() - field);
     int width = std::max(cx, 1);
     while (Gui::DialogUnitsToPixels(QRect(x, 0, width, 14), base).width() < need && width < cx + 1000)
         ++width;
