@@ -150,6 +150,10 @@ public:
     // PSBTN_ values: what a click on that button does.
     BOOL PressButton(int button);
     CTabCtrl* GetTabControl() const;
+    // How much wider and taller (pixels) an embedded sheet must be for its
+    // pages' area to hold its largest page whole; 0 where every control of
+    // every page lies inside the area (a page's blank margin may be cut).
+    SIZE PageRoomShort() const;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -772,6 +772,35 @@ TEST_F(SheetHosts, TheSheetLiesOverTheFrameAndMakesPagesWhenShown) {
     EXPECT_FALSE(Enabled(second.GetSafeHwnd(), IDC_LONG)) << "a page made later takes the sheet's state";
 }
 
+// A page wider than its frame (its texts in a wider font) widens the sheet
+// by what the frame lacks: the page shows whole, to its right edge.
+TEST_F(SheetHosts, APageWiderThanTheFrameWidensTheSheet) {
+    class CWidePage : public CZoltpPropertyPage {
+    public:
+        CWidePage()
+            : CZoltpPropertyPage(
+                  {7321, IDS_SHORT, ZoltpFormKind::Page, 260, 100},
+                  {StaticRow(IDC_CHECK, IDS_SHORT).At(210, 7, 40, 8)}, [] { return nullptr; },
+                  ZoltpElementLookup()) {}
+    };
+    CZoltpSheetHost host;
+    CWidePage page;
+    host.AddPage(&page);
+    ASSERT_TRUE(host.Create(&owner, IDC_FRAME, true));
+    T::Pump();
+    CRect frame, sheet;
+    owner.GetDlgItem(IDC_FRAME)->GetWindowRect(&frame);
+    host.Sheet().GetWindowRect(&sheet);
+    EXPECT_EQ(sheet.left, frame.left - 7);
+    EXPECT_GT(sheet.Width(), frame.Width());
+    EXPECT_EQ(sheet.Height(), frame.Height()) << "as tall as the frame";
+    EXPECT_EQ(T::CheckLayout(page.GetSafeHwnd()).offPage, std::vector<std::string>());
+    const std::vector<std::string> off = T::CheckLayout(owner.GetSafeHwnd()).offPage;
+    EXPECT_FALSE(std::any_of(off.begin(), off.end(), [](const std::string& line) {
+        return line.find("label") == 0;
+    })) << testing::PrintToString(off);
+}
+
 // Two sheets over one frame, one shown at a time.
 TEST_F(SheetHosts, TwoSheetsShareAFrame) {
     CZoltpSheetHost a, b;
