@@ -21,7 +21,11 @@ packages=(
   # The network tests make their certificates and keys with the openssl tool.
   openssl
   libgtest-dev
-  "fonts-ipafont-gothic|fonts-noto-cjk"
+  # Japanese dialog fonts: the dialogs take IPA P Gothic where it is there;
+  # the layout tests check the windows in every family a user may have
+  # instead, so both are installed.
+  fonts-ipafont-gothic
+  fonts-noto-cjk
   # The generation tests build the generated C for the Cortex-A9 as well:
   # with the target's own GCC where it is installed, else with clang.
   "clang|gcc-arm-none-eabi"

@@ -1,10 +1,12 @@
-// Every text of every window in both languages, at the frame's default
-// size: each label, check box, radio button, group box title and combo box
-// item measured in its control's own font against its rectangle, its
-// neighbours and its group box. The windows are found as a person finds
-// them: every page each plug-in's tree offers (every tab of its sheets),
-// every dialog a button or a double-click of a list opens from there, and
-// the host's own dialogs. A label beside a disabled control is grey with it.
+// Every text of every window in both languages and in each Japanese font a
+// user may have (the dialogs take the first of them installed), at the
+// frame's default size: each label, check box, radio button, group box
+// title, list heading and combo box item measured in its control's own font
+// against its rectangle, its neighbours and its group box. The windows are
+// found as a person finds them: every page each plug-in's tree offers (every
+// tab of its sheets), every dialog a button or a double-click of a list
+// opens from there, and the host's own dialogs. A label beside a disabled
+// control is grey with it.
 
 #include "WindowFixture.h"
 
@@ -17,11 +19,18 @@ namespace {
 
 namespace T = Platform::Test;
 
-class TextFit : public InstalledPluginsFixture, public ::testing::WithParamInterface<bool> {
+// In English (or Japanese), with the dialogs in a font family.
+using Language_Family = std::tuple<bool, std::string>;
+
+class TextFit : public InstalledPluginsFixture, public ::testing::WithParamInterface<Language_Family> {
 protected:
     void SetUp() override {
         InstalledPluginsFixture::SetUp();
-        if (GetParam())
+        const std::string& family = std::get<1>(GetParam());
+        if (!T::IsFontFamilyInstalled(family))
+            GTEST_SKIP() << family << " is not installed";
+        T::UseDialogFontFamily(family);
+        if (English())
             UseEnglish();
         // The sample with the stack: pages of all three products.
         const std::string net = work + "/net/KuvoProject.tvc";
@@ -31,6 +40,8 @@ protected:
                       work + "/net/index.html");
         Start({net});
         ASSERT_NE(Project(), nullptr);
+        // The windows draw in the family under test.
+        ASSERT_EQ(T::FontFamily(frame->GetSafeHwnd()), family);
         T::ResizeViewArea(frame->GetSafeHwnd(), T::kViewSizes[0]);
     }
 
@@ -60,7 +71,7 @@ protected:
         // The English UI shows every choice in English: a choice stored by
         // its data shows the description's English text.
         std::vector<HWND> combos;
-        if (GetParam())
+        if (English())
             Collect(
                 window, [](CWnd* w) { return dynamic_cast<CComboBox*>(w) != nullptr; }, combos);
         for (HWND h : combos) {
@@ -231,7 +242,13 @@ protected:
         }
     }
 
-    std::string Language() const { return GetParam() ? "English" : "Japanese"; }
+    void TearDown() override {
+        InstalledPluginsFixture::TearDown();
+        T::UseDialogFontFamily("");
+    }
+
+    bool English() const { return std::get<0>(GetParam()); }
+    std::string Language() const { return English() ? "English" : "Japanese"; }
 
     static constexpr int kDepth = 2;
     std::set<std::string> faults;
@@ -294,9 +311,14 @@ TEST_P(TextFit, TheHostsDialogs) {
         ADD_FAILURE() << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "English" : "Japanese";
+// Named "<language>_<family>", the family without its blanks.
+INSTANTIATE_TEST_SUITE_P(LanguagesAndFonts, TextFit,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::ValuesIn(T::JapaneseFontFamilies())),
+                         [](const ::testing::TestParamInfo<Language_Family>& info) {
+                             std::string family = std::get<1>(info.param);
+                             family.erase(std::remove(family.begin(), family.end(), ' '), family.end());
+                             return std::string(std::get<0>(info.param) ? "English_" : "Japanese_") + family;
                          });
 
 } // namespace

@@ -945,6 +945,39 @@ BOOL CPropertySheet::PressButton(int button) {
     return TRUE;
 }
 
+SIZE CPropertySheet::PageRoomShort() const {
+    auto* tabs = m_tabs.m_hWnd ? dynamic_cast<TabImpl*>(WndImpl::FromHandle(m_tabs.m_hWnd)) : nullptr;
+    if (!tabs)
+        return {0, 0};
+    // The pages' area of the sheet at its size now: the tab control fills
+    // an embedded sheet, less its strip and borders.
+    CRect client;
+    GetClientRect(&client);
+    const QRect display = tabs->DisplayRect();
+    const QSize area(client.Width() - (tabs->widget->width() - display.width()),
+                     client.Height() - (tabs->widget->height() - display.height()));
+    SIZE shortBy{0, 0};
+    for (CPropertyPage* p : m_pages) {
+        const Platform::DialogTemplate* t =
+            p->m_lpDialogTemplate ? p->m_lpDialogTemplate : Platform::FindDialogTemplate(p->m_nIDTemplate);
+        if (!t)
+            continue;
+        const DialogLayout layout = LayOutTemplate(*t);
+        const QSize base = FontBaseUnits(DialogFont(t->fontFace, t->pointSize));
+        const QRect px = DialogUnitsToPixels(QRect(0, 0, layout.size.width(), layout.size.height()), base);
+        // Only a page whose controls pass the area's edge wants more (then
+        // its whole size): its own blank margin may go.
+        QRect controls;
+        for (const QRect& c : layout.controls)
+            controls |= DialogUnitsToPixels(c, base);
+        if (controls.right() >= area.width())
+            shortBy.cx = std::max<LONG>(shortBy.cx, px.width() - area.width());
+        if (controls.bottom() >= area.height())
+            shortBy.cy = std::max<LONG>(shortBy.cy, px.height() - area.height());
+    }
+    return shortBy;
+}
+
 CTabCtrl* CPropertySheet::GetTabControl() const {
     return m_tabs.m_hWnd ? const_cast<CTabCtrl*>(&m_tabs) : nullptr;
 }

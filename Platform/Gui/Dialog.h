@@ -150,6 +150,10 @@ public:
     // PSBTN_ values: what a click on that button does.
     BOOL PressButton(int button);
     CTabCtrl* GetTabControl() const;
+    // How much wider and taller (pixels) an embedded sheet must be for its
+    // pages' area to hold its largest page whole; 0 where every control of
+    // every page lies inside the area (a page's blank margin may be cut).
+    SIZE PageRoomShort() const;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -187,6 +191,16 @@ namespace Platform {
 // layouts made from the texts of the language in use.
 PLATFORM_API SIZE MeasureDialogText(const std::string& text, const char* fontFace = "MS UI Gothic",
                                     int pointSize = 9);
+// The least height (dialog units, at least cy) at which a label that wraps
+// its text, placed at x, y and cx wide in a template's font, shows all of
+// the text's lines. Code page 932.
+// The least width (dialog units, at least cx) at which a drop-down combo box
+// placed at x in a template's font shows each of the items whole (code page
+// 932); editable: one that takes typing.
+PLATFORM_API int ComboBoxWidthFor(const std::vector<std::string>& items, bool editable, int x, int cx,
+                                  const char* fontFace = "MS UI Gothic", int pointSize = 9);
+PLATFORM_API int WrappedDialogTextHeight(const std::string& text, int x, int y, int cx, int cy,
+                                         const char* fontFace = "MS UI Gothic", int pointSize = 9);
 
 } // namespace Platform
 

@@ -2,7 +2,12 @@
 
 #include "Platform/Gui/Dialog.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace Platform {
 namespace Gui {
@@ -52,6 +57,58 @@ SIZE MeasureDialogText(const std::string& text, const char* fontFace, int pointS
     size.cx = LONG((widest * 4 + base.width() - 1) / std::max(1, base.width()));
     size.cy = LONG((height * 8 + base.height() - 1) / std::max(1, base.height()));
     return size;
+}
+
+int ComboBoxWidthFor(const std::vector<std::string>& items, bool editable, int x, int cx,
+                     const char* fontFace, int pointSize) {
+    if (!QCoreApplication::instance() || items.empty())
+        return cx;
+    const QFont font = Gui::DialogFont(fontFace, pointSize);
+    const QSize base = Gui::FontBaseUnits(font);
+    const QFontMetrics fm(font);
+    int widest = 0;
+    for (const std::string& item : items)
+        widest = std::max(widest, fm.horizontalAdvance(Gui::FromCp932(item)));
+    // What the frame and the arrow take of a box's width in this style.
+    QComboBox box;
+    box.setFont(font);
+    box.setEditable(editable);
+    box.resize(200, 20);
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = editable;
+    option.subControls = QStyle::SC_All;
+    const int field =
+        box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width();
+    // Inside the field: the line edit's 2 px on either side of the text, or
+    // the style's 1 px on either side of the chosen item.
+    const int need = widest + (editable ? 4 : 2) + (box.width() - field);
+    int width = std::max(cx, 1);
+    while (Gui::DialogUnitsToPixels(QRect(x, 0, width, 14), base).width() < need && width < cx + 1000)
+        ++width;
+    return width;
+}
+
+int WrappedDialogTextHeight(const std::string& text, int x, int y, int cx, int cy, const char* fontFace,
+                            int pointSize) {
+    if (!QCoreApplication::instance() || text.empty() || cx <= 0)
+        return cy;
+    const QFont font = Gui::DialogFont(fontFace, pointSize);
+    const QSize base = Gui::FontBaseUnits(font);
+    // Wrapped as the label itself wraps it, in the pixels it gets.
+    QLabel label;
+    label.setFont(font);
+    label.setWordWrap(true);
+    label.setText(Gui::FromCp932(text));
+    const QFontMetrics fm(font);
+    const int spacing = std::max(1, fm.lineSpacing());
+    const int width = Gui::DialogUnitsToPixels(QRect(x, y, cx, cy), base).width();
+    const int lines = (label.heightForWidth(width) + spacing / 2) / spacing;
+    for (int height = std::max(cy, 1);; ++height) {
+        const int pixels = Gui::DialogUnitsToPixels(QRect(x, y, cx, height), base).height();
+        if (lines <= std::max(1, (pixels + fm.leading()) / spacing) || height >= cy + 8 * lines)
+            return height;
+    }
 }
 
 namespace Gui {

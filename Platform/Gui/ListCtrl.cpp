@@ -8,6 +8,7 @@
 #include "Platform/Gui/ListColumns.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
@@ -322,7 +323,15 @@ int ListViewImpl::InsertColumn(int column, const QString& heading, int format, i
             continue;
         tree->setColumnWidth(c, widths.value(w++));
     }
-    tree->setColumnWidth(at, width >= 0 ? width : 100);
+    // Never narrower than its heading in the list's font: the widths asked
+    // for are in one font, the headings come in two languages and in the
+    // font the user has. (0 keeps a column out of sight.)
+    QHeaderView* bar = tree->header();
+    const int least = heading.isEmpty()
+                          ? 0
+                          : QFontMetrics(bar->font()).horizontalAdvance(heading) +
+                                2 * bar->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, bar);
+    tree->setColumnWidth(at, width == 0 ? 0 : std::max(width > 0 ? width : 100, least));
     return at;
 }
 

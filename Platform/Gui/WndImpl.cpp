@@ -681,20 +681,38 @@ QSize FontBaseUnits(const QFont& font) {
 
 namespace {
 
+QString& ChosenFamily() {
+    static QString family;
+    return family;
+}
+
 QString CjkFamily() {
+    if (!ChosenFamily().isEmpty())
+        return ChosenFamily();
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
-        for (const char* name : {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "Noto Sans JP"}) {
-            const QString candidate = QString::fromLatin1(name);
+        for (const QString& candidate : CjkFamilies())
             if (installed.contains(candidate))
                 return candidate;
-        }
         return QString();
     }();
     return family;
 }
 
 } // namespace
+
+QStringList CjkFamilies() {
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP"),
+            QStringLiteral("Noto Sans JP")};
+}
+
+void UseDialogFontFamily(const QString& family) {
+    ChosenFamily() = family;
+    // Windows that take no dialog font of their own (the frame, the
+    // toolkit's dialogs) follow the application's.
+    if (QCoreApplication::instance())
+        QApplication::setFont(DefaultGuiFont());
+}
 
 QFont DialogFont(const char*, int pointSize) {
     QFont font;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <map>
@@ -174,6 +175,12 @@ PLATFORM_API QSize FontBaseUnits(const QFont& font);
 // The font that shows Japanese: the face of a template mapped to an installed
 // CJK family.
 PLATFORM_API QFont DialogFont(const char* face, int pointSize);
+// The families that show Japanese, in the order the dialog font prefers
+// them: it takes the first one installed.
+PLATFORM_API QStringList CjkFamilies();
+// For tests: the dialog font (and the application's) takes family instead;
+// an empty family goes back to the preferred one.
+PLATFORM_API void UseDialogFontFamily(const QString& family);
 PLATFORM_API QFont DefaultGuiFont();
 
 // Creates a control as a child of parent (pixels of the parent's client).

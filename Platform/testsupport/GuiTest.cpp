@@ -645,6 +645,22 @@ std::string FontFamily(HWND window) {
     return impl ? QFontInfo(impl->widget->font()).family().toStdString() : std::string();
 }
 
+std::vector<std::string> JapaneseFontFamilies() {
+    std::vector<std::string> families;
+    for (const QString& family : Gui::CjkFamilies())
+        families.push_back(family.toStdString());
+    return families;
+}
+
+bool IsFontFamilyInstalled(const std::string& family) {
+    EnsureWindowSystem();
+    return QFontDatabase::families().contains(QString::fromStdString(family));
+}
+
+void UseDialogFontFamily(const std::string& family) {
+    Gui::UseDialogFontFamily(QString::fromStdString(family));
+}
+
 namespace {
 
 // The option a tab bar paints a tab with (its text cut to the tab).
@@ -865,6 +881,13 @@ int TextOverflow(WndImpl* impl) {
     return 0;
 }
 
+// The blank a combo box keeps around its text inside its edit field: the
+// line edit's 2 px on either side where it takes typing, else the 1 px the
+// style keeps on either side of the chosen item.
+int ComboTextBlank(const QComboBox* combo) {
+    return combo->isEditable() ? 4 : 2;
+}
+
 // The items of a combo box wider than the part that shows the chosen one.
 std::vector<std::string> CutItems(Gui::ComboImpl* impl) {
     std::vector<std::string> cut;
@@ -878,7 +901,7 @@ std::vector<std::string> CutItems(Gui::ComboImpl* impl) {
                          .width();
     const QFontMetrics fm(combo->font());
     for (int i = 0; i < combo->count(); ++i) {
-        const int needed = fm.horizontalAdvance(combo->itemText(i)) + (combo->isEditable() ? 4 : 0);
+        const int needed = fm.horizontalAdvance(combo->itemText(i)) + ComboTextBlank(combo);
         if (needed > room)
             cut.push_back(Describe(impl) + ": item \"" + combo->itemText(i).toStdString() + "\" wants " +
                           std::to_string(needed) + " px, has " + std::to_string(room));
@@ -1105,8 +1128,7 @@ std::vector<std::string> CutValues(HWND window) {
                         .width();
                 const QString text = combo->currentText();
                 check(child, text,
-                      QFontMetrics(combo->font()).horizontalAdvance(text) + (combo->isEditable() ? 4 : 0),
-                      room);
+                      QFontMetrics(combo->font()).horizontalAdvance(text) + ComboTextBlank(combo), room);
             }
             walk(child);
         }

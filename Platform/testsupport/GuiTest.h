@@ -184,6 +184,14 @@ RenderReport RenderComboListToPng(HWND combo, const std::string& path);
 std::vector<std::string> MissingGlyphs(HWND window);
 // The family of the font a control draws with.
 std::string FontFamily(HWND window);
+// The families the dialogs may show Japanese in, the one they prefer first
+// (installed or not).
+std::vector<std::string> JapaneseFontFamilies();
+bool IsFontFamilyInstalled(const std::string& family);
+// Makes the dialogs made from now on (and the windows that take the
+// application's font) draw in family; an empty one goes back to the family
+// they prefer.
+void UseDialogFontFamily(const std::string& family);
 // The caption on a tabbed pane's tab as it is drawn (code page 932): cut
 // short with "…" where the tab is too narrow for it; empty when the pane
 // has no tab.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace GUI {
@@ -169,6 +170,13 @@ bool HoldsOneLine(const ControlTemplate& c) {
            type != SS_ETCHEDHORZ && c.cy < 16;
 }
 
+// A label of more lines that wraps its text to its width.
+bool WrapsLines(const ControlTemplate& c) {
+    const DWORD type = c.style & SS_TYPEMASK;
+    return c.kind == Ctl::Static && c.text && *c.text && !HoldsOneLine(c) &&
+           (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
+}
+
 short Right(const ControlTemplate& c) {
     return short(c.x + c.cx);
 }
@@ -187,56 +195,134 @@ bool Encloses(const ControlTemplate& group, const ControlTemplate& c) {
            c.y + LineHeight(c) <= group.y + group.cy;
 }
 
-// Every text in the form's font on one line: a control narrower than its
-// text grows to it, and where that would meet the control beside it, pass its
-// group box's edge or the form's, everything from there on moves right (the
-// groups and fields across that line widen, the form grows). The places a
-// layout gives are in one font; the texts come in two languages.
-void FitTexts(std::vector<ControlTemplate>& controls, short& width, const char* face, int pointSize) {
+// Labels that wrap their texts into more lines than their heights hold grow
+// down to hold them, those ending on one line (the headings of a table)
+// alike; what lies below that line moves down as far (the group boxes
+// across it grow), and so does the form's bottom.
+void FitWrappedTexts(std::vector<ControlTemplate>& controls, short& height, const char* face, int pointSize) {
+    std::vector<bool> done(controls.size(), false);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (done[i] || !WrapsLines(controls[i]))
+            continue;
+        const short bottom = short(controls[i].y + controls[i].cy);
+        std::vector<size_t> line;
+        short grow = 0;
+        for (size_t j = i; j < controls.size(); ++j) {
+            const ControlTemplate& c = controls[j];
+            if (done[j] || !WrapsLines(c) || c.y + c.cy != bottom)
+                continue;
+            done[j] = true;
+            line.push_back(j);
+            const int need = Platform::WrappedDialogTextHeight(babel::utf8_to_sjis_cp932(c.text), c.x, c.y,
+                                                               c.cx, c.cy, face, pointSize);
+            grow = std::max<short>(grow, short(need - c.cy));
+        }
+        if (grow <= 0)
+            continue;
+        for (size_t j = 0; j < controls.size(); ++j) {
+            ControlTemplate& o = controls[j];
+            if (std::find(line.begin(), line.end(), j) != line.end())
+                o.cy = short(o.cy + grow);
+            else if (o.y >= bottom)
+                o.y = short(o.y + grow);
+            else if (o.kind == Ctl::GroupBox && o.y + o.cy >= bottom)
+                o.cy = short(o.cy + grow);
+        }
+        height = short(height + grow);
+    }
+}
+
+// Control i made need wide. Where that would meet the control beside it,
+// pass its group box's edge or the form's, everything from there on moves
+// right (the groups and fields across that line widen, the form grows).
+void GrowTo(std::vector<ControlTemplate>& controls, size_t i, short need, short& width) {
     constexpr short kTextGap = 4;  // from a text's end to the next control
     constexpr short kBoxInset = 4; // from a text's end to its group box's edge
+    const ControlTemplate c = controls[i];
+    const short end = short(c.x + need);
+    short line = std::max(Right(c), end) > Right(c) ? Right(c) : SHRT_MAX;
+    short shift = std::max<short>(0, short(end + kMargin - width));
+    const ControlTemplate* beside = nullptr;
+    for (size_t j = 0; j < controls.size(); ++j) {
+        const ControlTemplate& o = controls[j];
+        if (j == i || o.kind == Ctl::Frame || !SharesLine(c, o))
+            continue;
+        if (Encloses(o, c)) {
+            shift = std::max<short>(shift, short(end + kBoxInset - Right(o)));
+        } else if (o.kind != Ctl::GroupBox && o.x > c.x && (!beside || o.x < beside->x)) {
+            beside = &o;
+        }
+    }
+    if (beside) {
+        shift = std::max<short>(shift, short(end + kTextGap - beside->x));
+        line = std::min(line, beside->x);
+    }
+    const short besideX = beside ? beside->x : SHRT_MAX;
+    if (shift > 0 && line != SHRT_MAX) {
+        for (ControlTemplate& o : controls) {
+            if (o.x >= line)
+                o.x = short(o.x + shift);
+            else if (Right(o) > line)
+                o.cx = short(o.cx + shift);
+        }
+        width = short(width + shift);
+    }
+    // Its own place: as wide as it needs, clear of the control beside it.
+    ControlTemplate& fitted = controls[i];
+    fitted.cx = std::max(c.cx, need);
+    if (besideX != SHRT_MAX) {
+        const short clear = short(besideX + (shift > 0 && besideX >= line ? shift : 0) - kTextGap - c.x);
+        fitted.cx = std::max(need, std::min(fitted.cx, clear));
+    }
+}
+
+// Each combo box whose items are known as wide as its widest item needs; the
+// combo boxes of its column (the same left edge and width) widen with it.
+void FitComboBoxes(std::vector<ControlTemplate>& controls,
+                   const std::map<int, std::vector<std::string>>& items, short& width, const char* face,
+                   int pointSize) {
+    std::vector<bool> done(controls.size(), false);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (done[i] || controls[i].kind != Ctl::ComboBox)
+            continue;
+        std::vector<size_t> column;
+        short need = 0;
+        for (size_t j = i; j < controls.size(); ++j) {
+            const ControlTemplate& c = controls[j];
+            if (done[j] || c.kind != Ctl::ComboBox || c.x != controls[i].x || c.cx != controls[i].cx)
+                continue;
+            done[j] = true;
+            column.push_back(j);
+            const auto found = items.find(c.id);
+            if (found != items.end())
+                need = std::max<short>(
+                    need, short(Platform::ComboBoxWidthFor(found->second, (c.style & 0x3) != CBS_DROPDOWNLIST,
+                                                           c.x, c.cx, face, pointSize)));
+        }
+        if (need > controls[i].cx)
+            for (size_t j : column)
+                GrowTo(controls, j, need, width);
+    }
+}
+
+// Every text in the form's font: a control narrower than its text on one
+// line grows to it (GrowTo), a label of more lines gets the lines its text
+// wraps into, a combo box the width its items need. The places a layout
+// gives are in one font; the texts come in two languages and in the font
+// the user has.
+void FitTexts(std::vector<ControlTemplate>& controls, const std::map<int, std::vector<std::string>>& items,
+              short& width, short& height, const char* face, int pointSize) {
+    FitWrappedTexts(controls, height, face, pointSize);
+    FitComboBoxes(controls, items, width, face, pointSize);
     for (size_t i = 0; i < controls.size(); ++i) {
         if (!HoldsOneLine(controls[i]))
             continue;
-        const ControlTemplate c = controls[i];
+        const ControlTemplate& c = controls[i];
         const std::string text = babel::utf8_to_sjis_cp932(c.text);
-        const short need =
-            short(Platform::MeasureDialogText(text, face, pointSize).cx + (IsBox(c.kind) ? 16 : kLabelSlack));
-        const short end = short(c.x + need);
-        short line = std::max(Right(c), end) > Right(c) ? Right(c) : SHRT_MAX;
-        short shift = std::max<short>(0, short(end + kMargin - width));
-        const ControlTemplate* beside = nullptr;
-        for (size_t j = 0; j < controls.size(); ++j) {
-            const ControlTemplate& o = controls[j];
-            if (j == i || o.kind == Ctl::Frame || !SharesLine(c, o))
-                continue;
-            if (Encloses(o, c)) {
-                shift = std::max<short>(shift, short(end + kBoxInset - Right(o)));
-            } else if (o.kind != Ctl::GroupBox && o.x > c.x && (!beside || o.x < beside->x)) {
-                beside = &o;
-            }
-        }
-        if (beside) {
-            shift = std::max<short>(shift, short(end + kTextGap - beside->x));
-            line = std::min(line, beside->x);
-        }
-        const short besideX = beside ? beside->x : SHRT_MAX;
-        if (shift > 0 && line != SHRT_MAX) {
-            for (ControlTemplate& o : controls) {
-                if (o.x >= line)
-                    o.x = short(o.x + shift);
-                else if (Right(o) > line)
-                    o.cx = short(o.cx + shift);
-            }
-            width = short(width + shift);
-        }
-        // Its own place: as wide as its text, clear of the control beside it.
-        ControlTemplate& fitted = controls[i];
-        fitted.cx = std::max(c.cx, need);
-        if (besideX != SHRT_MAX) {
-            const short clear = short(besideX + (shift > 0 && besideX >= line ? shift : 0) - kTextGap - c.x);
-            fitted.cx = std::max(need, std::min(fitted.cx, clear));
-        }
+        GrowTo(
+            controls, i,
+            short(Platform::MeasureDialogText(text, face, pointSize).cx + (IsBox(c.kind) ? 16 : kLabelSlack)),
+            width);
     }
 }
 
@@ -482,9 +568,20 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
     placed.insert(placed.end(), trailing.begin(), trailing.end());
     for (const Placed& p : placed)
         m_template.controls.push_back(p.control);
-    FitTexts(m_template.controls, width, m_template.fontFace, m_template.pointSize);
+    // The items of the combo boxes, where known now.
+    std::map<int, std::vector<std::string>> items;
+    for (const ZoltpBinding& row : rows)
+        if (KindOf(row) == Ctl::ComboBox) {
+            std::vector<std::string> list = row.items ? row.items() : std::vector<std::string>();
+            if (list.empty() && spec.comboItems)
+                list = spec.comboItems(row);
+            if (!list.empty())
+                items[row.id] = std::move(list);
+        }
+    short formHeight = spec.cy ? spec.cy : height;
+    FitTexts(m_template.controls, items, width, formHeight, m_template.fontFace, m_template.pointSize);
     m_template.cx = width;
-    m_template.cy = spec.cy ? spec.cy : height;
+    m_template.cy = formHeight;
 }
 
 Platform::ControlTemplate CZoltpForm::Place(int id) const {

@@ -14,6 +14,7 @@
 //  - group boxes around the rows up to their GroupEnd, their rows indented;
 //  - frames and lists as the row sizes them, or as wide as the form;
 //  - a dialog's OK and Cancel at the bottom right (OK where the form says);
+//  - a combo box as wide as its widest item, where the items are known;
 //  - a label marked ZL_LABEL_LAST after every other control, OK and Cancel
 //    included, where a template placed by hand listed it there.
 // The form is as large as its rows need, or as the declaration says.
@@ -23,7 +24,9 @@
 #include "Platform/Gui/Resources.h"
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace GUI {
 
@@ -51,6 +54,10 @@ struct ZoltpFormSpec {
     // The font of a template placed by hand in another face (null: the
     // forms' own).
     const char* fontFace = nullptr;
+    // The items a combo box row will list (code page 932), where they are
+    // known when the form is laid out (the rows' own lists are): a combo box
+    // is made as wide as its widest item needs, its column with it.
+    std::function<std::vector<std::string>(const ZoltpBinding&)> comboItems;
 };
 
 class CZoltpForm {

@@ -32,6 +32,19 @@ bool CZoltpSheetHost::Create(CWnd* owner, int frameId, bool visible) {
         owner->ScreenToClient(&place);
         m_sheet.SetWindowPos(nullptr, place.left - 7, place.top, place.Width(), place.Height(),
                              SWP_NOZORDER | SWP_NOACTIVATE);
+        // Wider where the largest page is wider than the frame allows (its
+        // texts in a wider font), and the form around it as far. (The frames
+        // are as tall as the pages and their tab strip in any font.)
+        const LONG grow = m_sheet.PageRoomShort().cx;
+        if (grow > 0) {
+            m_sheet.SetWindowPos(nullptr, 0, 0, place.Width() + grow, place.Height(),
+                                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+            if (auto* form = dynamic_cast<CDialog*>(owner)) {
+                CRect client;
+                form->GetClientRect(&client);
+                form->SetScrollSizes(MM_TEXT, {client.Width() + grow, client.Height()});
+            }
+        }
     }
     return true;
 }

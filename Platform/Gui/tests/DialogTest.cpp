@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -835,4 +836,70 @@ TEST_F(Dialogs, ArrowKeysMoveWithinARadioGroupAndTabEntersItAtTheCheckedButton) 
                   c.checkedAfter != c.checked ? std::vector<int>{c.checkedAfter} : std::vector<int>{});
         dialog.DestroyWindow();
     }
+}
+
+// What a layout measures in a template's units is what the controls made
+// from it show, in every family the dialogs may draw Japanese in: a combo box
+// as wide as its items ask shows each whole, a wrapping label as high as its
+// text asks shows every line, and a list's column is never narrower than
+// its heading. One unit less cuts them: the measures are the least.
+namespace {
+
+std::string Cp932(const char* utf8) {
+    return babel::utf8_to_sjis_cp932(utf8);
+}
+
+} // namespace
+
+TEST_F(Dialogs, TheMeasuresOfATemplateAreWhatItsControlsShow) {
+    const std::vector<std::string> items = {Cp932("短い"), Cp932("とても長い項目の名前(TA_HLNG)")};
+    const std::string wrapped = Cp932("コンフィグレータが生成するオブジェクトの数");
+    int families = 0;
+    for (const std::string& family : Platform::Test::JapaneseFontFamilies()) {
+        if (!Platform::Test::IsFontFamilyInstalled(family))
+            continue;
+        ++families;
+        SCOPED_TRACE(family);
+        Platform::Test::UseDialogFontFamily(family);
+        const int comboWidth = Platform::ComboBoxWidthFor(items, false, 7, 20, "MS UI Gothic", 9);
+        const int labelHeight = Platform::WrappedDialogTextHeight(wrapped, 7, 30, 54, 8, "MS UI Gothic", 9);
+        EXPECT_GT(comboWidth, 20);
+        EXPECT_GT(labelHeight, 16) << "more than two lines";
+        for (int less : {0, 1}) {
+            SCOPED_TRACE(less ? "one unit less" : "as measured");
+            const Platform::DialogTemplate t = {
+                54,
+                "Measures",
+                300,
+                200,
+                DS_MODALFRAME | WS_POPUP | WS_CAPTION,
+                "MS UI Gothic",
+                9,
+                {{IDC_KIND, Ctl::ComboBox, "", 7, 7, short(comboWidth - less), 60, CBS_DROPDOWNLIST},
+                 {IDC_STATIC, Ctl::Static, "コンフィグレータが生成するオブジェクトの数", 7, 30, 54,
+                  short(labelHeight - less)},
+                 {IDC_NOTE, Ctl::ListView, "", 7, 100, 280, 60, LVS_REPORT}}};
+            CRecordingDialog dialog(&t);
+            ASSERT_TRUE(dialog.CreateIndirect(&t, nullptr));
+            auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_KIND));
+            for (const std::string& item : items)
+                combo->AddString(item.c_str());
+            auto* list = static_cast<CListCtrl*>(dialog.GetDlgItem(IDC_NOTE));
+            list->InsertColumn(0, Cp932("レスポンス").c_str(), LVCFMT_LEFT, 20 - less);
+            list->InsertColumn(1, Cp932("隠れた列").c_str(), LVCFMT_LEFT, 0);
+            Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+            const std::vector<std::string> cut = Platform::Test::CheckLayout(dialog.GetSafeHwnd()).cutTexts;
+            auto has = [&cut](const char* what) {
+                return std::any_of(cut.begin(), cut.end(),
+                                   [what](const std::string& line) { return line.find(what) == 0; });
+            };
+            EXPECT_EQ(has("combo box"), less == 1);
+            EXPECT_EQ(has("label"), less == 1);
+            EXPECT_FALSE(has("list")) << "a heading widens its column whatever the width asked";
+            EXPECT_EQ(list->GetColumnWidth(1), 0) << "a column out of sight stays so";
+            dialog.DestroyWindow();
+        }
+    }
+    Platform::Test::UseDialogFontFamily("");
+    EXPECT_GT(families, 0);
 }

@@ -261,7 +261,9 @@ TEST_F(Rendering, TheLayoutCheckFindsWhatAPersonSeesWrongAndNothingElse) {
     auto* list = dynamic_cast<CListCtrl*>(dialog.GetDlgItem(15));
     ASSERT_NE(list, nullptr);
     list->InsertColumn(0, "Wide enough", LVCFMT_LEFT, 120);
+    // Inserted, a column takes its heading's width; narrowed later it cuts it.
     list->InsertColumn(1, "A heading wider than its column", LVCFMT_LEFT, 40);
+    list->SetColumnWidth(1, 40);
     dialog.ShowWindow(SW_SHOW);
     Platform::Test::Pump();
 

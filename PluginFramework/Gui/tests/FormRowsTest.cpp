@@ -426,6 +426,61 @@ TEST_F(FormRows, MarkedRowsLeaveTheTabOrderAndSpinsTakeTheirOwnStyleAndPlace) {
 }
 
 // A form keeps the font every form has unless its declaration names another.
+// A table placed by hand, in each family the dialogs may draw Japanese in:
+// headings that wrap into more lines than their height holds grow down
+// together, the rows below and the form's bottom moving down as far; a
+// column of combo boxes widens to the widest item of any of them, and what
+// lies right of it moves right as the form grows.
+TEST_F(FormRows, ATablePlacedByHandMakesRoomForItsTextsAndItems) {
+    CTextsScope texts(kJapanese);
+    const std::vector<std::string> wide = {Cp932("とても長い項目の名前です")};
+    const ZoltpBindingTable rows = {
+        StaticRow(IDC_STATIC, IDS_LONG).At(7, 7, 30, 16).Style(WS_GROUP),
+        StaticRow(IDC_STATIC, IDS_SHORT).At(45, 7, 30, 16).Style(WS_GROUP),
+        ComboRow(IDC_SHORT, "A", "A", ZoltpField(), ZoltpComboRule::Text, 0).At(7, 27, 30, 60),
+        ComboRow(IDC_LONG, "B", "B", ZoltpField(), ZoltpComboRule::Text, 0).At(45, 27, 30, 60),
+        ComboRow(IDC_INNER, "C", "C", ZoltpField(), ZoltpComboRule::Text, 0).At(7, 46, 30, 60),
+    };
+    int families = 0;
+    for (const std::string& family : T::JapaneseFontFamilies()) {
+        if (!T::IsFontFamilyInstalled(family))
+            continue;
+        ++families;
+        SCOPED_TRACE(family);
+        T::UseDialogFontFamily(family);
+        ZoltpFormSpec spec{7306, IDS_CAPTION, ZoltpFormKind::Page, 200, 100};
+        spec.placedGroups = true;
+        // The items of the second line's first box are wide; the rest are short.
+        spec.comboItems = [&wide](const ZoltpBinding& row) {
+            return row.id == IDC_INNER ? wide : std::vector<std::string>{"1"};
+        };
+        const CZoltpForm form(spec, rows);
+        const Platform::DialogTemplate& t = *form.Template();
+        const int heading = Platform::WrappedDialogTextHeight(Cp932("長いラベルの文字列"), 7, 7, 30, 16);
+        ASSERT_GT(heading, 16) << "the heading wraps into more lines than 16 units hold";
+        const short grow = short(heading - 16);
+        EXPECT_EQ(t.controls[0].cy, heading);
+        EXPECT_EQ(t.controls[1].cy, heading) << "the headings of a line alike";
+        EXPECT_EQ(t.cy, 100 + grow);
+
+        const int widest = Platform::ComboBoxWidthFor(wide, false, 7, 30);
+        ASSERT_GT(widest, 30);
+        const auto* a = Control(t, IDC_SHORT, Ctl::ComboBox);
+        const auto* b = Control(t, IDC_LONG, Ctl::ComboBox);
+        const auto* c = Control(t, IDC_INNER, Ctl::ComboBox);
+        EXPECT_EQ(c->cx, widest);
+        EXPECT_EQ(a->cx, widest) << "its column widens with it";
+        EXPECT_EQ(a->y, 27 + grow);
+        EXPECT_EQ(c->y, 46 + grow);
+        EXPECT_EQ(b->cx, 30);
+        EXPECT_EQ(b->x, 7 + widest + 4) << "4 units apart, as a text from the control beside it";
+        EXPECT_EQ(t.controls[1].x, b->x) << "its heading moved with it";
+        EXPECT_EQ(t.cx, 200 + b->x - 45);
+    }
+    T::UseDialogFontFamily("");
+    EXPECT_GT(families, 0);
+}
+
 TEST_F(FormRows, TheFontIsTheFormsOwnUnlessNamed) {
     CTextsScope texts(kJapanese);
     const ZoltpBindingTable rows = {ListRow(IDC_FRAME, 60)};
@@ -760,6 +815,35 @@ TEST_F(SheetHosts, TheSheetLiesOverTheFrameAndMakesPagesWhenShown) {
     host.Show(true);
     host.Sheet().SetActivePage(1);
     EXPECT_FALSE(Enabled(second.GetSafeHwnd(), IDC_LONG)) << "a page made later takes the sheet's state";
+}
+
+// A page wider than its frame (its texts in a wider font) widens the sheet
+// by what the frame lacks: the page shows whole, to its right edge.
+TEST_F(SheetHosts, APageWiderThanTheFrameWidensTheSheet) {
+    class CWidePage : public CZoltpPropertyPage {
+    public:
+        CWidePage()
+            : CZoltpPropertyPage(
+                  {7321, IDS_SHORT, ZoltpFormKind::Page, 260, 100},
+                  {StaticRow(IDC_CHECK, IDS_SHORT).At(210, 7, 40, 8)}, [] { return nullptr; },
+                  ZoltpElementLookup()) {}
+    };
+    CZoltpSheetHost host;
+    CWidePage page;
+    host.AddPage(&page);
+    ASSERT_TRUE(host.Create(&owner, IDC_FRAME, true));
+    T::Pump();
+    CRect frame, sheet;
+    owner.GetDlgItem(IDC_FRAME)->GetWindowRect(&frame);
+    host.Sheet().GetWindowRect(&sheet);
+    EXPECT_EQ(sheet.left, frame.left - 7);
+    EXPECT_GT(sheet.Width(), frame.Width());
+    EXPECT_EQ(sheet.Height(), frame.Height()) << "as tall as the frame";
+    EXPECT_EQ(T::CheckLayout(page.GetSafeHwnd()).offPage, std::vector<std::string>());
+    const std::vector<std::string> off = T::CheckLayout(owner.GetSafeHwnd()).offPage;
+    EXPECT_FALSE(std::any_of(off.begin(), off.end(), [](const std::string& line) {
+        return line.find("label") == 0;
+    })) << testing::PrintToString(off);
 }
 
 // Two sheets over one frame, one shown at a time.

@@ -96,9 +96,42 @@ GUI::ZoltpBindingTable PortRows() {
     return rows;
 }
 
-GUI::ZoltpFormSpec PortSpec() {
+// The description element of a row of the port's page: the pin's function
+// list is in the port's own category; the other lists and the check box are
+// shared by every pin of every port.
+DEXML::CZoltDexmlElement* FindPortElement(int port, const char* key, const char* name) {
+    const CRZASettings* settings = PluginSettings();
+    if (!settings || !key || !name)
+        return nullptr;
+    const CGPIOSettings& gpio = settings->gpio;
+    const struct {
+        const char* key;
+        DEXML::CZoltDexmlElement* category;
+    } shared[] = {{"CFG_PMR", gpio.GetPortMode()},
+                  {"CFG_PDR", gpio.GetPortDir()},
+                  {"CFG_PODR", gpio.GetOutput()},
+                  {"CFG_PIDR", gpio.GetInput()},
+                  {"CFG_ISEL", gpio.GetIsel()}};
+    const DEXML::CZoltDexmlElement* category = gpio.GetPort(port);
+    for (const auto& s : shared)
+        if (std::strcmp(s.key, key) == 0)
+            category = s.category;
+    return category ? category->FindParameterControl(key, name) : nullptr;
+}
+
+GUI::ZoltpFormSpec PortSpec(int port) {
     GUI::ZoltpFormSpec spec{IDD_GPIO_PORT, IDS_RZA_GPIO_PORT, GUI::ZoltpFormKind::Page, 393, 215};
     spec.placedGroups = true;
+    // The lists are the description's: the columns are as wide as the
+    // port's items need.
+    spec.comboItems = [port](const GUI::ZoltpBinding& row) {
+        std::vector<std::string> items;
+        DEXML::CZoltDexmlElement* element = FindPortElement(port, row.key, row.name);
+        if (const DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr)
+            for (const DEXML::CZoltDexmlComboBox::Item& item : combo->GetItems())
+                items.push_back(item.Shown());
+        return items;
+    };
     return spec;
 }
 
@@ -106,7 +139,7 @@ GUI::ZoltpFormSpec PortSpec() {
 
 CPageGPIOPort::CPageGPIOPort(int port)
     : CRZAPropertyPage(
-          PortSpec(), PortRows(), [this]() -> void* { return Port(); },
+          PortSpec(port), PortRows(), [this]() -> void* { return Port(); },
           [this](const GUI::ZoltpBinding& row) { return FindElement(row.key, row.name); }),
       m_port(port) {
     for (int first : {IDC_PIN_FUNCTION, IDC_PIN_MODE, IDC_PIN_DIRECTION})
@@ -124,26 +157,8 @@ CPort* CPageGPIOPort::Port() const {
     return &configs->gpio.ports[size_t(m_port)];
 }
 
-// The pin's function list is in the port's own category; the other lists
-// and the check box are shared by every pin of every port.
 DEXML::CZoltDexmlElement* CPageGPIOPort::FindElement(const char* key, const char* name) const {
-    const CRZASettings* settings = PluginSettings();
-    if (!settings || !key || !name)
-        return nullptr;
-    const CGPIOSettings& gpio = settings->gpio;
-    const struct {
-        const char* key;
-        DEXML::CZoltDexmlElement* category;
-    } shared[] = {{"CFG_PMR", gpio.GetPortMode()},
-                  {"CFG_PDR", gpio.GetPortDir()},
-                  {"CFG_PODR", gpio.GetOutput()},
-                  {"CFG_PIDR", gpio.GetInput()},
-                  {"CFG_ISEL", gpio.GetIsel()}};
-    const DEXML::CZoltDexmlElement* category = gpio.GetPort(m_port);
-    for (const auto& s : shared)
-        if (std::strcmp(s.key, key) == 0)
-            category = s.category;
-    return category ? category->FindParameterControl(key, name) : nullptr;
+    return FindPortElement(m_port, key, name);
 }
 
 void CPageGPIOPort::ApplyDescription() {
