@@ -10,6 +10,8 @@
 
 #include "WindowFixture.h"
 
+#include "Platform/testsupport/WindowWalk.h"
+
 #include "Configurator/FrameResources.h"
 
 #include <functional>
@@ -45,22 +47,10 @@ protected:
         T::ResizeViewArea(frame->GetSafeHwnd(), T::kViewSizes[0]);
     }
 
-    static std::vector<HWND> Children(HWND parent) {
-        std::vector<HWND> found;
-        for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
-            found.push_back(child);
-        return found;
-    }
-
-    // The windows below parent (depth first) that pass keep.
+    // The windows below parent (not into a sheet: its pages are visited
+    // by their tabs) that pass keep.
     static void Collect(HWND parent, const std::function<bool(CWnd*)>& keep, std::vector<HWND>& found) {
-        for (HWND child : Children(parent)) {
-            if (!::IsWindowVisible(child))
-                continue;
-            if (keep(CWnd::FromHandle(child)))
-                found.push_back(child);
-            Collect(child, keep, found);
-        }
+        T::CWindowWalk::Collect(parent, keep, found);
     }
 
     void Record(const std::string& where, HWND window) {
@@ -127,113 +117,6 @@ protected:
         }
     }
 
-    // Checks a window, each tab of the sheets in it, then (down to a depth)
-    // every dialog its push buttons and a double-click of its lists open.
-    void Visit(HWND window, const std::string& where, int depth) {
-        Record(where, window);
-        OpenEach(window, where, depth);
-        std::vector<HWND> sheets;
-        Collect(
-            window, [](CWnd* w) { return dynamic_cast<CPropertySheet*>(w) != nullptr; }, sheets);
-        for (HWND h : sheets) {
-            if (!::IsWindow(h))
-                continue;
-            auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(h));
-            CTabCtrl* tabs = sheet->GetTabControl();
-            for (int i = 1; tabs && i < sheet->GetPageCount(); ++i) {
-                T::ClickTab(tabs->GetSafeHwnd(), i);
-                T::Pump();
-                const std::string tab = where + " tab " + std::to_string(i);
-                Record(tab, window);
-                OpenEach(sheet->GetPage(i)->GetSafeHwnd(), tab, depth);
-            }
-            if (tabs && sheet->GetPageCount() > 1)
-                T::ClickTab(tabs->GetSafeHwnd(), 0);
-        }
-    }
-
-    // Down to a depth, every dialog the push buttons of a window and a
-    // double-click of its lists open.
-    void OpenEach(HWND window, const std::string& where, int depth) {
-        if (depth >= kDepth)
-            return;
-        std::vector<HWND> lists;
-        Collect(
-            window, [](CWnd* w) { return dynamic_cast<CListCtrl*>(w) != nullptr; }, lists);
-        for (HWND list : lists)
-            if (::IsWindowEnabled(list) &&
-                dynamic_cast<CListCtrl*>(CWnd::FromHandle(list))->GetItemCount() > 0)
-                Open(where + " list " + std::to_string(::GetDlgCtrlID(list)) + " edit", depth,
-                     [list] { T::DoubleClickListItem(list, 0, 0); });
-        std::vector<HWND> buttons;
-        Collect(
-            window,
-            [](CWnd* w) {
-                const DWORD type = w->GetStyle() & BS_TYPEMASK;
-                const int id = w->GetDlgCtrlID();
-                return dynamic_cast<CButton*>(w) && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) &&
-                       id != IDOK && id != IDCANCEL && id != IDHELP && w->IsWindowEnabled();
-            },
-            buttons);
-        for (HWND button : buttons)
-            if (::IsWindow(button) && ::IsWindowVisible(button) && ::IsWindowEnabled(button))
-                Open(where + " button " + std::to_string(::GetDlgCtrlID(button)), depth,
-                     [button] { T::Click(button); });
-    }
-
-    // Does what may open a modal dialog; visits the dialog when one opens.
-    void Open(const std::string& where, int depth, const std::function<void()>& act) {
-        Platform::CModalDialogDriver driver;
-        driver.handlers.push_back([&](HWND dialog) {
-            T::Pump();
-            Visit(dialog, where, depth + 1);
-        });
-        act();
-        T::Pump();
-    }
-
-    // Clicks every shown, enabled check box that is off (again while a
-    // click shows more); whether any was.
-    static bool TickEveryBox(HWND window) {
-        bool ticked = false;
-        for (int round = 0; round < 3; ++round) {
-            std::vector<HWND> boxes;
-            Collect(
-                window,
-                [](CWnd* w) {
-                    const DWORD type = w->GetStyle() & BS_TYPEMASK;
-                    auto* button = dynamic_cast<CButton*>(w);
-                    return button && (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX) &&
-                           w->IsWindowEnabled() && button->GetCheck() != BST_CHECKED;
-                },
-                boxes);
-            // The rows of a list of features, each with its check box.
-            std::vector<HWND> lists;
-            Collect(
-                window, [](CWnd* w) { return dynamic_cast<CListCtrl*>(w) != nullptr; }, lists);
-            for (HWND h : lists) {
-                auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandle(h));
-                if (!(list->GetExtendedStyle() & LVS_EX_CHECKBOXES) || !list->IsWindowEnabled())
-                    continue;
-                for (int row = 0; row < list->GetItemCount(); ++row)
-                    if (!list->GetCheck(row)) {
-                        T::ClickListCheckBox(h, row);
-                        T::Pump();
-                        ticked = true;
-                    }
-            }
-            if (boxes.empty())
-                break;
-            for (HWND box : boxes)
-                if (::IsWindow(box) && ::IsWindowVisible(box) && ::IsWindowEnabled(box)) {
-                    T::Click(box);
-                    T::Pump();
-                    ticked = true;
-                }
-        }
-        return ticked;
-    }
-
     // Every item of a tree, depth first.
     static void Items(CTreeCtrl& tree, HTREEITEM item, std::vector<HTREEITEM>& out) {
         for (; item; item = tree.GetNextSiblingItem(item)) {
@@ -250,7 +133,15 @@ protected:
     bool English() const { return std::get<0>(GetParam()); }
     std::string Language() const { return English() ? "English" : "Japanese"; }
 
-    static constexpr int kDepth = 2;
+    // Every window a person reaches from a page, each checked as it comes
+    // and again with every feature of it turned on, as a user turns each on.
+    T::CWindowWalk Walk(int depth) {
+        T::CWindowWalk walk([this](HWND window, const std::string& where, bool) { Record(where, window); },
+                            depth);
+        walk.turnOn = &T::CWindowWalk::TickEveryBoxAndListRow;
+        return walk;
+    }
+
     std::set<std::string> faults;
     int windows = 0;
 };
@@ -271,11 +162,7 @@ TEST_P(TextFit, EveryPageAndDialogOfEveryPlugin) {
             ++pages;
             const std::string where = Language() + " " + babel::sjis_cp932_to_utf8(pane->GetWindowText()) +
                                       " / " + babel::sjis_cp932_to_utf8(pane->Tree().GetItemText(item));
-            Visit(view->GetSafeHwnd(), where, 0);
-            // Again with every feature of the page on, as a user turns each
-            // on: what it enables (lists, their dialogs, the pages of a sheet).
-            if (TickEveryBox(view->GetSafeHwnd()))
-                Visit(view->GetSafeHwnd(), where + " (all on)", 0);
+            Walk(2).Walk(view->GetSafeHwnd(), where);
         }
     }
     // The tree of each of the three products, and from them the tabs and dialogs.
@@ -293,7 +180,8 @@ TEST_P(TextFit, TheHostsDialogs) {
         Platform::CModalDialogDriver driver;
         const std::string where = Language() + " " + name;
         driver.handlers.push_back([&](HWND dialog) {
-            Visit(dialog, where, kDepth);
+            T::CWindowWalk walk = Walk(0);
+            walk.Walk(dialog, where);
             // A wizard's later pages, as Next shows them.
             for (int page = 1; page < 8; ++page) {
                 HWND next = ::GetDlgItem(dialog, ID_WIZNEXT);
@@ -301,7 +189,7 @@ TEST_P(TextFit, TheHostsDialogs) {
                     break;
                 T::Click(next);
                 T::Pump();
-                Visit(dialog, where + " page " + std::to_string(page), kDepth);
+                walk.Walk(dialog, where + " page " + std::to_string(page));
             }
         });
         Command(command);

@@ -701,7 +701,24 @@ namespace {
 constexpr int kTabControlId = 0x3020;
 constexpr int kMargin = 7; // dialog units around the tab control
 
+// A page's template laid out, its font's base units and its size in pixels.
+struct PageMeasure {
+    DialogLayout layout;
+    QSize base;
+    QRect px;
+};
+
+PageMeasure MeasurePage(const Platform::DialogTemplate& t) {
+    PageMeasure m{LayOutTemplate(t), FontBaseUnits(DialogFont(t.fontFace, t.pointSize)), QRect()};
+    m.px = DialogUnitsToPixels(QRect(0, 0, m.layout.size.width(), m.layout.size.height()), m.base);
+    return m;
+}
+
 } // namespace
+
+const Platform::DialogTemplate* CPropertySheet::PageTemplate(const CPropertyPage* page) {
+    return page->m_lpDialogTemplate ? page->m_lpDialogTemplate : Platform::FindDialogTemplate(page->m_nIDTemplate);
+}
 
 BOOL CPropertySheet::Build(CWnd* parent, bool modal, DWORD style) {
     WndImpl* parentImpl = parent ? WndImpl::FromHandle(parent->GetSafeHwnd()) : nullptr;
@@ -720,16 +737,9 @@ BOOL CPropertySheet::Build(CWnd* parent, bool modal, DWORD style) {
 
     // Room for the largest page.
     QSize page(0, 0);
-    for (CPropertyPage* p : m_pages) {
-        const Platform::DialogTemplate* t =
-            p->m_lpDialogTemplate ? p->m_lpDialogTemplate : Platform::FindDialogTemplate(p->m_nIDTemplate);
-        if (!t)
-            continue;
-        const DialogLayout layout = LayOutTemplate(*t);
-        const QRect px = DialogUnitsToPixels(QRect(0, 0, layout.size.width(), layout.size.height()),
-                                             FontBaseUnits(DialogFont(t->fontFace, t->pointSize)));
-        page = page.expandedTo(px.size());
-    }
+    for (CPropertyPage* p : m_pages)
+        if (const Platform::DialogTemplate* t = PageTemplate(p))
+            page = page.expandedTo(MeasurePage(*t).px.size());
     const QSize base = impl->baseUnits;
     const int margin = child ? 0 : DialogUnitsToPixels(QRect(0, 0, kMargin, kMargin), base).width();
     CRect tabRect(margin, margin, margin + page.width() + 8, margin + page.height() + 40);
@@ -834,9 +844,7 @@ bool CPropertySheet::ActivatePage(int index, bool checkOld) {
     auto* tabs = dynamic_cast<TabImpl*>(WndImpl::FromHandle(m_tabs.m_hWnd));
     const QRect area = tabs->DisplayRect().translated(tabs->widget->pos());
     if (!page->m_hWnd) {
-        const Platform::DialogTemplate* t = page->m_lpDialogTemplate
-                                                ? page->m_lpDialogTemplate
-                                                : Platform::FindDialogTemplate(page->m_nIDTemplate);
+        const Platform::DialogTemplate* t = PageTemplate(page);
         if (!t)
             return false;
         page->m_sheet = this;
@@ -958,13 +966,10 @@ SIZE CPropertySheet::PageRoomShort() const {
                      client.Height() - (tabs->widget->height() - display.height()));
     SIZE shortBy{0, 0};
     for (CPropertyPage* p : m_pages) {
-        const Platform::DialogTemplate* t =
-            p->m_lpDialogTemplate ? p->m_lpDialogTemplate : Platform::FindDialogTemplate(p->m_nIDTemplate);
+        const Platform::DialogTemplate* t = PageTemplate(p);
         if (!t)
             continue;
-        const DialogLayout layout = LayOutTemplate(*t);
-        const QSize base = FontBaseUnits(DialogFont(t->fontFace, t->pointSize));
-        const QRect px = DialogUnitsToPixels(QRect(0, 0, layout.size.width(), layout.size.height()), base);
+        const auto [layout, base, px] = MeasurePage(*t);
         // Only a page whose controls pass the area's edge wants more (then
         // its whole size): its own blank margin may go.
         QRect controls;

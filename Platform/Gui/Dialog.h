@@ -165,6 +165,8 @@ public:
 private:
     BOOL Build(CWnd* parent, bool modal, DWORD style);
     bool ActivatePage(int index, bool checkOld);
+    // The template a page is built from.
+    static const Platform::DialogTemplate* PageTemplate(const CPropertyPage* page);
     bool ApplyAll();
     void UpdateButtons();
     void OnPageModified();

@@ -16,6 +16,7 @@
 #include "Platform/Gui/Services.h"
 #include "Platform/NumberReader.h"
 #include "Platform/testsupport/GuiTest.h"
+#include "Platform/testsupport/WindowWalk.h"
 
 #include <gtest/gtest.h>
 
@@ -415,134 +416,8 @@ inline size_t ExpectDialogEntriesKeepTheirValues(HWND dialog, GUI::CZoltpPageEng
     return detail::WalkEntries(dialog, engine, nullptr, where);
 }
 
-// Every window a person reaches from a window, each handed to visit while it
-// is up: the window, every page of the sheets in it (brought up by its tab,
-// and so on down), and -- down to depth -- every modal dialog its push
-// buttons (but OK, Cancel and Help) and a double-click on the first item of
-// its lists open, walked the same way before they are cancelled. Message
-// boxes on the way are the test's to answer.
-class CWindowWalk {
-public:
-    // modal: a dialog the walk opened.
-    using Visit = std::function<void(HWND window, const std::string& where, bool modal)>;
-    explicit CWindowWalk(Visit visit, int depth = 2) : m_visit(std::move(visit)), m_depth(depth) {}
-
-    // Each window is visited as it comes and, when turnOn turned anything on
-    // (TickEveryBox), once more; its dialogs are opened after that.
-    std::function<bool(HWND)> turnOn;
-
-    void Walk(HWND window, const std::string& where, bool modal = false, int level = 0) {
-        ++windows;
-        m_visit(window, where, modal);
-        if (turnOn && turnOn(window))
-            m_visit(window, where + " (all on)", modal);
-        std::vector<HWND> sheets;
-        if (dynamic_cast<CPropertySheet*>(CWnd::FromHandle(window)))
-            sheets.push_back(window);
-        else
-            Collect(
-                window, [](CWnd* w) { return dynamic_cast<CPropertySheet*>(w) != nullptr; }, sheets);
-        OpenEach(window, where, level);
-        for (HWND h : sheets) {
-            auto* sheet = ::IsWindow(h) ? dynamic_cast<CPropertySheet*>(CWnd::FromHandle(h)) : nullptr;
-            CTabCtrl* tabs = sheet ? sheet->GetTabControl() : nullptr;
-            for (int i = 0; tabs && i < sheet->GetPageCount(); ++i) {
-                T::ClickTab(tabs->GetSafeHwnd(), i);
-                T::Pump();
-                CPropertyPage* page = sheet->GetPage(i);
-                if (page && page->GetSafeHwnd())
-                    Walk(page->GetSafeHwnd(), where + " / " + Utf8(page->GetWindowText()), modal, level);
-            }
-        }
-    }
-
-    int windows = 0; // walked
-    int dialogs = 0; // opened
-
-    // Clicks every shown, enabled check box of a window (not of the sheets
-    // in it) that is off, again while a click shows more: the features of a
-    // page on, as a user turns each on. Whether any was.
-    static bool TickEveryBox(HWND window) {
-        bool ticked = false;
-        for (int round = 0; round < 3; ++round) {
-            std::vector<HWND> boxes;
-            Collect(
-                window,
-                [](CWnd* w) {
-                    const DWORD type = w->GetStyle() & BS_TYPEMASK;
-                    auto* button = dynamic_cast<CButton*>(w);
-                    return button && (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX) &&
-                           w->IsWindowEnabled() && button->GetCheck() != BST_CHECKED;
-                },
-                boxes);
-            if (boxes.empty())
-                break;
-            for (HWND box : boxes)
-                if (::IsWindow(box) && ::IsWindowVisible(box) && ::IsWindowEnabled(box)) {
-                    T::Click(box);
-                    T::Pump();
-                    ticked = true;
-                }
-        }
-        return ticked;
-    }
-
-private:
-    // The windows below parent (depth first, but not into a sheet: its pages
-    // are walked by their tabs) that pass keep.
-    static void Collect(HWND parent, const std::function<bool(CWnd*)>& keep, std::vector<HWND>& found) {
-        for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-            if (!::IsWindowVisible(child))
-                continue;
-            CWnd* w = CWnd::FromHandle(child);
-            if (keep(w))
-                found.push_back(child);
-            if (!dynamic_cast<CPropertySheet*>(w))
-                Collect(child, keep, found);
-        }
-    }
-
-    void OpenEach(HWND window, const std::string& where, int level) {
-        if (level >= m_depth)
-            return;
-        std::vector<HWND> lists;
-        Collect(
-            window, [](CWnd* w) { return dynamic_cast<CListCtrl*>(w) != nullptr; }, lists);
-        for (HWND list : lists)
-            if (::IsWindow(list) && ::IsWindowEnabled(list) &&
-                dynamic_cast<CListCtrl*>(CWnd::FromHandle(list))->GetItemCount() > 0)
-                Open(where + " list " + std::to_string(::GetDlgCtrlID(list)), level,
-                     [list] { T::DoubleClickListItem(list, 0, 0); });
-        std::vector<HWND> buttons;
-        Collect(
-            window,
-            [](CWnd* w) {
-                const DWORD type = w->GetStyle() & BS_TYPEMASK;
-                const int id = w->GetDlgCtrlID();
-                return dynamic_cast<CButton*>(w) && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) &&
-                       id != IDOK && id != IDCANCEL && id != IDHELP;
-            },
-            buttons);
-        for (HWND button : buttons)
-            if (::IsWindow(button) && ::IsWindowVisible(button) && ::IsWindowEnabled(button))
-                Open(where + " button " + Utf8(CWnd::FromHandle(button)->GetWindowText()), level,
-                     [button] { T::Click(button); });
-    }
-
-    void Open(const std::string& where, int level, const std::function<void()>& act) {
-        Platform::CModalDialogDriver driver;
-        driver.handlers.push_back([&](HWND dialog) {
-            ++dialogs;
-            T::Pump();
-            Walk(dialog, where, true, level + 1);
-        });
-        act();
-        T::Pump();
-    }
-
-    Visit m_visit;
-    int m_depth;
-};
+// The walk over every window a person reaches (Platform/testsupport/WindowWalk.h).
+using T::CWindowWalk;
 
 // -- pictures
 
