@@ -2,12 +2,18 @@
 
 #include "Platform/Gui/Dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <unordered_map>
 
 namespace Platform {
 namespace Gui {
@@ -64,25 +70,48 @@ int ComboBoxWidthFor(const std::vector<std::string>& items, bool editable, int x
     if (!QCoreApplication::instance() || items.empty())
         return cx;
     const QFont font = Gui::DialogFont(fontFace, pointSize);
-    const QSize base = Gui::FontBaseUnits(font);
+    // Per font: its base units and each text's width, measured once (the
+    // same choices recur in every box of a page of pins).
+    struct Measures {
+        QSize base;
+        std::unordered_map<std::string, int> widths;
+    };
+    static std::map<QString, Measures> measured;
+    auto found = measured.find(font.key());
+    if (found == measured.end())
+        found = measured.emplace(font.key(), Measures{Gui::FontBaseUnits(font), {}}).first;
+    const QSize base = found->second.base;
     const QFontMetrics fm(font);
     int widest = 0;
-    for (const std::string& item : items)
-        widest = std::max(widest, fm.horizontalAdvance(Gui::FromCp932(item)));
-    // What the frame and the arrow take of a box's width in this style.
-    QComboBox box;
-    box.setFont(font);
-    box.setEditable(editable);
-    box.resize(200, 20);
-    QStyleOptionComboBox option;
-    option.initFrom(&box);
-    option.editable = editable;
-    option.subControls = QStyle::SC_All;
-    const int field =
-        box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width();
+    for (const std::string& item : items) {
+        auto width = found->second.widths.find(item);
+        if (width == found->second.widths.end())
+            width = found->second.widths.emplace(item, fm.horizontalAdvance(Gui::FromCp932(item))).first;
+        widest = std::max(widest, width->second);
+    }
+    // What the frame and the arrow take of a box's width in this style: one
+    // box made and measured per style, font and kind, not per box laid out
+    // (a page of a hundred boxes would make a hundred).
+    static std::map<std::tuple<QString, QString, bool>, int> frames;
+    const QStyle* style = QApplication::style();
+    const auto key = std::make_tuple(style ? style->name() : QString(), font.key(), editable);
+    auto frame = frames.find(key);
+    if (frame == frames.end()) {
+        QComboBox box;
+        box.setFont(font);
+        box.setEditable(editable);
+        box.resize(200, 20);
+        QStyleOptionComboBox option;
+        option.initFrom(&box);
+        option.editable = editable;
+        option.subControls = QStyle::SC_All;
+        const int field =
+            box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width();
+        frame = frames.emplace(key, box.width() - field).first;
+    }
     // Inside the field: the line edit's 2 px on either side of the text, or
     // the style's 1 px on either side of the chosen item.
-    const int need = widest + (editable ? 4 : 2) + (box.width() - field);
+    const int need = widest + (editable ? 4 : 2) + frame->second;
     int width = std::max(cx, 1);
     while (Gui::DialogUnitsToPixels(QRect(x, 0, width, 14), base).width() < need && width < cx + 1000)
         ++width;
