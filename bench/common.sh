@@ -2,6 +2,8 @@
 # the script's arguments "[RUNS] [SIZE ...]". Sets `runs` (default 5), `sizes`
 # (default 1000 10000 100000) and `work`, a scratch folder removed at exit.
 # bench_build TARGET... brings those targets of build/ up to date, quietly;
+# bench_build_program TARGET... does so for the program with the three
+# plug-ins, their data and the manifest, and those targets;
 # with KUVO_BENCH_BIN set (a copy of build/bin, its parent holding a copy of
 # ReferenceBench) nothing is built and that copy is timed: `program` and
 # `reference` name what is timed.
@@ -21,6 +23,11 @@ bench_build() {
   [ -z "${KUVO_BENCH_BIN:-}" ] || return 0
   [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build --parallel "$(nproc)" --target "$@" >/dev/null
+}
+
+bench_build_program() {
+  bench_build Configurator KuvoStdKnlCortexA KuvoStdCpuRZA2 LirraStd Configurator_data KuvoStdKnlCortexA_data \
+    KuvoStdCpuRZA2_data LirraStd_data InstallationManifest "$@"
 }
 
 median() {

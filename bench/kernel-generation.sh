@@ -15,8 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 source bench/common.sh
-bench_build Configurator KuvoStdKnlCortexA KuvoStdCpuRZA2 Configurator_data KuvoStdKnlCortexA_data \
-  KuvoStdCpuRZA2_data InstallationManifest ReferenceBench
+bench_build_program ReferenceBench
 
 bench/make-project.sh 0 > "$work/empty.tvc"
 mkdir -p "$work/empty"

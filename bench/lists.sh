@@ -23,8 +23,7 @@ cd "$(dirname "$0")/.."
 
 [ $# -gt 1 ] || set -- "${1:-5}" 10000 40000
 source bench/common.sh
-bench_build Configurator KuvoStdKnlCortexA KuvoStdCpuRZA2 LirraStd Configurator_data KuvoStdKnlCortexA_data \
-  KuvoStdCpuRZA2_data LirraStd_data InstallationManifest ReferenceBench
+bench_build_program ReferenceBench
 network="sockets contents commands users communities routes filters leases certificates"
 kernel="task semaphore eventflag dataqueue mailbox mutex msgbuffer rendezvous fixedpool variablepool cyclic alarm
   inthandler isr device"

@@ -16,8 +16,7 @@ cd "$(dirname "$0")/.."
 
 [ $# -gt 1 ] || set -- "${1:-5}" 10000 40000
 source bench/common.sh
-bench_build Configurator KuvoStdKnlCortexA KuvoStdCpuRZA2 LirraStd Configurator_data KuvoStdKnlCortexA_data \
-  KuvoStdCpuRZA2_data LirraStd_data InstallationManifest ViewBench
+bench_build_program ViewBench
 views=${KUVO_BENCH_BIN:+$KUVO_BENCH_BIN/..}
 views=${views:-build/bench}/ViewBench
 bin=$(dirname "$program")

@@ -19,8 +19,7 @@ cd "$(dirname "$0")/.."
 
 runs=${1:-20}
 source bench/common.sh "$runs"
-bench_build Configurator KuvoStdKnlCortexA KuvoStdCpuRZA2 LirraStd Configurator_data KuvoStdKnlCortexA_data \
-  KuvoStdCpuRZA2_data LirraStd_data InstallationManifest WindowBench LibraryFloor
+bench_build_program WindowBench LibraryFloor
 window=${KUVO_BENCH_BIN:+$KUVO_BENCH_BIN/..}
 window=${window:-build/bench}/WindowBench
 floor=$(dirname "$window")/LibraryFloor
