@@ -732,6 +732,22 @@ bool CZoltpPageEngine::ApplyUseBox(int useId, UINT governed) {
     return on;
 }
 
+ZoltSettingLimits CZoltpPageEngine::LimitsOf(const ZoltpBinding& row) const {
+    ZoltSettingLimits limits = row.number == ZoltpNumber::Signed       ? ZoltSettingLimits::Of<int32_t>()
+                               : row.number == ZoltpNumber::Unsigned64 ? ZoltSettingLimits::Of<int64_t>()
+                                                                       : ZoltSettingLimits::Of<uint32_t>();
+    if (row.number == ZoltpNumber::Unsigned64)
+        limits.lowest = 0;
+    if (row.lowest <= row.highest)
+        limits = ZoltSettingLimits::Range(row.lowest, row.highest);
+    std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
+    if (const DEXML::CZoltDexmlSpinBox* spin = RangeOf(row, made))
+        limits = row.number == ZoltpNumber::Signed
+                     ? ZoltSettingLimits::Range(spin->GetLower(), spin->GetUpper())
+                     : ZoltSettingLimits::Range(uint32_t(spin->GetLower()), uint32_t(spin->GetUpper()));
+    return limits;
+}
+
 std::optional<uint32_t> CZoltpPageEngine::TypedInRange(int id) const {
     const ZoltpBinding* row = Row(id);
     std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
@@ -746,23 +762,11 @@ std::optional<int64_t> CZoltpPageEngine::TypedNumber(int id) const {
     CWnd* edit = Control(id);
     if (!row || !edit)
         return std::nullopt;
-    // The limits: the spin element's range, else the row's own, else the
-    // values of the field's kind.
-    const ZoltpNumber kind = row->number;
-    int64_t lowest = kind == ZoltpNumber::Signed ? INT32_MIN : 0;
-    int64_t highest = kind == ZoltpNumber::Signed       ? INT32_MAX
-                      : kind == ZoltpNumber::Unsigned64 ? std::numeric_limits<int64_t>::max()
-                                                        : int64_t(UINT32_MAX);
-    if (row->lowest <= row->highest)
-        lowest = row->lowest, highest = row->highest;
-    std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
-    if (const DEXML::CZoltDexmlSpinBox* spin = RangeOf(*row, made)) {
-        const bool isSigned = kind == ZoltpNumber::Signed;
-        lowest = isSigned ? int64_t(spin->GetLower()) : int64_t(uint32_t(spin->GetLower()));
-        highest = isSigned ? int64_t(spin->GetUpper()) : int64_t(uint32_t(spin->GetUpper()));
-    }
+    const ZoltSettingLimits limits = LimitsOf(*row);
+    const int64_t lowest = limits.lowest;
+    const int64_t highest = limits.highest;
     const ZoltNumberSyntax syntax =
-        kind == ZoltpNumber::Hex ? ZoltNumberSyntax::kHex : ZoltNumberSyntax::kDecimal;
+        row->number == ZoltpNumber::Hex ? ZoltNumberSyntax::kHex : ZoltNumberSyntax::kDecimal;
     const auto value = [&](const std::string& text) -> std::optional<int64_t> {
         const std::string trimmed = Trim(text);
         int64_t number = 0; // an emptied field reads 0, as it is saved
@@ -841,18 +845,7 @@ std::optional<CZoltpPageEngine::Refusal> CZoltpPageEngine::RefusalOf(const Zoltp
                 row.id, ZoltpEntryRefused(FieldName(row), text, ZoltpProblemTooLong(name.size(), row.limit))};
         return std::nullopt;
     }
-    ZoltSettingLimits limits = row.number == ZoltpNumber::Signed       ? ZoltSettingLimits::Of<int32_t>()
-                               : row.number == ZoltpNumber::Unsigned64 ? ZoltSettingLimits::Of<int64_t>()
-                                                                       : ZoltSettingLimits::Of<uint32_t>();
-    if (row.number == ZoltpNumber::Unsigned64)
-        limits.lowest = 0;
-    if (row.lowest <= row.highest)
-        limits = ZoltSettingLimits::Range(row.lowest, row.highest);
-    std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
-    if (const DEXML::CZoltDexmlSpinBox* spin = RangeOf(row, made))
-        limits = row.number == ZoltpNumber::Signed
-                     ? ZoltSettingLimits::Range(spin->GetLower(), spin->GetUpper())
-                     : ZoltSettingLimits::Range(uint32_t(spin->GetLower()), uint32_t(spin->GetUpper()));
+    const ZoltSettingLimits limits = LimitsOf(row);
     // An emptied field is saved as 0: it is judged so.
     int64_t value = 0;
     const bool read = Trim(text).empty() || ZoltParseInteger(text, std::numeric_limits<int64_t>::min(),

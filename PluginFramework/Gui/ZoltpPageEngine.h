@@ -31,6 +31,7 @@
 
 class CComboBox;
 class CTalMaskedEdit;
+struct ZoltSettingLimits;
 
 namespace GUI {
 
@@ -456,6 +457,9 @@ private:
     // into made) or its element; null when there is none.
     DEXML::CZoltDexmlSpinBox* RangeOf(const ZoltpBinding& row,
                                       std::unique_ptr<DEXML::CZoltDexmlSpinBox>& made) const;
+    // What a number row may hold: its spin element's range, else the row's
+    // own (Between), else the values of its kind.
+    ZoltSettingLimits LimitsOf(const ZoltpBinding& row) const;
     void LiveRange(const ZoltpBinding& row);
     void RaiseToLower(const ZoltpBinding& row);
     // The text of a correction into the row's edit, selected and scrolled into view when select.
