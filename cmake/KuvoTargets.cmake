@@ -7,6 +7,23 @@ function(kuvo_glob_sources out_var dir)
   set(${out_var} ${_sources} PARENT_SCOPE)
 endfunction()
 
+# A folder of links in the build tree that stands for the source root of one
+# layer: it holds only the given folders (relative to the source root), so
+# that code compiled with it as its include root cannot include a header of
+# any other folder. Sets <out> to the folder.
+#   kuvo_layer_root(<out> <layer name> <folder> ...)
+function(kuvo_layer_root out layer)
+  set(root ${CMAKE_BINARY_DIR}/layers/${layer})
+  foreach(link ${ARGN})
+    get_filename_component(parent ${root}/${link} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT IS_SYMLINK ${root}/${link})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${link} ${root}/${link} SYMBOLIC)
+    endif()
+  endforeach()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
 # One GoogleTest program per component, from the .cpp files of its tests/ folder.
 #   kuvo_add_test(<name> [DIR <dir>] [SOURCES ...] LIBS ... [ENVIRONMENT ...])
 function(kuvo_add_test name)
