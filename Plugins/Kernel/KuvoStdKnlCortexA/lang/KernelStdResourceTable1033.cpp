@@ -1,7 +1,7 @@
 // The kernel plug-in's English language library: KuvoStdKnlCortexA.1033.so,
 // made of the plug-in's own texts and templates in English.
 
-#include "Plugins/Kernel/KuvoStdKnlCortexA/KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 
 #include "PluginFramework/ZoltpResourceTable.h"
 

@@ -1,7 +1,6 @@
 #include "KuvoStdKnlBase.h"
 
 #include "KernelStdResourceTable.h"
-#include "UI/KernelStdPageTree.h"
 
 #include "PluginFramework/Gui/ZoltpFormManager.h"
 #include "PluginFramework/ZoltpDocument.h"

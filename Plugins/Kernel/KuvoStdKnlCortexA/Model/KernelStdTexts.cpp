@@ -1,14 +1,11 @@
 // The kernel plug-in's texts, each once with its Japanese and its English
-// side by side, and its table in either language: the built-in table and
-// the English language library are both made here.
+// side by side. The built-in table and the English language library take
+// their language's column of it (with the windows' templates, added by
+// UI/KernelStdUiTexts.cpp).
 
-#include "Plugins/Kernel/KuvoStdKnlCortexA/KernelStdResourceTable.h"
-#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogTemplates.h"
-#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListPageTemplates.h"
-#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysTemplates.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 
 #include "Platform/Gui/TextPairs.h"
-#include "PluginFramework/ZoltpResourceTable.h"
 
 const std::vector<Platform::TextPair>& KernelStdTexts() {
     // Made on first use: the tables made of it are statics of other files.
@@ -241,16 +238,4 @@ const std::vector<Platform::TextPair>& KernelStdTexts() {
          "There are more device driver IDs than the limit [%ld]."},
     };
     return texts;
-}
-
-Platform::ResourceTable KernelStdTableIn(LANGID language) {
-    Platform::ResourceTable table =
-        ZoltpStringTable(language, Platform::StringsIn(language, KernelStdTexts()));
-    // The object edit dialogs and the texts of those declared as rows.
-    KernelStdAddDialogResources(table);
-    // The system view: its dialog, pages, profile menu and tool tips.
-    KernelStdAddSysResources(table);
-    // The object list pages.
-    ZoltpAddPageResources(table, KernelStdListPageResourcesFor(language));
-    return table;
 }

@@ -215,11 +215,11 @@ enum KernelStdListStringId : unsigned {
     IDS_CAUSE_NO_CONFIGURATIONS = 1198,
 };
 
-// The plug-in's own texts, both languages side by side (KernelStdTexts.cpp).
+// The plug-in's own texts, both languages side by side (Model/KernelStdTexts.cpp).
 const std::vector<Platform::TextPair>& KernelStdTexts();
 // The plug-in's texts and templates in one language, without the pictures:
 // what the built-in table (1041) and the English language library (1033)
-// are made of.
+// are made of (UI/KernelStdUiTexts.cpp: the windows add their templates).
 Platform::ResourceTable KernelStdTableIn(LANGID language);
 
 // The built-in table.
