@@ -1,5 +1,7 @@
 #include "KernelStdDocument.h"
 
+#include "KernelStdKeys.h"
+
 #include "PluginFramework/ZoltpApp.h"
 
 #include <cstring>
@@ -9,6 +11,7 @@
 #include <unordered_map>
 
 using namespace Kernel::Standard;
+using namespace KernelStdKeys;
 
 namespace {
 
@@ -75,8 +78,8 @@ template <class T> struct Keys;
 template <> struct Keys<CZoltOverrunHandler> {
     using T = CZoltOverrunHandler;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_OVR_COUNT"), FTEXT("CFG_OVRHDR", ovrhdr),
-                                                 FINT("CFG_OVRATR", ovratr), Object<T>("CFG_OVR_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>(kOvrCount.key), FTEXT(kOvrhdr.key, ovrhdr),
+                                                 FINT(kOvratr.key, ovratr), Object<T>(kOvrObject.key)};
         return rows;
     }
 };
@@ -85,16 +88,16 @@ template <> struct Keys<CZoltTask> {
     using T = CZoltTask;
     static const std::vector<Row<T>>& Get() {
         static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_TSK_COUNT"),
-            FTEXT("CFG_TSKID", tskid),
-            FTEXT("CFG_TASK", task),
-            FINT("CFG_ITSKPRI", itskpri),
-            FTEXT("CFG_TSKEXINF", exinf),
-            KINT("CFG_TSKATR", FieldRole<T>("tskatr2"), o.tskatr1() | o.tskatr2()),
-            FINT("CFG_STKSZ", stksz),
-            KNAME("CFG_TSKNAME"),
-            KEXTNL("CFG_TSKEXTNL"),
-            Object<T>("CFG_TSK_OBJECT")};
+            Count<T>(kTskCount.key),
+            FTEXT(kTskid.key, tskid),
+            FTEXT(kTask.key, task),
+            FINT(kItskpri.key, itskpri),
+            FTEXT(kTskexinf.key, exinf),
+            KINT(kTskatr.key, FieldRole<T>("tskatr2"), o.tskatr1() | o.tskatr2()),
+            FINT(kStksz.key, stksz),
+            KNAME(kTskname.key),
+            KEXTNL(kTskextnl.key),
+            Object<T>(kTskObject.key)};
         return rows;
     }
 };
@@ -102,10 +105,10 @@ template <> struct Keys<CZoltTask> {
 template <> struct Keys<CZoltSemaphore> {
     using T = CZoltSemaphore;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_SEM_COUNT"),    FTEXT("CFG_SEMID", semid),
-                                                 FINT("CFG_ISEMCNT", isemcnt), FINT("CFG_MAXSEM", maxsem),
-                                                 FINT("CFG_SEMATR", sematr),   KNAME("CFG_SEMNAME"),
-                                                 KEXTNL("CFG_SEMEXTNL"),       Object<T>("CFG_SEM_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>(kSemCount.key),     FTEXT(kSemid.key, semid),
+                                                 FINT(kIsemcnt.key, isemcnt), FINT(kMaxsem.key, maxsem),
+                                                 FINT(kSematr.key, sematr),   KNAME(kSemname.key),
+                                                 KEXTNL(kSemextnl.key),       Object<T>(kSemObject.key)};
         return rows;
     }
 };
@@ -113,10 +116,10 @@ template <> struct Keys<CZoltSemaphore> {
 template <> struct Keys<CZoltEventFlag> {
     using T = CZoltEventFlag;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_FLG_COUNT"),    FTEXT("CFG_FLGID", flgid),
-                                                 FINT("CFG_IFLGPTN", iflgptn), FINT("CFG_FLGATR", flgatr),
-                                                 KNAME("CFG_FLGNAME"),         KEXTNL("CFG_FLGEXTNL"),
-                                                 Object<T>("CFG_FLG_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>(kFlgCount.key),     FTEXT(kFlgid.key, flgid),
+                                                 FINT(kIflgptn.key, iflgptn), FINT(kFlgatr.key, flgatr),
+                                                 KNAME(kFlgname.key),         KEXTNL(kFlgextnl.key),
+                                                 Object<T>(kFlgObject.key)};
         return rows;
     }
 };
@@ -124,10 +127,10 @@ template <> struct Keys<CZoltEventFlag> {
 template <> struct Keys<CZoltDataQueue> {
     using T = CZoltDataQueue;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_DTQ_COUNT"),  FTEXT("CFG_DTQID", dtqid),
-                                                 FINT("CFG_DTQCNT", dtqcnt), FINT("CFG_DTQATR", dtqatr),
-                                                 KNAME("CFG_DTQNAME"),       KEXTNL("CFG_DTQEXTNL"),
-                                                 Object<T>("CFG_DTQ_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>(kDtqCount.key),   FTEXT(kDtqid.key, dtqid),
+                                                 FINT(kDtqcnt.key, dtqcnt), FINT(kDtqatr.key, dtqatr),
+                                                 KNAME(kDtqname.key),       KEXTNL(kDtqextnl.key),
+                                                 Object<T>(kDtqObject.key)};
         return rows;
     }
 };
@@ -135,10 +138,10 @@ template <> struct Keys<CZoltDataQueue> {
 template <> struct Keys<CZoltMailbox> {
     using T = CZoltMailbox;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_MBX_COUNT"),    FTEXT("CFG_MBXID", mbxid),
-                                                 FINT("CFG_MAXMPRI", mbxmpri), FINT("CFG_MBXATR", mbxatr),
-                                                 KNAME("CFG_MBXNAME"),         KEXTNL("CFG_MBXEXTNL"),
-                                                 Object<T>("CFG_MBX_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>(kMbxCount.key),     FTEXT(kMbxid.key, mbxid),
+                                                 FINT(kMaxmpri.key, mbxmpri), FINT(kMbxatr.key, mbxatr),
+                                                 KNAME(kMbxname.key),         KEXTNL(kMbxextnl.key),
+                                                 Object<T>(kMbxObject.key)};
         return rows;
     }
 };
@@ -146,10 +149,10 @@ template <> struct Keys<CZoltMailbox> {
 template <> struct Keys<CZoltMutex> {
     using T = CZoltMutex;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_MTX_COUNT"),    FTEXT("CFG_MTXID", mtxid),
-                                                 FINT("CFG_CEILPRI", ceilpri), FINT("CFG_MTXATR", mtxatr),
-                                                 KNAME("CFG_MTXNAME"),         KEXTNL("CFG_MTXEXTNL"),
-                                                 Object<T>("CFG_MTX_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>(kMtxCount.key),     FTEXT(kMtxid.key, mtxid),
+                                                 FINT(kCeilpri.key, ceilpri), FINT(kMtxatr.key, mtxatr),
+                                                 KNAME(kMtxname.key),         KEXTNL(kMtxextnl.key),
+                                                 Object<T>(kMtxObject.key)};
         return rows;
     }
 };
@@ -157,10 +160,10 @@ template <> struct Keys<CZoltMutex> {
 template <> struct Keys<CZoltMessageBuffer> {
     using T = CZoltMessageBuffer;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_MBF_COUNT"),  FTEXT("CFG_MBFID", mbfid),
-                                                 FINT("CFG_MAXMSZ", maxmsz), FINT("CFG_MBFSZ", mbfsz),
-                                                 FINT("CFG_MBFATR", mbfatr), KNAME("CFG_MBFNAME"),
-                                                 KEXTNL("CFG_MBFEXTNL"),     Object<T>("CFG_MBF_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>(kMbfCount.key),   FTEXT(kMbfid.key, mbfid),
+                                                 FINT(kMaxmsz.key, maxmsz), FINT(kMbfsz.key, mbfsz),
+                                                 FINT(kMbfatr.key, mbfatr), KNAME(kMbfname.key),
+                                                 KEXTNL(kMbfextnl.key),     Object<T>(kMbfObject.key)};
         return rows;
     }
 };
@@ -168,10 +171,10 @@ template <> struct Keys<CZoltMessageBuffer> {
 template <> struct Keys<CZoltRendezvous> {
     using T = CZoltRendezvous;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_POR_COUNT"),    FTEXT("CFG_PORID", porid),
-                                                 FINT("CFG_MAXCMSZ", maxcmsz), FINT("CFG_MAXRMSZ", maxrmsz),
-                                                 FINT("CFG_PORATR", poratr),   KNAME("CFG_PORNAME"),
-                                                 KEXTNL("CFG_POREXTNL"),       Object<T>("CFG_POR_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>(kPorCount.key),     FTEXT(kPorid.key, porid),
+                                                 FINT(kMaxcmsz.key, maxcmsz), FINT(kMaxrmsz.key, maxrmsz),
+                                                 FINT(kPoratr.key, poratr),   KNAME(kPorname.key),
+                                                 KEXTNL(kPorextnl.key),       Object<T>(kPorObject.key)};
         return rows;
     }
 };
@@ -180,16 +183,16 @@ template <> struct Keys<CZoltFixedMemPool> {
     using T = CZoltFixedMemPool;
     static const std::vector<Row<T>>& Get() {
         static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_MPF_COUNT"),
-            FTEXT("CFG_MPFID", mpfid),
-            FINT("CFG_BLKCNT", blkcnt),
-            FINT("CFG_BLKSZ", blksz),
-            KINT("CFG_MPFDIRECT", FieldRole<T>("direct"), o.direct() ? 1 : 0),
-            FTEXT("CFG_MPFEXP", expression),
-            FINT("CFG_MPFATR", mpfatr),
-            KNAME("CFG_MPFNAME"),
-            KEXTNL("CFG_MPFEXTNL"),
-            Object<T>("CFG_MPF_OBJECT")};
+            Count<T>(kMpfCount.key),
+            FTEXT(kMpfid.key, mpfid),
+            FINT(kBlkcnt.key, blkcnt),
+            FINT(kBlksz.key, blksz),
+            KINT(kMpfdirect.key, FieldRole<T>("direct"), o.direct() ? 1 : 0),
+            FTEXT(kMpfexp.key, expression),
+            FINT(kMpfatr.key, mpfatr),
+            KNAME(kMpfname.key),
+            KEXTNL(kMpfextnl.key),
+            Object<T>(kMpfObject.key)};
         return rows;
     }
 };
@@ -197,10 +200,10 @@ template <> struct Keys<CZoltFixedMemPool> {
 template <> struct Keys<CZoltVariableMemPool> {
     using T = CZoltVariableMemPool;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_MPL_COUNT"),  FTEXT("CFG_MPLID", mplid),
-                                                 FINT("CFG_MPLSZ", mplsz),   FINT("CFG_MPLATR", mplatr),
-                                                 KNAME("CFG_MPLNAME"),       KEXTNL("CFG_MPLEXTNL"),
-                                                 Object<T>("CFG_MPL_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>(kMplCount.key),  FTEXT(kMplid.key, mplid),
+                                                 FINT(kMplsz.key, mplsz),  FINT(kMplatr.key, mplatr),
+                                                 KNAME(kMplname.key),      KEXTNL(kMplextnl.key),
+                                                 Object<T>(kMplObject.key)};
         return rows;
     }
 };
@@ -208,11 +211,11 @@ template <> struct Keys<CZoltVariableMemPool> {
 template <> struct Keys<CZoltCyclicHandler> {
     using T = CZoltCyclicHandler;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_CYC_COUNT"),   FTEXT("CFG_CYCID", cycid),
-                                                 FTEXT("CFG_CYCHDR", cychdr), FTEXT("CFG_CYCEXINF", exinf),
-                                                 FINT("CFG_CYCTIM", cyctim),  FINT("CFG_CYCPHS", cycphs),
-                                                 FINT("CFG_CYCATR", cycatr),  KNAME("CFG_CYCNAME"),
-                                                 KEXTNL("CFG_CYCEXTNL"),      Object<T>("CFG_CYC_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>(kCycCount.key),    FTEXT(kCycid.key, cycid),
+                                                 FTEXT(kCychdr.key, cychdr), FTEXT(kCycexinf.key, exinf),
+                                                 FINT(kCyctim.key, cyctim),  FINT(kCycphs.key, cycphs),
+                                                 FINT(kCycatr.key, cycatr),  KNAME(kCycname.key),
+                                                 KEXTNL(kCycextnl.key),      Object<T>(kCycObject.key)};
         return rows;
     }
 };
@@ -220,10 +223,10 @@ template <> struct Keys<CZoltCyclicHandler> {
 template <> struct Keys<CZoltAlarmHandler> {
     using T = CZoltAlarmHandler;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_ALM_COUNT"),   FTEXT("CFG_ALMID", almid),
-                                                 FTEXT("CFG_ALMHDR", almhdr), FTEXT("CFG_ALMEXINF", exinf),
-                                                 FINT("CFG_ALMATR", almatr),  KNAME("CFG_ALMNAME"),
-                                                 KEXTNL("CFG_ALMEXTNL"),      Object<T>("CFG_ALM_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>(kAlmCount.key),    FTEXT(kAlmid.key, almid),
+                                                 FTEXT(kAlmhdr.key, almhdr), FTEXT(kAlmexinf.key, exinf),
+                                                 FINT(kAlmatr.key, almatr),  KNAME(kAlmname.key),
+                                                 KEXTNL(kAlmextnl.key),      Object<T>(kAlmObject.key)};
         return rows;
     }
 };
@@ -231,10 +234,10 @@ template <> struct Keys<CZoltAlarmHandler> {
 template <> struct Keys<CZoltIntHandler> {
     using T = CZoltIntHandler;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_INH_COUNT"),   FINT("CFG_INHNO", inhno),
-                                                 FTEXT("CFG_INTHDR", inthdr), FINT("CFG_INHIMASK", imask),
-                                                 FINT("CFG_INHATR", inhatr),  KEXTNL("CFG_INHEXTNL"),
-                                                 Object<T>("CFG_INH_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>(kInhCount.key),    FINT(kInhno.key, inhno),
+                                                 FTEXT(kInthdr.key, inthdr), FINT(kInhimask.key, imask),
+                                                 FINT(kInhatr.key, inhatr),  KEXTNL(kInhextnl.key),
+                                                 Object<T>(kInhObject.key)};
         return rows;
     }
 };
@@ -243,9 +246,9 @@ template <> struct Keys<CZoltIsr> {
     using T = CZoltIsr;
     static const std::vector<Row<T>>& Get() {
         static const std::vector<Row<T>> rows = {
-            Count<T>("CFG_ISR_COUNT"),  FTEXT("CFG_ISRID", isrid),    FINT("CFG_ISRINTNO", intno),
-            FTEXT("CFG_ISR", isr),      FTEXT("CFG_ISREXINF", exinf), FINT("CFG_ISRIMASK", imask),
-            FINT("CFG_ISRATR", isratr), KEXTNL("CFG_ISREXTNL"),       Object<T>("CFG_ISR_OBJECT")};
+            Count<T>(kIsrCount.key),   FTEXT(kIsrid.key, isrid),    FINT(kIsrintno.key, intno),
+            FTEXT(kIsr.key, isr),      FTEXT(kIsrexinf.key, exinf), FINT(kIsrimask.key, imask),
+            FINT(kIsratr.key, isratr), KEXTNL(kIsrextnl.key),       Object<T>(kIsrObject.key)};
         return rows;
     }
 };
@@ -253,10 +256,10 @@ template <> struct Keys<CZoltIsr> {
 template <> struct Keys<CZoltDev> {
     using T = CZoltDev;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_DEV_COUNT"),   FTEXT("CFG_DEVID", devid),
-                                                 FTEXT("CFG_CTRBLK", ctrblk), FTEXT("CFG_DEVHDR", devhdr),
-                                                 KNAME("CFG_DEVNAME"),        KEXTNL("CFG_DEVEXTNL"),
-                                                 Object<T>("CFG_DEV_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>(kDevCount.key),    FTEXT(kDevid.key, devid),
+                                                 FTEXT(kCtrblk.key, ctrblk), FTEXT(kDevhdr.key, devhdr),
+                                                 KNAME(kDevname.key),        KEXTNL(kDevextnl.key),
+                                                 Object<T>(kDevObject.key)};
         return rows;
     }
 };
@@ -264,9 +267,9 @@ template <> struct Keys<CZoltDev> {
 template <> struct Keys<CZoltExc> {
     using T = CZoltExc;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>("CFG_EXC_COUNT"),   FINT("CFG_EXCNO", excno),
-                                                 FINT("CFG_EXCATR", excatr),  FTEXT("CFG_EXCTYP", exctype),
-                                                 FTEXT("CFG_EXCHDR", exchdr), Object<T>("CFG_EXC_OBJECT")};
+        static const std::vector<Row<T>> rows = {Count<T>(kExcCount.key),    FINT(kExcno.key, excno),
+                                                 FINT(kExcatr.key, excatr),  FTEXT(kExctyp.key, exctype),
+                                                 FTEXT(kExchdr.key, exchdr), Object<T>(kExcObject.key)};
         return rows;
     }
 };
@@ -287,38 +290,38 @@ template <> struct Keys<D> {
     using T = D;
     static const std::vector<Row<T>>& Get() {
         static const std::vector<Row<T>> rows = {
-            GINT("CFG_TSKPRI_MAX", tskpri_max),
-            GINT("CFG_TICK", tick),
-            GINT("CFG_SSB_NUM", ssb_num),
-            KINT("CFG_SYSMEM_SIZE", kSize,
+            GINT(kMaxtskpri.parameter, tskpri_max),
+            GINT(kTick.key, tick),
+            GINT(kSsbNum.key, ssb_num),
+            KINT(kSysmemSize.key, kSize,
                  G(o).sysmem_size_usr() + o.CalcSystemMemSize() - o.CalcMailboxPriorityMemSize()),
-            GINT("CFG_SYSMEM_SIZE_USR", sysmem_size_usr),
-            KINT("CFG_STKMEM_SIZE", kSize, G(o).stkmem_size_usr() + o.CalcTaskStackSize()),
-            GINT("CFG_STKMEM_SIZE_USR", stkmem_size_usr),
-            KINT("CFG_MPLMEM_SIZE", kSize, G(o).mplmem_size_usr() + o.CalcMemPoolSize()),
-            GINT("CFG_MPLMEM_SIZE_USR", mplmem_size_usr),
-            GTEXT("CFG_IDLEFUNC", sysidl),
-            GTEXT("CFG_INISTK", inistk),
-            GTEXT("CFG_ADDHEADER", addheader),
-            KINT("CFG_TSKID_MAX", kId, G(o).tskid_max_usr() + C(o).tasks.size()),
-            KINT("CFG_SEMID_MAX", kId, G(o).semid_max_usr() + C(o).semaphores.size()),
-            KINT("CFG_FLGID_MAX", kId, G(o).flgid_max_usr() + C(o).eventFlags.size()),
-            KINT("CFG_DTQID_MAX", kId, G(o).dtqid_max_usr() + C(o).dataQueues.size()),
-            KINT("CFG_MBXID_MAX", kId, G(o).mbxid_max_usr() + C(o).mailboxes.size()),
-            KINT("CFG_MTXID_MAX", kId, G(o).mtxid_max_usr() + C(o).mutexes.size()),
-            KINT("CFG_MBFID_MAX", kId, G(o).mbfid_max_usr() + C(o).messageBuffers.size()),
-            KINT("CFG_PORID_MAX", kId, G(o).porid_max_usr() + C(o).rendezvousPorts.size()),
-            KINT("CFG_MPFID_MAX", kId, G(o).mpfid_max_usr() + C(o).fixedMemPools.size()),
-            KINT("CFG_MPLID_MAX", kId, G(o).mplid_max_usr() + C(o).variableMemPools.size()),
-            KINT("CFG_ALMID_MAX", kId, G(o).almid_max_usr() + C(o).alarmHandlers.size()),
-            KINT("CFG_CYCID_MAX", kId, G(o).cycid_max_usr() + C(o).cyclicHandlers.size()),
-            KINT("CFG_ISRID_MAX", kId, G(o).isrid_max_usr() + C(o).isrs.size()),
-            KINT("CFG_DEVID_MAX", kId, G(o).devid_max_usr() + C(o).devs.size()),
-            GTEXT("CFG_TRACE", trace),
-            GTEXT("CFG_AGENT", agent),
-            GINT("CFG_KNLVERSION", version),
+            GINT(kSysmemSizeUsr.key, sysmem_size_usr),
+            KINT(kStkmemSize.key, kSize, G(o).stkmem_size_usr() + o.CalcTaskStackSize()),
+            GINT(kStkmemSizeUsr.key, stkmem_size_usr),
+            KINT(kMplmemSize.key, kSize, G(o).mplmem_size_usr() + o.CalcMemPoolSize()),
+            GINT(kMplmemSizeUsr.key, mplmem_size_usr),
+            GTEXT(kIdlefunc.key, sysidl),
+            GTEXT(kInistk.key, inistk),
+            GTEXT(kAddheader.key, addheader),
+            KINT(kTskidMax.key, kId, G(o).tskid_max_usr() + C(o).tasks.size()),
+            KINT(kSemidMax.key, kId, G(o).semid_max_usr() + C(o).semaphores.size()),
+            KINT(kFlgidMax.key, kId, G(o).flgid_max_usr() + C(o).eventFlags.size()),
+            KINT(kDtqidMax.key, kId, G(o).dtqid_max_usr() + C(o).dataQueues.size()),
+            KINT(kMbxidMax.key, kId, G(o).mbxid_max_usr() + C(o).mailboxes.size()),
+            KINT(kMtxidMax.key, kId, G(o).mtxid_max_usr() + C(o).mutexes.size()),
+            KINT(kMbfidMax.key, kId, G(o).mbfid_max_usr() + C(o).messageBuffers.size()),
+            KINT(kPoridMax.key, kId, G(o).porid_max_usr() + C(o).rendezvousPorts.size()),
+            KINT(kMpfidMax.key, kId, G(o).mpfid_max_usr() + C(o).fixedMemPools.size()),
+            KINT(kMplidMax.key, kId, G(o).mplid_max_usr() + C(o).variableMemPools.size()),
+            KINT(kAlmidMax.key, kId, G(o).almid_max_usr() + C(o).alarmHandlers.size()),
+            KINT(kCycidMax.key, kId, G(o).cycid_max_usr() + C(o).cyclicHandlers.size()),
+            KINT(kIsridMax.key, kId, G(o).isrid_max_usr() + C(o).isrs.size()),
+            KINT(kDevidMax.key, kId, G(o).devid_max_usr() + C(o).devs.size()),
+            GTEXT(kTrace.key, trace),
+            GTEXT(kAgent.key, agent),
+            GINT(kKnlversion.key, version),
             // Answered among the overrun handler's keys; the index is not used.
-            KINT("CFG_OVR_ENA", FieldRole<CZoltKernelStdGeneral>("enable_ovr"), G(o).enable_ovr() ? 1 : 0),
+            KINT(kOvrEna.key, FieldRole<CZoltKernelStdGeneral>("enable_ovr"), G(o).enable_ovr() ? 1 : 0),
         };
         return rows;
     }
@@ -399,7 +402,7 @@ const std::unordered_map<std::string_view, Provider>& KeyOwners() {
     static const std::unordered_map<std::string_view, Provider> owners = [] {
         std::unordered_map<std::string_view, Provider> all;
         // Answered among the overrun handler's keys, though listed with the general ones.
-        all.emplace("CFG_OVR_ENA", &CKernelStdDocument::GetOverrunHandlerParam);
+        all.emplace(kOvrEna.key, &CKernelStdDocument::GetOverrunHandlerParam);
         AddKeys<D>(all, &CKernelStdDocument::GetGeneralParam);
         AddKeys<CZoltOverrunHandler>(all, &CKernelStdDocument::GetOverrunHandlerParam);
         AddKeys<CZoltTask>(all, &CKernelStdDocument::GetTaskParam);
@@ -448,7 +451,7 @@ int CKernelStdDocument::GetGeneralParam(const char* key, int valueType, int, int
     if (!key || !m_configs)
         return 0;
     for (const Row<D>& row : Keys<D>::Get()) {
-        if (std::strcmp(row.key, key) != 0 || std::strcmp(key, "CFG_OVR_ENA") == 0)
+        if (std::strcmp(row.key, key) != 0 || std::strcmp(key, kOvrEna.key) == 0)
             continue;
         if (row.form == Form::kInt)
             return WriteInt(valueType, value, row.number(*this)) ? 1 : 0;
@@ -460,7 +463,7 @@ int CKernelStdDocument::GetGeneralParam(const char* key, int valueType, int, int
 int CKernelStdDocument::GetOverrunHandlerParam(const char* key, int valueType, int index, int, void* value) {
     if (!key || !m_configs)
         return 0;
-    if (std::strcmp(key, "CFG_OVR_ENA") == 0)
+    if (std::strcmp(key, kOvrEna.key) == 0)
         return WriteInt(valueType, value, m_configs->general.enable_ovr() ? 1 : 0) ? 1 : 0;
     return AnswerListKey(m_configs->overrunHandlers, key, valueType, index, value);
 }

@@ -1,4 +1,6 @@
 #include "KernelStdDocument.h"
+
+#include "KernelStdKeys.h"
 #include "KernelStdLimits.h"
 #include "KernelStdResourceTable.h"
 #include "KernelStdRoleChecks.h"
@@ -11,6 +13,7 @@
 #include <vector>
 
 using namespace Kernel::Standard;
+using namespace KernelStdKeys;
 
 namespace {
 
@@ -104,64 +107,64 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
         messages.AddAll(KernelStdCheckValues(m_settings.get(), c));
 
         FirstFailing(c.tasks, messages, [](const CZoltTask& o) {
-            return o.tskid().empty()  ? Empty(o, "CFG_TSKID", IDS_CHECK_TSKID_EMPTY)
-                   : o.task().empty() ? Empty(o, "CFG_TASK", IDS_CHECK_TASK_EMPTY)
+            return o.tskid().empty()  ? Empty(o, kTskid.key, IDS_CHECK_TSKID_EMPTY)
+                   : o.task().empty() ? Empty(o, kTask.key, IDS_CHECK_TASK_EMPTY)
                                       : Failure{};
         });
         FirstFailing(c.semaphores, messages, [](const CZoltSemaphore& o) {
-            return o.semid().empty() ? Empty(o, "CFG_SEMID", IDS_CHECK_SEMID_EMPTY) : Failure{};
+            return o.semid().empty() ? Empty(o, kSemid.key, IDS_CHECK_SEMID_EMPTY) : Failure{};
         });
         FirstFailing(c.eventFlags, messages, [](const CZoltEventFlag& o) {
-            return o.flgid().empty() ? Empty(o, "CFG_FLGID", IDS_CHECK_FLGID_EMPTY) : Failure{};
+            return o.flgid().empty() ? Empty(o, kFlgid.key, IDS_CHECK_FLGID_EMPTY) : Failure{};
         });
         FirstFailing(c.dataQueues, messages, [](const CZoltDataQueue& o) {
-            return o.dtqid().empty() ? Empty(o, "CFG_DTQID", IDS_CHECK_DTQID_EMPTY) : Failure{};
+            return o.dtqid().empty() ? Empty(o, kDtqid.key, IDS_CHECK_DTQID_EMPTY) : Failure{};
         });
         FirstFailing(c.mailboxes, messages, [](const CZoltMailbox& o) {
-            return o.mbxid().empty() ? Empty(o, "CFG_MBXID", IDS_CHECK_MBXID_EMPTY) : Failure{};
+            return o.mbxid().empty() ? Empty(o, kMbxid.key, IDS_CHECK_MBXID_EMPTY) : Failure{};
         });
         FirstFailing(c.mutexes, messages, [](const CZoltMutex& o) {
-            return o.mtxid().empty() ? Empty(o, "CFG_MTXID", IDS_CHECK_MTXID_EMPTY) : Failure{};
+            return o.mtxid().empty() ? Empty(o, kMtxid.key, IDS_CHECK_MTXID_EMPTY) : Failure{};
         });
         FirstFailing(c.messageBuffers, messages, [](const CZoltMessageBuffer& o) {
-            return o.mbfid().empty() ? Empty(o, "CFG_MBFID", IDS_CHECK_MBFID_EMPTY) : Failure{};
+            return o.mbfid().empty() ? Empty(o, kMbfid.key, IDS_CHECK_MBFID_EMPTY) : Failure{};
         });
         FirstFailing(c.rendezvousPorts, messages, [](const CZoltRendezvous& o) {
-            return o.porid().empty() ? Empty(o, "CFG_PORID", IDS_CHECK_PORID_EMPTY) : Failure{};
+            return o.porid().empty() ? Empty(o, kPorid.key, IDS_CHECK_PORID_EMPTY) : Failure{};
         });
         FirstFailing(c.fixedMemPools, messages, [](const CZoltFixedMemPool& o) {
             // A pool sized by an expression needs one.
-            return o.mpfid().empty()                       ? Empty(o, "CFG_MPFID", IDS_CHECK_MPFID_EMPTY)
-                   : !o.direct() && o.expression().empty() ? Empty(o, "CFG_MPFEXP", IDS_CHECK_MPFEXP_EMPTY)
+            return o.mpfid().empty()                       ? Empty(o, kMpfid.key, IDS_CHECK_MPFID_EMPTY)
+                   : !o.direct() && o.expression().empty() ? Empty(o, kMpfexp.key, IDS_CHECK_MPFEXP_EMPTY)
                                                            : Failure{};
         });
         FirstFailing(c.variableMemPools, messages, [](const CZoltVariableMemPool& o) {
-            return o.mplid().empty() ? Empty(o, "CFG_MPLID", IDS_CHECK_MPLID_EMPTY) : Failure{};
+            return o.mplid().empty() ? Empty(o, kMplid.key, IDS_CHECK_MPLID_EMPTY) : Failure{};
         });
         FirstFailing(c.cyclicHandlers, messages, [](const CZoltCyclicHandler& o) {
-            return o.cycid().empty()    ? Empty(o, "CFG_CYCID", IDS_CHECK_CYCID_EMPTY)
-                   : o.cychdr().empty() ? Empty(o, "CFG_CYCHDR", IDS_CHECK_CYCHDR_EMPTY)
+            return o.cycid().empty()    ? Empty(o, kCycid.key, IDS_CHECK_CYCID_EMPTY)
+                   : o.cychdr().empty() ? Empty(o, kCychdr.key, IDS_CHECK_CYCHDR_EMPTY)
                                         : Failure{};
         });
         FirstFailing(c.alarmHandlers, messages, [](const CZoltAlarmHandler& o) {
-            return o.almid().empty()    ? Empty(o, "CFG_ALMID", IDS_CHECK_ALMID_EMPTY)
-                   : o.almhdr().empty() ? Empty(o, "CFG_ALMHDR", IDS_CHECK_ALMHDR_EMPTY)
+            return o.almid().empty()    ? Empty(o, kAlmid.key, IDS_CHECK_ALMID_EMPTY)
+                   : o.almhdr().empty() ? Empty(o, kAlmhdr.key, IDS_CHECK_ALMHDR_EMPTY)
                                         : Failure{};
         });
         // Overrun handlers in use need a handler: an empty list has none.
         if (g.enable_ovr() && (c.overrunHandlers.empty() || c.overrunHandlers.front().ovrhdr().empty()))
-            messages.Add({CZoltOverrunHandler::kElement, {{"CFG_OVRHDR", ""}}, IDS_CHECK_OVRHDR_EMPTY, {}});
+            messages.Add({CZoltOverrunHandler::kElement, {{kOvrhdr.key, ""}}, IDS_CHECK_OVRHDR_EMPTY, {}});
         FirstFailing(c.intHandlers, messages, [](const CZoltIntHandler& o) {
-            return o.inthdr().empty() ? Empty(o, "CFG_INTHDR", IDS_CHECK_INTHDR_EMPTY) : Failure{};
+            return o.inthdr().empty() ? Empty(o, kInthdr.key, IDS_CHECK_INTHDR_EMPTY) : Failure{};
         });
         FirstFailing(c.isrs, messages, [](const CZoltIsr& o) {
-            return o.isr().empty() ? Empty(o, "CFG_ISR", IDS_CHECK_ISR_EMPTY) : Failure{};
+            return o.isr().empty() ? Empty(o, kIsr.key, IDS_CHECK_ISR_EMPTY) : Failure{};
         });
 
         FirstFailing(c.semaphores, messages, [](const CZoltSemaphore& o) {
             return o.isemcnt() > o.maxsem()
                        ? Failure{o.GetObjectName(),
-                                 {{"CFG_ISEMCNT", Number(o.isemcnt())}, {"CFG_MAXSEM", Number(o.maxsem())}},
+                                 {{kIsemcnt.key, Number(o.isemcnt())}, {kMaxsem.key, Number(o.maxsem())}},
                                  IDS_CHECK_ISEMCNT_OVER_MAXSEM,
                                  {}}
                        : Failure{};
@@ -170,7 +173,7 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
         FirstFailing(c.tasks, messages, [tskpriMax](const CZoltTask& o) {
             return o.itskpri() > tskpriMax
                        ? Failure{o.GetObjectName(),
-                                 {{"CFG_ITSKPRI", Number(o.itskpri())}, {"CFG_MAXTSKPRI", Number(tskpriMax)}},
+                                 {{kItskpri.key, Number(o.itskpri())}, {kMaxtskpri.key, Number(tskpriMax)}},
                                  IDS_CHECK_ITSKPRI_OVER_MAX,
                                  {}}
                        : Failure{};
@@ -179,7 +182,7 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
         FirstFailing(c.mutexes, messages, [tskpriMax](const CZoltMutex& o) {
             return o.mtxatr() == 3 && o.ceilpri() > tskpriMax
                        ? Failure{o.GetObjectName(),
-                                 {{"CFG_CEILPRI", Number(o.ceilpri())}, {"CFG_MAXTSKPRI", Number(tskpriMax)}},
+                                 {{kCeilpri.key, Number(o.ceilpri())}, {kMaxtskpri.key, Number(tskpriMax)}},
                                  0,
                                  ZoltpSaid("上限優先度がカーネルの優先度数を超えています。",
                                            "The ceiling priority exceeds the kernel's number of priorities.")}
@@ -187,12 +190,11 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
         });
         const uint32_t tick = g.tick();
         FirstFailing(c.cyclicHandlers, messages, [tick](const CZoltCyclicHandler& o) {
-            return o.cyctim() < tick
-                       ? Failure{o.GetObjectName(),
-                                 {{"CFG_CYCTIM", Number(o.cyctim())}, {"CFG_TICK", Number(tick)}},
-                                 IDS_CHECK_CYCTIM_BELOW_TICK,
-                                 {}}
-                       : Failure{};
+            return o.cyctim() < tick ? Failure{o.GetObjectName(),
+                                               {{kCyctim.key, Number(o.cyctim())}, {kTick.key, Number(tick)}},
+                                               IDS_CHECK_CYCTIM_BELOW_TICK,
+                                               {}}
+                                     : Failure{};
         });
 
         CKernelStdSettings& s = *m_settings;
@@ -203,31 +205,30 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
             uint32_t user;
             size_t configured;
         } counts[] = {
-            {IDS_CHECK_TSKID_COUNT, "CFG_TSKID_MAX", s.GetTaskIdRange(), g.tskid_max_usr(), c.tasks.size()},
-            {IDS_CHECK_SEMID_COUNT, "CFG_SEMID_MAX", s.GetSemaphoreIdRange(), g.semid_max_usr(),
+            {IDS_CHECK_TSKID_COUNT, kTskidMax.key, s.GetTaskIdRange(), g.tskid_max_usr(), c.tasks.size()},
+            {IDS_CHECK_SEMID_COUNT, kSemidMax.key, s.GetSemaphoreIdRange(), g.semid_max_usr(),
              c.semaphores.size()},
-            {IDS_CHECK_FLGID_COUNT, "CFG_FLGID_MAX", s.GetEventFlagIdRange(), g.flgid_max_usr(),
+            {IDS_CHECK_FLGID_COUNT, kFlgidMax.key, s.GetEventFlagIdRange(), g.flgid_max_usr(),
              c.eventFlags.size()},
-            {IDS_CHECK_DTQID_COUNT, "CFG_DTQID_MAX", s.GetDataQueueIdRange(), g.dtqid_max_usr(),
+            {IDS_CHECK_DTQID_COUNT, kDtqidMax.key, s.GetDataQueueIdRange(), g.dtqid_max_usr(),
              c.dataQueues.size()},
-            {IDS_CHECK_MBXID_COUNT, "CFG_MBXID_MAX", s.GetMailboxIdRange(), g.mbxid_max_usr(),
+            {IDS_CHECK_MBXID_COUNT, kMbxidMax.key, s.GetMailboxIdRange(), g.mbxid_max_usr(),
              c.mailboxes.size()},
-            {IDS_CHECK_MTXID_COUNT, "CFG_MTXID_MAX", s.GetMutexIdRange(), g.mtxid_max_usr(),
-             c.mutexes.size()},
-            {IDS_CHECK_MBFID_COUNT, "CFG_MBFID_MAX", s.GetMessageBufferIdRange(), g.mbfid_max_usr(),
+            {IDS_CHECK_MTXID_COUNT, kMtxidMax.key, s.GetMutexIdRange(), g.mtxid_max_usr(), c.mutexes.size()},
+            {IDS_CHECK_MBFID_COUNT, kMbfidMax.key, s.GetMessageBufferIdRange(), g.mbfid_max_usr(),
              c.messageBuffers.size()},
-            {IDS_CHECK_PORID_COUNT, "CFG_PORID_MAX", s.GetRendezvousIdRange(), g.porid_max_usr(),
+            {IDS_CHECK_PORID_COUNT, kPoridMax.key, s.GetRendezvousIdRange(), g.porid_max_usr(),
              c.rendezvousPorts.size()},
-            {IDS_CHECK_MPFID_COUNT, "CFG_MPFID_MAX", s.GetFixedMemPoolIdRange(), g.mpfid_max_usr(),
+            {IDS_CHECK_MPFID_COUNT, kMpfidMax.key, s.GetFixedMemPoolIdRange(), g.mpfid_max_usr(),
              c.fixedMemPools.size()},
-            {IDS_CHECK_MPLID_COUNT, "CFG_MPLID_MAX", s.GetVariableMemPoolIdRange(), g.mplid_max_usr(),
+            {IDS_CHECK_MPLID_COUNT, kMplidMax.key, s.GetVariableMemPoolIdRange(), g.mplid_max_usr(),
              c.variableMemPools.size()},
-            {IDS_CHECK_CYCID_COUNT, "CFG_CYCID_MAX", s.GetCyclicHandlerIdRange(), g.cycid_max_usr(),
+            {IDS_CHECK_CYCID_COUNT, kCycidMax.key, s.GetCyclicHandlerIdRange(), g.cycid_max_usr(),
              c.cyclicHandlers.size()},
-            {IDS_CHECK_ALMID_COUNT, "CFG_ALMID_MAX", s.GetAlarmHandlerIdRange(), g.almid_max_usr(),
+            {IDS_CHECK_ALMID_COUNT, kAlmidMax.key, s.GetAlarmHandlerIdRange(), g.almid_max_usr(),
              c.alarmHandlers.size()},
-            {IDS_CHECK_ISRID_COUNT, "CFG_ISRID_MAX", s.GetIsrIdRange(), g.isrid_max_usr(), c.isrs.size()},
-            {IDS_CHECK_DEVID_COUNT, "CFG_DEVID_MAX", s.GetDevIdRange(), g.devid_max_usr(), c.devs.size()},
+            {IDS_CHECK_ISRID_COUNT, kIsridMax.key, s.GetIsrIdRange(), g.isrid_max_usr(), c.isrs.size()},
+            {IDS_CHECK_DEVID_COUNT, kDevidMax.key, s.GetDevIdRange(), g.devid_max_usr(), c.devs.size()},
         };
         for (const auto& count : counts)
             if (uint64_t(count.range.upper) < uint64_t(count.user) + count.configured)

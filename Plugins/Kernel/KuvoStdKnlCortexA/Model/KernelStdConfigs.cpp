@@ -1,5 +1,6 @@
 #include "KernelStdConfigs.h"
 
+#include "KernelStdKeys.h"
 #include "KernelStdMemSize.h"
 
 #include "Common/TalXmlFile.h"
@@ -22,6 +23,7 @@
 
 using boost::property_tree::ptree;
 using namespace Kernel::Standard;
+using namespace KernelStdKeys;
 
 namespace {
 
@@ -193,17 +195,17 @@ private:
 // one besides it: the function or handler the object names.
 template <class T> const char* DetailKey() {
     if constexpr (std::is_same_v<T, CZoltTask>)
-        return "CFG_TASK";
+        return kTask.key;
     else if constexpr (std::is_same_v<T, CZoltCyclicHandler>)
-        return "CFG_CYCHDR";
+        return kCychdr.key;
     else if constexpr (std::is_same_v<T, CZoltAlarmHandler>)
-        return "CFG_ALMHDR";
+        return kAlmhdr.key;
     else if constexpr (std::is_same_v<T, CZoltIntHandler>)
-        return "CFG_INTHDR";
+        return kInthdr.key;
     else if constexpr (std::is_same_v<T, CZoltIsr>)
-        return "CFG_ISR";
+        return kIsr.key;
     else if constexpr (std::is_same_v<T, CZoltDev>)
-        return "CFG_DEVHDR";
+        return kDevhdr.key;
     else
         return nullptr;
 }
@@ -402,24 +404,24 @@ void CKernelStdConfigs::FillSection(ptree& kernel, const ConfigsVersionInfo* rec
         const CZoltKernelStdGeneral& g = general;
         general.SaveWith(kernel,
                          {
-                             {"CFG_SYSMEM_SIZE", g.sysmem_size_usr() + KernelStdCalcSystemMemSize(*this) -
-                                                     KernelStdCalcMailboxPriorityMemSize(*this)},
-                             {"CFG_STKMEM_SIZE", g.stkmem_size_usr() + KernelStdCalcTaskStackSize(*this)},
-                             {"CFG_MPLMEM_SIZE", g.mplmem_size_usr() + KernelStdCalcMemPoolSize(*this)},
-                             {"CFG_TSKID_MAX", uint32_t(tasks.size()) + g.tskid_max_usr()},
-                             {"CFG_SEMID_MAX", uint32_t(semaphores.size()) + g.semid_max_usr()},
-                             {"CFG_FLGID_MAX", uint32_t(eventFlags.size()) + g.flgid_max_usr()},
-                             {"CFG_DTQID_MAX", uint32_t(dataQueues.size()) + g.dtqid_max_usr()},
-                             {"CFG_MBXID_MAX", uint32_t(mailboxes.size()) + g.mbxid_max_usr()},
-                             {"CFG_MTXID_MAX", uint32_t(mutexes.size()) + g.mtxid_max_usr()},
-                             {"CFG_MBFID_MAX", uint32_t(messageBuffers.size()) + g.mbfid_max_usr()},
-                             {"CFG_PORID_MAX", uint32_t(rendezvousPorts.size()) + g.porid_max_usr()},
-                             {"CFG_MPFID_MAX", uint32_t(fixedMemPools.size()) + g.mpfid_max_usr()},
-                             {"CFG_MPLID_MAX", uint32_t(variableMemPools.size()) + g.mplid_max_usr()},
-                             {"CFG_ALMID_MAX", uint32_t(alarmHandlers.size()) + g.almid_max_usr()},
-                             {"CFG_CYCID_MAX", uint32_t(cyclicHandlers.size()) + g.cycid_max_usr()},
-                             {"CFG_ISRID_MAX", uint32_t(isrs.size()) + g.isrid_max_usr()},
-                             {"CFG_DEVID_MAX", uint32_t(devs.size()) + g.devid_max_usr()},
+                             {kSysmemSize.key, g.sysmem_size_usr() + KernelStdCalcSystemMemSize(*this) -
+                                                   KernelStdCalcMailboxPriorityMemSize(*this)},
+                             {kStkmemSize.key, g.stkmem_size_usr() + KernelStdCalcTaskStackSize(*this)},
+                             {kMplmemSize.key, g.mplmem_size_usr() + KernelStdCalcMemPoolSize(*this)},
+                             {kTskidMax.key, uint32_t(tasks.size()) + g.tskid_max_usr()},
+                             {kSemidMax.key, uint32_t(semaphores.size()) + g.semid_max_usr()},
+                             {kFlgidMax.key, uint32_t(eventFlags.size()) + g.flgid_max_usr()},
+                             {kDtqidMax.key, uint32_t(dataQueues.size()) + g.dtqid_max_usr()},
+                             {kMbxidMax.key, uint32_t(mailboxes.size()) + g.mbxid_max_usr()},
+                             {kMtxidMax.key, uint32_t(mutexes.size()) + g.mtxid_max_usr()},
+                             {kMbfidMax.key, uint32_t(messageBuffers.size()) + g.mbfid_max_usr()},
+                             {kPoridMax.key, uint32_t(rendezvousPorts.size()) + g.porid_max_usr()},
+                             {kMpfidMax.key, uint32_t(fixedMemPools.size()) + g.mpfid_max_usr()},
+                             {kMplidMax.key, uint32_t(variableMemPools.size()) + g.mplid_max_usr()},
+                             {kAlmidMax.key, uint32_t(alarmHandlers.size()) + g.almid_max_usr()},
+                             {kCycidMax.key, uint32_t(cyclicHandlers.size()) + g.cycid_max_usr()},
+                             {kIsridMax.key, uint32_t(isrs.size()) + g.isrid_max_usr()},
+                             {kDevidMax.key, uint32_t(devs.size()) + g.devid_max_usr()},
                          });
     } else {
         general.Save(kernel);

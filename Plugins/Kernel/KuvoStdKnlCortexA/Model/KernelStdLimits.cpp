@@ -1,6 +1,7 @@
 #include "KernelStdLimits.h"
 
 #include "KernelStdConfigs.h"
+#include "KernelStdKeys.h"
 #include "KernelStdSettings.h"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <unordered_set>
 
 using namespace Kernel::Standard;
+using namespace KernelStdKeys;
 using Rule = KernelStdNumberKey::Rule;
 
 namespace {
@@ -20,7 +22,7 @@ const ZoltSettingLimits kPri = ZoltSettingLimits::Range(0, INT32_MAX); // PRI
 const ZoltSettingLimits kAtr = ZoltSettingLimits::Of<uint32_t>();      // ATR
 const ZoltSettingLimits kUint16 = ZoltSettingLimits::Of<uint16_t>();   // the general settings' fields
 const ZoltSettingLimits kTaskAttr = ZoltSettingLimits::Bits(0xF3);     // what a task's two fields hold
-const ZoltSettingLimits kProfile = ZoltSettingLimits::Choices({kNormal, kCompactCompatible});
+const ZoltSettingLimits kProfiles = ZoltSettingLimits::Choices({kNormal, kCompactCompatible});
 
 KernelStdNumberKey Spin(const char* element, const char* key, const char* parameter,
                         const ZoltSettingLimits& fallback) {
@@ -52,72 +54,72 @@ template <class T> bool Always(const T&) {
 template <class T> std::vector<Field<T>> Fields();
 
 template <> std::vector<Field<CZoltOverrunHandler>> Fields() {
-    return {{"CFG_OVRATR", [](const CZoltOverrunHandler& o) { return o.ovratr(); }}};
+    return {{kOvratr.key, [](const CZoltOverrunHandler& o) { return o.ovratr(); }}};
 }
 template <> std::vector<Field<CZoltTask>> Fields() {
-    return {{"CFG_ITSKPRI", [](const CZoltTask& o) { return o.itskpri(); }},
-            {"CFG_TSKATR", [](const CZoltTask& o) { return o.tskatr1() | o.tskatr2(); }},
-            {"CFG_STKSZ", [](const CZoltTask& o) { return o.stksz(); }}};
+    return {{kItskpri.key, [](const CZoltTask& o) { return o.itskpri(); }},
+            {kTskatr.key, [](const CZoltTask& o) { return o.tskatr1() | o.tskatr2(); }},
+            {kStksz.key, [](const CZoltTask& o) { return o.stksz(); }}};
 }
 template <> std::vector<Field<CZoltSemaphore>> Fields() {
-    return {{"CFG_ISEMCNT", [](const CZoltSemaphore& o) { return o.isemcnt(); }},
-            {"CFG_MAXSEM", [](const CZoltSemaphore& o) { return o.maxsem(); }},
-            {"CFG_SEMATR", [](const CZoltSemaphore& o) { return o.sematr(); }}};
+    return {{kIsemcnt.key, [](const CZoltSemaphore& o) { return o.isemcnt(); }},
+            {kMaxsem.key, [](const CZoltSemaphore& o) { return o.maxsem(); }},
+            {kSematr.key, [](const CZoltSemaphore& o) { return o.sematr(); }}};
 }
 template <> std::vector<Field<CZoltEventFlag>> Fields() {
-    return {{"CFG_FLGATR", [](const CZoltEventFlag& o) { return o.flgatr(); }},
-            {"CFG_IFLGPTN", [](const CZoltEventFlag& o) { return o.iflgptn(); }}};
+    return {{kFlgatr.key, [](const CZoltEventFlag& o) { return o.flgatr(); }},
+            {kIflgptn.key, [](const CZoltEventFlag& o) { return o.iflgptn(); }}};
 }
 template <> std::vector<Field<CZoltDataQueue>> Fields() {
-    return {{"CFG_DTQATR", [](const CZoltDataQueue& o) { return o.dtqatr(); }},
-            {"CFG_DTQCNT", [](const CZoltDataQueue& o) { return o.dtqcnt(); }}};
+    return {{kDtqatr.key, [](const CZoltDataQueue& o) { return o.dtqatr(); }},
+            {kDtqcnt.key, [](const CZoltDataQueue& o) { return o.dtqcnt(); }}};
 }
 template <> std::vector<Field<CZoltMailbox>> Fields() {
-    return {{"CFG_MBXATR", [](const CZoltMailbox& o) { return o.mbxatr(); }},
-            {"CFG_MAXMPRI", [](const CZoltMailbox& o) { return o.mbxmpri(); }}};
+    return {{kMbxatr.key, [](const CZoltMailbox& o) { return o.mbxatr(); }},
+            {kMaxmpri.key, [](const CZoltMailbox& o) { return o.mbxmpri(); }}};
 }
 template <> std::vector<Field<CZoltMutex>> Fields() {
-    return {{"CFG_MTXATR", [](const CZoltMutex& o) { return o.mtxatr(); }},
-            {"CFG_CEILPRI", [](const CZoltMutex& o) { return o.ceilpri(); }}};
+    return {{kMtxatr.key, [](const CZoltMutex& o) { return o.mtxatr(); }},
+            {kCeilpri.key, [](const CZoltMutex& o) { return o.ceilpri(); }}};
 }
 template <> std::vector<Field<CZoltMessageBuffer>> Fields() {
-    return {{"CFG_MBFATR", [](const CZoltMessageBuffer& o) { return o.mbfatr(); }},
-            {"CFG_MAXMSZ", [](const CZoltMessageBuffer& o) { return o.maxmsz(); }},
-            {"CFG_MBFSZ", [](const CZoltMessageBuffer& o) { return o.mbfsz(); }}};
+    return {{kMbfatr.key, [](const CZoltMessageBuffer& o) { return o.mbfatr(); }},
+            {kMaxmsz.key, [](const CZoltMessageBuffer& o) { return o.maxmsz(); }},
+            {kMbfsz.key, [](const CZoltMessageBuffer& o) { return o.mbfsz(); }}};
 }
 template <> std::vector<Field<CZoltRendezvous>> Fields() {
-    return {{"CFG_PORATR", [](const CZoltRendezvous& o) { return o.poratr(); }},
-            {"CFG_MAXCMSZ", [](const CZoltRendezvous& o) { return o.maxcmsz(); }},
-            {"CFG_MAXRMSZ", [](const CZoltRendezvous& o) { return o.maxrmsz(); }}};
+    return {{kPoratr.key, [](const CZoltRendezvous& o) { return o.poratr(); }},
+            {kMaxcmsz.key, [](const CZoltRendezvous& o) { return o.maxcmsz(); }},
+            {kMaxrmsz.key, [](const CZoltRendezvous& o) { return o.maxrmsz(); }}};
 }
 template <> std::vector<Field<CZoltFixedMemPool>> Fields() {
     // A pool sized by an expression is written with the expression.
-    return {{"CFG_MPFATR", [](const CZoltFixedMemPool& o) { return o.mpfatr(); }},
-            {"CFG_BLKCNT", [](const CZoltFixedMemPool& o) { return o.blkcnt(); }},
-            {"CFG_BLKSZ", [](const CZoltFixedMemPool& o) { return o.blksz(); },
+    return {{kMpfatr.key, [](const CZoltFixedMemPool& o) { return o.mpfatr(); }},
+            {kBlkcnt.key, [](const CZoltFixedMemPool& o) { return o.blkcnt(); }},
+            {kBlksz.key, [](const CZoltFixedMemPool& o) { return o.blksz(); },
              [](const CZoltFixedMemPool& o) { return o.direct(); }}};
 }
 template <> std::vector<Field<CZoltVariableMemPool>> Fields() {
-    return {{"CFG_MPLATR", [](const CZoltVariableMemPool& o) { return o.mplatr(); }},
-            {"CFG_MPLSZ", [](const CZoltVariableMemPool& o) { return o.mplsz(); }}};
+    return {{kMplatr.key, [](const CZoltVariableMemPool& o) { return o.mplatr(); }},
+            {kMplsz.key, [](const CZoltVariableMemPool& o) { return o.mplsz(); }}};
 }
 template <> std::vector<Field<CZoltCyclicHandler>> Fields() {
-    return {{"CFG_CYCTIM", [](const CZoltCyclicHandler& o) { return o.cyctim(); }},
-            {"CFG_CYCPHS", [](const CZoltCyclicHandler& o) { return o.cycphs(); }},
-            {"CFG_CYCATR", [](const CZoltCyclicHandler& o) { return o.cycatr(); }}};
+    return {{kCyctim.key, [](const CZoltCyclicHandler& o) { return o.cyctim(); }},
+            {kCycphs.key, [](const CZoltCyclicHandler& o) { return o.cycphs(); }},
+            {kCycatr.key, [](const CZoltCyclicHandler& o) { return o.cycatr(); }}};
 }
 template <> std::vector<Field<CZoltAlarmHandler>> Fields() {
-    return {{"CFG_ALMATR", [](const CZoltAlarmHandler& o) { return o.almatr(); }}};
+    return {{kAlmatr.key, [](const CZoltAlarmHandler& o) { return o.almatr(); }}};
 }
 template <> std::vector<Field<CZoltIntHandler>> Fields() {
-    return {{"CFG_INHNO", [](const CZoltIntHandler& o) { return o.inhno(); }},
-            {"CFG_INHIMASK", [](const CZoltIntHandler& o) { return o.imask(); }},
-            {"CFG_INHATR", [](const CZoltIntHandler& o) { return o.inhatr(); }}};
+    return {{kInhno.key, [](const CZoltIntHandler& o) { return o.inhno(); }},
+            {kInhimask.key, [](const CZoltIntHandler& o) { return o.imask(); }},
+            {kInhatr.key, [](const CZoltIntHandler& o) { return o.inhatr(); }}};
 }
 template <> std::vector<Field<CZoltIsr>> Fields() {
-    return {{"CFG_ISRINTNO", [](const CZoltIsr& o) { return o.intno(); }},
-            {"CFG_ISRIMASK", [](const CZoltIsr& o) { return o.imask(); }},
-            {"CFG_ISRATR", [](const CZoltIsr& o) { return o.isratr(); }}};
+    return {{kIsrintno.key, [](const CZoltIsr& o) { return o.intno(); }},
+            {kIsrimask.key, [](const CZoltIsr& o) { return o.imask(); }},
+            {kIsratr.key, [](const CZoltIsr& o) { return o.isratr(); }}};
 }
 
 using G = CZoltKernelStdGeneral;
@@ -129,27 +131,27 @@ struct GeneralField {
 
 const std::vector<GeneralField>& GeneralFields() {
     static const std::vector<GeneralField> fields = {
-        {"General", "CFG_PROFILE", [](const G& g) { return uint32_t(g.CompatibleMode()); }},
-        {"General", "CFG_MAXTSKPRI", [](const G& g) { return uint32_t(g.tskpri_max()); }},
-        {"General", "CFG_TICK", [](const G& g) { return uint32_t(g.tick()); }},
-        {"General", "CFG_SSB_NUM", [](const G& g) { return uint32_t(g.ssb_num()); }},
-        {"General", "CFG_SYSMEM_SIZE", [](const G& g) { return g.sysmem_size_usr(); }},
-        {"General", "CFG_STKMEM_SIZE", [](const G& g) { return g.stkmem_size_usr(); }},
-        {"General", "CFG_MPLMEM_SIZE", [](const G& g) { return g.mplmem_size_usr(); }},
-        {"IDMAX", "CFG_TSKID_MAX", [](const G& g) { return uint32_t(g.tskid_max_usr()); }},
-        {"IDMAX", "CFG_SEMID_MAX", [](const G& g) { return uint32_t(g.semid_max_usr()); }},
-        {"IDMAX", "CFG_FLGID_MAX", [](const G& g) { return uint32_t(g.flgid_max_usr()); }},
-        {"IDMAX", "CFG_DTQID_MAX", [](const G& g) { return uint32_t(g.dtqid_max_usr()); }},
-        {"IDMAX", "CFG_MBXID_MAX", [](const G& g) { return uint32_t(g.mbxid_max_usr()); }},
-        {"IDMAX", "CFG_MTXID_MAX", [](const G& g) { return uint32_t(g.mtxid_max_usr()); }},
-        {"IDMAX", "CFG_MBFID_MAX", [](const G& g) { return uint32_t(g.mbfid_max_usr()); }},
-        {"IDMAX", "CFG_PORID_MAX", [](const G& g) { return uint32_t(g.porid_max_usr()); }},
-        {"IDMAX", "CFG_MPFID_MAX", [](const G& g) { return uint32_t(g.mpfid_max_usr()); }},
-        {"IDMAX", "CFG_MPLID_MAX", [](const G& g) { return uint32_t(g.mplid_max_usr()); }},
-        {"IDMAX", "CFG_ALMID_MAX", [](const G& g) { return uint32_t(g.almid_max_usr()); }},
-        {"IDMAX", "CFG_CYCID_MAX", [](const G& g) { return uint32_t(g.cycid_max_usr()); }},
-        {"IDMAX", "CFG_ISRID_MAX", [](const G& g) { return uint32_t(g.isrid_max_usr()); }},
-        {"IDMAX", "CFG_DEVID_MAX", [](const G& g) { return uint32_t(g.devid_max_usr()); }},
+        {"General", kProfile.key, [](const G& g) { return uint32_t(g.CompatibleMode()); }},
+        {"General", kMaxtskpri.key, [](const G& g) { return uint32_t(g.tskpri_max()); }},
+        {"General", kTick.key, [](const G& g) { return uint32_t(g.tick()); }},
+        {"General", kSsbNum.key, [](const G& g) { return uint32_t(g.ssb_num()); }},
+        {"General", kSysmemSize.key, [](const G& g) { return g.sysmem_size_usr(); }},
+        {"General", kStkmemSize.key, [](const G& g) { return g.stkmem_size_usr(); }},
+        {"General", kMplmemSize.key, [](const G& g) { return g.mplmem_size_usr(); }},
+        {"IDMAX", kTskidMax.key, [](const G& g) { return uint32_t(g.tskid_max_usr()); }},
+        {"IDMAX", kSemidMax.key, [](const G& g) { return uint32_t(g.semid_max_usr()); }},
+        {"IDMAX", kFlgidMax.key, [](const G& g) { return uint32_t(g.flgid_max_usr()); }},
+        {"IDMAX", kDtqidMax.key, [](const G& g) { return uint32_t(g.dtqid_max_usr()); }},
+        {"IDMAX", kMbxidMax.key, [](const G& g) { return uint32_t(g.mbxid_max_usr()); }},
+        {"IDMAX", kMtxidMax.key, [](const G& g) { return uint32_t(g.mtxid_max_usr()); }},
+        {"IDMAX", kMbfidMax.key, [](const G& g) { return uint32_t(g.mbfid_max_usr()); }},
+        {"IDMAX", kPoridMax.key, [](const G& g) { return uint32_t(g.porid_max_usr()); }},
+        {"IDMAX", kMpfidMax.key, [](const G& g) { return uint32_t(g.mpfid_max_usr()); }},
+        {"IDMAX", kMplidMax.key, [](const G& g) { return uint32_t(g.mplid_max_usr()); }},
+        {"IDMAX", kAlmidMax.key, [](const G& g) { return uint32_t(g.almid_max_usr()); }},
+        {"IDMAX", kCycidMax.key, [](const G& g) { return uint32_t(g.cycid_max_usr()); }},
+        {"IDMAX", kIsridMax.key, [](const G& g) { return uint32_t(g.isrid_max_usr()); }},
+        {"IDMAX", kDevidMax.key, [](const G& g) { return uint32_t(g.devid_max_usr()); }},
     };
     return fields;
 }
@@ -224,65 +226,65 @@ private:
 const std::vector<KernelStdNumberKey>& KernelStdNumberKeys() {
     static const std::vector<KernelStdNumberKey> keys = {
         // No control: one of the profiles.
-        {"General", "CFG_PROFILE", "Kernel", {}, Rule::kOwn, kProfile},
-        General("General", "CFG_MAXTSKPRI", "CFG_TSKPRI_MAX", kUint16),
-        General("General", "CFG_TICK", "CFG_TICK", kUint16),
-        General("General", "CFG_SSB_NUM", "CFG_SSB_NUM", kUint16),
-        General("General", "CFG_SYSMEM_SIZE", "CFG_SYSMEM_SIZE", kUint),
-        General("General", "CFG_STKMEM_SIZE", "CFG_STKMEM_SIZE", kUint),
-        General("General", "CFG_MPLMEM_SIZE", "CFG_MPLMEM_SIZE", kUint),
-        General("IDMAX", "CFG_TSKID_MAX", "CFG_TSKID_MAX_USR", kUint16),
-        General("IDMAX", "CFG_SEMID_MAX", "CFG_SEMID_MAX_USR", kUint16),
-        General("IDMAX", "CFG_FLGID_MAX", "CFG_FLGID_MAX_USR", kUint16),
-        General("IDMAX", "CFG_DTQID_MAX", "CFG_DTQID_MAX_USR", kUint16),
-        General("IDMAX", "CFG_MBXID_MAX", "CFG_MBXID_MAX_USR", kUint16),
-        General("IDMAX", "CFG_MTXID_MAX", "CFG_MTXID_MAX_USR", kUint16),
-        General("IDMAX", "CFG_MBFID_MAX", "CFG_MBFID_MAX_USR", kUint16),
-        General("IDMAX", "CFG_PORID_MAX", "CFG_PORID_MAX_USR", kUint16),
-        General("IDMAX", "CFG_MPFID_MAX", "CFG_MPFID_MAX_USR", kUint16),
-        General("IDMAX", "CFG_MPLID_MAX", "CFG_MPLID_MAX_USR", kUint16),
-        General("IDMAX", "CFG_ALMID_MAX", "CFG_ALMID_MAX_USR", kUint16),
-        General("IDMAX", "CFG_CYCID_MAX", "CFG_CYCID_MAX_USR", kUint16),
-        General("IDMAX", "CFG_ISRID_MAX", "CFG_ISRID_MAX_USR", kUint16),
-        General("IDMAX", "CFG_DEVID_MAX", "CFG_DEVID_MAX_USR", kUint16),
-        Bits("OverrunHandler", "CFG_OVRATR", {"CFG_OVRATR1", "CFG_OVRATR2"}),
-        Spin("Task", "CFG_ITSKPRI", "CFG_ITSKPRI", kPri),
-        Bits("Task", "CFG_TSKATR", {"CFG_TSKATR1", "CFG_TSKATR2"}, kTaskAttr),
-        Spin("Task", "CFG_STKSZ", "CFG_STKSZ", kUint),
-        Spin("Semaphore", "CFG_ISEMCNT", "CFG_ISEMCNT", kUint),
-        Spin("Semaphore", "CFG_MAXSEM", "CFG_MAXSEM", kUint),
-        Bits("Semaphore", "CFG_SEMATR", {"CFG_SEMATR"}),
-        Bits("EventFlag", "CFG_FLGATR", {"CFG_FLGATR"}),
+        {"General", kProfile.key, "Kernel", {}, Rule::kOwn, kProfiles},
+        General("General", kMaxtskpri.key, kMaxtskpri.parameter, kUint16),
+        General("General", kTick.key, kTick.key, kUint16),
+        General("General", kSsbNum.key, kSsbNum.key, kUint16),
+        General("General", kSysmemSize.key, kSysmemSize.key, kUint),
+        General("General", kStkmemSize.key, kStkmemSize.key, kUint),
+        General("General", kMplmemSize.key, kMplmemSize.key, kUint),
+        General("IDMAX", kTskidMax.key, kTskidMax.parameter, kUint16),
+        General("IDMAX", kSemidMax.key, kSemidMax.parameter, kUint16),
+        General("IDMAX", kFlgidMax.key, kFlgidMax.parameter, kUint16),
+        General("IDMAX", kDtqidMax.key, kDtqidMax.parameter, kUint16),
+        General("IDMAX", kMbxidMax.key, kMbxidMax.parameter, kUint16),
+        General("IDMAX", kMtxidMax.key, kMtxidMax.parameter, kUint16),
+        General("IDMAX", kMbfidMax.key, kMbfidMax.parameter, kUint16),
+        General("IDMAX", kPoridMax.key, kPoridMax.parameter, kUint16),
+        General("IDMAX", kMpfidMax.key, kMpfidMax.parameter, kUint16),
+        General("IDMAX", kMplidMax.key, kMplidMax.parameter, kUint16),
+        General("IDMAX", kAlmidMax.key, kAlmidMax.parameter, kUint16),
+        General("IDMAX", kCycidMax.key, kCycidMax.parameter, kUint16),
+        General("IDMAX", kIsridMax.key, kIsridMax.parameter, kUint16),
+        General("IDMAX", kDevidMax.key, kDevidMax.parameter, kUint16),
+        Bits("OverrunHandler", kOvratr.key, {kOvratr1.key, kOvratr2.key}),
+        Spin("Task", kItskpri.key, kItskpri.key, kPri),
+        Bits("Task", kTskatr.key, {kTskatr1.key, kTskatr2.key}, kTaskAttr),
+        Spin("Task", kStksz.key, kStksz.key, kUint),
+        Spin("Semaphore", kIsemcnt.key, kIsemcnt.key, kUint),
+        Spin("Semaphore", kMaxsem.key, kMaxsem.key, kUint),
+        Bits("Semaphore", kSematr.key, {kSematr.key}),
+        Bits("EventFlag", kFlgatr.key, {kFlgatr.key}),
         // Entered as text: a pattern of FLGPTN's bits.
-        {"EventFlag", "CFG_IFLGPTN", "EventFlag", {}, Rule::kOwn, kUint},
-        Bits("DataQueue", "CFG_DTQATR", {"CFG_DTQATR"}),
-        Spin("DataQueue", "CFG_DTQCNT", "CFG_DTQCNT", kUint),
-        Bits("Mailbox", "CFG_MBXATR", {"CFG_MBXATR"}),
-        Spin("Mailbox", "CFG_MAXMPRI", "CFG_MAXMPRI", kPri),
+        {"EventFlag", kIflgptn.key, "EventFlag", {}, Rule::kOwn, kUint},
+        Bits("DataQueue", kDtqatr.key, {kDtqatr.key}),
+        Spin("DataQueue", kDtqcnt.key, kDtqcnt.key, kUint),
+        Bits("Mailbox", kMbxatr.key, {kMbxatr.key}),
+        Spin("Mailbox", kMaxmpri.key, kMaxmpri.key, kPri),
         // A value, not bits.
-        {"Mutex", "CFG_MTXATR", "Mutex", {"CFG_MTXATR"}, Rule::kChoices, kAtr},
-        Spin("Mutex", "CFG_CEILPRI", "CFG_CEILPRI", kPri),
-        Bits("MessageBuffer", "CFG_MBFATR", {"CFG_MBFATR"}),
-        Spin("MessageBuffer", "CFG_MAXMSZ", "CFG_MAXMSZ", kUint),
-        Spin("MessageBuffer", "CFG_MBFSZ", "CFG_MBFSZ", kUint),
-        Bits("Rendezvous", "CFG_PORATR", {"CFG_PORATR"}),
-        Spin("Rendezvous", "CFG_MAXCMSZ", "CFG_MAXCMSZ", kUint),
-        Spin("Rendezvous", "CFG_MAXRMSZ", "CFG_MAXRMSZ", kUint),
-        Bits("FixedMemPool", "CFG_MPFATR", {"CFG_MPFATR"}),
-        Spin("FixedMemPool", "CFG_BLKCNT", "CFG_BLKCNT", kUint),
-        Spin("FixedMemPool", "CFG_BLKSZ", "CFG_BLKSZ", kUint),
-        Bits("VariableMemPool", "CFG_MPLATR", {"CFG_MPLATR"}),
-        Spin("VariableMemPool", "CFG_MPLSZ", "CFG_MPLSZ", kUint),
-        Spin("CyclicHandler", "CFG_CYCTIM", "CFG_CYCTIM", kUint),
-        Spin("CyclicHandler", "CFG_CYCPHS", "CFG_CYCPHS", kUint),
-        Bits("CyclicHandler", "CFG_CYCATR", {"CFG_CYCATR"}),
-        Bits("AlarmHandler", "CFG_ALMATR", {"CFG_ALMATR"}),
-        Spin("IntHandler", "CFG_INHNO", "CFG_INHNO", kUint),
-        Spin("IntHandler", "CFG_INHIMASK", "CFG_INHIMASK", kUint),
-        Bits("IntHandler", "CFG_INHATR", {"CFG_INHATR"}),
-        Spin("Isr", "CFG_ISRINTNO", "CFG_ISRINTNO", kUint),
-        Spin("Isr", "CFG_ISRIMASK", "CFG_ISRIMASK", kUint),
-        Bits("Isr", "CFG_ISRATR", {"CFG_ISRATR"}),
+        {"Mutex", kMtxatr.key, "Mutex", {kMtxatr.key}, Rule::kChoices, kAtr},
+        Spin("Mutex", kCeilpri.key, kCeilpri.key, kPri),
+        Bits("MessageBuffer", kMbfatr.key, {kMbfatr.key}),
+        Spin("MessageBuffer", kMaxmsz.key, kMaxmsz.key, kUint),
+        Spin("MessageBuffer", kMbfsz.key, kMbfsz.key, kUint),
+        Bits("Rendezvous", kPoratr.key, {kPoratr.key}),
+        Spin("Rendezvous", kMaxcmsz.key, kMaxcmsz.key, kUint),
+        Spin("Rendezvous", kMaxrmsz.key, kMaxrmsz.key, kUint),
+        Bits("FixedMemPool", kMpfatr.key, {kMpfatr.key}),
+        Spin("FixedMemPool", kBlkcnt.key, kBlkcnt.key, kUint),
+        Spin("FixedMemPool", kBlksz.key, kBlksz.key, kUint),
+        Bits("VariableMemPool", kMplatr.key, {kMplatr.key}),
+        Spin("VariableMemPool", kMplsz.key, kMplsz.key, kUint),
+        Spin("CyclicHandler", kCyctim.key, kCyctim.key, kUint),
+        Spin("CyclicHandler", kCycphs.key, kCycphs.key, kUint),
+        Bits("CyclicHandler", kCycatr.key, {kCycatr.key}),
+        Bits("AlarmHandler", kAlmatr.key, {kAlmatr.key}),
+        Spin("IntHandler", kInhno.key, kInhno.key, kUint),
+        Spin("IntHandler", kInhimask.key, kInhimask.key, kUint),
+        Bits("IntHandler", kInhatr.key, {kInhatr.key}),
+        Spin("Isr", kIsrintno.key, kIsrintno.key, kUint),
+        Spin("Isr", kIsrimask.key, kIsrimask.key, kUint),
+        Bits("Isr", kIsratr.key, {kIsratr.key}),
     };
     return keys;
 }

@@ -24,7 +24,7 @@ struct KernelStdNumberKey {
         kOwn,     // no control: the fallback alone
     };
     const char* element;                 // "Task", ... ; "General", "IDMAX" for the general settings
-    const char* key;                     // the key in the element: "CFG_STKSZ"
+    const char* key;                     // the key in the element (KernelStdKeys)
     const char* category;                // the description's category: "Task", "Kernel"
     std::vector<const char*> parameters; // the description's parameters of the key
     Rule rule;

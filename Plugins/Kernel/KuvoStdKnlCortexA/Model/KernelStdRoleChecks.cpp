@@ -1,6 +1,7 @@
 #include "KernelStdRoleChecks.h"
 
 #include "KernelStdConfigs.h"
+#include "KernelStdKeys.h"
 #include "KernelStdNames.h"
 
 #include "PluginFramework/ZoltCRole.h"
@@ -15,6 +16,7 @@
 
 using namespace Kernel;
 using namespace Kernel::Standard;
+using namespace KernelStdKeys;
 using Use = KernelStdExpressionUse;
 
 namespace {
@@ -541,15 +543,15 @@ private:
 // How kernel_cfg.c declares each function or variable a key names.
 const char* DeclarationOf(std::string_view key) {
     static const std::pair<const char*, const char*> declarations[] = {
-        {"CFG_TASK", "void %s(VP_INT exinf)"},
-        {"CFG_CYCHDR", "void %s(VP_INT exinf)"},
-        {"CFG_ALMHDR", "void %s(VP_INT exinf)"},
-        {"CFG_ISR", "void %s(VP_INT exinf)"},
-        {"CFG_DEVHDR", "ER %s(ID devid, VP ctrblk)"},
-        {"CFG_CTRBLK", "KUVO_DEVCTL %s"},
-        {"CFG_INTHDR", "void %s(void)"},
-        {"CFG_OVRHDR", "void %s(ID tskid, VP_INT exinf)"},
-        {"CFG_IDLEFUNC", "void %s(void)"},
+        {kTask.key, "void %s(VP_INT exinf)"},
+        {kCychdr.key, "void %s(VP_INT exinf)"},
+        {kAlmhdr.key, "void %s(VP_INT exinf)"},
+        {kIsr.key, "void %s(VP_INT exinf)"},
+        {kDevhdr.key, "ER %s(ID devid, VP ctrblk)"},
+        {kCtrblk.key, "KUVO_DEVCTL %s"},
+        {kInthdr.key, "void %s(void)"},
+        {kOvrhdr.key, "void %s(ID tskid, VP_INT exinf)"},
+        {kIdlefunc.key, "void %s(void)"},
     };
     for (const auto& declaration : declarations)
         if (key == declaration.first)
@@ -597,9 +599,9 @@ std::string_view BlockName(std::string_view text) {
 // The keys whose empty value the kernel's first checks report.
 bool EmptyChecked(std::string_view key) {
     static const std::unordered_set<std::string_view> keys = {
-        "CFG_TSKID", "CFG_TASK",   "CFG_SEMID",  "CFG_FLGID",  "CFG_DTQID", "CFG_MBXID", "CFG_MTXID",
-        "CFG_MBFID", "CFG_PORID",  "CFG_MPFID",  "CFG_MPFEXP", "CFG_MPLID", "CFG_CYCID", "CFG_CYCHDR",
-        "CFG_ALMID", "CFG_ALMHDR", "CFG_OVRHDR", "CFG_INTHDR", "CFG_ISR"};
+        kTskid.key, kTask.key,   kSemid.key,  kFlgid.key,  kDtqid.key, kMbxid.key, kMtxid.key,
+        kMbfid.key, kPorid.key,  kMpfid.key,  kMpfexp.key, kMplid.key, kCycid.key, kCychdr.key,
+        kAlmid.key, kAlmhdr.key, kOvrhdr.key, kInthdr.key, kIsr.key};
     return keys.count(key) != 0;
 }
 
@@ -682,7 +684,7 @@ private:
             if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
                 // A pool sized directly writes no expression.
                 if constexpr (std::is_same_v<T, CZoltFixedMemPool>)
-                    if (object.direct() && std::strcmp(field.key, "CFG_MPFEXP") == 0)
+                    if (object.direct() && std::strcmp(field.key, kMpfexp.key) == 0)
                         return;
                 Text(value, field, [&] { return object.GetObjectName(); });
             }
@@ -743,26 +745,26 @@ private:
                             Function(value, NamedObject(object, key, DeclarationOf(key)));
                 });
         };
-        names(c.tasks, "CFG_TASK");
-        names(c.cyclicHandlers, "CFG_CYCHDR");
-        names(c.alarmHandlers, "CFG_ALMHDR");
-        names(c.isrs, "CFG_ISR");
+        names(c.tasks, kTask.key);
+        names(c.cyclicHandlers, kCychdr.key);
+        names(c.alarmHandlers, kAlmhdr.key);
+        names(c.isrs, kIsr.key);
         for (const CZoltDev& dev : c.devs) {
             if (Usable(dev.devhdr()))
-                Function(dev.devhdr(), NamedObject(dev, "CFG_DEVHDR", DeclarationOf("CFG_DEVHDR")));
+                Function(dev.devhdr(), NamedObject(dev, kDevhdr.key, DeclarationOf(kDevhdr.key)));
             const std::string_view block = BlockName(dev.ctrblk());
             if (!block.empty() && Usable(dev.ctrblk()))
-                Function(block, NamedObject(dev, "CFG_CTRBLK", DeclarationOf("CFG_CTRBLK")), dev.ctrblk());
+                Function(block, NamedObject(dev, kCtrblk.key, DeclarationOf(kCtrblk.key)), dev.ctrblk());
         }
-        names(c.intHandlers, "CFG_INTHDR");
+        names(c.intHandlers, kInthdr.key);
         if (c.general.enable_ovr() && !c.overrunHandlers.empty()) {
             const CZoltOverrunHandler& handler = c.overrunHandlers.front();
             if (Usable(handler.ovrhdr()))
-                Function(handler.ovrhdr(), NamedObject(handler, "CFG_OVRHDR", DeclarationOf("CFG_OVRHDR")));
+                Function(handler.ovrhdr(), NamedObject(handler, kOvrhdr.key, DeclarationOf(kOvrhdr.key)));
         }
         const std::string& idle = c.general.sysidl();
         if (!idle.empty() && Usable(idle))
-            Function(idle, {"General", &GeneralName, "CFG_IDLEFUNC", DeclarationOf("CFG_IDLEFUNC")});
+            Function(idle, {"General", &GeneralName, kIdlefunc.key, DeclarationOf(kIdlefunc.key)});
     }
 
     // value: what the key holds, when it is more than the name.
@@ -797,8 +799,8 @@ private:
         if (m_ids.Find(name))
             return KernelStdProjectName::kId;
         if (const Named* declared = m_functions.Find(name))
-            return std::strcmp(declared->key, "CFG_CTRBLK") == 0 ? KernelStdProjectName::kBlock
-                                                                 : KernelStdProjectName::kFunction;
+            return std::strcmp(declared->key, kCtrblk.key) == 0 ? KernelStdProjectName::kBlock
+                                                                : KernelStdProjectName::kFunction;
         return KernelStdProjectName::kOther;
     }
 

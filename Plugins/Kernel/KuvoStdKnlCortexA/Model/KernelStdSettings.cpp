@@ -1,5 +1,6 @@
 #include "KernelStdSettings.h"
 
+#include "KernelStdKeys.h"
 #include "KernelStdResourceTable.h"
 #include "ParseRadioData.h"
 
@@ -15,6 +16,7 @@
 
 using namespace DEXML;
 using namespace Kernel::Standard;
+using namespace KernelStdKeys;
 
 namespace {
 
@@ -98,32 +100,32 @@ template <> struct Dialog<G> {
     static constexpr KernelStdControls kMap = kControlsGeneral;
     static constexpr const char* kCategory = "Kernel";
     static std::vector<Row<G>> Rows() {
-        return {Spin("IDC_ED_TSKPRI_MAX", "CFG_TSKPRI_MAX", &G::set_tskpri_max),
-                Spin("IDC_ED_TICK", "CFG_TICK", &G::set_tick),
-                Spin("IDC_ED_SSB_NUM", "CFG_SSB_NUM", &G::set_ssb_num),
-                Spin("IDC_ED_SYSMEM_SIZE", "CFG_SYSMEM_SIZE", &G::set_sysmem_size_usr),
-                Spin("IDC_ED_STKMEM_SIZE", "CFG_STKMEM_SIZE", &G::set_stkmem_size_usr),
-                Spin("IDC_ED_MPLMEM_SIZE", "CFG_MPLMEM_SIZE", &G::set_mplmem_size_usr),
-                Text("IDC_ED_IDLEFUNC", "CFG_IDLEFUNC", &G::set_sysidl),
-                Combo("IDC_CB_INISTK", "CFG_INISTK", &G::set_inistk),
-                Text("IDC_ED_ADD_HEADER", "CFG_ADDHEADER", &G::set_addheader),
-                Spin("IDC_ED_TSKID_DYNAMIC", "CFG_TSKID_MAX_USR", &G::set_tskid_max_usr),
-                Spin("IDC_ED_SEMID_DYNAMIC", "CFG_SEMID_MAX_USR", &G::set_semid_max_usr),
-                Spin("IDC_ED_FLGID_DYNAMIC", "CFG_FLGID_MAX_USR", &G::set_flgid_max_usr),
-                Spin("IDC_ED_DTQID_DYNAMIC", "CFG_DTQID_MAX_USR", &G::set_dtqid_max_usr),
-                Spin("IDC_ED_MBXID_DYNAMIC", "CFG_MBXID_MAX_USR", &G::set_mbxid_max_usr),
-                Spin("IDC_ED_MTXID_DYNAMIC", "CFG_MTXID_MAX_USR", &G::set_mtxid_max_usr),
-                Spin("IDC_ED_MBFID_DYNAMIC", "CFG_MBFID_MAX_USR", &G::set_mbfid_max_usr),
-                Spin("IDC_ED_PORID_DYNAMIC", "CFG_PORID_MAX_USR", &G::set_porid_max_usr),
-                Spin("IDC_ED_MPFID_DYNAMIC", "CFG_MPFID_MAX_USR", &G::set_mpfid_max_usr),
-                Spin("IDC_ED_MPLID_DYNAMIC", "CFG_MPLID_MAX_USR", &G::set_mplid_max_usr),
-                Spin("IDC_ED_ALMID_DYNAMIC", "CFG_ALMID_MAX_USR", &G::set_almid_max_usr),
-                Spin("IDC_ED_CYCID_DYNAMIC", "CFG_CYCID_MAX_USR", &G::set_cycid_max_usr),
-                Spin("IDC_ED_ISRID_DYNAMIC", "CFG_ISRID_MAX_USR", &G::set_isrid_max_usr),
-                Spin("IDC_ED_DEVID_DYNAMIC", "CFG_DEVID_MAX_USR", &G::set_devid_max_usr),
-                Check("IDC_CHK_USE", "CFG_ENA_OVR", &G::set_enable_ovr),
-                Combo("IDC_CB_TRACE", "CFG_TRACE", &G::set_trace),
-                Combo("IDC_CB_AGENT", "CFG_AGENT", &G::set_agent)};
+        return {Spin(kMaxtskpri.control, kMaxtskpri.parameter, &G::set_tskpri_max),
+                Spin(kTick.control, kTick.key, &G::set_tick),
+                Spin(kSsbNum.control, kSsbNum.key, &G::set_ssb_num),
+                Spin(kSysmemSize.control, kSysmemSize.key, &G::set_sysmem_size_usr),
+                Spin(kStkmemSize.control, kStkmemSize.key, &G::set_stkmem_size_usr),
+                Spin(kMplmemSize.control, kMplmemSize.key, &G::set_mplmem_size_usr),
+                Text(kIdlefunc.control, kIdlefunc.key, &G::set_sysidl),
+                Combo(kInistk.control, kInistk.key, &G::set_inistk),
+                Text(kAddheader.control, kAddheader.key, &G::set_addheader),
+                Spin(kTskidMax.control, kTskidMax.parameter, &G::set_tskid_max_usr),
+                Spin(kSemidMax.control, kSemidMax.parameter, &G::set_semid_max_usr),
+                Spin(kFlgidMax.control, kFlgidMax.parameter, &G::set_flgid_max_usr),
+                Spin(kDtqidMax.control, kDtqidMax.parameter, &G::set_dtqid_max_usr),
+                Spin(kMbxidMax.control, kMbxidMax.parameter, &G::set_mbxid_max_usr),
+                Spin(kMtxidMax.control, kMtxidMax.parameter, &G::set_mtxid_max_usr),
+                Spin(kMbfidMax.control, kMbfidMax.parameter, &G::set_mbfid_max_usr),
+                Spin(kPoridMax.control, kPoridMax.parameter, &G::set_porid_max_usr),
+                Spin(kMpfidMax.control, kMpfidMax.parameter, &G::set_mpfid_max_usr),
+                Spin(kMplidMax.control, kMplidMax.parameter, &G::set_mplid_max_usr),
+                Spin(kAlmidMax.control, kAlmidMax.parameter, &G::set_almid_max_usr),
+                Spin(kCycidMax.control, kCycidMax.parameter, &G::set_cycid_max_usr),
+                Spin(kIsridMax.control, kIsridMax.parameter, &G::set_isrid_max_usr),
+                Spin(kDevidMax.control, kDevidMax.parameter, &G::set_devid_max_usr),
+                Check(kOvrEna.control, kOvrEna.parameter, &G::set_enable_ovr),
+                Combo(kTrace.control, kTrace.key, &G::set_trace),
+                Combo(kAgent.control, kAgent.key, &G::set_agent)};
     }
 };
 
@@ -133,12 +135,12 @@ template <> struct Dialog<CZoltTask> {
     static constexpr const char* kCategory = "Task";
     static std::vector<Row<T>> Rows() {
         return Join<T>(
-            {{Text("IDC_ED_TSKID", "CFG_TSKID", &T::set_tskid), Text("IDC_ED_TASK", "CFG_TASK", &T::set_task),
-              Spin("IDC_ED_ITSKPRI", "CFG_ITSKPRI", &T::set_itskpri),
-              Text("IDC_ED_EXINF", "CFG_TSKEXINF", &T::set_exinf),
-              Spin("IDC_ED_STKSZ", "CFG_STKSZ", &T::set_stksz)},
-             Attrs<T>("CFG_TSKATR2", {"TA_ACT", "TA_USR", "TA_FPU"}),
-             Attrs<T>("CFG_TSKATR1", {"TA_HLNG", "TA_ASM"})});
+            {{Text(kTskid.control, kTskid.key, &T::set_tskid), Text(kTask.control, kTask.key, &T::set_task),
+              Spin(kItskpri.control, kItskpri.key, &T::set_itskpri),
+              Text(kTskexinf.control, kTskexinf.key, &T::set_exinf),
+              Spin(kStksz.control, kStksz.key, &T::set_stksz)},
+             Attrs<T>(kTskatr2.key, {"TA_ACT", "TA_USR", "TA_FPU"}),
+             Attrs<T>(kTskatr1.key, {"TA_HLNG", "TA_ASM"})});
     }
 };
 
@@ -147,10 +149,10 @@ template <> struct Dialog<CZoltSemaphore> {
     static constexpr KernelStdControls kMap = kControlsSemaphore;
     static constexpr const char* kCategory = "Semaphore";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text("IDC_ED_SEMID", "CFG_SEMID", &T::set_semid),
-                         Spin("IDC_ED_ISEMCNT", "CFG_ISEMCNT", &T::set_isemcnt),
-                         Spin("IDC_ED_MAXSEM", "CFG_MAXSEM", &T::set_maxsem)},
-                        Attrs<T>("CFG_SEMATR", {"TA_TFIFO", "TA_TPRI"})});
+        return Join<T>({{Text(kSemid.control, kSemid.key, &T::set_semid),
+                         Spin(kIsemcnt.control, kIsemcnt.key, &T::set_isemcnt),
+                         Spin(kMaxsem.control, kMaxsem.key, &T::set_maxsem)},
+                        Attrs<T>(kSematr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
 
@@ -159,9 +161,9 @@ template <> struct Dialog<CZoltEventFlag> {
     static constexpr KernelStdControls kMap = kControlsEventFlag;
     static constexpr const char* kCategory = "EventFlag";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text("IDC_ED_FLGID", "CFG_FLGID", &T::set_flgid),
-                         HexText("IDC_ED_IFLGPTN", "CFG_IFLGPTN", &T::set_iflgptn)},
-                        Attrs<T>("CFG_FLGATR", {"TA_TFIFO", "TA_TPRI", "TA_WSGL", "TA_WMUL", "TA_CLR"})});
+        return Join<T>({{Text(kFlgid.control, kFlgid.key, &T::set_flgid),
+                         HexText(kIflgptn.control, kIflgptn.key, &T::set_iflgptn)},
+                        Attrs<T>(kFlgatr.key, {"TA_TFIFO", "TA_TPRI", "TA_WSGL", "TA_WMUL", "TA_CLR"})});
     }
 };
 
@@ -170,9 +172,9 @@ template <> struct Dialog<CZoltDataQueue> {
     static constexpr KernelStdControls kMap = kControlsDataQueue;
     static constexpr const char* kCategory = "DataQueue";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text("IDC_ED_DTQID", "CFG_DTQID", &T::set_dtqid),
-                         Spin("IDC_ED_DTQCNT", "CFG_DTQCNT", &T::set_dtqcnt)},
-                        Attrs<T>("CFG_DTQATR", {"TA_TFIFO", "TA_TPRI"})});
+        return Join<T>({{Text(kDtqid.control, kDtqid.key, &T::set_dtqid),
+                         Spin(kDtqcnt.control, kDtqcnt.key, &T::set_dtqcnt)},
+                        Attrs<T>(kDtqatr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
 
@@ -181,9 +183,9 @@ template <> struct Dialog<CZoltMailbox> {
     static constexpr KernelStdControls kMap = kControlsMailbox;
     static constexpr const char* kCategory = "Mailbox";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text("IDC_ED_MBXID", "CFG_MBXID", &T::set_mbxid),
-                         Spin("IDC_ED_MAXMPRI", "CFG_MAXMPRI", &T::set_mbxmpri)},
-                        Attrs<T>("CFG_MBXATR", {"TA_TFIFO", "TA_TPRI", "TA_MFIFO", "TA_MPRI"})});
+        return Join<T>({{Text(kMbxid.control, kMbxid.key, &T::set_mbxid),
+                         Spin(kMaxmpri.control, kMaxmpri.key, &T::set_mbxmpri)},
+                        Attrs<T>(kMbxatr.key, {"TA_TFIFO", "TA_TPRI", "TA_MFIFO", "TA_MPRI"})});
     }
 };
 
@@ -192,9 +194,9 @@ template <> struct Dialog<CZoltMutex> {
     static constexpr KernelStdControls kMap = kControlsMutex;
     static constexpr const char* kCategory = "Mutex";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text("IDC_ED_MTXID", "CFG_MTXID", &T::set_mtxid),
-                         Spin("IDC_ED_CEILPRI", "CFG_CEILPRI", &T::set_ceilpri)},
-                        Attrs<T>("CFG_MTXATR", {"TA_TFIFO", "TA_TPRI", "TA_INHERIT", "TA_CEILING"})});
+        return Join<T>({{Text(kMtxid.control, kMtxid.key, &T::set_mtxid),
+                         Spin(kCeilpri.control, kCeilpri.key, &T::set_ceilpri)},
+                        Attrs<T>(kMtxatr.key, {"TA_TFIFO", "TA_TPRI", "TA_INHERIT", "TA_CEILING"})});
     }
 };
 
@@ -203,10 +205,10 @@ template <> struct Dialog<CZoltMessageBuffer> {
     static constexpr KernelStdControls kMap = kControlsMessageBuffer;
     static constexpr const char* kCategory = "MessageBuffer";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text("IDC_ED_MBFID", "CFG_MBFID", &T::set_mbfid),
-                         Spin("IDC_ED_MAXMSZ", "CFG_MAXMSZ", &T::set_maxmsz),
-                         Spin("IDC_ED_MBFSZ", "CFG_MBFSZ", &T::set_mbfsz)},
-                        Attrs<T>("CFG_MBFATR", {"TA_TFIFO", "TA_TPRI"})});
+        return Join<T>({{Text(kMbfid.control, kMbfid.key, &T::set_mbfid),
+                         Spin(kMaxmsz.control, kMaxmsz.key, &T::set_maxmsz),
+                         Spin(kMbfsz.control, kMbfsz.key, &T::set_mbfsz)},
+                        Attrs<T>(kMbfatr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
 
@@ -215,10 +217,10 @@ template <> struct Dialog<CZoltRendezvous> {
     static constexpr KernelStdControls kMap = kControlsRendezvous;
     static constexpr const char* kCategory = "Rendezvous";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text("IDC_ED_PORID", "CFG_PORID", &T::set_porid),
-                         Spin("IDC_ED_MAXCMSZ", "CFG_MAXCMSZ", &T::set_maxcmsz),
-                         Spin("IDC_ED_MAXRMSZ", "CFG_MAXRMSZ", &T::set_maxrmsz)},
-                        Attrs<T>("CFG_PORATR", {"TA_TFIFO", "TA_TPRI"})});
+        return Join<T>({{Text(kPorid.control, kPorid.key, &T::set_porid),
+                         Spin(kMaxcmsz.control, kMaxcmsz.key, &T::set_maxcmsz),
+                         Spin(kMaxrmsz.control, kMaxrmsz.key, &T::set_maxrmsz)},
+                        Attrs<T>(kPoratr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
 
@@ -227,12 +229,12 @@ template <> struct Dialog<CZoltFixedMemPool> {
     static constexpr KernelStdControls kMap = kControlsFixedMemPool;
     static constexpr const char* kCategory = "FixedMemPool";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text("IDC_ED_MPFID", "CFG_MPFID", &T::set_mpfid),
-                         Spin("IDC_ED_BLKCNT", "CFG_BLKCNT", &T::set_blkcnt)},
-                        Attrs<T>("CFG_MPFDIRECT", {"IDC_RD_BLKSZ_DIRECT", "IDC_RD_BLKSZ_EXP"}),
-                        {Spin("IDC_ED_BLKSZ", "CFG_BLKSZ", &T::set_blksz),
-                         Text("IDC_ED_BLKSZ_EXP", "CFG_MPFEXP", &T::set_expression)},
-                        Attrs<T>("CFG_MPFATR", {"TA_TFIFO", "TA_TPRI"})});
+        return Join<T>({{Text(kMpfid.control, kMpfid.key, &T::set_mpfid),
+                         Spin(kBlkcnt.control, kBlkcnt.key, &T::set_blkcnt)},
+                        Attrs<T>(kMpfdirect.key, {kMpfdirect.control, kMpfdirect.otherControl}),
+                        {Spin(kBlksz.control, kBlksz.key, &T::set_blksz),
+                         Text(kMpfexp.control, kMpfexp.key, &T::set_expression)},
+                        Attrs<T>(kMpfatr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
 
@@ -241,9 +243,9 @@ template <> struct Dialog<CZoltVariableMemPool> {
     static constexpr KernelStdControls kMap = kControlsVariableMemPool;
     static constexpr const char* kCategory = "VariableMemPool";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text("IDC_ED_MPLID", "CFG_MPLID", &T::set_mplid),
-                         Spin("IDC_ED_MPLSZ", "CFG_MPLSZ", &T::set_mplsz)},
-                        Attrs<T>("CFG_MPLATR", {"TA_TFIFO", "TA_TPRI"})});
+        return Join<T>({{Text(kMplid.control, kMplid.key, &T::set_mplid),
+                         Spin(kMplsz.control, kMplsz.key, &T::set_mplsz)},
+                        Attrs<T>(kMplatr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
 
@@ -252,12 +254,12 @@ template <> struct Dialog<CZoltCyclicHandler> {
     static constexpr KernelStdControls kMap = kControlsCyclicHandler;
     static constexpr const char* kCategory = "CyclicHandler";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text("IDC_ED_CYCID", "CFG_CYCID", &T::set_cycid),
-                         Text("IDC_ED_CYCHDR", "CFG_CYCHDR", &T::set_cychdr),
-                         Text("IDC_ED_EXINF", "CFG_CYCEXINF", &T::set_exinf),
-                         Spin("IDC_ED_CYCTIM", "CFG_CYCTIM", &T::set_cyctim),
-                         Spin("IDC_ED_CYCPHS", "CFG_CYCPHS", &T::set_cycphs)},
-                        Attrs<T>("CFG_CYCATR", {"TA_HLNG", "TA_ASM", "TA_STA", "TA_PHS", "TA_FPU"})});
+        return Join<T>({{Text(kCycid.control, kCycid.key, &T::set_cycid),
+                         Text(kCychdr.control, kCychdr.key, &T::set_cychdr),
+                         Text(kCycexinf.control, kCycexinf.key, &T::set_exinf),
+                         Spin(kCyctim.control, kCyctim.key, &T::set_cyctim),
+                         Spin(kCycphs.control, kCycphs.key, &T::set_cycphs)},
+                        Attrs<T>(kCycatr.key, {"TA_HLNG", "TA_ASM", "TA_STA", "TA_PHS", "TA_FPU"})});
     }
 };
 
@@ -266,10 +268,10 @@ template <> struct Dialog<CZoltAlarmHandler> {
     static constexpr KernelStdControls kMap = kControlsAlarmHandler;
     static constexpr const char* kCategory = "AlarmHandler";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text("IDC_ED_ALMID", "CFG_ALMID", &T::set_almid),
-                         Text("IDC_ED_ALMHDR", "CFG_ALMHDR", &T::set_almhdr),
-                         Text("IDC_ED_EXINF", "CFG_ALMEXINF", &T::set_exinf)},
-                        Attrs<T>("CFG_ALMATR", {"TA_HLNG", "TA_ASM", "TA_FPU"})});
+        return Join<T>({{Text(kAlmid.control, kAlmid.key, &T::set_almid),
+                         Text(kAlmhdr.control, kAlmhdr.key, &T::set_almhdr),
+                         Text(kAlmexinf.control, kAlmexinf.key, &T::set_exinf)},
+                        Attrs<T>(kAlmatr.key, {"TA_HLNG", "TA_ASM", "TA_FPU"})});
     }
 };
 
@@ -278,9 +280,9 @@ template <> struct Dialog<CZoltOverrunHandler> {
     static constexpr KernelStdControls kMap = kControlsOverrunHandler;
     static constexpr const char* kCategory = "OverrunHandler";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text("IDC_ED_OVRHDR", "CFG_OVRHDR", &T::set_ovrhdr)},
-                        Attrs<T>("CFG_OVRATR1", {"TA_HLNG", "TA_ASM"}),
-                        Attrs<T>("CFG_OVRATR2", {"TA_FPU"})});
+        return Join<T>({{Text(kOvrhdr.control, kOvrhdr.key, &T::set_ovrhdr)},
+                        Attrs<T>(kOvratr1.key, {"TA_HLNG", "TA_ASM"}),
+                        Attrs<T>(kOvratr2.key, {"TA_FPU"})});
     }
 };
 
@@ -289,10 +291,10 @@ template <> struct Dialog<CZoltIntHandler> {
     static constexpr KernelStdControls kMap = kControlsIntHandler;
     static constexpr const char* kCategory = "IntHandler";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Spin("IDC_ED_INHNO", "CFG_INHNO", &T::set_inhno),
-                         Text("IDC_ED_INTHDR", "CFG_INTHDR", &T::set_inthdr),
-                         Spin("IDC_ED_IMASK", "CFG_INHIMASK", &T::set_imask)},
-                        Attrs<T>("CFG_INHATR", {"TA_HLNG", "TA_ASM", "TA_FPU"})});
+        return Join<T>({{Spin(kInhno.control, kInhno.key, &T::set_inhno),
+                         Text(kInthdr.control, kInthdr.key, &T::set_inthdr),
+                         Spin(kInhimask.control, kInhimask.key, &T::set_imask)},
+                        Attrs<T>(kInhatr.key, {"TA_HLNG", "TA_ASM", "TA_FPU"})});
     }
 };
 
@@ -301,12 +303,12 @@ template <> struct Dialog<CZoltIsr> {
     static constexpr KernelStdControls kMap = kControlsIsr;
     static constexpr const char* kCategory = "Isr";
     static std::vector<Row<T>> Rows() {
-        return Join<T>(
-            {{Text("IDC_ED_ISRID", "CFG_ISRID", &T::set_isrid),
-              Spin("IDC_ED_INTNO", "CFG_ISRINTNO", &T::set_intno), Text("IDC_ED_ISR", "CFG_ISR", &T::set_isr),
-              Text("IDC_ED_EXINF", "CFG_ISREXINF", &T::set_exinf),
-              Spin("IDC_ED_IMASK", "CFG_ISRIMASK", &T::set_imask)},
-             Attrs<T>("CFG_ISRATR", {"TA_HLNG", "TA_ASM", "TA_FPU"})});
+        return Join<T>({{Text(kIsrid.control, kIsrid.key, &T::set_isrid),
+                         Spin(kIsrintno.control, kIsrintno.key, &T::set_intno),
+                         Text(kIsr.control, kIsr.key, &T::set_isr),
+                         Text(kIsrexinf.control, kIsrexinf.key, &T::set_exinf),
+                         Spin(kIsrimask.control, kIsrimask.key, &T::set_imask)},
+                        Attrs<T>(kIsratr.key, {"TA_HLNG", "TA_ASM", "TA_FPU"})});
     }
 };
 
@@ -315,9 +317,9 @@ template <> struct Dialog<CZoltDev> {
     static constexpr KernelStdControls kMap = kControlsDev;
     static constexpr const char* kCategory = "Dev";
     static std::vector<Row<T>> Rows() {
-        return {Text("IDC_ED_DEVID", "CFG_DEVID", &T::set_devid),
-                Text("IDC_ED_CTRBLK", "CFG_CTRBLK", &T::set_ctrblk),
-                Text("IDC_ED_DEVHDR", "CFG_DEVHDR", &T::set_devhdr)};
+        return {Text(kDevid.control, kDevid.key, &T::set_devid),
+                Text(kCtrblk.control, kCtrblk.key, &T::set_ctrblk),
+                Text(kDevhdr.control, kDevhdr.key, &T::set_devhdr)};
     }
 };
 
@@ -412,10 +414,10 @@ void ApplyAttributes(CZoltRendezvous& o, const AttrControls& a) {
 void ApplyAttributes(CZoltFixedMemPool& o, const AttrControls& a) {
     o.set_mpfatr(QueueOrder(a));
     bool direct = true;
-    if (a.Radio("IDC_RD_BLKSZ_DIRECT"))
-        direct = ParseRadioDataBool(a.Find("IDC_RD_BLKSZ_DIRECT"));
-    if (a.Radio("IDC_RD_BLKSZ_EXP"))
-        direct = ParseRadioDataBool(a.Find("IDC_RD_BLKSZ_EXP"));
+    if (a.Radio(kMpfdirect.control))
+        direct = ParseRadioDataBool(a.Find(kMpfdirect.control));
+    if (a.Radio(kMpfdirect.otherControl))
+        direct = ParseRadioDataBool(a.Find(kMpfdirect.otherControl));
     o.set_direct(direct);
 }
 
@@ -710,10 +712,12 @@ CZoltDexmlSpinBox* CpuSpinBox(const char* name, const char* minKey, const char* 
 
 } // namespace
 
+// Named as the dialogs' controls: the interrupt number's is the service
+// routine's, the mask's is one name in both handler dialogs.
 DEXML::CZoltDexmlSpinBox* CKernelStdSettings::CreateIntNoSpinBox() {
-    return CpuSpinBox("IDC_ED_INTNO", "CFG_INTNOMIN", "CFG_INTNOMAX", "CFG_INTNOINC", false);
+    return CpuSpinBox(kIsrintno.control, kIntnomin.key, kIntnomax.key, kIntnoinc.key, false);
 }
 
 DEXML::CZoltDexmlSpinBox* CKernelStdSettings::CreateImaskSpinBox() {
-    return CpuSpinBox("IDC_ED_IMASK", "CFG_IMASK_MIN", "CFG_IMASK_MAX", "CFG_IMASK_INC", true);
+    return CpuSpinBox(kInhimask.control, kImaskMin.key, kImaskMax.key, kImaskInc.key, true);
 }

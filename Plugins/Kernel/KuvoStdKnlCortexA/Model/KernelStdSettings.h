@@ -2,6 +2,8 @@
 
 #include "ZoltKernelStdGeneral.h"
 
+#include "KernelStdKeys.h"
+
 #include "PluginFramework/DexmlFileList.h"
 #include "PluginFramework/ZoltDexmlElement.h"
 #include "PluginFramework/ZoltKernelObjects.h"
@@ -115,20 +117,20 @@ public:
     Kernel::Standard::CZoltIsr GetDefaultIsr();
     Kernel::Standard::CZoltDev GetDefaultDev();
 
-    KernelStdIdRange GetTaskIdRange() { return GetKernelRange("CFG_TSKID_RANGE"); }
-    KernelStdIdRange GetSemaphoreIdRange() { return GetKernelRange("CFG_SEMID_RANGE"); }
-    KernelStdIdRange GetEventFlagIdRange() { return GetKernelRange("CFG_FLGID_RANGE"); }
-    KernelStdIdRange GetDataQueueIdRange() { return GetKernelRange("CFG_DTQID_RANGE"); }
-    KernelStdIdRange GetMailboxIdRange() { return GetKernelRange("CFG_MBXID_RANGE"); }
-    KernelStdIdRange GetMutexIdRange() { return GetKernelRange("CFG_MTXID_RANGE"); }
-    KernelStdIdRange GetMessageBufferIdRange() { return GetKernelRange("CFG_MBFID_RANGE"); }
-    KernelStdIdRange GetRendezvousIdRange() { return GetKernelRange("CFG_PORID_RANGE"); }
-    KernelStdIdRange GetFixedMemPoolIdRange() { return GetKernelRange("CFG_MPFID_RANGE"); }
-    KernelStdIdRange GetVariableMemPoolIdRange() { return GetKernelRange("CFG_MPLID_RANGE"); }
-    KernelStdIdRange GetCyclicHandlerIdRange() { return GetKernelRange("CFG_CYCID_RANGE"); }
-    KernelStdIdRange GetAlarmHandlerIdRange() { return GetKernelRange("CFG_ALMID_RANGE"); }
-    KernelStdIdRange GetIsrIdRange() { return GetKernelRange("CFG_ISRID_RANGE"); }
-    KernelStdIdRange GetDevIdRange() { return GetKernelRange("CFG_DEVID_RANGE"); }
+    KernelStdIdRange GetTaskIdRange() { return GetKernelRange(KernelStdKeys::kTskidRange.key); }
+    KernelStdIdRange GetSemaphoreIdRange() { return GetKernelRange(KernelStdKeys::kSemidRange.key); }
+    KernelStdIdRange GetEventFlagIdRange() { return GetKernelRange(KernelStdKeys::kFlgidRange.key); }
+    KernelStdIdRange GetDataQueueIdRange() { return GetKernelRange(KernelStdKeys::kDtqidRange.key); }
+    KernelStdIdRange GetMailboxIdRange() { return GetKernelRange(KernelStdKeys::kMbxidRange.key); }
+    KernelStdIdRange GetMutexIdRange() { return GetKernelRange(KernelStdKeys::kMtxidRange.key); }
+    KernelStdIdRange GetMessageBufferIdRange() { return GetKernelRange(KernelStdKeys::kMbfidRange.key); }
+    KernelStdIdRange GetRendezvousIdRange() { return GetKernelRange(KernelStdKeys::kPoridRange.key); }
+    KernelStdIdRange GetFixedMemPoolIdRange() { return GetKernelRange(KernelStdKeys::kMpfidRange.key); }
+    KernelStdIdRange GetVariableMemPoolIdRange() { return GetKernelRange(KernelStdKeys::kMplidRange.key); }
+    KernelStdIdRange GetCyclicHandlerIdRange() { return GetKernelRange(KernelStdKeys::kCycidRange.key); }
+    KernelStdIdRange GetAlarmHandlerIdRange() { return GetKernelRange(KernelStdKeys::kAlmidRange.key); }
+    KernelStdIdRange GetIsrIdRange() { return GetKernelRange(KernelStdKeys::kIsridRange.key); }
+    KernelStdIdRange GetDevIdRange() { return GetKernelRange(KernelStdKeys::kDevidRange.key); }
     // {lower, upper} of the `Range` named by the key in the "Kernel"
     // category; {0, 0} when there is none.
     KernelStdIdRange GetKernelRange(const std::string& key);

@@ -1,9 +1,13 @@
 #include "ZoltKernelStdGeneral.h"
 
+#include "KernelStdKeys.h"
+
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <vector>
+
+using namespace KernelStdKeys;
 
 namespace Kernel {
 namespace Standard {
@@ -62,7 +66,7 @@ GeneralKey Flag(const char* section, const char* key, bool (G::*get)() const, vo
 }
 
 GeneralKey Profile() {
-    GeneralKey k{"General", "CFG_PROFILE", ZoltCRole::Choice()};
+    GeneralKey k{"General", kProfile.key, ZoltCRole::Choice()};
     k.getProfile = &G::CompatibleMode;
     return k;
 }
@@ -76,33 +80,33 @@ constexpr ZoltCType kId = ZoltCType::kInt32;
 const std::vector<GeneralKey>& Keys() {
     static const std::vector<GeneralKey> keys = {
         Profile(),
-        U16("General", "CFG_MAXTSKPRI", ZoltCType::kInt32, &G::tskpri_max, &G::set_tskpri_max),
-        U16("General", "CFG_TICK", ZoltCType::kUInt32, &G::tick, &G::set_tick),
-        U16("General", "CFG_SSB_NUM", ZoltCType::kInt32, &G::ssb_num, &G::set_ssb_num),
-        U32("General", "CFG_SYSMEM_SIZE", ZoltCType::kUInt32, &G::sysmem_size_usr, &G::set_sysmem_size_usr),
-        U32("General", "CFG_STKMEM_SIZE", ZoltCType::kUInt32, &G::stkmem_size_usr, &G::set_stkmem_size_usr),
-        U32("General", "CFG_MPLMEM_SIZE", ZoltCType::kUInt32, &G::mplmem_size_usr, &G::set_mplmem_size_usr),
-        Text("General", "CFG_IDLEFUNC", ZoltCRole::OptionalName(), &G::sysidl, &G::set_sysidl),
+        U16("General", kMaxtskpri.key, ZoltCType::kInt32, &G::tskpri_max, &G::set_tskpri_max),
+        U16("General", kTick.key, ZoltCType::kUInt32, &G::tick, &G::set_tick),
+        U16("General", kSsbNum.key, ZoltCType::kInt32, &G::ssb_num, &G::set_ssb_num),
+        U32("General", kSysmemSize.key, ZoltCType::kUInt32, &G::sysmem_size_usr, &G::set_sysmem_size_usr),
+        U32("General", kStkmemSize.key, ZoltCType::kUInt32, &G::stkmem_size_usr, &G::set_stkmem_size_usr),
+        U32("General", kMplmemSize.key, ZoltCType::kUInt32, &G::mplmem_size_usr, &G::set_mplmem_size_usr),
+        Text("General", kIdlefunc.key, ZoltCRole::OptionalName(), &G::sysidl, &G::set_sysidl),
         // A combo box's word, or what was typed in its place.
-        Text("General", "CFG_INISTK", ZoltCRole::Name(), &G::inistk, &G::set_inistk),
-        Text("General", "CFG_ADDHEADER", ZoltCRole::Header(), &G::addheader, &G::set_addheader),
-        U16("IDMAX", "CFG_TSKID_MAX", kId, &G::tskid_max_usr, &G::set_tskid_max_usr),
-        U16("IDMAX", "CFG_SEMID_MAX", kId, &G::semid_max_usr, &G::set_semid_max_usr),
-        U16("IDMAX", "CFG_FLGID_MAX", kId, &G::flgid_max_usr, &G::set_flgid_max_usr),
-        U16("IDMAX", "CFG_DTQID_MAX", kId, &G::dtqid_max_usr, &G::set_dtqid_max_usr),
-        U16("IDMAX", "CFG_MBXID_MAX", kId, &G::mbxid_max_usr, &G::set_mbxid_max_usr),
-        U16("IDMAX", "CFG_MTXID_MAX", kId, &G::mtxid_max_usr, &G::set_mtxid_max_usr),
-        U16("IDMAX", "CFG_MBFID_MAX", kId, &G::mbfid_max_usr, &G::set_mbfid_max_usr),
-        U16("IDMAX", "CFG_PORID_MAX", kId, &G::porid_max_usr, &G::set_porid_max_usr),
-        U16("IDMAX", "CFG_MPFID_MAX", kId, &G::mpfid_max_usr, &G::set_mpfid_max_usr),
-        U16("IDMAX", "CFG_MPLID_MAX", kId, &G::mplid_max_usr, &G::set_mplid_max_usr),
-        U16("IDMAX", "CFG_ALMID_MAX", kId, &G::almid_max_usr, &G::set_almid_max_usr),
-        U16("IDMAX", "CFG_CYCID_MAX", kId, &G::cycid_max_usr, &G::set_cycid_max_usr),
-        U16("IDMAX", "CFG_ISRID_MAX", kId, &G::isrid_max_usr, &G::set_isrid_max_usr),
-        U16("IDMAX", "CFG_DEVID_MAX", kId, &G::devid_max_usr, &G::set_devid_max_usr),
-        Flag("Misc", "CFG_OVR_ENA", &G::enable_ovr, &G::set_enable_ovr),
-        Text("Misc", "CFG_TRACE", ZoltCRole::Name(), &G::trace, &G::set_trace),
-        Text("Misc", "CFG_AGENT", ZoltCRole::Name(), &G::agent, &G::set_agent),
+        Text("General", kInistk.key, ZoltCRole::Name(), &G::inistk, &G::set_inistk),
+        Text("General", kAddheader.key, ZoltCRole::Header(), &G::addheader, &G::set_addheader),
+        U16("IDMAX", kTskidMax.key, kId, &G::tskid_max_usr, &G::set_tskid_max_usr),
+        U16("IDMAX", kSemidMax.key, kId, &G::semid_max_usr, &G::set_semid_max_usr),
+        U16("IDMAX", kFlgidMax.key, kId, &G::flgid_max_usr, &G::set_flgid_max_usr),
+        U16("IDMAX", kDtqidMax.key, kId, &G::dtqid_max_usr, &G::set_dtqid_max_usr),
+        U16("IDMAX", kMbxidMax.key, kId, &G::mbxid_max_usr, &G::set_mbxid_max_usr),
+        U16("IDMAX", kMtxidMax.key, kId, &G::mtxid_max_usr, &G::set_mtxid_max_usr),
+        U16("IDMAX", kMbfidMax.key, kId, &G::mbfid_max_usr, &G::set_mbfid_max_usr),
+        U16("IDMAX", kPoridMax.key, kId, &G::porid_max_usr, &G::set_porid_max_usr),
+        U16("IDMAX", kMpfidMax.key, kId, &G::mpfid_max_usr, &G::set_mpfid_max_usr),
+        U16("IDMAX", kMplidMax.key, kId, &G::mplid_max_usr, &G::set_mplid_max_usr),
+        U16("IDMAX", kAlmidMax.key, kId, &G::almid_max_usr, &G::set_almid_max_usr),
+        U16("IDMAX", kCycidMax.key, kId, &G::cycid_max_usr, &G::set_cycid_max_usr),
+        U16("IDMAX", kIsridMax.key, kId, &G::isrid_max_usr, &G::set_isrid_max_usr),
+        U16("IDMAX", kDevidMax.key, kId, &G::devid_max_usr, &G::set_devid_max_usr),
+        Flag("Misc", kOvrEna.key, &G::enable_ovr, &G::set_enable_ovr),
+        Text("Misc", kTrace.key, ZoltCRole::Name(), &G::trace, &G::set_trace),
+        Text("Misc", kAgent.key, ZoltCRole::Name(), &G::agent, &G::set_agent),
         U32(nullptr, "version", ZoltCType::kInt32, &G::version, &G::set_version),
         // Offered to scripts, written by none.
         Text(nullptr, "ctrtim", ZoltCRole::String(), &G::ctrtim, &G::set_ctrtim),

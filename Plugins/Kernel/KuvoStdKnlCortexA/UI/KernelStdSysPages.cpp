@@ -1,5 +1,7 @@
 #include "UI/KernelStdSysPages.h"
 
+#include "KernelStdKeys.h"
+
 #include "UI/KernelStdDialogGrid.h"
 #include "UI/KernelStdSysTemplates.h"
 
@@ -13,6 +15,7 @@
 #include <optional>
 
 using namespace GUI;
+using namespace KernelStdKeys;
 using Kernel::Standard::CZoltKernelStdGeneral;
 using Kernel::Standard::CZoltOverrunHandler;
 
@@ -91,12 +94,12 @@ ZoltpBinding Number(int id, int spin, const char* name, const char* key, T (G::*
 ZoltpBindingTable GeneralRows(std::function<uint32_t()> neededSystemMemory) {
     using general::Number;
     return {
-        Number(IDC_TSKPRI_MAX, IDC_TSKPRI_MAX_SPIN, "IDC_ED_TSKPRI_MAX", "CFG_TSKPRI_MAX", &G::tskpri_max,
+        Number(IDC_TSKPRI_MAX, IDC_TSKPRI_MAX_SPIN, kMaxtskpri.control, kMaxtskpri.parameter, &G::tskpri_max,
                &G::set_tskpri_max, IDS_SYS_TSKPRI_MAX, 7),
-        Number(IDC_TICK, IDC_TICK_SPIN, "IDC_ED_TICK", "CFG_TICK", &G::tick, &G::set_tick, IDS_SYS_TICK, 27),
-        Number(IDC_SSB_NUM, IDC_SSB_NUM_SPIN, "IDC_ED_SSB_NUM", "CFG_SSB_NUM", &G::ssb_num, &G::set_ssb_num,
+        Number(IDC_TICK, IDC_TICK_SPIN, kTick.control, kTick.key, &G::tick, &G::set_tick, IDS_SYS_TICK, 27),
+        Number(IDC_SSB_NUM, IDC_SSB_NUM_SPIN, kSsbNum.control, kSsbNum.key, &G::ssb_num, &G::set_ssb_num,
                IDS_SYS_SSB_NUM, 47),
-        Number(IDC_SYSMEM_SIZE, IDC_SYSMEM_SIZE_SPIN, "IDC_ED_SYSMEM_SIZE", "CFG_SYSMEM_SIZE",
+        Number(IDC_SYSMEM_SIZE, IDC_SYSMEM_SIZE_SPIN, kSysmemSize.control, kSysmemSize.key,
                &G::sysmem_size_usr, &G::set_sysmem_size_usr, IDS_SYS_SYSMEM_SIZE, 67),
         // What the objects of the configuration need, shown under what the
         // user adds; its label takes two lines.
@@ -107,19 +110,19 @@ ZoltpBindingTable GeneralRows(std::function<uint32_t()> neededSystemMemory) {
             .At(general::kFieldX, 89, general::kNumberWidth + 10, 14)
             .LabelAt(7, 88, general::kLabelWidth, 18)
             .NoTabStop(),
-        Number(IDC_STKMEM_SIZE, IDC_STKMEM_SIZE_SPIN, "IDC_ED_STKMEM_SIZE", "CFG_STKMEM_SIZE",
+        Number(IDC_STKMEM_SIZE, IDC_STKMEM_SIZE_SPIN, kStkmemSize.control, kStkmemSize.key,
                &G::stkmem_size_usr, &G::set_stkmem_size_usr, IDS_SYS_STKMEM_SIZE, 115),
-        Number(IDC_MPLMEM_SIZE, IDC_MPLMEM_SIZE_SPIN, "IDC_ED_MPLMEM_SIZE", "CFG_MPLMEM_SIZE",
+        Number(IDC_MPLMEM_SIZE, IDC_MPLMEM_SIZE_SPIN, kMplmemSize.control, kMplmemSize.key,
                &G::mplmem_size_usr, &G::set_mplmem_size_usr, IDS_SYS_MPLMEM_SIZE, 135),
         general::At(
-            TextRow(IDC_IDLEFUNC, "IDC_ED_IDLEFUNC", "CFG_IDLEFUNC", GeneralText(&G::sysidl, &G::set_sysidl))
+            TextRow(IDC_IDLEFUNC, kIdlefunc.control, kIdlefunc.key, GeneralText(&G::sysidl, &G::set_sysidl))
                 .Chars(kZoltpIdentifierChars),
             IDS_SYS_IDLEFUNC, 161, general::kTextWidth),
-        general::At(ComboRow(IDC_INISTK, "IDC_CB_INISTK", "CFG_INISTK",
+        general::At(ComboRow(IDC_INISTK, kInistk.control, kInistk.key,
                              GeneralText(&G::inistk, &G::set_inistk), ZoltpComboRule::Text, 0)
                         .Style(CBS_DROPDOWN | CBS_AUTOHSCROLL),
                     IDS_SYS_INISTK, 181, general::kTextWidth, 60),
-        general::At(TextRow(IDC_ADD_HEADER, "IDC_ED_ADD_HEADER", "CFG_ADDHEADER",
+        general::At(TextRow(IDC_ADD_HEADER, kAddheader.control, kAddheader.key,
                             GeneralText(&G::addheader, &G::set_addheader))
                         .Chars(kFileNameChars),
                     IDS_SYS_ADD_HEADER, 201, general::kTextWidth),
@@ -142,33 +145,33 @@ template <class T> size_t CountOf(const CKernelStdConfigs& c) {
 
 // Alarm handlers come before cyclic handlers, as in the general settings.
 const IdMaxRow kIdMaxTable[kIdMaxRows] = {
-    {"IDC_ED_TSKID_DYNAMIC", "CFG_TSKID_MAX_USR", &G::tskid_max_usr, &G::set_tskid_max_usr,
+    {kTskidMax.control, kTskidMax.parameter, &G::tskid_max_usr, &G::set_tskid_max_usr,
      &CountOf<Kernel::Standard::CZoltTask>},
-    {"IDC_ED_SEMID_DYNAMIC", "CFG_SEMID_MAX_USR", &G::semid_max_usr, &G::set_semid_max_usr,
+    {kSemidMax.control, kSemidMax.parameter, &G::semid_max_usr, &G::set_semid_max_usr,
      &CountOf<Kernel::Standard::CZoltSemaphore>},
-    {"IDC_ED_FLGID_DYNAMIC", "CFG_FLGID_MAX_USR", &G::flgid_max_usr, &G::set_flgid_max_usr,
+    {kFlgidMax.control, kFlgidMax.parameter, &G::flgid_max_usr, &G::set_flgid_max_usr,
      &CountOf<Kernel::Standard::CZoltEventFlag>},
-    {"IDC_ED_DTQID_DYNAMIC", "CFG_DTQID_MAX_USR", &G::dtqid_max_usr, &G::set_dtqid_max_usr,
+    {kDtqidMax.control, kDtqidMax.parameter, &G::dtqid_max_usr, &G::set_dtqid_max_usr,
      &CountOf<Kernel::Standard::CZoltDataQueue>},
-    {"IDC_ED_MBXID_DYNAMIC", "CFG_MBXID_MAX_USR", &G::mbxid_max_usr, &G::set_mbxid_max_usr,
+    {kMbxidMax.control, kMbxidMax.parameter, &G::mbxid_max_usr, &G::set_mbxid_max_usr,
      &CountOf<Kernel::Standard::CZoltMailbox>},
-    {"IDC_ED_MTXID_DYNAMIC", "CFG_MTXID_MAX_USR", &G::mtxid_max_usr, &G::set_mtxid_max_usr,
+    {kMtxidMax.control, kMtxidMax.parameter, &G::mtxid_max_usr, &G::set_mtxid_max_usr,
      &CountOf<Kernel::Standard::CZoltMutex>},
-    {"IDC_ED_MBFID_DYNAMIC", "CFG_MBFID_MAX_USR", &G::mbfid_max_usr, &G::set_mbfid_max_usr,
+    {kMbfidMax.control, kMbfidMax.parameter, &G::mbfid_max_usr, &G::set_mbfid_max_usr,
      &CountOf<Kernel::Standard::CZoltMessageBuffer>},
-    {"IDC_ED_PORID_DYNAMIC", "CFG_PORID_MAX_USR", &G::porid_max_usr, &G::set_porid_max_usr,
+    {kPoridMax.control, kPoridMax.parameter, &G::porid_max_usr, &G::set_porid_max_usr,
      &CountOf<Kernel::Standard::CZoltRendezvous>},
-    {"IDC_ED_MPFID_DYNAMIC", "CFG_MPFID_MAX_USR", &G::mpfid_max_usr, &G::set_mpfid_max_usr,
+    {kMpfidMax.control, kMpfidMax.parameter, &G::mpfid_max_usr, &G::set_mpfid_max_usr,
      &CountOf<Kernel::Standard::CZoltFixedMemPool>},
-    {"IDC_ED_MPLID_DYNAMIC", "CFG_MPLID_MAX_USR", &G::mplid_max_usr, &G::set_mplid_max_usr,
+    {kMplidMax.control, kMplidMax.parameter, &G::mplid_max_usr, &G::set_mplid_max_usr,
      &CountOf<Kernel::Standard::CZoltVariableMemPool>},
-    {"IDC_ED_ALMID_DYNAMIC", "CFG_ALMID_MAX_USR", &G::almid_max_usr, &G::set_almid_max_usr,
+    {kAlmidMax.control, kAlmidMax.parameter, &G::almid_max_usr, &G::set_almid_max_usr,
      &CountOf<Kernel::Standard::CZoltAlarmHandler>},
-    {"IDC_ED_CYCID_DYNAMIC", "CFG_CYCID_MAX_USR", &G::cycid_max_usr, &G::set_cycid_max_usr,
+    {kCycidMax.control, kCycidMax.parameter, &G::cycid_max_usr, &G::set_cycid_max_usr,
      &CountOf<Kernel::Standard::CZoltCyclicHandler>},
-    {"IDC_ED_ISRID_DYNAMIC", "CFG_ISRID_MAX_USR", &G::isrid_max_usr, &G::set_isrid_max_usr,
+    {kIsridMax.control, kIsridMax.parameter, &G::isrid_max_usr, &G::set_isrid_max_usr,
      &CountOf<Kernel::Standard::CZoltIsr>},
-    {"IDC_ED_DEVID_DYNAMIC", "CFG_DEVID_MAX_USR", &G::devid_max_usr, &G::set_devid_max_usr,
+    {kDevidMax.control, kDevidMax.parameter, &G::devid_max_usr, &G::set_devid_max_usr,
      &CountOf<Kernel::Standard::CZoltDev>},
 };
 
@@ -255,10 +258,10 @@ ZoltpBinding MiscCombo(ZoltpBinding row, UINT label, short y) {
 
 ZoltpBindingTable MiscRows() {
     return {
-        MiscCombo(ComboRow(IDC_TRACE, "IDC_CB_TRACE", "CFG_TRACE", GeneralText(&G::trace, &G::set_trace),
+        MiscCombo(ComboRow(IDC_TRACE, kTrace.control, kTrace.key, GeneralText(&G::trace, &G::set_trace),
                            ZoltpComboRule::Text, 0),
                   IDS_SYS_TRACE, 7),
-        MiscCombo(ComboRow(IDC_AGENT, "IDC_CB_AGENT", "CFG_AGENT", GeneralText(&G::agent, &G::set_agent),
+        MiscCombo(ComboRow(IDC_AGENT, kAgent.control, kAgent.key, GeneralText(&G::agent, &G::set_agent),
                            ZoltpComboRule::Text, 0),
                   IDS_SYS_AGENT, 30),
     };
@@ -382,9 +385,9 @@ GUI::ZoltpBindingTable CKernelStdSysOvr::Rows() {
                                           [](S& s, uint32_t v) { s.handler.set_ovratr(v); });
     // One key for the three attribute rows: the engine builds ovratr from
     // the data of the checked ones.
-    const char* const attributeKey = "CFG_OVRATR";
+    const char* const attributeKey = kOvratr.key;
     return {
-        CheckRow(IDC_OVR_USE, "IDC_CHK_USE", "CFG_ENA_OVR", Member(&S::enable))
+        CheckRow(IDC_OVR_USE, kOvrEna.control, kOvrEna.parameter, Member(&S::enable))
             .Text(IDS_SYS_OVR_USE)
             .At(kLabelX, 8, 120, 10)
             .Style(WS_GROUP),
@@ -401,7 +404,7 @@ GUI::ZoltpBindingTable CKernelStdSysOvr::Rows() {
         OverrunButton(RadioRow(IDC_OVR_TA_ASM, "TA_ASM", attributeKey, attribute, ZoltpChoice::BitSet, 0x01),
                       IDS_SYS_OVR_ASM, 98)
             .Groups(kUseGoverns),
-        TextRow(IDC_OVRHDR, "IDC_ED_OVRHDR", "CFG_OVRHDR",
+        TextRow(IDC_OVRHDR, kOvrhdr.control, kOvrhdr.key,
                 Field<S>([](const S& s) { return s.handler.ovrhdr(); },
                          [](S& s, const std::string& v) { s.handler.set_ovrhdr(v); }))
             .Chars(kZoltpIdentifierChars)

@@ -1,0 +1,81 @@
+#pragma once
+
+// The check that a plug-in's layers name each setting's key and description
+// control once: the model declares them (its key tables), the document and
+// the windows take them from the model's entries. A "CFG_..." or "IDC_..."
+// literal of a non-test source of Document/ or UI/ that a non-test source of
+// Model/ also writes is a second place to change.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// The keys and control names a source text writes as whole literals, and
+// those of the given extra patterns (the name is each match's last group).
+inline std::set<std::string> WrittenKeyNames(const std::string& text,
+                                             const std::vector<std::regex>& extra = {}) {
+    static const std::regex literal("\"((CFG|IDC)_[A-Z0-9_]+)\"");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator();
+         ++it)
+        names.insert((*it)[1].str());
+    for (const std::regex& pattern : extra)
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
+             ++it)
+            names.insert((*it)[it->size() - 1].str());
+    return names;
+}
+
+// The names each non-test source (.cpp, .h) below <plugin>/<layer> writes,
+// by its path below the plug-in folder; the tests/ folders are left out.
+inline std::map<std::string, std::set<std::string>> LayerKeyNames(const std::filesystem::path& plugin,
+                                                                  const char* layer,
+                                                                  const std::vector<std::regex>& extra = {}) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::set<std::string>> files;
+    for (auto it = fs::recursive_directory_iterator(plugin / layer); it != fs::recursive_directory_iterator();
+         ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory() && (name == "tests" || name == "systests")) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        const std::string extension = it->path().extension().string();
+        if (!it->is_regular_file() || (extension != ".cpp" && extension != ".h"))
+            continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        files[fs::relative(it->path(), plugin).generic_string()] = WrittenKeyNames(text.str(), extra);
+    }
+    return files;
+}
+
+// A failure for each name a source of Document/ or UI/ writes that a source
+// of Model/ writes too; the number of names the model writes.
+inline size_t ExpectNoLayerWritesAModelKey(const std::filesystem::path& plugin,
+                                           const std::vector<std::regex>& extra = {}) {
+    // Each name the model writes, with the first file that does.
+    std::map<std::string, std::string> model;
+    for (const auto& [file, names] : LayerKeyNames(plugin, "Model", extra))
+        for (const std::string& name : names)
+            model.emplace(name, file);
+    for (const char* layer : {"Document", "UI"})
+        for (const auto& [file, names] : LayerKeyNames(plugin, layer, extra))
+            for (const std::string& name : names)
+                if (const auto declared = model.find(name); declared != model.end())
+                    ADD_FAILURE() << file << " writes \"" << name << "\", which " << declared->second
+                                  << " writes too: name it through the model's entry";
+    return model.size();
+}
+
+} // namespace testsupport
