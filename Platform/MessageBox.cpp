@@ -1,6 +1,7 @@
 #include "Platform/MessageBox.h"
 
 #include "Platform/Console.h"
+#include "Platform/WindowSystemHooks.h"
 
 namespace Platform {
 namespace {
@@ -77,15 +78,60 @@ void ShowError(const std::string& text) {
     ShowMessage(std::move(request));
 }
 
+int ShowMessage(const std::string& text, UINT type, HWND owner) {
+    MessageBoxRequest request;
+    request.owner = owner;
+    request.text = text;
+    request.type = type;
+    request.defaultCaption = true;
+    return ShowMessage(std::move(request));
+}
+
+MessageSink::~MessageSink() = default;
+
+void MessageSink::Report(const std::string& text, const std::string& detail, UINT type) {
+    MessageBoxRequest request;
+    request.text = text;
+    request.detail = detail;
+    request.type = type;
+    request.defaultCaption = true;
+    Show(request);
+}
+
+int MessageSink::Ask(const std::string& text, UINT type) {
+    MessageBoxRequest request;
+    request.text = text;
+    request.type = type;
+    request.defaultCaption = true;
+    return Show(request);
+}
+
+namespace {
+
+class CProcessMessageSink : public MessageSink {
+public:
+    int Show(const MessageBoxRequest& request) override { return ShowMessage(request); }
+    bool Attended() const override { return IsWindowMode(); }
+};
+
+} // namespace
+
+MessageSink& ProcessMessageSink() {
+    static CProcessMessageSink sink;
+    return sink;
+}
+
+int CMessageRecorder::Show(const MessageBoxRequest& request) {
+    requests.push_back(request);
+    if (answers.empty())
+        return DefaultMessageBoxAnswer(request.type);
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 CMessageBoxRecorder::CMessageBoxRecorder() {
-    m_previous = SetMessageBoxHandler([this](const MessageBoxRequest& request) {
-        requests.push_back(request);
-        if (answers.empty())
-            return DefaultMessageBoxAnswer(request.type);
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
-    });
+    m_previous = SetMessageBoxHandler([this](const MessageBoxRequest& request) { return Show(request); });
 }
 
 CMessageBoxRecorder::~CMessageBoxRecorder() {

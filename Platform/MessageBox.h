@@ -85,17 +85,61 @@ PLATFORM_API void ShowError(const std::string& text);
 PLATFORM_API void SetApplicationTitle(const std::string& title);
 PLATFORM_API const std::string& ApplicationTitle();
 
-// For tests: records every box while it lives and answers from a queue of
-// scripted answers, then with the default button.
-class PLATFORM_API CMessageBoxRecorder {
+// The box of text with the buttons and icon of type, captioned with the
+// program's name, through ShowMessage; the answer. The one call of code that
+// asks the user itself (a page, a dialog, the host's commands); owner is the
+// window the box belongs to, none for the active one.
+PLATFORM_API int ShowMessage(const std::string& text, UINT type, HWND owner = nullptr);
+
+// Where code that has something to tell the user puts it. Readers, documents
+// and checks are handed one and never open a box themselves: the plug-in or
+// host that calls them gives the process's sink (a window box, or one
+// "Error: " line without a window), a test gives a recorder.
+class PLATFORM_API MessageSink {
 public:
-    CMessageBoxRecorder();
-    ~CMessageBoxRecorder();
-    CMessageBoxRecorder(const CMessageBoxRecorder&) = delete;
-    CMessageBoxRecorder& operator=(const CMessageBoxRecorder&) = delete;
+    MessageSink() = default;
+    MessageSink(const MessageSink&) = delete;
+    MessageSink& operator=(const MessageSink&) = delete;
+    virtual ~MessageSink();
+
+    // One message as a box shows it; the answer.
+    virtual int Show(const MessageBoxRequest& request) = 0;
+    // Whether a person at a window sees the messages as they come. A run
+    // without windows is read from its output lines: what a reporter says
+    // there anyway, or what only matters at a window, it does not report.
+    virtual bool Attended() const = 0;
+
+    // Something to be acknowledged (type gives the icon): no owner, the
+    // program's name as caption, detail below the text (may be empty).
+    void Report(const std::string& text, const std::string& detail, UINT type);
+    void Report(const std::string& text, UINT type) { Report(text, std::string(), type); }
+    // A question with the buttons of type; the answer (IDYES, IDNO ...).
+    int Ask(const std::string& text, UINT type);
+};
+
+// The process's sink: every message through ShowMessage, so the installed
+// service shows it; attended in window mode.
+PLATFORM_API MessageSink& ProcessMessageSink();
+
+// The sink's test form: records every message and answers from a queue of
+// scripted answers, then with the default button. Shows nothing.
+class PLATFORM_API CMessageRecorder : public MessageSink {
+public:
+    int Show(const MessageBoxRequest& request) override;
+    bool Attended() const override { return attended; }
 
     std::vector<MessageBoxRequest> requests;
     std::deque<int> answers;
+    // A recorder standing for a run without windows says so.
+    bool attended = true;
+};
+
+// For tests: while it lives, the recorder is the process's box service, so
+// it records every box shown by anyone (as the window box would be given it).
+class PLATFORM_API CMessageBoxRecorder : public CMessageRecorder {
+public:
+    CMessageBoxRecorder();
+    ~CMessageBoxRecorder() override;
 
 private:
     MessageBoxHandler m_previous;
@@ -103,6 +147,8 @@ private:
 
 } // namespace Platform
 
+// The Win32-shaped calls the platform layer keeps for code written against
+// them; new code uses Platform::ShowMessage or a MessageSink.
 // The message box (through Platform::ShowMessage); a null caption takes the
 // program's name (the application title; "Error" before one is set).
 PLATFORM_API int MessageBox(HWND owner, const char* text, const char* caption, UINT type);

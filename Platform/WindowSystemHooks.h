@@ -33,5 +33,8 @@ PLATFORM_API bool IsWindowSystemLoaded();
 
 // Set by the window system when it starts (window or headless mode).
 PLATFORM_API void SetWindowModeFlag(bool windowMode);
+// The flag: true while the window system runs in window mode (also
+// Platform/Gui/Application.h, for code of the window layer).
+PLATFORM_API bool IsWindowMode();
 
 } // namespace Platform

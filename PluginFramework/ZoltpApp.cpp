@@ -30,7 +30,9 @@ void ZoltpConsole::Close() {
     m_opened = false;
 }
 
-CZoltpApp::CZoltpApp() = default;
+// The plug-in object is the outermost entry of a plug-in: what it is not
+// told otherwise reaches the process's sink.
+CZoltpApp::CZoltpApp() : m_messages(&Platform::ProcessMessageSink()) {}
 
 CZoltpApp::~CZoltpApp() {
     // The document may reach the application part while it goes.
@@ -46,6 +48,14 @@ LRESULT CZoltpApp::SendHostMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 void CZoltpApp::SetDocument(CZoltpDocument* document) {
     if (document != m_document.get())
         m_document.reset(document);
+    if (m_document)
+        m_document->SetMessageSink(*m_messages);
+}
+
+void CZoltpApp::SetMessageSink(Platform::MessageSink& sink) {
+    m_messages = &sink;
+    if (m_document)
+        m_document->SetMessageSink(sink);
 }
 
 void CZoltpApp::SetPluginFile(CZoltpPluginFile* pluginFile) {
@@ -86,14 +96,15 @@ void CZoltpApp::FreeLanguageLibrary() {
     m_languageLibrary = nullptr;
 }
 
-bool CZoltpApp::LoadPluginFile(const char* pluginFile, const std::string& errorFormat) {
+bool CZoltpApp::LoadPluginFile(const char* pluginFile, const std::string& errorFormat,
+                               Platform::MessageSink& messages) {
     if (!m_pluginFile)
         m_pluginFile = std::make_unique<CZoltpPluginFile>();
     std::string errorText;
     if (m_pluginFile->Load(pluginFile, errorText))
         return true;
     const std::string path = pluginFile ? ExpandPathMacros(pluginFile) : std::string();
-    AfxMessageBox(ZoltpFormatText(errorFormat, {path, errorText}), MB_OK | MB_ICONWARNING);
+    messages.Report(ZoltpFormatText(errorFormat, {path, errorText}), MB_OK | MB_ICONWARNING);
     return false;
 }
 

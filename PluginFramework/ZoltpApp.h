@@ -10,6 +10,10 @@
 class CZoltpDocument;
 class CZoltpPluginFile;
 
+namespace Platform {
+class MessageSink;
+}
+
 // A console stream of the plug-in's own. Plug-ins write their lines to the
 // process's standard output instead, so it is normally never opened.
 class ZoltpConsole {
@@ -51,7 +55,14 @@ public:
     HMODULE GetLanguageLibrary() const { return m_languageLibrary; }
 
     // The application part owns both; setting another (or null) deletes the one held.
+    // A document set is handed the application part's message sink.
     void SetDocument(CZoltpDocument* document);
+
+    // Where the plug-in's readers and document tell the user what went wrong:
+    // the process's sink unless another is set (a test's recorder), also
+    // handed to the document held. The sink must outlive its use.
+    Platform::MessageSink& GetMessageSink() const { return *m_messages; }
+    void SetMessageSink(Platform::MessageSink& sink);
     void SetPluginFile(CZoltpPluginFile* pluginFile);
 
 protected:
@@ -64,9 +75,11 @@ protected:
     // Gives the module record back to the built-in resources.
     void FreeLanguageLibrary();
     // Reads the plug-in file (a new reader when there is none). When it cannot be read,
-    // shows errorFormat with its first %s filled with the file's path and the second with
-    // the reader's reason in a warning box; the plug-in goes on with empty entries.
-    bool LoadPluginFile(const char* pluginFile, const std::string& errorFormat);
+    // reports errorFormat with its first %s filled with the file's path and the second
+    // with the reader's reason as a warning into messages; the plug-in goes on with
+    // empty entries.
+    bool LoadPluginFile(const char* pluginFile, const std::string& errorFormat,
+                        Platform::MessageSink& messages);
 
     HWND m_hostFrame = nullptr;
     std::unique_ptr<CZoltpDocument> m_document;
@@ -76,6 +89,7 @@ protected:
     LANGID m_langId = 0;
     ZoltpConsole m_console;
     HMODULE m_languageLibrary = nullptr;
+    Platform::MessageSink* m_messages;
 };
 
 // The application part of the library's plug-in object; null before ZoltpStartPlugin

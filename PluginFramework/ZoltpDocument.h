@@ -14,6 +14,10 @@
 class CZoltpApp;
 struct ZoltCRole;
 
+namespace Platform {
+class MessageSink;
+}
+
 // Where a document reports its lines.
 typedef void (*LogCallback)(const ZoltpLogMessage* message);
 
@@ -133,6 +137,13 @@ public:
     const std::string& GetProjectPath() const { return m_projectPath; }
     void SetProjectPath(const std::string& path) { m_projectPath = path; }
 
+    // Where the document tells the user of what it meets outside a reading
+    // (files of the installation, files a setting names): handed by the
+    // plug-in object that holds it. Null for a document on its own, which
+    // has nobody to tell and only logs.
+    Platform::MessageSink* GetMessageSink() const { return m_messages; }
+    void SetMessageSink(Platform::MessageSink& sink) { m_messages = &sink; }
+
 protected:
     // The save every document does: by the extension of path (exactly "tvc" or "xml"),
     // the configs' Save or Export with version; an export also gets the plug-in's style
@@ -147,6 +158,7 @@ protected:
 
     bool m_modified = false;
     std::string m_projectPath;
+    Platform::MessageSink* m_messages = nullptr;
 };
 
 // The file a style sheet is copied from for a language: the sheet itself for

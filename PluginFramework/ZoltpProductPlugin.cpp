@@ -43,10 +43,16 @@ bool ZoltpReadProjectChip(const char* projectFile, std::string* vendor, std::str
     return true;
 }
 
-void ZoltpShowErrors(ZoltErrors& errors) {
-    for (const std::string& text : errors)
-        Platform::ShowError(text);
+void ZoltpShowErrors(ZoltErrors& errors, Platform::MessageSink& messages) {
+    for (const std::string& text : errors) {
+        if (!text.empty())
+            messages.Report(text, MB_OK | MB_ICONERROR);
+    }
     errors.clear();
+}
+
+void ZoltpShowErrors(ZoltErrors& errors) {
+    ZoltpShowErrors(errors, Platform::ProcessMessageSink());
 }
 
 template <class Kind> CZoltpProductPlugin<Kind>::CZoltpProductPlugin(const ResourceIds& ids) : m_ids(ids) {
@@ -84,7 +90,7 @@ int CZoltpProductPlugin<Kind>::Start(const ZoltpHostInfo* host, const ZoltpChipI
         CZoltpModuleResource resources;
         errorFormat = ZoltpLoadString(m_ids.pluginFileError);
     }
-    LoadPluginFile(pluginFile, errorFormat);
+    LoadPluginFile(pluginFile, errorFormat, GetMessageSink());
     m_started = true;
     return 0;
 }
@@ -122,7 +128,7 @@ template <class Kind> bool CZoltpProductPlugin<Kind>::SaveProject(const char* pa
         return false;
     ZoltErrors errors;
     const bool saved = document->SaveAs(path, errors);
-    ZoltpShowErrors(errors);
+    ZoltpShowErrors(errors, GetMessageSink());
     return saved;
 }
 
@@ -147,10 +153,10 @@ template <class Kind> int CZoltpProductPlugin<Kind>::NewProject(const char* init
         document->Reset();
         ZoltErrors errors;
         document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str(), errors);
-        ZoltpShowErrors(errors);
+        ZoltpShowErrors(errors, GetMessageSink());
         if (initialProjectFile)
             document->Open(initialProjectFile, errors);
-        ZoltpShowErrors(errors);
+        ZoltpShowErrors(errors, GetMessageSink());
     }
     CreateForms();
     return 0;

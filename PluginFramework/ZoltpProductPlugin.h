@@ -26,8 +26,11 @@ bool ZoltpReadProjectChip(const char* projectFile, std::string* vendor, std::str
                           std::string* target, ZoltErrors& errors);
 
 // The one place a plug-in shows what its readers and writers returned: each
-// text as one error box (an "Error: " line without a window), in order; the
+// text as one error to acknowledge, reported into messages in order (the
+// process's sink shows a box, or an "Error: " line without a window); the
 // list is emptied.
+void ZoltpShowErrors(ZoltErrors& errors, Platform::MessageSink& messages);
+// The same into the process's sink, for entries not yet handed a sink.
 void ZoltpShowErrors(ZoltErrors& errors);
 
 // What the plug-in object of every product shares, whatever its kind: the
@@ -52,7 +55,8 @@ public:
 
     // Keeps the host and chip records, registers the module's resources,
     // loads the language library (once), reads the version block and the
-    // plug-in file (shown in a warning box when it cannot be read); 0.
+    // plug-in file (a warning into the object's message sink when it cannot
+    // be read); 0.
     int Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip, const char* pluginFile) override;
     // Destroys the pages, frees the language library and deletes the object.
     void Finish() override;

@@ -89,3 +89,63 @@ TEST(MessageBox, EveryHelperGoesThroughTheOneEntry) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Error: XMLException Error at file \"a.xml\", line 2   Message: expected <\n");
 }
+
+// The forms of asking the user give the box the same request: what the
+// Win32-shaped call asked for, the new call and the process's sink ask for.
+TEST(MessageBox, EveryFormOfAskingGivesTheSameRequest) {
+    Platform::SetApplicationTitle("KuvoConfigurator");
+    const UINT types[] = {MB_OK, MB_ICONERROR | MB_TOPMOST, MB_ICONWARNING | MB_YESNO,
+                          MB_ICONINFORMATION | MB_YESNOCANCEL | MB_DEFBUTTON3};
+    for (const UINT type : types) {
+        Platform::CMessageBoxRecorder recorder;
+        const std::string text = "Cannot read a.tvc\nline 2";
+        MessageBox(nullptr, text.c_str(), nullptr, type);
+        EXPECT_EQ(Platform::ShowMessage(text, type), Platform::DefaultMessageBoxAnswer(type));
+        EXPECT_EQ(Platform::ProcessMessageSink().Ask(text, type), Platform::DefaultMessageBoxAnswer(type));
+        Platform::ProcessMessageSink().Report(text, type);
+        ASSERT_EQ(recorder.requests.size(), 4u) << std::hex << type;
+        for (const Platform::MessageBoxRequest& request : recorder.requests) {
+            EXPECT_EQ(request.text, text);
+            EXPECT_EQ(request.detail, "");
+            EXPECT_EQ(request.caption, "KuvoConfigurator");
+            EXPECT_EQ(request.owner, nullptr);
+            EXPECT_EQ(request.type, type);
+            EXPECT_TRUE(request.defaultCaption);
+        }
+    }
+    Platform::SetApplicationTitle("");
+}
+
+// A sink handed to a reporter is the only thing that hears it: a recorder
+// records and answers, and no box of the process opens.
+TEST(MessageSink, ARecorderHearsItAllAndNoBoxOpens) {
+    Platform::CMessageBoxRecorder boxes;
+    Platform::CMessageRecorder sink;
+    Platform::MessageSink& reporter = sink;
+    EXPECT_TRUE(reporter.Attended());
+    reporter.Report("Cannot use the file", "a.pem: no certificate", MB_ICONERROR | MB_TOPMOST);
+    sink.answers = {IDNO};
+    EXPECT_EQ(reporter.Ask("Turn it off?", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(reporter.Ask("Again?", MB_YESNO | MB_DEFBUTTON2), IDNO)
+        << "the default once the queue is empty";
+    EXPECT_TRUE(boxes.requests.empty());
+    ASSERT_EQ(sink.requests.size(), 3u);
+    EXPECT_EQ(sink.requests[0].text, "Cannot use the file");
+    EXPECT_EQ(sink.requests[0].detail, "a.pem: no certificate");
+    EXPECT_EQ(sink.requests[0].type, MB_ICONERROR | MB_TOPMOST);
+    EXPECT_TRUE(sink.requests[0].defaultCaption);
+    EXPECT_EQ(sink.requests[1].type, MB_YESNO | MB_ICONQUESTION);
+    sink.attended = false;
+    EXPECT_FALSE(reporter.Attended());
+}
+
+// Without a window the process's sink is not attended, and what is reported
+// to it still becomes the one failure line of the headless service.
+TEST(MessageSink, TheProcessSinkWithoutAWindowPrintsTheLine) {
+    EXPECT_FALSE(Platform::ProcessMessageSink().Attended());
+    testing::internal::CaptureStderr();
+    Platform::ProcessMessageSink().Report("Cannot open a.tvc", "no such file", MB_ICONERROR);
+    Platform::ProcessMessageSink().Report("second\nline", MB_ICONWARNING);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Error: Cannot open a.tvc: no such file\nError: second line\n");
+}

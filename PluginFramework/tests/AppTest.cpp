@@ -3,6 +3,8 @@
 
 #include "FakePlugin.h"
 
+#include "PluginFramework/ZoltpProductPlugin.h"
+
 #include "Platform/Gui/Resources.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Window.h"
@@ -75,4 +77,64 @@ TEST(PluginFileAtStart, AMissingFileWarnsWithThePathAndTheReason) {
               "\"/r/cfg/Middle/none.plugin\", line 0, column 0\n   Message: Failed to open file");
     EXPECT_EQ(plugin->GetPluginFile()->GetDexmlFile(), "");
     ZoltpEntry::Finish();
+}
+
+namespace {
+
+// The reader's step of a plug-in object, open to the test.
+struct CReadingApp : CZoltpApp {
+    using CZoltpApp::LoadPluginFile;
+};
+
+} // namespace
+
+// A reader tells the sink it is handed and opens no box of its own.
+TEST(PluginFileAtStart, TheWarningGoesToTheSinkGivenAndNoBoxOpens) {
+    Platform::CMessageBoxRecorder boxes;
+    Platform::CMessageRecorder given;
+    CReadingApp app;
+    EXPECT_FALSE(app.LoadPluginFile("/nonexistent/none.plugin", "File %s: %s", given));
+    EXPECT_TRUE(boxes.requests.empty());
+    ASSERT_EQ(given.requests.size(), 1u);
+    EXPECT_EQ(given.requests[0].text.rfind("File /nonexistent/none.plugin: XMLException", 0), 0u)
+        << given.requests[0].text;
+    EXPECT_EQ(given.requests[0].type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(given.requests[0].owner, nullptr);
+    EXPECT_TRUE(given.requests[0].defaultCaption);
+}
+
+// The document of a plug-in object reports where the object does: the
+// process's sink at first, the one set later, whichever came first.
+TEST(PluginFileAtStart, TheDocumentIsHandedTheObjectsSink) {
+    CZoltpApp app;
+    EXPECT_EQ(&app.GetMessageSink(), &Platform::ProcessMessageSink());
+    app.SetDocument(new CFakeDocument);
+    EXPECT_EQ(app.GetDocument()->GetMessageSink(), &Platform::ProcessMessageSink());
+    Platform::CMessageRecorder recorder;
+    app.SetMessageSink(recorder);
+    EXPECT_EQ(app.GetDocument()->GetMessageSink(), &recorder);
+    app.SetDocument(new CFakeDocument);
+    EXPECT_EQ(app.GetDocument()->GetMessageSink(), &recorder);
+    EXPECT_EQ(CFakeDocument().GetMessageSink(), nullptr) << "a document on its own has nobody to tell";
+}
+
+// What readers returned reaches the sink of the entry that shows it, as the
+// error box Platform::ShowError asks for, each text once and in order.
+TEST(PluginFileAtStart, ReadersErrorsAreShownIntoTheSinkGiven) {
+    Platform::CMessageBoxRecorder boxes;
+    Platform::ShowError("reference");
+    Platform::CMessageRecorder sink;
+    ZoltErrors errors = {"first", "", "second"};
+    ZoltpShowErrors(errors, sink);
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(boxes.requests.size(), 1u) << "only the reference box";
+    ASSERT_EQ(sink.requests.size(), 2u);
+    EXPECT_EQ(sink.requests[0].text, "first");
+    EXPECT_EQ(sink.requests[1].text, "second");
+    for (const Platform::MessageBoxRequest& request : sink.requests) {
+        EXPECT_EQ(request.type, boxes.requests[0].type);
+        EXPECT_EQ(request.owner, boxes.requests[0].owner);
+        EXPECT_EQ(request.detail, boxes.requests[0].detail);
+        EXPECT_TRUE(request.defaultCaption);
+    }
 }

@@ -92,7 +92,7 @@ public:
         ++starts;
         KeepHostInfo(host);
         if (pluginFile)
-            LoadPluginFile(pluginFile, "Error: File %s\nMessage: %s");
+            LoadPluginFile(pluginFile, "Error: File %s\nMessage: %s", GetMessageSink());
         return startResult;
     }
     void Finish() override { delete this; }

@@ -511,7 +511,7 @@ public:
         ZoltpRegisterModuleResources(&TinyResources(), TINY_NAME);
         const bool language = LoadLanguageLibrary();
         m_version = CTalFileVersion::FromFile(GetPluginModulePath());
-        LoadPluginFile(pluginFile, "Error: File %s\nMessage: %s");
+        LoadPluginFile(pluginFile, "Error: File %s\nMessage: %s", GetMessageSink());
         m_settings.Read(GetPluginFile()->GetPath());
         logCall("Start " + std::to_string(GetLangId()) + " " + m_vendor + "|" + m_chip + "|" + m_target +
                 " language=" + (language ? "yes" : "no"));

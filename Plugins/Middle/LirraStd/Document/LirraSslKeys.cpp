@@ -6,7 +6,6 @@
 #include "LirraParams.h"
 
 #include "Common/PathUtils.h"
-#include "Platform/Gui/Application.h"
 #include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltpApp.h"
 
@@ -224,10 +223,10 @@ int CLirraParams::Forwarding(const char* key, int index, int, void* value) {
 
 std::string CLirraStdDocument::GetDerFile(const std::string& path, CertificateSlot slot) {
     const std::string file = path.empty() ? path : ResolveProjectPath(path);
-    return DerFileOf(file, slot, m_derFiles, [](const std::string& text) {
+    return DerFileOf(file, slot, m_derFiles, [this](const std::string& text) {
         // A headless run is never held up by a box: the text is a line of the output.
-        if (Platform::IsWindowMode())
-            MessageBox(nullptr, text.c_str(), nullptr, MB_TOPMOST | MB_ICONERROR);
+        if (m_messages && m_messages->Attended())
+            m_messages->Report(text, MB_TOPMOST | MB_ICONERROR);
         else
             LogLine(&LogOutput, text, ZOLTP_LOG_ERROR);
     });

@@ -57,14 +57,14 @@ int CLirraStd::OpenProject(const char* projectFile) {
         ZoltErrors errors;
         ZoltpReadProjectChip(projectFile, &m_vendor, &m_chipName, &m_target, errors);
         const ZoltErrors fileErrors = errors;
-        ZoltpShowErrors(errors);
+        ZoltpShowErrors(errors, GetMessageSink());
         document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str(), errors);
-        ZoltpShowErrors(errors);
+        ZoltpShowErrors(errors, GetMessageSink());
         opened = document->Open(projectFile, errors);
         // A fault of the file the chip's reading has shown is not shown twice.
         for (const std::string& shown : fileErrors)
             errors.erase(std::remove(errors.begin(), errors.end(), shown), errors.end());
-        ZoltpShowErrors(errors);
+        ZoltpShowErrors(errors, GetMessageSink());
     }
     CreateForms();
     if (opened)

@@ -4,7 +4,6 @@
 #include "LirraHost.h"
 
 #include "Common/PathUtils.h"
-#include "Platform/Gui/Application.h"
 #include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginFile.h"
@@ -104,12 +103,12 @@ bool CLirraStdDocument::LoadDescription(const char* descriptionFile, ZoltErrors&
 void CLirraStdDocument::TellInstallationProblem() const {
     // A window shows it when the project opens; a headless run has the line
     // of the generation alone.
-    if (!Platform::IsWindowMode())
+    if (!m_messages || !m_messages->Attended())
         return;
     std::string file;
     std::string cause;
     if (FindInstallationProblem(file, cause))
-        MessageBox(nullptr, InstallationProblemText(file, cause).c_str(), nullptr, MB_ICONERROR);
+        m_messages->Report(InstallationProblemText(file, cause), MB_ICONERROR);
 }
 
 std::string CLirraStdDocument::InstallationProblemText(const std::string& file, const std::string& cause) {

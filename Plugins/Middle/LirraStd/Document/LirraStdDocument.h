@@ -161,7 +161,8 @@ public:
     const CZoltMemUsageList& GetMemUsageList() const { return m_memUsage; }
     CLirraLuaBinder& GetLuaBinder() { return m_luaBinder; }
     // A DER file of a certificate or key file for the generator (DerFileOf);
-    // what cannot be used is shown in a box, or logged in a headless run.
+    // what cannot be used is reported into the document's message sink when
+    // someone at a window reads it, else logged as an error line.
     std::string GetDerFile(const std::string& path, CertificateSlot slot);
     const CLirraDerFiles& GetDerFiles() const { return m_derFiles; }
     // While the scripts of a feature the project does not use run (CFG_LIRRA_FEATURE_UNUSED).
@@ -240,7 +241,8 @@ protected:
     // naming the missing file, and true.
     bool ReportMissingFeature(LogCallback cb) const;
 
-    // In a window, a box with the installation's problem, if any.
+    // The installation's problem, if any, into the message sink when someone
+    // at a window reads it (a headless run has the generation's line alone).
     void TellInstallationProblem() const;
 
     std::vector<CpuCoreInfo> m_cores;

@@ -171,6 +171,30 @@ TEST(Description, AFailedLoadLeavesTheDefaults) {
     EXPECT_TRUE(fs::is_empty(out));
 }
 
+// The installation's problem is for someone at a window: the document
+// reports it into its sink when that is attended, and never opens a box.
+TEST(Description, TheInstallationProblemGoesToAnAttendedSinkOnly) {
+    for (const bool attended : {true, false}) {
+        CLirraPlugin lirra;
+        Platform::CMessageRecorder sink;
+        sink.attended = attended;
+        lirra.Plugin()->SetMessageSink(sink);
+        const std::string description = lirra.folder + "/LirraStd.dexml";
+        testsupport::WriteFile(description, "<Settings><Configurations>");
+        lirra.New();
+        EXPECT_TRUE(lirra.boxes.texts.empty()) << attended;
+        EXPECT_TRUE(lirra.host.lines.empty()) << attended;
+        ASSERT_EQ(sink.requests.size(), attended ? 1u : 0u);
+        if (attended) {
+            EXPECT_EQ(sink.requests[0].text, Cp932("エラー: TCP/IPのインストールのファイル \"") +
+                                                 description +
+                                                 Cp932("\" を使えません。(line 1: unexpected end of data)"));
+            EXPECT_EQ(sink.requests[0].type, MB_ICONERROR);
+        }
+        lirra.Plugin()->SetMessageSink(Platform::ProcessMessageSink());
+    }
+}
+
 TEST(Description, ThePppExtensionBesideTheLibraryTheSslBesideTheDescription) {
     Description d;
     d.interface = R"(<Category name="Interface">

@@ -192,6 +192,28 @@ TEST(SslKeys, AFileThatCannotBeReadIsALineNotABox) {
     EXPECT_EQ(document->GetDerFiles().GetFolder(), "");
 }
 
+// The document tells the sink its plug-in object hands it: someone at a
+// window gets the text as an error to acknowledge, and nothing else opens a
+// box or writes a line.
+TEST(SslKeys, AFileThatCannotBeReadIsReportedToTheDocumentsSink) {
+    SslFixture f;
+    Platform::CMessageRecorder sink;
+    f.lirra.Plugin()->SetMessageSink(sink);
+    CLirraStdDocument* document = f.lirra.Document();
+    f.lirra.host.lines.clear();
+    EXPECT_EQ(Text(document, "CFG_SSL_RCERT_INFO_PATH", 1), "");
+    // A file that reads is said nothing of.
+    EXPECT_NE(Text(document, "CFG_SSL_RCERT_INFO_PATH", 0), "");
+    ASSERT_EQ(sink.requests.size(), 1u);
+    const std::string path = f.lirra.Configs().ssl.rootCertificates[1].path;
+    EXPECT_NE(sink.requests[0].text.find("\"" + path + "\""), std::string::npos) << sink.requests[0].text;
+    EXPECT_EQ(sink.requests[0].type, MB_TOPMOST | MB_ICONERROR);
+    EXPECT_TRUE(sink.requests[0].defaultCaption);
+    EXPECT_TRUE(f.lirra.boxes.texts.empty());
+    EXPECT_TRUE(f.lirra.host.lines.empty());
+    f.lirra.Plugin()->SetMessageSink(Platform::ProcessMessageSink());
+}
+
 // A file is PEM, DER or Base64 of DER, or it is reported: never passed on
 // as if it were DER.
 TEST(SslKeys, CertificateFilesThatCannotBeDecoded) {
