@@ -1,6 +1,6 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/GPIOView.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
 #include "PluginFramework/ZoltpApp.h"

@@ -1,7 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/TimerView.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/CpuNumbers.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuNumbers.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
 #include "Platform/Gui/Controls.h"
