@@ -1,5 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Document/CortexARDocument.h"
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
+
 #include "PluginFramework/ZoltCRole.h"
 #include "PluginFramework/ZoltpApp.h"
 
@@ -62,7 +64,7 @@ const struct {
     const char* key;
     ZoltCRole role;
 } kCoreAnswers[] = {
-    {"CFG_LOWPOWER_SLEEP", kSigned},
+    {RZAKeys::kLowPowerSleep.key, kSigned},
     {"CFG_CPU_EXC_COUNT", kSigned},
     {"CFG_CPU_EXCNO", ZoltCRole::Integer(ZoltCType::kUInt32)},
     {"CFG_CPU_EXCTYP", ZoltCRole::String()},
@@ -92,7 +94,7 @@ int CCortexARDocument::GetCpuParam(const char* key, int, int index, int, void* v
         const CZoltCpuCortexA* core = GetCore(index);
         return core ? AnswerInteger(value, core->*range.field) : 0;
     }
-    if (std::strcmp(key, "CFG_LOWPOWER_SLEEP") == 0) {
+    if (std::strcmp(key, RZAKeys::kLowPowerSleep.key) == 0) {
         const CPU::Standard::CZoltCpuCortexA* core = GetCore(index);
         return core ? AnswerInteger(value, core->lowPowerSleep ? 1 : 0) : 0;
     }

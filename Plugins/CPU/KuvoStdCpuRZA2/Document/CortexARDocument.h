@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CortexARConfigs.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Document/KuvoStdCpuDocBase.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CortexARConfigs.h"
 
 #include <string>
 

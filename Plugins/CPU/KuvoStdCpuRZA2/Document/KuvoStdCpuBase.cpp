@@ -1,8 +1,8 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Document/KuvoStdCpuBase.h"
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/KuvoStdCpuDocBase.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuPaths.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/KuvoStdCpuConfigsBase.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/Document/KuvoStdCpuDocBase.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/PluginResourceTable.h"
 
 #include "PluginFramework/ZoltpDocument.h"

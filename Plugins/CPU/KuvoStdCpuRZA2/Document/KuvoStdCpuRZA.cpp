@@ -1,7 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Document/KuvoStdCpuRZA.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/Model/PluginResourceTable.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/PluginResourceTable.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
 

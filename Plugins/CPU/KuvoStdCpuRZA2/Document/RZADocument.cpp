@@ -1,8 +1,9 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuPaths.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Document/KuvoStdCpuBase.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuPaths.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/PluginResourceTable.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAValueChecks.h"
 
 #include "PluginFramework/ZoltScriptEngine.h"
@@ -249,25 +250,26 @@ bool CRZADocument::Validate(LogCallback cb) {
                 add(object, {{key, std::to_string(level)}}, levelMessage);
         };
         if (configs->timer.enable)
-            checkLevel("Timer", "CFG_TIM_IPL", configs->timer.ipl);
+            checkLevel("Timer", RZAKeys::kTimerLevel.key, configs->timer.ipl);
         for (size_t i = 0; i < configs->uarts.size(); ++i) {
             const CUart& uart = configs->uarts[i];
             if (!uart.enable)
                 continue;
             const std::string object = Numbered("UART%d", int(i));
-            checkLevel(object, "CFG_UART_IPL", uart.ipl);
+            checkLevel(object, RZAKeys::kUartLevel.key, uart.ipl);
             if (uart.devid.empty())
-                add(object, {{"CFG_UARTID", ""}}, ZoltpLoadString(IDS_RZA_DEVICE_ID_EMPTY));
+                add(object, {{RZAKeys::kUartDeviceId, ""}}, ZoltpLoadString(IDS_RZA_DEVICE_ID_EMPTY));
             if (!(uart.rxbufsz > uart.xoff && uart.xoff > uart.xon))
                 add(object,
-                    {{"CFG_UART_RXBUFSZ", std::to_string(uart.rxbufsz)},
-                     {"CFG_UART_XOFF", std::to_string(uart.xoff)},
-                     {"CFG_UART_XON", std::to_string(uart.xon)}},
+                    {{RZAKeys::kUartRxBuffer.key, std::to_string(uart.rxbufsz)},
+                     {RZAKeys::kUartXoff.key, std::to_string(uart.xoff)},
+                     {RZAKeys::kUartXon.key, std::to_string(uart.xon)}},
                     ZoltpLoadString(IDS_RZA_FLOW_LEVELS));
         }
         for (size_t i = 0; i < configs->ethers.size(); ++i)
             if (configs->ethers[i].enable)
-                checkLevel(Numbered("Ethernet%d", int(i)), "CFG_ETHER_INTILVL", configs->ethers[i].intlvl);
+                checkLevel(Numbered("Ethernet%d", int(i)), RZAKeys::kEtherLevel.key,
+                           configs->ethers[i].intlvl);
         CopyEtherTasksFromKernel();
         for (std::string& line : RZACheckValues(*settings, *configs, settings->gpioRead, log, &reported))
             messages.push_back(std::move(line));
@@ -301,7 +303,7 @@ std::vector<std::string> CRZADocument::DescriptionValueFaults() const {
         const std::string problem = ZoltCRoleProblem(ZoltCRole::OptionalAddress(), registers);
         if (!problem.empty())
             lines.push_back(ZoltpFormatText(ZoltpLoadString(IDS_RZA_DESCRIPTION_VALUE),
-                                            {m_descriptionPath, Numbered("UART%d", i), "CFG_UART_REG",
+                                            {m_descriptionPath, Numbered("UART%d", i), RZAKeys::kUartRegister,
                                              ZoltpShownValue(registers), problem}));
     }
     return lines;
@@ -333,7 +335,7 @@ std::vector<std::string> CRZADocument::KernelDependentChecks(const RZAReported& 
     // The OS timer counts one tick of the kernel at the P1 clock in 32 bits.
     int tick = 0;
     if (configs->timer.enable && (configs->clock.mode == 0 || configs->clock.mode == 1) &&
-        !reported.count({"Clock", "CFG_RZ_P1_CLK"}) && AskKernelInteger("CFG_TICK", 0, tick)) {
+        !reported.count({"Clock", RZAKeys::kP1Clock}) && AskKernelInteger("CFG_TICK", 0, tick)) {
         CClock clock = configs->clock;
         clock.Compute();
         // As the generator counts it: in double precision, written rounded.
@@ -341,7 +343,8 @@ std::vector<std::string> CRZADocument::KernelDependentChecks(const RZAReported& 
         if (counts >= double(std::numeric_limits<uint32_t>::max()) + 0.5) {
             char shown[32];
             std::snprintf(shown, sizeof shown, "%.0f", counts);
-            add("Timer", {{"CFG_RZ_P1_CLK", std::to_string(clock.p1clk)}, {"CFG_TICK", std::to_string(tick)}},
+            add("Timer",
+                {{RZAKeys::kP1Clock, std::to_string(clock.p1clk)}, {"CFG_TICK", std::to_string(tick)}},
                 ZoltpFormatText(ZoltpLoadString(IDS_RZA_TICK_TOO_LONG), {shown}));
         }
     }
@@ -366,9 +369,12 @@ std::vector<std::string> CRZADocument::KernelDependentChecks(const RZAReported& 
         const char* id;
         const char* routine;
     } kinds[] = {
-        {"CFG_TSK_COUNT", "CFG_TSKID", "CFG_TASK"},   {"CFG_CYC_COUNT", "CFG_CYCID", "CFG_CYCHDR"},
-        {"CFG_ALM_COUNT", "CFG_ALMID", "CFG_ALMHDR"}, {"CFG_ISR_COUNT", "CFG_ISRID", "CFG_ISR"},
-        {"CFG_DEV_COUNT", "CFG_DEVID", "CFG_DEVHDR"}, {"CFG_DEV_COUNT", "CFG_DEVID", "CFG_CTRBLK"},
+        {RZAKeys::kKernelTaskCount, "CFG_TSKID", "CFG_TASK"},
+        {"CFG_CYC_COUNT", "CFG_CYCID", "CFG_CYCHDR"},
+        {"CFG_ALM_COUNT", "CFG_ALMID", "CFG_ALMHDR"},
+        {RZAKeys::kKernelIsrCount, "CFG_ISRID", "CFG_ISR"},
+        {RZAKeys::kKernelDeviceCount, "CFG_DEVID", "CFG_DEVHDR"},
+        {RZAKeys::kKernelDeviceCount, "CFG_DEVID", "CFG_CTRBLK"},
         {"CFG_OVR_COUNT", nullptr, "CFG_OVRHDR"},
     };
     std::vector<std::pair<std::string, std::string>> taken; // name, what uses it
@@ -427,8 +433,12 @@ void CRZADocument::CopyEtherTasks(size_t first, size_t end) {
         for (const auto& wanted : tasks) {
             Kernel::Standard::CZoltTask task;
             task.set_tskid(wanted.id);
-            ZoltpParamRequest request{
-                "CFG_TSK_OBJECT", ZOLTP_VALUE_INT, Kernel::kZoltObjectByIdentity, 0, &task, nullptr};
+            ZoltpParamRequest request{RZAKeys::kKernelTaskObject,
+                                      ZOLTP_VALUE_INT,
+                                      Kernel::kZoltObjectByIdentity,
+                                      0,
+                                      &task,
+                                      nullptr};
             if (SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&request)) != 1)
                 continue;
             wanted.priority = int(task.itskpri());

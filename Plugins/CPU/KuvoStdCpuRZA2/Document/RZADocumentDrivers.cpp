@@ -50,7 +50,8 @@ void CRZADocument::SyncEtherObjects(int channel, bool use) {
     CRZAConfigs* configs = GetRZAConfigs();
     const CEther* ether = configs ? configs->GetEther(channel) : nullptr;
     if (const CRZASettings* settings = GetRZASettings(); settings && ether)
-        RZASendDriverObjects(SyncMessage(use), RZAEtherObjects(*settings, channel, ether->intlvl), &SendToHost);
+        RZASendDriverObjects(SyncMessage(use), RZAEtherObjects(*settings, channel, ether->intlvl),
+                             &SendToHost);
 }
 
 void CRZADocument::UpdateEtherIsrs(int channel, const CEther& ether) {
@@ -79,8 +80,9 @@ void CRZADocument::SyncDriverObjects() {
         return;
     CRZADriverObjects objects = RZADriverObjects(*settings, *configs);
     const auto used = [&](const CRZADriverObject& made) {
-        return std::any_of(objects.used.begin(), objects.used.end(),
-                           [&](const CRZADriverObject& u) { return RZASameKernelObject(u.object, made.object); });
+        return std::any_of(objects.used.begin(), objects.used.end(), [&](const CRZADriverObject& u) {
+            return RZASameKernelObject(u.object, made.object);
+        });
     };
     objects.unused.erase(std::remove_if(objects.unused.begin(), objects.unused.end(), used),
                          objects.unused.end());

@@ -4,6 +4,7 @@
 
 #include "Common/StringUtils.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Document/KuvoStdCpuBase.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 
 #include "PluginFramework/ZoltpApp.h"
 
@@ -44,9 +45,9 @@ const Declared kCpuAnswers[] = {
     {"CFG_CPU_CORE", ZoltCRole::String()},
 };
 
-const Declared kClockAnswers[] = {{"CFG_RZ_CLK_RATIO", kSigned}};
+const Declared kClockAnswers[] = {{RZAKeys::kRatioText, kSigned}};
 
-const Declared kTimerAnswers[] = {{"CFG_TIM_USE", kSigned}};
+const Declared kTimerAnswers[] = {{RZAKeys::kTimerUse.parameter, kSigned}};
 
 // The counts are #defines; a pin's values are bytes of the pins' table.
 const Declared kPortAnswers[] = {
@@ -60,11 +61,11 @@ const Declared kPortAnswers[] = {
 const Declared kUartAnswers[] = {
     {"CFG_UART_COUNT", kSigned},
     {"CFG_PERIPH_UART", kSigned},
-    {"CFG_UART_USE", kSigned},
+    {RZAKeys::kUartUse.parameter, kSigned},
     {"CFG_PERIPH_UART_USE", kSigned},
-    {"CFG_UARTID", ZoltCRole::IdName()},
+    {RZAKeys::kUartDeviceId, ZoltCRole::IdName()},
     {"CFG_PERIPH_UARTID", ZoltCRole::IdName()},
-    {"CFG_UART_REG", ZoltCRole::OptionalAddress()},
+    {RZAKeys::kUartRegister, ZoltCRole::OptionalAddress()},
 };
 
 const Declared kEtherAnswers[] = {
@@ -193,7 +194,7 @@ int CRZADocument::GetClockParam(const char* key, int, int, int, void* value) {
         for (const RZANumber<CClock>& number : *numbers)
             if (Is(key, number.QueryKey()))
                 return AnswerInteger(value, Low32(uint64_t(number.Value(clock))));
-    if (Is(key, "CFG_RZ_CLK_RATIO")) {
+    if (Is(key, RZAKeys::kRatioText)) {
         // Another mode has no ratio: answered, nothing written.
         if (clock.mode == 0)
             return AnswerInteger(value, clock.ratio0);
@@ -208,7 +209,7 @@ int CRZADocument::GetTimerParam(const char* key, int, int, int, void* value) {
     const CRZAConfigs* configs = GetRZAConfigs();
     if (!configs)
         return 0;
-    if (Is(key, "CFG_TIM_USE"))
+    if (Is(key, RZAKeys::kTimerUse.parameter))
         return AnswerInteger(value, configs->timer.enable ? 1 : 0);
     for (const RZANumber<CTimer>& number : CTimer::Numbers())
         if (Is(key, number.QueryKey()))
@@ -271,9 +272,9 @@ int CRZADocument::GetUartParam(const char* key, int, int index, int, void* value
         const DEXML::CZoltDexmlStdUart* uart = settings ? settings->GetUART() : nullptr;
         return AnswerText(value, uart ? uart->driver.GetInitName() : std::string());
     }
-    const bool use = Is(key, "CFG_PERIPH_UART_USE") || Is(key, "CFG_UART_USE");
-    const bool id = Is(key, "CFG_PERIPH_UARTID") || Is(key, "CFG_UARTID");
-    const bool reg = Is(key, "CFG_UART_REG");
+    const bool use = Is(key, "CFG_PERIPH_UART_USE") || Is(key, RZAKeys::kUartUse.parameter);
+    const bool id = Is(key, "CFG_PERIPH_UARTID") || Is(key, RZAKeys::kUartDeviceId);
+    const bool reg = Is(key, RZAKeys::kUartRegister);
     int CUart::*field = nullptr;
     for (const RZANumber<CUart>& number : CUart::Numbers())
         if (Is(key, number.QueryKey()))

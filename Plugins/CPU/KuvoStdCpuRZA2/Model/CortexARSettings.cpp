@@ -1,6 +1,5 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/CortexARSettings.h"
 
-
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpProductPlugin.h"
 

@@ -1,6 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAConfigs.h"
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuNumbers.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 
 #include "PluginFramework/ZoltSettingReading.h"
 
@@ -56,10 +57,14 @@ void CRZAConfigs::ApplyDescription(CKuvoStdCpuSettingsBase* description) {
     timer.name.clear();
 
     const CGPIOSettings& gpioDescription = settings->gpio;
-    const int pdr = SelectedData(gpioDescription.GetPortDir(), "CFG_PDR", "IDC_CB_DIR");
-    const int pmr = SelectedData(gpioDescription.GetPortMode(), "CFG_PMR", "IDC_CB_PMR");
-    const int podr = SelectedData(gpioDescription.GetOutput(), "CFG_PODR", "IDC_CB_OUTPUT");
-    const int pidr = SelectedData(gpioDescription.GetInput(), "CFG_PIDR", "IDC_CB_INPUT");
+    const int pdr = SelectedData(gpioDescription.GetPortDir(), RZAKeys::kPinDirection.parameter,
+                                 RZAKeys::kPinDirection.control);
+    const int pmr =
+        SelectedData(gpioDescription.GetPortMode(), RZAKeys::kPinMode.parameter, RZAKeys::kPinMode.control);
+    const int podr =
+        SelectedData(gpioDescription.GetOutput(), RZAKeys::kPinOutput.parameter, RZAKeys::kPinOutput.control);
+    const int pidr =
+        SelectedData(gpioDescription.GetInput(), RZAKeys::kPinInput.parameter, RZAKeys::kPinInput.control);
     // The model has 22 ports: a larger count reaches no further.
     const int ports = std::min(settings->GetPeripheralCount("port"), CGpio::kPortCount);
     for (int i = 0; i < ports; ++i) {

@@ -2,6 +2,7 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuDexmlSupport.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuNumbers.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/ZoltDexmlChipDual.h"
 
 #include <memory>
@@ -58,10 +59,10 @@ void CZoltDexmlStdTimer::Clear() {
 
 CZoltDexmlUIContainer& CZoltDexmlStdTimer::GetControls() {
     FillControls(controls, *this,
-                 {{"CFG_TIM_USE", "IDC_CHK_USE"},
-                  {"CFG_TIM_CH", "IDC_CB_CH"},
-                  {"CFG_TIM_IPL", "IDC_ED_IMASK"},
-                  {"CFG_TIM_CLKIN", "IDC_ED_CLKIN"}});
+                 {{RZAKeys::kTimerUse.parameter, RZAKeys::kTimerUse.control},
+                  {RZAKeys::kTimerChannel.parameter, RZAKeys::kTimerChannel.control},
+                  {RZAKeys::kTimerLevel.parameter, RZAKeys::kTimerLevel.control},
+                  {RZAKeys::kTimerClockIn.parameter, RZAKeys::kTimerClockIn.control}});
     return controls;
 }
 
@@ -100,13 +101,13 @@ void CZoltDexmlStdUart::Channel::Clear() {
 }
 
 std::string CZoltDexmlStdUart::Channel::GetDeviceId() const {
-    if (const CZoltDexmlElement* id = FindChild("CFG_UARTID"))
+    if (const CZoltDexmlElement* id = FindChild(RZAKeys::kUartDeviceId))
         return id->GetValue();
     return "DID_UART" + std::to_string(number);
 }
 
 std::string CZoltDexmlStdUart::Channel::GetRegister() const {
-    const CZoltDexmlElement* reg = FindChild("CFG_UART_REG");
+    const CZoltDexmlElement* reg = FindChild(RZAKeys::kUartRegister);
     return reg ? reg->GetValue() : std::string();
 }
 

@@ -6,6 +6,7 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/PluginResourceTable.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAConfigs.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettings.h"
 
 #include "PluginFramework/ZoltpApp.h"
@@ -108,7 +109,7 @@ CRZADriverObjects RZADriverObjects(const CRZASettings& settings, const CRZAConfi
     };
     const CTimer& timer = configs.timer;
     const std::vector<ZoltKeyValue> timerOff =
-        timer.enable ? std::vector<ZoltKeyValue>{Key("CFG_TIM_CH", timer.channel)}
+        timer.enable ? std::vector<ZoltKeyValue>{Key(RZAKeys::kTimerChannel.key, timer.channel)}
                      : std::vector{Enable(false)};
     if (const DEXML::CZoltDexmlStdTimer* description = settings.GetTimer())
         for (const CZoltIsr& isr : description->isrs) {
@@ -119,13 +120,13 @@ CRZADriverObjects RZADriverObjects(const CRZASettings& settings, const CRZAConfi
             take(false, {Made(CRZADriverSetting::kTimer, channel, isr)}, "Timer", timerOff, nullptr);
         }
     if (timer.enable) {
-        const ZoltKeyValue level = Key("CFG_TIM_IPL", timer.ipl);
+        const ZoltKeyValue level = Key(RZAKeys::kTimerLevel.key, timer.ipl);
         take(true, RZATimerObjects(settings, timer.channel, timer.ipl), "Timer",
-             {Enable(true), Key("CFG_TIM_CH", timer.channel)}, &level);
+             {Enable(true), Key(RZAKeys::kTimerChannel.key, timer.channel)}, &level);
     }
     for (size_t i = 0; i < configs.uarts.size(); ++i) {
         const CUart& uart = configs.uarts[i];
-        const ZoltKeyValue level = Key("CFG_UART_IPL", uart.ipl);
+        const ZoltKeyValue level = Key(RZAKeys::kUartLevel.key, uart.ipl);
         const size_t first = uart.enable ? objects.used.size() : objects.unused.size();
         take(uart.enable, RZAUartObjects(settings, int(i), uart.ipl), "UART" + std::to_string(i),
              {Enable(uart.enable)}, &level);
@@ -136,7 +137,7 @@ CRZADriverObjects RZADriverObjects(const CRZASettings& settings, const CRZAConfi
     }
     for (size_t i = 0; i < configs.ethers.size(); ++i) {
         const CEther& ether = configs.ethers[i];
-        const ZoltKeyValue level = Key("CFG_ETHER_INTILVL", ether.intlvl);
+        const ZoltKeyValue level = Key(RZAKeys::kEtherLevel.key, ether.intlvl);
         take(ether.enable, RZAEtherObjects(settings, int(i), ether.intlvl), "Ethernet" + std::to_string(i),
              {Enable(ether.enable)}, &level);
     }
@@ -172,7 +173,7 @@ template <class T> struct DriverKind;
 
 template <> struct DriverKind<CZoltIsr> {
     static constexpr UINT kName = IDS_RZA_KIND_ISR;
-    static constexpr const char* kCount = "CFG_ISR_COUNT";
+    static constexpr const char* kCount = RZAKeys::kKernelIsrCount;
     static constexpr const char* kObject = "CFG_ISR_OBJECT";
     static const std::string& Id(const CZoltIsr& o) { return o.isrid(); }
     static std::vector<Field<CZoltIsr>> Fields() {
@@ -187,8 +188,8 @@ template <> struct DriverKind<CZoltIsr> {
 
 template <> struct DriverKind<CZoltTask> {
     static constexpr UINT kName = IDS_RZA_KIND_TASK;
-    static constexpr const char* kCount = "CFG_TSK_COUNT";
-    static constexpr const char* kObject = "CFG_TSK_OBJECT";
+    static constexpr const char* kCount = RZAKeys::kKernelTaskCount;
+    static constexpr const char* kObject = RZAKeys::kKernelTaskObject;
     static const std::string& Id(const CZoltTask& o) { return o.tskid(); }
     static std::vector<Field<CZoltTask>> Fields() {
         return {{IDS_RZA_FIELD_ROUTINE, [](const CZoltTask& o) { return o.task(); }, true},
@@ -224,7 +225,7 @@ template <> struct DriverKind<CZoltMailbox> {
 
 template <> struct DriverKind<CZoltDev> {
     static constexpr UINT kName = IDS_RZA_KIND_DEVICE;
-    static constexpr const char* kCount = "CFG_DEV_COUNT";
+    static constexpr const char* kCount = RZAKeys::kKernelDeviceCount;
     static constexpr const char* kObject = "CFG_DEV_OBJECT";
     static const std::string& Id(const CZoltDev& o) { return o.devid(); }
     static std::vector<Field<CZoltDev>> Fields() {
@@ -373,8 +374,9 @@ std::vector<std::string> RZACompareDriverObjects(const CRZADriverObjects& object
         return nullptr;
     };
     const auto isUsed = [&](const RZAKernelObject& object) {
-        return std::any_of(objects.used.begin(), objects.used.end(),
-                           [&](const CRZADriverObject& used) { return RZASameKernelObject(used.object, object); });
+        return std::any_of(objects.used.begin(), objects.used.end(), [&](const CRZADriverObject& used) {
+            return RZASameKernelObject(used.object, object);
+        });
     };
     std::vector<std::string> lines;
     const auto add = [&](const CRZADriverObject& made, const std::vector<ZoltKeyValue>& keys, UINT text,
@@ -390,9 +392,9 @@ std::vector<std::string> RZACompareDriverObjects(const CRZADriverObjects& object
         const RZAKernelObject* held = inKernel(needed.object);
         // The device ID the channel's files name must be the device's.
         if (needed.namedId && !needed.namedId->empty() && *needed.namedId != id) {
-            add(needed, {{"CFG_UARTID", *needed.namedId}}, IDS_RZA_DEVICE_OF_KERNEL, {setting, id});
+            add(needed, {{RZAKeys::kUartDeviceId, *needed.namedId}}, IDS_RZA_DEVICE_OF_KERNEL, {setting, id});
             if (reported)
-                reported->insert({needed.owner, "CFG_UARTID"});
+                reported->insert({needed.owner, RZAKeys::kUartDeviceId});
         }
         if (held) {
             const Shown shown = Differences(needed.object, held, false);

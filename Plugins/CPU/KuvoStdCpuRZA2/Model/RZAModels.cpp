@@ -2,6 +2,7 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuNumbers.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZADexml.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltDexmlElement.h"
@@ -112,12 +113,12 @@ CClock::CClock() {
 // ratio as #defines compared with ints.
 const std::vector<RZANumber<CClock>>& CClock::Numbers() {
     static const std::vector<RZANumber<CClock>> numbers = {
-        {"CFG_RZ_EXTAL1", kUnsigned, nullptr, &CClock::extal1},
-        {"CFG_RZ_EXTAL2", kUnsigned, nullptr, &CClock::extal2},
-        {"CFG_RZ_MD_CLK", kSigned, &CClock::mode},
+        {RZAKeys::kExtal1.key, kUnsigned, nullptr, &CClock::extal1},
+        {RZAKeys::kExtal2.key, kUnsigned, nullptr, &CClock::extal2},
+        {RZAKeys::kClockMode.key, kSigned, &CClock::mode},
         // Asked as the ratio of the mode in use (CFG_RZ_CLK_RATIO).
-        {"CFG_RZ_CLK_RATIO0", kSigned, &CClock::ratio0, nullptr, ""},
-        {"CFG_RZ_CLK_RATIO1", kSigned, &CClock::ratio1, nullptr, ""},
+        {RZAKeys::kRatio0.key, kSigned, &CClock::ratio0, nullptr, ""},
+        {RZAKeys::kRatio1.key, kSigned, &CClock::ratio1, nullptr, ""},
     };
     return numbers;
 }
@@ -128,7 +129,7 @@ const std::vector<RZANumber<CClock>>& CClock::Clocks() {
         {"CFG_RZ_I_CLK", kUnsigned, nullptr, &CClock::iclk},
         {"CFG_RZ_G_CLK", kUnsigned, nullptr, &CClock::gclk},
         {"CFG_RZ_B_CLK", kUnsigned, nullptr, &CClock::bclk},
-        {"CFG_RZ_P1_CLK", kUnsigned, nullptr, &CClock::p1clk},
+        {RZAKeys::kP1Clock, kUnsigned, nullptr, &CClock::p1clk},
         {"CFG_RZ_P0_CLK", kUnsigned, nullptr, &CClock::p0clk},
     };
     return clocks;
@@ -142,16 +143,16 @@ CClock::CClock(const DEXML::CDexmlClock& description) {
         if (const auto* spin = dynamic_cast<const DEXML::CZoltDexmlSpinBox*>(element))
             field = uint64_t(int64_t(spin->GetPos())); // widened with its sign
     };
-    spinPos("CFG_EXTAL1", "IDC_ED_EXTAL1", extal1);
-    spinPos("CFG_EXTAL2", "IDC_ED_EXTAL2", extal2);
-    for (const char* button : {"IDC_RD_EXTAL1", "IDC_RD_EXTAL2"}) {
-        const DEXML::CZoltDexmlElement* element = Control(clock, "CFG_MD_CLK", button);
+    spinPos(RZAKeys::kExtal1.parameter, RZAKeys::kExtal1.control, extal1);
+    spinPos(RZAKeys::kExtal2.parameter, RZAKeys::kExtal2.control, extal2);
+    for (const char* button : {RZAKeys::kClockMode.control, RZAKeys::kClockModeExtal2}) {
+        const DEXML::CZoltDexmlElement* element = Control(clock, RZAKeys::kClockMode.parameter, button);
         const auto* radio = dynamic_cast<const DEXML::CZoltDexmlRadioButton*>(element);
         if (radio && radio->IsChecked())
             mode = ParseNumber(radio->GetData());
     }
-    SelectedComboData(Control(clock, "CFG_CLK_RATIO0", "IDC_CB_CLK_RATIO0"), ratio0);
-    SelectedComboData(Control(clock, "CFG_CLK_RATIO1", "IDC_CB_CLK_RATIO1"), ratio1);
+    SelectedComboData(Control(clock, RZAKeys::kRatio0.parameter, RZAKeys::kRatio0.control), ratio0);
+    SelectedComboData(Control(clock, RZAKeys::kRatio1.parameter, RZAKeys::kRatio1.control), ratio1);
 }
 
 void CClock::Reset() {
@@ -206,24 +207,24 @@ void CClock::Load(const pt::ptree& clockNode) {
 
 void CClock::Save(pt::ptree& clockNode, bool exportMode,
                   const DEXML::CZoltDexmlElement* clockCategory) const {
-    PutNumber(clockNode, "CFG_RZ_EXTAL1", extal1);
-    PutNumber(clockNode, "CFG_RZ_EXTAL2", extal2);
-    PutNumber(clockNode, "CFG_RZ_MD_CLK", mode);
+    PutNumber(clockNode, RZAKeys::kExtal1.key, extal1);
+    PutNumber(clockNode, RZAKeys::kExtal2.key, extal2);
+    PutNumber(clockNode, RZAKeys::kClockMode.key, mode);
     if (!exportMode) {
-        PutNumber(clockNode, "CFG_RZ_CLK_RATIO0", ratio0);
-        PutNumber(clockNode, "CFG_RZ_CLK_RATIO1", ratio1);
+        PutNumber(clockNode, RZAKeys::kRatio0.key, ratio0);
+        PutNumber(clockNode, RZAKeys::kRatio1.key, ratio1);
         return;
     }
     std::string text;
     bool found = false;
     if (mode == 0)
-        found =
-            FindComboItemText(Control(clockCategory, "CFG_CLK_RATIO0", "IDC_CB_CLK_RATIO0"), ratio0, text);
+        found = FindComboItemText(
+            Control(clockCategory, RZAKeys::kRatio0.parameter, RZAKeys::kRatio0.control), ratio0, text);
     else if (mode == 1)
-        found =
-            FindComboItemText(Control(clockCategory, "CFG_CLK_RATIO1", "IDC_CB_CLK_RATIO1"), ratio1, text);
+        found = FindComboItemText(
+            Control(clockCategory, RZAKeys::kRatio1.parameter, RZAKeys::kRatio1.control), ratio1, text);
     if (found)
-        clockNode.put("CFG_RZ_CLK_RATIO", text);
+        clockNode.put(RZAKeys::kRatioText, text);
 }
 
 void CTimer::Reset() {
@@ -233,8 +234,8 @@ void CTimer::Reset() {
 // The channel and the level are bytes of the timer's table.
 const std::vector<RZANumber<CTimer>>& CTimer::Numbers() {
     static const std::vector<RZANumber<CTimer>> numbers = {
-        {"CFG_TIM_CH", kByte, &CTimer::channel},
-        {"CFG_TIM_IPL", kByte, &CTimer::ipl},
+        {RZAKeys::kTimerChannel.key, kByte, &CTimer::channel},
+        {RZAKeys::kTimerLevel.key, kByte, &CTimer::ipl},
     };
     return numbers;
 }
@@ -269,11 +270,11 @@ void CPort::Read(const pt::ptree& portNode, int port) {
             continue;
         CZoltReadObject pinObject(name + "_" + std::to_string(m));
         Pin& pin = pins[size_t(m)];
-        pin.func = ReadPtreeNumber<uint8_t>(child.second, "CFG_FUNC", 0);
-        pin.pdr = ReadInt(child.second, "CFG_PDR", 0);
-        pin.pmr = ReadInt(child.second, "CFG_PMR", 0);
-        pin.podr = ReadInt(child.second, "CFG_PODR", 0);
-        pin.pidr = ReadInt(child.second, "CFG_PIDR", 0);
+        pin.func = ReadPtreeNumber<uint8_t>(child.second, RZAKeys::kPinFunction, 0);
+        pin.pdr = ReadInt(child.second, RZAKeys::kPinDirection.key, 0);
+        pin.pmr = ReadInt(child.second, RZAKeys::kPinMode.key, 0);
+        pin.podr = ReadInt(child.second, RZAKeys::kPinOutput.key, 0);
+        pin.pidr = ReadInt(child.second, RZAKeys::kPinInput.key, 0);
     }
 }
 
@@ -311,11 +312,11 @@ void CGpio::Write(pt::ptree& gpioNode, bool exportMode, int portCount,
             std::snprintf(name, sizeof name, "P%d_%d", i, m);
             pinNode.put("<xmlattr>.name", name);
             if (!exportMode) {
-                PutNumber(pinNode, "CFG_FUNC", int(pin.func));
-                PutNumber(pinNode, "CFG_PDR", pin.pdr);
-                PutNumber(pinNode, "CFG_PMR", pin.pmr);
-                PutNumber(pinNode, "CFG_PODR", pin.podr);
-                PutNumber(pinNode, "CFG_PIDR", pin.pidr);
+                PutNumber(pinNode, RZAKeys::kPinFunction, int(pin.func));
+                PutNumber(pinNode, RZAKeys::kPinDirection.key, pin.pdr);
+                PutNumber(pinNode, RZAKeys::kPinMode.key, pin.pmr);
+                PutNumber(pinNode, RZAKeys::kPinOutput.key, pin.podr);
+                PutNumber(pinNode, RZAKeys::kPinInput.key, pin.pidr);
                 continue;
             }
             // The export names each value by the text of its item; a value without one is left out.
@@ -326,20 +327,24 @@ void CGpio::Write(pt::ptree& gpioNode, bool exportMode, int portCount,
                 const DEXML::CZoltDexmlElement* combo;
                 int value;
             } fields[] = {
-                {"CFG_FUNC",
+                {RZAKeys::kPinFunction,
                  pinParameter ? pinParameter->FindChild("IDC_CB_FUNC" + std::to_string(m)) : nullptr,
                  int(pin.func)},
-                {"CFG_PDR",
-                 Control(description ? description->GetPortDir() : nullptr, "CFG_PDR", "IDC_CB_DIR"),
+                {RZAKeys::kPinDirection.key,
+                 Control(description ? description->GetPortDir() : nullptr, RZAKeys::kPinDirection.parameter,
+                         RZAKeys::kPinDirection.control),
                  pin.pdr},
-                {"CFG_PMR",
-                 Control(description ? description->GetPortMode() : nullptr, "CFG_PMR", "IDC_CB_PMR"),
+                {RZAKeys::kPinMode.key,
+                 Control(description ? description->GetPortMode() : nullptr, RZAKeys::kPinMode.parameter,
+                         RZAKeys::kPinMode.control),
                  pin.pmr},
-                {"CFG_PODR",
-                 Control(description ? description->GetOutput() : nullptr, "CFG_PODR", "IDC_CB_OUTPUT"),
+                {RZAKeys::kPinOutput.key,
+                 Control(description ? description->GetOutput() : nullptr, RZAKeys::kPinOutput.parameter,
+                         RZAKeys::kPinOutput.control),
                  pin.podr},
-                {"CFG_PIDR",
-                 Control(description ? description->GetInput() : nullptr, "CFG_PIDR", "IDC_CB_INPUT"),
+                {RZAKeys::kPinInput.key,
+                 Control(description ? description->GetInput() : nullptr, RZAKeys::kPinInput.parameter,
+                         RZAKeys::kPinInput.control),
                  pin.pidr},
             };
             for (const auto& field : fields) {
@@ -358,13 +363,13 @@ void CUart::Reset() {
 void CUart::Load(const pt::ptree& uartNode) {
     name = ReadPtreeText(uartNode, "<xmlattr>.name", "");
     enable = ReadPtreeBool(uartNode, "<xmlattr>.enable", false);
-    devid = ReadPtreeText(uartNode, "CFG_UARTID", "DID_UART");
+    devid = ReadPtreeText(uartNode, RZAKeys::kUartDeviceId, "DID_UART");
     ReadNumbers(*this, uartNode, CUart());
 }
 
 void CUart::Save(pt::ptree& uartNode) const {
     uartNode.put("<xmlattr>.enable", FormatPtreeBool(enable));
-    uartNode.put("CFG_UARTID", devid);
+    uartNode.put(RZAKeys::kUartDeviceId, devid);
     WriteNumbers(*this, uartNode);
 }
 
@@ -373,10 +378,14 @@ void CUart::Save(pt::ptree& uartNode) const {
 // (and the sizes array lengths).
 const std::vector<RZANumber<CUart>>& CUart::Numbers() {
     static const std::vector<RZANumber<CUart>> numbers = {
-        {"CFG_UART_IPL", kByte, &CUart::ipl},           {"CFG_UART_TXBUFSZ", kSigned, &CUart::txbufsz},
-        {"CFG_UART_RXBUFSZ", kSigned, &CUart::rxbufsz}, {"CFG_UART_XOFF", kSigned, &CUart::xoff},
-        {"CFG_UART_XON", kSigned, &CUart::xon},         {"CFG_UART_RTRG", kByte, &CUart::rtrg},
-        {"CFG_UART_TTRG", kByte, &CUart::ttrg},         {"CFG_UART_RSTRG", kByte, &CUart::rstrg},
+        {RZAKeys::kUartLevel.key, kByte, &CUart::ipl},
+        {RZAKeys::kUartTxBuffer.key, kSigned, &CUart::txbufsz},
+        {RZAKeys::kUartRxBuffer.key, kSigned, &CUart::rxbufsz},
+        {RZAKeys::kUartXoff.key, kSigned, &CUart::xoff},
+        {RZAKeys::kUartXon.key, kSigned, &CUart::xon},
+        {RZAKeys::kUartRxTrigger.key, kByte, &CUart::rtrg},
+        {RZAKeys::kUartTxTrigger.key, kByte, &CUart::ttrg},
+        {RZAKeys::kUartRtsTrigger.key, kByte, &CUart::rstrg},
     };
     return numbers;
 }
@@ -403,15 +412,16 @@ void CEther::Save(pt::ptree& etherNode) const {
 // are the kernel's, answered as ints: the CPU's files do not write them.
 const std::vector<RZANumber<CEther>>& CEther::Numbers() {
     static const std::vector<RZANumber<CEther>> numbers = {
-        {"CFG_ETHER_INTILVL", kByte, &CEther::intlvl, nullptr, "CFG_ETHER_INTLVL"},
-        {"CFG_ETHER_PHYID", kByte, &CEther::phyid},
-        {"CFG_ETHER_PHYMODE", kByte, &CEther::phymode},
-        {"CFG_ETHER_FILTERMODE", kByte, &CEther::filtermode},
-        {"CFG_ETHER_MIIMODE", kByte, &CEther::miimode},
-        {"CFG_ETHER_MDIOCLK", kUnsigned, nullptr, &CEther::mdioclk},
-        {"CFG_ETHER_TXBUFFERCNT", kHalf, &CEther::txbuffercnt},
-        {"CFG_ETHER_RXBUFFERCNT", kHalf, &CEther::rxbuffercnt},
-        {"CFG_ETHER_BUFFERSIZE", kSigned, &CEther::buffersize},
+        // The generators ask the level by the description's name of it.
+        {RZAKeys::kEtherLevel.key, kByte, &CEther::intlvl, nullptr, RZAKeys::kEtherLevel.parameter},
+        {RZAKeys::kEtherPhyId.key, kByte, &CEther::phyid},
+        {RZAKeys::kEtherPhyMode.key, kByte, &CEther::phymode},
+        {RZAKeys::kEtherFilterMode.key, kByte, &CEther::filtermode},
+        {RZAKeys::kEtherMiiMode.key, kByte, &CEther::miimode},
+        {RZAKeys::kEtherMdioClock.key, kUnsigned, nullptr, &CEther::mdioclk},
+        {RZAKeys::kEtherTxBuffers.key, kHalf, &CEther::txbuffercnt},
+        {RZAKeys::kEtherRxBuffers.key, kHalf, &CEther::rxbuffercnt},
+        {RZAKeys::kEtherBufferSize.key, kSigned, &CEther::buffersize},
         {"CFG_ETHER_CTLTASKPRI", kSigned, &CEther::ctltaskpri},
         {"CFG_ETHER_SNDTASKPRI", kSigned, &CEther::sndtaskpri},
         {"CFG_ETHER_RCVTASKPRI", kSigned, &CEther::rcvtaskpri},

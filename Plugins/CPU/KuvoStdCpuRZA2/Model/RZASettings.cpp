@@ -2,6 +2,7 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuDexmlSupport.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuPaths.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 
 #include "Common/PathUtils.h"
 
@@ -131,15 +132,15 @@ DEXML::CZoltDexmlUIContainer& CRZASettings::GetUartChannelControls(int i) {
     if (!channel)
         return EmptyContainer();
     DEXML::FillControls(channel->controls, *channel,
-                        {{"CFG_UART_USE", "IDC_CHK_USE"},
-                         {"CFG_UART_IPL", "IDC_ED_IMASK"},
-                         {"CFG_BUFSZ_TX", "IDC_ED_BUFSZ_TX"},
-                         {"CFG_BUFSZ_RX", "IDC_ED_BUFSZ_RX"},
-                         {"CFG_XOFF_LVL", "IDC_ED_XOFF_LVL"},
-                         {"CFG_XON_LVL", "IDC_ED_XON_LVL"},
-                         {"CFG_RTRG", "IDC_CB_RTRG"},
-                         {"CFG_TTRG", "IDC_CB_TTRG"},
-                         {"CFG_RSTRG", "IDC_CB_RSTRG"}});
+                        {{RZAKeys::kUartUse.parameter, RZAKeys::kUartUse.control},
+                         {RZAKeys::kUartLevel.parameter, RZAKeys::kUartLevel.control},
+                         {RZAKeys::kUartTxBuffer.parameter, RZAKeys::kUartTxBuffer.control},
+                         {RZAKeys::kUartRxBuffer.parameter, RZAKeys::kUartRxBuffer.control},
+                         {RZAKeys::kUartXoff.parameter, RZAKeys::kUartXoff.control},
+                         {RZAKeys::kUartXon.parameter, RZAKeys::kUartXon.control},
+                         {RZAKeys::kUartRxTrigger.parameter, RZAKeys::kUartRxTrigger.control},
+                         {RZAKeys::kUartTxTrigger.parameter, RZAKeys::kUartTxTrigger.control},
+                         {RZAKeys::kUartRtsTrigger.parameter, RZAKeys::kUartRtsTrigger.control}});
     return channel->controls;
 }
 
@@ -154,11 +155,11 @@ CTimer CRZASettings::GetTimerDefaults() const {
     if (!category)
         return timer;
     const DEXML::CZoltDexmlUIContainer& controls = category->GetControls();
-    CheckedState(controls.Find("IDC_CHK_USE"), timer.enable);
-    SelectedComboData(controls.Find("IDC_CB_CH"), timer.channel);
-    SpinPosition(controls.Find("IDC_ED_IMASK"), timer.ipl);
+    CheckedState(controls.Find(RZAKeys::kTimerUse.control), timer.enable);
+    SelectedComboData(controls.Find(RZAKeys::kTimerChannel.control), timer.channel);
+    SpinPosition(controls.Find(RZAKeys::kTimerLevel.control), timer.ipl);
     int32_t clkin = 0;
-    if (SpinPosition(controls.Find("IDC_ED_CLKIN"), clkin))
+    if (SpinPosition(controls.Find(RZAKeys::kTimerClockIn.control), clkin))
         timer.clkin = uint64_t(int64_t(clkin)); // widened with its sign
     return timer;
 }
@@ -170,15 +171,15 @@ CUart CRZASettings::GetUartDefaults(int i) {
     if (!channel)
         return uart;
     const DEXML::CZoltDexmlUIContainer& controls = GetUartChannelControls(i);
-    CheckedState(controls.Find("IDC_CHK_USE"), uart.enable);
-    SpinPosition(controls.Find("IDC_ED_IMASK"), uart.ipl);
-    SpinPosition(controls.Find("IDC_ED_BUFSZ_TX"), uart.txbufsz);
-    SpinPosition(controls.Find("IDC_ED_BUFSZ_RX"), uart.rxbufsz);
-    SpinPosition(controls.Find("IDC_ED_XOFF_LVL"), uart.xoff);
-    SpinPosition(controls.Find("IDC_ED_XON_LVL"), uart.xon);
+    CheckedState(controls.Find(RZAKeys::kUartUse.control), uart.enable);
+    SpinPosition(controls.Find(RZAKeys::kUartLevel.control), uart.ipl);
+    SpinPosition(controls.Find(RZAKeys::kUartTxBuffer.control), uart.txbufsz);
+    SpinPosition(controls.Find(RZAKeys::kUartRxBuffer.control), uart.rxbufsz);
+    SpinPosition(controls.Find(RZAKeys::kUartXoff.control), uart.xoff);
+    SpinPosition(controls.Find(RZAKeys::kUartXon.control), uart.xon);
     uart.devid = channel->GetDeviceId();
-    SelectedComboData(controls.Find("IDC_CB_RTRG"), uart.rtrg);
-    SelectedComboData(controls.Find("IDC_CB_TTRG"), uart.ttrg);
-    SelectedComboData(controls.Find("IDC_CB_RSTRG"), uart.rstrg);
+    SelectedComboData(controls.Find(RZAKeys::kUartRxTrigger.control), uart.rtrg);
+    SelectedComboData(controls.Find(RZAKeys::kUartTxTrigger.control), uart.ttrg);
+    SelectedComboData(controls.Find(RZAKeys::kUartRtsTrigger.control), uart.rstrg);
     return uart;
 }

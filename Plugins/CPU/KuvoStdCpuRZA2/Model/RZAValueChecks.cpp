@@ -3,6 +3,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuNumbers.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/PluginResourceTable.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAConfigs.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
@@ -89,13 +90,16 @@ void CheckCounts(CFindings& findings, const CRZASettings& settings, const CRZACo
 
 void CheckClock(CFindings& findings, const CRZASettings& settings, const CClock& clock) {
     const DEXML::CZoltDexmlElement* category = settings.GetClock();
-    findings.Check("Clock", "CFG_RZ_EXTAL1", int64_t(clock.extal1),
-                   RZAAllowedBy(Control(category, "CFG_EXTAL1", "IDC_ED_EXTAL1"), kHertz));
-    findings.Check("Clock", "CFG_RZ_EXTAL2", int64_t(clock.extal2),
-                   RZAAllowedBy(Control(category, "CFG_EXTAL2", "IDC_ED_EXTAL2"), kHertz));
-    const ZoltSettingLimits modes = RZAAllowedBy(category ? category->FindChild("CFG_MD_CLK") : nullptr,
-                                                 ZoltSettingLimits::Choices({0, 1}));
-    findings.Check("Clock", "CFG_RZ_MD_CLK", clock.mode, modes);
+    findings.Check(
+        "Clock", RZAKeys::kExtal1.key, int64_t(clock.extal1),
+        RZAAllowedBy(Control(category, RZAKeys::kExtal1.parameter, RZAKeys::kExtal1.control), kHertz));
+    findings.Check(
+        "Clock", RZAKeys::kExtal2.key, int64_t(clock.extal2),
+        RZAAllowedBy(Control(category, RZAKeys::kExtal2.parameter, RZAKeys::kExtal2.control), kHertz));
+    const ZoltSettingLimits modes =
+        RZAAllowedBy(category ? category->FindChild(RZAKeys::kClockMode.parameter) : nullptr,
+                     ZoltSettingLimits::Choices({0, 1}));
+    findings.Check("Clock", RZAKeys::kClockMode.key, clock.mode, modes);
     // Only the ratio of the mode in use is written.
     const struct {
         const char* key;
@@ -103,10 +107,10 @@ void CheckClock(CFindings& findings, const CRZASettings& settings, const CClock&
         const char* control;
         int value;
         size_t rows;
-    } ratios[] = {
-        {"CFG_RZ_CLK_RATIO0", "CFG_CLK_RATIO0", "IDC_CB_CLK_RATIO0", clock.ratio0, clock.multipliers0.size()},
-        {"CFG_RZ_CLK_RATIO1", "CFG_CLK_RATIO1", "IDC_CB_CLK_RATIO1", clock.ratio1,
-         clock.multipliers1.size()}};
+    } ratios[] = {{RZAKeys::kRatio0.key, RZAKeys::kRatio0.parameter, RZAKeys::kRatio0.control, clock.ratio0,
+                   clock.multipliers0.size()},
+                  {RZAKeys::kRatio1.key, RZAKeys::kRatio1.parameter, RZAKeys::kRatio1.control, clock.ratio1,
+                   clock.multipliers1.size()}};
     if (clock.mode != 0 && clock.mode != 1)
         return;
     const auto& ratio = ratios[clock.mode];
@@ -127,14 +131,16 @@ void CheckTimer(CFindings& findings, const CRZASettings& settings, const CTimer&
     if (!timer.enable)
         return;
     const DEXML::CZoltDexmlElement* category = settings.GetTimer();
-    findings.Check("Timer", "CFG_TIM_CH", timer.channel,
-                   RZAAllowedBy(Control(category, "CFG_TIM_CH", "IDC_CB_CH"), kByte));
+    findings.Check(
+        "Timer", RZAKeys::kTimerChannel.key, timer.channel,
+        RZAAllowedBy(Control(category, RZAKeys::kTimerChannel.parameter, RZAKeys::kTimerChannel.control),
+                     kByte));
 }
 
 void CheckUart(CFindings& findings, const DEXML::CZoltDexmlElement* channel, const CUart& uart,
                const std::string& object) {
     if (!uart.devid.empty())
-        findings.Identifier(object, "CFG_UARTID", uart.devid);
+        findings.Identifier(object, RZAKeys::kUartDeviceId, uart.devid);
     const struct {
         const char* key;
         int value;
@@ -142,13 +148,19 @@ void CheckUart(CFindings& findings, const DEXML::CZoltDexmlElement* channel, con
         const char* control;
         ZoltSettingLimits fallback;
     } values[] = {
-        {"CFG_UART_TXBUFSZ", uart.txbufsz, "CFG_BUFSZ_TX", "IDC_ED_BUFSZ_TX", kLength},
-        {"CFG_UART_RXBUFSZ", uart.rxbufsz, "CFG_BUFSZ_RX", "IDC_ED_BUFSZ_RX", kLength},
-        {"CFG_UART_XOFF", uart.xoff, "CFG_XOFF_LVL", "IDC_ED_XOFF_LVL", kLevel32},
-        {"CFG_UART_XON", uart.xon, "CFG_XON_LVL", "IDC_ED_XON_LVL", kLevel32},
-        {"CFG_UART_RTRG", uart.rtrg, "CFG_RTRG", "IDC_CB_RTRG", kByte},
-        {"CFG_UART_TTRG", uart.ttrg, "CFG_TTRG", "IDC_CB_TTRG", kByte},
-        {"CFG_UART_RSTRG", uart.rstrg, "CFG_RSTRG", "IDC_CB_RSTRG", kByte},
+        {RZAKeys::kUartTxBuffer.key, uart.txbufsz, RZAKeys::kUartTxBuffer.parameter,
+         RZAKeys::kUartTxBuffer.control, kLength},
+        {RZAKeys::kUartRxBuffer.key, uart.rxbufsz, RZAKeys::kUartRxBuffer.parameter,
+         RZAKeys::kUartRxBuffer.control, kLength},
+        {RZAKeys::kUartXoff.key, uart.xoff, RZAKeys::kUartXoff.parameter, RZAKeys::kUartXoff.control,
+         kLevel32},
+        {RZAKeys::kUartXon.key, uart.xon, RZAKeys::kUartXon.parameter, RZAKeys::kUartXon.control, kLevel32},
+        {RZAKeys::kUartRxTrigger.key, uart.rtrg, RZAKeys::kUartRxTrigger.parameter,
+         RZAKeys::kUartRxTrigger.control, kByte},
+        {RZAKeys::kUartTxTrigger.key, uart.ttrg, RZAKeys::kUartTxTrigger.parameter,
+         RZAKeys::kUartTxTrigger.control, kByte},
+        {RZAKeys::kUartRtsTrigger.key, uart.rstrg, RZAKeys::kUartRtsTrigger.parameter,
+         RZAKeys::kUartRtsTrigger.control, kByte},
     };
     for (const auto& v : values)
         findings.Check(object, v.key, v.value,
@@ -164,16 +176,22 @@ void CheckEther(CFindings& findings, const DEXML::CZoltDexmlElement* channel, co
         const char* control;
         ZoltSettingLimits fallback;
     } values[] = {
-        {"CFG_ETHER_PHYID", ether.phyid, "CFG_ETHER_PHYID", "IDC_ED_PHYID", Range(0, 31)},
-        {"CFG_ETHER_PHYMODE", ether.phymode, "CFG_ETHER_PHYMODE", "IDC_CB_PHY_MODE", kByte},
-        {"CFG_ETHER_FILTERMODE", ether.filtermode, "CFG_ETHER_FILTERMODE", "IDC_CB_FILTER_MODE", kByte},
-        {"CFG_ETHER_MIIMODE", ether.miimode, "CFG_ETHER_MIIMODE", "IDC_CB_MII_MODE", kByte},
-        {"CFG_ETHER_MDIOCLK", int64_t(ether.mdioclk), "CFG_ETHER_MDIOCLK", "IDC_ED_MDIOCLK", kHertz},
-        {"CFG_ETHER_TXBUFFERCNT", ether.txbuffercnt, "CFG_ETHER_TXBUFFERCNT", "IDC_ED_TX_BUFFER",
-         Range(1, 65535)},
-        {"CFG_ETHER_RXBUFFERCNT", ether.rxbuffercnt, "CFG_ETHER_RXBUFFERCNT", "IDC_ED_RX_BUFFER",
-         Range(1, 65535)},
-        {"CFG_ETHER_BUFFERSIZE", ether.buffersize, "CFG_ETHER_BUFFERSIZE", "IDC_ED_BUFFER_SIZE", kLength},
+        {RZAKeys::kEtherPhyId.key, ether.phyid, RZAKeys::kEtherPhyId.parameter, RZAKeys::kEtherPhyId.control,
+         Range(0, 31)},
+        {RZAKeys::kEtherPhyMode.key, ether.phymode, RZAKeys::kEtherPhyMode.parameter,
+         RZAKeys::kEtherPhyMode.control, kByte},
+        {RZAKeys::kEtherFilterMode.key, ether.filtermode, RZAKeys::kEtherFilterMode.parameter,
+         RZAKeys::kEtherFilterMode.control, kByte},
+        {RZAKeys::kEtherMiiMode.key, ether.miimode, RZAKeys::kEtherMiiMode.parameter,
+         RZAKeys::kEtherMiiMode.control, kByte},
+        {RZAKeys::kEtherMdioClock.key, int64_t(ether.mdioclk), RZAKeys::kEtherMdioClock.parameter,
+         RZAKeys::kEtherMdioClock.control, kHertz},
+        {RZAKeys::kEtherTxBuffers.key, ether.txbuffercnt, RZAKeys::kEtherTxBuffers.parameter,
+         RZAKeys::kEtherTxBuffers.control, Range(1, 65535)},
+        {RZAKeys::kEtherRxBuffers.key, ether.rxbuffercnt, RZAKeys::kEtherRxBuffers.parameter,
+         RZAKeys::kEtherRxBuffers.control, Range(1, 65535)},
+        {RZAKeys::kEtherBufferSize.key, ether.buffersize, RZAKeys::kEtherBufferSize.parameter,
+         RZAKeys::kEtherBufferSize.control, kLength},
     };
     for (const auto& v : values)
         findings.Check(object, v.key, v.value,
@@ -189,14 +207,16 @@ void CheckPins(CFindings& findings, const CRZASettings& settings, const CGpio& g
     const CGPIOSettings& description = settings.gpio;
     const int ports = std::min(settings.GetPeripheralCount("port"), CGpio::kPortCount);
     const ZoltSettingLimits anyByte = kByte;
-    const ZoltSettingLimits modes =
-        RZAAllowedBy(Control(description.GetPortMode(), "CFG_PMR", "IDC_CB_PMR"), anyByte);
-    const ZoltSettingLimits directions =
-        RZAAllowedBy(Control(description.GetPortDir(), "CFG_PDR", "IDC_CB_DIR"), anyByte);
-    const ZoltSettingLimits outputs =
-        RZAAllowedBy(Control(description.GetOutput(), "CFG_PODR", "IDC_CB_OUTPUT"), anyByte);
-    const ZoltSettingLimits inputs =
-        RZAAllowedBy(Control(description.GetInput(), "CFG_PIDR", "IDC_CB_INPUT"), anyByte);
+    const ZoltSettingLimits modes = RZAAllowedBy(
+        Control(description.GetPortMode(), RZAKeys::kPinMode.parameter, RZAKeys::kPinMode.control), anyByte);
+    const ZoltSettingLimits directions = RZAAllowedBy(
+        Control(description.GetPortDir(), RZAKeys::kPinDirection.parameter, RZAKeys::kPinDirection.control),
+        anyByte);
+    const ZoltSettingLimits outputs = RZAAllowedBy(
+        Control(description.GetOutput(), RZAKeys::kPinOutput.parameter, RZAKeys::kPinOutput.control),
+        anyByte);
+    const ZoltSettingLimits inputs = RZAAllowedBy(
+        Control(description.GetInput(), RZAKeys::kPinInput.parameter, RZAKeys::kPinInput.control), anyByte);
     // Every pin the chip has holds values of its lists; one it lacks only
     // matters when it is written, left as after reset it is not.
     for (int p = 0; p < ports; ++p) {
@@ -214,9 +234,10 @@ void CheckPins(CFindings& findings, const CRZASettings& settings, const CGpio& g
                 // The values that make it a pin to write.
                 std::vector<ZoltKeyValue> keys;
                 if (pin.func)
-                    keys.push_back({"CFG_FUNC", std::to_string(pin.func)});
-                for (const auto& value : {std::pair("CFG_PDR", pin.pdr), std::pair("CFG_PMR", pin.pmr),
-                                          std::pair("CFG_PODR", pin.podr)})
+                    keys.push_back({RZAKeys::kPinFunction, std::to_string(pin.func)});
+                for (const auto& value : {std::pair(RZAKeys::kPinDirection.key, pin.pdr),
+                                          std::pair(RZAKeys::kPinMode.key, pin.pmr),
+                                          std::pair(RZAKeys::kPinOutput.key, pin.podr)})
                     if (value.second)
                         keys.push_back({value.first, std::to_string(value.second)});
                 findings.Add(object, keys, ZoltpLoadString(IDS_RZA_NO_SUCH_PIN));
@@ -224,14 +245,15 @@ void CheckPins(CFindings& findings, const CRZASettings& settings, const CGpio& g
             }
             // The function in the low bits, the interrupt input in bit 6: no other bit is written.
             if (pin.func & ~0x47)
-                findings.Add(object, {{"CFG_FUNC", std::to_string(pin.func)}},
+                findings.Add(object, {{RZAKeys::kPinFunction, std::to_string(pin.func)}},
                              ZoltpProblemOutside(ZoltSettingLimits::Bits(0x47)));
             else
-                findings.Check(object, "CFG_FUNC", pin.func & 0x07, RZAAllowedBy(functions, anyByte));
-            findings.Check(object, "CFG_PMR", pin.pmr, modes);
-            findings.Check(object, "CFG_PDR", pin.pdr, directions);
-            findings.Check(object, "CFG_PODR", pin.podr, outputs);
-            findings.Check(object, "CFG_PIDR", pin.pidr, inputs);
+                findings.Check(object, RZAKeys::kPinFunction, pin.func & 0x07,
+                               RZAAllowedBy(functions, anyByte));
+            findings.Check(object, RZAKeys::kPinMode.key, pin.pmr, modes);
+            findings.Check(object, RZAKeys::kPinDirection.key, pin.pdr, directions);
+            findings.Check(object, RZAKeys::kPinOutput.key, pin.podr, outputs);
+            findings.Check(object, RZAKeys::kPinInput.key, pin.pidr, inputs);
         }
     }
 }
@@ -395,8 +417,8 @@ void CheckClocks(CRoleFindings& findings, const CClock& held) {
     CClock clock = held;
     clock.Compute();
     const bool first = clock.mode == 0;
-    const std::string input = first ? "CFG_RZ_EXTAL1" : "CFG_RZ_EXTAL2";
-    const std::string ratio = first ? "CFG_RZ_CLK_RATIO0" : "CFG_RZ_CLK_RATIO1";
+    const std::string input = first ? RZAKeys::kExtal1.key : RZAKeys::kExtal2.key;
+    const std::string ratio = first ? RZAKeys::kRatio0.key : RZAKeys::kRatio1.key;
     if (findings.Reported("Clock", input.c_str()) || findings.Reported("Clock", ratio.c_str()))
         return;
     for (const RZANumber<CClock>& number : CClock::Clocks()) {
@@ -415,15 +437,16 @@ void CheckEtherBuffers(CRoleFindings& findings, const CEther& ether, const std::
     // One array of the buffers each way: the target's arrays hold at most
     // what its ptrdiff_t counts.
     constexpr int64_t kLargestArray = std::numeric_limits<int32_t>::max();
-    for (const auto& count : {std::pair("CFG_ETHER_TXBUFFERCNT", ether.txbuffercnt),
-                              std::pair("CFG_ETHER_RXBUFFERCNT", ether.rxbuffercnt)}) {
-        if (findings.Reported(object, count.first) || findings.Reported(object, "CFG_ETHER_BUFFERSIZE") ||
-            count.second < 1 || ether.buffersize < 1)
+    for (const auto& count : {std::pair(RZAKeys::kEtherTxBuffers.key, ether.txbuffercnt),
+                              std::pair(RZAKeys::kEtherRxBuffers.key, ether.rxbuffercnt)}) {
+        if (findings.Reported(object, count.first) ||
+            findings.Reported(object, RZAKeys::kEtherBufferSize.key) || count.second < 1 ||
+            ether.buffersize < 1)
             continue;
         if (int64_t(count.second) * ether.buffersize > kLargestArray)
             findings.Add(object,
                          {{count.first, std::to_string(count.second)},
-                          {"CFG_ETHER_BUFFERSIZE", std::to_string(ether.buffersize)}},
+                          {RZAKeys::kEtherBufferSize.key, std::to_string(ether.buffersize)}},
                          ZoltpFormatText(ZoltpLoadString(IDS_RZA_BUFFERS_TOO_LARGE),
                                          {std::to_string(count.second), std::to_string(ether.buffersize),
                                           std::to_string(kLargestArray)}));
@@ -488,10 +511,10 @@ std::vector<std::string> RZACheckRoles(const CRZASettings& settings, const CRZAC
         if (!uart.enable)
             continue;
         const std::string object = Name("UART%d", int(i));
-        if (!findings.Reported(object, "CFG_UARTID")) {
+        if (!findings.Reported(object, RZAKeys::kUartDeviceId)) {
             const std::string problem = ZoltCRoleProblem(ZoltCRole::IdName(), uart.devid);
             if (!problem.empty())
-                findings.Add(object, {{"CFG_UARTID", uart.devid}}, problem);
+                findings.Add(object, {{RZAKeys::kUartDeviceId, uart.devid}}, problem);
         }
         findings.CheckNumbers(object, uart);
     }

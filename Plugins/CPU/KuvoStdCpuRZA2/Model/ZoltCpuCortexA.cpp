@@ -1,5 +1,6 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/ZoltCpuCortexA.h"
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/ZoltDexmlChipDual.h"
 
 #include "PluginFramework/PtreeValue.h"
@@ -74,7 +75,7 @@ void CZoltCpuCortexA::Copy(const CZoltCpuCortexA& other) {
 
 void CZoltCpuCortexA::Save(boost::property_tree::ptree& coreNode, bool) const {
     coreNode.put("<xmlattr>.id", name);
-    coreNode.put("CFG_LOWPOWER_SLEEP", FormatPtreeBool(lowPowerSleep));
+    coreNode.put(RZAKeys::kLowPowerSleep.key, FormatPtreeBool(lowPowerSleep));
     for (const auto& exception : exceptions)
         exception.Save(coreNode.add_child("Exception", boost::property_tree::ptree()), false);
 }
@@ -82,7 +83,7 @@ void CZoltCpuCortexA::Save(boost::property_tree::ptree& coreNode, bool) const {
 void CZoltCpuCortexA::Load(const boost::property_tree::ptree& coreNode) {
     name = ReadPtreeText(coreNode, "<xmlattr>.id", "");
     CZoltReadObject object(name);
-    lowPowerSleep = ReadPtreeBool(coreNode, "CFG_LOWPOWER_SLEEP", false);
+    lowPowerSleep = ReadPtreeBool(coreNode, RZAKeys::kLowPowerSleep.key, false);
     exceptions.clear();
     for (const auto& child : coreNode) {
         if (child.first != "Exception")

@@ -2,6 +2,7 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuDexmlSupport.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuNumbers.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 
 #include <memory>
 
@@ -160,7 +161,7 @@ CZoltDexmlUIContainer& CZoltDexmlCortexA::GetControls() {
     FillControls(controls, *this,
                  {{"CFG_INTNO", "IDC_ED_INTNO"},
                   {"CFG_IMASK", "IDC_ED_IMASK"},
-                  {"CFG_LOWPOWER_SLEEP", "IDC_CHK_SLEEP"}});
+                  {RZAKeys::kLowPowerSleep.parameter, RZAKeys::kLowPowerSleep.control}});
     return controls;
 }
 

@@ -1,6 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/CortexARView.h"
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
 #include "PluginFramework/Gui/ZoltpText.h"
@@ -145,7 +146,7 @@ GUI::ZoltpFormSpec LowpowerSpec() {
 CCortexARLowpower::CCortexARLowpower(int core)
     : CRZAPropertyPage(
           LowpowerSpec(),
-          {GUI::CheckRow(IDC_SLEEP, "IDC_CHK_SLEEP", "CFG_LOWPOWER_SLEEP",
+          {GUI::CheckRow(IDC_SLEEP, RZAKeys::kLowPowerSleep.control, RZAKeys::kLowPowerSleep.parameter,
                          GUI::Member(&CPU::Standard::CZoltCpuCortexA::lowPowerSleep))
                .Text(IDS_RZA_SLEEP_WHEN_IDLE)
                .At(7, 7, 97, 10)},

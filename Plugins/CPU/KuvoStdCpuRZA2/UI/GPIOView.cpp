@@ -1,6 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/GPIOView.h"
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
 #include "PluginFramework/ZoltpApp.h"
@@ -15,10 +16,9 @@ namespace {
 constexpr int kPins = CPort::kPinCount;
 
 // The names of pin k's function element and its parameter.
-const char* const kFunctionNames[kPins] = {"IDC_CB_FUNC0", "IDC_CB_FUNC1", "IDC_CB_FUNC2", "IDC_CB_FUNC3",
-                                           "IDC_CB_FUNC4", "IDC_CB_FUNC5", "IDC_CB_FUNC6", "IDC_CB_FUNC7"};
-const char* const kPinParameters[kPins] = {"CFG_P_0", "CFG_P_1", "CFG_P_2", "CFG_P_3",
-                                           "CFG_P_4", "CFG_P_5", "CFG_P_6", "CFG_P_7"};
+static_assert(kPins == RZAKeys::kPinsPerPort);
+const char* const* const kFunctionNames = RZAKeys::kPinFunctionControls;
+const char* const* const kPinParameters = RZAKeys::kPinParameters;
 
 constexpr uint8_t kIselBit = 0x40;
 constexpr uint8_t kFunctionBits = 0x07;
@@ -54,24 +54,25 @@ void AddPinRows(GUI::ZoltpBindingTable& rows, int k, short y) {
                             k, [](const Pin& p) { return p.func & kFunctionBits; },
                             [](Pin& p, int v) { p.func = uint8_t(v & kFunctionBits); }),
                         22, 74, 120));
-    rows.push_back(list(IDC_PIN_MODE + k, "IDC_CB_PMR", "CFG_PMR",
+    rows.push_back(list(IDC_PIN_MODE + k, RZAKeys::kPinMode.control, RZAKeys::kPinMode.parameter,
                         PinField(
                             k, [](const Pin& p) { return p.pmr; }, [](Pin& p, int v) { p.pmr = v; }),
                         104, 65, 60));
-    rows.push_back(list(IDC_PIN_DIRECTION + k, "IDC_CB_DIR", "CFG_PDR",
+    rows.push_back(list(IDC_PIN_DIRECTION + k, RZAKeys::kPinDirection.control,
+                        RZAKeys::kPinDirection.parameter,
                         PinField(
                             k, [](const Pin& p) { return p.pdr; }, [](Pin& p, int v) { p.pdr = v; }),
                         175, 35, 60));
-    rows.push_back(list(IDC_PIN_OUTPUT + k, "IDC_CB_OUTPUT", "CFG_PODR",
+    rows.push_back(list(IDC_PIN_OUTPUT + k, RZAKeys::kPinOutput.control, RZAKeys::kPinOutput.parameter,
                         PinField(
                             k, [](const Pin& p) { return p.podr; }, [](Pin& p, int v) { p.podr = v; }),
                         216, 35, 60));
-    rows.push_back(list(IDC_PIN_INPUT + k, "IDC_CB_INPUT", "CFG_PIDR",
+    rows.push_back(list(IDC_PIN_INPUT + k, RZAKeys::kPinInput.control, RZAKeys::kPinInput.parameter,
                         PinField(
                             k, [](const Pin& p) { return p.pidr; }, [](Pin& p, int v) { p.pidr = v; }),
                         256, 35, 60));
     rows.push_back(
-        CheckRow(IDC_PIN_ISEL + k, "IDC_CHK_ISEL", "CFG_ISEL",
+        CheckRow(IDC_PIN_ISEL + k, RZAKeys::kPinInterrupt.control, RZAKeys::kPinInterrupt.parameter,
                  PinField(
                      k, [](const Pin& p) { return (p.func & kIselBit) != 0 ? 1 : 0; },
                      [](Pin& p, int v) { p.func = uint8_t((p.func & ~kIselBit) | (v ? kIselBit : 0)); }))
@@ -107,11 +108,11 @@ DEXML::CZoltDexmlElement* FindPortElement(int port, const char* key, const char*
     const struct {
         const char* key;
         DEXML::CZoltDexmlElement* category;
-    } shared[] = {{"CFG_PMR", gpio.GetPortMode()},
-                  {"CFG_PDR", gpio.GetPortDir()},
-                  {"CFG_PODR", gpio.GetOutput()},
-                  {"CFG_PIDR", gpio.GetInput()},
-                  {"CFG_ISEL", gpio.GetIsel()}};
+    } shared[] = {{RZAKeys::kPinMode.parameter, gpio.GetPortMode()},
+                  {RZAKeys::kPinDirection.parameter, gpio.GetPortDir()},
+                  {RZAKeys::kPinOutput.parameter, gpio.GetOutput()},
+                  {RZAKeys::kPinInput.parameter, gpio.GetInput()},
+                  {RZAKeys::kPinInterrupt.parameter, gpio.GetIsel()}};
     const DEXML::CZoltDexmlElement* category = gpio.GetPort(port);
     for (const auto& s : shared)
         if (std::strcmp(s.key, key) == 0)

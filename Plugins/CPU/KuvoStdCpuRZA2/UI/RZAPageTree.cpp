@@ -1,7 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageTree.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Document/KuvoStdCpuRZA.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/Model/PluginResourceTable.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/PluginResourceTable.h"
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettings.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/ClockView.h"
