@@ -4,8 +4,6 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
-#include "PluginFramework/ZoltpApp.h"
-
 #include "Platform/Gui/Controls.h"
 
 #include <algorithm>
@@ -22,11 +20,6 @@ const char* const* const kPinParameters = RZAKeys::kPinParameters;
 
 constexpr uint8_t kIselBit = 0x40;
 constexpr uint8_t kFunctionBits = 0x07;
-
-CRZASettings* PluginSettings() {
-    auto* document = dynamic_cast<CRZADocument*>(GetPluginDocument());
-    return document ? document->GetRZASettings() : nullptr;
-}
 
 // A pin field of the port.
 template <class Get, class Set> GUI::ZoltpField PinField(int k, Get get, Set set) {
@@ -100,8 +93,9 @@ GUI::ZoltpBindingTable PortRows() {
 // The description element of a row of the port's page: the pin's function
 // list is in the port's own category; the other lists and the check box are
 // shared by every pin of every port.
-DEXML::CZoltDexmlElement* FindPortElement(int port, const char* key, const char* name) {
-    const CRZASettings* settings = PluginSettings();
+DEXML::CZoltDexmlElement* FindPortElement(const CRZADocument* document, int port, const char* key,
+                                          const char* name) {
+    const CRZASettings* settings = document ? document->GetRZASettings() : nullptr;
     if (!settings || !key || !name)
         return nullptr;
     const CGPIOSettings& gpio = settings->gpio;
@@ -120,14 +114,14 @@ DEXML::CZoltDexmlElement* FindPortElement(int port, const char* key, const char*
     return category ? category->FindParameterControl(key, name) : nullptr;
 }
 
-GUI::ZoltpFormSpec PortSpec(int port) {
+GUI::ZoltpFormSpec PortSpec(const CRZADocument* document, int port) {
     GUI::ZoltpFormSpec spec{IDD_GPIO_PORT, IDS_RZA_GPIO_PORT, GUI::ZoltpFormKind::Page, 393, 215};
     spec.placedGroups = true;
     // The lists are the description's: the columns are as wide as the
     // port's items need.
-    spec.comboItems = [port](const GUI::ZoltpBinding& row) {
+    spec.comboItems = [document, port](const GUI::ZoltpBinding& row) {
         std::vector<std::string> items;
-        DEXML::CZoltDexmlElement* element = FindPortElement(port, row.key, row.name);
+        DEXML::CZoltDexmlElement* element = FindPortElement(document, port, row.key, row.name);
         if (const DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr)
             for (const DEXML::CZoltDexmlComboBox::Item& item : combo->GetItems())
                 items.push_back(item.Shown());
@@ -138,11 +132,11 @@ GUI::ZoltpFormSpec PortSpec(int port) {
 
 } // namespace
 
-CPageGPIOPort::CPageGPIOPort(int port)
+CPageGPIOPort::CPageGPIOPort(CRZADocument* document, int port)
     : CRZAPropertyPage(
-          PortSpec(port), PortRows(), [this]() -> void* { return Port(); },
+          PortSpec(document, port), PortRows(), [this]() -> void* { return Port(); },
           [this](const GUI::ZoltpBinding& row) { return FindElement(row.key, row.name); }),
-      m_port(port) {
+      m_document(document), m_port(port) {
     for (int first : {IDC_PIN_FUNCTION, IDC_PIN_MODE, IDC_PIN_DIRECTION})
         MapControlRange(CBN_SELCHANGE, UINT(first), UINT(first + kPins - 1), [this, first](UINT id) {
             if (IsInitialised())
@@ -151,15 +145,14 @@ CPageGPIOPort::CPageGPIOPort(int port)
 }
 
 CPort* CPageGPIOPort::Port() const {
-    auto* document = dynamic_cast<CRZADocument*>(GetPluginDocument());
-    CRZAConfigs* configs = document ? document->GetRZAConfigs() : nullptr;
+    CRZAConfigs* configs = m_document ? m_document->GetRZAConfigs() : nullptr;
     if (!configs || m_port < 0 || m_port >= CGpio::kPortCount)
         return nullptr;
     return &configs->gpio.ports[size_t(m_port)];
 }
 
 DEXML::CZoltDexmlElement* CPageGPIOPort::FindElement(const char* key, const char* name) const {
-    return FindPortElement(m_port, key, name);
+    return FindPortElement(m_document, m_port, key, name);
 }
 
 void CPageGPIOPort::ApplyDescription() {
@@ -216,7 +209,7 @@ std::vector<std::unique_ptr<CRZAPropertyPage>> CGPIOView::MakePages() {
         std::clamp(settings ? settings->GetPeripheralCount("port") : 0, 0, int(CGPIOSettings::kPortCount));
     std::vector<std::unique_ptr<CRZAPropertyPage>> pages;
     for (int i = 0; i < count; ++i) {
-        auto page = std::make_unique<CPageGPIOPort>(i);
+        auto page = std::make_unique<CPageGPIOPort>(Document(), i);
         page->SetTabText(std::string("P") + CGPIOSettings::kPortCharacters[i]);
         pages.push_back(std::move(page));
     }
