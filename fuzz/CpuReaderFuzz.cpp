@@ -7,9 +7,9 @@
 #include "FuzzSupport.h"
 
 #include "Common/ChipFile.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZAConfigs.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZASettings.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/ZoltpPluginFileCpu.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAConfigs.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettings.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/ZoltpPluginFileCpu.h"
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/ClockView.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
 #include "PluginFramework/Gui/ZoltpText.h"
@@ -41,7 +42,8 @@ void AddClock(GUI::ZoltpBindingTable& rows, UINT label, short labelX, short labe
 GUI::ZoltpBindingTable ClockBindings() {
     using namespace GUI;
     ZoltpBindingTable rows = {
-        NumberRow(IDC_CLK_EXTAL1, IDC_CLK_EXTAL1_SPIN, "IDC_ED_EXTAL1", "CFG_EXTAL1", Member(&CClock::extal1))
+        NumberRow(IDC_CLK_EXTAL1, IDC_CLK_EXTAL1_SPIN, RZAKeys::kExtal1.control, RZAKeys::kExtal1.parameter,
+                  Member(&CClock::extal1))
             .Wide()
             .Style(ES_NUMBER)
             .Text(IDS_RZA_CLK_EXTAL_MODE0)
@@ -49,7 +51,8 @@ GUI::ZoltpBindingTable ClockBindings() {
             .LabelAt(65, 7, 61)
             .SpinAt(126, 28),
         Label(IDS_RZA_HZ, 143, 23, 16),
-        NumberRow(IDC_CLK_EXTAL2, IDC_CLK_EXTAL2_SPIN, "IDC_ED_EXTAL2", "CFG_EXTAL2", Member(&CClock::extal2))
+        NumberRow(IDC_CLK_EXTAL2, IDC_CLK_EXTAL2_SPIN, RZAKeys::kExtal2.control, RZAKeys::kExtal2.parameter,
+                  Member(&CClock::extal2))
             .Wide()
             .Style(ES_NUMBER)
             .Text(IDS_RZA_CLK_EXTAL_MODE1)
@@ -57,13 +60,13 @@ GUI::ZoltpBindingTable ClockBindings() {
             .LabelAt(163, 7, 61)
             .SpinAt(214, 29),
         Label(IDS_RZA_HZ, 236, 23, 16),
-        RadioRow(IDC_CLK_RD_EXTAL1, "IDC_RD_EXTAL1", "CFG_MD_CLK", Member(&CClock::mode),
-                 ZoltpChoice::DataEquals)
+        RadioRow(IDC_CLK_RD_EXTAL1, RZAKeys::kClockMode.control, RZAKeys::kClockMode.parameter,
+                 Member(&CClock::mode), ZoltpChoice::DataEquals)
             .Flags(ZB_UNCHECK_IF_MISSING)
             .At(98, 50, 16, 10)
             .Layout(ZL_NEW_GROUP),
-        RadioRow(IDC_CLK_RD_EXTAL2, "IDC_RD_EXTAL2", "CFG_MD_CLK", Member(&CClock::mode),
-                 ZoltpChoice::DataEquals)
+        RadioRow(IDC_CLK_RD_EXTAL2, RZAKeys::kClockModeExtal2, RZAKeys::kClockMode.parameter,
+                 Member(&CClock::mode), ZoltpChoice::DataEquals)
             .Flags(ZB_UNCHECK_IF_MISSING)
             .At(196, 50, 16, 10),
         // The clock tree: from each input down to the mode's factor, then
@@ -86,13 +89,13 @@ GUI::ZoltpBindingTable ClockBindings() {
     AddClock(rows, IDS_RZA_CLK_CKIO, 233, 16, IDC_CLK_CKIO, 73, 84);
     // The ratio's items name the CPU clock and all five ratios: the list
     // spans the page up to the clocks' column, its label above it.
-    rows.push_back(ComboRow(IDC_CLK_RATIO0, "IDC_CB_CLK_RATIO0", "CFG_CLK_RATIO0", Member(&CClock::ratio0),
-                            ZoltpComboRule::DataText)
+    rows.push_back(ComboRow(IDC_CLK_RATIO0, RZAKeys::kRatio0.control, RZAKeys::kRatio0.parameter,
+                            Member(&CClock::ratio0), ZoltpComboRule::DataText)
                        .Text(IDS_RZA_CLK_RATIO)
                        .At(12, 100, 216, 90)
                        .LabelAt(12, 89, 130));
-    rows.push_back(ComboRow(IDC_CLK_RATIO1, "IDC_CB_CLK_RATIO1", "CFG_CLK_RATIO1", Member(&CClock::ratio1),
-                            ZoltpComboRule::DataText)
+    rows.push_back(ComboRow(IDC_CLK_RATIO1, RZAKeys::kRatio1.control, RZAKeys::kRatio1.parameter,
+                            Member(&CClock::ratio1), ZoltpComboRule::DataText)
                        .At(12, 100, 216, 90)
                        .Hidden());
     AddClock(rows, IDS_RZA_CLK_ICLK, 233, 32, IDC_CLK_ICLK, 106, 117);

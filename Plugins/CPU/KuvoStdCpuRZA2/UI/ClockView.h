@@ -8,7 +8,7 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageBase.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZAModels.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAModels.h"
 
 #include <cstdint>
 #include <string>

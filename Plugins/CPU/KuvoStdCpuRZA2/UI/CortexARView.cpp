@@ -1,22 +1,13 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/CortexARView.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
 #include "PluginFramework/Gui/ZoltpText.h"
-#include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
-namespace {
-
-CRZADocument* PluginDocument() {
-    return dynamic_cast<CRZADocument*>(GetPluginDocument());
-}
-
-} // namespace
-
-CPU::Standard::CZoltCpuCortexA* RZACore(int index) {
-    CRZADocument* document = PluginDocument();
+CPU::Standard::CZoltCpuCortexA* RZACore(CRZADocument* document, int index) {
     CRZAConfigs* configs = document ? document->GetRZAConfigs() : nullptr;
     if (!configs || index < 0 || size_t(index) >= configs->cores.size())
         return nullptr;
@@ -39,7 +30,7 @@ GUI::ZoltpFormSpec ExceptionsSpec() {
 
 // The list is the records' own: its row only places it, and the page
 // enables nothing through it.
-CCortexARException::CCortexARException(int core)
+CCortexARException::CCortexARException(CRZADocument* document, int core)
     : CRZAPropertyPage(
           ExceptionsSpec(),
           {GUI::ListRow(IDC_EXC_LIST, 210)
@@ -47,7 +38,7 @@ CCortexARException::CCortexARException(int core)
                .Style(LVS_SINGLESEL | LVS_NOSORTHEADER)
                .Groups(0)},
           []() -> void* { return nullptr; }, GUI::ZoltpElementLookup()),
-      m_core(core),
+      m_document(document), m_core(core),
       m_records(this, {IDC_EXC_LIST},
                 {{IDS_RZA_COLUMN_EXCNO, 100}, {IDS_RZA_COLUMN_EXCTYPE, 200}, {IDS_RZA_COLUMN_EXCHDR, 200}}) {
     using Kernel::Standard::CZoltExc;
@@ -69,17 +60,17 @@ CCortexARException::CCortexARException(int core)
         .CanAddIf([] { return false; })
         .CanRemoveIf([](const CZoltExc&) { return false; })
         .EditWith([this](CZoltExc& handler, bool) {
-            CCortexARExcEdit dialog(PluginDocument(), this);
+            CCortexARExcEdit dialog(m_document, this);
             return GUI::ZoltpEditRecord(dialog, handler);
         })
         .Replace([this](size_t index, const CZoltExc& handler) {
             // The core may have been reloaded while the dialog ran.
-            CPU::Standard::CZoltCpuCortexA* core = RZACore(m_core);
+            CPU::Standard::CZoltCpuCortexA* core = RZACore(m_document, m_core);
             if (!core || index >= core->exceptions.size())
                 return;
             core->exceptions[index].Copy(handler);
-            if (CRZADocument* document = PluginDocument())
-                document->SyncExceptionObjects(m_core);
+            if (m_document)
+                m_document->SyncExceptionObjects(m_core);
         })
         // Reloaded with the names the kernel holds now.
         .AfterChange([this] { LoadData(); });
@@ -88,7 +79,7 @@ CCortexARException::CCortexARException(int core)
 std::vector<Kernel::Standard::CZoltExc>* CCortexARException::Handlers() {
     if (m_showDefaults)
         return &m_defaults;
-    CPU::Standard::CZoltCpuCortexA* core = RZACore(m_core);
+    CPU::Standard::CZoltCpuCortexA* core = RZACore(m_document, m_core);
     return core ? &core->exceptions : nullptr;
 }
 
@@ -108,8 +99,8 @@ void CCortexARException::ApplyDescription() {
 void CCortexARException::LoadData() {
     if (!m_bInitialised || !GetSafeHwnd())
         return;
-    if (CRZADocument* document = PluginDocument())
-        document->ReadKernelExceptions(m_core);
+    if (m_document)
+        m_document->ReadKernelExceptions(m_core);
     m_records.Reload();
     UpdateControlStates();
 }
@@ -117,7 +108,7 @@ void CCortexARException::LoadData() {
 void CCortexARException::SaveData() {
     if (!m_bInitialised || !GetSafeHwnd())
         return;
-    CPU::Standard::CZoltCpuCortexA* core = RZACore(m_core);
+    CPU::Standard::CZoltCpuCortexA* core = RZACore(m_document, m_core);
     if (!core)
         return;
     CListCtrl& list = m_records.List();
@@ -126,8 +117,8 @@ void CCortexARException::SaveData() {
         if (handler < core->exceptions.size())
             core->exceptions[handler].set_exchdr(GUI::Trim(list.GetItemText(row, 2)));
     }
-    if (CRZADocument* document = PluginDocument())
-        document->SyncExceptionObjects(m_core);
+    if (m_document)
+        m_document->SyncExceptionObjects(m_core);
 }
 
 // ---- low power
@@ -142,23 +133,22 @@ GUI::ZoltpFormSpec LowpowerSpec() {
 
 } // namespace
 
-CCortexARLowpower::CCortexARLowpower(int core)
+CCortexARLowpower::CCortexARLowpower(CRZADocument* document, int core)
     : CRZAPropertyPage(
           LowpowerSpec(),
-          {GUI::CheckRow(IDC_SLEEP, "IDC_CHK_SLEEP", "CFG_LOWPOWER_SLEEP",
+          {GUI::CheckRow(IDC_SLEEP, RZAKeys::kLowPowerSleep.control, RZAKeys::kLowPowerSleep.parameter,
                          GUI::Member(&CPU::Standard::CZoltCpuCortexA::lowPowerSleep))
                .Text(IDS_RZA_SLEEP_WHEN_IDLE)
                .At(7, 7, 97, 10)},
-          [this]() -> void* { return RZACore(m_core); },
-          GUI::LookupByName([]() -> const DEXML::CZoltDexmlUIContainer* {
+          [this]() -> void* { return RZACore(m_document, m_core); },
+          GUI::LookupByName([this]() -> const DEXML::CZoltDexmlUIContainer* {
               // The first core's description gives the check box its state.
-              CRZADocument* document = PluginDocument();
-              CRZASettings* settings = document ? document->GetRZASettings() : nullptr;
+              CRZASettings* settings = m_document ? m_document->GetRZASettings() : nullptr;
               DEXML::CZoltDexmlMPCore* cores = settings ? settings->GetMPCore() : nullptr;
               DEXML::CZoltDexmlCortexA* first = cores ? cores->GetCore(0) : nullptr;
               return first ? &first->GetControls() : nullptr;
           })),
-      m_core(core) {}
+      m_document(document), m_core(core) {}
 
 // ---- edit dialog
 
@@ -211,8 +201,8 @@ CCortexARView::CCortexARView() : CRZASheetView(IDD_CORE_VIEW, IDC_CORE_SHEET_FRA
 
 std::vector<std::unique_ptr<CRZAPropertyPage>> CCortexARView::MakePages() {
     std::vector<std::unique_ptr<CRZAPropertyPage>> pages;
-    auto exceptions = std::make_unique<CCortexARException>(Index());
-    auto lowpower = std::make_unique<CCortexARLowpower>(Index());
+    auto exceptions = std::make_unique<CCortexARException>(Document(), Index());
+    auto lowpower = std::make_unique<CCortexARLowpower>(Document(), Index());
     m_exceptions = exceptions.get();
     m_lowpower = lowpower.get();
     pages.push_back(std::move(exceptions));

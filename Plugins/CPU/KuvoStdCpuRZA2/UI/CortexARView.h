@@ -22,7 +22,8 @@ class CZoltCpuCortexA;
 // numbers' texts; each row stands for its handler whatever the order.
 class CCortexARException : public CRZAPropertyPage {
 public:
-    explicit CCortexARException(int core);
+    // The page edits the core of the document the view was made for.
+    CCortexARException(CRZADocument* document, int core);
 
     // The list's columns (the page then applies the description and loads).
     void InitialSetup() override;
@@ -40,6 +41,7 @@ public:
 private:
     std::vector<Kernel::Standard::CZoltExc>* Handlers();
 
+    CRZADocument* m_document;
     int m_core;
     // Shown instead of the core's handlers until the page loads.
     bool m_showDefaults = false;
@@ -49,9 +51,10 @@ private:
 
 class CCortexARLowpower : public CRZAPropertyPage {
 public:
-    explicit CCortexARLowpower(int core);
+    CCortexARLowpower(CRZADocument* document, int core);
 
 private:
+    CRZADocument* m_document;
     int m_core;
 };
 
@@ -83,4 +86,4 @@ private:
 };
 
 // The core of a configuration, or null.
-CPU::Standard::CZoltCpuCortexA* RZACore(int index);
+CPU::Standard::CZoltCpuCortexA* RZACore(CRZADocument* document, int index);

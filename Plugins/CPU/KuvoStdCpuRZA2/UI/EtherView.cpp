@@ -1,6 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/EtherView.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
 namespace {
@@ -67,34 +68,35 @@ GUI::ZoltpBindingTable CEtherView::Rows() {
         EtherNumber(interruptNumber, IDS_RZA_ETH_INTNO, 32, 2)
             .SpinStyle(UDS_ARROWKEYS | WS_DISABLED)
             .Groups(0),
-        EtherNumber(NumberRow(IDC_ETH_INTLVL, IDC_ETH_INTLVL_SPIN, "IDC_ED_INTLVL", "CFG_ETHER_INTLVL",
-                              Member(&CEther::intlvl), kEtherNumber)
+        EtherNumber(NumberRow(IDC_ETH_INTLVL, IDC_ETH_INTLVL_SPIN, RZAKeys::kEtherLevel.control,
+                              RZAKeys::kEtherLevel.parameter, Member(&CEther::intlvl), kEtherNumber)
                         .Signed(),
                     IDS_RZA_ETH_INTLVL, 49, 2),
-        EtherNumber(NumberRow(IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, "IDC_ED_PHYID", "CFG_ETHER_PHYID",
-                              Member(&CEther::phyid), kEtherNumber)
+        EtherNumber(NumberRow(IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, RZAKeys::kEtherPhyId.control,
+                              RZAKeys::kEtherPhyId.parameter, Member(&CEther::phyid), kEtherNumber)
                         .Signed(),
                     IDS_RZA_ETH_PHYID, 67, 2),
-        combo(IDC_ETH_PHYMODE, "IDC_CB_PHY_MODE", "CFG_ETHER_PHYMODE", &CEther::phymode, IDS_RZA_ETH_PHYMODE,
-              86, 4),
-        combo(IDC_ETH_FILTERMODE, "IDC_CB_FILTER_MODE", "CFG_ETHER_FILTERMODE", &CEther::filtermode,
-              IDS_RZA_ETH_FILTERMODE, 105, 2),
-        combo(IDC_ETH_MIIMODE, "IDC_CB_MII_MODE", "CFG_ETHER_MIIMODE", &CEther::miimode, IDS_RZA_ETH_MIIMODE,
-              124, 2),
-        EtherNumber(NumberRow(IDC_ETH_MDIOCLK, IDC_ETH_MDIOCLK_SPIN, "IDC_ED_MDIOCLK", "CFG_ETHER_MDIOCLK",
-                              mdioClock, kEtherNumber | ZB_QUIET_CORRECTION)
+        combo(IDC_ETH_PHYMODE, RZAKeys::kEtherPhyMode.control, RZAKeys::kEtherPhyMode.parameter,
+              &CEther::phymode, IDS_RZA_ETH_PHYMODE, 86, 4),
+        combo(IDC_ETH_FILTERMODE, RZAKeys::kEtherFilterMode.control, RZAKeys::kEtherFilterMode.parameter,
+              &CEther::filtermode, IDS_RZA_ETH_FILTERMODE, 105, 2),
+        combo(IDC_ETH_MIIMODE, RZAKeys::kEtherMiiMode.control, RZAKeys::kEtherMiiMode.parameter,
+              &CEther::miimode, IDS_RZA_ETH_MIIMODE, 124, 2),
+        EtherNumber(NumberRow(IDC_ETH_MDIOCLK, IDC_ETH_MDIOCLK_SPIN, RZAKeys::kEtherMdioClock.control,
+                              RZAKeys::kEtherMdioClock.parameter, mdioClock,
+                              kEtherNumber | ZB_QUIET_CORRECTION)
                         .Wide(),
                     IDS_RZA_ETH_MDIOCLK, 143, 4),
-        EtherNumber(NumberRow(IDC_ETH_TXBUF, IDC_ETH_TXBUF_SPIN, "IDC_ED_TX_BUFFER", "CFG_ETHER_TXBUFFERCNT",
-                              Member(&CEther::txbuffercnt), kEtherNumber)
+        EtherNumber(NumberRow(IDC_ETH_TXBUF, IDC_ETH_TXBUF_SPIN, RZAKeys::kEtherTxBuffers.control,
+                              RZAKeys::kEtherTxBuffers.parameter, Member(&CEther::txbuffercnt), kEtherNumber)
                         .Signed(),
                     IDS_RZA_ETH_TXBUF, 162, 4),
-        EtherNumber(NumberRow(IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, "IDC_ED_RX_BUFFER", "CFG_ETHER_RXBUFFERCNT",
-                              Member(&CEther::rxbuffercnt), kEtherNumber)
+        EtherNumber(NumberRow(IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, RZAKeys::kEtherRxBuffers.control,
+                              RZAKeys::kEtherRxBuffers.parameter, Member(&CEther::rxbuffercnt), kEtherNumber)
                         .Signed(),
                     IDS_RZA_ETH_RXBUF, 182, 4),
-        EtherNumber(NumberRow(IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, "IDC_ED_BUFFER_SIZE",
-                              "CFG_ETHER_BUFFERSIZE", Member(&CEther::buffersize), kEtherNumber)
+        EtherNumber(NumberRow(IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, RZAKeys::kEtherBufferSize.control,
+                              RZAKeys::kEtherBufferSize.parameter, Member(&CEther::buffersize), kEtherNumber)
                         .Signed(),
                     IDS_RZA_ETH_BUFSIZE, 202, 4),
         StaticRow(IDC_STATIC, IDS_RZA_HZ).At(203, 147, 16, 8).Style(WS_GROUP).Groups(0),

@@ -6,7 +6,7 @@
 // decides. The driver's tasks are edited in the kernel plug-in: the page
 // copies their priorities and stack sizes back whenever it loads or saves.
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZAModels.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAModels.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageBase.h"
 
 namespace DEXML {

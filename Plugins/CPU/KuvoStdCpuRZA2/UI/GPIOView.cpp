@@ -1,9 +1,8 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/GPIOView.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
-
-#include "PluginFramework/ZoltpApp.h"
 
 #include "Platform/Gui/Controls.h"
 
@@ -15,18 +14,12 @@ namespace {
 constexpr int kPins = CPort::kPinCount;
 
 // The names of pin k's function element and its parameter.
-const char* const kFunctionNames[kPins] = {"IDC_CB_FUNC0", "IDC_CB_FUNC1", "IDC_CB_FUNC2", "IDC_CB_FUNC3",
-                                           "IDC_CB_FUNC4", "IDC_CB_FUNC5", "IDC_CB_FUNC6", "IDC_CB_FUNC7"};
-const char* const kPinParameters[kPins] = {"CFG_P_0", "CFG_P_1", "CFG_P_2", "CFG_P_3",
-                                           "CFG_P_4", "CFG_P_5", "CFG_P_6", "CFG_P_7"};
+static_assert(kPins == RZAKeys::kPinsPerPort);
+const char* const* const kFunctionNames = RZAKeys::kPinFunctionControls;
+const char* const* const kPinParameters = RZAKeys::kPinParameters;
 
 constexpr uint8_t kIselBit = 0x40;
 constexpr uint8_t kFunctionBits = 0x07;
-
-CRZASettings* PluginSettings() {
-    auto* document = dynamic_cast<CRZADocument*>(GetPluginDocument());
-    return document ? document->GetRZASettings() : nullptr;
-}
 
 // A pin field of the port.
 template <class Get, class Set> GUI::ZoltpField PinField(int k, Get get, Set set) {
@@ -54,24 +47,25 @@ void AddPinRows(GUI::ZoltpBindingTable& rows, int k, short y) {
                             k, [](const Pin& p) { return p.func & kFunctionBits; },
                             [](Pin& p, int v) { p.func = uint8_t(v & kFunctionBits); }),
                         22, 74, 120));
-    rows.push_back(list(IDC_PIN_MODE + k, "IDC_CB_PMR", "CFG_PMR",
+    rows.push_back(list(IDC_PIN_MODE + k, RZAKeys::kPinMode.control, RZAKeys::kPinMode.parameter,
                         PinField(
                             k, [](const Pin& p) { return p.pmr; }, [](Pin& p, int v) { p.pmr = v; }),
                         104, 65, 60));
-    rows.push_back(list(IDC_PIN_DIRECTION + k, "IDC_CB_DIR", "CFG_PDR",
+    rows.push_back(list(IDC_PIN_DIRECTION + k, RZAKeys::kPinDirection.control,
+                        RZAKeys::kPinDirection.parameter,
                         PinField(
                             k, [](const Pin& p) { return p.pdr; }, [](Pin& p, int v) { p.pdr = v; }),
                         175, 35, 60));
-    rows.push_back(list(IDC_PIN_OUTPUT + k, "IDC_CB_OUTPUT", "CFG_PODR",
+    rows.push_back(list(IDC_PIN_OUTPUT + k, RZAKeys::kPinOutput.control, RZAKeys::kPinOutput.parameter,
                         PinField(
                             k, [](const Pin& p) { return p.podr; }, [](Pin& p, int v) { p.podr = v; }),
                         216, 35, 60));
-    rows.push_back(list(IDC_PIN_INPUT + k, "IDC_CB_INPUT", "CFG_PIDR",
+    rows.push_back(list(IDC_PIN_INPUT + k, RZAKeys::kPinInput.control, RZAKeys::kPinInput.parameter,
                         PinField(
                             k, [](const Pin& p) { return p.pidr; }, [](Pin& p, int v) { p.pidr = v; }),
                         256, 35, 60));
     rows.push_back(
-        CheckRow(IDC_PIN_ISEL + k, "IDC_CHK_ISEL", "CFG_ISEL",
+        CheckRow(IDC_PIN_ISEL + k, RZAKeys::kPinInterrupt.control, RZAKeys::kPinInterrupt.parameter,
                  PinField(
                      k, [](const Pin& p) { return (p.func & kIselBit) != 0 ? 1 : 0; },
                      [](Pin& p, int v) { p.func = uint8_t((p.func & ~kIselBit) | (v ? kIselBit : 0)); }))
@@ -99,19 +93,20 @@ GUI::ZoltpBindingTable PortRows() {
 // The description element of a row of the port's page: the pin's function
 // list is in the port's own category; the other lists and the check box are
 // shared by every pin of every port.
-DEXML::CZoltDexmlElement* FindPortElement(int port, const char* key, const char* name) {
-    const CRZASettings* settings = PluginSettings();
+DEXML::CZoltDexmlElement* FindPortElement(const CRZADocument* document, int port, const char* key,
+                                          const char* name) {
+    const CRZASettings* settings = document ? document->GetRZASettings() : nullptr;
     if (!settings || !key || !name)
         return nullptr;
     const CGPIOSettings& gpio = settings->gpio;
     const struct {
         const char* key;
         DEXML::CZoltDexmlElement* category;
-    } shared[] = {{"CFG_PMR", gpio.GetPortMode()},
-                  {"CFG_PDR", gpio.GetPortDir()},
-                  {"CFG_PODR", gpio.GetOutput()},
-                  {"CFG_PIDR", gpio.GetInput()},
-                  {"CFG_ISEL", gpio.GetIsel()}};
+    } shared[] = {{RZAKeys::kPinMode.parameter, gpio.GetPortMode()},
+                  {RZAKeys::kPinDirection.parameter, gpio.GetPortDir()},
+                  {RZAKeys::kPinOutput.parameter, gpio.GetOutput()},
+                  {RZAKeys::kPinInput.parameter, gpio.GetInput()},
+                  {RZAKeys::kPinInterrupt.parameter, gpio.GetIsel()}};
     const DEXML::CZoltDexmlElement* category = gpio.GetPort(port);
     for (const auto& s : shared)
         if (std::strcmp(s.key, key) == 0)
@@ -119,14 +114,14 @@ DEXML::CZoltDexmlElement* FindPortElement(int port, const char* key, const char*
     return category ? category->FindParameterControl(key, name) : nullptr;
 }
 
-GUI::ZoltpFormSpec PortSpec(int port) {
+GUI::ZoltpFormSpec PortSpec(const CRZADocument* document, int port) {
     GUI::ZoltpFormSpec spec{IDD_GPIO_PORT, IDS_RZA_GPIO_PORT, GUI::ZoltpFormKind::Page, 393, 215};
     spec.placedGroups = true;
     // The lists are the description's: the columns are as wide as the
     // port's items need.
-    spec.comboItems = [port](const GUI::ZoltpBinding& row) {
+    spec.comboItems = [document, port](const GUI::ZoltpBinding& row) {
         std::vector<std::string> items;
-        DEXML::CZoltDexmlElement* element = FindPortElement(port, row.key, row.name);
+        DEXML::CZoltDexmlElement* element = FindPortElement(document, port, row.key, row.name);
         if (const DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr)
             for (const DEXML::CZoltDexmlComboBox::Item& item : combo->GetItems())
                 items.push_back(item.Shown());
@@ -137,11 +132,11 @@ GUI::ZoltpFormSpec PortSpec(int port) {
 
 } // namespace
 
-CPageGPIOPort::CPageGPIOPort(int port)
+CPageGPIOPort::CPageGPIOPort(CRZADocument* document, int port)
     : CRZAPropertyPage(
-          PortSpec(port), PortRows(), [this]() -> void* { return Port(); },
+          PortSpec(document, port), PortRows(), [this]() -> void* { return Port(); },
           [this](const GUI::ZoltpBinding& row) { return FindElement(row.key, row.name); }),
-      m_port(port) {
+      m_document(document), m_port(port) {
     for (int first : {IDC_PIN_FUNCTION, IDC_PIN_MODE, IDC_PIN_DIRECTION})
         MapControlRange(CBN_SELCHANGE, UINT(first), UINT(first + kPins - 1), [this, first](UINT id) {
             if (IsInitialised())
@@ -150,15 +145,14 @@ CPageGPIOPort::CPageGPIOPort(int port)
 }
 
 CPort* CPageGPIOPort::Port() const {
-    auto* document = dynamic_cast<CRZADocument*>(GetPluginDocument());
-    CRZAConfigs* configs = document ? document->GetRZAConfigs() : nullptr;
+    CRZAConfigs* configs = m_document ? m_document->GetRZAConfigs() : nullptr;
     if (!configs || m_port < 0 || m_port >= CGpio::kPortCount)
         return nullptr;
     return &configs->gpio.ports[size_t(m_port)];
 }
 
 DEXML::CZoltDexmlElement* CPageGPIOPort::FindElement(const char* key, const char* name) const {
-    return FindPortElement(m_port, key, name);
+    return FindPortElement(m_document, m_port, key, name);
 }
 
 void CPageGPIOPort::ApplyDescription() {
@@ -215,7 +209,7 @@ std::vector<std::unique_ptr<CRZAPropertyPage>> CGPIOView::MakePages() {
         std::clamp(settings ? settings->GetPeripheralCount("port") : 0, 0, int(CGPIOSettings::kPortCount));
     std::vector<std::unique_ptr<CRZAPropertyPage>> pages;
     for (int i = 0; i < count; ++i) {
-        auto page = std::make_unique<CPageGPIOPort>(i);
+        auto page = std::make_unique<CPageGPIOPort>(Document(), i);
         page->SetTabText(std::string("P") + CGPIOSettings::kPortCharacters[i]);
         pages.push_back(std::move(page));
     }

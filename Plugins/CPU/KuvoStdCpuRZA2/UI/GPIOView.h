@@ -8,10 +8,12 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageBase.h"
 
 class CPort;
+class CRZADocument;
 
 class CPageGPIOPort : public CRZAPropertyPage {
 public:
-    explicit CPageGPIOPort(int port);
+    // The page edits the port of the document the view was made for.
+    CPageGPIOPort(CRZADocument* document, int port);
 
     // The pins' numbers, then the table's step.
     void ApplyDescription() override;
@@ -30,6 +32,7 @@ private:
     CPort* Port() const;
     DEXML::CZoltDexmlElement* FindElement(const char* key, const char* name) const;
 
+    CRZADocument* m_document;
     int m_port;
 };
 

@@ -1,6 +1,6 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageBase.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
 #include "PluginFramework/Gui/ZoltpText.h"

@@ -1,9 +1,9 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageTree.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuRZA.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/KuvoStdCpuRZA.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/PluginResourceTable.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZASettings.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettings.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/ClockView.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/CortexARView.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/EtherView.h"

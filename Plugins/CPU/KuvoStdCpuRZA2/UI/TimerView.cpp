@@ -1,7 +1,8 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/TimerView.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/CpuNumbers.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuNumbers.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
 #include "Platform/Gui/Controls.h"
@@ -14,23 +15,25 @@ GUI::ZoltpBindingTable TimerRows() {
     using namespace GUI;
     constexpr UINT use = CRZADriverView::kUseRows;
     return {
-        CheckRow(IDC_USE, "IDC_CHK_USE", "CFG_TIM_USE", Member(&CTimer::enable))
+        CheckRow(IDC_USE, RZAKeys::kTimerUse.control, RZAKeys::kTimerUse.parameter, Member(&CTimer::enable))
             .Text(IDS_RZA_USE_TIMER)
             .At(7, 7, 70, 10),
-        ComboRow(IDC_TIM_CHANNEL, "IDC_CB_CH", "CFG_TIM_CH", Member(&CTimer::channel),
-                 ZoltpComboRule::DataText)
+        ComboRow(IDC_TIM_CHANNEL, RZAKeys::kTimerChannel.control, RZAKeys::kTimerChannel.parameter,
+                 Member(&CTimer::channel), ZoltpComboRule::DataText)
             .Groups(use)
             .Text(IDS_RZA_TIMER_CHANNEL)
             .At(82, 27, 85, 90)
             .LabelAt(16, 30, 61),
-        NumberRow(IDC_IPL, IDC_IPL_SPIN, "IDC_ED_IMASK", "CFG_TIM_IPL", Member(&CTimer::ipl))
+        NumberRow(IDC_IPL, IDC_IPL_SPIN, RZAKeys::kTimerLevel.control, RZAKeys::kTimerLevel.parameter,
+                  Member(&CTimer::ipl))
             .Signed()
             .Groups(use)
             .Style(ES_NUMBER)
             .Text(IDS_RZA_TIMER_LEVEL)
             .At(82, 49, 85, 14)
             .LabelAt(16, 51, 61),
-        NumberRow(IDC_TIM_CLKIN, IDC_TIM_CLKIN_SPIN, "IDC_ED_CLKIN", "CFG_TIM_CLKIN", Member(&CTimer::clkin))
+        NumberRow(IDC_TIM_CLKIN, IDC_TIM_CLKIN_SPIN, RZAKeys::kTimerClockIn.control,
+                  RZAKeys::kTimerClockIn.parameter, Member(&CTimer::clkin))
             .Wide()
             .Groups(use)
             .Text(IDS_RZA_TIMER_CLOCK)

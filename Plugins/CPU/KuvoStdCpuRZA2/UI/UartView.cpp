@@ -1,6 +1,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/UartView.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageIds.h"
 
 #include "Platform/Gui/Controls.h"
@@ -31,7 +32,7 @@ GUI::ZoltpBindingTable UartBindings() {
     // The group boxes are no settings: the page never enables or disables them.
     return {
         GroupRow(IDS_RZA_PAGE_SCIF, IDC_CHANNEL_GROUP).At(7, 7, 404, 256).Groups(0),
-        CheckRow(IDC_USE, "IDC_CHK_USE", "CFG_UART_USE", Member(&CUart::enable))
+        CheckRow(IDC_USE, RZAKeys::kUartUse.control, RZAKeys::kUartUse.parameter, Member(&CUart::enable))
             .Text(IDS_RZA_UART_USE)
             .At(16, 23, 70, 10)
             .Style(WS_GROUP),
@@ -41,36 +42,40 @@ GUI::ZoltpBindingTable UartBindings() {
             .Text(IDS_RZA_UART_DEVID)
             .At(93, 39, 74, 14)
             .LabelAt(25, 42, 61),
-        UartNumber(NumberRow(IDC_IPL, IDC_IPL_SPIN, "IDC_ED_IMASK", "CFG_UART_IPL", Member(&CUart::ipl))
+        UartNumber(NumberRow(IDC_IPL, IDC_IPL_SPIN, RZAKeys::kUartLevel.control,
+                             RZAKeys::kUartLevel.parameter, Member(&CUart::ipl))
                        .Signed()
                        .Groups(use),
                    IDS_RZA_UART_IPL, 61, 3),
-        UartNumber(NumberRow(IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, "IDC_ED_BUFSZ_TX", "CFG_BUFSZ_TX",
-                             Member(&CUart::txbufsz), 0)
+        UartNumber(NumberRow(IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, RZAKeys::kUartTxBuffer.control,
+                             RZAKeys::kUartTxBuffer.parameter, Member(&CUart::txbufsz), 0)
                        .Groups(use),
                    IDS_RZA_UART_TXBUF, 83, 3),
-        UartNumber(NumberRow(IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, "IDC_ED_BUFSZ_RX", "CFG_BUFSZ_RX",
-                             Member(&CUart::rxbufsz), 0)
+        UartNumber(NumberRow(IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, RZAKeys::kUartRxBuffer.control,
+                             RZAKeys::kUartRxBuffer.parameter, Member(&CUart::rxbufsz), 0)
                        .Groups(use),
                    IDS_RZA_UART_RXBUF, 106, 3),
-        UartNumber(NumberRow(IDC_UART_XOFF, IDC_UART_XOFF_SPIN, "IDC_ED_XOFF_LVL", "CFG_XOFF_LVL",
-                             Member(&CUart::xoff), 0)
+        UartNumber(NumberRow(IDC_UART_XOFF, IDC_UART_XOFF_SPIN, RZAKeys::kUartXoff.control,
+                             RZAKeys::kUartXoff.parameter, Member(&CUart::xoff), 0)
                        .Groups(use),
                    IDS_RZA_UART_XOFF, 129, 3),
-        UartNumber(NumberRow(IDC_UART_XON, IDC_UART_XON_SPIN, "IDC_ED_XON_LVL", "CFG_XON_LVL",
-                             Member(&CUart::xon), 0)
+        UartNumber(NumberRow(IDC_UART_XON, IDC_UART_XON_SPIN, RZAKeys::kUartXon.control,
+                             RZAKeys::kUartXon.parameter, Member(&CUart::xon), 0)
                        .Groups(use),
                    IDS_RZA_UART_XON, 153, 3),
         GroupRow(IDS_RZA_UART_FIFO).At(189, 39, 170, 128).Groups(0),
-        UartTrigger(
-            ComboRow(IDC_UART_RTRG, "IDC_CB_RTRG", "CFG_RTRG", Member(&CUart::rtrg), ZoltpComboRule::DataText)
-                .Groups(use),
-            IDS_RZA_UART_RTRG, 61, 63),
-        UartTrigger(
-            ComboRow(IDC_UART_TTRG, "IDC_CB_TTRG", "CFG_TTRG", Member(&CUart::ttrg), ZoltpComboRule::DataText)
-                .Groups(use),
-            IDS_RZA_UART_TTRG, 83, 86),
-        UartTrigger(ComboRow(IDC_UART_RSTRG, "IDC_CB_RSTRG", "CFG_RSTRG", Member(&CUart::rstrg),
+        UartTrigger(ComboRow(IDC_UART_RTRG, RZAKeys::kUartRxTrigger.control,
+                             RZAKeys::kUartRxTrigger.parameter, Member(&CUart::rtrg),
+                             ZoltpComboRule::DataText)
+                        .Groups(use),
+                    IDS_RZA_UART_RTRG, 61, 63),
+        UartTrigger(ComboRow(IDC_UART_TTRG, RZAKeys::kUartTxTrigger.control,
+                             RZAKeys::kUartTxTrigger.parameter, Member(&CUart::ttrg),
+                             ZoltpComboRule::DataText)
+                        .Groups(use),
+                    IDS_RZA_UART_TTRG, 83, 86),
+        UartTrigger(ComboRow(IDC_UART_RSTRG, RZAKeys::kUartRtsTrigger.control,
+                             RZAKeys::kUartRtsTrigger.parameter, Member(&CUart::rstrg),
                              ZoltpComboRule::DataText)
                         .Groups(use),
                     IDS_RZA_UART_RSTRG, 106, 106),

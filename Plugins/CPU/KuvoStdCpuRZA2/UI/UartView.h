@@ -8,7 +8,7 @@
 // A project that holds fewer channels than the chip has shows the reset
 // channel on the page of a channel it lacks, disabled, and writes nothing.
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZAModels.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAModels.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageBase.h"
 
 class CUartView : public CRZADriverView {

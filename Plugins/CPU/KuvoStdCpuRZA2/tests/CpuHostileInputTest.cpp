@@ -4,8 +4,8 @@
 // element) or never end (a device, a pipe).
 
 #include "Common/ChipFile.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/CortexARConfigs.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/ZoltpPluginFileCpu.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CortexARConfigs.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/ZoltpPluginFileCpu.h"
 
 #include "Common/testsupport/HostileXml.h"
 #include "Platform/MessageBox.h"

@@ -1,7 +1,7 @@
 // The number rules of the CPU descriptions and the name patterns of their
 // categories.
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/CpuNumbers.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuNumbers.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 
 #include "RealPlugins.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/CpuNumbers.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZAValueChecks.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuNumbers.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAValueChecks.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 

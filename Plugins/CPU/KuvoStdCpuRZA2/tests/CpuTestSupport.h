@@ -3,8 +3,8 @@
 // What the CPU plug-in's tests share: a host frame that keeps the output
 // lines, and the plug-in object started as the host starts it.
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/KuvoStdCpuRZA.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZADocument.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/KuvoStdCpuRZA.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/RZADocument.h"
 
 #include "PluginFramework/ZoltKernelObjects.h"
 

@@ -3,7 +3,7 @@
 
 #include "CpuTestSupport.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZADriverObjects.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZADriverObjects.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
 

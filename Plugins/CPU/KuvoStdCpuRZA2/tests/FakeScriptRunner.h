@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/CpuScriptRunner.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/CpuScriptRunner.h"
 
 #include "PluginFramework/ZoltOutputFile.h"
 

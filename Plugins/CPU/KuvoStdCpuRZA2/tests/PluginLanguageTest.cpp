@@ -3,7 +3,7 @@
 
 #include "CpuTestSupport.h"
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/PluginResourceTable.h"
 
 #include "Platform/Gui/Images.h"
 #include "PluginFramework/testsupport/LanguageTest.h"

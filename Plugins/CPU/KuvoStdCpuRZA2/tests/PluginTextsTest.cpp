@@ -1,7 +1,7 @@
 // The RZ/A2 plug-in's texts: each once with both languages, and the two
 // tables made of them alike but for their texts.
 
-#include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/PluginResourceTable.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageResources.h"
 
 #include "Platform/testsupport/TextTables.h"

@@ -5,8 +5,8 @@
 #include "CpuTestSupport.h"
 
 #include "Common/PathUtils.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/CpuDexmlSupport.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/RZAValueChecks.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuDexmlSupport.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAValueChecks.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
 

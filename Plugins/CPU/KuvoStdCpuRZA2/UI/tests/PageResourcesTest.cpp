@@ -56,9 +56,9 @@ TEST(PageResources, BothLanguagesShareTheLayoutAndEnglishIsEnglish) {
 // The templates in the order of the recorded copy: those of the resources,
 // each page declared as rows (as it opens) after the template it followed.
 std::string DumpPages(LANGID language) {
-    const CCortexARException exceptions(0);
-    const CCortexARLowpower lowpower(0);
-    const CPageGPIOPort port(0);
+    const CCortexARException exceptions(nullptr, 0);
+    const CCortexARLowpower lowpower(nullptr, 0);
+    const CPageGPIOPort port(nullptr, 0);
     const CCortexARExcEdit exceptionEdit(nullptr, nullptr);
     CClockView clock;
     CUartView uart;

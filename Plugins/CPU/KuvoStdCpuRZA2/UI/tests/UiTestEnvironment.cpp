@@ -1,4 +1,4 @@
-#include "Plugins/CPU/KuvoStdCpuRZA2/PluginResourceTable.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/PluginResourceTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,169 @@
+#include "Plugins/CPU/KuvoStdCpuRZA2/Document/CortexARDocument.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
+
+#include "PluginFramework/ZoltCRole.h"
+#include "PluginFramework/ZoltpApp.h"
+
+#include <cstring>
+
+int AnswerInteger(void* value, int answer) {
+    if (value)
+        *static_cast<int*>(value) = answer;
+    return 1;
+}
+
+int AnswerText(void* value, const std::string& answer) {
+    // A limit of 255 bytes with the terminator: the caller's buffer is 256.
+    if (value)
+        ZoltpCopyText(static_cast<char*>(value), ZOLTP_PARAM_TEXT_SIZE - 1, answer);
+    return 1;
+}
+
+void CCortexARDocument::DeleteModels() {
+    m_configs.reset();
+    m_description.reset();
+}
+
+LRESULT CCortexARDocument::SendToHost(UINT message, WPARAM wParam, LPARAM lParam) {
+    CZoltpApp* app = GetPluginApp();
+    return app ? app->SendHostMessage(message, wParam, lParam) : 0;
+}
+
+CPU::Standard::CZoltCpuCortexA* CCortexARDocument::GetCore(int index) const {
+    CCortexARConfigs* configs = GetCortexARConfigs();
+    if (!configs || index < 0 || size_t(index) >= configs->cores.size())
+        return nullptr;
+    return &configs->cores[size_t(index)];
+}
+
+namespace {
+
+using CPU::Standard::CZoltCpuCortexA;
+
+constexpr ZoltCRole kSigned = ZoltCRole::Integer(ZoltCType::kInt32);
+
+// The core's ranges and flags are #defines compared with ints.
+const struct {
+    const char* key;
+    int CZoltCpuCortexA::*field;
+    ZoltCRole role;
+} kRanges[] = {
+    {"CFG_INTNOMIN", &CZoltCpuCortexA::intnoMin, kSigned},
+    {"CFG_INTNOMAX", &CZoltCpuCortexA::intnoMax, kSigned},
+    {"CFG_INTNOINC", &CZoltCpuCortexA::intnoInc, kSigned},
+    {"CFG_IMASK_MIN", &CZoltCpuCortexA::imaskMin, kSigned},
+    {"CFG_IMASK_MAX", &CZoltCpuCortexA::imaskMax, kSigned},
+    {"CFG_IMASK_INC", &CZoltCpuCortexA::imaskInc, kSigned},
+};
+
+// An exception handler: its number a 32-bit unsigned field of the table,
+// its kind a comment's text, its routine a name the table declares or an
+// address it casts (both C expressions), none when empty.
+const struct {
+    const char* key;
+    ZoltCRole role;
+} kCoreAnswers[] = {
+    {RZAKeys::kLowPowerSleep.key, kSigned},
+    {"CFG_CPU_EXC_COUNT", kSigned},
+    {"CFG_CPU_EXCNO", ZoltCRole::Integer(ZoltCType::kUInt32)},
+    {"CFG_CPU_EXCTYP", ZoltCRole::String()},
+    {"CFG_CPU_EXCHDR", ZoltCRole::OptionalExpression()},
+};
+
+} // namespace
+
+const ZoltCRole* CCortexARDocument::RoleOf(const char* key) const {
+    if (!key)
+        return nullptr;
+    for (const auto& range : kRanges)
+        if (std::strcmp(key, range.key) == 0)
+            return &range.role;
+    for (const auto& answer : kCoreAnswers)
+        if (std::strcmp(key, answer.key) == 0)
+            return &answer.role;
+    return nullptr;
+}
+
+int CCortexARDocument::GetCpuParam(const char* key, int, int index, int, void* value) {
+    if (!key)
+        return 0;
+    for (const auto& range : kRanges) {
+        if (std::strcmp(key, range.key) != 0)
+            continue;
+        const CZoltCpuCortexA* core = GetCore(index);
+        return core ? AnswerInteger(value, core->*range.field) : 0;
+    }
+    if (std::strcmp(key, RZAKeys::kLowPowerSleep.key) == 0) {
+        const CPU::Standard::CZoltCpuCortexA* core = GetCore(index);
+        return core ? AnswerInteger(value, core->lowPowerSleep ? 1 : 0) : 0;
+    }
+    return GetExceptionParam(key, index, value);
+}
+
+int CCortexARDocument::GetExceptionParam(const char* key, int index, void* value) {
+    if (std::strcmp(key, "CFG_CPU_EXC_COUNT") == 0) {
+        const CPU::Standard::CZoltCpuCortexA* core = GetCore(index);
+        return core ? AnswerInteger(value, int(core->exceptions.size())) : 0;
+    }
+    const bool number = std::strcmp(key, "CFG_CPU_EXCNO") == 0;
+    const bool type = std::strcmp(key, "CFG_CPU_EXCTYP") == 0;
+    const bool routine = std::strcmp(key, "CFG_CPU_EXCHDR") == 0;
+    if (!number && !type && !routine)
+        return 0;
+    // The core in the high 16 bits, the handler in the low 16 bits.
+    const CPU::Standard::CZoltCpuCortexA* core = GetCore(int(uint32_t(index) >> 16));
+    const size_t i = uint32_t(index) & 0xFFFF;
+    if (!core || i >= core->exceptions.size())
+        return 0;
+    const Kernel::Standard::CZoltExc& exception = core->exceptions[i];
+    if (number)
+        return AnswerInteger(value, int(exception.excno()));
+    return AnswerText(value, type ? exception.exctype() : exception.exchdr());
+}
+
+int CCortexARDocument::GetEtherParam(const char* key, int, int, int, void*) {
+    return key && std::strcmp(key, "CFG_PERIPH_NETBUF_SIZE") == 0 ? 1 : 0;
+}
+
+void CCortexARDocument::SyncExceptionObjects(int core) {
+    const CPU::Standard::CZoltCpuCortexA* model = GetCore(core);
+    if (!model)
+        return;
+    const WPARAM kind = (WPARAM(uint16_t(core)) << 16) | WPARAM(Kernel::kKindExc);
+    for (const auto& exception : model->exceptions) {
+        const auto object =
+            reinterpret_cast<LPARAM>(static_cast<const Kernel::CZoltKernelObjBase*>(&exception));
+        SendToHost(UM_REMOVE_KERNEL_OBJECT, kind, object);
+        if (!exception.exchdr().empty())
+            SendToHost(UM_ADD_KERNEL_OBJECT, kind, object);
+    }
+}
+
+void CCortexARDocument::ReadKernelExceptions(int core) {
+    CPU::Standard::CZoltCpuCortexA* model = GetCore(core);
+    if (!model)
+        return;
+    const int coreIndex = int(uint32_t(uint16_t(core)) << 16);
+    int count = 0;
+    ZoltpParamRequest countRequest{"CFG_EXC_COUNT", ZOLTP_VALUE_INT, coreIndex, 0, &count, nullptr};
+    SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&countRequest));
+    for (int i = 0; i < count; ++i) {
+        int number = 0;
+        ZoltpParamRequest numberRequest{"CFG_EXCNO", ZOLTP_VALUE_INT, coreIndex | i, 0, &number, nullptr};
+        if (SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&numberRequest)) != 1)
+            continue;
+        char handler[ZOLTP_PARAM_TEXT_SIZE] = {};
+        ZoltpParamRequest handlerRequest{"CFG_EXCHDR", ZOLTP_VALUE_TEXT, coreIndex | i, 0, handler, nullptr};
+        if (SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&handlerRequest)) !=
+            1)
+            continue;
+        handler[ZOLTP_PARAM_TEXT_SIZE - 1] = '\0';
+        for (auto& exception : model->exceptions) {
+            if (exception.excno() == uint32_t(number)) {
+                exception.set_exchdr(handler);
+                break;
+            }
+        }
+    }
+}

@@ -1,0 +1,238 @@
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZADexml.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuDexmlSupport.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuNumbers.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/ZoltDexmlChipDual.h"
+
+#include <memory>
+
+namespace DEXML {
+
+namespace {
+
+// A child that is a kernel object of the given tag, appended to the list.
+template <class T> bool TakeObject(const PtreeNode& child, const char* tag, std::vector<T>& list) {
+    if (child.first != tag)
+        return false;
+    list.push_back(LoadKernelObject<T>(child));
+    return true;
+}
+
+bool TakeDriver(const PtreeNode& child, CPU::CZoltDeviceDriver& driver) {
+    if (child.first != "Driver")
+        return false;
+    ReadDeviceDriver(child, driver);
+    return true;
+}
+
+} // namespace
+
+CZoltDexmlStdINTC::~CZoltDexmlStdINTC() {
+    CZoltDexmlStdINTC::Clear();
+}
+
+bool CZoltDexmlStdINTC::TreatChild(const PtreeNode& child) {
+    return TakeDriver(child, driver);
+}
+
+void CZoltDexmlStdINTC::Clear() {
+    driver.Reset();
+    controls.Clear();
+    CZoltDexmlCategory::Clear();
+}
+
+CZoltDexmlStdTimer::~CZoltDexmlStdTimer() {
+    CZoltDexmlStdTimer::Clear();
+}
+
+bool CZoltDexmlStdTimer::TreatChild(const PtreeNode& child) {
+    return TakeDriver(child, driver) || TakeObject(child, "Isr", isrs);
+}
+
+void CZoltDexmlStdTimer::Clear() {
+    isrs.clear();
+    driver.Reset();
+    controls.Clear();
+    CZoltDexmlCategory::Clear();
+}
+
+CZoltDexmlUIContainer& CZoltDexmlStdTimer::GetControls() {
+    FillControls(controls, *this,
+                 {{RZAKeys::kTimerUse.parameter, RZAKeys::kTimerUse.control},
+                  {RZAKeys::kTimerChannel.parameter, RZAKeys::kTimerChannel.control},
+                  {RZAKeys::kTimerLevel.parameter, RZAKeys::kTimerLevel.control},
+                  {RZAKeys::kTimerClockIn.parameter, RZAKeys::kTimerClockIn.control}});
+    return controls;
+}
+
+const Kernel::Standard::CZoltIsr* CZoltDexmlStdTimer::FindIsr(int index) const {
+    const std::string id = "ID_ISR_TIM" + std::to_string(index);
+    for (const auto& isr : isrs)
+        if (isr.isrid() == id)
+            return &isr;
+    return nullptr;
+}
+
+Kernel::Standard::CZoltIsr CZoltDexmlStdTimer::GetIsr(int index) const {
+    const Kernel::Standard::CZoltIsr* isr = FindIsr(index);
+    return isr ? *isr : Kernel::Standard::CZoltIsr();
+}
+
+CZoltDexmlStdUart::Channel::~Channel() {
+    Channel::Clear();
+}
+
+bool CZoltDexmlStdUart::Channel::TreatChild(const PtreeNode& child) {
+    if (child.first == "Dev")
+        dev = LoadKernelObject<Kernel::Standard::CZoltDev>(child);
+    else if (child.first == "EventFlag")
+        eventFlag = LoadKernelObject<Kernel::Standard::CZoltEventFlag>(child);
+    else
+        return TakeObject(child, "Semaphore", semaphores) || TakeObject(child, "Isr", isrs);
+    return true;
+}
+
+void CZoltDexmlStdUart::Channel::Clear() {
+    isrs.clear();
+    semaphores.clear();
+    controls.Clear();
+    CZoltDexmlCategory::Clear();
+}
+
+std::string CZoltDexmlStdUart::Channel::GetDeviceId() const {
+    if (const CZoltDexmlElement* id = FindChild(RZAKeys::kUartDeviceId))
+        return id->GetValue();
+    return "DID_UART" + std::to_string(number);
+}
+
+std::string CZoltDexmlStdUart::Channel::GetRegister() const {
+    const CZoltDexmlElement* reg = FindChild(RZAKeys::kUartRegister);
+    return reg ? reg->GetValue() : std::string();
+}
+
+CZoltDexmlStdUart::~CZoltDexmlStdUart() {
+    CZoltDexmlStdUart::Clear();
+}
+
+void CZoltDexmlStdUart::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+    m_owner = owner;
+    m_name = CpuAttribute(node, "name");
+    for (const auto& child : node.second) {
+        if (child.first == "Driver") {
+            ReadDeviceDriver(child, driver);
+            continue;
+        }
+        if (child.first != "Category")
+            continue; // parameters belong to the channels
+        std::string number;
+        if (MatchNumberedName(RequiredCategoryName(child), "UART", false, &number)) {
+            auto channel = std::make_unique<Channel>();
+            channel->number = ParseStrictDecimal(number);
+            if (CZoltDexmlElement* added = AddReadElement(*this, std::move(channel), child))
+                channels.push_back(static_cast<Channel*>(added));
+        } else {
+            AddFactoryElement(*this, "Category", child);
+        }
+    }
+}
+
+void CZoltDexmlStdUart::Clear() {
+    channels.clear();
+    driver.Reset();
+    CZoltDexmlCategory::Clear();
+}
+
+CZoltDexmlStdUart::Channel* CZoltDexmlStdUart::GetChannel(int index) const {
+    if (index < 0 || size_t(index) >= channels.size())
+        return nullptr;
+    return channels[size_t(index)];
+}
+
+CZoltDexmlEther::~CZoltDexmlEther() {
+    CZoltDexmlEther::Clear();
+}
+
+bool CZoltDexmlEther::TreatChild(const PtreeNode& child) {
+    return TakeDriver(child, driver) || TakeObject(child, "Isr", isrs) || TakeObject(child, "Task", tasks) ||
+           TakeObject(child, "EventFlag", eventFlags) || TakeObject(child, "Mailbox", mailboxes) ||
+           TakeObject(child, "Semaphore", semaphores);
+}
+
+void CZoltDexmlEther::Clear() {
+    isrs.clear();
+    tasks.clear();
+    eventFlags.clear();
+    mailboxes.clear();
+    semaphores.clear();
+    driver.Reset();
+    CZoltDexmlCategory::Clear();
+}
+
+CZoltDexmlElement* CDexmlPort::MakePinParamName(int pin) const {
+    return FindChild("CFG_P_" + std::to_string(pin));
+}
+
+} // namespace DEXML
+
+void CEtherSettings::Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) {
+    m_owner = owner;
+    const auto configurations = node.second.find("Configurations");
+    if (configurations == node.second.not_found())
+        return;
+    // A category without name is allowed here: it is no channel.
+    DEXML::ReadCategoryList(*this, configurations->second, [](const DEXML::PtreeNode& child) {
+        return DEXML::CpuAttribute(child, "name").compare(0, 8, "Ethernet") == 0
+                   ? std::make_unique<DEXML::CZoltDexmlEther>()
+                   : std::unique_ptr<DEXML::CZoltDexmlElement>(DEXML::CreateElement("Category"));
+    });
+}
+
+DEXML::CZoltDexmlEther* CEtherSettings::GetChannel(int i) const {
+    return dynamic_cast<DEXML::CZoltDexmlEther*>(FindChild("Ethernet" + std::to_string(i)));
+}
+
+CPU::CZoltDeviceDriver CEtherSettings::GetDriver(int i) const {
+    const DEXML::CZoltDexmlEther* channel = GetChannel(i);
+    return channel ? channel->driver : CPU::CZoltDeviceDriver();
+}
+
+std::vector<Kernel::Standard::CZoltIsr> CEtherSettings::GetIsrs(int i) const {
+    const DEXML::CZoltDexmlEther* channel = GetChannel(i);
+    return channel ? channel->isrs : std::vector<Kernel::Standard::CZoltIsr>();
+}
+
+std::vector<Kernel::Standard::CZoltTask> CEtherSettings::GetTasks(int i) const {
+    const DEXML::CZoltDexmlEther* channel = GetChannel(i);
+    return channel ? channel->tasks : std::vector<Kernel::Standard::CZoltTask>();
+}
+
+std::vector<Kernel::Standard::CZoltEventFlag> CEtherSettings::GetEventFlags(int i) const {
+    const DEXML::CZoltDexmlEther* channel = GetChannel(i);
+    return channel ? channel->eventFlags : std::vector<Kernel::Standard::CZoltEventFlag>();
+}
+
+std::vector<Kernel::Standard::CZoltMailbox> CEtherSettings::GetMailboxes(int i) const {
+    const DEXML::CZoltDexmlEther* channel = GetChannel(i);
+    return channel ? channel->mailboxes : std::vector<Kernel::Standard::CZoltMailbox>();
+}
+
+constexpr const char CGPIOSettings::kPortCharacters[];
+
+void CGPIOSettings::Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) {
+    m_owner = owner;
+    const auto configurations = node.second.find("Configurations");
+    if (configurations == node.second.not_found())
+        return;
+    DEXML::ReadCategoryList(*this, configurations->second, [](const DEXML::PtreeNode& child) {
+        return MatchNumberedName(DEXML::RequiredCategoryName(child), "PORT", true, nullptr)
+                   ? std::make_unique<DEXML::CDexmlPort>()
+                   : std::unique_ptr<DEXML::CZoltDexmlElement>(DEXML::CreateElement("Category"));
+    });
+}
+
+DEXML::CDexmlPort* CGPIOSettings::GetPort(int i) const {
+    if (i < 0 || i >= kPortCount)
+        return nullptr;
+    return dynamic_cast<DEXML::CDexmlPort*>(FindChild(std::string("PORT") + kPortCharacters[i]));
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuDexmlSupport.h"
+
+#include "PluginFramework/ZoltDeviceDriver.h"
+#include "PluginFramework/ZoltDexmlElement.h"
+#include "PluginFramework/ZoltKernelObjects.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The peripheral elements of the RZ/A2 descriptions: interrupt controller,
+// OS timer, UART channels and clock in the chip description, the Ethernet
+// channels and the GPIO ports in descriptions of their own.
+namespace DEXML {
+
+// The category "INTC": the interrupt controller's driver.
+class CZoltDexmlStdINTC : public CCpuDexmlCategory {
+public:
+    ~CZoltDexmlStdINTC() override;
+    void Clear() override;
+
+    CPU::CZoltDeviceDriver driver;
+    CZoltDexmlUIContainer controls;
+
+protected:
+    bool TreatChild(const PtreeNode& child) override;
+};
+
+// The category "Timer": the OS timer's driver and its routines, one
+// "ID_ISR_TIM<channel>" per timer channel.
+class CZoltDexmlStdTimer : public CCpuDexmlCategory {
+public:
+    ~CZoltDexmlStdTimer() override;
+    void Clear() override;
+
+    // "IDC_CHK_USE", "IDC_CB_CH", "IDC_ED_IMASK", "IDC_ED_CLKIN": those found.
+    CZoltDexmlUIContainer& GetControls();
+    // A copy of the routine "ID_ISR_TIM<index>"; an ISR with its defaults when there is none.
+    Kernel::Standard::CZoltIsr GetIsr(int index) const;
+    // The routine "ID_ISR_TIM<index>", or null.
+    const Kernel::Standard::CZoltIsr* FindIsr(int index) const;
+
+    std::vector<Kernel::Standard::CZoltIsr> isrs;
+    CPU::CZoltDeviceDriver driver;
+    CZoltDexmlUIContainer controls;
+
+protected:
+    bool TreatChild(const PtreeNode& child) override;
+};
+
+// The category "UART": its driver and its channels UART0, UART1, ...
+class CZoltDexmlStdUart : public CZoltDexmlCategory {
+public:
+    // One channel: its device, event flag, semaphores and routines, and the
+    // parameters of its page.
+    class Channel : public CCpuDexmlCategory {
+    public:
+        ~Channel() override;
+        void Clear() override;
+
+        // The text of "CFG_UARTID" (also an empty one), else "DID_UART<number>".
+        std::string GetDeviceId() const;
+        // The text of "CFG_UART_REG", or "".
+        std::string GetRegister() const;
+
+        Kernel::Standard::CZoltDev dev;
+        Kernel::Standard::CZoltEventFlag eventFlag;
+        std::vector<Kernel::Standard::CZoltSemaphore> semaphores;
+        std::vector<Kernel::Standard::CZoltIsr> isrs;
+        int32_t number = 0;
+        CZoltDexmlUIContainer controls;
+
+    protected:
+        bool TreatChild(const PtreeNode& child) override;
+    };
+
+    ~CZoltDexmlStdUart() override;
+    // A category without name ends the reading of the description's whole category list.
+    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Clear() override;
+
+    // The channel at a position of `channels`, or null.
+    Channel* GetChannel(int index) const;
+
+    std::vector<Channel*> channels; // in document order; owned as children
+    CPU::CZoltDeviceDriver driver;
+};
+
+// One Ethernet channel of the Ethernet description.
+class CZoltDexmlEther : public CCpuDexmlCategory {
+public:
+    ~CZoltDexmlEther() override;
+    void Clear() override;
+
+    std::vector<Kernel::Standard::CZoltIsr> isrs;
+    std::vector<Kernel::Standard::CZoltTask> tasks;
+    std::vector<Kernel::Standard::CZoltEventFlag> eventFlags;
+    std::vector<Kernel::Standard::CZoltMailbox> mailboxes;
+    std::vector<Kernel::Standard::CZoltSemaphore> semaphores;
+    CPU::CZoltDeviceDriver driver;
+
+protected:
+    bool TreatChild(const PtreeNode& child) override;
+};
+
+// The category "Clock": its parameters are children.
+class CDexmlClock : public CZoltDexmlCategory {};
+
+// One GPIO port: its pin parameters "CFG_P_0" to "CFG_P_7" are children.
+class CDexmlPort : public CZoltDexmlCategory {
+public:
+    // The pin parameter "CFG_P_<pin>", or null.
+    CZoltDexmlElement* MakePinParamName(int pin) const;
+};
+
+// A pin while a port's pins are gone through.
+class CDexmlPin {
+public:
+    virtual ~CDexmlPin() = default;
+};
+
+} // namespace DEXML
+
+// The Ethernet description ("Ethernet.dexml" beside the chip description).
+class CEtherSettings : public DEXML::CZoltDexmlSettings {
+public:
+    void Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) override;
+
+    // The channel "Ethernet<i>", or null.
+    DEXML::CZoltDexmlEther* GetChannel(int i) const;
+    CPU::CZoltDeviceDriver GetDriver(int i) const;
+    std::vector<Kernel::Standard::CZoltIsr> GetIsrs(int i) const;
+    std::vector<Kernel::Standard::CZoltTask> GetTasks(int i) const;
+    std::vector<Kernel::Standard::CZoltEventFlag> GetEventFlags(int i) const;
+    std::vector<Kernel::Standard::CZoltMailbox> GetMailboxes(int i) const;
+};
+
+// The GPIO description (named by the chip's `port` element).
+class CGPIOSettings : public DEXML::CZoltDexmlSettings {
+public:
+    // The ports in the order the chip numbers them: 0 to 9, A to H, J to M.
+    static constexpr int kPortCount = 22;
+    static constexpr const char kPortCharacters[] = "0123456789ABCDEFGHJKLM";
+
+    // A category without name ends the reading of the list.
+    void Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) override;
+
+    // "PORT" and the i-th port character, or null (also for i outside 0 to 21).
+    DEXML::CDexmlPort* GetPort(int i) const;
+    DEXML::CZoltDexmlElement* GetPortDir() const { return FindChild("PortDir"); }
+    DEXML::CZoltDexmlElement* GetPortMode() const { return FindChild("PortMode"); }
+    DEXML::CZoltDexmlElement* GetOutput() const { return FindChild("Output"); }
+    DEXML::CZoltDexmlElement* GetInput() const { return FindChild("Input"); }
+    DEXML::CZoltDexmlElement* GetIsel() const { return FindChild("Isel"); }
+};

@@ -1,0 +1,433 @@
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAModels.h"
+
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuNumbers.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZADexml.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
+
+#include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltDexmlElement.h"
+#include "PluginFramework/ZoltSettingReading.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+namespace pt = boost::property_tree;
+
+namespace {
+
+// The project's numbers are read as the C types the generated files hold
+// them in: a value that is no such number is reported to the read log and
+// the field keeps its default (never a number cut to fit).
+uint64_t ReadU32(const pt::ptree& node, const std::string& path, uint64_t defaultValue) {
+    return ReadPtreeNumber<uint32_t>(node, path, uint32_t(defaultValue));
+}
+
+int ReadInt(const pt::ptree& node, const std::string& path, int defaultValue) {
+    return ReadPtreeNumber<int32_t>(node, path, defaultValue);
+}
+
+// A position attribute (a port's n, a pin's m): a number from 0 to count - 1
+// (0 when the element has none); anything else is reported, and the element
+// is passed over.
+bool ReadPosition(const pt::ptree& node, const char* path, int count, int& value) {
+    const auto child = node.get_child_optional(pt::ptree::path_type(path, '.'));
+    int64_t position = 0;
+    if (child && !ZoltParseInteger(child->data(), 0, count - 1, position)) {
+        ZoltReportUnreadable(path, child->data(), ZoltSettingLimits::Range(0, count - 1));
+        return false;
+    }
+    value = int(position);
+    return true;
+}
+
+// A model's numbers of its table, each missing or unreadable one the default's.
+template <class Model> void ReadNumbers(Model& model, const pt::ptree& node, const Model& defaults) {
+    for (const RZANumber<Model>& number : Model::Numbers()) {
+        if (number.field)
+            model.*number.field = ReadInt(node, number.key, defaults.*number.field);
+        else
+            model.*number.wide = ReadU32(node, number.key, defaults.*number.wide);
+    }
+}
+
+template <class Model> void WriteNumbers(const Model& model, pt::ptree& node) {
+    for (const RZANumber<Model>& number : Model::Numbers())
+        node.put(number.key, std::to_string(number.Value(model)));
+}
+
+constexpr ZoltCRole kByte = ZoltCRole::Integer(ZoltCType::kUInt8);
+constexpr ZoltCRole kHalf = ZoltCRole::Integer(ZoltCType::kUInt16);
+constexpr ZoltCRole kSigned = ZoltCRole::Integer(ZoltCType::kInt32);
+constexpr ZoltCRole kUnsigned = ZoltCRole::Integer(ZoltCType::kUInt32);
+
+void PutNumber(pt::ptree& node, const std::string& path, uint64_t value) {
+    node.put(path, std::to_string(value));
+}
+
+void PutNumber(pt::ptree& node, const std::string& path, int value) {
+    node.put(path, std::to_string(value));
+}
+
+// The pair of a parameter and its control in a category, or null.
+const DEXML::CZoltDexmlElement* Control(const DEXML::CZoltDexmlElement* category, const char* symbol,
+                                        const char* control) {
+    return category ? category->FindParameterControl(symbol, control) : nullptr;
+}
+
+uint64_t ExactProduct(float input, float multiplier) {
+    // The product of two floats is exact in double precision; it is truncated toward zero.
+    const double product = double(input) * double(multiplier);
+    return product <= 0 ? 0 : uint64_t(product);
+}
+
+} // namespace
+
+bool FindComboItemText(const DEXML::CZoltDexmlElement* element, int value, std::string& text) {
+    const auto* combo = dynamic_cast<const DEXML::CZoltDexmlComboBox*>(element);
+    if (!combo)
+        return false;
+    for (const auto& item : combo->GetItems()) {
+        if (ParseNumber(item.data) == value) {
+            text = item.text;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SelectedComboData(const DEXML::CZoltDexmlElement* element, int& value) {
+    const auto* combo = dynamic_cast<const DEXML::CZoltDexmlComboBox*>(element);
+    const DEXML::CZoltDexmlComboBox::Item* item = combo ? combo->GetSelectedItem() : nullptr;
+    if (!item)
+        return false;
+    value = ParseNumber(item->data);
+    return true;
+}
+
+CClock::CClock() {
+    Reset();
+}
+
+// The frequencies are written as unsigned long constants; the mode and the
+// ratio as #defines compared with ints.
+const std::vector<RZANumber<CClock>>& CClock::Numbers() {
+    static const std::vector<RZANumber<CClock>> numbers = {
+        {RZAKeys::kExtal1.key, kUnsigned, nullptr, &CClock::extal1},
+        {RZAKeys::kExtal2.key, kUnsigned, nullptr, &CClock::extal2},
+        {RZAKeys::kClockMode.key, kSigned, &CClock::mode},
+        // Asked as the ratio of the mode in use (CFG_RZ_CLK_RATIO).
+        {RZAKeys::kRatio0.key, kSigned, &CClock::ratio0, nullptr, ""},
+        {RZAKeys::kRatio1.key, kSigned, &CClock::ratio1, nullptr, ""},
+    };
+    return numbers;
+}
+
+const std::vector<RZANumber<CClock>>& CClock::Clocks() {
+    static const std::vector<RZANumber<CClock>> clocks = {
+        {"CFG_RZ_CKIO", kUnsigned, nullptr, &CClock::ckio},
+        {"CFG_RZ_I_CLK", kUnsigned, nullptr, &CClock::iclk},
+        {"CFG_RZ_G_CLK", kUnsigned, nullptr, &CClock::gclk},
+        {"CFG_RZ_B_CLK", kUnsigned, nullptr, &CClock::bclk},
+        {RZAKeys::kP1Clock, kUnsigned, nullptr, &CClock::p1clk},
+        {"CFG_RZ_P0_CLK", kUnsigned, nullptr, &CClock::p0clk},
+    };
+    return clocks;
+}
+
+CClock::CClock(const DEXML::CDexmlClock& description) {
+    Reset();
+    const DEXML::CZoltDexmlElement* clock = &description;
+    auto spinPos = [&](const char* symbol, const char* control, uint64_t& field) {
+        const DEXML::CZoltDexmlElement* element = Control(clock, symbol, control);
+        if (const auto* spin = dynamic_cast<const DEXML::CZoltDexmlSpinBox*>(element))
+            field = uint64_t(int64_t(spin->GetPos())); // widened with its sign
+    };
+    spinPos(RZAKeys::kExtal1.parameter, RZAKeys::kExtal1.control, extal1);
+    spinPos(RZAKeys::kExtal2.parameter, RZAKeys::kExtal2.control, extal2);
+    for (const char* button : {RZAKeys::kClockMode.control, RZAKeys::kClockModeExtal2}) {
+        const DEXML::CZoltDexmlElement* element = Control(clock, RZAKeys::kClockMode.parameter, button);
+        const auto* radio = dynamic_cast<const DEXML::CZoltDexmlRadioButton*>(element);
+        if (radio && radio->IsChecked())
+            mode = ParseNumber(radio->GetData());
+    }
+    SelectedComboData(Control(clock, RZAKeys::kRatio0.parameter, RZAKeys::kRatio0.control), ratio0);
+    SelectedComboData(Control(clock, RZAKeys::kRatio1.parameter, RZAKeys::kRatio1.control), ratio1);
+}
+
+void CClock::Reset() {
+    extal1 = 10000000;
+    extal2 = 20000000;
+    mode = 0;
+    ratio0 = 4;
+    ratio1 = 4;
+    ckio = iclk = gclk = bclk = p1clk = p0clk = 0;
+    multipliers0 = {Row{44, 22, 11, 5.5f, 2.75f}, Row{22, 22, 11, 5.5f, 2.75f}, Row{11, 22, 11, 5.5f, 2.75f},
+                    Row{5.5f, 11, 5.5f, 5.5f, 2.75f}, Row{5.5f, 5.5f, 2.75f, 2.75f, 2.75f}};
+    multipliers1.clear();
+    for (const Row& row : multipliers0) {
+        Row half;
+        for (size_t i = 0; i < row.size(); ++i)
+            half[i] = row[i] / 2;
+        multipliers1.push_back(half);
+    }
+}
+
+void CClock::Compute() {
+    const std::vector<Row>* table = nullptr;
+    int ratio = 0;
+    if (mode == 0) {
+        table = &multipliers0;
+        ratio = ratio0;
+    } else if (mode == 1) {
+        table = &multipliers1;
+        ratio = ratio1;
+    } else {
+        return;
+    }
+    if (ratio < 0 || size_t(ratio) >= table->size())
+        return;
+    const float input = float(mode == 0 ? extal1 : extal2);
+    // CKIO is the input itself, or half of it rounded down: in integers, so
+    // that an input single precision cannot hold gives the same CKIO on the
+    // page and in the generated header.
+    ckio = mode == 0 ? extal1 : extal2 / 2;
+    const Row& row = (*table)[size_t(ratio)];
+    iclk = ExactProduct(input, row[0]);
+    gclk = ExactProduct(input, row[1]);
+    bclk = ExactProduct(input, row[2]);
+    p1clk = ExactProduct(input, row[3]);
+    p0clk = ExactProduct(input, row[4]);
+}
+
+void CClock::Load(const pt::ptree& clockNode) {
+    CZoltReadObject object("Clock");
+    ReadNumbers(*this, clockNode, CClock());
+}
+
+void CClock::Save(pt::ptree& clockNode, bool exportMode,
+                  const DEXML::CZoltDexmlElement* clockCategory) const {
+    PutNumber(clockNode, RZAKeys::kExtal1.key, extal1);
+    PutNumber(clockNode, RZAKeys::kExtal2.key, extal2);
+    PutNumber(clockNode, RZAKeys::kClockMode.key, mode);
+    if (!exportMode) {
+        PutNumber(clockNode, RZAKeys::kRatio0.key, ratio0);
+        PutNumber(clockNode, RZAKeys::kRatio1.key, ratio1);
+        return;
+    }
+    std::string text;
+    bool found = false;
+    if (mode == 0)
+        found = FindComboItemText(
+            Control(clockCategory, RZAKeys::kRatio0.parameter, RZAKeys::kRatio0.control), ratio0, text);
+    else if (mode == 1)
+        found = FindComboItemText(
+            Control(clockCategory, RZAKeys::kRatio1.parameter, RZAKeys::kRatio1.control), ratio1, text);
+    if (found)
+        clockNode.put(RZAKeys::kRatioText, text);
+}
+
+void CTimer::Reset() {
+    *this = CTimer();
+}
+
+// The channel and the level are bytes of the timer's table.
+const std::vector<RZANumber<CTimer>>& CTimer::Numbers() {
+    static const std::vector<RZANumber<CTimer>> numbers = {
+        {RZAKeys::kTimerChannel.key, kByte, &CTimer::channel},
+        {RZAKeys::kTimerLevel.key, kByte, &CTimer::ipl},
+    };
+    return numbers;
+}
+
+void CTimer::Load(const pt::ptree& timerNode) {
+    CZoltReadObject object("Timer");
+    name = ReadPtreeText(timerNode, "<xmlattr>.name", "");
+    enable = ReadPtreeBool(timerNode, "<xmlattr>.enable", true);
+    ReadNumbers(*this, timerNode, CTimer());
+}
+
+void CTimer::Save(pt::ptree& timerNode) const {
+    timerNode.put("<xmlattr>.enable", FormatPtreeBool(enable));
+    WriteNumbers(*this, timerNode);
+}
+
+void CPort::Clear() {
+    pins = {};
+}
+
+void CPort::Read(const pt::ptree& portNode, int port) {
+    const std::string name = std::string("GPIO P") + CGPIOSettings::kPortCharacters[port];
+    CZoltReadObject object(name);
+    int read = 0;
+    for (const auto& child : portNode) {
+        if (child.first != "Pin" || child.second.empty())
+            continue;
+        if (read++ == kPinCount)
+            break;
+        int m = 0;
+        if (!ReadPosition(child.second, "<xmlattr>.m", kPinCount, m))
+            continue;
+        CZoltReadObject pinObject(name + "_" + std::to_string(m));
+        Pin& pin = pins[size_t(m)];
+        pin.func = ReadPtreeNumber<uint8_t>(child.second, RZAKeys::kPinFunction, 0);
+        pin.pdr = ReadInt(child.second, RZAKeys::kPinDirection.key, 0);
+        pin.pmr = ReadInt(child.second, RZAKeys::kPinMode.key, 0);
+        pin.podr = ReadInt(child.second, RZAKeys::kPinOutput.key, 0);
+        pin.pidr = ReadInt(child.second, RZAKeys::kPinInput.key, 0);
+    }
+}
+
+void CGpio::Clear() {
+    for (CPort& port : ports)
+        port.Clear();
+}
+
+void CGpio::Read(const pt::ptree& gpioNode) {
+    int read = 0;
+    for (const auto& child : gpioNode) {
+        if (child.first != "PORT" || child.second.empty())
+            continue;
+        if (read++ == kPortCount)
+            break;
+        CZoltReadObject object("GPIO PORT");
+        int n = 0;
+        if (ReadPosition(child.second, "<xmlattr>.n", kPortCount, n))
+            ports[size_t(n)].Read(child.second, n);
+    }
+}
+
+void CGpio::Write(pt::ptree& gpioNode, bool exportMode, int portCount,
+                  const CGPIOSettings* description) const {
+    const int count = portCount < kPortCount ? portCount : kPortCount;
+    for (int i = 0; i < count; ++i) {
+        pt::ptree& portNode = gpioNode.add_child("PORT", pt::ptree());
+        PutNumber(portNode, "<xmlattr>.n", i);
+        const DEXML::CDexmlPort* portDescription = description ? description->GetPort(i) : nullptr;
+        for (int m = 0; m < CPort::kPinCount; ++m) {
+            const CPort::Pin& pin = ports[size_t(i)].pins[size_t(m)];
+            pt::ptree& pinNode = portNode.add_child("Pin", pt::ptree());
+            PutNumber(pinNode, "<xmlattr>.m", m);
+            char name[32];
+            std::snprintf(name, sizeof name, "P%d_%d", i, m);
+            pinNode.put("<xmlattr>.name", name);
+            if (!exportMode) {
+                PutNumber(pinNode, RZAKeys::kPinFunction, int(pin.func));
+                PutNumber(pinNode, RZAKeys::kPinDirection.key, pin.pdr);
+                PutNumber(pinNode, RZAKeys::kPinMode.key, pin.pmr);
+                PutNumber(pinNode, RZAKeys::kPinOutput.key, pin.podr);
+                PutNumber(pinNode, RZAKeys::kPinInput.key, pin.pidr);
+                continue;
+            }
+            // The export names each value by the text of its item; a value without one is left out.
+            const DEXML::CZoltDexmlElement* pinParameter =
+                portDescription ? portDescription->MakePinParamName(m) : nullptr;
+            const struct {
+                const char* key;
+                const DEXML::CZoltDexmlElement* combo;
+                int value;
+            } fields[] = {
+                {RZAKeys::kPinFunction,
+                 pinParameter ? pinParameter->FindChild("IDC_CB_FUNC" + std::to_string(m)) : nullptr,
+                 int(pin.func)},
+                {RZAKeys::kPinDirection.key,
+                 Control(description ? description->GetPortDir() : nullptr, RZAKeys::kPinDirection.parameter,
+                         RZAKeys::kPinDirection.control),
+                 pin.pdr},
+                {RZAKeys::kPinMode.key,
+                 Control(description ? description->GetPortMode() : nullptr, RZAKeys::kPinMode.parameter,
+                         RZAKeys::kPinMode.control),
+                 pin.pmr},
+                {RZAKeys::kPinOutput.key,
+                 Control(description ? description->GetOutput() : nullptr, RZAKeys::kPinOutput.parameter,
+                         RZAKeys::kPinOutput.control),
+                 pin.podr},
+                {RZAKeys::kPinInput.key,
+                 Control(description ? description->GetInput() : nullptr, RZAKeys::kPinInput.parameter,
+                         RZAKeys::kPinInput.control),
+                 pin.pidr},
+            };
+            for (const auto& field : fields) {
+                std::string text;
+                if (FindComboItemText(field.combo, field.value, text))
+                    pinNode.put(field.key, text);
+            }
+        }
+    }
+}
+
+void CUart::Reset() {
+    *this = CUart();
+}
+
+void CUart::Load(const pt::ptree& uartNode) {
+    name = ReadPtreeText(uartNode, "<xmlattr>.name", "");
+    enable = ReadPtreeBool(uartNode, "<xmlattr>.enable", false);
+    devid = ReadPtreeText(uartNode, RZAKeys::kUartDeviceId, "DID_UART");
+    ReadNumbers(*this, uartNode, CUart());
+}
+
+void CUart::Save(pt::ptree& uartNode) const {
+    uartNode.put("<xmlattr>.enable", FormatPtreeBool(enable));
+    uartNode.put(RZAKeys::kUartDeviceId, devid);
+    WriteNumbers(*this, uartNode);
+}
+
+// The level and the FIFO triggers are bytes of the channel's table; the
+// buffer sizes and the flow-control levels are #defines compared with ints
+// (and the sizes array lengths).
+const std::vector<RZANumber<CUart>>& CUart::Numbers() {
+    static const std::vector<RZANumber<CUart>> numbers = {
+        {RZAKeys::kUartLevel.key, kByte, &CUart::ipl},
+        {RZAKeys::kUartTxBuffer.key, kSigned, &CUart::txbufsz},
+        {RZAKeys::kUartRxBuffer.key, kSigned, &CUart::rxbufsz},
+        {RZAKeys::kUartXoff.key, kSigned, &CUart::xoff},
+        {RZAKeys::kUartXon.key, kSigned, &CUart::xon},
+        {RZAKeys::kUartRxTrigger.key, kByte, &CUart::rtrg},
+        {RZAKeys::kUartTxTrigger.key, kByte, &CUart::ttrg},
+        {RZAKeys::kUartRtsTrigger.key, kByte, &CUart::rstrg},
+    };
+    return numbers;
+}
+
+void CEther::Reset() {
+    *this = CEther();
+}
+
+void CEther::Load(const pt::ptree& etherNode) {
+    const CEther defaults;
+    name = ReadPtreeText(etherNode, "<xmlattr>.name", "Ethernet0");
+    enable = ReadPtreeBool(etherNode, "<xmlattr>.enable", defaults.enable);
+    ReadNumbers(*this, etherNode, defaults);
+}
+
+void CEther::Save(pt::ptree& etherNode) const {
+    etherNode.put("<xmlattr>.enable", FormatPtreeBool(enable));
+    WriteNumbers(*this, etherNode);
+}
+
+// The level, the PHY's address and the modes are bytes of the channel's
+// table, the buffer counts 16-bit fields (and array lengths); the buffer size
+// is a #define compared with ints. The driver tasks' priorities and stacks
+// are the kernel's, answered as ints: the CPU's files do not write them.
+const std::vector<RZANumber<CEther>>& CEther::Numbers() {
+    static const std::vector<RZANumber<CEther>> numbers = {
+        // The generators ask the level by the description's name of it.
+        {RZAKeys::kEtherLevel.key, kByte, &CEther::intlvl, nullptr, RZAKeys::kEtherLevel.parameter},
+        {RZAKeys::kEtherPhyId.key, kByte, &CEther::phyid},
+        {RZAKeys::kEtherPhyMode.key, kByte, &CEther::phymode},
+        {RZAKeys::kEtherFilterMode.key, kByte, &CEther::filtermode},
+        {RZAKeys::kEtherMiiMode.key, kByte, &CEther::miimode},
+        {RZAKeys::kEtherMdioClock.key, kUnsigned, nullptr, &CEther::mdioclk},
+        {RZAKeys::kEtherTxBuffers.key, kHalf, &CEther::txbuffercnt},
+        {RZAKeys::kEtherRxBuffers.key, kHalf, &CEther::rxbuffercnt},
+        {RZAKeys::kEtherBufferSize.key, kSigned, &CEther::buffersize},
+        {"CFG_ETHER_CTLTASKPRI", kSigned, &CEther::ctltaskpri},
+        {"CFG_ETHER_SNDTASKPRI", kSigned, &CEther::sndtaskpri},
+        {"CFG_ETHER_RCVTASKPRI", kSigned, &CEther::rcvtaskpri},
+        {"CFG_ETHER_CTLTASKSTK", kSigned, &CEther::ctltaskstk},
+        {"CFG_ETHER_SNDTASKSTK", kSigned, &CEther::sndtaskstk},
+        {"CFG_ETHER_RCVTASKSTK", kSigned, &CEther::rcvtaskstk},
+    };
+    return numbers;
+}
