@@ -34,6 +34,9 @@ CZoltpFormView* CZoltpFormManager::CreateForm(const ZoltpViewClass* viewClass, c
     std::unique_ptr<CZoltpFormView> view(viewClass->create());
     if (!view)
         return nullptr;
+    // The view knows its document before its window is made: a view declared
+    // as rows may need it for the rows themselves (which pages its sheet holds).
+    view->SetDocument(context);
     if (!view->CreateView(m_pFrame, WS_CHILD | WS_VISIBLE | WS_BORDER, kZoltpActivePaneId))
         return nullptr;
     CZoltpFormView* created = view.release(); // the window owns it from here
@@ -43,7 +46,6 @@ CZoltpFormView* CZoltpFormManager::CreateForm(const ZoltpViewClass* viewClass, c
     }
     created->m_pManager = this;
     try {
-        created->SetDocument(context);
         created->OnInitialUpdate();
     } catch (...) {
         // No window of a view that failed to set up is left in the frame.

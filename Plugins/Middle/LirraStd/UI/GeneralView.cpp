@@ -13,13 +13,9 @@ using namespace GUI;
 
 namespace {
 
-void* Configs() {
-    return LirraConfigs();
-}
-
 // The element of General that enables the core combo (its items are the CPU's cores).
-bool CoreEnabled() {
-    const DEXML::CZoltDexmlElement* general = LirraGeneralCategory();
+bool CoreEnabled(const CLirraStdDocument* document) {
+    const DEXML::CZoltDexmlElement* general = LirraGeneralCategory(document);
     DEXML::CZoltDexmlElement* element =
         general ? general->FindParameterControl("CFG_LIRRA_CORE", "IDC_CMB_CORE") : nullptr;
     DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
@@ -30,21 +26,37 @@ bool CoreEnabled() {
 
 CGeneralView::CGeneralView()
     : CZoltpFormView(
-          {IDD_LIRRA_GENERAL, 0, ZoltpFormKind::View}, [this] { return Rows(); }, &Configs,
-          LirraGeneralLookup()) {
+          {IDD_LIRRA_GENERAL, 0, ZoltpFormKind::View}, [this] { return Rows(); },
+          [this]() -> void* {
+              CLirraStdDocument* document = Lirra();
+              return document ? &document->GetLirraConfigs() : nullptr;
+          },
+          LookupUnder([this] { return LirraGeneralCategory(Lirra()); })) {
     MapCommand(IDC_LIRRA_USE, [this] { OnUseClicked(); });
     MapCommand(IDC_LIRRA_CUSTOMIZE, [this] { OnCustomizeClicked(); });
     MapCommand(IDC_LIRRA_RESET, [this] { OnResetClicked(); });
     MapControl(CBN_SELCHANGE, IDC_LIRRA_EASY_MODE, [this] { OnEasyModeChanged(); });
     MapControl(CBN_SELCHANGE, IDC_LIRRA_CORE, [this] { OnCoreChanged(); });
-    for (CZoltpPropertyPage* page :
-         std::initializer_list<CZoltpPropertyPage*>{&m_basic, &m_ip, &m_arp, &m_tcp, &m_udp, &m_ipv6})
-        m_sheet.AddPage(page);
 }
 
 CGeneralView::~CGeneralView() = default;
 
+void CGeneralView::MakeOptionPages() {
+    CLirraStdDocument* document = Lirra();
+    if (!m_pages.empty() || !document)
+        return;
+    m_pages.push_back(std::make_unique<CPageOptionBasic>(*document));
+    m_pages.push_back(std::make_unique<CPageOptionIp>(*document));
+    m_pages.push_back(std::make_unique<CPageOptionArp>(*document));
+    m_pages.push_back(std::make_unique<CPageOptionTcp>(*document));
+    m_pages.push_back(std::make_unique<CPageOptionUdp>(*document));
+    m_pages.push_back(std::make_unique<CPageOptionIPv6>(*document));
+    for (const std::unique_ptr<CZoltpPropertyPage>& page : m_pages)
+        m_sheet.AddPage(page.get());
+}
+
 ZoltpBindingTable CGeneralView::Rows() {
+    MakeOptionPages();
     const SIZE frame = ZoltpSheetFrameSize(m_sheet.PageTemplates());
     return {
         AppRow(IDC_LIRRA_USE, &CLirraConfigs::use)
@@ -116,19 +128,19 @@ int CGeneralView::SelectedCore() const {
 }
 
 void CGeneralView::InitialSetup() {
-    const CLirraStdDocument* document = LirraDocument();
+    const CLirraStdDocument* document = Lirra();
     const bool cores = document && !document->GetCpuCores().empty();
     if (CZoltpPageEngine* engine = Engine())
         engine->ShowRow(IDC_LIRRA_CORE, cores);
     if (CComboBox* core = Combo(IDC_LIRRA_CORE); core && cores)
-        core->EnableWindow(CoreEnabled());
+        core->EnableWindow(CoreEnabled(document));
     m_sheet.Create(this, IDC_LIRRA_SHEET_FRAME, true);
 }
 
 void CGeneralView::ApplyDescription() {
     CZoltpFormView::ApplyDescription();
     CComboBox* core = Combo(IDC_LIRRA_CORE);
-    const CLirraStdDocument* document = LirraDocument();
+    const CLirraStdDocument* document = Lirra();
     if (!core || !document)
         return;
     core->ResetContent();
@@ -158,7 +170,7 @@ void CGeneralView::FillTaskCombo(int coreId) {
 }
 
 bool CGeneralView::HasData() const {
-    return LirraConfigs() != nullptr;
+    return Lirra() != nullptr;
 }
 
 void CGeneralView::OnLoaded() {
@@ -182,7 +194,7 @@ void CGeneralView::UpdateControlStates() {
     if (!on) {
         customize->SetCheck(BST_UNCHECKED);
     } else {
-        const DEXML::CZoltDexmlElement* general = LirraGeneralCategory();
+        const DEXML::CZoltDexmlElement* general = LirraGeneralCategory(Lirra());
         const NetAppControl control = NetAppControlOf(&CLirraConfigs::customize);
         DEXML::CZoltDexmlElement* element =
             general ? general->FindParameterControl(control.parameter, control.control) : nullptr;
@@ -190,7 +202,7 @@ void CGeneralView::UpdateControlStates() {
         if (check && !check->IsEnabled())
             customize->EnableWindow(FALSE);
         if (CWnd* core = GetDlgItem(IDC_LIRRA_CORE))
-            core->EnableWindow(CoreEnabled());
+            core->EnableWindow(CoreEnabled(Lirra()));
         custom = customize->GetCheck() == BST_CHECKED;
     }
     if (!customize->IsWindowEnabled())
@@ -202,7 +214,7 @@ void CGeneralView::UpdateControlStates() {
 
 void CGeneralView::OnUseClicked() {
     auto* use = dynamic_cast<CButton*>(GetDlgItem(IDC_LIRRA_USE));
-    CLirraStdDocument* document = LirraDocument();
+    CLirraStdDocument* document = Lirra();
     if (!use || !document)
         return;
     const bool on = use->GetCheck() == BST_CHECKED;
@@ -223,8 +235,8 @@ void CGeneralView::OnCustomizeClicked() {
 }
 
 void CGeneralView::OptionsChanged() {
-    CLirraConfigs* configs = LirraConfigs();
-    CLirraStdDocument* document = LirraDocument();
+    CLirraStdDocument* document = Lirra();
+    CLirraConfigs* configs = document ? &document->GetLirraConfigs() : nullptr;
     auto* customize = dynamic_cast<CButton*>(GetDlgItem(IDC_LIRRA_CUSTOMIZE));
     if (!configs || !document || !customize || !configs->use)
         return;
@@ -236,10 +248,11 @@ void CGeneralView::OptionsChanged() {
 
 void CGeneralView::OnEasyModeChanged() {
     CComboBox* box = Combo(IDC_LIRRA_EASY_MODE);
-    CLirraConfigs* configs = LirraConfigs();
-    const CLirraSettings* settings = LirraSettings();
-    if (!box || !configs || !settings)
+    CLirraStdDocument* document = Lirra();
+    if (!box || !document)
         return;
+    CLirraConfigs* configs = &document->GetLirraConfigs();
+    const CLirraSettings* settings = &document->GetLirraSettings();
     // Only a mode with a preset of its own replaces the set; an index past
     // the presets changes nothing.
     if (const StackOptions* preset = settings->GetParameterPreset(box->GetCurSel()))
@@ -248,8 +261,8 @@ void CGeneralView::OnEasyModeChanged() {
 }
 
 void CGeneralView::OnResetClicked() {
-    if (CLirraConfigs* configs = LirraConfigs()) {
-        configs->customOptions = StackOptions();
+    if (CLirraStdDocument* document = Lirra()) {
+        document->GetLirraConfigs().customOptions = StackOptions();
         m_sheet.LoadData();
         OptionsChanged();
     }
@@ -258,7 +271,7 @@ void CGeneralView::OnResetClicked() {
 void CGeneralView::OnCoreChanged() {
     auto* use = dynamic_cast<CButton*>(GetDlgItem(IDC_LIRRA_USE));
     CComboBox* core = Combo(IDC_LIRRA_CORE);
-    CLirraStdDocument* document = LirraDocument();
+    CLirraStdDocument* document = Lirra();
     if (!use || use->GetCheck() != BST_CHECKED || !core || core->GetCount() == 0 || !document ||
         document->GetCpuCores().empty())
         return;

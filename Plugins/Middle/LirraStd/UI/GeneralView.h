@@ -6,10 +6,14 @@
 // Switching the stack and changing the core act at once through the
 // document; the rest reaches the project data when the view is committed.
 
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 #include "Plugins/Middle/LirraStd/UI/PageOptions.h"
 
 #include "PluginFramework/Gui/ZoltpFormView.h"
 #include "PluginFramework/Gui/ZoltpSheetHost.h"
+
+#include <memory>
+#include <vector>
 
 class CGeneralView : public GUI::CZoltpFormView {
 public:
@@ -43,12 +47,13 @@ private:
     // The core id of the selected core item; 0 without items.
     int SelectedCore() const;
 
+    // The option pages, made for the view's document when its rows are
+    // first asked for; none without a document.
+    void MakeOptionPages();
+    // The view's document (handed over by the page tree); null without one.
+    CLirraStdDocument* Lirra() const { return LirraDocumentOf(*this); }
+
     // The pages outlive the sheet's window, which holds theirs.
-    CPageOptionBasic m_basic;
-    CPageOptionIp m_ip;
-    CPageOptionArp m_arp;
-    CPageOptionTcp m_tcp;
-    CPageOptionUdp m_udp;
-    CPageOptionIPv6 m_ipv6;
+    std::vector<std::unique_ptr<GUI::CZoltpPropertyPage>> m_pages;
     GUI::CZoltpSheetHost m_sheet;
 };

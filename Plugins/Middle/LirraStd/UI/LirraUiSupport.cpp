@@ -3,35 +3,26 @@
 #include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiTexts.h"
 
-CLirraStdDocument* LirraDocument() {
-    return GetLirraDocument();
+#include "PluginFramework/Gui/ZoltpFormView.h"
+
+CLirraStdDocument* LirraDocumentOf(const GUI::CZoltpFormView& view) {
+    return dynamic_cast<CLirraStdDocument*>(view.GetDocument());
 }
 
-CLirraConfigs* LirraConfigs() {
-    CLirraStdDocument* document = LirraDocument();
-    return document ? &document->GetLirraConfigs() : nullptr;
-}
-
-CLirraSettings* LirraSettings() {
-    CLirraStdDocument* document = LirraDocument();
-    return document ? &document->GetLirraSettings() : nullptr;
-}
-
-const DEXML::CZoltDexmlElement* LirraGeneralCategory(const char* sub) {
-    const CLirraSettings* settings = LirraSettings();
-    if (!settings)
+const DEXML::CZoltDexmlElement* LirraGeneralCategory(const CLirraStdDocument* document, const char* sub) {
+    if (!document)
         return nullptr;
+    const CLirraSettings& settings = document->GetLirraSettings();
     DEXML::CZoltDexmlElement* element =
-        sub ? settings->FindParameterControl("General", sub) : settings->FindChild("General");
+        sub ? settings.FindParameterControl("General", sub) : settings.FindChild("General");
     return element ? element->ToCategory() : nullptr;
 }
 
-GUI::ZoltpElementLookup LirraGeneralLookup(const char* sub) {
-    return GUI::LookupUnder([sub] { return LirraGeneralCategory(sub); });
+GUI::ZoltpElementLookup LirraGeneralLookup(const CLirraStdDocument& document, const char* sub) {
+    return GUI::LookupUnder([&document, sub] { return LirraGeneralCategory(&document, sub); });
 }
 
-unsigned LirraRuleVersion() {
-    const CLirraStdDocument* document = LirraDocument();
+unsigned LirraRuleVersion(const CLirraStdDocument* document) {
     return document && document->GetLatestVersion() ? document->GetStackVersion() : 0;
 }
 

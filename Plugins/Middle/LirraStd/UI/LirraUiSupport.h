@@ -1,6 +1,6 @@
 #pragma once
 
-// What the stack's windows share: the way to the document and its parts,
+// What the stack's windows share: the document a view was made for,
 // the description categories their rows are looked up under, the stack
 // version their rules compare with, and the rows made from the models'
 // tables.
@@ -17,23 +17,28 @@
 class CLirraConfigs;
 class CLirraSettings;
 class CLirraStdDocument;
+class CZoltpDocument;
 
-// The plug-in's document and its parts, fetched anew for each use; null
-// while there is none.
-CLirraStdDocument* LirraDocument();
-CLirraConfigs* LirraConfigs();
-CLirraSettings* LirraSettings();
+namespace GUI {
+class CZoltpFormView;
+} // namespace GUI
+
+// The stack's document a view of the page tree was handed when it was made
+// (its context's document); null while it has none. The pages and dialogs a
+// view opens are given this document when they are made.
+CLirraStdDocument* LirraDocumentOf(const GUI::CZoltpFormView& view);
 
 // The category of the description's General (sub null), or of one of its
-// sub-categories; null when the description has none.
-const DEXML::CZoltDexmlElement* LirraGeneralCategory(const char* sub = nullptr);
+// sub-categories, in the document's description; null without a document or
+// when the description has none.
+const DEXML::CZoltDexmlElement* LirraGeneralCategory(const CLirraStdDocument* document, const char* sub = nullptr);
 // The rows' elements looked up under that category, found anew at each step.
-GUI::ZoltpElementLookup LirraGeneralLookup(const char* sub = nullptr);
+GUI::ZoltpElementLookup LirraGeneralLookup(const CLirraStdDocument& document, const char* sub = nullptr);
 
 // The stack version the windows' rules compare with: the larger of the latest
-// available version's and the description header's; 0 when no version of
-// the description is available.
-unsigned LirraRuleVersion();
+// available version's and the description header's; 0 without a document or
+// when no version of the description is available.
+unsigned LirraRuleVersion(const CLirraStdDocument* document);
 
 // The row of a stack option, all from its entry: control name, key, field
 // and label; a number has its spin at id + 1, is signed and is corrected when

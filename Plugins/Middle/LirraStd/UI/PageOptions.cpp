@@ -14,21 +14,22 @@ namespace {
 
 using namespace GUI;
 
-void* CustomOptions() {
-    CLirraConfigs* configs = LirraConfigs();
-    return configs ? &configs->customOptions : nullptr;
+void* CustomOptions(CLirraStdDocument& document) {
+    return &document.GetLirraConfigs().customOptions;
 }
 
 } // namespace
 
-CLirraOptionPage::CLirraOptionPage(UINT templateId, UINT caption, const char* sub, ZoltpBindingTable rows)
-    : CZoltpPropertyPage({templateId, caption, ZoltpFormKind::Page}, std::move(rows), &CustomOptions,
-                         LirraGeneralLookup(sub)) {}
+CLirraOptionPage::CLirraOptionPage(CLirraStdDocument& document, UINT templateId, UINT caption, const char* sub,
+                                   ZoltpBindingTable rows)
+    : CZoltpPropertyPage({templateId, caption, ZoltpFormKind::Page}, std::move(rows),
+                         [&document] { return CustomOptions(document); }, LirraGeneralLookup(document, sub)),
+      m_document(document) {}
 
 // ---- Basic
 
-CPageOptionBasic::CPageOptionBasic()
-    : CLirraOptionPage(IDD_LIRRA_OPT_BASIC, IDS_LIRRA_OPT_BASIC, "Basic",
+CPageOptionBasic::CPageOptionBasic(CLirraStdDocument& document)
+    : CLirraOptionPage(document, IDD_LIRRA_OPT_BASIC, IDS_LIRRA_OPT_BASIC, "Basic",
                        {
                            OptionRow(IDC_OPT_NETBUF_CNT, &StackOptions::CFG_LIRRA_NETBUF_CNT, 0),
                            OptionRow(IDC_OPT_ARPMAX, &StackOptions::CFG_LIRRA_ARPMAX),
@@ -40,11 +41,10 @@ CPageOptionBasic::CPageOptionBasic()
 }
 
 void CPageOptionBasic::OnNetBufCountChanged() {
-    CLirraStdDocument* document = LirraDocument();
     CWnd* edit = GetDlgItem(IDC_OPT_NETBUF_CNT);
-    if (!IsFilled() || !document || !edit)
+    if (!IsFilled() || !edit)
         return;
-    CLirraConfigs& configs = document->GetLirraConfigs();
+    CLirraConfigs& configs = m_document.GetLirraConfigs();
     if (!configs.use)
         return;
     // Only a whole number is stored: the leading digits of a pasted 128a are
@@ -53,11 +53,11 @@ void CPageOptionBasic::OnNetBufCountChanged() {
     if (!ZoltParseInteger(Trim(edit->GetWindowText()), INT32_MIN, INT32_MAX, value))
         return;
     configs.customOptions.CFG_LIRRA_NETBUF_CNT = int32_t(value);
-    document->Allocation().UpdateNetBufferPool();
+    m_document.Allocation().UpdateNetBufferPool();
 }
 
 void CPageOptionBasic::OnStates() {
-    if (LirraRuleVersion() < 300)
+    if (LirraRuleVersion(&m_document) < 300)
         for (int id : {IDC_OPT_STS_UPD_RES, IDC_OPT_STS_UPD_RES_SPIN})
             if (CWnd* control = GetDlgItem(id))
                 control->EnableWindow(FALSE);
@@ -65,8 +65,8 @@ void CPageOptionBasic::OnStates() {
 
 // ---- IP
 
-CPageOptionIp::CPageOptionIp()
-    : CLirraOptionPage(IDD_LIRRA_OPT_IP, IDS_LIRRA_OPT_IP, "IP",
+CPageOptionIp::CPageOptionIp(CLirraStdDocument& document)
+    : CLirraOptionPage(document, IDD_LIRRA_OPT_IP, IDS_LIRRA_OPT_IP, "IP",
                        {
                            OptionRow(IDC_OPT_IP4_TTL, &StackOptions::CFG_LIRRA_IP4_TTL),
                            OptionRow(IDC_OPT_IP4_TOS, &StackOptions::CFG_LIRRA_IP4_TOS),
@@ -83,8 +83,8 @@ void CPageOptionIp::OnStates() {
 
 // ---- ARP
 
-CPageOptionArp::CPageOptionArp()
-    : CLirraOptionPage(IDD_LIRRA_OPT_ARP, IDS_LIRRA_OPT_ARP, "ARP",
+CPageOptionArp::CPageOptionArp(CLirraStdDocument& document)
+    : CLirraOptionPage(document, IDD_LIRRA_OPT_ARP, IDS_LIRRA_OPT_ARP, "ARP",
                        {
                            OptionRow(IDC_OPT_ARP_RET_CNT, &StackOptions::CFG_LIRRA_ARP_RET_CNT),
                            OptionRow(IDC_OPT_ARP_RET_TMO, &StackOptions::CFG_LIRRA_ARP_RET_TMO),
@@ -99,8 +99,8 @@ void CPageOptionArp::OnStates() {
 
 // ---- TCP
 
-CPageOptionTcp::CPageOptionTcp()
-    : CLirraOptionPage(IDD_LIRRA_OPT_TCP, IDS_LIRRA_OPT_TCP, "TCP",
+CPageOptionTcp::CPageOptionTcp(CLirraStdDocument& document)
+    : CLirraOptionPage(document, IDD_LIRRA_OPT_TCP, IDS_LIRRA_OPT_TCP, "TCP",
                        {
                            OptionRow(IDC_OPT_TCP_CON_TMO, &StackOptions::CFG_LIRRA_TCP_CON_TMO),
                            OptionRow(IDC_OPT_TCP_SND_TMO, &StackOptions::CFG_LIRRA_TCP_SND_TMO),
@@ -119,14 +119,14 @@ CPageOptionTcp::CPageOptionTcp()
 void CPageOptionTcp::ApplyDescription() {
     CLirraOptionPage::ApplyDescription();
     // Never shown again by the page; the value is still loaded and saved.
-    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd() && LirraRuleVersion() < 320)
+    if (CZoltpPageEngine* engine = Engine(); engine && GetSafeHwnd() && LirraRuleVersion(&m_document) < 320)
         engine->ShowRow(IDC_OPT_TCP_ROSQ_MAX, false);
 }
 
 // ---- UDP
 
-CPageOptionUdp::CPageOptionUdp()
-    : CLirraOptionPage(IDD_LIRRA_OPT_UDP, IDS_LIRRA_OPT_UDP, "UDP",
+CPageOptionUdp::CPageOptionUdp(CLirraStdDocument& document)
+    : CLirraOptionPage(document, IDD_LIRRA_OPT_UDP, IDS_LIRRA_OPT_UDP, "UDP",
                        {
                            OptionRow(IDC_OPT_PKT_RCV_QUE, &StackOptions::CFG_LIRRA_PKT_RCV_QUE),
                            OptionRow(IDC_OPT_IGNORE_CHECKSUM, &StackOptions::CFG_LIRRA_UDP_IGNORE_CHECKSUM),
@@ -143,8 +143,8 @@ ZoltpBinding Ipv6Option(int id, int32_t StackOptions::*field) {
 
 } // namespace
 
-CPageOptionIPv6::CPageOptionIPv6()
-    : CLirraOptionPage(IDD_LIRRA_OPT_IPV6, IDS_LIRRA_OPT_IPV6, "IPv6",
+CPageOptionIPv6::CPageOptionIPv6(CLirraStdDocument& document)
+    : CLirraOptionPage(document, IDD_LIRRA_OPT_IPV6, IDS_LIRRA_OPT_IPV6, "IPv6",
                        {
                            Ipv6Option(IDC_OPT_DST_CACHE, &StackOptions::CFG_LIRRA_DST_CACHE),
                            Ipv6Option(IDC_OPT_NEIGH_CACHE, &StackOptions::CFG_LIRRA_NEIGH_CACHE),
@@ -154,6 +154,5 @@ CPageOptionIPv6::CPageOptionIPv6()
                        }) {}
 
 void CPageOptionIPv6::OnStates() {
-    const CLirraStdDocument* document = LirraDocument();
-    Engine()->EnableRows(ZG_DEFAULT, document && document->IsIPv6Available());
+    Engine()->EnableRows(ZG_DEFAULT, m_document.IsIPv6Available());
 }

@@ -23,10 +23,6 @@ enum Column { kId, kDevice, kMac, kAddress };
 // The address the query finds: green.
 constexpr COLORREF kFoundColour = RGB(34, 177, 76);
 
-void* Configs() {
-    return LirraConfigs();
-}
-
 void Log(int type, const std::string& text) {
     const ZoltpLogMessage message{type, 0, int(text.size()), text.c_str()};
     LogOutput(&message);
@@ -96,7 +92,7 @@ CArpView::CArpView()
                   ButtonRow(IDC_ARP_QUERY, IDS_ARP_QUERY),
               };
           },
-          &Configs, [](const ZoltpBinding&) { return static_cast<DEXML::CZoltDexmlElement*>(nullptr); }) {
+          [this] { return static_cast<void*>(Configs()); }, [](const ZoltpBinding&) { return static_cast<DEXML::CZoltDexmlElement*>(nullptr); }) {
     MapCommand(IDC_ARP_QUERY, [this] { OnGetAddress(); });
 }
 
@@ -114,13 +110,18 @@ void CArpView::InitialSetup() {
     m_list.InsertColumn(kAddress, ZoltpLoadString(IDS_ARP_COL_ADDRESS).c_str(), LVCFMT_LEFT, 150);
 }
 
+CLirraConfigs* CArpView::Configs() const {
+    CLirraStdDocument* document = LirraDocumentOf(*this);
+    return document ? &document->GetLirraConfigs() : nullptr;
+}
+
 bool CArpView::HasData() const {
-    return LirraConfigs() && m_list.GetSafeHwnd();
+    return Configs() && m_list.GetSafeHwnd();
 }
 
 void CArpView::OnLoaded() {
     m_list.DeleteAllItems();
-    for (const Lirra::Standard::CZoltNetIf& netIf : LirraConfigs()->interfaces) {
+    for (const Lirra::Standard::CZoltNetIf& netIf : Configs()->interfaces) {
         const Lirra::Standard::CZoltNetDeviceEther* ether = netIf.ether();
         if (netIf.devname().compare(0, 8, "Ethernet") != 0 || !ether || !ether->ipv4().dhcp())
             continue;
@@ -133,7 +134,7 @@ void CArpView::OnLoaded() {
 }
 
 void CArpView::UpdateControlStates() {
-    const CLirraConfigs* configs = LirraConfigs();
+    const CLirraConfigs* configs = Configs();
     const bool use = configs && configs->use;
     if (m_list.GetSafeHwnd())
         m_list.EnableWindow(use);
@@ -172,7 +173,7 @@ void CArpView::Report(const Platform::AddressQueryReport& report) {
 }
 
 void CArpView::OnGetAddress() {
-    const CLirraConfigs* configs = LirraConfigs();
+    const CLirraConfigs* configs = Configs();
     if (!configs || !m_list.GetSafeHwnd())
         return;
     std::vector<int> checked;

@@ -12,6 +12,8 @@
 
 #include <string>
 
+class CLirraConfigs;
+
 class CArpView : public GUI::CZoltpFormView {
 public:
     CArpView();
@@ -25,6 +27,9 @@ public:
     CListCtrl& List() { return m_list; }
 
 private:
+    // The project data of the view's document (handed over by the page
+    // tree); null without one.
+    CLirraConfigs* Configs() const;
     void OnGetAddress();
     void Report(const Platform::AddressQueryReport& report);
 

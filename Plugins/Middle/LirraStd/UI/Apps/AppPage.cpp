@@ -1,7 +1,6 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
 
-#include "Plugins/Middle/LirraStd/Model/LirraConfigs.h"
-#include "Plugins/Middle/LirraStd/Model/LirraSettings.h"
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
 #include "PluginFramework/Gui/ZoltpRecordList.h"
@@ -10,27 +9,26 @@
 
 using namespace GUI;
 
-CLirraNetApp* FindAppModel(const char* application) {
-    const CLirraConfigs* configs = LirraConfigs();
-    return configs && application ? configs->apps.Find(application) : nullptr;
+CLirraNetApp* FindAppModel(const CLirraStdDocument& document, const char* application) {
+    return application ? document.GetLirraConfigs().apps.Find(application) : nullptr;
 }
 
-CAppPage::CAppPage(const AppPageSpec& spec, ZoltpBindingTable rows, std::function<void*()> model)
+CAppPage::CAppPage(CLirraStdDocument& document, const AppPageSpec& spec, ZoltpBindingTable rows,
+                   std::function<void*()> model)
     : CZoltpPropertyPage({spec.templateId, spec.caption, ZoltpFormKind::Page, spec.cx, spec.cy},
                          std::move(rows), std::move(model),
                          LookupUnder([this]() -> const DEXML::CZoltDexmlElement* { return Element(); })),
-      m_spec(spec) {
+      m_document(document), m_spec(spec) {
     MapCommand(UINT(spec.useId), [this] { OnUseClicked(); });
 }
 
 const DEXML::CZoltDexmlNetApp* CAppPage::Element() const {
-    const CLirraSettings* settings = LirraSettings();
-    const DEXML::CZoltDexmlNetAppList* list = settings ? settings->GetNetAppList() : nullptr;
+    const DEXML::CZoltDexmlNetAppList* list = m_document.GetLirraSettings().GetNetAppList();
     return list && m_spec.application ? list->FindNetApp("", m_spec.application) : nullptr;
 }
 
 CLirraNetApp* CAppPage::App() const {
-    return FindAppModel(m_spec.application);
+    return FindAppModel(m_document, m_spec.application);
 }
 
 void CAppPage::OnStates() {

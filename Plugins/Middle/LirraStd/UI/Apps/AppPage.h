@@ -3,7 +3,7 @@
 // The pages of the application view: one page class, CAppPage, made from
 // one row of the table of pages (AppPageSpec: template, tab text,
 // application, use box and what the document does when it is clicked) and
-// the page's rows. Every page edits its application's model and takes its
+// the page's rows, for the document it is made with. Every page edits its application's model and takes its
 // limits, defaults and enable flags from its application's element of the
 // description; its rows come from the model's key table (AppRow: the field,
 // its key and its description control), with a per-row escape where the
@@ -57,7 +57,8 @@ struct AppPageSpec {
 
 class CAppPage : public GUI::CZoltpPropertyPage {
 public:
-    CAppPage(const AppPageSpec& spec, GUI::ZoltpBindingTable rows, std::function<void*()> model);
+    CAppPage(CLirraStdDocument& document, const AppPageSpec& spec, GUI::ZoltpBindingTable rows,
+             std::function<void*()> model);
 
     const AppPageSpec& Spec() const { return m_spec; }
     // The application's element of the description (the element named after
@@ -72,6 +73,9 @@ public:
 
     // A click on the use box.
     virtual void OnUseClicked();
+
+    // The document the page was made for.
+    CLirraStdDocument& Lirra() const { return m_document; }
 
 protected:
     // The use box's rule, then the page's own (ApplyRules).
@@ -97,6 +101,7 @@ protected:
     void EnableAsElement(int id);
 
 private:
+    CLirraStdDocument& m_document;
     AppPageSpec m_spec;
     std::vector<GUI::CZoltpRecordListBase*> m_lists;
 };
@@ -122,16 +127,17 @@ template <class M> GUI::ZoltpBinding AppMainOutRow(bool M::*field) {
     return NoElement(AppRow(int(7113), field)).Hidden();
 }
 
-// The model of that name in the project data; null without one.
-CLirraNetApp* FindAppModel(const char* application);
+// The model of that name in the document's project data; null without one.
+CLirraNetApp* FindAppModel(const CLirraStdDocument& document, const char* application);
 
 // A page of model M.
 template <class M> class CAppPageOf : public CAppPage {
 public:
-    CAppPageOf(const AppPageSpec& spec, GUI::ZoltpBindingTable rows)
-        : CAppPage(spec, WithUseRow(spec, std::move(rows)), [app = spec.application]() -> void* {
-              return static_cast<void*>(dynamic_cast<M*>(FindAppModel(app)));
-          }) {}
+    CAppPageOf(CLirraStdDocument& document, const AppPageSpec& spec, GUI::ZoltpBindingTable rows)
+        : CAppPage(document, spec, WithUseRow(spec, std::move(rows)),
+                   [&document, app = spec.application]() -> void* {
+                       return static_cast<void*>(dynamic_cast<M*>(FindAppModel(document, app)));
+                   }) {}
 
     M* Model() const { return dynamic_cast<M*>(App()); }
 

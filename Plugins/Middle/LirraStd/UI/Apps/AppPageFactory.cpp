@@ -13,10 +13,10 @@
 
 namespace {
 
-using Maker = std::unique_ptr<GUI::CZoltpPropertyPage> (*)();
+using Maker = std::unique_ptr<GUI::CZoltpPropertyPage> (*)(CLirraStdDocument& document);
 
-template <class Page> std::unique_ptr<GUI::CZoltpPropertyPage> Make() {
-    return std::make_unique<Page>();
+template <class Page> std::unique_ptr<GUI::CZoltpPropertyPage> Make(CLirraStdDocument& document) {
+    return std::make_unique<Page>(document);
 }
 
 struct PageClass {
@@ -41,9 +41,10 @@ const PageClass kPageClasses[] = {
 
 } // namespace
 
-std::unique_ptr<GUI::CZoltpPropertyPage> CNetAppView::CreatePage(const std::string& name) {
+std::unique_ptr<GUI::CZoltpPropertyPage> CNetAppView::CreatePage(const std::string& name,
+                                                                 CLirraStdDocument& document) {
     for (const PageClass& page : kPageClasses)
         if (name == page.application)
-            return page.make();
+            return page.make(document);
     return nullptr;
 }

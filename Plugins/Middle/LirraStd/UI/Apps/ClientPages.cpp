@@ -26,15 +26,15 @@ std::string SelectedDrive(CComboBox* box) {
 
 // ---- DNS client
 
-CPageAppDNSc::CPageAppDNSc()
-    : CAppPageOf({IDD_APP_DNSC, IDS_APP_TAB_DNSC, "DNSc", IDC_DNSC_USE, nullptr, IDS_APP_ENABLE,
+CPageAppDNSc::CPageAppDNSc(CLirraStdDocument& document)
+    : CAppPageOf(document, {IDD_APP_DNSC, IDS_APP_TAB_DNSC, "DNSc", IDC_DNSC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetDNScSockets(use); }},
                  {}) {}
 
 // ---- Ping
 
-CPageAppPing::CPageAppPing()
-    : CAppPageOf({IDD_APP_PING, IDS_APP_TAB_PING, "Ping", IDC_PING_USE, nullptr, IDS_APP_PING_USE,
+CPageAppPing::CPageAppPing(CLirraStdDocument& document)
+    : CAppPageOf(document, {IDD_APP_PING, IDS_APP_TAB_PING, "Ping", IDC_PING_USE, nullptr, IDS_APP_PING_USE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetPingSockets(use); }},
                  {}) {}
 
@@ -45,8 +45,8 @@ void CPageAppPing::OnLoaded() {
 
 // ---- BOOTP client
 
-CPageAppBOOTPc::CPageAppBOOTPc()
-    : CAppPageOf({IDD_APP_BOOTPC, IDS_APP_TAB_BOOTPC, "BOOTPc", IDC_BOOTPC_USE, nullptr, IDS_APP_ENABLE,
+CPageAppBOOTPc::CPageAppBOOTPc(CLirraStdDocument& document)
+    : CAppPageOf(document, {IDD_APP_BOOTPC, IDS_APP_TAB_BOOTPC, "BOOTPc", IDC_BOOTPC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetBOOTPcSockets(use); }},
                  {
                      AppRow(IDC_BOOTPC_DNS_NUM, &CLirraBootpc::dnsCount, IDC_BOOTPC_DNS_NUM_SPIN)
@@ -84,8 +84,8 @@ ZoltpBinding Selection(int id, size_t button, ZoltpChoice choice, UINT flags, UI
 
 } // namespace
 
-CPageAppFfsys::CPageAppFfsys()
-    : CAppPageOf(
+CPageAppFfsys::CPageAppFfsys(CLirraStdDocument& document)
+    : CAppPageOf(document, 
           {IDD_APP_FFSYS, IDS_APP_TAB_FFSYS, "FFSYS", IDC_FFSYS_USE, nullptr, IDS_APP_ENABLE},
           {
               // Saved by the other one: 0 when it is checked, else 1.
@@ -162,8 +162,8 @@ template <class M> ZoltpBindingTable SampleRows(ZoltpBindingTable rows, bool wit
 
 } // namespace
 
-CPageAppDHCPCli::CPageAppDHCPCli()
-    : CAppPageOf(
+CPageAppDHCPCli::CPageAppDHCPCli(CLirraStdDocument& document)
+    : CAppPageOf(document, 
           {IDD_APP_DHCPCLI, IDS_APP_TAB_DHCPCLI, "DHCPClient", IDC_DHCPCLI_USE, nullptr, IDS_APP_DHCPCLI_USE},
           SampleRows<CLirraDhcpCli>(
               {AppRow(IDC_DHCPCLI_RETRY, &CLirraDhcpCli::retryCount, IDC_DHCPCLI_RETRY_SPIN)
@@ -226,8 +226,8 @@ void CPageAppDHCPCli::SyncSampleTask() {
         calls.SetDHCPClientSockets(false);
 }
 
-CPageAppSNTPc::CPageAppSNTPc()
-    : CAppPageOf({IDD_APP_SNTPC, IDS_APP_TAB_SNTPC, "SNTPc", IDC_SNTPC_USE, nullptr, IDS_APP_ENABLE},
+CPageAppSNTPc::CPageAppSNTPc(CLirraStdDocument& document)
+    : CAppPageOf(document, {IDD_APP_SNTPC, IDS_APP_TAB_SNTPC, "SNTPc", IDC_SNTPC_USE, nullptr, IDS_APP_ENABLE},
                  SampleRows<CLirraSntpc>({}, true)) {
     MapCommand(IDC_SAMPLE_TASK, [this] { OnSampleClicked(); });
 }
@@ -289,8 +289,8 @@ constexpr const char* kBoundaryChars =
 
 } // namespace
 
-CPageAppFTPc::CPageAppFTPc()
-    : CAppPageOf({IDD_APP_FTPC, IDS_APP_TAB_FTPC, "FTPc", IDC_FTPC_USE, nullptr, IDS_APP_ENABLE,
+CPageAppFTPc::CPageAppFTPc(CLirraStdDocument& document)
+    : CAppPageOf(document, {IDD_APP_FTPC, IDS_APP_TAB_FTPC, "FTPc", IDC_FTPC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetFTPcSockets(use); }},
                  {NoElement(AppRow(IDC_FTPC_SSL, &CLirraFtpc::ssl)).Text(IDS_APP_FTPC_SSL)}) {}
 
@@ -298,8 +298,8 @@ void CPageAppFTPc::OnLoaded() {
     ShowSslBox(*this, IDC_FTPC_SSL);
 }
 
-CPageAppPOP3c::CPageAppPOP3c()
-    : CAppPageOf(
+CPageAppPOP3c::CPageAppPOP3c(CLirraStdDocument& document)
+    : CAppPageOf(document, 
           {IDD_APP_POP3C, IDS_APP_TAB_POP3C, "POP3c", IDC_POP3C_USE, nullptr, IDS_APP_ENABLE,
            [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetPOP3cSockets(use); }},
           {
@@ -317,8 +317,8 @@ void CPageAppPOP3c::ApplyRules(bool on) {
         EnableControl(IDC_POP3C_SSL, on);
 }
 
-CPageAppSMTPua::CPageAppSMTPua()
-    : CAppPageOf(
+CPageAppSMTPua::CPageAppSMTPua(CLirraStdDocument& document)
+    : CAppPageOf(document, 
           {IDD_APP_SMTPUA, IDS_APP_TAB_SMTPUA, "SMTPua", IDC_SMTPUA_USE, nullptr, IDS_APP_ENABLE,
            [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetSMTPuaSockets(use); },
            IDS_APP_SMTPUA_TIP},
@@ -361,8 +361,8 @@ void CPageAppSMTPua::OnLoaded() {
 
 // ---- RSTP and TFTP client
 
-CPageAppRSTP::CPageAppRSTP()
-    : CAppPageOf(
+CPageAppRSTP::CPageAppRSTP(CLirraStdDocument& document)
+    : CAppPageOf(document, 
           {IDD_APP_RSTP, IDS_APP_TAB_RSTP, "RSTP", IDC_RSTP_USE, nullptr, IDS_APP_ENABLE,
            [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetRSTPResources(use); }},
           {
@@ -374,8 +374,8 @@ CPageAppRSTP::CPageAppRSTP()
                   .Text(IDS_APP_RSTP_FWDDLY),
           }) {}
 
-CPageAppTFTPc::CPageAppTFTPc()
-    : CAppPageOf({IDD_APP_TFTPC, IDS_APP_TAB_TFTPC, "TFTPc", IDC_TFTPC_USE, nullptr, IDS_APP_ENABLE,
+CPageAppTFTPc::CPageAppTFTPc(CLirraStdDocument& document)
+    : CAppPageOf(document, {IDD_APP_TFTPC, IDS_APP_TAB_TFTPC, "TFTPc", IDC_TFTPC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetTFTPcSockets(use); }},
                  {AppRow(IDC_TFTP_RETRY, &CLirraTftpc::retryCount, IDC_TFTP_RETRY_SPIN)
                       .Text(IDS_APP_COMM_RETRY_COUNT)}) {}
@@ -398,8 +398,8 @@ ZoltpBinding Bytes(int id, uint32_t CLirraBSDwrp::*field, UINT text) {
 
 } // namespace
 
-CPageAppBSDwrp::CPageAppBSDwrp()
-    : CAppPageOf({IDD_APP_BSDWRP, IDS_APP_TAB_BSDWRP, "BSDwrp", IDC_BSDWRP_USE, nullptr, IDS_APP_ENABLE,
+CPageAppBSDwrp::CPageAppBSDwrp(CLirraStdDocument& document)
+    : CAppPageOf(document, {IDD_APP_BSDWRP, IDS_APP_TAB_BSDWRP, "BSDwrp", IDC_BSDWRP_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetBSDwrpSockets(use); }},
                  {
                      AppRow(IDC_BSDWRP_TCPS, &CLirraBSDwrp::tcpSockets, IDC_BSDWRP_TCPS_SPIN)

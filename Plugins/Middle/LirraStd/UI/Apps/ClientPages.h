@@ -9,20 +9,20 @@
 
 class CPageAppDNSc : public CAppPageOf<CLirraDnsc> {
 public:
-    CPageAppDNSc();
+    explicit CPageAppDNSc(CLirraStdDocument& document);
 };
 
 // Every load puts the ping sockets in line with the stored flag.
 class CPageAppPing : public CAppPageOf<CLirraPing> {
 public:
-    CPageAppPing();
+    explicit CPageAppPing(CLirraStdDocument& document);
     void OnLoaded() override;
 };
 
 // The boot function only while the BOOTP client replaces the DHCP client.
 class CPageAppBOOTPc : public CAppPageOf<CLirraBootpc> {
 public:
-    CPageAppBOOTPc();
+    explicit CPageAppBOOTPc(CLirraStdDocument& document);
 
 protected:
     void ApplyRules(bool on) override;
@@ -32,7 +32,7 @@ protected:
 // the simple one.
 class CPageAppFfsys : public CAppPageOf<CLirraFfsys> {
 public:
-    CPageAppFfsys();
+    explicit CPageAppFfsys(CLirraStdDocument& document);
     void OnLoaded() override;
     void OnSaved() override;
 
@@ -45,7 +45,7 @@ protected:
 // the model's flag follows at the commit.
 class CPageAppDHCPCli : public CAppPageOf<CLirraDhcpCli> {
 public:
-    CPageAppDHCPCli();
+    explicit CPageAppDHCPCli(CLirraStdDocument& document);
     void ApplyDescription() override;
     void OnUseClicked() override;
 
@@ -61,7 +61,7 @@ private:
 // The SNTP client and its sample task.
 class CPageAppSNTPc : public CAppPageOf<CLirraSntpc> {
 public:
-    CPageAppSNTPc();
+    explicit CPageAppSNTPc(CLirraStdDocument& document);
     void ApplyDescription() override;
     void OnUseClicked() override;
 
@@ -76,13 +76,13 @@ private:
 // The SSL box shown only where SSL is installed; its flag is kept either way.
 class CPageAppFTPc : public CAppPageOf<CLirraFtpc> {
 public:
-    CPageAppFTPc();
+    explicit CPageAppFTPc(CLirraStdDocument& document);
     void OnLoaded() override;
 };
 
 class CPageAppPOP3c : public CAppPageOf<CLirraPop3c> {
 public:
-    CPageAppPOP3c();
+    explicit CPageAppPOP3c(CLirraStdDocument& document);
     void OnLoaded() override;
 
 protected:
@@ -91,25 +91,25 @@ protected:
 
 class CPageAppSMTPua : public CAppPageOf<CLirraSmtpua> {
 public:
-    CPageAppSMTPua();
+    explicit CPageAppSMTPua(CLirraStdDocument& document);
     void OnLoaded() override;
 };
 
 class CPageAppRSTP : public CAppPageOf<CLirraRSTP> {
 public:
-    CPageAppRSTP();
+    explicit CPageAppRSTP(CLirraStdDocument& document);
 };
 
 class CPageAppTFTPc : public CAppPageOf<CLirraTftpc> {
 public:
-    CPageAppTFTPc();
+    explicit CPageAppTFTPc(CLirraStdDocument& document);
 };
 
 // The TCP buffers chosen as powers of two: an exponent spin beside each
 // size in bytes; every change of a count or an exponent stores the page.
 class CPageAppBSDwrp : public CAppPageOf<CLirraBSDwrp> {
 public:
-    CPageAppBSDwrp();
+    explicit CPageAppBSDwrp(CLirraStdDocument& document);
     void InitialSetup() override;
     void OnLoaded() override;
 

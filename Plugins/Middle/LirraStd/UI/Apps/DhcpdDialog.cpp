@@ -1,5 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/DhcpdDialog.h"
 
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+
 #include "Plugins/Middle/LirraStd/Model/LirraConfigs.h"
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/Model/LirraSettings.h"
@@ -31,8 +33,8 @@ ZoltpBinding LeaseRow(int id, int spinId, int32_t DhcpdServer::*field) {
     return EntryRow(NumberRow(id, spinId, nullptr, nullptr, Member(field), kLeaseFlags), field);
 }
 
-const DEXML::CZoltDexmlNetApp* DhcpdElement() {
-    const CLirraSettings* settings = LirraSettings();
+const DEXML::CZoltDexmlNetApp* DhcpdElement(const CLirraStdDocument& document) {
+    const CLirraSettings* settings = &document.GetLirraSettings();
     const DEXML::CZoltDexmlNetAppList* list = settings ? settings->GetNetAppList() : nullptr;
     return list ? list->FindNetApp("", "DHCPd") : nullptr;
 }
@@ -46,13 +48,13 @@ const int kUnits[] = {IDC_DHCPD_DLG_UNIT8, IDC_DHCPD_DLG_UNIT4, IDC_DHCPD_DLG_UN
 
 } // namespace
 
-CDHCPdEdit::CDHCPdEdit(CWnd* parent)
-    : CZoltpDialog(static_cast<const Platform::DialogTemplate*>(nullptr), parent) {
+CDHCPdEdit::CDHCPdEdit(CLirraStdDocument& document, CWnd* parent)
+    : CZoltpDialog(static_cast<const Platform::DialogTemplate*>(nullptr), parent), m_document(document) {
     ZoltpBindingTable rows = Rows();
     MakeTemplate({IDD_APP_DHCPD_SERVER, IDS_APP_DHCPD_DLG, ZoltpFormKind::Dialog}, rows);
     Bind(
         std::move(rows), [this]() -> void* { return &working; },
-        LookupUnder([]() -> const DEXML::CZoltDexmlElement* { return DhcpdElement(); }));
+        LookupUnder([this]() -> const DEXML::CZoltDexmlElement* { return DhcpdElement(Lirra()); }));
     MapCommand(IDC_DHCPD_DLG_OPT_USE, [this] { UpdateOptionControls(); });
     MapCommand(IDC_DHCPD_DLG_BINARY, [this] { OnBinaryChosen(); });
     MapCommand(IDC_DHCPD_DLG_ADDRESS, [this] { OnOtherFormatChosen(); });
@@ -84,12 +86,11 @@ ZoltpBindingTable CDHCPdEdit::Rows() {
                 working.bindIf =
                     box && box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : std::string();
                 working.ifDev.clear();
-                if (const CLirraConfigs* configs = LirraConfigs())
-                    for (const auto& netIf : configs->interfaces)
-                        if (netIf.id() == working.bindIf) {
-                            working.ifDev = netIf.devname();
-                            break;
-                        }
+                for (const auto& netIf : Lirra().GetLirraConfigs().interfaces)
+                    if (netIf.id() == working.bindIf) {
+                        working.ifDev = netIf.devname();
+                        break;
+                    }
             })
             .As(Platform::Ctl::ComboBox)
             .Style(CBS_DROPDOWNLIST | WS_VSCROLL)
@@ -201,9 +202,8 @@ void CDHCPdEdit::InitialSetup() {
 void CDHCPdEdit::ApplyDescription() {
     if (CComboBox* box = Combo(IDC_DHCPD_DLG_INTERFACE)) {
         box->ResetContent();
-        if (const CLirraConfigs* configs = LirraConfigs())
-            for (const auto& netIf : configs->interfaces)
-                box->AddString(netIf.id());
+        for (const auto& netIf : Lirra().GetLirraConfigs().interfaces)
+            box->AddString(netIf.id());
         if (box->GetCount() > 0)
             box->SetCurSel(0);
     }
@@ -236,7 +236,7 @@ void CDHCPdEdit::OnOK() {
     if (!EntriesAccepted())
         return;
     SaveData();
-    if (const auto* model = dynamic_cast<const CLirraDhcpd*>(FindAppModel("DHCPd"))) {
+    if (const auto* model = dynamic_cast<const CLirraDhcpd*>(FindAppModel(Lirra(), "DHCPd"))) {
         const bool taken =
             std::any_of(model->servers.begin(), model->servers.end(),
                         [&](const DhcpdServer& held) { return held.bindIf == working.bindIf; });

@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+class CLirraStdDocument;
+
 class CListCtrl;
 
 class CDHCPdEdit : public GUI::CZoltpDialog {
 public:
-    explicit CDHCPdEdit(CWnd* parent);
+    explicit CDHCPdEdit(CLirraStdDocument& document, CWnd* parent);
 
     // The record edited and given back, and the caller's record as it was.
     DhcpdServer working;
@@ -61,4 +63,11 @@ private:
 
     GUI::CZoltpEditableListBox m_macs;
     GUI::CZoltpEditableListBox m_items;
+
+public:
+    // The document the dialog was opened for.
+    CLirraStdDocument& Lirra() const { return m_document; }
+
+private:
+    CLirraStdDocument& m_document;
 };

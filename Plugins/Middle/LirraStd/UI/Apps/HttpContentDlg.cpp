@@ -1,5 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/HttpContentDlg.h"
 
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
@@ -25,20 +27,20 @@ constexpr const char* kCgiForbidden = " `{}*@;+:*,.#$%&'\"!?~^=|/\\<>()";
 constexpr size_t kUrlMaxBytes = 64;
 
 // The combo box of a content's field in the description.
-template <class T> DEXML::CZoltDexmlComboBox* AppCombo(T HttpdContent::*field) {
+template <class T> DEXML::CZoltDexmlComboBox* AppCombo(const CLirraStdDocument& document, T HttpdContent::*field) {
     const NetAppControl control = NetAppControlOf(field);
-    const DEXML::CZoltDexmlNetApp* app = ServerAppElement(kApp);
+    const DEXML::CZoltDexmlNetApp* app = ServerAppElement(document, kApp);
     DEXML::CZoltDexmlElement* element =
         app && control.parameter ? app->FindParameterControl(control.parameter, control.control) : nullptr;
     return element ? element->ToComboBox() : nullptr;
 }
 
-DEXML::CZoltDexmlComboBox* TypeElement() {
-    return AppCombo(&HttpdContent::contentType);
+DEXML::CZoltDexmlComboBox* TypeElement(const CLirraStdDocument& document) {
+    return AppCombo(document, &HttpdContent::contentType);
 }
 
-DEXML::CZoltDexmlComboBox* FlagElement() {
-    return AppCombo(&HttpdContent::extension);
+DEXML::CZoltDexmlComboBox* FlagElement(const CLirraStdDocument& document) {
+    return AppCombo(document, &HttpdContent::extension);
 }
 
 // A Content-Type's parts before and after its first '/'.
@@ -52,7 +54,7 @@ std::string Subtype(const std::string& type) {
 
 } // namespace
 
-CHttpContentEdit::CHttpContentEdit(CWnd* parent)
+CHttpContentEdit::CHttpContentEdit(CLirraStdDocument& document, CWnd* parent)
     : CZoltpDialog(
           {IDD_SA_HTTP_CONTENT, IDS_SA_CONTENT, ZoltpFormKind::Dialog},
           {
@@ -76,7 +78,7 @@ CHttpContentEdit::CHttpContentEdit(CWnd* parent)
               StaticRow(IDC_STATIC, IDS_SA_EXT_FLAGS),
               ListRow(IDC_CONTENT_FLAGS, 80).Style(LVS_SINGLESEL | LVS_NOSORTHEADER),
           },
-          [this] { return static_cast<void*>(&m_content); }, ServerAppLookup(kApp), parent) {
+          [this] { return static_cast<void*>(&m_content); }, ServerAppLookup(document, kApp), parent), m_document(document) {
     MapControl(CBN_SELCHANGE, IDC_CONTENT_TYPE, [this] { UpdateControlStates(); });
     MapCommand(IDC_CONTENT_BROWSE, [this] { OnBrowse(); });
 }
@@ -100,7 +102,7 @@ void CHttpContentEdit::ApplyDescription() {
     if (!m_flags.GetSafeHwnd())
         return;
     m_flags.DeleteAllItems();
-    if (const DEXML::CZoltDexmlComboBox* flags = FlagElement()) {
+    if (const DEXML::CZoltDexmlComboBox* flags = FlagElement(Lirra())) {
         int row = 0;
         for (const DEXML::CZoltDexmlComboBox::Item& item : flags->GetItems()) {
             m_flags.InsertItem(row, item.Shown().c_str());
@@ -116,7 +118,7 @@ void CHttpContentEdit::ApplyDescription() {
 void CHttpContentEdit::OnLoaded() {
     CZoltpPageEngine* engine = Engine();
     auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_CONTENT_TYPE));
-    if (const DEXML::CZoltDexmlComboBox* types = TypeElement(); types && box) {
+    if (const DEXML::CZoltDexmlComboBox* types = TypeElement(Lirra()); types && box) {
         CZoltpPageEngine::WriteScope writing(engine);
         int entry = -1;
         if (const DEXML::CZoltDexmlComboBox::Item* item =
@@ -139,7 +141,7 @@ void CHttpContentEdit::OnLoaded() {
 
 void CHttpContentEdit::OnSaved() {
     auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_CONTENT_TYPE));
-    if (const DEXML::CZoltDexmlComboBox* types = TypeElement(); types && box) {
+    if (const DEXML::CZoltDexmlComboBox* types = TypeElement(Lirra()); types && box) {
         const int selected = box->GetCurSel();
         if (selected < 0)
             m_content.contentType = box->GetWindowText();
@@ -168,7 +170,7 @@ void CHttpContentEdit::UpdateControlStates() {
     }
     if (CWnd* browse = GetDlgItem(IDC_CONTENT_BROWSE))
         browse->EnableWindow(top != "cgi");
-    if (const DEXML::CZoltDexmlComboBox* flags = FlagElement(); flags && m_flags.GetSafeHwnd())
+    if (const DEXML::CZoltDexmlComboBox* flags = FlagElement(Lirra()); flags && m_flags.GetSafeHwnd())
         m_flags.EnableWindow(flags->IsEnabled());
 }
 
@@ -231,7 +233,7 @@ void CHttpContentEdit::OnOK() {
     int focus = 0;
     UINT refusal = Check(m_content, focus);
     if (!refusal && !m_editMode)
-        if (const CLirraHttpd* model = ServerAppModel<CLirraHttpd>(kApp))
+        if (const CLirraHttpd* model = ServerAppModel<CLirraHttpd>(Lirra(), kApp))
             for (const HttpdContent& other : model->contents)
                 if (other.url == m_content.url) {
                     refusal = IDS_SA_URL_TAKEN;

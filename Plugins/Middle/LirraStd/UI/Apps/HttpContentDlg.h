@@ -12,9 +12,11 @@
 
 #include <string>
 
+class CLirraStdDocument;
+
 class CHttpContentEdit : public GUI::CZoltpDialog {
 public:
-    explicit CHttpContentEdit(CWnd* parent = nullptr);
+    explicit CHttpContentEdit(CLirraStdDocument& document, CWnd* parent = nullptr);
 
     void DoDataExchange(CDataExchange* dx) override;
     void InitialSetup() override;
@@ -40,4 +42,11 @@ public:
 private:
     void OnBrowse();
     GUI::CZoltpListCtrl m_flags;
+
+public:
+    // The document the dialog was opened for.
+    CLirraStdDocument& Lirra() const { return m_document; }
+
+private:
+    CLirraStdDocument& m_document;
 };

@@ -23,16 +23,16 @@ void CNetAppView::CreatePages() {
     if (m_pagesMade)
         return;
     m_pagesMade = true;
-    const CLirraSettings* settings = LirraSettings();
-    const DEXML::CZoltDexmlNetAppList* list = settings ? settings->GetNetAppList() : nullptr;
+    CLirraStdDocument* document = LirraDocumentOf(*this);
+    const DEXML::CZoltDexmlNetAppList* list = document ? document->GetLirraSettings().GetNetAppList() : nullptr;
     if (!list)
         return;
-    auto add = [this](const DEXML::CZoltDexmlNetApp* element) {
+    auto add = [this, document](const DEXML::CZoltDexmlNetApp* element) {
         if (element && element->IsAvailable())
-            if (std::unique_ptr<CZoltpPropertyPage> page = CreatePage(element->GetName()))
+            if (std::unique_ptr<CZoltpPropertyPage> page = CreatePage(element->GetName(), *document))
                 m_sheet.AddPage(std::move(page));
     };
-    if (LirraRuleVersion() >= 300) {
+    if (LirraRuleVersion(document) >= 300) {
         for (const DEXML::CZoltDexmlNetApp* element : list->GetItems())
             add(element);
         return;
@@ -46,7 +46,7 @@ void CNetAppView::InitialSetup() {
 }
 
 bool CNetAppView::HasData() const {
-    return LirraConfigs() != nullptr;
+    return LirraDocumentOf(*this) != nullptr;
 }
 
 void CNetAppView::OnSaved() {
@@ -58,6 +58,6 @@ void CNetAppView::OnLoaded() {
 }
 
 void CNetAppView::UpdateControlStates() {
-    const CLirraConfigs* configs = LirraConfigs();
-    m_sheet.SetEnable(configs && configs->use);
+    const CLirraStdDocument* document = LirraDocumentOf(*this);
+    m_sheet.SetEnable(document && document->GetLirraConfigs().use);
 }

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+class CLirraStdDocument;
+
 class CNetAppView : public GUI::CZoltpFormView {
 public:
     CNetAppView();
@@ -26,9 +28,10 @@ public:
 
     // The pages, once.
     void CreatePages();
-    // The page of an application name (exact comparison); null for a name
-    // without a page class.
-    static std::unique_ptr<GUI::CZoltpPropertyPage> CreatePage(const std::string& name);
+    // The page of an application name (exact comparison) for the document;
+    // null for a name without a page class.
+    static std::unique_ptr<GUI::CZoltpPropertyPage> CreatePage(const std::string& name,
+                                                               CLirraStdDocument& document);
 
     GUI::CZoltpSheetHost& Sheet() { return m_sheet; }
 

@@ -62,8 +62,8 @@ void FtpdSessions(CAppDocumentCalls& calls, CLirraNetApp& app, bool use) {
 
 } // namespace
 
-CPageAppFtpServer::CPageAppFtpServer()
-    : CAppPageOf({IDD_SA_FTPD, IDS_SA_TAB_FTPD, "FTPd", IDC_FTPD_USE, nullptr, IDS_APP_ENABLE, &FtpdSessions,
+CPageAppFtpServer::CPageAppFtpServer(CLirraStdDocument& document)
+    : CAppPageOf(document, {IDD_SA_FTPD, IDS_SA_TAB_FTPD, "FTPd", IDC_FTPD_USE, nullptr, IDS_APP_ENABLE, &FtpdSessions,
                   IDS_SA_FTPD_USE_TIP},
                  FtpdRows()),
       m_users(this, {IDC_FTPD_USERS, IDC_FTPD_ADD_USER, IDC_FTPD_DELETE_USER}, LoginUserColumns()) {

@@ -11,7 +11,7 @@
 
 class CPageAppFtpServer : public CAppPageOf<CLirraFtpd> {
 public:
-    CPageAppFtpServer();
+    explicit CPageAppFtpServer(CLirraStdDocument& document);
     void InitialSetup() override;
     void OnLoaded() override;
     void OnSaved() override;

@@ -1,5 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/PageHttpc.h"
 
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+
 #include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
@@ -19,8 +21,8 @@ constexpr const char* kApp = "HTTPc";
 constexpr int kRequestColumn = 2;
 constexpr int kResponseColumn = 3;
 
-DEXML::CZoltDexmlComboBox* HeaderNames() {
-    const DEXML::CZoltDexmlNetApp* app = ServerAppElement(kApp);
+DEXML::CZoltDexmlComboBox* HeaderNames(const CLirraStdDocument& document) {
+    const DEXML::CZoltDexmlNetApp* app = ServerAppElement(document, kApp);
     DEXML::CZoltDexmlElement* element =
         app ? app->FindParameterControl("CFG_LIRRA_HTTPC_CHDR_LIST", "IDC_LIST_HTTPC_CHDR") : nullptr;
     return element ? element->ToComboBox() : nullptr;
@@ -44,8 +46,8 @@ ZoltpBindingTable HttpcRows() {
 
 } // namespace
 
-CPageAppHTTPc::CPageAppHTTPc()
-    : CAppPageOf({IDD_SA_HTTPC, IDS_SA_TAB_HTTPC, kApp, IDC_HTTPC_USE, nullptr, IDS_APP_ENABLE,
+CPageAppHTTPc::CPageAppHTTPc(CLirraStdDocument& document)
+    : CAppPageOf(document, {IDD_SA_HTTPC, IDS_SA_TAB_HTTPC, kApp, IDC_HTTPC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetHTTPcResources(use); }},
                  HttpcRows()) {
     MapCommand(IDC_HTTPC_CHDR, [this] { OnCustomHeaderClicked(); });
@@ -63,7 +65,7 @@ void CPageAppHTTPc::InitialSetup() {
     m_headers.SetExtendedStyle(m_headers.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     m_headers.m_bEditMode = true;
     // Without the list's element the list has no columns.
-    const DEXML::CZoltDexmlComboBox* names = HeaderNames();
+    const DEXML::CZoltDexmlComboBox* names = HeaderNames(Lirra());
     if (!names)
         return;
     CZoltpStaticModuleResource resources;

@@ -13,7 +13,7 @@
 
 class CPageAppHTTPc : public CAppPageOf<CLirraHttpc> {
 public:
-    CPageAppHTTPc();
+    explicit CPageAppHTTPc(CLirraStdDocument& document);
     void DoDataExchange(CDataExchange* dx) override;
     void InitialSetup() override;
     void OnLoaded() override;

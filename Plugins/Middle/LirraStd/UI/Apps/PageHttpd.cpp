@@ -1,5 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/PageHttpd.h"
 
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+
 #include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/HttpContentDlg.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
@@ -41,8 +43,8 @@ std::string Hex(int32_t flags) {
 
 // ---- contents
 
-CPageAppHttpdCnt::CPageAppHttpdCnt()
-    : CNestedAppPage(IDD_SA_HTTPD_CONTENTS, IDS_SA_TAB_HTTPD_CONTENTS, kApp,
+CPageAppHttpdCnt::CPageAppHttpdCnt(CLirraStdDocument& document)
+    : CNestedAppPage(document, IDD_SA_HTTPD_CONTENTS, IDS_SA_TAB_HTTPD_CONTENTS, kApp,
                      {
                          ListRow(IDC_HTTPD_CONTENTS, 100).Style(LVS_SINGLESEL).Width(255),
                          ButtonRow(IDC_HTTPD_ADD, IDS_APP_ADD),
@@ -53,19 +55,19 @@ CPageAppHttpdCnt::CPageAppHttpdCnt()
                   {IDS_SA_COL_RESOURCE, 240},
                   {IDS_SA_COL_TYPE, 70},
                   {IDS_SA_COL_EXT_FLAGS, 70}}) {
-    m_contents.Source(ServerAppRecords(kApp, &M::contents))
+    m_contents.Source(ServerAppRecords(Lirra(), kApp, &M::contents))
         .Rows([](const HttpdContent& c) {
             return std::vector<std::string>{c.url, c.resource, c.contentType, Hex(c.extension)};
         })
         .EditWith([this](HttpdContent& content, bool isNew) {
-            CHttpContentEdit dialog(this);
+            CHttpContentEdit dialog(Lirra(), this);
             dialog.m_editMode = !isNew;
             return ZoltpRunEditDialog(
                 dialog, [&] { dialog.m_content = content; }, [&] { content = dialog.m_content; });
         })
         // A URL the list has already is not added again.
-        .Insert([](HttpdContent& content) {
-            M* model = ServerAppModel<M>(kApp);
+        .Insert([this](HttpdContent& content) {
+            M* model = ServerAppModel<M>(Lirra(), kApp);
             if (model && std::none_of(model->contents.begin(), model->contents.end(),
                                       [&](const HttpdContent& other) { return other.url == content.url; }))
                 model->contents.push_back(content);
@@ -83,8 +85,8 @@ void CPageAppHttpdCnt::OnLoaded() {
 
 // ---- keep-alive and extension
 
-CPageAppHttpdCfg::CPageAppHttpdCfg()
-    : CNestedAppPage(IDD_SA_HTTPD_CONFIG, IDS_SA_TAB_HTTPD_CONFIG, kApp,
+CPageAppHttpdCfg::CPageAppHttpdCfg(CLirraStdDocument& document)
+    : CNestedAppPage(document, IDD_SA_HTTPD_CONFIG, IDS_SA_TAB_HTTPD_CONFIG, kApp,
                      {
                          AppRow(IDC_HTTPD_KPA_USE, &M::keepAlive).Text(IDS_SA_HTTPD_KPA_USE),
                          AppRow(IDC_HTTPD_KPA_MAX, &M::keepAliveMax, IDC_HTTPD_KPA_MAX_SPIN)
@@ -158,7 +160,7 @@ void CPageAppHttpdCfg::OnCallbackNameChanged() {
 
 // ---- the HTTP server
 
-CHttpdSheet::CHttpdSheet() {
+CHttpdSheet::CHttpdSheet(CLirraStdDocument& document) : m_httpdContents(document), m_httpdConfig(document) {
     m_httpdSheet.AddPage(&m_httpdContents);
     m_httpdSheet.AddPage(&m_httpdConfig);
 }
@@ -178,8 +180,8 @@ ZoltpBindingTable HttpdRows(const GUI::CZoltpSheetHost& sheet) {
 
 } // namespace
 
-CPageAppHttpServer::CPageAppHttpServer()
-    : CAppPageOf(
+CPageAppHttpServer::CPageAppHttpServer(CLirraStdDocument& document)
+    : CHttpdSheet(document), CAppPageOf(document, 
           {IDD_SA_HTTPD, IDS_SA_TAB_HTTPD, kApp, IDC_HTTPD_USE, nullptr, IDS_APP_ENABLE, &HttpdSessions},
           HttpdRows(m_httpdSheet)) {
     MapControl(EN_CHANGE, IDC_HTTPD_SESSIONS, [this] { OnSessionsChanged(); });

@@ -10,7 +10,7 @@
 
 class CPageAppHttpdCnt : public CNestedAppPage {
 public:
-    CPageAppHttpdCnt();
+    explicit CPageAppHttpdCnt(CLirraStdDocument& document);
     void InitialSetup() override;
     void OnLoaded() override;
 
@@ -20,7 +20,7 @@ private:
 
 class CPageAppHttpdCfg : public CNestedAppPage {
 public:
-    CPageAppHttpdCfg();
+    explicit CPageAppHttpdCfg(CLirraStdDocument& document);
     // The count with its box, the callback with its box.
     void OnStates() override;
 
@@ -30,7 +30,7 @@ private:
 };
 
 struct CHttpdSheet {
-    CHttpdSheet();
+    explicit CHttpdSheet(CLirraStdDocument& document);
     CPageAppHttpdCnt m_httpdContents;
     CPageAppHttpdCfg m_httpdConfig;
     GUI::CZoltpSheetHost m_httpdSheet;
@@ -38,7 +38,7 @@ struct CHttpdSheet {
 
 class CPageAppHttpServer : private CHttpdSheet, public CAppPageOf<CLirraHttpd> {
 public:
-    CPageAppHttpServer();
+    explicit CPageAppHttpServer(CLirraStdDocument& document);
     ~CPageAppHttpServer() override;
     void InitialSetup() override;
     void OnLoaded() override;

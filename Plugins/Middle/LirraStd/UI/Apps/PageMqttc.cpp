@@ -1,5 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/PageMqttc.h"
 
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+
 #include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
@@ -43,13 +45,13 @@ ZoltpBindingTable MqttcRows() {
 
 } // namespace
 
-CPageAppMQTTc::CPageAppMQTTc()
-    : CAppPageOf({IDD_SA_MQTTC, IDS_SA_TAB_MQTTC, kApp, IDC_MQTTC_USE, nullptr, IDS_APP_ENABLE,
+CPageAppMQTTc::CPageAppMQTTc(CLirraStdDocument& document)
+    : CAppPageOf(document, {IDD_SA_MQTTC, IDS_SA_TAB_MQTTC, kApp, IDC_MQTTC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp& app, bool use) {
                       calls.SetMQTTcClients(use, int(static_cast<M&>(app).clientCount));
                   }},
                  MqttcRows()) {
-    if (M* model = ServerAppModel<M>(kApp))
+    if (M* model = ServerAppModel<M>(Lirra(), kApp))
         model->typedClientId = model->clientId;
     MapCommand(IDC_MQTTC_AUTOID, [this] { OnGenerateClicked(); });
     for (int id : {IDC_MQTTC_COUNT, IDC_MQTTC_MSG_SIZE, IDC_MQTTC_RCV, IDC_MQTTC_SND})
@@ -94,9 +96,7 @@ void CPageAppMQTTc::OnGenerateClicked() {
     model->autoId = IsChecked(IDC_MQTTC_AUTOID);
     if (model->autoId) {
         model->typedClientId = id->GetWindowText();
-        const CLirraConfigs* configs = LirraConfigs();
-        id->SetWindowText(configs ? GeneratedMqttClientId(configs->interfaces)
-                                  : GeneratedMqttClientId(std::vector<std::string>{}));
+        id->SetWindowText(GeneratedMqttClientId(Lirra().GetLirraConfigs().interfaces));
     } else {
         id->SetWindowText(model->typedClientId);
     }

@@ -10,7 +10,7 @@
 
 class CPageAppMQTTc : public CAppPageOf<CLirraMqttc> {
 public:
-    CPageAppMQTTc();
+    explicit CPageAppMQTTc(CLirraStdDocument& document);
     void OnLoaded() override;
     void OnSaving() override;
     void OnSaved() override;

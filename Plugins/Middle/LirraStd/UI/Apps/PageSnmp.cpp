@@ -1,5 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/PageSnmp.h"
 
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+
 #include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/SnmpDialogs.h"
@@ -18,15 +20,15 @@ constexpr const char* kApp = "SNMP";
 constexpr const char* kNameChars = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_";
 using M = CLirraSnmp;
 
-M* Snmp() {
-    return ServerAppModel<M>(kApp);
+M* Snmp(const CLirraStdDocument& document) {
+    return ServerAppModel<M>(document, kApp);
 }
 
 // The port a new manager or trap destination starts at: the position of the
 // description's port spin box (0 without one).
-int32_t NewPort() {
+int32_t NewPort(const CLirraStdDocument& document) {
     const NetAppControl port = NetAppControlOf(&SnmpManager::port);
-    const DEXML::CZoltDexmlSpinBox* spin = ServerAppSpin(kApp, port.parameter, port.control);
+    const DEXML::CZoltDexmlSpinBox* spin = ServerAppSpin(document, kApp, port.parameter, port.control);
     return spin ? spin->GetPos() : 0;
 }
 
@@ -72,9 +74,9 @@ ZoltpBinding SystemText(int id, std::string M::*field, UINT text) {
 }
 
 // The text of the item of that value of the field's description control, "" without one.
-template <class R> std::string ItemText(uint32_t R::*field, uint32_t value) {
+template <class R> std::string ItemText(const CLirraStdDocument& document, uint32_t R::*field, uint32_t value) {
     const NetAppControl control = NetAppControlOf(field);
-    const DEXML::CZoltDexmlNetApp* app = ServerAppElement(kApp);
+    const DEXML::CZoltDexmlNetApp* app = ServerAppElement(document, kApp);
     DEXML::CZoltDexmlElement* element =
         app && control.parameter ? app->FindParameterControl(control.parameter, control.control) : nullptr;
     const DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
@@ -88,8 +90,8 @@ std::string IpVersionText(int32_t version) {
 }
 
 // The interface of that ID's device name; "" without one.
-std::string DeviceOf(const std::string& id) {
-    if (const CLirraConfigs* configs = LirraConfigs())
+std::string DeviceOf(const CLirraStdDocument& document, const std::string& id) {
+    if (const CLirraConfigs* configs = &document.GetLirraConfigs())
         for (const Lirra::Standard::CZoltNetIf& netIf : configs->interfaces)
             if (netIf.id() == id)
                 return netIf.devname();
@@ -100,12 +102,13 @@ std::string DeviceOf(const std::string& id) {
 
 // ---- settings pages
 
-CSnmpSettingsPage::CSnmpSettingsPage(UINT templateId, UINT caption, ZoltpBindingTable rows)
-    : CNestedAppPage(templateId, caption, kApp, std::move(rows)) {}
+CSnmpSettingsPage::CSnmpSettingsPage(CLirraStdDocument& document, UINT templateId, UINT caption,
+                                     ZoltpBindingTable rows)
+    : CNestedAppPage(document, templateId, caption, kApp, std::move(rows)) {}
 
 void CSnmpSettingsPage::OnStates() {
     CZoltpPageEngine* engine = Engine();
-    const DEXML::CZoltDexmlNetApp* app = ServerAppElement(kApp);
+    const DEXML::CZoltDexmlNetApp* app = ServerAppElement(Lirra(), kApp);
     const NetAppKey<M>* useKey = M::EnableKey();
     DEXML::CZoltDexmlElement* element =
         app && useKey ? app->FindParameterControl(useKey->control.parameter, useKey->control.control)
@@ -124,8 +127,8 @@ void CSnmpSettingsPage::OnStates() {
 
 // ---- basic
 
-CPageSnmpBasic::CPageSnmpBasic()
-    : CSnmpSettingsPage(
+CPageSnmpBasic::CPageSnmpBasic(CLirraStdDocument& document)
+    : CSnmpSettingsPage(document, 
           IDD_SA_SNMP_BASIC, IDS_SA_TAB_SNMP_BASIC,
           {
               [this] {
@@ -137,9 +140,8 @@ CPageSnmpBasic::CPageSnmpBasic()
                           if (!box || !model)
                               return;
                           box->ResetContent();
-                          if (const CLirraConfigs* configs = LirraConfigs())
-                              for (const Lirra::Standard::CZoltNetIf& netIf : configs->interfaces)
-                                  box->AddString(netIf.id());
+                          for (const Lirra::Standard::CZoltNetIf& netIf : Lirra().GetLirraConfigs().interfaces)
+                              box->AddString(netIf.id());
                           if (box->GetCount() > 0 &&
                               (static_cast<const M*>(model)->bindIf.empty() ||
                                ZoltpSelectString(*box, static_cast<const M*>(model)->bindIf) < 0))
@@ -169,22 +171,22 @@ void CPageSnmpBasic::LoadData() {
 }
 
 void CPageSnmpBasic::ResetTrapObjects() {
-    const M* model = Snmp();
+    const M* model = Snmp(Lirra());
     m_traps.Reset(model && model->enable() && uint64_t(model->maxTraps) + model->vendorTraps > 0);
 }
 
 void CPageSnmpBasic::OnSaving() {
-    M* model = Snmp();
+    M* model = Snmp(Lirra());
     auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SNMP_NET_IF));
     if (!model || !box)
         return;
     const std::string id = box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : std::string();
     model->SetInterface(id);
-    model->ifDev = DeviceOf(id);
+    model->ifDev = DeviceOf(Lirra(), id);
 }
 
 void CPageSnmpBasic::OnTrapCountChanged() {
-    const M* model = Snmp();
+    const M* model = Snmp(Lirra());
     if (!TakesTyping() || !model || !model->enable())
         return;
     const std::optional<int64_t> standard = Engine()->TypedNumber(IDC_SNMP_MAX_TRP);
@@ -196,7 +198,7 @@ void CPageSnmpBasic::OnTrapCountChanged() {
 }
 
 void CPageSnmpBasic::OnInterfaceChanged() {
-    M* model = Snmp();
+    M* model = Snmp(Lirra());
     auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SNMP_NET_IF));
     if (!IsFilled() || !model || !model->enable() || !box || box->GetCurSel() < 0)
         return;
@@ -205,14 +207,14 @@ void CPageSnmpBasic::OnInterfaceChanged() {
         return;
     AppCalls().SetSNMPSockets(false);
     model->SetInterface(id);
-    model->ifDev = DeviceOf(id);
+    model->ifDev = DeviceOf(Lirra(), id);
     AppCalls().SetSNMPSockets(true);
 }
 
 // ---- standard traps
 
-CPageSnmpTrapEna::CPageSnmpTrapEna()
-    : CSnmpSettingsPage(IDD_SA_SNMP_TRAPS, IDS_SA_TAB_SNMP_TRAPS, TrapRows()) {}
+CPageSnmpTrapEna::CPageSnmpTrapEna(CLirraStdDocument& document)
+    : CSnmpSettingsPage(document, IDD_SA_SNMP_TRAPS, IDS_SA_TAB_SNMP_TRAPS, TrapRows()) {}
 
 namespace {
 
@@ -226,12 +228,12 @@ uint32_t TrapBit(CZoltpPageEngine& engine, const ZoltpBinding& row) {
 } // namespace
 
 bool CPageSnmpTrapEna::HasData() const {
-    return Snmp() != nullptr;
+    return Snmp(Lirra()) != nullptr;
 }
 
 void CPageSnmpTrapEna::OnLoaded() {
     CZoltpPageEngine* engine = Engine();
-    const M* model = Snmp();
+    const M* model = Snmp(Lirra());
     for (const ZoltpBinding& row : engine->Rows())
         if (auto* box = dynamic_cast<CButton*>(GetDlgItem(row.id)))
             box->SetCheck((TrapBit(*engine, row) & model->trapMask) != 0 ? BST_CHECKED : BST_UNCHECKED);
@@ -239,7 +241,7 @@ void CPageSnmpTrapEna::OnLoaded() {
 
 void CPageSnmpTrapEna::OnSaved() {
     CZoltpPageEngine* engine = Engine();
-    M* model = Snmp();
+    M* model = Snmp(Lirra());
     uint32_t mask = 0;
     for (const ZoltpBinding& row : engine->Rows())
         if (auto* box = dynamic_cast<CButton*>(GetDlgItem(row.id)); box && box->GetCheck() == BST_CHECKED)
@@ -249,8 +251,8 @@ void CPageSnmpTrapEna::OnSaved() {
 
 // ---- MIB-II groups
 
-CPageSnmpMib2Group::CPageSnmpMib2Group()
-    : CSnmpSettingsPage(IDD_SA_SNMP_MIB2, IDS_SA_TAB_SNMP_MIB2,
+CPageSnmpMib2Group::CPageSnmpMib2Group(CLirraStdDocument& document)
+    : CSnmpSettingsPage(document, IDD_SA_SNMP_MIB2, IDS_SA_TAB_SNMP_MIB2,
                         {
                             AppRow(IDC_SNMP_MIB2_FIRST, &M::mib2Interfaces).Text(IDS_SA_MIB2_IF),
                             AppRow(IDC_SNMP_MIB2_FIRST + 1, &M::mib2AddressTranslation).Text(IDS_SA_MIB2_AT),
@@ -263,8 +265,8 @@ CPageSnmpMib2Group::CPageSnmpMib2Group()
 
 // ---- MIB-II system group
 
-CPageSnmpMibDef::CPageSnmpMibDef()
-    : CSnmpSettingsPage(IDD_SA_SNMP_SYSTEM, IDS_SA_TAB_SNMP_SYSTEM,
+CPageSnmpMibDef::CPageSnmpMibDef(CLirraStdDocument& document)
+    : CSnmpSettingsPage(document, IDD_SA_SNMP_SYSTEM, IDS_SA_TAB_SNMP_SYSTEM,
                         {
                             SystemText(IDC_SNMP_SYS_DESCR, &M::sysDescr, IDS_SA_SNMP_SYS_DESCR),
                             SystemText(IDC_SNMP_SYS_OBJECTID, &M::sysObjectId, IDS_SA_SNMP_SYS_OBJECTID)
@@ -279,15 +281,16 @@ CPageSnmpMibDef::CPageSnmpMibDef()
 // ---- lists
 
 template <class R>
-CSnmpListPage<R>::CSnmpListPage(const SnmpListSpec& spec, std::vector<R> M::*records)
-    : CNestedAppPage(spec.templateId, spec.caption, kApp,
+CSnmpListPage<R>::CSnmpListPage(CLirraStdDocument& document, const SnmpListSpec& spec,
+                                std::vector<R> M::*records)
+    : CNestedAppPage(document, spec.templateId, spec.caption, kApp,
                      {
                          ListRow(spec.listId, 100).Style(LVS_SINGLESEL | LVS_NOSORTHEADER).Width(360),
                          ButtonRow(spec.addId, IDS_SA_ADD_DOTS),
                          ButtonRow(spec.deleteId, IDS_APP_DELETE).Beside(),
                      }),
       m_records(this, {spec.listId, spec.addId, spec.deleteId}, spec.columns) {
-    m_records.Source(ServerAppRecords(kApp, records));
+    m_records.Source(ServerAppRecords(Lirra(), kApp, records));
     AddRecordList(m_records);
 }
 
@@ -307,8 +310,8 @@ namespace {
 
 // Runs the dialog on a record; true with the record taken back after OK.
 template <class Dialog, class R>
-bool Ask(CWnd* parent, R& record, const std::vector<std::string>& taken = {}) {
-    Dialog dialog(parent);
+bool Ask(CLirraStdDocument& document, CWnd* parent, R& record, const std::vector<std::string>& taken = {}) {
+    Dialog dialog(document, parent);
     if constexpr (std::is_same_v<Dialog, CSnmpComEdit>)
         dialog.m_taken = taken;
     return ZoltpRunEditDialog(
@@ -316,8 +319,8 @@ bool Ask(CWnd* parent, R& record, const std::vector<std::string>& taken = {}) {
 }
 
 // Stores a new record unless the list has an equal one.
-template <class R> void InsertNew(std::vector<R> M::*records, const R& record) {
-    if (M* model = Snmp()) {
+template <class R> void InsertNew(const CLirraStdDocument& document, std::vector<R> M::*records, const R& record) {
+    if (M* model = Snmp(document)) {
         std::vector<R>& held = model->*records;
         if (std::find(held.begin(), held.end(), record) == held.end())
             held.push_back(record);
@@ -326,8 +329,8 @@ template <class R> void InsertNew(std::vector<R> M::*records, const R& record) {
 
 } // namespace
 
-CPageSnmpMngr::CPageSnmpMngr()
-    : CSnmpListPage({IDD_SA_SNMP_MANAGERS,
+CPageSnmpMngr::CPageSnmpMngr(CLirraStdDocument& document)
+    : CSnmpListPage(document, {IDD_SA_SNMP_MANAGERS,
                      IDS_SA_TAB_SNMP_MANAGERS,
                      IDC_SNMP_MANAGERS,
                      IDC_SNMP_ADD_MANAGER,
@@ -343,15 +346,15 @@ CPageSnmpMngr::CPageSnmpMngr()
                                             m.ipaddr};
         })
         // A new manager starts on the agent's interface, at the description's port.
-        .MakeNew([] {
-            return SnmpManager{NewPort(), 0, Snmp() ? Snmp()->bindIf : std::string(), ""};
+        .MakeNew([this] {
+            return SnmpManager{NewPort(Lirra()), 0, Snmp(Lirra()) ? Snmp(Lirra())->bindIf : std::string(), ""};
         })
-        .EditWith([this](SnmpManager& record, bool) { return Ask<CSnmpMngrEdit>(this, record); })
-        .Insert([](SnmpManager& record) { InsertNew(&M::managers, record); });
+        .EditWith([this](SnmpManager& record, bool) { return Ask<CSnmpMngrEdit>(Lirra(), this, record); })
+        .Insert([this](SnmpManager& record) { InsertNew(Lirra(), &M::managers, record); });
 }
 
-CPageSnmpCom::CPageSnmpCom()
-    : CSnmpListPage({IDD_SA_SNMP_COMMUNITIES,
+CPageSnmpCom::CPageSnmpCom(CLirraStdDocument& document)
+    : CSnmpListPage(document, {IDD_SA_SNMP_COMMUNITIES,
                      IDS_SA_TAB_SNMP_COMMUNITIES,
                      IDC_SNMP_COMMUNITIES,
                      IDC_SNMP_ADD_COMMUNITY,
@@ -359,29 +362,29 @@ CPageSnmpCom::CPageSnmpCom()
                      {{IDS_SA_COL_COMMUNITY, 150}, {IDS_SA_COL_ACCESS_MODE, 150}}},
                     &M::communities) {
     m_records
-        .Rows([](const SnmpCommunity& c) {
-            return std::vector<std::string>{c.name, ItemText(&SnmpCommunity::accessMode, c.accessMode)};
+        .Rows([this](const SnmpCommunity& c) {
+            return std::vector<std::string>{c.name, ItemText(Lirra(), &SnmpCommunity::accessMode, c.accessMode)};
         })
         .MakeNew([] {
             return SnmpCommunity{"", 2};
         })
         // A new community may not take a name the list has.
         .EditWith([this](SnmpCommunity& record, bool isNew) {
-            const M* model = Snmp();
-            return Ask<CSnmpComEdit>(this, record,
+            const M* model = Snmp(Lirra());
+            return Ask<CSnmpComEdit>(Lirra(), this, record,
                                      isNew && model ? RecordNames(model->communities, &SnmpCommunity::name)
                                                     : std::vector<std::string>{});
         })
-        .Insert([](SnmpCommunity& record) {
-            M* model = Snmp();
+        .Insert([this](SnmpCommunity& record) {
+            M* model = Snmp(Lirra());
             if (model && std::none_of(model->communities.begin(), model->communities.end(),
                                       [&](const SnmpCommunity& c) { return c.name == record.name; }))
                 model->communities.push_back(record);
         });
 }
 
-CPageSnmpTrap::CPageSnmpTrap()
-    : CSnmpListPage({IDD_SA_SNMP_TRAP_DESTS,
+CPageSnmpTrap::CPageSnmpTrap(CLirraStdDocument& document)
+    : CSnmpListPage(document, {IDD_SA_SNMP_TRAP_DESTS,
                      IDS_SA_TAB_SNMP_TRAP_DESTS,
                      IDC_SNMP_TRAP_DESTS,
                      IDC_SNMP_ADD_TRAP_DEST,
@@ -394,23 +397,25 @@ CPageSnmpTrap::CPageSnmpTrap()
                       {IDS_SA_COL_TRAP_VERSION, 100}}},
                     &M::traps) {
     m_records
-        .Rows([](const SnmpTrap& t) {
+        .Rows([this](const SnmpTrap& t) {
             return std::vector<std::string>{t.community,
                                             FormatSigned(t.port),
                                             IpVersionText(t.ipVersion),
                                             t.bindIf,
                                             t.ipaddr,
-                                            ItemText(&SnmpTrap::version, t.version)};
+                                            ItemText(Lirra(), &SnmpTrap::version, t.version)};
         })
         // A new destination starts on the agent's interface, at the description's port.
-        .MakeNew([] { return SnmpTrap{"", NewPort(), 0, Snmp() ? Snmp()->bindIf : std::string(), "", 0}; })
-        .EditWith([this](SnmpTrap& record, bool) { return Ask<CSnmpTrapEdit>(this, record); })
-        .Insert([](SnmpTrap& record) { InsertNew(&M::traps, record); });
+        .MakeNew([this] { return SnmpTrap{"", NewPort(Lirra()), 0, Snmp(Lirra()) ? Snmp(Lirra())->bindIf : std::string(), "", 0}; })
+        .EditWith([this](SnmpTrap& record, bool) { return Ask<CSnmpTrapEdit>(Lirra(), this, record); })
+        .Insert([this](SnmpTrap& record) { InsertNew(Lirra(), &M::traps, record); });
 }
 
 // ---- the agent
 
-CSnmpSheet::CSnmpSheet() {
+CSnmpSheet::CSnmpSheet(CLirraStdDocument& document)
+    : m_snmpBasic(document), m_snmpTraps(document), m_snmpMib2(document), m_snmpManagers(document),
+      m_snmpCommunities(document), m_snmpTrapDests(document), m_snmpSystem(document) {
     for (CZoltpPropertyPage* page :
          std::initializer_list<CZoltpPropertyPage*>{&m_snmpBasic, &m_snmpTraps, &m_snmpMib2, &m_snmpManagers,
                                                     &m_snmpCommunities, &m_snmpTrapDests, &m_snmpSystem})
@@ -426,8 +431,8 @@ ZoltpBindingTable SnmpRows(const CZoltpSheetHost& sheet) {
 
 } // namespace
 
-CPageAppSnmp::CPageAppSnmp()
-    : CAppPageOf({IDD_SA_SNMP, IDS_SA_TAB_SNMP, kApp, IDC_SNMP_USE, nullptr, IDS_APP_ENABLE,
+CPageAppSnmp::CPageAppSnmp(CLirraStdDocument& document)
+    : CSnmpSheet(document), CAppPageOf(document, {IDD_SA_SNMP, IDS_SA_TAB_SNMP, kApp, IDC_SNMP_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetSNMPResources(use); }},
                  SnmpRows(m_snmpSheet)) {}
 

@@ -14,13 +14,13 @@
 // missing or disabled, otherwise each control whose element is disabled off.
 class CSnmpSettingsPage : public CNestedAppPage {
 public:
-    CSnmpSettingsPage(UINT templateId, UINT caption, GUI::ZoltpBindingTable rows);
+    CSnmpSettingsPage(CLirraStdDocument& document, UINT templateId, UINT caption, GUI::ZoltpBindingTable rows);
     void OnStates() override;
 };
 
 class CPageSnmpBasic : public CSnmpSettingsPage {
 public:
-    CPageSnmpBasic();
+    explicit CPageSnmpBasic(CLirraStdDocument& document);
     void LoadData() override;
     // The interface given to the agent, its managers and trap destinations.
     void OnSaving() override;
@@ -36,7 +36,7 @@ private:
 
 class CPageSnmpTrapEna : public CSnmpSettingsPage {
 public:
-    CPageSnmpTrapEna();
+    explicit CPageSnmpTrapEna(CLirraStdDocument& document);
     // Each box checked when its element's bit is in the mask; the mask saved
     // as the bits of the checked boxes.
     bool HasData() const override;
@@ -46,12 +46,12 @@ public:
 
 class CPageSnmpMib2Group : public CSnmpSettingsPage {
 public:
-    CPageSnmpMib2Group();
+    explicit CPageSnmpMib2Group(CLirraStdDocument& document);
 };
 
 class CPageSnmpMibDef : public CSnmpSettingsPage {
 public:
-    CPageSnmpMibDef();
+    explicit CPageSnmpMibDef(CLirraStdDocument& document);
 };
 
 // A list of the agent's records with add, edit (double click) and delete;
@@ -67,7 +67,7 @@ struct SnmpListSpec {
 
 template <class R> class CSnmpListPage : public CNestedAppPage {
 public:
-    CSnmpListPage(const SnmpListSpec& spec, std::vector<R> CLirraSnmp::*records);
+    CSnmpListPage(CLirraStdDocument& document, const SnmpListSpec& spec, std::vector<R> CLirraSnmp::*records);
     void InitialSetup() override;
     void OnLoaded() override;
 
@@ -77,21 +77,21 @@ protected:
 
 class CPageSnmpMngr : public CSnmpListPage<SnmpManager> {
 public:
-    CPageSnmpMngr();
+    explicit CPageSnmpMngr(CLirraStdDocument& document);
 };
 
 class CPageSnmpCom : public CSnmpListPage<SnmpCommunity> {
 public:
-    CPageSnmpCom();
+    explicit CPageSnmpCom(CLirraStdDocument& document);
 };
 
 class CPageSnmpTrap : public CSnmpListPage<SnmpTrap> {
 public:
-    CPageSnmpTrap();
+    explicit CPageSnmpTrap(CLirraStdDocument& document);
 };
 
 struct CSnmpSheet {
-    CSnmpSheet();
+    explicit CSnmpSheet(CLirraStdDocument& document);
     CPageSnmpBasic m_snmpBasic;
     CPageSnmpTrapEna m_snmpTraps;
     CPageSnmpMib2Group m_snmpMib2;
@@ -104,7 +104,7 @@ struct CSnmpSheet {
 
 class CPageAppSnmp : private CSnmpSheet, public CAppPageOf<CLirraSnmp> {
 public:
-    CPageAppSnmp();
+    explicit CPageAppSnmp(CLirraStdDocument& document);
     ~CPageAppSnmp() override;
     void InitialSetup() override;
     void OnLoaded() override;

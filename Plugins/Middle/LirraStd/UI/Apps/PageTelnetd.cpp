@@ -1,5 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/PageTelnetd.h"
 
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+
 #include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/LoginUserDlg.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
@@ -42,14 +44,13 @@ void TelnetSessions(CAppDocumentCalls& calls, CLirraNetApp& app, bool use) {
 
 } // namespace
 
-CNestedAppPage::CNestedAppPage(UINT templateId, UINT caption, const char* application, ZoltpBindingTable rows)
+CNestedAppPage::CNestedAppPage(CLirraStdDocument& document, UINT templateId, UINT caption, const char* application,
+                               ZoltpBindingTable rows)
     : CZoltpPropertyPage(
           {templateId, caption, ZoltpFormKind::Page}, std::move(rows),
-          [application]() -> void* {
-              return LirraConfigs() ? LirraConfigs()->apps.Find(application) : nullptr;
-          },
-          ServerAppLookup(application)),
-      m_application(application) {}
+          [&document, application]() -> void* { return FindAppModel(document, application); },
+          ServerAppLookup(document, application)),
+      m_application(application), m_document(document) {}
 
 void CNestedAppPage::SetEnable(BOOL enable) {
     CZoltpPropertyPage::SetEnable(enable);
@@ -59,8 +60,8 @@ void CNestedAppPage::SetEnable(BOOL enable) {
 
 // ---- shell basics
 
-CPageShellBasic::CPageShellBasic()
-    : CNestedAppPage(IDD_SA_SHELL_BASIC, IDS_SA_TAB_SHELL_BASIC, kApp,
+CPageShellBasic::CPageShellBasic(CLirraStdDocument& document)
+    : CNestedAppPage(document, IDD_SA_SHELL_BASIC, IDS_SA_TAB_SHELL_BASIC, kApp,
                      {
                          Limit(IDC_SH_MAX_USR, &M::maxUserLength, IDS_SA_SH_MAX_USR),
                          Limit(IDC_SH_MAX_PWD, &M::maxPasswordLength, IDS_SA_SH_MAX_PWD),
@@ -74,14 +75,14 @@ CPageShellBasic::CPageShellBasic()
 
 void CPageShellBasic::OnSaved() {
     auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SH_LF));
-    if (M* model = ServerAppModel<M>(kApp); model && box && box->GetCurSel() < 0)
+    if (M* model = ServerAppModel<M>(Lirra(), kApp); model && box && box->GetCurSel() < 0)
         model->lineEnd = -1;
 }
 
 // ---- prompts
 
-CPageShellPrompt::CPageShellPrompt()
-    : CNestedAppPage(IDD_SA_SHELL_PROMPT, IDS_SA_TAB_SHELL_PROMPT, kApp,
+CPageShellPrompt::CPageShellPrompt(CLirraStdDocument& document)
+    : CNestedAppPage(document, IDD_SA_SHELL_PROMPT, IDS_SA_TAB_SHELL_PROMPT, kApp,
                      {
                          Prompt(IDC_SH_MSG_WELCOME, &M::welcomeMessage, IDS_SA_SH_MSG_WELCOME),
                          Prompt(IDC_SH_MSG_USR, &M::userPrompt, IDS_SA_SH_MSG_USR),
@@ -94,8 +95,8 @@ CPageShellPrompt::CPageShellPrompt()
 
 // ---- login users
 
-CPageShellUser::CPageShellUser()
-    : CNestedAppPage(IDD_SA_SHELL_USER, IDS_SA_TAB_SHELL_USER, kApp,
+CPageShellUser::CPageShellUser(CLirraStdDocument& document)
+    : CNestedAppPage(document, IDD_SA_SHELL_USER, IDS_SA_TAB_SHELL_USER, kApp,
                      {
                          ListRow(IDC_SH_USERS, 80).Style(LVS_SINGLESEL).Width(250),
                          ButtonRow(IDC_SH_ADD_USER, IDS_SA_ADD_DOTS),
@@ -106,7 +107,7 @@ CPageShellUser::CPageShellUser()
                      }),
       m_users(this, {IDC_SH_USERS, IDC_SH_ADD_USER, IDC_SH_DELETE_USER}, LoginUserColumns()) {
     MapCommand(IDC_SH_USE_AUTHCBK, [this] { UpdateControlStates(); });
-    BindLoginUsers(m_users, this, ServerAppRecords(kApp, &M::users));
+    BindLoginUsers(m_users, this, ServerAppRecords(Lirra(), kApp, &M::users));
     AddRecordList(m_users);
 }
 
@@ -127,8 +128,8 @@ void CPageShellUser::OnStates() {
 
 // ---- commands
 
-CPageShellCmd::CPageShellCmd()
-    : CNestedAppPage(IDD_SA_SHELL_CMD, IDS_SA_TAB_SHELL_CMD, kApp,
+CPageShellCmd::CPageShellCmd(CLirraStdDocument& document)
+    : CNestedAppPage(document, IDD_SA_SHELL_CMD, IDS_SA_TAB_SHELL_CMD, kApp,
                      {
                          ListRow(IDC_SH_COMMANDS, 100).Style(LVS_SINGLESEL).Width(250),
                          ButtonRow(IDC_SH_ADD_COMMAND, IDS_SA_ADD_DOTS),
@@ -140,22 +141,22 @@ CPageShellCmd::CPageShellCmd()
                   {IDS_SA_COL_ARGS, 50},
                   {IDS_SA_COL_DESCRIPTION, 170},
                   {IDS_SA_COL_USAGE, 170}}) {
-    m_commands.Source(ServerAppRecords(kApp, &M::commands))
+    m_commands.Source(ServerAppRecords(Lirra(), kApp, &M::commands))
         .Rows([](const ShellCommand& c) {
             return std::vector<std::string>{c.name, c.function, std::to_string(c.argumentCount),
                                             c.description, c.usage};
         })
         // A new command may not take a name the list has.
         .EditWith([this](ShellCommand& command, bool isNew) {
-            CShCommandEdit dialog(this);
-            const M* model = ServerAppModel<M>(kApp);
+            CShCommandEdit dialog(Lirra(), this);
+            const M* model = ServerAppModel<M>(Lirra(), kApp);
             if (isNew && model)
                 dialog.m_taken = RecordNames(model->commands, &ShellCommand::name);
             return ZoltpRunEditDialog(
                 dialog, [&] { dialog.SetCommand(command); }, [&] { command = dialog.m_command; });
         })
-        .Replace([](size_t index, const ShellCommand& command) {
-            if (M* model = ServerAppModel<M>(kApp))
+        .Replace([this](size_t index, const ShellCommand& command) {
+            if (M* model = ServerAppModel<M>(Lirra(), kApp))
                 model->ReplaceCommand(index, command);
         });
     AddRecordList(m_commands);
@@ -171,7 +172,8 @@ void CPageShellCmd::OnLoaded() {
 
 // ---- the Telnet server
 
-CTelnetShellSheet::CTelnetShellSheet() {
+CTelnetShellSheet::CTelnetShellSheet(CLirraStdDocument& document)
+    : m_shellBasic(document), m_shellPrompt(document), m_shellUser(document), m_shellCmd(document) {
     for (CZoltpPropertyPage* page :
          std::initializer_list<CZoltpPropertyPage*>{&m_shellBasic, &m_shellPrompt, &m_shellUser, &m_shellCmd})
         m_shellSheet.AddPage(page);
@@ -191,8 +193,8 @@ ZoltpBindingTable TelnetRows(const GUI::CZoltpSheetHost& sheet) {
 
 } // namespace
 
-CPageAppTelnetd::CPageAppTelnetd()
-    : CAppPageOf({IDD_SA_TELNETD, IDS_SA_TAB_TELNETD, kApp, IDC_TELNETD_USE, nullptr, IDS_APP_ENABLE,
+CPageAppTelnetd::CPageAppTelnetd(CLirraStdDocument& document)
+    : CTelnetShellSheet(document), CAppPageOf(document, {IDD_SA_TELNETD, IDS_SA_TAB_TELNETD, kApp, IDC_TELNETD_USE, nullptr, IDS_APP_ENABLE,
                   &TelnetSessions},
                  TelnetRows(m_shellSheet)) {
     MapControl(EN_CHANGE, IDC_TELNETD_SESSIONS, [this] { OnSessionsChanged(); });

@@ -18,10 +18,14 @@
 // (the outer page enables and disables it whole).
 class CNestedAppPage : public GUI::CZoltpPropertyPage {
 public:
-    CNestedAppPage(UINT templateId, UINT caption, const char* application, GUI::ZoltpBindingTable rows);
+    CNestedAppPage(CLirraStdDocument& document, UINT templateId, UINT caption, const char* application,
+                   GUI::ZoltpBindingTable rows);
     void OnStates() override {}
     // The page's record lists with it.
     void SetEnable(BOOL enable) override;
+
+    // The document the page was made for.
+    CLirraStdDocument& Lirra() const { return m_document; }
 
 protected:
     // A record list of the page, on while the page is. The page sets it up
@@ -31,24 +35,25 @@ protected:
     const char* m_application;
 
 private:
+    CLirraStdDocument& m_document;
     std::vector<GUI::CZoltpRecordListBase*> m_lists;
 };
 
 class CPageShellBasic : public CNestedAppPage {
 public:
-    CPageShellBasic();
+    explicit CPageShellBasic(CLirraStdDocument& document);
     // Without a line end chosen the code is -1.
     void OnSaved() override;
 };
 
 class CPageShellPrompt : public CNestedAppPage {
 public:
-    CPageShellPrompt();
+    explicit CPageShellPrompt(CLirraStdDocument& document);
 };
 
 class CPageShellUser : public CNestedAppPage {
 public:
-    CPageShellUser();
+    explicit CPageShellUser(CLirraStdDocument& document);
     void InitialSetup() override;
     void OnLoaded() override;
     // The callback's name only while its box is checked.
@@ -60,7 +65,7 @@ private:
 
 class CPageShellCmd : public CNestedAppPage {
 public:
-    CPageShellCmd();
+    explicit CPageShellCmd(CLirraStdDocument& document);
     void InitialSetup() override;
     void OnLoaded() override;
 
@@ -71,7 +76,7 @@ private:
 // The shell's pages and their sheet, made before the Telnet page whose
 // frame they size.
 struct CTelnetShellSheet {
-    CTelnetShellSheet();
+    explicit CTelnetShellSheet(CLirraStdDocument& document);
     CPageShellBasic m_shellBasic;
     CPageShellPrompt m_shellPrompt;
     CPageShellUser m_shellUser;
@@ -81,7 +86,7 @@ struct CTelnetShellSheet {
 
 class CPageAppTelnetd : private CTelnetShellSheet, public CAppPageOf<CLirraTelnetd> {
 public:
-    CPageAppTelnetd();
+    explicit CPageAppTelnetd(CLirraStdDocument& document);
     ~CPageAppTelnetd() override;
     void InitialSetup() override;
     void OnLoaded() override;

@@ -1,6 +1,6 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
 
-#include "Plugins/Middle/LirraStd/Model/LirraSettings.h"
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsUiIds.h"
 
 #include "PluginFramework/Gui/ZoltpMessageBox.h"
@@ -12,18 +12,19 @@
 #include <algorithm>
 #include <climits>
 
-DEXML::CZoltDexmlNetApp* ServerAppElement(const char* name) {
-    const CLirraSettings* settings = LirraSettings();
-    const DEXML::CZoltDexmlNetAppList* apps = settings ? settings->GetNetAppList() : nullptr;
+DEXML::CZoltDexmlNetApp* ServerAppElement(const CLirraStdDocument& document, const char* name) {
+    const DEXML::CZoltDexmlNetAppList* apps = document.GetLirraSettings().GetNetAppList();
     return apps ? apps->FindNetApp("", name) : nullptr;
 }
 
-GUI::ZoltpElementLookup ServerAppLookup(const char* name) {
-    return GUI::LookupUnder([name]() -> const DEXML::CZoltDexmlElement* { return ServerAppElement(name); });
+GUI::ZoltpElementLookup ServerAppLookup(const CLirraStdDocument& document, const char* name) {
+    return GUI::LookupUnder(
+        [&document, name]() -> const DEXML::CZoltDexmlElement* { return ServerAppElement(document, name); });
 }
 
-DEXML::CZoltDexmlSpinBox* ServerAppSpin(const char* name, const char* key, const char* control) {
-    const DEXML::CZoltDexmlNetApp* app = ServerAppElement(name);
+DEXML::CZoltDexmlSpinBox* ServerAppSpin(const CLirraStdDocument& document, const char* name, const char* key,
+                                         const char* control) {
+    const DEXML::CZoltDexmlNetApp* app = ServerAppElement(document, name);
     DEXML::CZoltDexmlElement* element = app ? app->FindParameterControl(key, control) : nullptr;
     return element ? element->ToSpinBox() : nullptr;
 }

@@ -8,6 +8,7 @@
 
 #include "Plugins/Middle/LirraStd/Model/LirraConfigs.h"
 #include "Plugins/Middle/LirraStd/Model/ZoltDexmlNetKinds.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
 #include "PluginFramework/Gui/ZoltpPageEngine.h"
@@ -20,24 +21,25 @@
 
 // The application's element of the description ("HTTPd", "SNMP" ...); null
 // when the description has none.
-DEXML::CZoltDexmlNetApp* ServerAppElement(const char* name);
+DEXML::CZoltDexmlNetApp* ServerAppElement(const CLirraStdDocument& document, const char* name);
 // Rows' elements looked up under that element, found anew at each step.
-GUI::ZoltpElementLookup ServerAppLookup(const char* name);
+GUI::ZoltpElementLookup ServerAppLookup(const CLirraStdDocument& document, const char* name);
 // The spin box element of a parameter of the application; null when absent.
-DEXML::CZoltDexmlSpinBox* ServerAppSpin(const char* name, const char* key, const char* control);
+DEXML::CZoltDexmlSpinBox* ServerAppSpin(const CLirraStdDocument& document, const char* name, const char* key,
+                                         const char* control);
 
 // The application's model in the project data; null when there is none.
-template <class M> M* ServerAppModel(const char* name) {
-    CLirraConfigs* configs = LirraConfigs();
-    return configs ? dynamic_cast<M*>(configs->apps.Find(name)) : nullptr;
+template <class M> M* ServerAppModel(const CLirraStdDocument& document, const char* name) {
+    return dynamic_cast<M*>(FindAppModel(document, name));
 }
 
 // A list of records of the application's model, found anew at each use;
 // null without the model.
 template <class M, class R>
-std::function<std::vector<R>*()> ServerAppRecords(const char* name, std::vector<R> M::*records) {
-    return [name, records]() -> std::vector<R>* {
-        M* model = ServerAppModel<M>(name);
+std::function<std::vector<R>*()> ServerAppRecords(const CLirraStdDocument& document, const char* name,
+                                                  std::vector<R> M::*records) {
+    return [&document, name, records]() -> std::vector<R>* {
+        M* model = ServerAppModel<M>(document, name);
         return model ? &(model->*records) : nullptr;
     };
 }

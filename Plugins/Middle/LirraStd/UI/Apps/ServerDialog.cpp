@@ -1,5 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerDialog.h"
 
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+
 #include "Plugins/Middle/LirraStd/Model/LirraConfigs.h"
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
@@ -16,9 +18,9 @@ using namespace GUI;
 
 namespace {
 
-template <class M> std::vector<std::string> BoundIds(const char* application) {
+template <class M> std::vector<std::string> BoundIds(const CLirraStdDocument& document, const char* application) {
     std::vector<std::string> ids;
-    if (const auto* model = dynamic_cast<const M*>(FindAppModel(application)))
+    if (const auto* model = dynamic_cast<const M*>(FindAppModel(document, application)))
         for (const auto& server : model->servers)
             ids.push_back(server.bindIf);
     return ids;
@@ -36,16 +38,16 @@ ZoltpBindingTable Rows() {
 
 const ServerDialogSpec kSntpServerDialog{IDD_APP_SNTPD_SERVER, IDS_APP_SERVER_DLG_SNTP,
                                          IDS_APP_SNTPD_SAME_INTERFACE,
-                                         [] { return BoundIds<CLirraSntpd>("SNTPd"); }};
+                                         [](const CLirraStdDocument& document) { return BoundIds<CLirraSntpd>(document, "SNTPd"); }};
 const ServerDialogSpec kTftpServerDialog{IDD_APP_TFTPD_SERVER, IDS_APP_SERVER_DLG_TFTP,
                                          IDS_APP_TFTPD_SAME_INTERFACE,
-                                         [] { return BoundIds<CLirraTftpd>("TFTPd"); }};
+                                         [](const CLirraStdDocument& document) { return BoundIds<CLirraTftpd>(document, "TFTPd"); }};
 
-CServerInterfaceDialog::CServerInterfaceDialog(const ServerDialogSpec& spec, CWnd* parent)
+CServerInterfaceDialog::CServerInterfaceDialog(CLirraStdDocument& document, const ServerDialogSpec& spec, CWnd* parent)
     : CZoltpDialog(
           {spec.templateId, spec.caption, ZoltpFormKind::Dialog}, Rows(), [] { return nullptr; },
           ZoltpElementLookup(), parent),
-      m_spec(spec) {}
+      m_spec(spec), m_document(document) {}
 
 CComboBox* CServerInterfaceDialog::List() const {
     return GetSafeHwnd() ? dynamic_cast<CComboBox*>(GetDlgItem(IDC_SERVER_INTERFACE)) : nullptr;
@@ -53,13 +55,11 @@ CComboBox* CServerInterfaceDialog::List() const {
 
 void CServerInterfaceDialog::ApplyDescription() {
     CComboBox* list = List();
-    const CLirraConfigs* configs = LirraConfigs();
     if (!list)
         return;
     list->ResetContent();
-    if (configs)
-        for (const auto& netIf : configs->interfaces)
-            list->AddString(netIf.id());
+    for (const auto& netIf : Lirra().GetLirraConfigs().interfaces)
+        list->AddString(netIf.id());
     if (list->GetCount() > 0)
         list->SetCurSel(0);
 }
@@ -74,12 +74,11 @@ void CServerInterfaceDialog::SaveData() {
     CComboBox* list = List();
     interfaceId = list && list->GetCurSel() >= 0 ? list->GetLBText(list->GetCurSel()) : std::string();
     deviceName.clear();
-    if (const CLirraConfigs* configs = LirraConfigs())
-        for (const auto& netIf : configs->interfaces)
-            if (netIf.id() == interfaceId) {
-                deviceName = netIf.devname();
-                break;
-            }
+    for (const auto& netIf : Lirra().GetLirraConfigs().interfaces)
+        if (netIf.id() == interfaceId) {
+            deviceName = netIf.devname();
+            break;
+        }
 }
 
 void CServerInterfaceDialog::OnOK() {
@@ -87,7 +86,7 @@ void CServerInterfaceDialog::OnOK() {
         return;
     SaveData();
     if (!editMode) {
-        const std::vector<std::string> held = m_spec.servers();
+        const std::vector<std::string> held = m_spec.servers(Lirra());
         if (std::find(held.begin(), held.end(), interfaceId) != held.end()) {
             ZoltpMessageBox(m_spec.duplicateMessage, MB_OK | MB_ICONWARNING);
             return;

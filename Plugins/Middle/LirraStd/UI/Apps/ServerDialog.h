@@ -9,20 +9,23 @@
 #include <string>
 #include <vector>
 
+class CLirraStdDocument;
+
 struct ServerDialogSpec {
     UINT templateId;
     UINT caption;
     UINT duplicateMessage;
     // The interface IDs of the servers the application has.
-    std::vector<std::string> (*servers)();
+    std::vector<std::string> (*servers)(const CLirraStdDocument& document);
 };
 
 extern const ServerDialogSpec kSntpServerDialog;
 extern const ServerDialogSpec kTftpServerDialog;
 
+
 class CServerInterfaceDialog : public GUI::CZoltpDialog {
 public:
-    CServerInterfaceDialog(const ServerDialogSpec& spec, CWnd* parent);
+    CServerInterfaceDialog(CLirraStdDocument& document, const ServerDialogSpec& spec, CWnd* parent);
 
     // The project's interfaces.
     void ApplyDescription() override;
@@ -40,4 +43,11 @@ private:
     CComboBox* List() const;
 
     const ServerDialogSpec& m_spec;
+
+public:
+    // The document the dialog was opened for.
+    CLirraStdDocument& Lirra() const { return m_document; }
+
+private:
+    CLirraStdDocument& m_document;
 };

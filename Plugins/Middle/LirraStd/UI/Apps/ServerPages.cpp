@@ -1,5 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerPages.h"
 
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+
 #include "Plugins/Middle/LirraStd/Model/LirraSettings.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ClientPages.h"
@@ -34,11 +36,11 @@ namespace {
 // The hooks of a list of SNTP or TFTP servers on a page.
 template <class R>
 void BindServerList(CZoltpRecordList<R>& list, CAppPage& page, const ServerDialogSpec& spec,
-                    ServerListCalls<R> calls, std::vector<R>* (*servers)()) {
-    list.Source(servers)
+                    ServerListCalls<R> calls, std::vector<R>* (*servers)(const CLirraStdDocument&)) {
+    list.Source([&page, servers] { return servers(page.Lirra()); })
         .Rows([](const R& server) { return std::vector<std::string>{server.bindIf}; })
         .EditWith([&page, &spec](R& record, bool isNew) {
-            CServerInterfaceDialog dialog(spec, &page);
+            CServerInterfaceDialog dialog(page.Lirra(), spec, &page);
             return ZoltpRunEditDialog(
                 dialog,
                 [&] {
@@ -53,8 +55,8 @@ void BindServerList(CZoltpRecordList<R>& list, CAppPage& page, const ServerDialo
         })
         // The dialog refuses an interface that is served already; a second
         // server of it would leave objects without a server.
-        .Insert([calls, servers](R& record) {
-            std::vector<R>* held = servers();
+        .Insert([&page, calls, servers](R& record) {
+            std::vector<R>* held = servers(page.Lirra());
             if (!held || std::any_of(held->begin(), held->end(),
                                      [&](const R& other) { return other.bindIf == record.bindIf; }))
                 return;
@@ -62,7 +64,7 @@ void BindServerList(CZoltpRecordList<R>& list, CAppPage& page, const ServerDialo
             held->push_back(record);
         })
         .Replace([&page, calls, servers](size_t index, const R& record) {
-            std::vector<R>& held = *servers();
+            std::vector<R>& held = *servers(page.Lirra());
             const bool moved = record.bindIf != held[index].bindIf || record.ifDev != held[index].ifDev;
             const CLirraNetApp* app = page.App();
             if (moved && app && app->enable()) {
@@ -75,7 +77,7 @@ void BindServerList(CZoltpRecordList<R>& list, CAppPage& page, const ServerDialo
             }
         })
         .Erase([&page, calls, servers](size_t index) {
-            std::vector<R>& held = *servers();
+            std::vector<R>& held = *servers(page.Lirra());
             if (index + 1 == held.size()) {
                 (AppCalls().*calls.removeLast)(1);
                 held.erase(held.begin() + long(index));
@@ -113,13 +115,13 @@ const ServerListCalls<TftpdServer> kTftpCalls = {&CAppDocumentCalls::AddTFTPdSer
 
 namespace {
 
-std::vector<SntpdServer>* SntpServers() {
-    auto* model = dynamic_cast<CLirraSntpd*>(FindAppModel("SNTPd"));
+std::vector<SntpdServer>* SntpServers(const CLirraStdDocument& document) {
+    auto* model = dynamic_cast<CLirraSntpd*>(FindAppModel(document, "SNTPd"));
     return model ? &model->servers : nullptr;
 }
 
-std::vector<TftpdServer>* TftpServers() {
-    auto* model = dynamic_cast<CLirraTftpd*>(FindAppModel("TFTPd"));
+std::vector<TftpdServer>* TftpServers(const CLirraStdDocument& document) {
+    auto* model = dynamic_cast<CLirraTftpd*>(FindAppModel(document, "TFTPd"));
     return model ? &model->servers : nullptr;
 }
 
@@ -155,8 +157,8 @@ ZoltpBindingTable SntpdRows() {
 
 } // namespace
 
-CPageAppSNTPd::CPageAppSNTPd()
-    : CAppPageOf({IDD_APP_SNTPD, IDS_APP_TAB_SNTPD, "SNTPd", IDC_SNTPD_USE, nullptr, IDS_APP_ENABLE},
+CPageAppSNTPd::CPageAppSNTPd(CLirraStdDocument& document)
+    : CAppPageOf(document, {IDD_APP_SNTPD, IDS_APP_TAB_SNTPD, "SNTPd", IDC_SNTPD_USE, nullptr, IDS_APP_ENABLE},
                  SntpdRows()),
       m_core(AppCalls().GetCpuCoreName()),
       m_servers(this, {IDC_SNTPD_LIST, IDC_APP_ADD, IDC_APP_DELETE}, {{IDS_APP_NETWORK_INTERFACE, 200}}) {
@@ -166,8 +168,7 @@ CPageAppSNTPd::CPageAppSNTPd()
 }
 
 const DEXML::CZoltDexmlNetApp* CPageAppSNTPd::Element() const {
-    const CLirraSettings* settings = LirraSettings();
-    const DEXML::CZoltDexmlNetAppList* list = settings ? settings->GetNetAppList() : nullptr;
+    const DEXML::CZoltDexmlNetAppList* list = Lirra().GetLirraSettings().GetNetAppList();
     const DEXML::CZoltDexmlNetApp* core = list ? list->FindNetApp(m_core, "SNTPd") : nullptr;
     // A core's element that gives no controls of its own (only its objects)
     // leaves them to the application's.
@@ -199,7 +200,7 @@ void CPageAppSNTPd::OnUseClicked() {
     const bool use = IsChecked(IDC_SNTPD_USE);
     if (CLirraSntpd* model = Model())
         model->set_enable(use);
-    UseServers(kSntpCalls, SntpServers(), use);
+    UseServers(kSntpCalls, SntpServers(Lirra()), use);
 }
 
 void CPageAppSNTPd::OnMulticastClicked() {
@@ -243,8 +244,8 @@ ZoltpBindingTable TftpdRows() {
 
 } // namespace
 
-CPageAppTFTPd::CPageAppTFTPd()
-    : CAppPageOf({IDD_APP_TFTPD, IDS_APP_TAB_TFTPD, "TFTPd", IDC_TFTPD_USE, nullptr, IDS_APP_ENABLE, nullptr,
+CPageAppTFTPd::CPageAppTFTPd(CLirraStdDocument& document)
+    : CAppPageOf(document, {IDD_APP_TFTPD, IDS_APP_TAB_TFTPD, "TFTPd", IDC_TFTPD_USE, nullptr, IDS_APP_ENABLE, nullptr,
                   IDS_APP_TFTPD_TIP},
                  TftpdRows()),
       m_servers(this, {IDC_TFTPD_LIST, IDC_APP_ADD, IDC_APP_DELETE}, {{IDS_APP_NETWORK_INTERFACE, 200}}) {
@@ -265,7 +266,7 @@ void CPageAppTFTPd::OnUseClicked() {
     const bool use = IsChecked(IDC_TFTPD_USE);
     if (CLirraTftpd* model = Model())
         model->set_enable(use);
-    UseServers(kTftpCalls, TftpServers(), use);
+    UseServers(kTftpCalls, TftpServers(Lirra()), use);
 }
 
 // ---- DHCP server
@@ -282,8 +283,8 @@ ZoltpBindingTable DhcpdRows() {
 
 } // namespace
 
-CPageAppDHCPd::CPageAppDHCPd()
-    : CAppPageOf({IDD_APP_DHCPD, IDS_APP_TAB_DHCPD, "DHCPd", IDC_DHCPD_USE, nullptr, IDS_APP_ENABLE},
+CPageAppDHCPd::CPageAppDHCPd(CLirraStdDocument& document)
+    : CAppPageOf(document, {IDD_APP_DHCPD, IDS_APP_TAB_DHCPD, "DHCPd", IDC_DHCPD_USE, nullptr, IDS_APP_ENABLE},
                  DhcpdRows()),
       m_servers(this, {IDC_DHCPD_LIST, IDC_APP_ADD, IDC_APP_DELETE},
                 {{IDS_APP_DHCPD_COL_IF, 150},
@@ -296,7 +297,7 @@ CPageAppDHCPd::CPageAppDHCPd()
             return std::vector<std::string>{server.bindIf, FormatSigned(server.leaseCount), server.ipaddr,
                                             server.subnet, server.gateway};
         })
-        .EditWith([this](DhcpdServer& server, bool isNew) { return EditServer(this, server, isNew); })
+        .EditWith([this](DhcpdServer& server, bool isNew) { return EditServer(Lirra(), this, server, isNew); })
         // A second server of an interface (two without one) is refused
         // before anything is registered for it.
         .Insert([this](DhcpdServer& server) {
@@ -353,9 +354,9 @@ void CPageAppDHCPd::OnUseClicked() {
         AppCalls().RemoveDHCPdServer(server);
 }
 
-bool CPageAppDHCPd::EditServer(CWnd* parent, DhcpdServer& server, bool isNew) {
+bool CPageAppDHCPd::EditServer(CLirraStdDocument& document, CWnd* parent, DhcpdServer& server, bool isNew) {
     CZoltpStaticModuleResource resources;
-    CDHCPdEdit dialog(parent);
+    CDHCPdEdit dialog(document, parent);
     dialog.working = server;
     // A new server is no server yet: every interface served already is
     // refused for it, the one a new record starts with too.

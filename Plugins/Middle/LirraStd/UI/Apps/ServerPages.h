@@ -29,7 +29,7 @@ template <class R> struct ServerListCalls {
 // and its servers. Its element is the CPU core's where the description has one.
 class CPageAppSNTPd : public CAppPageOf<CLirraSntpd> {
 public:
-    CPageAppSNTPd();
+    explicit CPageAppSNTPd(CLirraStdDocument& document);
     const DEXML::CZoltDexmlNetApp* Element() const override;
     void InitialSetup() override;
     void OnLoaded() override;
@@ -47,7 +47,7 @@ private:
 
 class CPageAppTFTPd : public CAppPageOf<CLirraTftpd> {
 public:
-    CPageAppTFTPd();
+    explicit CPageAppTFTPd(CLirraStdDocument& document);
     void InitialSetup() override;
     void OnLoaded() override;
     void OnUseClicked() override;
@@ -62,14 +62,14 @@ private:
 // an interface changed registers every server again.
 class CPageAppDHCPd : public CAppPageOf<CLirraDhcpd> {
 public:
-    CPageAppDHCPd();
+    explicit CPageAppDHCPd(CLirraStdDocument& document);
     void InitialSetup() override;
     void OnLoaded() override;
     void OnUseClicked() override;
 
     // The dialog on a server: true with the edited record after OK. Tests
     // and the page's own handlers go through it.
-    static bool EditServer(CWnd* parent, DhcpdServer& server, bool isNew = false);
+    static bool EditServer(CLirraStdDocument& document, CWnd* parent, DhcpdServer& server, bool isNew = false);
 
 private:
     GUI::CZoltpRecordList<DhcpdServer> m_servers;

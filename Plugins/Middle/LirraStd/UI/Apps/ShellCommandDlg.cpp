@@ -1,5 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/ShellCommandDlg.h"
 
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/AppPage.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerAppsSupport.h"
@@ -15,7 +17,7 @@ constexpr const char* kFunctionChars = "0123456789abcdefghijklmnopqrstuvwxyzABCD
 
 } // namespace
 
-CShCommandEdit::CShCommandEdit(CWnd* parent)
+CShCommandEdit::CShCommandEdit(CLirraStdDocument& document, CWnd* parent)
     : CZoltpDialog(
           {IDD_SA_SHELL_COMMAND, IDS_SA_COMMAND, ZoltpFormKind::Dialog},
           {
@@ -36,7 +38,7 @@ CShCommandEdit::CShCommandEdit(CWnd* parent)
                   .Width(240),
               GroupEndRow(),
           },
-          [this] { return static_cast<void*>(&m_command); }, ServerAppLookup("Telnetd"), parent) {}
+          [this] { return static_cast<void*>(&m_command); }, ServerAppLookup(document, "Telnetd"), parent), m_document(document) {}
 
 void CShCommandEdit::OnOK() {
     if (!EntriesAccepted())

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+class CLirraStdDocument;
+
 class CShCommandEdit : public GUI::CZoltpDialog {
 public:
-    explicit CShCommandEdit(CWnd* parent = nullptr);
+    explicit CShCommandEdit(CLirraStdDocument& document, CWnd* parent = nullptr);
 
     // The record shown when the dialog opens.
     void SetCommand(const ShellCommand& command) { m_command = command; }
@@ -24,4 +26,11 @@ public:
     ShellCommand m_command;
     // The command words a new command may not take (empty when one is edited).
     std::vector<std::string> m_taken;
+
+public:
+    // The document the dialog was opened for.
+    CLirraStdDocument& Lirra() const { return m_document; }
+
+private:
+    CLirraStdDocument& m_document;
 };

@@ -27,24 +27,23 @@ template <class R> ZoltpBinding CommunityNameRow(std::string R::*field) {
 }
 
 // The port, IP version, interface and address of a manager or trap destination.
-template <class R> ZoltpBindingTable ManagerRows(CWnd* dialog) {
+template <class R> ZoltpBindingTable ManagerRows(const CLirraStdDocument& document, CWnd* dialog) {
     ZoltpBinding ipVersion = CustomRow(
         IDC_SNMP_IP_VERSION,
-        [dialog](CZoltpPageEngine&, const void* model) {
+        [&document, dialog](CZoltpPageEngine&, const void* model) {
             CComboBox* box = Combo(dialog, IDC_SNMP_IP_VERSION);
-            const CLirraSettings* settings = LirraSettings();
             if (!box || !model)
                 return;
             const DEXML::CZoltDexmlIPVer* version =
-                settings ? settings->GetIPVer(static_cast<const R*>(model)->ipVersion != 0) : nullptr;
+                document.GetLirraSettings().GetIPVer(static_cast<const R*>(model)->ipVersion != 0);
             if ((!version || ZoltpSelectString(*box, version->GetName()) < 0) && box->GetCount() > 0)
                 box->SetCurSel(0);
         },
-        [dialog](CZoltpPageEngine&, void* model) {
+        [&document, dialog](CZoltpPageEngine&, void* model) {
             CComboBox* box = Combo(dialog, IDC_SNMP_IP_VERSION);
             if (!box || !model || box->GetCurSel() < 0)
                 return;
-            if (std::optional<int32_t> value = SnmpIpVersionValue(box->GetLBText(box->GetCurSel())))
+            if (std::optional<int32_t> value = SnmpIpVersionValue(document, box->GetLBText(box->GetCurSel())))
                 static_cast<R*>(model)->ipVersion = *value;
         });
     ipVersion = EntryRow(std::move(ipVersion), &R::ipVersion);
@@ -77,12 +76,11 @@ template <class R> ZoltpBindingTable ManagerRows(CWnd* dialog) {
 }
 
 // The lists of IP versions and interfaces, their first entries selected.
-void FillManagerLists(CWnd* dialog) {
+void FillManagerLists(const CLirraStdDocument& document, CWnd* dialog) {
     if (CComboBox* box = Combo(dialog, IDC_SNMP_IP_VERSION)) {
         box->ResetContent();
         std::vector<std::string> names;
-        if (const CLirraStdDocument* document = LirraDocument())
-            document->GetIPVersionNames(names);
+        document.GetIPVersionNames(names);
         for (const std::string& name : names)
             box->AddString(name);
         if (box->GetCount() > 0)
@@ -90,9 +88,8 @@ void FillManagerLists(CWnd* dialog) {
     }
     if (CComboBox* box = Combo(dialog, IDC_SNMP_INTERFACE)) {
         box->ResetContent();
-        if (const CLirraConfigs* configs = LirraConfigs())
-            for (const Lirra::Standard::CZoltNetIf& netIf : configs->interfaces)
-                box->AddString(netIf.id());
+        for (const Lirra::Standard::CZoltNetIf& netIf : document.GetLirraConfigs().interfaces)
+            box->AddString(netIf.id());
         if (box->GetCount() > 0)
             box->SetCurSel(0);
     }
@@ -123,9 +120,8 @@ bool RefuseEmptyCommunity(CWnd* dialog, const std::string& name) {
 
 } // namespace
 
-std::optional<int32_t> SnmpIpVersionValue(const std::string& name) {
-    const CLirraSettings* settings = LirraSettings();
-    DEXML::CZoltDexmlElement* child = settings ? settings->FindChild(name) : nullptr;
+std::optional<int32_t> SnmpIpVersionValue(const CLirraStdDocument& document, const std::string& name) {
+    DEXML::CZoltDexmlElement* child = document.GetLirraSettings().FindChild(name);
     auto* version = dynamic_cast<DEXML::CZoltDexmlIPVer*>(child);
     DEXML::CZoltDexmlElement* value = version ? version->FindChild("CFG_LIRRA_IP_VER") : nullptr;
     if (!value || value->GetValue().empty())
@@ -135,7 +131,7 @@ std::optional<int32_t> SnmpIpVersionValue(const std::string& name) {
 
 // ---- community
 
-CSnmpComEdit::CSnmpComEdit(CWnd* parent)
+CSnmpComEdit::CSnmpComEdit(CLirraStdDocument& document, CWnd* parent)
     : CZoltpDialog(
           {IDD_SA_SNMP_COMMUNITY, IDS_SA_COMMUNITY, ZoltpFormKind::Dialog},
           {
@@ -147,7 +143,7 @@ CSnmpComEdit::CSnmpComEdit(CWnd* parent)
                   .Width(140),
               GroupEndRow(),
           },
-          [this] { return static_cast<void*>(&m_record); }, ServerAppLookup(kApp), parent) {}
+          [this] { return static_cast<void*>(&m_record); }, ServerAppLookup(document, kApp), parent), m_document(document) {}
 
 void CSnmpComEdit::OnOK() {
     if (!EntriesAccepted())
@@ -165,13 +161,13 @@ void CSnmpComEdit::OnOK() {
 
 // ---- manager
 
-CSnmpMngrEdit::CSnmpMngrEdit(CWnd* parent)
+CSnmpMngrEdit::CSnmpMngrEdit(CLirraStdDocument& document, CWnd* parent)
     : CZoltpDialog(
-          {IDD_SA_SNMP_MANAGER, IDS_SA_MANAGER, ZoltpFormKind::Dialog}, ManagerRows<SnmpManager>(this),
-          [this] { return static_cast<void*>(&m_record); }, ServerAppLookup(kApp), parent) {}
+          {IDD_SA_SNMP_MANAGER, IDS_SA_MANAGER, ZoltpFormKind::Dialog}, ManagerRows<SnmpManager>(document, this),
+          [this] { return static_cast<void*>(&m_record); }, ServerAppLookup(document, kApp), parent), m_document(document) {}
 
 void CSnmpMngrEdit::ApplyDescription() {
-    FillManagerLists(this);
+    FillManagerLists(Lirra(), this);
     CZoltpDialog::ApplyDescription();
 }
 
@@ -184,9 +180,9 @@ void CSnmpMngrEdit::UpdateControlStates() {
 
 namespace {
 
-ZoltpBindingTable TrapRows(CWnd* dialog) {
+ZoltpBindingTable TrapRows(const CLirraStdDocument& document, CWnd* dialog) {
     ZoltpBindingTable rows = {CommunityNameRow(&SnmpTrap::community)};
-    for (ZoltpBinding& row : ManagerRows<SnmpTrap>(dialog))
+    for (ZoltpBinding& row : ManagerRows<SnmpTrap>(document, dialog))
         rows.push_back(std::move(row));
     rows.push_back(EntryRow(ComboRow(IDC_SNMP_TRAP_VERSION, nullptr, nullptr, Member(&SnmpTrap::version)),
                             &SnmpTrap::version)
@@ -197,13 +193,13 @@ ZoltpBindingTable TrapRows(CWnd* dialog) {
 
 } // namespace
 
-CSnmpTrapEdit::CSnmpTrapEdit(CWnd* parent)
+CSnmpTrapEdit::CSnmpTrapEdit(CLirraStdDocument& document, CWnd* parent)
     : CZoltpDialog(
-          {IDD_SA_SNMP_TRAP_DEST, IDS_SA_TRAP_DEST, ZoltpFormKind::Dialog}, TrapRows(this),
-          [this] { return static_cast<void*>(&m_record); }, ServerAppLookup(kApp), parent) {}
+          {IDD_SA_SNMP_TRAP_DEST, IDS_SA_TRAP_DEST, ZoltpFormKind::Dialog}, TrapRows(document, this),
+          [this] { return static_cast<void*>(&m_record); }, ServerAppLookup(document, kApp), parent), m_document(document) {}
 
 void CSnmpTrapEdit::ApplyDescription() {
-    FillManagerLists(this);
+    FillManagerLists(Lirra(), this);
     CZoltpDialog::ApplyDescription();
 }
 

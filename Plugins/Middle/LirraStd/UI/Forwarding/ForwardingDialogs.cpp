@@ -22,13 +22,11 @@ const DEXML::CZoltDexmlElement* NoDescription(const ZoltpBinding&) {
 }
 
 // The combo's entries: the project's interface IDs, sorted.
-void FillInterfaces(CComboBox* box) {
-    const CLirraConfigs* configs = LirraConfigs();
+void FillInterfaces(const CLirraStdDocument& document, CComboBox* box) {
     if (!box)
         return;
     box->ResetContent();
-    if (configs)
-        for (const Lirra::Standard::CZoltNetIf& netIf : configs->interfaces)
+    for (const Lirra::Standard::CZoltNetIf& netIf : document.GetLirraConfigs().interfaces)
             box->AddString(netIf.id());
 }
 
@@ -45,18 +43,19 @@ constexpr const char* kProtocolIcmp = "1";
 
 } // namespace
 
-DEXML::CZoltDexmlComboBox* ForwardingChoices(std::string ForwardingFilter::*field) {
+DEXML::CZoltDexmlComboBox* ForwardingChoices(const CLirraStdDocument* document,
+                                             std::string ForwardingFilter::*field) {
     const NetAppControl control = NetAppControlOf(field);
-    const CLirraSettings* settings = LirraSettings();
-    DEXML::CZoltDexmlElement* category = settings ? settings->FindChild("Forwarding") : nullptr;
+    DEXML::CZoltDexmlElement* category = document ? document->GetLirraSettings().FindChild("Forwarding") : nullptr;
     DEXML::CZoltDexmlElement* element =
         category && control.parameter ? category->FindParameterControl(control.parameter, control.control)
                                       : nullptr;
     return element ? element->ToComboBox() : nullptr;
 }
 
-std::string ForwardingChoiceText(std::string ForwardingFilter::*field, const std::string& data) {
-    const DEXML::CZoltDexmlComboBox* combo = ForwardingChoices(field);
+std::string ForwardingChoiceText(const CLirraStdDocument* document, std::string ForwardingFilter::*field,
+                                 const std::string& data) {
+    const DEXML::CZoltDexmlComboBox* combo = ForwardingChoices(document, field);
     if (combo)
         for (const DEXML::CZoltDexmlComboBox::Item& item : combo->GetItems())
             if (item.data == data)
@@ -66,7 +65,7 @@ std::string ForwardingChoiceText(std::string ForwardingFilter::*field, const std
 
 // ---- route
 
-CForwardingRteEdit::CForwardingRteEdit(CWnd* parent)
+CForwardingRteEdit::CForwardingRteEdit(CLirraStdDocument& document, CWnd* parent)
     : CZoltpDialog(
           {IDD_FWD_ROUTE, IDS_FWD_ROUTE_CAPTION, ZoltpFormKind::Dialog},
           {
@@ -76,9 +75,9 @@ CForwardingRteEdit::CForwardingRteEdit(CWnd* parent)
               IPv4Row(IDC_RTE_GATEWAY, Member(&ForwardingRoute::gateway)).Text(IDS_FWD_COL_GATEWAY),
               CustomRow(
                   IDC_RTE_INTERFACE,
-                  [](CZoltpPageEngine& engine, const void* model) {
+                  [&document](CZoltpPageEngine& engine, const void* model) {
                       auto* box = dynamic_cast<CComboBox*>(engine.Page()->GetDlgItem(IDC_RTE_INTERFACE));
-                      FillInterfaces(box);
+                      FillInterfaces(document, box);
                       if (box && model)
                           box->SetCurSel(FindExact(box, static_cast<const ForwardingRoute*>(model)->device));
                   },
@@ -95,7 +94,8 @@ CForwardingRteEdit::CForwardingRteEdit(CWnd* parent)
           },
           [this] { return static_cast<void*>(&route); },
           [](const ZoltpBinding& row) { return const_cast<DEXML::CZoltDexmlElement*>(NoDescription(row)); },
-          parent) {
+          parent),
+      m_document(document) {
     route.ipaddr = route.subnet = route.gateway = "0.0.0.0";
 }
 
@@ -118,7 +118,7 @@ void CForwardingRteEdit::OnOK() {
 
 // ---- filter
 
-CForwardingFltEdit::CForwardingFltEdit(CWnd* parent)
+CForwardingFltEdit::CForwardingFltEdit(CLirraStdDocument& document, CWnd* parent)
     : CZoltpDialog(
           {IDD_FWD_FILTER, IDS_FWD_FILTER_CAPTION, ZoltpFormKind::Dialog},
           {
@@ -149,7 +149,8 @@ CForwardingFltEdit::CForwardingFltEdit(CWnd* parent)
           },
           [this] { return static_cast<void*>(&filter); },
           [](const ZoltpBinding& row) { return const_cast<DEXML::CZoltDexmlElement*>(NoDescription(row)); },
-          parent) {
+          parent),
+      m_document(document) {
     filter.unset = true;
     filter.dstport = filter.fwport = "0";
     filter.fwip = "0.0.0.0";
@@ -163,7 +164,7 @@ void CForwardingFltEdit::Enable(int id, bool on) {
 
 std::string CForwardingFltEdit::SelectedProtocol() const {
     auto* protocols = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLT_PROTOCOL));
-    const DEXML::CZoltDexmlComboBox* element = ForwardingChoices(&ForwardingFilter::proto);
+    const DEXML::CZoltDexmlComboBox* element = ForwardingChoices(&Lirra(), &ForwardingFilter::proto);
     const int selected = protocols ? protocols->GetCurSel() : -1;
     // Nothing chosen: no protocol, and the dialog reads as a port filter.
     return element && selected >= 0 && size_t(selected) < element->GetItems().size()
@@ -174,7 +175,7 @@ std::string CForwardingFltEdit::SelectedProtocol() const {
 void CForwardingFltEdit::ApplyDescription() {
     auto* protocols = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLT_PROTOCOL));
     auto* types = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLT_ICMP_TYPE));
-    if (const DEXML::CZoltDexmlComboBox* element = ForwardingChoices(&ForwardingFilter::proto);
+    if (const DEXML::CZoltDexmlComboBox* element = ForwardingChoices(&Lirra(), &ForwardingFilter::proto);
         element && protocols) {
         DEXML::ApplyTo(*element, protocols, false);
         const auto& items = element->GetItems();
@@ -184,7 +185,7 @@ void CForwardingFltEdit::ApplyDescription() {
                 break;
             }
     }
-    const DEXML::CZoltDexmlComboBox* typeElement = ForwardingChoices(&ForwardingFilter::type);
+    const DEXML::CZoltDexmlComboBox* typeElement = ForwardingChoices(&Lirra(), &ForwardingFilter::type);
     if (typeElement && types)
         DEXML::ApplyTo(*typeElement, types, false);
     Enable(IDC_FLT_ICMP_TYPE, false);
@@ -232,7 +233,7 @@ void CForwardingFltEdit::OnSaved() {
     }
     if (filter.icmp) {
         auto* types = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FLT_ICMP_TYPE));
-        const DEXML::CZoltDexmlComboBox* typeElement = ForwardingChoices(&ForwardingFilter::type);
+        const DEXML::CZoltDexmlComboBox* typeElement = ForwardingChoices(&Lirra(), &ForwardingFilter::type);
         const int type = types ? types->GetCurSel() : -1;
         if (typeElement && type >= 0 && size_t(type) < typeElement->GetItems().size())
             filter.type = typeElement->GetItems()[size_t(type)].data;

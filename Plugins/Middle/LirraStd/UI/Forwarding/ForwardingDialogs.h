@@ -9,21 +9,31 @@
 #include "PluginFramework/Gui/ZoltpDialog.h"
 
 class CLirraConfigs;
+class CLirraStdDocument;
 
 class CForwardingRteEdit : public GUI::CZoltpDialog {
 public:
-    explicit CForwardingRteEdit(CWnd* parent = nullptr);
+    explicit CForwardingRteEdit(CLirraStdDocument& document, CWnd* parent = nullptr);
+
+    // The document the dialog was opened for.
+    CLirraStdDocument& Lirra() const { return m_document; }
 
     void UpdateControlStates() override;
     // An empty interface keeps the dialog open (7135).
     void OnOK() override;
 
     ForwardingRoute route;
+
+private:
+    CLirraStdDocument& m_document;
 };
 
 class CForwardingFltEdit : public GUI::CZoltpDialog {
 public:
-    explicit CForwardingFltEdit(CWnd* parent = nullptr);
+    explicit CForwardingFltEdit(CLirraStdDocument& document, CWnd* parent = nullptr);
+
+    // The document the dialog was opened for.
+    CLirraStdDocument& Lirra() const { return m_document; }
 
     void ApplyDescription() override;
     void OnLoaded() override;
@@ -39,6 +49,7 @@ public:
     const CLirraForwarding* forwarding = nullptr;
 
 private:
+    CLirraStdDocument& m_document;
     void OnProtocolChanged();
     // The chosen protocol's data; empty when none is chosen.
     std::string SelectedProtocol() const;
@@ -47,7 +58,9 @@ private:
 
 // The description's combo of the forwarding category that a filter's field
 // takes its data from: the protocols (proto) or the ICMP types (type); null
-// without one.
-DEXML::CZoltDexmlComboBox* ForwardingChoices(std::string ForwardingFilter::*field);
+// without one (or without a document).
+DEXML::CZoltDexmlComboBox* ForwardingChoices(const CLirraStdDocument* document,
+                                             std::string ForwardingFilter::*field);
 // The shown text of the item whose data is data; "" when none has it.
-std::string ForwardingChoiceText(std::string ForwardingFilter::*field, const std::string& data);
+std::string ForwardingChoiceText(const CLirraStdDocument* document, std::string ForwardingFilter::*field,
+                                 const std::string& data);

@@ -22,24 +22,23 @@ namespace {
 
 enum RouteColumn { kDestination, kMask, kGateway, kInterface };
 
-void* ForwardingModel() {
-    CLirraConfigs* configs = LirraConfigs();
-    return configs ? &configs->forwarding : nullptr;
+void* ForwardingModel(CLirraStdDocument* document) {
+    return document ? &document->GetLirraConfigs().forwarding : nullptr;
 }
 
-DEXML::CZoltDexmlElement* ForwardingCategory() {
-    const CLirraSettings* settings = LirraSettings();
-    DEXML::CZoltDexmlElement* category = settings ? settings->FindChild("Forwarding") : nullptr;
+DEXML::CZoltDexmlElement* ForwardingCategory(const CLirraStdDocument* document) {
+    DEXML::CZoltDexmlElement* category = document ? document->GetLirraSettings().FindChild("Forwarding") : nullptr;
     return category && category->ToCategory() ? category : nullptr;
 }
 
 // The limits of a number of the settings (the description's parameters
 // CFG_LIRRA_FORWARDING_<name>_MIN and _MAX) as a spin box gives them; the
 // filter table holds no fewer entries than there are filters.
-std::function<std::unique_ptr<DEXML::CZoltDexmlSpinBox>()> CountRange(const char* name, bool filters) {
-    return [name, filters] {
-        auto [lower, upper] = ForwardingLimits(ForwardingCategory(), name);
-        if (const auto* forwarding = static_cast<const CLirraForwarding*>(ForwardingModel());
+std::function<std::unique_ptr<DEXML::CZoltDexmlSpinBox>()> CountRange(CLirraStdDocument* document, const char* name,
+                                                                       bool filters) {
+    return [document, name, filters] {
+        auto [lower, upper] = ForwardingLimits(ForwardingCategory(document), name);
+        if (const auto* forwarding = static_cast<const CLirraForwarding*>(ForwardingModel(document));
             forwarding && filters)
             lower =
                 uint32_t(std::min<uint64_t>(std::max<uint64_t>(lower, forwarding->filters.size()), upper));
@@ -53,11 +52,11 @@ std::function<std::unique_ptr<DEXML::CZoltDexmlSpinBox>()> CountRange(const char
 // A number of the settings: digits only, right-aligned, all selected when
 // entered; kept in its limits as it is typed (empty: the lower, above: the
 // upper) and when it is left (below: the lower; not a number: what it held).
-ZoltpBinding Count(int id, uint32_t CLirraForwarding::*field, UINT label, const char* name,
-                   bool filters = false) {
+ZoltpBinding Count(CLirraStdDocument* document, int id, uint32_t CLirraForwarding::*field, UINT label,
+                   const char* name, bool filters = false) {
     return NumberRow(id, 0, nullptr, nullptr, Member(field),
                      ZB_SELECT_ON_FOCUS | ZB_NO_ENABLE | ZB_LIVE_RANGE | ZB_KILLFOCUS)
-        .Range(CountRange(name, filters))
+        .Range(CountRange(document, name, filters))
         .Style(ES_RIGHT)
         .Text(label)
         .Width(50);
@@ -67,7 +66,7 @@ ZoltpBinding Unit(UINT text) {
     return StaticRow(IDC_STATIC, text).Beside();
 }
 
-ZoltpBindingTable Rows() {
+ZoltpBindingTable Rows(CLirraStdDocument* document) {
     return {
         AppRow(IDC_FWD_USE, &CLirraForwarding::enable)
             .Flags(ZB_UNCHECK_IF_MISSING | ZB_NO_ENABLE)
@@ -96,16 +95,16 @@ ZoltpBindingTable Rows() {
             .Style(CBS_SORT)
             .Text(IDS_FWD_GLOBAL_INTERFACE)
             .Width(130),
-        Count(IDC_FWD_NAT_TABLE, &CLirraForwarding::natTableSize, IDS_FWD_NAT_TABLE, "NATTBL"),
+        Count(document, IDC_FWD_NAT_TABLE, &CLirraForwarding::natTableSize, IDS_FWD_NAT_TABLE, "NATTBL"),
         Unit(IDS_FWD_ENTRIES),
-        Count(IDC_FWD_FILTER_TABLE, &CLirraForwarding::filterTableSize, IDS_FWD_FILTER_TABLE, "FLTTBL", true)
+        Count(document, IDC_FWD_FILTER_TABLE, &CLirraForwarding::filterTableSize, IDS_FWD_FILTER_TABLE, "FLTTBL", true)
             .Beside(),
         Unit(IDS_FWD_ENTRIES),
-        Count(IDC_FWD_LIFETIME_TCP, &CLirraForwarding::lifeTimeTcp, IDS_FWD_LIFETIME_TCP, "LTMTCP"),
+        Count(document, IDC_FWD_LIFETIME_TCP, &CLirraForwarding::lifeTimeTcp, IDS_FWD_LIFETIME_TCP, "LTMTCP"),
         Unit(IDS_FWD_SECONDS),
-        Count(IDC_FWD_LIFETIME_UDP, &CLirraForwarding::lifeTimeUdp, IDS_FWD_LIFETIME_UDP, "LTMUDP").Beside(),
+        Count(document, IDC_FWD_LIFETIME_UDP, &CLirraForwarding::lifeTimeUdp, IDS_FWD_LIFETIME_UDP, "LTMUDP").Beside(),
         Unit(IDS_FWD_SECONDS),
-        Count(IDC_FWD_LIFETIME_ICMP, &CLirraForwarding::lifeTimeIcmp, IDS_FWD_LIFETIME_ICMP, "LTMICMP")
+        Count(document, IDC_FWD_LIFETIME_ICMP, &CLirraForwarding::lifeTimeIcmp, IDS_FWD_LIFETIME_ICMP, "LTMICMP")
             .Beside(),
         Unit(IDS_FWD_SECONDS),
         StaticRow(IDC_STATIC, IDS_FWD_FILTERS),
@@ -140,8 +139,9 @@ bool HasInterface(const CLirraConfigs& configs, const std::string& id) {
 
 CForwardingView::CForwardingView()
     : CZoltpFormView(
-          {IDD_FWD_VIEW, 0, ZoltpFormKind::View}, [] { return Rows(); }, &ForwardingModel,
-          LookupUnder([] { return static_cast<const DEXML::CZoltDexmlElement*>(ForwardingCategory()); })),
+          {IDD_FWD_VIEW, 0, ZoltpFormKind::View}, [this] { return Rows(Lirra()); },
+          [this] { return ForwardingModel(Lirra()); },
+          LookupUnder([this] { return static_cast<const DEXML::CZoltDexmlElement*>(ForwardingCategory(Lirra())); })),
       m_routes(this, {IDC_FWD_ROUTE_LIST, IDC_FWD_ROUTE_ADD, IDC_FWD_ROUTE_DELETE},
                {{IDS_FWD_COL_DESTINATION, 150},
                 {IDS_FWD_COL_MASK, 150},
@@ -165,12 +165,12 @@ CForwardingView::CForwardingView()
         MapControl(EN_CHANGE, UINT(id), [this, id] { OnNumberChanged(id); });
 }
 
-std::pair<uint32_t, uint32_t> CForwardingView::Limits(const char* name) {
-    return ForwardingLimits(ForwardingCategory(), name);
+std::pair<uint32_t, uint32_t> CForwardingView::Limits(const char* name) const {
+    return ForwardingLimits(ForwardingCategory(Lirra()), name);
 }
 
 CLirraForwarding* CForwardingView::Model() const {
-    return static_cast<CLirraForwarding*>(ForwardingModel());
+    return static_cast<CLirraForwarding*>(ForwardingModel(Lirra()));
 }
 
 bool CForwardingView::IsChecked(int id) const {
@@ -198,7 +198,7 @@ void CForwardingView::SetupRoutes() {
             return route;
         })
         .EditWith([this](ForwardingRoute& route, bool) {
-            CForwardingRteEdit dialog(this);
+            CForwardingRteEdit dialog(*Lirra(), this);
             dialog.route = route;
             if (dialog.DoModal() != IDOK)
                 return false;
@@ -230,9 +230,9 @@ void CForwardingView::SetupFilters() {
     m_filters.SetLayout(fixed);
     m_filters.SetListStyle(LVS_SINGLESEL);
     m_filters.Source([this] { return Model() ? &Model()->filters : nullptr; })
-        .Rows([](const ForwardingFilter& f) {
-            return std::vector<std::string>{ForwardingChoiceText(&ForwardingFilter::proto, f.proto),
-                                            f.dstport, ForwardingChoiceText(&ForwardingFilter::type, f.type),
+        .Rows([this](const ForwardingFilter& f) {
+            return std::vector<std::string>{ForwardingChoiceText(Lirra(), &ForwardingFilter::proto, f.proto),
+                                            f.dstport, ForwardingChoiceText(Lirra(), &ForwardingFilter::type, f.type),
                                             f.fwip, f.fwport};
         })
         .MakeNew([] {
@@ -243,7 +243,7 @@ void CForwardingView::SetupFilters() {
             return filter;
         })
         .EditWith([this](ForwardingFilter& filter, bool isNew) {
-            CForwardingFltEdit dialog(this);
+            CForwardingFltEdit dialog(*Lirra(), this);
             dialog.filter = filter;
             dialog.index = isNew ? -1 : m_filters.SelectedRecord();
             dialog.forwarding = Model();
@@ -277,7 +277,7 @@ bool CForwardingView::HasData() const {
 
 void CForwardingView::OnLoaded() {
     CLirraForwarding* forwarding = Model();
-    CLirraConfigs& configs = *LirraConfigs();
+    CLirraConfigs& configs = Lirra()->GetLirraConfigs();
 
     // The global interface: the stored one, else the first; none without interfaces.
     const std::string previous = forwarding->globalDevice;
@@ -318,7 +318,7 @@ void CForwardingView::OnLoaded() {
 }
 
 void CForwardingView::UpdateControlStates() {
-    const DEXML::CZoltDexmlElement* category = ForwardingCategory();
+    const DEXML::CZoltDexmlElement* category = ForwardingCategory(Lirra());
     const NetAppControl useControl = NetAppControlOf(&CLirraForwarding::enable);
     DEXML::CZoltDexmlElement* element =
         category ? category->FindParameterControl(useControl.parameter, useControl.control) : nullptr;

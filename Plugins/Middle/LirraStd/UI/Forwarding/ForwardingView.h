@@ -9,6 +9,7 @@
 // route of the global interface.
 
 #include "Plugins/Middle/LirraStd/Model/LirraForwarding.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
 #include "PluginFramework/Gui/ZoltpFormView.h"
 #include "PluginFramework/Gui/ZoltpRecordList.h"
@@ -25,12 +26,14 @@ public:
 
     // A limit pair of the description's forwarding category ("NATTBL" ...):
     // 0 and 4294967295 where the category does not give one.
-    static std::pair<uint32_t, uint32_t> Limits(const char* name);
+    std::pair<uint32_t, uint32_t> Limits(const char* name) const;
 
     CListCtrl& Routes() { return m_routes.List(); }
     CListCtrl& Filters() { return m_filters.List(); }
 
 private:
+    // The view's document (handed over by the page tree); null without one.
+    CLirraStdDocument* Lirra() const { return LirraDocumentOf(*this); }
     CLirraForwarding* Model() const;
     bool IsChecked(int id) const;
     void OnUseClicked();

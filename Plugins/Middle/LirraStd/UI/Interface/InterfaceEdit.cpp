@@ -24,8 +24,8 @@ constexpr const char* kDeviceNameChars = "abcdefghijklmnopqrstuvwxyz1234567890AB
 constexpr const char* kCallbackChars = "abcdefghijklmnopqrstuvwxyz1234567890-_ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr const char* kMacChars = "1234567890ABCDEFabcdef";
 
-const DEXML::CZoltDexmlTextBox* MacElement() {
-    const DEXML::CZoltDexmlElement* category = NetCategory("Interface");
+const DEXML::CZoltDexmlTextBox* MacElement(const CLirraStdDocument& document) {
+    const DEXML::CZoltDexmlElement* category = NetCategory(document, "Interface");
     const NetAppControl control = NetAppControlOf(&CZoltNetDeviceEther::m_mac);
     DEXML::CZoltDexmlElement* element =
         category ? category->FindParameterControl(control.parameter, control.control) : nullptr;
@@ -34,7 +34,9 @@ const DEXML::CZoltDexmlTextBox* MacElement() {
 
 } // namespace
 
-CInterfaceEdit::CInterfaceEdit(CWnd* parent) : CZoltpDialog(IDD_NETIF_EDIT, parent) {
+CInterfaceEdit::CInterfaceEdit(CLirraStdDocument& document, CWnd* parent)
+    : CZoltpDialog(IDD_NETIF_EDIT, parent), m_document(document), m_ipv4(document),
+      m_connect(document), m_modem(document), m_networking(document), m_options(document) {
     m_ether.Reset();
     m_ipv4.SetInterface(&m_netIf, &m_ether.ipv4());
     m_ipv6.SetInterface(&m_netIf, &m_ether.ipv6());
@@ -49,7 +51,7 @@ CInterfaceEdit::CInterfaceEdit(CWnd* parent) : CZoltpDialog(IDD_NETIF_EDIT, pare
     ZoltpBindingTable rows = Rows();
     MakeTemplate({IDD_NETIF_EDIT, IDS_NETIF_DIALOG, ZoltpFormKind::Dialog}, rows);
     Bind(
-        std::move(rows), [this]() -> void* { return &m_netIf; }, NetLookup("Interface"));
+        std::move(rows), [this]() -> void* { return &m_netIf; }, NetLookup(Lirra(), "Interface"));
     MapControl(CBN_SELCHANGE, IDC_NETIF_DEVICE, [this] { OnDeviceTypeChanged(); });
     // The link-local address follows the MAC as it is typed.
     MapControl(EN_CHANGE, IDC_NETIF_MAC, [this] {
@@ -104,7 +106,7 @@ void CInterfaceEdit::SetInterface(const CZoltNetIf& netIf, int index) {
     m_originalId = netIf.id();
     if (&netIf != &m_netIf)
         m_netIf.Copy(netIf);
-    CLirraStdDocument* document = LirraDocument();
+    CLirraStdDocument* document = &Lirra();
     if (const CZoltNetDevicePPP* ppp = m_netIf.ppp()) {
         // The Ethernet values a new device would get, for a switch to Ethernet.
         CZoltNetDeviceEther defaults;
@@ -141,14 +143,14 @@ void CInterfaceEdit::InitialSetup() {
 }
 
 void CInterfaceEdit::ApplyDescription() {
-    if (!NetCategory("Interface"))
+    if (!NetCategory(Lirra(), "Interface"))
         return;
     if (CZoltpPageEngine* engine = Engine())
         engine->ApplyDescription();
     if (auto* devices = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NETIF_DEVICE))) {
         devices->ResetContent();
         std::vector<std::string> names;
-        if (const CLirraStdDocument* document = LirraDocument())
+        if (const CLirraStdDocument* document = &Lirra())
             document->GetNetDeviceNames(names);
         for (const std::string& name : names)
             devices->AddString(name);
@@ -159,7 +161,7 @@ void CInterfaceEdit::ApplyDescription() {
         for (int id : {IDC_NETIF_VLAN, IDC_NETIF_VLAN_SPIN})
             if (CWnd* control = GetDlgItem(id))
                 control->EnableWindow(FALSE);
-    const DEXML::CZoltDexmlTextBox* mac = MacElement();
+    const DEXML::CZoltDexmlTextBox* mac = MacElement(Lirra());
     std::string text = "12-34-56-78-9A-BC";
     if (!mac || mac->IsEnabled())
         GenerateMacAddressString(text);
@@ -179,16 +181,16 @@ void CInterfaceEdit::OnLoaded() {
 }
 
 void CInterfaceEdit::UpdateControlStates() {
-    const CLirraStdDocument* document = LirraDocument();
+    const CLirraStdDocument* document = &Lirra();
     const bool ppp = document && document->GetPPPSettings().IsAvailable();
     m_ipv4.SetEnable(TRUE);
     m_ipv6.SetEnable(document && document->IsIPv6Available());
     for (CLirraPppPage* page :
          std::initializer_list<CLirraPppPage*>{&m_connect, &m_modem, &m_networking, &m_options})
         page->SetEnable(ppp);
-    if (!NetCategory("Interface"))
+    if (!NetCategory(Lirra(), "Interface"))
         return;
-    if (const DEXML::CZoltDexmlTextBox* mac = MacElement(); mac && !mac->IsEnabled())
+    if (const DEXML::CZoltDexmlTextBox* mac = MacElement(Lirra()); mac && !mac->IsEnabled())
         if (CWnd* edit = GetDlgItem(IDC_NETIF_MAC))
             edit->EnableWindow(FALSE);
     OnDeviceTypeChanged();
@@ -233,7 +235,7 @@ void CInterfaceEdit::ShowPageSet(int kind) {
 void CInterfaceEdit::OnOK() {
     if (!EntriesAccepted() || !m_addressSheet.EntriesAccepted() || !m_pppSheet.EntriesAccepted())
         return;
-    CLirraStdDocument* document = LirraDocument();
+    CLirraStdDocument* document = &Lirra();
     CWnd* idEdit = GetDlgItem(IDC_NETIF_ID);
     const std::string id = idEdit ? Trim(idEdit->GetWindowText()) : m_netIf.id();
     if (document && document->IsDeviceUsedByOtherInterface(SelectedDevice(), m_netIf.id())) {

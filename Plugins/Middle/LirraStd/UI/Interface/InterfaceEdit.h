@@ -12,9 +12,14 @@
 #include "PluginFramework/Gui/ZoltpDialog.h"
 #include "PluginFramework/Gui/ZoltpSheetHost.h"
 
+class CLirraStdDocument;
+
 class CInterfaceEdit : public GUI::CZoltpDialog {
 public:
-    explicit CInterfaceEdit(CWnd* parent = nullptr);
+    explicit CInterfaceEdit(CLirraStdDocument& document, CWnd* parent = nullptr);
+    // The document the dialog was made for.
+    CLirraStdDocument& Lirra() const { return m_document; }
+
     ~CInterfaceEdit() override;
 
     // The interface to edit, and the position of the interface it stands
@@ -42,6 +47,7 @@ private:
     std::string SelectedDevice() const;
     void ShowPageSet(int kind);
 
+    CLirraStdDocument& m_document;
     int m_index = -1;
     std::string m_originalId;
     Lirra::Standard::CZoltNetIf m_netIf;

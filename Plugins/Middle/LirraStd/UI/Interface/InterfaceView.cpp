@@ -48,34 +48,34 @@ CInterfaceView::CInterfaceView()
     m_records.SetListStyle(LVS_SINGLESEL);
     m_records.SetLayout(NetListLayout());
     m_records
-        .Source([]() -> std::vector<CZoltNetIf>* {
-            CLirraConfigs* configs = LirraConfigs();
+        .Source([this]() -> std::vector<CZoltNetIf>* {
+            CLirraConfigs* configs = Configs();
             return configs ? &configs->interfaces : nullptr;
         })
         .Rows(InterfaceRowTexts)
-        .MakeNew([] {
+        .MakeNew([this] {
             CZoltNetIf netIf;
-            if (const CLirraStdDocument* document = LirraDocument())
+            if (const CLirraStdDocument* document = Lirra())
                 document->MakeDefaultInterface(&netIf);
             return netIf;
         })
         .EditWith([this](CZoltNetIf& netIf, bool isNew) { return EditInterface(netIf, isNew); })
         // The document keeps what depends on the interfaces in step.
-        .Insert([](CZoltNetIf& netIf) {
-            if (CLirraStdDocument* document = LirraDocument())
+        .Insert([this](CZoltNetIf& netIf) {
+            if (CLirraStdDocument* document = Lirra())
                 document->AddInterface(netIf);
         })
-        .Replace([](size_t index, const CZoltNetIf& netIf) {
-            if (CLirraStdDocument* document = LirraDocument())
+        .Replace([this](size_t index, const CZoltNetIf& netIf) {
+            if (CLirraStdDocument* document = Lirra())
                 document->ReplaceInterface(netIf, int(index));
         })
-        .Erase([](size_t index) {
-            if (CLirraStdDocument* document = LirraDocument())
+        .Erase([this](size_t index) {
+            if (CLirraStdDocument* document = Lirra())
                 document->RemoveInterface(int(index));
         })
-        .CanAddIf([] {
-            const CLirraConfigs* configs = LirraConfigs();
-            return configs && configs->interfaces.size() < MaxInterfaces();
+        .CanAddIf([this] {
+            const CLirraConfigs* configs = Configs();
+            return configs && configs->interfaces.size() < MaxInterfaces(*Lirra());
         })
         .CanRemoveIf([](const CZoltNetIf& netIf) { return !netIf.externaluse(); })
         .AfterChange([this] { LoadData(); });
@@ -83,8 +83,13 @@ CInterfaceView::CInterfaceView()
 
 CInterfaceView::~CInterfaceView() = default;
 
+CLirraConfigs* CInterfaceView::Configs() const {
+    CLirraStdDocument* document = Lirra();
+    return document ? &document->GetLirraConfigs() : nullptr;
+}
+
 bool CInterfaceView::EditInterface(CZoltNetIf& netIf, bool isNew) {
-    CInterfaceEdit dialog(this);
+    CInterfaceEdit dialog(*Lirra(), this);
     return ZoltpRunEditDialog(
         dialog, [&] { dialog.SetInterface(netIf, isNew ? -1 : m_records.SelectedRecord()); },
         [&] { netIf.Copy(*dialog.GetInterface()); });
@@ -105,15 +110,15 @@ void CInterfaceView::OnSize(UINT type, int cx, int cy) {
 }
 
 bool CInterfaceView::HasData() const {
-    return m_records.IsSetUp() && LirraConfigs();
+    return m_records.IsSetUp() && Configs();
 }
 
 void CInterfaceView::OnLoaded() {
     m_records.Reload();
 }
 
-unsigned long CInterfaceView::MaxInterfaces() {
-    const DEXML::CZoltDexmlElement* category = NetCategory("Interface");
+unsigned long CInterfaceView::MaxInterfaces(const CLirraStdDocument& document) {
+    const DEXML::CZoltDexmlElement* category = NetCategory(document, "Interface");
     int max = 0;
     if (!category || !GetDexmlIntegerItem(kNetIfMaxItem, *category, max))
         return 0;
@@ -121,6 +126,6 @@ unsigned long CInterfaceView::MaxInterfaces() {
 }
 
 void CInterfaceView::UpdateControlStates() {
-    const CLirraConfigs* configs = LirraConfigs();
+    const CLirraConfigs* configs = Configs();
     m_records.Enable(configs && configs->use);
 }

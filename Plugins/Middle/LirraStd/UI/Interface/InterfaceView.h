@@ -6,6 +6,7 @@
 // its own: its rows are made anew from the project after every change.
 
 #include "Plugins/Middle/LirraStd/UI/Interface/NetUiSupport.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
 #include "Plugins/Middle/LirraStd/Model/ZoltNetIf.h"
 
@@ -35,9 +36,13 @@ public:
     GUI::CZoltpRecordList<Lirra::Standard::CZoltNetIf>& Records() { return m_records; }
     CListCtrl& List() { return m_records.List(); }
     // The description's most interfaces (CFG_LIRRA_IFMAX); 0 without one.
-    static unsigned long MaxInterfaces();
+    static unsigned long MaxInterfaces(const CLirraStdDocument& document);
 
 private:
+    // The view's document (handed over by the page tree); null without one.
+    CLirraStdDocument* Lirra() const { return LirraDocumentOf(*this); }
+    // Its project data; null without a document.
+    CLirraConfigs* Configs() const;
     // Runs the interface dialog on a record (the selected one unless new).
     bool EditInterface(Lirra::Standard::CZoltNetIf& netIf, bool isNew);
 

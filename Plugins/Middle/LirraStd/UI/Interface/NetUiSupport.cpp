@@ -2,14 +2,13 @@
 
 #include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
-#include "Plugins/Middle/LirraStd/Model/LirraSettings.h"
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
 
-const DEXML::CZoltDexmlElement* NetCategory(const char* name) {
-    const CLirraSettings* settings = LirraSettings();
-    DEXML::CZoltDexmlElement* element = settings ? settings->FindChild(name) : nullptr;
+const DEXML::CZoltDexmlElement* NetCategory(const CLirraStdDocument& document, const char* name) {
+    DEXML::CZoltDexmlElement* element = document.GetLirraSettings().FindChild(name);
     return element ? element->ToCategory() : nullptr;
 }
 
-GUI::ZoltpElementLookup NetLookup(const char* category) {
-    return GUI::LookupUnder([category] { return NetCategory(category); });
+GUI::ZoltpElementLookup NetLookup(const CLirraStdDocument& document, const char* category) {
+    return GUI::LookupUnder([&document, category] { return NetCategory(document, category); });
 }

@@ -9,10 +9,12 @@
 // The field f of class C, read with f() and written with set_f().
 #define NET_FIELD(C, f) GUI::Field<C>([](const C& m) { return m.f(); }, [](C& m, auto v) { m.set_##f(v); })
 
-// A category of the description root by name, null when there is none.
-const DEXML::CZoltDexmlElement* NetCategory(const char* name);
+class CLirraStdDocument;
+
+// A category of the document's description root by name, null when there is none.
+const DEXML::CZoltDexmlElement* NetCategory(const CLirraStdDocument& document, const char* name);
 // The rows' elements under that category.
-GUI::ZoltpElementLookup NetLookup(const char* category);
+GUI::ZoltpElementLookup NetLookup(const CLirraStdDocument& document, const char* category);
 
 // Where the list views' list and buttons go as the view's size changes: the
 // buttons 13 pixels inside the right edge, the list 6 left of them and 7

@@ -1,5 +1,7 @@
 #include "Plugins/Middle/LirraStd/UI/Interface/PageAddr.h"
 
+#include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+
 #include "Plugins/Middle/LirraStd/UI/Interface/InterfaceUiIds.h"
 #include "Plugins/Middle/LirraStd/UI/Interface/NetUiSupport.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
@@ -41,7 +43,7 @@ std::string MakeLinkLocalText(const std::string& mac) {
 
 // ---- IPv4
 
-CPageAddrIPv4::CPageAddrIPv4()
+CPageAddrIPv4::CPageAddrIPv4(CLirraStdDocument& document)
     : CZoltpPropertyPage(
           {IDD_ADDR_IPV4, IDS_ADDR_IPV4, ZoltpFormKind::Page},
           {
@@ -71,7 +73,8 @@ CPageAddrIPv4::CPageAddrIPv4()
               IPv4Row(IDC_ADDR_DNS1, {}).Text(IDS_ADDR_DNS1).Hidden(),
               IPv4Row(IDC_ADDR_DNS2, {}).Text(IDS_ADDR_DNS2).Hidden(),
           },
-          [this]() -> void* { return m_values; }, NetLookup("IPv4")) {
+          [this]() -> void* { return m_values; }, NetLookup(document, "IPv4")),
+      m_document(document) {
     for (int id : {IDC_ADDR_DHCP, IDC_ADDR_FIXED, IDC_ADDR_DUPCHK})
         MapControl(BN_CLICKED, id, [this] { UpdateControlStates(); });
 }
@@ -93,7 +96,7 @@ void CPageAddrIPv4::OnSaved() {
 }
 
 void CPageAddrIPv4::OnStates() {
-    if (!NetCategory("IPv4"))
+    if (!NetCategory(Lirra(), "IPv4"))
         return;
     const int kind = m_netIf ? GetNetDeviceType(m_netIf->devname()) : kNetDeviceNone;
     const bool forcedStatic = kind == kNetDeviceLoopback || kind == kNetDeviceTemplate;

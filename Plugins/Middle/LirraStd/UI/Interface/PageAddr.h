@@ -11,9 +11,14 @@
 
 #include <string>
 
+class CLirraStdDocument;
+
 class CPageAddrIPv4 : public GUI::CZoltpPropertyPage {
 public:
-    CPageAddrIPv4();
+    explicit CPageAddrIPv4(CLirraStdDocument& document);
+    // The document the page was made for.
+    CLirraStdDocument& Lirra() const { return m_document; }
+
     // The dialog's working interface (its device name) and the values edited.
     void SetInterface(const Lirra::Standard::CZoltNetIf* netIf, Lirra::Standard::CZoltNetIpVer4* values) {
         m_netIf = netIf;
@@ -28,12 +33,14 @@ public:
 
 private:
     const Lirra::Standard::CZoltNetIf* m_netIf = nullptr;
+    CLirraStdDocument& m_document;
     Lirra::Standard::CZoltNetIpVer4* m_values = nullptr;
 };
 
 class CPageAddrIPv6 : public GUI::CZoltpPropertyPage {
 public:
     CPageAddrIPv6();
+
     void SetInterface(const Lirra::Standard::CZoltNetIf* netIf, Lirra::Standard::CZoltNetIpVer6* values) {
         m_netIf = netIf;
         m_values = values;

@@ -76,23 +76,24 @@ ZoltpBinding PppNumber(int id, int spin, int32_t L::*field, UINT label) {
 
 } // namespace
 
-CLirraPppPage::CLirraPppPage(UINT templateId, UINT caption, const char* tab, ZoltpBindingTable rows)
+CLirraPppPage::CLirraPppPage(CLirraStdDocument& document, UINT templateId, UINT caption, const char* tab,
+                             ZoltpBindingTable rows)
     : CZoltpPropertyPage(
           {templateId, caption, ZoltpFormKind::Page}, std::move(rows), [this]() -> void* { return m_values; },
-          LookupUnder([tab] { return Tab(tab); })) {}
+          LookupUnder([&document, tab] { return Tab(document, tab); })),
+      m_document(document) {}
 
-const DEXML::CZoltDexmlElement* CLirraPppPage::Tab(const char* name) {
-    const CLirraStdDocument* document = LirraDocument();
-    if (!document || !document->GetPPPSettings().IsAvailable())
+const DEXML::CZoltDexmlElement* CLirraPppPage::Tab(const CLirraStdDocument& document, const char* name) {
+    if (!document.GetPPPSettings().IsAvailable())
         return nullptr;
-    const CLirraPPPSettings& ppp = document->GetPPPSettings();
+    const CLirraPPPSettings& ppp = document.GetPPPSettings();
     return ppp.FindParameterControl(ppp.GetSelectedName(), name);
 }
 
 // ---- Connect
 
-CPagePppConnect::CPagePppConnect()
-    : CLirraPppPage(IDD_PPP_CONNECT, IDS_PPP_CONNECT, "Connection",
+CPagePppConnect::CPagePppConnect(CLirraStdDocument& document)
+    : CLirraPppPage(document, IDD_PPP_CONNECT, IDS_PPP_CONNECT, "Connection",
                     {
                         AppRow(IDC_PPP_USER, FieldOf<PPP>(&C::username))
                             .Flags(ZB_NO_TRIM)
@@ -115,8 +116,8 @@ CPagePppConnect::CPagePppConnect()
 
 // ---- Modem
 
-CPagePppModem::CPagePppModem()
-    : CLirraPppPage(
+CPagePppModem::CPagePppModem(CLirraStdDocument& document)
+    : CLirraPppPage(document, 
           IDD_PPP_MODEM, IDS_PPP_MODEM, "Modem",
           {
               // A channel the list does not hold, and none, leave the selection as it is.
@@ -153,7 +154,7 @@ CPagePppModem::CPagePppModem()
 void CPagePppModem::ApplyDescription() {
     CLirraPppPage::ApplyDescription();
     CComboBox* com = Combo(this, IDC_PPP_COM);
-    if (!com || !Tab("Modem"))
+    if (!com || !Tab(Lirra(), "Modem"))
         return;
     std::vector<std::string> uarts;
     CLirraStdDocument::GetUartIds(uarts);
@@ -167,8 +168,8 @@ bool CPagePppModem::HasData() const {
 
 // ---- Networking
 
-CPagePppNetworking::CPagePppNetworking()
-    : CLirraPppPage(IDD_PPP_NETWORKING, IDS_PPP_NETWORKING, "Networking",
+CPagePppNetworking::CPagePppNetworking(CLirraStdDocument& document)
+    : CLirraPppPage(document, IDD_PPP_NETWORKING, IDS_PPP_NETWORKING, "Networking",
                     {
                         ModeRadio(IDC_PPP_IP_AUTO, &N::autoIp, ZoltpChoice::FlagClear)
                             .Text(IDS_PPP_IP_AUTO)
@@ -206,8 +207,8 @@ void CPagePppNetworking::OnStates() {
 
 // ---- Options
 
-CPagePppOptions::CPagePppOptions()
-    : CLirraPppPage(
+CPagePppOptions::CPagePppOptions(CLirraStdDocument& document)
+    : CLirraPppPage(document, 
           IDD_PPP_OPTIONS, IDS_PPP_OPTIONS, "Options",
           {
               StaticRow(IDC_STATIC, IDS_PPP_AUTH),

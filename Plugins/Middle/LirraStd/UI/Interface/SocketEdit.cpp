@@ -30,15 +30,15 @@ constexpr const char* kTcpOnly = "tcp only";       // on for TCP sockets only
 constexpr const char* kIcmpLocked = "icmp locked"; // off for the stack's ICMP sockets
 constexpr const char* kEtherTypes = "ether types"; // a RAW socket's, in the port's place
 
-const DEXML::CZoltDexmlComboBox* ComboElement(const char* key, const char* name) {
-    const DEXML::CZoltDexmlElement* category = NetCategory("Socket");
+const DEXML::CZoltDexmlComboBox* ComboElement(const CLirraStdDocument& document, const char* key, const char* name) {
+    const DEXML::CZoltDexmlElement* category = NetCategory(document, "Socket");
     DEXML::CZoltDexmlElement* element = category ? category->FindParameterControl(key, name) : nullptr;
     return element ? element->ToComboBox() : nullptr;
 }
 
-const DEXML::CZoltDexmlComboBox* ProtocolElement() {
+const DEXML::CZoltDexmlComboBox* ProtocolElement(const CLirraStdDocument& document) {
     const NetAppControl control = NetAppControlOf(&CZoltSocket::m_proto);
-    return ComboElement(control.parameter, control.control);
+    return ComboElement(document, control.parameter, control.control);
 }
 
 // The description control that sets a buffer by its exponent.
@@ -47,9 +47,9 @@ NetAppControl ExponentControl(int32_t CZoltSocket::*buffer) {
     return key ? key->control : NetAppControl{};
 }
 
-bool HasExponentSpin(int32_t CZoltSocket::*buffer) {
+bool HasExponentSpin(const CLirraStdDocument& document, int32_t CZoltSocket::*buffer) {
     const NetAppControl control = ExponentControl(buffer);
-    const DEXML::CZoltDexmlElement* category = NetCategory("Socket");
+    const DEXML::CZoltDexmlElement* category = NetCategory(document, "Socket");
     DEXML::CZoltDexmlElement* element =
         category && control.parameter ? category->FindParameterControl(control.parameter, control.control)
                                       : nullptr;
@@ -71,30 +71,27 @@ ZoltpBinding Timeout(int id, int32_t CZoltSocket::*field, UINT label) {
 }
 
 // No interface first, then the project's devices.
-std::vector<std::string> InterfaceItems() {
+std::vector<std::string> InterfaceItems(const CLirraStdDocument& document) {
     std::vector<std::string> items{""};
-    if (const CLirraStdDocument* document = LirraDocument())
-        for (const CZoltNetIf& netIf : document->GetLirraConfigs().interfaces)
-            items.push_back(netIf.devname());
+    for (const CZoltNetIf& netIf : document.GetLirraConfigs().interfaces)
+        items.push_back(netIf.devname());
     return items;
 }
 
-std::vector<std::string> IPVersionItems() {
+std::vector<std::string> IPVersionItems(const CLirraStdDocument& document) {
     std::vector<std::string> names;
-    if (const CLirraStdDocument* document = LirraDocument())
-        document->GetIPVersionNames(names);
+    document.GetIPVersionNames(names);
     return names;
 }
 
 // The IP version by the name of its description category ("IPv4", "IPv6");
 // a name without a version leaves it.
-ZoltpField IPVersion() {
+ZoltpField IPVersion(const CLirraStdDocument& document) {
     return Field<CZoltSocket>(
         [](const CZoltSocket& s) { return std::string(s.ipver() == 0 ? "IPv4" : "IPv6"); },
-        [](CZoltSocket& s, const std::string& name) {
-            const CLirraSettings* settings = LirraSettings();
+        [&document](CZoltSocket& s, const std::string& name) {
             DEXML::CZoltDexmlElement* category =
-                settings && !name.empty() ? settings->FindChild(name) : nullptr;
+                !name.empty() ? document.GetLirraSettings().FindChild(name) : nullptr;
             int version = 0;
             if (dynamic_cast<DEXML::CZoltDexmlIPVer*>(category) &&
                 GetDexmlIntegerItem("CFG_LIRRA_IP_VER", *category, version))
@@ -104,11 +101,11 @@ ZoltpField IPVersion() {
 
 // The protocol of the entry shown: the description item of its text, "ICMP"
 // 1, "ICMPv6" 58; none without a selection or an item.
-bool ProtocolOf(const CComboBox* protocols, int32_t& protocol) {
+bool ProtocolOf(const CLirraStdDocument& document, const CComboBox* protocols, int32_t& protocol) {
     if (!protocols || protocols->GetCurSel() < 0)
         return false;
     const std::string text = protocols->GetLBText(protocols->GetCurSel());
-    if (const DEXML::CZoltDexmlComboBox* element = ProtocolElement())
+    if (const DEXML::CZoltDexmlComboBox* element = ProtocolElement(document))
         if (const DEXML::CZoltDexmlComboBox::Item* item = DEXML::FindItemByText(*element, text)) {
             protocol = DEXML::ParseItemDataSigned(item->data);
             return true;
@@ -126,12 +123,12 @@ CComboBox* ComboOf(CZoltpPageEngine& engine, int id) {
 
 // The protocol's item selected by its text; a socket of the stack's ICMP
 // protocols, which the description does not offer, shows its own alone.
-void LoadProtocol(CZoltpPageEngine& engine, const void* model) {
+void LoadProtocol(const CLirraStdDocument& document, CZoltpPageEngine& engine, const void* model) {
     CComboBox* protocols = ComboOf(engine, IDC_SOCKET_PROTOCOL);
     if (!protocols || !model)
         return;
     const int32_t proto = static_cast<const CZoltSocket*>(model)->proto();
-    const DEXML::CZoltDexmlComboBox* element = ProtocolElement();
+    const DEXML::CZoltDexmlComboBox* element = ProtocolElement(document);
     if (const DEXML::CZoltDexmlComboBox::Item* item =
             element ? DEXML::FindItemByData(*element, proto) : nullptr) {
         ZoltpSelectString(*protocols, item->text);
@@ -145,20 +142,20 @@ void LoadProtocol(CZoltpPageEngine& engine, const void* model) {
     protocols->SetCurSel(0);
 }
 
-void SaveProtocol(CZoltpPageEngine& engine, void* model) {
+void SaveProtocol(const CLirraStdDocument& document, CZoltpPageEngine& engine, void* model) {
     int32_t protocol = 0;
-    if (model && ProtocolOf(ComboOf(engine, IDC_SOCKET_PROTOCOL), protocol))
+    if (model && ProtocolOf(document, ComboOf(engine, IDC_SOCKET_PROTOCOL), protocol))
         static_cast<CZoltSocket*>(model)->set_proto(protocol);
 }
 
 // A RAW socket's Ethernet types: by the description's text where it names them.
-void LoadEtherTypes(CZoltpPageEngine& engine, const void* model) {
+void LoadEtherTypes(const CLirraStdDocument& document, CZoltpPageEngine& engine, const void* model) {
     auto* types = dynamic_cast<CListBox*>(engine.Page()->GetDlgItem(IDC_SOCKET_ETYPES));
     if (!types || !model)
         return;
     types->ResetContent();
     const auto& socket = *static_cast<const CZoltSocket*>(model);
-    const DEXML::CZoltDexmlComboBox* element = ComboElement("CFG_LIRRA_ETYPE", "IDC_CMB_ETYPE");
+    const DEXML::CZoltDexmlComboBox* element = ComboElement(document, "CFG_LIRRA_ETYPE", "IDC_CMB_ETYPE");
     if (socket.proto() == CZoltSocket::kProtoEtherTypes)
         for (int32_t type : socket.ethertypes()) {
             const DEXML::CZoltDexmlComboBox::Item* item =
@@ -226,12 +223,13 @@ std::string SocketPowerOfTwoText(uint32_t exponent) {
     return FormatUnsigned(uint64_t(1) << (exponent % 32));
 }
 
-CSocketEdit::CSocketEdit(CWnd* parent) : CZoltpDialog(IDD_SOCKET_EDIT, parent) {
+CSocketEdit::CSocketEdit(CLirraStdDocument& document, CWnd* parent)
+    : CZoltpDialog(IDD_SOCKET_EDIT, parent), m_document(document) {
     m_socket.Reset();
     ZoltpBindingTable rows = Rows();
     MakeTemplate({IDD_SOCKET_EDIT, IDS_SOCKET_DIALOG, ZoltpFormKind::Dialog}, rows);
     Bind(
-        std::move(rows), [this]() -> void* { return &m_socket; }, NetLookup("Socket"));
+        std::move(rows), [this]() -> void* { return &m_socket; }, NetLookup(Lirra(), "Socket"));
     for (int id : {IDC_SOCKET_BINDIF, IDC_SOCKET_IPVER, IDC_SOCKET_PROTOCOL})
         MapControl(CBN_SELCHANGE, id, [this] { UpdateControlStates(); });
     MapCommand(IDC_SOCKET_ETYPE_ADD, [this] { OnAddEtherType(); });
@@ -251,18 +249,19 @@ ZoltpBindingTable CSocketEdit::Rows() {
         EntryRow(ComboRow(IDC_SOCKET_BINDIF, nullptr, nullptr, Member(&S::m_bindif),
                           ZoltpComboRule::TextElseFirst, 0),
                  &S::m_bindif)
-            .Items(InterfaceItems)
+            .Items([this] { return InterfaceItems(Lirra()); })
             .Joins(kTransport)
             .Joins(kIcmpLocked)
             .Text(IDS_SOCKET_BINDIF)
             .Width(150),
-        ComboRow(IDC_SOCKET_IPVER, nullptr, nullptr, IPVersion(), ZoltpComboRule::TextElseFirst, 0)
-            .Items(IPVersionItems)
+        ComboRow(IDC_SOCKET_IPVER, nullptr, nullptr, IPVersion(Lirra()), ZoltpComboRule::TextElseFirst, 0)
+            .Items([this] { return IPVersionItems(Lirra()); })
             .Joins(kIcmpLocked)
             .Text(IDS_SOCKET_IPVER)
             .Width(150),
         EntryRow(ComboRow(IDC_SOCKET_PROTOCOL, nullptr, nullptr, {}, ZoltpComboRule::Text, 0)
-                     .Own(LoadProtocol, SaveProtocol),
+                     .Own([this](CZoltpPageEngine& engine, const void* model) { LoadProtocol(Lirra(), engine, model); },
+                          [this](CZoltpPageEngine& engine, void* model) { SaveProtocol(Lirra(), engine, model); }),
                  &S::m_proto)
             .Joins(kIcmpLocked)
             .Text(IDS_SOCKET_PROTOCOL)
@@ -282,7 +281,8 @@ ZoltpBindingTable CSocketEdit::Rows() {
             .Width(150)
             .Hidden(),
         ListRow(IDC_SOCKET_ETYPES, 40)
-            .Own(LoadEtherTypes, SaveEtherTypes)
+            .Own([this](CZoltpPageEngine& engine, const void* model) { LoadEtherTypes(Lirra(), engine, model); },
+                 SaveEtherTypes)
             .Joins(kEtherTypes)
             .As(Platform::Ctl::ListBox)
             .Style(LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER)
@@ -361,7 +361,7 @@ void CSocketEdit::ApplyDescription() {
 }
 
 void CSocketEdit::OfferInstalledProtocols() {
-    const CLirraStdDocument* document = LirraDocument();
+    const CLirraStdDocument* document = &Lirra();
     if (auto* protocols = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SOCKET_PROTOCOL)); protocols && document)
         for (int i = protocols->GetCount() - 1; i >= 0; --i)
             if (!document->IsSocketProtocolAvailable(protocols->GetLBText(i)))
@@ -369,7 +369,7 @@ void CSocketEdit::OfferInstalledProtocols() {
 }
 
 void CSocketEdit::ApplyBufferMode() {
-    m_powerMode = HasExponentSpin(&CZoltSocket::m_sndbuf) && HasExponentSpin(&CZoltSocket::m_rcvbuf);
+    m_powerMode = HasExponentSpin(Lirra(), &CZoltSocket::m_sndbuf) && HasExponentSpin(Lirra(), &CZoltSocket::m_rcvbuf);
     for (int id : {IDC_SOCKET_SNDBUF, IDC_SOCKET_RCVBUF})
         if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(id)))
             edit->SetReadOnly(m_powerMode);
@@ -382,7 +382,7 @@ void CSocketEdit::ApplyBufferMode() {
 }
 
 bool CSocketEdit::SelectedProtocol(int32_t& protocol) const {
-    return ProtocolOf(dynamic_cast<CComboBox*>(GetDlgItem(IDC_SOCKET_PROTOCOL)), protocol);
+    return ProtocolOf(Lirra(), dynamic_cast<CComboBox*>(GetDlgItem(IDC_SOCKET_PROTOCOL)), protocol);
 }
 
 void CSocketEdit::OnStates() {
@@ -465,7 +465,7 @@ void CSocketEdit::OnOK() {
     const std::string id = idEdit ? Trim(idEdit->GetWindowText()) : m_socket.socid();
     // A second socket of one ID would replace the first, which may be an
     // application's own.
-    if (const CLirraStdDocument* document = LirraDocument();
+    if (const CLirraStdDocument* document = &Lirra();
         document && (m_index < 0 || id != m_originalId)) {
         const std::vector<CZoltSocket>& sockets = document->GetLirraConfigs().sockets;
         for (size_t i = 0; i < sockets.size(); ++i)

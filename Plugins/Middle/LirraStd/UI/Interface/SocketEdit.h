@@ -17,9 +17,14 @@
 // 2 to the power of an exponent, as the buffer is stored: the exponent taken modulo 32.
 std::string SocketPowerOfTwoText(uint32_t exponent);
 
+class CLirraStdDocument;
+
 class CSocketEdit : public GUI::CZoltpDialog {
 public:
-    explicit CSocketEdit(CWnd* parent = nullptr);
+    explicit CSocketEdit(CLirraStdDocument& document, CWnd* parent = nullptr);
+    // The document the dialog was made for.
+    CLirraStdDocument& Lirra() const { return m_document; }
+
     ~CSocketEdit() override;
 
     // The socket to edit, and the position of the socket it stands for in
@@ -53,6 +58,7 @@ private:
     void OnDeleteEtherType();
     void OnPowerChanged(int exponentId, int bufferId);
 
+    CLirraStdDocument& m_document;
     bool m_powerMode = false;
     int m_index = -1;
     std::string m_originalId;

@@ -112,24 +112,24 @@ CSocketView::CSocketView()
                   ButtonRow(IDC_NETLIST_DELETE, IDS_NETIF_DELETE),
               };
           },
-          [] { return static_cast<void*>(LirraConfigs()); }, NetLookup("Socket")),
+          [this] { return static_cast<void*>(Configs()); }, LookupUnder([this] { return Lirra() ? NetCategory(*Lirra(), "Socket") : nullptr; })),
       m_records(this, {IDC_NETLIST_LIST, IDC_NETLIST_ADD, IDC_NETLIST_DELETE}, SocketColumns()) {
     m_records.SetListStyle(LVS_SINGLESEL);
     m_records.SetLayout(NetListLayout());
     m_records
-        .Source([]() -> std::vector<CZoltSocket>* {
-            CLirraConfigs* configs = LirraConfigs();
+        .Source([this]() -> std::vector<CZoltSocket>* {
+            CLirraConfigs* configs = Configs();
             return configs ? &configs->sockets : nullptr;
         })
         .Rows(SocketRowTexts)
-        .MakeNew([] {
-            const CLirraStdDocument* document = LirraDocument();
+        .MakeNew([this] {
+            const CLirraStdDocument* document = Lirra();
             return document ? document->MakeDefaultSocket() : CZoltSocket();
         })
         .EditWith([this](CZoltSocket& socket, bool isNew) { return EditSocket(socket, isNew); })
         // The dialog refused an ID in use: a socket is never overwritten here.
-        .Insert([](CZoltSocket& socket) {
-            CLirraStdDocument* document = LirraDocument();
+        .Insert([this](CZoltSocket& socket) {
+            CLirraStdDocument* document = Lirra();
             if (!document)
                 return;
             const auto& sockets = document->GetLirraConfigs().sockets;
@@ -137,11 +137,11 @@ CSocketView::CSocketView()
                              [&](const CZoltSocket& held) { return held.IsSameSocket(socket); }))
                 document->AddSocket(socket);
         })
-        .CanAddIf([] {
-            const CLirraConfigs* configs = LirraConfigs();
+        .CanAddIf([this] {
+            const CLirraConfigs* configs = Configs();
             return configs && uint64_t(configs->sockets.size()) + configs->socketBasic.dynamic_tcp_max +
                                       configs->socketBasic.dynamic_udp_max <
-                                  MaxSockets();
+                                  MaxSockets(*Lirra());
         })
         .CanRemoveIf([](const CZoltSocket& socket) { return !socket.externaluse(); })
         .AfterChange([this] {
@@ -162,8 +162,13 @@ CSocketView::CSocketView()
 
 CSocketView::~CSocketView() = default;
 
+CLirraConfigs* CSocketView::Configs() const {
+    CLirraStdDocument* document = Lirra();
+    return document ? &document->GetLirraConfigs() : nullptr;
+}
+
 bool CSocketView::EditSocket(CZoltSocket& socket, bool isNew) {
-    CSocketEdit dialog(this);
+    CSocketEdit dialog(*Lirra(), this);
     return ZoltpRunEditDialog(
         dialog, [&] { dialog.SetSocket(socket, isNew ? -1 : m_records.SelectedRecord()); },
         [&] { socket.Copy(dialog.Object()); });
@@ -189,8 +194,8 @@ void CSocketView::OnSize(UINT type, int cx, int cy) {
     m_records.Layout();
 }
 
-unsigned long CSocketView::MaxSockets() {
-    const DEXML::CZoltDexmlElement* category = NetCategory("Socket");
+unsigned long CSocketView::MaxSockets(const CLirraStdDocument& document) {
+    const DEXML::CZoltDexmlElement* category = NetCategory(document, "Socket");
     int max = 0;
     if (!category || !GetDexmlIntegerItem("CFG_LIRRA_SOCMAX", *category, max))
         return 0;
@@ -198,7 +203,7 @@ unsigned long CSocketView::MaxSockets() {
 }
 
 bool CSocketView::HasData() const {
-    return m_records.IsSetUp() && LirraConfigs();
+    return m_records.IsSetUp() && Configs();
 }
 
 void CSocketView::OnLoaded() {
@@ -206,14 +211,14 @@ void CSocketView::OnLoaded() {
 }
 
 void CSocketView::OnSaved() {
-    CLirraConfigs* configs = LirraConfigs();
+    CLirraConfigs* configs = Configs();
     if (!configs)
         return;
     configs->socketBasic = configs->CountedSocketBasic();
 }
 
 void CSocketView::UpdateControlStates() {
-    const CLirraConfigs* configs = LirraConfigs();
+    const CLirraConfigs* configs = Configs();
     const bool use = configs && configs->use;
     m_records.Enable(use);
     for (int id :

@@ -7,6 +7,7 @@
 // listed too and cannot be deleted.
 
 #include "Plugins/Middle/LirraStd/UI/Interface/NetUiSupport.h"
+#include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
 #include "Plugins/Middle/LirraStd/Model/ZoltSocket.h"
 
@@ -36,9 +37,13 @@ public:
     GUI::CZoltpRecordList<Lirra::Standard::CZoltSocket>& Records() { return m_records; }
     CListCtrl& List() { return m_records.List(); }
     // The description's most sockets (CFG_LIRRA_SOCMAX); 0 without one.
-    static unsigned long MaxSockets();
+    static unsigned long MaxSockets(const CLirraStdDocument& document);
 
 private:
+    // The view's document (handed over by the page tree); null without one.
+    CLirraStdDocument* Lirra() const { return LirraDocumentOf(*this); }
+    // Its project data; null without a document.
+    CLirraConfigs* Configs() const;
     bool EditSocket(Lirra::Standard::CZoltSocket& socket, bool isNew);
 
     GUI::CZoltpRecordList<Lirra::Standard::CZoltSocket> m_records;

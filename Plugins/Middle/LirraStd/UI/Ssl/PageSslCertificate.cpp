@@ -29,14 +29,13 @@ void SelectRow(CListCtrl& list, int row) {
     list.EnsureVisible(row, FALSE);
 }
 
-std::vector<CertificateInfo>* Certificates(bool root) {
-    CLirraConfigs* configs = LirraConfigs();
-    return configs ? (root ? &configs->ssl.rootCertificates : &configs->ssl.clientCertificates) : nullptr;
+std::vector<CertificateInfo>* Certificates(CLirraStdDocument& document, bool root) {
+    CLirraSSL& ssl = document.GetLirraConfigs().ssl;
+    return root ? &ssl.rootCertificates : &ssl.clientCertificates;
 }
 
-std::vector<PrivateKeyInfo>* Keys() {
-    CLirraConfigs* configs = LirraConfigs();
-    return configs ? &configs->ssl.clientPrivateKeys : nullptr;
+std::vector<PrivateKeyInfo>* Keys(CLirraStdDocument& document) {
+    return &document.GetLirraConfigs().ssl.clientPrivateKeys;
 }
 
 } // namespace
@@ -304,7 +303,7 @@ ZoltpBinding ButtonAt(int id, UINT text, short y) {
 
 } // namespace
 
-CPageSslRootCertificate::CPageSslRootCertificate()
+CPageSslRootCertificate::CPageSslRootCertificate(CLirraStdDocument& document)
     : CPageSslCertificateBase({IDD_SSL_ROOT, IDS_SSL_TAB_ROOT, ZoltpFormKind::Page, 403, 281},
                               {
                                   ListAt(IDC_SSL_ROOT_LIST, 7, 237),
@@ -313,10 +312,10 @@ CPageSslRootCertificate::CPageSslRootCertificate()
                               }) {
     AddList(std::make_unique<CSslRecordList>(
         IDC_SSL_ROOT_LIST, IDC_SSL_ROOT_ADD, IDC_SSL_ROOT_DELETE, "root_ssl_cer",
-        [] { return Certificates(true); }, nullptr));
+        [&document] { return Certificates(document, true); }, nullptr));
 }
 
-CPageSslClientCertificate::CPageSslClientCertificate()
+CPageSslClientCertificate::CPageSslClientCertificate(CLirraStdDocument& document)
     : CPageSslCertificateBase({IDD_SSL_CLIENT, IDS_SSL_TAB_CLIENT, ZoltpFormKind::Page, 403, 281},
                               {
                                   StaticRow(IDC_STATIC, IDS_SSL_CLIENT_CERTS).At(7, 7, 200, 8),
@@ -330,7 +329,7 @@ CPageSslClientCertificate::CPageSslClientCertificate()
                               }) {
     AddList(std::make_unique<CSslRecordList>(
         IDC_SSL_CLIENT_LIST, IDC_SSL_CLIENT_ADD, IDC_SSL_CLIENT_DELETE, "cl_ssl_cer",
-        [] { return Certificates(false); }, nullptr));
+        [&document] { return Certificates(document, false); }, nullptr));
     AddList(std::make_unique<CSslRecordList>(IDC_SSL_KEY_LIST, IDC_SSL_KEY_ADD, IDC_SSL_KEY_DELETE,
-                                             "prv_ssl_key", nullptr, [] { return Keys(); }));
+                                             "prv_ssl_key", nullptr, [&document] { return Keys(document); }));
 }

@@ -18,6 +18,8 @@
 
 // One list of certificates or keys of the SSL settings, with its add and
 // delete buttons.
+class CLirraStdDocument;
+
 class CSslRecordList {
 public:
     // certificates or keys gives the model's list (null without project data).
@@ -79,10 +81,10 @@ private:
 
 class CPageSslRootCertificate : public CPageSslCertificateBase {
 public:
-    CPageSslRootCertificate();
+    explicit CPageSslRootCertificate(CLirraStdDocument& document);
 };
 
 class CPageSslClientCertificate : public CPageSslCertificateBase {
 public:
-    CPageSslClientCertificate();
+    explicit CPageSslClientCertificate(CLirraStdDocument& document);
 };

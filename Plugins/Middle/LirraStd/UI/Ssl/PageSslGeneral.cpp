@@ -20,9 +20,8 @@ namespace {
 // Rows on while SSL is used, each as its element says.
 constexpr const char* kFollowsUse = "follows use";
 
-void* SslModel() {
-    CLirraConfigs* configs = LirraConfigs();
-    return configs ? &configs->ssl : nullptr;
+void* SslModel(CLirraStdDocument& document) {
+    return &document.GetLirraConfigs().ssl;
 }
 
 // A signed number with its spin, the label on its left, in a group of the left column.
@@ -109,10 +108,12 @@ bool ElementEnabled(DEXML::CZoltDexmlElement* element) {
 
 } // namespace
 
-CPageSslGeneral::CPageSslGeneral()
+CPageSslGeneral::CPageSslGeneral(CLirraStdDocument& document)
     : CZoltpPropertyPage(
-          {IDD_SSL_GENERAL, IDS_SSL_TAB_GENERAL, ZoltpFormKind::Page, 403, 281}, Rows(), &SslModel,
-          LookupUnder([] { return static_cast<const DEXML::CZoltDexmlElement*>(SslCategory()); })) {
+          {IDD_SSL_GENERAL, IDS_SSL_TAB_GENERAL, ZoltpFormKind::Page, 403, 281}, Rows(),
+          [&document] { return SslModel(document); },
+          LookupUnder([&document] { return static_cast<const DEXML::CZoltDexmlElement*>(SslCategory(document)); })),
+      m_document(document) {
     MapCommand(IDC_SSL_USE, [this] { OnUseClicked(); });
     MapCommand(IDC_SSL_ALLOW_MULTSK, [this] { OnMultiTaskClicked(); });
     MapCommand(IDC_SSL_RESET, [this] { OnResetClicked(); });
@@ -124,7 +125,7 @@ CPageSslGeneral::CPageSslGeneral()
 }
 
 CLirraSSL* CPageSslGeneral::Model() const {
-    return static_cast<CLirraSSL*>(SslModel());
+    return static_cast<CLirraSSL*>(SslModel(m_document));
 }
 
 void CPageSslGeneral::InitialSetup() {
@@ -164,7 +165,7 @@ int CPageSslGeneral::GetSelectedVersion() const {
 
 void CPageSslGeneral::OnStates() {
     CZoltpPageEngine* engine = Engine();
-    if (!SslCategory())
+    if (!SslCategory(m_document))
         return;
     const bool use = IsChecked(IDC_SSL_USE);
     auto element = [engine](int id) {
@@ -202,7 +203,7 @@ void CPageSslGeneral::OnVersionChanged() {
 }
 
 void CPageSslGeneral::OnUseClicked() {
-    CLirraStdDocument* document = LirraDocument();
+    CLirraStdDocument* document = &m_document;
     CLirraSSL* ssl = Model();
     if (!document || !ssl)
         return;
@@ -216,7 +217,7 @@ void CPageSslGeneral::OnUseClicked() {
 }
 
 void CPageSslGeneral::OnMultiTaskClicked() {
-    CLirraStdDocument* document = LirraDocument();
+    CLirraStdDocument* document = &m_document;
     const CLirraSSL* ssl = Model();
     // The model's flag and connections: the state of the last load or save.
     if (document && ssl && ssl->enable)
@@ -236,7 +237,7 @@ void CPageSslGeneral::OnResetClicked() {
 }
 
 void CPageSslGeneral::OnBufferChanged(int id) {
-    CLirraStdDocument* document = LirraDocument();
+    CLirraStdDocument* document = &m_document;
     const CLirraSSL* ssl = Model();
     if (!m_setUp || !document || !ssl)
         return;
@@ -248,7 +249,7 @@ void CPageSslGeneral::OnBufferChanged(int id) {
 }
 
 void CPageSslGeneral::OnConnectionChanged() {
-    CLirraStdDocument* document = LirraDocument();
+    CLirraStdDocument* document = &m_document;
     const CLirraSSL* ssl = Model();
     if (!m_setUp || !document || !ssl)
         return;

@@ -10,10 +10,11 @@
 #include "PluginFramework/Gui/ZoltpPropertyPage.h"
 
 class CLirraSSL;
+class CLirraStdDocument;
 
 class CPageSslGeneral : public GUI::CZoltpPropertyPage {
 public:
-    CPageSslGeneral();
+    explicit CPageSslGeneral(CLirraStdDocument& document);
 
     // The scalar settings back to their defaults first, then the controls.
     void OnSaving() override;
@@ -37,5 +38,6 @@ private:
     int Typed(int id) const;
     CLirraSSL* Model() const;
 
+    CLirraStdDocument& m_document;
     bool m_setUp = false;
 };

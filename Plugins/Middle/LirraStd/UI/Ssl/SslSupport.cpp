@@ -10,9 +10,8 @@
 
 #include "Encoding/Babel.h"
 
-DEXML::CZoltDexmlSSL* SslCategory() {
-    CLirraStdDocument* document = LirraDocument();
-    return document ? document->GetSSLSettings().GetSSL() : nullptr;
+DEXML::CZoltDexmlSSL* SslCategory(CLirraStdDocument& document) {
+    return document.GetSSLSettings().GetSSL();
 }
 
 void ShowDecodeError(const std::string& cause) {

@@ -13,8 +13,10 @@ namespace DEXML {
 class CZoltDexmlSSL;
 } // namespace DEXML
 
-// The SSL category of the SSL extension description; null without one.
-DEXML::CZoltDexmlSSL* SslCategory();
+class CLirraStdDocument;
+
+// The SSL category of the document's SSL extension description; null without one.
+DEXML::CZoltDexmlSSL* SslCategory(CLirraStdDocument& document);
 
 // The DER bytes of the file at path (code page 932): true, else false after
 // a box that says why (the file cannot be read, or its Base64 text cannot

@@ -11,6 +11,8 @@
 #include "PluginFramework/Gui/ZoltpFormView.h"
 #include "PluginFramework/Gui/ZoltpSheetHost.h"
 
+#include <memory>
+
 class CSslView : public GUI::CZoltpFormView {
 public:
     CSslView();
@@ -22,13 +24,18 @@ public:
     void InitialSetup() override;
 
     GUI::CZoltpSheetHost& Sheet() { return m_sheet; }
-    CPageSslGeneral& General() { return m_general; }
-    CPageSslRootCertificate& Root() { return m_root; }
-    CPageSslClientCertificate& Client() { return m_client; }
+    // The tabs, there once the view has its window.
+    CPageSslGeneral& General() { return *m_general; }
+    CPageSslRootCertificate& Root() { return *m_root; }
+    CPageSslClientCertificate& Client() { return *m_client; }
 
 private:
-    CPageSslGeneral m_general;
-    CPageSslRootCertificate m_root;
-    CPageSslClientCertificate m_client;
+    // The tabs, made for the view's document when its rows are first asked
+    // for; none without a document.
+    void MakePages();
+
+    std::unique_ptr<CPageSslGeneral> m_general;
+    std::unique_ptr<CPageSslRootCertificate> m_root;
+    std::unique_ptr<CPageSslClientCertificate> m_client;
     GUI::CZoltpSheetHost m_sheet;
 };

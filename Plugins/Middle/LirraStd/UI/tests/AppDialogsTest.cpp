@@ -101,7 +101,7 @@ protected:
 
     // The DHCP server dialog on a record, as the page opens it.
     bool OpenDhcpd(DhcpdServer& server, bool isNew) {
-        return CPageAppDHCPd::EditServer(&frame, server, isNew);
+        return CPageAppDHCPd::EditServer(*Document(), &frame, server, isNew);
     }
 
     static std::string Stored(const DhcpdServer& s) {
@@ -236,7 +236,7 @@ TEST_F(AppDialogs, DhcpServerOptionEditor) {
         ClickOn(d, IDOK);
     });
     Platform::CMessageBoxRecorder boxesHere;
-    ASSERT_TRUE(CPageAppDHCPd::EditServer(&frame, server));
+    ASSERT_TRUE(CPageAppDHCPd::EditServer(*Document(), &frame, server));
     ASSERT_EQ(boxesHere.requests.size(), 1u);
     EXPECT_EQ(Utf8(boxesHere.requests[0].text),
               "選択フォーマットに対する入力データの内容が不正です。(入力可能データ：0123456789ABCDEF)");
@@ -264,7 +264,7 @@ TEST_F(AppDialogs, DhcpServerOptionEditor) {
         EXPECT_EQ(OptionCell(d, 0, 0), "<none>");
         ClickOn(d, IDCANCEL);
     });
-    EXPECT_FALSE(CPageAppDHCPd::EditServer(&frame, server));
+    EXPECT_FALSE(CPageAppDHCPd::EditServer(*Document(), &frame, server));
     EXPECT_EQ(server.options.size(), 1u) << "cancelled";
 }
 
@@ -295,7 +295,7 @@ TEST_F(AppDialogs, ServerInterfaceDialog) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         boxes.requests.clear();
-        CServerInterfaceDialog dialog(*c.spec, &frame);
+        CServerInterfaceDialog dialog(*Document(), *c.spec, &frame);
         dialog.interfaceId = c.id;
         dialog.editMode = c.edit;
         driver.handlers.push_back([&](HWND d) {
@@ -315,7 +315,7 @@ TEST_F(AppDialogs, ServerInterfaceDialog) {
     Configs().interfaces[0].set_id("ID_NETIF_DEV");
     Configs().interfaces[1].set_id("ID_NETIF_DEV1");
     std::swap(Configs().interfaces[0], Configs().interfaces[1]);
-    CServerInterfaceDialog dialog(kTftpServerDialog, &frame);
+    CServerInterfaceDialog dialog(*Document(), kTftpServerDialog, &frame);
     dialog.interfaceId = "ID_NETIF_DEV";
     dialog.editMode = true;
     driver.handlers.push_back([](HWND d) { ClickOn(d, IDOK); });

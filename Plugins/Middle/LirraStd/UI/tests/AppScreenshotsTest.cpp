@@ -66,14 +66,14 @@ TEST_P(AppScreenshots, Dialogs) {
         ClickOn(d, IDCANCEL);
     });
     DhcpdServer server;
-    CPageAppDHCPd::EditServer(&frame, server);
+    CPageAppDHCPd::EditServer(*Document(), &frame, server);
     for (const auto& [spec, name] : {std::pair{&kSntpServerDialog, "SntpdServerDialog"},
                                      std::pair{&kTftpServerDialog, "TftpdServerDialog"}}) {
         driver.handlers.push_back([&, name = std::string(name)](HWND d) {
             Picture(d, name + suffix);
             ClickOn(d, IDCANCEL);
         });
-        CServerInterfaceDialog dialog(*spec, &frame);
+        CServerInterfaceDialog dialog(*Document(), *spec, &frame);
         dialog.DoModal();
     }
 }

@@ -16,7 +16,7 @@ TEST_F(AppWindows, TheViewMakesAPagePerInstalledApplicationInDescriptionOrder) {
     const std::vector<std::string> names = PageNames();
     std::vector<std::string> listed;
     for (const DEXML::CZoltDexmlNetApp* element : Document()->GetLirraSettings().GetNetAppList()->GetItems())
-        if (CNetAppView::CreatePage(element->GetName()))
+        if (CNetAppView::CreatePage(element->GetName(), *Document()))
             listed.push_back(element->GetName());
     EXPECT_EQ(names, listed);
     for (const char* name : {"Ping", "BOOTPc", "DNSc", "FFSYS"})
@@ -88,7 +88,7 @@ TEST_F(AppWindows, TheDescriptionDecidesThePages) {
          [&](const std::vector<std::string>& names) {
              std::vector<std::string> six;
              for (const char* name : {"DHCPClient", "DNSc", "HTTPd", "SNTPc", "Ping", "BOOTPc"})
-                 if (CNetAppView::CreatePage(name))
+                 if (CNetAppView::CreatePage(name, *Document()))
                      six.push_back(name);
              EXPECT_EQ(names, six) << "the six of old only, in their order";
              EXPECT_FALSE(has(names, "FFSYS"));
@@ -240,6 +240,38 @@ TEST_F(AppWindows, OnlyShownPagesSave) {
     Commit();
     EXPECT_EQ(ffsys.fileCount, 12u) << "trimmed, stored on commit";
     EXPECT_EQ(bootp.dnsCount, 1u) << "never shown: untouched";
+}
+
+// Two documents side by side in one process: a page is made for one of them
+// and reads that one's description and project data alone, whichever
+// document the plug-in holds.
+TEST_F(AppWindows, APageReadsOnlyTheDocumentItWasMadeFor) {
+    Start();
+    // The second document's description offers no DNS client.
+    const std::string description = Description([](std::string& text) {
+        Replace(text, "<Category name=\"DNSc\">", "<Category name=\"DNSx\">");
+    });
+    CLirraStdDocument other;
+    other.SetPluginFolder(kPluginDir);
+    ZoltErrors errors;
+    ASSERT_TRUE(other.LoadDescription(description.c_str(), errors));
+    ASSERT_NE(&other, Document());
+
+    const std::unique_ptr<GUI::CZoltpPropertyPage> mine = CNetAppView::CreatePage("DNSc", *Document());
+    const std::unique_ptr<GUI::CZoltpPropertyPage> theirs = CNetAppView::CreatePage("DNSc", other);
+    auto& ownPage = dynamic_cast<CAppPage&>(*mine);
+    auto& otherPage = dynamic_cast<CAppPage&>(*theirs);
+    ASSERT_NE(ownPage.Element(), nullptr);
+    EXPECT_EQ(otherPage.Element(), nullptr);
+    ASSERT_NE(ownPage.App(), nullptr);
+    EXPECT_EQ(ownPage.App(), Configs().apps.Find("DNSc"));
+    EXPECT_EQ(otherPage.App(), other.GetLirraConfigs().apps.Find("DNSc"));
+    EXPECT_NE(otherPage.App(), ownPage.App());
+
+    // The option pages edit their own document's custom set.
+    CPageOptionBasic ownOptions(*Document()), otherOptions(other);
+    EXPECT_EQ(ownOptions.Engine()->Model(), &Configs().customOptions);
+    EXPECT_EQ(otherOptions.Engine()->Model(), &other.GetLirraConfigs().customOptions);
 }
 
 } // namespace

@@ -159,7 +159,7 @@ TEST_F(ForwardingWindows, TheFilterDialogChecksAndStoresItsFilter) {
         RunDialogCase<ForwardingFilter>(
             c,
             [&](ForwardingFilter& filter, bool isNew) {
-                CForwardingFltEdit dialog(&view);
+                CForwardingFltEdit dialog(*Document(), &view);
                 if (!isNew)
                     dialog.filter = filter;
                 dialog.index = isNew ? -1 : 0;
@@ -193,7 +193,7 @@ TEST_F(ForwardingWindows, TheFilterProtocolIsReadByItsDataInTheEnglishUi) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
-        CForwardingFltEdit dialog(&view);
+        CForwardingFltEdit dialog(*Document(), &view);
         Platform::CModalDialogDriver driver;
         driver.handlers.push_back([&](HWND d) {
             T::ChooseComboItem(Item(d, IDC_FLT_PROTOCOL), c.item);
@@ -264,7 +264,7 @@ TEST_F(ForwardingWindows, TheRouteDialogNeedsAnInterface) {
         RunDialogCase<ForwardingRoute>(
             c,
             [&](ForwardingRoute& route, bool isNew) {
-                CForwardingRteEdit dialog(&view);
+                CForwardingRteEdit dialog(*Document(), &view);
                 if (!isNew)
                     dialog.route = route;
                 if (dialog.DoModal() != IDOK)

@@ -252,7 +252,7 @@ class NetSettingRows : public NetWindows {};
 
 TEST_F(NetSettingRows, EverySocketRowNamesAnEntryOfItsModel) {
     StartOn();
-    CSocketEdit dialog;
+    CSocketEdit dialog(*Document());
     ASSERT_NE(dialog.Engine(), nullptr);
     ExpectRowsNameEntries(dialog.Engine()->Rows(), &dialog.Object(), dialog.Object(), "socket dialog");
     // The view's rows reach the limits through the project's configuration.
@@ -264,11 +264,11 @@ TEST_F(NetSettingRows, EverySocketRowNamesAnEntryOfItsModel) {
 
 TEST_F(NetSettingRows, EveryInterfaceRowNamesAnEntryOfItsModel) {
     StartOn();
-    CInterfaceEdit dialog;
+    CInterfaceEdit dialog(*Document());
     ASSERT_NE(dialog.Engine(), nullptr);
     CZoltNetIf& netIf = *dialog.GetInterface();
     ExpectRowsNameEntries(dialog.Engine()->Rows(), &netIf, netIf, "interface dialog");
-    CPageAddrIPv4 ipv4;
+    CPageAddrIPv4 ipv4(*Document());
     CZoltNetIpVer4 v4;
     ExpectRowsNameEntries(ipv4.Engine()->Rows(), &v4, v4, "IPv4 page");
     CPageAddrIPv6 ipv6;

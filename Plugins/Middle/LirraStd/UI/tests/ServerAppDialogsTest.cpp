@@ -31,7 +31,7 @@ protected:
     // A dialog of the record type run on a copy, as its page runs it.
     template <class Dialog, class Record>
     bool Run(Record& record, const std::function<void(Dialog&)>& prepare = nullptr) {
-        Dialog dialog(&frame);
+        Dialog dialog(*Document(), &frame);
         dialog.m_record = record;
         if (prepare)
             prepare(dialog);
@@ -53,7 +53,7 @@ protected:
     }
 
     bool OpenContent(HttpdContent& content, bool isNew) {
-        CHttpContentEdit dialog(&frame);
+        CHttpContentEdit dialog(*Document(), &frame);
         dialog.m_content = content;
         dialog.m_editMode = !isNew;
         if (dialog.DoModal() != IDOK)
@@ -63,7 +63,7 @@ protected:
     }
 
     bool OpenCommand(ShellCommand& command, bool isNew) {
-        CShCommandEdit dialog(&frame);
+        CShCommandEdit dialog(*Document(), &frame);
         dialog.SetCommand(command);
         if (isNew)
             dialog.m_taken = {"help", "reboot"};

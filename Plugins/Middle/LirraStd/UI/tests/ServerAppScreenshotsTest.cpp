@@ -53,24 +53,24 @@ TEST_P(ServerAppScreenshots, EditDialogs) {
     user.m_user = {"admin", "secret"};
     Picture(user, "LoginUser");
 
-    CHttpContentEdit content(&frame);
+    CHttpContentEdit content(*Document(), &frame);
     content.m_content = {"/index.html", "/home/user/www/index.html", "text/html", 0x05};
     content.m_editMode = true;
     Picture(content, "HttpContent");
 
-    CShCommandEdit command(&frame);
+    CShCommandEdit command(*Document(), &frame);
     command.SetCommand({"ping", "sh_ping", "sends ICMP echo requests", "ping 192.168.0.1", 1});
     Picture(command, "ShellCommand");
 
-    CSnmpComEdit community(&frame);
+    CSnmpComEdit community(*Document(), &frame);
     community.m_record = {"public", 6};
     Picture(community, "SnmpCommunity");
 
-    CSnmpMngrEdit manager(&frame);
+    CSnmpMngrEdit manager(*Document(), &frame);
     manager.m_record = {161, 0, "ID_NETIF_ETH0", "192.168.0.10"};
     Picture(manager, "SnmpManager");
 
-    CSnmpTrapEdit trap(&frame);
+    CSnmpTrapEdit trap(*Document(), &frame);
     trap.m_record = {"public", 162, 0, "ID_NETIF_ETH0", "192.168.0.10", 1};
     Picture(trap, "SnmpTrapDestination");
 }

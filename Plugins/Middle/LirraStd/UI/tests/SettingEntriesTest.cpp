@@ -342,12 +342,12 @@ TEST_F(SettingRows, EveryOptionIsARowOfItsGroupsPage) {
         std::function<std::unique_ptr<GUI::CZoltpPropertyPage>()> make;
     };
     const PageCase pages[] = {
-        {"Basic", [] { return std::make_unique<CPageOptionBasic>(); }},
-        {"IP", [] { return std::make_unique<CPageOptionIp>(); }},
-        {"ARP", [] { return std::make_unique<CPageOptionArp>(); }},
-        {"TCP", [] { return std::make_unique<CPageOptionTcp>(); }},
-        {"UDP", [] { return std::make_unique<CPageOptionUdp>(); }},
-        {"IPv6", [] { return std::make_unique<CPageOptionIPv6>(); }},
+        {"Basic", [this] { return std::make_unique<CPageOptionBasic>(*Document()); }},
+        {"IP", [this] { return std::make_unique<CPageOptionIp>(*Document()); }},
+        {"ARP", [this] { return std::make_unique<CPageOptionArp>(*Document()); }},
+        {"TCP", [this] { return std::make_unique<CPageOptionTcp>(*Document()); }},
+        {"UDP", [this] { return std::make_unique<CPageOptionUdp>(*Document()); }},
+        {"IPv6", [this] { return std::make_unique<CPageOptionIPv6>(*Document()); }},
     };
     std::set<std::string> shown;
     for (const PageCase& c : pages) {
@@ -447,48 +447,48 @@ template <class M> M& AppModel(CLirraConfigs& configs, const char* application) 
     return *model;
 }
 
-template <class M, class Page> void ExpectPage(CLirraConfigs& configs, const char* application) {
-    const Page page;
-    ExpectRowsNameEntries(page, AppModel<M>(configs, application), application);
+template <class M, class Page> void ExpectPage(CLirraStdDocument& document, const char* application) {
+    const Page page(document);
+    ExpectRowsNameEntries(page, AppModel<M>(document.GetLirraConfigs(), application), application);
 }
 
 TEST_F(SettingRows, EveryApplicationRowNamesAnEntryOfItsModel) {
     Start();
-    CLirraConfigs& configs = Configs();
-    ExpectPage<CLirraDnsc, CPageAppDNSc>(configs, "DNSc");
-    ExpectPage<CLirraPing, CPageAppPing>(configs, "Ping");
-    ExpectPage<CLirraBootpc, CPageAppBOOTPc>(configs, "BOOTPc");
-    ExpectPage<CLirraFfsys, CPageAppFfsys>(configs, "FFSYS");
-    ExpectPage<CLirraDhcpCli, CPageAppDHCPCli>(configs, "DHCPClient");
-    ExpectPage<CLirraSntpc, CPageAppSNTPc>(configs, "SNTPc");
-    ExpectPage<CLirraFtpc, CPageAppFTPc>(configs, "FTPc");
-    ExpectPage<CLirraPop3c, CPageAppPOP3c>(configs, "POP3c");
-    ExpectPage<CLirraSmtpua, CPageAppSMTPua>(configs, "SMTPua");
-    ExpectPage<CLirraRSTP, CPageAppRSTP>(configs, "RSTP");
-    ExpectPage<CLirraTftpc, CPageAppTFTPc>(configs, "TFTPc");
-    ExpectPage<CLirraBSDwrp, CPageAppBSDwrp>(configs, "BSDwrp");
-    ExpectPage<CLirraFtpd, CPageAppFtpServer>(configs, "FTPd");
-    ExpectPage<CLirraHttpc, CPageAppHTTPc>(configs, "HTTPc");
-    ExpectPage<CLirraMqttc, CPageAppMQTTc>(configs, "MQTTc");
-    ExpectPage<CLirraHttpd, CPageAppHttpServer>(configs, "HTTPd");
-    ExpectPage<CLirraHttpd, CPageAppHttpdCfg>(configs, "HTTPd");
-    ExpectPage<CLirraTelnetd, CPageAppTelnetd>(configs, "Telnetd");
-    ExpectPage<CLirraTelnetd, CPageShellBasic>(configs, "Telnetd");
-    ExpectPage<CLirraTelnetd, CPageShellPrompt>(configs, "Telnetd");
-    ExpectPage<CLirraTelnetd, CPageShellUser>(configs, "Telnetd");
-    ExpectPage<CLirraSnmp, CPageAppSnmp>(configs, "SNMP");
-    ExpectPage<CLirraSnmp, CPageSnmpBasic>(configs, "SNMP");
-    ExpectPage<CLirraSnmp, CPageSnmpTrapEna>(configs, "SNMP");
-    ExpectPage<CLirraSnmp, CPageSnmpMib2Group>(configs, "SNMP");
-    ExpectPage<CLirraSnmp, CPageSnmpMibDef>(configs, "SNMP");
-    ExpectPage<CLirraSntpd, CPageAppSNTPd>(configs, "SNTPd");
-    ExpectPage<CLirraTftpd, CPageAppTFTPd>(configs, "TFTPd");
-    ExpectPage<CLirraDhcpd, CPageAppDHCPd>(configs, "DHCPd");
+    CLirraStdDocument& document = *Document();
+    ExpectPage<CLirraDnsc, CPageAppDNSc>(document, "DNSc");
+    ExpectPage<CLirraPing, CPageAppPing>(document, "Ping");
+    ExpectPage<CLirraBootpc, CPageAppBOOTPc>(document, "BOOTPc");
+    ExpectPage<CLirraFfsys, CPageAppFfsys>(document, "FFSYS");
+    ExpectPage<CLirraDhcpCli, CPageAppDHCPCli>(document, "DHCPClient");
+    ExpectPage<CLirraSntpc, CPageAppSNTPc>(document, "SNTPc");
+    ExpectPage<CLirraFtpc, CPageAppFTPc>(document, "FTPc");
+    ExpectPage<CLirraPop3c, CPageAppPOP3c>(document, "POP3c");
+    ExpectPage<CLirraSmtpua, CPageAppSMTPua>(document, "SMTPua");
+    ExpectPage<CLirraRSTP, CPageAppRSTP>(document, "RSTP");
+    ExpectPage<CLirraTftpc, CPageAppTFTPc>(document, "TFTPc");
+    ExpectPage<CLirraBSDwrp, CPageAppBSDwrp>(document, "BSDwrp");
+    ExpectPage<CLirraFtpd, CPageAppFtpServer>(document, "FTPd");
+    ExpectPage<CLirraHttpc, CPageAppHTTPc>(document, "HTTPc");
+    ExpectPage<CLirraMqttc, CPageAppMQTTc>(document, "MQTTc");
+    ExpectPage<CLirraHttpd, CPageAppHttpServer>(document, "HTTPd");
+    ExpectPage<CLirraHttpd, CPageAppHttpdCfg>(document, "HTTPd");
+    ExpectPage<CLirraTelnetd, CPageAppTelnetd>(document, "Telnetd");
+    ExpectPage<CLirraTelnetd, CPageShellBasic>(document, "Telnetd");
+    ExpectPage<CLirraTelnetd, CPageShellPrompt>(document, "Telnetd");
+    ExpectPage<CLirraTelnetd, CPageShellUser>(document, "Telnetd");
+    ExpectPage<CLirraSnmp, CPageAppSnmp>(document, "SNMP");
+    ExpectPage<CLirraSnmp, CPageSnmpBasic>(document, "SNMP");
+    ExpectPage<CLirraSnmp, CPageSnmpTrapEna>(document, "SNMP");
+    ExpectPage<CLirraSnmp, CPageSnmpMib2Group>(document, "SNMP");
+    ExpectPage<CLirraSnmp, CPageSnmpMibDef>(document, "SNMP");
+    ExpectPage<CLirraSntpd, CPageAppSNTPd>(document, "SNTPd");
+    ExpectPage<CLirraTftpd, CPageAppTFTPd>(document, "TFTPd");
+    ExpectPage<CLirraDhcpd, CPageAppDHCPd>(document, "DHCPd");
 }
 
 // The dialogs that edit one record: their rows name entries of the record's table.
-template <class Dialog, class R, class... Inner> void ExpectDialog(const char* what) {
-    Dialog dialog(nullptr);
+template <class Dialog, class R, class... Inner> void ExpectDialog(CLirraStdDocument& document, const char* what) {
+    Dialog dialog(document, nullptr);
     ASSERT_NE(dialog.Engine(), nullptr) << what;
     R record;
     ExpectRowsNameEntries<R, Inner...>(dialog.Engine()->Rows(), record, what);
@@ -496,12 +496,12 @@ template <class Dialog, class R, class... Inner> void ExpectDialog(const char* w
 
 TEST_F(SettingRows, EveryRecordDialogRowNamesAnEntryOfItsRecord) {
     Start();
-    ExpectDialog<CDHCPdEdit, DhcpdServer, DhcpdOption>("DHCP server");
-    ExpectDialog<CHttpContentEdit, HttpdContent>("HTTP content");
-    ExpectDialog<CShCommandEdit, ShellCommand>("shell command");
-    ExpectDialog<CSnmpComEdit, SnmpCommunity>("SNMP community");
-    ExpectDialog<CSnmpMngrEdit, SnmpManager>("SNMP manager");
-    ExpectDialog<CSnmpTrapEdit, SnmpTrap>("SNMP trap destination");
+    ExpectDialog<CDHCPdEdit, DhcpdServer, DhcpdOption>(*Document(), "DHCP server");
+    ExpectDialog<CHttpContentEdit, HttpdContent>(*Document(), "HTTP content");
+    ExpectDialog<CShCommandEdit, ShellCommand>(*Document(), "shell command");
+    ExpectDialog<CSnmpComEdit, SnmpCommunity>(*Document(), "SNMP community");
+    ExpectDialog<CSnmpMngrEdit, SnmpManager>(*Document(), "SNMP manager");
+    ExpectDialog<CSnmpTrapEdit, SnmpTrap>(*Document(), "SNMP trap destination");
 }
 
 // The rows of a record's dialog that name its entries: each window control
@@ -515,20 +515,20 @@ TEST_F(SettingRows, TheRecordDialogsShowTheirEntries) {
     };
     const Case cases[] = {
         {"SNMP manager",
-         [] { return CSnmpMngrEdit(nullptr).Engine()->Rows(); },
+         [this] { return CSnmpMngrEdit(*Document(), nullptr).Engine()->Rows(); },
          {"IDC_ED_MNGR_PORT", "IDC_CB_MNGR_IPVER", "IDC_CB_MNGR_NET_DEV_NUM", "IDC_IPADDR_MNGR_IP"}},
         {"SNMP trap destination",
-         [] { return CSnmpTrapEdit(nullptr).Engine()->Rows(); },
+         [this] { return CSnmpTrapEdit(*Document(), nullptr).Engine()->Rows(); },
          {"IDC_ED_COM_NAME", "IDC_ED_MNGR_PORT", "IDC_CB_MNGR_IPVER", "IDC_CB_MNGR_NET_DEV_NUM",
           "IDC_IPADDR_MNGR_IP", "IDC_CB_TRP_VER"}},
         {"SNMP community",
-         [] { return CSnmpComEdit(nullptr).Engine()->Rows(); },
+         [this] { return CSnmpComEdit(*Document(), nullptr).Engine()->Rows(); },
          {"IDC_ED_COM_NAME", "IDC_CB_COM_STS"}},
         {"DHCP server",
-         [] { return CDHCPdEdit(nullptr).Engine()->Rows(); },
+         [this] { return CDHCPdEdit(*Document(), nullptr).Engine()->Rows(); },
          {"IDC_ED_LEASE_PERIOD", "IDC_ED_LEASE_NUM", "IDC_ED_ALT_CALLBACK", "IDC_CMB_DHCPD_OPT_LIST"}},
-        {"HTTP content", [] { return CHttpContentEdit(nullptr).Engine()->Rows(); }, {"IDC_CMB_CONTENT_TYPE"}},
-        {"shell command", [] { return CShCommandEdit(nullptr).Engine()->Rows(); }, {"IDC_ED_SH_ARGC"}},
+        {"HTTP content", [this] { return CHttpContentEdit(*Document(), nullptr).Engine()->Rows(); }, {"IDC_CMB_CONTENT_TYPE"}},
+        {"shell command", [this] { return CShCommandEdit(*Document(), nullptr).Engine()->Rows(); }, {"IDC_ED_SH_ARGC"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -558,8 +558,8 @@ TEST_F(SettingRows, ChoiceButtonsAndUseBoxesAreTheirEntries) {
         int id;
         const char* name;
     };
-    const auto sntpd = [] { return std::make_unique<CPageAppSNTPd>(); };
-    const auto ffsys = [] { return std::make_unique<CPageAppFfsys>(); };
+    const auto sntpd = [this] { return std::make_unique<CPageAppSNTPd>(*Document()); };
+    const auto ffsys = [this] { return std::make_unique<CPageAppFfsys>(*Document()); };
     const Case cases[] = {
         {sntpd, IDC_SNTPD_RANGE_OLD, "IDC_RD_DATERANGE_OLD"},
         {sntpd, IDC_SNTPD_RANGE_NEW, "IDC_RD_DATERANGE_NEW"},
@@ -568,8 +568,8 @@ TEST_F(SettingRows, ChoiceButtonsAndUseBoxesAreTheirEntries) {
         {sntpd, IDC_SNTPD_USE, "IDC_CHK_SNTPD_USE"},
         {ffsys, IDC_FFSYS_OTHER, "IDC_RD_FFSYS_OTHER"},
         {ffsys, IDC_FFSYS_SIMPLE, "IDC_RD_FFSYS_SIMPLE"},
-        {[] { return std::make_unique<CPageAppTFTPd>(); }, IDC_TFTPD_USE, "IDC_CHK_TFTPD_USE"},
-        {[] { return std::make_unique<CPageAppDHCPd>(); }, IDC_DHCPD_USE, "IDC_CHK_DHCPD_USE"},
+        {[this] { return std::make_unique<CPageAppTFTPd>(*Document()); }, IDC_TFTPD_USE, "IDC_CHK_TFTPD_USE"},
+        {[this] { return std::make_unique<CPageAppDHCPd>(*Document()); }, IDC_DHCPD_USE, "IDC_CHK_DHCPD_USE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -585,10 +585,10 @@ TEST_F(SettingRows, ChoiceButtonsAndUseBoxesAreTheirEntries) {
 TEST_F(SettingRows, EveryPppAndSslRowNamesAnEntry) {
     Start();
     CZoltNetDevicePPP link;
-    ExpectRowsNameEntries(CPagePppConnect(), link, "PPP connection");
-    ExpectRowsNameEntries(CPagePppModem(), link, "PPP modem");
-    ExpectRowsNameEntries(CPagePppNetworking(), link, "PPP networking");
-    ExpectRowsNameEntries(CPagePppOptions(), link, "PPP options");
+    ExpectRowsNameEntries(CPagePppConnect(*Document()), link, "PPP connection");
+    ExpectRowsNameEntries(CPagePppModem(*Document()), link, "PPP modem");
+    ExpectRowsNameEntries(CPagePppNetworking(*Document()), link, "PPP networking");
+    ExpectRowsNameEntries(CPagePppOptions(*Document()), link, "PPP options");
     // The suites' boxes are the model's suite controls, each moving its own flag.
     CLirraSSL& ssl = Configs().ssl;
     int suites = 0;
@@ -607,7 +607,7 @@ TEST_F(SettingRows, EveryPppAndSslRowNamesAnEntry) {
         }
         return false;
     };
-    ExpectRowsNameEntries(CPageSslGeneral(), ssl, "SSL", suite);
+    ExpectRowsNameEntries(CPageSslGeneral(*Document()), ssl, "SSL", suite);
     EXPECT_EQ(suites, CLirraSSL::kCipherCount);
 }
 
@@ -615,7 +615,7 @@ TEST_F(SettingRows, EveryPppAndSslRowNamesAnEntry) {
 // table order, one per trap id.
 TEST_F(SettingRows, TheTrapBoxesAreTheTrapMasksEntries) {
     Start();
-    const CPageSnmpTrapEna page;
+    const CPageSnmpTrapEna page(*Document());
     const GUI::ZoltpBindingTable& rows = page.Engine()->Rows();
     ASSERT_EQ(rows.size(), 6u);
     std::vector<std::string> names;
