@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 const char* const kNotRegularFileMessage = "not a regular file";
 
@@ -105,6 +108,9 @@ bool ReadRegularFile(const std::string& cp932Path, std::string& bytes, std::stri
 
 namespace {
 
+// The note the version probe leaves on a file's kept bytes: the version it read.
+constexpr std::string_view kVersionNote = "xml-file-version";
+
 // The version the first start tag's attributes give, or -1.
 int VersionOfAttributes(const std::vector<TalXml::Attribute>& attributes) {
     for (const TalXml::Attribute& attribute : attributes)
@@ -130,10 +136,20 @@ int ReadXmlFileVersion(const std::string& cp932Path) {
         if (!ReadRegularFile(cp932Path, kept, message))
             return -1;
     }
-    if (kept)
-        return TalXml::ReadFirstStartTag(TalXml::TextRef(kept->data(), kept->size()), name, attributes) > 0
-                   ? VersionOfAttributes(attributes)
-                   : -1;
+    if (kept) {
+        // The host probes the version before it opens a project and the
+        // kernel plug-in probes it again when it reads its part: the first
+        // reader of these bytes leaves the answer for the others.
+        std::vector<std::uint64_t> note;
+        if (kept->Note(kVersionNote, note) && note.size() == 1)
+            return int(std::int64_t(note[0]));
+        const int version =
+            TalXml::ReadFirstStartTag(TalXml::TextRef(kept->data(), kept->size()), name, attributes) > 0
+                ? VersionOfAttributes(attributes)
+                : -1;
+        kept->SetNote(kVersionNote, {std::uint64_t(std::int64_t(version))});
+        return version;
+    }
     RegularFile file;
     std::string message;
     if (!file.Open(cp932Path, message))

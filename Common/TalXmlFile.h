@@ -28,4 +28,7 @@ bool ReadRegularFile(const std::string& cp932Path, std::string& bytes, std::stri
 // sign first; no digit gives 0; past the range of an int, the limit it
 // passes). -1 for a file that cannot be read, is no regular file, is
 // malformed before the end of that tag, has no element or neither attribute.
+// The answer read from bytes the store keeps is left on them: a second probe
+// of the same file while they are kept (the kernel plug-in's, after the
+// host's) takes it without reading the tag again.
 int ReadXmlFileVersion(const std::string& cp932Path);

@@ -281,9 +281,15 @@ bool CProject::Load(const std::string& path) {
         Platform::ShowError(errorText);
         return false;
     }
-    const auto propertys = reader.m_tree.get_child_optional("KuvoProject.Propertys");
+    if (const auto project = reader.m_tree.get_child_optional("KuvoProject"))
+        ReadProperties(*project);
+    return true;
+}
+
+void CProject::ReadProperties(const pt::ptree& project) {
+    const auto propertys = project.get_child_optional("Propertys");
     if (!propertys)
-        return true;
+        return;
     for (const auto& child : *propertys) {
         if (child.first == "RunModule")
             properties.runModule = ParseBoolText(child.second.data());
@@ -294,5 +300,4 @@ bool CProject::Load(const std::string& path) {
         else if (child.first == "RunCommand")
             properties.runCommand = child.second.data();
     }
-    return true;
 }

@@ -51,6 +51,9 @@ public:
     std::vector<std::string> StyleSheetIncludes() const;
     // Reads the run properties; false only when the file cannot be read.
     bool Load(const std::string& path);
+    // The same from the project element of a file already read (its
+    // "Propertys" child); what the element lacks keeps its value.
+    void ReadProperties(const boost::property_tree::ptree& project);
 
     // The host part of the project file (export: the form of the XML export).
     boost::property_tree::ptree BuildDocument(bool exportForm) const;

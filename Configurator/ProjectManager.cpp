@@ -241,10 +241,14 @@ bool CProjectManager::OnFileNew() {
 }
 
 bool CProjectManager::ReadProjectHeader(const std::string& projectFile, ProjectSetup& setup) {
+    m_headerFile.clear();
+    m_header.clear();
     CTalXmlReader reader(projectFile);
     std::string errorText;
-    // The header is the root's attributes and the plug-in list; the plug-ins read their own sections.
-    if (!reader.ReadSections({"Plugins"}, errorText)) {
+    // The header is the root's attributes and the plug-in list; the plug-ins
+    // read their own sections. The run properties come in the same pass: the
+    // file is parsed once for the host.
+    if (!reader.ReadSections({"Plugins", "Propertys"}, errorText)) {
         Platform::ShowError(errorText);
         m_openFailure = OneLine(errorText);
         return false;
@@ -302,6 +306,8 @@ bool CProjectManager::ReadProjectHeader(const std::string& projectFile, ProjectS
         if (!matched)
             m_unmatchedGuids.push_back(guid);
     }
+    m_headerFile = projectFile;
+    m_header.swap(*root);
     return true;
 }
 
@@ -405,7 +411,12 @@ CProject* CProjectManager::OpenProjectFile(const ProjectSetup& setup, const std:
     }
     m_project = std::make_unique<CProject>(m_host, m_plugins, setup, projectFile);
     m_project->owner = this;
-    m_project->Load(projectFile);
+    if (projectFile == m_headerFile)
+        m_project->ReadProperties(m_header);
+    else
+        m_project->Load(projectFile);
+    m_headerFile.clear();
+    m_header.clear();
     return m_project.get();
 }
 

@@ -6,6 +6,8 @@
 
 #include "Platform/FileCache.h"
 
+#include <boost/property_tree/ptree.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +44,9 @@ public:
     void CloseProject();
 
     int ReadFileVersion(const std::string& projectFile) const;
+    // The root's attributes and plug-in list of the file; the host's other
+    // part (its run properties) is read in the same pass and kept for the
+    // project OpenProjectFile makes of the same file.
     bool ReadProjectHeader(const std::string& projectFile, ProjectSetup& setup);
     CProject* CreateNewProject(const ProjectSetup& setup);
     CProject* OpenProjectFile(const ProjectSetup& setup, const std::string& projectFile);
@@ -105,5 +110,9 @@ private:
     int m_profile = -1; // of the last header read
     std::string m_openFailure;
     std::vector<std::string> m_unmatchedGuids; // of the last header read
+    // The host's part of the file the last header was read from: its root
+    // element with its attributes, "Plugins" and "Propertys".
+    std::string m_headerFile;
+    boost::property_tree::ptree m_header;
     std::unique_ptr<Platform::FileCacheScope> m_readsUntilOpen;
 };

@@ -14,7 +14,7 @@ constexpr uintptr_t kCategoryMark = 0x10000;
 } // namespace
 
 CTreePropertySheet::CTreePropertySheet(UINT captionId, CWnd* parent)
-    : CDialog((RegisterHostResources(), IDD_TREE_SHEET), parent) {
+    : CDialog((RegisterHostResources(), IDD_TREE_SHEET), parent), CPageSwitcher(static_cast<const CWnd&>(*this)) {
     AfxLoadString(captionId, m_caption);
 }
 
@@ -115,27 +115,16 @@ BOOL CTreePropertySheet::SetActivePage(int index) {
     return TRUE;
 }
 
-bool CTreePropertySheet::ActivatePage(int index, bool checkOld) {
-    if (index < 0 || index >= GetPageCount() || !m_hWnd)
-        return false;
-    if (index == m_active)
-        return true;
-    CPropertyPage* old = GetActivePage();
-    if (old && checkOld && old->m_hWnd && !old->OnKillActive())
-        return false;
-    CPropertyPage* page = m_pages[size_t(index)].page;
-    if (!page->m_hWnd && !page->Create(page->GetTemplateId(), this))
-        return false;
-    page->MoveWindow(m_pageRect);
-    if (old && old->m_hWnd)
-        old->ShowWindow(SW_HIDE);
-    page->ShowWindow(SW_SHOW);
-    m_active = index;
-    for (int category = m_pages[size_t(index)].category; category >= 0;
+bool CTreePropertySheet::MakePageWindow(CPropertyPage& page) {
+    return page.Create(page.GetTemplateId(), this) != FALSE;
+}
+
+void CTreePropertySheet::ShowActivePage(CPropertyPage& page) {
+    page.MoveWindow(m_pageRect);
+    page.ShowWindow(SW_SHOW);
+    for (int category = m_pages[size_t(m_active)].category; category >= 0;
          category = m_categories[size_t(category)].parent)
-        m_categories[size_t(category)].lastPage = index;
-    page->OnSetActive();
-    return true;
+        m_categories[size_t(category)].lastPage = m_active;
 }
 
 int CTreePropertySheet::FirstPageOf(int category) const {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class CTreePropertySheet : public CDialog {
+class CTreePropertySheet : public CDialog, private CPageSwitcher {
 public:
     CTreePropertySheet(UINT captionId, CWnd* parent);
     ~CTreePropertySheet() override;
@@ -50,7 +50,10 @@ private:
         HTREEITEM item = nullptr;
     };
 
-    bool ActivatePage(int index, bool checkOld);
+    CPropertyPage* SwitchablePage(int index) const override { return GetPage(index); }
+    bool MakePageWindow(CPropertyPage& page) override;
+    // Beside the tree; the categories above it remember it as the page last shown.
+    void ShowActivePage(CPropertyPage& page) override;
     int FirstPageOf(int category) const;
     void SelectQuietly(HTREEITEM item);
     void OnTreeSelChanged(NMHDR* header);
@@ -60,6 +63,5 @@ private:
     std::vector<Page> m_pages;
     CTreeCtrl m_tree;
     CRect m_pageRect;
-    int m_active = -1;
     bool m_selecting = false;
 };

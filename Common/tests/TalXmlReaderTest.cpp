@@ -632,5 +632,24 @@ TEST(TalXmlFile, AVersionIsTheNumberItsTextBeginsWith) {
     for (const auto& c : cases) {
         WriteBytes(path, std::string("<P ") + c.attribute + "/>");
         EXPECT_EQ(ReadXmlFileVersion(path), c.version) << c.attribute;
+        // While the bytes are kept, the first probe leaves its answer for
+        // the next (the kernel plug-in's after the host's): the same number.
+        Platform::FileCacheScope reads;
+        EXPECT_EQ(ReadXmlFileVersion(path), c.version) << "first, kept: " << c.attribute;
+        EXPECT_EQ(ReadXmlFileVersion(path), c.version) << "noted: " << c.attribute;
     }
+}
+
+TEST(TalXmlFile, ANotedVersionGoesWithTheBytesItWasReadFrom) {
+    const auto dir = FreshTestFolder("xml-version-noted");
+    const std::string path = dir.string() + "/v.tvc";
+    Platform::FileCacheScope reads;
+    WriteBytes(path, "<P fileversion='300'/>");
+    ASSERT_EQ(ReadXmlFileVersion(path), 300);
+    // Edited while the store keeps files: the edit is read, not the note.
+    WriteBytes(path, "<P fileversion='2101'/><!-- longer -->");
+    EXPECT_EQ(ReadXmlFileVersion(path), 2101);
+    WriteBytes(path, "<P");
+    EXPECT_EQ(ReadXmlFileVersion(path), -1);
+    EXPECT_EQ(ReadXmlFileVersion(path), -1);
 }

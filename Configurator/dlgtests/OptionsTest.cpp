@@ -1,5 +1,9 @@
 #include "Configurator/ToolsOptions.h"
 
+#include "Configurator/DialogResources.h"
+#include "Configurator/HostResources.h"
+#include "Configurator/TreePropertySheet.h"
+
 #include "DialogFixture.h"
 
 #ifdef KUVO_TINY_PLUGIN_DIR
@@ -207,6 +211,41 @@ TEST_F(Options, TheTreeReturnsToTheLastPageOfACategory) {
         Click(GetDlgItem(sheet, IDCANCEL));
     });
     EXPECT_FALSE(Run());
+}
+
+// A page made from an options template that may refuse to be left.
+class CRefusingPage : public CPropertyPage {
+public:
+    explicit CRefusingPage(UINT templateId) : CPropertyPage(templateId) {}
+    BOOL OnKillActive() override { return refuse ? FALSE : TRUE; }
+    bool refuse = false;
+};
+
+TEST_F(Options, APageThatRefusesToBeLeftStaysShownAndSelected) {
+    CRefusingPage first(IDD_OPTION_I18N);
+    CRefusingPage second(IDD_OPTION_SOURCEGEN);
+    CTreePropertySheet sheet(IDS_OPTIONS_CAPTION, nullptr);
+    sheet.AddPage(&first, sheet.AddCategory(IDS_OPTIONS_ENVIRONMENT));
+    sheet.AddPage(&second, sheet.AddCategory(IDS_OPTIONS_SOURCEGEN));
+    driver.handlers.push_back([&](HWND dialog) {
+        CTreeCtrl& tree = sheet.GetNavigationTree();
+        first.refuse = true;
+        for (HTREEITEM item : {sheet.GetPageItem(1), sheet.GetCategoryItem(1)}) {
+            Platform::Test::ClickTreeItem(tree, item);
+            EXPECT_EQ(sheet.GetActiveIndex(), 0);
+            EXPECT_EQ(tree.GetSelectedItem(), sheet.GetPageItem(0)) << "the tree goes back to it";
+            EXPECT_TRUE(first.IsWindowVisible());
+            EXPECT_EQ(second.GetSafeHwnd(), nullptr) << "a page never shown has no window";
+        }
+        first.refuse = false;
+        Platform::Test::ClickTreeItem(tree, sheet.GetPageItem(1));
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        EXPECT_FALSE(first.IsWindowVisible());
+        ASSERT_NE(second.GetSafeHwnd(), nullptr);
+        EXPECT_TRUE(second.IsWindowVisible());
+        Click(GetDlgItem(dialog, IDCANCEL));
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
 TEST_F(Options, MissingOptionsAreLeftAloneAndAFailedSaveIsShown) {

@@ -622,10 +622,10 @@ void CPropertyPage::SetModified(BOOL changed) {
 // ---- CPropertySheet
 
 CPropertySheet::CPropertySheet(const char* caption, CWnd* parent, UINT selectPage)
-    : m_caption(caption ? caption : ""), m_pParentWnd(parent), m_selectPage(selectPage) {}
+    : CPageSwitcher(static_cast<const CWnd&>(*this)), m_caption(caption ? caption : ""), m_pParentWnd(parent), m_selectPage(selectPage) {}
 
 CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent, UINT selectPage)
-    : m_pParentWnd(parent), m_selectPage(selectPage) {
+    : CPageSwitcher(static_cast<const CWnd&>(*this)), m_pParentWnd(parent), m_selectPage(selectPage) {
     AfxLoadString(captionId, m_caption);
 }
 
@@ -832,43 +832,60 @@ void CPropertySheet::EndDialog(int result) {
     EndModalWindow(Impl(), m_modal, result);
 }
 
-bool CPropertySheet::ActivatePage(int index, bool checkOld) {
-    if (index < 0 || index >= GetPageCount() || !m_hWnd)
+CPageSwitcher::~CPageSwitcher() = default;
+
+bool CPageSwitcher::ActivatePage(int index, bool checkOld) {
+    CPropertyPage* page = SwitchablePage(index);
+    if (!page || !m_sheetWnd.m_hWnd)
         return false;
     if (index == m_active)
         return true;
-    CPropertyPage* old = GetActivePage();
+    CPropertyPage* old = SwitchablePage(m_active);
     if (old && checkOld && old->m_hWnd && !old->OnKillActive())
         return false;
-    CPropertyPage* page = m_pages[size_t(index)];
-    auto* tabs = dynamic_cast<TabImpl*>(WndImpl::FromHandle(m_tabs.m_hWnd));
-    const QRect area = tabs->DisplayRect().translated(tabs->widget->pos());
-    if (!page->m_hWnd) {
-        const Platform::DialogTemplate* t = PageTemplate(page);
-        if (!t)
-            return false;
-        page->m_sheet = this;
-        page->m_lpDialogTemplate = t;
-        WndImpl* sheetImpl = Impl();
-        WndImpl* pageImpl = BuildDialog(*t, sheetImpl, true, page);
-        pageImpl->widget->setGeometry(area);
-        pageImpl->Show(false);
-        if (page->OnInitDialog() && page->m_hWnd && m_active < 0)
-            FocusFirstControl(pageImpl);
-    }
+    if (!page->m_hWnd && !MakePageWindow(*page))
+        return false;
     if (old && old->m_hWnd)
         old->ShowWindow(SW_HIDE);
     m_active = index;
-    if (m_tabs.GetCurSel() != index)
-        m_tabs.SetCurSel(index);
-    if (WndImpl* pageImpl = WndImpl::FromHandle(page->m_hWnd)) {
-        pageImpl->widget->setGeometry(area);
+    ShowActivePage(*page);
+    page->OnSetActive();
+    AfterPageActivated();
+    return true;
+}
+
+namespace {
+
+// Where a tab sheet's pages lie: the tab control's display area, in the sheet.
+QRect PageAreaOf(const CTabCtrl& tabControl) {
+    auto* tabs = dynamic_cast<TabImpl*>(WndImpl::FromHandle(tabControl.m_hWnd));
+    return tabs->DisplayRect().translated(tabs->widget->pos());
+}
+
+} // namespace
+
+bool CPropertySheet::MakePageWindow(CPropertyPage& page) {
+    const Platform::DialogTemplate* t = PageTemplate(&page);
+    if (!t)
+        return false;
+    page.m_sheet = this;
+    page.m_lpDialogTemplate = t;
+    WndImpl* pageImpl = BuildDialog(*t, Impl(), true, &page);
+    pageImpl->widget->setGeometry(PageAreaOf(m_tabs));
+    pageImpl->Show(false);
+    if (page.OnInitDialog() && page.m_hWnd && m_active < 0)
+        FocusFirstControl(pageImpl);
+    return true;
+}
+
+void CPropertySheet::ShowActivePage(CPropertyPage& page) {
+    if (m_tabs.GetCurSel() != m_active)
+        m_tabs.SetCurSel(m_active);
+    if (WndImpl* pageImpl = WndImpl::FromHandle(page.m_hWnd)) {
+        pageImpl->widget->setGeometry(PageAreaOf(m_tabs));
         pageImpl->widget->raise();
         pageImpl->Show(true);
     }
-    page->OnSetActive();
-    UpdateButtons();
-    return true;
 }
 
 bool CPropertySheet::ApplyAll() {

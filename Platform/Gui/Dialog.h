@@ -116,11 +116,47 @@ private:
     CPropertySheet* m_sheet = nullptr;
 };
 
+// Switching the active page of a sheet, whatever shows the pages (a tab bar,
+// a navigation tree): the page left may refuse (its OnKillActive, when the
+// switch checks it), the page shown gets its window the first time, the old
+// page is hidden before the new one shows, and the new page is told last
+// (OnSetActive). A kind of sheet says through the hooks how its pages are
+// found, made and shown.
+class PLATFORM_API CPageSwitcher {
+public:
+    // The sheet's window: no page is switched before it exists.
+    explicit CPageSwitcher(const CWnd& sheet) : m_sheetWnd(sheet) {}
+    virtual ~CPageSwitcher();
+    CPageSwitcher(const CPageSwitcher&) = delete;
+    CPageSwitcher& operator=(const CPageSwitcher&) = delete;
+
+protected:
+    // False for an index out of range, a sheet without its window, a page
+    // left that refuses or a page whose window cannot be made; true at once
+    // for the active page.
+    bool ActivatePage(int index, bool checkOld);
+
+    // The page at an index, null out of range.
+    virtual CPropertyPage* SwitchablePage(int index) const = 0;
+    // Makes the page's window, not shown yet; false when it cannot be made.
+    virtual bool MakePageWindow(CPropertyPage& page) = 0;
+    // Places and shows the page that has just become the active one
+    // (m_active is its index; the old page is hidden).
+    virtual void ShowActivePage(CPropertyPage& page) = 0;
+    // After the new page was told it is active.
+    virtual void AfterPageActivated() {}
+
+    int m_active = -1;
+
+private:
+    const CWnd& m_sheetWnd;
+};
+
 // A tab bar over a page area, with OK, Cancel and Apply (or the wizard's Back,
 // Next, Finish and Cancel) when modal. A page's window is created the first
 // time it is shown: OnInitDialog, then OnSetActive. Switching calls the old
 // page's OnKillActive (FALSE keeps it), then the new page's OnSetActive.
-class PLATFORM_API CPropertySheet : public CWnd {
+class PLATFORM_API CPropertySheet : public CWnd, private CPageSwitcher {
 public:
     explicit CPropertySheet(const char* caption = "", CWnd* parent = nullptr, UINT selectPage = 0);
     CPropertySheet(UINT captionId, CWnd* parent, UINT selectPage = 0);
@@ -164,7 +200,10 @@ public:
 
 private:
     BOOL Build(CWnd* parent, bool modal, DWORD style);
-    bool ActivatePage(int index, bool checkOld);
+    CPropertyPage* SwitchablePage(int index) const override { return GetPage(index); }
+    bool MakePageWindow(CPropertyPage& page) override;
+    void ShowActivePage(CPropertyPage& page) override;
+    void AfterPageActivated() override { UpdateButtons(); }
     // The template a page is built from.
     static const Platform::DialogTemplate* PageTemplate(const CPropertyPage* page);
     bool ApplyAll();
@@ -176,7 +215,6 @@ private:
     std::string m_caption;
     CWnd* m_pParentWnd = nullptr;
     UINT m_selectPage = 0;
-    int m_active = -1;
     bool m_modal = false;
     bool m_wizard = false;
     bool m_ended = false;

@@ -403,26 +403,35 @@ void CZoltpPageEngine::ApplyRow(const ZoltpBinding& row) {
     }
 }
 
-void CZoltpPageEngine::LoadData() {
-    WriteScope writing(this);
-    const void* model = Model();
-    std::vector<std::string> matchedKeys;
-    for (const ZoltpBinding& row : m_rows)
-        LoadRow(row, model, matchedKeys);
-}
-
-void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
-                               std::vector<std::string>& matched) {
+void CZoltpPageEngine::PassRow(Pass pass, const ZoltpBinding& row, void* model, const FieldAction& action) {
     CWnd* control = Control(row.id);
-    if (!control)
+    if (!control || (pass == Pass::Save && (row.flags & ZB_LOAD_ONLY)))
         return;
     if (row.control == ZoltpControl::Custom || row.ownData) {
-        if (row.load)
+        if (pass == Pass::Load && row.load)
             row.load(*this, model);
+        else if (pass == Pass::Save && row.save)
+            row.save(*this, model);
         return;
     }
-    if (!model || row.field.Empty())
-        return;
+    if (model && !row.field.Empty())
+        action(row, *control, model);
+}
+
+void CZoltpPageEngine::LoadData() {
+    WriteScope writing(this);
+    std::vector<std::string> matchedKeys;
+    const FieldAction load = [&](const ZoltpBinding& row, CWnd& control, void* model) {
+        LoadField(row, control, model, matchedKeys);
+    };
+    void* model = Model();
+    for (const ZoltpBinding& row : m_rows)
+        PassRow(Pass::Load, row, model, load);
+}
+
+void CZoltpPageEngine::LoadField(const ZoltpBinding& row, CWnd& field, const void* model,
+                                 std::vector<std::string>& matched) {
+    CWnd* control = &field;
     const ZoltpField& f = row.field;
     switch (row.control) {
     case ZoltpControl::Text:
@@ -564,125 +573,128 @@ void CZoltpPageEngine::LoadRow(const ZoltpBinding& row, const void* model,
     }
 }
 
-void CZoltpPageEngine::SaveData() {
-    void* model = Model();
+struct CZoltpPageEngine::BitFields {
     struct Accumulated {
         const ZoltpField* field;
         uint64_t value;
     };
     std::map<std::string, Accumulated> attributes;
-    std::vector<std::string> order;
-    for (const ZoltpBinding& row : m_rows) {
-        CWnd* control = Control(row.id);
-        if (!control || (row.flags & ZB_LOAD_ONLY))
-            continue;
-        if (row.control == ZoltpControl::Custom || row.ownData) {
-            if (row.save)
-                row.save(*this, model);
-            continue;
-        }
-        if (!model || row.field.Empty())
-            continue;
-        const ZoltpField& f = row.field;
-        switch (row.control) {
-        case ZoltpControl::Text:
-        case ZoltpControl::Number: {
-            // What the setting cannot take is never stored (a view stores
-            // as the user types): the setting goes back to what it held
-            // before the edit, not to a value the keys passed on the way.
-            if (m_refusesEntries && RefusalOf(row)) {
-                if (auto before = m_before.find(row.id); before != m_before.end()) {
-                    if (f.IsText())
-                        f.setText(model, before->second);
-                    else
-                        f.setNumber(model, ReadNumber(before->second, row.number));
-                }
-                break;
-            }
-            const std::string typed = control->GetWindowText();
-            const std::string text = row.flags & ZB_NO_TRIM ? typed : Trim(typed);
-            if (f.IsText()) {
-                f.setText(model, text);
-            } else if (IsWholeNumber(text, row.number)) {
-                f.setNumber(model, ReadNumber(text, row.number));
-            } else if (auto before = m_before.find(row.id);
-                       before != m_before.end() && IsWholeNumber(before->second, row.number)) {
-                // A text that is no number (12a) stores none of its digits:
-                // the setting keeps what the field held before the edit, or
-                // else what it holds.
-                f.setNumber(model, ReadNumber(before->second, row.number));
-            }
-            break;
-        }
-        case ZoltpControl::IPv4:
-            if (f.IsText())
-                f.setText(model, GetIPAddressCtrlText(control->GetSafeHwnd()));
-            break;
-        case ZoltpControl::Check:
-        case ZoltpControl::Radio: {
-            auto* button = dynamic_cast<CButton*>(control);
-            if (!button || !f.IsNumber())
-                break;
-            const bool checked = button->GetCheck() == BST_CHECKED;
-            if (row.choice == ZoltpChoice::Flag || row.choice == ZoltpChoice::FlagClear) {
-                f.setNumber(model, checked == (row.choice == ZoltpChoice::Flag) ? 1 : 0);
-                break;
-            }
-            const std::string key = row.key ? row.key : "";
-            auto it = attributes.find(key);
-            if (it == attributes.end()) {
-                it = attributes.emplace(key, Accumulated{&f, 0}).first;
-                order.push_back(key);
-            }
-            const std::string* data = checked ? ChoiceData(Element(row)) : nullptr;
-            if (data)
-                it->second.value |= DEXML::ParseItemDataUnsigned(*data);
-            break;
-        }
-        case ZoltpControl::Combo: {
-            auto* box = dynamic_cast<CComboBox*>(control);
-            if (!box)
-                break;
-            const int sel = box->GetCurSel();
-            switch (row.comboRule) {
-            case ZoltpComboRule::ItemData:
-            case ZoltpComboRule::DataText:
-                if (sel >= 0)
-                    f.setNumber(model, row.number == ZoltpNumber::Signed
-                                           ? int64_t(int32_t(box->GetItemData(sel)))
-                                           : int64_t(uint32_t(box->GetItemData(sel))));
-                break;
-            case ZoltpComboRule::Index:
-                if (sel >= 0)
-                    f.setNumber(model, sel);
-                break;
-            case ZoltpComboRule::ElementData: {
-                DEXML::CZoltDexmlElement* element = Element(row);
-                DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
-                if (combo && f.IsText() && sel >= 0 && size_t(sel) < combo->GetItems().size())
-                    f.setText(model, combo->GetItems()[size_t(sel)].data);
-                break;
-            }
-            case ZoltpComboRule::TextElseFirst:
-                if (f.IsText())
-                    f.setText(model, sel >= 0 ? box->GetLBText(sel) : std::string());
-                break;
-            case ZoltpComboRule::Text:
-                if (f.IsText())
-                    f.setText(model, box->GetWindowText());
-                else if (IsWholeNumber(box->GetWindowText(), row.number))
-                    f.setNumber(model, ReadNumber(Trim(box->GetWindowText()), row.number));
-                break;
-            }
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    for (const std::string& key : order) {
-        const Accumulated& a = attributes[key];
+    std::vector<std::string> order; // of the keys' first rows
+};
+
+void CZoltpPageEngine::SaveData() {
+    BitFields bits;
+    const FieldAction save = [&](const ZoltpBinding& row, CWnd& control, void* model) {
+        SaveField(row, control, model, bits);
+    };
+    void* model = Model();
+    for (const ZoltpBinding& row : m_rows)
+        PassRow(Pass::Save, row, model, save);
+    for (const std::string& key : bits.order) {
+        const BitFields::Accumulated& a = bits.attributes[key];
         a.field->setNumber(model, int64_t(a.value));
+    }
+}
+
+void CZoltpPageEngine::SaveField(const ZoltpBinding& row, CWnd& field, void* model, BitFields& bits) {
+    CWnd* control = &field;
+    auto& attributes = bits.attributes;
+    auto& order = bits.order;
+    const ZoltpField& f = row.field;
+    switch (row.control) {
+    case ZoltpControl::Text:
+    case ZoltpControl::Number: {
+        // What the setting cannot take is never stored (a view stores
+        // as the user types): the setting goes back to what it held
+        // before the edit, not to a value the keys passed on the way.
+        if (m_refusesEntries && RefusalOf(row)) {
+            if (auto before = m_before.find(row.id); before != m_before.end()) {
+                if (f.IsText())
+                    f.setText(model, before->second);
+                else
+                    f.setNumber(model, ReadNumber(before->second, row.number));
+            }
+            break;
+        }
+        const std::string typed = control->GetWindowText();
+        const std::string text = row.flags & ZB_NO_TRIM ? typed : Trim(typed);
+        if (f.IsText()) {
+            f.setText(model, text);
+        } else if (IsWholeNumber(text, row.number)) {
+            f.setNumber(model, ReadNumber(text, row.number));
+        } else if (auto before = m_before.find(row.id);
+                   before != m_before.end() && IsWholeNumber(before->second, row.number)) {
+            // A text that is no number (12a) stores none of its digits:
+            // the setting keeps what the field held before the edit, or
+            // else what it holds.
+            f.setNumber(model, ReadNumber(before->second, row.number));
+        }
+        break;
+    }
+    case ZoltpControl::IPv4:
+        if (f.IsText())
+            f.setText(model, GetIPAddressCtrlText(control->GetSafeHwnd()));
+        break;
+    case ZoltpControl::Check:
+    case ZoltpControl::Radio: {
+        auto* button = dynamic_cast<CButton*>(control);
+        if (!button || !f.IsNumber())
+            break;
+        const bool checked = button->GetCheck() == BST_CHECKED;
+        if (row.choice == ZoltpChoice::Flag || row.choice == ZoltpChoice::FlagClear) {
+            f.setNumber(model, checked == (row.choice == ZoltpChoice::Flag) ? 1 : 0);
+            break;
+        }
+        const std::string key = row.key ? row.key : "";
+        auto it = attributes.find(key);
+        if (it == attributes.end()) {
+            it = attributes.emplace(key, BitFields::Accumulated{&f, 0}).first;
+            order.push_back(key);
+        }
+        const std::string* data = checked ? ChoiceData(Element(row)) : nullptr;
+        if (data)
+            it->second.value |= DEXML::ParseItemDataUnsigned(*data);
+        break;
+    }
+    case ZoltpControl::Combo: {
+        auto* box = dynamic_cast<CComboBox*>(control);
+        if (!box)
+            break;
+        const int sel = box->GetCurSel();
+        switch (row.comboRule) {
+        case ZoltpComboRule::ItemData:
+        case ZoltpComboRule::DataText:
+            if (sel >= 0)
+                f.setNumber(model, row.number == ZoltpNumber::Signed
+                                       ? int64_t(int32_t(box->GetItemData(sel)))
+                                       : int64_t(uint32_t(box->GetItemData(sel))));
+            break;
+        case ZoltpComboRule::Index:
+            if (sel >= 0)
+                f.setNumber(model, sel);
+            break;
+        case ZoltpComboRule::ElementData: {
+            DEXML::CZoltDexmlElement* element = Element(row);
+            DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
+            if (combo && f.IsText() && sel >= 0 && size_t(sel) < combo->GetItems().size())
+                f.setText(model, combo->GetItems()[size_t(sel)].data);
+            break;
+        }
+        case ZoltpComboRule::TextElseFirst:
+            if (f.IsText())
+                f.setText(model, sel >= 0 ? box->GetLBText(sel) : std::string());
+            break;
+        case ZoltpComboRule::Text:
+            if (f.IsText())
+                f.setText(model, box->GetWindowText());
+            else if (IsWholeNumber(box->GetWindowText(), row.number))
+                f.setNumber(model, ReadNumber(Trim(box->GetWindowText()), row.number));
+            break;
+        }
+        break;
+    }
+    default:
+        break;
     }
 }
 
@@ -860,7 +872,7 @@ std::optional<CZoltpPageEngine::Refusal> CZoltpPageEngine::RefusalOf(const Zoltp
 bool CZoltpPageEngine::RestoreRefusedEntries() {
     if (!m_refusesEntries)
         return true;
-    const void* model = Model();
+    void* model = Model();
     bool refused = false;
     for (const ZoltpBinding& row : m_rows) {
         const std::optional<Refusal> refusal = RefusalOf(row);
@@ -871,7 +883,9 @@ bool CZoltpPageEngine::RestoreRefusedEntries() {
         refused = true;
         WriteScope writing(this);
         std::vector<std::string> matched;
-        LoadRow(row, model, matched);
+        PassRow(Pass::Load, row, model, [&](const ZoltpBinding& bound, CWnd& control, void* to) {
+            LoadField(bound, control, to, matched);
+        });
     }
     return !refused;
 }

@@ -451,7 +451,20 @@ private:
     CWnd* Control(int id) const;
     bool IsChecked(int id) const;
     void ApplyRow(const ZoltpBinding& row);
-    void LoadRow(const ZoltpBinding& row, const void* model, std::vector<std::string>& matchedKeys);
+    enum class Pass { Load, Save };
+    // What a load and a save do alike for a row: nothing when its control is
+    // not on the page (nor, saving, for a load-only row); a row that keeps
+    // its own data runs its own load or save; a row bound to a field of the
+    // model gets the pass's action with its control.
+    using FieldAction = std::function<void(const ZoltpBinding& row, CWnd& control, void* model)>;
+    void PassRow(Pass pass, const ZoltpBinding& row, void* model, const FieldAction& action);
+    // The model's field -> the row's control.
+    void LoadField(const ZoltpBinding& row, CWnd& control, const void* model,
+                   std::vector<std::string>& matchedKeys);
+    // The row's control -> the model's field; the rows that OR their bits
+    // into one field gather them in bits, stored once every row is seen.
+    struct BitFields;
+    void SaveField(const ZoltpBinding& row, CWnd& control, void* model, BitFields& bits);
     void EnableRow(const ZoltpBinding& row, bool enable);
     // The spin box giving a number row its range: the row's own source (made
     // into made) or its element; null when there is none.
