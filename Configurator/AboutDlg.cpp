@@ -117,7 +117,7 @@ void CAboutDlg::OnCopy() {
     const std::size_t at = message.find("%ld");
     if (at != std::string::npos)
         message.replace(at, 3, std::to_string(error));
-    AfxMessageBox(message, MB_ICONERROR);
+    Platform::ShowMessage(message, MB_ICONERROR);
 }
 
 void RunAboutBox(const COSProfileManager& profiles, CWnd* parent) {

@@ -17,12 +17,12 @@ namespace {
 bool ReadWhole(const std::string& path, std::string& content) {
     std::ifstream in(ToNativePath(path), std::ios::binary);
     if (!in.is_open()) {
-        MessageBox(nullptr, ("Cannot open " + path).c_str(), nullptr, MB_ICONERROR | MB_TOPMOST);
+        Platform::ShowMessage("Cannot open " + path, MB_ICONERROR | MB_TOPMOST);
         return false;
     }
     content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        MessageBox(nullptr, ("Cannot read " + path).c_str(), nullptr, MB_ICONERROR | MB_TOPMOST);
+        Platform::ShowMessage("Cannot read " + path, MB_ICONERROR | MB_TOPMOST);
         return false;
     }
     return true;
@@ -44,7 +44,7 @@ std::string MakeTempFile(const std::string& folder) {
 std::string MakeComparisonFile() {
     const std::string folder = GetTempFolder();
     if (folder.empty()) {
-        MessageBox(nullptr, LoadHostString(IDS_NO_TEMP_FOLDER).c_str(), nullptr, MB_ICONERROR | MB_TOPMOST);
+        Platform::ShowMessage(LoadHostString(IDS_NO_TEMP_FOLDER), MB_ICONERROR | MB_TOPMOST);
         return std::string();
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -58,7 +58,7 @@ std::string MakeComparisonFile() {
         }
         return candidate;
     }
-    MessageBox(nullptr, LoadHostString(IDS_NO_TEMP_FILE).c_str(), nullptr, MB_ICONERROR | MB_TOPMOST);
+    Platform::ShowMessage(LoadHostString(IDS_NO_TEMP_FILE), MB_ICONERROR | MB_TOPMOST);
     return std::string();
 }
 
@@ -108,8 +108,8 @@ bool RunCloseCheck(CProjectManager& projects, const std::function<bool(std::stri
         }
     }
     if (differs) {
-        const int answer = MessageBox(nullptr, LoadHostString(IDS_SAVE_CHANGES).c_str(), nullptr,
-                                      MB_ICONINFORMATION | MB_YESNOCANCEL | MB_TOPMOST);
+        const int answer = Platform::ShowMessage(LoadHostString(IDS_SAVE_CHANGES),
+                                                 MB_ICONINFORMATION | MB_YESNOCANCEL | MB_TOPMOST);
         if (answer == IDCANCEL) {
             cancelled = true;
         } else if (answer == IDYES) {
@@ -134,7 +134,7 @@ bool RunCloseCheck(CProjectManager& projects, const std::function<bool(std::stri
                     keepComparison = true;
                     const std::string text =
                         FormatHostString(IDS_SAVED_COPY_KEPT, {chosen, errorText, comparison});
-                    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR | MB_TOPMOST);
+                    Platform::ShowMessage(text, MB_ICONERROR | MB_TOPMOST);
                 }
             }
         }

@@ -138,7 +138,7 @@ bool CConfiguration::SaveFile(const std::string& path) const {
     std::string errorText;
     if (WriteXmlTreeSafely(path, tree, errorText))
         return true;
-    MessageBox(nullptr, errorText.c_str(), nullptr, MB_ICONERROR);
+    Platform::ShowMessage(errorText, MB_ICONERROR);
     return false;
 }
 
@@ -213,7 +213,7 @@ CConfiguration* CConfigurationManager::Load(const std::string& path, std::vector
     if (notices)
         notices->push_back(notice);
     else
-        MessageBox(nullptr, notice.Text().c_str(), nullptr, MB_ICONWARNING);
+        Platform::ShowMessage(notice.Text(), MB_ICONWARNING);
     if (kept)
         m_root->SaveFile(path);
     return m_root.get();

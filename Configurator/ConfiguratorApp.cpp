@@ -193,7 +193,7 @@ bool CConfiguratorApp::CheckProgramPath() const {
     const std::string native = Platform::NativeProgramPath();
     // Nothing of the program's can be read yet: the built-in language.
     const std::string text = FormatHostString(IDS_UNUSABLE_PROGRAM_PATH, {DescribeNativePath(native)});
-    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+    Platform::ShowMessage(text, MB_ICONERROR);
     return false;
 }
 
@@ -207,14 +207,14 @@ bool CConfiguratorApp::CheckCommandLine(const CTalCommandLineInfo& commandLine) 
     }
     if (text.empty())
         return true;
-    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+    Platform::ShowMessage(text, MB_ICONERROR);
     return false;
 }
 
 bool CConfiguratorApp::LoadCompilerDefinitions() {
     const std::string file = FindCompilerDefinitionFile();
     if (file.empty()) {
-        MessageBox(nullptr, LoadHostString(IDS_NO_COMPILER_DEFINITION).c_str(), nullptr, MB_OK);
+        Platform::ShowMessage(LoadHostString(IDS_NO_COMPILER_DEFINITION), MB_OK);
         m_exitStatus = kExitStartFailed;
         return false;
     }
@@ -223,8 +223,8 @@ bool CConfiguratorApp::LoadCompilerDefinitions() {
     m_compilers.Assign(m_compilerDefinitions.Load(path, &errorText));
     if (!errorText.empty()) {
         // The installation's fault: a run must not generate for no compiler.
-        MessageBox(nullptr, FormatHostString(IDS_UNUSABLE_COMPILER_FILE, {path, OneLine(errorText)}).c_str(),
-                   nullptr, MB_ICONERROR);
+        Platform::ShowMessage(FormatHostString(IDS_UNUSABLE_COMPILER_FILE, {path, OneLine(errorText)}),
+                              MB_ICONERROR);
         m_exitStatus = kExitGenerationFailed;
         return false;
     }
@@ -261,7 +261,7 @@ std::string CConfiguratorApp::LanguageLibraryFile(LANGID language) const {
 void CConfiguratorApp::ReportOptionsNotices() {
     // As every other line of the start-up: standard error without a window.
     for (const OptionsNotice& notice : m_optionsNotices)
-        MessageBox(nullptr, notice.Text().c_str(), nullptr, MB_ICONWARNING);
+        Platform::ShowMessage(notice.Text(), MB_ICONWARNING);
     m_optionsNotices.clear();
 }
 
@@ -348,7 +348,7 @@ bool CConfiguratorApp::CheckInstallationFiles(bool headless) {
     const LANGID language = OptionsLanguage(m_options);
     if (language == ZOLTP_LANG_JAPANESE || ToNativePath(LanguageLibraryFile(language)) != problem.file)
         ChooseLanguage();
-    MessageBox(nullptr, InstallationProblemText(problem).c_str(), nullptr, MB_ICONERROR);
+    Platform::ShowMessage(InstallationProblemText(problem), MB_ICONERROR);
     m_exitStatus = kExitGenerationFailed;
     return false;
 }
@@ -426,7 +426,7 @@ int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::str
         // After the message of the failed open, which file and why.
         const std::string& cause = projects->GetOpenFailure();
         if (!cause.empty())
-            MessageBox(nullptr, (projectFile + ": " + cause).c_str(), nullptr, MB_ICONERROR);
+            Platform::ShowMessage(projectFile + ": " + cause, MB_ICONERROR);
         return kExitProjectNotOpened;
     }
     // Without a window the failures' lines go to standard error.
@@ -568,7 +568,7 @@ int CConfiguratorApp::ReportNoDisplay() {
     if (CheckProgramPath()) {
         LoadOptions();
         ChooseLanguage();
-        MessageBox(nullptr, LoadHostString(IDS_NO_DISPLAY).c_str(), nullptr, MB_ICONERROR);
+        Platform::ShowMessage(LoadHostString(IDS_NO_DISPLAY), MB_ICONERROR);
     }
     ExitInstance();
     return kExitStartFailed;

@@ -55,7 +55,7 @@ bool BackupMainSource(CPluginManager& plugins, CConfiguration* options, const st
     if (FileExists(source)) {
         std::string errorText;
         if (!CopyFileContents(source, target, errorText)) {
-            MessageBox(nullptr, errorText.c_str(), nullptr, MB_ICONERROR);
+            Platform::ShowMessage(errorText, MB_ICONERROR);
             return false;
         }
     }

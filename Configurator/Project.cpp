@@ -21,7 +21,7 @@ namespace {
 const char* kStyleSheetName = "KuvoProject.xsl";
 
 void ShowError(const std::string& text) {
-    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+    Platform::ShowMessage(text, MB_ICONERROR);
 }
 
 // The writer's error names the file the user chose, not the sibling the

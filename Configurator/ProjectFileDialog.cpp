@@ -35,5 +35,5 @@ bool ReportUnusableChoice(const CFileDialog& dialog) {
 
 void ReportUnusablePath(const std::string& nativePath) {
     const std::string text = FormatHostString(IDS_UNUSABLE_PATH, {DescribeNativePath(nativePath)});
-    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+    Platform::ShowMessage(text, MB_ICONERROR);
 }

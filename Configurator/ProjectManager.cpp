@@ -27,7 +27,7 @@
 namespace {
 
 void ShowHostMessage(int id, UINT type) {
-    MessageBox(nullptr, LoadHostString(id).c_str(), nullptr, type);
+    Platform::ShowMessage(LoadHostString(id), type);
 }
 
 std::string ProfileName(int profile) {
@@ -127,8 +127,8 @@ CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& proj
         return OpenResult::NotOpened;
     }
     if (version < 300) {
-        const int answer = MessageBox(nullptr, LoadHostString(IDS_OLD_PROJECT_QUESTION).c_str(), nullptr,
-                                      MB_ICONWARNING | MB_YESNO);
+        const int answer =
+            Platform::ShowMessage(LoadHostString(IDS_OLD_PROJECT_QUESTION), MB_ICONWARNING | MB_YESNO);
         if (!m_interactive || answer == IDNO) {
             if (!m_interactive)
                 m_openFailure = LoadHostString(IDS_CAUSE_OLD_FORMAT);
@@ -171,7 +171,7 @@ void CProjectManager::ReportBrokenProject(const std::string& projectFile) const 
     // run prints them on a line of their own after it.
     if (m_interactive && !m_openFailure.empty())
         text += "\n\n" + projectFile + ": " + m_openFailure;
-    MessageBox(nullptr, text.c_str(), nullptr, MB_OK);
+    Platform::ShowMessage(text, MB_OK);
 }
 
 void CProjectManager::ReportUnknownGuids() {
@@ -184,7 +184,7 @@ void CProjectManager::ReportUnknownGuids() {
             known = known || record->guid == guid;
         if (!known) {
             const std::string text = FormatHostString(IDS_UNKNOWN_MIDDLEWARE, {guid});
-            MessageBox(nullptr, text.c_str(), nullptr, MB_ICONWARNING);
+            Platform::ShowMessage(text, MB_ICONWARNING);
             missing = true;
         }
     }
@@ -198,7 +198,7 @@ void CProjectManager::ReportUnknownGuids() {
 
 void CProjectManager::ReportInstallationFault(const std::string& text) {
     m_installationDamaged = true;
-    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+    Platform::ShowMessage(text, MB_ICONERROR);
 }
 
 void CProjectManager::ReportUnusablePluginFiles(int profile, const char* kind) {
@@ -405,7 +405,7 @@ CProject* CProjectManager::OpenProjectFile(const ProjectSetup& setup, const std:
                 m_openFailure = FormatHostString(IDS_CAUSE_PLUGIN_REFUSED, {PluginDisplayName(record)});
             const std::string text =
                 FormatHostString(IDS_PLUGIN_OPEN_FAILED, {PluginDisplayName(record), projectFile});
-            MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+            Platform::ShowMessage(text, MB_ICONERROR);
             CheckPluginDescription(record);
         }
     }

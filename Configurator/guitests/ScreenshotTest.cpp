@@ -113,8 +113,8 @@ TEST_P(Pictured, TheSaveQuestion) {
     int answer = 0;
     Check(Platform::Test::RenderToolkitDialogToPng(
               [&] {
-                  answer = MessageBox(nullptr, LoadHostString(IDS_SAVE_CHANGES).c_str(), nullptr,
-                                      MB_ICONINFORMATION | MB_YESNOCANCEL);
+                  answer = Platform::ShowMessage(LoadHostString(IDS_SAVE_CHANGES),
+                                                 MB_ICONINFORMATION | MB_YESNOCANCEL);
               },
               path),
           path);

@@ -264,8 +264,7 @@ private:
         const bool japanese = UiLanguage() == 1041;
         const QString question = japanese ? QStringLiteral("フォルダ \"%1\" はありません。作成しますか?")
                                           : QStringLiteral("The folder \"%1\" does not exist. Create it?");
-        if (::MessageBox(nullptr, Gui::ToCp932(question.arg(folder)).c_str(),
-                         Gui::ToCp932(windowTitle()).c_str(), MB_ICONQUESTION | MB_YESNO) != IDYES)
+        if (Ask(question.arg(folder), MB_ICONQUESTION | MB_YESNO) != IDYES)
             return false;
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(folder.toUtf8().toStdString()), ec);
@@ -273,9 +272,18 @@ private:
             return true;
         const QString failed = japanese ? QStringLiteral("フォルダ \"%1\" を作成できません: %2")
                                         : QStringLiteral("The folder \"%1\" could not be created: %2");
-        ::MessageBox(nullptr, Gui::ToCp932(failed.arg(folder, QString::fromStdString(ec.message()))).c_str(),
-                     Gui::ToCp932(windowTitle()).c_str(), MB_ICONERROR | MB_OK);
+        Ask(failed.arg(folder, QString::fromStdString(ec.message())), MB_ICONERROR | MB_OK);
         return false;
+    }
+
+    // A box of this dialog: captioned as the dialog, like every box the
+    // program shows through ShowMessage.
+    int Ask(const QString& text, UINT type) const {
+        MessageBoxRequest request;
+        request.text = Gui::ToCp932(text);
+        request.caption = Gui::ToCp932(windowTitle());
+        request.type = type;
+        return ShowMessage(std::move(request));
     }
 };
 

@@ -89,7 +89,7 @@ CZoltpFormView* CZoltpFormManager::ViewOf(unsigned index) {
     try {
         created = CreateForm(viewClass, context.get());
     } catch (const std::exception& error) {
-        AfxMessageBox(error.what(), MB_OK | MB_ICONERROR);
+        Platform::ShowMessage(error.what(), MB_OK | MB_ICONERROR);
         return nullptr;
     }
     if (!created)

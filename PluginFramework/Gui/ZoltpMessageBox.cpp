@@ -5,14 +5,14 @@
 
 namespace GUI {
 
-int ZoltpMessageBox(UINT textId, UINT type) {
+int ShowMessage(UINT textId, UINT type) {
     CZoltpStaticModuleResource resources;
-    return AfxMessageBox(ZoltpLoadString(textId), type);
+    return Platform::ShowMessage(ZoltpLoadString(textId), type);
 }
 
-int ZoltpMessageBox(UINT textId, const std::vector<std::string>& values, UINT type) {
+int ShowMessage(UINT textId, const std::vector<std::string>& values, UINT type) {
     CZoltpStaticModuleResource resources;
-    return AfxMessageBox(ZoltpFormatText(ZoltpLoadString(textId), values), type);
+    return Platform::ShowMessage(ZoltpFormatText(ZoltpLoadString(textId), values), type);
 }
 
 } // namespace GUI

@@ -879,7 +879,7 @@ bool CZoltpPageEngine::RestoreRefusedEntries() {
         if (!refusal)
             continue;
         if (!refused)
-            AfxMessageBox(refusal->message, MB_OK | MB_ICONWARNING);
+            Platform::ShowMessage(refusal->message, MB_OK | MB_ICONWARNING);
         refused = true;
         WriteScope writing(this);
         std::vector<std::string> matched;
@@ -891,7 +891,7 @@ bool CZoltpPageEngine::RestoreRefusedEntries() {
 }
 
 void CZoltpPageEngine::ShowRefusal(const Refusal& refusal) const {
-    AfxMessageBox(refusal.message, MB_OK | MB_ICONWARNING);
+    Platform::ShowMessage(refusal.message, MB_OK | MB_ICONWARNING);
     if (auto* edit = dynamic_cast<CEdit*>(Control(refusal.id))) {
         edit->SetFocus();
         edit->SetSel(0, -1);

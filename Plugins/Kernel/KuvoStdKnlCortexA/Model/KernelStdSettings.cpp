@@ -42,38 +42,44 @@ template <class T> struct Row {
     void (T::*setBool)(bool) = nullptr;
 };
 
-template <class T> Row<T> Text(const char* control, const char* key, void (T::*set)(const std::string&)) {
-    Row<T> r{control, key, Source::kText};
+// The description's name of a setting's parameter: the key, where the
+// description does not name it otherwise.
+const char* DescriptionParameter(const KernelStdKey& setting) {
+    return setting.parameter ? setting.parameter : setting.key;
+}
+
+template <class T> Row<T> Text(const KernelStdKey& setting, void (T::*set)(const std::string&)) {
+    Row<T> r{setting.control, DescriptionParameter(setting), Source::kText};
     r.setText = set;
     return r;
 }
 
-template <class T> Row<T> Combo(const char* control, const char* key, void (T::*set)(const std::string&)) {
-    Row<T> r{control, key, Source::kCombo};
+template <class T> Row<T> Combo(const KernelStdKey& setting, void (T::*set)(const std::string&)) {
+    Row<T> r{setting.control, DescriptionParameter(setting), Source::kCombo};
     r.setText = set;
     return r;
 }
 
-template <class T> Row<T> Spin(const char* control, const char* key, void (T::*set)(uint32_t)) {
-    Row<T> r{control, key, Source::kSpin};
+template <class T> Row<T> Spin(const KernelStdKey& setting, void (T::*set)(uint32_t)) {
+    Row<T> r{setting.control, DescriptionParameter(setting), Source::kSpin};
     r.setU32 = set;
     return r;
 }
 
-template <class T> Row<T> Spin(const char* control, const char* key, void (T::*set)(uint16_t)) {
-    Row<T> r{control, key, Source::kSpin};
+template <class T> Row<T> Spin(const KernelStdKey& setting, void (T::*set)(uint16_t)) {
+    Row<T> r{setting.control, DescriptionParameter(setting), Source::kSpin};
     r.setU16 = set;
     return r;
 }
 
-template <class T> Row<T> Check(const char* control, const char* key, void (T::*set)(bool)) {
-    Row<T> r{control, key, Source::kCheck};
+template <class T> Row<T> Check(const KernelStdKey& setting, void (T::*set)(bool)) {
+    Row<T> r{setting.control, DescriptionParameter(setting), Source::kCheck};
     r.setBool = set;
     return r;
 }
 
-template <class T> Row<T> HexText(const char* control, const char* key, void (T::*set)(uint32_t)) {
-    Row<T> r{control, key, Source::kHexText};
+template <class T> Row<T> HexText(const KernelStdKey& setting, void (T::*set)(uint32_t)) {
+    Row<T> r{setting.control, DescriptionParameter(setting), Source::kHexText};
     r.setU32 = set;
     return r;
 }
@@ -100,32 +106,32 @@ template <> struct Dialog<G> {
     static constexpr KernelStdControls kMap = kControlsGeneral;
     static constexpr const char* kCategory = "Kernel";
     static std::vector<Row<G>> Rows() {
-        return {Spin(kMaxtskpri.control, kMaxtskpri.parameter, &G::set_tskpri_max),
-                Spin(kTick.control, kTick.key, &G::set_tick),
-                Spin(kSsbNum.control, kSsbNum.key, &G::set_ssb_num),
-                Spin(kSysmemSize.control, kSysmemSize.key, &G::set_sysmem_size_usr),
-                Spin(kStkmemSize.control, kStkmemSize.key, &G::set_stkmem_size_usr),
-                Spin(kMplmemSize.control, kMplmemSize.key, &G::set_mplmem_size_usr),
-                Text(kIdlefunc.control, kIdlefunc.key, &G::set_sysidl),
-                Combo(kInistk.control, kInistk.key, &G::set_inistk),
-                Text(kAddheader.control, kAddheader.key, &G::set_addheader),
-                Spin(kTskidMax.control, kTskidMax.parameter, &G::set_tskid_max_usr),
-                Spin(kSemidMax.control, kSemidMax.parameter, &G::set_semid_max_usr),
-                Spin(kFlgidMax.control, kFlgidMax.parameter, &G::set_flgid_max_usr),
-                Spin(kDtqidMax.control, kDtqidMax.parameter, &G::set_dtqid_max_usr),
-                Spin(kMbxidMax.control, kMbxidMax.parameter, &G::set_mbxid_max_usr),
-                Spin(kMtxidMax.control, kMtxidMax.parameter, &G::set_mtxid_max_usr),
-                Spin(kMbfidMax.control, kMbfidMax.parameter, &G::set_mbfid_max_usr),
-                Spin(kPoridMax.control, kPoridMax.parameter, &G::set_porid_max_usr),
-                Spin(kMpfidMax.control, kMpfidMax.parameter, &G::set_mpfid_max_usr),
-                Spin(kMplidMax.control, kMplidMax.parameter, &G::set_mplid_max_usr),
-                Spin(kAlmidMax.control, kAlmidMax.parameter, &G::set_almid_max_usr),
-                Spin(kCycidMax.control, kCycidMax.parameter, &G::set_cycid_max_usr),
-                Spin(kIsridMax.control, kIsridMax.parameter, &G::set_isrid_max_usr),
-                Spin(kDevidMax.control, kDevidMax.parameter, &G::set_devid_max_usr),
-                Check(kOvrEna.control, kOvrEna.parameter, &G::set_enable_ovr),
-                Combo(kTrace.control, kTrace.key, &G::set_trace),
-                Combo(kAgent.control, kAgent.key, &G::set_agent)};
+        return {Spin(kMaxtskpri, &G::set_tskpri_max),
+                Spin(kTick, &G::set_tick),
+                Spin(kSsbNum, &G::set_ssb_num),
+                Spin(kSysmemSize, &G::set_sysmem_size_usr),
+                Spin(kStkmemSize, &G::set_stkmem_size_usr),
+                Spin(kMplmemSize, &G::set_mplmem_size_usr),
+                Text(kIdlefunc, &G::set_sysidl),
+                Combo(kInistk, &G::set_inistk),
+                Text(kAddheader, &G::set_addheader),
+                Spin(kTskidMax, &G::set_tskid_max_usr),
+                Spin(kSemidMax, &G::set_semid_max_usr),
+                Spin(kFlgidMax, &G::set_flgid_max_usr),
+                Spin(kDtqidMax, &G::set_dtqid_max_usr),
+                Spin(kMbxidMax, &G::set_mbxid_max_usr),
+                Spin(kMtxidMax, &G::set_mtxid_max_usr),
+                Spin(kMbfidMax, &G::set_mbfid_max_usr),
+                Spin(kPoridMax, &G::set_porid_max_usr),
+                Spin(kMpfidMax, &G::set_mpfid_max_usr),
+                Spin(kMplidMax, &G::set_mplid_max_usr),
+                Spin(kAlmidMax, &G::set_almid_max_usr),
+                Spin(kCycidMax, &G::set_cycid_max_usr),
+                Spin(kIsridMax, &G::set_isrid_max_usr),
+                Spin(kDevidMax, &G::set_devid_max_usr),
+                Check(kOvrEna, &G::set_enable_ovr),
+                Combo(kTrace, &G::set_trace),
+                Combo(kAgent, &G::set_agent)};
     }
 };
 
@@ -135,10 +141,8 @@ template <> struct Dialog<CZoltTask> {
     static constexpr const char* kCategory = "Task";
     static std::vector<Row<T>> Rows() {
         return Join<T>(
-            {{Text(kTskid.control, kTskid.key, &T::set_tskid), Text(kTask.control, kTask.key, &T::set_task),
-              Spin(kItskpri.control, kItskpri.key, &T::set_itskpri),
-              Text(kTskexinf.control, kTskexinf.key, &T::set_exinf),
-              Spin(kStksz.control, kStksz.key, &T::set_stksz)},
+            {{Text(kTskid, &T::set_tskid), Text(kTask, &T::set_task), Spin(kItskpri, &T::set_itskpri),
+              Text(kTskexinf, &T::set_exinf), Spin(kStksz, &T::set_stksz)},
              Attrs<T>(kTskatr2.key, {"TA_ACT", "TA_USR", "TA_FPU"}),
              Attrs<T>(kTskatr1.key, {"TA_HLNG", "TA_ASM"})});
     }
@@ -149,10 +153,9 @@ template <> struct Dialog<CZoltSemaphore> {
     static constexpr KernelStdControls kMap = kControlsSemaphore;
     static constexpr const char* kCategory = "Semaphore";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kSemid.control, kSemid.key, &T::set_semid),
-                         Spin(kIsemcnt.control, kIsemcnt.key, &T::set_isemcnt),
-                         Spin(kMaxsem.control, kMaxsem.key, &T::set_maxsem)},
-                        Attrs<T>(kSematr.key, {"TA_TFIFO", "TA_TPRI"})});
+        return Join<T>(
+            {{Text(kSemid, &T::set_semid), Spin(kIsemcnt, &T::set_isemcnt), Spin(kMaxsem, &T::set_maxsem)},
+             Attrs<T>(kSematr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
 
@@ -161,8 +164,7 @@ template <> struct Dialog<CZoltEventFlag> {
     static constexpr KernelStdControls kMap = kControlsEventFlag;
     static constexpr const char* kCategory = "EventFlag";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kFlgid.control, kFlgid.key, &T::set_flgid),
-                         HexText(kIflgptn.control, kIflgptn.key, &T::set_iflgptn)},
+        return Join<T>({{Text(kFlgid, &T::set_flgid), HexText(kIflgptn, &T::set_iflgptn)},
                         Attrs<T>(kFlgatr.key, {"TA_TFIFO", "TA_TPRI", "TA_WSGL", "TA_WMUL", "TA_CLR"})});
     }
 };
@@ -172,8 +174,7 @@ template <> struct Dialog<CZoltDataQueue> {
     static constexpr KernelStdControls kMap = kControlsDataQueue;
     static constexpr const char* kCategory = "DataQueue";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kDtqid.control, kDtqid.key, &T::set_dtqid),
-                         Spin(kDtqcnt.control, kDtqcnt.key, &T::set_dtqcnt)},
+        return Join<T>({{Text(kDtqid, &T::set_dtqid), Spin(kDtqcnt, &T::set_dtqcnt)},
                         Attrs<T>(kDtqatr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
@@ -183,8 +184,7 @@ template <> struct Dialog<CZoltMailbox> {
     static constexpr KernelStdControls kMap = kControlsMailbox;
     static constexpr const char* kCategory = "Mailbox";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kMbxid.control, kMbxid.key, &T::set_mbxid),
-                         Spin(kMaxmpri.control, kMaxmpri.key, &T::set_mbxmpri)},
+        return Join<T>({{Text(kMbxid, &T::set_mbxid), Spin(kMaxmpri, &T::set_mbxmpri)},
                         Attrs<T>(kMbxatr.key, {"TA_TFIFO", "TA_TPRI", "TA_MFIFO", "TA_MPRI"})});
     }
 };
@@ -194,8 +194,7 @@ template <> struct Dialog<CZoltMutex> {
     static constexpr KernelStdControls kMap = kControlsMutex;
     static constexpr const char* kCategory = "Mutex";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kMtxid.control, kMtxid.key, &T::set_mtxid),
-                         Spin(kCeilpri.control, kCeilpri.key, &T::set_ceilpri)},
+        return Join<T>({{Text(kMtxid, &T::set_mtxid), Spin(kCeilpri, &T::set_ceilpri)},
                         Attrs<T>(kMtxatr.key, {"TA_TFIFO", "TA_TPRI", "TA_INHERIT", "TA_CEILING"})});
     }
 };
@@ -205,10 +204,9 @@ template <> struct Dialog<CZoltMessageBuffer> {
     static constexpr KernelStdControls kMap = kControlsMessageBuffer;
     static constexpr const char* kCategory = "MessageBuffer";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kMbfid.control, kMbfid.key, &T::set_mbfid),
-                         Spin(kMaxmsz.control, kMaxmsz.key, &T::set_maxmsz),
-                         Spin(kMbfsz.control, kMbfsz.key, &T::set_mbfsz)},
-                        Attrs<T>(kMbfatr.key, {"TA_TFIFO", "TA_TPRI"})});
+        return Join<T>(
+            {{Text(kMbfid, &T::set_mbfid), Spin(kMaxmsz, &T::set_maxmsz), Spin(kMbfsz, &T::set_mbfsz)},
+             Attrs<T>(kMbfatr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
 
@@ -217,10 +215,9 @@ template <> struct Dialog<CZoltRendezvous> {
     static constexpr KernelStdControls kMap = kControlsRendezvous;
     static constexpr const char* kCategory = "Rendezvous";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kPorid.control, kPorid.key, &T::set_porid),
-                         Spin(kMaxcmsz.control, kMaxcmsz.key, &T::set_maxcmsz),
-                         Spin(kMaxrmsz.control, kMaxrmsz.key, &T::set_maxrmsz)},
-                        Attrs<T>(kPoratr.key, {"TA_TFIFO", "TA_TPRI"})});
+        return Join<T>(
+            {{Text(kPorid, &T::set_porid), Spin(kMaxcmsz, &T::set_maxcmsz), Spin(kMaxrmsz, &T::set_maxrmsz)},
+             Attrs<T>(kPoratr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
 
@@ -229,11 +226,9 @@ template <> struct Dialog<CZoltFixedMemPool> {
     static constexpr KernelStdControls kMap = kControlsFixedMemPool;
     static constexpr const char* kCategory = "FixedMemPool";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kMpfid.control, kMpfid.key, &T::set_mpfid),
-                         Spin(kBlkcnt.control, kBlkcnt.key, &T::set_blkcnt)},
+        return Join<T>({{Text(kMpfid, &T::set_mpfid), Spin(kBlkcnt, &T::set_blkcnt)},
                         Attrs<T>(kMpfdirect.key, {kMpfdirect.control, kMpfdirect.otherControl}),
-                        {Spin(kBlksz.control, kBlksz.key, &T::set_blksz),
-                         Text(kMpfexp.control, kMpfexp.key, &T::set_expression)},
+                        {Spin(kBlksz, &T::set_blksz), Text(kMpfexp, &T::set_expression)},
                         Attrs<T>(kMpfatr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
@@ -243,8 +238,7 @@ template <> struct Dialog<CZoltVariableMemPool> {
     static constexpr KernelStdControls kMap = kControlsVariableMemPool;
     static constexpr const char* kCategory = "VariableMemPool";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kMplid.control, kMplid.key, &T::set_mplid),
-                         Spin(kMplsz.control, kMplsz.key, &T::set_mplsz)},
+        return Join<T>({{Text(kMplid, &T::set_mplid), Spin(kMplsz, &T::set_mplsz)},
                         Attrs<T>(kMplatr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
@@ -254,12 +248,10 @@ template <> struct Dialog<CZoltCyclicHandler> {
     static constexpr KernelStdControls kMap = kControlsCyclicHandler;
     static constexpr const char* kCategory = "CyclicHandler";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kCycid.control, kCycid.key, &T::set_cycid),
-                         Text(kCychdr.control, kCychdr.key, &T::set_cychdr),
-                         Text(kCycexinf.control, kCycexinf.key, &T::set_exinf),
-                         Spin(kCyctim.control, kCyctim.key, &T::set_cyctim),
-                         Spin(kCycphs.control, kCycphs.key, &T::set_cycphs)},
-                        Attrs<T>(kCycatr.key, {"TA_HLNG", "TA_ASM", "TA_STA", "TA_PHS", "TA_FPU"})});
+        return Join<T>(
+            {{Text(kCycid, &T::set_cycid), Text(kCychdr, &T::set_cychdr), Text(kCycexinf, &T::set_exinf),
+              Spin(kCyctim, &T::set_cyctim), Spin(kCycphs, &T::set_cycphs)},
+             Attrs<T>(kCycatr.key, {"TA_HLNG", "TA_ASM", "TA_STA", "TA_PHS", "TA_FPU"})});
     }
 };
 
@@ -268,10 +260,9 @@ template <> struct Dialog<CZoltAlarmHandler> {
     static constexpr KernelStdControls kMap = kControlsAlarmHandler;
     static constexpr const char* kCategory = "AlarmHandler";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kAlmid.control, kAlmid.key, &T::set_almid),
-                         Text(kAlmhdr.control, kAlmhdr.key, &T::set_almhdr),
-                         Text(kAlmexinf.control, kAlmexinf.key, &T::set_exinf)},
-                        Attrs<T>(kAlmatr.key, {"TA_HLNG", "TA_ASM", "TA_FPU"})});
+        return Join<T>(
+            {{Text(kAlmid, &T::set_almid), Text(kAlmhdr, &T::set_almhdr), Text(kAlmexinf, &T::set_exinf)},
+             Attrs<T>(kAlmatr.key, {"TA_HLNG", "TA_ASM", "TA_FPU"})});
     }
 };
 
@@ -280,7 +271,7 @@ template <> struct Dialog<CZoltOverrunHandler> {
     static constexpr KernelStdControls kMap = kControlsOverrunHandler;
     static constexpr const char* kCategory = "OverrunHandler";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kOvrhdr.control, kOvrhdr.key, &T::set_ovrhdr)},
+        return Join<T>({{Text(kOvrhdr, &T::set_ovrhdr)},
                         Attrs<T>(kOvratr1.key, {"TA_HLNG", "TA_ASM"}),
                         Attrs<T>(kOvratr2.key, {"TA_FPU"})});
     }
@@ -291,10 +282,9 @@ template <> struct Dialog<CZoltIntHandler> {
     static constexpr KernelStdControls kMap = kControlsIntHandler;
     static constexpr const char* kCategory = "IntHandler";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Spin(kInhno.control, kInhno.key, &T::set_inhno),
-                         Text(kInthdr.control, kInthdr.key, &T::set_inthdr),
-                         Spin(kInhimask.control, kInhimask.key, &T::set_imask)},
-                        Attrs<T>(kInhatr.key, {"TA_HLNG", "TA_ASM", "TA_FPU"})});
+        return Join<T>(
+            {{Spin(kInhno, &T::set_inhno), Text(kInthdr, &T::set_inthdr), Spin(kInhimask, &T::set_imask)},
+             Attrs<T>(kInhatr.key, {"TA_HLNG", "TA_ASM", "TA_FPU"})});
     }
 };
 
@@ -303,11 +293,8 @@ template <> struct Dialog<CZoltIsr> {
     static constexpr KernelStdControls kMap = kControlsIsr;
     static constexpr const char* kCategory = "Isr";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kIsrid.control, kIsrid.key, &T::set_isrid),
-                         Spin(kIsrintno.control, kIsrintno.key, &T::set_intno),
-                         Text(kIsr.control, kIsr.key, &T::set_isr),
-                         Text(kIsrexinf.control, kIsrexinf.key, &T::set_exinf),
-                         Spin(kIsrimask.control, kIsrimask.key, &T::set_imask)},
+        return Join<T>({{Text(kIsrid, &T::set_isrid), Spin(kIsrintno, &T::set_intno), Text(kIsr, &T::set_isr),
+                         Text(kIsrexinf, &T::set_exinf), Spin(kIsrimask, &T::set_imask)},
                         Attrs<T>(kIsratr.key, {"TA_HLNG", "TA_ASM", "TA_FPU"})});
     }
 };
@@ -317,9 +304,7 @@ template <> struct Dialog<CZoltDev> {
     static constexpr KernelStdControls kMap = kControlsDev;
     static constexpr const char* kCategory = "Dev";
     static std::vector<Row<T>> Rows() {
-        return {Text(kDevid.control, kDevid.key, &T::set_devid),
-                Text(kCtrblk.control, kCtrblk.key, &T::set_ctrblk),
-                Text(kDevhdr.control, kDevhdr.key, &T::set_devhdr)};
+        return {Text(kDevid, &T::set_devid), Text(kCtrblk, &T::set_ctrblk), Text(kDevhdr, &T::set_devhdr)};
     }
 };
 

@@ -15,27 +15,22 @@ CKernelStdTaskEdit::CKernelStdTaskEdit(CKernelStdDocument* document, CWnd* paren
     const ZoltpField atr2 = KERNEL_FIELD(tskatr2);
     const ZoltpField atr1 = KERNEL_FIELD(tskatr1);
     // Priority and stack size stay editable on another plug-in's task.
-    DeclareRows(
-        DialogSpec(IDD_TASK_EDIT, IDS_DLG_TASK),
-        Join(OnGrid(Identifier(IDC_TSKID, kTskid.control, kTskid.key, KERNEL_FIELD(tskid)), IDS_DLG_ID_NAME,
-                    7, 10),
-             GridGroup(IDS_DLG_TASK_ATTRIBUTES, 26, 72),
-             InGroup(CheckRow(IDC_TA_ACT, "TA_ACT", kTskatr2.key, atr2, ZoltpChoice::BitSet, 0x02),
-                     IDS_DLG_TA_ACT, 42, 119, 8),
-             InGroup(CheckRow(IDC_TA_USR, "TA_USR", kTskatr2.key, atr2, ZoltpChoice::BitSet, 0x10),
-                     IDS_DLG_TA_USR, 57, 126),
-             FpuCheck(kTskatr2.key, atr2, 74), LanguageGroup(kTskatr1.key, atr1, 105),
-             OnGrid(Identifier(IDC_TASK, kTask.control, kTask.key, KERNEL_FIELD(task)), IDS_DLG_TASK_FUNCTION,
-                    168, 171),
-             OnGrid(NumberRow(IDC_ITSKPRI, IDC_ITSKPRI_SPIN, kItskpri.control, kItskpri.key,
-                              KERNEL_FIELD(itskpri)),
-                    IDS_DLG_ITSKPRI, 191, 195),
-             OnGrid(TextRow(IDC_EXINF, kTskexinf.control, kTskexinf.key, KERNEL_FIELD(exinf)), IDS_DLG_EXINF,
-                    212, 217),
-             OnGrid(NumberRow(IDC_STKSZ, IDC_STKSZ_SPIN, kStksz.control, kStksz.key, KERNEL_FIELD(stksz)),
-                    IDS_DLG_STKSZ, 236, 239),
-             OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_TASK_NAME, 260, 263)),
-        kControlsTask, {IDC_ITSKPRI, IDC_STKSZ});
+    DeclareRows(DialogSpec(IDD_TASK_EDIT, IDS_DLG_TASK),
+                Join(OnGrid(Identifier(IDC_TSKID, kTskid, KERNEL_FIELD(tskid)), IDS_DLG_ID_NAME, 7, 10),
+                     GridGroup(IDS_DLG_TASK_ATTRIBUTES, 26, 72),
+                     InGroup(CheckRow(IDC_TA_ACT, "TA_ACT", kTskatr2.key, atr2, ZoltpChoice::BitSet, 0x02),
+                             IDS_DLG_TA_ACT, 42, 119, 8),
+                     InGroup(CheckRow(IDC_TA_USR, "TA_USR", kTskatr2.key, atr2, ZoltpChoice::BitSet, 0x10),
+                             IDS_DLG_TA_USR, 57, 126),
+                     FpuCheck(kTskatr2.key, atr2, 74), LanguageGroup(kTskatr1.key, atr1, 105),
+                     OnGrid(Identifier(IDC_TASK, kTask, KERNEL_FIELD(task)), IDS_DLG_TASK_FUNCTION, 168, 171),
+                     OnGrid(NumberRow(IDC_ITSKPRI, IDC_ITSKPRI_SPIN, kItskpri, KERNEL_FIELD(itskpri)),
+                            IDS_DLG_ITSKPRI, 191, 195),
+                     OnGrid(TextRow(IDC_EXINF, kTskexinf, KERNEL_FIELD(exinf)), IDS_DLG_EXINF, 212, 217),
+                     OnGrid(NumberRow(IDC_STKSZ, IDC_STKSZ_SPIN, kStksz, KERNEL_FIELD(stksz)), IDS_DLG_STKSZ,
+                            236, 239),
+                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_TASK_NAME, 260, 263)),
+                kControlsTask, {IDC_ITSKPRI, IDC_STKSZ});
 }
 
 CKernelStdSemEdit::CKernelStdSemEdit(CKernelStdDocument* document, CWnd* parent)
@@ -43,16 +38,16 @@ CKernelStdSemEdit::CKernelStdSemEdit(CKernelStdDocument* document, CWnd* parent)
     // Declared as rows: each row also places its control as the family's grid does.
     DeclareRows(
         {IDD_SEM_EDIT, IDS_DLG_SEMAPHORE, ZoltpFormKind::Dialog, 250, 317},
-        Join(Identifier(IDC_SEMID, kSemid.control, kSemid.key, KERNEL_FIELD(semid))
+        Join(Identifier(IDC_SEMID, kSemid, KERNEL_FIELD(semid))
                  .Text(IDS_DLG_ID_NAME)
                  .At(94, 7, 132, 14)
                  .LabelAt(7, 10, 80),
              WaitQueueGroup(kSematr.key, KERNEL_FIELD(sematr), IDS_DLG_SEM_ATTRIBUTES, 27),
-             NumberRow(IDC_ISEMCNT, IDC_ISEMCNT_SPIN, kIsemcnt.control, kIsemcnt.key, KERNEL_FIELD(isemcnt))
+             NumberRow(IDC_ISEMCNT, IDC_ISEMCNT_SPIN, kIsemcnt, KERNEL_FIELD(isemcnt))
                  .Text(IDS_DLG_ISEMCNT)
                  .At(94, 107, 132, 14)
                  .LabelAt(7, 111, 80),
-             NumberRow(IDC_MAXSEM, IDC_MAXSEM_SPIN, kMaxsem.control, kMaxsem.key, KERNEL_FIELD(maxsem))
+             NumberRow(IDC_MAXSEM, IDC_MAXSEM_SPIN, kMaxsem, KERNEL_FIELD(maxsem))
                  .Text(IDS_DLG_MAXSEM)
                  .At(94, 130, 132, 14)
                  .LabelAt(7, 133, 80),
@@ -70,46 +65,41 @@ CKernelStdFlgEdit::CKernelStdFlgEdit(CKernelStdDocument* document, CWnd* parent)
     ZoltpBindingTable queue = WaitQueue(kFlgatr.key, atr);
     ZoltpFormSpec spec = DialogSpec(IDD_FLG_EDIT, IDS_DLG_FLG, KernelStdGrid::kWidth + 1);
     spec.okX = KernelStdGrid::kOkX;
-    DeclareRows(spec,
-                Join(OnGrid(Identifier(IDC_FLGID, kFlgid.control, kFlgid.key, KERNEL_FIELD(flgid)),
-                            IDS_DLG_ID_NAME, 6, 10)
-                         .LabelLast(),
-                     GridGroup(IDS_DLG_FLG_ATTRIBUTES, 25, 156),
-                     StaticRow(IDC_STATIC, IDS_DLG_WAIT_QUEUE).At(kButtonX, 41, 52, 8).Style(WS_GROUP),
-                     InGroup(queue[0], IDS_DLG_TA_TFIFO, 56, 76).Layout(ZL_NEW_GROUP),
-                     InGroup(queue[1], IDS_DLG_TA_TPRI, 73, 98),
-                     StaticRow(IDC_STATIC, IDS_DLG_FLG_WAITERS).At(kButtonX, 98, 107, 8).Style(WS_GROUP),
-                     InGroup(RadioRow(IDC_TA_WSGL, "TA_WSGL", kFlgatr.key, atr, ZoltpChoice::BitClear, 0x02),
-                             IDS_DLG_TA_WSGL, 112, 79)
-                         .Layout(ZL_NEW_GROUP),
-                     InGroup(RadioRow(IDC_TA_WMUL, "TA_WMUL", kFlgatr.key, atr, ZoltpChoice::BitSet, 0x02),
-                             IDS_DLG_TA_WMUL, 130, 74),
-                     InGroup(CheckRow(IDC_TA_CLR, "TA_CLR", kFlgatr.key, atr, ZoltpChoice::BitSet, 0x04),
-                             IDS_DLG_TA_CLR, 158, 176),
-                     // Eight hexadecimal digits at most: every pattern typed fits in 32 bits.
-                     OnGrid(TextRow(IDC_IFLGPTN, kIflgptn.control, kIflgptn.key, KERNEL_FIELD(iflgptn))
-                                .Hex()
-                                .Chars(kKernelHexChars)
-                                .Limit(8),
-                            IDS_DLG_IFLGPTN, 191, 196)
-                         .LabelLast(),
-                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_FLG_NAME, 216, 219).LabelLast()),
-                kControlsEventFlag);
+    DeclareRows(
+        spec,
+        Join(OnGrid(Identifier(IDC_FLGID, kFlgid, KERNEL_FIELD(flgid)), IDS_DLG_ID_NAME, 6, 10).LabelLast(),
+             GridGroup(IDS_DLG_FLG_ATTRIBUTES, 25, 156),
+             StaticRow(IDC_STATIC, IDS_DLG_WAIT_QUEUE).At(kButtonX, 41, 52, 8).Style(WS_GROUP),
+             InGroup(queue[0], IDS_DLG_TA_TFIFO, 56, 76).Layout(ZL_NEW_GROUP),
+             InGroup(queue[1], IDS_DLG_TA_TPRI, 73, 98),
+             StaticRow(IDC_STATIC, IDS_DLG_FLG_WAITERS).At(kButtonX, 98, 107, 8).Style(WS_GROUP),
+             InGroup(RadioRow(IDC_TA_WSGL, "TA_WSGL", kFlgatr.key, atr, ZoltpChoice::BitClear, 0x02),
+                     IDS_DLG_TA_WSGL, 112, 79)
+                 .Layout(ZL_NEW_GROUP),
+             InGroup(RadioRow(IDC_TA_WMUL, "TA_WMUL", kFlgatr.key, atr, ZoltpChoice::BitSet, 0x02),
+                     IDS_DLG_TA_WMUL, 130, 74),
+             InGroup(CheckRow(IDC_TA_CLR, "TA_CLR", kFlgatr.key, atr, ZoltpChoice::BitSet, 0x04),
+                     IDS_DLG_TA_CLR, 158, 176),
+             // Eight hexadecimal digits at most: every pattern typed fits in 32 bits.
+             OnGrid(
+                 TextRow(IDC_IFLGPTN, kIflgptn, KERNEL_FIELD(iflgptn)).Hex().Chars(kKernelHexChars).Limit(8),
+                 IDS_DLG_IFLGPTN, 191, 196)
+                 .LabelLast(),
+             OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_FLG_NAME, 216, 219).LabelLast()),
+        kControlsEventFlag);
 }
 
 CKernelStdDtqEdit::CKernelStdDtqEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_DTQ_EDIT, document, parent) {
-    DeclareRows(DialogSpec(IDD_DTQ_EDIT, IDS_DLG_DTQ),
-                Join(OnGrid(Identifier(IDC_DTQID, kDtqid.control, kDtqid.key, KERNEL_FIELD(dtqid)),
-                            IDS_DLG_ID_NAME, 7, 10)
-                         .LabelLast(),
-                     WaitQueueGroup(kDtqatr.key, KERNEL_FIELD(dtqatr), IDS_DLG_DTQ_ATTRIBUTES, 26),
-                     OnGrid(NumberRow(IDC_DTQCNT, IDC_DTQCNT_SPIN, kDtqcnt.control, kDtqcnt.key,
-                                      KERNEL_FIELD(dtqcnt)),
-                            IDS_DLG_DTQCNT, 108, 112)
-                         .LabelLast(),
-                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_DTQ_NAME, 132, 135).LabelLast()),
-                kControlsDataQueue);
+    DeclareRows(
+        DialogSpec(IDD_DTQ_EDIT, IDS_DLG_DTQ),
+        Join(OnGrid(Identifier(IDC_DTQID, kDtqid, KERNEL_FIELD(dtqid)), IDS_DLG_ID_NAME, 7, 10).LabelLast(),
+             WaitQueueGroup(kDtqatr.key, KERNEL_FIELD(dtqatr), IDS_DLG_DTQ_ATTRIBUTES, 26),
+             OnGrid(NumberRow(IDC_DTQCNT, IDC_DTQCNT_SPIN, kDtqcnt, KERNEL_FIELD(dtqcnt)), IDS_DLG_DTQCNT,
+                    108, 112)
+                 .LabelLast(),
+             OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_DTQ_NAME, 132, 135).LabelLast()),
+        kControlsDataQueue);
 }
 
 CKernelStdMbxEdit::CKernelStdMbxEdit(CKernelStdDocument* document, CWnd* parent)
@@ -118,9 +108,7 @@ CKernelStdMbxEdit::CKernelStdMbxEdit(CKernelStdDocument* document, CWnd* parent)
     const ZoltpField atr = KERNEL_FIELD(mbxatr);
     DeclareRows(
         DialogSpec(IDD_MBX_EDIT, IDS_DLG_MBX),
-        Join(OnGrid(Identifier(IDC_MBXID, kMbxid.control, kMbxid.key, KERNEL_FIELD(mbxid)), IDS_DLG_ID_NAME,
-                    7, 10)
-                 .LabelLast(),
+        Join(OnGrid(Identifier(IDC_MBXID, kMbxid, KERNEL_FIELD(mbxid)), IDS_DLG_ID_NAME, 7, 10).LabelLast(),
              // The message order below the tasks' in the same group box.
              WaitQueueGroup(kMbxatr.key, atr, IDS_DLG_MBX_ATTRIBUTES, 27, false, 130),
              StaticRow(IDC_STATIC, IDS_DLG_MESSAGE_QUEUE).At(kButtonX, 101, 48, 8).Style(WS_GROUP),
@@ -129,8 +117,7 @@ CKernelStdMbxEdit::CKernelStdMbxEdit(CKernelStdDocument* document, CWnd* parent)
                  .Layout(ZL_NEW_GROUP),
              InGroup(RadioRow(IDC_TA_MPRI, "TA_MPRI", kMbxatr.key, atr, ZoltpChoice::BitSet, 0x02),
                      IDS_DLG_TA_MPRI, 133, 111),
-             OnGrid(NumberRow(IDC_MAXMPRI, IDC_MAXMPRI_SPIN, kMaxmpri.control, kMaxmpri.key,
-                              KERNEL_FIELD(mbxmpri)),
+             OnGrid(NumberRow(IDC_MAXMPRI, IDC_MAXMPRI_SPIN, kMaxmpri, KERNEL_FIELD(mbxmpri)),
                     IDS_DLG_MAXMPRI, 167, 171)
                  .LabelLast()
                  // Moved to the end of the template, the label is reached by its
@@ -153,8 +140,7 @@ CKernelStdMtxEdit::CKernelStdMtxEdit(CKernelStdDocument* document, CWnd* parent)
     const ZoltpField atr = KERNEL_FIELD(mtxatr);
     DeclareRows(
         DialogSpec(IDD_MTX_EDIT, IDS_DLG_MTX),
-        Join(OnGrid(Identifier(IDC_MTXID, kMtxid.control, kMtxid.key, KERNEL_FIELD(mtxid)), IDS_DLG_ID_NAME,
-                    7, 10),
+        Join(OnGrid(Identifier(IDC_MTXID, kMtxid, KERNEL_FIELD(mtxid)), IDS_DLG_ID_NAME, 7, 10),
              GridGroup(IDS_DLG_MTX_ATTRIBUTES, 27, 107),
              StaticRow(IDC_STATIC, IDS_DLG_WAIT_QUEUE).At(kButtonX, 42, 168, 8).Style(WS_GROUP),
              InGroup(RadioRow(IDC_TA_TFIFO, "TA_TFIFO", kMtxatr.key, atr, ZoltpChoice::Otherwise),
@@ -165,8 +151,7 @@ CKernelStdMtxEdit::CKernelStdMtxEdit(CKernelStdDocument* document, CWnd* parent)
                      IDS_DLG_TA_INHERIT, 93, 190),
              InGroup(RadioRow(IDC_TA_CEILING, "TA_CEILING", kMtxatr.key, atr, ZoltpChoice::ValueIs, 3),
                      IDS_DLG_TA_CEILING, 113, 190),
-             OnGrid(NumberRow(IDC_CEILPRI, IDC_CEILPRI_SPIN, kCeilpri.control, kCeilpri.key,
-                              KERNEL_FIELD(ceilpri)),
+             OnGrid(NumberRow(IDC_CEILPRI, IDC_CEILPRI_SPIN, kCeilpri, KERNEL_FIELD(ceilpri)),
                     IDS_DLG_CEILPRI, 144, 148)
                  .LabelLast()
                  .LabelId(IDC_CEILPRI_LABEL),
@@ -181,33 +166,27 @@ void CKernelStdMtxEdit::UpdateGovernedControls() {
 
 CKernelStdMbfEdit::CKernelStdMbfEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_MBF_EDIT, document, parent) {
-    DeclareRows(
-        DialogSpec(IDD_MBF_EDIT, IDS_DLG_MBF),
-        Join(
-            OnGrid(Identifier(IDC_MBFID, kMbfid.control, kMbfid.key, KERNEL_FIELD(mbfid)), IDS_DLG_ID_NAME, 7,
-                   10),
-            WaitQueueGroup(kMbfatr.key, KERNEL_FIELD(mbfatr), IDS_DLG_MBF_ATTRIBUTES, 27, true),
-            OnGrid(NumberRow(IDC_MAXMSZ, IDC_MAXMSZ_SPIN, kMaxmsz.control, kMaxmsz.key, KERNEL_FIELD(maxmsz)),
-                   IDS_DLG_MAXMSZ, 107, 111),
-            OnGrid(NumberRow(IDC_MBFSZ, IDC_MBFSZ_SPIN, kMbfsz.control, kMbfsz.key, KERNEL_FIELD(mbfsz)),
-                   IDS_DLG_MBFSZ, 130, 133),
-            OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MBF_NAME, 153, 157)),
-        kControlsMessageBuffer);
+    DeclareRows(DialogSpec(IDD_MBF_EDIT, IDS_DLG_MBF),
+                Join(OnGrid(Identifier(IDC_MBFID, kMbfid, KERNEL_FIELD(mbfid)), IDS_DLG_ID_NAME, 7, 10),
+                     WaitQueueGroup(kMbfatr.key, KERNEL_FIELD(mbfatr), IDS_DLG_MBF_ATTRIBUTES, 27, true),
+                     OnGrid(NumberRow(IDC_MAXMSZ, IDC_MAXMSZ_SPIN, kMaxmsz, KERNEL_FIELD(maxmsz)),
+                            IDS_DLG_MAXMSZ, 107, 111),
+                     OnGrid(NumberRow(IDC_MBFSZ, IDC_MBFSZ_SPIN, kMbfsz, KERNEL_FIELD(mbfsz)), IDS_DLG_MBFSZ,
+                            130, 133),
+                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MBF_NAME, 153, 157)),
+                kControlsMessageBuffer);
 }
 
 CKernelStdPorEdit::CKernelStdPorEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_POR_EDIT, document, parent) {
     // The two long labels wrap onto a second line.
     DeclareRows(DialogSpec(IDD_POR_EDIT, IDS_DLG_POR),
-                Join(OnGrid(Identifier(IDC_PORID, kPorid.control, kPorid.key, KERNEL_FIELD(porid)),
-                            IDS_DLG_ID_NAME, 7, 10),
+                Join(OnGrid(Identifier(IDC_PORID, kPorid, KERNEL_FIELD(porid)), IDS_DLG_ID_NAME, 7, 10),
                      WaitQueueGroup(kPoratr.key, KERNEL_FIELD(poratr), IDS_DLG_POR_ATTRIBUTES, 27, true),
-                     OnGrid(NumberRow(IDC_MAXCMSZ, IDC_MAXCMSZ_SPIN, kMaxcmsz.control, kMaxcmsz.key,
-                                      KERNEL_FIELD(maxcmsz)),
+                     OnGrid(NumberRow(IDC_MAXCMSZ, IDC_MAXCMSZ_SPIN, kMaxcmsz, KERNEL_FIELD(maxcmsz)),
                             IDS_DLG_MAXCMSZ, 107, 107)
                          .LabelAt(KernelStdGrid::kLabelX, 107, 67, 19),
-                     OnGrid(NumberRow(IDC_MAXRMSZ, IDC_MAXRMSZ_SPIN, kMaxrmsz.control, kMaxrmsz.key,
-                                      KERNEL_FIELD(maxrmsz)),
+                     OnGrid(NumberRow(IDC_MAXRMSZ, IDC_MAXRMSZ_SPIN, kMaxrmsz, KERNEL_FIELD(maxrmsz)),
                             IDS_DLG_MAXRMSZ, 130, 130)
                          .LabelAt(KernelStdGrid::kLabelX, 130, 62, 18),
                      OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_POR_NAME, 153, 157)),
@@ -221,34 +200,31 @@ CKernelStdMpfEdit::CKernelStdMpfEdit(CKernelStdDocument* document, CWnd* parent)
     // size in bytes and the expression are both saved, whichever is chosen;
     // `direct` is false only while "other" is checked.
     const ZoltpField direct = KERNEL_FIELD(direct);
-    DeclareRows(
-        DialogSpec(IDD_MPF_EDIT, IDS_DLG_MPF, 439),
-        Join(
-            OnGrid(Identifier(IDC_MPFID, kMpfid.control, kMpfid.key, KERNEL_FIELD(mpfid)), IDS_DLG_ID_NAME, 7,
-                   10),
-            WaitQueueGroup(kMpfatr.key, KERNEL_FIELD(mpfatr), IDS_DLG_MPF_ATTRIBUTES, 27, true),
-            OnGrid(NumberRow(IDC_BLKCNT, IDC_BLKCNT_SPIN, kBlkcnt.control, kBlkcnt.key, KERNEL_FIELD(blkcnt)),
-                   IDS_DLG_BLKCNT, 107, 111),
-            OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MPF_NAME, 130, 134),
-            GroupRow(IDS_DLG_BLKSZ).At(243, 27, 189, 150),
-            RadioRow(IDC_BLKSZ_DIRECT, kMpfdirect.control, kMpfdirect.key, direct, ZoltpChoice::Flag)
-                .Flags(ZB_LOAD_ONLY)
-                .Text(IDS_DLG_BLKSZ_DIRECT)
-                .At(249, 42, 100, 10)
-                .Layout(ZL_NEW_GROUP),
-            NumberRow(IDC_BLKSZ, IDC_BLKSZ_SPIN, kBlksz.control, kBlksz.key, KERNEL_FIELD(blksz))
-                .At(261, 57, 150, 14),
-            RadioRow(IDC_BLKSZ_OTHER, kMpfdirect.otherControl, kMpfdirect.key, direct, ZoltpChoice::FlagClear)
-                .Text(IDS_DLG_BLKSZ_OTHER)
-                .At(249, 80, 60, 10),
-            StaticRow(IDC_BLKSZ_HELP, IDS_DLG_BLKSZ_HELP).At(261, 93, 160, 48).Style(WS_GROUP),
-            // The expression under its label, which may be long.
-            TextRow(IDC_BLKSZ_EXP, kMpfexp.control, kMpfexp.key, KERNEL_FIELD(expression))
-                .Chars(kKernelExpressionChars)
-                .Text(IDS_DLG_BLKSZ_EXP)
-                .At(261, 155, 160, 14)
-                .LabelAt(261, 145, 160)),
-        kControlsFixedMemPool, {IDC_BLKSZ_HELP});
+    DeclareRows(DialogSpec(IDD_MPF_EDIT, IDS_DLG_MPF, 439),
+                Join(OnGrid(Identifier(IDC_MPFID, kMpfid, KERNEL_FIELD(mpfid)), IDS_DLG_ID_NAME, 7, 10),
+                     WaitQueueGroup(kMpfatr.key, KERNEL_FIELD(mpfatr), IDS_DLG_MPF_ATTRIBUTES, 27, true),
+                     OnGrid(NumberRow(IDC_BLKCNT, IDC_BLKCNT_SPIN, kBlkcnt, KERNEL_FIELD(blkcnt)),
+                            IDS_DLG_BLKCNT, 107, 111),
+                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MPF_NAME, 130, 134),
+                     GroupRow(IDS_DLG_BLKSZ).At(243, 27, 189, 150),
+                     RadioRow(IDC_BLKSZ_DIRECT, kMpfdirect.control, kMpfdirect.key, direct, ZoltpChoice::Flag)
+                         .Flags(ZB_LOAD_ONLY)
+                         .Text(IDS_DLG_BLKSZ_DIRECT)
+                         .At(249, 42, 100, 10)
+                         .Layout(ZL_NEW_GROUP),
+                     NumberRow(IDC_BLKSZ, IDC_BLKSZ_SPIN, kBlksz, KERNEL_FIELD(blksz)).At(261, 57, 150, 14),
+                     RadioRow(IDC_BLKSZ_OTHER, kMpfdirect.otherControl, kMpfdirect.key, direct,
+                              ZoltpChoice::FlagClear)
+                         .Text(IDS_DLG_BLKSZ_OTHER)
+                         .At(249, 80, 60, 10),
+                     StaticRow(IDC_BLKSZ_HELP, IDS_DLG_BLKSZ_HELP).At(261, 93, 160, 48).Style(WS_GROUP),
+                     // The expression under its label, which may be long.
+                     TextRow(IDC_BLKSZ_EXP, kMpfexp, KERNEL_FIELD(expression))
+                         .Chars(kKernelExpressionChars)
+                         .Text(IDS_DLG_BLKSZ_EXP)
+                         .At(261, 155, 160, 14)
+                         .LabelAt(261, 145, 160)),
+                kControlsFixedMemPool, {IDC_BLKSZ_HELP});
     for (UINT id : {IDC_BLKSZ_DIRECT, IDC_BLKSZ_OTHER})
         MapControl(BN_CLICKED, id, [this] { UpdateControlStates(); });
 }
@@ -261,15 +237,13 @@ void CKernelStdMpfEdit::UpdateGovernedControls() {
 
 CKernelStdMplEdit::CKernelStdMplEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_MPL_EDIT, document, parent) {
-    DeclareRows(
-        DialogSpec(IDD_MPL_EDIT, IDS_DLG_MPL),
-        Join(OnGrid(Identifier(IDC_MPLID, kMplid.control, kMplid.key, KERNEL_FIELD(mplid)), IDS_DLG_ID_NAME,
-                    7, 10),
-             WaitQueueGroup(kMplatr.key, KERNEL_FIELD(mplatr), IDS_DLG_MPL_ATTRIBUTES, 26, true),
-             OnGrid(NumberRow(IDC_MPLSZ, IDC_MPLSZ_SPIN, kMplsz.control, kMplsz.key, KERNEL_FIELD(mplsz)),
-                    IDS_DLG_MPLSZ, 108, 112),
-             OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MPL_NAME, 132, 135)),
-        kControlsVariableMemPool);
+    DeclareRows(DialogSpec(IDD_MPL_EDIT, IDS_DLG_MPL),
+                Join(OnGrid(Identifier(IDC_MPLID, kMplid, KERNEL_FIELD(mplid)), IDS_DLG_ID_NAME, 7, 10),
+                     WaitQueueGroup(kMplatr.key, KERNEL_FIELD(mplatr), IDS_DLG_MPL_ATTRIBUTES, 26, true),
+                     OnGrid(NumberRow(IDC_MPLSZ, IDC_MPLSZ_SPIN, kMplsz, KERNEL_FIELD(mplsz)), IDS_DLG_MPLSZ,
+                            108, 112),
+                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MPL_NAME, 132, 135)),
+                kControlsVariableMemPool);
 }
 
 // ---- what a list page calls

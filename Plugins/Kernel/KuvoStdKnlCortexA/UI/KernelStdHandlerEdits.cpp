@@ -50,40 +50,34 @@ CKernelStdCycEdit::CKernelStdCycEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_CYC_EDIT, document, parent) {
     const ZoltpField atr = KERNEL_FIELD(cycatr);
     // The task's rows: three attribute check boxes, the language, then five fields.
-    DeclareRows(
-        DialogSpec(IDD_CYC_EDIT, IDS_DLG_CYC),
-        Join(
-            OnGrid(Identifier(IDC_CYCID, kCycid.control, kCycid.key, KERNEL_FIELD(cycid)), IDS_DLG_ID_NAME, 7,
-                   10),
-            GridGroup(IDS_DLG_CYC_ATTRIBUTES, 26, 72),
-            InGroup(CheckRow(IDC_TA_STA, "TA_STA", kCycatr.key, atr, ZoltpChoice::BitSet, 0x02),
-                    IDS_DLG_TA_STA, 42, 126),
-            InGroup(CheckRow(IDC_TA_PHS, "TA_PHS", kCycatr.key, atr, ZoltpChoice::BitSet, 0x04),
-                    IDS_DLG_TA_PHS, 57, 126),
-            FpuCheck(kCycatr.key, atr, 74), LanguageGroup(kCycatr.key, atr, 105),
-            OnGrid(Identifier(IDC_CYCHDR, kCychdr.control, kCychdr.key, KERNEL_FIELD(cychdr)),
-                   IDS_DLG_HANDLER_FUNCTION, 168, 171),
-            // Any character: a plain edit.
-            OnGrid(TextRow(IDC_EXINF, kCycexinf.control, kCycexinf.key, KERNEL_FIELD(exinf)), IDS_DLG_EXINF,
-                   191, 195),
-            OnGrid(NumberRow(IDC_CYCTIM, IDC_CYCTIM_SPIN, kCyctim.control, kCyctim.key, KERNEL_FIELD(cyctim)),
-                   IDS_DLG_CYCTIM, 212, 217),
-            OnGrid(NumberRow(IDC_CYCPHS, IDC_CYCPHS_SPIN, kCycphs.control, kCycphs.key, KERNEL_FIELD(cycphs)),
-                   IDS_DLG_CYCPHS, 236, 239),
-            OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_CYC_NAME, 260, 263)),
-        kControlsCyclicHandler);
+    DeclareRows(DialogSpec(IDD_CYC_EDIT, IDS_DLG_CYC),
+                Join(OnGrid(Identifier(IDC_CYCID, kCycid, KERNEL_FIELD(cycid)), IDS_DLG_ID_NAME, 7, 10),
+                     GridGroup(IDS_DLG_CYC_ATTRIBUTES, 26, 72),
+                     InGroup(CheckRow(IDC_TA_STA, "TA_STA", kCycatr.key, atr, ZoltpChoice::BitSet, 0x02),
+                             IDS_DLG_TA_STA, 42, 126),
+                     InGroup(CheckRow(IDC_TA_PHS, "TA_PHS", kCycatr.key, atr, ZoltpChoice::BitSet, 0x04),
+                             IDS_DLG_TA_PHS, 57, 126),
+                     FpuCheck(kCycatr.key, atr, 74), LanguageGroup(kCycatr.key, atr, 105),
+                     OnGrid(Identifier(IDC_CYCHDR, kCychdr, KERNEL_FIELD(cychdr)), IDS_DLG_HANDLER_FUNCTION,
+                            168, 171),
+                     // Any character: a plain edit.
+                     OnGrid(TextRow(IDC_EXINF, kCycexinf, KERNEL_FIELD(exinf)), IDS_DLG_EXINF, 191, 195),
+                     OnGrid(NumberRow(IDC_CYCTIM, IDC_CYCTIM_SPIN, kCyctim, KERNEL_FIELD(cyctim)),
+                            IDS_DLG_CYCTIM, 212, 217),
+                     OnGrid(NumberRow(IDC_CYCPHS, IDC_CYCPHS_SPIN, kCycphs, KERNEL_FIELD(cycphs)),
+                            IDS_DLG_CYCPHS, 236, 239),
+                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_CYC_NAME, 260, 263)),
+                kControlsCyclicHandler);
 }
 
 CKernelStdAlmEdit::CKernelStdAlmEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_ALM_EDIT, document, parent) {
     DeclareRows(DialogSpec(IDD_ALM_EDIT, IDS_DLG_ALM),
-                Join(OnGrid(Identifier(IDC_ALMID, kAlmid.control, kAlmid.key, KERNEL_FIELD(almid)),
-                            IDS_DLG_ID_NAME, 7, 10),
+                Join(OnGrid(Identifier(IDC_ALMID, kAlmid, KERNEL_FIELD(almid)), IDS_DLG_ID_NAME, 7, 10),
                      HandlerAttributeGroups(kAlmatr.key, KERNEL_FIELD(almatr), IDS_DLG_ALM_ATTRIBUTES, 26),
-                     OnGrid(Identifier(IDC_ALMHDR, kAlmhdr.control, kAlmhdr.key, KERNEL_FIELD(almhdr)),
-                            IDS_DLG_HANDLER_FUNCTION, 130, 133),
-                     OnGrid(TextRow(IDC_EXINF, kAlmexinf.control, kAlmexinf.key, KERNEL_FIELD(exinf))
-                                .Chars(kKernelExtendedChars),
+                     OnGrid(Identifier(IDC_ALMHDR, kAlmhdr, KERNEL_FIELD(almhdr)), IDS_DLG_HANDLER_FUNCTION,
+                            130, 133),
+                     OnGrid(TextRow(IDC_EXINF, kAlmexinf, KERNEL_FIELD(exinf)).Chars(kKernelExtendedChars),
                             IDS_DLG_EXINF, 153, 156),
                      OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_ALM_NAME, 176, 179)),
                 kControlsAlarmHandler);
@@ -97,15 +91,13 @@ CKernelStdInhEdit::CKernelStdInhEdit(CKernelStdDocument* document, bool isNew, C
     DeclareRows(
         DialogSpec(IDD_INH_EDIT, IDS_DLG_INH),
         Join(
-            OnGrid(NumberRow(IDC_INHNO, IDC_INHNO_SPIN, kInhno.control, kInhno.key, KERNEL_FIELD(inhno))
-                       .Range(InterruptNumbers),
+            OnGrid(NumberRow(IDC_INHNO, IDC_INHNO_SPIN, kInhno, KERNEL_FIELD(inhno)).Range(InterruptNumbers),
                    IDS_DLG_INTNO, 7, 10),
             HandlerAttributeGroups(kInhatr.key, KERNEL_FIELD(inhatr), IDS_DLG_INH_ATTRIBUTES, 26),
-            OnGrid(Identifier(IDC_INTHDR, kInthdr.control, kInthdr.key, KERNEL_FIELD(inthdr)),
-                   IDS_DLG_HANDLER_FUNCTION, 130, 133),
-            OnGrid(NumberRow(IDC_IMASK, IDC_IMASK_SPIN, kInhimask.control, kInhimask.key, KERNEL_FIELD(imask))
-                       .Range(InterruptLevels),
-                   IDS_DLG_IMASK, 153, 156)),
+            OnGrid(Identifier(IDC_INTHDR, kInthdr, KERNEL_FIELD(inthdr)), IDS_DLG_HANDLER_FUNCTION, 130, 133),
+            OnGrid(
+                NumberRow(IDC_IMASK, IDC_IMASK_SPIN, kInhimask, KERNEL_FIELD(imask)).Range(InterruptLevels),
+                IDS_DLG_IMASK, 153, 156)),
         kControlsIntHandler);
 }
 
@@ -131,21 +123,17 @@ CKernelStdIsrEdit::CKernelStdIsrEdit(CKernelStdDocument* document, bool isNew, C
     : CKernelStdObjectEdit(IDD_ISR_EDIT, document, parent), m_isNew(isNew) {
     DeclareRows(
         DialogSpec(IDD_ISR_EDIT, IDS_DLG_ISR),
-        Join(
-            OnGrid(Identifier(IDC_ISRID, kIsrid.control, kIsrid.key, KERNEL_FIELD(isrid)), IDS_DLG_ID_NAME, 7,
-                   10),
-            OnGrid(NumberRow(IDC_INTNO, IDC_INTNO_SPIN, kIsrintno.control, kIsrintno.key, KERNEL_FIELD(intno))
-                       .Range(InterruptNumbers),
-                   IDS_DLG_INTNO, 30, 33),
-            HandlerAttributeGroups(kIsratr.key, KERNEL_FIELD(isratr), IDS_DLG_ISR_ATTRIBUTES, 49),
-            OnGrid(Identifier(IDC_ISR, kIsr.control, kIsr.key, KERNEL_FIELD(isr)), IDS_DLG_FUNCTION, 156,
-                   159),
-            OnGrid(TextRow(IDC_EXINF, kIsrexinf.control, kIsrexinf.key, KERNEL_FIELD(exinf))
-                       .Chars(kKernelExtendedChars),
-                   IDS_DLG_EXINF, 179, 182),
-            OnGrid(NumberRow(IDC_IMASK, IDC_IMASK_SPIN, kIsrimask.control, kIsrimask.key, KERNEL_FIELD(imask))
-                       .Range(InterruptLevels),
-                   IDS_DLG_IMASK, 202, 205)),
+        Join(OnGrid(Identifier(IDC_ISRID, kIsrid, KERNEL_FIELD(isrid)), IDS_DLG_ID_NAME, 7, 10),
+             OnGrid(
+                 NumberRow(IDC_INTNO, IDC_INTNO_SPIN, kIsrintno, KERNEL_FIELD(intno)).Range(InterruptNumbers),
+                 IDS_DLG_INTNO, 30, 33),
+             HandlerAttributeGroups(kIsratr.key, KERNEL_FIELD(isratr), IDS_DLG_ISR_ATTRIBUTES, 49),
+             OnGrid(Identifier(IDC_ISR, kIsr, KERNEL_FIELD(isr)), IDS_DLG_FUNCTION, 156, 159),
+             OnGrid(TextRow(IDC_EXINF, kIsrexinf, KERNEL_FIELD(exinf)).Chars(kKernelExtendedChars),
+                    IDS_DLG_EXINF, 179, 182),
+             OnGrid(
+                 NumberRow(IDC_IMASK, IDC_IMASK_SPIN, kIsrimask, KERNEL_FIELD(imask)).Range(InterruptLevels),
+                 IDS_DLG_IMASK, 202, 205)),
         kControlsIsr);
 }
 
@@ -165,13 +153,10 @@ void CKernelStdIsrEdit::OnOK() {
 CKernelStdDevEdit::CKernelStdDevEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_DEV_EDIT, document, parent) {
     DeclareRows(DialogSpec(IDD_DEV_EDIT, IDS_DLG_DEV),
-                Join(OnGrid(Identifier(IDC_DEVID, kDevid.control, kDevid.key, KERNEL_FIELD(devid)),
-                            IDS_DLG_ID_NAME, 7, 10),
-                     OnGrid(TextRow(IDC_CTRBLK, kCtrblk.control, kCtrblk.key, KERNEL_FIELD(ctrblk))
-                                .Chars(kKernelExtendedChars),
+                Join(OnGrid(Identifier(IDC_DEVID, kDevid, KERNEL_FIELD(devid)), IDS_DLG_ID_NAME, 7, 10),
+                     OnGrid(TextRow(IDC_CTRBLK, kCtrblk, KERNEL_FIELD(ctrblk)).Chars(kKernelExtendedChars),
                             IDS_DLG_CTRBLK, 30, 33),
-                     OnGrid(Identifier(IDC_DEVHDR, kDevhdr.control, kDevhdr.key, KERNEL_FIELD(devhdr)),
-                            IDS_DLG_FUNCTION, 53, 56),
+                     OnGrid(Identifier(IDC_DEVHDR, kDevhdr, KERNEL_FIELD(devhdr)), IDS_DLG_FUNCTION, 53, 56),
                      OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_DEV_NAME, 76, 79)),
                 kControlsDev);
 }

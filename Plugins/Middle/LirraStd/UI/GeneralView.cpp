@@ -218,7 +218,7 @@ void CGeneralView::OnUseClicked() {
     if (!use || !document)
         return;
     const bool on = use->GetCheck() == BST_CHECKED;
-    if (!on && ZoltpMessageBox(IDS_LIRRA_STACK_OFF_QUESTION, MB_ICONQUESTION | MB_YESNO) != IDYES) {
+    if (!on && ShowMessage(IDS_LIRRA_STACK_OFF_QUESTION, MB_ICONQUESTION | MB_YESNO) != IDYES) {
         use->SetCheck(BST_CHECKED);
         return;
     }
@@ -229,7 +229,7 @@ void CGeneralView::OnUseClicked() {
 void CGeneralView::OnCustomizeClicked() {
     auto* customize = dynamic_cast<CButton*>(GetDlgItem(IDC_LIRRA_CUSTOMIZE));
     if (customize && customize->GetCheck() == BST_CHECKED)
-        ZoltpMessageBox(IDS_LIRRA_CUSTOMIZE_NOTICE, MB_ICONINFORMATION | MB_OK);
+        ShowMessage(IDS_LIRRA_CUSTOMIZE_NOTICE, MB_ICONINFORMATION | MB_OK);
     UpdateControlStates();
     OptionsChanged();
 }

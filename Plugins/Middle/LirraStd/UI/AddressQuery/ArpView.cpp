@@ -185,7 +185,7 @@ void CArpView::OnGetAddress() {
     const std::string asking = Loaded(IDS_ARP_ASKING);
     const std::string failed = Loaded(IDS_ARP_FAILED);
     const std::string found = Loaded(IDS_ARP_FOUND);
-    ZoltpMessageBox(IDS_ARP_NOTICE, MB_ICONINFORMATION | MB_OK);
+    ShowMessage(IDS_ARP_NOTICE, MB_ICONINFORMATION | MB_OK);
     if (CZoltpApp* app = GetPluginApp())
         app->SendHostMessage(UM_OUTPUT_CLEAR, 0, 0);
     // The query holds the window for up to five seconds a network.

@@ -241,12 +241,12 @@ void CDHCPdEdit::OnOK() {
             std::any_of(model->servers.begin(), model->servers.end(),
                         [&](const DhcpdServer& held) { return held.bindIf == working.bindIf; });
         if (taken && working.bindIf != unedited.bindIf) {
-            ZoltpMessageBox(IDS_APP_DHCPD_SAME_INTERFACE, MB_OK | MB_ICONWARNING);
+            ShowMessage(IDS_APP_DHCPD_SAME_INTERFACE, MB_OK | MB_ICONWARNING);
             return;
         }
     }
     if (working.leaseCount < int32_t(working.reservedMacs.size())) {
-        ZoltpMessageBox(IDS_APP_DHCPD_LEASE_BELOW_MACS, MB_OK | MB_ICONWARNING);
+        ShowMessage(IDS_APP_DHCPD_LEASE_BELOW_MACS, MB_OK | MB_ICONWARNING);
         return;
     }
     CDialog::OnOK();
@@ -328,9 +328,9 @@ void CDHCPdEdit::AddOrUpdateOption() {
     const DhcpdOptionResult made = MakeDhcpdOption(EditorInput());
     if (!made.option) {
         if (made.error.argument.empty())
-            ZoltpMessageBox(made.error.message, MB_OK | MB_ICONERROR);
+            ShowMessage(made.error.message, MB_OK | MB_ICONERROR);
         else
-            ZoltpMessageBox(made.error.message, {made.error.argument}, MB_OK | MB_ICONERROR);
+            ShowMessage(made.error.message, {made.error.argument}, MB_OK | MB_ICONERROR);
         return;
     }
     const DhcpdOption& option = *made.option;

@@ -200,8 +200,8 @@ void CHttpContentEdit::OnBrowse() {
         if (CWnd* resource = GetDlgItem(IDC_CONTENT_RESOURCE))
             resource->SetWindowText(dialog.GetPathName());
     } else if (!dialog.GetUnusablePath().empty()) {
-        ZoltpMessageBox(IDS_SA_UNUSABLE_PATH, {DescribeNativePath(dialog.GetUnusablePath())},
-                        MB_OK | MB_ICONWARNING);
+        ShowMessage(IDS_SA_UNUSABLE_PATH, {DescribeNativePath(dialog.GetUnusablePath())},
+                    MB_OK | MB_ICONWARNING);
     }
 }
 
@@ -246,5 +246,5 @@ void CHttpContentEdit::OnOK() {
     }
     if (CWnd* control = GetDlgItem(focus))
         control->SetFocus();
-    ZoltpMessageBox(refusal, MB_OK | MB_ICONWARNING);
+    ShowMessage(refusal, MB_OK | MB_ICONWARNING);
 }

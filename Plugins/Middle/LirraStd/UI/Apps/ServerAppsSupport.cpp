@@ -97,7 +97,7 @@ std::string GeneratedMqttClientId(const std::vector<Lirra::Standard::CZoltNetIf>
 bool RefuseTakenName(UINT textId, const std::string& name, const std::vector<std::string>& taken) {
     if (std::find(taken.begin(), taken.end(), name) == taken.end())
         return false;
-    GUI::ZoltpMessageBox(textId, {name}, MB_OK | MB_ICONWARNING);
+    GUI::ShowMessage(textId, {name}, MB_OK | MB_ICONWARNING);
     return true;
 }
 

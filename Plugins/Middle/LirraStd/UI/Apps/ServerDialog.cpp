@@ -88,7 +88,7 @@ void CServerInterfaceDialog::OnOK() {
     if (!editMode) {
         const std::vector<std::string> held = m_spec.servers(Lirra());
         if (std::find(held.begin(), held.end(), interfaceId) != held.end()) {
-            ZoltpMessageBox(m_spec.duplicateMessage, MB_OK | MB_ICONWARNING);
+            ShowMessage(m_spec.duplicateMessage, MB_OK | MB_ICONWARNING);
             return;
         }
     }

@@ -56,7 +56,7 @@ void CShCommandEdit::OnOK() {
     if (refusal) {
         if (CWnd* control = GetDlgItem(focus))
             control->SetFocus();
-        ZoltpMessageBox(refusal, MB_OK | MB_ICONWARNING);
+        ShowMessage(refusal, MB_OK | MB_ICONWARNING);
         return;
     }
     if (RefuseTakenName(IDS_SA_COMMAND_TAKEN, m_command.name, m_taken)) {

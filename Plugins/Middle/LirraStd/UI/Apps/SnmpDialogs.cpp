@@ -114,7 +114,7 @@ bool RefuseEmptyCommunity(CWnd* dialog, const std::string& name) {
         return false;
     if (CWnd* edit = dialog->GetDlgItem(IDC_SNMP_COM_NAME))
         edit->SetFocus();
-    ZoltpMessageBox(IDS_SA_COMMUNITY_EMPTY, MB_OK | MB_ICONWARNING);
+    ShowMessage(IDS_SA_COMMUNITY_EMPTY, MB_OK | MB_ICONWARNING);
     return true;
 }
 

@@ -110,7 +110,7 @@ void CForwardingRteEdit::OnOK() {
         return;
     SaveData();
     if (route.device.empty()) {
-        ZoltpMessageBox(IDS_FWD_EMPTY_FIELD, MB_ICONERROR | MB_TOPMOST);
+        ShowMessage(IDS_FWD_EMPTY_FIELD, MB_ICONERROR | MB_TOPMOST);
         return;
     }
     CDialog::OnOK();
@@ -251,7 +251,7 @@ void CForwardingFltEdit::OnOK() {
         return;
     SaveData();
     if (filter.fwip == "0.0.0.0") {
-        ZoltpMessageBox(IDS_FWD_BAD_ADDRESS, MB_ICONERROR | MB_TOPMOST);
+        ShowMessage(IDS_FWD_BAD_ADDRESS, MB_ICONERROR | MB_TOPMOST);
         return;
     }
     if (forwarding)
@@ -262,7 +262,7 @@ void CForwardingFltEdit::OnOK() {
             const bool same = filter.icmp ? other.type == filter.type
                                           : other.proto == filter.proto && other.dstport == filter.dstport;
             if (same) {
-                ZoltpMessageBox(IDS_FWD_DUPLICATE_FILTER, MB_ICONERROR | MB_TOPMOST);
+                ShowMessage(IDS_FWD_DUPLICATE_FILTER, MB_ICONERROR | MB_TOPMOST);
                 return;
             }
         }

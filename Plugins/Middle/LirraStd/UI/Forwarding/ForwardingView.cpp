@@ -216,7 +216,7 @@ void CForwardingView::SetupRoutes() {
         .Erase([this](size_t index) {
             auto& routes = Model()->routes;
             if (routes[index].globalDevice && Model()->natConvert) {
-                ZoltpMessageBox(IDS_FWD_GLOBAL_ROUTE, MB_ICONINFORMATION | MB_TOPMOST);
+                ShowMessage(IDS_FWD_GLOBAL_ROUTE, MB_ICONINFORMATION | MB_TOPMOST);
                 return;
             }
             routes.erase(routes.begin() + long(index));

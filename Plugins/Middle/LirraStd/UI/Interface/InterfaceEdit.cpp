@@ -239,7 +239,7 @@ void CInterfaceEdit::OnOK() {
     CWnd* idEdit = GetDlgItem(IDC_NETIF_ID);
     const std::string id = idEdit ? Trim(idEdit->GetWindowText()) : m_netIf.id();
     if (document && document->IsDeviceUsedByOtherInterface(SelectedDevice(), m_netIf.id())) {
-        ZoltpMessageBox(IDS_NETIF_DEVICE_USED, MB_ICONWARNING);
+        ShowMessage(IDS_NETIF_DEVICE_USED, MB_ICONWARNING);
         return;
     }
     // Two interfaces of one ID would make one of them unreachable.
@@ -247,7 +247,7 @@ void CInterfaceEdit::OnOK() {
         const std::vector<CZoltNetIf>& interfaces = document->GetLirraConfigs().interfaces;
         for (size_t i = 0; i < interfaces.size(); ++i)
             if (int(i) != m_index && interfaces[i].id() == id) {
-                ZoltpMessageBox(IDS_NETIF_ID_TAKEN, {id}, MB_ICONWARNING);
+                ShowMessage(IDS_NETIF_ID_TAKEN, {id}, MB_ICONWARNING);
                 if (idEdit)
                     idEdit->SetFocus();
                 return;

@@ -470,7 +470,7 @@ void CSocketEdit::OnOK() {
         const std::vector<CZoltSocket>& sockets = document->GetLirraConfigs().sockets;
         for (size_t i = 0; i < sockets.size(); ++i)
             if (int(i) != m_index && sockets[i].socid() == id) {
-                ZoltpMessageBox(IDS_NETIF_ID_TAKEN, {id}, MB_ICONWARNING);
+                ShowMessage(IDS_NETIF_ID_TAKEN, {id}, MB_ICONWARNING);
                 if (idEdit)
                     idEdit->SetFocus();
                 return;

@@ -16,7 +16,7 @@ DEXML::CZoltDexmlSSL* SslCategory(CLirraStdDocument& document) {
 
 void ShowDecodeError(const std::string& cause) {
     CZoltpStaticModuleResource resources;
-    AfxMessageBox(babel::utf8_to_sjis_cp932(cause).c_str(), MB_ICONERROR | MB_TOPMOST);
+    Platform::ShowMessage(babel::utf8_to_sjis_cp932(cause), MB_ICONERROR | MB_TOPMOST);
 }
 
 bool ReadCertificateFile(const std::string& path, std::vector<unsigned char>& der) {
@@ -24,7 +24,7 @@ bool ReadCertificateFile(const std::string& path, std::vector<unsigned char>& de
     std::string contents;
     std::string cause;
     if (!ZoltReadProjectFile(path, contents, cause)) {
-        GUI::ZoltpMessageBox(IDS_SSL_FILE_UNREADABLE, {path, cause}, MB_ICONERROR | MB_TOPMOST);
+        GUI::ShowMessage(IDS_SSL_FILE_UNREADABLE, {path, cause}, MB_ICONERROR | MB_TOPMOST);
         return false;
     }
     std::string error;
