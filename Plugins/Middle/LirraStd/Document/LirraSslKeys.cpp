@@ -6,8 +6,8 @@
 #include "LirraParams.h"
 
 #include "Common/PathUtils.h"
-#include "Platform/Gui/Application.h"
 #include "Platform/MessageBox.h"
+#include "Platform/WinApp.h"
 #include "PluginFramework/ZoltpApp.h"
 
 using namespace LirraApp;

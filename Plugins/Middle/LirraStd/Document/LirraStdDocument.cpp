@@ -4,8 +4,8 @@
 #include "LirraHost.h"
 
 #include "Common/PathUtils.h"
-#include "Platform/Gui/Application.h"
 #include "Platform/MessageBox.h"
+#include "Platform/WinApp.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
