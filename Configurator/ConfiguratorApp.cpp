@@ -1,6 +1,5 @@
 #include "Configurator/ConfiguratorApp.h"
 
-#include "Common/Gui/TalSplashScreen.h"
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "Common/StringUtils.h"
@@ -11,17 +10,16 @@
 #include "Configurator/GenerationDriver.h"
 #include "Configurator/HeadlessFrame.h"
 #include "Configurator/HostStrings.h"
-#include "Configurator/MainFrame.h"
 #include "Configurator/OSProfileManager.h"
 #include "Configurator/PluginManager.h"
 #include "Configurator/ProjectManager.h"
 #include "Configurator/UserProfile.h"
 #include "Encoding/Babel.h"
 #include "Platform/Console.h"
-#include "Platform/Gui/Resources.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Module.h"
 #include "Platform/ModulePath.h"
+#include "Platform/Resources.h"
 #include "Platform/TerminationCleanup.h"
 
 #include <algorithm>
@@ -587,11 +585,8 @@ int CConfiguratorApp::ExitInstance() {
     m_frame = nullptr;
     m_headlessFrame.reset();
     m_splash.reset();
-    if (m_mainFrame) {
-        if (m_pMainWnd == m_mainFrame.get())
-            m_pMainWnd = nullptr;
-        m_mainFrame.reset();
-    }
+    // The frame's deleter lets go of it as the main window first.
+    m_mainFrame.reset();
     Platform::SetUiLanguage(ZOLTP_LANG_JAPANESE);
     if (m_languageLibrary) {
         SetHostStringModule(nullptr);

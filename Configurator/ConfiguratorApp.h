@@ -6,7 +6,7 @@
 #include "Configurator/FolderMacros.h"
 #include "Configurator/HostEnvironment.h"
 #include "Configurator/ProjectSetup.h"
-#include "Platform/Gui/Application.h"
+#include "Platform/WinApp.h"
 #include "PluginFramework/ZoltpPluginApi.h"
 
 #include <functional>
@@ -25,6 +25,16 @@ class CTalSplashScreen;
 class CTalCommandLineInfo;
 struct CommandLineRequest;
 class IMainFrame;
+
+// How the core lets go of an object of the window program: its type lives in
+// the window module, which made it and gave the means to destroy it.
+template <class T> struct WindowObjectDeleter {
+    void (*destroy)(T*) = nullptr;
+    void operator()(T* object) const {
+        if (object && destroy)
+            destroy(object);
+    }
+};
 
 // Exit statuses of the program.
 enum ConfiguratorExitStatus : int {
@@ -240,8 +250,9 @@ private:
     ZoltpHostInfo m_hostInfo{};
     IMainFrame* m_frame = nullptr;
     std::unique_ptr<CHeadlessFrame> m_headlessFrame;
-    std::unique_ptr<CMainFrame> m_mainFrame;
-    std::unique_ptr<CTalSplashScreen> m_splash;
+    // The window program's objects (see WindowObjectDeleter).
+    std::unique_ptr<CMainFrame, WindowObjectDeleter<CMainFrame>> m_mainFrame;
+    std::unique_ptr<CTalSplashScreen, WindowObjectDeleter<CTalSplashScreen>> m_splash;
     HostDialogs m_dialogs;
     bool m_installationChecked = false;
     InstallationProblem m_installationProblem;

@@ -22,6 +22,7 @@
 #include "Configurator/ProjectProperty.h"
 #include "Configurator/ProjectWizard.h"
 #include "Configurator/ToolsOptions.h"
+#include "Platform/Gui/Application.h"
 #include "Platform/Gui/Desktop.h"
 #include "Platform/Gui/Resources.h"
 #include "Platform/Gui/Services.h"
@@ -81,7 +82,12 @@ void CConfiguratorApp::MapCommands() {
 }
 
 bool CConfiguratorApp::CreateMainFrame() {
-    m_mainFrame = std::make_unique<CMainFrame>(*this);
+    m_mainFrame = {new CMainFrame(*this), {[](CMainFrame* frame) {
+                       CWinApp* app = AfxGetApp();
+                       if (app && app->m_pMainWnd == frame)
+                           app->m_pMainWnd = nullptr;
+                       delete frame;
+                   }}};
     if (!m_mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN)) {
         m_mainFrame.reset();
         return false;
@@ -125,7 +131,7 @@ BOOL CConfiguratorApp::InitWindowInstance() {
     // The start-up picture, unless a project is named with -f; -nologo keeps it hidden.
     std::string value;
     if (!commandLine.Lookup("f", value)) {
-        m_splash = std::make_unique<CTalSplashScreen>();
+        m_splash = {new CTalSplashScreen, {[](CTalSplashScreen* splash) { delete splash; }}};
         m_splash->InitInstance();
     }
     if (!CreateMainFrame())

@@ -1,8 +1,8 @@
 #include "Configurator/FrameResources.h"
 
 #include "Configurator/HostResources.h"
-#include "Platform/Gui/Resources.h"
-#include "Platform/Gui/TextPairs.h"
+#include "Platform/Resources.h"
+#include "Platform/TextPairs.h"
 
 namespace {
 

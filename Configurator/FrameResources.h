@@ -4,7 +4,7 @@
 // accelerators, toolbar, status-bar indicator, the output pane's pop-up menu
 // and their texts and pictures (all in the host's table, HostResources.h).
 
-#include "Platform/Gui/WinDefs.h"
+#include "Platform/WinDefs.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include "Configurator/HostResources.h"
 #include "Configurator/HostStrings.h"
-#include "Platform/Gui/TextPairs.h"
+#include "Platform/TextPairs.h"
 
 const std::vector<Platform::TextPair>& HostMessageTexts() {
     // Made on first use: the tables made of it are statics of other files.

@@ -6,7 +6,7 @@
 // ("<program>.<id>.so") carries translations under the same ids and is
 // searched first.
 
-#include "Platform/Gui/Resources.h"
+#include "Platform/Resources.h"
 
 #include <vector>
 

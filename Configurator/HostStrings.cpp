@@ -1,7 +1,7 @@
 #include "Configurator/HostStrings.h"
 
 #include "Configurator/HostResources.h"
-#include "Platform/Gui/Resources.h"
+#include "Platform/Resources.h"
 
 #include <initializer_list>
 #include <vector>

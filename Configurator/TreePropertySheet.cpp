@@ -14,7 +14,8 @@ constexpr uintptr_t kCategoryMark = 0x10000;
 } // namespace
 
 CTreePropertySheet::CTreePropertySheet(UINT captionId, CWnd* parent)
-    : CDialog((RegisterHostResources(), IDD_TREE_SHEET), parent), CPageSwitcher(static_cast<const CWnd&>(*this)) {
+    : CDialog((RegisterHostResources(), IDD_TREE_SHEET), parent),
+      CPageSwitcher(static_cast<const CWnd&>(*this)) {
     AfxLoadString(captionId, m_caption);
 }
 

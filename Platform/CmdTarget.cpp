@@ -1,6 +1,6 @@
 // The command half of the message maps: no window system needed, so that the
 // application object of a headless run has it too.
-#include "Platform/Gui/Wnd.h"
+#include "Platform/CmdTarget.h"
 
 CCmdTarget::CCmdTarget() = default;
 CCmdTarget::~CCmdTarget() = default;

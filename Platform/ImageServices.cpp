@@ -1,6 +1,6 @@
 // Pictures are made by the window system: without it (a headless run) there
 // are none, and sizes of screen things are 0.
-#include "Platform/Gui/Images.h"
+#include "Platform/ImageServices.h"
 #include "Platform/WindowSystemHooks.h"
 
 int GetSystemMetrics(int index) {

@@ -1,6 +1,6 @@
 // Resource modules and their tables: strings, templates and image bytes,
 // the same with or without a window system.
-#include "Platform/Gui/Resources.h"
+#include "Platform/Resources.h"
 
 #include "Platform/WindowSystemHooks.h"
 

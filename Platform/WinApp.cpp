@@ -2,8 +2,8 @@
 // display check: what a run needs whether or not it ever makes a window. The
 // window system's library adds the message loop and the toolkit's texts
 // through the hooks.
-#include "Platform/Gui/Application.h"
-#include "Platform/Gui/Services.h"
+#include "Platform/WinApp.h"
+#include "Platform/WaitCursor.h"
 #include "Platform/WindowSystemHooks.h"
 
 #include <dlfcn.h>

@@ -7,10 +7,10 @@
 
 #include "Common/PathUtils.h"
 #include "Platform/Console.h"
-#include "Platform/Gui/Resources.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Module.h"
 #include "Platform/ModulePath.h"
+#include "Platform/Resources.h"
 #include "Platform/Window.h"
 
 ZoltpConsole::~ZoltpConsole() {

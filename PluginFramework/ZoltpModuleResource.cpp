@@ -1,8 +1,8 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Encoding/Babel.h"
-#include "Platform/Gui/Images.h"
-#include "Platform/Gui/Resources.h"
+#include "Platform/ImageServices.h"
+#include "Platform/Resources.h"
 
 #include <utility>
 

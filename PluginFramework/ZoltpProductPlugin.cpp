@@ -5,7 +5,6 @@
 #include "PluginFramework/ZoltpPluginFile.h"
 
 #include "Common/TalXmlReader.h"
-#include "Platform/Gui/Wnd.h"
 #include "Platform/MessageBox.h"
 
 namespace {

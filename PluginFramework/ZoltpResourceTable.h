@@ -4,7 +4,7 @@
 // the pictures compiled into the module) and its language libraries' tables.
 // Header only: the language libraries link nothing of the framework.
 
-#include "Platform/Gui/Resources.h"
+#include "Platform/Resources.h"
 
 #include <utility>
 #include <vector>

@@ -4,7 +4,7 @@
 # build time, and defines in it
 #   std::vector<Platform::ImageResource> Platform::KuvoEmbeddedBitmaps();
 #   std::vector<Platform::ImageResource> Platform::KuvoEmbeddedIcons();
-# (declared in Platform/Gui/Resources.h) for the images and icons of the
+# (declared in Platform/Resources.h) for the images and icons of the
 # module's resource table. An icon id may be given several times, one file per
 # size. Relative file names are taken from the calling folder. Once per target.
 #
@@ -37,7 +37,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
   endforeach()
   file(WRITE "${OUTPUT}.tmp"
     "// Written by kuvo_embed_images() (cmake/KuvoEmbedImages.cmake); do not edit.\n\n"
-    "#include \"Platform/Gui/Resources.h\"\n\n"
+    "#include \"Platform/Resources.h\"\n\n"
     "namespace {\n\n${_arrays}} // namespace\n\n"
     "std::vector<Platform::ImageResource> Platform::KuvoEmbeddedBitmaps() {\n"
     "    return {\n${_lists_bitmap}    };\n}\n\n"

@@ -7,21 +7,124 @@ function(kuvo_glob_sources out_var dir)
   set(${out_var} ${_sources} PARENT_SCOPE)
 endfunction()
 
-# A folder of links in the build tree that stands for the source root of one
-# layer: it holds only the given folders (relative to the source root), so
-# that code compiled with it as its include root cannot include a header of
-# any other folder. Sets <out> to the folder.
-#   kuvo_layer_root(<out> <layer name> <folder> ...)
-function(kuvo_layer_root out layer)
-  set(root ${CMAKE_BINARY_DIR}/layers/${layer})
-  foreach(link ${ARGN})
-    get_filename_component(parent ${root}/${link} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    if(NOT IS_SYMLINK ${root}/${link})
-      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${link} ${root}/${link} SYMBOLIC)
+# Include roots: every target sees its own layer and those below it, never a
+# higher one, so that an include of a higher layer's header fails to compile.
+# The layers, lowest first: Encoding; Platform (headless, KuvoPlatform);
+# Platform/Gui (KuvoPlatformGui); Common (KuvoCommon); Common/Gui
+# (KuvoCommonGui); PluginFramework (ZoltPluginFramework); PluginFramework/Gui
+# (ZoltPluginFrameworkGui); the plug-ins (each its own folder); Configurator.
+#
+# A layer's root is a folder of links in the build tree that stands for the
+# source root: it holds only the folders the layer may see, so headers keep
+# their full names ("Platform/Module.h"). Each library gives its root to what
+# links it (PUBLIC), so a target sees the roots of everything it links and
+# nothing else; a target's own root needs to name only what it adds.
+#
+# The window-system parts of the framework lie inside the headless folders
+# (Platform/Gui inside Platform/, and Common/Gui, PluginFramework/Gui): a link
+# to Platform/ would show Platform/Gui too. So a root holds Platform/ as a
+# real folder of links to each entry of Platform/ but Gui, made at configure
+# time (a new entry in the source folder makes the build configure again).
+# Moving the Gui folders elsewhere would rename every include of them; the
+# links keep the names and cost one folder per root. Only the roots made with
+# WINDOWS link the Gui folders; every other root leaves them out, whatever
+# folders it names, so that a headless layer of a plug-in (its model or its
+# document) cannot reach them even when it names Platform: a layer that makes
+# windows gets them by linking the framework's Gui libraries.
+set(KUVO_WINDOW_FOLDERS Platform/Gui Common/Gui PluginFramework/Gui)
+
+# Makes <root>/<folder> stand for the source folder: a link to it, or, when
+# something inside it is left out (<without>: paths relative to the source
+# root), a real folder of links to each of its entries but those.
+function(_kuvo_layer_link root folder without)
+  set(src ${CMAKE_SOURCE_DIR}/${folder})
+  set(dst ${root}/${folder})
+  set(inside)
+  foreach(path ${without})
+    string(FIND "${path}" "${folder}/" at)
+    if(at EQUAL 0)
+      list(APPEND inside ${path})
     endif()
   endforeach()
+  if(NOT inside)
+    if(IS_SYMLINK ${dst})
+      file(READ_SYMLINK ${dst} target)
+      if(target STREQUAL src)
+        return()
+      endif()
+      file(REMOVE ${dst})
+    elseif(EXISTS ${dst})
+      # A folder of links from an earlier configuration (links only: the
+      # sources they point to stay).
+      file(REMOVE_RECURSE ${dst})
+    endif()
+    get_filename_component(parent ${dst} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${src} ${dst} SYMBOLIC)
+    return()
+  endif()
+  if(IS_SYMLINK ${dst})
+    file(REMOVE ${dst})
+  endif()
+  file(MAKE_DIRECTORY ${dst})
+  file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${src} ${src}/*)
+  # Entries gone from the source folder, or now left out, go from the links.
+  file(GLOB present LIST_DIRECTORIES true RELATIVE ${dst} ${dst}/*)
+  foreach(entry ${present})
+    if(NOT entry IN_LIST entries OR "${folder}/${entry}" IN_LIST without)
+      if(IS_SYMLINK ${dst}/${entry})
+        file(REMOVE ${dst}/${entry})
+      else()
+        file(REMOVE_RECURSE ${dst}/${entry})
+      endif()
+    endif()
+  endforeach()
+  foreach(entry ${entries})
+    if(NOT "${folder}/${entry}" IN_LIST without)
+      _kuvo_layer_link(${root} ${folder}/${entry} "${inside}")
+    endif()
+  endforeach()
+endfunction()
+
+# A layer's include root: a folder of links in the build tree holding only the
+# given folders (relative to the source root), without the framework's Gui
+# folders unless WINDOWS is given. Sets <out> to the folder.
+#   kuvo_layer_root(<out> <layer name> <folder> ... [WINDOWS])
+function(kuvo_layer_root out layer)
+  cmake_parse_arguments(R "WINDOWS" "" "" ${ARGN})
+  set(root ${CMAKE_BINARY_DIR}/layers/${layer})
+  set(without)
+  if(NOT R_WINDOWS)
+    set(without ${KUVO_WINDOW_FOLDERS})
+  endif()
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder ${R_UNPARSED_ARGUMENTS})
+    _kuvo_layer_link(${root} ${folder} "${without}")
+  endforeach()
   set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
+# Proof that a target's include directories hold its wall: a header it may
+# include compiles with them, a header of a higher layer does not. Each case
+# is a test (named LayerWall.<target>.*) that runs the compiler on a
+# one-line file with -fsyntax-only and the include directories the build
+# gives <target> (its own and what it links). A plug-in calls it for its own
+# layer targets, e.g. its model refusing a header of its windows.
+#   kuvo_check_layer_wall(<target> ALLOWED <header> ... REFUSED <header> ...)
+function(kuvo_check_layer_wall target)
+  cmake_parse_arguments(W "" "" "ALLOWED;REFUSED" ${ARGN})
+  set(dir ${CMAKE_BINARY_DIR}/layer-wall/${target})
+  file(GENERATE OUTPUT ${dir}/includes.txt
+       CONTENT "$<JOIN:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,\n>\n")
+  foreach(kind ALLOWED REFUSED)
+    foreach(header ${W_${kind}})
+      string(MAKE_C_IDENTIFIER "${header}" name)
+      add_test(NAME LayerWall.${target}.${kind}.${name}
+        COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DINCLUDES=${dir}/includes.txt
+                -DHEADER=${header} -DEXPECT=${kind} -DWORK=${dir}
+                -P ${CMAKE_SOURCE_DIR}/cmake/KuvoLayerWall.cmake)
+    endforeach()
+  endforeach()
 endfunction()
 
 # One GoogleTest program per component, from the .cpp files of its tests/ folder.
@@ -54,16 +157,19 @@ endfunction()
 # of it (the plug-in library and the tests link it), and <core>NoWindows,
 # all but PAGES, the sources that make the plug-in's pages, so that nothing
 # of the window system comes in. INCLUDES are public include folders; LIBS
-# what the code needs besides the framework's windows.
+# what the code needs besides the framework's windows. The code sees the
+# framework (through what it links) and its own folder, no other plug-in's.
 #   kuvo_add_plugin_core(<core> SOURCES ... PAGES ... [INCLUDES ...] LIBS ...)
 function(kuvo_add_plugin_core core)
   cmake_parse_arguments(C "" "" "SOURCES;PAGES;INCLUDES;LIBS" ${ARGN})
+  file(RELATIVE_PATH _folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  kuvo_layer_root(_root ${core} ${_folder})
   list(REMOVE_ITEM C_SOURCES ${C_PAGES})
   add_library(${core}Objects OBJECT ${C_SOURCES})
   add_library(${core}NoWindows STATIC $<TARGET_OBJECTS:${core}Objects>)
   add_library(${core} STATIC $<TARGET_OBJECTS:${core}Objects> ${C_PAGES})
   foreach(_target ${core}Objects ${core}NoWindows ${core})
-    target_include_directories(${_target} PUBLIC ${C_INCLUDES} ${CMAKE_SOURCE_DIR})
+    target_include_directories(${_target} PUBLIC ${C_INCLUDES} ${_root})
     target_link_libraries(${_target} PUBLIC ${C_LIBS})
   endforeach()
   # The windows' code is compiled once, for both.
@@ -150,7 +256,8 @@ function(kuvo_add_language_library module language)
   endif()
   set(_target ${module}Language${language})
   add_library(${_target} MODULE ${L_SOURCES})
-  target_include_directories(${_target} PRIVATE ${CMAKE_SOURCE_DIR})
+  # The texts are the module's: they see what its code sees.
+  target_include_directories(${_target} PRIVATE $<TARGET_PROPERTY:${module},INCLUDE_DIRECTORIES>)
   target_link_options(${_target} PRIVATE -Wl,--no-undefined)
   set_target_properties(${_target} PROPERTIES
     PREFIX "" OUTPUT_NAME "${_stem}.${language}" SUFFIX ".so"
@@ -162,10 +269,13 @@ function(kuvo_add_language_library module language)
 endfunction()
 
 # kuvo_add_pictures_tool(<target> <source>): a plug-in's picture tool (see
-# PluginFramework/tools/PixelCanvas.h), built on demand into build/tools.
+# PluginFramework/tools/PixelCanvas.h), built on demand into build/tools. It
+# sees the canvas and its plug-in's folder.
 function(kuvo_add_pictures_tool target source)
   add_executable(${target} EXCLUDE_FROM_ALL ${source})
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  file(RELATIVE_PATH _folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  kuvo_layer_root(_root ${target} PluginFramework/tools ${_folder})
+  target_include_directories(${target} PRIVATE ${_root})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 endfunction()
 

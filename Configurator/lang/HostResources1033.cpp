@@ -6,8 +6,8 @@
 #include "Configurator/FrameResources.h"
 #include "Configurator/HostResources.h"
 #include "Configurator/HostStrings.h"
-#include "Platform/Gui/Resources.h"
-#include "Platform/Gui/TextPairs.h"
+#include "Platform/Resources.h"
+#include "Platform/TextPairs.h"
 
 extern "C" __attribute__((visibility("default"))) const Platform::ResourceTable* KuvoResourceTable() {
     static const Platform::ResourceTable table = [] {

@@ -4,7 +4,7 @@
 // there so that the options dialog offers Japanese beside the other
 // languages, and a user who switched away can switch back.
 
-#include "Platform/Gui/Resources.h"
+#include "Platform/Resources.h"
 
 namespace {
 

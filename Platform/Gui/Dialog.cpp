@@ -622,7 +622,8 @@ void CPropertyPage::SetModified(BOOL changed) {
 // ---- CPropertySheet
 
 CPropertySheet::CPropertySheet(const char* caption, CWnd* parent, UINT selectPage)
-    : CPageSwitcher(static_cast<const CWnd&>(*this)), m_caption(caption ? caption : ""), m_pParentWnd(parent), m_selectPage(selectPage) {}
+    : CPageSwitcher(static_cast<const CWnd&>(*this)), m_caption(caption ? caption : ""), m_pParentWnd(parent),
+      m_selectPage(selectPage) {}
 
 CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent, UINT selectPage)
     : CPageSwitcher(static_cast<const CWnd&>(*this)), m_pParentWnd(parent), m_selectPage(selectPage) {

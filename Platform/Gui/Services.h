@@ -9,6 +9,7 @@
 #include "Platform/Gui/Wnd.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Progress.h"
+#include "Platform/WaitCursor.h"
 
 #include <deque>
 #include <functional>
@@ -171,9 +172,6 @@ PLATFORM_API FileDialogResult WindowFileDialog(const FileDialogRequest& request)
 // object is named "KuvoProgress".
 PLATFORM_API void WindowProgress(const ProgressEvent& event);
 
-// How many wait cursors are up.
-PLATFORM_API int WaitCursorDepth();
-
 } // namespace Platform
 
 UINT PLATFORM_API RegisterClipboardFormat(const char* name);
@@ -204,17 +202,4 @@ protected:
 class PLATFORM_API CFolderPickerDialog : public CFileDialog {
 public:
     explicit CFolderPickerDialog(const char* folder = nullptr, DWORD flags = 0, CWnd* parent = nullptr);
-};
-
-// The hourglass while it lives.
-class PLATFORM_API CWaitCursor {
-public:
-    CWaitCursor();
-    ~CWaitCursor();
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-    void Restore();
-
-private:
-    bool m_active = true;
 };

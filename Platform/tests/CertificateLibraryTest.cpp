@@ -4,7 +4,7 @@
 
 #include "Platform/CertificateLibrary.h"
 
-#include "PluginFramework/testsupport/TestFiles.h"
+#include "Platform/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Platform/FileCache.h"
 
-#include "PluginFramework/testsupport/TestFiles.h"
+#include "Platform/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
 

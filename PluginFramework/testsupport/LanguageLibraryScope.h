@@ -7,7 +7,7 @@
 
 #include "PluginFramework/ZoltpModuleResource.h"
 
-#include "Platform/Gui/Resources.h"
+#include "Platform/Resources.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // checked against the built-in one, and a copy of the installed plug-in folder
 // (symbolic links) with or without language libraries beside the plug-in.
 
-#include "Platform/Gui/Resources.h"
+#include "Platform/Resources.h"
 
 #include <gtest/gtest.h>
 

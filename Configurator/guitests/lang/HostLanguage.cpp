@@ -2,7 +2,7 @@
 
 #include "Configurator/FrameResources.h"
 #include "Configurator/HostStrings.h"
-#include "Platform/Gui/Resources.h"
+#include "Platform/Resources.h"
 
 namespace {
 

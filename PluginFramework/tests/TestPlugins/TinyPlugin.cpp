@@ -40,8 +40,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/TalFileVersion.h"
-#include "Platform/Gui/Frame.h"
-#include "Platform/Gui/Resources.h"
+#include "Platform/Resources.h"
 #include "Platform/Window.h"
 
 #include <boost/property_tree/ptree.hpp>

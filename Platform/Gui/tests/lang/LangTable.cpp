@@ -1,6 +1,6 @@
 // A UI-language library for the tests: English texts for the test module.
 
-#include "Platform/Gui/Resources.h"
+#include "Platform/Resources.h"
 
 namespace {
 

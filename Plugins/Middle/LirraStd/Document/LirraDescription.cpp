@@ -11,7 +11,6 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
-#include "Platform/Gui/Application.h"
 #include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"

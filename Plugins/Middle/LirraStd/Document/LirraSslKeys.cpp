@@ -7,6 +7,7 @@
 
 #include "Common/PathUtils.h"
 #include "Platform/MessageBox.h"
+#include "Platform/WinApp.h"
 #include "PluginFramework/ZoltpApp.h"
 
 using namespace LirraApp;

@@ -5,6 +5,7 @@
 
 #include "Common/PathUtils.h"
 #include "Platform/MessageBox.h"
+#include "Platform/WinApp.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 

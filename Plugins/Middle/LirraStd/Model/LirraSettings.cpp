@@ -2,7 +2,7 @@
 
 #include "DescriptionFile.h"
 
-#include "Platform/Gui/Services.h"
+#include "Platform/WaitCursor.h"
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginFile.h"

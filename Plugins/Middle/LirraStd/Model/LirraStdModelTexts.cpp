@@ -4,7 +4,7 @@
 
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
-#include "Platform/Gui/TextPairs.h"
+#include "Platform/TextPairs.h"
 
 // A function's static: the tables of other files are made from it while
 // the library is loaded.
