@@ -5,8 +5,8 @@
 #include "Configurator/FrameResources.h"
 #include "Configurator/HostStrings.h"
 #include "Encoding/Babel.h"
-#include "Platform/Gui/Resources.h"
-#include "Platform/Gui/TextPairs.h"
+#include "Platform/Resources.h"
+#include "Platform/TextPairs.h"
 #include "Platform/testsupport/TextTables.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // two tables made of them (the built-in 1041 and the English 1033). Header
 // only.
 
-#include "Platform/Gui/Resources.h"
-#include "Platform/Gui/TextPairs.h"
+#include "Platform/Resources.h"
+#include "Platform/TextPairs.h"
 
 #include <gtest/gtest.h>
 
