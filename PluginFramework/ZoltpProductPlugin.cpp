@@ -50,10 +50,6 @@ void ZoltpShowErrors(ZoltErrors& errors, Platform::MessageSink& messages) {
     errors.clear();
 }
 
-void ZoltpShowErrors(ZoltErrors& errors) {
-    ZoltpShowErrors(errors, Platform::ProcessMessageSink());
-}
-
 template <class Kind> CZoltpProductPlugin<Kind>::CZoltpProductPlugin(const ResourceIds& ids) : m_ids(ids) {
     for (const char*& info : m_info)
         info = kEmpty;

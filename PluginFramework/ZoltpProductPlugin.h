@@ -30,8 +30,6 @@ bool ZoltpReadProjectChip(const char* projectFile, std::string* vendor, std::str
 // process's sink shows a box, or an "Error: " line without a window); the
 // list is emptied.
 void ZoltpShowErrors(ZoltErrors& errors, Platform::MessageSink& messages);
-// The same into the process's sink, for entries not yet handed a sink.
-void ZoltpShowErrors(ZoltErrors& errors);
 
 // What the plug-in object of every product shares, whatever its kind: the
 // host's start record and the project's chip, the language library, the

@@ -104,6 +104,29 @@ function(kuvo_layer_root out layer)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
+# The include roots of a plug-in made of three layers, the folders Model/,
+# Document/ and UI/ of the current source folder: <prefix>_MODEL_ROOT shows
+# the model only, <prefix>_DOCUMENT_ROOT the model and the document,
+# <prefix>_UI_ROOT all three and the framework's window folders (for the
+# windows, the texts with the windows' templates, and the tests).
+# Each layer links the framework's libraries it needs, whose own roots show
+# the framework.
+#   kuvo_plugin_layer_roots(<prefix>)
+function(kuvo_plugin_layer_roots prefix)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  get_filename_component(name ${folder} NAME)
+  kuvo_layer_root(model ${name}Model ${folder}/Model)
+  kuvo_layer_root(document ${name}Document ${folder}/Model ${folder}/Document)
+  kuvo_layer_root(ui ${name}Ui ${folder}/Model ${folder}/Document ${folder}/UI ${KUVO_WINDOW_FOLDERS} WINDOWS)
+  set(${prefix}_MODEL_ROOT ${model} PARENT_SCOPE)
+  set(${prefix}_DOCUMENT_ROOT ${document} PARENT_SCOPE)
+  set(${prefix}_UI_ROOT ${ui} PARENT_SCOPE)
+  # The plug-in's tests (kuvo_add_test in the same folder) see all of it,
+  # their own folders and fixtures included.
+  kuvo_layer_root(tests ${name}Tests ${folder} ${KUVO_WINDOW_FOLDERS} WINDOWS)
+  set(KUVO_PLUGIN_TEST_ROOT ${tests} PARENT_SCOPE)
+endfunction()
+
 # Proof that a target's include directories hold its wall: a header it may
 # include compiles with them, a header of a higher layer does not. Each case
 # is a test (named LayerWall.<target>.*) that runs the compiler on a
@@ -140,7 +163,7 @@ function(kuvo_add_test name)
   endif()
   add_executable(${name} ${_sources} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  target_include_directories(${name} PRIVATE ${T_DIR})
+  target_include_directories(${name} PRIVATE ${T_DIR} ${KUVO_PLUGIN_TEST_ROOT})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KUVO_TEST_BIN_DIR})
   target_compile_definitions(${name} PRIVATE
     KUVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

@@ -103,7 +103,7 @@ int CKuvoStdCpuBase::NewProject(const char* initialProjectFile) {
     if (document && initialProjectFile) {
         ZoltErrors errors;
         document->Open(initialProjectFile, errors);
-        ZoltpShowErrors(errors);
+        ZoltpShowErrors(errors, GetMessageSink());
     }
     CreateForms();
     return 0;
@@ -120,7 +120,7 @@ int CKuvoStdCpuBase::OpenProject(const char* projectFile) {
     ZoltErrors errors;
     if (!read)
         ZoltAddError(errors, errorText);
-    ZoltpShowErrors(errors);
+    ZoltpShowErrors(errors, GetMessageSink());
     if (read)
         ZoltpReadProjectChip(reader.m_tree, &m_vendor, &m_chipName, &m_target);
     m_displayName = MakeDisplayName(m_chipName, m_target);
@@ -136,7 +136,7 @@ int CKuvoStdCpuBase::OpenProject(const char* projectFile) {
             configs->KeepSection(reader.m_tree);
     } else if (document) {
         document->Open(projectFile, errors);
-        ZoltpShowErrors(errors);
+        ZoltpShowErrors(errors, GetMessageSink());
     }
     CreateForms();
     return 0;
@@ -196,7 +196,7 @@ bool CKuvoStdCpuBase::LoadChipDescription() {
     m_descriptionFile = UnderFolder(folder, chip->dexmlFile);
     ZoltErrors errors;
     m_descriptionLoaded = document->LoadDescription(m_descriptionFile.c_str(), errors);
-    ZoltpShowErrors(errors);
+    ZoltpShowErrors(errors, GetMessageSink());
     return m_descriptionLoaded;
 }
 

@@ -4,7 +4,7 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/PluginResourceTable.h"
 
-#include "Platform/Gui/TextPairs.h"
+#include "Platform/TextPairs.h"
 
 const std::vector<Platform::TextPair>& PluginTexts() {
     // Made on first use: the tables made of it are statics of other files.

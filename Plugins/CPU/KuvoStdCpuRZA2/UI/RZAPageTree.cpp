@@ -14,6 +14,7 @@
 
 #include "PluginFramework/Gui/ZoltpFormManager.h"
 #include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/Gui/ZoltpMessageBox.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Platform/MessageBox.h"
@@ -52,7 +53,7 @@ bool RZACreatePages(GUI::CZoltpFormManager& forms, CZoltpDocument* document,
             entry.parentIndex = -1;
         }
     } catch (const std::exception& error) {
-        AfxMessageBox(error.what(), MB_OK | MB_ICONERROR);
+        Platform::ShowMessage(error.what(), MB_OK | MB_ICONERROR);
         return false;
     }
     return true;
@@ -72,8 +73,7 @@ bool CKuvoStdCpuRZA::CreateForms() {
     if (configs && configs->HoldsKeptSection()) {
         // Pages would show and save defaults over the kept section: none,
         // and the user is told once why.
-        AfxMessageBox(ZoltpFormatText(ZoltpLoadString(IDS_RZA_SECTION_KEPT), {DescriptionProblem()}),
-                      MB_OK | MB_ICONWARNING);
+        GUI::ShowMessage(IDS_RZA_SECTION_KEPT, {DescriptionProblem()}, MB_OK | MB_ICONWARNING);
         return true;
     }
     return RZACreatePages(pages, document, RZAPageList(document ? document->GetRZASettings() : nullptr));

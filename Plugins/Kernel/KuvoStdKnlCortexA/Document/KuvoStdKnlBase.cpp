@@ -2,14 +2,12 @@
 
 #include "KernelStdResourceTable.h"
 
-#include "PluginFramework/Gui/ZoltpFormManager.h"
 #include "PluginFramework/ZoltpDocument.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 #include "PluginFramework/ZoltpRequests.h"
 
-#include "Platform/Gui/Application.h"
-#include "Platform/Gui/Wnd.h"
 #include "PluginFramework/ZoltpModuleResource.h"
+#include "Platform/WindowSystemHooks.h"
 
 #include <memory>
 
@@ -29,7 +27,7 @@ int CKuvoStdKnlBase::OpenProject(const char* projectFile) {
         document->Reset();
         ZoltErrors errors;
         described = document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str(), errors);
-        ZoltpShowErrors(errors);
+        ZoltpShowErrors(errors, GetMessageSink());
         // A file that cannot be read at all the host names as the
         // installation's fault before anything is generated.
         if (document->IsDescriptionUnreadable()) {
@@ -41,7 +39,7 @@ int CKuvoStdKnlBase::OpenProject(const char* projectFile) {
             return -1;
         }
         opened = document->Open(projectFile, errors);
-        ZoltpShowErrors(errors);
+        ZoltpShowErrors(errors, GetMessageSink());
     }
     CreateForms();
     if (document && !described && Platform::IsWindowMode()) {
@@ -50,7 +48,7 @@ int CKuvoStdKnlBase::OpenProject(const char* projectFile) {
             CZoltpModuleResource resources;
             ZoltAddError(problems, document->GetDescriptionProblem());
         }
-        ZoltpShowErrors(problems);
+        ZoltpShowErrors(problems, GetMessageSink());
     }
     if (opened)
         return 0;

@@ -5,7 +5,7 @@
 
 #include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 
-#include "Platform/Gui/TextPairs.h"
+#include "Platform/TextPairs.h"
 
 const std::vector<Platform::TextPair>& KernelStdTexts() {
     // Made on first use: the tables made of it are statics of other files.

@@ -34,8 +34,7 @@ std::unique_ptr<DEXML::CZoltDexmlSpinBox> InterruptLevels() {
 void WarnNumberTaken(CWnd& dialog, UINT textId, uint32_t number) {
     CZoltpStaticModuleResource resources;
     const std::string text = ZoltpFormatText(ZoltpLoadString(textId), {std::to_string(int32_t(number))});
-    MessageBox(dialog.GetSafeHwnd(), text.c_str(), Platform::ApplicationTitle().c_str(),
-               MB_OK | MB_ICONWARNING);
+    Platform::ShowMessage(text, MB_OK | MB_ICONWARNING, dialog.GetSafeHwnd());
 }
 
 // Whether an object of the list has the number in the field.

@@ -8,6 +8,7 @@
 #include "UI/KernelStdListTexts.h"
 
 #include "PluginFramework/ZoltpApp.h"
+#include "PluginFramework/Gui/ZoltpMessageBox.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Platform/Gui/Services.h"
@@ -125,12 +126,7 @@ template <> void SeedNewObject(CZoltIsr& object) {
 
 // A message of the plug-in's string table with its values filled.
 void ShowMessage(UINT id, const std::vector<std::string>& values, UINT icon) {
-    std::string text;
-    {
-        CZoltpStaticModuleResource resources;
-        text = ZoltpLoadString(id);
-    }
-    AfxMessageBox(ZoltpFormatText(text, values), MB_OK | icon);
+    GUI::ShowMessage(id, values, MB_OK | icon);
 }
 
 void ShowMessage(UINT id, long value, UINT icon) {
