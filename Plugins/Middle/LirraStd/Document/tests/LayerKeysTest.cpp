@@ -4,57 +4,25 @@
 // non-test source of Document/ or UI/ that a non-test source of Model/ also
 // writes is a second place to change.
 
+#include "Platform/testsupport/LayerKeys.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kPlugin = fs::path(KUVO_SOURCE_DIR) / "Plugins/Middle/LirraStd";
+const std::filesystem::path kPlugin = std::filesystem::path(KUVO_SOURCE_DIR) / "Plugins/Middle/LirraStd";
 
-// The keys and control names a source text writes as whole literals, and
-// the keys of the stack options' table, which it writes as names its macro
-// makes literals of: F(INT, Basic, CFG_..., ...).
-std::set<std::string> WrittenNames(const std::string& text) {
-    static const std::regex literal("\"((CFG|IDC)_[A-Z0-9_]+)\"");
-    static const std::regex option("\\bF\\((INT|BOOL), *\\w+, *(CFG_[A-Z0-9_]+) *,");
-    std::set<std::string> names;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator();
-         ++it)
-        names.insert((*it)[1].str());
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
-        names.insert((*it)[2].str());
-    return names;
-}
-
-// The names each non-test source of a layer writes, by its path below the plug-in folder.
-std::map<std::string, std::set<std::string>> LayerNames(const char* layer) {
-    std::map<std::string, std::set<std::string>> files;
-    for (auto it = fs::recursive_directory_iterator(kPlugin / layer);
-         it != fs::recursive_directory_iterator(); ++it) {
-        if (it->is_directory() && it->path().filename() == "tests") {
-            it.disable_recursion_pending();
-            continue;
-        }
-        const std::string extension = it->path().extension().string();
-        if (!it->is_regular_file() || (extension != ".cpp" && extension != ".h"))
-            continue;
-        std::ifstream in(it->path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        files[fs::relative(it->path(), kPlugin).generic_string()] = WrittenNames(text.str());
-    }
-    return files;
+// Besides whole literals, the keys of the stack options' table, which it
+// writes as names its macro makes literals of: F(INT, Basic, CFG_..., ...).
+const std::vector<std::regex>& OptionKeys() {
+    static const std::vector<std::regex> patterns{std::regex("\\bF\\((INT|BOOL), *\\w+, *(CFG_[A-Z0-9_]+) *,")};
+    return patterns;
 }
 
 } // namespace
@@ -76,21 +44,10 @@ TEST(LayerKeys, WrittenNamesAreWholeKeyAndControlLiterals) {
         {"options.CFG_LIRRA_NETBUF_CNT", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WrittenNames(c.text), c.names) << c.text;
+        EXPECT_EQ(testsupport::WrittenKeyNames(c.text, OptionKeys()), c.names) << c.text;
 }
 
 TEST(LayerKeys, NoLayerWritesAKeyOrControlNameOfTheModel) {
-    // Each name the model writes, with the first file that does.
-    std::map<std::string, std::string> model;
-    for (const auto& [file, names] : LayerNames("Model"))
-        for (const std::string& name : names)
-            model.emplace(name, file);
-    ASSERT_GT(model.size(), 100u) << "the model's sources are not where the test looks: " << kPlugin;
-
-    for (const char* layer : {"Document", "UI"})
-        for (const auto& [file, names] : LayerNames(layer))
-            for (const std::string& name : names)
-                if (const auto declared = model.find(name); declared != model.end())
-                    ADD_FAILURE() << file << " writes \"" << name << "\", which " << declared->second
-                                  << " writes too: name it through the model's entry";
+    const size_t declared = testsupport::ExpectNoLayerWritesAModelKey(kPlugin, OptionKeys());
+    EXPECT_GT(declared, 100u) << "the model's sources are not where the test looks: " << kPlugin;
 }
