@@ -60,6 +60,22 @@ const std::string& ApplicationTitle() {
     return applicationTitle();
 }
 
+namespace {
+
+// A box of the program's name (the caption is filled when it is shown).
+MessageBoxRequest CaptionedRequest(const std::string& text, UINT type, const std::string& detail = {},
+                                   HWND owner = nullptr) {
+    MessageBoxRequest request;
+    request.owner = owner;
+    request.text = text;
+    request.detail = detail;
+    request.type = type;
+    request.defaultCaption = true;
+    return request;
+}
+
+} // namespace
+
 int ShowMessage(MessageBoxRequest request) {
     if (request.defaultCaption)
         request.caption = ApplicationTitle().empty() ? "Error" : ApplicationTitle();
@@ -71,39 +87,21 @@ int ShowMessage(MessageBoxRequest request) {
 void ShowError(const std::string& text) {
     if (text.empty())
         return;
-    MessageBoxRequest request;
-    request.text = text;
-    request.type = MB_OK | MB_ICONERROR;
-    request.defaultCaption = true;
-    ShowMessage(std::move(request));
+    ShowMessage(CaptionedRequest(text, MB_OK | MB_ICONERROR));
 }
 
 int ShowMessage(const std::string& text, UINT type, HWND owner) {
-    MessageBoxRequest request;
-    request.owner = owner;
-    request.text = text;
-    request.type = type;
-    request.defaultCaption = true;
-    return ShowMessage(std::move(request));
+    return ShowMessage(CaptionedRequest(text, type, {}, owner));
 }
 
 MessageSink::~MessageSink() = default;
 
 void MessageSink::Report(const std::string& text, const std::string& detail, UINT type) {
-    MessageBoxRequest request;
-    request.text = text;
-    request.detail = detail;
-    request.type = type;
-    request.defaultCaption = true;
-    Show(request);
+    Show(CaptionedRequest(text, type, detail));
 }
 
 int MessageSink::Ask(const std::string& text, UINT type) {
-    MessageBoxRequest request;
-    request.text = text;
-    request.type = type;
-    request.defaultCaption = true;
-    return Show(request);
+    return Show(CaptionedRequest(text, type));
 }
 
 namespace {
