@@ -189,27 +189,25 @@ function(kuvo_add_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${T_ENVIRONMENT}")
 endfunction()
 
-# A plug-in's code as two static libraries of the same objects: <core>, all
-# of it (the plug-in library and the tests link it), and <core>NoWindows,
-# all but PAGES, the sources that make the plug-in's pages, so that nothing
-# of the window system comes in. INCLUDES are public include folders; LIBS
-# what the code needs besides the framework's windows. The code sees the
-# framework (through what it links) and its own folder, no other plug-in's.
-#   kuvo_add_plugin_core(<core> SOURCES ... PAGES ... [INCLUDES ...] LIBS ...)
+# A plug-in's code as two static libraries of the same objects (its layers'
+# OBJECTS libraries, each compiled once): <core>, all of it and PAGES, the
+# sources that make the plug-in's pages (the plug-in library and the tests
+# link it), and <core>NoWindows, all but PAGES, so that nothing of the window
+# system comes in. INCLUDES are public include folders; LIBS what the code
+# needs besides the framework's windows.
+#   kuvo_add_plugin_core(<core> OBJECTS ... PAGES ... INCLUDES ... LIBS ...)
 function(kuvo_add_plugin_core core)
-  cmake_parse_arguments(C "" "" "SOURCES;PAGES;INCLUDES;LIBS" ${ARGN})
-  file(RELATIVE_PATH _folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  kuvo_layer_root(_root ${core} ${_folder})
-  list(REMOVE_ITEM C_SOURCES ${C_PAGES})
-  add_library(${core}Objects OBJECT ${C_SOURCES})
-  add_library(${core}NoWindows STATIC $<TARGET_OBJECTS:${core}Objects>)
-  add_library(${core} STATIC $<TARGET_OBJECTS:${core}Objects> ${C_PAGES})
-  foreach(_target ${core}Objects ${core}NoWindows ${core})
-    target_include_directories(${_target} PUBLIC ${C_INCLUDES} ${_root})
+  cmake_parse_arguments(C "" "" "OBJECTS;PAGES;INCLUDES;LIBS" ${ARGN})
+  set(_objects)
+  foreach(_library ${C_OBJECTS})
+    list(APPEND _objects $<TARGET_OBJECTS:${_library}>)
+  endforeach()
+  add_library(${core}NoWindows STATIC ${_objects})
+  add_library(${core} STATIC ${_objects} ${C_PAGES})
+  foreach(_target ${core}NoWindows ${core})
+    target_include_directories(${_target} PUBLIC ${C_INCLUDES})
     target_link_libraries(${_target} PUBLIC ${C_LIBS})
   endforeach()
-  # The windows' code is compiled once, for both.
-  target_link_libraries(${core}Objects PUBLIC ZoltPluginFrameworkGui)
   target_link_libraries(${core} PUBLIC ZoltPluginFrameworkGui)
 endfunction()
 
