@@ -14,15 +14,15 @@
 
 namespace {
 
-bool ReadWhole(const std::string& path, std::string& content) {
+bool ReadWhole(Platform::MessageSink& messages, const std::string& path, std::string& content) {
     std::ifstream in(ToNativePath(path), std::ios::binary);
     if (!in.is_open()) {
-        Platform::ShowMessage("Cannot open " + path, MB_ICONERROR | MB_TOPMOST);
+        messages.Report("Cannot open " + path, MB_ICONERROR | MB_TOPMOST);
         return false;
     }
     content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        Platform::ShowMessage("Cannot read " + path, MB_ICONERROR | MB_TOPMOST);
+        messages.Report("Cannot read " + path, MB_ICONERROR | MB_TOPMOST);
         return false;
     }
     return true;
@@ -40,11 +40,11 @@ std::string MakeTempFile(const std::string& folder) {
 
 // A new empty file of the temporary folder that the project can be saved
 // into (plug-ins write their sections only into a file with the project
-// extension); empty, said in a message box, when none can be made.
-std::string MakeComparisonFile() {
+// extension); empty, said to messages, when none can be made.
+std::string MakeComparisonFile(Platform::MessageSink& messages) {
     const std::string folder = GetTempFolder();
     if (folder.empty()) {
-        Platform::ShowMessage(LoadHostString(IDS_NO_TEMP_FOLDER), MB_ICONERROR | MB_TOPMOST);
+        messages.Report(LoadHostString(IDS_NO_TEMP_FOLDER), MB_ICONERROR | MB_TOPMOST);
         return std::string();
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -58,7 +58,7 @@ std::string MakeComparisonFile() {
         }
         return candidate;
     }
-    Platform::ShowMessage(LoadHostString(IDS_NO_TEMP_FILE), MB_ICONERROR | MB_TOPMOST);
+    messages.Report(LoadHostString(IDS_NO_TEMP_FILE), MB_ICONERROR | MB_TOPMOST);
     return std::string();
 }
 
@@ -67,12 +67,13 @@ std::string MakeComparisonFile() {
 void RememberNewProjectState(CProject& project) {
     project.unsaved = true;
     project.madeAs.clear();
-    const std::string comparison = MakeComparisonFile();
+    Platform::MessageSink& messages = project.Messages();
+    const std::string comparison = MakeComparisonFile(messages);
     if (comparison.empty())
         return;
     const std::string name = project.projectFile;
     if (project.Save(comparison))
-        ReadWhole(comparison, project.madeAs);
+        ReadWhole(messages, comparison, project.madeAs);
     project.projectFile = name;
     RemoveFile(comparison);
 }
@@ -85,7 +86,8 @@ bool RunCloseCheck(CProjectManager& projects, const std::function<bool(std::stri
     if (!project || (!unsaved && (projectFile.empty() || !FileExists(projectFile))))
         return true;
 
-    const std::string comparison = MakeComparisonFile();
+    Platform::MessageSink& messages = projects.Messages();
+    const std::string comparison = MakeComparisonFile(messages);
     if (comparison.empty())
         return true;
 
@@ -96,20 +98,20 @@ bool RunCloseCheck(CProjectManager& projects, const std::function<bool(std::stri
     bool comparisonSaved = false;
     // A new project against what it was when made (nothing when that could
     // not be taken: it counts as changed), any other against its file.
-    if (unsaved ? (original = project->madeAs, true) : ReadWhole(projectFile, original)) {
+    if (unsaved ? (original = project->madeAs, true) : ReadWhole(messages, projectFile, original)) {
         comparisonSaved = project->Save(comparison);
         project->projectFile = projectFile;
         if (!comparisonSaved) {
             // A plug-in could not save (reported): whether anything changed is
             // unknown, and closing without asking could lose the changes.
             differs = true;
-        } else if (ReadWhole(comparison, saved)) {
+        } else if (ReadWhole(messages, comparison, saved)) {
             differs = original.size() != saved.size() || original != saved;
         }
     }
     if (differs) {
-        const int answer = Platform::ShowMessage(LoadHostString(IDS_SAVE_CHANGES),
-                                                 MB_ICONINFORMATION | MB_YESNOCANCEL | MB_TOPMOST);
+        const int answer =
+            messages.Ask(LoadHostString(IDS_SAVE_CHANGES), MB_ICONINFORMATION | MB_YESNOCANCEL | MB_TOPMOST);
         if (answer == IDCANCEL) {
             cancelled = true;
         } else if (answer == IDYES) {
@@ -134,7 +136,7 @@ bool RunCloseCheck(CProjectManager& projects, const std::function<bool(std::stri
                     keepComparison = true;
                     const std::string text =
                         FormatHostString(IDS_SAVED_COPY_KEPT, {chosen, errorText, comparison});
-                    Platform::ShowMessage(text, MB_ICONERROR | MB_TOPMOST);
+                    messages.Report(text, MB_ICONERROR | MB_TOPMOST);
                 }
             }
         }

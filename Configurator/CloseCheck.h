@@ -14,10 +14,12 @@
 // cancelled the close: Cancel in the question, or Yes and then no file
 // chosen. The same check runs before a project is closed, replaced by a new
 // one or by another opened one.
+// Its question and what goes wrong go to the manager's message sink.
 class CProjectManager;
 bool RunCloseCheck(CProjectManager& projects, const std::function<bool(std::string& path)>& chooseSaveFile);
 
 // Takes what a new project holds as it is made, for the close check to
-// compare with (it has no file of its own yet).
+// compare with (it has no file of its own yet). What goes wrong goes to the
+// project's message sink.
 class CProject;
 void RememberNewProjectState(CProject& project);

@@ -138,7 +138,7 @@ bool CConfiguration::SaveFile(const std::string& path) const {
     std::string errorText;
     if (WriteXmlTreeSafely(path, tree, errorText))
         return true;
-    Platform::ShowMessage(errorText, MB_ICONERROR);
+    Messages().Report(errorText, MB_ICONERROR);
     return false;
 }
 
@@ -181,6 +181,7 @@ CConfiguration* CConfigurationManager::Load(const std::string& path, std::vector
     if (m_root)
         return m_root.get();
     m_root = std::make_unique<CConfiguration>();
+    m_root->SetMessageSink(*m_messages);
     CTalXmlReader reader(path);
     std::string errorText;
     const pt::ptree* options = nullptr;
@@ -213,10 +214,16 @@ CConfiguration* CConfigurationManager::Load(const std::string& path, std::vector
     if (notices)
         notices->push_back(notice);
     else
-        Platform::ShowMessage(notice.Text(), MB_ICONWARNING);
+        m_messages->Report(notice.Text(), MB_ICONWARNING);
     if (kept)
         m_root->SaveFile(path);
     return m_root.get();
+}
+
+void CConfigurationManager::SetMessageSink(Platform::MessageSink& messages) {
+    m_messages = &messages;
+    if (m_root)
+        m_root->SetMessageSink(messages);
 }
 
 CConfigurationElement* CConfigurationManager::FindProperty(CConfigurationElement* start,

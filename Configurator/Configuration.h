@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/MessageBox.h"
 #include "Platform/Types.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -54,10 +55,18 @@ class CConfiguration : public CConfigurationCategory {
 public:
     void Read(const boost::property_tree::ptree& node, CConfigurationElement* owner) override;
     void Write(boost::property_tree::ptree& parent) const override;
-    // Replaces the file only when it is completely written; a message box
-    // with the writer's error otherwise.
+    // Replaces the file only when it is completely written; the writer's
+    // error to the message sink otherwise.
     virtual bool SaveFile(const std::string& path) const;
     virtual void SetDefaults();
+
+    // Where SaveFile reports; none: the process's sink. The manager that
+    // reads the options hands its own.
+    void SetMessageSink(Platform::MessageSink& messages) { m_messages = &messages; }
+    Platform::MessageSink& Messages() const { return m_messages ? *m_messages : Platform::ProcessMessageSink(); }
+
+private:
+    Platform::MessageSink* m_messages = nullptr;
 };
 
 // What reading the options file had to say, for the caller to say once the
@@ -73,16 +82,23 @@ struct OptionsNotice {
 // The options of one options file.
 class CConfigurationManager {
 public:
+    // What goes wrong reading and writing the options goes to messages.
+    explicit CConfigurationManager(Platform::MessageSink& messages = Platform::ProcessMessageSink())
+        : m_messages(&messages) {}
+
     // Only the first call reads (defaults written when the file is missing
     // or unreadable); later calls return the same root. What there is to
-    // say about the file goes to notices when given, else to a message box.
+    // say about the file goes to notices when given, else to the message sink.
     CConfiguration* Load(const std::string& path, std::vector<OptionsNotice>* notices = nullptr);
     CConfiguration* GetRoot() const { return m_root.get(); }
+    // The sink of this manager and of the root it read.
+    void SetMessageSink(Platform::MessageSink& messages);
 
     // The element at the dotted path below start; null when a part is missing or the path is empty.
     static CConfigurationElement* FindProperty(CConfigurationElement* start, const std::string& path);
 
 private:
+    Platform::MessageSink* m_messages;
     std::unique_ptr<CConfiguration> m_root;
 };
 

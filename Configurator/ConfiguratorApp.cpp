@@ -56,8 +56,10 @@ LANGID OptionsLanguage(CConfiguration* options) {
 
 CConfiguratorApp::CConfiguratorApp(const std::string& programFolder)
     : m_programFolder(programFolder.empty() ? GetModuleDirectory() : programFolder),
-      m_ownProgramFolder(programFolder.empty()), m_macros(m_programFolder) {
+      m_ownProgramFolder(programFolder.empty()), m_macros(m_programFolder),
+      m_messages(&Platform::ProcessMessageSink()), m_optionsFile(*m_messages) {
     m_environment.macros = m_macros;
+    m_environment.messages = m_messages;
     m_environment.compilers = &m_compilers;
     // Read when asked: the options dialog may change it while a project is open.
     m_environment.uiLanguage = [this] { return OptionsLanguage(m_options); };
@@ -70,8 +72,16 @@ CConfiguratorApp::CConfiguratorApp(const std::string& programFolder)
     }
 }
 
+void CConfiguratorApp::SetMessageSink(Platform::MessageSink& messages) {
+    m_messages = &messages;
+    m_environment.messages = &messages;
+    m_optionsFile.SetMessageSink(messages);
+    m_plugins->SetMessageSink(messages);
+    m_projects->SetMessageSink(messages);
+}
+
 void CConfiguratorApp::MakeHostObjects() {
-    m_plugins = std::make_unique<CPluginManager>(m_macros);
+    m_plugins = std::make_unique<CPluginManager>(m_macros, *m_messages);
     m_profiles = std::make_unique<COSProfileManager>(m_macros, *m_plugins);
     m_projects = std::make_unique<CProjectManager>(m_environment, *m_plugins, *m_profiles);
 }
@@ -191,7 +201,7 @@ bool CConfiguratorApp::CheckProgramPath() const {
     const std::string native = Platform::NativeProgramPath();
     // Nothing of the program's can be read yet: the built-in language.
     const std::string text = FormatHostString(IDS_UNUSABLE_PROGRAM_PATH, {DescribeNativePath(native)});
-    Platform::ShowMessage(text, MB_ICONERROR);
+    Messages().Report(text, MB_ICONERROR);
     return false;
 }
 
@@ -205,14 +215,14 @@ bool CConfiguratorApp::CheckCommandLine(const CTalCommandLineInfo& commandLine) 
     }
     if (text.empty())
         return true;
-    Platform::ShowMessage(text, MB_ICONERROR);
+    Messages().Report(text, MB_ICONERROR);
     return false;
 }
 
 bool CConfiguratorApp::LoadCompilerDefinitions() {
     const std::string file = FindCompilerDefinitionFile();
     if (file.empty()) {
-        Platform::ShowMessage(LoadHostString(IDS_NO_COMPILER_DEFINITION), MB_OK);
+        Messages().Report(LoadHostString(IDS_NO_COMPILER_DEFINITION), MB_OK);
         m_exitStatus = kExitStartFailed;
         return false;
     }
@@ -221,8 +231,8 @@ bool CConfiguratorApp::LoadCompilerDefinitions() {
     m_compilers.Assign(m_compilerDefinitions.Load(path, &errorText));
     if (!errorText.empty()) {
         // The installation's fault: a run must not generate for no compiler.
-        Platform::ShowMessage(FormatHostString(IDS_UNUSABLE_COMPILER_FILE, {path, OneLine(errorText)}),
-                              MB_ICONERROR);
+        Messages().Report(FormatHostString(IDS_UNUSABLE_COMPILER_FILE, {path, OneLine(errorText)}),
+                          MB_ICONERROR);
         m_exitStatus = kExitGenerationFailed;
         return false;
     }
@@ -259,7 +269,7 @@ std::string CConfiguratorApp::LanguageLibraryFile(LANGID language) const {
 void CConfiguratorApp::ReportOptionsNotices() {
     // As every other line of the start-up: standard error without a window.
     for (const OptionsNotice& notice : m_optionsNotices)
-        Platform::ShowMessage(notice.Text(), MB_ICONWARNING);
+        Messages().Report(notice.Text(), MB_ICONWARNING);
     m_optionsNotices.clear();
 }
 
@@ -346,7 +356,7 @@ bool CConfiguratorApp::CheckInstallationFiles(bool headless) {
     const LANGID language = OptionsLanguage(m_options);
     if (language == ZOLTP_LANG_JAPANESE || ToNativePath(LanguageLibraryFile(language)) != problem.file)
         ChooseLanguage();
-    Platform::ShowMessage(InstallationProblemText(problem), MB_ICONERROR);
+    Messages().Report(InstallationProblemText(problem), MB_ICONERROR);
     m_exitStatus = kExitGenerationFailed;
     return false;
 }
@@ -424,7 +434,7 @@ int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::str
         // After the message of the failed open, which file and why.
         const std::string& cause = projects->GetOpenFailure();
         if (!cause.empty())
-            Platform::ShowMessage(projectFile + ": " + cause, MB_ICONERROR);
+            Messages().Report(projectFile + ": " + cause, MB_ICONERROR);
         return kExitProjectNotOpened;
     }
     // Without a window the failures' lines go to standard error.
@@ -443,7 +453,7 @@ int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::str
     OutputLine("\n");
     if (m_headlessFrame)
         m_headlessFrame->Handler().ResetErrorLineCount();
-    int failures = GenerateAllSources(*m_plugins, m_options, outputFolder, GetCompilerName());
+    int failures = GenerateAllSources(*m_plugins, m_options, outputFolder, GetCompilerName(), Messages());
     if (properties.outputResource)
         failures += OutputAllResources(*m_plugins, outputFolder);
     OutputLine("\n");
@@ -566,7 +576,7 @@ int CConfiguratorApp::ReportNoDisplay() {
     if (CheckProgramPath()) {
         LoadOptions();
         ChooseLanguage();
-        Platform::ShowMessage(LoadHostString(IDS_NO_DISPLAY), MB_ICONERROR);
+        Messages().Report(LoadHostString(IDS_NO_DISPLAY), MB_ICONERROR);
     }
     ExitInstance();
     return kExitStartFailed;
@@ -578,7 +588,7 @@ int CConfiguratorApp::ExitInstance() {
     m_profiles.reset();
     m_plugins.reset();
     MakeHostObjects();
-    m_optionsFile = CConfigurationManager();
+    m_optionsFile = CConfigurationManager(*m_messages);
     m_options = nullptr;
     m_compilerDefinitions = CCompilerManager();
     m_compilers = CCompilerSelection();

@@ -148,6 +148,14 @@ public:
     // made anew, empty.
     int ExitInstance() override;
 
+    // Where the application and the objects it makes (plug-in and project
+    // managers, projects, options, the generation) report and ask: the
+    // process's sink from the start, which answers through the installed box
+    // service (the window box once the window program runs, else one
+    // "Error: " line); a test hands a recorder.
+    Platform::MessageSink& Messages() const { return *m_messages; }
+    void SetMessageSink(Platform::MessageSink& messages);
+
     // What the project side takes from the application: folders, compiler, language.
     const HostEnvironment& Environment() const { return m_environment; }
     CPluginManager& Plugins() { return *m_plugins; }
@@ -238,6 +246,7 @@ private:
     HINSTANCE m_languageLibrary = nullptr;
     HINSTANCE m_savedResourceHandle = nullptr;
     int m_exitStatus = kExitDone;
+    Platform::MessageSink* m_messages;
     CConfigurationManager m_optionsFile;
     CConfiguration* m_options = nullptr;
     CCompilerManager m_compilerDefinitions;

@@ -240,7 +240,7 @@ void CConfiguratorApp::OnGenerateSource() {
     OutputLine(LoadHostString(IDS_GENERATION_START));
     OutputLine("\n");
     CWaitCursor wait;
-    GenerateAllSources(*m_plugins, m_options, folder, GetCompilerName());
+    GenerateAllSources(*m_plugins, m_options, folder, GetCompilerName(), Messages());
     if (properties.outputResource)
         OutputAllResources(*m_plugins, folder);
     OutputLine("\n");

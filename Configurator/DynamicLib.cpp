@@ -105,7 +105,7 @@ bool CDynamicLibBase::Load(const std::string& path) {
         const std::string reason = Platform::GetLastModuleError();
         b.loadError = "\"" + b.dllPath + "\": " + (reason.empty() ? std::string("cannot be loaded") : reason);
         if (!reason.empty())
-            Platform::ShowMessage(b.loadError, MB_ICONERROR);
+            Messages().Report(b.loadError, MB_ICONERROR);
         return false;
     }
     b.start = reinterpret_cast<ZoltpStartPluginFn>(GetProcAddress(b.handle, ZOLTP_EXPORT_START));
@@ -116,7 +116,7 @@ bool CDynamicLibBase::Load(const std::string& path) {
         return true;
     }
     b.loadError = std::string(GetApiName()) + " is not found : " + b.dllPath;
-    Platform::ShowMessage(b.loadError, MB_ICONERROR);
+    Messages().Report(b.loadError, MB_ICONERROR);
     FreeLibrary(b.handle);
     b.handle = nullptr;
     b.start = nullptr;

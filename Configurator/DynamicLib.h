@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltpPluginApi.h"
 
 #include <memory>
@@ -36,8 +37,12 @@ public:
     CDynamicLibBase& operator=(const CDynamicLibBase&) = delete;
 
     const char* GetApiName() const { return m_apiName; }
-    // False for an empty path or a library that cannot be bound (a message box
-    // says why); true at once when already bound, whatever the path.
+    // Where a failed bind is reported; none: the process's sink. The plug-in
+    // manager hands its own to every record it makes.
+    void SetMessageSink(Platform::MessageSink& messages) { m_messages = &messages; }
+    Platform::MessageSink& Messages() const { return m_messages ? *m_messages : Platform::ProcessMessageSink(); }
+    // False for an empty path or a library that cannot be bound (reported
+    // to the message sink); true at once when already bound, whatever the path.
     virtual bool Load(const std::string& path);
     // Finish entry, then the library is let go; nothing when unbound. The
     // library stays bound in the process until a record binds it again or
@@ -59,6 +64,7 @@ protected:
 
 private:
     const char* m_apiName;
+    Platform::MessageSink* m_messages = nullptr;
     std::unique_ptr<Binding> m_binding;
 };
 

@@ -28,9 +28,9 @@ bool ValidateAllPlugins(CPluginManager& plugins) {
 }
 
 int GenerateAllSources(CPluginManager& plugins, CConfiguration* options, const std::string& outputDir,
-                       const std::string& compilerName) {
+                       const std::string& compilerName, Platform::MessageSink& messages) {
     CommitPages(plugins);
-    BackupMainSource(plugins, options, outputDir);
+    BackupMainSource(plugins, options, outputDir, messages);
     int failures = 0;
     for (CPluginBase* record : plugins.BoundPlugins()) {
         CZoltpPluginFunctions* table = record->GetTable();
@@ -40,7 +40,8 @@ int GenerateAllSources(CPluginManager& plugins, CConfiguration* options, const s
     return failures;
 }
 
-bool BackupMainSource(CPluginManager& plugins, CConfiguration* options, const std::string& outputDir) {
+bool BackupMainSource(CPluginManager& plugins, CConfiguration* options, const std::string& outputDir,
+                      Platform::MessageSink& messages) {
     if (CConfigurationElement* backup = Option(options, "SourceGen.General.Backup")) {
         if (!ParseBoolOption(backup))
             return true;
@@ -55,7 +56,7 @@ bool BackupMainSource(CPluginManager& plugins, CConfiguration* options, const st
     if (FileExists(source)) {
         std::string errorText;
         if (!CopyFileContents(source, target, errorText)) {
-            Platform::ShowMessage(errorText, MB_ICONERROR);
+            messages.Report(errorText, MB_ICONERROR);
             return false;
         }
     }

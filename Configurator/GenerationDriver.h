@@ -2,6 +2,9 @@
 
 #include <string>
 
+namespace Platform {
+class MessageSink;
+}
 class CConfiguration;
 class CPluginManager;
 
@@ -12,9 +15,10 @@ bool ValidateAllPlugins(CPluginManager& plugins);
 // Backs up main.c as the options say, then every plug-in generates. Gives
 // the number of plug-ins that answered with a failure.
 int GenerateAllSources(CPluginManager& plugins, CConfiguration* options, const std::string& outputDir,
-                       const std::string& compilerName);
-// False (reported in a message box) when an existing main.c could not be
+                       const std::string& compilerName, Platform::MessageSink& messages);
+// False (reported to messages) when an existing main.c could not be
 // copied. Without options it is backed up with the extension "bak".
-bool BackupMainSource(CPluginManager& plugins, CConfiguration* options, const std::string& outputDir);
+bool BackupMainSource(CPluginManager& plugins, CConfiguration* options, const std::string& outputDir,
+                      Platform::MessageSink& messages);
 // Gives the number of plug-ins that answered with a failure.
 int OutputAllResources(CPluginManager& plugins, const std::string& outputDir);

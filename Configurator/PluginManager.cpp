@@ -76,10 +76,11 @@ CPluginBase* ReadPluginFileInfo(const CFolderMacros& macros, const std::string& 
 }
 
 CPluginBase* ReadPluginFile(const CFolderMacros& macros, const ZoltpHostInfo* host, const std::string& path,
-                            std::string* why) {
+                            Platform::MessageSink& messages, std::string* why) {
     CPluginBase* record = ReadPluginPaths(macros, path, why);
     if (!record)
         return nullptr;
+    record->SetMessageSink(messages);
     if (!record->Load(record->dllFile)) {
         SetCause(why, record->dllFile.empty() ? LoadHostString(IDS_PLUGIN_CAUSE_NO_LIBRARY)
                                               : record->GetBinding().loadError);
@@ -106,7 +107,14 @@ CPluginBase* ReadPluginFile(const CFolderMacros& macros, const ZoltpHostInfo* ho
     return record;
 }
 
-CPluginManager::CPluginManager(const CFolderMacros& macros) : m_macros(macros) {}
+CPluginManager::CPluginManager(const CFolderMacros& macros, Platform::MessageSink& messages)
+    : m_macros(macros), m_messages(&messages) {}
+
+void CPluginManager::SetMessageSink(Platform::MessageSink& messages) {
+    m_messages = &messages;
+    for (CPluginBase* record : discoveredPlugins)
+        record->SetMessageSink(messages);
+}
 
 CPluginManager::~CPluginManager() {
     DeleteAll();
@@ -155,7 +163,7 @@ void CPluginManager::ScanFolder(const std::string& folder, std::vector<CPluginBa
         if (!fs::is_regular_file(status) || GetFileExtension(name) != "plugin")
             continue;
         std::string why;
-        CPluginBase* record = ReadPluginFile(m_macros, &hostInfo, path, &why);
+        CPluginBase* record = ReadPluginFile(m_macros, &hostInfo, path, *m_messages, &why);
         if (!record) {
             unusablePluginFiles.push_back({path, why});
             continue;
@@ -173,7 +181,7 @@ CPluginBase* CPluginManager::FindKernelPluginOf(CPluginBase* cpu) {
     if (!cpu || !cpu->ToCpuPlugin())
         return nullptr;
     std::string why;
-    CPluginBase* record = ReadPluginFile(m_macros, &hostInfo, cpu->kernelPluginFile, &why);
+    CPluginBase* record = ReadPluginFile(m_macros, &hostInfo, cpu->kernelPluginFile, *m_messages, &why);
     if (!record) {
         unusablePluginFiles.push_back({cpu->kernelPluginFile, why});
         return nullptr;
@@ -194,6 +202,7 @@ bool CPluginManager::LoadPlugin(CPluginBase* record) {
             return false;
     }
     loadedPlugins.push_back(record);
+    record->SetMessageSink(*m_messages);
     return record->Load(record->dllFile);
 }
 

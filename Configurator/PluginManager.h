@@ -11,9 +11,10 @@
 // Reads a *.plugin file into a new, unbound record with its GUID, binding the
 // library once to ask for it; null when the file is skipped, with the cause
 // (one line) in why when given. Its paths start with the installation's
-// folder macros. The caller owns it.
+// folder macros. The record reports to messages (a library that cannot be
+// bound, now or later). The caller owns it.
 CPluginBase* ReadPluginFile(const CFolderMacros& macros, const ZoltpHostInfo* host, const std::string& path,
-                            std::string* why = nullptr);
+                            Platform::MessageSink& messages, std::string* why = nullptr);
 // The same without binding: the paths only, an empty GUID.
 CPluginBase* ReadPluginFileInfo(const CFolderMacros& macros, const std::string& path);
 
@@ -21,8 +22,9 @@ CPluginBase* ReadPluginFileInfo(const CFolderMacros& macros, const std::string& 
 // the records loaded for the current project, in load order.
 class CPluginManager {
 public:
-    // The plug-in files it reads name their paths by the installation's macros.
-    explicit CPluginManager(const CFolderMacros& macros);
+    // The plug-in files it reads name their paths by the installation's
+    // macros; its records report to messages.
+    CPluginManager(const CFolderMacros& macros, Platform::MessageSink& messages);
     virtual ~CPluginManager();
     CPluginManager(const CPluginManager&) = delete;
     CPluginManager& operator=(const CPluginManager&) = delete;
@@ -54,6 +56,9 @@ public:
     CPluginBase* FindDiscovered(const std::string& guid) const;
 
     const CFolderMacros& FolderMacros() const { return m_macros; }
+    Platform::MessageSink& Messages() const { return *m_messages; }
+    // Of the manager and of every record it made.
+    void SetMessageSink(Platform::MessageSink& messages);
 
     // A *.plugin file that gave no record: a project needing a plug-in that
     // is not there is told which files of the installation could not be used.
@@ -72,4 +77,5 @@ private:
                     std::set<std::string>& visited);
 
     const CFolderMacros m_macros;
+    Platform::MessageSink* m_messages;
 };

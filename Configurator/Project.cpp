@@ -20,26 +20,23 @@ namespace {
 
 const char* kStyleSheetName = "KuvoProject.xsl";
 
-void ShowError(const std::string& text) {
-    Platform::ShowMessage(text, MB_ICONERROR);
-}
-
 // The writer's error names the file the user chose, not the sibling the
 // host wrote first.
-void ShowWriteError(std::string errorText, const std::string& written, const std::string& path) {
+void ReportWriteError(Platform::MessageSink& messages, std::string errorText, const std::string& written,
+                      const std::string& path) {
     const std::size_t at = errorText.find(written);
     if (at != std::string::npos)
         errorText.replace(at, written.size(), path);
-    ShowError(errorText);
+    messages.Report(errorText, MB_ICONERROR);
 }
 
 // Where a save of path writes (through its links), when it may: else the
 // writer's message, as for a file that cannot be opened.
-bool PrepareSave(const std::string& path, std::string& target) {
+bool PrepareSave(Platform::MessageSink& messages, const std::string& path, std::string& target) {
     std::string errorText;
     if (ResolveSaveTarget(path, target, errorText) && CheckWritable(target, errorText))
         return true;
-    ShowError(XmlErrorText(path, 0, errorText));
+    messages.Report(XmlErrorText(path, 0, errorText), MB_ICONERROR);
     return false;
 }
 
@@ -154,7 +151,8 @@ bool CProject::SaveAllPlugins(const std::string& path, const std::string& report
     for (CPluginBase* record : m_plugins.BoundPlugins()) {
         CZoltpPluginFunctions* table = record->GetTable();
         if (!table->SaveProject || !table->SaveProject(path.c_str())) {
-            ShowError(FormatHostString(IDS_PLUGIN_SAVE_FAILED, {PluginDisplayName(record), reportedPath}));
+            Messages().Report(FormatHostString(IDS_PLUGIN_SAVE_FAILED, {PluginDisplayName(record), reportedPath}),
+                              MB_ICONERROR);
             return false;
         }
     }
@@ -176,7 +174,7 @@ bool CProject::SaveToFile(const std::string& path) {
     m_plugins.BroadcastRequest(REQ_COMMIT_PAGE, 0, 0);
     std::string target;
     std::string errorText;
-    if (!PrepareSave(path, target))
+    if (!PrepareSave(Messages(), path, target))
         return false;
     // Plug-ins tell a project from its export by the extension: the file
     // written first keeps the one asked for.
@@ -184,7 +182,7 @@ bool CProject::SaveToFile(const std::string& path) {
     const std::string temp = MakeSiblingTempPath(target, extension);
     if (!WriteXmlTree(temp, BuildDocument(false), errorText)) {
         RemoveFile(temp);
-        ShowWriteError(errorText, temp, path);
+        ReportWriteError(Messages(), errorText, temp, path);
         return false;
     }
     if (!SaveAllPlugins(temp, path)) {
@@ -193,7 +191,7 @@ bool CProject::SaveToFile(const std::string& path) {
     }
     if (!ReplaceFileWith(target, temp, errorText)) {
         RemoveFile(temp);
-        ShowError(FormatHostString(IDS_PROJECT_REPLACE_FAILED, {path, errorText}));
+        Messages().Report(FormatHostString(IDS_PROJECT_REPLACE_FAILED, {path, errorText}), MB_ICONERROR);
         return false;
     }
     return true;
@@ -202,7 +200,7 @@ bool CProject::SaveToFile(const std::string& path) {
 bool CProject::Export(const std::string& path) {
     m_plugins.BroadcastRequest(REQ_COMMIT_PAGE, 0, 0);
     std::string target;
-    if (!PrepareSave(path, target))
+    if (!PrepareSave(Messages(), path, target))
         return false;
     // The export and its style sheet are made whole beside their names and
     // only then moved over them: a step that fails (a full disk) is said
@@ -212,7 +210,7 @@ bool CProject::Export(const std::string& path) {
     std::string errorText;
     if (!WriteXmlTree(temp, BuildDocument(true), errorText)) {
         RemoveFile(temp);
-        ShowWriteError(errorText, temp, path);
+        ReportWriteError(Messages(), errorText, temp, path);
         return false;
     }
     const std::string styleSheet = JoinPath(GetDirectoryName(target), kStyleSheetName);
@@ -226,7 +224,7 @@ bool CProject::Export(const std::string& path) {
             for (std::size_t at; !written.empty() && (at = errorText.find(written)) != std::string::npos;)
                 errorText.replace(at, written.size(), name);
         }
-        ShowError(FormatHostString(IDS_FILE_NOT_WRITTEN, {file, errorText}));
+        Messages().Report(FormatHostString(IDS_FILE_NOT_WRITTEN, {file, errorText}), MB_ICONERROR);
         return false;
     };
     // A missing template only loses the includes.
@@ -278,7 +276,8 @@ bool CProject::Load(const std::string& path) {
     CTalXmlReader reader(path);
     std::string errorText;
     if (!reader.ReadSections({"Propertys"}, errorText)) {
-        Platform::ShowError(errorText);
+        if (!errorText.empty())
+            Messages().Report(errorText, MB_ICONERROR);
         return false;
     }
     if (const auto project = reader.m_tree.get_child_optional("KuvoProject"))

@@ -55,6 +55,9 @@ public:
     // "Propertys" child); what the element lacks keeps its value.
     void ReadProperties(const boost::property_tree::ptree& project);
 
+    // Where its saves, exports and reads report what went wrong.
+    Platform::MessageSink& Messages() const { return m_host.Messages(); }
+
     // The host part of the project file (export: the form of the XML export).
     boost::property_tree::ptree BuildDocument(bool exportForm) const;
 

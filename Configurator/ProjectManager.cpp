@@ -26,8 +26,10 @@
 
 namespace {
 
-void ShowHostMessage(int id, UINT type) {
-    Platform::ShowMessage(LoadHostString(id), type);
+// A reader's fault to be acknowledged; a reader that said nothing shows nothing.
+void ReportReaderError(Platform::MessageSink& messages, const std::string& errorText) {
+    if (!errorText.empty())
+        messages.Report(errorText, MB_ICONERROR);
 }
 
 std::string ProfileName(int profile) {
@@ -121,14 +123,13 @@ CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& proj
     // further on must not close the open project either.
     std::string errorText;
     if (m_project && !CTalXmlReader(projectFile).Check(errorText)) {
-        Platform::ShowError(errorText);
+        ReportReaderError(Messages(), errorText);
         m_openFailure = OneLine(errorText);
         ReportBrokenProject(projectFile);
         return OpenResult::NotOpened;
     }
     if (version < 300) {
-        const int answer =
-            Platform::ShowMessage(LoadHostString(IDS_OLD_PROJECT_QUESTION), MB_ICONWARNING | MB_YESNO);
+        const int answer = Messages().Ask(LoadHostString(IDS_OLD_PROJECT_QUESTION), MB_ICONWARNING | MB_YESNO);
         if (!m_interactive || answer == IDNO) {
             if (!m_interactive)
                 m_openFailure = LoadHostString(IDS_CAUSE_OLD_FORMAT);
@@ -143,7 +144,7 @@ CProjectManager::OpenResult CProjectManager::OpenProject(const std::string& proj
     ProjectSetup setup;
     CProject* project = nullptr;
     if (version < 300) {
-        ShowHostMessage(IDS_CHOOSE_CPU, MB_OK);
+        Messages().Report(LoadHostString(IDS_CHOOSE_CPU), MB_OK);
         if (RunNewProjectWizard(setup))
             project = MigrateProjectFile(projectFile, setup);
     } else if (ReadProjectHeader(projectFile, setup)) {
@@ -171,7 +172,7 @@ void CProjectManager::ReportBrokenProject(const std::string& projectFile) const 
     // run prints them on a line of their own after it.
     if (m_interactive && !m_openFailure.empty())
         text += "\n\n" + projectFile + ": " + m_openFailure;
-    Platform::ShowMessage(text, MB_OK);
+    Messages().Report(text, MB_OK);
 }
 
 void CProjectManager::ReportUnknownGuids() {
@@ -184,7 +185,7 @@ void CProjectManager::ReportUnknownGuids() {
             known = known || record->guid == guid;
         if (!known) {
             const std::string text = FormatHostString(IDS_UNKNOWN_MIDDLEWARE, {guid});
-            Platform::ShowMessage(text, MB_ICONWARNING);
+            Messages().Report(text, MB_ICONWARNING);
             missing = true;
         }
     }
@@ -198,7 +199,7 @@ void CProjectManager::ReportUnknownGuids() {
 
 void CProjectManager::ReportInstallationFault(const std::string& text) {
     m_installationDamaged = true;
-    Platform::ShowMessage(text, MB_ICONERROR);
+    Messages().Report(text, MB_ICONERROR);
 }
 
 void CProjectManager::ReportUnusablePluginFiles(int profile, const char* kind) {
@@ -249,7 +250,7 @@ bool CProjectManager::ReadProjectHeader(const std::string& projectFile, ProjectS
     // read their own sections. The run properties come in the same pass: the
     // file is parsed once for the host.
     if (!reader.ReadSections({"Plugins", "Propertys"}, errorText)) {
-        Platform::ShowError(errorText);
+        ReportReaderError(Messages(), errorText);
         m_openFailure = OneLine(errorText);
         return false;
     }
@@ -405,7 +406,7 @@ CProject* CProjectManager::OpenProjectFile(const ProjectSetup& setup, const std:
                 m_openFailure = FormatHostString(IDS_CAUSE_PLUGIN_REFUSED, {PluginDisplayName(record)});
             const std::string text =
                 FormatHostString(IDS_PLUGIN_OPEN_FAILED, {PluginDisplayName(record), projectFile});
-            Platform::ShowMessage(text, MB_ICONERROR);
+            Messages().Report(text, MB_ICONERROR);
             CheckPluginDescription(record);
         }
     }

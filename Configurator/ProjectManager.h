@@ -80,6 +80,10 @@ public:
     // catalogues, descriptions, the project) is read from disk once: for a
     // run that discovers the plug-ins and opens one project straight away.
     void ShareReadsUntilOpen();
+    // Where the manager, its projects and the close check report and ask:
+    // the sink of the host it was made for unless one is handed in here.
+    Platform::MessageSink& Messages() const { return m_host.Messages(); }
+    void SetMessageSink(Platform::MessageSink& messages) { m_host.messages = &messages; }
 
 private:
     bool LoadProjectPlugins(CPluginBase* cpu, const ProjectSetup& setup);
@@ -97,7 +101,8 @@ private:
     // cannot be read, is the cause.
     void CheckPluginDescription(CPluginBase* record);
 
-    const HostEnvironment m_host;
+    // The open project refers to it: it is only ever changed in place.
+    HostEnvironment m_host;
     CPluginManager& m_plugins;
     COSProfileManager& m_profiles;
     IMainFrame* m_frame = nullptr;

@@ -27,7 +27,7 @@ class Properties : public DialogFixture {
 protected:
     // The dialog edits the record alone: no installation behind it.
     HostEnvironment host;
-    CPluginManager plugins{host.macros};
+    CPluginManager plugins{host.macros, host.Messages()};
     CProject project{host, plugins, ProjectSetup()};
 };
 

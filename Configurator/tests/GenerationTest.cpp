@@ -35,7 +35,7 @@ TEST_F(Generation, EveryPluginGeneratesAfterTheBackup) {
     WriteFile(out + "/main.c", "int main(void) { return 0; }\n");
     folder.ClearLog();
     EXPECT_TRUE(ValidateAllPlugins(Plugins()));
-    EXPECT_EQ(GenerateAllSources(Plugins(), app->GetOptions(), out, "GCC"), 0);
+    EXPECT_EQ(GenerateAllSources(Plugins(), app->GetOptions(), out, "GCC", app->Messages()), 0);
     EXPECT_EQ(OutputAllResources(Plugins(), out), 0);
     EXPECT_EQ(ReadFile(out + "/main.bak"), "int main(void) { return 0; }\n");
     EXPECT_EQ(ReadFile(out + "/TinyKernel.txt"), "compiler GCC\n");
@@ -80,7 +80,7 @@ TEST_F(Generation, MainSourceBackupFollowsTheOptions) {
         if (c.mainC)
             WriteFile(out + "/main.c", "main");
         folder.ClearLog();
-        EXPECT_TRUE(BackupMainSource(Plugins(), app->GetOptions(), out));
+        EXPECT_TRUE(BackupMainSource(Plugins(), app->GetOptions(), out, app->Messages()));
         std::vector<std::string> files;
         for (const auto& entry : fs::directory_iterator(out))
             if (entry.path().filename() != "main.c")
@@ -100,12 +100,12 @@ TEST_F(Generation, AFailedMainSourceBackupIsReportedAndGenerationGoesOn) {
     WriteFile(out + "/main.c", "main");
     fs::create_directory(out + "/main.bak"); // cannot be written as a file
     folder.ClearLog();
-    EXPECT_FALSE(BackupMainSource(Plugins(), app->GetOptions(), out));
+    EXPECT_FALSE(BackupMainSource(Plugins(), app->GetOptions(), out, app->Messages()));
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_NE(boxes.requests[0].text.find("main.bak"), std::string::npos) << boxes.requests[0].text;
     EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONERROR);
     EXPECT_EQ(CountLog("BackupSource"), 0);
-    EXPECT_EQ(GenerateAllSources(Plugins(), app->GetOptions(), out, "GCC"), 0);
+    EXPECT_EQ(GenerateAllSources(Plugins(), app->GetOptions(), out, "GCC", app->Messages()), 0);
     EXPECT_TRUE(fs::exists(out + "/TinyKernel.txt"));
 }
 

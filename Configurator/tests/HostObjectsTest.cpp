@@ -21,7 +21,7 @@ namespace {
 // One installation's managers, discovered as the program discovers them.
 struct Host {
     explicit Host(const HostEnvironment& environment)
-        : host(environment), plugins(host.macros), profiles(host.macros, plugins),
+        : host(environment), plugins(host.macros, host.Messages()), profiles(host.macros, plugins),
           projects(host, plugins, profiles) {
         profiles.Scan();
         profiles.BuildChipCatalogue();

@@ -95,7 +95,7 @@ TEST_F(HostileInput, DataFilesOverTheSizeCapAreRefusedUnread) {
     EXPECT_FALSE(catalogue.Load(why, file.c_str()));
     EXPECT_EQ(why, reason);
     why.clear();
-    EXPECT_EQ(ReadPluginFile(app->FolderMacros(), nullptr, file, &why), nullptr);
+    EXPECT_EQ(ReadPluginFile(app->FolderMacros(), nullptr, file, app->Messages(), &why), nullptr);
     EXPECT_EQ(why, reason);
 }
 
