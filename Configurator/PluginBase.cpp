@@ -25,17 +25,22 @@ std::string FoldCase(const std::string& text) {
     return folded;
 }
 
-// The text of the first child element of that name of the plug-in file's first element.
+// The text of the first child element of that name of a plug-in file's first element.
+std::string EntryText(const TiXmlElement& root, const char* name) {
+    const TiXmlElement* entry = root.FirstChildElement(name);
+    const TiXmlNode* first = entry ? entry->FirstChild() : nullptr;
+    if (!first || !first->ToText() || !first->Value())
+        return std::string();
+    return first->Value();
+}
+
+// The same of the plug-in file itself, for a record that did not take its entries.
 std::string PluginFileEntry(const std::string& pluginFile, const char* name) {
     TiXmlDocument document;
     if (!LoadTinyXmlFile(document, pluginFile))
         return std::string();
     const TiXmlElement* root = document.FirstChildElement();
-    const TiXmlElement* entry = root ? root->FirstChildElement(name) : nullptr;
-    const TiXmlNode* first = entry ? entry->FirstChild() : nullptr;
-    if (!first || !first->ToText() || !first->Value())
-        return std::string();
-    return first->Value();
+    return root ? EntryText(*root, name) : std::string();
 }
 
 } // namespace
@@ -44,6 +49,10 @@ CPluginBase::~CPluginBase() = default;
 
 int CPluginBase::Start(const ZoltpHostInfo* host, const ZoltpChipInfo* chip) {
     return CallStart(host, chip, pluginFile.c_str());
+}
+
+void CPluginBase::TakeEntries(const TiXmlElement& /*root*/) {
+    m_entriesTaken = true;
 }
 
 unsigned CPluginBase::GetPluginApiLevel() const {
@@ -59,8 +68,13 @@ CIDEPlugin::~CIDEPlugin() = default;
 CCpuPlugin::~CCpuPlugin() = default;
 CMiddlePlugin::~CMiddlePlugin() = default;
 
+void CCpuPlugin::TakeEntries(const TiXmlElement& root) {
+    m_chipFileEntry = EntryText(root, "ChipFile");
+    CPluginBase::TakeEntries(root);
+}
+
 std::string CCpuPlugin::GetChipFilePath() const {
-    return PluginFileEntry(pluginFile, "ChipFile");
+    return m_entriesTaken ? m_chipFileEntry : PluginFileEntry(pluginFile, "ChipFile");
 }
 
 void CCpuPlugin::LoadChipFile(const CFolderMacros& macros) {
@@ -70,8 +84,13 @@ void CCpuPlugin::LoadChipFile(const CFolderMacros& macros) {
     chipFile.Load(errorText, macros.Expand(GetChipFilePath()).c_str());
 }
 
+void CMiddlePlugin::TakeEntries(const TiXmlElement& root) {
+    m_supportChipEntry = EntryText(root, "SupportChip");
+    CPluginBase::TakeEntries(root);
+}
+
 std::string CMiddlePlugin::GetSupportChipFilePath() const {
-    return PluginFileEntry(pluginFile, "SupportChip");
+    return m_entriesTaken ? m_supportChipEntry : PluginFileEntry(pluginFile, "SupportChip");
 }
 
 void CMiddlePlugin::LoadSupportChips(const CFolderMacros& macros) {

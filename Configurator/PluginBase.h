@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class TiXmlElement;
 class CKernelPlugin;
 class CCpuPlugin;
 class CDevicePlugin;
@@ -33,6 +34,11 @@ public:
     virtual unsigned GetHostApiLevel() const { return ZOLTP_API_LEVEL; }
     // The plug-in's GetApiLevel; 0 while unbound.
     virtual unsigned GetPluginApiLevel() const;
+    // Takes what its kind reads later of the plug-in file (the catalogue's
+    // and the support-chip list's entries) from the file's first element, as
+    // the reading that made the record parsed it: the file is parsed once.
+    // A record not made so reads them from pluginFile when asked.
+    virtual void TakeEntries(const TiXmlElement& root);
 
     std::string pluginFile;
     std::string dllFile;
@@ -41,6 +47,10 @@ public:
     std::string kernelPluginFile;
     std::string styleSheet;
     std::string guid;
+
+protected:
+    // TakeEntries ran.
+    bool m_entriesTaken = false;
 };
 
 class CKernelPlugin : public CPluginBase {
@@ -54,12 +64,17 @@ public:
     ~CCpuPlugin() override;
     CCpuPlugin* ToCpuPlugin() override { return this; }
 
-    // The text of ChipFile in pluginFile; empty when there is none or the file cannot be parsed.
+    // The text of the first ChipFile in pluginFile; empty when there is none
+    // or the file cannot be parsed.
     std::string GetChipFilePath() const;
+    void TakeEntries(const TiXmlElement& root) override;
     // Reads the chip catalogue named by ChipFile (folder macros expanded) into chipFile.
     void LoadChipFile(const CFolderMacros& macros);
 
     CChipFile chipFile;
+
+private:
+    std::string m_chipFileEntry;
 };
 
 class CDevicePlugin : public CPluginBase {
@@ -73,12 +88,17 @@ public:
     ~CMiddlePlugin() override;
     CMiddlePlugin* ToMiddlePlugin() override { return this; }
 
+    // The text of the first SupportChip in pluginFile; empty as the chip file's.
     std::string GetSupportChipFilePath() const;
+    void TakeEntries(const TiXmlElement& root) override;
     // The chip names of the support-chip file (folder macros expanded);
     // unchanged when it cannot be parsed.
     void LoadSupportChips(const CFolderMacros& macros);
 
     std::vector<std::string> supportChips;
+
+private:
+    std::string m_supportChipEntry;
 };
 
 class CIOPlugin : public CPluginBase {

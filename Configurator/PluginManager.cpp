@@ -27,8 +27,8 @@ void SetCause(std::string* why, const std::string& text) {
         *why = text;
 }
 
-// Steps 1 to 3 of reading a plug-in file: the record with its paths; null
-// with the cause in why.
+// Steps 1 to 3 of reading a plug-in file: the record with its paths and the
+// entries its kind reads later; null with the cause in why.
 CPluginBase* ReadPluginPaths(const CFolderMacros& macros, const std::string& path, std::string* why) {
     const std::string expanded = macros.Expand(path);
     TiXmlDocument document;
@@ -66,6 +66,8 @@ CPluginBase* ReadPluginPaths(const CFolderMacros& macros, const std::string& pat
         else if (name == "StyleSheet")
             record->styleSheet = macros.Expand(ElementText(e));
     }
+    // What the record's kind reads of the file later, from this one parse.
+    record->TakeEntries(*root);
     return record;
 }
 

@@ -129,6 +129,47 @@ TEST(PluginRecord, SupportChipsFromTheFirstChipOn) {
     EXPECT_EQ(middle->supportChips.size(), 3u); // unchanged when unparsable
 }
 
+// The catalogue's and the support-chip list's entries come from the parse
+// that made the record: the plug-in file is not parsed again for them (a
+// file changed or damaged since still gives what was read). A record made
+// without reading its file reads them from it when asked.
+TEST(PluginRecord, LaterEntriesComeFromTheParseThatMadeTheRecord) {
+    FreshFolder(TestWorkFolder());
+    const CFolderMacros macros(TestWorkFolder());
+    const std::string file = TestWorkFolder() + "/p.plugin";
+    const struct {
+        const char* classWord;
+        const char* entries;
+        const char* expected;
+    } cases[] = {
+        {"cfgCpuPlugin", "<ChipFile>c1.xml</ChipFile><ChipFile>c2.xml</ChipFile>", "c1.xml"},
+        {"cfgCpuPlugin", "<SupportChip>s.xml</SupportChip>", ""},
+        {"cfgMiddlePlugin", "<SupportChip>s1.xml</SupportChip><SupportChip>s2.xml</SupportChip>", "s1.xml"},
+        {"cfgMiddlePlugin", "<ChipFile>c.xml</ChipFile><SupportChip><x/></SupportChip>", ""},
+    };
+    const auto entry = [](CPluginBase& record) {
+        if (CCpuPlugin* cpu = record.ToCpuPlugin())
+            return cpu->GetChipFilePath();
+        return record.ToMiddlePlugin()->GetSupportChipFilePath();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries);
+        const std::string text =
+            std::string("<Plugin class=\"") + c.classWord + "\"><DllFile>a.so</DllFile>" + c.entries + "</Plugin>";
+        WriteFile(file, text);
+        std::unique_ptr<CPluginBase> record(ReadPluginFileInfo(macros, file));
+        ASSERT_NE(record, nullptr);
+        WriteFile(file, "<Plugin class=\"cfgCpuPlugin\">");
+        EXPECT_EQ(entry(*record), c.expected) << "from the one parse";
+
+        std::unique_ptr<CPluginBase> made(CreatePluginProxy(c.classWord));
+        made->pluginFile = file;
+        EXPECT_EQ(entry(*made), "") << "its file cannot be parsed";
+        WriteFile(file, text);
+        EXPECT_EQ(entry(*made), c.expected) << "read from its file";
+    }
+}
+
 } // namespace
 
 #ifdef KUVO_TINY_PLUGIN_DIR
