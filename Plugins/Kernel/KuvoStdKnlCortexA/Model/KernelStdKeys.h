@@ -9,8 +9,9 @@
 // the Lua binder (Document/) and the rows of the windows (UI/) take names
 // from these entries, never by writing them again, so that renaming a key is
 // one change. The keys of the kernel's objects are the framework's
-// (PluginFramework/ZoltKernelKeys.h), which the other plug-ins and the host
-// read them by: an object entry here takes its key from there.
+// (PluginFramework/ZoltKernelKeys.h), whose object kinds read and save them
+// and whose declaration the host's batch words take too: an object entry
+// here takes its key and C role from there.
 
 #include "PluginFramework/ZoltKernelKeys.h"
 #include "PluginFramework/ZoltKernelObjects.h"
