@@ -1,6 +1,7 @@
 #include "PluginFramework/ZoltKernelObjects.h"
 
 #include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltKernelKeys.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 namespace Kernel {
 
 namespace {
+
+namespace K = ZoltKernelKeys;
 
 enum class KeyCodec {
     kText,
@@ -37,37 +40,33 @@ template <class T> struct Key {
     uint32_t loadDefault = 0;
 };
 
-// Attributes are ATR: unsigned 32-bit.
-constexpr ZoltCRole kAtr = ZoltCRole::Integer(ZoltCType::kUInt32);
-
-template <class T> Key<T> TextKey(const char* path, std::string T::*field, ZoltCRole role) {
-    Key<T> k{path, KeyCodec::kText, role};
+template <class T> Key<T> TextKey(const ZoltKernelKey& key, std::string T::*field) {
+    Key<T> k{key.path, KeyCodec::kText, key.role};
     k.text = field;
     return k;
 }
 
-template <class T> Key<T> NumberKey(const char* path, uint32_t T::*field, ZoltCType type) {
-    Key<T> k{path, KeyCodec::kNumber, ZoltCRole::Integer(type)};
+template <class T> Key<T> NumberKey(const ZoltKernelKey& key, uint32_t T::*field) {
+    Key<T> k{key.path, KeyCodec::kNumber, key.role};
     k.number = field;
     return k;
 }
 
-template <class T>
-Key<T> NumberKey(const char* path, uint32_t T::*field, ZoltCType type, uint32_t loadDefault) {
-    Key<T> k = NumberKey(path, field, type);
+template <class T> Key<T> NumberKey(const ZoltKernelKey& key, uint32_t T::*field, uint32_t loadDefault) {
+    Key<T> k = NumberKey(key, field);
     k.ownLoadDefault = true;
     k.loadDefault = loadDefault;
     return k;
 }
 
-template <class T> Key<T> FlagKey(const char* path, bool T::*field) {
-    Key<T> k{path, KeyCodec::kFlag, ZoltCRole::Choice()};
+template <class T> Key<T> FlagKey(const ZoltKernelKey& key, bool T::*field) {
+    Key<T> k{key.path, KeyCodec::kFlag, key.role};
     k.flag = field;
     return k;
 }
 
-template <class T> Key<T> AttrKey(const char* path, uint32_t T::*field, ZoltAttrFamily family) {
-    Key<T> k{path, KeyCodec::kAttr, kAtr};
+template <class T> Key<T> AttrKey(const ZoltKernelKey& key, uint32_t T::*field, ZoltAttrFamily family) {
+    Key<T> k{key.path, KeyCodec::kAttr, key.role};
     k.number = field;
     k.family = family;
     return k;
@@ -224,21 +223,21 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltTask> {
     using T = Standard::CZoltTask;
     static const std::vector<Key<T>>& Get() {
         static const std::vector<Key<T>> keys = [] {
-            Key<T> attr{"CFG_TSKATR", KeyCodec::kTaskAttr, kAtr};
+            Key<T> attr{K::kTskatr.path, KeyCodec::kTaskAttr, K::kTskatr.role};
             attr.number = &T::m_tskatr2;
             attr.number2 = &T::m_tskatr1;
-            return std::vector<Key<T>>{TextKey("<xmlattr>.CFG_TSKID", &T::m_tskid, ZoltCRole::IdName()),
-                                       TextKey("CFG_TASK", &T::m_task, ZoltCRole::Name()),
-                                       NumberKey("CFG_ITSKPRI", &T::m_itskpri, ZoltCType::kInt32),
-                                       TextKey("CFG_TSKEXINF", &T::m_exinf, ZoltCRole::OptionalExpression()),
+            return std::vector<Key<T>>{TextKey(K::kTskid, &T::m_tskid),
+                                       TextKey(K::kTask, &T::m_task),
+                                       NumberKey(K::kItskpri, &T::m_itskpri),
+                                       TextKey(K::kTskexinf, &T::m_exinf),
                                        attr,
-                                       NumberKey("CFG_STKSZ", &T::m_stksz, ZoltCType::kUInt32),
+                                       NumberKey(K::kStksz, &T::m_stksz),
                                        MemoryKey("usesysmem", &T::m_usesysmem)};
         }();
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "<xmlattr>.CFG_TSKID";
+    static constexpr const char* kIdentity = K::kTskid.path;
     static std::string Identity(const T& o) { return o.m_tskid; }
     static bool Same(const T& a, const T& b) { return a.m_tskid == b.m_tskid; }
 };
@@ -246,15 +245,14 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltTask> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltSemaphore> {
     using T = Standard::CZoltSemaphore;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_SEMID", &T::m_semid, ZoltCRole::IdName()),
-            NumberKey("CFG_ISEMCNT", &T::m_isemcnt, ZoltCType::kUInt32),
-            NumberKey("CFG_MAXSEM", &T::m_maxsem, ZoltCType::kUInt32),
-            AttrKey("CFG_SEMATR", &T::m_sematr, ZoltAttrFamily::kQueueOrder)};
+        static const std::vector<Key<T>> keys{TextKey(K::kSemid, &T::m_semid),
+                                              NumberKey(K::kIsemcnt, &T::m_isemcnt),
+                                              NumberKey(K::kMaxsem, &T::m_maxsem),
+                                              AttrKey(K::kSematr, &T::m_sematr, ZoltAttrFamily::kQueueOrder)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "<xmlattr>.CFG_SEMID";
+    static constexpr const char* kIdentity = K::kSemid.path;
     static std::string Identity(const T& o) { return o.m_semid; }
     static bool Same(const T& a, const T& b) { return a.m_semid == b.m_semid; }
 };
@@ -263,16 +261,16 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltEventFlag> {
     using T = Standard::CZoltEventFlag;
     static const std::vector<Key<T>>& Get() {
         static const std::vector<Key<T>> keys = [] {
-            Key<T> pattern{"CFG_IFLGPTN", KeyCodec::kPattern, ZoltCRole::Integer(ZoltCType::kUInt32)};
+            Key<T> pattern{K::kIflgptn.path, KeyCodec::kPattern, K::kIflgptn.role};
             pattern.number = &T::m_iflgptn;
-            return std::vector<Key<T>>{TextKey("<xmlattr>.CFG_FLGID", &T::m_flgid, ZoltCRole::IdName()),
-                                       AttrKey("CFG_FLGATR", &T::m_flgatr, ZoltAttrFamily::kEventFlag),
+            return std::vector<Key<T>>{TextKey(K::kFlgid, &T::m_flgid),
+                                       AttrKey(K::kFlgatr, &T::m_flgatr, ZoltAttrFamily::kEventFlag),
                                        pattern};
         }();
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "<xmlattr>.CFG_FLGID";
+    static constexpr const char* kIdentity = K::kFlgid.path;
     static std::string Identity(const T& o) { return o.m_flgid; }
     static bool Same(const T& a, const T& b) { return a.m_flgid == b.m_flgid; }
 };
@@ -280,14 +278,13 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltEventFlag> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltDataQueue> {
     using T = Standard::CZoltDataQueue;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_DTQID", &T::m_dtqid, ZoltCRole::IdName()),
-            AttrKey("CFG_DTQATR", &T::m_dtqatr, ZoltAttrFamily::kQueueOrder),
-            NumberKey("CFG_DTQCNT", &T::m_dtqcnt, ZoltCType::kUInt32)};
+        static const std::vector<Key<T>> keys{TextKey(K::kDtqid, &T::m_dtqid),
+                                              AttrKey(K::kDtqatr, &T::m_dtqatr, ZoltAttrFamily::kQueueOrder),
+                                              NumberKey(K::kDtqcnt, &T::m_dtqcnt)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "<xmlattr>.CFG_DTQID";
+    static constexpr const char* kIdentity = K::kDtqid.path;
     static std::string Identity(const T& o) { return o.m_dtqid; }
     static bool Same(const T& a, const T& b) { return a.m_dtqid == b.m_dtqid; }
 };
@@ -296,14 +293,12 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltMailbox> {
     using T = Standard::CZoltMailbox;
     static const std::vector<Key<T>>& Get() {
         static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_MBXID", &T::m_mbxid, ZoltCRole::IdName()),
-            AttrKey("CFG_MBXATR", &T::m_mbxatr, ZoltAttrFamily::kMailbox),
-            NumberKey("CFG_MAXMPRI", &T::m_mbxmpri, ZoltCType::kInt32),
-            MemoryKey("mprihd", &T::m_mprihd, ZoltCType::kUInt32)};
+            TextKey(K::kMbxid, &T::m_mbxid), AttrKey(K::kMbxatr, &T::m_mbxatr, ZoltAttrFamily::kMailbox),
+            NumberKey(K::kMaxmpri, &T::m_mbxmpri), MemoryKey("mprihd", &T::m_mprihd, ZoltCType::kUInt32)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "<xmlattr>.CFG_MBXID";
+    static constexpr const char* kIdentity = K::kMbxid.path;
     static std::string Identity(const T& o) { return o.m_mbxid; }
     static bool Same(const T& a, const T& b) { return a.m_mbxid == b.m_mbxid; }
 };
@@ -311,14 +306,13 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltMailbox> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltMutex> {
     using T = Standard::CZoltMutex;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_MTXID", &T::m_mtxid, ZoltCRole::IdName()),
-            AttrKey("CFG_MTXATR", &T::m_mtxatr, ZoltAttrFamily::kMutex),
-            NumberKey("CFG_CEILPRI", &T::m_ceilpri, ZoltCType::kInt32)};
+        static const std::vector<Key<T>> keys{TextKey(K::kMtxid, &T::m_mtxid),
+                                              AttrKey(K::kMtxatr, &T::m_mtxatr, ZoltAttrFamily::kMutex),
+                                              NumberKey(K::kCeilpri, &T::m_ceilpri)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "<xmlattr>.CFG_MTXID";
+    static constexpr const char* kIdentity = K::kMtxid.path;
     static std::string Identity(const T& o) { return o.m_mtxid; }
     static bool Same(const T& a, const T& b) { return a.m_mtxid == b.m_mtxid; }
 };
@@ -327,14 +321,12 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltMessageBuffer> {
     using T = Standard::CZoltMessageBuffer;
     static const std::vector<Key<T>>& Get() {
         static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_MBFID", &T::m_mbfid, ZoltCRole::IdName()),
-            AttrKey("CFG_MBFATR", &T::m_mbfatr, ZoltAttrFamily::kQueueOrder),
-            NumberKey("CFG_MAXMSZ", &T::m_maxmsz, ZoltCType::kUInt32),
-            NumberKey("CFG_MBFSZ", &T::m_mbfsz, ZoltCType::kUInt32)};
+            TextKey(K::kMbfid, &T::m_mbfid), AttrKey(K::kMbfatr, &T::m_mbfatr, ZoltAttrFamily::kQueueOrder),
+            NumberKey(K::kMaxmsz, &T::m_maxmsz), NumberKey(K::kMbfsz, &T::m_mbfsz)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "<xmlattr>.CFG_MBFID";
+    static constexpr const char* kIdentity = K::kMbfid.path;
     static std::string Identity(const T& o) { return o.m_mbfid; }
     static bool Same(const T& a, const T& b) { return a.m_mbfid == b.m_mbfid; }
 };
@@ -343,14 +335,12 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltRendezvous> {
     using T = Standard::CZoltRendezvous;
     static const std::vector<Key<T>>& Get() {
         static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_PORID", &T::m_porid, ZoltCRole::IdName()),
-            AttrKey("CFG_PORATR", &T::m_poratr, ZoltAttrFamily::kQueueOrder),
-            NumberKey("CFG_MAXCMSZ", &T::m_maxcmsz, ZoltCType::kUInt32),
-            NumberKey("CFG_MAXRMSZ", &T::m_maxrmsz, ZoltCType::kUInt32)};
+            TextKey(K::kPorid, &T::m_porid), AttrKey(K::kPoratr, &T::m_poratr, ZoltAttrFamily::kQueueOrder),
+            NumberKey(K::kMaxcmsz, &T::m_maxcmsz), NumberKey(K::kMaxrmsz, &T::m_maxrmsz)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "<xmlattr>.CFG_PORID";
+    static constexpr const char* kIdentity = K::kPorid.path;
     static std::string Identity(const T& o) { return o.m_porid; }
     static bool Same(const T& a, const T& b) { return a.m_porid == b.m_porid; }
 };
@@ -359,18 +349,17 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltFixedMemPool> {
     using T = Standard::CZoltFixedMemPool;
     static const std::vector<Key<T>>& Get() {
         // A stored pool without a block size reads 512, a new one has 256.
-        static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_MPFID", &T::m_mpfid, ZoltCRole::IdName()),
-            AttrKey("CFG_MPFATR", &T::m_mpfatr, ZoltAttrFamily::kQueueOrder),
-            NumberKey("CFG_BLKCNT", &T::m_blkcnt, ZoltCType::kUInt32),
-            NumberKey("CFG_BLKSZ", &T::m_blksz, ZoltCType::kUInt32, 512),
-            FlagKey("CFG_MPFDIRECT", &T::m_direct),
-            TextKey("CFG_MPFEXP", &T::m_expression, ZoltCRole::Expression()),
-            MemoryKey("mpf", &T::m_mpf, ZoltCType::kUInt32)};
+        static const std::vector<Key<T>> keys{TextKey(K::kMpfid, &T::m_mpfid),
+                                              AttrKey(K::kMpfatr, &T::m_mpfatr, ZoltAttrFamily::kQueueOrder),
+                                              NumberKey(K::kBlkcnt, &T::m_blkcnt),
+                                              NumberKey(K::kBlksz, &T::m_blksz, 512),
+                                              FlagKey(K::kMpfdirect, &T::m_direct),
+                                              TextKey(K::kMpfexp, &T::m_expression),
+                                              MemoryKey("mpf", &T::m_mpf, ZoltCType::kUInt32)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "<xmlattr>.CFG_MPFID";
+    static constexpr const char* kIdentity = K::kMpfid.path;
     static std::string Identity(const T& o) { return o.m_mpfid; }
     static bool Same(const T& a, const T& b) { return a.m_mpfid == b.m_mpfid; }
 };
@@ -378,14 +367,13 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltFixedMemPool> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltVariableMemPool> {
     using T = Standard::CZoltVariableMemPool;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_MPLID", &T::m_mplid, ZoltCRole::IdName()),
-            AttrKey("CFG_MPLATR", &T::m_mplatr, ZoltAttrFamily::kQueueOrder),
-            NumberKey("CFG_MPLSZ", &T::m_mplsz, ZoltCType::kUInt32, 512)};
+        static const std::vector<Key<T>> keys{TextKey(K::kMplid, &T::m_mplid),
+                                              AttrKey(K::kMplatr, &T::m_mplatr, ZoltAttrFamily::kQueueOrder),
+                                              NumberKey(K::kMplsz, &T::m_mplsz, 512)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "<xmlattr>.CFG_MPLID";
+    static constexpr const char* kIdentity = K::kMplid.path;
     static std::string Identity(const T& o) { return o.m_mplid; }
     static bool Same(const T& a, const T& b) { return a.m_mplid == b.m_mplid; }
 };
@@ -394,16 +382,13 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltCyclicHandler> {
     using T = Standard::CZoltCyclicHandler;
     static const std::vector<Key<T>>& Get() {
         static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_CYCID", &T::m_cycid, ZoltCRole::IdName()),
-            TextKey("CFG_CYCHDR", &T::m_cychdr, ZoltCRole::Name()),
-            TextKey("CFG_CYCEXINF", &T::m_exinf, ZoltCRole::OptionalExpression()),
-            NumberKey("CFG_CYCTIM", &T::m_cyctim, ZoltCType::kUInt32),
-            NumberKey("CFG_CYCPHS", &T::m_cycphs, ZoltCType::kUInt32),
-            AttrKey("CFG_CYCATR", &T::m_cycatr, ZoltAttrFamily::kCyclic)};
+            TextKey(K::kCycid, &T::m_cycid),     TextKey(K::kCychdr, &T::m_cychdr),
+            TextKey(K::kCycexinf, &T::m_exinf),  NumberKey(K::kCyctim, &T::m_cyctim),
+            NumberKey(K::kCycphs, &T::m_cycphs), AttrKey(K::kCycatr, &T::m_cycatr, ZoltAttrFamily::kCyclic)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "<xmlattr>.CFG_CYCID";
+    static constexpr const char* kIdentity = K::kCycid.path;
     static std::string Identity(const T& o) { return o.m_cycid; }
     static bool Same(const T& a, const T& b) { return a.m_cycid == b.m_cycid; }
 };
@@ -412,14 +397,12 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltAlarmHandler> {
     using T = Standard::CZoltAlarmHandler;
     static const std::vector<Key<T>>& Get() {
         static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_ALMID", &T::m_almid, ZoltCRole::IdName()),
-            TextKey("CFG_ALMHDR", &T::m_almhdr, ZoltCRole::Name()),
-            TextKey("CFG_ALMEXINF", &T::m_exinf, ZoltCRole::OptionalExpression()),
-            AttrKey("CFG_ALMATR", &T::m_almatr, ZoltAttrFamily::kHandler)};
+            TextKey(K::kAlmid, &T::m_almid), TextKey(K::kAlmhdr, &T::m_almhdr),
+            TextKey(K::kAlmexinf, &T::m_exinf), AttrKey(K::kAlmatr, &T::m_almatr, ZoltAttrFamily::kHandler)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "<xmlattr>.CFG_ALMID";
+    static constexpr const char* kIdentity = K::kAlmid.path;
     static std::string Identity(const T& o) { return o.m_almid; }
     static bool Same(const T& a, const T& b) { return a.m_almid == b.m_almid; }
 };
@@ -427,12 +410,12 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltAlarmHandler> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltOverrunHandler> {
     using T = Standard::CZoltOverrunHandler;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{TextKey("CFG_OVRHDR", &T::m_ovrhdr, ZoltCRole::Name()),
-                                              AttrKey("CFG_OVRATR", &T::m_ovratr, ZoltAttrFamily::kHandler)};
+        static const std::vector<Key<T>> keys{TextKey(K::kOvrhdr, &T::m_ovrhdr),
+                                              AttrKey(K::kOvratr, &T::m_ovratr, ZoltAttrFamily::kHandler)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "CFG_OVRHDR";
+    static constexpr const char* kIdentity = K::kOvrhdr.path;
     static std::string Identity(const T& o) { return o.m_ovrhdr; }
     static bool Same(const T& a, const T& b) { return a.m_ovrhdr == b.m_ovrhdr; }
 };
@@ -440,14 +423,14 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltOverrunHandler> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltIntHandler> {
     using T = Standard::CZoltIntHandler;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{NumberKey("CFG_INHNO", &T::m_inhno, ZoltCType::kUInt32),
-                                              TextKey("CFG_INTHDR", &T::m_inthdr, ZoltCRole::Name()),
-                                              NumberKey("CFG_INHIMASK", &T::m_imask, ZoltCType::kUInt32),
-                                              AttrKey("CFG_INHATR", &T::m_inhatr, ZoltAttrFamily::kHandler)};
+        static const std::vector<Key<T>> keys{NumberKey(K::kInhno, &T::m_inhno),
+                                              TextKey(K::kInthdr, &T::m_inthdr),
+                                              NumberKey(K::kInhimask, &T::m_imask),
+                                              AttrKey(K::kInhatr, &T::m_inhatr, ZoltAttrFamily::kHandler)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "CFG_INHNO";
+    static constexpr const char* kIdentity = K::kInhno.path;
     static std::string Identity(const T& o) { return std::to_string(o.m_inhno); }
     static bool Same(const T& a, const T& b) { return a.m_inhno == b.m_inhno; }
 };
@@ -455,17 +438,16 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltIntHandler> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltIsr> {
     using T = Standard::CZoltIsr;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_ISRID", &T::m_isrid, ZoltCRole::IdName()),
-            NumberKey("CFG_ISRINTNO", &T::m_intno, ZoltCType::kUInt32),
-            TextKey("CFG_ISR", &T::m_isr, ZoltCRole::Name()),
-            TextKey("CFG_ISREXINF", &T::m_exinf, ZoltCRole::OptionalExpression()),
-            NumberKey("CFG_ISRIMASK", &T::m_imask, ZoltCType::kUInt32),
-            AttrKey("CFG_ISRATR", &T::m_isratr, ZoltAttrFamily::kHandler)};
+        static const std::vector<Key<T>> keys{TextKey(K::kIsrid, &T::m_isrid),
+                                              NumberKey(K::kIsrintno, &T::m_intno),
+                                              TextKey(K::kIsr, &T::m_isr),
+                                              TextKey(K::kIsrexinf, &T::m_exinf),
+                                              NumberKey(K::kIsrimask, &T::m_imask),
+                                              AttrKey(K::kIsratr, &T::m_isratr, ZoltAttrFamily::kHandler)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "<xmlattr>.CFG_ISRID";
+    static constexpr const char* kIdentity = K::kIsrid.path;
     static std::string Identity(const T& o) { return o.m_isrid; }
     static bool Same(const T& a, const T& b) { return a.m_isrid == b.m_isrid; }
 };
@@ -474,14 +456,13 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltExc> {
     using T = Standard::CZoltExc;
     static const std::vector<Key<T>>& Get() {
         static const std::vector<Key<T>> keys{
-            NumberKey("<xmlattr>.no", &T::m_excno, ZoltCType::kUInt32),
-            AttrKey("<xmlattr>.atr", &T::m_excatr, ZoltAttrFamily::kNumber),
-            TextKey("<xmlattr>.type", &T::m_exctype, ZoltCRole::String()),
-            TextKey("<xmlattr>.hdr", &T::m_exchdr, ZoltCRole::OptionalName())};
+            NumberKey(K::kExcElementNo, &T::m_excno),
+            AttrKey(K::kExcElementAtr, &T::m_excatr, ZoltAttrFamily::kNumber),
+            TextKey(K::kExcElementType, &T::m_exctype), TextKey(K::kExcElementHdr, &T::m_exchdr)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "<xmlattr>.no";
+    static constexpr const char* kIdentity = K::kExcElementNo.path;
     static std::string Identity(const T& o) { return std::to_string(o.m_excno); }
     static bool Same(const T& a, const T& b) { return a.m_excno == b.m_excno; }
 };
@@ -489,14 +470,13 @@ template <> struct ZoltKernelObjKeys<Standard::CZoltExc> {
 template <> struct ZoltKernelObjKeys<Standard::CZoltDev> {
     using T = Standard::CZoltDev;
     static const std::vector<Key<T>>& Get() {
-        static const std::vector<Key<T>> keys{
-            TextKey("<xmlattr>.CFG_DEVID", &T::m_devid, ZoltCRole::IdName()),
-            TextKey("CFG_CTRBLK", &T::m_ctrblk, ZoltCRole::OptionalExpression()),
-            TextKey("CFG_DEVHDR", &T::m_devhdr, ZoltCRole::Name())};
+        static const std::vector<Key<T>> keys{TextKey(K::kDevid, &T::m_devid),
+                                              TextKey(K::kCtrblk, &T::m_ctrblk),
+                                              TextKey(K::kDevhdr, &T::m_devhdr)};
         return keys;
     }
     // Where the element holds the identity, and the object's.
-    static constexpr const char* kIdentity = "<xmlattr>.CFG_DEVID";
+    static constexpr const char* kIdentity = K::kDevid.path;
     static std::string Identity(const T& o) { return o.m_devid; }
     static bool Same(const T& a, const T& b) { return a.m_devid == b.m_devid; }
 };

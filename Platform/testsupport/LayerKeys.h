@@ -60,15 +60,29 @@ inline std::map<std::string, std::set<std::string>> LayerKeyNames(const std::fil
     return files;
 }
 
+// The text of a file.
+inline std::string SourceText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // A failure for each name a source of Document/ or UI/ writes that a source
-// of Model/ writes too; the number of names the model writes.
+// of Model/ writes too, or one of the declarations below the plug-in that
+// the model takes names from (a framework header naming keys the plug-ins
+// share); the number of names the model and those declarations write.
 inline size_t ExpectNoLayerWritesAModelKey(const std::filesystem::path& plugin,
-                                           const std::vector<std::regex>& extra = {}) {
+                                           const std::vector<std::regex>& extra = {},
+                                           const std::vector<std::filesystem::path>& declarations = {}) {
     // Each name the model writes, with the first file that does.
     std::map<std::string, std::string> model;
     for (const auto& [file, names] : LayerKeyNames(plugin, "Model", extra))
         for (const std::string& name : names)
             model.emplace(name, file);
+    for (const std::filesystem::path& declaration : declarations)
+        for (const std::string& name : WrittenKeyNames(SourceText(declaration), extra))
+            model.emplace(name, declaration.filename().string());
     for (const char* layer : {"Document", "UI"})
         for (const auto& [file, names] : LayerKeyNames(plugin, layer, extra))
             for (const std::string& name : names)
@@ -76,6 +90,40 @@ inline size_t ExpectNoLayerWritesAModelKey(const std::filesystem::path& plugin,
                     ADD_FAILURE() << file << " writes \"" << name << "\", which " << declared->second
                                   << " writes too: name it through the model's entry";
     return model.size();
+}
+
+// What the non-test sources (.cpp, .h) below <plugin>/<layer> write that the
+// pattern matches (each match's last group), by file below the plug-in
+// folder; files without a match are left out, and so are the files named in
+// skip (paths below the plug-in folder).
+inline std::map<std::string, std::set<std::string>> LayerMatches(const std::filesystem::path& plugin,
+                                                                 const char* layer, const std::regex& pattern,
+                                                                 const std::set<std::string>& skip = {}) {
+    std::map<std::string, std::set<std::string>> files;
+    for (auto& [file, names] : LayerKeyNames(plugin, layer, {pattern})) {
+        if (skip.count(file))
+            continue;
+        // The pattern's matches only, not the key literals every scan collects.
+        std::set<std::string> matched;
+        const std::string text = SourceText(plugin / file);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
+             ++it)
+            matched.insert((*it)[it->size() - 1].str());
+        if (!matched.empty())
+            files[file] = std::move(matched);
+    }
+    return files;
+}
+
+// The string literals of a source text that are one of the names.
+inline std::set<std::string> WrittenLiterals(const std::string& text, const std::set<std::string>& names) {
+    static const std::regex literal("\"([^\"\\\\\n]*)\"");
+    std::set<std::string> written;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator();
+         ++it)
+        if (names.count((*it)[1].str()))
+            written.insert((*it)[1].str());
+    return written;
 }
 
 } // namespace testsupport

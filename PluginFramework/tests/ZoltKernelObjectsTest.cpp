@@ -1,4 +1,5 @@
 #include "PluginFramework/ZoltKernelObjects.h"
+#include "PluginFramework/ZoltKernelKeys.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include "PluginFramework/testsupport/TestXml.h"
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 
 using namespace Kernel;
 using namespace Kernel::Standard;
@@ -483,3 +485,48 @@ TEST(KernelObjects, EveryFieldIsDeclaredWithTheKeyItIsStoredUnder) {
 }
 
 } // namespace
+
+// A declared key is the path without "<xmlattr>.": an attribute's key is
+// its name, a child element's its path as it stands.
+TEST(KernelObjects, DeclaredKeysArePathsWithoutTheAttributePrefix) {
+    static_assert(std::string_view(ZoltKernelKey("<xmlattr>.CFG_TSKID", ZoltCRole::IdName()).key) ==
+                  "CFG_TSKID");
+    const struct {
+        const char* path;
+        const char* key;
+    } cases[] = {
+        {"<xmlattr>.CFG_TSKID", "CFG_TSKID"}, {"CFG_STKSZ", "CFG_STKSZ"},           {"<xmlattr>.no", "no"},
+        {"<xmlattr>", "<xmlattr>"},           {"<xmlattr>CFG_X", "<xmlattr>CFG_X"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(ZoltKernelKey(c.path, ZoltCRole::String()).key, c.key) << c.path;
+}
+
+// Every field a kind stores is read and written under the key the framework
+// declares for it, with the declared role: the kinds, the kernel plug-in and
+// the host's batch words name the same key.
+TEST(KernelObjects, StoredFieldsTakeTheirKeyAndRoleFromTheDeclaration) {
+    const struct {
+        const ZoltKernelField* field;
+        const ZoltKernelKey& declared;
+    } cases[] = {
+        {CZoltTask::FieldNamed("tskid"), ZoltKernelKeys::kTskid},
+        {CZoltTask::FieldNamed("stksz"), ZoltKernelKeys::kStksz},
+        {CZoltTask::FieldNamed("tskatr1"), ZoltKernelKeys::kTskatr},
+        {CZoltTask::FieldNamed("tskatr2"), ZoltKernelKeys::kTskatr},
+        {CZoltEventFlag::FieldNamed("iflgptn"), ZoltKernelKeys::kIflgptn},
+        {CZoltMailbox::FieldNamed("mbxmpri"), ZoltKernelKeys::kMaxmpri},
+        {CZoltFixedMemPool::FieldNamed("direct"), ZoltKernelKeys::kMpfdirect},
+        {CZoltFixedMemPool::FieldNamed("expression"), ZoltKernelKeys::kMpfexp},
+        {CZoltIntHandler::FieldNamed("inhno"), ZoltKernelKeys::kInhno},
+        {CZoltExc::FieldNamed("exchdr"), ZoltKernelKeys::kExcElementHdr},
+        {CZoltDev::FieldNamed("ctrblk"), ZoltKernelKeys::kCtrblk},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.field, nullptr) << c.declared.key;
+        EXPECT_STREQ(c.field->key, c.declared.key);
+        EXPECT_EQ(c.field->role.Describe(), c.declared.role.Describe()) << c.declared.key;
+    }
+    EXPECT_STREQ(CZoltTask::IdentityKeyName(), ZoltKernelKeys::kTskid.key);
+    EXPECT_STREQ(CZoltIntHandler::IdentityKeyName(), ZoltKernelKeys::kInhno.key);
+}

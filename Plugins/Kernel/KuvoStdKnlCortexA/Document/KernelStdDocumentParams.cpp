@@ -62,10 +62,18 @@ template <class T> ZoltCRole FieldRole(const char* field) {
 #define KINT(key, role, expr)                                                                                \
     Int<T>(                                                                                                  \
         key, [](const T& o) { return uint32_t(expr); }, role)
-// A field's answer, of the field's role.
-#define FINT(key, field)                                                                                     \
-    Int<T>(                                                                                                  \
-        key, [](const T& o) { return uint32_t(o.field()); }, FieldRole<T>(#field))
+// A field's answer: a text or an integer as the setting's entry holds one,
+// of the role the framework declares for its key.
+template <const KernelStdKey& E, class T, class Get> Row<T> Answer(Get get) {
+    static_assert(E.field != nullptr, "an object's answer is one of its fields");
+    if constexpr (E.type == KernelStdType::kText)
+        return Text<T>(
+            E.key, [get](const T& o) { return std::string(get(o)); }, E.field->role);
+    else
+        return Int<T>(
+            E.key, [get](const T& o) { return uint32_t(get(o)); }, E.field->role);
+}
+#define FIELD(entry, field) Answer<entry, T>([](const T& o) { return o.field(); })
 #define FTEXT(key, field)                                                                                    \
     Text<T>(                                                                                                 \
         key, [](const T& o) { return std::string(o.field()); }, FieldRole<T>(#field))
@@ -78,8 +86,8 @@ template <class T> struct Keys;
 template <> struct Keys<CZoltOverrunHandler> {
     using T = CZoltOverrunHandler;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>(kOvrCount.key), FTEXT(kOvrhdr.key, ovrhdr),
-                                                 FINT(kOvratr.key, ovratr), Object<T>(kOvrObject.key)};
+        static const std::vector<Row<T>> rows = {Count<T>(kOvrCount.key), FIELD(kOvrhdr, ovrhdr),
+                                                 FIELD(kOvratr, ovratr), Object<T>(kOvrObject.key)};
         return rows;
     }
 };
@@ -88,16 +96,11 @@ template <> struct Keys<CZoltTask> {
     using T = CZoltTask;
     static const std::vector<Row<T>>& Get() {
         static const std::vector<Row<T>> rows = {
-            Count<T>(kTskCount.key),
-            FTEXT(kTskid.key, tskid),
-            FTEXT(kTask.key, task),
-            FINT(kItskpri.key, itskpri),
-            FTEXT(kTskexinf.key, exinf),
-            KINT(kTskatr.key, FieldRole<T>("tskatr2"), o.tskatr1() | o.tskatr2()),
-            FINT(kStksz.key, stksz),
-            KNAME(kTskname.key),
-            KEXTNL(kTskextnl.key),
-            Object<T>(kTskObject.key)};
+            Count<T>(kTskCount.key), FIELD(kTskid, tskid),
+            FIELD(kTask, task),      FIELD(kItskpri, itskpri),
+            FIELD(kTskexinf, exinf), KINT(kTskatr.key, kTskatr.field->role, o.tskatr1() | o.tskatr2()),
+            FIELD(kStksz, stksz),    KNAME(kTskname.key),
+            KEXTNL(kTskextnl.key),   Object<T>(kTskObject.key)};
         return rows;
     }
 };
@@ -105,10 +108,10 @@ template <> struct Keys<CZoltTask> {
 template <> struct Keys<CZoltSemaphore> {
     using T = CZoltSemaphore;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>(kSemCount.key),     FTEXT(kSemid.key, semid),
-                                                 FINT(kIsemcnt.key, isemcnt), FINT(kMaxsem.key, maxsem),
-                                                 FINT(kSematr.key, sematr),   KNAME(kSemname.key),
-                                                 KEXTNL(kSemextnl.key),       Object<T>(kSemObject.key)};
+        static const std::vector<Row<T>> rows = {Count<T>(kSemCount.key),  FIELD(kSemid, semid),
+                                                 FIELD(kIsemcnt, isemcnt), FIELD(kMaxsem, maxsem),
+                                                 FIELD(kSematr, sematr),   KNAME(kSemname.key),
+                                                 KEXTNL(kSemextnl.key),    Object<T>(kSemObject.key)};
         return rows;
     }
 };
@@ -116,10 +119,9 @@ template <> struct Keys<CZoltSemaphore> {
 template <> struct Keys<CZoltEventFlag> {
     using T = CZoltEventFlag;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>(kFlgCount.key),     FTEXT(kFlgid.key, flgid),
-                                                 FINT(kIflgptn.key, iflgptn), FINT(kFlgatr.key, flgatr),
-                                                 KNAME(kFlgname.key),         KEXTNL(kFlgextnl.key),
-                                                 Object<T>(kFlgObject.key)};
+        static const std::vector<Row<T>> rows = {
+            Count<T>(kFlgCount.key), FIELD(kFlgid, flgid),  FIELD(kIflgptn, iflgptn), FIELD(kFlgatr, flgatr),
+            KNAME(kFlgname.key),     KEXTNL(kFlgextnl.key), Object<T>(kFlgObject.key)};
         return rows;
     }
 };
@@ -127,10 +129,9 @@ template <> struct Keys<CZoltEventFlag> {
 template <> struct Keys<CZoltDataQueue> {
     using T = CZoltDataQueue;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>(kDtqCount.key),   FTEXT(kDtqid.key, dtqid),
-                                                 FINT(kDtqcnt.key, dtqcnt), FINT(kDtqatr.key, dtqatr),
-                                                 KNAME(kDtqname.key),       KEXTNL(kDtqextnl.key),
-                                                 Object<T>(kDtqObject.key)};
+        static const std::vector<Row<T>> rows = {
+            Count<T>(kDtqCount.key), FIELD(kDtqid, dtqid),  FIELD(kDtqcnt, dtqcnt),   FIELD(kDtqatr, dtqatr),
+            KNAME(kDtqname.key),     KEXTNL(kDtqextnl.key), Object<T>(kDtqObject.key)};
         return rows;
     }
 };
@@ -138,10 +139,9 @@ template <> struct Keys<CZoltDataQueue> {
 template <> struct Keys<CZoltMailbox> {
     using T = CZoltMailbox;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>(kMbxCount.key),     FTEXT(kMbxid.key, mbxid),
-                                                 FINT(kMaxmpri.key, mbxmpri), FINT(kMbxatr.key, mbxatr),
-                                                 KNAME(kMbxname.key),         KEXTNL(kMbxextnl.key),
-                                                 Object<T>(kMbxObject.key)};
+        static const std::vector<Row<T>> rows = {
+            Count<T>(kMbxCount.key), FIELD(kMbxid, mbxid),  FIELD(kMaxmpri, mbxmpri), FIELD(kMbxatr, mbxatr),
+            KNAME(kMbxname.key),     KEXTNL(kMbxextnl.key), Object<T>(kMbxObject.key)};
         return rows;
     }
 };
@@ -149,10 +149,9 @@ template <> struct Keys<CZoltMailbox> {
 template <> struct Keys<CZoltMutex> {
     using T = CZoltMutex;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>(kMtxCount.key),     FTEXT(kMtxid.key, mtxid),
-                                                 FINT(kCeilpri.key, ceilpri), FINT(kMtxatr.key, mtxatr),
-                                                 KNAME(kMtxname.key),         KEXTNL(kMtxextnl.key),
-                                                 Object<T>(kMtxObject.key)};
+        static const std::vector<Row<T>> rows = {
+            Count<T>(kMtxCount.key), FIELD(kMtxid, mtxid),  FIELD(kCeilpri, ceilpri), FIELD(kMtxatr, mtxatr),
+            KNAME(kMtxname.key),     KEXTNL(kMtxextnl.key), Object<T>(kMtxObject.key)};
         return rows;
     }
 };
@@ -160,10 +159,9 @@ template <> struct Keys<CZoltMutex> {
 template <> struct Keys<CZoltMessageBuffer> {
     using T = CZoltMessageBuffer;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>(kMbfCount.key),   FTEXT(kMbfid.key, mbfid),
-                                                 FINT(kMaxmsz.key, maxmsz), FINT(kMbfsz.key, mbfsz),
-                                                 FINT(kMbfatr.key, mbfatr), KNAME(kMbfname.key),
-                                                 KEXTNL(kMbfextnl.key),     Object<T>(kMbfObject.key)};
+        static const std::vector<Row<T>> rows = {
+            Count<T>(kMbfCount.key), FIELD(kMbfid, mbfid), FIELD(kMaxmsz, maxmsz), FIELD(kMbfsz, mbfsz),
+            FIELD(kMbfatr, mbfatr),  KNAME(kMbfname.key),  KEXTNL(kMbfextnl.key),  Object<T>(kMbfObject.key)};
         return rows;
     }
 };
@@ -171,10 +169,10 @@ template <> struct Keys<CZoltMessageBuffer> {
 template <> struct Keys<CZoltRendezvous> {
     using T = CZoltRendezvous;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>(kPorCount.key),     FTEXT(kPorid.key, porid),
-                                                 FINT(kMaxcmsz.key, maxcmsz), FINT(kMaxrmsz.key, maxrmsz),
-                                                 FINT(kPoratr.key, poratr),   KNAME(kPorname.key),
-                                                 KEXTNL(kPorextnl.key),       Object<T>(kPorObject.key)};
+        static const std::vector<Row<T>> rows = {Count<T>(kPorCount.key),  FIELD(kPorid, porid),
+                                                 FIELD(kMaxcmsz, maxcmsz), FIELD(kMaxrmsz, maxrmsz),
+                                                 FIELD(kPoratr, poratr),   KNAME(kPorname.key),
+                                                 KEXTNL(kPorextnl.key),    Object<T>(kPorObject.key)};
         return rows;
     }
 };
@@ -184,12 +182,12 @@ template <> struct Keys<CZoltFixedMemPool> {
     static const std::vector<Row<T>>& Get() {
         static const std::vector<Row<T>> rows = {
             Count<T>(kMpfCount.key),
-            FTEXT(kMpfid.key, mpfid),
-            FINT(kBlkcnt.key, blkcnt),
-            FINT(kBlksz.key, blksz),
-            KINT(kMpfdirect.key, FieldRole<T>("direct"), o.direct() ? 1 : 0),
-            FTEXT(kMpfexp.key, expression),
-            FINT(kMpfatr.key, mpfatr),
+            FIELD(kMpfid, mpfid),
+            FIELD(kBlkcnt, blkcnt),
+            FIELD(kBlksz, blksz),
+            KINT(kMpfdirect.key, kMpfdirect.field->role, o.direct() ? 1 : 0),
+            FIELD(kMpfexp, expression),
+            FIELD(kMpfatr, mpfatr),
             KNAME(kMpfname.key),
             KEXTNL(kMpfextnl.key),
             Object<T>(kMpfObject.key)};
@@ -200,10 +198,9 @@ template <> struct Keys<CZoltFixedMemPool> {
 template <> struct Keys<CZoltVariableMemPool> {
     using T = CZoltVariableMemPool;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>(kMplCount.key),  FTEXT(kMplid.key, mplid),
-                                                 FINT(kMplsz.key, mplsz),  FINT(kMplatr.key, mplatr),
-                                                 KNAME(kMplname.key),      KEXTNL(kMplextnl.key),
-                                                 Object<T>(kMplObject.key)};
+        static const std::vector<Row<T>> rows = {
+            Count<T>(kMplCount.key), FIELD(kMplid, mplid),  FIELD(kMplsz, mplsz),     FIELD(kMplatr, mplatr),
+            KNAME(kMplname.key),     KEXTNL(kMplextnl.key), Object<T>(kMplObject.key)};
         return rows;
     }
 };
@@ -211,11 +208,11 @@ template <> struct Keys<CZoltVariableMemPool> {
 template <> struct Keys<CZoltCyclicHandler> {
     using T = CZoltCyclicHandler;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>(kCycCount.key),    FTEXT(kCycid.key, cycid),
-                                                 FTEXT(kCychdr.key, cychdr), FTEXT(kCycexinf.key, exinf),
-                                                 FINT(kCyctim.key, cyctim),  FINT(kCycphs.key, cycphs),
-                                                 FINT(kCycatr.key, cycatr),  KNAME(kCycname.key),
-                                                 KEXTNL(kCycextnl.key),      Object<T>(kCycObject.key)};
+        static const std::vector<Row<T>> rows = {Count<T>(kCycCount.key), FIELD(kCycid, cycid),
+                                                 FIELD(kCychdr, cychdr),  FIELD(kCycexinf, exinf),
+                                                 FIELD(kCyctim, cyctim),  FIELD(kCycphs, cycphs),
+                                                 FIELD(kCycatr, cycatr),  KNAME(kCycname.key),
+                                                 KEXTNL(kCycextnl.key),   Object<T>(kCycObject.key)};
         return rows;
     }
 };
@@ -223,10 +220,9 @@ template <> struct Keys<CZoltCyclicHandler> {
 template <> struct Keys<CZoltAlarmHandler> {
     using T = CZoltAlarmHandler;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>(kAlmCount.key),    FTEXT(kAlmid.key, almid),
-                                                 FTEXT(kAlmhdr.key, almhdr), FTEXT(kAlmexinf.key, exinf),
-                                                 FINT(kAlmatr.key, almatr),  KNAME(kAlmname.key),
-                                                 KEXTNL(kAlmextnl.key),      Object<T>(kAlmObject.key)};
+        static const std::vector<Row<T>> rows = {
+            Count<T>(kAlmCount.key), FIELD(kAlmid, almid), FIELD(kAlmhdr, almhdr), FIELD(kAlmexinf, exinf),
+            FIELD(kAlmatr, almatr),  KNAME(kAlmname.key),  KEXTNL(kAlmextnl.key),  Object<T>(kAlmObject.key)};
         return rows;
     }
 };
@@ -234,10 +230,9 @@ template <> struct Keys<CZoltAlarmHandler> {
 template <> struct Keys<CZoltIntHandler> {
     using T = CZoltIntHandler;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>(kInhCount.key),    FINT(kInhno.key, inhno),
-                                                 FTEXT(kInthdr.key, inthdr), FINT(kInhimask.key, imask),
-                                                 FINT(kInhatr.key, inhatr),  KEXTNL(kInhextnl.key),
-                                                 Object<T>(kInhObject.key)};
+        static const std::vector<Row<T>> rows = {
+            Count<T>(kInhCount.key), FIELD(kInhno, inhno),  FIELD(kInthdr, inthdr),   FIELD(kInhimask, imask),
+            FIELD(kInhatr, inhatr),  KEXTNL(kInhextnl.key), Object<T>(kInhObject.key)};
         return rows;
     }
 };
@@ -246,9 +241,9 @@ template <> struct Keys<CZoltIsr> {
     using T = CZoltIsr;
     static const std::vector<Row<T>>& Get() {
         static const std::vector<Row<T>> rows = {
-            Count<T>(kIsrCount.key),   FTEXT(kIsrid.key, isrid),    FINT(kIsrintno.key, intno),
-            FTEXT(kIsr.key, isr),      FTEXT(kIsrexinf.key, exinf), FINT(kIsrimask.key, imask),
-            FINT(kIsratr.key, isratr), KEXTNL(kIsrextnl.key),       Object<T>(kIsrObject.key)};
+            Count<T>(kIsrCount.key), FIELD(kIsrid, isrid),    FIELD(kIsrintno, intno),
+            FIELD(kIsr, isr),        FIELD(kIsrexinf, exinf), FIELD(kIsrimask, imask),
+            FIELD(kIsratr, isratr),  KEXTNL(kIsrextnl.key),   Object<T>(kIsrObject.key)};
         return rows;
     }
 };
@@ -256,10 +251,9 @@ template <> struct Keys<CZoltIsr> {
 template <> struct Keys<CZoltDev> {
     using T = CZoltDev;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>(kDevCount.key),    FTEXT(kDevid.key, devid),
-                                                 FTEXT(kCtrblk.key, ctrblk), FTEXT(kDevhdr.key, devhdr),
-                                                 KNAME(kDevname.key),        KEXTNL(kDevextnl.key),
-                                                 Object<T>(kDevObject.key)};
+        static const std::vector<Row<T>> rows = {
+            Count<T>(kDevCount.key), FIELD(kDevid, devid),  FIELD(kCtrblk, ctrblk),   FIELD(kDevhdr, devhdr),
+            KNAME(kDevname.key),     KEXTNL(kDevextnl.key), Object<T>(kDevObject.key)};
         return rows;
     }
 };
@@ -267,9 +261,9 @@ template <> struct Keys<CZoltDev> {
 template <> struct Keys<CZoltExc> {
     using T = CZoltExc;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {Count<T>(kExcCount.key),    FINT(kExcno.key, excno),
-                                                 FINT(kExcatr.key, excatr),  FTEXT(kExctyp.key, exctype),
-                                                 FTEXT(kExchdr.key, exchdr), Object<T>(kExcObject.key)};
+        static const std::vector<Row<T>> rows = {Count<T>(kExcCount.key), FIELD(kExcno, excno),
+                                                 FIELD(kExcatr, excatr),  FIELD(kExctyp, exctype),
+                                                 FIELD(kExchdr, exchdr),  Object<T>(kExcObject.key)};
         return rows;
     }
 };

@@ -1,6 +1,7 @@
 #include "KernelStdLuaBinder.h"
 
 #include "KernelStdDocument.h"
+#include "KernelStdKeys.h"
 
 #include "PluginFramework/LuaBind.h"
 #include "PluginFramework/ZoltKernelObjectsLua.h"
@@ -10,11 +11,13 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 using namespace Kernel;
 using namespace Kernel::Standard;
+using namespace KernelStdKeys;
 
 namespace {
 
@@ -37,49 +40,56 @@ void KindFunction(LuaBind::CModule& module, const char* name, CKernelStdDocument
     module.Function(name, [document, what](int index) -> T& { return At<T>(document, index, what); });
 }
 
+// Whether the kind whose objects count is answered by count has the stem:
+// its keys' stem is the count key's middle, TSK of the tasks' count.
+bool HasStem(const KernelStdKey& count, std::string_view stem) {
+    constexpr std::string_view kPrefix = "CFG_";
+    constexpr std::string_view kSuffix = "_COUNT";
+    const std::string_view key = count.key;
+    return key.size() == kPrefix.size() + stem.size() + kSuffix.size() &&
+           key.substr(kPrefix.size(), stem.size()) == stem;
+}
+
+// The declaration of the kind's identity: the field its identity key holds.
+template <class T> const ZoltKernelField* IdentityField() {
+    for (const ZoltKernelField& field : T::Fields())
+        if (std::strcmp(field.key, T::IdentityKeyName()) == 0)
+            return &field;
+    return nullptr;
+}
+
 // Calls name(id) with the ID name of every object of the kind with IDs whose
-// CFG_* keys have the stem key ("TSK", "SEM", ...), in list order; false for
-// a key of no such kind. The names are the model's own. field: the ID
+// keys have the stem key (TSK, SEM, ...), in list order; false for a key
+// of no such kind. The stems are the entries' count keys'. field: the ID
 // field's declaration.
 template <class Name>
 bool ForEachIdName(CKernelStdConfigs& configs, const std::string& key, Name name,
                    const ZoltKernelField*& field) {
-    const auto each = [&](const auto& list, auto id, const char* fieldName) {
+    bool found = false;
+    const auto each = [&](const auto& list, const KernelStdKey& count, auto id) {
         using T = typename std::decay_t<decltype(list)>::value_type;
-        field = T::FieldNamed(fieldName);
+        if (found || !HasStem(count, key))
+            return;
+        found = true;
+        field = IdentityField<T>();
         for (const auto& object : list)
             name((object.*id)());
-        return true;
     };
-    if (key == "TSK")
-        return each(configs.List<CZoltTask>(), &CZoltTask::tskid, "tskid");
-    if (key == "SEM")
-        return each(configs.List<CZoltSemaphore>(), &CZoltSemaphore::semid, "semid");
-    if (key == "FLG")
-        return each(configs.List<CZoltEventFlag>(), &CZoltEventFlag::flgid, "flgid");
-    if (key == "DTQ")
-        return each(configs.List<CZoltDataQueue>(), &CZoltDataQueue::dtqid, "dtqid");
-    if (key == "MBX")
-        return each(configs.List<CZoltMailbox>(), &CZoltMailbox::mbxid, "mbxid");
-    if (key == "MTX")
-        return each(configs.List<CZoltMutex>(), &CZoltMutex::mtxid, "mtxid");
-    if (key == "MBF")
-        return each(configs.List<CZoltMessageBuffer>(), &CZoltMessageBuffer::mbfid, "mbfid");
-    if (key == "POR")
-        return each(configs.List<CZoltRendezvous>(), &CZoltRendezvous::porid, "porid");
-    if (key == "MPF")
-        return each(configs.List<CZoltFixedMemPool>(), &CZoltFixedMemPool::mpfid, "mpfid");
-    if (key == "MPL")
-        return each(configs.List<CZoltVariableMemPool>(), &CZoltVariableMemPool::mplid, "mplid");
-    if (key == "CYC")
-        return each(configs.List<CZoltCyclicHandler>(), &CZoltCyclicHandler::cycid, "cycid");
-    if (key == "ALM")
-        return each(configs.List<CZoltAlarmHandler>(), &CZoltAlarmHandler::almid, "almid");
-    if (key == "ISR")
-        return each(configs.List<CZoltIsr>(), &CZoltIsr::isrid, "isrid");
-    if (key == "DEV")
-        return each(configs.List<CZoltDev>(), &CZoltDev::devid, "devid");
-    return false;
+    each(configs.List<CZoltTask>(), kTskCount, &CZoltTask::tskid);
+    each(configs.List<CZoltSemaphore>(), kSemCount, &CZoltSemaphore::semid);
+    each(configs.List<CZoltEventFlag>(), kFlgCount, &CZoltEventFlag::flgid);
+    each(configs.List<CZoltDataQueue>(), kDtqCount, &CZoltDataQueue::dtqid);
+    each(configs.List<CZoltMailbox>(), kMbxCount, &CZoltMailbox::mbxid);
+    each(configs.List<CZoltMutex>(), kMtxCount, &CZoltMutex::mtxid);
+    each(configs.List<CZoltMessageBuffer>(), kMbfCount, &CZoltMessageBuffer::mbfid);
+    each(configs.List<CZoltRendezvous>(), kPorCount, &CZoltRendezvous::porid);
+    each(configs.List<CZoltFixedMemPool>(), kMpfCount, &CZoltFixedMemPool::mpfid);
+    each(configs.List<CZoltVariableMemPool>(), kMplCount, &CZoltVariableMemPool::mplid);
+    each(configs.List<CZoltCyclicHandler>(), kCycCount, &CZoltCyclicHandler::cycid);
+    each(configs.List<CZoltAlarmHandler>(), kAlmCount, &CZoltAlarmHandler::almid);
+    each(configs.List<CZoltIsr>(), kIsrCount, &CZoltIsr::isrid);
+    each(configs.List<CZoltDev>(), kDevCount, &CZoltDev::devid);
+    return found;
 }
 
 // While keys are recorded: the read of the ID names of a kind, each handed.
@@ -107,7 +117,7 @@ CKernelStdConfigs& OpenConfigs(lua_State* L) {
 }
 
 // ZoltGetKernelStdIdNames(key): the ID names of a kind as one array, in list
-// order (key "TSK", "SEM", ...), for scripts that need every name at once.
+// order (key TSK, SEM, ...), for scripts that need every name at once.
 int GetIdNames(lua_State* L) {
     const char* key = luaL_checkstring(L, 1);
     CKernelStdConfigs& configs = OpenConfigs(L);
@@ -131,45 +141,34 @@ int GetIdNames(lua_State* L) {
     return 1;
 }
 
-// Calls f with the list of the kind whose CFG_* keys have the stem key
-// ("TSK", "SEM", ..., "OVR", "INH", "EXC"); false for no such kind.
+// Calls f with the list of the kind whose keys have the stem key (TSK,
+// SEM, ..., OVR, INH, EXC); false for no such kind.
 template <class F> bool WithList(CKernelStdConfigs& configs, const char* key, F f) {
-    const auto is = [key](const char* stem) { return std::strcmp(key, stem) == 0; };
-    if (is("TSK"))
-        return f(configs.List<CZoltTask>());
-    if (is("SEM"))
-        return f(configs.List<CZoltSemaphore>());
-    if (is("FLG"))
-        return f(configs.List<CZoltEventFlag>());
-    if (is("DTQ"))
-        return f(configs.List<CZoltDataQueue>());
-    if (is("MBX"))
-        return f(configs.List<CZoltMailbox>());
-    if (is("MTX"))
-        return f(configs.List<CZoltMutex>());
-    if (is("MBF"))
-        return f(configs.List<CZoltMessageBuffer>());
-    if (is("POR"))
-        return f(configs.List<CZoltRendezvous>());
-    if (is("MPF"))
-        return f(configs.List<CZoltFixedMemPool>());
-    if (is("MPL"))
-        return f(configs.List<CZoltVariableMemPool>());
-    if (is("CYC"))
-        return f(configs.List<CZoltCyclicHandler>());
-    if (is("ALM"))
-        return f(configs.List<CZoltAlarmHandler>());
-    if (is("OVR"))
-        return f(configs.List<CZoltOverrunHandler>());
-    if (is("INH"))
-        return f(configs.List<CZoltIntHandler>());
-    if (is("ISR"))
-        return f(configs.List<CZoltIsr>());
-    if (is("DEV"))
-        return f(configs.List<CZoltDev>());
-    if (is("EXC"))
-        return f(configs.List<CZoltExc>());
-    return false;
+    bool found = false;
+    const auto each = [&](auto& list, const KernelStdKey& count) {
+        if (!found && HasStem(count, key)) {
+            found = true;
+            f(list);
+        }
+    };
+    each(configs.List<CZoltTask>(), kTskCount);
+    each(configs.List<CZoltSemaphore>(), kSemCount);
+    each(configs.List<CZoltEventFlag>(), kFlgCount);
+    each(configs.List<CZoltDataQueue>(), kDtqCount);
+    each(configs.List<CZoltMailbox>(), kMbxCount);
+    each(configs.List<CZoltMutex>(), kMtxCount);
+    each(configs.List<CZoltMessageBuffer>(), kMbfCount);
+    each(configs.List<CZoltRendezvous>(), kPorCount);
+    each(configs.List<CZoltFixedMemPool>(), kMpfCount);
+    each(configs.List<CZoltVariableMemPool>(), kMplCount);
+    each(configs.List<CZoltCyclicHandler>(), kCycCount);
+    each(configs.List<CZoltAlarmHandler>(), kAlmCount);
+    each(configs.List<CZoltOverrunHandler>(), kOvrCount);
+    each(configs.List<CZoltIntHandler>(), kInhCount);
+    each(configs.List<CZoltIsr>(), kIsrCount);
+    each(configs.List<CZoltDev>(), kDevCount);
+    each(configs.List<CZoltExc>(), kExcCount);
+    return found;
 }
 
 // What push answers for the list of the kind whose key is argument 1; an
@@ -187,7 +186,7 @@ template <class Push> int PushForKind(lua_State* L, Push push) {
 }
 
 // ZoltGetKernelStdColumns(key, field, ...): every object of a kind at once
-// (key "TSK", "SEM", ...): the number of objects, then one array per field
+// (key TSK, SEM, ...): the number of objects, then one array per field
 // named, in list order from 1 (PushKernelObjectColumns).
 int GetColumns(lua_State* L) {
     return PushForKind(L, [L](const auto& list) { return PushKernelObjectColumns(L, list, 2); });

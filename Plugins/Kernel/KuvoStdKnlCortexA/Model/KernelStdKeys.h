@@ -8,9 +8,50 @@
 // reading and saving, the limits, the checks, the answers to the host and
 // the Lua binder (Document/) and the rows of the windows (UI/) take names
 // from these entries, never by writing them again, so that renaming a key is
-// one change.
+// one change. The keys of the kernel's objects are the framework's
+// (PluginFramework/ZoltKernelKeys.h), whose object kinds read and save them
+// and whose declaration the host's batch words take too: an object entry
+// here takes its key and C role from there.
 
-// One key and what the description calls it.
+#include "PluginFramework/ZoltKernelKeys.h"
+#include "PluginFramework/ZoltKernelObjects.h"
+
+#include <cstdint>
+
+// What a setting holds, which decides how its initial value is read from
+// the description, how it is answered to the host and entered.
+enum class KernelStdType : uint8_t {
+    kNone,      // no value of its own: an answer, a description parameter
+    kText,      // a text box's text
+    kNumber,    // a number with a spin box
+    kHexNumber, // a number typed in hexadecimal digits
+    kFlag,      // true or false: a check box or a pair of radio buttons
+    kChoice,    // a combo box's item, or attribute buttons' data
+};
+
+// Where a stored number's limits come from.
+enum class KernelStdLimitRule : uint8_t {
+    kNone,    // not a stored number
+    kSpin,    // the bounds of the parameter's spin box
+    kBits,    // the bits the data of the parameters' buttons make up
+    kChoices, // one of the data of the parameters' radio buttons
+    kOwn,     // no control: the constant range alone
+};
+
+// The constant range of a stored number: the C type the generated tables
+// hold it in (kernel_types.h, a 32-bit target), as far as the model's
+// fields reach, or what the model holds.
+enum class KernelStdRange : uint8_t {
+    kNone,
+    kUint32,   // UINT, SIZE, RELTIM, ATR, ...
+    kPri,      // PRI: 0 up
+    kUint16,   // the general settings' fields
+    kTaskAttr, // what a task's two attribute fields hold
+    kProfiles, // one of the profiles
+};
+
+// One setting: its key and what the description calls it, what it holds,
+// its limits and, for a field of a kernel object, its role in C.
 struct KernelStdKey {
     const char* key;
     // The description's control; none where the description governs nothing.
@@ -20,233 +61,509 @@ struct KernelStdKey {
     const char* parameter = nullptr;
     // A second control of the same key (a pair of radio buttons).
     const char* otherControl = nullptr;
+    KernelStdType type = KernelStdType::kNone;
+    // A stored number's limits: the element that stores it ("Task";
+    // "General", "IDMAX" for the general settings), the rule and the
+    // constant range, and the parameters whose buttons make up its bits or
+    // choices where they are not its own.
+    const char* element = nullptr;
+    KernelStdLimitRule rule = KernelStdLimitRule::kNone;
+    KernelStdRange range = KernelStdRange::kNone;
+    const char* limitParameters[2] = {};
+    // A kernel object's field: the framework's declaration of its key.
+    const ZoltKernelKey* field = nullptr;
+
+    // The description's name of the parameter: the key where not named otherwise.
+    constexpr const char* DescriptionParameter() const { return parameter ? parameter : key; }
+
+    constexpr KernelStdKey Is(KernelStdType holds) const {
+        KernelStdKey k = *this;
+        k.type = holds;
+        return k;
+    }
+    // A stored number of an element, its limits by the rule.
+    constexpr KernelStdKey Limits(const char* of, KernelStdLimitRule by, KernelStdRange fallback,
+                                  const char* first = nullptr, const char* second = nullptr) const {
+        KernelStdKey k = *this;
+        k.element = of;
+        k.rule = by;
+        k.range = fallback;
+        k.limitParameters[0] = first;
+        k.limitParameters[1] = second;
+        return k;
+    }
 };
+
+// The entry of a kernel object's field: the key (and C role) the framework declares.
+constexpr KernelStdKey KernelStdField(const ZoltKernelKey& field, const char* control = nullptr,
+                                      const char* otherControl = nullptr) {
+    KernelStdKey k{field.key, control, nullptr, otherControl};
+    k.field = &field;
+    return k;
+}
 
 namespace KernelStdKeys {
 
 // The system settings (the "General", "IDMAX" and "Misc" elements), the ID
 // ranges of the description and the answers about the whole kernel.
-inline constexpr KernelStdKey kProfile{"CFG_PROFILE"};
-inline constexpr KernelStdKey kMaxtskpri{"CFG_MAXTSKPRI", "IDC_ED_TSKPRI_MAX", "CFG_TSKPRI_MAX"};
-inline constexpr KernelStdKey kTick{"CFG_TICK", "IDC_ED_TICK"};
-inline constexpr KernelStdKey kSsbNum{"CFG_SSB_NUM", "IDC_ED_SSB_NUM"};
-inline constexpr KernelStdKey kSysmemSize{"CFG_SYSMEM_SIZE", "IDC_ED_SYSMEM_SIZE"};
-inline constexpr KernelStdKey kStkmemSize{"CFG_STKMEM_SIZE", "IDC_ED_STKMEM_SIZE"};
-inline constexpr KernelStdKey kMplmemSize{"CFG_MPLMEM_SIZE", "IDC_ED_MPLMEM_SIZE"};
-inline constexpr KernelStdKey kIdlefunc{"CFG_IDLEFUNC", "IDC_ED_IDLEFUNC"};
-inline constexpr KernelStdKey kInistk{"CFG_INISTK", "IDC_CB_INISTK"};
-inline constexpr KernelStdKey kAddheader{"CFG_ADDHEADER", "IDC_ED_ADD_HEADER"};
-inline constexpr KernelStdKey kTskidMax{"CFG_TSKID_MAX", "IDC_ED_TSKID_DYNAMIC", "CFG_TSKID_MAX_USR"};
-inline constexpr KernelStdKey kSemidMax{"CFG_SEMID_MAX", "IDC_ED_SEMID_DYNAMIC", "CFG_SEMID_MAX_USR"};
-inline constexpr KernelStdKey kFlgidMax{"CFG_FLGID_MAX", "IDC_ED_FLGID_DYNAMIC", "CFG_FLGID_MAX_USR"};
-inline constexpr KernelStdKey kDtqidMax{"CFG_DTQID_MAX", "IDC_ED_DTQID_DYNAMIC", "CFG_DTQID_MAX_USR"};
-inline constexpr KernelStdKey kMbxidMax{"CFG_MBXID_MAX", "IDC_ED_MBXID_DYNAMIC", "CFG_MBXID_MAX_USR"};
-inline constexpr KernelStdKey kMtxidMax{"CFG_MTXID_MAX", "IDC_ED_MTXID_DYNAMIC", "CFG_MTXID_MAX_USR"};
-inline constexpr KernelStdKey kMbfidMax{"CFG_MBFID_MAX", "IDC_ED_MBFID_DYNAMIC", "CFG_MBFID_MAX_USR"};
-inline constexpr KernelStdKey kPoridMax{"CFG_PORID_MAX", "IDC_ED_PORID_DYNAMIC", "CFG_PORID_MAX_USR"};
-inline constexpr KernelStdKey kMpfidMax{"CFG_MPFID_MAX", "IDC_ED_MPFID_DYNAMIC", "CFG_MPFID_MAX_USR"};
-inline constexpr KernelStdKey kMplidMax{"CFG_MPLID_MAX", "IDC_ED_MPLID_DYNAMIC", "CFG_MPLID_MAX_USR"};
-inline constexpr KernelStdKey kAlmidMax{"CFG_ALMID_MAX", "IDC_ED_ALMID_DYNAMIC", "CFG_ALMID_MAX_USR"};
-inline constexpr KernelStdKey kCycidMax{"CFG_CYCID_MAX", "IDC_ED_CYCID_DYNAMIC", "CFG_CYCID_MAX_USR"};
-inline constexpr KernelStdKey kIsridMax{"CFG_ISRID_MAX", "IDC_ED_ISRID_DYNAMIC", "CFG_ISRID_MAX_USR"};
-inline constexpr KernelStdKey kDevidMax{"CFG_DEVID_MAX", "IDC_ED_DEVID_DYNAMIC", "CFG_DEVID_MAX_USR"};
-inline constexpr KernelStdKey kOvrEna{"CFG_OVR_ENA", "IDC_CHK_USE", "CFG_ENA_OVR"};
-inline constexpr KernelStdKey kTrace{"CFG_TRACE", "IDC_CB_TRACE"};
-inline constexpr KernelStdKey kAgent{"CFG_AGENT", "IDC_CB_AGENT"};
-inline constexpr KernelStdKey kTskidRange{"CFG_TSKID_RANGE"};
-inline constexpr KernelStdKey kSemidRange{"CFG_SEMID_RANGE"};
-inline constexpr KernelStdKey kFlgidRange{"CFG_FLGID_RANGE"};
-inline constexpr KernelStdKey kDtqidRange{"CFG_DTQID_RANGE"};
-inline constexpr KernelStdKey kMbxidRange{"CFG_MBXID_RANGE"};
-inline constexpr KernelStdKey kMtxidRange{"CFG_MTXID_RANGE"};
-inline constexpr KernelStdKey kMbfidRange{"CFG_MBFID_RANGE"};
-inline constexpr KernelStdKey kPoridRange{"CFG_PORID_RANGE"};
-inline constexpr KernelStdKey kMpfidRange{"CFG_MPFID_RANGE"};
-inline constexpr KernelStdKey kMplidRange{"CFG_MPLID_RANGE"};
-inline constexpr KernelStdKey kCycidRange{"CFG_CYCID_RANGE"};
-inline constexpr KernelStdKey kAlmidRange{"CFG_ALMID_RANGE"};
-inline constexpr KernelStdKey kIsridRange{"CFG_ISRID_RANGE"};
-inline constexpr KernelStdKey kDevidRange{"CFG_DEVID_RANGE"};
-inline constexpr KernelStdKey kSysmemSizeUsr{"CFG_SYSMEM_SIZE_USR"};
-inline constexpr KernelStdKey kStkmemSizeUsr{"CFG_STKMEM_SIZE_USR"};
-inline constexpr KernelStdKey kMplmemSizeUsr{"CFG_MPLMEM_SIZE_USR"};
-inline constexpr KernelStdKey kKnlversion{"CFG_KNLVERSION"};
+inline constexpr KernelStdKey kProfile =
+    KernelStdKey{"CFG_PROFILE"}
+        .Is(KernelStdType::kChoice)
+        .Limits("General", KernelStdLimitRule::kOwn, KernelStdRange::kProfiles);
+inline constexpr KernelStdKey kMaxtskpri =
+    KernelStdKey{"CFG_MAXTSKPRI", "IDC_ED_TSKPRI_MAX", "CFG_TSKPRI_MAX"}
+        .Is(KernelStdType::kNumber)
+        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kTick =
+    KernelStdKey{"CFG_TICK", "IDC_ED_TICK"}
+        .Is(KernelStdType::kNumber)
+        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kSsbNum =
+    KernelStdKey{"CFG_SSB_NUM", "IDC_ED_SSB_NUM"}
+        .Is(KernelStdType::kNumber)
+        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kSysmemSize =
+    KernelStdKey{"CFG_SYSMEM_SIZE", "IDC_ED_SYSMEM_SIZE"}
+        .Is(KernelStdType::kNumber)
+        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kStkmemSize =
+    KernelStdKey{"CFG_STKMEM_SIZE", "IDC_ED_STKMEM_SIZE"}
+        .Is(KernelStdType::kNumber)
+        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kMplmemSize =
+    KernelStdKey{"CFG_MPLMEM_SIZE", "IDC_ED_MPLMEM_SIZE"}
+        .Is(KernelStdType::kNumber)
+        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kIdlefunc =
+    KernelStdKey{"CFG_IDLEFUNC", "IDC_ED_IDLEFUNC"}.Is(KernelStdType::kText);
+inline constexpr KernelStdKey kInistk =
+    KernelStdKey{"CFG_INISTK", "IDC_CB_INISTK"}.Is(KernelStdType::kChoice);
+inline constexpr KernelStdKey kAddheader =
+    KernelStdKey{"CFG_ADDHEADER", "IDC_ED_ADD_HEADER"}.Is(KernelStdType::kText);
+inline constexpr KernelStdKey kTskidMax =
+    KernelStdKey{"CFG_TSKID_MAX", "IDC_ED_TSKID_DYNAMIC", "CFG_TSKID_MAX_USR"}
+        .Is(KernelStdType::kNumber)
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kSemidMax =
+    KernelStdKey{"CFG_SEMID_MAX", "IDC_ED_SEMID_DYNAMIC", "CFG_SEMID_MAX_USR"}
+        .Is(KernelStdType::kNumber)
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kFlgidMax =
+    KernelStdKey{"CFG_FLGID_MAX", "IDC_ED_FLGID_DYNAMIC", "CFG_FLGID_MAX_USR"}
+        .Is(KernelStdType::kNumber)
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kDtqidMax =
+    KernelStdKey{"CFG_DTQID_MAX", "IDC_ED_DTQID_DYNAMIC", "CFG_DTQID_MAX_USR"}
+        .Is(KernelStdType::kNumber)
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kMbxidMax =
+    KernelStdKey{"CFG_MBXID_MAX", "IDC_ED_MBXID_DYNAMIC", "CFG_MBXID_MAX_USR"}
+        .Is(KernelStdType::kNumber)
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kMtxidMax =
+    KernelStdKey{"CFG_MTXID_MAX", "IDC_ED_MTXID_DYNAMIC", "CFG_MTXID_MAX_USR"}
+        .Is(KernelStdType::kNumber)
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kMbfidMax =
+    KernelStdKey{"CFG_MBFID_MAX", "IDC_ED_MBFID_DYNAMIC", "CFG_MBFID_MAX_USR"}
+        .Is(KernelStdType::kNumber)
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kPoridMax =
+    KernelStdKey{"CFG_PORID_MAX", "IDC_ED_PORID_DYNAMIC", "CFG_PORID_MAX_USR"}
+        .Is(KernelStdType::kNumber)
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kMpfidMax =
+    KernelStdKey{"CFG_MPFID_MAX", "IDC_ED_MPFID_DYNAMIC", "CFG_MPFID_MAX_USR"}
+        .Is(KernelStdType::kNumber)
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kMplidMax =
+    KernelStdKey{"CFG_MPLID_MAX", "IDC_ED_MPLID_DYNAMIC", "CFG_MPLID_MAX_USR"}
+        .Is(KernelStdType::kNumber)
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kAlmidMax =
+    KernelStdKey{"CFG_ALMID_MAX", "IDC_ED_ALMID_DYNAMIC", "CFG_ALMID_MAX_USR"}
+        .Is(KernelStdType::kNumber)
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kCycidMax =
+    KernelStdKey{"CFG_CYCID_MAX", "IDC_ED_CYCID_DYNAMIC", "CFG_CYCID_MAX_USR"}
+        .Is(KernelStdType::kNumber)
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kIsridMax =
+    KernelStdKey{"CFG_ISRID_MAX", "IDC_ED_ISRID_DYNAMIC", "CFG_ISRID_MAX_USR"}
+        .Is(KernelStdType::kNumber)
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kDevidMax =
+    KernelStdKey{"CFG_DEVID_MAX", "IDC_ED_DEVID_DYNAMIC", "CFG_DEVID_MAX_USR"}
+        .Is(KernelStdType::kNumber)
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+inline constexpr KernelStdKey kOvrEna =
+    KernelStdKey{"CFG_OVR_ENA", "IDC_CHK_USE", "CFG_ENA_OVR"}.Is(KernelStdType::kFlag);
+inline constexpr KernelStdKey kTrace = KernelStdKey{"CFG_TRACE", "IDC_CB_TRACE"}.Is(KernelStdType::kChoice);
+inline constexpr KernelStdKey kAgent = KernelStdKey{"CFG_AGENT", "IDC_CB_AGENT"}.Is(KernelStdType::kChoice);
+inline constexpr KernelStdKey kTskidRange = KernelStdKey{"CFG_TSKID_RANGE"};
+inline constexpr KernelStdKey kSemidRange = KernelStdKey{"CFG_SEMID_RANGE"};
+inline constexpr KernelStdKey kFlgidRange = KernelStdKey{"CFG_FLGID_RANGE"};
+inline constexpr KernelStdKey kDtqidRange = KernelStdKey{"CFG_DTQID_RANGE"};
+inline constexpr KernelStdKey kMbxidRange = KernelStdKey{"CFG_MBXID_RANGE"};
+inline constexpr KernelStdKey kMtxidRange = KernelStdKey{"CFG_MTXID_RANGE"};
+inline constexpr KernelStdKey kMbfidRange = KernelStdKey{"CFG_MBFID_RANGE"};
+inline constexpr KernelStdKey kPoridRange = KernelStdKey{"CFG_PORID_RANGE"};
+inline constexpr KernelStdKey kMpfidRange = KernelStdKey{"CFG_MPFID_RANGE"};
+inline constexpr KernelStdKey kMplidRange = KernelStdKey{"CFG_MPLID_RANGE"};
+inline constexpr KernelStdKey kCycidRange = KernelStdKey{"CFG_CYCID_RANGE"};
+inline constexpr KernelStdKey kAlmidRange = KernelStdKey{"CFG_ALMID_RANGE"};
+inline constexpr KernelStdKey kIsridRange = KernelStdKey{"CFG_ISRID_RANGE"};
+inline constexpr KernelStdKey kDevidRange = KernelStdKey{"CFG_DEVID_RANGE"};
+inline constexpr KernelStdKey kSysmemSizeUsr = KernelStdKey{"CFG_SYSMEM_SIZE_USR"};
+inline constexpr KernelStdKey kStkmemSizeUsr = KernelStdKey{"CFG_STKMEM_SIZE_USR"};
+inline constexpr KernelStdKey kMplmemSizeUsr = KernelStdKey{"CFG_MPLMEM_SIZE_USR"};
+inline constexpr KernelStdKey kKnlversion = KernelStdKey{"CFG_KNLVERSION"};
 
 // The CPU plug-in's interrupt numbers and masks: their bounds and steps,
 // asked through the host.
-inline constexpr KernelStdKey kIntnomin{"CFG_INTNOMIN"};
-inline constexpr KernelStdKey kIntnomax{"CFG_INTNOMAX"};
-inline constexpr KernelStdKey kIntnoinc{"CFG_INTNOINC"};
-inline constexpr KernelStdKey kImaskMin{"CFG_IMASK_MIN"};
-inline constexpr KernelStdKey kImaskMax{"CFG_IMASK_MAX"};
-inline constexpr KernelStdKey kImaskInc{"CFG_IMASK_INC"};
+inline constexpr KernelStdKey kIntnomin = KernelStdKey{"CFG_INTNOMIN"};
+inline constexpr KernelStdKey kIntnomax = KernelStdKey{"CFG_INTNOMAX"};
+inline constexpr KernelStdKey kIntnoinc = KernelStdKey{"CFG_INTNOINC"};
+inline constexpr KernelStdKey kImaskMin = KernelStdKey{"CFG_IMASK_MIN"};
+inline constexpr KernelStdKey kImaskMax = KernelStdKey{"CFG_IMASK_MAX"};
+inline constexpr KernelStdKey kImaskInc = KernelStdKey{"CFG_IMASK_INC"};
 
 // The overrun handler.
-inline constexpr KernelStdKey kOvrhdr{"CFG_OVRHDR", "IDC_ED_OVRHDR"};
+inline constexpr KernelStdKey kOvrhdr =
+    KernelStdField(ZoltKernelKeys::kOvrhdr, "IDC_ED_OVRHDR").Is(KernelStdType::kText);
 inline constexpr KernelStdKey kOvratr1{"CFG_OVRATR1"};
 inline constexpr KernelStdKey kOvratr2{"CFG_OVRATR2"};
-inline constexpr KernelStdKey kOvrCount{"CFG_OVR_COUNT"};
-inline constexpr KernelStdKey kOvratr{"CFG_OVRATR"};
-inline constexpr KernelStdKey kOvrObject{"CFG_OVR_OBJECT"};
+inline constexpr KernelStdKey kOvrCount = KernelStdField(ZoltKernelKeys::kOvrCount);
+inline constexpr KernelStdKey kOvratr =
+    KernelStdField(ZoltKernelKeys::kOvratr)
+        .Is(KernelStdType::kChoice)
+        .Limits(Kernel::Standard::CZoltOverrunHandler::kElement, KernelStdLimitRule::kBits,
+                KernelStdRange::kUint32, kOvratr1.key, kOvratr2.key);
+inline constexpr KernelStdKey kOvrObject = KernelStdField(ZoltKernelKeys::kOvrObject);
 
 // Tasks.
-inline constexpr KernelStdKey kTskid{"CFG_TSKID", "IDC_ED_TSKID"};
-inline constexpr KernelStdKey kTask{"CFG_TASK", "IDC_ED_TASK"};
-inline constexpr KernelStdKey kItskpri{"CFG_ITSKPRI", "IDC_ED_ITSKPRI"};
-inline constexpr KernelStdKey kTskexinf{"CFG_TSKEXINF", "IDC_ED_EXINF"};
-inline constexpr KernelStdKey kStksz{"CFG_STKSZ", "IDC_ED_STKSZ"};
-inline constexpr KernelStdKey kTskatr2{"CFG_TSKATR2"};
-inline constexpr KernelStdKey kTskatr1{"CFG_TSKATR1"};
-inline constexpr KernelStdKey kTskCount{"CFG_TSK_COUNT"};
-inline constexpr KernelStdKey kTskatr{"CFG_TSKATR"};
-inline constexpr KernelStdKey kTskname{"CFG_TSKNAME"};
-inline constexpr KernelStdKey kTskextnl{"CFG_TSKEXTNL"};
-inline constexpr KernelStdKey kTskObject{"CFG_TSK_OBJECT"};
+inline constexpr KernelStdKey kTskid =
+    KernelStdField(ZoltKernelKeys::kTskid, "IDC_ED_TSKID").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kTask =
+    KernelStdField(ZoltKernelKeys::kTask, "IDC_ED_TASK").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kItskpri =
+    KernelStdField(ZoltKernelKeys::kItskpri, "IDC_ED_ITSKPRI")
+        .Is(KernelStdType::kNumber)
+        .Limits(Kernel::Standard::CZoltTask::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kPri);
+inline constexpr KernelStdKey kTskexinf =
+    KernelStdField(ZoltKernelKeys::kTskexinf, "IDC_ED_EXINF").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kStksz =
+    KernelStdField(ZoltKernelKeys::kStksz, "IDC_ED_STKSZ")
+        .Is(KernelStdType::kNumber)
+        .Limits(Kernel::Standard::CZoltTask::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kTskatr2 = KernelStdKey{"CFG_TSKATR2"};
+inline constexpr KernelStdKey kTskatr1 = KernelStdKey{"CFG_TSKATR1"};
+inline constexpr KernelStdKey kTskCount = KernelStdField(ZoltKernelKeys::kTskCount);
+inline constexpr KernelStdKey kTskatr =
+    KernelStdField(ZoltKernelKeys::kTskatr)
+        .Is(KernelStdType::kChoice)
+        .Limits(Kernel::Standard::CZoltTask::kElement, KernelStdLimitRule::kBits, KernelStdRange::kTaskAttr,
+                kTskatr1.key, kTskatr2.key);
+inline constexpr KernelStdKey kTskname = KernelStdField(ZoltKernelKeys::kTskname);
+inline constexpr KernelStdKey kTskextnl = KernelStdField(ZoltKernelKeys::kTskextnl);
+inline constexpr KernelStdKey kTskObject = KernelStdField(ZoltKernelKeys::kTskObject);
 
 // Semaphores.
-inline constexpr KernelStdKey kSemid{"CFG_SEMID", "IDC_ED_SEMID"};
-inline constexpr KernelStdKey kIsemcnt{"CFG_ISEMCNT", "IDC_ED_ISEMCNT"};
-inline constexpr KernelStdKey kMaxsem{"CFG_MAXSEM", "IDC_ED_MAXSEM"};
-inline constexpr KernelStdKey kSematr{"CFG_SEMATR"};
-inline constexpr KernelStdKey kSemCount{"CFG_SEM_COUNT"};
-inline constexpr KernelStdKey kSemname{"CFG_SEMNAME"};
-inline constexpr KernelStdKey kSemextnl{"CFG_SEMEXTNL"};
-inline constexpr KernelStdKey kSemObject{"CFG_SEM_OBJECT"};
+inline constexpr KernelStdKey kSemid =
+    KernelStdField(ZoltKernelKeys::kSemid, "IDC_ED_SEMID").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kIsemcnt = KernelStdField(ZoltKernelKeys::kIsemcnt, "IDC_ED_ISEMCNT")
+                                             .Is(KernelStdType::kNumber)
+                                             .Limits(Kernel::Standard::CZoltSemaphore::kElement,
+                                                     KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kMaxsem = KernelStdField(ZoltKernelKeys::kMaxsem, "IDC_ED_MAXSEM")
+                                            .Is(KernelStdType::kNumber)
+                                            .Limits(Kernel::Standard::CZoltSemaphore::kElement,
+                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kSematr = KernelStdField(ZoltKernelKeys::kSematr)
+                                            .Is(KernelStdType::kChoice)
+                                            .Limits(Kernel::Standard::CZoltSemaphore::kElement,
+                                                    KernelStdLimitRule::kBits, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kSemCount = KernelStdField(ZoltKernelKeys::kSemCount);
+inline constexpr KernelStdKey kSemname = KernelStdField(ZoltKernelKeys::kSemname);
+inline constexpr KernelStdKey kSemextnl = KernelStdField(ZoltKernelKeys::kSemextnl);
+inline constexpr KernelStdKey kSemObject = KernelStdField(ZoltKernelKeys::kSemObject);
 
 // Event flags.
-inline constexpr KernelStdKey kFlgid{"CFG_FLGID", "IDC_ED_FLGID"};
-inline constexpr KernelStdKey kIflgptn{"CFG_IFLGPTN", "IDC_ED_IFLGPTN"};
-inline constexpr KernelStdKey kFlgatr{"CFG_FLGATR"};
-inline constexpr KernelStdKey kFlgCount{"CFG_FLG_COUNT"};
-inline constexpr KernelStdKey kFlgname{"CFG_FLGNAME"};
-inline constexpr KernelStdKey kFlgextnl{"CFG_FLGEXTNL"};
-inline constexpr KernelStdKey kFlgObject{"CFG_FLG_OBJECT"};
+inline constexpr KernelStdKey kFlgid =
+    KernelStdField(ZoltKernelKeys::kFlgid, "IDC_ED_FLGID").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kIflgptn = KernelStdField(ZoltKernelKeys::kIflgptn, "IDC_ED_IFLGPTN")
+                                             .Is(KernelStdType::kHexNumber)
+                                             .Limits(Kernel::Standard::CZoltEventFlag::kElement,
+                                                     KernelStdLimitRule::kOwn, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kFlgatr = KernelStdField(ZoltKernelKeys::kFlgatr)
+                                            .Is(KernelStdType::kChoice)
+                                            .Limits(Kernel::Standard::CZoltEventFlag::kElement,
+                                                    KernelStdLimitRule::kBits, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kFlgCount = KernelStdField(ZoltKernelKeys::kFlgCount);
+inline constexpr KernelStdKey kFlgname = KernelStdField(ZoltKernelKeys::kFlgname);
+inline constexpr KernelStdKey kFlgextnl = KernelStdField(ZoltKernelKeys::kFlgextnl);
+inline constexpr KernelStdKey kFlgObject = KernelStdField(ZoltKernelKeys::kFlgObject);
 
 // Data queues.
-inline constexpr KernelStdKey kDtqid{"CFG_DTQID", "IDC_ED_DTQID"};
-inline constexpr KernelStdKey kDtqcnt{"CFG_DTQCNT", "IDC_ED_DTQCNT"};
-inline constexpr KernelStdKey kDtqatr{"CFG_DTQATR"};
-inline constexpr KernelStdKey kDtqCount{"CFG_DTQ_COUNT"};
-inline constexpr KernelStdKey kDtqname{"CFG_DTQNAME"};
-inline constexpr KernelStdKey kDtqextnl{"CFG_DTQEXTNL"};
-inline constexpr KernelStdKey kDtqObject{"CFG_DTQ_OBJECT"};
+inline constexpr KernelStdKey kDtqid =
+    KernelStdField(ZoltKernelKeys::kDtqid, "IDC_ED_DTQID").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kDtqcnt = KernelStdField(ZoltKernelKeys::kDtqcnt, "IDC_ED_DTQCNT")
+                                            .Is(KernelStdType::kNumber)
+                                            .Limits(Kernel::Standard::CZoltDataQueue::kElement,
+                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kDtqatr = KernelStdField(ZoltKernelKeys::kDtqatr)
+                                            .Is(KernelStdType::kChoice)
+                                            .Limits(Kernel::Standard::CZoltDataQueue::kElement,
+                                                    KernelStdLimitRule::kBits, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kDtqCount = KernelStdField(ZoltKernelKeys::kDtqCount);
+inline constexpr KernelStdKey kDtqname = KernelStdField(ZoltKernelKeys::kDtqname);
+inline constexpr KernelStdKey kDtqextnl = KernelStdField(ZoltKernelKeys::kDtqextnl);
+inline constexpr KernelStdKey kDtqObject = KernelStdField(ZoltKernelKeys::kDtqObject);
 
 // Mailboxes.
-inline constexpr KernelStdKey kMbxid{"CFG_MBXID", "IDC_ED_MBXID"};
-inline constexpr KernelStdKey kMaxmpri{"CFG_MAXMPRI", "IDC_ED_MAXMPRI"};
-inline constexpr KernelStdKey kMbxatr{"CFG_MBXATR"};
-inline constexpr KernelStdKey kMbxCount{"CFG_MBX_COUNT"};
-inline constexpr KernelStdKey kMbxname{"CFG_MBXNAME"};
-inline constexpr KernelStdKey kMbxextnl{"CFG_MBXEXTNL"};
-inline constexpr KernelStdKey kMbxObject{"CFG_MBX_OBJECT"};
+inline constexpr KernelStdKey kMbxid =
+    KernelStdField(ZoltKernelKeys::kMbxid, "IDC_ED_MBXID").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kMaxmpri =
+    KernelStdField(ZoltKernelKeys::kMaxmpri, "IDC_ED_MAXMPRI")
+        .Is(KernelStdType::kNumber)
+        .Limits(Kernel::Standard::CZoltMailbox::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kPri);
+inline constexpr KernelStdKey kMbxatr =
+    KernelStdField(ZoltKernelKeys::kMbxatr)
+        .Is(KernelStdType::kChoice)
+        .Limits(Kernel::Standard::CZoltMailbox::kElement, KernelStdLimitRule::kBits, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kMbxCount = KernelStdField(ZoltKernelKeys::kMbxCount);
+inline constexpr KernelStdKey kMbxname = KernelStdField(ZoltKernelKeys::kMbxname);
+inline constexpr KernelStdKey kMbxextnl = KernelStdField(ZoltKernelKeys::kMbxextnl);
+inline constexpr KernelStdKey kMbxObject = KernelStdField(ZoltKernelKeys::kMbxObject);
 
 // Mutexes.
-inline constexpr KernelStdKey kMtxid{"CFG_MTXID", "IDC_ED_MTXID"};
-inline constexpr KernelStdKey kCeilpri{"CFG_CEILPRI", "IDC_ED_CEILPRI"};
-inline constexpr KernelStdKey kMtxatr{"CFG_MTXATR"};
-inline constexpr KernelStdKey kMtxCount{"CFG_MTX_COUNT"};
-inline constexpr KernelStdKey kMtxname{"CFG_MTXNAME"};
-inline constexpr KernelStdKey kMtxextnl{"CFG_MTXEXTNL"};
-inline constexpr KernelStdKey kMtxObject{"CFG_MTX_OBJECT"};
+inline constexpr KernelStdKey kMtxid =
+    KernelStdField(ZoltKernelKeys::kMtxid, "IDC_ED_MTXID").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kCeilpri =
+    KernelStdField(ZoltKernelKeys::kCeilpri, "IDC_ED_CEILPRI")
+        .Is(KernelStdType::kNumber)
+        .Limits(Kernel::Standard::CZoltMutex::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kPri);
+inline constexpr KernelStdKey kMtxatr = KernelStdField(ZoltKernelKeys::kMtxatr)
+                                            .Is(KernelStdType::kChoice)
+                                            .Limits(Kernel::Standard::CZoltMutex::kElement,
+                                                    KernelStdLimitRule::kChoices, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kMtxCount = KernelStdField(ZoltKernelKeys::kMtxCount);
+inline constexpr KernelStdKey kMtxname = KernelStdField(ZoltKernelKeys::kMtxname);
+inline constexpr KernelStdKey kMtxextnl = KernelStdField(ZoltKernelKeys::kMtxextnl);
+inline constexpr KernelStdKey kMtxObject = KernelStdField(ZoltKernelKeys::kMtxObject);
 
 // Message buffers.
-inline constexpr KernelStdKey kMbfid{"CFG_MBFID", "IDC_ED_MBFID"};
-inline constexpr KernelStdKey kMaxmsz{"CFG_MAXMSZ", "IDC_ED_MAXMSZ"};
-inline constexpr KernelStdKey kMbfsz{"CFG_MBFSZ", "IDC_ED_MBFSZ"};
-inline constexpr KernelStdKey kMbfatr{"CFG_MBFATR"};
-inline constexpr KernelStdKey kMbfCount{"CFG_MBF_COUNT"};
-inline constexpr KernelStdKey kMbfname{"CFG_MBFNAME"};
-inline constexpr KernelStdKey kMbfextnl{"CFG_MBFEXTNL"};
-inline constexpr KernelStdKey kMbfObject{"CFG_MBF_OBJECT"};
+inline constexpr KernelStdKey kMbfid =
+    KernelStdField(ZoltKernelKeys::kMbfid, "IDC_ED_MBFID").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kMaxmsz = KernelStdField(ZoltKernelKeys::kMaxmsz, "IDC_ED_MAXMSZ")
+                                            .Is(KernelStdType::kNumber)
+                                            .Limits(Kernel::Standard::CZoltMessageBuffer::kElement,
+                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kMbfsz = KernelStdField(ZoltKernelKeys::kMbfsz, "IDC_ED_MBFSZ")
+                                           .Is(KernelStdType::kNumber)
+                                           .Limits(Kernel::Standard::CZoltMessageBuffer::kElement,
+                                                   KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kMbfatr = KernelStdField(ZoltKernelKeys::kMbfatr)
+                                            .Is(KernelStdType::kChoice)
+                                            .Limits(Kernel::Standard::CZoltMessageBuffer::kElement,
+                                                    KernelStdLimitRule::kBits, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kMbfCount = KernelStdField(ZoltKernelKeys::kMbfCount);
+inline constexpr KernelStdKey kMbfname = KernelStdField(ZoltKernelKeys::kMbfname);
+inline constexpr KernelStdKey kMbfextnl = KernelStdField(ZoltKernelKeys::kMbfextnl);
+inline constexpr KernelStdKey kMbfObject = KernelStdField(ZoltKernelKeys::kMbfObject);
 
 // Rendezvous ports.
-inline constexpr KernelStdKey kPorid{"CFG_PORID", "IDC_ED_PORID"};
-inline constexpr KernelStdKey kMaxcmsz{"CFG_MAXCMSZ", "IDC_ED_MAXCMSZ"};
-inline constexpr KernelStdKey kMaxrmsz{"CFG_MAXRMSZ", "IDC_ED_MAXRMSZ"};
-inline constexpr KernelStdKey kPoratr{"CFG_PORATR"};
-inline constexpr KernelStdKey kPorCount{"CFG_POR_COUNT"};
-inline constexpr KernelStdKey kPorname{"CFG_PORNAME"};
-inline constexpr KernelStdKey kPorextnl{"CFG_POREXTNL"};
-inline constexpr KernelStdKey kPorObject{"CFG_POR_OBJECT"};
+inline constexpr KernelStdKey kPorid =
+    KernelStdField(ZoltKernelKeys::kPorid, "IDC_ED_PORID").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kMaxcmsz = KernelStdField(ZoltKernelKeys::kMaxcmsz, "IDC_ED_MAXCMSZ")
+                                             .Is(KernelStdType::kNumber)
+                                             .Limits(Kernel::Standard::CZoltRendezvous::kElement,
+                                                     KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kMaxrmsz = KernelStdField(ZoltKernelKeys::kMaxrmsz, "IDC_ED_MAXRMSZ")
+                                             .Is(KernelStdType::kNumber)
+                                             .Limits(Kernel::Standard::CZoltRendezvous::kElement,
+                                                     KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kPoratr = KernelStdField(ZoltKernelKeys::kPoratr)
+                                            .Is(KernelStdType::kChoice)
+                                            .Limits(Kernel::Standard::CZoltRendezvous::kElement,
+                                                    KernelStdLimitRule::kBits, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kPorCount = KernelStdField(ZoltKernelKeys::kPorCount);
+inline constexpr KernelStdKey kPorname = KernelStdField(ZoltKernelKeys::kPorname);
+inline constexpr KernelStdKey kPorextnl = KernelStdField(ZoltKernelKeys::kPorextnl);
+inline constexpr KernelStdKey kPorObject = KernelStdField(ZoltKernelKeys::kPorObject);
 
 // Fixed-size memory pools.
-inline constexpr KernelStdKey kMpfid{"CFG_MPFID", "IDC_ED_MPFID"};
-inline constexpr KernelStdKey kBlkcnt{"CFG_BLKCNT", "IDC_ED_BLKCNT"};
-inline constexpr KernelStdKey kMpfdirect{"CFG_MPFDIRECT", "IDC_RD_BLKSZ_DIRECT", nullptr, "IDC_RD_BLKSZ_EXP"};
-inline constexpr KernelStdKey kBlksz{"CFG_BLKSZ", "IDC_ED_BLKSZ"};
-inline constexpr KernelStdKey kMpfexp{"CFG_MPFEXP", "IDC_ED_BLKSZ_EXP"};
-inline constexpr KernelStdKey kMpfatr{"CFG_MPFATR"};
-inline constexpr KernelStdKey kMpfCount{"CFG_MPF_COUNT"};
-inline constexpr KernelStdKey kMpfname{"CFG_MPFNAME"};
-inline constexpr KernelStdKey kMpfextnl{"CFG_MPFEXTNL"};
-inline constexpr KernelStdKey kMpfObject{"CFG_MPF_OBJECT"};
+inline constexpr KernelStdKey kMpfid =
+    KernelStdField(ZoltKernelKeys::kMpfid, "IDC_ED_MPFID").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kBlkcnt = KernelStdField(ZoltKernelKeys::kBlkcnt, "IDC_ED_BLKCNT")
+                                            .Is(KernelStdType::kNumber)
+                                            .Limits(Kernel::Standard::CZoltFixedMemPool::kElement,
+                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kMpfdirect =
+    KernelStdField(ZoltKernelKeys::kMpfdirect, "IDC_RD_BLKSZ_DIRECT", "IDC_RD_BLKSZ_EXP")
+        .Is(KernelStdType::kFlag);
+inline constexpr KernelStdKey kBlksz = KernelStdField(ZoltKernelKeys::kBlksz, "IDC_ED_BLKSZ")
+                                           .Is(KernelStdType::kNumber)
+                                           .Limits(Kernel::Standard::CZoltFixedMemPool::kElement,
+                                                   KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kMpfexp =
+    KernelStdField(ZoltKernelKeys::kMpfexp, "IDC_ED_BLKSZ_EXP").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kMpfatr = KernelStdField(ZoltKernelKeys::kMpfatr)
+                                            .Is(KernelStdType::kChoice)
+                                            .Limits(Kernel::Standard::CZoltFixedMemPool::kElement,
+                                                    KernelStdLimitRule::kBits, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kMpfCount = KernelStdField(ZoltKernelKeys::kMpfCount);
+inline constexpr KernelStdKey kMpfname = KernelStdField(ZoltKernelKeys::kMpfname);
+inline constexpr KernelStdKey kMpfextnl = KernelStdField(ZoltKernelKeys::kMpfextnl);
+inline constexpr KernelStdKey kMpfObject = KernelStdField(ZoltKernelKeys::kMpfObject);
 
 // Variable-size memory pools.
-inline constexpr KernelStdKey kMplid{"CFG_MPLID", "IDC_ED_MPLID"};
-inline constexpr KernelStdKey kMplsz{"CFG_MPLSZ", "IDC_ED_MPLSZ"};
-inline constexpr KernelStdKey kMplatr{"CFG_MPLATR"};
-inline constexpr KernelStdKey kMplCount{"CFG_MPL_COUNT"};
-inline constexpr KernelStdKey kMplname{"CFG_MPLNAME"};
-inline constexpr KernelStdKey kMplextnl{"CFG_MPLEXTNL"};
-inline constexpr KernelStdKey kMplObject{"CFG_MPL_OBJECT"};
+inline constexpr KernelStdKey kMplid =
+    KernelStdField(ZoltKernelKeys::kMplid, "IDC_ED_MPLID").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kMplsz = KernelStdField(ZoltKernelKeys::kMplsz, "IDC_ED_MPLSZ")
+                                           .Is(KernelStdType::kNumber)
+                                           .Limits(Kernel::Standard::CZoltVariableMemPool::kElement,
+                                                   KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kMplatr = KernelStdField(ZoltKernelKeys::kMplatr)
+                                            .Is(KernelStdType::kChoice)
+                                            .Limits(Kernel::Standard::CZoltVariableMemPool::kElement,
+                                                    KernelStdLimitRule::kBits, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kMplCount = KernelStdField(ZoltKernelKeys::kMplCount);
+inline constexpr KernelStdKey kMplname = KernelStdField(ZoltKernelKeys::kMplname);
+inline constexpr KernelStdKey kMplextnl = KernelStdField(ZoltKernelKeys::kMplextnl);
+inline constexpr KernelStdKey kMplObject = KernelStdField(ZoltKernelKeys::kMplObject);
 
 // Cyclic handlers.
-inline constexpr KernelStdKey kCycid{"CFG_CYCID", "IDC_ED_CYCID"};
-inline constexpr KernelStdKey kCychdr{"CFG_CYCHDR", "IDC_ED_CYCHDR"};
-inline constexpr KernelStdKey kCycexinf{"CFG_CYCEXINF", "IDC_ED_EXINF"};
-inline constexpr KernelStdKey kCyctim{"CFG_CYCTIM", "IDC_ED_CYCTIM"};
-inline constexpr KernelStdKey kCycphs{"CFG_CYCPHS", "IDC_ED_CYCPHS"};
-inline constexpr KernelStdKey kCycatr{"CFG_CYCATR"};
-inline constexpr KernelStdKey kCycCount{"CFG_CYC_COUNT"};
-inline constexpr KernelStdKey kCycname{"CFG_CYCNAME"};
-inline constexpr KernelStdKey kCycextnl{"CFG_CYCEXTNL"};
-inline constexpr KernelStdKey kCycObject{"CFG_CYC_OBJECT"};
+inline constexpr KernelStdKey kCycid =
+    KernelStdField(ZoltKernelKeys::kCycid, "IDC_ED_CYCID").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kCychdr =
+    KernelStdField(ZoltKernelKeys::kCychdr, "IDC_ED_CYCHDR").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kCycexinf =
+    KernelStdField(ZoltKernelKeys::kCycexinf, "IDC_ED_EXINF").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kCyctim = KernelStdField(ZoltKernelKeys::kCyctim, "IDC_ED_CYCTIM")
+                                            .Is(KernelStdType::kNumber)
+                                            .Limits(Kernel::Standard::CZoltCyclicHandler::kElement,
+                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kCycphs = KernelStdField(ZoltKernelKeys::kCycphs, "IDC_ED_CYCPHS")
+                                            .Is(KernelStdType::kNumber)
+                                            .Limits(Kernel::Standard::CZoltCyclicHandler::kElement,
+                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kCycatr = KernelStdField(ZoltKernelKeys::kCycatr)
+                                            .Is(KernelStdType::kChoice)
+                                            .Limits(Kernel::Standard::CZoltCyclicHandler::kElement,
+                                                    KernelStdLimitRule::kBits, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kCycCount = KernelStdField(ZoltKernelKeys::kCycCount);
+inline constexpr KernelStdKey kCycname = KernelStdField(ZoltKernelKeys::kCycname);
+inline constexpr KernelStdKey kCycextnl = KernelStdField(ZoltKernelKeys::kCycextnl);
+inline constexpr KernelStdKey kCycObject = KernelStdField(ZoltKernelKeys::kCycObject);
 
 // Alarm handlers.
-inline constexpr KernelStdKey kAlmid{"CFG_ALMID", "IDC_ED_ALMID"};
-inline constexpr KernelStdKey kAlmhdr{"CFG_ALMHDR", "IDC_ED_ALMHDR"};
-inline constexpr KernelStdKey kAlmexinf{"CFG_ALMEXINF", "IDC_ED_EXINF"};
-inline constexpr KernelStdKey kAlmatr{"CFG_ALMATR"};
-inline constexpr KernelStdKey kAlmCount{"CFG_ALM_COUNT"};
-inline constexpr KernelStdKey kAlmname{"CFG_ALMNAME"};
-inline constexpr KernelStdKey kAlmextnl{"CFG_ALMEXTNL"};
-inline constexpr KernelStdKey kAlmObject{"CFG_ALM_OBJECT"};
+inline constexpr KernelStdKey kAlmid =
+    KernelStdField(ZoltKernelKeys::kAlmid, "IDC_ED_ALMID").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kAlmhdr =
+    KernelStdField(ZoltKernelKeys::kAlmhdr, "IDC_ED_ALMHDR").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kAlmexinf =
+    KernelStdField(ZoltKernelKeys::kAlmexinf, "IDC_ED_EXINF").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kAlmatr = KernelStdField(ZoltKernelKeys::kAlmatr)
+                                            .Is(KernelStdType::kChoice)
+                                            .Limits(Kernel::Standard::CZoltAlarmHandler::kElement,
+                                                    KernelStdLimitRule::kBits, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kAlmCount = KernelStdField(ZoltKernelKeys::kAlmCount);
+inline constexpr KernelStdKey kAlmname = KernelStdField(ZoltKernelKeys::kAlmname);
+inline constexpr KernelStdKey kAlmextnl = KernelStdField(ZoltKernelKeys::kAlmextnl);
+inline constexpr KernelStdKey kAlmObject = KernelStdField(ZoltKernelKeys::kAlmObject);
 
 // Interrupt handlers.
-inline constexpr KernelStdKey kInhno{"CFG_INHNO", "IDC_ED_INHNO"};
-inline constexpr KernelStdKey kInthdr{"CFG_INTHDR", "IDC_ED_INTHDR"};
-inline constexpr KernelStdKey kInhimask{"CFG_INHIMASK", "IDC_ED_IMASK"};
-inline constexpr KernelStdKey kInhatr{"CFG_INHATR"};
-inline constexpr KernelStdKey kInhCount{"CFG_INH_COUNT"};
-inline constexpr KernelStdKey kInhextnl{"CFG_INHEXTNL"};
-inline constexpr KernelStdKey kInhObject{"CFG_INH_OBJECT"};
+inline constexpr KernelStdKey kInhno = KernelStdField(ZoltKernelKeys::kInhno, "IDC_ED_INHNO")
+                                           .Is(KernelStdType::kNumber)
+                                           .Limits(Kernel::Standard::CZoltIntHandler::kElement,
+                                                   KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kInthdr =
+    KernelStdField(ZoltKernelKeys::kInthdr, "IDC_ED_INTHDR").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kInhimask = KernelStdField(ZoltKernelKeys::kInhimask, "IDC_ED_IMASK")
+                                              .Is(KernelStdType::kNumber)
+                                              .Limits(Kernel::Standard::CZoltIntHandler::kElement,
+                                                      KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kInhatr = KernelStdField(ZoltKernelKeys::kInhatr)
+                                            .Is(KernelStdType::kChoice)
+                                            .Limits(Kernel::Standard::CZoltIntHandler::kElement,
+                                                    KernelStdLimitRule::kBits, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kInhCount = KernelStdField(ZoltKernelKeys::kInhCount);
+inline constexpr KernelStdKey kInhextnl = KernelStdField(ZoltKernelKeys::kInhextnl);
+inline constexpr KernelStdKey kInhObject = KernelStdField(ZoltKernelKeys::kInhObject);
 
 // Interrupt service routines.
-inline constexpr KernelStdKey kIsrid{"CFG_ISRID", "IDC_ED_ISRID"};
-inline constexpr KernelStdKey kIsrintno{"CFG_ISRINTNO", "IDC_ED_INTNO"};
-inline constexpr KernelStdKey kIsr{"CFG_ISR", "IDC_ED_ISR"};
-inline constexpr KernelStdKey kIsrexinf{"CFG_ISREXINF", "IDC_ED_EXINF"};
-inline constexpr KernelStdKey kIsrimask{"CFG_ISRIMASK", "IDC_ED_IMASK"};
-inline constexpr KernelStdKey kIsratr{"CFG_ISRATR"};
-inline constexpr KernelStdKey kIsrCount{"CFG_ISR_COUNT"};
-inline constexpr KernelStdKey kIsrextnl{"CFG_ISREXTNL"};
-inline constexpr KernelStdKey kIsrObject{"CFG_ISR_OBJECT"};
+inline constexpr KernelStdKey kIsrid =
+    KernelStdField(ZoltKernelKeys::kIsrid, "IDC_ED_ISRID").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kIsrintno =
+    KernelStdField(ZoltKernelKeys::kIsrintno, "IDC_ED_INTNO")
+        .Is(KernelStdType::kNumber)
+        .Limits(Kernel::Standard::CZoltIsr::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kIsr =
+    KernelStdField(ZoltKernelKeys::kIsr, "IDC_ED_ISR").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kIsrexinf =
+    KernelStdField(ZoltKernelKeys::kIsrexinf, "IDC_ED_EXINF").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kIsrimask =
+    KernelStdField(ZoltKernelKeys::kIsrimask, "IDC_ED_IMASK")
+        .Is(KernelStdType::kNumber)
+        .Limits(Kernel::Standard::CZoltIsr::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kIsratr =
+    KernelStdField(ZoltKernelKeys::kIsratr)
+        .Is(KernelStdType::kChoice)
+        .Limits(Kernel::Standard::CZoltIsr::kElement, KernelStdLimitRule::kBits, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kIsrCount = KernelStdField(ZoltKernelKeys::kIsrCount);
+inline constexpr KernelStdKey kIsrextnl = KernelStdField(ZoltKernelKeys::kIsrextnl);
+inline constexpr KernelStdKey kIsrObject = KernelStdField(ZoltKernelKeys::kIsrObject);
 
 // Device drivers.
-inline constexpr KernelStdKey kDevid{"CFG_DEVID", "IDC_ED_DEVID"};
-inline constexpr KernelStdKey kCtrblk{"CFG_CTRBLK", "IDC_ED_CTRBLK"};
-inline constexpr KernelStdKey kDevhdr{"CFG_DEVHDR", "IDC_ED_DEVHDR"};
-inline constexpr KernelStdKey kDevCount{"CFG_DEV_COUNT"};
-inline constexpr KernelStdKey kDevname{"CFG_DEVNAME"};
-inline constexpr KernelStdKey kDevextnl{"CFG_DEVEXTNL"};
-inline constexpr KernelStdKey kDevObject{"CFG_DEV_OBJECT"};
+inline constexpr KernelStdKey kDevid =
+    KernelStdField(ZoltKernelKeys::kDevid, "IDC_ED_DEVID").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kCtrblk =
+    KernelStdField(ZoltKernelKeys::kCtrblk, "IDC_ED_CTRBLK").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kDevhdr =
+    KernelStdField(ZoltKernelKeys::kDevhdr, "IDC_ED_DEVHDR").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kDevCount = KernelStdField(ZoltKernelKeys::kDevCount);
+inline constexpr KernelStdKey kDevname = KernelStdField(ZoltKernelKeys::kDevname);
+inline constexpr KernelStdKey kDevextnl = KernelStdField(ZoltKernelKeys::kDevextnl);
+inline constexpr KernelStdKey kDevObject = KernelStdField(ZoltKernelKeys::kDevObject);
 
 // CPU exception handlers (answered, not edited here).
-inline constexpr KernelStdKey kExcCount{"CFG_EXC_COUNT"};
-inline constexpr KernelStdKey kExcno{"CFG_EXCNO"};
-inline constexpr KernelStdKey kExcatr{"CFG_EXCATR"};
-inline constexpr KernelStdKey kExctyp{"CFG_EXCTYP"};
-inline constexpr KernelStdKey kExchdr{"CFG_EXCHDR"};
-inline constexpr KernelStdKey kExcObject{"CFG_EXC_OBJECT"};
+inline constexpr KernelStdKey kExcCount = KernelStdField(ZoltKernelKeys::kExcCount);
+inline constexpr KernelStdKey kExcno = KernelStdField(ZoltKernelKeys::kExcno).Is(KernelStdType::kNumber);
+inline constexpr KernelStdKey kExcatr = KernelStdField(ZoltKernelKeys::kExcatr).Is(KernelStdType::kChoice);
+inline constexpr KernelStdKey kExctyp = KernelStdField(ZoltKernelKeys::kExctyp).Is(KernelStdType::kText);
+inline constexpr KernelStdKey kExchdr = KernelStdField(ZoltKernelKeys::kExchdr).Is(KernelStdType::kText);
+inline constexpr KernelStdKey kExcObject = KernelStdField(ZoltKernelKeys::kExcObject);
+
+// Every entry, in the order above: what a table over all settings is built from.
+inline constexpr const KernelStdKey* kAll[] = {
+    &kProfile,       &kMaxtskpri,     &kTick,       &kSsbNum,     &kSysmemSize, &kStkmemSize, &kMplmemSize,
+    &kIdlefunc,      &kInistk,        &kAddheader,  &kTskidMax,   &kSemidMax,   &kFlgidMax,   &kDtqidMax,
+    &kMbxidMax,      &kMtxidMax,      &kMbfidMax,   &kPoridMax,   &kMpfidMax,   &kMplidMax,   &kAlmidMax,
+    &kCycidMax,      &kIsridMax,      &kDevidMax,   &kOvrEna,     &kTrace,      &kAgent,      &kTskidRange,
+    &kSemidRange,    &kFlgidRange,    &kDtqidRange, &kMbxidRange, &kMtxidRange, &kMbfidRange, &kPoridRange,
+    &kMpfidRange,    &kMplidRange,    &kCycidRange, &kAlmidRange, &kIsridRange, &kDevidRange, &kSysmemSizeUsr,
+    &kStkmemSizeUsr, &kMplmemSizeUsr, &kKnlversion, &kIntnomin,   &kIntnomax,   &kIntnoinc,   &kImaskMin,
+    &kImaskMax,      &kImaskInc,      &kOvrhdr,     &kOvratr1,    &kOvratr2,    &kOvrCount,   &kOvratr,
+    &kOvrObject,     &kTskid,         &kTask,       &kItskpri,    &kTskexinf,   &kStksz,      &kTskatr2,
+    &kTskatr1,       &kTskCount,      &kTskatr,     &kTskname,    &kTskextnl,   &kTskObject,  &kSemid,
+    &kIsemcnt,       &kMaxsem,        &kSematr,     &kSemCount,   &kSemname,    &kSemextnl,   &kSemObject,
+    &kFlgid,         &kIflgptn,       &kFlgatr,     &kFlgCount,   &kFlgname,    &kFlgextnl,   &kFlgObject,
+    &kDtqid,         &kDtqcnt,        &kDtqatr,     &kDtqCount,   &kDtqname,    &kDtqextnl,   &kDtqObject,
+    &kMbxid,         &kMaxmpri,       &kMbxatr,     &kMbxCount,   &kMbxname,    &kMbxextnl,   &kMbxObject,
+    &kMtxid,         &kCeilpri,       &kMtxatr,     &kMtxCount,   &kMtxname,    &kMtxextnl,   &kMtxObject,
+    &kMbfid,         &kMaxmsz,        &kMbfsz,      &kMbfatr,     &kMbfCount,   &kMbfname,    &kMbfextnl,
+    &kMbfObject,     &kPorid,         &kMaxcmsz,    &kMaxrmsz,    &kPoratr,     &kPorCount,   &kPorname,
+    &kPorextnl,      &kPorObject,     &kMpfid,      &kBlkcnt,     &kMpfdirect,  &kBlksz,      &kMpfexp,
+    &kMpfatr,        &kMpfCount,      &kMpfname,    &kMpfextnl,   &kMpfObject,  &kMplid,      &kMplsz,
+    &kMplatr,        &kMplCount,      &kMplname,    &kMplextnl,   &kMplObject,  &kCycid,      &kCychdr,
+    &kCycexinf,      &kCyctim,        &kCycphs,     &kCycatr,     &kCycCount,   &kCycname,    &kCycextnl,
+    &kCycObject,     &kAlmid,         &kAlmhdr,     &kAlmexinf,   &kAlmatr,     &kAlmCount,   &kAlmname,
+    &kAlmextnl,      &kAlmObject,     &kInhno,      &kInthdr,     &kInhimask,   &kInhatr,     &kInhCount,
+    &kInhextnl,      &kInhObject,     &kIsrid,      &kIsrintno,   &kIsr,        &kIsrexinf,   &kIsrimask,
+    &kIsratr,        &kIsrCount,      &kIsrextnl,   &kIsrObject,  &kDevid,      &kCtrblk,     &kDevhdr,
+    &kDevCount,      &kDevname,       &kDevextnl,   &kDevObject,  &kExcCount,   &kExcno,      &kExcatr,
+    &kExctyp,        &kExchdr,        &kExcObject,
+};
 
 } // namespace KernelStdKeys

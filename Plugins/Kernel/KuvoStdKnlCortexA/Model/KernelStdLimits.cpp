@@ -19,24 +19,40 @@ namespace {
 // (kernel_types.h, a 32-bit target), as far as the model's unsigned fields reach.
 const ZoltSettingLimits kUint = ZoltSettingLimits::Of<uint32_t>();     // UINT, SIZE, RELTIM, ...
 const ZoltSettingLimits kPri = ZoltSettingLimits::Range(0, INT32_MAX); // PRI
-const ZoltSettingLimits kAtr = ZoltSettingLimits::Of<uint32_t>();      // ATR
 const ZoltSettingLimits kUint16 = ZoltSettingLimits::Of<uint16_t>();   // the general settings' fields
 const ZoltSettingLimits kTaskAttr = ZoltSettingLimits::Bits(0xF3);     // what a task's two fields hold
 const ZoltSettingLimits kProfiles = ZoltSettingLimits::Choices({kNormal, kCompactCompatible});
 
-KernelStdNumberKey Spin(const char* element, const char* key, const char* parameter,
-                        const ZoltSettingLimits& fallback) {
-    return {element, key, element, {parameter}, Rule::kSpin, fallback};
+Rule RuleOf(KernelStdLimitRule rule) {
+    switch (rule) {
+    case KernelStdLimitRule::kSpin:
+        return Rule::kSpin;
+    case KernelStdLimitRule::kBits:
+        return Rule::kBits;
+    case KernelStdLimitRule::kChoices:
+        return Rule::kChoices;
+    case KernelStdLimitRule::kOwn:
+    case KernelStdLimitRule::kNone:
+        break;
+    }
+    return Rule::kOwn;
 }
 
-KernelStdNumberKey Bits(const char* element, const char* key, std::vector<const char*> parameters,
-                        const ZoltSettingLimits& fallback = kAtr) {
-    return {element, key, element, std::move(parameters), Rule::kBits, fallback};
-}
-
-KernelStdNumberKey General(const char* element, const char* key, const char* parameter,
-                           const ZoltSettingLimits& fallback) {
-    return {element, key, "Kernel", {parameter}, Rule::kSpin, fallback};
+ZoltSettingLimits RangeOf(KernelStdRange range) {
+    switch (range) {
+    case KernelStdRange::kPri:
+        return kPri;
+    case KernelStdRange::kUint16:
+        return kUint16;
+    case KernelStdRange::kTaskAttr:
+        return kTaskAttr;
+    case KernelStdRange::kProfiles:
+        return kProfiles;
+    case KernelStdRange::kUint32:
+    case KernelStdRange::kNone:
+        break;
+    }
+    return kUint;
 }
 
 // The value a number of an object holds, and whether a generator writes it.
@@ -224,68 +240,28 @@ private:
 } // namespace
 
 const std::vector<KernelStdNumberKey>& KernelStdNumberKeys() {
-    static const std::vector<KernelStdNumberKey> keys = {
-        // No control: one of the profiles.
-        {"General", kProfile.key, "Kernel", {}, Rule::kOwn, kProfiles},
-        General("General", kMaxtskpri.key, kMaxtskpri.parameter, kUint16),
-        General("General", kTick.key, kTick.key, kUint16),
-        General("General", kSsbNum.key, kSsbNum.key, kUint16),
-        General("General", kSysmemSize.key, kSysmemSize.key, kUint),
-        General("General", kStkmemSize.key, kStkmemSize.key, kUint),
-        General("General", kMplmemSize.key, kMplmemSize.key, kUint),
-        General("IDMAX", kTskidMax.key, kTskidMax.parameter, kUint16),
-        General("IDMAX", kSemidMax.key, kSemidMax.parameter, kUint16),
-        General("IDMAX", kFlgidMax.key, kFlgidMax.parameter, kUint16),
-        General("IDMAX", kDtqidMax.key, kDtqidMax.parameter, kUint16),
-        General("IDMAX", kMbxidMax.key, kMbxidMax.parameter, kUint16),
-        General("IDMAX", kMtxidMax.key, kMtxidMax.parameter, kUint16),
-        General("IDMAX", kMbfidMax.key, kMbfidMax.parameter, kUint16),
-        General("IDMAX", kPoridMax.key, kPoridMax.parameter, kUint16),
-        General("IDMAX", kMpfidMax.key, kMpfidMax.parameter, kUint16),
-        General("IDMAX", kMplidMax.key, kMplidMax.parameter, kUint16),
-        General("IDMAX", kAlmidMax.key, kAlmidMax.parameter, kUint16),
-        General("IDMAX", kCycidMax.key, kCycidMax.parameter, kUint16),
-        General("IDMAX", kIsridMax.key, kIsridMax.parameter, kUint16),
-        General("IDMAX", kDevidMax.key, kDevidMax.parameter, kUint16),
-        Bits("OverrunHandler", kOvratr.key, {kOvratr1.key, kOvratr2.key}),
-        Spin("Task", kItskpri.key, kItskpri.key, kPri),
-        Bits("Task", kTskatr.key, {kTskatr1.key, kTskatr2.key}, kTaskAttr),
-        Spin("Task", kStksz.key, kStksz.key, kUint),
-        Spin("Semaphore", kIsemcnt.key, kIsemcnt.key, kUint),
-        Spin("Semaphore", kMaxsem.key, kMaxsem.key, kUint),
-        Bits("Semaphore", kSematr.key, {kSematr.key}),
-        Bits("EventFlag", kFlgatr.key, {kFlgatr.key}),
-        // Entered as text: a pattern of FLGPTN's bits.
-        {"EventFlag", kIflgptn.key, "EventFlag", {}, Rule::kOwn, kUint},
-        Bits("DataQueue", kDtqatr.key, {kDtqatr.key}),
-        Spin("DataQueue", kDtqcnt.key, kDtqcnt.key, kUint),
-        Bits("Mailbox", kMbxatr.key, {kMbxatr.key}),
-        Spin("Mailbox", kMaxmpri.key, kMaxmpri.key, kPri),
-        // A value, not bits.
-        {"Mutex", kMtxatr.key, "Mutex", {kMtxatr.key}, Rule::kChoices, kAtr},
-        Spin("Mutex", kCeilpri.key, kCeilpri.key, kPri),
-        Bits("MessageBuffer", kMbfatr.key, {kMbfatr.key}),
-        Spin("MessageBuffer", kMaxmsz.key, kMaxmsz.key, kUint),
-        Spin("MessageBuffer", kMbfsz.key, kMbfsz.key, kUint),
-        Bits("Rendezvous", kPoratr.key, {kPoratr.key}),
-        Spin("Rendezvous", kMaxcmsz.key, kMaxcmsz.key, kUint),
-        Spin("Rendezvous", kMaxrmsz.key, kMaxrmsz.key, kUint),
-        Bits("FixedMemPool", kMpfatr.key, {kMpfatr.key}),
-        Spin("FixedMemPool", kBlkcnt.key, kBlkcnt.key, kUint),
-        Spin("FixedMemPool", kBlksz.key, kBlksz.key, kUint),
-        Bits("VariableMemPool", kMplatr.key, {kMplatr.key}),
-        Spin("VariableMemPool", kMplsz.key, kMplsz.key, kUint),
-        Spin("CyclicHandler", kCyctim.key, kCyctim.key, kUint),
-        Spin("CyclicHandler", kCycphs.key, kCycphs.key, kUint),
-        Bits("CyclicHandler", kCycatr.key, {kCycatr.key}),
-        Bits("AlarmHandler", kAlmatr.key, {kAlmatr.key}),
-        Spin("IntHandler", kInhno.key, kInhno.key, kUint),
-        Spin("IntHandler", kInhimask.key, kInhimask.key, kUint),
-        Bits("IntHandler", kInhatr.key, {kInhatr.key}),
-        Spin("Isr", kIsrintno.key, kIsrintno.key, kUint),
-        Spin("Isr", kIsrimask.key, kIsrimask.key, kUint),
-        Bits("Isr", kIsratr.key, {kIsratr.key}),
-    };
+    // Every entry that declares limits, in the order the entries are declared.
+    static const std::vector<KernelStdNumberKey> keys = [] {
+        std::vector<KernelStdNumberKey> all;
+        for (const KernelStdKey* entry : kAll) {
+            if (entry->rule == KernelStdLimitRule::kNone)
+                continue;
+            // The general settings' parameters are in the description's "Kernel" category.
+            const bool general = entry->field == nullptr;
+            KernelStdNumberKey number{
+                entry->element,      entry->key,           general ? "Kernel" : entry->element, {},
+                RuleOf(entry->rule), RangeOf(entry->range)};
+            if (entry->limitParameters[0]) {
+                for (const char* parameter : entry->limitParameters)
+                    if (parameter)
+                        number.parameters.push_back(parameter);
+            } else if (entry->rule != KernelStdLimitRule::kOwn) {
+                number.parameters.push_back(entry->DescriptionParameter());
+            }
+            all.push_back(std::move(number));
+        }
+        return all;
+    }();
     return keys;
 }
 

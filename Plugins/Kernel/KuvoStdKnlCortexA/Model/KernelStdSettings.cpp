@@ -42,45 +42,37 @@ template <class T> struct Row {
     void (T::*setBool)(bool) = nullptr;
 };
 
-// The description's name of a setting's parameter: the key, where the
-// description does not name it otherwise.
-const char* DescriptionParameter(const KernelStdKey& setting) {
-    return setting.parameter ? setting.parameter : setting.key;
-}
-
-template <class T> Row<T> Text(const KernelStdKey& setting, void (T::*set)(const std::string&)) {
-    Row<T> r{setting.control, DescriptionParameter(setting), Source::kText};
+// A setting's row: where its default comes from is what the entry holds,
+// and the field's setter must be one that holds it.
+template <const KernelStdKey& E, class T> Row<T> Take(void (T::*set)(const std::string&)) {
+    static_assert(E.type == KernelStdType::kText || E.type == KernelStdType::kChoice,
+                  "a text field takes a text or a combo box's item");
+    Row<T> r{E.control, E.DescriptionParameter(),
+             E.type == KernelStdType::kText ? Source::kText : Source::kCombo};
     r.setText = set;
     return r;
 }
 
-template <class T> Row<T> Combo(const KernelStdKey& setting, void (T::*set)(const std::string&)) {
-    Row<T> r{setting.control, DescriptionParameter(setting), Source::kCombo};
-    r.setText = set;
-    return r;
-}
-
-template <class T> Row<T> Spin(const KernelStdKey& setting, void (T::*set)(uint32_t)) {
-    Row<T> r{setting.control, DescriptionParameter(setting), Source::kSpin};
+template <const KernelStdKey& E, class T> Row<T> Take(void (T::*set)(uint32_t)) {
+    static_assert(E.type == KernelStdType::kNumber || E.type == KernelStdType::kHexNumber,
+                  "a number field takes a spin box's position or a hexadecimal text");
+    Row<T> r{E.control, E.DescriptionParameter(),
+             E.type == KernelStdType::kNumber ? Source::kSpin : Source::kHexText};
     r.setU32 = set;
     return r;
 }
 
-template <class T> Row<T> Spin(const KernelStdKey& setting, void (T::*set)(uint16_t)) {
-    Row<T> r{setting.control, DescriptionParameter(setting), Source::kSpin};
+template <const KernelStdKey& E, class T> Row<T> Take(void (T::*set)(uint16_t)) {
+    static_assert(E.type == KernelStdType::kNumber, "a 16-bit field takes a spin box's position");
+    Row<T> r{E.control, E.DescriptionParameter(), Source::kSpin};
     r.setU16 = set;
     return r;
 }
 
-template <class T> Row<T> Check(const KernelStdKey& setting, void (T::*set)(bool)) {
-    Row<T> r{setting.control, DescriptionParameter(setting), Source::kCheck};
+template <const KernelStdKey& E, class T> Row<T> Take(void (T::*set)(bool)) {
+    static_assert(E.type == KernelStdType::kFlag, "a flag takes a check box");
+    Row<T> r{E.control, E.DescriptionParameter(), Source::kCheck};
     r.setBool = set;
-    return r;
-}
-
-template <class T> Row<T> HexText(const KernelStdKey& setting, void (T::*set)(uint32_t)) {
-    Row<T> r{setting.control, DescriptionParameter(setting), Source::kHexText};
-    r.setU32 = set;
     return r;
 }
 
@@ -106,32 +98,32 @@ template <> struct Dialog<G> {
     static constexpr KernelStdControls kMap = kControlsGeneral;
     static constexpr const char* kCategory = "Kernel";
     static std::vector<Row<G>> Rows() {
-        return {Spin(kMaxtskpri, &G::set_tskpri_max),
-                Spin(kTick, &G::set_tick),
-                Spin(kSsbNum, &G::set_ssb_num),
-                Spin(kSysmemSize, &G::set_sysmem_size_usr),
-                Spin(kStkmemSize, &G::set_stkmem_size_usr),
-                Spin(kMplmemSize, &G::set_mplmem_size_usr),
-                Text(kIdlefunc, &G::set_sysidl),
-                Combo(kInistk, &G::set_inistk),
-                Text(kAddheader, &G::set_addheader),
-                Spin(kTskidMax, &G::set_tskid_max_usr),
-                Spin(kSemidMax, &G::set_semid_max_usr),
-                Spin(kFlgidMax, &G::set_flgid_max_usr),
-                Spin(kDtqidMax, &G::set_dtqid_max_usr),
-                Spin(kMbxidMax, &G::set_mbxid_max_usr),
-                Spin(kMtxidMax, &G::set_mtxid_max_usr),
-                Spin(kMbfidMax, &G::set_mbfid_max_usr),
-                Spin(kPoridMax, &G::set_porid_max_usr),
-                Spin(kMpfidMax, &G::set_mpfid_max_usr),
-                Spin(kMplidMax, &G::set_mplid_max_usr),
-                Spin(kAlmidMax, &G::set_almid_max_usr),
-                Spin(kCycidMax, &G::set_cycid_max_usr),
-                Spin(kIsridMax, &G::set_isrid_max_usr),
-                Spin(kDevidMax, &G::set_devid_max_usr),
-                Check(kOvrEna, &G::set_enable_ovr),
-                Combo(kTrace, &G::set_trace),
-                Combo(kAgent, &G::set_agent)};
+        return {Take<kMaxtskpri>(&G::set_tskpri_max),
+                Take<kTick>(&G::set_tick),
+                Take<kSsbNum>(&G::set_ssb_num),
+                Take<kSysmemSize>(&G::set_sysmem_size_usr),
+                Take<kStkmemSize>(&G::set_stkmem_size_usr),
+                Take<kMplmemSize>(&G::set_mplmem_size_usr),
+                Take<kIdlefunc>(&G::set_sysidl),
+                Take<kInistk>(&G::set_inistk),
+                Take<kAddheader>(&G::set_addheader),
+                Take<kTskidMax>(&G::set_tskid_max_usr),
+                Take<kSemidMax>(&G::set_semid_max_usr),
+                Take<kFlgidMax>(&G::set_flgid_max_usr),
+                Take<kDtqidMax>(&G::set_dtqid_max_usr),
+                Take<kMbxidMax>(&G::set_mbxid_max_usr),
+                Take<kMtxidMax>(&G::set_mtxid_max_usr),
+                Take<kMbfidMax>(&G::set_mbfid_max_usr),
+                Take<kPoridMax>(&G::set_porid_max_usr),
+                Take<kMpfidMax>(&G::set_mpfid_max_usr),
+                Take<kMplidMax>(&G::set_mplid_max_usr),
+                Take<kAlmidMax>(&G::set_almid_max_usr),
+                Take<kCycidMax>(&G::set_cycid_max_usr),
+                Take<kIsridMax>(&G::set_isrid_max_usr),
+                Take<kDevidMax>(&G::set_devid_max_usr),
+                Take<kOvrEna>(&G::set_enable_ovr),
+                Take<kTrace>(&G::set_trace),
+                Take<kAgent>(&G::set_agent)};
     }
 };
 
@@ -141,8 +133,8 @@ template <> struct Dialog<CZoltTask> {
     static constexpr const char* kCategory = "Task";
     static std::vector<Row<T>> Rows() {
         return Join<T>(
-            {{Text(kTskid, &T::set_tskid), Text(kTask, &T::set_task), Spin(kItskpri, &T::set_itskpri),
-              Text(kTskexinf, &T::set_exinf), Spin(kStksz, &T::set_stksz)},
+            {{Take<kTskid>(&T::set_tskid), Take<kTask>(&T::set_task), Take<kItskpri>(&T::set_itskpri),
+              Take<kTskexinf>(&T::set_exinf), Take<kStksz>(&T::set_stksz)},
              Attrs<T>(kTskatr2.key, {"TA_ACT", "TA_USR", "TA_FPU"}),
              Attrs<T>(kTskatr1.key, {"TA_HLNG", "TA_ASM"})});
     }
@@ -154,7 +146,7 @@ template <> struct Dialog<CZoltSemaphore> {
     static constexpr const char* kCategory = "Semaphore";
     static std::vector<Row<T>> Rows() {
         return Join<T>(
-            {{Text(kSemid, &T::set_semid), Spin(kIsemcnt, &T::set_isemcnt), Spin(kMaxsem, &T::set_maxsem)},
+            {{Take<kSemid>(&T::set_semid), Take<kIsemcnt>(&T::set_isemcnt), Take<kMaxsem>(&T::set_maxsem)},
              Attrs<T>(kSematr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
@@ -164,7 +156,7 @@ template <> struct Dialog<CZoltEventFlag> {
     static constexpr KernelStdControls kMap = kControlsEventFlag;
     static constexpr const char* kCategory = "EventFlag";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kFlgid, &T::set_flgid), HexText(kIflgptn, &T::set_iflgptn)},
+        return Join<T>({{Take<kFlgid>(&T::set_flgid), Take<kIflgptn>(&T::set_iflgptn)},
                         Attrs<T>(kFlgatr.key, {"TA_TFIFO", "TA_TPRI", "TA_WSGL", "TA_WMUL", "TA_CLR"})});
     }
 };
@@ -174,7 +166,7 @@ template <> struct Dialog<CZoltDataQueue> {
     static constexpr KernelStdControls kMap = kControlsDataQueue;
     static constexpr const char* kCategory = "DataQueue";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kDtqid, &T::set_dtqid), Spin(kDtqcnt, &T::set_dtqcnt)},
+        return Join<T>({{Take<kDtqid>(&T::set_dtqid), Take<kDtqcnt>(&T::set_dtqcnt)},
                         Attrs<T>(kDtqatr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
@@ -184,7 +176,7 @@ template <> struct Dialog<CZoltMailbox> {
     static constexpr KernelStdControls kMap = kControlsMailbox;
     static constexpr const char* kCategory = "Mailbox";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kMbxid, &T::set_mbxid), Spin(kMaxmpri, &T::set_mbxmpri)},
+        return Join<T>({{Take<kMbxid>(&T::set_mbxid), Take<kMaxmpri>(&T::set_mbxmpri)},
                         Attrs<T>(kMbxatr.key, {"TA_TFIFO", "TA_TPRI", "TA_MFIFO", "TA_MPRI"})});
     }
 };
@@ -194,7 +186,7 @@ template <> struct Dialog<CZoltMutex> {
     static constexpr KernelStdControls kMap = kControlsMutex;
     static constexpr const char* kCategory = "Mutex";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kMtxid, &T::set_mtxid), Spin(kCeilpri, &T::set_ceilpri)},
+        return Join<T>({{Take<kMtxid>(&T::set_mtxid), Take<kCeilpri>(&T::set_ceilpri)},
                         Attrs<T>(kMtxatr.key, {"TA_TFIFO", "TA_TPRI", "TA_INHERIT", "TA_CEILING"})});
     }
 };
@@ -205,7 +197,7 @@ template <> struct Dialog<CZoltMessageBuffer> {
     static constexpr const char* kCategory = "MessageBuffer";
     static std::vector<Row<T>> Rows() {
         return Join<T>(
-            {{Text(kMbfid, &T::set_mbfid), Spin(kMaxmsz, &T::set_maxmsz), Spin(kMbfsz, &T::set_mbfsz)},
+            {{Take<kMbfid>(&T::set_mbfid), Take<kMaxmsz>(&T::set_maxmsz), Take<kMbfsz>(&T::set_mbfsz)},
              Attrs<T>(kMbfatr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
@@ -216,7 +208,7 @@ template <> struct Dialog<CZoltRendezvous> {
     static constexpr const char* kCategory = "Rendezvous";
     static std::vector<Row<T>> Rows() {
         return Join<T>(
-            {{Text(kPorid, &T::set_porid), Spin(kMaxcmsz, &T::set_maxcmsz), Spin(kMaxrmsz, &T::set_maxrmsz)},
+            {{Take<kPorid>(&T::set_porid), Take<kMaxcmsz>(&T::set_maxcmsz), Take<kMaxrmsz>(&T::set_maxrmsz)},
              Attrs<T>(kPoratr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
@@ -226,9 +218,9 @@ template <> struct Dialog<CZoltFixedMemPool> {
     static constexpr KernelStdControls kMap = kControlsFixedMemPool;
     static constexpr const char* kCategory = "FixedMemPool";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kMpfid, &T::set_mpfid), Spin(kBlkcnt, &T::set_blkcnt)},
+        return Join<T>({{Take<kMpfid>(&T::set_mpfid), Take<kBlkcnt>(&T::set_blkcnt)},
                         Attrs<T>(kMpfdirect.key, {kMpfdirect.control, kMpfdirect.otherControl}),
-                        {Spin(kBlksz, &T::set_blksz), Text(kMpfexp, &T::set_expression)},
+                        {Take<kBlksz>(&T::set_blksz), Take<kMpfexp>(&T::set_expression)},
                         Attrs<T>(kMpfatr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
@@ -238,7 +230,7 @@ template <> struct Dialog<CZoltVariableMemPool> {
     static constexpr KernelStdControls kMap = kControlsVariableMemPool;
     static constexpr const char* kCategory = "VariableMemPool";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kMplid, &T::set_mplid), Spin(kMplsz, &T::set_mplsz)},
+        return Join<T>({{Take<kMplid>(&T::set_mplid), Take<kMplsz>(&T::set_mplsz)},
                         Attrs<T>(kMplatr.key, {"TA_TFIFO", "TA_TPRI"})});
     }
 };
@@ -249,8 +241,8 @@ template <> struct Dialog<CZoltCyclicHandler> {
     static constexpr const char* kCategory = "CyclicHandler";
     static std::vector<Row<T>> Rows() {
         return Join<T>(
-            {{Text(kCycid, &T::set_cycid), Text(kCychdr, &T::set_cychdr), Text(kCycexinf, &T::set_exinf),
-              Spin(kCyctim, &T::set_cyctim), Spin(kCycphs, &T::set_cycphs)},
+            {{Take<kCycid>(&T::set_cycid), Take<kCychdr>(&T::set_cychdr), Take<kCycexinf>(&T::set_exinf),
+              Take<kCyctim>(&T::set_cyctim), Take<kCycphs>(&T::set_cycphs)},
              Attrs<T>(kCycatr.key, {"TA_HLNG", "TA_ASM", "TA_STA", "TA_PHS", "TA_FPU"})});
     }
 };
@@ -261,7 +253,7 @@ template <> struct Dialog<CZoltAlarmHandler> {
     static constexpr const char* kCategory = "AlarmHandler";
     static std::vector<Row<T>> Rows() {
         return Join<T>(
-            {{Text(kAlmid, &T::set_almid), Text(kAlmhdr, &T::set_almhdr), Text(kAlmexinf, &T::set_exinf)},
+            {{Take<kAlmid>(&T::set_almid), Take<kAlmhdr>(&T::set_almhdr), Take<kAlmexinf>(&T::set_exinf)},
              Attrs<T>(kAlmatr.key, {"TA_HLNG", "TA_ASM", "TA_FPU"})});
     }
 };
@@ -271,7 +263,7 @@ template <> struct Dialog<CZoltOverrunHandler> {
     static constexpr KernelStdControls kMap = kControlsOverrunHandler;
     static constexpr const char* kCategory = "OverrunHandler";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kOvrhdr, &T::set_ovrhdr)},
+        return Join<T>({{Take<kOvrhdr>(&T::set_ovrhdr)},
                         Attrs<T>(kOvratr1.key, {"TA_HLNG", "TA_ASM"}),
                         Attrs<T>(kOvratr2.key, {"TA_FPU"})});
     }
@@ -283,7 +275,7 @@ template <> struct Dialog<CZoltIntHandler> {
     static constexpr const char* kCategory = "IntHandler";
     static std::vector<Row<T>> Rows() {
         return Join<T>(
-            {{Spin(kInhno, &T::set_inhno), Text(kInthdr, &T::set_inthdr), Spin(kInhimask, &T::set_imask)},
+            {{Take<kInhno>(&T::set_inhno), Take<kInthdr>(&T::set_inthdr), Take<kInhimask>(&T::set_imask)},
              Attrs<T>(kInhatr.key, {"TA_HLNG", "TA_ASM", "TA_FPU"})});
     }
 };
@@ -293,8 +285,8 @@ template <> struct Dialog<CZoltIsr> {
     static constexpr KernelStdControls kMap = kControlsIsr;
     static constexpr const char* kCategory = "Isr";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Text(kIsrid, &T::set_isrid), Spin(kIsrintno, &T::set_intno), Text(kIsr, &T::set_isr),
-                         Text(kIsrexinf, &T::set_exinf), Spin(kIsrimask, &T::set_imask)},
+        return Join<T>({{Take<kIsrid>(&T::set_isrid), Take<kIsrintno>(&T::set_intno), Take<kIsr>(&T::set_isr),
+                         Take<kIsrexinf>(&T::set_exinf), Take<kIsrimask>(&T::set_imask)},
                         Attrs<T>(kIsratr.key, {"TA_HLNG", "TA_ASM", "TA_FPU"})});
     }
 };
@@ -304,7 +296,7 @@ template <> struct Dialog<CZoltDev> {
     static constexpr KernelStdControls kMap = kControlsDev;
     static constexpr const char* kCategory = "Dev";
     static std::vector<Row<T>> Rows() {
-        return {Text(kDevid, &T::set_devid), Text(kCtrblk, &T::set_ctrblk), Text(kDevhdr, &T::set_devhdr)};
+        return {Take<kDevid>(&T::set_devid), Take<kCtrblk>(&T::set_ctrblk), Take<kDevhdr>(&T::set_devhdr)};
     }
 };
 

@@ -207,14 +207,13 @@ CKernelStdMpfEdit::CKernelStdMpfEdit(CKernelStdDocument* document, CWnd* parent)
                             IDS_DLG_BLKCNT, 107, 111),
                      OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MPF_NAME, 130, 134),
                      GroupRow(IDS_DLG_BLKSZ).At(243, 27, 189, 150),
-                     RadioRow(IDC_BLKSZ_DIRECT, kMpfdirect.control, kMpfdirect.key, direct, ZoltpChoice::Flag)
+                     FlagRadioRow(IDC_BLKSZ_DIRECT, kMpfdirect, false, direct)
                          .Flags(ZB_LOAD_ONLY)
                          .Text(IDS_DLG_BLKSZ_DIRECT)
                          .At(249, 42, 100, 10)
                          .Layout(ZL_NEW_GROUP),
                      NumberRow(IDC_BLKSZ, IDC_BLKSZ_SPIN, kBlksz, KERNEL_FIELD(blksz)).At(261, 57, 150, 14),
-                     RadioRow(IDC_BLKSZ_OTHER, kMpfdirect.otherControl, kMpfdirect.key, direct,
-                              ZoltpChoice::FlagClear)
+                     FlagRadioRow(IDC_BLKSZ_OTHER, kMpfdirect, true, direct)
                          .Text(IDS_DLG_BLKSZ_OTHER)
                          .At(249, 80, 60, 10),
                      StaticRow(IDC_BLKSZ_HELP, IDS_DLG_BLKSZ_HELP).At(261, 93, 160, 48).Style(WS_GROUP),

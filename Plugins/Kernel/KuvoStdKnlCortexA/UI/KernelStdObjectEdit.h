@@ -10,6 +10,7 @@
 #include "KernelStdDialogGrid.h"
 #include "KernelStdDocument.h"
 #include "KernelStdKeys.h"
+#include "KernelStdSettingRows.h"
 #include "KernelStdSettings.h"
 
 #include "PluginFramework/Gui/ZoltpDialog.h"
@@ -104,14 +105,9 @@ GUI::ZoltpBinding Identifier(int id, const char* name, const char* key, GUI::Zol
 // The rows of a setting of the model: its description control and its key
 // from its entry (Model/KernelStdKeys.h).
 inline GUI::ZoltpBinding Identifier(int id, const KernelStdKey& setting, GUI::ZoltpField field) {
-    return Identifier(id, setting.control, setting.key, std::move(field));
+    return Identifier(id, setting.control, setting.DescriptionParameter(), std::move(field));
 }
-inline GUI::ZoltpBinding TextRow(int id, const KernelStdKey& setting, GUI::ZoltpField field) {
-    return GUI::TextRow(id, setting.control, setting.key, std::move(field));
-}
-inline GUI::ZoltpBinding NumberRow(int id, int spinId, const KernelStdKey& setting, GUI::ZoltpField field) {
-    return GUI::NumberRow(id, spinId, setting.control, setting.key, std::move(field));
-}
+// (TextRow, NumberRow, ... of an entry: KernelStdSettingRows.h)
 // The object's own name (no description element).
 GUI::ZoltpBinding Name(GUI::ZoltpField field);
 // TA_TFIFO and TA_TPRI: bit 0 of the attribute.

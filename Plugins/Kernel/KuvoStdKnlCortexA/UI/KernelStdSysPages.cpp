@@ -3,6 +3,7 @@
 #include "KernelStdKeys.h"
 
 #include "UI/KernelStdDialogGrid.h"
+#include "UI/KernelStdSettingRows.h"
 #include "UI/KernelStdSysTemplates.h"
 
 #include "KernelStdDocument.h"
@@ -11,11 +12,14 @@
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
+#include "Platform/NumberReader.h"
+
 #include <limits>
 #include <optional>
 
 using namespace GUI;
 using namespace KernelStdKeys;
+using namespace KernelStdRows;
 using Kernel::Standard::CZoltKernelStdGeneral;
 using Kernel::Standard::CZoltOverrunHandler;
 
@@ -83,9 +87,9 @@ ZoltpBinding At(ZoltpBinding row, UINT label, short y, short width, short height
 
 // A number of the general settings with its spin; digits only.
 template <class T>
-ZoltpBinding Number(int id, int spin, const char* name, const char* key, T (G::*get)() const,
-                    void (G::*set)(T), UINT label, short y) {
-    return At(NumberRow(id, spin, name, key, GeneralNumber(get, set), ZB_KILLFOCUS).Wide().Style(ES_NUMBER),
+ZoltpBinding Number(int id, int spin, const KernelStdKey& setting, T (G::*get)() const, void (G::*set)(T),
+                    UINT label, short y) {
+    return At(NumberRow(id, spin, setting, GeneralNumber(get, set), ZB_KILLFOCUS).Wide().Style(ES_NUMBER),
               label, y, kNumberWidth);
 }
 
@@ -94,13 +98,12 @@ ZoltpBinding Number(int id, int spin, const char* name, const char* key, T (G::*
 ZoltpBindingTable GeneralRows(std::function<uint32_t()> neededSystemMemory) {
     using general::Number;
     return {
-        Number(IDC_TSKPRI_MAX, IDC_TSKPRI_MAX_SPIN, kMaxtskpri.control, kMaxtskpri.parameter, &G::tskpri_max,
-               &G::set_tskpri_max, IDS_SYS_TSKPRI_MAX, 7),
-        Number(IDC_TICK, IDC_TICK_SPIN, kTick.control, kTick.key, &G::tick, &G::set_tick, IDS_SYS_TICK, 27),
-        Number(IDC_SSB_NUM, IDC_SSB_NUM_SPIN, kSsbNum.control, kSsbNum.key, &G::ssb_num, &G::set_ssb_num,
-               IDS_SYS_SSB_NUM, 47),
-        Number(IDC_SYSMEM_SIZE, IDC_SYSMEM_SIZE_SPIN, kSysmemSize.control, kSysmemSize.key,
-               &G::sysmem_size_usr, &G::set_sysmem_size_usr, IDS_SYS_SYSMEM_SIZE, 67),
+        Number(IDC_TSKPRI_MAX, IDC_TSKPRI_MAX_SPIN, kMaxtskpri, &G::tskpri_max, &G::set_tskpri_max,
+               IDS_SYS_TSKPRI_MAX, 7),
+        Number(IDC_TICK, IDC_TICK_SPIN, kTick, &G::tick, &G::set_tick, IDS_SYS_TICK, 27),
+        Number(IDC_SSB_NUM, IDC_SSB_NUM_SPIN, kSsbNum, &G::ssb_num, &G::set_ssb_num, IDS_SYS_SSB_NUM, 47),
+        Number(IDC_SYSMEM_SIZE, IDC_SYSMEM_SIZE_SPIN, kSysmemSize, &G::sysmem_size_usr,
+               &G::set_sysmem_size_usr, IDS_SYS_SYSMEM_SIZE, 67),
         // What the objects of the configuration need, shown under what the
         // user adds; its label takes two lines.
         LabelRow(IDC_SYSMEM_NEEDED, Display([neededSystemMemory](const CKernelStdConfigs&) {
@@ -110,20 +113,18 @@ ZoltpBindingTable GeneralRows(std::function<uint32_t()> neededSystemMemory) {
             .At(general::kFieldX, 89, general::kNumberWidth + 10, 14)
             .LabelAt(7, 88, general::kLabelWidth, 18)
             .NoTabStop(),
-        Number(IDC_STKMEM_SIZE, IDC_STKMEM_SIZE_SPIN, kStkmemSize.control, kStkmemSize.key,
-               &G::stkmem_size_usr, &G::set_stkmem_size_usr, IDS_SYS_STKMEM_SIZE, 115),
-        Number(IDC_MPLMEM_SIZE, IDC_MPLMEM_SIZE_SPIN, kMplmemSize.control, kMplmemSize.key,
-               &G::mplmem_size_usr, &G::set_mplmem_size_usr, IDS_SYS_MPLMEM_SIZE, 135),
+        Number(IDC_STKMEM_SIZE, IDC_STKMEM_SIZE_SPIN, kStkmemSize, &G::stkmem_size_usr,
+               &G::set_stkmem_size_usr, IDS_SYS_STKMEM_SIZE, 115),
+        Number(IDC_MPLMEM_SIZE, IDC_MPLMEM_SIZE_SPIN, kMplmemSize, &G::mplmem_size_usr,
+               &G::set_mplmem_size_usr, IDS_SYS_MPLMEM_SIZE, 135),
+        general::At(TextRow(IDC_IDLEFUNC, kIdlefunc, GeneralText(&G::sysidl, &G::set_sysidl))
+                        .Chars(kZoltpIdentifierChars),
+                    IDS_SYS_IDLEFUNC, 161, general::kTextWidth),
         general::At(
-            TextRow(IDC_IDLEFUNC, kIdlefunc.control, kIdlefunc.key, GeneralText(&G::sysidl, &G::set_sysidl))
-                .Chars(kZoltpIdentifierChars),
-            IDS_SYS_IDLEFUNC, 161, general::kTextWidth),
-        general::At(ComboRow(IDC_INISTK, kInistk.control, kInistk.key,
-                             GeneralText(&G::inistk, &G::set_inistk), ZoltpComboRule::Text, 0)
-                        .Style(CBS_DROPDOWN | CBS_AUTOHSCROLL),
-                    IDS_SYS_INISTK, 181, general::kTextWidth, 60),
-        general::At(TextRow(IDC_ADD_HEADER, kAddheader.control, kAddheader.key,
-                            GeneralText(&G::addheader, &G::set_addheader))
+            ComboRow(IDC_INISTK, kInistk, GeneralText(&G::inistk, &G::set_inistk), ZoltpComboRule::Text, 0)
+                .Style(CBS_DROPDOWN | CBS_AUTOHSCROLL),
+            IDS_SYS_INISTK, 181, general::kTextWidth, 60),
+        general::At(TextRow(IDC_ADD_HEADER, kAddheader, GeneralText(&G::addheader, &G::set_addheader))
                         .Chars(kFileNameChars),
                     IDS_SYS_ADD_HEADER, 201, general::kTextWidth),
     };
@@ -132,8 +133,7 @@ ZoltpBindingTable GeneralRows(std::function<uint32_t()> neededSystemMemory) {
 // ---- ID maximum
 
 struct IdMaxRow {
-    const char* name;
-    const char* key;
+    const KernelStdKey& setting;
     uint16_t (G::*get)() const;
     void (G::*set)(uint16_t);
     size_t (*count)(const CKernelStdConfigs&);
@@ -145,34 +145,20 @@ template <class T> size_t CountOf(const CKernelStdConfigs& c) {
 
 // Alarm handlers come before cyclic handlers, as in the general settings.
 const IdMaxRow kIdMaxTable[kIdMaxRows] = {
-    {kTskidMax.control, kTskidMax.parameter, &G::tskid_max_usr, &G::set_tskid_max_usr,
-     &CountOf<Kernel::Standard::CZoltTask>},
-    {kSemidMax.control, kSemidMax.parameter, &G::semid_max_usr, &G::set_semid_max_usr,
-     &CountOf<Kernel::Standard::CZoltSemaphore>},
-    {kFlgidMax.control, kFlgidMax.parameter, &G::flgid_max_usr, &G::set_flgid_max_usr,
-     &CountOf<Kernel::Standard::CZoltEventFlag>},
-    {kDtqidMax.control, kDtqidMax.parameter, &G::dtqid_max_usr, &G::set_dtqid_max_usr,
-     &CountOf<Kernel::Standard::CZoltDataQueue>},
-    {kMbxidMax.control, kMbxidMax.parameter, &G::mbxid_max_usr, &G::set_mbxid_max_usr,
-     &CountOf<Kernel::Standard::CZoltMailbox>},
-    {kMtxidMax.control, kMtxidMax.parameter, &G::mtxid_max_usr, &G::set_mtxid_max_usr,
-     &CountOf<Kernel::Standard::CZoltMutex>},
-    {kMbfidMax.control, kMbfidMax.parameter, &G::mbfid_max_usr, &G::set_mbfid_max_usr,
-     &CountOf<Kernel::Standard::CZoltMessageBuffer>},
-    {kPoridMax.control, kPoridMax.parameter, &G::porid_max_usr, &G::set_porid_max_usr,
-     &CountOf<Kernel::Standard::CZoltRendezvous>},
-    {kMpfidMax.control, kMpfidMax.parameter, &G::mpfid_max_usr, &G::set_mpfid_max_usr,
-     &CountOf<Kernel::Standard::CZoltFixedMemPool>},
-    {kMplidMax.control, kMplidMax.parameter, &G::mplid_max_usr, &G::set_mplid_max_usr,
-     &CountOf<Kernel::Standard::CZoltVariableMemPool>},
-    {kAlmidMax.control, kAlmidMax.parameter, &G::almid_max_usr, &G::set_almid_max_usr,
-     &CountOf<Kernel::Standard::CZoltAlarmHandler>},
-    {kCycidMax.control, kCycidMax.parameter, &G::cycid_max_usr, &G::set_cycid_max_usr,
-     &CountOf<Kernel::Standard::CZoltCyclicHandler>},
-    {kIsridMax.control, kIsridMax.parameter, &G::isrid_max_usr, &G::set_isrid_max_usr,
-     &CountOf<Kernel::Standard::CZoltIsr>},
-    {kDevidMax.control, kDevidMax.parameter, &G::devid_max_usr, &G::set_devid_max_usr,
-     &CountOf<Kernel::Standard::CZoltDev>},
+    {kTskidMax, &G::tskid_max_usr, &G::set_tskid_max_usr, &CountOf<Kernel::Standard::CZoltTask>},
+    {kSemidMax, &G::semid_max_usr, &G::set_semid_max_usr, &CountOf<Kernel::Standard::CZoltSemaphore>},
+    {kFlgidMax, &G::flgid_max_usr, &G::set_flgid_max_usr, &CountOf<Kernel::Standard::CZoltEventFlag>},
+    {kDtqidMax, &G::dtqid_max_usr, &G::set_dtqid_max_usr, &CountOf<Kernel::Standard::CZoltDataQueue>},
+    {kMbxidMax, &G::mbxid_max_usr, &G::set_mbxid_max_usr, &CountOf<Kernel::Standard::CZoltMailbox>},
+    {kMtxidMax, &G::mtxid_max_usr, &G::set_mtxid_max_usr, &CountOf<Kernel::Standard::CZoltMutex>},
+    {kMbfidMax, &G::mbfid_max_usr, &G::set_mbfid_max_usr, &CountOf<Kernel::Standard::CZoltMessageBuffer>},
+    {kPoridMax, &G::porid_max_usr, &G::set_porid_max_usr, &CountOf<Kernel::Standard::CZoltRendezvous>},
+    {kMpfidMax, &G::mpfid_max_usr, &G::set_mpfid_max_usr, &CountOf<Kernel::Standard::CZoltFixedMemPool>},
+    {kMplidMax, &G::mplid_max_usr, &G::set_mplid_max_usr, &CountOf<Kernel::Standard::CZoltVariableMemPool>},
+    {kAlmidMax, &G::almid_max_usr, &G::set_almid_max_usr, &CountOf<Kernel::Standard::CZoltAlarmHandler>},
+    {kCycidMax, &G::cycid_max_usr, &G::set_cycid_max_usr, &CountOf<Kernel::Standard::CZoltCyclicHandler>},
+    {kIsridMax, &G::isrid_max_usr, &G::set_isrid_max_usr, &CountOf<Kernel::Standard::CZoltIsr>},
+    {kDevidMax, &G::devid_max_usr, &G::set_devid_max_usr, &CountOf<Kernel::Standard::CZoltDev>},
 };
 
 int UserEdit(int row) {
@@ -208,7 +194,7 @@ ZoltpBindingTable IdMaxRows() {
     for (int k = 0; k < kIdMaxRows; ++k) {
         const IdMaxRow& r = kIdMaxTable[k];
         const short y = short(7 + kHeadingHeight + 5 + 17 * k);
-        rows.push_back(NumberRow(UserEdit(k), IDC_IDMAX_USER_SPIN + 4 * k, r.name, r.key,
+        rows.push_back(NumberRow(UserEdit(k), IDC_IDMAX_USER_SPIN + 4 * k, r.setting,
                                  GeneralNumber(r.get, r.set), ZB_KILLFOCUS)
                            .Wide()
                            .Style(ES_NUMBER)
@@ -229,10 +215,12 @@ ZoltpBindingTable IdMaxRows() {
     return rows;
 }
 
-// A user count as the total reads it: 0 when the text is no 16-bit number.
+// A user count as the total reads it: the whole typed text, blanks around it
+// aside, as a 16-bit number; 0 for anything else ("12abc" counts nothing,
+// never its leading digits).
 uint64_t UserCount(const std::string& text) {
-    const uint64_t value = ReadLeadingUnsigned(Trim(text));
-    return value > 0xFFFF ? 0 : value;
+    int64_t value = 0;
+    return Platform::ParseInteger(text, 0, 0xFFFF, value) ? uint64_t(value) : 0;
 }
 
 // ---- overrun handler
@@ -258,11 +246,9 @@ ZoltpBinding MiscCombo(ZoltpBinding row, UINT label, short y) {
 
 ZoltpBindingTable MiscRows() {
     return {
-        MiscCombo(ComboRow(IDC_TRACE, kTrace.control, kTrace.key, GeneralText(&G::trace, &G::set_trace),
-                           ZoltpComboRule::Text, 0),
+        MiscCombo(ComboRow(IDC_TRACE, kTrace, GeneralText(&G::trace, &G::set_trace), ZoltpComboRule::Text, 0),
                   IDS_SYS_TRACE, 7),
-        MiscCombo(ComboRow(IDC_AGENT, kAgent.control, kAgent.key, GeneralText(&G::agent, &G::set_agent),
-                           ZoltpComboRule::Text, 0),
+        MiscCombo(ComboRow(IDC_AGENT, kAgent, GeneralText(&G::agent, &G::set_agent), ZoltpComboRule::Text, 0),
                   IDS_SYS_AGENT, 30),
     };
 }
@@ -387,7 +373,7 @@ GUI::ZoltpBindingTable CKernelStdSysOvr::Rows() {
     // the data of the checked ones.
     const char* const attributeKey = kOvratr.key;
     return {
-        CheckRow(IDC_OVR_USE, kOvrEna.control, kOvrEna.parameter, Member(&S::enable))
+        CheckRow(IDC_OVR_USE, kOvrEna, Member(&S::enable))
             .Text(IDS_SYS_OVR_USE)
             .At(kLabelX, 8, 120, 10)
             .Style(WS_GROUP),
@@ -404,7 +390,7 @@ GUI::ZoltpBindingTable CKernelStdSysOvr::Rows() {
         OverrunButton(RadioRow(IDC_OVR_TA_ASM, "TA_ASM", attributeKey, attribute, ZoltpChoice::BitSet, 0x01),
                       IDS_SYS_OVR_ASM, 98)
             .Groups(kUseGoverns),
-        TextRow(IDC_OVRHDR, kOvrhdr.control, kOvrhdr.key,
+        TextRow(IDC_OVRHDR, kOvrhdr,
                 Field<S>([](const S& s) { return s.handler.ovrhdr(); },
                          [](S& s, const std::string& v) { s.handler.set_ovrhdr(v); }))
             .Chars(kZoltpIdentifierChars)

@@ -1,12 +1,16 @@
 // The kernel's document and windows name each key and description control
-// through the model's entries (Model/KernelStdKeys.h): none of them writes
-// a "CFG_..." or "IDC_..." literal that the model writes.
+// through the model's entries (Model/KernelStdKeys.h, whose object keys are
+// the framework's PluginFramework/ZoltKernelKeys.h): none of them writes a
+// "CFG_..." or "IDC_..." literal that the model or the framework writes, no
+// window row takes a setting's control and its key apart from its entry,
+// and the Lua binder names the kinds by their entries, not by stems of its own.
 
 #include "Platform/testsupport/LayerKeys.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -14,6 +18,22 @@ namespace {
 
 const std::filesystem::path kPlugin =
     std::filesystem::path(KUVO_SOURCE_DIR) / "Plugins/Kernel/KuvoStdKnlCortexA";
+const std::filesystem::path kFrameworkKeys =
+    std::filesystem::path(KUVO_SOURCE_DIR) / "PluginFramework/ZoltKernelKeys.h";
+
+// An entry's control, parameter or second control read apart from the
+// entry: the pairing of a control with a key restated at the row.
+const std::regex kEntryPartRead(R"(\b(k[A-Z]\w*\.(?:control|parameter|otherControl))\b)");
+
+// The stems of the kinds' keys, as their count keys have them: "TSK" of CFG_TSK_COUNT.
+std::set<std::string> KindStems() {
+    static const std::regex count("\"CFG_([A-Z]+)_COUNT\"");
+    const std::string text = testsupport::SourceText(kFrameworkKeys);
+    std::set<std::string> stems;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), count); it != std::sregex_iterator(); ++it)
+        stems.insert((*it)[1].str());
+    return stems;
+}
 
 } // namespace
 
@@ -33,6 +53,57 @@ TEST(KernelLayerKeys, WrittenNamesAreWholeKeyAndControlLiterals) {
 }
 
 TEST(KernelLayerKeys, NoLayerWritesAKeyOrControlNameOfTheModel) {
-    const size_t declared = testsupport::ExpectNoLayerWritesAModelKey(kPlugin);
-    EXPECT_GT(declared, 150u) << "the model's sources are not where the test looks: " << kPlugin;
+    const size_t declared = testsupport::ExpectNoLayerWritesAModelKey(kPlugin, {}, {kFrameworkKeys});
+    EXPECT_GT(declared, 250u) << "the model's sources are not where the test looks: " << kPlugin;
+}
+
+TEST(KernelLayerKeys, RowsAndStemsAreFoundAsWritten) {
+    const struct {
+        const char* text;
+        std::set<std::string> parts;
+    } rows[] = {
+        {"NumberRow(IDC_TICK, IDC_TICK_SPIN, kTick.control, kTick.key, field)", {"kTick.control"}},
+        {"CheckRow(IDC_OVR_USE, kOvrEna.control, kOvrEna.parameter, field)",
+         {"kOvrEna.control", "kOvrEna.parameter"}},
+        {"RadioRow(IDC_BLKSZ_OTHER, kMpfdirect.otherControl, kMpfdirect.key, direct)",
+         {"kMpfdirect.otherControl"}},
+        // The entry whole, or its key alone (an attribute's buttons), pairs nothing.
+        {"NumberRow(IDC_TICK, IDC_TICK_SPIN, kTick, field); CheckRow(IDC_TA_ACT, \"TA_ACT\", kTskatr2.key)",
+         {}},
+        {"setting.control, m_kTick.control", {}},
+    };
+    for (const auto& c : rows) {
+        std::set<std::string> parts;
+        const std::string text = c.text;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kEntryPartRead);
+             it != std::sregex_iterator(); ++it)
+            parts.insert((*it)[1].str());
+        EXPECT_EQ(parts, c.parts) << c.text;
+    }
+    const std::set<std::string> stems = KindStems();
+    EXPECT_EQ(stems.size(), 19u) << "the framework's count keys are not where the test looks";
+    EXPECT_EQ(testsupport::WrittenLiterals(R"(if (is("TSK")) x = "SEM"; // "MBX")", stems),
+              (std::set<std::string>{"TSK", "SEM", "MBX"}));
+    EXPECT_EQ(testsupport::WrittenLiterals(R"("TSKX" "tsk" "ZoltGetKernelStdTask" 'T')", stems),
+              std::set<std::string>{});
+}
+
+// A window row takes a setting as its entry, control and key together; only
+// the row makers open the entry.
+TEST(KernelLayerKeys, NoWindowRowTakesAnEntryApart) {
+    const std::set<std::string> makers = {"UI/KernelStdSettingRows.h", "UI/KernelStdObjectEdit.h"};
+    for (const auto& [file, parts] : testsupport::LayerMatches(kPlugin, "UI", kEntryPartRead, makers))
+        for (const std::string& part : parts)
+            ADD_FAILURE() << file << " reads " << part
+                          << ": pass the entry to a row maker of KernelStdSettingRows.h";
+}
+
+// The Lua binder finds a kind by the stem of its entries' keys, never by a
+// stem it writes itself.
+TEST(KernelLayerKeys, TheLuaBinderWritesNoStemOfAKind) {
+    const std::filesystem::path binder = kPlugin / "Document/KernelStdLuaBinder.cpp";
+    const std::string text = testsupport::SourceText(binder);
+    ASSERT_FALSE(text.empty()) << binder;
+    for (const std::string& stem : testsupport::WrittenLiterals(text, KindStems()))
+        ADD_FAILURE() << binder << " writes \"" << stem << "\": take the kind's stem from its entry";
 }

@@ -256,3 +256,37 @@ TEST_F(KernelSettingTable, EveryNumericControlBoundsAStoredKey) {
     }
     EXPECT_GT(controls, 50u);
 }
+
+// Each entry says what it holds where anything reads it: a setting the
+// description governs has a type; a stored number has its element and a
+// number's type; an object's field holds a text exactly where the role the
+// framework declares for its key is a text's, so that the host is answered
+// a text or an integer as the generators read it.
+TEST(KernelSettingEntries, DeclareTypeLimitsAndRoleTogether) {
+    size_t typed = 0, limited = 0, fields = 0;
+    for (const KernelStdKey* entry : KernelStdKeys::kAll) {
+        const std::string key = entry->key;
+        if (entry->control)
+            EXPECT_NE(entry->type, KernelStdType::kNone) << key << ": governed by a control, holding nothing";
+        if (entry->rule != KernelStdLimitRule::kNone) {
+            EXPECT_NE(entry->element, nullptr) << key;
+            EXPECT_NE(entry->range, KernelStdRange::kNone) << key;
+            EXPECT_TRUE(entry->type != KernelStdType::kNone && entry->type != KernelStdType::kText)
+                << key << ": limits of no number";
+            ++limited;
+        }
+        if (entry->field) {
+            EXPECT_EQ(key, entry->field->key);
+            if (entry->type != KernelStdType::kNone)
+                EXPECT_EQ(entry->type == KernelStdType::kText, entry->field->role.IsText())
+                    << key << " holds " << int(entry->type) << ", its role is "
+                    << entry->field->role.Describe();
+            ++fields;
+        }
+        typed += entry->type != KernelStdType::kNone;
+    }
+    EXPECT_EQ(std::size(KernelStdKeys::kAll), 185u);
+    EXPECT_EQ(limited, KernelStdNumberKeys().size());
+    EXPECT_GT(typed, 90u);
+    EXPECT_GT(fields, 120u);
+}

@@ -113,3 +113,24 @@ TEST_F(IdMaxPage, ObjectsAddedElsewhereShowWhenTheKernelPageIsShownAgain) {
     Select();
     EXPECT_EQ(Row(1), "2 3 5");
 }
+
+// The total reads the whole count the edit holds: a text that is no 16-bit
+// number (pasted: the edit takes only digits from the keys) adds nothing,
+// whatever digits it begins with.
+TEST_F(IdMaxPage, TotalReadsTheWholeTypedCount) {
+    Tab(kMiscTab);
+    ASSERT_GE(Configs().tasks.size(), 3u);
+    Configs().tasks.resize(3);
+    Tab(kIdMaxTab);
+    const struct {
+        const char* typed;
+        const char* total;
+    } cases[] = {
+        {"7", "10"},    {" 12 ", "15"}, {"65535", "65538"}, {"12abc", "3"},
+        {"65536", "3"}, {"1 2", "3"},   {"-1", "3"},
+    };
+    for (const auto& c : cases) {
+        Put(page, User(0), c.typed);
+        EXPECT_EQ(Text(page, IDC_IDMAX_TOTAL), c.total) << "holding \"" << c.typed << "\"";
+    }
+}
