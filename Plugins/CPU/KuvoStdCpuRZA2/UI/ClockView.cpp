@@ -42,31 +42,25 @@ void AddClock(GUI::ZoltpBindingTable& rows, UINT label, short labelX, short labe
 GUI::ZoltpBindingTable ClockBindings() {
     using namespace GUI;
     ZoltpBindingTable rows = {
-        NumberRow(IDC_CLK_EXTAL1, IDC_CLK_EXTAL1_SPIN, RZAKeys::kExtal1.control, RZAKeys::kExtal1.parameter,
-                  Member(&CClock::extal1))
-            .Wide()
+        RZARow::Number(IDC_CLK_EXTAL1, IDC_CLK_EXTAL1_SPIN, RZAKeys::kExtal1, Member(&CClock::extal1))
             .Style(ES_NUMBER)
-            .Text(IDS_RZA_CLK_EXTAL_MODE0)
             .At(65, 18, 74, 14)
             .LabelAt(65, 7, 61)
             .SpinAt(126, 28),
         Label(IDS_RZA_HZ, 143, 23, 16),
-        NumberRow(IDC_CLK_EXTAL2, IDC_CLK_EXTAL2_SPIN, RZAKeys::kExtal2.control, RZAKeys::kExtal2.parameter,
-                  Member(&CClock::extal2))
-            .Wide()
+        RZARow::Number(IDC_CLK_EXTAL2, IDC_CLK_EXTAL2_SPIN, RZAKeys::kExtal2, Member(&CClock::extal2))
             .Style(ES_NUMBER)
-            .Text(IDS_RZA_CLK_EXTAL_MODE1)
             .At(160, 18, 73, 14)
             .LabelAt(163, 7, 61)
             .SpinAt(214, 29),
         Label(IDS_RZA_HZ, 236, 23, 16),
-        RadioRow(IDC_CLK_RD_EXTAL1, RZAKeys::kClockMode.control, RZAKeys::kClockMode.parameter,
-                 Member(&CClock::mode), ZoltpChoice::DataEquals)
+        RZARow::Radio(IDC_CLK_RD_EXTAL1, RZAKeys::kClockMode.control, RZAKeys::kClockMode,
+                      Member(&CClock::mode))
             .Flags(ZB_UNCHECK_IF_MISSING)
             .At(98, 50, 16, 10)
             .Layout(ZL_NEW_GROUP),
-        RadioRow(IDC_CLK_RD_EXTAL2, RZAKeys::kClockModeExtal2, RZAKeys::kClockMode.parameter,
-                 Member(&CClock::mode), ZoltpChoice::DataEquals)
+        RZARow::Radio(IDC_CLK_RD_EXTAL2, RZAKeys::kClockModeExtal2, RZAKeys::kClockMode,
+                      Member(&CClock::mode))
             .Flags(ZB_UNCHECK_IF_MISSING)
             .At(196, 50, 16, 10),
         // The clock tree: from each input down to the mode's factor, then
@@ -89,13 +83,10 @@ GUI::ZoltpBindingTable ClockBindings() {
     AddClock(rows, IDS_RZA_CLK_CKIO, 233, 16, IDC_CLK_CKIO, 73, 84);
     // The ratio's items name the CPU clock and all five ratios: the list
     // spans the page up to the clocks' column, its label above it.
-    rows.push_back(ComboRow(IDC_CLK_RATIO0, RZAKeys::kRatio0.control, RZAKeys::kRatio0.parameter,
-                            Member(&CClock::ratio0), ZoltpComboRule::DataText)
-                       .Text(IDS_RZA_CLK_RATIO)
+    rows.push_back(RZARow::Combo(IDC_CLK_RATIO0, RZAKeys::kRatio0, Member(&CClock::ratio0))
                        .At(12, 100, 216, 90)
                        .LabelAt(12, 89, 130));
-    rows.push_back(ComboRow(IDC_CLK_RATIO1, RZAKeys::kRatio1.control, RZAKeys::kRatio1.parameter,
-                            Member(&CClock::ratio1), ZoltpComboRule::DataText)
+    rows.push_back(RZARow::Combo(IDC_CLK_RATIO1, RZAKeys::kRatio1, Member(&CClock::ratio1))
                        .At(12, 100, 216, 90)
                        .Hidden());
     AddClock(rows, IDS_RZA_CLK_ICLK, 233, 32, IDC_CLK_ICLK, 106, 117);
