@@ -7,9 +7,12 @@
 #include "PluginFramework/Gui/ZoltpText.h"
 
 #include "Platform/Gui/Controls.h"
+#include "Platform/NumberReader.h"
 
 #include <cctype>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -117,9 +120,16 @@ bool IsChecked(CWnd* page, int id) {
     return button && button->GetCheck() == BST_CHECKED;
 }
 
-uint64_t ReadFrequency(CWnd* page, int id) {
+// The input typed: the whole text a decimal number (blanks around it aside),
+// else none. Text pasted around a number is no input: nothing is computed
+// from its first digits.
+std::optional<uint64_t> ReadFrequency(CWnd* page, int id) {
     CWnd* edit = page->GetDlgItem(id);
-    return edit ? GUI::ReadLeadingUnsigned(GUI::Trim(edit->GetWindowText())) : 0;
+    int64_t value = 0;
+    if (!edit ||
+        !Platform::ParseInteger(edit->GetWindowText(), 0, std::numeric_limits<int64_t>::max(), value))
+        return std::nullopt;
+    return uint64_t(value);
 }
 
 } // namespace
@@ -199,12 +209,13 @@ void CClockView::RecomputeClocks() {
     CClock* clock = Clock();
     if (!clock || !GetSafeHwnd())
         return;
-    const uint64_t x1 = ReadFrequency(this, IDC_CLK_EXTAL1);
-    const uint64_t x2 = ReadFrequency(this, IDC_CLK_EXTAL2);
+    const std::optional<uint64_t> x1 = ReadFrequency(this, IDC_CLK_EXTAL1);
+    const std::optional<uint64_t> x2 = ReadFrequency(this, IDC_CLK_EXTAL2);
     ShowRatioTexts(x1, x2);
     const bool fromExtal1 = IsChecked(this, IDC_CLK_RD_EXTAL1);
     const bool fromExtal2 = !fromExtal1 && IsChecked(this, IDC_CLK_RD_EXTAL2);
-    if (fromExtal1 || fromExtal2) {
+    // An input that is no number leaves the clocks as they are.
+    if ((fromExtal1 && x1) || (fromExtal2 && x2)) {
         if (CWnd* factor = GetDlgItem(IDC_CLK_FACTOR))
             factor->SetWindowText(fromExtal1 ? "x 1" : "x 1/2");
         const int row = SelectedRow(fromExtal1 ? IDC_CLK_RATIO0 : IDC_CLK_RATIO1);
@@ -213,7 +224,7 @@ void CClockView::RecomputeClocks() {
         if (row >= 0 && size_t(row) < table.size()) {
             // The model's own rule with the controls' inputs: the generated
             // sources compute the same clocks.
-            const CClock computed = Computed(fromExtal1 ? 0 : 1, row, x1, x2);
+            const CClock computed = Computed(fromExtal1 ? 0 : 1, row, x1.value_or(0), x2.value_or(0));
             for (const auto& label : kClockLabels)
                 clock->*label.clock = computed.*label.clock;
         }
@@ -239,20 +250,23 @@ CClock CClockView::Computed(int mode, int row, uint64_t x1, uint64_t x2) const {
     return computed;
 }
 
-void CClockView::ShowRatioTexts(uint64_t x1, uint64_t x2) {
+void CClockView::ShowRatioTexts(std::optional<uint64_t> x1, std::optional<uint64_t> x2) {
     const struct {
         int id;
         int mode;
-    } lists[] = {{IDC_CLK_RATIO0, 0}, {IDC_CLK_RATIO1, 1}};
+        std::optional<uint64_t> input;
+    } lists[] = {{IDC_CLK_RATIO0, 0, x1}, {IDC_CLK_RATIO1, 1, x2}};
     for (const auto& list : lists) {
         auto* box = dynamic_cast<CComboBox*>(GetDlgItem(list.id));
-        if (!box)
+        // A list's texts follow its input only while that is a number.
+        if (!box || !list.input)
             continue;
         const int selected = box->GetCurSel();
         for (int i = 0; i < box->GetCount(); ++i) {
             const uintptr_t row = box->GetItemData(i);
             const std::string text = box->GetLBText(i);
-            const std::string shown = RZARatioItemText(text, Computed(list.mode, int(row), x1, x2).iclk);
+            const std::string shown =
+                RZARatioItemText(text, Computed(list.mode, int(row), *list.input, *list.input).iclk);
             if (shown == text)
                 continue;
             box->DeleteString(UINT(i));

@@ -7,6 +7,7 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Platform/Gui/Controls.h"
+#include "Platform/NumberReader.h"
 
 #include <cstdint>
 
@@ -101,10 +102,12 @@ void CRZADriverView::UpdateControlStates() {
         engine->ApplyUseBox(IDC_USE, kUseRows);
 }
 
-unsigned CRZADriverView::ReadIplText() const {
+std::optional<uint32_t> CRZADriverView::ReadIplText() const {
     CWnd* edit = GetDlgItem(IDC_IPL);
-    const uint64_t value = edit ? GUI::ReadLeadingUnsigned(GUI::Trim(edit->GetWindowText())) : 0;
-    return value > UINT32_MAX ? 0 : unsigned(value);
+    int64_t value = 0;
+    if (!edit || !Platform::ParseInteger(edit->GetWindowText(), 0, UINT32_MAX, value))
+        return std::nullopt;
+    return uint32_t(value);
 }
 
 std::optional<uint32_t> CRZADriverView::TypedIpl() const {

@@ -72,8 +72,9 @@ public:
     void UpdateControlStates() override;
 
 protected:
-    // The level typed: the trimmed text read as an unsigned decimal number, 0 when none.
-    unsigned ReadIplText() const;
+    // The level typed: the whole text (blanks around it aside) an unsigned
+    // 32-bit decimal number, else none; a text with a number in front is none.
+    std::optional<uint32_t> ReadIplText() const;
     // The level the page takes now (CZoltpPageEngine::TypedInRange): the
     // one typed within the element's range, else the one from before the
     // edit; none while the page writes itself.

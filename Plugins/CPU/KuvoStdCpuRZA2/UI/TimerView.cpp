@@ -103,7 +103,8 @@ void CTimerView::OnChannelSelChange() {
     if (document)
         document->SyncTimerIsr(timer->channel, timer->ipl, false);
     timer->channel = channel;
-    timer->ipl = int(ReadIplText());
+    // A level that is no number leaves the one held.
+    timer->ipl = int(ReadIplText().value_or(uint32_t(timer->ipl)));
     if (document)
         document->SyncTimerIsr(timer->channel, timer->ipl, timer->enable);
 }

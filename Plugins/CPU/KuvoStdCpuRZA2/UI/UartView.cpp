@@ -128,8 +128,10 @@ void CUartView::OnUseClicked() {
     if (!IsLoaded() || !Channel())
         return;
     auto* use = dynamic_cast<CButton*>(GetDlgItem(IDC_USE));
+    // A level that is no number leaves the one held.
+    const int level = int(ReadIplText().value_or(uint32_t(Channel()->ipl)));
     if (CRZADocument* document = Document())
-        document->SyncUartObjects(Index(), int(ReadIplText()), use && use->GetCheck() == BST_CHECKED);
+        document->SyncUartObjects(Index(), level, use && use->GetCheck() == BST_CHECKED);
     UpdateControlStates();
 }
 
