@@ -307,6 +307,22 @@ inline constexpr Answer kCore{"CFG_CPU_CORE", ZoltCRole::String()};
 inline constexpr Answer kTarget{"CFG_CPU_TARGET", {}, false};
 inline constexpr Answer kCoreDirectory{"CFG_CPU_CORE_DIR", {}, false};
 inline constexpr Answer kIntcInit{"CFG_INTC_INIT", {}, false};
+// The core's ranges and flags are #defines compared with ints; an exception
+// handler's number is a 32-bit unsigned field of the table, its kind a
+// comment's text, its routine a name the table declares or an address it
+// casts (both C expressions), none when empty.
+inline constexpr Answer kIntNoMin{"CFG_INTNOMIN"};
+inline constexpr Answer kIntNoMax{"CFG_INTNOMAX"};
+inline constexpr Answer kIntNoStep{"CFG_INTNOINC"};
+inline constexpr Answer kLevelMin{"CFG_IMASK_MIN"};
+inline constexpr Answer kLevelMax{"CFG_IMASK_MAX"};
+inline constexpr Answer kLevelStep{"CFG_IMASK_INC"};
+inline constexpr Answer kExceptionCount{"CFG_CPU_EXC_COUNT"};
+inline constexpr Answer kExceptionNumber{"CFG_CPU_EXCNO", kUnsignedRole};
+inline constexpr Answer kExceptionType{"CFG_CPU_EXCTYP", ZoltCRole::String()};
+inline constexpr Answer kExceptionRoutine{"CFG_CPU_EXCHDR", ZoltCRole::OptionalExpression()};
+// Answered (1) without a value, so that the stack plug-in takes its own.
+inline constexpr Answer kNetBufferSize{"CFG_PERIPH_NETBUF_SIZE", {}, false};
 // A request for a peripheral's count (or, for "ether", to set every channel's use).
 inline constexpr Answer kPeripheral{"CFG_PERIPH", {}, false};
 
@@ -391,5 +407,9 @@ inline constexpr const char* kKernelIsrCount = "CFG_ISR_COUNT";
 inline constexpr const char* kKernelTaskCount = "CFG_TSK_COUNT";
 inline constexpr const char* kKernelTaskObject = "CFG_TSK_OBJECT";
 inline constexpr const char* kKernelDeviceCount = "CFG_DEV_COUNT";
+// A core's exception handlers as the kernel holds them: their count, and each one's number and routine.
+inline constexpr const char* kKernelExceptionCount = "CFG_EXC_COUNT";
+inline constexpr const char* kKernelExceptionNumber = "CFG_EXCNO";
+inline constexpr const char* kKernelExceptionRoutine = "CFG_EXCHDR";
 
 } // namespace RZAKeys

@@ -83,8 +83,10 @@ TEST(CpuLayerKeys, EveryRowTakesItsSettingWholeFromTheEntry) {
 // The scripts' queries are answered by the keys of the entries: the
 // document's answers write no key of their own.
 TEST(CpuLayerKeys, TheAnswersToTheScriptsWriteNoKeyLiteral) {
-    const std::filesystem::path answers = kPlugin / "Document/RZADocumentParams.cpp";
-    const std::string text = testsupport::ReadSourceText(answers);
-    ASSERT_FALSE(text.empty()) << answers;
-    EXPECT_EQ(testsupport::WrittenKeyNames(text), std::set<std::string>{});
+    for (const char* file : {"Document/RZADocumentParams.cpp", "Document/CortexARDocument.cpp"}) {
+        const std::filesystem::path answers = kPlugin / file;
+        const std::string text = testsupport::ReadSourceText(answers);
+        ASSERT_FALSE(text.empty()) << answers;
+        EXPECT_EQ(testsupport::WrittenKeyNames(text), std::set<std::string>{}) << file;
+    }
 }
