@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -124,6 +126,120 @@ inline std::set<std::string> WrittenLiterals(const std::string& text, const std:
         if (names.count((*it)[1].str()))
             written.insert((*it)[1].str());
     return written;
+}
+
+// --- Rows made from a plug-in's setting entries ------------------------------
+// A page's row takes the setting's description control, parameter and label
+// from the setting's entry (a row maker that takes the entry), so the pairing
+// of a key with its control and its label is written once.
+
+// The entries whose control and parameter a text hands on as two names side
+// by side ("kX.control, kX.parameter", either order): the entry split up
+// where it should be handed on whole.
+inline std::set<std::string> SplitEntries(const std::string& text) {
+    static const std::regex pair(R"(([A-Za-z_][\w:]*)\.(control|parameter)\s*,\s*\1\.(control|parameter)\b)");
+    std::set<std::string> entries;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pair); it != std::sregex_iterator(); ++it)
+        if ((*it)[2].str() != (*it)[3].str())
+            entries.insert((*it)[1].str());
+    return entries;
+}
+
+namespace detail {
+
+// The index after the bracket that closes the one at open (text.size() when none).
+inline size_t AfterClosing(const std::string& text, size_t open) {
+    int depth = 0;
+    for (size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '(' || text[i] == '{' || text[i] == '[')
+            ++depth;
+        else if ((text[i] == ')' || text[i] == '}' || text[i] == ']') && --depth == 0)
+            return i + 1;
+    }
+    return text.size();
+}
+
+// The index of the innermost bracket open at position (npos: none).
+inline size_t EnclosingOpen(const std::string& text, size_t position) {
+    int depth = 0;
+    for (size_t i = position; i-- > 0;) {
+        if (text[i] == ')' || text[i] == '}' || text[i] == ']')
+            ++depth;
+        else if ((text[i] == '(' || text[i] == '{' || text[i] == '[') && depth-- == 0)
+            return i;
+    }
+    return std::string::npos;
+}
+
+} // namespace detail
+
+// The rows of a text that name a setting's entry (entry: a pattern such as
+// "RZAKeys::k\\w+") and write a label string id ("IDS_...") beside it: in the
+// row's call and the modifiers chained to it, or in the arguments of the
+// function the row is handed to (a helper that sets the label). Each is
+// returned as the text of the row's call.
+inline std::vector<std::string> RowsRestatingALabel(const std::string& text, const std::string& entry) {
+    static const std::regex row(R"(\b(\w+Row|\w+Row::\w+)\s*\()");
+    static const std::regex label(R"(\bIDS_[A-Z0-9_]+\b)");
+    const std::regex named(entry);
+    std::vector<std::string> rows;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it) {
+        const size_t start = size_t(it->position());
+        size_t end = detail::AfterClosing(text, start + size_t(it->length()) - 1);
+        // The modifiers chained to the call: ".Name(...)" after blanks.
+        for (;;) {
+            size_t next = end;
+            while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next])))
+                ++next;
+            if (next >= text.size() || text[next] != '.')
+                break;
+            const size_t open = text.find('(', next);
+            if (open == std::string::npos)
+                break;
+            end = detail::AfterClosing(text, open);
+        }
+        std::string scope = text.substr(start, end - start);
+        if (!std::regex_search(scope, named))
+            continue;
+        // A helper's call the row is an argument of.
+        const size_t outer = detail::EnclosingOpen(text, start);
+        if (outer != std::string::npos && text[outer] == '(')
+            scope = text.substr(outer, detail::AfterClosing(text, outer) - outer);
+        if (std::regex_search(scope, label))
+            rows.push_back(text.substr(start, end - start));
+    }
+    return rows;
+}
+
+// A failure for each row of a non-test source of <plugin>/UI that restates
+// its entry's label or splits its entry into control and parameter, and for
+// each entry split so in Document/; the number of rows that name an entry.
+inline size_t ExpectRowsTakeTheirEntries(const std::filesystem::path& plugin, const std::string& entry) {
+    namespace fs = std::filesystem;
+    size_t named = 0;
+    const std::regex entryPattern(entry);
+    for (const char* layer : {"Document", "UI"})
+        for (auto it = fs::recursive_directory_iterator(plugin / layer);
+             it != fs::recursive_directory_iterator(); ++it) {
+            const std::string name = it->path().filename().string();
+            if (it->is_directory() && (name == "tests" || name == "systests")) {
+                it.disable_recursion_pending();
+                continue;
+            }
+            const std::string extension = it->path().extension().string();
+            if (!it->is_regular_file() || (extension != ".cpp" && extension != ".h"))
+                continue;
+            const std::string text = SourceText(it->path());
+            const std::string file = fs::relative(it->path(), plugin).generic_string();
+            for (const std::string& split : SplitEntries(text))
+                ADD_FAILURE() << file << " hands on " << split
+                              << "'s control and parameter apart: hand on the entry";
+            for (const std::string& restated : RowsRestatingALabel(text, entry))
+                ADD_FAILURE() << file << " gives a row of an entry a label of its own: " << restated;
+            named += size_t(std::distance(std::sregex_iterator(text.begin(), text.end(), entryPattern),
+                                          std::sregex_iterator()));
+        }
+    return named;
 }
 
 } // namespace testsupport

@@ -41,35 +41,19 @@ namespace {
 
 using CPU::Standard::CZoltCpuCortexA;
 
-constexpr ZoltCRole kSigned = ZoltCRole::Integer(ZoltCType::kInt32);
-
-// The core's ranges and flags are #defines compared with ints.
+// The core's ranges, by their entries (Model/RZASettingKeys.h).
 const struct {
-    const char* key;
+    const RZAKeys::Answer& answer;
     int CZoltCpuCortexA::*field;
-    ZoltCRole role;
 } kRanges[] = {
-    {"CFG_INTNOMIN", &CZoltCpuCortexA::intnoMin, kSigned},
-    {"CFG_INTNOMAX", &CZoltCpuCortexA::intnoMax, kSigned},
-    {"CFG_INTNOINC", &CZoltCpuCortexA::intnoInc, kSigned},
-    {"CFG_IMASK_MIN", &CZoltCpuCortexA::imaskMin, kSigned},
-    {"CFG_IMASK_MAX", &CZoltCpuCortexA::imaskMax, kSigned},
-    {"CFG_IMASK_INC", &CZoltCpuCortexA::imaskInc, kSigned},
+    {RZAKeys::kIntNoMin, &CZoltCpuCortexA::intnoMin},  {RZAKeys::kIntNoMax, &CZoltCpuCortexA::intnoMax},
+    {RZAKeys::kIntNoStep, &CZoltCpuCortexA::intnoInc}, {RZAKeys::kLevelMin, &CZoltCpuCortexA::imaskMin},
+    {RZAKeys::kLevelMax, &CZoltCpuCortexA::imaskMax},  {RZAKeys::kLevelStep, &CZoltCpuCortexA::imaskInc},
 };
 
-// An exception handler: its number a 32-bit unsigned field of the table,
-// its kind a comment's text, its routine a name the table declares or an
-// address it casts (both C expressions), none when empty.
-const struct {
-    const char* key;
-    ZoltCRole role;
-} kCoreAnswers[] = {
-    {RZAKeys::kLowPowerSleep.key, kSigned},
-    {"CFG_CPU_EXC_COUNT", kSigned},
-    {"CFG_CPU_EXCNO", ZoltCRole::Integer(ZoltCType::kUInt32)},
-    {"CFG_CPU_EXCTYP", ZoltCRole::String()},
-    {"CFG_CPU_EXCHDR", ZoltCRole::OptionalExpression()},
-};
+// The exception handlers' answers.
+const RZAKeys::Answer* const kCoreAnswers[] = {&RZAKeys::kExceptionCount, &RZAKeys::kExceptionNumber,
+                                               &RZAKeys::kExceptionType, &RZAKeys::kExceptionRoutine};
 
 } // namespace
 
@@ -77,11 +61,13 @@ const ZoltCRole* CCortexARDocument::RoleOf(const char* key) const {
     if (!key)
         return nullptr;
     for (const auto& range : kRanges)
-        if (std::strcmp(key, range.key) == 0)
-            return &range.role;
-    for (const auto& answer : kCoreAnswers)
-        if (std::strcmp(key, answer.key) == 0)
-            return &answer.role;
+        if (std::strcmp(key, range.answer.query) == 0)
+            return &range.answer.role;
+    if (std::strcmp(key, RZAKeys::kLowPowerSleep.QueryKey()) == 0)
+        return &RZAKeys::kLowPowerSleep.role;
+    for (const RZAKeys::Answer* answer : kCoreAnswers)
+        if (std::strcmp(key, answer->query) == 0)
+            return &answer->role;
     return nullptr;
 }
 
@@ -89,12 +75,12 @@ int CCortexARDocument::GetCpuParam(const char* key, int, int index, int, void* v
     if (!key)
         return 0;
     for (const auto& range : kRanges) {
-        if (std::strcmp(key, range.key) != 0)
+        if (std::strcmp(key, range.answer.query) != 0)
             continue;
         const CZoltCpuCortexA* core = GetCore(index);
         return core ? AnswerInteger(value, core->*range.field) : 0;
     }
-    if (std::strcmp(key, RZAKeys::kLowPowerSleep.key) == 0) {
+    if (std::strcmp(key, RZAKeys::kLowPowerSleep.QueryKey()) == 0) {
         const CPU::Standard::CZoltCpuCortexA* core = GetCore(index);
         return core ? AnswerInteger(value, core->lowPowerSleep ? 1 : 0) : 0;
     }
@@ -102,13 +88,13 @@ int CCortexARDocument::GetCpuParam(const char* key, int, int index, int, void* v
 }
 
 int CCortexARDocument::GetExceptionParam(const char* key, int index, void* value) {
-    if (std::strcmp(key, "CFG_CPU_EXC_COUNT") == 0) {
+    if (std::strcmp(key, RZAKeys::kExceptionCount.query) == 0) {
         const CPU::Standard::CZoltCpuCortexA* core = GetCore(index);
         return core ? AnswerInteger(value, int(core->exceptions.size())) : 0;
     }
-    const bool number = std::strcmp(key, "CFG_CPU_EXCNO") == 0;
-    const bool type = std::strcmp(key, "CFG_CPU_EXCTYP") == 0;
-    const bool routine = std::strcmp(key, "CFG_CPU_EXCHDR") == 0;
+    const bool number = std::strcmp(key, RZAKeys::kExceptionNumber.query) == 0;
+    const bool type = std::strcmp(key, RZAKeys::kExceptionType.query) == 0;
+    const bool routine = std::strcmp(key, RZAKeys::kExceptionRoutine.query) == 0;
     if (!number && !type && !routine)
         return 0;
     // The core in the high 16 bits, the handler in the low 16 bits.
@@ -123,7 +109,7 @@ int CCortexARDocument::GetExceptionParam(const char* key, int index, void* value
 }
 
 int CCortexARDocument::GetEtherParam(const char* key, int, int, int, void*) {
-    return key && std::strcmp(key, "CFG_PERIPH_NETBUF_SIZE") == 0 ? 1 : 0;
+    return key && std::strcmp(key, RZAKeys::kNetBufferSize.query) == 0 ? 1 : 0;
 }
 
 void CCortexARDocument::SyncExceptionObjects(int core) {
@@ -146,15 +132,18 @@ void CCortexARDocument::ReadKernelExceptions(int core) {
         return;
     const int coreIndex = int(uint32_t(uint16_t(core)) << 16);
     int count = 0;
-    ZoltpParamRequest countRequest{"CFG_EXC_COUNT", ZOLTP_VALUE_INT, coreIndex, 0, &count, nullptr};
+    ZoltpParamRequest countRequest{
+        RZAKeys::kKernelExceptionCount, ZOLTP_VALUE_INT, coreIndex, 0, &count, nullptr};
     SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&countRequest));
     for (int i = 0; i < count; ++i) {
         int number = 0;
-        ZoltpParamRequest numberRequest{"CFG_EXCNO", ZOLTP_VALUE_INT, coreIndex | i, 0, &number, nullptr};
+        ZoltpParamRequest numberRequest{
+            RZAKeys::kKernelExceptionNumber, ZOLTP_VALUE_INT, coreIndex | i, 0, &number, nullptr};
         if (SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&numberRequest)) != 1)
             continue;
         char handler[ZOLTP_PARAM_TEXT_SIZE] = {};
-        ZoltpParamRequest handlerRequest{"CFG_EXCHDR", ZOLTP_VALUE_TEXT, coreIndex | i, 0, handler, nullptr};
+        ZoltpParamRequest handlerRequest{
+            RZAKeys::kKernelExceptionRoutine, ZOLTP_VALUE_TEXT, coreIndex | i, 0, handler, nullptr};
         if (SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&handlerRequest)) !=
             1)
             continue;

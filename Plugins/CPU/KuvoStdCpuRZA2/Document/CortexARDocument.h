@@ -15,13 +15,14 @@ public:
     // the core's exception handlers (GetExceptionParam); 0 for another key
     // or a core the project does not have.
     virtual int GetCpuParam(const char* key, int valueType, int index, int mode, void* value);
-    // Every exception handler of a core, a routine or not: "CFG_CPU_EXC_COUNT"
-    // (index the core), "CFG_CPU_EXCNO", "CFG_CPU_EXCTYP" and "CFG_CPU_EXCHDR"
-    // (the core in the high 16 bits of the index, the handler in the low).
+    // Every exception handler of a core, a routine or not: their count
+    // (RZAKeys::kExceptionCount, index the core), and each one's number,
+    // type and routine (the core in the high 16 bits of the index, the
+    // handler in the low).
     int GetExceptionParam(const char* key, int index, void* value);
     // The C the generators make of the core's values.
     const ZoltCRole* RoleOf(const char* key) const override;
-    // "CFG_PERIPH_NETBUF_SIZE", answered without a value; 0 for any other key.
+    // RZAKeys::kNetBufferSize, answered without a value; 0 for any other key.
     virtual int GetEtherParam(const char* key, int valueType, int index, int mode, void* value);
 
     // Removes every exception handler of the core from the kernel plug-in and

@@ -62,10 +62,11 @@ public:
     int GetParam(const char* key, int valueType, int index, int mode, void* value,
                  CZoltpApp* requester) override;
     // The C role of every key whose answer a generator writes, declared with
-    // its answer (RZADocumentParams.cpp) or its setting (RZAModels.cpp); null
+    // its entry (Model/RZASettingKeys.h, a setting's or an answer's); null
     // for the kernel plug-in's keys, which it declares.
     const ZoltCRole* RoleOf(const char* key) const override;
-    // "CFG_PERIPH" here, every other control key passed to the kernel plug-in.
+    // The peripheral request (RZAKeys::kPeripheral) here, every other control
+    // key passed to the kernel plug-in.
     int HandleRequest(ZoltpControlRequest* request) override;
     // Mode 0: the chip's count of the name; mode 1 with "ether" (any letter
     // case): every Ethernet channel switched on (a value) or off.

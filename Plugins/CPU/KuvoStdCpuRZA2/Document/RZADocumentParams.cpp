@@ -25,83 +25,23 @@ const CKuvoStdCpuBase* CpuPlugin() {
     return dynamic_cast<const CKuvoStdCpuBase*>(GetPluginApp());
 }
 
-// A key answered from the description or the settings, and the C the
-// generators make of its answer.
-struct Declared {
-    const char* key;
-    ZoltCRole role;
-};
-
-constexpr ZoltCRole kByte = ZoltCRole::Integer(ZoltCType::kUInt8);
-constexpr ZoltCRole kSigned = ZoltCRole::Integer(ZoltCType::kInt32);
-
-// The chip's identity and counts are #defines compared with ints; the core's
-// names are written as text a comment holds.
-const Declared kCpuAnswers[] = {
-    {"CFG_CPUID", kSigned},
-    {"CFG_CPU_CORE_COUNT", kSigned},
-    {"CFG_CPU_COREID", kSigned},
-    {"CFG_CPU_CORE_NAME", ZoltCRole::String()},
-    {"CFG_CPU_CORE", ZoltCRole::String()},
-};
-
-const Declared kClockAnswers[] = {{RZAKeys::kRatioText, kSigned}};
-
-const Declared kTimerAnswers[] = {{RZAKeys::kTimerUse.parameter, kSigned}};
-
-// The counts are #defines; a pin's values are bytes of the pins' table.
-const Declared kPortAnswers[] = {
-    {"CFG_RZ_PORT_COUNT", kSigned}, {"CFG_RZ_FUNC_COUNT", kSigned}, {"CFG_RZ_PORT_PSEL", kByte},
-    {"CFG_RZ_PORT_ISEL", kByte},    {"CFG_RZ_PORT_PDR", kByte},     {"CFG_RZ_PORT_PODR", kByte},
-    {"CFG_RZ_PORT_PIDR", kByte},    {"CFG_RZ_PORT_PMR", kByte},
-};
-
-// The device ID is written as the macro kernel_id.h defines; the registers
-// as an unsigned long constant, and none when the description gives none.
-const Declared kUartAnswers[] = {
-    {"CFG_UART_COUNT", kSigned},
-    {"CFG_PERIPH_UART", kSigned},
-    {RZAKeys::kUartUse.parameter, kSigned},
-    {"CFG_PERIPH_UART_USE", kSigned},
-    {RZAKeys::kUartDeviceId, ZoltCRole::IdName()},
-    {"CFG_PERIPH_UARTID", ZoltCRole::IdName()},
-    {RZAKeys::kUartRegister, ZoltCRole::OptionalAddress()},
-};
-
-const Declared kEtherAnswers[] = {
-    {"CFG_PERIPH_ETHER", kSigned},
-    {"CFG_PERIPH_ETHER_USE", kSigned},
-    {"CFG_PERIPH_ETHER_RXBUFFER", ZoltCRole::Integer(ZoltCType::kUInt16)},
-};
-
-template <size_t N> const ZoltCRole* DeclaredRole(const char* key, const Declared (&table)[N]) {
-    for (const Declared& declared : table)
-        if (Is(key, declared.key))
-            return &declared.role;
-    return nullptr;
-}
-
-template <class Model>
-const ZoltCRole* NumberRole(const char* key, const std::vector<RZANumber<Model>>& numbers) {
-    for (const RZANumber<Model>& number : numbers)
-        if (Is(key, number.QueryKey()))
-            return &number.role;
-    return nullptr;
+bool Is(const char* key, const RZAKeys::Answer& answer) {
+    return Is(key, answer.query);
 }
 
 } // namespace
 
+// The roles of the keys the document answers: each setting's and each
+// answer's entry (Model/RZASettingKeys.h), else the core's.
 const ZoltCRole* CRZADocument::RoleOf(const char* key) const {
     if (!key)
         return nullptr;
-    for (const ZoltCRole* role :
-         {DeclaredRole(key, kCpuAnswers), DeclaredRole(key, kClockAnswers),
-          NumberRole(key, CClock::Numbers()), NumberRole(key, CClock::Clocks()),
-          DeclaredRole(key, kTimerAnswers), NumberRole(key, CTimer::Numbers()),
-          DeclaredRole(key, kPortAnswers), DeclaredRole(key, kUartAnswers), NumberRole(key, CUart::Numbers()),
-          DeclaredRole(key, kEtherAnswers), NumberRole(key, CEther::Numbers())})
-        if (role)
-            return role;
+    for (const RZAKeys::Setting* setting : RZAKeys::kAnsweredSettings)
+        if (setting->HasRole() && *setting->QueryKey() && Is(key, setting->QueryKey()))
+            return &setting->role;
+    for (const RZAKeys::Answer* answer : RZAKeys::kAnswers)
+        if (answer->hasRole && Is(key, *answer))
+            return &answer->role;
     return CCortexARDocument::RoleOf(key);
 }
 
@@ -130,7 +70,7 @@ int CRZADocument::HandleRequest(ZoltpControlRequest* request) {
     CZoltpApp* self = GetPluginApp();
     if (!request || (request->requester && IsSelfRequest(request->requester, self)))
         return 0;
-    if (request->key && Is(request->key, "CFG_PERIPH"))
+    if (request->key && Is(request->key, RZAKeys::kPeripheral))
         return GetPeripheral(request, request->name);
     ZoltpControlRequest forwarded = *request;
     forwarded.requester = self;
@@ -160,25 +100,25 @@ int CRZADocument::GetCpuParam(const char* key, int valueType, int index, int mod
     const CRZASettings* settings = GetRZASettings();
     const DEXML::CZoltDexmlMPCore* mpcore = settings ? settings->GetMPCore() : nullptr;
     const DEXML::CZoltDexmlCortexA* core = mpcore ? mpcore->GetCore(index) : nullptr;
-    if (Is(key, "CFG_CPUID"))
+    if (Is(key, RZAKeys::kCpuId))
         return AnswerInteger(value, kCpuId);
-    if (Is(key, "CFG_CPU_TARGET"))
+    if (Is(key, RZAKeys::kTarget))
         return AnswerText(value, CpuPlugin() ? CpuPlugin()->GetTarget() : std::string());
-    if (Is(key, "CFG_CPU_CORE_COUNT"))
+    if (Is(key, RZAKeys::kCoreCount))
         return AnswerInteger(value, mpcore ? mpcore->coreCount : 0);
-    if (Is(key, "CFG_CPU_COREID"))
+    if (Is(key, RZAKeys::kCoreId))
         return AnswerInteger(value, core ? core->coreId : 0);
-    if (Is(key, "CFG_CPU_CORE_NAME"))
+    if (Is(key, RZAKeys::kCoreName))
         return AnswerText(value, CpuPlugin() ? CpuPlugin()->GetCoreName() : std::string());
-    if (Is(key, "CFG_CPU_CORE"))
+    if (Is(key, RZAKeys::kCore))
         return AnswerText(value, core ? core->coreName : std::string());
-    if (Is(key, "CFG_CPU_CORE_DIR"))
+    if (Is(key, RZAKeys::kCoreDirectory))
         return AnswerText(value, core ? core->dir : std::string());
     return 0;
 }
 
 int CRZADocument::GetIntcParam(const char* key, int, int, int, void* value) {
-    if (!Is(key, "CFG_INTC_INIT"))
+    if (!Is(key, RZAKeys::kIntcInit))
         return 0;
     const CRZASettings* settings = GetRZASettings();
     const DEXML::CZoltDexmlStdINTC* intc = settings ? settings->GetINTC() : nullptr;
@@ -209,12 +149,12 @@ int CRZADocument::GetTimerParam(const char* key, int, int, int, void* value) {
     const CRZAConfigs* configs = GetRZAConfigs();
     if (!configs)
         return 0;
-    if (Is(key, RZAKeys::kTimerUse.parameter))
+    if (Is(key, RZAKeys::kTimerUse.QueryKey()))
         return AnswerInteger(value, configs->timer.enable ? 1 : 0);
     for (const RZANumber<CTimer>& number : CTimer::Numbers())
         if (Is(key, number.QueryKey()))
             return AnswerInteger(value, configs->timer.*number.field);
-    if (Is(key, "CFG_TIM_INIT")) {
+    if (Is(key, RZAKeys::kTimerInit)) {
         const CRZASettings* settings = GetRZASettings();
         const DEXML::CZoltDexmlStdTimer* timer = settings ? settings->GetTimer() : nullptr;
         return AnswerText(value, timer ? timer->driver.GetInitName() : std::string());
@@ -227,25 +167,16 @@ int CRZADocument::GetPortParam(const char* key, int, int index, int, void* value
     const CRZASettings* settings = GetRZASettings();
     if (!configs || !settings)
         return 0;
-    if (Is(key, "CFG_RZ_PORT_COUNT"))
+    if (Is(key, RZAKeys::kPortCount))
         return AnswerInteger(value, settings->GetPeripheralCount("port"));
-    if (Is(key, "CFG_RZ_FUNC_COUNT"))
+    if (Is(key, RZAKeys::kFunctionCount))
         return AnswerInteger(value, settings->GetPeripheralCount("func"));
-    const struct {
-        const char* key;
-        int CPort::Pin::*field;
-    } registers[] = {
-        {"CFG_RZ_PORT_PDR", &CPort::Pin::pdr},
-        {"CFG_RZ_PORT_PODR", &CPort::Pin::podr},
-        {"CFG_RZ_PORT_PIDR", &CPort::Pin::pidr},
-        {"CFG_RZ_PORT_PMR", &CPort::Pin::pmr},
-    };
-    const bool psel = Is(key, "CFG_RZ_PORT_PSEL");
-    const bool isel = Is(key, "CFG_RZ_PORT_ISEL");
+    const bool psel = Is(key, RZAKeys::kPinFunction.QueryKey());
+    const bool isel = Is(key, RZAKeys::kPinInterrupt.QueryKey());
     int CPort::Pin::*field = nullptr;
-    for (const auto& entry : registers)
-        if (Is(key, entry.key))
-            field = entry.field;
+    for (const CPort::Number& number : CPort::Numbers())
+        if (Is(key, number.setting->QueryKey()))
+            field = number.field;
     if (!psel && !isel && !field)
         return 0;
     // The port in the low 16 bits, the pin in the high 16 bits; a pin the model lacks is no answer.
@@ -265,15 +196,15 @@ int CRZADocument::GetUartParam(const char* key, int, int index, int, void* value
     CRZAConfigs* configs = GetRZAConfigs();
     if (!configs)
         return 0;
-    if (Is(key, "CFG_PERIPH_UART") || Is(key, "CFG_UART_COUNT"))
+    if (Is(key, RZAKeys::kUartChannels) || Is(key, RZAKeys::kUartCount))
         return AnswerInteger(value, int(configs->uarts.size()));
-    if (Is(key, "CFG_UART_INIT")) {
+    if (Is(key, RZAKeys::kUartInit)) {
         const CRZASettings* settings = GetRZASettings();
         const DEXML::CZoltDexmlStdUart* uart = settings ? settings->GetUART() : nullptr;
         return AnswerText(value, uart ? uart->driver.GetInitName() : std::string());
     }
-    const bool use = Is(key, "CFG_PERIPH_UART_USE") || Is(key, RZAKeys::kUartUse.parameter);
-    const bool id = Is(key, "CFG_PERIPH_UARTID") || Is(key, RZAKeys::kUartDeviceId);
+    const bool use = Is(key, RZAKeys::kUartInUse) || Is(key, RZAKeys::kUartUse.QueryKey());
+    const bool id = Is(key, RZAKeys::kUartDeviceAnswer) || Is(key, RZAKeys::kUartDevice.QueryKey());
     const bool reg = Is(key, RZAKeys::kUartRegister);
     int CUart::*field = nullptr;
     for (const RZANumber<CUart>& number : CUart::Numbers())
@@ -303,24 +234,24 @@ int CRZADocument::GetEtherParam(const char* key, int valueType, int index, int m
     const CRZASettings* settings = GetRZASettings();
     if (!configs || !settings)
         return CCortexARDocument::GetEtherParam(key, valueType, index, mode, value);
-    if (Is(key, "CFG_PERIPH_ETHER"))
+    if (Is(key, RZAKeys::kEtherChannels))
         return AnswerInteger(value, int(configs->ethers.size()));
-    if (Is(key, "CFG_PERIPH_ETHER_OPS_COUNT")) {
+    if (Is(key, RZAKeys::kEtherOperationCount)) {
         const DEXML::CZoltDexmlEther* channel = settings->ether.GetChannel(index);
         return AnswerInteger(value, channel ? int(channel->driver.GetOperations().size()) : 0);
     }
-    if (Is(key, "CFG_PERIPH_ETHER_OPS_FUNC")) {
+    if (Is(key, RZAKeys::kEtherOperation)) {
         const DEXML::CZoltDexmlEther* channel = settings->ether.GetChannel(int(uint32_t(index) >> 16));
         const size_t operation = uint32_t(index) & 0xFFFF;
         if (!channel || operation >= channel->driver.GetOperations().size())
             return 0;
         return AnswerText(value, channel->driver.GetOperations()[operation]);
     }
-    if (Is(key, "CFG_PERIPH_ETHER_VLAN"))
+    if (Is(key, RZAKeys::kEtherVlan))
         return AnswerInteger(value, configs->vlan ? 1 : 0);
-    if (Is(key, "CFG_PERIPH_ETHER_NET_HW_OS"))
+    if (Is(key, RZAKeys::kEtherHardwareOs))
         return AnswerInteger(value, 0);
-    if (Is(key, "CFG_PERIPH_ETHER_SET_USE")) {
+    if (Is(key, RZAKeys::kEtherSetUse)) {
         const uint32_t channel = uint32_t(index) >> 16;
         if (channel == 0xFFFF)
             return 1;
@@ -332,13 +263,13 @@ int CRZADocument::GetEtherParam(const char* key, int valueType, int index, int m
         return 1;
     }
 
-    const bool use = Is(key, "CFG_PERIPH_ETHER_USE");
-    const bool name = Is(key, "CFG_PERIPH_ETHER_NAME");
+    const bool use = Is(key, RZAKeys::kEtherInUse);
+    const bool name = Is(key, RZAKeys::kEtherName);
     const RZANumber<CEther>* number = nullptr;
     for (const RZANumber<CEther>& entry : CEther::Numbers())
         if (Is(key, entry.QueryKey()))
             number = &entry;
-    const bool rxbuffer = Is(key, "CFG_PERIPH_ETHER_RXBUFFER");
+    const bool rxbuffer = Is(key, RZAKeys::kEtherReceiveBuffers);
     if (use || name || number || rxbuffer) {
         // A channel beyond the list answers the values of a reset channel.
         const CEther* held = configs->GetEther(index);

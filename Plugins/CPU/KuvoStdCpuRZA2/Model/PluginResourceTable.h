@@ -63,6 +63,42 @@ constexpr UINT IDS_RZA_DESCRIPTION_VALUE = 1035;
 // The same at open, in a window: the reason, then what becomes of the section.
 constexpr UINT IDS_RZA_SECTION_KEPT = 1034;
 
+// The labels of the settings' rows (Model/RZASettingKeys.h names each
+// setting's): the pages show them.
+constexpr UINT IDS_RZA_CLK_EXTAL_MODE0 = 9142;
+constexpr UINT IDS_RZA_CLK_EXTAL_MODE1 = 9143;
+constexpr UINT IDS_RZA_CLK_RATIO = 9147;
+constexpr UINT IDS_RZA_SLEEP_WHEN_IDLE = 9105;
+constexpr UINT IDS_RZA_USE_TIMER = 9100;
+constexpr UINT IDS_RZA_TIMER_CHANNEL = 9101;
+constexpr UINT IDS_RZA_TIMER_LEVEL = 9102;
+constexpr UINT IDS_RZA_TIMER_CLOCK = 9103;
+constexpr UINT IDS_RZA_UART_USE = 9131;
+constexpr UINT IDS_RZA_UART_DEVID = 9132;
+constexpr UINT IDS_RZA_UART_IPL = 9133;
+constexpr UINT IDS_RZA_UART_TXBUF = 9134;
+constexpr UINT IDS_RZA_UART_RXBUF = 9135;
+constexpr UINT IDS_RZA_UART_XOFF = 9136;
+constexpr UINT IDS_RZA_UART_XON = 9137;
+constexpr UINT IDS_RZA_UART_RTRG = 9139;
+constexpr UINT IDS_RZA_UART_TTRG = 9140;
+constexpr UINT IDS_RZA_UART_RSTRG = 9141;
+constexpr UINT IDS_RZA_ETH_INTLVL = 9119;
+constexpr UINT IDS_RZA_ETH_PHYID = 9120;
+constexpr UINT IDS_RZA_ETH_PHYMODE = 9121;
+constexpr UINT IDS_RZA_ETH_FILTERMODE = 9122;
+constexpr UINT IDS_RZA_ETH_MIIMODE = 9123;
+constexpr UINT IDS_RZA_ETH_MDIOCLK = 9124;
+constexpr UINT IDS_RZA_ETH_TXBUF = 9125;
+constexpr UINT IDS_RZA_ETH_RXBUF = 9126;
+constexpr UINT IDS_RZA_ETH_BUFSIZE = 9127;
+constexpr UINT IDS_RZA_PIN_FUNCTION = 9107;
+constexpr UINT IDS_RZA_PIN_MODE = 9108;
+constexpr UINT IDS_RZA_PIN_DIRECTION = 9109;
+constexpr UINT IDS_RZA_PIN_OUTPUT = 9110;
+constexpr UINT IDS_RZA_PIN_INPUT = 9111;
+constexpr UINT IDS_RZA_USE_AS_INTERRUPT_PIN = 9115;
+
 // The plug-in's own texts, both languages side by side (Model/PluginResourceTexts.cpp).
 const std::vector<Platform::TextPair>& PluginTexts();
 // The plug-in's texts and templates in one language, without the pictures:

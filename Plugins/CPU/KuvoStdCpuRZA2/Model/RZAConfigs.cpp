@@ -76,7 +76,7 @@ void CRZAConfigs::ApplyDescription(CKuvoStdCpuSettingsBase* description) {
             const DEXML::CZoltDexmlElement* parameter = port->MakePinParamName(j);
             int function = 0;
             if (parameter &&
-                SelectedComboData(parameter->FindChild("IDC_CB_FUNC" + std::to_string(j)), function))
+                SelectedComboData(parameter->FindChild(RZAKeys::kPinFunctionControls[j]), function))
                 pin.func = uint8_t((pin.func & ~0x07) | (function & 0x07));
             pin.pdr = pdr;
             pin.pmr = pmr;

@@ -41,28 +41,20 @@ bool ReadPosition(const pt::ptree& node, const char* path, int count, int& value
     return true;
 }
 
-// A model's numbers of its table, each missing or unreadable one the default's.
+// A model's numbers of its table as their entries' types, each missing or
+// unreadable one the default's.
 template <class Model> void ReadNumbers(Model& model, const pt::ptree& node, const Model& defaults) {
     for (const RZANumber<Model>& number : Model::Numbers()) {
-        if (number.field)
-            model.*number.field = ReadInt(node, number.key, defaults.*number.field);
-        else
+        if (number.setting->type == RZAKeys::Type::kWide)
             model.*number.wide = ReadU32(node, number.key, defaults.*number.wide);
+        else
+            model.*number.field = ReadInt(node, number.key, defaults.*number.field);
     }
 }
 
 template <class Model> void WriteNumbers(const Model& model, pt::ptree& node) {
     for (const RZANumber<Model>& number : Model::Numbers())
         node.put(number.key, std::to_string(number.Value(model)));
-}
-
-constexpr ZoltCRole kByte = ZoltCRole::Integer(ZoltCType::kUInt8);
-constexpr ZoltCRole kHalf = ZoltCRole::Integer(ZoltCType::kUInt16);
-constexpr ZoltCRole kSigned = ZoltCRole::Integer(ZoltCType::kInt32);
-constexpr ZoltCRole kUnsigned = ZoltCRole::Integer(ZoltCType::kUInt32);
-
-void PutNumber(pt::ptree& node, const std::string& path, uint64_t value) {
-    node.put(path, std::to_string(value));
 }
 
 void PutNumber(pt::ptree& node, const std::string& path, int value) {
@@ -109,28 +101,20 @@ CClock::CClock() {
     Reset();
 }
 
-// The frequencies are written as unsigned long constants; the mode and the
-// ratio as #defines compared with ints.
 const std::vector<RZANumber<CClock>>& CClock::Numbers() {
     static const std::vector<RZANumber<CClock>> numbers = {
-        {RZAKeys::kExtal1.key, kUnsigned, nullptr, &CClock::extal1},
-        {RZAKeys::kExtal2.key, kUnsigned, nullptr, &CClock::extal2},
-        {RZAKeys::kClockMode.key, kSigned, &CClock::mode},
-        // Asked as the ratio of the mode in use (CFG_RZ_CLK_RATIO).
-        {RZAKeys::kRatio0.key, kSigned, &CClock::ratio0, nullptr, ""},
-        {RZAKeys::kRatio1.key, kSigned, &CClock::ratio1, nullptr, ""},
+        {RZAKeys::kExtal1, &CClock::extal1},  {RZAKeys::kExtal2, &CClock::extal2},
+        {RZAKeys::kClockMode, &CClock::mode}, {RZAKeys::kRatio0, &CClock::ratio0},
+        {RZAKeys::kRatio1, &CClock::ratio1},
     };
     return numbers;
 }
 
 const std::vector<RZANumber<CClock>>& CClock::Clocks() {
     static const std::vector<RZANumber<CClock>> clocks = {
-        {"CFG_RZ_CKIO", kUnsigned, nullptr, &CClock::ckio},
-        {"CFG_RZ_I_CLK", kUnsigned, nullptr, &CClock::iclk},
-        {"CFG_RZ_G_CLK", kUnsigned, nullptr, &CClock::gclk},
-        {"CFG_RZ_B_CLK", kUnsigned, nullptr, &CClock::bclk},
-        {RZAKeys::kP1Clock, kUnsigned, nullptr, &CClock::p1clk},
-        {"CFG_RZ_P0_CLK", kUnsigned, nullptr, &CClock::p0clk},
+        {RZAKeys::kCkio, &CClock::ckio},           {RZAKeys::kIClock, &CClock::iclk},
+        {RZAKeys::kGClock, &CClock::gclk},         {RZAKeys::kBClock, &CClock::bclk},
+        {RZAKeys::kP1ClockAnswer, &CClock::p1clk}, {RZAKeys::kP0Clock, &CClock::p0clk},
     };
     return clocks;
 }
@@ -207,14 +191,13 @@ void CClock::Load(const pt::ptree& clockNode) {
 
 void CClock::Save(pt::ptree& clockNode, bool exportMode,
                   const DEXML::CZoltDexmlElement* clockCategory) const {
-    PutNumber(clockNode, RZAKeys::kExtal1.key, extal1);
-    PutNumber(clockNode, RZAKeys::kExtal2.key, extal2);
-    PutNumber(clockNode, RZAKeys::kClockMode.key, mode);
-    if (!exportMode) {
-        PutNumber(clockNode, RZAKeys::kRatio0.key, ratio0);
-        PutNumber(clockNode, RZAKeys::kRatio1.key, ratio1);
+    // The export writes the ratio in use as its item's text instead.
+    for (const RZANumber<CClock>& number : Numbers())
+        if (!exportMode || (number.setting != &RZAKeys::kRatio0 && number.setting != &RZAKeys::kRatio1))
+            clockNode.put(number.key, number.wide ? std::to_string(this->*number.wide)
+                                                  : std::to_string(this->*number.field));
+    if (!exportMode)
         return;
-    }
     std::string text;
     bool found = false;
     if (mode == 0)
@@ -231,11 +214,10 @@ void CTimer::Reset() {
     *this = CTimer();
 }
 
-// The channel and the level are bytes of the timer's table.
 const std::vector<RZANumber<CTimer>>& CTimer::Numbers() {
     static const std::vector<RZANumber<CTimer>> numbers = {
-        {RZAKeys::kTimerChannel.key, kByte, &CTimer::channel},
-        {RZAKeys::kTimerLevel.key, kByte, &CTimer::ipl},
+        {RZAKeys::kTimerChannel, &CTimer::channel},
+        {RZAKeys::kTimerLevel, &CTimer::ipl},
     };
     return numbers;
 }
@@ -250,6 +232,16 @@ void CTimer::Load(const pt::ptree& timerNode) {
 void CTimer::Save(pt::ptree& timerNode) const {
     timerNode.put("<xmlattr>.enable", FormatPtreeBool(enable));
     WriteNumbers(*this, timerNode);
+}
+
+const std::vector<CPort::Number>& CPort::Numbers() {
+    static const std::vector<Number> numbers = {
+        {&RZAKeys::kPinDirection, &Pin::pdr},
+        {&RZAKeys::kPinMode, &Pin::pmr},
+        {&RZAKeys::kPinOutput, &Pin::podr},
+        {&RZAKeys::kPinInput, &Pin::pidr},
+    };
+    return numbers;
 }
 
 void CPort::Clear() {
@@ -270,11 +262,9 @@ void CPort::Read(const pt::ptree& portNode, int port) {
             continue;
         CZoltReadObject pinObject(name + "_" + std::to_string(m));
         Pin& pin = pins[size_t(m)];
-        pin.func = ReadPtreeNumber<uint8_t>(child.second, RZAKeys::kPinFunction, 0);
-        pin.pdr = ReadInt(child.second, RZAKeys::kPinDirection.key, 0);
-        pin.pmr = ReadInt(child.second, RZAKeys::kPinMode.key, 0);
-        pin.podr = ReadInt(child.second, RZAKeys::kPinOutput.key, 0);
-        pin.pidr = ReadInt(child.second, RZAKeys::kPinInput.key, 0);
+        pin.func = ReadPtreeNumber<uint8_t>(child.second, RZAKeys::kPinFunction.key, 0);
+        for (const Number& number : Numbers())
+            pin.*number.field = ReadInt(child.second, number.setting->key, 0);
     }
 }
 
@@ -312,11 +302,9 @@ void CGpio::Write(pt::ptree& gpioNode, bool exportMode, int portCount,
             std::snprintf(name, sizeof name, "P%d_%d", i, m);
             pinNode.put("<xmlattr>.name", name);
             if (!exportMode) {
-                PutNumber(pinNode, RZAKeys::kPinFunction, int(pin.func));
-                PutNumber(pinNode, RZAKeys::kPinDirection.key, pin.pdr);
-                PutNumber(pinNode, RZAKeys::kPinMode.key, pin.pmr);
-                PutNumber(pinNode, RZAKeys::kPinOutput.key, pin.podr);
-                PutNumber(pinNode, RZAKeys::kPinInput.key, pin.pidr);
+                PutNumber(pinNode, RZAKeys::kPinFunction.key, int(pin.func));
+                for (const CPort::Number& number : CPort::Numbers())
+                    PutNumber(pinNode, number.setting->key, pin.*number.field);
                 continue;
             }
             // The export names each value by the text of its item; a value without one is left out.
@@ -327,8 +315,8 @@ void CGpio::Write(pt::ptree& gpioNode, bool exportMode, int portCount,
                 const DEXML::CZoltDexmlElement* combo;
                 int value;
             } fields[] = {
-                {RZAKeys::kPinFunction,
-                 pinParameter ? pinParameter->FindChild("IDC_CB_FUNC" + std::to_string(m)) : nullptr,
+                {RZAKeys::kPinFunction.key,
+                 pinParameter ? pinParameter->FindChild(RZAKeys::kPinFunctionControls[m]) : nullptr,
                  int(pin.func)},
                 {RZAKeys::kPinDirection.key,
                  Control(description ? description->GetPortDir() : nullptr, RZAKeys::kPinDirection.parameter,
@@ -373,19 +361,12 @@ void CUart::Save(pt::ptree& uartNode) const {
     WriteNumbers(*this, uartNode);
 }
 
-// The level and the FIFO triggers are bytes of the channel's table; the
-// buffer sizes and the flow-control levels are #defines compared with ints
-// (and the sizes array lengths).
 const std::vector<RZANumber<CUart>>& CUart::Numbers() {
     static const std::vector<RZANumber<CUart>> numbers = {
-        {RZAKeys::kUartLevel.key, kByte, &CUart::ipl},
-        {RZAKeys::kUartTxBuffer.key, kSigned, &CUart::txbufsz},
-        {RZAKeys::kUartRxBuffer.key, kSigned, &CUart::rxbufsz},
-        {RZAKeys::kUartXoff.key, kSigned, &CUart::xoff},
-        {RZAKeys::kUartXon.key, kSigned, &CUart::xon},
-        {RZAKeys::kUartRxTrigger.key, kByte, &CUart::rtrg},
-        {RZAKeys::kUartTxTrigger.key, kByte, &CUart::ttrg},
-        {RZAKeys::kUartRtsTrigger.key, kByte, &CUart::rstrg},
+        {RZAKeys::kUartLevel, &CUart::ipl},        {RZAKeys::kUartTxBuffer, &CUart::txbufsz},
+        {RZAKeys::kUartRxBuffer, &CUart::rxbufsz}, {RZAKeys::kUartXoff, &CUart::xoff},
+        {RZAKeys::kUartXon, &CUart::xon},          {RZAKeys::kUartRxTrigger, &CUart::rtrg},
+        {RZAKeys::kUartTxTrigger, &CUart::ttrg},   {RZAKeys::kUartRtsTrigger, &CUart::rstrg},
     };
     return numbers;
 }
@@ -406,28 +387,23 @@ void CEther::Save(pt::ptree& etherNode) const {
     WriteNumbers(*this, etherNode);
 }
 
-// The level, the PHY's address and the modes are bytes of the channel's
-// table, the buffer counts 16-bit fields (and array lengths); the buffer size
-// is a #define compared with ints. The driver tasks' priorities and stacks
-// are the kernel's, answered as ints: the CPU's files do not write them.
 const std::vector<RZANumber<CEther>>& CEther::Numbers() {
     static const std::vector<RZANumber<CEther>> numbers = {
-        // The generators ask the level by the description's name of it.
-        {RZAKeys::kEtherLevel.key, kByte, &CEther::intlvl, nullptr, RZAKeys::kEtherLevel.parameter},
-        {RZAKeys::kEtherPhyId.key, kByte, &CEther::phyid},
-        {RZAKeys::kEtherPhyMode.key, kByte, &CEther::phymode},
-        {RZAKeys::kEtherFilterMode.key, kByte, &CEther::filtermode},
-        {RZAKeys::kEtherMiiMode.key, kByte, &CEther::miimode},
-        {RZAKeys::kEtherMdioClock.key, kUnsigned, nullptr, &CEther::mdioclk},
-        {RZAKeys::kEtherTxBuffers.key, kHalf, &CEther::txbuffercnt},
-        {RZAKeys::kEtherRxBuffers.key, kHalf, &CEther::rxbuffercnt},
-        {RZAKeys::kEtherBufferSize.key, kSigned, &CEther::buffersize},
-        {"CFG_ETHER_CTLTASKPRI", kSigned, &CEther::ctltaskpri},
-        {"CFG_ETHER_SNDTASKPRI", kSigned, &CEther::sndtaskpri},
-        {"CFG_ETHER_RCVTASKPRI", kSigned, &CEther::rcvtaskpri},
-        {"CFG_ETHER_CTLTASKSTK", kSigned, &CEther::ctltaskstk},
-        {"CFG_ETHER_SNDTASKSTK", kSigned, &CEther::sndtaskstk},
-        {"CFG_ETHER_RCVTASKSTK", kSigned, &CEther::rcvtaskstk},
+        {RZAKeys::kEtherLevel, &CEther::intlvl},
+        {RZAKeys::kEtherPhyId, &CEther::phyid},
+        {RZAKeys::kEtherPhyMode, &CEther::phymode},
+        {RZAKeys::kEtherFilterMode, &CEther::filtermode},
+        {RZAKeys::kEtherMiiMode, &CEther::miimode},
+        {RZAKeys::kEtherMdioClock, &CEther::mdioclk},
+        {RZAKeys::kEtherTxBuffers, &CEther::txbuffercnt},
+        {RZAKeys::kEtherRxBuffers, &CEther::rxbuffercnt},
+        {RZAKeys::kEtherBufferSize, &CEther::buffersize},
+        {RZAKeys::kEtherControlPriority, &CEther::ctltaskpri},
+        {RZAKeys::kEtherSendPriority, &CEther::sndtaskpri},
+        {RZAKeys::kEtherReceivePriority, &CEther::rcvtaskpri},
+        {RZAKeys::kEtherControlStack, &CEther::ctltaskstk},
+        {RZAKeys::kEtherSendStack, &CEther::sndtaskstk},
+        {RZAKeys::kEtherReceiveStack, &CEther::rcvtaskstk},
     };
     return numbers;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
+
 #include "PluginFramework/ZoltCRole.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -15,19 +17,26 @@ class CDexmlClock;
 } // namespace DEXML
 class CGPIOSettings;
 
-// A number of a model: the key the project file stores it under and the
-// queries answer it by (unless queryKey names it otherwise there, "" when no
-// query asks it by a key of its own), its field,
-// and the C the generators make of it. A 64-bit field (wide) is stored and
-// answered as 32 bits.
+// A number of a model: its entry (key, C role, limits, the key the queries
+// answer it by) and its field. A 64-bit field (wide) is stored and answered
+// as 32 bits; the entry's type says which field it has.
 template <class Model> struct RZANumber {
+    RZANumber(const RZAKeys::Setting& entry, int Model::*number)
+        : setting(&entry), key(entry.key), role(entry.role), field(number), queryKey(entry.QueryKey()) {}
+    RZANumber(const RZAKeys::Setting& entry, uint64_t Model::*number)
+        : setting(&entry), key(entry.key), role(entry.role), wide(number), queryKey(entry.QueryKey()) {}
+    // A value computed from the settings, answered by its key.
+    RZANumber(const RZAKeys::Answer& answer, uint64_t Model::*number)
+        : key(answer.query), role(answer.role), wide(number), queryKey(answer.query) {}
+
+    const RZAKeys::Setting* setting = nullptr; // null for a computed value
     const char* key;
     ZoltCRole role;
     int Model::*field = nullptr;
     uint64_t Model::*wide = nullptr;
-    const char* queryKey = nullptr;
+    const char* queryKey; // "" when no query asks it by a key of its own
 
-    const char* QueryKey() const { return queryKey ? queryKey : key; }
+    const char* QueryKey() const { return queryKey; }
     int64_t Value(const Model& model) const { return field ? int64_t(model.*field) : int64_t(model.*wide); }
 };
 
@@ -109,6 +118,14 @@ public:
         int pidr = 0;
     };
     static constexpr int kPinCount = 8;
+    // A pin's number of a list shared by every pin (the function byte
+    // aside), and its entry.
+    struct Number {
+        const RZAKeys::Setting* setting;
+        int Pin::*field;
+    };
+    // Direction, mode, output and input, in file order.
+    static const std::vector<Number>& Numbers();
 
     virtual ~CPort() = default;
     // Each `Pin` element with content, at most eight, into pin `m` of port

@@ -47,6 +47,23 @@ template <class T> bool SpinPosition(const DEXML::CZoltDexmlElement* element, T&
     return spin != nullptr;
 }
 
+// A model's numbers from their entries' controls: a spin box's position, a
+// list's selected data. A 64-bit field takes the position widened with its sign.
+template <class Model>
+void ReadDescriptionNumbers(const DEXML::CZoltDexmlUIContainer& controls, Model& model) {
+    for (const RZANumber<Model>& number : Model::Numbers()) {
+        const DEXML::CZoltDexmlElement* element =
+            number.setting->control ? controls.Find(number.setting->control) : nullptr;
+        if (number.wide) {
+            int32_t position = 0;
+            if (SpinPosition(element, position))
+                model.*number.wide = uint64_t(int64_t(position));
+        } else if (!SpinPosition(element, model.*number.field)) {
+            SelectedComboData(element, model.*number.field);
+        }
+    }
+}
+
 } // namespace
 
 CRZASettings::~CRZASettings() {
@@ -156,8 +173,8 @@ CTimer CRZASettings::GetTimerDefaults() const {
         return timer;
     const DEXML::CZoltDexmlUIContainer& controls = category->GetControls();
     CheckedState(controls.Find(RZAKeys::kTimerUse.control), timer.enable);
-    SelectedComboData(controls.Find(RZAKeys::kTimerChannel.control), timer.channel);
-    SpinPosition(controls.Find(RZAKeys::kTimerLevel.control), timer.ipl);
+    ReadDescriptionNumbers(controls, timer);
+    // The clock source is no number of the project: the description's only.
     int32_t clkin = 0;
     if (SpinPosition(controls.Find(RZAKeys::kTimerClockIn.control), clkin))
         timer.clkin = uint64_t(int64_t(clkin)); // widened with its sign
@@ -172,14 +189,7 @@ CUart CRZASettings::GetUartDefaults(int i) {
         return uart;
     const DEXML::CZoltDexmlUIContainer& controls = GetUartChannelControls(i);
     CheckedState(controls.Find(RZAKeys::kUartUse.control), uart.enable);
-    SpinPosition(controls.Find(RZAKeys::kUartLevel.control), uart.ipl);
-    SpinPosition(controls.Find(RZAKeys::kUartTxBuffer.control), uart.txbufsz);
-    SpinPosition(controls.Find(RZAKeys::kUartRxBuffer.control), uart.rxbufsz);
-    SpinPosition(controls.Find(RZAKeys::kUartXoff.control), uart.xoff);
-    SpinPosition(controls.Find(RZAKeys::kUartXon.control), uart.xon);
+    ReadDescriptionNumbers(controls, uart);
     uart.devid = channel->GetDeviceId();
-    SelectedComboData(controls.Find(RZAKeys::kUartRxTrigger.control), uart.rtrg);
-    SelectedComboData(controls.Find(RZAKeys::kUartTxTrigger.control), uart.ttrg);
-    SelectedComboData(controls.Find(RZAKeys::kUartRtsTrigger.control), uart.rstrg);
     return uart;
 }

@@ -17,18 +17,19 @@
 
 namespace {
 
-constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
-constexpr int64_t kUint32Max = std::numeric_limits<uint32_t>::max();
-
-ZoltSettingLimits Range(int64_t lower, int64_t upper) {
-    return ZoltSettingLimits::Range(lower, upper);
+ZoltSettingLimits Range(int64_t lowest, int64_t highest) {
+    return ZoltSettingLimits::Range(lowest, highest);
 }
 
-// What the C types of the generated tables hold, where a description gives no range.
-const ZoltSettingLimits kByte = Range(0, 255);
-const ZoltSettingLimits kLength = Range(1, kInt32Max); // an array's length
-const ZoltSettingLimits kLevel32 = Range(0, kInt32Max);
-const ZoltSettingLimits kHertz = Range(1, kUint32Max);
+// The limits an entry gives where the description's control gives none.
+ZoltSettingLimits EntryLimits(const RZAKeys::Setting& entry) {
+    if (!(entry.flags & RZAKeys::kChoices))
+        return Range(entry.lowest, entry.highest);
+    std::vector<int64_t> choices;
+    for (int64_t value = entry.lowest; value <= entry.highest; ++value)
+        choices.push_back(value);
+    return ZoltSettingLimits::Choices(choices);
+}
 
 std::string Name(const char* format, int number) {
     char text[32];
@@ -73,6 +74,21 @@ const DEXML::CZoltDexmlElement* Control(const DEXML::CZoltDexmlElement* category
     return category ? category->FindParameterControl(symbol, control) : nullptr;
 }
 
+// What a setting allows: its control's limits in the category, else its entry's.
+ZoltSettingLimits Allowed(const DEXML::CZoltDexmlElement* category, const RZAKeys::Setting& entry) {
+    return RZAAllowedBy(Control(category, entry.parameter, entry.control), EntryLimits(entry));
+}
+
+// Each number of a model whose entry gives it limits; the others are checked
+// against their C roles only (RZACheckRoles).
+template <class Model>
+void CheckLimits(CFindings& findings, const DEXML::CZoltDexmlElement* category, const Model& model,
+                 const std::string& object) {
+    for (const RZANumber<Model>& number : Model::Numbers())
+        if (number.setting->HasLimits())
+            findings.Check(object, number.key, number.Value(model), Allowed(category, *number.setting));
+}
+
 void CheckCounts(CFindings& findings, const CRZASettings& settings, const CRZAConfigs& configs) {
     const struct {
         const char* element;
@@ -90,15 +106,12 @@ void CheckCounts(CFindings& findings, const CRZASettings& settings, const CRZACo
 
 void CheckClock(CFindings& findings, const CRZASettings& settings, const CClock& clock) {
     const DEXML::CZoltDexmlElement* category = settings.GetClock();
-    findings.Check(
-        "Clock", RZAKeys::kExtal1.key, int64_t(clock.extal1),
-        RZAAllowedBy(Control(category, RZAKeys::kExtal1.parameter, RZAKeys::kExtal1.control), kHertz));
-    findings.Check(
-        "Clock", RZAKeys::kExtal2.key, int64_t(clock.extal2),
-        RZAAllowedBy(Control(category, RZAKeys::kExtal2.parameter, RZAKeys::kExtal2.control), kHertz));
+    findings.Check("Clock", RZAKeys::kExtal1.key, int64_t(clock.extal1), Allowed(category, RZAKeys::kExtal1));
+    findings.Check("Clock", RZAKeys::kExtal2.key, int64_t(clock.extal2), Allowed(category, RZAKeys::kExtal2));
+    // The mode's radio buttons are the parameter's children.
     const ZoltSettingLimits modes =
         RZAAllowedBy(category ? category->FindChild(RZAKeys::kClockMode.parameter) : nullptr,
-                     ZoltSettingLimits::Choices({0, 1}));
+                     EntryLimits(RZAKeys::kClockMode));
     findings.Check("Clock", RZAKeys::kClockMode.key, clock.mode, modes);
     // Only the ratio of the mode in use is written.
     const struct {
@@ -130,72 +143,19 @@ void CheckClock(CFindings& findings, const CRZASettings& settings, const CClock&
 void CheckTimer(CFindings& findings, const CRZASettings& settings, const CTimer& timer) {
     if (!timer.enable)
         return;
-    const DEXML::CZoltDexmlElement* category = settings.GetTimer();
-    findings.Check(
-        "Timer", RZAKeys::kTimerChannel.key, timer.channel,
-        RZAAllowedBy(Control(category, RZAKeys::kTimerChannel.parameter, RZAKeys::kTimerChannel.control),
-                     kByte));
+    CheckLimits(findings, settings.GetTimer(), timer, "Timer");
 }
 
 void CheckUart(CFindings& findings, const DEXML::CZoltDexmlElement* channel, const CUart& uart,
                const std::string& object) {
     if (!uart.devid.empty())
         findings.Identifier(object, RZAKeys::kUartDeviceId, uart.devid);
-    const struct {
-        const char* key;
-        int value;
-        const char* symbol;
-        const char* control;
-        ZoltSettingLimits fallback;
-    } values[] = {
-        {RZAKeys::kUartTxBuffer.key, uart.txbufsz, RZAKeys::kUartTxBuffer.parameter,
-         RZAKeys::kUartTxBuffer.control, kLength},
-        {RZAKeys::kUartRxBuffer.key, uart.rxbufsz, RZAKeys::kUartRxBuffer.parameter,
-         RZAKeys::kUartRxBuffer.control, kLength},
-        {RZAKeys::kUartXoff.key, uart.xoff, RZAKeys::kUartXoff.parameter, RZAKeys::kUartXoff.control,
-         kLevel32},
-        {RZAKeys::kUartXon.key, uart.xon, RZAKeys::kUartXon.parameter, RZAKeys::kUartXon.control, kLevel32},
-        {RZAKeys::kUartRxTrigger.key, uart.rtrg, RZAKeys::kUartRxTrigger.parameter,
-         RZAKeys::kUartRxTrigger.control, kByte},
-        {RZAKeys::kUartTxTrigger.key, uart.ttrg, RZAKeys::kUartTxTrigger.parameter,
-         RZAKeys::kUartTxTrigger.control, kByte},
-        {RZAKeys::kUartRtsTrigger.key, uart.rstrg, RZAKeys::kUartRtsTrigger.parameter,
-         RZAKeys::kUartRtsTrigger.control, kByte},
-    };
-    for (const auto& v : values)
-        findings.Check(object, v.key, v.value,
-                       RZAAllowedBy(Control(channel, v.symbol, v.control), v.fallback));
+    CheckLimits(findings, channel, uart, object);
 }
 
 void CheckEther(CFindings& findings, const DEXML::CZoltDexmlElement* channel, const CEther& ether,
                 const std::string& object) {
-    const struct {
-        const char* key;
-        int64_t value;
-        const char* symbol;
-        const char* control;
-        ZoltSettingLimits fallback;
-    } values[] = {
-        {RZAKeys::kEtherPhyId.key, ether.phyid, RZAKeys::kEtherPhyId.parameter, RZAKeys::kEtherPhyId.control,
-         Range(0, 31)},
-        {RZAKeys::kEtherPhyMode.key, ether.phymode, RZAKeys::kEtherPhyMode.parameter,
-         RZAKeys::kEtherPhyMode.control, kByte},
-        {RZAKeys::kEtherFilterMode.key, ether.filtermode, RZAKeys::kEtherFilterMode.parameter,
-         RZAKeys::kEtherFilterMode.control, kByte},
-        {RZAKeys::kEtherMiiMode.key, ether.miimode, RZAKeys::kEtherMiiMode.parameter,
-         RZAKeys::kEtherMiiMode.control, kByte},
-        {RZAKeys::kEtherMdioClock.key, int64_t(ether.mdioclk), RZAKeys::kEtherMdioClock.parameter,
-         RZAKeys::kEtherMdioClock.control, kHertz},
-        {RZAKeys::kEtherTxBuffers.key, ether.txbuffercnt, RZAKeys::kEtherTxBuffers.parameter,
-         RZAKeys::kEtherTxBuffers.control, Range(1, 65535)},
-        {RZAKeys::kEtherRxBuffers.key, ether.rxbuffercnt, RZAKeys::kEtherRxBuffers.parameter,
-         RZAKeys::kEtherRxBuffers.control, Range(1, 65535)},
-        {RZAKeys::kEtherBufferSize.key, ether.buffersize, RZAKeys::kEtherBufferSize.parameter,
-         RZAKeys::kEtherBufferSize.control, kLength},
-    };
-    for (const auto& v : values)
-        findings.Check(object, v.key, v.value,
-                       RZAAllowedBy(Control(channel, v.symbol, v.control), v.fallback));
+    CheckLimits(findings, channel, ether, object);
 }
 
 // A pin the generation writes: one whose settings are not all those of a reset pin.
@@ -206,17 +166,10 @@ bool Configured(const CPort::Pin& pin) {
 void CheckPins(CFindings& findings, const CRZASettings& settings, const CGpio& gpio) {
     const CGPIOSettings& description = settings.gpio;
     const int ports = std::min(settings.GetPeripheralCount("port"), CGpio::kPortCount);
-    const ZoltSettingLimits anyByte = kByte;
-    const ZoltSettingLimits modes = RZAAllowedBy(
-        Control(description.GetPortMode(), RZAKeys::kPinMode.parameter, RZAKeys::kPinMode.control), anyByte);
-    const ZoltSettingLimits directions = RZAAllowedBy(
-        Control(description.GetPortDir(), RZAKeys::kPinDirection.parameter, RZAKeys::kPinDirection.control),
-        anyByte);
-    const ZoltSettingLimits outputs = RZAAllowedBy(
-        Control(description.GetOutput(), RZAKeys::kPinOutput.parameter, RZAKeys::kPinOutput.control),
-        anyByte);
-    const ZoltSettingLimits inputs = RZAAllowedBy(
-        Control(description.GetInput(), RZAKeys::kPinInput.parameter, RZAKeys::kPinInput.control), anyByte);
+    const ZoltSettingLimits modes = Allowed(description.GetPortMode(), RZAKeys::kPinMode);
+    const ZoltSettingLimits directions = Allowed(description.GetPortDir(), RZAKeys::kPinDirection);
+    const ZoltSettingLimits outputs = Allowed(description.GetOutput(), RZAKeys::kPinOutput);
+    const ZoltSettingLimits inputs = Allowed(description.GetInput(), RZAKeys::kPinInput);
     // Every pin the chip has holds values of its lists; one it lacks only
     // matters when it is written, left as after reset it is not.
     for (int p = 0; p < ports; ++p) {
@@ -227,14 +180,14 @@ void CheckPins(CFindings& findings, const CRZASettings& settings, const CGpio& g
                 std::string("GPIO P") + CGPIOSettings::kPortCharacters[p] + "_" + std::to_string(m);
             const DEXML::CZoltDexmlElement* parameter = port ? port->MakePinParamName(m) : nullptr;
             DEXML::CZoltDexmlElement* functions =
-                parameter ? parameter->FindChild("IDC_CB_FUNC" + std::to_string(m)) : nullptr;
+                parameter ? parameter->FindChild(RZAKeys::kPinFunctionControls[m]) : nullptr;
             if (!functions || !functions->ToComboBox()) {
                 if (!Configured(pin))
                     continue;
                 // The values that make it a pin to write.
                 std::vector<ZoltKeyValue> keys;
                 if (pin.func)
-                    keys.push_back({RZAKeys::kPinFunction, std::to_string(pin.func)});
+                    keys.push_back({RZAKeys::kPinFunction.key, std::to_string(pin.func)});
                 for (const auto& value : {std::pair(RZAKeys::kPinDirection.key, pin.pdr),
                                           std::pair(RZAKeys::kPinMode.key, pin.pmr),
                                           std::pair(RZAKeys::kPinOutput.key, pin.podr)})
@@ -245,11 +198,11 @@ void CheckPins(CFindings& findings, const CRZASettings& settings, const CGpio& g
             }
             // The function in the low bits, the interrupt input in bit 6: no other bit is written.
             if (pin.func & ~0x47)
-                findings.Add(object, {{RZAKeys::kPinFunction, std::to_string(pin.func)}},
+                findings.Add(object, {{RZAKeys::kPinFunction.key, std::to_string(pin.func)}},
                              ZoltpProblemOutside(ZoltSettingLimits::Bits(0x47)));
             else
-                findings.Check(object, RZAKeys::kPinFunction, pin.func & 0x07,
-                               RZAAllowedBy(functions, anyByte));
+                findings.Check(object, RZAKeys::kPinFunction.key, pin.func & 0x07,
+                               RZAAllowedBy(functions, EntryLimits(RZAKeys::kPinFunction)));
             findings.Check(object, RZAKeys::kPinMode.key, pin.pmr, modes);
             findings.Check(object, RZAKeys::kPinDirection.key, pin.pdr, directions);
             findings.Check(object, RZAKeys::kPinOutput.key, pin.podr, outputs);

@@ -7,9 +7,12 @@
 #include "PluginFramework/Gui/ZoltpText.h"
 
 #include "Platform/Gui/Controls.h"
+#include "Platform/NumberReader.h"
 
 #include <cctype>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -42,31 +45,25 @@ void AddClock(GUI::ZoltpBindingTable& rows, UINT label, short labelX, short labe
 GUI::ZoltpBindingTable ClockBindings() {
     using namespace GUI;
     ZoltpBindingTable rows = {
-        NumberRow(IDC_CLK_EXTAL1, IDC_CLK_EXTAL1_SPIN, RZAKeys::kExtal1.control, RZAKeys::kExtal1.parameter,
-                  Member(&CClock::extal1))
-            .Wide()
+        RZARow::Number(IDC_CLK_EXTAL1, IDC_CLK_EXTAL1_SPIN, RZAKeys::kExtal1, Member(&CClock::extal1))
             .Style(ES_NUMBER)
-            .Text(IDS_RZA_CLK_EXTAL_MODE0)
             .At(65, 18, 74, 14)
             .LabelAt(65, 7, 61)
             .SpinAt(126, 28),
         Label(IDS_RZA_HZ, 143, 23, 16),
-        NumberRow(IDC_CLK_EXTAL2, IDC_CLK_EXTAL2_SPIN, RZAKeys::kExtal2.control, RZAKeys::kExtal2.parameter,
-                  Member(&CClock::extal2))
-            .Wide()
+        RZARow::Number(IDC_CLK_EXTAL2, IDC_CLK_EXTAL2_SPIN, RZAKeys::kExtal2, Member(&CClock::extal2))
             .Style(ES_NUMBER)
-            .Text(IDS_RZA_CLK_EXTAL_MODE1)
             .At(160, 18, 73, 14)
             .LabelAt(163, 7, 61)
             .SpinAt(214, 29),
         Label(IDS_RZA_HZ, 236, 23, 16),
-        RadioRow(IDC_CLK_RD_EXTAL1, RZAKeys::kClockMode.control, RZAKeys::kClockMode.parameter,
-                 Member(&CClock::mode), ZoltpChoice::DataEquals)
+        RZARow::Radio(IDC_CLK_RD_EXTAL1, RZAKeys::kClockMode.control, RZAKeys::kClockMode,
+                      Member(&CClock::mode))
             .Flags(ZB_UNCHECK_IF_MISSING)
             .At(98, 50, 16, 10)
             .Layout(ZL_NEW_GROUP),
-        RadioRow(IDC_CLK_RD_EXTAL2, RZAKeys::kClockModeExtal2, RZAKeys::kClockMode.parameter,
-                 Member(&CClock::mode), ZoltpChoice::DataEquals)
+        RZARow::Radio(IDC_CLK_RD_EXTAL2, RZAKeys::kClockModeExtal2, RZAKeys::kClockMode,
+                      Member(&CClock::mode))
             .Flags(ZB_UNCHECK_IF_MISSING)
             .At(196, 50, 16, 10),
         // The clock tree: from each input down to the mode's factor, then
@@ -89,13 +86,10 @@ GUI::ZoltpBindingTable ClockBindings() {
     AddClock(rows, IDS_RZA_CLK_CKIO, 233, 16, IDC_CLK_CKIO, 73, 84);
     // The ratio's items name the CPU clock and all five ratios: the list
     // spans the page up to the clocks' column, its label above it.
-    rows.push_back(ComboRow(IDC_CLK_RATIO0, RZAKeys::kRatio0.control, RZAKeys::kRatio0.parameter,
-                            Member(&CClock::ratio0), ZoltpComboRule::DataText)
-                       .Text(IDS_RZA_CLK_RATIO)
+    rows.push_back(RZARow::Combo(IDC_CLK_RATIO0, RZAKeys::kRatio0, Member(&CClock::ratio0))
                        .At(12, 100, 216, 90)
                        .LabelAt(12, 89, 130));
-    rows.push_back(ComboRow(IDC_CLK_RATIO1, RZAKeys::kRatio1.control, RZAKeys::kRatio1.parameter,
-                            Member(&CClock::ratio1), ZoltpComboRule::DataText)
+    rows.push_back(RZARow::Combo(IDC_CLK_RATIO1, RZAKeys::kRatio1, Member(&CClock::ratio1))
                        .At(12, 100, 216, 90)
                        .Hidden());
     AddClock(rows, IDS_RZA_CLK_ICLK, 233, 32, IDC_CLK_ICLK, 106, 117);
@@ -126,9 +120,16 @@ bool IsChecked(CWnd* page, int id) {
     return button && button->GetCheck() == BST_CHECKED;
 }
 
-uint64_t ReadFrequency(CWnd* page, int id) {
+// The input typed: the whole text a decimal number (blanks around it aside),
+// else none. Text pasted around a number is no input: nothing is computed
+// from its first digits.
+std::optional<uint64_t> ReadFrequency(CWnd* page, int id) {
     CWnd* edit = page->GetDlgItem(id);
-    return edit ? GUI::ReadLeadingUnsigned(GUI::Trim(edit->GetWindowText())) : 0;
+    int64_t value = 0;
+    if (!edit ||
+        !Platform::ParseInteger(edit->GetWindowText(), 0, std::numeric_limits<int64_t>::max(), value))
+        return std::nullopt;
+    return uint64_t(value);
 }
 
 } // namespace
@@ -208,12 +209,13 @@ void CClockView::RecomputeClocks() {
     CClock* clock = Clock();
     if (!clock || !GetSafeHwnd())
         return;
-    const uint64_t x1 = ReadFrequency(this, IDC_CLK_EXTAL1);
-    const uint64_t x2 = ReadFrequency(this, IDC_CLK_EXTAL2);
+    const std::optional<uint64_t> x1 = ReadFrequency(this, IDC_CLK_EXTAL1);
+    const std::optional<uint64_t> x2 = ReadFrequency(this, IDC_CLK_EXTAL2);
     ShowRatioTexts(x1, x2);
     const bool fromExtal1 = IsChecked(this, IDC_CLK_RD_EXTAL1);
     const bool fromExtal2 = !fromExtal1 && IsChecked(this, IDC_CLK_RD_EXTAL2);
-    if (fromExtal1 || fromExtal2) {
+    // An input that is no number leaves the clocks as they are.
+    if ((fromExtal1 && x1) || (fromExtal2 && x2)) {
         if (CWnd* factor = GetDlgItem(IDC_CLK_FACTOR))
             factor->SetWindowText(fromExtal1 ? "x 1" : "x 1/2");
         const int row = SelectedRow(fromExtal1 ? IDC_CLK_RATIO0 : IDC_CLK_RATIO1);
@@ -222,7 +224,7 @@ void CClockView::RecomputeClocks() {
         if (row >= 0 && size_t(row) < table.size()) {
             // The model's own rule with the controls' inputs: the generated
             // sources compute the same clocks.
-            const CClock computed = Computed(fromExtal1 ? 0 : 1, row, x1, x2);
+            const CClock computed = Computed(fromExtal1 ? 0 : 1, row, x1.value_or(0), x2.value_or(0));
             for (const auto& label : kClockLabels)
                 clock->*label.clock = computed.*label.clock;
         }
@@ -248,20 +250,23 @@ CClock CClockView::Computed(int mode, int row, uint64_t x1, uint64_t x2) const {
     return computed;
 }
 
-void CClockView::ShowRatioTexts(uint64_t x1, uint64_t x2) {
+void CClockView::ShowRatioTexts(std::optional<uint64_t> x1, std::optional<uint64_t> x2) {
     const struct {
         int id;
         int mode;
-    } lists[] = {{IDC_CLK_RATIO0, 0}, {IDC_CLK_RATIO1, 1}};
+        std::optional<uint64_t> input;
+    } lists[] = {{IDC_CLK_RATIO0, 0, x1}, {IDC_CLK_RATIO1, 1, x2}};
     for (const auto& list : lists) {
         auto* box = dynamic_cast<CComboBox*>(GetDlgItem(list.id));
-        if (!box)
+        // A list's texts follow its input only while that is a number.
+        if (!box || !list.input)
             continue;
         const int selected = box->GetCurSel();
         for (int i = 0; i < box->GetCount(); ++i) {
             const uintptr_t row = box->GetItemData(i);
             const std::string text = box->GetLBText(i);
-            const std::string shown = RZARatioItemText(text, Computed(list.mode, int(row), x1, x2).iclk);
+            const std::string shown =
+                RZARatioItemText(text, Computed(list.mode, int(row), *list.input, *list.input).iclk);
             if (shown == text)
                 continue;
             box->DeleteString(UINT(i));

@@ -8,6 +8,8 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/UI/RZAPageBase.h"
 
+#include <optional>
+
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAModels.h"
 
 #include <cstdint>
@@ -41,8 +43,9 @@ private:
     int SelectedRow(int id) const;
     // The model's clocks for a mode and row at the given inputs.
     CClock Computed(int mode, int row, uint64_t x1, uint64_t x2) const;
-    // The ratio lists' items with the CPU clock each row gives at the inputs.
-    void ShowRatioTexts(uint64_t x1, uint64_t x2);
+    // The ratio lists' items with the CPU clock each row gives at the inputs;
+    // a list whose input is no number keeps its texts.
+    void ShowRatioTexts(std::optional<uint64_t> x1, std::optional<uint64_t> x2);
     // Selects the model's ratios in the lists, by their rows.
     void SelectModelRatios();
 };

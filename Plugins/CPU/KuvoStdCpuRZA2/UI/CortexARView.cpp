@@ -136,9 +136,8 @@ GUI::ZoltpFormSpec LowpowerSpec() {
 CCortexARLowpower::CCortexARLowpower(CRZADocument* document, int core)
     : CRZAPropertyPage(
           LowpowerSpec(),
-          {GUI::CheckRow(IDC_SLEEP, RZAKeys::kLowPowerSleep.control, RZAKeys::kLowPowerSleep.parameter,
+          {RZARow::Check(IDC_SLEEP, RZAKeys::kLowPowerSleep,
                          GUI::Member(&CPU::Standard::CZoltCpuCortexA::lowPowerSleep))
-               .Text(IDS_RZA_SLEEP_WHEN_IDLE)
                .At(7, 7, 97, 10)},
           [this]() -> void* { return RZACore(m_document, m_core); },
           GUI::LookupByName([this]() -> const DEXML::CZoltDexmlUIContainer* {

@@ -16,9 +16,8 @@ constexpr UINT kEtherNumber = GUI::ZB_LIVE_RANGE | GUI::ZB_KILLFOCUS_LOWER | GUI
 // The page as it was drawn (dialog units): the channel's group box, the
 // labels at x 25 left of their fields at x 93, a spin on a number's right;
 // the choices wide enough for their longest item in either language.
-GUI::ZoltpBinding EtherField(GUI::ZoltpBinding row, UINT label, short y, short labelDrop, short cy = 14,
-                             short cx = 96) {
-    return row.Text(label).At(93, y, cx, cy).LabelAt(25, short(y + labelDrop), 61);
+GUI::ZoltpBinding EtherField(GUI::ZoltpBinding row, short y, short labelDrop, short cy = 14, short cx = 96) {
+    return row.At(93, y, cx, cy).LabelAt(25, short(y + labelDrop), 61);
 }
 
 GUI::ZoltpFormSpec EtherSpec() {
@@ -27,8 +26,8 @@ GUI::ZoltpFormSpec EtherSpec() {
     return spec;
 }
 
-GUI::ZoltpBinding EtherNumber(GUI::ZoltpBinding row, UINT label, short y, short labelDrop) {
-    return EtherField(row.Style(ES_NUMBER), label, y, labelDrop);
+GUI::ZoltpBinding EtherNumber(GUI::ZoltpBinding row, short y, short labelDrop) {
+    return EtherField(row.Style(ES_NUMBER), y, labelDrop);
 }
 
 } // namespace
@@ -44,10 +43,9 @@ CEtherView::CEtherView()
 
 GUI::ZoltpBindingTable CEtherView::Rows() {
     using namespace GUI;
-    const auto combo = [](int id, const char* name, const char* key, int CEther::*field, UINT label, short y,
+    const auto combo = [](int id, const RZAKeys::Setting& setting, int CEther::*field, short y,
                           short labelDrop) {
-        return EtherField(ComboRow(id, name, key, Member(field), ZoltpComboRule::DataText), label, y,
-                          labelDrop, 113, 140);
+        return EtherField(RZARow::Combo(id, setting, Member(field)), y, labelDrop, 113, 140);
     };
     // The MDIO clock is one for the whole chip: saving it sets every channel's.
     ZoltpField mdioClock = Field<CEther>([](const CEther& ether) { return ether.mdioclk; },
@@ -65,40 +63,35 @@ GUI::ZoltpBindingTable CEtherView::Rows() {
     // never enables or disables them (the number's spin stays unusable).
     return {
         GroupRow(IDS_RZA_PAGE_ETHER, IDC_CHANNEL_GROUP).At(7, 13, 404, 250).Groups(0),
-        EtherNumber(interruptNumber, IDS_RZA_ETH_INTNO, 32, 2)
+        EtherNumber(interruptNumber.Text(IDS_RZA_ETH_INTNO), 32, 2)
             .SpinStyle(UDS_ARROWKEYS | WS_DISABLED)
             .Groups(0),
-        EtherNumber(NumberRow(IDC_ETH_INTLVL, IDC_ETH_INTLVL_SPIN, RZAKeys::kEtherLevel.control,
-                              RZAKeys::kEtherLevel.parameter, Member(&CEther::intlvl), kEtherNumber)
+        EtherNumber(RZARow::Number(IDC_ETH_INTLVL, IDC_ETH_INTLVL_SPIN, RZAKeys::kEtherLevel,
+                                   Member(&CEther::intlvl), kEtherNumber)
                         .Signed(),
-                    IDS_RZA_ETH_INTLVL, 49, 2),
-        EtherNumber(NumberRow(IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, RZAKeys::kEtherPhyId.control,
-                              RZAKeys::kEtherPhyId.parameter, Member(&CEther::phyid), kEtherNumber)
+                    49, 2),
+        EtherNumber(RZARow::Number(IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, RZAKeys::kEtherPhyId,
+                                   Member(&CEther::phyid), kEtherNumber)
                         .Signed(),
-                    IDS_RZA_ETH_PHYID, 67, 2),
-        combo(IDC_ETH_PHYMODE, RZAKeys::kEtherPhyMode.control, RZAKeys::kEtherPhyMode.parameter,
-              &CEther::phymode, IDS_RZA_ETH_PHYMODE, 86, 4),
-        combo(IDC_ETH_FILTERMODE, RZAKeys::kEtherFilterMode.control, RZAKeys::kEtherFilterMode.parameter,
-              &CEther::filtermode, IDS_RZA_ETH_FILTERMODE, 105, 2),
-        combo(IDC_ETH_MIIMODE, RZAKeys::kEtherMiiMode.control, RZAKeys::kEtherMiiMode.parameter,
-              &CEther::miimode, IDS_RZA_ETH_MIIMODE, 124, 2),
-        EtherNumber(NumberRow(IDC_ETH_MDIOCLK, IDC_ETH_MDIOCLK_SPIN, RZAKeys::kEtherMdioClock.control,
-                              RZAKeys::kEtherMdioClock.parameter, mdioClock,
-                              kEtherNumber | ZB_QUIET_CORRECTION)
-                        .Wide(),
-                    IDS_RZA_ETH_MDIOCLK, 143, 4),
-        EtherNumber(NumberRow(IDC_ETH_TXBUF, IDC_ETH_TXBUF_SPIN, RZAKeys::kEtherTxBuffers.control,
-                              RZAKeys::kEtherTxBuffers.parameter, Member(&CEther::txbuffercnt), kEtherNumber)
+                    67, 2),
+        combo(IDC_ETH_PHYMODE, RZAKeys::kEtherPhyMode, &CEther::phymode, 86, 4),
+        combo(IDC_ETH_FILTERMODE, RZAKeys::kEtherFilterMode, &CEther::filtermode, 105, 2),
+        combo(IDC_ETH_MIIMODE, RZAKeys::kEtherMiiMode, &CEther::miimode, 124, 2),
+        EtherNumber(RZARow::Number(IDC_ETH_MDIOCLK, IDC_ETH_MDIOCLK_SPIN, RZAKeys::kEtherMdioClock, mdioClock,
+                                   kEtherNumber | ZB_QUIET_CORRECTION),
+                    143, 4),
+        EtherNumber(RZARow::Number(IDC_ETH_TXBUF, IDC_ETH_TXBUF_SPIN, RZAKeys::kEtherTxBuffers,
+                                   Member(&CEther::txbuffercnt), kEtherNumber)
                         .Signed(),
-                    IDS_RZA_ETH_TXBUF, 162, 4),
-        EtherNumber(NumberRow(IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, RZAKeys::kEtherRxBuffers.control,
-                              RZAKeys::kEtherRxBuffers.parameter, Member(&CEther::rxbuffercnt), kEtherNumber)
+                    162, 4),
+        EtherNumber(RZARow::Number(IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, RZAKeys::kEtherRxBuffers,
+                                   Member(&CEther::rxbuffercnt), kEtherNumber)
                         .Signed(),
-                    IDS_RZA_ETH_RXBUF, 182, 4),
-        EtherNumber(NumberRow(IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, RZAKeys::kEtherBufferSize.control,
-                              RZAKeys::kEtherBufferSize.parameter, Member(&CEther::buffersize), kEtherNumber)
+                    182, 4),
+        EtherNumber(RZARow::Number(IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, RZAKeys::kEtherBufferSize,
+                                   Member(&CEther::buffersize), kEtherNumber)
                         .Signed(),
-                    IDS_RZA_ETH_BUFSIZE, 202, 4),
+                    202, 4),
         StaticRow(IDC_STATIC, IDS_RZA_HZ).At(203, 147, 16, 8).Style(WS_GROUP).Groups(0),
         // Enabled with the page; it restores nothing.
         CustomRow(IDC_ETH_DEFAULTS, nullptr, nullptr)

@@ -33,43 +33,44 @@ template <class Get, class Set> GUI::ZoltpField PinField(int k, Get get, Set set
 void AddPinRows(GUI::ZoltpBindingTable& rows, int k, short y) {
     using namespace GUI;
     using Pin = CPort::Pin;
-    const auto list = [y](int id, const char* name, const char* key, ZoltpField field, short x, short cx,
-                          short drop) {
-        return ComboRow(id, name, key, std::move(field), ZoltpComboRule::DataText)
-            .Flags(ZB_FIRST_IF_UNMATCHED)
-            .At(x, y, cx, drop);
+    // A list's label is its column's heading, once for every pin.
+    const auto list = [y](ZoltpBinding row, short x, short cx, short drop) {
+        return row.Text(0).Flags(ZB_FIRST_IF_UNMATCHED).At(x, y, cx, drop);
     };
     // The number is shown from the description.
     rows.push_back(StaticRow(IDC_PIN_LABEL + k, k == 0 ? IDS_RZA_PIN_FIRST : IDS_RZA_PIN_OTHER)
                        .At(7, short(y + 2), 9, 8));
-    rows.push_back(list(IDC_PIN_FUNCTION + k, kFunctionNames[k], kPinParameters[k],
-                        PinField(
-                            k, [](const Pin& p) { return p.func & kFunctionBits; },
-                            [](Pin& p, int v) { p.func = uint8_t(v & kFunctionBits); }),
+    // The function's list is the pin's own, in its port's category.
+    rows.push_back(list(ComboRow(IDC_PIN_FUNCTION + k, kFunctionNames[k], kPinParameters[k],
+                                 PinField(
+                                     k, [](const Pin& p) { return p.func & kFunctionBits; },
+                                     [](Pin& p, int v) { p.func = uint8_t(v & kFunctionBits); }),
+                                 ZoltpComboRule::DataText),
                         22, 74, 120));
-    rows.push_back(list(IDC_PIN_MODE + k, RZAKeys::kPinMode.control, RZAKeys::kPinMode.parameter,
-                        PinField(
-                            k, [](const Pin& p) { return p.pmr; }, [](Pin& p, int v) { p.pmr = v; }),
-                        104, 65, 60));
-    rows.push_back(list(IDC_PIN_DIRECTION + k, RZAKeys::kPinDirection.control,
-                        RZAKeys::kPinDirection.parameter,
-                        PinField(
-                            k, [](const Pin& p) { return p.pdr; }, [](Pin& p, int v) { p.pdr = v; }),
-                        175, 35, 60));
-    rows.push_back(list(IDC_PIN_OUTPUT + k, RZAKeys::kPinOutput.control, RZAKeys::kPinOutput.parameter,
-                        PinField(
-                            k, [](const Pin& p) { return p.podr; }, [](Pin& p, int v) { p.podr = v; }),
-                        216, 35, 60));
-    rows.push_back(list(IDC_PIN_INPUT + k, RZAKeys::kPinInput.control, RZAKeys::kPinInput.parameter,
-                        PinField(
-                            k, [](const Pin& p) { return p.pidr; }, [](Pin& p, int v) { p.pidr = v; }),
-                        256, 35, 60));
+    // The lists every pin shares, in their columns.
+    const struct {
+        int id;
+        const RZAKeys::Setting& setting;
+        int Pin::*field;
+        short x;
+        short cx;
+    } columns[] = {{IDC_PIN_MODE, RZAKeys::kPinMode, &Pin::pmr, 104, 65},
+                   {IDC_PIN_DIRECTION, RZAKeys::kPinDirection, &Pin::pdr, 175, 35},
+                   {IDC_PIN_OUTPUT, RZAKeys::kPinOutput, &Pin::podr, 216, 35},
+                   {IDC_PIN_INPUT, RZAKeys::kPinInput, &Pin::pidr, 256, 35}};
+    for (const auto& column : columns) {
+        int Pin::*field = column.field;
+        rows.push_back(list(RZARow::Combo(column.id + k, column.setting,
+                                          PinField(
+                                              k, [field](const Pin& p) { return p.*field; },
+                                              [field](Pin& p, int v) { p.*field = v; })),
+                            column.x, column.cx, 60));
+    }
     rows.push_back(
-        CheckRow(IDC_PIN_ISEL + k, RZAKeys::kPinInterrupt.control, RZAKeys::kPinInterrupt.parameter,
-                 PinField(
-                     k, [](const Pin& p) { return (p.func & kIselBit) != 0 ? 1 : 0; },
-                     [](Pin& p, int v) { p.func = uint8_t((p.func & ~kIselBit) | (v ? kIselBit : 0)); }))
-            .Text(IDS_RZA_USE_AS_INTERRUPT_PIN)
+        RZARow::Check(IDC_PIN_ISEL + k, RZAKeys::kPinInterrupt,
+                      PinField(
+                          k, [](const Pin& p) { return (p.func & kIselBit) != 0 ? 1 : 0; },
+                          [](Pin& p, int v) { p.func = uint8_t((p.func & ~kIselBit) | (v ? kIselBit : 0)); }))
             .At(297, short(y + 1), 83, 10));
 }
 
@@ -81,9 +82,9 @@ GUI::ZoltpBindingTable PortRows() {
         return StaticRow(IDC_STATIC, text).At(x, 7, cx, 8).Style(WS_GROUP);
     };
     ZoltpBindingTable rows = {
-        heading(IDS_RZA_PIN_FUNCTION, 22, 74),   heading(IDS_RZA_PIN_MODE, 104, 65),
-        heading(IDS_RZA_PIN_DIRECTION, 175, 35), heading(IDS_RZA_PIN_OUTPUT, 216, 35),
-        heading(IDS_RZA_PIN_INPUT, 256, 35),     heading(IDS_RZA_PIN_INTERRUPT, 297, 90),
+        heading(RZAKeys::kPinFunction.label, 22, 74),   heading(RZAKeys::kPinMode.label, 104, 65),
+        heading(RZAKeys::kPinDirection.label, 175, 35), heading(RZAKeys::kPinOutput.label, 216, 35),
+        heading(RZAKeys::kPinInput.label, 256, 35),     heading(IDS_RZA_PIN_INTERRUPT, 297, 90),
     };
     for (int k = 0; k < kPins; ++k)
         AddPinRows(rows, k, short(17 + 19 * k));

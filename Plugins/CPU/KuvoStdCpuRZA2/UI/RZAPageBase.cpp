@@ -7,8 +7,59 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Platform/Gui/Controls.h"
+#include "Platform/NumberReader.h"
 
 #include <cstdint>
+
+namespace {
+
+// What every row of a setting takes from its entry.
+GUI::ZoltpBinding FromEntry(GUI::ZoltpBinding row, const RZAKeys::Setting& setting) {
+    if (setting.label)
+        row.Text(setting.label);
+    if (setting.enabler)
+        row.Groups(CRZADriverView::kUseRows);
+    if (setting.type == RZAKeys::Type::kWide)
+        row.Wide();
+    return row;
+}
+
+// A parameter is looked up only with its control.
+const char* Parameter(const RZAKeys::Setting& setting) {
+    return setting.control ? setting.parameter : nullptr;
+}
+
+} // namespace
+
+namespace RZARow {
+
+GUI::ZoltpBinding Number(int id, int spinId, const RZAKeys::Setting& setting, GUI::ZoltpField field,
+                         UINT flags) {
+    return FromEntry(GUI::NumberRow(id, spinId, setting.control, Parameter(setting), std::move(field), flags),
+                     setting);
+}
+
+GUI::ZoltpBinding Combo(int id, const RZAKeys::Setting& setting, GUI::ZoltpField field) {
+    return FromEntry(GUI::ComboRow(id, setting.control, Parameter(setting), std::move(field),
+                                   GUI::ZoltpComboRule::DataText),
+                     setting);
+}
+
+GUI::ZoltpBinding Check(int id, const RZAKeys::Setting& setting, GUI::ZoltpField field) {
+    return FromEntry(GUI::CheckRow(id, setting.control, Parameter(setting), std::move(field)), setting);
+}
+
+GUI::ZoltpBinding Radio(int id, const char* control, const RZAKeys::Setting& setting, GUI::ZoltpField field) {
+    return FromEntry(
+        GUI::RadioRow(id, control, Parameter(setting), std::move(field), GUI::ZoltpChoice::DataEquals),
+        setting);
+}
+
+GUI::ZoltpBinding Text(int id, const RZAKeys::Setting& setting, GUI::ZoltpField field) {
+    return FromEntry(GUI::TextRow(id, setting.control, Parameter(setting), std::move(field)), setting);
+}
+
+} // namespace RZARow
 
 std::string RZAChannelName(UINT nameId, int channel) {
     return ZoltpLoadString(nameId) + std::to_string(channel);
@@ -51,10 +102,12 @@ void CRZADriverView::UpdateControlStates() {
         engine->ApplyUseBox(IDC_USE, kUseRows);
 }
 
-unsigned CRZADriverView::ReadIplText() const {
+std::optional<uint32_t> CRZADriverView::ReadIplText() const {
     CWnd* edit = GetDlgItem(IDC_IPL);
-    const uint64_t value = edit ? GUI::ReadLeadingUnsigned(GUI::Trim(edit->GetWindowText())) : 0;
-    return value > UINT32_MAX ? 0 : unsigned(value);
+    int64_t value = 0;
+    if (!edit || !Platform::ParseInteger(edit->GetWindowText(), 0, UINT32_MAX, value))
+        return std::nullopt;
+    return uint32_t(value);
 }
 
 std::optional<uint32_t> CRZADriverView::TypedIpl() const {

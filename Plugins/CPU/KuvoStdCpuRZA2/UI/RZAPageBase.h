@@ -6,6 +6,8 @@
 // applied once. Views holding a property sheet, and the property pages in
 // such a sheet, share their data steps too.
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
+
 #include "PluginFramework/Gui/ZoltpFormView.h"
 #include "PluginFramework/Gui/ZoltpPropertyPage.h"
 #include "PluginFramework/Gui/ZoltpSheetHost.h"
@@ -70,8 +72,9 @@ public:
     void UpdateControlStates() override;
 
 protected:
-    // The level typed: the trimmed text read as an unsigned decimal number, 0 when none.
-    unsigned ReadIplText() const;
+    // The level typed: the whole text (blanks around it aside) an unsigned
+    // 32-bit decimal number, else none; a text with a number in front is none.
+    std::optional<uint32_t> ReadIplText() const;
     // The level the page takes now (CZoltpPageEngine::TypedInRange): the
     // one typed within the element's range, else the one from before the
     // edit; none while the page writes itself.
@@ -116,3 +119,20 @@ private:
     int m_frameId;
     GUI::CZoltpSheetHost m_sheet;
 };
+
+// The rows of the CPU's settings, made from their entries: the description's
+// control and parameter, the label, the group of the check box that enables
+// the row (CRZADriverView::kUseRows) and, for a number held in 64 bits, the
+// wide edit. The page adds only what is its own: places, styles, corrections.
+namespace RZARow {
+
+GUI::ZoltpBinding Number(int id, int spinId, const RZAKeys::Setting& setting, GUI::ZoltpField field,
+                         UINT flags = GUI::ZB_KILLFOCUS);
+// A list whose items' data are the values, found by data or by text.
+GUI::ZoltpBinding Combo(int id, const RZAKeys::Setting& setting, GUI::ZoltpField field);
+GUI::ZoltpBinding Check(int id, const RZAKeys::Setting& setting, GUI::ZoltpField field);
+// One of the setting's radio buttons (its control, or another of its parameter).
+GUI::ZoltpBinding Radio(int id, const char* control, const RZAKeys::Setting& setting, GUI::ZoltpField field);
+GUI::ZoltpBinding Text(int id, const RZAKeys::Setting& setting, GUI::ZoltpField field);
+
+} // namespace RZARow

@@ -4,6 +4,11 @@
 // controls of each template. Ids are per template, so the same number may
 // stand for different controls of different pages.
 
+// The settings' labels are strings of the model's table, beside the
+// other strings of the plug-in (PluginResourceTable.h): the settings' entries
+// name them.
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/PluginResourceTable.h"
+
 #include "Platform/Types.h"
 
 // Dialog templates.
@@ -28,65 +33,31 @@ constexpr UINT IDS_RZA_COLUMN_EXCHDR = 1013;
 constexpr UINT IDS_RZA_PAGE_ETHER = 1017; // "Ethernet", the channel follows
 constexpr UINT IDS_RZA_PAGE_GPIO = 9002;
 constexpr UINT IDS_RZA_PAGE_SCIF = 9003; // "SCIF", the channel follows
-// The timer page's rows.
-constexpr UINT IDS_RZA_USE_TIMER = 9100;
-constexpr UINT IDS_RZA_TIMER_CHANNEL = 9101;
-constexpr UINT IDS_RZA_TIMER_LEVEL = 9102;
-constexpr UINT IDS_RZA_TIMER_CLOCK = 9103;
 // The low-power page's.
 constexpr UINT IDS_RZA_LOWPOWER = 9104;
-constexpr UINT IDS_RZA_SLEEP_WHEN_IDLE = 9105;
 // A GPIO port page's: its caption (the tab shows the port's name), the
-// column headings, the pin numbers' placeholders (the first, the others)
-// and the interrupt box.
+// interrupt column's heading (the other columns are headed by their
+// settings' labels) and the pin numbers' placeholders (the first, the others).
 constexpr UINT IDS_RZA_GPIO_PORT = 9106;
-constexpr UINT IDS_RZA_PIN_FUNCTION = 9107;
-constexpr UINT IDS_RZA_PIN_MODE = 9108;
-constexpr UINT IDS_RZA_PIN_DIRECTION = 9109;
-constexpr UINT IDS_RZA_PIN_OUTPUT = 9110;
-constexpr UINT IDS_RZA_PIN_INPUT = 9111;
 constexpr UINT IDS_RZA_PIN_INTERRUPT = 9112;
 constexpr UINT IDS_RZA_PIN_FIRST = 9113;
 constexpr UINT IDS_RZA_PIN_OTHER = 9114;
-constexpr UINT IDS_RZA_USE_AS_INTERRUPT_PIN = 9115;
 // The exception handler's edit dialog: its caption and the function name's
 // label (the number's and the type's are the list's column headings).
 constexpr UINT IDS_RZA_EXCEPTION_HANDLER = 9116;
 constexpr UINT IDS_RZA_FUNCTION_NAME = 9117;
 // The Ethernet page's.
 constexpr UINT IDS_RZA_ETH_INTNO = 9118;
-constexpr UINT IDS_RZA_ETH_INTLVL = 9119;
-constexpr UINT IDS_RZA_ETH_PHYID = 9120;
-constexpr UINT IDS_RZA_ETH_PHYMODE = 9121;
-constexpr UINT IDS_RZA_ETH_FILTERMODE = 9122;
-constexpr UINT IDS_RZA_ETH_MIIMODE = 9123;
-constexpr UINT IDS_RZA_ETH_MDIOCLK = 9124;
-constexpr UINT IDS_RZA_ETH_TXBUF = 9125;
-constexpr UINT IDS_RZA_ETH_RXBUF = 9126;
-constexpr UINT IDS_RZA_ETH_BUFSIZE = 9127;
 constexpr UINT IDS_RZA_ETH_DEFAULTS = 9128;
 constexpr UINT IDS_RZA_HZ = 9129; // "(Hz)"
 // The exception handlers' page.
 constexpr UINT IDS_RZA_EXCEPTIONS = 9130;
 // The UART page's.
-constexpr UINT IDS_RZA_UART_USE = 9131;
-constexpr UINT IDS_RZA_UART_DEVID = 9132;
-constexpr UINT IDS_RZA_UART_IPL = 9133;
-constexpr UINT IDS_RZA_UART_TXBUF = 9134;
-constexpr UINT IDS_RZA_UART_RXBUF = 9135;
-constexpr UINT IDS_RZA_UART_XOFF = 9136;
-constexpr UINT IDS_RZA_UART_XON = 9137;
 constexpr UINT IDS_RZA_UART_FIFO = 9138;
-constexpr UINT IDS_RZA_UART_RTRG = 9139;
-constexpr UINT IDS_RZA_UART_TTRG = 9140;
-constexpr UINT IDS_RZA_UART_RSTRG = 9141;
 // The clock page's.
-constexpr UINT IDS_RZA_CLK_EXTAL_MODE0 = 9142;
-constexpr UINT IDS_RZA_CLK_EXTAL_MODE1 = 9143;
 constexpr UINT IDS_RZA_CLK_PLACEHOLDER = 9144; // a value before it is computed
 constexpr UINT IDS_RZA_CLK_FACTOR = 9145;      // "x5" before the mode's factor is shown
 constexpr UINT IDS_RZA_CLK_CKIO = 9146;
-constexpr UINT IDS_RZA_CLK_RATIO = 9147;
 constexpr UINT IDS_RZA_CLK_ICLK = 9148;
 constexpr UINT IDS_RZA_CLK_GCLK = 9149;
 constexpr UINT IDS_RZA_CLK_BCLK = 9150;

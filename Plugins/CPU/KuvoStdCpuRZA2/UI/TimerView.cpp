@@ -13,30 +13,17 @@ namespace {
 // the level and the clock source (hidden) with their labels.
 GUI::ZoltpBindingTable TimerRows() {
     using namespace GUI;
-    constexpr UINT use = CRZADriverView::kUseRows;
     return {
-        CheckRow(IDC_USE, RZAKeys::kTimerUse.control, RZAKeys::kTimerUse.parameter, Member(&CTimer::enable))
-            .Text(IDS_RZA_USE_TIMER)
-            .At(7, 7, 70, 10),
-        ComboRow(IDC_TIM_CHANNEL, RZAKeys::kTimerChannel.control, RZAKeys::kTimerChannel.parameter,
-                 Member(&CTimer::channel), ZoltpComboRule::DataText)
-            .Groups(use)
-            .Text(IDS_RZA_TIMER_CHANNEL)
+        RZARow::Check(IDC_USE, RZAKeys::kTimerUse, Member(&CTimer::enable)).At(7, 7, 70, 10),
+        RZARow::Combo(IDC_TIM_CHANNEL, RZAKeys::kTimerChannel, Member(&CTimer::channel))
             .At(82, 27, 85, 90)
             .LabelAt(16, 30, 61),
-        NumberRow(IDC_IPL, IDC_IPL_SPIN, RZAKeys::kTimerLevel.control, RZAKeys::kTimerLevel.parameter,
-                  Member(&CTimer::ipl))
+        RZARow::Number(IDC_IPL, IDC_IPL_SPIN, RZAKeys::kTimerLevel, Member(&CTimer::ipl))
             .Signed()
-            .Groups(use)
             .Style(ES_NUMBER)
-            .Text(IDS_RZA_TIMER_LEVEL)
             .At(82, 49, 85, 14)
             .LabelAt(16, 51, 61),
-        NumberRow(IDC_TIM_CLKIN, IDC_TIM_CLKIN_SPIN, RZAKeys::kTimerClockIn.control,
-                  RZAKeys::kTimerClockIn.parameter, Member(&CTimer::clkin))
-            .Wide()
-            .Groups(use)
-            .Text(IDS_RZA_TIMER_CLOCK)
+        RZARow::Number(IDC_TIM_CLKIN, IDC_TIM_CLKIN_SPIN, RZAKeys::kTimerClockIn, Member(&CTimer::clkin))
             .At(82, 71, 85, 14)
             .LabelAt(16, 73, 61)
             .Hidden(),
@@ -116,7 +103,8 @@ void CTimerView::OnChannelSelChange() {
     if (document)
         document->SyncTimerIsr(timer->channel, timer->ipl, false);
     timer->channel = channel;
-    timer->ipl = int(ReadIplText());
+    // A level that is no number leaves the one held.
+    timer->ipl = int(ReadIplText().value_or(uint32_t(timer->ipl)));
     if (document)
         document->SyncTimerIsr(timer->channel, timer->ipl, timer->enable);
 }

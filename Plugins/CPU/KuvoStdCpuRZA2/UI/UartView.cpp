@@ -13,72 +13,45 @@ const char* const kDeviceIdChars = "-_0123456789abcdefghijklmnopqrstuvwxyzABCDEF
 // The page as it was drawn (dialog units): the channel's group box with the
 // use box, the device ID and the numbers (labels at x 25, fields at x 93,
 // each spin on its field's right two units higher), and the FIFO group.
-GUI::ZoltpBinding UartNumber(GUI::ZoltpBinding row, UINT label, short y, short labelDrop) {
+GUI::ZoltpBinding UartNumber(GUI::ZoltpBinding row, short y, short labelDrop) {
     return row.Style(ES_NUMBER)
-        .Text(label)
         .At(93, y, 74, 14)
         .LabelAt(25, short(y + labelDrop), 61)
         .SpinAt(93 + 74, short(y - 2));
 }
 
-GUI::ZoltpBinding UartTrigger(GUI::ZoltpBinding row, UINT label, short y, short labelY) {
-    return row.Text(label).At(281, y, 71, 72).LabelAt(195, labelY, 77);
+GUI::ZoltpBinding UartTrigger(GUI::ZoltpBinding row, short y, short labelY) {
+    return row.At(281, y, 71, 72).LabelAt(195, labelY, 77);
 }
 
 GUI::ZoltpBindingTable UartBindings() {
     using namespace GUI;
-    constexpr UINT use = CRZADriverView::kUseRows;
     // The buffer and flow-control levels are saved as typed: validation checks them.
     // The group boxes are no settings: the page never enables or disables them.
     return {
         GroupRow(IDS_RZA_PAGE_SCIF, IDC_CHANNEL_GROUP).At(7, 7, 404, 256).Groups(0),
-        CheckRow(IDC_USE, RZAKeys::kUartUse.control, RZAKeys::kUartUse.parameter, Member(&CUart::enable))
-            .Text(IDS_RZA_UART_USE)
-            .At(16, 23, 70, 10)
-            .Style(WS_GROUP),
-        TextRow(IDC_UART_DEVID, nullptr, nullptr, Member(&CUart::devid))
+        RZARow::Check(IDC_USE, RZAKeys::kUartUse, Member(&CUart::enable)).At(16, 23, 70, 10).Style(WS_GROUP),
+        RZARow::Text(IDC_UART_DEVID, RZAKeys::kUartDevice, Member(&CUart::devid))
             .Chars(kDeviceIdChars)
-            .Groups(use)
-            .Text(IDS_RZA_UART_DEVID)
             .At(93, 39, 74, 14)
             .LabelAt(25, 42, 61),
-        UartNumber(NumberRow(IDC_IPL, IDC_IPL_SPIN, RZAKeys::kUartLevel.control,
-                             RZAKeys::kUartLevel.parameter, Member(&CUart::ipl))
-                       .Signed()
-                       .Groups(use),
-                   IDS_RZA_UART_IPL, 61, 3),
-        UartNumber(NumberRow(IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, RZAKeys::kUartTxBuffer.control,
-                             RZAKeys::kUartTxBuffer.parameter, Member(&CUart::txbufsz), 0)
-                       .Groups(use),
-                   IDS_RZA_UART_TXBUF, 83, 3),
-        UartNumber(NumberRow(IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, RZAKeys::kUartRxBuffer.control,
-                             RZAKeys::kUartRxBuffer.parameter, Member(&CUart::rxbufsz), 0)
-                       .Groups(use),
-                   IDS_RZA_UART_RXBUF, 106, 3),
-        UartNumber(NumberRow(IDC_UART_XOFF, IDC_UART_XOFF_SPIN, RZAKeys::kUartXoff.control,
-                             RZAKeys::kUartXoff.parameter, Member(&CUart::xoff), 0)
-                       .Groups(use),
-                   IDS_RZA_UART_XOFF, 129, 3),
-        UartNumber(NumberRow(IDC_UART_XON, IDC_UART_XON_SPIN, RZAKeys::kUartXon.control,
-                             RZAKeys::kUartXon.parameter, Member(&CUart::xon), 0)
-                       .Groups(use),
-                   IDS_RZA_UART_XON, 153, 3),
+        UartNumber(RZARow::Number(IDC_IPL, IDC_IPL_SPIN, RZAKeys::kUartLevel, Member(&CUart::ipl)).Signed(),
+                   61, 3),
+        UartNumber(RZARow::Number(IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, RZAKeys::kUartTxBuffer,
+                                  Member(&CUart::txbufsz), 0),
+                   83, 3),
+        UartNumber(RZARow::Number(IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, RZAKeys::kUartRxBuffer,
+                                  Member(&CUart::rxbufsz), 0),
+                   106, 3),
+        UartNumber(
+            RZARow::Number(IDC_UART_XOFF, IDC_UART_XOFF_SPIN, RZAKeys::kUartXoff, Member(&CUart::xoff), 0),
+            129, 3),
+        UartNumber(RZARow::Number(IDC_UART_XON, IDC_UART_XON_SPIN, RZAKeys::kUartXon, Member(&CUart::xon), 0),
+                   153, 3),
         GroupRow(IDS_RZA_UART_FIFO).At(189, 39, 170, 128).Groups(0),
-        UartTrigger(ComboRow(IDC_UART_RTRG, RZAKeys::kUartRxTrigger.control,
-                             RZAKeys::kUartRxTrigger.parameter, Member(&CUart::rtrg),
-                             ZoltpComboRule::DataText)
-                        .Groups(use),
-                    IDS_RZA_UART_RTRG, 61, 63),
-        UartTrigger(ComboRow(IDC_UART_TTRG, RZAKeys::kUartTxTrigger.control,
-                             RZAKeys::kUartTxTrigger.parameter, Member(&CUart::ttrg),
-                             ZoltpComboRule::DataText)
-                        .Groups(use),
-                    IDS_RZA_UART_TTRG, 83, 86),
-        UartTrigger(ComboRow(IDC_UART_RSTRG, RZAKeys::kUartRtsTrigger.control,
-                             RZAKeys::kUartRtsTrigger.parameter, Member(&CUart::rstrg),
-                             ZoltpComboRule::DataText)
-                        .Groups(use),
-                    IDS_RZA_UART_RSTRG, 106, 106),
+        UartTrigger(RZARow::Combo(IDC_UART_RTRG, RZAKeys::kUartRxTrigger, Member(&CUart::rtrg)), 61, 63),
+        UartTrigger(RZARow::Combo(IDC_UART_TTRG, RZAKeys::kUartTxTrigger, Member(&CUart::ttrg)), 83, 86),
+        UartTrigger(RZARow::Combo(IDC_UART_RSTRG, RZAKeys::kUartRtsTrigger, Member(&CUart::rstrg)), 106, 106),
     };
 }
 
@@ -155,8 +128,10 @@ void CUartView::OnUseClicked() {
     if (!IsLoaded() || !Channel())
         return;
     auto* use = dynamic_cast<CButton*>(GetDlgItem(IDC_USE));
+    // A level that is no number leaves the one held.
+    const int level = int(ReadIplText().value_or(uint32_t(Channel()->ipl)));
     if (CRZADocument* document = Document())
-        document->SyncUartObjects(Index(), int(ReadIplText()), use && use->GetCheck() == BST_CHECKED);
+        document->SyncUartObjects(Index(), level, use && use->GetCheck() == BST_CHECKED);
     UpdateControlStates();
 }
 

@@ -39,3 +39,54 @@ TEST(CpuLayerKeys, NoLayerWritesAKeyOrControlNameOfTheModel) {
     const size_t declared = testsupport::ExpectNoLayerWritesAModelKey(kPlugin);
     EXPECT_GT(declared, 60u) << "the model's sources are not where the test looks: " << kPlugin;
 }
+
+// A row names its setting's entry whole and takes the label from it; a
+// label written beside an entry, on the row or in the helper it is handed
+// to, is the pairing written twice.
+TEST(CpuLayerKeys, RowsThatSplitAnEntryOrRestateItsLabelAreFound) {
+    const struct {
+        const char* text;
+        std::set<std::string> split;
+        size_t restating;
+    } cases[] = {
+        {"NumberRow(IDC_A, IDC_A_SPIN, RZAKeys::kExtal1.control, RZAKeys::kExtal1.parameter, f).Text(IDS_A)",
+         {"RZAKeys::kExtal1"},
+         1},
+        {"list(IDC_B + k, RZAKeys::kPinMode.parameter,\n RZAKeys::kPinMode.control, f)",
+         {"RZAKeys::kPinMode"},
+         0},
+        // A label handed to the helper the row goes through.
+        {"UartNumber(RZARow::Number(IDC_IPL, IDC_IPL_SPIN, RZAKeys::kUartLevel, f).Signed(), "
+         "IDS_RZA_UART_IPL, 61)",
+         {},
+         1},
+        {"rows.push_back(RZARow::Combo(IDC_R, RZAKeys::kRatio0, f)\n    .Style(WS_GROUP)\n    .Text(IDS_R));",
+         {},
+         1},
+        // Whole entries, and labels of rows that are no setting's.
+        {"RZARow::Number(IDC_IPL, IDC_IPL_SPIN, RZAKeys::kUartLevel, f).Signed().At(1, 2, 3, 4)", {}, 0},
+        {"StaticRow(IDC_STATIC, IDS_RZA_HZ).At(1, 2, 3, 4), GroupRow(IDS_RZA_UART_FIFO)", {}, 0},
+        {"{RZARow::Check(IDC_S, RZAKeys::kLowPowerSleep, f).At(7, 7, 97, 10)}, IDS_RZA_LOWPOWER", {}, 0},
+        {"Control(category, RZAKeys::kExtal1.parameter, other.control)", {}, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(testsupport::SplitEntries(c.text), c.split) << c.text;
+        EXPECT_EQ(testsupport::RowsRestatingALabel(c.text, R"(RZAKeys::k\w+)").size(), c.restating) << c.text;
+    }
+}
+
+TEST(CpuLayerKeys, EveryRowTakesItsSettingWholeFromTheEntry) {
+    const size_t named = testsupport::ExpectRowsTakeTheirEntries(kPlugin, R"(RZAKeys::k\w+)");
+    EXPECT_GT(named, 40u) << "the pages' sources are not where the test looks: " << kPlugin;
+}
+
+// The scripts' queries are answered by the keys of the entries: the
+// document's answers write no key of their own.
+TEST(CpuLayerKeys, TheAnswersToTheScriptsWriteNoKeyLiteral) {
+    for (const char* file : {"Document/RZADocumentParams.cpp", "Document/CortexARDocument.cpp"}) {
+        const std::filesystem::path answers = kPlugin / file;
+        const std::string text = testsupport::SourceText(answers);
+        ASSERT_FALSE(text.empty()) << answers;
+        EXPECT_EQ(testsupport::WrittenKeyNames(text), std::set<std::string>{}) << file;
+    }
+}

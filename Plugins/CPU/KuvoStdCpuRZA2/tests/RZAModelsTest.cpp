@@ -291,3 +291,27 @@ TEST(RZASections, TheExportCarriesItemTexts) {
     EXPECT_EQ(file.get<int>("Clock.CFG_RZ_CLK_RATIO1"), 2);
     EXPECT_EQ(file.get<int>("GPIO.PORT.Pin.CFG_FUNC"), 0);
 }
+
+// Each number of a model is read, saved, checked and answered as its entry
+// declares it: the entry's type says which field holds it, and an entry
+// that names the box enabling it names a flag.
+template <class Model> void ExpectNumbersMatchTheirEntries(const char* model) {
+    for (const RZANumber<Model>& number : Model::Numbers()) {
+        SCOPED_TRACE(std::string(model) + " " + number.key);
+        ASSERT_NE(number.setting, nullptr);
+        EXPECT_STREQ(number.key, number.setting->key);
+        EXPECT_EQ(number.wide != nullptr, number.setting->type == RZAKeys::Type::kWide);
+        EXPECT_EQ(number.field != nullptr, number.setting->type == RZAKeys::Type::kInt);
+        if (number.setting->enabler)
+            EXPECT_EQ(number.setting->enabler->type, RZAKeys::Type::kFlag);
+    }
+}
+
+TEST(RZASettingEntries, EveryModelNumberIsHeldAsItsEntryDeclares) {
+    ExpectNumbersMatchTheirEntries<CClock>("Clock");
+    ExpectNumbersMatchTheirEntries<CTimer>("Timer");
+    ExpectNumbersMatchTheirEntries<CUart>("UART");
+    ExpectNumbersMatchTheirEntries<CEther>("Ethernet");
+    for (const CPort::Number& number : CPort::Numbers())
+        EXPECT_EQ(number.setting->type, RZAKeys::Type::kInt) << number.setting->key;
+}

@@ -175,6 +175,38 @@ TEST_F(ClockPage, AnInputThatIsNoNumberKeepsTheValueBeforeTheEdit) {
     }
 }
 
+// While the input of the mode in use holds a text that is no number, the
+// clocks and the ratio's items stay as they were: none is computed from the
+// digits the text begins with, nor from an empty text.
+TEST_F(ClockPage, WhileTheInputIsNoNumberNothingIsComputedFromIt) {
+    CClockView& page = Page();
+    const HWND p = page.GetSafeHwnd();
+    const std::vector<std::string> before = Shown(page);
+    const std::string item = Combo(page, IDC_CLK_RATIO1).GetLBText(0);
+    const struct {
+        const char* text;
+        bool computed;
+    } cases[] = {{"20000000x", false},
+                 {"x20000000", false},
+                 {"20000000 0", false},
+                 {" 20000000 ", true},
+                 {"20000000", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Enter(p, IDC_CLK_EXTAL2, "24000000");
+        pagetest::Paste(p, IDC_CLK_EXTAL2, c.text);
+        if (c.computed) {
+            EXPECT_EQ(Shown(page), k10MHzRow0);
+            EXPECT_EQ(Clock().ckio, 10000000u);
+            EXPECT_NE(Combo(page, IDC_CLK_RATIO1).GetLBText(0), item);
+        } else {
+            EXPECT_EQ(Shown(page), before);
+            EXPECT_EQ(Clock().ckio, 12000000u);
+            EXPECT_EQ(Combo(page, IDC_CLK_RATIO1).GetLBText(0), item);
+        }
+    }
+}
+
 TEST_F(ClockPage, AStoredModeNoButtonCarriesChecksNeitherAndSavesMode0) {
     Start();
     Open([](std::string& text) { Replace(text, "<CFG_RZ_MD_CLK>1<", "<CFG_RZ_MD_CLK>7<"); });

@@ -186,6 +186,33 @@ TEST_F(CpuPages, ChangingTheTimerChannelMovesItsRoutine) {
     EXPECT_EQ(Configs().timer.ipl, 200);
 }
 
+// A level pasted with other characters is no level: the routine moves with
+// the level held, never with the number the text begins with.
+TEST_F(CpuPages, ATimerChannelChangedWhileTheLevelIsNoNumberKeepsTheLevelHeld) {
+    Start();
+    Open();
+    CTimerView& page = Show<CTimerView>(kTimerPage);
+    const struct {
+        const char* pasted;
+        int level;
+    } cases[] = {{"200x", 120}, {"x", 120}, {"2 00", 120}, {" 200 ", 200}};
+    int channel = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        Enter(page, IDC_IPL, "120");
+        pagetest::Paste(page.GetSafeHwnd(), IDC_IPL, c.pasted);
+        frame.sent.clear();
+        T::ChooseComboItem(Item(page, IDC_TIM_CHANNEL), 1 - channel);
+        const std::string level = std::to_string(c.level);
+        EXPECT_EQ(frame.sent,
+                  (std::vector<std::string>{
+                      "remove 14 ISR ID_ISR_TIM" + std::to_string(channel) + " ext=1 imask=" + level,
+                      "add 14 ISR ID_ISR_TIM" + std::to_string(1 - channel) + " ext=1 imask=" + level}));
+        EXPECT_EQ(Configs().timer.ipl, c.level);
+        channel = 1 - channel;
+    }
+}
+
 TEST_F(CpuPages, ATimerLevelIsSentOnlyWithinItsRange) {
     Start();
     Open();
