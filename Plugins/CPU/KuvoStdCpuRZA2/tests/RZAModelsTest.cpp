@@ -302,8 +302,9 @@ template <class Model> void ExpectNumbersMatchTheirEntries(const char* model) {
         EXPECT_STREQ(number.key, number.setting->key);
         EXPECT_EQ(number.wide != nullptr, number.setting->type == RZAKeys::Type::kWide);
         EXPECT_EQ(number.field != nullptr, number.setting->type == RZAKeys::Type::kInt);
-        if (number.setting->enabler)
+        if (number.setting->enabler) {
             EXPECT_EQ(number.setting->enabler->type, RZAKeys::Type::kFlag);
+        }
     }
 }
 

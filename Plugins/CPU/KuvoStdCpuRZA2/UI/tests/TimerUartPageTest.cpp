@@ -23,13 +23,6 @@ std::vector<std::string> UartObjects(const std::string& message, int channel, in
             message + " 14 ISR ID_ISR_SCIF" + n + "_TEI" + imask};
 }
 
-std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 const std::vector<int> kUartControls = {
     IDC_USE,        IDC_UART_DEVID,      IDC_IPL,        IDC_IPL_SPIN,
     IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN,
