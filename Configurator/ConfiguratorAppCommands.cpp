@@ -149,6 +149,17 @@ BOOL CConfiguratorApp::InitWindowInstance() {
         m_projects->ShareReadsUntilOpen();
     DiscoverPlugins(m_mainFrame.get(), language);
 
+    // Without the start-up picture, the window first, then the project:
+    // opening one reads its plug-ins' descriptions and builds their pages,
+    // which the user waits for in front of the window (with its progress)
+    // rather than before it. The picture stays until the frame replaces it.
+    const auto showFrame = [this] {
+        m_mainFrame->CenterWindow();
+        m_mainFrame->ShowWindow(SW_SHOW);
+        m_mainFrame->UpdateWindow();
+    };
+    if (!m_splash)
+        showFrame();
     if (!named.empty()) {
         m_projects->OpenProject(named);
         // A name relative to the current folder still remembers a real
@@ -162,9 +173,10 @@ BOOL CConfiguratorApp::InitWindowInstance() {
             SaveOutputFolderOption(GetDirectoryName(absolute));
     }
 
-    m_mainFrame->CenterWindow();
-    m_mainFrame->ShowWindow(SW_SHOW);
-    m_mainFrame->UpdateWindow();
+    if (m_splash)
+        showFrame();
+    else
+        m_mainFrame->UpdateWindow();
     return TRUE;
 }
 

@@ -1,16 +1,22 @@
 // Times the window program as a user starts it with a project: from the
-// process start to the main window painted with the project open. It is the
+// process start to the main window's first paint, and to the main window
+// painted with the project open. It is the
 // program's own start (CConfiguratorApp, as main() runs it) on the given
 // program folder; after the start-up has shown and painted the frame and every
 // event it posted is handled, it prints the wall clock (CLOCK_REALTIME,
-// seconds) at main() and at that point, and ends instead of entering the
-// message loop. The script beside it takes the time before the exec.
+// seconds) at main(), at the main window's first paint and at that point,
+// and ends instead of entering the message loop. The script beside it takes
+// the time before the exec.
 //   WindowBench PROGRAM-FOLDER PROJECT
 
 #include "Configurator/ConfiguratorApp.h"
 #include "Configurator/ProjectManager.h"
 #include "Platform/Gui/Application.h"
 #include "bench/WindowProgram.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
 
 #include <cstdio>
 #include <ctime>
@@ -25,14 +31,30 @@ double Now() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// Notes the time of the first paint of the main window: of a window that
+// is no dialog (the progress of a long step shows in one of its own).
+class FirstPaint : public QObject {
+public:
+    double at = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (at == 0 && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            !static_cast<QWidget*>(watched)->window()->inherits("QDialog"))
+            at = Now();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class CBenchApp : public CConfiguratorApp {
 public:
     explicit CBenchApp(const std::string& programFolder) : CConfiguratorApp(programFolder) {}
 
     double painted = 0;
     bool opened = false;
+    FirstPaint firstPaint;
 
     BOOL InitInstance() override {
+        qApp->installEventFilter(&firstPaint);
         if (!CConfiguratorApp::InitInstance())
             return FALSE;
         // What the start-up posted (layouts, the navigation pane's views) is
@@ -40,6 +62,7 @@ public:
         Platform::ProcessPendingEvents();
         painted = Now();
         opened = Projects().GetCurrentProject() != nullptr;
+        qApp->removeEventFilter(&firstPaint);
         return FALSE;
     }
 };
@@ -58,6 +81,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench: the window program did not open %s\n", argv[2]);
         return 1;
     }
-    std::printf("main %.6f\npainted %.6f\n", started, app.painted);
+    std::printf("main %.6f\nfirst %.6f\npainted %.6f\n", started, app.firstPaint.at, app.painted);
     return 0;
 }

@@ -4,7 +4,8 @@
 # program started with a sample until its main window is painted with the
 # project open (bench/WindowBench: the program's own start-up, on Qt's
 # offscreen platform unless QT_QPA_PLATFORM says otherwise; measured from the
-# exec to the painted frame, and from main() to it). Prints the medians of
+# exec to the painted frame, from main() to it, and from main() to the main
+# window's first paint). Prints the medians of
 # RUNS runs after one warm-up each: wall and CPU milliseconds, peak memory,
 # and how many shared libraries the headless run maps. Then each headless
 # run against its floor (bench/LibraryFloor: a program that loads the same
@@ -51,15 +52,18 @@ for sample in RZA2M RZA2M-Net; do
 
   "$window" "$bin" "$project" > "$work/window" 2> "$work/log" || {
     echo "bench: the window program did not paint $sample:"; cat "$work/log"; exit 1; }
-  exec_ms=() main_ms=()
+  exec_ms=() main_ms=() first_ms=()
   for ((i = 0; i < runs; i++)); do
     start=$EPOCHREALTIME
     "$window" "$bin" "$project" > "$work/window" 2>/dev/null
     read -r _ entered < <(grep '^main ' "$work/window")
     read -r _ painted < <(grep '^painted ' "$work/window")
+    read -r _ first < <(grep '^first ' "$work/window")
     exec_ms+=("$(awk -v s="$start" -v p="$painted" 'BEGIN { printf "%.1f", (p - s) * 1000 }')")
     main_ms+=("$(awk -v m="$entered" -v p="$painted" 'BEGIN { printf "%.1f", (p - m) * 1000 }')")
+    first_ms+=("$(awk -v m="$entered" -v p="$first" 'BEGIN { printf "%.1f", (p - m) * 1000 }')")
   done
+  printf '%-34s %9s\n' "window $sample first paint, main()" "$(printf '%s\n' "${first_ms[@]}" | median | awk '{ printf "%.1f", $1 }')"
   printf '%-34s %9s\n' "window $sample painted, from exec" "$(printf '%s\n' "${exec_ms[@]}" | median | awk '{ printf "%.1f", $1 }')"
   printf '%-34s %9s\n' "window $sample painted, from main()" "$(printf '%s\n' "${main_ms[@]}" | median | awk '{ printf "%.1f", $1 }')"
 done

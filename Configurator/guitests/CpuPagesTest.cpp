@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "Platform/Gui/Frame.h"
+#include "Platform/testsupport/ProgramFolder.h"
 
 #include <regex>
 
@@ -110,7 +111,8 @@ TEST_F(CpuPagesInFrame, EditingTheChipThroughItsPagesSavesExactlyThoseChanges) {
     EXPECT_NE(saved.find("CFG_DEVID=\"DID_UART0\""), std::string::npos);
 
     const std::string out = HostTest::FreshFolder(work + "/out");
-    const std::string command = std::string(KUVO_BIN_DIR) + "/Configurator -f '" + sample + "' -o '" + out +
+    const std::string program = Platform::Test::LinkedProgramFolder(KUVO_BIN_DIR, work + "/headless-program");
+    const std::string command = program + "/Configurator -f '" + sample + "' -o '" + out +
                                 "' > '" + work + "/headless.log' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << HostTest::ReadFile(work + "/headless.log");
     const std::string settings = HostTest::ReadFile(out + "/rza2m_cpu_cfg.h");

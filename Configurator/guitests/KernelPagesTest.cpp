@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include "Platform/Gui/Frame.h"
+#include "Platform/testsupport/ProgramFolder.h"
 
 namespace {
 
@@ -160,7 +161,8 @@ TEST_F(KernelPages, EditingTwoProjectsThroughTheirListPages) {
     // The headless generation of both saved projects.
     auto generate = [&](const std::string& project, const std::string& name) {
         const std::string out = HostTest::FreshFolder(work + "/" + name);
-        const std::string command = std::string(KUVO_BIN_DIR) + "/Configurator -f '" + project + "' -o '" +
+        const std::string program = Platform::Test::LinkedProgramFolder(KUVO_BIN_DIR, out + ".program");
+        const std::string command = program + "/Configurator -f '" + project + "' -o '" +
                                     out + "' > '" + out + ".log' 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << HostTest::ReadFile(out + ".log");
         return HostTest::ReadFile(out + "/kernel_id.h");

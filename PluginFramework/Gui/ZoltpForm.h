@@ -57,7 +57,7 @@ struct ZoltpFormSpec {
     // The items a combo box row will list (code page 932), where they are
     // known when the form is laid out (the rows' own lists are): a combo box
     // is made as wide as its widest item needs, its column with it.
-    std::function<std::vector<std::string>(const ZoltpBinding&)> comboItems;
+    std::function<std::vector<std::string>(const ZoltpBinding&)> comboItems{};
 };
 
 class CZoltpForm {

@@ -11,6 +11,7 @@
 #include "PluginFramework/ZoltpPluginApi.h"
 
 #include "Platform/Process.h"
+#include "Platform/testsupport/ProgramFolder.h"
 #include "Platform/testsupport/TargetCompile.h"
 
 #include <gtest/gtest.h>
@@ -70,14 +71,16 @@ private:
     bool m_cpuStarted = false;
 };
 
-// The program of the build run headless on a project into output; its exit
-// status, with what it wrote in console.
+// The program of the build run headless on a project into output (from a
+// linked copy of its folder beside output); its exit status, with what it
+// wrote in console.
 inline int RunHeadless(const std::string& project, const std::string& output, std::string& console) {
     fs::create_directories(output);
     const std::string log = output + ".log";
     const std::string command =
         "LC_ALL=C ./Configurator -f '" + project + "' -o '" + output + "' > '" + log + "' 2>&1";
-    const int status = Platform::RunShellCommand(KUVO_BIN_DIR, command, 0);
+    const std::string program = Platform::Test::LinkedProgramFolder(KUVO_BIN_DIR, output + ".program");
+    const int status = Platform::RunShellCommand(program, command, 0);
     console = testsupport::ReadFile(log);
     return status;
 }

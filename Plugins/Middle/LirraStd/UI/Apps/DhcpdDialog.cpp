@@ -15,6 +15,7 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Platform/Gui/Controls.h"
+#include "Platform/NumberReader.h"
 
 #include <algorithm>
 
@@ -348,10 +349,13 @@ void CDHCPdEdit::SetOptionRow(const DhcpdOption& option) {
     CListCtrl* list = Options();
     if (!list)
         return;
+    // The row of that code: its cell holds the code alone, as written below.
     int row = -1;
-    for (int i = 0; i < list->GetItemCount() && row < 0; ++i)
-        if (ReadLeadingInteger(list->GetItemText(i, 1)) == option.code)
+    for (int i = 0; i < list->GetItemCount() && row < 0; ++i) {
+        int64_t code = -1;
+        if (Platform::ParseInteger(list->GetItemText(i, 1), 0, 255, code) && code == option.code)
             row = i;
+    }
     CZoltpStaticModuleResource resources;
     const std::string format = ZoltpLoadString(option.format == kDhcpdBinary    ? IDS_APP_DHCPD_FMT_BINARY
                                                : option.format == kDhcpdAddress ? IDS_APP_DHCPD_FMT_ADDRESS
